@@ -1,0 +1,69 @@
+#include "engine/base/Random.h"
+
+#include "engine/base/Errors.h"
+
+#include <sys/random.h>
+
+namespace Engine {
+
+namespace {
+
+Random& SharedInstance() {
+    static Random instance = [] {
+        std::int32_t seed = 0;
+        // A failed OS source still leaves a usable (if predictable) generator.
+        if (getrandom(&seed, sizeof seed, 0) != static_cast<ssize_t>(sizeof seed)) seed = 0;
+        return Random(seed);
+    }();
+    return instance;
+}
+
+} // namespace
+
+void Random::InitState(std::int32_t seed) {
+    _state.x = static_cast<std::uint32_t>(seed);
+    _state.y = _state.x * 1812433253u + 1u;
+    _state.z = _state.y * 1812433253u + 1u;
+    _state.w = _state.z * 1812433253u + 1u;
+}
+
+void Random::setState(const State& value) {
+    if (value == State{}) throw ArgumentError("The random state cannot be all zeros.", "value");
+    _state = value;
+}
+
+std::uint32_t Random::NextUInt() {
+    std::uint32_t t = _state.x ^ (_state.x << 11);
+    _state.x = _state.y;
+    _state.y = _state.z;
+    _state.z = _state.w;
+    _state.w = _state.w ^ (_state.w >> 19) ^ t ^ (t >> 8);
+    return _state.w;
+}
+
+float Random::value() {
+    return static_cast<float>(NextUInt() & 0x7FFFFFu) * (1.0f / 8388607.0f);
+}
+
+float Random::Range(float min, float max) {
+    float t = value();
+    return min * (1.0f - t) + max * t;
+}
+
+int Random::Range(int min, int max) {
+    if (min == max) return min;
+    // Differences are taken in unsigned arithmetic so that spans wider than
+    // INT_MAX (e.g. INT_MIN..INT_MAX) do not overflow.
+    if (min < max) {
+        std::uint32_t span = static_cast<std::uint32_t>(max) - static_cast<std::uint32_t>(min);
+        return static_cast<int>(static_cast<std::uint32_t>(min) + NextUInt() % span);
+    }
+    std::uint32_t span = static_cast<std::uint32_t>(min) - static_cast<std::uint32_t>(max);
+    return static_cast<int>(static_cast<std::uint32_t>(min) - NextUInt() % span);
+}
+
+Random& Random::shared() { return SharedInstance(); }
+
+void Random::ResetShared(std::int32_t seed) { SharedInstance().InitState(seed); }
+
+} // namespace Engine
