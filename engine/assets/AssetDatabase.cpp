@@ -1,0 +1,386 @@
+#include "engine/assets/AssetDatabase.h"
+
+#include "engine/assets/ContentReader.h"
+#include "engine/base/Errors.h"
+#include "engine/reflect/TypeInfo.h"
+#include "engine/reflect/TypeRegistry.h"
+#include "engine/scene/Behaviour.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/scene/Transform.h"
+
+#include <nlohmann/json.hpp>
+
+#include <algorithm>
+#include <fstream>
+#include <iterator>
+
+namespace Engine {
+
+namespace {
+
+using Json = nlohmann::json;
+
+// Content is ours, but a merge gone wrong can still produce a monster; the
+// bounds keep a broken file an error rather than an exhausted process.
+constexpr std::uintmax_t MaxContentFileSize = 64u * 1024u * 1024u;
+constexpr int MaxContentDepth = 128;
+
+bool IsSafeSegment(std::string_view segment) {
+    if (segment.empty() || segment == "." || segment == "..") {
+        return false;
+    }
+    for (char c : segment) {
+        if (c == '\\' || c == ':' || c == '\0' || static_cast<unsigned char>(c) < 0x20) {
+            return false;
+        }
+    }
+    return true;
+}
+
+bool IsSafeAssetPath(std::string_view path) {
+    if (path.empty() || path.front() == '/') {
+        return false;
+    }
+    std::size_t start = 0;
+    while (true) {
+        const auto slash = path.find('/', start);
+        if (!IsSafeSegment(path.substr(start, slash == std::string_view::npos ? std::string_view::npos : slash - start))) {
+            return false;
+        }
+        if (slash == std::string_view::npos) {
+            return true;
+        }
+        start = slash + 1;
+    }
+}
+
+std::string ReadWholeFile(const std::filesystem::path& file, const std::string& display) {
+    std::error_code error;
+    const auto size = std::filesystem::file_size(file, error);
+    if (error) {
+        throw IOError("Cannot read " + display + ": " + error.message());
+    }
+    if (size > MaxContentFileSize) {
+        throw InvalidDataError(display + ": larger than " + std::to_string(MaxContentFileSize) + " bytes");
+    }
+    std::ifstream in(file, std::ios::binary);
+    if (!in) {
+        throw IOError("Cannot open " + display);
+    }
+    return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+}
+
+Json ParseContent(const std::string& text, const std::string& display) {
+    try {
+        return Json::parse(text, [&display](int depth, Json::parse_event_t, Json&) {
+            if (depth > MaxContentDepth) {
+                throw InvalidDataError(display + ": nested deeper than " + std::to_string(MaxContentDepth) + " levels");
+            }
+            return true;
+        });
+    } catch (const Json::parse_error& error) {
+        throw InvalidDataError(display + ": " + error.what(), std::current_exception());
+    }
+}
+
+} // namespace
+
+AssetDatabase::AssetDatabase(std::filesystem::path root, TypeRegistry* registry)
+    : _root(std::move(root)), _registry(registry ? registry : &TypeRegistry::Default()), _components(*_registry) {
+    const auto settingsFile = _root / ProjectSettings::FileName;
+    if (std::filesystem::exists(settingsFile)) {
+        _settings = ProjectSettings::LoadFile(settingsFile);
+    }
+}
+
+AssetDatabase::~AssetDatabase() = default;
+
+std::filesystem::path AssetDatabase::FileFor(std::string_view path) const {
+    if (!IsSafeAssetPath(path)) {
+        throw ArgumentError("Asset path '" + std::string(path) + "' is not a relative path of plain names.", "path");
+    }
+    return _root / (std::string(path) + ".json");
+}
+
+std::string AssetDatabase::DisplayName(std::string_view path) const {
+    return FileFor(path).generic_string();
+}
+
+bool AssetDatabase::Exists(std::string_view path) const {
+    std::error_code error;
+    return IsSafeAssetPath(path) && std::filesystem::is_regular_file(FileFor(path), error);
+}
+
+std::string AssetDatabase::TypeOfFile(std::string_view path) const {
+    const std::string display = DisplayName(path);
+    const Json document = ParseContent(ReadWholeFile(FileFor(path), display), display);
+    if (!document.is_object() || !document.contains("type") || !document["type"].is_string()) {
+        throw InvalidDataError(display + ": missing \"type\"");
+    }
+    return document["type"].get<std::string>();
+}
+
+LoadedAsset AssetDatabase::LoadAsset(std::string_view path) {
+    const auto cached = _assets.find(path);
+    if (cached != _assets.end()) {
+        return cached->second;
+    }
+    if (!Exists(path)) {
+        FileFor(path); // a malformed path is reported as such
+        throw ArgumentError("No asset at '" + std::string(path) + "' (" + DisplayName(path) + " does not exist).",
+                            "path");
+    }
+    const std::size_t assetMark = _newAssets.size();
+    const std::size_t templateMark = _newTemplates.size();
+    ++_loadDepth;
+    try {
+        LoadedAsset asset = LoadUncached(std::string(path));
+        --_loadDepth;
+        if (_loadDepth == 0) {
+            _newAssets.clear();
+            _newTemplates.clear();
+        }
+        return asset;
+    } catch (...) {
+        --_loadDepth;
+        if (_loadDepth == 0) {
+            Rollback(assetMark, templateMark);
+        }
+        throw;
+    }
+}
+
+void AssetDatabase::Rollback(std::size_t assetMark, std::size_t templateMark) {
+    for (std::size_t i = assetMark; i < _newAssets.size(); ++i) {
+        _assets.erase(_newAssets[i]);
+    }
+    _newAssets.resize(assetMark);
+    for (std::size_t i = templateMark; i < _newTemplates.size(); ++i) {
+        const auto it = _templates.find(_newTemplates[i]);
+        if (it != _templates.end()) {
+            if (SceneManager* scenes = SceneManager::active()) {
+                scenes->Destroy(it->second);
+            }
+            _templates.erase(it);
+        }
+    }
+    _newTemplates.resize(templateMark);
+}
+
+LoadedAsset AssetDatabase::LoadUncached(const std::string& path) {
+    const std::string display = DisplayName(path);
+    const Json document = ParseContent(ReadWholeFile(FileFor(path), display), display);
+    ContentReader reader(*this, display);
+    if (!document.is_object()) {
+        reader.FailAt("an asset file must be an object with \"type\" and \"fields\"");
+    }
+    for (const auto& [name, value] : document.items()) {
+        if (name != "type" && name != "fields") {
+            reader.FailAt("unknown field '" + name + "' in data asset");
+        }
+    }
+    if (!document.contains("type") || !document["type"].is_string()) {
+        reader.FailAt("missing \"type\"");
+    }
+    const std::string typeName = document["type"].get<std::string>();
+    if (typeName == TemplateType || typeName == SceneType) {
+        throw InvalidDataError(display + ": is a " + typeName + ", not a data asset");
+    }
+    const TypeInfo* type = _registry->FindByName(typeName);
+    if (type == nullptr || !type->isRegistered()) {
+        reader.FailAt("unknown type '" + typeName + "'");
+    }
+    if (!type->canCreate()) {
+        reader.FailAt("type '" + typeName + "' cannot be made without arguments");
+    }
+    LoadedAsset asset{type, type->Create()};
+    // Entered before its fields are read, so a cycle of references ends here.
+    _assets.emplace(path, asset);
+    _newAssets.push_back(path);
+    if (document.contains("fields")) {
+        reader.ReadFields(document["fields"], *type, asset.object.get(), "");
+    }
+    return asset;
+}
+
+std::shared_ptr<void> AssetDatabase::CastTo(const LoadedAsset& asset, const TypeInfo& target, std::string_view path) {
+    auto cast = asset.type->CastTo(asset.object, target);
+    if (!cast) {
+        throw InvalidDataError(DisplayName(path) + ": is a " + asset.type->name() + ", not a " + target.name());
+    }
+    return cast;
+}
+
+void AssetDatabase::Unload(std::string_view path) {
+    const auto it = _assets.find(path);
+    if (it != _assets.end()) {
+        _assets.erase(it);
+    }
+}
+
+void AssetDatabase::UnloadAll() {
+    _assets.clear();
+}
+
+SceneObject* AssetDatabase::LoadTemplate(std::string_view path) {
+    const auto cached = _templates.find(path);
+    if (cached != _templates.end()) {
+        return cached->second;
+    }
+    if (!Exists(path)) {
+        FileFor(path);
+        throw ArgumentError("No template at '" + std::string(path) + "' (" + DisplayName(path) + " does not exist).",
+                            "path");
+    }
+    const std::size_t assetMark = _newAssets.size();
+    const std::size_t templateMark = _newTemplates.size();
+    ++_loadDepth;
+    try {
+        SceneObject* root = BuildTemplate(std::string(path));
+        --_loadDepth;
+        if (_loadDepth == 0) {
+            _newAssets.clear();
+            _newTemplates.clear();
+        }
+        return root;
+    } catch (...) {
+        --_loadDepth;
+        if (_loadDepth == 0) {
+            Rollback(assetMark, templateMark);
+        }
+        throw;
+    }
+}
+
+void AssetDatabase::UnloadTemplates() {
+    if (SceneManager* scenes = SceneManager::active()) {
+        for (const auto& [path, root] : _templates) {
+            scenes->Destroy(root);
+        }
+    }
+    _templates.clear();
+}
+
+SceneObject* AssetDatabase::BuildTemplate(const std::string& path) {
+    SceneManager* scenes = SceneManager::active();
+    if (scenes == nullptr) {
+        throw InvalidOperationError("Templates need an active SceneManager.");
+    }
+    const std::string display = DisplayName(path);
+    const Json document = ParseContent(ReadWholeFile(FileFor(path), display), display);
+    ContentReader reader(*this, display);
+    if (!document.is_object() || !document.contains("type") || document["type"] != TemplateType) {
+        reader.FailAt("a template file must be {\"type\": \"Template\", \"root\": {...}}");
+    }
+    for (const auto& [name, value] : document.items()) {
+        if (name != "type" && name != "root") {
+            reader.FailAt("unknown field '" + name + "' in template");
+        }
+    }
+    if (!document.contains("root")) {
+        reader.FailAt("missing \"root\"");
+    }
+    SceneObject* root = nullptr;
+    auto make = [&](const std::string& name, Transform* parent) -> SceneObject* {
+        if (parent == nullptr) {
+            root = scenes->CreateTemplate(name);
+            // Entered at once so that a template reaching itself through
+            // another one finds this root instead of building it again.
+            _templates.emplace(path, root);
+            _newTemplates.push_back(path);
+            return root;
+        }
+        return SceneObject::Create(name, parent);
+    };
+    reader.BuildNode(document["root"], nullptr, make, "");
+    reader.ReadPendingFields();
+    return root;
+}
+
+bool AssetDatabase::HasScene(std::string_view path) const {
+    if (!Exists(path)) {
+        return false;
+    }
+    try {
+        return TypeOfFile(path) == SceneType;
+    } catch (const Exception&) {
+        // Broken files are reported by BuildScene, which the load then runs.
+        return true;
+    }
+}
+
+namespace {
+
+const Json& SceneObjects(const Json& document, ContentReader& reader) {
+    if (!document.is_object() || !document.contains("type") || document["type"] != AssetDatabase::SceneType) {
+        reader.FailAt("a scene file must be {\"type\": \"Scene\", \"objects\": [...]}");
+    }
+    for (const auto& [name, value] : document.items()) {
+        if (name != "type" && name != "objects") {
+            reader.FailAt("unknown field '" + name + "' in scene");
+        }
+    }
+    if (!document.contains("objects") || !document["objects"].is_array()) {
+        reader.FailAt("field 'objects' must be an array");
+    }
+    return document["objects"];
+}
+
+} // namespace
+
+void AssetDatabase::BuildScene(std::string_view path, Scene& scene) {
+    const std::string display = DisplayName(path);
+    const Json document = ParseContent(ReadWholeFile(FileFor(path), display), display);
+    ContentReader reader(*this, display);
+    const Json& objects = SceneObjects(document, reader);
+    auto make = [&scene](const std::string& name, Transform* parent) { return scene.CreateObject(name, parent); };
+    for (const Json& node : objects) {
+        reader.BuildNode(node, nullptr, make, "");
+    }
+    reader.ReadPendingFields();
+}
+
+void AssetDatabase::BuildSceneUnder(std::string_view path, Transform& parent) {
+    const std::string display = DisplayName(path);
+    const Json document = ParseContent(ReadWholeFile(FileFor(path), display), display);
+    ContentReader reader(*this, display);
+    const Json& objects = SceneObjects(document, reader);
+    auto make = [&parent](const std::string& name, Transform* under) {
+        return SceneObject::Create(name, under ? under : &parent);
+    };
+    for (const Json& node : objects) {
+        reader.BuildNode(node, nullptr, make, "");
+    }
+    reader.ReadPendingFields();
+}
+
+TextTable AssetDatabase::LoadTextTable(std::string_view language) const {
+    // The language comes from the save game or the device: outside input
+    // that must not steer the path anywhere but one file of the folder.
+    if (!IsSafeSegment(language) || language.find('/') != std::string_view::npos) {
+        throw ArgumentError("Language '" + std::string(language) + "' is not a plain name.", "language");
+    }
+    const auto file = _root / TextFolder / (std::string(language) + ".json");
+    const std::string display = file.generic_string();
+    if (!std::filesystem::is_regular_file(file)) {
+        throw ArgumentError("No text table for '" + std::string(language) + "' (" + display + " does not exist).",
+                            "language");
+    }
+    return TextTable::Parse(ReadWholeFile(file, display), std::string(language), display);
+}
+
+std::vector<std::string> AssetDatabase::AvailableLanguages() const {
+    std::vector<std::string> languages;
+    std::error_code error;
+    for (const auto& entry : std::filesystem::directory_iterator(_root / TextFolder, error)) {
+        if (entry.is_regular_file() && entry.path().extension() == ".json") {
+            languages.push_back(entry.path().stem().string());
+        }
+    }
+    std::sort(languages.begin(), languages.end());
+    return languages;
+}
+
+} // namespace Engine

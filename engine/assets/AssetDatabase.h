@@ -1,0 +1,141 @@
+#pragma once
+// The designer content under one root folder ("content" by default): data
+// assets, templates, scenes, per-language text tables and the project
+// settings, each found by its path without extension ("Logging/LogData" is
+// <root>/Logging/LogData.json).
+//
+// File forms:
+//   data asset  {"type": "LogData", "fields": {...}}: fields by stored name,
+//               read through the type registry;
+//   template    {"type": "Template", "root": node}: built once into the
+//               scene manager's template store and cached; Instantiate it;
+//   scene       {"type": "Scene", "objects": [node...]}: built into a
+//               loading scene by SceneManager (this is its ISceneSource);
+//   node        {"id", "name", "active", "tag", "layer", "transform":
+//               {"position", "rotation", "scale"}, "components": [{"type",
+//               "id", "enabled", "fields"}], "children": [node...]}.
+// Values: enumerations by name (flags as "A, B"), colours "#RRGGBBAA",
+// vectors as arrays, rotations as Euler degrees [x, y, z] or [x, y, z, w],
+// curves as key lists, {"$asset": "path"} for another asset (a data asset,
+// or a template for a SceneObject/component/Transform field), {"$obj": id}
+// for a node or component of the same template or scene.
+//
+// Data assets are cached by path. An asset is entered in the cache before
+// its fields are read, so assets may refer to each other in a cycle; when
+// any asset of one Load fails, every asset that Load added is dropped again.
+//
+// Failures: a missing asset is ArgumentError("path") from Load (TryLoad
+// gives null); a path with "..", "." or a backslash segment is
+// ArgumentError("path"); broken content is InvalidDataError whose message
+// starts with the file's name and names the field, e.g.
+// "content/Logging/LogData.json: unknown field 'levelz' in LogData";
+// a file that cannot be read is IOError. Main thread only.
+
+#include "engine/assets/ComponentFactory.h"
+#include "engine/assets/LoadedAsset.h"
+#include "engine/assets/ProjectSettings.h"
+#include "engine/assets/TextTable.h"
+#include "engine/scene/ISceneSource.h"
+
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace Engine {
+
+class SceneObject;
+class TypeInfo;
+class TypeRegistry;
+
+class AssetDatabase : public ISceneSource {
+public:
+    static constexpr const char* DefaultRoot = "content";
+    static constexpr const char* TemplateType = "Template";
+    static constexpr const char* SceneType = "Scene";
+    static constexpr const char* TextFolder = "Localization";
+
+    // registry: null uses TypeRegistry::Default(). Reads the project settings when root holds project.json (broken
+    // settings throw); otherwise the defaults apply.
+    explicit AssetDatabase(std::filesystem::path root = DefaultRoot, TypeRegistry* registry = nullptr);
+    ~AssetDatabase() override;
+    AssetDatabase(const AssetDatabase&) = delete;
+    AssetDatabase& operator=(const AssetDatabase&) = delete;
+
+    const std::filesystem::path& root() const { return _root; }
+    TypeRegistry& registry() const { return *_registry; }
+    ComponentFactory& components() { return _components; }
+    const ProjectSettings& projectSettings() const { return _settings; }
+
+    // ---- data assets ----
+    template <class T>
+    std::shared_ptr<T> Load(std::string_view path);
+    // Null when no file has the path; broken content still throws.
+    template <class T>
+    std::shared_ptr<T> TryLoad(std::string_view path);
+    LoadedAsset LoadAsset(std::string_view path);
+    bool Exists(std::string_view path) const;
+    // Drops the cached asset; the next Load reads the file again.
+    void Unload(std::string_view path);
+    void UnloadAll();
+
+    // ---- templates and scenes ----
+    // The template's root in the template store, built on first use.
+    SceneObject* LoadTemplate(std::string_view path);
+    // Destroys the cached template roots (through the active SceneManager)
+    // and forgets them; needed before the SceneManager that holds them goes.
+    void UnloadTemplates();
+    bool HasScene(std::string_view path) const override;
+    void BuildScene(std::string_view path, Scene& scene) override;
+    // Builds a scene file's objects under parent without waking anything
+    // (the content check builds scenes into the template store this way).
+    void BuildSceneUnder(std::string_view path, Transform& parent);
+
+    // ---- texts ----
+    // language must be a plain file name ("en", "pt-BR"); else ArgumentError("language").
+    TextTable LoadTextTable(std::string_view language) const;
+    // File stems under Localization/, sorted.
+    std::vector<std::string> AvailableLanguages() const;
+
+    // <root>/<path>.json after checking the path (see Failures).
+    std::filesystem::path FileFor(std::string_view path) const;
+    // The "type" of an asset file without loading it; IOError/InvalidDataError as for a load.
+    std::string TypeOfFile(std::string_view path) const;
+
+private:
+    LoadedAsset LoadUncached(const std::string& path);
+    SceneObject* BuildTemplate(const std::string& path);
+    void Rollback(std::size_t assetMark, std::size_t templateMark);
+    std::shared_ptr<void> CastTo(const LoadedAsset& asset, const TypeInfo& target, std::string_view path);
+    std::string DisplayName(std::string_view path) const;
+
+    std::filesystem::path _root;
+    TypeRegistry* _registry;
+    ComponentFactory _components;
+    ProjectSettings _settings;
+    std::map<std::string, LoadedAsset, std::less<>> _assets;
+    std::map<std::string, SceneObject*, std::less<>> _templates;
+    // Paths entered by the outermost Load still running, so that a failure
+    // anywhere in it can drop them all.
+    std::vector<std::string> _newAssets;
+    std::vector<std::string> _newTemplates;
+    int _loadDepth = 0;
+};
+
+template <class T>
+std::shared_ptr<T> AssetDatabase::Load(std::string_view path) {
+    return std::static_pointer_cast<T>(CastTo(LoadAsset(path), _registry->Get<T>(), path));
+}
+
+template <class T>
+std::shared_ptr<T> AssetDatabase::TryLoad(std::string_view path) {
+    if (!Exists(path)) {
+        return nullptr;
+    }
+    return Load<T>(path);
+}
+
+} // namespace Engine

@@ -1,0 +1,17 @@
+#include "engine/assets/ComponentFactory.h"
+
+namespace Engine {
+
+void ComponentFactory::Add(const TypeInfo& type, AddFn add) {
+    if (add == nullptr) {
+        throw ArgumentNullError("add");
+    }
+    _add[&type] = add;
+}
+
+ComponentFactory::AddFn ComponentFactory::Find(const TypeInfo& type) const {
+    const auto it = _add.find(&type);
+    return it == _add.end() ? nullptr : it->second;
+}
+
+} // namespace Engine

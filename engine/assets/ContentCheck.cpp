@@ -1,0 +1,91 @@
+#include "engine/assets/ContentCheck.h"
+
+#include "engine/assets/AssetDatabase.h"
+#include "engine/base/Errors.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/scene/SceneObject.h"
+
+#include <algorithm>
+#include <memory>
+#include <set>
+
+namespace Engine {
+
+std::vector<ContentProblem> ContentCheck::Run(AssetDatabase& database) {
+    std::vector<ContentProblem> problems;
+    std::set<std::string> seen;
+    auto report = [&](const std::string& file, const std::string& message) {
+        if (seen.insert(message).second) {
+            problems.push_back(ContentProblem{file, message});
+        }
+    };
+
+    std::unique_ptr<SceneManager> ownScenes;
+    if (SceneManager::active() == nullptr) {
+        ownScenes = std::make_unique<SceneManager>();
+    }
+    SceneManager& scenes = *SceneManager::active();
+
+    std::vector<std::filesystem::path> files;
+    std::error_code error;
+    for (auto it = std::filesystem::recursive_directory_iterator(database.root(), error);
+         !error && it != std::filesystem::recursive_directory_iterator(); it.increment(error)) {
+        if (it->is_regular_file() && it->path().extension() == ".json") {
+            files.push_back(it->path());
+        }
+    }
+    if (error) {
+        report(database.root().generic_string(), "Cannot list " + database.root().generic_string() + ": " + error.message());
+    }
+    std::sort(files.begin(), files.end());
+
+    for (const auto& file : files) {
+        const auto relative = std::filesystem::relative(file, database.root());
+        const std::string display = file.generic_string();
+        std::string assetPath = relative.generic_string();
+        assetPath.resize(assetPath.size() - 5); // ".json"
+        try {
+            if (relative == ProjectSettings::FileName) {
+                ProjectSettings::LoadFile(file);
+            } else if (relative.begin() != relative.end() && *relative.begin() == AssetDatabase::TextFolder &&
+                       relative.parent_path() == AssetDatabase::TextFolder) {
+                database.LoadTextTable(relative.stem().string());
+            } else {
+                const std::string type = database.TypeOfFile(assetPath);
+                if (type == AssetDatabase::TemplateType) {
+                    database.LoadTemplate(assetPath);
+                } else if (type == AssetDatabase::SceneType) {
+                    SceneObject* holder = scenes.CreateTemplate("content-check:" + assetPath);
+                    try {
+                        database.BuildSceneUnder(assetPath, *holder->transform());
+                    } catch (...) {
+                        scenes.Destroy(holder);
+                        throw;
+                    }
+                    scenes.Destroy(holder);
+                } else {
+                    database.LoadAsset(assetPath);
+                }
+            }
+        } catch (const std::exception& failure) {
+            report(display, failure.what());
+        }
+    }
+    if (ownScenes) {
+        database.UnloadTemplates();
+    }
+    scenes.RunDeferredDestroys();
+    return problems;
+}
+
+std::vector<ContentProblem> ContentCheck::Run(const std::filesystem::path& root, TypeRegistry& registry) {
+    std::unique_ptr<AssetDatabase> database;
+    try {
+        database = std::make_unique<AssetDatabase>(root, &registry);
+    } catch (const std::exception& failure) {
+        return {ContentProblem{(root / ProjectSettings::FileName).generic_string(), failure.what()}};
+    }
+    return Run(*database);
+}
+
+} // namespace Engine

@@ -1,0 +1,25 @@
+#pragma once
+// A clock that answers the same delta every frame (default 1/60 s). Real
+// time since start-up is the sum of the deltas handed out, so a headless run
+// is the same on any machine.
+
+#include "engine/loop/IFrameClock.h"
+
+namespace Engine {
+
+class HeadlessClock : public IFrameClock {
+public:
+    static constexpr double DefaultDelta = 1.0 / 60.0;
+
+    // Throws ArgumentOutOfRangeError("delta") unless delta is finite and > 0.
+    explicit HeadlessClock(double delta = DefaultDelta);
+    double NextDelta() override;
+    double RealtimeSinceStartup() const override { return _elapsed; }
+    double delta() const { return _delta; }
+
+private:
+    double _delta;
+    double _elapsed = 0.0;
+};
+
+} // namespace Engine

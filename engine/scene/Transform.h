@@ -1,0 +1,104 @@
+#pragma once
+// Placement of a scene object and its place in the hierarchy. Every scene
+// object has exactly one, made with the object; it cannot be destroyed on
+// its own. World values are derived from the parent chain on each read
+// (nothing is cached, so nothing goes stale).
+//
+// Re-parenting may change whether objects are active in the hierarchy; the
+// OnEnable/OnDisable callbacks that follow run inside SetParent. Moving
+// under an object of another scene moves the whole subtree to that scene.
+//
+// Fails: SetParent onto itself or a descendant throws
+// ArgumentError("parent"); GetChild out of range throws
+// ArgumentOutOfRangeError("index").
+
+#include "engine/base/Math.h"
+#include "engine/scene/Component.h"
+
+#include <string_view>
+#include <vector>
+
+namespace Engine {
+
+class Transform : public Component {
+public:
+    Transform() = default;
+    ~Transform() override;
+
+    Transform* parent() const { return _parent; }
+    // keepWorldPlacement: the world position, rotation and (as nearly as a
+    // local scale can) scale stay; otherwise the local values stay.
+    void SetParent(Transform* parent, bool keepWorldPlacement = true);
+    Transform* root();
+    bool IsChildOf(const Transform* ancestor) const; // true for itself
+
+    int childCount() const { return static_cast<int>(_children.size()); }
+    Transform* GetChild(int index) const;
+    // Among the parent's children, or among the scene's roots.
+    int siblingIndex() const;
+    void SetSiblingIndex(int index); // clamped to the valid range
+    void SetAsFirstSibling() { SetSiblingIndex(0); }
+    void SetAsLastSibling();
+
+    // A direct child by name, or a path of names ("Panel/Button") through
+    // children; inactive objects included; null when absent.
+    Transform* Find(std::string_view path) const;
+    // The first descendant (depth-first, child order, inactive included)
+    // with that name; null when absent.
+    Transform* FindInHierarchy(std::string_view name) const;
+
+    Vector3 localPosition() const { return _localPosition; }
+    void setLocalPosition(Vector3 value) { _localPosition = value; }
+    Quaternion localRotation() const { return _localRotation; }
+    void setLocalRotation(Quaternion value) { _localRotation = value; }
+    Vector3 localScale() const { return _localScale; }
+    void setLocalScale(Vector3 value) { _localScale = value; }
+    Vector3 localEulerAngles() const;
+    void setLocalEulerAngles(Vector3 degrees);
+
+    Vector3 position() const;
+    void setPosition(Vector3 value);
+    Quaternion rotation() const;
+    void setRotation(Quaternion value);
+    Vector3 eulerAngles() const;
+    void setEulerAngles(Vector3 degrees);
+    void SetPositionAndRotation(Vector3 position, Quaternion rotation);
+    void SetLocalPositionAndRotation(Vector3 position, Quaternion rotation);
+    // The world scale without rotation or skew.
+    Vector3 lossyScale() const;
+
+    Vector3 forward() const;
+    Vector3 right() const;
+    Vector3 up() const;
+
+    Matrix4x4 localToWorldMatrix() const;
+    Matrix4x4 worldToLocalMatrix() const;
+    Vector3 TransformPoint(Vector3 point) const;
+    Vector3 InverseTransformPoint(Vector3 point) const;
+    // Rotation only: unaffected by scale and position.
+    Vector3 TransformDirection(Vector3 direction) const;
+    Vector3 InverseTransformDirection(Vector3 direction) const;
+    // Rotation and scale, no position.
+    Vector3 TransformVector(Vector3 vector) const;
+    Vector3 InverseTransformVector(Vector3 vector) const;
+
+    void Translate(Vector3 translation, bool worldSpace = false);
+    void Rotate(Vector3 eulerDegrees, bool worldSpace = false);
+    void LookAt(Vector3 worldPosition, Vector3 worldUp = Vector3(0.0f, 1.0f, 0.0f));
+
+    std::unique_ptr<Component> Clone() const override;
+
+private:
+    friend class SceneManager;
+    friend class SceneObject;
+
+    Transform* _parent = nullptr;
+    std::vector<Transform*> _children;
+    Vector3 _localPosition{0.0f};
+    Quaternion _localRotation{1.0f, 0.0f, 0.0f, 0.0f};
+    Vector3 _localScale{1.0f};
+};
+
+} // namespace Engine
+
+#include "engine/scene/SceneObject.h"

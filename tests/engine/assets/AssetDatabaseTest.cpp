@@ -1,0 +1,261 @@
+#include "TestTypes.h"
+
+#include "engine/assets/AssetDatabase.h"
+#include "engine/assets/ContentCheck.h"
+#include "engine/assets/Resources.h"
+#include "engine/base/Errors.h"
+#include "engine/base/VectorUtil.h"
+#include "engine/reflect/TypeRegistry.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/SceneLoadOperation.h"
+#include "engine/scene/SceneManager.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+namespace {
+
+using namespace AssetTests;
+using Engine::AssetDatabase;
+using Engine::SceneObject;
+
+constexpr const char* Root = "tests/engine/assets/data/content";
+
+std::string FileOf(const std::string& path) {
+    return std::string(Root) + "/" + path + ".json";
+}
+
+class Content : public ::testing::Test {
+protected:
+    Content() : _database(Root, &_registry) {
+        RegisterAll(_registry);
+        _database.components().Register<Spinner>();
+    }
+
+    // Dispatches on the file's kind the way the game's callers would.
+    void LoadAny(const std::string& path) {
+        const std::string type = _database.TypeOfFile(path);
+        if (type == AssetDatabase::TemplateType) {
+            _database.LoadTemplate(path);
+        } else {
+            _database.LoadAsset(path);
+        }
+    }
+
+    Engine::TypeRegistry _registry;
+    Engine::SceneManager _scenes;
+    AssetDatabase _database;
+};
+
+TEST_F(Content, DataAssetFieldsAreReadThroughTheRegistry) {
+    auto log = _database.Load<LogData>("Logging/LogData");
+    ASSERT_NE(log, nullptr);
+    EXPECT_TRUE(log->includeFrameCount);
+    ASSERT_EQ(log->settings.size(), 2u);
+    EXPECT_EQ(log->settings[0].tag, "Shop");
+    EXPECT_EQ(log->settings[0].level, LogLevel::Error);
+    EXPECT_EQ(log->settings[1].level, LogLevel::Warning); // the record's default
+    EXPECT_EQ(_database.Load<LogData>("Logging/LogData"), log);
+
+    _database.Unload("Logging/LogData");
+    EXPECT_NE(_database.Load<LogData>("Logging/LogData"), log);
+}
+
+TEST_F(Content, ValuesOfEveryStoredForm) {
+    auto palette = _database.Load<Palette>("Values/Palette");
+    EXPECT_EQ(palette->tint, Engine::Color(1.0f, 128.0f / 255.0f, 0.0f, 64.0f / 255.0f));
+    EXPECT_EQ(palette->offset, Engine::Vector3(1.0f, 2.5f, -3.0f));
+    const Engine::Vector3 turned = palette->turn * Engine::Vector3(0.0f, 0.0f, 1.0f);
+    EXPECT_NEAR(turned.x, 1.0f, 1e-5f);
+    ASSERT_EQ(palette->curve.length(), 2);
+    EXPECT_EQ(palette->curve[1], Engine::Keyframe(1.0f, 2.0f, 0.5f, 0.25f));
+    EXPECT_EQ(palette->limit, 7);
+    EXPECT_EQ(palette->prices, (std::map<std::string, int>{{"coin", 5}, {"gem", 50}}));
+    EXPECT_EQ(static_cast<unsigned>(palette->flags), 5u);
+    EXPECT_EQ(palette->start, Engine::DateTime(2024, 3, 1, 12, 0, 0, Engine::DateTimeKind::Utc));
+    EXPECT_EQ(palette->start.kind(), Engine::DateTimeKind::Utc);
+    EXPECT_EQ(palette->gradient.mode(), Engine::GradientMode::Fixed);
+    EXPECT_EQ(palette->gradient.colorKeys().size(), 2u);
+    ASSERT_EQ(palette->shapes.size(), 3u);
+    auto* circle = dynamic_cast<Circle*>(palette->shapes[0].get());
+    ASSERT_NE(circle, nullptr);
+    EXPECT_EQ(circle->size, 1.0f);
+    EXPECT_EQ(circle->radius, 2.0f);
+    EXPECT_EQ(dynamic_cast<Circle*>(palette->shapes[1].get()), nullptr);
+    EXPECT_EQ(palette->shapes[1]->size, 3.0f);
+    EXPECT_EQ(palette->shapes[2], nullptr);
+    EXPECT_EQ(palette->inner.tag, "Inner");
+    EXPECT_EQ(palette->inner.level, LogLevel::Info);
+}
+
+TEST_F(Content, ReferencesBetweenAssetsMayFormACycle) {
+    auto a = _database.Load<Node>("Refs/A");
+    auto b = _database.Load<Node>("Refs/B");
+    EXPECT_EQ(a->next, b.get());
+    EXPECT_EQ(b->next, a.get());
+    EXPECT_EQ(b->data, _database.Load<LogData>("Logging/LogData"));
+}
+
+TEST_F(Content, AFailedLoadLeavesNoHalfReadAssetBehind) {
+    // X refers to Y, Y back to X, and X then fails: Y must not stay cached
+    // holding a pointer to the X that was thrown away.
+    EXPECT_THROW(_database.LoadAsset("Broken/CycleX"), Engine::InvalidDataError);
+    try {
+        _database.LoadAsset("Broken/CycleY");
+        FAIL() << "CycleY loaded although CycleX is broken";
+    } catch (const Engine::InvalidDataError& error) {
+        EXPECT_EQ(error.message(), FileOf("Broken/CycleX") + ": unknown field 'zzz' in Node");
+    }
+}
+
+TEST_F(Content, BrokenFilesNameTheFileAndTheField) {
+    const std::pair<const char*, std::string> cases[] = {
+        {"Broken/UnknownField", ": unknown field 'levelz' in LogData"},
+        {"Broken/NestedUnknownField", ": unknown field 'lvl' in LogSetting at 'settings[0]'"},
+        {"Broken/WrongType", ": field 'includeFrameCount' must be a boolean, not a string"},
+        {"Broken/UnknownEnumName", ": field 'settings[0].level' has no LogLevel named 'Loud'"},
+        {"Broken/DanglingAsset", ": field 'next' refers to missing asset 'Refs/Nowhere'"},
+        {"Broken/WrongAssetType", ": field 'next' refers to 'Logging/LogData', a LogData, not a Node"},
+        {"Broken/UnknownType", ": unknown type 'GameDataz'"},
+        {"Broken/BadColour", ": field 'tint' must be a colour text \"#RRGGBBAA\""},
+        {"Broken/OutOfRange", ": field 'limit' is out of range for Int32"},
+        {"Broken/ShortVector", ": field 'offset' must be an array of 3 numbers"},
+        {"Broken/ObjectInDataAsset", ": field 'next' uses {\"$obj\": id}, which only templates and scenes have"},
+        {"Broken/UnknownTopLevel", ": unknown field 'field' in data asset"},
+        {"Broken/NotJson", ": [json.exception.parse_error"},
+        {"Broken/DanglingObject", ": field 'Root:Spinner.partner' refers to missing object 99"},
+        {"Broken/UnknownTag", ": field 'Root.tag' names tag 'Enemy', which the project settings do not list"},
+        {"Broken/UnknownLayer", ": field 'Root.layer' names layer 'Lava', which the project settings do not list"},
+        {"Broken/NotAComponent",
+         ": field 'Root.components[0].type' names LogData, which is not a component type content can add"},
+        {"Broken/UnknownNodeField", ": unknown field 'colour' in object at 'Root'"},
+    };
+    for (const auto& [path, message] : cases) {
+        try {
+            LoadAny(path);
+            ADD_FAILURE() << path << " loaded";
+        } catch (const Engine::InvalidDataError& error) {
+            EXPECT_EQ(error.message().rfind(FileOf(path) + message, 0), 0u) << error.message();
+        }
+    }
+}
+
+TEST_F(Content, MissingAssetsAndUnsafePaths) {
+    EXPECT_EQ(_database.TryLoad<LogData>("Logging/Nothing"), nullptr);
+    try {
+        _database.Load<LogData>("Logging/Nothing");
+        FAIL();
+    } catch (const Engine::ArgumentError& error) {
+        EXPECT_EQ(error.message(), "No asset at 'Logging/Nothing' (" + FileOf("Logging/Nothing") + " does not exist).");
+    }
+    for (const char* path : {"../content/Logging/LogData", "/etc/passwd", "Logging//LogData", "Logging\\LogData", ""}) {
+        EXPECT_FALSE(_database.Exists(path)) << path;
+        EXPECT_THROW(_database.LoadAsset(path), Engine::ArgumentError) << path;
+    }
+    EXPECT_THROW(_database.Load<Node>("Logging/LogData"), Engine::InvalidDataError);
+}
+
+TEST_F(Content, TemplatesBuildTheirTreeAndResolveObjectReferences) {
+    SceneObject* coin = _database.LoadTemplate("Templates/Coin");
+    ASSERT_NE(coin, nullptr);
+    EXPECT_TRUE(coin->isTemplate());
+    EXPECT_EQ(_database.LoadTemplate("Templates/Coin"), coin);
+    EXPECT_EQ(coin->name(), "Coin");
+    EXPECT_EQ(coin->tag(), "Player");
+    EXPECT_EQ(coin->layer(), _database.projectSettings().NameToLayer("CoinPickup"));
+    EXPECT_EQ(coin->transform()->localPosition(), Engine::Vector3(1.0f, 2.0f, 3.0f));
+    EXPECT_EQ(coin->transform()->localScale(), Engine::Vector3(2.0f));
+    ASSERT_EQ(coin->transform()->childCount(), 1);
+    SceneObject* pivot = coin->transform()->GetChild(0)->sceneObject();
+    EXPECT_FALSE(pivot->activeSelf());
+
+    auto* spinner = coin->GetComponent<Spinner>();
+    auto* inner = pivot->GetComponent<Spinner>();
+    ASSERT_NE(spinner, nullptr);
+    ASSERT_NE(inner, nullptr);
+    EXPECT_EQ(spinner->speed, 4.5f);
+    EXPECT_EQ(spinner->pivot, pivot->transform());
+    EXPECT_EQ(spinner->target, pivot);
+    EXPECT_EQ(spinner->partner, inner); // forward reference
+    EXPECT_EQ(inner->partner, spinner); // backward reference
+    EXPECT_EQ(inner->target, coin);
+    EXPECT_FALSE(inner->enabled());
+    EXPECT_EQ(spinner->data, _database.Load<LogData>("Logging/LogData"));
+
+    // Coin -> Magnet -> Coin: the cycle ends at the root being built.
+    ASSERT_NE(inner->magnet, nullptr);
+    EXPECT_EQ(inner->magnet->sceneObject(), _database.LoadTemplate("Templates/Magnet"));
+    EXPECT_EQ(inner->magnet->magnet, spinner);
+}
+
+TEST_F(Content, InstantiatedTemplatesPointIntoTheirOwnCopy) {
+    SceneObject* coin = _database.LoadTemplate("Templates/Coin");
+    SceneObject* copy = _scenes.Instantiate(*coin);
+    ASSERT_NE(copy, nullptr);
+    EXPECT_FALSE(copy->isTemplate());
+    EXPECT_EQ(copy->name(), "Coin(Clone)");
+    auto* spinner = copy->GetComponent<Spinner>();
+    ASSERT_NE(spinner, nullptr);
+    SceneObject* pivot = copy->transform()->GetChild(0)->sceneObject();
+    EXPECT_EQ(spinner->target, pivot);
+    EXPECT_EQ(spinner->partner, pivot->GetComponentInChildren<Spinner>(true));
+    EXPECT_EQ(spinner->speed, 4.5f);
+}
+
+TEST_F(Content, ScenesAreBuiltThroughTheSceneManager) {
+    _scenes.setSceneSource(&_database);
+    EXPECT_TRUE(_database.HasScene("Scenes/Test"));
+    EXPECT_FALSE(_database.HasScene("Logging/LogData"));
+    auto load = _scenes.LoadScene("Scenes/Test");
+    _scenes.FinishPendingLoads();
+    Engine::Scene* scene = _scenes.GetSceneByName("Scenes/Test");
+    ASSERT_NE(scene, nullptr);
+    ASSERT_EQ(scene->rootCount(), 2);
+    SceneObject* player = SceneObject::FindWithTag("Player");
+    ASSERT_NE(player, nullptr);
+    EXPECT_EQ(player->layer(), 9);
+    auto* spinner = SceneObject::FindWithTag("MainCamera")->GetComponent<Spinner>();
+    ASSERT_NE(spinner, nullptr);
+    EXPECT_EQ(spinner->target, player);
+    EXPECT_EQ(spinner->pivot, player->transform()->Find("Body"));
+}
+
+TEST_F(Content, TextTablesByLanguage) {
+    EXPECT_EQ(_database.AvailableLanguages(), (std::vector<std::string>{"de", "en"}));
+    const auto german = _database.LoadTextTable("de");
+    EXPECT_EQ(*german.Find("menu_play"), "Spielen");
+    for (const char* language : {"../de", "de/..", "", "."}) {
+        EXPECT_THROW(_database.LoadTextTable(language), Engine::ArgumentError) << language;
+    }
+    EXPECT_THROW(_database.LoadTextTable("fr"), Engine::ArgumentError);
+}
+
+TEST_F(Content, TheCheckReportsEveryBrokenFileAndNothingElse) {
+    const auto problems = Engine::ContentCheck::Run(_database);
+    std::set<std::string> files;
+    for (const auto& problem : problems) {
+        EXPECT_EQ(problem.message.rfind(problem.file, 0), 0u) << problem.message;
+        files.insert(problem.file);
+    }
+    std::set<std::string> expected;
+    for (const auto& entry : std::filesystem::directory_iterator(std::string(Root) + "/Broken")) {
+        expected.insert(entry.path().generic_string());
+    }
+    // CycleY fails with CycleX's error, which is listed once, under CycleX.
+    expected.erase(FileOf("Broken/CycleY"));
+    EXPECT_EQ(files, expected);
+}
+
+TEST(Resources, LoadsThroughTheInstalledDatabase) {
+    Engine::Resources::ResetForTests();
+    EXPECT_THROW(Engine::Resources::current(), Engine::InvalidOperationError);
+    Engine::TypeRegistry registry;
+    RegisterAll(registry);
+    Engine::Resources::Install(std::make_shared<AssetDatabase>(Root, &registry));
+    EXPECT_NE(Engine::Resources::Load<LogData>("Logging/LogData"), nullptr);
+    EXPECT_EQ(Engine::Resources::Load<LogData>("Logging/None"), nullptr);
+    Engine::Resources::ResetForTests();
+}
+
+} // namespace

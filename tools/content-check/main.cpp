@@ -1,0 +1,44 @@
+// Lists every problem in a content folder and fails when there is one, so CI
+// rejects unknown fields, wrong types and dangling references before a
+// player meets them.
+//
+// The check can only read types the registry knows. The game's types join
+// once its composition root offers one function that registers them all
+// (types and component factories); call it here before the run.
+
+#include "engine/assets/AssetDatabase.h"
+#include "engine/assets/ContentCheck.h"
+#include "engine/reflect/TypeRegistry.h"
+
+#include <cstdio>
+#include <exception>
+#include <filesystem>
+#include <string_view>
+
+int main(int argc, char** argv) {
+    if (argc > 2 || (argc == 2 && (std::string_view(argv[1]) == "-h" || std::string_view(argv[1]) == "--help"))) {
+        std::fprintf(stderr, "usage: vellgate-content-check [content-dir]\n");
+        return 2;
+    }
+    const std::filesystem::path root = argc == 2 ? argv[1] : Engine::AssetDatabase::DefaultRoot;
+    if (!std::filesystem::is_directory(root)) {
+        std::fprintf(stderr, "vellgate-content-check: %s is not a folder\n", root.string().c_str());
+        return 1;
+    }
+    try {
+        const auto problems = Engine::ContentCheck::Run(root, Engine::TypeRegistry::Default());
+        for (const auto& problem : problems) {
+            std::fprintf(stderr, "%s\n", problem.message.c_str());
+        }
+        if (!problems.empty()) {
+            std::fprintf(stderr, "vellgate-content-check: %zu problem(s) in %s\n", problems.size(),
+                         root.string().c_str());
+            return 1;
+        }
+        std::printf("vellgate-content-check: %s is fine\n", root.string().c_str());
+        return 0;
+    } catch (const std::exception& error) {
+        std::fprintf(stderr, "vellgate-content-check: %s\n", error.what());
+        return 1;
+    }
+}
