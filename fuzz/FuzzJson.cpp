@@ -1,0 +1,33 @@
+// Both JSON modes must answer any input with a tree or an engine error,
+// and a tree they produce must write and read back.
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "engine/base/Errors.h"
+#include "persistence/serialization/JsonParser.h"
+#include "persistence/serialization/JsonWriter.h"
+
+using namespace Vellgate::Persistence::Serialization;
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    const std::string_view text(reinterpret_cast<const char*>(data), size);
+    for (bool strict : {false, true}) {
+        JsonParseOptions options;
+        options.strict = strict;
+        Value tree;
+        try {
+            tree = JsonParser::Parse(text, options);
+        } catch (const Engine::Exception&) {
+            continue;
+        }
+        std::string out;
+        JsonWriter writer(out, true);
+        writer.WriteValue(tree);
+        JsonParseOptions reread;
+        reread.strict = true;
+        (void)JsonParser::Parse(out, reread);
+    }
+    return 0;
+}

@@ -1,0 +1,28 @@
+#pragma once
+// The object serializer: records to JSON text or BSON bytes and back, over
+// the engine's type registry. Objects are passed type-erased as a TypeInfo
+// and an address; SerializerExtensions has the typed forms.
+
+namespace Engine {
+class TypeInfo;
+}
+
+namespace Engine {
+class Stream;
+}
+
+namespace Vellgate::Persistence::Serialization {
+
+class Value;
+
+class ISerializer {
+public:
+    virtual ~ISerializer() = default;
+    // value null is ArgumentNullError "value".
+    virtual void WriteObject(const Engine::TypeInfo& type, const void* value, Engine::Stream& outputStream) = 0;
+    // Replaces the content of target (an object of type).
+    virtual void ReadObject(const Engine::TypeInfo& type, void* target, Engine::Stream& inputStream, bool allowBuffering) = 0;
+    virtual void ConvertValue(const Engine::TypeInfo& type, void* target, const Value& value) = 0;
+};
+
+} // namespace Vellgate::Persistence::Serialization

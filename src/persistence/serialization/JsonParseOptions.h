@@ -1,0 +1,21 @@
+#pragma once
+// How the JSON reader treats its input.
+//
+// Lenient (the default) is the reading the game's own files have always had:
+// commas are neither required nor counted, a malformed object or array reads
+// as null, a bad number as zero. The envelope's digest guarantees those files
+// were written by this program, so leniency there never meets hostile bytes.
+// Strict is for everything else (network bodies, caches without a digest):
+// RFC 8259 grammar, nothing but white space after the value, and every
+// malformed input is a FormatError naming the byte offset.
+// Both modes bound nesting to maxDepth containers.
+
+namespace Vellgate::Persistence::Serialization {
+
+struct JsonParseOptions {
+    bool ignoreCase = true;
+    bool strict = false;
+    int maxDepth = 128;
+};
+
+} // namespace Vellgate::Persistence::Serialization

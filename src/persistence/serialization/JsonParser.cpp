@@ -1,0 +1,500 @@
+#include "persistence/serialization/JsonParser.h"
+
+#include <cstring>
+#include <string>
+
+#include <fmt/format.h>
+
+#include "core/streams/UnbufferedStreamReader.h"
+#include "engine/base/Errors.h"
+#include "engine/base/InvariantNumber.h"
+#include "engine/base/Utf.h"
+#include "persistence/serialization/ValueDictionary.h"
+
+namespace Vellgate::Persistence::Serialization {
+
+namespace {
+
+// Contiguous text: the common case (a whole payload in memory).
+class MemorySource {
+public:
+    explicit MemorySource(std::string_view text) : _begin(text.data()), _p(text.data()), _end(text.data() + text.size()) {}
+    bool AtEnd() const { return _p == _end; }
+    char Peek() const { return *_p; }
+    char Next() { return *_p++; }
+    std::int64_t offset() const { return _p - _begin; }
+    static constexpr bool Contiguous = true;
+    const char* cursor() const { return _p; }
+    const char* end() const { return _end; }
+    void Advance(std::size_t n) { _p += n; }
+
+private:
+    const char* _begin;
+    const char* _p;
+    const char* _end;
+};
+
+// Characters from an unbuffered reader, handed on as UTF-8 bytes.
+class ReaderSource {
+public:
+    explicit ReaderSource(Core::Streams::UnbufferedStreamReader& reader) : _reader(&reader) {}
+    bool AtEnd() { return _pos == _len && _reader->Peek() < 0; }
+    char Peek() {
+        if (_pos == _len) {
+            // Peek at the first byte of the next character without taking it.
+            const int cp = _reader->Peek();
+            std::string tmp;
+            Engine::Utf::AppendUtf8(tmp, static_cast<char32_t>(cp));
+            return tmp[0];
+        }
+        return _buf[_pos];
+    }
+    char Next() {
+        if (_pos == _len) Fill();
+        return _buf[_pos++];
+    }
+    std::int64_t offset() const { return _reader->bytesConsumed() - static_cast<std::int64_t>(_len - _pos); }
+    static constexpr bool Contiguous = false;
+    const char* cursor() const { return nullptr; }
+    const char* end() const { return nullptr; }
+    void Advance(std::size_t) {}
+
+private:
+    void Fill() {
+        const int cp = _reader->Read();
+        std::string tmp;
+        Engine::Utf::AppendUtf8(tmp, static_cast<char32_t>(cp < 0 ? 0 : cp));
+        std::memcpy(_buf, tmp.data(), tmp.size());
+        _len = tmp.size();
+        _pos = 0;
+    }
+    Core::Streams::UnbufferedStreamReader* _reader;
+    char _buf[4] = {};
+    std::size_t _pos = 0;
+    std::size_t _len = 0;
+};
+
+enum class Token { NONE, CURLY_OPEN, CURLY_CLOSE, SQUARED_OPEN, SQUARED_CLOSE, COLON, COMMA, STRING, NUMBER, TRUE, FALSE, NULL_ };
+
+inline bool IsWhite(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; }
+inline bool IsWordBreak(char c) {
+    return IsWhite(c) || c == '{' || c == '}' || c == '[' || c == ']' || c == ',' || c == ':' || c == '"';
+}
+inline bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+
+int HexDigit(char c) {
+    if (c >= '0' && c <= '9') return c - '0';
+    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+    return -1;
+}
+
+template <class Src>
+class Parser {
+public:
+    Parser(Src& src, const JsonParseOptions& options) : _src(src), _opt(options) {}
+
+    Value ParseLenient() { return ParseByToken(NextToken()); }
+
+    Value ParseStrict() {
+        SkipWhite();
+        Value v = StrictValue();
+        SkipWhite();
+        if (!_src.AtEnd()) Fail("unexpected text after the value");
+        return v;
+    }
+
+private:
+    [[noreturn]] void Fail(const char* what) {
+        throw Engine::FormatError(fmt::format("Invalid JSON at byte {}: {}.", _src.offset(), what));
+    }
+    [[noreturn]] void FailEnd() { throw Engine::FormatError("Unexpected end of JSON input."); }
+
+    void Enter() {
+        if (++_depth > _opt.maxDepth)
+            throw Engine::FormatError(fmt::format("JSON nesting is deeper than {} levels.", _opt.maxDepth));
+    }
+    void Leave() { --_depth; }
+
+    char PeekChar() {
+        if (_src.AtEnd()) FailEnd();
+        return _src.Peek();
+    }
+    char NextChar() {
+        if (_src.AtEnd()) FailEnd();
+        return _src.Next();
+    }
+    void EatWhitespace() {
+        if constexpr (Src::Contiguous) {
+            const char* p = _src.cursor();
+            const char* e = _src.end();
+            const char* q = p;
+            while (q != e && IsWhite(*q)) ++q;
+            _src.Advance(static_cast<std::size_t>(q - p));
+        } else {
+            while (!_src.AtEnd() && IsWhite(_src.Peek())) _src.Next();
+        }
+    }
+    // Consumes the word up to the next break into _word (kept short: only
+    // its first bytes decide anything, except for numbers).
+    void NextWord() {
+        _word.clear();
+        if constexpr (Src::Contiguous) {
+            const char* p = _src.cursor();
+            const char* e = _src.end();
+            const char* q = p;
+            while (q != e && !IsWordBreak(*q)) ++q;
+            _word.assign(p, static_cast<std::size_t>(q - p));
+            _src.Advance(static_cast<std::size_t>(q - p));
+        } else {
+            while (!_src.AtEnd() && !IsWordBreak(_src.Peek())) _word.push_back(_src.Next());
+        }
+    }
+
+    Token NextToken() {
+        if (_src.AtEnd()) return Token::NONE;
+        EatWhitespace();
+        if (_src.AtEnd()) FailEnd();
+        const char c = _src.Peek();
+        switch (c) {
+        case '"': return Token::STRING;
+        case ',': _src.Next(); return Token::COMMA;
+        case ':': return Token::COLON;
+        case '[': return Token::SQUARED_OPEN;
+        case '{': return Token::CURLY_OPEN;
+        case ']': _src.Next(); return Token::SQUARED_CLOSE;
+        case '}': _src.Next(); return Token::CURLY_CLOSE;
+        default: break;
+        }
+        if (c == '-' || IsDigit(c)) return Token::NUMBER;
+        NextWord();
+        if (_word == "false") return Token::FALSE;
+        if (_word == "true") return Token::TRUE;
+        if (_word == "null") return Token::NULL_;
+        return Token::NONE;
+    }
+
+    Value ParseByToken(Token token) {
+        switch (token) {
+        case Token::CURLY_OPEN: return ParseObject();
+        case Token::SQUARED_OPEN: return ParseArray();
+        case Token::STRING: return Value(ParseString());
+        case Token::NUMBER: return ParseNumber();
+        case Token::TRUE: return Value(true);
+        case Token::FALSE: return Value(false);
+        default: return Value();
+        }
+    }
+
+    Value ParseObject() {
+        Enter();
+        ValueDictionary dict(_opt.ignoreCase);
+        dict.Reserve(8);
+        _src.Next(); // "{"
+        for (;;) {
+            const Token t = NextToken();
+            if (t == Token::COMMA) continue;
+            if (t == Token::NONE) { Leave(); return Value(); }
+            if (t == Token::CURLY_CLOSE) { Leave(); return Value(std::move(dict)); }
+            std::string key = ParseString();
+            if (NextToken() != Token::COLON) { Leave(); return Value(); }
+            _src.Next(); // ":"
+            dict.Set(std::move(key), ParseByToken(NextToken()));
+        }
+    }
+
+    Value ParseArray() {
+        Enter();
+        Value::List list;
+        _src.Next(); // "["
+        for (;;) {
+            const Token t = NextToken();
+            if (t == Token::COMMA) continue;
+            if (t == Token::NONE || t == Token::COLON) { Leave(); return Value(); }
+            if (t == Token::SQUARED_CLOSE) { Leave(); return Value(std::move(list)); }
+            list.push_back(ParseByToken(t));
+        }
+    }
+
+    // Appends the UTF-16 unit of a "\u" escape, pairing surrogates.
+    void AppendUnit(std::string& s, unsigned unit) {
+        if (_highSurrogate != 0) {
+            if (unit >= 0xDC00 && unit <= 0xDFFF) {
+                const char32_t cp = 0x10000 + ((_highSurrogate - 0xD800) << 10) + (unit - 0xDC00);
+                _highSurrogate = 0;
+                Engine::Utf::AppendUtf8(s, cp);
+                return;
+            }
+            FlushSurrogate(s);
+        }
+        if (unit >= 0xD800 && unit <= 0xDBFF) {
+            _highSurrogate = unit;
+            return;
+        }
+        Engine::Utf::AppendUtf8(s, static_cast<char32_t>(unit));
+    }
+    void FlushSurrogate(std::string& s) {
+        if (_highSurrogate != 0) {
+            Engine::Utf::AppendUtf8(s, Engine::Utf::ReplacementCharacter);
+            _highSurrogate = 0;
+        }
+    }
+
+    unsigned ReadHex4() {
+        unsigned v = 0;
+        for (int i = 0; i < 4; ++i) {
+            if (_src.AtEnd()) throw Engine::FormatError("Unexpected end of JSON input inside a \\u escape.");
+            const int h = HexDigit(_src.Next());
+            if (h < 0) {
+                if (_opt.strict) Fail("invalid \\u escape");
+                throw Engine::FormatError("Invalid hexadecimal digits in a \\u escape.");
+            }
+            v = (v << 4) | static_cast<unsigned>(h);
+        }
+        return v;
+    }
+
+    // Handles the character after a backslash; false ends the string.
+    bool Escape(std::string& s) {
+        if (_src.AtEnd()) {
+            if (_opt.strict) FailEnd();
+            return false;
+        }
+        const char c = _src.Next();
+        if (c == 'u') {
+            AppendUnit(s, ReadHex4());
+            return true;
+        }
+        FlushSurrogate(s);
+        switch (c) {
+        case '"': s.push_back('"'); break;
+        case '\\': s.push_back('\\'); break;
+        case '/': s.push_back('/'); break;
+        case 'b': s.push_back('\b'); break;
+        case 'f': s.push_back('\f'); break;
+        case 'n': s.push_back('\n'); break;
+        case 'r': s.push_back('\r'); break;
+        case 't': s.push_back('\t'); break;
+        default:
+            if (_opt.strict) Fail("invalid escape");
+            break; // dropped with its backslash
+        }
+        return true;
+    }
+
+    std::string ParseString() {
+        std::string s;
+        if (!_src.AtEnd()) _src.Next(); // the opening character, whatever it is
+        _highSurrogate = 0;
+        for (;;) {
+            if constexpr (Src::Contiguous) {
+                const char* p = _src.cursor();
+                const char* e = _src.end();
+                const char* q = p;
+                while (q != e && *q != '"' && *q != '\\' && (!_opt.strict || static_cast<unsigned char>(*q) >= 0x20)) ++q;
+                if (q != p) {
+                    FlushSurrogate(s);
+                    s.append(p, static_cast<std::size_t>(q - p));
+                    _src.Advance(static_cast<std::size_t>(q - p));
+                }
+            }
+            if (_src.AtEnd()) {
+                if (_opt.strict) FailEnd();
+                break;
+            }
+            const char c = _src.Next();
+            if (c == '"') break;
+            if (c == '\\') {
+                if (!Escape(s)) break;
+                continue;
+            }
+            if (_opt.strict && static_cast<unsigned char>(c) < 0x20) Fail("control character in a string");
+            FlushSurrogate(s);
+            s.push_back(c);
+        }
+        FlushSurrogate(s);
+        if (_opt.strict && !Engine::Utf::IsValidUtf8(s)) Fail("string is not valid UTF-8");
+        return s;
+    }
+
+    static Value NumberFromText(const std::string& word) {
+        const bool isFloat = word.find_first_of(".eE") != std::string::npos;
+        if (isFloat) {
+            double d = 0.0;
+            if (!Engine::InvariantNumber::TryParseDouble(word, d)) return Value(0.0);
+            return Value(d);
+        }
+        std::int64_t i = 0;
+        if (Engine::InvariantNumber::TryParseInt64(word, i)) return Value(i);
+        // Above the signed range: unsigned 64-bit values are written this
+        // way, so read them back exactly; beyond that, as a double.
+        std::uint64_t u = 0;
+        if (Engine::InvariantNumber::TryParseUInt64(word, u)) return Value(u);
+        bool digits = !word.empty();
+        for (std::size_t k = (word[0] == '-' || word[0] == '+') ? 1 : 0; k < word.size(); ++k) digits = digits && IsDigit(word[k]);
+        double d = 0.0;
+        if (digits && word.size() > 1 && Engine::InvariantNumber::TryParseDouble(word, d)) return Value(d);
+        return Value(std::int64_t{0});
+    }
+
+    Value ParseNumber() {
+        // Fast path: a plain integer of up to 18 digits.
+        if constexpr (Src::Contiguous) {
+            const char* p = _src.cursor();
+            const char* e = _src.end();
+            const char* q = p;
+            bool neg = false;
+            if (q != e && *q == '-') { neg = true; ++q; }
+            const char* digitsStart = q;
+            std::int64_t v = 0;
+            while (q != e && IsDigit(*q) && q - digitsStart < 18) v = v * 10 + (*q++ - '0');
+            if (q != digitsStart && (q == e || IsWordBreak(*q))) {
+                _src.Advance(static_cast<std::size_t>(q - p));
+                return Value(neg ? -v : v);
+            }
+        }
+        NextWord();
+        return NumberFromText(_word);
+    }
+
+    // ---- strict grammar ----
+
+    void SkipWhite() { EatWhitespace(); }
+
+    void Expect(char c, const char* what) {
+        if (_src.AtEnd()) FailEnd();
+        if (_src.Peek() != c) Fail(what);
+        _src.Next();
+    }
+
+    void ExpectWord(const char* word) {
+        for (const char* w = word; *w != 0; ++w) {
+            if (_src.AtEnd()) FailEnd();
+            if (_src.Next() != *w) Fail("invalid literal");
+        }
+    }
+
+    Value StrictValue() {
+        if (_src.AtEnd()) FailEnd();
+        const char c = _src.Peek();
+        switch (c) {
+        case '{': return StrictObject();
+        case '[': return StrictArray();
+        case '"': return Value(ParseString());
+        case 't': ExpectWord("true"); return Value(true);
+        case 'f': ExpectWord("false"); return Value(false);
+        case 'n': ExpectWord("null"); return Value();
+        default: break;
+        }
+        if (c == '-' || IsDigit(c)) return StrictNumber();
+        Fail("unexpected character");
+    }
+
+    Value StrictObject() {
+        Enter();
+        ValueDictionary dict(_opt.ignoreCase);
+        _src.Next();
+        SkipWhite();
+        if (!_src.AtEnd() && _src.Peek() == '}') {
+            _src.Next();
+            Leave();
+            return Value(std::move(dict));
+        }
+        for (;;) {
+            SkipWhite();
+            if (_src.AtEnd()) FailEnd();
+            if (_src.Peek() != '"') Fail("expected a key");
+            std::string key = ParseString();
+            SkipWhite();
+            Expect(':', "expected ':'");
+            SkipWhite();
+            dict.Set(std::move(key), StrictValue());
+            SkipWhite();
+            if (_src.AtEnd()) FailEnd();
+            const char c = _src.Next();
+            if (c == '}') break;
+            if (c != ',') Fail("expected ',' or '}'");
+        }
+        Leave();
+        return Value(std::move(dict));
+    }
+
+    Value StrictArray() {
+        Enter();
+        Value::List list;
+        _src.Next();
+        SkipWhite();
+        if (!_src.AtEnd() && _src.Peek() == ']') {
+            _src.Next();
+            Leave();
+            return Value(std::move(list));
+        }
+        for (;;) {
+            SkipWhite();
+            list.push_back(StrictValue());
+            SkipWhite();
+            if (_src.AtEnd()) FailEnd();
+            const char c = _src.Next();
+            if (c == ']') break;
+            if (c != ',') Fail("expected ',' or ']'");
+        }
+        Leave();
+        return Value(std::move(list));
+    }
+
+    Value StrictNumber() {
+        _word.clear();
+        auto take = [&] { _word.push_back(_src.Next()); };
+        auto digit = [&] { return !_src.AtEnd() && IsDigit(_src.Peek()); };
+        if (_src.Peek() == '-') take();
+        if (!digit()) Fail("invalid number");
+        if (_src.Peek() == '0') take();
+        else while (digit()) take();
+        bool isFloat = false;
+        if (!_src.AtEnd() && _src.Peek() == '.') {
+            isFloat = true;
+            take();
+            if (!digit()) Fail("invalid number");
+            while (digit()) take();
+        }
+        if (!_src.AtEnd() && (_src.Peek() == 'e' || _src.Peek() == 'E')) {
+            isFloat = true;
+            take();
+            if (!_src.AtEnd() && (_src.Peek() == '+' || _src.Peek() == '-')) take();
+            if (!digit()) Fail("invalid number");
+            while (digit()) take();
+        }
+        if (!_src.AtEnd() && !IsWordBreak(_src.Peek())) Fail("invalid number");
+        if (isFloat) {
+            double d = 0.0;
+            if (!Engine::InvariantNumber::TryParseDouble(_word, d)) Fail("invalid number");
+            return Value(d);
+        }
+        return NumberFromText(_word);
+    }
+
+    Src& _src;
+    const JsonParseOptions& _opt;
+    int _depth = 0;
+    unsigned _highSurrogate = 0;
+    std::string _word;
+};
+
+} // namespace
+
+Value JsonParser::Parse(std::string_view text, const JsonParseOptions& options) {
+    if (text.size() >= 3 && static_cast<unsigned char>(text[0]) == 0xEF && static_cast<unsigned char>(text[1]) == 0xBB &&
+        static_cast<unsigned char>(text[2]) == 0xBF)
+        text.remove_prefix(3);
+    MemorySource src(text);
+    Parser<MemorySource> parser(src, options);
+    return options.strict ? parser.ParseStrict() : parser.ParseLenient();
+}
+
+Value JsonParser::Parse(Core::Streams::UnbufferedStreamReader& reader, const JsonParseOptions& options) {
+    ReaderSource src(reader);
+    Parser<ReaderSource> parser(src, options);
+    return options.strict ? parser.ParseStrict() : parser.ParseLenient();
+}
+
+} // namespace Vellgate::Persistence::Serialization

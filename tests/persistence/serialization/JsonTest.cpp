@@ -1,0 +1,153 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+
+#include "engine/base/Errors.h"
+#include "persistence/serialization/HalvexJson.h"
+#include "persistence/serialization/JsonParser.h"
+#include "persistence/serialization/JsonWriter.h"
+#include "persistence/serialization/Value.h"
+#include "persistence/serialization/ValueDictionary.h"
+
+using namespace Vellgate::Persistence::Serialization;
+
+namespace {
+
+Value Dict(std::initializer_list<std::pair<const char*, Value>> entries) {
+    ValueDictionary d;
+    for (const auto& [k, v] : entries) d.Set(k, v);
+    return Value(std::move(d));
+}
+Value List(std::initializer_list<Value> items) { return Value(Value::List(items)); }
+Value I(std::int64_t v) { return Value(v); }
+
+TEST(JsonWriterTest, IndentedExampleByteForByte) {
+    const Value v = Dict({{"a", I(1)}, {"b", List({I(1), I(2)})}, {"c", Dict({})}});
+    EXPECT_EQ(HalvexJson::Serialize(v, true), "{\n  \"a\": 1,\n  \"b\": [\n    1,\n    2\n  ],\n  \"c\": {}\n}");
+    EXPECT_EQ(HalvexJson::Serialize(v, false), "{\"a\":1,\"b\":[1,2],\"c\":{}}");
+    EXPECT_EQ(HalvexJson::Serialize(List({}), true), "[]");
+}
+
+TEST(JsonWriterTest, StringsArePureAscii) {
+    struct Case {
+        std::string in, out;
+    };
+    const Case cases[] = {
+        {"h\xC3\xA9llo", "\"h\\u00e9llo\""},
+        {"a\tb/c", "\"a\\tb/c\""},
+        {"q\"\\", "\"q\\\"\\\\\""},
+        {std::string("\x01\x7F", 2), "\"\\u0001\\u007f\""},
+        {"\xF0\x9F\x98\x80", "\"\\ud83d\\ude00\""},
+        {"\b\f\n\r", "\"\\b\\f\\n\\r\""},
+        {"\xFF", "\"\\ufffd\""},
+    };
+    for (const Case& c : cases) EXPECT_EQ(HalvexJson::Serialize(Value(c.in), false), c.out) << c.in;
+}
+
+TEST(JsonWriterTest, NumberForms) {
+    struct Case {
+        std::function<void(JsonWriter&)> write;
+        const char* out;
+    };
+    const Case cases[] = {
+        {[](JsonWriter& w) { w.Double(0.1 + 0.2); }, "0.3"},
+        {[](JsonWriter& w) { w.Double(1e15); }, "1E+15"},
+        {[](JsonWriter& w) { w.Double(1e-5); }, "1E-05"},
+        {[](JsonWriter& w) { w.Single(10000000.0f); }, "1E+07"},
+        {[](JsonWriter& w) { w.Int64(-42); }, "-42"},
+        {[](JsonWriter& w) { w.UInt64(18446744073709551615ull); }, "18446744073709551615"},
+        {[](JsonWriter& w) { w.WriteDecimal(Decimal::Parse("12.50")); }, "12.50"},
+        {[](JsonWriter& w) { w.Double(std::nan("")); }, "\"NaN\""},
+        {[](JsonWriter& w) { w.Single(-INFINITY); }, "\"-Infinity\""},
+    };
+    for (const Case& c : cases) {
+        std::string out;
+        JsonWriter w(out, false);
+        c.write(w);
+        EXPECT_EQ(out, c.out);
+    }
+}
+
+TEST(JsonParserTest, LenientCases) {
+    struct Case {
+        const char* text;
+        bool ignoreCase;
+        Value expected;
+    };
+    const Case cases[] = {
+        {"[1 2 3]", true, List({I(1), I(2), I(3)})},
+        {"[,1,,2,]", true, List({I(1), I(2)})},
+        {"{\"a\":1 \"b\":2}", true, Dict({{"a", I(1)}, {"b", I(2)}})},
+        {"{\"a\":1,\"A\":2}", true, Dict({{"a", I(2)}})},
+        {"{\"a\":1,\"A\":2}", false, Dict({{"a", I(1)}, {"A", I(2)}})},
+        {"{\"a\": tru}", true, Dict({{"a", Value()}})},
+        {"[tru]", true, Value()},
+        {"[1 : 2]", true, Value()},
+        {"{\"a\" 1}", true, Value()},
+        {"{\"a\":[1,{\"b\":2}", true, Value()},
+        {"[1, }]", true, List({I(1), Value()})},
+        {"\"\\u00e9\\q\\/\"", true, Value("\xC3\xA9/")},
+        {"\"\\ud83d\\ude00\"", true, Value("\xF0\x9F\x98\x80")},
+        {"\"cut", true, Value("cut")},
+        {"12", true, I(12)},
+        {"12.0", true, Value(12.0)},
+        {"1E-05", true, Value(1e-5)},
+        {"-abc", true, I(0)},
+        {"18446744073709551615", true, Value(std::uint64_t{18446744073709551615ull})},
+        {"99999999999999999999", true, Value(1e20)},
+        {"true  ", true, Value(true)},
+        {"null", true, Value()},
+        {"{} trailing", true, Dict({})},
+        {"\xEF\xBB\xBF[1]", true, List({I(1)})},
+    };
+    for (const Case& c : cases) {
+        JsonParseOptions o;
+        o.ignoreCase = c.ignoreCase;
+        EXPECT_EQ(JsonParser::Parse(c.text, o), c.expected) << c.text;
+    }
+}
+
+TEST(JsonParserTest, RepeatedKeyKeepsFirstSpelling) {
+    const Value v = JsonParser::Parse("{\"Max\":1,\"max\":2}");
+    ASSERT_EQ(v.asDictionary().entries().size(), 1u);
+    EXPECT_EQ(v.asDictionary().entries()[0].key, "Max");
+    EXPECT_EQ(*v.asDictionary().Find("MAX"), I(2));
+}
+
+TEST(JsonParserTest, LenientErrors) {
+    for (const char* text : {"   ", "[1 ", "\"\\u12", "\"\\u12zz\""}) {
+        EXPECT_THROW(JsonParser::Parse(text), Engine::FormatError) << text;
+    }
+}
+
+TEST(JsonParserTest, StrictModeReportsMalformedInput) {
+    JsonParseOptions strict;
+    strict.strict = true;
+    EXPECT_EQ(JsonParser::Parse(" {\"a\": [1, 2.5, \"x\", true, null]} ", strict),
+              Dict({{"a", List({I(1), Value(2.5), Value("x"), Value(true), Value()})}}));
+    for (const char* text : {"[1 2]", "[1,]", "{\"a\":1,}", "{\"a\" 1}", "tru", "01", "1.", "-", "\"\\q\"", "\"a\nb\"",
+                             "{} x", "[", "{\"a\":", "\"\xFF\"", ""}) {
+        EXPECT_THROW(JsonParser::Parse(text, strict), Engine::FormatError) << text;
+    }
+}
+
+TEST(JsonParserTest, NestingIsBounded) {
+    const std::string deep(100000, '[');
+    EXPECT_THROW(JsonParser::Parse(deep), Engine::FormatError);
+    const std::string ok = std::string(128, '[') + std::string(128, ']');
+    EXPECT_NO_THROW(JsonParser::Parse(ok));
+    const std::string over = std::string(129, '[') + std::string(129, ']');
+    EXPECT_THROW(JsonParser::Parse(over), Engine::FormatError);
+}
+
+TEST(JsonRoundTripTest, WrittenTreesReadBack) {
+    const Value v = Dict({{"name", Value("h\xC3\xA9 \"q\"\n")},
+                          {"n", I(-5)},
+                          {"big", Value(std::uint64_t{18446744073709551615ull})},
+                          {"f", Value(0.5)},
+                          {"list", List({Dict({{"x", Value(false)}}), List({})})}});
+    for (bool indent : {true, false}) EXPECT_EQ(JsonParser::Parse(HalvexJson::Serialize(v, indent)), v);
+}
+
+} // namespace

@@ -1,0 +1,378 @@
+#include <gtest/gtest.h>
+
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/base/DateTime.h"
+#include "engine/base/Errors.h"
+#include "engine/base/Guid.h"
+#include "engine/base/MemoryStream.h"
+#include "engine/base/TimeSpan.h"
+#include "engine/base/TimeZone.h"
+#include "engine/reflect/TypeBuilder.h"
+#include "persistence/serialization/ConversionError.h"
+#include "persistence/serialization/Serializer.h"
+#include "persistence/serialization/SerializerExtensions.h"
+#include "persistence/serialization/Value.h"
+#include "persistence/serialization/ValueDictionary.h"
+
+using namespace Vellgate::Persistence::Serialization;
+using Engine::DateTime;
+using Engine::DateTimeKind;
+using Engine::TimeSpan;
+
+namespace SerializerTestTypes {
+
+enum class Shade { Red = 0, Yellow = 1, Green = 2 };
+
+struct Inner {
+    int x = 0;
+    static void Reflect(Engine::TypeBuilder<Inner>& t) { t.Name("Inner").Field("x", &Inner::x); }
+};
+
+struct Base {
+    int baseValue = 0;
+    static void Reflect(Engine::TypeBuilder<Base>& t) { t.Name("Base").Field("baseValue", &Base::baseValue); }
+};
+
+struct Record : Base {
+    int count = 7;
+    bool flag = false;
+    std::optional<std::string> name;
+    std::string text;
+    double ratio = 0;
+    float f = 0;
+    Shade shade = Shade::Red;
+    std::vector<int> list;
+    std::map<std::string, int> map;
+    Inner inner;
+    std::shared_ptr<Inner> ptr;
+    DateTime when;
+    TimeSpan span;
+    Engine::Guid id;
+    std::vector<std::uint8_t> bytes;
+    std::optional<int> maybe;
+    std::uint64_t big = 0;
+    int maxLevel = 0;
+    int _hidden = 0;
+    static void Reflect(Engine::TypeBuilder<Record>& t) {
+        t.Name("Record").Base<Base>()
+            .Field("count", &Record::count).Field("flag", &Record::flag).Field("name", &Record::name)
+            .Field("text", &Record::text).Field("ratio", &Record::ratio).Field("f", &Record::f)
+            .Field("shade", &Record::shade).Field("list", &Record::list).Field("map", &Record::map)
+            .Field("inner", &Record::inner).Field("ptr", &Record::ptr).Field("when", &Record::when)
+            .Field("span", &Record::span).Field("id", &Record::id).Field("bytes", &Record::bytes)
+            .Field("maybe", &Record::maybe).Field("big", &Record::big).Field("maxLevel", &Record::maxLevel)
+            .Field("_hidden", &Record::_hidden);
+    }
+};
+
+struct Small {
+    int count = 0;
+    bool flag = false;
+    std::optional<std::string> name;
+    static void Reflect(Engine::TypeBuilder<Small>& t) {
+        t.Name("Small").Field("count", &Small::count).Field("flag", &Small::flag).Field("name", &Small::name);
+    }
+};
+
+struct Lower {
+    int maxlevel = 0;
+    static void Reflect(Engine::TypeBuilder<Lower>& t) { t.Name("Lower").Field("maxlevel", &Lower::maxlevel); }
+};
+
+struct Node {
+    int v = 0;
+    std::shared_ptr<Node> next;
+    static void Reflect(Engine::TypeBuilder<Node>& t) { t.Name("Node").Field("v", &Node::v).Field("next", &Node::next); }
+};
+
+struct IThing {
+    virtual ~IThing() = default;
+    virtual void Do() = 0;
+};
+
+struct Holder {
+    std::shared_ptr<IThing> thing;
+    static void Reflect(Engine::TypeBuilder<Holder>& t) { t.Name("Holder").Field("thing", &Holder::thing); }
+};
+
+struct Stamps {
+    DateTime a;
+    DateTime b;
+    DateTime c;
+    DateTime d;
+    static void Reflect(Engine::TypeBuilder<Stamps>& t) {
+        t.Name("Stamps").Field("a", &Stamps::a).Field("b", &Stamps::b).Field("c", &Stamps::c).Field("d", &Stamps::d);
+    }
+};
+
+} // namespace SerializerTestTypes
+
+using namespace SerializerTestTypes;
+
+namespace {
+
+class SerializerTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        auto& r = Engine::TypeRegistry::Default();
+        r.Register<Shade>([](Engine::TypeBuilder<Shade>& t) {
+            t.Name("Shade").Value("Red", Shade::Red).Value("Yellow", Shade::Yellow).Value("Green", Shade::Green);
+        });
+        r.Register<Inner>();
+        r.Register<Base>();
+        r.Register<Record>();
+        r.Register<Small>();
+        r.Register<Lower>();
+        r.Register<Node>();
+        r.Register<Holder>();
+        r.Register<Stamps>();
+        json.serializerFormat = SerializerFormat::Json;
+    }
+    void TearDown() override { Engine::TimeZone::Reset(); }
+
+    template <class T>
+    T FromJson(std::string_view text) { return JsonSerializerExtensions::FromJson<T>(json, text); }
+    template <class T>
+    std::string ToJson(const T& v) { return JsonSerializerExtensions::ToJson(json, v); }
+
+    static std::string ErrorOf(const std::function<void()>& f) {
+        try {
+            f();
+        } catch (const Engine::Exception& e) {
+            return e.message();
+        }
+        return "no error";
+    }
+
+    Serializer json;
+};
+
+TEST_F(SerializerTest, ZerosAreWrittenNullsLeftOut) {
+    Small s;
+    EXPECT_EQ(ToJson(s), "{\n  \"count\": 0,\n  \"flag\": false\n}");
+    s.name = "n";
+    json.indent = false;
+    EXPECT_EQ(ToJson(s), "{\"count\":0,\"flag\":false,\"name\":\"n\"}");
+}
+
+TEST_F(SerializerTest, OwnFieldsComeBeforeInheritedOnesAndPrivateOnesAreSkipped) {
+    json.indent = false;
+    Record r;
+    r.baseValue = 3;
+    r._hidden = 9;
+    const std::string text = ToJson(r);
+    EXPECT_EQ(text.rfind("{\"count\":7,", 0), 0u) << text;
+    EXPECT_NE(text.find(",\"baseValue\":3}"), std::string::npos) << text;
+    EXPECT_EQ(text.find("_hidden"), std::string::npos);
+    EXPECT_EQ(text.find("\"name\""), std::string::npos);
+    EXPECT_EQ(text.find("\"ptr\""), std::string::npos);
+}
+
+TEST_F(SerializerTest, RecordRoundTripsThroughJsonAndBson) {
+    Record r;
+    r.baseValue = -1;
+    r.count = 12;
+    r.flag = true;
+    r.name = "h\xC3\xA9";
+    r.text = "t";
+    r.ratio = 0.25;
+    r.f = 1.5f;
+    r.shade = Shade::Green;
+    r.list = {1, 2, 3};
+    r.map = {{"a", 1}, {"b", 2}};
+    r.inner.x = 5;
+    r.ptr = std::make_shared<Inner>(Inner{8});
+    r.when = DateTime(2021, 3, 4, 3, 6, 7, 123, DateTimeKind::Utc);
+    r.span = TimeSpan::FromHours(26.5);
+    r.id = Engine::Guid::Parse("00112233-4455-6677-8899-aabbccddeeff");
+    r.bytes = {0, 1, 255};
+    r.maybe = 4;
+    r.big = 18446744073709551615ull;
+    r.maxLevel = 3;
+    const std::string text = ToJson(r);
+    EXPECT_NE(text.find("\"shade\": \"Green\""), std::string::npos);
+    EXPECT_NE(text.find("\"when\": \"2021-03-04T03:06:07.1230000Z\""), std::string::npos);
+    EXPECT_NE(text.find("\"span\": \"1.02:30:00\""), std::string::npos);
+    EXPECT_NE(text.find("\"bytes\": \"AAH/\""), std::string::npos);
+    EXPECT_NE(text.find("\"big\": 18446744073709551615"), std::string::npos);
+
+    auto check = [&](const Record& back) {
+        EXPECT_EQ(back.baseValue, -1);
+        EXPECT_EQ(back.count, 12);
+        EXPECT_TRUE(back.flag);
+        EXPECT_EQ(back.name, r.name);
+        EXPECT_EQ(back.ratio, 0.25);
+        EXPECT_EQ(back.f, 1.5f);
+        EXPECT_EQ(back.shade, Shade::Green);
+        EXPECT_EQ(back.list, r.list);
+        EXPECT_EQ(back.map, r.map);
+        EXPECT_EQ(back.inner.x, 5);
+        ASSERT_TRUE(back.ptr);
+        EXPECT_EQ(back.ptr->x, 8);
+        EXPECT_EQ(back.when, r.when);
+        EXPECT_EQ(back.when.kind(), DateTimeKind::Utc);
+        EXPECT_EQ(back.span, r.span);
+        EXPECT_EQ(back.id, r.id);
+        EXPECT_EQ(back.bytes, r.bytes);
+        EXPECT_EQ(back.maybe, 4);
+        EXPECT_EQ(back.big, r.big);
+    };
+    check(FromJson<Record>(text));
+    Serializer bson;
+    check(BsonSerializerExtensions::FromBson<Record>(bson, BsonSerializerExtensions::ToBson(bson, r)));
+}
+
+TEST_F(SerializerTest, UnknownKeysIgnoredMissingKeysKeepConstructorValues) {
+    const Record r = FromJson<Record>("{\"nope\": 1, \"flag\": true}");
+    EXPECT_EQ(r.count, 7);
+    EXPECT_TRUE(r.flag);
+}
+
+TEST_F(SerializerTest, KeysMatchIgnoringCaseAndAfterSanitising) {
+    EXPECT_EQ(FromJson<Record>("{\"MaxLevel\": 4}").maxLevel, 4);
+    EXPECT_EQ(FromJson<Lower>("{\"max-level\": 5}").maxlevel, 5);
+    EXPECT_EQ(FromJson<Lower>("{\"max-level\": 5, \"maxlevel\": 6}").maxlevel, 6);
+    EXPECT_EQ(FromJson<Lower>("{\"maxlevel\": 6, \"max-level\": 5}").maxlevel, 5) << "the later entry wins";
+    json.ignoreCase = false;
+    EXPECT_EQ(FromJson<Record>("{\"MaxLevel\": 4}").maxLevel, 0);
+}
+
+TEST_F(SerializerTest, NumberConversions) {
+    struct Case {
+        const char* json;
+        int expected;
+    };
+    for (const Case& c : {Case{"3", 3}, Case{"3.5", 4}, Case{"2.5", 2}, Case{"-2.5", -2}, Case{"\"17\"", 17}, Case{"true", 1}}) {
+        EXPECT_EQ(SerializerExtensions::ConvertValue<int>(json, json.ParseJson(c.json)), c.expected) << c.json;
+    }
+    const std::string msg = ErrorOf([&] { SerializerExtensions::ConvertValue<int>(json, json.ParseJson("3000000000")); });
+    EXPECT_EQ(msg.rfind("Could not convert 3000000000 to ", 0), 0u) << msg;
+    EXPECT_THROW(SerializerExtensions::ConvertValue<std::uint8_t>(json, json.ParseJson("-1")), ConversionError);
+    EXPECT_EQ(SerializerExtensions::ConvertValue<std::optional<int>>(json, Value()), std::nullopt);
+    EXPECT_EQ(SerializerExtensions::ConvertValue<bool>(json, Value("TRUE")), true);
+}
+
+TEST_F(SerializerTest, NullIntoAnIntegerMember) {
+    const std::string msg = ErrorOf([&] { FromJson<Record>("{\"count\": null}"); });
+    EXPECT_EQ(msg.rfind("Error assigning count. Could not convert null to ", 0), 0u) << msg;
+    json.ignoreErrors = true;
+    const Record r = FromJson<Record>("{\"count\": null, \"flag\": true, \"list\": [1, \"x\", 3]}");
+    EXPECT_EQ(r.count, 0) << "the type's default, not the constructor's";
+    EXPECT_TRUE(r.flag);
+    EXPECT_EQ(r.list, (std::vector<int>{1, 0, 3})) << "only the bad element is defaulted";
+}
+
+TEST_F(SerializerTest, EnumerationsByNameInAnyCase) {
+    EXPECT_EQ(FromJson<Record>("{\"shade\": \"Yellow\"}").shade, Shade::Yellow);
+    EXPECT_EQ(FromJson<Record>("{\"shade\": \"yellow\"}").shade, Shade::Yellow);
+    EXPECT_EQ(FromJson<Record>("{\"shade\": 2}").shade, Shade::Green);
+    EXPECT_THROW(FromJson<Record>("{\"shade\": 7}"), ConversionError);
+    EXPECT_THROW(FromJson<Record>("{\"shade\": \"Blue\"}"), ConversionError);
+}
+
+TEST_F(SerializerTest, AbstractTargetsCannotBeInstantiated) {
+    const Value dict = json.ParseJson("{}");
+    const std::string top = ErrorOf([&] { SerializerExtensions::ConvertValue<std::shared_ptr<IThing>>(json, dict); });
+    EXPECT_EQ(top.rfind("Cannot instantiate ", 0), 0u) << top;
+    EXPECT_NE(top.find(", abstract type."), std::string::npos) << top;
+    const std::string member = ErrorOf([&] { FromJson<Holder>("{\"thing\": {}}"); });
+    EXPECT_EQ(member.rfind("Error assigning thing. ", 0), 0u) << member;
+    EXPECT_FALSE(FromJson<Holder>("{\"thing\": null}").thing);
+}
+
+TEST_F(SerializerTest, CyclesAreRefused) {
+    auto n = std::make_shared<Node>();
+    n->next = std::make_shared<Node>();
+    n->next->next = n;
+    Node root;
+    root.next = n;
+    EXPECT_EQ(ErrorOf([&] { ToJson(root); }), "Cyclic reference detected in object");
+    n->next->next.reset(); // break it for the destructor
+    // A shared object twice in different branches is not a cycle.
+    auto shared = std::make_shared<Node>();
+    Node a;
+    a.next = shared;
+    EXPECT_NO_THROW(ToJson(a));
+}
+
+TEST_F(SerializerTest, ReadObjectSniffsBsonWhateverTheFormat) {
+    Small s;
+    s.count = 3;
+    Serializer bson;
+    const auto bytes = BsonSerializerExtensions::ToBson(bson, s);
+    Engine::MemoryStream in(std::span<const std::uint8_t>(bytes.data(), bytes.size()));
+    EXPECT_EQ(SerializerExtensions::ReadObject<Small>(json, in).count, 3);
+    const std::string tiny = "7";
+    const std::vector<std::uint8_t> text(tiny.begin(), tiny.end());
+    EXPECT_EQ(SerializerExtensions::Deserialize<int>(json, text), 7);
+    EXPECT_THROW(BsonSerializerExtensions::ToBson(bson, 5), Engine::NotSupportedError);
+}
+
+TEST_F(SerializerTest, TreeValuesPassThrough) {
+    const Value tree = json.ParseJson("{\"a\": [1, {\"b\": null}]}");
+    EXPECT_EQ(SerializerExtensions::ConvertValue<Value>(json, tree), tree);
+    json.indent = false;
+    EXPECT_EQ(ToJson(tree), "{\"a\":[1,{\"b\":null}]}");
+}
+
+// Date-time sentinels must survive a save and a load in every zone: a
+// "still the minimum" check after a reload depends on it.
+TEST_F(SerializerTest, DateTimeSentinelsSurviveInEveryZone) {
+    for (const int hours : {-5, 0, 9}) {
+        Engine::TimeZone::SetLocal(Engine::TimeZone::FixedOffset(TimeSpan::FromHours(hours)));
+        Stamps s;
+        s.a = DateTime::MinValue;
+        s.b = DateTime::MaxValue;
+        s.c = DateTime(2024, 1, 2, 3, 4, 5, DateTimeKind::Unspecified);
+        s.d = DateTime(2024, 1, 2, 12, 0, 0, DateTimeKind::Local);
+        const std::string text = ToJson(s);
+        EXPECT_NE(text.find("\"a\": \"0001-01-01T00:00:00.0000000Z\""), std::string::npos) << hours << text;
+        EXPECT_NE(text.find("\"b\": \"9999-12-31T23:59:59.9999999Z\""), std::string::npos) << hours << text;
+        EXPECT_NE(text.find("\"c\": \"2024-01-02T03:04:05.0000000Z\""), std::string::npos) << hours << text;
+        for (int form = 0; form < 2; ++form) {
+            Serializer bson;
+            const Stamps back = form == 0 ? FromJson<Stamps>(text)
+                                          : BsonSerializerExtensions::FromBson<Stamps>(bson, BsonSerializerExtensions::ToBson(bson, s));
+            EXPECT_EQ(back.a, DateTime::MinValue) << hours << " form " << form;
+            EXPECT_EQ(back.b.ticks(), form == 0 ? DateTime::MaxTicks : DateTime::MaxTicks) << hours << " form " << form;
+            EXPECT_EQ(back.c, s.c) << hours << " form " << form;
+            EXPECT_EQ(back.d, s.d.ToUniversalTime()) << "a local time is the same instant in UTC";
+            EXPECT_EQ(back.d.kind(), DateTimeKind::Utc);
+        }
+    }
+}
+
+TEST_F(SerializerTest, DateTimeTextsWithOffsetsReadAsUtc) {
+    Engine::TimeZone::SetLocal(Engine::TimeZone::FixedOffset(TimeSpan::FromHours(-5)));
+    const Stamps s = FromJson<Stamps>("{\"a\": \"2021-03-04T10:00:00.0000000+02:00\", \"b\": \"2021-03-04T10:00:00\"}");
+    EXPECT_EQ(s.a, DateTime(2021, 3, 4, 8, 0, 0, DateTimeKind::Utc));
+    EXPECT_EQ(s.a.kind(), DateTimeKind::Utc);
+    EXPECT_EQ(s.b, DateTime(2021, 3, 4, 10, 0, 0, DateTimeKind::Utc)) << "no zone: taken as UTC";
+}
+
+TEST_F(SerializerTest, StrictModeRefusesMalformedBodies) {
+    json.strict = true;
+    EXPECT_THROW(FromJson<Small>("{\"count\": 1,}"), Engine::FormatError);
+    EXPECT_EQ(FromJson<Small>("{\"count\": 1}").count, 1);
+    json.strict = false;
+    EXPECT_EQ(FromJson<Small>("{\"count\": 1,}").count, 1);
+}
+
+TEST_F(SerializerTest, WritingDeeperThanTheReaderAcceptsIsRefused) {
+    auto head = std::make_shared<Node>();
+    Node* cur = head.get();
+    for (int i = 0; i < 200; ++i) {
+        cur->next = std::make_shared<Node>();
+        cur = cur->next.get();
+    }
+    EXPECT_THROW(ToJson(*head), Engine::InvalidOperationError);
+    // Unlink iteratively: a recursive destructor of 200 levels is fine, but be tidy.
+    while (head->next) head->next = std::move(head->next->next);
+}
+
+} // namespace
