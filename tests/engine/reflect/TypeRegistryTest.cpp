@@ -4,7 +4,9 @@
 #include <set>
 #include <thread>
 
+#include "engine/base/DateTime.h"
 #include "engine/base/Errors.h"
+#include "engine/base/TimeSpan.h"
 #include "engine/reflect/TypeBuilder.h"
 
 namespace ReflectFixture {
@@ -331,6 +333,9 @@ TEST_F(TypeRegistryTest, FieldKindsInStoredOrder) {
         EXPECT_EQ(record.fields()[i].type().kind(), expected[i].second) << expected[i].first;
     }
     EXPECT_EQ(record.kind(), TypeKind::Record);
+    EXPECT_EQ(registry.Get<Engine::DateTime>().kind(), TypeKind::DateTime);
+    EXPECT_EQ(registry.Get<Engine::TimeSpan>().kind(), TypeKind::TimeSpan);
+    EXPECT_EQ(registry.Get<std::optional<Engine::DateTime>>().optional()->valueType().kind(), TypeKind::DateTime);
     const Engine::EnumInfo* rarity = registry.Get<Rarity>().enumInfo();
     ASSERT_NE(rarity, nullptr);
     EXPECT_EQ(rarity->underlyingKind(), TypeKind::UInt8);
