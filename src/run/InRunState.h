@@ -1,0 +1,26 @@
+#pragma once
+// The base of the six in-run states (idle, intro, normal, pause, death,
+// getaway drone) that the application's run state drives; each knows its
+// machine. Init, OnUpdate and OnFixedUpdate do nothing unless a state
+// overrides them.
+
+#include "app/states/IState.h"
+#include "app/states/IStateMachine.h"
+
+namespace Vellgate::Run {
+
+class InRunState : public App::States::IState<InRunState> {
+public:
+    void Init() override {}
+    void OnUpdate() override {}
+    void OnFixedUpdate() override {}
+
+protected:
+    explicit InRunState(App::States::IStateMachine<InRunState>& machine) : _machine(&machine) {}
+    App::States::IStateMachine<InRunState>& machine() const { return *_machine; }
+
+private:
+    App::States::IStateMachine<InRunState>* _machine;
+};
+
+} // namespace Vellgate::Run

@@ -1,0 +1,17 @@
+#include "run/InRunStateDeath.h"
+
+#include "run/IRunProvider.h"
+
+namespace Vellgate::Run {
+
+InRunStateDeath::InRunStateDeath(App::States::IStateMachine<InRunState>& machine, IRunProvider& runProvider)
+    : InRunState(machine), _runProvider(&runProvider) {}
+
+void InRunStateDeath::OnEnter(InRunState* oldState) {
+    (void)oldState;
+    _run = _runProvider->GetCurrentRun();
+}
+
+void InRunStateDeath::OnLeave(InRunState* newState) { (void)newState; }
+
+} // namespace Vellgate::Run

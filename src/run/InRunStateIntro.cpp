@@ -1,0 +1,18 @@
+#include "run/InRunStateIntro.h"
+
+#include "run/IRunProvider.h"
+
+namespace Vellgate::Run {
+
+InRunStateIntro::InRunStateIntro(App::States::IStateMachine<InRunState>& machine, IRunProvider& runProvider)
+    : InRunState(machine), _runProvider(&runProvider) {}
+
+void InRunStateIntro::OnEnter(InRunState* oldState) {
+    (void)oldState;
+    _run = _runProvider->GetCurrentRun();
+    _canUpdateRun = false;
+}
+
+void InRunStateIntro::OnLeave(InRunState* newState) { (void)newState; }
+
+} // namespace Vellgate::Run

@@ -1,0 +1,29 @@
+#pragma once
+// While the run's intro plays. The run stands still unless the run state
+// allows updates (the challenge intro, whose track moves under its
+// countdown). Least form: the run-core issue adds the run's updates.
+
+#include "run/InRunState.h"
+
+namespace Vellgate::Run {
+
+class IRunProvider;
+class Run;
+
+class InRunStateIntro final : public InRunState {
+public:
+    InRunStateIntro(App::States::IStateMachine<InRunState>& machine, IRunProvider& runProvider);
+    void OnEnter(InRunState* oldState) override;
+    void OnLeave(InRunState* newState) override;
+
+    bool canUpdateRun() const { return _canUpdateRun; }
+    void SetCanUpdateRun(bool value) { _canUpdateRun = value; }
+    Run* run() const { return _run; }
+
+private:
+    IRunProvider* _runProvider;
+    Run* _run = nullptr;
+    bool _canUpdateRun = false;
+};
+
+} // namespace Vellgate::Run

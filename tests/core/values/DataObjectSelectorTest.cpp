@@ -1,0 +1,171 @@
+#include "core/logging/Log.h"
+#include "core/values/DataObjectProviderTrigger.h"
+#include "core/values/DataObjectSelector.h"
+#include "engine/loop/Console.h"
+#include "engine/loop/LogType.h"
+#include "engine/loop/Runtime.h"
+#include "engine/scene/SceneManager.h"
+#include "run/DataTriggerDetection.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+using namespace Vellgate::Core::Values;
+
+namespace {
+
+struct Data {
+    std::string name;
+};
+
+struct Source : IDataObjectProvider<const Data*> {
+    EventVariable<const Data*> variable;
+    const IEventVariable<const Data*>& dataObject() const override { return variable; }
+};
+
+class DataObjectSelectorTest : public ::testing::Test {
+public: // the step table's lambdas reach in from outside the test body
+    using P = IDataObjectProvider<const Data*>;
+    void SetUp() override {
+        _sub = selector.activeDataProviderChanged().Subscribe([this](P* p) { events.push_back(p); });
+    }
+    DataObjectSelector<const Data*> selector;
+    Source d, a, b, o, x;
+    std::vector<P*> events;
+    Engine::Subscription _sub;
+};
+
+TEST_F(DataObjectSelectorTest, ChoiceTable) {
+    struct Step {
+        const char* what;
+        std::function<void(DataObjectSelectorTest&)> act;
+        P* active;
+        bool raises;
+    };
+    const std::vector<Step> steps = {
+        {"default", [](auto& t) { t.selector.SetDefaultDataProvider(&t.d); }, &d, true},
+        {"register A", [](auto& t) { t.selector.RegisterDataProvider(&t.a); }, &a, true},
+        {"register A again", [](auto& t) { t.selector.RegisterDataProvider(&t.a); }, &a, false},
+        {"register B", [](auto& t) { t.selector.RegisterDataProvider(&t.b); }, &b, true},
+        {"override O", [](auto& t) { t.selector.SetOverrideDataProvider(&t.o); }, &o, true},
+        {"override none", [](auto& t) { t.selector.SetOverrideDataProvider(nullptr); }, &o, false},
+        {"remove X as override", [](auto& t) { t.selector.RemoveAsOverrideDataProvider(&t.x); }, &o, false},
+        {"remove O as override", [](auto& t) { t.selector.RemoveAsOverrideDataProvider(&t.o); }, &b, true},
+        {"deregister B", [](auto& t) { t.selector.DeregisterDataProvider(&t.b); }, &a, true},
+        {"deregister unknown", [](auto& t) { t.selector.DeregisterDataProvider(&t.x); }, &a, false},
+        {"deregister A", [](auto& t) { t.selector.DeregisterDataProvider(&t.a); }, &d, true},
+        {"no default", [](auto& t) { t.selector.SetDefaultDataProvider(nullptr); }, nullptr, true},
+        {"register then clear", [](auto& t) {
+             t.selector.RegisterDataProvider(&t.a);
+             t.events.clear();
+             t.selector.ClearRegisteredDataProviders();
+         }, nullptr, true},
+    };
+    for (const auto& s : steps) {
+        SCOPED_TRACE(s.what);
+        events.clear();
+        s.act(*this);
+        EXPECT_EQ(selector.activeDataProvider(), s.active);
+        EXPECT_EQ(events, s.raises ? std::vector<P*>{s.active} : std::vector<P*>{});
+    }
+}
+
+// A trigger whose selector is the fixture's.
+class TestTrigger : public DataObjectProviderTrigger<const Data*> {
+public:
+    static inline DataObjectSelector<const Data*>* selector = nullptr;
+    static inline const Data* zoneData = nullptr;
+    static inline const Data* overrideData = nullptr;
+
+protected:
+    const Data* zoneSpecificDataObject() const override { return zoneData; }
+    const Data* overrideDataObject() const override { return overrideData; }
+    const std::shared_ptr<Vellgate::Core::Logging::Log>& log() const override {
+        static auto l = Vellgate::Core::Logging::Log::Create("TestTrigger");
+        return l;
+    }
+    void Register() override { selector->RegisterDataProvider(this); }
+    void Deregister() override { selector->DeregisterDataProvider(this); }
+};
+
+struct Collider : Engine::Component {};
+
+class DataTriggerTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        Engine::Console::setEcho(false);
+        TestTrigger::selector = &selector;
+        TestTrigger::zoneData = &zone;
+        TestTrigger::overrideData = nullptr;
+        _sub = Engine::Console::messageReceived().Subscribe(
+            [this](const std::string& m, const std::string&, Engine::LogType) { messages.push_back(m); });
+    }
+    TestTrigger* MakeTrigger(bool overrideFlag) {
+        auto* object = runtime.scenes().CreateObject("Area");
+        object->SetActive(false);
+        auto* trigger = object->AddComponent<TestTrigger>();
+        trigger->_overrideData = overrideFlag;
+        object->SetActive(true);
+        runtime.scenes().RunStartCalls(); // physics steps tick it only after Start
+        return trigger;
+    }
+    Collider* MakeCollider(bool detected) {
+        auto* object = runtime.scenes().CreateObject("Runner");
+        if (detected) object->AddComponent<Vellgate::Run::DataTriggerDetection>();
+        return object->AddComponent<Collider>();
+    }
+
+    Engine::Runtime runtime;
+    DataObjectSelector<const Data*> selector;
+    Data zone{"zone"}, special{"override"};
+    std::vector<std::string> messages;
+    Engine::Subscription _sub;
+};
+
+TEST_F(DataTriggerTest, StartValueFromOverrideOrZone) {
+    TestTrigger::overrideData = &special;
+    EXPECT_EQ(MakeTrigger(true)->dataObject().value(), &special);
+    EXPECT_EQ(MakeTrigger(false)->dataObject().value(), &zone);
+    TestTrigger::overrideData = nullptr;
+    EXPECT_EQ(MakeTrigger(true)->dataObject().value(), &zone);
+    ASSERT_FALSE(messages.empty());
+    EXPECT_NE(messages.back().find("Override Data not set on: 'Area' but overrideTheme is true!"), std::string::npos);
+}
+
+TEST_F(DataTriggerTest, OnlyDetectedCollidersActivateAndAVanishedOneIsDroppedWithinTwoSteps) {
+    auto* trigger = MakeTrigger(false);
+    auto* stranger = MakeCollider(false);
+    trigger->OnTriggerEnter(*stranger);
+    EXPECT_EQ(selector.activeDataProvider(), nullptr);
+
+    auto* runner = MakeCollider(true);
+    trigger->OnTriggerEnter(*runner);
+    EXPECT_EQ(selector.activeDataProvider(), trigger);
+    for (int i = 0; i < 5; ++i) {
+        runtime.scenes().RunFixedUpdate();
+        trigger->OnTriggerStay(*runner);
+    }
+    EXPECT_EQ(selector.activeDataProvider(), trigger) << "stays keep it registered";
+
+    // The runner's collider is destroyed inside: no leave report comes.
+    runtime.scenes().Destroy(runner->sceneObject());
+    runtime.scenes().RunFixedUpdate();
+    EXPECT_EQ(selector.activeDataProvider(), trigger);
+    runtime.scenes().RunFixedUpdate();
+    EXPECT_EQ(selector.activeDataProvider(), nullptr);
+}
+
+TEST_F(DataTriggerTest, LeaveAndDisableDeregister) {
+    auto* trigger = MakeTrigger(false);
+    auto* runner = MakeCollider(true);
+    trigger->OnTriggerEnter(*runner);
+    trigger->OnTriggerExit(*runner);
+    EXPECT_EQ(selector.activeDataProvider(), nullptr);
+    trigger->OnTriggerEnter(*runner);
+    trigger->setEnabled(false);
+    EXPECT_EQ(selector.activeDataProvider(), nullptr);
+}
+
+} // namespace
