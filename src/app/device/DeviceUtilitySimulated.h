@@ -1,0 +1,48 @@
+#pragma once
+// The device utility of desktop and headless builds: "PC", "Unknown"
+// figures, an empty boot id, API level 28, uptime from the process's
+// steady clock, and the locale from the culture it is given. The clipboard
+// goes to the sink it is given (the window's clipboard when there is one);
+// without a sink the text is only kept (clipboardText).
+//
+// Locale rule: the invariant culture gives "en-US"; a name of 5 characters
+// with '-' at index 2 is taken whole; otherwise the two-letter language if
+// it has two letters; otherwise "en-US". The unfiltered locale is the full
+// name ("en-US" for the invariant culture).
+
+#include "app/device/IDeviceLocaleProvider.h"
+#include "app/device/IDeviceUtility.h"
+#include "engine/platform/CultureInfo.h"
+
+#include <functional>
+
+namespace Vellgate::App::Device {
+
+class DeviceUtilitySimulated final : public IDeviceUtility, public IDeviceLocaleProvider {
+public:
+    static constexpr int SimulatedAndroidApiLevel = 28;
+
+    explicit DeviceUtilitySimulated(Engine::CultureInfo culture = {},
+                                    std::function<void(const std::string&)> clipboard = {});
+
+    void SetDeviceClipBoard(const std::string& text) override;
+    std::string GetDeviceType() override { return "PC"; }
+    std::string GetFreeDeviceMemory() override { return "Unknown"; }
+    std::string GetUsedApplicationMemory() override { return "Unknown"; }
+    std::string GetTotalDiskSpace() override { return "Unknown"; }
+    std::string GetFreeDiskSpace() override { return "Unknown"; }
+    Engine::TimeSpan GetUptime() override;
+    std::string GetBootId() override { return {}; }
+    int GetAndroidAPILevel() override { return SimulatedAndroidApiLevel; }
+    std::string GetLocale() override;
+    std::string GetUnfilteredLocale() override;
+
+    const std::string& clipboardText() const { return _clipboardText; }
+
+private:
+    Engine::CultureInfo _culture;
+    std::function<void(const std::string&)> _clipboard;
+    std::string _clipboardText;
+};
+
+} // namespace Vellgate::App::Device

@@ -1,0 +1,12 @@
+#pragma once
+// The base of every screen, popup and slide-in the UI system shows. Here
+// only as the type that UI events carry; the UI issue gives it its content.
+
+namespace Vellgate::UI::Core {
+
+class View {
+public:
+    virtual ~View();
+};
+
+} // namespace Vellgate::UI::Core
