@@ -1,0 +1,26 @@
+#pragma once
+// What the mission generator and provider need of the save: bought mission
+// slots and the current mission per slot id.
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "engine/reflect/OrderedMap.h"
+#include "hideout/SerializedMissionData.h"
+
+namespace Vellgate::Hideout {
+
+class IHideoutMissionSaveData {
+public:
+    virtual ~IHideoutMissionSaveData() = default;
+    virtual int purchasedMissionSlots() const = 0;
+    virtual void setPurchasedMissionSlots(int value) = 0;
+    virtual const Engine::OrderedMap<std::string, SerializedMissionData>& GetMissionData() const = 0;
+    // The stored mission of the slot, changed in place; null when none.
+    virtual SerializedMissionData* GetMissionData(std::string_view missionId) = 0;
+    // None removes the entry.
+    virtual void SetMissionData(std::string_view missionId, std::optional<SerializedMissionData> data) = 0;
+};
+
+} // namespace Vellgate::Hideout

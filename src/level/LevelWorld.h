@@ -1,0 +1,41 @@
+#pragma once
+// The worlds a run passes through, as bit flags: unlocks and visited areas
+// combine them, a level chunk belongs to exactly one. Stored by name
+// ("Main", or "Main, Rooftops" for a combination).
+
+#include <bit>
+#include <cstdint>
+
+namespace Vellgate::Level {
+
+enum class LevelWorld : std::int32_t {
+    None = 0,
+    Main = 1,
+    Rooftops = 2,
+    Underground = 4,
+    MegacorpHQ = 8,
+};
+
+constexpr LevelWorld operator|(LevelWorld a, LevelWorld b) {
+    return static_cast<LevelWorld>(static_cast<std::int32_t>(a) | static_cast<std::int32_t>(b));
+}
+constexpr LevelWorld operator&(LevelWorld a, LevelWorld b) {
+    return static_cast<LevelWorld>(static_cast<std::int32_t>(a) & static_cast<std::int32_t>(b));
+}
+constexpr LevelWorld& operator|=(LevelWorld& a, LevelWorld b) { return a = a | b; }
+// Whether the value names exactly one world.
+constexpr bool IsSingleWorld(LevelWorld w) { return std::popcount(static_cast<std::uint32_t>(w)) == 1; }
+
+// Registration for the type registry; a template so this header needs no
+// registry include (it is instantiated where the registry registers it).
+template <class Builder>
+void ReflectLevelWorld(Builder& t) {
+    t.Name("LevelWorld")
+        .Value("None", LevelWorld::None)
+        .Value("Main", LevelWorld::Main)
+        .Value("Rooftops", LevelWorld::Rooftops)
+        .Value("Underground", LevelWorld::Underground)
+        .Value("MegacorpHQ", LevelWorld::MegacorpHQ);
+}
+
+} // namespace Vellgate::Level

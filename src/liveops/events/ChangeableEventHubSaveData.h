@@ -1,0 +1,17 @@
+#pragma once
+// The event hub's wrapper over its EventHubSaveData.
+
+#include <optional>
+
+#include "liveops/events/EventHubSaveData.h"
+#include "persistence/save/ChangeableData.h"
+
+namespace Vellgate::LiveOps::Events {
+
+class ChangeableEventHubSaveData : public Persistence::Save::ChangeableData<EventHubSaveData> {
+public:
+    std::optional<Engine::DateTime> hubLastShownTime() const { return _data->hubLastShownTime; }
+    void setHubLastShownTime(std::optional<Engine::DateTime> value) { _data->hubLastShownTime = value; }
+};
+
+} // namespace Vellgate::LiveOps::Events

@@ -1,0 +1,22 @@
+#pragma once
+// The daily gift wrapper over its DailyGiftData.
+
+#include <vector>
+
+#include "liveops/progression/DailyGiftData.h"
+#include "persistence/save/ChangeableData.h"
+
+namespace Vellgate::LiveOps::Progression {
+
+class ChangeableDailyGiftData : public Persistence::Save::ChangeableData<DailyGiftData> {
+public:
+    std::vector<DailyGiftDataEntry>& entries() { return _data->entries; }
+    Engine::DateTime expireTime() const { return _data->expireTime; }
+    void setExpireTime(Engine::DateTime value) { _data->expireTime = value; }
+    bool firstDailyGiftCollected() const { return _data->firstDailyGiftCollected; }
+    void setFirstDailyGiftCollected(bool value) { _data->firstDailyGiftCollected = value; }
+    bool dailyGiftWeekSeen() const { return _data->dailyGiftWeekSeen; }
+    void setDailyGiftWeekSeen(bool value) { _data->dailyGiftWeekSeen = value; }
+};
+
+} // namespace Vellgate::LiveOps::Progression

@@ -1,0 +1,25 @@
+#pragma once
+// Stored progress of the players' journey.
+
+#include <cstdint>
+#include <string>
+
+#include "engine/reflect/OrderedSet.h"
+
+namespace Vellgate::LiveOps::Progression {
+
+struct PlayersJourneyData {
+    std::string playersJourneyGUID;
+    Engine::OrderedSet<std::string> claimedRewardsGUID;
+    std::uint64_t accumulatedScore = 0;
+
+    template <class Builder>
+    static void Reflect(Builder& t) {
+        t.Name("PlayersJourneyData")
+            .Field("playersJourneyGUID", &PlayersJourneyData::playersJourneyGUID)
+            .Field("claimedRewardsGUID", &PlayersJourneyData::claimedRewardsGUID)
+            .Field("accumulatedScore", &PlayersJourneyData::accumulatedScore);
+    }
+};
+
+} // namespace Vellgate::LiveOps::Progression

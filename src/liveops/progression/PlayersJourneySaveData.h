@@ -1,0 +1,22 @@
+#pragma once
+// The players' journey wrapper over its PlayersJourneyData.
+
+#include <cstdint>
+#include <string>
+#include <utility>
+
+#include "liveops/progression/PlayersJourneyData.h"
+#include "persistence/save/ChangeableData.h"
+
+namespace Vellgate::LiveOps::Progression {
+
+class PlayersJourneySaveData : public Persistence::Save::ChangeableData<PlayersJourneyData> {
+public:
+    const std::string& playersJourneyGUID() const { return _data->playersJourneyGUID; }
+    void setPlayersJourneyGUID(std::string value) { _data->playersJourneyGUID = std::move(value); }
+    Engine::OrderedSet<std::string>& claimedRewardsGUID() { return _data->claimedRewardsGUID; }
+    std::uint64_t accumulatedScore() const { return _data->accumulatedScore; }
+    void setAccumulatedScore(std::uint64_t value) { _data->accumulatedScore = value; }
+};
+
+} // namespace Vellgate::LiveOps::Progression

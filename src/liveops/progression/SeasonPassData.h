@@ -1,0 +1,42 @@
+#pragma once
+// Stored season-pass progress per season id, and the season bank.
+
+#include <cstdint>
+#include <string>
+
+#include "economy/SerializableLoot.h"
+#include "engine/reflect/OrderedMap.h"
+#include "engine/reflect/OrderedSet.h"
+#include "liveops/progression/SerializableSeasonTrackEntry.h"
+
+namespace Vellgate::LiveOps::Progression {
+
+struct SeasonPassData {
+    Engine::OrderedMap<std::string, bool> hasUnlockedPremium;
+    Engine::OrderedMap<std::string, std::uint64_t> accumulatedXpPerSeason;
+    Engine::OrderedMap<std::string, float> xpMultiplierPerSeason;
+    Engine::OrderedMap<std::string, SerializableSeasonTrackEntry> claimableRewards;
+    Engine::OrderedSet<std::string> initializedSeasons;
+    Engine::OrderedMap<std::string, bool> introSeenPerSeason;
+    std::string bankSeasonID;
+    int bankObjectiveCompletedAmount = 0;
+    Economy::SerializableLoot bankLoot;
+    std::string bankID;
+
+    template <class Builder>
+    static void Reflect(Builder& t) {
+        t.Name("SeasonPassData")
+            .Field("hasUnlockedPremium", &SeasonPassData::hasUnlockedPremium)
+            .Field("accumulatedXpPerSeason", &SeasonPassData::accumulatedXpPerSeason)
+            .Field("xpMultiplierPerSeason", &SeasonPassData::xpMultiplierPerSeason)
+            .Field("claimableRewards", &SeasonPassData::claimableRewards)
+            .Field("initializedSeasons", &SeasonPassData::initializedSeasons)
+            .Field("introSeenPerSeason", &SeasonPassData::introSeenPerSeason)
+            .Field("bankSeasonID", &SeasonPassData::bankSeasonID)
+            .Field("bankObjectiveCompletedAmount", &SeasonPassData::bankObjectiveCompletedAmount)
+            .Field("bankLoot", &SeasonPassData::bankLoot)
+            .Field("bankID", &SeasonPassData::bankID);
+    }
+};
+
+} // namespace Vellgate::LiveOps::Progression

@@ -1,0 +1,16 @@
+#pragma once
+// The game's notion of "now", which may be corrected by network time; every
+// feature that stamps or compares times asks it instead of the machine.
+
+#include "engine/base/DateTime.h"
+
+namespace Vellgate::Online {
+
+class IDateTimeProvider {
+public:
+    virtual ~IDateTimeProvider() = default;
+    // The current time, kind UTC.
+    virtual Engine::DateTime utcNow() const = 0;
+};
+
+} // namespace Vellgate::Online

@@ -1,0 +1,27 @@
+#pragma once
+// State of the user-feedback prompt, kept in the device record under
+// "userFeedbackData".
+
+#include <string>
+
+#include "engine/base/DateTime.h"
+#include "engine/reflect/OrderedMap.h"
+#include "online/FeedbackAskedEntry.h"
+
+namespace Vellgate::Online {
+
+struct UserFeedbackSaveData {
+    bool allowedToShowFeedbackPrompt = true;
+    Engine::DateTime previousTimeAsked = Engine::DateTime::MinValue;
+    Engine::OrderedMap<std::string, FeedbackAskedEntry> feedbackAsked;
+
+    template <class Builder>
+    static void Reflect(Builder& t) {
+        t.Name("UserFeedbackSaveData")
+            .Field("allowedToShowFeedbackPrompt", &UserFeedbackSaveData::allowedToShowFeedbackPrompt)
+            .Field("previousTimeAsked", &UserFeedbackSaveData::previousTimeAsked)
+            .Field("feedbackAsked", &UserFeedbackSaveData::feedbackAsked);
+    }
+};
+
+} // namespace Vellgate::Online

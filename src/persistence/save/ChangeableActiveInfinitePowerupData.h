@@ -1,0 +1,16 @@
+#pragma once
+// Infinite powerups and their UTC end times.
+
+#include <utility>
+
+#include "persistence/save/ActiveInfinitePowerupData.h"
+#include "persistence/save/ChangeableData.h"
+
+namespace Vellgate::Persistence::Save {
+
+class ChangeableActiveInfinitePowerupData final : public ChangeableData<ActiveInfinitePowerupData> {
+public:
+    Engine::OrderedMap<std::string, Engine::DateTime>& activeInfinitePowerups() { return _data->activeInfinitePowerups; }
+};
+
+} // namespace Vellgate::Persistence::Save

@@ -1,0 +1,25 @@
+#pragma once
+// Age gate, consent answers and the analytics id.
+
+#include <utility>
+
+#include "persistence/save/ChangeableData.h"
+#include "persistence/save/UserData.h"
+
+namespace Vellgate::Persistence::Save {
+
+class ChangeableUserData final : public ChangeableData<UserData> {
+public:
+    std::optional<int> userAge() const { return _data->userAge; }
+    void setUserAge(std::optional<int> value) { _data->userAge = std::move(value); }
+    int ageGateVersion() const { return _data->ageGateVersion; }
+    void setAgeGateVersion(int value) { _data->ageGateVersion = std::move(value); }
+    std::optional<bool> targetedAdsAllowed() const { return _data->targetedAdsAllowed; }
+    void setTargetedAdsAllowed(std::optional<bool> value) { _data->targetedAdsAllowed = std::move(value); }
+    std::optional<bool> gamePersonalizationAllowed() const { return _data->gamePersonalizationAllowed; }
+    void setGamePersonalizationAllowed(std::optional<bool> value) { _data->gamePersonalizationAllowed = std::move(value); }
+    const std::string& analyticsUserId() const { return _data->analyticsUserId; }
+    void setAnalyticsUserId(std::string value) { _data->analyticsUserId = std::move(value); }
+};
+
+} // namespace Vellgate::Persistence::Save

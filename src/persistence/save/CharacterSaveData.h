@@ -1,0 +1,26 @@
+#pragma once
+// Crew characters: selection, states, skins (user-data key "characterData"). Every member stays
+// null until the character service sets it.
+
+#include <optional>
+#include <string>
+
+#include "engine/reflect/OrderedMap.h"
+#include "persistence/save/CharacterState.h"
+
+namespace Engine {
+template <class T>
+class TypeBuilder;
+}
+
+namespace Vellgate::Persistence::Save {
+
+struct CharacterSaveData {
+    std::optional<std::string> selected;
+    std::optional<Engine::OrderedMap<std::string, CharacterState>> characters;
+    std::optional<Engine::OrderedMap<std::string, std::string>> selectedSkins;
+
+    static void Reflect(Engine::TypeBuilder<CharacterSaveData>& t);
+};
+
+} // namespace Vellgate::Persistence::Save

@@ -1,0 +1,47 @@
+#pragma once
+// The root record of the device-data file: application versions and
+// install dates, the device id sent to the backend, the feedback-prompt
+// state, the settings set picked in test builds and the interrupted run.
+// It has no wrapper: callers change its members through ISaveGame::device.
+
+#include <optional>
+#include <string>
+
+#include "engine/base/DateTime.h"
+#include "online/OnlineSettingsSetInfo.h"
+#include "online/UserFeedbackSaveData.h"
+#include "persistence/save/IVersionedData.h"
+#include "persistence/save/ResumeRunSaveData.h"
+
+namespace Engine {
+template <class T>
+class TypeBuilder;
+}
+
+namespace Vellgate::Persistence::Save {
+
+class DeviceData : public IVersionedData {
+public:
+    static constexpr int currentDataVersion = 1;
+
+    std::optional<Online::OnlineSettingsSetInfo> onlineSettingsSetUsed;
+    ResumeRunSaveData resumeRunData;
+    Online::UserFeedbackSaveData userFeedbackData;
+    std::string currentVersion = "Unknown";
+    std::string previousVersion = "Unknown";
+    std::string initialVersionInstalled = "Unknown";
+    Engine::DateTime initialInstallDate = Engine::DateTime::MinValue;
+    Engine::DateTime newestUpdateDate = Engine::DateTime::MinValue;
+    std::string newUpdateNotificationVersion = "Unknown";
+    std::optional<std::string> halvexDeviceId;
+
+    int dataVersion() const override { return _dataVersion; }
+    void setDataVersion(int value) { _dataVersion = value; }
+
+    static void Reflect(Engine::TypeBuilder<DeviceData>& t);
+
+private:
+    int _dataVersion = currentDataVersion;
+};
+
+} // namespace Vellgate::Persistence::Save

@@ -1,0 +1,19 @@
+#pragma once
+// Redeemed promo codes and payload ids.
+
+#include <utility>
+
+#include "persistence/save/ChangeableData.h"
+#include "persistence/save/PromoCodeData.h"
+
+namespace Vellgate::Persistence::Save {
+
+class PromoCodeSaveData final : public ChangeableData<PromoCodeData> {
+public:
+    Engine::OrderedSet<std::string>& savedPromoCodes() { return _data->savedPromoCodes; }
+    void setSavedPromoCodes(Engine::OrderedSet<std::string> value) { _data->savedPromoCodes = std::move(value); }
+    Engine::OrderedSet<std::string>& savedPromoCodeIds() { return _data->savedPromoCodeIds; }
+    void setSavedPromoCodeIds(Engine::OrderedSet<std::string> value) { _data->savedPromoCodeIds = std::move(value); }
+};
+
+} // namespace Vellgate::Persistence::Save

@@ -1,0 +1,88 @@
+#include "persistence/save/ResumeRunSaveData.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "engine/reflect/TypeBuilder.h"
+
+namespace Vellgate::Persistence::Save {
+
+namespace {
+
+struct TypeState {
+    ResumeRunSaveData::ResumeChunkWorldsProvider resumeChunkWorlds;
+    std::string applicationVersion;
+};
+
+TypeState& State() {
+    static TypeState state;
+    return state;
+}
+
+} // namespace
+
+ResumeRunSaveData::ResumeRunSaveData(std::optional<RunDataCollection> runData,
+                                     std::optional<GameSpeedCollection> gameSpeedData,
+                                     std::optional<Analytics::SingleRunAnalyticsData> analyticsData,
+                                     std::optional<LevelCollection> levelData,
+                                     std::optional<MilestoneCollection> milestoneData,
+                                     std::optional<std::string> gameMode)
+    : appVersion(State().applicationVersion),
+      _savedRunData(std::move(runData)),
+      _savedGameSpeedData(std::move(gameSpeedData)),
+      _savedRunAnalyticsData(std::move(analyticsData)),
+      _savedLevelData(std::move(levelData)),
+      _savedMilestoneData(std::move(milestoneData)),
+      _gameMode(std::move(gameMode)) {}
+
+void ResumeRunSaveData::ClearSave() {
+    _savedMilestoneData.reset();
+    _savedRunData.reset();
+    _savedGameSpeedData.reset();
+    _savedRunAnalyticsData.reset();
+    _savedLevelData.reset();
+}
+
+bool ResumeRunSaveData::DoesSaveExists() {
+    if (!_savedRunData || !_savedGameSpeedData || !_savedRunAnalyticsData) return false;
+    if (!_savedLevelData || !_savedMilestoneData) return false;
+    if (!ResumeChunkExists(_savedLevelData->world)) return false;
+    // A save from another build is never resumed: its run data may not fit
+    // this build's levels.
+    if (appVersion != State().applicationVersion) return false;
+    return saveIsValid;
+}
+
+bool ResumeRunSaveData::ResumeChunkExists(Level::LevelWorld world) {
+    if (_gameMode != std::string(NormalRunModeName)) return false;
+    if (!_resumeChunkWorlds) {
+        const auto& provider = State().resumeChunkWorlds;
+        if (!provider) return false;
+        _resumeChunkWorlds = provider();
+    }
+    return std::find(_resumeChunkWorlds->begin(), _resumeChunkWorlds->end(), world) != _resumeChunkWorlds->end();
+}
+
+void ResumeRunSaveData::InitializeType(ResumeChunkWorldsProvider resumeChunkWorlds, std::string applicationVersion) {
+    State().resumeChunkWorlds = std::move(resumeChunkWorlds);
+    State().applicationVersion = std::move(applicationVersion);
+}
+
+const std::string& ResumeRunSaveData::applicationVersion() { return State().applicationVersion; }
+
+void ResumeRunSaveData::ResetTypeForTests() { State() = TypeState{}; }
+
+void ResumeRunSaveData::Reflect(Engine::TypeBuilder<ResumeRunSaveData>& t) {
+    using R = ResumeRunSaveData;
+    t.Name("ResumeRunSaveData")
+        .Field("appVersion", &R::appVersion)
+        .Field("saveIsValid", &R::saveIsValid)
+        .Property("savedRunData", &R::savedRunData, &R::setSavedRunData)
+        .Property("savedGameSpeedData", &R::savedGameSpeedData, &R::setSavedGameSpeedData)
+        .Property("savedRunAnalyticsData", &R::savedRunAnalyticsData, &R::setSavedRunAnalyticsData)
+        .Property("savedLevelData", &R::savedLevelData, &R::setSavedLevelData)
+        .Property("savedMilestoneData", &R::savedMilestoneData, &R::setSavedMilestoneData)
+        .Property("gameMode", &R::gameMode, &R::setGameMode);
+}
+
+} // namespace Vellgate::Persistence::Save

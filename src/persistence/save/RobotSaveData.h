@@ -1,0 +1,23 @@
+#pragma once
+// Robot levels (user-data key "robotData"); the map is null while no robot has a state.
+
+#include <optional>
+#include <string>
+
+#include "engine/reflect/OrderedMap.h"
+#include "persistence/save/RobotState.h"
+
+namespace Engine {
+template <class T>
+class TypeBuilder;
+}
+
+namespace Vellgate::Persistence::Save {
+
+struct RobotSaveData {
+    std::optional<Engine::OrderedMap<std::string, RobotState>> robots;
+
+    static void Reflect(Engine::TypeBuilder<RobotSaveData>& t);
+};
+
+} // namespace Vellgate::Persistence::Save

@@ -1,0 +1,289 @@
+#include "persistence/save/SaveGame.h"
+
+#include <utility>
+#include <vector>
+
+#include "app/build/ExceptionHandler.h"
+#include "core/app/ApplicationState.h"
+#include "core/logging/Log.h"
+#include "engine/base/Errors.h"
+#include "engine/prefs/PlayerPrefs.h"
+#include "engine/reflect/TypeBuilder.h"
+#include "liveops/events/ChangeableBonusEventSaveData.h"
+#include "liveops/events/ChangeableChallengeEventSaveData.h"
+#include "liveops/events/ChangeableEventHubSaveData.h"
+#include "liveops/progression/ChangeableDailyGiftData.h"
+#include "liveops/progression/PlayersJourneySaveData.h"
+#include "liveops/progression/SeasonPassSaveData.h"
+#include "online/IHalvexAuth.h"
+#include "persistence/save/ChangeableActiveInfinitePowerupData.h"
+#include "persistence/save/ChangeableAreaData.h"
+#include "persistence/save/ChangeableBonusXpWeekendSaveData.h"
+#include "persistence/save/ChangeableCharacterSaveData.h"
+#include "persistence/save/ChangeableDailyGoalsSaveData.h"
+#include "persistence/save/ChangeableDailySurpriseData.h"
+#include "persistence/save/ChangeableDroneDeliverySaveData.h"
+#include "persistence/save/ChangeableEnergySaveData.h"
+#include "persistence/save/ChangeableHideoutSaveData.h"
+#include "persistence/save/ChangeableLeaderboardSaveData.h"
+#include "persistence/save/ChangeableMultiplierSaveData.h"
+#include "persistence/save/ChangeableOnboardingData.h"
+#include "persistence/save/ChangeablePiggyBankSaveData.h"
+#include "persistence/save/ChangeablePreferencesSaveData.h"
+#include "persistence/save/ChangeableReviewAppData.h"
+#include "persistence/save/ChangeableRobotSaveData.h"
+#include "persistence/save/ChangeableStatsData.h"
+#include "persistence/save/ChangeableTalentData.h"
+#include "persistence/save/ChangeableTimestampData.h"
+#include "persistence/save/ChangeableUnlocksData.h"
+#include "persistence/save/ChangeableUserData.h"
+#include "persistence/save/ChangeableVaultsSaveData.h"
+#include "persistence/save/CloudSaveData.h"
+#include "persistence/save/DeviceData.h"
+#include "persistence/save/InAppSave.h"
+#include "persistence/save/Inventory.h"
+#include "persistence/save/PromoCodeSaveData.h"
+#include "persistence/save/ShopOffers.h"
+#include "persistence/serialization/ISerializer.h"
+#include "persistence/storage/FileSystemExtensions.h"
+#include "persistence/storage/IFile.h"
+#include "persistence/storage/SafeFileSystem.h"
+
+namespace Vellgate::Persistence::Save {
+
+const std::shared_ptr<Core::Logging::Log> SaveGame::_log = Core::Logging::Log::Create("SaveGame");
+
+namespace {
+
+std::optional<std::vector<std::uint8_t>> SaltBytes(const SaveSalts::Salt& salt) {
+    return std::vector<std::uint8_t>(salt.begin(), salt.end());
+}
+
+} // namespace
+
+bool SaveGame::IsSafeFolderName(std::string_view name) {
+    if (name.empty() || name.size() > 64) return false;
+    for (char c : name) {
+        const bool ok = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_' || c == '-';
+        if (!ok) return false;
+    }
+    return true;
+}
+
+SaveGame::SaveGame(std::shared_ptr<Online::IHalvexAuth> auth, std::shared_ptr<Storage::SafeFileSystem> fileSystem,
+                   std::shared_ptr<Serialization::ISerializer> serializer, DataMigrationsFactory getMigrationsFunc)
+    : _userData(std::make_unique<CloudSaveData>()),
+      _inventory(std::make_unique<Inventory>()),
+      _multiplier(std::make_unique<ChangeableMultiplierSaveData>()),
+      _characters(std::make_unique<ChangeableCharacterSaveData>()),
+      _robots(std::make_unique<ChangeableRobotSaveData>()),
+      _timestamps(std::make_unique<ChangeableTimestampData>()),
+      _reviewApp(std::make_unique<ChangeableReviewAppData>()),
+      _preferences(std::make_unique<ChangeablePreferencesSaveData>()),
+      _vaults(std::make_unique<ChangeableVaultsSaveData>()),
+      _stats(std::make_unique<ChangeableStatsData>()),
+      _onboarding(std::make_unique<ChangeableOnboardingData>()),
+      _inApp(std::make_unique<InAppSave>()),
+      _promoCode(std::make_unique<PromoCodeSaveData>()),
+      _hideout(std::make_unique<ChangeableHideoutSaveData>()),
+      _unlocks(std::make_unique<ChangeableUnlocksData>()),
+      _playersJourney(std::make_unique<LiveOps::Progression::PlayersJourneySaveData>()),
+      _seasonPass(std::make_unique<LiveOps::Progression::SeasonPassSaveData>()),
+      _area(std::make_unique<ChangeableAreaData>()),
+      _user(std::make_unique<ChangeableUserData>()),
+      _dailyGift(std::make_unique<LiveOps::Progression::ChangeableDailyGiftData>()),
+      _droneDelivery(std::make_unique<ChangeableDroneDeliverySaveData>()),
+      _dailyGoals(std::make_unique<ChangeableDailyGoalsSaveData>()),
+      _shopOffers(std::make_unique<ShopOffers>()),
+      _dailySurprise(std::make_unique<ChangeableDailySurpriseData>()),
+      _leaderboard(std::make_unique<ChangeableLeaderboardSaveData>()),
+      _energySaveData(std::make_unique<ChangeableEnergySaveData>()),
+      _infinitePowerups(std::make_unique<ChangeableActiveInfinitePowerupData>()),
+      _bonusXpWeekend(std::make_unique<ChangeableBonusXpWeekendSaveData>()),
+      _piggyBankSaveData(std::make_unique<ChangeablePiggyBankSaveData>()),
+      _timeTrialChallengeEvents(std::make_unique<LiveOps::Events::ChangeableChallengeEventSaveData<float>>()),
+      _hackBallChallengeEvents(std::make_unique<LiveOps::Events::ChangeableChallengeEventSaveData<int>>()),
+      _goldRushChallengeEvents(std::make_unique<LiveOps::Events::ChangeableChallengeEventSaveData<int>>()),
+      _earnHammersBonusEvent(std::make_unique<LiveOps::Events::ChangeableBonusEventSaveData>()),
+      _collectCoinsInRunEvent(std::make_unique<LiveOps::Events::ChangeableBonusEventSaveData>()),
+      _reachMilestoneEvent(std::make_unique<LiveOps::Events::ChangeableBonusEventSaveData>()),
+      _completeMicroMissionBonusEvent(std::make_unique<LiveOps::Events::ChangeableBonusEventSaveData>()),
+      _claimHideoutMissionBonusEvent(std::make_unique<LiveOps::Events::ChangeableBonusEventSaveData>()),
+      _runDistanceBonusEvent(std::make_unique<LiveOps::Events::ChangeableBonusEventSaveData>()),
+      _eventHubSave(std::make_unique<LiveOps::Events::ChangeableEventHubSaveData>()),
+      _talentData(std::make_unique<ChangeableTalentData>()),
+      _device(std::make_unique<DeviceData>()) {
+    if (!auth) throw Engine::ArgumentNullError("auth");
+    if (!fileSystem) throw Engine::ArgumentNullError("fileSystem");
+    if (!serializer) throw Engine::ArgumentNullError("serializer");
+    _fileSystem = std::move(fileSystem);
+    _serializer = std::move(serializer);
+    _getMigrationsFunc = std::move(getMigrationsFunc);
+
+    // The tag becomes a folder name, so anything but one plain component
+    // (a separator, "..", an empty or overlong text) must not reach the path.
+    const std::optional<std::string> tag = auth->halvexTag();
+    if (!tag) {
+        _currentlyLoadedUserId = DefaultUserFolder;
+    } else if (IsSafeFolderName(*tag)) {
+        _currentlyLoadedUserId = *tag;
+    } else {
+        _log->Error("The account tag cannot name a save folder; using " + std::string(DefaultUserFolder));
+        _currentlyLoadedUserId = DefaultUserFolder;
+    }
+
+    try {
+        Engine::PlayerPrefs& prefs = Engine::PlayerPrefs::current();
+        if (prefs.GetInt(ClearSaveGameKey, 0) == 1) {
+            _device = std::make_unique<DeviceData>();
+            _userData = std::make_unique<CloudSaveData>();
+            prefs.DeleteKey(ClearSaveGameKey);
+            prefs.Save();
+        } else {
+            _device = LoadData<DeviceData>(DeviceDataFile, DeviceData::currentDataVersion, deviceDataSalt(), false);
+            _userData = LoadData<CloudSaveData>(userDataFile(), CloudSaveData::currentDataVersion, userDataSalt(), false);
+        }
+        _migrations.reset();
+        LoadUserData();
+        _pausedSubscription = Core::App::ApplicationState::paused().Subscribe([this] { OnApplicationPausedOrQuit(); });
+        _quitSubscription = Core::App::ApplicationState::quit().Subscribe([this] { OnApplicationPausedOrQuit(); });
+    } catch (...) {
+        _migrations.reset();
+        _loadError = std::current_exception();
+        _pausedSubscription = Engine::Subscription();
+        _quitSubscription = Engine::Subscription();
+        App::Build::ExceptionHandler::LogHandledException(_loadError);
+    }
+}
+
+SaveGame::~SaveGame() = default;
+
+void SaveGame::setDevice(const DeviceData& value) { *_device = value; }
+
+IDataMigrations& SaveGame::GetMigrations() {
+    if (!_migrations) {
+        if (!_getMigrationsFunc) throw Engine::InvalidOperationError("No save data migrations are available");
+        _migrations = _getMigrationsFunc();
+        if (!_migrations) throw Engine::InvalidOperationError("No save data migrations are available");
+    }
+    return *_migrations;
+}
+
+template <class T>
+std::unique_ptr<T> SaveGame::LoadData(const std::string& path, int currentVersion, const SaveSalts::Salt& salt,
+                                      bool migrated) {
+    const auto file = _fileSystem->WithSalt(SaltBytes(salt))->File(path);
+    if (!file->exists()) {
+        // A save killed between its rotation and its rename leaves the
+        // progress only in the backup; defaults here would later rotate
+        // over it.
+        if (file->Revert()) {
+            _backupRestored.Publish();
+            return LoadData<T>(path, currentVersion, salt, false);
+        }
+        return std::make_unique<T>();
+    }
+
+    const Engine::TypeInfo& type = Engine::TypeRegistry::Default().Get<T>();
+    std::exception_ptr first;
+    try {
+        auto record = std::make_unique<T>();
+        Storage::FileSystemExtensions::LoadObject(*file, type, record.get(), *_serializer);
+        if (record->dataVersion() < currentVersion) throw Engine::InvalidDataError("");
+        return record;
+    } catch (const Engine::InvalidDataError&) {
+        first = std::current_exception();
+    } catch (const Engine::EndOfStreamError&) {
+        // An empty or cut-off file is damaged data, not a failing device.
+        first = std::current_exception();
+    }
+
+    if (currentVersion >= 1 && !migrated) {
+        try {
+            GetMigrations().Migrate(type, *_fileSystem, path);
+            return LoadData<T>(path, currentVersion, salt, true);
+        } catch (const Engine::InvalidDataError&) {
+        } catch (const Engine::EndOfStreamError&) {
+        }
+    }
+    if (file->Revert()) {
+        _backupRestored.Publish();
+        return LoadData<T>(path, currentVersion, salt, false);
+    }
+    std::rethrow_exception(first);
+}
+
+void SaveGame::LoadUserData() {
+    _inventory->LoadData(_userData->inventoryData);
+    _multiplier->LoadData(_userData->multiplierData);
+    _characters->LoadData(_userData->characterData);
+    _robots->LoadData(_userData->robotData);
+    _timestamps->LoadData(_userData->timestampData);
+    _reviewApp->LoadData(_userData->reviewAppData);
+    _preferences->LoadData(_userData->preferences);
+    _vaults->LoadData(_userData->vaults);
+    _stats->LoadData(_userData->stats);
+    _onboarding->LoadData(_userData->onboardingData);
+    _inApp->LoadData(_userData->inAppSaveData);
+    _promoCode->LoadData(_userData->promoCodeData);
+    _hideout->LoadData(_userData->hideoutData);
+    _unlocks->LoadData(_userData->unlocksData);
+    _playersJourney->LoadData(_userData->playersJourneyData);
+    _seasonPass->LoadData(_userData->seasonPassData);
+    _area->LoadData(_userData->areaSaveData);
+    _user->LoadData(_userData->userData);
+    _dailyGift->LoadData(_userData->dailyGiftData);
+    _droneDelivery->LoadData(_userData->droneDelivery);
+    _dailyGoals->LoadData(_userData->dailyGoalsData);
+    _shopOffers->LoadData(_userData->shopOffersData);
+    _dailySurprise->LoadData(_userData->dailySurpriseData);
+    _leaderboard->LoadData(_userData->leaderboardSaveData);
+    _energySaveData->LoadData(_userData->energySaveData);
+    _infinitePowerups->LoadData(_userData->activeInfinitePowerupData);
+    _bonusXpWeekend->LoadData(_userData->bonusXpWeekends);
+    _piggyBankSaveData->LoadData(_userData->piggyBankSaveData);
+    _timeTrialChallengeEvents->LoadData(_userData->timeTrialChallengeEvents);
+    _hackBallChallengeEvents->LoadData(_userData->hackBallChallengeEvents);
+    _goldRushChallengeEvents->LoadData(_userData->goldRushChallengeEvents);
+    _earnHammersBonusEvent->LoadData(_userData->earnHammersBonusEventData);
+    _collectCoinsInRunEvent->LoadData(_userData->collectCoinsInRunEventData);
+    _reachMilestoneEvent->LoadData(_userData->reachMilestoneEventData);
+    _completeMicroMissionBonusEvent->LoadData(_userData->completeMicroMissionBonusEventData);
+    _claimHideoutMissionBonusEvent->LoadData(_userData->claimHideoutMissionBonusEventData);
+    _runDistanceBonusEvent->LoadData(_userData->runDistanceBonusEventData);
+    _eventHubSave->LoadData(_userData->eventHubSaveData);
+    _talentData->LoadData(_userData->talentsData);
+    _saveLoaded.Publish();
+}
+
+template <class T>
+bool SaveGame::SaveData(const T& record, const std::string& path, const SaveSalts::Salt& salt) {
+    try {
+        const auto file = _fileSystem->WithSalt(SaltBytes(salt))->File(path);
+        Storage::FileSystemExtensions::SaveObject(*file, Engine::TypeRegistry::Default().Get<T>(), &record, *_serializer);
+        return true;
+    } catch (...) {
+        _log->Error("Error saving " + path + ": " + Engine::DescribeException(std::current_exception()));
+        _saveFailed.Publish();
+        return false;
+    }
+}
+
+bool SaveGame::Save() {
+    if (_loadError) return false;
+    const bool user = SaveData(*_userData, userDataFile(), userDataSalt());
+    const bool device = SaveData(*_device, DeviceDataFile, deviceDataSalt());
+    return user && device;
+}
+
+#ifdef VG_DEVELOPMENT_BUILD
+void SaveGame::ExportUserData(const std::string& targetPath) const {
+    const std::string folder = Storage::SafeFileSystem::ParentOf(Storage::SafeFileSystem::NormalizeFull(targetPath));
+    const auto target = std::make_shared<Storage::SafeFileSystem>(folder, SaltBytes(userDataSalt()), 0);
+    const auto file = target->File(Storage::SafeFileSystem::LastComponent(targetPath));
+    Storage::FileSystemExtensions::SaveObject(*file, Engine::TypeRegistry::Default().Get<CloudSaveData>(), _userData.get(),
+                                              *_serializer);
+}
+#endif
+
+} // namespace Vellgate::Persistence::Save

@@ -1,0 +1,26 @@
+#pragma once
+// Run statistics of one character.
+
+#include <string>
+
+#include "engine/reflect/OrderedMap.h"
+
+namespace Engine {
+template <class T>
+class TypeBuilder;
+}
+
+namespace Vellgate::Persistence::Save {
+
+struct StatsCollection {
+    int highscore = 0;
+    int totalMetersRun = 0;
+    int longestRun = 0;
+    int runs = 0;
+    int milestoneRewardsReceived = 0;
+    Engine::OrderedMap<std::string, int> pickedUpPowerups;
+
+    static void Reflect(Engine::TypeBuilder<StatsCollection>& t);
+};
+
+} // namespace Vellgate::Persistence::Save

@@ -1,0 +1,30 @@
+#pragma once
+// Unlocked features, worlds and zones (user-data key "unlocksData"). A new tree
+// starts with the zones every player has.
+
+#include <string>
+
+#include "engine/reflect/OrderedMap.h"
+#include "engine/reflect/OrderedSet.h"
+#include "level/LevelWorld.h"
+#include "level/LevelZone.h"
+
+namespace Engine {
+template <class T>
+class TypeBuilder;
+}
+
+namespace Vellgate::Persistence::Save {
+
+struct UnlocksData {
+    Engine::OrderedSet<std::string> unlocks;
+    Level::LevelWorld unlockedLevelWorlds = Level::LevelWorld::Main;
+    Engine::OrderedMap<Level::LevelWorld, Level::LevelZone> unlockedZonesByWorld{{Level::LevelWorld::Main, Level::LevelZone::Zone1 | Level::LevelZone::Zone2 | Level::LevelZone::Zone3},
+        {Level::LevelWorld::Rooftops, Level::LevelZone::Zone1},
+        {Level::LevelWorld::Underground, Level::LevelZone::Zone1},
+        {Level::LevelWorld::MegacorpHQ, Level::LevelZone::Zone1}};
+
+    static void Reflect(Engine::TypeBuilder<UnlocksData>& t);
+};
+
+} // namespace Vellgate::Persistence::Save

@@ -1,0 +1,292 @@
+// The stored forms of the two save files: the default trees byte for byte
+// against golden files, full round trips with their exact keys, and the
+// records' own rules (clamping, copy operations, resumability).
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <fstream>
+
+#include "SaveTestSupport.h"
+#include "persistence/save/CloudSaveData.h"
+#include "persistence/save/DeviceData.h"
+
+using namespace SaveTestSupport;
+using namespace Vellgate::Persistence::Save;
+using Vellgate::Hideout::Upgrades::VaultType;
+using Vellgate::Level::LevelWorld;
+using Vellgate::Level::LevelZone;
+
+namespace {
+
+class RecordsTest : public SaveFixture {
+protected:
+    template <class T>
+    std::string ToJson(const T& value) {
+        return Ser::JsonSerializerExtensions::ToJson(*JsonSerializer(), value);
+    }
+    template <class T>
+    T FromJson(const std::string& json) {
+        return Ser::JsonSerializerExtensions::FromJson<T>(*JsonSerializer(), json);
+    }
+    static std::string Golden(const std::string& name) {
+        const std::string path = "tests/persistence/save/data/" + name;
+        if (std::getenv("VG_WRITE_GOLDEN") != nullptr) return {};
+        std::ifstream in(path, std::ios::binary);
+        EXPECT_TRUE(in.good()) << path;
+        return std::string(std::istreambuf_iterator<char>(in), {});
+    }
+    static void MaybeWriteGolden(const std::string& name, const std::string& text) {
+        if (std::getenv("VG_WRITE_GOLDEN") == nullptr) return;
+        std::ofstream("tests/persistence/save/data/" + name, std::ios::binary) << text;
+    }
+};
+
+TEST_F(RecordsTest, DefaultTreesMatchTheirGoldenFiles) {
+    const std::string user = ToJson(CloudSaveData());
+    const std::string device = ToJson(DeviceData());
+    MaybeWriteGolden("DefaultUserData.json", user);
+    MaybeWriteGolden("DefaultDeviceData.json", device);
+    EXPECT_EQ(user, Golden("DefaultUserData.json"));
+    EXPECT_EQ(device, Golden("DefaultDeviceData.json"));
+}
+
+TEST_F(RecordsTest, DefaultTreeLeavesNullMembersOutAndWritesEveryValue) {
+    const Ser::Value tree = JsonSerializer()->ParseJson(ToJson(CloudSaveData()));
+    for (auto keys : {std::initializer_list<const char*>{"characterData", "characters"}, {"robotData", "robots"},
+                      {"vaults", "ownedVaults"}, {"bonusXpWeekends", "tags"}, {"shopOffersData", "freeFlashDeals"},
+                      {"shopOffersData", "adFlashDeals"}, {"shopOffersData", "conversionFlashDeals"},
+                      {"preferences", "language"}, {"vaults", "activeVault"}})
+        EXPECT_EQ(Path(tree, keys), nullptr) << *keys.begin() << "." << *(keys.begin() + 1);
+    ASSERT_NE(Path(tree, {"activeInfinitePowerupData", "activeInfinitePowerups"}), nullptr);
+    EXPECT_TRUE(Path(tree, {"activeInfinitePowerupData", "activeInfinitePowerups"})->isDictionary());
+    EXPECT_EQ(Path(tree, {"leaderboardSaveData", "claimedSinglePlayerLeaderboardScore"})->asInt64(), -1);
+    EXPECT_EQ(Path(tree, {"multiplierData", "scoreMultiplier"})->asInt64(), 1);
+    EXPECT_TRUE(Path(tree, {"preferences", "music"})->asBool());
+    EXPECT_TRUE(Path(tree, {"preferences", "soundEffects"})->asBool());
+    EXPECT_EQ(Path(tree, {"dataVersion"})->asInt64(), 6);
+    EXPECT_EQ(Path(tree, {"currentDataVersion"}), nullptr);
+}
+
+TEST_F(RecordsTest, FileHoldingOnlyTheVersionLoadsAsDefaultTree) {
+    const auto loaded = FromJson<CloudSaveData>(R"({"dataVersion": 6})");
+    EXPECT_EQ(ToJson(loaded), ToJson(CloudSaveData()));
+    EXPECT_EQ(loaded.unlocksData.unlockedZonesByWorld.at(LevelWorld::Main),
+              LevelZone::Zone1 | LevelZone::Zone2 | LevelZone::Zone3);
+}
+
+TEST_F(RecordsTest, StoredZonesReplaceTheDefaultMap) {
+    const auto loaded = FromJson<CloudSaveData>(R"({"unlocksData": {"unlockedZonesByWorld": {"Rooftops": "Zone2"}}})");
+    ASSERT_EQ(loaded.unlocksData.unlockedZonesByWorld.size(), 1u);
+    EXPECT_EQ(loaded.unlocksData.unlockedZonesByWorld.at(LevelWorld::Rooftops), LevelZone::Zone2);
+}
+
+CloudSaveData FullTree() {
+    CloudSaveData d;
+    d.inventoryData.currencies.insert_or_assign("coins", 120);
+    d.inventoryData.ownedItems.insert_or_assign("magnet_1", 2);
+    d.inventoryData.shieldCharges = 3;
+    d.inventoryData.newItems.insert("robot_a");
+    d.multiplierData.scoreMultiplier = 4;
+    d.multiplierData.scoreMultiplierOnboardingSeen = true;
+    d.characterData.selected = "ace";
+    d.characterData.characters.emplace();
+    d.characterData.characters->insert_or_assign("ace", CharacterState(true, true, 3));
+    d.characterData.selectedSkins.emplace();
+    d.characterData.selectedSkins->insert_or_assign("ace", "gold");
+    d.robotData.robots.emplace();
+    d.robotData.robots->insert_or_assign("bolt", RobotState(2));
+    d.timestampData.nextMissionRefresh = Engine::DateTime(2024, 5, 6, 7, 8, 9, Engine::DateTimeKind::Utc);
+    d.preferences.language = "de";
+    d.preferences.highFrameRate = false;
+    d.vaults.roomHackingBoostDuration = Engine::TimeSpan(0, 5, 0);
+    d.vaults.ownedVaults.emplace();
+    d.vaults.ownedVaults->insert_or_assign(VaultType::Gold, 2);
+    d.vaults.previouslyOwnedVaults.emplace();
+    d.vaults.previouslyOwnedVaults->insert(VaultType::CityJourney2);
+    d.vaults.assigneeSlotIndeces.emplace();
+    d.vaults.assigneeSlotIndeces->insert_or_assign("bolt", 1);
+    d.vaults.activeVault = VaultState(VaultType::Silver, 10, 4, Engine::DateTime(2024, 1, 2, 0, 0, 0, Engine::DateTimeKind::Utc));
+    StatsCollection s;
+    s.runs = 5;
+    s.pickedUpPowerups.insert_or_assign("magnet", 7);
+    d.stats.characterStats.insert_or_assign("ace", s);
+    d.onboardingData.onboardingCompleted.insert("Workshop");
+    d.inAppSaveData.purchaseHistory.insert_or_assign("t1", "gems_small");
+    d.promoCodeData.savedPromoCodes.insert("HELLO");
+    d.hideoutData.roomData.insert_or_assign("vault", Vellgate::Hideout::SerializedHideoutRoomData{2, true, false});
+    d.hideoutData.researchAssignmentStates.insert_or_assign(
+        "r1", Vellgate::Hideout::Upgrades::ResearchAssignmentState(1, Engine::DateTime(2024, 3, 1, 0, 0, 0, Engine::DateTimeKind::Utc),
+                                                                   Engine::DateTime(2024, 3, 2, 0, 0, 0, Engine::DateTimeKind::Utc)));
+    Vellgate::Hideout::SerializedMissionData m;
+    m.generatorGuid = "g";
+    m.rewards.push_back({"coins", 50});
+    m.slots = {1, 2};
+    m.timeReduction = Engine::TimeSpan(0, 1, 0);
+    d.hideoutData.currentMissionsData.insert_or_assign("slot0", m);
+    d.hideoutData.assignedData.insert_or_assign("ace", Vellgate::Hideout::SerializedAssigneeData{"ace", "slot0", 0});
+    d.unlocksData.unlocks.insert("DailyGift");
+    d.unlocksData.unlockedLevelWorlds = LevelWorld::Rooftops;
+    d.areaSaveData.visitedAreas.insert("Main-Zone1");
+    d.userData.userAge = 30;
+    d.userData.targetedAdsAllowed = true;
+    d.userData.analyticsUserId = "HALVEX-x";
+    d.dailyGiftData.entries.push_back({{"coins", 10}, true});
+    d.droneDelivery.droneDeliveryLootTable.push_back({"coins", 3, 1});
+    d.droneDelivery.openedDroneDeliveries.push_back(true);
+    d.dailyGoalsData.progress.insert_or_assign("g1", Vellgate::Economy::DailyGoalsProgress{2, true, Ser::Value("x")});
+    d.shopOffersData.freeFlashDeals.emplace();
+    d.shopOffersData.freeFlashDeals->push_back(FreeFlashDealSaveData(5, "keys", true));
+    d.shopOffersData.conversionFlashDeals.emplace();
+    d.shopOffersData.conversionFlashDeals->push_back(ConversionFlashDealSaveData(1, "keys", 100, "coins", false));
+    d.dailySurpriseData.completedRewards.insert_or_assign("s1", true);
+    d.energySaveData.energyCapacity.insert_or_assign("boost", Vellgate::Economy::EnergyCapacityInfo(std::nullopt, 3));
+    d.piggyBankSaveData.amount = 9;
+    d.activeInfinitePowerupData.activeInfinitePowerups.insert_or_assign(
+        "jetpack", Engine::DateTime(2024, 7, 1, 0, 0, 0, Engine::DateTimeKind::Utc));
+    d.bonusXpWeekends.tags.emplace();
+    d.bonusXpWeekends.tags->insert_or_assign(Vellgate::LiveOps::Events::BonusXpWeekendTag::PopupSeen,
+                                             Engine::DateTime(2024, 8, 1, 0, 0, 0, Engine::DateTimeKind::Utc));
+    d.timeTrialChallengeEvents["TimeTrialUnderground"].personalBest = 12.5f;
+    d.hackBallChallengeEvents["HackAttackDowntown"].attempts = 2;
+    d.goldRushChallengeEvents["GoldRushDowntown"].ShowPlayAttemptsImpact = true;
+    d.earnHammersBonusEventData.claimedRewardGUIDs.insert("r");
+    d.eventHubSaveData.hubLastShownTime = Engine::DateTime(2024, 9, 1, 0, 0, 0, Engine::DateTimeKind::Utc);
+    d.seasonPassData.accumulatedXpPerSeason.insert_or_assign("s1", 18446744073709551615ull);
+    d.seasonPassData.claimableRewards.insert_or_assign(
+        "c", Vellgate::LiveOps::Progression::SerializableSeasonTrackEntry{{"gems", 1}, "s1",
+                                                                         Vellgate::LiveOps::Progression::SeasonTrackType::Premium, 4});
+    d.playersJourneyData.accumulatedScore = 77;
+    d.talentsData.talentsActivated.insert_or_assign("t", true);
+    d.setDataVersion(6);
+    return d;
+}
+
+TEST_F(RecordsTest, EveryStoredFormRoundTripsWithItsKeys) {
+    const CloudSaveData full = FullTree();
+    const std::string text = ToJson(full);
+    const CloudSaveData back = FromJson<CloudSaveData>(text);
+    EXPECT_EQ(ToJson(back), text);
+
+    // Spot checks of the exact keys and forms a peer file relies on.
+    const Ser::Value tree = JsonSerializer()->ParseJson(text);
+    EXPECT_EQ(Path(tree, {"characterData", "characters", "ace", "wasUnlockCelebrated"})->asBool(), true);
+    EXPECT_EQ(Path(tree, {"robotData", "robots", "bolt", "level"})->asInt64(), 2);
+    EXPECT_EQ(Path(tree, {"vaults", "ownedVaults", "Gold"})->asInt64(), 2);
+    EXPECT_EQ(Path(tree, {"vaults", "activeVault", "type"})->asString(), "Silver");
+    EXPECT_EQ(Path(tree, {"vaults", "roomHackingBoostDuration"})->asString(), "00:05:00");
+    EXPECT_EQ(Path(tree, {"vaults", "assigneeSlotIndeces", "bolt"})->asInt64(), 1);
+    EXPECT_EQ(Path(tree, {"timestampData", "nextMissionRefresh"})->asString(), "2024-05-06T07:08:09.0000000Z");
+    EXPECT_EQ(Path(tree, {"unlocksData", "unlockedLevelWorlds"})->asString(), "Rooftops");
+    EXPECT_EQ(Path(tree, {"bonusXpWeekends", "tags", "PopupSeen"})->asString(), "2024-08-01T00:00:00.0000000Z");
+    EXPECT_EQ(Path(tree, {"energySaveData", "energyCapacity", "boost", "extraCapacityAmount"})->asInt64(), 3);
+    EXPECT_EQ(Path(tree, {"energySaveData", "energyCapacity", "boost", "endTime"}), nullptr);
+    EXPECT_EQ(Path(tree, {"seasonPassData", "claimableRewards", "c", "trackType"})->asString(), "Premium");
+    EXPECT_EQ(Path(tree, {"seasonPassData", "accumulatedXpPerSeason", "s1"})->asUInt64(), 18446744073709551615ull);
+    EXPECT_EQ(Path(tree, {"goldRushChallengeEvents", "GoldRushDowntown", "ShowPlayAttemptsImpact"})->asBool(), true);
+    EXPECT_EQ(Path(tree, {"hideoutData", "researchAssignmentStates", "r1", "endTime"})->asString(),
+              "2024-03-02T00:00:00.0000000Z");
+    EXPECT_TRUE(Path(tree, {"droneDelivery", "openedDroneDeliveries"})->asList().at(0).asBool());
+    EXPECT_EQ(Path(tree, {"dailyGoalsData", "progress", "g1", "extraData"})->asString(), "x");
+    EXPECT_EQ(back.vaults.activeVault, full.vaults.activeVault);
+    EXPECT_EQ(back.shopOffersData.conversionFlashDeals, full.shopOffersData.conversionFlashDeals);
+}
+
+TEST_F(RecordsTest, DeviceRecordRoundTripsWithResumeSave) {
+    ResumeRunSaveData::InitializeType(nullptr, "2.3.4");
+    DeviceData d;
+    d.onlineSettingsSetUsed = Vellgate::Online::OnlineSettingsSetInfo("id1", "set", "desc",
+                                                                      Engine::DateTime(2024, 1, 1, 0, 0, 0, Engine::DateTimeKind::Utc));
+    d.userFeedbackData.feedbackAsked.insert_or_assign(
+        "run", Vellgate::Online::FeedbackAskedEntry{Engine::DateTime(2024, 2, 1, 0, 0, 0, Engine::DateTimeKind::Utc), 2});
+    d.halvexDeviceId = "dev-1";
+    RunDataCollection run;
+    run.currencyPickedUp.push_back({"coins", 40});
+    run.vaultTypePickedUp = VaultType::Bronze;
+    Vellgate::Analytics::SingleRunAnalyticsData analytics;
+    analytics.mainZoneCompletionCount.insert_or_assign(LevelZone::Zone2, 1);
+    analytics.adSpaces["menu"].push_back({1.5f, std::nullopt});
+    MilestoneCollection milestones;
+    milestones.oncePerRunOnlyReceived.push_back({"p", "t"});
+    d.resumeRunData = ResumeRunSaveData(run, GameSpeedCollection{}, analytics, LevelCollection{LevelWorld::Main, LevelZone::Zone1, true},
+                                        milestones, std::string("NormalRunMode"));
+    const std::string text = ToJson(d);
+    const auto back = FromJson<DeviceData>(text);
+    EXPECT_EQ(ToJson(back), text);
+    const Ser::Value tree = JsonSerializer()->ParseJson(text);
+    EXPECT_EQ(Path(tree, {"resumeRunData", "appVersion"})->asString(), "2.3.4");
+    EXPECT_EQ(Path(tree, {"resumeRunData", "gameMode"})->asString(), "NormalRunMode");
+    EXPECT_EQ(Path(tree, {"resumeRunData", "savedRunData", "currencyPickedUp"})->asList().at(0).asDictionary().Find("Item1")->asString(),
+              "coins");
+    EXPECT_EQ(Path(tree, {"userFeedbackData", "feedbackAsked", "run", "Item2"})->asInt64(), 2);
+    EXPECT_EQ(Path(tree, {"onlineSettingsSetUsed", "name"})->asString(), "set");
+    ASSERT_TRUE(back.resumeRunData.savedLevelData());
+    EXPECT_TRUE(back.resumeRunData.savedLevelData()->skyplateActive);
+    ResumeRunSaveData::ResetTypeForTests();
+}
+
+TEST(VaultStateTest, ClampsTotalAndOpenedCount) {
+    struct Case {
+        double total, opened, expectTotal, expectOpened;
+    } cases[] = {{10, 12, 10, 10}, {10, -1, 10, 0}, {-5, 3, 0, 0}, {8, 4, 8, 4}};
+    for (const auto& c : cases) {
+        VaultState v(VaultType::Tier1, c.total, c.opened, std::nullopt);
+        EXPECT_EQ(v.totalPackets(), c.expectTotal);
+        EXPECT_EQ(v.packetsOpened(), c.expectOpened);
+    }
+    const Engine::DateTime t(2024, 1, 1, 0, 0, 0, Engine::DateTimeKind::Utc);
+    const VaultState updated = VaultState(VaultType::Gold, 10, 2, std::nullopt).Update(-3, t);
+    EXPECT_EQ(updated.packetsOpened(), 0);
+    EXPECT_EQ(updated.type(), VaultType::Gold);
+    EXPECT_EQ(updated.updatedTime(), t);
+    EXPECT_EQ(VaultState(VaultType::Gold, 10, 8, std::nullopt).Update(5, t).packetsOpened(), 10);
+}
+
+TEST(CopyOperationsTest, ReplaceOnlyWhatIsGiven) {
+    const CharacterState s(true, true, 2);
+    EXPECT_EQ(s.With(std::nullopt, std::nullopt, 5), CharacterState(true, true, 5));
+    EXPECT_EQ(s.With(false), CharacterState(false, true, 2));
+    EXPECT_EQ(RobotState(3).With().level(), 3);
+    EXPECT_TRUE(FreeFlashDealSaveData(5, "keys", false).Consumed(true).consumed());
+    EXPECT_EQ(ConversionFlashDealSaveData(1, "a", 2, "b", false).Consumed(true),
+              ConversionFlashDealSaveData(1, "a", 2, "b", true));
+}
+
+class ResumeRunTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ResumeRunSaveData::InitializeType([] { return std::vector<LevelWorld>{LevelWorld::Main}; }, "1.0");
+    }
+    void TearDown() override { ResumeRunSaveData::ResetTypeForTests(); }
+    static ResumeRunSaveData Stored(std::string mode = "NormalRunMode", LevelWorld world = LevelWorld::Main) {
+        return ResumeRunSaveData(RunDataCollection{}, GameSpeedCollection{}, Vellgate::Analytics::SingleRunAnalyticsData{},
+                                 LevelCollection{world, LevelZone::Zone1, false}, MilestoneCollection{}, std::move(mode));
+    }
+};
+
+TEST_F(ResumeRunTest, OnlyACompleteValidSaveOfThisVersionAndModeResumes) {
+    EXPECT_FALSE(ResumeRunSaveData().DoesSaveExists());
+    EXPECT_TRUE(Stored().DoesSaveExists());
+    EXPECT_FALSE(Stored("TimeTrialGameMode").DoesSaveExists());
+    EXPECT_FALSE(Stored("NormalRunMode", LevelWorld::Rooftops).DoesSaveExists());
+
+    ResumeRunSaveData invalid = Stored();
+    invalid.saveIsValid = false;
+    EXPECT_FALSE(invalid.DoesSaveExists());
+
+    ResumeRunSaveData otherVersion = Stored();
+    ResumeRunSaveData::InitializeType([] { return std::vector<LevelWorld>{LevelWorld::Main}; }, "1.1");
+    EXPECT_FALSE(otherVersion.DoesSaveExists());
+}
+
+TEST_F(ResumeRunTest, ClearSaveKeepsModeVersionAndValidity) {
+    ResumeRunSaveData s = Stored();
+    s.ClearSave();
+    EXPECT_FALSE(s.DoesSaveExists());
+    EXPECT_TRUE(s.saveIsValid);
+    EXPECT_EQ(s.gameMode(), std::optional<std::string>("NormalRunMode"));
+    EXPECT_EQ(s.appVersion, "1.0");
+    EXPECT_FALSE(s.savedRunData());
+}
+
+} // namespace

@@ -1,0 +1,258 @@
+// The save game over a real folder: first start, quit, restart and the
+// backup generation; fall-backs that must never lose progress; the
+// account folder; and a save that fails at every one of its file
+// operations in turn.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "SaveTestSupport.h"
+#include "engine/base/Errors.h"
+#include "engine/base/FileStream.h"
+#include "engine/loop/FrameLoop.h"
+#include "persistence/save/ChangeableUserData.h"
+#include "persistence/save/CloudSaveData.h"
+#include "persistence/save/DataMigrations.h"
+#include "persistence/save/DeviceData.h"
+#include "persistence/save/Inventory.h"
+#include "persistence/save/SaveGame.h"
+#include "persistence/storage/FileOperations.h"
+
+using namespace SaveTestSupport;
+using namespace Vellgate::Persistence::Save;
+
+namespace {
+
+constexpr const char* UserFile = "offlineUser/userData";
+
+// Fails the n-th of the operations an atomic save must not assume away
+// (fsync of the file, rename, fsync of the folder); 0 never fails.
+class FailingOperations final : public Sto::FileOperations {
+public:
+    explicit FailingOperations(int failAt) : _failAt(failAt) {}
+    void SyncFile(Engine::FileStream& file) override {
+        Step("sync");
+        FileOperations::SyncFile(file);
+    }
+    void Rename(const std::string& from, const std::string& to) override {
+        Step("rename");
+        FileOperations::Rename(from, to);
+    }
+    void SyncFolder(const std::string& folder) override {
+        Step("sync folder");
+        FileOperations::SyncFolder(folder);
+    }
+    int count() const { return _count; }
+
+private:
+    void Step(const char* what) {
+        if (++_count == _failAt) throw Engine::IOError(std::string("injected failure of ") + what);
+    }
+    int _failAt;
+    int _count = 0;
+};
+
+class SaveGameTest : public SaveFixture {
+protected:
+    std::unique_ptr<SaveGame> Start(std::optional<std::string> tag = std::nullopt,
+                                    std::shared_ptr<Sto::FileOperations> operations = nullptr) {
+        auto fs = FileSystem(2);
+        if (operations) fs = fs->WithFileOperations(std::move(operations));
+        return std::make_unique<SaveGame>(std::make_shared<FixedAuth>(std::move(tag)), fs, JsonSerializer(),
+                                          [] { return DataMigrations::CreateDefault(); });
+    }
+    int StoredCoins(const std::string& path) {
+        const Ser::Value tree = ReadJson(path, SaveSalts::UserData(6));
+        const Ser::Value* coins = Path(tree, {"inventoryData", "currencies", "coins"});
+        return coins ? static_cast<int>(coins->asInt64()) : 0;
+    }
+    void SaveCoins(int coins) {
+        auto game = Start();
+        ASSERT_FALSE(game->loadError());
+        game->inventory().SetCurrencyCount("coins", coins);
+        ASSERT_TRUE(game->Save());
+    }
+};
+
+TEST_F(SaveGameTest, FirstStartQuitRestartAndBackupGeneration) {
+    {
+        auto game = Start();
+        EXPECT_FALSE(game->loadError());
+        EXPECT_EQ(game->device().dataVersion(), 1);
+        EXPECT_EQ(game->inventory().GetCurrencyCount("coins"), 0);
+        EXPECT_TRUE(Listing().empty()) << "a first start writes nothing";
+
+        game->inventory().SetCurrencyCount("coins", 10);
+        game->user().setAnalyticsUserId("HALVEX-1");
+        game->device().halvexDeviceId = "device-1";
+        _runtime->loop().Quit();
+        _runtime->RunFrame();
+        EXPECT_EQ(Listing(), (std::vector<std::string>{"deviceData", UserFile}));
+        EXPECT_EQ(StoredCoins(UserFile), 10);
+        EXPECT_EQ(Path(ReadJson("deviceData", SaveSalts::DeviceData()), {"halvexDeviceId"})->asString(), "device-1");
+    }
+    _runtime.reset();
+    Vellgate::Core::App::ApplicationState::ResetForTests();
+    _runtime = std::make_unique<Engine::Runtime>();
+
+    auto game = Start();
+    ASSERT_FALSE(game->loadError());
+    EXPECT_EQ(game->inventory().GetCurrencyCount("coins"), 10);
+    EXPECT_EQ(game->user().analyticsUserId(), "HALVEX-1");
+    EXPECT_EQ(game->device().halvexDeviceId, std::optional<std::string>("device-1"));
+
+    game->inventory().SetCurrencyCount("coins", 11);
+    _runtime->loop().PostPause(true);
+    _runtime->RunFrame();
+    EXPECT_EQ(StoredCoins(UserFile), 11);
+    EXPECT_EQ(StoredCoins(std::string(UserFile) + ".bak"), 10);
+}
+
+TEST_F(SaveGameTest, AccountTagNamesTheFolderOnlyWhenSafe) {
+    struct Case {
+        std::optional<std::string> tag;
+        std::string folder;
+    } cases[] = {{std::nullopt, "offlineUser"}, {"Player_42-x", "Player_42-x"}, {"../evil", "offlineUser"},
+                 {"a/b", "offlineUser"},        {"", "offlineUser"},            {std::string(65, 'a'), "offlineUser"}};
+    for (const auto& c : cases) {
+        auto game = Start(c.tag);
+        EXPECT_EQ(game->currentlyLoadedUserId(), c.folder);
+        EXPECT_EQ(game->userDataFile(), c.folder + "/userData");
+    }
+    auto game = Start("Player_42-x");
+    ASSERT_TRUE(game->Save());
+    EXPECT_EQ(Listing(), (std::vector<std::string>{"Player_42-x/userData", "deviceData"}));
+}
+
+TEST_F(SaveGameTest, DamagedOrMissingMainFileFallsBackToTheBackup) {
+    struct Case {
+        const char* name;
+        std::function<void(SaveGameTest&)> damage;
+    } cases[] = {
+        {"corrupt", [](SaveGameTest& t) { t.WriteRaw(UserFile, "not an envelope at all, just text"); }},
+        {"empty", [](SaveGameTest& t) { t.WriteRaw(UserFile, ""); }},
+        {"truncated", [](SaveGameTest& t) { t.WriteRaw(UserFile, t.ReadRaw(UserFile).substr(0, 30)); }},
+        {"missing", [](SaveGameTest& t) { std::filesystem::remove(t.At(UserFile)); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::filesystem::remove_all(root());
+        SaveCoins(5);
+        SaveCoins(6);
+        c.damage(*this);
+        auto game = Start();
+        ASSERT_FALSE(game->loadError());
+        EXPECT_EQ(game->inventory().GetCurrencyCount("coins"), 5);
+    }
+}
+
+TEST_F(SaveGameTest, NoBackupLeftFailsTheLoadAndNothingIsWritten) {
+    SaveCoins(5);
+    WriteRaw(UserFile, "broken");
+    auto game = Start();
+    ASSERT_TRUE(game->loadError());
+    EXPECT_THROW(std::rethrow_exception(game->loadError()), Engine::InvalidDataError);
+    EXPECT_EQ(game->inventory().GetCurrencyCount("coins"), 0);
+    EXPECT_FALSE(game->Save());
+    EXPECT_EQ(ReadRaw(UserFile), "broken");
+}
+
+TEST_F(SaveGameTest, OlderVersionIsMigratedOnLoad) {
+    WriteJson(UserFile, R"({"dataVersion": 5, "inventoryData": {"currencies": {"coins": 8}}})", SaveSalts::UserData(5));
+    WriteJson("deviceData", R"({"halvexDeviceId": "d"})", std::nullopt);
+    auto game = Start();
+    ASSERT_FALSE(game->loadError());
+    EXPECT_EQ(game->inventory().GetCurrencyCount("coins"), 8);
+    EXPECT_EQ(game->device().halvexDeviceId, std::optional<std::string>("d"));
+    EXPECT_EQ(Listing(), (std::vector<std::string>{"deviceData", UserFile}));
+}
+
+TEST_F(SaveGameTest, ClearSaveGameStartsFreshAndRemovesTheKey) {
+    SaveCoins(5);
+    Engine::PlayerPrefs::current().SetInt("clearSaveGame", 1);
+    auto game = Start();
+    ASSERT_FALSE(game->loadError());
+    EXPECT_EQ(game->inventory().GetCurrencyCount("coins"), 0);
+    EXPECT_FALSE(Engine::PlayerPrefs::current().HasKey("clearSaveGame"));
+    ASSERT_TRUE(game->Save());
+    EXPECT_EQ(StoredCoins(UserFile), 0);
+}
+
+TEST_F(SaveGameTest, FailedUserWriteStillWritesTheDeviceFile) {
+    SaveCoins(5);
+    auto game = Start();
+    int failed = 0;
+    auto sub = game->saveFailed().Subscribe([&] { ++failed; });
+    // A folder where the temporary file must go makes only the user write fail.
+    std::filesystem::create_directories(At(std::string(UserFile) + ".temp"));
+    game->inventory().SetCurrencyCount("coins", 6);
+    game->device().halvexDeviceId = "after";
+    EXPECT_FALSE(game->Save());
+    EXPECT_EQ(failed, 1);
+    EXPECT_EQ(StoredCoins(UserFile), 5);
+    EXPECT_EQ(Path(ReadJson("deviceData", SaveSalts::DeviceData()), {"halvexDeviceId"})->asString(), "after");
+}
+
+TEST_F(SaveGameTest, MissingArgumentsAreNamed) {
+    auto fs = FileSystem();
+    auto auth = std::make_shared<FixedAuth>();
+    auto ser = JsonSerializer();
+    try {
+        SaveGame(nullptr, fs, ser, nullptr);
+        ADD_FAILURE();
+    } catch (const Engine::ArgumentNullError& e) {
+        EXPECT_EQ(e.paramName(), "auth");
+    }
+    try {
+        SaveGame(auth, nullptr, ser, nullptr);
+        ADD_FAILURE();
+    } catch (const Engine::ArgumentNullError& e) {
+        EXPECT_EQ(e.paramName(), "fileSystem");
+    }
+    try {
+        SaveGame(auth, fs, nullptr, nullptr);
+        ADD_FAILURE();
+    } catch (const Engine::ArgumentNullError& e) {
+        EXPECT_EQ(e.paramName(), "serializer");
+    }
+}
+
+// For every file operation of a save in turn: make it fail, then start
+// again. The next start must load the last completed save or its backup,
+// never defaults while a good file exists.
+TEST_F(SaveGameTest, FailureAtAnyStepOfASaveKeepsAGoodGeneration) {
+    SaveCoins(1);
+    SaveCoins(2);
+    const std::filesystem::path pristine = _root.string() + "-pristine";
+    std::filesystem::remove_all(pristine);
+    std::filesystem::copy(_root, pristine, std::filesystem::copy_options::recursive);
+
+    auto counter = std::make_shared<FailingOperations>(0);
+    {
+        auto game = Start(std::nullopt, counter);
+        game->inventory().SetCurrencyCount("coins", 3);
+        ASSERT_TRUE(game->Save());
+    }
+    const int steps = counter->count();
+    ASSERT_GT(steps, 4);
+
+    for (int n = 1; n <= steps; ++n) {
+        SCOPED_TRACE("failing operation " + std::to_string(n));
+        std::filesystem::remove_all(_root);
+        std::filesystem::copy(pristine, _root, std::filesystem::copy_options::recursive);
+        {
+            auto game = Start(std::nullopt, std::make_shared<FailingOperations>(n));
+            ASSERT_FALSE(game->loadError());
+            game->inventory().SetCurrencyCount("coins", 3);
+            EXPECT_FALSE(game->Save());
+        }
+        auto next = Start();
+        ASSERT_FALSE(next->loadError());
+        const int coins = next->inventory().GetCurrencyCount("coins");
+        EXPECT_TRUE(coins == 2 || coins == 3) << coins;
+    }
+    std::filesystem::remove_all(pristine);
+}
+
+} // namespace
