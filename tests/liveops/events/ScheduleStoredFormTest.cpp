@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <exception>
+#include <ostream>
 #include <optional>
 #include <string>
 #include <vector>
@@ -14,6 +15,15 @@
 #include "persistence/serialization/ConversionError.h"
 #include "persistence/serialization/Serializer.h"
 #include "persistence/serialization/SerializerExtensions.h"
+
+// Readable failures: the stored form itself.
+namespace Vellgate::LiveOps::Events {
+void PrintTo(const Schedule& schedule, std::ostream* os) {
+    Persistence::Serialization::Serializer json;
+    json.indent = false;
+    *os << Persistence::Serialization::JsonSerializerExtensions::ToJson(json, schedule);
+}
+} // namespace Vellgate::LiveOps::Events
 
 namespace {
 

@@ -48,7 +48,9 @@ void ExpectPeriods(const std::vector<PeriodCase>& cases) {
             // ToString shows seconds only; compare the ticks too.
             EXPECT_EQ(actual->start().ticks(), c.expected->start().ticks());
             EXPECT_EQ(actual->end().has_value(), c.expected->end().has_value());
-            if (actual->end() && c.expected->end()) EXPECT_EQ(actual->end()->ticks(), c.expected->end()->ticks());
+            if (actual->end() && c.expected->end()) {
+                EXPECT_EQ(actual->end()->ticks(), c.expected->end()->ticks());
+            }
         }
     }
 }

@@ -1,0 +1,12 @@
+#include "app/root/AppInitializedTypes.h"
+
+#include "app/root/InitializedTypeList.h"
+#include "app/states/CameraMachineBehaviour.h"
+
+namespace Vellgate::App::Root {
+
+void AppInitializedTypes::Fill(InitializedTypeList& list, Engine::TypeRegistry& registry) {
+    list.Add<States::CameraMachineBehaviour>(registry);
+}
+
+} // namespace Vellgate::App::Root

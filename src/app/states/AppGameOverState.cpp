@@ -1,0 +1,20 @@
+#include "app/states/AppGameOverState.h"
+
+#include "app/states/AppMenuState.h"
+#include "app/states/AppRunState.h"
+#include "run/GameMode.h"
+#include "run/IRun.h"
+
+namespace Vellgate::App::States {
+
+void AppGameOverState::OnEnter(AppState* oldState) {
+    auto* runState = dynamic_cast<AppRunState*>(oldState);
+    if (!runState) return;
+    if (Run::IRun* run = runState->finishedRun())
+        if (Run::GameMode* mode = run->gameMode()) mode->HandleGameOver(*run);
+    machine().ChangeState<AppMenuState>();
+}
+
+void AppGameOverState::OnLeave(AppState* newState) { (void)newState; }
+
+} // namespace Vellgate::App::States

@@ -1,0 +1,269 @@
+#include "app/states/AppRunState.h"
+
+#include "app/root/Service.h"
+#include "app/states/AppMenuState.h"
+#include "app/states/CameraMachineBehaviour.h"
+#include "core/util/Easings.h"
+#include "core/values/EventVariableFloat.h"
+#include "engine/base/Errors.h"
+#include "engine/scene/Transform.h"
+#include "level/IntroLevelChunk.h"
+#include "run/GameMode.h"
+#include "run/IRunData.h"
+#include "run/InRunStateDeath.h"
+#include "run/InRunStateGetawayDrone.h"
+#include "run/InRunStateIdle.h"
+#include "run/InRunStateIntro.h"
+#include "run/InRunStateNormal.h"
+#include "run/InRunStatePause.h"
+#include "run/Run.h"
+#include "run/camera/CameraRunState.h"
+#include "run/camera/CameraState.h"
+#include "run/character/ICharacter.h"
+#include "run/level/IGameSpeedProviderAdmin.h"
+#include "run/level/IGameTime.h"
+#include "run/level/ILevel.h"
+#include "ui/core/IUISystem.h"
+#include "ui/menu/IMainScreen.h"
+#include "ui/menu/StatusBarManager.h"
+#include "ui/run/IngameScreenBase.h"
+
+namespace Vellgate::App::States {
+
+using Root::Service;
+using Vellgate::Run::GameMode;
+using Vellgate::Run::InRunStateDeath;
+using Vellgate::Run::InRunStateGetawayDrone;
+using Vellgate::Run::InRunStateIdle;
+using Vellgate::Run::InRunStateIntro;
+using Vellgate::Run::InRunStateNormal;
+using Vellgate::Run::InRunStatePause;
+using Vellgate::Run::IRun;
+using Vellgate::Run::RunIntro;
+namespace Camera = Vellgate::Run::Camera;
+namespace Character = Vellgate::Run::Character;
+namespace RunLevel = Vellgate::Run::Level;
+
+AppRunState::AppRunState(IStateMachine<AppState>& machine)
+    : AppState(machine),
+      _ui(Service::Get<UI::Core::IUISystem>()),
+      _gameTime(Service::Get<RunLevel::IGameTime>()),
+      _cameraMachineBehaviour(Service::Get<CameraMachineBehaviour>()),
+      _statusBarManager(Service::Get<UI::Menu::StatusBarManager>()),
+      _cameraStateMachine(Service::Get<IStateMachine<Camera::CameraState>>()) {}
+
+AppRunState::~AppRunState() = default;
+
+void AppRunState::Init() {
+    _idleState = std::make_unique<InRunStateIdle>(_ingameMachine);
+    _introState = std::make_unique<InRunStateIntro>(_ingameMachine, *this);
+    _normalState = std::make_unique<InRunStateNormal>(
+        _ingameMachine, [this] { if (_currentRun) _runStarted.Publish(*_currentRun); }, *this);
+    _deathState = std::make_unique<InRunStateDeath>(_ingameMachine, *this);
+    _getawayDroneState = std::make_unique<InRunStateGetawayDrone>(_ingameMachine, *this);
+    _pauseState = std::make_unique<InRunStatePause>(_ingameMachine, _cameraMachineBehaviour.get());
+
+    // Intro and normal also lead back to idle: the application may leave
+    // the run state from them (quitting from the intro, or a run ended
+    // without death), and an in-run machine left there could never start
+    // the next run.
+    _ingameMachine.SetTransitions({
+        {_idleState.get(), {_introState.get()}},
+        {_introState.get(), {_normalState.get(), _idleState.get()}},
+        {_normalState.get(), {_pauseState.get(), _deathState.get(), _getawayDroneState.get(), _idleState.get()}},
+        {_getawayDroneState.get(), {_idleState.get()}},
+        {_deathState.get(), {_idleState.get(), _normalState.get()}},
+        {_pauseState.get(), {_idleState.get(), _normalState.get()}},
+    });
+    _ingameMachine.Start();
+}
+
+IRun* AppRunState::currentRun() const { return _currentRun.get(); }
+
+IRun* AppRunState::finishedRun() const { return _finishedRun.get(); }
+
+GameMode* AppRunState::currentMode() const { return _currentRun ? _currentRun->gameMode() : nullptr; }
+
+void AppRunState::PreloadGameLevel(std::shared_ptr<Run::Run> run, std::function<void()> onFinishedLevelGenerationPass) {
+    if (!run) throw Engine::ArgumentNullError("run");
+    DestroyCurrentRunAndLevel();
+    _currentRun = std::move(run);
+    _creatingRun.Publish(*_currentRun);
+    if (Character::ICharacter* character = _currentRun->character())
+        _dieSubscription = character->onDeath().Subscribe([this](Character::CollisionType type) { Die(type); });
+    _currentRun->level()->StartGeneration(*_currentRun, std::move(onFinishedLevelGenerationPass));
+    _runCreated.Publish(*_currentRun);
+}
+
+void AppRunState::DestroyCurrentRunAndLevel() {
+    if (!_currentRun) return;
+    _dieSubscription.Unsubscribe();
+    _currentRun->EndRun();
+    if (RunLevel::ILevel* level = _currentRun->level()) level->Destroy();
+    _finishedRun = std::move(_currentRun);
+    _currentRun.reset();
+}
+
+void AppRunState::OnEnter(AppState* oldState) {
+    if (!dynamic_cast<AppMenuState*>(oldState)) return;
+    const unsigned token = ++_startToken;
+    _cameraMachineBehaviour->SetMainCameraActive(true);
+    _statusBarManager->SetStatusBarMode(UI::Menu::StatusBarMode::None, false, false);
+
+    auto* mainScreen = dynamic_cast<UI::Menu::IMainScreen*>(_ui->currentScreen());
+    if (!mainScreen) {
+        StartRun(token);
+        return;
+    }
+    if (_hideMainMenuInstantly) {
+        mainScreen->SetNavigationActive(false, true, {});
+        mainScreen->HideMainPageButtons(true, true);
+        StartRun(token);
+        return;
+    }
+    mainScreen->SetNavigationActive(false, false, [this, token] {
+        if (StillStarting(token)) StartRun(token);
+    });
+    mainScreen->HideMainPageButtons(true, false);
+}
+
+void AppRunState::ShowIngameScreen() {
+    if (GameMode* mode = currentMode())
+        if (UI::Run::IngameScreenBase* screen = mode->ingameScreen()) screen->Show();
+}
+
+void AppRunState::StartRun(unsigned token) {
+    if (!_currentRun) return;
+    _ingameMachine.ChangeState<InRunStateIntro>();
+    _currentRun->StartRun();
+    Vellgate::Level::IntroLevelChunk* introChunk = _currentRun->level()->introChunk();
+    auto* cameraRunState = _cameraStateMachine->GetState<Camera::CameraRunState>();
+
+    switch (_intro) {
+    case RunIntro::Normal:
+        if (introChunk) {
+            _ui->HideCurrentScreen();
+            _cameraMachineBehaviour->SetOffset(Engine::Vector3(0.0f), Engine::Quaternion(1.0f, 0.0f, 0.0f, 0.0f));
+            introChunk->ExecuteIntroSequence([this, token] {
+                if (!StillStarting(token)) return;
+                ShowIngameScreen();
+                _ingameMachine.ChangeState<InRunStateNormal>();
+            });
+        } else {
+            // A run resumed from the save: it starts behind the pause screen.
+            ShowIngameScreen();
+            if (cameraRunState) cameraRunState->SkipTransition();
+            _ingameMachine.ChangeState<InRunStateNormal>();
+            GameMode* mode = currentMode();
+            UI::Run::IngameScreenBase* screen = mode ? mode->ingameScreen() : nullptr;
+            auto onPauseShown = [this, token] {
+                if (StillStarting(token)) _cameraMachineBehaviour->SetGameCamerasActiveOverride(std::nullopt);
+            };
+            if (screen)
+                screen->PauseRun(onPauseShown);
+            else
+                onPauseShown();
+        }
+        break;
+    case RunIntro::Skip:
+        if (cameraRunState) cameraRunState->SkipTransition();
+        if (introChunk) introChunk->SkipIntro();
+        ShowIngameScreen();
+        _normalState->StartNextRunSlowedDown();
+        _ingameMachine.ChangeState<InRunStateNormal>();
+        break;
+    case RunIntro::Challenge: {
+        if (cameraRunState) cameraRunState->SkipTransition();
+        if (introChunk) introChunk->SkipIntro();
+        _introState->SetCanUpdateRun(true);
+        if (_challengeIntroPayload) {
+            UI::Run::ChallengeIntroScreen::Payload payload = *_challengeIntroPayload;
+            payload.onCountdownFinished = [this, token] {
+                if (StillStarting(token)) _ingameMachine.ChangeState<InRunStateNormal>();
+            };
+            if (auto screen = Service::Get<UI::Run::ChallengeIntroScreen>()) screen->Show(std::move(payload));
+        }
+        _cameraStateMachine->ChangeState<Camera::CameraRunState>();
+        _normalState->SetChangeCameraState(false);
+        if (Character::ICharacter* character = _currentRun->character()) {
+            RunLevel::IGameSpeedProviderAdmin* speed = _currentRun->gameMode()->gameSpeedProviderAdmin();
+            if (speed) character->ChangeGameSpeed(speed->gameSpeed());
+            character->ToggleCharacterController(true);
+        }
+        _gameTime->AddTimeModifier(0.0f, 3.0f, Core::Util::Easings::Functions::CubicEaseOut);
+        _gameTime->baseTimeScale().setValue(1.0f);
+        if (Character::ICharacter* character = _currentRun->character()) character->SetAnimationSpeed(1.0f);
+        break;
+    }
+    }
+
+    _challengeIntroPayload.reset();
+    _intro = RunIntro::Normal;
+    _hideMainMenuInstantly = false;
+}
+
+void AppRunState::OnLeave(AppState* newState) {
+    (void)newState;
+    ++_startToken;
+    if (_currentRun) {
+        Character::ICharacter* character = _currentRun->character();
+        if (character && character->transform())
+            _currentRun->runData()->CalculateMissedCoinBags(character->transform()->position().z);
+    }
+    _cameraMachineBehaviour->SetMainCameraActive(false);
+    _dieSubscription.Unsubscribe();
+    // Left before the run got going (the menu was still hiding): already idle.
+    if (_ingameMachine.currentState() != _idleState.get()) _ingameMachine.ChangeState<InRunStateIdle>();
+    if (_currentRun) _runEnded.Publish(*_currentRun);
+    DestroyCurrentRunAndLevel();
+}
+
+void AppRunState::PauseRun() {
+    _ingameMachine.ChangeState<InRunStatePause>();
+    if (_currentRun) _currentRun->PauseRun();
+    _runPaused.Publish();
+}
+
+void AppRunState::ResumeRun() {
+    _ingameMachine.ChangeState<InRunStateNormal>();
+    _runResumed.Publish();
+}
+
+void AppRunState::SaveRunData() {
+    if (_currentRun) _currentRun->SaveCurrentRunResumeData();
+}
+
+void AppRunState::SkipIntro() {
+    _intro = RunIntro::Skip;
+    if (_currentRun)
+        if (Character::ICharacter* character = _currentRun->character()) character->SkipIntroSequence();
+}
+
+void AppRunState::SetChallengeIntro(std::string headerKey, std::string subHeaderKey,
+                                    const Engine::Object* challengeIcon, UI::Run::IIngameScreen* ingameScreen) {
+    _challengeIntroPayload = std::make_unique<UI::Run::ChallengeIntroScreen::Payload>(
+        std::move(headerKey), std::move(subHeaderKey), challengeIcon, ingameScreen);
+    _intro = RunIntro::Challenge;
+    _hideMainMenuInstantly = true;
+    if (_currentRun)
+        if (Character::ICharacter* character = _currentRun->character()) character->SkipIntroSequence();
+}
+
+void AppRunState::ForceKillPlayer() { _ingameMachine.ChangeState<InRunStateDeath>(); }
+
+void AppRunState::StartDroneRideGetaway() {
+    if (_currentRun) _currentRun->runData()->RunCompleted();
+    _runCompleted.Publish();
+    _ingameMachine.ChangeState<InRunStateGetawayDrone>();
+}
+
+void AppRunState::Revive() {
+    if (_ingameMachine.currentState() == _deathState.get()) _ingameMachine.ChangeState<InRunStateNormal>();
+}
+
+void AppRunState::Die(Character::CollisionType collisionType) {
+    (void)collisionType;
+    _ingameMachine.ChangeState<InRunStateDeath>();
+}
+
+} // namespace Vellgate::App::States

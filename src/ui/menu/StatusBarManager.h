@@ -1,0 +1,23 @@
+#pragma once
+// The status bar (currencies, energy) at the top of the UI root. Least
+// form: it keeps the mode it was given; the main-menu issue shows it.
+
+#include "engine/scene/Behaviour.h"
+#include "ui/menu/StatusBarMode.h"
+
+namespace Vellgate::UI::Menu {
+
+class StatusBarManager : public Engine::Behaviour {
+public:
+    virtual void SetStatusBarMode(StatusBarMode mode, bool instant, bool forceUpdate) {
+        (void)instant;
+        (void)forceUpdate;
+        _mode = mode;
+    }
+    StatusBarMode mode() const { return _mode; }
+
+private:
+    StatusBarMode _mode = StatusBarMode::None;
+};
+
+} // namespace Vellgate::UI::Menu

@@ -1,0 +1,325 @@
+#pragma once
+// A run state wired to least runs and recording fakes of the services it
+// resolves, inside an engine runtime (the camera host and intro chunks are
+// components).
+
+#include "app/root/IServiceResolver.h"
+#include "app/root/Service.h"
+#include "app/states/AppGameOverState.h"
+#include "app/states/AppLoadingState.h"
+#include "app/states/AppMenuState.h"
+#include "app/states/AppRunState.h"
+#include "app/states/CameraMachineBehaviour.h"
+#include "app/states/StateMachineBehaviour.h"
+#include "core/values/EventVariableFloat.h"
+#include "engine/loop/Runtime.h"
+#include "engine/reflect/TypeBuilder.h"
+#include "engine/scene/SceneObject.h"
+#include "level/IntroLevelChunk.h"
+#include "rendering/VFX.h"
+#include "level/LevelTreeNode.h"
+#include "run/GameMode.h"
+#include "run/IGameController.h"
+#include "run/IRunEvents.h"
+#include "run/Run.h"
+#include "run/RunData.h"
+#include "run/camera/CameraRunState.h"
+#include "run/character/ICharacter.h"
+#include "run/level/IGameSpeedProviderAdmin.h"
+#include "run/level/IGameTime.h"
+#include "run/level/ILevel.h"
+#include "ui/core/IUISystem.h"
+#include "ui/menu/IMainScreen.h"
+#include "ui/menu/MainScreen.h"
+#include "ui/menu/StatusBarManager.h"
+#include "ui/run/ChallengeIntroScreen.h"
+#include "ui/run/IngameScreenBase.h"
+#include "LogCapture.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace Vellgate::Tests {
+
+using App::States::AppRunState;
+using Vellgate::Run::IRun;
+
+class MapServiceResolver : public App::Root::IServiceResolver {
+public:
+    template <class T>
+    void Bind(std::shared_ptr<T> value) {
+        _map[&Engine::TypeRegistry::Default().Get<T>()] = std::move(value);
+    }
+    std::shared_ptr<void> Get(const Engine::TypeInfo& type) override {
+        auto it = _map.find(&type);
+        if (it == _map.end()) throw Engine::InvalidOperationError("No test binding for " + type.fullName());
+        return it->second;
+    }
+
+private:
+    std::map<const Engine::TypeInfo*, std::shared_ptr<void>> _map;
+};
+
+template <class T>
+std::shared_ptr<T> NotOwned(T* p) {
+    return std::shared_ptr<T>(p, [](T*) {});
+}
+
+class FakeUISystem : public UI::Core::IUISystem {
+public:
+    UI::Core::View* currentScreen() const override { return screen; }
+    void HideCurrentScreen() override { ++hides; }
+    void KillIngameFeedback() override {}
+    Engine::EventView<UI::Core::View*> screenChanged() override { return _changed.view(); }
+    Engine::EventView<UI::Core::View*> popupShown() override { return _popup.view(); }
+    Engine::EventView<> lastPopupClosed() override { return _closed.view(); }
+    UI::Core::View* screen = nullptr;
+    int hides = 0;
+
+private:
+    Engine::Event<UI::Core::View*> _changed, _popup;
+    Engine::Event<> _closed;
+};
+
+class FakeMainScreen : public UI::Menu::MainScreen, public UI::Menu::IMainScreen {
+public:
+    void SetNavigationActive(bool active, bool instant, std::function<void()> onComplete) override {
+        calls.push_back(std::string("nav ") + (active ? "on" : "off") + (instant ? " instant" : " animated"));
+        if (instant) {
+            if (onComplete) onComplete();
+        } else {
+            pending = std::move(onComplete);
+        }
+    }
+    void HideMainPageButtons(bool hide, bool instant) override {
+        calls.push_back(std::string("buttons ") + (hide ? "hidden" : "shown") + (instant ? " instant" : " animated"));
+    }
+    std::vector<std::string> calls;
+    std::function<void()> pending;
+};
+
+class FakeGameTime : public Vellgate::Run::Level::IGameTime {
+public:
+    void AddTimeModifier(float timeScale, float duration, Core::Util::Easings::Functions) override {
+        modifiers.push_back({timeScale, duration});
+    }
+    Core::Values::EventVariableFloat& baseTimeScale() override { return _base; }
+    std::vector<std::pair<float, float>> modifiers;
+
+private:
+    Core::Values::EventVariableFloat _base{0.0f};
+};
+
+class FakeCharacter : public Vellgate::Run::Character::ICharacter {
+public:
+    Engine::Transform* transform() const override { return at; }
+    Engine::EventView<Vellgate::Run::Character::CollisionType> onDeath() override { return death.view(); }
+    Engine::EventView<> onRevive() override { return revive.view(); }
+    void SkipIntroSequence() override { ++introSkips; }
+    void ChangeGameSpeed(float s) override { speed = s; }
+    void ToggleCharacterController(bool e) override { controller = e; }
+    void SetAnimationSpeed(float s) override { animationSpeed = s; }
+    Engine::Event<Vellgate::Run::Character::CollisionType> death;
+    Engine::Event<> revive;
+    Engine::Transform* at = nullptr;
+    int introSkips = 0;
+    float speed = 0, animationSpeed = -1;
+    bool controller = false;
+};
+
+class FakeLevel : public Vellgate::Run::Level::ILevel {
+public:
+    Vellgate::Run::Character::ICharacter* character() const override { return const_cast<FakeCharacter*>(&runner); }
+    Level::IntroLevelChunk* introChunk() const override { return intro; }
+    const Level::LevelTreeNode* currentNode() const override { return &node; }
+    void StartGeneration(IRun&, std::function<void()> onFinished) override {
+        ++generations;
+        if (onFinished) onFinished();
+    }
+    void Destroy() override { ++destroys; }
+    Engine::EventView<Level::LevelWorld> onWorldEnter() override { return worldEnter.view(); }
+    Engine::EventView<Level::LevelZone> onZoneEnter() override { return zoneEnter.view(); }
+    Engine::EventView<Engine::Vector3> onWorldReset() override { return worldReset.view(); }
+    FakeCharacter runner;
+    Level::IntroLevelChunk* intro = nullptr;
+    Level::LevelTreeNode node;
+    int generations = 0, destroys = 0;
+    Engine::Event<Level::LevelWorld> worldEnter;
+    Engine::Event<Level::LevelZone> zoneEnter;
+    Engine::Event<Engine::Vector3> worldReset;
+};
+
+class FakeIngameScreen : public UI::Run::IngameScreenBase {
+public:
+    void Show() override { ++shows; }
+    void PauseRun(std::function<void()> shown) override {
+        ++pauses;
+        pendingPause = std::move(shown);
+    }
+    int shows = 0, pauses = 0;
+    std::function<void()> pendingPause;
+};
+
+class FakeChallengeIntroScreen : public UI::Run::ChallengeIntroScreen {
+public:
+    void Show(Payload payload) override { shown.push_back(std::move(payload)); }
+    std::vector<Payload> shown;
+};
+
+class FixedSpeed : public Vellgate::Run::Level::IGameSpeedProviderAdmin {
+public:
+    float gameSpeed() const override { return 12.5f; }
+};
+
+class TestGameMode : public Vellgate::Run::GameMode, public std::enable_shared_from_this<TestGameMode> {
+public:
+    std::shared_ptr<Vellgate::Run::Run> PrepareRun() override {
+        auto level = std::make_shared<FakeLevel>();
+        level->intro = nextIntroChunk;
+        lastLevel = level;
+        return std::make_shared<Vellgate::Run::Run>(level, shared_from_this(), speed,
+                                                    [](IRun&) { return std::make_shared<Vellgate::Run::RunData>(); });
+    }
+    void HandleGameOver(IRun& run) override { gameOvers.push_back(&run); }
+    UI::Run::IngameScreenBase* ingameScreen() const override { return const_cast<FakeIngameScreen*>(&screen); }
+    Vellgate::Run::Level::IGameSpeedProviderAdmin* gameSpeedProviderAdmin() const override { return speed.get(); }
+    FakeIngameScreen screen;
+    std::shared_ptr<FixedSpeed> speed = std::make_shared<FixedSpeed>();
+    Level::IntroLevelChunk* nextIntroChunk = nullptr;
+    std::shared_ptr<FakeLevel> lastLevel;
+    std::vector<IRun*> gameOvers;
+};
+
+// The game controller's event side: the camera host hooks the run state's
+// events through it.
+class FakeGameController : public Vellgate::Run::IGameController {
+public:
+    Vellgate::Run::IRunEvents* runEvents() const override { return events; }
+    Engine::EventView<> eventsHooked() override { return _hooked.view(); }
+    IRun* currentRun() const override { return nullptr; }
+    IRun* finishedRun() const override { return nullptr; }
+    bool TryStartNewRun(Vellgate::Run::RunIntro, bool) override { return false; }
+    void ResumeRunFromSave() override {}
+    void RebuildRun(Vellgate::Run::GameMode&) override {}
+    void EndRun() override {}
+    void StopRun() override {}
+    void PauseRun() override {}
+    void ResumeRun() override {}
+    void Revive() override {}
+    void SaveResumeRunData() override {}
+    void StartGetawayDrone() override {}
+    void Hook(Vellgate::Run::IRunEvents* e) {
+        events = e;
+        _hooked.Publish();
+    }
+    Vellgate::Run::IRunEvents* events = nullptr;
+
+private:
+    Engine::Event<> _hooked;
+};
+
+// The application host over a menu with the main screen shown, its run
+// state's events journaled.
+class RunStateFixture : public ::testing::Test {
+public:
+    RunStateFixture() {
+        gameController = std::make_shared<FakeGameController>();
+        App::States::CameraMachineBehaviour::InitializeType([this] { return gameController; }, {});
+        Engine::SceneObject* cameraObject = Engine::SceneObject::Create("Camera");
+        mainCamera = cameraObject->AddComponent<Rendering::VFX>(); // stands in for the camera component
+        camera = cameraObject->AddComponent<App::States::CameraMachineBehaviour>();
+        container = Engine::SceneObject::Create("Container", cameraObject->transform())->transform();
+        camera->setMainCamera(mainCamera);
+        camera->setCameraContainer(container);
+        camera->Init();
+
+        services = std::make_shared<MapServiceResolver>();
+        services->Bind<UI::Core::IUISystem>(NotOwned<UI::Core::IUISystem>(&ui));
+        services->Bind<Vellgate::Run::Level::IGameTime>(NotOwned<Vellgate::Run::Level::IGameTime>(&gameTime));
+        services->Bind(NotOwned(camera));
+        services->Bind(NotOwned(&statusBar));
+        services->Bind<App::States::IStateMachine<Vellgate::Run::Camera::CameraState>>(
+            NotOwned<App::States::IStateMachine<Vellgate::Run::Camera::CameraState>>(&camera->machine()));
+        services->Bind<UI::Run::ChallengeIntroScreen>(NotOwned<UI::Run::ChallengeIntroScreen>(&challengeScreen));
+        App::Root::Service::SetServiceResolver(services);
+
+        ui.screen = &mainScreen;
+        host = Engine::SceneObject::Create("Host")->AddComponent<App::States::StateMachineBehaviour>();
+        runtime.RunFrame(); // the host starts: loading
+        machine().GetState<App::States::AppLoadingState>()->ReportLoadingCompleted();
+        runState = machine().GetState<AppRunState>();
+        gameController->Hook(runState);
+        Journal(runState->creatingRun(), "creatingRun");
+        Journal(runState->runCreated(), "runCreated");
+        Journal(runState->runStarted(), "runStarted");
+        Journal(runState->runEnded(), "runEnded");
+        JournalPlain(runState->runPaused(), "runPaused");
+        JournalPlain(runState->runResumed(), "runResumed");
+        JournalPlain(runState->runCompleted(), "runCompleted");
+        runtime.RunFrame(); // loading reports completion: menu
+        mode = std::make_shared<TestGameMode>();
+    }
+    ~RunStateFixture() override {
+        App::Root::Service::ResetForTests();
+        App::States::CameraMachineBehaviour::ResetTypeForTests();
+    }
+
+    App::States::StateMachine<App::States::AppState>& machine() { return host->stateMachine(); }
+    template <class T>
+    bool InApp() {
+        return machine().currentState() == machine().GetState<T>();
+    }
+    template <class T>
+    bool InRun() {
+        return runState->currentInRunState() == runState->ingameMachine().GetState<T>();
+    }
+    std::shared_ptr<Vellgate::Run::Run> Prepare() {
+        auto run = mode->PrepareRun();
+        runState->PreloadGameLevel(run, {});
+        return run;
+    }
+    // Enters the run state and lets the menu finish hiding.
+    void Start() {
+        StartHeld();
+        if (auto pending = std::move(mainScreen.pending)) pending();
+    }
+    // Enters the run state; the menu's hide animation is left pending.
+    void StartHeld() { machine().ChangeState<AppRunState>(); }
+    void EndToGameOver() { machine().ChangeState<App::States::AppGameOverState>(); }
+    void QuitToMenu() { machine().ChangeState<App::States::AppMenuState>(); }
+
+    template <class V>
+    void Journal(V view, std::string name) {
+        _subs.push_back(view.Subscribe([this, name](IRun&) { events.push_back(name); }));
+    }
+    template <class V>
+    void JournalPlain(V view, std::string name) {
+        _subs.push_back(view.Subscribe([this, name] { events.push_back(name); }));
+    }
+
+    LogCapture log;
+    Engine::Runtime runtime;
+    FakeUISystem ui;
+    FakeMainScreen mainScreen;
+    FakeGameTime gameTime;
+    UI::Menu::StatusBarManager statusBar;
+    FakeChallengeIntroScreen challengeScreen;
+    std::shared_ptr<FakeGameController> gameController;
+    std::shared_ptr<MapServiceResolver> services;
+    Rendering::VFX* mainCamera = nullptr;
+    App::States::CameraMachineBehaviour* camera = nullptr;
+    Engine::Transform* container = nullptr;
+    App::States::StateMachineBehaviour* host = nullptr;
+    AppRunState* runState = nullptr;
+    std::shared_ptr<TestGameMode> mode;
+    std::vector<std::string> events;
+
+private:
+    std::vector<Engine::Subscription> _subs;
+};
+
+} // namespace Vellgate::Tests
