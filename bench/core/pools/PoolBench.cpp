@@ -1,5 +1,5 @@
 // Get and put of a warmed pool: after warm-up a cycle must allocate nothing.
-// Allocations are counted by replacing the global operator new here.
+// Allocations are counted by the benchmark support library.
 
 #include "core/pools/Pool.h"
 #include "core/pools/PooledSceneObject.h"
@@ -8,32 +8,11 @@
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/SceneObject.h"
 
+#include "support/AllocationCounter.h"
+
 #include <benchmark/benchmark.h>
 
-#include <atomic>
-#include <cstdlib>
-#include <new>
 #include <vector>
-
-namespace {
-std::atomic<long long> g_allocations{0};
-}
-
-// The replacements pair malloc with free themselves; GCC cannot see that
-// through the inlined calls and would warn about a mismatch.
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-void* operator new(std::size_t size) {
-    g_allocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(size ? size : 1)) return p;
-    throw std::bad_alloc();
-}
-void* operator new[](std::size_t size) { return operator new(size); }
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete[](void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
-void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
-#pragma GCC diagnostic pop
 
 namespace {
 
@@ -68,10 +47,10 @@ void BM_PoolGetPut(benchmark::State& state) {
         out.clear();
     };
     cycle(); // warm-up: the hierarchy's child lists reach their size
-    const long long before = g_allocations.load();
+    const long long before = Vellgate::Bench::AllocationCount();
     for (auto _ : state) cycle();
     state.counters["allocs/iter"] =
-        static_cast<double>(g_allocations.load() - before) / static_cast<double>(state.iterations());
+        static_cast<double>(Vellgate::Bench::AllocationCount() - before) / static_cast<double>(state.iterations());
     state.SetItemsProcessed(state.iterations() * state.range(0));
 }
 BENCHMARK(BM_PoolGetPut)->Arg(32)->Arg(256);

@@ -8,31 +8,10 @@
 #include "engine/scene/Behaviour.h"
 #include "engine/scene/SceneManager.h"
 
+#include "support/AllocationCounter.h"
+
 #include <benchmark/benchmark.h>
 
-#include <atomic>
-#include <cstdlib>
-#include <new>
-
-namespace {
-std::atomic<long long> allocations{0};
-}
-
-// The replacements pair malloc with free themselves; GCC cannot see that
-// through the inlined calls and would warn about a mismatch.
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-void* operator new(std::size_t size) {
-    allocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(size ? size : 1)) return p;
-    throw std::bad_alloc();
-}
-void* operator new[](std::size_t size) { return operator new(size); }
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete[](void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
-void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
-#pragma GCC diagnostic pop
 
 namespace {
 
@@ -54,9 +33,9 @@ Routine Waiting() {
 
 void Measure(benchmark::State& state, Runtime& runtime) {
     for (int i = 0; i < 10; ++i) runtime.RunFrame(); // warm up: Start calls, first-tick pruning
-    long long before = allocations.load();
+    long long before = Vellgate::Bench::AllocationCount();
     for (auto _ : state) runtime.RunFrame();
-    long long after = allocations.load();
+    long long after = Vellgate::Bench::AllocationCount();
     state.counters["allocs/frame"] =
         benchmark::Counter(static_cast<double>(after - before) / static_cast<double>(state.iterations()));
 }
