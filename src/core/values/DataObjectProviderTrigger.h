@@ -11,8 +11,9 @@
 // when a step passes without an enter or stay of its activating collider
 // (so within two steps). Disabling the component deregisters it too.
 //
-// The physics module reports contacts through OnTriggerEnter/Stay/Exit with
-// the other collider component.
+// The physics step reports contacts through ITriggerReceiver; the
+// Component& forms take any component of the other object's collider side
+// (what the physics calls forward to).
 //
 // Fails: _overrideData set without override data logs the error
 // "Override Data not set on: '<object>' but overrideTheme is true!" at
@@ -21,9 +22,13 @@
 #include "core/logging/Log.h"
 #include "core/values/EventVariable.h"
 #include "core/values/IDataObjectProvider.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/ITriggerReceiver.h"
 #include "engine/scene/Behaviour.h"
 #include "engine/scene/Handle.h"
 #include "engine/scene/SceneObject.h"
+#include "level/LevelWorld.h"
+#include "level/LevelZone.h"
 #include "run/DataTriggerDetection.h"
 
 #include <memory>
@@ -32,7 +37,9 @@
 namespace Vellgate::Core::Values {
 
 template <class T>
-class DataObjectProviderTrigger : public Engine::Behaviour, public IDataObjectProvider<T> {
+class DataObjectProviderTrigger : public Engine::Behaviour,
+                                  public IDataObjectProvider<T>,
+                                  public Engine::ITriggerReceiver {
 public:
     const IEventVariable<T>& dataObject() const override { return *_dataVariable; }
 
@@ -52,13 +59,20 @@ public:
         Deregister();
     }
 
+    void OnTriggerEnter(Engine::Collider& other) override { OnTriggerEnter(static_cast<Engine::Component&>(other)); }
+    void OnTriggerStay(Engine::Collider& other) override { OnTriggerStay(static_cast<Engine::Component&>(other)); }
+    void OnTriggerExit(Engine::Collider& other) override { OnTriggerExit(static_cast<Engine::Component&>(other)); }
+
+    // Designer settings.
     bool _overrideData = false;
+    Level::LevelWorld _world = Level::LevelWorld::Main;
+    Level::LevelZone _zone = Level::LevelZone::Zone1;
 
 protected:
     DataObjectProviderTrigger() : _dataVariable(std::make_unique<EventVariable<T>>()) {}
     DataObjectProviderTrigger(const DataObjectProviderTrigger& other)
-        : Engine::Behaviour(other), _overrideData(other._overrideData),
-          _dataVariable(std::make_unique<EventVariable<T>>()) {}
+        : Engine::Behaviour(other), _overrideData(other._overrideData), _world(other._world),
+          _zone(other._zone), _dataVariable(std::make_unique<EventVariable<T>>()) {}
 
     virtual T zoneSpecificDataObject() const = 0;
     virtual T overrideDataObject() const = 0;

@@ -4,6 +4,9 @@
 #include "engine/loop/Console.h"
 #include "engine/loop/LogType.h"
 #include "engine/loop/Runtime.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/PhysicsWorld.h"
+#include "engine/physics/SphereCollider.h"
 #include "engine/scene/SceneManager.h"
 #include "run/DataTriggerDetection.h"
 
@@ -166,6 +169,52 @@ TEST_F(DataTriggerTest, LeaveAndDisableDeregister) {
     trigger->OnTriggerEnter(*runner);
     trigger->setEnabled(false);
     EXPECT_EQ(selector.activeDataProvider(), nullptr);
+}
+
+// Through the physics step: the trigger's own box and a runner's sphere.
+TEST_F(DataTriggerTest, PhysicsContactsDriveRegistration) {
+    Engine::PhysicsWorld physics;
+    auto* trigger = MakeTrigger(false);
+    auto* box = trigger->sceneObject()->AddComponent<Engine::BoxCollider>();
+    box->setIsTrigger(true);
+    auto* runnerObject = runtime.scenes().CreateObject("Runner");
+    runnerObject->AddComponent<Vellgate::Run::DataTriggerDetection>();
+    runnerObject->transform()->setPosition({5, 0, 0});
+    auto* body = runnerObject->AddComponent<Engine::SphereCollider>();
+    auto step = [&] {
+        runtime.scenes().RunFixedUpdate();
+        physics.Step();
+    };
+
+    step();
+    EXPECT_EQ(selector.activeDataProvider(), nullptr);
+    runnerObject->transform()->setPosition({0, 0, 0});
+    step();
+    EXPECT_EQ(selector.activeDataProvider(), trigger);
+    step();
+    step();
+    EXPECT_EQ(selector.activeDataProvider(), trigger) << "stays keep it";
+    runnerObject->transform()->setPosition({5, 0, 0});
+    step();
+    EXPECT_EQ(selector.activeDataProvider(), nullptr) << "the leave report";
+
+    runnerObject->transform()->setPosition({0, 0, 0});
+    step();
+    ASSERT_EQ(selector.activeDataProvider(), trigger);
+    body->setEnabled(false); // no leave report comes
+    step();
+    EXPECT_EQ(selector.activeDataProvider(), trigger);
+    step();
+    EXPECT_EQ(selector.activeDataProvider(), nullptr) << "the watchdog";
+}
+
+TEST_F(DataTriggerTest, CopiesKeepWorldAndZone) {
+    auto* trigger = MakeTrigger(false);
+    trigger->_world = Vellgate::Level::LevelWorld::Rooftops;
+    trigger->_zone = Vellgate::Level::LevelZone::Zone3;
+    auto* copy = runtime.scenes().Instantiate(*trigger);
+    EXPECT_EQ(copy->_world, Vellgate::Level::LevelWorld::Rooftops);
+    EXPECT_EQ(copy->_zone, Vellgate::Level::LevelZone::Zone3);
 }
 
 } // namespace

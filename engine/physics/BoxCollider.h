@@ -1,0 +1,25 @@
+#pragma once
+// An oriented box collider; size is the full edge lengths in local space.
+//
+// Fails: setSize with a negative component throws
+// ArgumentOutOfRangeError("value").
+
+#include "engine/physics/Collider.h"
+
+namespace Engine {
+
+class BoxCollider : public Collider {
+public:
+    BoxCollider() = default;
+    BoxCollider(const BoxCollider& other) = default;
+
+    Vector3 size() const { return _size; }
+    void setSize(Vector3 value);
+
+    PhysicsShape worldShape() const override;
+
+private:
+    Vector3 _size{1.0f};
+};
+
+} // namespace Engine

@@ -1,0 +1,142 @@
+#pragma once
+// The physics of the running engine: the colliders and bodies that are
+// enabled, the 32 x 32 layer collision matrix, the per-step work and the
+// queries.
+//
+// Made with a FrameLoop, the world plugs its step into the physics phase
+// after the behaviours' physics step (PhaseOrder::PhysicsAfterBehaviours),
+// so it runs once per fixed step; made without one, tests call Step(). One
+// step: kinematic targets are applied (bodies in id order), then trigger
+// pairs are found (brute force over the colliders in id order: a trigger
+// and any other collider, enabled, alive, on layers that collide, not on
+// the same object) and dispatched: leaves, then entries, then stays, each
+// in (receiver collider id, other collider id) order, to the
+// ITriggerReceiver components of the receiver collider's object. A pair
+// has no stay in the step of its entry. A collider that is disabled or
+// destroyed (also by a callback during the dispatch) drops its pairs
+// silently: neither side gets an exit, and calls still queued for it are
+// skipped. Exceptions from receivers are logged to the Console; the
+// dispatch goes on.
+//
+// Queries use a layer mask (bit n for layer n), not the matrix, and hit
+// triggers unless told to ignore them. Casts report hits sorted by distance
+// then collider id, overlaps sorted by collider id; a cast that starts
+// touching a collider reports it at distance 0. The *All and Overlap forms
+// clear and fill the caller's vector, so a kept vector allocates nothing in
+// steady state.
+//
+// Fails: a second active world throws InvalidOperationError; layers outside
+// 0..31 throw ArgumentOutOfRangeError("layer1"/"layer2"/"layer"); a zero
+// direction throws ArgumentError("direction"); a negative radius throws
+// ArgumentOutOfRangeError("radius").
+
+#include "engine/base/Math.h"
+#include "engine/physics/QueryTriggerInteraction.h"
+#include "engine/physics/RaycastHit.h"
+
+#include <array>
+#include <cstdint>
+#include <limits>
+#include <vector>
+
+namespace Engine {
+
+class Collider;
+class FrameLoop;
+class ITriggerReceiver;
+class ProjectSettings;
+class Rigidbody;
+struct PhysicsShape;
+
+class PhysicsWorld {
+public:
+    static constexpr int LayerCount = 32;
+    static constexpr std::uint32_t AllLayers = 0xFFFFFFFFu;
+    static constexpr float Infinity = std::numeric_limits<float>::infinity();
+
+    PhysicsWorld();
+    explicit PhysicsWorld(FrameLoop& loop);
+    ~PhysicsWorld();
+    PhysicsWorld(const PhysicsWorld&) = delete;
+    PhysicsWorld& operator=(const PhysicsWorld&) = delete;
+
+    static PhysicsWorld* active();
+
+    void Step();
+
+    // ---- layers ----
+    bool GetLayerCollision(int layer1, int layer2) const;
+    void SetLayerCollision(int layer1, int layer2, bool collide); // both halves
+    std::uint32_t CollisionMask(int layer) const;
+    void SetCollisionMatrix(const ProjectSettings& settings);
+
+    // ---- queries ----
+    bool Raycast(Vector3 origin, Vector3 direction, RaycastHit& hit, float maxDistance = Infinity,
+                 std::uint32_t layerMask = AllLayers,
+                 QueryTriggerInteraction triggers = QueryTriggerInteraction::Collide) const;
+    void RaycastAll(Vector3 origin, Vector3 direction, std::vector<RaycastHit>& hits, float maxDistance = Infinity,
+                    std::uint32_t layerMask = AllLayers,
+                    QueryTriggerInteraction triggers = QueryTriggerInteraction::Collide) const;
+    bool SphereCast(Vector3 origin, float radius, Vector3 direction, RaycastHit& hit, float maxDistance = Infinity,
+                    std::uint32_t layerMask = AllLayers,
+                    QueryTriggerInteraction triggers = QueryTriggerInteraction::Collide) const;
+    void SphereCastAll(Vector3 origin, float radius, Vector3 direction, std::vector<RaycastHit>& hits,
+                       float maxDistance = Infinity, std::uint32_t layerMask = AllLayers,
+                       QueryTriggerInteraction triggers = QueryTriggerInteraction::Collide) const;
+    void OverlapSphere(Vector3 center, float radius, std::vector<Collider*>& results,
+                       std::uint32_t layerMask = AllLayers,
+                       QueryTriggerInteraction triggers = QueryTriggerInteraction::Collide) const;
+    void OverlapBox(Vector3 center, Vector3 halfExtents, Quaternion orientation, std::vector<Collider*>& results,
+                    std::uint32_t layerMask = AllLayers,
+                    QueryTriggerInteraction triggers = QueryTriggerInteraction::Collide) const;
+    void OverlapCapsule(Vector3 point0, Vector3 point1, float radius, std::vector<Collider*>& results,
+                        std::uint32_t layerMask = AllLayers,
+                        QueryTriggerInteraction triggers = QueryTriggerInteraction::Collide) const;
+
+    // Enabled colliders in id order (read-only view for tools and tests).
+    const std::vector<Collider*>& colliders() const { return _colliders; }
+    // Trigger pairs found by the last step.
+    int triggerPairCount() const { return static_cast<int>(_pairs.size()); }
+
+    // ---- used by Collider and Rigidbody ----
+    void AddCollider(Collider& collider);
+    void RemoveCollider(Collider& collider);
+    void AddBody(Rigidbody& body);
+    void RemoveBody(Rigidbody& body);
+
+private:
+    struct Pair {
+        Collider* a; // lower id
+        Collider* b;
+    };
+    enum class Call : int { Exit = 0, Enter = 1, Stay = 2 };
+    struct Delivery {
+        Call call;
+        Collider* receiver;
+        Collider* other;
+        std::uint32_t receiverRegistration;
+        std::uint32_t otherRegistration;
+    };
+
+    bool Accepts(const Collider& c, std::uint32_t layerMask, QueryTriggerInteraction triggers) const;
+    void Cast(Vector3 origin, float radius, Vector3 direction, float maxDistance, std::uint32_t layerMask,
+              QueryTriggerInteraction triggers, std::vector<RaycastHit>& hits) const;
+    void Overlap(const PhysicsShape& shape, std::uint32_t layerMask, QueryTriggerInteraction triggers,
+                 std::vector<Collider*>& results) const;
+    void FindPairs();
+    void Dispatch();
+    bool StillValid(const Collider& c, std::uint32_t registration) const;
+
+    std::array<std::uint32_t, LayerCount> _masks;
+    std::vector<Collider*> _colliders;
+    std::vector<Rigidbody*> _bodies;
+    std::vector<Pair> _pairs;
+    std::vector<Pair> _newPairs;
+    std::vector<Delivery> _deliveries;
+    std::vector<ITriggerReceiver*> _receivers;
+    std::uint32_t _nextRegistration = 1;
+    FrameLoop* _loop = nullptr;
+    std::uint64_t _hook = 0;
+};
+
+} // namespace Engine
