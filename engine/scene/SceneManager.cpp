@@ -288,6 +288,7 @@ void SceneManager::Reparent(Transform& child, Transform* parent, bool keepWorldP
         child.setRotation(rotation);
         child._localScale = parent ? SafeDivide(scale, parent->lossyScale()) : scale;
     }
+    child.OnParentChanged();
     RefreshActive(object);
 }
 

@@ -88,6 +88,12 @@ public:
 
     std::unique_ptr<Component> Clone() const override;
 
+protected:
+    // For transforms that derive their placement from the parent (canvas
+    // rects): runs inside SetParent once the transform is under its new
+    // parent with its placement adjusted, before activation callbacks.
+    virtual void OnParentChanged() {}
+
 private:
     friend class SceneManager;
     friend class SceneObject;

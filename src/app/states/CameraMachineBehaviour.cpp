@@ -1,8 +1,13 @@
 #include "app/states/CameraMachineBehaviour.h"
 
+#include "app/device/CustomQualitySettings.h"
+#include "app/device/QualityService.h"
+#include "core/values/IDataObjectSelector.h"
 #include "engine/base/Errors.h"
 #include "engine/loop/Time.h"
 #include "engine/reflect/TypeBuilder.h"
+#include "engine/render/Camera.h"
+#include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
 #include "level/LevelChunk.h"
 #include "level/LevelTreeNode.h"
@@ -22,6 +27,8 @@
 #include "run/camera/CameraRunState.h"
 #include "run/camera/CameraThemeController.h"
 #include "run/camera/CameraTransformData.h"
+#include "run/camera/DefaultCameraData.h"
+#include "run/camera/DefaultCameraDataProvider.h"
 #include "run/level/ILevel.h"
 
 #include <algorithm>
@@ -31,30 +38,37 @@ namespace Vellgate::App::States {
 
 namespace Camera = Vellgate::Run::Camera;
 
-Engine::Provider<Run::IGameController>& CameraMachineBehaviour::GameControllerProvider() {
-    static Engine::Provider<Run::IGameController> provider;
-    return provider;
+CameraMachineBehaviour::Providers& CameraMachineBehaviour::TypeProviders() {
+    static Providers providers;
+    return providers;
 }
 
-Engine::Provider<Rendering::SkylineSetup>& CameraMachineBehaviour::SkylineSetupProvider() {
-    static Engine::Provider<Rendering::SkylineSetup> provider;
-    return provider;
+void CameraMachineBehaviour::InitializeType(Engine::Provider<Device::QualityService> qualityService,
+                                            Engine::Provider<Run::Camera::DefaultCameraData> defaultCameraData,
+                                            Engine::Provider<Run::IGameController> gameController,
+                                            Engine::Provider<ThemeSelector> themeDataSelector,
+                                            Engine::Provider<TransformSelector> transformDataSelector,
+                                            Engine::Provider<Rendering::SkylineSetup> skylineSetup) {
+    TypeProviders() = Providers{std::move(qualityService),     std::move(defaultCameraData),
+                                std::move(gameController),     std::move(themeDataSelector),
+                                std::move(transformDataSelector), std::move(skylineSetup)};
 }
 
 void CameraMachineBehaviour::InitializeType(Engine::Provider<Run::IGameController> gameController,
                                             Engine::Provider<Rendering::SkylineSetup> skylineSetup) {
-    GameControllerProvider() = std::move(gameController);
-    SkylineSetupProvider() = std::move(skylineSetup);
+    InitializeType(nullptr, nullptr, std::move(gameController), nullptr, nullptr, std::move(skylineSetup));
 }
 
 void CameraMachineBehaviour::Reflect(Engine::TypeBuilder<CameraMachineBehaviour>& t) {
-    t.Name("CameraMachineBehaviour").Method("InitializeType", &CameraMachineBehaviour::InitializeType);
+    // The container binds neither the quality service, the default camera
+    // data nor the two selectors yet, and it refuses a provider of an
+    // unbound type: the six-provider form is registered once they are.
+    using Reflected = void (*)(Engine::Provider<Run::IGameController>, Engine::Provider<Rendering::SkylineSetup>);
+    t.Name("CameraMachineBehaviour")
+        .Method("InitializeType", static_cast<Reflected>(&CameraMachineBehaviour::InitializeType));
 }
 
-void CameraMachineBehaviour::ResetTypeForTests() {
-    GameControllerProvider() = nullptr;
-    SkylineSetupProvider() = nullptr;
-}
+void CameraMachineBehaviour::ResetTypeForTests() { TypeProviders() = Providers{}; }
 
 CameraMachineBehaviour::CameraMachineBehaviour()
     : _introSequenceTransformData(std::make_unique<Camera::CameraTransformData>()),
@@ -70,12 +84,32 @@ void CameraMachineBehaviour::Init() {
     _initialized = true;
     if (_mainCamera) _mainCamera->setEnabled(false);
 
-    if (GameControllerProvider()) _gameController = GameControllerProvider()();
-    if (SkylineSetupProvider()) _skylineSetup = SkylineSetupProvider()();
+    const Providers& providers = TypeProviders();
+    if (providers.qualityService) _qualityService = providers.qualityService();
+    if (providers.defaultCameraData) _defaultCameraData = providers.defaultCameraData();
+    if (providers.gameController) _gameController = providers.gameController();
+    if (providers.themeDataSelector) _themeDataSelector = providers.themeDataSelector();
+    if (providers.transformDataSelector) _transformDataSelector = providers.transformDataSelector();
+    if (providers.skylineSetup) _skylineSetup = providers.skylineSetup();
+
+    if (_defaultCameraData) {
+        _defaultCameraDataProvider =
+            std::make_unique<Camera::DefaultCameraDataProvider>(*_defaultCameraData, _gameController.get());
+        if (_themeDataSelector)
+            _themeDataSelector->SetDefaultDataProvider(&_defaultCameraDataProvider->themeProvider());
+        if (_transformDataSelector)
+            _transformDataSelector->SetDefaultDataProvider(&_defaultCameraDataProvider->transformProvider());
+    }
 
     _cameraController = std::make_unique<Camera::CameraController>(_cameraContainer);
     _themeController = std::make_unique<Camera::CameraThemeController>();
     _themeController->Initialize(_skylineSetup.get());
+    if (_colorCorrectionComponent) _colorCorrectionComponent->setEnabled(true);
+
+    if (_qualityService) {
+        ApplyQualitySettings();
+        _qualityChanged = _qualityService->highQualityGraphicsChanged().Subscribe([this] { ApplyQualitySettings(); });
+    }
 
     _idleState = std::make_unique<Camera::CameraIdleState>(*_cameraController, *_themeController,
                                                            _introSequenceTransformData.get());
@@ -107,6 +141,31 @@ void CameraMachineBehaviour::Init() {
             });
     }
 }
+
+void CameraMachineBehaviour::ApplyQualitySettings() {
+    _customQualitySettings = &_qualityService->currentQualitySettings();
+    if (_mainCamera)
+        if (auto* camera = _mainCamera->GetComponent<Engine::Camera>())
+            camera->setFarClipPlane(_customQualitySettings->renderDistance());
+    setColorCorrectionEnabled(_customQualitySettings->colorCorrection());
+    _themeController->ForceSetToTargetSettings();
+}
+
+float CameraMachineBehaviour::currentRenderDistance() const {
+    if (!_mainCamera) return 0.0f;
+    const auto* camera = _mainCamera->GetComponent<Engine::Camera>();
+    return camera ? camera->farClipPlane() : 0.0f;
+}
+
+bool CameraMachineBehaviour::colorCorrectionEnabled() const {
+    return _colorCorrectionComponent && _colorCorrectionComponent->enabled();
+}
+
+void CameraMachineBehaviour::setColorCorrectionEnabled(bool enabled) {
+    if (_colorCorrectionComponent) _colorCorrectionComponent->setEnabled(enabled);
+}
+
+void CameraMachineBehaviour::ResetTransform() { _defaultTransformSetup.ApplyTo(*transform()); }
 
 void CameraMachineBehaviour::HookRunEvents(Run::IRunEvents& events) {
     _eventsHooked.Unsubscribe();
@@ -230,6 +289,9 @@ void CameraMachineBehaviour::TriggerSpeedJuiceShieldHitEffect() {
     if (_speedJuiceShieldHitEffect) _speedJuiceShieldHitEffect->Play();
 }
 
-void CameraMachineBehaviour::OnDestroy() { _rootScaleRunning = false; }
+void CameraMachineBehaviour::OnDestroy() {
+    _rootScaleRunning = false;
+    _qualityChanged.Unsubscribe();
+}
 
 } // namespace Vellgate::App::States

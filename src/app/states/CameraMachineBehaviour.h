@@ -16,9 +16,22 @@
 // wish and apply it unless SetGameCamerasActiveOverride holds both cameras
 // in one state; clearing the override re-applies the recorded wishes.
 //
-// Providers come through InitializeType (the game controller, the skyline
-// set-up); the quality settings and the intro animator arrive with their
-// issues. Fails: Init twice throws InvalidOperationError; a negative or NaN
+// Graphics quality: at Init and after every highQualityGraphicsChanged of
+// the quality service, the main camera's far clip becomes the current
+// settings' render distance and the colour-correction component is on
+// exactly when they ask for colour correction; then the theme controller
+// jumps to its target settings.
+//
+// Camera data: Init makes a DefaultCameraDataProvider over the default
+// camera data and the game controller and makes it the default provider of
+// the theme and transform selectors.
+//
+// Providers come through InitializeType, six in the order of the full
+// form; a provider that is empty leaves its part out (no quality, no
+// default camera data, no selector). The reflected form takes only the
+// game controller and the skyline set-up until the container binds the
+// other four. The intro animator arrives with its issue.
+// Fails: Init twice throws InvalidOperationError; a negative or NaN
 // root-scale duration is treated as 0 (the target is set at once).
 
 #include "app/states/StateMachine.h"
@@ -27,6 +40,7 @@
 #include "engine/loop/Subscription.h"
 #include "engine/reflect/Provider.h"
 #include "engine/scene/Behaviour.h"
+#include "rendering/TransformSetup.h"
 #include "run/camera/CameraState.h"
 
 #include <memory>
@@ -35,6 +49,16 @@
 namespace Engine {
 template <class T>
 class TypeBuilder;
+}
+
+namespace Vellgate::App::Device {
+class QualityService;
+struct CustomQualitySettings;
+} // namespace Vellgate::App::Device
+
+namespace Vellgate::Core::Values {
+template <class T>
+class IDataObjectSelector;
 }
 
 namespace Vellgate::Rendering {
@@ -56,6 +80,9 @@ class CameraIdleState;
 class CameraModifier;
 class CameraRunState;
 class CameraThemeController;
+class DefaultCameraData;
+class DefaultCameraDataProvider;
+struct CameraThemeData;
 struct CameraTransformData;
 } // namespace Camera
 namespace Character {
@@ -73,6 +100,16 @@ public:
     CameraMachineBehaviour();
     ~CameraMachineBehaviour() override;
 
+    using ThemeSelector = Core::Values::IDataObjectSelector<const Run::Camera::CameraThemeData*>;
+    using TransformSelector = Core::Values::IDataObjectSelector<const Run::Camera::CameraTransformData*>;
+
+    static void InitializeType(Engine::Provider<Device::QualityService> qualityService,
+                               Engine::Provider<Run::Camera::DefaultCameraData> defaultCameraData,
+                               Engine::Provider<Run::IGameController> gameController,
+                               Engine::Provider<ThemeSelector> themeDataSelector,
+                               Engine::Provider<TransformSelector> transformDataSelector,
+                               Engine::Provider<Rendering::SkylineSetup> skylineSetup);
+    // The reflected form: the other four providers stay empty.
     static void InitializeType(Engine::Provider<Run::IGameController> gameController,
                                Engine::Provider<Rendering::SkylineSetup> skylineSetup);
     static void Reflect(Engine::TypeBuilder<CameraMachineBehaviour>& t);
@@ -89,12 +126,25 @@ public:
         _speedJuiceShieldHitEffect = speedJuiceShieldHit;
     }
     void setClampedHeightOffsetInUnderground(float offset) { _clampedHeightOffsetInUnderground = offset; }
+    void setColorCorrectionComponent(Engine::Behaviour* component) { _colorCorrectionComponent = component; }
+    void setThrowObjectToCameraTarget(Engine::Transform* target) { _throwObjectToCameraTarget = target; }
+    void setDefaultTransformSetup(const Rendering::TransformSetup& setup) { _defaultTransformSetup = setup; }
 
     void Init();
 
     StateMachine<Run::Camera::CameraState>& machine() { return _machine; }
     Engine::Behaviour* mainCamera() const { return _mainCamera; }
     Run::Camera::CameraController* cameraController() const { return _cameraController.get(); }
+    Engine::Transform* throwObjectToCameraTarget() const { return _throwObjectToCameraTarget; }
+    // Null until Init, and without default camera data.
+    Run::Camera::DefaultCameraDataProvider* defaultCameraDataProvider() const {
+        return _defaultCameraDataProvider.get();
+    }
+    // The far clip of the engine camera on the main camera's object; 0 without one.
+    float currentRenderDistance() const;
+    // False without a colour-correction component.
+    bool colorCorrectionEnabled() const;
+    void setColorCorrectionEnabled(bool enabled);
 
     void SetMainCameraActive(bool active);
     void SetParallaxCameraActive(bool active);
@@ -109,6 +159,9 @@ public:
     void SetRootScale(Engine::Vector3 newScale);
     void SetRootScale(Engine::Vector3 newScale, float duration, Engine::AnimationCurve curve);
     bool isRootScaling() const { return _rootScaleRunning; }
+
+    // Puts this component's transform back to the designer's rest placement.
+    void ResetTransform();
 
     void TriggerShieldHitEffect();
     void TriggerSpeedJuiceShieldHitEffect();
@@ -132,9 +185,17 @@ private:
     void OnRunEnded(Run::IRun& run);
     void StepRootScale();
     void ClampHeight();
+    void ApplyQualitySettings();
 
-    static Engine::Provider<Run::IGameController>& GameControllerProvider();
-    static Engine::Provider<Rendering::SkylineSetup>& SkylineSetupProvider();
+    struct Providers {
+        Engine::Provider<Device::QualityService> qualityService;
+        Engine::Provider<Run::Camera::DefaultCameraData> defaultCameraData;
+        Engine::Provider<Run::IGameController> gameController;
+        Engine::Provider<ThemeSelector> themeDataSelector;
+        Engine::Provider<TransformSelector> transformDataSelector;
+        Engine::Provider<Rendering::SkylineSetup> skylineSetup;
+    };
+    static Providers& TypeProviders();
 
     StateMachine<Run::Camera::CameraState> _machine;
     Engine::Behaviour* _mainCamera = nullptr;
@@ -144,14 +205,23 @@ private:
     Rendering::VFX* _shieldHitEffect = nullptr;
     Rendering::VFX* _speedJuiceShieldHitEffect = nullptr;
     float _clampedHeightOffsetInUnderground = 0.0f;
+    Engine::Behaviour* _colorCorrectionComponent = nullptr;
+    Engine::Transform* _throwObjectToCameraTarget = nullptr;
+    Rendering::TransformSetup _defaultTransformSetup;
     std::unique_ptr<Run::Camera::CameraTransformData> _introSequenceTransformData;
     std::unique_ptr<Run::Camera::CameraTransformData> _reviveTransformData;
     std::unique_ptr<Run::Camera::CameraTransformData> _deathTransformData;
     std::unique_ptr<Run::Camera::CameraTransformData> _deathFallingTransformData;
     std::unique_ptr<Run::Camera::CameraTransformData> _getawayDroneTransformData;
 
+    std::shared_ptr<Device::QualityService> _qualityService;
+    std::shared_ptr<Run::Camera::DefaultCameraData> _defaultCameraData;
     std::shared_ptr<Run::IGameController> _gameController;
+    std::shared_ptr<ThemeSelector> _themeDataSelector;
+    std::shared_ptr<TransformSelector> _transformDataSelector;
     std::shared_ptr<Rendering::SkylineSetup> _skylineSetup;
+    std::unique_ptr<Run::Camera::DefaultCameraDataProvider> _defaultCameraDataProvider;
+    const Device::CustomQualitySettings* _customQualitySettings = nullptr;
     std::unique_ptr<Run::Camera::CameraController> _cameraController;
     std::unique_ptr<Run::Camera::CameraThemeController> _themeController;
     std::unique_ptr<Run::Camera::CameraIdleState> _idleState;
@@ -181,6 +251,7 @@ private:
     Engine::Subscription _runEnded;
     Engine::Subscription _worldReset;
     Engine::Subscription _worldEnter;
+    Engine::Subscription _qualityChanged;
 };
 
 } // namespace Vellgate::App::States

@@ -1,10 +1,21 @@
 #include "RunStateFixture.h"
 
+#include "app/device/CustomQualitySettingsData.h"
+#include "app/device/IQualityOnlineSettings.h"
+#include "app/device/IQualityPreferences.h"
+#include "app/device/QualityService.h"
+#include "core/values/DataObjectSelector.h"
+#include "engine/render/Camera.h"
 #include "level/LevelChunk.h"
 #include "rendering/CustomizeFrustumCulling.h"
 #include "rendering/SkylineSetup.h"
+#include "rendering/TransformSetup.h"
 #include "run/camera/CameraDeathState.h"
 #include "run/camera/CameraIdleState.h"
+#include "run/camera/CameraThemeData.h"
+#include "run/camera/CameraTransformData.h"
+#include "run/camera/DefaultCameraData.h"
+#include "run/camera/DefaultCameraDataProvider.h"
 
 #include <optional>
 
@@ -13,6 +24,25 @@ namespace {
 
 using App::States::CameraMachineBehaviour;
 namespace Camera = Vellgate::Run::Camera;
+
+// Run events raised by hand, as the run state would.
+struct Events : Vellgate::Run::IRunEvents {
+    Engine::Event<IRun&> creating, created, started, ended;
+    Engine::Event<> paused, resumed, completed;
+    Engine::EventView<IRun&> creatingRun() override { return creating.view(); }
+    Engine::EventView<IRun&> runCreated() override { return created.view(); }
+    Engine::EventView<IRun&> runStarted() override { return started.view(); }
+    Engine::EventView<> runPaused() override { return paused.view(); }
+    Engine::EventView<> runResumed() override { return resumed.view(); }
+    Engine::EventView<> runCompleted() override { return completed.view(); }
+    Engine::EventView<IRun&> runEnded() override { return ended.view(); }
+};
+struct StubRun : IRun {
+    Vellgate::Run::GameMode* gameMode() const override { return nullptr; }
+    Vellgate::Run::Level::ILevel* level() const override { return lvl; }
+    Vellgate::Run::IRunData* runData() const override { return nullptr; }
+    Vellgate::Run::Level::ILevel* lvl = nullptr;
+};
 
 class CameraMachineTest : public ::testing::Test {
 protected:
@@ -36,25 +66,6 @@ protected:
         host->Init();
     }
     ~CameraMachineTest() override { CameraMachineBehaviour::ResetTypeForTests(); }
-
-    // Run events raised by hand, as the run state would.
-    struct Events : Vellgate::Run::IRunEvents {
-        Engine::Event<IRun&> creating, created, started, ended;
-        Engine::Event<> paused, resumed, completed;
-        Engine::EventView<IRun&> creatingRun() override { return creating.view(); }
-        Engine::EventView<IRun&> runCreated() override { return created.view(); }
-        Engine::EventView<IRun&> runStarted() override { return started.view(); }
-        Engine::EventView<> runPaused() override { return paused.view(); }
-        Engine::EventView<> runResumed() override { return resumed.view(); }
-        Engine::EventView<> runCompleted() override { return completed.view(); }
-        Engine::EventView<IRun&> runEnded() override { return ended.view(); }
-    };
-    struct StubRun : IRun {
-        Vellgate::Run::GameMode* gameMode() const override { return nullptr; }
-        Vellgate::Run::Level::ILevel* level() const override { return lvl; }
-        Vellgate::Run::IRunData* runData() const override { return nullptr; }
-        Vellgate::Run::Level::ILevel* lvl = nullptr;
-    };
 
     Engine::Runtime runtime;
     std::shared_ptr<FakeGameController> controller;
@@ -171,6 +182,189 @@ TEST_F(CameraMachineTest, TimedRootScaleIsClampedStoppedByANewChangeAndEndsOnTar
     EXPECT_EQ(host->transform()->localScale(), Engine::Vector3(5.0f));
     host->SetRootScale(Engine::Vector3(2.0f), 0.0f, Engine::AnimationCurve());
     EXPECT_EQ(host->transform()->localScale(), Engine::Vector3(2.0f));
+}
+
+
+// Default camera data with its own assets: per list, one theme and one
+// transform per zone entry given.
+struct CameraAssets {
+    Camera::CameraThemeData fallbackTheme{"fallback theme"}, main1{"main 1"}, main2{"main 2"}, roof1{"roof 1"},
+        roof2{"roof 2"}, roof3{"roof 3"}, under1{"under 1"}, mega1{"mega 1"};
+    Camera::CameraTransformData fallbackTransform{"fallback transform"}, mainT1{"main t1"}, roofT1{"roof t1"};
+    Camera::DefaultCameraData data;
+    CameraAssets() {
+        data._fallbackThemeData = &fallbackTheme;
+        data._fallbackTransformData = &fallbackTransform;
+        data._mainThemeData = {&main1, &main2};
+        data._rooftopThemeData = {&roof1, &roof2, &roof3};
+        data._undergroundThemeData = {&under1, nullptr};
+        data._megacorpHQThemeData = {&mega1};
+        data._mainTransformData = {&mainT1};
+        data._rooftopTransformData = {&roofT1};
+    }
+};
+
+TEST(DefaultCameraDataTest, WorldPicksTheListZonePicksTheEntryElseFallback) {
+    using Level::LevelWorld;
+    using Level::LevelZone;
+    CameraAssets a;
+    struct Case {
+        LevelWorld world;
+        LevelZone zone;
+        const Camera::CameraThemeData* theme;
+    };
+    const Case cases[] = {
+        {LevelWorld::Rooftops, LevelZone::Zone3, &a.roof3},
+        {LevelWorld::Main, LevelZone::Zone2, &a.main2},
+        {LevelWorld::Main, LevelZone::Zone3, &a.fallbackTheme},         // past the list
+        {LevelWorld::None, LevelZone::Zone1, &a.main1},                 // not a named world: main lists
+        {LevelWorld::Main | LevelWorld::Rooftops, LevelZone::Zone2, &a.main2},
+        {LevelWorld::Underground, LevelZone::Zone2, &a.fallbackTheme},  // missing entry
+        {LevelWorld::MegacorpHQ, LevelZone::Zone1, &a.mega1},
+        {LevelWorld::Rooftops, LevelZone::None, &a.fallbackTheme},      // not a single zone
+        {LevelWorld::Rooftops, LevelZone::Zone1 | LevelZone::Zone2, &a.fallbackTheme},
+    };
+    for (const Case& c : cases) {
+        const Camera::CameraThemeData* got = a.data.GetThemeData(c.world, c.zone);
+        EXPECT_EQ(got, c.theme) << static_cast<int>(c.world) << "/" << static_cast<int>(c.zone) << ": "
+                                << (got ? got->name : "null");
+    }
+    EXPECT_EQ(a.data.GetTransformData(LevelWorld::Rooftops, LevelZone::Zone1), &a.roofT1);
+    EXPECT_EQ(a.data.GetTransformData(LevelWorld::Underground, LevelZone::Zone1), &a.fallbackTransform);
+    EXPECT_EQ(Camera::DefaultCameraData::GetLevelZoneIndex(LevelZone::Zone8), 7);
+}
+
+class FakeQualityOnlineSettings : public App::Device::IQualityOnlineSettings {
+public:
+    std::optional<bool> highQualityGraphicsDefaultOverride() const override { return std::nullopt; }
+    std::optional<int> lowQualityDPITargetOverride() const override { return std::nullopt; }
+    std::optional<float> fpsThresholdOverride() const override { return std::nullopt; }
+    bool killSwitch() const override { return false; }
+    Engine::EventView<> downloaded() override { return _downloaded.view(); }
+
+private:
+    Engine::Event<> _downloaded;
+};
+
+class FakeQualityPreferences : public App::Device::IQualityPreferences {
+public:
+    std::optional<bool> highQualityGraphics() const override { return high; }
+    void setHighQualityGraphics(std::optional<bool> value) override { high = value; }
+    std::optional<bool> highFrameRate() const override { return frameRate; }
+    void setHighFrameRate(std::optional<bool> value) override { frameRate = value; }
+    std::optional<bool> benchmarkResult() const override { return benchmark; }
+    void setBenchmarkResult(std::optional<bool> value) override { benchmark = value; }
+    std::optional<bool> high = true, frameRate, benchmark;
+};
+
+// The host over all six providers: quality, default camera data, the game
+// controller, both selectors and the skyline.
+class CameraMachineDataTest : public ::testing::Test {
+protected:
+    CameraMachineDataTest() {
+        qualityData._highQualitySettings._renderDistance = 300.0f;
+        qualityData._highQualitySettings._colorCorrection = true;
+        qualityData._lowQualitySettings._renderDistance = 120.0f;
+        qualityData._lowQualitySettings._colorCorrection = false;
+        quality = std::make_shared<App::Device::QualityService>(online, preferences, qualityData);
+        controller->Hook(&events);
+        auto data = std::shared_ptr<Camera::DefaultCameraData>(&assets.data, [](Camera::DefaultCameraData*) {});
+        CameraMachineBehaviour::InitializeType([this] { return quality; }, [data] { return data; },
+                                               [this] { return controller; }, [this] { return themes; },
+                                               [this] { return transforms; }, nullptr);
+        Engine::SceneObject* object = Engine::SceneObject::Create("Camera");
+        mainCamera = object->AddComponent<Rendering::VFX>();
+        engineCamera = object->AddComponent<Engine::Camera>();
+        colorCorrection = object->AddComponent<Rendering::VFX>();
+        colorCorrection->setEnabled(false);
+        host = object->AddComponent<CameraMachineBehaviour>();
+        host->setMainCamera(mainCamera);
+        host->setColorCorrectionComponent(colorCorrection);
+    }
+    ~CameraMachineDataTest() override { CameraMachineBehaviour::ResetTypeForTests(); }
+
+    Engine::Runtime runtime;
+    FakeQualityOnlineSettings online;
+    FakeQualityPreferences preferences;
+    App::Device::CustomQualitySettingsData qualityData;
+    std::shared_ptr<App::Device::QualityService> quality;
+    CameraAssets assets;
+    Events events;
+    std::shared_ptr<FakeGameController> controller = std::make_shared<FakeGameController>();
+    std::shared_ptr<Core::Values::DataObjectSelector<const Camera::CameraThemeData*>> themes =
+        std::make_shared<Core::Values::DataObjectSelector<const Camera::CameraThemeData*>>();
+    std::shared_ptr<Core::Values::DataObjectSelector<const Camera::CameraTransformData*>> transforms =
+        std::make_shared<Core::Values::DataObjectSelector<const Camera::CameraTransformData*>>();
+    Rendering::VFX* mainCamera = nullptr;
+    Engine::Camera* engineCamera = nullptr;
+    Rendering::VFX* colorCorrection = nullptr;
+    CameraMachineBehaviour* host = nullptr;
+};
+
+TEST_F(CameraMachineDataTest, QualityDecidesRenderDistanceAndColorCorrectionAtInitAndOnEveryChange) {
+    host->Init();
+    EXPECT_FLOAT_EQ(host->currentRenderDistance(), 300.0f);
+    EXPECT_FLOAT_EQ(engineCamera->farClipPlane(), 300.0f);
+    EXPECT_TRUE(host->colorCorrectionEnabled());
+
+    quality->setHighQualityGraphics(false);
+    EXPECT_FLOAT_EQ(host->currentRenderDistance(), 120.0f);
+    EXPECT_FALSE(host->colorCorrectionEnabled());
+
+    quality->SetHighQualityGraphicsWithoutSaving(true);
+    EXPECT_FLOAT_EQ(host->currentRenderDistance(), 300.0f);
+    EXPECT_TRUE(colorCorrection->enabled());
+
+    // A destroyed host no longer follows the quality.
+    Engine::SceneObject::Destroy(host);
+    runtime.RunFrame();
+    quality->setHighQualityGraphics(false);
+    EXPECT_FLOAT_EQ(engineCamera->farClipPlane(), 300.0f);
+}
+
+TEST_F(CameraMachineDataTest, DefaultProviderServesBothSelectorsAndFollowsTheRunsWorldAndZone) {
+    host->Init();
+    Camera::DefaultCameraDataProvider* provider = host->defaultCameraDataProvider();
+    ASSERT_NE(provider, nullptr);
+    ASSERT_EQ(themes->activeDataProvider(), &provider->themeProvider());
+    ASSERT_EQ(transforms->activeDataProvider(), &provider->transformProvider());
+    const auto& theme = themes->activeDataProvider()->dataObject();
+    const auto& transform = transforms->activeDataProvider()->dataObject();
+    EXPECT_EQ(theme.value(), &assets.main1);
+    EXPECT_EQ(transform.value(), &assets.mainT1);
+
+    std::vector<std::string> seen;
+    auto sub = theme.onChanged().Subscribe([&](const Camera::CameraThemeData* t) { seen.push_back(t->name); });
+    FakeLevel level;
+    StubRun run;
+    run.lvl = &level;
+    events.started.Publish(run);
+    level.worldEnter.Publish(Level::LevelWorld::Rooftops);
+    EXPECT_EQ(transform.value(), &assets.roofT1);
+    level.zoneEnter.Publish(Level::LevelZone::Zone3);
+    EXPECT_EQ(transform.value(), &assets.fallbackTransform);
+    level.zoneEnter.Publish(Level::LevelZone::Zone4); // fallback again: nothing raised
+    events.ended.Publish(run);
+    level.worldEnter.Publish(Level::LevelWorld::Underground); // after the run: ignored
+    EXPECT_EQ(seen, (std::vector<std::string>{"roof 1", "roof 3", "fallback theme"}));
+
+    provider->ResetWorldAndZone();
+    EXPECT_EQ(theme.value(), &assets.main1);
+}
+
+TEST_F(CameraMachineDataTest, ResetTransformRestoresTheRestPlacement) {
+    host->Init();
+    Rendering::TransformSetup rest;
+    rest.position = Engine::Vector3(0.0f, 1.5f, -4.0f);
+    rest.rotation = Engine::Vector3(10.0f, 0.0f, 0.0f);
+    rest.scale = Engine::Vector3(2.0f);
+    host->setDefaultTransformSetup(rest);
+    host->SetRootScale(Engine::Vector3(5.0f));
+    host->transform()->setLocalPosition(Engine::Vector3(9.0f));
+    host->ResetTransform();
+    EXPECT_EQ(host->transform()->localPosition(), rest.position);
+    EXPECT_EQ(host->transform()->localScale(), rest.scale);
+    EXPECT_NEAR(host->transform()->localEulerAngles().x, 10.0f, 1e-3f);
 }
 
 } // namespace

@@ -1,0 +1,72 @@
+#include "engine/render/Camera.h"
+
+#include "engine/base/MathUtil.h"
+#include "engine/render/Screen.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/scene/Transform.h"
+
+#include <vector>
+
+namespace Engine {
+
+Camera* Camera::main() {
+    std::vector<Camera*> cameras;
+    SceneObject::FindObjectsOfType<Camera>(cameras);
+    for (Camera* c : cameras)
+        if (c->CompareTag("MainCamera")) return c;
+    return nullptr;
+}
+
+Rect Camera::pixelRect() const {
+    const float w = static_cast<float>(Screen::width());
+    const float h = static_cast<float>(Screen::height());
+    return {_rect.x * w, _rect.y * h, _rect.width * w, _rect.height * h};
+}
+
+int Camera::pixelWidth() const { return RoundToInt(pixelRect().width); }
+int Camera::pixelHeight() const { return RoundToInt(pixelRect().height); }
+
+float Camera::aspect() const {
+    Rect r = pixelRect();
+    if (r.width <= 0.0f || r.height <= 0.0f) return 1.0f;
+    return r.width / r.height;
+}
+
+Vector2 Camera::HalfExtents() const {
+    const float halfHeight = _orthographic ? _orthographicSize : Tan(_fieldOfView * 0.5f * Deg2Rad);
+    return {halfHeight * aspect(), halfHeight};
+}
+
+Vector3 Camera::WorldToViewportPoint(Vector3 position) const {
+    const Transform* t = transform();
+    const Vector3 local = glm::inverse(t->rotation()) * (position - t->position());
+    const Vector2 half = HalfExtents();
+    const float divisor = _orthographic ? 1.0f : local.z;
+    return {0.5f + 0.5f * local.x / (divisor * half.x), 0.5f + 0.5f * local.y / (divisor * half.y), local.z};
+}
+
+Vector3 Camera::WorldToScreenPoint(Vector3 position) const {
+    const Vector3 v = WorldToViewportPoint(position);
+    const Rect r = pixelRect();
+    return {r.x + v.x * r.width, r.y + v.y * r.height, v.z};
+}
+
+Vector3 Camera::ViewportToWorldPoint(Vector3 position) const {
+    const Transform* t = transform();
+    const Vector2 half = HalfExtents();
+    const float scale = _orthographic ? 1.0f : position.z;
+    const Vector3 local{(position.x - 0.5f) * 2.0f * half.x * scale, (position.y - 0.5f) * 2.0f * half.y * scale,
+                        position.z};
+    return t->position() + t->rotation() * local;
+}
+
+Vector3 Camera::ScreenToWorldPoint(Vector3 position) const {
+    const Rect r = pixelRect();
+    const float vx = r.width != 0.0f ? (position.x - r.x) / r.width : 0.0f;
+    const float vy = r.height != 0.0f ? (position.y - r.y) / r.height : 0.0f;
+    return ViewportToWorldPoint({vx, vy, position.z});
+}
+
+std::unique_ptr<Component> Camera::Clone() const { return std::unique_ptr<Component>(new Camera(*this)); }
+
+} // namespace Engine

@@ -1,0 +1,74 @@
+#include "engine/tween/Tween.h"
+
+namespace Engine {
+
+Tween& Tween::SetLoops(int loops, LoopType type) {
+    if (!_loopable) return *this;
+    _loops = loops < 0 ? -1 : (loops == 0 ? 1 : loops);
+    _loopType = type;
+    return *this;
+}
+
+float Tween::LoopPosition() const {
+    const float raw = _duration > 0.0f ? _elapsed / _duration : 1.0f;
+    const bool backwards = _loopType == LoopType::Yoyo && (_completedLoops % 2) == 1;
+    return Easing::Evaluate(_ease, backwards ? 1.0f - raw : raw);
+}
+
+void Tween::Advance(float deltaTime) {
+    if (!_active || !_playing) return;
+    if (_delayLeft < 0.0f) _delayLeft = _delay > 0.0f ? _delay : 0.0f;
+    if (_delayLeft > 0.0f) {
+        _delayLeft -= deltaTime;
+        if (_delayLeft > 0.0f) return;
+        deltaTime = -_delayLeft;
+        _delayLeft = 0.0f;
+    }
+    if (!_started) {
+        _started = true;
+        Begin();
+    }
+    if (_duration <= 0.0f) {
+        Finish();
+        return;
+    }
+    _elapsed += deltaTime;
+    while (_elapsed >= _duration) {
+        if (_loops != -1 && _completedLoops + 1 >= _loops) {
+            Finish();
+            return;
+        }
+        _elapsed -= _duration;
+        ++_completedLoops;
+    }
+    Apply(LoopPosition());
+    if (_onUpdate) _onUpdate();
+}
+
+// The end of the last loop: the end value, or the start for a yoyo that
+// ends going back.
+void Tween::Finish() {
+    const bool endsAtStart = _loopType == LoopType::Yoyo && _loops != -1 && (_loops % 2) == 0;
+    _elapsed = _duration;
+    if (_loops != -1) _completedLoops = _loops;
+    _complete = true;
+    _active = false;
+    Apply(endsAtStart ? 0.0f : 1.0f);
+    if (_onUpdate) _onUpdate();
+    if (_onComplete) _onComplete();
+}
+
+void Tween::Kill(bool complete) {
+    if (!_active) return;
+    if (!complete) {
+        _active = false;
+        return;
+    }
+    if (!_started) {
+        _started = true;
+        Begin();
+    }
+    Finish();
+}
+
+} // namespace Engine

@@ -1,0 +1,111 @@
+#pragma once
+// One running animation of a value from where it is when the tween starts
+// (after its delay) to an end value over a duration, shaped by an ease.
+// Made by TweenManager, which advances it once a frame in the tween phase
+// on the scaled clock, or the unscaled one (SetIgnoreTimeScale). The start
+// value is read on the first advance, so a tween created this frame starts
+// from the value as it is then.
+//
+// Loops: SetLoops(n) plays n times (-1: for ever), restarting or going back
+// and forth (Yoyo); sequences ignore it. A tween of zero duration completes on its first advance
+// whatever its loops (it has no time to loop in).
+//
+// Callbacks: OnUpdate after every advance that moved the value (also the
+// last), OnComplete once when the tween reaches its end or is completed;
+// Kill without completing calls neither. A callback that throws is logged to
+// the Console and kills its tween.
+//
+// As a routine wait (yield the shared_ptr), it keeps waiting while it is
+// active and not complete: a killed tween ends the wait too.
+
+#include "engine/routines/CustomWait.h"
+#include "engine/tween/Easing.h"
+
+#include <functional>
+
+namespace Engine {
+
+class TweenManager;
+
+enum class LoopType { Restart = 0, Yoyo = 1 };
+
+class Tween : public CustomWait {
+public:
+    ~Tween() override = default;
+    Tween(const Tween&) = delete;
+    Tween& operator=(const Tween&) = delete;
+
+    Tween& SetEase(Ease ease) { _ease = ease; return *this; }
+    Tween& SetDelay(float seconds) { _delay = seconds; return *this; }
+    Tween& SetIgnoreTimeScale(bool value) { _ignoreTimeScale = value; return *this; }
+    // Anything used as a key for TweenManager::Kill(target).
+    Tween& SetTarget(const void* target) { _target = target; return *this; }
+    Tween& SetLoops(int loops, LoopType type = LoopType::Restart);
+    Tween& OnUpdate(std::function<void()> callback) { _onUpdate = std::move(callback); return *this; }
+    Tween& OnComplete(std::function<void()> callback) { _onComplete = std::move(callback); return *this; }
+
+    Ease ease() const { return _ease; }
+    float duration() const { return _duration; }
+    float delay() const { return _delay; }
+    bool ignoreTimeScale() const { return _ignoreTimeScale; }
+    const void* target() const { return _target; }
+    int loops() const { return _loops; }
+    int completedLoops() const { return _completedLoops; }
+    bool inSequence() const { return _inSequence; }
+    // Time into the current loop.
+    float elapsed() const { return _elapsed; }
+
+    // Active: neither killed nor finished; the manager still advances it.
+    bool isActive() const { return _active; }
+    bool isPlaying() const { return _active && _playing; }
+    bool isComplete() const { return _complete; }
+
+    void Pause() { _playing = false; }
+    void Play() { _playing = true; }
+    // Stops the tween; with complete, first jumps to the end value and calls
+    // OnUpdate and OnComplete. Killing a finished tween does nothing.
+    void Kill(bool complete = false);
+    void Complete() { Kill(true); }
+
+    bool keepWaiting() override { return _active && !_complete; }
+
+protected:
+    explicit Tween(float duration) : _duration(duration) {}
+    // Read the start value; called once, before the first Apply.
+    virtual void Begin() = 0;
+    // Set the value at eased position t (0 start, 1 end; beyond for
+    // overshooting eases).
+    virtual void Apply(float t) = 0;
+    void setDuration(float value) { _duration = value; }
+    bool started() const { return _started || _delayLeft >= 0.0f; }
+    // For tweens that cannot repeat: SetLoops is ignored from then on.
+    void disableLoops() { _loopable = false; }
+
+private:
+    friend class TweenManager;
+    friend class Sequence;
+    void Advance(float deltaTime);
+    void Finish();
+    float LoopPosition() const;
+
+    float _duration;
+    float _delay = 0.0f;
+    float _delayLeft = -1.0f; // negative until the first advance
+    float _elapsed = 0.0f;
+    int _loops = 1;
+    int _completedLoops = 0;
+    LoopType _loopType = LoopType::Restart;
+    Ease _ease = Easing::Default;
+    bool _ignoreTimeScale = false;
+    bool _active = true;
+    bool _playing = true;
+    bool _started = false;
+    bool _complete = false;
+    bool _inSequence = false; // advanced by its sequence, not the manager
+    bool _loopable = true;
+    const void* _target = nullptr;
+    std::function<void()> _onUpdate;
+    std::function<void()> _onComplete;
+};
+
+} // namespace Engine

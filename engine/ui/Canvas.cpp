@@ -1,0 +1,88 @@
+#include "engine/ui/Canvas.h"
+
+#include "engine/base/MathUtil.h"
+#include "engine/loop/FrameLoop.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Screen.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/ui/RectTransform.h"
+
+#include <cmath>
+
+namespace Engine {
+
+namespace {
+// Canvases lay out before text and other layout hooks of the phase.
+constexpr int CanvasLayoutOrder = -100;
+} // namespace
+
+Canvas::Canvas(const Canvas& other)
+    : Component(other), _renderMode(other._renderMode), _scaleFactor(other._scaleFactor),
+      _worldCamera(other._worldCamera), _planeDistance(other._planeDistance), _sortingOrder(other._sortingOrder) {}
+
+Canvas::~Canvas() {
+    if (_layoutHook)
+        if (auto* loop = FrameLoop::active()) loop->RemovePhaseHook(_layoutHook);
+}
+
+void Canvas::setScaleFactor(float value) {
+    if (std::isfinite(value) && value > 0.0f) _scaleFactor = value;
+}
+
+bool Canvas::isRootCanvas() const {
+    const Transform* t = transform();
+    for (const Transform* p = t ? t->parent() : nullptr; p; p = p->parent())
+        if (p->sceneObject()->GetComponent<Canvas>()) return false;
+    return true;
+}
+
+Canvas* Canvas::rootCanvas() {
+    Canvas* root = this;
+    for (const Transform* p = transform()->parent(); p; p = p->parent())
+        if (auto* c = p->sceneObject()->GetComponent<Canvas>()) root = c;
+    return root;
+}
+
+RectTransform* Canvas::rectTransform() const { return dynamic_cast<RectTransform*>(transform()); }
+
+void Canvas::UpdateLayout() {
+    RectTransform* rt = rectTransform();
+    if (!rt || _renderMode == RenderMode::WorldSpace || !isRootCanvas()) return;
+    const bool onCamera = _renderMode == RenderMode::ScreenSpaceCamera && _worldCamera;
+    Vector2 pixels{static_cast<float>(Screen::width()), static_cast<float>(Screen::height())};
+    if (onCamera) pixels = _worldCamera->pixelRect().size();
+    const Vector2 size = pixels / _scaleFactor;
+    rt->setPivot({0.5f, 0.5f});
+    rt->setAnchorMin({0.0f, 0.0f});
+    rt->setAnchorMax({0.0f, 0.0f});
+    rt->setSizeDelta(size);
+    if (onCamera) {
+        const Transform* cam = _worldCamera->transform();
+        const float halfHeight = _worldCamera->orthographic()
+                                     ? _worldCamera->orthographicSize()
+                                     : _planeDistance * Tan(_worldCamera->fieldOfView() * 0.5f * Deg2Rad);
+        const float scale = size.y > 0.0f ? 2.0f * halfHeight / size.y : 1.0f;
+        rt->setLocalScale(Vector3(scale));
+        rt->SetPositionAndRotation(cam->position() + cam->forward() * _planeDistance, cam->rotation());
+    } else {
+        rt->setLocalScale(Vector3(_scaleFactor));
+        rt->SetPositionAndRotation(Vector3(pixels.x * 0.5f, pixels.y * 0.5f, 0.0f), QuaternionIdentity);
+    }
+}
+
+void Canvas::OnEnable() {
+    auto* loop = FrameLoop::active();
+    if (!loop || _layoutHook) return;
+    _layoutHook = loop->AddPhaseHook(FramePhase::Layout, CanvasLayoutOrder, [this] { UpdateLayout(); });
+    UpdateLayout();
+}
+
+void Canvas::OnDisable() {
+    if (!_layoutHook) return;
+    if (auto* loop = FrameLoop::active()) loop->RemovePhaseHook(_layoutHook);
+    _layoutHook = 0;
+}
+
+std::unique_ptr<Component> Canvas::Clone() const { return std::unique_ptr<Component>(new Canvas(*this)); }
+
+} // namespace Engine

@@ -1,0 +1,68 @@
+#pragma once
+// The root of a tree of canvas elements. A root canvas in a screen-space
+// mode drives its own RectTransform from the screen: its size is the screen
+// (or, in ScreenSpaceCamera mode, the camera's pixel rect) divided by
+// scaleFactor and its scale is scaleFactor, so one canvas unit is
+// scaleFactor pixels. Overlay canvases sit with their centre at the
+// screen's centre, so world x and y of their elements are pixels; camera
+// canvases sit planeDistance in front of worldCamera and fill its view
+// (without a camera they behave as overlays). World-space canvases and
+// canvases nested in another canvas are left where they are.
+//
+// The layout is refreshed in the frame's layout phase while the canvas is
+// enabled and a FrameLoop runs, and at once by UpdateLayout. Nothing here
+// throws; the object must have a RectTransform (see RectTransform::Create)
+// for the canvas to drive anything.
+
+#include "engine/scene/Component.h"
+#include "engine/ui/RenderMode.h"
+
+#include <cstdint>
+
+namespace Engine {
+
+class Camera;
+class RectTransform;
+
+class Canvas : public Component {
+public:
+    Canvas() = default;
+    Canvas(const Canvas& other);
+    ~Canvas() override;
+
+    RenderMode renderMode() const { return _renderMode; }
+    void setRenderMode(RenderMode value) { _renderMode = value; }
+    float scaleFactor() const { return _scaleFactor; }
+    // Values that are not finite and > 0 are ignored (a zero scale would
+    // make an infinite canvas).
+    void setScaleFactor(float value);
+    Camera* worldCamera() const { return _worldCamera; }
+    void setWorldCamera(Camera* value) { _worldCamera = value; }
+    float planeDistance() const { return _planeDistance; }
+    void setPlaneDistance(float value) { _planeDistance = value; }
+    int sortingOrder() const { return _sortingOrder; }
+    void setSortingOrder(int value) { _sortingOrder = value; }
+
+    // No canvas above it.
+    bool isRootCanvas() const;
+    Canvas* rootCanvas();
+    RectTransform* rectTransform() const;
+
+    void UpdateLayout();
+
+    std::unique_ptr<Component> Clone() const override;
+
+protected:
+    void OnEnable() override;
+    void OnDisable() override;
+
+private:
+    RenderMode _renderMode = RenderMode::ScreenSpaceOverlay;
+    float _scaleFactor = 1.0f;
+    Camera* _worldCamera = nullptr;
+    float _planeDistance = 100.0f;
+    int _sortingOrder = 0;
+    std::uint64_t _layoutHook = 0;
+};
+
+} // namespace Engine

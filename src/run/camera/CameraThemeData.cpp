@@ -1,0 +1,14 @@
+#include "run/camera/CameraThemeData.h"
+
+#include "engine/reflect/TypeBuilder.h"
+
+namespace Vellgate::Run::Camera {
+
+void CameraThemeData::Reflect(Engine::TypeBuilder<CameraThemeData>& t) {
+    t.Name("CameraThemeData")
+        .Field("_blendTime", &CameraThemeData::_blendTime)
+        .Field("_overrideBackgroundVisibility", &CameraThemeData::_overrideBackgroundVisibility)
+        .Field("_backgroundVisibility", &CameraThemeData::_backgroundVisibility);
+}
+
+} // namespace Vellgate::Run::Camera
