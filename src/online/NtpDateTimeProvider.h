@@ -6,6 +6,8 @@
 
 #include "online/ISynchronizedDateTimeProvider.h"
 
+#include "engine/loop/Subscription.h"
+
 #include <string>
 #include <vector>
 
@@ -18,6 +20,10 @@ namespace Vellgate::Online {
 
 class NtpDateTimeProvider : public ISynchronizedDateTimeProvider {
 public:
+    NtpDateTimeProvider() = default;
+    NtpDateTimeProvider(const NtpDateTimeProvider&) = delete;
+    NtpDateTimeProvider& operator=(const NtpDateTimeProvider&) = delete;
+
     Engine::DateTime utcNow() const override;
     bool isSynchronized() const override { return false; }
     std::shared_future<bool> SynchronizeAsync() override;
@@ -25,9 +31,13 @@ public:
     void SetServerList(std::vector<std::string> servers) { _servers = std::move(servers); }
     const std::vector<std::string>& serverList() const { return _servers; }
 
+    // Handlers the bindings subscribe for the provider's whole life.
+    void KeepSubscription(Engine::Subscription subscription) { _subscriptions.push_back(std::move(subscription)); }
+
     static void Reflect(Engine::TypeBuilder<NtpDateTimeProvider>& t);
 
 private:
+    std::vector<Engine::Subscription> _subscriptions;
     std::vector<std::string> _servers;
 };
 

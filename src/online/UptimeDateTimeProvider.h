@@ -9,7 +9,10 @@
 
 #include "online/ISynchronizedDateTimeProvider.h"
 
+#include "engine/loop/Subscription.h"
+
 #include <memory>
+#include <vector>
 
 namespace Engine {
 template <class T>
@@ -21,14 +24,20 @@ namespace Vellgate::Online {
 class UptimeDateTimeProvider : public ISynchronizedDateTimeProvider {
 public:
     explicit UptimeDateTimeProvider(std::shared_ptr<ISynchronizedDateTimeProvider> source);
+    UptimeDateTimeProvider(const UptimeDateTimeProvider&) = delete;
+    UptimeDateTimeProvider& operator=(const UptimeDateTimeProvider&) = delete;
 
     Engine::DateTime utcNow() const override { return _source->utcNow(); }
     bool isSynchronized() const override { return _synchronized; }
     std::shared_future<bool> SynchronizeAsync() override;
 
+    // Handlers the bindings subscribe for the provider's whole life.
+    void KeepSubscription(Engine::Subscription subscription) { _subscriptions.push_back(std::move(subscription)); }
+
     static void Reflect(Engine::TypeBuilder<UptimeDateTimeProvider>& t);
 
 private:
+    std::vector<Engine::Subscription> _subscriptions;
     std::shared_ptr<ISynchronizedDateTimeProvider> _source;
     bool _synchronized = false;
 };

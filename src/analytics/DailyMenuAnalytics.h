@@ -1,0 +1,19 @@
+#pragma once
+// The DailyMenu analytics. Least form: it sends nothing yet; the analytics
+// issue adds its events.
+
+#include "analytics/IDailyMenuAnalytics.h"
+
+namespace Engine {
+template <class T>
+class TypeBuilder;
+}
+
+namespace Vellgate::Analytics {
+
+class DailyMenuAnalytics final : public IDailyMenuAnalytics {
+public:
+    static void Reflect(Engine::TypeBuilder<DailyMenuAnalytics>& t);
+};
+
+} // namespace Vellgate::Analytics

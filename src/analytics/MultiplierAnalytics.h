@@ -1,0 +1,19 @@
+#pragma once
+// The Multiplier analytics. Least form: it sends nothing yet; the analytics
+// issue adds its events.
+
+#include "analytics/IMultiplierAnalytics.h"
+
+namespace Engine {
+template <class T>
+class TypeBuilder;
+}
+
+namespace Vellgate::Analytics {
+
+class MultiplierAnalytics final : public IMultiplierAnalytics {
+public:
+    static void Reflect(Engine::TypeBuilder<MultiplierAnalytics>& t);
+};
+
+} // namespace Vellgate::Analytics

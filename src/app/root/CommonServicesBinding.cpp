@@ -1,0 +1,76 @@
+#include "app/root/CommonServicesBinding.h"
+
+#include "app/root/BindingContext.h"
+#include "app/root/StartupSettings.h"
+#include "core/injection/Resolver.h"
+#include "core/logging/Log.h"
+#include "online/BackendHosts.h"
+#include "online/HalvexAuth.h"
+#include "online/OnlineSettings.h"
+#include "online/RemoteConfigOnlineSettingsOverride.h"
+#include "online/SettingsData.h"
+#include "persistence/serialization/Serializer.h"
+#include "persistence/storage/FileStorage.h"
+#include "persistence/storage/SafeFileSystem.h"
+
+namespace Vellgate::App::Root {
+
+namespace {
+
+using Core::Injection::Resolver;
+using Online::IOnlineSettings;
+using Online::SettingsData;
+using Persistence::Serialization::ISerializer;
+using Persistence::Storage::SafeFileSystem;
+
+const Core::Logging::Log& ClassLog() {
+    static const std::shared_ptr<Core::Logging::Log> log = Core::Logging::Log::Create("CommonServicesBinding");
+    return *log;
+}
+
+} // namespace
+
+void CommonServicesBinding::BindCommonServices(Resolver& r, const BindingContext& context) {
+    const StartupSettings settings = *context.settings;
+
+    // 1. The root safe file system: IFileSystem and its own type, 2 backups, no salt.
+    r.ResultOf([folder = settings.dataFolder.string()] { return std::make_shared<SafeFileSystem>(folder, std::nullopt, 2); })
+        .Resolves<Persistence::Storage::IFileSystem>()
+        .AndOwnType();
+    // 2. The serializer under all its interfaces and its own type; JSON, indented.
+    r.ResultOf([] {
+         auto serializer = std::make_shared<Persistence::Serialization::Serializer>();
+         serializer->serializerFormat = Persistence::Serialization::SerializerFormat::Json;
+         serializer->indent = true;
+         return serializer;
+     })
+        .ResolvesOwnType()
+        .And<ISerializer>()
+        .And<Persistence::Serialization::IJsonSerializer>()
+        .And<Persistence::Serialization::IBsonSerializer>();
+    // 3. The key-to-file storage over the root file system.
+    r.ResultOf([](std::shared_ptr<SafeFileSystem> fileSystem, std::shared_ptr<ISerializer> serializer) {
+         return std::make_shared<Persistence::Storage::FileStorage>(fileSystem, serializer);
+     })
+        .Resolves<Persistence::Storage::IStorage>();
+    // 4.-10. The client identity, the web cache, the content formatters and
+    // the three web clients arrive with the HTTP back end.
+    // 11. The account service, its address read from the settings when made.
+    r.ResultOf([hosts = Online::BackendHosts(settings.backendHosts), fallback = settings.defaultAuthUrl](
+                   std::shared_ptr<IOnlineSettings<SettingsData>> online) {
+         const auto& auth = online->data().authSettings;
+         std::string address = auth ? hosts.CredentialAddress(auth->url, fallback, "account", ClassLog()) : fallback;
+         return std::make_shared<Online::HalvexAuth>(address);
+     })
+        .Resolves<Online::IHalvexAuth>();
+    // 12. The plain online settings, seen only by the remote-configuration layer.
+    r.ResultOf([address = settings.onlineSettingsBaseUrl] {
+         return std::make_shared<Online::OnlineSettings<SettingsData>>(address);
+     })
+        .WhenInjectedInto<Online::RemoteConfigOnlineSettingsOverride<SettingsData>>()
+        .Resolves<IOnlineSettings<SettingsData>>();
+    // 13. The remote-configuration layer, what every other consumer sees.
+    r.InstanceOf<Online::RemoteConfigOnlineSettingsOverride<SettingsData>>().Resolves<IOnlineSettings<SettingsData>>();
+}
+
+} // namespace Vellgate::App::Root

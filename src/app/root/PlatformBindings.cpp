@@ -1,0 +1,95 @@
+#include "app/root/PlatformBindings.h"
+
+#include "app/build/DefaultSignatureProvider.h"
+#include "app/device/DeviceUtilitySimulated.h"
+#include "core/app/ApplicationState.h"
+#include "core/injection/Resolver.h"
+#include "online/IOnlineSettings.h"
+#include "online/NtpDateTimeProvider.h"
+#include "online/SettingsData.h"
+#include "online/UptimeDateTimeProvider.h"
+#include "persistence/save/DataMigrations.h"
+#include "persistence/save/DeviceDataMigration1.h"
+#include "persistence/save/UserDataMigration1.h"
+#include "persistence/save/UserDataMigration2.h"
+#include "persistence/save/UserDataMigration3.h"
+#include "persistence/save/UserDataMigration4.h"
+#include "persistence/save/UserDataMigration5.h"
+#include "persistence/save/UserDataMigration6.h"
+
+#include <vector>
+
+namespace Vellgate::App::Root {
+
+using Core::Injection::Resolver;
+using Online::IOnlineSettings;
+using Online::SettingsData;
+
+void PlatformBindings::BindPlatformSpecificServices(Resolver& r) {
+    // The desktop build is the "any other platform" branch. Notifications,
+    // the in-app update bridge and the partner-network settings arrive with
+    // the app services (their unsupported forms bind here then).
+    r.ResultOf([] { return std::make_shared<Device::DeviceUtilitySimulated>(); }).Resolves<Device::IDeviceUtility>();
+    r.ResultOf([] { return std::make_shared<Build::DefaultSignatureProvider>(); }).Resolves<Build::ISignatureProvider>();
+}
+
+void PlatformBindings::BindMigrations(Resolver& r) {
+    using namespace Persistence::Save;
+    DataMigrationsFactory migrations = [] {
+        return std::make_shared<DataMigrations>(std::vector<std::shared_ptr<IDataMigration>>{
+            std::make_shared<UserDataMigration1>(), std::make_shared<DeviceDataMigration1>(),
+            std::make_shared<UserDataMigration2>(), std::make_shared<UserDataMigration3>(),
+            std::make_shared<UserDataMigration4>(), std::make_shared<UserDataMigration5>(),
+            std::make_shared<UserDataMigration6>()});
+    };
+    r.Constant<DataMigrationsFactory>(std::move(migrations)).ResolvesOwnType();
+}
+
+void PlatformBindings::BindDateTimeProvider(Resolver& r) {
+    r.InstanceOf<Online::NtpDateTimeProvider>()
+        .Initialized(false)
+        .ByInvoking([](Online::NtpDateTimeProvider& ntp, std::shared_ptr<IOnlineSettings<SettingsData>> settings) {
+            ntp.SetServerList(settings->data().timeSettings.ntpServers);
+            // Both live as long as the container; raw pointers keep the
+            // handler from owning what owns it.
+            Online::NtpDateTimeProvider* target = &ntp;
+            IOnlineSettings<SettingsData>* source = settings.get();
+            ntp.KeepSubscription(settings->downloaded().Subscribe(
+                [target, source] { target->SetServerList(source->data().timeSettings.ntpServers); }));
+        })
+        .ResolvesOwnType();
+    r.InstanceOf<Online::UptimeDateTimeProvider>()
+        .WithParameter("source")
+        .From([](std::shared_ptr<Online::NtpDateTimeProvider> ntp) {
+            return std::static_pointer_cast<Online::ISynchronizedDateTimeProvider>(ntp);
+        })
+        .Initialized(false)
+        .ByInvoking([](Online::UptimeDateTimeProvider& clock) {
+            (void)clock.SynchronizeAsync();
+            Online::UptimeDateTimeProvider* target = &clock;
+            clock.KeepSubscription(
+                Core::App::ApplicationState::resumed().Subscribe([target] { (void)target->SynchronizeAsync(); }));
+        })
+        .Resolves<Online::IDateTimeProvider>()
+        .And<Online::ISynchronizedDateTimeProvider>();
+}
+
+void PlatformBindings::BindAdSystem(Resolver& r) {
+    // The ad system (the ad network's, or the simulated one in the editor)
+    // arrives with the shop and ads subsystem.
+    (void)r;
+}
+
+void PlatformBindings::BindReviewService(Resolver& r) {
+    // The store review service and ReviewAppService arrive with the app
+    // services.
+    (void)r;
+}
+
+void PlatformBindings::BindWeightAdjustmentService(Resolver& r) {
+    // WeightAdjustmentService, rebuilt from the settings after every
+    // download, arrives with the economy's loot tables.
+    (void)r;
+}
+
+} // namespace Vellgate::App::Root

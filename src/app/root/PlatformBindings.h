@@ -1,0 +1,36 @@
+#pragma once
+// The binding steps between the common services and the run factory, in
+// their order: the platform's services (device utility, signature
+// provider, ...), the save-data migrations function, the trusted clock
+// with its network-time source, the ad system, the review services and the
+// weight adjustments.
+//
+// The migrations function makes a new DataMigrations over seven new
+// migrations at each call. The network-time provider follows the online
+// settings' time servers (set at creation and after every download); the
+// trusted clock (IDateTimeProvider and ISynchronizedDateTimeProvider, one
+// object) takes its true time from it and starts a synchronisation when it
+// is made and at every application resume.
+//
+// Binds only; nothing is created here.
+
+namespace Vellgate::Core::Injection {
+class Resolver;
+}
+
+namespace Vellgate::App::Root {
+
+struct BindingContext;
+
+class PlatformBindings {
+public:
+    PlatformBindings() = delete;
+    static void BindPlatformSpecificServices(Core::Injection::Resolver& resolver);
+    static void BindMigrations(Core::Injection::Resolver& resolver);
+    static void BindDateTimeProvider(Core::Injection::Resolver& resolver);
+    static void BindAdSystem(Core::Injection::Resolver& resolver);
+    static void BindReviewService(Core::Injection::Resolver& resolver);
+    static void BindWeightAdjustmentService(Core::Injection::Resolver& resolver);
+};
+
+} // namespace Vellgate::App::Root

@@ -1,0 +1,44 @@
+#pragma once
+// The settings of one start-up: where the save and cache folders are, the
+// backend (the online-settings address and the hosts that may receive the
+// player's credentials, with the built-in account and promo-code
+// addresses), and how long start-up waits for network time. Defaults()
+// is the one place that holds the built-in values; the command line and
+// tests change them before the composition root starts.
+
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace Vellgate::Core::Injection {
+class Resolver;
+}
+
+namespace Vellgate::App::Root {
+
+struct StartupSettings {
+    std::filesystem::path dataFolder;
+    std::filesystem::path cacheFolder;
+    std::string onlineSettingsBaseUrl;
+    std::vector<std::string> backendHosts;
+    std::string defaultAuthUrl;
+    std::string defaultPromoCodeUrl;
+    // Real seconds that start-up waits for the network-time answer before
+    // going on without it; a source that never answers cannot hang start-up.
+    double timeSyncWaitLimitSeconds = 3.0;
+    // Seconds of real time since start-up; empty: the engine's clock.
+    std::function<double()> realtimeSinceStartup;
+    // Start-up checkpoints are recorded only in builds that ask for them;
+    // tests and the loading-statistics tools turn recording on here.
+    bool recordCheckpoints = false;
+    // Runs after every binding and before anything is resolved; tests and
+    // tools replace services here (Unbind, then bind their own).
+    std::function<void(Core::Injection::Resolver&)> adjustBindings;
+
+    static StartupSettings Defaults();
+    // The backend's host joins the host list.
+    void UseBackend(const std::string& baseUrl);
+};
+
+} // namespace Vellgate::App::Root

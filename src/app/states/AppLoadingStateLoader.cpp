@@ -1,0 +1,158 @@
+#include "app/states/AppLoadingStateLoader.h"
+
+#include "analytics/AppTerminationAnalytics.h"
+#include "analytics/ApplicationAnalytics.h"
+#include "analytics/IAnalyticsInitializer.h"
+#include "analytics/INotificationAnalytics.h"
+#include "app/build/ILoadingStats.h"
+#include "app/device/FrameTimingReporter.h"
+#include "app/root/Service.h"
+#include "app/states/AppLoadingState.h"
+#include "app/states/AppRunState.h"
+#include "app/states/CameraMachineBehaviour.h"
+#include "crew/ITalentService.h"
+#include "economy/IEnergyService.h"
+#include "engine/loop/Time.h"
+#include "engine/scene/SceneObject.h"
+#include "online/IOnlineSettings.h"
+#include "online/Reminders.h"
+#include "online/SettingsData.h"
+#include "run/NormalRunMode.h"
+#include "run/Run.h"
+#include "ui/core/IUISystem.h"
+#include "ui/core/LoadingScreen.h"
+#include "ui/core/UICrashReporterContext.h"
+
+namespace Vellgate::App::States {
+
+using Root::Service;
+
+namespace {
+
+constexpr float None = -1.0f;
+
+void Nothing(AppLoadingStateLoader&) {}
+
+void InitializeAnalytics(AppLoadingStateLoader&) { Service::Get<Analytics::IAnalyticsInitializer>()->Initialize(); }
+
+void ResolveApplicationAnalytics(AppLoadingStateLoader&) { Service::Get<Analytics::ApplicationAnalytics>(); }
+
+void InitializeTerminationAnalytics(AppLoadingStateLoader&) { Service::Get<Analytics::AppTerminationAnalytics>()->Initialize(); }
+
+void ResolveNotificationAnalytics(AppLoadingStateLoader&) { Service::Get<Analytics::INotificationAnalytics>(); }
+
+void InitializeFrameTimingReporter(AppLoadingStateLoader&) {
+    Device::FrameTimingReporter::Initialize(*Service::Get<UI::Core::IUISystem>());
+}
+
+void InitializeCameraMachine(AppLoadingStateLoader&) { Service::Get<CameraMachineBehaviour>()->Init(); }
+
+void SetLocalization(AppLoadingStateLoader& loader) { loader.SetLocalization(); }
+
+void ResolveTalents(AppLoadingStateLoader&) { Service::Get<Crew::ITalentService>(); }
+
+void InitializeReminders(AppLoadingStateLoader&) { Service::Get<Online::Reminders>()->Init(); }
+
+void InitializeCrashReporterContext(AppLoadingStateLoader&) { Service::Get<UI::Core::UICrashReporterContext>()->Init(); }
+
+void InitializeEnergy(AppLoadingStateLoader&) { Service::Get<Economy::IEnergyService>()->Initialize(); }
+
+// The table of the loading step, all in one frame. Steps whose service
+// does not exist yet (low memory, quality, game data, audio, assignments,
+// pools, bend, UI resources, unlocks, vaults, currency
+// conversion, strings, culling, leaderboards) are Nothing until
+// their subsystems land.
+constexpr AppLoadingStateLoader::Step LoadSteps[] = {
+    {"UIRoot", Nothing, 0.1337f},
+    {"IAnalyticsInitializer", InitializeAnalytics, None},
+    {"ApplicationAnalytics", ResolveApplicationAnalytics, None},
+    {"AppTerminationAnalytics", InitializeTerminationAnalytics, None},
+    {"LowMemoryTrigger", Nothing, None},
+    {"FrameTimingReporter", InitializeFrameTimingReporter, 0.31415927f},
+    {"QualityService", Nothing, None},
+    {"SetFidelity", Nothing, 0.31415927f},
+    {"GameData", Nothing, None},
+    {"IAudioSystem", Nothing, 0.42f},
+    {"AssignmentService", Nothing, None},
+    {"CreatePools", Nothing, None},
+    {"ApplyBend", Nothing, None},
+    {"CameraMachineBehaviour", InitializeCameraMachine, None},
+    {"Preload", Nothing, None},
+    {"IUnlockService", Nothing, None},
+    {"Reminders", InitializeReminders, 0.666f},
+    {"SetupNativeViewElements", Nothing, 0.8f},
+    {"IVaultService", Nothing, None},
+    {"StateBasedAudio", Nothing, None},
+    {"ConvertCurrencies", Nothing, 1.0f},
+    {"SetLocalization", SetLocalization, None},
+    {"CascadingUnlocks", Nothing, None},
+    {"CharacterAssignmentReselection", Nothing, None},
+    {"CustomCullingLayers", Nothing, None},
+    {"INotificationAnalytics", ResolveNotificationAnalytics, None},
+    {"IQualityPerformanceService", Nothing, None},
+    {"ISinglePlayerLeaderboardService", Nothing, None},
+    {"UICrashReporterContext", InitializeCrashReporterContext, None},
+    {"ITalentService", ResolveTalents, None},
+    {"IEnergyService", InitializeEnergy, None},
+};
+
+} // namespace
+
+AppLoadingStateLoader::AppLoadingStateLoader(AppLoadingState& state, IStateMachine<AppState>& machine)
+    : _state(&state), _machine(&machine) {
+    _loadingScreen = Engine::SceneObject::FindObjectOfType<UI::Core::LoadingScreen>(true);
+    // Quality defaults: the engine has no frame-rate cap, v-sync, anti-
+    // aliasing or screen-sleep settings yet (no window back end); the time
+    // scale is the one that exists.
+    Engine::Time::setTimeScale(1.0f);
+}
+
+std::span<const AppLoadingStateLoader::Step> AppLoadingStateLoader::Steps() { return LoadSteps; }
+
+void AppLoadingStateLoader::SetLoadProgress(float progress) {
+    if (_loadingScreen) _loadingScreen->SetProgress(progress);
+}
+
+void AppLoadingStateLoader::SetLocalization() {
+    // The text tables (IStrings) and the short time-unit names arrive with
+    // localization; until then the built-in English forms stay.
+}
+
+Engine::Routine AppLoadingStateLoader::Load(std::shared_ptr<AppLoadingStateLoader> loader) {
+    co_yield nullptr;
+    loader->_stats = Service::Get<Build::ILoadingStats>();
+    loader->_stats->SetCheckpoint("Load");
+    if (loader->_state->loadingCompleted()) co_return;
+    // UIRoot.Init arrives with the UI root; nothing to wait for yet.
+    loader->RunSteps();
+    co_yield loader->InitializeInGameAds();
+    loader->PrepareRun();
+}
+
+void AppLoadingStateLoader::RunSteps() {
+    for (const Step& step : LoadSteps) {
+        step.run(*this);
+        _stats->SetCheckpoint(step.checkpoint);
+        if (step.progress >= 0.0f) SetLoadProgress(step.progress);
+    }
+}
+
+Engine::Routine AppLoadingStateLoader::InitializeInGameAds() {
+    auto settings = Service::Get<Online::IOnlineSettings<Online::SettingsData>>();
+    // Every ad space showing its placeholder needs no SDK.
+    if (settings->data().adSpacePlaceholderRatio >= 1.0f) co_return;
+    // The in-level advertising SDK does not exist yet: there is nothing to
+    // start, so loading waits for nothing here (with the SDK: at most 2 s
+    // of real time).
+    co_return;
+}
+
+void AppLoadingStateLoader::PrepareRun() {
+    std::shared_ptr<Run::Run> run = Service::Get<Run::NormalRunMode>()->PrepareRun();
+    AppRunState* runState = _machine->GetState<AppRunState>();
+    AppLoadingState* state = _state;
+    runState->PreloadGameLevel(std::move(run), [state] { state->ReportLoadingCompleted(); });
+    _stats->SetCheckpoint("PrepareRun");
+}
+
+} // namespace Vellgate::App::States

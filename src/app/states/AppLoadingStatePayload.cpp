@@ -1,0 +1,23 @@
+#include "app/states/AppLoadingStatePayload.h"
+
+#include "app/audio/AudioSystem.h"
+#include "app/audio/StateBasedAudioData.h"
+#include "app/device/CustomQualitySettingsData.h"
+#include "app/states/CameraMachineBehaviour.h"
+#include "engine/reflect/TypeBuilder.h"
+#include "interactables/PoolDataCollection.h"
+#include "rendering/AuxCameras.h"
+
+namespace Vellgate::App::States {
+
+void AppLoadingStatePayload::Reflect(Engine::TypeBuilder<AppLoadingStatePayload>& t) {
+    t.Name("AppLoadingStatePayload")
+        .Field("audioSystemTemplate", &AppLoadingStatePayload::audioSystemTemplate)
+        .Field("stateBasedAudioData", &AppLoadingStatePayload::stateBasedAudioData)
+        .Field("poolDataCollection", &AppLoadingStatePayload::poolDataCollection)
+        .Field("cameraMachineTemplate", &AppLoadingStatePayload::cameraMachineTemplate)
+        .Field("customQualitySettingsData", &AppLoadingStatePayload::customQualitySettingsData)
+        .Field("auxCameras", &AppLoadingStatePayload::auxCameras);
+}
+
+} // namespace Vellgate::App::States

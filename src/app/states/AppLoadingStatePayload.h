@@ -1,0 +1,49 @@
+#pragma once
+// The designer data asset behind loading: it names the data assets,
+// templates and unlock keys of nearly every feature. The bindings hand its
+// fields to the services; the loading state reads a few itself. Held by
+// the MainDataContainer of "Scenes/MainData".
+//
+// Least form: the fields whose types exist today, each may be null (no
+// asset yet); the others join as their subsystems land.
+
+namespace Engine {
+template <class T>
+class TypeBuilder;
+}
+
+namespace Vellgate::App::Audio {
+class AudioSystem;
+class StateBasedAudioData;
+}
+namespace Vellgate::App::Device {
+class CustomQualitySettingsData;
+}
+namespace Vellgate::Rendering {
+class AuxCameras;
+}
+namespace Vellgate::Interactables {
+class PoolDataCollection;
+}
+
+namespace Vellgate::App::States {
+
+class CameraMachineBehaviour;
+
+class AppLoadingStatePayload {
+public:
+    // Audio
+    Audio::AudioSystem* audioSystemTemplate = nullptr;
+    Audio::StateBasedAudioData* stateBasedAudioData = nullptr;
+    // Generation
+    Interactables::PoolDataCollection* poolDataCollection = nullptr;
+    // Visuals
+    CameraMachineBehaviour* cameraMachineTemplate = nullptr;
+    Device::CustomQualitySettingsData* customQualitySettingsData = nullptr;
+    // Aux Cameras
+    Rendering::AuxCameras* auxCameras = nullptr;
+
+    static void Reflect(Engine::TypeBuilder<AppLoadingStatePayload>& t);
+};
+
+} // namespace Vellgate::App::States

@@ -1,0 +1,19 @@
+#pragma once
+// The bonus-effect service, one object behind both its interfaces.
+// Least form: no effects yet.
+#include "crew/IBonusEffectService.h"
+#include "crew/IBonusEffectAdminService.h"
+
+namespace Engine {
+template <class T>
+class TypeBuilder;
+}
+
+namespace Vellgate::Crew {
+
+class BonusEffectService final : public IBonusEffectService, public IBonusEffectAdminService {
+public:
+    static void Reflect(Engine::TypeBuilder<BonusEffectService>& t);
+};
+
+} // namespace Vellgate::Crew

@@ -1,0 +1,18 @@
+#pragma once
+// Makes the level of a new run (its generation not yet started).
+
+#include <memory>
+
+namespace Vellgate::Run::Level {
+class ILevel;
+}
+
+namespace Vellgate::Level {
+
+class ILevelFactory {
+public:
+    virtual ~ILevelFactory() = default;
+    virtual std::shared_ptr<Run::Level::ILevel> CreateLevel() = 0;
+};
+
+} // namespace Vellgate::Level

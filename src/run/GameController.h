@@ -1,0 +1,83 @@
+#pragma once
+// The game controller: the menus start, resume, end and quit runs through
+// it, and it drives the application state machine and the run state.
+// While the machine has not started it waits for its onInitialized before
+// hooking the run state's events; then eventsHooked() fires once.
+//
+// On each created run it puts the camera machine into its idle state
+// (unless already there) and has the camera follow the run's runner.
+//
+// Fails: null parts throw ArgumentNullError naming them. Requests before
+// the machine has started (no run state yet) are logged and ignored.
+
+#include "run/IGameController.h"
+
+#include "engine/loop/Subscription.h"
+
+#include <memory>
+
+namespace Engine {
+template <class T>
+class TypeBuilder;
+}
+
+namespace Vellgate::App::States {
+class AppState;
+class AppRunState;
+class CameraMachineBehaviour;
+template <class T>
+class IStateMachine;
+}
+
+namespace Vellgate::Core::Logging {
+class Log;
+}
+
+namespace Vellgate::Economy {
+class IEnergyService;
+}
+
+namespace Vellgate::Run {
+
+class GameController final : public IGameController {
+public:
+    GameController(std::shared_ptr<App::States::IStateMachine<App::States::AppState>> stateMachine,
+                   std::shared_ptr<App::States::CameraMachineBehaviour> cameraMachineBehaviour,
+                   std::shared_ptr<Economy::IEnergyService> energyService);
+    ~GameController() override;
+
+    IRunEvents* runEvents() const override;
+    Engine::EventView<> eventsHooked() override { return _eventsHooked.view(); }
+    IRun* currentRun() const override;
+    IRun* finishedRun() const override;
+
+    bool TryStartNewRun(RunIntro intro, bool consumeEnergy) override;
+    void ResumeRunFromSave() override;
+    void RebuildRun(GameMode& gameMode) override;
+    void EndRun() override;
+    void StopRun() override;
+    void PauseRun() override;
+    void ResumeRun() override;
+    void Revive() override;
+    void SaveResumeRunData() override;
+    void StartGetawayDrone() override;
+
+    static void Reflect(Engine::TypeBuilder<GameController>& t);
+
+private:
+    App::States::AppRunState* RunState(const char* request) const;
+    void HookEvents();
+    void OnRunCreated(IRun& run);
+
+    static const std::shared_ptr<Core::Logging::Log> _log;
+
+    std::shared_ptr<App::States::IStateMachine<App::States::AppState>> _stateMachine;
+    std::shared_ptr<App::States::CameraMachineBehaviour> _camera;
+    std::shared_ptr<Economy::IEnergyService> _energy;
+    App::States::AppRunState* _runState = nullptr;
+    Engine::Subscription _initialized;
+    Engine::Subscription _runCreated;
+    Engine::Event<> _eventsHooked;
+};
+
+} // namespace Vellgate::Run

@@ -1,0 +1,48 @@
+#pragma once
+// The UI system: owns the current screen and the popup stack. Least form:
+// screens without graphics (the main screen it owns), no popups yet.
+//
+// Events: screenChanged(view) whenever another screen (or none) is shown;
+// popupShown and lastPopupClosed never fire yet.
+
+#include "ui/core/IUISystem.h"
+#include "ui/core/IUISystemInternal.h"
+
+#include <memory>
+
+namespace Engine {
+template <class T>
+class TypeBuilder;
+}
+
+namespace Vellgate::UI::Core {
+
+class UISystem final : public IUISystem, public IUISystemInternal {
+public:
+    UISystem();
+    ~UISystem() override;
+
+    View* currentScreen() const override { return _currentScreen; }
+    void HideCurrentScreen() override { ShowScreen(nullptr); }
+    void KillIngameFeedback() override { ++_ingameFeedbackKills; }
+    Engine::EventView<View*> screenChanged() override { return _screenChanged.view(); }
+    Engine::EventView<View*> popupShown() override { return _popupShown.view(); }
+    Engine::EventView<> lastPopupClosed() override { return _lastPopupClosed.view(); }
+
+    void ShowScreen(View* screen) override;
+    Menu::MainScreen& mainScreen() override { return *_mainScreen; }
+
+    int ingameFeedbackKills() const { return _ingameFeedbackKills; }
+
+    static void Reflect(Engine::TypeBuilder<UISystem>& t);
+
+private:
+    std::unique_ptr<Menu::MainScreen> _mainScreen;
+    View* _currentScreen = nullptr;
+    int _ingameFeedbackKills = 0;
+    Engine::Event<View*> _screenChanged;
+    Engine::Event<View*> _popupShown;
+    Engine::Event<> _lastPopupClosed;
+};
+
+} // namespace Vellgate::UI::Core

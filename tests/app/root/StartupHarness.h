@@ -1,0 +1,141 @@
+#pragma once
+// A whole start-up in a test: the engine with the headless clock, the real
+// content, a temporary data folder, and the composition root reset before
+// and after. Real time is scripted (realSecondsPerFrame), so bounded waits
+// are exercised without sleeping.
+
+#include "app/build/ExceptionHandler.h"
+#include "app/build/ILoadingStats.h"
+#include "app/device/FrameTimingReporter.h"
+#include "app/root/Bootstrapper.h"
+#include "app/root/GameTypes.h"
+#include "app/root/Service.h"
+#include "app/root/StartupSettings.h"
+#include "app/states/AppMenuState.h"
+#include "app/states/CameraMachineBehaviour.h"
+#include "app/states/StateMachineBehaviour.h"
+#include "core/app/ApplicationState.h"
+#include "core/app/RoutineUtil.h"
+#include "core/logging/Log.h"
+#include "core/timing/StaticUpdater.h"
+#include "engine/assets/AssetDatabase.h"
+#include "engine/assets/Resources.h"
+#include "engine/loop/HeadlessClock.h"
+#include "engine/loop/Runtime.h"
+#include "engine/loop/Time.h"
+#include "engine/prefs/MemoryPrefsStorage.h"
+#include "engine/prefs/PlayerPrefs.h"
+#include "engine/reflect/TypeRegistry.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/scene/SceneObject.h"
+
+#include <unistd.h>
+
+#include <atomic>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace Vellgate::Tests {
+
+inline void ResetProcessState() {
+    App::Root::Bootstrapper::ResetForTests();
+    App::Root::Service::ResetForTests();
+    App::Build::ExceptionHandler::ResetForTests();
+    Core::App::RoutineUtil::ResetForTests();
+    Core::App::ApplicationState::ResetForTests();
+    Core::Timing::StaticUpdater::ResetForTests();
+    Core::Logging::Log::ResetForTests();
+    Engine::Resources::ResetForTests();
+    Engine::PlayerPrefs::ResetForTests();
+    Engine::Time::Reset();
+    App::States::CameraMachineBehaviour::ResetTypeForTests();
+    App::Device::FrameTimingReporter::ResetForTests();
+}
+
+class StartupHarness {
+public:
+    explicit StartupHarness(std::string name) {
+        ResetProcessState();
+        static std::atomic<int> counter{0};
+        dataFolder = std::filesystem::temp_directory_path() /
+                     ("vellgate-" + name + "-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
+        std::filesystem::remove_all(dataFolder);
+        std::filesystem::create_directories(dataFolder);
+        settings = App::Root::StartupSettings::Defaults();
+        settings.dataFolder = dataFolder;
+        settings.cacheFolder = dataFolder / "cache";
+        settings.recordCheckpoints = true;
+        settings.realtimeSinceStartup = [this] { return realTime; };
+    }
+    ~StartupHarness() {
+        if (runtime) {
+            database->UnloadTemplates();
+            runtime->Shutdown();
+        }
+        runtime.reset();
+        ResetProcessState();
+        std::error_code ignored;
+        std::filesystem::remove_all(dataFolder, ignored);
+    }
+
+    // Builds the engine and requests the entry scene; frames run with Step.
+    void Start() {
+        runtime = std::make_unique<Engine::Runtime>(std::make_unique<Engine::HeadlessClock>());
+        Engine::PlayerPrefs::Install(
+            std::make_shared<Engine::PlayerPrefs>(std::make_shared<Engine::MemoryPrefsStorage>()));
+        database = std::make_shared<Engine::AssetDatabase>("content");
+        App::Root::RegisterGameTypes(Engine::TypeRegistry::Default(), database->components());
+        Engine::Resources::Install(database);
+        runtime->scenes().setSceneSource(database.get());
+        App::Root::Bootstrapper::SetStartupSettings(settings);
+        runtime->scenes().LoadScene(App::Root::Bootstrapper::EntryScene);
+    }
+    void Step(int frames = 1) {
+        for (int i = 0; i < frames; ++i) {
+            realTime += realSecondsPerFrame;
+            runtime->RunFrame();
+        }
+    }
+    App::States::StateMachine<App::States::AppState>* machine() const {
+        auto* host = Engine::SceneObject::FindObjectOfType<App::States::StateMachineBehaviour>(true);
+        return host && host->stateMachine().hasInitialized() ? &host->stateMachine() : nullptr;
+    }
+    bool inMenu() const {
+        auto* m = machine();
+        return m && dynamic_cast<App::States::AppMenuState*>(m->currentState());
+    }
+    // Frames until the menu is current; -1 when it is not reached in limit.
+    int StepUntilMenu(int limit) {
+        for (int frames = 1; frames <= limit; ++frames) {
+            Step();
+            if (inMenu()) return frames;
+        }
+        return -1;
+    }
+    // The names of the recorded checkpoints, in order.
+    std::vector<std::string> Checkpoints() const {
+        std::vector<std::string> names;
+        auto stats = App::Root::Service::Get<App::Build::ILoadingStats>();
+        std::string log = stats->GetFormattedLog();
+        std::size_t at = 0;
+        while (at < log.size()) {
+            std::size_t end = log.find('\n', at);
+            std::string line = log.substr(at, end - at);
+            names.push_back(line.substr(0, line.find(';')));
+            if (end == std::string::npos) break;
+            at = end + 1;
+        }
+        return names;
+    }
+
+    std::filesystem::path dataFolder;
+    App::Root::StartupSettings settings;
+    double realTime = 0.0;
+    double realSecondsPerFrame = 1.0 / 60.0;
+    std::unique_ptr<Engine::Runtime> runtime;
+    std::shared_ptr<Engine::AssetDatabase> database;
+};
+
+} // namespace Vellgate::Tests

@@ -1,0 +1,226 @@
+#include <gtest/gtest.h>
+
+#include "StartupHarness.h"
+
+#include "app/build/ILoadingStats.h"
+#include "app/root/Bootstrapper.h"
+#include "core/injection/Resolver.h"
+#include "engine/base/DateTime.h"
+#include "engine/base/TimeSpan.h"
+#include "engine/reflect/TypeBuilder.h"
+#include "liveops/events/Schedule.h"
+#include "online/IOnlineSettings.h"
+#include "online/ISynchronizedDateTimeProvider.h"
+#include "online/OnlineSettings.h"
+#include "online/SettingsData.h"
+#include "persistence/save/DeviceData.h"
+#include "persistence/save/ISaveGame.h"
+#include "ui/core/LoadingScreen.h"
+
+#include <fstream>
+#include <future>
+#include <optional>
+
+namespace Vellgate::Tests {
+namespace {
+
+using App::Root::Bootstrapper;
+using App::Root::Service;
+using Level::City;
+using UI::Core::LoadingScreen;
+
+LoadingScreen* Screen() { return Engine::SceneObject::FindObjectOfType<LoadingScreen>(true); }
+
+// A time source that never answers, as with no network.
+class SilentClock final : public Online::ISynchronizedDateTimeProvider {
+public:
+    Engine::DateTime utcNow() const override { return Engine::DateTime(2024, 5, 1, Engine::DateTimeKind::Utc); }
+    bool isSynchronized() const override { return false; }
+    std::shared_future<bool> SynchronizeAsync() override {
+        ++requests;
+        return _never.get_future().share();
+    }
+    int requests = 0;
+
+private:
+    std::promise<bool> _never;
+};
+
+// A download that never finishes, as with no network.
+class StuckSettings final : public Online::OnlineSettings<Online::SettingsData> {
+public:
+    StuckSettings() : OnlineSettings("https://settings.vellgate.example/v1/") {}
+    bool isDownloading() const override { return true; }
+};
+
+TEST(Startup, RecordsTheCheckpointsAndProgressInOrderAndReachesTheMenu) {
+    StartupHarness game("checkpoints");
+    game.Start();
+    ASSERT_GT(game.StepUntilMenu(600), 0);
+
+    const std::vector<std::string> expected = {
+        "Start", "SetupCalenders", "ExceptionHandler", "Console", "Log", "FileLogger", "BindServices",
+        "InitializeAllTypesInAssembly_App", "ISaveGame", "AnalyticsSdk+TimeSync+OnlineSettings", "LoadBackground",
+        "CityData", "MainData", "Load", "UIRoot", "IAnalyticsInitializer", "ApplicationAnalytics",
+        "AppTerminationAnalytics", "LowMemoryTrigger", "FrameTimingReporter", "QualityService", "SetFidelity",
+        "GameData", "IAudioSystem", "AssignmentService", "CreatePools", "ApplyBend", "CameraMachineBehaviour",
+        "Preload", "IUnlockService", "Reminders", "SetupNativeViewElements", "IVaultService", "StateBasedAudio",
+        "ConvertCurrencies", "SetLocalization", "CascadingUnlocks", "CharacterAssignmentReselection",
+        "CustomCullingLayers", "INotificationAnalytics", "IQualityPerformanceService",
+        "ISinglePlayerLeaderboardService", "UICrashReporterContext", "ITalentService", "IEnergyService", "PrepareRun"};
+    EXPECT_EQ(game.Checkpoints(), expected);
+
+    LoadingScreen* screen = Screen();
+    ASSERT_NE(screen, nullptr);
+    EXPECT_EQ(screen->firstStageProgress(), (std::vector<float>{0.0f, 0.1f, 0.5f, 0.9f}));
+    EXPECT_EQ(screen->secondStageProgress(),
+              (std::vector<float>{0.1337f, 0.31415927f, 0.31415927f, 0.42f, 0.666f, 0.8f, 1.0f}));
+    // No run was saved at the last quit, so the menu closed the loading screen.
+    EXPECT_EQ(screen->stage(), LoadingScreen::Stage::Closed);
+
+    auto& scenes = game.runtime->scenes();
+    EXPECT_NE(scenes.GetSceneByName("Scenes/Cities/NewYorkData"), nullptr);
+    EXPECT_NE(scenes.GetSceneByName("Scenes/MainData"), nullptr);
+    EXPECT_NE(scenes.GetSceneByName("Scenes/MainScene"), nullptr);
+    // Left by the menu after the age gate.
+    EXPECT_EQ(scenes.GetSceneByName("Scenes/Cities/NewYorkLoad"), nullptr);
+}
+
+TEST(Startup, AFailedSaveLoadStopsOnTheErrorViewAndRequestsNoScene) {
+    StartupHarness game("broken-save");
+    // A user-data file that is not an envelope, and no backup to fall back to.
+    std::filesystem::create_directories(game.dataFolder / "offlineUser");
+    std::ofstream(game.dataFolder / "offlineUser" / "userData", std::ios::binary) << "not a save file";
+    game.Start();
+    game.Step(30);
+
+    LoadingScreen* screen = Screen();
+    ASSERT_NE(screen, nullptr);
+    EXPECT_EQ(screen->stage(), LoadingScreen::Stage::Error);
+    EXPECT_FALSE(Bootstrapper::mainSceneRequested());
+    auto& scenes = game.runtime->scenes();
+    for (City city : Level::AllCities) {
+        EXPECT_EQ(scenes.GetSceneByName(Bootstrapper::CityScene(Bootstrapper::CityLoadScene, city)), nullptr);
+        EXPECT_EQ(scenes.GetSceneByName(Bootstrapper::CityScene(Bootstrapper::CityDataScene, city)), nullptr);
+    }
+    EXPECT_EQ(scenes.GetSceneByName(Bootstrapper::MainDataScene), nullptr);
+    EXPECT_EQ(scenes.GetSceneByName(Bootstrapper::MainScene), nullptr);
+    EXPECT_FALSE(game.inMenu());
+    // The broken file stays for the next start (nothing was written over it).
+    std::ifstream kept(game.dataFolder / "offlineUser" / "userData");
+    std::string text((std::istreambuf_iterator<char>(kept)), std::istreambuf_iterator<char>());
+    EXPECT_EQ(text, "not a save file");
+}
+
+TEST(Startup, WithoutNetworkReachesTheMenuAfterTheBoundedTimeWaitAndTheDownloadWait) {
+    StartupHarness game("offline");
+    auto clock = std::make_shared<SilentClock>();
+    auto settings = std::make_shared<StuckSettings>();
+    game.settings.timeSyncWaitLimitSeconds = 3.0;
+    game.realSecondsPerFrame = 0.25; // scripted real time: twelve frames make the time limit
+    game.settings.adjustBindings = [clock, settings](Core::Injection::Resolver& r) {
+        r.Unbind<Online::ISynchronizedDateTimeProvider>();
+        r.Unbind<Online::IDateTimeProvider>();
+        r.registry().Register<SilentClock>([](Engine::TypeBuilder<SilentClock>& t) {
+            t.Name("SilentClock").Implements<Online::ISynchronizedDateTimeProvider>().Implements<Online::IDateTimeProvider>();
+        });
+        r.Constant<SilentClock>(clock)
+            .Resolves<Online::ISynchronizedDateTimeProvider>()
+            .And<Online::IDateTimeProvider>();
+        r.Unbind<Online::IOnlineSettings<Online::SettingsData>>();
+        r.Constant<Online::IOnlineSettings<Online::SettingsData>>(settings)
+            .Resolves<Online::IOnlineSettings<Online::SettingsData>>();
+    };
+    game.Start();
+
+    const int frames = game.StepUntilMenu(2000);
+    ASSERT_GT(frames, 0) << "start-up hung without network";
+    // 12 frames of time wait (3 s real at 0.25 s a frame), then 300 frames
+    // (5 s of 1/60 s frame time) for the download, then a handful of scene
+    // and loading frames.
+    EXPECT_GE(frames, 12 + 300);
+    EXPECT_LE(frames, 12 + 300 + 20);
+    EXPECT_GE(clock->requests, 1);
+    EXPECT_TRUE(settings->isDownloading());
+    EXPECT_EQ(settings->downloadsStarted(), 1);
+}
+
+TEST(Startup, GivesTheDeviceAnIdOnceAndSendsItWithTheDownload) {
+    StartupHarness game("device-id");
+    game.Start();
+    ASSERT_GT(game.StepUntilMenu(600), 0);
+    auto save = Service::Get<Persistence::Save::ISaveGame>();
+    ASSERT_TRUE(save->device().halvexDeviceId.has_value());
+    const std::string id = *save->device().halvexDeviceId;
+    EXPECT_EQ(id.size(), 36u);
+    EXPECT_EQ(id.find_first_of("ABCDEF"), std::string::npos);
+    auto settings = Service::Get<Online::IOnlineSettings<Online::SettingsData>>();
+    EXPECT_EQ(settings->parameter("Halvex-Device-Id"), id);
+    Bootstrapper::DownloadOnlineSettings(*save);
+    EXPECT_EQ(*save->device().halvexDeviceId, id);
+}
+
+TEST(Startup, ASecondEntrySceneDoesNothing) {
+    StartupHarness game("second-start");
+    game.Start();
+    ASSERT_GT(game.StepUntilMenu(600), 0);
+    Core::Injection::Resolver* first = Bootstrapper::resolver();
+    const std::size_t checkpoints = game.Checkpoints().size();
+    game.runtime->scenes().LoadScene(Bootstrapper::EntryScene);
+    game.Step(5);
+    EXPECT_EQ(Bootstrapper::resolver(), first);
+    EXPECT_EQ(game.Checkpoints().size(), checkpoints);
+    EXPECT_TRUE(game.inMenu());
+}
+
+// The city of a launch, from the season schedules at the trusted time.
+class FixedSettings final : public Online::OnlineSettings<Online::SettingsData> {
+public:
+    explicit FixedSettings(Online::SettingsData data) : OnlineSettings("https://settings.vellgate.example/"), _data(std::move(data)) {}
+    const Online::SettingsData& data() const override { return _data; }
+
+private:
+    Online::SettingsData _data;
+};
+
+Online::SeasonSettings Season(City city, std::optional<std::vector<LiveOps::Events::Schedule>> schedules) {
+    Online::SeasonSettings season;
+    season.city = city;
+    season.schedules = std::move(schedules);
+    return season;
+}
+
+TEST(Startup, ChoosesTheCityOfTheFirstRunningSeason) {
+    using LiveOps::Events::Schedule;
+    const Engine::DateTime now(2024, 6, 15, 12, 0, 0, Engine::DateTimeKind::Utc);
+    const Schedule running(Engine::DateTime(2024, 6, 1), Engine::DateTime(2024, 7, 1));
+    const Schedule alsoRunning(Engine::DateTime(2024, 6, 10), Engine::DateTime(2024, 6, 20));
+    const Schedule later(Engine::DateTime(2024, 7, 1), Engine::DateTime(2024, 8, 1));
+    const Schedule over(Engine::DateTime(2024, 1, 1), Engine::DateTime(2024, 2, 1));
+    const Schedule endsNow(Engine::DateTime(2024, 6, 1), Engine::DateTime(2024, 6, 15, 12, 0, 0));
+
+    struct Case {
+        const char* name;
+        std::optional<std::vector<Online::SeasonSettings>> seasons;
+        City expected;
+    };
+    const std::vector<Case> cases = {
+        {"no season list", std::nullopt, City::NewYork},
+        {"empty season list", std::vector<Online::SeasonSettings>{}, City::Rio},
+        {"no season running", std::vector{Season(City::Tokyo, std::vector{later, over})}, City::Rio},
+        {"season without schedules skipped",
+         std::vector{Season(City::Tokyo, std::nullopt), Season(City::London, std::vector{running})}, City::London},
+        {"first of two running wins",
+         std::vector{Season(City::London, std::vector{alsoRunning}), Season(City::Tokyo, std::vector{running})},
+         City::London},
+        {"a period ending now no longer runs", std::vector{Season(City::Tokyo, std::vector{endsNow})}, City::Rio},
+    };
+    for (const Case& c : cases) {
+        Online::SettingsData data;
+        data.seasonPassSeasons = c.seasons;
+        EXPECT_EQ(Bootstrapper::GetActiveCity(now, FixedSettings(data)), c.expected) << c.name;
+    }
+}
+
+} // namespace
+} // namespace Vellgate::Tests
