@@ -2,17 +2,22 @@
 // rejects unknown fields, wrong types and dangling references before a
 // player meets them.
 //
-// The check can only read types the registry knows. The game's types join
-// once its composition root offers one function that registers them all
-// (types and component factories); call it here before the run.
+// The game's types and components are registered first, as the game does at
+// start-up, so every asset, template and scene reads exactly as it will in
+// play; templates need a live scene manager, hence the runtime.
 
 #include "engine/assets/AssetDatabase.h"
 #include "engine/assets/ContentCheck.h"
+#include "engine/loop/HeadlessClock.h"
+#include "engine/loop/Runtime.h"
 #include "engine/reflect/TypeRegistry.h"
+
+#include "app/root/GameTypes.h"
 
 #include <cstdio>
 #include <exception>
 #include <filesystem>
+#include <memory>
 #include <string_view>
 
 int main(int argc, char** argv) {
@@ -26,7 +31,10 @@ int main(int argc, char** argv) {
         return 1;
     }
     try {
-        const auto problems = Engine::ContentCheck::Run(root, Engine::TypeRegistry::Default());
+        Engine::Runtime runtime(std::make_unique<Engine::HeadlessClock>());
+        Engine::AssetDatabase database(root);
+        Vellgate::App::Root::RegisterGameTypes(Engine::TypeRegistry::Default(), database.components());
+        const auto problems = Engine::ContentCheck::Run(database);
         for (const auto& problem : problems) {
             std::fprintf(stderr, "%s\n", problem.message.c_str());
         }
