@@ -2,6 +2,8 @@
 // The named values of a registered enumeration, in registration order, and
 // reading and writing an enum object as a 64-bit number. Unsigned 64-bit
 // values above INT64_MAX are kept as their two's-complement bit pattern.
+// An enumeration marked as flags (TypeBuilder::Flags) holds bit values that
+// combine; writers then spell a combination as its member names.
 
 #include <cstdint>
 #include <string>
@@ -27,6 +29,9 @@ public:
 
     TypeKind underlyingKind() const noexcept { return _underlyingKind; }
     const std::vector<Entry>& entries() const noexcept { return _entries; }
+    // Whether values combine as bit flags; false unless TypeBuilder::Flags said so.
+    bool isFlags() const noexcept { return _flags; }
+    void setFlags(bool flags) noexcept { _flags = flags; }
 
     // First entry with the name or value; null when there is none.
     const Entry* FindByName(std::string_view name) const noexcept;
@@ -43,6 +48,7 @@ private:
     ReadFn _read;
     WriteFn _write;
     std::vector<Entry> _entries;
+    bool _flags = false;
 };
 
 } // namespace Engine

@@ -134,6 +134,15 @@ public:
         return *this;
     }
 
+    // Marks an enumeration whose values are bit flags meant to combine, so a
+    // combination is stored as its names ("Zone1, Zone2") and not a number.
+    TypeBuilder& Flags()
+        requires std::is_enum_v<T>
+    {
+        _info._enum->setFlags(true);
+        return *this;
+    }
+
 private:
     template <class B>
     void AddBase(bool isInterface) {

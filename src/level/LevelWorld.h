@@ -30,7 +30,7 @@ constexpr bool IsSingleWorld(LevelWorld w) { return std::popcount(static_cast<st
 // registry include (it is instantiated where the registry registers it).
 template <class Builder>
 void ReflectLevelWorld(Builder& t) {
-    t.Name("LevelWorld")
+    t.Name("LevelWorld").Flags()
         .Value("None", LevelWorld::None)
         .Value("Main", LevelWorld::Main)
         .Value("Rooftops", LevelWorld::Rooftops)

@@ -28,7 +28,7 @@ constexpr LevelZone& operator|=(LevelZone& a, LevelZone b) { return a = a | b; }
 
 template <class Builder>
 void ReflectLevelZone(Builder& t) {
-    t.Name("LevelZone")
+    t.Name("LevelZone").Flags()
         .Value("None", LevelZone::None)
         .Value("Zone1", LevelZone::Zone1)
         .Value("Zone2", LevelZone::Zone2)

@@ -1,7 +1,12 @@
 #include "persistence/serialization/JsonParser.h"
 
+#include <array>
+#include <bit>
+#include <cstdint>
 #include <cstring>
+#include <iterator>
 #include <string>
+#include <vector>
 
 #include <fmt/format.h>
 
@@ -76,10 +81,20 @@ private:
 
 enum class Token { NONE, CURLY_OPEN, CURLY_CLOSE, SQUARED_OPEN, SQUARED_CLOSE, COLON, COMMA, STRING, NUMBER, TRUE, FALSE, NULL_ };
 
-inline bool IsWhite(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; }
-inline bool IsWordBreak(char c) {
-    return IsWhite(c) || c == '{' || c == '}' || c == '[' || c == ']' || c == ',' || c == ':' || c == '"';
+// Character classes by table: the scanning loops test one byte per step.
+enum : std::uint8_t { White = 1, Break = 2, StringStop = 4, StrictStringStop = 8 };
+constexpr std::array<std::uint8_t, 256> MakeClasses() {
+    std::array<std::uint8_t, 256> t{};
+    for (unsigned char c : {' ', '\t', '\n', '\r'}) t[c] |= White | Break;
+    for (unsigned char c : {'{', '}', '[', ']', ',', ':', '"'}) t[c] |= Break;
+    for (unsigned char c : {'"', '\\'}) t[c] |= StringStop | StrictStringStop;
+    for (unsigned c = 0; c < 0x20; ++c) t[c] |= StrictStringStop;
+    return t;
 }
+constexpr std::array<std::uint8_t, 256> Classes = MakeClasses();
+inline bool Is(char c, std::uint8_t cls) { return (Classes[static_cast<unsigned char>(c)] & cls) != 0; }
+inline bool IsWhite(char c) { return Is(c, White); }
+inline bool IsWordBreak(char c) { return Is(c, Break); }
 inline bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
 int HexDigit(char c) {
@@ -92,7 +107,10 @@ int HexDigit(char c) {
 template <class Src>
 class Parser {
 public:
-    Parser(Src& src, const JsonParseOptions& options) : _src(src), _opt(options) {}
+    Parser(Src& src, const JsonParseOptions& options) : _src(src), _opt(options) {
+        _items.reserve(32);
+        _members.reserve(32);
+    }
 
     Value ParseLenient() { return ParseByToken(NextToken()); }
 
@@ -129,7 +147,24 @@ private:
             const char* p = _src.cursor();
             const char* e = _src.end();
             const char* q = p;
-            while (q != e && IsWhite(*q)) ++q;
+            // Indented text is mostly runs of spaces: skip them eight at a time.
+            while (q != e) {
+                if (*q == ' ' && e - q >= 8) {
+                    std::uint64_t w;
+                    std::memcpy(&w, q, 8);
+                    const std::uint64_t other = w ^ 0x2020202020202020ull;
+                    if (other == 0) {
+                        q += 8;
+                        continue;
+                    }
+                    if constexpr (std::endian::native == std::endian::little) {
+                        q += std::countr_zero(other) / 8; // the first byte that is not a space
+                        continue;
+                    }
+                }
+                if (!IsWhite(*q)) break;
+                ++q;
+            }
             _src.Advance(static_cast<std::size_t>(q - p));
         } else {
             while (!_src.AtEnd() && IsWhite(_src.Peek())) _src.Next();
@@ -167,6 +202,18 @@ private:
         default: break;
         }
         if (c == '-' || IsDigit(c)) return Token::NUMBER;
+        if constexpr (Src::Contiguous) {
+            const char* p = _src.cursor();
+            const char* e = _src.end();
+            const char* q = p;
+            while (q != e && !IsWordBreak(*q)) ++q;
+            const std::string_view word(p, static_cast<std::size_t>(q - p));
+            _src.Advance(word.size());
+            if (word == "false") return Token::FALSE;
+            if (word == "true") return Token::TRUE;
+            if (word == "null") return Token::NULL_;
+            return Token::NONE;
+        }
         NextWord();
         if (_word == "false") return Token::FALSE;
         if (_word == "true") return Token::TRUE;
@@ -186,33 +233,60 @@ private:
         }
     }
 
+    // Members and elements of the open containers collect on two scratch
+    // stacks shared by every level and move into a container of the exact
+    // size when it closes, so a container costs one allocation, not a
+    // series of regrowths. A container that turns out malformed drops its
+    // share of the stack.
+    Value CloseObject(std::size_t start) {
+        ValueDictionary dict(_opt.ignoreCase);
+        dict.SetAll(_members.data() + start, _members.data() + _members.size());
+        DropMembers(start);
+        Leave();
+        return Value(std::move(dict));
+    }
+    void DropMembers(std::size_t start) {
+        _members.erase(_members.begin() + static_cast<std::ptrdiff_t>(start), _members.end());
+    }
+    Value CloseArray(std::size_t start) {
+        const auto first = _items.begin() + static_cast<std::ptrdiff_t>(start);
+        Value::List list(std::make_move_iterator(first), std::make_move_iterator(_items.end()));
+        _items.erase(first, _items.end());
+        Leave();
+        return Value(std::move(list));
+    }
+    void DropItems(std::size_t start) {
+        _items.erase(_items.begin() + static_cast<std::ptrdiff_t>(start), _items.end());
+    }
+
     Value ParseObject() {
         Enter();
-        ValueDictionary dict(_opt.ignoreCase);
-        dict.Reserve(8);
+        const std::size_t start = _members.size();
         _src.Next(); // "{"
         for (;;) {
             const Token t = NextToken();
             if (t == Token::COMMA) continue;
-            if (t == Token::NONE) { Leave(); return Value(); }
-            if (t == Token::CURLY_CLOSE) { Leave(); return Value(std::move(dict)); }
+            if (t == Token::NONE) { DropMembers(start); Leave(); return Value(); }
+            if (t == Token::CURLY_CLOSE) return CloseObject(start);
             std::string key = ParseString();
-            if (NextToken() != Token::COLON) { Leave(); return Value(); }
+            if (NextToken() != Token::COLON) { DropMembers(start); Leave(); return Value(); }
             _src.Next(); // ":"
-            dict.Set(std::move(key), ParseByToken(NextToken()));
+            Value value = ParseByToken(NextToken());
+            _members.push_back(ValueDictionary::Entry{std::move(key), std::move(value)});
         }
     }
 
     Value ParseArray() {
         Enter();
-        Value::List list;
+        const std::size_t start = _items.size();
         _src.Next(); // "["
         for (;;) {
             const Token t = NextToken();
             if (t == Token::COMMA) continue;
-            if (t == Token::NONE || t == Token::COLON) { Leave(); return Value(); }
-            if (t == Token::SQUARED_CLOSE) { Leave(); return Value(std::move(list)); }
-            list.push_back(ParseByToken(t));
+            if (t == Token::NONE || t == Token::COLON) { DropItems(start); Leave(); return Value(); }
+            if (t == Token::SQUARED_CLOSE) return CloseArray(start);
+            Value value = ParseByToken(t);
+            _items.push_back(std::move(value));
         }
     }
 
@@ -291,7 +365,8 @@ private:
                 const char* p = _src.cursor();
                 const char* e = _src.end();
                 const char* q = p;
-                while (q != e && *q != '"' && *q != '\\' && (!_opt.strict || static_cast<unsigned char>(*q) >= 0x20)) ++q;
+                const std::uint8_t stop = _opt.strict ? StrictStringStop : StringStop;
+                while (q != e && !Is(*q, stop)) ++q;
                 if (q != p) {
                     FlushSurrogate(s);
                     s.append(p, static_cast<std::size_t>(q - p));
@@ -317,7 +392,7 @@ private:
         return s;
     }
 
-    static Value NumberFromText(const std::string& word) {
+    static Value NumberFromText(std::string_view word) {
         const bool isFloat = word.find_first_of(".eE") != std::string::npos;
         if (isFloat) {
             double d = 0.0;
@@ -331,7 +406,7 @@ private:
         std::uint64_t u = 0;
         if (Engine::InvariantNumber::TryParseUInt64(word, u)) return Value(u);
         bool digits = !word.empty();
-        for (std::size_t k = (word[0] == '-' || word[0] == '+') ? 1 : 0; k < word.size(); ++k) digits = digits && IsDigit(word[k]);
+        for (std::size_t k = (!word.empty() && (word[0] == '-' || word[0] == '+')) ? 1 : 0; k < word.size(); ++k) digits = digits && IsDigit(word[k]);
         double d = 0.0;
         if (digits && word.size() > 1 && Engine::InvariantNumber::TryParseDouble(word, d)) return Value(d);
         return Value(std::int64_t{0});
@@ -352,6 +427,9 @@ private:
                 _src.Advance(static_cast<std::size_t>(q - p));
                 return Value(neg ? -v : v);
             }
+            while (q != e && !IsWordBreak(*q)) ++q;
+            _src.Advance(static_cast<std::size_t>(q - p));
+            return NumberFromText(std::string_view(p, static_cast<std::size_t>(q - p)));
         }
         NextWord();
         return NumberFromText(_word);
@@ -392,13 +470,12 @@ private:
 
     Value StrictObject() {
         Enter();
-        ValueDictionary dict(_opt.ignoreCase);
+        const std::size_t start = _members.size();
         _src.Next();
         SkipWhite();
         if (!_src.AtEnd() && _src.Peek() == '}') {
             _src.Next();
-            Leave();
-            return Value(std::move(dict));
+            return CloseObject(start);
         }
         for (;;) {
             SkipWhite();
@@ -408,38 +485,37 @@ private:
             SkipWhite();
             Expect(':', "expected ':'");
             SkipWhite();
-            dict.Set(std::move(key), StrictValue());
+            Value value = StrictValue();
+            _members.push_back(ValueDictionary::Entry{std::move(key), std::move(value)});
             SkipWhite();
             if (_src.AtEnd()) FailEnd();
             const char c = _src.Next();
             if (c == '}') break;
             if (c != ',') Fail("expected ',' or '}'");
         }
-        Leave();
-        return Value(std::move(dict));
+        return CloseObject(start);
     }
 
     Value StrictArray() {
         Enter();
-        Value::List list;
+        const std::size_t start = _items.size();
         _src.Next();
         SkipWhite();
         if (!_src.AtEnd() && _src.Peek() == ']') {
             _src.Next();
-            Leave();
-            return Value(std::move(list));
+            return CloseArray(start);
         }
         for (;;) {
             SkipWhite();
-            list.push_back(StrictValue());
+            Value value = StrictValue();
+            _items.push_back(std::move(value));
             SkipWhite();
             if (_src.AtEnd()) FailEnd();
             const char c = _src.Next();
             if (c == ']') break;
             if (c != ',') Fail("expected ',' or ']'");
         }
-        Leave();
-        return Value(std::move(list));
+        return CloseArray(start);
     }
 
     Value StrictNumber() {
@@ -478,6 +554,8 @@ private:
     int _depth = 0;
     unsigned _highSurrogate = 0;
     std::string _word;
+    std::vector<Value> _items;
+    std::vector<ValueDictionary::Entry> _members;
 };
 
 } // namespace

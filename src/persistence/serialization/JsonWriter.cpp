@@ -1,6 +1,9 @@
 #include "persistence/serialization/JsonWriter.h"
 
+#include <array>
+#include <charconv>
 #include <cmath>
+#include <cstring>
 #include <span>
 
 #include "engine/base/Base64.h"
@@ -19,6 +22,64 @@ namespace {
 constexpr std::size_t SpillSize = 64 * 1024;
 const char HexLower[] = "0123456789abcdef";
 
+// A line feed followed by enough spaces for every level up to the default
+// depth: a line break is then one append instead of a push and a fill.
+constexpr std::size_t IndentRunSpaces = 2 * JsonWriter::DefaultMaxDepth;
+constexpr std::array<char, IndentRunSpaces + 1> MakeIndentRun() {
+    std::array<char, IndentRunSpaces + 1> run{};
+    run[0] = '\n';
+    for (std::size_t i = 1; i < run.size(); ++i) run[i] = ' ';
+    return run;
+}
+constexpr std::array<char, IndentRunSpaces + 1> IndentRun = MakeIndentRun();
+
+// Bytes copied as they are: printable ASCII other than '"' and '\\'.
+constexpr std::array<bool, 256> MakePlain() {
+    std::array<bool, 256> t{};
+    for (unsigned c = 32; c <= 126; ++c) t[c] = c != '"' && c != '\\';
+    return t;
+}
+constexpr std::array<bool, 256> Plain = MakePlain();
+
+// Each token is composed with its separator and line break in a buffer on
+// the stack and appended to the text in one go; string appends, not the
+// bytes, are what writing costs. Text longer than the buffer, or needing
+// escapes, takes the general path.
+constexpr std::size_t LocalSize = 1024;
+constexpr std::size_t LocalPayload = LocalSize - IndentRunSpaces - 8;
+
+// Copies a few bytes with fixed-size (overlapping) moves the compiler keeps
+// inline; a library call per token would cost more than the bytes.
+inline void CopySmall(char* dst, const char* src, std::size_t n) {
+    if (n >= 16) {
+        std::size_t i = 0;
+        for (; i + 16 <= n; i += 16) std::memcpy(dst + i, src + i, 16);
+        if (i != n) std::memcpy(dst + n - 16, src + n - 16, 16);
+    } else if (n >= 8) {
+        std::memcpy(dst, src, 8);
+        std::memcpy(dst + n - 8, src + n - 8, 8);
+    } else if (n >= 4) {
+        std::memcpy(dst, src, 4);
+        std::memcpy(dst + n - 4, src + n - 4, 4);
+    } else {
+        for (std::size_t i = 0; i < n; ++i) dst[i] = src[i];
+    }
+}
+
+bool AllPlain(std::string_view s) {
+    for (const char c : s)
+        if (!Plain[static_cast<unsigned char>(c)]) return false;
+    return true;
+}
+
+char* PutQuoted(char* p, std::string_view s) {
+    *p++ = '"';
+    CopySmall(p, s.data(), s.size());
+    p += s.size();
+    *p++ = '"';
+    return p;
+}
+
 void AppendUnitEscape(std::string& out, unsigned unit) {
     const char buf[6] = {'\\', 'u', HexLower[(unit >> 12) & 0xF], HexLower[(unit >> 8) & 0xF], HexLower[(unit >> 4) & 0xF],
                          HexLower[unit & 0xF]};
@@ -32,8 +93,28 @@ JsonWriter::JsonWriter(std::string& out, bool indent, Engine::Stream* sink, int 
 }
 
 void JsonWriter::NewLine() {
+    const auto spaces = static_cast<std::size_t>(currentIndentation);
+    if (spaces <= IndentRunSpaces) {
+        _out.append(IndentRun.data(), spaces + 1);
+        return;
+    }
     _out.push_back('\n');
-    _out.append(static_cast<std::size_t>(currentIndentation), ' ');
+    _out.append(spaces, ' ');
+}
+
+char* JsonWriter::PutNewLine(char* p) const {
+    const auto spaces = static_cast<std::size_t>(currentIndentation);
+    CopySmall(p, IndentRun.data(), spaces + 1);
+    return p + spaces + 1;
+}
+
+char* JsonWriter::PutSeparator(char* p, bool forKey) {
+    if (_parentStack.empty()) return p;
+    Level& top = _parentStack.back();
+    if (!forKey && !top.isArray) return p; // the key placed the separator
+    if (top.count++ > 0) *p++ = ',';
+    if (_indent) p = PutNewLine(p);
+    return p;
 }
 
 void JsonWriter::BeforeValue() {
@@ -55,7 +136,6 @@ void JsonWriter::Flush() {
 }
 
 void JsonWriter::Open(char bracket, const void* identity) {
-    BeforeValue();
     if (identity != nullptr) {
         for (const Level& l : _parentStack) {
             if (l.identity == identity) throw Engine::InvalidOperationError("Cyclic reference detected in object");
@@ -63,15 +143,34 @@ void JsonWriter::Open(char bracket, const void* identity) {
     }
     if (static_cast<int>(_parentStack.size()) >= _maxDepth)
         throw Engine::InvalidOperationError("Object nesting is deeper than the readers accept.");
+    if (Composable()) {
+        char buf[LocalSize];
+        char* p = PutSeparator(buf, false);
+        *p++ = bracket;
+        _out.append(buf, static_cast<std::size_t>(p - buf));
+    } else {
+        BeforeValue();
+        _out.push_back(bracket);
+    }
     _parentStack.push_back(Level{identity, 0, bracket == '['});
-    _out.push_back(bracket);
     currentIndentation += 2;
 }
 
 void JsonWriter::Close(char bracket) {
     currentIndentation -= 2;
-    if (_parentStack.back().count > 0 && _indent) NewLine();
-    _out.push_back(bracket);
+    if (_parentStack.back().count > 0 && _indent) {
+        if (Composable()) {
+            char buf[LocalSize];
+            char* p = PutNewLine(buf);
+            *p++ = bracket;
+            _out.append(buf, static_cast<std::size_t>(p - buf));
+        } else {
+            NewLine();
+            _out.push_back(bracket);
+        }
+    } else {
+        _out.push_back(bracket);
+    }
     _parentStack.pop_back();
     MaybeSpill();
 }
@@ -82,32 +181,49 @@ void JsonWriter::BeginArray(const void* identity) { Open('[', identity); }
 void JsonWriter::EndArray() { Close(']'); }
 
 void JsonWriter::Key(std::string_view utf8) {
+    if (Composable() && utf8.size() <= LocalPayload && AllPlain(utf8)) {
+        char buf[LocalSize];
+        char* p = PutQuoted(PutSeparator(buf, true), utf8);
+        *p++ = ':';
+        if (_indent) *p++ = ' ';
+        _out.append(buf, static_cast<std::size_t>(p - buf));
+        return;
+    }
     Level& top = _parentStack.back();
     if (top.count++ > 0) _out.push_back(',');
     if (_indent) NewLine();
     AppendEscaped(_out, utf8);
-    _out.push_back(':');
-    if (_indent) _out.push_back(' ');
+    if (_indent) _out.append(": ", 2);
+    else _out.push_back(':');
 }
 
-void JsonWriter::Null() {
-    BeforeValue();
-    _out.append("null");
+void JsonWriter::AppendWord(std::string_view word) {
+    if (!Composable()) {
+        BeforeValue();
+        _out.append(word);
+        return;
+    }
+    char buf[LocalSize];
+    char* p = PutSeparator(buf, false);
+    CopySmall(p, word.data(), word.size());
+    p += word.size();
+    _out.append(buf, static_cast<std::size_t>(p - buf));
 }
 
-void JsonWriter::Bool(bool value) {
-    BeforeValue();
-    _out.append(value ? "true" : "false");
-}
+void JsonWriter::Null() { AppendWord("null"); }
+
+void JsonWriter::Bool(bool value) { AppendWord(value ? "true" : "false"); }
 
 void JsonWriter::Int64(std::int64_t value) {
-    BeforeValue();
-    Engine::InvariantNumber::AppendInt64(_out, value);
+    char digits[24];
+    const auto r = std::to_chars(digits, digits + sizeof digits, value);
+    AppendWord(std::string_view(digits, static_cast<std::size_t>(r.ptr - digits)));
 }
 
 void JsonWriter::UInt64(std::uint64_t value) {
-    BeforeValue();
-    Engine::InvariantNumber::AppendUInt64(_out, value);
+    char digits[24];
+    const auto r = std::to_chars(digits, digits + sizeof digits, value);
+    AppendWord(std::string_view(digits, static_cast<std::size_t>(r.ptr - digits)));
 }
 
 void JsonWriter::Double(double value) {
@@ -134,8 +250,14 @@ void JsonWriter::WriteDecimal(const Decimal& value) {
 }
 
 void JsonWriter::String(std::string_view utf8) {
-    BeforeValue();
-    AppendEscaped(_out, utf8);
+    if (Composable() && utf8.size() <= LocalPayload && AllPlain(utf8)) {
+        char buf[LocalSize];
+        char* p = PutQuoted(PutSeparator(buf, false), utf8);
+        _out.append(buf, static_cast<std::size_t>(p - buf));
+    } else {
+        BeforeValue();
+        AppendEscaped(_out, utf8);
+    }
     MaybeSpill();
 }
 
@@ -146,11 +268,7 @@ void JsonWriter::AppendEscaped(std::string& out, std::string_view s) {
     while (i < n) {
         // Plain printable ASCII runs are copied in one go.
         std::size_t j = i;
-        while (j < n) {
-            const unsigned char c = static_cast<unsigned char>(s[j]);
-            if (c < 32 || c > 126 || c == '"' || c == '\\') break;
-            ++j;
-        }
+        while (j < n && Plain[static_cast<unsigned char>(s[j])]) ++j;
         if (j != i) {
             out.append(s.data() + i, j - i);
             i = j;

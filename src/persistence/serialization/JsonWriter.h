@@ -65,6 +65,13 @@ public:
 
 private:
     void BeforeValue();
+    // The composing fast path: separator and line break written into a
+    // local buffer, which holds them while the indentation is within the
+    // precomputed run.
+    bool Composable() const { return currentIndentation <= 2 * DefaultMaxDepth; }
+    char* PutNewLine(char* p) const;
+    char* PutSeparator(char* p, bool forKey);
+    void AppendWord(std::string_view word);
     void Open(char bracket, const void* identity);
     void Close(char bracket);
     void NewLine();

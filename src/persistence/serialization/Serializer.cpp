@@ -41,17 +41,55 @@ using Engine::TypeKind;
 
 namespace {
 
-bool IsTree(const TypeInfo& t) { return t.typeIndex() == std::type_index(typeid(Value)); }
-bool IsDecimal(const TypeInfo& t) { return t.typeIndex() == std::type_index(typeid(Decimal)); }
+// By dense type number: comparing type_index costs a string compare of
+// mangled names for every value written or read.
+bool IsTree(const TypeInfo& t) { return t.id() == Engine::TypeIdOf<Value>(); }
+bool IsDecimal(const TypeInfo& t) { return t.id() == Engine::TypeIdOf<Decimal>(); }
 bool IsBytes(const TypeInfo& t) {
     return t.kind() == TypeKind::Sequence && t.sequence()->elementType().kind() == TypeKind::UInt8;
+}
+
+std::string EnumNumberText(const Engine::EnumInfo& info, std::int64_t v) {
+    if (info.underlyingKind() == TypeKind::UInt64)
+        return Engine::InvariantNumber::ToString(static_cast<std::uint64_t>(v));
+    return Engine::InvariantNumber::ToString(v);
+}
+
+// A flags combination without a name of its own is spelled as the names that
+// make it up, taken greedily from the largest value down (so a named
+// multi-bit member wins over its parts) and listed in ascending value order,
+// joined by ", ". Bits that no name covers leave the whole value as a number,
+// which is what the reader accepts back; zero without a zero member is "0".
+std::string FlagsText(const Engine::EnumInfo& info, std::int64_t v) {
+    const auto& entries = info.entries();
+    std::vector<std::size_t> taken;
+    auto rest = static_cast<std::uint64_t>(v);
+    while (rest != 0) {
+        std::size_t best = entries.size();
+        for (std::size_t i = 0; i < entries.size(); ++i) {
+            const auto bits = static_cast<std::uint64_t>(entries[i].value);
+            if (bits == 0 || (rest & bits) != bits) continue;
+            if (best == entries.size() || bits > static_cast<std::uint64_t>(entries[best].value)) best = i;
+        }
+        if (best == entries.size()) return EnumNumberText(info, v);
+        taken.push_back(best);
+        rest &= ~static_cast<std::uint64_t>(entries[best].value);
+    }
+    if (taken.empty()) return "0";
+    std::string text;
+    for (auto it = taken.rbegin(); it != taken.rend(); ++it) {
+        if (!text.empty()) text += ", ";
+        text += entries[*it].name;
+    }
+    return text;
 }
 
 std::string EnumText(const TypeInfo& t, const void* p) {
     const Engine::EnumInfo& info = *t.enumInfo();
     const std::int64_t v = info.Read(p);
     if (const auto* e = info.FindByValue(v)) return e->name;
-    return Engine::InvariantNumber::ToString(v);
+    if (info.isFlags()) return FlagsText(info, v);
+    return EnumNumberText(info, v);
 }
 
 // ---------------------------------------------------------------- writing
@@ -234,9 +272,12 @@ public:
     void WriteRecord(const TypeInfo& type, const void* p) {
         _e.BeginObject();
         for (const TypeInfo* t = &type; t != nullptr; t = t->baseClass()) {
+            // One upcast per class in the chain, not one per field.
+            const void* self = t == &type ? p : type.CastTo(const_cast<void*>(p), *t);
             for (const Engine::FieldInfo& f : t->fields()) {
                 if (!f.isPublic() || f.isStatic()) continue;
-                const void* at = type.FieldAddress(const_cast<void*>(p), f);
+                const void* at = &f.declaringType() == t ? f.Address(self)
+                                                         : type.FieldAddress(const_cast<void*>(p), f);
                 if (IsNull(f.type(), at)) continue;
                 _e.Name(f.name());
                 Write(f.type(), at);

@@ -57,7 +57,7 @@ public:
     Value(Value&& other) noexcept;
     Value& operator=(const Value& other);
     Value& operator=(Value&& other) noexcept;
-    ~Value() { Reset(); }
+    ~Value() { if (OwnsStorage()) Reset(); }
 
     ValueKind kind() const { return _kind; }
     bool isNull() const { return _kind == ValueKind::Null; }
@@ -89,6 +89,11 @@ public:
     static const char* KindName(ValueKind kind);
 
 private:
+    // Whether the kind holds a string or a heap child (scalars need no clean-up).
+    bool OwnsStorage() const noexcept { return ((1u << static_cast<unsigned>(_kind)) & HeapKinds) != 0; }
+    static constexpr unsigned HeapKinds = (1u << static_cast<unsigned>(ValueKind::String)) |
+        (1u << static_cast<unsigned>(ValueKind::Bytes)) | (1u << static_cast<unsigned>(ValueKind::List)) |
+        (1u << static_cast<unsigned>(ValueKind::Dictionary));
     void Reset() noexcept;
     void CopyFrom(const Value& other);
     void MoveFrom(Value& other) noexcept;

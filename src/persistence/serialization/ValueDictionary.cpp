@@ -60,13 +60,34 @@ void ValueDictionary::Rehash() {
 
 bool ValueDictionary::TryAdd(std::string key, Value value) {
     if (IndexOf(key) != NotFound) return false;
+    Append(std::move(key), std::move(value));
+    return true;
+}
+
+void ValueDictionary::Append(std::string key, Value value) {
     _entries.push_back(Entry{std::move(key), std::move(value)});
     if (!_slots.empty() && _entries.size() * 2 <= _slots.size()) {
         IndexInsert(static_cast<std::uint32_t>(_entries.size() - 1));
     } else if (_entries.size() >= IndexThreshold) {
         Rehash();
     }
-    return true;
+}
+
+void ValueDictionary::SetAll(Entry* first, Entry* last) {
+    _entries.reserve(_entries.size() + static_cast<std::size_t>(last - first));
+    for (Entry* e = first; e != last; ++e) {
+        const std::size_t i = IndexOf(e->key);
+        if (i != NotFound) {
+            _entries[i].value = std::move(e->value);
+            continue;
+        }
+        _entries.push_back(std::move(*e));
+        if (!_slots.empty() && _entries.size() * 2 <= _slots.size()) {
+            IndexInsert(static_cast<std::uint32_t>(_entries.size() - 1));
+        } else if (_entries.size() >= IndexThreshold) {
+            Rehash();
+        }
+    }
 }
 
 void ValueDictionary::Set(std::string key, Value value) {
@@ -75,7 +96,7 @@ void ValueDictionary::Set(std::string key, Value value) {
         _entries[i].value = std::move(value);
         return;
     }
-    TryAdd(std::move(key), std::move(value));
+    Append(std::move(key), std::move(value));
 }
 
 const Value* ValueDictionary::Find(std::string_view key) const {

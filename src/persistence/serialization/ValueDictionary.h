@@ -32,6 +32,9 @@ public:
 
     // Adds, or replaces the value of a present key (keeping its first spelling).
     void Set(std::string key, Value value);
+    // Set for each entry of the range in order, moving from the entries
+    // (which are left empty); how the parser hands over a closed object.
+    void SetAll(Entry* first, Entry* last);
     // Adds; false (and nothing changes) when the key is present.
     bool TryAdd(std::string key, Value value);
     const Value* Find(std::string_view key) const;
@@ -51,6 +54,8 @@ public:
 
 private:
     std::size_t IndexOf(std::string_view key) const;
+    // Adds a key known to be absent.
+    void Append(std::string key, Value value);
     bool KeysEqual(std::string_view a, std::string_view b) const;
     std::uint64_t Hash(std::string_view key) const;
     void Rehash();

@@ -66,6 +66,7 @@ struct SeasonPass : Padding, IDerivedService {
 // ---- what the serializer needs --------------------------------------------
 
 enum class Rarity : std::uint8_t { Common = 1, Epic = 4 };
+enum class Lanes : std::int32_t { Left = 1, Middle = 2, Right = 4 };
 
 struct Reward {
     virtual ~Reward() = default;
@@ -342,6 +343,12 @@ TEST_F(TypeRegistryTest, FieldKindsInStoredOrder) {
     EXPECT_EQ(rarity->FindByName("Epic")->value, 4);
     EXPECT_EQ(rarity->FindByValue(1)->name, "Common");
     EXPECT_EQ(rarity->FindByValue(2), nullptr);
+    EXPECT_FALSE(rarity->isFlags()) << "plain unless marked";
+    registry.Register<Lanes>([](Engine::TypeBuilder<Lanes>& t) {
+        t.Name("Lanes").Flags().Value("Left", Lanes::Left).Value("Right", Lanes::Right);
+    });
+    EXPECT_TRUE(registry.Get<Lanes>().enumInfo()->isFlags());
+    EXPECT_EQ(registry.Get<Lanes>().enumInfo()->entries().size(), 2u);
     EXPECT_EQ(record.fields()[9].type().map()->keyType().kind(), TypeKind::Enum);
     EXPECT_FALSE(record.fields()[9].type().map()->keepsInsertionOrder());
     EXPECT_TRUE(record.fields()[10].type().map()->keepsInsertionOrder());

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/base/Errors.h"
+#include "engine/base/MemoryStream.h"
 #include "persistence/serialization/HalvexJson.h"
 #include "persistence/serialization/JsonParser.h"
 #include "persistence/serialization/JsonWriter.h"
@@ -67,6 +68,48 @@ TEST(JsonWriterTest, NumberForms) {
         c.write(w);
         EXPECT_EQ(out, c.out);
     }
+}
+
+// Where the writer's fast paths end the text must still come out exact:
+// past the precomputed indentation, in chunks through a sink, and after an
+// error stops the writing.
+TEST(JsonWriterTest, TextIsExactWhereverTheBufferEnds) {
+    constexpr int depth = 150; // 300 spaces: deeper than the one-copy line break
+    std::string expected;
+    for (int i = 0; i < depth; ++i) expected += (i == 0 ? "" : "\n" + std::string(2 * i, ' ')) + "[";
+    expected += "]"; // the innermost is empty: no line break inside
+    for (int i = depth - 2; i >= 0; --i) expected += "\n" + std::string(2 * i, ' ') + "]";
+    std::string deep;
+    {
+        JsonWriter w(deep, true, nullptr, depth + 1);
+        for (int i = 0; i < depth; ++i) w.BeginArray();
+        for (int i = 0; i < depth; ++i) w.EndArray();
+    }
+    EXPECT_EQ(deep, expected);
+
+    Value::List items;
+    for (int i = 0; i < 20000; ++i) items.push_back(Value("item \xC3\xA9 " + std::to_string(i)));
+    const Value big{Value::List(items)};
+    Engine::MemoryStream sink;
+    std::string chunk;
+    {
+        JsonWriter w(chunk, true, &sink);
+        w.WriteValue(big);
+        w.Flush();
+    }
+    const std::vector<std::uint8_t> sunk = sink.ToArray();
+    EXPECT_EQ(std::string(sunk.begin(), sunk.end()), HalvexJson::Serialize(big, true));
+    EXPECT_TRUE(chunk.empty());
+
+    std::string partial;
+    int self = 0;
+    {
+        JsonWriter w(partial, false);
+        w.BeginArray(&self);
+        w.String("a");
+        EXPECT_THROW(w.BeginArray(&self), Engine::InvalidOperationError);
+    }
+    EXPECT_EQ(partial, "[\"a\"") << "what was written stays";
 }
 
 TEST(JsonParserTest, LenientCases) {

@@ -27,6 +27,16 @@ using Engine::TimeSpan;
 namespace SerializerTestTypes {
 
 enum class Shade { Red = 0, Yellow = 1, Green = 2 };
+// Flags without a zero member, with one named multi-bit combination.
+enum class Perk : std::int32_t { Magnet = 1, Shield = 2, Boost = 4, Guard = 6, Jump = 16 };
+
+struct Perks {
+    Perk perks = Perk::Magnet;
+    Shade shade = Shade::Red;
+    static void Reflect(Engine::TypeBuilder<Perks>& t) {
+        t.Name("Perks").Field("perks", &Perks::perks).Field("shade", &Perks::shade);
+    }
+};
 
 struct Inner {
     int x = 0;
@@ -123,6 +133,11 @@ protected:
         r.Register<Shade>([](Engine::TypeBuilder<Shade>& t) {
             t.Name("Shade").Value("Red", Shade::Red).Value("Yellow", Shade::Yellow).Value("Green", Shade::Green);
         });
+        r.Register<Perk>([](Engine::TypeBuilder<Perk>& t) {
+            t.Name("Perk").Flags().Value("Magnet", Perk::Magnet).Value("Shield", Perk::Shield)
+                .Value("Boost", Perk::Boost).Value("Guard", Perk::Guard).Value("Jump", Perk::Jump);
+        });
+        r.Register<Perks>();
         r.Register<Inner>();
         r.Register<Base>();
         r.Register<Record>();
@@ -273,6 +288,39 @@ TEST_F(SerializerTest, EnumerationsByNameInAnyCase) {
     EXPECT_EQ(FromJson<Record>("{\"shade\": 2}").shade, Shade::Green);
     EXPECT_THROW(FromJson<Record>("{\"shade\": 7}"), ConversionError);
     EXPECT_THROW(FromJson<Record>("{\"shade\": \"Blue\"}"), ConversionError);
+}
+
+TEST_F(SerializerTest, FlagCombinationsAreWrittenAsNamesAndReadBack) {
+    struct Case {
+        std::int32_t value;
+        const char* text;
+    };
+    const Case cases[] = {
+        {1, "Magnet"},
+        {6, "Guard"},                // a named combination is its own name
+        {3, "Magnet, Shield"},       // ascending value order, ", " between
+        {7, "Magnet, Guard"},        // the largest fitting name is taken first
+        {21, "Magnet, Boost, Jump"},
+        {0, "0"},                    // no zero member
+        {8, "8"},                    // a bit no name covers: the whole number
+        {25, "25"},
+    };
+    json.indent = false;
+    for (const Case& c : cases) {
+        Perks p;
+        p.perks = static_cast<Perk>(c.value);
+        const std::string text = ToJson(p);
+        EXPECT_EQ(text, std::string("{\"perks\":\"") + c.text + "\",\"shade\":\"Red\"}") << c.value;
+        EXPECT_EQ(static_cast<std::int32_t>(FromJson<Perks>(text).perks), c.value) << c.text;
+        EXPECT_EQ(static_cast<std::int32_t>(BsonSerializerExtensions::FromBson<Perks>(
+                      json, BsonSerializerExtensions::ToBson(json, p)).perks), c.value) << c.text;
+    }
+    // An enumeration not marked as flags keeps the number for an unnamed value.
+    Perks p;
+    p.shade = static_cast<Shade>(3);
+    EXPECT_EQ(ToJson(p), "{\"perks\":\"Magnet\",\"shade\":\"3\"}");
+    EXPECT_EQ(FromJson<Perks>("{\"perks\": \"jump,magnet\"}").perks, static_cast<Perk>(17));
+    EXPECT_THROW(FromJson<Perks>("{\"perks\": 3}"), ConversionError) << "a combination as a number is refused";
 }
 
 TEST_F(SerializerTest, AbstractTargetsCannotBeInstantiated) {
