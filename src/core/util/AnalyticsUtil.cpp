@@ -2,7 +2,7 @@
 
 #include "core/util/AdvertisingInfo.h"
 #include "core/util/AdvertisingInfoHelper.h"
-#include "core/util/AnalyticsSettings.h"
+#include "core/util/BuiltInKeys.h"
 
 #include "engine/base/Guid.h"
 #include "engine/base/Sha256.h"
@@ -36,7 +36,7 @@ std::string AnalyticsUtil::GenerateHalvexId()
 std::string AnalyticsUtil::HashUserId(std::string_view advertisingID)
 {
     std::string text(advertisingID);
-    text += AnalyticsSettings::Salt();
+    text += BuiltInKeys::AnalyticsSalt();
     const auto* bytes = reinterpret_cast<const std::uint8_t*>(text.data());
     const auto digest = Engine::Sha256::HashData(std::span<const std::uint8_t>(bytes, text.size()));
     static constexpr char Hex[] = "0123456789abcdef";

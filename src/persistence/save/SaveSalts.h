@@ -3,18 +3,18 @@
 // which each user-data format version was written, and the salt of the
 // device-data file (the same bytes as the newest user-data salt). Every
 // stored file is verified against them, so the values never change; they
-// live in this one settings source and are never logged or shown.
+// live with the game's other built-in keys (core/util/BuiltInKeys) and are
+// never logged or shown.
 // Version 0 of both files was written under no salt.
 
-#include <array>
-#include <cstdint>
+#include "core/util/BuiltInKeys.h"
 
 namespace Vellgate::Persistence::Save {
 
 class SaveSalts {
 public:
-    static constexpr std::size_t Length = 64;
-    using Salt = std::array<std::uint8_t, Length>;
+    static constexpr std::size_t Length = Core::Util::BuiltInKeys::SaveSaltLength;
+    using Salt = Core::Util::BuiltInKeys::SaveSalt;
 
     // version 1 to 6; ArgumentOutOfRangeError "version" otherwise.
     static const Salt& UserData(int version);

@@ -1,0 +1,26 @@
+#pragma once
+// The game's built-in keys, all in this one settings source: the salt of
+// the analytics user id and the integrity salts of the save files. Each
+// value is fixed for the life of the game: changing the analytics salt
+// changes every user id derived from it, changing a save salt makes every
+// file of that format version unreadable. Never log, show or store them.
+
+#include <array>
+#include <cstdint>
+#include <string_view>
+
+namespace Vellgate::Core::Util {
+
+class BuiltInKeys {
+public:
+    static constexpr std::size_t SaveSaltLength = 64;
+    using SaveSalt = std::array<std::uint8_t, SaveSaltLength>;
+
+    // Appended to the advertising identifier before hashing.
+    static std::string_view AnalyticsSalt();
+    // The salt user-data format `version` (1 to 6) was written under;
+    // ArgumentOutOfRangeError "version" otherwise.
+    static const SaveSalt& UserDataSalt(int version);
+};
+
+} // namespace Vellgate::Core::Util
