@@ -5,45 +5,13 @@
 #include <limits>
 #include <system_error>
 
+#include "engine/base/DecimalDigits.h"
 #include "engine/base/Errors.h"
 
 namespace Engine {
 namespace {
 
-// Decimal digits of a finite, non-zero value: value = 0.d1d2d3... * 10^(exponent + 1).
-struct Digits {
-    char digits[24];
-    int count = 0;
-    int exponent = 0; // decimal exponent of the first digit
-    bool negative = false;
-};
-
-// precision > 0: correctly rounded to that many significant digits, trailing
-// zeros dropped. precision == 0: the shortest digits that read back.
-template <typename T>
-Digits MakeDigits(T value, int precision) {
-    Digits d;
-    char buf[64];
-    std::to_chars_result r;
-    if (precision > 0)
-        r = std::to_chars(buf, buf + sizeof buf, static_cast<double>(value), std::chars_format::scientific,
-                          precision - 1);
-    else
-        r = std::to_chars(buf, buf + sizeof buf, value, std::chars_format::scientific);
-    const char* p = buf;
-    if (*p == '-') {
-        d.negative = true;
-        ++p;
-    }
-    for (; p < r.ptr && *p != 'e'; ++p)
-        if (*p != '.') d.digits[d.count++] = *p;
-    ++p; // 'e'
-    int exp = 0;
-    std::from_chars(*p == '+' ? p + 1 : p, r.ptr, exp);
-    d.exponent = exp;
-    while (d.count > 1 && d.digits[d.count - 1] == '0') --d.count;
-    return d;
-}
+using Digits = DecimalDigits;
 
 // The general layout shared by ToString and the round-trip form.
 void AppendGeneral(std::string& out, const Digits& d, int maxDigits) {
@@ -252,23 +220,23 @@ void InvariantNumber::AppendUInt64(std::string& out, std::uint64_t value) {
 
 void InvariantNumber::AppendDouble(std::string& out, double value) {
     if (AppendSpecial(out, value)) return;
-    AppendGeneral(out, MakeDigits(value, 15), 15);
+    AppendGeneral(out, ToDecimalDigits(value, 15), 15);
 }
 
 void InvariantNumber::AppendSingle(std::string& out, float value) {
     if (AppendSpecial(out, value)) return;
-    AppendGeneral(out, MakeDigits(value, 7), 7);
+    AppendGeneral(out, ToDecimalDigits(value, 7), 7);
 }
 
 void InvariantNumber::AppendRoundTrip(std::string& out, double value) {
     if (AppendSpecial(out, value)) return;
-    const Digits d = MakeDigits(value, 0);
+    const Digits d = ToDecimalDigits(value, 0);
     AppendGeneral(out, d, d.count > 15 ? d.count : 15);
 }
 
 void InvariantNumber::AppendRoundTrip(std::string& out, float value) {
     if (AppendSpecial(out, value)) return;
-    const Digits d = MakeDigits(value, 0);
+    const Digits d = ToDecimalDigits(value, 0);
     AppendGeneral(out, d, d.count > 7 ? d.count : 7);
 }
 

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstring>
 
+#include "engine/base/DecimalDigits.h"
 #include "engine/base/Errors.h"
 #include "engine/base/InvariantNumber.h"
 
@@ -41,22 +42,11 @@ template <typename T>
 void FromFloating(Number& n, T value, int precision) {
     // Zero of either sign shows as "0".
     if (value == 0) return;
-    n.negative = value < 0;
-    char buf[64];
-    std::to_chars_result r;
-    if (precision > 0)
-        r = std::to_chars(buf, buf + sizeof buf, static_cast<double>(value), std::chars_format::scientific,
-                          precision - 1);
-    else
-        r = std::to_chars(buf, buf + sizeof buf, value, std::chars_format::scientific);
-    const char* p = buf + (buf[0] == '-' ? 1 : 0);
-    for (; p < r.ptr && *p != 'e'; ++p)
-        if (*p != '.') n.digits[n.count++] = *p;
-    ++p;
-    int exp = 0;
-    std::from_chars(*p == '+' ? p + 1 : p, r.ptr, exp);
-    n.scale = exp + 1;
-    while (n.count > 0 && n.digits[n.count - 1] == '0') --n.count;
+    const DecimalDigits d = ToDecimalDigits(value, precision);
+    n.negative = d.negative;
+    std::memcpy(n.digits, d.digits, static_cast<std::size_t>(d.count));
+    n.count = d.count;
+    n.scale = d.exponent + 1;
 }
 
 // Keeps pos digits, rounding half away from zero. Rounding to nothing gives
