@@ -229,16 +229,8 @@ SceneObject* SceneManager::CreateObjectIn(Scene& scene, std::string name, Transf
 }
 
 void SceneManager::MoveToScene(SceneObject& object, Scene& scene) {
-    Scene* from = object._scene;
-    if (from != &scene) {
-        auto& list = from->_objects;
-        std::size_t slot = object._sceneSlot;
-        std::unique_ptr<SceneObject> owned = std::move(list[slot]);
-        if (slot + 1 != list.size()) {
-            list[slot] = std::move(list.back());
-            list[slot]->_sceneSlot = slot;
-        }
-        list.pop_back();
+    if (object._scene != &scene) {
+        std::unique_ptr<SceneObject> owned = TakeFromScene(object);
         object._scene = &scene;
         object._sceneSlot = scene._objects.size();
         scene._objects.push_back(std::move(owned));
@@ -476,16 +468,19 @@ void SceneManager::FreeTree(SceneObject& object) {
         FreeTree(*child->sceneObject());
     }
     for (auto& c : object._components) Unregister(*c);
-    Scene* scene = object._scene;
-    auto& list = scene->_objects;
-    std::size_t slot = object._sceneSlot;
+    TakeFromScene(object).reset();
+}
+
+std::unique_ptr<SceneObject> SceneManager::TakeFromScene(SceneObject& object) {
+    auto& list = object._scene->_objects;
+    const std::size_t slot = object._sceneSlot;
     std::unique_ptr<SceneObject> owned = std::move(list[slot]);
     if (slot + 1 != list.size()) {
         list[slot] = std::move(list.back());
         list[slot]->_sceneSlot = slot;
     }
     list.pop_back();
-    owned.reset();
+    return owned;
 }
 
 void SceneManager::RunDeferredDestroys() {

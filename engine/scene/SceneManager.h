@@ -168,6 +168,8 @@ private:
     void CallOnDestroy(SceneObject& object);
     void FreeTree(SceneObject& object);
     void MoveToScene(SceneObject& object, Scene& scene);
+    // Takes a root object out of its scene's list (swap-remove), handing over ownership.
+    static std::unique_ptr<SceneObject> TakeFromScene(SceneObject& object);
     void DetachFromParentOrRoots(SceneObject& object);
     SceneObject* CloneTree(const SceneObject& original, Scene& store,
                            std::vector<std::pair<const Object*, Object*>>& map);
