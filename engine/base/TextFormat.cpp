@@ -535,6 +535,24 @@ void FormatArg::AppendTo(std::string& out, std::string_view format) const {
 
 void FormatValue(std::string& out, const FormatArg& value, std::string_view format) { value.AppendTo(out, format); }
 
+bool TryFormatTo(std::string& out, std::string_view format, std::span<const FormatArg> args,
+                 std::string* error) noexcept {
+    const std::size_t mark = out.size();
+    try {
+        FormatTo(out, format, args);
+        return true;
+    } catch (const std::exception& failure) {
+        out.resize(mark);
+        if (error) {
+            try {
+                *error = failure.what();
+            } catch (...) {
+            }
+        }
+        return false;
+    }
+}
+
 void FormatTo(std::string& out, std::string_view format, std::span<const FormatArg> args) {
     const std::size_t count = args.size();
     const std::size_t len = format.size();

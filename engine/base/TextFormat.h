@@ -99,6 +99,13 @@ std::string Format(std::string_view format, const Args&... args) {
     return out;
 }
 
+// The same for a format that comes from translators or designers, where a
+// broken placeholder must not stop the caller: instead of throwing, it
+// leaves out as it was, stores the FormatError's message in error (when
+// given) and answers false.
+bool TryFormatTo(std::string& out, std::string_view format, std::span<const FormatArg> args,
+                 std::string* error = nullptr) noexcept;
+
 // One value with a format string, as an item "{0:format}" would write it.
 void FormatValue(std::string& out, const FormatArg& value, std::string_view format);
 

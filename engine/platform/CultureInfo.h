@@ -4,6 +4,13 @@
 // number and date text stays invariant everywhere in the engine.
 // FromPosixLocale maps "da_DK.UTF-8@euro" to "da-DK" and "C", "POSIX" or an
 // empty value to the invariant culture. Never fails.
+//
+// GetCultureInfo is the lookup by name that formatting code relies on: it
+// accepts the invariant culture ("") and names of the form language
+// (2 or 3 letters), optional script (4 letters), optional region (2 letters
+// or 3 digits), joined by '-' and compared ignoring case; anything else is
+// ArgumentError "Culture is not supported." (parameter "name"), as a
+// platform without that culture would answer.
 
 #include <string>
 #include <string_view>
@@ -17,6 +24,8 @@ public:
 
     static CultureInfo Invariant() { return CultureInfo(); }
     static CultureInfo FromPosixLocale(std::string_view locale);
+    static CultureInfo GetCultureInfo(std::string_view name);
+    static bool IsCultureName(std::string_view name);
 
     const std::string& name() const { return _name; }
     bool isInvariant() const { return _name.empty(); }

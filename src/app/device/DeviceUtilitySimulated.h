@@ -10,7 +10,7 @@
 // it has two letters; otherwise "en-US". The unfiltered locale is the full
 // name ("en-US" for the invariant culture).
 
-#include "app/device/IDeviceLocaleProvider.h"
+#include "core/app/IDeviceLocaleProvider.h"
 #include "app/device/IDeviceUtility.h"
 #include "engine/platform/CultureInfo.h"
 
@@ -18,7 +18,7 @@
 
 namespace Vellgate::App::Device {
 
-class DeviceUtilitySimulated final : public IDeviceUtility, public IDeviceLocaleProvider {
+class DeviceUtilitySimulated final : public IDeviceUtility, public Core::App::IDeviceLocaleProvider {
 public:
     static constexpr int SimulatedAndroidApiLevel = 28;
 

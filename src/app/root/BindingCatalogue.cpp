@@ -42,7 +42,7 @@
 #include "analytics/SkinAnalytics.h"
 #include "analytics/TalentAnalytics.h"
 #include "app/build/ILoadingStats.h"
-#include "app/device/IDeviceLocaleProvider.h"
+#include "core/app/IDeviceLocaleProvider.h"
 #include "app/device/IDeviceUtility.h"
 #include "app/root/BindingContext.h"
 #include "app/root/CommonServicesBinding.h"
@@ -56,6 +56,9 @@
 #include "app/states/MainDataContainer.h"
 #include "app/states/StateMachineBehaviour.h"
 #include "core/injection/Resolver.h"
+#include "localization/IStrings.h"
+#include "localization/LocalizationData.h"
+#include "localization/Strings.h"
 #include "crew/BonusEffectService.h"
 #include "crew/CharacterDataService.h"
 #include "crew/TalentService.h"
@@ -183,7 +186,7 @@ void BindingCatalogue::BindApplicationFrame(Resolver& r, const BindingContext& c
     r.InstanceOf<Analytics::ApplicationAnalytics>().ResolvesOwnType();
     // 9. factory -> IDeviceLocaleProvider (own type): the bound IDeviceUtility itself; every device ...
     r.ResultOf([](std::shared_ptr<Device::IDeviceUtility> device) {
-         return std::dynamic_pointer_cast<Device::IDeviceLocaleProvider>(device);
+         return std::dynamic_pointer_cast<Core::App::IDeviceLocaleProvider>(device);
      })
         .ResolvesOwnType();
     // (later) 10. PerformanceHelper -> IPerformanceHelper.
@@ -523,7 +526,13 @@ void BindingCatalogue::BindFeatures(Resolver& r, const BindingContext& context) 
     //   charactersSkinData.
     // (later) 179. factory -> MultiplierParameters: payload multipliers.
     // (later) 180. MultiplierService -> IMultiplierService
-    // (later) 181. Strings -> IStrings; LocalizationData argument: payload localizationData.
+    // 181. Strings -> IStrings; LocalizationData argument: payload localizationData.
+    r.InstanceOf<Localization::Strings>()
+        .WithParameter("localizationData")
+        .From([](std::shared_ptr<States::AppLoadingStatePayload> payload) {
+            return Unowned(payload->localizationData);
+        })
+        .Resolves<Localization::IStrings>();
     // 182. SpreadsheetUploader -> own type
     r.InstanceOf<Debug::SpreadsheetUploader>().ResolvesOwnType();
     // 183. Spreadsheets -> own type

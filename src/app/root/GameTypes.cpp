@@ -87,6 +87,7 @@
 #include "persistence/save/SaveTypes.h"
 #include "persistence/serialization/IBsonSerializer.h"
 #include "persistence/serialization/IJsonSerializer.h"
+#include "localization/LocalizationTypes.h"
 #include "persistence/serialization/Serializer.h"
 #include "persistence/storage/FileStorage.h"
 #include "persistence/storage/IFileSystem.h"
@@ -136,7 +137,7 @@ void RegisterForeignServices(Engine::TypeRegistry& registry) {
         t.Name("DefaultSignatureProvider").Implements<Build::ISignatureProvider>();
     });
     registry.Register<Device::DeviceUtilitySimulated>([](TypeBuilder<Device::DeviceUtilitySimulated>& t) {
-        t.Name("DeviceUtilitySimulated").Implements<Device::IDeviceUtility>().Implements<Device::IDeviceLocaleProvider>();
+        t.Name("DeviceUtilitySimulated").Implements<Device::IDeviceUtility>().Implements<Core::App::IDeviceLocaleProvider>();
     });
     registry.Register<Core::Timing::MainThreadDispatcher>([](TypeBuilder<Core::Timing::MainThreadDispatcher>& t) {
         t.Name("MainThreadDispatcher").Implements<Core::Timing::IDispatcher>();
@@ -241,6 +242,7 @@ void RegisterGameTypes(Engine::TypeRegistry& registry, Engine::ComponentFactory&
     registry.Register<SettingsData>();
     registry.Register<Build::BuildInformation>();
     registry.Register<Level::UpdateSpecificData>();
+    Localization::RegisterLocalizationTypes(registry);
     registry.Register<States::AppLoadingStatePayload>();
     registry.Register<States::AppGameOverStatePayload>();
     Audio::AudioContentTypes::Register(registry, components);

@@ -4,6 +4,7 @@
 #include "app/device/DeviceUtilitySimulated.h"
 #include "core/app/ApplicationState.h"
 #include "core/injection/Resolver.h"
+#include "engine/platform/DeviceInfo.h"
 #include "online/IOnlineSettings.h"
 #include "online/NtpDateTimeProvider.h"
 #include "online/SettingsData.h"
@@ -29,7 +30,9 @@ void PlatformBindings::BindPlatformSpecificServices(Resolver& r) {
     // The desktop build is the "any other platform" branch. Notifications,
     // the in-app update bridge and the partner-network settings arrive with
     // the app services (their unsupported forms bind here then).
-    r.ResultOf([] { return std::make_shared<Device::DeviceUtilitySimulated>(); }).Resolves<Device::IDeviceUtility>();
+    // The device locale is the process's (LC_ALL, LC_MESSAGES or LANG).
+    r.ResultOf([] { return std::make_shared<Device::DeviceUtilitySimulated>(Engine::DeviceInfo::FromSystem().culture); })
+        .Resolves<Device::IDeviceUtility>();
     r.ResultOf([] { return std::make_shared<Build::DefaultSignatureProvider>(); }).Resolves<Build::ISignatureProvider>();
 }
 

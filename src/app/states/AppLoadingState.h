@@ -4,6 +4,7 @@
 // the loading issue adds the loading routine that reports it.
 
 #include "app/states/AppState.h"
+#include "engine/loop/Subscription.h"
 
 namespace Vellgate::App::States {
 
@@ -17,9 +18,15 @@ public:
     // What the loading routine calls when it has finished.
     void ReportLoadingCompleted() { _loadingCompleted = true; }
     bool loadingCompleted() const { return _loadingCompleted; }
+    // The loading routine's handler of language changes outlives the
+    // routine; the state keeps it for the application's life.
+    void KeepLanguageSubscription(Engine::Subscription subscription) {
+        _languageSubscription = std::move(subscription);
+    }
 
 private:
     bool _loadingCompleted = false;
+    Engine::Subscription _languageSubscription;
 };
 
 } // namespace Vellgate::App::States

@@ -10,10 +10,14 @@
 #include "app/states/AppLoadingState.h"
 #include "app/states/AppRunState.h"
 #include "app/states/CameraMachineBehaviour.h"
+#include "core/util/MiscExtensions.h"
+#include "core/util/NumberExtensions.h"
 #include "crew/ITalentService.h"
 #include "economy/IEnergyService.h"
 #include "engine/loop/Time.h"
 #include "engine/scene/SceneObject.h"
+#include "localization/IStrings.h"
+#include "localization/StringID.h"
 #include "online/IOnlineSettings.h"
 #include "online/Reminders.h"
 #include "online/SettingsData.h"
@@ -47,7 +51,15 @@ void InitializeFrameTimingReporter(AppLoadingStateLoader&) {
 
 void InitializeCameraMachine(AppLoadingStateLoader&) { Service::Get<CameraMachineBehaviour>()->Init(); }
 
-void SetLocalization(AppLoadingStateLoader& loader) { loader.SetLocalization(); }
+void SetLocalization(AppLoadingStateLoader& loader) {
+    std::shared_ptr<Localization::IStrings> strings = Service::Get<Localization::IStrings>();
+    // The service lives as long as the container, and the handler only runs
+    // while the service raises its event.
+    const Localization::IStrings* source = strings.get();
+    loader.state().KeepLanguageSubscription(strings->onLanguageChanged().Subscribe(
+        [source](const std::shared_ptr<Localization::Language>&) { AppLoadingStateLoader::SetLocalization(*source); }));
+    AppLoadingStateLoader::SetLocalization(*strings);
+}
 
 void ResolveTalents(AppLoadingStateLoader&) { Service::Get<Crew::ITalentService>(); }
 
@@ -60,7 +72,7 @@ void InitializeEnergy(AppLoadingStateLoader&) { Service::Get<Economy::IEnergySer
 // The table of the loading step, all in one frame. Steps whose service
 // does not exist yet (low memory, quality, game data, audio, assignments,
 // pools, bend, UI resources, unlocks, vaults, currency
-// conversion, strings, culling, leaderboards) are Nothing until
+// conversion, culling, leaderboards) are Nothing until
 // their subsystems land.
 constexpr AppLoadingStateLoader::Step LoadSteps[] = {
     {"UIRoot", Nothing, 0.1337f},
@@ -113,9 +125,16 @@ void AppLoadingStateLoader::SetLoadProgress(float progress) {
     if (_loadingScreen) _loadingScreen->SetProgress(progress);
 }
 
-void AppLoadingStateLoader::SetLocalization() {
-    // The text tables (IStrings) and the short time-unit names arrive with
-    // localization; until then the built-in English forms stay.
+void AppLoadingStateLoader::SetLocalization(const Localization::IStrings& strings) {
+    using Core::Util::MiscExtensions;
+    using Localization::StringID;
+    auto text = [&strings](const char* key) { return strings.Get(key).value_or(std::string()); };
+    MiscExtensions::setDaysString(text(StringID::ShorthandDays));
+    MiscExtensions::setWeeksString(text(StringID::ShorthandWeeks));
+    MiscExtensions::setMinutesString(text(StringID::ShorthandMinutes));
+    MiscExtensions::setHoursString(text(StringID::ShorthandHours));
+    MiscExtensions::setSecondsString(text(StringID::ShorthandSeconds));
+    Core::Util::NumberExtensions::setMeterFormat(text(StringID::HighscoreLengthFormat));
 }
 
 Engine::Routine AppLoadingStateLoader::Load(std::shared_ptr<AppLoadingStateLoader> loader) {

@@ -24,6 +24,9 @@
 namespace Vellgate::App::Build {
 class ILoadingStats;
 }
+namespace Vellgate::Localization {
+class IStrings;
+}
 namespace Vellgate::UI::Core {
 class LoadingScreen;
 }
@@ -52,10 +55,13 @@ public:
     static std::span<const Step> Steps();
 
     void SetLoadProgress(float progress);
-    void SetLocalization();
+    // The localised short time units of MiscExtensions and the distance
+    // format of NumberExtensions, from the current language's texts.
+    static void SetLocalization(const Localization::IStrings& strings);
     Engine::Routine InitializeInGameAds();
 
     UI::Core::LoadingScreen* loadingScreen() const { return _loadingScreen; }
+    AppLoadingState& state() const { return *_state; }
 
 private:
     void RunSteps();

@@ -6,6 +6,7 @@
 #include "app/states/CameraMachineBehaviour.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "interactables/PoolDataCollection.h"
+#include "localization/LocalizationData.h"
 #include "rendering/AuxCameras.h"
 
 namespace Vellgate::App::States {
@@ -17,7 +18,8 @@ void AppLoadingStatePayload::Reflect(Engine::TypeBuilder<AppLoadingStatePayload>
         .Field("poolDataCollection", &AppLoadingStatePayload::poolDataCollection)
         .Field("cameraMachineTemplate", &AppLoadingStatePayload::cameraMachineTemplate)
         .Field("customQualitySettingsData", &AppLoadingStatePayload::customQualitySettingsData)
-        .Field("auxCameras", &AppLoadingStatePayload::auxCameras);
+        .Field("auxCameras", &AppLoadingStatePayload::auxCameras)
+        .Field("localizationData", &AppLoadingStatePayload::localizationData);
 }
 
 } // namespace Vellgate::App::States

@@ -25,6 +25,9 @@ class AuxCameras;
 namespace Vellgate::Interactables {
 class PoolDataCollection;
 }
+namespace Vellgate::Localization {
+class LocalizationData;
+}
 
 namespace Vellgate::App::States {
 
@@ -42,6 +45,8 @@ public:
     Device::CustomQualitySettingsData* customQualitySettingsData = nullptr;
     // Aux Cameras
     Rendering::AuxCameras* auxCameras = nullptr;
+    // Localization
+    Localization::LocalizationData* localizationData = nullptr;
 
     static void Reflect(Engine::TypeBuilder<AppLoadingStatePayload>& t);
 };

@@ -1,5 +1,6 @@
 #include "core/util/NumberExtensions.h"
 
+#include "core/logging/Log.h"
 #include "core/util/HRandom.h"
 
 #include "engine/base/InvariantNumber.h"
@@ -148,7 +149,18 @@ std::string NumberExtensions::ToStringWithThousandSeparator(float number)
 
 std::string NumberExtensions::ToFormattedMetricDistance(int meters)
 {
-    return Engine::Format(MeterFormat(), ToStringWithThousandSeparator(meters));
+    // The format is a translated text: a broken placeholder shows the text
+    // as written rather than ending the caller.
+    const std::string grouped = ToStringWithThousandSeparator(meters);
+    const Engine::FormatArg args[] = {Engine::FormatArg(grouped)};
+    std::string text;
+    std::string error;
+    if (!Engine::TryFormatTo(text, MeterFormat(), args, &error)) {
+        static const std::shared_ptr<Logging::Log> log = Logging::Log::Create("NumberExtensions");
+        log->Error("Cannot format the distance text '" + MeterFormat() + "': " + error);
+        return MeterFormat();
+    }
+    return text;
 }
 
 std::string NumberExtensions::ToPercentageString(float fraction)

@@ -6,8 +6,8 @@
 //
 // Chance and the Roll/Variance draws use the shared generator (HRandom).
 // `meterFormat` is "{0}m" until the loading state installs the localised
-// distance format. Nothing here throws except ToFormattedMetricDistance,
-// which passes on the FormatError of a malformed meterFormat.
+// distance format. Nothing here throws: a meterFormat with a malformed
+// placeholder (translator input) is logged and shown as written.
 
 #include <cstdint>
 #include <initializer_list>
