@@ -13,6 +13,7 @@
 #include "engine/reflect/TypeRegistry.h"
 
 #include "app/root/GameTypes.h"
+#include "localization/LocalizationChecks.h"
 
 #include <cstdio>
 #include <exception>
@@ -34,7 +35,10 @@ int main(int argc, char** argv) {
         Engine::Runtime runtime(std::make_unique<Engine::HeadlessClock>());
         Engine::AssetDatabase database(root);
         Vellgate::App::Root::RegisterGameTypes(Engine::TypeRegistry::Default(), database.components());
-        const auto problems = Engine::ContentCheck::Run(database);
+        auto problems = Engine::ContentCheck::Run(database);
+        for (auto& problem : Vellgate::Localization::LocalizationChecks::Run(database)) {
+            problems.push_back(std::move(problem));
+        }
         for (const auto& problem : problems) {
             std::fprintf(stderr, "%s\n", problem.message.c_str());
         }

@@ -18,6 +18,8 @@
 #include "core/app/RoutineUtil.h"
 #include "core/logging/Log.h"
 #include "core/timing/StaticUpdater.h"
+#include "core/util/MiscExtensions.h"
+#include "core/util/NumberExtensions.h"
 #include "engine/assets/AssetDatabase.h"
 #include "engine/assets/Resources.h"
 #include "engine/loop/HeadlessClock.h"
@@ -28,6 +30,7 @@
 #include "engine/reflect/TypeRegistry.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/SceneObject.h"
+#include "localization/Locale.h"
 
 #include <unistd.h>
 
@@ -52,6 +55,10 @@ inline void ResetProcessState() {
     Engine::Time::Reset();
     App::States::CameraMachineBehaviour::ResetTypeForTests();
     App::Device::FrameTimingReporter::ResetForTests();
+    // Loading installs the localised texts of these.
+    Localization::Locale::ResetForTests();
+    Core::Util::MiscExtensions::ResetUnitStrings();
+    Core::Util::NumberExtensions::setMeterFormat("{0}m");
 }
 
 class StartupHarness {
@@ -85,7 +92,7 @@ public:
         runtime = std::make_unique<Engine::Runtime>(std::make_unique<Engine::HeadlessClock>());
         Engine::PlayerPrefs::Install(
             std::make_shared<Engine::PlayerPrefs>(std::make_shared<Engine::MemoryPrefsStorage>()));
-        database = std::make_shared<Engine::AssetDatabase>("content");
+        database = std::make_shared<Engine::AssetDatabase>(contentRoot);
         App::Root::RegisterGameTypes(Engine::TypeRegistry::Default(), database->components());
         Engine::Resources::Install(database);
         runtime->scenes().setSceneSource(database.get());
@@ -131,6 +138,7 @@ public:
     }
 
     std::filesystem::path dataFolder;
+    std::filesystem::path contentRoot = "content";
     App::Root::StartupSettings settings;
     double realTime = 0.0;
     double realSecondsPerFrame = 1.0 / 60.0;

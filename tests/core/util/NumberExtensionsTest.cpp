@@ -122,6 +122,11 @@ TEST(NumberExtensionsTest, DistancesPercentagesAndOrdinals)
     EXPECT_EQ(NumberExtensions::ToFormattedMetricDistance(999), "999m");
     NumberExtensions::setMeterFormat("{0} meters");
     EXPECT_EQ(NumberExtensions::ToFormattedMetricDistance(10000), T("10_000 meters"));
+    // A translator's broken placeholder shows the text as written.
+    NumberExtensions::setMeterFormat("{0 Meter");
+    EXPECT_EQ(NumberExtensions::ToFormattedMetricDistance(10000), "{0 Meter");
+    NumberExtensions::setMeterFormat("{1}m");
+    EXPECT_EQ(NumberExtensions::ToFormattedMetricDistance(5), "{1}m");
     NumberExtensions::setMeterFormat("{0}m");
 
     const std::pair<float, std::string> percents[] = {{0.456f, "46%"}, {0.0f, "0%"}, {1.0f, "100%"}, {-0.25f, "-25%"}};

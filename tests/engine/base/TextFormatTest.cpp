@@ -194,6 +194,20 @@ TEST(TextFormatTest, MalformedTextThrows) {
     EXPECT_THROW(Format("{0}"), Engine::FormatError);
 }
 
+TEST(TextFormatTest, TryFormatToReportsInsteadOfThrowing) {
+    const FormatArg args[] = {FormatArg(12)};
+    for (const char* text : {"{0", "a } b", "{1}", "{0:N0"}) {
+        std::string out = "kept";
+        std::string error;
+        EXPECT_FALSE(Engine::TryFormatTo(out, text, args, &error)) << text;
+        EXPECT_EQ(out, "kept") << "a half-written text is taken back: " << text;
+        EXPECT_FALSE(error.empty()) << text;
+    }
+    std::string out = "x=";
+    EXPECT_TRUE(Engine::TryFormatTo(out, "{0}m", args));
+    EXPECT_EQ(out, "x=12m");
+}
+
 TEST(TextFormatTest, FormatToAppends) {
     std::string out = "x=";
     Engine::FormatTo(out, "{0:N0}", 1000);

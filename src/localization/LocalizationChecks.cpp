@@ -1,0 +1,186 @@
+#include "localization/LocalizationChecks.h"
+
+#include "engine/assets/AssetDatabase.h"
+#include "engine/assets/TextTable.h"
+#include "engine/platform/CultureInfo.h"
+#include "engine/reflect/OptionalAdapter.h"
+#include "engine/reflect/SequenceAdapter.h"
+#include "engine/reflect/TypeBuilder.h"
+#include "localization/LegalTextData.h"
+#include "localization/Locale.h"
+#include "localization/LocalizationData.h"
+#include "localization/StringID.h"
+#include "localization/StringIDKey.h"
+
+#include <nlohmann/json.hpp>
+
+#include <filesystem>
+#include <fstream>
+
+namespace Vellgate::Localization {
+
+namespace {
+
+using Json = nlohmann::json;
+constexpr std::string_view TextPrefix = "Localization/";
+
+// Walks a stored value by its registered type and reports every
+// StringIDKey whose key is no StringID.
+class KeyScanner {
+public:
+    KeyScanner(Engine::TypeRegistry& registry, std::vector<Engine::ContentProblem>& problems, std::string file)
+        : _registry(registry), _keyType(registry.Get<StringIDKey>()), _problems(problems), _file(std::move(file)) {}
+
+    void ScanAny(const Json& node) {
+        if (node.is_object()) {
+            const auto type = node.find("type");
+            const auto fields = node.find("fields");
+            if (type != node.end() && type->is_string() && fields != node.end()) {
+                if (const Engine::TypeInfo* info = _registry.FindByName(type->get<std::string>())) {
+                    ScanTyped(*fields, *info, type->get<std::string>());
+                }
+            }
+            for (const auto& [name, child] : node.items()) {
+                if (name != "fields") ScanAny(child);
+            }
+        } else if (node.is_array()) {
+            for (const auto& child : node) ScanAny(child);
+        }
+    }
+
+private:
+    void ScanTyped(const Json& value, const Engine::TypeInfo& type, const std::string& where) {
+        if (&type == &_keyType) {
+            const auto key = value.is_object() ? value.find("_key") : value.end();
+            if (key != value.end() && key->is_string()) {
+                const std::string name = key->get<std::string>();
+                if (!name.empty() && !StringID::Contains(name)) {
+                    _problems.push_back({_file, _file + ": " + where + ": unknown text key '" + name + "'"});
+                }
+            }
+            return;
+        }
+        if (const auto* optional = type.optional()) {
+            ScanTyped(value, optional->valueType(), where);
+        } else if (const auto* sequence = type.sequence(); sequence && value.is_array()) {
+            for (const auto& element : value) ScanTyped(element, sequence->elementType(), where);
+        } else if (value.is_object() && !value.contains("$asset") && !value.contains("$obj")) {
+            for (const auto& [name, child] : value.items()) {
+                if (const Engine::FieldInfo* field = type.FindField(name)) {
+                    ScanTyped(child, field->type(), where + "." + name);
+                }
+            }
+        }
+    }
+
+    Engine::TypeRegistry& _registry;
+    const Engine::TypeInfo& _keyType;
+    std::vector<Engine::ContentProblem>& _problems;
+    std::string _file;
+};
+
+std::optional<Engine::TextTable> TryTable(const Engine::AssetDatabase& database, std::string_view language) {
+    try {
+        return database.LoadTextTable(language);
+    } catch (const std::exception&) {
+        // The engine's content check reports a broken table already.
+        return std::nullopt;
+    }
+}
+
+void CheckLocalizationData(Engine::AssetDatabase& database, const std::string& path, const std::string& file,
+                           std::vector<Engine::ContentProblem>& problems) {
+    auto data = database.Load<LocalizationData>(path);
+    std::optional<Engine::TextTable> reference;
+    for (std::size_t i = 0; i < data->_languageInfo.size(); ++i) {
+        const SerializableLocale& entry = data->_languageInfo[i];
+        const std::string where = file + ": language entry " + std::to_string(i);
+        const Locale locale = Locale::Create(entry.language, entry.region, {}, entry.nativeName);
+        if (!locale.IsValid() || !Engine::CultureInfo::IsCultureName(locale.combined())) {
+            problems.push_back({file, where + ": '" + entry.language + "', '" + entry.region + "' is no culture name"});
+            continue;
+        }
+        if (!entry.isEnabled) continue;
+        const std::string_view textPath = entry.textAsset;
+        if (textPath.substr(0, TextPrefix.size()) != TextPrefix || !database.Exists(textPath)) {
+            problems.push_back({file, where + ": no text table '" + entry.textAsset + "'"});
+            continue;
+        }
+        const auto table = TryTable(database, textPath.substr(TextPrefix.size()));
+        if (!table) continue;
+        if (!reference) {
+            reference = table;
+            continue;
+        }
+        for (const auto& key : LocalizationChecks::MissingKeys(*reference, *table)) {
+            problems.push_back({file, where + " (" + locale.combined() + "): lacks the text '" + key + "'"});
+        }
+    }
+    if (data->legalTextData && !data->legalTextData->_fallbackLanguage) {
+        problems.push_back({file, file + ": its legal texts have no fallback legal language"});
+    }
+}
+
+} // namespace
+
+std::vector<std::string> LocalizationChecks::UnknownKeys(const Engine::TextTable& table) {
+    std::vector<std::string> unknown;
+    for (const auto& [key, text] : table.entries()) {
+        if (!StringID::Contains(key)) unknown.push_back(key);
+    }
+    return unknown;
+}
+
+std::vector<std::string> LocalizationChecks::MissingKeys(const Engine::TextTable& reference,
+                                                         const Engine::TextTable& table) {
+    std::vector<std::string> missing;
+    for (const auto& [key, text] : reference.entries()) {
+        if (!table.Find(key)) missing.push_back(key);
+    }
+    return missing;
+}
+
+std::vector<Engine::ContentProblem> LocalizationChecks::Run(Engine::AssetDatabase& database) {
+    std::vector<Engine::ContentProblem> problems;
+    for (const auto& language : database.AvailableLanguages()) {
+        const auto table = TryTable(database, language);
+        if (!table) continue;
+        const std::string file = (database.root() / Engine::AssetDatabase::TextFolder / (language + ".json")).generic_string();
+        for (const auto& key : UnknownKeys(*table)) {
+            problems.push_back({file, file + ": unknown text key '" + key + "'"});
+        }
+    }
+
+    std::vector<std::filesystem::path> files;
+    std::error_code error;
+    for (auto it = std::filesystem::recursive_directory_iterator(database.root(), error);
+         !error && it != std::filesystem::recursive_directory_iterator(); it.increment(error)) {
+        if (it->is_regular_file() && it->path().extension() == ".json") files.push_back(it->path());
+    }
+    std::sort(files.begin(), files.end());
+    for (const auto& path : files) {
+        const auto relative = std::filesystem::relative(path, database.root());
+        if (relative.parent_path() == Engine::AssetDatabase::TextFolder) continue;
+        const std::string file = path.generic_string();
+        Json root;
+        try {
+            std::ifstream in(path);
+            root = Json::parse(in);
+        } catch (const std::exception&) {
+            continue; // reported by the engine's check
+        }
+        KeyScanner(database.registry(), problems, file).ScanAny(root);
+        if (root.is_object() && root.value("type", std::string()) == "LocalizationData") {
+            std::string assetPath = relative.generic_string();
+            assetPath.resize(assetPath.size() - 5);
+            try {
+                CheckLocalizationData(database, assetPath, file, problems);
+            } catch (const std::exception&) {
+                // A broken asset is the engine check's to report.
+            }
+        }
+    }
+    return problems;
+}
+
+} // namespace Vellgate::Localization

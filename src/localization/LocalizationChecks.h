@@ -1,0 +1,33 @@
+#pragma once
+// The content rules of texts, on top of the engine's content check:
+//   - every key of a text table (Localization/<code>.json) is a StringID;
+//   - every StringIDKey that content holds (data assets, templates,
+//     scenes) names a StringID, or is empty;
+//   - every LocalizationData entry has a culture-name code and, when
+//     enabled, an existing text table that lacks no key of the default
+//     language's (English) table;
+//   - every LegalTextData has its required fallback legal language.
+// Each problem names its file. Needs the game's types registered.
+
+#include "engine/assets/ContentCheck.h"
+
+#include <string>
+#include <vector>
+
+namespace Engine {
+class AssetDatabase;
+class TextTable;
+}
+
+namespace Vellgate::Localization {
+
+class LocalizationChecks {
+public:
+    static std::vector<Engine::ContentProblem> Run(Engine::AssetDatabase& database);
+    // The table's keys that are no StringID, in the table's order.
+    static std::vector<std::string> UnknownKeys(const Engine::TextTable& table);
+    // The keys of reference that table lacks, in reference's order.
+    static std::vector<std::string> MissingKeys(const Engine::TextTable& reference, const Engine::TextTable& table);
+};
+
+} // namespace Vellgate::Localization
