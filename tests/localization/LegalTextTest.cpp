@@ -39,6 +39,9 @@ TEST_F(LegalTexts, AreChosenByTheListedLocaleElseTheFallback) {
     EXPECT_EQ(Chosen("de"), "german");
     EXPECT_EQ(Chosen("fr-FR", "de_AT"), "austrian") << "the saved code comes first";
     EXPECT_EQ(Chosen("a-b-c"), "fallback") << "unparsable: en-XX";
+    legal.legalLanguages.push_back(&Add("en-US", {"en-XX"}, "unreadable device"));
+    EXPECT_EQ(Chosen("a-b-c"), "unreadable device");
+    EXPECT_EQ(Chosen("", ""), "unreadable device");
     EXPECT_EQ(legal.GetLegalText("NoSuchTerm"), "");
     legal.SetLocale("de-AT");
     EXPECT_EQ(legal.GetLegalText(Localization::LegalKeys::LegalKeyExample), "austrian");

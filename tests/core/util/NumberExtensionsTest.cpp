@@ -1,5 +1,7 @@
 #include "core/util/NumberExtensions.h"
 
+#include "core/logging/Log.h"
+
 #include "RandomControl.h"
 
 #include "engine/base/Random.h"
@@ -124,7 +126,16 @@ TEST(NumberExtensionsTest, DistancesPercentagesAndOrdinals)
     EXPECT_EQ(NumberExtensions::ToFormattedMetricDistance(10000), T("10_000 meters"));
     // A translator's broken placeholder shows the text as written.
     NumberExtensions::setMeterFormat("{0 Meter");
-    EXPECT_EQ(NumberExtensions::ToFormattedMetricDistance(10000), "{0 Meter");
+    std::vector<std::string> errors;
+    {
+        auto subscription = Vellgate::Core::Logging::Log::messageLogged().Subscribe(
+            [&](Vellgate::Core::Logging::LogLevel level, const std::string&, std::string_view message) {
+                if (level == Vellgate::Core::Logging::LogLevel::Error) errors.emplace_back(message);
+            });
+        EXPECT_EQ(NumberExtensions::ToFormattedMetricDistance(10000), "{0 Meter");
+    }
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_NE(errors[0].find("{0 Meter"), std::string::npos);
     NumberExtensions::setMeterFormat("{1}m");
     EXPECT_EQ(NumberExtensions::ToFormattedMetricDistance(5), "{1}m");
     NumberExtensions::setMeterFormat("{0}m");
