@@ -1,6 +1,10 @@
 #include "engine/render/Camera.h"
 
+#include "engine/base/Errors.h"
 #include "engine/base/MathUtil.h"
+#include "engine/render/RenderPipeline.h"
+
+#include <glm/gtc/matrix_transform.hpp>
 #include "engine/render/Screen.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
@@ -65,6 +69,53 @@ Vector3 Camera::ScreenToWorldPoint(Vector3 position) const {
     const float vx = r.width != 0.0f ? (position.x - r.x) / r.width : 0.0f;
     const float vy = r.height != 0.0f ? (position.y - r.y) / r.height : 0.0f;
     return ViewportToWorldPoint({vx, vy, position.z});
+}
+
+Camera::Camera(const Camera& other)
+    : Component(other), _orthographic(other._orthographic), _fieldOfView(other._fieldOfView),
+      _orthographicSize(other._orthographicSize), _nearClipPlane(other._nearClipPlane),
+      _farClipPlane(other._farClipPlane), _depth(other._depth), _rect(other._rect), _cullingMask(other._cullingMask),
+      _clearFlags(other._clearFlags), _backgroundColor(other._backgroundColor),
+      _layerCullDistances(other._layerCullDistances), _cullingMatrix(other._cullingMatrix),
+      _cullingMatrixSet(other._cullingMatrixSet) {}
+
+void Camera::setLayerCullDistances(const std::vector<float>& value) {
+    if (value.size() != LayerCount) throw ArgumentError("There must be one cull distance per layer (32).", "distances");
+    for (std::size_t i = 0; i < value.size(); ++i) _layerCullDistances[i] = value[i];
+}
+
+Matrix4x4 Camera::worldToCameraMatrix() const {
+    const Transform* t = transform();
+    const Matrix4x4 pose = glm::translate(Matrix4x4(1.0f), t->position()) * glm::mat4_cast(t->rotation());
+    // The world is left-handed with +z forward; GPU camera space looks down
+    // -z, so z flips on the way in.
+    return glm::scale(Matrix4x4(1.0f), Vector3(1.0f, 1.0f, -1.0f)) * glm::inverse(pose);
+}
+
+Matrix4x4 Camera::projectionMatrix() const {
+    const float a = aspect();
+    if (_orthographic) {
+        const float h = _orthographicSize;
+        return glm::ortho(-h * a, h * a, -h, h, _nearClipPlane, _farClipPlane);
+    }
+    return glm::perspective(_fieldOfView * Deg2Rad, a, _nearClipPlane, _farClipPlane);
+}
+
+Matrix4x4 Camera::cullingMatrix() const {
+    return _cullingMatrixSet ? _cullingMatrix : projectionMatrix() * worldToCameraMatrix();
+}
+
+void Camera::setCullingMatrix(const Matrix4x4& value) {
+    _cullingMatrix = value;
+    _cullingMatrixSet = true;
+}
+
+void Camera::OnEnable() {
+    if (RenderPipeline* p = RenderPipeline::active()) p->AddCamera(*this);
+}
+
+void Camera::OnDisable() {
+    if (RenderPipeline* p = RenderPipeline::active()) p->RemoveCamera(*this);
 }
 
 std::unique_ptr<Component> Camera::Clone() const { return std::unique_ptr<Component>(new Camera(*this)); }

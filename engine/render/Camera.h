@@ -13,17 +13,42 @@
 // rotation; its scale is ignored.
 //
 // A point on the camera's own plane (z == 0) has no perspective projection:
-// its x and y come out non-finite, as the division says. Nothing throws.
+// its x and y come out non-finite, as the division says.
+//
+// Drawing: the render phase takes enabled cameras by depth (then instance
+// id) and, per camera, draws the mesh renderers whose layer is in
+// cullingMask, whose unbent world bounds meet cullingMatrix's frustum and
+// that lie within their layer's cull distance (0: the far clip plane).
+// cullingMatrix is projectionMatrix x worldToCameraMatrix unless set; the
+// matrices use the usual GPU camera space (looking down -z), which is
+// what a culling matrix override is written in.
+//
+// Events, main thread, render phase, each with the camera: preCull() just
+// before the camera culls (an override may be set here), preRender() after
+// culling, postRender() after its draw list is complete.
+//
+// Fails: setLayerCullDistances with a list that is not 32 long throws
+// ArgumentError("distances"). Nothing else throws.
 
+#include "engine/base/Color.h"
 #include "engine/base/Math.h"
 #include "engine/base/Rect.h"
+#include "engine/loop/Event.h"
+#include "engine/render/CameraClearFlags.h"
 #include "engine/scene/Component.h"
+
+#include <array>
+#include <cstdint>
+#include <vector>
 
 namespace Engine {
 
 class Camera : public Component {
 public:
+    static constexpr int LayerCount = 32;
+
     Camera() = default;
+    Camera(const Camera& other);
 
     // The first active camera on an object tagged "MainCamera", or null.
     static Camera* main();
@@ -46,6 +71,32 @@ public:
     Rect rect() const { return _rect; }
     void setRect(Rect value) { _rect = value; }
 
+    // Bit n draws layer n.
+    std::uint32_t cullingMask() const { return _cullingMask; }
+    void setCullingMask(std::uint32_t value) { _cullingMask = value; }
+    CameraClearFlags clearFlags() const { return _clearFlags; }
+    void setClearFlags(CameraClearFlags value) { _clearFlags = value; }
+    const Color& backgroundColor() const { return _backgroundColor; }
+    void setBackgroundColor(Color value) { _backgroundColor = value; }
+    const std::array<float, LayerCount>& layerCullDistances() const { return _layerCullDistances; }
+    void setLayerCullDistances(const std::array<float, LayerCount>& value) { _layerCullDistances = value; }
+    void setLayerCullDistances(const std::vector<float>& value);
+
+    Matrix4x4 worldToCameraMatrix() const;
+    Matrix4x4 projectionMatrix() const;
+    Matrix4x4 cullingMatrix() const;
+    void setCullingMatrix(const Matrix4x4& value);
+    void ResetCullingMatrix() { _cullingMatrixSet = false; }
+    bool hasCullingMatrixOverride() const { return _cullingMatrixSet; }
+
+    EventView<Camera&> preCull() { return _preCull.view(); }
+    EventView<Camera&> preRender() { return _preRender.view(); }
+    EventView<Camera&> postRender() { return _postRender.view(); }
+    // Raised by the render phase.
+    void NotifyPreCull() { _preCull.Publish(*this); }
+    void NotifyPreRender() { _preRender.Publish(*this); }
+    void NotifyPostRender() { _postRender.Publish(*this); }
+
     // The viewport in pixels of the current Screen size.
     Rect pixelRect() const;
     int pixelWidth() const;
@@ -60,6 +111,10 @@ public:
 
     std::unique_ptr<Component> Clone() const override;
 
+protected:
+    void OnEnable() override;
+    void OnDisable() override;
+
 private:
     // Half extents of the view plane at distance 1 (perspective) or the
     // view's half extents (orthographic).
@@ -72,6 +127,15 @@ private:
     float _farClipPlane = 1000.0f;
     float _depth = 0.0f;
     Rect _rect{0.0f, 0.0f, 1.0f, 1.0f};
+    std::uint32_t _cullingMask = 0xFFFFFFFFu;
+    CameraClearFlags _clearFlags = CameraClearFlags::Skybox;
+    Color _backgroundColor{0.192157f, 0.301961f, 0.47451f, 0.0f};
+    std::array<float, LayerCount> _layerCullDistances{};
+    Matrix4x4 _cullingMatrix{1.0f};
+    bool _cullingMatrixSet = false;
+    Event<Camera&> _preCull;
+    Event<Camera&> _preRender;
+    Event<Camera&> _postRender;
 };
 
 } // namespace Engine

@@ -1,0 +1,81 @@
+#pragma once
+// One frame's drawing as the render phase decides it, for a back end to
+// carry out: per camera (by depth) its view, projection, clear and the mesh
+// draws that survived culling, sorted by render queue, material, mesh and
+// renderer (so a GPU back end can batch runs of the same mesh and
+// material); then the overlay quads of root canvases in drawing order, in
+// screen pixels from the bottom-left corner.
+//
+// The pointers stay valid for the frame only. The vectors keep their
+// storage across frames, so a list that is cleared and refilled allocates
+// nothing in steady state.
+
+#include "engine/base/Color.h"
+#include "engine/base/Math.h"
+#include "engine/base/Rect.h"
+#include "engine/render/CameraClearFlags.h"
+
+#include <array>
+#include <string>
+#include <vector>
+
+namespace Engine {
+
+class Material;
+class Mesh;
+class ShaderProperties;
+class Texture;
+
+struct MeshDraw {
+    const Mesh* mesh;
+    const Material* material;
+    // The renderer's property block; null when it has none.
+    const ShaderProperties* block;
+    Matrix4x4 localToWorld;
+    int layer;
+    int rendererId;
+};
+
+struct CameraPass {
+    int cameraId;
+    float depth;
+    Rect pixelRect;
+    CameraClearFlags clearFlags;
+    Color backgroundColor;
+    Matrix4x4 view;
+    Matrix4x4 projection;
+    Vector3 position;
+    float farClipPlane;
+    int firstDraw;
+    int drawCount;
+};
+
+struct OverlayQuad {
+    // Bottom-left, top-left, top-right, bottom-right, in screen pixels.
+    std::array<Vector2, 4> corners;
+    // uMin, vMin, uMax, vMax of the texture.
+    Vector4 uv;
+    Color color;
+    // Null: a flat tint.
+    const Texture* texture;
+    // The texture holds coverage (glyphs): it scales the tint's alpha.
+    bool coverage;
+};
+
+class DrawList {
+public:
+    int screenWidth = 0;
+    int screenHeight = 0;
+    std::vector<CameraPass> cameras;
+    std::vector<MeshDraw> draws;
+    std::vector<OverlayQuad> overlay;
+
+    void Clear();
+    // Copies other, reusing this list's storage.
+    void Assign(const DrawList& other);
+    // A line per camera, draw and quad, with names and rounded numbers, for
+    // golden comparisons.
+    std::string Describe() const;
+};
+
+} // namespace Engine

@@ -1,0 +1,72 @@
+#pragma once
+// The render phase of the running engine: it knows the enabled cameras,
+// mesh renderers and overlay sources and, once a frame, builds the draw
+// list and hands it to the back end (the null back end headless, the GPU
+// one in the window). Both builds run the same culling and raise the same
+// camera callbacks, so nothing a callback does differs between them.
+//
+// Per camera, by depth then instance id: preCull; culling with the
+// camera's culling matrix, culling mask and layer cull distances (against
+// unbent world bounds; a layer distance of 0 means the far clip plane; the
+// distance is measured along the camera's forward axis to the box's
+// nearest point); preRender; the camera's draws sorted; postRender. Then
+// overlay sources by order append their quads.
+//
+// Made with a FrameLoop, the pipeline plugs Render() into the render
+// phase; made without one, tests call Render(). Renderers and cameras
+// enabled before it was made are picked up when it is made.
+//
+// Fails: a second active pipeline throws InvalidOperationError; a null
+// back end throws ArgumentNullError("backend").
+
+#include "engine/render/DrawList.h"
+
+#include <cstdint>
+#include <vector>
+
+namespace Engine {
+
+class Camera;
+class FrameLoop;
+class IOverlaySource;
+class IRenderBackend;
+class MeshRenderer;
+
+class RenderPipeline {
+public:
+    explicit RenderPipeline(IRenderBackend* backend);
+    RenderPipeline(FrameLoop& loop, IRenderBackend* backend);
+    ~RenderPipeline();
+    RenderPipeline(const RenderPipeline&) = delete;
+    RenderPipeline& operator=(const RenderPipeline&) = delete;
+
+    static RenderPipeline* active();
+
+    void Render();
+    const DrawList& lastList() const { return _list; }
+    IRenderBackend& backend() const { return *_backend; }
+
+    void AddCamera(Camera& camera);
+    void RemoveCamera(Camera& camera);
+    void AddRenderer(MeshRenderer& renderer);
+    void RemoveRenderer(MeshRenderer& renderer);
+    void AddOverlaySource(IOverlaySource& source);
+    void RemoveOverlaySource(IOverlaySource& source);
+
+private:
+    void Compact();
+    void Cull(Camera& camera);
+
+    IRenderBackend* _backend;
+    FrameLoop* _loop = nullptr;
+    std::uint64_t _hook = 0;
+    std::vector<Camera*> _cameras;
+    std::vector<MeshRenderer*> _renderers;
+    std::vector<IOverlaySource*> _overlays;
+    bool _dirty = false;
+    std::vector<Camera*> _cameraOrder;
+    std::vector<IOverlaySource*> _overlayOrder;
+    DrawList _list;
+};
+
+} // namespace Engine

@@ -1,0 +1,177 @@
+// The render phase: cameras by depth, culling, callbacks and the draw list.
+#include "engine/base/Errors.h"
+#include "engine/base/MathUtil.h"
+#include "engine/loop/FrameLoop.h"
+#include "engine/loop/Runtime.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Material.h"
+#include "engine/render/Mesh.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/NullRenderBackend.h"
+#include "engine/render/RenderPipeline.h"
+#include "engine/render/Screen.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/scene/Transform.h"
+
+#include <glm/gtc/matrix_transform.hpp>
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+using namespace Engine;
+
+namespace {
+
+class RenderPipelineTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        Screen::Device d;
+        d.width = 270;
+        d.height = 480;
+        Screen::Configure(d);
+        camera = SceneObject::Create("Camera")->AddComponent<Camera>();
+        camera->setFarClipPlane(100.0f);
+        material->setColor(Color::Red);
+    }
+    void TearDown() override { Screen::ResetForTests(); }
+
+    MeshRenderer* Box(const char* name, Vector3 at, int layer = 0, float size = 1.0f) {
+        SceneObject* o = SceneObject::Create(name);
+        o->setLayer(layer);
+        o->transform()->setPosition(at);
+        o->transform()->setLocalScale(Vector3(size));
+        auto* r = o->AddComponent<MeshRenderer>();
+        r->setMesh(Mesh::Primitive(PrimitiveType::Cube));
+        r->setSharedMaterial(material);
+        return r;
+    }
+    std::vector<std::string> Drawn() {
+        pipeline.Render();
+        std::vector<std::string> names;
+        for (const MeshDraw& d : backend.lastList().draws) {
+            for (MeshRenderer* r : renderers)
+                if (r->instanceId() == d.rendererId) names.push_back(r->sceneObject()->name());
+        }
+        return names;
+    }
+
+    Runtime runtime;
+    NullRenderBackend backend;
+    RenderPipeline pipeline{&backend};
+    Camera* camera = nullptr;
+    std::shared_ptr<Material> material = std::make_shared<Material>("World", "Red");
+    std::vector<MeshRenderer*> renderers;
+};
+
+// The widened frustum of the camera component that culls from 10 units
+// behind the camera with a 15 degree wider view.
+Matrix4x4 WidenedCulling(const Camera& c) {
+    const Matrix4x4 p = glm::perspective((c.fieldOfView() + 15.0f) * Deg2Rad, c.aspect(), c.nearClipPlane(),
+                                         c.farClipPlane());
+    const Matrix4x4 t = glm::translate(Matrix4x4(1.0f), Vector3(0, 0, -10));
+    return p * t * c.worldToCameraMatrix();
+}
+
+} // namespace
+
+TEST_F(RenderPipelineTest, CullingCases) {
+    struct Case {
+        const char* name;
+        Vector3 at;
+        int layer;
+        bool widened;
+        bool drawn;
+    };
+    const Case cases[] = {
+        {"ahead", {0, 0, 10}, 0, false, true},
+        {"behind", {0, 0, -5}, 0, false, false},
+        {"off to the side", {40, 0, 10}, 0, false, false},
+        {"beyond the far plane", {0, 0, 102}, 0, false, false},
+        {"straddling the far plane", {0, 0, 100.1f}, 0, false, true},
+        {"masked layer", {0, 0, 10}, 3, false, false},
+        {"layer 5 within 20", {0, 0, 19}, 5, false, true},
+        {"layer 5 beyond 20", {0, 0, 21}, 5, false, false},
+        {"layer 6 at 0 uses the far plane", {0, 0, 90}, 6, false, true},
+        {"5 behind kept by the widened frustum", {0, 0, -5}, 0, true, true},
+        {"15 behind culled by the widened frustum", {0, 0, -15}, 0, true, false},
+    };
+    std::array<float, 32> distances{};
+    distances[5] = 20.0f;
+    camera->setLayerCullDistances(distances);
+    camera->setCullingMask(~(1u << 3));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        renderers = {Box(c.name, c.at, c.layer, 0.5f)};
+        if (c.widened)
+            camera->setCullingMatrix(WidenedCulling(*camera));
+        else
+            camera->ResetCullingMatrix();
+        const auto drawn = Drawn();
+        EXPECT_EQ(drawn.size(), c.drawn ? 1u : 0u);
+        renderers[0]->setEnabled(false);
+    }
+    EXPECT_THROW(camera->setLayerCullDistances(std::vector<float>(31, 0.0f)), ArgumentError);
+}
+
+TEST_F(RenderPipelineTest, CamerasRunByDepthWithCallbacksAroundTheirCulling) {
+    auto* second = SceneObject::Create("Overlay camera")->AddComponent<Camera>();
+    second->setDepth(-1.0f);
+    renderers = {Box("box", {0, 0, 10})};
+    std::vector<std::string> log;
+    auto watch = [&](Camera* c, const char* name) {
+        std::vector<Subscription> s;
+        s.push_back(c->preCull().Subscribe([&log, name](Camera&) { log.push_back(std::string(name) + " preCull"); }));
+        s.push_back(c->preRender().Subscribe([&log, name](Camera&) { log.push_back(std::string(name) + " preRender"); }));
+        s.push_back(c->postRender().Subscribe([&log, name](Camera&) { log.push_back(std::string(name) + " postRender"); }));
+        return s;
+    };
+    auto a = watch(camera, "main");
+    auto b = watch(second, "second");
+    // An override set in preCull is what that frame culls with: without the
+    // camera-space z flip it looks backwards and sees nothing.
+    auto cull = second->preCull().Subscribe([](Camera& c) { c.setCullingMatrix(c.projectionMatrix()); });
+    (void)cull;
+    pipeline.Render();
+    EXPECT_EQ(log, (std::vector<std::string>{"second preCull", "second preRender", "second postRender",
+                                             "main preCull", "main preRender", "main postRender"}));
+    const DrawList& list = backend.lastList();
+    ASSERT_EQ(list.cameras.size(), 2u);
+    EXPECT_EQ(list.cameras[0].cameraId, second->instanceId());
+    EXPECT_EQ(list.cameras[0].drawCount, 0);
+    EXPECT_EQ(list.cameras[1].drawCount, 1);
+    EXPECT_EQ(backend.framesRendered(), 1);
+}
+
+TEST_F(RenderPipelineTest, DrawsAreGroupedByQueueMaterialAndMesh) {
+    auto blue = std::make_shared<Material>("World", "Blue");
+    auto glass = std::make_shared<Material>("World", "Glass");
+    glass->setRenderQueue(3000);
+    renderers = {Box("glass", {0, 0, 8}), Box("red 1", {1, 0, 9}), Box("blue", {0, 1, 10}), Box("red 2", {-1, 0, 9})};
+    renderers[0]->setSharedMaterial(glass);
+    renderers[2]->setSharedMaterial(blue);
+    renderers[3]->setMesh(Mesh::Primitive(PrimitiveType::Sphere));
+    // Same material: the sphere (made first) before the cubes.
+    EXPECT_EQ(Drawn(), (std::vector<std::string>{"red 2", "red 1", "blue", "glass"}));
+}
+
+TEST_F(RenderPipelineTest, RunsInTheRenderPhaseAndDropsDisabledRenderers) {
+    renderers = {Box("box", {0, 0, 10})};
+    Drawn();
+    EXPECT_EQ(backend.lastList().draws.size(), 1u);
+    renderers[0]->sceneObject()->SetActive(false);
+    Drawn();
+    EXPECT_EQ(backend.lastList().draws.size(), 0u);
+    EXPECT_THROW(RenderPipeline another(&backend), InvalidOperationError);
+}
+
+TEST(RenderPipelineLoopTest, RendersOnceAFrameFromTheLoop) {
+    Runtime runtime;
+    NullRenderBackend backend;
+    RenderPipeline pipeline(runtime.loop(), &backend);
+    SceneObject::Create("Camera")->AddComponent<Camera>();
+    runtime.RunFrames(3);
+    EXPECT_EQ(backend.framesRendered(), 3);
+    EXPECT_EQ(backend.lastList().cameras.size(), 1u);
+    EXPECT_THROW(RenderPipeline(nullptr), ArgumentNullError);
+}
