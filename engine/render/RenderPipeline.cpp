@@ -70,7 +70,8 @@ RenderPipeline::RenderPipeline(FrameLoop& loop, IRenderBackend* backend) : Rende
 }
 
 RenderPipeline::~RenderPipeline() {
-    if (_loop) _loop->RemovePhaseHook(_hook);
+    // The loop may have gone first.
+    if (_loop && FrameLoop::active() == _loop) _loop->RemovePhaseHook(_hook);
     if (activePipeline == this) activePipeline = nullptr;
 }
 

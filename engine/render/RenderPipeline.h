@@ -14,7 +14,8 @@
 //
 // Made with a FrameLoop, the pipeline plugs Render() into the render
 // phase; made without one, tests call Render(). Renderers and cameras
-// enabled before it was made are picked up when it is made.
+// enabled before it was made are picked up when it is made; overlay
+// sources join when they are enabled while it runs.
 //
 // Fails: a second active pipeline throws InvalidOperationError; a null
 // back end throws ArgumentNullError("backend").

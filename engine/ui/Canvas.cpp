@@ -3,6 +3,9 @@
 #include "engine/base/MathUtil.h"
 #include "engine/loop/FrameLoop.h"
 #include "engine/render/Camera.h"
+#include "engine/render/RenderPipeline.h"
+#include "engine/scene/Transform.h"
+#include "engine/ui/Graphic.h"
 #include "engine/render/Screen.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/RectTransform.h"
@@ -71,6 +74,7 @@ void Canvas::UpdateLayout() {
 }
 
 void Canvas::OnEnable() {
+    if (auto* pipeline = RenderPipeline::active()) pipeline->AddOverlaySource(*this);
     auto* loop = FrameLoop::active();
     if (!loop || _layoutHook) return;
     _layoutHook = loop->AddPhaseHook(FramePhase::Layout, CanvasLayoutOrder, [this] { UpdateLayout(); });
@@ -78,9 +82,37 @@ void Canvas::OnEnable() {
 }
 
 void Canvas::OnDisable() {
+    if (auto* pipeline = RenderPipeline::active()) pipeline->RemoveOverlaySource(*this);
     if (!_layoutHook) return;
     if (auto* loop = FrameLoop::active()) loop->RemovePhaseHook(_layoutHook);
     _layoutHook = 0;
+}
+
+bool Canvas::drawsAsOverlay() const { return _renderMode != RenderMode::WorldSpace; }
+
+Vector2 Canvas::WorldToScreenPoint(Vector3 world) const {
+    if (_renderMode == RenderMode::ScreenSpaceCamera && _worldCamera) {
+        const Vector3 p = _worldCamera->WorldToScreenPoint(world);
+        return {p.x, p.y};
+    }
+    return {world.x, world.y};
+}
+
+namespace {
+
+void AppendTree(const Canvas& canvas, Transform* t, DrawList& list) {
+    if (!t->sceneObject()->activeInHierarchy()) return;
+    SceneObject* o = t->sceneObject();
+    for (int i = 0; i < o->componentCount(); ++i)
+        if (auto* g = dynamic_cast<Graphic*>(o->GetComponentAt(i))) g->AppendQuads(canvas, list);
+    for (int i = 0; i < t->childCount(); ++i) AppendTree(canvas, t->GetChild(i), list);
+}
+
+} // namespace
+
+void Canvas::AppendOverlay(DrawList& list) {
+    if (!isRootCanvas() || !drawsAsOverlay()) return;
+    AppendTree(*this, transform(), list);
 }
 
 std::unique_ptr<Component> Canvas::Clone() const { return std::unique_ptr<Component>(new Canvas(*this)); }

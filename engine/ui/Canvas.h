@@ -10,10 +10,18 @@
 // canvases nested in another canvas are left where they are.
 //
 // The layout is refreshed in the frame's layout phase while the canvas is
-// enabled and a FrameLoop runs, and at once by UpdateLayout. Nothing here
+// enabled and a FrameLoop runs, and at once by UpdateLayout.
+//
+// Drawing: an enabled root canvas in a screen-space mode is an overlay of
+// the running RenderPipeline, drawn by sortingOrder over every camera: its
+// graphics in hierarchy order (parents before children, components in
+// order), skipping inactive objects. ScreenToCanvas/CanvasToScreen convert
+// between world points of its elements and screen pixels. Nothing here
 // throws; the object must have a RectTransform (see RectTransform::Create)
 // for the canvas to drive anything.
 
+#include "engine/base/Math.h"
+#include "engine/render/IOverlaySource.h"
 #include "engine/scene/Component.h"
 #include "engine/ui/RenderMode.h"
 
@@ -24,7 +32,7 @@ namespace Engine {
 class Camera;
 class RectTransform;
 
-class Canvas : public Component {
+class Canvas : public Component, public IOverlaySource {
 public:
     Canvas() = default;
     Canvas(const Canvas& other);
@@ -49,6 +57,14 @@ public:
     RectTransform* rectTransform() const;
 
     void UpdateLayout();
+
+    // Screen pixels of a world point of this canvas's elements.
+    Vector2 WorldToScreenPoint(Vector3 world) const;
+    bool drawsAsOverlay() const;
+
+    int overlayOrder() const override { return _sortingOrder; }
+    int overlayId() const override { return instanceId(); }
+    void AppendOverlay(DrawList& list) override;
 
     std::unique_ptr<Component> Clone() const override;
 

@@ -2,14 +2,19 @@
 // Base of everything a canvas draws: a tint colour and whether it catches
 // pointer rays. The colour is stored as given (no clamping: HDR tints are
 // allowed); what is drawn is the colour with its alpha multiplied by the
-// canvas groups above (inheritedAlpha). Nothing here throws.
+// canvas groups above (inheritedAlpha). AppendQuads adds what the graphic
+// draws to a frame's overlay (the base draws nothing). Nothing here throws.
 
 #include "engine/base/Color.h"
+#include "engine/base/Math.h"
+
+#include <array>
 #include "engine/scene/Component.h"
 
 namespace Engine {
 
 class Canvas;
+class DrawList;
 class RectTransform;
 
 class Graphic : public Component {
@@ -24,6 +29,14 @@ public:
     // Null when the object has a plain Transform.
     RectTransform* rectTransform() const;
     float inheritedAlpha() const;
+    // The colour drawn: color with its alpha times inheritedAlpha.
+    Color drawnColor() const;
+    // The element's rectangle in screen pixels (bottom-left, top-left,
+    // top-right, bottom-right) as canvas shows it.
+    std::array<Vector2, 4> ScreenCorners(const Canvas& canvas) const;
+    bool ContainsScreenPoint(const Canvas& canvas, Vector2 point) const;
+
+    virtual void AppendQuads(const Canvas& canvas, DrawList& list) const;
 
 protected:
     Graphic() = default;

@@ -1,12 +1,26 @@
 #include "engine/ui/Image.h"
 
 #include "engine/base/MathUtil.h"
+#include "engine/render/DrawList.h"
 
 #include <cmath>
 
 namespace Engine {
 
 void Image::setFillAmount(float value) { _fillAmount = std::isnan(value) ? 0.0f : Clamp01(value); }
+
+void Image::AppendQuads(const Canvas& canvas, DrawList& list) const {
+    auto c = ScreenCorners(canvas);
+    Vector4 uv(0.0f, 0.0f, 1.0f, 1.0f);
+    if (_type == Type::Filled) {
+        // Filled images show the left part of the sprite.
+        c[2] = c[1] + (c[2] - c[1]) * _fillAmount;
+        c[3] = c[0] + (c[3] - c[0]) * _fillAmount;
+        uv.z = _fillAmount;
+        if (_fillAmount <= 0.0f) return;
+    }
+    list.overlay.push_back(OverlayQuad{c, uv, drawnColor(), _texture.get(), false});
+}
 
 std::unique_ptr<Component> Image::Clone() const { return std::unique_ptr<Component>(new Image(*this)); }
 

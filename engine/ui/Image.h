@@ -1,13 +1,16 @@
 #pragma once
-// A graphic showing a sprite, named by its asset path (empty: a plain
-// coloured rectangle). Filled images show fillAmount of the sprite, kept in
+// A graphic showing a sprite, named by its asset path, drawn from texture
+// (none: a plain coloured rectangle, as when no sprite is set). Filled images show fillAmount of the sprite, kept in
 // [0, 1]. Nothing here throws.
 
 #include "engine/ui/Graphic.h"
 
+#include <memory>
 #include <string>
 
 namespace Engine {
+
+class Texture;
 
 class Image : public Graphic {
 public:
@@ -24,6 +27,10 @@ public:
     bool preserveAspect() const { return _preserveAspect; }
     void setPreserveAspect(bool value) { _preserveAspect = value; }
 
+    const std::shared_ptr<const Texture>& texture() const { return _texture; }
+    void setTexture(std::shared_ptr<const Texture> value) { _texture = std::move(value); }
+
+    void AppendQuads(const Canvas& canvas, DrawList& list) const override;
     std::unique_ptr<Component> Clone() const override;
 
 private:
@@ -31,6 +38,7 @@ private:
     Type _type = Type::Simple;
     float _fillAmount = 1.0f;
     bool _preserveAspect = false;
+    std::shared_ptr<const Texture> _texture;
 };
 
 } // namespace Engine

@@ -1,0 +1,151 @@
+// Pointer events in the pointer-events phase, and canvases drawn as overlays.
+#include "engine/input/InputSystem.h"
+#include "engine/input/ScriptedInputSource.h"
+#include "engine/loop/Runtime.h"
+#include "engine/render/DrawList.h"
+#include "engine/render/NullRenderBackend.h"
+#include "engine/render/RenderPipeline.h"
+#include "engine/render/Screen.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/IBeginDragHandler.h"
+#include "engine/ui/IDragHandler.h"
+#include "engine/ui/IEndDragHandler.h"
+#include "engine/ui/IPointerClickHandler.h"
+#include "engine/ui/IPointerDownHandler.h"
+#include "engine/ui/IPointerUpHandler.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/PointerEventData.h"
+#include "engine/ui/RectTransform.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+using namespace Engine;
+
+namespace {
+
+class Recorder : public Behaviour,
+                 public IPointerDownHandler,
+                 public IPointerUpHandler,
+                 public IPointerClickHandler,
+                 public IBeginDragHandler,
+                 public IDragHandler,
+                 public IEndDragHandler {
+public:
+    std::vector<std::string>* log = nullptr;
+    void Note(const char* what, const PointerEventData& d) {
+        log->push_back(std::string(what) + " " + std::to_string(static_cast<int>(d.position.x)) +
+                       (d.dragging ? " dragging" : ""));
+    }
+    void OnPointerDown(PointerEventData& d) override { Note("down", d); }
+    void OnPointerUp(PointerEventData& d) override { Note("up", d); }
+    void OnPointerClick(PointerEventData& d) override { Note("click", d); }
+    void OnBeginDrag(PointerEventData& d) override { Note("begin", d); }
+    void OnDrag(PointerEventData& d) override { Note("drag", d); }
+    void OnEndDrag(PointerEventData& d) override { Note("end", d); }
+};
+
+class EventSystemTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        Screen::Device d;
+        d.width = 200;
+        d.height = 400;
+        Screen::Configure(d);
+        SceneObject* root = RectTransform::Create("Canvas");
+        canvas = root->AddComponent<Canvas>();
+        // The lower half of the screen takes pointers.
+        SceneObject* surface = RectTransform::Create("Surface", root->transform());
+        auto* rt = RectTransform::Of(surface);
+        rt->setAnchorMin({0, 0});
+        rt->setAnchorMax({1, 0.5f});
+        rt->setSizeDelta({0, 0});
+        image = surface->AddComponent<Image>();
+        image->setColor(Color(1, 0, 0, 1));
+        recorder = surface->AddComponent<Recorder>();
+        recorder->log = &log;
+        events = SceneObject::Create("EventSystem")->AddComponent<EventSystem>();
+    }
+    void TearDown() override { Screen::ResetForTests(); }
+    void Run(int frames) {
+        for (int i = 0; i < frames; ++i) runtime.RunFrame();
+    }
+
+    Runtime runtime;
+    ScriptedInputSource script{100.0f};
+    InputSystem input{runtime.loop(), &script};
+    // Canvases join the pipeline that is running when they are enabled.
+    NullRenderBackend backend;
+    RenderPipeline pipeline{&backend};
+    Canvas* canvas = nullptr;
+    Image* image = nullptr;
+    Recorder* recorder = nullptr;
+    EventSystem* events = nullptr;
+    std::vector<std::string> log;
+};
+
+} // namespace
+
+TEST_F(EventSystemTest, TapPressesReleasesAndClicks) {
+    script.Tap(1, {50, 50});
+    script.Tap(4, {50, 350}); // upper half: nothing there
+    Run(6);
+    EXPECT_EQ(log, (std::vector<std::string>{"down 50", "up 50", "click 50"}));
+}
+
+TEST_F(EventSystemTest, DragPastTheThresholdStartsADragAndCancelsTheClick) {
+    script.Drag(1, {20, 50}, {0.3f, 0}, 3); // 10 pixels a frame
+    Run(6);
+    EXPECT_EQ(log, (std::vector<std::string>{"down 20", "begin 30 dragging", "drag 30 dragging", "drag 40 dragging",
+                                             "drag 50 dragging", "end 50 dragging", "up 50 dragging"}));
+}
+
+TEST_F(EventSystemTest, APressAndAMoveInOneFrameAreBothDelivered) {
+    events->setPixelDragThreshold(5);
+    script.Add(1, PointerEvent{0, PointerPhase::Down, {10, 10}});
+    script.Add(1, PointerEvent{0, PointerPhase::Move, {10, 20}});
+    script.Add(2, PointerEvent{0, PointerPhase::Up, {10, 20}});
+    Run(3);
+    EXPECT_EQ(log, (std::vector<std::string>{"down 10", "begin 10 dragging", "drag 10 dragging", "end 10 dragging",
+                                             "up 10 dragging"}));
+}
+
+TEST_F(EventSystemTest, DisabledSystemOrNonBlockingGroupDeliversNothing) {
+    events->setEnabled(false);
+    script.Add(1, PointerEvent{MousePointerId, PointerPhase::Down, {50, 50}});
+    script.Add(3, PointerEvent{MousePointerId, PointerPhase::Up, {50, 50}});
+    Run(2);
+    events->setEnabled(true);
+    Run(2);
+    EXPECT_TRUE(log.empty()) << "a press made while disabled is not picked up later";
+
+    image->sceneObject()->AddComponent<CanvasGroup>()->setBlocksRaycasts(false);
+    script.Tap(5, {50, 50});
+    Run(3);
+    EXPECT_TRUE(log.empty());
+    EXPECT_EQ(EventSystem::Raycast({50, 50}), nullptr);
+}
+
+TEST_F(EventSystemTest, RootCanvasesDrawTheirImagesAsOverlayQuads) {
+    canvas->sceneObject()->AddComponent<CanvasGroup>()->setAlpha(0.5f);
+    auto* filled = RectTransform::Create("Bar", canvas->transform())->AddComponent<Image>();
+    filled->setType(Image::Type::Filled);
+    filled->setFillAmount(0.25f);
+    canvas->UpdateLayout();
+    pipeline.Render();
+    const auto& quads = backend.lastList().overlay;
+    ASSERT_EQ(quads.size(), 2u);
+    EXPECT_EQ(quads[0].corners[0], Vector2(0, 0));
+    EXPECT_EQ(quads[0].corners[2], Vector2(200, 200));
+    EXPECT_EQ(quads[0].color.a, 0.5f);
+    EXPECT_EQ(quads[0].texture, nullptr);
+    // A 100 x 100 bar in the middle, a quarter filled from the left.
+    EXPECT_EQ(quads[1].corners[0], Vector2(50, 150));
+    EXPECT_EQ(quads[1].corners[2], Vector2(75, 250));
+    EXPECT_EQ(quads[1].uv.z, 0.25f);
+}
