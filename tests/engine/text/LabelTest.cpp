@@ -1,0 +1,137 @@
+// Fonts through FreeType and label layout.
+#include "engine/base/Errors.h"
+#include "engine/loop/Runtime.h"
+#include "engine/render/DrawList.h"
+#include "engine/render/NullRenderBackend.h"
+#include "engine/render/RenderPipeline.h"
+#include "engine/render/Screen.h"
+#include "engine/render/Texture.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/text/Font.h"
+#include "engine/text/GlyphAtlas.h"
+#include "engine/text/Label.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+using namespace Engine;
+
+namespace {
+
+const char* const FontPath = "content/Fonts/DejaVuSans.ttf";
+
+class LabelTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        Screen::Device d;
+        d.width = 400;
+        d.height = 200;
+        Screen::Configure(d);
+        SceneObject* root = RectTransform::Create("Canvas");
+        canvas = root->AddComponent<Canvas>();
+        SceneObject* o = RectTransform::Create("Label", root->transform());
+        RectTransform::Of(o)->setSizeDelta({300, 100});
+        label = o->AddComponent<Label>();
+        label->setFont(font);
+        label->setFontSize(20);
+        canvas->UpdateLayout();
+    }
+    void TearDown() override { Screen::ResetForTests(); }
+
+    Runtime runtime;
+    NullRenderBackend backend;
+    RenderPipeline pipeline{&backend};
+    std::shared_ptr<Font> font = Font::Load(FontPath);
+    Canvas* canvas = nullptr;
+    Label* label = nullptr;
+};
+
+} // namespace
+
+TEST(FontTest, LoadsTheGameFontAndRejectsOthers) {
+    auto font = Font::Load(FontPath);
+    EXPECT_EQ(font->familyName(), "DejaVu Sans");
+    const FontLineMetrics m = font->LineMetrics(20);
+    EXPECT_GT(m.ascender, 0);
+    EXPECT_LT(m.descender, 0);
+    EXPECT_GT(m.lineHeight, 20);
+    const GlyphBitmap a = font->RenderGlyph(U'A', 20);
+    EXPECT_GT(a.advance, 0);
+    EXPECT_EQ(a.coverage.size(), static_cast<std::size_t>(a.width * a.height));
+    EXPECT_EQ(font->RenderGlyph(U' ', 20).width, 0);
+    EXPECT_THROW(font->LineMetrics(0), ArgumentOutOfRangeError);
+
+    EXPECT_THROW(Font::Load("content/Fonts/missing.ttf"), IOError);
+    const auto notFont = std::filesystem::temp_directory_path() / "vg-not-a-font.ttf";
+    std::ofstream(notFont) << "plain text";
+    EXPECT_THROW(Font::Load(notFont), InvalidDataError);
+    std::filesystem::remove(notFont);
+}
+
+TEST_F(LabelTest, LinesAreAlignedInTheRectangleAndInkStaysInsideTheBlock) {
+    label->setText("Vellgate\nrun");
+    const Vector2 size = label->preferredSize();
+    const FontLineMetrics m = font->LineMetrics(20);
+    EXPECT_EQ(size.y, static_cast<float>(m.lineHeight + m.ascender - m.descender));
+    struct Case {
+        TextAnchor anchor;
+        // Where the ink's centre sits relative to the 300 x 100 rect centred on 0.
+        int column, row;
+    };
+    for (Case c : {Case{TextAnchor::UpperLeft, -1, 1}, Case{TextAnchor::MiddleCenter, 0, 0},
+                   Case{TextAnchor::LowerRight, 1, -1}}) {
+        label->setAlignment(c.anchor);
+        const Rect ink = label->inkBounds();
+        SCOPED_TRACE(static_cast<int>(c.anchor));
+        EXPECT_GE(ink.xMin(), -150.0f);
+        EXPECT_LE(ink.xMax(), 150.0f);
+        EXPECT_GE(ink.yMin(), -50.0f - 1.0f);
+        EXPECT_LE(ink.yMax(), 50.0f);
+        EXPECT_NEAR(ink.width, size.x, 4.0f);
+        const float edge = c.column < 0 ? ink.xMin() : c.column > 0 ? ink.xMax() : ink.center().x;
+        EXPECT_NEAR(edge, static_cast<float>(c.column) * 150.0f, 3.0f);
+        if (c.row != 0) {
+            EXPECT_TRUE(c.row > 0 ? ink.yMin() > 0.0f : ink.yMax() < 0.0f);
+        }
+    }
+}
+
+TEST_F(LabelTest, DrawsOneCoverageQuadPerInkedGlyphInScreenPixels) {
+    label->setText("a b\xff");
+    label->setColor(Color(0, 1, 0, 1));
+    pipeline.Render();
+    const auto& quads = backend.lastList().overlay;
+    ASSERT_EQ(quads.size(), 3u) << "the space has no ink; bad UTF-8 shows the replacement glyph";
+    const Rect ink = label->inkBounds();
+    for (const OverlayQuad& q : quads) {
+        EXPECT_TRUE(q.coverage);
+        EXPECT_EQ(q.texture, &font->atlas().texture());
+        EXPECT_EQ(q.color, Color(0, 1, 0, 1));
+        // The canvas centre is the screen centre (200, 100).
+        EXPECT_GE(q.corners[0].x, ink.xMin() + 200.0f);
+        EXPECT_LE(q.corners[2].y, ink.yMax() + 100.0f);
+    }
+}
+
+TEST(GlyphAtlasTest, GrowsWhenFullAndKeepsGlyphsWhereTheyAre) {
+    auto font = Font::Load(FontPath);
+    GlyphAtlas atlas(*font, 64);
+    const GlyphAtlas::Entry first = atlas.Get(U'W', 40);
+    const int height = atlas.texture().height();
+    for (char32_t c = U'a'; c <= U'z'; ++c) atlas.Get(c, 40);
+    EXPECT_GT(atlas.texture().height(), height);
+    EXPECT_GT(atlas.generation(), 0);
+    const GlyphAtlas::Entry again = atlas.Get(U'W', 40);
+    EXPECT_EQ(again.width, first.width);
+    // Same pixels, now a smaller share of the taller texture.
+    EXPECT_NEAR(again.uv.y * static_cast<float>(atlas.texture().height()), first.uv.y * static_cast<float>(height), 1e-3f);
+    // Coverage landed in the texture (bottom row first).
+    const auto& px = atlas.texture().pixels();
+    int inked = 0;
+    for (std::size_t i = 3; i < px.size(); i += 4) inked += px[i] > 0;
+    EXPECT_GT(inked, 100);
+}
