@@ -1,0 +1,422 @@
+#include "engine/window/GlRenderBackend.h"
+
+#include "engine/base/Errors.h"
+#include "engine/render/Bend.h"
+#include "engine/render/DrawList.h"
+#include "engine/render/Material.h"
+#include "engine/render/Mesh.h"
+#include "engine/render/Shader.h"
+#include "engine/render/ShaderProperties.h"
+#include "engine/render/Texture.h"
+
+#include <epoxy/gl.h>
+
+#include <string>
+
+namespace Engine {
+
+namespace {
+
+// Globals the shaders read, in std140 order: five vec4s.
+const char* const GlobalsBlock = R"(
+layout(std140) uniform Globals {
+    vec4 bendMultiplier;     // _BendMultiplier
+    vec4 cameraPosition;     // _SmoothedCameraWorldPosition
+    vec4 fogColor;           // _FogColor
+    vec4 fog;                // _DistanceFogStart, _DistanceFogEnd, _HeightFogStart, _HeightFogEnd
+    vec4 lightDirection;     // _LightDirection
+};
+)";
+
+const char* const MeshVertex = R"(
+uniform mat4 viewMatrix;
+uniform mat4 projectionMatrix;
+layout(location = 0) in vec3 position;
+layout(location = 1) in vec3 normal;
+layout(location = 2) in vec4 model0;
+layout(location = 3) in vec4 model1;
+layout(location = 4) in vec4 model2;
+layout(location = 5) in vec4 model3;
+layout(location = 6) in vec4 tint;
+out vec3 worldNormal;
+out float viewDepth;
+out vec4 colour;
+void main() {
+    mat4 model = mat4(model0, model1, model2, model3);
+    vec3 world = (model * vec4(position, 1.0)).xyz;
+    vec3 bent = vg_Bend(world, bendMultiplier, cameraPosition);
+    vec4 view = viewMatrix * vec4(bent, 1.0);
+    viewDepth = -view.z;
+    worldNormal = mat3(model) * normal;
+    colour = tint;
+    gl_Position = projectionMatrix * view;
+}
+)";
+
+const char* const MeshFragment = R"(
+in vec3 worldNormal;
+in float viewDepth;
+in vec4 colour;
+out vec4 fragment;
+void main() {
+    vec3 c = colour.rgb;
+    // Unlit until a light direction is set; then a flat half-lambert.
+    if (dot(lightDirection.xyz, lightDirection.xyz) > 0.0) {
+        float l = max(dot(normalize(worldNormal), -normalize(lightDirection.xyz)), 0.0);
+        c *= 0.5 + 0.5 * l;
+    }
+    if (fog.y > fog.x) {
+        float f = clamp((viewDepth - fog.x) / (fog.y - fog.x), 0.0, 1.0);
+        c = mix(c, fogColor.rgb, f);
+    }
+    fragment = vec4(c, colour.a);
+}
+)";
+
+const char* const OverlayVertex = R"(
+uniform vec2 screenSize;
+layout(location = 0) in vec2 position;
+layout(location = 1) in vec2 uv;
+layout(location = 2) in vec4 tint;
+out vec2 texCoord;
+out vec4 colour;
+void main() {
+    texCoord = uv;
+    colour = tint;
+    gl_Position = vec4(position / screenSize * 2.0 - 1.0, 0.0, 1.0);
+}
+)";
+
+const char* const OverlayFragment = R"(
+uniform sampler2D picture;
+uniform int mode; // 0 flat, 1 texture, 2 coverage
+in vec2 texCoord;
+in vec4 colour;
+out vec4 fragment;
+void main() {
+    if (mode == 1) fragment = texture(picture, texCoord) * colour;
+    else if (mode == 2) fragment = vec4(colour.rgb, colour.a * texture(picture, texCoord).a);
+    else fragment = colour;
+}
+)";
+
+const char* const BendFeedbackVertex = R"(
+layout(location = 0) in vec3 position;
+out vec3 bent;
+void main() { bent = vg_Bend(position, bendMultiplier, cameraPosition); gl_Position = vec4(0.0); }
+)";
+
+unsigned Compile(GLenum kind, const std::string& body) {
+    const std::string text = std::string("#version 330 core\n") + GlobalsBlock + Bend::glslSource() + "\n" + body;
+    const unsigned s = glCreateShader(kind);
+    const char* source = text.c_str();
+    glShaderSource(s, 1, &source, nullptr);
+    glCompileShader(s);
+    GLint ok = 0;
+    glGetShaderiv(s, GL_COMPILE_STATUS, &ok);
+    if (!ok) {
+        char log[2048];
+        glGetShaderInfoLog(s, sizeof log, nullptr, log);
+        glDeleteShader(s);
+        throw InvalidOperationError(std::string("A shader did not compile: ") + log);
+    }
+    return s;
+}
+
+unsigned Link(const char* vertex, const char* fragment, const char* feedback = nullptr) {
+    const unsigned p = glCreateProgram();
+    const unsigned v = Compile(GL_VERTEX_SHADER, vertex);
+    glAttachShader(p, v);
+    unsigned f = 0;
+    if (fragment) {
+        f = Compile(GL_FRAGMENT_SHADER, fragment);
+        glAttachShader(p, f);
+    }
+    if (feedback) glTransformFeedbackVaryings(p, 1, &feedback, GL_INTERLEAVED_ATTRIBS);
+    glLinkProgram(p);
+    glDeleteShader(v);
+    if (f) glDeleteShader(f);
+    GLint ok = 0;
+    glGetProgramiv(p, GL_LINK_STATUS, &ok);
+    if (!ok) {
+        char log[2048];
+        glGetProgramInfoLog(p, sizeof log, nullptr, log);
+        glDeleteProgram(p);
+        throw InvalidOperationError(std::string("A shader did not link: ") + log);
+    }
+    const unsigned block = glGetUniformBlockIndex(p, "Globals");
+    if (block != GL_INVALID_INDEX) glUniformBlockBinding(p, block, 0);
+    return p;
+}
+
+Vector4 Global(const ShaderProperties& globals, const char* name) {
+    return globals.GetVector(Shader::PropertyToID(name));
+}
+
+} // namespace
+
+GlRenderBackend::GlRenderBackend(int width, int height) : _width(width), _height(height) {
+    glGenFramebuffers(1, &_framebuffer);
+    glBindFramebuffer(GL_FRAMEBUFFER, _framebuffer);
+    glGenRenderbuffers(1, &_colour);
+    glBindRenderbuffer(GL_RENDERBUFFER, _colour);
+    glRenderbufferStorage(GL_RENDERBUFFER, GL_RGBA8, width, height);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, _colour);
+    glGenRenderbuffers(1, &_depth);
+    glBindRenderbuffer(GL_RENDERBUFFER, _depth);
+    glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH24_STENCIL8, width, height);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER, _depth);
+    if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE)
+        throw InvalidOperationError("The frame buffer could not be made.");
+
+    _meshProgram = Link(MeshVertex, MeshFragment);
+    _overlayProgram = Link(OverlayVertex, OverlayFragment);
+    glGenBuffers(1, &_globalsBuffer);
+    glBindBuffer(GL_UNIFORM_BUFFER, _globalsBuffer);
+    glBufferData(GL_UNIFORM_BUFFER, 5 * 16, nullptr, GL_DYNAMIC_DRAW);
+    glBindBufferBase(GL_UNIFORM_BUFFER, 0, _globalsBuffer);
+    glGenBuffers(1, &_instanceBuffer);
+
+    glGenVertexArrays(1, &_overlayVao);
+    glBindVertexArray(_overlayVao);
+    glGenBuffers(1, &_overlayBuffer);
+    glBindBuffer(GL_ARRAY_BUFFER, _overlayBuffer);
+    const GLsizei stride = 8 * sizeof(float);
+    glEnableVertexAttribArray(0);
+    glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, stride, nullptr);
+    glEnableVertexAttribArray(1);
+    glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(2 * sizeof(float)));
+    glEnableVertexAttribArray(2);
+    glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(4 * sizeof(float)));
+    glBindVertexArray(0);
+}
+
+GlRenderBackend::~GlRenderBackend() {
+    for (auto& [id, m] : _meshes) {
+        glDeleteVertexArrays(1, &m.vao);
+        glDeleteBuffers(1, &m.vertices);
+        glDeleteBuffers(1, &m.indices);
+    }
+    for (auto& [id, t] : _textures) glDeleteTextures(1, &t.name);
+    glDeleteVertexArrays(1, &_overlayVao);
+    glDeleteBuffers(1, &_overlayBuffer);
+    glDeleteBuffers(1, &_instanceBuffer);
+    glDeleteBuffers(1, &_globalsBuffer);
+    glDeleteProgram(_meshProgram);
+    glDeleteProgram(_overlayProgram);
+    glDeleteRenderbuffers(1, &_colour);
+    glDeleteRenderbuffers(1, &_depth);
+    glDeleteFramebuffers(1, &_framebuffer);
+}
+
+const GlRenderBackend::GpuMesh& GlRenderBackend::MeshFor(const Mesh& mesh) {
+    auto found = _meshes.find(mesh.id());
+    if (found != _meshes.end()) return found->second;
+    GpuMesh m;
+    std::vector<float> data;
+    data.reserve(mesh.vertices().size() * 6);
+    for (std::size_t i = 0; i < mesh.vertices().size(); ++i) {
+        const Vector3 p = mesh.vertices()[i];
+        const Vector3 n = i < mesh.normals().size() ? mesh.normals()[i] : Vector3(0.0f);
+        data.insert(data.end(), {p.x, p.y, p.z, n.x, n.y, n.z});
+    }
+    glGenVertexArrays(1, &m.vao);
+    glBindVertexArray(m.vao);
+    glGenBuffers(1, &m.vertices);
+    glBindBuffer(GL_ARRAY_BUFFER, m.vertices);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(data.size() * sizeof(float)), data.data(), GL_STATIC_DRAW);
+    glEnableVertexAttribArray(0);
+    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, 6 * sizeof(float), nullptr);
+    glEnableVertexAttribArray(1);
+    glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, 6 * sizeof(float), reinterpret_cast<void*>(3 * sizeof(float)));
+    glGenBuffers(1, &m.indices);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, m.indices);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(mesh.triangles().size() * sizeof(std::uint32_t)),
+                 mesh.triangles().data(), GL_STATIC_DRAW);
+    // Per-instance model matrix and tint.
+    glBindBuffer(GL_ARRAY_BUFFER, _instanceBuffer);
+    for (int i = 0; i < 5; ++i) {
+        glEnableVertexAttribArray(static_cast<GLuint>(2 + i));
+        glVertexAttribPointer(static_cast<GLuint>(2 + i), 4, GL_FLOAT, GL_FALSE, 20 * sizeof(float),
+                              reinterpret_cast<void*>(static_cast<std::size_t>(i) * 4 * sizeof(float)));
+        glVertexAttribDivisor(static_cast<GLuint>(2 + i), 1);
+    }
+    glBindVertexArray(0);
+    m.count = static_cast<int>(mesh.triangles().size());
+    return _meshes.emplace(mesh.id(), m).first->second;
+}
+
+unsigned GlRenderBackend::TextureFor(const Texture& texture) {
+    GpuTexture& t = _textures[texture.id()];
+    if (!t.name) {
+        glGenTextures(1, &t.name);
+        glBindTexture(GL_TEXTURE_2D, t.name);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    }
+    glBindTexture(GL_TEXTURE_2D, t.name);
+    if (t.version != texture.version()) {
+        glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, texture.width(), texture.height(), 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                     texture.pixels().data());
+        t.version = texture.version();
+    }
+    return t.name;
+}
+
+void GlRenderBackend::UploadGlobals(const ShaderProperties& globals) {
+    const Vector4 fog(Global(globals, "_DistanceFogStart").x, Global(globals, "_DistanceFogEnd").x,
+                      Global(globals, "_HeightFogStart").x, Global(globals, "_HeightFogEnd").x);
+    const Vector4 block[5] = {Global(globals, "_BendMultiplier"), Global(globals, "_SmoothedCameraWorldPosition"),
+                              Global(globals, "_FogColor"), fog, Global(globals, "_LightDirection")};
+    glBindBuffer(GL_UNIFORM_BUFFER, _globalsBuffer);
+    glBufferSubData(GL_UNIFORM_BUFFER, 0, sizeof block, block);
+}
+
+void GlRenderBackend::Render(const DrawList& list, const ShaderProperties& globals) {
+    static const int colorId = Shader::PropertyToID("_Color");
+    glBindFramebuffer(GL_FRAMEBUFFER, _framebuffer);
+    glViewport(0, 0, _width, _height);
+    glDisable(GL_SCISSOR_TEST);
+    glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    UploadGlobals(globals);
+    // The list is in logical pixels; the framebuffer may be another size.
+    const float sx = list.screenWidth > 0 ? static_cast<float>(_width) / static_cast<float>(list.screenWidth) : 1.0f;
+    const float sy = list.screenHeight > 0 ? static_cast<float>(_height) / static_cast<float>(list.screenHeight) : 1.0f;
+
+    glUseProgram(_meshProgram);
+    const GLint viewAt = glGetUniformLocation(_meshProgram, "viewMatrix");
+    const GLint projectionAt = glGetUniformLocation(_meshProgram, "projectionMatrix");
+    for (const CameraPass& c : list.cameras) {
+        const GLint x = static_cast<GLint>(c.pixelRect.x * sx), y = static_cast<GLint>(c.pixelRect.y * sy);
+        const GLsizei w = static_cast<GLsizei>(c.pixelRect.width * sx), h = static_cast<GLsizei>(c.pixelRect.height * sy);
+        glViewport(x, y, w, h);
+        glEnable(GL_SCISSOR_TEST);
+        glScissor(x, y, w, h);
+        if (c.clearFlags == CameraClearFlags::Skybox || c.clearFlags == CameraClearFlags::SolidColor) {
+            glClearColor(c.backgroundColor.r, c.backgroundColor.g, c.backgroundColor.b, c.backgroundColor.a);
+            glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+        } else if (c.clearFlags == CameraClearFlags::Depth) {
+            glClear(GL_DEPTH_BUFFER_BIT);
+        }
+        glDisable(GL_SCISSOR_TEST);
+        glEnable(GL_DEPTH_TEST);
+        glDepthFunc(GL_LESS);
+        glDisable(GL_CULL_FACE);
+        glDisable(GL_BLEND);
+        glUniformMatrix4fv(viewAt, 1, GL_FALSE, &c.view[0][0]);
+        glUniformMatrix4fv(projectionAt, 1, GL_FALSE, &c.projection[0][0]);
+        const int end = c.firstDraw + c.drawCount;
+        for (int i = c.firstDraw; i < end;) {
+            // One instanced draw for a run of the same mesh and material.
+            const MeshDraw& first = list.draws[static_cast<std::size_t>(i)];
+            _instances.clear();
+            int j = i;
+            for (; j < end; ++j) {
+                const MeshDraw& d = list.draws[static_cast<std::size_t>(j)];
+                if (d.mesh != first.mesh || d.material != first.material) break;
+                const Vector4 tint = d.block && d.block->Has(colorId) ? d.block->GetVector(colorId)
+                                                                       : d.material->color().ToVector4();
+                const float* m = &d.localToWorld[0][0];
+                _instances.insert(_instances.end(), m, m + 16);
+                _instances.insert(_instances.end(), {tint.x, tint.y, tint.z, tint.w});
+            }
+            const GpuMesh& mesh = MeshFor(*first.mesh);
+            glBindBuffer(GL_ARRAY_BUFFER, _instanceBuffer);
+            glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(_instances.size() * sizeof(float)), _instances.data(),
+                         GL_STREAM_DRAW);
+            glBindVertexArray(mesh.vao);
+            glDrawElementsInstanced(GL_TRIANGLES, mesh.count, GL_UNSIGNED_INT, nullptr, j - i);
+            i = j;
+        }
+    }
+    glBindVertexArray(0);
+    glViewport(0, 0, _width, _height);
+    DrawOverlay(list);
+}
+
+void GlRenderBackend::DrawOverlay(const DrawList& list) {
+    if (list.overlay.empty()) return;
+    glDisable(GL_DEPTH_TEST);
+    glEnable(GL_BLEND);
+    glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    glUseProgram(_overlayProgram);
+    glUniform2f(glGetUniformLocation(_overlayProgram, "screenSize"), static_cast<float>(list.screenWidth),
+                static_cast<float>(list.screenHeight));
+    glUniform1i(glGetUniformLocation(_overlayProgram, "picture"), 0);
+    const GLint modeAt = glGetUniformLocation(_overlayProgram, "mode");
+    glActiveTexture(GL_TEXTURE0);
+    glBindVertexArray(_overlayVao);
+    for (std::size_t i = 0; i < list.overlay.size();) {
+        const OverlayQuad& first = list.overlay[i];
+        _overlayVertices.clear();
+        std::size_t j = i;
+        for (; j < list.overlay.size(); ++j) {
+            const OverlayQuad& q = list.overlay[j];
+            if (q.texture != first.texture || q.coverage != first.coverage) break;
+            const Vector2 uv[4] = {{q.uv.x, q.uv.y}, {q.uv.x, q.uv.w}, {q.uv.z, q.uv.w}, {q.uv.z, q.uv.y}};
+            for (int k : {0, 1, 2, 0, 2, 3})
+                _overlayVertices.insert(_overlayVertices.end(),
+                                        {q.corners[static_cast<std::size_t>(k)].x, q.corners[static_cast<std::size_t>(k)].y,
+                                         uv[k].x, uv[k].y, q.color.r, q.color.g, q.color.b, q.color.a});
+        }
+        if (first.texture) TextureFor(*first.texture);
+        glUniform1i(modeAt, first.texture ? (first.coverage ? 2 : 1) : 0);
+        glBindBuffer(GL_ARRAY_BUFFER, _overlayBuffer);
+        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(_overlayVertices.size() * sizeof(float)),
+                     _overlayVertices.data(), GL_STREAM_DRAW);
+        glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(_overlayVertices.size() / 8));
+        i = j;
+    }
+    glBindVertexArray(0);
+    glDisable(GL_BLEND);
+}
+
+std::vector<std::uint8_t> GlRenderBackend::ReadPixels() const {
+    std::vector<std::uint8_t> pixels(static_cast<std::size_t>(_width) * static_cast<std::size_t>(_height) * 4u);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, _framebuffer);
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    glReadPixels(0, 0, _width, _height, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+    return pixels;
+}
+
+std::vector<Vector3> GlRenderBackend::BendOnGpu(const std::vector<Vector3>& points, Vector4 bendMultiplier,
+                                                Vector4 cameraPosition) {
+    const unsigned program = Link(BendFeedbackVertex, nullptr, "bent");
+    const Vector4 block[5] = {bendMultiplier, cameraPosition, Vector4(0.0f), Vector4(0.0f), Vector4(0.0f)};
+    glBindBuffer(GL_UNIFORM_BUFFER, _globalsBuffer);
+    glBufferSubData(GL_UNIFORM_BUFFER, 0, sizeof block, block);
+    unsigned vao = 0, in = 0, out = 0;
+    glGenVertexArrays(1, &vao);
+    glBindVertexArray(vao);
+    glGenBuffers(1, &in);
+    glBindBuffer(GL_ARRAY_BUFFER, in);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(points.size() * sizeof(Vector3)), points.data(), GL_STATIC_DRAW);
+    glEnableVertexAttribArray(0);
+    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(Vector3), nullptr);
+    glGenBuffers(1, &out);
+    glBindBuffer(GL_TRANSFORM_FEEDBACK_BUFFER, out);
+    glBufferData(GL_TRANSFORM_FEEDBACK_BUFFER, static_cast<GLsizeiptr>(points.size() * sizeof(Vector3)), nullptr,
+                 GL_STATIC_READ);
+    glBindBufferBase(GL_TRANSFORM_FEEDBACK_BUFFER, 0, out);
+    glUseProgram(program);
+    glEnable(GL_RASTERIZER_DISCARD);
+    glBeginTransformFeedback(GL_POINTS);
+    glDrawArrays(GL_POINTS, 0, static_cast<GLsizei>(points.size()));
+    glEndTransformFeedback();
+    glDisable(GL_RASTERIZER_DISCARD);
+    std::vector<Vector3> result(points.size());
+    glGetBufferSubData(GL_TRANSFORM_FEEDBACK_BUFFER, 0, static_cast<GLsizeiptr>(result.size() * sizeof(Vector3)),
+                       result.data());
+    glDeleteBuffers(1, &in);
+    glDeleteBuffers(1, &out);
+    glDeleteVertexArrays(1, &vao);
+    glDeleteProgram(program);
+    glBindVertexArray(0);
+    return result;
+}
+
+} // namespace Engine

@@ -1,0 +1,81 @@
+#pragma once
+// Draws the frame's draw list with OpenGL 3.3 core into a framebuffer of
+// the logical screen size: per camera its viewport, clear and meshes
+// (flat-shaded, bent in the vertex shader by the same bend function the
+// C++ side uses, distance fog), runs of the same mesh and material drawn
+// instanced; then the overlay quads, batched by texture, alpha blended.
+// The shader globals reach the shaders as one std140 uniform block.
+//
+// Needs a current GL 3.3 core context for its whole life (the window's).
+// Fails: a shader that does not compile or link throws InvalidOperationError
+// with the driver's log.
+
+#include "engine/base/Math.h"
+#include "engine/render/IRenderBackend.h"
+
+#include <cstdint>
+#include <map>
+#include <vector>
+
+namespace Engine {
+
+class Mesh;
+class Texture;
+class ShaderProperties;
+
+class GlRenderBackend : public IRenderBackend {
+public:
+    GlRenderBackend(int width, int height);
+    ~GlRenderBackend() override;
+    GlRenderBackend(const GlRenderBackend&) = delete;
+    GlRenderBackend& operator=(const GlRenderBackend&) = delete;
+
+    void Render(const DrawList& list, const ShaderProperties& globals) override;
+
+    int width() const { return _width; }
+    int height() const { return _height; }
+    unsigned framebuffer() const { return _framebuffer; }
+    // The last frame, RGBA8, rows bottom first.
+    std::vector<std::uint8_t> ReadPixels() const;
+
+    // Runs the vertex shader's bend on points through transform feedback,
+    // for checking it against Bend::Apply.
+    std::vector<Vector3> BendOnGpu(const std::vector<Vector3>& points, Vector4 bendMultiplier,
+                                   Vector4 cameraPosition);
+
+private:
+    struct GpuMesh {
+        unsigned vao = 0;
+        unsigned vertices = 0;
+        unsigned indices = 0;
+        int count = 0;
+    };
+    struct GpuTexture {
+        unsigned name = 0;
+        std::uint64_t version = 0;
+        int width = 0;
+        int height = 0;
+    };
+    const GpuMesh& MeshFor(const Mesh& mesh);
+    unsigned TextureFor(const Texture& texture);
+    void UploadGlobals(const ShaderProperties& globals);
+    void DrawOverlay(const DrawList& list);
+
+    int _width;
+    int _height;
+    unsigned _framebuffer = 0;
+    unsigned _colour = 0;
+    unsigned _depth = 0;
+    unsigned _meshProgram = 0;
+    unsigned _overlayProgram = 0;
+    unsigned _globalsBuffer = 0;
+    unsigned _instanceBuffer = 0;
+    unsigned _overlayVao = 0;
+    unsigned _overlayBuffer = 0;
+    std::map<int, GpuMesh> _meshes;
+    std::map<int, GpuTexture> _textures;
+    std::vector<float> _instances;
+    std::vector<float> _overlayVertices;
+};
+
+} // namespace Engine

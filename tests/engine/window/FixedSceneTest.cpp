@@ -1,0 +1,152 @@
+// The fixed scene: its draw list with the null back end, and its picture
+// from the GL back end against the committed reference.
+#include "FixedScene.h"
+#include "WindowTestSupport.h"
+
+#include "engine/loop/Runtime.h"
+#include "engine/render/Bend.h"
+#include "engine/render/Camera.h"
+#include "engine/render/DrawList.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/NullRenderBackend.h"
+#include "engine/render/RenderPipeline.h"
+#include "engine/render/Screen.h"
+#include "engine/render/Shader.h"
+#include "engine/scene/Transform.h"
+#include "engine/text/Label.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/window/GlRenderBackend.h"
+#include "engine/window/ScreenshotComparison.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <fstream>
+#include <sstream>
+
+using namespace Engine;
+
+namespace {
+
+std::string ReadText(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+Vector4 Pixel(const RgbaImage& image, Vector2 at) {
+    const int x = static_cast<int>(std::floor(at.x)), y = static_cast<int>(std::floor(at.y));
+    const std::size_t i = (static_cast<std::size_t>(y) * static_cast<std::size_t>(image.width) + static_cast<std::size_t>(x)) * 4u;
+    return Vector4(image.pixels[i], image.pixels[i + 1], image.pixels[i + 2], image.pixels[i + 3]) / 255.0f;
+}
+
+void ExpectColour(const RgbaImage& image, Vector2 at, Color expected, const char* what) {
+    const Vector4 p = Pixel(image, at);
+    const float tolerance = 2.0f / 255.0f + 1e-6f;
+    EXPECT_NEAR(p.x, expected.r, tolerance) << what << " at " << at.x << ", " << at.y;
+    EXPECT_NEAR(p.y, expected.g, tolerance) << what << " at " << at.x << ", " << at.y;
+    EXPECT_NEAR(p.z, expected.b, tolerance) << what << " at " << at.x << ", " << at.y;
+}
+
+// Where a world point lands on screen once bent, by the camera's own math.
+Vector2 Probe(const Camera& camera, Vector3 world) {
+    const Vector3 bent = Bend::ApplyGlobal(world);
+    const Vector3 s = camera.WorldToScreenPoint(bent);
+    return {s.x, s.y};
+}
+
+} // namespace
+
+TEST(FixedSceneTest, NullBackendRecordsTheGoldenDrawList) {
+    Runtime runtime;
+    NullRenderBackend backend;
+    RenderPipeline pipeline(runtime.loop(), &backend);
+    FixedScene::Scene scene = FixedScene::Build();
+    runtime.RunFrame();
+    const std::string list = backend.lastList().Describe();
+    const std::string golden = ReadText("tests/engine/window/reference/fixed_scene_draw_list.txt");
+    if (list != golden) {
+        const std::string actual = std::string(VG_TEST_OUTPUT_DIR) + "/fixed_scene_draw_list.actual.txt";
+        std::ofstream(actual, std::ios::binary) << list;
+        ADD_FAILURE() << "the draw list differs from its reference; it is at " << actual;
+    }
+    // The culled box is not in it; the bar comes first of the overlay.
+    EXPECT_EQ(list.find("Culled box"), std::string::npos);
+    EXPECT_NE(list.find("quad (25.0, 20.0)-(245.0, 70.0) colour (0.100, 0.100, 0.150, 1.000) flat"), std::string::npos);
+    EXPECT_EQ(static_cast<int>(backend.lastList().overlay.size()), 1 + static_cast<int>(scene.label->glyphs().size()));
+    EXPECT_EQ(backend.lastGlobals().GetVector(Shader::PropertyToID("_BendMultiplier")), FixedScene::BendMultiplier);
+    Screen::ResetForTests();
+    Shader::ResetGlobalsForTests();
+}
+
+class GlFixedSceneTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        window = OpenOffscreenWindow(FixedScene::Width, FixedScene::Height, whyNot);
+        ASSERT_NE(window, nullptr) << "no GL 3.3 core context under SDL's offscreen driver: " << whyNot;
+    }
+    void TearDown() override {
+        Screen::ResetForTests();
+        Shader::ResetGlobalsForTests();
+    }
+    std::string whyNot;
+    std::unique_ptr<GameWindow> window;
+};
+
+TEST_F(GlFixedSceneTest, MatchesTheReferenceAndTheCameraMath) {
+    Runtime runtime;
+    RenderPipeline pipeline(runtime.loop(), &window->backend());
+    FixedScene::Scene scene = FixedScene::Build();
+    runtime.RunFrame();
+    RgbaImage image{FixedScene::Width, FixedScene::Height, window->backend().ReadPixels()};
+
+    const ScreenshotResult result = ScreenshotComparison::Compare(
+        image, "tests/engine/window/reference/fixed_scene.png", VG_TEST_OUTPUT_DIR, 2, 0.005);
+    EXPECT_TRUE(result.matches) << result.message << " (" << window->renderer() << ")";
+
+    // Flat colours where the camera math puts the objects (all nearer than
+    // the fog start).
+    ExpectColour(image, Probe(*scene.camera, {-1.5f, 0.5f, -0.5f}), FixedScene::Red, "near box");
+    ExpectColour(image, Probe(*scene.camera, {1.6f, 0.75f, 5.25f}), FixedScene::Green, "green box");
+    ExpectColour(image, Probe(*scene.camera, {0.0f, 1.0f, 2.5f}), FixedScene::Magenta, "capsule");
+    ExpectColour(image, {5.0f, 475.0f}, FixedScene::Sky, "sky");
+    ExpectColour(image, {30.0f, 25.0f}, FixedScene::Bar, "bar");
+
+    // The box beyond its layer's distance left no yellow behind.
+    int yellow = 0;
+    for (std::size_t i = 0; i < image.pixels.size(); i += 4)
+        yellow += image.pixels[i] > 150 && image.pixels[i + 1] > 150 && image.pixels[i + 2] < 80;
+    EXPECT_EQ(yellow, 0);
+
+    // The label's ink lies inside its headless bounds (screen pixels).
+    const Rect ink = scene.label->inkBounds();
+    const Matrix4x4 m = scene.label->transform()->localToWorldMatrix();
+    const Vector3 lo = Vector3(m * Vector4(ink.xMin(), ink.yMin(), 0, 1));
+    const Vector3 hi = Vector3(m * Vector4(ink.xMax(), ink.yMax(), 0, 1));
+    int inked = 0, outside = 0;
+    for (int y = 20; y < 70; ++y)
+        for (int x = 25; x < 245; ++x) {
+            const Vector4 p = Pixel(image, {static_cast<float>(x), static_cast<float>(y)});
+            if (p.x < 0.5f) continue;
+            ++inked;
+            if (x < std::floor(lo.x) || x >= std::ceil(hi.x) || y < std::floor(lo.y) || y >= std::ceil(hi.y)) ++outside;
+        }
+    EXPECT_GT(inked, 100);
+    EXPECT_EQ(outside, 0);
+}
+
+TEST_F(GlFixedSceneTest, ShaderBendAgreesWithTheCppBend) {
+    std::vector<Vector3> points;
+    for (int i = 0; i < 64; ++i)
+        points.push_back({static_cast<float>(i % 7) - 3.0f, static_cast<float>(i % 5), static_cast<float>(i) * 1.7f - 20.0f});
+    const Vector4 bend(0.0023f, -0.0011f, 0.0f, 0.0f), camera(0.5f, 2.0f, -7.25f, 1.0f);
+    const std::vector<Vector3> gpu = window->backend().BendOnGpu(points, bend, camera);
+    ASSERT_EQ(gpu.size(), points.size());
+    for (std::size_t i = 0; i < points.size(); ++i) {
+        const Vector3 cpu = Bend::Apply(points[i], bend, camera);
+        EXPECT_NEAR(gpu[i].x, cpu.x, 1e-5f) << i;
+        EXPECT_NEAR(gpu[i].y, cpu.y, 1e-5f) << i;
+        EXPECT_NEAR(gpu[i].z, cpu.z, 1e-5f) << i;
+    }
+}
