@@ -1,9 +1,10 @@
 // vellgate: parses the command line, builds the engine (runtime, player
 // preferences over the data folder, the asset database over content/),
 // registers the game's types and loads the entry scene, whose composition
-// root takes over. Without a window back end every run is headless; the
-// autopilot plays then (or with --autoplay), and every application state
-// change is printed.
+// root takes over. It plays in a window (SDL2 + OpenGL) or headless; a
+// headless run is played by the autopilot (in the window only with
+// --autoplay). Every application state change is printed, and the run ends
+// with a digest of what happened, which a replay of a recording matches.
 #include "app/root/Bootstrapper.h"
 #include "app/root/GameTypes.h"
 #include "app/root/StartupSettings.h"
@@ -14,16 +15,32 @@
 #include "engine/assets/AssetDatabase.h"
 #include "engine/assets/Resources.h"
 #include "engine/base/Random.h"
+#include "engine/base/Sha256.h"
+#include "engine/input/InputSystem.h"
+#include "engine/input/SessionRecorder.h"
+#include "engine/input/SessionReplay.h"
 #include "engine/loop/FrameLoop.h"
 #include "engine/loop/HeadlessClock.h"
 #include "engine/loop/Runtime.h"
+#include "engine/loop/SystemClock.h"
 #include "engine/loop/Time.h"
+#include "engine/render/NullRenderBackend.h"
+#include "engine/render/RenderPipeline.h"
+#include "engine/render/Screen.h"
 #include "engine/prefs/FilePrefsStorage.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/reflect/TypeRegistry.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/SceneObject.h"
 #include "ui/core/LoadingScreen.h"
+
+#ifdef VG_HAS_WINDOW
+#include "engine/window/GameWindow.h"
+#include "engine/window/GlRenderBackend.h"
+#include "engine/window/SdlInputSource.h"
+
+#include <SDL2/SDL.h>
+#endif
 
 #include <algorithm>
 #include <charconv>
@@ -35,6 +52,7 @@
 #include <filesystem>
 #include <memory>
 #include <optional>
+#include <random>
 #include <string>
 #include <string_view>
 #include <system_error>
@@ -47,7 +65,12 @@ namespace fs = std::filesystem;
 
 struct Options {
     bool headless = false;
+    bool window = false;
     bool autoplay = false;
+    int screenWidth = 1080;
+    int screenHeight = 1920;
+    std::string record;
+    std::string replay;
     long long frames = -1;
     double seconds = -1.0;
     std::optional<long long> seed;
@@ -61,8 +84,8 @@ struct Options {
 constexpr double DefaultHeadlessSeconds = 60.0;
 
 void Usage(std::FILE* out) {
-    std::fputs("usage: vellgate [--headless] [--autoplay] [--frames N] [--seconds N] [--seed N] "
-               "[--data-dir DIR] [--content DIR] [--backend URL]\n",
+    std::fputs("usage: vellgate [--headless | --window] [--autoplay] [--frames N] [--seconds N] [--seed N] "
+               "[--screen WxH] [--record FILE | --replay FILE] [--data-dir DIR] [--content DIR] [--backend URL]\n",
                out);
 }
 
@@ -87,8 +110,24 @@ bool Parse(int argc, char** argv, Options& o, bool& help) {
             help = true;
         } else if (arg == "--headless") {
             o.headless = true;
+        } else if (arg == "--window") {
+            o.window = true;
         } else if (arg == "--autoplay") {
             o.autoplay = true;
+        } else if (arg == "--screen") {
+            const char* v = value("--screen");
+            const std::string_view text = v ? v : "";
+            const std::size_t x = text.find('x');
+            if (x == std::string_view::npos || !ParseNumber(text.substr(0, x), o.screenWidth) ||
+                !ParseNumber(text.substr(x + 1), o.screenHeight) || o.screenWidth < 1 || o.screenHeight < 1 ||
+                o.screenWidth > 16384 || o.screenHeight > 16384) {
+                std::fprintf(stderr, "vellgate: --screen needs WIDTHxHEIGHT, e.g. 1080x1920\n");
+                return false;
+            }
+        } else if (arg == "--record" || arg == "--replay") {
+            const char* v = value(argv[i]);
+            if (!v || !*v) return false;
+            (arg == "--record" ? o.record : o.replay) = v;
         } else if (arg == "--frames") {
             const char* v = value("--frames");
             if (!v || !ParseNumber(v, o.frames) || o.frames < 0) {
@@ -119,6 +158,18 @@ bool Parse(int argc, char** argv, Options& o, bool& help) {
             std::fprintf(stderr, "vellgate: unknown option %s\n", argv[i]);
             return false;
         }
+    }
+    if (o.headless && o.window) {
+        std::fprintf(stderr, "vellgate: --headless and --window exclude each other\n");
+        return false;
+    }
+    if (!o.record.empty() && !o.replay.empty()) {
+        std::fprintf(stderr, "vellgate: --record and --replay exclude each other\n");
+        return false;
+    }
+    if (o.window && !o.replay.empty()) {
+        std::fprintf(stderr, "vellgate: a replay plays headless (drop --window)\n");
+        return false;
     }
     return true;
 }
@@ -160,16 +211,35 @@ public:
         auto* screen = Engine::SceneObject::FindObjectOfType<Vellgate::UI::Core::LoadingScreen>(true);
         if (!screen) return;
         _screenWatched = true;
-        _stage = screen->stageChanged().Subscribe([](Vellgate::UI::Core::LoadingScreen::Stage stage) {
+        _stage = screen->stageChanged().Subscribe([this](Vellgate::UI::Core::LoadingScreen::Stage stage) {
             using Stage = Vellgate::UI::Core::LoadingScreen::Stage;
             Print("loading screen", stage == Stage::Second   ? "second stage"
                                     : stage == Stage::Closed ? "closed"
                                                              : "error view");
         });
     }
-    static void Print(const char* what, const std::string& text) {
-        std::printf("[%7.2f s] %s: %s\n", Engine::Time::unscaledTimeAsDouble(), what, text.c_str());
+    void Print(const char* what, const std::string& text) {
+        char line[64];
+        std::snprintf(line, sizeof line, "[%7.2f s] ", Engine::Time::unscaledTimeAsDouble());
+        const std::string full = line + std::string(what) + ": " + text + "\n";
+        _history += full;
+        std::fputs(full.c_str(), stdout);
         std::fflush(stdout);
+    }
+    // What the run did (every printed line, the frames and the time they
+    // took), hashed: the same seed, deltas and input give the same digest.
+    std::string Digest() const {
+        const std::string text = _history + "frames " + std::to_string(Engine::Time::frameCount()) + " time " +
+                                 std::to_string(Engine::Time::unscaledTimeAsDouble()) + "\n";
+        const auto hash = Engine::Sha256::HashData(
+            std::span<const std::uint8_t>(reinterpret_cast<const std::uint8_t*>(text.data()), text.size()));
+        std::string hex;
+        for (std::uint8_t b : hash) {
+            char two[3];
+            std::snprintf(two, sizeof two, "%02x", b);
+            hex += two;
+        }
+        return hex;
     }
 
 private:
@@ -189,6 +259,7 @@ private:
 
     bool _attached = false;
     bool _screenWatched = false;
+    std::string _history;
     std::string _last;
     std::vector<std::pair<std::string, std::string>> _pending;
     Engine::Subscription _changed;
@@ -196,6 +267,18 @@ private:
 };
 
 } // namespace
+
+#ifdef VG_HAS_WINDOW
+// Without --window or --headless a window opens only on a real desktop
+// driver: SDL falls back to its offscreen driver without saying so, which
+// would draw a window nobody sees.
+bool DesktopDriver(std::string& why) {
+    const std::string driver = Engine::GameWindow::ProbeVideoDriver();
+    if (driver == "x11" || driver == "wayland") return true;
+    why = driver.empty() ? "no video driver" : "the video driver is " + driver + ", not x11 or wayland";
+    return false;
+}
+#endif
 
 int main(int argc, char** argv) {
     Options options;
@@ -208,13 +291,53 @@ int main(int argc, char** argv) {
         Usage(stdout);
         return 0;
     }
-    // There is no window back end yet: a run that asks for a window plays
-    // headless too, with the autopilot, as on a machine without a display.
-    if (!options.headless) {
-        std::fprintf(stderr, "vellgate: no window back end yet; playing headless with the autopilot\n");
+
+    std::optional<Engine::SessionRecording> recording;
+    if (!options.replay.empty()) {
+        try {
+            recording = Engine::SessionRecording::Load(options.replay);
+        } catch (const std::exception& error) {
+            std::fprintf(stderr, "vellgate: %s\n", error.what());
+            return 1;
+        }
         options.headless = true;
-        options.autoplay = true;
+        options.seed = recording->seed;
+        options.screenWidth = recording->screenWidth;
+        options.screenHeight = recording->screenHeight;
     }
+
+#ifdef VG_HAS_WINDOW
+    std::unique_ptr<Engine::GameWindow> window;
+    if (!options.headless) {
+        std::string why;
+        if (options.window || DesktopDriver(why)) {
+            Engine::WindowOptions w;
+            w.logicalWidth = options.screenWidth;
+            w.logicalHeight = options.screenHeight;
+            window = Engine::GameWindow::Open(w, why);
+            if (!window && options.window) {
+                std::fprintf(stderr, "vellgate: cannot open a window: %s\n", why.c_str());
+                return 1;
+            }
+        }
+        if (!window) {
+            std::fprintf(stderr, "vellgate: %s; playing headless with the autopilot\n", why.c_str());
+            options.headless = true;
+        } else {
+            std::printf("vellgate: window on %s (%s)%s\n", window->driver().c_str(), window->renderer().c_str(),
+                        window->vsync() ? ", vsync" : "");
+        }
+    }
+#else
+    if (options.window) {
+        std::fprintf(stderr, "vellgate: built without the window back end (run scripts/install-deps)\n");
+        return 1;
+    }
+    if (!options.headless) {
+        std::fprintf(stderr, "vellgate: built without the window back end; playing headless with the autopilot\n");
+        options.headless = true;
+    }
+#endif
     if (options.headless) options.autoplay = true;
 
     std::optional<fs::path> content = FindContent(options);
@@ -233,19 +356,60 @@ int main(int argc, char** argv) {
                      folderError.message().c_str());
         return 1;
     }
+    // A recording must carry the seed it was played with.
+    if (!options.seed && !options.record.empty()) options.seed = static_cast<std::int32_t>(std::random_device{}());
     if (options.seed) Engine::Random::ResetShared(static_cast<std::int32_t>(*options.seed));
+
+    // Screen keeps the logical size in the window too, so layout and inch
+    // thresholds are the same as headless.
+    Engine::Screen::Device device;
+    device.width = options.screenWidth;
+    device.height = options.screenHeight;
+    Engine::Screen::Configure(device);
 
     const double delta = Engine::HeadlessClock::DefaultDelta;
     long long frames = options.frames;
-    if (options.seconds >= 0.0) {
+    if (options.seconds >= 0.0 && options.headless) {
         long long bySeconds = std::llround(options.seconds / delta);
         frames = frames < 0 ? bySeconds : std::min(frames, bySeconds);
     }
-    if (frames < 0) frames = std::llround(DefaultHeadlessSeconds / delta);
+    if (recording) frames = static_cast<long long>(recording->frames.size());
+    if (frames < 0 && options.headless) frames = std::llround(DefaultHeadlessSeconds / delta);
+
+    std::unique_ptr<Engine::SessionReplay> replay;
+    if (recording) replay = std::make_unique<Engine::SessionReplay>(*recording);
+    std::unique_ptr<Engine::SessionRecorder> recorder;
+    if (!options.record.empty())
+        recorder = std::make_unique<Engine::SessionRecorder>(options.seed.value_or(0), options.screenWidth,
+                                                             options.screenHeight);
 
     int code = 0;
     try {
-        Engine::Runtime runtime(std::make_unique<Engine::HeadlessClock>(delta));
+        std::unique_ptr<Engine::IFrameClock> clock;
+        if (replay)
+            clock = replay->MakeClock();
+        else if (options.headless)
+            clock = std::make_unique<Engine::HeadlessClock>(delta);
+        else
+            clock = std::make_unique<Engine::SystemClock>();
+        if (recorder) clock = recorder->Wrap(std::move(clock));
+        Engine::Runtime runtime(std::move(clock));
+
+        Engine::NullRenderBackend nullBackend;
+        Engine::IRenderBackend* backend = &nullBackend;
+        Engine::IInputSource* inputSource = replay.get();
+#ifdef VG_HAS_WINDOW
+        if (window) {
+            backend = &window->backend();
+            inputSource = &window->input();
+            window->Attach(runtime.loop());
+        }
+#endif
+        if (replay) replay->Attach(runtime.loop());
+        Engine::InputSystem input(runtime.loop(), inputSource);
+        Engine::RenderPipeline pipeline(runtime.loop(), backend);
+        if (recorder) recorder->Attach(runtime.loop(), &input);
+
         Engine::PlayerPrefs::Install(std::make_shared<Engine::PlayerPrefs>(
             std::make_shared<Engine::FilePrefsStorage>(settings.dataFolder / Engine::PlayerPrefs::DefaultFileName)));
         auto database = std::make_shared<Engine::AssetDatabase>(*content);
@@ -255,29 +419,50 @@ int main(int argc, char** argv) {
         Vellgate::App::Root::Bootstrapper::SetStartupSettings(settings);
 
         std::printf("vellgate: content %s, data %s\n", content->string().c_str(), settings.dataFolder.string().c_str());
+        if (options.seed) std::printf("vellgate: seed %lld\n", *options.seed);
+        StatePrinter printer;
         runtime.scenes().LoadScene(Vellgate::App::Root::Bootstrapper::EntryScene);
         Engine::Subscription acted;
         if (options.autoplay) {
             Engine::SceneObject* pilot = runtime.scenes().CreateObject("Autopilot");
             runtime.scenes().DontDestroyOnLoad(pilot);
             auto* autopilot = pilot->AddComponent<Vellgate::Debug::Autopilot>();
-            acted = autopilot->acted().Subscribe([](const std::string& action) { StatePrinter::Print("autopilot", action); });
+            acted = autopilot->acted().Subscribe([&printer](const std::string& action) { printer.Print("autopilot", action); });
         }
 
-        StatePrinter printer;
-        for (long long i = 0; i < frames; ++i) {
+        // Headless and replayed runs count frames; a window runs until it
+        // is closed, or for --seconds of the time its frames took.
+        bool limitReached = false;
+        for (long long i = 0;; ++i) {
+            if (frames >= 0 && i >= frames) {
+                limitReached = true;
+                break;
+            }
+            if (!options.headless && options.seconds >= 0.0 && Engine::Time::unscaledTimeAsDouble() >= options.seconds) {
+                limitReached = true;
+                break;
+            }
             if (!runtime.RunFrame()) break;
             printer.WatchLoadingScreen();
             printer.Poll();
         }
         Engine::FrameLoop& loop = runtime.loop();
         code = loop.hasQuit() ? loop.exitCode() : 0;
-        if (!loop.hasQuit()) StatePrinter::Print("vellgate", "time limit reached");
+        if (limitReached && !loop.hasQuit()) printer.Print("vellgate", "time limit reached");
+        std::printf("vellgate: state digest %s\n", printer.Digest().c_str());
+        if (recorder) {
+            recorder->recording().Save(options.record);
+            std::printf("vellgate: recorded %zu frames to %s\n", recorder->recording().frames.size(), options.record.c_str());
+        }
         database->UnloadTemplates();
         runtime.Shutdown();
     } catch (const std::exception& error) {
         std::fprintf(stderr, "vellgate: %s\n", error.what());
         return 1;
     }
+#ifdef VG_HAS_WINDOW
+    window.reset();
+    SDL_Quit();
+#endif
     return code;
 }
