@@ -35,9 +35,4 @@ void InputSystem::Update(int frame) {
     _snapshot.Advance(_raw);
 }
 
-const InputSnapshot& Input::snapshot() {
-    static const InputSnapshot none;
-    return activeSystem ? activeSystem->snapshot() : none;
-}
-
 } // namespace Engine

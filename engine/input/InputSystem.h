@@ -1,7 +1,7 @@
 #pragma once
 // The input of the running engine: once a frame, in the platform-events
 // phase (PhaseOrder::Input), it polls its source and advances the snapshot
-// everything else reads (Input's static accessors read the active system).
+// everything else reads (Input reads the active system's).
 // rawFrame() is what the source gave this frame, for recording.
 //
 // Made with a FrameLoop it hooks itself in; made without one, tests call
@@ -41,16 +41,6 @@ private:
     std::uint64_t _hook = 0;
     InputFrame _raw;
     InputSnapshot _snapshot;
-};
-
-// What the game calls: this frame's snapshot of the active input system
-// (an empty one when there is none).
-class Input {
-public:
-    static const InputSnapshot& snapshot();
-    static bool GetKeyDown(KeyCode key) { return snapshot().GetKeyDown(key); }
-    static bool GetKey(KeyCode key) { return snapshot().GetKey(key); }
-    static bool GetKeyUp(KeyCode key) { return snapshot().GetKeyUp(key); }
 };
 
 } // namespace Engine

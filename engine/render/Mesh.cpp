@@ -63,8 +63,8 @@ std::shared_ptr<Mesh> MakeQuad() {
 // A latitude-longitude sphere of radius r whose upper and lower halves are
 // pulled apart by stretch (a capsule's cylinder).
 std::shared_ptr<Mesh> MakeRound(const char* name, float radius, float stretch) {
-    constexpr int Rings = 8;   // per hemisphere
-    constexpr int Segments = 16;
+    constexpr int Rings = 4; // per hemisphere
+    constexpr int Segments = 12;
     auto point = [&](int ring, int segment) {
         // ring 0 is the top pole, 2 * Rings the bottom one
         const float polar = static_cast<float>(ring) * Pi / static_cast<float>(2 * Rings);

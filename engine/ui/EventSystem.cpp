@@ -1,6 +1,6 @@
 #include "engine/ui/EventSystem.h"
 
-#include "engine/input/InputSystem.h"
+#include "engine/input/Input.h"
 #include "engine/loop/Console.h"
 #include "engine/loop/FrameLoop.h"
 #include "engine/scene/Transform.h"

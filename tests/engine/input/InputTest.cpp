@@ -1,5 +1,6 @@
 // The per-frame input snapshot, the scripted source and recordings.
 #include "engine/base/Errors.h"
+#include "engine/input/Input.h"
 #include "engine/input/InputSnapshot.h"
 #include "engine/input/InputSystem.h"
 #include "engine/input/ScriptedInputSource.h"
@@ -198,4 +199,15 @@ TEST(SessionReplayTest, ARecordedRunReplaysTheSameSnapshotsNoticesAndDeltas) {
     ASSERT_EQ(replayed.size(), recorded.size());
     for (std::size_t i = 0; i < recorded.size(); ++i) EXPECT_TRUE(replayed[i] == recorded[i]) << "frame " << i;
     EXPECT_TRUE(replay.finished());
+}
+
+TEST(InputTest, StaticAccessorsReadTheActiveSystem) {
+    EXPECT_FALSE(Input::GetKey(KeyCode::Escape)) << "no system: nothing pressed";
+    ScriptedInputSource script(100.0f);
+    script.Key(1, KeyCode::Escape);
+    InputSystem system(&script);
+    system.Update(1);
+    EXPECT_TRUE(Input::GetKeyDown(KeyCode::Escape));
+    system.Update(2);
+    EXPECT_TRUE(Input::GetKeyUp(KeyCode::Escape));
 }

@@ -7,6 +7,8 @@
 #include "engine/input/SessionReplay.h"
 #include "engine/loop/ReplayClock.h"
 #include "engine/loop/Runtime.h"
+#include "engine/loop/FrameLoop.h"
+#include "engine/loop/Time.h"
 #include "engine/window/SdlInputSource.h"
 
 #include <SDL2/SDL.h>
@@ -130,4 +132,54 @@ TEST(SdlInputReplayTest, RecordedSdlInputReplaysHeadlessToTheSameSnapshots) {
         runtime.RunFrame();
         EXPECT_TRUE(input.snapshot() == live[i]) << "frame " << i;
     }
+}
+
+TEST(GameWindowTest, AMinimisePausesTheFrameItHappenedInAndACloseQuits) {
+    std::string whyNot;
+    auto window = OpenOffscreenWindow(Width, Height, whyNot);
+    ASSERT_NE(window, nullptr) << "no GL 3.3 core context under SDL's offscreen driver: " << whyNot;
+    window->PumpEvents();
+    Runtime runtime;
+    window->Attach(runtime.loop());
+    std::vector<std::pair<int, bool>> paused;
+    auto s = runtime.loop().applicationPaused().Subscribe([&](bool p) { paused.emplace_back(Time::frameCount(), p); });
+    auto push = [](Uint8 what) {
+        SDL_Event e{};
+        e.type = SDL_WINDOWEVENT;
+        e.window.event = what;
+        SDL_PushEvent(&e);
+    };
+    runtime.RunFrame();
+    push(SDL_WINDOWEVENT_MINIMIZED);
+    runtime.RunFrame();
+    const int minimisedIn = Time::frameCount();
+    EXPECT_TRUE(runtime.loop().isPaused());
+    push(SDL_WINDOWEVENT_RESTORED);
+    runtime.RunFrame();
+    EXPECT_FALSE(runtime.loop().isPaused());
+    EXPECT_EQ(paused, (std::vector<std::pair<int, bool>>{{minimisedIn, true}, {minimisedIn + 1, false}}));
+
+    SDL_Event quit{};
+    quit.type = SDL_QUIT;
+    SDL_PushEvent(&quit);
+    EXPECT_FALSE(runtime.RunFrame() && runtime.RunFrame());
+    EXPECT_TRUE(runtime.loop().hasQuit());
+}
+
+TEST(GameWindowTest, WindowPointsMapToTheLetterboxedLogicalScreen) {
+    SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
+    WindowOptions options;
+    options.logicalWidth = 100;
+    options.logicalHeight = 200;
+    options.windowWidth = 400; // twice as wide as the picture needs
+    options.windowHeight = 400;
+    options.hidden = true;
+    std::string whyNot;
+    auto window = GameWindow::Open(options, whyNot);
+    ASSERT_NE(window, nullptr) << whyNot;
+    const Rect box = window->letterbox();
+    EXPECT_EQ(box, (Rect{100, 0, 200, 400}));
+    EXPECT_EQ(window->WindowToLogical(100, 400), Vector2(0, 0));
+    EXPECT_EQ(window->WindowToLogical(300, 0), Vector2(100, 200));
+    EXPECT_EQ(window->WindowToLogical(200, 100), Vector2(50, 150));
 }
