@@ -40,6 +40,7 @@ layout(location = 5) in vec4 model3;
 layout(location = 6) in vec4 tint;
 out vec3 worldNormal;
 out float viewDepth;
+out float worldHeight;
 out vec4 colour;
 void main() {
     mat4 model = mat4(model0, model1, model2, model3);
@@ -47,6 +48,7 @@ void main() {
     vec3 bent = vg_Bend(world, bendMultiplier, cameraPosition);
     vec4 view = viewMatrix * vec4(bent, 1.0);
     viewDepth = -view.z;
+    worldHeight = world.y;
     worldNormal = mat3(model) * normal;
     colour = tint;
     gl_Position = projectionMatrix * view;
@@ -56,6 +58,7 @@ void main() {
 const char* const MeshFragment = R"(
 in vec3 worldNormal;
 in float viewDepth;
+in float worldHeight;
 in vec4 colour;
 out vec4 fragment;
 void main() {
@@ -65,10 +68,12 @@ void main() {
         float l = max(dot(normalize(worldNormal), -normalize(lightDirection.xyz)), 0.0);
         c *= 0.5 + 0.5 * l;
     }
-    if (fog.y > fog.x) {
-        float f = clamp((viewDepth - fog.x) / (fog.y - fog.x), 0.0, 1.0);
-        c = mix(c, fogColor.rgb, f);
-    }
+    // Distance fog thickens from its start to its end along the view;
+    // height fog from its start height down to its end height (unbent).
+    float f = 0.0;
+    if (fog.y > fog.x) f = clamp((viewDepth - fog.x) / (fog.y - fog.x), 0.0, 1.0);
+    if (fog.z != fog.w) f = max(f, clamp((fog.z - worldHeight) / (fog.z - fog.w), 0.0, 1.0));
+    c = mix(c, fogColor.rgb, f);
     fragment = vec4(c, colour.a);
 }
 )";

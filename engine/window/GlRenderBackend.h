@@ -2,7 +2,7 @@
 // Draws the frame's draw list with OpenGL 3.3 core into a framebuffer of
 // the logical screen size: per camera its viewport, clear and meshes
 // (flat-shaded, bent in the vertex shader by the same bend function the
-// C++ side uses, distance fog), runs of the same mesh and material drawn
+// C++ side uses, distance and height fog), runs of the same mesh and material drawn
 // instanced; then the overlay quads, batched by texture, alpha blended.
 // The shader globals reach the shaders as one std140 uniform block.
 //

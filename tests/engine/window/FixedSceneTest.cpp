@@ -150,3 +150,19 @@ TEST_F(GlFixedSceneTest, ShaderBendAgreesWithTheCppBend) {
         EXPECT_NEAR(gpu[i].z, cpu.z, 1e-5f) << i;
     }
 }
+
+TEST_F(GlFixedSceneTest, HeightFogThickensBelowItsStart) {
+    Runtime runtime;
+    RenderPipeline pipeline(runtime.loop(), &window->backend());
+    FixedScene::Scene scene = FixedScene::Build();
+    Shader::SetGlobalFloat(Shader::PropertyToID("_HeightFogStart"), 5.0f);
+    Shader::SetGlobalFloat(Shader::PropertyToID("_HeightFogEnd"), -5.0f);
+    runtime.RunFrame();
+    RgbaImage image{FixedScene::Width, FixedScene::Height, window->backend().ReadPixels()};
+    // The near box's front centre is at height 0.5: fog 0.45 of the way.
+    const Color fog(0.8f, 0.85f, 0.9f, 1.0f);
+    const float f = 0.45f;
+    const Color expected(FixedScene::Red.r + (fog.r - FixedScene::Red.r) * f, FixedScene::Red.g + (fog.g - FixedScene::Red.g) * f,
+                         FixedScene::Red.b + (fog.b - FixedScene::Red.b) * f, 1.0f);
+    ExpectColour(image, Probe(*scene.camera, {-1.5f, 0.5f, -0.5f}), expected, "fogged near box");
+}
