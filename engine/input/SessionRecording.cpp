@@ -18,6 +18,7 @@ constexpr const char* Header = "vellgate-recording 1";
 // made from them.
 constexpr std::size_t MaxEventsPerFrame = 4096;
 constexpr int MaxScreenSide = 16384;
+constexpr std::size_t MaxFrames = 10'000'000; // two days at 60 frames a second
 
 std::string Number(double v) {
     char buffer[40];
@@ -142,6 +143,7 @@ SessionRecording SessionRecording::FromText(const std::string& text) {
         Bad(number, "screen out of range");
     while (next()) {
         if (line.empty()) continue;
+        if (r.frames.size() >= MaxFrames) Bad(number, "too many frames");
         r.frames.push_back(ParseFrame(line, number));
     }
     return r;
