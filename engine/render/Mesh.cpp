@@ -65,13 +65,14 @@ std::shared_ptr<Mesh> MakeQuad() {
 std::shared_ptr<Mesh> MakeRound(const char* name, float radius, float stretch) {
     constexpr int Rings = 4; // per hemisphere
     constexpr int Segments = 12;
-    auto point = [&](int ring, int segment) {
-        // ring 0 is the top pole, 2 * Rings the bottom one
+    // ring 0 is the top pole, 2 * Rings the bottom one; the equator ring
+    // belongs to the upper or the lower half as asked.
+    auto point = [&](int ring, int segment, bool lower) {
         const float polar = static_cast<float>(ring) * Pi / static_cast<float>(2 * Rings);
         const float azimuth = static_cast<float>(segment) * 2.0f * Pi / static_cast<float>(Segments);
         const float y = radius * std::cos(polar);
         const float r = radius * std::sin(polar);
-        const float offset = ring <= Rings ? stretch : -stretch;
+        const float offset = lower ? -stretch : stretch;
         return Vector3(r * std::cos(azimuth), y + offset, r * std::sin(azimuth));
     };
     std::vector<Vector3> v;
@@ -80,13 +81,12 @@ std::shared_ptr<Mesh> MakeRound(const char* name, float radius, float stretch) {
         // The capsule's cylinder sits between the two equator rows.
         const bool cylinder = stretch > 0.0f && ring == Rings;
         for (int s = 0; s < Segments; ++s) {
-            const Vector3 a = point(ring, s), b = point(ring, s + 1);
-            const Vector3 c = point(ring + 1, s + 1), d = point(ring + 1, s);
-            if (cylinder) {
-                const Vector3 a2 = point(Rings, s), b2 = point(Rings, s + 1);
-                const Vector3 down(0.0f, -2.0f * stretch, 0.0f);
-                AddQuad(v, t, a2 + down, a2, b2, b2 + down);
-            }
+            const bool lower = ring >= Rings;
+            const Vector3 a = point(ring, s, lower), b = point(ring, s + 1, lower);
+            const Vector3 c = point(ring + 1, s + 1, lower), d = point(ring + 1, s, lower);
+            if (cylinder)
+                AddQuad(v, t, point(Rings, s, true), point(Rings, s, false), point(Rings, s + 1, false),
+                        point(Rings, s + 1, true));
             if (ring == 0)
                 AddTriangle(v, t, a, c, d);
             else if (ring == 2 * Rings - 1)
