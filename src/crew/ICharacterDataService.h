@@ -4,11 +4,15 @@
 
 namespace Vellgate::Crew {
 
+class CharacterData;
+
 class ICharacterDataService {
 public:
     virtual ~ICharacterDataService() = default;
     // The selected character's level; 0 while there are no characters.
     virtual int selectedCharacterLevel() const = 0;
+    // The saved selection, or the first character that qualifies.
+    virtual CharacterData& GetSelected() = 0;
 };
 
 } // namespace Vellgate::Crew

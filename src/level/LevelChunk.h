@@ -1,12 +1,20 @@
 #pragma once
-// One piece of track in the scene. Least form: the run state and the camera
-// only reach its transform; the level-generation issue gives it its
-// geometry and life cycle.
+// One piece of track in the scene. Least form: its world, zone and
+// transition type and its transform; the level-generation issue gives it
+// its geometry and life cycle.
 
 #include "engine/scene/Behaviour.h"
+#include "level/LevelChunkTransitionType.h"
+#include "level/LevelWorld.h"
+#include "level/LevelZone.h"
 
 namespace Vellgate::Level {
 
-class LevelChunk : public Engine::Behaviour {};
+class LevelChunk : public Engine::Behaviour {
+public:
+    LevelWorld world = LevelWorld::Main;
+    LevelZone zone = LevelZone::None;
+    LevelChunkTransitionType transitionType = LevelChunkTransitionType::None;
+};
 
 } // namespace Vellgate::Level

@@ -5,6 +5,7 @@
 #include "app/states/AppRunState.h"
 #include "app/states/CameraMachineBehaviour.h"
 #include "core/logging/Log.h"
+#include "analytics/ISingleRunAnalytics.h"
 #include "economy/IEnergyService.h"
 #include "engine/base/Errors.h"
 #include "engine/reflect/TypeBuilder.h"
@@ -13,7 +14,9 @@
 #include "run/Run.h"
 #include "run/camera/CameraIdleState.h"
 #include "run/character/ICharacter.h"
+#include "run/ChallengeIntroParameters.h"
 #include "run/level/ILevel.h"
+#include "ui/run/IngameScreenBase.h"
 
 namespace Vellgate::Run {
 
@@ -71,17 +74,38 @@ IRun* GameController::currentRun() const { return _runState ? _runState->current
 
 IRun* GameController::finishedRun() const { return _runState ? _runState->finishedRun() : nullptr; }
 
+IRunData* GameController::runData() const {
+    IRun* run = currentRun();
+    return run ? run->runData() : nullptr;
+}
+
+Economy::IMicroMissions* GameController::microMissions() const {
+    IRun* run = currentRun();
+    return run ? run->microMissions() : nullptr;
+}
+
+bool GameController::isInRun() const { return dynamic_cast<AppRunState*>(_stateMachine->currentState()) != nullptr; }
+
 bool GameController::TryStartNewRun(RunIntro intro, bool consumeEnergy) {
     AppRunState* runState = RunState("TryStartNewRun");
     if (!runState) return false;
-    if (consumeEnergy && !_energy->TrySpendEnergy()) return false;
+    const int energyBeforeRun = _energy->energyAmount();
+    if (consumeEnergy && !_energy->TryConsumeEnergy()) return false;
     if (intro == RunIntro::Skip) runState->SkipIntro();
     if (intro == RunIntro::Challenge) {
-        // The challenge intro arrives with the challenge modes; until then
-        // every challenge start skips the intro, as a mode without one does.
-        runState->SkipIntro();
+        GameMode* mode = runState->currentMode();
+        const ChallengeIntroParameters* parameters = mode ? mode->challengeIntroParameters() : nullptr;
+        if (parameters)
+            runState->SetChallengeIntro(parameters->headerKey(), parameters->subHeaderKey(), parameters->icon(),
+                                        mode->ingameScreen());
+        else
+            runState->SkipIntro();
     }
     _stateMachine->ChangeState<AppRunState>();
+    if (IRunData* data = runData())
+        // The tutorial level arrives with the tutorial feature; until then
+        // no run is a tutorial run.
+        data->singleRunAnalytics().LogRunStarted(false, energyBeforeRun, _energy->maxEnergyAmount());
     return true;
 }
 
@@ -92,6 +116,12 @@ void GameController::ResumeRunFromSave() {
     if (auto* run = dynamic_cast<Run*>(runState->currentRun()))
         if (Character::ICharacter* character = run->character()) character->SkipIntroSequence();
     _stateMachine->ChangeState<AppRunState>();
+}
+
+void GameController::RebuildRun() {
+    IRun* run = currentRun();
+    if (!run || !run->gameMode()) return;
+    RebuildRun(*run->gameMode());
 }
 
 void GameController::RebuildRun(GameMode& gameMode) {

@@ -7,6 +7,11 @@
 // On each created run it puts the camera machine into its idle state
 // (unless already there) and has the camera follow the run's runner.
 //
+// TryStartNewRun reads the energy before spending it, spends it when asked
+// (false, and nothing else, when there is not enough), prepares the intro,
+// enters the run state and logs the run start on the run's analytics with
+// the energy from before the run.
+//
 // Fails: null parts throw ArgumentNullError naming them. Requests before
 // the machine has started (no run state yet) are logged and ignored.
 
@@ -50,9 +55,13 @@ public:
     Engine::EventView<> eventsHooked() override { return _eventsHooked.view(); }
     IRun* currentRun() const override;
     IRun* finishedRun() const override;
+    IRunData* runData() const override;
+    Economy::IMicroMissions* microMissions() const override;
+    bool isInRun() const override;
 
     bool TryStartNewRun(RunIntro intro, bool consumeEnergy) override;
     void ResumeRunFromSave() override;
+    void RebuildRun() override;
     void RebuildRun(GameMode& gameMode) override;
     void EndRun() override;
     void StopRun() override;

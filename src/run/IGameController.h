@@ -8,10 +8,15 @@
 #include "engine/loop/Event.h"
 #include "run/RunIntro.h"
 
+namespace Vellgate::Economy {
+class IMicroMissions;
+}
+
 namespace Vellgate::Run {
 
 class GameMode;
 class IRun;
+class IRunData;
 class IRunEvents;
 
 class IGameController {
@@ -24,10 +29,18 @@ public:
     virtual Engine::EventView<> eventsHooked() = 0;
     virtual IRun* currentRun() const = 0;
     virtual IRun* finishedRun() const = 0;
+    // The current run's run data and micro missions; null without a run.
+    virtual IRunData* runData() const = 0;
+    virtual Economy::IMicroMissions* microMissions() const = 0;
+    // The application is in its run state (any in-run state).
+    virtual bool isInRun() const = 0;
 
     // False, with nothing started, when consumeEnergy and no energy is left.
+    // Challenge for a mode without challenge intro parameters is Skip.
     virtual bool TryStartNewRun(RunIntro intro, bool consumeEnergy) = 0;
     virtual void ResumeRunFromSave() = 0;
+    // A new run of the current run's game mode; nothing without a run.
+    virtual void RebuildRun() = 0;
     virtual void RebuildRun(GameMode& gameMode) = 0;
     virtual void EndRun() = 0;
     virtual void StopRun() = 0;

@@ -1,6 +1,15 @@
 #pragma once
-// One run as the rest of the game sees it: its game mode, level and
-// counters.
+// One run as the rest of the game sees it: its game mode, level, counters,
+// micro missions and the resume record it continues; score boosts from the
+// score-boost and speed-suit powerups; EndRun when it is disposed of.
+
+namespace Vellgate::Economy {
+class IMicroMissions;
+}
+
+namespace Vellgate::Persistence::Save {
+class ResumeRunSaveData;
+}
 
 namespace Vellgate::Run {
 
@@ -18,6 +27,13 @@ public:
     // The run's level, or null.
     virtual Level::ILevel* level() const = 0;
     virtual IRunData* runData() const = 0;
+    // Null when the run has no micro missions.
+    virtual Economy::IMicroMissions* microMissions() const = 0;
+    // The saved record this run continues; null for a new run.
+    virtual const Persistence::Save::ResumeRunSaveData* resumeRunData() const = 0;
+    virtual void IncreaseScoreBoost(float boostAmount) = 0;
+    virtual void DecreaseScoreBoost(float boostAmount) = 0;
+    virtual void EndRun() = 0;
 };
 
 } // namespace Vellgate::Run

@@ -1,6 +1,7 @@
 #include "run/InRunStateDeath.h"
 
 #include "run/IRunProvider.h"
+#include "run/Run.h"
 
 namespace Vellgate::Run {
 
@@ -13,5 +14,13 @@ void InRunStateDeath::OnEnter(InRunState* oldState) {
 }
 
 void InRunStateDeath::OnLeave(InRunState* newState) { (void)newState; }
+
+void InRunStateDeath::OnUpdate() {
+    if (_run) _run->Update(false);
+}
+
+void InRunStateDeath::OnFixedUpdate() {
+    if (_run) _run->FixedUpdate(false);
+}
 
 } // namespace Vellgate::Run

@@ -1,6 +1,7 @@
 #pragma once
 // The runner has died; the end-run sequence decides between a revive and
-// the end of the run. Least form: the run-core issue adds the sequence.
+// the end of the run. The run goes on being updated without progress.
+// Least form: the run-core issue adds the sequence.
 
 #include "run/InRunState.h"
 
@@ -14,6 +15,8 @@ public:
     InRunStateDeath(App::States::IStateMachine<InRunState>& machine, IRunProvider& runProvider);
     void OnEnter(InRunState* oldState) override;
     void OnLeave(InRunState* newState) override;
+    void OnUpdate() override;
+    void OnFixedUpdate() override;
     Run* run() const { return _run; }
 
 private:

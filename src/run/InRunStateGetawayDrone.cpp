@@ -1,6 +1,7 @@
 #include "run/InRunStateGetawayDrone.h"
 
 #include "run/IRunProvider.h"
+#include "run/Run.h"
 
 namespace Vellgate::Run {
 
@@ -13,5 +14,13 @@ void InRunStateGetawayDrone::OnEnter(InRunState* oldState) {
 }
 
 void InRunStateGetawayDrone::OnLeave(InRunState* newState) { (void)newState; }
+
+void InRunStateGetawayDrone::OnUpdate() {
+    if (_run) _run->Update(true);
+}
+
+void InRunStateGetawayDrone::OnFixedUpdate() {
+    if (_run) _run->FixedUpdate(true);
+}
 
 } // namespace Vellgate::Run

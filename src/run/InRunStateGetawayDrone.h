@@ -1,6 +1,7 @@
 #pragma once
 // The getaway drone carries the runner off; the run is completed and its
-// end-run sequence ends it. Least form: the run-core issue adds the sequence.
+// end-run sequence ends it. The run goes on being updated with progress.
+// Least form: the run-core issue adds the sequence.
 
 #include "run/InRunState.h"
 
@@ -14,6 +15,8 @@ public:
     InRunStateGetawayDrone(App::States::IStateMachine<InRunState>& machine, IRunProvider& runProvider);
     void OnEnter(InRunState* oldState) override;
     void OnLeave(InRunState* newState) override;
+    void OnUpdate() override;
+    void OnFixedUpdate() override;
     Run* run() const { return _run; }
 
 private:

@@ -1,6 +1,7 @@
 #include "run/InRunStateIntro.h"
 
 #include "run/IRunProvider.h"
+#include "run/Run.h"
 
 namespace Vellgate::Run {
 
@@ -14,5 +15,13 @@ void InRunStateIntro::OnEnter(InRunState* oldState) {
 }
 
 void InRunStateIntro::OnLeave(InRunState* newState) { (void)newState; }
+
+void InRunStateIntro::OnUpdate() {
+    if (_canUpdateRun && _run) _run->Update(false);
+}
+
+void InRunStateIntro::OnFixedUpdate() {
+    if (_canUpdateRun && _run) _run->FixedUpdate(true);
+}
 
 } // namespace Vellgate::Run

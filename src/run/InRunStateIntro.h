@@ -1,7 +1,8 @@
 #pragma once
 // While the run's intro plays. The run stands still unless the run state
 // allows updates (the challenge intro, whose track moves under its
-// countdown). Least form: the run-core issue adds the run's updates.
+// countdown): then each frame updates the run without progress and each
+// physics step with progress.
 
 #include "run/InRunState.h"
 
@@ -15,6 +16,8 @@ public:
     InRunStateIntro(App::States::IStateMachine<InRunState>& machine, IRunProvider& runProvider);
     void OnEnter(InRunState* oldState) override;
     void OnLeave(InRunState* newState) override;
+    void OnUpdate() override;
+    void OnFixedUpdate() override;
 
     bool canUpdateRun() const { return _canUpdateRun; }
     void SetCanUpdateRun(bool value) { _canUpdateRun = value; }

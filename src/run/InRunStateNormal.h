@@ -1,10 +1,14 @@
 #pragma once
-// The run is running. Entered from intro it starts the run (and reports it
-// through the run-started callback: the run state raises runStarted),
-// from pause it resumes, from death it revives; from any other state it
-// logs "Unhandled state <name>" at error level and does nothing more.
-// Least form: the run-core issue adds the run's updates, cameras, input
-// and time ramps.
+// The run is running: each frame and physics step update it with progress.
+// Entering clears the game-time modifiers. From intro it starts the run
+// (and reports it through the run-started callback: the run state raises
+// runStarted), ramping game time up from standing still over 3 s when the
+// intro was skipped, then sets the base time scale to 1. From pause it
+// resumes with the same ramp; from death it revives with it. From any
+// other state it logs "Unhandled state <name>" at error level and does
+// nothing more. Leaving for pause sets the base time scale to 0.
+// Least form: the run-core issue adds cameras, the in-run screen's buttons,
+// the level's revive and the start text.
 
 #include "run/InRunState.h"
 
@@ -26,6 +30,8 @@ public:
                      IRunProvider& runProvider);
     void OnEnter(InRunState* oldState) override;
     void OnLeave(InRunState* newState) override;
+    void OnUpdate() override;
+    void OnFixedUpdate() override;
 
     // The next start from intro ramps game time up from standing still.
     void StartNextRunSlowedDown() { _startSlowedDown = true; }
@@ -35,6 +41,13 @@ public:
     bool changeCameraState() const { return _changeCameraState; }
     bool startSlowedDown() const { return _startSlowedDown; }
     Run* run() const { return _run; }
+
+    static constexpr float DefaultTimeScale = 1.0f;
+    static constexpr float StartSlowDownTimeScale = 0.0f;
+    static constexpr float StartSlowDownDuration = 3.0f;
+    static constexpr float PausedTimeScale = 0.0f;
+    static constexpr float PausedRampDuration = 3.0f;
+    static constexpr float ReviveRampDuration = 3.0f;
 
 private:
     static const std::shared_ptr<Core::Logging::Log> _log;

@@ -1,33 +1,207 @@
 #pragma once
-// The counters of one run. Least form: it records what the run state and
-// the end-of-run code told it, which is all they rely on today; the
-// run-data issue adds score, distance, currencies and statistics.
+// The counters of one run (see IRunData). It turns the level's progress in
+// world units into run distance (GameData), score (DistanceToScoreFactor
+// times the multiplier in force while each stretch was run, published
+// rounded down) and season-pass XP (rounded, halves to even); stores the
+// per-character statistics at the end of a run; and produces and restores
+// the run-data part of the resume record.
+//
+// scoreMultiplier = (scoreBoost + baseScoreMultiplier) x (1 + the summed
+// score-multiplier bonus effects). A demolished obstacle's score shows in
+// score at the next distance progress.
+//
+// A resumed run (a saved record given) shows its saved distance and score
+// at once and counts XP only for the distance run after resuming; saved
+// currencies whose identifier names no known currency are skipped.
+//
+// Parts other than GameData may be null: without analytics a private
+// recording collector is used; without a character service the character
+// stays null and no statistics are stored; without the season pass no XP
+// is earned and the XP multiplier is 1; without bonus effects they sum to
+// 0; without obstacle data a demolished obstacle scores nothing.
+//
+// Fails: a null GameData throws ArgumentNullError("gameData").
 
+#include "core/values/EventVariableBool.h"
+#include "core/values/EventVariableFloat.h"
+#include "core/values/EventVariableInt.h"
 #include "run/IRunData.h"
 
-#include <optional>
+#include <memory>
+
+namespace Vellgate::Crew {
+class IBonusEffectService;
+class ICharacterDataService;
+}
+
+namespace Vellgate::Interactables {
+class DemolishableObstacleData;
+}
+
+namespace Vellgate::LiveOps::Progression {
+class ISeasonPassService;
+}
+
+namespace Vellgate::Persistence::Save {
+class ChangeableStatsData;
+class ISaveGame;
+}
+
+namespace Vellgate::Run::Level {
+class GameData;
+}
 
 namespace Vellgate::Run {
 
-class RunData : public IRunData {
+class RunData final : public IRunData {
 public:
-    void RunQuit() override { _quit = true; }
-    void RunCompleted() override { _completed = true; }
-    void CalculateMissedCoinBags(float characterPositionZ) override { _missedCoinBagsCheckedAt = characterPositionZ; }
-    void SaveStatsStoppedRun(bool updatePowerups) override;
-    void LogEndOfRun(std::optional<bool> isNewHighscore, int characterLevelBeforeXp) override;
+    // The single-precision value of 20/57.
+    static constexpr float DistanceToScoreFactor = 0.35087719559669495f;
+    static constexpr int FirstReviveKeyCost = 5;
 
-    bool quit() const { return _quit; }
-    bool completed() const { return _completed; }
-    // Where the missed coin bags were last counted, if ever.
-    std::optional<float> missedCoinBagsCheckedAt() const { return _missedCoinBagsCheckedAt; }
+    RunData(const Persistence::Save::RunDataCollection* savedRunData,
+            std::shared_ptr<Analytics::ISingleRunAnalytics> singleRunAnalytics,
+            std::shared_ptr<Level::GameData> gameData,
+            std::shared_ptr<Interactables::DemolishableObstacleData> demolishableObstacleData,
+            std::shared_ptr<Crew::ICharacterDataService> characterDataService,
+            std::shared_ptr<Persistence::Save::ISaveGame> saveGame,
+            std::shared_ptr<LiveOps::Progression::ISeasonPassService> seasonPassService,
+            std::shared_ptr<Crew::IBonusEffectService> bonusEffectService);
+    ~RunData() override;
+
+    const Crew::CharacterData* character() const override { return _character; }
+    const BoolValue& runCompleted() const override { return _runCompleted; }
+    const IntValue& speedBoostPickupCount() const override { return _speedBoostPickupCount; }
+    const BoolValue& vaultPickedUp() const override { return _vaultPickedUp; }
+    Hideout::Upgrades::VaultType pickedUpVaultType() const override { return _vaultTypePickedUp; }
+    std::vector<std::pair<Economy::CurrencyParameters*, int>> currencyAmount() const override;
+    const IntValue& totalDistance() const override { return _totalDistance; }
+    int xpGained() const override;
+    int xpGainedFromMultiplier() const override;
+    const IntValue& totalXp() const override { return _totalXP; }
+    const IntValue& score() const override { return _score; }
+    const FloatValue& scoreBoost() const override { return _scoreBoost; }
+    const FloatValue& baseScoreMultiplier() const override { return _baseScoreMultiplier; }
+    const FloatValue& secondsSpentInLevel() const override { return _secondsSpentInLevel; }
+    const IntValue& freeRevivesUsed() const override { return _freeRevivesUsed; }
+    const IntValue& adRevivesUsed() const override { return _adRevivesUsed; }
+    const IntValue& keyRevivesUsed() const override { return _keyRevivesUsed; }
+    const Engine::OrderedMap<std::string, int>& powerupPickupCount() const override { return _powerupPickupCount; }
+    const Engine::OrderedMap<Vellgate::Level::LevelWorld, std::set<Vellgate::Level::LevelZone>>& areasVisited() const override {
+        return _areasVisited;
+    }
+    const Engine::OrderedMap<std::string, int>& powerupSpawnedCount() const override { return _powerupSpawnedCount; }
+    const BoolValue& hasKeycard() const override { return _hasKeycard; }
+    const BoolValue& runQuit() const override { return _runQuit; }
+    float xpMultiplier() const override { return _xpMultiplier; }
+    const std::string& getAwayDroneID() const override { return _getAwayDroneID; }
+
+    Engine::EventView<int> onTokenPickedUp() override { return _onTokenPickedUp.view(); }
+    Engine::EventView<int> onHammerPickedUp() override { return _onHammerPickedUp.view(); }
+    Engine::EventView<int, bool> onCoinBagPickedUp() override { return _onCoinBagPickedUp.view(); }
+    Engine::EventView<int, bool> onAdditionalScoreGained() override { return _onAdditionalScoreGained.view(); }
+
+    void RunCompleted() override { _runCompleted.setValue(true); }
+    void PickedUpSpeedBoost() override { _speedBoostPickupCount.setValue(_speedBoostPickupCount.value() + 1); }
+    const IntValue& GetEventVariableForCurrency(Economy::CurrencyParameters& currency) override;
+    int reviveKeyCost() const override { return _reviveKeyCost; }
+    void IncrementReviveCost() override;
+    void ObstacleDestroyed(const Interactables::Obstacle& obstacle) override;
+    void AddCurrency(Economy::CurrencyParameters& currency, int amount) override { AddCurrency(currency, amount, false); }
+    void PickedUpVault(Hideout::Upgrades::VaultType type) override;
+    Analytics::ISingleRunAnalytics& singleRunAnalytics() const override { return *_singleRunAnalytics; }
+    void PowerupSpawned(const std::string& powerupName) override;
+    void PowerupRerolled(const std::string& powerupName) override;
+    void PowerupPickedUp(const std::string& powerupName) override;
+    void AdReviveUsed() override { _adRevivesUsed.setValue(_adRevivesUsed.value() + 1); }
+    void KeyReviveUsed() override { _keyRevivesUsed.setValue(_keyRevivesUsed.value() + 1); }
+    void FreeReviveUsed() override { _freeRevivesUsed.setValue(_freeRevivesUsed.value() + 1); }
+    void CoinBagSpawn(Engine::Transform* coinBag) override;
+    void CoinBagDespawn(Engine::Transform* coinBag) override;
+    void ChunkEntered(const Vellgate::Level::LevelChunk& chunk) override;
+    void CalculateMissedCoinBags(float characterPositionZ) override;
+    bool SaveStatsFinishedRun(bool updateHighScores, bool updatePowerups) override;
+    void SaveStatsStoppedRun(bool updatePowerups) override;
+    Persistence::Save::RunDataCollection GetCurrentSaveData() override;
+    void LogEndOfRun(std::optional<bool> isNewHighscore, int characterLevelBeforeXp) override;
+    void RunQuit() override { _runQuit.setValue(true); }
+    float ConvertDistanceToScore(float distance) const override;
+    void SetGetAwayDroneID(std::string id) override { _getAwayDroneID = std::move(id); }
+
+    // With the level's total distance in world units.
+    void SetTotalDistanceRun(float newTotalDistance);
+    // A new run takes the season-pass XP multiplier and the selected
+    // character.
+    void OnNewRun();
+    void SetBaseScoreMultiplier(float value) { _baseScoreMultiplier.setValue(value); }
+    void IncreaseScoreBoost(float boostAmount);
+    // Never below 0.
+    void DecreaseScoreBoost(float boostAmount);
+    // Stops counting once the run is completed.
+    void IncrementTimeSpent(float deltaTime);
+    void AddMicroMissionReward(const std::string& lootParametersName, int amount);
+    void SetHasKeycard(bool value) { _hasKeycard.setValue(value); }
+    void AddCurrency(Economy::CurrencyParameters& currency, int amount, bool isModified);
+
+    float scoreMultiplier() const;
+    // totalDistance in world units, rounded down.
+    int totalDistanceInUnits() const;
+    const Engine::OrderedMap<std::string, int>& microMissionRewards() const { return _microMissionRewards; }
+    int coinBagsPickedUp() const { return _coinBagPickedUp.value(); }
+    int missedCoinBags() const { return _missedCoinBags; }
 
 private:
-    bool _quit = false;
-    bool _completed = false;
-    bool _statsSaved = false;
-    bool _endLogged = false;
-    std::optional<float> _missedCoinBagsCheckedAt;
+    Core::Values::EventVariableInt& CurrencyVariable(Economy::CurrencyParameters& currency);
+    int CurrencyAmountOf(const Economy::CurrencyParameters* currency) const;
+    void AddTimedAggregates();
+    Persistence::Save::ChangeableStatsData* StatsSave() const;
+
+    Engine::OrderedMap<Economy::CurrencyParameters*, std::unique_ptr<Core::Values::EventVariableInt>> _currencyAmounts;
+    std::string _getAwayDroneID;
+    Engine::Event<int> _onTokenPickedUp;
+    Engine::Event<int> _onHammerPickedUp;
+    Engine::Event<int, bool> _onCoinBagPickedUp;
+    Engine::Event<int, bool> _onAdditionalScoreGained;
+    Core::Values::EventVariableInt _coinBagPickedUp;
+    Core::Values::EventVariableInt _coinBagDespawned;
+    std::vector<Engine::Transform*> _coinBagTransforms;
+    int _missedCoinBags = 0;
+    Crew::CharacterData* _character = nullptr;
+    Core::Values::EventVariableBool _runCompleted;
+    Core::Values::EventVariableInt _speedBoostPickupCount;
+    Core::Values::EventVariableBool _vaultPickedUp;
+    Hideout::Upgrades::VaultType _vaultTypePickedUp = Hideout::Upgrades::VaultType::Tier1;
+    Core::Values::EventVariableInt _totalDistance;
+    float _totalDistanceFloat = 0.0f;
+    float _xpGained = 0.0f;
+    float _xpGainedFromMultiplier = 0.0f;
+    Core::Values::EventVariableInt _totalXP;
+    Core::Values::EventVariableInt _score;
+    float _scoreFloat = 0.0f;
+    float _addedScoreFloat = 0.0f;
+    Core::Values::EventVariableFloat _scoreBoost{0.0f};
+    Core::Values::EventVariableFloat _baseScoreMultiplier{1.0f};
+    Core::Values::EventVariableInt _freeRevivesUsed;
+    Core::Values::EventVariableInt _adRevivesUsed;
+    Core::Values::EventVariableInt _keyRevivesUsed;
+    Core::Values::EventVariableBool _hasKeycard;
+    Core::Values::EventVariableBool _runQuit;
+    float _xpMultiplier = 1.0f;
+    std::shared_ptr<Analytics::ISingleRunAnalytics> _singleRunAnalytics;
+    int _totalPowerupPickupCount = 0;
+    Engine::OrderedMap<std::string, int> _powerupPickupCount;
+    Engine::OrderedMap<std::string, int> _powerupSpawnedCount;
+    Engine::OrderedMap<std::string, int> _microMissionRewards;
+    Engine::OrderedMap<Vellgate::Level::LevelWorld, std::set<Vellgate::Level::LevelZone>> _areasVisited;
+    int _reviveKeyCost = FirstReviveKeyCost;
+    std::shared_ptr<Level::GameData> _gameData;
+    std::shared_ptr<Interactables::DemolishableObstacleData> _demolishableObstacleData;
+    std::shared_ptr<Crew::ICharacterDataService> _characterDataService;
+    std::shared_ptr<Persistence::Save::ISaveGame> _saveGame;
+    std::shared_ptr<LiveOps::Progression::ISeasonPassService> _seasonPassService;
+    std::shared_ptr<Crew::IBonusEffectService> _bonusEffectService;
+    Engine::OrderedMap<std::string, float> _infinitePowerupDuration;
+    Core::Values::EventVariableFloat _secondsSpentInLevel{0.0f};
 };
 
 } // namespace Vellgate::Run

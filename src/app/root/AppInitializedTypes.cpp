@@ -2,11 +2,20 @@
 
 #include "app/root/InitializedTypeList.h"
 #include "app/states/CameraMachineBehaviour.h"
+#include "onboarding/OnboardingSaveKey.h"
+#include "online/IDateTimeProvider.h"
+#include "persistence/save/SaveTime.h"
 
 namespace Vellgate::App::Root {
 
 void AppInitializedTypes::Fill(InitializedTypeList& list, Engine::TypeRegistry& registry) {
     list.Add<States::CameraMachineBehaviour>(registry);
+    // The save wrappers that stamp days (the daily seconds in runs of a
+    // finished or stopped run) read the game's time provider.
+    list.Add(registry.Register<Persistence::Save::SaveTime>([](Engine::TypeBuilder<Persistence::Save::SaveTime>& t) {
+        t.Name("SaveTime").Method("InitializeType", &Persistence::Save::SaveTime::InitializeType);
+    }));
+    list.Add<Onboarding::OnboardingSaveKey>(registry);
 }
 
 } // namespace Vellgate::App::Root

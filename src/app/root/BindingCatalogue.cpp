@@ -92,6 +92,7 @@
 #include "run/camera/CameraThemeController.h"
 #include "run/camera/CameraThemeData.h"
 #include "run/camera/CameraTransformData.h"
+#include "run/level/GameData.h"
 #include "run/level/GameTime.h"
 #include "run/level/NormalRunGameSpeedProvider.h"
 #include "ui/core/UICrashReporterContext.h"
@@ -330,7 +331,12 @@ void BindingCatalogue::BindNormalRunMode(Resolver& r, const BindingContext& cont
 // Game and meta data, camera.
 void BindingCatalogue::BindGameData(Resolver& r, const BindingContext& context) {
     (void)context;
-    // (later) 75. factory -> GameData: payload gameData.
+    // 75. factory -> GameData: payload gameData (a new asset's defaults when the payload names none).
+    r.ResultOf([](std::shared_ptr<States::AppLoadingStatePayload> payload) {
+         if (payload->gameData) return Unowned(payload->gameData);
+         return std::make_shared<Run::Level::GameData>();
+     })
+        .ResolvesOwnType();
     // (later) 76. factory -> InAppData: payload inAppData.
     // (later) 77. factory -> ShopOfferData: payload shopOfferData.
     // (later) 78. factory -> DemolishableObstacleData: payload demolishableObstacleData.

@@ -98,6 +98,9 @@
 #include "run/NormalRunMode.h"
 #include "run/camera/CameraThemeData.h"
 #include "run/camera/CameraTransformData.h"
+#include "onboarding/OnboardingSaveKey.h"
+#include "run/character/CharacterMovementData.h"
+#include "run/level/GameData.h"
 #include "run/level/GameTime.h"
 #include "run/level/NormalRunGameSpeedProvider.h"
 #include "ui/core/LoadingScreen.h"
@@ -245,6 +248,9 @@ void RegisterGameTypes(Engine::TypeRegistry& registry, Engine::ComponentFactory&
     Localization::RegisterLocalizationTypes(registry);
     registry.Register<States::AppLoadingStatePayload>();
     registry.Register<States::AppGameOverStatePayload>();
+    registry.Register<Onboarding::OnboardingSaveKey>();
+    registry.Register<Run::Character::CharacterMovementData>();
+    registry.Register<Run::Level::GameData>();
     Audio::AudioContentTypes::Register(registry, components);
     Device::DeviceContentTypes::Register(registry, components);
 

@@ -1,22 +1,55 @@
 #include "app/root/RunFactoryBinding.h"
 
+#include "analytics/SingleRunAnalytics.h"
 #include "core/injection/Resolver.h"
+#include "crew/IBonusEffectService.h"
+#include "crew/ICharacterDataService.h"
+#include "persistence/save/ISaveGame.h"
+#include "persistence/save/ResumeRunSaveData.h"
 #include "run/GameMode.h"
 #include "run/Run.h"
 #include "run/RunData.h"
 #include "run/RunFactory.h"
+#include "run/level/GameData.h"
 #include "run/level/IGameSpeedProviderAdmin.h"
+#include "run/level/IGameTime.h"
 #include "run/level/ILevel.h"
+#include "ui/core/IUISystem.h"
 
 namespace Vellgate::App::Root {
 
+namespace {
+
+// The bound service, or null while its subsystem binds none.
+template <class T>
+std::shared_ptr<T> Optional(Core::Injection::Resolver& r) {
+    return r.HasBinding<T>() ? r.Get<T>() : nullptr;
+}
+
+} // namespace
+
 void RunFactoryBinding::BindRunFactory(Core::Injection::Resolver& r) {
-    Run::RunFactory factory = [](std::shared_ptr<Run::Level::ILevel> level, std::shared_ptr<Run::GameMode> gameMode,
-                                 std::shared_ptr<Run::Level::IGameSpeedProviderAdmin> gameSpeedProvider) {
-        // A new run-data factory per run. The resume record and the run's
-        // single-run analytics join when the run data carries them.
-        Run::Run::RunDataFactory runData = [](Run::IRun&) { return std::make_shared<Run::RunData>(); };
-        return std::make_shared<Run::Run>(std::move(level), std::move(gameMode), std::move(gameSpeedProvider), runData);
+    // The container lives as long as the application, so the factory may
+    // keep it; its parts are resolved when the first run is made.
+    Run::RunFactory factory = [&r](std::shared_ptr<Run::Level::ILevel> level, std::shared_ptr<Run::GameMode> gameMode,
+                                   std::shared_ptr<Run::Level::IGameSpeedProviderAdmin> gameSpeedProvider) {
+        // A new run-data factory per run, with a new analytics collector made
+        // from the resume record's analytics part.
+        Run::Run::RunDataFactory runData = [&r](Run::IRun&, const Persistence::Save::ResumeRunSaveData* resume) {
+            const Persistence::Save::RunDataCollection* saved =
+                resume && resume->savedRunData() ? &*resume->savedRunData() : nullptr;
+            auto analytics = resume && resume->savedRunAnalyticsData()
+                                 ? std::make_shared<Analytics::SingleRunAnalytics>(*resume->savedRunAnalyticsData())
+                                 : std::make_shared<Analytics::SingleRunAnalytics>();
+            return std::make_shared<Run::RunData>(saved, std::move(analytics), r.Get<Run::Level::GameData>(), nullptr,
+                                                  Optional<Crew::ICharacterDataService>(r),
+                                                  Optional<Persistence::Save::ISaveGame>(r), nullptr,
+                                                  Optional<Crew::IBonusEffectService>(r));
+        };
+        return std::make_shared<Run::Run>(std::move(level), std::move(gameMode), std::move(gameSpeedProvider),
+                                          Optional<Persistence::Save::ISaveGame>(r), nullptr, nullptr,
+                                          r.Get<Run::Level::IGameTime>(), nullptr, nullptr, nullptr, nullptr, nullptr,
+                                          Optional<UI::Core::IUISystem>(r), runData);
     };
     r.Constant<Run::RunFactory>(std::move(factory)).ResolvesOwnType();
 }

@@ -23,6 +23,7 @@
 #include "online/SettingsData.h"
 #include "run/NormalRunMode.h"
 #include "run/Run.h"
+#include "run/level/GameData.h"
 #include "ui/core/IUISystem.h"
 #include "ui/core/LoadingScreen.h"
 #include "ui/core/UICrashReporterContext.h"
@@ -69,8 +70,10 @@ void InitializeCrashReporterContext(AppLoadingStateLoader&) { Service::Get<UI::C
 
 void InitializeEnergy(AppLoadingStateLoader&) { Service::Get<Economy::IEnergyService>()->Initialize(); }
 
+void InitializeGameData(AppLoadingStateLoader&) { Service::Get<Run::Level::GameData>()->InitData(); }
+
 // The table of the loading step, all in one frame. Steps whose service
-// does not exist yet (low memory, quality, game data, audio, assignments,
+// does not exist yet (low memory, quality, audio, assignments,
 // pools, bend, UI resources, unlocks, vaults, currency
 // conversion, culling, leaderboards) are Nothing until
 // their subsystems land.
@@ -83,7 +86,7 @@ constexpr AppLoadingStateLoader::Step LoadSteps[] = {
     {"FrameTimingReporter", InitializeFrameTimingReporter, 0.31415927f},
     {"QualityService", Nothing, None},
     {"SetFidelity", Nothing, 0.31415927f},
-    {"GameData", Nothing, None},
+    {"GameData", InitializeGameData, None},
     {"IAudioSystem", Nothing, 0.42f},
     {"AssignmentService", Nothing, None},
     {"CreatePools", Nothing, None},

@@ -8,6 +8,7 @@
 #include "interactables/PoolDataCollection.h"
 #include "localization/LocalizationData.h"
 #include "rendering/AuxCameras.h"
+#include "run/level/GameData.h"
 
 namespace Vellgate::App::States {
 
@@ -19,7 +20,8 @@ void AppLoadingStatePayload::Reflect(Engine::TypeBuilder<AppLoadingStatePayload>
         .Field("cameraMachineTemplate", &AppLoadingStatePayload::cameraMachineTemplate)
         .Field("customQualitySettingsData", &AppLoadingStatePayload::customQualitySettingsData)
         .Field("auxCameras", &AppLoadingStatePayload::auxCameras)
-        .Field("localizationData", &AppLoadingStatePayload::localizationData);
+        .Field("localizationData", &AppLoadingStatePayload::localizationData)
+        .Field("gameData", &AppLoadingStatePayload::gameData);
 }
 
 } // namespace Vellgate::App::States

@@ -28,6 +28,9 @@ class PoolDataCollection;
 namespace Vellgate::Localization {
 class LocalizationData;
 }
+namespace Vellgate::Run::Level {
+class GameData;
+}
 
 namespace Vellgate::App::States {
 
@@ -47,6 +50,8 @@ public:
     Rendering::AuxCameras* auxCameras = nullptr;
     // Localization
     Localization::LocalizationData* localizationData = nullptr;
+    // Game
+    Run::Level::GameData* gameData = nullptr;
 
     static void Reflect(Engine::TypeBuilder<AppLoadingStatePayload>& t);
 };

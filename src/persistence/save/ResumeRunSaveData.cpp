@@ -1,6 +1,7 @@
 #include "persistence/save/ResumeRunSaveData.h"
 
 #include <algorithm>
+#include <cmath>
 #include <utility>
 
 #include "engine/reflect/TypeBuilder.h"
@@ -46,6 +47,11 @@ void ResumeRunSaveData::ClearSave() {
 bool ResumeRunSaveData::DoesSaveExists() {
     if (!_savedRunData || !_savedGameSpeedData || !_savedRunAnalyticsData) return false;
     if (!_savedLevelData || !_savedMilestoneData) return false;
+    // The record is a local file that may have been edited or damaged: a
+    // run resumed from impossible counters would carry them into its score.
+    const RunDataCollection& run = *_savedRunData;
+    if (run.totalDistance < 0 || run.score < 0) return false;
+    if (!std::isfinite(run.duration) || run.duration < 0.0f) return false;
     if (!ResumeChunkExists(_savedLevelData->world)) return false;
     // A save from another build is never resumed: its run data may not fit
     // this build's levels.

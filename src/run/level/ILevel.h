@@ -1,9 +1,18 @@
 #pragma once
 // The level runtime of one run as the run state and the camera see it.
 //
+// The run drives it: Update once a frame and FixedUpdate once a physics
+// step, both with game-time-scaled steps; withProgress says whether the
+// runner moves on.
+//
 // Events: onWorldEnter(world) / onZoneEnter(zone) when the runner passes
 // into a new world / zone; onWorldReset(offset) when the world is shifted
-// back towards the origin by offset.
+// back towards the origin by offset; progressUpdated(totalDistance) with
+// the distance run in world units after each step that moved the runner;
+// onTraversedToNewChunk(oldChunk, newChunk) when the runner enters another
+// chunk; onPickupCurrency(currency, amount, isModified) for a currency
+// collected; onSingleObstacleDemolished(obstacle) for an obstacle punched
+// away.
 
 #include "engine/base/Math.h"
 #include "engine/loop/Event.h"
@@ -12,8 +21,17 @@
 
 #include <functional>
 
+namespace Vellgate::Economy {
+class CurrencyParameters;
+}
+
+namespace Vellgate::Interactables {
+class Obstacle;
+}
+
 namespace Vellgate::Level {
 class IntroLevelChunk;
+class LevelChunk;
 struct LevelTreeNode;
 }
 
@@ -42,6 +60,13 @@ public:
     virtual Engine::EventView<Vellgate::Level::LevelWorld> onWorldEnter() = 0;
     virtual Engine::EventView<Vellgate::Level::LevelZone> onZoneEnter() = 0;
     virtual Engine::EventView<Engine::Vector3> onWorldReset() = 0;
+
+    virtual void Update(float deltaTime) = 0;
+    virtual void FixedUpdate(float deltaTime, bool withProgress) = 0;
+    virtual Engine::EventView<float> progressUpdated() = 0;
+    virtual Engine::EventView<Vellgate::Level::LevelChunk*, Vellgate::Level::LevelChunk*> onTraversedToNewChunk() = 0;
+    virtual Engine::EventView<Economy::CurrencyParameters&, int, bool> onPickupCurrency() = 0;
+    virtual Engine::EventView<Interactables::Obstacle&> onSingleObstacleDemolished() = 0;
 };
 
 } // namespace Vellgate::Run::Level

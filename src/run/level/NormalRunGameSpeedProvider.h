@@ -15,6 +15,8 @@ class NormalRunGameSpeedProvider final : public IGameSpeedProviderAdmin {
 public:
     static constexpr float StartSpeed = 1.0f;
     float gameSpeed() const override { return StartSpeed; }
+    void DoUpdate(float deltaTime) override { (void)deltaTime; }
+    Persistence::Save::GameSpeedCollection GetCurrentSpeedSettings() const override;
 
     static void Reflect(Engine::TypeBuilder<NormalRunGameSpeedProvider>& t);
 };

@@ -10,6 +10,7 @@
 
 namespace Vellgate::UI::Core {
 
+class InGameFeedbackResources;
 class View;
 
 class IUISystem {
@@ -19,6 +20,7 @@ public:
     virtual View* currentScreen() const = 0;
     virtual void HideCurrentScreen() = 0;
     virtual void KillIngameFeedback() = 0;
+    virtual InGameFeedbackResources& ingameFeedbacks() = 0;
     virtual Engine::EventView<View*> screenChanged() = 0;
     virtual Engine::EventView<View*> popupShown() = 0;
     virtual Engine::EventView<> lastPopupClosed() = 0;

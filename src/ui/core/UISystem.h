@@ -5,6 +5,7 @@
 // Events: screenChanged(view) whenever another screen (or none) is shown;
 // popupShown and lastPopupClosed never fire yet.
 
+#include "ui/core/InGameFeedbackResources.h"
 #include "ui/core/IUISystem.h"
 #include "ui/core/IUISystemInternal.h"
 
@@ -25,6 +26,7 @@ public:
     View* currentScreen() const override { return _currentScreen; }
     void HideCurrentScreen() override { ShowScreen(nullptr); }
     void KillIngameFeedback() override { ++_ingameFeedbackKills; }
+    InGameFeedbackResources& ingameFeedbacks() override { return _ingameFeedbacks; }
     Engine::EventView<View*> screenChanged() override { return _screenChanged.view(); }
     Engine::EventView<View*> popupShown() override { return _popupShown.view(); }
     Engine::EventView<> lastPopupClosed() override { return _lastPopupClosed.view(); }
@@ -39,6 +41,7 @@ public:
 private:
     std::unique_ptr<Menu::MainScreen> _mainScreen;
     View* _currentScreen = nullptr;
+    InGameFeedbackResources _ingameFeedbacks;
     int _ingameFeedbackKills = 0;
     Engine::Event<View*> _screenChanged;
     Engine::Event<View*> _popupShown;

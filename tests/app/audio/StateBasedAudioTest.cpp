@@ -8,6 +8,7 @@
 #include "engine/audio/AudioSource.h"
 #include "core/values/EventVariable.h"
 #include "ui/core/IUISystem.h"
+#include "ui/core/InGameFeedbackResources.h"
 #include "ui/menu/MainScreen.h"
 
 using namespace AudioTest;
@@ -41,6 +42,8 @@ struct UISystem : Vellgate::UI::Core::IUISystem {
     Vellgate::UI::Core::View* currentScreen() const override { return screen; }
     void HideCurrentScreen() override {}
     void KillIngameFeedback() override {}
+    Vellgate::UI::Core::InGameFeedbackResources& ingameFeedbacks() override { return feedbacks; }
+    Vellgate::UI::Core::InGameFeedbackResources feedbacks;
     Engine::EventView<Vellgate::UI::Core::View*> screenChanged() override { return changed.view(); }
     Engine::EventView<Vellgate::UI::Core::View*> popupShown() override { return popup.view(); }
     Engine::EventView<> lastPopupClosed() override { return closed.view(); }

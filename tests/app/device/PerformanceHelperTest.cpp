@@ -4,6 +4,7 @@
 #include "app/device/LocalPerformanceTuner.h"
 #include "app/device/PerformanceHelper.h"
 #include "ui/core/IUISystem.h"
+#include "ui/core/InGameFeedbackResources.h"
 #include "ui/core/View.h"
 #include "ui/run/IIngameScreen.h"
 
@@ -61,6 +62,8 @@ struct UISystem : Vellgate::UI::Core::IUISystem {
     Vellgate::UI::Core::View* currentScreen() const override { return nullptr; }
     void HideCurrentScreen() override {}
     void KillIngameFeedback() override {}
+    Vellgate::UI::Core::InGameFeedbackResources& ingameFeedbacks() override { return feedbacks; }
+    Vellgate::UI::Core::InGameFeedbackResources feedbacks;
     Engine::EventView<Vellgate::UI::Core::View*> screenChanged() override { return changed.view(); }
     Engine::EventView<Vellgate::UI::Core::View*> popupShown() override { return popup.view(); }
     Engine::EventView<> lastPopupClosed() override { return closed.view(); }

@@ -41,6 +41,11 @@ struct StubRun : IRun {
     Vellgate::Run::GameMode* gameMode() const override { return nullptr; }
     Vellgate::Run::Level::ILevel* level() const override { return lvl; }
     Vellgate::Run::IRunData* runData() const override { return nullptr; }
+    Vellgate::Economy::IMicroMissions* microMissions() const override { return nullptr; }
+    const Vellgate::Persistence::Save::ResumeRunSaveData* resumeRunData() const override { return nullptr; }
+    void IncreaseScoreBoost(float) override {}
+    void DecreaseScoreBoost(float) override {}
+    void EndRun() override {}
     Vellgate::Run::Level::ILevel* lvl = nullptr;
 };
 

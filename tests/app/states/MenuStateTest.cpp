@@ -89,7 +89,7 @@ TEST_F(MenuStateTest, AStoppedRunStoresItsStatisticsAndShowsTheMainScreen) {
     EXPECT_TRUE(game.inMenu());
     auto* data = dynamic_cast<Run::RunData*>(played->runData());
     ASSERT_NE(data, nullptr);
-    EXPECT_TRUE(data->quit());
+    EXPECT_TRUE(data->runQuit().value());
     auto* mode = dynamic_cast<Run::NormalRunMode*>(played->gameMode());
     EXPECT_EQ(mode->gameOversHandled(), 0);
     EXPECT_NE(dynamic_cast<UI::Menu::MainScreen*>(Service::Get<UI::Core::IUISystem>()->currentScreen()), nullptr);

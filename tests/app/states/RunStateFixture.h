@@ -28,7 +28,11 @@
 #include "run/level/IGameSpeedProviderAdmin.h"
 #include "run/level/IGameTime.h"
 #include "run/level/ILevel.h"
+#include "persistence/save/GameSpeedCollection.h"
+#include "persistence/save/ResumeRunSaveData.h"
+#include "run/level/GameData.h"
 #include "ui/core/IUISystem.h"
+#include "ui/core/InGameFeedbackResources.h"
 #include "ui/menu/IMainScreen.h"
 #include "ui/menu/MainScreen.h"
 #include "ui/menu/StatusBarManager.h"
@@ -74,10 +78,12 @@ public:
     UI::Core::View* currentScreen() const override { return screen; }
     void HideCurrentScreen() override { ++hides; }
     void KillIngameFeedback() override {}
+    UI::Core::InGameFeedbackResources& ingameFeedbacks() override { return feedbacks; }
     Engine::EventView<UI::Core::View*> screenChanged() override { return _changed.view(); }
     Engine::EventView<UI::Core::View*> popupShown() override { return _popup.view(); }
     Engine::EventView<> lastPopupClosed() override { return _closed.view(); }
     UI::Core::View* screen = nullptr;
+    UI::Core::InGameFeedbackResources feedbacks;
     int hides = 0;
 
 private:
@@ -102,16 +108,32 @@ public:
     std::function<void()> pending;
 };
 
+// Records the modifiers and base changes it is given; its time scale is
+// the base alone.
 class FakeGameTime : public Vellgate::Run::Level::IGameTime {
 public:
+    float GetTimeScale() const override { return _base.value(); }
     void AddTimeModifier(float timeScale, float duration, Core::Util::Easings::Functions) override {
         modifiers.push_back({timeScale, duration});
     }
+    void AddTimeModifier(float startValue, float, float duration, Core::Util::Easings::Functions) override {
+        modifiers.push_back({startValue, duration});
+    }
+    void AddTimeModifier(float startValue, float, float duration, const Engine::AnimationCurve&) override {
+        modifiers.push_back({startValue, duration});
+    }
+    void RemoveTimeModifiers() override { ++modifierClears; }
+    void Update() override { ++updates; }
     Core::Values::EventVariableFloat& baseTimeScale() override { return _base; }
+    const Core::Values::IEventVariable<float>& timeScale() const override { return _base; }
+    const Core::Values::IEventVariable<float>& time() const override { return _time; }
+    float deltaTime() const override { return 0.0f; }
     std::vector<std::pair<float, float>> modifiers;
+    int modifierClears = 0, updates = 0;
 
 private:
     Core::Values::EventVariableFloat _base{0.0f};
+    Core::Values::EventVariableFloat _time{0.0f};
 };
 
 class FakeCharacter : public Vellgate::Run::Character::ICharacter {
@@ -144,7 +166,21 @@ public:
     Engine::EventView<Level::LevelWorld> onWorldEnter() override { return worldEnter.view(); }
     Engine::EventView<Level::LevelZone> onZoneEnter() override { return zoneEnter.view(); }
     Engine::EventView<Engine::Vector3> onWorldReset() override { return worldReset.view(); }
+    void Update(float dt) override { frameSteps.push_back(dt); }
+    void FixedUpdate(float dt, bool withProgress) override { physicsSteps.push_back({dt, withProgress}); }
+    Engine::EventView<float> progressUpdated() override { return progress.view(); }
+    Engine::EventView<Level::LevelChunk*, Level::LevelChunk*> onTraversedToNewChunk() override {
+        return traversed.view();
+    }
+    Engine::EventView<Economy::CurrencyParameters&, int, bool> onPickupCurrency() override { return pickup.view(); }
+    Engine::EventView<Interactables::Obstacle&> onSingleObstacleDemolished() override { return demolished.view(); }
     FakeCharacter runner;
+    std::vector<float> frameSteps;
+    std::vector<std::pair<float, bool>> physicsSteps;
+    Engine::Event<float> progress;
+    Engine::Event<Level::LevelChunk*, Level::LevelChunk*> traversed;
+    Engine::Event<Economy::CurrencyParameters&, int, bool> pickup;
+    Engine::Event<Interactables::Obstacle&> demolished;
     Level::IntroLevelChunk* intro = nullptr;
     Level::LevelTreeNode node;
     int generations = 0, destroys = 0;
@@ -173,6 +209,9 @@ public:
 class FixedSpeed : public Vellgate::Run::Level::IGameSpeedProviderAdmin {
 public:
     float gameSpeed() const override { return 12.5f; }
+    void DoUpdate(float dt) override { updates.push_back(dt); }
+    Persistence::Save::GameSpeedCollection GetCurrentSpeedSettings() const override { return {0, 0, 0, 12.5f}; }
+    std::vector<float> updates;
 };
 
 class TestGameMode : public Vellgate::Run::GameMode, public std::enable_shared_from_this<TestGameMode> {
@@ -181,14 +220,25 @@ public:
         auto level = std::make_shared<FakeLevel>();
         level->intro = nextIntroChunk;
         lastLevel = level;
-        return std::make_shared<Vellgate::Run::Run>(level, shared_from_this(), speed,
-                                                    [](IRun&) { return std::make_shared<Vellgate::Run::RunData>(); });
+        auto data = gameData;
+        return std::make_shared<Vellgate::Run::Run>(
+            level, shared_from_this(), speed, saveGame, nullptr, nullptr, gameTime, nullptr, nullptr, nullptr, nullptr,
+            nullptr, ui, [data](IRun&, const Persistence::Save::ResumeRunSaveData* resume) {
+                const auto* saved = resume && resume->savedRunData() ? &*resume->savedRunData() : nullptr;
+                return std::make_shared<Vellgate::Run::RunData>(saved, nullptr, data, nullptr, nullptr, nullptr, nullptr,
+                                                                nullptr);
+            });
     }
     void HandleGameOver(IRun& run) override { gameOvers.push_back(&run); }
     UI::Run::IngameScreenBase* ingameScreen() const override { return const_cast<FakeIngameScreen*>(&screen); }
     Vellgate::Run::Level::IGameSpeedProviderAdmin* gameSpeedProviderAdmin() const override { return speed.get(); }
     FakeIngameScreen screen;
     std::shared_ptr<FixedSpeed> speed = std::make_shared<FixedSpeed>();
+    std::shared_ptr<Vellgate::Run::Level::GameData> gameData = std::make_shared<Vellgate::Run::Level::GameData>();
+    // Given by the fixture that owns them; null parts are skipped by the run.
+    std::shared_ptr<Vellgate::Run::Level::IGameTime> gameTime;
+    std::shared_ptr<UI::Core::IUISystem> ui;
+    std::shared_ptr<Persistence::Save::ISaveGame> saveGame;
     Level::IntroLevelChunk* nextIntroChunk = nullptr;
     std::shared_ptr<FakeLevel> lastLevel;
     std::vector<IRun*> gameOvers;
@@ -202,6 +252,10 @@ public:
     Engine::EventView<> eventsHooked() override { return _hooked.view(); }
     IRun* currentRun() const override { return nullptr; }
     IRun* finishedRun() const override { return nullptr; }
+    Vellgate::Run::IRunData* runData() const override { return nullptr; }
+    Economy::IMicroMissions* microMissions() const override { return nullptr; }
+    bool isInRun() const override { return false; }
+    void RebuildRun() override {}
     bool TryStartNewRun(Vellgate::Run::RunIntro, bool) override { return false; }
     void ResumeRunFromSave() override {}
     void RebuildRun(Vellgate::Run::GameMode&) override {}
@@ -262,6 +316,8 @@ public:
         JournalPlain(runState->runCompleted(), "runCompleted");
         runtime.RunFrame(); // loading reports completion: menu
         mode = std::make_shared<TestGameMode>();
+        mode->gameTime = NotOwned<Vellgate::Run::Level::IGameTime>(&gameTime);
+        mode->ui = NotOwned<UI::Core::IUISystem>(&ui);
     }
     ~RunStateFixture() override {
         App::Root::Service::ResetForTests();

@@ -258,11 +258,17 @@ TEST_F(RunStateFixture, LeavingCountsMissedCoinBagsAtTheRunnersPosition) {
     runnerObject->transform()->setPosition(Engine::Vector3(1.0f, 2.0f, 42.0f));
     auto run = Prepare();
     mode->lastLevel->runner.at = runnerObject->transform();
-    Start();
-    EndToGameOver();
     auto* data = dynamic_cast<RunData*>(run->runData());
     ASSERT_NE(data, nullptr);
-    EXPECT_EQ(data->missedCoinBagsCheckedAt(), 42.0f);
+    Engine::SceneObject* behind = Engine::SceneObject::Create("BagBehind");
+    behind->transform()->setPosition(Engine::Vector3(0.0f, 0.0f, 41.0f));
+    Engine::SceneObject* ahead = Engine::SceneObject::Create("BagAhead");
+    ahead->transform()->setPosition(Engine::Vector3(0.0f, 0.0f, 43.0f));
+    data->CoinBagSpawn(behind->transform());
+    data->CoinBagSpawn(ahead->transform());
+    Start();
+    EndToGameOver();
+    EXPECT_EQ(data->missedCoinBags(), 1);
     EXPECT_FALSE(mainCamera->enabled());
 }
 

@@ -1,0 +1,23 @@
+#pragma once
+// One crew character as the run reads it: its identifier (the key of its
+// statistics), level, display name and its token currency. Least form: the
+// crew issue adds parameters, skins and unlock celebrations.
+
+#include <string>
+
+namespace Vellgate::Economy {
+class CurrencyParameters;
+}
+
+namespace Vellgate::Crew {
+
+class CharacterData {
+public:
+    std::string id;
+    int level = 0;
+    std::string displayName;
+    // The character's own token currency; null when it has none.
+    const Economy::CurrencyParameters* tokenCurrency = nullptr;
+};
+
+} // namespace Vellgate::Crew

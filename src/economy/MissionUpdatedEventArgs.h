@@ -1,0 +1,12 @@
+#pragma once
+// A micro mission has succeeded or stopped.
+
+namespace Vellgate::Economy {
+
+class IMicroMission;
+
+struct MissionUpdatedEventArgs {
+    IMicroMission* microMission = nullptr;
+};
+
+} // namespace Vellgate::Economy

@@ -1,0 +1,40 @@
+#pragma once
+// One saved onboarding step, named by its asset (its file stem): completed
+// is true when the save's set of completed onboarding ids holds the name;
+// writing true adds it, false removes it.
+//
+// Fails: completed before InitializeType throws InvalidOperationError
+// "OnboardingSaveKey used before the save game was given."
+
+#include "engine/reflect/Provider.h"
+
+#include <string>
+
+namespace Engine {
+template <class T>
+class TypeBuilder;
+}
+
+namespace Vellgate::Persistence::Save {
+class ISaveGame;
+}
+
+namespace Vellgate::Onboarding {
+
+class OnboardingSaveKey {
+public:
+    const std::string& name() const { return _name; }
+    void setName(std::string value) { _name = std::move(value); }
+
+    bool completed() const;
+    void setCompleted(bool value);
+
+    static void InitializeType(Engine::Provider<Persistence::Save::ISaveGame> saveGame);
+    static void ResetTypeForTests();
+    static void Reflect(Engine::TypeBuilder<OnboardingSaveKey>& t);
+
+private:
+    std::string _name;
+};
+
+} // namespace Vellgate::Onboarding
