@@ -5,6 +5,8 @@
 #include "onboarding/OnboardingSaveKey.h"
 #include "online/IDateTimeProvider.h"
 #include "persistence/save/SaveTime.h"
+#include "run/level/IGameTime.h"
+#include "run/level/WaitForGameTime.h"
 
 namespace Vellgate::App::Root {
 
@@ -16,6 +18,7 @@ void AppInitializedTypes::Fill(InitializedTypeList& list, Engine::TypeRegistry& 
         t.Name("SaveTime").Method("InitializeType", &Persistence::Save::SaveTime::InitializeType);
     }));
     list.Add<Onboarding::OnboardingSaveKey>(registry);
+    list.Add<Run::Level::WaitForGameTime>(registry);
 }
 
 } // namespace Vellgate::App::Root

@@ -1,14 +1,22 @@
 #include "run/level/WaitForGameTime.h"
 
-#include "app/root/Service.h"
 #include "core/values/IEventVariable.h"
 #include "engine/base/Errors.h"
+#include "engine/reflect/TypeBuilder.h"
 #include "run/level/IGameTime.h"
 
 namespace Vellgate::Run::Level {
 
-WaitForGameTime::WaitForGameTime(float secondsInGameTime)
-    : WaitForGameTime(secondsInGameTime, App::Root::Service::Get<IGameTime>()) {}
+namespace {
+
+Engine::Provider<IGameTime>& GameTimeProvider() {
+    static Engine::Provider<IGameTime> provider;
+    return provider;
+}
+
+} // namespace
+
+WaitForGameTime::WaitForGameTime(float secondsInGameTime) : WaitForGameTime(secondsInGameTime, gameTime()) {}
 
 WaitForGameTime::WaitForGameTime(float secondsInGameTime, std::shared_ptr<IGameTime> gameTime)
     : _gameTime(std::move(gameTime)), _endTime(0.0f) {
@@ -17,5 +25,17 @@ WaitForGameTime::WaitForGameTime(float secondsInGameTime, std::shared_ptr<IGameT
 }
 
 bool WaitForGameTime::keepWaiting() { return _gameTime->time().value() < _endTime; }
+
+void WaitForGameTime::InitializeType(Engine::Provider<IGameTime> gameTime) { GameTimeProvider() = std::move(gameTime); }
+
+std::shared_ptr<IGameTime> WaitForGameTime::gameTime() {
+    return GameTimeProvider() ? GameTimeProvider()() : nullptr;
+}
+
+void WaitForGameTime::ResetTypeForTests() { GameTimeProvider() = {}; }
+
+void WaitForGameTime::Reflect(Engine::TypeBuilder<WaitForGameTime>& t) {
+    t.Name("WaitForGameTime").Method("InitializeType", &WaitForGameTime::InitializeType);
+}
 
 } // namespace Vellgate::Run::Level

@@ -3,12 +3,21 @@
 // game seconds: it lasts longer under a slowed clock and never ends while
 // the clock stands still.
 //
-// Fails: construction without a bound IGameTime passes on the service
-// locator's error.
+// The game clock comes from InitializeType, which the composition root
+// calls once (the game-time waits of WaitGameTimeExtensions use it too).
+//
+// Fails: construction without a clock (none given, InitializeType not
+// called) throws ArgumentNullError("gameTime").
 
+#include "engine/reflect/Provider.h"
 #include "engine/routines/CustomWait.h"
 
 #include <memory>
+
+namespace Engine {
+template <class T>
+class TypeBuilder;
+}
 
 namespace Vellgate::Run::Level {
 
@@ -16,12 +25,18 @@ class IGameTime;
 
 class WaitForGameTime final : public Engine::CustomWait {
 public:
-    // Game time from the service locator.
+    // The game clock given to InitializeType.
     explicit WaitForGameTime(float secondsInGameTime);
     WaitForGameTime(float secondsInGameTime, std::shared_ptr<IGameTime> gameTime);
 
     bool keepWaiting() override;
     float endTime() const { return _endTime; }
+
+    static void InitializeType(Engine::Provider<IGameTime> gameTime);
+    // The clock given to InitializeType; null before.
+    static std::shared_ptr<IGameTime> gameTime();
+    static void ResetTypeForTests();
+    static void Reflect(Engine::TypeBuilder<WaitForGameTime>& t);
 
 private:
     std::shared_ptr<IGameTime> _gameTime;

@@ -1,15 +1,15 @@
 #include "run/level/WaitGameTimeExtensions.h"
 
-#include "app/root/Service.h"
 #include "core/app/ForWaitSetup.h"
 #include "core/values/IEventVariable.h"
 #include "engine/base/Errors.h"
 #include "run/level/IGameTime.h"
+#include "run/level/WaitForGameTime.h"
 
 namespace Vellgate::Run::Level {
 
 std::shared_ptr<Core::App::ForWait> WaitGameTimeExtensions::GameSeconds(const Core::App::ForWaitSetup& setup) {
-    return GameSeconds(setup, App::Root::Service::Get<IGameTime>());
+    return GameSeconds(setup, WaitForGameTime::gameTime());
 }
 
 std::shared_ptr<Core::App::ForWait> WaitGameTimeExtensions::GameSeconds(const Core::App::ForWaitSetup& setup,

@@ -4,7 +4,9 @@
 // GameSeconds counts game seconds (IGameTime::time); SecondsOf picks game
 // seconds or the engine's scaled seconds by TimeMode.
 //
-// Fails: without a bound IGameTime the service locator's error.
+// Without a clock given, the one of WaitForGameTime::InitializeType.
+//
+// Fails: without a clock throws ArgumentNullError("gameTime").
 
 #include "run/level/TimeMode.h"
 

@@ -1,0 +1,302 @@
+#include "MemorySaveGame.h"
+
+#include "crew/CharacterData.h"
+#include "crew/CharacterDataService.h"
+#include "crew/IBonusEffectService.h"
+#include "crew/PunchScoreIncreaseBonusEffect.h"
+#include "crew/ScoreMultiplierBonusEffect.h"
+#include "economy/CoinBagParameters.h"
+#include "economy/CoinParameters.h"
+#include "economy/HammerParameters.h"
+#include "economy/TokenParameters.h"
+#include "engine/base/Errors.h"
+#include "engine/loop/Runtime.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/scene/Transform.h"
+#include "interactables/DemolishableObstacleData.h"
+#include "interactables/Obstacle.h"
+#include "liveops/progression/ISeasonPassService.h"
+#include "online/IDateTimeProvider.h"
+#include "persistence/save/ChangeableStatsData.h"
+#include "persistence/save/RunDataCollection.h"
+#include "persistence/save/SaveTime.h"
+#include "run/RunData.h"
+#include "run/level/GameData.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace Vellgate::Tests {
+namespace {
+
+using Run::RunData;
+
+class FixedTime final : public Online::IDateTimeProvider {
+public:
+    Engine::DateTime utcNow() const override { return Engine::DateTime(2024, 3, 1, 12, 0, 0, Engine::DateTimeKind::Utc); }
+};
+
+// XP equals the run distance (a distance fraction of 1).
+class SeasonPass final : public LiveOps::Progression::ISeasonPassService {
+public:
+    bool isUnlocked() const override { return true; }
+    bool onboardingCompleted() const override { return true; }
+    float xpMultiplier() const override { return multiplier; }
+    float GetXpFromDistance(float distance) const override { return distance; }
+    void AccumulateXp(int, float, std::string_view) override {}
+    float multiplier = 1.0f;
+};
+
+class BonusEffects final : public Crew::IBonusEffectService {
+public:
+    double GetAccumulativeEffectValue(std::string_view type) const override {
+        if (type == Crew::ScoreMultiplierBonusEffect::effectType) return scoreMultiplier;
+        if (type == Crew::PunchScoreIncreaseBonusEffect::effectType) return punchScore;
+        return 0.0;
+    }
+    double scoreMultiplier = 0.0, punchScore = 0.0;
+};
+
+class RunDataTest : public ::testing::Test {
+protected:
+    RunDataTest() {
+        Persistence::Save::SaveTime::InitializeType([] { return std::make_shared<FixedTime>(); });
+        obstacles->_demolishableObstacleTypeScores = {{Interactables::DemolishableObstacleTypes::Small, 50}};
+        characters->GetSelected().id = "runner";
+    }
+    ~RunDataTest() override { Persistence::Save::SaveTime::ResetTypeForTests(); }
+
+    std::unique_ptr<RunData> Make(const Persistence::Save::RunDataCollection* saved = nullptr) {
+        auto data = std::make_unique<RunData>(saved, nullptr, gameData, obstacles, characters, save, seasonPass, bonus);
+        if (!saved) data->OnNewRun();
+        return data;
+    }
+    Persistence::Save::StatsCollection& Stats(const std::string& id) { return save->stats().characterStats()[id]; }
+
+    Engine::Runtime runtime;
+    std::shared_ptr<Run::Level::GameData> gameData = std::make_shared<Run::Level::GameData>();
+    std::shared_ptr<Interactables::DemolishableObstacleData> obstacles =
+        std::make_shared<Interactables::DemolishableObstacleData>();
+    std::shared_ptr<Crew::CharacterDataService> characters = std::make_shared<Crew::CharacterDataService>();
+    std::shared_ptr<MemorySaveGame> save = std::make_shared<MemorySaveGame>();
+    std::shared_ptr<SeasonPass> seasonPass = std::make_shared<SeasonPass>();
+    std::shared_ptr<BonusEffects> bonus = std::make_shared<BonusEffects>();
+};
+
+TEST_F(RunDataTest, DistanceScoreAndXpFromWorldUnits) {
+    struct Case {
+        const char* name;
+        float base, boost, bonus, units;
+        int distance, score;
+    };
+    const std::vector<Case> cases = {
+        {"57 m at multiplier 1", 1, 0, 0, 171, 57, 20},
+        {"multiplier 4 from base 3 and boost 1", 3, 1, 0, 171, 57, 80},
+        {"bonus 0.5 on (boost + base)", 3, 1, 0.5, 171, 57, 120},
+        {"a partial metre shows whole", 1, 0, 0, 5, 1, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        bonus->scoreMultiplier = c.bonus;
+        auto data = Make();
+        data->SetBaseScoreMultiplier(c.base);
+        data->IncreaseScoreBoost(c.boost);
+        EXPECT_FLOAT_EQ(data->scoreMultiplier(), (c.boost + c.base) * (1.0f + c.bonus));
+        data->SetTotalDistanceRun(c.units);
+        EXPECT_EQ(data->totalDistance().value(), c.distance);
+        EXPECT_EQ(data->score().value(), c.score);
+    }
+}
+
+TEST_F(RunDataTest, ScoreBoostEndsBackAtTheBaseAndNeverBelowIt) {
+    auto data = Make();
+    data->SetBaseScoreMultiplier(3);
+    data->IncreaseScoreBoost(1);
+    EXPECT_FLOAT_EQ(data->scoreMultiplier(), 4);
+    data->DecreaseScoreBoost(1);
+    EXPECT_FLOAT_EQ(data->scoreMultiplier(), 3);
+    data->DecreaseScoreBoost(1);
+    EXPECT_FLOAT_EQ(data->scoreBoost().value(), 0);
+}
+
+TEST_F(RunDataTest, AMultiplierChangeDoesNotRescaleEarlierScore) {
+    auto data = Make();
+    data->SetTotalDistanceRun(171); // 20 at multiplier 1
+    data->SetBaseScoreMultiplier(2);
+    data->SetTotalDistanceRun(342); // 40 more at multiplier 2
+    EXPECT_EQ(data->score().value(), 60);
+}
+
+TEST_F(RunDataTest, XpRoundsHalvesToEvenAndFollowsTheMultiplier) {
+    struct Case {
+        float multiplier, metres;
+        int totalXp, xpGained;
+    };
+    // Metres are the XP here; 2.5 and 3.5 test both halves.
+    for (const Case& c : std::vector<Case>{{1, 2.5f, 2, 2}, {1, 3.5f, 4, 4}, {2, 2.5f, 5, 2}}) {
+        SCOPED_TRACE(c.metres);
+        seasonPass->multiplier = c.multiplier;
+        auto data = Make();
+        data->SetTotalDistanceRun(gameData->ConvertRunDistanceToWorldUnits(c.metres));
+        EXPECT_EQ(data->totalXp().value(), c.totalXp);
+        EXPECT_EQ(data->xpGained(), c.xpGained);
+    }
+}
+
+TEST_F(RunDataTest, KeyReviveCostsGrow) {
+    auto data = Make();
+    std::vector<int> costs;
+    for (int i = 0; i < 5; ++i) {
+        costs.push_back(data->reviveKeyCost());
+        data->IncrementReviveCost();
+    }
+    EXPECT_EQ(costs, (std::vector<int>{5, 8, 13, 21, 29}));
+}
+
+TEST_F(RunDataTest, CurrenciesByKind) {
+    Economy::CoinParameters coins;
+    Economy::CoinBagParameters bag;
+    Economy::TokenParameters token;
+    Economy::HammerParameters hammer;
+    auto data = Make();
+    std::vector<std::string> events;
+    auto s1 = data->onCoinBagPickedUp().Subscribe(
+        [&](int amount, bool modified) { events.push_back("bag " + std::to_string(amount) + (modified ? " mod" : "")); });
+    auto s2 = data->onTokenPickedUp().Subscribe([&](int total) { events.push_back("token " + std::to_string(total)); });
+    auto s3 = data->onHammerPickedUp().Subscribe([&](int total) { events.push_back("hammer " + std::to_string(total)); });
+
+    data->AddCurrency(coins, 3);
+    data->AddCurrency(bag, 250, true);
+    data->AddCurrency(token, 1);
+    data->AddCurrency(token, 1);
+    data->AddCurrency(hammer, 2);
+
+    EXPECT_EQ(events, (std::vector<std::string>{"bag 250 mod", "token 1", "token 2", "hammer 2"}));
+    EXPECT_EQ(data->coinBagsPickedUp(), 1);
+    EXPECT_EQ(data->GetEventVariableForCurrency(coins).value(), 3); // the bag's coins come later, as coins
+    EXPECT_EQ(data->GetEventVariableForCurrency(bag).value(), 0);
+    const auto amounts = data->currencyAmount();
+    ASSERT_EQ(amounts.size(), 4u); // in pickup order, the bag's zero included
+    EXPECT_EQ(amounts[0].first, &coins);
+    EXPECT_EQ(amounts[1], std::make_pair(static_cast<Economy::CurrencyParameters*>(&bag), 0));
+}
+
+TEST_F(RunDataTest, ADemolishedObstacleScoresAtTheNextProgress) {
+    bonus->punchScore = 0.5;
+    auto data = Make();
+    std::vector<std::pair<int, bool>> gained;
+    auto sub = data->onAdditionalScoreGained().Subscribe([&](int s, bool b) { gained.push_back({s, b}); });
+    Engine::SceneObject* object = Engine::SceneObject::Create("Obstacle");
+    auto* obstacle = object->AddComponent<Interactables::Obstacle>();
+    data->SetTotalDistanceRun(171);
+    data->ObstacleDestroyed(*obstacle);
+    EXPECT_EQ(data->score().value(), 20);
+    EXPECT_EQ(gained, (std::vector<std::pair<int, bool>>{{75, true}}));
+    data->SetTotalDistanceRun(171);
+    EXPECT_EQ(data->score().value(), 95);
+    Engine::Object::Destroy(object);
+}
+
+TEST_F(RunDataTest, MissedCoinBagsCountDespawnedAndThoseLeftBehind) {
+    auto data = Make();
+    std::vector<Engine::SceneObject*> bags;
+    for (float z : {5.0f, 15.0f, 25.0f, 35.0f}) {
+        bags.push_back(Engine::SceneObject::Create("Bag"));
+        bags.back()->transform()->setPosition(Engine::Vector3(0, 0, z));
+        data->CoinBagSpawn(bags.back()->transform());
+    }
+    Economy::CoinBagParameters bag;
+    data->AddCurrency(bag, 100); // the bag at 5 was picked up, then despawned
+    data->CoinBagDespawn(bags[0]->transform());
+    data->CoinBagDespawn(bags[1]->transform()); // passed without a pickup
+    data->CalculateMissedCoinBags(30.0f);       // 25 behind, 35 ahead
+    EXPECT_EQ(data->missedCoinBags(), 2);
+    for (auto* b : bags) Engine::Object::Destroy(b);
+}
+
+TEST_F(RunDataTest, FinishedRunStatistics) {
+    {
+        SCOPED_TRACE("own record raised below another character's");
+        Stats("runner").highscore = 10;
+        Stats("other").highscore = 100;
+        auto data = Make();
+        data->SetTotalDistanceRun(171 * 2); // 40
+        data->PowerupPickedUp("magnet");
+        EXPECT_FALSE(data->SaveStatsFinishedRun(true, true));
+        EXPECT_EQ(Stats("runner").highscore, 40);
+        EXPECT_EQ(Stats("runner").pickedUpPowerups["magnet"], 1);
+        EXPECT_EQ(Stats("runner").runs, 1);
+    }
+    {
+        SCOPED_TRACE("tutorial: counts the run and the metres only");
+        auto data = Make();
+        data->SetTotalDistanceRun(171 * 10); // 570 m, 200 score
+        data->PowerupPickedUp("magnet");
+        EXPECT_FALSE(data->SaveStatsFinishedRun(false, false));
+        EXPECT_EQ(Stats("runner").runs, 2);
+        EXPECT_EQ(Stats("runner").totalMetersRun, 114 + 570);
+        EXPECT_EQ(Stats("runner").longestRun, 570);
+        EXPECT_EQ(Stats("runner").highscore, 40);
+        EXPECT_EQ(Stats("runner").pickedUpPowerups["magnet"], 1);
+    }
+    {
+        SCOPED_TRACE("a new best of all characters");
+        auto data = Make();
+        data->SetTotalDistanceRun(171 * 6); // 120 score
+        EXPECT_TRUE(data->SaveStatsFinishedRun(true, false));
+        EXPECT_EQ(Stats("runner").highscore, 120);
+    }
+}
+
+TEST_F(RunDataTest, ResumedRunShowsItsCountersAtOnceAndStartsXpFromZero) {
+    Economy::CurrencyParameters::ResetTypeForTests();
+    auto coins = std::make_shared<Economy::CoinParameters>();
+    coins->_serializableId = "coins";
+    Economy::CurrencyParameters::Register(coins);
+    seasonPass->multiplier = 2.0f;
+
+    auto first = Make();
+    first->SetTotalDistanceRun(171 * 3); // 171 m, 60 score, 342 XP
+    first->AddCurrency(*coins, 7);
+    first->KeyReviveUsed();
+    first->IncrementReviveCost();
+    first->IncrementTimeSpent(12.5f);
+    Persistence::Save::RunDataCollection saved = first->GetCurrentSaveData();
+    saved.currencyPickedUp.push_back({"unknown", 3});
+    saved.currencyPickedUp.push_back({"", 4});
+
+    auto resumed = Make(&saved);
+    std::vector<int> scores;
+    auto sub = resumed->score().onChanged().Subscribe([&](const int& s) { scores.push_back(s); });
+    EXPECT_EQ(resumed->totalDistance().value(), 171);
+    EXPECT_EQ(resumed->score().value(), 60);
+    EXPECT_EQ(resumed->totalXp().value(), 0);
+    EXPECT_FLOAT_EQ(resumed->secondsSpentInLevel().value(), 12.5f);
+    EXPECT_EQ(resumed->keyRevivesUsed().value(), 1);
+    EXPECT_EQ(resumed->reviveKeyCost(), 8);
+    EXPECT_FLOAT_EQ(resumed->xpMultiplier(), 2.0f);
+    EXPECT_EQ(resumed->GetEventVariableForCurrency(*coins).value(), 7);
+    EXPECT_EQ(resumed->currencyAmount().size(), 1u); // the unknown and unnamed ones skipped
+    resumed->SetTotalDistanceRun(gameData->ConvertRunDistanceToWorldUnits(172));
+    EXPECT_EQ(resumed->totalXp().value(), 2); // one metre at multiplier 2
+    EXPECT_TRUE(scores.empty()); // 60.35: still 60 shown
+    Economy::CurrencyParameters::ResetTypeForTests();
+}
+
+TEST_F(RunDataTest, TimeStopsCountingOnceTheRunIsCompleted) {
+    auto data = Make();
+    data->IncrementTimeSpent(1.5f);
+    data->RunCompleted();
+    data->IncrementTimeSpent(1.0f);
+    EXPECT_FLOAT_EQ(data->secondsSpentInLevel().value(), 1.5f);
+}
+
+TEST(RunDataConstructionTest, NeedsGameData) {
+    EXPECT_THROW(RunData(nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr),
+                 Engine::ArgumentNullError);
+}
+
+} // namespace
+} // namespace Vellgate::Tests
