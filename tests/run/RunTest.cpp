@@ -1,0 +1,414 @@
+#include "MemorySaveGame.h"
+
+#include "analytics/SingleRunAnalytics.h"
+#include "core/values/EventVariableFloat.h"
+#include "economy/CurrencyLootParameters.h"
+#include "economy/IMicroMission.h"
+#include "economy/IMicroMissions.h"
+#include "economy/Loot.h"
+#include "economy/LootParameters.h"
+#include "economy/MissionStartedEventArgs.h"
+#include "economy/MissionUpdatedEventArgs.h"
+#include "engine/base/Errors.h"
+#include "engine/loop/Runtime.h"
+#include "engine/loop/Time.h"
+#include "engine/scene/SceneObject.h"
+#include "interactables/CoinPickup.h"
+#include "interactables/FiveCoinPickup.h"
+#include "interactables/IInteractableObjectReaction.h"
+#include "interactables/Powerup.h"
+#include "interactables/PowerupHandler.h"
+#include "level/LevelChunk.h"
+#include "level/LevelFactory.h"
+#include "level/LevelTreeNode.h"
+#include "persistence/save/GameSpeedCollection.h"
+#include "persistence/save/ResumeRunSaveData.h"
+#include "rendering/Skyplate.h"
+#include "run/GameException.h"
+#include "run/GameMode.h"
+#include "run/NormalRunMode.h"
+#include "run/Run.h"
+#include "run/RunData.h"
+#include "run/character/ICharacter.h"
+#include "run/level/GameData.h"
+#include "run/level/GameTime.h"
+#include "run/level/IGameSpeedProviderAdmin.h"
+#include "run/level/ILevel.h"
+#include "ui/core/IUISystem.h"
+#include "ui/core/InGameFeedbackResources.h"
+#include "ui/run/IngamePayoutFeedback.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+#include <memory>
+#include <vector>
+
+namespace Vellgate::Tests {
+namespace {
+
+using Interactables::Powerup;
+using Level::LevelChunkTransitionType;
+using Level::LevelWorld;
+
+class Runner final : public Run::Character::ICharacter {
+public:
+    Engine::Transform* transform() const override { return nullptr; }
+    Engine::EventView<Run::Character::CollisionType> onDeath() override { return _death.view(); }
+    Engine::EventView<> onRevive() override { return _revive.view(); }
+    void SkipIntroSequence() override {}
+    void ChangeGameSpeed(float) override {}
+    void ToggleCharacterController(bool) override {}
+    void SetAnimationSpeed(float s) override { animationSpeed = s; }
+    float animationSpeed = -1.0f;
+
+private:
+    Engine::Event<Run::Character::CollisionType> _death;
+    Engine::Event<> _revive;
+};
+
+class TrackLevel final : public Run::Level::ILevel {
+public:
+    Run::Character::ICharacter* character() const override { return hasRunner ? const_cast<Runner*>(&runner) : nullptr; }
+    Level::IntroLevelChunk* introChunk() const override { return nullptr; }
+    const Level::LevelTreeNode* currentNode() const override { return &node; }
+    void StartGeneration(Run::IRun&, std::function<void()>) override {}
+    void Destroy() override {}
+    Engine::EventView<LevelWorld> onWorldEnter() override { return worldEnter.view(); }
+    Engine::EventView<Level::LevelZone> onZoneEnter() override { return zoneEnter.view(); }
+    Engine::EventView<Engine::Vector3> onWorldReset() override { return worldReset.view(); }
+    void Update(float dt) override { frameSteps.push_back(dt); }
+    void FixedUpdate(float dt, bool withProgress) override { physicsSteps.push_back({dt, withProgress}); }
+    Engine::EventView<float> progressUpdated() override { return progress.view(); }
+    Engine::EventView<Level::LevelChunk*, Level::LevelChunk*> onTraversedToNewChunk() override {
+        return traversed.view();
+    }
+    Engine::EventView<Economy::CurrencyParameters&, int, bool> onPickupCurrency() override { return pickup.view(); }
+    Engine::EventView<Interactables::Obstacle&> onSingleObstacleDemolished() override { return demolished.view(); }
+
+    Runner runner;
+    bool hasRunner = true;
+    Level::LevelTreeNode node;
+    std::vector<float> frameSteps;
+    std::vector<std::pair<float, bool>> physicsSteps;
+    Engine::Event<LevelWorld> worldEnter;
+    Engine::Event<Level::LevelZone> zoneEnter;
+    Engine::Event<Engine::Vector3> worldReset;
+    Engine::Event<float> progress;
+    Engine::Event<Level::LevelChunk*, Level::LevelChunk*> traversed;
+    Engine::Event<Economy::CurrencyParameters&, int, bool> pickup;
+    Engine::Event<Interactables::Obstacle&> demolished;
+};
+
+class Speed final : public Run::Level::IGameSpeedProviderAdmin {
+public:
+    float gameSpeed() const override { return 10.0f; }
+    void DoUpdate(float) override { ++updates; }
+    Persistence::Save::GameSpeedCollection GetCurrentSpeedSettings() const override { return {2, 1.5f, 0.5f, 14.0f}; }
+    int updates = 0;
+};
+
+template <class T>
+class Reaction final : public Interactables::IInteractableObjectReaction<T> {
+public:
+    void Update(float) override { ++updates; }
+    int updates = 0;
+};
+
+class Missions final : public Economy::IMicroMissions {
+public:
+    Engine::EventView<const Economy::MissionStartedEventArgs&> missionStarted() override { return started.view(); }
+    Engine::EventView<const Economy::MissionUpdatedEventArgs&> missionSucceded() override { return succeeded.view(); }
+    Engine::EventView<const Economy::MissionUpdatedEventArgs&> missionStopped() override { return stopped.view(); }
+    void Stop() override { ++stops; }
+    Engine::Event<const Economy::MissionStartedEventArgs&> started;
+    Engine::Event<const Economy::MissionUpdatedEventArgs&> succeeded, stopped;
+    int stops = 0;
+};
+
+class Mission final : public Economy::IMicroMission {
+public:
+    Mission(Economy::LootParameters* parameters, int amount, float bonus) : _reward(parameters, amount), _bonus(bonus) {}
+    const Economy::Loot& reward() const override { return _reward; }
+    float appliedBonus() const override { return _bonus; }
+
+private:
+    Economy::Loot _reward;
+    float _bonus;
+};
+
+class Ui final : public UI::Core::IUISystem {
+public:
+    UI::Core::View* currentScreen() const override { return nullptr; }
+    void HideCurrentScreen() override {}
+    void KillIngameFeedback() override {}
+    UI::Core::InGameFeedbackResources& ingameFeedbacks() override { return feedbacks; }
+    Engine::EventView<UI::Core::View*> screenChanged() override { return _view.view(); }
+    Engine::EventView<UI::Core::View*> popupShown() override { return _view.view(); }
+    Engine::EventView<> lastPopupClosed() override { return _plain.view(); }
+    UI::Core::InGameFeedbackResources feedbacks;
+
+private:
+    Engine::Event<UI::Core::View*> _view;
+    Engine::Event<> _plain;
+};
+
+class RunTest : public ::testing::Test {
+protected:
+    RunTest() {
+        Persistence::Save::ResumeRunSaveData::InitializeType([] { return std::vector<LevelWorld>{LevelWorld::Main}; },
+                                                             "1.2.3");
+        runtime.RunFrame(); // gives the engine a frame time
+        handler = std::make_shared<Interactables::PowerupHandler>(std::vector<std::shared_ptr<Powerup>>{magnet});
+        chunkObject = Engine::SceneObject::Create("Chunk");
+        level->node.levelChunk = chunkObject->AddComponent<Level::LevelChunk>();
+    }
+    ~RunTest() override {
+        Persistence::Save::ResumeRunSaveData::ResetTypeForTests();
+        Rendering::Skyplate::ResetTypeForTests();
+    }
+
+    std::shared_ptr<Run::Run> Make(std::shared_ptr<Run::GameMode> mode = nullptr) {
+        if (!mode) mode = normalMode;
+        auto data = gameData;
+        return std::make_shared<Run::Run>(
+            level, mode, speed, save, coins, fiveCoins, gameTime, handler, missions, nullptr, nullptr, nullptr, ui,
+            [data](Run::IRun&, const Persistence::Save::ResumeRunSaveData* resume) {
+                const auto* saved = resume && resume->savedRunData() ? &*resume->savedRunData() : nullptr;
+                return std::make_shared<Run::RunData>(saved, std::make_shared<Analytics::SingleRunAnalytics>(), data,
+                                                      nullptr, nullptr, nullptr, nullptr, nullptr);
+            });
+    }
+    Analytics::SingleRunAnalytics& Analytics(Run::Run& run) {
+        return dynamic_cast<Analytics::SingleRunAnalytics&>(run.data().singleRunAnalytics());
+    }
+    Level::LevelChunk* Chunk(LevelWorld world, LevelChunkTransitionType type) {
+        auto* chunk = chunkObject->AddComponent<Level::LevelChunk>();
+        chunk->world = world;
+        chunk->transitionType = type;
+        return chunk;
+    }
+
+    Engine::Runtime runtime;
+    std::shared_ptr<TrackLevel> level = std::make_shared<TrackLevel>();
+    std::shared_ptr<Speed> speed = std::make_shared<Speed>();
+    std::shared_ptr<MemorySaveGame> save = std::make_shared<MemorySaveGame>();
+    std::shared_ptr<Reaction<Interactables::CoinPickup>> coins = std::make_shared<Reaction<Interactables::CoinPickup>>();
+    std::shared_ptr<Reaction<Interactables::FiveCoinPickup>> fiveCoins =
+        std::make_shared<Reaction<Interactables::FiveCoinPickup>>();
+    std::shared_ptr<Run::Level::GameTime> gameTime = std::make_shared<Run::Level::GameTime>(1.0f);
+    std::shared_ptr<Powerup> magnet = std::make_shared<Powerup>("coinmagnet");
+    std::shared_ptr<Interactables::PowerupHandler> handler;
+    std::shared_ptr<Missions> missions = std::make_shared<Missions>();
+    std::shared_ptr<Ui> ui = std::make_shared<Ui>();
+    std::shared_ptr<Run::Level::GameData> gameData = std::make_shared<Run::Level::GameData>();
+    std::shared_ptr<Run::NormalRunMode> normalMode = std::make_shared<Run::NormalRunMode>(
+        [](auto, auto, auto) { return nullptr; }, std::make_shared<Vellgate::Level::LevelFactory>(), speed);
+    Engine::SceneObject* chunkObject = nullptr;
+};
+
+TEST_F(RunTest, UpdateScalesByGameTimeAndAdvancesOnlyWithProgress) {
+    auto run = Make();
+    magnet->Activate(Interactables::PowerupOrigin::Pickup);
+    const float frame = Engine::Time::deltaTime();
+    ASSERT_GT(frame, 0.0f);
+
+    run->Update(false);
+    EXPECT_EQ(level->frameSteps, (std::vector<float>{frame}));
+    EXPECT_EQ(speed->updates + coins->updates + fiveCoins->updates, 0);
+    EXPECT_EQ(magnet->activeTime(), 0.0f);
+    EXPECT_EQ(run->data().secondsSpentInLevel().value(), 0.0f);
+
+    run->Update(true);
+    EXPECT_EQ(speed->updates, 1);
+    EXPECT_EQ(coins->updates + fiveCoins->updates, 2);
+    EXPECT_FLOAT_EQ(magnet->activeTime(), frame);
+    EXPECT_FLOAT_EQ(run->data().secondsSpentInLevel().value(), frame);
+
+    gameTime->baseTimeScale().setValue(0.0f);
+    run->Update(true);
+    run->FixedUpdate(true);
+    EXPECT_EQ(level->frameSteps.back(), 0.0f);
+    EXPECT_EQ(level->runner.animationSpeed, 0.0f);
+    EXPECT_EQ(level->physicsSteps.back(), std::make_pair(0.0f, true));
+    EXPECT_FLOAT_EQ(run->data().secondsSpentInLevel().value(), frame);
+}
+
+TEST_F(RunTest, UpdateWithoutARunnerIsAnInvalidRunState) {
+    auto run = Make();
+    level->hasRunner = false;
+    try {
+        run->Update(true);
+        FAIL() << "no exception";
+    } catch (const Run::GameException& e) {
+        EXPECT_STREQ(e.what(), "Invalid run state: character is null");
+    }
+}
+
+TEST_F(RunTest, LevelEventsBecomeRunData) {
+    auto run = Make();
+    level->progress.Publish(171.0f);
+    EXPECT_EQ(run->data().score().value(), 20);
+
+    struct Case {
+        const char* name;
+        LevelChunkTransitionType from;
+        LevelWorld into;
+        std::vector<LevelWorld> passed;
+    };
+    const std::vector<Case> cases = {
+        {"ran past the roof transition", LevelChunkTransitionType::MainToRoof, LevelWorld::Main, {LevelWorld::Rooftops}},
+        {"took the roof transition", LevelChunkTransitionType::MainToRoof, LevelWorld::Rooftops, {}},
+        {"ran past the underground", LevelChunkTransitionType::MainToUnder, LevelWorld::Main, {LevelWorld::Underground}},
+        {"an ordinary chunk", LevelChunkTransitionType::None, LevelWorld::Main, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto caseRun = Make();
+        level->traversed.Publish(Chunk(LevelWorld::Main, c.from), Chunk(c.into, LevelChunkTransitionType::None));
+        EXPECT_EQ(Analytics(*caseRun).worldTransitionsPassed(), c.passed);
+        EXPECT_EQ(Analytics(*caseRun).chunkTransitions(), 1);
+        EXPECT_TRUE(caseRun->data().areasVisited().contains(c.into));
+        caseRun->EndRun();
+    }
+}
+
+TEST_F(RunTest, OnlyAPowerupStartedFromInactiveCountsAsPickedUp) {
+    auto run = Make();
+    magnet->Activate(Interactables::PowerupOrigin::Pickup);
+    magnet->Pause();
+    magnet->Resume();
+    magnet->End();
+    EXPECT_EQ(run->data().powerupPickupCount().at("coinmagnet"), 1);
+}
+
+TEST_F(RunTest, MicroMissionRewardsAreCountedAndSomeShownAsFeedback) {
+    auto run = Make();
+    Economy::LootParameters token;
+    token.setName("TokenRed");
+    Economy::CurrencyLootParameters coinsLoot;
+    coinsLoot.setName("Coins");
+    coinsLoot._iconBig = "Icons/CoinsBig";
+    Mission tokenMission(&token, 3, 0.0f);
+    Mission coinMission(&coinsLoot, 50, 0.25f);
+    missions->succeeded.Publish(Economy::MissionUpdatedEventArgs{&tokenMission});
+    missions->succeeded.Publish(Economy::MissionUpdatedEventArgs{&coinMission});
+
+    EXPECT_EQ(run->data().microMissionRewards().at("TokenRed"), 3);
+    EXPECT_EQ(run->data().microMissionRewards().at("Coins"), 50);
+    const auto& queued = ui->feedbacks.payoutFeedbackTemplate().queued();
+    ASSERT_EQ(queued.size(), 1u);
+    EXPECT_EQ(queued[0].feedbackText, "50");
+    EXPECT_EQ(queued[0].feedbackSprite, "Icons/CoinsBig");
+    EXPECT_EQ(queued[0].feedbackHeadlineID, "IngameFeedbackMicroMissionCompleted");
+    EXPECT_TRUE(queued[0].rewardIncreasedByBonus);
+    EXPECT_EQ(queued[0].lootType, &coinsLoot);
+}
+
+TEST_F(RunTest, EndRunClearsTheRecordStopsMissionsAndDropsSubscriptions) {
+    auto run = Make();
+    run->StartRun();
+    ASSERT_TRUE(save->device().resumeRunData.savedRunData().has_value());
+    run->EndRun();
+    run->EndRun();
+    EXPECT_FALSE(save->device().resumeRunData.savedRunData().has_value());
+    EXPECT_EQ(missions->stops, 1);
+    level->progress.Publish(300.0f);
+    EXPECT_EQ(run->data().totalDistance().value(), 0);
+}
+
+TEST_F(RunTest, AResumedRunContinuesOnlyFromAPossibleRecordOfTheSameModeAndVersion) {
+    {
+        auto first = Make();
+        first->StartRun();
+        level->progress.Publish(300.0f); // 100 m
+        first->data().KeyReviveUsed();
+        first->SaveCurrentRunResumeData();
+    }
+    const Persistence::Save::ResumeRunSaveData stored = save->device().resumeRunData;
+    ASSERT_EQ(stored.gameMode(), std::optional<std::string>("NormalRunMode"));
+    EXPECT_EQ(stored.savedGameSpeedData()->gameSpeed, 14.0f);
+
+    struct Case {
+        const char* name;
+        std::function<void(Persistence::Save::ResumeRunSaveData&)> damage;
+        std::shared_ptr<Run::GameMode> mode;
+        bool resumes;
+    };
+    const float inf = std::numeric_limits<float>::infinity();
+    auto withRun = [](std::function<void(Persistence::Save::RunDataCollection&)> change) {
+        return [change](Persistence::Save::ResumeRunSaveData& r) {
+            auto run = *r.savedRunData();
+            change(run);
+            r = Persistence::Save::ResumeRunSaveData(run, r.savedGameSpeedData(), r.savedRunAnalyticsData(),
+                                                     r.savedLevelData(), r.savedMilestoneData(), r.gameMode());
+        };
+    };
+    const std::vector<Case> cases = {
+        {"same mode and version", [](auto&) {}, nullptr, true},
+        {"another version", [](Persistence::Save::ResumeRunSaveData& r) { r.appVersion = "1.2.2"; }, nullptr, false},
+        {"another mode",
+         [](Persistence::Save::ResumeRunSaveData& r) {
+             r = Persistence::Save::ResumeRunSaveData(r.savedRunData(), r.savedGameSpeedData(),
+                                                      r.savedRunAnalyticsData(), r.savedLevelData(),
+                                                      r.savedMilestoneData(), std::string("GoldRushMode"));
+         },
+         nullptr, false},
+        {"negative score", withRun([](auto& d) { d.score = -5; }), nullptr, false},
+        {"negative distance", withRun([](auto& d) { d.totalDistance = -1; }), nullptr, false},
+        {"infinite duration", withRun([inf](auto& d) { d.duration = inf; }), nullptr, false},
+        {"NaN duration", withRun([](auto& d) { d.duration = std::nanf(""); }), nullptr, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        save->device().resumeRunData = stored;
+        c.damage(save->device().resumeRunData);
+        auto run = Make(c.mode);
+        EXPECT_EQ(run->resumeRunData() != nullptr, c.resumes);
+        EXPECT_EQ(run->data().totalDistance().value(), c.resumes ? 100 : 0);
+        EXPECT_EQ(run->data().keyRevivesUsed().value(), c.resumes ? 1 : 0);
+        run->EndRun();
+    }
+}
+
+TEST_F(RunTest, OnlyTheFirstSkyplateAfterAResumeTakesTheSavedState) {
+    {
+        auto first = Make();
+        first->StartRun();
+    }
+    // The first run saw no skyplate, so the record says shown; make it hidden.
+    auto record = save->device().resumeRunData;
+    auto levelData = *record.savedLevelData();
+    levelData.skyplateActive = false;
+    save->device().resumeRunData =
+        Persistence::Save::ResumeRunSaveData(record.savedRunData(), record.savedGameSpeedData(),
+                                             record.savedRunAnalyticsData(), levelData, record.savedMilestoneData(),
+                                             record.gameMode());
+    auto resumed = Make();
+    ASSERT_NE(resumed->resumeRunData(), nullptr);
+    auto* firstPlate = Engine::SceneObject::Create("Sky")->AddComponent<Rendering::Skyplate>();
+    EXPECT_FALSE(firstPlate->currentlyEnabled());
+    auto* secondPlate = Engine::SceneObject::Create("Sky2")->AddComponent<Rendering::Skyplate>();
+    EXPECT_TRUE(secondPlate->currentlyEnabled());
+
+    save->device().resumeRunData = Persistence::Save::ResumeRunSaveData(
+        record.savedRunData(), record.savedGameSpeedData(), record.savedRunAnalyticsData(), levelData,
+        record.savedMilestoneData(), record.gameMode());
+    auto ended = Make();
+    ended->EndRun();
+    auto* thirdPlate = Engine::SceneObject::Create("Sky3")->AddComponent<Rendering::Skyplate>();
+    EXPECT_TRUE(thirdPlate->currentlyEnabled());
+}
+
+TEST_F(RunTest, NeedsItsLevelModeTimeAndRunData) {
+    EXPECT_THROW(Run::Run(nullptr, normalMode, speed, nullptr, nullptr, nullptr, gameTime, nullptr, nullptr, nullptr,
+                          nullptr, nullptr, nullptr, [](auto&, auto) { return nullptr; }),
+                 Engine::ArgumentNullError);
+    EXPECT_THROW(Run::Run(level, normalMode, speed, nullptr, nullptr, nullptr, gameTime, nullptr, nullptr, nullptr,
+                          nullptr, nullptr, nullptr, [](auto&, auto) { return nullptr; }),
+                 Engine::ArgumentNullError);
+}
+
+} // namespace
+} // namespace Vellgate::Tests
