@@ -79,6 +79,16 @@ TEST_F(MenuStateTest, AFinishedRunPassesGameOverThenSavesAndRebuildsTheNextRun) 
     EXPECT_TRUE(std::filesystem::exists(game.dataFolder / "deviceData"));
 }
 
+TEST_F(MenuStateTest, AStartedRunIsDrivenOnGameTime) {
+    ASSERT_TRUE(controller->TryStartNewRun(Run::RunIntro::Normal, true));
+    for (int i = 0; i < 240; ++i) game.Step();
+    Run::IRunData* data = controller->runData();
+    ASSERT_NE(data, nullptr);
+    EXPECT_GT(data->secondsSpentInLevel().value(), 3.0f);
+    EXPECT_GE(data->totalDistance().value(), 1);
+    EXPECT_TRUE(controller->isInRun());
+}
+
 TEST_F(MenuStateTest, AStoppedRunStoresItsStatisticsAndShowsTheMainScreen) {
     ASSERT_TRUE(controller->TryStartNewRun(Run::RunIntro::Normal, true));
     game.Step();
