@@ -7,13 +7,13 @@
 // stored again, or cleared at the end of the run.
 //
 // A save is resumable (DoesSaveExists) only when every part is present,
-// the normal run mode has a resume chunk in its world, it was written by the
-// running application version, it is valid and its run counters are
+// the normal run mode has a resume chunk in its world, it was written by
+// the running application version, it is valid and its run counters are
 // possible (distance and score not negative, a finite duration not
-// negative). The running version and the
-// worlds of the normal run mode's resume chunks come from InitializeType,
-// which the composition root calls once; before that no save is resumable
-// and a new save is stamped with an empty version.
+// negative). The running version and the worlds of the normal run mode's
+// resume chunks come from InitializeType, which the composition root calls
+// once; before that no save is resumable and a new save is stamped with an
+// empty version.
 
 #include <functional>
 #include <optional>
