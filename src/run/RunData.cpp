@@ -15,6 +15,7 @@
 #include "engine/base/Errors.h"
 #include "engine/scene/Transform.h"
 #include "interactables/DemolishableObstacleData.h"
+#include "interactables/IInfinitePowerupService.h"
 #include "interactables/Obstacle.h"
 #include "level/LevelChunk.h"
 #include "liveops/progression/ISeasonPassService.h"
@@ -35,12 +36,13 @@ RunData::RunData(const Persistence::Save::RunDataCollection* savedRunData,
                  std::shared_ptr<Interactables::DemolishableObstacleData> demolishableObstacleData,
                  std::shared_ptr<Crew::ICharacterDataService> characterDataService,
                  std::shared_ptr<Persistence::Save::ISaveGame> saveGame,
+                 std::shared_ptr<Interactables::IInfinitePowerupService> infinitePowerupService,
                  std::shared_ptr<LiveOps::Progression::ISeasonPassService> seasonPassService,
                  std::shared_ptr<Crew::IBonusEffectService> bonusEffectService)
     : _singleRunAnalytics(std::move(singleRunAnalytics)), _gameData(std::move(gameData)),
       _demolishableObstacleData(std::move(demolishableObstacleData)),
       _characterDataService(std::move(characterDataService)), _saveGame(std::move(saveGame)),
-      _seasonPassService(std::move(seasonPassService)), _bonusEffectService(std::move(bonusEffectService)) {
+      _infinitePowerupService(std::move(infinitePowerupService)), _seasonPassService(std::move(seasonPassService)), _bonusEffectService(std::move(bonusEffectService)) {
     if (!_gameData) throw Engine::ArgumentNullError("gameData");
     if (!_singleRunAnalytics) _singleRunAnalytics = std::make_shared<Analytics::SingleRunAnalytics>();
     if (!savedRunData) return;
@@ -186,6 +188,23 @@ void RunData::PowerupRerolled(const std::string& powerupName) { --_powerupSpawne
 void RunData::PowerupPickedUp(const std::string& powerupName) {
     ++_powerupPickupCount[powerupName];
     ++_totalPowerupPickupCount;
+    if (!_infinitePowerupService) return;
+    const float timeLeft = static_cast<float>(_infinitePowerupService->GetTimeLeft(powerupName).totalSeconds());
+    if (timeLeft > 0.0f) _infinitePowerupTimeLeft[powerupName] = timeLeft;
+}
+
+void RunData::UpdateInfinitePowerupDuration() {
+    // Over a copy of the names: the service may end a powerup meanwhile.
+    std::vector<std::string> names;
+    names.reserve(_infinitePowerupTimeLeft.size());
+    for (const auto& [name, left] : _infinitePowerupTimeLeft) names.push_back(name);
+    for (const std::string& name : names) {
+        float& left = _infinitePowerupTimeLeft[name];
+        _infinitePowerupDuration[name] += std::min(_secondsSinceLastUpdateOfInfinitePowerupDuration, left);
+        if (_infinitePowerupService)
+            left = static_cast<float>(_infinitePowerupService->GetTimeLeft(name).totalSeconds());
+    }
+    _secondsSinceLastUpdateOfInfinitePowerupDuration = 0.0f;
 }
 
 void RunData::CoinBagSpawn(Engine::Transform* coinBag) { _coinBagTransforms.push_back(coinBag); }
@@ -208,6 +227,7 @@ void RunData::CalculateMissedCoinBags(float characterPositionZ) {
 void RunData::IncrementTimeSpent(float deltaTime) {
     if (_runCompleted.value()) return;
     _secondsSpentInLevel.setValue(_secondsSpentInLevel.value() + deltaTime);
+    _secondsSinceLastUpdateOfInfinitePowerupDuration += deltaTime;
     if (_singleRunAnalytics->ShouldLogTimedAggregate(NumberExtensions::FloorToInt(_secondsSpentInLevel.value())))
         AddTimedAggregates();
 }
@@ -260,6 +280,7 @@ void RunData::SaveStatsStoppedRun(bool updatePowerups) {
 }
 
 Persistence::Save::RunDataCollection RunData::GetCurrentSaveData() {
+    UpdateInfinitePowerupDuration();
     Persistence::Save::RunDataCollection record;
     record.duration = _secondsSpentInLevel.value();
     record.vaultPickedUp = _vaultPickedUp.value();
@@ -281,6 +302,7 @@ Persistence::Save::RunDataCollection RunData::GetCurrentSaveData() {
 }
 
 void RunData::LogEndOfRun(std::optional<bool> isNewHighscore, int characterLevelBeforeXp) {
+    UpdateInfinitePowerupDuration();
     AddTimedAggregates();
     _singleRunAnalytics->LogTimedAggregates();
     _singleRunAnalytics->LogAreaCompletion();

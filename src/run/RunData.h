@@ -18,7 +18,12 @@
 // recording collector is used; without a character service the character
 // stays null and no statistics are stored; without the season pass no XP
 // is earned and the XP multiplier is 1; without bonus effects they sum to
-// 0; without obstacle data a demolished obstacle scores nothing.
+// 0; without obstacle data a demolished obstacle scores nothing; without
+// the infinite-powerup service no infinite use is measured.
+//
+// Infinite powerups: each one picked up while it had real time left counts
+// the run seconds it was in use, at most that time left, summed before a
+// resume record and the end-of-run report.
 //
 // Fails: a null GameData throws ArgumentNullError("gameData").
 
@@ -36,6 +41,7 @@ class ICharacterDataService;
 
 namespace Vellgate::Interactables {
 class DemolishableObstacleData;
+class IInfinitePowerupService;
 }
 
 namespace Vellgate::LiveOps::Progression {
@@ -65,6 +71,7 @@ public:
             std::shared_ptr<Interactables::DemolishableObstacleData> demolishableObstacleData,
             std::shared_ptr<Crew::ICharacterDataService> characterDataService,
             std::shared_ptr<Persistence::Save::ISaveGame> saveGame,
+            std::shared_ptr<Interactables::IInfinitePowerupService> infinitePowerupService,
             std::shared_ptr<LiveOps::Progression::ISeasonPassService> seasonPassService,
             std::shared_ptr<Crew::IBonusEffectService> bonusEffectService);
     ~RunData() override;
@@ -147,6 +154,8 @@ public:
     // totalDistance in world units, rounded down.
     int totalDistanceInUnits() const;
     const Engine::OrderedMap<std::string, int>& microMissionRewards() const { return _microMissionRewards; }
+    const Engine::OrderedMap<std::string, float>& infinitePowerupDuration() const { return _infinitePowerupDuration; }
+    void UpdateInfinitePowerupDuration();
     int coinBagsPickedUp() const { return _coinBagPickedUp.value(); }
     int missedCoinBags() const { return _missedCoinBags; }
 
@@ -198,6 +207,9 @@ private:
     std::shared_ptr<Interactables::DemolishableObstacleData> _demolishableObstacleData;
     std::shared_ptr<Crew::ICharacterDataService> _characterDataService;
     std::shared_ptr<Persistence::Save::ISaveGame> _saveGame;
+    float _secondsSinceLastUpdateOfInfinitePowerupDuration = 0.0f;
+    std::shared_ptr<Interactables::IInfinitePowerupService> _infinitePowerupService;
+    Engine::OrderedMap<std::string, float> _infinitePowerupTimeLeft;
     std::shared_ptr<LiveOps::Progression::ISeasonPassService> _seasonPassService;
     std::shared_ptr<Crew::IBonusEffectService> _bonusEffectService;
     Engine::OrderedMap<std::string, float> _infinitePowerupDuration;

@@ -14,6 +14,7 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
 #include "interactables/DemolishableObstacleData.h"
+#include "interactables/IInfinitePowerupService.h"
 #include "interactables/Obstacle.h"
 #include "liveops/progression/ISeasonPassService.h"
 #include "online/IDateTimeProvider.h"
@@ -59,6 +60,14 @@ public:
     double scoreMultiplier = 0.0, punchScore = 0.0;
 };
 
+class InfinitePowerups final : public Interactables::IInfinitePowerupService {
+public:
+    Engine::TimeSpan GetTimeLeft(const std::string& name) const override {
+        return Engine::TimeSpan::FromSeconds(name == "magnet" ? left : 0.0);
+    }
+    double left = 0.0;
+};
+
 class RunDataTest : public ::testing::Test {
 protected:
     RunDataTest() {
@@ -69,7 +78,7 @@ protected:
     ~RunDataTest() override { Persistence::Save::SaveTime::ResetTypeForTests(); }
 
     std::unique_ptr<RunData> Make(const Persistence::Save::RunDataCollection* saved = nullptr) {
-        auto data = std::make_unique<RunData>(saved, nullptr, gameData, obstacles, characters, save, seasonPass, bonus);
+        auto data = std::make_unique<RunData>(saved, nullptr, gameData, obstacles, characters, save, infinite, seasonPass, bonus);
         if (!saved) data->OnNewRun();
         return data;
     }
@@ -83,6 +92,7 @@ protected:
     std::shared_ptr<MemorySaveGame> save = std::make_shared<MemorySaveGame>();
     std::shared_ptr<SeasonPass> seasonPass = std::make_shared<SeasonPass>();
     std::shared_ptr<BonusEffects> bonus = std::make_shared<BonusEffects>();
+    std::shared_ptr<InfinitePowerups> infinite = std::make_shared<InfinitePowerups>();
 };
 
 TEST_F(RunDataTest, DistanceScoreAndXpFromWorldUnits) {
@@ -293,8 +303,22 @@ TEST_F(RunDataTest, TimeStopsCountingOnceTheRunIsCompleted) {
     EXPECT_FLOAT_EQ(data->secondsSpentInLevel().value(), 1.5f);
 }
 
+TEST_F(RunDataTest, InfinitePowerupUseIsCountedUpToItsTimeLeft) {
+    auto data = Make();
+    infinite->left = 5.0;
+    data->PowerupPickedUp("magnet");
+    data->PowerupPickedUp("shield"); // no infinite use
+    data->IncrementTimeSpent(3.0f);
+    infinite->left = 1.0; // real time runs on, and the service tells it
+    EXPECT_FLOAT_EQ(data->GetCurrentSaveData().infinitePowerupDuration.at("magnet"), 3.0f);
+    data->IncrementTimeSpent(3.0f); // only 1 s of it was left
+    data->LogEndOfRun(true, 1);
+    EXPECT_FLOAT_EQ(data->infinitePowerupDuration().at("magnet"), 4.0f);
+    EXPECT_FALSE(data->infinitePowerupDuration().contains("shield"));
+}
+
 TEST(RunDataConstructionTest, NeedsGameData) {
-    EXPECT_THROW(RunData(nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr),
+    EXPECT_THROW(RunData(nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr),
                  Engine::ArgumentNullError);
 }
 

@@ -177,7 +177,7 @@ protected:
             [data](Run::IRun&, const Persistence::Save::ResumeRunSaveData* resume) {
                 const auto* saved = resume && resume->savedRunData() ? &*resume->savedRunData() : nullptr;
                 return std::make_shared<Run::RunData>(saved, std::make_shared<Analytics::SingleRunAnalytics>(), data,
-                                                      nullptr, nullptr, nullptr, nullptr, nullptr);
+                                                      nullptr, nullptr, nullptr, nullptr, nullptr, nullptr);
             });
     }
     Analytics::SingleRunAnalytics& Analytics(Run::Run& run) {

@@ -43,7 +43,7 @@ void RunFactoryBinding::BindRunFactory(Core::Injection::Resolver& r) {
                                  : std::make_shared<Analytics::SingleRunAnalytics>();
             return std::make_shared<Run::RunData>(saved, std::move(analytics), r.Get<Run::Level::GameData>(), nullptr,
                                                   Optional<Crew::ICharacterDataService>(r),
-                                                  Optional<Persistence::Save::ISaveGame>(r), nullptr,
+                                                  Optional<Persistence::Save::ISaveGame>(r), nullptr, nullptr,
                                                   Optional<Crew::IBonusEffectService>(r));
         };
         return std::make_shared<Run::Run>(std::move(level), std::move(gameMode), std::move(gameSpeedProvider),

@@ -226,7 +226,7 @@ public:
             nullptr, ui, [data](IRun&, const Persistence::Save::ResumeRunSaveData* resume) {
                 const auto* saved = resume && resume->savedRunData() ? &*resume->savedRunData() : nullptr;
                 return std::make_shared<Vellgate::Run::RunData>(saved, nullptr, data, nullptr, nullptr, nullptr, nullptr,
-                                                                nullptr);
+                                                                nullptr, nullptr);
             });
     }
     void HandleGameOver(IRun& run) override { gameOvers.push_back(&run); }
