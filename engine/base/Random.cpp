@@ -62,6 +62,17 @@ int Random::Range(int min, int max) {
     return static_cast<int>(static_cast<std::uint32_t>(min) - NextUInt() % span);
 }
 
+Vector3 Random::insideUnitSphere() {
+    // Rejection keeps the distribution uniform; a try succeeds with
+    // probability pi/6, so the loop ends after about two tries.
+    for (;;) {
+        const float x = Range(-1.0f, 1.0f);
+        const float y = Range(-1.0f, 1.0f);
+        const float z = Range(-1.0f, 1.0f);
+        if (x * x + y * y + z * z <= 1.0f) return Vector3(x, y, z);
+    }
+}
+
 Random& Random::shared() { return SharedInstance(); }
 
 void Random::ResetShared(std::int32_t seed) { SharedInstance().InitState(seed); }

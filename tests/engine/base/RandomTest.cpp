@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <climits>
 #include <set>
 
@@ -117,6 +118,31 @@ TEST(RandomTest, SharedInstanceCanBeReseededForTests) {
     Random::ResetShared(11);
     EXPECT_EQ(Random::shared().Range(0, 1 << 30), a);
     EXPECT_EQ(Random::shared().state(), [] { Random r(11); r.NextUInt(); return r.state(); }());
+}
+
+} // namespace
+
+namespace {
+
+// The shake's hops rely on the bound: a point past length 1 would throw
+// the camera further than the shake's strength.
+TEST(RandomTest, InsideUnitSphereStaysWithinTheBallAndFillsIt) {
+    Random random(7);
+    float longest = 0.0f;
+    bool negativeX = false, positiveX = false;
+    for (int i = 0; i < 20000; ++i) {
+        const Engine::Vector3 p = random.insideUnitSphere();
+        const float squared = p.x * p.x + p.y * p.y + p.z * p.z;
+        ASSERT_LE(squared, 1.0f);
+        longest = std::max(longest, squared);
+        negativeX = negativeX || p.x < -0.5f;
+        positiveX = positiveX || p.x > 0.5f;
+    }
+    EXPECT_GT(longest, 0.99f);
+    EXPECT_TRUE(negativeX && positiveX);
+
+    Random a(3), b(3);
+    for (int i = 0; i < 10; ++i) EXPECT_EQ(a.insideUnitSphere(), b.insideUnitSphere());
 }
 
 } // namespace
