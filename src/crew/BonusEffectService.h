@@ -1,6 +1,6 @@
 #pragma once
 // The bonus-effect service, one object behind both its interfaces.
-// Least form: no effects yet.
+// Least form: no effects yet, so every sum is 0.
 #include "crew/IBonusEffectService.h"
 #include "crew/IBonusEffectAdminService.h"
 
@@ -13,6 +13,8 @@ namespace Vellgate::Crew {
 
 class BonusEffectService final : public IBonusEffectService, public IBonusEffectAdminService {
 public:
+    double GetAccumulativeEffectValue(std::string_view) const override { return 0.0; }
+
     static void Reflect(Engine::TypeBuilder<BonusEffectService>& t);
 };
 

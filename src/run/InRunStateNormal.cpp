@@ -9,6 +9,7 @@
 #include "run/InRunStatePause.h"
 #include "run/Run.h"
 #include "run/character/ICharacter.h"
+#include "run/level/IGameSpeedProvider.h"
 #include "run/level/IGameSpeedProviderAdmin.h"
 
 namespace Vellgate::Run {
@@ -28,7 +29,7 @@ void InRunStateNormal::OnEnter(InRunState* oldState) {
         if (_run) {
             if (Character::ICharacter* character = _run->character()) {
                 character->ToggleCharacterController(true);
-                if (Level::IGameSpeedProviderAdmin* speed = _run->gameSpeedProvider())
+                if (auto* speed = dynamic_cast<Level::IGameSpeedProvider*>(_run->gameSpeedProvider()))
                     character->ChangeGameSpeed(speed->gameSpeed());
             }
         }

@@ -99,7 +99,7 @@
 #include "run/camera/CameraThemeData.h"
 #include "run/camera/CameraTransformData.h"
 #include "run/level/GameTime.h"
-#include "run/level/NormalRunGameSpeedProvider.h"
+#include "run/level/GameSpeedTypes.h"
 #include "ui/core/LoadingScreen.h"
 #include "ui/core/UICrashReporterContext.h"
 #include "ui/core/UISystem.h"
@@ -174,7 +174,6 @@ void RegisterServiceTypes(Engine::TypeRegistry& registry) {
     registry.Register<Online::AgeGateManager>();
     registry.Register<Economy::EnergyService>();
     registry.Register<Run::Level::GameTime>();
-    registry.Register<Run::Level::NormalRunGameSpeedProvider>();
     registry.Register<Run::NormalRunMode>();
     registry.Register<Run::GameController>();
     registry.Register<UI::Core::UISystem>();
@@ -243,6 +242,7 @@ void RegisterGameTypes(Engine::TypeRegistry& registry, Engine::ComponentFactory&
     registry.Register<Build::BuildInformation>();
     registry.Register<Level::UpdateSpecificData>();
     Localization::RegisterLocalizationTypes(registry);
+    Run::Level::GameSpeedTypes::Register(registry);
     registry.Register<States::AppLoadingStatePayload>();
     registry.Register<States::AppGameOverStatePayload>();
     Audio::AudioContentTypes::Register(registry, components);
