@@ -96,6 +96,8 @@
 #include "rendering/AuxCameras.h"
 #include "run/GameController.h"
 #include "run/NormalRunMode.h"
+#include "run/camera/CameraModifier.h"
+#include "run/camera/CameraShakeParameters.h"
 #include "run/camera/CameraThemeData.h"
 #include "run/camera/CameraTransformData.h"
 #include "run/level/GameTime.h"
@@ -243,6 +245,7 @@ void RegisterGameTypes(Engine::TypeRegistry& registry, Engine::ComponentFactory&
     registry.Register<Level::UpdateSpecificData>();
     Localization::RegisterLocalizationTypes(registry);
     Run::Level::GameSpeedTypes::Register(registry);
+    registry.Register<Run::Camera::CameraShakeParameters>();
     registry.Register<States::AppLoadingStatePayload>();
     registry.Register<States::AppGameOverStatePayload>();
     Audio::AudioContentTypes::Register(registry, components);
@@ -265,6 +268,7 @@ void RegisterGameTypes(Engine::TypeRegistry& registry, Engine::ComponentFactory&
     components.Register<States::StateMachineBehaviour>();
     components.Register<States::AppStateFlows>();
     components.Register<States::CameraMachineBehaviour>();
+    components.Register<Run::Camera::CameraModifier>();
     components.Register<UI::Menu::StatusBarManager>();
     components.Register<Rendering::AuxCameras>();
     components.Register<UI::Presentation::RenderTextureCamera>();

@@ -249,6 +249,24 @@ void CameraMachineBehaviour::SetOffset(Engine::Vector3 offset, Engine::Quaternio
     if (_cameraModifier) _cameraModifier->SetOffset(offset, rotation);
 }
 
+std::shared_ptr<const void> CameraMachineBehaviour::DoCameraShake(const Run::Camera::IShakeStrengthProvider* parameters) {
+    return _cameraModifier ? _cameraModifier->Shake(parameters) : nullptr;
+}
+
+bool CameraMachineBehaviour::IsShaking(const std::shared_ptr<const void>& shake) const {
+    return _cameraModifier && _cameraModifier->IsShaking(shake);
+}
+
+bool CameraMachineBehaviour::IsAnyShaking() const { return _cameraModifier && _cameraModifier->IsAnyShaking(); }
+
+void CameraMachineBehaviour::StopShake(const std::shared_ptr<const void>& shake) {
+    if (_cameraModifier) _cameraModifier->StopShake(shake);
+}
+
+void CameraMachineBehaviour::StopAllShaking() {
+    if (_cameraModifier) _cameraModifier->StopAllShaking();
+}
+
 void CameraMachineBehaviour::SetRootScale(Engine::Vector3 newScale) {
     _rootScaleRunning = false;
     transform()->setLocalScale(newScale);

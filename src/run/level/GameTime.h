@@ -19,12 +19,16 @@ public:
 
     void AddTimeModifier(float timeScale, float duration, Core::Util::Easings::Functions curve) override;
     Core::Values::EventVariableFloat& baseTimeScale() override { return _baseTimeScale; }
+    // Least form: the base alone (modifiers are not ramped yet).
+    float GetTimeScale() const override { return _baseTimeScale.value(); }
+    Core::Values::EventVariableFloat& time() override { return _time; }
     int modifiersAdded() const { return _modifiersAdded; }
 
     static void Reflect(Engine::TypeBuilder<GameTime>& t);
 
 private:
     Core::Values::EventVariableFloat _baseTimeScale;
+    Core::Values::EventVariableFloat _time{0.0f};
     int _modifiersAdded = 0;
 };
 

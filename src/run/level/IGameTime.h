@@ -14,8 +14,12 @@ namespace Vellgate::Run::Level {
 class IGameTime {
 public:
     virtual ~IGameTime() = default;
+    // The base times every modifier's current factor.
+    virtual float GetTimeScale() const = 0;
     virtual void AddTimeModifier(float timeScale, float duration, Core::Util::Easings::Functions curve) = 0;
     virtual Core::Values::EventVariableFloat& baseTimeScale() = 0;
+    // Game seconds elapsed.
+    virtual Core::Values::EventVariableFloat& time() = 0;
 };
 
 } // namespace Vellgate::Run::Level

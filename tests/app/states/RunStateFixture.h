@@ -109,10 +109,13 @@ public:
         modifiers.push_back({timeScale, duration});
     }
     Core::Values::EventVariableFloat& baseTimeScale() override { return _base; }
+    float GetTimeScale() const override { return _base.value(); }
+    Core::Values::EventVariableFloat& time() override { return _time; }
     std::vector<std::pair<float, float>> modifiers;
 
 private:
     Core::Values::EventVariableFloat _base{0.0f};
+    Core::Values::EventVariableFloat _time{0.0f};
 };
 
 class FakeCharacter : public Vellgate::Run::Character::ICharacter {
