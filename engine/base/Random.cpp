@@ -2,6 +2,8 @@
 
 #include "engine/base/Errors.h"
 
+#include <algorithm>
+
 #include <sys/random.h>
 
 namespace Engine {
@@ -47,7 +49,10 @@ float Random::value() {
 
 float Random::Range(float min, float max) {
     float t = value();
-    return min * (1.0f - t) + max * t;
+    // The blend can round one step past either bound (150 to 150 may give
+    // 150.00002); clamping keeps every draw inside the range it was asked for.
+    const float blended = min * (1.0f - t) + max * t;
+    return min <= max ? std::clamp(blended, min, max) : std::clamp(blended, max, min);
 }
 
 int Random::Range(int min, int max) {

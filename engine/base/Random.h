@@ -5,7 +5,8 @@
 // 1812433253 plus 1. Every draw takes one 32-bit word u:
 //  - value(): (u & 0x7FFFFF) / 8388607, a float in [0, 1], both ends included;
 //  - Range(float a, float b): a * (1 - t) + b * t with t = value(), so both
-//    a and b are reachable exactly; a > b simply runs from a down to b;
+//    a and b are reachable exactly; a > b simply runs from a down to b; the
+//    result is clamped to the range, so a == b always gives a;
 //  - Range(int min, int max): min + u % (max - min) for min < max, in
 //    [min, max); for min > max the bounds swap roles: min - u % (min - max),
 //    in (max, min]; for min == max it returns min and consumes no draw.

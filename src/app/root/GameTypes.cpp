@@ -68,7 +68,7 @@
 #include "economy/EnergyService.h"
 #include "engine/assets/ComponentFactory.h"
 #include "engine/reflect/TypeBuilder.h"
-#include "level/City.h"
+#include "level/generation/City.h"
 #include "level/LevelFactory.h"
 #include "level/LoadingBackgroundContainer.h"
 #include "level/UpdateSpecificData.h"
@@ -102,6 +102,8 @@
 #include "run/camera/CameraTransformData.h"
 #include "run/level/GameTime.h"
 #include "run/level/GameSpeedTypes.h"
+#include "level/generation/LevelGenerationTypes.h"
+#include "core/util/Range.h"
 #include "ui/core/LoadingScreen.h"
 #include "ui/core/UICrashReporterContext.h"
 #include "ui/core/UISystem.h"
@@ -244,6 +246,8 @@ void RegisterGameTypes(Engine::TypeRegistry& registry, Engine::ComponentFactory&
     registry.Register<Build::BuildInformation>();
     registry.Register<Level::UpdateSpecificData>();
     Localization::RegisterLocalizationTypes(registry);
+    registry.Register<Core::Util::Range>();
+    Level::Generation::LevelGenerationTypes::Register(registry);
     Run::Level::GameSpeedTypes::Register(registry);
     registry.Register<Run::Camera::CameraShakeParameters>();
     registry.Register<States::AppLoadingStatePayload>();

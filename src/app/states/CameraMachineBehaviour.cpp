@@ -11,7 +11,7 @@
 #include "engine/scene/Transform.h"
 #include "level/LevelChunk.h"
 #include "level/LevelTreeNode.h"
-#include "level/LevelWorld.h"
+#include "level/generation/LevelWorld.h"
 #include "rendering/CustomizeFrustumCulling.h"
 #include "rendering/SkylineSetup.h"
 #include "rendering/VFX.h"

@@ -146,3 +146,20 @@ TEST(RandomTest, InsideUnitSphereStaysWithinTheBallAndFillsIt) {
 }
 
 } // namespace
+
+namespace {
+
+// A zone of fixed length rolls its length from an equal pair: rounding in
+// the blend must never move it off that value.
+TEST(RandomTest, FloatRangeStaysInsideItsBounds) {
+    Random random(1);
+    for (int i = 0; i < 5000; ++i) {
+        ASSERT_EQ(random.Range(150.0f, 150.0f), 150.0f);
+        const float up = random.Range(0.1f, 0.3f);
+        ASSERT_TRUE(up >= 0.1f && up <= 0.3f);
+        const float down = random.Range(0.3f, 0.1f);
+        ASSERT_TRUE(down >= 0.1f && down <= 0.3f);
+    }
+}
+
+} // namespace
