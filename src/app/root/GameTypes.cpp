@@ -103,6 +103,7 @@
 #include "run/level/GameTime.h"
 #include "run/level/GameSpeedTypes.h"
 #include "level/generation/LevelGenerationTypes.h"
+#include "level/paths/LevelPathTypes.h"
 #include "core/util/Range.h"
 #include "ui/core/LoadingScreen.h"
 #include "ui/core/UICrashReporterContext.h"
@@ -248,6 +249,7 @@ void RegisterGameTypes(Engine::TypeRegistry& registry, Engine::ComponentFactory&
     Localization::RegisterLocalizationTypes(registry);
     registry.Register<Core::Util::Range>();
     Level::Generation::LevelGenerationTypes::Register(registry);
+    Level::Paths::LevelPathTypes::Register(registry, components);
     Run::Level::GameSpeedTypes::Register(registry);
     registry.Register<Run::Camera::CameraShakeParameters>();
     registry.Register<States::AppLoadingStatePayload>();
