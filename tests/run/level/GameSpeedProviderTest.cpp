@@ -219,6 +219,21 @@ TEST_F(GameSpeedTest, EstimatesStepAtEachStartAndIgnoreChangeTimes) {
     for (auto [time, speed] : rows) EXPECT_FLOAT_EQ(provider.EstimatedRunSpeedForTime(time), speed) << time;
 }
 
+TEST(GameSpeedProviderTest, SettingsWithoutIntervalsKeepTheInitialSpeed) {
+    GameSpeedSettings flat;
+    flat._initialGameSpeed = 8.0f;
+    GameSpeedProvider p(&flat, nullptr);
+    p.InitializeSpeed(nullptr);
+    for (int i = 0; i < 100; ++i) p.DoUpdate(0.5f);
+    EXPECT_FLOAT_EQ(p.gameSpeed(), 8.0f);
+    EXPECT_FLOAT_EQ(p.maxSpeed(), 8.0f);
+    EXPECT_EQ(p.nextSpeedInterval(), nullptr);
+    p.DebugIncreaseSpeed();
+    p.DebugDecreaseSpeed();
+    EXPECT_FLOAT_EQ(p.GetCurrentSpeedSettings().gameSpeed, 8.0f);
+    EXPECT_THROW(GameSpeedProvider(nullptr, nullptr), Engine::ArgumentNullError);
+}
+
 TEST_F(GameSpeedTest, DebugStartSpeedFreezesTheSpeed) {
     GameSpeedProvider::setDebugStartSpeedEnabled(true);
     provider.InitializeSpeed(nullptr);
