@@ -2,6 +2,8 @@
 
 #include "engine/base/Errors.h"
 
+#include <algorithm>
+
 #include <sys/random.h>
 
 namespace Engine {
@@ -47,7 +49,10 @@ float Random::value() {
 
 float Random::Range(float min, float max) {
     float t = value();
-    return min * (1.0f - t) + max * t;
+    // The blend can round one step past either bound (150 to 150 may give
+    // 150.00002); clamping keeps every draw inside the range it was asked for.
+    const float blended = min * (1.0f - t) + max * t;
+    return min <= max ? std::clamp(blended, min, max) : std::clamp(blended, max, min);
 }
 
 int Random::Range(int min, int max) {
@@ -60,6 +65,17 @@ int Random::Range(int min, int max) {
     }
     std::uint32_t span = static_cast<std::uint32_t>(min) - static_cast<std::uint32_t>(max);
     return static_cast<int>(static_cast<std::uint32_t>(min) - NextUInt() % span);
+}
+
+Vector3 Random::insideUnitSphere() {
+    // Rejection keeps the distribution uniform; a try succeeds with
+    // probability pi/6, so the loop ends after about two tries.
+    for (;;) {
+        const float x = Range(-1.0f, 1.0f);
+        const float y = Range(-1.0f, 1.0f);
+        const float z = Range(-1.0f, 1.0f);
+        if (x * x + y * y + z * z <= 1.0f) return Vector3(x, y, z);
+    }
 }
 
 Random& Random::shared() { return SharedInstance(); }

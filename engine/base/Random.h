@@ -5,16 +5,22 @@
 // 1812433253 plus 1. Every draw takes one 32-bit word u:
 //  - value(): (u & 0x7FFFFF) / 8388607, a float in [0, 1], both ends included;
 //  - Range(float a, float b): a * (1 - t) + b * t with t = value(), so both
-//    a and b are reachable exactly; a > b simply runs from a down to b;
+//    a and b are reachable exactly; a > b simply runs from a down to b; the
+//    result is clamped to the range, so a == b always gives a;
 //  - Range(int min, int max): min + u % (max - min) for min < max, in
 //    [min, max); for min > max the bounds swap roles: min - u % (min - max),
 //    in (max, min]; for min == max it returns min and consumes no draw.
+//  - insideUnitSphere(): three Range(-1, 1) draws (x, y, z) per try, tried
+//    again until the point's squared length is at most 1, so the result is
+//    uniform in the ball and never longer than 1.
 //
 // Determinism: own an instance per run (a simulation seeded by its run) and
 // draw only from it. shared() is the one process-wide instance for callers
 // that want no particular sequence; it is seeded from the OS random source on
 // first use, and ResetShared reseeds it (tests only). Not thread-safe; the
 // shared instance belongs to the main thread.
+
+#include "engine/base/Math.h"
 
 #include <cstdint>
 
@@ -41,6 +47,7 @@ public:
     float value();
     float Range(float min, float max);
     int Range(int min, int max);
+    Vector3 insideUnitSphere();
 
     static Random& shared();
     static void ResetShared(std::int32_t seed);

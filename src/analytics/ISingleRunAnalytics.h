@@ -4,8 +4,8 @@
 // run and its run data report to it; GetCurrentSaveData is what the resume
 // record keeps.
 
-#include "level/LevelWorld.h"
-#include "level/LevelZone.h"
+#include "level/generation/LevelWorld.h"
+#include "level/generation/LevelZone.h"
 
 #include <optional>
 #include <string>

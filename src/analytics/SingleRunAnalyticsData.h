@@ -8,8 +8,8 @@
 
 #include "analytics/AdSpaceEntry.h"
 #include "engine/reflect/OrderedMap.h"
-#include "level/LevelWorld.h"
-#include "level/LevelZone.h"
+#include "level/generation/LevelWorld.h"
+#include "level/generation/LevelZone.h"
 #include "persistence/serialization/Value.h"
 
 namespace Vellgate::Analytics {

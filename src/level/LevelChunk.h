@@ -4,9 +4,9 @@
 // its geometry and life cycle.
 
 #include "engine/scene/Behaviour.h"
-#include "level/LevelChunkTransitionType.h"
-#include "level/LevelWorld.h"
-#include "level/LevelZone.h"
+#include "level/generation/LevelChunkTransitionType.h"
+#include "level/generation/LevelWorld.h"
+#include "level/generation/LevelZone.h"
 
 namespace Vellgate::Level {
 

@@ -3,7 +3,7 @@
 // at each call, so a consumer made before the city was chosen still sees
 // the chosen one.
 
-#include "level/City.h"
+#include "level/generation/City.h"
 
 #include <functional>
 

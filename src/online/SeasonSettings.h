@@ -2,7 +2,7 @@
 // One season of the season pass in the online settings: its city and the
 // schedules in which it runs (absent: the season never runs).
 
-#include "level/City.h"
+#include "level/generation/City.h"
 #include "liveops/events/Schedule.h"
 
 #include <optional>

@@ -12,8 +12,8 @@
 #include "engine/loop/Event.h"
 #include "engine/reflect/OrderedMap.h"
 #include "hideout/upgrades/VaultType.h"
-#include "level/LevelWorld.h"
-#include "level/LevelZone.h"
+#include "level/generation/LevelWorld.h"
+#include "level/generation/LevelZone.h"
 
 #include <optional>
 #include <set>

@@ -11,6 +11,7 @@
 #include "run/InRunStatePause.h"
 #include "run/Run.h"
 #include "run/character/ICharacter.h"
+#include "run/level/IGameSpeedProvider.h"
 #include "run/level/IGameSpeedProviderAdmin.h"
 #include "run/level/IGameTime.h"
 
@@ -34,7 +35,7 @@ void InRunStateNormal::OnEnter(InRunState* oldState) {
         _changeCameraState = true;
         if (character) {
             character->ToggleCharacterController(true);
-            if (Level::IGameSpeedProviderAdmin* speed = _run->gameSpeedProvider())
+            if (auto* speed = dynamic_cast<Level::IGameSpeedProvider*>(_run->gameSpeedProvider()))
                 character->ChangeGameSpeed(speed->gameSpeed());
         }
         if (_runStarted) _runStarted();
@@ -58,7 +59,7 @@ void InRunStateNormal::OnEnter(InRunState* oldState) {
             character->SetAnimationSpeed(0.0f);
             character->ToggleCharacterController(true);
             if (!fromPause)
-                if (Level::IGameSpeedProviderAdmin* speed = _run->gameSpeedProvider())
+                if (auto* speed = dynamic_cast<Level::IGameSpeedProvider*>(_run->gameSpeedProvider()))
                     character->ChangeGameSpeed(speed->gameSpeed());
         }
         return;

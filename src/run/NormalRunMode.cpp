@@ -4,6 +4,7 @@
 #include "engine/reflect/TypeBuilder.h"
 #include "level/ILevelFactory.h"
 #include "run/Run.h"
+#include "run/level/CurrentRunGameSpeedProvider.h"
 #include "run/level/IGameSpeedProviderAdmin.h"
 #include "run/level/ILevel.h"
 
@@ -23,12 +24,16 @@ NormalRunMode::~NormalRunMode() = default;
 std::shared_ptr<Run> NormalRunMode::PrepareRun() {
     std::shared_ptr<NormalRunMode> self = weak_from_this().lock();
     if (!self) throw Engine::InvalidOperationError("A game mode prepares runs only while it is shared.");
-    return _runFactory(_levelFactory->CreateLevel(), self, _gameSpeedProvider);
+    if (_gameSpeedProvider) Level::CurrentRunGameSpeedProvider::OnPreparingRun(*_gameSpeedProvider);
+    std::shared_ptr<Run> run = _runFactory(_levelFactory->CreateLevel(), self, _gameSpeedProvider);
+    if (_gameSpeedProvider && run) _gameSpeedProvider->InitializeSpeed(run->resumeRunData());
+    return run;
 }
 
 void NormalRunMode::HandleGameOver(IRun& run) {
     (void)run;
     ++_gameOversHandled;
+    Level::CurrentRunGameSpeedProvider::OnDestroyingRun();
 }
 
 void NormalRunMode::Reflect(Engine::TypeBuilder<NormalRunMode>& t) {

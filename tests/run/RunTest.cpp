@@ -61,6 +61,7 @@ public:
     void ChangeGameSpeed(float) override {}
     void ToggleCharacterController(bool) override {}
     void SetAnimationSpeed(float s) override { animationSpeed = s; }
+    bool isCharacterDangerState() const override { return false; }
     float animationSpeed = -1.0f;
 
 private:
@@ -103,7 +104,7 @@ public:
 
 class Speed final : public Run::Level::IGameSpeedProviderAdmin {
 public:
-    float gameSpeed() const override { return 10.0f; }
+    void InitializeSpeed(const Persistence::Save::ResumeRunSaveData*) override {}
     void DoUpdate(float) override { ++updates; }
     Persistence::Save::GameSpeedCollection GetCurrentSpeedSettings() const override { return {2, 1.5f, 0.5f, 14.0f}; }
     int updates = 0;

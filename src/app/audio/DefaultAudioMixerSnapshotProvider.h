@@ -7,8 +7,8 @@
 #include "app/audio/IMixerSnapshotProvider.h"
 #include "core/values/EventVariable.h"
 #include "engine/loop/Subscription.h"
-#include "level/LevelWorld.h"
-#include "level/LevelZone.h"
+#include "level/generation/LevelWorld.h"
+#include "level/generation/LevelZone.h"
 
 namespace Vellgate::App::Audio {
 

@@ -5,8 +5,8 @@
 // Events: onWorldEnter(world), onZoneEnter(zone).
 
 #include "engine/loop/Event.h"
-#include "level/LevelWorld.h"
-#include "level/LevelZone.h"
+#include "level/generation/LevelWorld.h"
+#include "level/generation/LevelZone.h"
 
 namespace Vellgate::App::Audio {
 

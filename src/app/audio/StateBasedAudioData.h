@@ -4,8 +4,8 @@
 // fallback for zones a world's list does not cover.
 
 #include "engine/reflect/TypeBuilder.h"
-#include "level/LevelWorld.h"
-#include "level/LevelZone.h"
+#include "level/generation/LevelWorld.h"
+#include "level/generation/LevelZone.h"
 
 #include <array>
 #include <vector>

@@ -7,6 +7,7 @@
 #include "persistence/save/SaveTime.h"
 #include "run/level/IGameTime.h"
 #include "run/level/WaitForGameTime.h"
+#include "run/camera/CameraModifier.h"
 
 namespace Vellgate::App::Root {
 
@@ -19,6 +20,7 @@ void AppInitializedTypes::Fill(InitializedTypeList& list, Engine::TypeRegistry& 
     }));
     list.Add<Onboarding::OnboardingSaveKey>(registry);
     list.Add<Run::Level::WaitForGameTime>(registry);
+    list.Add<Run::Camera::CameraModifier>(registry);
 }
 
 } // namespace Vellgate::App::Root

@@ -94,6 +94,7 @@
 #include "run/camera/CameraTransformData.h"
 #include "run/level/GameData.h"
 #include "run/level/GameTime.h"
+#include "run/level/CurrentRunGameSpeedProvider.h"
 #include "run/level/NormalRunGameSpeedProvider.h"
 #include "ui/core/UICrashReporterContext.h"
 #include "ui/core/UISystem.h"
@@ -320,12 +321,17 @@ void BindingCatalogue::BindNormalRunMode(Resolver& r, const BindingContext& cont
     // (later) 71. NormalRunGameOverSequence -> GameOverSequence, only for NormalRunMode; NormalRunPayload argument:
     //   payload normalRunPayload.
     // 72. NormalRunGameSpeedProvider -> IGameSpeedProviderAdmin, only for NormalRunMode; GameSpeedSettings ...
-    r.InstanceOf<Run::Level::NormalRunGameSpeedProvider>()
+    r.ResultOf([](std::shared_ptr<States::AppLoadingStatePayload> payload, std::shared_ptr<Run::IRunProvider> runs,
+                  std::shared_ptr<Crew::IBonusEffectService> bonusEffects) {
+         return std::make_shared<Run::Level::NormalRunGameSpeedProvider>(payload->normalRunGameSpeedSettings,
+                                                                         std::move(runs), std::move(bonusEffects));
+     })
         .WhenInjectedInto<Run::NormalRunMode>()
         .Resolves<Run::Level::IGameSpeedProviderAdmin>();
     // 73. NormalRunMode -> own type; NormalRunPayload argument: payload normalRunPayload; ...
     r.InstanceOf<Run::NormalRunMode>().Initialized(false).ByInvoking("Init").ResolvesOwnType();
-    // (later) 74. CurrentRunGameSpeedProvider -> IGameSpeedProvider
+    // 74. CurrentRunGameSpeedProvider -> IGameSpeedProvider
+    r.InstanceOf<Run::Level::CurrentRunGameSpeedProvider>().Resolves<Run::Level::IGameSpeedProvider>();
 }
 
 // Game and meta data, camera.

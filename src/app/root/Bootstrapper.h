@@ -26,7 +26,7 @@
 #include "engine/base/DateTime.h"
 #include "engine/routines/Routine.h"
 #include "engine/scene/Behaviour.h"
-#include "level/City.h"
+#include "level/generation/City.h"
 
 #include <memory>
 #include <string>

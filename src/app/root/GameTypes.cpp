@@ -68,7 +68,7 @@
 #include "economy/EnergyService.h"
 #include "engine/assets/ComponentFactory.h"
 #include "engine/reflect/TypeBuilder.h"
-#include "level/City.h"
+#include "level/generation/City.h"
 #include "level/LevelFactory.h"
 #include "level/LoadingBackgroundContainer.h"
 #include "level/UpdateSpecificData.h"
@@ -96,13 +96,18 @@
 #include "rendering/AuxCameras.h"
 #include "run/GameController.h"
 #include "run/NormalRunMode.h"
+#include "run/camera/CameraModifier.h"
+#include "run/camera/CameraShakeParameters.h"
 #include "run/camera/CameraThemeData.h"
 #include "run/camera/CameraTransformData.h"
 #include "onboarding/OnboardingSaveKey.h"
 #include "run/character/CharacterMovementData.h"
 #include "run/level/GameData.h"
 #include "run/level/GameTime.h"
-#include "run/level/NormalRunGameSpeedProvider.h"
+#include "run/level/GameSpeedTypes.h"
+#include "level/generation/LevelGenerationTypes.h"
+#include "level/paths/LevelPathTypes.h"
+#include "core/util/Range.h"
 #include "ui/core/LoadingScreen.h"
 #include "ui/core/UICrashReporterContext.h"
 #include "ui/core/UISystem.h"
@@ -177,7 +182,6 @@ void RegisterServiceTypes(Engine::TypeRegistry& registry) {
     registry.Register<Online::AgeGateManager>();
     registry.Register<Economy::EnergyService>();
     registry.Register<Run::Level::GameTime>();
-    registry.Register<Run::Level::NormalRunGameSpeedProvider>();
     registry.Register<Run::NormalRunMode>();
     registry.Register<Run::GameController>();
     registry.Register<UI::Core::UISystem>();
@@ -246,6 +250,11 @@ void RegisterGameTypes(Engine::TypeRegistry& registry, Engine::ComponentFactory&
     registry.Register<Build::BuildInformation>();
     registry.Register<Level::UpdateSpecificData>();
     Localization::RegisterLocalizationTypes(registry);
+    registry.Register<Core::Util::Range>();
+    Level::Generation::LevelGenerationTypes::Register(registry);
+    Level::Paths::LevelPathTypes::Register(registry, components);
+    Run::Level::GameSpeedTypes::Register(registry);
+    registry.Register<Run::Camera::CameraShakeParameters>();
     registry.Register<States::AppLoadingStatePayload>();
     registry.Register<States::AppGameOverStatePayload>();
     registry.Register<Onboarding::OnboardingSaveKey>();
@@ -271,6 +280,7 @@ void RegisterGameTypes(Engine::TypeRegistry& registry, Engine::ComponentFactory&
     components.Register<States::StateMachineBehaviour>();
     components.Register<States::AppStateFlows>();
     components.Register<States::CameraMachineBehaviour>();
+    components.Register<Run::Camera::CameraModifier>();
     components.Register<UI::Menu::StatusBarManager>();
     components.Register<Rendering::AuxCameras>();
     components.Register<UI::Presentation::RenderTextureCamera>();

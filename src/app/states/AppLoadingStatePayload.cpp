@@ -5,6 +5,7 @@
 #include "app/device/CustomQualitySettingsData.h"
 #include "app/states/CameraMachineBehaviour.h"
 #include "engine/reflect/TypeBuilder.h"
+#include "run/level/GameSpeedSettings.h"
 #include "interactables/PoolDataCollection.h"
 #include "localization/LocalizationData.h"
 #include "rendering/AuxCameras.h"
@@ -17,6 +18,7 @@ void AppLoadingStatePayload::Reflect(Engine::TypeBuilder<AppLoadingStatePayload>
         .Field("audioSystemTemplate", &AppLoadingStatePayload::audioSystemTemplate)
         .Field("stateBasedAudioData", &AppLoadingStatePayload::stateBasedAudioData)
         .Field("poolDataCollection", &AppLoadingStatePayload::poolDataCollection)
+        .Field("normalRunGameSpeedSettings", &AppLoadingStatePayload::normalRunGameSpeedSettings)
         .Field("cameraMachineTemplate", &AppLoadingStatePayload::cameraMachineTemplate)
         .Field("customQualitySettingsData", &AppLoadingStatePayload::customQualitySettingsData)
         .Field("auxCameras", &AppLoadingStatePayload::auxCameras)

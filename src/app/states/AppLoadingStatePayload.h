@@ -22,6 +22,9 @@ class CustomQualitySettingsData;
 namespace Vellgate::Rendering {
 class AuxCameras;
 }
+namespace Vellgate::Run::Level {
+class GameSpeedSettings;
+}
 namespace Vellgate::Interactables {
 class PoolDataCollection;
 }
@@ -43,6 +46,8 @@ public:
     Audio::StateBasedAudioData* stateBasedAudioData = nullptr;
     // Generation
     Interactables::PoolDataCollection* poolDataCollection = nullptr;
+    // Normal GameMode
+    Run::Level::GameSpeedSettings* normalRunGameSpeedSettings = nullptr;
     // Visuals
     CameraMachineBehaviour* cameraMachineTemplate = nullptr;
     Device::CustomQualitySettingsData* customQualitySettingsData = nullptr;

@@ -20,6 +20,7 @@
 #include "run/camera/CameraRunState.h"
 #include "run/camera/CameraState.h"
 #include "run/character/ICharacter.h"
+#include "run/level/IGameSpeedProvider.h"
 #include "run/level/IGameSpeedProviderAdmin.h"
 #include "run/level/IGameTime.h"
 #include "run/level/ILevel.h"
@@ -186,7 +187,7 @@ void AppRunState::StartRun(unsigned token) {
         _cameraStateMachine->ChangeState<Camera::CameraRunState>();
         _normalState->SetChangeCameraState(false);
         if (Character::ICharacter* character = _currentRun->character()) {
-            RunLevel::IGameSpeedProviderAdmin* speed = _currentRun->gameMode()->gameSpeedProviderAdmin();
+            auto* speed = dynamic_cast<RunLevel::IGameSpeedProvider*>(_currentRun->gameMode()->gameSpeedProviderAdmin());
             if (speed) character->ChangeGameSpeed(speed->gameSpeed());
             character->ToggleCharacterController(true);
         }

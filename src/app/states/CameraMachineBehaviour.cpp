@@ -11,7 +11,7 @@
 #include "engine/scene/Transform.h"
 #include "level/LevelChunk.h"
 #include "level/LevelTreeNode.h"
-#include "level/LevelWorld.h"
+#include "level/generation/LevelWorld.h"
 #include "rendering/CustomizeFrustumCulling.h"
 #include "rendering/SkylineSetup.h"
 #include "rendering/VFX.h"
@@ -247,6 +247,24 @@ void CameraMachineBehaviour::SetFollowTarget(Run::Character::ICharacter* charact
 
 void CameraMachineBehaviour::SetOffset(Engine::Vector3 offset, Engine::Quaternion rotation) {
     if (_cameraModifier) _cameraModifier->SetOffset(offset, rotation);
+}
+
+std::shared_ptr<const void> CameraMachineBehaviour::DoCameraShake(const Run::Camera::IShakeStrengthProvider* parameters) {
+    return _cameraModifier ? _cameraModifier->Shake(parameters) : nullptr;
+}
+
+bool CameraMachineBehaviour::IsShaking(const std::shared_ptr<const void>& shake) const {
+    return _cameraModifier && _cameraModifier->IsShaking(shake);
+}
+
+bool CameraMachineBehaviour::IsAnyShaking() const { return _cameraModifier && _cameraModifier->IsAnyShaking(); }
+
+void CameraMachineBehaviour::StopShake(const std::shared_ptr<const void>& shake) {
+    if (_cameraModifier) _cameraModifier->StopShake(shake);
+}
+
+void CameraMachineBehaviour::StopAllShaking() {
+    if (_cameraModifier) _cameraModifier->StopAllShaking();
 }
 
 void CameraMachineBehaviour::SetRootScale(Engine::Vector3 newScale) {

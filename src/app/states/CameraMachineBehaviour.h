@@ -78,6 +78,7 @@ class CameraFallingDeathState;
 class CameraGetawayDroneState;
 class CameraIdleState;
 class CameraModifier;
+class IShakeStrengthProvider;
 class CameraRunState;
 class CameraThemeController;
 class DefaultCameraData;
@@ -154,6 +155,13 @@ public:
     // Ignored before Init (nothing follows yet).
     void SetFollowTarget(Run::Character::ICharacter* character);
     void SetOffset(Engine::Vector3 offset, Engine::Quaternion rotation);
+    // Shakes, forwarded to the camera modifier; without a modifier nothing
+    // shakes (DoCameraShake returns null).
+    std::shared_ptr<const void> DoCameraShake(const Run::Camera::IShakeStrengthProvider* parameters);
+    bool IsShaking(const std::shared_ptr<const void>& shake) const;
+    bool IsAnyShaking() const;
+    void StopShake(const std::shared_ptr<const void>& shake);
+    void StopAllShaking();
 
     // Both forms stop a running timed change first.
     void SetRootScale(Engine::Vector3 newScale);

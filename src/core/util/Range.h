@@ -1,7 +1,12 @@
 #pragma once
 // A minimum and maximum pair set in designer data (spawn distances, random
 // amounts). The pair is not checked for order; readers decide what a
-// reversed pair means.
+// reversed pair means. Stored as _minimum and _maximum.
+
+namespace Engine {
+template <class T>
+class TypeBuilder;
+}
 
 namespace Vellgate::Core::Util {
 
@@ -14,6 +19,8 @@ public:
     float maximum() const { return _maximum; }
 
     bool operator==(const Range&) const = default;
+
+    static void Reflect(Engine::TypeBuilder<Range>& t);
 
 private:
     float _minimum = 0.0f;

@@ -5,8 +5,8 @@
 #include <memory>
 #include <string>
 
-#include "level/LevelWorld.h"
-#include "level/LevelZone.h"
+#include "level/generation/LevelWorld.h"
+#include "level/generation/LevelZone.h"
 #include "persistence/save/AreaSaveData.h"
 #include "persistence/save/ChangeableData.h"
 

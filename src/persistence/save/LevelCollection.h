@@ -1,8 +1,8 @@
 #pragma once
 // Where an interrupted run was: world, zone and whether the skyline plate was shown.
 
-#include "level/LevelWorld.h"
-#include "level/LevelZone.h"
+#include "level/generation/LevelWorld.h"
+#include "level/generation/LevelZone.h"
 
 namespace Engine {
 template <class T>

@@ -21,7 +21,7 @@
 #include <vector>
 
 #include "analytics/SingleRunAnalyticsData.h"
-#include "level/LevelWorld.h"
+#include "level/generation/LevelWorld.h"
 #include "persistence/save/GameSpeedCollection.h"
 #include "persistence/save/LevelCollection.h"
 #include "persistence/save/MilestoneCollection.h"

@@ -6,8 +6,8 @@
 
 #include "engine/reflect/OrderedMap.h"
 #include "engine/reflect/OrderedSet.h"
-#include "level/LevelWorld.h"
-#include "level/LevelZone.h"
+#include "level/generation/LevelWorld.h"
+#include "level/generation/LevelZone.h"
 
 namespace Engine {
 template <class T>

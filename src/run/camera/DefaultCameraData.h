@@ -7,8 +7,8 @@
 // or a value that is not a single zone gives the fallback of that kind:
 // lookups never fail.
 
-#include "level/LevelWorld.h"
-#include "level/LevelZone.h"
+#include "level/generation/LevelWorld.h"
+#include "level/generation/LevelZone.h"
 
 #include <array>
 #include <vector>

@@ -15,8 +15,8 @@
 #include "core/values/EventVariable.h"
 #include "core/values/IDataObjectProvider.h"
 #include "engine/loop/Subscription.h"
-#include "level/LevelWorld.h"
-#include "level/LevelZone.h"
+#include "level/generation/LevelWorld.h"
+#include "level/generation/LevelZone.h"
 
 namespace Vellgate::Run {
 class IGameController;

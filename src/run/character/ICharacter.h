@@ -23,6 +23,8 @@ public:
     virtual void ChangeGameSpeed(float newGameSpeed) = 0;
     virtual void ToggleCharacterController(bool enabled) = 0;
     virtual void SetAnimationSpeed(float speed) = 0;
+    // True while the runner recovers from a stumble (it runs slower then).
+    virtual bool isCharacterDangerState() const = 0;
 };
 
 } // namespace Vellgate::Run::Character

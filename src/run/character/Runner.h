@@ -19,9 +19,12 @@ public:
     void ChangeGameSpeed(float newGameSpeed) override { _gameSpeed = newGameSpeed; }
     void ToggleCharacterController(bool enabled) override { _controllerEnabled = enabled; }
     void SetAnimationSpeed(float speed) override { _animationSpeed = speed; }
+    bool isCharacterDangerState() const override { return _dangerRecoverTime > 0.0f; }
 
     void Kill(CollisionType collision);
     void Revive();
+    // The time left to recover from a stumble; above 0 the runner is in danger.
+    void setDangerRecoverTime(float seconds) { _dangerRecoverTime = seconds; }
 
     bool alive() const { return _alive; }
     bool controllerEnabled() const { return _controllerEnabled; }
@@ -37,6 +40,7 @@ private:
     bool _introSkipped = false;
     float _gameSpeed = 0.0f;
     float _animationSpeed = 1.0f;
+    float _dangerRecoverTime = 0.0f;
 };
 
 } // namespace Vellgate::Run::Character

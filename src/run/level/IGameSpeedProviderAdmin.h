@@ -1,10 +1,10 @@
 #pragma once
-// The game-speed schedule of one game mode as the run and its intro drive
-// it: the current speed, advanced once a frame while the run progresses,
-// and read back for a resume record. Least form: the game-speed issue adds
-// the schedule.
+// The game-speed schedule of one game mode as the mode and its run drive
+// it: started for each run (from the resume record, or afresh), advanced
+// once a frame while the run progresses, and read back for a resume record.
 
 namespace Vellgate::Persistence::Save {
+class ResumeRunSaveData;
 struct GameSpeedCollection;
 }
 
@@ -13,7 +13,8 @@ namespace Vellgate::Run::Level {
 class IGameSpeedProviderAdmin {
 public:
     virtual ~IGameSpeedProviderAdmin() = default;
-    virtual float gameSpeed() const = 0;
+    // resumeData may be null (a new run).
+    virtual void InitializeSpeed(const Persistence::Save::ResumeRunSaveData* resumeData) = 0;
     virtual void DoUpdate(float deltaTime) = 0;
     virtual Persistence::Save::GameSpeedCollection GetCurrentSpeedSettings() const = 0;
 };

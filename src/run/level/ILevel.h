@@ -16,8 +16,8 @@
 
 #include "engine/base/Math.h"
 #include "engine/loop/Event.h"
-#include "level/LevelWorld.h"
-#include "level/LevelZone.h"
+#include "level/generation/LevelWorld.h"
+#include "level/generation/LevelZone.h"
 
 #include <functional>
 

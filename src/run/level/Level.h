@@ -15,7 +15,7 @@
 
 namespace Vellgate::Run::Level {
 
-class Level final : public ILevel {
+class Level : public ILevel {
 public:
     Character::ICharacter* character() const override { return &_runner; }
     Vellgate::Level::IntroLevelChunk* introChunk() const override { return nullptr; }

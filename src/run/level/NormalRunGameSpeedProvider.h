@@ -1,24 +1,35 @@
 #pragma once
-// The game-speed schedule of the normal run. Least form: a constant speed
-// (the schedule's first speed); the game-speed issue adds the intervals.
+// The game-speed schedule of the normal run. During the tutorial (the
+// current run's level is a TutorialLevel) the schedule stands still and
+// only a running override transition advances; otherwise the intervals
+// progress faster by the accumulated AccelerationIncreaseBonusEffect
+// (a bonus of 0.2 makes every interval come 20 % sooner).
+//
+// Fails: as GameSpeedProvider; a null bonus-effect service throws
+// ArgumentNullError("bonusEffectService").
 
-#include "run/level/IGameSpeedProviderAdmin.h"
+#include "run/level/GameSpeedProvider.h"
 
-namespace Engine {
-template <class T>
-class TypeBuilder;
+namespace Vellgate::Crew {
+class IBonusEffectService;
 }
 
 namespace Vellgate::Run::Level {
 
-class NormalRunGameSpeedProvider final : public IGameSpeedProviderAdmin {
+class NormalRunGameSpeedProvider final : public GameSpeedProvider {
 public:
-    static constexpr float StartSpeed = 1.0f;
-    float gameSpeed() const override { return StartSpeed; }
-    void DoUpdate(float deltaTime) override { (void)deltaTime; }
-    Persistence::Save::GameSpeedCollection GetCurrentSpeedSettings() const override;
+    NormalRunGameSpeedProvider(const GameSpeedSettings* gameSpeedSettings, std::shared_ptr<IRunProvider> runProvider,
+                               std::shared_ptr<Crew::IBonusEffectService> bonusEffectService);
+
+    void DoUpdate(float deltaTime) override;
 
     static void Reflect(Engine::TypeBuilder<NormalRunGameSpeedProvider>& t);
+
+protected:
+    void UpdateIntervalProgress(float deltaProgress) override;
+
+private:
+    std::shared_ptr<Crew::IBonusEffectService> _bonusEffectService;
 };
 
 } // namespace Vellgate::Run::Level

@@ -25,7 +25,8 @@
 #include "run/RunData.h"
 #include "run/camera/CameraRunState.h"
 #include "run/character/ICharacter.h"
-#include "run/level/IGameSpeedProviderAdmin.h"
+#include "run/level/GameSpeedProvider.h"
+#include "run/level/GameSpeedSettings.h"
 #include "run/level/IGameTime.h"
 #include "run/level/ILevel.h"
 #include "persistence/save/GameSpeedCollection.h"
@@ -145,6 +146,7 @@ public:
     void ChangeGameSpeed(float s) override { speed = s; }
     void ToggleCharacterController(bool e) override { controller = e; }
     void SetAnimationSpeed(float s) override { animationSpeed = s; }
+    bool isCharacterDangerState() const override { return false; }
     Engine::Event<Vellgate::Run::Character::CollisionType> death;
     Engine::Event<> revive;
     Engine::Transform* at = nullptr;
@@ -206,12 +208,18 @@ public:
     std::vector<Payload> shown;
 };
 
-class FixedSpeed : public Vellgate::Run::Level::IGameSpeedProviderAdmin {
+// A schedule that never leaves its initial 12.5.
+class FixedSpeed : public Vellgate::Run::Level::GameSpeedProvider {
 public:
-    float gameSpeed() const override { return 12.5f; }
-    void DoUpdate(float dt) override { updates.push_back(dt); }
-    Persistence::Save::GameSpeedCollection GetCurrentSpeedSettings() const override { return {0, 0, 0, 12.5f}; }
-    std::vector<float> updates;
+    FixedSpeed() : GameSpeedProvider(&Settings(), nullptr) { InitializeSpeed(nullptr); }
+    static const Vellgate::Run::Level::GameSpeedSettings& Settings() {
+        static const Vellgate::Run::Level::GameSpeedSettings settings = [] {
+            Vellgate::Run::Level::GameSpeedSettings s;
+            s._initialGameSpeed = 12.5f;
+            return s;
+        }();
+        return settings;
+    }
 };
 
 class TestGameMode : public Vellgate::Run::GameMode, public std::enable_shared_from_this<TestGameMode> {

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <climits>
 #include <set>
 
@@ -117,6 +118,48 @@ TEST(RandomTest, SharedInstanceCanBeReseededForTests) {
     Random::ResetShared(11);
     EXPECT_EQ(Random::shared().Range(0, 1 << 30), a);
     EXPECT_EQ(Random::shared().state(), [] { Random r(11); r.NextUInt(); return r.state(); }());
+}
+
+} // namespace
+
+namespace {
+
+// The shake's hops rely on the bound: a point past length 1 would throw
+// the camera further than the shake's strength.
+TEST(RandomTest, InsideUnitSphereStaysWithinTheBallAndFillsIt) {
+    Random random(7);
+    float longest = 0.0f;
+    bool negativeX = false, positiveX = false;
+    for (int i = 0; i < 20000; ++i) {
+        const Engine::Vector3 p = random.insideUnitSphere();
+        const float squared = p.x * p.x + p.y * p.y + p.z * p.z;
+        ASSERT_LE(squared, 1.0f);
+        longest = std::max(longest, squared);
+        negativeX = negativeX || p.x < -0.5f;
+        positiveX = positiveX || p.x > 0.5f;
+    }
+    EXPECT_GT(longest, 0.99f);
+    EXPECT_TRUE(negativeX && positiveX);
+
+    Random a(3), b(3);
+    for (int i = 0; i < 10; ++i) EXPECT_EQ(a.insideUnitSphere(), b.insideUnitSphere());
+}
+
+} // namespace
+
+namespace {
+
+// A zone of fixed length rolls its length from an equal pair: rounding in
+// the blend must never move it off that value.
+TEST(RandomTest, FloatRangeStaysInsideItsBounds) {
+    Random random(1);
+    for (int i = 0; i < 5000; ++i) {
+        ASSERT_EQ(random.Range(150.0f, 150.0f), 150.0f);
+        const float up = random.Range(0.1f, 0.3f);
+        ASSERT_TRUE(up >= 0.1f && up <= 0.3f);
+        const float down = random.Range(0.3f, 0.1f);
+        ASSERT_TRUE(down >= 0.1f && down <= 0.3f);
+    }
 }
 
 } // namespace

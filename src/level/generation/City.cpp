@@ -1,4 +1,4 @@
-#include "level/City.h"
+#include "level/generation/City.h"
 
 #include "engine/reflect/TypeBuilder.h"
 
