@@ -3,53 +3,148 @@
 # neighbour cannot break it. Sources are picked up by glob: adding a file
 # needs no edit here.
 
-# The engine sees only itself: its include root is a folder in the build
-# tree that holds nothing but a link to engine/, so "src/..." cannot be
-# included from engine code.
-set(VG_ENGINE_INCLUDE ${CMAKE_BINARY_DIR}/engine-include)
-file(MAKE_DIRECTORY ${VG_ENGINE_INCLUDE})
-file(CREATE_LINK ${CMAKE_SOURCE_DIR}/engine ${VG_ENGINE_INCLUDE}/engine SYMBOLIC)
+# Layer order. Every module (engine or game) declares the modules it may
+# include; its include root is a folder in the build tree holding links to
+# itself and those neighbours only, so an undeclared include does not
+# compile. Roots pass on to whoever links the module, which lets a module
+# use what its neighbours use (always lower layers) but never a module above
+# or beside it. The graph of declarations has no cycle (scripts/check-layers
+# proves both rules in CI).
+set(VG_INCLUDE_ROOTS ${CMAKE_BINARY_DIR}/include-roots)
 
-# vg_engine_module(name [DEPS module...] [LIBS target...])
-# Sources: every .cpp under the calling folder. DEPS names other engine
-# modules (cycles among them are allowed: they are static libraries).
-function(vg_engine_module name)
-  cmake_parse_arguments(M "" "" "DEPS;LIBS" ${ARGN})
+# Records one module: its target, the folder it owns (relative to engine/'s
+# parent for engine modules, to src/ for game modules) and its declared
+# neighbours as targets.
+function(vg_define_module target path deps libs)
   file(GLOB_RECURSE srcs CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  # A sub-folder that is a module of its own keeps its sources.
+  get_property(subs GLOBAL PROPERTY VG_MODULE_SKIP_${target})
+  foreach(sub IN LISTS subs)
+    list(FILTER srcs EXCLUDE REGEX "^${CMAKE_CURRENT_SOURCE_DIR}/${sub}/")
+  endforeach()
   if(NOT srcs)
     set(srcs ${CMAKE_SOURCE_DIR}/cmake/empty.cpp)
   endif()
-  add_library(vg_engine_${name} STATIC ${srcs})
-  target_include_directories(vg_engine_${name} PUBLIC ${VG_ENGINE_INCLUDE})
-  set_property(TARGET vg_engine_${name} PROPERTY VG_DEPS ${M_DEPS})
-  # Mutually dependent modules (scene, loop, routines) are repeated on the
-  # link line often enough for every symbol of the cycle to resolve.
-  set_property(TARGET vg_engine_${name} PROPERTY LINK_INTERFACE_MULTIPLICITY 4)
-  target_link_libraries(vg_engine_${name} PUBLIC ${M_LIBS})
+  add_library(${target} STATIC ${srcs})
+  set_property(TARGET ${target} PROPERTY VG_PATH ${path})
+  set_property(TARGET ${target} PROPERTY VG_DEPS ${deps})
+  target_link_libraries(${target} PUBLIC ${libs})
+  set_property(GLOBAL APPEND PROPERTY VG_MODULES ${target})
+endfunction()
+
+# vg_module_root(target path [DEPS target...])
+# Gives a library made by hand (a back end kept out of vg_engine) the same
+# include root and declared neighbours as a module.
+function(vg_module_root target path)
+  cmake_parse_arguments(M "" "" "DEPS" ${ARGN})
+  set_property(TARGET ${target} PROPERTY VG_PATH ${path})
+  set_property(TARGET ${target} PROPERTY VG_DEPS ${M_DEPS})
+  set_property(GLOBAL APPEND PROPERTY VG_MODULES ${target})
+endfunction()
+
+# vg_engine_module(name [DEPS module...] [LIBS target...])
+# Sources: every .cpp under the calling folder. DEPS names lower engine
+# modules.
+function(vg_engine_module name)
+  cmake_parse_arguments(M "" "" "DEPS;LIBS" ${ARGN})
+  set(deps "")
+  foreach(d IN LISTS M_DEPS)
+    list(APPEND deps vg_engine_${d})
+  endforeach()
+  vg_define_module(vg_engine_${name} engine/${name} "${deps}" "${M_LIBS}")
   set_property(GLOBAL APPEND PROPERTY VG_ENGINE_MODULES vg_engine_${name})
 endfunction()
 
 # vg_game_module(name [DEPS subsystem...] [ENGINE module...] [LIBS target...])
-# One library per top-level folder of src/; includes are rooted at src/.
+# One library per folder of src/ that calls it; name is that folder's path
+# below src/ ("core", "persistence/save"). A folder that is a module inside
+# another module's folder is left out of the outer one's sources and links
+# (declare the outer module's SUBMODULES before adding it).
 function(vg_game_module name)
-  cmake_parse_arguments(M "" "" "DEPS;ENGINE;LIBS" ${ARGN})
-  file(GLOB_RECURSE srcs CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
-  if(NOT srcs)
-    set(srcs ${CMAKE_SOURCE_DIR}/cmake/empty.cpp)
-  endif()
-  add_library(vg_game_${name} STATIC ${srcs})
-  target_include_directories(vg_game_${name} PUBLIC ${CMAKE_SOURCE_DIR}/src)
+  cmake_parse_arguments(M "" "" "DEPS;ENGINE;LIBS;SUBMODULES" ${ARGN})
+  string(REPLACE "/" "_" id ${name})
+  set_property(GLOBAL PROPERTY VG_MODULE_SKIP_vg_game_${id} ${M_SUBMODULES})
   set(deps "")
   foreach(d IN LISTS M_DEPS)
-    list(APPEND deps vg_game_${d})
+    string(REPLACE "/" "_" did ${d})
+    list(APPEND deps vg_game_${did})
   endforeach()
   foreach(e IN LISTS M_ENGINE)
     list(APPEND deps vg_engine_${e})
   endforeach()
-  set_property(TARGET vg_game_${name} PROPERTY VG_DEPS ${deps})
-  set_property(TARGET vg_game_${name} PROPERTY LINK_INTERFACE_MULTIPLICITY 4)
-  target_link_libraries(vg_game_${name} PUBLIC ${M_LIBS})
-  set_property(GLOBAL APPEND PROPERTY VG_GAME_MODULES vg_game_${name})
+  vg_define_module(vg_game_${id} ${name} "${deps}" "${M_LIBS}")
+  set_property(GLOBAL APPEND PROPERTY VG_GAME_MODULES vg_game_${id})
+endfunction()
+
+function(vg_module_source_dir path out)
+  if(path MATCHES "^engine/")
+    set(${out} ${CMAKE_SOURCE_DIR}/${path} PARENT_SCOPE)
+  else()
+    set(${out} ${CMAKE_SOURCE_DIR}/src/${path} PARENT_SCOPE)
+  endif()
+endfunction()
+
+# Puts path (a module's folder) into root: one link for the folder, or,
+# where other modules live inside it, a real folder with a link for each
+# entry that is not such a module (so "persistence/..." and
+# "persistence/save/..." are granted separately).
+function(vg_link_module_folder root path all_paths)
+  vg_module_source_dir(${path} dir)
+  set(inner "")
+  foreach(p IN LISTS all_paths)
+    if(p MATCHES "^${path}/")
+      list(APPEND inner ${p})
+    endif()
+  endforeach()
+  get_filename_component(parent ${root}/${path} DIRECTORY)
+  file(MAKE_DIRECTORY ${parent})
+  if(NOT inner)
+    file(CREATE_LINK ${dir} ${root}/${path} SYMBOLIC)
+    return()
+  endif()
+  file(MAKE_DIRECTORY ${root}/${path})
+  file(GLOB entries RELATIVE ${dir} ${dir}/*)
+  foreach(e IN LISTS entries)
+    set(holds_module FALSE)
+    foreach(p IN LISTS inner)
+      if(p STREQUAL "${path}/${e}" OR p MATCHES "^${path}/${e}/")
+        set(holds_module TRUE)
+      endif()
+    endforeach()
+    if(NOT holds_module)
+      file(CREATE_LINK ${dir}/${e} ${root}/${path}/${e} SYMBOLIC)
+    endif()
+  endforeach()
+endfunction()
+
+# Builds every module's include root and links each module to its declared
+# neighbours. Runs once all modules are defined, so a module may name one
+# that is added later.
+function(vg_finish_modules)
+  get_property(mods GLOBAL PROPERTY VG_MODULES)
+  set(all_paths "")
+  foreach(m IN LISTS mods)
+    get_property(p TARGET ${m} PROPERTY VG_PATH)
+    list(APPEND all_paths ${p})
+  endforeach()
+  file(REMOVE_RECURSE ${VG_INCLUDE_ROOTS})
+  foreach(m IN LISTS mods)
+    get_property(path TARGET ${m} PROPERTY VG_PATH)
+    get_property(deps TARGET ${m} PROPERTY VG_DEPS)
+    set(root ${VG_INCLUDE_ROOTS}/${m})
+    file(MAKE_DIRECTORY ${root})
+    vg_link_module_folder(${root} ${path} "${all_paths}")
+    foreach(d IN LISTS deps)
+      # A declared neighbour that has not landed yet is skipped.
+      if(NOT TARGET ${d})
+        continue()
+      endif()
+      get_property(dpath TARGET ${d} PROPERTY VG_PATH)
+      vg_link_module_folder(${root} ${dpath} "${all_paths}")
+      target_link_libraries(${m} PUBLIC ${d})
+    endforeach()
+    target_include_directories(${m} PUBLIC ${root})
+  endforeach()
 endfunction()
 
 # Adds every sub-folder of the calling folder that has a CMakeLists.txt.
@@ -88,11 +183,26 @@ function(vg_executables_per_folder root prefix kind)
     add_executable(${exe} ${srcs})
     string(REPLACE "/" ";" parts ${rel})
     list(GET parts 0 top)
+    # A test or benchmark links the module its folder mirrors (the deepest
+    # one: tests/persistence/save is the save library's), plus the engine's
+    # top so that it can drive frames.
     if(top STREQUAL "engine")
       list(GET parts 1 module)
-      target_link_libraries(${exe} PRIVATE vg_engine_${module})
+      target_link_libraries(${exe} PRIVATE vg_engine_${module} vg_engine_runtime)
     else()
-      target_link_libraries(${exe} PRIVATE vg_game_${top})
+      set(module ${top})
+      set(probe ${top})
+      list(LENGTH parts n)
+      foreach(i RANGE 1 ${n})
+        if(i LESS n)
+          list(GET parts ${i} next)
+          set(probe ${probe}_${next})
+          if(TARGET vg_game_${probe})
+            set(module ${probe})
+          endif()
+        endif()
+      endforeach()
+      target_link_libraries(${exe} PRIVATE vg_game_${module} vg_engine)
     endif()
     if(EXISTS ${root}/support/CMakeLists.txt)
       target_link_libraries(${exe} PRIVATE ${prefix}_support)
@@ -104,22 +214,5 @@ function(vg_executables_per_folder root prefix kind)
     else()
       target_link_libraries(${exe} PRIVATE benchmark::benchmark benchmark::benchmark_main)
     endif()
-  endforeach()
-endfunction()
-
-# Links each module to the declared modules that exist. Runs once all
-# modules are defined, so a module may name one that lands later.
-function(vg_link_declared_deps prefix)
-  get_property(mods GLOBAL PROPERTY ${prefix})
-  foreach(m IN LISTS mods)
-    get_property(deps TARGET ${m} PROPERTY VG_DEPS)
-    foreach(d IN LISTS deps)
-      if(NOT d MATCHES "^vg_")
-        set(d vg_engine_${d})
-      endif()
-      if(TARGET ${d})
-        target_link_libraries(${m} PUBLIC ${d})
-      endif()
-    endforeach()
   endforeach()
 endfunction()

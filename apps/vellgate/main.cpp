@@ -10,8 +10,8 @@
 #include "app/root/StartupSettings.h"
 #include "app/states/AppState.h"
 #include "app/states/StateMachineBehaviour.h"
-#include "app/states/StateTypeName.h"
-#include "debug/Autopilot.h"
+#include "core/states/StateTypeName.h"
+#include "app/states/Autopilot.h"
 #include "engine/assets/AssetDatabase.h"
 #include "engine/assets/Resources.h"
 #include "engine/base/Random.h"
@@ -21,7 +21,7 @@
 #include "engine/input/SessionReplay.h"
 #include "engine/loop/FrameLoop.h"
 #include "engine/loop/HeadlessClock.h"
-#include "engine/loop/Runtime.h"
+#include "engine/runtime/Runtime.h"
 #include "engine/loop/SystemClock.h"
 #include "engine/loop/Time.h"
 #include "engine/render/NullRenderBackend.h"
@@ -249,10 +249,10 @@ private:
         if (!host || !host->stateMachine().hasInitialized()) return;
         _attached = true;
         auto& machine = host->stateMachine();
-        _last = Vellgate::App::States::StateTypeName::OfObject(machine.currentState());
+        _last = Vellgate::Core::States::StateTypeName::OfObject(machine.currentState());
         Print("state", _last);
         _changed = machine.onStateChanged().Subscribe([this](AppState* from, AppState* to) {
-            using Vellgate::App::States::StateTypeName;
+            using Vellgate::Core::States::StateTypeName;
             _pending.emplace_back(StateTypeName::OfObject(from), StateTypeName::OfObject(to));
         });
     }
@@ -426,7 +426,7 @@ int main(int argc, char** argv) {
         if (options.autoplay) {
             Engine::SceneObject* pilot = runtime.scenes().CreateObject("Autopilot");
             runtime.scenes().DontDestroyOnLoad(pilot);
-            auto* autopilot = pilot->AddComponent<Vellgate::Debug::Autopilot>();
+            auto* autopilot = pilot->AddComponent<Vellgate::App::States::Autopilot>();
             acted = autopilot->acted().Subscribe([&printer](const std::string& action) { printer.Print("autopilot", action); });
         }
 

@@ -7,7 +7,7 @@
 // Fails: like its parts; nothing here throws on its own.
 
 #include "engine/input/SessionRecording.h"
-#include "engine/loop/Subscription.h"
+#include "engine/base/Subscription.h"
 
 #include <cstdint>
 #include <memory>

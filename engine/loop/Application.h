@@ -5,7 +5,7 @@
 // Fails: Quit and the event accessors throw InvalidOperationError when no
 // frame loop is running; the queries answer as for a stopped engine.
 
-#include "engine/loop/Event.h"
+#include "engine/base/Event.h"
 
 namespace Engine {
 

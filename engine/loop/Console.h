@@ -14,7 +14,7 @@
 // A handler that throws is not allowed to break logging: its exception is
 // swallowed and written to stderr.
 
-#include "engine/loop/Event.h"
+#include "engine/base/Event.h"
 #include "engine/loop/LogType.h"
 
 #include <exception>

@@ -19,7 +19,7 @@
 // frame goes on with the next hook; nothing leaves RunFrame. Constructing a
 // second loop while one is active throws InvalidOperationError.
 
-#include "engine/loop/Event.h"
+#include "engine/base/Event.h"
 #include "engine/loop/FramePhase.h"
 
 #include <array>

@@ -33,7 +33,7 @@
 #include "engine/base/Color.h"
 #include "engine/base/Math.h"
 #include "engine/base/Rect.h"
-#include "engine/loop/Event.h"
+#include "engine/base/Event.h"
 #include "engine/render/CameraClearFlags.h"
 #include "engine/scene/Component.h"
 

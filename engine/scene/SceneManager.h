@@ -27,7 +27,7 @@
 // InvalidOperationError.
 
 #include "engine/base/Math.h"
-#include "engine/loop/Event.h"
+#include "engine/base/Event.h"
 #include "engine/scene/LoadSceneMode.h"
 
 #include <cstdint>

@@ -22,7 +22,7 @@
 
 #include "engine/base/Math.h"
 #include "engine/base/Rect.h"
-#include "engine/loop/Event.h"
+#include "engine/base/Event.h"
 #include "engine/scene/Behaviour.h"
 #include "engine/scene/Handle.h"
 

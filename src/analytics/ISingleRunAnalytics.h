@@ -10,7 +10,7 @@
 #include <optional>
 #include <string>
 
-#include "engine/reflect/OrderedMap.h"
+#include "engine/base/OrderedMap.h"
 
 namespace Vellgate::Economy {
 struct MissionStartedEventArgs;

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "analytics/AdSpaceEntry.h"
-#include "engine/reflect/OrderedMap.h"
+#include "engine/base/OrderedMap.h"
 #include "level/generation/LevelWorld.h"
 #include "level/generation/LevelZone.h"
 #include "persistence/serialization/Value.h"

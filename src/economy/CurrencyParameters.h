@@ -10,7 +10,7 @@
 // Fails: Get<T>() with no registered kind of T throws InvalidOperationError
 // "CurrencyParameters for {0} is not loaded." with the type's name.
 
-#include "engine/reflect/OrderedMap.h"
+#include "engine/base/OrderedMap.h"
 
 #include <memory>
 #include <string>

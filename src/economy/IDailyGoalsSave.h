@@ -6,7 +6,7 @@
 
 #include "economy/DailyGoalsProgress.h"
 #include "engine/base/DateTime.h"
-#include "engine/reflect/OrderedMap.h"
+#include "engine/base/OrderedMap.h"
 
 namespace Vellgate::Economy {
 

@@ -3,7 +3,7 @@
 // missionSucceded when one is completed, missionStopped when one ends
 // unfinished. Least form: the economy issue adds the missions themselves.
 
-#include "engine/loop/Event.h"
+#include "engine/base/Event.h"
 
 namespace Vellgate::Economy {
 

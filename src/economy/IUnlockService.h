@@ -4,8 +4,14 @@
 // level generation asks; the unlocks feature adds unlock keys, the
 // unlocking operations and their events.
 
-#include "level/generation/LevelWorld.h"
-#include "level/generation/LevelZone.h"
+#include <cstdint>
+
+// Declared without their values (level/generation holds them): the level
+// generation asks this service, so economy stays below level.
+namespace Vellgate::Level {
+enum class LevelWorld : std::int32_t;
+enum class LevelZone : std::int32_t;
+}
 
 namespace Vellgate::Economy {
 

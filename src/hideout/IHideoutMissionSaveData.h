@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "engine/reflect/OrderedMap.h"
+#include "engine/base/OrderedMap.h"
 #include "hideout/SerializedMissionData.h"
 
 namespace Vellgate::Hideout {

@@ -11,7 +11,7 @@
 #include "core/pools/Pool.h"
 #include "core/pools/PooledSceneObject.h"
 #include "engine/base/Errors.h"
-#include "engine/loop/Event.h"
+#include "engine/base/Event.h"
 
 #include <memory>
 

@@ -5,7 +5,7 @@
 // Events: onKeycardAvailabilityChanged(available) when a keycard becomes
 // available or is used up.
 
-#include "engine/loop/Event.h"
+#include "engine/base/Event.h"
 
 namespace Vellgate::Interactables {
 

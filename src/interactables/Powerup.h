@@ -8,7 +8,7 @@
 // Resume when not Paused, End when Inactive, Activate when not Inactive)
 // changes nothing and raises nothing.
 
-#include "engine/loop/Event.h"
+#include "engine/base/Event.h"
 #include "interactables/PowerupOrigin.h"
 
 #include <cstdint>

@@ -8,7 +8,7 @@
 // error level and fails; a null powerup at construction throws
 // ArgumentNullError("powerups").
 
-#include "engine/reflect/OrderedMap.h"
+#include "engine/base/OrderedMap.h"
 
 #include <memory>
 #include <string>

@@ -11,7 +11,7 @@
 // again raises nothing. The choice is not stored: the saved preference is
 // only read when the service is made.
 
-#include "engine/loop/Event.h"
+#include "engine/base/Event.h"
 
 #include <memory>
 #include <optional>

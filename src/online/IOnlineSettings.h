@@ -9,7 +9,7 @@
 // true until it has finished, failed or been given up. A failed download
 // keeps the data the service held.
 
-#include "engine/loop/Event.h"
+#include "engine/base/Event.h"
 
 #include <string>
 #include <string_view>

@@ -6,7 +6,7 @@
 
 #include "online/ISynchronizedDateTimeProvider.h"
 
-#include "engine/loop/Subscription.h"
+#include "engine/base/Subscription.h"
 
 #include <string>
 #include <vector>

@@ -9,7 +9,7 @@
 
 #include "online/ISynchronizedDateTimeProvider.h"
 
-#include "engine/loop/Subscription.h"
+#include "engine/base/Subscription.h"
 
 #include <memory>
 #include <vector>

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "engine/base/DateTime.h"
-#include "engine/reflect/OrderedMap.h"
+#include "engine/base/OrderedMap.h"
 #include "online/FeedbackAskedEntry.h"
 
 namespace Vellgate::Online {

@@ -6,7 +6,7 @@
 // Events: the static instanceCreated(skyplate) when an instance wakes; it
 // is then the static instance until it is destroyed.
 
-#include "engine/loop/Event.h"
+#include "engine/base/Event.h"
 #include "engine/scene/Behaviour.h"
 
 namespace Vellgate::Rendering {

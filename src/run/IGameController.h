@@ -5,7 +5,7 @@
 // Events: eventsHooked() once runEvents() becomes available (the
 // application state machine has started).
 
-#include "engine/loop/Event.h"
+#include "engine/base/Event.h"
 #include "run/RunIntro.h"
 
 namespace Vellgate::Economy {

@@ -9,8 +9,8 @@
 // a coin bag (its coins are paid as coins later); onAdditionalScoreGained(
 // score, bonusWasApplied) for a demolished obstacle.
 
-#include "engine/loop/Event.h"
-#include "engine/reflect/OrderedMap.h"
+#include "engine/base/Event.h"
+#include "engine/base/OrderedMap.h"
 #include "hideout/upgrades/VaultType.h"
 #include "level/generation/LevelWorld.h"
 #include "level/generation/LevelZone.h"

@@ -6,7 +6,7 @@
 // completes it, runEnded(run) when the application leaves the run state.
 // A prepared run that is replaced before it starts raises no runEnded.
 
-#include "engine/loop/Event.h"
+#include "engine/base/Event.h"
 
 namespace Vellgate::Run {
 

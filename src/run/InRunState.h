@@ -4,23 +4,23 @@
 // machine. Init, OnUpdate and OnFixedUpdate do nothing unless a state
 // overrides them.
 
-#include "app/states/IState.h"
-#include "app/states/IStateMachine.h"
+#include "core/states/IState.h"
+#include "core/states/IStateMachine.h"
 
 namespace Vellgate::Run {
 
-class InRunState : public App::States::IState<InRunState> {
+class InRunState : public Core::States::IState<InRunState> {
 public:
     void Init() override {}
     void OnUpdate() override {}
     void OnFixedUpdate() override {}
 
 protected:
-    explicit InRunState(App::States::IStateMachine<InRunState>& machine) : _machine(&machine) {}
-    App::States::IStateMachine<InRunState>& machine() const { return *_machine; }
+    explicit InRunState(Core::States::IStateMachine<InRunState>& machine) : _machine(&machine) {}
+    Core::States::IStateMachine<InRunState>& machine() const { return *_machine; }
 
 private:
-    App::States::IStateMachine<InRunState>* _machine;
+    Core::States::IStateMachine<InRunState>* _machine;
 };
 
 } // namespace Vellgate::Run

@@ -5,7 +5,7 @@
 
 namespace Vellgate::Run {
 
-InRunStateDeath::InRunStateDeath(App::States::IStateMachine<InRunState>& machine, IRunProvider& runProvider)
+InRunStateDeath::InRunStateDeath(Core::States::IStateMachine<InRunState>& machine, IRunProvider& runProvider)
     : InRunState(machine), _runProvider(&runProvider) {}
 
 void InRunStateDeath::OnEnter(InRunState* oldState) {

@@ -12,7 +12,7 @@ class Run;
 
 class InRunStateDeath final : public InRunState {
 public:
-    InRunStateDeath(App::States::IStateMachine<InRunState>& machine, IRunProvider& runProvider);
+    InRunStateDeath(Core::States::IStateMachine<InRunState>& machine, IRunProvider& runProvider);
     void OnEnter(InRunState* oldState) override;
     void OnLeave(InRunState* newState) override;
     void OnUpdate() override;

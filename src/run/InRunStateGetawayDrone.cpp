@@ -5,7 +5,7 @@
 
 namespace Vellgate::Run {
 
-InRunStateGetawayDrone::InRunStateGetawayDrone(App::States::IStateMachine<InRunState>& machine, IRunProvider& runProvider)
+InRunStateGetawayDrone::InRunStateGetawayDrone(Core::States::IStateMachine<InRunState>& machine, IRunProvider& runProvider)
     : InRunState(machine), _runProvider(&runProvider) {}
 
 void InRunStateGetawayDrone::OnEnter(InRunState* oldState) {

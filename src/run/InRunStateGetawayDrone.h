@@ -12,7 +12,7 @@ class Run;
 
 class InRunStateGetawayDrone final : public InRunState {
 public:
-    InRunStateGetawayDrone(App::States::IStateMachine<InRunState>& machine, IRunProvider& runProvider);
+    InRunStateGetawayDrone(Core::States::IStateMachine<InRunState>& machine, IRunProvider& runProvider);
     void OnEnter(InRunState* oldState) override;
     void OnLeave(InRunState* newState) override;
     void OnUpdate() override;

@@ -7,7 +7,7 @@ namespace Vellgate::Run {
 
 class InRunStateIdle final : public InRunState {
 public:
-    explicit InRunStateIdle(App::States::IStateMachine<InRunState>& machine) : InRunState(machine) {}
+    explicit InRunStateIdle(Core::States::IStateMachine<InRunState>& machine) : InRunState(machine) {}
     void OnEnter(InRunState* oldState) override;
     void OnLeave(InRunState* newState) override;
 };

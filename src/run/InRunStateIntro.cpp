@@ -5,7 +5,7 @@
 
 namespace Vellgate::Run {
 
-InRunStateIntro::InRunStateIntro(App::States::IStateMachine<InRunState>& machine, IRunProvider& runProvider)
+InRunStateIntro::InRunStateIntro(Core::States::IStateMachine<InRunState>& machine, IRunProvider& runProvider)
     : InRunState(machine), _runProvider(&runProvider) {}
 
 void InRunStateIntro::OnEnter(InRunState* oldState) {

@@ -13,7 +13,7 @@ class Run;
 
 class InRunStateIntro final : public InRunState {
 public:
-    InRunStateIntro(App::States::IStateMachine<InRunState>& machine, IRunProvider& runProvider);
+    InRunStateIntro(Core::States::IStateMachine<InRunState>& machine, IRunProvider& runProvider);
     void OnEnter(InRunState* oldState) override;
     void OnLeave(InRunState* newState) override;
     void OnUpdate() override;

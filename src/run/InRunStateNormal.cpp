@@ -1,6 +1,6 @@
 #include "run/InRunStateNormal.h"
 
-#include "app/states/StateTypeName.h"
+#include "core/states/StateTypeName.h"
 #include "core/logging/Log.h"
 #include "core/util/Easings.h"
 #include "core/values/EventVariableFloat.h"
@@ -21,7 +21,7 @@ using Core::Logging::Log;
 
 const std::shared_ptr<Log> InRunStateNormal::_log = Log::Create("InRunStateNormal");
 
-InRunStateNormal::InRunStateNormal(App::States::IStateMachine<InRunState>& machine, std::function<void()> runStarted,
+InRunStateNormal::InRunStateNormal(Core::States::IStateMachine<InRunState>& machine, std::function<void()> runStarted,
                                    IRunProvider& runProvider)
     : InRunState(machine), _runProvider(&runProvider), _runStarted(std::move(runStarted)) {}
 
@@ -64,7 +64,7 @@ void InRunStateNormal::OnEnter(InRunState* oldState) {
         }
         return;
     }
-    _log->Error("Unhandled state " + App::States::StateTypeName::OfObject(oldState));
+    _log->Error("Unhandled state " + Core::States::StateTypeName::OfObject(oldState));
 }
 
 void InRunStateNormal::OnLeave(InRunState* newState) {

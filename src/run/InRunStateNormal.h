@@ -26,7 +26,7 @@ class Run;
 
 class InRunStateNormal final : public InRunState {
 public:
-    InRunStateNormal(App::States::IStateMachine<InRunState>& machine, std::function<void()> runStarted,
+    InRunStateNormal(Core::States::IStateMachine<InRunState>& machine, std::function<void()> runStarted,
                      IRunProvider& runProvider);
     void OnEnter(InRunState* oldState) override;
     void OnLeave(InRunState* newState) override;

@@ -12,7 +12,7 @@ namespace Vellgate::Run {
 
 class InRunStatePause final : public InRunState {
 public:
-    InRunStatePause(App::States::IStateMachine<InRunState>& machine,
+    InRunStatePause(Core::States::IStateMachine<InRunState>& machine,
                     App::States::CameraMachineBehaviour* cameraMachineBehaviour)
         : InRunState(machine), _cameraMachineBehaviour(cameraMachineBehaviour) {}
     void OnEnter(InRunState* oldState) override;

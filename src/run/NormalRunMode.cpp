@@ -2,7 +2,7 @@
 
 #include "engine/base/Errors.h"
 #include "engine/reflect/TypeBuilder.h"
-#include "level/ILevelFactory.h"
+#include "run/level/ILevelFactory.h"
 #include "run/Run.h"
 #include "run/level/CurrentRunGameSpeedProvider.h"
 #include "run/level/IGameSpeedProviderAdmin.h"
@@ -10,7 +10,7 @@
 
 namespace Vellgate::Run {
 
-NormalRunMode::NormalRunMode(RunFactory runFactory, std::shared_ptr<Vellgate::Level::ILevelFactory> levelFactory,
+NormalRunMode::NormalRunMode(RunFactory runFactory, std::shared_ptr<Level::ILevelFactory> levelFactory,
                              std::shared_ptr<Level::IGameSpeedProviderAdmin> gameSpeedProvider)
     : _runFactory(std::move(runFactory)), _levelFactory(std::move(levelFactory)),
       _gameSpeedProvider(std::move(gameSpeedProvider)) {
@@ -39,7 +39,7 @@ void NormalRunMode::HandleGameOver(IRun& run) {
 void NormalRunMode::Reflect(Engine::TypeBuilder<NormalRunMode>& t) {
     t.Name("NormalRunMode")
         .Base<GameMode>()
-        .Constructor<RunFactory, std::shared_ptr<Vellgate::Level::ILevelFactory>,
+        .Constructor<RunFactory, std::shared_ptr<Level::ILevelFactory>,
                      std::shared_ptr<Level::IGameSpeedProviderAdmin>>({"runFactory", "levelFactory", "gameSpeedProvider"})
         .Method("Init", &NormalRunMode::Init);
 }

@@ -18,7 +18,7 @@ template <class T>
 class TypeBuilder;
 }
 
-namespace Vellgate::Level {
+namespace Vellgate::Run::Level {
 class ILevelFactory;
 }
 
@@ -26,7 +26,7 @@ namespace Vellgate::Run {
 
 class NormalRunMode : public GameMode, public std::enable_shared_from_this<NormalRunMode> {
 public:
-    NormalRunMode(RunFactory runFactory, std::shared_ptr<Vellgate::Level::ILevelFactory> levelFactory,
+    NormalRunMode(RunFactory runFactory, std::shared_ptr<Level::ILevelFactory> levelFactory,
                   std::shared_ptr<Level::IGameSpeedProviderAdmin> gameSpeedProvider);
     ~NormalRunMode() override;
 
@@ -43,7 +43,7 @@ public:
 
 private:
     RunFactory _runFactory;
-    std::shared_ptr<Vellgate::Level::ILevelFactory> _levelFactory;
+    std::shared_ptr<Level::ILevelFactory> _levelFactory;
     std::shared_ptr<Level::IGameSpeedProviderAdmin> _gameSpeedProvider;
     bool _initialized = false;
     int _gameOversHandled = 0;

@@ -31,7 +31,7 @@
 // without a level or runner throws GameException "Invalid run state: level
 // is null" / "Invalid run state: character is null".
 
-#include "engine/loop/Subscription.h"
+#include "engine/base/Subscription.h"
 #include "run/IRun.h"
 
 #include <functional>

@@ -1,6 +1,6 @@
 #include "core/pools/PoolFactory.h"
 #include "engine/loop/Console.h"
-#include "engine/loop/Runtime.h"
+#include "engine/runtime/Runtime.h"
 #include "engine/scene/SceneManager.h"
 #include "interactables/CoinPickup.h"
 #include "interactables/HackBallSceneObject.h"

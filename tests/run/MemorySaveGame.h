@@ -2,7 +2,7 @@
 // A save game held in memory for run tests: every record starts as a new
 // one, nothing is loaded or written, Save answers true and counts.
 
-#include "engine/loop/Event.h"
+#include "engine/base/Event.h"
 #include "persistence/save/DeviceData.h"
 #include "persistence/save/ISaveGame.h"
 #include "liveops/events/ChangeableBonusEventSaveData.h"

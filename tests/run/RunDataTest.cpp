@@ -10,7 +10,7 @@
 #include "economy/HammerParameters.h"
 #include "economy/TokenParameters.h"
 #include "engine/base/Errors.h"
-#include "engine/loop/Runtime.h"
+#include "engine/runtime/Runtime.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
 #include "interactables/DemolishableObstacleData.h"

@@ -10,7 +10,7 @@
 #include "economy/MissionStartedEventArgs.h"
 #include "economy/MissionUpdatedEventArgs.h"
 #include "engine/base/Errors.h"
-#include "engine/loop/Runtime.h"
+#include "engine/runtime/Runtime.h"
 #include "engine/loop/Time.h"
 #include "engine/scene/SceneObject.h"
 #include "interactables/CoinPickup.h"
@@ -19,7 +19,7 @@
 #include "interactables/Powerup.h"
 #include "interactables/PowerupHandler.h"
 #include "level/LevelChunk.h"
-#include "level/LevelFactory.h"
+#include "run/level/LevelFactory.h"
 #include "level/LevelTreeNode.h"
 #include "persistence/save/GameSpeedCollection.h"
 #include "persistence/save/ResumeRunSaveData.h"
@@ -205,7 +205,7 @@ protected:
     std::shared_ptr<Ui> ui = std::make_shared<Ui>();
     std::shared_ptr<Run::Level::GameData> gameData = std::make_shared<Run::Level::GameData>();
     std::shared_ptr<Run::NormalRunMode> normalMode = std::make_shared<Run::NormalRunMode>(
-        [](auto, auto, auto) { return nullptr; }, std::make_shared<Vellgate::Level::LevelFactory>(), speed);
+        [](auto, auto, auto) { return nullptr; }, std::make_shared<Vellgate::Run::Level::LevelFactory>(), speed);
     Engine::SceneObject* chunkObject = nullptr;
 };
 

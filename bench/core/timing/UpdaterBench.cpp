@@ -5,7 +5,7 @@
 #include "core/timing/IUpdate.h"
 #include "core/timing/StaticUpdater.h"
 #include "engine/loop/Console.h"
-#include "engine/loop/Runtime.h"
+#include "engine/runtime/Runtime.h"
 
 #include "support/AllocationCounter.h"
 

@@ -2,7 +2,7 @@
 // waiting routines. Every allocation in the process is counted; the
 // "allocs/frame" counter must stay 0 in steady state.
 #include "engine/loop/Console.h"
-#include "engine/loop/Runtime.h"
+#include "engine/runtime/Runtime.h"
 #include "engine/routines/Routine.h"
 #include "engine/routines/RoutineScheduler.h"
 #include "engine/scene/Behaviour.h"

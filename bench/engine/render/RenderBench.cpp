@@ -3,7 +3,7 @@
 // back end: culling, sorting and recording the list. The "allocs/frame"
 // counter must stay 0 in steady state.
 #include "engine/loop/Console.h"
-#include "engine/loop/Runtime.h"
+#include "engine/runtime/Runtime.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"

@@ -4,7 +4,7 @@
 // so this measures the driver as much as the back end; the null back end's
 // figure is in bench_engine_render.
 #include "engine/loop/Console.h"
-#include "engine/loop/Runtime.h"
+#include "engine/runtime/Runtime.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"

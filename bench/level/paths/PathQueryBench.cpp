@@ -5,7 +5,7 @@
 // allocate nothing.
 
 #include "engine/loop/Console.h"
-#include "engine/loop/Runtime.h"
+#include "engine/runtime/Runtime.h"
 #include "engine/scene/SceneObject.h"
 #include "level/paths/LinePath.h"
 #include "level/paths/SplinePath.h"

@@ -11,7 +11,7 @@
 // is null and registration does nothing.
 
 #include "app/audio/IMixerSnapshotProvider.h"
-#include "core/values/DataObjectProviderTrigger.h"
+#include "run/DataObjectProviderTrigger.h"
 #include "engine/reflect/Provider.h"
 
 namespace Engine {
@@ -24,7 +24,7 @@ class IMixerSnapshotSelector;
 class StateBasedAudioData;
 
 class AudioMixerSnapshotTrigger final
-    : public Core::Values::DataObjectProviderTrigger<Engine::AudioMixerSnapshot*>,
+    : public Run::DataObjectProviderTrigger<Engine::AudioMixerSnapshot*>,
       public IMixerSnapshotProvider {
 public:
     AudioMixerSnapshotTrigger() = default;

@@ -6,7 +6,7 @@
 
 #include "app/audio/IMixerSnapshotProvider.h"
 #include "core/values/EventVariable.h"
-#include "engine/loop/Subscription.h"
+#include "engine/base/Subscription.h"
 #include "level/generation/LevelWorld.h"
 #include "level/generation/LevelZone.h"
 

@@ -8,7 +8,7 @@
 // runEnded().
 
 #include "app/audio/AudioAppState.h"
-#include "engine/loop/Event.h"
+#include "engine/base/Event.h"
 
 namespace Vellgate::App::Audio {
 

@@ -7,7 +7,7 @@
 // (played out or stopped), once per play, from the audio system's pass.
 
 #include "engine/base/Math.h"
-#include "engine/loop/Event.h"
+#include "engine/base/Event.h"
 
 namespace Engine {
 class AudioClip;

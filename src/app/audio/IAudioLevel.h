@@ -4,7 +4,7 @@
 //
 // Events: onWorldEnter(world), onZoneEnter(zone).
 
-#include "engine/loop/Event.h"
+#include "engine/base/Event.h"
 #include "level/generation/LevelWorld.h"
 #include "level/generation/LevelZone.h"
 

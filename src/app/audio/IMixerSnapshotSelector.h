@@ -7,7 +7,7 @@
 // Events: activeDataProviderChanged(provider) when another provider (or
 // none) becomes active.
 
-#include "engine/loop/Event.h"
+#include "engine/base/Event.h"
 
 namespace Vellgate::App::Audio {
 

@@ -8,7 +8,7 @@
 // through its subscriptions from construction on.
 
 #include "app/audio/AudioAppState.h"
-#include "engine/loop/Subscription.h"
+#include "engine/base/Subscription.h"
 
 #include <map>
 #include <memory>

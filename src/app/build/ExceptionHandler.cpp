@@ -1,6 +1,7 @@
 #include "app/build/ExceptionHandler.h"
 
 #include "core/logging/Log.h"
+#include "engine/loop/Console.h"
 #include "engine/loop/Application.h"
 
 namespace Vellgate::App::Build {
@@ -17,10 +18,7 @@ void ExceptionHandler::Initialize() {
 
 void ExceptionHandler::OnLogMessageReceivedAndroidRelease(const std::string&, const std::string&, Engine::LogType type) {
     if (type != Engine::LogType::Exception) return;
-    if (_isLoggingHandledException) {
-        _isLoggingHandledException = false;
-        return;
-    }
+    if (Core::Logging::HandledExceptionLog::TakeIsLogging()) return;
     log()->Info("Terminating app because of unhandled exception");
     Engine::Application::Quit(1);
 }

@@ -7,17 +7,17 @@
 // Exceptions on other threads never reach it (the console raises its
 // main-thread event only on the main thread).
 //
-// LogHandledException is inline so that lower layers (the save game) can
-// announce a handled failure without linking the application frame; the
-// flag it sets is read by the handler that Initialize subscribes.
+// The handled-exception flag lives in core/logging (HandledExceptionLog) so
+// that lower layers (the save game) can announce a handled failure without
+// the application frame; the handler that Initialize subscribes reads it.
 
 #include <exception>
 #include <memory>
 #include <string>
 
-#include "engine/loop/Console.h"
+#include "core/logging/HandledExceptionLog.h"
 #include "engine/loop/LogType.h"
-#include "engine/loop/Subscription.h"
+#include "engine/base/Subscription.h"
 
 namespace Vellgate::Core::Logging {
 class Log;
@@ -30,8 +30,7 @@ public:
     // Subscribes to the console's main-thread messages; idempotent.
     static void Initialize();
     static void LogHandledException(const std::exception_ptr& exception) {
-        _isLoggingHandledException = true;
-        Engine::Console::LogException(exception);
+        Core::Logging::HandledExceptionLog::Log(exception);
     }
     static void LogHandledException(const std::exception& exception) {
         LogHandledException(std::make_exception_ptr(exception));
@@ -39,7 +38,7 @@ public:
     // Tests only: unsubscribes and clears the flag.
     static void ResetForTests() {
         _subscription = Engine::Subscription();
-        _isLoggingHandledException = false;
+        Core::Logging::HandledExceptionLog::ResetForTests();
     }
 
 private:
@@ -47,7 +46,6 @@ private:
                                                    Engine::LogType type);
     static const std::shared_ptr<Core::Logging::Log>& log();
 
-    static inline bool _isLoggingHandledException = false;
     static inline Engine::Subscription _subscription;
 };
 

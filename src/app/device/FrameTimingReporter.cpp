@@ -2,7 +2,7 @@
 
 #include "app/device/LocalPerformanceTuner.h"
 #include "core/logging/Log.h"
-#include "engine/loop/Subscription.h"
+#include "engine/base/Subscription.h"
 #include "ui/core/IUISystem.h"
 #include "ui/core/View.h"
 #include "ui/run/IIngameScreen.h"

@@ -4,7 +4,7 @@
 //
 // Events: lowMemoryWarning() when the platform reports low memory.
 
-#include "engine/loop/Event.h"
+#include "engine/base/Event.h"
 
 #include <string>
 

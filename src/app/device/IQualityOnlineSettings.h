@@ -6,7 +6,7 @@
 //
 // Events: downloaded() when a new set of settings has arrived.
 
-#include "engine/loop/Event.h"
+#include "engine/base/Event.h"
 
 #include <optional>
 

@@ -9,7 +9,7 @@
 // it is the tutorial level); runPaused(); runResumed(); runEnded();
 // characterRevived() (the current run's runner); appStateChanged(isRunState).
 
-#include "engine/loop/Event.h"
+#include "engine/base/Event.h"
 
 namespace Vellgate::App::Device {
 

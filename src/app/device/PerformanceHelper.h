@@ -14,7 +14,7 @@
 
 #include "app/device/IPerformanceHelper.h"
 #include "core/timing/IUpdate.h"
-#include "engine/loop/Subscription.h"
+#include "engine/base/Subscription.h"
 
 #include <array>
 

@@ -12,7 +12,7 @@
 // back (high quality is not left forced on).
 
 #include "app/device/IQualityPerformanceService.h"
-#include "engine/loop/Subscription.h"
+#include "engine/base/Subscription.h"
 #include "engine/routines/Routine.h"
 #include "engine/routines/RoutineHandle.h"
 

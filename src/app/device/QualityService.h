@@ -15,7 +15,7 @@
 
 #include "app/device/DevicePlatform.h"
 #include "core/values/EventVariable.h"
-#include "engine/loop/Subscription.h"
+#include "engine/base/Subscription.h"
 #include "engine/render/Resolution.h"
 
 #include <optional>

@@ -19,7 +19,7 @@
 #include "app/device/ISafeAreaInsets.h"
 #include "engine/base/Math.h"
 #include "engine/base/Rect.h"
-#include "engine/loop/Event.h"
+#include "engine/base/Event.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/scene/Behaviour.h"
 

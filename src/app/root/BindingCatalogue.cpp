@@ -72,7 +72,7 @@
 #include "engine/base/Errors.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/SceneObject.h"
-#include "level/LevelFactory.h"
+#include "run/level/LevelFactory.h"
 #include "level/LoadedCityProvider.h"
 #include "level/UpdateSpecificData.h"
 #include "level/UpdateSpecificDataContainer.h"
@@ -85,7 +85,7 @@
 #include "persistence/storage/SafeFileSystem.h"
 #include "rendering/AuxCameras.h"
 #include "rendering/SkylineSetup.h"
-#include "run/GameController.h"
+#include "app/states/GameController.h"
 #include "run/IRunProvider.h"
 #include "run/NormalRunMode.h"
 #include "run/camera/CameraState.h"
@@ -162,7 +162,7 @@ void BindingCatalogue::BindApplicationFrame(Resolver& r, const BindingContext& c
     r.ResultOf([] {
          auto* host = Engine::SceneObject::FindObjectOfType<States::StateMachineBehaviour>(true);
          if (!host) throw Engine::InvalidOperationError("Tried to use IStateMachine before it has been loaded");
-         return Unowned<States::IStateMachine<States::AppState>>(&host->stateMachine());
+         return Unowned<Core::States::IStateMachine<States::AppState>>(&host->stateMachine());
      })
         .ResolvesOwnType();
     // 2. factory -> AppLoadingStatePayload (own type): the main data container's loadingPayload, the ...
@@ -301,7 +301,7 @@ void BindingCatalogue::BindGameServices(Resolver& r, const BindingContext& conte
     r.InstanceOf<UI::Core::UICrashReporterContext>().ResolvesOwnType();
     // (later) 64. factory -> CurrencyData (own type): payload currencyData.
     // 65. factory -> IRunProvider: the application state machine's run state, GetState<AppRunState>().
-    r.ResultOf([](std::shared_ptr<States::IStateMachine<States::AppState>> machine) {
+    r.ResultOf([](std::shared_ptr<Core::States::IStateMachine<States::AppState>> machine) {
          return Unowned<Run::IRunProvider>(machine->GetState<States::AppRunState>());
      })
         .ResolvesOwnType();
@@ -360,7 +360,7 @@ void BindingCatalogue::BindGameData(Resolver& r, const BindingContext& context) 
         .ResolvesOwnType();
     // 84. factory -> IStateMachine<CameraState>: the camera machine's machine.
     r.ResultOf([](std::shared_ptr<States::CameraMachineBehaviour> camera) {
-         return Unowned<States::IStateMachine<Run::Camera::CameraState>>(&camera->machine());
+         return Unowned<Core::States::IStateMachine<Run::Camera::CameraState>>(&camera->machine());
      })
         .ResolvesOwnType();
     // 85. DataObjectSelector<CameraTransformData> -> IDataObjectSelector<CameraTransformData>
@@ -385,7 +385,7 @@ void BindingCatalogue::BindLevelGeneration(Resolver& r, const BindingContext& co
     //   argument: release normalRunLevelGenerationData.
     // (later) 94. LevelGeneratorFactory -> all interfaces
     // 95. LevelFactory -> all interfaces
-    r.ResultOf([] { return std::make_shared<Level::LevelFactory>(); }).Resolves<Level::ILevelFactory>();
+    r.ResultOf([] { return std::make_shared<Run::Level::LevelFactory>(); }).Resolves<Run::Level::ILevelFactory>();
 }
 
 // Audio and UI.

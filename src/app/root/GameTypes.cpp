@@ -69,7 +69,7 @@
 #include "engine/assets/ComponentFactory.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "level/generation/City.h"
-#include "level/LevelFactory.h"
+#include "run/level/LevelFactory.h"
 #include "level/LoadingBackgroundContainer.h"
 #include "level/UpdateSpecificData.h"
 #include "level/UpdateSpecificDataContainer.h"
@@ -94,7 +94,7 @@
 #include "persistence/storage/IStorage.h"
 #include "persistence/storage/SafeFileSystem.h"
 #include "rendering/AuxCameras.h"
-#include "run/GameController.h"
+#include "app/states/GameController.h"
 #include "run/NormalRunMode.h"
 #include "run/camera/CameraModifier.h"
 #include "run/camera/CameraShakeParameters.h"
@@ -159,8 +159,8 @@ void RegisterForeignServices(Engine::TypeRegistry& registry) {
     registry.Register<ThemeSelector>([](TypeBuilder<ThemeSelector>& t) {
         t.Name("DataObjectSelector<CameraThemeData>").Implements<Core::Values::IDataObjectSelector<Run::Camera::CameraThemeData>>();
     });
-    registry.Register<Level::LevelFactory>(
-        [](TypeBuilder<Level::LevelFactory>& t) { t.Name("LevelFactory").Implements<Level::ILevelFactory>(); });
+    registry.Register<Run::Level::LevelFactory>(
+        [](TypeBuilder<Run::Level::LevelFactory>& t) { t.Name("LevelFactory").Implements<Run::Level::ILevelFactory>(); });
     registry.Register<Online::OnlineSettings<SettingsData>>([](TypeBuilder<Online::OnlineSettings<SettingsData>>& t) {
         t.Name("OnlineSettings<SettingsData>").Implements<Online::IOnlineSettings<SettingsData>>();
     });

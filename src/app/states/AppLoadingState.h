@@ -4,7 +4,7 @@
 // the loading issue adds the loading routine that reports it.
 
 #include "app/states/AppState.h"
-#include "engine/loop/Subscription.h"
+#include "engine/base/Subscription.h"
 
 namespace Vellgate::App::States {
 

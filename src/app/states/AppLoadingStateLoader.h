@@ -31,12 +31,16 @@ namespace Vellgate::UI::Core {
 class LoadingScreen;
 }
 
+namespace Vellgate::Core::States {
+template <class T>
+class IStateMachine;
+}
+
 namespace Vellgate::App::States {
 
 class AppLoadingState;
 class AppState;
-template <class T>
-class IStateMachine;
+using Core::States::IStateMachine;
 
 class AppLoadingStateLoader {
 public:

@@ -24,8 +24,8 @@
 // are logged and ignored.
 
 #include "app/states/AppState.h"
-#include "app/states/StateMachine.h"
-#include "engine/loop/Event.h"
+#include "core/states/StateMachine.h"
+#include "engine/base/Event.h"
 #include "run/IRunEvents.h"
 #include "run/IRunProvider.h"
 #include "run/InRunState.h"
@@ -69,6 +69,8 @@ class IIngameScreen;
 }
 
 namespace Vellgate::App::States {
+
+using Core::States::StateMachine;
 
 class CameraMachineBehaviour;
 

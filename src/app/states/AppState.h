@@ -3,10 +3,13 @@
 // each knows the machine that owns it. Init, OnUpdate and OnFixedUpdate do
 // nothing unless a state overrides them.
 
-#include "app/states/IState.h"
-#include "app/states/IStateMachine.h"
+#include "core/states/IState.h"
+#include "core/states/IStateMachine.h"
 
 namespace Vellgate::App::States {
+
+using Core::States::IState;
+using Core::States::IStateMachine;
 
 class AppState : public IState<AppState> {
 public:

@@ -13,8 +13,8 @@
 // Fails: without a StateMachineBehaviour in the loaded scenes it logs an
 // error and does nothing.
 
-#include "engine/loop/Event.h"
-#include "engine/loop/Subscription.h"
+#include "engine/base/Event.h"
+#include "engine/base/Subscription.h"
 #include "engine/scene/Behaviour.h"
 
 #include <memory>

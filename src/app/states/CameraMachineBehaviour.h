@@ -34,10 +34,10 @@
 // Fails: Init twice throws InvalidOperationError; a negative or NaN
 // root-scale duration is treated as 0 (the target is set at once).
 
-#include "app/states/StateMachine.h"
+#include "core/states/StateMachine.h"
 #include "engine/base/AnimationCurve.h"
 #include "engine/base/Math.h"
-#include "engine/loop/Subscription.h"
+#include "engine/base/Subscription.h"
 #include "engine/reflect/Provider.h"
 #include "engine/scene/Behaviour.h"
 #include "rendering/TransformSetup.h"
@@ -95,6 +95,8 @@ class ILevel;
 } // namespace Vellgate::Run
 
 namespace Vellgate::App::States {
+
+using Core::States::StateMachine;
 
 class CameraMachineBehaviour : public Engine::Behaviour {
 public:

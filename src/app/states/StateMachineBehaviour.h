@@ -13,12 +13,14 @@
 // leaves Start, and the machine stays unstarted.
 
 #include "app/states/AppState.h"
-#include "app/states/StateMachine.h"
+#include "core/states/StateMachine.h"
 #include "engine/scene/Behaviour.h"
 
 #include <memory>
 
 namespace Vellgate::App::States {
+
+using Core::States::StateMachine;
 
 class AppGameOverState;
 class AppLoadingState;

@@ -21,7 +21,7 @@
 // Subscribing is safe from any thread once the component exists; making
 // it is main-thread work.
 
-#include "engine/loop/Event.h"
+#include "engine/base/Event.h"
 #include "engine/scene/Component.h"
 
 namespace Vellgate::Core::App {

@@ -26,7 +26,7 @@
 // its own account.
 
 #include "core/logging/LogLevel.h"
-#include "engine/loop/Event.h"
+#include "engine/base/Event.h"
 
 #include <atomic>
 #include <memory>

@@ -6,7 +6,7 @@
 //
 // Events: intervalElapsed() on every elapse, from the updater's pass.
 
-#include "engine/loop/Event.h"
+#include "engine/base/Event.h"
 
 namespace Vellgate::Core::Timing {
 

@@ -4,7 +4,7 @@
 // active source through activeDataProviderChanged (possibly with null).
 
 #include "core/values/IDataObjectProvider.h"
-#include "engine/loop/Event.h"
+#include "engine/base/Event.h"
 
 namespace Vellgate::Core::Values {
 

@@ -3,7 +3,7 @@
 // current value and subscribe to onChanged, which is raised with the new
 // value whenever the owner writes a different one.
 
-#include "engine/loop/Event.h"
+#include "engine/base/Event.h"
 
 namespace Vellgate::Core::Values {
 

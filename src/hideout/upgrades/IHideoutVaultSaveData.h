@@ -6,10 +6,10 @@
 #include <optional>
 #include <string>
 
-#include "engine/reflect/OrderedMap.h"
-#include "engine/reflect/OrderedSet.h"
+#include "engine/base/OrderedMap.h"
+#include "engine/base/OrderedSet.h"
 #include "hideout/upgrades/VaultType.h"
-#include "persistence/save/VaultState.h"
+#include "hideout/upgrades/VaultState.h"
 
 namespace Vellgate::Hideout::Upgrades {
 
@@ -32,9 +32,9 @@ public:
     virtual void setHasBoughtAdditionalSlot(bool value) = 0;
     virtual SlotIndexes& assigneeSlotIndeces() = 0;
     virtual void setAssigneeSlotIndeces(SlotIndexes value) = 0;
-    virtual const std::optional<Persistence::Save::VaultState>& activeVault() const = 0;
+    virtual const std::optional<VaultState>& activeVault() const = 0;
     // Also stamps the time of the change.
-    virtual void setActiveVault(std::optional<Persistence::Save::VaultState> value) = 0;
+    virtual void setActiveVault(std::optional<VaultState> value) = 0;
     virtual bool hasPickedUpFirstVault() const = 0;
     virtual void setHasPickedUpFirstVault(bool value) = 0;
 };

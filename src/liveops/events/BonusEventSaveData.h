@@ -6,7 +6,7 @@
 #include <string>
 
 #include "engine/base/DateTime.h"
-#include "engine/reflect/OrderedSet.h"
+#include "engine/base/OrderedSet.h"
 
 namespace Vellgate::LiveOps::Events {
 

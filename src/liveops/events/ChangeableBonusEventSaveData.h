@@ -6,11 +6,11 @@
 #include <string>
 
 #include "liveops/events/BonusEventSaveData.h"
-#include "persistence/save/ChangeableData.h"
+#include "persistence/ChangeableData.h"
 
 namespace Vellgate::LiveOps::Events {
 
-class ChangeableBonusEventSaveData : public Persistence::Save::ChangeableData<BonusEventSaveData> {
+class ChangeableBonusEventSaveData : public Persistence::ChangeableData<BonusEventSaveData> {
 public:
     int progressInPeriod() const { return _data->progressInPeriod; }
     void setProgressInPeriod(int value) { _data->progressInPeriod = value; }

@@ -5,15 +5,15 @@
 #include <string>
 #include <string_view>
 
-#include "engine/reflect/OrderedMap.h"
+#include "engine/base/OrderedMap.h"
 #include "liveops/events/ChallengeEventSaveData.h"
-#include "persistence/save/ChangeableData.h"
+#include "persistence/ChangeableData.h"
 
 namespace Vellgate::LiveOps::Events {
 
 template <class TScore>
 class ChangeableChallengeEventSaveData
-    : public Persistence::Save::ChangeableData<Engine::OrderedMap<std::string, ChallengeEventSaveData<TScore>>> {
+    : public Persistence::ChangeableData<Engine::OrderedMap<std::string, ChallengeEventSaveData<TScore>>> {
 public:
     using Map = Engine::OrderedMap<std::string, ChallengeEventSaveData<TScore>>;
 

@@ -4,11 +4,11 @@
 #include <optional>
 
 #include "liveops/events/EventHubSaveData.h"
-#include "persistence/save/ChangeableData.h"
+#include "persistence/ChangeableData.h"
 
 namespace Vellgate::LiveOps::Events {
 
-class ChangeableEventHubSaveData : public Persistence::Save::ChangeableData<EventHubSaveData> {
+class ChangeableEventHubSaveData : public Persistence::ChangeableData<EventHubSaveData> {
 public:
     std::optional<Engine::DateTime> hubLastShownTime() const { return _data->hubLastShownTime; }
     void setHubLastShownTime(std::optional<Engine::DateTime> value) { _data->hubLastShownTime = value; }

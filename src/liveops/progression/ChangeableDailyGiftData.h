@@ -4,11 +4,11 @@
 #include <vector>
 
 #include "liveops/progression/DailyGiftData.h"
-#include "persistence/save/ChangeableData.h"
+#include "persistence/ChangeableData.h"
 
 namespace Vellgate::LiveOps::Progression {
 
-class ChangeableDailyGiftData : public Persistence::Save::ChangeableData<DailyGiftData> {
+class ChangeableDailyGiftData : public Persistence::ChangeableData<DailyGiftData> {
 public:
     std::vector<DailyGiftDataEntry>& entries() { return _data->entries; }
     Engine::DateTime expireTime() const { return _data->expireTime; }

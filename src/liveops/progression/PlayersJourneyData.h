@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <string>
 
-#include "engine/reflect/OrderedSet.h"
+#include "engine/base/OrderedSet.h"
 
 namespace Vellgate::LiveOps::Progression {
 

@@ -6,11 +6,11 @@
 #include <utility>
 
 #include "liveops/progression/PlayersJourneyData.h"
-#include "persistence/save/ChangeableData.h"
+#include "persistence/ChangeableData.h"
 
 namespace Vellgate::LiveOps::Progression {
 
-class PlayersJourneySaveData : public Persistence::Save::ChangeableData<PlayersJourneyData> {
+class PlayersJourneySaveData : public Persistence::ChangeableData<PlayersJourneyData> {
 public:
     const std::string& playersJourneyGUID() const { return _data->playersJourneyGUID; }
     void setPlayersJourneyGUID(std::string value) { _data->playersJourneyGUID = std::move(value); }

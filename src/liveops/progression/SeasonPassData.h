@@ -5,8 +5,8 @@
 #include <string>
 
 #include "economy/SerializableLoot.h"
-#include "engine/reflect/OrderedMap.h"
-#include "engine/reflect/OrderedSet.h"
+#include "engine/base/OrderedMap.h"
+#include "engine/base/OrderedSet.h"
 #include "liveops/progression/SerializableSeasonTrackEntry.h"
 
 namespace Vellgate::LiveOps::Progression {

@@ -3,11 +3,11 @@
 // grows its operations here.
 
 #include "liveops/progression/SeasonPassData.h"
-#include "persistence/save/ChangeableData.h"
+#include "persistence/ChangeableData.h"
 
 namespace Vellgate::LiveOps::Progression {
 
-class SeasonPassSaveData : public Persistence::Save::ChangeableData<SeasonPassData> {
+class SeasonPassSaveData : public Persistence::ChangeableData<SeasonPassData> {
 public:
     SeasonPassData& seasonPass() { return *_data; }
 };

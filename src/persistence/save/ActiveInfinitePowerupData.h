@@ -6,7 +6,7 @@
 #include <string>
 
 #include "engine/base/DateTime.h"
-#include "engine/reflect/OrderedMap.h"
+#include "engine/base/OrderedMap.h"
 
 namespace Engine {
 template <class T>

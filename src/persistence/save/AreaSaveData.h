@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "engine/reflect/OrderedSet.h"
+#include "engine/base/OrderedSet.h"
 
 namespace Engine {
 template <class T>

@@ -5,7 +5,7 @@
 #include <optional>
 
 #include "engine/base/DateTime.h"
-#include "engine/reflect/OrderedMap.h"
+#include "engine/base/OrderedMap.h"
 #include "liveops/events/BonusXpWeekendTag.h"
 
 namespace Engine {

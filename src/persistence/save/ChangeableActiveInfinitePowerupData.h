@@ -4,7 +4,7 @@
 #include <utility>
 
 #include "persistence/save/ActiveInfinitePowerupData.h"
-#include "persistence/save/ChangeableData.h"
+#include "persistence/ChangeableData.h"
 
 namespace Vellgate::Persistence::Save {
 

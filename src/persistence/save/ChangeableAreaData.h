@@ -8,7 +8,7 @@
 #include "level/generation/LevelWorld.h"
 #include "level/generation/LevelZone.h"
 #include "persistence/save/AreaSaveData.h"
-#include "persistence/save/ChangeableData.h"
+#include "persistence/ChangeableData.h"
 
 namespace Vellgate::Core::Logging {
 class Log;

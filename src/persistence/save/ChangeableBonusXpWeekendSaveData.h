@@ -2,7 +2,7 @@
 // When each marker of the bonus-XP weekend was last set.
 
 #include "persistence/save/BonusXpWeekendSaveData.h"
-#include "persistence/save/ChangeableData.h"
+#include "persistence/ChangeableData.h"
 
 namespace Vellgate::Persistence::Save {
 

@@ -4,7 +4,7 @@
 
 #include <utility>
 
-#include "persistence/save/ChangeableData.h"
+#include "persistence/ChangeableData.h"
 #include "persistence/save/CharacterSaveData.h"
 
 namespace Vellgate::Persistence::Save {

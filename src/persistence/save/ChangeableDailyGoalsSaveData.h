@@ -5,7 +5,7 @@
 
 #include "economy/DailyGoalsSaveData.h"
 #include "economy/IDailyGoalsSave.h"
-#include "persistence/save/ChangeableData.h"
+#include "persistence/ChangeableData.h"
 
 namespace Vellgate::Persistence::Save {
 

@@ -4,7 +4,7 @@
 #include <optional>
 #include <vector>
 
-#include "persistence/save/ChangeableData.h"
+#include "persistence/ChangeableData.h"
 #include "persistence/save/DroneDeliverySerializedData.h"
 
 namespace Vellgate::Persistence::Save {

@@ -9,7 +9,7 @@
 #include "hideout/IAssignmentsSave.h"
 #include "hideout/IHideoutMissionSaveData.h"
 #include "hideout/IHideoutRoomSaveData.h"
-#include "persistence/save/ChangeableData.h"
+#include "persistence/ChangeableData.h"
 #include "persistence/save/HideoutSaveData.h"
 
 namespace Vellgate::Persistence::Save {

@@ -3,7 +3,7 @@
 
 #include <optional>
 
-#include "persistence/save/ChangeableData.h"
+#include "persistence/ChangeableData.h"
 #include "persistence/save/PiggyBankSaveData.h"
 
 namespace Vellgate::Persistence::Save {

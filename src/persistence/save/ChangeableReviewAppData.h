@@ -3,7 +3,7 @@
 
 #include <utility>
 
-#include "persistence/save/ChangeableData.h"
+#include "persistence/ChangeableData.h"
 #include "persistence/save/ReviewAppData.h"
 
 namespace Vellgate::Persistence::Save {

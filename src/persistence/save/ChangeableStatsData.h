@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-#include "persistence/save/ChangeableData.h"
+#include "persistence/ChangeableData.h"
 #include "persistence/save/StatsData.h"
 
 namespace Vellgate::Persistence::Save {

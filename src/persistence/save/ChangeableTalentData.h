@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "persistence/save/ChangeableData.h"
+#include "persistence/ChangeableData.h"
 #include "persistence/save/TalentsData.h"
 
 namespace Vellgate::Persistence::Save {

@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "persistence/save/ChangeableData.h"
+#include "persistence/ChangeableData.h"
 #include "persistence/save/UnlocksData.h"
 
 namespace Vellgate::Persistence::Save {

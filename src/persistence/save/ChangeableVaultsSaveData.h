@@ -7,7 +7,7 @@
 #include <utility>
 
 #include "hideout/upgrades/IHideoutVaultSaveData.h"
-#include "persistence/save/ChangeableData.h"
+#include "persistence/ChangeableData.h"
 #include "persistence/save/VaultsSaveData.h"
 
 namespace Vellgate::Persistence::Save {

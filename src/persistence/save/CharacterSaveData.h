@@ -5,7 +5,7 @@
 #include <optional>
 #include <string>
 
-#include "engine/reflect/OrderedMap.h"
+#include "engine/base/OrderedMap.h"
 #include "persistence/save/CharacterState.h"
 
 namespace Engine {

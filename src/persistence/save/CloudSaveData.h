@@ -6,7 +6,7 @@
 
 #include <string>
 
-#include "engine/reflect/OrderedMap.h"
+#include "engine/base/OrderedMap.h"
 #include "liveops/events/BonusEventSaveData.h"
 #include "liveops/events/ChallengeEventSaveData.h"
 #include "liveops/events/EventHubSaveData.h"

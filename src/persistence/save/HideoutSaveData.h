@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "engine/reflect/OrderedMap.h"
+#include "engine/base/OrderedMap.h"
 #include "hideout/SerializedAssigneeData.h"
 #include "hideout/SerializedHideoutRoomData.h"
 #include "hideout/SerializedMissionData.h"

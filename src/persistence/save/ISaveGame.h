@@ -10,7 +10,7 @@
 
 #include <exception>
 
-#include "engine/loop/Event.h"
+#include "engine/base/Event.h"
 
 namespace Vellgate::LiveOps::Events {
 template <class TScore>

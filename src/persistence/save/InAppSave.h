@@ -8,7 +8,7 @@
 #include <string>
 #include <string_view>
 
-#include "persistence/save/ChangeableData.h"
+#include "persistence/ChangeableData.h"
 #include "persistence/save/InAppSaveData.h"
 
 namespace Vellgate::Persistence::Save {

@@ -10,8 +10,8 @@
 #include <string>
 #include <string_view>
 
-#include "engine/loop/Event.h"
-#include "persistence/save/ChangeableData.h"
+#include "engine/base/Event.h"
+#include "persistence/ChangeableData.h"
 #include "persistence/save/InventoryData.h"
 
 namespace Vellgate::Persistence::Save {

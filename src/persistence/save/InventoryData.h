@@ -3,8 +3,8 @@
 
 #include <string>
 
-#include "engine/reflect/OrderedMap.h"
-#include "engine/reflect/OrderedSet.h"
+#include "engine/base/OrderedMap.h"
+#include "engine/base/OrderedSet.h"
 
 namespace Engine {
 template <class T>

@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "engine/reflect/OrderedSet.h"
+#include "engine/base/OrderedSet.h"
 
 namespace Engine {
 template <class T>

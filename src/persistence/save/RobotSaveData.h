@@ -4,7 +4,7 @@
 #include <optional>
 #include <string>
 
-#include "engine/reflect/OrderedMap.h"
+#include "engine/base/OrderedMap.h"
 #include "persistence/save/RobotState.h"
 
 namespace Engine {

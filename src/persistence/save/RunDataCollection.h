@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/reflect/OrderedMap.h"
+#include "engine/base/OrderedMap.h"
 #include "hideout/upgrades/VaultType.h"
 #include "persistence/save/CurrencyPickup.h"
 

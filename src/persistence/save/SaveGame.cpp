@@ -3,7 +3,7 @@
 #include <utility>
 #include <vector>
 
-#include "app/build/ExceptionHandler.h"
+#include "core/logging/HandledExceptionLog.h"
 #include "core/app/ApplicationState.h"
 #include "core/logging/Log.h"
 #include "engine/base/Errors.h"
@@ -152,7 +152,7 @@ SaveGame::SaveGame(std::shared_ptr<Online::IHalvexAuth> auth, std::shared_ptr<St
         _loadError = std::current_exception();
         _pausedSubscription = Engine::Subscription();
         _quitSubscription = Engine::Subscription();
-        App::Build::ExceptionHandler::LogHandledException(_loadError);
+        Core::Logging::HandledExceptionLog::Log(_loadError);
     }
 }
 

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "engine/base/DateTime.h"
-#include "engine/reflect/OrderedMap.h"
+#include "engine/base/OrderedMap.h"
 #include "persistence/save/StatsCollection.h"
 
 namespace Engine {

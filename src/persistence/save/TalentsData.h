@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "engine/reflect/OrderedMap.h"
+#include "engine/base/OrderedMap.h"
 
 namespace Engine {
 template <class T>

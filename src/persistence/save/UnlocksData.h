@@ -4,8 +4,8 @@
 
 #include <string>
 
-#include "engine/reflect/OrderedMap.h"
-#include "engine/reflect/OrderedSet.h"
+#include "engine/base/OrderedMap.h"
+#include "engine/base/OrderedSet.h"
 #include "level/generation/LevelWorld.h"
 #include "level/generation/LevelZone.h"
 

@@ -2,7 +2,7 @@
 
 #include "engine/reflect/TypeBuilder.h"
 #include "persistence/save/CloudSaveData.h"
-#include "engine/reflect/OrderedSet.h"
+#include "engine/base/OrderedSet.h"
 #include "persistence/serialization/Serializer.h"
 #include "persistence/serialization/SerializerExtensions.h"
 #include "persistence/serialization/Value.h"

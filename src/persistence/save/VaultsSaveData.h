@@ -7,10 +7,10 @@
 
 #include "engine/base/DateTime.h"
 #include "engine/base/TimeSpan.h"
-#include "engine/reflect/OrderedMap.h"
-#include "engine/reflect/OrderedSet.h"
+#include "engine/base/OrderedMap.h"
+#include "engine/base/OrderedSet.h"
 #include "hideout/upgrades/VaultType.h"
-#include "persistence/save/VaultState.h"
+#include "hideout/upgrades/VaultState.h"
 
 namespace Engine {
 template <class T>
@@ -18,6 +18,8 @@ class TypeBuilder;
 }
 
 namespace Vellgate::Persistence::Save {
+
+using Hideout::Upgrades::VaultState;
 
 struct VaultsSaveData {
     bool additionalSlotPurchased = false;

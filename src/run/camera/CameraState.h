@@ -4,7 +4,7 @@
 // the controller and the theme controller. Least forms: the camera issue
 // gives the states their moves.
 
-#include "app/states/IState.h"
+#include "core/states/IState.h"
 
 namespace Vellgate::Run::Camera {
 
@@ -12,7 +12,7 @@ class CameraController;
 class CameraThemeController;
 struct CameraTransformData;
 
-class CameraState : public App::States::IState<CameraState> {
+class CameraState : public Core::States::IState<CameraState> {
 public:
     void Init() override {}
     void OnEnter(CameraState* oldState) override { (void)oldState; }

@@ -14,7 +14,7 @@
 
 #include "core/values/EventVariable.h"
 #include "core/values/IDataObjectProvider.h"
-#include "engine/loop/Subscription.h"
+#include "engine/base/Subscription.h"
 #include "level/generation/LevelWorld.h"
 #include "level/generation/LevelZone.h"
 

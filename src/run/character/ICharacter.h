@@ -4,7 +4,7 @@
 // Events: onDeath(collision) on a fatal hit; onRevive() each time the
 // runner is revived.
 
-#include "engine/loop/Event.h"
+#include "engine/base/Event.h"
 #include "run/character/CollisionType.h"
 
 namespace Engine {

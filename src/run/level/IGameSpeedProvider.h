@@ -7,7 +7,7 @@
 // value did not change), onRunningSpeedChanged(speed) when the speed set by
 // the schedule is updated.
 
-#include "engine/loop/Event.h"
+#include "engine/base/Event.h"
 
 namespace Vellgate::Run::Level {
 

@@ -15,7 +15,7 @@
 // away.
 
 #include "engine/base/Math.h"
-#include "engine/loop/Event.h"
+#include "engine/base/Event.h"
 #include "level/generation/LevelWorld.h"
 #include "level/generation/LevelZone.h"
 

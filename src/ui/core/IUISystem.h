@@ -6,7 +6,7 @@
 // is); popupShown(view) when a popup opens; lastPopupClosed() when the popup
 // stack becomes empty.
 
-#include "engine/loop/Event.h"
+#include "engine/base/Event.h"
 
 namespace Vellgate::UI::Core {
 

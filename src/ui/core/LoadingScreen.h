@@ -12,7 +12,7 @@
 // Events: stageChanged() after FinishFirstStage, FinishSecondStage and
 // OnLoadingError.
 
-#include "engine/loop/Event.h"
+#include "engine/base/Event.h"
 #include "engine/scene/Behaviour.h"
 
 #include <vector>

@@ -12,7 +12,7 @@
 #include "engine/base/Sha256.h"
 #include "engine/loop/Console.h"
 #include "engine/loop/FrameLoop.h"
-#include "engine/loop/Runtime.h"
+#include "engine/runtime/Runtime.h"
 
 using namespace Vellgate::App::Build;
 

@@ -4,7 +4,7 @@
 #include "app/device/QualityPerformanceService.h"
 #include "app/device/QualityService.h"
 #include "core/app/RoutineUtil.h"
-#include "engine/loop/Runtime.h"
+#include "engine/runtime/Runtime.h"
 #include "engine/loop/Time.h"
 #include "engine/render/Screen.h"
 

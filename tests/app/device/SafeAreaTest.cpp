@@ -2,7 +2,7 @@
 #include "app/device/DeviceUtilitySimulated.h"
 #include "app/device/SafeAreaData.h"
 #include "app/device/SafeAreaHelper.h"
-#include "engine/loop/Runtime.h"
+#include "engine/runtime/Runtime.h"
 #include "engine/render/Screen.h"
 #include "engine/scene/SceneObject.h"
 

@@ -78,7 +78,7 @@ TEST_F(CompositionRootTest, HoldersBeforeTheirScenesFailWithTheirMessages) {
         const char* message;
     };
     const std::vector<Case> cases = {
-        {[](Resolver& r) { r.Get<App::States::IStateMachine<App::States::AppState>>(); },
+        {[](Resolver& r) { r.Get<Core::States::IStateMachine<App::States::AppState>>(); },
          "Tried to use IStateMachine before it has been loaded"},
         {[](Resolver& r) { r.Get<App::States::AppLoadingStatePayload>(); },
          "Tried to use AppLoadingStatePayload before it has been loaded"},

@@ -23,7 +23,7 @@
 #include "engine/assets/AssetDatabase.h"
 #include "engine/assets/Resources.h"
 #include "engine/loop/HeadlessClock.h"
-#include "engine/loop/Runtime.h"
+#include "engine/runtime/Runtime.h"
 #include "engine/loop/Time.h"
 #include "engine/prefs/MemoryPrefsStorage.h"
 #include "engine/prefs/PlayerPrefs.h"
@@ -105,7 +105,7 @@ public:
             runtime->RunFrame();
         }
     }
-    App::States::StateMachine<App::States::AppState>* machine() const {
+    Core::States::StateMachine<App::States::AppState>* machine() const {
         auto* host = Engine::SceneObject::FindObjectOfType<App::States::StateMachineBehaviour>(true);
         return host && host->stateMachine().hasInitialized() ? &host->stateMachine() : nullptr;
     }

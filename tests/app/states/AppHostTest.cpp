@@ -4,6 +4,7 @@ namespace Vellgate::Tests {
 namespace {
 
 using namespace Vellgate::App::States;
+using Vellgate::Core::States::StateTypeName;
 
 // The host is built by the fixture's first frame; these check its start and
 // table from the outside.

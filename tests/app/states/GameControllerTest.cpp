@@ -2,7 +2,7 @@
 
 #include "analytics/SingleRunAnalytics.h"
 #include "economy/IEnergyService.h"
-#include "run/GameController.h"
+#include "app/states/GameController.h"
 #include "run/InRunStateDeath.h"
 #include "run/InRunStateGetawayDrone.h"
 #include "run/InRunStateIntro.h"
@@ -41,7 +41,7 @@ class GameControllerTest : public RunStateFixture {
 protected:
     GameControllerTest() {
         controller = std::make_shared<Vellgate::Run::GameController>(
-            NotOwned<App::States::IStateMachine<App::States::AppState>>(&machine()), NotOwned(camera), energy);
+            NotOwned<Core::States::IStateMachine<App::States::AppState>>(&machine()), NotOwned(camera), energy);
     }
     // The run start as the run's analytics recorded it.
     const std::optional<Analytics::SingleRunAnalytics::RunStarted>& Logged(IRun& run) {
@@ -137,10 +137,10 @@ TEST_F(GameControllerTest, RebuildRunMakesANewRunOfTheCurrentMode) {
 }
 
 TEST_F(GameControllerTest, AControllerMadeBeforeTheMachineStartsHooksWhenItDoes) {
-    App::States::StateMachine<App::States::AppState> fresh;
+    Core::States::StateMachine<App::States::AppState> fresh;
     App::States::AppRunState freshRunState(fresh);
     fresh.SetTransitions({{&freshRunState, {}}});
-    Vellgate::Run::GameController early(NotOwned<App::States::IStateMachine<App::States::AppState>>(&fresh),
+    Vellgate::Run::GameController early(NotOwned<Core::States::IStateMachine<App::States::AppState>>(&fresh),
                                         NotOwned(camera), energy);
     int hooked = 0;
     auto sub = early.eventsHooked().Subscribe([&] { ++hooked; });

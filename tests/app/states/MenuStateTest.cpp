@@ -55,7 +55,7 @@ TEST_F(MenuStateTest, AFinishedRunPassesGameOverThenSavesAndRebuildsTheNextRun) 
     auto* flows = Engine::SceneObject::FindObjectOfType<App::States::AppStateFlows>(true);
     ASSERT_NE(flows, nullptr);
     auto subscription = flows->stateChanged().Subscribe([&](App::States::AppState*, App::States::AppState* to) {
-        entered.push_back(App::States::StateTypeName::OfObject(to));
+        entered.push_back(Core::States::StateTypeName::OfObject(to));
     });
 
     ASSERT_TRUE(controller->TryStartNewRun(Run::RunIntro::Normal, true));

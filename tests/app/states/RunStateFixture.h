@@ -12,7 +12,7 @@
 #include "app/states/CameraMachineBehaviour.h"
 #include "app/states/StateMachineBehaviour.h"
 #include "core/values/EventVariableFloat.h"
-#include "engine/loop/Runtime.h"
+#include "engine/runtime/Runtime.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/scene/SceneObject.h"
 #include "level/IntroLevelChunk.h"
@@ -304,8 +304,8 @@ public:
         services->Bind<Vellgate::Run::Level::IGameTime>(NotOwned<Vellgate::Run::Level::IGameTime>(&gameTime));
         services->Bind(NotOwned(camera));
         services->Bind(NotOwned(&statusBar));
-        services->Bind<App::States::IStateMachine<Vellgate::Run::Camera::CameraState>>(
-            NotOwned<App::States::IStateMachine<Vellgate::Run::Camera::CameraState>>(&camera->machine()));
+        services->Bind<Core::States::IStateMachine<Vellgate::Run::Camera::CameraState>>(
+            NotOwned<Core::States::IStateMachine<Vellgate::Run::Camera::CameraState>>(&camera->machine()));
         services->Bind<UI::Run::ChallengeIntroScreen>(NotOwned<UI::Run::ChallengeIntroScreen>(&challengeScreen));
         App::Root::Service::SetServiceResolver(services);
 
@@ -332,7 +332,7 @@ public:
         App::States::CameraMachineBehaviour::ResetTypeForTests();
     }
 
-    App::States::StateMachine<App::States::AppState>& machine() { return host->stateMachine(); }
+    Core::States::StateMachine<App::States::AppState>& machine() { return host->stateMachine(); }
     template <class T>
     bool InApp() {
         return machine().currentState() == machine().GetState<T>();

@@ -1,5 +1,5 @@
 #include "app/states/AppState.h"
-#include "app/states/StateMachine.h"
+#include "core/states/StateMachine.h"
 #include "LogCapture.h"
 
 #include <gtest/gtest.h>
@@ -12,6 +12,8 @@ namespace Vellgate::App::States {
 namespace {
 
 using Tests::LogCapture;
+using Core::States::StateMachine;
+using Core::States::StateTypeName;
 
 // Records every callback into one shared journal so orders across states
 // and events can be compared.

@@ -7,7 +7,7 @@
 #include "engine/loop/Console.h"
 #include "engine/loop/FrameLoop.h"
 #include "engine/loop/ReplayClock.h"
-#include "engine/loop/Runtime.h"
+#include "engine/runtime/Runtime.h"
 #include "engine/loop/Time.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneManager.h"

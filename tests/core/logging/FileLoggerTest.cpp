@@ -2,7 +2,7 @@
 
 #include "core/logging/FileLogger.h"
 #include "engine/base/TimeZone.h"
-#include "engine/loop/Runtime.h"
+#include "engine/runtime/Runtime.h"
 #include "engine/platform/VirtualClock.h"
 
 #include <algorithm>

@@ -4,7 +4,7 @@
 #include "core/pools/TemplateInstancePool.h"
 #include "engine/base/Errors.h"
 #include "engine/loop/Console.h"
-#include "engine/loop/Runtime.h"
+#include "engine/runtime/Runtime.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/SceneObject.h"

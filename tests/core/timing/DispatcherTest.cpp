@@ -3,7 +3,7 @@
 #include "engine/base/Errors.h"
 #include "engine/loop/Console.h"
 #include "engine/loop/LogType.h"
-#include "engine/loop/Runtime.h"
+#include "engine/runtime/Runtime.h"
 #include "engine/routines/Routine.h"
 #include "engine/routines/RoutineScheduler.h"
 

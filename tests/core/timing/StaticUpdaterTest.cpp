@@ -3,7 +3,7 @@
 #include "engine/base/Errors.h"
 #include "engine/loop/Console.h"
 #include "engine/loop/Time.h"
-#include "engine/loop/Runtime.h"
+#include "engine/runtime/Runtime.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/SceneObject.h"
 

@@ -1,7 +1,7 @@
 #include "core/timing/ActionQueue.h"
 #include "core/timing/ThreadPooling.h"
 #include "engine/loop/Console.h"
-#include "engine/loop/Runtime.h"
+#include "engine/runtime/Runtime.h"
 
 #include <gtest/gtest.h>
 

@@ -7,7 +7,7 @@
 #include "engine/base/TimeSpan.h"
 #include "engine/loop/Console.h"
 #include "engine/loop/LogType.h"
-#include "engine/loop/Runtime.h"
+#include "engine/runtime/Runtime.h"
 
 #include <gtest/gtest.h>
 

@@ -5,7 +5,7 @@
 #include "core/util/VectorExtensions.h"
 #include "engine/base/Random.h"
 #include "engine/loop/Console.h"
-#include "engine/loop/Runtime.h"
+#include "engine/runtime/Runtime.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/SceneObject.h"
 

@@ -1,7 +1,7 @@
 #include "core/values/ComponentLifecycleRelay.h"
 
 #include "engine/loop/Console.h"
-#include "engine/loop/Runtime.h"
+#include "engine/runtime/Runtime.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/SceneObject.h"
 

@@ -5,7 +5,7 @@
 #include "engine/animation/AnimationSystem.h"
 #include "engine/base/Errors.h"
 #include "engine/loop/FrameLoop.h"
-#include "engine/loop/Runtime.h"
+#include "engine/runtime/Runtime.h"
 #include "engine/loop/Time.h"
 #include "engine/scene/SceneObject.h"
 

@@ -9,7 +9,7 @@
 #include "engine/input/SessionReplay.h"
 #include "engine/loop/FrameLoop.h"
 #include "engine/loop/ReplayClock.h"
-#include "engine/loop/Runtime.h"
+#include "engine/runtime/Runtime.h"
 
 #include <gtest/gtest.h>
 

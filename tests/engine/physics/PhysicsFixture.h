@@ -2,7 +2,7 @@
 // A runtime with a physics world stepped by hand, and helpers to place
 // colliders.
 #include "engine/base/VectorUtil.h"
-#include "engine/loop/Runtime.h"
+#include "engine/runtime/Runtime.h"
 #include "engine/loop/Time.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/CapsuleCollider.h"

@@ -1,6 +1,6 @@
 // Materials as data, per-renderer copies, property blocks and shader globals.
 #include "engine/base/Errors.h"
-#include "engine/loop/Runtime.h"
+#include "engine/runtime/Runtime.h"
 #include "engine/render/Material.h"
 #include "engine/render/MaterialPropertyBlock.h"
 #include "engine/render/Mesh.h"

@@ -2,7 +2,7 @@
 #include "engine/base/Errors.h"
 #include "engine/base/MathUtil.h"
 #include "engine/loop/FrameLoop.h"
-#include "engine/loop/Runtime.h"
+#include "engine/runtime/Runtime.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"

@@ -1,7 +1,7 @@
 // When each kind of yield and callback resumes, as (frame, phase).
 #include "engine/loop/Console.h"
 #include "engine/loop/FrameLoop.h"
-#include "engine/loop/Runtime.h"
+#include "engine/runtime/Runtime.h"
 #include "engine/loop/Time.h"
 #include "engine/routines/Routine.h"
 #include "engine/routines/RoutineScheduler.h"

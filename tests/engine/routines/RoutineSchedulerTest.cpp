@@ -1,6 +1,6 @@
 // Stopping, ownership and delayed calls of the scheduler.
 #include "engine/loop/Console.h"
-#include "engine/loop/Runtime.h"
+#include "engine/runtime/Runtime.h"
 #include "engine/loop/Time.h"
 #include "engine/routines/Routine.h"
 #include "engine/routines/RoutineScheduler.h"

@@ -3,7 +3,7 @@
 #include "engine/base/Errors.h"
 #include "engine/loop/Console.h"
 #include "engine/loop/FrameLoop.h"
-#include "engine/loop/Runtime.h"
+#include "engine/runtime/Runtime.h"
 #include "engine/loop/Time.h"
 #include "engine/routines/Routine.h"
 #include "engine/scene/Behaviour.h"

@@ -2,7 +2,7 @@
 #include "engine/base/Errors.h"
 #include "engine/base/VectorUtil.h"
 #include "engine/loop/Console.h"
-#include "engine/loop/Runtime.h"
+#include "engine/runtime/Runtime.h"
 #include "engine/scene/Behaviour.h"
 #include "engine/scene/CloneMap.h"
 #include "engine/scene/Scene.h"

@@ -3,7 +3,7 @@
 #include "engine/base/Math.h"
 #include "engine/base/MathUtil.h"
 #include "engine/loop/Console.h"
-#include "engine/loop/Runtime.h"
+#include "engine/runtime/Runtime.h"
 #include "engine/loop/Time.h"
 #include "engine/routines/Routine.h"
 #include "engine/routines/RoutineScheduler.h"

@@ -1,7 +1,7 @@
 // Pointer events in the pointer-events phase, and canvases drawn as overlays.
 #include "engine/input/InputSystem.h"
 #include "engine/input/ScriptedInputSource.h"
-#include "engine/loop/Runtime.h"
+#include "engine/runtime/Runtime.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/NullRenderBackend.h"
 #include "engine/render/RenderPipeline.h"

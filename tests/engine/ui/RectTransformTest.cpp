@@ -1,6 +1,6 @@
 // Layout of canvas rects: anchors, pivots, nesting and the canvas root.
 #include "engine/base/Errors.h"
-#include "engine/loop/Runtime.h"
+#include "engine/runtime/Runtime.h"
 #include "engine/render/Screen.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/SceneObject.h"

@@ -3,7 +3,7 @@
 #include "FixedScene.h"
 #include "WindowTestSupport.h"
 
-#include "engine/loop/Runtime.h"
+#include "engine/runtime/Runtime.h"
 #include "engine/render/Bend.h"
 #include "engine/render/Camera.h"
 #include "engine/render/DrawList.h"

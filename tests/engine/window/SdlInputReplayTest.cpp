@@ -6,7 +6,7 @@
 #include "engine/input/SessionRecorder.h"
 #include "engine/input/SessionReplay.h"
 #include "engine/loop/ReplayClock.h"
-#include "engine/loop/Runtime.h"
+#include "engine/runtime/Runtime.h"
 #include "engine/loop/FrameLoop.h"
 #include "engine/loop/Time.h"
 #include "engine/window/SdlInputSource.h"

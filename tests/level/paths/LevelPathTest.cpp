@@ -1,6 +1,6 @@
 #include "engine/base/VectorUtil.h"
 #include "engine/loop/Console.h"
-#include "engine/loop/Runtime.h"
+#include "engine/runtime/Runtime.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
 #include "level/paths/LinePath.h"

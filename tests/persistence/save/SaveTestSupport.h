@@ -16,11 +16,11 @@
 #include <unistd.h>
 #include <vector>
 
-#include "app/build/ExceptionHandler.h"
+#include "core/logging/HandledExceptionLog.h"
 #include "core/app/ApplicationState.h"
 #include "core/logging/Log.h"
 #include "engine/loop/Console.h"
-#include "engine/loop/Runtime.h"
+#include "engine/runtime/Runtime.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "online/IHalvexAuth.h"
@@ -75,7 +75,7 @@ protected:
         Engine::Console::Reset();
         Engine::Console::setEcho(false);
         Engine::PlayerPrefs::ResetForTests();
-        Vellgate::App::Build::ExceptionHandler::ResetForTests();
+        Vellgate::Core::Logging::HandledExceptionLog::ResetForTests();
         const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
         _root = std::filesystem::temp_directory_path() /
                 ("vg-save-" + std::to_string(::getpid()) + "-" + info->test_suite_name() + "-" + info->name());
@@ -86,7 +86,7 @@ protected:
     void TearDown() override {
         _runtime.reset();
         Vellgate::Core::App::ApplicationState::ResetForTests();
-        Vellgate::App::Build::ExceptionHandler::ResetForTests();
+        Vellgate::Core::Logging::HandledExceptionLog::ResetForTests();
         std::error_code ec;
         std::filesystem::remove_all(_root, ec);
     }

@@ -1,7 +1,7 @@
 #include "core/values/EventVariableFloat.h"
 #include "engine/base/Random.h"
 #include "engine/base/VectorUtil.h"
-#include "engine/loop/Runtime.h"
+#include "engine/runtime/Runtime.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
 #include "run/camera/CameraModifier.h"

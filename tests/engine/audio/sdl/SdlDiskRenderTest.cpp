@@ -8,7 +8,7 @@
 #include "engine/audio/AudioEngine.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/sdl/SdlAudioDevice.h"
-#include "engine/loop/Runtime.h"
+#include "engine/runtime/Runtime.h"
 #include "engine/loop/Time.h"
 #include "engine/scene/SceneObject.h"
 

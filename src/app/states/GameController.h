@@ -17,7 +17,7 @@
 
 #include "run/IGameController.h"
 
-#include "engine/loop/Subscription.h"
+#include "engine/base/Subscription.h"
 
 #include <memory>
 
@@ -30,6 +30,9 @@ namespace Vellgate::App::States {
 class AppState;
 class AppRunState;
 class CameraMachineBehaviour;
+}
+
+namespace Vellgate::Core::States {
 template <class T>
 class IStateMachine;
 }
@@ -46,7 +49,7 @@ namespace Vellgate::Run {
 
 class GameController final : public IGameController {
 public:
-    GameController(std::shared_ptr<App::States::IStateMachine<App::States::AppState>> stateMachine,
+    GameController(std::shared_ptr<Core::States::IStateMachine<App::States::AppState>> stateMachine,
                    std::shared_ptr<App::States::CameraMachineBehaviour> cameraMachineBehaviour,
                    std::shared_ptr<Economy::IEnergyService> energyService);
     ~GameController() override;
@@ -80,7 +83,7 @@ private:
 
     static const std::shared_ptr<Core::Logging::Log> _log;
 
-    std::shared_ptr<App::States::IStateMachine<App::States::AppState>> _stateMachine;
+    std::shared_ptr<Core::States::IStateMachine<App::States::AppState>> _stateMachine;
     std::shared_ptr<App::States::CameraMachineBehaviour> _camera;
     std::shared_ptr<Economy::IEnergyService> _energy;
     App::States::AppRunState* _runState = nullptr;

@@ -7,7 +7,7 @@
 // nothing. An exception thrown by a handler leaves Publish; later handlers
 // miss that publish.
 
-#include "engine/loop/Subscription.h"
+#include "engine/base/Subscription.h"
 
 #include <functional>
 #include <memory>

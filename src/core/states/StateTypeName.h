@@ -10,7 +10,7 @@
 #include <string>
 #include <typeinfo>
 
-namespace Vellgate::App::States {
+namespace Vellgate::Core::States {
 
 class StateTypeName {
 public:
@@ -39,4 +39,4 @@ public:
     }
 };
 
-} // namespace Vellgate::App::States
+} // namespace Vellgate::Core::States

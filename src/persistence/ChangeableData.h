@@ -10,7 +10,7 @@
 // The loaded record must outlive the wrapper or the next LoadData; the save
 // game owns both, so that holds for the life of the application.
 
-namespace Vellgate::Persistence::Save {
+namespace Vellgate::Persistence {
 
 template <class T>
 class ChangeableData {
@@ -31,4 +31,4 @@ protected:
     T* _data = &_default;
 };
 
-} // namespace Vellgate::Persistence::Save
+} // namespace Vellgate::Persistence

@@ -19,7 +19,7 @@
 // from the states' callbacks are not caught (the transitioning flag is
 // cleared first, so the machine stays usable). Main thread only.
 
-#include "app/states/IStateMachine.h"
+#include "core/states/IStateMachine.h"
 #include "core/logging/Log.h"
 #include "engine/base/Errors.h"
 
@@ -28,7 +28,7 @@
 #include <utility>
 #include <vector>
 
-namespace Vellgate::App::States {
+namespace Vellgate::Core::States {
 
 template <class T>
 class StateMachine : public IStateMachine<T> {
@@ -176,4 +176,4 @@ private:
     bool _started = false;
 };
 
-} // namespace Vellgate::App::States
+} // namespace Vellgate::Core::States

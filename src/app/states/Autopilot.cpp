@@ -1,4 +1,4 @@
-#include "debug/Autopilot.h"
+#include "app/states/Autopilot.h"
 
 #include "app/root/Service.h"
 #include "app/states/AppMenuState.h"
@@ -11,7 +11,7 @@
 #include "run/IRun.h"
 #include "run/level/Level.h"
 
-namespace Vellgate::Debug {
+namespace Vellgate::App::States {
 
 namespace {
 
@@ -80,4 +80,4 @@ void Autopilot::Update() {
     }
 }
 
-} // namespace Vellgate::Debug
+} // namespace Vellgate::App::States

@@ -11,13 +11,13 @@
 // registered state that is a TState; an unregistered type is logged and
 // ignored, like every refused request. Main thread only.
 
-#include "app/states/StateTypeName.h"
-#include "engine/loop/Event.h"
+#include "core/states/StateTypeName.h"
+#include "engine/base/Event.h"
 
 #include <string_view>
 #include <vector>
 
-namespace Vellgate::App::States {
+namespace Vellgate::Core::States {
 
 template <class T>
 class IStateMachine {
@@ -54,4 +54,4 @@ protected:
     virtual void ReportUnregistered(std::string_view stateName) = 0;
 };
 
-} // namespace Vellgate::App::States
+} // namespace Vellgate::Core::States

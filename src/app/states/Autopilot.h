@@ -11,12 +11,12 @@
 //
 // Fails: never throws; a refused start (no energy) is retried next frame.
 
-#include "engine/loop/Event.h"
+#include "engine/base/Event.h"
 #include "engine/scene/Behaviour.h"
 
 #include <string>
 
-namespace Vellgate::Debug {
+namespace Vellgate::App::States {
 
 class Autopilot : public Engine::Behaviour {
 public:
@@ -44,4 +44,4 @@ private:
     Engine::Event<const std::string&> _acted;
 };
 
-} // namespace Vellgate::Debug
+} // namespace Vellgate::App::States

@@ -14,7 +14,7 @@ template <class T>
 class TypeBuilder;
 }
 
-namespace Vellgate::Persistence::Save {
+namespace Vellgate::Hideout::Upgrades {
 
 class VaultState {
 public:
@@ -41,4 +41,4 @@ private:
     double _totalPackets = 0;
 };
 
-} // namespace Vellgate::Persistence::Save
+} // namespace Vellgate::Hideout::Upgrades

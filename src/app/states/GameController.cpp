@@ -1,4 +1,4 @@
-#include "run/GameController.h"
+#include "app/states/GameController.h"
 
 #include "app/states/AppGameOverState.h"
 #include "app/states/AppMenuState.h"
@@ -25,7 +25,7 @@ using App::States::AppMenuState;
 using App::States::AppRunState;
 using App::States::AppState;
 using App::States::CameraMachineBehaviour;
-using App::States::IStateMachine;
+using Core::States::IStateMachine;
 
 const std::shared_ptr<Core::Logging::Log> GameController::_log = Core::Logging::Log::Create("GameController");
 

@@ -34,7 +34,11 @@
 #include <memory>
 #include <optional>
 
-namespace Vellgate::Core::Values {
+namespace Vellgate::Run {
+
+using Core::Values::EventVariable;
+using Core::Values::IDataObjectProvider;
+using Core::Values::IEventVariable;
 
 template <class T>
 class DataObjectProviderTrigger : public Engine::Behaviour,
@@ -76,7 +80,7 @@ protected:
 
     virtual T zoneSpecificDataObject() const = 0;
     virtual T overrideDataObject() const = 0;
-    virtual const std::shared_ptr<Logging::Log>& log() const = 0;
+    virtual const std::shared_ptr<Core::Logging::Log>& log() const = 0;
     virtual void Register() = 0;
     virtual void Deregister() = 0;
 
@@ -105,7 +109,7 @@ protected:
 
 private:
     static bool Detects(const Engine::Component& other) {
-        return other.sceneObject() && other.sceneObject()->template GetComponent<Run::DataTriggerDetection>();
+        return other.sceneObject() && other.sceneObject()->template GetComponent<DataTriggerDetection>();
     }
 
     std::unique_ptr<EventVariable<T>> _dataVariable;
@@ -113,4 +117,4 @@ private:
     std::optional<bool> _stillColliding;
 };
 
-} // namespace Vellgate::Core::Values
+} // namespace Vellgate::Run

@@ -1,4 +1,4 @@
-#include "engine/loop/Runtime.h"
+#include "engine/runtime/Runtime.h"
 
 #include "engine/loop/FrameLoop.h"
 #include "engine/loop/IFrameClock.h"

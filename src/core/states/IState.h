@@ -4,7 +4,7 @@
 // change (the other state, null for the initial entry), and OnUpdate /
 // OnFixedUpdate once per frame / physics step while the state is current.
 
-namespace Vellgate::App::States {
+namespace Vellgate::Core::States {
 
 template <class T>
 class IState {
@@ -17,4 +17,4 @@ public:
     virtual void OnFixedUpdate() = 0;
 };
 
-} // namespace Vellgate::App::States
+} // namespace Vellgate::Core::States

@@ -2,14 +2,14 @@
 // Makes levels for the game modes. Least form: the run core's chunkless
 // level; the level-generation issue gives it the generator and chunks.
 
-#include "level/ILevelFactory.h"
+#include "run/level/ILevelFactory.h"
 #include "run/level/Level.h"
 
-namespace Vellgate::Level {
+namespace Vellgate::Run::Level {
 
 class LevelFactory final : public ILevelFactory {
 public:
-    std::shared_ptr<Run::Level::ILevel> CreateLevel() override { return std::make_shared<Run::Level::Level>(); }
+    std::shared_ptr<ILevel> CreateLevel() override { return std::make_shared<Level>(); }
 };
 
-} // namespace Vellgate::Level
+} // namespace Vellgate::Run::Level

@@ -4,15 +4,13 @@
 #include <memory>
 
 namespace Vellgate::Run::Level {
-class ILevel;
-}
 
-namespace Vellgate::Level {
+class ILevel;
 
 class ILevelFactory {
 public:
     virtual ~ILevelFactory() = default;
-    virtual std::shared_ptr<Run::Level::ILevel> CreateLevel() = 0;
+    virtual std::shared_ptr<ILevel> CreateLevel() = 0;
 };
 
-} // namespace Vellgate::Level
+} // namespace Vellgate::Run::Level

@@ -1,10 +1,10 @@
-#include "persistence/save/VaultState.h"
+#include "hideout/upgrades/VaultState.h"
 
 #include <algorithm>
 
 #include "engine/reflect/TypeBuilder.h"
 
-namespace Vellgate::Persistence::Save {
+namespace Vellgate::Hideout::Upgrades {
 
 VaultState::VaultState(Hideout::Upgrades::VaultType type, double totalPackets, double packetsOpened,
                        std::optional<Engine::DateTime> updatedTime)
@@ -27,4 +27,4 @@ void VaultState::Reflect(Engine::TypeBuilder<VaultState>& t) {
         .Property("totalPackets", &VaultState::totalPackets);
 }
 
-} // namespace Vellgate::Persistence::Save
+} // namespace Vellgate::Hideout::Upgrades

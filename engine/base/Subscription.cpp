@@ -1,4 +1,4 @@
-#include "engine/loop/Subscription.h"
+#include "engine/base/Subscription.h"
 
 namespace Engine {
 
