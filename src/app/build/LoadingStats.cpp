@@ -1,5 +1,7 @@
 #include "app/build/LoadingStats.h"
 
+#include "engine/reflect/TypeBuilder.h"
+
 #include <fmt/format.h>
 #include <utility>
 
@@ -24,5 +26,7 @@ std::string LoadingStats::GetFormattedLog() const {
     for (const std::string& line : _stats) text += line + "\n";
     return text;
 }
+
+void LoadingStats::Reflect(Engine::TypeBuilder<LoadingStats>& t) { t.Name("LoadingStats").Implements<ILoadingStats>(); }
 
 } // namespace Vellgate::App::Build

@@ -12,6 +12,11 @@
 
 #include "app/build/ILoadingStats.h"
 
+namespace Engine {
+template <class T>
+class TypeBuilder;
+}
+
 namespace Vellgate::App::Build {
 
 class LoadingStats final : public ILoadingStats {
@@ -28,6 +33,8 @@ public:
 
     void SetCheckpoint(std::string_view name) override;
     std::string GetFormattedLog() const override;
+
+    static void Reflect(Engine::TypeBuilder<LoadingStats>& t);
 
 private:
     bool _record;

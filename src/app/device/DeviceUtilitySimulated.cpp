@@ -1,5 +1,7 @@
 #include "app/device/DeviceUtilitySimulated.h"
 
+#include "engine/reflect/TypeBuilder.h"
+
 #include <chrono>
 
 namespace Vellgate::App::Device {
@@ -30,5 +32,7 @@ std::string DeviceUtilitySimulated::GetLocale() {
 std::string DeviceUtilitySimulated::GetUnfilteredLocale() {
     return _culture.isInvariant() ? std::string("en-US") : _culture.name();
 }
+
+void DeviceUtilitySimulated::Reflect(Engine::TypeBuilder<DeviceUtilitySimulated>& t) { t.Name("DeviceUtilitySimulated").Implements<IDeviceUtility>().Implements<Core::App::IDeviceLocaleProvider>(); }
 
 } // namespace Vellgate::App::Device

@@ -16,6 +16,11 @@
 
 #include <functional>
 
+namespace Engine {
+template <class T>
+class TypeBuilder;
+}
+
 namespace Vellgate::App::Device {
 
 class DeviceUtilitySimulated final : public IDeviceUtility, public Core::App::IDeviceLocaleProvider {
@@ -38,6 +43,8 @@ public:
     std::string GetUnfilteredLocale() override;
 
     const std::string& clipboardText() const { return _clipboardText; }
+
+    static void Reflect(Engine::TypeBuilder<DeviceUtilitySimulated>& t);
 
 private:
     Engine::CultureInfo _culture;

@@ -1,5 +1,7 @@
 #include "app/states/StateMachineBehaviour.h"
 
+#include "engine/reflect/TypeBuilder.h"
+
 #include "app/states/AppGameOverState.h"
 #include "app/states/AppLoadingState.h"
 #include "app/states/AppMenuState.h"
@@ -25,5 +27,7 @@ void StateMachineBehaviour::Start() {
     _stateMachine.Start();
     _onInitialized.Publish();
 }
+
+void StateMachineBehaviour::Reflect(Engine::TypeBuilder<StateMachineBehaviour>& t) { t.Name("StateMachineBehaviour").Base<Engine::Behaviour>(); }
 
 } // namespace Vellgate::App::States

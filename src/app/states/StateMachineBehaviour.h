@@ -18,6 +18,11 @@
 
 #include <memory>
 
+namespace Engine {
+template <class T>
+class TypeBuilder;
+}
+
 namespace Vellgate::App::States {
 
 using Core::States::StateMachine;
@@ -34,6 +39,8 @@ public:
 
     StateMachine<AppState>& stateMachine() { return _stateMachine; }
     Engine::EventView<> onInitialized() { return _onInitialized.view(); }
+
+    static void Reflect(Engine::TypeBuilder<StateMachineBehaviour>& t);
 
 protected:
     void Start() override;

@@ -1,5 +1,7 @@
 #include "core/timing/MainThreadDispatcher.h"
 
+#include "engine/reflect/TypeBuilder.h"
+
 #include "engine/base/Errors.h"
 #include "engine/loop/Console.h"
 #include "engine/routines/IEnumerator.h"
@@ -76,5 +78,7 @@ void MainThreadDispatcher::Dispose() {
     std::lock_guard lock(_jobs->mutex);
     _jobs->jobs.clear();
 }
+
+void MainThreadDispatcher::Reflect(Engine::TypeBuilder<MainThreadDispatcher>& t) { t.Name("MainThreadDispatcher").Implements<IDispatcher>(); }
 
 } // namespace Vellgate::Core::Timing

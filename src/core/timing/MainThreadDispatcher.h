@@ -23,6 +23,11 @@
 #include <memory>
 #include <thread>
 
+namespace Engine {
+template <class T>
+class TypeBuilder;
+}
+
 namespace Vellgate::Core::Timing {
 
 class MainThreadDispatcher final : public IDispatcher {
@@ -34,6 +39,8 @@ public:
 
     void Invoke(std::function<void()> job) override;
     void Dispose();
+
+    static void Reflect(Engine::TypeBuilder<MainThreadDispatcher>& t);
 
 private:
     struct Queue;

@@ -286,4 +286,6 @@ void SaveGame::ExportUserData(const std::string& targetPath) const {
 }
 #endif
 
+void SaveGame::Reflect(Engine::TypeBuilder<SaveGame>& t) { t.Name("SaveGame").Implements<ISaveGame>(); }
+
 } // namespace Vellgate::Persistence::Save

@@ -39,6 +39,11 @@
 #include "persistence/save/ISaveGame.h"
 #include "persistence/save/SaveSalts.h"
 
+namespace Engine {
+template <class T>
+class TypeBuilder;
+}
+
 namespace Vellgate::Online {
 class IHalvexAuth;
 }
@@ -133,6 +138,8 @@ public:
     // user-data salt and without backups, to any path. Errors pass on.
     void ExportUserData(const std::string& targetPath) const;
 #endif
+
+    static void Reflect(Engine::TypeBuilder<SaveGame>& t);
 
 private:
     template <class T>

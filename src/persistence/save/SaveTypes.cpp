@@ -1,3 +1,4 @@
+#include "persistence/save/SaveGame.h"
 #include "persistence/save/SaveTypes.h"
 
 #include "analytics/AdSpaceEntry.h"
@@ -35,6 +36,7 @@
 namespace Vellgate::Persistence::Save {
 
 void SaveTypes::Register(Engine::TypeRegistry& r) {
+    r.Register<SaveGame>();
     // Enumerations first: a record registered before its enum would be
     // described without names and store numbers.
     r.Register<Level::LevelWorld>([](auto& t) { Level::ReflectLevelWorld(t); });

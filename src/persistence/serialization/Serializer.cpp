@@ -1,5 +1,7 @@
 #include "persistence/serialization/Serializer.h"
 
+#include "engine/reflect/TypeBuilder.h"
+
 #include <cmath>
 #include <cstring>
 #include <limits>
@@ -873,5 +875,7 @@ void Serializer::ConvertValue(const TypeInfo& type, void* target, const Value& v
     Converter c(*this, ignoreErrors);
     c.Convert(type, target, value, {});
 }
+
+void Serializer::Reflect(Engine::TypeBuilder<Serializer>& t) { t.Name("Serializer").Implements<ISerializer>().Implements<IJsonSerializer>().Implements<IBsonSerializer>(); }
 
 } // namespace Vellgate::Persistence::Serialization

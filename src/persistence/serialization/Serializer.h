@@ -41,6 +41,11 @@
 #include "persistence/serialization/ISerializer.h"
 #include "persistence/serialization/SerializerFormat.h"
 
+namespace Engine {
+template <class T>
+class TypeBuilder;
+}
+
 namespace Vellgate::Persistence::Serialization {
 
 class Value;
@@ -74,6 +79,8 @@ public:
 
     // Used by the conversion: a default instance of a type, made once.
     const void* DefaultInstance(const Engine::TypeInfo& type);
+
+    static void Reflect(Engine::TypeBuilder<Serializer>& t);
 
 private:
     std::map<const Engine::TypeInfo*, std::shared_ptr<void>> _defaults;

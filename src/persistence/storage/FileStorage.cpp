@@ -1,5 +1,7 @@
 #include "persistence/storage/FileStorage.h"
 
+#include "engine/reflect/TypeBuilder.h"
+
 #include "engine/base/Errors.h"
 #include "persistence/serialization/ISerializer.h"
 
@@ -17,5 +19,7 @@ void FileStorage::WriteObject(const Engine::TypeInfo& type, const void* obj, Eng
 void FileStorage::ReadObject(const Engine::TypeInfo& type, void* target, Engine::Stream& inputStream) {
     _serializer->ReadObject(type, target, inputStream, true);
 }
+
+void FileStorage::Reflect(Engine::TypeBuilder<FileStorage>& t) { t.Name("FileStorage").Implements<IStorage>(); }
 
 } // namespace Vellgate::Persistence::Storage

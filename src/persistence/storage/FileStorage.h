@@ -6,6 +6,11 @@
 
 #include "persistence/storage/BaseFileStorage.h"
 
+namespace Engine {
+template <class T>
+class TypeBuilder;
+}
+
 namespace Vellgate::Persistence::Serialization {
 class ISerializer;
 }
@@ -15,6 +20,8 @@ namespace Vellgate::Persistence::Storage {
 class FileStorage final : public BaseFileStorage {
 public:
     FileStorage(std::shared_ptr<IDirectory> directory, std::shared_ptr<Serialization::ISerializer> serializer);
+
+    static void Reflect(Engine::TypeBuilder<FileStorage>& t);
 
 protected:
     void WriteObject(const Engine::TypeInfo& type, const void* obj, Engine::Stream& outputStream) override;

@@ -1,5 +1,7 @@
 #include "persistence/storage/SafeFileSystem.h"
 
+#include "engine/reflect/TypeBuilder.h"
+
 #include <algorithm>
 #include <filesystem>
 #include <system_error>
@@ -330,5 +332,7 @@ bool SafeFileSystem::RevertFile(const std::string& file) const {
     fs::remove(temp, ec);
     return true;
 }
+
+void SafeFileSystem::Reflect(Engine::TypeBuilder<SafeFileSystem>& t) { t.Name("SafeFileSystem").Implements<IFileSystem>().Implements<IDirectory>(); }
 
 } // namespace Vellgate::Persistence::Storage

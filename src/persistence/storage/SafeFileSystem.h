@@ -37,6 +37,11 @@
 #include "persistence/storage/IDirectory.h"
 #include "persistence/storage/IFileSystem.h"
 
+namespace Engine {
+template <class T>
+class TypeBuilder;
+}
+
 namespace Vellgate::Persistence::Storage {
 
 class FileOperations;
@@ -96,6 +101,8 @@ public:
     std::shared_ptr<IFile> FileIn(const std::string& directory, std::string_view path) const;
     std::shared_ptr<IDirectory> SubdirectoryIn(const std::string& directory, std::string_view path) const;
     FileOperations& operations() const { return *_operations; }
+
+    static void Reflect(Engine::TypeBuilder<SafeFileSystem>& t);
 
 private:
     void Backup(const std::string& path, int level) const;

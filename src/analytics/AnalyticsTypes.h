@@ -1,0 +1,15 @@
+#pragma once
+// Registers the analytics types with the type registry: the services the
+// container builds, the records and data assets the content and the saves
+// hold. Both are safe to call more than once; the composition root (and
+// tools/content-check) call them before content loads.
+
+namespace Engine {
+class TypeRegistry;
+}
+
+namespace Vellgate::Analytics {
+
+void RegisterAnalyticsTypes(Engine::TypeRegistry& registry);
+
+} // namespace Vellgate::Analytics

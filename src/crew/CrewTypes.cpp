@@ -1,0 +1,16 @@
+#include "crew/CrewTypes.h"
+
+#include "crew/BonusEffectService.h"
+#include "crew/CharacterDataService.h"
+#include "crew/TalentService.h"
+#include "engine/reflect/TypeBuilder.h"
+
+namespace Vellgate::Crew {
+
+void RegisterCrewTypes(Engine::TypeRegistry& registry) {
+    registry.Register<BonusEffectService>();
+    registry.Register<TalentService>();
+    registry.Register<CharacterDataService>();
+}
+
+} // namespace Vellgate::Crew

@@ -1,0 +1,18 @@
+#include "debug/DebugTypes.h"
+
+#include "debug/FpsBenchmarkManager.h"
+#include "debug/FpsTracker.h"
+#include "debug/SpreadsheetUploader.h"
+#include "debug/Spreadsheets.h"
+#include "engine/reflect/TypeBuilder.h"
+
+namespace Vellgate::Debug {
+
+void RegisterDebugTypes(Engine::TypeRegistry& registry) {
+    registry.Register<SpreadsheetUploader>();
+    registry.Register<Spreadsheets>();
+    registry.Register<FpsBenchmarkManager>();
+    registry.Register<FpsTracker>();
+}
+
+} // namespace Vellgate::Debug

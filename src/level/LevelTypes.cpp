@@ -1,0 +1,26 @@
+#include "level/LevelTypes.h"
+
+#include "engine/assets/ComponentFactory.h"
+#include "engine/reflect/TypeBuilder.h"
+#include "level/LoadingBackgroundContainer.h"
+#include "level/UpdateSpecificData.h"
+#include "level/UpdateSpecificDataContainer.h"
+#include "level/generation/City.h"
+#include "level/generation/LevelGenerationTypes.h"
+#include "level/paths/LevelPathTypes.h"
+
+namespace Vellgate::Level {
+
+void RegisterLevelTypes(Engine::TypeRegistry& registry) {
+    RegisterCity(registry);
+    Generation::LevelGenerationTypes::Register(registry);
+    registry.Register<UpdateSpecificData>();
+}
+
+void RegisterLevelComponents(Engine::TypeRegistry& registry, Engine::ComponentFactory& components) {
+    Paths::LevelPathTypes::Register(registry, components);
+    components.Register<LoadingBackgroundContainer>();
+    components.Register<UpdateSpecificDataContainer>();
+}
+
+} // namespace Vellgate::Level

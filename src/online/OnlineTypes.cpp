@@ -1,0 +1,38 @@
+#include "online/OnlineTypes.h"
+
+#include "engine/reflect/TypeBuilder.h"
+#include "online/AgeGateManager.h"
+#include "online/HalvexAuth.h"
+#include "online/NtpDateTimeProvider.h"
+#include "online/OnlineSettings.h"
+#include "online/Reminders.h"
+#include "online/RemindersRedirect.h"
+#include "online/RemoteConfigOnlineSettingsOverride.h"
+#include "online/SettingsData.h"
+#include "online/UptimeDateTimeProvider.h"
+
+#include <memory>
+
+namespace Vellgate::Online {
+
+void RegisterOnlineTypes(Engine::TypeRegistry& registry) {
+    // The settings wrappers are templates: their one instance is named here.
+    registry.Register<OnlineSettings<SettingsData>>([](Engine::TypeBuilder<OnlineSettings<SettingsData>>& t) {
+        t.Name("OnlineSettings<SettingsData>").Implements<IOnlineSettings<SettingsData>>();
+    });
+    registry.Register<RemoteConfigOnlineSettingsOverride<SettingsData>>(
+        [](Engine::TypeBuilder<RemoteConfigOnlineSettingsOverride<SettingsData>>& t) {
+            t.Name("RemoteConfigOnlineSettingsOverride<SettingsData>")
+                .Implements<IOnlineSettings<SettingsData>>()
+                .Constructor<std::shared_ptr<IOnlineSettings<SettingsData>>>({"onlineSettings"});
+        });
+    registry.Register<HalvexAuth>();
+    registry.Register<NtpDateTimeProvider>();
+    registry.Register<UptimeDateTimeProvider>();
+    registry.Register<AgeGateManager>();
+    registry.Register<Reminders>();
+    registry.Register<RemindersRedirect>();
+    registry.Register<SettingsData>();
+}
+
+} // namespace Vellgate::Online

@@ -1,0 +1,19 @@
+#pragma once
+// Registers the rendering types with the type registry: the services the
+// container builds, the records and data assets the content and the saves
+// hold. RegisterRenderingComponents adds the components the content may
+// place to the asset database's factory. Both are safe to call more than
+// once; the composition root (and tools/content-check) call them before
+// content loads.
+
+namespace Engine {
+class ComponentFactory;
+class TypeRegistry;
+}
+
+namespace Vellgate::Rendering {
+
+void RegisterRenderingTypes(Engine::TypeRegistry& registry);
+void RegisterRenderingComponents(Engine::ComponentFactory& components);
+
+} // namespace Vellgate::Rendering

@@ -1,0 +1,44 @@
+#include "run/RunTypes.h"
+
+#include "core/values/DataObjectSelector.h"
+#include "engine/assets/ComponentFactory.h"
+#include "engine/reflect/TypeBuilder.h"
+#include "run/NormalRunMode.h"
+#include "run/camera/CameraModifier.h"
+#include "run/camera/CameraShakeParameters.h"
+#include "run/camera/CameraThemeData.h"
+#include "run/camera/CameraTransformData.h"
+#include "run/character/CharacterMovementData.h"
+#include "run/level/GameTime.h"
+#include "run/level/LevelFactory.h"
+#include "run/level/GameData.h"
+#include "run/level/GameSpeedTypes.h"
+
+namespace Vellgate::Run {
+
+void RegisterRunTypes(Engine::TypeRegistry& registry) {
+    // Header-only and template classes are described here.
+    using TransformSelector = Core::Values::DataObjectSelector<Camera::CameraTransformData>;
+    registry.Register<TransformSelector>([](Engine::TypeBuilder<TransformSelector>& t) {
+        t.Name("DataObjectSelector<CameraTransformData>")
+            .Implements<Core::Values::IDataObjectSelector<Camera::CameraTransformData>>();
+    });
+    using ThemeSelector = Core::Values::DataObjectSelector<Camera::CameraThemeData>;
+    registry.Register<ThemeSelector>([](Engine::TypeBuilder<ThemeSelector>& t) {
+        t.Name("DataObjectSelector<CameraThemeData>").Implements<Core::Values::IDataObjectSelector<Camera::CameraThemeData>>();
+    });
+    registry.Register<Level::LevelFactory>(
+        [](Engine::TypeBuilder<Level::LevelFactory>& t) { t.Name("LevelFactory").Implements<Level::ILevelFactory>(); });
+    registry.Register<Level::GameTime>();
+    Level::GameSpeedTypes::Register(registry);
+    registry.Register<NormalRunMode>();
+    registry.Register<Camera::CameraShakeParameters>();
+    registry.Register<Character::CharacterMovementData>();
+    registry.Register<Level::GameData>();
+}
+
+void RegisterRunComponents(Engine::ComponentFactory& components) {
+    components.Register<Camera::CameraModifier>();
+}
+
+} // namespace Vellgate::Run
