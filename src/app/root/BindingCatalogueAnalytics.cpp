@@ -1,0 +1,136 @@
+#include "app/root/BindingCatalogue.h"
+
+#include "analytics/ABTestAnalytics.h"
+#include "analytics/AdsTracker.h"
+#include "analytics/AgeGateAnalytics.h"
+#include "analytics/AppTerminationAnalytics.h"
+#include "analytics/BonusEventAnalytics.h"
+#include "analytics/CharacterAnalytics.h"
+#include "analytics/CrewAnalytics.h"
+#include "analytics/CurrencyConversionAnalytics.h"
+#include "analytics/DailyMenuAnalytics.h"
+#include "analytics/EventHubAnalytics.h"
+#include "analytics/FeatureUnlockAnalytics.h"
+#include "analytics/GameOverScreenAnalytics.h"
+#include "analytics/GoldRushChallengeAnalytics.h"
+#include "analytics/HackBallChallengeAnalytics.h"
+#include "analytics/InAppAnalytics.h"
+#include "analytics/InAppUpdatesAnalytics.h"
+#include "analytics/LevelGenerationAnalytics.h"
+#include "analytics/MissionAnalytics.h"
+#include "analytics/MultiplierAnalytics.h"
+#include "analytics/NarrativeAnalytics.h"
+#include "analytics/NotificationAnalytics.h"
+#include "analytics/PerformanceAnalytics.h"
+#include "analytics/PlayerInfoAnalytics.h"
+#include "analytics/PlayersJourneyAnalytics.h"
+#include "analytics/PromoCodeAnalytics.h"
+#include "analytics/ResearchAnalytics.h"
+#include "analytics/RevivalAnalytics.h"
+#include "analytics/RobotAnalytics.h"
+#include "analytics/SeasonPassAnalytics.h"
+#include "analytics/SettingsAnalytics.h"
+#include "analytics/SinglePlayerLeaderboardAnalytics.h"
+#include "analytics/SkinAnalytics.h"
+#include "analytics/SoftCurrencyAnalytics.h"
+#include "analytics/TalentAnalytics.h"
+#include "analytics/TimeTrialChallengeEventAnalytics.h"
+#include "analytics/TutorialAnalytics.h"
+#include "analytics/UIAnalytics.h"
+#include "analytics/UpgradeAnalytics.h"
+#include "analytics/VaultAnalytics.h"
+#include "app/root/BindingContext.h"
+#include "core/injection/Resolver.h"
+
+namespace Vellgate::App::Root {
+
+using Core::Injection::Resolver;
+
+// Analytics services, with the in-app updates, unlock and keycard services among them.
+void BindingCatalogue::BindAnalytics(Resolver& r, const BindingContext& context) {
+    (void)context;
+    // 11. SinglePlayerLeaderboardAnalytics -> ISinglePlayerLeaderboardAnalytics
+    r.InstanceOf<Analytics::SinglePlayerLeaderboardAnalytics>().Resolves<Analytics::ISinglePlayerLeaderboardAnalytics>();
+    // 12. RevivalAnalytics -> IRevivalAnalytics
+    r.InstanceOf<Analytics::RevivalAnalytics>().Resolves<Analytics::IRevivalAnalytics>();
+    // 13. PerformanceAnalytics -> IPerformanceAnalytics
+    r.InstanceOf<Analytics::PerformanceAnalytics>().Resolves<Analytics::IPerformanceAnalytics>();
+    // 14. UIAnalytics -> IUIAnalytics
+    r.InstanceOf<Analytics::UIAnalytics>().Resolves<Analytics::IUIAnalytics>();
+    // 15. ABTestAnalytics -> IABTestAnalytics
+    r.InstanceOf<Analytics::ABTestAnalytics>().Resolves<Analytics::IABTestAnalytics>();
+    // 16. SeasonPassAnalytics -> ISeasonPassAnalytics
+    r.InstanceOf<Analytics::SeasonPassAnalytics>().Resolves<Analytics::ISeasonPassAnalytics>();
+    // 17. InAppAnalytics -> IInAppAnalytics
+    r.InstanceOf<Analytics::InAppAnalytics>().Resolves<Analytics::IInAppAnalytics>();
+    // (later) 18. InAppUpdateService -> IInAppUpdates
+    // 19. CharacterAnalytics -> ICharacterAnalytics
+    r.InstanceOf<Analytics::CharacterAnalytics>().Resolves<Analytics::ICharacterAnalytics>();
+    // 20. GameOverScreenAnalytics -> IGameOverScreenAnalytics
+    r.InstanceOf<Analytics::GameOverScreenAnalytics>().Resolves<Analytics::IGameOverScreenAnalytics>();
+    // 21. UpgradeAnalytics -> IUpgradeAnalytics
+    r.InstanceOf<Analytics::UpgradeAnalytics>().Resolves<Analytics::IUpgradeAnalytics>();
+    // 22. SoftCurrencyAnalytics -> ISoftCurrencyAnalytics
+    r.InstanceOf<Analytics::SoftCurrencyAnalytics>().Resolves<Analytics::ISoftCurrencyAnalytics>();
+    // 23. CrewAnalytics -> ICrewAnalytics
+    r.InstanceOf<Analytics::CrewAnalytics>().Resolves<Analytics::ICrewAnalytics>();
+    // 24. AdsTracker -> IAdAnalytics
+    r.InstanceOf<Analytics::AdsTracker>().Resolves<Analytics::IAdAnalytics>();
+    // 25. TutorialAnalytics -> ITutorialAnalytics
+    r.InstanceOf<Analytics::TutorialAnalytics>().Resolves<Analytics::ITutorialAnalytics>();
+    // 26. LevelGenerationAnalytics -> ILevelGenerationAnalytics
+    r.InstanceOf<Analytics::LevelGenerationAnalytics>().Resolves<Analytics::ILevelGenerationAnalytics>();
+    // 27. InAppUpdatesAnalytics -> IInAppUpdatesAnalytics
+    r.InstanceOf<Analytics::InAppUpdatesAnalytics>().Resolves<Analytics::IInAppUpdatesAnalytics>();
+    // 28. AgeGateAnalytics -> IAgeGateAnalytics
+    r.InstanceOf<Analytics::AgeGateAnalytics>().Resolves<Analytics::IAgeGateAnalytics>();
+    // 29. MultiplierAnalytics -> IMultiplierAnalytics
+    r.InstanceOf<Analytics::MultiplierAnalytics>().Resolves<Analytics::IMultiplierAnalytics>();
+    // 30. PlayersJourneyAnalytics -> IPlayersJourneyAnalytics
+    r.InstanceOf<Analytics::PlayersJourneyAnalytics>().Resolves<Analytics::IPlayersJourneyAnalytics>();
+    // 31. NarrativeAnalytics -> INarrativeAnalytics
+    r.InstanceOf<Analytics::NarrativeAnalytics>().Resolves<Analytics::INarrativeAnalytics>();
+    // 32. SettingsAnalytics -> ISettingsAnalytics
+    r.InstanceOf<Analytics::SettingsAnalytics>().Resolves<Analytics::ISettingsAnalytics>();
+    // 33. MissionAnalytics -> IMissionAnalytics
+    r.InstanceOf<Analytics::MissionAnalytics>().Resolves<Analytics::IMissionAnalytics>();
+    // 34. VaultAnalytics -> IVaultAnalytics
+    r.InstanceOf<Analytics::VaultAnalytics>().Resolves<Analytics::IVaultAnalytics>();
+    // 35. PlayerInfoAnalytics -> IPlayerInfoAnalytics
+    r.InstanceOf<Analytics::PlayerInfoAnalytics>().Resolves<Analytics::IPlayerInfoAnalytics>();
+    // 36. DailyMenuAnalytics -> IDailyMenuAnalytics
+    r.InstanceOf<Analytics::DailyMenuAnalytics>().Resolves<Analytics::IDailyMenuAnalytics>();
+    // (later) 37. BenchmarkAnalytics -> IBenchmarkAnalytics
+    // 38. AppTerminationAnalytics -> own type
+    r.InstanceOf<Analytics::AppTerminationAnalytics>().ResolvesOwnType();
+    // 39. CurrencyConversionAnalytics -> ICurrencyConversionAnalytics
+    r.InstanceOf<Analytics::CurrencyConversionAnalytics>().Resolves<Analytics::ICurrencyConversionAnalytics>();
+    // 40. FeatureUnlockAnalytics -> IFeatureUnlockAnalytics
+    r.InstanceOf<Analytics::FeatureUnlockAnalytics>().Resolves<Analytics::IFeatureUnlockAnalytics>();
+    // 41. NotificationAnalytics -> INotificationAnalytics
+    r.InstanceOf<Analytics::NotificationAnalytics>().Resolves<Analytics::INotificationAnalytics>();
+    // 42. ResearchAnalytics -> IResearchAnalytics
+    r.InstanceOf<Analytics::ResearchAnalytics>().Resolves<Analytics::IResearchAnalytics>();
+    // (later) 43. UnlockService -> IUnlockService
+    // (later) 44. KeycardService -> own type
+    // 45. PromoCodeAnalytics -> IPromoCodeAnalytics
+    r.InstanceOf<Analytics::PromoCodeAnalytics>().Resolves<Analytics::IPromoCodeAnalytics>();
+    // 46. RobotAnalytics -> IRobotAnalytics
+    r.InstanceOf<Analytics::RobotAnalytics>().Resolves<Analytics::IRobotAnalytics>();
+    // 47. HackBallChallengeAnalytics -> IHackBallChallengeAnalytics
+    r.InstanceOf<Analytics::HackBallChallengeAnalytics>().Resolves<Analytics::IHackBallChallengeAnalytics>();
+    // 48. TimeTrialChallengeEventAnalytics -> ITimeTrialChallengeEventAnalytics
+    r.InstanceOf<Analytics::TimeTrialChallengeEventAnalytics>().Resolves<Analytics::ITimeTrialChallengeEventAnalytics>();
+    // 49. EventHubAnalytics -> IEventHubAnalytics
+    r.InstanceOf<Analytics::EventHubAnalytics>().Resolves<Analytics::IEventHubAnalytics>();
+    // 50. GoldRushChallengeAnalytics -> IGoldRushChallengeAnalytics
+    r.InstanceOf<Analytics::GoldRushChallengeAnalytics>().Resolves<Analytics::IGoldRushChallengeAnalytics>();
+    // 51. BonusEventAnalytics -> IBonusEventAnalytics
+    r.InstanceOf<Analytics::BonusEventAnalytics>().Resolves<Analytics::IBonusEventAnalytics>();
+    // 52. SkinAnalytics -> ISkinAnalytics
+    r.InstanceOf<Analytics::SkinAnalytics>().Resolves<Analytics::ISkinAnalytics>();
+    // 53. TalentAnalytics -> ITalentAnalytics
+    r.InstanceOf<Analytics::TalentAnalytics>().Resolves<Analytics::ITalentAnalytics>();
+}
+
+} // namespace Vellgate::App::Root

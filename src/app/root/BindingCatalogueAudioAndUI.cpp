@@ -1,0 +1,74 @@
+#include "app/root/BindingCatalogue.h"
+
+#include "app/audio/StateBasedAudioData.h"
+#include "app/root/BindingContext.h"
+#include "app/root/BindingHelpers.h"
+#include "app/states/AppLoadingStatePayload.h"
+#include "core/injection/Resolver.h"
+#include "core/values/DataObjectSelector.h"
+#include "engine/scene/SceneObject.h"
+#include "rendering/AuxCameras.h"
+#include "run/camera/CameraThemeController.h"
+#include "ui/core/UISystem.h"
+#include "ui/menu/StatusBarManager.h"
+#include "ui/presentation/RenderTextureCamera.h"
+#include "ui/presentation/UI3DCamera.h"
+
+namespace Vellgate::App::Root {
+
+using Core::Injection::Resolver;
+using namespace Bindings;
+
+// Audio and UI.
+void BindingCatalogue::BindAudioAndUI(Resolver& r, const BindingContext& context) {
+    (void)context;
+    // 96. factory -> StateBasedAudioData: payload stateBasedAudioData.
+    r.ResultOf([](std::shared_ptr<States::AppLoadingStatePayload> payload) { return Unowned(payload->stateBasedAudioData); })
+        .ResolvesOwnType();
+    // (later) 97. factory -> IAudioSystem: a new instance made from the template payload audioSystemTemplate;
+    //   initializer: invokes the instance method named Initialize.
+    // (later) 98. DataObjectSelector of the engine's audio mixer snapshots -> IDataObjectSelector of the same element
+    //   type.
+    // (later) 99. StateBasedAudio -> own type; StateBasedAudioData argument: payload stateBasedAudioData.
+    // (later) 100. HintSpeechBubbleSystem -> own type; HintSpeechBubbleResources argument: payload
+    //   uiResources.hintSpeechBubbles.
+    // (later) 101. factory -> UIRoot: a new instance made from the template payload uiRootTemplate.
+    // 102. UISystem -> IUISystem, IUISystemInternal, ITemplateInstanceProvider<PopupBase>, ...
+    r.InstanceOf<UI::Core::UISystem>().Resolves<UI::Core::IUISystem>().And<UI::Core::IUISystemInternal>();
+    // 103. factory -> AuxCameras: a new instance made from the template payload auxCameras, kept ...
+    r.ResultOf([](std::shared_ptr<States::AppLoadingStatePayload> payload) {
+         auto* cameras = Kept<Rendering::AuxCameras>(payload->auxCameras, "AuxCameras");
+         cameras->EnsureCameras();
+         return Unowned(cameras);
+     })
+        .ResolvesOwnType();
+    // 104. factory -> RenderTextureCamera: the auxiliary cameras' renderTextureCamera.
+    r.ResultOf([](std::shared_ptr<Rendering::AuxCameras> cameras) { return Unowned(cameras->renderTextureCamera); })
+        .ResolvesOwnType();
+    // 105. factory -> UI3DCamera: the auxiliary cameras' ui3DRenderCamera.
+    r.ResultOf([](std::shared_ptr<Rendering::AuxCameras> cameras) { return Unowned(cameras->ui3DRenderCamera); })
+        .ResolvesOwnType();
+    // 106. CameraThemeController -> own type
+    r.InstanceOf<Run::Camera::CameraThemeController>().ResolvesOwnType();
+    // (later) 107. factory -> IInputHandler and IInputSimulation (one instance): the UI root's inputHandler.
+    // (later) 108. factory -> SafeAreaHelper: the UI root's safeAreaHelper.
+    // (later) 109. factory -> IBriefPoster: the UI root's briefPoster.
+    // 110. factory -> StatusBarManager: the UI root's statusBarManager.
+    // The UI root arrives with the UI framework; until then the status bar
+    // is the one placed in a loaded scene, or a new one kept across loads.
+    r.ResultOf([] {
+         if (auto* placed = Engine::SceneObject::FindObjectOfType<UI::Menu::StatusBarManager>(true)) return Unowned(placed);
+         return Unowned(Kept<UI::Menu::StatusBarManager>(nullptr, "StatusBarManager"));
+     })
+        .ResolvesOwnType();
+    // (later) 111. factory -> BackBarManager: the UI root's backBarManager.
+    // (later) 112. TemplateInstanceCache<PopupBase> -> own type
+    // (later) 113. TemplateInstanceCache<ScreenBase> -> own type
+    // (later) 114. TemplateInstanceCache<SlideInBase> -> own type
+    // (later) 115. TemplateInstanceCache<InGameFeedbackBase> -> own type
+    // (later) 116. ScreenGrab -> IScreenGrab
+    // (later) 117. factory -> ColorData: payload uiResources.uiColors.
+    // (later) 118. factory -> TransitionResources: payload uiResources.transitions.
+}
+
+} // namespace Vellgate::App::Root

@@ -1,0 +1,134 @@
+#include "app/root/BindingCatalogue.h"
+
+#include "app/build/ILoadingStats.h"
+#include "app/root/BindingContext.h"
+#include "app/root/BindingHelpers.h"
+#include "app/states/AppLoadingStatePayload.h"
+#include "core/injection/Resolver.h"
+#include "crew/BonusEffectService.h"
+#include "crew/CharacterDataService.h"
+#include "crew/TalentService.h"
+#include "debug/FpsBenchmarkManager.h"
+#include "debug/FpsTracker.h"
+#include "debug/SpreadsheetUploader.h"
+#include "debug/Spreadsheets.h"
+#include "economy/EnergyService.h"
+#include "localization/IStrings.h"
+#include "localization/LocalizationData.h"
+#include "localization/Strings.h"
+#include "online/AgeGateManager.h"
+#include "online/IHalvexAuth.h"
+#include "persistence/save/SaveGame.h"
+#include "persistence/serialization/ISerializer.h"
+#include "persistence/storage/SafeFileSystem.h"
+
+namespace Vellgate::App::Root {
+
+using Core::Injection::Resolver;
+using namespace Bindings;
+
+// Economy, crew, rooms and features.
+void BindingCatalogue::BindFeatures(Resolver& r, const BindingContext& context) {
+    // (later) 155. factory -> PurchaseData: payload purchaseData.
+    // (later) 156. UpgradeHandler -> own type
+    // 157. BonusEffectService -> IBonusEffectService and IBonusEffectAdminService (one instance)
+    r.InstanceOf<Crew::BonusEffectService>().Resolves<Crew::IBonusEffectService>().And<Crew::IBonusEffectAdminService>();
+    // 158. TalentService -> ITalentService; TalentData argument: payload talentData; initializer: ...
+    r.InstanceOf<Crew::TalentService>().Initialized(false).ByInvoking("Initialize").Resolves<Crew::ITalentService>();
+    // (later) 159. PurchaseHandler -> own type
+    // (later) 160. Wallet -> own type
+    // 161. SaveGame -> ISaveGame
+    r.ResultOf([](std::shared_ptr<Online::IHalvexAuth> auth, std::shared_ptr<Persistence::Storage::SafeFileSystem> fileSystem,
+                  std::shared_ptr<Persistence::Serialization::ISerializer> serializer,
+                  Persistence::Save::DataMigrationsFactory migrations) {
+         return std::make_shared<Persistence::Save::SaveGame>(auth, fileSystem, serializer, migrations);
+     })
+        .Resolves<Persistence::Save::ISaveGame>();
+    // (later) 162. factory -> IVaultParameterProvider: payload vaults (a VaultParameterStore).
+    // (later) 163. factory -> IValueConversion: payload valueConversions (a ValueConversions).
+    // (later) 164. VaultService -> IVaultService
+    // (later) 165. PiggyBankService -> IPiggyBankService; PiggyBankData argument: payload piggyBankData.
+    // (later) 166. factory -> PromoCodeLootLookup: payload promoCodeLootData.
+    // (later) 167. CodeRedemptionServer -> ICodeRedemptionServer; base-address argument: an absolute address made from
+    //   the online settings' promoCodeSettings.promoCodeBaseUrl, read from IOnlineSettings<SettingsData> when
+    //   the server is created.
+    // (later) 168. PromoCodeService -> own type
+    // (later) 169. QualityService -> own type; ChangeablePreferencesSaveData argument: save game preferences;
+    //   CustomQualitySettingsData argument: payload customQualitySettingsData.
+    // (later) 170. QualityPerformanceService -> IQualityPerformanceService; CustomQualitySettingsData argument: payload
+    //   customQualitySettingsData.
+    // 171. constant -> ILoadingStats: the start-up's _loadingStats.
+    r.Constant<Build::ILoadingStats>(context.loadingStats).Resolves<Build::ILoadingStats>();
+    // (later) 172. factory -> IMissionProvider: payload microMissions (a MicroMissionParameters).
+    // (later) 173. MicroMissions -> IMicroMissions
+    // (later) 174. factory -> MilestoneData: payload milestoneData.
+    // (later) 175. MilestoneManager -> IMilestoneManager
+    // (later) 176. factory -> ICharacterParameterProvider: payload characters (a CharacterParameterStore).
+    // 177. CharacterDataService -> ICharacterDataService
+    r.InstanceOf<Crew::CharacterDataService>().Resolves<Crew::ICharacterDataService>();
+    // (later) 178. CharactersSkinService -> ICharactersSkinService; CharactersSkinData argument: payload
+    //   charactersSkinData.
+    // (later) 179. factory -> MultiplierParameters: payload multipliers.
+    // (later) 180. MultiplierService -> IMultiplierService
+    // 181. Strings -> IStrings; LocalizationData argument: payload localizationData.
+    r.InstanceOf<Localization::Strings>()
+        .WithParameter("localizationData")
+        .From([](std::shared_ptr<States::AppLoadingStatePayload> payload) {
+            return Unowned(payload->localizationData);
+        })
+        .Resolves<Localization::IStrings>();
+    // 182. SpreadsheetUploader -> own type
+    r.InstanceOf<Debug::SpreadsheetUploader>().ResolvesOwnType();
+    // 183. Spreadsheets -> own type
+    r.InstanceOf<Debug::Spreadsheets>().ResolvesOwnType();
+    // 184. FpsBenchmarkManager -> own type
+    r.InstanceOf<Debug::FpsBenchmarkManager>().ResolvesOwnType();
+    // 185. FpsTracker -> own type
+    r.InstanceOf<Debug::FpsTracker>().ResolvesOwnType();
+    // (later) 186. CustomCullingLayers -> own type; CullingDistances argument: payload cullingDistances.
+    // (later) 187. VaultRoom -> own type; VaultRoomData argument: payload vaultRoomData.
+    // (later) 188. WorkshopRoom -> own type; WorkshopRoomData argument: payload workshopRoomData.
+    // (later) 189. MissionRoom -> own type; MissionRoomData argument: payload missionRoomData; IHideoutMissionSaveData
+    //   argument: save game hideout.
+    // (later) 190. RobotRoom -> own type; RobotRoomData argument: payload robotRoomData.
+    // (later) 191. ResearchRoom -> own type; ResearchRoomData argument: payload researchRoomData.
+    // (later) 192. RoomStore -> own type
+    // (later) 193. RoomService -> own type; ChangeableHideoutSaveData argument: save game hideout; BreadcrumbAsset
+    //   argument: payload hideoutUnlockedBreadcrumb; UnlockAsset argument: payload hideoutUnlockKey.
+    // (later) 194. factory -> IMissionGenerator: payload hideoutMissionGeneratorData (a CompatibilityMissionGenerator),
+    //   after calling its Init with save game hideout, the resolved IDateTimeProvider and the resolved
+    //   ICharacterDataService.
+    // (later) 195. HideoutMissionProvider -> own type; IHideoutMissionSaveData argument: save game hideout.
+    // (later) 196. MissionService -> own type; named argument canStartMissionBreadcrumb: payload
+    //   canStartMissionBreadcrumb; named argument canClaimMissionBreadcrumb: payload canClaimMissionBreadcrumb.
+    // (later) 197. AssignmentService -> own type; save argument: save game hideout; assignees argument: every character
+    //   of ICharacterDataService.GetCharacters(), as an IAssignee, followed by every robot of
+    //   IRobotService.GetRobots(); initializer: the assignee registration described below.
+    // (later) 198. CharacterAssignmentReselection -> own type
+    // (later) 199. factory -> RobotParameterStore: payload robots.
+    // (later) 200. RobotModelGenerator -> own type; RobotModelDataSet argument: payload robotModelData.
+    // (later) 201. PlayersJourneyService -> own type; PlayersJourneyParameterSetData argument: payload
+    //   playersJourneyParameterSetData.
+    // (later) 202. SeasonPassService -> ISeasonPassService; SeasonPassParameters argument: payload
+    //   seasonPassParameters.
+    // (later) 203. BreadcrumbSystem -> IBreadcrumbSystem; BreadcrumbData argument: payload uiResources._breadcrumbData.
+    // 204. AgeGateManager -> IAgeGate; ChangeableUserData argument: save game user; AgeGateSettings ...
+    r.InstanceOf<Online::AgeGateManager>().Resolves<Online::IAgeGate>();
+    // 205. EnergyService -> IEnergyService; CurrencyData argument: payload currencyData; EnergyData ...
+    r.InstanceOf<Economy::EnergyService>().Resolves<Economy::IEnergyService>();
+    // (later) 206. PlayerCurrencySnapshotAnalytics -> IPlayerCurrencySnapshotAnalytics;
+    //   PlayerCurrencySnapshotAnalyticsData argument: payload playerCurrencySnapshotAnalyticsData.
+    // (later) 207. UserFeedbackService -> own type; UserFeedbackDataStore argument: payload userFeedbackDataStore.
+    // (later) 208. LowMemoryTrigger -> own type; LowMemoryReferences argument: the UI root's lowMemoryReferences.
+    // (later) 209. DailyGoalsService -> IDailyGoalsService; DailyGoalsParameterStore argument: payload
+    //   dailyGoalsParameterStore.
+    // (later) 210. DailySurpriseService -> IDailySurpriseService; DailySurpriseData argument: payload
+    //   dailySurpriseData.
+    // (later) 211. SinglePlayerLeaderboardService -> ISinglePlayerLeaderboardService; SinglePlayerLeaderboardData
+    //   argument: payload singlePlayerLeaderboardData.
+    // (later) 212. ConditionWatcher -> IConditionWatcher
+    // (later) 213. InfinitePowerupService -> IInfinitePowerupService
+    // (later) 214. NewUpdateService -> INewUpdateService
+}
+
+} // namespace Vellgate::App::Root

@@ -1,0 +1,62 @@
+#include "app/root/BindingCatalogue.h"
+
+#include "analytics/AnalyticsInitializer.h"
+#include "analytics/ApplicationAnalytics.h"
+#include "app/device/IDeviceUtility.h"
+#include "app/root/BindingContext.h"
+#include "app/root/BindingHelpers.h"
+#include "app/states/AppGameOverStatePayload.h"
+#include "app/states/AppLoadingStatePayload.h"
+#include "app/states/StateMachineBehaviour.h"
+#include "core/app/IDeviceLocaleProvider.h"
+#include "core/injection/Resolver.h"
+#include "core/timing/MainThreadDispatcher.h"
+#include "engine/scene/SceneObject.h"
+#include "level/LoadedCityProvider.h"
+#include "level/UpdateSpecificData.h"
+#include "level/UpdateSpecificDataContainer.h"
+
+namespace Vellgate::App::Root {
+
+using Core::Injection::Resolver;
+using namespace Bindings;
+
+// Application frame and data holders.
+void BindingCatalogue::BindApplicationFrame(Resolver& r, const BindingContext& context) {
+    // 1. factory -> IStateMachine<AppState>: the application state machine of the state-machine host ...
+    r.ResultOf([] {
+         auto* host = Engine::SceneObject::FindObjectOfType<States::StateMachineBehaviour>(true);
+         if (!host) throw Engine::InvalidOperationError("Tried to use IStateMachine before it has been loaded");
+         return Unowned<Core::States::IStateMachine<States::AppState>>(&host->stateMachine());
+     })
+        .ResolvesOwnType();
+    // 2. factory -> AppLoadingStatePayload (own type): the main data container's loadingPayload, the ...
+    r.ResultOf([] { return Unowned(MainData("Tried to use AppLoadingStatePayload before it has been loaded").loadingPayload); })
+        .ResolvesOwnType();
+    // 3. factory -> AppGameOverStatePayload (own type): the main data container's gameOverPayload; no ...
+    r.ResultOf([] { return Unowned(MainData("Tried to use AppGameOverStatePayload before it has been loaded").gameOverPayload); })
+        .ResolvesOwnType();
+    // 4. factory -> UpdateSpecificData (own type): the per-release data container's updateSpecificData; ...
+    r.ResultOf([] {
+         auto* holder = Engine::SceneObject::FindObjectOfType<Level::UpdateSpecificDataContainer>(true);
+         if (!holder) throw Engine::InvalidOperationError("Tried to use UpdateSpecificData before it has been loaded");
+         return Unowned(holder->updateSpecificData);
+     })
+        .ResolvesOwnType();
+    // 5. constant -> LoadedCityProvider (own type): the function GetLoadedCity.
+    r.Constant<Level::LoadedCityProvider>(Level::LoadedCityProvider(context.loadedCity)).ResolvesOwnType();
+    // 6. MainThreadDispatcher -> IDispatcher.
+    r.ResultOf([] { return std::make_shared<Core::Timing::MainThreadDispatcher>(); }).Resolves<Core::Timing::IDispatcher>();
+    // 7. AnalyticsInitializer -> IAnalyticsInitializer; ChangeableUserData argument: save game user.
+    r.InstanceOf<Analytics::AnalyticsInitializer>().Resolves<Analytics::IAnalyticsInitializer>();
+    // 8. ApplicationAnalytics -> own type.
+    r.InstanceOf<Analytics::ApplicationAnalytics>().ResolvesOwnType();
+    // 9. factory -> IDeviceLocaleProvider (own type): the bound IDeviceUtility itself; every device ...
+    r.ResultOf([](std::shared_ptr<Device::IDeviceUtility> device) {
+         return std::dynamic_pointer_cast<Core::App::IDeviceLocaleProvider>(device);
+     })
+        .ResolvesOwnType();
+    // (later) 10. PerformanceHelper -> IPerformanceHelper.
+}
+
+} // namespace Vellgate::App::Root

@@ -1,0 +1,75 @@
+#include "app/root/BindingCatalogue.h"
+
+#include "app/root/BindingContext.h"
+#include "app/root/BindingHelpers.h"
+#include "app/states/AppLoadingStatePayload.h"
+#include "app/states/CameraMachineBehaviour.h"
+#include "core/injection/Resolver.h"
+#include "core/values/DataObjectSelector.h"
+#include "engine/scene/SceneObject.h"
+#include "run/camera/CameraState.h"
+#include "run/camera/CameraThemeData.h"
+#include "run/camera/CameraTransformData.h"
+#include "run/level/GameData.h"
+#include "run/level/LevelFactory.h"
+
+namespace Vellgate::App::Root {
+
+using Core::Injection::Resolver;
+using namespace Bindings;
+
+// Game and meta data, camera.
+void BindingCatalogue::BindGameData(Resolver& r, const BindingContext& context) {
+    (void)context;
+    // 75. factory -> GameData: payload gameData (a new asset's defaults when the payload names none).
+    r.ResultOf([](std::shared_ptr<States::AppLoadingStatePayload> payload) {
+         if (payload->gameData) return Unowned(payload->gameData);
+         return std::make_shared<Run::Level::GameData>();
+     })
+        .ResolvesOwnType();
+    // (later) 76. factory -> InAppData: payload inAppData.
+    // (later) 77. factory -> ShopOfferData: payload shopOfferData.
+    // (later) 78. factory -> DemolishableObstacleData: payload demolishableObstacleData.
+    // (later) 79. factory -> DailyGiftLootTable: payload _dailyGiftLootTable.
+    // (later) 80. factory -> LootParameterLookup: payload lootParameterLookup.
+    // (later) 81. DailyGiftSystem -> IDailyGiftSystem; DailyGiftParameters argument: payload dailyGiftParameters.
+    // (later) 82. DroneDeliveryManager -> own type; DroneDeliveryData argument: payload droneDeliveryData;
+    //   ChangeableDroneDeliverySaveData argument: save game droneDelivery.
+    // 83. factory -> CameraMachineBehaviour: the camera machine already present in the loaded scenes, or, ...
+    r.ResultOf([](std::shared_ptr<States::AppLoadingStatePayload> payload) {
+         if (auto* placed = Engine::SceneObject::FindObjectOfType<States::CameraMachineBehaviour>(true))
+             return Unowned(placed);
+         return Unowned(Kept<States::CameraMachineBehaviour>(payload->cameraMachineTemplate, "CameraMachine"));
+     })
+        .ResolvesOwnType();
+    // 84. factory -> IStateMachine<CameraState>: the camera machine's machine.
+    r.ResultOf([](std::shared_ptr<States::CameraMachineBehaviour> camera) {
+         return Unowned<Core::States::IStateMachine<Run::Camera::CameraState>>(&camera->machine());
+     })
+        .ResolvesOwnType();
+    // 85. DataObjectSelector<CameraTransformData> -> IDataObjectSelector<CameraTransformData>
+    r.InstanceOf<Core::Values::DataObjectSelector<Run::Camera::CameraTransformData>>()
+        .Resolves<Core::Values::IDataObjectSelector<Run::Camera::CameraTransformData>>();
+    // 86. DataObjectSelector<CameraThemeData> -> IDataObjectSelector<CameraThemeData>
+    r.InstanceOf<Core::Values::DataObjectSelector<Run::Camera::CameraThemeData>>()
+        .Resolves<Core::Values::IDataObjectSelector<Run::Camera::CameraThemeData>>();
+    // (later) 87. CascadingUnlocks -> own type; its entry-array argument: the three cascading-unlock entries described
+    //   below.
+    // (later) 88. TutorialProvider -> own type; TutorialData array argument: payload tutorialDataList.
+}
+
+// Per-release art and level generation.
+void BindingCatalogue::BindLevelGeneration(Resolver& r, const BindingContext& context) {
+    (void)context;
+    // (later) 89. factory -> UpdateSpecificArtData: release artData.
+    // (later) 90. factory -> RoadArtData: release roadArtData.
+    // (later) 91. factory -> UpdateSpecificVehicleData: release vehicleData.
+    // (later) 92. factory -> UpdateSpecificGradientData: release vehicleGradientData.
+    // (later) 93. ArtblockGeneration -> ArtblockGeneration and IUpdateSpecificArtProvider; NormalRunLevelGenerationData
+    //   argument: release normalRunLevelGenerationData.
+    // (later) 94. LevelGeneratorFactory -> all interfaces
+    // 95. LevelFactory -> all interfaces
+    r.ResultOf([] { return std::make_shared<Run::Level::LevelFactory>(); }).Resolves<Run::Level::ILevelFactory>();
+}
+
+} // namespace Vellgate::App::Root

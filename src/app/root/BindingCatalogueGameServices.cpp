@@ -1,0 +1,79 @@
+#include "app/root/BindingCatalogue.h"
+
+#include "app/root/BindingContext.h"
+#include "app/root/BindingHelpers.h"
+#include "app/states/AppLoadingStatePayload.h"
+#include "app/states/AppRunState.h"
+#include "app/states/GameController.h"
+#include "core/injection/Resolver.h"
+#include "crew/IBonusEffectService.h"
+#include "level/UpdateSpecificData.h"
+#include "online/Reminders.h"
+#include "online/RemindersRedirect.h"
+#include "rendering/SkylineSetup.h"
+#include "run/IRunProvider.h"
+#include "run/NormalRunMode.h"
+#include "run/level/CurrentRunGameSpeedProvider.h"
+#include "run/level/GameTime.h"
+#include "run/level/NormalRunGameSpeedProvider.h"
+#include "ui/core/UICrashReporterContext.h"
+
+namespace Vellgate::App::Root {
+
+using Core::Injection::Resolver;
+using namespace Bindings;
+
+// Game time, run control, shop and other services.
+void BindingCatalogue::BindGameServices(Resolver& r, const BindingContext& context) {
+    (void)context;
+    // 54. GameTime -> IGameTime; named argument baseTimeScale = 0.0 (a float). Game time therefore stands ...
+    r.InstanceOf<Run::Level::GameTime>().WithParameter("baseTimeScale").Valued(0.0f).Resolves<Run::Level::IGameTime>();
+    // 55. GameController -> IGameController
+    r.InstanceOf<Run::GameController>().Resolves<Run::IGameController>();
+    // (later) 56. InAppPurchasePayoutService -> own type
+    // (later) 57. InAppPurchaseService -> IInAppPurchaseService
+    // (later) 58. ShopOffersManager -> IShopOffersManager
+    // (later) 59. AppStoreProvider -> IAppStoreProvider
+    // 60. Reminders -> own type
+    r.InstanceOf<Online::Reminders>().ResolvesOwnType();
+    // 61. RemindersRedirect -> own type
+    r.InstanceOf<Online::RemindersRedirect>().ResolvesOwnType();
+    // (later) 62. RobotService -> IRobotService
+    // 63. UICrashReporterContext -> own type
+    r.InstanceOf<UI::Core::UICrashReporterContext>().ResolvesOwnType();
+    // (later) 64. factory -> CurrencyData (own type): payload currencyData.
+    // 65. factory -> IRunProvider: the application state machine's run state, GetState<AppRunState>().
+    r.ResultOf([](std::shared_ptr<Core::States::IStateMachine<States::AppState>> machine) {
+         return Unowned<Run::IRunProvider>(machine->GetState<States::AppRunState>());
+     })
+        .ResolvesOwnType();
+    // (later) 66. factory -> DefaultCameraData: release defaultCameraData.
+    // (later) 67. factory -> TrainMeshes: release trainMeshes.
+    // (later) 68. factory -> ArtblockChunkData: release artblockChunkData.
+    // 69. factory -> SkylineSetup: a new instance made from the template release skylineSetup.
+    // No release data carries a skyline template yet: null until one does.
+    r.ResultOf([](std::shared_ptr<Level::UpdateSpecificData>) { return std::shared_ptr<Rendering::SkylineSetup>(); })
+        .ResolvesOwnType();
+    // (later) 70. factory -> UpdateSpecificSeasonData (own type): release seasonData.
+}
+
+// The normal run mode; its game-over sequence and speed provider are visible only to it.
+void BindingCatalogue::BindNormalRunMode(Resolver& r, const BindingContext& context) {
+    (void)context;
+    // (later) 71. NormalRunGameOverSequence -> GameOverSequence, only for NormalRunMode; NormalRunPayload argument:
+    //   payload normalRunPayload.
+    // 72. NormalRunGameSpeedProvider -> IGameSpeedProviderAdmin, only for NormalRunMode; GameSpeedSettings ...
+    r.ResultOf([](std::shared_ptr<States::AppLoadingStatePayload> payload, std::shared_ptr<Run::IRunProvider> runs,
+                  std::shared_ptr<Crew::IBonusEffectService> bonusEffects) {
+         return std::make_shared<Run::Level::NormalRunGameSpeedProvider>(payload->normalRunGameSpeedSettings,
+                                                                         std::move(runs), std::move(bonusEffects));
+     })
+        .WhenInjectedInto<Run::NormalRunMode>()
+        .Resolves<Run::Level::IGameSpeedProviderAdmin>();
+    // 73. NormalRunMode -> own type; NormalRunPayload argument: payload normalRunPayload; ...
+    r.InstanceOf<Run::NormalRunMode>().Initialized(false).ByInvoking("Init").ResolvesOwnType();
+    // 74. CurrentRunGameSpeedProvider -> IGameSpeedProvider
+    r.InstanceOf<Run::Level::CurrentRunGameSpeedProvider>().Resolves<Run::Level::IGameSpeedProvider>();
+}
+
+} // namespace Vellgate::App::Root
