@@ -28,7 +28,7 @@ namespace Engine {
 
 class Routine final : public IEnumerator {
 public:
-    struct promise_type {
+    struct promise_type { // NOLINT(readability-identifier-naming): the name the coroutine protocol asks for
         YieldValue current;
         std::exception_ptr error;
         std::shared_ptr<IEnumerator> keepAlive;

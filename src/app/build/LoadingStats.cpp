@@ -1,11 +1,10 @@
 #include "app/build/LoadingStats.h"
 
-#include "engine/reflect/TypeBuilder.h"
-
 #include <fmt/format.h>
 #include <utility>
 
 #include "engine/loop/Time.h"
+#include "engine/reflect/TypeBuilder.h"
 
 namespace Vellgate::App::Build {
 

@@ -1,11 +1,10 @@
 #include "app/states/StateMachineBehaviour.h"
 
-#include "engine/reflect/TypeBuilder.h"
-
 #include "app/states/AppGameOverState.h"
 #include "app/states/AppLoadingState.h"
 #include "app/states/AppMenuState.h"
 #include "app/states/AppRunState.h"
+#include "engine/reflect/TypeBuilder.h"
 
 namespace Vellgate::App::States {
 

@@ -1,9 +1,8 @@
 #include "core/timing/MainThreadDispatcher.h"
 
-#include "engine/reflect/TypeBuilder.h"
-
 #include "engine/base/Errors.h"
 #include "engine/loop/Console.h"
+#include "engine/reflect/TypeBuilder.h"
 #include "engine/routines/IEnumerator.h"
 #include "engine/routines/RoutineScheduler.h"
 

@@ -3,8 +3,8 @@
 #include <utility>
 #include <vector>
 
-#include "core/logging/HandledExceptionLog.h"
 #include "core/app/ApplicationState.h"
+#include "core/logging/HandledExceptionLog.h"
 #include "core/logging/Log.h"
 #include "engine/base/Errors.h"
 #include "engine/prefs/PlayerPrefs.h"

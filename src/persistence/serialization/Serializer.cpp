@@ -1,7 +1,5 @@
 #include "persistence/serialization/Serializer.h"
 
-#include "engine/reflect/TypeBuilder.h"
-
 #include <cmath>
 #include <cstring>
 #include <limits>
@@ -25,6 +23,7 @@
 #include "engine/reflect/PropertyInfo.h"
 #include "engine/reflect/SequenceAdapter.h"
 #include "engine/reflect/SetAdapter.h"
+#include "engine/reflect/TypeBuilder.h"
 #include "engine/reflect/TypeInfo.h"
 #include "persistence/serialization/BsonReader.h"
 #include "persistence/serialization/BsonWriter.h"

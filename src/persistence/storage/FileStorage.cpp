@@ -1,8 +1,7 @@
 #include "persistence/storage/FileStorage.h"
 
-#include "engine/reflect/TypeBuilder.h"
-
 #include "engine/base/Errors.h"
+#include "engine/reflect/TypeBuilder.h"
 #include "persistence/serialization/ISerializer.h"
 
 namespace Vellgate::Persistence::Storage {

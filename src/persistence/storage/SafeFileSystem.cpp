@@ -1,13 +1,12 @@
 #include "persistence/storage/SafeFileSystem.h"
 
-#include "engine/reflect/TypeBuilder.h"
-
 #include <algorithm>
 #include <filesystem>
 #include <system_error>
 
 #include "engine/base/Errors.h"
 #include "engine/base/FileStream.h"
+#include "engine/reflect/TypeBuilder.h"
 #include "persistence/storage/FileOperations.h"
 #include "persistence/storage/FileSystemDirectory.h"
 #include "persistence/storage/FileSystemFile.h"
