@@ -4,6 +4,13 @@
 
 namespace Vellgate::Analytics {
 
-void LevelGenerationAnalytics::Reflect(Engine::TypeBuilder<LevelGenerationAnalytics>& t) { t.Name("LevelGenerationAnalytics").Implements<ILevelGenerationAnalytics>(); }
+void LevelGenerationAnalytics::LogCantFindNewRootError(const std::string& errorMessage) {
+    _loggedEvents.push_back(
+        {EventIDLevelGenerationError, {{"ErrorType", "CantFindRoot"}, {"ErrorMessage", errorMessage}}});
+}
+
+void LevelGenerationAnalytics::Reflect(Engine::TypeBuilder<LevelGenerationAnalytics>& t) {
+    t.Name("LevelGenerationAnalytics").Implements<Level::Generation::ILevelGenerationAnalytics>();
+}
 
 } // namespace Vellgate::Analytics

@@ -1,8 +1,13 @@
 #pragma once
-// The LevelGeneration analytics. Least form: it sends nothing yet; the analytics
-// issue adds its events.
+// The level-generation analytics in their recording form: each event is kept
+// with its parameters, in the order logged, and sent nowhere yet; the
+// analytics issue hands them to the providers.
 
-#include "analytics/ILevelGenerationAnalytics.h"
+#include "level/generation/ILevelGenerationAnalytics.h"
+
+#include <string>
+#include <utility>
+#include <vector>
 
 namespace Engine {
 template <class T>
@@ -11,9 +16,22 @@ class TypeBuilder;
 
 namespace Vellgate::Analytics {
 
-class LevelGenerationAnalytics final : public ILevelGenerationAnalytics {
+class LevelGenerationAnalytics final : public Level::Generation::ILevelGenerationAnalytics {
 public:
+    struct LoggedEvent {
+        std::string eventId;
+        std::vector<std::pair<std::string, std::string>> parameters;
+    };
+
+    static constexpr const char* EventIDLevelGenerationError = "LevelGenerationError";
+
+    void LogCantFindNewRootError(const std::string& errorMessage) override;
+    const std::vector<LoggedEvent>& loggedEvents() const { return _loggedEvents; }
+
     static void Reflect(Engine::TypeBuilder<LevelGenerationAnalytics>& t);
+
+private:
+    std::vector<LoggedEvent> _loggedEvents;
 };
 
 } // namespace Vellgate::Analytics

@@ -23,7 +23,7 @@
 #include "interactables/PowerupHandler.h"
 #include "level/IMilestoneManager.h"
 #include "level/LevelChunk.h"
-#include "level/LevelTreeNode.h"
+#include "level/generation/LevelTreeNode.h"
 #include "persistence/save/DeviceData.h"
 #include "persistence/save/ISaveGame.h"
 #include "persistence/save/ResumeRunSaveData.h"
@@ -168,10 +168,10 @@ void Run::SaveCurrentRunResumeData() {
     ++_resumeDataSaves;
     if (!_saveGame) return;
     Persistence::Save::LevelCollection levelData;
-    if (const Vellgate::Level::LevelTreeNode* node = _level->currentNode())
-        if (node->levelChunk) {
-            levelData.world = node->levelChunk->world;
-            levelData.zone = node->levelChunk->zone;
+    if (const Vellgate::Level::Generation::LevelTreeNode* node = _level->currentNode())
+        if (node->levelChunk()) {
+            levelData.world = node->levelChunk()->world();
+            levelData.zone = node->levelChunk()->zone();
         }
     Rendering::Skyplate* skyplate = Rendering::Skyplate::instance();
     levelData.skyplateActive = skyplate ? skyplate->currentlyEnabled() : true;
@@ -209,10 +209,10 @@ void Run::OnTraversedToNewChunk(const Vellgate::Level::LevelChunk* oldChunk,
                                 const Vellgate::Level::LevelChunk* newChunk) {
     Analytics::ISingleRunAnalytics& analytics = _runData->singleRunAnalytics();
     if (oldChunk && newChunk) {
-        if (oldChunk->transitionType == LevelChunkTransitionType::MainToRoof) {
-            if (newChunk->world != LevelWorld::Rooftops) analytics.WorldTransitionPassed(LevelWorld::Rooftops);
-        } else if (oldChunk->transitionType == LevelChunkTransitionType::MainToUnder) {
-            if (newChunk->world != LevelWorld::Underground) analytics.WorldTransitionPassed(LevelWorld::Underground);
+        if (oldChunk->transitionType() == LevelChunkTransitionType::MainToRoof) {
+            if (newChunk->world() != LevelWorld::Rooftops) analytics.WorldTransitionPassed(LevelWorld::Rooftops);
+        } else if (oldChunk->transitionType() == LevelChunkTransitionType::MainToUnder) {
+            if (newChunk->world() != LevelWorld::Underground) analytics.WorldTransitionPassed(LevelWorld::Underground);
         }
     }
     analytics.OnChunkTransition(oldChunk, newChunk);

@@ -215,7 +215,7 @@ void RunData::CoinBagDespawn(Engine::Transform* coinBag) {
     if (it != _coinBagTransforms.end()) _coinBagTransforms.erase(it);
 }
 
-void RunData::ChunkEntered(const Vellgate::Level::LevelChunk& chunk) { _areasVisited[chunk.world].insert(chunk.zone); }
+void RunData::ChunkEntered(const Vellgate::Level::LevelChunk& chunk) { _areasVisited[chunk.world()].insert(chunk.zone()); }
 
 void RunData::CalculateMissedCoinBags(float characterPositionZ) {
     int behind = 0;

@@ -20,7 +20,7 @@
 #include "interactables/PowerupHandler.h"
 #include "level/LevelChunk.h"
 #include "run/level/LevelFactory.h"
-#include "level/LevelTreeNode.h"
+#include "level/generation/LevelTreeNode.h"
 #include "persistence/save/GameSpeedCollection.h"
 #include "persistence/save/ResumeRunSaveData.h"
 #include "rendering/Skyplate.h"
@@ -73,7 +73,7 @@ class TrackLevel final : public Run::Level::ILevel {
 public:
     Run::Character::ICharacter* character() const override { return hasRunner ? const_cast<Runner*>(&runner) : nullptr; }
     Level::IntroLevelChunk* introChunk() const override { return nullptr; }
-    const Level::LevelTreeNode* currentNode() const override { return &node; }
+    const Level::Generation::LevelTreeNode* currentNode() const override { return node.get(); }
     void StartGeneration(Run::IRun&, std::function<void()>) override {}
     void Destroy() override {}
     Engine::EventView<LevelWorld> onWorldEnter() override { return worldEnter.view(); }
@@ -90,7 +90,7 @@ public:
 
     Runner runner;
     bool hasRunner = true;
-    Level::LevelTreeNode node;
+    std::unique_ptr<Level::Generation::LevelTreeNode> node;
     std::vector<float> frameSteps;
     std::vector<std::pair<float, bool>> physicsSteps;
     Engine::Event<LevelWorld> worldEnter;
@@ -163,7 +163,10 @@ protected:
         runtime.RunFrame(); // gives the engine a frame time
         handler = std::make_shared<Interactables::PowerupHandler>(std::vector<std::shared_ptr<Powerup>>{magnet});
         chunkObject = Engine::SceneObject::Create("Chunk");
-        level->node.levelChunk = chunkObject->AddComponent<Level::LevelChunk>();
+        level->node = std::make_unique<Level::Generation::LevelTreeNode>(
+            chunkObject->AddComponent<Level::LevelChunk>(), LevelWorld::Main,
+            Level::Generation::LevelTreeNode::TransitionDistances{}, Level::LevelZone::Zone1, Level::LevelZoneSection::Middle, 0.0f,
+            0.0f, nullptr);
     }
     ~RunTest() override {
         Persistence::Save::ResumeRunSaveData::ResetTypeForTests();
@@ -186,8 +189,10 @@ protected:
     }
     Level::LevelChunk* Chunk(LevelWorld world, LevelChunkTransitionType type) {
         auto* chunk = chunkObject->AddComponent<Level::LevelChunk>();
-        chunk->world = world;
-        chunk->transitionType = type;
+        chunk->_world = world;
+        // A chunk's transition is the world its exit leads into.
+        if (type == LevelChunkTransitionType::MainToRoof) chunk->_exitConfigs->push_back({{}, LevelWorld::Rooftops});
+        if (type == LevelChunkTransitionType::MainToUnder) chunk->_exitConfigs->push_back({{}, LevelWorld::Underground});
         return chunk;
     }
 

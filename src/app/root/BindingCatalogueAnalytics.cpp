@@ -79,7 +79,7 @@ void BindingCatalogue::BindAnalytics(Resolver& r, const BindingContext& context)
     // 25. TutorialAnalytics -> ITutorialAnalytics
     r.InstanceOf<Analytics::TutorialAnalytics>().Resolves<Analytics::ITutorialAnalytics>();
     // 26. LevelGenerationAnalytics -> ILevelGenerationAnalytics
-    r.InstanceOf<Analytics::LevelGenerationAnalytics>().Resolves<Analytics::ILevelGenerationAnalytics>();
+    r.InstanceOf<Analytics::LevelGenerationAnalytics>().Resolves<Level::Generation::ILevelGenerationAnalytics>();
     // 27. InAppUpdatesAnalytics -> IInAppUpdatesAnalytics
     r.InstanceOf<Analytics::InAppUpdatesAnalytics>().Resolves<Analytics::IInAppUpdatesAnalytics>();
     // 28. AgeGateAnalytics -> IAgeGateAnalytics

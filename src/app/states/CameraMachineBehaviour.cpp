@@ -10,7 +10,7 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
 #include "level/LevelChunk.h"
-#include "level/LevelTreeNode.h"
+#include "level/generation/LevelTreeNode.h"
 #include "level/generation/LevelWorld.h"
 #include "rendering/CustomizeFrustumCulling.h"
 #include "rendering/SkylineSetup.h"
@@ -206,9 +206,9 @@ void CameraMachineBehaviour::FixedUpdate() { _machine.FixedUpdate(); }
 
 void CameraMachineBehaviour::ClampHeight() {
     if (!_cameraContainer || !_runLevel) return;
-    const Vellgate::Level::LevelTreeNode* node = _runLevel->currentNode();
-    if (!node || !node->levelChunk) return;
-    const float limit = node->levelChunk->transform()->position().y + _clampedHeightOffsetInUnderground;
+    const Vellgate::Level::Generation::LevelTreeNode* node = _runLevel->currentNode();
+    if (!node || !node->levelChunk()) return;
+    const float limit = node->levelChunk()->transform()->position().y + _clampedHeightOffsetInUnderground;
     Engine::Vector3 position = _cameraContainer->position();
     if (position.y > limit) {
         position.y = limit;

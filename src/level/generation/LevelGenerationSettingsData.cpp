@@ -12,17 +12,6 @@ namespace Vellgate::Level::Generation {
 
 namespace {
 
-std::string WorldName(LevelWorld world) {
-    switch (world) {
-    case LevelWorld::None: return "None";
-    case LevelWorld::Main: return "Main";
-    case LevelWorld::Rooftops: return "Rooftops";
-    case LevelWorld::Underground: return "Underground";
-    case LevelWorld::MegacorpHQ: return "MegacorpHQ";
-    }
-    return std::to_string(static_cast<int>(world));
-}
-
 template <class Map, class Key, class Value>
 void AddUnique(Map& map, const Key& key, Value value, const std::string& keyText) {
     if (!map.emplace(key, std::move(value)).second)
@@ -40,7 +29,7 @@ void LevelGenerationSettingsData::BuildDictionaries() {
         const LevelWorld world = entry.world();
         if (_enabledZonesByWorlds.count(world)) {
             Engine::Console::LogError(
-                Engine::Format("There are multiple entries in allowed zones by world for world {0}", WorldName(world)));
+                Engine::Format("There are multiple entries in allowed zones by world for world {0}", LevelWorldName(world)));
             continue;
         }
         _enabledZonesByWorlds[world] = LevelZone::None;
@@ -53,7 +42,7 @@ void LevelGenerationSettingsData::BuildDictionaries() {
     }
 
     for (const AllowedZoneList& entry : _allowedFirstZoneAfterTransition) {
-        AddUnique(_firstZones, entry.world(), LevelZone::None, WorldName(entry.world()));
+        AddUnique(_firstZones, entry.world(), LevelZone::None, LevelWorldName(entry.world()));
         for (LevelZone zone : entry.allowedZones()) _firstZones[entry.world()] |= zone;
     }
 

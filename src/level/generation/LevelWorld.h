@@ -5,6 +5,7 @@
 
 #include <bit>
 #include <cstdint>
+#include <string>
 
 namespace Vellgate::Level {
 
@@ -25,6 +26,18 @@ constexpr LevelWorld operator&(LevelWorld a, LevelWorld b) {
 constexpr LevelWorld& operator|=(LevelWorld& a, LevelWorld b) { return a = a | b; }
 // Whether the value names exactly one world.
 constexpr bool IsSingleWorld(LevelWorld w) { return std::popcount(static_cast<std::uint32_t>(w)) == 1; }
+
+// The world's stored name; a combination or unknown value as its number.
+inline std::string LevelWorldName(LevelWorld world) {
+    switch (world) {
+    case LevelWorld::None: return "None";
+    case LevelWorld::Main: return "Main";
+    case LevelWorld::Rooftops: return "Rooftops";
+    case LevelWorld::Underground: return "Underground";
+    case LevelWorld::MegacorpHQ: return "MegacorpHQ";
+    }
+    return std::to_string(static_cast<int>(world));
+}
 
 // Registration for the type registry; a template so this header needs no
 // registry include (it is instantiated where the registry registers it).

@@ -32,7 +32,9 @@ class Obstacle;
 namespace Vellgate::Level {
 class IntroLevelChunk;
 class LevelChunk;
-struct LevelTreeNode;
+}
+namespace Vellgate::Level::Generation {
+class LevelTreeNode;
 }
 
 namespace Vellgate::Run {
@@ -52,7 +54,7 @@ public:
     // The first chunk when it is an intro chunk, else null.
     virtual Vellgate::Level::IntroLevelChunk* introChunk() const = 0;
     // The node the runner is on, or null before generation.
-    virtual const Vellgate::Level::LevelTreeNode* currentNode() const = 0;
+    virtual const Vellgate::Level::Generation::LevelTreeNode* currentNode() const = 0;
     // onFinishedLevelGenerationPass (may be empty) runs after the
     // generator's first pass.
     virtual void StartGeneration(IRun& run, std::function<void()> onFinishedLevelGenerationPass) = 0;

@@ -19,7 +19,7 @@ class Level : public ILevel {
 public:
     Character::ICharacter* character() const override { return &_runner; }
     Vellgate::Level::IntroLevelChunk* introChunk() const override { return nullptr; }
-    const Vellgate::Level::LevelTreeNode* currentNode() const override { return nullptr; }
+    const Vellgate::Level::Generation::LevelTreeNode* currentNode() const override { return nullptr; }
     void StartGeneration(IRun& run, std::function<void()> onFinishedLevelGenerationPass) override;
     void Destroy() override { _destroyed = true; }
     Engine::EventView<Vellgate::Level::LevelWorld> onWorldEnter() override { return _onWorldEnter.view(); }

@@ -125,7 +125,10 @@ TEST_F(CameraMachineTest, HeightClampFollowsWorldOverrideAndRunEnd) {
     FakeLevel level;
     Engine::SceneObject* chunkObject = Engine::SceneObject::Create("Chunk");
     chunkObject->transform()->setPosition(Engine::Vector3(0.0f, 10.0f, 0.0f));
-    level.node.levelChunk = chunkObject->AddComponent<Vellgate::Level::LevelChunk>();
+    level.node = std::make_unique<Vellgate::Level::Generation::LevelTreeNode>(
+        chunkObject->AddComponent<Vellgate::Level::LevelChunk>(), Vellgate::Level::LevelWorld::Underground,
+        Vellgate::Level::Generation::LevelTreeNode::TransitionDistances{}, Vellgate::Level::LevelZone::Zone1,
+        Vellgate::Level::LevelZoneSection::Middle, 0.0f, 0.0f, nullptr);
     StubRun run;
     run.lvl = &level;
 

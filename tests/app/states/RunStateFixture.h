@@ -17,7 +17,7 @@
 #include "engine/scene/SceneObject.h"
 #include "level/IntroLevelChunk.h"
 #include "rendering/VFX.h"
-#include "level/LevelTreeNode.h"
+#include "level/generation/LevelTreeNode.h"
 #include "run/GameMode.h"
 #include "run/IGameController.h"
 #include "run/IRunEvents.h"
@@ -159,7 +159,7 @@ class FakeLevel : public Vellgate::Run::Level::ILevel {
 public:
     Vellgate::Run::Character::ICharacter* character() const override { return const_cast<FakeCharacter*>(&runner); }
     Level::IntroLevelChunk* introChunk() const override { return intro; }
-    const Level::LevelTreeNode* currentNode() const override { return &node; }
+    const Level::Generation::LevelTreeNode* currentNode() const override { return node.get(); }
     void StartGeneration(IRun&, std::function<void()> onFinished) override {
         ++generations;
         if (onFinished) onFinished();
@@ -184,7 +184,7 @@ public:
     Engine::Event<Economy::CurrencyParameters&, int, bool> pickup;
     Engine::Event<Interactables::Obstacle&> demolished;
     Level::IntroLevelChunk* intro = nullptr;
-    Level::LevelTreeNode node;
+    std::unique_ptr<Level::Generation::LevelTreeNode> node;
     int generations = 0, destroys = 0;
     Engine::Event<Level::LevelWorld> worldEnter;
     Engine::Event<Level::LevelZone> zoneEnter;

@@ -1,0 +1,53 @@
+#pragma once
+// The plain description of one chunk template that the decks hold: what the
+// rules and the spawner choose by, copied from the template once, so that
+// the data outlives the templates (they are destroyed after set-up). One
+// object per template; it may sit in many decks.
+
+#include "core/util/Range.h"
+#include "level/generation/LevelChunkDifficulty.h"
+#include "level/generation/LevelChunkTransitionType.h"
+#include "level/generation/LevelWorld.h"
+#include "level/generation/LevelZone.h"
+#include "level/generation/LevelZoneSection.h"
+
+#include <optional>
+#include <string>
+
+namespace Vellgate::Level {
+class LevelChunk;
+}
+
+namespace Vellgate::Level::Generation {
+
+class LevelChunkData {
+public:
+    explicit LevelChunkData(const LevelChunk& chunkTemplate);
+    LevelChunkData(std::string id, LevelWorld world, LevelZone zones, LevelZoneSection allowedZoneSections,
+                   LevelChunkDifficulty difficulty, LevelChunkTransitionType transitionType, float length,
+                   Core::Util::Range requiredRunSpeed, std::optional<std::string> analyticsTag = std::nullopt);
+
+    LevelChunkDifficulty difficulty() const { return _difficulty; }
+    LevelWorld world() const { return _world; }
+    LevelZone zones() const { return _zones; }
+    LevelZoneSection allowedZoneSections() const { return _allowedZoneSections; }
+    LevelChunkTransitionType transitionType() const { return _transitionType; }
+    float length() const { return _length; }
+    const Core::Util::Range& requiredRunSpeed() const { return _requiredRunSpeed; }
+    // The template's scene-object name: the key of pools and lookups.
+    const std::string& id() const { return _id; }
+    const std::optional<std::string>& analyticsTag() const { return _analyticsTag; }
+
+private:
+    LevelChunkDifficulty _difficulty;
+    LevelWorld _world;
+    LevelZone _zones;
+    LevelZoneSection _allowedZoneSections;
+    LevelChunkTransitionType _transitionType;
+    float _length;
+    Core::Util::Range _requiredRunSpeed;
+    std::string _id;
+    std::optional<std::string> _analyticsTag;
+};
+
+} // namespace Vellgate::Level::Generation

@@ -1,0 +1,57 @@
+#pragma once
+// A node of the level tree: one spawned chunk, with the world, zone and
+// section it was spawned for, the distances the run rules measure along its
+// branch, the rules' state for its children, and the chunks spawned at its
+// exits (its children, in spawn order).
+//
+// Ids count up from 0; the tree of each run starts them again so that one
+// seed and one track give the same ids.
+
+#include "engine/base/OrderedMap.h"
+#include "level/generation/LevelChunkTransitionType.h"
+#include "level/generation/LevelWorld.h"
+#include "level/generation/LevelZone.h"
+#include "level/generation/LevelZoneSection.h"
+#include "level/generation/LevelTreeExit.h"
+
+#include <memory>
+#include <vector>
+
+namespace Vellgate::Level {
+class LevelChunk;
+}
+
+namespace Vellgate::Level::Generation {
+
+class IRuleCookie;
+
+class LevelTreeNode {
+public:
+    using TransitionDistances = Engine::OrderedMap<LevelChunkTransitionType, float>;
+
+    LevelTreeNode(LevelChunk* levelChunk, LevelWorld world, TransitionDistances distanceSinceTransitionsSpawned,
+                  LevelZone zone, LevelZoneSection zoneSection, float distanceSinceZoneChange, float startDistance,
+                  std::shared_ptr<IRuleCookie> ruleCookie);
+
+    LevelChunk* levelChunk() const { return _levelChunk; }
+
+    // Only the level tree of a new run calls this.
+    static void ResetIds() { _nextId = 0; }
+
+    static int _nextId;
+    int id;
+    LevelWorld world;
+    LevelZone zone;
+    LevelZoneSection zoneSection;
+    TransitionDistances distanceSinceTransitionsSpawned;
+    float distanceSinceZoneChange;
+    float startDistance;
+    std::shared_ptr<IRuleCookie> ruleCookie;
+    std::vector<LevelTreeExit> exits;
+    bool deleted = false;
+
+private:
+    LevelChunk* _levelChunk;
+};
+
+} // namespace Vellgate::Level::Generation

@@ -1,0 +1,103 @@
+#include "level/generation/NormalRunLevelChunkDataProvider.h"
+
+#include "core/util/Bit.h"
+#include "engine/base/Errors.h"
+#include "level/LevelChunk.h"
+#include "level/MilestoneLevelChunk.h"
+#include "level/generation/ILevelGenerationSettingsData.h"
+#include "level/generation/INormalRunLevelChunkTemplatesData.h"
+#include "level/generation/LevelChunkData.h"
+
+#include <algorithm>
+
+namespace Vellgate::Level::Generation {
+
+namespace {
+
+template <class Sets>
+auto* FindSet(Sets& sets, LevelWorld world, LevelZone zone) {
+    const auto byWorld = sets.find(world);
+    if (byWorld == sets.end()) return static_cast<decltype(&byWorld->second.begin()->second)>(nullptr);
+    const auto byZone = byWorld->second.find(zone);
+    return byZone == byWorld->second.end() ? nullptr : &byZone->second;
+}
+
+// Zone1 to Zone8 only.
+Core::Util::Bit::SetBits ZoneBits(LevelZone zones) {
+    return Core::Util::Bit::GetIndividualSetBits(static_cast<int>(zones) & 0xFF);
+}
+
+} // namespace
+
+NormalRunLevelChunkDataProvider::NormalRunLevelChunkDataProvider(
+    INormalRunLevelChunkTemplatesData* chunkTemplateData, const ILevelGenerationSettingsData* generationSettingsData)
+    : LevelChunkDataProvider(chunkTemplateData), _generationSettingsData(generationSettingsData),
+      _chunkTemplateData(chunkTemplateData) {
+    if (!_generationSettingsData) throw Engine::ArgumentNullError("generationSettingsData");
+}
+
+float NormalRunLevelChunkDataProvider::maxLevelChunkLength() const {
+    return _chunkTemplateData->maxLevelChunkLength();
+}
+
+bool NormalRunLevelChunkDataProvider::IsWorldEnabled(LevelWorld world) const {
+    const auto& worlds = _generationSettingsData->enabledWorlds();
+    return std::ranges::find(worlds, world) != worlds.end();
+}
+
+bool NormalRunLevelChunkDataProvider::ShouldDisableChunk(const LevelChunk& chunk) const {
+    if (!IsWorldEnabled(chunk.world())) return true;
+    if (const auto& exits = chunk.exitConfigs())
+        for (const ConnectionConfig& exit : *exits)
+            if (!IsWorldEnabled(exit.world())) return true;
+    return false;
+}
+
+void NormalRunLevelChunkDataProvider::SetupData() {
+    if (const auto* resume = _chunkTemplateData->resumeChunkTemplates())
+        for (const LevelChunk* chunk : *resume)
+            if (chunk) _resumeChunkData.push_back(CreateChunkData(*chunk));
+
+    _milestoneChunks.clear();
+    if (const auto* milestones = _chunkTemplateData->milestoneChunkTemplates()) {
+        for (const MilestoneLevelChunk* chunk : *milestones) {
+            if (!chunk) continue;
+            const LevelChunkData* data = CreateChunkData(*chunk);
+            for (int zone : ZoneBits(chunk->zones()))
+                _milestoneChunks[chunk->world()][static_cast<LevelZone>(zone)].Add(data);
+        }
+    }
+
+    _paddingChunks.clear();
+    for (const LevelChunk* chunk : _chunkTemplateData->paddingChunkTemplates()) {
+        if (!chunk || ShouldDisableChunk(*chunk)) continue;
+        const LevelChunkData* data = CreateChunkData(*chunk);
+        for (int zone : ZoneBits(chunk->zones()))
+            _paddingChunks[chunk->world()][static_cast<LevelZone>(zone)].Add(data);
+    }
+
+    LevelChunkDataProvider::SetupData();
+}
+
+MilestoneLevelChunkDataSet* NormalRunLevelChunkDataProvider::GetMilestoneChunks(LevelWorld world, LevelZone zone) {
+    return FindSet(_milestoneChunks, world, zone);
+}
+
+LevelChunkDataSet* NormalRunLevelChunkDataProvider::GetPaddingChunks(LevelWorld world, LevelZone zone) {
+    return FindSet(_paddingChunks, world, zone);
+}
+
+float NormalRunLevelChunkDataProvider::GetMaxMilestoneLength(LevelWorld world, LevelZone zone) const {
+    const MilestoneLevelChunkDataSet* set = FindSet(_milestoneChunks, world, zone);
+    return set ? set->maxChunkLength() : 0.0f;
+}
+
+PrioritizedAlternativeDifficulties NormalRunLevelChunkDataProvider::GetPrioritizedAlternativeDifficulties(
+    LevelChunkDifficulty originalDifficulty) const {
+    const std::vector<LevelChunkDifficulty>& difficulties = _generationSettingsData->chunkDifficulties();
+    const auto it = std::ranges::find(difficulties, originalDifficulty);
+    const int index = it == difficulties.end() ? -1 : static_cast<int>(it - difficulties.begin());
+    return PrioritizedAlternativeDifficulties(difficulties, index);
+}
+
+} // namespace Vellgate::Level::Generation

@@ -1,0 +1,26 @@
+#include "level/generation/NormalRunLevelChunkTemplatesData.h"
+
+#include "level/LevelChunk.h"
+#include "level/MilestoneLevelChunk.h"
+
+namespace Vellgate::Level::Generation {
+
+void NormalRunLevelChunkTemplatesData::BuildEnabledChunkLists() {
+    _maxLevelChunkLength = 0.0f;
+    LevelChunkTemplatesData::BuildEnabledChunkLists();
+}
+
+void NormalRunLevelChunkTemplatesData::AddChunkToLists(LevelChunk* chunk, bool chunkEnabled) {
+    LevelChunkTemplatesData::AddChunkToLists(chunk, chunkEnabled);
+    if (chunk->length() > _maxLevelChunkLength) _maxLevelChunkLength = chunk->length();
+}
+
+void NormalRunLevelChunkTemplatesData::DestroyChunkTemplates() {
+    for (LevelChunk* chunk : _resumeChunkTemplates) DestroyTemplate(chunk);
+    for (MilestoneLevelChunk* chunk : _milestoneChunkTemplates) DestroyTemplate(chunk);
+    _resumeChunkTemplates.clear();
+    _milestoneChunkTemplates.clear();
+    LevelChunkTemplatesData::DestroyChunkTemplates();
+}
+
+} // namespace Vellgate::Level::Generation

@@ -1,0 +1,38 @@
+#pragma once
+// The normal run's chunk templates: besides the chunk list, the resume
+// chunks (a resumed run starts with the first one of its world), the
+// milestone and padding chunks, and the longest length over the distinct
+// templates of the chunk list, selected or not.
+
+#include "level/generation/INormalRunLevelChunkTemplatesData.h"
+#include "level/generation/LevelChunkTemplatesData.h"
+
+namespace Vellgate::Level::Generation {
+
+class NormalRunLevelChunkTemplatesData final : public LevelChunkTemplatesData,
+                                               public INormalRunLevelChunkTemplatesData {
+public:
+    void BuildEnabledChunkLists() override;
+    void DestroyChunkTemplates() override;
+
+    const std::vector<LevelChunk*>* resumeChunkTemplates() const override {
+        return listsAvailable ? &_resumeChunkTemplates : nullptr;
+    }
+    const std::vector<MilestoneLevelChunk*>* milestoneChunkTemplates() const override {
+        return listsAvailable ? &_milestoneChunkTemplates : nullptr;
+    }
+    const std::vector<LevelChunk*>& paddingChunkTemplates() const override { return _paddingChunkTemplates; }
+    float maxLevelChunkLength() const override { return _maxLevelChunkLength; }
+
+    std::vector<LevelChunk*> _resumeChunkTemplates;
+    std::vector<MilestoneLevelChunk*> _milestoneChunkTemplates;
+    std::vector<LevelChunk*> _paddingChunkTemplates;
+
+protected:
+    void AddChunkToLists(LevelChunk* chunk, bool chunkEnabled) override;
+
+private:
+    float _maxLevelChunkLength = 0.0f;
+};
+
+} // namespace Vellgate::Level::Generation
