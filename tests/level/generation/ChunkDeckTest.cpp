@@ -14,6 +14,8 @@
 #include "level/generation/NormalRunLevelChunkDataProvider.h"
 #include "level/generation/NormalRunLevelChunkTemplatesData.h"
 
+#include "ConsoleErrors.h"
+
 #include <gtest/gtest.h>
 
 #include <limits>
@@ -22,6 +24,8 @@
 #include <vector>
 
 namespace {
+
+using Vellgate::Tests::ConsoleErrors;
 
 using namespace Vellgate::Level;
 using namespace Vellgate::Level::Generation;
@@ -40,19 +44,6 @@ std::vector<std::string> Ids(const std::vector<const LevelChunkData*>& cards) {
     for (const LevelChunkData* card : cards) ids.push_back(card->id());
     return ids;
 }
-
-class ConsoleErrors {
-public:
-    ConsoleErrors()
-        : _subscription(Engine::Console::messageReceived().Subscribe(
-              [this](const std::string& message, const std::string&, Engine::LogType type) {
-                  if (type == Engine::LogType::Error) lines.push_back(message);
-              })) {}
-    std::vector<std::string> lines;
-
-private:
-    Engine::Subscription _subscription;
-};
 
 TEST(LevelChunkDataSetTest, EveryCardComesOnceBetweenTwoShufflesInTheShuffledOrder) {
     const LevelChunkData a = Card("a"), b = Card("b"), c = Card("c");

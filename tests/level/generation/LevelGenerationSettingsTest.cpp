@@ -6,6 +6,8 @@
 #include "level/generation/LevelGenerationSettingsData.h"
 #include "level/generation/WorldZoneDataProvider.h"
 
+#include "ConsoleErrors.h"
+
 #include <gtest/gtest.h>
 
 #include <map>
@@ -14,6 +16,8 @@
 #include <vector>
 
 namespace {
+
+using Vellgate::Tests::ConsoleErrors;
 
 using namespace Vellgate::Level;
 using namespace Vellgate::Level::Generation;
@@ -31,20 +35,6 @@ public:
     }
     LevelWorld worlds = LevelWorld::None;
     std::map<LevelWorld, LevelZone> zonesByWorld;
-};
-
-// Error lines written to the console while it lives.
-class ConsoleErrors {
-public:
-    ConsoleErrors()
-        : _subscription(Engine::Console::messageReceived().Subscribe(
-              [this](const std::string& message, const std::string&, Engine::LogType type) {
-                  if (type == Engine::LogType::Error) lines.push_back(message);
-              })) {}
-    std::vector<std::string> lines;
-
-private:
-    Engine::Subscription _subscription;
 };
 
 LevelGenerationSettingsData Settings() {

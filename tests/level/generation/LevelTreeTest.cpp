@@ -1,8 +1,9 @@
+#include "ConsoleErrors.h"
 #include "engine/base/Errors.h"
-#include "engine/loop/Console.h"
 #include "engine/runtime/Runtime.h"
 #include "engine/scene/SceneObject.h"
 #include "level/LevelChunk.h"
+#include "level/paths/LinePath.h"
 #include "level/generation/ILevelGenerationAnalytics.h"
 #include "level/generation/LevelTree.h"
 #include "level/generation/LevelTreeNode.h"
@@ -10,8 +11,6 @@
 
 #include <gtest/gtest.h>
 
-#include <array>
-#include <cstddef>
 #include <memory>
 #include <string>
 #include <vector>
@@ -33,16 +32,12 @@ public:
 // which chunks were despawned, in order.
 class LevelTreeTest : public ::testing::Test {
 protected:
-    LevelTreeTest()
-        : _errors(Engine::Console::messageReceived().Subscribe(
-              [this](const std::string& message, const std::string&, Engine::LogType type) {
-                  if (type == Engine::LogType::Error) errors.push_back(message);
-              })) {}
-
     LevelChunk* MakeChunk(const std::string& name, LevelWorld world) {
         auto* chunk = Engine::SceneObject::Create(name)->AddComponent<LevelChunk>();
         chunk->_world = world;
-        chunk->_levelPaths = {NewPath(), NewPath()};
+        for (int lane = 0; lane < 2; ++lane)
+            chunk->_levelPaths.push_back(
+                Engine::SceneObject::Create("Lane", chunk->transform())->AddComponent<Paths::LinePath>());
         _subscriptions.push_back(chunk->onDespawn().Subscribe([this](LevelChunk* c) { despawned.push_back(c->name()); }));
         return chunk;
     }
@@ -64,21 +59,13 @@ protected:
         return names;
     }
 
-    Paths::LevelPath* NewPath() {
-        // The tree only keys by path identity; the storage gives each a distinct address.
-        return reinterpret_cast<Paths::LevelPath*>(&_pathStorage.at(_nextPath++));
-    }
-
     Engine::Runtime runtime;
     std::shared_ptr<RecordedAnalytics> analytics = std::make_shared<RecordedAnalytics>();
     LevelTree tree{analytics};
     std::vector<std::string> despawned;
-    std::vector<std::string> errors;
+    Vellgate::Tests::ConsoleErrors errors;
 
 private:
-    std::array<std::byte, 64> _pathStorage{};
-    int _nextPath = 0;
-    Engine::Subscription _errors;
     std::vector<Engine::Subscription> _subscriptions;
 };
 
@@ -146,8 +133,8 @@ TEST_F(LevelTreeTest, AGrandchildEnteredDirectlyIsFoundByTheFallbackAndReported)
     EXPECT_EQ(tree.levelTreeRoot(), grandchild);
     EXPECT_EQ(analytics->cantFindRootErrors,
               (std::vector<std::string>{"Failed to find new root after Start. Fix found root. Fallback depth 5"}));
-    ASSERT_EQ(errors.size(), 1u);
-    EXPECT_EQ(errors[0], "[LevelTree] Prevented issue where new root not found as chunk of old root. oldRoot: " +
+    ASSERT_EQ(errors.lines.size(), 1u);
+    EXPECT_EQ(errors.lines[0], "[LevelTree] Prevented issue where new root not found as chunk of old root. oldRoot: " +
                              std::to_string(root->id) + ". Fix found new root: " + std::to_string(grandchild->id));
 
     tree.EnteredNewChunk(after->levelChunk());
@@ -165,8 +152,8 @@ TEST_F(LevelTreeTest, AChunkFoundNowhereBelowTheRootStillLeavesARoot) {
     EXPECT_EQ(tree.levelTreeRoot(), stray);
     EXPECT_EQ(analytics->cantFindRootErrors,
               (std::vector<std::string>{"Failed to find new root after Start. Fix didn't find root. Fallback depth 5"}));
-    ASSERT_EQ(errors.size(), 1u);
-    EXPECT_EQ(errors[0], "[LevelTree] Couldn't find new chunk Stray (id " +
+    ASSERT_EQ(errors.lines.size(), 1u);
+    EXPECT_EQ(errors.lines[0], "[LevelTree] Couldn't find new chunk Stray (id " +
                              std::to_string(stray->levelChunk()->instanceId()) + ") as a child of " +
                              std::to_string(root->id) + " Start (id " +
                              std::to_string(root->levelChunk()->instanceId()) +
@@ -211,6 +198,21 @@ TEST_F(LevelTreeTest, APathMappedTwiceIsRefusedWithoutChangingTheTree) {
     EXPECT_THROW(tree.AddNodeToTree(node), Engine::ArgumentError);
     EXPECT_EQ(AvailableNames(), (Names{"Start"}));
     EXPECT_EQ(tree.GetLevelTreeNodeForPath(copy->levelPaths()[0]), root);
+}
+
+TEST_F(LevelTreeTest, AnOriginShiftMovesLiveAndQueuedChunksAndDestroyDespawnsBoth) {
+    auto root = Add(nullptr, "Start");
+    auto next = Add(root, "Next");
+    auto after = Add(next, "After");
+    tree.SetupRoot(root);
+    tree.EnteredNewChunk(next->levelChunk());
+
+    tree.ChangeWorldOrigin(Engine::Vector3(0.0f, 0.0f, -100.0f));
+    for (const auto& node : {root, next, after})
+        EXPECT_EQ(node->levelChunk()->transform()->position(), Engine::Vector3(0.0f, 0.0f, -100.0f));
+
+    tree.Destroy();
+    EXPECT_EQ(despawned, (Names{"Next", "After", "Start"}));
 }
 
 TEST(TransitionTypeExtensionTest, ATransitionNeedsItsStartWorldAndAnEnabledTarget) {
