@@ -1,6 +1,6 @@
 #pragma once
-// The FeatureUnlock analytics. Least form: it sends nothing yet; the analytics
-// issue adds its events.
+// The feature-unlock analytics. Least form: it takes the reports and sends
+// nothing yet; the analytics issue adds the event.
 
 #include "analytics/IFeatureUnlockAnalytics.h"
 
@@ -13,6 +13,8 @@ namespace Vellgate::Analytics {
 
 class FeatureUnlockAnalytics final : public IFeatureUnlockAnalytics {
 public:
+    void LogFeatureUnlock(std::string_view) override {}
+
     static void Reflect(Engine::TypeBuilder<FeatureUnlockAnalytics>& t);
 };
 

@@ -1,12 +1,15 @@
 #pragma once
-// The analytics events of FeatureUnlockAnalytics. Least form: no events yet; the
-// analytics issue adds them.
+// Reports of features becoming available (the event "FeatureUnlocked"
+// with the feature's id lowercased).
+
+#include <string_view>
 
 namespace Vellgate::Analytics {
 
 class IFeatureUnlockAnalytics {
 public:
     virtual ~IFeatureUnlockAnalytics() = default;
+    virtual void LogFeatureUnlock(std::string_view featureID) = 0;
 };
 
 } // namespace Vellgate::Analytics

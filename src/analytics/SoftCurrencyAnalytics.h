@@ -1,6 +1,7 @@
 #pragma once
-// The SoftCurrency analytics. Least form: it sends nothing yet; the analytics
-// issue adds its events.
+// The soft-currency analytics. Least form: it takes the wallet's reports
+// and sends nothing yet; the analytics issue adds the events and the
+// per-provider calls.
 
 #include "analytics/ISoftCurrencyAnalytics.h"
 
@@ -13,6 +14,9 @@ namespace Vellgate::Analytics {
 
 class SoftCurrencyAnalytics final : public ISoftCurrencyAnalytics {
 public:
+    void SoftCurrencyEarned(std::string_view, std::span<const Economy::CurrencyItem>) override {}
+    void SoftCurrencySpend(std::string_view, std::string_view, std::span<const Economy::CurrencyItem>) override {}
+
     static void Reflect(Engine::TypeBuilder<SoftCurrencyAnalytics>& t);
 };
 

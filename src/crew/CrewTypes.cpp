@@ -2,12 +2,14 @@
 
 #include "crew/BonusEffectService.h"
 #include "crew/CharacterDataService.h"
+#include "crew/CharacterParameters.h"
 #include "crew/TalentService.h"
 #include "engine/reflect/TypeBuilder.h"
 
 namespace Vellgate::Crew {
 
 void RegisterCrewTypes(Engine::TypeRegistry& registry) {
+    registry.Register<CharacterParameters>();
     registry.Register<BonusEffectService>();
     registry.Register<TalentService>();
     registry.Register<CharacterDataService>();

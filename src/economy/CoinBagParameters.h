@@ -1,10 +1,25 @@
 #pragma once
-// A bag of coins: picking one up is counted as a bag; its coins are paid as coins. Least form: the economy issue adds its presentation and data.
+// Coin bags: a pickup worth many coins, shown with the mesh its amount
+// falls into.
+//
+// Fails: an amount outside every range logs a warning and gives no mesh.
 
+#include "economy/CoinBagData.h"
 #include "economy/CurrencyParameters.h"
+
+#include <optional>
+#include <vector>
 
 namespace Vellgate::Economy {
 
-class CoinBagParameters final : public CurrencyParametersOf<CoinBagParameters> {};
+class CoinBagParameters final : public CurrencyParametersOf<CoinBagParameters> {
+public:
+    std::vector<CoinBagData> _coinBagData;
+
+    // Every range holding the amount replaces the answer: the last one wins.
+    std::optional<std::string> GetCoinBagTemplate(int amount) const;
+
+    static void Reflect(Engine::TypeBuilder<CoinBagParameters>& t);
+};
 
 } // namespace Vellgate::Economy

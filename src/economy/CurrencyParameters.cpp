@@ -1,31 +1,93 @@
 #include "economy/CurrencyParameters.h"
 
+#include "core/logging/Log.h"
+#include "engine/assets/AssetDatabase.h"
 #include "engine/base/Errors.h"
-#include "engine/reflect/TypeDescriber.h"
+#include "engine/reflect/TypeBuilder.h"
+#include "engine/reflect/TypeRegistry.h"
+#include "localization/IStrings.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <vector>
 
 namespace Vellgate::Economy {
 
-const std::string& CurrencyParameters::serializableId() {
-    if (_serializableId.empty()) _serializableId = _name;
-    return _serializableId;
+namespace {
+
+Engine::Provider<Localization::IStrings>& StringsProvider() {
+    static Engine::Provider<Localization::IStrings> provider;
+    return provider;
 }
+
+std::shared_ptr<Localization::IStrings>& Strings() {
+    static std::shared_ptr<Localization::IStrings> strings;
+    return strings;
+}
+
+} // namespace
 
 CurrencyParameters::Registry& CurrencyParameters::Currencies() {
     static Registry registry;
     return registry;
 }
 
+const std::string& CurrencyParameters::serializableId() {
+    if (_serializableId.empty()) _serializableId = _name;
+    return _serializableId;
+}
+
+std::string CurrencyParameters::displayName() const {
+    if (!Strings()) {
+        if (!StringsProvider()) throw Engine::InvalidOperationError("CurrencyParameters has no text service yet.");
+        Strings() = StringsProvider()();
+    }
+    return Strings()->Get(_displayNameKey).value_or(std::string());
+}
+
 void CurrencyParameters::Register(std::shared_ptr<CurrencyParameters> kind) {
     if (!kind) throw Engine::ArgumentNullError("kind");
     const std::string id = kind->serializableId();
-    Currencies()[id] = std::move(kind);
+    Currencies().insert_or_assign(id, std::move(kind));
 }
 
-void CurrencyParameters::ResetTypeForTests() { Currencies().clear(); }
+void CurrencyParameters::LoadAll(Engine::AssetDatabase& database, std::string_view folder) {
+    const std::filesystem::path dir = database.root() / std::filesystem::path(std::string(folder));
+    std::vector<std::string> stems;
+    std::error_code ec;
+    for (const auto& entry : std::filesystem::directory_iterator(dir, ec))
+        if (entry.is_regular_file() && entry.path().extension() == ".json") stems.push_back(entry.path().stem().string());
+    std::sort(stems.begin(), stems.end());
+    for (const std::string& stem : stems) {
+        auto kind = database.Load<CurrencyParameters>(std::string(folder) + "/" + stem);
+        kind->setName(stem);
+        Register(std::move(kind));
+    }
+}
 
 void CurrencyParameters::ThrowNotLoaded(const std::type_info& type) {
-    throw Engine::InvalidOperationError("CurrencyParameters for " + Engine::Detail::DemangleTypeName(type.name()) +
-                                        " is not loaded.");
+    const Engine::TypeInfo* info = Engine::TypeRegistry::Default().Find(std::type_index(type));
+    const std::string name = info ? info->name() : type.name();
+    throw Engine::InvalidOperationError("CurrencyParameters for " + name + " is not loaded.");
+}
+
+void CurrencyParameters::InitializeType(Engine::Provider<Localization::IStrings> strings) {
+    StringsProvider() = std::move(strings);
+    Strings().reset();
+}
+
+void CurrencyParameters::ResetTypeForTests() {
+    Currencies() = Registry();
+    StringsProvider() = nullptr;
+    Strings().reset();
+}
+
+void CurrencyParameters::Reflect(Engine::TypeBuilder<CurrencyParameters>& t) {
+    t.Name("CurrencyParameters")
+        .Field("_displayNameKey", &CurrencyParameters::_displayNameKey)
+        .Field("_icon", &CurrencyParameters::_icon)
+        .Field("_serializableId", &CurrencyParameters::_serializableId)
+        .Method("InitializeType", &CurrencyParameters::InitializeType);
 }
 
 } // namespace Vellgate::Economy

@@ -1,12 +1,123 @@
 #include "economy/EconomyTypes.h"
 
+#include "economy/AreaData.h"
+#include "economy/AreaStore.h"
+#include "economy/BlueprintParameters.h"
+#include "economy/BudgetedLootTable.h"
+#include "economy/CascadingUnlocks.h"
+#include "economy/CoinBagParameters.h"
+#include "economy/CoinParameters.h"
+#include "economy/ConsumablePurchase.h"
+#include "economy/CurrencyConverter.h"
+#include "economy/CurrencyData.h"
+#include "economy/EnergyCurrencyParameters.h"
 #include "economy/EnergyService.h"
+#include "economy/FixedAmountLootTable.h"
+#include "economy/HammerParameters.h"
+#include "economy/HideoutUnlockLootParameters.h"
+#include "economy/KeyParameters.h"
+#include "economy/Loot.h"
+#include "economy/LootParameterLookup.h"
+#include "economy/LootParameters.h"
+#include "economy/PurchaseData.h"
+#include "economy/PurchaseHandler.h"
+#include "economy/ResearchTokenParameters.h"
+#include "economy/RobotBlueprintParameters.h"
+#include "economy/RoomTokenParameters.h"
+#include "economy/ScoreBoostBlueprintParameters.h"
+#include "economy/SkinTokenParameters.h"
+#include "economy/TokenParameters.h"
+#include "economy/UnlockAssetLootParameters.h"
+#include "economy/UnlockAssetNewState.h"
+#include "economy/UnlockService.h"
+#include "economy/UnlockableLootParameters.h"
+#include "economy/UpgradeBlueprintParameters.h"
+#include "economy/UpgradeTokenParameters.h"
+#include "economy/ValueConversions.h"
+#include "economy/Wallet.h"
+#include "economy/WeightAdjustmentService.h"
+#include "economy/WorldAndZoneUnlockParameters.h"
 #include "engine/reflect/TypeBuilder.h"
+#include "engine/reflect/TypeRegistry.h"
+#include "hideout/upgrades/TierValueIconData.h"
+#include "economy/UpgradeItemData.h"
 
 namespace Vellgate::Economy {
 
-void RegisterEconomyTypes(Engine::TypeRegistry& registry) {
-    registry.Register<EnergyService>();
+// The level worlds and zones, text keys, icon placements and characters
+// the economy's records hold are registered by their own subsystems first.
+void RegisterEconomyTypes(Engine::TypeRegistry& r) {
+    r.Register<EnergyService>();
+    r.Register<TokenVariants>([](auto& t) { ReflectTokenVariants(t); });
+    r.Register<ConsumableType>([](auto& t) { ReflectConsumableType(t); });
+    r.Register<Hideout::Upgrades::TierValueIconData>();
+
+    // Currencies.
+    r.Register<CurrencyParameters>();
+    r.Register<CoinParameters>();
+    r.Register<KeyParameters>();
+    r.Register<CoinBagData>();
+    r.Register<CoinBagParameters>();
+    r.Register<TokenParameters>();
+    r.Register<HammerParameters>();
+    r.Register<ResearchTokenParameters>();
+    r.Register<SkinTokenParameters>();
+    r.Register<BlueprintParameters>();
+    r.Register<RobotBlueprintParameters>();
+    r.Register<UpgradeBlueprintParameters>();
+    r.Register<ScoreBoostBlueprintParameters>();
+    r.Register<RoomTokenParameters>();
+    r.Register<UpgradeTokenParameters>();
+    r.Register<EnergyCurrencyParameters>();
+    r.Register<CurrencyItem>();
+    r.Register<CurrencyData>();
+    r.Register<ConvertFromItem>();
+    r.Register<CurrencyConversionItem>();
+    r.Register<CurrencyConverter>();
+
+    // Purchases.
+    r.Register<IOwnedItem>([](auto& t) { t.Name("IOwnedItem"); });
+    r.Register<Purchaseable>();
+    r.Register<StandardPurchase>();
+    r.Register<ConsumablePurchase>();
+    r.Register<Hideout::Upgrades::UpgradeTier>();
+    r.Register<Hideout::Upgrades::UpgradeItemData::Collection>();
+    r.Register<Hideout::Upgrades::UpgradeItemData::ScoreBoostCollection>();
+    r.Register<Hideout::Upgrades::UpgradeItemData::DroneRideCollection>();
+    r.Register<Hideout::Upgrades::UpgradeItemData>();
+    r.Register<PurchaseData>();
+    r.Register<Wallet>();
+    r.Register<PurchaseHandler>();
+
+    // Unlocks and areas.
+    r.Register<IUnlock>([](auto& t) { t.Name("IUnlock"); });
+    r.Register<UnlockAsset>();
+    r.Register<UnlockAssetNewState>();
+    r.Register<UnlockService>();
+    r.Register<CascadingUnlocks>();
+    r.Register<AreaData>();
+    r.Register<AreaStore>();
+
+    // Loot.
+    r.Register<LootLocalization>();
+    r.Register<LootParameters>();
+    r.Register<Loot>();
+    r.Register<LootParameterLookup>();
+    r.Register<IConditionalLoot>([](auto& t) { t.Name("IConditionalLoot"); });
+    r.Register<IValueConversion>([](auto& t) { t.Name("IValueConversion"); });
+    r.Register<ValueConversions::Conversion>();
+    r.Register<ValueConversions>();
+    r.Register<BudgetedLootTableEntry>();
+    r.Register<BudgetedLootTable>();
+    r.Register<FixedAmountLootTableEntry>();
+    r.Register<FixedAmountLootTable>();
+    r.Register<UnlockableLootParameters>();
+    r.Register<UnlockAssetLootParameters>();
+    r.Register<HideoutUnlockLootParameters>();
+    r.Register<WorldAndZoneUnlockParameters>();
+
+    // Weight adjustment.
+    r.Register<WeightAdjustmentService>();
 }
 
 } // namespace Vellgate::Economy

@@ -1,10 +1,13 @@
 #pragma once
-// Hammers, which demolish obstacles. Least form: the economy issue adds its presentation and data.
+// Hammers: they open drone-delivery crates.
 
 #include "economy/CurrencyParameters.h"
 
 namespace Vellgate::Economy {
 
-class HammerParameters final : public CurrencyParametersOf<HammerParameters> {};
+class HammerParameters final : public CurrencyParametersOf<HammerParameters> {
+public:
+    static void Reflect(Engine::TypeBuilder<HammerParameters>& t);
+};
 
 } // namespace Vellgate::Economy

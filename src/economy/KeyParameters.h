@@ -1,10 +1,13 @@
 #pragma once
-// Keys, which pay for revives. Least form: the economy issue adds its presentation and data.
+// Keys: opened vaults, revives and energy are paid with them.
 
 #include "economy/CurrencyParameters.h"
 
 namespace Vellgate::Economy {
 
-class KeyParameters final : public CurrencyParametersOf<KeyParameters> {};
+class KeyParameters final : public CurrencyParametersOf<KeyParameters> {
+public:
+    static void Reflect(Engine::TypeBuilder<KeyParameters>& t);
+};
 
 } // namespace Vellgate::Economy

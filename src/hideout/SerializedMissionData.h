@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "economy/SerializableLoot.h"
+#include "economy/records/SerializableLoot.h"
 #include "engine/base/DateTime.h"
 #include "engine/base/TimeSpan.h"
 

@@ -6,12 +6,16 @@
 #include "level/UpdateSpecificData.h"
 #include "level/UpdateSpecificDataContainer.h"
 #include "level/generation/City.h"
+#include "level/generation/LevelWorld.h"
+#include "level/generation/LevelZone.h"
 #include "level/generation/LevelGenerationTypes.h"
 #include "level/paths/LevelPathTypes.h"
 
 namespace Vellgate::Level {
 
 void RegisterLevelTypes(Engine::TypeRegistry& registry) {
+    registry.Register<LevelWorld>([](auto& t) { ReflectLevelWorld(t); });
+    registry.Register<LevelZone>([](auto& t) { ReflectLevelZone(t); });
     RegisterCity(registry);
     Generation::LevelGenerationTypes::Register(registry);
     registry.Register<UpdateSpecificData>();

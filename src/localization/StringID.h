@@ -14,7 +14,7 @@ namespace Vellgate::Localization {
 
 class StringID {
 public:
-    static constexpr std::size_t Count = 1456;
+    static constexpr std::size_t Count = 1465;
     static constexpr const char* EmptyString = "";
 
     static constexpr const char* AccelerationIncreaseTalentDescription = "AccelerationIncreaseTalentDescription";
@@ -33,6 +33,10 @@ public:
     static constexpr const char* AirborneScoreMultiplierTalentName = "AirborneScoreMultiplierTalentName";
     static constexpr const char* AllPowerupDurationPerkDescription = "AllPowerupDurationPerkDescription";
     static constexpr const char* AllPowerupsDurationBonusEffectName = "AllPowerupsDurationBonusEffectName";
+    static constexpr const char* AreaMain = "AreaMain";
+    static constexpr const char* AreaMegacorpHQ = "AreaMegacorpHQ";
+    static constexpr const char* AreaRooftops = "AreaRooftops";
+    static constexpr const char* AreaUnderground = "AreaUnderground";
     static constexpr const char* AssigneeCheckOut = "AssigneeCheckOut";
     static constexpr const char* AssigneeHacking = "AssigneeHacking";
     static constexpr const char* AssigneeMissionCompleted = "AssigneeMissionCompleted";
@@ -268,7 +272,12 @@ public:
     static constexpr const char* CurrencyCoins = "CurrencyCoins";
     static constexpr const char* CurrencyHammer = "CurrencyHammer";
     static constexpr const char* CurrencyKeys = "CurrencyKeys";
+    static constexpr const char* CurrencyRobotBlueprints = "CurrencyRobotBlueprints";
+    static constexpr const char* CurrencyScoreBoostBlueprints = "CurrencyScoreBoostBlueprints";
+    static constexpr const char* CurrencySkinTokens = "CurrencySkinTokens";
     static constexpr const char* CurrencyTokens = "CurrencyTokens";
+    static constexpr const char* CurrencyUpgradeBlueprints = "CurrencyUpgradeBlueprints";
+    static constexpr const char* CurrencyUpgradeTokens = "CurrencyUpgradeTokens";
     static constexpr const char* DailyGiftClaimed = "DailyGiftClaimed";
     static constexpr const char* DailyGiftFree = "DailyGiftFree";
     static constexpr const char* DailyGiftFriday = "DailyGiftFriday";

@@ -10,6 +10,8 @@
 #include "online/RemoteConfigOnlineSettingsOverride.h"
 #include "online/SettingsData.h"
 #include "online/UptimeDateTimeProvider.h"
+#include "online/WeightAdjustmentSettings.h"
+#include "online/WeightAdjustmentType.h"
 
 #include <memory>
 
@@ -32,6 +34,9 @@ void RegisterOnlineTypes(Engine::TypeRegistry& registry) {
     registry.Register<AgeGateManager>();
     registry.Register<Reminders>();
     registry.Register<RemindersRedirect>();
+    registry.Register<WeightAdjustmentType>([](auto& t) { ReflectWeightAdjustmentType(t); });
+    registry.Register<WeightAdjustment>();
+    registry.Register<WeightAdjustmentSettings>();
     registry.Register<SettingsData>();
 }
 

@@ -24,7 +24,9 @@ void SettingsData::Reflect(Engine::TypeBuilder<SettingsData>& t) {
         .Field("timeSettings", &SettingsData::timeSettings)
         .Field("authSettings", &SettingsData::authSettings)
         .Field("promoCodeSettings", &SettingsData::promoCodeSettings)
-        .Field("adSpacePlaceholderRatio", &SettingsData::adSpacePlaceholderRatio);
+        .Field("adSpacePlaceholderRatio", &SettingsData::adSpacePlaceholderRatio)
+        .Field("weightAdjustmentSettings", &SettingsData::weightAdjustmentSettings)
+        .Field("adSpaceWeightAdjustments", &SettingsData::adSpaceWeightAdjustments);
 }
 
 } // namespace Vellgate::Online

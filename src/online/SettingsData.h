@@ -9,6 +9,7 @@
 #include "online/PromoCodeSettings.h"
 #include "online/SeasonSettings.h"
 #include "online/TimeSettings.h"
+#include "online/WeightAdjustmentSettings.h"
 
 #include <optional>
 #include <vector>
@@ -21,6 +22,8 @@ struct SettingsData {
     std::optional<AuthSettings> authSettings;
     std::optional<PromoCodeSettings> promoCodeSettings;
     float adSpacePlaceholderRatio = 0.0f;
+    std::optional<WeightAdjustmentSettings> weightAdjustmentSettings;
+    std::optional<WeightAdjustmentTable> adSpaceWeightAdjustments;
 
     static void Reflect(Engine::TypeBuilder<SettingsData>& t);
 };

@@ -13,6 +13,7 @@
 #include "run/level/LevelFactory.h"
 #include "run/level/GameData.h"
 #include "run/level/GameSpeedTypes.h"
+#include "run/level/NewAreaTrigger.h"
 
 namespace Vellgate::Run {
 
@@ -39,6 +40,7 @@ void RegisterRunTypes(Engine::TypeRegistry& registry) {
 
 void RegisterRunComponents(Engine::ComponentFactory& components) {
     components.Register<Camera::CameraModifier>();
+    components.Register<Level::NewAreaTrigger>();
 }
 
 } // namespace Vellgate::Run

@@ -3,6 +3,7 @@
 #include "engine/assets/ComponentFactory.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/scene/Behaviour.h"
+#include "ui/core/IconTransform.h"
 #include "ui/core/LoadingScreen.h"
 #include "ui/core/UICrashReporterContext.h"
 #include "ui/core/UISystem.h"
@@ -14,6 +15,7 @@
 namespace Vellgate::UI {
 
 void RegisterUITypes(Engine::TypeRegistry& registry) {
+    registry.Register<Vellgate::UI::Core::IconTransform>();
     registry.Register<Vellgate::UI::Core::UISystem>();
     registry.Register<Vellgate::UI::Core::UICrashReporterContext>();
     // Header-only: named here.

@@ -8,6 +8,13 @@
 #include "run/level/IGameTime.h"
 #include "run/level/WaitForGameTime.h"
 #include "run/camera/CameraModifier.h"
+#include "economy/BudgetedLootTableEntry.h"
+#include "economy/CurrencyParameters.h"
+#include "economy/LootParameters.h"
+#include "economy/UnlockAsset.h"
+#include "economy/UnlockableLootParameters.h"
+#include "economy/UnlockAssetNewState.h"
+#include "run/level/NewAreaTrigger.h"
 
 namespace Vellgate::App::Root {
 
@@ -21,6 +28,13 @@ void AppInitializedTypes::Fill(InitializedTypeList& list, Engine::TypeRegistry& 
     list.Add<Onboarding::OnboardingSaveKey>(registry);
     list.Add<Run::Level::WaitForGameTime>(registry);
     list.Add<Run::Camera::CameraModifier>(registry);
+    list.Add<Economy::CurrencyParameters>(registry);
+    list.Add<Economy::LootParameters>(registry);
+    list.Add<Economy::UnlockAsset>(registry);
+    list.Add<Economy::UnlockAssetNewState>(registry);
+    list.Add<Run::Level::NewAreaTrigger>(registry);
+    list.Add<Economy::BudgetedLootTableEntry>(registry);
+    list.Add<Economy::UnlockableLootParameters>(registry);
 }
 
 } // namespace Vellgate::App::Root

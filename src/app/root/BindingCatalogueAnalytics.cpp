@@ -41,6 +41,7 @@
 #include "analytics/VaultAnalytics.h"
 #include "app/root/BindingContext.h"
 #include "core/injection/Resolver.h"
+#include "economy/UnlockService.h"
 
 namespace Vellgate::App::Root {
 
@@ -111,7 +112,8 @@ void BindingCatalogue::BindAnalytics(Resolver& r, const BindingContext& context)
     r.InstanceOf<Analytics::NotificationAnalytics>().Resolves<Analytics::INotificationAnalytics>();
     // 42. ResearchAnalytics -> IResearchAnalytics
     r.InstanceOf<Analytics::ResearchAnalytics>().Resolves<Analytics::IResearchAnalytics>();
-    // (later) 43. UnlockService -> IUnlockService
+    // 43. UnlockService -> IUnlockService
+    r.InstanceOf<Economy::UnlockService>().Resolves<Economy::IUnlockService>();
     // (later) 44. KeycardService -> own type
     // 45. PromoCodeAnalytics -> IPromoCodeAnalytics
     r.InstanceOf<Analytics::PromoCodeAnalytics>().Resolves<Analytics::IPromoCodeAnalytics>();

@@ -13,6 +13,10 @@
 #include "debug/SpreadsheetUploader.h"
 #include "debug/Spreadsheets.h"
 #include "economy/EnergyService.h"
+#include "economy/PurchaseData.h"
+#include "economy/PurchaseHandler.h"
+#include "economy/ValueConversions.h"
+#include "economy/Wallet.h"
 #include "localization/IStrings.h"
 #include "localization/LocalizationData.h"
 #include "localization/Strings.h"
@@ -29,14 +33,18 @@ using namespace Bindings;
 
 // Economy, crew, rooms and features.
 void BindingCatalogue::BindFeatures(Resolver& r, const BindingContext& context) {
-    // (later) 155. factory -> PurchaseData: payload purchaseData.
+    // 155. factory -> PurchaseData: payload purchaseData.
+    r.ResultOf([](std::shared_ptr<States::AppLoadingStatePayload> payload) { return Unowned(payload->purchaseData); })
+        .ResolvesOwnType();
     // (later) 156. UpgradeHandler -> own type
     // 157. BonusEffectService -> IBonusEffectService and IBonusEffectAdminService (one instance)
     r.InstanceOf<Crew::BonusEffectService>().Resolves<Crew::IBonusEffectService>().And<Crew::IBonusEffectAdminService>();
     // 158. TalentService -> ITalentService; TalentData argument: payload talentData; initializer: ...
     r.InstanceOf<Crew::TalentService>().Initialized(false).ByInvoking("Initialize").Resolves<Crew::ITalentService>();
-    // (later) 159. PurchaseHandler -> own type
-    // (later) 160. Wallet -> own type
+    // 159. PurchaseHandler -> own type
+    r.InstanceOf<Economy::PurchaseHandler>().ResolvesOwnType();
+    // 160. Wallet -> own type
+    r.InstanceOf<Economy::Wallet>().ResolvesOwnType();
     // 161. SaveGame -> ISaveGame
     r.ResultOf([](std::shared_ptr<Online::IHalvexAuth> auth, std::shared_ptr<Persistence::Storage::SafeFileSystem> fileSystem,
                   std::shared_ptr<Persistence::Serialization::ISerializer> serializer,
@@ -45,7 +53,11 @@ void BindingCatalogue::BindFeatures(Resolver& r, const BindingContext& context) 
      })
         .Resolves<Persistence::Save::ISaveGame>();
     // (later) 162. factory -> IVaultParameterProvider: payload vaults (a VaultParameterStore).
-    // (later) 163. factory -> IValueConversion: payload valueConversions (a ValueConversions).
+    // 163. factory -> IValueConversion: payload valueConversions (a ValueConversions).
+    r.ResultOf([](std::shared_ptr<States::AppLoadingStatePayload> payload) {
+         return Unowned<Economy::IValueConversion>(payload->valueConversions);
+     })
+        .ResolvesOwnType();
     // (later) 164. VaultService -> IVaultService
     // (later) 165. PiggyBankService -> IPiggyBankService; PiggyBankData argument: payload piggyBankData.
     // (later) 166. factory -> PromoCodeLootLookup: payload promoCodeLootData.

@@ -1,11 +1,18 @@
 #include "app/root/BindingCatalogue.h"
 
+#include "analytics/IFeatureUnlockAnalytics.h"
 #include "app/root/BindingContext.h"
 #include "app/root/BindingHelpers.h"
 #include "app/states/AppLoadingStatePayload.h"
 #include "app/states/CameraMachineBehaviour.h"
 #include "core/injection/Resolver.h"
 #include "core/values/DataObjectSelector.h"
+#include "economy/CascadingUnlocks.h"
+#include "economy/records/IUnlockService.h"
+#include "economy/LootParameterLookup.h"
+#include "economy/LootParameters.h"
+#include "economy/UnlockAsset.h"
+#include "engine/assets/Resources.h"
 #include "engine/scene/SceneObject.h"
 #include "run/camera/CameraState.h"
 #include "run/camera/CameraThemeData.h"
@@ -17,6 +24,15 @@ namespace Vellgate::App::Root {
 
 using Core::Injection::Resolver;
 using namespace Bindings;
+
+namespace {
+
+constexpr const char* LootFolder = "Economy/Loot";
+// Stands for the in-run micro missions as the target of the players' journey
+// cascade until they exist: it unlocks the same key ("MICRO_MISSION_UNLOCK").
+constexpr const char* MicroMissionsUnlockPath = "Economy/Unlocks/MicroMissionsUnlock";
+
+} // namespace
 
 // Game and meta data, camera.
 void BindingCatalogue::BindGameData(Resolver& r, const BindingContext& context) {
@@ -31,7 +47,13 @@ void BindingCatalogue::BindGameData(Resolver& r, const BindingContext& context) 
     // (later) 77. factory -> ShopOfferData: payload shopOfferData.
     // (later) 78. factory -> DemolishableObstacleData: payload demolishableObstacleData.
     // (later) 79. factory -> DailyGiftLootTable: payload _dailyGiftLootTable.
-    // (later) 80. factory -> LootParameterLookup: payload lootParameterLookup.
+    // 80. factory -> LootParameterLookup: payload lootParameterLookup.
+    //   The kinds of the loot folder are named (their stored ids) first.
+    r.ResultOf([](std::shared_ptr<States::AppLoadingStatePayload> payload) {
+         if (Engine::Resources::installed()) Economy::LootParameters::LoadAll(Engine::Resources::current(), LootFolder);
+         return Unowned(payload->lootParameterLookup);
+     })
+        .ResolvesOwnType();
     // (later) 81. DailyGiftSystem -> IDailyGiftSystem; DailyGiftParameters argument: payload dailyGiftParameters.
     // (later) 82. DroneDeliveryManager -> own type; DroneDeliveryData argument: payload droneDeliveryData;
     //   ChangeableDroneDeliverySaveData argument: save game droneDelivery.
@@ -53,8 +75,21 @@ void BindingCatalogue::BindGameData(Resolver& r, const BindingContext& context) 
     // 86. DataObjectSelector<CameraThemeData> -> IDataObjectSelector<CameraThemeData>
     r.InstanceOf<Core::Values::DataObjectSelector<Run::Camera::CameraThemeData>>()
         .Resolves<Core::Values::IDataObjectSelector<Run::Camera::CameraThemeData>>();
-    // (later) 87. CascadingUnlocks -> own type; its entry-array argument: the three cascading-unlock entries described
-    //   below.
+    // 87. CascadingUnlocks -> own type; its entry-array argument: the cascading-unlock entries. The slow-fall and
+    //   power-gloves entries (powerup -> its duration upgrade's unlock asset, reported under the duration's analytics
+    //   name) join with the powerups and the upgrade handler; the players' journey entry is here, not reported.
+    r.ResultOf([](std::shared_ptr<Economy::IUnlockService> unlocks,
+                  std::shared_ptr<Analytics::IFeatureUnlockAnalytics> analytics,
+                  std::shared_ptr<States::AppLoadingStatePayload> payload) {
+         std::vector<Economy::CascadingUnlocks::Entry> entries;
+         Economy::UnlockAsset* microMissions =
+             Engine::Resources::installed() ? Engine::Resources::Load<Economy::UnlockAsset>(MicroMissionsUnlockPath).get()
+                                            : nullptr;
+         if (payload->playersJourneyUnlockAsset && microMissions)
+             entries.emplace_back(payload->playersJourneyUnlockAsset, microMissions);
+         return std::make_shared<Economy::CascadingUnlocks>(std::move(unlocks), std::move(analytics), std::move(entries));
+     })
+        .ResolvesOwnType();
     // (later) 88. TutorialProvider -> own type; TutorialData array argument: payload tutorialDataList.
 }
 

@@ -7,6 +7,9 @@
 #include "app/states/GameController.h"
 #include "core/injection/Resolver.h"
 #include "crew/IBonusEffectService.h"
+#include "economy/CurrencyData.h"
+#include "economy/CurrencyParameters.h"
+#include "engine/assets/Resources.h"
 #include "level/UpdateSpecificData.h"
 #include "online/Reminders.h"
 #include "online/RemindersRedirect.h"
@@ -22,6 +25,12 @@ namespace Vellgate::App::Root {
 
 using Core::Injection::Resolver;
 using namespace Bindings;
+
+namespace {
+
+constexpr const char* CurrencyFolder = "Economy/Currencies";
+
+} // namespace
 
 // Game time, run control, shop and other services.
 void BindingCatalogue::BindGameServices(Resolver& r, const BindingContext& context) {
@@ -41,7 +50,14 @@ void BindingCatalogue::BindGameServices(Resolver& r, const BindingContext& conte
     // (later) 62. RobotService -> IRobotService
     // 63. UICrashReporterContext -> own type
     r.InstanceOf<UI::Core::UICrashReporterContext>().ResolvesOwnType();
-    // (later) 64. factory -> CurrencyData (own type): payload currencyData.
+    // 64. factory -> CurrencyData (own type): payload currencyData. Every kind of the currency folder is
+    //   registered first, so lookups by type and by stored id answer from then on.
+    r.ResultOf([](std::shared_ptr<States::AppLoadingStatePayload> payload) {
+         if (Engine::Resources::installed())
+             Economy::CurrencyParameters::LoadAll(Engine::Resources::current(), CurrencyFolder);
+         return Unowned(payload->currencyData);
+     })
+        .ResolvesOwnType();
     // 65. factory -> IRunProvider: the application state machine's run state, GetState<AppRunState>().
     r.ResultOf([](std::shared_ptr<Core::States::IStateMachine<States::AppState>> machine) {
          return Unowned<Run::IRunProvider>(machine->GetState<States::AppRunState>());

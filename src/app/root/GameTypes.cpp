@@ -24,7 +24,6 @@ namespace Vellgate::App::Root {
 void RegisterServiceTypes(Engine::TypeRegistry& registry) {
     Core::RegisterCoreTypes(registry);
     Persistence::RegisterPersistenceTypes(registry);
-    Economy::RegisterEconomyTypes(registry);
     Level::RegisterLevelTypes(registry);
     Crew::RegisterCrewTypes(registry);
     UI::RegisterUITypes(registry);
@@ -33,6 +32,7 @@ void RegisterServiceTypes(Engine::TypeRegistry& registry) {
     Online::RegisterOnlineTypes(registry);
     Persistence::Save::SaveTypes::Register(registry);
     Localization::RegisterLocalizationTypes(registry);
+    Economy::RegisterEconomyTypes(registry);
     Onboarding::RegisterOnboardingTypes(registry);
     Rendering::RegisterRenderingTypes(registry);
     Run::RegisterRunTypes(registry);

@@ -5,6 +5,7 @@
 #include "core/app/ApplicationState.h"
 #include "core/injection/Resolver.h"
 #include "engine/platform/DeviceInfo.h"
+#include "economy/WeightAdjustmentService.h"
 #include "online/IOnlineSettings.h"
 #include "online/NtpDateTimeProvider.h"
 #include "online/SettingsData.h"
@@ -90,9 +91,23 @@ void PlatformBindings::BindReviewService(Resolver& r) {
 }
 
 void PlatformBindings::BindWeightAdjustmentService(Resolver& r) {
-    // WeightAdjustmentService, rebuilt from the settings after every
-    // download, arrives with the economy's loot tables.
-    (void)r;
+    // Rebuilt from scratch on resolve and after every download, so an entry
+    // a download no longer holds is gone; the ad-space section goes last and
+    // wins for the same domain and name.
+    r.InstanceOf<Economy::WeightAdjustmentService>()
+        .Initialized(false)
+        .ByInvoking([](Economy::WeightAdjustmentService& service, std::shared_ptr<IOnlineSettings<SettingsData>> settings) {
+            // Both live as long as the container; a raw pointer keeps the
+            // settings' own event from owning the settings.
+            IOnlineSettings<SettingsData>* source = settings.get();
+            service.RefillOn(settings->downloaded(), [source](Economy::WeightAdjustmentService& s) {
+                const SettingsData& data = source->data();
+                s.Clear();
+                if (data.weightAdjustmentSettings) s.AddWeightAdjustments(&data.weightAdjustmentSettings->adjustments);
+                if (data.adSpaceWeightAdjustments) s.AddWeightAdjustments(&*data.adSpaceWeightAdjustments);
+            });
+        })
+        .Resolves<Economy::IWeightAdjustmentService>();
 }
 
 } // namespace Vellgate::App::Root

@@ -13,7 +13,13 @@
 #include "core/util/MiscExtensions.h"
 #include "core/util/NumberExtensions.h"
 #include "crew/ITalentService.h"
+#include "app/states/AppLoadingStatePayload.h"
+#include "economy/CascadingUnlocks.h"
+#include "economy/CurrencyConverter.h"
+#include "economy/CurrencyData.h"
 #include "economy/IEnergyService.h"
+#include "economy/records/IUnlockService.h"
+#include "persistence/save/ISaveGame.h"
 #include "engine/loop/Time.h"
 #include "engine/scene/SceneObject.h"
 #include "localization/IStrings.h"
@@ -72,10 +78,24 @@ void InitializeEnergy(AppLoadingStateLoader&) { Service::Get<Economy::IEnergySer
 
 void InitializeGameData(AppLoadingStateLoader&) { Service::Get<Run::Level::GameData>()->InitData(); }
 
+// The normal run's initial areas (each world, then its zones) come with the
+// level generation data; until it exists the service is only created.
+void UnlockInitialAreas(AppLoadingStateLoader&) { Service::Get<Economy::IUnlockService>(); }
+
+void ConvertCurrencies(AppLoadingStateLoader&) {
+    // The currency list registers the loaded kinds before anything converts.
+    Service::Get<Economy::CurrencyData>();
+    auto payload = Service::Get<AppLoadingStatePayload>();
+    if (payload->currencyConversion)
+        payload->currencyConversion->ConvertCurrencies(*Service::Get<Persistence::Save::ISaveGame>());
+}
+
+void ResolveCascadingUnlocks(AppLoadingStateLoader&) { Service::Get<Economy::CascadingUnlocks>(); }
+
 // The table of the loading step, all in one frame. Steps whose service
 // does not exist yet (low memory, quality, audio, assignments,
-// pools, bend, UI resources, unlocks, vaults, currency
-// conversion, culling, leaderboards) are Nothing until
+// pools, bend, UI resources, vaults, culling, leaderboards) are
+// Nothing until
 // their subsystems land.
 constexpr AppLoadingStateLoader::Step LoadSteps[] = {
     {"UIRoot", Nothing, 0.1337f},
@@ -93,14 +113,14 @@ constexpr AppLoadingStateLoader::Step LoadSteps[] = {
     {"ApplyBend", Nothing, None},
     {"CameraMachineBehaviour", InitializeCameraMachine, None},
     {"Preload", Nothing, None},
-    {"IUnlockService", Nothing, None},
+    {"IUnlockService", UnlockInitialAreas, None},
     {"Reminders", InitializeReminders, 0.666f},
     {"SetupNativeViewElements", Nothing, 0.8f},
     {"IVaultService", Nothing, None},
     {"StateBasedAudio", Nothing, None},
-    {"ConvertCurrencies", Nothing, 1.0f},
+    {"ConvertCurrencies", ConvertCurrencies, 1.0f},
     {"SetLocalization", SetLocalization, None},
-    {"CascadingUnlocks", Nothing, None},
+    {"CascadingUnlocks", ResolveCascadingUnlocks, None},
     {"CharacterAssignmentReselection", Nothing, None},
     {"CustomCullingLayers", Nothing, None},
     {"INotificationAnalytics", ResolveNotificationAnalytics, None},

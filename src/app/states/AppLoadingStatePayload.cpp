@@ -4,6 +4,12 @@
 #include "app/audio/StateBasedAudioData.h"
 #include "app/device/CustomQualitySettingsData.h"
 #include "app/states/CameraMachineBehaviour.h"
+#include "economy/CurrencyConverter.h"
+#include "economy/CurrencyData.h"
+#include "economy/LootParameterLookup.h"
+#include "economy/PurchaseData.h"
+#include "economy/UnlockAsset.h"
+#include "economy/ValueConversions.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "run/level/GameSpeedSettings.h"
 #include "interactables/PoolDataCollection.h"
@@ -19,8 +25,14 @@ void AppLoadingStatePayload::Reflect(Engine::TypeBuilder<AppLoadingStatePayload>
         .Field("stateBasedAudioData", &AppLoadingStatePayload::stateBasedAudioData)
         .Field("poolDataCollection", &AppLoadingStatePayload::poolDataCollection)
         .Field("normalRunGameSpeedSettings", &AppLoadingStatePayload::normalRunGameSpeedSettings)
+        .Field("purchaseData", &AppLoadingStatePayload::purchaseData)
+        .Field("valueConversions", &AppLoadingStatePayload::valueConversions)
         .Field("cameraMachineTemplate", &AppLoadingStatePayload::cameraMachineTemplate)
         .Field("customQualitySettingsData", &AppLoadingStatePayload::customQualitySettingsData)
+        .Field("currencyData", &AppLoadingStatePayload::currencyData)
+        .Field("currencyConversion", &AppLoadingStatePayload::currencyConversion)
+        .Field("lootParameterLookup", &AppLoadingStatePayload::lootParameterLookup)
+        .Field("playersJourneyUnlockAsset", &AppLoadingStatePayload::playersJourneyUnlockAsset)
         .Field("auxCameras", &AppLoadingStatePayload::auxCameras)
         .Field("localizationData", &AppLoadingStatePayload::localizationData)
         .Field("gameData", &AppLoadingStatePayload::gameData);

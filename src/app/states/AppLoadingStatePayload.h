@@ -34,6 +34,14 @@ class LocalizationData;
 namespace Vellgate::Run::Level {
 class GameData;
 }
+namespace Vellgate::Economy {
+class CurrencyConverter;
+class CurrencyData;
+class LootParameterLookup;
+class PurchaseData;
+class UnlockAsset;
+class ValueConversions;
+}
 
 namespace Vellgate::App::States {
 
@@ -48,9 +56,18 @@ public:
     Interactables::PoolDataCollection* poolDataCollection = nullptr;
     // Normal GameMode
     Run::Level::GameSpeedSettings* normalRunGameSpeedSettings = nullptr;
+    // Meta
+    Economy::PurchaseData* purchaseData = nullptr;
+    Economy::ValueConversions* valueConversions = nullptr;
     // Visuals
     CameraMachineBehaviour* cameraMachineTemplate = nullptr;
     Device::CustomQualitySettingsData* customQualitySettingsData = nullptr;
+    // Currency Data
+    Economy::CurrencyData* currencyData = nullptr;
+    Economy::CurrencyConverter* currencyConversion = nullptr;
+    Economy::LootParameterLookup* lootParameterLookup = nullptr;
+    // Players Journey
+    Economy::UnlockAsset* playersJourneyUnlockAsset = nullptr;
     // Aux Cameras
     Rendering::AuxCameras* auxCameras = nullptr;
     // Localization

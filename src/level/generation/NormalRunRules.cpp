@@ -3,7 +3,7 @@
 #include "core/util/Bit.h"
 #include "core/util/CollectionExtensions.h"
 #include "core/util/NumberExtensions.h"
-#include "economy/IUnlockService.h"
+#include "economy/records/IUnlockService.h"
 #include "engine/base/Errors.h"
 #include "engine/base/Random.h"
 #include "level/IntroLevelChunk.h"

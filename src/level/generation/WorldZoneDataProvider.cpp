@@ -1,7 +1,7 @@
 #include "level/generation/WorldZoneDataProvider.h"
 
 #include "core/util/Bit.h"
-#include "economy/IUnlockService.h"
+#include "economy/records/IUnlockService.h"
 #include "engine/base/Errors.h"
 #include "engine/base/Random.h"
 #include "level/generation/LevelGenerationSettingsData.h"

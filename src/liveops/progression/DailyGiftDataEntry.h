@@ -1,7 +1,7 @@
 #pragma once
 // One day of the daily-gift week: its loot and whether it was claimed.
 
-#include "economy/SerializableLoot.h"
+#include "economy/records/SerializableLoot.h"
 
 namespace Vellgate::LiveOps::Progression {
 

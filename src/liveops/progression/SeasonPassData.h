@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <string>
 
-#include "economy/SerializableLoot.h"
+#include "economy/records/SerializableLoot.h"
 #include "engine/base/OrderedMap.h"
 #include "engine/base/OrderedSet.h"
 #include "liveops/progression/SerializableSeasonTrackEntry.h"

@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "economy/SerializableLoot.h"
+#include "economy/records/SerializableLoot.h"
 #include "liveops/progression/SeasonTrackType.h"
 
 namespace Vellgate::LiveOps::Progression {

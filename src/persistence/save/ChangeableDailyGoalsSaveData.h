@@ -3,8 +3,8 @@
 
 #include <utility>
 
-#include "economy/DailyGoalsSaveData.h"
-#include "economy/IDailyGoalsSave.h"
+#include "economy/records/DailyGoalsSaveData.h"
+#include "economy/records/IDailyGoalsSave.h"
 #include "persistence/ChangeableData.h"
 
 namespace Vellgate::Persistence::Save {

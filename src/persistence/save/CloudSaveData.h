@@ -13,7 +13,7 @@
 #include "liveops/progression/DailyGiftData.h"
 #include "liveops/progression/PlayersJourneyData.h"
 #include "liveops/progression/SeasonPassData.h"
-#include "economy/DailyGoalsSaveData.h"
+#include "economy/records/DailyGoalsSaveData.h"
 #include "persistence/save/ActiveInfinitePowerupData.h"
 #include "persistence/save/AreaSaveData.h"
 #include "persistence/save/BonusXpWeekendSaveData.h"

@@ -4,7 +4,7 @@
 #include <optional>
 #include <string>
 
-#include "economy/EnergyCapacityInfo.h"
+#include "economy/records/EnergyCapacityInfo.h"
 #include "engine/base/DateTime.h"
 #include "engine/base/OrderedMap.h"
 

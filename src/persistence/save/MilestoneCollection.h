@@ -3,7 +3,7 @@
 
 #include <vector>
 
-#include "economy/BudgetedLootTableEntryId.h"
+#include "economy/records/BudgetedLootTableEntryId.h"
 
 namespace Engine {
 template <class T>

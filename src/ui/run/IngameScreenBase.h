@@ -1,10 +1,11 @@
 #pragma once
 // The base of the screens shown during a run (one per game mode). Least
-// form: the two operations the run state uses; the in-run HUD issue gives
-// it its widgets.
+// form: the two operations the run state uses and the notification
+// display; the in-run HUD issue gives it its widgets.
 
 #include "ui/core/View.h"
 #include "ui/run/IIngameScreen.h"
+#include "ui/run/InGameNotificationUI.h"
 
 #include <functional>
 
@@ -18,6 +19,10 @@ public:
     virtual void PauseRun(std::function<void()> pauseShowedCallback) {
         if (pauseShowedCallback) pauseShowedCallback();
     }
+    virtual InGameNotificationUI* inGameNotificationUI() { return &_inGameNotificationUI; }
+
+private:
+    InGameNotificationUI _inGameNotificationUI;
 };
 
 } // namespace Vellgate::UI::Run

@@ -20,6 +20,12 @@
 #include "core/timing/StaticUpdater.h"
 #include "core/util/MiscExtensions.h"
 #include "core/util/NumberExtensions.h"
+#include "economy/CurrencyParameters.h"
+#include "economy/BudgetedLootTableEntry.h"
+#include "economy/LootParameters.h"
+#include "economy/UnlockableLootParameters.h"
+#include "economy/UnlockAsset.h"
+#include "economy/UnlockAssetNewState.h"
 #include "engine/assets/AssetDatabase.h"
 #include "engine/assets/Resources.h"
 #include "engine/loop/HeadlessClock.h"
@@ -31,6 +37,7 @@
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/SceneObject.h"
 #include "localization/Locale.h"
+#include "run/level/NewAreaTrigger.h"
 
 #include <unistd.h>
 
@@ -59,6 +66,13 @@ inline void ResetProcessState() {
     Localization::Locale::ResetForTests();
     Core::Util::MiscExtensions::ResetUnitStrings();
     Core::Util::NumberExtensions::setMeterFormat("{0}m");
+    Economy::CurrencyParameters::ResetTypeForTests();
+    Economy::UnlockAsset::ResetTypeForTests();
+    Economy::LootParameters::ResetTypeForTests();
+    Economy::UnlockableLootParameters::ResetTypeForTests();
+    Economy::BudgetedLootTableEntry::ResetTypeForTests();
+    Economy::UnlockAssetNewState::ResetTypeForTests();
+    Run::Level::NewAreaTrigger::ResetTypeForTests();
 }
 
 class StartupHarness {

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "economy/DailyGoalsProgress.h"
+#include "economy/records/DailyGoalsProgress.h"
 #include "engine/base/DateTime.h"
 #include "engine/base/OrderedMap.h"
 

@@ -1,0 +1,30 @@
+#pragma once
+// The catalogue data: the powerup upgrade tier lists, the extra vault
+// hacking slot, and two entries kept for the designer data (the shield for
+// coins and the workshop unlock) that nothing reads.
+
+#include "economy/CurrencyItem.h"
+#include "economy/StandardPurchase.h"
+#include "economy/UpgradeItemData.h"
+
+namespace Engine {
+template <class T>
+class TypeBuilder;
+}
+
+namespace Vellgate::Economy {
+
+class PurchaseData {
+public:
+    CurrencyItem _shieldForCoins;
+    Hideout::Upgrades::UpgradeItemData _upgrades;
+    StandardPurchase _workshopUnlock;
+    StandardPurchase _vaultHackingSlot;
+
+    const Hideout::Upgrades::UpgradeItemData& upgrades() const { return _upgrades; }
+    const StandardPurchase& vaultHackingSlot() const { return _vaultHackingSlot; }
+
+    static void Reflect(Engine::TypeBuilder<PurchaseData>& t);
+};
+
+} // namespace Vellgate::Economy

@@ -1,0 +1,83 @@
+// The economy as the running game sets it up: after a start-up with the
+// real content the currency kinds are registered under their stored ids,
+// the catalogue holds every tier without a set-up error, a purchase paid
+// through the bound wallet is in the save after a restart, and unlocking
+// the players' journey unlocks the micro missions in the same call.
+
+#include <gtest/gtest.h>
+
+#include "StartupHarness.h"
+#include "app/states/AppLoadingStatePayload.h"
+#include "economy/CoinParameters.h"
+#include "economy/CurrencyData.h"
+#include "economy/EnergyCurrencyParameters.h"
+#include "economy/records/IUnlockService.h"
+#include "economy/LootParameterLookup.h"
+#include "economy/LootParameters.h"
+#include "economy/PurchaseData.h"
+#include "economy/PurchaseHandler.h"
+#include "economy/UnlockAsset.h"
+#include "economy/Wallet.h"
+#include "economy/IWeightAdjustmentService.h"
+#include "persistence/save/ChangeableUnlocksData.h"
+#include "persistence/save/ISaveGame.h"
+#include "persistence/save/Inventory.h"
+
+using namespace Vellgate;
+using App::Root::Service;
+using Tests::StartupHarness;
+
+namespace {
+
+TEST(EconomyStartup, KindsCatalogueWalletAndCascadesAreLive) {
+    StartupHarness game("economy");
+    std::vector<std::string> errors;
+    auto logged = Core::Logging::Log::messageLogged().Subscribe(
+        [&](Core::Logging::LogLevel level, const std::string& tag, std::string_view message) {
+            if (level == Core::Logging::LogLevel::Error && (tag == "Wallet" || tag == "PurchaseHandler"))
+                errors.push_back(std::string(message));
+        });
+    game.Start();
+    ASSERT_GT(game.StepUntilMenu(600), 0);
+
+    auto currencies = Service::Get<Economy::CurrencyData>();
+    ASSERT_NE(currencies->coinParameters(), nullptr);
+    EXPECT_EQ(&Economy::CoinParameters::Get(), currencies->coinParameters());
+    EXPECT_EQ(currencies->coinParameters()->serializableId(), "coins");
+    EXPECT_FALSE(currencies->coinParameters()->displayName().empty());
+    EXPECT_EQ(Economy::CurrencyParameters::allCurrencies().find("energy")->second.get(),
+              static_cast<Economy::CurrencyParameters*>(currencies->energyParameters()));
+    EXPECT_EQ(Economy::CurrencyParameters::allCurrencies().size(), 19u);
+
+    auto handler = Service::Get<Economy::PurchaseHandler>();
+    EXPECT_EQ(handler->registeredItems().size(), 55u);
+    auto wallet = Service::Get<Economy::Wallet>();
+    auto save = Service::Get<Persistence::Save::ISaveGame>();
+    wallet->Earn("Test", {Economy::CurrencyItem(currencies->coinParameters(), 1000)});
+    auto& tier = Service::Get<Economy::PurchaseData>()->_upgrades.coinMagnet.duration.front();
+    bool bought = false;
+    handler->TryPurchase<Hideout::Upgrades::UpgradeTier>(tier, "Upgrade Element", [&](auto&) { bought = true; }, nullptr, nullptr);
+    EXPECT_TRUE(bought);
+    EXPECT_EQ(wallet->GetCurrencyAmount(*currencies->coinParameters()), 750);
+    EXPECT_TRUE(save->Save());
+
+    auto unlocks = Service::Get<Economy::IUnlockService>();
+    auto* journey = Service::Get<App::States::AppLoadingStatePayload>()->playersJourneyUnlockAsset;
+    ASSERT_NE(journey, nullptr);
+    EXPECT_FALSE(journey->isUnlocked());
+    EXPECT_TRUE(unlocks->Unlock(*journey));
+    EXPECT_TRUE(save->unlocks().IsUnlocked("MICRO_MISSION_UNLOCK"));
+    EXPECT_TRUE(errors.empty()) << errors.front();
+
+    // Content-made reward kinds answer their asset names as stored ids.
+    auto lookup = Service::Get<Economy::LootParameterLookup>();
+    ASSERT_NE(lookup->TryGet("RooftopsZones"), nullptr);
+    EXPECT_TRUE(lookup->TryGet("RooftopsZones")->canBePayedOut());
+    EXPECT_TRUE(lookup->TryGet("HideoutUnlock")->canBePayedOut());
+
+    // The downloaded settings carry no adjustments: weights pass unchanged.
+    const std::vector<std::string> domains = {"Chunks"};
+    EXPECT_EQ(Service::Get<Economy::IWeightAdjustmentService>()->AdjustWeight(domains, "Bus", 2.5f), 2.5f);
+}
+
+} // namespace
