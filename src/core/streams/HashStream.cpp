@@ -63,7 +63,8 @@ void HashStream::FlushStaged() {
 }
 
 void HashStream::ProcessBytes(const std::uint8_t* data, std::size_t count) {
-    if (_hashFinalized) return;
+    // An empty write may come with no buffer at all, and memcpy must not see it.
+    if (_hashFinalized || count == 0) return;
     if (_buffer && StageSize - _bufferOffset < count) FlushStaged();
     if (count <= StageSize) {
         if (!_buffer) _buffer = std::make_unique<std::uint8_t[]>(StageSize);

@@ -108,6 +108,15 @@ TEST(HashStreamTest, SaltComesFirstAndWritesAreStaged) {
     EXPECT_EQ(HexUtil::ToHex(h.hash(), true), Digest(expected));
     EXPECT_EQ(h.processedPosition(), 300);
     EXPECT_EQ(inner.ToArray(), data);
+
+    // An empty write before anything is staged hands no bytes anywhere.
+    Engine::MemoryStream emptyInner;
+    Engine::Sha1 emptySha;
+    HashStream empty(emptyInner, HashStreamMode::Write, std::span<const std::uint8_t>(), emptySha);
+    empty.Write(std::span<const std::uint8_t>());
+    empty.FinalizeHash();
+    EXPECT_EQ(HexUtil::ToHex(empty.hash(), true), Digest(std::vector<std::uint8_t>()));
+    EXPECT_EQ(empty.processedPosition(), 0);
 }
 
 TEST(HashStreamTest, ModeAndDisposalErrors) {
