@@ -49,6 +49,7 @@ SceneManager::SceneManager() {
     _kept->_awake = true;
     _walk.reserve(64);
     _destroyQueue.reserve(64);
+    _destroyBatch.reserve(64);
 }
 
 SceneManager::~SceneManager() {
@@ -430,14 +431,6 @@ void SceneManager::MarkDestroyed(SceneObject& object) {
     for (Transform* child : object._transform->_children) MarkDestroyed(*child->sceneObject());
 }
 
-void SceneManager::TearDown(SceneObject& object) {
-    // OnDisable parents before children, then OnDestroy parents before
-    // children, as if the object were deactivated and then dropped.
-    Deactivate(object);
-    CallOnDestroy(object);
-    FreeTree(object);
-}
-
 void SceneManager::Deactivate(SceneObject& object) {
     if (object._activeInHierarchy) {
         object._activeInHierarchy = false;
@@ -484,24 +477,48 @@ std::unique_ptr<SceneObject> SceneManager::TakeFromScene(SceneObject& object) {
 }
 
 void SceneManager::RunDeferredDestroys() {
-    for (std::size_t i = 0; i < _destroyQueue.size(); ++i) {
-        Object* o = _destroyQueue[i];
-        if (auto* so = dynamic_cast<SceneObject*>(o)) {
-            TearDown(*so);
-            continue;
+    // A component may hold a pointer into another object destroyed with it
+    // (a sound into its source, a trigger into its provider), so no object
+    // of a batch is freed before every one of them has been disabled and
+    // told it is destroyed. Destroys asked for by those callbacks form the
+    // next batch.
+    // Each entry is an object or a component destroyed on its own, sorted
+    // out once: a component may be freed before the loop reaches the end.
+    auto& batch = _destroyBatch;
+    while (!_destroyQueue.empty()) {
+        batch.clear();
+        for (Object* o : _destroyQueue) {
+            auto* so = dynamic_cast<SceneObject*>(o);
+            batch.push_back({so, so ? nullptr : static_cast<Component*>(o)});
         }
-        auto* c = static_cast<Component*>(o);
-        DisableComponent(*c);
-        if (c->_awoken) {
-            c->_awoken = false;
-            Guarded(*c, [&] { c->OnDestroy(); });
+        _destroyQueue.clear();
+        for (auto& [so, c] : batch) {
+            if (so) Deactivate(*so);
+            else DisableComponent(*c);
         }
-        Unregister(*c);
-        auto& list = c->_sceneObject->_components;
-        auto it = std::find_if(list.begin(), list.end(), [&](const auto& p) { return p.get() == c; });
-        if (it != list.end()) list.erase(it);
+        for (auto& [so, component] : batch) {
+            Component* c = component;
+            if (so) {
+                CallOnDestroy(*so);
+            } else if (c->_awoken) {
+                c->_awoken = false;
+                Guarded(*c, [c] { c->OnDestroy(); });
+            }
+        }
+        // Components destroyed on their own go before the objects, so none
+        // is looked up on an object already freed.
+        for (auto& [so, component] : batch) {
+            if (so) continue;
+            Component* c = component;
+            Unregister(*c);
+            auto& list = c->_sceneObject->_components;
+            auto it = std::find_if(list.begin(), list.end(), [c](const auto& p) { return p.get() == c; });
+            if (it != list.end()) list.erase(it);
+        }
+        for (auto& [so, c] : batch)
+            if (so) FreeTree(*so);
     }
-    _destroyQueue.clear();
+    batch.clear();
     if (!_unloading.empty()) {
         std::vector<std::unique_ptr<Scene>> done;
         done.swap(_unloading);

@@ -11,8 +11,8 @@
 //
 // Objects: created active. Destroy takes an object (with its subtree) or a
 // component out of every query, tick and handle at once, stops its routines,
-// and at the end of the frame (RunDeferredDestroys) runs OnDisable then
-// OnDestroy and frees it. Templates live in a store that never wakes;
+// and at the end of the frame (RunDeferredDestroys) runs OnDisable on
+// everything destroyed since, then OnDestroy, and only then frees them. Templates live in a store that never wakes;
 // Instantiate copies any object tree (a template or a live object) and
 // names the copy "<name>(Clone)".
 //
@@ -37,6 +37,7 @@
 #include <string>
 #include <string_view>
 #include <typeindex>
+#include <utility>
 #include <vector>
 
 namespace Engine {
@@ -163,7 +164,6 @@ private:
     template <class F>
     void RunTicks(TickList& list, F&& call);
     void MarkDestroyed(SceneObject& object);
-    void TearDown(SceneObject& object);
     void Deactivate(SceneObject& object);
     void CallOnDestroy(SceneObject& object);
     void FreeTree(SceneObject& object);
@@ -193,6 +193,7 @@ private:
     TickList _late;
     std::vector<SceneObject*> _walk;              // reused snapshot stack of child walks
     std::vector<Object*> _destroyQueue;           // objects and components, in request order
+    std::vector<std::pair<SceneObject*, Component*>> _destroyBatch; // the batch being torn down
     std::uint64_t _nextSerial = 1;
 
     Event<Scene&, LoadSceneMode> _sceneLoaded;

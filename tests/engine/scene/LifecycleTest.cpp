@@ -138,6 +138,64 @@ TEST_F(LifecycleTest, DeferredDestroyIsGoneForQueriesAtOnceAndCallsBackAtEndOfFr
     EXPECT_EQ(log, (Log{"parent.OnDisable", "child.OnDisable", "parent.OnDestroy", "child.OnDestroy"}));
 }
 
+// A component that reads a member of a component on another root in its
+// own teardown, like a playing sound reading its source.
+class Source : public Behaviour {
+public:
+    Source(Log* log, std::string id) : _log(log), _id(std::move(id)) {}
+    ~Source() override { _log->push_back(_id + ".freed"); }
+    std::string id() const { return _id; }
+
+private:
+    Log* _log;
+    std::string _id;
+};
+
+class Listener : public Behaviour {
+public:
+    Listener(Log* log, Source* source) : _log(log), _source(source) {}
+    ~Listener() override { _log->push_back("listener.freed"); }
+
+protected:
+    void OnDisable() override { _log->push_back("listener.OnDisable:" + _source->id()); }
+    void OnDestroy() override { _log->push_back("listener.OnDestroy:" + _source->id()); }
+
+private:
+    Log* _log;
+    Source* _source;
+};
+
+// Roots destroyed together (a frame's batch or the shutdown) are all
+// disabled, then all told they are destroyed, and only then freed, so no
+// teardown reads an object freed before it. AddressSanitizer catches the
+// read itself; the log catches the order without it.
+TEST(DestroyOrderTest, ObjectsDestroyedTogetherAreFreedOnlyAfterEveryTeardownCallback) {
+    struct Case {
+        const char* name;
+        bool shutdown;
+    } cases[] = {{"end of frame", false}, {"shutdown", true}};
+    Console::setEcho(false);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Log order;
+        auto runtime = std::make_unique<Runtime>();
+        auto* a = runtime->scenes().CreateObject("a");
+        auto* source = a->AddComponent<Source>(&order, "source");
+        auto* b = runtime->scenes().CreateObject("b");
+        b->AddComponent<Listener>(&order, source);
+        runtime->RunFrame();
+        if (c.shutdown) {
+            runtime.reset();
+        } else {
+            Object::Destroy(a);
+            Object::Destroy(b);
+            runtime->RunFrame();
+        }
+        EXPECT_EQ(order, (Log{"listener.OnDisable:source", "listener.OnDestroy:source", "source.freed", "listener.freed"}));
+        runtime.reset();
+    }
+}
+
 TEST_F(LifecycleTest, HandleStaysNullWhenTheSlotIsReused) {
     auto* first = scenes.CreateObject("first");
     Handle<SceneObject> stale(first);
