@@ -1,5 +1,6 @@
 #include "engine/assets/AssetDatabase.h"
 
+#include "engine/assets/ContentFile.h"
 #include "engine/assets/ContentReader.h"
 #include "engine/base/Errors.h"
 #include "engine/reflect/TypeInfo.h"
@@ -13,19 +14,12 @@
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
-#include <fstream>
-#include <iterator>
 
 namespace Engine {
 
 namespace {
 
 using Json = nlohmann::json;
-
-// Content is ours, but a merge gone wrong can still produce a monster; the
-// bounds keep a broken file an error rather than an exhausted process.
-constexpr std::uintmax_t MaxContentFileSize = 64u * 1024u * 1024u;
-constexpr int MaxContentDepth = 128;
 
 bool IsSafeSegment(std::string_view segment) {
     if (segment.empty() || segment == "." || segment == "..") {
@@ -53,35 +47,6 @@ bool IsSafeAssetPath(std::string_view path) {
             return true;
         }
         start = slash + 1;
-    }
-}
-
-std::string ReadWholeFile(const std::filesystem::path& file, const std::string& display) {
-    std::error_code error;
-    const auto size = std::filesystem::file_size(file, error);
-    if (error) {
-        throw IOError("Cannot read " + display + ": " + error.message());
-    }
-    if (size > MaxContentFileSize) {
-        throw InvalidDataError(display + ": larger than " + std::to_string(MaxContentFileSize) + " bytes");
-    }
-    std::ifstream in(file, std::ios::binary);
-    if (!in) {
-        throw IOError("Cannot open " + display);
-    }
-    return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-}
-
-Json ParseContent(const std::string& text, const std::string& display) {
-    try {
-        return Json::parse(text, [&display](int depth, Json::parse_event_t, Json&) {
-            if (depth > MaxContentDepth) {
-                throw InvalidDataError(display + ": nested deeper than " + std::to_string(MaxContentDepth) + " levels");
-            }
-            return true;
-        });
-    } catch (const Json::parse_error& error) {
-        throw InvalidDataError(display + ": " + error.what(), std::current_exception());
     }
 }
 
@@ -115,7 +80,7 @@ bool AssetDatabase::Exists(std::string_view path) const {
 
 std::string AssetDatabase::TypeOfFile(std::string_view path) const {
     const std::string display = DisplayName(path);
-    const Json document = ParseContent(ReadWholeFile(FileFor(path), display), display);
+    const Json document = ContentFile::Parse(ContentFile::Read(FileFor(path), display), display);
     if (!document.is_object() || !document.contains("type") || !document["type"].is_string()) {
         throw InvalidDataError(display + ": missing \"type\"");
     }
@@ -171,7 +136,7 @@ void AssetDatabase::Rollback(std::size_t assetMark, std::size_t templateMark) {
 
 LoadedAsset AssetDatabase::LoadUncached(const std::string& path) {
     const std::string display = DisplayName(path);
-    const Json document = ParseContent(ReadWholeFile(FileFor(path), display), display);
+    const Json document = ContentFile::Parse(ContentFile::Read(FileFor(path), display), display);
     ContentReader reader(*this, display);
     if (!document.is_object()) {
         reader.FailAt("an asset file must be an object with \"type\" and \"fields\"");
@@ -269,7 +234,7 @@ SceneObject* AssetDatabase::BuildTemplate(const std::string& path) {
         throw InvalidOperationError("Templates need an active SceneManager.");
     }
     const std::string display = DisplayName(path);
-    const Json document = ParseContent(ReadWholeFile(FileFor(path), display), display);
+    const Json document = ContentFile::Parse(ContentFile::Read(FileFor(path), display), display);
     ContentReader reader(*this, display);
     if (!document.is_object() || !document.contains("type") || document["type"] != TemplateType) {
         reader.FailAt("a template file must be {\"type\": \"Template\", \"root\": {...}}");
@@ -332,7 +297,7 @@ const Json& SceneObjects(const Json& document, ContentReader& reader) {
 
 void AssetDatabase::BuildScene(std::string_view path, Scene& scene) {
     const std::string display = DisplayName(path);
-    const Json document = ParseContent(ReadWholeFile(FileFor(path), display), display);
+    const Json document = ContentFile::Parse(ContentFile::Read(FileFor(path), display), display);
     ContentReader reader(*this, display);
     const Json& objects = SceneObjects(document, reader);
     auto make = [&scene](const std::string& name, Transform* parent) { return scene.CreateObject(name, parent); };
@@ -344,7 +309,7 @@ void AssetDatabase::BuildScene(std::string_view path, Scene& scene) {
 
 void AssetDatabase::BuildSceneUnder(std::string_view path, Transform& parent) {
     const std::string display = DisplayName(path);
-    const Json document = ParseContent(ReadWholeFile(FileFor(path), display), display);
+    const Json document = ContentFile::Parse(ContentFile::Read(FileFor(path), display), display);
     ContentReader reader(*this, display);
     const Json& objects = SceneObjects(document, reader);
     auto make = [&parent](const std::string& name, Transform* under) {
@@ -368,7 +333,7 @@ TextTable AssetDatabase::LoadTextTable(std::string_view language) const {
         throw ArgumentError("No text table for '" + std::string(language) + "' (" + display + " does not exist).",
                             "language");
     }
-    return TextTable::Parse(ReadWholeFile(file, display), std::string(language), display);
+    return TextTable::Parse(ContentFile::Read(file, display), std::string(language), display);
 }
 
 std::vector<std::string> AssetDatabase::AvailableLanguages() const {

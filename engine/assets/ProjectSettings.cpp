@@ -1,12 +1,12 @@
 #include "engine/assets/ProjectSettings.h"
 
+#include "engine/assets/ContentFile.h"
+
 #include "engine/base/Errors.h"
 
 #include <nlohmann/json.hpp>
 
 #include <cmath>
-#include <fstream>
-#include <iterator>
 #include <set>
 
 namespace Engine {
@@ -41,12 +41,7 @@ ProjectSettings::ProjectSettings() : _tags{"Untagged"} {
 }
 
 ProjectSettings ProjectSettings::Parse(std::string_view text, const std::string& source) {
-    Json root;
-    try {
-        root = Json::parse(text);
-    } catch (const Json::parse_error& error) {
-        throw InvalidDataError(source + ": " + error.what(), std::current_exception());
-    }
+    const Json root = ContentFile::Parse(text, source);
     if (!root.is_object()) {
         Fail(source, "project settings must be an object");
     }
@@ -155,12 +150,12 @@ ProjectSettings ProjectSettings::Parse(std::string_view text, const std::string&
 }
 
 ProjectSettings ProjectSettings::LoadFile(const std::filesystem::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
+    // Bounded like every content file: a runaway file fails fast instead of
+    // filling memory before its first syntax error.
+    if (!std::filesystem::is_regular_file(path)) {
         throw IOError("Cannot open project settings '" + path.string() + "'");
     }
-    const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    return Parse(text, path.string());
+    return Parse(ContentFile::Read(path, path.string()), path.string());
 }
 
 bool ProjectSettings::HasTag(std::string_view tag) const {

@@ -1,11 +1,15 @@
+#include "engine/assets/ContentFile.h"
 #include "engine/assets/ProjectSettings.h"
 #include "engine/assets/TextTable.h"
 #include "engine/base/Errors.h"
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
 #include <iterator>
+
+#include <unistd.h>
 
 namespace {
 
@@ -75,6 +79,7 @@ TEST(ProjectSettings, BrokenFilesNameTheFileAndTheMember) {
         {Replaced(good, "\"width\": 1080", "\"width\": 10.5"), "p.json: field 'screen.width' must be a positive number"},
         {"{\"tags\": [\"Untagged\"]}", "p.json: missing field 'layers' in project settings"},
         {"{", "p.json: [json.exception.parse_error"},
+        {std::string(200, '[') + std::string(200, ']'), "p.json: nested deeper than 128 levels"},
     };
     for (const auto& c : cases) {
         try {
@@ -85,6 +90,18 @@ TEST(ProjectSettings, BrokenFilesNameTheFileAndTheMember) {
         }
     }
     EXPECT_THROW(ProjectSettings::LoadFile("tests/engine/assets/data/none.json"), Engine::IOError);
+
+    // An oversized file fails on its size, before a byte of it is read.
+    const auto big = std::filesystem::temp_directory_path() / ("vg-project-" + std::to_string(::getpid()) + ".json");
+    std::ofstream(big).put(' ');
+    std::filesystem::resize_file(big, Engine::ContentFile::MaxSize + 1);
+    try {
+        ProjectSettings::LoadFile(big);
+        ADD_FAILURE() << "an oversized file loaded";
+    } catch (const Engine::InvalidDataError& error) {
+        EXPECT_EQ(error.message(), big.string() + ": larger than 67108864 bytes");
+    }
+    std::filesystem::remove(big);
 }
 
 TEST(TextTable, ReadsOneObjectOfTexts) {
