@@ -7,6 +7,7 @@
 #include "core/logging/HandledExceptionLog.h"
 #include "core/logging/Log.h"
 #include "engine/base/Errors.h"
+#include "engine/base/Stream.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "liveops/events/ChangeableBonusEventSaveData.h"
@@ -45,6 +46,8 @@
 #include "persistence/save/PromoCodeSaveData.h"
 #include "persistence/save/ShopOffers.h"
 #include "persistence/serialization/ISerializer.h"
+#include "persistence/serialization/Value.h"
+#include "persistence/serialization/ValueDictionary.h"
 #include "persistence/storage/FileSystemExtensions.h"
 #include "persistence/storage/IFile.h"
 #include "persistence/storage/SafeFileSystem.h"
@@ -169,6 +172,28 @@ IDataMigrations& SaveGame::GetMigrations() {
     return *_migrations;
 }
 
+void SaveGame::ReadRecord(const Storage::IFile& file, const Engine::TypeInfo& type, void* record) {
+    file.Load([&](Engine::Stream& payload) {
+        const Serialization::Value tree = _serializer->ReadDocument(payload);
+        // Every version of both files has written its dataVersion (the first
+        // format, which had none, is read only by the migrations), so a
+        // payload without it is damage that would otherwise read as a new
+        // player.
+        if (!tree.isDictionary() || tree.asDictionary().Find("dataVersion") == nullptr)
+            throw Engine::InvalidDataError("The payload is not a " + type.name() + " record.");
+        _serializer->ConvertValue(type, record, tree);
+    });
+}
+
+bool SaveGame::RestoreBackup(const Storage::IFile& file, const std::string& path) {
+    const std::string where = Storage::SafeFileSystem::GetAbsolutePath(file);
+    if (!_fileSystem->File(path + std::string(Storage::SafeFileSystem::BakSuffix))->exists()) return false;
+    if (!file.Revert()) return false;
+    _log->Warning("Restored " + where + " from its backup");
+    _backupRestored.Publish();
+    return true;
+}
+
 template <class T>
 std::unique_ptr<T> SaveGame::LoadData(const std::string& path, int currentVersion, const SaveSalts::Salt& salt,
                                       bool migrated) {
@@ -177,10 +202,7 @@ std::unique_ptr<T> SaveGame::LoadData(const std::string& path, int currentVersio
         // A save killed between its rotation and its rename leaves the
         // progress only in the backup; defaults here would later rotate
         // over it.
-        if (file->Revert()) {
-            _backupRestored.Publish();
-            return LoadData<T>(path, currentVersion, salt, false);
-        }
+        if (RestoreBackup(*file, path)) return LoadData<T>(path, currentVersion, salt, false);
         return std::make_unique<T>();
     }
 
@@ -188,7 +210,7 @@ std::unique_ptr<T> SaveGame::LoadData(const std::string& path, int currentVersio
     std::exception_ptr first;
     try {
         auto record = std::make_unique<T>();
-        Storage::FileSystemExtensions::LoadObject(*file, type, record.get(), *_serializer);
+        ReadRecord(*file, type, record.get());
         if (record->dataVersion() < currentVersion) throw Engine::InvalidDataError("");
         return record;
     } catch (const Engine::InvalidDataError&) {
@@ -206,10 +228,7 @@ std::unique_ptr<T> SaveGame::LoadData(const std::string& path, int currentVersio
         } catch (const Engine::EndOfStreamError&) {
         }
     }
-    if (file->Revert()) {
-        _backupRestored.Publish();
-        return LoadData<T>(path, currentVersion, salt, false);
-    }
+    if (RestoreBackup(*file, path)) return LoadData<T>(path, currentVersion, salt, false);
     std::rethrow_exception(first);
 }
 

@@ -8,6 +8,9 @@
 // Strict is for everything else (network bodies, caches without a digest):
 // RFC 8259 grammar, nothing but white space after the value, and every
 // malformed input is a FormatError naming the byte offset.
+// Complete (lenient mode only) is for a payload that must be one whole
+// value: a malformed container, no value at all or text after the value is
+// a FormatError there too, so a damaged file is never taken for an empty one.
 // Both modes bound nesting to maxDepth containers.
 
 namespace Vellgate::Persistence::Serialization {
@@ -15,6 +18,7 @@ namespace Vellgate::Persistence::Serialization {
 struct JsonParseOptions {
     bool ignoreCase = true;
     bool strict = false;
+    bool complete = false;
     int maxDepth = 128;
 };
 

@@ -112,7 +112,16 @@ public:
         _members.reserve(32);
     }
 
-    Value ParseLenient() { return ParseByToken(NextToken()); }
+    Value ParseLenient() {
+        const Token t = NextToken();
+        if (_opt.complete && t == Token::NONE) Fail("no value");
+        Value v = ParseByToken(t);
+        if (_opt.complete) {
+            EatWhitespace();
+            if (!_src.AtEnd()) Fail("unexpected text after the value");
+        }
+        return v;
+    }
 
     Value ParseStrict() {
         SkipWhite();
@@ -245,6 +254,12 @@ private:
         Leave();
         return Value(std::move(dict));
     }
+    Value Malformed(std::size_t start, const char* what) {
+        if (_opt.complete) Fail(what);
+        DropMembers(start);
+        Leave();
+        return Value();
+    }
     void DropMembers(std::size_t start) {
         _members.erase(_members.begin() + static_cast<std::ptrdiff_t>(start), _members.end());
     }
@@ -266,10 +281,10 @@ private:
         for (;;) {
             const Token t = NextToken();
             if (t == Token::COMMA) continue;
-            if (t == Token::NONE) { DropMembers(start); Leave(); return Value(); }
+            if (t == Token::NONE) return Malformed(start, "malformed object");
             if (t == Token::CURLY_CLOSE) return CloseObject(start);
             std::string key = ParseString();
-            if (NextToken() != Token::COLON) { DropMembers(start); Leave(); return Value(); }
+            if (NextToken() != Token::COLON) return Malformed(start, "malformed object");
             _src.Next(); // ":"
             Value value = ParseByToken(NextToken());
             _members.push_back(ValueDictionary::Entry{std::move(key), std::move(value)});
@@ -283,7 +298,12 @@ private:
         for (;;) {
             const Token t = NextToken();
             if (t == Token::COMMA) continue;
-            if (t == Token::NONE || t == Token::COLON) { DropItems(start); Leave(); return Value(); }
+            if (t == Token::NONE || t == Token::COLON) {
+                if (_opt.complete) Fail("malformed array");
+                DropItems(start);
+                Leave();
+                return Value();
+            }
             if (t == Token::SQUARED_CLOSE) return CloseArray(start);
             Value value = ParseByToken(t);
             _items.push_back(std::move(value));

@@ -830,14 +830,23 @@ void Serializer::WriteObject(const TypeInfo& type, const void* value, Engine::St
     throw Engine::NotSupportedError("Serializer format not supported: " + std::to_string(static_cast<int>(serializerFormat)));
 }
 
-Value Serializer::ParseJson(std::string_view text) const {
+Value Serializer::ParseJson(std::string_view text) const { return ParseJson(text, false); }
+
+Value Serializer::ParseJson(std::string_view text, bool complete) const {
     JsonParseOptions options;
     options.ignoreCase = ignoreCase;
     options.strict = strict;
+    options.complete = complete;
     return JsonParser::Parse(text, options);
 }
 
 Value Serializer::ReadTree(Engine::Stream& inputStream, bool allowBuffering) {
+    return ReadTree(inputStream, allowBuffering, false);
+}
+
+Value Serializer::ReadDocument(Engine::Stream& inputStream) { return ReadTree(inputStream, true, true); }
+
+Value Serializer::ReadTree(Engine::Stream& inputStream, bool allowBuffering, bool complete) {
     bool bson = false;
     if (inputStream.canSeek()) {
         bson = BsonReader::IsBson(inputStream);
@@ -852,10 +861,11 @@ Value Serializer::ReadTree(Engine::Stream& inputStream, bool allowBuffering) {
         JsonParseOptions options;
         options.ignoreCase = ignoreCase;
         options.strict = strict;
+        options.complete = complete;
         return JsonParser::Parse(reader, options);
     }
     const std::vector<std::uint8_t> bytes = Core::Streams::StreamExtensions::ReadAllBytes(inputStream);
-    return ParseJson(std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
+    return ParseJson(std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()), complete);
 }
 
 void Serializer::ReadJsonValue(const TypeInfo& type, void* target, std::string_view reader) {

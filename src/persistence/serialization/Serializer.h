@@ -67,6 +67,7 @@ public:
     void ReadBsonObject(const Engine::TypeInfo& type, void* target, std::span<const std::uint8_t> reader) override;
     void WriteObject(const Engine::TypeInfo& type, const void* value, Engine::Stream& outputStream) override;
     void ReadObject(const Engine::TypeInfo& type, void* target, Engine::Stream& inputStream, bool allowBuffering) override;
+    Value ReadDocument(Engine::Stream& inputStream) override;
     void ConvertValue(const Engine::TypeInfo& type, void* target, const Value& value) override;
 
     // The untyped tree of a stream, by the same format rules as ReadObject.
@@ -83,6 +84,9 @@ public:
     static void Reflect(Engine::TypeBuilder<Serializer>& t);
 
 private:
+    Value ReadTree(Engine::Stream& inputStream, bool allowBuffering, bool complete);
+    Value ParseJson(std::string_view text, bool complete) const;
+
     std::map<const Engine::TypeInfo*, std::shared_ptr<void>> _defaults;
 };
 

@@ -255,4 +255,66 @@ TEST_F(SaveGameTest, FailureAtAnyStepOfASaveKeepsAGoodGeneration) {
     std::filesystem::remove_all(pristine);
 }
 
+// Writes a payload sealed in a valid envelope under the current salt.
+void SealPayload(SaveGameTest& t, const std::string& relative, const std::string& payload,
+                 const std::optional<SaveSalts::Salt>& salt = SaveSalts::UserData(6)) {
+    auto file = t.FileSystem(0)->WithSalt(Bytes(salt))->File(relative);
+    Sto::FileSystemExtensions::SaveRawData(
+        *file, std::span<const std::uint8_t>(reinterpret_cast<const std::uint8_t*>(payload.data()), payload.size()));
+}
+
+// The warnings of the "SaveGame" tag while it lives.
+struct Warnings {
+    Warnings()
+        : _sub(Vellgate::Core::Logging::Log::messageLogged().Subscribe(
+              [this](Vellgate::Core::Logging::LogLevel level, const std::string& tag, std::string_view message) {
+                  if (level == Vellgate::Core::Logging::LogLevel::Warning && tag == "SaveGame") lines.emplace_back(message);
+              })) {}
+    bool Any(const std::string& part) const {
+        return std::any_of(lines.begin(), lines.end(), [&](const std::string& l) { return l.find(part) != std::string::npos; });
+    }
+    std::vector<std::string> lines;
+
+private:
+    Engine::Subscription _sub;
+};
+
+// A digest that checks says only that this program wrote the bytes, not
+// that they are a save: every payload that is no whole record restores the
+// backup beside it, while a real older
+// version still migrates.
+TEST_F(SaveGameTest, MalformedPayloadInAValidEnvelopeRestoresTheBackup) {
+    struct Case {
+        const char* name;
+        std::string payload;
+        std::optional<SaveSalts::Salt> salt;
+        int coins; // 5: the backup's progress
+    } cases[] = {
+        {"empty object", "{}", SaveSalts::UserData(6), 5},
+        {"null", "null", SaveSalts::UserData(6), 5},
+        {"a word", "x", SaveSalts::UserData(6), 5},
+        {"a NUL byte", std::string(1, '\0'), SaveSalts::UserData(6), 5},
+        {"empty", "", SaveSalts::UserData(6), 5},
+        {"cut-off object", R"({"dataVersion": 6, "inventoryData": {"currencies": {"coins": 9}})", SaveSalts::UserData(6), 5},
+        {"text after the object", R"({"dataVersion": 6} trailing)", SaveSalts::UserData(6), 5},
+        {"array", "[]", SaveSalts::UserData(6), 5},
+        {"number", "42", SaveSalts::UserData(6), 5},
+        {"older version", R"({"dataVersion": 5, "inventoryData": {"currencies": {"coins": 8}}})", SaveSalts::UserData(5), 8},
+        {"first version", R"({"inventoryData": {"currencies": {"coins": 7}}})", std::nullopt, 7},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::filesystem::remove_all(root());
+        SaveCoins(5);
+        SaveCoins(6);
+        SealPayload(*this, UserFile, c.payload, c.salt);
+        Warnings warnings;
+        auto game = Start();
+        ASSERT_FALSE(game->loadError()) << Engine::DescribeException(game->loadError());
+        EXPECT_EQ(game->inventory().GetCurrencyCount("coins"), c.coins);
+        const bool malformed = c.coins == 5;
+        EXPECT_EQ(warnings.Any("Restored " + At(UserFile) + " from its backup"), malformed);
+    }
+}
+
 } // namespace
