@@ -30,6 +30,7 @@
 #include "engine/prefs/FilePrefsStorage.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/reflect/TypeRegistry.h"
+#include "engine/scene/SceneLoadOperation.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/SceneObject.h"
 #include "ui/core/LoadingScreen.h"
@@ -217,6 +218,10 @@ public:
                                     : stage == Stage::Closed ? "closed"
                                                              : "error view");
         });
+    }
+    static bool errorView() {
+        auto* screen = Engine::SceneObject::FindObjectOfType<Vellgate::UI::Core::LoadingScreen>(true);
+        return screen && screen->stage() == Vellgate::UI::Core::LoadingScreen::Stage::Error;
     }
     void Print(const char* what, const std::string& text) {
         char line[64];
@@ -421,7 +426,7 @@ int main(int argc, char** argv) {
         std::printf("vellgate: content %s, data %s\n", content->string().c_str(), settings.dataFolder.string().c_str());
         if (options.seed) std::printf("vellgate: seed %lld\n", *options.seed);
         StatePrinter printer;
-        runtime.scenes().LoadScene(Vellgate::App::Root::Bootstrapper::EntryScene);
+        const auto entry = runtime.scenes().LoadScene(Vellgate::App::Root::Bootstrapper::EntryScene);
         Engine::Subscription acted;
         if (options.autoplay) {
             Engine::SceneObject* pilot = runtime.scenes().CreateObject("Autopilot");
@@ -432,7 +437,12 @@ int main(int argc, char** argv) {
 
         // Headless and replayed runs count frames; a window runs until it
         // is closed, or for --seconds of the time its frames took.
+        // An entry scene that does not build leaves nothing to show, so the
+        // run ends with its error. Saves that cannot be loaded stop start-up
+        // on the loading screen's error view, which waits for the player;
+        // with nobody to read it, a headless run ends there with a failure.
         bool limitReached = false;
+        std::string stopped;
         for (long long i = 0;; ++i) {
             if (frames >= 0 && i >= frames) {
                 limitReached = true;
@@ -445,10 +455,20 @@ int main(int argc, char** argv) {
             if (!runtime.RunFrame()) break;
             printer.WatchLoadingScreen();
             printer.Poll();
+            if (entry->failed())
+                stopped = std::string("the entry scene ") + Vellgate::App::Root::Bootstrapper::EntryScene + " could not be loaded";
+            else if (options.headless && printer.errorView())
+                stopped = "start-up stopped on the loading error view";
+            if (!stopped.empty()) break;
         }
         Engine::FrameLoop& loop = runtime.loop();
-        code = loop.hasQuit() ? loop.exitCode() : 0;
-        if (limitReached && !loop.hasQuit()) printer.Print("vellgate", "time limit reached");
+        if (!stopped.empty()) {
+            std::fprintf(stderr, "vellgate: %s\n", stopped.c_str());
+            code = 1;
+        } else {
+            code = loop.hasQuit() ? loop.exitCode() : 0;
+            if (limitReached && !loop.hasQuit()) printer.Print("vellgate", "time limit reached");
+        }
         std::printf("vellgate: state digest %s\n", printer.Digest().c_str());
         if (recorder) {
             recorder->recording().Save(options.record);

@@ -172,6 +172,28 @@ IDataMigrations& SaveGame::GetMigrations() {
     return *_migrations;
 }
 
+namespace {
+
+// What a chain of wrapped errors says, outermost first: the envelope's
+// "Error reading data." alone would not tell anyone what is wrong.
+std::string DescribeChain(std::exception_ptr error) {
+    std::string text;
+    while (error) {
+        if (!text.empty()) text += " ";
+        text += Engine::DescribeException(error);
+        try {
+            std::rethrow_exception(error);
+        } catch (const Engine::Exception& e) {
+            error = e.inner();
+        } catch (...) {
+            error = nullptr;
+        }
+    }
+    return text;
+}
+
+} // namespace
+
 void SaveGame::ReadRecord(const Storage::IFile& file, const Engine::TypeInfo& type, void* record) {
     file.Load([&](Engine::Stream& payload) {
         const Serialization::Value tree = _serializer->ReadDocument(payload);
@@ -188,6 +210,18 @@ void SaveGame::ReadRecord(const Storage::IFile& file, const Engine::TypeInfo& ty
 bool SaveGame::RestoreBackup(const Storage::IFile& file, const std::string& path) {
     const std::string where = Storage::SafeFileSystem::GetAbsolutePath(file);
     if (!_fileSystem->File(path + std::string(Storage::SafeFileSystem::BakSuffix))->exists()) return false;
+    if (file.exists()) {
+        // A damaged generation may still be repairable by hand: park it
+        // under the first free name instead of letting the revert drop it.
+        for (int n = 1;; ++n) {
+            const std::string aside = path + ".corrupt-" + std::to_string(n);
+            const auto target = _fileSystem->File(aside);
+            if (target->exists()) continue;
+            file.MoveTo(*target);
+            _log->Warning("Moved the damaged " + where + " aside to " + Storage::SafeFileSystem::GetAbsolutePath(*target));
+            break;
+        }
+    }
     if (!file.Revert()) return false;
     _log->Warning("Restored " + where + " from its backup");
     _backupRestored.Publish();
@@ -229,7 +263,8 @@ std::unique_ptr<T> SaveGame::LoadData(const std::string& path, int currentVersio
         }
     }
     if (RestoreBackup(*file, path)) return LoadData<T>(path, currentVersion, salt, false);
-    std::rethrow_exception(first);
+    throw Engine::InvalidDataError(
+        "Cannot load " + Storage::SafeFileSystem::GetAbsolutePath(*file) + ": " + DescribeChain(first), first);
 }
 
 void SaveGame::LoadUserData() {

@@ -14,11 +14,13 @@
 // (no file is read; the key is removed).
 //
 // Loading never gives up a player's progress silently: a missing file that
-// still has a backup is restored from it; a truncated, empty or malformed
-// file, or one whose payload is not a whole record with its dataVersion, is
-// treated as corrupt (migrate, then revert); each restore logs a warning
-// naming the file. Only when no backup is left, or on a genuine I/O error,
-// does loading fail. Then the
+// still has a backup is restored from it; a truncated, empty or malformed file, or one whose
+// payload is not a whole record with its dataVersion, is treated as corrupt
+// (migrate, then revert). A corrupt file is moved aside as
+// "<file>.corrupt-<n>" before its backup takes its place, never deleted;
+// each restore logs a warning naming the file. Only when no backup is left,
+// or on a genuine I/O error, does loading fail, with an error naming the
+// file. Then the
 // error is reported to the exception policy as handled and kept in
 // loadError, the wrappers keep default records, the pause and quit
 // handlers are not subscribed and Save writes nothing, so the files on disk
@@ -151,7 +153,8 @@ private:
     // The typed record of a file, refusing a payload that is not a whole
     // record of its type (InvalidDataError through the envelope).
     void ReadRecord(const Storage::IFile& file, const Engine::TypeInfo& type, void* record);
-    // Reverts to the newest backup; false when there is none.
+    // Parks a damaged file as "<path>.corrupt-<n>" and reverts to the newest
+    // backup; false when there is none.
     bool RestoreBackup(const Storage::IFile& file, const std::string& path);
     template <class T>
     std::unique_ptr<T> LoadData(const std::string& path, int currentVersion, const SaveSalts::Salt& salt, bool migrated);

@@ -15,9 +15,16 @@
 #include "online/SettingsData.h"
 #include "persistence/save/DeviceData.h"
 #include "persistence/save/ISaveGame.h"
+#include "persistence/save/SaveSalts.h"
+#include "persistence/storage/FileSystemExtensions.h"
+#include "persistence/storage/IFile.h"
+#include "persistence/storage/SafeFileSystem.h"
 #include "ui/core/LoadingScreen.h"
 
+#include <algorithm>
+#include <filesystem>
 #include <fstream>
+#include <functional>
 #include <future>
 #include <optional>
 
@@ -86,30 +93,71 @@ TEST(Startup, RecordsTheCheckpointsAndProgressInOrderAndReachesTheMenu) {
     EXPECT_EQ(scenes.GetSceneByName("Scenes/Cities/NewYorkLoad"), nullptr);
 }
 
-TEST(Startup, AFailedSaveLoadStopsOnTheErrorViewAndRequestsNoScene) {
-    StartupHarness game("broken-save");
-    // A user-data file that is not an envelope, and no backup to fall back to.
-    std::filesystem::create_directories(game.dataFolder / "offlineUser");
-    std::ofstream(game.dataFolder / "offlineUser" / "userData", std::ios::binary) << "not a save file";
-    game.Start();
-    game.Step(30);
+// Writes a payload sealed under the current user-data salt.
+void SealUserData(const std::filesystem::path& file, const std::string& payload) {
+    auto fs = std::make_shared<Persistence::Storage::SafeFileSystem>(file.parent_path().string(), std::nullopt, 0);
+    const auto& salt = Persistence::Save::SaveSalts::UserData(6);
+    Persistence::Storage::FileSystemExtensions::SaveRawData(
+        *fs->WithSalt(std::vector<std::uint8_t>(salt.begin(), salt.end()))->File(file.filename().string()),
+        std::span<const std::uint8_t>(reinterpret_cast<const std::uint8_t*>(payload.data()), payload.size()));
+}
 
-    LoadingScreen* screen = Screen();
-    ASSERT_NE(screen, nullptr);
-    EXPECT_EQ(screen->stage(), LoadingScreen::Stage::Error);
-    EXPECT_FALSE(Bootstrapper::mainSceneRequested());
-    auto& scenes = game.runtime->scenes();
-    for (City city : Level::AllCities) {
-        EXPECT_EQ(scenes.GetSceneByName(Bootstrapper::CityScene(Bootstrapper::CityLoadScene, city)), nullptr);
-        EXPECT_EQ(scenes.GetSceneByName(Bootstrapper::CityScene(Bootstrapper::CityDataScene, city)), nullptr);
+std::vector<std::string> Files(const std::filesystem::path& folder) {
+    std::vector<std::string> names;
+    for (const auto& e : std::filesystem::directory_iterator(folder)) names.push_back(e.path().filename().string());
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+TEST(Startup, AFailedSaveLoadStopsOnTheErrorViewAndRequestsNoScene) {
+    struct Case {
+        const char* name;
+        std::function<void(const std::filesystem::path&)> damage;
+        std::vector<std::string> left; // the user folder afterwards: nothing deleted
+        const char* newestNow;         // where the newest file's bytes are then
+    } cases[] = {
+        {"not an envelope, no backup",
+         [](const std::filesystem::path& folder) { std::ofstream(folder / "userData", std::ios::binary) << "not a save file"; },
+         {"userData"},
+         "userData"},
+        {"every generation damaged",
+         [](const std::filesystem::path& folder) {
+             for (const char* name : {"userData", "userData.bak", "userData.bak.bak"}) SealUserData(folder / name, "{}");
+         },
+         {"userData", "userData.corrupt-1", "userData.corrupt-2"},
+         "userData.corrupt-1"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        StartupHarness game("broken-save");
+        const auto folder = game.dataFolder / "offlineUser";
+        std::filesystem::create_directories(folder);
+        c.damage(folder);
+        const std::string newest = [&] {
+            std::ifstream in(folder / "userData", std::ios::binary);
+            return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        }();
+        game.Start();
+        game.Step(30);
+
+        LoadingScreen* screen = Screen();
+        ASSERT_NE(screen, nullptr);
+        EXPECT_EQ(screen->stage(), LoadingScreen::Stage::Error);
+        EXPECT_FALSE(Bootstrapper::mainSceneRequested());
+        auto& scenes = game.runtime->scenes();
+        for (City city : Level::AllCities) {
+            EXPECT_EQ(scenes.GetSceneByName(Bootstrapper::CityScene(Bootstrapper::CityLoadScene, city)), nullptr);
+            EXPECT_EQ(scenes.GetSceneByName(Bootstrapper::CityScene(Bootstrapper::CityDataScene, city)), nullptr);
+        }
+        EXPECT_EQ(scenes.GetSceneByName(Bootstrapper::MainDataScene), nullptr);
+        EXPECT_EQ(scenes.GetSceneByName(Bootstrapper::MainScene), nullptr);
+        EXPECT_FALSE(game.inMenu());
+        // The damaged files stay for the next start or a repair by hand.
+        EXPECT_EQ(Files(folder), c.left);
+        std::ifstream kept(folder / c.newestNow, std::ios::binary);
+        std::string text((std::istreambuf_iterator<char>(kept)), std::istreambuf_iterator<char>());
+        EXPECT_EQ(text, newest);
     }
-    EXPECT_EQ(scenes.GetSceneByName(Bootstrapper::MainDataScene), nullptr);
-    EXPECT_EQ(scenes.GetSceneByName(Bootstrapper::MainScene), nullptr);
-    EXPECT_FALSE(game.inMenu());
-    // The broken file stays for the next start (nothing was written over it).
-    std::ifstream kept(game.dataFolder / "offlineUser" / "userData");
-    std::string text((std::istreambuf_iterator<char>(kept)), std::istreambuf_iterator<char>());
-    EXPECT_EQ(text, "not a save file");
 }
 
 TEST(Startup, WithoutNetworkReachesTheMenuAfterTheBoundedTimeWaitAndTheDownloadWait) {

@@ -281,7 +281,7 @@ private:
 
 // A digest that checks says only that this program wrote the bytes, not
 // that they are a save: every payload that is no whole record restores the
-// backup beside it, while a real older
+// backup beside it (and keeps the damaged file aside), while a real older
 // version still migrates.
 TEST_F(SaveGameTest, MalformedPayloadInAValidEnvelopeRestoresTheBackup) {
     struct Case {
@@ -314,7 +314,32 @@ TEST_F(SaveGameTest, MalformedPayloadInAValidEnvelopeRestoresTheBackup) {
         EXPECT_EQ(game->inventory().GetCurrencyCount("coins"), c.coins);
         const bool malformed = c.coins == 5;
         EXPECT_EQ(warnings.Any("Restored " + At(UserFile) + " from its backup"), malformed);
+        EXPECT_EQ(Exists(std::string(UserFile) + ".corrupt-1"), malformed);
     }
+}
+
+// Every generation damaged: nothing is deleted (the newer ones are parked
+// aside for repair by hand), the error names the file, and nothing is
+// written afterwards.
+TEST_F(SaveGameTest, AllGenerationsDamagedKeepsEveryFileAndNamesIt) {
+    SaveCoins(1);
+    SaveCoins(2);
+    SaveCoins(3);
+    for (const char* suffix : {"", ".bak", ".bak.bak"}) SealPayload(*this, std::string(UserFile) + suffix, "{}");
+    const std::vector<std::string> device = {"deviceData", "deviceData.bak", "deviceData.bak.bak"};
+    auto expected = device;
+    for (const char* suffix : {"", ".bak", ".bak.bak"}) expected.push_back(std::string(UserFile) + suffix);
+    ASSERT_EQ(Listing(), expected);
+
+    auto game = Start();
+    ASSERT_TRUE(game->loadError());
+    const std::string message = Engine::DescribeException(game->loadError());
+    EXPECT_NE(message.find(At(UserFile)), std::string::npos) << message;
+    EXPECT_THROW(std::rethrow_exception(game->loadError()), Engine::InvalidDataError);
+    EXPECT_FALSE(game->Save());
+    expected = device;
+    for (const char* suffix : {"", ".corrupt-1", ".corrupt-2"}) expected.push_back(std::string(UserFile) + suffix);
+    EXPECT_EQ(Listing(), expected);
 }
 
 } // namespace
