@@ -207,6 +207,23 @@ void SaveGame::ReadRecord(const Storage::IFile& file, const Engine::TypeInfo& ty
     });
 }
 
+bool SaveGame::FinishInterruptedSave(const Storage::IFile& file, const std::string& path, const SaveSalts::Salt& salt) {
+    const auto temp = _fileSystem->WithSalt(SaltBytes(salt))->File(path + std::string(Storage::SafeFileSystem::TempSuffix));
+    if (!temp->exists()) return false;
+    try {
+        (void)Storage::FileSystemExtensions::LoadRawData(*temp);
+    } catch (const Engine::InvalidDataError&) {
+        return false; // cut off before its digest: not a save
+    } catch (const Engine::EndOfStreamError&) {
+        return false;
+    }
+    // Killed between moving the previous save away and moving this one in:
+    // the sealed temporary file is the newest complete save.
+    temp->MoveTo(file);
+    _log->Warning("Finished the interrupted save of " + Storage::SafeFileSystem::GetAbsolutePath(file));
+    return true;
+}
+
 bool SaveGame::RestoreBackup(const Storage::IFile& file, const std::string& path) {
     const std::string where = Storage::SafeFileSystem::GetAbsolutePath(file);
     if (!_fileSystem->File(path + std::string(Storage::SafeFileSystem::BakSuffix))->exists()) return false;
@@ -233,6 +250,7 @@ std::unique_ptr<T> SaveGame::LoadData(const std::string& path, int currentVersio
                                       bool migrated) {
     const auto file = _fileSystem->WithSalt(SaltBytes(salt))->File(path);
     if (!file->exists()) {
+        if (FinishInterruptedSave(*file, path, salt)) return LoadData<T>(path, currentVersion, salt, migrated);
         // A save killed between its rotation and its rename leaves the
         // progress only in the backup; defaults here would later rotate
         // over it.

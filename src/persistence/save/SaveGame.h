@@ -13,8 +13,10 @@
 // under "clearSaveGame" in the preference store the records start fresh
 // (no file is read; the key is removed).
 //
-// Loading never gives up a player's progress silently: a missing file that
-// still has a backup is restored from it; a truncated, empty or malformed file, or one whose
+// Loading never gives up a player's progress silently: a missing file whose
+// sealed "<file>.temp" is complete (a save killed before its last rename)
+// gets that file moved in; a missing file that still has a backup is
+// restored from it; a truncated, empty or malformed file, or one whose
 // payload is not a whole record with its dataVersion, is treated as corrupt
 // (migrate, then revert). A corrupt file is moved aside as
 // "<file>.corrupt-<n>" before its backup takes its place, never deleted;
@@ -153,6 +155,8 @@ private:
     // The typed record of a file, refusing a payload that is not a whole
     // record of its type (InvalidDataError through the envelope).
     void ReadRecord(const Storage::IFile& file, const Engine::TypeInfo& type, void* record);
+    // A missing file whose sealed ".temp" is complete: moves it in.
+    bool FinishInterruptedSave(const Storage::IFile& file, const std::string& path, const SaveSalts::Salt& salt);
     // Parks a damaged file as "<path>.corrupt-<n>" and reverts to the newest
     // backup; false when there is none.
     bool RestoreBackup(const Storage::IFile& file, const std::string& path);

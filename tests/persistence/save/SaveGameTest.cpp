@@ -342,4 +342,38 @@ TEST_F(SaveGameTest, AllGenerationsDamagedKeepsEveryFileAndNamesIt) {
     EXPECT_EQ(Listing(), expected);
 }
 
+// Killed between "userData -> .bak" and ".temp -> userData": the sealed
+// temporary file is the newest save and is moved in, not rolled back.
+TEST_F(SaveGameTest, CompleteTemporaryFileOfAKilledSaveIsTheNewestGeneration) {
+    SaveCoins(5);
+    SaveCoins(6);
+    std::filesystem::rename(At(UserFile), At(std::string(UserFile) + ".temp"));
+    std::filesystem::rename(At(std::string(UserFile) + ".bak"), At(std::string(UserFile) + ".bak.bak"));
+    // The previous save, as the rotation left it.
+    {
+        auto fs = FileSystem(0)->WithSalt(Bytes(SaveSalts::UserData(6)));
+        Ser::Value tree = ReadJson(std::string(UserFile) + ".bak.bak", SaveSalts::UserData(6));
+        Sto::FileSystemExtensions::SaveObject(*fs->File(std::string(UserFile) + ".bak"),
+                                              Engine::TypeRegistry::Default().Get<Ser::Value>(), &tree, *JsonSerializer());
+    }
+    Warnings warnings;
+    auto game = Start();
+    ASSERT_FALSE(game->loadError());
+    EXPECT_EQ(game->inventory().GetCurrencyCount("coins"), 6);
+    EXPECT_TRUE(warnings.Any("Finished the interrupted save of " + At(UserFile)));
+    EXPECT_FALSE(Exists(std::string(UserFile) + ".temp"));
+    EXPECT_EQ(StoredCoins(std::string(UserFile) + ".bak"), 5);
+
+    // A temporary file cut off before its digest is no save: the backup wins.
+    std::filesystem::remove_all(root());
+    SaveCoins(5);
+    SaveCoins(6);
+    const std::string sealed = ReadRaw(UserFile);
+    std::filesystem::remove(At(UserFile));
+    WriteRaw(std::string(UserFile) + ".temp", sealed.substr(0, sealed.size() / 2));
+    auto fallback = Start();
+    ASSERT_FALSE(fallback->loadError());
+    EXPECT_EQ(fallback->inventory().GetCurrencyCount("coins"), 5);
+}
+
 } // namespace
