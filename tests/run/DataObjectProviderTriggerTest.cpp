@@ -70,11 +70,13 @@ protected:
         return object->AddComponent<Collider>();
     }
 
-    Engine::Runtime runtime;
     DataObjectSelector<const Data*> selector;
     Data zone{"zone"}, special{"override"};
     std::vector<std::string> messages;
     Engine::Subscription _sub;
+    // Last, so it goes first: its shutdown still tears triggers down, and
+    // they reach the selector and the data above.
+    Engine::Runtime runtime;
 };
 
 TEST_F(DataTriggerTest, StartValueFromOverrideOrZone) {

@@ -17,6 +17,7 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <future>
 #include <mutex>
 #include <optional>
@@ -97,14 +98,16 @@ TEST_F(AnalyticsSdkInitializerTest, OneSharedTaskFinishedOnTheWorkerThatComplete
     EXPECT_TRUE(first == second);
     EXPECT_FALSE(AnalyticsSdkInitializer::initDone());
 
-    std::promise<std::thread::id> finishedOn;
-    first.ContinueWith([&](const Engine::PlatformAction&) {
+    auto finishedOn = std::make_shared<std::promise<std::thread::id>>();
+    std::future<std::thread::id> finished = finishedOn->get_future();
+    first.ContinueWith([finishedOn](const Engine::PlatformAction&) {
         EXPECT_TRUE(AnalyticsSdkInitializer::initDone());
         EXPECT_TRUE(AnalyticsSdkInitializer::canUse());
-        finishedOn.set_value(std::this_thread::get_id());
+        finishedOn->set_value(std::this_thread::get_id());
     });
     gate.set_value();
-    const std::thread::id worker = finishedOn.get_future().get();
+    ASSERT_EQ(finished.wait_for(std::chrono::seconds(30)), std::future_status::ready) << "the check never finished";
+    const std::thread::id worker = finished.get();
     pool.Shutdown();
 
     EXPECT_NE(worker, std::this_thread::get_id());

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "TestTempFolder.h"
 #include "StartupHarness.h"
 
 #include "app/build/LoadingStats.h"
@@ -49,7 +50,7 @@ class CompositionRootTest : public ::testing::Test {
 protected:
     void SetUp() override {
         ResetProcessState();
-        settings.dataFolder = std::filesystem::temp_directory_path() / ("vellgate-root-" + std::to_string(::getpid()));
+        settings.dataFolder = folder.path();
         runtime = std::make_unique<Engine::Runtime>(std::make_unique<Engine::HeadlessClock>());
         database = std::make_shared<Engine::AssetDatabase>("content");
         App::Root::RegisterGameTypes(Engine::TypeRegistry::Default(), database->components());
@@ -61,10 +62,9 @@ protected:
         resolver.reset();
         runtime->Shutdown();
         ResetProcessState();
-        std::error_code ignored;
-        std::filesystem::remove_all(settings.dataFolder, ignored);
     }
 
+    TestSupport::TestTempFolder folder{"vellgate-root"};
     App::Root::StartupSettings settings = App::Root::StartupSettings::Defaults();
     std::shared_ptr<App::Build::LoadingStats> stats = std::make_shared<App::Build::LoadingStats>(true);
     std::unique_ptr<Engine::Runtime> runtime;

@@ -4,6 +4,7 @@
 // and after. Real time is scripted (realSecondsPerFrame), so bounded waits
 // are exercised without sleeping.
 
+#include "../../support/TestTempFolder.h" // also built into the start-up benchmark
 #include "app/build/ExceptionHandler.h"
 #include "app/build/ILoadingStats.h"
 #include "app/device/FrameTimingReporter.h"
@@ -39,7 +40,6 @@
 #include "localization/Locale.h"
 #include "run/level/NewAreaTrigger.h"
 
-#include <unistd.h>
 
 #include <atomic>
 #include <filesystem>
@@ -79,11 +79,8 @@ class StartupHarness {
 public:
     explicit StartupHarness(std::string name) {
         ResetProcessState();
-        static std::atomic<int> counter{0};
-        dataFolder = std::filesystem::temp_directory_path() /
-                     ("vellgate-" + name + "-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
-        std::filesystem::remove_all(dataFolder);
-        std::filesystem::create_directories(dataFolder);
+        _folder = std::make_unique<TestSupport::TestTempFolder>("vellgate-" + name);
+        dataFolder = _folder->path();
         settings = App::Root::StartupSettings::Defaults();
         settings.dataFolder = dataFolder;
         settings.cacheFolder = dataFolder / "cache";
@@ -97,8 +94,6 @@ public:
         }
         runtime.reset();
         ResetProcessState();
-        std::error_code ignored;
-        std::filesystem::remove_all(dataFolder, ignored);
     }
 
     // Builds the engine and requests the entry scene; frames run with Step.
@@ -151,6 +146,7 @@ public:
         return names;
     }
 
+    std::unique_ptr<TestSupport::TestTempFolder> _folder; // first in, last out
     std::filesystem::path dataFolder;
     std::filesystem::path contentRoot = "content";
     App::Root::StartupSettings settings;

@@ -603,6 +603,9 @@ TEST_F(ResolverTest, SelfResolvingInitialisationBreaksTheCycle) {
     auto host = resolver.Get<Host>();
     ASSERT_NE(host->partner, nullptr);
     EXPECT_EQ(host->partner->host, host);
+    // The two hold each other by design here; letting go of one link keeps
+    // the test from leaking them.
+    host->partner.reset();
     // Initialized() without a step attaches nothing.
     auto& plain = resolver.InstanceOf<Slow>();
     plain.Initialized(false);

@@ -7,6 +7,10 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <future>
+#include <memory>
 #include <thread>
 
 namespace Vellgate::Core::Logging::Testing {
@@ -29,6 +33,22 @@ std::vector<std::string> FileNames(const fs::path& folder) {
     for (const auto& e : fs::directory_iterator(folder)) names.push_back(e.path().filename().string());
     std::sort(names.begin(), names.end());
     return names;
+}
+
+// Joins the writer, or ends the test process when it has not stopped in
+// time: a writer that never stops must fail the run, not hang it.
+void JoinWithin(FileLogger& writer, std::chrono::seconds limit = std::chrono::seconds(60)) {
+    auto done = std::make_shared<std::promise<void>>();
+    std::future<void> finished = done->get_future();
+    std::thread([&writer, done] {
+        writer.Join();
+        done->set_value();
+    }).detach();
+    if (finished.wait_for(limit) != std::future_status::ready) {
+        ADD_FAILURE() << "the log writer did not stop within " << limit.count() << " s";
+        std::fflush(nullptr);
+        std::_Exit(1);
+    }
 }
 
 class FileLoggerTest : public LoggingTest {
@@ -67,7 +87,7 @@ TEST_F(FileLoggerTest, WritesOneLinePerMessageAtOrAboveItsLevel) {
     std::thread([this] { _shop->Error("message"); }).join();
     Log::Create("StateMachine", "Camera")->Warning("with suffix");
     writer->Stop();
-    writer->Join();
+    JoinWithin(*writer);
 
     EXPECT_EQ(writer->currentFile(), _folder / "log-2024.03.05-14.03.07.log");
     EXPECT_EQ(ReadLines(writer->currentFile()), (std::vector<std::string>{
@@ -85,7 +105,7 @@ TEST_F(FileLoggerTest, MessagesAfterStopAreIgnored) {
     _shop->Info("kept");
     writer->Stop();
     _shop->Info("dropped");
-    writer->Join();
+    JoinWithin(*writer);
     _shop->Info("dropped too");
     EXPECT_EQ(ReadLines(writer->currentFile()), (std::vector<std::string>{"14:03:07:0412 Info [Shop] kept"}));
 }
@@ -132,7 +152,7 @@ TEST_P(FileLoggerRotationTest, KeepsTheNewestOwnFilesAndNothingElse) {
     auto writer = MakeLogger();
     writer->Start();
     writer->Stop();
-    writer->Join();
+    JoinWithin(*writer);
 
     std::vector<std::string> expected = {"log-.txt", "log-2024.03.05-14.03.07.log", "log-folder.log", "notes.txt",
                                          "other.log"};
@@ -158,12 +178,12 @@ TEST_F(FileLoggerTest, StartWhileRunningKeepsOneWriterAndStartAfterEndMakesANewF
     _shop->Info("once");
     EXPECT_EQ(writer->currentFile(), first);
     writer->Stop();
-    writer->Join();
+    JoinWithin(*writer);
 
     writer->Start();
     _shop->Info("second file");
     writer->Stop();
-    writer->Join();
+    JoinWithin(*writer);
 
     EXPECT_EQ(FileNames(_folder),
               (std::vector<std::string>{"log-2024.03.05-14.03.07.log", "log-2024.03.05-14.03.12.log"}));
@@ -189,7 +209,7 @@ TEST_F(FileLoggerTest, RestartDuringTheLastDrainLosesNothing) {
         writer->Start();
         for (int i = 0; i < 5000; ++i) _shop->Info("b" + std::to_string(i));
         writer->Stop();
-        writer->Join();
+        JoinWithin(*writer);
 
         std::vector<std::string> all;
         for (const auto& name : FileNames(_folder)) {
@@ -211,7 +231,7 @@ TEST_F(FileLoggerTest, FileErrorEndsTheWriterAndLoggingGoesOn) {
     Play();
     auto writer = MakeLogger();
     writer->Start();
-    writer->Join();
+    JoinWithin(*writer);
     EXPECT_FALSE(writer->running());
     auto e = entries();
     ASSERT_FALSE(e.empty());
@@ -226,7 +246,7 @@ TEST_F(FileLoggerTest, FileErrorEndsTheWriterAndLoggingGoesOn) {
     writer->Start();
     EXPECT_TRUE(writer->running());
     writer->Stop();
-    writer->Join();
+    JoinWithin(*writer);
     EXPECT_TRUE(fs::exists(writer->currentFile()));
 }
 
@@ -249,7 +269,7 @@ TEST_F(FileLoggerTest, BurstFromFourThreadsIsWrittenOnceInPerThreadOrder) {
         for (auto& th : threads) th.join();
     }
     writer->Stop();
-    writer->Join();
+    JoinWithin(*writer);
 
     std::vector<int> next(Threads, 0);
     std::size_t count = 0;

@@ -3,6 +3,7 @@
 // types, empty preferences, a content folder of its own holding the
 // settings asset the test writes, and a recording of every console entry.
 
+#include "TestTempFolder.h"
 #include "core/logging/Log.h"
 #include "core/logging/LogData.h"
 #include "core/logging/LogDataProvider.h"
@@ -37,12 +38,8 @@ protected:
         Engine::PlayerPrefs::ResetForTests();
         LogDataProvider::ResetForTests();
         Log::ResetForTests();
-        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        std::string name = std::string(info->test_suite_name()) + "_" + info->name();
-        for (char& c : name)
-            if (c == '/') c = '_';
-        _root = std::filesystem::temp_directory_path() / ("vg-logging-" + name);
-        std::filesystem::remove_all(_root);
+        _temp = std::make_unique<TestSupport::TestTempFolder>("vg-logging");
+        _root = _temp->path();
         std::filesystem::create_directories(_root / "content" / "Logging");
         _console = Engine::Console::messageReceivedThreaded().Subscribe(
             [this](const std::string& message, const std::string&, Engine::LogType type) {
@@ -56,7 +53,7 @@ protected:
         Log::ResetForTests();
         _assets.reset();
         _console.Unsubscribe();
-        std::filesystem::remove_all(_root);
+        _temp.reset();
     }
 
     // Writes content/Logging/LogData.json and installs a database over it.
@@ -79,6 +76,7 @@ protected:
         _entries.clear();
     }
 
+    std::unique_ptr<TestSupport::TestTempFolder> _temp;
     std::filesystem::path _root;
     std::unique_ptr<Engine::AssetDatabase> _assets;
 

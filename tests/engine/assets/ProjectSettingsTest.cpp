@@ -1,3 +1,4 @@
+#include "TestTempFolder.h"
 #include "engine/assets/ContentFile.h"
 #include "engine/assets/ProjectSettings.h"
 #include "engine/assets/TextTable.h"
@@ -8,8 +9,6 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
-
-#include <unistd.h>
 
 namespace {
 
@@ -92,7 +91,8 @@ TEST(ProjectSettings, BrokenFilesNameTheFileAndTheMember) {
     EXPECT_THROW(ProjectSettings::LoadFile("tests/engine/assets/data/none.json"), Engine::IOError);
 
     // An oversized file fails on its size, before a byte of it is read.
-    const auto big = std::filesystem::temp_directory_path() / ("vg-project-" + std::to_string(::getpid()) + ".json");
+    const TestSupport::TestTempFolder folder("vg-project");
+    const auto big = folder.path() / "project.json";
     std::ofstream(big).put(' ');
     std::filesystem::resize_file(big, Engine::ContentFile::MaxSize + 1);
     try {
@@ -101,7 +101,6 @@ TEST(ProjectSettings, BrokenFilesNameTheFileAndTheMember) {
     } catch (const Engine::InvalidDataError& error) {
         EXPECT_EQ(error.message(), big.string() + ": larger than 67108864 bytes");
     }
-    std::filesystem::remove(big);
 }
 
 TEST(TextTable, ReadsOneObjectOfTexts) {

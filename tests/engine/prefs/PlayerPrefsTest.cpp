@@ -1,3 +1,4 @@
+#include "TestTempFolder.h"
 #include "engine/base/Errors.h"
 #include "engine/prefs/AtomicFileWriter.h"
 #include "engine/prefs/FilePrefsStorage.h"
@@ -10,7 +11,6 @@
 #include <filesystem>
 #include <fstream>
 #include <limits>
-#include <random>
 
 namespace {
 
@@ -20,16 +20,10 @@ using Engine::PlayerPrefs;
 
 class TempFolder {
 public:
-    TempFolder() {
-        std::random_device seed;
-        _path = fs::temp_directory_path() / ("vg-prefs-" + std::to_string(seed()));
-        fs::create_directories(_path);
-    }
-    ~TempFolder() { fs::remove_all(_path); }
-    const fs::path& path() const { return _path; }
+    const fs::path& path() const { return _folder.path(); }
 
 private:
-    fs::path _path;
+    TestSupport::TestTempFolder _folder{"vg-prefs"};
 };
 
 std::string ReadText(const fs::path& path) {

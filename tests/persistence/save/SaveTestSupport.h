@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include "TestTempFolder.h"
+
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
@@ -13,7 +15,6 @@
 #include <memory>
 #include <optional>
 #include <string>
-#include <unistd.h>
 #include <vector>
 
 #include "core/logging/HandledExceptionLog.h"
@@ -76,19 +77,15 @@ protected:
         Engine::Console::setEcho(false);
         Engine::PlayerPrefs::ResetForTests();
         Vellgate::Core::Logging::HandledExceptionLog::ResetForTests();
-        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        _root = std::filesystem::temp_directory_path() /
-                ("vg-save-" + std::to_string(::getpid()) + "-" + info->test_suite_name() + "-" + info->name());
-        std::filesystem::remove_all(_root);
-        std::filesystem::create_directories(_root);
+        _folder = std::make_unique<TestSupport::TestTempFolder>("vg-save");
+        _root = _folder->path();
         _runtime = std::make_unique<Engine::Runtime>();
     }
     void TearDown() override {
         _runtime.reset();
         Vellgate::Core::App::ApplicationState::ResetForTests();
         Vellgate::Core::Logging::HandledExceptionLog::ResetForTests();
-        std::error_code ec;
-        std::filesystem::remove_all(_root, ec);
+        _folder.reset();
     }
 
 public:
@@ -132,6 +129,7 @@ public:
         return names;
     }
 
+    std::unique_ptr<TestSupport::TestTempFolder> _folder;
     std::filesystem::path _root;
     std::unique_ptr<Engine::Runtime> _runtime;
 };

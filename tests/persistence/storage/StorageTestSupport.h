@@ -2,34 +2,24 @@
 // A fresh folder per test under the system temporary directory, removed
 // afterwards, and raw file helpers for checking what is on disk.
 
+#include "TestTempFolder.h"
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <string>
-#include <unistd.h>
 
 namespace StorageTestSupport {
 
 class TempFolder {
 public:
-    TempFolder() {
-        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        _path = std::filesystem::temp_directory_path() /
-                ("vg-persist-" + std::to_string(::getpid()) + "-" + (info ? std::string(info->name()) : std::string("x")));
-        std::filesystem::remove_all(_path);
-        std::filesystem::create_directories(_path);
-    }
-    ~TempFolder() {
-        std::error_code ec;
-        std::filesystem::remove_all(_path, ec);
-    }
-    std::string path() const { return _path.string(); }
-    std::string operator/(const std::string& name) const { return (_path / name).string(); }
+    std::string path() const { return _folder.path().string(); }
+    std::string operator/(const std::string& name) const { return _folder / name; }
 
 private:
-    std::filesystem::path _path;
+    TestSupport::TestTempFolder _folder{"vg-persist"};
 };
 
 inline std::string ReadRaw(const std::string& path) {

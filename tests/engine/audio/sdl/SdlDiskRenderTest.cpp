@@ -2,6 +2,7 @@
 // driver and measures the written samples: the levels must follow the
 // mixer's parameters and snapshot transition exactly as the headless mix.
 
+#include "TestTempFolder.h"
 #include "../AudioTestMixer.h"
 
 #include "engine/audio/AudioClip.h"
@@ -38,7 +39,8 @@ float Level(const std::vector<float>& s, std::size_t start, double from, double 
 }
 
 TEST(SdlDiskRenderTest, ScriptedSceneLevelsFollowTheMixer) {
-    const auto file = std::filesystem::temp_directory_path() / ("vg-audio-disk-" + std::to_string(getpid()) + ".raw");
+    const TestSupport::TestTempFolder folder("vg-audio-disk");
+    const auto file = folder.path() / "out.raw";
     setenv("SDL_AUDIODRIVER", "disk", 1);
     setenv("SDL_DISKAUDIOFILE", file.c_str(), 1);
     setenv("SDL_DISKAUDIODELAY", "0", 1);
