@@ -93,6 +93,51 @@ TEST(Startup, RecordsTheCheckpointsAndProgressInOrderAndReachesTheMenu) {
     EXPECT_EQ(scenes.GetSceneByName("Scenes/Cities/NewYorkLoad"), nullptr);
 }
 
+// The loading state's checkpoints and the loading screen's progress in one
+// timeline: each progress value is put down before the checkpoint that
+// follows it, so a value reported one step late moves in the timeline.
+class TimelineStats final : public App::Build::ILoadingStats {
+public:
+    void SetCheckpoint(std::string_view name) override {
+        TakeProgress();
+        timeline.emplace_back(name);
+    }
+    std::string GetFormattedLog() const override { return {}; }
+    void TakeProgress() {
+        if (auto* screen = Screen()) {
+            const auto& values = screen->secondStageProgress();
+            for (; _taken < values.size(); ++_taken) timeline.push_back(std::to_string(values[_taken]));
+        }
+    }
+    std::vector<std::string> timeline;
+
+private:
+    std::size_t _taken = 0;
+};
+
+TEST(Startup, EachLoadingProgressValueFollowsItsStep) {
+    StartupHarness game("timeline");
+    auto stats = std::make_shared<TimelineStats>();
+    game.settings.adjustBindings = [stats](Core::Injection::Resolver& r) {
+        r.Unbind<App::Build::ILoadingStats>();
+        r.registry().Register<TimelineStats>(
+            [](Engine::TypeBuilder<TimelineStats>& t) { t.Name("TimelineStats").Implements<App::Build::ILoadingStats>(); });
+        r.Constant<App::Build::ILoadingStats>(stats).Resolves<App::Build::ILoadingStats>();
+    };
+    game.Start();
+    ASSERT_GT(game.StepUntilMenu(600), 0);
+    stats->TakeProgress();
+    const std::vector<std::string> expected = {
+        "Load", "UIRoot", "0.133700", "IAnalyticsInitializer", "ApplicationAnalytics", "AppTerminationAnalytics",
+        "LowMemoryTrigger", "FrameTimingReporter", "0.314159", "QualityService", "SetFidelity", "0.314159", "GameData",
+        "IAudioSystem", "0.420000", "AssignmentService", "CreatePools", "ApplyBend", "CameraMachineBehaviour", "Preload",
+        "IUnlockService", "Reminders", "0.666000", "SetupNativeViewElements", "0.800000", "IVaultService",
+        "StateBasedAudio", "ConvertCurrencies", "1.000000", "SetLocalization", "CascadingUnlocks",
+        "CharacterAssignmentReselection", "CustomCullingLayers", "INotificationAnalytics", "IQualityPerformanceService",
+        "ISinglePlayerLeaderboardService", "UICrashReporterContext", "ITalentService", "IEnergyService", "PrepareRun"};
+    EXPECT_EQ(stats->timeline, expected);
+}
+
 // Writes a payload sealed under the current user-data salt.
 void SealUserData(const std::filesystem::path& file, const std::string& payload) {
     auto fs = std::make_shared<Persistence::Storage::SafeFileSystem>(file.parent_path().string(), std::nullopt, 0);

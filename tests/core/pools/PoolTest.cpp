@@ -1,3 +1,4 @@
+#include "core/logging/Log.h"
 #include "core/pools/Pool.h"
 #include "core/pools/PoolFactory.h"
 #include "core/pools/PooledSceneObject.h"
@@ -11,7 +12,10 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 using namespace Vellgate::Core::Pools;
@@ -105,7 +109,11 @@ TEST_F(PoolTest, PreloadFillsOnceWithoutSpawning) {
 TEST_F(PoolTest, RecycledObjectIsFreshAndAStaleHandleIsCaught) {
     Pool<Token> pool(Data(0), nullptr);
     auto* parent = runtime.scenes().CreateObject("Chunk")->transform();
-    Token* first = pool.Get(parent, Vector3(0.0f), Identity);
+    // Half turns about two axes: exact in floats, and neither is the identity.
+    const Quaternion aboutX(0.0f, 1.0f, 0.0f, 0.0f);
+    const Quaternion aboutY(0.0f, 0.0f, 1.0f, 0.0f);
+    Token* first = pool.Get(parent, Vector3(0.0f), aboutX);
+    EXPECT_EQ(first->transform()->rotation(), aboutX);
     first->collected = true;
     first->value = 42;
     first->sceneObject()->setName("dirty");
@@ -114,8 +122,9 @@ TEST_F(PoolTest, RecycledObjectIsFreshAndAStaleHandleIsCaught) {
 
     first->Despawn();
     EXPECT_EQ(stale.get(), nullptr) << "back in the pool";
-    Token* second = pool.Get(nullptr, Vector3(7, 0, 0), Identity);
+    Token* second = pool.Get(nullptr, Vector3(7, 0, 0), aboutY);
     ASSERT_EQ(second, first) << "the same instance, recycled";
+    EXPECT_EQ(second->transform()->rotation(), aboutY) << "a recycled instance takes the new rotation";
     EXPECT_FALSE(second->collected);
     EXPECT_EQ(second->value, 1);
     EXPECT_TRUE(second->active());
@@ -144,17 +153,48 @@ TEST_F(PoolTest, DoublePutIsCaughtByAnAssertion) {
     EXPECT_DEATH(pool.Put(t), "already in the pool");
 }
 
+// The texts are what a designer sees when a pool asset is set up wrong,
+// so they are pinned as they are: the log line, then each error.
 TEST_F(PoolTest, Failures) {
+    using Vellgate::Core::Logging::Log;
+    using Vellgate::Core::Logging::LogLevel;
+    struct Line {
+        LogLevel level;
+        std::string tag;
+        std::string text;
+        bool operator==(const Line&) const = default;
+    };
+    std::vector<Line> lines;
+    Engine::Subscription logged = Log::messageLogged().Subscribe(
+        [&](LogLevel level, const std::string& tag, std::string_view text) { lines.push_back({level, tag, std::string(text)}); });
+
+    const std::string missing = "Template for pool has not been set up in PoolDataCollection asset!";
     PoolData noTemplate;
-    Pool<Token> empty(noTemplate, nullptr);
-    EXPECT_THROW(empty.Get(nullptr, Vector3(0.0f), Identity), Engine::InvalidOperationError);
-
+    auto empty = std::make_unique<Pool<Token>>(noTemplate, nullptr);
     Pool<Other> mismatched(Data(0), nullptr);
-    EXPECT_THROW(mismatched.Get(nullptr, Vector3(0.0f), Identity), Engine::InvalidOperationError);
-
     Pool<Token> pool(Data(0), nullptr);
     auto* other = runtime.scenes().CreateObject("O")->AddComponent<Other>();
-    EXPECT_THROW(static_cast<IPool&>(pool).Put(other), Engine::InvalidOperationError);
+    EXPECT_EQ(lines, (std::vector<Line>{{LogLevel::Error, "Pool:Token", missing}}));
+
+    struct Case {
+        const char* name;
+        std::function<void()> act;
+        std::string message;
+    } cases[] = {
+        {"Get without a template", [&] { empty->Get(nullptr, Vector3(0.0f), Identity); }, missing},
+        {"template of another type", [&] { mismatched.Get(nullptr, Vector3(0.0f), Identity); },
+         "The pool's template Token has no component of the pool's type"},
+        {"Put of another type", [&] { static_cast<IPool&>(pool).Put(other); }, "Specified cast is not valid."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        try {
+            c.act();
+            ADD_FAILURE() << "no error";
+        } catch (const Engine::InvalidOperationError& e) {
+            EXPECT_EQ(e.message(), c.message);
+        }
+    }
 }
 
 TEST_F(PoolTest, FactoryRegistries) {

@@ -1,5 +1,5 @@
-// The stored forms of the two save files: the default trees byte for byte
-// against golden files, full round trips with their exact keys, and the
+// The stored forms of the two save files: the default trees and a tree
+// with every member filled byte for byte against golden files, full round trips with their exact keys, and the
 // records' own rules (clamping, copy operations, resumability).
 
 #include <gtest/gtest.h>
@@ -165,6 +165,10 @@ CloudSaveData FullTree() {
 TEST_F(RecordsTest, EveryStoredFormRoundTripsWithItsKeys) {
     const CloudSaveData full = FullTree();
     const std::string text = ToJson(full);
+    // Byte for byte beside the default tree's golden file: a member that is
+    // empty by default has its stored key pinned only here.
+    MaybeWriteGolden("FullUserData.json", text);
+    EXPECT_EQ(text, Golden("FullUserData.json"));
     const CloudSaveData back = FromJson<CloudSaveData>(text);
     EXPECT_EQ(ToJson(back), text);
 

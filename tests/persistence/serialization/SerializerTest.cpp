@@ -115,9 +115,17 @@ struct Stamps {
     DateTime b;
     DateTime c;
     DateTime d;
+    DateTime e;
+    DateTime f;
     static void Reflect(Engine::TypeBuilder<Stamps>& t) {
-        t.Name("Stamps").Field("a", &Stamps::a).Field("b", &Stamps::b).Field("c", &Stamps::c).Field("d", &Stamps::d);
+        t.Name("Stamps").Field("a", &Stamps::a).Field("b", &Stamps::b).Field("c", &Stamps::c).Field("d", &Stamps::d)
+            .Field("e", &Stamps::e).Field("f", &Stamps::f);
     }
+};
+
+struct Unsigned {
+    std::uint32_t u = 0;
+    static void Reflect(Engine::TypeBuilder<Unsigned>& t) { t.Name("Unsigned").Field("u", &Unsigned::u); }
 };
 
 } // namespace SerializerTestTypes
@@ -146,6 +154,7 @@ protected:
         r.Register<Node>();
         r.Register<Holder>();
         r.Register<Stamps>();
+        r.Register<Unsigned>();
         json.serializerFormat = SerializerFormat::Json;
     }
     void TearDown() override { Engine::TimeZone::Reset(); }
@@ -240,6 +249,39 @@ TEST_F(SerializerTest, RecordRoundTripsThroughJsonAndBson) {
     check(FromJson<Record>(text));
     Serializer bson;
     check(BsonSerializerExtensions::FromBson<Record>(bson, BsonSerializerExtensions::ToBson(bson, r)));
+}
+
+// An unsigned 32-bit member is stored as BSON int64 (0x12): int32 would
+// turn the upper half of its range negative.
+TEST_F(SerializerTest, UnsignedThirtyTwoBitValuesRoundTripAndAreStoredAsInt64) {
+    struct Case {
+        std::uint32_t value;
+        const char* json;
+        const char* bsonHex;
+    } cases[] = {
+        {0u, "{\"u\":0}", "10000000127500000000000000000000"},
+        {2147483647u, "{\"u\":2147483647}", "10000000127500FFFFFF7F0000000000"},
+        {2147483648u, "{\"u\":2147483648}", "10000000127500000000800000000000"},
+        {4294967295u, "{\"u\":4294967295}", "10000000127500FFFFFFFF0000000000"},
+    };
+    json.indent = false;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.value);
+        Unsigned v;
+        v.u = c.value;
+        EXPECT_EQ(ToJson(v), c.json);
+        EXPECT_EQ(FromJson<Unsigned>(c.json).u, c.value);
+        Serializer bson;
+        const std::vector<std::uint8_t> bytes = BsonSerializerExtensions::ToBson(bson, v);
+        std::string hex;
+        for (std::uint8_t b : bytes) {
+            static const char* digits = "0123456789ABCDEF";
+            hex.push_back(digits[b >> 4]);
+            hex.push_back(digits[b & 15]);
+        }
+        EXPECT_EQ(hex, c.bsonHex);
+        EXPECT_EQ(BsonSerializerExtensions::FromBson<Unsigned>(bson, bytes).u, c.value);
+    }
 }
 
 TEST_F(SerializerTest, UnknownKeysIgnoredMissingKeysKeepConstructorValues) {
@@ -378,7 +420,13 @@ TEST_F(SerializerTest, DateTimeSentinelsSurviveInEveryZone) {
         s.b = DateTime::MaxValue;
         s.c = DateTime(2024, 1, 2, 3, 4, 5, DateTimeKind::Unspecified);
         s.d = DateTime(2024, 1, 2, 12, 0, 0, DateTimeKind::Local);
+        // The sentinels are sentinels whatever their kind: a local minimum or
+        // maximum is not shifted by the zone.
+        s.e = DateTime(0, DateTimeKind::Local);
+        s.f = DateTime(DateTime::MaxTicks, DateTimeKind::Local);
         const std::string text = ToJson(s);
+        EXPECT_NE(text.find("\"e\": \"0001-01-01T00:00:00.0000000Z\""), std::string::npos) << hours << text;
+        EXPECT_NE(text.find("\"f\": \"9999-12-31T23:59:59.9999999Z\""), std::string::npos) << hours << text;
         EXPECT_NE(text.find("\"a\": \"0001-01-01T00:00:00.0000000Z\""), std::string::npos) << hours << text;
         EXPECT_NE(text.find("\"b\": \"9999-12-31T23:59:59.9999999Z\""), std::string::npos) << hours << text;
         EXPECT_NE(text.find("\"c\": \"2024-01-02T03:04:05.0000000Z\""), std::string::npos) << hours << text;
@@ -391,6 +439,8 @@ TEST_F(SerializerTest, DateTimeSentinelsSurviveInEveryZone) {
             EXPECT_EQ(back.c, s.c) << hours << " form " << form;
             EXPECT_EQ(back.d, s.d.ToUniversalTime()) << "a local time is the same instant in UTC";
             EXPECT_EQ(back.d.kind(), DateTimeKind::Utc);
+            EXPECT_EQ(back.e.ticks(), 0) << hours << " form " << form;
+            EXPECT_EQ(back.f.ticks(), DateTime::MaxTicks) << hours << " form " << form;
         }
     }
 }
