@@ -1,4 +1,5 @@
 // The per-frame input snapshot, the scripted source and recordings.
+#include "TestTempFolder.h"
 #include "engine/base/Errors.h"
 #include "engine/input/Input.h"
 #include "engine/input/InputSnapshot.h"
@@ -129,7 +130,8 @@ TEST(SessionRecordingTest, TextRoundTripsExactly) {
     r.frames = {a, b};
     EXPECT_EQ(SessionRecording::FromText(r.ToText()), r) << r.ToText();
 
-    const auto path = std::filesystem::temp_directory_path() / "vg-session-recording-test.txt";
+    const TestSupport::TestTempFolder folder("vg-session");
+    const auto path = folder.path() / "recording.txt";
     r.Save(path);
     EXPECT_EQ(SessionRecording::Load(path), r);
     std::filesystem::remove(path);

@@ -1,4 +1,5 @@
 // Fonts through FreeType and label layout.
+#include "TestTempFolder.h"
 #include "engine/base/Errors.h"
 #include "engine/runtime/Runtime.h"
 #include "engine/render/DrawList.h"
@@ -66,10 +67,10 @@ TEST(FontTest, LoadsTheGameFontAndRejectsOthers) {
     EXPECT_THROW(font->LineMetrics(0), ArgumentOutOfRangeError);
 
     EXPECT_THROW(Font::Load("content/Fonts/missing.ttf"), IOError);
-    const auto notFont = std::filesystem::temp_directory_path() / "vg-not-a-font.ttf";
+    const TestSupport::TestTempFolder folder("vg-font");
+    const auto notFont = folder.path() / "not-a-font.ttf";
     std::ofstream(notFont) << "plain text";
     EXPECT_THROW(Font::Load(notFont), InvalidDataError);
-    std::filesystem::remove(notFont);
 }
 
 TEST_F(LabelTest, LinesAreAlignedInTheRectangleAndInkStaysInsideTheBlock) {
