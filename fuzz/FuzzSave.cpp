@@ -16,7 +16,7 @@
 #include "core/app/ApplicationState.h"
 #include "engine/base/Errors.h"
 #include "engine/loop/Console.h"
-#include "engine/loop/Runtime.h"
+#include "engine/runtime/Runtime.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/reflect/TypeRegistry.h"
 #include "online/IHalvexAuth.h"
