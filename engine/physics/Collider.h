@@ -15,6 +15,7 @@
 
 #include "engine/base/Math.h"
 #include "engine/physics/PhysicsShape.h"
+#include "engine/physics/RaycastHit.h"
 #include "engine/scene/Behaviour.h"
 
 #include <cstdint>
@@ -43,6 +44,12 @@ public:
     virtual PhysicsShape worldShape() const = 0;
     // The point of the collider nearest to position (position itself inside).
     Vector3 ClosestPoint(Vector3 position) const;
+    // A ray against this collider alone, whatever its layer, trigger flag or
+    // enabled state; a ray starting inside hits at distance 0. Fails: a zero
+    // direction throws ArgumentError("direction").
+    bool Raycast(Vector3 origin, Vector3 direction, RaycastHit& hit, float maxDistance) const;
+    // The world-space box holding the collider.
+    Bounds bounds() const { return worldShape().WorldBounds(); }
 
 protected:
     Collider() = default;

@@ -21,7 +21,8 @@ Vector3 ClosestOnSegment(Vector3 a, Vector3 b, Vector3 p) {
 
 // Closest points of two segments (after Ericson, Real-Time Collision
 // Detection, 5.1.9); returns the squared distance.
-float SegmentSegmentSqr(Vector3 p1, Vector3 q1, Vector3 p2, Vector3 q2) {
+float SegmentSegmentSqr(Vector3 p1, Vector3 q1, Vector3 p2, Vector3 q2, Vector3* on1 = nullptr,
+                        Vector3* on2 = nullptr) {
     const Vector3 d1 = q1 - p1, d2 = q2 - p2, r = p1 - p2;
     const float a = glm::dot(d1, d1), e = glm::dot(d2, d2), f = glm::dot(d2, r);
     float s = 0.0f, t = 0.0f;
@@ -47,7 +48,10 @@ float SegmentSegmentSqr(Vector3 p1, Vector3 q1, Vector3 p2, Vector3 q2) {
             }
         }
     }
-    const Vector3 diff = (p1 + d1 * s) - (p2 + d2 * t);
+    const Vector3 c1 = p1 + d1 * s, c2 = p2 + d2 * t;
+    if (on1) *on1 = c1;
+    if (on2) *on2 = c2;
+    const Vector3 diff = c1 - c2;
     return glm::dot(diff, diff);
 }
 
@@ -147,10 +151,13 @@ Vector3 ToLocal(const PhysicsShape& box, Vector3 p) { return glm::conjugate(box.
 // Distance from a segment to a solid box: zero when the segment crosses it,
 // otherwise a golden-section search along the segment (the distance to a
 // convex set is convex along a line).
-float SegmentBoxDistance(const PhysicsShape& box, Vector3 a, Vector3 b) {
+float SegmentBoxDistance(const PhysicsShape& box, Vector3 a, Vector3 b, float* along = nullptr) {
     const Vector3 la = ToLocal(box, a), lb = ToLocal(box, b);
     float enter = 0.0f;
-    if (RayLocalBox(la, lb - la, box.halfExtents, 1.0f, enter)) return 0.0f;
+    if (RayLocalBox(la, lb - la, box.halfExtents, 1.0f, enter)) {
+        if (along) *along = enter;
+        return 0.0f;
+    }
     auto dist = [&](float t) {
         const Vector3 p = la + (lb - la) * t;
         return glm::length(p - glm::clamp(p, -box.halfExtents, box.halfExtents));
@@ -174,7 +181,13 @@ float SegmentBoxDistance(const PhysicsShape& box, Vector3 a, Vector3 b) {
             f2 = dist(x2);
         }
     }
-    return std::min({f1, f2, dist(0.0f), dist(1.0f)});
+    const float d0 = dist(0.0f), d1 = dist(1.0f);
+    float best = f1, bestT = x1;
+    if (f2 < best) best = f2, bestT = x2;
+    if (d0 < best) best = d0, bestT = 0.0f;
+    if (d1 < best) best = d1, bestT = 1.0f;
+    if (along) *along = bestT;
+    return best;
 }
 
 // Separating-axis test of two oriented boxes (3 + 3 face axes, 9 edge
@@ -263,6 +276,47 @@ bool PhysicsShape::Overlap(const PhysicsShape& x, const PhysicsShape& y) {
         return BoxBox(x, y);
     }
     return false;
+}
+
+float PhysicsShape::ClosestCorePoints(const PhysicsShape& x, const PhysicsShape& y, Vector3& onX, Vector3& onY) {
+    const Vector3 xb = x.kind == Kind::Segment ? x.b : x.a;
+    switch (y.kind) {
+    case Kind::Point:
+        onY = y.a;
+        onX = ClosestOnSegment(x.a, xb, y.a);
+        break;
+    case Kind::Segment:
+        SegmentSegmentSqr(x.a, xb, y.a, y.b, &onX, &onY);
+        break;
+    case Kind::Box: {
+        float t = 0.0f;
+        SegmentBoxDistance(y, x.a, xb, &t);
+        onX = x.a + (xb - x.a) * t;
+        onY = y.ClosestPointOnCore(onX);
+        break;
+    }
+    }
+    return glm::length(onX - onY);
+}
+
+Bounds PhysicsShape::WorldBounds() const {
+    Bounds bounds;
+    switch (kind) {
+    case Kind::Point:
+    case Kind::Segment:
+        bounds.SetMinMax(glm::min(a, b) - Vector3(radius), glm::max(a, b) + Vector3(radius));
+        break;
+    case Kind::Box: {
+        const glm::mat3 m = glm::mat3_cast(rotation);
+        Vector3 extents{0.0f};
+        for (int i = 0; i < 3; ++i)
+            for (int j = 0; j < 3; ++j) extents[i] += std::fabs(m[j][i]) * halfExtents[j];
+        bounds.center = a;
+        bounds.extents = extents;
+        break;
+    }
+    }
+    return bounds;
 }
 
 bool PhysicsShape::Cast(Vector3 origin, Vector3 direction, float maxDistance, float inflate, float& distance) const {

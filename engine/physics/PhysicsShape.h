@@ -6,6 +6,7 @@
 //
 // The functions are pure and deterministic (no state, no allocation).
 
+#include "engine/base/Bounds.h"
 #include "engine/base/Math.h"
 
 namespace Engine {
@@ -33,6 +34,14 @@ struct PhysicsShape {
 
     // Touching counts as overlapping.
     static bool Overlap(const PhysicsShape& x, const PhysicsShape& y);
+
+    // The nearest points of the cores of x (a point or a segment) and y (any
+    // kind) and the distance between them; 0 when x's core reaches into a
+    // box. Radii are left to the caller.
+    static float ClosestCorePoints(const PhysicsShape& x, const PhysicsShape& y, Vector3& onX, Vector3& onY);
+
+    // The world-space box holding the whole shape.
+    Bounds WorldBounds() const;
 
     // The distance along a unit direction at which a sphere of radius
     // inflate starting at origin first touches the shape, within

@@ -63,6 +63,11 @@ public:
     static PhysicsWorld* active();
 
     void Step();
+    // Queries and trigger searches read transforms when they run, so a
+    // teleported object is already where it was put: nothing is pending.
+    // Callers that teleport call it all the same, to say the world must see
+    // the new placement now.
+    void SyncTransforms() {}
 
     // ---- layers ----
     bool GetLayerCollision(int layer1, int layer2) const;
