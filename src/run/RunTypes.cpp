@@ -9,6 +9,8 @@
 #include "run/camera/CameraThemeData.h"
 #include "run/camera/CameraTransformData.h"
 #include "run/character/CharacterMovementData.h"
+#include "run/character/JumpData.h"
+#include "run/character/LeewayData.h"
 #include "run/level/GameTime.h"
 #include "run/level/LevelFactory.h"
 #include "run/level/GameData.h"
@@ -34,7 +36,9 @@ void RegisterRunTypes(Engine::TypeRegistry& registry) {
     Level::GameSpeedTypes::Register(registry);
     registry.Register<NormalRunMode>();
     registry.Register<Camera::CameraShakeParameters>();
+    registry.Register<Character::JumpData>();
     registry.Register<Character::CharacterMovementData>();
+    registry.Register<Character::LeewayData>();
     registry.Register<Level::GameData>();
 }
 
