@@ -3,6 +3,8 @@
 // statistics), level, display name and its token currency. Least form: the
 // crew issue adds parameters, skins and unlock celebrations.
 
+#include "crew/CharacterSkinParameters.h"
+
 #include <string>
 
 namespace Vellgate::Economy {
@@ -18,6 +20,10 @@ public:
     std::string displayName;
     // The character's own token currency; null when it has none.
     const Economy::CurrencyParameters* tokenCurrency = nullptr;
+    // The selected skin (the stored choice, else the default one).
+    CharacterSkinParameters selectedSkin;
+
+    const CharacterSkinParameters& GetSelectedSkinData() const { return selectedSkin; }
 };
 
 } // namespace Vellgate::Crew

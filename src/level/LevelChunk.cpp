@@ -2,6 +2,7 @@
 
 #include "core/logging/Log.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/scene/Transform.h"
 
 #include <string>
 
@@ -32,6 +33,10 @@ void LevelChunk::Despawn() {
     if (sceneObject()) sceneObject()->SetActive(false);
     _onDespawn.Publish(this);
     Despawned();
+}
+
+Engine::Vector3 LevelChunk::entryPosition() const {
+    return transform() ? transform()->position() : Engine::Vector3{0.0f};
 }
 
 } // namespace Vellgate::Level

@@ -1,9 +1,10 @@
 #pragma once
 // One piece of track in the scene. Least form: the designer data by which
 // chunks are chosen (world, zones, sections, difficulty, run-speed window,
-// analytics tag), its lane paths and exits, and the despawn that the level
-// tree calls; the level-chunk feature adds the geometry, spawners and the
-// rest of the life cycle.
+// analytics tag), its lane paths and exits, its entry, the despawn that the
+// level tree calls and the hooks the level runtime calls as the runner
+// passes; the level-chunk feature adds the geometry, spawners and the rest
+// of the life cycle.
 //
 // Until the chunk measures itself from its paths, its length is the value
 // the template carries (_lengthInternalDontUse).
@@ -15,6 +16,7 @@
 
 #include "core/util/Range.h"
 #include "engine/base/Event.h"
+#include "engine/base/Math.h"
 #include "engine/scene/Behaviour.h"
 #include "level/ConnectionConfig.h"
 #include "level/generation/LevelChunkDifficulty.h"
@@ -59,6 +61,15 @@ public:
     virtual void Despawn();
     Engine::EventView<LevelChunk*> onDespawn() { return _onDespawn.view(); }
 
+    // Where the track enters the chunk, in world space (the object's position).
+    Engine::Vector3 entryPosition() const;
+
+    virtual void OnChunkEntered() {}
+    virtual void OnChunkCompleted() {}
+    // Once a physics step while the chunk is live; asLevelProgress says
+    // whether the run advances.
+    virtual void DoUpdate(float dt, bool asLevelProgress) { (void)dt, (void)asLevelProgress; }
+
     // Designer data, set on the template.
     const Generation::LevelChunkAnalyticsTag* _analyticsTag = nullptr;
     LevelChunkDifficulty _difficulty = LevelChunkDifficulty::Easy;
@@ -69,6 +80,8 @@ public:
     std::vector<Paths::LevelPath*> _levelPaths;
     std::optional<std::vector<ConnectionConfig>> _exitConfigs = std::vector<ConnectionConfig>{};
     float _lengthInternalDontUse = -1.0f;
+    // Direction of the entry path at its start, in world space.
+    Engine::Vector3 entryForward{0.0f, 0.0f, 1.0f};
 
 protected:
     virtual void Despawned() {}

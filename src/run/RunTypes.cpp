@@ -2,12 +2,17 @@
 
 #include "core/values/DataObjectSelector.h"
 #include "engine/assets/ComponentFactory.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/CapsuleCollider.h"
+#include "engine/physics/CharacterController.h"
+#include "engine/physics/SphereCollider.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "run/NormalRunMode.h"
 #include "run/camera/CameraModifier.h"
 #include "run/camera/CameraShakeParameters.h"
 #include "run/camera/CameraThemeData.h"
 #include "run/camera/CameraTransformData.h"
+#include "run/character/Character.h"
 #include "run/character/CharacterMovementData.h"
 #include "run/character/JumpData.h"
 #include "run/character/LeewayData.h"
@@ -15,6 +20,7 @@
 #include "run/level/LevelFactory.h"
 #include "run/level/GameData.h"
 #include "run/level/GameSpeedTypes.h"
+#include "run/level/LevelData.h"
 #include "run/level/NewAreaTrigger.h"
 
 namespace Vellgate::Run {
@@ -40,11 +46,21 @@ void RegisterRunTypes(Engine::TypeRegistry& registry) {
     registry.Register<Character::CharacterMovementData>();
     registry.Register<Character::LeewayData>();
     registry.Register<Level::GameData>();
+    registry.Register<Level::ILevelData>([](Engine::TypeBuilder<Level::ILevelData>& t) { t.Name("ILevelData"); });
+    registry.Register<Level::LevelData>();
+    registry.Register<Engine::Collider>();
 }
 
 void RegisterRunComponents(Engine::ComponentFactory& components) {
     components.Register<Camera::CameraModifier>();
     components.Register<Level::NewAreaTrigger>();
+    // The runner template's capsules (the engine's collider kinds are read
+    // from content here until the track's chunks need them too).
+    components.Register<Engine::BoxCollider>();
+    components.Register<Engine::SphereCollider>();
+    components.Register<Engine::CapsuleCollider>();
+    components.Register<Engine::CharacterController>();
+    components.Register<Character::Character>();
 }
 
 } // namespace Vellgate::Run

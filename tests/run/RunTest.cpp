@@ -29,7 +29,7 @@
 #include "run/NormalRunMode.h"
 #include "run/Run.h"
 #include "run/RunData.h"
-#include "run/character/ICharacter.h"
+#include "run/character/Character.h"
 #include "run/level/GameData.h"
 #include "run/level/GameTime.h"
 #include "run/level/IGameSpeedProviderAdmin.h"
@@ -52,21 +52,12 @@ using Interactables::Powerup;
 using Level::LevelChunkTransitionType;
 using Level::LevelWorld;
 
-class Runner final : public Run::Character::ICharacter {
+// A bare runner (no scene object) that records its animation speed.
+class Runner final : public Run::Character::Character {
 public:
-    Engine::Transform* transform() const override { return nullptr; }
-    Engine::EventView<Run::Character::CollisionType> onDeath() override { return _death.view(); }
-    Engine::EventView<> onRevive() override { return _revive.view(); }
-    void SkipIntroSequence() override {}
-    void ChangeGameSpeed(float) override {}
-    void ToggleCharacterController(bool) override {}
     void SetAnimationSpeed(float s) override { animationSpeed = s; }
     bool isCharacterDangerState() const override { return false; }
     float animationSpeed = -1.0f;
-
-private:
-    Engine::Event<Run::Character::CollisionType> _death;
-    Engine::Event<> _revive;
 };
 
 class TrackLevel final : public Run::Level::ILevel {
@@ -74,6 +65,14 @@ public:
     Run::Character::ICharacter* character() const override { return hasRunner ? const_cast<Runner*>(&runner) : nullptr; }
     Level::IntroLevelChunk* introChunk() const override { return nullptr; }
     const Level::Generation::LevelTreeNode* currentNode() const override { return node.get(); }
+    const Level::Generation::LevelTreeNode* previousNode() const override { return nullptr; }
+    Run::Character::Lane currentLane() const override { return Run::Character::Lane::Center; }
+    int otherLaneIndex() const override { return 0; }
+    Engine::Vector3 levelOrigin() const override { return Engine::Vector3{0.0f}; }
+    float distanceMovedOnCurrentChunk() const override { return 0.0f; }
+    void CheckpointEntered(Engine::Vector3) override {}
+    Engine::EventView<Level::Paths::LevelPath&> onPathChanged() override { return pathChanged.view(); }
+    Engine::Event<Level::Paths::LevelPath&> pathChanged;
     void StartGeneration(Run::IRun&, std::function<void()>) override {}
     void Destroy() override {}
     Engine::EventView<LevelWorld> onWorldEnter() override { return worldEnter.view(); }

@@ -12,10 +12,11 @@
 // onTraversedToNewChunk(oldChunk, newChunk) when the runner enters another
 // chunk; onPickupCurrency(currency, amount, isModified) for a currency
 // collected; onSingleObstacleDemolished(obstacle) for an obstacle punched
-// away.
+// away; onPathChanged(path) whenever the runner's path is replaced.
 
 #include "engine/base/Math.h"
 #include "engine/base/Event.h"
+#include "run/character/CollisionType.h"
 #include "level/generation/LevelWorld.h"
 #include "level/generation/LevelZone.h"
 
@@ -37,6 +38,10 @@ namespace Vellgate::Level::Generation {
 class LevelTreeNode;
 }
 
+namespace Vellgate::Level::Paths {
+class LevelPath;
+}
+
 namespace Vellgate::Run {
 class IRun;
 }
@@ -55,6 +60,18 @@ public:
     virtual Vellgate::Level::IntroLevelChunk* introChunk() const = 0;
     // The node the runner is on, or null before generation.
     virtual const Vellgate::Level::Generation::LevelTreeNode* currentNode() const = 0;
+    // The node before the current one, or null.
+    virtual const Vellgate::Level::Generation::LevelTreeNode* previousNode() const = 0;
+    virtual Character::Lane currentLane() const = 0;
+    // Lane widths beyond the three lanes the runner settled; 0 inside them.
+    virtual int otherLaneIndex() const = 0;
+    // Where the track starts: (0, 0, -worldResetDistance).
+    virtual Engine::Vector3 levelOrigin() const = 0;
+    // World units run in the current chunk since its entry.
+    virtual float distanceMovedOnCurrentChunk() const = 0;
+    // The runner passed a checkpoint trigger at checkpointPosition.
+    virtual void CheckpointEntered(Engine::Vector3 checkpointPosition) = 0;
+    virtual Engine::EventView<Vellgate::Level::Paths::LevelPath&> onPathChanged() = 0;
     // onFinishedLevelGenerationPass (may be empty) runs after the
     // generator's first pass.
     virtual void StartGeneration(IRun& run, std::function<void()> onFinishedLevelGenerationPass) = 0;

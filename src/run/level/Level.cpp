@@ -1,19 +1,323 @@
 #include "run/level/Level.h"
 
+#include "core/logging/Log.h"
+#include "crew/CharacterData.h"
+#include "crew/ICharacterDataService.h"
+#include "engine/base/VectorUtil.h"
+#include "engine/physics/PhysicsWorld.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/scene/Transform.h"
+#include "level/IntroLevelChunk.h"
+#include "level/LevelChunk.h"
+#include "level/generation/ILevelGenerator.h"
+#include "level/generation/LevelTreeNode.h"
+#include "level/paths/LevelPath.h"
+#include "persistence/save/ChangeableAreaData.h"
+#include "persistence/save/ISaveGame.h"
+#include "persistence/serialization/JsonWriter.h"
+#include "run/GameException.h"
+#include "run/level/IGameSpeedProvider.h"
+#include "run/level/ILevelData.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <cmath>
+
 namespace Vellgate::Run::Level {
 
-void Level::StartGeneration(IRun& run, std::function<void()> onFinishedLevelGenerationPass) {
-    (void)run;
-    _generationStarted = true;
-    if (onFinishedLevelGenerationPass) onFinishedLevelGenerationPass();
+namespace {
+
+using Engine::Vector3;
+using Vellgate::Level::LevelChunk;
+using Vellgate::Level::Generation::LevelTreeNode;
+using Vellgate::Level::Paths::LevelPath;
+using Vellgate::Level::Paths::RelativeDirection;
+
+std::string VectorText(Vector3 v) { return fmt::format("({:.2f}, {:.2f}, {:.2f})", v.x, v.y, v.z); }
+
+// The names from the root down to object, joined with "/".
+std::string HierarchyPath(const Engine::Transform* t) {
+    std::vector<const Engine::Transform*> chain;
+    for (; t; t = t->parent()) chain.push_back(t);
+    std::string path;
+    for (auto it = chain.rbegin(); it != chain.rend(); ++it) {
+        if (!path.empty()) path += '/';
+        path += (*it)->name();
+    }
+    return path;
 }
 
+} // namespace
+
+std::shared_ptr<Core::Logging::Log> Level::log() {
+    static const std::shared_ptr<Core::Logging::Log> instance = Core::Logging::Log::Create("Level");
+    return instance;
+}
+
+Level::Level() : _ownRunner(std::make_unique<Character::Character>()) { _character = _ownRunner.get(); }
+
+Level::Level(const ILevelData& data, Vellgate::Level::Generation::ILevelGenerator& levelGenerator,
+             IGameSpeedProvider& gameSpeedProvider, Interactables::PowerupHandler* powerupHandler,
+             Persistence::Save::ISaveGame* saveGame, App::States::CameraMachineBehaviour* cameraMachineBehaviour,
+             GameData* gameData, IGameTime* gameTime, Crew::ICharacterDataService* characterDataService)
+    : _data(&data), _levelGenerator(&levelGenerator), _gameSpeedProvider(&gameSpeedProvider),
+      _powerupHandler(powerupHandler), _saveGame(saveGame), _cameraMachineBehaviour(cameraMachineBehaviour),
+      _gameData(gameData), _gameTime(gameTime) {
+    Crew::CharacterData* selected = characterDataService ? &characterDataService->GetSelected() : nullptr;
+    Character::Character* characterTemplate = data.characterTemplate();
+    if (!characterTemplate) throw GameException("The level data has no runner template.");
+    _character = Engine::SceneManager::active()->Instantiate(*characterTemplate, levelGenerator.levelContainer());
+    _character->Init(
+        selected,
+        [this](RelativeDirection direction, std::optional<Vector3> position, LevelPath::LevelPathType pathType,
+               float maxPathChangeDistance) {
+            return AttemptChangeLane(direction, position, pathType, maxPathChangeDistance);
+        },
+        this, _gameSpeedProvider);
+    _currentLane = Character::Lane::Center;
+    // The guard is instantiated by the guard feature; without it the level
+    // runs as without a guard template.
+}
+
+Level::~Level() = default;
+
+Vector3 Level::levelOrigin() const { return Vector3{0.0f, 0.0f, _data ? -_data->worldResetDistance() : 0.0f}; }
+
+bool Level::characterFollowerAllowed() const { return _data && _data->guardTemplate() != nullptr; }
+
+bool Level::CanMoveCharacter() const { return _character && _character->isCharacterControllerEnabled(); }
+
+LevelChunk* Level::CurrentChunk() const { return _currentNode ? _currentNode->levelChunk() : nullptr; }
+
+// ---- generation ------------------------------------------------------------------
+
+void Level::StartGeneration(IRun& run, std::function<void()> onFinishedLevelGenerationPass) {
+    _generationStarted = true;
+    if (!_levelGenerator) {
+        if (onFinishedLevelGenerationPass) onFinishedLevelGenerationPass();
+        return;
+    }
+    LevelPath* initialPath = _levelGenerator->Initialize(run, levelOrigin());
+    if (initialPath) {
+        SetPlayerInitialPosition(*initialPath, 0.0f, false);
+        _currentPathPosition = initialPath->GetPos(0.0f);
+        _currentChunkForward = initialPath->GetForward(0.0f);
+        if (LevelTreeNode* node = _levelGenerator->GetLevelTreeNodeForPath(initialPath); node && node->levelChunk()) {
+            SetCurrentWorld(node->levelChunk()->world());
+            SetCurrentZone(node->levelChunk()->zone());
+            _introChunk = dynamic_cast<Vellgate::Level::IntroLevelChunk*>(node->levelChunk());
+        }
+    } else {
+        SetCurrentPath(nullptr, 0.0f, Vector3{0.0f});
+    }
+    auto callback = std::make_shared<std::function<void()>>(std::move(onFinishedLevelGenerationPass));
+    _passSubscription = _levelGenerator->onLevelGenerationPassCompleted().Subscribe([this, callback] {
+        if (*callback) (*callback)();
+        _passSubscription = Engine::Subscription();
+    });
+    _levelGenerator->StartGeneration();
+}
+
+void Level::SetPlayerInitialPosition(LevelPath& path, float t, bool isResuming) {
+    (void)isResuming;
+    const Vector3 position = path.GetPos(t);
+    _character->InitializePosition(position, Engine::LookRotation(path.GetForward(t), path.GetUp(t)));
+    SetCurrentPath(&path, t, position);
+}
+
+void Level::SetCurrentPath(LevelPath* path, float t, Vector3 position) {
+    if (!path) {
+        log()->Error("Tried to set current path to null");
+        return;
+    }
+    const bool changed = path != _currentPath;
+    if (changed) {
+        if (_currentPath) _character->OnLevelPathExited(_currentPath->pathType);
+        _currentPath = path;
+        _onPathChanged.Publish(*path);
+        LevelTreeNode* node = _levelGenerator ? _levelGenerator->GetLevelTreeNodeForPath(path) : nullptr;
+        if (node != _currentNode) {
+            _previousNode = _currentNode;
+            _currentNode = node;
+        }
+    }
+    _currentPathT = t;
+    _currentPathPosition = position;
+    if (changed) _character->OnLevelPathEntered(path->pathType);
+}
+
+void Level::SetCurrentWorld(Vellgate::Level::LevelWorld world) {
+    if (world != _currentWorld) _onWorldEnter.Publish(world);
+    _currentWorld = world;
+}
+
+void Level::SetCurrentZone(Vellgate::Level::LevelZone zone) {
+    if (zone != _currentZone) _onZoneEnter.Publish(zone);
+    _currentZone = zone;
+}
+
+// ---- the physics step ----------------------------------------------------------
+
 void Level::FixedUpdate(float deltaTime, bool withProgress) {
-    if (!withProgress || !_runner.alive() || !_runner.controllerEnabled()) return;
-    const float step = _runner.gameSpeed() * deltaTime;
-    if (!(step > 0.0f)) return;
-    _totalDistance += step;
+    if (!(deltaTime > 0.0f)) return;
+    if (!_levelGenerator) {
+        // No track: only the distance moves on.
+        if (!withProgress || !_character->alive() || !CanMoveCharacter()) return;
+        const float step = _character->gameSpeed() * deltaTime;
+        if (!(step > 0.0f)) return;
+        _totalDistance += step;
+        _progressUpdated.Publish(_totalDistance);
+        return;
+    }
+
+    _character->DoFixedUpdate(deltaTime);
+    const float speed = _gameSpeedProvider->gameSpeed();
+    if (withProgress && CanMoveCharacter() && _currentPath) {
+        const Vector3 before = _currentPathPosition;
+        bool endReached = false;
+        _currentPath->MoveAlong(_currentPathPosition, _currentPathT, speed * deltaTime, endReached);
+        const Vector3 delta = _currentPathPosition - before;
+        const float moved = std::fabs(glm::dot(delta, _currentChunkForward));
+        if (LevelChunk* chunk = CurrentChunk())
+            _distanceMovedOnCurrentChunk = std::min(_distanceMovedOnCurrentChunk + moved, chunk->length());
+        else
+            _distanceMovedOnCurrentChunk += moved;
+        if (endReached) ContinueOnNextPath(speed, deltaTime, delta);
+        RaiseProgress();
+    }
+    if (_character->isCharacterControllerEnabled() && _currentPath) MoveCharacter(deltaTime);
+    // The lane check belongs to the lane-change feature.
+    for (const auto& entry : _levelGenerator->availableChunkPaths())
+        if (entry.chunk) entry.chunk->DoUpdate(deltaTime, withProgress);
+}
+
+void Level::ContinueOnNextPath(float speed, float dt, Vector3 delta) {
+    const float used = glm::length(delta);
+    LevelPath* found = nullptr;
+    Vector3 foundPosition{0.0f};
+    float foundT = 0.0f;
+    if (!TryGetNearestOtherPathAndPosition(_currentPath->GetPos(_currentPathT), Vector3{0.0f}, Vector3{0.0f},
+                                           _currentPath, RelativeDirection::None, LevelPath::LevelPathType::Any,
+                                           PathContinuationSearchDistance, found, foundPosition, foundT))
+        throw GameException("Failed to find path new path. Details: " + PathDiagnostic());
+    LevelTreeNode* newNode = _levelGenerator->GetLevelTreeNodeForPath(found);
+    LevelTreeNode* oldNode = _currentNode;
+    SetCurrentPath(found, foundT, foundPosition);
+    bool endReached = false;
+    _currentPath->MoveAlong(_currentPathPosition, _currentPathT, std::max(0.0f, speed * dt - used), endReached);
+    const Vector3 entryForward =
+        newNode && newNode->levelChunk() ? newNode->levelChunk()->entryForward : _currentChunkForward;
+    float d = std::fabs(glm::dot(_currentPathPosition - _currentPath->GetPos(0.0f), entryForward));
+    if (endReached) log()->Error("How can it still be at the end?!");
+    if (newNode == oldNode) {
+        d += _distanceMovedOnCurrentChunk;
+    } else if (newNode) {
+        TraversedToNewNode(*newNode, oldNode, *_currentPath);
+    }
+    _distanceMovedOnCurrentChunk = d;
+}
+
+void Level::RaiseProgress() {
+    const LevelChunk* chunk = CurrentChunk();
+    const float start = _currentNode ? _currentNode->startDistance : 0.0f;
+    const float inChunk = chunk ? std::min(_distanceMovedOnCurrentChunk, chunk->length()) : _distanceMovedOnCurrentChunk;
+    _totalDistance = start + inChunk;
     _progressUpdated.Publish(_totalDistance);
+}
+
+void Level::MoveCharacter(float dt) {
+    const float t = _currentPathT;
+    const float zBefore = _currentPathPosition.z;
+    _character->MoveCharacter(_currentPathPosition, _currentPath->GetForward(t), _currentPath->GetUp(t),
+                              _currentPath->GetRight(t), dt);
+    if (Engine::Transform* runner = _character->transform())
+        _currentPathPosition.z += runner->position().z - zBefore;
+}
+
+void Level::TraversedToNewNode(LevelTreeNode& newNode, LevelTreeNode* oldNode, LevelPath& entryPath) {
+    (void)entryPath;
+    LevelChunk* newChunk = newNode.levelChunk();
+    LevelChunk* oldChunk = oldNode ? oldNode->levelChunk() : nullptr;
+    if (newChunk) _currentChunkForward = newChunk->entryForward;
+    CheckFloatingOrigin();
+    if (oldChunk) oldChunk->OnChunkCompleted();
+    if (newChunk) newChunk->OnChunkEntered();
+    SetCurrentWorld(newNode.world);
+    SetCurrentZone(newNode.zone);
+    if (newChunk) _levelGenerator->TraversedToNewChunk(*newChunk);
+    _onTraversedToNewChunk.Publish(oldChunk, newChunk);
+    _currentNode = &newNode;
+    _previousNode = oldNode;
+    if (_saveGame && !_saveGame->area().HasVisited(newNode.world, newNode.zone))
+        _saveGame->area().Visit(newNode.world, newNode.zone);
+}
+
+void Level::CheckFloatingOrigin() {
+    Engine::Transform* runner = _character->transform();
+    if (!runner || !_data) return;
+    const float z = runner->position().z;
+    if (!(z > _data->worldResetDistance())) return;
+    _character->ToggleCharacterController(false);
+    const Vector3 offset{0.0f, 0.0f, -2.0f * z};
+    runner->setPosition(runner->position() + offset);
+    _levelGenerator->WorldOriginChanged(offset);
+    _onWorldReset.Publish(offset);
+    _currentPathPosition = _currentPath->GetPos(_currentPathT);
+    if (Engine::PhysicsWorld* world = Engine::PhysicsWorld::active()) world->SyncTransforms();
+    _character->ToggleCharacterController(true);
+}
+
+// ---- path search -------------------------------------------------------------------
+
+bool Level::TryGetNearestOtherPathAndPosition(Vector3 position, Vector3 forward, Vector3 up,
+                                              const LevelPath* currentPath, RelativeDirection optionalDirection,
+                                              LevelPath::LevelPathType pathType, float maxDistance,
+                                              LevelPath*& otherPath, Vector3& otherPathPosition, float& otherPathT) {
+    _candidates.clear();
+    for (const auto& entry : _levelGenerator->availableChunkPaths())
+        for (LevelPath* p : entry.paths)
+            if (p && p != currentPath) _candidates.push_back(p);
+    return LevelPath::TryGetNearestPathAndPosition(_candidates, position, forward, up, optionalDirection, pathType,
+                                                   otherPath, otherPathPosition, otherPathT, maxDistance);
+}
+
+Character::AttemptLaneChangeResult Level::AttemptChangeLane(RelativeDirection relativeDirection,
+                                                            std::optional<Vector3> globalPosition,
+                                                            LevelPath::LevelPathType pathType,
+                                                            float maxPathChangeDistance) {
+    (void)relativeDirection, (void)globalPosition, (void)pathType, (void)maxPathChangeDistance;
+    return {};
+}
+
+std::string Level::PathDiagnostic() const {
+    std::string out;
+    Persistence::Serialization::JsonWriter w(out, false);
+    w.BeginObject();
+    w.Key("pathPos");
+    w.String(VectorText(_currentPathPosition));
+    w.Key("path");
+    if (_currentPath && _currentPath->alive() && _currentPath->transform())
+        w.String(HierarchyPath(_currentPath->transform()));
+    else
+        w.Null();
+    // The tree's exits arrive with the level tree; a node without them has
+    // no exit to describe.
+    w.Key("exit");
+    w.Null();
+    w.EndObject();
+    return out;
+}
+
+// ---- teardown ------------------------------------------------------------------------
+
+void Level::Destroy() {
+    _destroyed = true;
+    if (_levelGenerator) _levelGenerator->Terminate();
+    _passSubscription = Engine::Subscription();
+    if (_character && !_ownRunner) _character->Destroy();
+    _character = _ownRunner.get();
 }
 
 } // namespace Vellgate::Run::Level

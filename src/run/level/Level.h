@@ -1,30 +1,96 @@
 #pragma once
-// The level runtime of one run. Least form: a level without chunks, whose
-// generator reports its first pass finished at once; it owns the run's
-// runner. While the runner's controller is on, each physics step with
-// progress carries it on by its game speed times the step and reports the
-// new total distance. The level-generation issue grows the chunks and the
-// runner's path.
+// The level runtime of one run: it spawns the runner from the level data's
+// template, hands the level generator the level origin and learns the first
+// path from it, and then, once per physics step, moves a tracking point
+// along the current path by game speed times step, steers the runner
+// towards it, continues on the next path when a path ends (the rest of the
+// step's distance is covered there in the same step), notices entry into
+// another chunk, shifts the world back towards the origin at a chunk entry
+// once the runner is beyond worldResetDistance, and reports progress in
+// world units (the chunk's start distance plus the distance covered in it,
+// never past its end).
 //
-// Events: progressUpdated as above; onWorldEnter, onZoneEnter,
-// onWorldReset, onTraversedToNewChunk, onPickupCurrency and
-// onSingleObstacleDemolished never fire yet.
+// Physics step order: the runner's own step; the tracking point (only with
+// progress and while the runner's controller is on); the runner's move
+// (while its controller is on); the lane check; every available chunk's
+// update. A step of 0 or less does nothing at all.
+//
+// Made without level data and generator (a game mode that has no
+// generation stack yet) the level has no track: its runner is a bare
+// runner without a scene object, the generation callback runs at once, and
+// each step with progress adds game speed times step to the distance.
+//
+// Fails: no path within 10 units when the current path ends throws
+// GameException "Failed to find path new path. Details: " + a JSON
+// diagnostic; "How can it still be at the end?!" and "Tried to set current
+// path to null" are logged errors.
 
-#include "run/character/Runner.h"
+#include "engine/base/Math.h"
+#include "run/character/Character.h"
 #include "run/level/ILevel.h"
+
+#include <memory>
+#include <vector>
+
+namespace Vellgate::Core::Logging {
+class Log;
+}
+
+namespace Vellgate::Crew {
+class ICharacterDataService;
+}
+
+namespace Vellgate::Interactables {
+class PowerupHandler;
+}
+
+namespace Vellgate::Level::Generation {
+class ILevelGenerator;
+}
+
+namespace Vellgate::Persistence::Save {
+class ISaveGame;
+}
+
+namespace Vellgate::App::States {
+class CameraMachineBehaviour;
+}
 
 namespace Vellgate::Run::Level {
 
+class GameData;
+class IGameSpeedProvider;
+class IGameTime;
+class ILevelData;
+
 class Level : public ILevel {
 public:
-    Character::ICharacter* character() const override { return &_runner; }
-    Vellgate::Level::IntroLevelChunk* introChunk() const override { return nullptr; }
-    const Vellgate::Level::Generation::LevelTreeNode* currentNode() const override { return nullptr; }
+    static constexpr float PathContinuationSearchDistance = 10.0f;
+
+    Level();
+    Level(const ILevelData& data, Vellgate::Level::Generation::ILevelGenerator& levelGenerator,
+          IGameSpeedProvider& gameSpeedProvider, Interactables::PowerupHandler* powerupHandler,
+          Persistence::Save::ISaveGame* saveGame, App::States::CameraMachineBehaviour* cameraMachineBehaviour,
+          GameData* gameData, IGameTime* gameTime, Crew::ICharacterDataService* characterDataService);
+    ~Level() override;
+    Level(const Level&) = delete;
+    Level& operator=(const Level&) = delete;
+
+    Character::ICharacter* character() const override { return _character; }
+    Vellgate::Level::IntroLevelChunk* introChunk() const override { return _introChunk; }
+    const Vellgate::Level::Generation::LevelTreeNode* currentNode() const override { return _currentNode; }
+    const Vellgate::Level::Generation::LevelTreeNode* previousNode() const override { return _previousNode; }
+    Character::Lane currentLane() const override { return _currentLane; }
+    int otherLaneIndex() const override { return _otherLaneIndex; }
+    Engine::Vector3 levelOrigin() const override;
+    float distanceMovedOnCurrentChunk() const override { return _distanceMovedOnCurrentChunk; }
+    void CheckpointEntered(Engine::Vector3 checkpointPosition) override { (void)checkpointPosition; }
     void StartGeneration(IRun& run, std::function<void()> onFinishedLevelGenerationPass) override;
-    void Destroy() override { _destroyed = true; }
+    void Destroy() override;
     Engine::EventView<Vellgate::Level::LevelWorld> onWorldEnter() override { return _onWorldEnter.view(); }
     Engine::EventView<Vellgate::Level::LevelZone> onZoneEnter() override { return _onZoneEnter.view(); }
     Engine::EventView<Engine::Vector3> onWorldReset() override { return _onWorldReset.view(); }
+    Engine::EventView<Vellgate::Level::Paths::LevelPath&> onPathChanged() override { return _onPathChanged.view(); }
 
     void Update(float deltaTime) override { (void)deltaTime; }
     void FixedUpdate(float deltaTime, bool withProgress) override;
@@ -39,20 +105,80 @@ public:
         return _onSingleObstacleDemolished.view();
     }
 
-    Character::Runner& runner() const { return _runner; }
+    // The lane-change request the runner is given; granted by the lane
+    // change feature, refused until then.
+    Character::AttemptLaneChangeResult AttemptChangeLane(Vellgate::Level::Paths::RelativeDirection relativeDirection,
+                                                         std::optional<Engine::Vector3> globalPosition,
+                                                         Vellgate::Level::Paths::LevelPath::LevelPathType pathType,
+                                                         float maxPathChangeDistance);
+    bool TryGetNearestOtherPathAndPosition(Engine::Vector3 position, Engine::Vector3 forward, Engine::Vector3 up,
+                                           const Vellgate::Level::Paths::LevelPath* currentPath,
+                                           Vellgate::Level::Paths::RelativeDirection optionalDirection,
+                                           Vellgate::Level::Paths::LevelPath::LevelPathType pathType,
+                                           float maxDistance, Vellgate::Level::Paths::LevelPath*& otherPath,
+                                           Engine::Vector3& otherPathPosition, float& otherPathT);
+
+    bool characterFollowerAllowed() const;
+    Character::Character& runner() const { return *_character; }
+    Vellgate::Level::Paths::LevelPath* currentPath() const { return _currentPath; }
+    float currentPathT() const { return _currentPathT; }
+    Engine::Vector3 currentPathPosition() const { return _currentPathPosition; }
     bool generationStarted() const { return _generationStarted; }
     bool destroyed() const { return _destroyed; }
-    // World units run.
+    // World units run (the last progress reported).
     float totalDistance() const { return _totalDistance; }
 
+protected:
+    virtual void TraversedToNewNode(Vellgate::Level::Generation::LevelTreeNode& newNode, Vellgate::Level::Generation::LevelTreeNode* oldNode,
+                                    Vellgate::Level::Paths::LevelPath& entryPath);
+    virtual bool CanMoveCharacter() const;
+
 private:
-    mutable Character::Runner _runner;
+    void SetPlayerInitialPosition(Vellgate::Level::Paths::LevelPath& path, float t, bool isResuming);
+    void SetCurrentPath(Vellgate::Level::Paths::LevelPath* path, float t, Engine::Vector3 position);
+    void SetCurrentWorld(Vellgate::Level::LevelWorld world);
+    void SetCurrentZone(Vellgate::Level::LevelZone zone);
+    void ContinueOnNextPath(float speed, float dt, Engine::Vector3 delta);
+    void MoveCharacter(float dt);
+    void CheckFloatingOrigin();
+    void RaiseProgress();
+    std::string PathDiagnostic() const;
+    Vellgate::Level::LevelChunk* CurrentChunk() const;
+
+    static std::shared_ptr<Core::Logging::Log> log();
+
+    const ILevelData* _data = nullptr;
+    Vellgate::Level::Generation::ILevelGenerator* _levelGenerator = nullptr;
+    IGameSpeedProvider* _gameSpeedProvider = nullptr;
+    Interactables::PowerupHandler* _powerupHandler = nullptr;
+    Persistence::Save::ISaveGame* _saveGame = nullptr;
+    App::States::CameraMachineBehaviour* _cameraMachineBehaviour = nullptr;
+    GameData* _gameData = nullptr;
+    IGameTime* _gameTime = nullptr;
+    Character::Character* _character = nullptr;
+    // The bare runner of a level without a track.
+    std::unique_ptr<Character::Character> _ownRunner;
+    Character::Lane _currentLane = Character::Lane::Center;
+    int _otherLaneIndex = 0;
+    Vellgate::Level::Paths::LevelPath* _currentPath = nullptr;
+    float _currentPathT = 0.0f;
+    Engine::Vector3 _currentPathPosition{0.0f};
+    Engine::Vector3 _currentChunkForward{0.0f, 0.0f, 1.0f};
+    Vellgate::Level::LevelZone _currentZone{};
+    Vellgate::Level::LevelWorld _currentWorld{};
+    Vellgate::Level::IntroLevelChunk* _introChunk = nullptr;
+    float _distanceMovedOnCurrentChunk = 0.0f;
+    Vellgate::Level::Generation::LevelTreeNode* _currentNode = nullptr;
+    Vellgate::Level::Generation::LevelTreeNode* _previousNode = nullptr;
+    std::vector<Vellgate::Level::Paths::LevelPath*> _candidates;
+    Engine::Subscription _passSubscription;
     bool _generationStarted = false;
     bool _destroyed = false;
     float _totalDistance = 0.0f;
     Engine::Event<Vellgate::Level::LevelWorld> _onWorldEnter;
     Engine::Event<Vellgate::Level::LevelZone> _onZoneEnter;
     Engine::Event<Engine::Vector3> _onWorldReset;
+    Engine::Event<Vellgate::Level::Paths::LevelPath&> _onPathChanged;
     Engine::Event<float> _progressUpdated;
     Engine::Event<Vellgate::Level::LevelChunk*, Vellgate::Level::LevelChunk*> _onTraversedToNewChunk;
     Engine::Event<Economy::CurrencyParameters&, int, bool> _onPickupCurrency;

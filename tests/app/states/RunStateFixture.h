@@ -24,7 +24,7 @@
 #include "run/Run.h"
 #include "run/RunData.h"
 #include "run/camera/CameraRunState.h"
-#include "run/character/ICharacter.h"
+#include "run/character/Character.h"
 #include "run/level/GameSpeedProvider.h"
 #include "run/level/GameSpeedSettings.h"
 #include "run/level/IGameTime.h"
@@ -137,7 +137,8 @@ private:
     Core::Values::EventVariableFloat _time{0.0f};
 };
 
-class FakeCharacter : public Vellgate::Run::Character::ICharacter {
+// A bare runner (no scene object) whose calls the tests read.
+class FakeCharacter : public Vellgate::Run::Character::Character {
 public:
     Engine::Transform* transform() const override { return at; }
     Engine::EventView<Vellgate::Run::Character::CollisionType> onDeath() override { return death.view(); }
@@ -160,6 +161,14 @@ public:
     Vellgate::Run::Character::ICharacter* character() const override { return const_cast<FakeCharacter*>(&runner); }
     Level::IntroLevelChunk* introChunk() const override { return intro; }
     const Level::Generation::LevelTreeNode* currentNode() const override { return node.get(); }
+    const Level::Generation::LevelTreeNode* previousNode() const override { return nullptr; }
+    Vellgate::Run::Character::Lane currentLane() const override { return Vellgate::Run::Character::Lane::Center; }
+    int otherLaneIndex() const override { return 0; }
+    Engine::Vector3 levelOrigin() const override { return Engine::Vector3{0.0f}; }
+    float distanceMovedOnCurrentChunk() const override { return 0.0f; }
+    void CheckpointEntered(Engine::Vector3) override {}
+    Engine::EventView<Level::Paths::LevelPath&> onPathChanged() override { return pathChanged.view(); }
+    Engine::Event<Level::Paths::LevelPath&> pathChanged;
     void StartGeneration(IRun&, std::function<void()> onFinished) override {
         ++generations;
         if (onFinished) onFinished();

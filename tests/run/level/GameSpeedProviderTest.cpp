@@ -114,7 +114,7 @@ TEST_F(GameSpeedTest, IntervalsFollowOneAnotherSoALaterStartNeverCutsAChangeShor
 }
 
 TEST_F(GameSpeedTest, DangerTakesThreeOffButNeverGoesBelowTheInitialSpeedAndDoesNotSlowTheSchedule) {
-    Vellgate::Run::Character::Runner& runner = runs->level->runner();
+    Vellgate::Run::Character::Character& runner = runs->level->runner();
     runner.setDangerRecoverTime(1.0f);
     RunTo(provider, now, 1.0f);
     EXPECT_FLOAT_EQ(provider.gameSpeed(), 10.0f); // 10 - 3 is held at the initial speed

@@ -1,0 +1,60 @@
+#include "rendering/CharacterAnimation.h"
+
+#include <algorithm>
+
+namespace Vellgate::Rendering {
+
+namespace {
+
+// The kinds of a fatal or stumbling contact, by their stored values.
+constexpr std::int32_t StraightLow = 1, StraightHigh = 2, StumbleKind = 5, GrazingLeft = 6, GrazingRight = 7,
+                       HardLeft = 8, HardRight = 9, Fall = 10, Fallback = 11, FallBackwards = 12;
+
+} // namespace
+
+void CharacterAnimation::Init(Run::Character::ICharacter* character, Engine::SceneObject* characterModel,
+                              Run::Level::ILevel* level, Run::Level::IGameSpeedProvider* gameSpeedProvider) {
+    _character = character;
+    _characterModel = characterModel;
+    _level = level;
+    _gameSpeedProvider = gameSpeedProvider;
+}
+
+void CharacterAnimation::PlayIdleVariation(int clipIndex) {
+    _played.push_back("start_sequence_hide_ball=" + std::to_string(clipIndex));
+}
+
+void CharacterAnimation::SetSpeed(float val) {
+    const float eased = val <= 1.0f ? 1.0f - (1.0f - val) * (1.0f - val) : 1.0f;
+    _speed = std::clamp(eased, 0.0f, 1.0f);
+}
+
+void CharacterAnimation::Stumble(Run::Character::CollisionType collisionType) {
+    switch (static_cast<std::int32_t>(collisionType)) {
+    case StraightLow:
+    case StumbleKind: _played.push_back("stumble_low"); break;
+    case StraightHigh: _played.push_back("stumble_high"); break;
+    case GrazingLeft: _played.push_back("stumble_grazing_left"); break;
+    case GrazingRight: _played.push_back("stumble_grazing_right"); break;
+    case HardLeft: _played.push_back("stumble_hard_left"); break;
+    case HardRight: _played.push_back("stumble_hard_right"); break;
+    default: _played.push_back("stumble"); break;
+    }
+}
+
+void CharacterAnimation::Die(Run::Character::CollisionType collisionType) {
+    const std::int32_t kind = static_cast<std::int32_t>(collisionType);
+    const bool fall = kind == Fall || kind == FallBackwards || kind == Fallback;
+    _played.push_back(fall ? "death_fall" : "death");
+    _deathTimeLeft = fall ? fallDeathClipLength : deathClipLength;
+}
+
+void CharacterAnimation::AdvanceGameTime(float gameSeconds) {
+    if (_deathTimeLeft < 0.0f) return;
+    _deathTimeLeft -= gameSeconds;
+    if (_deathTimeLeft > 0.0f) return;
+    _deathTimeLeft = -1.0f;
+    _deathCompleted.Publish();
+}
+
+} // namespace Vellgate::Rendering

@@ -1,0 +1,71 @@
+#pragma once
+// The runner's animation control. Recording form: it keeps what it was
+// asked to play (clip names, triggers, the animator speed) for the
+// rendering issue to drive an animator with; the death clip's end is timed
+// in game seconds, which the runner hands on each physics step.
+//
+// Events: OnCharacterIntroSequenceAnimationEnded() when the intro has
+// ended; OnDeathAnimationCompleted() deathClipLength game seconds after Die.
+
+#include "engine/loop/Event.h"
+#include "engine/scene/Behaviour.h"
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace Engine {
+class SceneObject;
+}
+
+namespace Vellgate::Run::Character {
+class ICharacter;
+enum class CollisionType : std::int32_t;
+}
+
+namespace Vellgate::Run::Level {
+class ILevel;
+class IGameSpeedProvider;
+}
+
+namespace Vellgate::Rendering {
+
+class CharacterAnimation : public Engine::Behaviour {
+public:
+    // Designer values: seconds of the death clips.
+    float deathClipLength = 1.5f;
+    float fallDeathClipLength = 1.0f;
+
+    void Init(Run::Character::ICharacter* character, Engine::SceneObject* characterModel, Run::Level::ILevel* level,
+              Run::Level::IGameSpeedProvider* gameSpeedProvider);
+    void StartIntroSequence() { _played.push_back("intro"); }
+    void SkipIntroSequence() { _played.push_back("skipIntro"); }
+    void PlayIdleVariation(int clipIndex);
+    // 1 - (1 - val)^2 up to 1, then 1; clamped to [0, 1].
+    void SetSpeed(float val);
+    void Stumble(Run::Character::CollisionType collisionType);
+    void Die(Run::Character::CollisionType collisionType);
+    // Game seconds passed; ends the death clip when its time is up.
+    void AdvanceGameTime(float gameSeconds);
+
+    Engine::EventView<> OnCharacterIntroSequenceAnimationEnded() { return _introEnded.view(); }
+    Engine::EventView<> OnDeathAnimationCompleted() { return _deathCompleted.view(); }
+
+    float speed() const { return _speed; }
+    const std::vector<std::string>& played() const { return _played; }
+    Run::Character::ICharacter* character() const { return _character; }
+    Engine::SceneObject* characterModel() const { return _characterModel; }
+
+private:
+    Run::Character::ICharacter* _character = nullptr;
+    Engine::SceneObject* _characterModel = nullptr;
+    Run::Level::ILevel* _level = nullptr;
+    Run::Level::IGameSpeedProvider* _gameSpeedProvider = nullptr;
+    float _speed = 1.0f;
+    float _deathTimeLeft = -1.0f;
+    std::vector<std::string> _played;
+    Engine::Event<> _introEnded;
+    Engine::Event<> _deathCompleted;
+};
+
+} // namespace Vellgate::Rendering

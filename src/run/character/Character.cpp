@@ -1,0 +1,575 @@
+#include "run/character/Character.h"
+
+#include "core/logging/Log.h"
+#include "crew/CharacterData.h"
+#include "engine/base/Errors.h"
+#include "engine/base/VectorUtil.h"
+#include "engine/physics/CapsuleCollider.h"
+#include "engine/physics/PhysicsWorld.h"
+#include "engine/reflect/TypeBuilder.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/scene/Transform.h"
+#include "interactables/ObstacleOverTrigger.h"
+#include "rendering/CharacterAnimation.h"
+#include "rendering/CharacterModelVFX.h"
+#include "rendering/CharacterVFX.h"
+#include "run/character/CharacterMovementData.h"
+#include "run/character/LeewayData.h"
+#include "run/input/IInputHandler.h"
+#include "run/level/GameData.h"
+#include "run/level/IGameSpeedProvider.h"
+#include "run/level/IGameTime.h"
+#include "core/values/IEventVariable.h"
+
+#include <fmt/format.h>
+
+#include <cmath>
+
+namespace Vellgate::Run::Character {
+
+namespace {
+
+using Engine::Vector3;
+constexpr Vector3 WorldUp{0.0f, 1.0f, 0.0f};
+
+std::string VectorText(Vector3 v) { return fmt::format("({:.2f}, {:.2f}, {:.2f})", v.x, v.y, v.z); }
+
+Vector3 WithoutComponent(Vector3 v, Vector3 axis) {
+    const float len = glm::length(axis);
+    if (len < 1e-6f) return v;
+    const Vector3 a = axis / len;
+    return v - a * glm::dot(v, a);
+}
+
+Vector3 SafeNormalize(Vector3 v, Vector3 fallback) {
+    const float len = glm::length(v);
+    return len > 1e-6f ? v / len : fallback;
+}
+
+// Signed smallest difference to a target angle, in degrees (-180, 180].
+float DeltaAngle(float current, float target) {
+    float d = std::fmod(target - current, 360.0f);
+    if (d > 180.0f) d -= 360.0f;
+    if (d <= -180.0f) d += 360.0f;
+    return d;
+}
+
+} // namespace
+
+Character::ServiceProviders& Character::Providers() {
+    static ServiceProviders providers;
+    return providers;
+}
+
+std::shared_ptr<Core::Logging::Log> Character::log() {
+    static const std::shared_ptr<Core::Logging::Log> instance = Core::Logging::Log::Create("Character");
+    return instance;
+}
+
+void Character::InitializeType(ServiceProviders providers) { Providers() = std::move(providers); }
+
+Character::Character(const Character& other)
+    : Engine::Behaviour(other), ICharacter(), VerticalMovement::IJumpInfo(), Engine::ITriggerReceiver(),
+      _characterAnchor(other._characterAnchor), _characterRotationAnchor(other._characterRotationAnchor),
+      _runningSurfaceLayers(other._runningSurfaceLayers), _maxDropSpeed(other._maxDropSpeed),
+      _characterControllerRollHeight(other._characterControllerRollHeight),
+      _collisionTriggerRollHeight(other._collisionTriggerRollHeight), _limitToSplineHeight(other._limitToSplineHeight),
+      _obstacleTriggerCollider(other._obstacleTriggerCollider), _leewayData(other._leewayData),
+      _objectDetectorParent(other._objectDetectorParent), _shieldHitSlowdown(other._shieldHitSlowdown),
+      _shieldHitRecoveryTime(other._shieldHitRecoveryTime), _stumbleTags(other._stumbleTags) {}
+
+Character::~Character() = default;
+
+void Character::OnDisable() { SetInputAllowed(false); }
+
+void Character::OnDestroy() {
+    _subscriptions.clear();
+    _swipeSubscription = Engine::Subscription();
+    _inputSubscribed = false;
+    if (_characterController) _characterController->onControllerColliderHit = nullptr;
+}
+
+// ---- set-up ----------------------------------------------------------------
+
+void Character::Init(Crew::CharacterData* selectedCharacter, AttemptChangeLaneDelegate attemptChangeLaneDelegate,
+                     Level::ILevel* level, Level::IGameSpeedProvider* gameSpeedProvider) {
+    ServiceProviders& p = Providers();
+    _gameSpeedProvider = gameSpeedProvider;
+    _gameData = p.gameData ? p.gameData() : nullptr;
+    _inputHandler = p.inputHandler ? p.inputHandler() : nullptr;
+    _gameTime = p.gameTime ? p.gameTime() : nullptr;
+    _powerupHandler = p.powerupHandler ? p.powerupHandler() : nullptr;
+    if (!_obstacleTriggerCollider)
+        throw Engine::InvalidOperationError("The runner template has no obstacle trigger collider.");
+    if (!_powerupHandler) throw Engine::InvalidOperationError("The runner needs a bound powerup handler.");
+    if (!_gameData) throw Engine::InvalidOperationError("The runner needs the game data.");
+
+    _characterData = selectedCharacter;
+    _level = level;
+    _attemptChangeLane = std::move(attemptChangeLaneDelegate);
+    _characterAnimation = GetComponentInChildren<Rendering::CharacterAnimation>(true);
+    if (_characterAnchor) _initialModelAnchorPosition = _characterAnchor->localPosition();
+
+    if (_characterData) SetCharacterModel(_characterData->GetSelectedSkinData().characterModelTemplate);
+
+    _verticalMovement = std::make_unique<VerticalMovement>(*_gameData, *this);
+
+    _lastSurfaceNormal = transform() ? transform()->up() : WorldUp;
+    _dangerRecoverTime = 0.0f;
+
+    _characterController = GetComponent<Engine::CharacterController>();
+    if (_characterController) {
+        _controllerDefaultHeight = _characterController->height();
+        _controllerDefaultCenter = _characterController->center();
+        _controllerRollCenter =
+            _controllerDefaultCenter +
+            Vector3{0.0f, -_controllerDefaultHeight / 2.0f + _characterControllerRollHeight / 2.0f, 0.0f};
+        _characterController->onControllerColliderHit = [this](const Engine::ControllerColliderHit& hit) {
+            OnControllerHit(hit);
+        };
+    }
+    _collisionTriggerDefaultHeight = _obstacleTriggerCollider->height();
+    _collisionTriggerDefaultCenter = _obstacleTriggerCollider->center();
+    _collisionTriggerRollCenter =
+        _collisionTriggerDefaultCenter +
+        Vector3{0.0f, -_collisionTriggerDefaultHeight / 2.0f + _collisionTriggerRollHeight / 2.0f, 0.0f};
+
+    _subscriptions.push_back(_verticalMovement->jumpCountChanged().Subscribe([this](int count) { OnJump(count); }));
+    _subscriptions.push_back(_verticalMovement->rollingChanged().Subscribe([this](bool rolling) { OnRoll(rolling); }));
+    _subscriptions.push_back(_verticalMovement->verticalSpeedChanged().Subscribe(
+        [this](float speed) { _onVerticalSpeedChanged.Publish(speed); }));
+    if (_gameSpeedProvider)
+        _subscriptions.push_back(
+            _gameSpeedProvider->onGameSpeedChanged().Subscribe([this](float speed) { ChangeGameSpeed(speed); }));
+}
+
+void Character::SetCharacterModel(Engine::SceneObject* modelTemplate) {
+    if (!sceneObject() || !modelTemplate) return;
+    if (_characterModel) Engine::SceneObject::Destroy(_characterModel);
+    Engine::Transform* parent = _characterAnchor ? _characterAnchor : transform();
+    _characterModel = Engine::SceneManager::active()->Instantiate(*modelTemplate, parent);
+    _characterVFX = GetComponentInChildren<Rendering::CharacterVFX>(true);
+    _modelVFX = _characterModel->GetComponentInChildren<Rendering::CharacterModelVFX>(true);
+    if (_characterVFX) _characterVFX->Init(this, _modelVFX, _gameSpeedProvider, _powerupHandler, _gameTime, nullptr);
+    if (_characterAnimation) _characterAnimation->Init(this, _characterModel, _level, _gameSpeedProvider);
+}
+
+void Character::InitializePosition(Vector3 position, Engine::Quaternion rotation) {
+    if (Engine::Transform* t = transform()) {
+        t->setPosition(position);
+        t->setRotation(rotation);
+    }
+    _laneChangeTargetX = position.x;
+}
+
+void Character::SkipIntroSequence() {
+    _introSkipped = true;
+    if (_characterAnimation) _characterAnimation->SkipIntroSequence();
+}
+
+void Character::ChangeGameSpeed(float newGameSpeed) {
+    _currentMoveSpeed = newGameSpeed;
+    if (_gameData && _gameData->characterMovementData()) {
+        const CharacterMovementData& m = *_gameData->characterMovementData();
+        _laneChangeSpeed = _inDroneRide ? m.droneRideLaneChangeSpeed : m.laneChangeSpeed;
+    }
+    _onMoveSpeedChanged.Publish(newGameSpeed);
+}
+
+void Character::SetAnimationSpeed(float speed) {
+    _animationSpeed = speed;
+    if (_characterAnimation) _characterAnimation->SetSpeed(speed);
+}
+
+void Character::SetInputAllowed(bool state) {
+    if (state == _inputSubscribed) return;
+    if (state && _inputHandler) {
+        _swipeSubscription =
+            _inputHandler->onSwipeStart().Subscribe([this](Input::SwipeDirection d) { OnSwipe(d); });
+    } else {
+        _swipeSubscription = Engine::Subscription();
+    }
+    _inputSubscribed = state;
+}
+
+void Character::ToggleCharacterController(bool enabled) {
+    _controllerSwitch = enabled;
+    if (_characterController) _characterController->setEnabled(enabled);
+}
+
+bool Character::isCharacterControllerEnabled() const {
+    return _characterController ? _characterController->enabled() : _controllerSwitch;
+}
+
+void Character::Destroy() {
+    if (_characterAnchor) _characterAnchor->setLocalPosition(_initialModelAnchorPosition);
+    if (sceneObject()) Engine::SceneObject::Destroy(sceneObject());
+}
+
+// ---- reads -------------------------------------------------------------------
+
+float Character::GameTimeNow() const { return _gameTime ? _gameTime->time().value() : 0.0f; }
+
+bool Character::wasRecentlyGrounded() const {
+    if (_isCharacterCurrentlyGrounded) return true;
+    const float grace =
+        _gameData && _gameData->characterMovementData() ? _gameData->characterMovementData()->groundedGracePeriod : 0.0f;
+    return GameTimeNow() - _lastCharacterGroundedTime < grace;
+}
+
+float Character::characterPositionY() const { return transform() ? transform()->position().y : 0.0f; }
+
+Engine::Transform* Character::magnetPickupTarget() const {
+    return _modelVFX ? _modelVFX->magnetTransform() : transform();
+}
+
+Vector3 Character::GetRecentMoveDirection() const {
+    if (_lastMoveCount == 0) return Vector3{0.0f};
+    Vector3 sum{0.0f};
+    for (int i = 0; i < _lastMoveCount; ++i) sum += _lastMoveDirections[static_cast<std::size_t>(i)];
+    return sum / static_cast<float>(_lastMoveCount);
+}
+
+ICharacter::RelativeDirection Character::GetRelativeCharacterDirection(Vector3 worldPosition) const {
+    const Engine::Transform* t = transform();
+    if (!t) return RelativeDirection::Right;
+    const Vector3 forward = t->forward();
+    const Vector3 to = worldPosition - t->position();
+    const float angle = Engine::SignedAngle(Engine::Vector2{forward.x, forward.z}, Engine::Vector2{to.x, to.z});
+    return angle <= 0.0f ? RelativeDirection::Right : RelativeDirection::Left;
+}
+
+Character::CastCapsule Character::GetCharacterControllerCapsule() const {
+    CastCapsule c;
+    const Engine::Transform* t = transform();
+    if (!t || !_characterController) return c;
+    const Vector3 up = t->up();
+    const Vector3 pos = t->position();
+    c.bottom = pos + up * _characterController->radius();
+    c.top = pos + up * (_characterController->height() - _characterController->radius());
+    return c;
+}
+
+// ---- the physics step ----------------------------------------------------------
+
+void Character::DoFixedUpdate(float deltaTime) {
+    if (_currentStumbleGracePeriod > 0.0f) _currentStumbleGracePeriod -= deltaTime;
+    if (_stumbleCollisionInputBlockerGracePeriod > 0.0f) _stumbleCollisionInputBlockerGracePeriod -= deltaTime;
+    if (_remainingShieldGracePeriod > 0.0f) _remainingShieldGracePeriod -= deltaTime;
+    if (_dangerRecoverTime > 0.0f) {
+        _dangerRecoverTime -= deltaTime;
+        if (_dangerRecoverTime <= 0.0f) {
+            _dangerRecoverTime = 0.0f;
+            _onDangerStateChanged.Publish(false);
+        }
+    }
+    if (_isCharacterCurrentlyGrounded != _wasCharacterGroundedLastFrame) {
+        _onGroundedStateChanged.Publish(_isCharacterCurrentlyGrounded);
+        if (_stumbleWhenBecomingGrounded) {
+            if (_characterAnimation) _characterAnimation->Stumble(CollisionType::Stumble);
+            _stumbleWhenBecomingGrounded = false;
+        }
+        if (_isCharacterCurrentlyGrounded) _onLanding.Publish(_lastGroundingCollider);
+    }
+    if (_characterAnimation) _characterAnimation->AdvanceGameTime(deltaTime);
+    if (_verticalMovement) _verticalMovement->DoUpdate(deltaTime);
+
+    const float y = characterPositionY();
+    if ((_limitToSplineHeight && y < _currentPathHeight) || _lockToGroundHeight) MoveControllerVertically(_currentPathHeight);
+    _wasCharacterGroundedLastFrame = _isCharacterCurrentlyGrounded;
+}
+
+void Character::MoveControllerVertically(float toY) {
+    const float dy = toY - characterPositionY();
+    if (dy == 0.0f) return;
+    if (_characterController && _characterController->enabled()) {
+        _characterController->Move(Vector3{0.0f, dy, 0.0f});
+    } else if (Engine::Transform* t = transform()) {
+        t->setPosition(t->position() + Vector3{0.0f, dy, 0.0f});
+    }
+}
+
+void Character::MoveCharacter(Vector3 P, Vector3 F, Vector3 U, Vector3 R, float dt) {
+    Engine::Transform* t = transform();
+    if (!t || !_characterController || !_verticalMovement) return;
+    const float skin = _characterController->skinWidth();
+    const float radius = _characterController->radius();
+    Vector3 pos = t->position();
+    const Vector3 ownUp = t->up();
+    Vector3 D{0.0f};
+    bool grounded = false;
+    Engine::Collider* groundCollider = nullptr;
+
+    // 1. Ground check.
+    bool onGround = _characterController->isGrounded();
+    if (!onGround && !_verticalMovement->recentlyStartedJump() && !_inDroneRide) {
+        Engine::RaycastHit hit;
+        Engine::PhysicsWorld* world = Engine::PhysicsWorld::active();
+        const Vector3 origin = pos + WorldUp * (radius + 2.0f * skin);
+        if (world && world->SphereCast(origin, radius, -WorldUp, hit, 8.0f * skin, _runningSurfaceLayers,
+                                       Engine::QueryTriggerInteraction::Ignore)) {
+            Engine::RaycastHit confirm;
+            if (hit.collider->Raycast(hit.point + hit.normal * 0.1f, -hit.normal, confirm, 0.2f)) {
+                groundCollider = hit.collider;
+                const float up = glm::dot(hit.normal, WorldUp);
+                if (pos.y > hit.point.y + skin && up > 0.1f) {
+                    _lastGroundedHeight = hit.point.y;
+                    MoveControllerVertically(hit.point.y + skin);
+                    if (up > CosTo45Degrees) _lastSurfaceNormal = SafeNormalize(WithoutComponent(hit.normal, R), WorldUp);
+                    pos = t->position();
+                }
+                onGround = true;
+            }
+        }
+        if (!onGround) {
+            D = Vector3{P.x + ownUp.x * skin - pos.x, 0.0f, P.z + ownUp.z * skin - pos.z};
+        }
+    }
+    // 2. Grounded direction.
+    if (onGround) {
+        grounded = true;
+        if (!isJumping()) _lastGroundedHeight = pos.y + skin;
+        const float facing = glm::dot(U, _lastSurfaceNormal);
+        if (facing > CosTo45Degrees) {
+            // The line through P along U meets the ground plane through pos.
+            const float denom = glm::dot(U, _lastSurfaceNormal);
+            const float s = glm::dot(pos - P, _lastSurfaceNormal) / denom;
+            D = (P + U * s) - pos;
+        } else {
+            D = _lastMoveDirection;
+        }
+    }
+    // 3. Split off the sideways part.
+    const Vector3 rHat = SafeNormalize(R, Vector3{1.0f, 0.0f, 0.0f});
+    _lastMoveSideways = rHat * glm::dot(D, rHat);
+    const Vector3 Dp = D - _lastMoveSideways;
+    // 4. Sideways target.
+    float x = pos.x + _lastMoveSideways.x;
+    float curve = 1.0f;
+    const bool changingLane = _currentLaneChangeDirection != RelativeDirection::None && _laneChangeDuration > 0.0f;
+    if (changingLane) {
+        const float laneT = (GameTimeNow() - _lastLaneChangeStartTime) / _laneChangeDuration;
+        const CharacterMovementData* m = _gameData ? _gameData->characterMovementData() : nullptr;
+        curve = m ? m->laneChangeCurve.Evaluate(laneT) : std::clamp(laneT, 0.0f, 1.0f);
+        x = _laneChangeOriginX + (_laneChangeTargetX - _laneChangeOriginX) * curve;
+    }
+    // 5. Lane-change tilt.
+    if (_characterRotationAnchor) {
+        float target = 0.0f;
+        if (changingLane && curve < LaneChangeTiltEnd)
+            target = _currentLaneChangeDirection == RelativeDirection::Right ? LaneChangeTiltDegrees
+                                                                             : -LaneChangeTiltDegrees;
+        const float current = Engine::EulerAngles(_characterRotationAnchor->localRotation()).y;
+        const float delta = DeltaAngle(current, target);
+        if (std::fabs(delta) > 1e-4f) {
+            const float step = std::clamp(delta, -LaneChangeTiltSpeed * dt, LaneChangeTiltSpeed * dt);
+            _characterRotationAnchor->setLocalRotation(Engine::Euler(0.0f, current + step, 0.0f));
+        }
+    }
+    // 6. Turn along the path.
+    t->setRotation(Engine::LookRotation(F, U));
+    // 7. Vertical offset.
+    const float h = _verticalMovement->deltaPosition;
+    // 8. The move.
+    Vector3 move{x - pos.x, Dp.y + h, Dp.z};
+    if (_isDead) move.y = std::min(move.y, 0.0f);
+    const Vector3 before = pos;
+    _characterController->Move(move);
+    // 9. Grounded flag.
+    _isCharacterCurrentlyGrounded = grounded || _characterController->isGrounded();
+    if (_isCharacterCurrentlyGrounded) {
+        _lastCharacterGroundedTime = GameTimeNow();
+        _currentOverTrigger = nullptr;
+        if (groundCollider) _lastGroundingCollider = groundCollider;
+    }
+    // 10. A move that ended off is repeated once.
+    const Vector3 expected = before + move;
+    const Vector3 off = glm::abs(t->position() - expected);
+    if (off.x >= MoveRetryTolerance || off.y >= MoveRetryTolerance || off.z >= MoveRetryTolerance) {
+        t->setPosition(before);
+        if (Engine::PhysicsWorld* world = Engine::PhysicsWorld::active()) world->SyncTransforms();
+        _characterController->Move(move);
+    }
+    // 11. History.
+    _currentPathHeight = P.y;
+    _lastMoveDirection = move;
+    _lastMoveDirections[static_cast<std::size_t>(_lastMoveNext)] = move;
+    _lastMoveNext = (_lastMoveNext + 1) % MoveDirectionHistoryLength;
+    _lastMoveCount = std::min(_lastMoveCount + 1, MoveDirectionHistoryLength);
+    // 12. Forward lag.
+    const float lag = P.z - t->position().z;
+    if (std::fabs(lag) < 1e-5f) {
+        _zPosPathError = 0.0f;
+    } else {
+        _zPosPathError += lag;
+    }
+}
+
+// ---- contacts and triggers ---------------------------------------------------------
+
+void Character::OnControllerHit(const Engine::ControllerColliderHit& hit) {
+    if (!hit.collider) return;
+    if (hit.collider->CompareTag("ObstacleFall") && !_isDead) {
+        log()->Error(fmt::format("Kill floor should be trigger! Hit {0} at {1}", hit.collider->name(),
+                                 VectorText(hit.point)),
+                     this);
+    }
+    const Engine::Transform* t = transform();
+    const Vector3 pos = t ? t->position() : Vector3{0.0f};
+    const Vector3 up = t ? t->up() : WorldUp;
+    const float radius = _characterController ? _characterController->radius() : 0.0f;
+    const bool ground = hit.point.y < pos.y + radius || glm::dot(hit.normal, up) > CosTo45Degrees;
+    if (!ground) return;
+    if (glm::dot(hit.normal, WorldUp) > CosTo45Degrees)
+        _lastSurfaceNormal = SafeNormalize(WithoutComponent(hit.normal, t ? t->right() : Vector3{1, 0, 0}), WorldUp);
+    _lastGroundingCollider = hit.collider;
+}
+
+void Character::OnTriggerEnter(Engine::Collider& other) {
+    if (_isDead || other.CompareTag("CharacterIgnore")) return;
+    if (other.CompareTag("ObstacleUnder")) {
+        other.setEnabled(false);
+        _onRollUnderObstacle.Publish(other);
+        return;
+    }
+    if (other.CompareTag("ObstacleOver")) {
+        if (_isCharacterCurrentlyGrounded) return;
+        auto* over = other.GetComponent<Interactables::ObstacleOverTrigger>();
+        if (!over) {
+            other.setEnabled(false);
+            _currentOverTrigger = nullptr;
+            _onJumpOverObstacle.Publish(other);
+        } else if (!over->useTwoTriggerSetup) {
+            other.setEnabled(false);
+            _onJumpOverObstacle.Publish(other);
+        } else if (!_currentOverTrigger) {
+            other.setEnabled(false);
+            _currentOverTrigger = over;
+        } else if (_currentOverTrigger == over) {
+            other.setEnabled(false);
+            _currentOverTrigger = nullptr;
+            _onJumpOverObstacle.Publish(other);
+        }
+        return;
+    }
+    if (other.CompareTag("JumpPad")) return; // the jump pad feature starts it
+    if (other.CompareTag("QueueRoll")) {
+        if (_verticalMovement) _verticalMovement->QueueRoll();
+        return;
+    }
+    // Anything else is an obstacle contact, classified by the collisions feature.
+}
+
+// ---- reactions -------------------------------------------------------------------
+
+void Character::OnJump(int jumpCount) {
+    if (jumpCount >= 1) {
+        _onJumpStarted.Publish();
+        if (jumpCount == 1) _lastCharacterGroundedTime = GameTimeNow();
+    } else {
+        _onJumpEnded.Publish();
+    }
+}
+
+void Character::OnRoll(bool rolling) {
+    if (rolling) {
+        if (_characterController) {
+            _characterController->setHeight(_characterControllerRollHeight);
+            _characterController->setCenter(_controllerRollCenter);
+        }
+        if (_obstacleTriggerCollider) {
+            _obstacleTriggerCollider->setHeight(_collisionTriggerRollHeight);
+            _obstacleTriggerCollider->setCenter(_collisionTriggerRollCenter);
+        }
+    } else {
+        if (_characterController) {
+            _characterController->setHeight(_controllerDefaultHeight);
+            _characterController->setCenter(_controllerDefaultCenter);
+        }
+        if (_obstacleTriggerCollider) {
+            _obstacleTriggerCollider->setHeight(_collisionTriggerDefaultHeight);
+            _obstacleTriggerCollider->setCenter(_collisionTriggerDefaultCenter);
+        }
+    }
+    _onRoll.Publish(rolling);
+}
+
+void Character::OnSwipe(Input::SwipeDirection direction) {
+    if (!_verticalMovement) return;
+    switch (direction) {
+    case Input::SwipeDirection::Up: _verticalMovement->HandleSwipeUp(); break;
+    case Input::SwipeDirection::Down: _verticalMovement->HandleSwipeDown(); break;
+    case Input::SwipeDirection::Left:
+    case Input::SwipeDirection::Right: // lane changes belong to the lane-change feature
+    case Input::SwipeDirection::None: break;
+    }
+}
+
+void Character::SetLaneChangeDirection(RelativeDirection dir, Vector3 sourcePosition, Vector3 targetPosition) {
+    _currentLaneChangeDirection = dir;
+    _laneChangeOriginX = sourcePosition.x;
+    _laneChangeTargetX = targetPosition.x;
+    _lastLaneChangeStartTime = GameTimeNow();
+    const float distance = std::fabs(_laneChangeTargetX - _laneChangeOriginX);
+    _laneChangeDuration = _laneChangeSpeed > 0.0f ? distance / _laneChangeSpeed : 0.0f;
+}
+
+// ---- later features ---------------------------------------------------------------
+
+void Character::GoToNearestSpline(LevelPathType pathType, float maxPathChangeDistance) {
+    (void)pathType, (void)maxPathChangeDistance;
+}
+
+void Character::IncreaseDangerState() {}
+
+void Character::Revive(Vector3 revivePosition, std::function<void()> onComplete) {
+    (void)revivePosition;
+    Revive();
+    if (onComplete) onComplete();
+}
+
+void Character::Rewind(Vector3 rewindPosition, std::function<void()> onComplete) {
+    (void)rewindPosition;
+    if (onComplete) onComplete();
+}
+
+void Character::MoveCharacterModelTowardsTarget(Engine::Transform* target, float duration, Vector3 positionOffset,
+                                                Vector3 rotationOffset) {
+    (void)target, (void)duration, (void)positionOffset, (void)rotationOffset;
+}
+
+void Character::Kill(CollisionType collision) {
+    if (_isDead) return;
+    _isDead = true;
+    _lastCollisionType = collision;
+    ToggleCharacterController(false);
+    if (_characterAnimation) _characterAnimation->Die(collision);
+    _onDeath.Publish(collision);
+}
+
+void Character::Revive() {
+    if (!_isDead) return;
+    _isDead = false;
+    _onRevive.Publish();
+}
+
+void Character::Reflect(Engine::TypeBuilder<Character>& t) {
+    using C = Character;
+    t.Name("Character")
+        .Field("_characterAnchor", &C::_characterAnchor)
+        .Field("_characterRotationAnchor", &C::_characterRotationAnchor)
+        .Field("_runningSurfaceLayers", &C::_runningSurfaceLayers)
+        .Field("_maxDropSpeed", &C::_maxDropSpeed)
+        .Field("_characterControllerRollHeight", &C::_characterControllerRollHeight)
+        .Field("_collisionTriggerRollHeight", &C::_collisionTriggerRollHeight)
+        .Field("_limitToSplineHeight", &C::_limitToSplineHeight)
+        .Field("_obstacleTriggerCollider", &C::_obstacleTriggerCollider)
+        .Field("_leewayData", &C::_leewayData)
+        .Field("_objectDetectorParent", &C::_objectDetectorParent)
+        .Field("_shieldHitSlowdown", &C::_shieldHitSlowdown)
+        .Field("_shieldHitRecoveryTime", &C::_shieldHitRecoveryTime)
+        .Field("_stumbleTags", &C::_stumbleTags);
+}
+
+} // namespace Vellgate::Run::Character
