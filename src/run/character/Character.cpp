@@ -5,6 +5,7 @@
 #include "engine/base/Errors.h"
 #include "engine/base/VectorUtil.h"
 #include "engine/physics/CapsuleCollider.h"
+#include "engine/scene/CloneMap.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/scene/SceneManager.h"
@@ -80,6 +81,13 @@ Character::Character(const Character& other)
       _shieldHitRecoveryTime(other._shieldHitRecoveryTime), _stumbleTags(other._stumbleTags) {}
 
 Character::~Character() = default;
+
+void Character::OnCloned(const Engine::CloneMap& map) {
+    _characterAnchor = map.Map(_characterAnchor);
+    _characterRotationAnchor = map.Map(_characterRotationAnchor);
+    _obstacleTriggerCollider = map.Map(_obstacleTriggerCollider);
+    _objectDetectorParent = map.Map(_objectDetectorParent);
+}
 
 void Character::OnDisable() { SetInputAllowed(false); }
 

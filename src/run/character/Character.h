@@ -233,6 +233,8 @@ public:
 
     static void Reflect(Engine::TypeBuilder<Character>& t);
 
+    void OnCloned(const Engine::CloneMap& map) override;
+
 protected:
     void OnDisable() override;
     void OnDestroy() override;

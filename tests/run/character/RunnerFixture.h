@@ -1,0 +1,164 @@
+#pragma once
+// A runtime with a physics world, the runner's services and a runner
+// template like the content's: the capsule controller (2 high, radius 0.5,
+// feet at the object's position) on layer "Character", the obstacle trigger
+// capsule on a child on layer "CharacterTriggers", a rotation anchor, and a
+// flat floor whose top is at y 0 under the whole test area.
+#include "core/values/EventVariableFloat.h"
+#include "engine/loop/Runtime.h"
+#include "engine/loop/Time.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/CapsuleCollider.h"
+#include "engine/physics/CharacterController.h"
+#include "engine/physics/PhysicsWorld.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/scene/Transform.h"
+#include "interactables/PowerupHandler.h"
+#include "run/character/Character.h"
+#include "run/character/CharacterMovementData.h"
+#include "run/input/InputHandler.h"
+#include "run/level/GameData.h"
+#include "run/level/IGameSpeedProvider.h"
+#include "run/level/IGameTime.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+namespace RunnerTest {
+
+constexpr int CharacterLayer = 9;
+constexpr int TriggerLayer = 15;
+constexpr int TrackLayer = 6;
+
+class FixedSpeed : public Vellgate::Run::Level::IGameSpeedProvider {
+public:
+    float speed = 12.5f;
+    Engine::EventView<float> onGameSpeedChanged() override { return _changed.view(); }
+    Engine::EventView<float> onRunningSpeedChanged() override { return _changed.view(); }
+    float gameSpeed() const override { return speed; }
+    float preOverrideGameSpeed() const override { return speed; }
+    float runningSpeed() const override { return speed; }
+    void OverrideGameSpeed(float, float) override {}
+    void OverrideGameSpeedContinuously(float) override {}
+    void EndOverride(float) override {}
+    float minSpeed() const override { return speed; }
+    float maxSpeed() const override { return speed; }
+    float normalizedSpeed() const override { return 0.0f; }
+    float EstimatedRunSpeedForTime(float) const override { return speed; }
+
+private:
+    Engine::Event<float> _changed;
+};
+
+// Game time the test moves by hand.
+class ManualGameTime : public Vellgate::Run::Level::IGameTime {
+public:
+    float GetTimeScale() const override { return 1.0f; }
+    void AddTimeModifier(float, float, Vellgate::Core::Util::Easings::Functions) override {}
+    void AddTimeModifier(float, float, float, Vellgate::Core::Util::Easings::Functions) override {}
+    void AddTimeModifier(float, float, float, const Engine::AnimationCurve&) override {}
+    void RemoveTimeModifiers() override {}
+    void Update() override {}
+    Vellgate::Core::Values::EventVariableFloat& baseTimeScale() override { return _scale; }
+    const Vellgate::Core::Values::IEventVariable<float>& timeScale() const override { return _scale; }
+    const Vellgate::Core::Values::IEventVariable<float>& time() const override { return _time; }
+    float deltaTime() const override { return 0.0f; }
+    void Advance(float seconds) { _time.setValue(_time.value() + seconds); }
+
+private:
+    Vellgate::Core::Values::EventVariableFloat _scale{1.0f};
+    Vellgate::Core::Values::EventVariableFloat _time{0.0f};
+};
+
+class RunnerFixture : public ::testing::Test {
+protected:
+    void SetUp() override {
+        Engine::Time::Reset();
+        runtime = std::make_unique<Engine::Runtime>();
+        world = std::make_unique<Engine::PhysicsWorld>();
+        world->SetLayerCollision(CharacterLayer, TrackLayer, false);
+        world->SetLayerCollision(CharacterLayer, TriggerLayer, false);
+
+        auto jump = [](float height, float peak) {
+            Vellgate::Run::Character::JumpData j;
+            j.curve = Engine::AnimationCurve::Linear(0, 0, 1, 1);
+            j.height = height;
+            j.peakDuration = peak;
+            return j;
+        };
+        movement.normalJump = jump(2, 0.4f);
+        movement.secondJump = jump(1, 0.3f);
+        movement.slowFallJump = jump(2, 0.6f);
+        movement.slowFallSecondJump = jump(1, 0.5f);
+        movement.jumpPadJump = jump(6, 0.8f);
+        movement.laneChangeCurve = Engine::AnimationCurve::Linear(0, 0, 1, 1);
+        movement.laneChangeSpeed = 10.0f;
+        movement.rollTime = 0.5f;
+        movement.Recalculate();
+        gameData._characterMovementData = &movement;
+        Vellgate::Run::Character::Character::InitializeType(
+            {[this] { return &gameData; }, [this] { return &input; }, [this] { return &gameTime; },
+             [this] { return &powerups; }});
+
+        floor = Engine::SceneObject::Create("Floor");
+        floor->transform()->setPosition({0, -0.5f, 0});
+        floor->AddComponent<Engine::BoxCollider>()->setSize({40, 1, 4000});
+
+        runnerTemplate = MakeTemplate();
+    }
+    void TearDown() override {
+        Vellgate::Run::Character::Character::InitializeType({});
+        runtime.reset();
+        world.reset();
+    }
+
+    static Vellgate::Run::Character::Character* MakeTemplate() {
+        using namespace Engine;
+        SceneObject* root = SceneManager::active()->CreateTemplate("RunnerTemplate");
+        root->setLayer(CharacterLayer);
+        auto* controller = root->AddComponent<CharacterController>();
+        controller->setCenter({0, 1, 0});
+        controller->setHeight(2.0f);
+        controller->setRadius(0.5f);
+        SceneObject* triggerObject = SceneManager::active()->CreateObject("ObstacleTrigger", root->transform());
+        triggerObject->setLayer(TriggerLayer);
+        auto* trigger = triggerObject->AddComponent<CapsuleCollider>();
+        trigger->setIsTrigger(true);
+        trigger->setCenter({0, 0.9f, 0});
+        trigger->setHeight(1.8f);
+        trigger->setRadius(0.4f);
+        SceneObject* anchor = SceneManager::active()->CreateObject("RotationAnchor", root->transform());
+        auto* character = root->AddComponent<Vellgate::Run::Character::Character>();
+        character->_obstacleTriggerCollider = trigger;
+        character->_characterRotationAnchor = anchor->transform();
+        character->_characterControllerRollHeight = 1.0f;
+        character->_collisionTriggerRollHeight = 0.8f;
+        character->_runningSurfaceLayers = 1u << 0;
+        return character;
+    }
+
+    // A runner made from the template, set up and placed at position.
+    Vellgate::Run::Character::Character* Spawn(Engine::Vector3 position) {
+        auto* c = Engine::SceneManager::active()->Instantiate(*runnerTemplate);
+        c->Init(nullptr, nullptr, nullptr, &speed);
+        c->InitializePosition(position, Engine::Quaternion{1, 0, 0, 0});
+        c->ChangeGameSpeed(speed.speed);
+        return c;
+    }
+
+    std::unique_ptr<Engine::Runtime> runtime;
+    std::unique_ptr<Engine::PhysicsWorld> world;
+    Vellgate::Run::Character::CharacterMovementData movement;
+    Vellgate::Run::Level::GameData gameData;
+    Vellgate::Run::Input::InputHandler input;
+    ManualGameTime gameTime;
+    Vellgate::Interactables::PowerupHandler powerups;
+    FixedSpeed speed;
+    Engine::SceneObject* floor = nullptr;
+    Vellgate::Run::Character::Character* runnerTemplate = nullptr;
+};
+
+} // namespace RunnerTest
