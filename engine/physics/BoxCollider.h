@@ -8,6 +8,9 @@
 
 namespace Engine {
 
+template <class T>
+class TypeBuilder;
+
 class BoxCollider : public Collider {
 public:
     BoxCollider() = default;
@@ -17,6 +20,8 @@ public:
     void setSize(Vector3 value);
 
     PhysicsShape worldShape() const override;
+
+    static void Reflect(TypeBuilder<BoxCollider>& t);
 
 private:
     Vector3 _size{1.0f};

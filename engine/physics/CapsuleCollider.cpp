@@ -1,6 +1,7 @@
 #include "engine/physics/CapsuleCollider.h"
 
 #include "engine/base/Errors.h"
+#include "engine/reflect/TypeBuilder.h"
 #include "engine/scene/Transform.h"
 
 #include <algorithm>
@@ -35,6 +36,14 @@ PhysicsShape CapsuleCollider::worldShape() const {
     axis = t->rotation() * axis;
     if (half <= 0.0f) return PhysicsShape::Sphere(c, radius);
     return PhysicsShape::Capsule(c - axis * half, c + axis * half, radius);
+}
+
+void CapsuleCollider::Reflect(TypeBuilder<CapsuleCollider>& t) {
+    t.Name("CapsuleCollider")
+        .Base<Collider>()
+        .Field("_radius", &CapsuleCollider::_radius)
+        .Field("_height", &CapsuleCollider::_height)
+        .Field("_direction", &CapsuleCollider::_direction);
 }
 
 } // namespace Engine

@@ -12,6 +12,9 @@
 
 namespace Engine {
 
+template <class T>
+class TypeBuilder;
+
 class CapsuleCollider : public Collider {
 public:
     CapsuleCollider() = default;
@@ -25,6 +28,8 @@ public:
     void setDirection(int value);
 
     PhysicsShape worldShape() const override;
+
+    static void Reflect(TypeBuilder<CapsuleCollider>& t);
 
 private:
     float _radius = 0.5f;

@@ -1,6 +1,7 @@
 #include "engine/physics/CharacterController.h"
 
 #include "engine/base/Errors.h"
+#include "engine/reflect/TypeBuilder.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
@@ -161,6 +162,15 @@ CollisionFlags CharacterController::Move(Vector3 delta) {
     t->setPosition(t->position() + moved);
     _isGrounded = HasFlag(_collisionFlags, CollisionFlags::Below);
     return _collisionFlags;
+}
+
+void CharacterController::Reflect(TypeBuilder<CharacterController>& t) {
+    t.Name("CharacterController")
+        .Base<Collider>()
+        .Field("_radius", &CharacterController::_radius)
+        .Field("_height", &CharacterController::_height)
+        .Field("_skinWidth", &CharacterController::_skinWidth)
+        .Field("_slopeLimit", &CharacterController::_slopeLimit);
 }
 
 } // namespace Engine

@@ -34,6 +34,9 @@
 
 namespace Engine {
 
+template <class T>
+class TypeBuilder;
+
 enum class CollisionFlags : std::uint32_t {
     None = 0,
     Sides = 1,
@@ -79,6 +82,8 @@ public:
     std::function<void(const ControllerColliderHit&)> onControllerColliderHit;
 
     PhysicsShape worldShape() const override;
+
+    static void Reflect(TypeBuilder<CharacterController>& t);
 
 private:
     bool Blocks(const Collider& other) const;

@@ -1,6 +1,7 @@
 #include "engine/physics/Collider.h"
 
 #include "engine/base/Errors.h"
+#include "engine/reflect/TypeBuilder.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/scene/SceneObject.h"
@@ -53,6 +54,10 @@ void Collider::OnEnable() {
 
 void Collider::OnDisable() {
     if (_world) _world->RemoveCollider(*this);
+}
+
+void Collider::Reflect(TypeBuilder<Collider>& t) {
+    t.Name("Collider").Base<Behaviour>().Field("_center", &Collider::_center).Field("_isTrigger", &Collider::_isTrigger);
 }
 
 } // namespace Engine

@@ -22,6 +22,9 @@
 
 namespace Engine {
 
+template <class T>
+class TypeBuilder;
+
 class PhysicsWorld;
 class Rigidbody;
 
@@ -50,6 +53,8 @@ public:
     bool Raycast(Vector3 origin, Vector3 direction, RaycastHit& hit, float maxDistance) const;
     // The world-space box holding the collider.
     Bounds bounds() const { return worldShape().WorldBounds(); }
+
+    static void Reflect(TypeBuilder<Collider>& t);
 
 protected:
     Collider() = default;

@@ -9,6 +9,9 @@
 
 namespace Engine {
 
+template <class T>
+class TypeBuilder;
+
 class SphereCollider : public Collider {
 public:
     SphereCollider() = default;
@@ -18,6 +21,8 @@ public:
     void setRadius(float value);
 
     PhysicsShape worldShape() const override;
+
+    static void Reflect(TypeBuilder<SphereCollider>& t);
 
 private:
     float _radius = 0.5f;

@@ -565,6 +565,7 @@ void Character::Revive() {
 void Character::Reflect(Engine::TypeBuilder<Character>& t) {
     using C = Character;
     t.Name("Character")
+        .Base<Engine::Behaviour>()
         .Field("_characterAnchor", &C::_characterAnchor)
         .Field("_characterRotationAnchor", &C::_characterRotationAnchor)
         .Field("_runningSurfaceLayers", &C::_runningSurfaceLayers)
