@@ -1,8 +1,8 @@
 #include "engine/physics/CharacterController.h"
 
 #include "engine/base/Errors.h"
-#include "engine/reflect/TypeBuilder.h"
 #include "engine/physics/PhysicsWorld.h"
+#include "engine/reflect/TypeBuilder.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
 

@@ -1,17 +1,16 @@
 #include "engine/physics/Collider.h"
 
 #include "engine/base/Errors.h"
-#include "engine/reflect/TypeBuilder.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/reflect/TypeBuilder.h"
 #include "engine/scene/SceneObject.h"
 
 #include <cmath>
 
 namespace Engine {
 
-Collider::Collider(const Collider& other)
-    : Behaviour(other), _center(other._center), _isTrigger(other._isTrigger) {}
+Collider::Collider(const Collider& other) : Behaviour(other), _center(other._center), _isTrigger(other._isTrigger) {}
 
 Collider::~Collider() {
     if (_world) _world->RemoveCollider(*this);
@@ -31,7 +30,8 @@ Vector3 Collider::ClosestPoint(Vector3 position) const {
 
 bool Collider::Raycast(Vector3 origin, Vector3 direction, RaycastHit& hit, float maxDistance) const {
     const float len = glm::length(direction);
-    if (!(len > 1e-12f) || !std::isfinite(len)) throw ArgumentError("Direction must be a non-zero vector.", "direction");
+    if (!(len > 1e-12f) || !std::isfinite(len))
+        throw ArgumentError("Direction must be a non-zero vector.", "direction");
     const Vector3 dir = direction / len;
     const PhysicsShape shape = worldShape();
     float distance = 0.0f;
@@ -57,7 +57,10 @@ void Collider::OnDisable() {
 }
 
 void Collider::Reflect(TypeBuilder<Collider>& t) {
-    t.Name("Collider").Base<Behaviour>().Field("_center", &Collider::_center).Field("_isTrigger", &Collider::_isTrigger);
+    t.Name("Collider")
+        .Base<Behaviour>()
+        .Field("_center", &Collider::_center)
+        .Field("_isTrigger", &Collider::_isTrigger);
 }
 
 } // namespace Engine

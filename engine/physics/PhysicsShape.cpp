@@ -249,9 +249,12 @@ PhysicsShape PhysicsShape::Box(Vector3 center, Vector3 halfExtents, Quaternion r
 
 Vector3 PhysicsShape::ClosestPointOnCore(Vector3 p) const {
     switch (kind) {
-    case Kind::Point: return a;
-    case Kind::Segment: return ClosestOnSegment(a, b, p);
-    case Kind::Box: return a + rotation * glm::clamp(ToLocal(*this, p), -halfExtents, halfExtents);
+    case Kind::Point:
+        return a;
+    case Kind::Segment:
+        return ClosestOnSegment(a, b, p);
+    case Kind::Box:
+        return a + rotation * glm::clamp(ToLocal(*this, p), -halfExtents, halfExtents);
     }
     return a;
 }
@@ -310,7 +313,8 @@ Bounds PhysicsShape::WorldBounds() const {
         const glm::mat3 m = glm::mat3_cast(rotation);
         Vector3 extents{0.0f};
         for (int i = 0; i < 3; ++i)
-            for (int j = 0; j < 3; ++j) extents[i] += std::fabs(m[j][i]) * halfExtents[j];
+            for (int j = 0; j < 3; ++j)
+                extents[i] += std::fabs(m[j][i]) * halfExtents[j];
         bounds.center = a;
         bounds.extents = extents;
         break;
@@ -327,8 +331,12 @@ bool PhysicsShape::Cast(Vector3 origin, Vector3 direction, float maxDistance, fl
     float t = 0.0f;
     bool hit = false;
     switch (kind) {
-    case Kind::Point: hit = RaySphere(origin, direction, a, radius + inflate, t); break;
-    case Kind::Segment: hit = RayCapsule(origin, direction, a, b, radius + inflate, t); break;
+    case Kind::Point:
+        hit = RaySphere(origin, direction, a, radius + inflate, t);
+        break;
+    case Kind::Segment:
+        hit = RayCapsule(origin, direction, a, b, radius + inflate, t);
+        break;
     case Kind::Box: {
         const Quaternion inv = glm::conjugate(rotation);
         hit = RayLocalRoundedBox(inv * (origin - a), inv * direction, halfExtents, inflate, t);

@@ -15,11 +15,11 @@ struct PhysicsShape {
     enum class Kind { Point, Segment, Box };
 
     Kind kind = Kind::Point;
-    Vector3 a{0.0f};            // point, segment start, or box centre
-    Vector3 b{0.0f};            // segment end
+    Vector3 a{0.0f};                             // point, segment start, or box centre
+    Vector3 b{0.0f};                             // segment end
     Quaternion rotation{1.0f, 0.0f, 0.0f, 0.0f}; // box orientation
-    Vector3 halfExtents{0.0f};  // box
-    float radius = 0.0f;        // point and segment
+    Vector3 halfExtents{0.0f};                   // box
+    float radius = 0.0f;                         // point and segment
 
     static PhysicsShape Sphere(Vector3 center, float radius);
     static PhysicsShape Capsule(Vector3 point0, Vector3 point1, float radius);

@@ -32,13 +32,27 @@ void CharacterAnimation::SetSpeed(float val) {
 void CharacterAnimation::Stumble(Run::Character::CollisionType collisionType) {
     switch (static_cast<std::int32_t>(collisionType)) {
     case StraightLow:
-    case StumbleKind: _played.push_back("stumble_low"); break;
-    case StraightHigh: _played.push_back("stumble_high"); break;
-    case GrazingLeft: _played.push_back("stumble_grazing_left"); break;
-    case GrazingRight: _played.push_back("stumble_grazing_right"); break;
-    case HardLeft: _played.push_back("stumble_hard_left"); break;
-    case HardRight: _played.push_back("stumble_hard_right"); break;
-    default: _played.push_back("stumble"); break;
+    case StumbleKind:
+        _played.push_back("stumble_low");
+        break;
+    case StraightHigh:
+        _played.push_back("stumble_high");
+        break;
+    case GrazingLeft:
+        _played.push_back("stumble_grazing_left");
+        break;
+    case GrazingRight:
+        _played.push_back("stumble_grazing_right");
+        break;
+    case HardLeft:
+        _played.push_back("stumble_hard_left");
+        break;
+    case HardRight:
+        _played.push_back("stumble_hard_right");
+        break;
+    default:
+        _played.push_back("stumble");
+        break;
     }
 }
 

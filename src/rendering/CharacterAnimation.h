@@ -7,7 +7,7 @@
 // Events: OnCharacterIntroSequenceAnimationEnded() when the intro has
 // ended; OnDeathAnimationCompleted() deathClipLength game seconds after Die.
 
-#include "engine/loop/Event.h"
+#include "engine/base/Event.h"
 #include "engine/scene/Behaviour.h"
 
 #include <cstdint>
@@ -21,12 +21,12 @@ class SceneObject;
 namespace Vellgate::Run::Character {
 class ICharacter;
 enum class CollisionType : std::int32_t;
-}
+} // namespace Vellgate::Run::Character
 
 namespace Vellgate::Run::Level {
 class ILevel;
 class IGameSpeedProvider;
-}
+} // namespace Vellgate::Run::Level
 
 namespace Vellgate::Rendering {
 

@@ -11,7 +11,7 @@ class ICharacter;
 namespace Vellgate::Run::Level {
 class IGameSpeedProvider;
 class IGameTime;
-}
+} // namespace Vellgate::Run::Level
 
 namespace Vellgate::Interactables {
 class PowerupHandler;

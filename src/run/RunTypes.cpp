@@ -16,11 +16,11 @@
 #include "run/character/CharacterMovementData.h"
 #include "run/character/JumpData.h"
 #include "run/character/LeewayData.h"
-#include "run/level/GameTime.h"
-#include "run/level/LevelFactory.h"
 #include "run/level/GameData.h"
 #include "run/level/GameSpeedTypes.h"
+#include "run/level/GameTime.h"
 #include "run/level/LevelData.h"
+#include "run/level/LevelFactory.h"
 #include "run/level/NewAreaTrigger.h"
 
 namespace Vellgate::Run {
@@ -34,7 +34,8 @@ void RegisterRunTypes(Engine::TypeRegistry& registry) {
     });
     using ThemeSelector = Core::Values::DataObjectSelector<Camera::CameraThemeData>;
     registry.Register<ThemeSelector>([](Engine::TypeBuilder<ThemeSelector>& t) {
-        t.Name("DataObjectSelector<CameraThemeData>").Implements<Core::Values::IDataObjectSelector<Camera::CameraThemeData>>();
+        t.Name("DataObjectSelector<CameraThemeData>")
+            .Implements<Core::Values::IDataObjectSelector<Camera::CameraThemeData>>();
     });
     registry.Register<Level::LevelFactory>(
         [](Engine::TypeBuilder<Level::LevelFactory>& t) { t.Name("LevelFactory").Implements<Level::ILevelFactory>(); });

@@ -1,5 +1,6 @@
-#include "MemorySaveGame.h"
+#include "run/Run.h"
 
+#include "MemorySaveGame.h"
 #include "analytics/SingleRunAnalytics.h"
 #include "core/values/EventVariableFloat.h"
 #include "economy/CurrencyLootParameters.h"
@@ -10,8 +11,8 @@
 #include "economy/MissionStartedEventArgs.h"
 #include "economy/MissionUpdatedEventArgs.h"
 #include "engine/base/Errors.h"
-#include "engine/runtime/Runtime.h"
 #include "engine/loop/Time.h"
+#include "engine/runtime/Runtime.h"
 #include "engine/scene/SceneObject.h"
 #include "interactables/CoinPickup.h"
 #include "interactables/FiveCoinPickup.h"
@@ -19,7 +20,6 @@
 #include "interactables/Powerup.h"
 #include "interactables/PowerupHandler.h"
 #include "level/LevelChunk.h"
-#include "run/level/LevelFactory.h"
 #include "level/generation/LevelTreeNode.h"
 #include "persistence/save/GameSpeedCollection.h"
 #include "persistence/save/ResumeRunSaveData.h"
@@ -27,13 +27,13 @@
 #include "run/GameException.h"
 #include "run/GameMode.h"
 #include "run/NormalRunMode.h"
-#include "run/Run.h"
 #include "run/RunData.h"
 #include "run/character/Character.h"
 #include "run/level/GameData.h"
 #include "run/level/GameTime.h"
 #include "run/level/IGameSpeedProviderAdmin.h"
 #include "run/level/ILevel.h"
+#include "run/level/LevelFactory.h"
 #include "ui/core/IUISystem.h"
 #include "ui/core/InGameFeedbackResources.h"
 #include "ui/run/IngamePayoutFeedback.h"
@@ -62,7 +62,9 @@ public:
 
 class TrackLevel final : public Run::Level::ILevel {
 public:
-    Run::Character::ICharacter* character() const override { return hasRunner ? const_cast<Runner*>(&runner) : nullptr; }
+    Run::Character::ICharacter* character() const override {
+        return hasRunner ? const_cast<Runner*>(&runner) : nullptr;
+    }
     Level::IntroLevelChunk* introChunk() const override { return nullptr; }
     const Level::Generation::LevelTreeNode* currentNode() const override { return node.get(); }
     const Level::Generation::LevelTreeNode* previousNode() const override { return nullptr; }
@@ -129,7 +131,8 @@ public:
 
 class Mission final : public Economy::IMicroMission {
 public:
-    Mission(Economy::LootParameters* parameters, int amount, float bonus) : _reward(parameters, amount), _bonus(bonus) {}
+    Mission(Economy::LootParameters* parameters, int amount, float bonus)
+        : _reward(parameters, amount), _bonus(bonus) {}
     const Economy::Loot& reward() const override { return _reward; }
     float appliedBonus() const override { return _bonus; }
 
@@ -199,7 +202,8 @@ protected:
     std::shared_ptr<TrackLevel> level = std::make_shared<TrackLevel>();
     std::shared_ptr<Speed> speed = std::make_shared<Speed>();
     std::shared_ptr<MemorySaveGame> save = std::make_shared<MemorySaveGame>();
-    std::shared_ptr<Reaction<Interactables::CoinPickup>> coins = std::make_shared<Reaction<Interactables::CoinPickup>>();
+    std::shared_ptr<Reaction<Interactables::CoinPickup>> coins =
+        std::make_shared<Reaction<Interactables::CoinPickup>>();
     std::shared_ptr<Reaction<Interactables::FiveCoinPickup>> fiveCoins =
         std::make_shared<Reaction<Interactables::FiveCoinPickup>>();
     std::shared_ptr<Run::Level::GameTime> gameTime = std::make_shared<Run::Level::GameTime>(1.0f);
@@ -263,9 +267,15 @@ TEST_F(RunTest, LevelEventsBecomeRunData) {
         std::vector<LevelWorld> passed;
     };
     const std::vector<Case> cases = {
-        {"ran past the roof transition", LevelChunkTransitionType::MainToRoof, LevelWorld::Main, {LevelWorld::Rooftops}},
+        {"ran past the roof transition",
+         LevelChunkTransitionType::MainToRoof,
+         LevelWorld::Main,
+         {LevelWorld::Rooftops}},
         {"took the roof transition", LevelChunkTransitionType::MainToRoof, LevelWorld::Rooftops, {}},
-        {"ran past the underground", LevelChunkTransitionType::MainToUnder, LevelWorld::Main, {LevelWorld::Underground}},
+        {"ran past the underground",
+         LevelChunkTransitionType::MainToUnder,
+         LevelWorld::Main,
+         {LevelWorld::Underground}},
         {"an ordinary chunk", LevelChunkTransitionType::None, LevelWorld::Main, {}},
     };
     for (const Case& c : cases) {
@@ -386,10 +396,9 @@ TEST_F(RunTest, OnlyTheFirstSkyplateAfterAResumeTakesTheSavedState) {
     auto record = save->device().resumeRunData;
     auto levelData = *record.savedLevelData();
     levelData.skyplateActive = false;
-    save->device().resumeRunData =
-        Persistence::Save::ResumeRunSaveData(record.savedRunData(), record.savedGameSpeedData(),
-                                             record.savedRunAnalyticsData(), levelData, record.savedMilestoneData(),
-                                             record.gameMode());
+    save->device().resumeRunData = Persistence::Save::ResumeRunSaveData(
+        record.savedRunData(), record.savedGameSpeedData(), record.savedRunAnalyticsData(), levelData,
+        record.savedMilestoneData(), record.gameMode());
     auto resumed = Make();
     ASSERT_NE(resumed->resumeRunData(), nullptr);
     auto* firstPlate = Engine::SceneObject::Create("Sky")->AddComponent<Rendering::Skyplate>();

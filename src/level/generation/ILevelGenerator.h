@@ -11,8 +11,8 @@
 // Events: onLevelGenerationPassCompleted() after every completed pass of
 // growing the track.
 
+#include "engine/base/Event.h"
 #include "engine/base/Math.h"
-#include "engine/loop/Event.h"
 
 #include <vector>
 
@@ -26,7 +26,7 @@ class IRun;
 
 namespace Vellgate::Level {
 class LevelChunk;
-}
+} // namespace Vellgate::Level
 
 namespace Vellgate::Level::Paths {
 class LevelPath;

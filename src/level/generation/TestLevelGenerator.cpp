@@ -10,7 +10,8 @@ namespace Vellgate::Level::Generation {
 LevelTreeNode& TestLevelGenerator::AddChunk(LevelChunk& chunk, std::vector<Paths::LevelPath*> paths) {
     if (paths.empty()) throw Engine::ArgumentError("A chunk needs at least one path.", "paths");
     float startDistance = 0.0f;
-    for (const auto& n : _nodes) startDistance += n->levelChunk()->length();
+    for (const auto& n : _nodes)
+        startDistance += n->levelChunk()->length();
     auto node = std::make_unique<LevelTreeNode>(&chunk, chunk.world(), LevelTreeNode::TransitionDistances{},
                                                 chunk.zone(), LevelZoneSection::None, 0.0f, startDistance, nullptr);
     _chunkPaths.push_back({&chunk, std::move(paths)});

@@ -1,13 +1,14 @@
 #include "run/character/Character.h"
 
 #include "core/logging/Log.h"
+#include "core/values/IEventVariable.h"
 #include "crew/CharacterData.h"
 #include "engine/base/Errors.h"
 #include "engine/base/VectorUtil.h"
 #include "engine/physics/CapsuleCollider.h"
-#include "engine/scene/CloneMap.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/reflect/TypeBuilder.h"
+#include "engine/scene/CloneMap.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
@@ -21,11 +22,9 @@
 #include "run/level/GameData.h"
 #include "run/level/IGameSpeedProvider.h"
 #include "run/level/IGameTime.h"
-#include "core/values/IEventVariable.h"
-
-#include <fmt/format.h>
 
 #include <cmath>
+#include <fmt/format.h>
 
 namespace Vellgate::Run::Character {
 
@@ -193,8 +192,7 @@ void Character::SetAnimationSpeed(float speed) {
 void Character::SetInputAllowed(bool state) {
     if (state == _inputSubscribed) return;
     if (state && _inputHandler) {
-        _swipeSubscription =
-            _inputHandler->onSwipeStart().Subscribe([this](Input::SwipeDirection d) { OnSwipe(d); });
+        _swipeSubscription = _inputHandler->onSwipeStart().Subscribe([this](Input::SwipeDirection d) { OnSwipe(d); });
     } else {
         _swipeSubscription = Engine::Subscription();
     }
@@ -221,8 +219,9 @@ float Character::GameTimeNow() const { return _gameTime ? _gameTime->time().valu
 
 bool Character::wasRecentlyGrounded() const {
     if (_isCharacterCurrentlyGrounded) return true;
-    const float grace =
-        _gameData && _gameData->characterMovementData() ? _gameData->characterMovementData()->groundedGracePeriod : 0.0f;
+    const float grace = _gameData && _gameData->characterMovementData()
+                            ? _gameData->characterMovementData()->groundedGracePeriod
+                            : 0.0f;
     return GameTimeNow() - _lastCharacterGroundedTime < grace;
 }
 
@@ -235,7 +234,8 @@ Engine::Transform* Character::magnetPickupTarget() const {
 Vector3 Character::GetRecentMoveDirection() const {
     if (_lastMoveCount == 0) return Vector3{0.0f};
     Vector3 sum{0.0f};
-    for (int i = 0; i < _lastMoveCount; ++i) sum += _lastMoveDirections[static_cast<std::size_t>(i)];
+    for (int i = 0; i < _lastMoveCount; ++i)
+        sum += _lastMoveDirections[static_cast<std::size_t>(i)];
     return sum / static_cast<float>(_lastMoveCount);
 }
 
@@ -284,7 +284,8 @@ void Character::DoFixedUpdate(float deltaTime) {
     if (_verticalMovement) _verticalMovement->DoUpdate(deltaTime);
 
     const float y = characterPositionY();
-    if ((_limitToSplineHeight && y < _currentPathHeight) || _lockToGroundHeight) MoveControllerVertically(_currentPathHeight);
+    if ((_limitToSplineHeight && y < _currentPathHeight) || _lockToGroundHeight)
+        MoveControllerVertically(_currentPathHeight);
     _wasCharacterGroundedLastFrame = _isCharacterCurrentlyGrounded;
 }
 
@@ -324,7 +325,8 @@ void Character::MoveCharacter(Vector3 P, Vector3 F, Vector3 U, Vector3 R, float 
                 if (pos.y > hit.point.y + skin && up > 0.1f) {
                     _lastGroundedHeight = hit.point.y;
                     MoveControllerVertically(hit.point.y + skin);
-                    if (up > CosTo45Degrees) _lastSurfaceNormal = SafeNormalize(WithoutComponent(hit.normal, R), WorldUp);
+                    if (up > CosTo45Degrees)
+                        _lastSurfaceNormal = SafeNormalize(WithoutComponent(hit.normal, R), WorldUp);
                     pos = t->position();
                 }
                 onGround = true;
@@ -419,9 +421,9 @@ void Character::MoveCharacter(Vector3 P, Vector3 F, Vector3 U, Vector3 R, float 
 void Character::OnControllerHit(const Engine::ControllerColliderHit& hit) {
     if (!hit.collider) return;
     if (hit.collider->CompareTag("ObstacleFall") && !_isDead) {
-        log()->Error(fmt::format("Kill floor should be trigger! Hit {0} at {1}", hit.collider->name(),
-                                 VectorText(hit.point)),
-                     this);
+        log()->Error(
+            fmt::format("Kill floor should be trigger! Hit {0} at {1}", hit.collider->name(), VectorText(hit.point)),
+            this);
     }
     const Engine::Transform* t = transform();
     const Vector3 pos = t ? t->position() : Vector3{0.0f};
@@ -506,11 +508,16 @@ void Character::OnRoll(bool rolling) {
 void Character::OnSwipe(Input::SwipeDirection direction) {
     if (!_verticalMovement) return;
     switch (direction) {
-    case Input::SwipeDirection::Up: _verticalMovement->HandleSwipeUp(); break;
-    case Input::SwipeDirection::Down: _verticalMovement->HandleSwipeDown(); break;
+    case Input::SwipeDirection::Up:
+        _verticalMovement->HandleSwipeUp();
+        break;
+    case Input::SwipeDirection::Down:
+        _verticalMovement->HandleSwipeDown();
+        break;
     case Input::SwipeDirection::Left:
     case Input::SwipeDirection::Right: // lane changes belong to the lane-change feature
-    case Input::SwipeDirection::None: break;
+    case Input::SwipeDirection::None:
+        break;
     }
 }
 

@@ -48,7 +48,7 @@ class CapsuleCollider;
 class SceneObject;
 template <class T>
 class TypeBuilder;
-}
+} // namespace Engine
 
 namespace Vellgate::Core::Logging {
 class Log;
@@ -57,7 +57,7 @@ class Log;
 namespace Vellgate::Interactables {
 class ObstacleOverTrigger;
 class PowerupHandler;
-}
+} // namespace Vellgate::Interactables
 
 namespace Vellgate::Rendering {
 class CharacterVFX;
@@ -66,12 +66,12 @@ class CharacterVFX;
 namespace Vellgate::Run::Input {
 class IInputHandler;
 enum class SwipeDirection : std::int32_t;
-}
+} // namespace Vellgate::Run::Input
 
 namespace Vellgate::Run::Level {
 class GameData;
 class IGameTime;
-}
+} // namespace Vellgate::Run::Level
 
 namespace Vellgate::Run::Character {
 

@@ -33,7 +33,7 @@
 namespace Engine {
 class Collider;
 class Transform;
-}
+} // namespace Engine
 
 namespace Vellgate::Crew {
 class CharacterData;
@@ -46,7 +46,7 @@ class Obstacle;
 namespace Vellgate::Rendering {
 class CharacterAnimation;
 class CharacterModelVFX;
-}
+} // namespace Vellgate::Rendering
 
 namespace Vellgate::Run::Guard {
 class InGameDrone;
@@ -55,7 +55,7 @@ class InGameDrone;
 namespace Vellgate::Run::Level {
 class ILevel;
 class IGameSpeedProvider;
-}
+} // namespace Vellgate::Run::Level
 
 namespace Vellgate::Run::Character {
 
@@ -65,11 +65,9 @@ struct AttemptLaneChangeResult {
     Engine::Vector3 laneChangeTarget{0.0f};
 };
 
-using AttemptChangeLaneDelegate =
-    std::function<AttemptLaneChangeResult(Vellgate::Level::Paths::RelativeDirection direction,
-                                          std::optional<Engine::Vector3> position,
-                                          Vellgate::Level::Paths::LevelPath::LevelPathType pathType,
-                                          float maxPathChangeDistance)>;
+using AttemptChangeLaneDelegate = std::function<AttemptLaneChangeResult(
+    Vellgate::Level::Paths::RelativeDirection direction, std::optional<Engine::Vector3> position,
+    Vellgate::Level::Paths::LevelPath::LevelPathType pathType, float maxPathChangeDistance)>;
 
 class ICharacter {
 public:
@@ -142,8 +140,7 @@ public:
     virtual void Revive(Engine::Vector3 revivePosition, std::function<void()> onComplete) = 0;
     virtual void Rewind(Engine::Vector3 rewindPosition, std::function<void()> onComplete) = 0;
     virtual void MoveCharacterModelTowardsTarget(Engine::Transform* target, float duration,
-                                                 Engine::Vector3 positionOffset,
-                                                 Engine::Vector3 rotationOffset) = 0;
+                                                 Engine::Vector3 positionOffset, Engine::Vector3 rotationOffset) = 0;
     virtual void SetAnimationSpeed(float speed) = 0;
     virtual void SetInputAllowed(bool state) = 0;
     virtual void SetLaneChangeDirection(RelativeDirection dir, Engine::Vector3 sourcePosition,

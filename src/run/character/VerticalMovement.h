@@ -11,7 +11,7 @@
 // verticalSpeedChanged(speed) on every changed value; rollQueued() whenever
 // a roll is queued.
 
-#include "engine/loop/Event.h"
+#include "engine/base/Event.h"
 
 namespace Vellgate::Run::Level {
 class GameData;

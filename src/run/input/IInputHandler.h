@@ -5,7 +5,7 @@
 // Events: onSwipeStart(direction) when a swipe is recognised;
 // onTapInput(tap) for a tap.
 
-#include "engine/loop/Event.h"
+#include "engine/base/Event.h"
 #include "run/input/SwipeDirection.h"
 
 namespace Vellgate::Run::Input {

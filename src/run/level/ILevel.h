@@ -14,11 +14,11 @@
 // collected; onSingleObstacleDemolished(obstacle) for an obstacle punched
 // away; onPathChanged(path) whenever the runner's path is replaced.
 
-#include "engine/base/Math.h"
 #include "engine/base/Event.h"
-#include "run/character/CollisionType.h"
+#include "engine/base/Math.h"
 #include "level/generation/LevelWorld.h"
 #include "level/generation/LevelZone.h"
+#include "run/character/CollisionType.h"
 
 #include <functional>
 
@@ -33,10 +33,11 @@ class Obstacle;
 namespace Vellgate::Level {
 class IntroLevelChunk;
 class LevelChunk;
-}
+} // namespace Vellgate::Level
+
 namespace Vellgate::Level::Generation {
 class LevelTreeNode;
-}
+} // namespace Vellgate::Level::Generation
 
 namespace Vellgate::Level::Paths {
 class LevelPath;

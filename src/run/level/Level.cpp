@@ -20,10 +20,9 @@
 #include "run/level/IGameSpeedProvider.h"
 #include "run/level/ILevelData.h"
 
-#include <fmt/format.h>
-
 #include <algorithm>
 #include <cmath>
+#include <fmt/format.h>
 
 namespace Vellgate::Run::Level {
 
@@ -40,7 +39,8 @@ std::string VectorText(Vector3 v) { return fmt::format("({:.2f}, {:.2f}, {:.2f})
 // The names from the root down to object, joined with "/".
 std::string HierarchyPath(const Engine::Transform* t) {
     std::vector<const Engine::Transform*> chain;
-    for (; t; t = t->parent()) chain.push_back(t);
+    for (; t; t = t->parent())
+        chain.push_back(t);
     std::string path;
     for (auto it = chain.rbegin(); it != chain.rend(); ++it) {
         if (!path.empty()) path += '/';
@@ -182,8 +182,7 @@ void Level::FixedUpdate(float deltaTime, bool withProgress) {
         const float moved = std::fabs(glm::dot(delta, _currentChunkForward));
         if (LevelChunk* chunk = CurrentChunk())
             _distanceMovedOnCurrentChunk = std::min(_distanceMovedOnCurrentChunk + moved, chunk->length());
-        else
-            _distanceMovedOnCurrentChunk += moved;
+        else _distanceMovedOnCurrentChunk += moved;
         if (endReached) ContinueOnNextPath(speed, deltaTime, delta);
         RaiseProgress();
     }
@@ -222,7 +221,8 @@ void Level::ContinueOnNextPath(float speed, float dt, Vector3 delta) {
 void Level::RaiseProgress() {
     const LevelChunk* chunk = CurrentChunk();
     const float start = _currentNode ? _currentNode->startDistance : 0.0f;
-    const float inChunk = chunk ? std::min(_distanceMovedOnCurrentChunk, chunk->length()) : _distanceMovedOnCurrentChunk;
+    const float inChunk =
+        chunk ? std::min(_distanceMovedOnCurrentChunk, chunk->length()) : _distanceMovedOnCurrentChunk;
     _totalDistance = start + inChunk;
     _progressUpdated.Publish(_totalDistance);
 }
@@ -232,8 +232,7 @@ void Level::MoveCharacter(float dt) {
     const float zBefore = _currentPathPosition.z;
     _character->MoveCharacter(_currentPathPosition, _currentPath->GetForward(t), _currentPath->GetUp(t),
                               _currentPath->GetRight(t), dt);
-    if (Engine::Transform* runner = _character->transform())
-        _currentPathPosition.z += runner->position().z - zBefore;
+    if (Engine::Transform* runner = _character->transform()) _currentPathPosition.z += runner->position().z - zBefore;
 }
 
 void Level::TraversedToNewNode(LevelTreeNode& newNode, LevelTreeNode* oldNode, LevelPath& entryPath) {
@@ -300,8 +299,7 @@ std::string Level::PathDiagnostic() const {
     w.Key("path");
     if (_currentPath && _currentPath->alive() && _currentPath->transform())
         w.String(HierarchyPath(_currentPath->transform()));
-    else
-        w.Null();
+    else w.Null();
     // The tree's exits arrive with the level tree; a node without them has
     // no exit to describe.
     w.Key("exit");

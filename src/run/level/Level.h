@@ -114,8 +114,8 @@ public:
     bool TryGetNearestOtherPathAndPosition(Engine::Vector3 position, Engine::Vector3 forward, Engine::Vector3 up,
                                            const Vellgate::Level::Paths::LevelPath* currentPath,
                                            Vellgate::Level::Paths::RelativeDirection optionalDirection,
-                                           Vellgate::Level::Paths::LevelPath::LevelPathType pathType,
-                                           float maxDistance, Vellgate::Level::Paths::LevelPath*& otherPath,
+                                           Vellgate::Level::Paths::LevelPath::LevelPathType pathType, float maxDistance,
+                                           Vellgate::Level::Paths::LevelPath*& otherPath,
                                            Engine::Vector3& otherPathPosition, float& otherPathT);
 
     bool characterFollowerAllowed() const;
@@ -129,7 +129,8 @@ public:
     float totalDistance() const { return _totalDistance; }
 
 protected:
-    virtual void TraversedToNewNode(Vellgate::Level::Generation::LevelTreeNode& newNode, Vellgate::Level::Generation::LevelTreeNode* oldNode,
+    virtual void TraversedToNewNode(Vellgate::Level::Generation::LevelTreeNode& newNode,
+                                    Vellgate::Level::Generation::LevelTreeNode* oldNode,
                                     Vellgate::Level::Paths::LevelPath& entryPath);
     virtual bool CanMoveCharacter() const;
 

@@ -3,6 +3,7 @@
 // resolves, inside an engine runtime (the camera host and intro chunks are
 // components).
 
+#include "LogCapture.h"
 #include "app/root/IServiceResolver.h"
 #include "app/root/Service.h"
 #include "app/states/AppGameOverState.h"
@@ -12,12 +13,14 @@
 #include "app/states/CameraMachineBehaviour.h"
 #include "app/states/StateMachineBehaviour.h"
 #include "core/values/EventVariableFloat.h"
-#include "engine/runtime/Runtime.h"
 #include "engine/reflect/TypeBuilder.h"
+#include "engine/runtime/Runtime.h"
 #include "engine/scene/SceneObject.h"
 #include "level/IntroLevelChunk.h"
-#include "rendering/VFX.h"
 #include "level/generation/LevelTreeNode.h"
+#include "persistence/save/GameSpeedCollection.h"
+#include "persistence/save/ResumeRunSaveData.h"
+#include "rendering/VFX.h"
 #include "run/GameMode.h"
 #include "run/IGameController.h"
 #include "run/IRunEvents.h"
@@ -25,13 +28,11 @@
 #include "run/RunData.h"
 #include "run/camera/CameraRunState.h"
 #include "run/character/Character.h"
+#include "run/level/GameData.h"
 #include "run/level/GameSpeedProvider.h"
 #include "run/level/GameSpeedSettings.h"
 #include "run/level/IGameTime.h"
 #include "run/level/ILevel.h"
-#include "persistence/save/GameSpeedCollection.h"
-#include "persistence/save/ResumeRunSaveData.h"
-#include "run/level/GameData.h"
 #include "ui/core/IUISystem.h"
 #include "ui/core/InGameFeedbackResources.h"
 #include "ui/menu/IMainScreen.h"
@@ -39,7 +40,6 @@
 #include "ui/menu/StatusBarManager.h"
 #include "ui/run/ChallengeIntroScreen.h"
 #include "ui/run/IngameScreenBase.h"
-#include "LogCapture.h"
 
 #include <gtest/gtest.h>
 
@@ -242,8 +242,8 @@ public:
             level, shared_from_this(), speed, saveGame, nullptr, nullptr, gameTime, nullptr, nullptr, nullptr, nullptr,
             nullptr, ui, [data](IRun&, const Persistence::Save::ResumeRunSaveData* resume) {
                 const auto* saved = resume && resume->savedRunData() ? &*resume->savedRunData() : nullptr;
-                return std::make_shared<Vellgate::Run::RunData>(saved, nullptr, data, nullptr, nullptr, nullptr, nullptr,
-                                                                nullptr, nullptr);
+                return std::make_shared<Vellgate::Run::RunData>(saved, nullptr, data, nullptr, nullptr, nullptr,
+                                                                nullptr, nullptr, nullptr);
             });
     }
     void HandleGameOver(IRun& run) override { gameOvers.push_back(&run); }

@@ -1,9 +1,9 @@
 // The capsule controller: collide-and-slide against walls, slopes, ceilings
 // and corners, the grounded flag, the contact reports, and what it ignores.
-#include "PhysicsFixture.h"
-
-#include "engine/base/Errors.h"
 #include "engine/physics/CharacterController.h"
+
+#include "PhysicsFixture.h"
+#include "engine/base/Errors.h"
 #include "engine/physics/ITriggerReceiver.h"
 
 #include <cmath>
@@ -53,18 +53,34 @@ TEST_F(CharacterControllerTest, SlidesAlongWhatItMeets) {
              floor();
              Box("wall", {3, 1, 0}, {1, 4, 40});
          },
-         {0, skin, 0}, {5, -0.1f, 0}, {2.5f - 0.5f - skin, skin, 0}, true,
-         CollisionFlags::Below | CollisionFlags::Sides, {"floor", "wall"}},
-        {"falling onto the floor", floor, {0, 2, 0}, {0, -5, 0}, {0, skin, 0}, true, CollisionFlags::Below,
-         {"floor"}},
-        {"ceiling above", [] { Box("ceiling", {0, 4.5f, 0}, {40, 1, 40}); }, {0, 0, 0}, {0, 3, 0},
-         {0, 4 - 2 - skin, 0}, false, CollisionFlags::Above, {"ceiling"}},
+         {0, skin, 0},
+         {5, -0.1f, 0},
+         {2.5f - 0.5f - skin, skin, 0},
+         true,
+         CollisionFlags::Below | CollisionFlags::Sides,
+         {"floor", "wall"}},
+        {"falling onto the floor", floor, {0, 2, 0}, {0, -5, 0}, {0, skin, 0}, true, CollisionFlags::Below, {"floor"}},
+        {"ceiling above",
+         [] {
+             Box("ceiling", {0, 4.5f, 0}, {40, 1, 40});
+         },
+         {0, 0, 0},
+         {0, 3, 0},
+         {0, 4 - 2 - skin, 0},
+         false,
+         CollisionFlags::Above,
+         {"ceiling"}},
         {"corner between two boxes",
          [] {
              Box("wallX", {3, 1, 0}, {1, 6, 40});
              Box("wallZ", {0, 1, 3}, {40, 6, 1});
          },
-         {0, 0, 0}, {5, 0, 4}, {2 - skin, 0, 2 - skin}, false, CollisionFlags::Sides, {"wallX", "wallZ"}},
+         {0, 0, 0},
+         {5, 0, 4},
+         {2 - skin, 0, 2 - skin},
+         false,
+         CollisionFlags::Sides,
+         {"wallX", "wallZ"}},
     };
     for (const MoveCase& c : cases) {
         SCOPED_TRACE(c.name);
@@ -103,7 +119,8 @@ TEST_F(CharacterControllerTest, SlopeLimitDecidesGroundOrSide) {
         EXPECT_NEAR(normals.front().y, std::cos(glm::radians(s.degrees)), 1e-3f);
         // It rests on the ramp (or slides down it), never through it.
         Vector3 onRamp{0.0f}, onCapsule{0.0f};
-        const float core = PhysicsShape::ClosestCorePoints(controller->worldShape(), ramp->worldShape(), onCapsule, onRamp);
+        const float core =
+            PhysicsShape::ClosestCorePoints(controller->worldShape(), ramp->worldShape(), onCapsule, onRamp);
         EXPECT_NEAR(core - 0.5f, controller->skinWidth(), 2e-3f);
     }
 }

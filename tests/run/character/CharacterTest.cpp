@@ -2,7 +2,6 @@
 // move, the dead runner, the rolling capsule, lane tilt, jump-over triggers
 // and the kill-floor message.
 #include "RunnerFixture.h"
-
 #include "core/logging/Log.h"
 #include "engine/base/Errors.h"
 #include "engine/base/VectorUtil.h"
@@ -17,8 +16,8 @@ namespace {
 
 using namespace RunnerTest;
 using Engine::Vector3;
-using Vellgate::Run::Character::Character;
 using Vellgate::Level::Paths::RelativeDirection;
+using Vellgate::Run::Character::Character;
 
 using CharacterTest = RunnerFixture;
 
@@ -105,7 +104,8 @@ TEST_F(CharacterTest, RollingShrinksBothCapsulesKeepingTheirBottoms) {
     EXPECT_EQ(controller->center(), expected);
     EXPECT_EQ(c->_obstacleTriggerCollider->height(), 0.8f);
     EXPECT_NEAR(c->_obstacleTriggerCollider->center().y, 0.9f - 0.9f + 0.4f, 1e-6f);
-    for (int i = 0; i < 30; ++i) Step(*c, 0.02f);
+    for (int i = 0; i < 30; ++i)
+        Step(*c, 0.02f);
     EXPECT_EQ(controller->center(), standing);
     EXPECT_EQ(c->_obstacleTriggerCollider->height(), 1.8f);
     EXPECT_EQ(rolls, (std::vector<bool>{true, false}));

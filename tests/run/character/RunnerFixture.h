@@ -5,12 +5,12 @@
 // capsule on a child on layer "CharacterTriggers", a rotation anchor, and a
 // flat floor whose top is at y 0 under the whole test area.
 #include "core/values/EventVariableFloat.h"
-#include "engine/loop/Runtime.h"
 #include "engine/loop/Time.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/CapsuleCollider.h"
 #include "engine/physics/CharacterController.h"
 #include "engine/physics/PhysicsWorld.h"
+#include "engine/runtime/Runtime.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
@@ -99,9 +99,9 @@ protected:
         movement.rollTime = 0.5f;
         movement.Recalculate();
         gameData._characterMovementData = &movement;
-        Vellgate::Run::Character::Character::InitializeType(
-            {[this] { return &gameData; }, [this] { return &input; }, [this] { return &gameTime; },
-             [this] { return &powerups; }});
+        Vellgate::Run::Character::Character::InitializeType({[this] { return &gameData; }, [this] { return &input; },
+                                                             [this] { return &gameTime; },
+                                                             [this] { return &powerups; }});
 
         floor = Engine::SceneObject::Create("Floor");
         floor->transform()->setPosition({0, -0.5f, 0});

@@ -1,8 +1,9 @@
 // Jumps, falls, drops, rolls and queued swipes of the runner's vertical
 // movement, against a runner whose ground contact the test sets.
+#include "run/character/VerticalMovement.h"
+
 #include "engine/base/Errors.h"
 #include "run/character/CharacterMovementData.h"
-#include "run/character/VerticalMovement.h"
 #include "run/level/GameData.h"
 
 #include <gtest/gtest.h>
@@ -194,11 +195,13 @@ TEST_F(VerticalMovementTest, SwipeDownWhileRollingChainsARoll) {
     EXPECT_TRUE(v.rolling());
     v.HandleSwipeDown();
     EXPECT_TRUE(v.rollQueuedNow());
-    for (int i = 0; i < 26; ++i) Step(v, 0.02f); // 0.52 s: past the first roll
+    for (int i = 0; i < 26; ++i)
+        Step(v, 0.02f); // 0.52 s: past the first roll
     EXPECT_TRUE(v.rolling());
     EXPECT_FALSE(v.rollQueuedNow());
     EXPECT_EQ(rollChanges, 3); // on, off, on again
-    for (int i = 0; i < 26; ++i) Step(v, 0.02f);
+    for (int i = 0; i < 26; ++i)
+        Step(v, 0.02f);
     EXPECT_FALSE(v.rolling());
 }
 

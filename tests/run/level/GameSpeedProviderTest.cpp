@@ -1,3 +1,5 @@
+#include "run/level/GameSpeedProvider.h"
+
 #include "crew/IBonusEffectService.h"
 #include "engine/base/Errors.h"
 #include "persistence/save/ResumeRunSaveData.h"
@@ -6,9 +8,8 @@
 #include "run/Run.h"
 #include "run/RunData.h"
 #include "run/level/CurrentRunGameSpeedProvider.h"
-#include "run/level/GameSpeedProvider.h"
-#include "run/level/GameSpeedSettings.h"
 #include "run/level/GameData.h"
+#include "run/level/GameSpeedSettings.h"
 #include "run/level/GameTime.h"
 #include "run/level/NormalRunGameSpeedProvider.h"
 #include "run/level/TutorialLevel.h"
@@ -44,8 +45,7 @@ public:
         level = tutorial ? std::make_shared<TutorialLevel>() : std::make_shared<Vellgate::Run::Level::Level>();
         run = std::make_shared<Vellgate::Run::Run>(
             level, std::make_shared<StubMode>(), nullptr, nullptr, nullptr, nullptr, std::make_shared<GameTime>(1.0f),
-            nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
-            [](IRun&, const ResumeRunSaveData*) {
+            nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, [](IRun&, const ResumeRunSaveData*) {
                 return std::make_shared<RunData>(nullptr, nullptr, std::make_shared<GameData>(), nullptr, nullptr,
                                                  nullptr, nullptr, nullptr, nullptr);
             });
@@ -100,8 +100,7 @@ TEST_F(GameSpeedTest, IntervalsFollowOneAnotherSoALaterStartNeverCutsAChangeShor
     };
     // The second interval's start (12 s) passes while the first change runs;
     // the speed only heads for 20 once 15 is reached.
-    const std::vector<Row> rows = {{5, 10},   {10, 10},   {12.5f, 12.5f}, {15, 15},
-                                   {17.5f, 17.5f}, {20, 20}, {30, 20}};
+    const std::vector<Row> rows = {{5, 10}, {10, 10}, {12.5f, 12.5f}, {15, 15}, {17.5f, 17.5f}, {20, 20}, {30, 20}};
     for (const Row& row : rows) {
         RunTo(provider, now, row.time);
         EXPECT_FLOAT_EQ(provider.gameSpeed(), row.speed) << "at " << row.time << " s";
@@ -200,7 +199,8 @@ TEST_F(GameSpeedTest, ResumeClampsTheIndexAndDropsTheOverrideSpeed) {
         c.currentSpeedChangeTime = 1.0f;
         c.totalIntervalProgress = 30.0f;
         c.gameSpeed = row.speed;
-        ResumeRunSaveData record(std::nullopt, c, std::nullopt, std::nullopt, std::nullopt, std::string("NormalRunMode"));
+        ResumeRunSaveData record(std::nullopt, c, std::nullopt, std::nullopt, std::nullopt,
+                                 std::string("NormalRunMode"));
         GameSpeedProvider resumed(&settings, runs);
         resumed.InitializeSpeed(&record);
         EXPECT_EQ(resumed.nextSpeedIntervalIndex(), row.expectedIndex) << row.index << " " << row.speed;
@@ -223,7 +223,8 @@ TEST_F(GameSpeedTest, InitializeSpeedLeavesAnOverrideInForce) {
 
 TEST_F(GameSpeedTest, EstimatesStepAtEachStartAndIgnoreChangeTimes) {
     const std::vector<std::pair<float, float>> rows = {{0, 10}, {9.9f, 10}, {10, 15}, {11, 15}, {12, 20}, {500, 20}};
-    for (auto [time, speed] : rows) EXPECT_FLOAT_EQ(provider.EstimatedRunSpeedForTime(time), speed) << time;
+    for (auto [time, speed] : rows)
+        EXPECT_FLOAT_EQ(provider.EstimatedRunSpeedForTime(time), speed) << time;
 }
 
 TEST(GameSpeedProviderTest, SettingsWithoutIntervalsKeepTheInitialSpeed) {
@@ -231,7 +232,8 @@ TEST(GameSpeedProviderTest, SettingsWithoutIntervalsKeepTheInitialSpeed) {
     flat._initialGameSpeed = 8.0f;
     GameSpeedProvider p(&flat, nullptr);
     p.InitializeSpeed(nullptr);
-    for (int i = 0; i < 100; ++i) p.DoUpdate(0.5f);
+    for (int i = 0; i < 100; ++i)
+        p.DoUpdate(0.5f);
     EXPECT_FLOAT_EQ(p.gameSpeed(), 8.0f);
     EXPECT_FLOAT_EQ(p.maxSpeed(), 8.0f);
     EXPECT_EQ(p.nextSpeedInterval(), nullptr);

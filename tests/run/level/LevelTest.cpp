@@ -1,15 +1,15 @@
 // The level walking a hand-placed straight track: the tracking point, path
 // continuation within a step, progress, chunk entry, world and zone
 // events, the floating origin and the generation callback.
-#include "../character/RunnerFixture.h"
+#include "run/level/Level.h"
 
+#include "../character/RunnerFixture.h"
 #include "level/LevelChunk.h"
 #include "level/generation/LevelTreeNode.h"
 #include "level/generation/TestLevelGenerator.h"
 #include "level/paths/LinePath.h"
 #include "run/GameException.h"
 #include "run/IRun.h"
-#include "run/level/Level.h"
 #include "run/level/LevelData.h"
 
 #include <memory>
@@ -83,8 +83,9 @@ protected:
         subs.push_back(level->progressUpdated().Subscribe([this](float d) { progress.push_back(d); }));
         subs.push_back(level->onWorldEnter().Subscribe([this](LevelWorld) { ++worldEnters; }));
         subs.push_back(level->onZoneEnter().Subscribe([this](LevelZone) { ++zoneEnters; }));
-        subs.push_back(level->onTraversedToNewChunk().Subscribe(
-            [this](LevelChunk* from, LevelChunk* to) { traversals.push_back({from, to}); }));
+        subs.push_back(level->onTraversedToNewChunk().Subscribe([this](LevelChunk* from, LevelChunk* to) {
+            traversals.push_back({from, to});
+        }));
         subs.push_back(level->onWorldReset().Subscribe([this](Vector3 offset) {
             resets.push_back(offset);
             runnerZAtReset.push_back(level->runner().transform()->position().z);
@@ -93,7 +94,8 @@ protected:
         level->runner().ToggleCharacterController(true);
     }
     void Steps(int n, float dt = 0.02f, bool withProgress = true) {
-        for (int i = 0; i < n; ++i) level->FixedUpdate(dt, withProgress);
+        for (int i = 0; i < n; ++i)
+            level->FixedUpdate(dt, withProgress);
     }
 
     std::unique_ptr<TestLevelGenerator> generatorOwner = std::make_unique<TestLevelGenerator>();
@@ -117,7 +119,8 @@ TEST_F(LevelTest, EachStepAdvancesSpeedTimesStepAlongTheTrack) {
     EXPECT_EQ(level->runner().transform()->position(), Vector3(0, 0, -1000));
     Steps(4);
     ASSERT_EQ(progress.size(), 4u);
-    for (std::size_t i = 0; i < 4; ++i) EXPECT_FLOAT_EQ(progress[i], 0.25f * static_cast<float>(i + 1));
+    for (std::size_t i = 0; i < 4; ++i)
+        EXPECT_FLOAT_EQ(progress[i], 0.25f * static_cast<float>(i + 1));
     EXPECT_NEAR(level->runner().transform()->position().z, -1000.0f + 1.0f, 1e-3f);
     EXPECT_FALSE(level->characterFollowerAllowed()) << "no guard template, no guard and no recorder";
 }
@@ -197,8 +200,8 @@ TEST_F(LevelTest, FloatingOriginAtNodeEntry) {
         float firstLength; // the runner's z at the entry is -200 + firstLength - 0.25
         bool shifts;
     };
-    for (const OriginCase& c : {OriginCase{"exactly at the bound", 400.25f, false},
-                                OriginCase{"beyond the bound", 410.0f, true}}) {
+    for (const OriginCase& c :
+         {OriginCase{"exactly at the bound", 400.25f, false}, OriginCase{"beyond the bound", 410.0f, true}}) {
         SCOPED_TRACE(c.name);
         TearDown();
         SetUp();
