@@ -123,8 +123,14 @@ CollisionFlags CharacterController::Move(Vector3 delta) {
         Collider* hitCollider = nullptr;
         Vector3 hitNormal{0.0f}, hitPoint{0.0f};
         if (w) {
+            // Only what the swept capsule's box reaches can be met.
+            Bounds reach = shape.WorldBounds();
+            Bounds end = reach;
+            end.center += dir * length;
+            reach.Encapsulate(end);
+            reach.Expand(2.0f * (_skinWidth + GapTolerance));
             for (Collider* c : w->colliders()) {
-                if (!Blocks(*c)) continue;
+                if (!Blocks(*c) || !reach.Intersects(c->bounds())) continue;
                 float travel = 0.0f;
                 Vector3 n{0.0f}, p{0.0f};
                 if (!Sweep(shape, *c, dir, best, travel, n, p)) continue;

@@ -32,6 +32,12 @@ namespace Vellgate::Rendering {
 
 class CharacterAnimation : public Engine::Behaviour {
 public:
+    CharacterAnimation() = default;
+    // Copies the designer values only (templates are instantiated).
+    CharacterAnimation(const CharacterAnimation& other)
+        : Engine::Behaviour(other), deathClipLength(other.deathClipLength),
+          fallDeathClipLength(other.fallDeathClipLength) {}
+
     // Designer values: seconds of the death clips.
     float deathClipLength = 1.5f;
     float fallDeathClipLength = 1.0f;

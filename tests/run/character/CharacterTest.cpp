@@ -6,6 +6,7 @@
 #include "engine/base/Errors.h"
 #include "engine/base/VectorUtil.h"
 #include "interactables/ObstacleOverTrigger.h"
+#include "rendering/CharacterAnimation.h"
 #include "run/input/SwipeDirection.h"
 
 #include <cmath>
@@ -218,6 +219,24 @@ TEST_F(JumpOverTest, TriggersArriveFromThePhysicsStepNotFromTheMove) {
     EXPECT_EQ(rolledUnder, 0);
     world->Step();
     EXPECT_EQ(rolledUnder, 1);
+}
+
+TEST_F(CharacterTest, DeathClipEndsAfterItsLengthInGameSeconds) {
+    auto* animation = runnerTemplate->sceneObject()->AddComponent<Vellgate::Rendering::CharacterAnimation>();
+    animation->deathClipLength = 0.1f;
+    Character* c = Spawn({0, 0, 0});
+    ASSERT_NE(c->characterAnimation(), nullptr);
+    int completed = 0;
+    auto sub = c->characterAnimation()->OnDeathAnimationCompleted().Subscribe([&] { ++completed; });
+    c->Kill(Vellgate::Run::Character::CollisionType::StraightLow);
+    EXPECT_EQ(c->characterAnimation()->played().back(), "death");
+    c->DoFixedUpdate(0.04f);
+    c->DoFixedUpdate(0.04f);
+    EXPECT_EQ(completed, 0);
+    c->DoFixedUpdate(0.04f);
+    EXPECT_EQ(completed, 1);
+    c->DoFixedUpdate(0.04f);
+    EXPECT_EQ(completed, 1);
 }
 
 TEST_F(CharacterTest, InitNeedsTheTriggerAndThePowerupHandler) {
