@@ -10,7 +10,6 @@
 #include "engine/runtime/Runtime.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
-
 #include "support/AllocationCounter.h"
 
 #include <benchmark/benchmark.h>

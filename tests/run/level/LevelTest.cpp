@@ -4,12 +4,16 @@
 #include "run/level/Level.h"
 
 #include "../character/RunnerFixture.h"
+#include "engine/assets/AssetDatabase.h"
+#include "engine/reflect/TypeRegistry.h"
 #include "level/LevelChunk.h"
+#include "level/LevelTypes.h"
 #include "level/generation/LevelTreeNode.h"
 #include "level/generation/TestLevelGenerator.h"
 #include "level/paths/LinePath.h"
 #include "run/GameException.h"
 #include "run/IRun.h"
+#include "run/RunTypes.h"
 #include "run/level/LevelData.h"
 
 #include <memory>
@@ -262,6 +266,48 @@ TEST_F(LevelTest, ALevelWithoutTrackOnlyCountsDistance) {
     bare.FixedUpdate(0.1f, true);
     bare.FixedUpdate(0.1f, false);
     EXPECT_EQ(reported, std::vector<float>{1.0f});
+}
+
+} // namespace
+
+namespace {
+
+// The shipped runner template and level and movement data, read from
+// content, on the hand-placed track.
+TEST_F(LevelTest, TheShippedRunnerRunsTheTrack) {
+    Engine::AssetDatabase database("content");
+    Vellgate::Level::RegisterLevelTypes(Engine::TypeRegistry::Default());
+    Vellgate::Level::RegisterLevelComponents(Engine::TypeRegistry::Default(), database.components());
+    Vellgate::Run::RegisterRunTypes(Engine::TypeRegistry::Default());
+    Vellgate::Run::RegisterRunComponents(database.components());
+    std::shared_ptr<LevelData> shippedData = database.Load<LevelData>("Run/LevelData");
+    std::shared_ptr<Vellgate::Run::Level::GameData> shippedGameData =
+        database.Load<Vellgate::Run::Level::GameData>("Run/GameData");
+    ASSERT_NE(shippedData, nullptr);
+    ASSERT_NE(shippedGameData->characterMovementData(), nullptr);
+    shippedGameData->InitData();
+    EXPECT_GT(shippedGameData->characterMovementData()->normalJump.gravityAcceleration, 0.0f);
+    EXPECT_EQ(shippedData->worldResetDistance(), 1000.0f);
+    Vellgate::Run::Character::Character::InitializeType({[=] { return shippedGameData.get(); },
+                                                         [this] { return &input; }, [this] { return &gameTime; },
+                                                         [this] { return &powerups; }});
+
+    Lay({50, 50});
+    Level shipped(*shippedData, generator(), speed, &powerups, nullptr, nullptr, shippedGameData.get(), &gameTime,
+                  nullptr);
+    std::vector<float> reported;
+    auto sub = shipped.progressUpdated().Subscribe([&](float d) { reported.push_back(d); });
+    shipped.StartGeneration(run, nullptr);
+    shipped.runner().ToggleCharacterController(true);
+    EXPECT_EQ(shipped.runner().sceneObject()->layer(), 9) << "layer Character";
+    for (int i = 0; i < 300; ++i)
+        shipped.FixedUpdate(0.02f, true);
+    EXPECT_NEAR(reported.back(), 75.0f, 1e-2f);
+    EXPECT_NEAR(shipped.runner().transform()->position().z, -1000.0f + 75.0f, 1e-2f);
+    EXPECT_NEAR(shipped.runner().transform()->position().y, 0.0f, 0.1f) << "stays on the floor";
+    shipped.Destroy();
+    EXPECT_EQ(shipped.character(), nullptr);
+    database.UnloadTemplates();
 }
 
 } // namespace
