@@ -161,7 +161,8 @@ void Level::SetCurrentZone(Vellgate::Level::LevelZone zone) {
 // ---- the physics step ----------------------------------------------------------
 
 void Level::FixedUpdate(float deltaTime, bool withProgress) {
-    if (!(deltaTime > 0.0f)) return;
+    // A destroyed level has no runner left to step.
+    if (!(deltaTime > 0.0f) || !_character) return;
     if (!_levelGenerator) {
         // No track: only the distance moves on.
         if (!withProgress || !_character->alive() || !CanMoveCharacter()) return;
