@@ -1,8 +1,10 @@
 #include "engine/loop/HeadlessClock.h"
 
 #include "engine/base/Errors.h"
+#include "engine/loop/ExchangePacing.h"
 
 #include <cmath>
+#include <thread>
 
 namespace Engine {
 
@@ -11,6 +13,15 @@ HeadlessClock::HeadlessClock(double delta) : _delta(delta) {
 }
 
 double HeadlessClock::NextDelta() {
+    using Clock = std::chrono::steady_clock;
+    if (ExchangePacing::inFlight() > 0) {
+        const auto frame = std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(_delta));
+        if (_paced) std::this_thread::sleep_until(_lastFrame + frame);
+        _lastFrame = Clock::now();
+        _paced = true;
+    } else {
+        _paced = false;
+    }
     _elapsed += _delta;
     return _delta;
 }

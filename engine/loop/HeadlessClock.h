@@ -1,9 +1,14 @@
 #pragma once
 // A clock that answers the same delta every frame (default 1/60 s). Real
 // time since start-up is the sum of the deltas handed out, so a headless run
-// is the same on any machine.
+// is the same on any machine. While an outside exchange is in flight
+// (ExchangePacing) a frame is not handed out before its delta of real time
+// has passed since the previous one, so frame-time waits on a server match
+// real time; the deltas themselves never change.
 
 #include "engine/loop/IFrameClock.h"
+
+#include <chrono>
 
 namespace Engine {
 
@@ -20,6 +25,8 @@ public:
 private:
     double _delta;
     double _elapsed = 0.0;
+    bool _paced = false;
+    std::chrono::steady_clock::time_point _lastFrame{};
 };
 
 } // namespace Engine
