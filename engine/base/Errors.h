@@ -66,6 +66,7 @@ VG_ENGINE_ERROR_KIND(NotSupportedError, "Specified method is not supported.")
 VG_ENGINE_ERROR_KIND(InvalidOperationError, "Operation is not valid due to the current state of the object.")
 VG_ENGINE_ERROR_KIND(OverflowError, "Arithmetic operation resulted in an overflow.")
 VG_ENGINE_ERROR_KIND(FormatError, "Input string was not in a correct format.")
+VG_ENGINE_ERROR_KIND(InvalidCastError, "Specified cast is not valid.")
 #undef VG_ENGINE_ERROR_KIND
 
 class ObjectDisposedError : public Exception {
