@@ -78,6 +78,7 @@ struct Options {
     std::string dataDir;
     std::string contentDir;
     std::string backend;
+    std::string backendCa;
 };
 
 // Without a quit (autopilot off, or a start-up stopped on its error view)
@@ -86,7 +87,8 @@ constexpr double DefaultHeadlessSeconds = 60.0;
 
 void Usage(std::FILE* out) {
     std::fputs("usage: vellgate [--headless | --window] [--autoplay] [--frames N] [--seconds N] [--seed N] "
-               "[--screen WxH] [--record FILE | --replay FILE] [--data-dir DIR] [--content DIR] [--backend URL]\n",
+               "[--screen WxH] [--record FILE | --replay FILE] [--data-dir DIR] [--content DIR] [--backend URL]\n"
+               "       [--backend-ca FILE]\n",
                out);
 }
 
@@ -151,6 +153,10 @@ bool Parse(int argc, char** argv, Options& o, bool& help) {
                 return false;
             }
             o.seed = seed;
+        } else if (arg == "--backend-ca") {
+            const char* v = value("--backend-ca");
+            if (v == nullptr) return false;
+            o.backendCa = v;
         } else if (arg == "--data-dir" || arg == "--content" || arg == "--backend") {
             const char* v = value(argv[i]);
             if (!v || !*v) return false;
@@ -354,6 +360,7 @@ int main(int argc, char** argv) {
     Vellgate::App::Root::StartupSettings settings = Vellgate::App::Root::StartupSettings::Defaults();
     if (!options.dataDir.empty()) settings.dataFolder = options.dataDir;
     if (!options.backend.empty()) settings.UseBackend(options.backend);
+    if (!options.backendCa.empty()) settings.backendCaFile = options.backendCa;
     std::error_code folderError;
     fs::create_directories(settings.dataFolder, folderError);
     if (folderError) {

@@ -12,6 +12,7 @@
 #include "online/UptimeDateTimeProvider.h"
 #include "online/WeightAdjustmentSettings.h"
 #include "online/WeightAdjustmentType.h"
+#include "online/http/WebClient.h"
 
 #include <memory>
 
@@ -29,6 +30,7 @@ void RegisterOnlineTypes(Engine::TypeRegistry& registry) {
                 .Constructor<std::shared_ptr<IOnlineSettings<SettingsData>>>({"onlineSettings"});
         });
     registry.Register<HalvexAuth>();
+    registry.Register<Http::WebClient>();
     registry.Register<NtpDateTimeProvider>();
     registry.Register<UptimeDateTimeProvider>();
     registry.Register<AgeGateManager>();

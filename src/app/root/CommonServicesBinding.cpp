@@ -4,10 +4,15 @@
 #include "app/root/StartupSettings.h"
 #include "core/injection/Resolver.h"
 #include "core/logging/Log.h"
+#include "engine/net/WebTransportSettings.h"
 #include "online/BackendHosts.h"
 #include "online/HalvexAuth.h"
 #include "online/OnlineSettings.h"
 #include "online/RemoteConfigOnlineSettingsOverride.h"
+#include "online/http/BsonContentFormatter.h"
+#include "online/http/ContentFormatters.h"
+#include "online/http/JsonContentFormatter.h"
+#include "online/http/WebClient.h"
 #include "online/SettingsData.h"
 #include "persistence/serialization/Serializer.h"
 #include "persistence/storage/FileStorage.h"
@@ -33,6 +38,12 @@ const Core::Logging::Log& ClassLog() {
 void CommonServicesBinding::BindCommonServices(Resolver& r, const BindingContext& context) {
     const StartupSettings settings = *context.settings;
 
+    // Every exchange of the process shares these limits; the extra authority
+    // (a local backend's) adds to the system's, verification stays on.
+    Engine::WebTransportSettings transport = Engine::WebTransportSettings::Current();
+    transport.extraCaFile = settings.backendCaFile.string();
+    Engine::WebTransportSettings::Set(transport);
+
     // 1. The root safe file system: IFileSystem and its own type, 2 backups, no salt.
     r.ResultOf([folder = settings.dataFolder.string()] { return std::make_shared<SafeFileSystem>(folder, std::nullopt, 2); })
         .Resolves<Persistence::Storage::IFileSystem>()
@@ -53,8 +64,24 @@ void CommonServicesBinding::BindCommonServices(Resolver& r, const BindingContext
          return std::make_shared<Persistence::Storage::FileStorage>(fileSystem, serializer);
      })
         .Resolves<Persistence::Storage::IStorage>();
-    // 4.-10. The client identity, the web cache, the content formatters and
-    // the three web clients arrive with the HTTP back end.
+    // 4.-10. The innermost web client: gzip accepted, the JSON and then the
+    // BSON formatter (so BSON is asked first). Bodies come from outside, so
+    // the formatters read through a strict serializer of their own. The
+    // client identity, the web cache and the two outer clients arrive with
+    // the backend client.
+    r.ResultOf([] {
+         auto serializer = std::make_shared<Persistence::Serialization::Serializer>();
+         serializer->strict = true;
+         auto formatters = std::make_shared<Online::Http::ContentFormatters>();
+         formatters->Add(std::make_shared<Online::Http::JsonContentFormatter>(serializer));
+         formatters->Add(std::make_shared<Online::Http::BsonContentFormatter>(serializer));
+         auto client = std::make_shared<Online::Http::WebClient>();
+         client->setDefaultAcceptGzip(true);
+         client->setContentFormatters(formatters);
+         return client;
+     })
+        .Resolves<Online::Http::IWebClient>()
+        .AndOwnType();
     // 11. The account service, its address read from the settings when made.
     r.ResultOf([hosts = Online::BackendHosts(settings.backendHosts), fallback = settings.defaultAuthUrl](
                    std::shared_ptr<IOnlineSettings<SettingsData>> online) {

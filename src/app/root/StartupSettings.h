@@ -24,6 +24,9 @@ struct StartupSettings {
     std::vector<std::string> backendHosts;
     std::string defaultAuthUrl;
     std::string defaultPromoCodeUrl;
+    // One more certificate authority for https exchanges (a local test
+    // backend's); empty: the system's alone.
+    std::filesystem::path backendCaFile;
     // Real seconds that start-up waits for the network-time answer before
     // going on without it; a source that never answers cannot hang start-up.
     double timeSyncWaitLimitSeconds = 3.0;

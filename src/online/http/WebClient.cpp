@@ -5,6 +5,7 @@
 #include "engine/base/Gzip.h"
 #include "engine/base/InvariantNumber.h"
 #include "engine/net/WebRequest.h"
+#include "engine/reflect/TypeBuilder.h"
 #include "engine/routines/Routine.h"
 #include "online/http/ContentFormatters.h"
 #include "online/http/HttpBackOffException.h"
@@ -56,6 +57,8 @@ bool Holds(const std::exception_ptr& error) {
 }
 
 } // namespace
+
+void WebClient::Reflect(Engine::TypeBuilder<WebClient>& t) { t.Name("WebClient").Implements<IWebClient>(); }
 
 std::shared_ptr<IContentFormatters> WebClient::contentFormatters() {
     if (!_contentFormatters) _contentFormatters = std::make_shared<ContentFormatters>();

@@ -27,6 +27,8 @@
 namespace Engine {
 class Routine;
 class WebRequest;
+template <class T>
+class TypeBuilder;
 }
 
 namespace Vellgate::Online::Http {
@@ -38,6 +40,7 @@ public:
     static constexpr std::size_t MaxInflatedBytes = std::size_t{64} * 1024 * 1024;
 
     WebClient() = default;
+    static void Reflect(Engine::TypeBuilder<WebClient>& t);
 
     std::shared_ptr<IContentFormatters> contentFormatters() override;
     void setContentFormatters(std::shared_ptr<IContentFormatters> formatters) override {

@@ -20,6 +20,10 @@
 #include "online/BackendHosts.h"
 #include "online/HalvexAuth.h"
 #include "online/IOnlineSettings.h"
+#include "online/http/ContentFormatters.h"
+#include "online/http/IContentFormatter.h"
+#include "online/http/WebClient.h"
+#include "engine/net/WebTransportSettings.h"
 #include "online/ISynchronizedDateTimeProvider.h"
 #include "online/RemoteConfigOnlineSettingsOverride.h"
 #include "online/SettingsData.h"
@@ -118,6 +122,20 @@ TEST_F(CompositionRootTest, SharedBindingsHandOutOneObject) {
     EXPECT_TRUE(resolver->Get<Crew::ITalentService>()->initialized());
 
     EXPECT_EQ(resolver->Get<Level::LoadedCityProvider>()->operator()(), Level::City::Tokyo);
+}
+
+TEST_F(CompositionRootTest, OneWebClientAcceptsGzipAndAsksBsonBeforeJson) {
+    auto client = resolver->Get<Online::Http::IWebClient>();
+    auto same = resolver->Get<Online::Http::WebClient>();
+    EXPECT_EQ(client.get(), static_cast<Online::Http::IWebClient*>(same.get()));
+    EXPECT_TRUE(same->defaultAcceptGzip());
+    EXPECT_TRUE(same->GetDefaultOption(Online::Http::Option::AcceptGzip).has_value());
+    auto formatters = std::dynamic_pointer_cast<Online::Http::ContentFormatters>(client->contentFormatters());
+    ASSERT_NE(formatters, nullptr);
+    std::vector<std::string> order;
+    for (const auto& f : formatters->formatters()) order.push_back(f->accept());
+    EXPECT_EQ(order, (std::vector<std::string>{"application/bson", "application/json"}));
+    EXPECT_TRUE(Engine::WebTransportSettings::Current().extraCaFile.empty());
 }
 
 TEST_F(CompositionRootTest, GameTimeStandsStillAndTheNormalSpeedProviderIsPrivateToItsMode) {
