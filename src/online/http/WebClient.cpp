@@ -2,7 +2,6 @@
 
 #include "core/app/RoutineUtil.h"
 #include "engine/base/Errors.h"
-#include "engine/base/Gzip.h"
 #include "engine/base/InvariantNumber.h"
 #include "engine/net/WebRequest.h"
 #include "engine/reflect/TypeBuilder.h"
@@ -12,11 +11,10 @@
 #include "online/http/HttpClock.h"
 #include "online/http/HttpNames.h"
 #include "online/http/HttpRequestCanceledException.h"
-#include "online/http/HttpStatus.h"
 #include "online/http/IResponse.h"
 #include "online/http/Request.h"
 #include "online/http/RequestExtensions.h"
-#include "online/http/Response.h"
+#include "online/http/ResponseBuilder.h"
 #include "online/http/Util.h"
 
 #include <algorithm>
@@ -166,29 +164,8 @@ void WebClient::AssertNotCanceled(IRequest& request, Engine::TimeSpan startTime,
 }
 
 void WebClient::SetResponseFromEngineWebRequest(IRequest& request, Engine::WebRequest& engine, Engine::TimeSpan startTime) {
-    const long code = engine.responseCode();
-    if (code < 100 || code > 599) {
-        throw HttpException(!engine.error().empty() ? engine.error()
-                                                    : "Unknown error (response code " + std::to_string(code) + ")");
-    }
-    std::optional<std::vector<std::uint8_t>> body;
-    if (!engine.downloadedBytes().empty()) body = engine.downloadedBytes();
-    const auto status = static_cast<std::int32_t>(code);
-    Headers headers(engine.responseHeaders());
-    if (EqualsIgnoreCase(headers.Get(Header::ContentEncoding), ContentEncoding::Gzip) && body && body->size() >= 2 &&
-        (*body)[0] == 0x1F && (*body)[1] == 0x8B) {
-        std::int64_t length = 0;
-        const bool numeric = Engine::InvariantNumber::TryParseInt64(headers.Get(Header::ContentLength), length);
-        if (!numeric || length == static_cast<std::int64_t>(body->size())) {
-            try {
-                body = Engine::Gzip::Decompress(*body, MaxInflatedBytes);
-            } catch (const Engine::Exception& e) {
-                throw HttpException(e.message(), std::current_exception());
-            }
-        }
-    }
-    request.setResponse(std::make_shared<Response>(status, HttpStatus::ToString(status), std::move(headers),
-                                                   std::move(body), false, request.webClient()));
+    request.setResponse(ResponseBuilder::Build(engine.responseCode(), engine.error(), engine.responseHeaders(),
+                                               engine.downloadedBytes(), request.webClient()));
     request.setTime(HttpClock::Get().uptime() - startTime);
     request.setState(RequestState::Done);
 }

@@ -9,11 +9,9 @@
 // limits of Engine::WebTransportSettings, so a stalled server ends as an
 // Error instead of waiting for ever.
 //
-// Choices where the exchange leaves room: a gzip body without a numeric
-// "Content-Length" is inflated too; inflation stops at MaxInflatedBytes
-// (beyond is an HttpException); when someone else finishes the request
-// during an exchange, the back-off is still updated and the engine request
-// released.
+// Responses are built by ResponseBuilder (gzip rules there). When someone
+// else finishes the request during an exchange, the back-off is still
+// updated and the engine request released.
 //
 // Fails (recorded on the request, never thrown): see HttpException and its
 // kinds. A null request to a fetch is ArgumentNullError("request").
@@ -37,8 +35,6 @@ class IRequest;
 
 class WebClient : public IWebClient {
 public:
-    static constexpr std::size_t MaxInflatedBytes = std::size_t{64} * 1024 * 1024;
-
     WebClient() = default;
     static void Reflect(Engine::TypeBuilder<WebClient>& t);
 
