@@ -65,6 +65,9 @@ void TestBackend::Install(httplib::Server& server) {
     server.Delete(".*", route);
     server.Patch(".*", route);
     server.set_keep_alive_max_count(100);
+    // An idle kept-alive connection holds a server thread; a short wait lets
+    // Stop() return quickly.
+    server.set_keep_alive_timeout(1);
     server.new_task_queue = [] { return new httplib::ThreadPool(16); };
 }
 
