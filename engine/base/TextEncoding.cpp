@@ -1,5 +1,7 @@
 #include "engine/base/TextEncoding.h"
 
+#include "engine/base/AsciiText.h"
+
 #include "engine/base/Utf.h"
 
 #include <algorithm>
@@ -9,11 +11,6 @@ namespace Engine {
 
 namespace {
 
-std::string Lower(std::string_view text) {
-    std::string out(text);
-    for (char& c : out) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    return out;
-}
 
 const TextEncoding g_utf8(TextEncoding::Kind::Utf8, "utf-8");
 const TextEncoding g_ascii(TextEncoding::Kind::Ascii, "us-ascii");
@@ -26,7 +23,7 @@ const TextEncoding g_utf16be(TextEncoding::Kind::Utf16Be, "utf-16BE");
 const TextEncoding& TextEncoding::Utf8() { return g_utf8; }
 
 const TextEncoding* TextEncoding::GetByName(std::string_view name) {
-    std::string n = Lower(name);
+    std::string n = Engine::AsciiText::ToLower(name);
     if (n.size() >= 2 && n.front() == '"' && n.back() == '"') n = n.substr(1, n.size() - 2);
     if (n == "utf-8" || n == "utf8") return &g_utf8;
     if (n == "us-ascii" || n == "ascii") return &g_ascii;

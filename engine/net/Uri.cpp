@@ -1,5 +1,7 @@
 #include "engine/net/Uri.h"
 
+#include "engine/base/AsciiText.h"
+
 #include "engine/base/Errors.h"
 
 #include <cctype>
@@ -10,11 +12,6 @@ namespace {
 
 const char* Invalid = "Invalid URI: The format of the URI could not be determined.";
 
-std::string Lower(std::string_view text) {
-    std::string out(text);
-    for (char& c : out) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    return out;
-}
 
 } // namespace
 
@@ -27,7 +24,7 @@ Uri::Uri(std::string_view text) {
     for (char c : text) {
         if (static_cast<unsigned char>(c) <= 32 || c == 127) throw FormatError(Invalid);
     }
-    _scheme = Lower(text.substr(0, schemeEnd));
+    _scheme = Engine::AsciiText::ToLower(text.substr(0, schemeEnd));
     std::string_view rest = text.substr(schemeEnd + 3);
     const auto authorityEnd = rest.find_first_of("/?#");
     std::string_view authority = rest.substr(0, authorityEnd);
@@ -61,7 +58,7 @@ Uri::Uri(std::string_view text) {
         _port = port;
     }
     if (hostPart.empty()) throw FormatError(Invalid);
-    _host = Lower(hostPart);
+    _host = Engine::AsciiText::ToLower(hostPart);
     const auto hash = rest.find('#');
     if (hash != std::string_view::npos) {
         _fragment = std::string(rest.substr(hash));

@@ -1,5 +1,7 @@
 #include "engine/net/WebRequest.h"
 
+#include "engine/base/AsciiText.h"
+
 #include "engine/base/Errors.h"
 #include "engine/loop/ExchangePacing.h"
 #include "engine/loop/Time.h"
@@ -15,18 +17,7 @@ namespace Engine {
 
 namespace {
 
-bool EqualsIgnoreCase(const std::string& a, const std::string& b) {
-    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
-               return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
-           });
-}
 
-std::string Trim(const std::string& text) {
-    std::size_t b = 0, e = text.size();
-    while (b < e && std::isspace(static_cast<unsigned char>(text[b]))) ++b;
-    while (e > b && std::isspace(static_cast<unsigned char>(text[e - 1]))) --e;
-    return text.substr(b, e - b);
-}
 
 void GlobalInit() {
     static std::once_flag once;
@@ -124,11 +115,11 @@ std::size_t OnHeader(char* data, std::size_t size, std::size_t count, void* user
     }
     const auto colon = line.find(':');
     if (colon == std::string::npos) return size * count;
-    std::string name = Trim(line.substr(0, colon));
-    std::string value = Trim(line.substr(colon + 1));
+    std::string name = Engine::AsciiText::Trim(line.substr(0, colon));
+    std::string value = Engine::AsciiText::Trim(line.substr(colon + 1));
     if (name.empty()) return size * count;
     for (auto& [existing, existingValue] : state->responseHeaders) {
-        if (EqualsIgnoreCase(existing, name)) {
+        if (Engine::AsciiText::EqualsIgnoreCase(existing, name)) {
             existingValue += ", " + value;
             return size * count;
         }
@@ -184,7 +175,7 @@ void WebRequest::SetRedirectLimit(int limit) {
 void WebRequest::SetRequestHeader(const std::string& name, const std::string& value) {
     if (_state->sent) throw InvalidOperationError(AlreadySent);
     for (auto& [existing, existingValue] : _state->requestHeaders) {
-        if (EqualsIgnoreCase(existing, name)) {
+        if (Engine::AsciiText::EqualsIgnoreCase(existing, name)) {
             existingValue = value;
             return;
         }
@@ -251,9 +242,9 @@ CURL* MakeEasy(WebRequest::State& s) {
 
     bool ownAccept = false, ownExpect = false, ownContentType = false;
     for (const auto& [name, value] : s.requestHeaders) {
-        if (EqualsIgnoreCase(name, "Accept")) ownAccept = true;
-        if (EqualsIgnoreCase(name, "Expect")) ownExpect = true;
-        if (EqualsIgnoreCase(name, "Content-Type")) ownContentType = true;
+        if (Engine::AsciiText::EqualsIgnoreCase(name, "Accept")) ownAccept = true;
+        if (Engine::AsciiText::EqualsIgnoreCase(name, "Expect")) ownExpect = true;
+        if (Engine::AsciiText::EqualsIgnoreCase(name, "Content-Type")) ownContentType = true;
         const std::string line = value.empty() ? name + ";" : name + ": " + value;
         s.headerList = curl_slist_append(s.headerList, line.c_str());
     }

@@ -1,32 +1,11 @@
 #include "online/http/ContentType.h"
 
+#include "engine/base/AsciiText.h"
+
 #include <algorithm>
 #include <cctype>
 
 namespace Vellgate::Online::Http {
-
-namespace {
-
-std::string Lower(std::string_view text) {
-    std::string out(text);
-    for (char& c : out) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    return out;
-}
-
-std::string Trim(std::string_view text) {
-    std::size_t b = 0, e = text.size();
-    while (b < e && std::isspace(static_cast<unsigned char>(text[b]))) ++b;
-    while (e > b && std::isspace(static_cast<unsigned char>(text[e - 1]))) --e;
-    return std::string(text.substr(b, e - b));
-}
-
-} // namespace
-
-bool CaseInsensitiveLess::operator()(std::string_view a, std::string_view b) const {
-    return std::lexicographical_compare(a.begin(), a.end(), b.begin(), b.end(), [](char x, char y) {
-        return std::tolower(static_cast<unsigned char>(x)) < std::tolower(static_cast<unsigned char>(y));
-    });
-}
 
 ContentType::ContentType(std::string_view text) : _contentType(text) {
     std::size_t start = 0;
@@ -35,20 +14,20 @@ ContentType::ContentType(std::string_view text) : _contentType(text) {
         const std::size_t semi = text.find(';', start);
         const std::string_view piece = text.substr(start, semi == std::string_view::npos ? std::string_view::npos : semi - start);
         if (first) {
-            const std::string lower = Lower(piece);
+            const std::string lower = Engine::AsciiText::ToLower(piece);
             const std::size_t slash = lower.find('/');
             if (slash == std::string::npos || slash == 0) {
-                _type = Lower(Trim(lower));
+                _type = Engine::AsciiText::ToLower(Engine::AsciiText::Trim(lower));
             } else {
-                _type = Trim(std::string_view(lower).substr(0, slash));
-                _subType = Trim(std::string_view(lower).substr(slash + 1));
+                _type = Engine::AsciiText::Trim(std::string_view(lower).substr(0, slash));
+                _subType = Engine::AsciiText::Trim(std::string_view(lower).substr(slash + 1));
             }
             first = false;
         } else {
             if (!_parameters) _parameters.emplace();
             const std::size_t eq = piece.find('=');
-            std::string name = eq == std::string_view::npos ? Trim(piece) : Trim(piece.substr(0, eq));
-            std::string value = eq == std::string_view::npos ? std::string() : Trim(piece.substr(eq + 1));
+            std::string name = eq == std::string_view::npos ? Engine::AsciiText::Trim(piece) : Engine::AsciiText::Trim(piece.substr(0, eq));
+            std::string value = eq == std::string_view::npos ? std::string() : Engine::AsciiText::Trim(piece.substr(eq + 1));
             (*_parameters)[name] = std::move(value);
         }
         if (semi == std::string_view::npos) break;

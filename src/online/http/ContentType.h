@@ -4,6 +4,7 @@
 // text encoding its "charset" names (UTF-8 without one; none for a name not
 // known, looked up again on every use).
 
+#include "engine/base/AsciiText.h"
 #include "engine/base/TextEncoding.h"
 
 #include <map>
@@ -13,10 +14,7 @@
 
 namespace Vellgate::Online::Http {
 
-struct CaseInsensitiveLess {
-    using is_transparent = void;
-    bool operator()(std::string_view a, std::string_view b) const;
-};
+using CaseInsensitiveLess = Engine::AsciiText::LessIgnoreCase;
 
 class ContentType {
 public:

@@ -1,5 +1,7 @@
 #include "online/http/Headers.h"
 
+#include "engine/base/AsciiText.h"
+
 #include "engine/base/Errors.h"
 #include "engine/base/InvariantNumber.h"
 #include "online/http/HttpNames.h"
@@ -15,18 +17,7 @@ namespace {
 
 const std::array<const char*, 5> NiceNameExceptions = {"ETag", "P3P", "Content-MD5", "WWW-Authenticate", "TE"};
 
-bool EqualsIgnoreCase(std::string_view a, std::string_view b) {
-    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
-               return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
-           });
-}
 
-std::string Trim(std::string_view text) {
-    std::size_t b = 0, e = text.size();
-    while (b < e && std::isspace(static_cast<unsigned char>(text[b]))) ++b;
-    while (e > b && std::isspace(static_cast<unsigned char>(text[e - 1]))) --e;
-    return std::string(text.substr(b, e - b));
-}
 
 } // namespace
 
@@ -40,7 +31,7 @@ Headers::Headers(const std::vector<std::pair<std::string, std::string>>& pairs) 
 
 std::string Headers::NicifyName(std::string_view name) {
     for (const char* exception : NiceNameExceptions) {
-        if (EqualsIgnoreCase(name, exception)) return exception;
+        if (Engine::AsciiText::EqualsIgnoreCase(name, exception)) return exception;
     }
     std::string nice(name);
     for (std::size_t i = 0; i < nice.size(); ++i) {
@@ -52,7 +43,7 @@ std::string Headers::NicifyName(std::string_view name) {
 
 std::optional<std::string> Headers::ConvertValue(std::optional<std::string_view> value) {
     if (!value) return std::nullopt;
-    std::string trimmed = Trim(*value);
+    std::string trimmed = Engine::AsciiText::Trim(*value);
     if (trimmed.empty()) return std::nullopt;
     return trimmed;
 }
@@ -65,7 +56,7 @@ std::optional<std::string> Headers::ConvertValue(std::int64_t value) { return En
 
 const std::pair<std::string, std::string>* Headers::Find(std::string_view name) const {
     for (const auto& pair : _headers) {
-        if (EqualsIgnoreCase(pair.first, name)) return &pair;
+        if (Engine::AsciiText::EqualsIgnoreCase(pair.first, name)) return &pair;
     }
     return nullptr;
 }
@@ -84,7 +75,7 @@ void Headers::SetConverted(std::string_view name, std::optional<std::string> val
         return;
     }
     for (auto& pair : _headers) {
-        if (EqualsIgnoreCase(pair.first, name)) {
+        if (Engine::AsciiText::EqualsIgnoreCase(pair.first, name)) {
             pair.first = NicifyName(name);
             pair.second = std::move(*value);
             return;
@@ -104,7 +95,7 @@ void Headers::Append(std::string_view name, std::optional<std::string_view> valu
     auto converted = ConvertValue(value);
     if (!converted) return;
     for (auto& pair : _headers) {
-        if (EqualsIgnoreCase(pair.first, name)) {
+        if (Engine::AsciiText::EqualsIgnoreCase(pair.first, name)) {
             pair.second += ", " + *converted;
             return;
         }
@@ -114,7 +105,7 @@ void Headers::Append(std::string_view name, std::optional<std::string_view> valu
 
 bool Headers::Remove(std::string_view name) {
     const auto it = std::find_if(_headers.begin(), _headers.end(),
-                                 [&](const auto& pair) { return EqualsIgnoreCase(pair.first, name); });
+                                 [&](const auto& pair) { return Engine::AsciiText::EqualsIgnoreCase(pair.first, name); });
     if (it == _headers.end()) return false;
     _headers.erase(it);
     return true;

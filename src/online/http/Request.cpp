@@ -1,5 +1,7 @@
 #include "online/http/Request.h"
 
+#include "engine/base/AsciiText.h"
+
 #include "engine/base/Errors.h"
 #include "engine/reflect/TypeInfo.h"
 #include "online/http/ContentFormatters.h"
@@ -16,11 +18,6 @@ namespace Vellgate::Online::Http {
 
 namespace {
 
-std::string Upper(std::string_view text) {
-    std::string out(text);
-    for (char& c : out) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-    return out;
-}
 
 void DescribeException(const std::exception_ptr& error, std::string& kind, std::string& message) {
     try {
@@ -41,7 +38,7 @@ void DescribeException(const std::exception_ptr& error, std::string& kind, std::
 
 Request::Request(std::shared_ptr<IWebClient> webClient, std::string_view method, Engine::Uri uri,
                  std::optional<std::vector<std::uint8_t>> bytes)
-    : _webClient(std::move(webClient)), _method(Upper(method)), _uri(std::move(uri)) {
+    : _webClient(std::move(webClient)), _method(Engine::AsciiText::ToUpper(method)), _uri(std::move(uri)) {
     if (method.empty()) throw Engine::ArgumentNullError("method");
     if (!_webClient) throw Engine::ArgumentNullError("webClient");
     setBytes(std::move(bytes));

@@ -1,5 +1,7 @@
 #include "online/http/RequestExtensions.h"
 
+#include "engine/base/AsciiText.h"
+
 #include "core/app/RoutineUtil.h"
 #include "engine/base/InvariantNumber.h"
 #include "engine/routines/Routine.h"
@@ -19,11 +21,6 @@ namespace Vellgate::Online::Http {
 
 namespace {
 
-bool EqualsIgnoreCase(std::string_view a, std::string_view b) {
-    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
-               return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
-           });
-}
 
 // The headers' text with credential values hidden.
 std::string RedactedText(const IHeaders& headers) {
@@ -32,8 +29,8 @@ std::string RedactedText(const IHeaders& headers) {
     for (const auto& [name, value] : headers.Pairs()) {
         if (!first) out += '\n';
         first = false;
-        const bool secret = EqualsIgnoreCase(name, Header::Authorization) || EqualsIgnoreCase(name, Header::Cookie) ||
-                            EqualsIgnoreCase(name, Header::SetCookie);
+        const bool secret = Engine::AsciiText::EqualsIgnoreCase(name, Header::Authorization) || Engine::AsciiText::EqualsIgnoreCase(name, Header::Cookie) ||
+                            Engine::AsciiText::EqualsIgnoreCase(name, Header::SetCookie);
         out += name + ": " + (secret ? std::string("<redacted>") : value);
     }
     return out;

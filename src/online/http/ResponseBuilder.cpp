@@ -1,5 +1,7 @@
 #include "online/http/ResponseBuilder.h"
 
+#include "engine/base/AsciiText.h"
+
 #include "engine/base/Gzip.h"
 #include "engine/base/InvariantNumber.h"
 #include "online/http/HttpException.h"
@@ -10,16 +12,6 @@
 #include <cctype>
 
 namespace Vellgate::Online::Http {
-
-namespace {
-
-bool EqualsIgnoreCase(std::string_view a, std::string_view b) {
-    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
-               return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
-           });
-}
-
-} // namespace
 
 std::shared_ptr<Response> ResponseBuilder::Build(long code, const std::string& transportError,
                                                  const std::vector<std::pair<std::string, std::string>>& headerPairs,
@@ -33,7 +25,7 @@ std::shared_ptr<Response> ResponseBuilder::Build(long code, const std::string& t
     if (!received.empty()) body = received;
     const auto status = static_cast<std::int32_t>(code);
     Headers headers(headerPairs);
-    if (EqualsIgnoreCase(headers.Get(Header::ContentEncoding), ContentEncoding::Gzip) && body && body->size() >= 2 &&
+    if (Engine::AsciiText::EqualsIgnoreCase(headers.Get(Header::ContentEncoding), ContentEncoding::Gzip) && body && body->size() >= 2 &&
         (*body)[0] == 0x1F && (*body)[1] == 0x8B) {
         std::int64_t length = 0;
         const bool numeric = Engine::InvariantNumber::TryParseInt64(headers.Get(Header::ContentLength), length);

@@ -1,5 +1,7 @@
 #include "online/http/WebClient.h"
 
+#include "engine/base/AsciiText.h"
+
 #include "core/app/RoutineUtil.h"
 #include "engine/base/Errors.h"
 #include "engine/base/InvariantNumber.h"
@@ -31,15 +33,10 @@ const std::array<const char*, 21> ForbiddenHeaders = {
     "connection", "date", "dnt", "expect", "host", "keep-alive", "origin", "referer", "te", "trailer",
     "transfer-encoding", "upgrade", "via", "x-engine-version", "cookie", "cookie2", "user-agent"};
 
-bool EqualsIgnoreCase(std::string_view a, std::string_view b) {
-    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
-               return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
-           });
-}
 
 bool IsForbidden(std::string_view name) {
     return std::any_of(ForbiddenHeaders.begin(), ForbiddenHeaders.end(),
-                       [&](const char* forbidden) { return EqualsIgnoreCase(name, forbidden); });
+                       [&](const char* forbidden) { return Engine::AsciiText::EqualsIgnoreCase(name, forbidden); });
 }
 
 template <class E>
