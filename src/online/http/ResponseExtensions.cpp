@@ -1,6 +1,7 @@
 #include "online/http/ResponseExtensions.h"
 
-#include "engine/render/Texture2D.h"
+#include "engine/render/ImageConversion.h"
+#include "engine/render/Texture.h"
 #include "online/http/HttpNames.h"
 #include "online/http/IHeaders.h"
 #include "online/http/Util.h"
@@ -23,10 +24,10 @@ bool ResponseExtensions::IsTexture(const IResponse& response) {
     return type == "image/jpeg" || type == "image/png";
 }
 
-std::unique_ptr<Engine::Texture2D> ResponseExtensions::AsTexture(const IResponse& response) {
+std::unique_ptr<Engine::Texture> ResponseExtensions::AsTexture(const IResponse& response) {
     if (!response.bytes() || response.bytes()->empty()) return nullptr;
-    auto texture = std::make_unique<Engine::Texture2D>(4, 4);
-    if (!texture->LoadImage(*response.bytes())) return nullptr;
+    auto texture = std::make_unique<Engine::Texture>("", 4, 4);
+    if (!Engine::ImageConversion::LoadImage(*texture, *response.bytes())) return nullptr;
     return texture;
 }
 

@@ -14,7 +14,7 @@
 #include <string>
 
 namespace Engine {
-class Texture2D;
+class Texture;
 }
 
 namespace Vellgate::Persistence::Serialization {
@@ -33,7 +33,7 @@ public:
     static bool IsBson(const IResponse& response);
     static bool IsTexture(const IResponse& response);
     // Null for no body or one that does not decode as PNG or JPEG.
-    static std::unique_ptr<Engine::Texture2D> AsTexture(const IResponse& response);
+    static std::unique_ptr<Engine::Texture> AsTexture(const IResponse& response);
     static std::optional<std::string> AsString(const IResponse& response);
 
     static void ParseJson(const IResponse& response, const Engine::TypeInfo& type, void* target,

@@ -2,7 +2,7 @@
 // response bodies, and the response helpers.
 
 #include "engine/reflect/TypeBuilder.h"
-#include "engine/render/Texture2D.h"
+#include "engine/render/Texture.h"
 #include "online/http/BsonContentFormatter.h"
 #include "online/http/ContentFormatters.h"
 #include "online/http/HttpException.h"

@@ -1,8 +1,10 @@
-#include "engine/render/Texture2D.h"
+#include "engine/render/ImageConversion.h"
 
-#include "engine/base/Errors.h"
+#include "engine/render/Texture.h"
 
+#include <cstring>
 #include <limits>
+#include <vector>
 
 #define STBI_ONLY_PNG
 #define STBI_ONLY_JPEG
@@ -20,21 +22,19 @@
 
 namespace Engine {
 
-Texture2D::Texture2D(int width, int height) : _width(width), _height(height) {
-    if (width < 1) throw ArgumentOutOfRangeError("width");
-    if (height < 1) throw ArgumentOutOfRangeError("height");
-    _pixels.assign(static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4, 0);
-}
-
-bool Texture2D::LoadImage(std::span<const std::uint8_t> bytes) {
+bool ImageConversion::LoadImage(Texture& texture, std::span<const std::uint8_t> bytes) {
     if (bytes.empty() || bytes.size() > static_cast<std::size_t>(std::numeric_limits<int>::max())) return false;
     int w = 0, h = 0, channels = 0;
     stbi_uc* data = stbi_load_from_memory(bytes.data(), static_cast<int>(bytes.size()), &w, &h, &channels, 4);
     if (data == nullptr) return false;
-    _width = w;
-    _height = h;
-    _pixels.assign(data, data + static_cast<std::size_t>(w) * static_cast<std::size_t>(h) * 4);
+    const std::size_t row = static_cast<std::size_t>(w) * 4;
+    std::vector<std::uint8_t> pixels(row * static_cast<std::size_t>(h));
+    for (int y = 0; y < h; ++y) {
+        std::memcpy(&pixels[static_cast<std::size_t>(h - 1 - y) * row], data + static_cast<std::size_t>(y) * row, row);
+    }
     stbi_image_free(data);
+    texture.Resize(w, h);
+    texture.SetPixels(std::move(pixels));
     return true;
 }
 
