@@ -42,6 +42,9 @@ void CommonServicesBinding::BindCommonServices(Resolver& r, const BindingContext
     // (a local backend's) adds to the system's, verification stays on.
     Engine::WebTransportSettings transport = Engine::WebTransportSettings::Current();
     transport.extraCaFile = settings.backendCaFile.string();
+    transport.connectTimeoutSeconds = settings.webConnectTimeoutSeconds;
+    transport.lowSpeedSeconds = settings.webLowSpeedSeconds;
+    transport.lowSpeedBytesPerSecond = 1;
     Engine::WebTransportSettings::Set(transport);
 
     // 1. The root safe file system: IFileSystem and its own type, 2 backups, no salt.

@@ -9,7 +9,8 @@
 // carry the player's credentials); otherwise the built-in one is used and
 // an error logged.
 //
-// Binds only; nothing is created here.
+// Binds only (and sets the process's web transport limits and trusted
+// authority from the start-up settings); nothing is created here.
 
 namespace Vellgate::Core::Injection {
 class Resolver;

@@ -27,6 +27,11 @@ struct StartupSettings {
     // One more certificate authority for https exchanges (a local test
     // backend's); empty: the system's alone.
     std::filesystem::path backendCaFile;
+    // Limits of every web exchange: a connection not made in this time, or
+    // one moving less than a byte a second for webLowSpeedSeconds, ends as
+    // an error instead of waiting for ever.
+    double webConnectTimeoutSeconds = 15.0;
+    double webLowSpeedSeconds = 30.0;
     // Real seconds that start-up waits for the network-time answer before
     // going on without it; a source that never answers cannot hang start-up.
     double timeSyncWaitLimitSeconds = 3.0;

@@ -135,7 +135,11 @@ TEST_F(CompositionRootTest, OneWebClientAcceptsGzipAndAsksBsonBeforeJson) {
     std::vector<std::string> order;
     for (const auto& f : formatters->formatters()) order.push_back(f->accept());
     EXPECT_EQ(order, (std::vector<std::string>{"application/bson", "application/json"}));
-    EXPECT_TRUE(Engine::WebTransportSettings::Current().extraCaFile.empty());
+    const auto transport = Engine::WebTransportSettings::Current();
+    EXPECT_TRUE(transport.extraCaFile.empty());
+    EXPECT_EQ(transport.connectTimeoutSeconds, 15.0);
+    EXPECT_EQ(transport.lowSpeedSeconds, 30.0);
+    EXPECT_EQ(transport.lowSpeedBytesPerSecond, 1);
 }
 
 TEST_F(CompositionRootTest, GameTimeStandsStillAndTheNormalSpeedProviderIsPrivateToItsMode) {

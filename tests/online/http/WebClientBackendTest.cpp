@@ -5,6 +5,8 @@
 
 #include "engine/base/Gzip.h"
 #include "engine/loop/ExchangePacing.h"
+#include "engine/platform/MachineClock.h"
+#include "online/http/HttpClock.h"
 #include "online/http/IResponse.h"
 #include "online/http/IHeaders.h"
 
@@ -119,6 +121,35 @@ TEST_F(BackendTest, TimeoutEndsTimedOutWithoutResponseOrException) {
     EXPECT_EQ(request->exception(), nullptr);
     EXPECT_TRUE(Logged("[Http] HttpRequestCanceledException: Request was canceled because it failed to complete in "
                        "time (async sending/receiving)"));
+}
+
+// Wall time set by hand, uptime from the machine.
+class JumpingClock : public Engine::IClock {
+public:
+    Engine::DateTime utcNow() const override { return utc; }
+    Engine::DateTime localNow() const override { return utc.ToLocalTime(); }
+    Engine::TimeSpan uptime() const override { return _machine.uptime(); }
+    Engine::DateTime utc{2024, 1, 1, 0, 0, 0, Engine::DateTimeKind::Utc};
+
+private:
+    Engine::MachineClock _machine;
+};
+
+TEST_F(BackendTest, AClockChangeNeverFakesATimeOut) {
+    ScriptedAnswer slow = Text("in time");
+    slow.delay = std::chrono::milliseconds(300);
+    backend->Script("/jump", slow);
+    JumpingClock clock;
+    HttpClock::Install(&clock);
+    auto request = Get("/jump");
+    RequestExtensions::WithTimeout(request, 2.0f);
+    client->FetchResponseAsync(request);
+    runtime->RunFrame();
+    clock.utc = clock.utc.AddHours(5);
+    for (int i = 0; i < 600 && !request->isFinished(); ++i) runtime->RunFrame();
+    HttpClock::Install(nullptr);
+    EXPECT_TRUE(request->isSuccessful()) << request->statusMessage();
+    EXPECT_LT(request->time().totalSeconds(), 2.0);
 }
 
 TEST_F(BackendTest, BrokenExchangesEndInError) {
