@@ -6,7 +6,7 @@
 // --autoplay). Every application state change is printed, and the run ends
 // with a digest of what happened, which a replay of a recording matches.
 #include "app/root/Bootstrapper.h"
-#include "app/root/GameTypes.h"
+#include "app/root/GameInstaller.h"
 #include "app/root/StartupSettings.h"
 #include "app/states/AppState.h"
 #include "app/states/StateMachineBehaviour.h"
@@ -425,10 +425,7 @@ int main(int argc, char** argv) {
         Engine::PlayerPrefs::Install(std::make_shared<Engine::PlayerPrefs>(
             std::make_shared<Engine::FilePrefsStorage>(settings.dataFolder / Engine::PlayerPrefs::DefaultFileName)));
         auto database = std::make_shared<Engine::AssetDatabase>(*content);
-        Vellgate::App::Root::RegisterGameTypes(Engine::TypeRegistry::Default(), database->components());
-        Engine::Resources::Install(database);
-        runtime.scenes().setSceneSource(database.get());
-        Vellgate::App::Root::Bootstrapper::SetStartupSettings(settings);
+        Vellgate::App::Root::InstallGame(runtime.scenes(), database, settings);
 
         std::printf("vellgate: content %s, data %s\n", content->string().c_str(), settings.dataFolder.string().c_str());
         if (options.seed) std::printf("vellgate: seed %lld\n", *options.seed);

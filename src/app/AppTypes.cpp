@@ -9,7 +9,6 @@
 #include "app/root/Bootstrapper.h"
 #include "app/states/AppGameOverStatePayload.h"
 #include "app/states/AppLoadingStatePayload.h"
-#include "app/states/AppStateFlows.h"
 #include "app/states/CameraMachineBehaviour.h"
 #include "app/states/GameController.h"
 #include "app/states/MainDataContainer.h"
@@ -39,7 +38,6 @@ void RegisterAppComponents(Engine::TypeRegistry& registry, Engine::ComponentFact
     components.Register<Root::Bootstrapper>();
     components.Register<States::MainDataContainer>();
     components.Register<States::StateMachineBehaviour>();
-    components.Register<States::AppStateFlows>();
     components.Register<States::CameraMachineBehaviour>();
 }
 

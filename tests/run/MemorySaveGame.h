@@ -41,7 +41,7 @@
 
 namespace Vellgate::Tests {
 
-class MemorySaveGame final : public Persistence::Save::ISaveGame {
+class MemorySaveGame : public Persistence::Save::ISaveGame {
 public:
     Engine::EventView<> saveLoaded() override { return _event.view(); }
     Engine::EventView<> saveFailed() override { return _event.view(); }

@@ -1,12 +1,21 @@
 #pragma once
-// The application state after a run ended: entered from the run state, it
-// hands the finished run to its game mode's game-over sequence and then
-// changes to the menu from inside its own entry (a nested change, so the
-// menu is current before this state's own change is announced). Entered
-// from anything else it does nothing. Least form: the game-over issue adds
-// its payload and providers.
+// The application state after a run ended. Entered from the run state it
+// ends any in-game feedback on screen, hands the finished run to its game
+// mode's game-over sequence and then changes to the menu from inside its
+// own entry (a nested change: the menu saves and rebuilds the next run
+// while the game-over screen is still shown). Entered from anything else
+// it does nothing. The payload's breadcrumb and onboarding key join with
+// their subsystems.
+//
+// The UI system is resolved through Service on first use and then held.
 
 #include "app/states/AppState.h"
+
+#include <memory>
+
+namespace Vellgate::UI::Core {
+class IUISystem;
+}
 
 namespace Vellgate::App::States {
 
@@ -15,6 +24,9 @@ public:
     explicit AppGameOverState(IStateMachine<AppState>& machine) : AppState(machine) {}
     void OnEnter(AppState* oldState) override;
     void OnLeave(AppState* newState) override;
+
+private:
+    std::shared_ptr<UI::Core::IUISystem> _ui;
 };
 
 } // namespace Vellgate::App::States

@@ -63,7 +63,7 @@ void SetLocalization(AppLoadingStateLoader& loader) {
     // The service lives as long as the container, and the handler only runs
     // while the service raises its event.
     const Localization::IStrings* source = strings.get();
-    loader.state().KeepLanguageSubscription(strings->onLanguageChanged().Subscribe(
+    loader.state().KeepSubscription(strings->onLanguageChanged().Subscribe(
         [source](const std::shared_ptr<Localization::Language>&) { AppLoadingStateLoader::SetLocalization(*source); }));
     AppLoadingStateLoader::SetLocalization(*strings);
 }
@@ -136,10 +136,6 @@ constexpr AppLoadingStateLoader::Step LoadSteps[] = {
 AppLoadingStateLoader::AppLoadingStateLoader(AppLoadingState& state, IStateMachine<AppState>& machine)
     : _state(&state), _machine(&machine) {
     _loadingScreen = Engine::SceneObject::FindObjectOfType<UI::Core::LoadingScreen>(true);
-    // Quality defaults: the engine has no frame-rate cap, v-sync, anti-
-    // aliasing or screen-sleep settings yet (no window back end); the time
-    // scale is the one that exists.
-    Engine::Time::setTimeScale(1.0f);
 }
 
 std::span<const AppLoadingStateLoader::Step> AppLoadingStateLoader::Steps() { return LoadSteps; }

@@ -1,7 +1,6 @@
 #pragma once
 // The work of the loading state (AppLoadingState): made when the state
-// machine has started, it applies the engine's start-up defaults, and its
-// Load routine brings the services that must exist before the menu into
+// is entered, its Load routine brings the services that must exist before the menu into
 // being in a fixed order, reporting loading progress (0.1337, 0.31415927,
 // 0.31415927, 0.42, 0.666, 0.8, 1) and one checkpoint per step, then
 // prepares the first normal run; when level generation reports its first

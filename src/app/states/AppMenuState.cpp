@@ -1,9 +1,112 @@
 #include "app/states/AppMenuState.h"
 
+#include "analytics/IPerformanceAnalytics.h"
+#include "app/root/Service.h"
+#include "app/states/AppGameOverState.h"
+#include "app/states/AppLoadingState.h"
+#include "app/states/AppRunState.h"
+#include "app/states/CameraMachineBehaviour.h"
+#include "crew/ICharacterDataService.h"
+#include "economy/CurrencyItem.h"
+#include "economy/Wallet.h"
+#include "engine/loop/Time.h"
+#include "engine/scene/SceneObject.h"
+#include "level/LoadingBackgroundContainer.h"
+#include "online/IAgeGate.h"
+#include "online/RemindersRedirect.h"
+#include "persistence/save/DeviceData.h"
+#include "persistence/save/ISaveGame.h"
+#include "run/GameMode.h"
+#include "run/IGameController.h"
+#include "run/IRun.h"
+#include "run/IRunData.h"
+#include "run/NormalRunMode.h"
+#include "ui/core/IUISystem.h"
+#include "ui/core/IUISystemInternal.h"
+#include "ui/core/LoadingScreen.h"
+#include "ui/menu/MainScreen.h"
+
+#include <cmath>
+
 namespace Vellgate::App::States {
 
-void AppMenuState::OnEnter(AppState* oldState) { (void)oldState; }
+template <class T>
+T& AppMenuState::Get(std::shared_ptr<T>& handle) {
+    if (!handle) handle = Root::Service::Get<T>();
+    return *handle;
+}
+
+AppMenuState::AppMenuState(IStateMachine<AppState>& machine) : AppState(machine) {}
+
+AppMenuState::~AppMenuState() = default;
 
 void AppMenuState::OnLeave(AppState* newState) { (void)newState; }
+
+void AppMenuState::OnEnter(AppState* oldState) {
+    Get(_cameraMachineBehaviour).SetMainCameraActive(false);
+    Get(_save);
+    if (dynamic_cast<AppLoadingState*>(oldState))
+        FromLoading();
+    else if (dynamic_cast<AppGameOverState*>(oldState))
+        SaveAndRebuild();
+    else if (oldState && dynamic_cast<AppRunState*>(oldState))
+        FromRun(*oldState);
+    // Memory is released as objects go; there is no collector to ask.
+}
+
+void AppMenuState::FromLoading() {
+    // The currency-snapshot analytics arrive with the economy.
+    auto performance = Root::Service::Get<Analytics::IPerformanceAnalytics>();
+    Get(_remindersRedirect);
+    performance->LogLoadingCompleted(
+        static_cast<int>(std::lround(Engine::Time::realtimeSinceStartupAsDouble())));
+    Persistence::Save::ResumeRunSaveData& resumeData = _save->device().resumeRunData;
+    const bool saveExists = resumeData.DoesSaveExists();
+    if (!saveExists)
+        if (auto* screen = Engine::SceneObject::FindObjectOfType<UI::Core::LoadingScreen>(true)) screen->FinishSecondStage();
+    Get(_ageGate).StartAgeGateFlow([this, saveExists] { PostAgeGateAction(saveExists); });
+}
+
+void AppMenuState::PostAgeGateAction(bool saveExists) {
+    if (saveExists) {
+        _save->device().resumeRunData.ClearSave();
+        Get(_gameController).ResumeRunFromSave();
+        return;
+    }
+    Level::LoadingBackgroundContainer::Unload();
+    if (_remindersRedirect->RedirectIfNeeded()) return;
+    ShowMainScreen();
+}
+
+void AppMenuState::FromRun(AppState& state) {
+    auto& runState = static_cast<AppRunState&>(state);
+    if (Run::IRun* run = runState.finishedRun()) {
+        if (Run::IRunData* data = run->runData()) {
+            const bool normal = dynamic_cast<Run::NormalRunMode*>(run->gameMode()) != nullptr;
+            data->SaveStatsStoppedRun(normal);
+            data->LogEndOfRun(std::nullopt, Root::Service::Get<Crew::ICharacterDataService>()->selectedCharacterLevel());
+            // The vault payout joins with the vault service; a gold-rush
+            // run, which pays neither, joins with the challenge modes.
+            for (const auto& [currency, amount] : data->currencyAmount()) EarnCurrency(currency, amount);
+        }
+    }
+    ShowMainScreen();
+    SaveAndRebuild();
+}
+
+void AppMenuState::ShowMainScreen() {
+    auto& ui = Get(_ui);
+    if (auto* internal = dynamic_cast<UI::Core::IUISystemInternal*>(&ui)) internal->ShowScreen(&internal->mainScreen());
+}
+
+void AppMenuState::EarnCurrency(Economy::CurrencyParameters* type, int value) {
+    if (value <= 0) return;
+    Get(_wallet).Earn(StoppedRunEarnSource, {Economy::CurrencyItem(type, value)});
+}
+
+void AppMenuState::SaveAndRebuild() {
+    _save->Save();
+    Get(_gameController).RebuildRun(Get(_normalRunMode));
+}
 
 } // namespace Vellgate::App::States

@@ -1,17 +1,75 @@
 #pragma once
-// The application state while the menus are shown. Least form: the menu
-// issue adds the start-up flow and, after a run, the payout, the save and
-// the rebuild of the next run.
+// The application state while the menus are shown. What it does on entry
+// depends on the state it comes from. From loading (once): resolve the
+// start-up analytics and the reminder redirect, close the loading screen
+// unless a saved run will be resumed, and run the age gate; after it,
+// resume the saved run (once) or unload the city loading scene and show
+// the reminder's screen or the main screen. From game over: save, then
+// rebuild the next normal run. From a run the player stopped: store the
+// run's statistics, pay its currencies out, show the main screen, save and
+// rebuild.
+//
+// Services are resolved through Service on first use and then held.
+// Fails: nothing is caught (errors reach the exception policy); a failed
+// save is the save game's to report.
 
 #include "app/states/AppState.h"
 
+#include <memory>
+
+namespace Vellgate::Economy {
+class CurrencyParameters;
+class Wallet;
+} // namespace Vellgate::Economy
+namespace Vellgate::Online {
+class IAgeGate;
+class RemindersRedirect;
+} // namespace Vellgate::Online
+namespace Vellgate::Persistence::Save {
+class ISaveGame;
+}
+namespace Vellgate::Run {
+class IGameController;
+class NormalRunMode;
+} // namespace Vellgate::Run
+namespace Vellgate::UI::Core {
+class IUISystem;
+}
+
 namespace Vellgate::App::States {
+
+class CameraMachineBehaviour;
 
 class AppMenuState final : public AppState {
 public:
-    explicit AppMenuState(IStateMachine<AppState>& machine) : AppState(machine) {}
+    static constexpr const char* StoppedRunEarnSource = "RunEndByPause";
+
+    explicit AppMenuState(IStateMachine<AppState>& machine);
+    ~AppMenuState() override;
     void OnEnter(AppState* oldState) override;
     void OnLeave(AppState* newState) override;
+
+    // Pays one currency of a stopped run; amounts of 0 or less are not paid.
+    void EarnCurrency(Economy::CurrencyParameters* type, int value);
+
+private:
+    void FromLoading();
+    void PostAgeGateAction(bool saveExists);
+    void FromRun(AppState& runState);
+    void ShowMainScreen();
+    void SaveAndRebuild();
+
+    template <class T>
+    T& Get(std::shared_ptr<T>& handle);
+
+    std::shared_ptr<UI::Core::IUISystem> _ui;
+    std::shared_ptr<Economy::Wallet> _wallet;
+    std::shared_ptr<CameraMachineBehaviour> _cameraMachineBehaviour;
+    std::shared_ptr<Run::NormalRunMode> _normalRunMode;
+    std::shared_ptr<Run::IGameController> _gameController;
+    std::shared_ptr<Online::IAgeGate> _ageGate;
+    std::shared_ptr<Online::RemindersRedirect> _remindersRedirect;
+    std::shared_ptr<Persistence::Save::ISaveGame> _save;
 };
 
 } // namespace Vellgate::App::States

@@ -9,6 +9,7 @@
 #include "app/build/ILoadingStats.h"
 #include "app/device/FrameTimingReporter.h"
 #include "app/root/Bootstrapper.h"
+#include "app/root/GameInstaller.h"
 #include "app/root/GameTypes.h"
 #include "app/root/Service.h"
 #include "app/root/StartupSettings.h"
@@ -18,6 +19,7 @@
 #include "core/app/ApplicationState.h"
 #include "core/app/RoutineUtil.h"
 #include "core/logging/Log.h"
+#include "core/logging/LogDataProvider.h"
 #include "core/timing/StaticUpdater.h"
 #include "core/util/MiscExtensions.h"
 #include "core/util/NumberExtensions.h"
@@ -57,6 +59,7 @@ inline void ResetProcessState() {
     Core::App::ApplicationState::ResetForTests();
     Core::Timing::StaticUpdater::ResetForTests();
     Core::Logging::Log::ResetForTests();
+    Core::Logging::LogDataProvider::ResetForTests();
     Engine::Resources::ResetForTests();
     Engine::PlayerPrefs::ResetForTests();
     Engine::Time::Reset();
@@ -102,10 +105,7 @@ public:
         Engine::PlayerPrefs::Install(
             std::make_shared<Engine::PlayerPrefs>(std::make_shared<Engine::MemoryPrefsStorage>()));
         database = std::make_shared<Engine::AssetDatabase>(contentRoot);
-        App::Root::RegisterGameTypes(Engine::TypeRegistry::Default(), database->components());
-        Engine::Resources::Install(database);
-        runtime->scenes().setSceneSource(database.get());
-        App::Root::Bootstrapper::SetStartupSettings(settings);
+        App::Root::InstallGame(runtime->scenes(), database, settings);
         runtime->scenes().LoadScene(App::Root::Bootstrapper::EntryScene);
     }
     void Step(int frames = 1) {

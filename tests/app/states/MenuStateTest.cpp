@@ -5,7 +5,6 @@
 #include "analytics/PerformanceAnalytics.h"
 #include "app/states/AppGameOverState.h"
 #include "app/states/AppRunState.h"
-#include "app/states/AppStateFlows.h"
 #include "run/IGameController.h"
 #include "run/IRun.h"
 #include "run/NormalRunMode.h"
@@ -52,9 +51,7 @@ TEST_F(MenuStateTest, AfterLoadingTheMainScreenShowsAndTheFirstRunIsPrepared) {
 
 TEST_F(MenuStateTest, AFinishedRunPassesGameOverThenSavesAndRebuildsTheNextRun) {
     std::vector<std::string> entered;
-    auto* flows = Engine::SceneObject::FindObjectOfType<App::States::AppStateFlows>(true);
-    ASSERT_NE(flows, nullptr);
-    auto subscription = flows->stateChanged().Subscribe([&](App::States::AppState*, App::States::AppState* to) {
+    auto subscription = game.machine()->onStateChanged().Subscribe([&](App::States::AppState*, App::States::AppState* to) {
         entered.push_back(Core::States::StateTypeName::OfObject(to));
     });
 

@@ -4,6 +4,9 @@
 // components).
 
 #include "LogCapture.h"
+#include "analytics/PerformanceAnalytics.h"
+#include "analytics/SoftCurrencyAnalytics.h"
+#include "app/build/LoadingStats.h"
 #include "app/root/IServiceResolver.h"
 #include "app/root/Service.h"
 #include "app/states/AppGameOverState.h"
@@ -21,6 +24,12 @@
 #include "persistence/save/GameSpeedCollection.h"
 #include "persistence/save/ResumeRunSaveData.h"
 #include "rendering/VFX.h"
+#include "crew/CharacterDataService.h"
+#include "economy/Wallet.h"
+#include "online/IAgeGate.h"
+#include "online/RemindersRedirect.h"
+#include "run/NormalRunMode.h"
+#include "run/level/ILevelFactory.h"
 #include "run/GameMode.h"
 #include "run/IGameController.h"
 #include "run/IRunEvents.h"
@@ -40,6 +49,8 @@
 #include "ui/menu/StatusBarManager.h"
 #include "ui/run/ChallengeIntroScreen.h"
 #include "ui/run/IngameScreenBase.h"
+#include "LogCapture.h"
+#include "../../run/MemorySaveGame.h"
 
 #include <gtest/gtest.h>
 
@@ -74,11 +85,17 @@ std::shared_ptr<T> NotOwned(T* p) {
     return std::shared_ptr<T>(p, [](T*) {});
 }
 
+// What the application states did, in order, across the fakes that share it.
+using OrderJournal = std::vector<std::string>;
+
 class FakeUISystem : public UI::Core::IUISystem {
 public:
+    OrderJournal* order = nullptr;
     UI::Core::View* currentScreen() const override { return screen; }
     void HideCurrentScreen() override { ++hides; }
-    void KillIngameFeedback() override {}
+    void KillIngameFeedback() override {
+        if (order) order->push_back("kill");
+    }
     UI::Core::InGameFeedbackResources& ingameFeedbacks() override { return feedbacks; }
     Engine::EventView<UI::Core::View*> screenChanged() override { return _changed.view(); }
     Engine::EventView<UI::Core::View*> popupShown() override { return _popup.view(); }
@@ -246,7 +263,11 @@ public:
                                                                 nullptr, nullptr, nullptr);
             });
     }
-    void HandleGameOver(IRun& run) override { gameOvers.push_back(&run); }
+    void HandleGameOver(IRun& run) override {
+        gameOvers.push_back(&run);
+        if (order) order->push_back("HandleGameOver");
+    }
+    OrderJournal* order = nullptr;
     UI::Run::IngameScreenBase* ingameScreen() const override { return const_cast<FakeIngameScreen*>(&screen); }
     Vellgate::Run::Level::IGameSpeedProviderAdmin* gameSpeedProviderAdmin() const override { return speed.get(); }
     FakeIngameScreen screen;
@@ -275,7 +296,10 @@ public:
     void RebuildRun() override {}
     bool TryStartNewRun(Vellgate::Run::RunIntro, bool) override { return false; }
     void ResumeRunFromSave() override {}
-    void RebuildRun(Vellgate::Run::GameMode&) override {}
+    void RebuildRun(Vellgate::Run::GameMode&) override {
+        if (order) order->push_back("rebuild");
+    }
+    OrderJournal* order = nullptr;
     void EndRun() override {}
     void StopRun() override {}
     void PauseRun() override {}
@@ -291,6 +315,27 @@ public:
 
 private:
     Engine::Event<> _hooked;
+};
+
+class JournaledSaveGame : public MemorySaveGame {
+public:
+    bool Save() override {
+        if (order) order->push_back("save");
+        return MemorySaveGame::Save();
+    }
+    OrderJournal* order = nullptr;
+};
+
+// An age gate whose flow never finishes: the menu stays as the test left it.
+class PendingAgeGate : public Online::IAgeGate {
+public:
+    void StartAgeGateFlow(std::function<void()> onFinished) override { pending = std::move(onFinished); }
+    std::function<void()> pending;
+};
+
+class NoLevels : public Vellgate::Run::Level::ILevelFactory {
+public:
+    std::shared_ptr<Vellgate::Run::Level::ILevel> CreateLevel() override { return nullptr; }
 };
 
 // The application host over a menu with the main screen shown, its run
@@ -316,7 +361,23 @@ public:
         services->Bind<Core::States::IStateMachine<Vellgate::Run::Camera::CameraState>>(
             NotOwned<Core::States::IStateMachine<Vellgate::Run::Camera::CameraState>>(&camera->machine()));
         services->Bind<UI::Run::ChallengeIntroScreen>(NotOwned<UI::Run::ChallengeIntroScreen>(&challengeScreen));
+        // What the menu's entries use: from loading, after a run and after
+        // game over.
+        services->Bind<App::Build::ILoadingStats>(std::make_shared<App::Build::LoadingStats>(false));
+        services->Bind<Persistence::Save::ISaveGame>(NotOwned<Persistence::Save::ISaveGame>(&saveGame));
+        services->Bind<Analytics::IPerformanceAnalytics>(std::make_shared<Analytics::PerformanceAnalytics>());
+        services->Bind(std::make_shared<Online::RemindersRedirect>());
+        services->Bind<Online::IAgeGate>(NotOwned<Online::IAgeGate>(&ageGate));
+        services->Bind<Crew::ICharacterDataService>(std::make_shared<Crew::CharacterDataService>());
+        services->Bind(wallet);
+        services->Bind<Vellgate::Run::IGameController>(gameController);
+        services->Bind(std::make_shared<Vellgate::Run::NormalRunMode>(
+            [](auto&&...) { return std::shared_ptr<Vellgate::Run::Run>(); }, std::make_shared<NoLevels>(),
+            std::make_shared<FixedSpeed>()));
         App::Root::Service::SetServiceResolver(services);
+        ui.order = &order;
+        saveGame.order = &order;
+        gameController->order = &order;
 
         ui.screen = &mainScreen;
         host = Engine::SceneObject::Create("Host")->AddComponent<App::States::StateMachineBehaviour>();
@@ -335,6 +396,7 @@ public:
         mode = std::make_shared<TestGameMode>();
         mode->gameTime = NotOwned<Vellgate::Run::Level::IGameTime>(&gameTime);
         mode->ui = NotOwned<UI::Core::IUISystem>(&ui);
+        mode->order = &order;
     }
     ~RunStateFixture() override {
         App::Root::Service::ResetForTests();
@@ -375,6 +437,11 @@ public:
     }
 
     LogCapture log;
+    OrderJournal order;
+    JournaledSaveGame saveGame;
+    PendingAgeGate ageGate;
+    std::shared_ptr<Economy::Wallet> wallet = std::make_shared<Economy::Wallet>(
+        NotOwned<Persistence::Save::ISaveGame>(&saveGame), std::make_shared<Analytics::SoftCurrencyAnalytics>());
     Engine::Runtime runtime;
     FakeUISystem ui;
     FakeMainScreen mainScreen;
