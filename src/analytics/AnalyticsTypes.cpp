@@ -23,6 +23,7 @@
 #include "analytics/MultiplierAnalytics.h"
 #include "analytics/NarrativeAnalytics.h"
 #include "analytics/NotificationAnalytics.h"
+#include "analytics/BenchmarkAnalytics.h"
 #include "analytics/PerformanceAnalytics.h"
 #include "analytics/PlayerInfoAnalytics.h"
 #include "analytics/PlayersJourneyAnalytics.h"
@@ -53,6 +54,7 @@ void RegisterAnalyticsTypes(Engine::TypeRegistry& registry) {
     registry.Register<SinglePlayerLeaderboardAnalytics>();
     registry.Register<RevivalAnalytics>();
     registry.Register<PerformanceAnalytics>();
+    registry.Register<BenchmarkAnalytics>();
     registry.Register<UIAnalytics>();
     registry.Register<ABTestAnalytics>();
     registry.Register<SeasonPassAnalytics>();

@@ -1,6 +1,19 @@
 #include "app/AppTypes.h"
 
 #include "app/audio/AudioContentTypes.h"
+#include "app/audio/AudioGameEvents.h"
+#include "app/audio/MixerSnapshotSelector.h"
+#include "app/audio/SavedAudioPreferences.h"
+#include "app/audio/StateBasedAudio.h"
+#include "app/device/IPerformanceHelper.h"
+#include "app/device/OnlineQualitySettings.h"
+#include "app/device/PerformanceHelper.h"
+#include "app/device/QualityPerformanceService.h"
+#include "app/device/QualityService.h"
+#include "app/device/RunSignals.h"
+#include "app/device/SavedQualityPreferences.h"
+#include "core/values/DataObjectSelector.h"
+#include "engine/audio/AudioMixerSnapshot.h"
 #include "app/build/BuildInformation.h"
 #include "app/build/DefaultSignatureProvider.h"
 #include "app/build/LoadingStats.h"
@@ -25,6 +38,25 @@ void RegisterAppTypes(Engine::TypeRegistry& registry) {
         t.Name("DefaultSignatureProvider").Implements<Build::ISignatureProvider>();
     });
     registry.Register<Device::DeviceUtilitySimulated>();
+    registry.Register<Audio::SavedAudioPreferences>();
+    registry.Register<Audio::MixerSnapshotSelector>();
+    registry.Register<Audio::AudioGameEvents>();
+    registry.Register<Audio::StateBasedAudio>([](Engine::TypeBuilder<Audio::StateBasedAudio>& t) { t.Name("StateBasedAudio"); });
+    using SnapshotSelector = Core::Values::DataObjectSelector<Engine::AudioMixerSnapshot*>;
+    registry.Register<SnapshotSelector>([](Engine::TypeBuilder<SnapshotSelector>& t) {
+        t.Name("DataObjectSelector<AudioMixerSnapshot>")
+            .Implements<Core::Values::IDataObjectSelector<Engine::AudioMixerSnapshot*>>();
+    });
+    registry.Register<Device::SavedQualityPreferences>();
+    registry.Register<Device::OnlineQualitySettings>();
+    registry.Register<Device::RunSignals>();
+    registry.Register<Device::QualityService>([](Engine::TypeBuilder<Device::QualityService>& t) { t.Name("QualityService"); });
+    registry.Register<Device::QualityPerformanceService>([](Engine::TypeBuilder<Device::QualityPerformanceService>& t) {
+        t.Name("QualityPerformanceService").Implements<Device::IQualityPerformanceService>();
+    });
+    registry.Register<Device::PerformanceHelper>([](Engine::TypeBuilder<Device::PerformanceHelper>& t) {
+        t.Name("PerformanceHelper").Implements<Device::IPerformanceHelper>();
+    });
     registry.Register<Run::GameController>();
     registry.Register<Build::BuildInformation>();
     registry.Register<States::AppLoadingStatePayload>();

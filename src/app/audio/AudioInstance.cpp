@@ -18,6 +18,12 @@ Engine::Provider<IAudioSystem>& SystemProvider() {
     static Engine::Provider<IAudioSystem> provider;
     return provider;
 }
+// The system the provider last answered; the provider is never asked
+// while a system is being destroyed.
+const IAudioSystem*& ReachedSystem() {
+    static const IAudioSystem* system = nullptr;
+    return system;
+}
 } // namespace
 
 AudioInstance::AudioInstance(const AudioDefinition* definition) : _definition(definition) {
@@ -44,6 +50,12 @@ void AudioInstance::InitializeType(Engine::Provider<IAudioSystem> audioSystem) {
     SystemProvider() = std::move(audioSystem);
 }
 
+void AudioInstance::ForgetSystem(const IAudioSystem& system) noexcept {
+    if (ReachedSystem() != &system) return;
+    ReachedSystem() = nullptr;
+    SystemProvider() = nullptr;
+}
+
 void AudioInstance::ResetTypeForTests() { SystemProvider() = nullptr; }
 
 IAudioSystem& AudioInstance::System() const {
@@ -51,6 +63,7 @@ IAudioSystem& AudioInstance::System() const {
     if (!provider) throw Engine::InvalidOperationError("AudioInstance.InitializeType has not run.");
     auto system = provider();
     if (!system) throw Engine::InvalidOperationError("The audio system is not available.");
+    ReachedSystem() = system.get();
     return *system;
 }
 

@@ -39,6 +39,9 @@ public:
     AudioInstance& operator=(const AudioInstance&) = delete;
 
     static void InitializeType(Engine::Provider<IAudioSystem> audioSystem);
+    // The audio system is being destroyed: when it is the one instances
+    // reach, they stop reaching it (their sources go with it).
+    static void ForgetSystem(const IAudioSystem& system) noexcept;
     static void ResetTypeForTests();
 
     bool isRegistered() const override { return _isRegistered; }

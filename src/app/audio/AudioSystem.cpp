@@ -1,5 +1,7 @@
 #include "app/audio/AudioSystem.h"
 
+#include "app/audio/AudioInstance.h"
+
 #include "app/audio/AudioDefinition.h"
 #include "app/audio/IAudioInstance.h"
 #include "app/audio/IAudioPreferences.h"
@@ -28,6 +30,7 @@ AudioSystem::~AudioSystem() {
     // report to a system that is gone.
     for (IAudioInstance* i : _activeInstances)
         if (i) i->setIsRegistered(false);
+    AudioInstance::ForgetSystem(*this);
 }
 
 void AudioSystem::SetServiceProviders(Engine::Provider<IAudioPreferences> preferences,
@@ -257,6 +260,7 @@ bool AudioSystem::IsActive(const IAudioInstance& instance) const {
 void AudioSystem::Reflect(Engine::TypeBuilder<AudioSystem>& t) {
     t.Name("AudioSystem")
         .Base<Engine::Behaviour>()
+        .Implements<IAudioSystem>()
         .Field("_audioMixer", &AudioSystem::_audioMixer)
         .Field("_defaultSnapshot", &AudioSystem::_defaultSnapshot);
 }

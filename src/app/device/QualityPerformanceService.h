@@ -11,6 +11,7 @@
 // nothing, and the graphics choice in force before the benchmark is put
 // back (high quality is not left forced on).
 
+#include "app/device/IBenchmarkAnalytics.h"
 #include "app/device/IQualityPerformanceService.h"
 #include "engine/base/Subscription.h"
 #include "engine/routines/Routine.h"
@@ -21,7 +22,6 @@
 namespace Vellgate::App::Device {
 
 class CustomQualitySettingsData;
-class IBenchmarkAnalytics;
 class IQualityOnlineSettings;
 class IQualityPreferences;
 class IRunSignals;

@@ -1,5 +1,10 @@
 #include "app/root/AppInitializedTypes.h"
 
+#include "app/audio/AudioInstance.h"
+#include "app/audio/AudioMixerSnapshotTrigger.h"
+#include "app/audio/IAudioSystem.h"
+#include "app/audio/IMixerSnapshotSelector.h"
+#include "app/audio/StateBasedAudioData.h"
 #include "app/root/InitializedTypeList.h"
 #include "app/states/CameraMachineBehaviour.h"
 #include "onboarding/OnboardingSaveKey.h"
@@ -35,6 +40,14 @@ void AppInitializedTypes::Fill(InitializedTypeList& list, Engine::TypeRegistry& 
     list.Add<Run::Level::NewAreaTrigger>(registry);
     list.Add<Economy::BudgetedLootTableEntry>(registry);
     list.Add<Economy::UnlockableLootParameters>(registry);
+    // Sounds reach the audio system, and chunk snapshot triggers the
+    // audio data and the snapshot selector, through these.
+    list.Add(registry.Register<Audio::AudioInstance>([](Engine::TypeBuilder<Audio::AudioInstance>& t) {
+        t.Name("AudioInstance").Method("InitializeType", &Audio::AudioInstance::InitializeType);
+    }));
+    list.Add(registry.Register<Audio::AudioMixerSnapshotTrigger>([](Engine::TypeBuilder<Audio::AudioMixerSnapshotTrigger>& t) {
+        t.Name("AudioMixerSnapshotTrigger").Method("InitializeType", &Audio::AudioMixerSnapshotTrigger::InitializeType);
+    }));
 }
 
 } // namespace Vellgate::App::Root

@@ -21,6 +21,7 @@
 #include "analytics/MultiplierAnalytics.h"
 #include "analytics/NarrativeAnalytics.h"
 #include "analytics/NotificationAnalytics.h"
+#include "analytics/BenchmarkAnalytics.h"
 #include "analytics/PerformanceAnalytics.h"
 #include "analytics/PlayerInfoAnalytics.h"
 #include "analytics/PlayersJourneyAnalytics.h"
@@ -101,7 +102,8 @@ void BindingCatalogue::BindAnalytics(Resolver& r, const BindingContext& context)
     r.InstanceOf<Analytics::PlayerInfoAnalytics>().Resolves<Analytics::IPlayerInfoAnalytics>();
     // 36. DailyMenuAnalytics -> IDailyMenuAnalytics
     r.InstanceOf<Analytics::DailyMenuAnalytics>().Resolves<Analytics::IDailyMenuAnalytics>();
-    // (later) 37. BenchmarkAnalytics -> IBenchmarkAnalytics
+    // 37. BenchmarkAnalytics -> IBenchmarkAnalytics
+    r.InstanceOf<Analytics::BenchmarkAnalytics>().Resolves<Analytics::IBenchmarkAnalytics>();
     // 38. AppTerminationAnalytics -> own type
     r.InstanceOf<Analytics::AppTerminationAnalytics>().ResolvesOwnType();
     // 39. CurrencyConversionAnalytics -> ICurrencyConversionAnalytics

@@ -1,8 +1,17 @@
 #include "app/root/BindingCatalogue.h"
 
+#include "app/audio/AudioGameEvents.h"
+#include "app/audio/AudioSystem.h"
+#include "app/audio/MixerSnapshotSelector.h"
+#include "app/audio/SavedAudioPreferences.h"
+#include "app/audio/StateBasedAudio.h"
 #include "app/audio/StateBasedAudioData.h"
+#include "app/states/AppState.h"
+#include "core/states/IStateMachine.h"
+#include "persistence/save/ISaveGame.h"
 #include "app/root/BindingContext.h"
 #include "app/root/BindingHelpers.h"
+#include "app/root/Service.h"
 #include "app/states/AppLoadingStatePayload.h"
 #include "core/injection/Resolver.h"
 #include "core/values/DataObjectSelector.h"
@@ -25,11 +34,44 @@ void BindingCatalogue::BindAudioAndUI(Resolver& r, const BindingContext& context
     // 96. factory -> StateBasedAudioData: payload stateBasedAudioData.
     r.ResultOf([](std::shared_ptr<States::AppLoadingStatePayload> payload) { return Unowned(payload->stateBasedAudioData); })
         .ResolvesOwnType();
-    // (later) 97. factory -> IAudioSystem: a new instance made from the template payload audioSystemTemplate;
-    //   initializer: invokes the instance method named Initialize.
-    // (later) 98. DataObjectSelector of the engine's audio mixer snapshots -> IDataObjectSelector of the same element
+    // 97. factory -> IAudioSystem: a new instance made from the template payload audioSystemTemplate;
+    //   initializer: invokes the instance method named Initialize (the loading state's "IAudioSystem" step
+    //   makes that call, once).
+    r.ResultOf([](std::shared_ptr<States::AppLoadingStatePayload> payload) {
+         auto* audio = Kept<Audio::AudioSystem>(payload->audioSystemTemplate, "AudioSystem");
+         audio->SetServiceProviders([] { return Service::Get<Audio::IAudioPreferences>(); },
+                                    [] { return Service::Get<Audio::IMixerSnapshotSelector>(); });
+         return Unowned(audio);
+     })
+        .Resolves<Audio::IAudioSystem>();
+    // 98. DataObjectSelector of the engine's audio mixer snapshots -> IDataObjectSelector of the same element
     //   type.
-    // (later) 99. StateBasedAudio -> own type; StateBasedAudioData argument: payload stateBasedAudioData.
+    r.InstanceOf<Core::Values::DataObjectSelector<Engine::AudioMixerSnapshot*>>()
+        .Resolves<Core::Values::IDataObjectSelector<Engine::AudioMixerSnapshot*>>();
+    // Audio's own view of the selector, the saved audio preferences and the game events it follows.
+    r.ResultOf([](std::shared_ptr<Core::Values::IDataObjectSelector<Engine::AudioMixerSnapshot*>> selector) {
+         return std::make_shared<Audio::MixerSnapshotSelector>(std::move(selector));
+     })
+        .Resolves<Audio::IMixerSnapshotSelector>();
+    r.ResultOf([](std::shared_ptr<Persistence::Save::ISaveGame> save) {
+         return std::make_shared<Audio::SavedAudioPreferences>(std::move(save));
+     })
+        .Resolves<Audio::IAudioPreferences>();
+    r.ResultOf([](std::shared_ptr<Core::States::IStateMachine<States::AppState>> machine) {
+         return std::make_shared<Audio::AudioGameEvents>(std::move(machine));
+     })
+        .Resolves<Audio::IAudioGameEvents>();
+    // 99. StateBasedAudio -> own type; StateBasedAudioData argument: payload stateBasedAudioData.
+    r.ResultOf([](std::shared_ptr<States::AppLoadingStatePayload> payload, std::shared_ptr<Audio::IAudioGameEvents> events,
+                  std::shared_ptr<Audio::IMixerSnapshotSelector> selector, std::shared_ptr<Audio::IAudioSystem> audio,
+                  std::shared_ptr<UI::Core::IUISystem> ui) {
+         auto* created = new Audio::StateBasedAudio(*payload->stateBasedAudioData, *events, *selector, *audio, *ui);
+         // It keeps references: the services it follows stay alive with it.
+         return std::shared_ptr<Audio::StateBasedAudio>(created, [payload, events, selector, audio, ui](Audio::StateBasedAudio* p) {
+             delete p;
+         });
+     })
+        .ResolvesOwnType();
     // (later) 100. HintSpeechBubbleSystem -> own type; HintSpeechBubbleResources argument: payload
     //   uiResources.hintSpeechBubbles.
     // (later) 101. factory -> UIRoot: a new instance made from the template payload uiRootTemplate.

@@ -1,6 +1,15 @@
 #include "app/root/BindingCatalogue.h"
 
+#include "analytics/IBenchmarkAnalytics.h"
 #include "app/build/ILoadingStats.h"
+#include "app/device/CustomQualitySettingsData.h"
+#include "app/device/IRunSignals.h"
+#include "app/device/OnlineQualitySettings.h"
+#include "app/device/QualityPerformanceService.h"
+#include "app/device/QualityService.h"
+#include "app/device/SavedQualityPreferences.h"
+#include "online/IOnlineSettings.h"
+#include "online/SettingsData.h"
 #include "app/root/BindingContext.h"
 #include "app/root/BindingHelpers.h"
 #include "app/states/AppLoadingStatePayload.h"
@@ -65,10 +74,36 @@ void BindingCatalogue::BindFeatures(Resolver& r, const BindingContext& context) 
     //   the online settings' promoCodeSettings.promoCodeBaseUrl, read from IOnlineSettings<SettingsData> when
     //   the server is created.
     // (later) 168. PromoCodeService -> own type
-    // (later) 169. QualityService -> own type; ChangeablePreferencesSaveData argument: save game preferences;
+    // 169. QualityService -> own type; ChangeablePreferencesSaveData argument: save game preferences;
     //   CustomQualitySettingsData argument: payload customQualitySettingsData.
-    // (later) 170. QualityPerformanceService -> IQualityPerformanceService; CustomQualitySettingsData argument: payload
+    r.ResultOf([](std::shared_ptr<Persistence::Save::ISaveGame> save) {
+         return std::make_shared<Device::SavedQualityPreferences>(std::move(save));
+     })
+        .Resolves<Device::IQualityPreferences>();
+    r.ResultOf([](std::shared_ptr<Online::IOnlineSettings<Online::SettingsData>> settings) {
+         return std::make_shared<Device::OnlineQualitySettings>(std::move(settings));
+     })
+        .Resolves<Device::IQualityOnlineSettings>();
+    r.ResultOf([](std::shared_ptr<States::AppLoadingStatePayload> payload, std::shared_ptr<Device::IQualityOnlineSettings> online,
+                  std::shared_ptr<Device::IQualityPreferences> preferences) {
+         auto* created = new Device::QualityService(*online, *preferences, *payload->customQualitySettingsData);
+         // It keeps references: what it reads stays alive with it.
+         return std::shared_ptr<Device::QualityService>(created, [payload, online, preferences](Device::QualityService* p) {
+             delete p;
+         });
+     })
+        .ResolvesOwnType();
+    // 170. QualityPerformanceService -> IQualityPerformanceService; CustomQualitySettingsData argument: payload
     //   customQualitySettingsData.
+    r.ResultOf([](std::shared_ptr<States::AppLoadingStatePayload> payload, std::shared_ptr<Device::QualityService> quality,
+                  std::shared_ptr<Device::IQualityOnlineSettings> online, std::shared_ptr<Device::IQualityPreferences> preferences,
+                  std::shared_ptr<Analytics::IBenchmarkAnalytics> analytics, std::shared_ptr<Device::IRunSignals> runs) {
+         auto* created = new Device::QualityPerformanceService(*quality, *online, *preferences,
+                                                               *payload->customQualitySettingsData, *analytics, *runs);
+         return std::shared_ptr<Device::IQualityPerformanceService>(
+             created, [payload, quality, online, preferences, analytics, runs](Device::IQualityPerformanceService* p) { delete p; });
+     })
+        .Resolves<Device::IQualityPerformanceService>();
     // 171. constant -> ILoadingStats: the start-up's _loadingStats.
     r.Constant<Build::ILoadingStats>(context.loadingStats).Resolves<Build::ILoadingStats>();
     // (later) 172. factory -> IMissionProvider: payload microMissions (a MicroMissionParameters).

@@ -3,6 +3,8 @@
 #include "analytics/AnalyticsInitializer.h"
 #include "analytics/ApplicationAnalytics.h"
 #include "app/device/IDeviceUtility.h"
+#include "app/device/PerformanceHelper.h"
+#include "app/device/RunSignals.h"
 #include "app/root/BindingContext.h"
 #include "app/root/BindingHelpers.h"
 #include "app/states/AppGameOverStatePayload.h"
@@ -56,7 +58,17 @@ void BindingCatalogue::BindApplicationFrame(Resolver& r, const BindingContext& c
          return std::dynamic_pointer_cast<Core::App::IDeviceLocaleProvider>(device);
      })
         .ResolvesOwnType();
-    // (later) 10. PerformanceHelper -> IPerformanceHelper.
+    // The run and state events the device services follow.
+    r.ResultOf([](std::shared_ptr<Core::States::IStateMachine<States::AppState>> machine) {
+         return std::make_shared<Device::RunSignals>(std::move(machine));
+     })
+        .Resolves<Device::IRunSignals>();
+    // 10. PerformanceHelper -> IPerformanceHelper.
+    r.ResultOf([](std::shared_ptr<Device::IRunSignals> runs) {
+         auto* created = new Device::PerformanceHelper(*runs);
+         return std::shared_ptr<Device::IPerformanceHelper>(created, [runs](Device::IPerformanceHelper* p) { delete p; });
+     })
+        .Resolves<Device::IPerformanceHelper>();
 }
 
 } // namespace Vellgate::App::Root

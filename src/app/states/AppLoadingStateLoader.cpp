@@ -4,7 +4,11 @@
 #include "analytics/ApplicationAnalytics.h"
 #include "analytics/IAnalyticsInitializer.h"
 #include "analytics/INotificationAnalytics.h"
+#include "app/audio/IAudioSystem.h"
+#include "app/audio/StateBasedAudio.h"
 #include "app/build/ILoadingStats.h"
+#include "app/device/IQualityPerformanceService.h"
+#include "app/device/QualityService.h"
 #include "app/device/FrameTimingReporter.h"
 #include "app/root/Service.h"
 #include "app/states/AppLoadingState.h"
@@ -56,6 +60,30 @@ void InitializeFrameTimingReporter(AppLoadingStateLoader&) {
     Device::FrameTimingReporter::Initialize(*Service::Get<UI::Core::IUISystem>());
 }
 
+void ResolveQualityService(AppLoadingStateLoader&) {
+    auto quality = Service::Get<Device::QualityService>();
+    // A download still running would decide quality on the old settings;
+    // the service decides again when it arrives.
+    if (!Service::Get<Online::IOnlineSettings<Online::SettingsData>>()->isDownloading())
+        quality->UpdateHighQualityGraphicsValue();
+}
+
+void SetFidelity(AppLoadingStateLoader& loader) {
+    std::shared_ptr<Device::QualityService> quality = Service::Get<Device::QualityService>();
+    Device::FrameTimingReporter::SetFidelity(quality->highQualityGraphics());
+    // The service lives as long as the container, and the handler only runs
+    // while the service raises its event.
+    const Device::QualityService* source = quality.get();
+    loader.state().KeepSubscription(quality->highQualityGraphicsChanged().Subscribe(
+        [source] { Device::FrameTimingReporter::SetFidelity(source->highQualityGraphics()); }));
+}
+
+void InitializeAudioSystem(AppLoadingStateLoader&) { Service::Get<Audio::IAudioSystem>()->Initialize(); }
+
+void ResolveStateBasedAudio(AppLoadingStateLoader&) { Service::Get<Audio::StateBasedAudio>(); }
+
+void ResolveQualityPerformance(AppLoadingStateLoader&) { Service::Get<Device::IQualityPerformanceService>(); }
+
 void InitializeCameraMachine(AppLoadingStateLoader&) { Service::Get<CameraMachineBehaviour>()->Init(); }
 
 void SetLocalization(AppLoadingStateLoader& loader) {
@@ -93,10 +121,8 @@ void ConvertCurrencies(AppLoadingStateLoader&) {
 void ResolveCascadingUnlocks(AppLoadingStateLoader&) { Service::Get<Economy::CascadingUnlocks>(); }
 
 // The table of the loading step, all in one frame. Steps whose service
-// does not exist yet (low memory, quality, audio, assignments,
-// pools, bend, UI resources, vaults, culling, leaderboards) are
-// Nothing until
-// their subsystems land.
+// does not exist yet (low memory, assignments, pools, bend, UI resources,
+// vaults, culling, leaderboards) are Nothing until their subsystems land.
 constexpr AppLoadingStateLoader::Step LoadSteps[] = {
     {"UIRoot", Nothing, 0.1337f},
     {"IAnalyticsInitializer", InitializeAnalytics, None},
@@ -104,10 +130,10 @@ constexpr AppLoadingStateLoader::Step LoadSteps[] = {
     {"AppTerminationAnalytics", InitializeTerminationAnalytics, None},
     {"LowMemoryTrigger", Nothing, None},
     {"FrameTimingReporter", InitializeFrameTimingReporter, 0.31415927f},
-    {"QualityService", Nothing, None},
-    {"SetFidelity", Nothing, 0.31415927f},
+    {"QualityService", ResolveQualityService, None},
+    {"SetFidelity", SetFidelity, 0.31415927f},
     {"GameData", InitializeGameData, None},
-    {"IAudioSystem", Nothing, 0.42f},
+    {"IAudioSystem", InitializeAudioSystem, 0.42f},
     {"AssignmentService", Nothing, None},
     {"CreatePools", Nothing, None},
     {"ApplyBend", Nothing, None},
@@ -117,14 +143,14 @@ constexpr AppLoadingStateLoader::Step LoadSteps[] = {
     {"Reminders", InitializeReminders, 0.666f},
     {"SetupNativeViewElements", Nothing, 0.8f},
     {"IVaultService", Nothing, None},
-    {"StateBasedAudio", Nothing, None},
+    {"StateBasedAudio", ResolveStateBasedAudio, None},
     {"ConvertCurrencies", ConvertCurrencies, 1.0f},
     {"SetLocalization", SetLocalization, None},
     {"CascadingUnlocks", ResolveCascadingUnlocks, None},
     {"CharacterAssignmentReselection", Nothing, None},
     {"CustomCullingLayers", Nothing, None},
     {"INotificationAnalytics", ResolveNotificationAnalytics, None},
-    {"IQualityPerformanceService", Nothing, None},
+    {"IQualityPerformanceService", ResolveQualityPerformance, None},
     {"ISinglePlayerLeaderboardService", Nothing, None},
     {"UICrashReporterContext", InitializeCrashReporterContext, None},
     {"ITalentService", ResolveTalents, None},

@@ -1,0 +1,41 @@
+#pragma once
+// What quality and its benchmark read of the downloaded online settings.
+// The settings record carries no quality overrides or benchmark settings
+// yet, so every override is absent and the kill switch is off; the
+// downloaded event is the online settings' own.
+//
+// Events: downloaded() when a new set of settings has arrived.
+
+#include "app/device/IQualityOnlineSettings.h"
+
+#include <memory>
+
+namespace Engine {
+template <class T>
+class TypeBuilder;
+}
+namespace Vellgate::Online {
+template <class T>
+class IOnlineSettings;
+struct SettingsData;
+} // namespace Vellgate::Online
+
+namespace Vellgate::App::Device {
+
+class OnlineQualitySettings final : public IQualityOnlineSettings {
+public:
+    explicit OnlineQualitySettings(std::shared_ptr<Online::IOnlineSettings<Online::SettingsData>> settings);
+
+    std::optional<bool> highQualityGraphicsDefaultOverride() const override { return std::nullopt; }
+    std::optional<int> lowQualityDPITargetOverride() const override { return std::nullopt; }
+    std::optional<float> fpsThresholdOverride() const override { return std::nullopt; }
+    bool killSwitch() const override { return false; }
+    Engine::EventView<> downloaded() override;
+
+    static void Reflect(Engine::TypeBuilder<OnlineQualitySettings>& t);
+
+private:
+    std::shared_ptr<Online::IOnlineSettings<Online::SettingsData>> _settings;
+};
+
+} // namespace Vellgate::App::Device
