@@ -6,6 +6,7 @@
 #include "app/audio/SavedAudioPreferences.h"
 #include "app/audio/StateBasedAudio.h"
 #include "app/audio/StateBasedAudioData.h"
+#include "app/device/SafeAreaHelper.h"
 #include "app/states/AppState.h"
 #include "core/states/IStateMachine.h"
 #include "persistence/save/ISaveGame.h"
@@ -93,7 +94,14 @@ void BindingCatalogue::BindAudioAndUI(Resolver& r, const BindingContext& context
     // 106. CameraThemeController -> own type
     r.InstanceOf<Run::Camera::CameraThemeController>().ResolvesOwnType();
     // (later) 107. factory -> IInputHandler and IInputSimulation (one instance): the UI root's inputHandler.
-    // (later) 108. factory -> SafeAreaHelper: the UI root's safeAreaHelper.
+    // 108. factory -> SafeAreaHelper: the UI root's safeAreaHelper.
+    // Until the UI root arrives: the one placed in a loaded scene, or a new
+    // one kept across loads (as the status bar below).
+    r.ResultOf([] {
+         if (auto* placed = Engine::SceneObject::FindObjectOfType<Device::SafeAreaHelper>(true)) return Unowned(placed);
+         return Unowned(Kept<Device::SafeAreaHelper>(nullptr, "SafeAreaHelper"));
+     })
+        .ResolvesOwnType();
     // (later) 109. factory -> IBriefPoster: the UI root's briefPoster.
     // 110. factory -> StatusBarManager: the UI root's statusBarManager.
     // The UI root arrives with the UI framework; until then the status bar

@@ -1,6 +1,11 @@
 #include <gtest/gtest.h>
 
 #include "TestTempFolder.h"
+#include <filesystem>
+#include <fstream>
+#include <regex>
+#include <string>
+
 #include "StartupHarness.h"
 
 #include "app/build/LoadingStats.h"
@@ -217,6 +222,62 @@ TEST(GameTypes, TheShippedContentPassesTheContentCheck) {
     App::Root::RegisterGameTypes(Engine::TypeRegistry::Default(), database.components());
     const auto problems = Engine::ContentCheck::Run(database);
     for (const auto& problem : problems) ADD_FAILURE() << problem.message;
+    database.UnloadTemplates();
+    runtime.Shutdown();
+    ResetProcessState();
+}
+
+} // namespace
+} // namespace Vellgate::Tests
+
+namespace Vellgate::Tests {
+namespace {
+
+// The type a catalogue row binds: the class before the arrow, or for a
+// factory the first type it produces ("factory -> ColorData: ...").
+std::string BoundTypeOf(const std::string& row) {
+    const std::size_t arrow = row.find(" ->");
+    if (arrow == std::string::npos) return {};
+    std::string left = row.substr(0, arrow);
+    if (left != "factory") return left;
+    std::string right = row.substr(row.find_first_not_of(' ', arrow + 3));
+    const std::size_t end = right.find_first_of(" :;,(");
+    return right.substr(0, end);
+}
+
+// A row is written "(later)" only while its type does not exist: a
+// service that lands without its binding fails here.
+TEST(BindingCatalogueRows, EveryLaterRowNamesATypeThatIsNotRegistered) {
+    ResetProcessState();
+    Engine::Runtime runtime(std::make_unique<Engine::HeadlessClock>());
+    Engine::AssetDatabase database("content");
+    App::Root::RegisterGameTypes(Engine::TypeRegistry::Default(), database.components());
+    const std::regex later(R"(//\s*\(later\)\s*(\d+)\.\s*(.*))");
+    int rows = 0;
+    for (const auto& entry : std::filesystem::directory_iterator("src/app/root")) {
+        const std::string name = entry.path().filename().string();
+        if (entry.path().extension() != ".cpp") continue;
+        std::ifstream file(entry.path());
+        std::string line;
+        while (std::getline(file, line)) {
+            std::smatch match;
+            if (!std::regex_search(line, match, later)) continue;
+            ++rows;
+            const std::string type = BoundTypeOf(match[2].str());
+            ASSERT_FALSE(type.empty()) << name << ": row " << match[1] << " has no binding: " << match[2];
+            const Engine::TypeInfo* found = nullptr;
+            try {
+                found = Engine::TypeRegistry::Default().FindByName(type);
+            } catch (const Engine::ArgumentError&) {
+                ADD_FAILURE() << name << ": row " << match[1] << " names " << type << ", which more than one type is called";
+            }
+            EXPECT_EQ(found, nullptr) << name << ": row " << match[1] << " is written (later) but " << type
+                                      << " is registered; bind it";
+        }
+    }
+    // The catalogue is read from the source tree (tests run from the
+    // project's root); finding no row would prove nothing.
+    EXPECT_GT(rows, 0);
     database.UnloadTemplates();
     runtime.Shutdown();
     ResetProcessState();

@@ -5,6 +5,9 @@
 // are exercised without sleeping.
 
 #include "../../support/TestTempFolder.h" // also built into the start-up benchmark
+#include "app/audio/AudioInstance.h"
+#include "app/audio/AudioMixerSnapshotTrigger.h"
+#include "app/build/AnalyticsSdkInitializer.h"
 #include "app/build/ExceptionHandler.h"
 #include "app/build/ILoadingStats.h"
 #include "app/device/FrameTimingReporter.h"
@@ -55,6 +58,9 @@ inline void ResetProcessState() {
     App::Root::Bootstrapper::ResetForTests();
     App::Root::Service::ResetForTests();
     App::Build::ExceptionHandler::ResetForTests();
+    App::Build::AnalyticsSdkInitializer::ResetForTests();
+    App::Audio::AudioInstance::ResetTypeForTests();
+    App::Audio::AudioMixerSnapshotTrigger::ResetTypeForTests();
     Core::App::RoutineUtil::ResetForTests();
     Core::App::ApplicationState::ResetForTests();
     Core::Timing::StaticUpdater::ResetForTests();

@@ -7,6 +7,7 @@
 #include "core/injection/Resolver.h"
 #include "engine/base/DateTime.h"
 #include "engine/base/TimeSpan.h"
+#include "engine/loop/Time.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "liveops/events/Schedule.h"
 #include "online/IOnlineSettings.h"
@@ -236,6 +237,91 @@ TEST(Startup, WithoutNetworkReachesTheMenuAfterTheBoundedTimeWaitAndTheDownloadW
     EXPECT_GE(clock->requests, 1);
     EXPECT_TRUE(settings->isDownloading());
     EXPECT_EQ(settings->downloadsStarted(), 1);
+}
+
+// A time source that is already synchronised, or that answers when the
+// test says so.
+class ScriptedClock final : public Online::ISynchronizedDateTimeProvider {
+public:
+    explicit ScriptedClock(bool synchronized) : _synchronized(synchronized) { _answer = _promise.get_future().share(); }
+    Engine::DateTime utcNow() const override { return Engine::DateTime(2024, 5, 1, Engine::DateTimeKind::Utc); }
+    bool isSynchronized() const override { return _synchronized; }
+    std::shared_future<bool> SynchronizeAsync() override {
+        ++requests;
+        return _answer;
+    }
+    void Answer() { _promise.set_value(true); }
+    int requests = 0;
+
+private:
+    bool _synchronized;
+    std::promise<bool> _promise;
+    std::shared_future<bool> _answer;
+};
+
+// A download that has already finished; it notes the frame of every
+// question whether it is still running, and of its start.
+class FinishedSettings final : public Online::OnlineSettings<Online::SettingsData> {
+public:
+    FinishedSettings() : OnlineSettings("https://settings.vellgate.example/v1/") {}
+    bool isDownloading() const override {
+        polls.push_back(Engine::Time::frameCount());
+        return false;
+    }
+    void DownloadAsync() override { startFrame = Engine::Time::frameCount(); }
+    mutable std::vector<int> polls;
+    int startFrame = -1;
+};
+
+void UseTimeAndSettings(StartupHarness& game, std::shared_ptr<ScriptedClock> clock,
+                        std::shared_ptr<FinishedSettings> settings) {
+    game.settings.adjustBindings = [clock, settings](Core::Injection::Resolver& r) {
+        r.Unbind<Online::ISynchronizedDateTimeProvider>();
+        r.Unbind<Online::IDateTimeProvider>();
+        r.registry().Register<ScriptedClock>([](Engine::TypeBuilder<ScriptedClock>& t) {
+            t.Name("ScriptedClock").Implements<Online::ISynchronizedDateTimeProvider>().Implements<Online::IDateTimeProvider>();
+        });
+        r.Constant<ScriptedClock>(clock).Resolves<Online::ISynchronizedDateTimeProvider>().And<Online::IDateTimeProvider>();
+        r.Unbind<Online::IOnlineSettings<Online::SettingsData>>();
+        r.Constant<Online::IOnlineSettings<Online::SettingsData>>(settings)
+            .Resolves<Online::IOnlineSettings<Online::SettingsData>>();
+    };
+}
+
+TEST(Startup, TimeAlreadySynchronisedWaitsExactlyOneFrameBeforeTheDownloadWait) {
+    StartupHarness game("time-synced");
+    auto clock = std::make_shared<ScriptedClock>(true);
+    auto settings = std::make_shared<FinishedSettings>();
+    UseTimeAndSettings(game, clock, settings);
+    game.Start();
+    ASSERT_GT(game.StepUntilMenu(600), 0);
+
+    EXPECT_EQ(clock->requests, 0);
+    ASSERT_GE(settings->startFrame, 0);
+    // The first question of the download wait (loading asks again later).
+    ASSERT_FALSE(settings->polls.empty());
+    EXPECT_EQ(settings->polls.front() - settings->startFrame, 1);
+}
+
+TEST(Startup, ADownloadFinishedBeforeTheTimeWaitEndsSpendsNoFrameWaitingForIt) {
+    StartupHarness game("download-first");
+    auto clock = std::make_shared<ScriptedClock>(false);
+    auto settings = std::make_shared<FinishedSettings>();
+    UseTimeAndSettings(game, clock, settings);
+    game.Start();
+    game.Step(5);
+    EXPECT_EQ(clock->requests, 1);
+    EXPECT_TRUE(settings->polls.empty()) << "the download wait began before the time answered";
+
+    clock->Answer();
+    game.Step();
+    const int answeredFrame = Engine::Time::frameCount();
+    ASSERT_EQ(settings->polls.size(), 1u);
+    EXPECT_EQ(settings->polls.front(), answeredFrame);
+    // The step after the download wait ran in that same frame.
+    const auto checkpoints = game.Checkpoints();
+    EXPECT_NE(std::find(checkpoints.begin(), checkpoints.end(), "AnalyticsSdk+TimeSync+OnlineSettings"), checkpoints.end());
+    EXPECT_GT(game.StepUntilMenu(600), 0);
 }
 
 TEST(Startup, GivesTheDeviceAnIdOnceAndSendsItWithTheDownload) {
