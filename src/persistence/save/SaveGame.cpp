@@ -74,7 +74,8 @@ bool SaveGame::IsSafeFolderName(std::string_view name) {
 }
 
 SaveGame::SaveGame(std::shared_ptr<Online::IHalvexAuth> auth, std::shared_ptr<Storage::SafeFileSystem> fileSystem,
-                   std::shared_ptr<Serialization::ISerializer> serializer, DataMigrationsFactory getMigrationsFunc)
+                   std::shared_ptr<Serialization::ISerializer> serializer, DataMigrationsFactory getMigrationsFunc,
+                   const LoadObserver& beforeLoad)
     : _userData(std::make_unique<CloudSaveData>()),
       _inventory(std::make_unique<Inventory>()),
       _multiplier(std::make_unique<ChangeableMultiplierSaveData>()),
@@ -135,6 +136,7 @@ SaveGame::SaveGame(std::shared_ptr<Online::IHalvexAuth> auth, std::shared_ptr<St
         _currentlyLoadedUserId = DefaultUserFolder;
     }
 
+    if (beforeLoad) beforeLoad(*this);
     try {
         Engine::PlayerPrefs& prefs = Engine::PlayerPrefs::current();
         if (prefs.GetInt(ClearSaveGameKey, 0) == 1) {

@@ -37,6 +37,7 @@
 // file needs migrating.
 
 #include <exception>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -78,8 +79,13 @@ public:
     static constexpr const char* DeviceDataFile = "deviceData";
     static constexpr const char* UserDataFileName = "/userData";
 
+    // Called with the new save game just before it loads, so that observers
+    // of saveLoaded and backupRestored see what the load raises.
+    using LoadObserver = std::function<void(ISaveGame&)>;
+
     SaveGame(std::shared_ptr<Online::IHalvexAuth> auth, std::shared_ptr<Storage::SafeFileSystem> fileSystem,
-             std::shared_ptr<Serialization::ISerializer> serializer, DataMigrationsFactory getMigrationsFunc);
+             std::shared_ptr<Serialization::ISerializer> serializer, DataMigrationsFactory getMigrationsFunc,
+             const LoadObserver& beforeLoad = {});
     ~SaveGame() override;
     SaveGame(const SaveGame&) = delete;
     SaveGame& operator=(const SaveGame&) = delete;

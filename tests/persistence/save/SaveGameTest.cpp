@@ -59,9 +59,17 @@ protected:
                                     std::shared_ptr<Sto::FileOperations> operations = nullptr) {
         auto fs = FileSystem(2);
         if (operations) fs = fs->WithFileOperations(std::move(operations));
-        return std::make_unique<SaveGame>(std::make_shared<FixedAuth>(std::move(tag)), fs, JsonSerializer(),
-                                          [] { return DataMigrations::CreateDefault(); });
+        raised.clear();
+        return std::make_unique<SaveGame>(
+            std::make_shared<FixedAuth>(std::move(tag)), fs, JsonSerializer(), [] { return DataMigrations::CreateDefault(); },
+            [this](Vellgate::Persistence::Save::ISaveGame& game) {
+                _observed.push_back(game.saveLoaded().Subscribe([this] { raised.push_back("saveLoaded"); }));
+                _observed.push_back(game.backupRestored().Subscribe([this] { raised.push_back("backupRestored"); }));
+            });
     }
+    // The events the last Start's load raised, in order.
+    std::vector<std::string> raised;
+    std::vector<Engine::Subscription> _observed;
     int StoredCoins(const std::string& path) {
         const Ser::Value tree = ReadJson(path, SaveSalts::UserData(6));
         const Ser::Value* coins = Path(tree, {"inventoryData", "currencies", "coins"});
@@ -79,6 +87,7 @@ TEST_F(SaveGameTest, FirstStartQuitRestartAndBackupGeneration) {
     {
         auto game = Start();
         EXPECT_FALSE(game->loadError());
+        EXPECT_EQ(raised, std::vector<std::string>{"saveLoaded"});
         EXPECT_EQ(game->device().dataVersion(), 1);
         EXPECT_EQ(game->inventory().GetCurrencyCount("coins"), 0);
         EXPECT_TRUE(Listing().empty()) << "a first start writes nothing";
@@ -144,6 +153,7 @@ TEST_F(SaveGameTest, DamagedOrMissingMainFileFallsBackToTheBackup) {
         auto game = Start();
         ASSERT_FALSE(game->loadError());
         EXPECT_EQ(game->inventory().GetCurrencyCount("coins"), 5);
+        EXPECT_EQ(raised, (std::vector<std::string>{"backupRestored", "saveLoaded"}));
     }
 }
 
@@ -152,6 +162,7 @@ TEST_F(SaveGameTest, NoBackupLeftFailsTheLoadAndNothingIsWritten) {
     WriteRaw(UserFile, "broken");
     auto game = Start();
     ASSERT_TRUE(game->loadError());
+    EXPECT_TRUE(raised.empty()) << "a failed load is no load";
     EXPECT_THROW(std::rethrow_exception(game->loadError()), Engine::InvalidDataError);
     EXPECT_EQ(game->inventory().GetCurrencyCount("coins"), 0);
     EXPECT_FALSE(game->Save());
