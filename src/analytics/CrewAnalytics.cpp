@@ -4,6 +4,10 @@
 
 namespace Vellgate::Analytics {
 
+void CrewAnalytics::LogCharacterUnlocked(std::string_view characterName) {
+    _loggedEvents.push_back({EventIDCharacterUnlocked, {{"CharacterName", std::string(characterName)}}});
+}
+
 void CrewAnalytics::Reflect(Engine::TypeBuilder<CrewAnalytics>& t) { t.Name("CrewAnalytics").Implements<ICrewAnalytics>(); }
 
 } // namespace Vellgate::Analytics

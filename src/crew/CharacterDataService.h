@@ -1,9 +1,13 @@
 #pragma once
-// The character data service. Least form: no characters yet, so the
-// selection is one unnamed character (empty id, level 0) whose run
-// statistics are kept under the empty key.
+// The character data service. Least form: the selection is one unnamed
+// character (empty id, level 0) whose run statistics are kept under the
+// empty key; characters added by Add are found by Get. The crew issue
+// fills it from the characters' assets and the save.
 #include "crew/CharacterData.h"
 #include "crew/ICharacterDataService.h"
+
+#include <map>
+#include <string>
 
 namespace Engine {
 template <class T>
@@ -16,11 +20,15 @@ class CharacterDataService final : public ICharacterDataService {
 public:
     int selectedCharacterLevel() const override { return _selected.level; }
     CharacterData& GetSelected() override { return _selected; }
+    CharacterData& Get(std::string_view id) override;
+    // Adds a character under its id; a later one with the same id replaces it.
+    CharacterData& Add(CharacterData character);
 
     static void Reflect(Engine::TypeBuilder<CharacterDataService>& t);
 
 private:
     CharacterData _selected;
+    std::map<std::string, CharacterData, std::less<>> _characters;
 };
 
 } // namespace Vellgate::Crew

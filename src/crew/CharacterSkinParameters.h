@@ -1,6 +1,12 @@
 #pragma once
-// One skin of a crew character: the runner model it shows. Least form: the
-// model template; the crew issue adds the skin's other parameters.
+// A character skin's designer data: the runner model it shows, how it is
+// unlocked and its name; a skin is unlocked under its id (the asset name).
+// Least form: the crew issue adds the skin's perk, rarity and price.
+
+#include "crew/CharacterSkinUnlockType.h"
+#include "economy/records/IUnlock.h"
+
+#include <string>
 
 namespace Engine {
 class SceneObject;
@@ -8,8 +14,29 @@ class SceneObject;
 
 namespace Vellgate::Crew {
 
-struct CharacterSkinParameters {
+class CharacterSkinParameters final : public Economy::IUnlock {
+public:
     Engine::SceneObject* characterModelTemplate = nullptr;
+    CharacterSkinUnlockType _skinUnlockType = CharacterSkinUnlockType::Loot;
+    // Plain text until the crew issue localizes it.
+    std::string _displayName;
+
+    const std::string& id() const { return _name; }
+    void setName(std::string value) { _name = std::move(value); }
+    CharacterSkinUnlockType skinUnlockType() const { return _skinUnlockType; }
+    const std::string& displayName() const { return _displayName; }
+    std::string unlockKey() const override { return _name; }
+    void OnUnlocked() override {}
+
+    template <class Builder>
+    static void Reflect(Builder& t) {
+        t.Name("CharacterSkinParameters")
+            .Field("_skinUnlockType", &CharacterSkinParameters::_skinUnlockType)
+            .Field("_displayName", &CharacterSkinParameters::_displayName);
+    }
+
+private:
+    std::string _name;
 };
 
 } // namespace Vellgate::Crew

@@ -3,6 +3,8 @@
 #include "crew/BonusEffectService.h"
 #include "crew/CharacterDataService.h"
 #include "crew/CharacterParameters.h"
+#include "crew/CharacterSkinParameters.h"
+#include "crew/CharacterSkinUnlockType.h"
 #include "crew/TalentService.h"
 #include "engine/reflect/TypeBuilder.h"
 
@@ -10,6 +12,8 @@ namespace Vellgate::Crew {
 
 void RegisterCrewTypes(Engine::TypeRegistry& registry) {
     registry.Register<CharacterParameters>();
+    registry.Register<CharacterSkinUnlockType>([](auto& t) { ReflectCharacterSkinUnlockType(t); });
+    registry.Register<CharacterSkinParameters>();
     registry.Register<BonusEffectService>();
     registry.Register<TalentService>();
     registry.Register<CharacterDataService>();

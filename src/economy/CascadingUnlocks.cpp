@@ -1,7 +1,7 @@
 #include "economy/CascadingUnlocks.h"
 
 #include "analytics/IFeatureUnlockAnalytics.h"
-#include "economy/IUnlock.h"
+#include "economy/records/IUnlock.h"
 #include "economy/records/IUnlockService.h"
 #include "engine/base/Errors.h"
 #include "engine/reflect/TypeBuilder.h"

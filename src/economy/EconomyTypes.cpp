@@ -15,6 +15,12 @@
 #include "economy/FixedAmountLootTable.h"
 #include "economy/HammerParameters.h"
 #include "economy/HideoutUnlockLootParameters.h"
+#include "economy/MissionRoomUnlockLootParameters.h"
+#include "economy/ResearchRoomUnlockLootParameters.h"
+#include "economy/RobotRoomUnlockLootParameters.h"
+#include "economy/RoomUnlockLootParameters.h"
+#include "economy/VaultRoomUnlockLootParameters.h"
+#include "economy/WorkshopUnlockLootParameters.h"
 #include "economy/KeyParameters.h"
 #include "economy/Loot.h"
 #include "economy/LootParameterLookup.h"
@@ -26,9 +32,11 @@
 #include "economy/RoomTokenParameters.h"
 #include "economy/ScoreBoostBlueprintParameters.h"
 #include "economy/SkinTokenParameters.h"
+#include "economy/SkinUnlockLootParameters.h"
 #include "economy/TokenParameters.h"
 #include "economy/UnlockAssetLootParameters.h"
 #include "economy/UnlockAssetNewState.h"
+#include "economy/UnlockCharacterLootParameters.h"
 #include "economy/UnlockService.h"
 #include "economy/UnlockableLootParameters.h"
 #include "economy/UpgradeBlueprintParameters.h"
@@ -113,8 +121,16 @@ void RegisterEconomyTypes(Engine::TypeRegistry& r) {
     r.Register<FixedAmountLootTable>();
     r.Register<UnlockableLootParameters>();
     r.Register<UnlockAssetLootParameters>();
+    r.Register<RoomUnlockLootParameters>();
     r.Register<HideoutUnlockLootParameters>();
+    r.Register<MissionRoomUnlockLootParameters>();
+    r.Register<ResearchRoomUnlockLootParameters>();
+    r.Register<RobotRoomUnlockLootParameters>();
+    r.Register<VaultRoomUnlockLootParameters>();
+    r.Register<WorkshopUnlockLootParameters>();
     r.Register<WorldAndZoneUnlockParameters>();
+    r.Register<UnlockCharacterLootParameters>();
+    r.Register<SkinUnlockLootParameters>();
 
     // Weight adjustment.
     r.Register<WeightAdjustmentService>();

@@ -9,7 +9,7 @@ IUnlock* HideoutUnlockLootParameters::unlockable() const { return _hideoutUnlock
 
 void HideoutUnlockLootParameters::Reflect(Engine::TypeBuilder<HideoutUnlockLootParameters>& t) {
     t.Name("HideoutUnlockLootParameters")
-        .Base<UnlockableLootParameters>()
+        .Base<RoomUnlockLootParameters>()
         .Field("_hideoutUnlock", &HideoutUnlockLootParameters::_hideoutUnlock);
 }
 

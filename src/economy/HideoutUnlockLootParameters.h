@@ -1,14 +1,13 @@
 #pragma once
-// A reward that unlocks the hideout (its unlock asset). The room rewards
-// join with the hideout rooms.
+// A reward that unlocks the hideout (its unlock asset).
 
-#include "economy/UnlockableLootParameters.h"
+#include "economy/RoomUnlockLootParameters.h"
 
 namespace Vellgate::Economy {
 
 class UnlockAsset;
 
-class HideoutUnlockLootParameters final : public UnlockableLootParameters {
+class HideoutUnlockLootParameters final : public RoomUnlockLootParameters {
 public:
     UnlockAsset* _hideoutUnlock = nullptr;
 

@@ -16,12 +16,12 @@
 
 namespace Vellgate::Economy {
 
-namespace {
-
-const Core::Logging::Log& ClassLog() {
+const Core::Logging::Log& LootParameters::ClassLog() {
     static const std::shared_ptr<Core::Logging::Log> log = Core::Logging::Log::Create("LootParameters");
     return *log;
 }
+
+namespace {
 
 struct StringsHandle {
     Engine::Provider<Localization::IStrings> provider;

@@ -23,6 +23,10 @@ template <class T>
 class TypeBuilder;
 } // namespace Engine
 
+namespace Vellgate::Core::Logging {
+class Log;
+}
+
 namespace Vellgate::Localization {
 class IStrings;
 }
@@ -95,6 +99,8 @@ public:
 protected:
     // The key's text in the current language (the class-wide text service).
     std::string GetTextOf(const Localization::StringIDKey& key) const;
+    // The log every reward kind reports to (tag "LootParameters").
+    static const Core::Logging::Log& ClassLog();
 
 private:
     std::string _name;

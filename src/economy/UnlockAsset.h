@@ -5,7 +5,7 @@
 //
 // Fails: isUnlocked before InitializeType throws InvalidOperationError.
 
-#include "economy/IUnlock.h"
+#include "economy/records/IUnlock.h"
 #include "engine/reflect/Provider.h"
 
 #include <string>

@@ -1,6 +1,6 @@
 #include "economy/UnlockService.h"
 
-#include "economy/IUnlock.h"
+#include "economy/records/IUnlock.h"
 #include "engine/base/Errors.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "persistence/save/ChangeableUnlocksData.h"

@@ -2,20 +2,16 @@
 
 #include "analytics/IFeatureUnlockAnalytics.h"
 #include "core/logging/Log.h"
-#include "economy/IUnlock.h"
+#include "economy/records/IUnlock.h"
 #include "economy/records/IUnlockService.h"
 #include "economy/Loot.h"
 #include "engine/base/Errors.h"
 #include "engine/reflect/TypeBuilder.h"
+#include "onboarding/AbstractCelebrationFlowBase.h"
 
 namespace Vellgate::Economy {
 
 namespace {
-
-const Core::Logging::Log& ClassLog() {
-    static const std::shared_ptr<Core::Logging::Log> log = Core::Logging::Log::Create("LootParameters");
-    return *log;
-}
 
 struct Services {
     Engine::Provider<IUnlockService> unlockProvider;
@@ -84,8 +80,10 @@ void UnlockableLootParameters::ResetTypeForTests() { TypeServices() = Services{}
 void UnlockableLootParameters::Reflect(Engine::TypeBuilder<UnlockableLootParameters>& t) {
     t.Name("UnlockableLootParameters")
         .Base<LootParameters>()
+        .Implements<Onboarding::ICelebrateable>()
         .Field("_unlockedDescriptionKey", &UnlockableLootParameters::_unlockedDescriptionKey)
         .Field("_unlockDescriptionKey", &UnlockableLootParameters::_unlockDescriptionKey)
+        .Field("_celebrationFlow", &UnlockableLootParameters::_celebrationFlow)
         .Field("_notificationIconSetup", &UnlockableLootParameters::_notificationIconSetup)
         .Field("_sendFeatureUnlockEvent", &UnlockableLootParameters::_sendFeatureUnlockEvent)
         .Field("_analyticsName", &UnlockableLootParameters::_analyticsName)

@@ -10,6 +10,7 @@
 
 #include "economy/LootParameters.h"
 #include "localization/StringIDKey.h"
+#include "onboarding/ICelebrateable.h"
 
 namespace Vellgate::Analytics {
 class IFeatureUnlockAnalytics;
@@ -20,10 +21,11 @@ namespace Vellgate::Economy {
 class IUnlock;
 class IUnlockService;
 
-class UnlockableLootParameters : public LootParameters {
+class UnlockableLootParameters : public LootParameters, public Onboarding::ICelebrateable {
 public:
     Localization::StringIDKey _unlockedDescriptionKey;
     Localization::StringIDKey _unlockDescriptionKey;
+    Onboarding::AbstractCelebrationFlowBase* _celebrationFlow = nullptr;
     UI::Core::IconTransform _notificationIconSetup;
     bool _sendFeatureUnlockEvent = false;
     std::string _analyticsName;
@@ -34,6 +36,7 @@ public:
     std::optional<Loot> Payout(const Loot& loot, std::string_view source) override;
     std::optional<std::string> GetDescriptionForUnlock(int amount) const override;
     std::optional<std::string> GetDescriptionForUnlocked(int amount) const override;
+    Onboarding::AbstractCelebrationFlowBase* flow() const override { return _celebrationFlow; }
     const UI::Core::IconTransform& notificationIconSetup() const { return _notificationIconSetup; }
 
     static void InitializeType(Engine::Provider<IUnlockService> unlockService,

@@ -5,6 +5,7 @@
 #include "economy/Loot.h"
 #include "economy/UnlockableLootParameters.h"
 #include "engine/reflect/TypeBuilder.h"
+#include "onboarding/AbstractCelebrationFlowBase.h"
 
 namespace Vellgate::Economy {
 
@@ -40,8 +41,10 @@ std::optional<std::string> WorldAndZoneUnlockParameters::GetDescriptionForUnlock
 void WorldAndZoneUnlockParameters::Reflect(Engine::TypeBuilder<WorldAndZoneUnlockParameters>& t) {
     t.Name("WorldAndZoneUnlockParameters")
         .Base<LootParameters>()
+        .Implements<Onboarding::ICelebrateable>()
         .Field("_world", &WorldAndZoneUnlockParameters::_world)
         .Field("_zones", &WorldAndZoneUnlockParameters::_zones)
+        .Field("_flow", &WorldAndZoneUnlockParameters::_flow)
         .Field("_unlockDescriptionKey", &WorldAndZoneUnlockParameters::_unlockDescriptionKey)
         .Field("_unlockedDescriptionKey", &WorldAndZoneUnlockParameters::_unlockedDescriptionKey)
         .Field("_sendFeatureUnlockEvent", &WorldAndZoneUnlockParameters::_sendFeatureUnlockEvent)

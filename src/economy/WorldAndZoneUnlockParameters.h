@@ -9,18 +9,21 @@
 #include "level/generation/LevelWorld.h"
 #include "level/generation/LevelZone.h"
 #include "localization/StringIDKey.h"
+#include "onboarding/ICelebrateable.h"
 
 namespace Vellgate::Economy {
 
-class WorldAndZoneUnlockParameters final : public LootParameters {
+class WorldAndZoneUnlockParameters final : public LootParameters, public Onboarding::ICelebrateable {
 public:
     Level::LevelWorld _world = Level::LevelWorld::Main;
     Level::LevelZone _zones = Level::LevelZone::Zone1;
+    Onboarding::AbstractCelebrationFlowBase* _flow = nullptr;
     Localization::StringIDKey _unlockDescriptionKey;
     Localization::StringIDKey _unlockedDescriptionKey;
     bool _sendFeatureUnlockEvent = false;
     std::string _analyticsName;
 
+    Onboarding::AbstractCelebrationFlowBase* flow() const override { return _flow; }
     bool canBePayedOut() const override;
     std::optional<Loot> Payout(const Loot& loot, std::string_view source) override;
     std::optional<std::string> GetDescriptionForUnlock(int amount) const override;

@@ -26,6 +26,7 @@
 #include "economy/EconomyTypes.h"
 #include "level/LevelTypes.h"
 #include "localization/LocalizationTypes.h"
+#include "onboarding/OnboardingTypes.h"
 #include "ui/UITypes.h"
 #include "economy/KeyParameters.h"
 #include "economy/TokenParameters.h"
@@ -128,6 +129,7 @@ protected:
         Vellgate::Crew::RegisterCrewTypes(Engine::TypeRegistry::Default());
         Vellgate::UI::RegisterUITypes(Engine::TypeRegistry::Default());
         Vellgate::Localization::RegisterLocalizationTypes(Engine::TypeRegistry::Default());
+        Vellgate::Onboarding::RegisterOnboardingTypes(Engine::TypeRegistry::Default());
         Eco::RegisterEconomyTypes(Engine::TypeRegistry::Default());
         Eco::CurrencyParameters::ResetTypeForTests();
         Engine::Console::Reset();

@@ -1,9 +1,24 @@
 // Unlock rewards: an unlock already granted is not payable and sends
 // nothing; a world known but with new zones still reports; every kind paid
-// twice in a row unlocks once and reports once.
+// twice in a row unlocks once and reports once; characters report their
+// unlock once; skins that unlock with skin tokens, or that the skin service
+// refused, pay nothing.
 
 #include "EconomyFixture.h"
+#include "analytics/ICrewAnalytics.h"
+#include "crew/CharacterDataService.h"
+#include "crew/CharacterParameters.h"
+#include "crew/CharacterSkinParameters.h"
+#include "crew/ICharactersSkinService.h"
 #include "economy/HideoutUnlockLootParameters.h"
+#include "economy/MissionRoomUnlockLootParameters.h"
+#include "economy/ResearchRoomUnlockLootParameters.h"
+#include "economy/RobotRoomUnlockLootParameters.h"
+#include "economy/SkinUnlockLootParameters.h"
+#include "economy/UnlockCharacterLootParameters.h"
+#include "economy/VaultRoomUnlockLootParameters.h"
+#include "economy/WorkshopUnlockLootParameters.h"
+#include "onboarding/AbstractCelebrationFlowBase.h"
 #include "economy/Loot.h"
 #include "economy/UnlockAsset.h"
 #include "economy/UnlockAssetLootParameters.h"
@@ -17,6 +32,36 @@ using Vellgate::Level::LevelZone;
 
 namespace {
 
+namespace Crew = Vellgate::Crew;
+
+class RecordingCrewAnalytics final : public Vellgate::Analytics::ICrewAnalytics {
+public:
+    explicit RecordingCrewAnalytics(Journal& journal) : _journal(&journal) {}
+    void LogCharacterUnlocked(std::string_view characterName) override {
+        _journal->push_back("CharacterUnlocked " + std::string(characterName));
+    }
+
+private:
+    Journal* _journal;
+};
+
+// Unlocks through the real unlock service unless told to refuse.
+class ScriptedSkinService final : public Crew::ICharactersSkinService {
+public:
+    ScriptedSkinService(Eco::IUnlockService& unlocks, Journal& journal) : _unlocks(&unlocks), _journal(&journal) {}
+    bool TryUnlockSkin(Crew::CharacterSkinParameters& skin, std::string_view source) override {
+        _journal->push_back("skin " + skin.id() + " " + std::string(source));
+        if (refuse) return false;
+        (void)_unlocks->Unlock(skin);
+        return true;
+    }
+    bool refuse = false;
+
+private:
+    Eco::IUnlockService* _unlocks;
+    Journal* _journal;
+};
+
 class UnlockLootTest : public EconomyFixture {
 protected:
     void SetUp() override {
@@ -27,24 +72,61 @@ protected:
             [this] { return std::static_pointer_cast<Eco::IUnlockService>(service); },
             [this] { return std::static_pointer_cast<Vellgate::Analytics::IFeatureUnlockAnalytics>(analytics); });
         Eco::UnlockAsset::InitializeType([this] { return std::static_pointer_cast<Eco::IUnlockService>(service); });
+        crewAnalytics = std::make_shared<RecordingCrewAnalytics>(journal);
+        characters = std::make_shared<Crew::CharacterDataService>();
+        skins = std::make_shared<ScriptedSkinService>(*service, journal);
+        Eco::UnlockCharacterLootParameters::InitializeType(
+            [this] { return std::static_pointer_cast<Crew::ICharacterDataService>(characters); },
+            [this] { return std::static_pointer_cast<Vellgate::Analytics::ICrewAnalytics>(crewAnalytics); },
+            [this] { return std::static_pointer_cast<Vellgate::Analytics::IFeatureUnlockAnalytics>(analytics); });
+        Eco::SkinUnlockLootParameters::InitializeType(
+            [this] { return std::static_pointer_cast<Eco::IUnlockService>(service); },
+            [this] { return std::static_pointer_cast<Crew::ICharactersSkinService>(skins); });
+        rio.setName("Rio");
+        rio._displayName = "Rio";
+        Crew::CharacterData data;
+        data.id = "Rio";
+        data.parameters = &rio;
+        characters->Add(data);
+        rioKind.setName("RioUnlock");
+        rioKind._character = &rio;
+        rioKind._sendFeatureUnlockEvent = true;
+        rioKind._analyticsName = "Rio";
     }
     void TearDown() override {
         Eco::UnlockableLootParameters::ResetTypeForTests();
+        Eco::UnlockCharacterLootParameters::ResetTypeForTests();
+        Eco::SkinUnlockLootParameters::ResetTypeForTests();
+        Eco::MissionRoomUnlockLootParameters::ResetTypeForTests();
+        Eco::ResearchRoomUnlockLootParameters::ResetTypeForTests();
+        Eco::RobotRoomUnlockLootParameters::ResetTypeForTests();
+        Eco::VaultRoomUnlockLootParameters::ResetTypeForTests();
+        Eco::WorkshopUnlockLootParameters::ResetTypeForTests();
         EconomyFixture::TearDown();
+    }
+    template <class TKind, class TRoom>
+    std::shared_ptr<TRoom> BindRoom() {
+        auto room = std::make_shared<TRoom>();
+        TKind::InitializeType([room] { return room; });
+        return room;
     }
     std::shared_ptr<Eco::UnlockService> service;
     std::shared_ptr<RecordingFeatureUnlockAnalytics> analytics;
+    std::shared_ptr<RecordingCrewAnalytics> crewAnalytics;
+    std::shared_ptr<Crew::CharacterDataService> characters;
+    std::shared_ptr<ScriptedSkinService> skins;
+    Crew::CharacterParameters rio;
+    Eco::UnlockCharacterLootParameters rioKind;
 };
 
 TEST_F(UnlockLootTest, AnUnlockAlreadyGrantedIsNotPayableAndSendsNothing) {
-    Eco::UnlockAsset room;
-    room._unlockKey = "HIDEOUT-VaultRoom";
-    Eco::UnlockAssetLootParameters kind;
+    auto room = BindRoom<Eco::VaultRoomUnlockLootParameters, Vellgate::Hideout::VaultRoom>();
+    Eco::VaultRoomUnlockLootParameters kind;
     kind.setName("VaultRoomUnlock");
-    kind._unlockAsset = &room;
     kind._sendFeatureUnlockEvent = true;
     kind._analyticsName = "VaultRoom";
-    ASSERT_TRUE(service->Unlock(room));
+    EXPECT_EQ(room->unlockKey(), "HIDEOUT-VaultRoom");
+    ASSERT_TRUE(service->Unlock(*room));
     EXPECT_FALSE(kind.canBePayedOut());
     const Eco::Loot loot(&kind, 1);
     const auto paid = loot.Payout("PlayersJourney");
@@ -78,15 +160,32 @@ TEST_F(UnlockLootTest, EveryKindPaidTwiceUnlocksOnceAndReportsOnce) {
     Eco::WorldAndZoneUnlockParameters roofKind;
     roofKind._world = LevelWorld::Rooftops;
     roofKind._zones = LevelZone::Zone1 | LevelZone::Zone2;
-    std::vector<Eco::LootParameters*> kinds = {&featureKind, &hideoutKind, &roofKind};
-    const std::vector<std::string> names = {"SeasonPass", "Hideout", "Rooftops"};
+    BindRoom<Eco::MissionRoomUnlockLootParameters, Vellgate::Hideout::MissionRoom>();
+    BindRoom<Eco::ResearchRoomUnlockLootParameters, Vellgate::Hideout::ResearchRoom>();
+    BindRoom<Eco::RobotRoomUnlockLootParameters, Vellgate::Hideout::RobotRoom>();
+    BindRoom<Eco::VaultRoomUnlockLootParameters, Vellgate::Hideout::VaultRoom>();
+    BindRoom<Eco::WorkshopUnlockLootParameters, Vellgate::Hideout::WorkshopRoom>();
+    Eco::MissionRoomUnlockLootParameters missionKind;
+    Eco::ResearchRoomUnlockLootParameters researchKind;
+    Eco::RobotRoomUnlockLootParameters robotKind;
+    Eco::VaultRoomUnlockLootParameters vaultKind;
+    Eco::WorkshopUnlockLootParameters workshopKind;
+    Crew::CharacterSkinParameters skin;
+    skin.setName("RioSkin1");
+    Eco::SkinUnlockLootParameters skinKind;
+    skinKind._skinParameters = &skin;
+    skinKind._characterLootParameters = &rioKind;
+    std::vector<Eco::LootParameters*> kinds = {&featureKind, &hideoutKind,  &roofKind,    &missionKind, &researchKind,
+                                               &robotKind,   &vaultKind,    &workshopKind, &skinKind};
+    const std::vector<std::string> names = {"SeasonPass",   "Hideout",   "Rooftops",  "MissionRoom", "ResearchRoom",
+                                            "RobotRoom",    "VaultRoom", "Workshop",  "RioSkin"};
     for (std::size_t i = 0; i < kinds.size(); ++i) {
         auto* kind = kinds[i];
         kind->setName(names[i]);
         if (auto* u = dynamic_cast<Eco::UnlockableLootParameters*>(kind)) {
             u->_sendFeatureUnlockEvent = true;
             u->_analyticsName = names[i];
-        } else {
+        } else if (kind == &roofKind) {
             roofKind._sendFeatureUnlockEvent = true;
             roofKind._analyticsName = names[i];
         }
@@ -99,9 +198,63 @@ TEST_F(UnlockLootTest, EveryKindPaidTwiceUnlocksOnceAndReportsOnce) {
         (void)loot.Payout("S");
         EXPECT_FALSE(kind->canBePayedOut()) << kind->name();
     }
-    EXPECT_EQ(journal, (Journal{"feature SeasonPass", "feature Hideout", "feature Rooftops"}));
-    EXPECT_EQ(unlocked, (std::vector<std::string>{"SeasonPassUnlock", "HideoutUnlock"}));
+    // The skin's second payout still reaches the skin service, which answers
+    // for itself; its character is unlocked and reported once.
+    EXPECT_EQ(journal, (Journal{"feature SeasonPass", "feature Hideout", "feature Rooftops", "feature MissionRoom",
+                                "feature ResearchRoom", "feature RobotRoom", "feature VaultRoom", "feature Workshop",
+                                "skin RioSkin1 S", "CharacterUnlocked Rio", "feature Rio", "skin RioSkin1 S"}));
+    EXPECT_EQ(unlocked, (std::vector<std::string>{"SeasonPassUnlock", "HideoutUnlock", "HIDEOUT-MissionRoom",
+                                                  "HIDEOUT-ResearchRoom", "HIDEOUT-RobotRoom", "HIDEOUT-VaultRoom",
+                                                  "HIDEOUT-WorkshopRoom", "RioSkin1"}));
     EXPECT_TRUE(service->IsUnlocked(LevelWorld::Rooftops, LevelZone::Zone1 | LevelZone::Zone2));
+}
+
+TEST_F(UnlockLootTest, ACharacterPayoutUnlocksAndReportsOnce) {
+    EXPECT_TRUE(rioKind.canBePayedOut());
+    EXPECT_EQ(rioKind.GetName(true), rioKind.GetName(false));
+    EXPECT_EQ(rioKind.GetName(false), "Rio");
+    const Eco::Loot loot(&rioKind, 1);
+    ASSERT_TRUE(loot.Payout("PlayersJourney").has_value());
+    ASSERT_TRUE(loot.Payout("PlayersJourney").has_value());
+    EXPECT_EQ(journal, (Journal{"CharacterUnlocked Rio", "feature Rio"}));
+    EXPECT_FALSE(rioKind.canBePayedOut());
+    EXPECT_TRUE(characters->Get("Rio").isUnlocked());
+}
+
+TEST_F(UnlockLootTest, ASkinThatUnlocksWithSkinTokensOrIsRefusedPaysNothing) {
+    Crew::CharacterSkinParameters tokenSkin, refusedSkin;
+    tokenSkin.setName("RioSkinTokens");
+    tokenSkin._skinUnlockType = Crew::CharacterSkinUnlockType::SkinToken;
+    refusedSkin.setName("RioSkinRefused");
+    Eco::SkinUnlockLootParameters tokenKind, refusedKind;
+    tokenKind.setName("RioSkinTokensUnlock");
+    tokenKind._skinParameters = &tokenSkin;
+    tokenKind._characterLootParameters = &rioKind;
+    refusedKind.setName("RioSkinRefusedUnlock");
+    refusedKind._skinParameters = &refusedSkin;
+    refusedKind._characterLootParameters = &rioKind;
+    skins->refuse = true;
+
+    EXPECT_FALSE(Eco::Loot(&tokenKind, 1).Payout("S").has_value());
+    EXPECT_FALSE(Eco::Loot(&refusedKind, 1).Payout("S").has_value());
+    EXPECT_EQ(journal, (Journal{"error [LootParameters] RioSkinTokensUnlock can't be paid out since it unlocks with skin tokens",
+                                "skin RioSkinRefused S"}));
+    EXPECT_TRUE(refusedKind.canBePayedOut());
+    EXPECT_FALSE(characters->Get("Rio").isUnlocked());
+}
+
+TEST_F(UnlockLootTest, UnlockKindsNameTheirCelebrationFlow) {
+    Vellgate::Onboarding::AbstractCelebrationFlowBase flow;
+    Eco::HideoutUnlockLootParameters hideoutKind;
+    hideoutKind._celebrationFlow = &flow;
+    Eco::WorldAndZoneUnlockParameters worldKind;
+    worldKind._flow = &flow;
+    rioKind._celebrationFlow = &flow;
+    for (Eco::LootParameters* kind : std::vector<Eco::LootParameters*>{&hideoutKind, &worldKind, &rioKind}) {
+        auto* celebrateable = kind->As<Vellgate::Onboarding::ICelebrateable>();
+        ASSERT_NE(celebrateable, nullptr);
+        EXPECT_EQ(celebrateable->flow(), &flow);
+    }
 }
 
 } // namespace

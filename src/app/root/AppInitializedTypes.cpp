@@ -18,6 +18,7 @@
 #include "economy/LootParameters.h"
 #include "economy/UnlockAsset.h"
 #include "economy/UnlockableLootParameters.h"
+#include "economy/UnlockCharacterLootParameters.h"
 #include "economy/UnlockAssetNewState.h"
 #include "run/level/NewAreaTrigger.h"
 
@@ -48,6 +49,7 @@ void AppInitializedTypes::Fill(InitializedTypeList& list, Engine::TypeRegistry& 
     list.Add(registry.Register<Audio::AudioMixerSnapshotTrigger>([](Engine::TypeBuilder<Audio::AudioMixerSnapshotTrigger>& t) {
         t.Name("AudioMixerSnapshotTrigger").Method("InitializeType", &Audio::AudioMixerSnapshotTrigger::InitializeType);
     }));
+    list.Add<Economy::UnlockCharacterLootParameters>(registry);
 }
 
 } // namespace Vellgate::App::Root

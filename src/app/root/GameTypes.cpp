@@ -32,8 +32,8 @@ void RegisterServiceTypes(Engine::TypeRegistry& registry) {
     Online::RegisterOnlineTypes(registry);
     Persistence::Save::SaveTypes::Register(registry);
     Localization::RegisterLocalizationTypes(registry);
-    Economy::RegisterEconomyTypes(registry);
     Onboarding::RegisterOnboardingTypes(registry);
+    Economy::RegisterEconomyTypes(registry);
     Rendering::RegisterRenderingTypes(registry);
     Run::RegisterRunTypes(registry);
     Debug::RegisterDebugTypes(registry);

@@ -1,0 +1,19 @@
+#pragma once
+// The crew's skins. Least form: what the skin rewards call; the crew issue
+// adds the service.
+
+#include <string_view>
+
+namespace Vellgate::Crew {
+
+class CharacterSkinParameters;
+
+class ICharactersSkinService {
+public:
+    virtual ~ICharactersSkinService() = default;
+    // Unlocks the skin (a skin-token skin is paid from the wallet first);
+    // false when it could not be paid.
+    virtual bool TryUnlockSkin(CharacterSkinParameters& skin, std::string_view source) = 0;
+};
+
+} // namespace Vellgate::Crew
