@@ -118,3 +118,59 @@ TEST_F(WeightAdjustmentTest, TheSettingsSectionsReadFromTheDownloadedText) {
 }
 
 } // namespace
+
+#if defined(VG_DEVELOPMENT_BUILD)
+
+#include "economy/DebugWeightAdjustmentService.h"
+#include "persistence/storage/IStorage.h"
+
+namespace {
+
+// Keeps override tables by item name; the layer stores nothing else.
+class TableStorage final : public Sto::IStorage {
+public:
+    void Save(std::string_view name, const Engine::TypeInfo&, const void* obj) override {
+        items[std::string(name)] = *static_cast<const WeightAdjustmentTable*>(obj);
+    }
+    void Load(const Engine::TypeInfo&, std::string_view name, void* target) override {
+        auto found = items.find(std::string(name));
+        if (found == items.end()) throw Engine::IOError("Could not find file '" + std::string(name) + "'.");
+        *static_cast<WeightAdjustmentTable*>(target) = found->second;
+    }
+    bool ItemExists(std::string_view name) override { return items.contains(std::string(name)); }
+    void Delete(std::string_view name) override { items.erase(std::string(name)); }
+    bool Revert(std::string_view) override { return false; }
+    std::map<std::string, WeightAdjustmentTable> items;
+};
+
+TEST_F(WeightAdjustmentTest, DebugOverridesWinOverTheRealServiceAndPersist) {
+    auto real = std::make_shared<Eco::WeightAdjustmentService>();
+    const WeightAdjustmentTable downloaded = Table({{"Chunks", "Bus", WeightAdjustmentType::Replace, 7.0f},
+                                                    {"Chunks", "Train", WeightAdjustmentType::Replace, 3.0f}});
+    real->AddWeightAdjustments(&downloaded);
+    auto storage = std::make_shared<TableStorage>();
+    const std::vector<std::string> chunks = {"chunks"};
+    {
+        Eco::DebugWeightAdjustmentService debug(storage, real);
+        debug.OverrideWeightAdjustment("CHUNKS", "bus", WeightAdjustmentType::Multiply, 4.0f);
+        debug.OverrideWeightAdjustment("Chunks", "Van", WeightAdjustmentType::Add,
+                                       std::numeric_limits<float>::infinity());
+        EXPECT_FLOAT_EQ(debug.AdjustWeight(chunks, "Bus", 2.0f), 8.0f); // the override, not the download
+        EXPECT_FLOAT_EQ(debug.AdjustWeight(chunks, "Train", 2.0f), 3.0f);
+        EXPECT_FALSE(debug.GetWeightAdjustmentOverride("chunks", "van").has_value());
+        debug.Save();
+    }
+    ASSERT_TRUE(storage->ItemExists(Eco::DebugWeightAdjustmentService::StorageName));
+    Eco::DebugWeightAdjustmentService reloaded(storage, real);
+    ASSERT_EQ(reloaded.GetWeightAdjustmentOverrides().size(), 1u);
+    EXPECT_FLOAT_EQ(reloaded.AdjustWeight(chunks, "BUS", 2.0f), 8.0f);
+    reloaded.RemoveWeightAdjustmentOverride("chunks", "BUS");
+    EXPECT_TRUE(reloaded.GetWeightAdjustmentOverrides().empty());
+    EXPECT_FLOAT_EQ(reloaded.AdjustWeight(chunks, "Bus", 2.0f), 7.0f);
+    reloaded.Save();
+    EXPECT_FALSE(storage->ItemExists(Eco::DebugWeightAdjustmentService::StorageName));
+}
+
+} // namespace
+
+#endif
