@@ -1,5 +1,7 @@
 #include "economy/Loot.h"
 
+#include "core/logging/Log.h"
+#include "economy/LootParameterLookup.h"
 #include "economy/LootParameters.h"
 #include "engine/base/Errors.h"
 #include "engine/reflect/TypeBuilder.h"
@@ -49,6 +51,25 @@ void Loot::Reflect(Engine::TypeBuilder<Loot>& t) {
 
 void LootExtensions::Payout(std::span<const Loot> loot, std::string_view source) {
     for (const Loot& each : loot) (void)each.Payout(source);
+}
+
+std::vector<Loot> LootExtensions::FromSerializable(LootParameterLookup& lookup, std::span<const SerializableLoot> stored) {
+    static const std::shared_ptr<Core::Logging::Log> log = Core::Logging::Log::Create("Loot");
+    std::vector<Loot> loot;
+    loot.reserve(stored.size());
+    for (const SerializableLoot& each : stored) {
+        LootParameters* kind = lookup.TryGet(each.lootParameterId);
+        if (!kind) {
+            log->Error("Stored reward with unknown loot id " + each.lootParameterId + " dropped");
+            continue;
+        }
+        if (each.amount < 1) {
+            log->Error("Stored reward " + each.lootParameterId + " with amount " + std::to_string(each.amount) + " dropped");
+            continue;
+        }
+        loot.emplace_back(kind, each.amount);
+    }
+    return loot;
 }
 
 } // namespace Vellgate::Economy

@@ -12,6 +12,7 @@
 
 #include <optional>
 #include <span>
+#include <vector>
 #include <string>
 #include <string_view>
 
@@ -23,6 +24,8 @@ class TypeBuilder;
 namespace Vellgate::Economy {
 
 class LootParameters;
+
+class LootParameterLookup;
 
 class Loot {
 public:
@@ -61,6 +64,11 @@ class LootExtensions {
 public:
     // Pays every loot in order with the one source; an error stops it and propagates.
     static void Payout(std::span<const Loot> loot, std::string_view source);
+    // The stored rewards whose kind still exists and whose amount is valid,
+    // in order. Every reader of stored rewards goes through here, so a kind
+    // removed from the game (or a broken amount) logs its id and drops only
+    // that reward rather than failing the whole record.
+    static std::vector<Loot> FromSerializable(LootParameterLookup& lookup, std::span<const SerializableLoot> stored);
 };
 
 } // namespace Vellgate::Economy

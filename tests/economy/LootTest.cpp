@@ -1,6 +1,7 @@
 // Rewards: construction errors, the paid amount against the stored base
 // amount under a bonus, text forms and names, the lookup (later duplicate
-// wins, try-get for stale ids) and paying a sequence.
+// wins, try-get for stale ids), paying a sequence, and stored rewards of a
+// save whose kind no longer exists.
 
 #include "EconomyFixture.h"
 #include "economy/IConditionalLoot.h"
@@ -11,6 +12,7 @@
 #include "engine/platform/CultureInfo.h"
 #include "localization/IStrings.h"
 #include "localization/StringIDKey.h"
+#include "persistence/save/ChangeableHideoutSaveData.h"
 
 using namespace EconomyTest;
 
@@ -134,6 +136,33 @@ TEST_F(LootTest, PayingASequencePaysEachInOrderWithOneSource) {
     const std::vector<Eco::Loot> loot = {Eco::Loot(&a, 1), Eco::Loot(&b, 2), Eco::Loot(&a, 3)};
     Eco::LootExtensions::Payout(loot, "MicroMissions");
     EXPECT_EQ(journal, (Journal{"paid 1xA MicroMissions", "paid 2xB MicroMissions", "paid 3xA MicroMissions"}));
+}
+
+// A mission stored a reward whose kind was later removed from the game:
+// the save loads as before, reading its rewards logs the stale id and keeps
+// the other reward and the rest of the record.
+TEST_F(LootTest, ASavedRewardWhoseKindIsGoneIsDroppedAlone) {
+    Vellgate::Hideout::SerializedMissionData mission;
+    mission.seed = 42;
+    mission.rewards = {{"Retired", 3}, {"Vault", 2}};
+    save->hideout().SetMissionData("Mission1", mission);
+    ASSERT_TRUE(save->Save());
+    save.reset();
+    save = StartSave();
+    ASSERT_FALSE(save->loadError());
+    const auto* loaded = save->hideout().GetMissionData("Mission1");
+    ASSERT_NE(loaded, nullptr);
+    EXPECT_EQ(loaded->seed, 42);
+
+    JournalKind vault("Vault", journal);
+    Eco::LootParameterLookup lookup;
+    lookup._lootParameters = {&vault};
+    journal.clear();
+    const auto rewards = Eco::LootExtensions::FromSerializable(lookup, loaded->rewards);
+    ASSERT_EQ(rewards.size(), 1u);
+    EXPECT_EQ(rewards[0].ToString(), "2xVault");
+    EXPECT_EQ(journal, (Journal{"error [Loot] Stored reward with unknown loot id Retired dropped"}));
+    EXPECT_EQ(loaded->rewards.size(), 2u); // the record itself is left as stored
 }
 
 } // namespace
