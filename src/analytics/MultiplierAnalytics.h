@@ -13,6 +13,7 @@ namespace Vellgate::Analytics {
 
 class MultiplierAnalytics final : public IMultiplierAnalytics {
 public:
+    void OnMultiplierChanged(float newMultiplier) override { (void)newMultiplier; }
     static void Reflect(Engine::TypeBuilder<MultiplierAnalytics>& t);
 };
 

@@ -13,6 +13,8 @@ class IMilestoneManager {
 public:
     virtual ~IMilestoneManager() = default;
     virtual Persistence::Save::MilestoneCollection GetCurrentSaveData() const = 0;
+    // The run has ended (after its payout): the next run starts afresh.
+    virtual void EndRun() = 0;
 };
 
 } // namespace Vellgate::Level

@@ -8,6 +8,7 @@
 #include "online/Reminders.h"
 #include "online/RemindersRedirect.h"
 #include "online/RemoteConfigOnlineSettingsOverride.h"
+#include "online/ReviewAppService.h"
 #include "online/SettingsData.h"
 #include "online/UptimeDateTimeProvider.h"
 #include "online/WeightAdjustmentSettings.h"
@@ -35,6 +36,7 @@ void RegisterOnlineTypes(Engine::TypeRegistry& registry) {
     registry.Register<UptimeDateTimeProvider>();
     registry.Register<AgeGateManager>();
     registry.Register<Reminders>();
+    registry.Register<ReviewAppService>();
     registry.Register<RemindersRedirect>();
     registry.Register<WeightAdjustmentType>([](auto& t) { ReflectWeightAdjustmentType(t); });
     registry.Register<WeightAdjustment>();

@@ -1,42 +1,96 @@
 #pragma once
-// A way of playing a run (the endless normal run, the challenge modes): it
-// builds its runs and runs its own game-over sequence. Least form: the
-// run-core issue adds the normal mode and the factories; a mode names its
-// in-run screen, its challenge intro (none for the normal run) and its
-// game-speed provider.
+// A way of playing a run: the endless normal run or a challenge mode. A mode
+// is a service made once; Init runs once, right after it is made, and
+// PrepareRun makes each run: a new level, a new Run through the run
+// factory, the generation rules for that run (a new rules object per run)
+// and the run's game speed, initialised from the run's resume record
+// (null for a new run). Preparing does not make the run current: the run
+// state does that.
+//
+// HandleGameOver hands a finished run to the mode's game-over sequence and
+// then tells the current-run speed forwarding that the run is going away.
+//
+// The mode also names its in-run screen, whether it allows revives, its
+// area and the suffix of its reward source ("Run" + analyticsAppendString).
+//
+// Fails: PrepareRun of a mode that is not owned by a shared_ptr throws
+// InvalidOperationError; CreateLevel / CreateRun without a level factory or
+// run factory throw InvalidOperationError naming the missing part.
 
+#include "run/GameModeAreas.h"
+#include "run/RunFactory.h"
+
+#include <functional>
 #include <memory>
+#include <string>
+
+namespace Vellgate::Level::Generation {
+class ILevelGenerationRules;
+}
 
 namespace Vellgate::UI::Run {
 class IngameScreenBase;
 }
 
 namespace Vellgate::Run::Level {
+class ILevelFactory;
 class IGameSpeedProviderAdmin;
-}
+class ILevel;
+} // namespace Vellgate::Run::Level
 
 namespace Vellgate::Run {
 
 class ChallengeIntroParameters;
+class GameOverSequence;
 class IRun;
 class Run;
 
-class GameMode {
+class GameMode : public std::enable_shared_from_this<GameMode> {
 public:
-    virtual ~GameMode() = default;
+    using RulesProvider = std::function<std::shared_ptr<Vellgate::Level::Generation::ILevelGenerationRules>()>;
 
-    // Called by the bindings right after construction.
-    virtual void Init() {}
-    // A new run of this mode with its level, generation not yet started.
-    virtual std::shared_ptr<Run> PrepareRun() = 0;
-    // The mode's end-of-run sequence for a finished run.
-    virtual void HandleGameOver(IRun& run) = 0;
+    GameMode(std::shared_ptr<GameOverSequence> gameOverSequence, std::shared_ptr<Level::ILevelFactory> levelFactory,
+             std::shared_ptr<Level::IGameSpeedProviderAdmin> gameSpeedProviderAdmin, RunFactory runFactory);
+    virtual ~GameMode();
 
-    // The screen shown during this mode's runs, or null.
     virtual UI::Run::IngameScreenBase* ingameScreen() const = 0;
+    virtual bool canRevive() const = 0;
+    virtual std::string analyticsAppendString() const = 0;
+    virtual GameModeAreas area() const = 0;
+
+    void Init();
+    // A run with rules from the mode's own CreateLevelGenerationRules.
+    std::shared_ptr<Run> PrepareRun();
+    virtual std::shared_ptr<Run> PrepareRun(const RulesProvider& rulesProvider);
+    void HandleGameOver(IRun& run);
+
     // Null for modes without a challenge intro.
     virtual const ChallengeIntroParameters* challengeIntroParameters() const { return nullptr; }
-    virtual Level::IGameSpeedProviderAdmin* gameSpeedProviderAdmin() const = 0;
+    Level::IGameSpeedProviderAdmin* gameSpeedProvider() const { return _gameSpeedProviderAdmin.get(); }
+    GameOverSequence* gameOverSequence() const { return _gameOverSequence.get(); }
+    // The rules the last prepared run generates its track by; the level
+    // generator takes them from here until it exists.
+    Vellgate::Level::Generation::ILevelGenerationRules* generationRules() const { return _generationRules.get(); }
+    bool initialized() const { return _initialized; }
+
+protected:
+    virtual void InitInternal() {}
+    virtual void InitializeRunDependencies(Run& run, const RulesProvider& rulesProvider);
+    virtual std::shared_ptr<Level::ILevel> CreateLevel();
+    virtual std::shared_ptr<Run> CreateRun(std::shared_ptr<Level::ILevel> level);
+    // Null: a fixed track over the chunk data provider's list arrives with
+    // the chunk data provider.
+    virtual std::shared_ptr<Vellgate::Level::Generation::ILevelGenerationRules> CreateLevelGenerationRules();
+
+    Level::ILevelFactory* levelFactory() const { return _levelFactory.get(); }
+
+private:
+    std::shared_ptr<GameOverSequence> _gameOverSequence;
+    std::shared_ptr<Level::ILevelFactory> _levelFactory;
+    std::shared_ptr<Level::IGameSpeedProviderAdmin> _gameSpeedProviderAdmin;
+    RunFactory _runFactory;
+    std::shared_ptr<Vellgate::Level::Generation::ILevelGenerationRules> _generationRules;
+    bool _initialized = false;
 };
 
 } // namespace Vellgate::Run

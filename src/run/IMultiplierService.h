@@ -1,15 +1,29 @@
 #pragma once
-// The meta score multiplier as the run reads it: each run takes
-// scoreMultiplier as its base when it is created and when it starts.
-// Least form: the multiplier issue adds the levels, tokens and events.
+// The meta score multiplier: a level that multiplier tokens raise. Each
+// run takes scoreMultiplier as its base when it is created and when it
+// starts.
+//
+// Events: multiplierChanged(sender, args) once per AddScoreMultiplierTokens
+// call that gained at least one level, with the final level.
+
+#include "engine/base/Event.h"
 
 namespace Vellgate::Run {
+
+struct MultiplierChangedEventArgs;
 
 class IMultiplierService {
 public:
     virtual ~IMultiplierService() = default;
+    virtual Engine::EventView<const IMultiplierService&, const MultiplierChangedEventArgs&> multiplierChanged() = 0;
     // The saved level plus the additive score-multiplier bonus effects.
     virtual float scoreMultiplier() const = 0;
+    // The saved level.
+    virtual int scoreMultiplierCharacters() const = 0;
+    virtual int scoreMultiplierTokens() const = 0;
+    virtual int scoreMultiplierTokensForNextLevel() const = 0;
+    virtual void AddScoreMultiplierTokens(int tokens) = 0;
+    virtual int GetNextScoreMultiplier(int currentMultiplier) const = 0;
 };
 
 } // namespace Vellgate::Run

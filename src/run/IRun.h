@@ -3,6 +3,8 @@
 // micro missions and the resume record it continues; score boosts from the
 // score-boost and speed-suit powerups; EndRun when it is disposed of.
 
+#include <string>
+
 namespace Vellgate::Economy {
 class IMicroMissions;
 }
@@ -24,6 +26,8 @@ class IRun {
 public:
     virtual ~IRun() = default;
     virtual GameMode* gameMode() const = 0;
+    // Unique per run; a resumed run keeps the id of the run it continues.
+    virtual const std::string& runId() const = 0;
     // The run's level, or null.
     virtual Level::ILevel* level() const = 0;
     virtual IRunData* runData() const = 0;

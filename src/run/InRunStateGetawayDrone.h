@@ -1,18 +1,25 @@
 #pragma once
-// The getaway drone carries the runner off; the run is completed and its
-// end-run sequence ends it. The run goes on being updated with progress.
-// Least form: the run-core issue adds the sequence.
+// The getaway drone carries the runner off; the run is completed. Entered
+// from normal, it starts the getaway-drone end-run sequence, which ends
+// the run 3 game seconds later; leaving stops it. The run goes on being
+// updated with progress.
 
+#include "run/InRunServices.h"
 #include "run/InRunState.h"
+
+#include <memory>
 
 namespace Vellgate::Run {
 
+class GetawayDroneEndRunSequence;
 class IRunProvider;
 class Run;
 
 class InRunStateGetawayDrone final : public InRunState {
 public:
-    InRunStateGetawayDrone(Core::States::IStateMachine<InRunState>& machine, IRunProvider& runProvider);
+    InRunStateGetawayDrone(Core::States::IStateMachine<InRunState>& machine, IRunProvider& runProvider,
+                           InRunServices services = {});
+    ~InRunStateGetawayDrone() override;
     void OnEnter(InRunState* oldState) override;
     void OnLeave(InRunState* newState) override;
     void OnUpdate() override;
@@ -22,6 +29,7 @@ public:
 private:
     IRunProvider* _runProvider;
     Run* _run = nullptr;
+    std::unique_ptr<GetawayDroneEndRunSequence> _getawayDroneEndRunSequence;
 };
 
 } // namespace Vellgate::Run

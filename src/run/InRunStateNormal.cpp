@@ -1,73 +1,148 @@
 #include "run/InRunStateNormal.h"
 
-#include "core/states/StateTypeName.h"
 #include "core/logging/Log.h"
+#include "core/states/StateTypeName.h"
+#include "core/timing/Timer.h"
 #include "core/util/Easings.h"
 #include "core/values/EventVariableFloat.h"
+#include "localization/IStrings.h"
 #include "run/GameMode.h"
 #include "run/IRunProvider.h"
 #include "run/InRunStateDeath.h"
 #include "run/InRunStateIntro.h"
 #include "run/InRunStatePause.h"
 #include "run/Run.h"
+#include "run/camera/CameraRunState.h"
+#include "run/camera/CameraState.h"
+#include "run/camera/IGameCameras.h"
 #include "run/character/ICharacter.h"
 #include "run/level/IGameSpeedProvider.h"
 #include "run/level/IGameSpeedProviderAdmin.h"
 #include "run/level/IGameTime.h"
+#include "run/level/ILevel.h"
+#include "ui/core/IUISystem.h"
+#include "ui/run/IngameScreen.h"
 
 namespace Vellgate::Run {
 
 using Core::Logging::Log;
+using Core::Util::Easings;
 
 const std::shared_ptr<Log> InRunStateNormal::_log = Log::Create("InRunStateNormal");
 
+namespace {
+
+void GiveCurrentSpeed(Run& run, Character::ICharacter& character) {
+    if (auto* speed = dynamic_cast<Level::IGameSpeedProvider*>(run.gameSpeedProvider()))
+        character.ChangeGameSpeed(speed->gameSpeed());
+}
+
+UI::Run::IngameScreenBase* ScreenOf(Run* run) {
+    return run && run->gameMode() ? run->gameMode()->ingameScreen() : nullptr;
+}
+
+} // namespace
+
 InRunStateNormal::InRunStateNormal(Core::States::IStateMachine<InRunState>& machine, std::function<void()> runStarted,
-                                   IRunProvider& runProvider)
-    : InRunState(machine), _runProvider(&runProvider), _runStarted(std::move(runStarted)) {}
+                                   IRunProvider& runProvider, InRunServices services)
+    : InRunState(machine), _runProvider(&runProvider), _runStarted(std::move(runStarted)),
+      _services(std::move(services)) {}
 
 void InRunStateNormal::OnEnter(InRunState* oldState) {
-    using Core::Util::Easings;
     _run = _runProvider->GetCurrentRun();
+    if (UI::Run::IngameScreenBase* screen = ScreenOf(_run)) screen->SetButtonsActive(true);
+    if (auto* cameras = _services.cameraMachineBehaviour.get()) {
+        cameras->SetMainCameraActive(true);
+        cameras->SetParallaxCameraActive(true);
+    }
+    if (_services.ui) _services.ui->SetLayerCamerasActive(false);
     Level::IGameTime* gameTime = _run ? &_run->gameTime() : nullptr;
     Character::ICharacter* character = _run ? _run->character() : nullptr;
     if (gameTime) gameTime->RemoveTimeModifiers();
+
     if (dynamic_cast<InRunStateIntro*>(oldState)) {
+        if (_changeCameraState) ToRunCamera();
         _changeCameraState = true;
-        if (character) {
-            character->ToggleCharacterController(true);
-            if (auto* speed = dynamic_cast<Level::IGameSpeedProvider*>(_run->gameSpeedProvider()))
-                character->ChangeGameSpeed(speed->gameSpeed());
-        }
-        if (_runStarted) _runStarted();
-        if (_startSlowedDown) {
-            _startSlowedDown = false;
-            if (gameTime)
-                gameTime->AddTimeModifier(StartSlowDownTimeScale, StartSlowDownDuration, Easings::Functions::CubicEaseOut);
-        }
-        if (gameTime) gameTime->baseTimeScale().setValue(DefaultTimeScale);
-        if (character) character->SetAnimationSpeed(1.0f);
+        StartRun();
         return;
     }
-    const bool fromPause = dynamic_cast<InRunStatePause*>(oldState) != nullptr;
-    if (fromPause || dynamic_cast<InRunStateDeath*>(oldState)) {
+    if (dynamic_cast<InRunStatePause*>(oldState)) {
         if (gameTime) {
-            if (fromPause) gameTime->baseTimeScale().setValue(DefaultTimeScale);
-            gameTime->AddTimeModifier(fromPause ? PausedTimeScale : 0.0f, fromPause ? PausedRampDuration : ReviveRampDuration,
-                                      Easings::Functions::CubicEaseOut);
+            gameTime->baseTimeScale().setValue(DefaultTimeScale);
+            gameTime->AddTimeModifier(PausedTimeScale, PausedRampDuration, Easings::Functions::CubicEaseOut);
         }
         if (character) {
             character->SetAnimationSpeed(0.0f);
             character->ToggleCharacterController(true);
-            if (!fromPause)
-                if (auto* speed = dynamic_cast<Level::IGameSpeedProvider*>(_run->gameSpeedProvider()))
-                    character->ChangeGameSpeed(speed->gameSpeed());
         }
+        return;
+    }
+    if (dynamic_cast<InRunStateDeath*>(oldState)) {
+        _reviveInProgress = true;
+        ToRunCamera();
+        Run* run = _run;
+        if (run && run->level()) run->level()->Revive([this, run] { OnReviveComplete(run); });
+        else OnReviveComplete(run);
         return;
     }
     _log->Error("Unhandled state " + Core::States::StateTypeName::OfObject(oldState));
 }
 
+void InRunStateNormal::ToRunCamera() {
+    auto* cameras = _services.cameraMachine.get();
+    if (!cameras) return;
+    auto* runCamera = cameras->GetState<Camera::CameraRunState>();
+    // A camera already following the run is left as it is.
+    if (runCamera && cameras->currentState() != runCamera) cameras->ChangeState(runCamera);
+}
+
+void InRunStateNormal::StartRun() {
+    Level::IGameTime* gameTime = _run ? &_run->gameTime() : nullptr;
+    Character::ICharacter* character = _run ? _run->character() : nullptr;
+    if (character) {
+        character->ToggleCharacterController(true);
+        GiveCurrentSpeed(*_run, *character);
+    }
+    if (_runStarted) _runStarted();
+    if (_startSlowedDown) {
+        _startSlowedDown = false;
+        if (gameTime)
+            gameTime->AddTimeModifier(StartSlowDownTimeScale, StartSlowDownDuration, Easings::Functions::CubicEaseOut);
+        if (auto* screen = dynamic_cast<UI::Run::IngameScreen*>(ScreenOf(_run))) {
+            auto strings = _services.strings;
+            Run* run = _run;
+            Core::Timing::Timer::ExecuteWithDelay(StartGoTextDelay, [this, screen, strings, run] {
+                // The run may have ended within the delay.
+                if (_runProvider->GetCurrentRun() != run) return;
+                std::optional<std::string> text = strings ? strings->Get("StartRunButton") : std::nullopt;
+                screen->ShowTutorialText(StartGoTextDuration, text.value_or("StartRunButton"));
+            });
+        }
+    }
+    if (gameTime) gameTime->baseTimeScale().setValue(DefaultTimeScale);
+    if (character) character->SetAnimationSpeed(1.0f);
+}
+
+void InRunStateNormal::OnReviveComplete(Run* run) {
+    // A revive finished after its run was left is not this run's any more.
+    if (run != _run || machine().currentState() != this) {
+        _reviveInProgress = false;
+        return;
+    }
+    if (_run) {
+        _run->gameTime().AddTimeModifier(0.0f, ReviveRampDuration, Easings::Functions::CubicEaseOut);
+        if (Character::ICharacter* character = _run->character()) {
+            character->SetAnimationSpeed(0.0f);
+            character->ToggleCharacterController(true);
+            GiveCurrentSpeed(*_run, *character);
+        }
+    }
+    _reviveInProgress = false;
+}
+
 void InRunStateNormal::OnLeave(InRunState* newState) {
+    if (_services.ui) _services.ui->SetLayerCamerasActive(true);
+    if (UI::Run::IngameScreenBase* screen = ScreenOf(_run)) screen->SetButtonsActive(false);
     if (!_run) return;
     Character::ICharacter* character = _run->character();
     if (dynamic_cast<InRunStatePause*>(newState)) {
@@ -78,7 +153,7 @@ void InRunStateNormal::OnLeave(InRunState* newState) {
 }
 
 void InRunStateNormal::OnUpdate() {
-    if (_run) _run->Update(true);
+    if (_run) _run->Update(!_reviveInProgress);
 }
 
 void InRunStateNormal::OnFixedUpdate() {

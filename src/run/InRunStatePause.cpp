@@ -1,9 +1,20 @@
 #include "run/InRunStatePause.h"
 
+#include "run/camera/IGameCameras.h"
+
 namespace Vellgate::Run {
 
-void InRunStatePause::OnEnter(InRunState* oldState) { (void)oldState; }
+void InRunStatePause::OnEnter(InRunState* oldState) {
+    (void)oldState;
+    if (!_cameraMachineBehaviour) return;
+    _cameraMachineBehaviour->SetMainCameraActive(false);
+    _cameraMachineBehaviour->SetParallaxCameraActive(false);
+}
 
-void InRunStatePause::OnLeave(InRunState* newState) { (void)newState; }
+// The normal state switches the main camera on again.
+void InRunStatePause::OnLeave(InRunState* newState) {
+    (void)newState;
+    if (_cameraMachineBehaviour) _cameraMachineBehaviour->SetParallaxCameraActive(true);
+}
 
 } // namespace Vellgate::Run

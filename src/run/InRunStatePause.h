@@ -1,25 +1,24 @@
 #pragma once
-// The run is paused: nothing is updated. Least form: the run-core issue
-// switches the game cameras off and on through the camera host.
+// The run is paused: nothing is updated. Entering switches the main and
+// parallax cameras off; leaving switches the parallax camera on again.
 
 #include "run/InRunState.h"
 
-namespace Vellgate::App::States {
-class CameraMachineBehaviour;
+namespace Vellgate::Run::Camera {
+class IGameCameras;
 }
 
 namespace Vellgate::Run {
 
 class InRunStatePause final : public InRunState {
 public:
-    InRunStatePause(Core::States::IStateMachine<InRunState>& machine,
-                    App::States::CameraMachineBehaviour* cameraMachineBehaviour)
+    InRunStatePause(Core::States::IStateMachine<InRunState>& machine, Camera::IGameCameras* cameraMachineBehaviour)
         : InRunState(machine), _cameraMachineBehaviour(cameraMachineBehaviour) {}
     void OnEnter(InRunState* oldState) override;
     void OnLeave(InRunState* newState) override;
 
 private:
-    App::States::CameraMachineBehaviour* _cameraMachineBehaviour;
+    Camera::IGameCameras* _cameraMachineBehaviour;
 };
 
 } // namespace Vellgate::Run

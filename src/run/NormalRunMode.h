@@ -1,15 +1,16 @@
 #pragma once
 // The game mode of the endless normal run, the one resumable mode. It
-// builds its runs from a new level and its own game-speed provider through
-// the run factory. Least form: its game-over sequence only counts the
-// finished runs; the run-core issue adds the payout and the game-over
-// screen (NormalRunGameOverSequence).
+// allows revives, plays in the NormalRun area and books its rewards under
+// "Run" (an empty analytics suffix). Its runs are played on the tutorial
+// level while the primary tutorial is not completed, else on a normal
+// level. Least form: the generation stack (chunk data provider, chunk
+// spawner, level generator) and its normal run rules arrive with the level
+// generation; until then each run gets no rules.
 //
-// Fails: null parts throw ArgumentNullError naming them; PrepareRun of a
-// mode not owned by a shared_ptr throws InvalidOperationError.
+// Fails: a null level factory, game-speed provider or run factory throws
+// ArgumentNullError naming it.
 
 #include "run/GameMode.h"
-#include "run/RunFactory.h"
 
 #include <memory>
 
@@ -18,35 +19,52 @@ template <class T>
 class TypeBuilder;
 }
 
+namespace Vellgate::Level::Generation {
+class TutorialProvider;
+}
+
+namespace Vellgate::Persistence::Save {
+class ISaveGame;
+}
+
+namespace Vellgate::UI::Run {
+class IngameScreen;
+}
+
 namespace Vellgate::Run::Level {
 class ILevelFactory;
 }
 
 namespace Vellgate::Run {
 
-class NormalRunMode : public GameMode, public std::enable_shared_from_this<NormalRunMode> {
+class NormalRunMode : public GameMode {
 public:
-    NormalRunMode(RunFactory runFactory, std::shared_ptr<Level::ILevelFactory> levelFactory,
-                  std::shared_ptr<Level::IGameSpeedProviderAdmin> gameSpeedProvider);
+    NormalRunMode(std::shared_ptr<GameOverSequence> gameOverSequence,
+                  std::shared_ptr<Level::ILevelFactory> levelFactory,
+                  std::shared_ptr<Level::IGameSpeedProviderAdmin> gameSpeedProvider, RunFactory runFactory,
+                  std::shared_ptr<Persistence::Save::ISaveGame> saveGame,
+                  std::shared_ptr<Vellgate::Level::Generation::TutorialProvider> tutorialProvider,
+                  std::shared_ptr<UI::Run::IngameScreen> ingameScreen);
     ~NormalRunMode() override;
 
-    void Init() override { _initialized = true; }
-    std::shared_ptr<Run> PrepareRun() override;
-    void HandleGameOver(IRun& run) override;
-    UI::Run::IngameScreenBase* ingameScreen() const override { return nullptr; }
-    Level::IGameSpeedProviderAdmin* gameSpeedProviderAdmin() const override { return _gameSpeedProvider.get(); }
+    UI::Run::IngameScreenBase* ingameScreen() const override;
+    bool canRevive() const override { return true; }
+    std::string analyticsAppendString() const override { return ""; }
+    GameModeAreas area() const override { return GameModeAreas::NormalRun; }
 
-    bool initialized() const { return _initialized; }
-    int gameOversHandled() const { return _gameOversHandled; }
+    // The primary tutorial is missing from the save's completed tutorials
+    // (false without a tutorial provider or save).
+    bool primaryTutorialUnfinished() const;
 
     static void Reflect(Engine::TypeBuilder<NormalRunMode>& t);
 
+protected:
+    std::shared_ptr<Level::ILevel> CreateLevel() override;
+
 private:
-    RunFactory _runFactory;
-    std::shared_ptr<Level::ILevelFactory> _levelFactory;
-    std::shared_ptr<Level::IGameSpeedProviderAdmin> _gameSpeedProvider;
-    bool _initialized = false;
-    int _gameOversHandled = 0;
+    std::shared_ptr<Persistence::Save::ISaveGame> _saveGame;
+    std::shared_ptr<Vellgate::Level::Generation::TutorialProvider> _tutorialProvider;
+    std::shared_ptr<UI::Run::IngameScreen> _ingameScreen;
 };
 
 } // namespace Vellgate::Run

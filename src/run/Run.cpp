@@ -12,6 +12,7 @@
 #include "economy/SeasonPassXpLootParameters.h"
 #include "economy/VaultInRunLootParameters.h"
 #include "engine/base/Errors.h"
+#include "engine/base/Guid.h"
 #include "engine/loop/Time.h"
 #include "engine/reflect/TypeDescriber.h"
 #include "engine/reflect/TypeRegistry.h"
@@ -24,6 +25,7 @@
 #include "level/IMilestoneManager.h"
 #include "level/LevelChunk.h"
 #include "level/generation/LevelTreeNode.h"
+#include "persistence/save/ChangeableStatsData.h"
 #include "persistence/save/DeviceData.h"
 #include "persistence/save/ISaveGame.h"
 #include "persistence/save/ResumeRunSaveData.h"
@@ -36,8 +38,8 @@
 #include "run/level/IGameSpeedProviderAdmin.h"
 #include "run/level/IGameTime.h"
 #include "run/level/ILevel.h"
-#include "ui/core/InGameFeedbackResources.h"
 #include "ui/core/IUISystem.h"
+#include "ui/core/InGameFeedbackResources.h"
 #include "ui/run/IngamePayoutFeedback.h"
 
 #include <typeindex>
@@ -84,24 +86,24 @@ Run::Run(std::shared_ptr<Level::ILevel> level, std::shared_ptr<GameMode> gameMod
 
     if (_saveGame) {
         Persistence::Save::ResumeRunSaveData& saved = _saveGame->device().resumeRunData;
-        if (saved.DoesSaveExists()) {
+        if (saved.IsResumable(_saveGame->stats().lastPaidRunId())) {
+            _runId = saved.runId;
             _resumeRunData = std::make_unique<Persistence::Save::ResumeRunSaveData>(
-                saved.savedRunData(), saved.savedGameSpeedData(), saved.savedRunAnalyticsData(),
-                saved.savedLevelData(), saved.savedMilestoneData(), saved.gameMode());
+                saved.savedRunData(), saved.savedGameSpeedData(), saved.savedRunAnalyticsData(), saved.savedLevelData(),
+                saved.savedMilestoneData(), saved.gameMode());
             const bool skyplateActive = _resumeRunData->savedLevelData()->skyplateActive;
             // Only the first skyplate after this run was made takes the
             // saved state; a later one (another city, another run) must not.
-            _skyplateCreated = Rendering::Skyplate::instanceCreated().Subscribe(
-                [this, skyplateActive](Rendering::Skyplate& skyplate) {
+            _skyplateCreated =
+                Rendering::Skyplate::instanceCreated().Subscribe([this, skyplateActive](Rendering::Skyplate& skyplate) {
                     _skyplateCreated.Unsubscribe();
-                    if (skyplateActive)
-                        skyplate.Enable(0.0f);
-                    else
-                        skyplate.Disable(0.0f);
+                    if (skyplateActive) skyplate.Enable(0.0f);
+                    else skyplate.Disable(0.0f);
                 });
         }
     }
 
+    if (_runId.empty()) _runId = Engine::Guid::NewGuid().ToString();
     _runData = runDataFactory(*this, _resumeRunData.get());
     if (!_runData) throw Engine::ArgumentNullError("runData");
 
@@ -118,14 +120,14 @@ Run::Run(std::shared_ptr<Level::ILevel> level, std::shared_ptr<GameMode> gameMod
         _subscriptions.push_back(_microMissions->missionStopped().Subscribe(
             [&analytics](const Economy::MissionUpdatedEventArgs& e) { analytics.StoppedMicroMission(e); }));
     }
-    _subscriptions.push_back(_level->onPickupCurrency().Subscribe(
-        [this](Economy::CurrencyParameters& type, int amount, bool isModified) {
+    _subscriptions.push_back(
+        _level->onPickupCurrency().Subscribe([this](Economy::CurrencyParameters& type, int amount, bool isModified) {
             _runData->AddCurrency(type, amount, isModified);
         }));
     _subscriptions.push_back(
         _level->onWorldEnter().Subscribe([&analytics](LevelWorld world) { analytics.WorldEntered(world); }));
-    _subscriptions.push_back(
-        _level->onZoneEnter().Subscribe([&analytics](Vellgate::Level::LevelZone zone) { analytics.ZoneEntered(zone); }));
+    _subscriptions.push_back(_level->onZoneEnter().Subscribe(
+        [&analytics](Vellgate::Level::LevelZone zone) { analytics.ZoneEntered(zone); }));
     _subscriptions.push_back(_level->onTraversedToNewChunk().Subscribe(
         [this](Vellgate::Level::LevelChunk* oldChunk, Vellgate::Level::LevelChunk* newChunk) {
             OnTraversedToNewChunk(oldChunk, newChunk);
@@ -179,9 +181,11 @@ void Run::SaveCurrentRunResumeData() {
         _gameSpeedProvider ? _gameSpeedProvider->GetCurrentSpeedSettings() : Persistence::Save::GameSpeedCollection{};
     Persistence::Save::MilestoneCollection milestones =
         _milestoneManager ? _milestoneManager->GetCurrentSaveData() : Persistence::Save::MilestoneCollection{};
-    _saveGame->device().resumeRunData = Persistence::Save::ResumeRunSaveData(
-        _runData->GetCurrentSaveData(), std::move(speed), _runData->singleRunAnalytics().GetCurrentSaveData(),
-        levelData, std::move(milestones), GameModeName(*_gameMode));
+    Persistence::Save::ResumeRunSaveData& record = _saveGame->device().resumeRunData;
+    record = Persistence::Save::ResumeRunSaveData(_runData->GetCurrentSaveData(), std::move(speed),
+                                                  _runData->singleRunAnalytics().GetCurrentSaveData(), levelData,
+                                                  std::move(milestones), GameModeName(*_gameMode));
+    record.runId = _runId;
 }
 
 void Run::Update(bool withProgress) {

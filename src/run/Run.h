@@ -50,12 +50,12 @@ class IInteractableObjectReaction;
 class KeycardService;
 class Powerup;
 class PowerupHandler;
-}
+} // namespace Vellgate::Interactables
 
 namespace Vellgate::Level {
 class IMilestoneManager;
 class LevelChunk;
-}
+} // namespace Vellgate::Level
 
 namespace Vellgate::Persistence::Save {
 class ISaveGame;
@@ -72,7 +72,7 @@ class ICharacter;
 namespace Vellgate::Run::Level {
 class IGameSpeedProviderAdmin;
 class IGameTime;
-}
+} // namespace Vellgate::Run::Level
 
 namespace Vellgate::Run {
 
@@ -97,6 +97,7 @@ public:
     ~Run() override;
 
     GameMode* gameMode() const override { return _gameMode.get(); }
+    const std::string& runId() const override { return _runId; }
     Level::ILevel* level() const override { return _level.get(); }
     IRunData* runData() const override;
     Economy::IMicroMissions* microMissions() const override { return _microMissions.get(); }
@@ -145,6 +146,7 @@ private:
     std::unique_ptr<Persistence::Save::ResumeRunSaveData> _resumeRunData;
     std::vector<Engine::Subscription> _subscriptions;
     Engine::Subscription _skyplateCreated;
+    std::string _runId;
     bool _started = false;
     bool _ended = false;
     int _resumeDataSaves = 0;

@@ -7,6 +7,9 @@
 #include "engine/physics/CharacterController.h"
 #include "engine/physics/SphereCollider.h"
 #include "engine/reflect/TypeBuilder.h"
+#include "run/MultiplierParameters.h"
+#include "run/MultiplierService.h"
+#include "run/MultiplierSnapshot.h"
 #include "run/NormalRunMode.h"
 #include "run/camera/CameraModifier.h"
 #include "run/camera/CameraShakeParameters.h"
@@ -50,6 +53,9 @@ void RegisterRunTypes(Engine::TypeRegistry& registry) {
     registry.Register<Level::ILevelData>([](Engine::TypeBuilder<Level::ILevelData>& t) { t.Name("ILevelData"); });
     registry.Register<Level::LevelData>();
     registry.Register<Engine::Collider>();
+    registry.Register<MultiplierParameters>();
+    registry.Register<MultiplierService>();
+    registry.Register<MultiplierSnapshot>();
 }
 
 void RegisterRunComponents(Engine::ComponentFactory& components) {

@@ -1,12 +1,13 @@
-#include "core/logging/Log.h"
 #include "run/DataObjectProviderTrigger.h"
+
+#include "core/logging/Log.h"
 #include "core/values/DataObjectSelector.h"
 #include "engine/loop/Console.h"
 #include "engine/loop/LogType.h"
-#include "engine/runtime/Runtime.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/SphereCollider.h"
+#include "engine/runtime/Runtime.h"
 #include "engine/scene/SceneManager.h"
 #include "run/DataTriggerDetection.h"
 

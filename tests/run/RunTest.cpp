@@ -57,6 +57,7 @@ class Runner final : public Run::Character::Character {
 public:
     void SetAnimationSpeed(float s) override { animationSpeed = s; }
     bool isCharacterDangerState() const override { return false; }
+    Run::Character::CollisionType lastCollisionType() const override { return Run::Character::CollisionType::Default; }
     float animationSpeed = -1.0f;
 };
 
@@ -77,6 +78,9 @@ public:
     Engine::Event<Level::Paths::LevelPath&> pathChanged;
     void StartGeneration(Run::IRun&, std::function<void()>) override {}
     void Destroy() override {}
+    void Revive(std::function<void()> done) override {
+        if (done) done();
+    }
     Engine::EventView<LevelWorld> onWorldEnter() override { return worldEnter.view(); }
     Engine::EventView<Level::LevelZone> onZoneEnter() override { return zoneEnter.view(); }
     Engine::EventView<Engine::Vector3> onWorldReset() override { return worldReset.view(); }
@@ -150,6 +154,12 @@ public:
     Engine::EventView<UI::Core::View*> screenChanged() override { return _view.view(); }
     Engine::EventView<UI::Core::View*> popupShown() override { return _view.view(); }
     Engine::EventView<> lastPopupClosed() override { return _plain.view(); }
+    Engine::EventView<Vellgate::UI::Core::View*> popupClosed() override { return _popupClosedEvent.view(); }
+    void ShowPopup(Vellgate::UI::Core::View&) override {}
+    void CloseCurrentPopup() override {}
+    bool IsPopupActive() const override { return false; }
+    void SetLayerCamerasActive(bool) override {}
+    Engine::Event<Vellgate::UI::Core::View*> _popupClosedEvent;
     UI::Core::InGameFeedbackResources feedbacks;
 
 private:
@@ -167,8 +177,8 @@ protected:
         chunkObject = Engine::SceneObject::Create("Chunk");
         level->node = std::make_unique<Level::Generation::LevelTreeNode>(
             chunkObject->AddComponent<Level::LevelChunk>(), LevelWorld::Main,
-            Level::Generation::LevelTreeNode::TransitionDistances{}, Level::LevelZone::Zone1, Level::LevelZoneSection::Middle, 0.0f,
-            0.0f, nullptr);
+            Level::Generation::LevelTreeNode::TransitionDistances{}, Level::LevelZone::Zone1,
+            Level::LevelZoneSection::Middle, 0.0f, 0.0f, nullptr);
     }
     ~RunTest() override {
         Persistence::Save::ResumeRunSaveData::ResetTypeForTests();
@@ -194,7 +204,8 @@ protected:
         chunk->_world = world;
         // A chunk's transition is the world its exit leads into.
         if (type == LevelChunkTransitionType::MainToRoof) chunk->_exitConfigs->push_back({{}, LevelWorld::Rooftops});
-        if (type == LevelChunkTransitionType::MainToUnder) chunk->_exitConfigs->push_back({{}, LevelWorld::Underground});
+        if (type == LevelChunkTransitionType::MainToUnder)
+            chunk->_exitConfigs->push_back({{}, LevelWorld::Underground});
         return chunk;
     }
 
@@ -213,7 +224,8 @@ protected:
     std::shared_ptr<Ui> ui = std::make_shared<Ui>();
     std::shared_ptr<Run::Level::GameData> gameData = std::make_shared<Run::Level::GameData>();
     std::shared_ptr<Run::NormalRunMode> normalMode = std::make_shared<Run::NormalRunMode>(
-        [](auto, auto, auto) { return nullptr; }, std::make_shared<Vellgate::Run::Level::LevelFactory>(), speed);
+        nullptr, std::make_shared<Vellgate::Run::Level::LevelFactory>(), speed,
+        [](auto, auto, auto) { return std::shared_ptr<Run::Run>(); }, nullptr, nullptr, nullptr);
     Engine::SceneObject* chunkObject = nullptr;
 };
 

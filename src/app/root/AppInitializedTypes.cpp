@@ -7,12 +7,6 @@
 #include "app/audio/StateBasedAudioData.h"
 #include "app/root/InitializedTypeList.h"
 #include "app/states/CameraMachineBehaviour.h"
-#include "onboarding/OnboardingSaveKey.h"
-#include "online/IDateTimeProvider.h"
-#include "persistence/save/SaveTime.h"
-#include "run/level/IGameTime.h"
-#include "run/level/WaitForGameTime.h"
-#include "run/camera/CameraModifier.h"
 #include "economy/BudgetedLootTableEntry.h"
 #include "economy/CurrencyParameters.h"
 #include "economy/LootParameters.h"
@@ -20,7 +14,15 @@
 #include "economy/UnlockableLootParameters.h"
 #include "economy/UnlockCharacterLootParameters.h"
 #include "economy/UnlockAssetNewState.h"
+#include "economy/UnlockableLootParameters.h"
+#include "onboarding/OnboardingSaveKey.h"
+#include "online/IDateTimeProvider.h"
+#include "persistence/save/SaveTime.h"
+#include "run/MultiplierSnapshot.h"
+#include "run/camera/CameraModifier.h"
+#include "run/level/IGameTime.h"
 #include "run/level/NewAreaTrigger.h"
+#include "run/level/WaitForGameTime.h"
 
 namespace Vellgate::App::Root {
 
@@ -37,6 +39,7 @@ void AppInitializedTypes::Fill(InitializedTypeList& list, Engine::TypeRegistry& 
     list.Add<Economy::CurrencyParameters>(registry);
     list.Add<Economy::LootParameters>(registry);
     list.Add<Economy::UnlockAsset>(registry);
+    list.Add<Run::MultiplierSnapshot>(registry);
     list.Add<Economy::UnlockAssetNewState>(registry);
     list.Add<Run::Level::NewAreaTrigger>(registry);
     list.Add<Economy::BudgetedLootTableEntry>(registry);

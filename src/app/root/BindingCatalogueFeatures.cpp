@@ -34,6 +34,8 @@
 #include "persistence/save/SaveGame.h"
 #include "persistence/serialization/ISerializer.h"
 #include "persistence/storage/SafeFileSystem.h"
+#include "run/MultiplierParameters.h"
+#include "run/MultiplierService.h"
 
 namespace Vellgate::App::Root {
 
@@ -43,11 +45,14 @@ using namespace Bindings;
 // Economy, crew, rooms and features.
 void BindingCatalogue::BindFeatures(Resolver& r, const BindingContext& context) {
     // 155. factory -> PurchaseData: payload purchaseData.
-    r.ResultOf([](std::shared_ptr<States::AppLoadingStatePayload> payload) { return Unowned(payload->purchaseData); })
-        .ResolvesOwnType();
+    r.ResultOf([](std::shared_ptr<States::AppLoadingStatePayload> payload) {
+         return Unowned(payload->purchaseData);
+     }).ResolvesOwnType();
     // (later) 156. UpgradeHandler -> own type
     // 157. BonusEffectService -> IBonusEffectService and IBonusEffectAdminService (one instance)
-    r.InstanceOf<Crew::BonusEffectService>().Resolves<Crew::IBonusEffectService>().And<Crew::IBonusEffectAdminService>();
+    r.InstanceOf<Crew::BonusEffectService>()
+        .Resolves<Crew::IBonusEffectService>()
+        .And<Crew::IBonusEffectAdminService>();
     // 158. TalentService -> ITalentService; TalentData argument: payload talentData; initializer: ...
     r.InstanceOf<Crew::TalentService>().Initialized(false).ByInvoking("Initialize").Resolves<Crew::ITalentService>();
     // 159. PurchaseHandler -> own type
@@ -55,18 +60,17 @@ void BindingCatalogue::BindFeatures(Resolver& r, const BindingContext& context) 
     // 160. Wallet -> own type
     r.InstanceOf<Economy::Wallet>().ResolvesOwnType();
     // 161. SaveGame -> ISaveGame
-    r.ResultOf([](std::shared_ptr<Online::IHalvexAuth> auth, std::shared_ptr<Persistence::Storage::SafeFileSystem> fileSystem,
+    r.ResultOf([](std::shared_ptr<Online::IHalvexAuth> auth,
+                  std::shared_ptr<Persistence::Storage::SafeFileSystem> fileSystem,
                   std::shared_ptr<Persistence::Serialization::ISerializer> serializer,
                   Persistence::Save::DataMigrationsFactory migrations) {
          return std::make_shared<Persistence::Save::SaveGame>(auth, fileSystem, serializer, migrations);
-     })
-        .Resolves<Persistence::Save::ISaveGame>();
+     }).Resolves<Persistence::Save::ISaveGame>();
     // (later) 162. factory -> IVaultParameterProvider: payload vaults (a VaultParameterStore).
     // 163. factory -> IValueConversion: payload valueConversions (a ValueConversions).
     r.ResultOf([](std::shared_ptr<States::AppLoadingStatePayload> payload) {
          return Unowned<Economy::IValueConversion>(payload->valueConversions);
-     })
-        .ResolvesOwnType();
+     }).ResolvesOwnType();
     // (later) 164. VaultService -> IVaultService
     // (later) 165. PiggyBankService -> IPiggyBankService; PiggyBankData argument: payload piggyBankData.
     // (later) 166. factory -> PromoCodeLootLookup: payload promoCodeLootData.
@@ -115,14 +119,18 @@ void BindingCatalogue::BindFeatures(Resolver& r, const BindingContext& context) 
     r.InstanceOf<Crew::CharacterDataService>().Resolves<Crew::ICharacterDataService>();
     // (later) 178. CharactersSkinService -> ICharactersSkinService; CharactersSkinData argument: payload
     //   charactersSkinData.
-    // (later) 179. factory -> MultiplierParameters: payload multipliers.
-    // (later) 180. MultiplierService -> IMultiplierService
+    // 179. factory -> MultiplierParameters: payload multipliers (a new asset's defaults when the payload names none).
+    r.ResultOf([](std::shared_ptr<States::AppLoadingStatePayload> payload) {
+         if (payload->multipliers) return Unowned(payload->multipliers);
+         return std::make_shared<Run::MultiplierParameters>();
+     }).ResolvesOwnType();
+    // 180. MultiplierService -> IMultiplierService
+    r.InstanceOf<Run::MultiplierService>().Resolves<Run::IMultiplierService>();
     // 181. Strings -> IStrings; LocalizationData argument: payload localizationData.
     r.InstanceOf<Localization::Strings>()
         .WithParameter("localizationData")
-        .From([](std::shared_ptr<States::AppLoadingStatePayload> payload) {
-            return Unowned(payload->localizationData);
-        })
+        .From(
+            [](std::shared_ptr<States::AppLoadingStatePayload> payload) { return Unowned(payload->localizationData); })
         .Resolves<Localization::IStrings>();
     // 182. SpreadsheetUploader -> own type
     r.InstanceOf<Debug::SpreadsheetUploader>().ResolvesOwnType();

@@ -1,5 +1,4 @@
 #include "app/root/BindingCatalogue.h"
-
 #include "app/root/BindingContext.h"
 #include "app/root/BindingHelpers.h"
 #include "app/states/AppLoadingStatePayload.h"
@@ -7,19 +6,32 @@
 #include "app/states/GameController.h"
 #include "core/injection/Resolver.h"
 #include "crew/IBonusEffectService.h"
+#include "crew/ICharacterDataService.h"
 #include "economy/CurrencyData.h"
 #include "economy/CurrencyParameters.h"
+#include "economy/Wallet.h"
 #include "engine/assets/Resources.h"
 #include "level/UpdateSpecificData.h"
+#include "level/generation/TutorialProvider.h"
+#include "onboarding/CelebrationPopup.h"
+#include "online/IReviewAppService.h"
 #include "online/Reminders.h"
 #include "online/RemindersRedirect.h"
+#include "persistence/save/ISaveGame.h"
 #include "rendering/SkylineSetup.h"
 #include "run/IRunProvider.h"
+#include "run/NormalRunGameOverSequence.h"
 #include "run/NormalRunMode.h"
+#include "run/RunFactory.h"
 #include "run/level/CurrentRunGameSpeedProvider.h"
 #include "run/level/GameTime.h"
+#include "run/level/ILevelFactory.h"
 #include "run/level/NormalRunGameSpeedProvider.h"
+#include "ui/core/IUISystem.h"
 #include "ui/core/UICrashReporterContext.h"
+#include "ui/run/GameOverScreen.h"
+#include "ui/run/IngameScreen.h"
+#include "ui/run/RevivalPopup.h"
 
 namespace Vellgate::App::Root {
 
@@ -29,6 +41,11 @@ using namespace Bindings;
 namespace {
 
 constexpr const char* CurrencyFolder = "Economy/Currencies";
+// The bound service, or null while its subsystem binds none.
+template <class T>
+std::shared_ptr<T> Optional(Resolver& r) {
+    return r.HasBinding<T>() ? r.Get<T>() : nullptr;
+}
 
 } // namespace
 
@@ -56,28 +73,25 @@ void BindingCatalogue::BindGameServices(Resolver& r, const BindingContext& conte
          if (Engine::Resources::installed())
              Economy::CurrencyParameters::LoadAll(Engine::Resources::current(), CurrencyFolder);
          return Unowned(payload->currencyData);
-     })
-        .ResolvesOwnType();
+     }).ResolvesOwnType();
     // 65. factory -> IRunProvider: the application state machine's run state, GetState<AppRunState>().
     r.ResultOf([](std::shared_ptr<Core::States::IStateMachine<States::AppState>> machine) {
          return Unowned<Run::IRunProvider>(machine->GetState<States::AppRunState>());
-     })
-        .ResolvesOwnType();
+     }).ResolvesOwnType();
     // (later) 66. factory -> DefaultCameraData: release defaultCameraData.
     // (later) 67. factory -> TrainMeshes: release trainMeshes.
     // (later) 68. factory -> ArtblockChunkData: release artblockChunkData.
     // 69. factory -> SkylineSetup: a new instance made from the template release skylineSetup.
     // No release data carries a skyline template yet: null until one does.
-    r.ResultOf([](std::shared_ptr<Level::UpdateSpecificData>) { return std::shared_ptr<Rendering::SkylineSetup>(); })
-        .ResolvesOwnType();
+    r.ResultOf([](std::shared_ptr<Level::UpdateSpecificData>) {
+         return std::shared_ptr<Rendering::SkylineSetup>();
+     }).ResolvesOwnType();
     // (later) 70. factory -> UpdateSpecificSeasonData (own type): release seasonData.
 }
 
 // The normal run mode; its game-over sequence and speed provider are visible only to it.
 void BindingCatalogue::BindNormalRunMode(Resolver& r, const BindingContext& context) {
     (void)context;
-    // (later) 71. NormalRunGameOverSequence -> GameOverSequence, only for NormalRunMode; NormalRunPayload argument:
-    //   payload normalRunPayload.
     // 72. NormalRunGameSpeedProvider -> IGameSpeedProviderAdmin, only for NormalRunMode; GameSpeedSettings ...
     r.ResultOf([](std::shared_ptr<States::AppLoadingStatePayload> payload, std::shared_ptr<Run::IRunProvider> runs,
                   std::shared_ptr<Crew::IBonusEffectService> bonusEffects) {
@@ -86,8 +100,36 @@ void BindingCatalogue::BindNormalRunMode(Resolver& r, const BindingContext& cont
      })
         .WhenInjectedInto<Run::NormalRunMode>()
         .Resolves<Run::Level::IGameSpeedProviderAdmin>();
-    // 73. NormalRunMode -> own type; NormalRunPayload argument: payload normalRunPayload; ...
-    r.InstanceOf<Run::NormalRunMode>().Initialized(false).ByInvoking("Init").ResolvesOwnType();
+    // 71. NormalRunGameOverSequence, only for NormalRunMode; NormalRunPayload argument: payload
+    //   normalRunPayload (none yet: its rewards and unlocks are skipped).
+    // 73. NormalRunMode -> own type, initialised at once. Parts whose
+    //   subsystems bind nothing yet are null.
+    r.ResultOf([&r](std::shared_ptr<Run::Level::ILevelFactory> levelFactory,
+                    std::shared_ptr<Run::Level::IGameSpeedProviderAdmin> speed, Run::RunFactory runFactory) {
+         Run::NormalRunGameOverSequence::Parts parts;
+         parts.ui = Optional<UI::Core::IUISystem>(r);
+         parts.celebrationPopup = Optional<Onboarding::CelebrationPopup>(r);
+         parts.gameOverScreen = Optional<UI::Run::GameOverScreen>(r);
+         parts.wallet = Optional<Economy::Wallet>(r);
+         parts.currencyData = Optional<Economy::CurrencyData>(r);
+         parts.characterDataService = Optional<Crew::ICharacterDataService>(r);
+         parts.reviewAppService = Optional<Online::IReviewAppService>(r);
+         parts.bonusEffectService = Optional<Crew::IBonusEffectService>(r);
+         parts.saveGame = Optional<Persistence::Save::ISaveGame>(r);
+         auto sequence = std::make_shared<Run::NormalRunGameOverSequence>(std::move(parts));
+         auto mode = std::make_shared<Run::NormalRunMode>(
+             std::move(sequence), std::move(levelFactory), std::move(speed), std::move(runFactory),
+             Optional<Persistence::Save::ISaveGame>(r), Optional<Level::Generation::TutorialProvider>(r),
+             Optional<UI::Run::IngameScreen>(r));
+         mode->Init();
+         return mode;
+     }).ResolvesOwnType();
+    // The views of the run's end (without graphics: they answer from their
+    // scripts) and the normal run's in-run screen.
+    r.ResultOf([] { return std::make_shared<UI::Run::RevivalPopup>(); }).ResolvesOwnType();
+    r.ResultOf([] { return std::make_shared<Onboarding::CelebrationPopup>(); }).ResolvesOwnType();
+    r.ResultOf([] { return std::make_shared<UI::Run::GameOverScreen>(); }).ResolvesOwnType();
+    r.ResultOf([] { return std::make_shared<UI::Run::IngameScreen>(); }).ResolvesOwnType();
     // 74. CurrentRunGameSpeedProvider -> IGameSpeedProvider
     r.InstanceOf<Run::Level::CurrentRunGameSpeedProvider>().Resolves<Run::Level::IGameSpeedProvider>();
 }

@@ -4,10 +4,11 @@
 #include "app/device/DeviceUtilitySimulated.h"
 #include "core/app/ApplicationState.h"
 #include "core/injection/Resolver.h"
-#include "engine/platform/DeviceInfo.h"
 #include "economy/WeightAdjustmentService.h"
+#include "engine/platform/DeviceInfo.h"
 #include "online/IOnlineSettings.h"
 #include "online/NtpDateTimeProvider.h"
+#include "online/ReviewAppService.h"
 #include "online/SettingsData.h"
 #include "online/UptimeDateTimeProvider.h"
 #include "persistence/save/DataMigrations.h"
@@ -32,9 +33,12 @@ void PlatformBindings::BindPlatformSpecificServices(Resolver& r) {
     // the in-app update bridge and the partner-network settings arrive with
     // the app services (their unsupported forms bind here then).
     // The device locale is the process's (LC_ALL, LC_MESSAGES or LANG).
-    r.ResultOf([] { return std::make_shared<Device::DeviceUtilitySimulated>(Engine::DeviceInfo::FromSystem().culture); })
-        .Resolves<Device::IDeviceUtility>();
-    r.ResultOf([] { return std::make_shared<Build::DefaultSignatureProvider>(); }).Resolves<Build::ISignatureProvider>();
+    r.ResultOf([] {
+         return std::make_shared<Device::DeviceUtilitySimulated>(Engine::DeviceInfo::FromSystem().culture);
+     }).Resolves<Device::IDeviceUtility>();
+    r.ResultOf([] {
+         return std::make_shared<Build::DefaultSignatureProvider>();
+     }).Resolves<Build::ISignatureProvider>();
 }
 
 void PlatformBindings::BindMigrations(Resolver& r) {
@@ -85,9 +89,9 @@ void PlatformBindings::BindAdSystem(Resolver& r) {
 }
 
 void PlatformBindings::BindReviewService(Resolver& r) {
-    // The store review service and ReviewAppService arrive with the app
-    // services.
-    (void)r;
+    // The store review service arrives with the app services; until then
+    // ReviewAppService only keeps its condition.
+    r.InstanceOf<Online::ReviewAppService>().Resolves<Online::IReviewAppService>();
 }
 
 void PlatformBindings::BindWeightAdjustmentService(Resolver& r) {
@@ -96,17 +100,19 @@ void PlatformBindings::BindWeightAdjustmentService(Resolver& r) {
     // wins for the same domain and name.
     r.InstanceOf<Economy::WeightAdjustmentService>()
         .Initialized(false)
-        .ByInvoking([](Economy::WeightAdjustmentService& service, std::shared_ptr<IOnlineSettings<SettingsData>> settings) {
-            // Both live as long as the container; a raw pointer keeps the
-            // settings' own event from owning the settings.
-            IOnlineSettings<SettingsData>* source = settings.get();
-            service.RefillOn(settings->downloaded(), [source](Economy::WeightAdjustmentService& s) {
-                const SettingsData& data = source->data();
-                s.Clear();
-                if (data.weightAdjustmentSettings) s.AddWeightAdjustments(&data.weightAdjustmentSettings->adjustments);
-                if (data.adSpaceWeightAdjustments) s.AddWeightAdjustments(&*data.adSpaceWeightAdjustments);
-            });
-        })
+        .ByInvoking(
+            [](Economy::WeightAdjustmentService& service, std::shared_ptr<IOnlineSettings<SettingsData>> settings) {
+                // Both live as long as the container; a raw pointer keeps the
+                // settings' own event from owning the settings.
+                IOnlineSettings<SettingsData>* source = settings.get();
+                service.RefillOn(settings->downloaded(), [source](Economy::WeightAdjustmentService& s) {
+                    const SettingsData& data = source->data();
+                    s.Clear();
+                    if (data.weightAdjustmentSettings)
+                        s.AddWeightAdjustments(&data.weightAdjustmentSettings->adjustments);
+                    if (data.adSpaceWeightAdjustments) s.AddWeightAdjustments(&*data.adSpaceWeightAdjustments);
+                });
+            })
         .Resolves<Economy::IWeightAdjustmentService>();
 }
 

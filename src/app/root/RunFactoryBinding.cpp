@@ -7,6 +7,7 @@
 #include "persistence/save/ISaveGame.h"
 #include "persistence/save/ResumeRunSaveData.h"
 #include "run/GameMode.h"
+#include "run/IMultiplierService.h"
 #include "run/Run.h"
 #include "run/RunData.h"
 #include "run/RunFactory.h"
@@ -46,10 +47,10 @@ void RunFactoryBinding::BindRunFactory(Core::Injection::Resolver& r) {
                                                   Optional<Persistence::Save::ISaveGame>(r), nullptr, nullptr,
                                                   Optional<Crew::IBonusEffectService>(r));
         };
-        return std::make_shared<Run::Run>(std::move(level), std::move(gameMode), std::move(gameSpeedProvider),
-                                          Optional<Persistence::Save::ISaveGame>(r), nullptr, nullptr,
-                                          r.Get<Run::Level::IGameTime>(), nullptr, nullptr, nullptr, nullptr, nullptr,
-                                          Optional<UI::Core::IUISystem>(r), runData);
+        return std::make_shared<Run::Run>(
+            std::move(level), std::move(gameMode), std::move(gameSpeedProvider),
+            Optional<Persistence::Save::ISaveGame>(r), nullptr, nullptr, r.Get<Run::Level::IGameTime>(), nullptr,
+            nullptr, Optional<Run::IMultiplierService>(r), nullptr, nullptr, Optional<UI::Core::IUISystem>(r), runData);
     };
     r.Constant<Run::RunFactory>(std::move(factory)).ResolvesOwnType();
 }

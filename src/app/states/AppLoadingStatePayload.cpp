@@ -11,11 +11,12 @@
 #include "economy/UnlockAsset.h"
 #include "economy/ValueConversions.h"
 #include "engine/reflect/TypeBuilder.h"
-#include "run/level/GameSpeedSettings.h"
 #include "interactables/PoolDataCollection.h"
 #include "localization/LocalizationData.h"
 #include "rendering/AuxCameras.h"
+#include "run/MultiplierParameters.h"
 #include "run/level/GameData.h"
+#include "run/level/GameSpeedSettings.h"
 
 namespace Vellgate::App::States {
 
@@ -35,7 +36,8 @@ void AppLoadingStatePayload::Reflect(Engine::TypeBuilder<AppLoadingStatePayload>
         .Field("playersJourneyUnlockAsset", &AppLoadingStatePayload::playersJourneyUnlockAsset)
         .Field("auxCameras", &AppLoadingStatePayload::auxCameras)
         .Field("localizationData", &AppLoadingStatePayload::localizationData)
-        .Field("gameData", &AppLoadingStatePayload::gameData);
+        .Field("gameData", &AppLoadingStatePayload::gameData)
+        .Field("multipliers", &AppLoadingStatePayload::multipliers);
 }
 
 } // namespace Vellgate::App::States

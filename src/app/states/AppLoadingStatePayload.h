@@ -15,13 +15,17 @@ class TypeBuilder;
 namespace Vellgate::App::Audio {
 class AudioSystem;
 class StateBasedAudioData;
-}
+} // namespace Vellgate::App::Audio
 namespace Vellgate::App::Device {
 class CustomQualitySettingsData;
 }
 namespace Vellgate::Rendering {
 class AuxCameras;
 }
+namespace Vellgate::Run {
+class MultiplierParameters;
+}
+
 namespace Vellgate::Run::Level {
 class GameSpeedSettings;
 }
@@ -41,7 +45,7 @@ class LootParameterLookup;
 class PurchaseData;
 class UnlockAsset;
 class ValueConversions;
-}
+} // namespace Vellgate::Economy
 
 namespace Vellgate::App::States {
 
@@ -74,6 +78,7 @@ public:
     Localization::LocalizationData* localizationData = nullptr;
     // Game
     Run::Level::GameData* gameData = nullptr;
+    Run::MultiplierParameters* multipliers = nullptr;
 
     static void Reflect(Engine::TypeBuilder<AppLoadingStatePayload>& t);
 };

@@ -8,8 +8,13 @@
 #include "engine/base/Errors.h"
 #include "engine/scene/Transform.h"
 #include "level/IntroLevelChunk.h"
+#include "liveops/progression/IPlayersJourneyService.h"
+#include "localization/IStrings.h"
+#include "persistence/save/ISaveGame.h"
 #include "run/GameMode.h"
+#include "run/IGameController.h"
 #include "run/IRunData.h"
+#include "run/InRunServices.h"
 #include "run/InRunStateDeath.h"
 #include "run/InRunStateGetawayDrone.h"
 #include "run/InRunStateIdle.h"
@@ -20,6 +25,7 @@
 #include "run/camera/CameraRunState.h"
 #include "run/camera/CameraState.h"
 #include "run/character/ICharacter.h"
+#include "run/level/GameData.h"
 #include "run/level/IGameSpeedProvider.h"
 #include "run/level/IGameSpeedProviderAdmin.h"
 #include "run/level/IGameTime.h"
@@ -28,6 +34,7 @@
 #include "ui/menu/IMainScreen.h"
 #include "ui/menu/StatusBarManager.h"
 #include "ui/run/IngameScreenBase.h"
+#include "ui/run/RevivalPopup.h"
 
 namespace Vellgate::App::States {
 
@@ -45,10 +52,22 @@ namespace Camera = Vellgate::Run::Camera;
 namespace Character = Vellgate::Run::Character;
 namespace RunLevel = Vellgate::Run::Level;
 
+namespace {
+
+// A service whose subsystem may bind nothing yet (tests bind only some).
+template <class T>
+std::shared_ptr<T> TryGet() {
+    try {
+        return Service::Get<T>();
+    } catch (const std::exception&) {
+        return nullptr;
+    }
+}
+
+} // namespace
+
 AppRunState::AppRunState(IStateMachine<AppState>& machine)
-    : AppState(machine),
-      _ui(Service::Get<UI::Core::IUISystem>()),
-      _gameTime(Service::Get<RunLevel::IGameTime>()),
+    : AppState(machine), _ui(Service::Get<UI::Core::IUISystem>()), _gameTime(Service::Get<RunLevel::IGameTime>()),
       _cameraMachineBehaviour(Service::Get<CameraMachineBehaviour>()),
       _statusBarManager(Service::Get<UI::Menu::StatusBarManager>()),
       _cameraStateMachine(Service::Get<IStateMachine<Camera::CameraState>>()) {}
@@ -56,12 +75,29 @@ AppRunState::AppRunState(IStateMachine<AppState>& machine)
 AppRunState::~AppRunState() = default;
 
 void AppRunState::Init() {
+    Vellgate::Run::InRunServices services;
+    services.ui = _ui;
+    services.strings = TryGet<Localization::IStrings>();
+    services.cameraMachineBehaviour = _cameraMachineBehaviour;
+    services.cameraMachine = _cameraStateMachine;
+    // The controller is made after this state; it is looked up when used.
+    services.gameController = [] { return TryGet<Vellgate::Run::IGameController>(); };
+    services.gameData = TryGet<RunLevel::GameData>();
+    services.saveGame = TryGet<Persistence::Save::ISaveGame>();
+    services.playersJourney = TryGet<LiveOps::Progression::IPlayersJourneyService>();
+    services.revivalPopup = TryGet<UI::Run::RevivalPopup>();
+    services.gameTime = _gameTime;
+
     _idleState = std::make_unique<InRunStateIdle>(_ingameMachine);
-    _introState = std::make_unique<InRunStateIntro>(_ingameMachine, *this);
+    _introState = std::make_unique<InRunStateIntro>(_ingameMachine, *this, _cameraMachineBehaviour.get());
     _normalState = std::make_unique<InRunStateNormal>(
-        _ingameMachine, [this] { if (_currentRun) _runStarted.Publish(*_currentRun); }, *this);
-    _deathState = std::make_unique<InRunStateDeath>(_ingameMachine, *this);
-    _getawayDroneState = std::make_unique<InRunStateGetawayDrone>(_ingameMachine, *this);
+        _ingameMachine,
+        [this] {
+            if (_currentRun) _runStarted.Publish(*_currentRun);
+        },
+        *this, services);
+    _deathState = std::make_unique<InRunStateDeath>(_ingameMachine, *this, services);
+    _getawayDroneState = std::make_unique<InRunStateGetawayDrone>(_ingameMachine, *this, services);
     _pauseState = std::make_unique<InRunStatePause>(_ingameMachine, _cameraMachineBehaviour.get());
 
     // Intro and normal also lead back to idle: the application may leave
@@ -160,10 +196,8 @@ void AppRunState::StartRun(unsigned token) {
             auto onPauseShown = [this, token] {
                 if (StillStarting(token)) _cameraMachineBehaviour->SetGameCamerasActiveOverride(std::nullopt);
             };
-            if (screen)
-                screen->PauseRun(onPauseShown);
-            else
-                onPauseShown();
+            if (screen) screen->PauseRun(onPauseShown);
+            else onPauseShown();
         }
         break;
     case RunIntro::Skip:
@@ -187,7 +221,7 @@ void AppRunState::StartRun(unsigned token) {
         _cameraStateMachine->ChangeState<Camera::CameraRunState>();
         _normalState->SetChangeCameraState(false);
         if (Character::ICharacter* character = _currentRun->character()) {
-            auto* speed = dynamic_cast<RunLevel::IGameSpeedProvider*>(_currentRun->gameMode()->gameSpeedProviderAdmin());
+            auto* speed = dynamic_cast<RunLevel::IGameSpeedProvider*>(_currentRun->gameMode()->gameSpeedProvider());
             if (speed) character->ChangeGameSpeed(speed->gameSpeed());
             character->ToggleCharacterController(true);
         }

@@ -42,6 +42,7 @@
 #include "engine/scene/Behaviour.h"
 #include "rendering/TransformSetup.h"
 #include "run/camera/CameraState.h"
+#include "run/camera/IGameCameras.h"
 
 #include <memory>
 #include <optional>
@@ -65,7 +66,7 @@ namespace Vellgate::Rendering {
 class CustomizeFrustumCulling;
 class SkylineSetup;
 class VFX;
-}
+} // namespace Vellgate::Rendering
 
 namespace Vellgate::Run {
 class IGameController;
@@ -98,7 +99,7 @@ namespace Vellgate::App::States {
 
 using Core::States::StateMachine;
 
-class CameraMachineBehaviour : public Engine::Behaviour {
+class CameraMachineBehaviour : public Engine::Behaviour, public Run::Camera::IGameCameras {
 public:
     CameraMachineBehaviour();
     ~CameraMachineBehaviour() override;
@@ -149,8 +150,8 @@ public:
     bool colorCorrectionEnabled() const;
     void setColorCorrectionEnabled(bool enabled);
 
-    void SetMainCameraActive(bool active);
-    void SetParallaxCameraActive(bool active);
+    void SetMainCameraActive(bool active) override;
+    void SetParallaxCameraActive(bool active) override;
     void SetGameCamerasActiveOverride(std::optional<bool> overrideValue);
     std::optional<bool> gameCamerasActiveOverride() const { return _gameCamerasActiveOverride; }
 
@@ -178,9 +179,7 @@ public:
 
     void SetClampCameraOverride(bool shouldOverride) { _clampCameraHeightToGroundOverride = shouldOverride; }
     void EndClampCameraOverride() { _clampCameraHeightToGroundOverride.reset(); }
-    bool clampInForce() const {
-        return _clampCameraHeightToGroundOverride.value_or(_clampCameraHeightToGround);
-    }
+    bool clampInForce() const { return _clampCameraHeightToGroundOverride.value_or(_clampCameraHeightToGround); }
 
 protected:
     void Update() override;

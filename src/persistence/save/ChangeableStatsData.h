@@ -3,19 +3,21 @@
 // seconds spent in runs on the current UTC day. IncreaseDailySecondsInRun
 // asks the game's time provider for today (see SaveTime).
 
+#include "persistence/ChangeableData.h"
+#include "persistence/save/StatsData.h"
+
 #include <optional>
 #include <string>
 #include <string_view>
-
-#include "persistence/ChangeableData.h"
-#include "persistence/save/StatsData.h"
 
 namespace Vellgate::Persistence::Save {
 
 class ChangeableStatsData final : public ChangeableData<StatsData> {
 public:
     Engine::OrderedMap<std::string, StatsCollection>& characterStats() { return _data->characterStats; }
-    void setCharacterStats(Engine::OrderedMap<std::string, StatsCollection> value) { _data->characterStats = std::move(value); }
+    void setCharacterStats(Engine::OrderedMap<std::string, StatsCollection> value) {
+        _data->characterStats = std::move(value);
+    }
 
     // Largest / summed over every character; 0 when none has stats.
     int highscore() const;
@@ -32,6 +34,8 @@ public:
     void IncreaseDailySecondsInRun(float amount);
     // The stored value, without the day test.
     float dailySecondsInRun() const { return _data->dailySecondsInRun; }
+    const std::string& lastPaidRunId() const { return _data->lastPaidRunId; }
+    void setLastPaidRunId(std::string value) { _data->lastPaidRunId = std::move(value); }
 };
 
 } // namespace Vellgate::Persistence::Save

@@ -1,10 +1,10 @@
 #include "persistence/save/ResumeRunSaveData.h"
 
+#include "engine/reflect/TypeBuilder.h"
+
 #include <algorithm>
 #include <cmath>
 #include <utility>
-
-#include "engine/reflect/TypeBuilder.h"
 
 namespace Vellgate::Persistence::Save {
 
@@ -28,12 +28,9 @@ ResumeRunSaveData::ResumeRunSaveData(std::optional<RunDataCollection> runData,
                                      std::optional<LevelCollection> levelData,
                                      std::optional<MilestoneCollection> milestoneData,
                                      std::optional<std::string> gameMode)
-    : appVersion(State().applicationVersion),
-      _savedRunData(std::move(runData)),
-      _savedGameSpeedData(std::move(gameSpeedData)),
-      _savedRunAnalyticsData(std::move(analyticsData)),
-      _savedLevelData(std::move(levelData)),
-      _savedMilestoneData(std::move(milestoneData)),
+    : appVersion(State().applicationVersion), _savedRunData(std::move(runData)),
+      _savedGameSpeedData(std::move(gameSpeedData)), _savedRunAnalyticsData(std::move(analyticsData)),
+      _savedLevelData(std::move(levelData)), _savedMilestoneData(std::move(milestoneData)),
       _gameMode(std::move(gameMode)) {}
 
 void ResumeRunSaveData::ClearSave() {
@@ -83,6 +80,7 @@ void ResumeRunSaveData::Reflect(Engine::TypeBuilder<ResumeRunSaveData>& t) {
     t.Name("ResumeRunSaveData")
         .Field("appVersion", &R::appVersion)
         .Field("saveIsValid", &R::saveIsValid)
+        .Field("runId", &R::runId)
         .Property("savedRunData", &R::savedRunData, &R::setSavedRunData)
         .Property("savedGameSpeedData", &R::savedGameSpeedData, &R::setSavedGameSpeedData)
         .Property("savedRunAnalyticsData", &R::savedRunAnalyticsData, &R::setSavedRunAnalyticsData)

@@ -15,17 +15,17 @@
 // once; before that no save is resumable and a new save is stamped with an
 // empty version.
 
-#include <functional>
-#include <optional>
-#include <string>
-#include <vector>
-
 #include "analytics/SingleRunAnalyticsData.h"
 #include "level/generation/LevelWorld.h"
 #include "persistence/save/GameSpeedCollection.h"
 #include "persistence/save/LevelCollection.h"
 #include "persistence/save/MilestoneCollection.h"
 #include "persistence/save/RunDataCollection.h"
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
 
 namespace Engine {
 template <class T>
@@ -42,6 +42,9 @@ public:
 
     std::string appVersion;
     bool saveIsValid = true;
+    // The run's own id; a record whose run was already paid out (the
+    // statistics' lastPaidRunId) must not be resumed.
+    std::string runId;
 
     ResumeRunSaveData() = default;
     // Stamped with the running application version; each part that is
@@ -51,9 +54,17 @@ public:
                       std::optional<LevelCollection> levelData, std::optional<MilestoneCollection> milestoneData,
                       std::optional<std::string> gameMode);
 
+    // DoesSaveExists, and the record's run was not paid out already (a
+    // crash between writing the user data and the device data).
+    bool IsResumable(const std::string& lastPaidRunId) {
+        return DoesSaveExists() && (runId.empty() || runId != lastPaidRunId);
+    }
+
     const std::optional<RunDataCollection>& savedRunData() const { return _savedRunData; }
     const std::optional<GameSpeedCollection>& savedGameSpeedData() const { return _savedGameSpeedData; }
-    const std::optional<Analytics::SingleRunAnalyticsData>& savedRunAnalyticsData() const { return _savedRunAnalyticsData; }
+    const std::optional<Analytics::SingleRunAnalyticsData>& savedRunAnalyticsData() const {
+        return _savedRunAnalyticsData;
+    }
     const std::optional<LevelCollection>& savedLevelData() const { return _savedLevelData; }
     const std::optional<MilestoneCollection>& savedMilestoneData() const { return _savedMilestoneData; }
     // The name of the run's game mode type.
@@ -73,7 +84,9 @@ public:
 private:
     void setSavedRunData(std::optional<RunDataCollection> v) { _savedRunData = std::move(v); }
     void setSavedGameSpeedData(std::optional<GameSpeedCollection> v) { _savedGameSpeedData = std::move(v); }
-    void setSavedRunAnalyticsData(std::optional<Analytics::SingleRunAnalyticsData> v) { _savedRunAnalyticsData = std::move(v); }
+    void setSavedRunAnalyticsData(std::optional<Analytics::SingleRunAnalyticsData> v) {
+        _savedRunAnalyticsData = std::move(v);
+    }
     void setSavedLevelData(std::optional<LevelCollection> v) { _savedLevelData = std::move(v); }
     void setSavedMilestoneData(std::optional<MilestoneCollection> v) { _savedMilestoneData = std::move(v); }
     void setGameMode(std::optional<std::string> v) { _gameMode = std::move(v); }

@@ -8,7 +8,8 @@ void StatsData::Reflect(Engine::TypeBuilder<StatsData>& t) {
     t.Name("StatsData")
         .Field("characterStats", &StatsData::characterStats)
         .Field("lastDayCountReset", &StatsData::lastDayCountReset)
-        .Field("dailySecondsInRun", &StatsData::dailySecondsInRun);
+        .Field("dailySecondsInRun", &StatsData::dailySecondsInRun)
+        .Field("lastPaidRunId", &StatsData::lastPaidRunId);
 }
 
 } // namespace Vellgate::Persistence::Save

@@ -77,6 +77,9 @@ public:
     // generator's first pass.
     virtual void StartGeneration(IRun& run, std::function<void()> onFinishedLevelGenerationPass) = 0;
     virtual void Destroy() = 0;
+    // Puts the dead runner back on the track; onReviveComplete (may be
+    // empty) runs once the runner can go on.
+    virtual void Revive(std::function<void()> onReviveComplete) = 0;
     virtual Engine::EventView<Vellgate::Level::LevelWorld> onWorldEnter() = 0;
     virtual Engine::EventView<Vellgate::Level::LevelZone> onZoneEnter() = 0;
     virtual Engine::EventView<Engine::Vector3> onWorldReset() = 0;

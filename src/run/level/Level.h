@@ -87,6 +87,11 @@ public:
     void CheckpointEntered(Engine::Vector3 checkpointPosition) override { (void)checkpointPosition; }
     void StartGeneration(IRun& run, std::function<void()> onFinishedLevelGenerationPass) override;
     void Destroy() override;
+    // Least form: the revive placement arrives with its own issue; the
+    // runner goes on where it fell, at once.
+    void Revive(std::function<void()> onReviveComplete) override {
+        if (onReviveComplete) onReviveComplete();
+    }
     Engine::EventView<Vellgate::Level::LevelWorld> onWorldEnter() override { return _onWorldEnter.view(); }
     Engine::EventView<Vellgate::Level::LevelZone> onZoneEnter() override { return _onZoneEnter.view(); }
     Engine::EventView<Engine::Vector3> onWorldReset() override { return _onWorldReset.view(); }

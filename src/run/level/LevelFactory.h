@@ -4,12 +4,14 @@
 
 #include "run/level/ILevelFactory.h"
 #include "run/level/Level.h"
+#include "run/level/TutorialLevel.h"
 
 namespace Vellgate::Run::Level {
 
 class LevelFactory final : public ILevelFactory {
 public:
     std::shared_ptr<ILevel> CreateLevel() override { return std::make_shared<Level>(); }
+    std::shared_ptr<ILevel> CreateTutorialLevel() override { return std::make_shared<TutorialLevel>(); }
 };
 
 } // namespace Vellgate::Run::Level

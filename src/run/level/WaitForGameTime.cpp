@@ -24,13 +24,17 @@ WaitForGameTime::WaitForGameTime(float secondsInGameTime, std::shared_ptr<IGameT
     _endTime = _gameTime->time().value() + secondsInGameTime;
 }
 
+Engine::Routine WaitForGameTime::ThenInvoke(float secondsInGameTime, std::shared_ptr<IGameTime> gameTime,
+                                            std::function<void()> action) {
+    co_yield std::make_shared<WaitForGameTime>(secondsInGameTime, std::move(gameTime));
+    if (action) action();
+}
+
 bool WaitForGameTime::keepWaiting() { return _gameTime->time().value() < _endTime; }
 
 void WaitForGameTime::InitializeType(Engine::Provider<IGameTime> gameTime) { GameTimeProvider() = std::move(gameTime); }
 
-std::shared_ptr<IGameTime> WaitForGameTime::gameTime() {
-    return GameTimeProvider() ? GameTimeProvider()() : nullptr;
-}
+std::shared_ptr<IGameTime> WaitForGameTime::gameTime() { return GameTimeProvider() ? GameTimeProvider()() : nullptr; }
 
 void WaitForGameTime::ResetTypeForTests() { GameTimeProvider() = {}; }
 

@@ -11,7 +11,9 @@
 
 #include "engine/reflect/Provider.h"
 #include "engine/routines/CustomWait.h"
+#include "engine/routines/Routine.h"
 
+#include <functional>
 #include <memory>
 
 namespace Engine {
@@ -30,6 +32,9 @@ public:
     WaitForGameTime(float secondsInGameTime, std::shared_ptr<IGameTime> gameTime);
 
     bool keepWaiting() override;
+    // A routine that waits the game seconds on the clock, then runs action.
+    static Engine::Routine ThenInvoke(float secondsInGameTime, std::shared_ptr<IGameTime> gameTime,
+                                      std::function<void()> action);
     float endTime() const { return _endTime; }
 
     static void InitializeType(Engine::Provider<IGameTime> gameTime);

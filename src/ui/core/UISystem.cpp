@@ -15,6 +15,20 @@ void UISystem::ShowScreen(View* screen) {
     _screenChanged.Publish(screen);
 }
 
+void UISystem::ShowPopup(View& popup) {
+    _popups.push_back(&popup);
+    _popupShown.Publish(&popup);
+}
+
+void UISystem::CloseCurrentPopup() {
+    if (_popups.empty()) return;
+    View* popup = _popups.back();
+    _popups.pop_back();
+    popup->OnClosedAsPopup();
+    _popupClosed.Publish(popup);
+    if (_popups.empty()) _lastPopupClosed.Publish();
+}
+
 void UISystem::Reflect(Engine::TypeBuilder<UISystem>& t) {
     t.Name("UISystem").Implements<IUISystem>().Implements<IUISystemInternal>();
 }

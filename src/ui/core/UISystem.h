@@ -1,15 +1,16 @@
 #pragma once
 // The UI system: owns the current screen and the popup stack. Least form:
-// screens without graphics (the main screen it owns), no popups yet.
+// screens and popups without graphics (the main screen it owns).
 //
 // Events: screenChanged(view) whenever another screen (or none) is shown;
-// popupShown and lastPopupClosed never fire yet.
+// popupShown, popupClosed and lastPopupClosed as the popup stack changes.
 
-#include "ui/core/InGameFeedbackResources.h"
 #include "ui/core/IUISystem.h"
 #include "ui/core/IUISystemInternal.h"
+#include "ui/core/InGameFeedbackResources.h"
 
 #include <memory>
+#include <vector>
 
 namespace Engine {
 template <class T>
@@ -30,6 +31,12 @@ public:
     Engine::EventView<View*> screenChanged() override { return _screenChanged.view(); }
     Engine::EventView<View*> popupShown() override { return _popupShown.view(); }
     Engine::EventView<> lastPopupClosed() override { return _lastPopupClosed.view(); }
+    Engine::EventView<View*> popupClosed() override { return _popupClosed.view(); }
+    void ShowPopup(View& popup) override;
+    void CloseCurrentPopup() override;
+    bool IsPopupActive() const override { return !_popups.empty(); }
+    void SetLayerCamerasActive(bool active) override { _layerCamerasActive = active; }
+    bool layerCamerasActive() const { return _layerCamerasActive; }
 
     void ShowScreen(View* screen) override;
     Menu::MainScreen& mainScreen() override { return *_mainScreen; }
@@ -46,6 +53,9 @@ private:
     Engine::Event<View*> _screenChanged;
     Engine::Event<View*> _popupShown;
     Engine::Event<> _lastPopupClosed;
+    Engine::Event<View*> _popupClosed;
+    std::vector<View*> _popups;
+    bool _layerCamerasActive = true;
 };
 
 } // namespace Vellgate::UI::Core

@@ -7,6 +7,8 @@ namespace Vellgate::UI::Core {
 class View {
 public:
     virtual ~View();
+    // The UI system took this view off its popup stack.
+    virtual void OnClosedAsPopup() {}
 };
 
 } // namespace Vellgate::UI::Core

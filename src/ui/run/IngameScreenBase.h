@@ -1,7 +1,7 @@
 #pragma once
 // The base of the screens shown during a run (one per game mode). Least
-// form: the two operations the run state uses and the notification
-// display; the in-run HUD issue gives it its widgets.
+// form: the operations the run state and the in-run states use and the
+// notification display; the in-run HUD issue gives it its widgets.
 
 #include "ui/core/View.h"
 #include "ui/run/IIngameScreen.h"
@@ -20,9 +20,13 @@ public:
         if (pauseShowedCallback) pauseShowedCallback();
     }
     virtual InGameNotificationUI* inGameNotificationUI() { return &_inGameNotificationUI; }
+    // The pause and other buttons react to the player.
+    virtual void SetButtonsActive(bool active) { _buttonsActive = active; }
+    bool buttonsActive() const { return _buttonsActive; }
 
 private:
     InGameNotificationUI _inGameNotificationUI;
+    bool _buttonsActive = false;
 };
 
 } // namespace Vellgate::UI::Run

@@ -1,12 +1,12 @@
-#include "AudioFixture.h"
+#include "app/audio/StateBasedAudio.h"
 
+#include "AudioFixture.h"
 #include "app/audio/DefaultAudioMixerSnapshotProvider.h"
 #include "app/audio/IAudioGameEvents.h"
 #include "app/audio/IAudioLevel.h"
-#include "app/audio/StateBasedAudio.h"
 #include "app/audio/StateBasedAudioData.h"
-#include "engine/audio/AudioSource.h"
 #include "core/values/EventVariable.h"
+#include "engine/audio/AudioSource.h"
 #include "ui/core/IUISystem.h"
 #include "ui/core/InGameFeedbackResources.h"
 #include "ui/menu/MainScreen.h"
@@ -47,13 +47,17 @@ struct UISystem : Vellgate::UI::Core::IUISystem {
     Engine::EventView<Vellgate::UI::Core::View*> screenChanged() override { return changed.view(); }
     Engine::EventView<Vellgate::UI::Core::View*> popupShown() override { return popup.view(); }
     Engine::EventView<> lastPopupClosed() override { return closed.view(); }
+    Engine::EventView<Vellgate::UI::Core::View*> popupClosed() override { return _popupClosedEvent.view(); }
+    void ShowPopup(Vellgate::UI::Core::View&) override {}
+    void CloseCurrentPopup() override {}
+    bool IsPopupActive() const override { return false; }
+    void SetLayerCamerasActive(bool) override {}
+    Engine::Event<Vellgate::UI::Core::View*> _popupClosedEvent;
 };
 
 struct Trigger : IMixerSnapshotProvider {
     Vellgate::Core::Values::EventVariable<Engine::AudioMixerSnapshot*> v{nullptr};
-    const Vellgate::Core::Values::IEventVariable<Engine::AudioMixerSnapshot*>& dataObject() const override {
-        return v;
-    }
+    const Vellgate::Core::Values::IEventVariable<Engine::AudioMixerSnapshot*>& dataObject() const override { return v; }
 };
 
 TEST(StateBasedAudioDataTest, SnapshotByWorldAndZoneWithFallbacks) {
@@ -72,14 +76,14 @@ TEST(StateBasedAudioDataTest, SnapshotByWorldAndZoneWithFallbacks) {
     const Case cases[] = {
         {LevelWorld::Main, LevelZone::Zone1, &m1},
         {LevelWorld::Main, LevelZone::Zone2, &m2},
-        {LevelWorld::Main, LevelZone::Zone3, &fallback},                       // past the list
-        {LevelWorld::Main, LevelZone::Zone1 | LevelZone::Zone2, &fallback},   // combined zone
+        {LevelWorld::Main, LevelZone::Zone3, &fallback},                    // past the list
+        {LevelWorld::Main, LevelZone::Zone1 | LevelZone::Zone2, &fallback}, // combined zone
         {LevelWorld::Main, LevelZone::None, &fallback},
         {LevelWorld::Rooftops, LevelZone::Zone1, &r1},
-        {LevelWorld::Rooftops, LevelZone::Zone2, &fallback},                   // empty entry
+        {LevelWorld::Rooftops, LevelZone::Zone2, &fallback}, // empty entry
         {LevelWorld::Underground, LevelZone::Zone3, &u3},
         {LevelWorld::MegacorpHQ, LevelZone::Zone1, &c1},
-        {LevelWorld::Main | LevelWorld::Rooftops, LevelZone::Zone2, &m2},     // other values: main list
+        {LevelWorld::Main | LevelWorld::Rooftops, LevelZone::Zone2, &m2}, // other values: main list
         {LevelWorld::None, LevelZone::Zone1, &m1},
     };
     for (const Case& c : cases)

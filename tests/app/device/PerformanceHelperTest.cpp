@@ -1,8 +1,8 @@
-#include "DeviceDoubles.h"
+#include "app/device/PerformanceHelper.h"
 
+#include "DeviceDoubles.h"
 #include "app/device/FrameTimingReporter.h"
 #include "app/device/LocalPerformanceTuner.h"
-#include "app/device/PerformanceHelper.h"
 #include "ui/core/IUISystem.h"
 #include "ui/core/InGameFeedbackResources.h"
 #include "ui/core/View.h"
@@ -67,6 +67,12 @@ struct UISystem : Vellgate::UI::Core::IUISystem {
     Engine::EventView<Vellgate::UI::Core::View*> screenChanged() override { return changed.view(); }
     Engine::EventView<Vellgate::UI::Core::View*> popupShown() override { return popup.view(); }
     Engine::EventView<> lastPopupClosed() override { return closed.view(); }
+    Engine::EventView<Vellgate::UI::Core::View*> popupClosed() override { return _popupClosedEvent.view(); }
+    void ShowPopup(Vellgate::UI::Core::View&) override {}
+    void CloseCurrentPopup() override {}
+    bool IsPopupActive() const override { return false; }
+    void SetLayerCamerasActive(bool) override {}
+    Engine::Event<Vellgate::UI::Core::View*> _popupClosedEvent;
 };
 struct Ingame : Vellgate::UI::Core::View, Vellgate::UI::Run::IIngameScreen {};
 
@@ -84,10 +90,15 @@ TEST_F(FrameTimingReporterTest, LoadingTimeRunsUntilTheFirstScreen) {
     Ingame screen;
     ui.changed.Publish(&screen);
     ui.changed.Publish(nullptr);
-    const std::vector<std::string> expected = {
-        "Start", "SetCurrentAnnotation:Loading", "StartLoadingGroup:Loading", "StartRecordingLoadingTime:Loading",
-        "SetFidelityParameters:Highquality", "SetCurrentAnnotation:Ingame", "StopRecordingLoadingTime",
-        "StopLoadingGroup", "SetCurrentAnnotation:Menu"};
+    const std::vector<std::string> expected = {"Start",
+                                               "SetCurrentAnnotation:Loading",
+                                               "StartLoadingGroup:Loading",
+                                               "StartRecordingLoadingTime:Loading",
+                                               "SetFidelityParameters:Highquality",
+                                               "SetCurrentAnnotation:Ingame",
+                                               "StopRecordingLoadingTime",
+                                               "StopLoadingGroup",
+                                               "SetCurrentAnnotation:Menu"};
     EXPECT_EQ(tuner->journal(), expected);
     EXPECT_FALSE(FrameTimingReporter::isLoading());
 }

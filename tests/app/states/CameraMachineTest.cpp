@@ -1,5 +1,4 @@
 #include "RunStateFixture.h"
-
 #include "app/device/CustomQualitySettingsData.h"
 #include "app/device/IQualityOnlineSettings.h"
 #include "app/device/IQualityPreferences.h"
@@ -38,6 +37,8 @@ struct Events : Vellgate::Run::IRunEvents {
     Engine::EventView<IRun&> runEnded() override { return ended.view(); }
 };
 struct StubRun : IRun {
+    const std::string& runId() const override { return id; }
+    std::string id;
     Vellgate::Run::GameMode* gameMode() const override { return nullptr; }
     Vellgate::Run::Level::ILevel* level() const override { return lvl; }
     Vellgate::Run::IRunData* runData() const override { return nullptr; }
@@ -54,8 +55,8 @@ protected:
     CameraMachineTest() {
         controller = std::make_shared<FakeGameController>();
         Engine::SceneObject* skylineObject = Engine::SceneObject::Create("Skyline");
-        skyline = std::shared_ptr<Rendering::SkylineSetup>(
-            skylineObject->AddComponent<Rendering::SkylineSetup>(), [](Rendering::SkylineSetup*) {});
+        skyline = std::shared_ptr<Rendering::SkylineSetup>(skylineObject->AddComponent<Rendering::SkylineSetup>(),
+                                                           [](Rendering::SkylineSetup*) {});
         parallax = skylineObject->AddComponent<Rendering::VFX>();
         skyline->setParallaxCamera(parallax);
         CameraMachineBehaviour::InitializeType([this] { return controller; }, [this] { return skyline; });
@@ -102,7 +103,12 @@ TEST_F(CameraMachineTest, OverrideHoldsBothCamerasWhileWishesChangeUnderneath) {
         bool main, parallaxOn;
     };
     const std::vector<Step> steps = {
-        {"wish both on", [](auto& h) { h.SetMainCameraActive(true); h.SetParallaxCameraActive(true); }, true, true},
+        {"wish both on",
+         [](auto& h) {
+             h.SetMainCameraActive(true);
+             h.SetParallaxCameraActive(true);
+         },
+         true, true},
         {"override off", [](auto& h) { h.SetGameCamerasActiveOverride(false); }, false, false},
         {"wish main on under override", [](auto& h) { h.SetMainCameraActive(true); }, false, false},
         {"wish parallax off under override", [](auto& h) { h.SetParallaxCameraActive(false); }, false, false},
@@ -138,15 +144,22 @@ TEST_F(CameraMachineTest, HeightClampFollowsWorldOverrideAndRunEnd) {
         float startY, expectedY;
     };
     const std::vector<Step> steps = {
-        {"main world: no clamp", [&] { events.started.Publish(run); level.worldEnter.Publish(Level::LevelWorld::Main); },
+        {"main world: no clamp",
+         [&] {
+             events.started.Publish(run);
+             level.worldEnter.Publish(Level::LevelWorld::Main);
+         },
          20.0f, 20.0f},
         {"underground clamps to chunk + offset", [&] { level.worldEnter.Publish(Level::LevelWorld::Underground); },
          20.0f, 12.0f},
         {"below the limit stays", [] {}, 5.0f, 5.0f},
         {"override false lifts it underground", [&] { host->SetClampCameraOverride(false); }, 20.0f, 20.0f},
         {"override true clamps in any world",
-         [&] { level.worldEnter.Publish(Level::LevelWorld::Rooftops); host->SetClampCameraOverride(true); }, 20.0f,
-         12.0f},
+         [&] {
+             level.worldEnter.Publish(Level::LevelWorld::Rooftops);
+             host->SetClampCameraOverride(true);
+         },
+         20.0f, 12.0f},
         {"run end clears both", [&] { events.ended.Publish(run); }, 20.0f, 20.0f},
         {"after the end the old level's worlds are ignored",
          [&] { level.worldEnter.Publish(Level::LevelWorld::Underground); }, 20.0f, 20.0f},
@@ -192,7 +205,6 @@ TEST_F(CameraMachineTest, TimedRootScaleIsClampedStoppedByANewChangeAndEndsOnTar
     EXPECT_EQ(host->transform()->localScale(), Engine::Vector3(2.0f));
 }
 
-
 // Default camera data with its own assets: per list, one theme and one
 // transform per zone entry given.
 struct CameraAssets {
@@ -224,12 +236,12 @@ TEST(DefaultCameraDataTest, WorldPicksTheListZonePicksTheEntryElseFallback) {
     const Case cases[] = {
         {LevelWorld::Rooftops, LevelZone::Zone3, &a.roof3},
         {LevelWorld::Main, LevelZone::Zone2, &a.main2},
-        {LevelWorld::Main, LevelZone::Zone3, &a.fallbackTheme},         // past the list
-        {LevelWorld::None, LevelZone::Zone1, &a.main1},                 // not a named world: main lists
+        {LevelWorld::Main, LevelZone::Zone3, &a.fallbackTheme}, // past the list
+        {LevelWorld::None, LevelZone::Zone1, &a.main1},         // not a named world: main lists
         {LevelWorld::Main | LevelWorld::Rooftops, LevelZone::Zone2, &a.main2},
-        {LevelWorld::Underground, LevelZone::Zone2, &a.fallbackTheme},  // missing entry
+        {LevelWorld::Underground, LevelZone::Zone2, &a.fallbackTheme}, // missing entry
         {LevelWorld::MegacorpHQ, LevelZone::Zone1, &a.mega1},
-        {LevelWorld::Rooftops, LevelZone::None, &a.fallbackTheme},      // not a single zone
+        {LevelWorld::Rooftops, LevelZone::None, &a.fallbackTheme}, // not a single zone
         {LevelWorld::Rooftops, LevelZone::Zone1 | LevelZone::Zone2, &a.fallbackTheme},
     };
     for (const Case& c : cases) {

@@ -1,7 +1,4 @@
-#include <gtest/gtest.h>
-
 #include "../root/StartupHarness.h"
-
 #include "analytics/PerformanceAnalytics.h"
 #include "app/states/AppGameOverState.h"
 #include "app/states/AppRunState.h"
@@ -13,6 +10,9 @@
 #include "ui/core/IUISystem.h"
 #include "ui/core/UISystem.h"
 #include "ui/menu/MainScreen.h"
+#include "ui/run/GameOverScreen.h"
+
+#include <gtest/gtest.h>
 
 #include <filesystem>
 
@@ -42,7 +42,8 @@ TEST_F(MenuStateTest, AfterLoadingTheMainScreenShowsAndTheFirstRunIsPrepared) {
     EXPECT_NE(dynamic_cast<UI::Menu::MainScreen*>(ui->currentScreen()), nullptr);
     ASSERT_NE(runState->currentRun(), nullptr);
     EXPECT_TRUE(CurrentLevel().generationStarted());
-    auto performance = std::dynamic_pointer_cast<Analytics::PerformanceAnalytics>(Service::Get<Analytics::IPerformanceAnalytics>());
+    auto performance =
+        std::dynamic_pointer_cast<Analytics::PerformanceAnalytics>(Service::Get<Analytics::IPerformanceAnalytics>());
     ASSERT_NE(performance, nullptr);
     EXPECT_GE(performance->loadTime(), 0);
     // Nothing is written until a run has ended.
@@ -68,9 +69,8 @@ TEST_F(MenuStateTest, AFinishedRunPassesGameOverThenSavesAndRebuildsTheNextRun) 
     EXPECT_EQ(runState->finishedRun(), played);
     ASSERT_NE(runState->currentRun(), nullptr);
     EXPECT_NE(runState->currentRun(), played);
-    auto* mode = dynamic_cast<Run::NormalRunMode*>(played->gameMode());
-    ASSERT_NE(mode, nullptr);
-    EXPECT_EQ(mode->gameOversHandled(), 1);
+    ASSERT_NE(dynamic_cast<Run::NormalRunMode*>(played->gameMode()), nullptr);
+    EXPECT_EQ(Service::Get<UI::Run::GameOverScreen>()->timesShown(), 1);
     EXPECT_EQ(dynamic_cast<UI::Core::UISystem*>(Service::Get<UI::Core::IUISystem>().get())->ingameFeedbackKills(), 1);
     EXPECT_TRUE(std::filesystem::exists(game.dataFolder / "offlineUser" / "userData"));
     EXPECT_TRUE(std::filesystem::exists(game.dataFolder / "deviceData"));
@@ -78,7 +78,8 @@ TEST_F(MenuStateTest, AFinishedRunPassesGameOverThenSavesAndRebuildsTheNextRun) 
 
 TEST_F(MenuStateTest, AStartedRunIsDrivenOnGameTime) {
     ASSERT_TRUE(controller->TryStartNewRun(Run::RunIntro::Normal, true));
-    for (int i = 0; i < 240; ++i) game.Step();
+    for (int i = 0; i < 240; ++i)
+        game.Step();
     Run::IRunData* data = controller->runData();
     ASSERT_NE(data, nullptr);
     EXPECT_GT(data->secondsSpentInLevel().value(), 3.0f);
@@ -97,8 +98,7 @@ TEST_F(MenuStateTest, AStoppedRunStoresItsStatisticsAndShowsTheMainScreen) {
     auto* data = dynamic_cast<Run::RunData*>(played->runData());
     ASSERT_NE(data, nullptr);
     EXPECT_TRUE(data->runQuit().value());
-    auto* mode = dynamic_cast<Run::NormalRunMode*>(played->gameMode());
-    EXPECT_EQ(mode->gameOversHandled(), 0);
+    EXPECT_EQ(Service::Get<UI::Run::GameOverScreen>()->timesShown(), 0);
     EXPECT_NE(dynamic_cast<UI::Menu::MainScreen*>(Service::Get<UI::Core::IUISystem>()->currentScreen()), nullptr);
     EXPECT_TRUE(std::filesystem::exists(game.dataFolder / "offlineUser" / "userData"));
 }

@@ -2,17 +2,18 @@
 // screen only in the normal mode (or one derived from it); another mode,
 // no run, or a trigger without area data announce nothing.
 
-#include <gtest/gtest.h>
+#include "run/level/NewAreaTrigger.h"
 
 #include "RunStateFixture.h"
 #include "economy/AreaData.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/scene/SceneManager.h"
-#include "run/level/ILevelFactory.h"
 #include "run/IRunProvider.h"
 #include "run/NormalRunMode.h"
-#include "run/level/NewAreaTrigger.h"
+#include "run/level/ILevelFactory.h"
 #include "ui/run/InGameNotificationUI.h"
+
+#include <gtest/gtest.h>
 
 namespace Vellgate::Tests {
 namespace {
@@ -20,13 +21,15 @@ namespace {
 class NoLevels final : public Run::Level::ILevelFactory {
 public:
     std::shared_ptr<Run::Level::ILevel> CreateLevel() override { return nullptr; }
+    std::shared_ptr<Run::Level::ILevel> CreateTutorialLevel() override { return nullptr; }
 };
 
 class NormalModeWithScreen final : public Run::NormalRunMode {
 public:
     NormalModeWithScreen()
-        : NormalRunMode([](auto&&...) { return std::shared_ptr<Run::Run>(); }, std::make_shared<NoLevels>(),
-                        std::make_shared<FixedSpeed>()) {}
+        : NormalRunMode(
+              nullptr, std::make_shared<NoLevels>(), std::make_shared<FixedSpeed>(),
+              [](auto&&...) { return std::shared_ptr<Run::Run>(); }, nullptr, nullptr, nullptr) {}
     UI::Run::IngameScreenBase* ingameScreen() const override { return const_cast<FakeIngameScreen*>(&screen); }
     FakeIngameScreen screen;
 };
@@ -39,16 +42,19 @@ public:
 
 std::shared_ptr<Run::Run> RunOf(std::shared_ptr<Run::GameMode> mode, const TestGameMode& parts) {
     auto data = parts.gameData;
-    return std::make_shared<Run::Run>(
-        std::make_shared<FakeLevel>(), std::move(mode), parts.speed, parts.saveGame, nullptr, nullptr, parts.gameTime,
-        nullptr, nullptr, nullptr, nullptr, nullptr, parts.ui, [data](Run::IRun&, const Persistence::Save::ResumeRunSaveData*) {
-            return std::make_shared<Run::RunData>(nullptr, nullptr, data, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr);
-        });
+    return std::make_shared<Run::Run>(std::make_shared<FakeLevel>(), std::move(mode), parts.speed, parts.saveGame,
+                                      nullptr, nullptr, parts.gameTime, nullptr, nullptr, nullptr, nullptr, nullptr,
+                                      parts.ui, [data](Run::IRun&, const Persistence::Save::ResumeRunSaveData*) {
+                                          return std::make_shared<Run::RunData>(nullptr, nullptr, data, nullptr,
+                                                                                nullptr, nullptr, nullptr, nullptr,
+                                                                                nullptr);
+                                      });
 }
 
 TEST_F(RunStateFixture, NewAreaTriggerAnnouncesTheAreaOnlyInTheNormalMode) {
     auto provider = std::make_shared<OneRun>();
-    Run::Level::NewAreaTrigger::InitializeType([provider] { return std::static_pointer_cast<Run::IRunProvider>(provider); });
+    Run::Level::NewAreaTrigger::InitializeType(
+        [provider] { return std::static_pointer_cast<Run::IRunProvider>(provider); });
     Economy::AreaData area;
     area._world = Level::LevelWorld::Rooftops;
     auto* object = runtime.scenes().CreateObject("Trigger");

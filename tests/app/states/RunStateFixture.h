@@ -16,6 +16,7 @@
 #include "app/states/CameraMachineBehaviour.h"
 #include "app/states/StateMachineBehaviour.h"
 #include "core/values/EventVariableFloat.h"
+#include "engine/loop/Time.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/runtime/Runtime.h"
 #include "engine/scene/SceneObject.h"
@@ -30,13 +31,17 @@
 #include "online/RemindersRedirect.h"
 #include "run/NormalRunMode.h"
 #include "run/level/ILevelFactory.h"
+#include "liveops/progression/IPlayersJourneyService.h"
 #include "run/GameMode.h"
+#include "run/GameOverSequence.h"
 #include "run/IGameController.h"
 #include "run/IRunEvents.h"
 #include "run/Run.h"
 #include "run/RunData.h"
+#include "run/camera/CameraIdleState.h"
 #include "run/camera/CameraRunState.h"
 #include "run/character/Character.h"
+#include "run/character/ICharacter.h"
 #include "run/level/GameData.h"
 #include "run/level/GameSpeedProvider.h"
 #include "run/level/GameSpeedSettings.h"
@@ -51,6 +56,8 @@
 #include "ui/run/IngameScreenBase.h"
 #include "LogCapture.h"
 #include "../../run/MemorySaveGame.h"
+#include "ui/run/IngameScreen.h"
+#include "ui/run/RevivalPopup.h"
 
 #include <gtest/gtest.h>
 
@@ -100,6 +107,23 @@ public:
     Engine::EventView<UI::Core::View*> screenChanged() override { return _changed.view(); }
     Engine::EventView<UI::Core::View*> popupShown() override { return _popup.view(); }
     Engine::EventView<> lastPopupClosed() override { return _closed.view(); }
+    Engine::EventView<Vellgate::UI::Core::View*> popupClosed() override { return _popupClosedEvent.view(); }
+    void ShowPopup(Vellgate::UI::Core::View& view) override {
+        popups.push_back(&view);
+        _popup.Publish(&view);
+    }
+    void CloseCurrentPopup() override {
+        if (popups.empty()) return;
+        UI::Core::View* top = popups.back();
+        popups.pop_back();
+        top->OnClosedAsPopup();
+        _popupClosedEvent.Publish(top);
+    }
+    bool IsPopupActive() const override { return !popups.empty(); }
+    void SetLayerCamerasActive(bool active) override { layerCameras = active; }
+    std::vector<UI::Core::View*> popups;
+    bool layerCameras = true;
+    Engine::Event<Vellgate::UI::Core::View*> _popupClosedEvent;
     UI::Core::View* screen = nullptr;
     UI::Core::InGameFeedbackResources feedbacks;
     int hides = 0;
@@ -107,6 +131,25 @@ public:
 private:
     Engine::Event<UI::Core::View*> _changed, _popup;
     Engine::Event<> _closed;
+};
+
+// A journey of one chapter whose first reward needs 100.
+class FakeJourney : public LiveOps::Progression::IPlayersJourneyService {
+public:
+    FakeJourney() {
+        _chapters.resize(1);
+        _chapters[0].chapterRewards.resize(1);
+        _chapters[0].chapterRewards[0].totalRequiredScore = 100;
+    }
+    const std::vector<LiveOps::Progression::PlayersJourneyChapter>& chapters() const override { return _chapters; }
+    std::uint64_t totalAccumulatedScore() const override { return total; }
+    std::vector<LiveOps::Progression::PlayersJourneyLoot> AccumulateScore(std::uint64_t score) override {
+        total += score;
+        return {};
+    }
+    void PayoutReward(const LiveOps::Progression::PlayersJourneyLoot&) override {}
+    std::uint64_t total = 100;
+    std::vector<LiveOps::Progression::PlayersJourneyChapter> _chapters;
 };
 
 class FakeMainScreen : public UI::Menu::MainScreen, public UI::Menu::IMainScreen {
@@ -141,7 +184,10 @@ public:
         modifiers.push_back({startValue, duration});
     }
     void RemoveTimeModifiers() override { ++modifierClears; }
-    void Update() override { ++updates; }
+    void Update() override {
+        ++updates;
+        _time.setValue(_time.value() + _base.value() * Engine::Time::deltaTime());
+    }
     Core::Values::EventVariableFloat& baseTimeScale() override { return _base; }
     const Core::Values::IEventVariable<float>& timeScale() const override { return _base; }
     const Core::Values::IEventVariable<float>& time() const override { return _time; }
@@ -165,6 +211,8 @@ public:
     void ToggleCharacterController(bool e) override { controller = e; }
     void SetAnimationSpeed(float s) override { animationSpeed = s; }
     bool isCharacterDangerState() const override { return false; }
+    Vellgate::Run::Character::CollisionType lastCollisionType() const override { return lastCollision; }
+    Vellgate::Run::Character::CollisionType lastCollision = Vellgate::Run::Character::CollisionType::Default;
     Engine::Event<Vellgate::Run::Character::CollisionType> death;
     Engine::Event<> revive;
     Engine::Transform* at = nullptr;
@@ -191,6 +239,12 @@ public:
         if (onFinished) onFinished();
     }
     void Destroy() override { ++destroys; }
+    // Completes at once unless holdRevive: then pendingRevive completes it.
+    void Revive(std::function<void()> done) override {
+        ++revives;
+        if (holdRevive) pendingRevive = std::move(done);
+        else if (done) done();
+    }
     Engine::EventView<Level::LevelWorld> onWorldEnter() override { return worldEnter.view(); }
     Engine::EventView<Level::LevelZone> onZoneEnter() override { return zoneEnter.view(); }
     Engine::EventView<Engine::Vector3> onWorldReset() override { return worldReset.view(); }
@@ -211,13 +265,15 @@ public:
     Engine::Event<Interactables::Obstacle&> demolished;
     Level::IntroLevelChunk* intro = nullptr;
     std::unique_ptr<Level::Generation::LevelTreeNode> node;
-    int generations = 0, destroys = 0;
+    int generations = 0, destroys = 0, revives = 0;
+    bool holdRevive = false;
+    std::function<void()> pendingRevive;
     Engine::Event<Level::LevelWorld> worldEnter;
     Engine::Event<Level::LevelZone> zoneEnter;
     Engine::Event<Engine::Vector3> worldReset;
 };
 
-class FakeIngameScreen : public UI::Run::IngameScreenBase {
+class FakeIngameScreen : public UI::Run::IngameScreen {
 public:
     void Show() override { ++shows; }
     void PauseRun(std::function<void()> shown) override {
@@ -238,6 +294,11 @@ public:
 class FixedSpeed : public Vellgate::Run::Level::GameSpeedProvider {
 public:
     FixedSpeed() : GameSpeedProvider(&Settings(), nullptr) { InitializeSpeed(nullptr); }
+    void DoUpdate(float deltaTime) override {
+        ++updates;
+        GameSpeedProvider::DoUpdate(deltaTime);
+    }
+    int updates = 0;
     static const Vellgate::Run::Level::GameSpeedSettings& Settings() {
         static const Vellgate::Run::Level::GameSpeedSettings settings = [] {
             Vellgate::Run::Level::GameSpeedSettings s;
@@ -248,12 +309,53 @@ public:
     }
 };
 
-class TestGameMode : public Vellgate::Run::GameMode, public std::enable_shared_from_this<TestGameMode> {
+// Counts the game overs handed to it.
+class CountingGameOverSequence final : public Vellgate::Run::GameOverSequence {
 public:
-    std::shared_ptr<Vellgate::Run::Run> PrepareRun() override {
+    CountingGameOverSequence() : GameOverSequence(nullptr, nullptr) {}
+    std::vector<IRun*> gameOvers;
+
+protected:
+    void InternalHandleGameOver(IRun& run, bool) override {
+        gameOvers.push_back(&run);
+        if (order && *order) (*order)->push_back("HandleGameOver");
+    }
+
+public:
+    OrderJournal** order = nullptr;
+
+protected:
+    void SaveRunStats(IRun&, bool& isNewHighScore) override { isNewHighScore = false; }
+};
+
+class TestGameMode : public Vellgate::Run::GameMode {
+public:
+    OrderJournal* order = nullptr;
+    TestGameMode() : TestGameMode(std::make_shared<CountingGameOverSequence>(), std::make_shared<FixedSpeed>()) {}
+    UI::Run::IngameScreenBase* ingameScreen() const override { return const_cast<FakeIngameScreen*>(&screen); }
+    bool canRevive() const override { return true; }
+    std::string analyticsAppendString() const override { return ""; }
+    Vellgate::Run::GameModeAreas area() const override { return Vellgate::Run::GameModeAreas::NormalRun; }
+    std::vector<IRun*>& gameOvers() { return _sequence->gameOvers; }
+
+    FakeIngameScreen screen;
+    std::shared_ptr<FixedSpeed> speed;
+    std::shared_ptr<Vellgate::Run::Level::GameData> gameData = std::make_shared<Vellgate::Run::Level::GameData>();
+    // Given by the fixture that owns them; null parts are skipped by the run.
+    std::shared_ptr<Vellgate::Run::Level::IGameTime> gameTime;
+    std::shared_ptr<UI::Core::IUISystem> ui;
+    std::shared_ptr<Persistence::Save::ISaveGame> saveGame;
+    Level::IntroLevelChunk* nextIntroChunk = nullptr;
+    std::shared_ptr<FakeLevel> lastLevel;
+
+protected:
+    std::shared_ptr<Vellgate::Run::Level::ILevel> CreateLevel() override {
         auto level = std::make_shared<FakeLevel>();
         level->intro = nextIntroChunk;
         lastLevel = level;
+        return level;
+    }
+    std::shared_ptr<Vellgate::Run::Run> CreateRun(std::shared_ptr<Vellgate::Run::Level::ILevel> level) override {
         auto data = gameData;
         return std::make_shared<Vellgate::Run::Run>(
             level, shared_from_this(), speed, saveGame, nullptr, nullptr, gameTime, nullptr, nullptr, nullptr, nullptr,
@@ -263,23 +365,14 @@ public:
                                                                 nullptr, nullptr, nullptr);
             });
     }
-    void HandleGameOver(IRun& run) override {
-        gameOvers.push_back(&run);
-        if (order) order->push_back("HandleGameOver");
+
+private:
+    TestGameMode(std::shared_ptr<CountingGameOverSequence> sequence, std::shared_ptr<FixedSpeed> fixedSpeed)
+        : GameMode(sequence, nullptr, fixedSpeed, nullptr), speed(std::move(fixedSpeed)),
+          _sequence(std::move(sequence)) {
+        _sequence->order = &order;
     }
-    OrderJournal* order = nullptr;
-    UI::Run::IngameScreenBase* ingameScreen() const override { return const_cast<FakeIngameScreen*>(&screen); }
-    Vellgate::Run::Level::IGameSpeedProviderAdmin* gameSpeedProviderAdmin() const override { return speed.get(); }
-    FakeIngameScreen screen;
-    std::shared_ptr<FixedSpeed> speed = std::make_shared<FixedSpeed>();
-    std::shared_ptr<Vellgate::Run::Level::GameData> gameData = std::make_shared<Vellgate::Run::Level::GameData>();
-    // Given by the fixture that owns them; null parts are skipped by the run.
-    std::shared_ptr<Vellgate::Run::Level::IGameTime> gameTime;
-    std::shared_ptr<UI::Core::IUISystem> ui;
-    std::shared_ptr<Persistence::Save::ISaveGame> saveGame;
-    Level::IntroLevelChunk* nextIntroChunk = nullptr;
-    std::shared_ptr<FakeLevel> lastLevel;
-    std::vector<IRun*> gameOvers;
+    std::shared_ptr<CountingGameOverSequence> _sequence;
 };
 
 // The game controller's event side: the camera host hooks the run state's
@@ -300,11 +393,19 @@ public:
         if (order) order->push_back("rebuild");
     }
     OrderJournal* order = nullptr;
-    void EndRun() override {}
+    void EndRun() override {
+        ++endRuns;
+        if (onEndRun) onEndRun();
+    }
     void StopRun() override {}
     void PauseRun() override {}
     void ResumeRun() override {}
-    void Revive() override {}
+    void Revive() override {
+        ++revives;
+        if (onRevive) onRevive();
+    }
+    int endRuns = 0, revives = 0;
+    std::function<void()> onEndRun, onRevive;
     void SaveResumeRunData() override {}
     void StartGetawayDrone() override {}
     void Hook(Vellgate::Run::IRunEvents* e) {
@@ -336,6 +437,7 @@ public:
 class NoLevels : public Vellgate::Run::Level::ILevelFactory {
 public:
     std::shared_ptr<Vellgate::Run::Level::ILevel> CreateLevel() override { return nullptr; }
+    std::shared_ptr<Vellgate::Run::Level::ILevel> CreateTutorialLevel() override { return nullptr; }
 };
 
 // The application host over a menu with the main screen shown, its run
@@ -372,8 +474,11 @@ public:
         services->Bind(wallet);
         services->Bind<Vellgate::Run::IGameController>(gameController);
         services->Bind(std::make_shared<Vellgate::Run::NormalRunMode>(
-            [](auto&&...) { return std::shared_ptr<Vellgate::Run::Run>(); }, std::make_shared<NoLevels>(),
-            std::make_shared<FixedSpeed>()));
+            nullptr, std::make_shared<NoLevels>(), std::make_shared<FixedSpeed>(),
+            [](auto&&...) { return std::shared_ptr<Vellgate::Run::Run>(); }, nullptr, nullptr, nullptr));
+        services->Bind(runGameData);
+        services->Bind<LiveOps::Progression::IPlayersJourneyService>(journey);
+        services->Bind(revivalPopup);
         App::Root::Service::SetServiceResolver(services);
         ui.order = &order;
         saveGame.order = &order;
@@ -385,6 +490,8 @@ public:
         machine().GetState<App::States::AppLoadingState>()->ReportLoadingCompleted();
         runState = machine().GetState<AppRunState>();
         gameController->Hook(runState);
+        gameController->onRevive = [this] { runState->Revive(); };
+        gameController->onEndRun = [this] { EndToGameOver(); };
         Journal(runState->creatingRun(), "creatingRun");
         Journal(runState->runCreated(), "runCreated");
         Journal(runState->runStarted(), "runStarted");
@@ -413,6 +520,9 @@ public:
         return runState->currentInRunState() == runState->ingameMachine().GetState<T>();
     }
     std::shared_ptr<Vellgate::Run::Run> Prepare() {
+        // As the game controller does for every new run.
+        auto* idle = camera->machine().GetState<Vellgate::Run::Camera::CameraIdleState>();
+        if (idle && camera->machine().currentState() != idle) camera->machine().ChangeState(idle);
         auto run = mode->PrepareRun();
         runState->PreloadGameLevel(run, {});
         return run;
@@ -443,6 +553,9 @@ public:
     std::shared_ptr<Economy::Wallet> wallet = std::make_shared<Economy::Wallet>(
         NotOwned<Persistence::Save::ISaveGame>(&saveGame), std::make_shared<Analytics::SoftCurrencyAnalytics>());
     Engine::Runtime runtime;
+    std::shared_ptr<Vellgate::Run::Level::GameData> runGameData = std::make_shared<Vellgate::Run::Level::GameData>();
+    std::shared_ptr<FakeJourney> journey = std::make_shared<FakeJourney>();
+    std::shared_ptr<UI::Run::RevivalPopup> revivalPopup = std::make_shared<UI::Run::RevivalPopup>();
     FakeUISystem ui;
     FakeMainScreen mainScreen;
     FakeGameTime gameTime;

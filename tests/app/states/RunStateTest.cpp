@@ -1,5 +1,4 @@
 #include "RunStateFixture.h"
-
 #include "run/InRunStateDeath.h"
 #include "run/InRunStateGetawayDrone.h"
 #include "run/InRunStateIdle.h"
@@ -41,7 +40,8 @@ TEST_F(RunStateEventOrder, TableOfRunsFromPrepareToEnd) {
              f.runState->PauseRun();
              f.runState->ResumeRun();
          },
-         {"runPaused", "runResumed"}, true},
+         {"runPaused", "runResumed"},
+         true},
         {"death and revive",
          [](RunStateFixture& f) {
              f.mode->lastLevel->runner.death.Publish(Character::CollisionType::None);
@@ -49,14 +49,16 @@ TEST_F(RunStateEventOrder, TableOfRunsFromPrepareToEnd) {
              f.runState->Revive();
              EXPECT_TRUE(f.InRun<InRunStateNormal>());
          },
-         {}, true},
+         {},
+         true},
         {"death then end", [](RunStateFixture& f) { f.runState->ForceKillPlayer(); }, {}, true},
         {"getaway drone",
          [](RunStateFixture& f) {
              f.runState->StartDroneRideGetaway();
              EXPECT_TRUE(f.InRun<InRunStateGetawayDrone>());
          },
-         {"runCompleted"}, true},
+         {"runCompleted"},
+         true},
         {"quit while paused", [](RunStateFixture& f) { f.runState->PauseRun(); }, {"runPaused"}, false},
         {"quit while running", [](RunStateFixture&) {}, {}, false},
     };
@@ -64,16 +66,14 @@ TEST_F(RunStateEventOrder, TableOfRunsFromPrepareToEnd) {
         SCOPED_TRACE(c.name);
         events.clear();
         log.lines.clear();
-        mode->gameOvers.clear();
+        mode->gameOvers().clear();
         auto run = Prepare();
         Start();
         ASSERT_TRUE(InApp<AppRunState>());
         ASSERT_TRUE(InRun<InRunStateNormal>());
         c.play(*this);
-        if (c.endsInGameOver)
-            EndToGameOver();
-        else
-            QuitToMenu();
+        if (c.endsInGameOver) EndToGameOver();
+        else QuitToMenu();
 
         std::vector<std::string> expected = {"creatingRun", "runCreated", "runStarted"};
         expected.insert(expected.end(), c.expected.begin(), c.expected.end());
@@ -85,7 +85,7 @@ TEST_F(RunStateEventOrder, TableOfRunsFromPrepareToEnd) {
         EXPECT_EQ(runState->currentRun(), nullptr);
         EXPECT_TRUE(run->ended());
         EXPECT_EQ(mode->lastLevel->destroys, 1);
-        EXPECT_EQ(mode->gameOvers.size(), c.endsInGameOver ? 1u : 0u);
+        EXPECT_EQ(mode->gameOvers().size(), c.endsInGameOver ? 1u : 0u);
         EXPECT_TRUE(log.lines.empty()) << log.lines.front().message;
     }
 }

@@ -21,8 +21,8 @@ TEST_F(RunStateFixture, GameOverKillsFeedbackThenHandsTheRunToItsModeThenTheMenu
 
     EXPECT_THAT(order, ElementsAre("kill", "HandleGameOver", "save", "rebuild"));
     EXPECT_TRUE(InApp<App::States::AppMenuState>());
-    ASSERT_EQ(mode->gameOvers.size(), 1u);
-    EXPECT_EQ(mode->gameOvers[0], run.get());
+    ASSERT_EQ(mode->gameOvers().size(), 1u);
+    EXPECT_EQ(mode->gameOvers()[0], run.get());
 }
 
 TEST_F(RunStateFixture, AStoppedRunPaysItsCurrenciesOutBeforeTheSaveAndRebuildsWithoutAGameOver) {
@@ -48,7 +48,7 @@ TEST_F(RunStateFixture, AStoppedRunPaysItsCurrenciesOutBeforeTheSaveAndRebuildsW
     EXPECT_THAT(paid, ElementsAre("coins:25", "RunEndByPause"));
     EXPECT_EQ(wallet->GetCurrencyAmount(coins), 25);
     EXPECT_THAT(order, ElementsAre("earn", "save", "rebuild"));
-    EXPECT_THAT(mode->gameOvers, IsEmpty());
+    EXPECT_THAT(mode->gameOvers(), IsEmpty());
 }
 
 TEST_F(RunStateFixture, EarnCurrencyPaysOnlyPositiveAmounts) {

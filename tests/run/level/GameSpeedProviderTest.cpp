@@ -31,10 +31,11 @@ using Vellgate::Persistence::Save::ResumeRunSaveData;
 
 class StubMode : public GameMode {
 public:
-    std::shared_ptr<Vellgate::Run::Run> PrepareRun() override { return nullptr; }
-    void HandleGameOver(IRun&) override {}
+    StubMode() : GameMode(nullptr, nullptr, nullptr, nullptr) {}
     Vellgate::UI::Run::IngameScreenBase* ingameScreen() const override { return nullptr; }
-    IGameSpeedProviderAdmin* gameSpeedProviderAdmin() const override { return nullptr; }
+    bool canRevive() const override { return true; }
+    std::string analyticsAppendString() const override { return ""; }
+    GameModeAreas area() const override { return GameModeAreas::NormalRun; }
 };
 
 class Runs : public IRunProvider {

@@ -46,6 +46,8 @@ public:
 
 class NoRun : public Vellgate::Run::IRun {
 public:
+    const std::string& runId() const override { return id; }
+    std::string id;
     Vellgate::Run::GameMode* gameMode() const override { return nullptr; }
     Vellgate::Run::Level::ILevel* level() const override { return nullptr; }
     Vellgate::Run::IRunData* runData() const override { return nullptr; }

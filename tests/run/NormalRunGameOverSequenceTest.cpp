@@ -1,0 +1,339 @@
+// The normal run's payout: first run against later runs, highscore
+// celebrations with pre-run amounts, bonus coins rounded halves to even,
+// the vault room's tutorial vault, the tutorial run and the journey's
+// review condition.
+
+#include "run/NormalRunGameOverSequence.h"
+
+#include "MemorySaveGame.h"
+#include "analytics/FeatureUnlockAnalytics.h"
+#include "analytics/SoftCurrencyAnalytics.h"
+#include "crew/CharacterDataService.h"
+#include "crew/CoinMultiplierBonusEffect.h"
+#include "crew/IBonusEffectService.h"
+#include "economy/CoinParameters.h"
+#include "economy/CurrencyData.h"
+#include "economy/HammerParameters.h"
+#include "economy/HighscoreLoot.h"
+#include "economy/KeyParameters.h"
+#include "economy/UnlockAsset.h"
+#include "economy/UnlockService.h"
+#include "economy/UnlockableLootParameters.h"
+#include "economy/Wallet.h"
+#include "hideout/upgrades/IVaultService.h"
+#include "hideout/upgrades/VaultRoom.h"
+#include "liveops/progression/IPlayersJourneyService.h"
+#include "liveops/progression/ISinglePlayerLeaderboardService.h"
+#include "onboarding/CelebrationPopup.h"
+#include "onboarding/OnboardingSaveKey.h"
+#include "online/IDateTimeProvider.h"
+#include "online/ReviewAppService.h"
+#include "persistence/save/ChangeableUnlocksData.h"
+#include "persistence/save/Inventory.h"
+#include "persistence/save/SaveTime.h"
+#include "run/GameMode.h"
+#include "run/IRun.h"
+#include "run/NormalRunPayload.h"
+#include "run/RunData.h"
+#include "run/level/GameData.h"
+#include "run/level/Level.h"
+#include "run/level/TutorialLevel.h"
+#include "ui/core/UISystem.h"
+#include "ui/run/GameOverScreen.h"
+
+#include <gtest/gtest.h>
+
+namespace Vellgate::Tests {
+namespace {
+
+using Onboarding::HighscorePresentationObject;
+
+class FixedTime final : public Online::IDateTimeProvider {
+public:
+    Engine::DateTime utcNow() const override {
+        return Engine::DateTime(2024, 3, 1, 12, 0, 0, Engine::DateTimeKind::Utc);
+    }
+};
+
+class Effects final : public Crew::IBonusEffectService {
+public:
+    double GetAccumulativeEffectValue(std::string_view type) const override {
+        return type == Crew::CoinMultiplierBonusEffect::effectType ? coinBonus : 0.0;
+    }
+    double coinBonus = 0.0;
+};
+
+class Leaderboard final : public LiveOps::Progression::ISinglePlayerLeaderboardService {
+public:
+    bool TrySubmitScore(int newScore) override {
+        submitted.push_back(newScore);
+        return true;
+    }
+    std::vector<int> submitted;
+};
+
+class Journey final : public LiveOps::Progression::IPlayersJourneyService {
+public:
+    const std::vector<LiveOps::Progression::PlayersJourneyChapter>& chapters() const override { return _chapters; }
+    std::uint64_t totalAccumulatedScore() const override { return total; }
+    std::vector<LiveOps::Progression::PlayersJourneyLoot> AccumulateScore(std::uint64_t score) override {
+        total += score;
+        return reached;
+    }
+    void PayoutReward(const LiveOps::Progression::PlayersJourneyLoot& reward) override { paid.push_back(reward.guid); }
+    std::uint64_t total = 0;
+    std::vector<LiveOps::Progression::PlayersJourneyLoot> reached;
+    std::vector<std::string> paid;
+
+private:
+    std::vector<LiveOps::Progression::PlayersJourneyChapter> _chapters;
+};
+
+class Vaults final : public Hideout::Upgrades::IVaultService {
+public:
+    void AddVault(Hideout::Upgrades::VaultType type, std::string_view source) override {
+        added.emplace_back(type, std::string(source));
+    }
+    std::vector<std::pair<Hideout::Upgrades::VaultType, std::string>> added;
+};
+
+class Room final : public Hideout::Upgrades::VaultRoom {
+public:
+    bool isUnlocked() const override { return unlocked; }
+    bool unlocked = false;
+};
+
+// The reward that opens the players' journey.
+class JourneyUnlockKind final : public Economy::UnlockableLootParameters {
+public:
+    Economy::IUnlock* unlockable() const override { return target; }
+    Economy::IUnlock* target = nullptr;
+};
+
+// A run whose payout is under test: a level, run data and the mode.
+class FinishedRun final : public Run::IRun {
+public:
+    Run::GameMode* gameMode() const override { return mode; }
+    const std::string& runId() const override { return id; }
+    Run::Level::ILevel* level() const override { return levelPart.get(); }
+    Run::IRunData* runData() const override { return data.get(); }
+    Economy::IMicroMissions* microMissions() const override { return nullptr; }
+    const Persistence::Save::ResumeRunSaveData* resumeRunData() const override { return nullptr; }
+    void IncreaseScoreBoost(float) override {}
+    void DecreaseScoreBoost(float) override {}
+    void EndRun() override {}
+    Run::GameMode* mode = nullptr;
+    std::string id = "run-1";
+    std::shared_ptr<Run::Level::ILevel> levelPart;
+    std::shared_ptr<Run::RunData> data;
+};
+
+class Mode final : public Run::GameMode {
+public:
+    Mode() : GameMode(nullptr, nullptr, nullptr, nullptr) {}
+    UI::Run::IngameScreenBase* ingameScreen() const override { return nullptr; }
+    bool canRevive() const override { return true; }
+    std::string analyticsAppendString() const override { return ""; }
+    Run::GameModeAreas area() const override { return Run::GameModeAreas::NormalRun; }
+};
+
+class NormalRunGameOverSequenceTest : public ::testing::Test {
+protected:
+    NormalRunGameOverSequenceTest() {
+        Persistence::Save::SaveTime::InitializeType([] { return std::make_shared<FixedTime>(); });
+        Economy::UnlockAsset::InitializeType([this] { return unlocks; });
+        Economy::UnlockableLootParameters::InitializeType(
+            [this] { return unlocks; }, [] { return std::make_shared<Analytics::FeatureUnlockAnalytics>(); });
+        Onboarding::OnboardingSaveKey::InitializeType([this] { return save; });
+        coinKind.setName("Coins");
+        keyKind.setName("Keys");
+        hammerKind.setName("Hammers");
+        currencies->_coinParameters = &coinKind;
+        currencies->_keyParameters = &keyKind;
+        currencies->_hammerParameters = &hammerKind;
+        characters->GetSelected().id = "runner";
+        journeyUnlock._unlockKey = "PlayersJourney";
+        journeyUnlockKind.target = &journeyUnlock;
+        firstRunKind.setName("FirstRun");
+        vaultRoomKind.setName("VaultRoomUnlock");
+        hideoutKey.setName("HideoutOnboarding");
+        tokenKey.setName("FirstToken");
+        payload->_highscoreLoot = &highscoreKind;
+        payload->_playersJourneyUnlock = &journeyUnlock;
+        payload->_playersJourneyUnlockLoot = Economy::Loot(&journeyUnlockKind, 1);
+        payload->_firstRunCelebrationLoot = Economy::Loot(&firstRunKind, 1);
+        payload->_vaultRoomUnlockLoot = Economy::Loot(&vaultRoomKind, 1);
+        payload->_hideoutOnboardingSaveKey = &hideoutKey;
+        payload->_characterTokenOnboardingSaveKey = &tokenKey;
+        popup->dismissAutomatically = false;
+
+        Run::NormalRunGameOverSequence::Parts parts;
+        parts.ui = ui;
+        parts.celebrationPopup = popup;
+        parts.gameOverScreen = screen;
+        parts.normalRunPayload = payload;
+        parts.currencyData = currencies;
+        parts.vaultService = vaults;
+        parts.vaultRoom = room;
+        parts.characterDataService = characters;
+        parts.wallet = wallet;
+        parts.playersJourneyService = journey;
+        parts.singlePlayerLeaderboardService = leaderboard;
+        parts.reviewAppService = review;
+        parts.bonusEffectService = effects;
+        parts.saveGame = save;
+        sequence = std::make_shared<Run::NormalRunGameOverSequence>(parts);
+    }
+    ~NormalRunGameOverSequenceTest() override {
+        Persistence::Save::SaveTime::ResetTypeForTests();
+        Economy::UnlockAsset::ResetTypeForTests();
+        Economy::UnlockableLootParameters::ResetTypeForTests();
+        Onboarding::OnboardingSaveKey::ResetTypeForTests();
+    }
+
+    // A finished run of 300 m (score 105 at multiplier 1) with these coins.
+    FinishedRun& Finish(int coins, bool tutorial = false) {
+        run.mode = &mode;
+        run.levelPart =
+            tutorial ? std::make_shared<Run::Level::TutorialLevel>() : std::make_shared<Run::Level::Level>();
+        run.data = std::make_shared<Run::RunData>(nullptr, nullptr, gameData, nullptr, characters, save, nullptr,
+                                                  nullptr, effects);
+        run.data->OnNewRun();
+        run.data->SetBaseScoreMultiplier(1.0f);
+        run.data->SetTotalDistanceRun(900.0f);
+        if (coins > 0) run.data->AddCurrency(coinKind, coins);
+        return run;
+    }
+    void Pay(int coins, bool tutorial = false) { sequence->HandleGameOver(Finish(coins, tutorial)); }
+    const UI::Run::GameOverScreen::Payload& Shown() {
+        if (popup->isOpen()) popup->Dismiss();
+        EXPECT_TRUE(screen->lastPayload().has_value());
+        return *screen->lastPayload();
+    }
+    int Coins() { return wallet->GetCurrencyAmount(coinKind); }
+
+    std::shared_ptr<MemorySaveGame> save = std::make_shared<MemorySaveGame>();
+    std::shared_ptr<UI::Core::UISystem> ui = std::make_shared<UI::Core::UISystem>();
+    std::shared_ptr<Onboarding::CelebrationPopup> popup = std::make_shared<Onboarding::CelebrationPopup>();
+    std::shared_ptr<UI::Run::GameOverScreen> screen = std::make_shared<UI::Run::GameOverScreen>();
+    std::shared_ptr<Run::NormalRunPayload> payload = std::make_shared<Run::NormalRunPayload>();
+    std::shared_ptr<Economy::CurrencyData> currencies = std::make_shared<Economy::CurrencyData>();
+    std::shared_ptr<Vaults> vaults = std::make_shared<Vaults>();
+    std::shared_ptr<Room> room = std::make_shared<Room>();
+    std::shared_ptr<Crew::CharacterDataService> characters = std::make_shared<Crew::CharacterDataService>();
+    std::shared_ptr<Economy::UnlockService> unlocks = std::make_shared<Economy::UnlockService>(save);
+    std::shared_ptr<Economy::Wallet> wallet =
+        std::make_shared<Economy::Wallet>(save, std::make_shared<Analytics::SoftCurrencyAnalytics>());
+    std::shared_ptr<Journey> journey = std::make_shared<Journey>();
+    std::shared_ptr<Leaderboard> leaderboard = std::make_shared<Leaderboard>();
+    std::shared_ptr<Online::ReviewAppService> review = std::make_shared<Online::ReviewAppService>();
+    std::shared_ptr<Effects> effects = std::make_shared<Effects>();
+    std::shared_ptr<Run::Level::GameData> gameData = std::make_shared<Run::Level::GameData>();
+    std::shared_ptr<Run::NormalRunGameOverSequence> sequence;
+    Economy::CoinParameters coinKind;
+    Economy::KeyParameters keyKind;
+    Economy::HammerParameters hammerKind;
+    Economy::HighscoreLoot highscoreKind;
+    Economy::UnlockAsset journeyUnlock;
+    JourneyUnlockKind journeyUnlockKind;
+    Economy::LootParameters firstRunKind;
+    Economy::LootParameters vaultRoomKind;
+    Onboarding::OnboardingSaveKey hideoutKey;
+    Onboarding::OnboardingSaveKey tokenKey;
+    Mode mode;
+    FinishedRun run;
+};
+
+TEST_F(NormalRunGameOverSequenceTest, TheFirstRunOpensTheJourneyAndCelebratesItselfEvenWithAHighscore) {
+    Pay(7);
+    ASSERT_TRUE(popup->isOpen());
+    ASSERT_EQ(popup->shown().size(), 1u);
+    const auto& celebrated = popup->shown()[0];
+    ASSERT_EQ(celebrated.loot.size(), 1u);
+    EXPECT_EQ(celebrated.loot[0]->reward->parameters(), &firstRunKind);
+    EXPECT_TRUE(celebrated.startHidden);             // the run set the first highscore
+    EXPECT_FALSE(screen->lastPayload().has_value()); // the screen follows the celebration
+    const auto& shown = Shown();
+    EXPECT_TRUE(shown.isTutorialRun);
+    EXPECT_EQ(shown.score, 105);
+    EXPECT_EQ(leaderboard->submitted, std::vector<int>{105});
+    EXPECT_TRUE(journeyUnlock.isUnlocked());
+    EXPECT_EQ(Coins(), 7);
+    EXPECT_EQ(save->stats().lastPaidRunId(), "run-1"); // beside the wallet, in the user data
+}
+
+TEST_F(NormalRunGameOverSequenceTest, ALaterHighscoreIsCelebratedFirstWithThePreRunWallet) {
+    unlocks->Unlock(journeyUnlock);
+    wallet->Earn("Test", {Economy::CurrencyItem(&coinKind, 40), Economy::CurrencyItem(&keyKind, 3)});
+    characters->GetSelected(); // the runner's record starts at 0: 105 beats it
+    hideoutKey.setCompleted(true);
+    Finish(10).data->PickedUpVault(Hideout::Upgrades::VaultType::Tier2);
+    sequence->HandleGameOver(run);
+    ASSERT_EQ(popup->shown().size(), 1u);
+    const auto& celebrated = popup->shown()[0];
+    EXPECT_TRUE(celebrated.startHidden);
+    ASSERT_EQ(celebrated.loot.size(), 2u);
+    auto* highscore = dynamic_cast<HighscorePresentationObject*>(celebrated.loot[0].get());
+    ASSERT_NE(highscore, nullptr);
+    EXPECT_EQ(highscore->reward->parameters(), &highscoreKind);
+    EXPECT_EQ(highscore->reward->amount(), 105);
+    EXPECT_EQ(highscore->coinsBeforeRun, 40);
+    EXPECT_EQ(highscore->keysBeforeRun, 3);
+    EXPECT_EQ(celebrated.loot[1]->reward->parameters(), &vaultRoomKind);
+    const auto& shown = Shown();
+    EXPECT_TRUE(shown.isTutorialVault);
+    EXPECT_TRUE(shown.didGetVault);
+    EXPECT_FALSE(shown.isTutorialRun);
+    ASSERT_EQ(vaults->added.size(), 1u); // the vault itself is still added
+    EXPECT_EQ(vaults->added[0].second, "Run");
+    EXPECT_TRUE(leaderboard->submitted.empty());
+    EXPECT_EQ(Coins(), 50);
+}
+
+TEST_F(NormalRunGameOverSequenceTest, BonusCoinsRoundHalvesToEven) {
+    unlocks->Unlock(journeyUnlock);
+    effects->coinBonus = 0.25;
+    struct Case {
+        int coins, bonus;
+    };
+    for (Case c : {Case{10, 2}, Case{14, 4}, Case{0, 0}}) {
+        const int before = Coins();
+        Pay(c.coins);
+        const auto& shown = Shown();
+        EXPECT_EQ(shown.bonusCoins, c.bonus) << c.coins;
+        EXPECT_EQ(shown.coinsEarned, c.coins + c.bonus) << c.coins;
+        EXPECT_EQ(Coins() - before, c.coins + c.bonus) << c.coins;
+    }
+}
+
+TEST_F(NormalRunGameOverSequenceTest, ATutorialRunIsCountedButNeverAHighscore) {
+    unlocks->Unlock(journeyUnlock);
+    Pay(0, true);
+    EXPECT_TRUE(popup->shown().empty());
+    EXPECT_TRUE(screen->lastPayload().has_value()); // no celebration: the screen at once
+    const auto& stats = save->stats().characterStats()["runner"];
+    EXPECT_EQ(stats.runs, 1);
+    EXPECT_EQ(stats.totalMetersRun, 300);
+    EXPECT_EQ(stats.highscore, 0);
+}
+
+TEST_F(NormalRunGameOverSequenceTest, AChaptersLastJourneyRewardSetsTheReviewCondition) {
+    unlocks->Unlock(journeyUnlock);
+    journey->total = 50;
+    LiveOps::Progression::PlayersJourneyLoot first, last;
+    first.guid = "a";
+    last.guid = "b";
+    last.isLastRewardInChapter = true;
+    journey->reached = {first};
+    Pay(0);
+    EXPECT_FALSE(review->showReviewAppPopupConditionTriggered());
+    EXPECT_EQ(Shown().playersJourneyProgressBefore, 50u);
+    journey->reached = {first, last};
+    Pay(0);
+    EXPECT_TRUE(review->showReviewAppPopupConditionTriggered());
+    EXPECT_EQ(journey->paid, (std::vector<std::string>{"a", "a", "b"}));
+    EXPECT_EQ(Shown().playersJourneyLoot.size(), 2u);
+}
+
+} // namespace
+} // namespace Vellgate::Tests
