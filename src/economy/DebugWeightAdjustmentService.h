@@ -12,7 +12,7 @@
 #if defined(VG_DEVELOPMENT_BUILD)
 
 #include "economy/CaseInsensitiveLess.h"
-#include "economy/IWeightAdjustmentService.h"
+#include "economy/records/IWeightAdjustmentService.h"
 #include "online/WeightAdjustment.h"
 
 #include <map>

@@ -10,7 +10,7 @@
 // weight.
 
 #include "economy/CaseInsensitiveLess.h"
-#include "economy/IWeightAdjustmentService.h"
+#include "economy/records/IWeightAdjustmentService.h"
 #include "engine/base/Event.h"
 #include "online/WeightAdjustment.h"
 

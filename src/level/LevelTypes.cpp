@@ -5,6 +5,8 @@
 #include "level/LoadingBackgroundContainer.h"
 #include "level/UpdateSpecificData.h"
 #include "level/UpdateSpecificDataContainer.h"
+#include "level/art/LevelArtTypes.h"
+#include "level/chunks/LevelChunkTypes.h"
 #include "level/generation/City.h"
 #include "level/generation/LevelWorld.h"
 #include "level/generation/LevelZone.h"
@@ -25,6 +27,8 @@ void RegisterLevelComponents(Engine::TypeRegistry& registry, Engine::ComponentFa
     Paths::LevelPathTypes::Register(registry, components);
     components.Register<LoadingBackgroundContainer>();
     components.Register<UpdateSpecificDataContainer>();
+    Art::LevelArtTypes::Register(registry, components);
+    LevelChunkTypes::Register(registry, components);
 }
 
 } // namespace Vellgate::Level

@@ -23,7 +23,7 @@
 #include "interactables/Powerup.h"
 #include "interactables/PowerupHandler.h"
 #include "level/IMilestoneManager.h"
-#include "level/LevelChunk.h"
+#include "level/chunks/LevelChunk.h"
 #include "level/generation/LevelTreeNode.h"
 #include "persistence/save/ChangeableStatsData.h"
 #include "persistence/save/DeviceData.h"

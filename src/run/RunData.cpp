@@ -17,7 +17,7 @@
 #include "interactables/DemolishableObstacleData.h"
 #include "interactables/IInfinitePowerupService.h"
 #include "interactables/Obstacle.h"
-#include "level/LevelChunk.h"
+#include "level/chunks/LevelChunk.h"
 #include "liveops/progression/ISeasonPassService.h"
 #include "persistence/save/ChangeableStatsData.h"
 #include "persistence/save/ISaveGame.h"

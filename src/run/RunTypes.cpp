@@ -2,10 +2,6 @@
 
 #include "core/values/DataObjectSelector.h"
 #include "engine/assets/ComponentFactory.h"
-#include "engine/physics/BoxCollider.h"
-#include "engine/physics/CapsuleCollider.h"
-#include "engine/physics/CharacterController.h"
-#include "engine/physics/SphereCollider.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "run/MultiplierParameters.h"
 #include "run/MultiplierService.h"
@@ -52,7 +48,6 @@ void RegisterRunTypes(Engine::TypeRegistry& registry) {
     registry.Register<Level::GameData>();
     registry.Register<Level::ILevelData>([](Engine::TypeBuilder<Level::ILevelData>& t) { t.Name("ILevelData"); });
     registry.Register<Level::LevelData>();
-    registry.Register<Engine::Collider>();
     registry.Register<MultiplierParameters>();
     registry.Register<MultiplierService>();
     registry.Register<MultiplierSnapshot>();
@@ -61,12 +56,6 @@ void RegisterRunTypes(Engine::TypeRegistry& registry) {
 void RegisterRunComponents(Engine::ComponentFactory& components) {
     components.Register<Camera::CameraModifier>();
     components.Register<Level::NewAreaTrigger>();
-    // The runner template's capsules (the engine's collider kinds are read
-    // from content here until the track's chunks need them too).
-    components.Register<Engine::BoxCollider>();
-    components.Register<Engine::SphereCollider>();
-    components.Register<Engine::CapsuleCollider>();
-    components.Register<Engine::CharacterController>();
     components.Register<Character::Character>();
 }
 

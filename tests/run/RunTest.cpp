@@ -19,7 +19,7 @@
 #include "interactables/IInteractableObjectReaction.h"
 #include "interactables/Powerup.h"
 #include "interactables/PowerupHandler.h"
-#include "level/LevelChunk.h"
+#include "level/chunks/LevelChunk.h"
 #include "level/generation/LevelTreeNode.h"
 #include "persistence/save/GameSpeedCollection.h"
 #include "persistence/save/ResumeRunSaveData.h"

@@ -13,6 +13,7 @@
 #include "engine/reflect/TypeRegistry.h"
 
 #include "app/root/GameTypes.h"
+#include "level/chunks/LevelChunkTemplateCheck.h"
 #include "localization/LocalizationChecks.h"
 
 #include <cstdio>
@@ -37,6 +38,9 @@ int main(int argc, char** argv) {
         Vellgate::App::Root::RegisterGameTypes(Engine::TypeRegistry::Default(), database.components());
         auto problems = Engine::ContentCheck::Run(database);
         for (auto& problem : Vellgate::Localization::LocalizationChecks::Run(database)) {
+            problems.push_back(std::move(problem));
+        }
+        for (auto& problem : Vellgate::Level::LevelChunkTemplateCheck::Run(database)) {
             problems.push_back(std::move(problem));
         }
         for (const auto& problem : problems) {

@@ -6,6 +6,8 @@
 #include "crew/CrewTypes.h"
 #include "debug/DebugTypes.h"
 #include "economy/EconomyTypes.h"
+#include "engine/physics/PhysicsContentTypes.h"
+#include "interactables/InteractablesTypes.h"
 #include "level/LevelTypes.h"
 #include "liveops/LiveOpsTypes.h"
 #include "localization/LocalizationTypes.h"
@@ -24,6 +26,7 @@ namespace Vellgate::App::Root {
 void RegisterServiceTypes(Engine::TypeRegistry& registry) {
     Core::RegisterCoreTypes(registry);
     Persistence::RegisterPersistenceTypes(registry);
+    Interactables::RegisterInteractablesTypes(registry);
     Level::RegisterLevelTypes(registry);
     Crew::RegisterCrewTypes(registry);
     UI::RegisterUITypes(registry);
@@ -42,6 +45,8 @@ void RegisterServiceTypes(Engine::TypeRegistry& registry) {
 
 void RegisterGameTypes(Engine::TypeRegistry& registry, Engine::ComponentFactory& components) {
     RegisterServiceTypes(registry);
+    Engine::PhysicsContentTypes::Register(registry, components);
+    Interactables::RegisterInteractablesComponents(registry, components);
     Level::RegisterLevelComponents(registry, components);
     UI::RegisterUIComponents(components);
     Rendering::RegisterRenderingComponents(components);

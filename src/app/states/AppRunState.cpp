@@ -7,7 +7,7 @@
 #include "core/values/EventVariableFloat.h"
 #include "engine/base/Errors.h"
 #include "engine/scene/Transform.h"
-#include "level/IntroLevelChunk.h"
+#include "level/chunks/IntroLevelChunk.h"
 #include "liveops/progression/IPlayersJourneyService.h"
 #include "localization/IStrings.h"
 #include "persistence/save/ISaveGame.h"

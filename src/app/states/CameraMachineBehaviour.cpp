@@ -9,7 +9,7 @@
 #include "engine/render/Camera.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
-#include "level/LevelChunk.h"
+#include "level/chunks/LevelChunk.h"
 #include "level/generation/LevelTreeNode.h"
 #include "level/generation/LevelWorld.h"
 #include "rendering/CustomizeFrustumCulling.h"

@@ -1,6 +1,6 @@
 #include "level/generation/LevelChunkData.h"
 
-#include "level/LevelChunk.h"
+#include "level/chunks/LevelChunk.h"
 #include "level/generation/LevelChunkAnalyticsTag.h"
 
 namespace Vellgate::Level::Generation {

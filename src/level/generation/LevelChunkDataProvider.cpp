@@ -2,7 +2,7 @@
 
 #include "core/util/Bit.h"
 #include "engine/base/Errors.h"
-#include "level/IntroLevelChunk.h"
+#include "level/chunks/IntroLevelChunk.h"
 #include "level/generation/ILevelChunkTemplatesData.h"
 #include "level/generation/LevelChunkData.h"
 

@@ -1,7 +1,7 @@
 #include "level/generation/LevelChunkTemplatesData.h"
 
 #include "engine/scene/SceneObject.h"
-#include "level/IntroLevelChunk.h"
+#include "level/chunks/IntroLevelChunk.h"
 
 namespace Vellgate::Level::Generation {
 

@@ -5,7 +5,7 @@
 #include "engine/base/Errors.h"
 #include "engine/base/TextFormat.h"
 #include "engine/scene/SceneObject.h"
-#include "level/LevelChunk.h"
+#include "level/chunks/LevelChunk.h"
 #include "level/generation/LevelTreeNode.h"
 
 #include <algorithm>

@@ -1,7 +1,7 @@
 #pragma once
 // The link from a node to the chunk spawned at one of its chunk's exits.
 
-#include "level/ConnectionConfig.h"
+#include "level/chunks/ConnectionConfig.h"
 
 #include <memory>
 

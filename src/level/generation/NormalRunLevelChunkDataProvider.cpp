@@ -2,8 +2,8 @@
 
 #include "core/util/Bit.h"
 #include "engine/base/Errors.h"
-#include "level/LevelChunk.h"
-#include "level/MilestoneLevelChunk.h"
+#include "level/chunks/LevelChunk.h"
+#include "level/chunks/MilestoneLevelChunk.h"
 #include "level/generation/ILevelGenerationSettingsData.h"
 #include "level/generation/INormalRunLevelChunkTemplatesData.h"
 #include "level/generation/LevelChunkData.h"

@@ -1,7 +1,7 @@
 #include "level/generation/NormalRunLevelChunkTemplatesData.h"
 
-#include "level/LevelChunk.h"
-#include "level/MilestoneLevelChunk.h"
+#include "level/chunks/LevelChunk.h"
+#include "level/chunks/MilestoneLevelChunk.h"
 
 namespace Vellgate::Level::Generation {
 

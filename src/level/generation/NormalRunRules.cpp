@@ -6,7 +6,7 @@
 #include "economy/records/IUnlockService.h"
 #include "engine/base/Errors.h"
 #include "engine/base/Random.h"
-#include "level/IntroLevelChunk.h"
+#include "level/chunks/IntroLevelChunk.h"
 #include "level/generation/ChunkRuleSelectionParameters.h"
 #include "level/generation/ILevelGenerationSettingsData.h"
 #include "level/generation/IVisitedAreas.h"

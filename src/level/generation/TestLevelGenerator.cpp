@@ -2,7 +2,7 @@
 
 #include "engine/base/Errors.h"
 #include "engine/scene/Transform.h"
-#include "level/LevelChunk.h"
+#include "level/chunks/LevelChunk.h"
 #include "level/paths/LevelPath.h"
 
 namespace Vellgate::Level::Generation {

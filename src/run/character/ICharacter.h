@@ -1,6 +1,7 @@
 #pragma once
 // The runner as every other part of the run sees it. Character is its one
-// implementation.
+// implementation. It is the level's ITrackRunner, so chunk triggers know
+// the runner's object.
 //
 // The level drives it: DoFixedUpdate once a physics step, then, while the
 // capsule controller is on, MoveCharacter with the pose of the path the
@@ -23,6 +24,7 @@
 
 #include "engine/base/Event.h"
 #include "engine/base/Math.h"
+#include "level/chunks/ITrackRunner.h"
 #include "level/paths/LevelPath.h"
 #include "level/paths/RelativeDirection.h"
 #include "run/character/CollisionType.h"
@@ -69,12 +71,14 @@ using AttemptChangeLaneDelegate = std::function<AttemptLaneChangeResult(
     Vellgate::Level::Paths::RelativeDirection direction, std::optional<Engine::Vector3> position,
     Vellgate::Level::Paths::LevelPath::LevelPathType pathType, float maxPathChangeDistance)>;
 
-class ICharacter {
+class ICharacter : public Vellgate::Level::ITrackRunner {
 public:
     using RelativeDirection = Vellgate::Level::Paths::RelativeDirection;
     using LevelPathType = Vellgate::Level::Paths::LevelPath::LevelPathType;
 
-    virtual ~ICharacter() = default;
+    ~ICharacter() override = default;
+
+    ICharacter* asCharacter() override { return this; }
 
     virtual Engine::Transform* transform() const = 0;
     virtual Engine::Transform* magnetPickupTarget() const = 0;

@@ -8,8 +8,8 @@
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
-#include "level/IntroLevelChunk.h"
-#include "level/LevelChunk.h"
+#include "level/chunks/IntroLevelChunk.h"
+#include "level/chunks/LevelChunk.h"
 #include "level/generation/ILevelGenerator.h"
 #include "level/generation/LevelTreeNode.h"
 #include "level/paths/LevelPath.h"
@@ -208,7 +208,7 @@ void Level::ContinueOnNextPath(float speed, float dt, Vector3 delta) {
     bool endReached = false;
     _currentPath->MoveAlong(_currentPathPosition, _currentPathT, std::max(0.0f, speed * dt - used), endReached);
     const Vector3 entryForward =
-        newNode && newNode->levelChunk() ? newNode->levelChunk()->entryForward : _currentChunkForward;
+        newNode && newNode->levelChunk() ? newNode->levelChunk()->entryForward() : _currentChunkForward;
     float d = std::fabs(glm::dot(_currentPathPosition - _currentPath->GetPos(0.0f), entryForward));
     if (endReached) log()->Error("How can it still be at the end?!");
     if (newNode == oldNode) {
@@ -240,7 +240,7 @@ void Level::TraversedToNewNode(LevelTreeNode& newNode, LevelTreeNode* oldNode, L
     (void)entryPath;
     LevelChunk* newChunk = newNode.levelChunk();
     LevelChunk* oldChunk = oldNode ? oldNode->levelChunk() : nullptr;
-    if (newChunk) _currentChunkForward = newChunk->entryForward;
+    if (newChunk) _currentChunkForward = newChunk->entryForward();
     CheckFloatingOrigin();
     if (oldChunk) oldChunk->OnChunkCompleted();
     if (newChunk) newChunk->OnChunkEntered();

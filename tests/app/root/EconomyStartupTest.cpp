@@ -18,7 +18,7 @@
 #include "economy/PurchaseHandler.h"
 #include "economy/UnlockAsset.h"
 #include "economy/Wallet.h"
-#include "economy/IWeightAdjustmentService.h"
+#include "economy/records/IWeightAdjustmentService.h"
 #include "persistence/save/ChangeableUnlocksData.h"
 #include "persistence/save/ISaveGame.h"
 #include "persistence/save/Inventory.h"

@@ -5,7 +5,7 @@
 #include "app/device/QualityService.h"
 #include "core/values/DataObjectSelector.h"
 #include "engine/render/Camera.h"
-#include "level/LevelChunk.h"
+#include "level/chunks/LevelChunk.h"
 #include "rendering/CustomizeFrustumCulling.h"
 #include "rendering/SkylineSetup.h"
 #include "rendering/TransformSetup.h"

@@ -20,7 +20,7 @@
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/runtime/Runtime.h"
 #include "engine/scene/SceneObject.h"
-#include "level/IntroLevelChunk.h"
+#include "level/chunks/IntroLevelChunk.h"
 #include "level/generation/LevelTreeNode.h"
 #include "persistence/save/GameSpeedCollection.h"
 #include "persistence/save/ResumeRunSaveData.h"

@@ -2,7 +2,7 @@
 #include "engine/base/Errors.h"
 #include "engine/runtime/Runtime.h"
 #include "engine/scene/SceneObject.h"
-#include "level/LevelChunk.h"
+#include "level/chunks/LevelChunk.h"
 #include "level/paths/LinePath.h"
 #include "level/generation/ILevelGenerationAnalytics.h"
 #include "level/generation/LevelTree.h"

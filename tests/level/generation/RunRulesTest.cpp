@@ -4,7 +4,7 @@
 #include "engine/base/Random.h"
 #include "engine/runtime/Runtime.h"
 #include "engine/scene/SceneObject.h"
-#include "level/IntroLevelChunk.h"
+#include "level/chunks/IntroLevelChunk.h"
 #include "level/generation/ChunkRuleSelectionParameters.h"
 #include "level/generation/ForcedChunkSelectionParameters.h"
 #include "level/generation/ILevelChunkDataProvider.h"

@@ -5,8 +5,9 @@
 
 #include "../character/RunnerFixture.h"
 #include "engine/assets/AssetDatabase.h"
+#include "engine/physics/PhysicsContentTypes.h"
 #include "engine/reflect/TypeRegistry.h"
-#include "level/LevelChunk.h"
+#include "level/chunks/LevelChunk.h"
 #include "level/LevelTypes.h"
 #include "level/generation/LevelTreeNode.h"
 #include "level/generation/TestLevelGenerator.h"
@@ -61,7 +62,8 @@ public:
 class LevelTest : public RunnerFixture {
 protected:
     // Straight chunks one after the other along +z, each with one line path
-    // of pathLength along its length (a declared chunk length may differ).
+    // of pathLength along its length (a declared chunk length may differ),
+    // which is also its entry path.
     void Lay(std::vector<float> lengths, std::vector<float> pathLengths = {}) {
         float z = 0.0f;
         for (std::size_t i = 0; i < lengths.size(); ++i) {
@@ -75,6 +77,7 @@ protected:
             auto* path = pathObject->AddComponent<LinePath>();
             const float pathLength = pathLengths.empty() ? lengths[i] : pathLengths[i];
             path->points = {PathPoint({0, 0, 0}), PathPoint({0, 0, pathLength})};
+            chunk->_entryPaths = {path};
             generator().AddChunk(*chunk, {path});
             chunks.push_back(chunk);
             paths.push_back(path);
@@ -278,6 +281,7 @@ namespace {
 // content, on the hand-placed track.
 TEST_F(LevelTest, TheShippedRunnerRunsTheTrack) {
     Engine::AssetDatabase database("content");
+    Engine::PhysicsContentTypes::Register(Engine::TypeRegistry::Default(), database.components());
     Vellgate::Level::RegisterLevelTypes(Engine::TypeRegistry::Default());
     Vellgate::Level::RegisterLevelComponents(Engine::TypeRegistry::Default(), database.components());
     Vellgate::Run::RegisterRunTypes(Engine::TypeRegistry::Default());

@@ -2,7 +2,7 @@
 // A chunk that carries a distance milestone. Least form: only its kind; the
 // milestone feature adds the milestone sign and its placement.
 
-#include "level/LevelChunk.h"
+#include "level/chunks/LevelChunk.h"
 
 namespace Vellgate::Level {
 

@@ -1,9 +1,9 @@
 #pragma once
-// The chunk a run starts in, with its own intro sequence. Least form: the
-// level-generation issue gives it its content; until then the sequence ends
-// at once.
+// The chunk a run starts in, with its own intro sequence. Otherwise it is a
+// chunk like any other. Least form of the sequence: the intro issue gives
+// it its cinematic; until then the sequence ends at once.
 
-#include "level/LevelChunk.h"
+#include "level/chunks/LevelChunk.h"
 
 #include <functional>
 
@@ -11,6 +11,9 @@ namespace Vellgate::Level {
 
 class IntroLevelChunk : public LevelChunk {
 public:
+    IntroLevelChunk() = default;
+    IntroLevelChunk(const IntroLevelChunk&) = default;
+
     // Plays the intro; onSequenceFinished (may be empty) runs when it ends.
     virtual void ExecuteIntroSequence(std::function<void()> onSequenceFinished) {
         if (onSequenceFinished) onSequenceFinished();

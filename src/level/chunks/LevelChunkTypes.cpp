@@ -1,0 +1,25 @@
+#include "level/chunks/LevelChunkTypes.h"
+
+#include "engine/assets/ComponentFactory.h"
+#include "engine/reflect/TypeBuilder.h"
+#include "engine/reflect/TypeRegistry.h"
+#include "level/chunks/AutoTriggerReference.h"
+#include "level/chunks/ConnectionConfig.h"
+#include "level/chunks/IntroLevelChunk.h"
+#include "level/chunks/LevelChunk.h"
+#include "level/generation/LevelChunkAnalyticsTag.h"
+
+namespace Vellgate::Level::LevelChunkTypes {
+
+void Register(Engine::TypeRegistry& registry, Engine::ComponentFactory& components) {
+    registry.Register<Generation::LevelChunkAnalyticsTag>([](auto& t) {
+        t.Name("LevelChunkAnalyticsTag").Field("_tag", &Generation::LevelChunkAnalyticsTag::_tag);
+    });
+    registry.Register<ConnectionConfig>();
+    components.Register<AutoTriggerReference>();
+    components.Register<LevelChunk>();
+    registry.Register<IntroLevelChunk>([](auto& t) { t.Name("IntroLevelChunk").template Base<LevelChunk>(); });
+    components.Register<IntroLevelChunk>();
+}
+
+} // namespace Vellgate::Level::LevelChunkTypes

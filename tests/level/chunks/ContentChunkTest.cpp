@@ -1,0 +1,152 @@
+#include "CountingAllocator.h"
+#include "TestRunner.h"
+
+#include "core/pools/Pool.h"
+#include "core/pools/PoolFactory.h"
+#include "core/util/Range.h"
+#include "engine/assets/AssetDatabase.h"
+#include "engine/base/Errors.h"
+#include "engine/loop/HeadlessClock.h"
+#include "engine/loop/Runtime.h"
+#include "engine/physics/PhysicsContentTypes.h"
+#include "engine/reflect/TypeBuilder.h"
+#include "engine/reflect/TypeRegistry.h"
+#include "engine/scene/SceneObject.h"
+#include "interactables/CoinPickup.h"
+#include "interactables/InteractablesTypes.h"
+#include "interactables/PowerupSpawnerData.h"
+#include "level/LevelTypes.h"
+#include "level/chunks/LevelChunk.h"
+#include "level/chunks/LevelChunkTemplateCheck.h"
+#include "level/paths/LinePath.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <string>
+
+namespace {
+
+using namespace Vellgate::Level;
+using Vellgate::Core::Pools::Pool;
+using Vellgate::Core::Pools::PoolData;
+using Vellgate::Core::Pools::PoolFactory;
+
+// Loads chunk templates the way the game does, with the types they name.
+class ContentFixture : public ::testing::Test {
+protected:
+    explicit ContentFixture(std::filesystem::path root = "content")
+        : runtime(std::make_unique<Engine::HeadlessClock>()), database(root, &registry) {
+        Engine::PhysicsContentTypes::Register(registry, database.components());
+        registry.Register<Vellgate::Core::Util::Range>();
+        // The saves register the two vocabularies the game stores.
+        registry.Register<LevelWorld>([](auto& t) { ReflectLevelWorld(t); });
+        registry.Register<LevelZone>([](auto& t) { ReflectLevelZone(t); });
+        Vellgate::Interactables::RegisterInteractablesComponents(registry, database.components());
+        RegisterLevelTypes(registry);
+        RegisterLevelComponents(registry, database.components());
+    }
+    ~ContentFixture() override {
+        Vellgate::Interactables::CoinPickup::setPool(nullptr);
+        PoolFactory::ResetForTests();
+        database.UnloadTemplates();
+    }
+
+    Engine::Runtime runtime;
+    Engine::TypeRegistry registry;
+    Engine::AssetDatabase database;
+};
+
+TEST_F(ContentFixture, EveryChunkCyclesThroughItsPoolAndReuseAllocatesNothing) {
+    Engine::SceneObject* coinTemplate = runtime.scenes().CreateTemplate("Coin");
+    coinTemplate->AddComponent<Vellgate::Interactables::CoinPickup>();
+    auto coins = PoolFactory::Create<Vellgate::Interactables::CoinPickup>(PoolData{16, coinTemplate});
+    auto* runner = Engine::SceneObject::Create("Runner")->AddComponent<ChunkTests::TestRunner>();
+    auto* droneTemplate = runtime.scenes().CreateTemplate("DroneRide")->AddComponent<Paths::LinePath>();
+    droneTemplate->points = {Paths::PathPoint(Engine::Vector3(0.0f)), Paths::PathPoint(Engine::Vector3(0.0f))};
+
+    const auto paths = LevelChunkTemplateCheck::TemplatePaths(database);
+    ASSERT_GE(paths.size(), 6u);
+    for (const std::string& path : paths) {
+        SCOPED_TRACE(path);
+        LevelChunk* chunkTemplate = LevelChunkTemplateCheck::LoadChecked(database, path);
+        Pool<LevelChunk> pool(PoolData{0, chunkTemplate->sceneObject()}, nullptr);
+        Vellgate::Interactables::PowerupSpawnerData spawnerData;
+        LevelChunk* first = nullptr;
+        auto cycle = [&] {
+            LevelChunk* chunk = pool.Get(nullptr, Engine::Vector3(0.0f), Engine::Quaternion(1.0f, 0.0f, 0.0f, 0.0f));
+            if (!first) first = chunk;
+            EXPECT_EQ(chunk, first) << "one instance serves every use";
+            chunk->GenerateDroneRidePathsIfNeeded(*droneTemplate);
+            chunk->Init(runner, LevelZone::Zone1, LevelZoneSection::Start, spawnerData, true);
+            EXPECT_EQ(coins->inactiveCount() + 5 * static_cast<int>(chunk->spawners().size() > 0), 16);
+            chunk->Despawn();
+        };
+        cycle(); // the first use sizes the chunk's lists
+        const long long before = ChunkTests::AllocationCount();
+        int* volatile probe = new int(0); // volatile: the compiler may not drop the pair
+        delete probe;
+        ASSERT_EQ(ChunkTests::AllocationCount() - before, 1) << "the counter counts";
+        for (int i = 0; i < 100; ++i) cycle();
+        EXPECT_EQ(ChunkTests::AllocationCount() - before, 1);
+        EXPECT_EQ(pool.inactiveCount(), 1);
+        EXPECT_EQ(coins->inactiveCount(), 16);
+        EXPECT_GT(first->length(), 0.0f);
+    }
+}
+
+TEST_F(ContentFixture, TheContentChunksHaveTheAdvertisedShapes) {
+    struct Expected {
+        const char* path;
+        float length;
+        int exits;
+        LevelChunkTransitionType transition;
+    };
+    for (const Expected& e : {Expected{"Level/Chunks/Main_Straight_60", 60.0f, 1, LevelChunkTransitionType::None},
+                              Expected{"Level/Chunks/Main_Straight_90", 90.0f, 1, LevelChunkTransitionType::None},
+                              Expected{"Level/Chunks/Main_Straight_120", 120.0f, 1, LevelChunkTransitionType::None},
+                              Expected{"Level/Chunks/Main_Padding_30", 30.0f, 1, LevelChunkTransitionType::None},
+                              Expected{"Level/Chunks/Main_Fork_90", 90.0f, 2, LevelChunkTransitionType::None},
+                              Expected{"Level/Chunks/Main_ToRoof_60", 60.0f, 1, LevelChunkTransitionType::MainToRoof}}) {
+        SCOPED_TRACE(e.path);
+        LevelChunk* chunk = LevelChunkTemplateCheck::LoadChecked(database, e.path);
+        EXPECT_FLOAT_EQ(chunk->length(), e.length);
+        ASSERT_TRUE(chunk->exitConfigs().has_value());
+        EXPECT_EQ(static_cast<int>(chunk->exitConfigs()->size()), e.exits);
+        EXPECT_EQ(chunk->transitionType(), e.transition);
+        EXPECT_EQ(chunk->entryPaths().size(), 3u);
+        EXPECT_EQ(chunk->revivalPoints().size(), 2u);
+    }
+}
+
+class BrokenContent : public ContentFixture {
+protected:
+    BrokenContent() : ContentFixture(Folder()) {}
+    static std::filesystem::path Folder() {
+        const auto root = std::filesystem::temp_directory_path() / "vellgate-chunk-check";
+        std::filesystem::create_directories(root / "Level/Chunks");
+        // No lanes, so no entry and no exit paths; auto spawn off without a trigger.
+        std::ofstream(root / "Level/Chunks/Broken.json") << R"({"type": "Template", "root": {"id": 1,
+            "name": "Broken", "active": true, "components": [{"type": "LevelChunk", "id": 2, "fields": {
+            "_exitConfigs": [{"_autoSpawnConnection": false}]}}], "children": []}})";
+        return root;
+    }
+};
+
+TEST_F(BrokenContent, ATemplateBreakingTheRulesIsRefusedByName) {
+    try {
+        LevelChunkTemplateCheck::LoadChecked(database, "Level/Chunks/Broken");
+        FAIL() << "a broken template was accepted";
+    } catch (const Engine::InvalidDataError& error) {
+        const std::string message = error.what();
+        EXPECT_NE(message.find("Broken.json: chunk template Broken is refused:"), std::string::npos) << message;
+        EXPECT_NE(message.find("Auto spawn connection is false, but no spawn trigger is set!"), std::string::npos);
+        EXPECT_NE(message.find("Analytics tag is not set!"), std::string::npos);
+        EXPECT_NE(message.find("Entry path is not set!"), std::string::npos);
+    }
+    EXPECT_EQ(LevelChunkTemplateCheck::Run(database).size(), 1u);
+}
+
+} // namespace
