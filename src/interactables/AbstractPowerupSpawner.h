@@ -12,7 +12,7 @@
 // the loading state) spawns nothing.
 
 #include "core/pools/PoolHandle.h"
-#include "engine/loop/Event.h"
+#include "engine/base/Event.h"
 #include "interactables/CoinMagnetPickup.h"
 #include "interactables/CoinMultiplierPickup.h"
 #include "interactables/DoubleJumpPickup.h"

@@ -10,7 +10,7 @@
 // Events: demolished(obstacle) after DoDemolish.
 
 #include "engine/base/Math.h"
-#include "engine/loop/Event.h"
+#include "engine/base/Event.h"
 #include "engine/scene/Behaviour.h"
 #include "interactables/DemolishableObstacleTypes.h"
 #include "interactables/ObjectGroup.h"

@@ -1,5 +1,5 @@
 #include "core/pools/PoolFactory.h"
-#include "engine/loop/Runtime.h"
+#include "engine/runtime/Runtime.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/SceneObject.h"

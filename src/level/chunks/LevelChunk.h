@@ -31,7 +31,7 @@
 
 #include "core/pools/PooledSceneObject.h"
 #include "core/util/Range.h"
-#include "engine/loop/Event.h"
+#include "engine/base/Event.h"
 #include "engine/routines/RoutineHandle.h"
 #include "engine/scene/Behaviour.h"
 #include "level/chunks/ConnectionConfig.h"

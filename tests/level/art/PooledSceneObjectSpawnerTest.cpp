@@ -1,7 +1,7 @@
 #include "core/pools/PoolFactory.h"
 #include "core/pools/PooledSceneObject.h"
 #include "engine/base/Errors.h"
-#include "engine/loop/Runtime.h"
+#include "engine/runtime/Runtime.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/scene/SceneManager.h"

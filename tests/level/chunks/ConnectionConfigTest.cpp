@@ -1,7 +1,7 @@
 #include "TestRunner.h"
 
 #include "engine/base/Errors.h"
-#include "engine/loop/Runtime.h"
+#include "engine/runtime/Runtime.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"

@@ -5,7 +5,7 @@
 #include "core/pools/Pool.h"
 #include "core/pools/PoolFactory.h"
 #include "engine/base/Errors.h"
-#include "engine/loop/Runtime.h"
+#include "engine/runtime/Runtime.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/SceneObject.h"
