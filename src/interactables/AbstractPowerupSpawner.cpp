@@ -31,10 +31,8 @@ void AbstractPowerupSpawner::DespawnObjects() {
 Core::Pools::IPoolObject* AbstractPowerupSpawner::spawnedPickup() const {
     return std::visit(
         [](const auto& handle) -> Core::Pools::IPoolObject* {
-            if constexpr (std::is_same_v<std::decay_t<decltype(handle)>, std::monostate>)
-                return nullptr;
-            else
-                return handle.get();
+            if constexpr (std::is_same_v<std::decay_t<decltype(handle)>, std::monostate>) return nullptr;
+            else return handle.get();
         },
         _spawned);
 }
@@ -52,17 +50,28 @@ bool AbstractPowerupSpawner::SpawnFrom(bool spawnActive) {
 
 bool AbstractPowerupSpawner::Spawn(PowerupType type, bool spawnActive) {
     switch (type) {
-    case PowerupType::CoinMagnet: return SpawnFrom<CoinMagnetPickup>(spawnActive);
-    case PowerupType::CoinMultiplier: return SpawnFrom<CoinMultiplierPickup>(spawnActive);
-    case PowerupType::DoubleJump: return SpawnFrom<DoubleJumpPickup>(spawnActive);
-    case PowerupType::ScoreBoost: return SpawnFrom<ScoreBoostPickup>(spawnActive);
-    case PowerupType::DroneRide: return SpawnFrom<DroneRidePickup>(spawnActive);
-    case PowerupType::SlowFall: return SpawnFrom<SlowFallPickup>(spawnActive);
-    case PowerupType::SpeedSuit: return SpawnFrom<SpeedSuitPickup>(spawnActive);
-    case PowerupType::PowerGloves: return SpawnFrom<PowerGlovesPickup>(spawnActive);
-    case PowerupType::Shield: return SpawnFrom<ShieldPickup>(spawnActive);
-    case PowerupType::MicroMission: return SpawnFrom<MicroMissionPickup>(spawnActive);
-    default: return false;
+    case PowerupType::CoinMagnet:
+        return SpawnFrom<CoinMagnetPickup>(spawnActive);
+    case PowerupType::CoinMultiplier:
+        return SpawnFrom<CoinMultiplierPickup>(spawnActive);
+    case PowerupType::DoubleJump:
+        return SpawnFrom<DoubleJumpPickup>(spawnActive);
+    case PowerupType::ScoreBoost:
+        return SpawnFrom<ScoreBoostPickup>(spawnActive);
+    case PowerupType::DroneRide:
+        return SpawnFrom<DroneRidePickup>(spawnActive);
+    case PowerupType::SlowFall:
+        return SpawnFrom<SlowFallPickup>(spawnActive);
+    case PowerupType::SpeedSuit:
+        return SpawnFrom<SpeedSuitPickup>(spawnActive);
+    case PowerupType::PowerGloves:
+        return SpawnFrom<PowerGlovesPickup>(spawnActive);
+    case PowerupType::Shield:
+        return SpawnFrom<ShieldPickup>(spawnActive);
+    case PowerupType::MicroMission:
+        return SpawnFrom<MicroMissionPickup>(spawnActive);
+    default:
+        return false;
     }
 }
 

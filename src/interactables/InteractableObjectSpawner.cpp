@@ -5,8 +5,9 @@
 namespace Vellgate::Interactables {
 
 void InteractableObjectSpawner::Reflect(Engine::TypeBuilder<InteractableObjectSpawner>& t) {
-    t.Name("InteractableObjectSpawner").Base<Engine::Behaviour>().Field("_objectGroup",
-                                                                        &InteractableObjectSpawner::_objectGroup);
+    t.Name("InteractableObjectSpawner")
+        .Base<Engine::Behaviour>()
+        .Field("_objectGroup", &InteractableObjectSpawner::_objectGroup);
 }
 
 } // namespace Vellgate::Interactables

@@ -26,7 +26,8 @@ constexpr bool SharesGroup(ObjectGroup a, ObjectGroup b) {
 
 template <class Builder>
 void ReflectObjectGroup(Builder& t) {
-    t.Name("ObjectGroup").Flags()
+    t.Name("ObjectGroup")
+        .Flags()
         .Value("None", ObjectGroup::None)
         .Value("First", ObjectGroup::First)
         .Value("Second", ObjectGroup::Second)

@@ -9,7 +9,8 @@
 namespace Vellgate::Interactables {
 
 Obstacle::Obstacle(const Obstacle& other)
-    : Engine::Behaviour(other), _objectGroup(other._objectGroup), _demolishableObstacleType(other._demolishableObstacleType),
+    : Engine::Behaviour(other), _objectGroup(other._objectGroup),
+      _demolishableObstacleType(other._demolishableObstacleType),
       _allowDemolishWithPhysics(other._allowDemolishWithPhysics), _model(other._model) {}
 
 void Obstacle::OnCloned(const Engine::CloneMap& map) { _model = map.Map(_model); }
@@ -54,7 +55,8 @@ void Obstacle::DoChunkDespawned() {
 }
 
 void Obstacle::SetCollidersEnabled(bool enabled) {
-    for (Engine::Collider* collider : _colliders) collider->setEnabled(enabled);
+    for (Engine::Collider* collider : _colliders)
+        collider->setEnabled(enabled);
 }
 
 void Obstacle::Reflect(Engine::TypeBuilder<Obstacle>& t) {

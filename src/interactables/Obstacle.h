@@ -9,8 +9,8 @@
 //
 // Events: demolished(obstacle) after DoDemolish.
 
-#include "engine/base/Math.h"
 #include "engine/base/Event.h"
+#include "engine/base/Math.h"
 #include "engine/scene/Behaviour.h"
 #include "interactables/DemolishableObstacleTypes.h"
 #include "interactables/ObjectGroup.h"

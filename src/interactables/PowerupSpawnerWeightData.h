@@ -43,7 +43,9 @@ public:
 template <class Builder>
 void ReflectPowerupSpawnerWorld(Builder& t) {
     using W = PowerupSpawnerWeightData::World;
-    t.Name("PowerupSpawnerWeightData.World").Value("Main", W::Main).Value("Underground", W::Underground)
+    t.Name("PowerupSpawnerWeightData.World")
+        .Value("Main", W::Main)
+        .Value("Underground", W::Underground)
         .Value("Rooftops", W::Rooftops);
 }
 

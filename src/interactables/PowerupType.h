@@ -23,7 +23,8 @@ enum class PowerupType : std::int32_t {
 
 template <class Builder>
 void ReflectPowerupType(Builder& t) {
-    t.Name("PowerupType").Flags()
+    t.Name("PowerupType")
+        .Flags()
         .Value("None", PowerupType::None)
         .Value("CoinMagnet", PowerupType::CoinMagnet)
         .Value("CoinMultiplier", PowerupType::CoinMultiplier)

@@ -20,8 +20,10 @@ WeightedEnableRandomObjectGroup::WeightedEnableRandomObjectGroup(const WeightedE
 
 void WeightedEnableRandomObjectGroup::OnCloned(const Engine::CloneMap& map) {
     for (auto& group : _groups) {
-        for (auto*& object : group.objects) object = map.Map(object);
-        for (auto*& object : group.highQualityObjects) object = map.Map(object);
+        for (auto*& object : group.objects)
+            object = map.Map(object);
+        for (auto*& object : group.highQualityObjects)
+            object = map.Map(object);
     }
 }
 

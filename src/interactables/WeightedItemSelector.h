@@ -26,10 +26,9 @@ public:
 
     T* GetRandomItem() {
         for (Entry& entry : _entries)
-            entry.adjustedWeight = _weightAdjustment
-                                       ? _weightAdjustment->AdjustWeight(_domains, entry.item->name(),
-                                                                          entry.item->weight())
-                                       : entry.item->weight();
+            entry.adjustedWeight =
+                _weightAdjustment ? _weightAdjustment->AdjustWeight(_domains, entry.item->name(), entry.item->weight())
+                                  : entry.item->weight();
         return Core::Util::WeightedRandom::GetRandomItem(_entries).item;
     }
 

@@ -15,9 +15,8 @@ bool WeightedPowerupSpawner::TryGetSpawnChoice(PowerupType& choice) {
     _candidates.clear();
     for (const PowerUpWeight& entry : _spawnerData->weights) {
         if (entry.weight() <= 0.0f) continue;
-        if (_powerupTypesAvailable &&
-            std::find(_powerupTypesAvailable->begin(), _powerupTypesAvailable->end(), entry.powerupType) ==
-                _powerupTypesAvailable->end())
+        if (_powerupTypesAvailable && std::find(_powerupTypesAvailable->begin(), _powerupTypesAvailable->end(),
+                                                entry.powerupType) == _powerupTypesAvailable->end())
             continue;
         _candidates.push_back(&entry);
     }

@@ -62,11 +62,13 @@ TEST(WeightedItemSelector, DrawsByAdjustedWeightSkippingMissingItems) {
     EXPECT_EQ(WeightedItemSelector<Item>({}, nullptr, {}).GetRandomItem(), nullptr);
 
     WeightedItemSelector<Item> unadjusted({&zero, nullptr, &one}, nullptr, {});
-    for (int i = 0; i < 20; ++i) EXPECT_EQ(unadjusted.GetRandomItem(), &one) << "weight 0 is never drawn";
+    for (int i = 0; i < 20; ++i)
+        EXPECT_EQ(unadjusted.GetRandomItem(), &one) << "weight 0 is never drawn";
 
     Favouring service("one");
     WeightedItemSelector<Item> adjusted({&other, &one}, &service, {"powerups"});
-    for (int i = 0; i < 20; ++i) EXPECT_EQ(adjusted.GetRandomItem(), &one);
+    for (int i = 0; i < 20; ++i)
+        EXPECT_EQ(adjusted.GetRandomItem(), &one);
     ASSERT_GE(service.asked.size(), 2u);
     EXPECT_EQ(service.asked[0], "powerups/other");
     EXPECT_EQ(service.asked[1], "powerups/one");

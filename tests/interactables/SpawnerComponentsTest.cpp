@@ -1,6 +1,6 @@
 #include "core/pools/PoolFactory.h"
-#include "engine/runtime/Runtime.h"
 #include "engine/physics/BoxCollider.h"
+#include "engine/runtime/Runtime.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"

@@ -32,9 +32,8 @@ void Register(Engine::TypeRegistry& registry, Engine::ComponentFactory& componen
             .Field("_template", &Customized::_template)
             .Field("_customization", &Customized::_customization);
     });
-    registry.Register<RendererMaterialCustomizedPooledSceneObjectSpawner>([](auto& t) {
-        t.Name("RendererMaterialCustomizedPooledSceneObjectSpawner").template Base<Customized>();
-    });
+    registry.Register<RendererMaterialCustomizedPooledSceneObjectSpawner>(
+        [](auto& t) { t.Name("RendererMaterialCustomizedPooledSceneObjectSpawner").template Base<Customized>(); });
     components.Register<RendererMaterialCustomizedPooledSceneObjectSpawner>();
     components.Register<ArtblockContainer>();
     components.Register<ArtblockChunk>();

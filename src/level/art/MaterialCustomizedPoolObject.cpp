@@ -12,10 +12,8 @@ void MaterialCustomizedPoolObject::ApplyCustomizationToMaterial(Engine::Material
 
 void MaterialCustomizedPoolObject::ApplyKeyword(Engine::Material& material, std::string_view keyword,
                                                 bool enable) const {
-    if (enable)
-        material.EnableKeyword(keyword);
-    else
-        material.DisableKeyword(keyword);
+    if (enable) material.EnableKeyword(keyword);
+    else material.DisableKeyword(keyword);
 }
 
 } // namespace Vellgate::Level::Art

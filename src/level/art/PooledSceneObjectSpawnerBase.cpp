@@ -57,7 +57,8 @@ void PooledSceneObjectSpawnerBase::SpawnInternal(int nestedLevel, int maxNestedL
 void PooledSceneObjectSpawnerBase::Despawn() {
     if (!_poolObjectInstance) return;
     if (_containsNestedSpawners)
-        for (PooledSceneObjectSpawnerBase* nested : _nestedSpawners) nested->Despawn();
+        for (PooledSceneObjectSpawnerBase* nested : _nestedSpawners)
+            nested->Despawn();
     Core::Pools::IPoolObject* instance = _poolObjectInstance;
     _poolObjectInstance = nullptr;
     instance->Despawn();

@@ -32,7 +32,8 @@ void AutoTriggerReference::OnTriggerEnter(Engine::Collider& other) {
     for (Listener& listener : _firing)
         if (listener) listener(other);
     if (!_resetWhileFiring) {
-        for (Listener& added : _onTriggerEntered) _firing.push_back(std::move(added));
+        for (Listener& added : _onTriggerEntered)
+            _firing.push_back(std::move(added));
         _onTriggerEntered.swap(_firing);
     }
     _firing.clear();

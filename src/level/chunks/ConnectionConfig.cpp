@@ -31,7 +31,8 @@ bool ConnectionConfig::IsPathListValid(const std::vector<Paths::LevelPath*>& pat
 bool ConnectionConfig::Validate(std::vector<std::string>& problems) const {
     const std::size_t before = problems.size();
     if (!_autoSpawnConnection && !_spawnTriggerReference) problems.emplace_back(AutoSpawnWithoutTriggerMessage);
-    if (_despawnAlternativeConnections && !_despawnTriggerReference) problems.emplace_back(DespawnWithoutTriggerMessage);
+    if (_despawnAlternativeConnections && !_despawnTriggerReference)
+        problems.emplace_back(DespawnWithoutTriggerMessage);
     if (!IsPathListValid(_paths)) problems.emplace_back(InvalidPathsMessage);
     return problems.size() == before;
 }

@@ -48,26 +48,31 @@ std::vector<Interactables::WeightedEnableRandomObjectGroup*>& LevelChunk::object
 LevelChunk::LevelChunk(const LevelChunk& other)
     : Core::Pools::PooledSceneObject(other), _analyticsTag(other._analyticsTag), _difficulty(other._difficulty),
       _requiredRunSpeed(other._requiredRunSpeed), _world(other._world), _zones(other._zones),
-      _allowedZoneSections(other._allowedZoneSections), _levelPaths(other._levelPaths),
-      _entryPaths(other._entryPaths), _revivalPoints(other._revivalPoints), _exitConfigs(other._exitConfigs),
+      _allowedZoneSections(other._allowedZoneSections), _levelPaths(other._levelPaths), _entryPaths(other._entryPaths),
+      _revivalPoints(other._revivalPoints), _exitConfigs(other._exitConfigs),
       _artblockContainer(other._artblockContainer), _spawnDelayedSpawners(other._spawnDelayedSpawners),
       _delayedSpawners(other._delayedSpawners) {}
 
 LevelChunk::~LevelChunk() = default;
 
 void LevelChunk::OnCloned(const Engine::CloneMap& map) {
-    for (auto*& path : _levelPaths) path = map.Map(path);
-    for (auto*& path : _entryPaths) path = map.Map(path);
-    for (auto*& point : _revivalPoints) point = map.Map(point);
+    for (auto*& path : _levelPaths)
+        path = map.Map(path);
+    for (auto*& path : _entryPaths)
+        path = map.Map(path);
+    for (auto*& point : _revivalPoints)
+        point = map.Map(point);
     if (_exitConfigs)
         for (ConnectionConfig& exit : *_exitConfigs) {
-            for (auto*& path : exit._paths) path = map.Map(path);
+            for (auto*& path : exit._paths)
+                path = map.Map(path);
             exit._spawnTriggerReference = map.Map(exit._spawnTriggerReference);
             exit._despawnTriggerReference = map.Map(exit._despawnTriggerReference);
         }
     _artblockContainer = map.Map(_artblockContainer);
     _spawnDelayedSpawners = map.Map(_spawnDelayedSpawners);
-    for (auto*& spawner : _delayedSpawners) spawner = map.Map(spawner);
+    for (auto*& spawner : _delayedSpawners)
+        spawner = map.Map(spawner);
 }
 
 // ---- pool object -------------------------------------------------------------
@@ -96,8 +101,10 @@ void LevelChunk::Awake() {
     sceneObject()->GetComponentsInChildren(_updateSpecificArtPlacements, true);
     sceneObject()->GetComponentsInChildren(_preOccupiedArtblockChunks, true);
     sceneObject()->GetComponentsInChildren(_pooledSceneObjectSpawners, true);
-    for (Art::ArtblockChunk* block : _preOccupiedArtblockChunks) block->OnCreated();
-    for (Art::PooledSceneObjectSpawnerBase* spawner : _pooledSceneObjectSpawners) spawner->Load();
+    for (Art::ArtblockChunk* block : _preOccupiedArtblockChunks)
+        block->OnCreated();
+    for (Art::PooledSceneObjectSpawnerBase* spawner : _pooledSceneObjectSpawners)
+        spawner->Load();
 }
 
 void LevelChunk::GenerateDroneRidePathsIfNeeded(const Paths::LinePath& pathTemplate) {
@@ -151,16 +158,19 @@ void LevelChunk::Init(ITrackRunner* character, LevelZone newZone, LevelZoneSecti
         });
     }
 
-    for (Art::UpdateSpecificArtPlacement* placement : _updateSpecificArtPlacements) placement->Init(newZone);
+    for (Art::UpdateSpecificArtPlacement* placement : _updateSpecificArtPlacements)
+        placement->Init(newZone);
 
     auto& groups = objectGroupBuffer();
     groups.clear();
     sceneObject()->GetComponentsInChildren(groups, true);
-    for (Interactables::WeightedEnableRandomObjectGroup* group : groups) group->Randomize(highQuality);
+    for (Interactables::WeightedEnableRandomObjectGroup* group : groups)
+        group->Randomize(highQuality);
 
     _roadPlacements.clear();
     sceneObject()->GetComponentsInChildren(_roadPlacements, false);
-    for (Art::RoadArtPlacement* placement : _roadPlacements) placement->Init(_world, newZone);
+    for (Art::RoadArtPlacement* placement : _roadPlacements)
+        placement->Init(_world, newZone);
 
     _spawners.clear();
     sceneObject()->GetComponentsInChildren(_spawners, true);
@@ -181,11 +191,13 @@ void LevelChunk::Init(ITrackRunner* character, LevelZone newZone, LevelZoneSecti
         obstacle->DoInit(character ? character->asCharacter() : nullptr);
         groups.clear();
         obstacle->sceneObject()->GetComponentsInChildren(groups, false);
-        for (Interactables::WeightedEnableRandomObjectGroup* group : groups) group->Randomize(highQuality);
+        for (Interactables::WeightedEnableRandomObjectGroup* group : groups)
+            group->Randomize(highQuality);
     }
     groups.clear();
 
-    if (_artblockContainer) _artBlockGenerationRoutine = Core::App::RoutineUtil::StartRoutine(GenerateArtBlocks(newZone, newSection));
+    if (_artblockContainer)
+        _artBlockGenerationRoutine = Core::App::RoutineUtil::StartRoutine(GenerateArtBlocks(newZone, newSection));
 }
 
 void LevelChunk::SpawnPowerups(Interactables::PowerupSpawnerData& spawnerData) {
@@ -244,7 +256,8 @@ void LevelChunk::SpawnPowerups(Interactables::PowerupSpawnerData& spawnerData) {
 
 Engine::Routine LevelChunk::GenerateArtBlocks(LevelZone newZone, LevelZoneSection newSection) {
     co_yield _artblockContainer->Spawn(_world, newZone, newSection);
-    for (Art::ArtblockChunk* block : _preOccupiedArtblockChunks) block->OnSpawned();
+    for (Art::ArtblockChunk* block : _preOccupiedArtblockChunks)
+        block->OnSpawned();
 }
 
 // ---- in play -------------------------------------------------------------------
@@ -257,7 +270,8 @@ void LevelChunk::OnChunkEntered() {
 void LevelChunk::OnChunkCompleted() { _onCompletedAction.Publish(); }
 
 void LevelChunk::DoUpdate(float dt, bool asLevelProgress) {
-    for (Interactables::Obstacle* obstacle : _obstacles) obstacle->DoUpdate(dt, asLevelProgress);
+    for (Interactables::Obstacle* obstacle : _obstacles)
+        obstacle->DoUpdate(dt, asLevelProgress);
 }
 
 void LevelChunk::DemolishObstaclesByGroup(Interactables::ObjectGroup group, bool withPhysics) {
@@ -298,15 +312,21 @@ Engine::Transform* LevelChunk::GetClosestRevivalPoint(Engine::Vector3 position) 
 void LevelChunk::Despawn() {
     if (_artBlockGenerationRoutine) Core::App::RoutineUtil::StopRoutine(_artBlockGenerationRoutine);
     _artBlockGenerationRoutine = Engine::RoutineHandle();
-    for (Interactables::InteractableObjectSpawner* spawner : _spawners) spawner->DespawnObjects();
-    for (Interactables::Obstacle* obstacle : _obstacles) obstacle->DoChunkDespawned();
-    for (Art::PooledSceneObjectSpawnerBase* spawner : _pooledSceneObjectSpawners) spawner->Despawn();
+    for (Interactables::InteractableObjectSpawner* spawner : _spawners)
+        spawner->DespawnObjects();
+    for (Interactables::Obstacle* obstacle : _obstacles)
+        obstacle->DoChunkDespawned();
+    for (Art::PooledSceneObjectSpawnerBase* spawner : _pooledSceneObjectSpawners)
+        spawner->Despawn();
     if (_artblockContainer) {
         _artblockContainer->Despawn();
-        for (Art::ArtblockChunk* block : _preOccupiedArtblockChunks) block->OnDespawned();
+        for (Art::ArtblockChunk* block : _preOccupiedArtblockChunks)
+            block->OnDespawned();
     }
-    for (Art::UpdateSpecificArtPlacement* placement : _updateSpecificArtPlacements) placement->Despawn();
-    for (Art::RoadArtPlacement* placement : _roadPlacements) placement->Despawn();
+    for (Art::UpdateSpecificArtPlacement* placement : _updateSpecificArtPlacements)
+        placement->Despawn();
+    for (Art::RoadArtPlacement* placement : _roadPlacements)
+        placement->Despawn();
     setActive(false);
     // A chunk placed straight into a scene (not from a pool) is only
     // deactivated.
@@ -349,12 +369,16 @@ LevelChunkTransitionType LevelChunk::transitionType() const {
     for (const ConnectionConfig& exit : *_exitConfigs) {
         if (exit.world() == _world) continue;
         switch (_world) {
-        case LevelWorld::Underground: return LevelChunkTransitionType::UnderToMain;
-        case LevelWorld::Rooftops: return LevelChunkTransitionType::RoofToMain;
+        case LevelWorld::Underground:
+            return LevelChunkTransitionType::UnderToMain;
+        case LevelWorld::Rooftops:
+            return LevelChunkTransitionType::RoofToMain;
         case LevelWorld::Main:
             return exit.world() == LevelWorld::Underground ? LevelChunkTransitionType::MainToUnder
                                                            : LevelChunkTransitionType::MainToRoof;
-        default: log()->Error(Engine::Format("Unrecognised World: {0}", LevelWorldName(_world)), this); break;
+        default:
+            log()->Error(Engine::Format("Unrecognised World: {0}", LevelWorldName(_world)), this);
+            break;
         }
     }
     return LevelChunkTransitionType::None;
@@ -372,7 +396,8 @@ bool LevelChunk::Validate(std::vector<std::string>& problems) const {
     }
     if (!_analyticsTag) problems.emplace_back(MissingAnalyticsTagMessage);
     if (_entryPaths.empty() || !_entryPaths.front()) problems.emplace_back(MissingEntryPathMessage);
-    for (std::size_t i = before; i < problems.size(); ++i) log()->Error(problems[i], this);
+    for (std::size_t i = before; i < problems.size(); ++i)
+        log()->Error(problems[i], this);
     return problems.size() == before;
 }
 

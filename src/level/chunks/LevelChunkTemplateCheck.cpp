@@ -47,17 +47,20 @@ std::vector<std::string> LevelChunkTemplateCheck::Problems(const LevelChunk& chu
     if (AllSet(entries)) {
         if (glm::length(chunkTemplate.entryPosition() - root->position()) > Tolerance)
             problems.emplace_back(EntryOriginMessage);
-        if (glm::dot(glm::normalize(chunkTemplate.entryForward()), Engine::Vector3(0.0f, 0.0f, 1.0f)) < 1.0f - Tolerance)
+        if (glm::dot(glm::normalize(chunkTemplate.entryForward()), Engine::Vector3(0.0f, 0.0f, 1.0f)) <
+            1.0f - Tolerance)
             problems.emplace_back(EntryForwardMessage);
         std::vector<Engine::Vector3> starts;
-        for (auto* path : entries) starts.push_back(path->GetPos(0.0f));
+        for (auto* path : entries)
+            starts.push_back(path->GetPos(0.0f));
         if (!LeftToRight(starts, chunkTemplate.entryForward())) problems.emplace_back(EntryOrderMessage);
     }
     if (const auto& exits = chunkTemplate.exitConfigs()) {
         for (const ConnectionConfig& exit : *exits) {
             if (!AllSet(exit.paths())) continue;
             std::vector<Engine::Vector3> ends;
-            for (auto* path : exit.paths()) ends.push_back(path->GetPos(path->GetMaxT()));
+            for (auto* path : exit.paths())
+                ends.push_back(path->GetPos(path->GetMaxT()));
             if (!LeftToRight(ends, exit.exitForward())) {
                 problems.emplace_back(ExitOrderMessage);
                 break;
@@ -75,7 +78,8 @@ LevelChunk* LevelChunkTemplateCheck::LoadChecked(Engine::AssetDatabase& database
     const std::vector<std::string> problems = Problems(*chunk);
     if (problems.empty()) return chunk;
     std::string message = file + ": chunk template " + root->name() + " is refused:";
-    for (const std::string& problem : problems) message += " " + problem;
+    for (const std::string& problem : problems)
+        message += " " + problem;
     throw Engine::InvalidDataError(message);
 }
 

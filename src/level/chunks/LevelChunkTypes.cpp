@@ -12,9 +12,8 @@
 namespace Vellgate::Level::LevelChunkTypes {
 
 void Register(Engine::TypeRegistry& registry, Engine::ComponentFactory& components) {
-    registry.Register<Generation::LevelChunkAnalyticsTag>([](auto& t) {
-        t.Name("LevelChunkAnalyticsTag").Field("_tag", &Generation::LevelChunkAnalyticsTag::_tag);
-    });
+    registry.Register<Generation::LevelChunkAnalyticsTag>(
+        [](auto& t) { t.Name("LevelChunkAnalyticsTag").Field("_tag", &Generation::LevelChunkAnalyticsTag::_tag); });
     registry.Register<ConnectionConfig>();
     components.Register<AutoTriggerReference>();
     components.Register<LevelChunk>();

@@ -1,13 +1,14 @@
+#include "level/art/PooledSceneObjectSpawner.h"
+
 #include "core/pools/PoolFactory.h"
 #include "core/pools/PooledSceneObject.h"
 #include "engine/base/Errors.h"
-#include "engine/runtime/Runtime.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/runtime/Runtime.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
-#include "level/art/PooledSceneObjectSpawner.h"
 #include "level/art/RendererMaterialCustomizedPooledSceneObjectSpawner.h"
 
 #include <gtest/gtest.h>
@@ -19,9 +20,9 @@
 namespace {
 
 using namespace Vellgate::Level::Art;
+using Engine::Vector3;
 using Vellgate::Core::Pools::PooledSceneObject;
 using Vellgate::Core::Pools::PoolFactory;
-using Engine::Vector3;
 
 // Counts the instances of its kind that are out of their pools.
 class CountedObject : public PooledSceneObject {
@@ -141,7 +142,8 @@ protected:
         auto* renderer = root->AddComponent<Engine::MeshRenderer>();
         renderer->setSharedMaterial(shared);
         shared->EnableKeyword("NEON");
-        spawner = Engine::SceneObject::Create("Spawner")->AddComponent<RendererMaterialCustomizedPooledSceneObjectSpawner>();
+        spawner =
+            Engine::SceneObject::Create("Spawner")->AddComponent<RendererMaterialCustomizedPooledSceneObjectSpawner>();
         spawner->setPooledObjectTemplate(customizable);
     }
     Engine::MeshRenderer* SpawnedRenderer() {
@@ -151,7 +153,8 @@ protected:
         return instance ? instance->transform()->sceneObject()->GetComponent<Engine::MeshRenderer>() : nullptr;
     }
     void Keywords(std::vector<std::pair<std::string, bool>> entries) {
-        for (auto& [keyword, enable] : entries) spawner->_customization._keywords.push_back({keyword, enable});
+        for (auto& [keyword, enable] : entries)
+            spawner->_customization._keywords.push_back({keyword, enable});
     }
 
     std::shared_ptr<Engine::Material> shared = std::make_shared<Engine::Material>("Standard", "Sign");

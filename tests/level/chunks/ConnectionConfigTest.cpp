@@ -1,12 +1,12 @@
-#include "TestRunner.h"
+#include "level/chunks/ConnectionConfig.h"
 
+#include "TestRunner.h"
 #include "engine/base/Errors.h"
-#include "engine/runtime/Runtime.h"
 #include "engine/physics/BoxCollider.h"
+#include "engine/runtime/Runtime.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
 #include "level/chunks/AutoTriggerReference.h"
-#include "level/chunks/ConnectionConfig.h"
 #include "level/chunks/ConnectionTriggers.h"
 #include "level/paths/LinePath.h"
 #include "level/paths/SplinePath.h"
@@ -14,7 +14,6 @@
 #include <gtest/gtest.h>
 
 #include <glm/gtc/quaternion.hpp>
-
 #include <string>
 #include <vector>
 
@@ -48,7 +47,8 @@ TEST_F(TriggerFixture, FiresOnceForARunnerInListenerOrderThenWaitsForReset) {
     Engine::Collider* crate = Body(false);
     Engine::Collider* runner = Body(true);
     trigger->AddListener([&](Engine::Collider&) { calls.push_back("first"); });
-    trigger->AddListener([&](Engine::Collider& entered) { calls.push_back("second:" + entered.sceneObject()->name()); });
+    trigger->AddListener(
+        [&](Engine::Collider& entered) { calls.push_back("second:" + entered.sceneObject()->name()); });
 
     trigger->OnTriggerEnter(*crate);
     EXPECT_TRUE(calls.empty());
@@ -137,7 +137,8 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(ExitCase{"AutoSpawn", true, true, false, false, {"spawn"}, {}},
                       ExitCase{"NoAutoSpawnNoTriggerSpawnsAtOnce", false, false, false, false, {"spawn"}, {}},
                       ExitCase{"SpawnTrigger", false, true, false, false, {}, {"spawn"}},
-                      ExitCase{"DespawnOnTheSpawnTriggerSpawnsFirst", false, true, true, true, {}, {"spawn", "despawn"}}),
+                      ExitCase{
+                          "DespawnOnTheSpawnTriggerSpawnsFirst", false, true, true, true, {}, {"spawn", "despawn"}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(TriggerFixture, ASeparateDespawnTriggerThrowsAwayTheOtherBranchOnItsOwn) {
@@ -161,10 +162,10 @@ TEST_F(TriggerFixture, ValidationReportsEveryBrokenRuleInOrder) {
     exit._paths = {nullptr};
     std::vector<std::string> problems;
     EXPECT_FALSE(exit.Validate(problems));
-    EXPECT_EQ(problems, (std::vector<std::string>{
-                            "Auto spawn connection is false, but no spawn trigger is set!",
-                            "Despawn connection is true, but no trigger is set!",
-                            "Paths list of connection config is either empty or contains null elements!"}));
+    EXPECT_EQ(problems,
+              (std::vector<std::string>{"Auto spawn connection is false, but no spawn trigger is set!",
+                                        "Despawn connection is true, but no trigger is set!",
+                                        "Paths list of connection config is either empty or contains null elements!"}));
 
     auto* lane = Engine::SceneObject::Create("Lane")->AddComponent<Paths::LinePath>();
     ConnectionConfig valid;

@@ -1,16 +1,15 @@
 #include "CountingAllocator.h"
 #include "TestRunner.h"
-
 #include "core/pools/Pool.h"
 #include "core/pools/PoolFactory.h"
 #include "core/util/Range.h"
 #include "engine/assets/AssetDatabase.h"
 #include "engine/base/Errors.h"
 #include "engine/loop/HeadlessClock.h"
-#include "engine/runtime/Runtime.h"
 #include "engine/physics/PhysicsContentTypes.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/reflect/TypeRegistry.h"
+#include "engine/runtime/Runtime.h"
 #include "engine/scene/SceneObject.h"
 #include "interactables/CoinPickup.h"
 #include "interactables/InteractablesTypes.h"
@@ -89,7 +88,8 @@ TEST_F(ContentFixture, EveryChunkCyclesThroughItsPoolAndReuseAllocatesNothing) {
         int* volatile probe = new int(0); // volatile: the compiler may not drop the pair
         delete probe;
         ASSERT_EQ(ChunkTests::AllocationCount() - before, 1) << "the counter counts";
-        for (int i = 0; i < 100; ++i) cycle();
+        for (int i = 0; i < 100; ++i)
+            cycle();
         EXPECT_EQ(ChunkTests::AllocationCount() - before, 1);
         EXPECT_EQ(pool.inactiveCount(), 1);
         EXPECT_EQ(coins->inactiveCount(), 16);
@@ -104,12 +104,13 @@ TEST_F(ContentFixture, TheContentChunksHaveTheAdvertisedShapes) {
         int exits;
         LevelChunkTransitionType transition;
     };
-    for (const Expected& e : {Expected{"Level/Chunks/Main_Straight_60", 60.0f, 1, LevelChunkTransitionType::None},
-                              Expected{"Level/Chunks/Main_Straight_90", 90.0f, 1, LevelChunkTransitionType::None},
-                              Expected{"Level/Chunks/Main_Straight_120", 120.0f, 1, LevelChunkTransitionType::None},
-                              Expected{"Level/Chunks/Main_Padding_30", 30.0f, 1, LevelChunkTransitionType::None},
-                              Expected{"Level/Chunks/Main_Fork_90", 90.0f, 2, LevelChunkTransitionType::None},
-                              Expected{"Level/Chunks/Main_ToRoof_60", 60.0f, 1, LevelChunkTransitionType::MainToRoof}}) {
+    for (const Expected& e :
+         {Expected{"Level/Chunks/Main_Straight_60", 60.0f, 1, LevelChunkTransitionType::None},
+          Expected{"Level/Chunks/Main_Straight_90", 90.0f, 1, LevelChunkTransitionType::None},
+          Expected{"Level/Chunks/Main_Straight_120", 120.0f, 1, LevelChunkTransitionType::None},
+          Expected{"Level/Chunks/Main_Padding_30", 30.0f, 1, LevelChunkTransitionType::None},
+          Expected{"Level/Chunks/Main_Fork_90", 90.0f, 2, LevelChunkTransitionType::None},
+          Expected{"Level/Chunks/Main_ToRoof_60", 60.0f, 1, LevelChunkTransitionType::MainToRoof}}) {
         SCOPED_TRACE(e.path);
         LevelChunk* chunk = LevelChunkTemplateCheck::LoadChecked(database, e.path);
         EXPECT_FLOAT_EQ(chunk->length(), e.length);

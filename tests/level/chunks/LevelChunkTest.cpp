@@ -1,12 +1,13 @@
-#include "TestRunner.h"
+#include "level/chunks/LevelChunk.h"
 
+#include "TestRunner.h"
 #include "core/app/RoutineUtil.h"
 #include "core/logging/Log.h"
 #include "core/pools/Pool.h"
 #include "core/pools/PoolFactory.h"
 #include "engine/base/Errors.h"
-#include "engine/runtime/Runtime.h"
 #include "engine/physics/BoxCollider.h"
+#include "engine/runtime/Runtime.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
@@ -23,7 +24,6 @@
 #include "level/art/RoadArtPlacement.h"
 #include "level/art/UpdateSpecificArtPlacement.h"
 #include "level/chunks/AutoTriggerReference.h"
-#include "level/chunks/LevelChunk.h"
 #include "level/chunks/LevelChunkTemplateCheck.h"
 #include "level/generation/LevelChunkAnalyticsTag.h"
 #include "level/paths/LinePath.h"
@@ -194,8 +194,8 @@ protected:
 
     template <class Chunk>
     Chunk* Place(Chunk* chunkTemplate, Vector3 at = Vector3(0.0f)) {
-        auto& pool = pools.emplace_back(std::make_unique<Pool<LevelChunk>>(
-            PoolData{0, chunkTemplate->sceneObject()}, nullptr));
+        auto& pool =
+            pools.emplace_back(std::make_unique<Pool<LevelChunk>>(PoolData{0, chunkTemplate->sceneObject()}, nullptr));
         return dynamic_cast<Chunk*>(pool->Get(nullptr, at, Engine::Quaternion(1.0f, 0.0f, 0.0f, 0.0f)));
     }
 
@@ -229,21 +229,22 @@ TEST_F(ChunkFixture, InitAndDespawnCallEverythingInTheirOrder) {
     SceneObject* pooledTemplate = runtime.scenes().CreateTemplate("Pooled");
     pooledTemplate->AddComponent<RecordingPooled>();
 
-    auto* chunkTemplate = Template<RecordingChunk>(60.0f, LevelWorld::Main, [&](SceneObject* root, RecordingChunk* chunk) {
-        Child(root, "Release")->AddComponent<RecordingReleaseArt>();
-        Child(root, "Road")->AddComponent<RecordingRoadArt>();
-        Child(root, "Spawner")->AddComponent<RecordingSpawner>();
-        auto* powerup = Child(root, "Powerup", Vector3(2.0f, 0.0f, 30.0f))->AddComponent<RecordingPowerupSpawner>();
-        powerup->_spawnerData = &weights;
-        auto* pooled = Child(root, "PooledSpawner")->AddComponent<Art::PooledSceneObjectSpawner>();
-        pooled->_template = pooledTemplate->GetComponent<RecordingPooled>();
-        SceneObject* obstacle = Child(root, "Obstacle");
-        obstacle->AddComponent<RecordingObstacle>();
-        Child(obstacle, "ObstacleGroup")->AddComponent<RecordingGroup>();
-        chunk->_artblockContainer = Child(root, "Container")->AddComponent<RecordingContainer>();
-        Child(root, "StrayContainer")->AddComponent<RecordingContainer>();
-        Child(root, "Artblock")->AddComponent<RecordingArtblock>();
-    });
+    auto* chunkTemplate =
+        Template<RecordingChunk>(60.0f, LevelWorld::Main, [&](SceneObject* root, RecordingChunk* chunk) {
+            Child(root, "Release")->AddComponent<RecordingReleaseArt>();
+            Child(root, "Road")->AddComponent<RecordingRoadArt>();
+            Child(root, "Spawner")->AddComponent<RecordingSpawner>();
+            auto* powerup = Child(root, "Powerup", Vector3(2.0f, 0.0f, 30.0f))->AddComponent<RecordingPowerupSpawner>();
+            powerup->_spawnerData = &weights;
+            auto* pooled = Child(root, "PooledSpawner")->AddComponent<Art::PooledSceneObjectSpawner>();
+            pooled->_template = pooledTemplate->GetComponent<RecordingPooled>();
+            SceneObject* obstacle = Child(root, "Obstacle");
+            obstacle->AddComponent<RecordingObstacle>();
+            Child(obstacle, "ObstacleGroup")->AddComponent<RecordingGroup>();
+            chunk->_artblockContainer = Child(root, "Container")->AddComponent<RecordingContainer>();
+            Child(root, "StrayContainer")->AddComponent<RecordingContainer>();
+            Child(root, "Artblock")->AddComponent<RecordingArtblock>();
+        });
 
     RecordingChunk* chunk = Place(chunkTemplate);
     EXPECT_EQ(Calls(), (std::vector<std::string>{"Artblock:OnCreated"})) << "the creation hook";
@@ -258,11 +259,11 @@ TEST_F(ChunkFixture, InitAndDespawnCallEverythingInTheirOrder) {
     TestRunner* runner = Runner("Runner");
     chunk->Init(runner, LevelZone::Zone2, LevelZoneSection::Middle, spawnerData, true);
     EXPECT_EQ(chunk->zone(), LevelZone::Zone2);
-    EXPECT_EQ(Calls(), (std::vector<std::string>{
-                           "Release:Init", "ObstacleGroup:Randomize(high)", "Road:Init", "Spawner:Initialize",
-                           "Spawner:SpawnObjects", "Powerup:Initialize", "Powerup:Initialize", "Powerup:SpawnObjects",
-                           "Pooled(Clone):spawned",
-                           "Obstacle:DoInit", "ObstacleGroup:Randomize(high)", "Container:Spawn", "Artblock:OnSpawned"}));
+    EXPECT_EQ(Calls(), (std::vector<std::string>{"Release:Init", "ObstacleGroup:Randomize(high)", "Road:Init",
+                                                 "Spawner:Initialize", "Spawner:SpawnObjects", "Powerup:Initialize",
+                                                 "Powerup:Initialize", "Powerup:SpawnObjects", "Pooled(Clone):spawned",
+                                                 "Obstacle:DoInit", "ObstacleGroup:Randomize(high)", "Container:Spawn",
+                                                 "Artblock:OnSpawned"}));
     auto* powerup = chunk->sceneObject()->GetComponentInChildren<RecordingPowerupSpawner>();
     EXPECT_EQ(powerup->spawnResult(), PowerupType::Shield);
     EXPECT_EQ(ShieldPickup::pool()->inactiveCount(), 0);
@@ -270,10 +271,10 @@ TEST_F(ChunkFixture, InitAndDespawnCallEverythingInTheirOrder) {
     Calls().clear();
     auto despawned = chunk->onDespawn().Subscribe([](LevelChunk* which) { Record(which, "onDespawn"); });
     chunk->Despawn();
-    EXPECT_EQ(Calls(), (std::vector<std::string>{
-                           "Spawner:DespawnObjects", "Powerup:DespawnObjects", "Obstacle:DoChunkDespawned",
-                           "Pooled(Clone):despawned", "Container:Despawn", "Artblock:OnDespawned", "Release:Despawn",
-                           "Road:Despawn", "Chunk(Clone):onDespawn", "Chunk(Clone):Despawned"}));
+    EXPECT_EQ(Calls(), (std::vector<std::string>{"Spawner:DespawnObjects", "Powerup:DespawnObjects",
+                                                 "Obstacle:DoChunkDespawned", "Pooled(Clone):despawned",
+                                                 "Container:Despawn", "Artblock:OnDespawned", "Release:Despawn",
+                                                 "Road:Despawn", "Chunk(Clone):onDespawn", "Chunk(Clone):Despawned"}));
     EXPECT_FALSE(chunk->active());
     EXPECT_EQ(pools[0]->inactiveCount(), 1) << "back in its pool";
     EXPECT_EQ(ShieldPickup::pool()->inactiveCount(), 1) << "the powerup went back too";
@@ -431,7 +432,8 @@ TEST_F(ChunkFixture, LengthIsCachedAndOriginShiftsLeaveItAlone) {
     EXPECT_EQ(chunk->entryPosition(), Vector3(0.0f, 0.0f, -200.0f));
     EXPECT_EQ(chunk->middlePath(), chunk->entryPaths()[1]);
 
-    LevelChunk* broken = Place(Template(60.0f, LevelWorld::Main, [](SceneObject*, LevelChunk* c) { c->_entryPaths.clear(); }));
+    LevelChunk* broken =
+        Place(Template(60.0f, LevelWorld::Main, [](SceneObject*, LevelChunk* c) { c->_entryPaths.clear(); }));
     EXPECT_THROW((void)broken->length(), Engine::ArgumentOutOfRangeError);
     EXPECT_THROW((void)broken->entryPosition(), Engine::ArgumentOutOfRangeError);
 }
@@ -475,22 +477,36 @@ TEST_P(Transitions, TheFirstDifferingExitDecides) {
         });
     EXPECT_EQ(chunk->transitionType(), c.expected);
     ASSERT_EQ(static_cast<int>(errors.size()), c.errorsLogged);
-    for (const std::string& error : errors) EXPECT_EQ(error, "Unrecognised World: MegacorpHQ");
+    for (const std::string& error : errors)
+        EXPECT_EQ(error, "Unrecognised World: MegacorpHQ");
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Chunks, Transitions,
     ::testing::Values(
-        TransitionCase{"MainToMegacorpIsToRoof", LevelWorld::Main, {LevelWorld::Main, LevelWorld::MegacorpHQ},
-                       LevelChunkTransitionType::MainToRoof, 0},
-        TransitionCase{"MainToUnder", LevelWorld::Main, {LevelWorld::Underground, LevelWorld::Rooftops},
-                       LevelChunkTransitionType::MainToUnder, 0},
+        TransitionCase{"MainToMegacorpIsToRoof",
+                       LevelWorld::Main,
+                       {LevelWorld::Main, LevelWorld::MegacorpHQ},
+                       LevelChunkTransitionType::MainToRoof,
+                       0},
+        TransitionCase{"MainToUnder",
+                       LevelWorld::Main,
+                       {LevelWorld::Underground, LevelWorld::Rooftops},
+                       LevelChunkTransitionType::MainToUnder,
+                       0},
         TransitionCase{"RoofToMain", LevelWorld::Rooftops, {LevelWorld::Main}, LevelChunkTransitionType::RoofToMain, 0},
-        TransitionCase{"UnderToMain", LevelWorld::Underground, {LevelWorld::Main}, LevelChunkTransitionType::UnderToMain, 0},
-        TransitionCase{"MegacorpLogsEachDifferingExit", LevelWorld::MegacorpHQ,
-                       {LevelWorld::Main, LevelWorld::MegacorpHQ, LevelWorld::Rooftops}, LevelChunkTransitionType::None, 2},
-        TransitionCase{"OwnWorldOnlyIsSilent", LevelWorld::Main, {LevelWorld::Main, LevelWorld::Main},
-                       LevelChunkTransitionType::None, 0}),
+        TransitionCase{
+            "UnderToMain", LevelWorld::Underground, {LevelWorld::Main}, LevelChunkTransitionType::UnderToMain, 0},
+        TransitionCase{"MegacorpLogsEachDifferingExit",
+                       LevelWorld::MegacorpHQ,
+                       {LevelWorld::Main, LevelWorld::MegacorpHQ, LevelWorld::Rooftops},
+                       LevelChunkTransitionType::None,
+                       2},
+        TransitionCase{"OwnWorldOnlyIsSilent",
+                       LevelWorld::Main,
+                       {LevelWorld::Main, LevelWorld::Main},
+                       LevelChunkTransitionType::None,
+                       0}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(ChunkFixture, AMissingExitListIsLoggedAndValidationNamesEachBrokenRule) {
