@@ -80,10 +80,12 @@ public:
     template <class F>
     PlatformTask<std::monostate> ContinueWith(F continuation) const {
         PlatformTask<std::monostate> next;
-        PlatformTask self = *this;
-        auto run = [self, next, continuation = std::move(continuation)]() mutable {
+        // The continuation is handed the finished task rather than holding a
+        // copy of it: a copy kept in the task's own state would keep a task
+        // that never finishes alive for ever.
+        auto run = [next, continuation = std::move(continuation)](const PlatformTask& finished) mutable {
             try {
-                continuation(static_cast<const PlatformTask&>(self));
+                continuation(finished);
             } catch (...) {
                 next.SetException(std::current_exception());
                 return;
@@ -97,7 +99,7 @@ public:
                 return next;
             }
         }
-        run();
+        run(*this);
         return next;
     }
 
@@ -109,12 +111,12 @@ private:
         PlatformTaskStatus status = PlatformTaskStatus::Pending;
         std::optional<T> result;
         std::exception_ptr error;
-        std::vector<std::function<void()>> continuations;
+        std::vector<std::function<void(const PlatformTask&)>> continuations;
     };
 
     template <class Apply>
     void Finish(Apply apply) {
-        std::vector<std::function<void()>> continuations;
+        std::vector<std::function<void(const PlatformTask&)>> continuations;
         {
             std::lock_guard lock(_state->mutex);
             if (_state->status != PlatformTaskStatus::Pending)
@@ -123,7 +125,7 @@ private:
             continuations.swap(_state->continuations);
         }
         // Outside the lock: a continuation may read this task.
-        for (auto& c : continuations) c();
+        for (auto& c : continuations) c(*this);
     }
 
     std::shared_ptr<State> _state;

@@ -111,7 +111,8 @@ void InRunStateNormal::StartRun() {
         if (auto* screen = dynamic_cast<UI::Run::IngameScreen*>(ScreenOf(_run))) {
             auto strings = _services.strings;
             Run* run = _run;
-            Core::Timing::Timer::ExecuteWithDelay(StartGoTextDelay, [this, screen, strings, run] {
+            if (_startTextTimer) _startTextTimer->Stop();
+            _startTextTimer = Core::Timing::Timer::ExecuteWithDelay(StartGoTextDelay, [this, screen, strings, run] {
                 // The run may have ended within the delay.
                 if (_runProvider->GetCurrentRun() != run) return;
                 std::optional<std::string> text = strings ? strings->Get("StartRunButton") : std::nullopt;
@@ -138,6 +139,10 @@ void InRunStateNormal::OnReviveComplete(Run* run) {
         }
     }
     _reviveInProgress = false;
+}
+
+InRunStateNormal::~InRunStateNormal() {
+    if (_startTextTimer) _startTextTimer->Stop();
 }
 
 void InRunStateNormal::OnLeave(InRunState* newState) {

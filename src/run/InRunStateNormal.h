@@ -26,6 +26,10 @@ namespace Vellgate::Core::Logging {
 class Log;
 }
 
+namespace Vellgate::Core::Timing {
+class Timer;
+}
+
 namespace Vellgate::Run {
 
 class IRunProvider;
@@ -35,6 +39,7 @@ class InRunStateNormal final : public InRunState {
 public:
     InRunStateNormal(Core::States::IStateMachine<InRunState>& machine, std::function<void()> runStarted,
                      IRunProvider& runProvider, InRunServices services = {});
+    ~InRunStateNormal() override;
     void OnEnter(InRunState* oldState) override;
     void OnLeave(InRunState* newState) override;
     void OnUpdate() override;
@@ -61,6 +66,9 @@ public:
 
 private:
     static const std::shared_ptr<Core::Logging::Log> _log;
+    // The pending start text: a timer keeps itself alive until it fires, so
+    // the state stops it when it goes away first.
+    std::shared_ptr<Core::Timing::Timer> _startTextTimer;
 
     void StartRun();
     void ToRunCamera();
