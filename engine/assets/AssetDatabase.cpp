@@ -102,6 +102,9 @@ LoadedAsset AssetDatabase::LoadAsset(std::string_view path) {
     ++_loadDepth;
     try {
         LoadedAsset asset = LoadUncached(std::string(path));
+        if (_loadDepth == 1) {
+            RunLoadChecks(assetMark);
+        }
         --_loadDepth;
         if (_loadDepth == 0) {
             _newAssets.clear();
@@ -114,6 +117,17 @@ LoadedAsset AssetDatabase::LoadAsset(std::string_view path) {
             Rollback(assetMark, templateMark);
         }
         throw;
+    }
+}
+
+void AssetDatabase::RunLoadChecks(std::size_t assetMark) const {
+    for (std::size_t i = assetMark; i < _newAssets.size(); ++i) {
+        const LoadedAsset& asset = _assets.find(_newAssets[i])->second;
+        try {
+            asset.type->RunLoadCheck(asset.object.get());
+        } catch (const InvalidDataError& error) {
+            throw InvalidDataError(DisplayName(_newAssets[i]) + ": " + error.what());
+        }
     }
 }
 

@@ -24,6 +24,10 @@
 // its fields are read, so assets may refer to each other in a cycle; when
 // any asset of one Load fails, every asset that Load added is dropped again.
 //
+// A type may register a load check (TypeBuilder::LoadCheck): it runs on
+// every data asset of that type once the outermost Load has read them all,
+// and its InvalidDataError refuses the whole Load, prefixed with the file.
+//
 // Failures: a missing asset is ArgumentError("path") from Load (TryLoad
 // gives null); a path with "..", "." or a backslash segment is
 // ArgumentError("path"); broken content is InvalidDataError whose message
@@ -109,6 +113,8 @@ private:
     LoadedAsset LoadUncached(const std::string& path);
     SceneObject* BuildTemplate(const std::string& path);
     void Rollback(std::size_t assetMark, std::size_t templateMark);
+    // Runs the load checks of the data assets added since assetMark.
+    void RunLoadChecks(std::size_t assetMark) const;
     std::shared_ptr<void> CastTo(const LoadedAsset& asset, const TypeInfo& target, std::string_view path);
     std::string DisplayName(std::string_view path) const;
 

@@ -143,6 +143,16 @@ public:
         return *this;
     }
 
+    // A check run on each data asset of exactly this type once the load
+    // that read it has finished (so assets referring to each other are all
+    // in place). It throws InvalidDataError to refuse the asset; the asset
+    // database then names the file and drops everything that load added.
+    template <class F>
+    TypeBuilder& LoadCheck(F check) {
+        _info._loadCheck = [check = std::move(check)](const void* object) { check(*static_cast<const T*>(object)); };
+        return *this;
+    }
+
 private:
     template <class B>
     void AddBase(bool isInterface) {

@@ -161,6 +161,12 @@ public:
     // a pointer to a T; InvalidOperationError on any other type.
     std::shared_ptr<void> MakeProvider(std::function<std::shared_ptr<void>()> get) const;
 
+    // The check its TypeBuilder::LoadCheck set; none passes everything.
+    bool hasLoadCheck() const noexcept { return static_cast<bool>(_loadCheck); }
+    void RunLoadCheck(const void* object) const {
+        if (_loadCheck) _loadCheck(object);
+    }
+
 private:
     friend class TypeRegistry;
     template <class T>
@@ -189,6 +195,7 @@ private:
     std::type_index (*_dynamicTypeIndex)(const void*) = nullptr;
     void* (*_mostDerived)(void*) = nullptr;
     std::shared_ptr<void> (*_makeProvider)(std::function<std::shared_ptr<void>()>) = nullptr;
+    std::function<void(const void*)> _loadCheck;
 
     std::vector<BaseInfo> _bases;
     std::deque<FieldInfo> _fields;

@@ -3,9 +3,12 @@
 #include "core/logging/Log.h"
 #include "economy/LootParameters.h"
 #include "economy/LootTableRolls.h"
+#include "engine/base/Errors.h"
 #include "engine/reflect/TypeBuilder.h"
 
+#include <algorithm>
 #include <cmath>
+#include <string>
 
 namespace Vellgate::Economy {
 
@@ -111,8 +114,41 @@ BudgetedLootTable& BudgetedLootTable::ImportLootEntries(std::vector<BudgetedLoot
     return *this;
 }
 
+namespace {
+
+// True when a walk down the nested tables from table comes back to root;
+// each table is entered once, so a loop that leaves root out ends too.
+bool LeadsTo(const BudgetedLootTable& table, const BudgetedLootTable& root,
+             std::vector<const BudgetedLootTable*>& seen) {
+    for (const BudgetedLootTableEntry& entry : table.entries()) {
+        const BudgetedLootTable* nested = entry.lootTable();
+        if (nested == nullptr) continue;
+        if (nested == &root) return true;
+        if (std::find(seen.begin(), seen.end(), nested) != seen.end()) continue;
+        seen.push_back(nested);
+        if (LeadsTo(*nested, root, seen)) return true;
+    }
+    return false;
+}
+
+} // namespace
+
+void BudgetedLootTable::CheckNesting(const BudgetedLootTable& table) {
+    std::vector<const BudgetedLootTable*> seen;
+    for (std::size_t i = 0; i < table._entries.size(); ++i) {
+        const BudgetedLootTable* nested = table._entries[i].lootTable();
+        if (nested == nullptr) continue;
+        if (nested == &table || LeadsTo(*nested, table, seen)) {
+            throw Engine::InvalidDataError("loot table nests itself through its entry " + std::to_string(i));
+        }
+    }
+}
+
 void BudgetedLootTable::Reflect(Engine::TypeBuilder<BudgetedLootTable>& t) {
-    t.Name("BudgetedLootTable").Implements<IConditionalLoot>().Field("_entries", &BudgetedLootTable::_entries);
+    t.Name("BudgetedLootTable")
+        .Implements<IConditionalLoot>()
+        .Field("_entries", &BudgetedLootTable::_entries)
+        .LoadCheck(&BudgetedLootTable::CheckNesting);
 }
 
 } // namespace Vellgate::Economy

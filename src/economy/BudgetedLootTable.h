@@ -7,9 +7,10 @@
 // availableLoot is walked, not built: VisitAvailableLoot calls visit for
 // each kind a roll could give, in order, and stops when visit answers false.
 //
-// Fails: a table that nests itself, directly or through others, is logged
-// as an error naming it and its nesting entry gives nothing, so a designer
-// loop cannot recurse without end.
+// Fails: a table asset that nests itself, directly or through others, is
+// refused at load (InvalidDataError naming its file and the entry). A loop
+// built in code is still caught when walked: it is logged as an error
+// naming the table and its nesting entry gives nothing.
 
 #include "economy/BudgetedLootTableEntry.h"
 #include "economy/IConditionalLoot.h"
@@ -48,6 +49,9 @@ public:
     // True (with an error log) while this table is already being walked.
     bool EnterWalk() const;
     void LeaveWalk() const { _walking = false; }
+
+    // Throws InvalidDataError when one of the table's entries leads back to it.
+    static void CheckNesting(const BudgetedLootTable& table);
 
     static void Reflect(Engine::TypeBuilder<BudgetedLootTable>& t);
 

@@ -11,7 +11,11 @@
 #include "economy/IRandomLootParameter.h"
 #include "economy/LootParameters.h"
 #include "economy/ValueConversions.h"
+#include "engine/assets/AssetDatabase.h"
+#include "engine/base/Errors.h"
 #include "engine/base/Random.h"
+
+#include <fstream>
 
 using namespace EconomyTest;
 
@@ -177,6 +181,38 @@ TEST_F(LootTablesTest, ATableThatNestsItselfGivesNothingAndNamesItself) {
     EXPECT_TRUE(first.allLoot().empty());
     ASSERT_FALSE(journal.empty());
     EXPECT_EQ(journal.front(), "error [BudgetedLootTable] Loot table First nests itself; its nesting entry gives nothing");
+}
+
+TEST_F(LootTablesTest, ATableAssetThatNestsItselfIsRefusedAtLoad) {
+    // Outer -> Middle -> Inner -> Middle: the loop leaves Outer out, so it is
+    // Middle (checked before Outer) whose entry 0 leads back to itself; a
+    // table nesting itself directly is refused the same way; a plain
+    // nesting loads.
+    const auto write = [&](const std::string& name, const std::string& nested) {
+        std::filesystem::create_directories(_root / "Tables");
+        std::ofstream(_root / "Tables" / (name + ".json"))
+            << R"({"type": "BudgetedLootTable", "fields": {"_entries": [{"_lootTable": {"$asset": "Tables/)" << nested
+            << R"("}, "_weight": 1}]}})";
+    };
+    write("Outer", "Middle");
+    write("Middle", "Inner");
+    write("Inner", "Middle");
+    write("Self", "Self");
+    write("Plain", "Leaf");
+    std::ofstream(_root / "Tables" / "Leaf.json") << R"({"type": "BudgetedLootTable", "fields": {"_entries": []}})";
+    Engine::AssetDatabase database(_root, &Engine::TypeRegistry::Default());
+    const auto fileOf = [&](const std::string& name) { return database.FileFor("Tables/" + name).generic_string(); };
+    const std::pair<const char*, const char*> refused[] = {{"Outer", "Middle"}, {"Middle", "Middle"}, {"Self", "Self"}};
+    for (const auto& [loaded, named] : refused) {
+        try {
+            database.Load<Eco::BudgetedLootTable>(std::string("Tables/") + loaded);
+            ADD_FAILURE() << loaded << " loaded although it nests a loop";
+        } catch (const Engine::InvalidDataError& error) {
+            EXPECT_EQ(error.message(), fileOf(named) + ": loot table nests itself through its entry 0") << loaded;
+        }
+    }
+    const auto plain = database.Load<Eco::BudgetedLootTable>("Tables/Plain");
+    EXPECT_EQ(plain->entries().front().lootTable(), database.Load<Eco::BudgetedLootTable>("Tables/Leaf").get());
 }
 
 } // namespace

@@ -13,6 +13,11 @@
 #include "economy/UnlockAsset.h"
 #include "economy/UnlockableLootParameters.h"
 #include "economy/UnlockCharacterLootParameters.h"
+#include "economy/MissionRoomUnlockLootParameters.h"
+#include "economy/ResearchRoomUnlockLootParameters.h"
+#include "economy/RobotRoomUnlockLootParameters.h"
+#include "economy/VaultRoomUnlockLootParameters.h"
+#include "economy/WorkshopUnlockLootParameters.h"
 #include "economy/UnlockAssetNewState.h"
 #include "economy/UnlockableLootParameters.h"
 #include "onboarding/OnboardingSaveKey.h"
@@ -53,6 +58,12 @@ void AppInitializedTypes::Fill(InitializedTypeList& list, Engine::TypeRegistry& 
         t.Name("AudioMixerSnapshotTrigger").Method("InitializeType", &Audio::AudioMixerSnapshotTrigger::InitializeType);
     }));
     list.Add<Economy::UnlockCharacterLootParameters>(registry);
+    // Room rewards unlock the room services bound in the container.
+    list.Add<Economy::VaultRoomUnlockLootParameters>(registry);
+    list.Add<Economy::WorkshopUnlockLootParameters>(registry);
+    list.Add<Economy::MissionRoomUnlockLootParameters>(registry);
+    list.Add<Economy::RobotRoomUnlockLootParameters>(registry);
+    list.Add<Economy::ResearchRoomUnlockLootParameters>(registry);
 }
 
 } // namespace Vellgate::App::Root

@@ -25,6 +25,11 @@
 #include "economy/PurchaseData.h"
 #include "economy/PurchaseHandler.h"
 #include "economy/ValueConversions.h"
+#include "hideout/MissionRoom.h"
+#include "hideout/ResearchRoom.h"
+#include "hideout/RobotRoom.h"
+#include "hideout/VaultRoom.h"
+#include "hideout/WorkshopRoom.h"
 #include "economy/Wallet.h"
 #include "localization/IStrings.h"
 #include "localization/LocalizationData.h"
@@ -141,12 +146,18 @@ void BindingCatalogue::BindFeatures(Resolver& r, const BindingContext& context) 
     // 185. FpsTracker -> own type
     r.InstanceOf<Debug::FpsTracker>().ResolvesOwnType();
     // (later) 186. CustomCullingLayers -> own type; CullingDistances argument: payload cullingDistances.
-    // (later) 187. VaultRoom -> own type; VaultRoomData argument: payload vaultRoomData.
-    // (later) 188. WorkshopRoom -> own type; WorkshopRoomData argument: payload workshopRoomData.
-    // (later) 189. MissionRoom -> own type; MissionRoomData argument: payload missionRoomData; IHideoutMissionSaveData
+    // 187. VaultRoom -> own type; VaultRoomData argument: payload vaultRoomData (the rooms hold only their
+    //   unlock so far: their data arguments come with the rooms' own state).
+    r.InstanceOf<Hideout::VaultRoom>().ResolvesOwnType();
+    // 188. WorkshopRoom -> own type; WorkshopRoomData argument: payload workshopRoomData.
+    r.InstanceOf<Hideout::WorkshopRoom>().ResolvesOwnType();
+    // 189. MissionRoom -> own type; MissionRoomData argument: payload missionRoomData; IHideoutMissionSaveData
     //   argument: save game hideout.
-    // (later) 190. RobotRoom -> own type; RobotRoomData argument: payload robotRoomData.
-    // (later) 191. ResearchRoom -> own type; ResearchRoomData argument: payload researchRoomData.
+    r.InstanceOf<Hideout::MissionRoom>().ResolvesOwnType();
+    // 190. RobotRoom -> own type; RobotRoomData argument: payload robotRoomData.
+    r.InstanceOf<Hideout::RobotRoom>().ResolvesOwnType();
+    // 191. ResearchRoom -> own type; ResearchRoomData argument: payload researchRoomData.
+    r.InstanceOf<Hideout::ResearchRoom>().ResolvesOwnType();
     // (later) 192. RoomStore -> own type
     // (later) 193. RoomService -> own type; ChangeableHideoutSaveData argument: save game hideout; BreadcrumbAsset
     //   argument: payload hideoutUnlockedBreadcrumb; UnlockAsset argument: payload hideoutUnlockKey.

@@ -6,6 +6,7 @@
 #include "crew/CrewTypes.h"
 #include "debug/DebugTypes.h"
 #include "economy/EconomyTypes.h"
+#include "hideout/HideoutTypes.h"
 #include "engine/physics/PhysicsContentTypes.h"
 #include "interactables/InteractablesTypes.h"
 #include "level/LevelTypes.h"
@@ -29,6 +30,7 @@ void RegisterServiceTypes(Engine::TypeRegistry& registry) {
     Interactables::RegisterInteractablesTypes(registry);
     Level::RegisterLevelTypes(registry);
     Crew::RegisterCrewTypes(registry);
+    Hideout::RegisterHideoutTypes(registry);
     UI::RegisterUITypes(registry);
     Analytics::RegisterAnalyticsTypes(registry);
     LiveOps::RegisterLiveOpsTypes(registry);

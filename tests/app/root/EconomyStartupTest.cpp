@@ -13,6 +13,7 @@
 #include "economy/EnergyCurrencyParameters.h"
 #include "economy/records/IUnlockService.h"
 #include "economy/LootParameterLookup.h"
+#include "economy/Loot.h"
 #include "economy/LootParameters.h"
 #include "economy/PurchaseData.h"
 #include "economy/PurchaseHandler.h"
@@ -74,6 +75,18 @@ TEST(EconomyStartup, KindsCatalogueWalletAndCascadesAreLive) {
     ASSERT_NE(lookup->TryGet("RooftopsZones"), nullptr);
     EXPECT_TRUE(lookup->TryGet("RooftopsZones")->canBePayedOut());
     EXPECT_TRUE(lookup->TryGet("HideoutUnlock")->canBePayedOut());
+
+    // Each room reward unlocks its bound room, once, under the room's key.
+    for (const char* room : {"VaultRoom", "WorkshopRoom", "MissionRoom", "RobotRoom", "ResearchRoom"}) {
+        const std::string reward = std::string(room == std::string("WorkshopRoom") ? "Workshop" : room) + "Unlock";
+        auto* kind = lookup->TryGet(reward);
+        ASSERT_NE(kind, nullptr) << reward;
+        EXPECT_TRUE(kind->canBePayedOut()) << reward;
+        EXPECT_TRUE(Economy::Loot(kind, 1).Payout("Test").has_value()) << reward;
+        EXPECT_TRUE(save->unlocks().IsUnlocked(std::string("HIDEOUT-") + room)) << room;
+        EXPECT_FALSE(kind->canBePayedOut()) << reward;
+    }
+    EXPECT_TRUE(errors.empty()) << errors.front();
 
     // The downloaded settings carry no adjustments: weights pass unchanged.
     const std::vector<std::string> domains = {"Chunks"};

@@ -109,6 +109,21 @@ TEST_F(Content, AFailedLoadLeavesNoHalfReadAssetBehind) {
     }
 }
 
+TEST_F(Content, LoadChecksSeeTheWholeLoadAndRefuseItAll) {
+    // Line1 -> Line2 passes; LinkLoop1 -> LinkLoop2 -> LinkLoop1 is refused when the first
+    // is checked, after Loop2 has been read, and neither stays cached.
+    auto line = _database.Load<Link>("Links/Line1");
+    EXPECT_EQ(line->next, _database.Load<Link>("Links/Line2").get());
+    for (const char* path : {"Broken/LinkLoop1", "Broken/LinkLoop2"}) {
+        try {
+            _database.LoadAsset(path);
+            FAIL() << path << " loaded although its chain loops";
+        } catch (const Engine::InvalidDataError& error) {
+            EXPECT_EQ(error.message(), FileOf(path) + ": the chain comes back to this link");
+        }
+    }
+}
+
 TEST_F(Content, BrokenFilesNameTheFileAndTheField) {
     const std::pair<const char*, std::string> cases[] = {
         {"Broken/UnknownField", ": unknown field 'levelz' in LogData"},

@@ -74,6 +74,19 @@ struct Node {
     }
 };
 
+// Refuses, once loaded, a chain of links that comes back to its start: the
+// check can only see that once every link of the load has been read.
+struct Link {
+    Link* next = nullptr;
+    static void Reflect(Engine::TypeBuilder<Link>& t) {
+        t.Name("Link").Field("next", &Link::next).LoadCheck([](const Link& link) {
+            for (const Link* at = link.next; at != nullptr; at = at->next) {
+                if (at == &link) throw Engine::InvalidDataError("the chain comes back to this link");
+            }
+        });
+    }
+};
+
 struct Shape {
     virtual ~Shape() = default;
     float size = 0.0f;
@@ -158,6 +171,7 @@ inline void RegisterAll(Engine::TypeRegistry& registry) {
     registry.Register<LogSetting>();
     registry.Register<LogData>();
     registry.Register<Node>();
+    registry.Register<Link>();
     registry.Register<Shape>();
     registry.Register<Circle>();
     registry.Register<Palette>();

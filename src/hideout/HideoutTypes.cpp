@@ -1,0 +1,30 @@
+#include "hideout/HideoutTypes.h"
+
+#include "engine/reflect/TypeBuilder.h"
+#include "engine/reflect/TypeRegistry.h"
+#include "hideout/MissionRoom.h"
+#include "hideout/ResearchRoom.h"
+#include "hideout/RobotRoom.h"
+#include "hideout/VaultRoom.h"
+#include "hideout/WorkshopRoom.h"
+
+namespace Vellgate::Hideout {
+
+namespace {
+
+template <class TRoom>
+void RegisterRoom(Engine::TypeRegistry& registry, const char* name) {
+    registry.Register<TRoom>([name](Engine::TypeBuilder<TRoom>& t) { t.Name(name).template Implements<Economy::IUnlock>(); });
+}
+
+} // namespace
+
+void RegisterHideoutTypes(Engine::TypeRegistry& registry) {
+    RegisterRoom<VaultRoom>(registry, "VaultRoom");
+    RegisterRoom<WorkshopRoom>(registry, "WorkshopRoom");
+    RegisterRoom<MissionRoom>(registry, "MissionRoom");
+    RegisterRoom<RobotRoom>(registry, "RobotRoom");
+    RegisterRoom<ResearchRoom>(registry, "ResearchRoom");
+}
+
+} // namespace Vellgate::Hideout
