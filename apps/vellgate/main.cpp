@@ -79,6 +79,7 @@ struct Options {
     std::string contentDir;
     std::string backend;
     std::string backendCa;
+    std::optional<std::uint16_t> ntpPort;
 };
 
 // Without a quit (autopilot off, or a start-up stopped on its error view)
@@ -88,7 +89,7 @@ constexpr double DefaultHeadlessSeconds = 60.0;
 void Usage(std::FILE* out) {
     std::fputs("usage: vellgate [--headless | --window] [--autoplay] [--frames N] [--seconds N] [--seed N] "
                "[--screen WxH] [--record FILE | --replay FILE] [--data-dir DIR] [--content DIR] [--backend URL]\n"
-               "       [--backend-ca FILE]\n",
+               "       [--backend-ca FILE] [--ntp-port N]\n",
                out);
 }
 
@@ -153,6 +154,14 @@ bool Parse(int argc, char** argv, Options& o, bool& help) {
                 return false;
             }
             o.seed = seed;
+        } else if (arg == "--ntp-port") {
+            const char* v = value("--ntp-port");
+            unsigned port = 0;
+            if (!v || !ParseNumber(std::string_view(v), port) || port == 0 || port > 65535) {
+                std::fprintf(stderr, "vellgate: --ntp-port needs a port number (1-65535)\n");
+                return false;
+            }
+            o.ntpPort = static_cast<std::uint16_t>(port);
         } else if (arg == "--backend-ca") {
             const char* v = value("--backend-ca");
             if (v == nullptr) return false;
@@ -361,6 +370,7 @@ int main(int argc, char** argv) {
     if (!options.dataDir.empty()) settings.dataFolder = options.dataDir;
     if (!options.backend.empty()) settings.UseBackend(options.backend);
     if (!options.backendCa.empty()) settings.backendCaFile = options.backendCa;
+    if (options.ntpPort) settings.ntpPort = *options.ntpPort;
     std::error_code folderError;
     fs::create_directories(settings.dataFolder, folderError);
     if (folderError) {

@@ -11,6 +11,8 @@ public:
     virtual ~IDateTimeProvider() = default;
     // The current time, kind UTC.
     virtual Engine::DateTime utcNow() const = 0;
+    // utcNow in the device's time zone (with its daylight-saving rules).
+    virtual Engine::DateTime now() const { return utcNow().ToLocalTime(); }
 };
 
 } // namespace Vellgate::Online

@@ -3,6 +3,7 @@
 #include "engine/reflect/TypeBuilder.h"
 #include "online/AgeGateManager.h"
 #include "online/HalvexAuth.h"
+#include "online/DebugDateTimeProvider.h"
 #include "online/NtpDateTimeProvider.h"
 #include "online/OnlineSettings.h"
 #include "online/Reminders.h"
@@ -34,6 +35,8 @@ void RegisterOnlineTypes(Engine::TypeRegistry& registry) {
     registry.Register<Http::WebClient>();
     registry.Register<NtpDateTimeProvider>();
     registry.Register<UptimeDateTimeProvider>();
+    registry.Register<UptimeDateTimeProvider::State>();
+    registry.Register<DebugDateTimeProvider::State>();
     registry.Register<AgeGateManager>();
     registry.Register<Reminders>();
     registry.Register<ReviewAppService>();

@@ -2,23 +2,33 @@
 
 #include "engine/reflect/TypeBuilder.h"
 
-#include <chrono>
+#include "engine/platform/MachineClock.h"
+
+#include <fstream>
 
 namespace Vellgate::App::Device {
 
 DeviceUtilitySimulated::DeviceUtilitySimulated(Engine::CultureInfo culture,
-                                               std::function<void(const std::string&)> clipboard)
-    : _culture(std::move(culture)), _clipboard(std::move(clipboard)) {}
+                                               std::function<void(const std::string&)> clipboard,
+                                               std::shared_ptr<Engine::IClock> clock, std::string bootId)
+    : _culture(std::move(culture)), _clipboard(std::move(clipboard)), _clock(std::move(clock)), _bootId(std::move(bootId)) {
+    if (!_clock) _clock = std::make_shared<Engine::MachineClock>();
+}
+
+std::string DeviceUtilitySimulated::ReadBootId() {
+    std::ifstream file("/proc/sys/kernel/random/boot_id");
+    std::string id;
+    if (!file || !std::getline(file, id)) return {};
+    while (!id.empty() && (id.back() == '\n' || id.back() == '\r' || id.back() == ' ')) id.pop_back();
+    return id;
+}
 
 void DeviceUtilitySimulated::SetDeviceClipBoard(const std::string& text) {
     _clipboardText = text;
     if (_clipboard) _clipboard(text);
 }
 
-Engine::TimeSpan DeviceUtilitySimulated::GetUptime() {
-    const auto now = std::chrono::steady_clock::now().time_since_epoch();
-    return Engine::TimeSpan::FromSeconds(std::chrono::duration<double>(now).count());
-}
+Engine::TimeSpan DeviceUtilitySimulated::GetUptime() { return _clock->uptime(); }
 
 std::string DeviceUtilitySimulated::GetLocale() {
     if (_culture.isInvariant()) return "en-US";
@@ -33,6 +43,6 @@ std::string DeviceUtilitySimulated::GetUnfilteredLocale() {
     return _culture.isInvariant() ? std::string("en-US") : _culture.name();
 }
 
-void DeviceUtilitySimulated::Reflect(Engine::TypeBuilder<DeviceUtilitySimulated>& t) { t.Name("DeviceUtilitySimulated").Implements<IDeviceUtility>().Implements<Core::App::IDeviceLocaleProvider>(); }
+void DeviceUtilitySimulated::Reflect(Engine::TypeBuilder<DeviceUtilitySimulated>& t) { t.Name("DeviceUtilitySimulated").Implements<Core::App::IDeviceUtility>().Implements<Core::App::IDeviceLocaleProvider>(); }
 
 } // namespace Vellgate::App::Device

@@ -17,7 +17,7 @@ void BindingCatalogue::BindServices(Resolver& r, const BindingContext& context) 
     CommonServicesBinding::BindCommonServices(r, context);
     PlatformBindings::BindPlatformSpecificServices(r);
     PlatformBindings::BindMigrations(r);
-    PlatformBindings::BindDateTimeProvider(r);
+    PlatformBindings::BindDateTimeProvider(r, *context.settings);
     PlatformBindings::BindAdSystem(r);
     PlatformBindings::BindReviewService(r);
     PlatformBindings::BindWeightAdjustmentService(r);

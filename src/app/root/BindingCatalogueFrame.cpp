@@ -2,7 +2,7 @@
 
 #include "analytics/AnalyticsInitializer.h"
 #include "analytics/ApplicationAnalytics.h"
-#include "app/device/IDeviceUtility.h"
+#include "core/app/IDeviceUtility.h"
 #include "app/device/PerformanceHelper.h"
 #include "app/device/RunSignals.h"
 #include "app/root/BindingContext.h"
@@ -54,7 +54,7 @@ void BindingCatalogue::BindApplicationFrame(Resolver& r, const BindingContext& c
     // 8. ApplicationAnalytics -> own type.
     r.InstanceOf<Analytics::ApplicationAnalytics>().ResolvesOwnType();
     // 9. factory -> IDeviceLocaleProvider (own type): the bound IDeviceUtility itself; every device ...
-    r.ResultOf([](std::shared_ptr<Device::IDeviceUtility> device) {
+    r.ResultOf([](std::shared_ptr<Core::App::IDeviceUtility> device) {
          return std::dynamic_pointer_cast<Core::App::IDeviceLocaleProvider>(device);
      })
         .ResolvesOwnType();

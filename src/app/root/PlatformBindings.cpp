@@ -7,6 +7,10 @@
 #include "economy/WeightAdjustmentService.h"
 #include "engine/platform/DeviceInfo.h"
 #include "online/IOnlineSettings.h"
+#include "engine/platform/MachineClock.h"
+#include "core/app/IDeviceUtility.h"
+#include "persistence/storage/IStorage.h"
+#include "app/root/StartupSettings.h"
 #include "online/NtpDateTimeProvider.h"
 #include "online/ReviewAppService.h"
 #include "online/SettingsData.h"
@@ -33,9 +37,11 @@ void PlatformBindings::BindPlatformSpecificServices(Resolver& r) {
     // the in-app update bridge and the partner-network settings arrive with
     // the app services (their unsupported forms bind here then).
     // The device locale is the process's (LC_ALL, LC_MESSAGES or LANG).
-    r.ResultOf([] {
-         return std::make_shared<Device::DeviceUtilitySimulated>(Engine::DeviceInfo::FromSystem().culture);
-     }).Resolves<Device::IDeviceUtility>();
+    // Uptime and boot id come from the bound device clock and the kernel.
+    r.ResultOf([](std::shared_ptr<Engine::IClock> clock) {
+         return std::make_shared<Device::DeviceUtilitySimulated>(Engine::DeviceInfo::FromSystem().culture, nullptr,
+                                                                 std::move(clock), Device::DeviceUtilitySimulated::ReadBootId());
+     }).Resolves<Core::App::IDeviceUtility>();
     r.ResultOf([] {
          return std::make_shared<Build::DefaultSignatureProvider>();
      }).Resolves<Build::ISignatureProvider>();
@@ -53,10 +59,20 @@ void PlatformBindings::BindMigrations(Resolver& r) {
     r.Constant<DataMigrationsFactory>(std::move(migrations)).ResolvesOwnType();
 }
 
-void PlatformBindings::BindDateTimeProvider(Resolver& r) {
+void PlatformBindings::BindDateTimeProvider(Resolver& r, const StartupSettings& settings) {
+    // The device's wall clock and uptime: the machine's, or the one a test
+    // or tool hands in to move it.
+    std::shared_ptr<Engine::IClock> deviceClock =
+        settings.deviceClock ? settings.deviceClock : std::make_shared<Engine::MachineClock>();
+    r.Constant<Engine::IClock>(deviceClock).Resolves<Engine::IClock>();
+    const std::uint16_t ntpPort = settings.ntpPort;
+    const std::function<double()> realtime = settings.realtimeSinceStartup;
     r.InstanceOf<Online::NtpDateTimeProvider>()
         .Initialized(false)
-        .ByInvoking([](Online::NtpDateTimeProvider& ntp, std::shared_ptr<IOnlineSettings<SettingsData>> settings) {
+        .ByInvoking([ntpPort, realtime](Online::NtpDateTimeProvider& ntp,
+                                        std::shared_ptr<IOnlineSettings<SettingsData>> settings) {
+            ntp.setPort(ntpPort);
+            if (realtime) ntp.setRealtimeSource(realtime);
             ntp.SetServerList(settings->data().timeSettings.ntpServers);
             // Both live as long as the container; raw pointers keep the
             // handler from owning what owns it.
@@ -66,18 +82,17 @@ void PlatformBindings::BindDateTimeProvider(Resolver& r) {
                 [target, source] { target->SetServerList(source->data().timeSettings.ntpServers); }));
         })
         .ResolvesOwnType();
-    r.InstanceOf<Online::UptimeDateTimeProvider>()
-        .WithParameter("source")
-        .From([](std::shared_ptr<Online::NtpDateTimeProvider> ntp) {
-            return std::static_pointer_cast<Online::ISynchronizedDateTimeProvider>(ntp);
-        })
-        .Initialized(false)
-        .ByInvoking([](Online::UptimeDateTimeProvider& clock) {
-            (void)clock.SynchronizeAsync();
-            Online::UptimeDateTimeProvider* target = &clock;
-            clock.KeepSubscription(
-                Core::App::ApplicationState::resumed().Subscribe([target] { (void)target->SynchronizeAsync(); }));
-        })
+    r.ResultOf([realtime](std::shared_ptr<Persistence::Storage::IStorage> storage,
+                          std::shared_ptr<Core::App::IDeviceUtility> deviceUtility,
+                          std::shared_ptr<Online::NtpDateTimeProvider> ntp, std::shared_ptr<Engine::IClock> clock) {
+         auto trusted = std::make_shared<Online::UptimeDateTimeProvider>(
+             std::move(storage), std::move(deviceUtility), std::move(ntp), std::move(clock), realtime);
+         (void)trusted->SynchronizeAsync();
+         Online::UptimeDateTimeProvider* target = trusted.get();
+         trusted->KeepSubscription(
+             Core::App::ApplicationState::resumed().Subscribe([target] { (void)target->SynchronizeAsync(); }));
+         return trusted;
+     })
         .Resolves<Online::IDateTimeProvider>()
         .And<Online::ISynchronizedDateTimeProvider>();
 }

@@ -20,6 +20,8 @@ class Resolver;
 
 namespace Vellgate::App::Root {
 
+struct StartupSettings;
+
 struct BindingContext;
 
 class PlatformBindings {
@@ -27,7 +29,7 @@ public:
     PlatformBindings() = delete;
     static void BindPlatformSpecificServices(Core::Injection::Resolver& resolver);
     static void BindMigrations(Core::Injection::Resolver& resolver);
-    static void BindDateTimeProvider(Core::Injection::Resolver& resolver);
+    static void BindDateTimeProvider(Core::Injection::Resolver& resolver, const StartupSettings& settings);
     static void BindAdSystem(Core::Injection::Resolver& resolver);
     static void BindReviewService(Core::Injection::Resolver& resolver);
     static void BindWeightAdjustmentService(Core::Injection::Resolver& resolver);

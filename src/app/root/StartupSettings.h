@@ -6,10 +6,16 @@
 // is the one place that holds the built-in values; the command line and
 // tests change them before the composition root starts.
 
+#include <cstdint>
 #include <filesystem>
+#include <memory>
 #include <functional>
 #include <string>
 #include <vector>
+
+namespace Engine {
+class IClock;
+}
 
 namespace Vellgate::Core::Injection {
 class Resolver;
@@ -35,6 +41,10 @@ struct StartupSettings {
     // Real seconds that start-up waits for the network-time answer before
     // going on without it; a source that never answers cannot hang start-up.
     double timeSyncWaitLimitSeconds = 3.0;
+    // The time servers' port (a local test responder's instead of 123).
+    std::uint16_t ntpPort = 123;
+    // The device's wall clock and uptime; null: the machine's.
+    std::shared_ptr<Engine::IClock> deviceClock;
     // Seconds of real time since start-up; empty: the engine's clock.
     std::function<double()> realtimeSinceStartup;
     // Start-up checkpoints are recorded only in builds that ask for them;

@@ -8,7 +8,7 @@
 
 #include <string>
 
-namespace Vellgate::App::Device {
+namespace Vellgate::Core::App {
 
 class IDeviceUtility {
 public:
@@ -24,4 +24,4 @@ public:
     virtual int GetAndroidAPILevel() = 0;
 };
 
-} // namespace Vellgate::App::Device
+} // namespace Vellgate::Core::App
