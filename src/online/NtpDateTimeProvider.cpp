@@ -99,8 +99,17 @@ std::shared_future<bool> NtpDateTimeProvider::SynchronizeAsync() {
     ApplyFinished();
     auto exchange = std::make_shared<Exchange>();
     _exchange = exchange;
-    _workers->Post([exchange, servers = _serverList, port = _port, clock = _deviceClock] {
-        Engine::ExchangeInFlight inFlight;
+    if (_serverList.empty()) {
+        // Nothing to ask: over at once, on this thread, so a start-up
+        // without servers takes the same frames every time.
+        exchange->finished = true;
+        exchange->done.set_value(false);
+        return exchange->task;
+    }
+    // Counted from the moment it is posted, so a headless loop cannot run
+    // ahead of a worker that has not picked the job up yet.
+    auto inFlight = std::make_shared<Engine::ExchangeInFlight>();
+    _workers->Post([exchange, inFlight, servers = _serverList, port = _port, clock = _deviceClock]() mutable {
         std::optional<NtpTimeResult> result;
         bool failed = false;
         std::exception_ptr error;
@@ -110,6 +119,7 @@ std::shared_future<bool> NtpDateTimeProvider::SynchronizeAsync() {
             failed = true;
             error = std::current_exception();
         }
+        inFlight.reset();
         std::lock_guard guard(exchange->lock);
         exchange->result = std::move(result);
         exchange->finished = true;
