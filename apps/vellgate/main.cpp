@@ -190,17 +190,10 @@ bool Parse(int argc, char** argv, Options& o, bool& help) {
     return true;
 }
 
-// The content folder: --content, else "content" under the working folder,
-// else the source tree's, found upwards from the executable.
+// The content folder: --content, else the default one (AssetDatabase).
 std::optional<fs::path> FindContent(const Options& options) {
     if (!options.contentDir.empty()) return fs::path(options.contentDir);
-    if (fs::is_regular_file(fs::path("content") / "project.json")) return fs::path("content");
-    std::error_code error;
-    fs::path at = fs::read_symlink("/proc/self/exe", error);
-    if (error) return std::nullopt;
-    for (at = at.parent_path(); !at.empty() && at != at.root_path(); at = at.parent_path())
-        if (fs::is_regular_file(at / "content" / "project.json")) return at / "content";
-    return std::nullopt;
+    return Engine::AssetDatabase::FindDefaultRoot();
 }
 
 // Prints the application's state changes once its state machine exists.

@@ -52,6 +52,17 @@ bool IsSafeAssetPath(std::string_view path) {
 
 } // namespace
 
+std::optional<std::filesystem::path> AssetDatabase::FindDefaultRoot() {
+    namespace fs = std::filesystem;
+    if (fs::is_regular_file(fs::path(DefaultRoot) / "project.json")) return fs::path(DefaultRoot);
+    std::error_code error;
+    fs::path at = fs::read_symlink("/proc/self/exe", error);
+    if (error) return std::nullopt;
+    for (at = at.parent_path(); !at.empty() && at != at.root_path(); at = at.parent_path())
+        if (fs::is_regular_file(at / DefaultRoot / "project.json")) return at / DefaultRoot;
+    return std::nullopt;
+}
+
 AssetDatabase::AssetDatabase(std::filesystem::path root, TypeRegistry* registry)
     : _root(std::move(root)), _registry(registry ? registry : &TypeRegistry::Default()), _components(*_registry) {
     const auto settingsFile = _root / ProjectSettings::FileName;

@@ -65,6 +65,11 @@ public:
     // registry: null uses TypeRegistry::Default(). Reads the project settings when root holds project.json (broken
     // settings throw); otherwise the defaults apply.
     explicit AssetDatabase(std::filesystem::path root = DefaultRoot, TypeRegistry* registry = nullptr);
+
+    // The content folder of a program started from anywhere: "content"
+    // under the working folder, else the source tree's, found upwards from
+    // the executable; a folder counts when it holds project.json.
+    static std::optional<std::filesystem::path> FindDefaultRoot();
     ~AssetDatabase() override;
     AssetDatabase(const AssetDatabase&) = delete;
     AssetDatabase& operator=(const AssetDatabase&) = delete;

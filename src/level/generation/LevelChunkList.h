@@ -1,9 +1,16 @@
 #pragma once
 // The designers' list of chunk templates with a parallel flag per entry
 // saying whether it is used. The flags grow to the list's length when read
-// (new entries unused).
+// (new entries unused). A flag is a byte, not a bool, so the content reader
+// can address each one (content writes them as 0 and 1).
 
+#include <cstdint>
 #include <vector>
+
+namespace Engine {
+template <class T>
+class TypeBuilder;
+}
 
 namespace Vellgate::Level {
 class LevelChunk;
@@ -13,13 +20,15 @@ namespace Vellgate::Level::Generation {
 
 struct LevelChunkList {
     const std::vector<LevelChunk*>& levelChunks() const { return _levelChunks; }
-    const std::vector<bool>& chunksSelectedForUse() {
-        if (_chunksSelectedForUse.size() < _levelChunks.size()) _chunksSelectedForUse.resize(_levelChunks.size(), false);
+    const std::vector<std::uint8_t>& chunksSelectedForUse() {
+        if (_chunksSelectedForUse.size() < _levelChunks.size()) _chunksSelectedForUse.resize(_levelChunks.size(), 0);
         return _chunksSelectedForUse;
     }
 
     std::vector<LevelChunk*> _levelChunks;
-    std::vector<bool> _chunksSelectedForUse;
+    std::vector<std::uint8_t> _chunksSelectedForUse;
+
+    static void Reflect(Engine::TypeBuilder<LevelChunkList>& t);
 };
 
 } // namespace Vellgate::Level::Generation

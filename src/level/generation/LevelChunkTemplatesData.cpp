@@ -1,5 +1,6 @@
 #include "level/generation/LevelChunkTemplatesData.h"
 
+#include "engine/reflect/TypeBuilder.h"
 #include "engine/scene/SceneObject.h"
 #include "level/chunks/IntroLevelChunk.h"
 
@@ -10,11 +11,11 @@ void LevelChunkTemplatesData::BuildEnabledChunkLists() {
     _chunkTemplates.clear();
     _enabledChunks.clear();
     const std::vector<LevelChunk*>& templates = _levelChunkList.levelChunks();
-    const std::vector<bool>& selectedForUse = _levelChunkList.chunksSelectedForUse();
+    const std::vector<std::uint8_t>& selectedForUse = _levelChunkList.chunksSelectedForUse();
     for (std::size_t i = 0; i < templates.size(); ++i) {
         LevelChunk* chunk = templates[i];
         if (!chunk) continue;
-        const bool selected = selectedForUse[i];
+        const bool selected = selectedForUse[i] != 0;
         if (selected) _completeChunkList.push_back(chunk->name());
         const auto it = _enabledChunks.find(chunk->name());
         if (it != _enabledChunks.end())
@@ -40,6 +41,14 @@ void LevelChunkTemplatesData::DestroyChunkTemplates() {
     _introChunkTemplates.clear();
     _chunkTemplates.clear();
     listsAvailable = false;
+}
+
+void LevelChunkTemplatesData::Reflect(Engine::TypeBuilder<LevelChunkTemplatesData>& t) {
+    t.Name("LevelChunkTemplatesData")
+        .Implements<ILevelChunkTemplatesData>()
+        .Field("_levelChunkPoolAllocationCount", &LevelChunkTemplatesData::_levelChunkPoolAllocationCount)
+        .Field("_levelChunkList", &LevelChunkTemplatesData::_levelChunkList)
+        .Field("_introChunkTemplates", &LevelChunkTemplatesData::_introChunkTemplates);
 }
 
 } // namespace Vellgate::Level::Generation

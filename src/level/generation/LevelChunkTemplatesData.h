@@ -8,6 +8,11 @@
 #include "level/generation/ILevelChunkTemplatesData.h"
 #include "level/generation/LevelChunkList.h"
 
+namespace Engine {
+template <class T>
+class TypeBuilder;
+}
+
 namespace Vellgate::Level::Generation {
 
 class LevelChunkTemplatesData : public virtual ILevelChunkTemplatesData {
@@ -28,6 +33,9 @@ public:
     LevelChunkList _levelChunkList;
     std::vector<IntroLevelChunk*> _introChunkTemplates;
     bool listsAvailable = true;
+
+    // The designer fields as content stores them; the built lists are not stored.
+    static void Reflect(Engine::TypeBuilder<LevelChunkTemplatesData>& t);
 
 protected:
     virtual void AddChunkToLists(LevelChunk* chunk, bool chunkEnabled);

@@ -4,7 +4,9 @@
 #include "engine/reflect/TypeRegistry.h"
 #include "level/generation/LevelArea.h"
 #include "level/generation/LevelDifficultyData.h"
+#include "level/generation/LevelChunkList.h"
 #include "level/generation/LevelGenerationSettingsData.h"
+#include "level/generation/NormalRunLevelGenerationData.h"
 
 namespace Vellgate::Level::Generation::LevelGenerationTypes {
 
@@ -26,6 +28,10 @@ void Register(Engine::TypeRegistry& registry) {
     registry.Register<LevelDifficultySetting>();
     registry.Register<LevelDifficultyData>();
     registry.Register<LevelGenerationSettingsData>();
+    registry.Register<LevelChunkList>();
+    registry.Register<LevelChunkTemplatesData>();
+    registry.Register<NormalRunLevelChunkTemplatesData>();
+    registry.Register<NormalRunLevelGenerationData>();
 }
 
 } // namespace Vellgate::Level::Generation::LevelGenerationTypes

@@ -1,5 +1,6 @@
 #include "level/generation/NormalRunLevelChunkTemplatesData.h"
 
+#include "engine/reflect/TypeBuilder.h"
 #include "level/chunks/LevelChunk.h"
 #include "level/chunks/MilestoneLevelChunk.h"
 
@@ -21,6 +22,14 @@ void NormalRunLevelChunkTemplatesData::DestroyChunkTemplates() {
     _resumeChunkTemplates.clear();
     _milestoneChunkTemplates.clear();
     LevelChunkTemplatesData::DestroyChunkTemplates();
+}
+
+void NormalRunLevelChunkTemplatesData::Reflect(Engine::TypeBuilder<NormalRunLevelChunkTemplatesData>& t) {
+    t.Name("NormalRunLevelChunkTemplatesData")
+        .Base<LevelChunkTemplatesData>()
+        .Implements<INormalRunLevelChunkTemplatesData>()
+        .Field("_resumeChunkTemplates", &NormalRunLevelChunkTemplatesData::_resumeChunkTemplates)
+        .Field("_paddingChunkTemplates", &NormalRunLevelChunkTemplatesData::_paddingChunkTemplates);
 }
 
 } // namespace Vellgate::Level::Generation

@@ -28,6 +28,10 @@ public:
     std::vector<MilestoneLevelChunk*> _milestoneChunkTemplates;
     std::vector<LevelChunk*> _paddingChunkTemplates;
 
+    // The resume and padding lists as content stores them; the milestone
+    // list comes with the milestone chunks' own content form.
+    static void Reflect(Engine::TypeBuilder<NormalRunLevelChunkTemplatesData>& t);
+
 protected:
     void AddChunkToLists(LevelChunk* chunk, bool chunkEnabled) override;
 

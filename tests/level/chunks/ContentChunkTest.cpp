@@ -12,6 +12,7 @@
 #include "engine/runtime/Runtime.h"
 #include "engine/scene/SceneObject.h"
 #include "interactables/CoinPickup.h"
+#include "interactables/CoinSpawner.h"
 #include "interactables/InteractablesTypes.h"
 #include "interactables/PowerupSpawnerData.h"
 #include "level/LevelTypes.h"
@@ -61,7 +62,8 @@ protected:
 TEST_F(ContentFixture, EveryChunkCyclesThroughItsPoolAndReuseAllocatesNothing) {
     Engine::SceneObject* coinTemplate = runtime.scenes().CreateTemplate("Coin");
     coinTemplate->AddComponent<Vellgate::Interactables::CoinPickup>();
-    auto coins = PoolFactory::Create<Vellgate::Interactables::CoinPickup>(PoolData{16, coinTemplate});
+    constexpr int CoinPoolSize = 64;
+    auto coins = PoolFactory::Create<Vellgate::Interactables::CoinPickup>(PoolData{CoinPoolSize, coinTemplate});
     auto* runner = Engine::SceneObject::Create("Runner")->AddComponent<ChunkTests::TestRunner>();
     auto* droneTemplate = runtime.scenes().CreateTemplate("DroneRide")->AddComponent<Paths::LinePath>();
     droneTemplate->points = {Paths::PathPoint(Engine::Vector3(0.0f)), Paths::PathPoint(Engine::Vector3(0.0f))};
@@ -80,7 +82,10 @@ TEST_F(ContentFixture, EveryChunkCyclesThroughItsPoolAndReuseAllocatesNothing) {
             EXPECT_EQ(chunk, first) << "one instance serves every use";
             chunk->GenerateDroneRidePathsIfNeeded(*droneTemplate);
             chunk->Init(runner, LevelZone::Zone1, LevelZoneSection::Start, spawnerData, true);
-            EXPECT_EQ(coins->inactiveCount() + 5 * static_cast<int>(chunk->spawners().size() > 0), 16);
+            int placed = 0;
+            for (auto* spawner : chunk->spawners())
+                if (auto* line = dynamic_cast<Vellgate::Interactables::CoinSpawner*>(spawner)) placed += line->_count;
+            EXPECT_EQ(coins->inactiveCount() + placed, CoinPoolSize);
             chunk->Despawn();
         };
         cycle(); // the first use sizes the chunk's lists
@@ -92,7 +97,7 @@ TEST_F(ContentFixture, EveryChunkCyclesThroughItsPoolAndReuseAllocatesNothing) {
             cycle();
         EXPECT_EQ(ChunkTests::AllocationCount() - before, 1);
         EXPECT_EQ(pool.inactiveCount(), 1);
-        EXPECT_EQ(coins->inactiveCount(), 16);
+        EXPECT_EQ(coins->inactiveCount(), CoinPoolSize);
         EXPECT_GT(first->length(), 0.0f);
     }
 }

@@ -1,0 +1,736 @@
+// vellgate-chunk-templates [content-dir] [--description file] [--check]:
+// writes the chunk templates under Level/Chunks and the normal run's
+// generation data from the compact description Level/ChunkTemplates.txt
+// (the format is explained at the top of that file). --check writes
+// nothing and fails when a file differs from what the description makes,
+// is missing, or is a template under Level/Chunks the description no longer
+// makes; without it such stale templates are removed.
+//
+// The output is a pure function of the description: the same description
+// gives the same bytes, so the checked-in files can be compared with a
+// fresh run.
+
+#include "engine/assets/AssetDatabase.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cstdio>
+#include <exception>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <memory>
+#include <optional>
+#include <set>
+#include <sstream>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <system_error>
+#include <utility>
+#include <variant>
+#include <vector>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// ---- a small JSON tree and its printer ----
+
+struct Json;
+using JsonArray = std::vector<Json>;
+using JsonObject = std::vector<std::pair<std::string, Json>>;
+
+struct Json {
+    std::variant<bool, double, std::string, JsonArray, JsonObject> value;
+
+    Json(bool b) : value(b) {}
+    Json(int n) : value(static_cast<double>(n)) {}
+    Json(double n) : value(n) {}
+    Json(const char* s) : value(std::string(s)) {}
+    Json(std::string s) : value(std::move(s)) {}
+    Json(JsonArray a) : value(std::move(a)) {}
+    Json(JsonObject o) : value(std::move(o)) {}
+};
+
+Json Ref(const char* kind, Json target) { return JsonObject{{kind, std::move(target)}}; }
+Json ObjRef(int id) { return Ref("$obj", id); }
+Json AssetRef(const std::string& path) { return Ref("$asset", path); }
+Json Vec(double x, double y, double z) { return JsonArray{x, y, z}; }
+
+std::string Number(double n) {
+    char buffer[64];
+    const auto result = std::to_chars(buffer, buffer + sizeof buffer, n);
+    return std::string(buffer, result.ptr);
+}
+
+std::string Quoted(const std::string& s) {
+    std::string out = "\"";
+    for (char c : s) {
+        if (c == '"' || c == '\\') out += '\\';
+        out += c;
+    }
+    return out + "\"";
+}
+
+// Short values (scalars, vectors, references, one-field objects of those)
+// stay on one line, so a template reads as its layout.
+bool Inline(const Json& j) {
+    if (const auto* a = std::get_if<JsonArray>(&j.value)) {
+        const bool scalars = std::all_of(a->begin(), a->end(), [](const Json& e) {
+            return !std::holds_alternative<JsonArray>(e.value) && !std::holds_alternative<JsonObject>(e.value);
+        });
+        if (scalars) return true;
+        return a->size() <= 4 && std::all_of(a->begin(), a->end(), [](const Json& e) {
+                   return std::holds_alternative<JsonObject>(e.value) && Inline(e);
+               });
+    }
+    if (const auto* o = std::get_if<JsonObject>(&j.value)) {
+        if (o->size() != 1) return false;
+        const Json& v = o->front().second;
+        if (std::holds_alternative<JsonObject>(v.value)) return false;
+        if (const auto* a = std::get_if<JsonArray>(&v.value))
+            return std::none_of(a->begin(), a->end(), [](const Json& e) {
+                return std::holds_alternative<JsonArray>(e.value) || std::holds_alternative<JsonObject>(e.value);
+            });
+        return true;
+    }
+    return true;
+}
+
+void Print(const Json& j, std::string& out, int indent) {
+    const std::string pad(static_cast<std::size_t>(indent) * 2, ' ');
+    const std::string inner(static_cast<std::size_t>(indent + 1) * 2, ' ');
+    std::visit(
+        [&](const auto& v) {
+            using T = std::decay_t<decltype(v)>;
+            if constexpr (std::is_same_v<T, bool>) out += v ? "true" : "false";
+            else if constexpr (std::is_same_v<T, double>) out += Number(v);
+            else if constexpr (std::is_same_v<T, std::string>) out += Quoted(v);
+            else if constexpr (std::is_same_v<T, JsonArray>) {
+                if (v.empty()) {
+                    out += "[]";
+                } else if (Inline(j)) {
+                    out += "[";
+                    for (std::size_t i = 0; i < v.size(); ++i) {
+                        if (i) out += ", ";
+                        Print(v[i], out, indent);
+                    }
+                    out += "]";
+                } else {
+                    out += "[\n";
+                    for (std::size_t i = 0; i < v.size(); ++i) {
+                        out += inner;
+                        Print(v[i], out, indent + 1);
+                        out += i + 1 < v.size() ? ",\n" : "\n";
+                    }
+                    out += pad + "]";
+                }
+            } else {
+                if (v.empty()) {
+                    out += "{}";
+                } else if (Inline(j)) {
+                    out += "{" + Quoted(v.front().first) + ": ";
+                    Print(v.front().second, out, indent);
+                    out += "}";
+                } else {
+                    out += "{\n";
+                    for (std::size_t i = 0; i < v.size(); ++i) {
+                        out += inner + Quoted(v[i].first) + ": ";
+                        Print(v[i].second, out, indent + 1);
+                        out += i + 1 < v.size() ? ",\n" : "\n";
+                    }
+                    out += pad + "}";
+                }
+            }
+        },
+        j.value);
+}
+
+std::string ToText(const Json& j) {
+    std::string out;
+    Print(j, out, 0);
+    return out + "\n";
+}
+
+// ---- the description ----
+
+struct DescriptionError : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
+struct Placement {
+    int lane = 1;
+    double z = 0.0;
+    int count = 1;
+};
+
+enum class Shape { Straight, Fork, Ramp };
+enum class List { Rule, Padding, Resume, Intro };
+
+struct ChunkSpec {
+    std::string name;
+    std::string world;
+    Shape shape = Shape::Straight;
+    double length = 0.0;
+    std::optional<std::string> difficulty;
+    std::optional<std::string> zones;
+    std::optional<std::string> sections;
+    std::optional<std::string> to;
+    List list = List::Rule;
+    std::vector<Placement> obstacles;
+    std::vector<Placement> coins;
+    std::vector<Placement> powerups;
+};
+
+struct WorldSpec {
+    std::string zones;
+    std::optional<std::string> powerups;
+};
+
+struct Description {
+    int poolCount = 1;
+    std::string settings;
+    std::string output;
+    std::vector<std::pair<std::string, std::string>> unlocks;
+    std::map<std::string, WorldSpec> worlds;
+    std::vector<ChunkSpec> chunks;
+};
+
+constexpr int LaneCount = 3;
+constexpr double LaneWidth = 2.0;
+constexpr const char* ChunkFolder = "Level/Chunks";
+constexpr const char* DescriptionPath = "Level/ChunkTemplates.txt";
+
+// "Zone1,Zone2" as the content's flag form "Zone1, Zone2".
+std::string Flags(const std::string& list) {
+    std::string out;
+    for (char c : list) {
+        if (c == ',') out += ", ";
+        else if (c == '|') out += ", ";
+        else out += c;
+    }
+    return out;
+}
+
+template <class T>
+T ParseText(const std::string& text, const std::string& what) {
+    T value{};
+    const auto result = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (result.ec != std::errc() || result.ptr != text.data() + text.size())
+        throw DescriptionError("'" + text + "' is not a number (" + what + ")");
+    return value;
+}
+
+double ParseNumber(const std::string& text, const std::string& what) { return ParseText<double>(text, what); }
+int ParseInt(const std::string& text, const std::string& what) { return ParseText<int>(text, what); }
+
+std::vector<std::string> Split(const std::string& text, char separator) {
+    std::vector<std::string> parts;
+    std::string part;
+    std::istringstream in(text);
+    while (std::getline(in, part, separator))
+        if (!part.empty()) parts.push_back(part);
+    return parts;
+}
+
+// "lane@z" or "lane@z*count", comma separated.
+std::vector<Placement> ParsePlacements(const std::string& text, const std::string& what) {
+    std::vector<Placement> placements;
+    for (const std::string& item : Split(text, ',')) {
+        const auto at = item.find('@');
+        if (at == std::string::npos) throw DescriptionError("'" + item + "' is not lane@z (" + what + ")");
+        Placement p;
+        p.lane = ParseInt(item.substr(0, at), what + " lane");
+        if (p.lane < 0 || p.lane >= LaneCount)
+            throw DescriptionError("lane " + std::to_string(p.lane) + " is not 0 to 2 (" + what + ")");
+        const std::string rest = item.substr(at + 1);
+        const auto star = rest.find('*');
+        p.z = ParseNumber(rest.substr(0, star), what + " z");
+        if (star != std::string::npos) p.count = ParseInt(rest.substr(star + 1), what + " count");
+        placements.push_back(p);
+    }
+    return placements;
+}
+
+Shape ParseShape(const std::string& text) {
+    if (text == "straight") return Shape::Straight;
+    if (text == "fork") return Shape::Fork;
+    if (text == "ramp") return Shape::Ramp;
+    throw DescriptionError("unknown shape '" + text + "' (straight, fork, ramp)");
+}
+
+std::string ShapeName(Shape shape) {
+    switch (shape) {
+    case Shape::Straight: return "Straight";
+    case Shape::Fork: return "Fork";
+    case Shape::Ramp: return "Ramp";
+    }
+    return "";
+}
+
+List ParseList(const std::string& text) {
+    if (text == "rule") return List::Rule;
+    if (text == "padding") return List::Padding;
+    if (text == "resume") return List::Resume;
+    if (text == "intro") return List::Intro;
+    throw DescriptionError("unknown list '" + text + "' (rule, padding, resume, intro)");
+}
+
+void CheckShape(const ChunkSpec& c) {
+    if (c.shape == Shape::Fork && c.length < 60.0) throw DescriptionError("a fork is at least 60 long");
+    if (c.shape == Shape::Ramp && (!c.to || *c.to == c.world))
+        throw DescriptionError("a ramp leads to another world (to=)");
+    if (c.shape != Shape::Ramp && c.to && *c.to != c.world)
+        throw DescriptionError("only a ramp leads to another world");
+    if (c.shape == Shape::Ramp && c.length <= 20.0) throw DescriptionError("a ramp is longer than 20");
+    if (c.length <= 0.0) throw DescriptionError("a chunk's length is positive");
+}
+
+// The obstacle rows, coin lines and powerups of the k-th chunk of a deck:
+// rows every `spacing` units, each leaving one lane free, the free lane
+// moving from row to row; a coin line leads into each free lane and every
+// other chunk offers a powerup in the last free lane.
+void LayOutDeckChunk(ChunkSpec& c, int k, int rowsBlocked, double spacing) {
+    const double last = c.shape == Shape::Fork ? c.length - 45.0 : c.length - 10.0;
+    int row = 0;
+    for (double z = 25.0; z <= last; z += spacing, ++row) {
+        const int free = (k + row) % LaneCount;
+        for (int b = 1; b < LaneCount; ++b) {
+            const int lane = (free + b) % LaneCount;
+            if (rowsBlocked == 1 && b != 1 + (k % 2)) continue;
+            c.obstacles.push_back({lane, z, 1});
+        }
+        c.coins.push_back({free, z - 12.0, 5});
+    }
+    if (row > 0 && k % 2 == 0) {
+        const double z = 25.0 + (row - 1) * spacing;
+        c.powerups.push_back({(k + row - 1) % LaneCount, z, 1});
+    }
+}
+
+Description Parse(const fs::path& file) {
+    std::ifstream in(file);
+    if (!in) throw std::runtime_error(file.string() + ": cannot be read");
+    Description d;
+    std::set<std::string> names;
+    std::string line;
+    int number = 0;
+    auto addChunk = [&](ChunkSpec c) {
+        if (!d.worlds.count(c.world)) throw DescriptionError("world '" + c.world + "' is not described (world line)");
+        if (c.to && !d.worlds.count(*c.to)) throw DescriptionError("world '" + *c.to + "' is not described");
+        CheckShape(c);
+        if (!c.powerups.empty() && !d.worlds.at(c.world).powerups)
+            throw DescriptionError("world " + c.world + " has no powerup weights for its powerups");
+        if (!names.insert(c.name).second) throw DescriptionError("chunk " + c.name + " is described twice");
+        d.chunks.push_back(std::move(c));
+    };
+    while (std::getline(in, line)) {
+        ++number;
+        if (const auto hash = line.find('#'); hash != std::string::npos) line.resize(hash);
+        std::vector<std::string> words = Split(line, ' ');
+        if (words.empty()) continue;
+        try {
+            std::map<std::string, std::string> options;
+            std::vector<std::string> plain;
+            for (std::size_t i = 1; i < words.size(); ++i) {
+                const auto eq = words[i].find('=');
+                if (eq == std::string::npos) plain.push_back(words[i]);
+                else options[words[i].substr(0, eq)] = words[i].substr(eq + 1);
+            }
+            auto take = [&](const char* key) -> std::optional<std::string> {
+                auto it = options.find(key);
+                if (it == options.end()) return std::nullopt;
+                std::string value = it->second;
+                options.erase(it);
+                return value;
+            };
+            auto expect = [&](std::size_t count) {
+                if (plain.size() != count)
+                    throw DescriptionError("'" + words[0] + "' takes " + std::to_string(count) + " plain words");
+            };
+            const std::string& keyword = words[0];
+            if (keyword == "pool") {
+                expect(1);
+                d.poolCount = ParseInt(plain[0], "pool");
+                if (d.poolCount < 1) throw DescriptionError("a pool holds at least one instance");
+            } else if (keyword == "settings") {
+                expect(1);
+                d.settings = plain[0];
+            } else if (keyword == "output") {
+                expect(1);
+                d.output = plain[0];
+            } else if (keyword == "unlock") {
+                expect(2);
+                d.unlocks.emplace_back(plain[0], Flags(plain[1]));
+            } else if (keyword == "world") {
+                expect(1);
+                WorldSpec w;
+                const auto zones = take("zones");
+                if (!zones) throw DescriptionError("a world lists its zones (zones=)");
+                w.zones = Flags(*zones);
+                w.powerups = take("powerups");
+                d.worlds[plain[0]] = w;
+            } else if (keyword == "chunk") {
+                expect(4);
+                ChunkSpec c;
+                c.name = plain[0];
+                c.world = plain[1];
+                c.shape = ParseShape(plain[2]);
+                c.length = ParseNumber(plain[3], "length");
+                c.difficulty = take("difficulty");
+                if (auto zones = take("zones")) c.zones = Flags(*zones);
+                if (auto sections = take("sections")) c.sections = Flags(*sections);
+                c.to = take("to");
+                if (auto list = take("list")) c.list = ParseList(*list);
+                if (auto v = take("obstacles")) c.obstacles = ParsePlacements(*v, "obstacles");
+                if (auto v = take("coins")) c.coins = ParsePlacements(*v, "coins");
+                if (auto v = take("powerups")) c.powerups = ParsePlacements(*v, "powerups");
+                if (!options.empty()) throw DescriptionError("unknown option '" + options.begin()->first + "'");
+                addChunk(std::move(c));
+            } else if (keyword == "deck") {
+                if (plain.size() < 3) throw DescriptionError("'deck' takes a world, a difficulty and its chunks");
+                const int rows = ParseInt(take("rows").value_or("1"), "rows");
+                if (rows < 1 || rows > LaneCount - 1) throw DescriptionError("rows= is 1 or 2 blocked lanes");
+                const double spacing = ParseNumber(take("spacing").value_or("30"), "spacing");
+                if (spacing < 15.0) throw DescriptionError("spacing= is at least 15");
+                if (!options.empty()) throw DescriptionError("unknown option '" + options.begin()->first + "'");
+                for (std::size_t i = 2; i < plain.size(); ++i) {
+                    const std::string& entry = plain[i];
+                    const auto digit = entry.find_first_of("0123456789");
+                    if (digit == std::string::npos) throw DescriptionError("'" + entry + "' is not shape+length");
+                    ChunkSpec c;
+                    c.world = plain[0];
+                    c.difficulty = plain[1];
+                    c.shape = ParseShape(entry.substr(0, digit));
+                    c.length = ParseNumber(entry.substr(digit), "length");
+                    const int k = static_cast<int>(i - 2);
+                    c.name = c.world + "_" + plain[1] + "_" + ShapeName(c.shape) + Number(c.length) + "_" +
+                             std::to_string(k + 1);
+                    LayOutDeckChunk(c, k, rows, spacing);
+                    if (!d.worlds.count(c.world) || !d.worlds.at(c.world).powerups) c.powerups.clear();
+                    addChunk(std::move(c));
+                }
+            } else {
+                throw DescriptionError("unknown keyword '" + keyword + "'");
+            }
+        } catch (const DescriptionError& error) {
+            throw DescriptionError(file.string() + ":" + std::to_string(number) + ": " + error.what());
+        }
+    }
+    if (d.output.empty() || d.settings.empty())
+        throw DescriptionError(file.string() + ": the description names its output and settings");
+    return d;
+}
+
+// ---- templates ----
+
+class TemplateBuilder {
+public:
+    explicit TemplateBuilder(const Description& d, const ChunkSpec& c) : _d(d), _c(c) {}
+
+    Json Build() {
+        const int rootId = Next();
+        const int chunkId = Next();
+        std::vector<int> lanes = Lanes("Lane_", false);
+        std::vector<int> branches;
+        if (_c.shape == Shape::Fork) branches = Lanes("Branch_", true);
+
+        JsonObject exits;
+        JsonArray exitList;
+        if (_c.shape == Shape::Fork) {
+            const double turnZ = _c.length - 40.0;
+            const int spawn = Trigger("SpawnBranch", LaneWidth, 20.0);
+            const int despawnBranch = Trigger("DespawnBranch", LaneWidth, _c.length - 20.0);
+            const int despawnStraight = Trigger("DespawnStraight", LaneWidth + (_c.length - 20.0 - turnZ), _c.length - 20.0);
+            exitList.push_back(JsonObject{{"_paths", Refs(lanes)},
+                                          {"_world", _c.world},
+                                          {"_despawnAlternativeConnections", true},
+                                          {"_despawnTriggerReference", ObjRef(despawnBranch)}});
+            exitList.push_back(JsonObject{{"_paths", Refs(branches)},
+                                          {"_world", _c.world},
+                                          {"_autoSpawnConnection", false},
+                                          {"_spawnTriggerReference", ObjRef(spawn)},
+                                          {"_despawnAlternativeConnections", true},
+                                          {"_despawnTriggerReference", ObjRef(despawnStraight)}});
+        } else {
+            exitList.push_back(JsonObject{{"_paths", Refs(lanes)}, {"_world", _c.to.value_or(_c.world)}});
+        }
+
+        std::vector<int> revives;
+        if (_c.shape == Shape::Ramp) {
+            revives = {Point("Revive_0", 1, 10.0), Point("Revive_1", 1, 18.0)};
+        } else {
+            revives = {Point("Revive_0", 1, _c.length / 3.0), Point("Revive_1", 1, 2.0 * _c.length / 3.0)};
+        }
+        for (std::size_t i = 0; i < _c.coins.size(); ++i) Coins(i);
+        for (std::size_t i = 0; i < _c.obstacles.size(); ++i) Barrier(i);
+        for (std::size_t i = 0; i < _c.powerups.size(); ++i) Powerup(i);
+
+        JsonObject fields{{"_analyticsTag", AssetRef(std::string(ChunkFolder) + "/Tags/" + Tag())},
+                          {"_world", _c.world},
+                          {"_zones", _c.zones.value_or(_d.worlds.at(_c.world).zones)}};
+        if (_c.sections) fields.emplace_back("_allowedZoneSections", *_c.sections);
+        if (_c.difficulty) fields.emplace_back("_difficulty", *_c.difficulty);
+        std::vector<int> allPaths = lanes;
+        allPaths.insert(allPaths.end(), branches.begin(), branches.end());
+        fields.emplace_back("_levelPaths", Refs(allPaths));
+        fields.emplace_back("_entryPaths", Refs(lanes));
+        fields.emplace_back("_revivalPoints", Refs(revives));
+        fields.emplace_back("_exitConfigs", std::move(exitList));
+
+        const char* type = _c.list == List::Intro ? "IntroLevelChunk" : "LevelChunk";
+        JsonObject root = Node(rootId, _c.name, 0.0, 0.0, 0.0);
+        root.emplace_back("components", JsonArray{JsonObject{{"type", type}, {"id", chunkId}, {"fields", fields}}});
+        root.emplace_back("children", std::move(_children));
+        return JsonObject{{"type", "Template"}, {"root", std::move(root)}};
+    }
+
+private:
+    int Next() { return ++_lastId; }
+
+    std::string Tag() const {
+        if (_c.list == List::Padding) return "Padding";
+        if (_c.shape == Shape::Ramp) return "Transition";
+        if (_c.shape == Shape::Fork) return "Fork";
+        return "Straight";
+    }
+
+    static Json Refs(const std::vector<int>& ids) {
+        JsonArray refs;
+        for (int id : ids) refs.push_back(ObjRef(id));
+        return refs;
+    }
+
+    static double LaneX(int lane) { return lane * LaneWidth; }
+
+    static JsonObject Node(int id, const std::string& name, double x, double y, double z) {
+        return JsonObject{{"id", id},
+                          {"name", name},
+                          {"active", true},
+                          {"transform", JsonObject{{"position", Vec(x, y, z)}}}};
+    }
+
+    void Child(JsonObject node, JsonArray components) {
+        node.emplace_back("components", std::move(components));
+        node.emplace_back("children", JsonArray{});
+        _children.push_back(std::move(node));
+    }
+
+    // Where a ramp's lanes end: up onto the roofs, down under the street,
+    // and back again.
+    double RampRise() const {
+        const std::string& to = *_c.to;
+        if (to == "Rooftops") return 8.0;
+        if (to == "Underground") return -8.0;
+        if (_c.world == "Rooftops") return -8.0;
+        if (_c.world == "Underground") return 8.0;
+        return 0.0;
+    }
+
+    std::string PathType() const {
+        if (_c.shape != Shape::Ramp) return "Primary";
+        const std::string& to = *_c.to;
+        if (to == "Rooftops") return "Primary, TransitionToRoof";
+        if (to == "Underground") return "Primary, TransitionToUnderGround";
+        if (to == "MegacorpHQ") return "Primary, TransitionToMegacorpHQ";
+        return "Primary, TransitionToMain";
+    }
+
+    std::vector<int> Lanes(const std::string& prefix, bool branch) {
+        std::vector<int> ids;
+        for (int lane = 0; lane < LaneCount; ++lane) {
+            const int id = Next();
+            const int component = Next();
+            const double x = LaneX(lane);
+            JsonArray points{JsonObject{{"localPosition", Vec(x, 0, 0)}}};
+            if (branch) {
+                points.push_back(JsonObject{{"localPosition", Vec(x, 0, _c.length - 40.0)}});
+                points.push_back(JsonObject{{"localPosition", Vec(x + 30.0, 0, _c.length - 10.0)}});
+            } else if (_c.shape == Shape::Ramp) {
+                points.push_back(JsonObject{{"localPosition", Vec(x, 0, 20)}});
+                points.push_back(JsonObject{{"localPosition", Vec(x, RampRise(), _c.length)}});
+            } else {
+                points.push_back(JsonObject{{"localPosition", Vec(x, 0, _c.length)}});
+            }
+            Child(Node(id, prefix + std::to_string(lane), 0, 0, 0),
+                  JsonArray{JsonObject{{"type", "LinePath"},
+                                       {"id", component},
+                                       {"fields", JsonObject{{"pathType", PathType()}, {"points", points}}}}});
+            ids.push_back(id);
+        }
+        return ids;
+    }
+
+    int Trigger(const std::string& name, double x, double z) {
+        const int id = Next();
+        const int box = Next();
+        const int reference = Next();
+        JsonObject node = Node(id, name, x, 0, z);
+        node.insert(node.begin() + 3, {"layer", "CharacterTriggers"});
+        Child(std::move(node),
+              JsonArray{JsonObject{{"type", "BoxCollider"},
+                                   {"id", box},
+                                   {"fields", JsonObject{{"_isTrigger", true}, {"_size", Vec(8, 4, 1)}}}},
+                        JsonObject{{"type", "AutoTriggerReference"}, {"id", reference}}});
+        return id;
+    }
+
+    int Point(const std::string& name, int lane, double z) {
+        const int id = Next();
+        Child(Node(id, name, LaneX(lane), 0, z), JsonArray{});
+        return id;
+    }
+
+    void Coins(std::size_t i) {
+        const Placement& p = _c.coins[i];
+        const int id = Next();
+        const int component = Next();
+        Child(Node(id, "Coins_" + std::to_string(i), LaneX(p.lane), 0, p.z),
+              JsonArray{JsonObject{{"type", "CoinSpawner"},
+                                   {"id", component},
+                                   {"fields", JsonObject{{"_count", p.count}, {"_spacing", 2.0}}}}});
+    }
+
+    void Barrier(std::size_t i) {
+        const Placement& p = _c.obstacles[i];
+        const int id = Next();
+        const int box = Next();
+        const int obstacle = Next();
+        JsonObject node = Node(id, "Barrier_" + std::to_string(i), LaneX(p.lane), 0, p.z);
+        node.insert(node.begin() + 3, {"tag", "Obstacle"});
+        node.insert(node.begin() + 4, {"layer", "Default"});
+        Child(std::move(node),
+              JsonArray{JsonObject{{"type", "BoxCollider"},
+                                   {"id", box},
+                                   {"fields", JsonObject{{"_size", Vec(1.6, 1.5, 1.0)}, {"_center", Vec(0, 0.75, 0)}}}},
+                        JsonObject{{"type", "Obstacle"}, {"id", obstacle}}});
+    }
+
+    void Powerup(std::size_t i) {
+        const Placement& p = _c.powerups[i];
+        const int id = Next();
+        const int component = Next();
+        Child(Node(id, "Powerup_" + std::to_string(i), LaneX(p.lane), 0, p.z),
+              JsonArray{JsonObject{{"type", "WeightedPowerupSpawner"},
+                                   {"id", component},
+                                   {"fields", JsonObject{{"_spawnerData", AssetRef(*_d.worlds.at(_c.world).powerups)}}}}});
+    }
+
+    const Description& _d;
+    const ChunkSpec& _c;
+    int _lastId = 0;
+    JsonArray _children;
+};
+
+Json GenerationData(const Description& d) {
+    JsonArray unlocks;
+    for (const auto& [world, zones] : d.unlocks) unlocks.push_back(JsonObject{{"world", world}, {"zones", zones}});
+    JsonArray rule, selected, intro, resume, padding;
+    for (const ChunkSpec& c : d.chunks) {
+        Json ref = AssetRef(std::string(ChunkFolder) + "/" + c.name);
+        switch (c.list) {
+        case List::Rule:
+            rule.push_back(ref);
+            selected.push_back(1);
+            break;
+        case List::Padding: padding.push_back(ref); break;
+        case List::Resume: resume.push_back(ref); break;
+        case List::Intro: intro.push_back(ref); break;
+        }
+    }
+    JsonObject templates{{"_levelChunkPoolAllocationCount", d.poolCount},
+                         {"_levelChunkList", JsonObject{{"_levelChunks", rule}, {"_chunksSelectedForUse", selected}}},
+                         {"_introChunkTemplates", intro},
+                         {"_resumeChunkTemplates", resume},
+                         {"_paddingChunkTemplates", padding}};
+    return JsonObject{{"type", "NormalRunLevelGenerationData"},
+                      {"fields", JsonObject{{"_initialAreaUnlocks", unlocks},
+                                            {"_levelGenerationSettingsData", AssetRef(d.settings)},
+                                            {"_levelChunkTemplatesData", templates}}}};
+}
+
+// ---- files ----
+
+std::optional<std::string> ReadFile(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return std::nullopt;
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+int Usage() {
+    std::fprintf(stderr, "usage: vellgate-chunk-templates [content-dir] [--description file] [--check]\n");
+    return 2;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    bool check = false;
+    std::optional<fs::path> root;
+    std::optional<fs::path> descriptionFile;
+    for (int i = 1; i < argc; ++i) {
+        const std::string_view arg = argv[i];
+        if (arg == "--check") check = true;
+        else if (arg == "--description" && i + 1 < argc) descriptionFile = argv[++i];
+        else if (!arg.empty() && arg[0] != '-' && !root) root = fs::path(arg);
+        else return Usage();
+    }
+    if (!root) root = Engine::AssetDatabase::FindDefaultRoot();
+    if (!root || !fs::is_directory(*root)) {
+        std::fprintf(stderr, "vellgate-chunk-templates: no content folder found (give one)\n");
+        return 2;
+    }
+    try {
+        const Description d = Parse(descriptionFile.value_or(*root / DescriptionPath));
+        std::map<fs::path, std::string> files;
+        for (const ChunkSpec& c : d.chunks)
+            files[*root / ChunkFolder / (c.name + ".json")] = ToText(TemplateBuilder(d, c).Build());
+        files[*root / (d.output + ".json")] = ToText(GenerationData(d));
+
+        std::vector<fs::path> stale;
+        for (const auto& entry : fs::directory_iterator(*root / ChunkFolder))
+            if (entry.is_regular_file() && entry.path().extension() == ".json" && !files.count(entry.path()))
+                stale.push_back(entry.path());
+        std::sort(stale.begin(), stale.end());
+
+        int problems = 0;
+        int written = 0;
+        for (const auto& [path, text] : files) {
+            const std::optional<std::string> current = ReadFile(path);
+            if (current == text) continue;
+            if (check) {
+                std::fprintf(stderr, "%s: %s\n", path.string().c_str(), current ? "out of date" : "missing");
+                ++problems;
+                continue;
+            }
+            fs::create_directories(path.parent_path());
+            std::ofstream out(path, std::ios::binary | std::ios::trunc);
+            out << text;
+            if (!out.flush()) throw std::runtime_error(path.string() + ": cannot be written");
+            ++written;
+        }
+        for (const fs::path& path : stale) {
+            if (check) {
+                std::fprintf(stderr, "%s: not made by the description\n", path.string().c_str());
+                ++problems;
+            } else {
+                fs::remove(path);
+            }
+        }
+        if (check && problems) {
+            std::fprintf(stderr, "vellgate-chunk-templates: %d file(s) do not match the description; run "
+                                 "vellgate-chunk-templates to rewrite them\n",
+                         problems);
+            return 1;
+        }
+        std::printf("vellgate-chunk-templates: %zu file(s) %s, %d written, %zu removed\n", files.size(),
+                    check ? "match" : "made", written, check ? std::size_t{0} : stale.size());
+        return 0;
+    } catch (const std::exception& error) {
+        std::fprintf(stderr, "vellgate-chunk-templates: %s\n", error.what());
+        return 2;
+    }
+}
