@@ -14,6 +14,7 @@
 
 #include "app/root/GameTypes.h"
 #include "level/chunks/LevelChunkTemplateCheck.h"
+#include "level/generation/NormalRunLevelGenerationDataCheck.h"
 #include "localization/LocalizationChecks.h"
 
 #include <cstdio>
@@ -41,6 +42,9 @@ int main(int argc, char** argv) {
             problems.push_back(std::move(problem));
         }
         for (auto& problem : Vellgate::Level::LevelChunkTemplateCheck::Run(database)) {
+            problems.push_back(std::move(problem));
+        }
+        for (auto& problem : Vellgate::Level::Generation::NormalRunLevelGenerationDataCheck::Run(database)) {
             problems.push_back(std::move(problem));
         }
         for (const auto& problem : problems) {
