@@ -9,6 +9,7 @@ namespace Engine {
 void BoxCollider::setSize(Vector3 value) {
     if (value.x < 0.0f || value.y < 0.0f || value.z < 0.0f) throw ArgumentOutOfRangeError("value");
     _size = value;
+    ShapeChanged();
 }
 
 PhysicsShape BoxCollider::worldShape() const {

@@ -12,16 +12,19 @@ namespace Engine {
 void CapsuleCollider::setRadius(float value) {
     if (!(value >= 0.0f)) throw ArgumentOutOfRangeError("value");
     _radius = value;
+    ShapeChanged();
 }
 
 void CapsuleCollider::setHeight(float value) {
     if (!(value >= 0.0f)) throw ArgumentOutOfRangeError("value");
     _height = value;
+    ShapeChanged();
 }
 
 void CapsuleCollider::setDirection(int value) {
     if (value < 0 || value > 2) throw ArgumentOutOfRangeError("value");
     _direction = value;
+    ShapeChanged();
 }
 
 PhysicsShape CapsuleCollider::worldShape() const {

@@ -47,11 +47,13 @@ CharacterController::CharacterController(const CharacterController& other)
 void CharacterController::setRadius(float value) {
     if (!(value >= 0.0f)) throw ArgumentOutOfRangeError("value");
     _radius = value;
+    ShapeChanged();
 }
 
 void CharacterController::setHeight(float value) {
     if (!(value >= 0.0f)) throw ArgumentOutOfRangeError("value");
     _height = value;
+    ShapeChanged();
 }
 
 void CharacterController::setSkinWidth(float value) {
@@ -129,7 +131,8 @@ CollisionFlags CharacterController::Move(Vector3 delta) {
             end.center += dir * length;
             reach.Encapsulate(end);
             reach.Expand(2.0f * (_skinWidth + GapTolerance));
-            for (Collider* c : w->colliders()) {
+            w->CollidersNear(reach, _nearby);
+            for (Collider* c : _nearby) {
                 if (!Blocks(*c) || !reach.Intersects(c->bounds())) continue;
                 float travel = 0.0f;
                 Vector3 n{0.0f}, p{0.0f};

@@ -31,6 +31,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <vector>
 
 namespace Engine {
 
@@ -98,6 +99,7 @@ private:
     float _slopeLimit = 45.0f;
     bool _isGrounded = false;
     CollisionFlags _collisionFlags = CollisionFlags::None;
+    std::vector<Collider*> _nearby; // kept between moves: a move allocates nothing
 };
 
 } // namespace Engine

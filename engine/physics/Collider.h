@@ -33,7 +33,10 @@ public:
     ~Collider() override;
 
     Vector3 center() const { return _center; }
-    void setCenter(Vector3 value) { _center = value; }
+    void setCenter(Vector3 value) {
+        _center = value;
+        ShapeChanged();
+    }
     bool isTrigger() const { return _isTrigger; }
     void setIsTrigger(bool value) { _isTrigger = value; }
 
@@ -56,9 +59,17 @@ public:
 
     static void Reflect(TypeBuilder<Collider>& t);
 
+    // Counts changes of any collider's own geometry (centre, sizes), as
+    // Transform::placementVersion() counts placements: with both unchanged,
+    // every world shape is what it was.
+    static std::uint64_t shapeVersion() { return s_shapeVersion; }
+
 protected:
     Collider() = default;
     Collider(const Collider& other);
+
+    // Setters of anything worldShape() reads call it.
+    static void ShapeChanged() { ++s_shapeVersion; }
 
     // Subclasses overriding these must call them.
     void OnEnable() override;
@@ -70,6 +81,7 @@ private:
     bool _isTrigger = false;
     PhysicsWorld* _world = nullptr;
     std::uint32_t _registration = 0;
+    inline static std::uint64_t s_shapeVersion = 0;
 };
 
 } // namespace Engine

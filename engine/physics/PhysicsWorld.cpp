@@ -9,9 +9,11 @@
 #include "engine/physics/PhysicsShape.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/scene/Transform.h"
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace Engine {
 
@@ -35,6 +37,29 @@ bool HitLess(const RaycastHit& x, const RaycastHit& y) {
 }
 
 bool IdLess(const Collider* x, const Collider* y) { return x->colliderId() < y->colliderId(); }
+
+bool PairLess(const Collider* a1, const Collider* b1, const Collider* a2, const Collider* b2) {
+    if (a1->colliderId() != a2->colliderId()) return a1->colliderId() < a2->colliderId();
+    return b1->colliderId() < b2->colliderId();
+}
+
+// The z extent a cast can reach: from its start to its end (unbounded
+// along z for an endless cast that moves along z), grown by its radius.
+void CastReach(Vector3 origin, Vector3 dir, float maxDistance, float radius, float& low, float& high) {
+    constexpr float Infinity = std::numeric_limits<float>::infinity();
+    if (dir.z == 0.0f) {
+        low = high = origin.z;
+    } else if (!std::isfinite(maxDistance)) {
+        low = dir.z > 0.0f ? origin.z : -Infinity;
+        high = dir.z > 0.0f ? Infinity : origin.z;
+    } else {
+        const float end = origin.z + dir.z * maxDistance;
+        low = std::min(origin.z, end);
+        high = std::max(origin.z, end);
+    }
+    low -= radius + BroadPhase::Slack(low);
+    high += radius + BroadPhase::Slack(high);
+}
 
 template <class T>
 void InsertById(std::vector<T*>& list, T* item) {
@@ -110,12 +135,14 @@ void PhysicsWorld::AddCollider(Collider& collider) {
     collider._world = this;
     collider._registration = _nextRegistration++;
     InsertById(_colliders, &collider);
+    _indexStale = true;
 }
 
 void PhysicsWorld::RemoveCollider(Collider& collider) {
     if (collider._world != this) return;
     collider._world = nullptr;
     EraseItem(_colliders, &collider);
+    _indexStale = true;
     // Silently: a collider that goes away mid-contact reports no exit.
     std::erase_if(_pairs, [&](const Pair& p) { return p.a == &collider || p.b == &collider; });
 }
@@ -142,22 +169,43 @@ void PhysicsWorld::Step() {
     Dispatch();
 }
 
+const BroadPhase& PhysicsWorld::Index() const {
+    const std::uint64_t placements = Transform::placementVersion();
+    const std::uint64_t shapes = Collider::shapeVersion();
+    if (_indexStale || placements != _indexedPlacements || shapes != _indexedShapes) {
+        if (_indexStale || !_index.Refresh()) _index.Rebuild(_colliders);
+        _indexStale = false;
+        _indexedPlacements = placements;
+        _indexedShapes = shapes;
+    }
+    return _index;
+}
+
+template <class Visit>
+void PhysicsWorld::ForEachCandidate(float low, float high, Visit&& visit) const {
+    if (std::isnan(low) || std::isnan(high)) {
+        // No extent to go by: every collider is a candidate.
+        low = -std::numeric_limits<float>::infinity();
+        high = std::numeric_limits<float>::infinity();
+    }
+    Index().ForEachInRange(low, high, visit);
+}
+
 void PhysicsWorld::FindPairs() {
     _newPairs.clear();
-    const std::size_t n = _colliders.size();
-    for (std::size_t i = 0; i < n; ++i) {
-        Collider* a = _colliders[i];
-        if (!a->alive()) continue;
-        const PhysicsShape shapeA = a->worldShape();
-        const std::uint32_t maskA = _masks[static_cast<std::size_t>(a->layer())];
-        for (std::size_t j = i + 1; j < n; ++j) {
-            Collider* b = _colliders[j];
-            if (!b->alive() || (!a->isTrigger() && !b->isTrigger())) continue;
-            if (a->sceneObject() == b->sceneObject()) continue;
-            if (!((maskA >> b->layer()) & 1u)) continue;
-            if (PhysicsShape::Overlap(shapeA, b->worldShape())) _newPairs.push_back({a, b});
-        }
-    }
+    Index().ForEachOverlappingPair([this](const BroadPhase::Entry& x, const BroadPhase::Entry& y) {
+        // As a pair is kept: lower id first, its shape first in the exact test.
+        const BroadPhase::Entry& first = x.id < y.id ? x : y;
+        const BroadPhase::Entry& second = x.id < y.id ? y : x;
+        Collider* a = first.collider;
+        Collider* b = second.collider;
+        if (!a->alive() || !b->alive() || (!a->isTrigger() && !b->isTrigger())) return;
+        if (a->sceneObject() == b->sceneObject()) return;
+        if (!((_masks[static_cast<std::size_t>(a->layer())] >> b->layer()) & 1u)) return;
+        if (PhysicsShape::Overlap(first.shape, second.shape)) _newPairs.push_back({a, b});
+    });
+    std::sort(_newPairs.begin(), _newPairs.end(),
+              [](const Pair& x, const Pair& y) { return PairLess(x.a, x.b, y.a, y.b); });
 
     // Both lists are in (lower id, higher id) order: merge them.
     _deliveries.clear();
@@ -232,11 +280,14 @@ void PhysicsWorld::Cast(Vector3 origin, float radius, Vector3 direction, float m
     hits.clear();
     if (radius < 0.0f || !std::isfinite(radius)) throw ArgumentOutOfRangeError("radius");
     const Vector3 dir = CheckedDirection(direction);
-    for (Collider* c : _colliders) {
-        if (!Accepts(*c, layerMask, triggers)) continue;
-        const PhysicsShape shape = c->worldShape();
+    float low = 0.0f, high = 0.0f;
+    CastReach(origin, dir, maxDistance, radius, low, high);
+    ForEachCandidate(low, high, [&](const BroadPhase::Entry& e) {
+        Collider* c = e.collider;
+        if (!Accepts(*c, layerMask, triggers)) return;
+        const PhysicsShape& shape = e.shape;
         float distance = 0.0f;
-        if (!shape.Cast(origin, dir, maxDistance, radius, distance)) continue;
+        if (!shape.Cast(origin, dir, maxDistance, radius, distance)) return;
         RaycastHit hit;
         hit.collider = c;
         hit.distance = distance;
@@ -247,7 +298,7 @@ void PhysicsWorld::Cast(Vector3 origin, float radius, Vector3 direction, float m
             shape.ContactAt(origin + dir * distance, dir, radius, hit.point, hit.normal);
         }
         hits.push_back(hit);
-    }
+    });
     std::sort(hits.begin(), hits.end(), HitLess);
 }
 
@@ -267,27 +318,30 @@ bool PhysicsWorld::SphereCast(Vector3 origin, float radius, Vector3 direction, R
     const Vector3 dir = CheckedDirection(direction);
     // The nearest only, without a list: keeps a single query allocation-free.
     bool found = false;
-    const Collider* best = nullptr;
+    const BroadPhase::Entry* best = nullptr;
     float bestDistance = 0.0f;
-    for (Collider* c : _colliders) {
-        if (!Accepts(*c, layerMask, triggers)) continue;
+    float low = 0.0f, high = 0.0f;
+    CastReach(origin, dir, maxDistance, radius, low, high);
+    ForEachCandidate(low, high, [&](const BroadPhase::Entry& e) {
+        if (!Accepts(*e.collider, layerMask, triggers)) return;
         float distance = 0.0f;
-        if (!c->worldShape().Cast(origin, dir, maxDistance, radius, distance)) continue;
-        if (!found || distance < bestDistance) { // colliders are in id order: ties keep the lower id
+        if (!e.shape.Cast(origin, dir, maxDistance, radius, distance)) return;
+        // Ties keep the lower id.
+        if (!found || distance < bestDistance || (distance == bestDistance && e.id < best->id)) {
             found = true;
-            best = c;
+            best = &e;
             bestDistance = distance;
         }
-    }
+    });
     if (!found) return false;
     hit = RaycastHit{};
-    hit.collider = const_cast<Collider*>(best);
+    hit.collider = best->collider;
     hit.distance = bestDistance;
     if (bestDistance == 0.0f) {
         hit.point = origin;
         hit.normal = -dir;
     } else {
-        best->worldShape().ContactAt(origin + dir * bestDistance, dir, radius, hit.point, hit.normal);
+        best->shape.ContactAt(origin + dir * bestDistance, dir, radius, hit.point, hit.normal);
     }
     return true;
 }
@@ -300,10 +354,21 @@ void PhysicsWorld::SphereCastAll(Vector3 origin, float radius, Vector3 direction
 void PhysicsWorld::Overlap(const PhysicsShape& shape, std::uint32_t layerMask, QueryTriggerInteraction triggers,
                            std::vector<Collider*>& results) const {
     results.clear();
-    for (Collider* c : _colliders)
-        if (Accepts(*c, layerMask, triggers) && PhysicsShape::Overlap(shape, c->worldShape())) results.push_back(c);
-    // _colliders is kept in id order, so results already are; sorting keeps
-    // the promise independent of that.
+    const Bounds bounds = shape.WorldBounds();
+    const float low = bounds.min().z, high = bounds.max().z;
+    ForEachCandidate(low - BroadPhase::Slack(low), high + BroadPhase::Slack(high), [&](const BroadPhase::Entry& e) {
+        if (Accepts(*e.collider, layerMask, triggers) && PhysicsShape::Overlap(shape, e.shape))
+            results.push_back(e.collider);
+    });
+    // Candidates come in z order; the promise is id order.
+    std::sort(results.begin(), results.end(), IdLess);
+}
+
+void PhysicsWorld::CollidersNear(const Bounds& box, std::vector<Collider*>& results) const {
+    results.clear();
+    const float low = box.min().z, high = box.max().z;
+    ForEachCandidate(low - BroadPhase::Slack(low), high + BroadPhase::Slack(high),
+                     [&](const BroadPhase::Entry& e) { results.push_back(e.collider); });
     std::sort(results.begin(), results.end(), IdLess);
 }
 

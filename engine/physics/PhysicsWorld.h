@@ -7,9 +7,9 @@
 // after the behaviours' physics step (PhaseOrder::PhysicsAfterBehaviours),
 // so it runs once per fixed step; made without one, tests call Step(). One
 // step: kinematic targets are applied (bodies in id order), then trigger
-// pairs are found (brute force over the colliders in id order: a trigger
-// and any other collider, enabled, alive, on layers that collide, not on
-// the same object) and dispatched: leaves, then entries, then stays, each
+// pairs are found (a trigger and any other collider, enabled, alive, on
+// layers that collide, not on the same object, whose shapes touch) and
+// dispatched: leaves, then entries, then stays, each
 // in (receiver collider id, other collider id) order, to the
 // ITriggerReceiver components of the receiver collider's object. A pair
 // has no stay in the step of its entry. A collider that is disabled or
@@ -17,6 +17,11 @@
 // silently: neither side gets an exit, and calls still queued for it are
 // skipped. Exceptions from receivers are logged to the Console; the
 // dispatch goes on.
+//
+// Pairs and queries look only at colliders whose z extents meet (the
+// BroadPhase index, rebuilt when a collider joins or leaves or any
+// placement or collider geometry changed since it was built); what they
+// find and its order are those of testing every collider.
 //
 // Queries use a layer mask (bit n for layer n), not the matrix, and hit
 // triggers unless told to ignore them. Casts report hits sorted by distance
@@ -31,6 +36,7 @@
 // ArgumentOutOfRangeError("radius").
 
 #include "engine/base/Math.h"
+#include "engine/physics/BroadPhase.h"
 #include "engine/physics/QueryTriggerInteraction.h"
 #include "engine/physics/RaycastHit.h"
 
@@ -98,6 +104,11 @@ public:
                         std::uint32_t layerMask = AllLayers,
                         QueryTriggerInteraction triggers = QueryTriggerInteraction::Collide) const;
 
+    // Every collider whose z extent may meet the box's, in id order: the
+    // candidates for a caller that tests each one itself (the controller's
+    // move); clears and fills the caller's vector.
+    void CollidersNear(const Bounds& box, std::vector<Collider*>& results) const;
+
     // Enabled colliders in id order (read-only view for tools and tests).
     const std::vector<Collider*>& colliders() const { return _colliders; }
     // Trigger pairs found by the last step.
@@ -131,6 +142,11 @@ private:
     void FindPairs();
     void Dispatch();
     bool StillValid(const Collider& c, std::uint32_t registration) const;
+    // The index, brought up to date with the colliders as they are now.
+    const BroadPhase& Index() const;
+    // visit(entry) for each collider whose z extent may meet [low, high].
+    template <class Visit>
+    void ForEachCandidate(float low, float high, Visit&& visit) const;
 
     std::array<std::uint32_t, LayerCount> _masks;
     std::vector<Collider*> _colliders;
@@ -140,6 +156,11 @@ private:
     std::vector<Delivery> _deliveries;
     std::vector<ITriggerReceiver*> _receivers;
     std::uint32_t _nextRegistration = 1;
+    // Queries are const but keep the index: it only mirrors the colliders.
+    mutable BroadPhase _index;
+    mutable bool _indexStale = true;
+    mutable std::uint64_t _indexedPlacements = 0;
+    mutable std::uint64_t _indexedShapes = 0;
     FrameLoop* _loop = nullptr;
     std::uint64_t _hook = 0;
 };

@@ -12,6 +12,7 @@ namespace Engine {
 void SphereCollider::setRadius(float value) {
     if (!(value >= 0.0f)) throw ArgumentOutOfRangeError("value");
     _radius = value;
+    ShapeChanged();
 }
 
 PhysicsShape SphereCollider::worldShape() const {

@@ -222,6 +222,7 @@ SceneObject* SceneManager::CreateObjectIn(Scene& scene, std::string name, Transf
     if (parent) {
         object->_transform->_parent = parent;
         parent->_children.push_back(object->_transform);
+        Transform::PlacementChanged();
     } else {
         target._roots.push_back(object);
     }
@@ -245,6 +246,7 @@ void SceneManager::DetachFromParentOrRoots(SceneObject& object) {
         auto& siblings = t._parent->_children;
         siblings.erase(std::find(siblings.begin(), siblings.end(), &t));
         t._parent = nullptr;
+        Transform::PlacementChanged();
     } else if (object._scene) {
         auto& roots = object._scene->_roots;
         auto it = std::find(roots.begin(), roots.end(), &object);
@@ -281,6 +283,7 @@ void SceneManager::Reparent(Transform& child, Transform* parent, bool keepWorldP
         child.setRotation(rotation);
         child._localScale = parent ? SafeDivide(scale, parent->lossyScale()) : scale;
     }
+    Transform::PlacementChanged();
     child.OnParentChanged();
     RefreshActive(object);
 }
@@ -337,6 +340,7 @@ SceneObject* SceneManager::CloneTree(const SceneObject& original, Scene& store,
         auto& roots = store._roots;
         roots.erase(std::find(roots.begin(), roots.end(), childCopy));
         childCopy->_transform->_parent = copy->_transform;
+        Transform::PlacementChanged();
         copy->_transform->_children.push_back(childCopy->_transform);
     }
     return copy;
@@ -376,6 +380,7 @@ SceneObject* SceneManager::FinishInstantiate(const SceneObject& original, Transf
     Transform& t = *copy->_transform;
     if (position) t._localPosition = parent ? parent->InverseTransformPoint(*position) : *position;
     if (rotation) t._localRotation = parent ? Normalized(Inverse(parent->rotation()) * *rotation) : *rotation;
+    Transform::PlacementChanged();
     if (parent) {
         Reparent(t, parent, false);
     } else {
@@ -405,6 +410,7 @@ void SceneManager::Destroy(Object* object) {
             t._localPosition = p;
             t._localRotation = r;
             t._localScale = s;
+            Transform::PlacementChanged();
         } else {
             DetachFromParentOrRoots(*so);
         }
@@ -458,6 +464,7 @@ void SceneManager::FreeTree(SceneObject& object) {
         Transform* child = object._transform->_children.back();
         object._transform->_children.pop_back();
         child->_parent = nullptr;
+        Transform::PlacementChanged();
         FreeTree(*child->sceneObject());
     }
     for (auto& c : object._components) Unregister(*c);

@@ -91,7 +91,10 @@ Transform* Transform::FindInHierarchy(std::string_view name) const {
 }
 
 Vector3 Transform::localEulerAngles() const { return EulerAngles(_localRotation); }
-void Transform::setLocalEulerAngles(Vector3 degrees) { _localRotation = Euler(degrees); }
+void Transform::setLocalEulerAngles(Vector3 degrees) {
+    _localRotation = Euler(degrees);
+    PlacementChanged();
+}
 
 Vector3 Transform::position() const {
     return _parent ? _parent->TransformPoint(_localPosition) : _localPosition;
@@ -99,6 +102,7 @@ Vector3 Transform::position() const {
 
 void Transform::setPosition(Vector3 value) {
     _localPosition = _parent ? _parent->InverseTransformPoint(value) : value;
+    PlacementChanged();
 }
 
 Quaternion Transform::rotation() const {
@@ -107,6 +111,7 @@ Quaternion Transform::rotation() const {
 
 void Transform::setRotation(Quaternion value) {
     _localRotation = _parent ? Normalized(Inverse(_parent->rotation()) * value) : value;
+    PlacementChanged();
 }
 
 Vector3 Transform::eulerAngles() const { return EulerAngles(rotation()); }
@@ -120,6 +125,7 @@ void Transform::SetPositionAndRotation(Vector3 position, Quaternion rotation) {
 void Transform::SetLocalPositionAndRotation(Vector3 position, Quaternion rotation) {
     _localPosition = position;
     _localRotation = rotation;
+    PlacementChanged();
 }
 
 Vector3 Transform::lossyScale() const {
@@ -174,8 +180,10 @@ void Transform::Rotate(Vector3 eulerDegrees, bool worldSpace) {
     Quaternion q = Euler(eulerDegrees);
     if (worldSpace)
         setRotation(q * rotation());
-    else
+    else {
         _localRotation = Normalized(_localRotation * q);
+        PlacementChanged();
+    }
 }
 
 void Transform::LookAt(Vector3 worldPosition, Vector3 worldUp) {

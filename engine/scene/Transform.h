@@ -2,7 +2,10 @@
 // Placement of a scene object and its place in the hierarchy. Every scene
 // object has exactly one, made with the object; it cannot be destroyed on
 // its own. World values are derived from the parent chain on each read
-// (nothing is cached, so nothing goes stale).
+// (nothing is cached, so nothing goes stale). placementVersion() counts
+// every change of any transform's local placement or parent, so a cache of
+// world placements kept elsewhere (the physics world's index) knows when to
+// look again.
 //
 // Re-parenting may change whether objects are active in the hierarchy; the
 // OnEnable/OnDisable callbacks that follow run inside SetParent. Moving
@@ -15,6 +18,7 @@
 #include "engine/base/Math.h"
 #include "engine/scene/Component.h"
 
+#include <cstdint>
 #include <string_view>
 #include <vector>
 
@@ -48,11 +52,20 @@ public:
     Transform* FindInHierarchy(std::string_view name) const;
 
     Vector3 localPosition() const { return _localPosition; }
-    void setLocalPosition(Vector3 value) { _localPosition = value; }
+    void setLocalPosition(Vector3 value) {
+        _localPosition = value;
+        PlacementChanged();
+    }
     Quaternion localRotation() const { return _localRotation; }
-    void setLocalRotation(Quaternion value) { _localRotation = value; }
+    void setLocalRotation(Quaternion value) {
+        _localRotation = value;
+        PlacementChanged();
+    }
     Vector3 localScale() const { return _localScale; }
-    void setLocalScale(Vector3 value) { _localScale = value; }
+    void setLocalScale(Vector3 value) {
+        _localScale = value;
+        PlacementChanged();
+    }
     Vector3 localEulerAngles() const;
     void setLocalEulerAngles(Vector3 degrees);
 
@@ -88,6 +101,8 @@ public:
 
     std::unique_ptr<Component> Clone() const override;
 
+    static std::uint64_t placementVersion() { return s_placementVersion; }
+
 protected:
     // For transforms that derive their placement from the parent (canvas
     // rects): runs inside SetParent once the transform is under its new
@@ -97,6 +112,9 @@ protected:
 private:
     friend class SceneManager;
     friend class SceneObject;
+
+    static void PlacementChanged() { ++s_placementVersion; }
+    inline static std::uint64_t s_placementVersion = 0;
 
     Transform* _parent = nullptr;
     std::vector<Transform*> _children;
