@@ -263,6 +263,13 @@ float PhysicsShape::CoreDistance(Vector3 p) const { return glm::length(p - Close
 
 bool PhysicsShape::Contains(Vector3 p, float inflate) const { return CoreDistance(p) <= radius + inflate; }
 
+bool PhysicsShape::ContainsInterior(Vector3 p) const {
+    if (kind != Kind::Box) return CoreDistance(p) < radius;
+    const Vector3 local = glm::inverse(rotation) * (p - a);
+    return std::fabs(local.x) < halfExtents.x && std::fabs(local.y) < halfExtents.y &&
+           std::fabs(local.z) < halfExtents.z;
+}
+
 bool PhysicsShape::Overlap(const PhysicsShape& x, const PhysicsShape& y) {
     // Order the pair so each combination is handled once: Point < Segment < Box.
     if (static_cast<int>(x.kind) > static_cast<int>(y.kind)) return Overlap(y, x);
@@ -324,6 +331,7 @@ Bounds PhysicsShape::WorldBounds() const {
 }
 
 bool PhysicsShape::Cast(Vector3 origin, Vector3 direction, float maxDistance, float inflate, float& distance) const {
+    if (inflate == 0.0f && ContainsInterior(origin)) return false;
     if (Contains(origin, inflate)) {
         distance = 0.0f;
         return true;

@@ -31,6 +31,8 @@ struct PhysicsShape {
     float CoreDistance(Vector3 p) const;
     // Whether p lies in the shape (surface included).
     bool Contains(Vector3 p, float inflate = 0.0f) const;
+    // Whether p lies strictly inside the shape (its surface excluded).
+    bool ContainsInterior(Vector3 p) const;
 
     // Touching counts as overlapping.
     static bool Overlap(const PhysicsShape& x, const PhysicsShape& y);
@@ -45,7 +47,10 @@ struct PhysicsShape {
 
     // The distance along a unit direction at which a sphere of radius
     // inflate starting at origin first touches the shape, within
-    // maxDistance; 0 when it starts touching or inside. False: no contact.
+    // maxDistance; 0 when it starts touching or inside. A ray (inflate 0)
+    // that starts strictly inside never meets the shape, so a ray from
+    // within a body looks past it; one starting on the surface reports 0.
+    // False: no contact.
     bool Cast(Vector3 origin, Vector3 direction, float maxDistance, float inflate, float& distance) const;
     // Where a cast that reached distance touches the shape, and the surface
     // normal there (pointing out of the shape, towards the cast).

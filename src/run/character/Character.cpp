@@ -4,6 +4,7 @@
 #include "core/values/IEventVariable.h"
 #include "crew/CharacterData.h"
 #include "engine/base/Errors.h"
+#include "engine/base/MathUtil.h"
 #include "engine/base/VectorUtil.h"
 #include "engine/physics/CapsuleCollider.h"
 #include "engine/physics/PhysicsWorld.h"
@@ -515,10 +516,49 @@ void Character::OnSwipe(Input::SwipeDirection direction) {
         _verticalMovement->HandleSwipeDown();
         break;
     case Input::SwipeDirection::Left:
-    case Input::SwipeDirection::Right: // lane changes belong to the lane-change feature
+    case Input::SwipeDirection::Right: {
+        if (_disableLaneChange) return;
+        const RelativeDirection side =
+            direction == Input::SwipeDirection::Left ? RelativeDirection::Left : RelativeDirection::Right;
+        // After a hard side hit the runner bounced away; the player's swipe
+        // the same way right after it would throw it straight back into the
+        // obstacle, so one such swipe is swallowed.
+        if (_stumbleCollisionInputBlockerGracePeriod > 0.0f && side == _stumbleCollisionIgnoredInputDirection) {
+            _stumbleCollisionIgnoredInputDirection = RelativeDirection::None;
+            return;
+        }
+        AttemptChangeLane(side);
+        break;
+    }
     case Input::SwipeDirection::None:
         break;
     }
+}
+
+void Character::AttemptChangeLane(RelativeDirection direction) {
+    if (!_attemptChangeLane) return;
+    const AttemptLaneChangeResult result =
+        _attemptChangeLane(direction, std::nullopt, LevelPathType::Any, -1.0f);
+    if (!result.didChangeLane) return;
+    SetLaneChangeDirection(direction, result.laneChangeOrigin, result.laneChangeTarget);
+    _laneChangeStarted.Publish(direction);
+}
+
+void Character::OnLevelPathEntered(LevelPathType pathType) {
+    if ((pathType & LevelPathType::TransitionToUnderGround) == LevelPathType{}) return;
+    if (_verticalMovement) {
+        _verticalMovement->HandleSwipeDown();
+        _verticalMovement->canJump = false;
+    }
+    _disableLaneChange = true;
+    _lockToGroundHeight = true;
+}
+
+void Character::OnLevelPathExited(LevelPathType pathType) {
+    if ((pathType & LevelPathType::TransitionToUnderGround) == LevelPathType{}) return;
+    if (_verticalMovement) _verticalMovement->canJump = true;
+    _disableLaneChange = false;
+    _lockToGroundHeight = false;
 }
 
 void Character::SetLaneChangeDirection(RelativeDirection dir, Vector3 sourcePosition, Vector3 targetPosition) {
@@ -527,13 +567,21 @@ void Character::SetLaneChangeDirection(RelativeDirection dir, Vector3 sourcePosi
     _laneChangeTargetX = targetPosition.x;
     _lastLaneChangeStartTime = GameTimeNow();
     const float distance = std::fabs(_laneChangeTargetX - _laneChangeOriginX);
-    _laneChangeDuration = _laneChangeSpeed > 0.0f ? distance / _laneChangeSpeed : 0.0f;
+    // Never 0: the sideways curve divides by it, and a change of no length
+    // is at its end at once. Without a speed yet the change is immediate.
+    _laneChangeDuration =
+        _laneChangeSpeed > 0.0f ? std::max(distance / _laneChangeSpeed, Engine::Epsilon) : Engine::Epsilon;
 }
 
 // ---- later features ---------------------------------------------------------------
 
 void Character::GoToNearestSpline(LevelPathType pathType, float maxPathChangeDistance) {
-    (void)pathType, (void)maxPathChangeDistance;
+    if (!_attemptChangeLane) return;
+    const Engine::Transform* t = transform();
+    const Vector3 pos = t ? t->position() : Vector3{0.0f};
+    // The answer is not used: the runner reaches the new path by following it.
+    (void)_attemptChangeLane(RelativeDirection::None, Vector3{_laneChangeTargetX, pos.y, pos.z}, pathType,
+                             maxPathChangeDistance);
 }
 
 void Character::IncreaseDangerState() {}

@@ -198,8 +198,8 @@ public:
     void SetInputAllowed(bool state) override;
     void SetLaneChangeDirection(RelativeDirection dir, Engine::Vector3 sourcePosition,
                                 Engine::Vector3 targetPosition) override;
-    void OnLevelPathEntered(LevelPathType pathType) override { (void)pathType; }
-    void OnLevelPathExited(LevelPathType pathType) override { (void)pathType; }
+    void OnLevelPathEntered(LevelPathType pathType) override;
+    void OnLevelPathExited(LevelPathType pathType) override;
     void ToggleCharacterController(bool enabled) override;
     void Destroy() override;
     void EndJumpPad() override {}
@@ -223,6 +223,9 @@ public:
     float gameSpeed() const { return _currentMoveSpeed; }
     float animationSpeed() const { return _animationSpeed; }
     bool initialised() const { return _verticalMovement != nullptr; }
+    bool laneChangeDisabled() const { return _disableLaneChange; }
+    float laneChangeDuration() const { return _laneChangeDuration; }
+    float laneChangeOrigin() const { return _laneChangeOriginX; }
     VerticalMovement* verticalMovement() const { return _verticalMovement.get(); }
     Engine::CharacterController* characterController() const { return _characterController; }
     CastCapsule GetCharacterControllerCapsule() const;
@@ -242,6 +245,7 @@ protected:
 private:
     void OnControllerHit(const Engine::ControllerColliderHit& hit);
     void OnSwipe(Input::SwipeDirection direction);
+    void AttemptChangeLane(RelativeDirection direction);
     void OnJump(int jumpCount);
     void OnRoll(bool rolling);
     void MoveControllerVertically(float toY);
@@ -277,6 +281,8 @@ private:
     Engine::Vector3 _controllerDefaultCenter{0.0f}, _controllerRollCenter{0.0f};
     bool _wasCharacterGroundedLastFrame = true;
     bool _lockToGroundHeight = false;
+    bool _disableLaneChange = false;
+    RelativeDirection _stumbleCollisionIgnoredInputDirection = RelativeDirection::None;
     float _remainingShieldGracePeriod = 0.0f;
     bool _isDead = false;
     bool _inputSubscribed = false;

@@ -3,6 +3,7 @@
 #include "core/logging/Log.h"
 #include "crew/CharacterData.h"
 #include "crew/ICharacterDataService.h"
+#include "engine/base/MathUtil.h"
 #include "engine/base/VectorUtil.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/scene/SceneManager.h"
@@ -188,7 +189,7 @@ void Level::FixedUpdate(float deltaTime, bool withProgress) {
         RaiseProgress();
     }
     if (_character->isCharacterControllerEnabled() && _currentPath) MoveCharacter(deltaTime);
-    // The lane check belongs to the lane-change feature.
+    CheckLane();
     for (const auto& entry : _levelGenerator->availableChunkPaths())
         if (entry.chunk) entry.chunk->DoUpdate(deltaTime, withProgress);
 }
@@ -287,8 +288,87 @@ Character::AttemptLaneChangeResult Level::AttemptChangeLane(RelativeDirection re
                                                             std::optional<Vector3> globalPosition,
                                                             LevelPath::LevelPathType pathType,
                                                             float maxPathChangeDistance) {
-    (void)relativeDirection, (void)globalPosition, (void)pathType, (void)maxPathChangeDistance;
-    return {};
+    if (!_currentPath || !_levelGenerator) return {false, _currentPathPosition, _currentPathPosition};
+    if (!_currentPath->allowLaneChange()) return {false, _currentPathPosition, _currentPathPosition};
+    const float maxDistance =
+        maxPathChangeDistance > 0.0f ? maxPathChangeDistance : (_data ? _data->maxPathChangeDistance() : 0.0f);
+    const Vector3 current = _currentPath->GetPos(_currentPathT);
+    const Engine::Transform* runnerTransform = _character->transform();
+    const Vector3 runner = runnerTransform ? runnerTransform->position() : current;
+
+    LevelPath* found = nullptr;
+    Vector3 foundPosition{0.0f};
+    float foundT = 0.0f;
+    bool hasPath = false;
+    if (globalPosition) {
+        hasPath = TryGetNearestOtherPathAndPosition(*globalPosition, Vector3{0.0f, 0.0f, 1.0f},
+                                                    Vector3{0.0f, 1.0f, 0.0f}, _currentPath, relativeDirection,
+                                                    pathType, maxDistance, found, foundPosition, foundT);
+    } else {
+        const bool sided = relativeDirection != RelativeDirection::None;
+        hasPath = TryGetNearestOtherPathAndPosition(
+            current, sided ? _currentPath->GetForward(_currentPathT) : Vector3{0.0f},
+            sided ? _currentPath->GetUp(_currentPathT) : Vector3{0.0f}, _currentPath, relativeDirection, pathType,
+            maxDistance, found, foundPosition, foundT);
+    }
+    if (!hasPath || !found) return {false, runner, current};
+    // Refuse a path that rises out of reach of both the track and the runner.
+    if (!(foundPosition.y < current.y + maxDistance) && !(foundPosition.y < runner.y + maxDistance))
+        return {false, runner, _currentPathPosition};
+
+    SetCurrentPath(found, foundT, foundPosition);
+    if (relativeDirection != RelativeDirection::None &&
+        _character->currentLaneChangeDirection() != RelativeDirection::None &&
+        _character->GetRelativeCharacterDirection(foundPosition) != relativeDirection)
+        return AttemptChangeLane(relativeDirection, std::nullopt, LevelPath::LevelPathType::Any, -1.0f);
+    _onLaneChangeStarted.Publish(relativeDirection);
+    return {true, runner, _currentPathPosition};
+}
+
+Character::Lane Level::LaneOf(float x) {
+    switch (static_cast<int>(std::nearbyint(x))) {
+    case 0:
+        return Character::Lane::Left;
+    case 2:
+        return Character::Lane::Center;
+    case 4:
+        return Character::Lane::Right;
+    default:
+        return Character::Lane::Other;
+    }
+}
+
+int Level::OtherLaneIndexOf(float x) {
+    if (x < 0.0f) return static_cast<int>(std::nearbyint(x * 0.5f));
+    if (x > 4.0f) return static_cast<int>(std::nearbyint((x - 4.0f) * 0.5f));
+    return 0;
+}
+
+void Level::CheckLane() {
+    if (!_character || _character->currentLaneChangeDirection() == RelativeDirection::None) return;
+    const Engine::Transform* t = _character->transform();
+    if (!t) return;
+    const float x = t->position().x;
+    if (!Engine::Approximately(x, _character->laneChangeTarget())) return;
+    _currentLane = LaneOf(x);
+    _otherLaneIndex = OtherLaneIndexOf(x);
+    _onLaneChangeEnded.Publish(_currentLane);
+    _character->SetLaneChangeDirection(RelativeDirection::None, Vector3{x, 0.0f, 0.0f}, Vector3{x, 0.0f, 0.0f});
+}
+
+void Level::OnAttemptChangeToPathType(LevelPath::LevelPathType typeToChangeTo, bool ignoreIfLaneChanging) {
+    if (ignoreIfLaneChanging && _character->currentLaneChangeDirection() != RelativeDirection::None) return;
+    LevelChunk* chunk = CurrentChunk();
+    const Engine::Transform* t = _character->transform();
+    if (!chunk || !t) return;
+    LevelPath* found = nullptr;
+    Vector3 foundPosition{0.0f};
+    float foundT = 0.0f;
+    if (LevelPath::TryGetNearestPathAndPosition(chunk->levelPaths(), t->position(), t->forward(), t->up(),
+                                                RelativeDirection::None, typeToChangeTo, found, foundPosition, foundT,
+                                                PathTypeTriggerSearchDistance) &&
+        found)
+        SetCurrentPath(found, foundT, foundPosition);
 }
 
 std::string Level::PathDiagnostic() const {

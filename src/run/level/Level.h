@@ -66,6 +66,7 @@ class ILevelData;
 class Level : public ILevel {
 public:
     static constexpr float PathContinuationSearchDistance = 10.0f;
+    static constexpr float PathTypeTriggerSearchDistance = 1000.0f;
 
     Level();
     Level(const ILevelData& data, Vellgate::Level::Generation::ILevelGenerator& levelGenerator,
@@ -82,6 +83,10 @@ public:
     const Vellgate::Level::Generation::LevelTreeNode* previousNode() const override { return _previousNode; }
     Character::Lane currentLane() const override { return _currentLane; }
     int otherLaneIndex() const override { return _otherLaneIndex; }
+    Engine::EventView<Vellgate::Level::Paths::RelativeDirection> onLaneChangeStarted() override {
+        return _onLaneChangeStarted.view();
+    }
+    Engine::EventView<Character::Lane> onLaneChangeEnded() override { return _onLaneChangeEnded.view(); }
     Engine::Vector3 levelOrigin() const override;
     float distanceMovedOnCurrentChunk() const override { return _distanceMovedOnCurrentChunk; }
     void CheckpointEntered(Engine::Vector3 checkpointPosition) override { (void)checkpointPosition; }
@@ -110,8 +115,11 @@ public:
         return _onSingleObstacleDemolished.view();
     }
 
-    // The lane-change request the runner is given; granted by the lane
-    // change feature, refused until then.
+    // The lane-change request the runner is given: switches the tracking
+    // point to the nearest path on the asked side (or, with a position, of
+    // the asked type) within the reach and height bound. A swipe against a
+    // lane change in progress whose found path lies on the other side of
+    // the runner is asked once more from the new path.
     Character::AttemptLaneChangeResult AttemptChangeLane(Vellgate::Level::Paths::RelativeDirection relativeDirection,
                                                          std::optional<Engine::Vector3> globalPosition,
                                                          Vellgate::Level::Paths::LevelPath::LevelPathType pathType,
@@ -122,6 +130,19 @@ public:
                                            Vellgate::Level::Paths::LevelPath::LevelPathType pathType, float maxDistance,
                                            Vellgate::Level::Paths::LevelPath*& otherPath,
                                            Engine::Vector3& otherPathPosition, float& otherPathT);
+
+    // Once the runner's x has reached its lane-change target: the lane it
+    // settled in, onLaneChangeEnded, and the runner's lane change ends.
+    void CheckLane();
+    // A path-type trigger: switches to the nearest path of that type in the
+    // current chunk (the current path included), raising no lane event.
+    void OnAttemptChangeToPathType(Vellgate::Level::Paths::LevelPath::LevelPathType typeToChangeTo,
+                                   bool ignoreIfLaneChanging);
+    // The lane of a settled x: lanes are columns 2 apart, x 0 Left, 2
+    // Center, 4 Right; any other column is Other, counted by
+    // OtherLaneIndexOf (negative left of 0, positive right of 4, else 0).
+    static Character::Lane LaneOf(float x);
+    static int OtherLaneIndexOf(float x);
 
     bool characterFollowerAllowed() const;
     Character::Character& runner() const { return *_character; }
@@ -186,6 +207,8 @@ private:
     Engine::Event<Engine::Vector3> _onWorldReset;
     Engine::Event<Vellgate::Level::Paths::LevelPath&> _onPathChanged;
     Engine::Event<float> _progressUpdated;
+    Engine::Event<Vellgate::Level::Paths::RelativeDirection> _onLaneChangeStarted;
+    Engine::Event<Character::Lane> _onLaneChangeEnded;
     Engine::Event<Vellgate::Level::LevelChunk*, Vellgate::Level::LevelChunk*> _onTraversedToNewChunk;
     Engine::Event<Economy::CurrencyParameters&, int, bool> _onPickupCurrency;
     Engine::Event<Interactables::Obstacle&> _onSingleObstacleDemolished;

@@ -229,6 +229,12 @@ public:
     const Level::Generation::LevelTreeNode* previousNode() const override { return nullptr; }
     Vellgate::Run::Character::Lane currentLane() const override { return Vellgate::Run::Character::Lane::Center; }
     int otherLaneIndex() const override { return 0; }
+    Engine::EventView<Vellgate::Level::Paths::RelativeDirection> onLaneChangeStarted() override {
+        return _laneStarted.view();
+    }
+    Engine::EventView<Vellgate::Run::Character::Lane> onLaneChangeEnded() override { return _laneEnded.view(); }
+    Engine::Event<Vellgate::Level::Paths::RelativeDirection> _laneStarted;
+    Engine::Event<Vellgate::Run::Character::Lane> _laneEnded;
     Engine::Vector3 levelOrigin() const override { return Engine::Vector3{0.0f}; }
     float distanceMovedOnCurrentChunk() const override { return 0.0f; }
     void CheckpointEntered(Engine::Vector3) override {}

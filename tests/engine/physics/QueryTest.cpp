@@ -73,10 +73,18 @@ TEST_F(QueryTest, CastsAgainstEachShape) {
          0, 100, true, 8.5f, {0, 1.5f, 0}, {0, 1, 0}},
         {"ray along lying capsule", [] { return Capsule("c", {0, 0, 5}, 0.5f, 3, 2); }, {0, 0, 0}, {0, 0, 1}, 0,
          100, true, 3.5f, {0, 0, 3.5f}, {0, 0, -1}},
+        // A ray from within a body looks past it (the runner's pit ray starts
+        // inside the runner); one starting on the surface still touches it.
         {"ray starting inside box", [] { return Box("b", {0, 0, 0}, {2, 2, 2}); }, {0.5f, 0, 0}, {1, 0, 0}, 0,
-         100, true, 0, {0.5f, 0, 0}, {-1, 0, 0}},
+         100, false, 0, {}, {}},
         {"ray starting inside capsule", [] { return Capsule("c", {0, 0, 0}, 0.5f, 3, 1); }, {0, 1, 0}, {0, 0, 1},
-         0, 100, true, 0, {0, 1, 0}, {0, 0, -1}},
+         0, 100, false, 0, {}, {}},
+        {"ray starting inside sphere", [] { return Sphere("s", {0, 0, 0}, 1); }, {0, 0.5f, 0}, {0, -1, 0}, 0, 100,
+         false, 0, {}, {}},
+        {"ray starting on box face", [] { return Box("b", {0, 0, 0}, {2, 2, 2}); }, {1, 0, 0}, {1, 0, 0}, 0, 100,
+         true, 0, {1, 0, 0}, {-1, 0, 0}},
+        {"sphere cast starting inside box", [] { return Box("b", {0, 0, 0}, {2, 2, 2}); }, {0.5f, 0, 0},
+         {1, 0, 0}, 0.1f, 100, true, 0, {0.5f, 0, 0}, {-1, 0, 0}},
         {"sphere cast to box face", [] { return Box("b", {5, 0, 0}, {2, 2, 2}); }, {0, 0, 0}, {1, 0, 0}, 0.5f,
          100, true, 3.5f, {4, 0, 0}, {-1, 0, 0}},
         {"sphere cast round box edge", [] { return Box("b", {5, 0, 0}, {2, 2, 2}); }, {0, 1.3f, 0}, {1, 0, 0},
@@ -119,11 +127,17 @@ TEST_F(QueryTest, AllHitsSortByDistanceThenId) {
     world->RaycastAll({0, 0, 0}, {1, 0, 0}, hits);
     std::vector<Collider*> order;
     for (const auto& h : hits) order.push_back(h.collider);
-    EXPECT_EQ(order, (std::vector<Collider*>{inside, insideToo, near, tieA, tieB, far}));
+    EXPECT_EQ(order, (std::vector<Collider*>{near, tieA, tieB, far})) << "a ray from inside looks past both";
+    world->SphereCastAll({0, 0, 0}, 0.01f, {1, 0, 0}, hits);
+    ASSERT_GE(hits.size(), 2u);
+    EXPECT_EQ(hits[0].collider, inside) << "casts starting inside report at 0, by id";
+    EXPECT_EQ(hits[1].collider, insideToo);
 
     RaycastHit first;
-    ASSERT_TRUE(world->Raycast({0.8f, 0, 0}, {1, 0, 0}, first));
+    ASSERT_TRUE(world->SphereCast({0.8f, 0, 0}, 0.01f, {1, 0, 0}, first));
     EXPECT_EQ(first.collider, insideToo) << "only the sphere holds the origin";
+    ASSERT_TRUE(world->Raycast({0.8f, 0, 0}, {1, 0, 0}, first));
+    EXPECT_EQ(first.collider, near) << "a ray from inside the sphere looks past it";
     ASSERT_TRUE(world->Raycast({2, 0, 0}, {1, 0, 0}, first));
     EXPECT_EQ(first.collider, near);
     ASSERT_TRUE(world->Raycast({3.6f, 0, 0}, {1, 0, 0}, first));
