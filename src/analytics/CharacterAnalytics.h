@@ -1,6 +1,6 @@
 #pragma once
-// The Character analytics. Least form: it sends nothing yet; the analytics
-// issue adds its events.
+// The Character analytics. Least form: it keeps the count of deaths
+// reported and sends nothing yet; the analytics issue adds the events.
 
 #include "analytics/ICharacterAnalytics.h"
 
@@ -13,7 +13,15 @@ namespace Vellgate::Analytics {
 
 class CharacterAnalytics final : public ICharacterAnalytics {
 public:
+    void LogCharacterCaught(bool, float, float, int, const Level::LevelChunk*, const Level::LevelChunk*,
+                            const std::string&, float, float) override {
+        ++_caught;
+    }
+    int caughtCount() const { return _caught; }
     static void Reflect(Engine::TypeBuilder<CharacterAnalytics>& t);
+
+private:
+    int _caught = 0;
 };
 
 } // namespace Vellgate::Analytics

@@ -33,6 +33,12 @@ public:
     void ResumeAllActivePowerups();
     bool TryGetPowerup(Powerup*& powerup, const std::string& powerupName) const;
 
+    // The powerups the runner's collisions ask about; null until the run's
+    // set names them.
+    Powerup* powerGlovesPowerup = nullptr;
+    Powerup* shieldPowerup = nullptr;
+    Powerup* speedSuitPowerup = nullptr;
+
 private:
     static const std::shared_ptr<Core::Logging::Log> _log;
     Engine::OrderedMap<std::string, std::shared_ptr<Powerup>> _powerups;

@@ -13,7 +13,17 @@
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
+#include "analytics/ICharacterAnalytics.h"
+#include "crew/ReduceStumbleTimeBonusEffect.h"
+#include "engine/physics/BoxCollider.h"
+#include "interactables/Obstacle.h"
 #include "interactables/ObstacleOverTrigger.h"
+#include "interactables/ObstacleStumbleVFX.h"
+#include "interactables/Powerup.h"
+#include "interactables/PowerupHandler.h"
+#include "level/chunks/LevelChunk.h"
+#include "level/generation/LevelTreeNode.h"
+#include "run/level/TutorialLevel.h"
 #include "rendering/CharacterAnimation.h"
 #include "rendering/CharacterModelVFX.h"
 #include "rendering/CharacterVFX.h"
@@ -108,6 +118,8 @@ void Character::Init(Crew::CharacterData* selectedCharacter, AttemptChangeLaneDe
     _inputHandler = p.inputHandler ? p.inputHandler() : nullptr;
     _gameTime = p.gameTime ? p.gameTime() : nullptr;
     _powerupHandler = p.powerupHandler ? p.powerupHandler() : nullptr;
+    _bonusEffectService = p.bonusEffectService ? p.bonusEffectService() : nullptr;
+    _characterAnalytics = p.characterAnalytics ? p.characterAnalytics() : nullptr;
     if (!_obstacleTriggerCollider)
         throw Engine::InvalidOperationError("The runner template has no obstacle trigger collider.");
     if (!_powerupHandler) throw Engine::InvalidOperationError("The runner needs a bound powerup handler.");
@@ -394,6 +406,7 @@ void Character::MoveCharacter(Vector3 P, Vector3 F, Vector3 U, Vector3 R, float 
         _currentOverTrigger = nullptr;
         if (groundCollider) _lastGroundingCollider = groundCollider;
     }
+    if (!_isCharacterCurrentlyGrounded) CheckKillFloorFallback();
     // 10. A move that ended off is repeated once.
     const Vector3 expected = before + move;
     const Vector3 off = glm::abs(t->position() - expected);
@@ -469,7 +482,343 @@ void Character::OnTriggerEnter(Engine::Collider& other) {
         if (_verticalMovement) _verticalMovement->QueueRoll();
         return;
     }
-    // Anything else is an obstacle contact, classified by the collisions feature.
+    EvaluateCollision(other, true, true);
+}
+
+void Character::OnTriggerStay(Engine::Collider& other) {
+    if (_isDead || other.isTrigger()) return;
+    if (_evaluateNextOnTriggerStayCollider) {
+        _evaluateNextOnTriggerStayCollider = false;
+        EvaluateCollision(other, false, true);
+    } else if (_zPosPathError >= StuckOnTriggerDeathFraction * _currentMoveSpeed) {
+        EvaluateCollision(other, false, false);
+    }
+}
+
+void Character::OnTriggerExit(Engine::Collider& other) {
+    (void)other;
+    _evaluateNextOnTriggerStayCollider = false;
+}
+
+// ---- collisions --------------------------------------------------------------------
+
+bool Character::PowerGlovesActive() const {
+    return _powerupHandler && _powerupHandler->powerGlovesPowerup &&
+           _powerupHandler->powerGlovesPowerup->state() == Interactables::Powerup::State::Active;
+}
+
+void Character::EvaluateCollision(Engine::Collider& hitCollider, bool notifyObstacleFirstHit, bool allowGracePeriod) {
+    const bool killFloor = hitCollider.CompareTag("ObstacleFall");
+    if (killFloor && !_isDead) {
+        _lastCollisionType = CountInFront() > 0 ? CollisionType::FallBackwards : CollisionType::Fall;
+        FatalHit(hitCollider);
+        return;
+    }
+    if (_enablingCollisions) {
+        _enablingCollisions = false;
+        return;
+    }
+    if (_inDroneRide) return; // the drone ride decides its own hits
+    if (PowerGlovesActive()) {
+        if (auto* obstacle = hitCollider.GetComponentInParent<Interactables::Obstacle>()) {
+            _onDemolishedSingleObstacle.Publish(*obstacle, true);
+            return;
+        }
+    }
+    Engine::PhysicsWorld* world = Engine::PhysicsWorld::active();
+    const Engine::Transform* t = transform();
+    if (world && t) {
+        // The pit ray starts inside the runner and looks past it.
+        Engine::RaycastHit pit;
+        world->RaycastAll(t->position(), -WorldUp, _castHits, PitRayLength);
+        for (const Engine::RaycastHit& h : _castHits) {
+            if (h.collider && h.collider->CompareTag("ObstacleFall")) {
+                _lastCollisionType = CountInFront() > 0 ? CollisionType::FallBackwards : CollisionType::Fall;
+                FatalHit(*h.collider);
+                return;
+            }
+        }
+    }
+    for (const std::string& tag : _stumbleTags) {
+        if (hitCollider.CompareTag(tag)) {
+            _lastCollisionType = CollisionType::Stumble;
+            ResolveHit(hitCollider, allowGracePeriod);
+            return;
+        }
+    }
+    const CastCapsule capsule = GetCharacterControllerCapsule();
+    const CollisionHeight height = DetermineCollisionHeight(capsule);
+    if (notifyObstacleFirstHit) _onObstacleFirstHit.Publish(hitCollider);
+    if (TryVerticalGraze(hitCollider, height, allowGracePeriod)) return;
+    if (TrySideGraze(hitCollider, allowGracePeriod)) return;
+    if (hitCollider.CompareTag("ObstacleMoving")) _lastCollisionType = CollisionType::Moving;
+    FatalHit(hitCollider);
+}
+
+int Character::CountInFront() {
+    Engine::PhysicsWorld* world = Engine::PhysicsWorld::active();
+    const Engine::Transform* t = transform();
+    if (!world || !t || !_characterController) return 0;
+    const CastCapsule c = GetCharacterControllerCapsule();
+    const Vector3 ahead = t->forward() * CountInFrontOffset;
+    world->OverlapCapsule(c.bottom + ahead, c.top + ahead, 2.0f * _characterController->radius(), _overlapColliders,
+                          _runningSurfaceLayers);
+    return static_cast<int>(std::min<std::size_t>(_overlapColliders.size(), CastBufferSize));
+}
+
+bool Character::SweepHitsObstacle(Vector3 from, float radius, float length) {
+    Engine::PhysicsWorld* world = Engine::PhysicsWorld::active();
+    const Engine::Transform* t = transform();
+    if (!world || !t) return false;
+    world->SphereCastAll(from, radius, t->forward(), _castHits, length, _runningSurfaceLayers);
+    const std::size_t n = std::min<std::size_t>(_castHits.size(), CastBufferSize);
+    for (std::size_t i = 0; i < n; ++i) {
+        Engine::Collider* c = _castHits[i].collider;
+        if (c && (c->CompareTag("Obstacle") || c->CompareTag("ObstacleMoving"))) return true;
+    }
+    return false;
+}
+
+CollisionHeight Character::DetermineCollisionHeight(const CastCapsule& capsule) {
+    const Engine::Transform* t = transform();
+    if (!t || !_characterController) return CollisionHeight::Both;
+    const float r = _characterController->radius();
+    const Vector3 back = t->forward() * r;
+    const bool low = SweepHitsObstacle(capsule.bottom - back, r, 3.0f * r);
+    const bool high = SweepHitsObstacle(capsule.top - back, r, 3.0f * r);
+    if (low == high) return CollisionHeight::Both;
+    return low ? CollisionHeight::Low : CollisionHeight::High;
+}
+
+bool Character::TryVerticalGraze(Engine::Collider& hitCollider, CollisionHeight height, bool allowGracePeriod) {
+    _lastCollisionType = height == CollisionHeight::Low    ? CollisionType::StraightLow
+                         : height == CollisionHeight::High ? CollisionType::StraightHigh
+                                                           : CollisionType::StraightLowHigh;
+    if (_wasCharacterGroundedLastFrame || !_verticalMovement || !_leewayData) return false;
+    const Engine::Bounds b = hitCollider.bounds();
+    const float bottom = b.center.y - b.extents.y;
+    const float top = b.center.y + b.extents.y;
+    const float y = characterPositionY();
+    const float controllerHeight = _characterController ? _characterController->height() : 0.0f;
+    if (bottom > y + controllerHeight) {
+        _verticalMovement->EndJump();
+        return true;
+    }
+    const float d = y - top;
+    const float v = _verticalMovement->verticalSpeed();
+    const float speedForMax = _leewayData->verticalSpeedForMaximumLeeway();
+    const float f = speedForMax > 0.0f ? std::clamp(std::fabs(v) / speedForMax, 0.0f, 1.0f) : 1.0f;
+    const float leeway =
+        _leewayData->minVerticalLeeway() + (_leewayData->maxVerticalLeeway() - _leewayData->minVerticalLeeway()) * f;
+    if (!(d > leeway)) return false;
+    if (_verticalMovement->recentlyStartedJump()) {
+        const CharacterMovementData* m = _gameData ? _gameData->characterMovementData() : nullptr;
+        const float peak = _verticalMovement->startHeight + (m ? m->normalJump.height : 0.0f);
+        if (top > peak) MoveControllerVertically(y + top - peak + 0.1f);
+    } else if (d != 0.0f) {
+        MoveControllerVertically(y - d + 0.1f);
+    }
+    const float freeLeeway =
+        v < 0.0f ? _leewayData->downwardsStumbleFreeLeeway() : _leewayData->upwardsStumbleFreeLeeway();
+    if (d < freeLeeway) ResolveHit(hitCollider, allowGracePeriod);
+    return true;
+}
+
+bool Character::TrySideGraze(Engine::Collider& hitCollider, bool allowGracePeriod) {
+    if (_currentLaneChangeDirection == RelativeDirection::None) return false;
+    auto* obstacle = hitCollider.GetComponentInParent<Interactables::Obstacle>();
+    const Engine::Bounds b = hitCollider.bounds();
+    float obstacleX = b.center.x;
+    if (obstacle && obstacle->transform() && std::fabs(obstacle->transform()->position().x - b.center.x) <= 1.0f)
+        obstacleX = obstacle->transform()->position().x;
+    const float dx = (transform() ? transform()->position().x : 0.0f) - obstacleX;
+    if (dx == 0.0f) return false;
+    const bool right = _currentLaneChangeDirection == RelativeDirection::Right;
+    if (right) {
+        if (dx > 0.0f) {
+            _lastCollisionType = CollisionType::GrazingRight;
+        } else {
+            _lastCollisionType = CollisionType::HardRight;
+            Bounce(hitCollider, obstacle, RelativeDirection::Left);
+        }
+    } else {
+        if (dx < 0.0f) {
+            _lastCollisionType = CollisionType::GrazingLeft;
+        } else {
+            _lastCollisionType = CollisionType::HardLeft;
+            Bounce(hitCollider, obstacle, RelativeDirection::Right);
+        }
+    }
+    ResolveHit(hitCollider, allowGracePeriod);
+    _evaluateNextOnTriggerStayCollider = true;
+    return true;
+}
+
+void Character::Bounce(Engine::Collider& hitCollider, Interactables::Obstacle* obstacle, RelativeDirection direction) {
+    const Engine::Transform* t = transform();
+    if (!t || !_leewayData) return;
+    const Engine::Bounds b = hitCollider.bounds();
+    const float z = t->position().z;
+    const float nearEnd = b.center.z - b.extents.z;
+    const float remaining = b.center.z + b.extents.z - z;
+    bool closeToEnd = false;
+    if (z > nearEnd && remaining < _leewayData->laneChangeColliderEndLeeway()) {
+        Engine::RaycastHit ahead;
+        Engine::PhysicsWorld* world = Engine::PhysicsWorld::active();
+        closeToEnd = !(world && world->Raycast(b.center, t->forward(), ahead,
+                                               _leewayData->sameLaneColliderRaycastDistance(), _runningSurfaceLayers));
+    }
+    const bool glovesCanDemolish = PowerGlovesActive() && obstacle &&
+                                   (hitCollider.CompareTag("Obstacle") || hitCollider.CompareTag("ObstacleMoving"));
+    if (closeToEnd && !glovesCanDemolish) return;
+    _stumbleCollisionIgnoredInputDirection = direction;
+    _stumbleCollisionInputBlockerGracePeriod = _leewayData->stumbleCollisionInputBlockerGracePeriod();
+    AttemptChangeLane(direction);
+}
+
+void Character::ResolveHit(Engine::Collider& hitCollider, bool allowStumbleGracePeriod) {
+    if (PowerGlovesActive()) return;
+    if (allowStumbleGracePeriod && _currentStumbleGracePeriod > 0.0f) return;
+    _currentStumbleGracePeriod = _leewayData ? _leewayData->stumbleGracePeriod() : 0.0f;
+    if (_dangerRecoverTime > 0.0f) {
+        FatalHit(hitCollider);
+        return;
+    }
+    IncreaseDangerState();
+    if (_verticalMovement) _verticalMovement->EndRoll();
+    if (auto* vfx = hitCollider.GetComponentInParent<Interactables::ObstacleStumbleVFX>()) vfx->Play();
+    _onStumble.Publish(_lastCollisionType);
+    const bool sideOrPlain = _lastCollisionType == CollisionType::Default ||
+                             _lastCollisionType == CollisionType::Stumble ||
+                             _lastCollisionType == CollisionType::HardLeft ||
+                             _lastCollisionType == CollisionType::HardRight;
+    if (!_isCharacterCurrentlyGrounded && sideOrPlain) {
+        _stumbleWhenBecomingGrounded = true;
+    } else if (_characterAnimation) {
+        _characterAnimation->Stumble(_lastCollisionType);
+    }
+}
+
+std::string Character::LaneName() const {
+    const Lane lane = _level ? _level->currentLane() : Lane::Center;
+    const int index = _level ? _level->otherLaneIndex() : 0;
+    if (lane == Lane::Other && index != 0) return fmt::format("{0}{1}", index < 0 ? "Left" : "Right", std::abs(index));
+    switch (lane) {
+    case Lane::Left:
+        return "Left";
+    case Lane::Center:
+        return "Center";
+    case Lane::Right:
+        return "Right";
+    case Lane::Any:
+        return "Any";
+    case Lane::Other:
+        return "Other";
+    }
+    return "Other";
+}
+
+void Character::FatalHit(Engine::Collider& hitCollider) {
+    const bool wasInDanger = _dangerRecoverTime > 0.0f;
+    _lastMoveSpeedAtDeath = _currentMoveSpeed;
+    const Vellgate::Level::Generation::LevelTreeNode* node = _level ? _level->currentNode() : nullptr;
+    const Vellgate::Level::Generation::LevelTreeNode* previous = _level ? _level->previousNode() : nullptr;
+    const Vellgate::Level::LevelChunk* chunk = node ? node->levelChunk() : nullptr;
+    const Vellgate::Level::LevelChunk* previousChunk = previous ? previous->levelChunk() : nullptr;
+    const std::string lane = LaneName();
+    const float distanceOnChunk = _level ? _level->distanceMovedOnCurrentChunk() : 0.0f;
+    // The world units run, as the level last reported them to the run data.
+    const auto* walkedLevel = dynamic_cast<const Level::Level*>(_level);
+    const float runDistance = walkedLevel ? std::floor(walkedLevel->totalDistance()) : 0.0f;
+
+    _stumbleWhenBecomingGrounded = false;
+    DecreaseDangerState();
+
+    using State = Interactables::Powerup::State;
+    Interactables::Powerup* shield = _powerupHandler ? _powerupHandler->shieldPowerup : nullptr;
+    if ((shield && shield->state() != State::Inactive) ||
+        (_remainingShieldGracePeriod > 0.0f && _remainingShieldGraceSaves >= 1)) {
+        if (!(shield && shield->state() != State::Inactive)) --_remainingShieldGraceSaves;
+        _onTriggerShieldHitEffect.Publish(ShieldEffectOrigin::Normal);
+        return;
+    }
+    Interactables::Powerup* suit = _powerupHandler ? _powerupHandler->speedSuitPowerup : nullptr;
+    if (suit && suit->state() == State::Active) {
+        _onTriggerShieldHitEffect.Publish(ShieldEffectOrigin::SpeedJuice);
+        return;
+    }
+
+    if (_verticalMovement) {
+        _verticalMovement->CancelQueuedActions();
+        _verticalMovement->EndRoll();
+        _verticalMovement->EndJump();
+    }
+    if (_objectDetectorParent) _objectDetectorParent->SetActive(false);
+    if (_obstacleTriggerCollider) _obstacleTriggerCollider->setEnabled(false);
+    ChangeGameSpeed(0.0f);
+    _isDead = true;
+
+    const bool refineStraight =
+        _lastCollisionType == CollisionType::StraightLow || _lastCollisionType == CollisionType::GrazingLeft ||
+        _lastCollisionType == CollisionType::GrazingRight || _lastCollisionType == CollisionType::HardLeft ||
+        _lastCollisionType == CollisionType::HardRight;
+    if (refineStraight) {
+        Engine::PhysicsWorld* world = Engine::PhysicsWorld::active();
+        const Engine::Transform* t = transform();
+        Engine::RaycastHit hit;
+        if (world && t &&
+            world->SphereCast(t->position() + t->up() * RefineSweepHeight, RefineSweepRadius, t->forward(), hit,
+                              RefineSweepLength, _runningSurfaceLayers) &&
+            !hitCollider.CompareTag("ObstacleMoving"))
+            _lastCollisionType = CollisionType::StraightLowHigh;
+    } else if (hitCollider.CompareTag("ObstacleMoving")) {
+        _lastCollisionType = CollisionType::Moving;
+    }
+
+    if (dynamic_cast<Level::TutorialLevel*>(_level)) {
+        // The tutorial winds back to its checkpoint instead of ending the run.
+        if (_characterAnimation) _characterAnimation->Die(_lastCollisionType);
+        _currentOverTrigger = nullptr;
+        return;
+    }
+    if (_powerupHandler) _powerupHandler->PauseAllActivePowerups();
+    if (_characterAnalytics)
+        _characterAnalytics->LogCharacterCaught(wasInDanger, runDistance,
+                                                _lastMoveSpeedAtDeath, static_cast<int>(_lastCollisionType), chunk,
+                                                previousChunk, lane, distanceOnChunk, characterPositionY());
+    if (_characterAnimation) _characterAnimation->Die(_lastCollisionType);
+    _onDeath.Publish(_lastCollisionType);
+    _currentOverTrigger = nullptr;
+}
+
+void Character::CheckKillFloorFallback() {
+    if (_inDroneRide || _isDead || _isCharacterCurrentlyGrounded || !_gameData ||
+        !_gameData->characterMovementData())
+        return;
+    const float fallbackTime = _gameData->characterMovementData()->killFloorUngroundedFallbackTime;
+    if (GameTimeNow() - _lastCharacterGroundedTime < fallbackTime) return;
+    // The widened mask serves this ray only: written back, it would let
+    // later surface checks and overlaps stand the runner on trigger volumes.
+    std::uint32_t mask = _runningSurfaceLayers;
+    if (_characterTriggersLayer >= 0 && _characterTriggersLayer < 32) mask |= 1u << _characterTriggersLayer;
+    Engine::PhysicsWorld* world = Engine::PhysicsWorld::active();
+    const Engine::Transform* t = transform();
+    if (!world || !t) return;
+    Engine::RaycastHit hit;
+    if (world->Raycast(t->position() + WorldUp, -WorldUp, hit, KillFloorRayLength, mask)) return;
+    if (!_killFloorFallback) {
+        _killFloorFallback = Engine::SceneManager::active()->CreateObject("killFloorFallback", transform());
+        _killFloorFallback->SetActive(false);
+        _killFloorFallback->AddComponent<Engine::BoxCollider>();
+    }
+    _lastCollisionType = CollisionType::Fallback;
+    _lastCharacterGroundedTime = GameTimeNow();
+    FatalHit(*_killFloorFallback->GetComponent<Engine::BoxCollider>());
+    const Vellgate::Level::Generation::LevelTreeNode* node = _level ? _level->currentNode() : nullptr;
+    const Vellgate::Level::LevelChunk* chunk = node ? node->levelChunk() : nullptr;
+    log()->Error(fmt::format("Missing killFloor, character died in chunk: {0}, after being ungrounded for: {1} seconds",
+                             chunk ? chunk->name() : std::string("null"), fallbackTime),
+                 this);
 }
 
 // ---- reactions -------------------------------------------------------------------
@@ -584,7 +933,18 @@ void Character::GoToNearestSpline(LevelPathType pathType, float maxPathChangeDis
                              maxPathChangeDistance);
 }
 
-void Character::IncreaseDangerState() {}
+void Character::IncreaseDangerState() {
+    const CharacterMovementData* m = _gameData ? _gameData->characterMovementData() : nullptr;
+    _dangerRecoverTime = m ? Crew::ReduceStumbleTimeBonusEffect::GetStumbleTime(
+                                 _bonusEffectService, m->dangerRecoverTime, m->dangerRecoveryTimeReductionCap)
+                           : 0.0f;
+    _onDangerStateChanged.Publish(true);
+}
+
+void Character::DecreaseDangerState() {
+    _dangerRecoverTime = 0.0f;
+    _onDangerStateChanged.Publish(false);
+}
 
 void Character::Revive(Vector3 revivePosition, std::function<void()> onComplete) {
     (void)revivePosition;

@@ -31,6 +31,7 @@
 
 #include "engine/physics/CharacterController.h"
 #include "engine/physics/ITriggerReceiver.h"
+#include "engine/physics/RaycastHit.h"
 #include "engine/scene/Behaviour.h"
 #include "run/character/ICharacter.h"
 #include "run/character/VerticalMovement.h"
@@ -52,6 +53,14 @@ class TypeBuilder;
 
 namespace Vellgate::Core::Logging {
 class Log;
+}
+
+namespace Vellgate::Analytics {
+class ICharacterAnalytics;
+}
+
+namespace Vellgate::Crew {
+class IBonusEffectService;
 }
 
 namespace Vellgate::Interactables {
@@ -97,6 +106,8 @@ public:
         std::function<Input::IInputHandler*()> inputHandler;
         std::function<Level::IGameTime*()> gameTime;
         std::function<Interactables::PowerupHandler*()> powerupHandler;
+        std::function<Crew::IBonusEffectService*()> bonusEffectService;
+        std::function<Analytics::ICharacterAnalytics*()> characterAnalytics;
     };
     static void InitializeType(ServiceProviders providers);
 
@@ -190,6 +201,7 @@ public:
                        Engine::Vector3 targetPathUp, Engine::Vector3 targetPathRight, float deltaTime) override;
     void GoToNearestSpline(LevelPathType pathType, float maxPathChangeDistance) override;
     void IncreaseDangerState() override;
+    void DecreaseDangerState();
     void Revive(Engine::Vector3 revivePosition, std::function<void()> onComplete) override;
     void Rewind(Engine::Vector3 rewindPosition, std::function<void()> onComplete) override;
     void MoveCharacterModelTowardsTarget(Engine::Transform* target, float duration, Engine::Vector3 positionOffset,
@@ -208,6 +220,16 @@ public:
     void TryEnableCollisions() override {}
 
     void OnTriggerEnter(Engine::Collider& other) override;
+    void OnTriggerStay(Engine::Collider& other) override;
+    void OnTriggerExit(Engine::Collider& other) override;
+
+    static constexpr float PitRayLength = 100.0f;
+    static constexpr float KillFloorRayLength = 100.0f;
+    static constexpr float CountInFrontOffset = 0.75f;
+    static constexpr float RefineSweepRadius = 0.2f;
+    static constexpr float RefineSweepHeight = 0.3f;
+    static constexpr float RefineSweepLength = 2.5f;
+    static constexpr int CastBufferSize = 5;
 
     // ---- own -------------------------------------------------------------
     // A fatal hit of the given kind, for debug tools and tests until the
@@ -218,6 +240,13 @@ public:
     void setDangerRecoverTime(float seconds) { _dangerRecoverTime = seconds; }
 
     bool alive() const { return !_isDead; }
+    bool isDead() const { return _isDead; }
+    bool stumbleWhenBecomingGrounded() const { return _stumbleWhenBecomingGrounded; }
+    float currentStumbleGracePeriod() const { return _currentStumbleGracePeriod; }
+    Engine::SceneObject* killFloorFallback() const { return _killFloorFallback; }
+    // The layer named "CharacterTriggers" for the kill-floor fallback's ray
+    // (from the project's layer names; -1 without one).
+    int _characterTriggersLayer = -1;
     bool controllerEnabled() const { return isCharacterControllerEnabled(); }
     bool introSkipped() const { return _introSkipped; }
     float gameSpeed() const { return _currentMoveSpeed; }
@@ -249,6 +278,19 @@ private:
     void OnJump(int jumpCount);
     void OnRoll(bool rolling);
     void MoveControllerVertically(float toY);
+    // Collisions.
+    void EvaluateCollision(Engine::Collider& hitCollider, bool notifyObstacleFirstHit, bool allowGracePeriod);
+    int CountInFront();
+    CollisionHeight DetermineCollisionHeight(const CastCapsule& capsule);
+    bool SweepHitsObstacle(Engine::Vector3 from, float radius, float length);
+    bool TryVerticalGraze(Engine::Collider& hitCollider, CollisionHeight height, bool allowGracePeriod);
+    bool TrySideGraze(Engine::Collider& hitCollider, bool allowGracePeriod);
+    void Bounce(Engine::Collider& hitCollider, Interactables::Obstacle* obstacle, RelativeDirection direction);
+    void ResolveHit(Engine::Collider& hitCollider, bool allowStumbleGracePeriod);
+    void FatalHit(Engine::Collider& hitCollider);
+    void CheckKillFloorFallback();
+    bool PowerGlovesActive() const;
+    std::string LaneName() const;
     float GameTimeNow() const;
 
     static ServiceProviders& Providers();
@@ -288,6 +330,15 @@ private:
     bool _inputSubscribed = false;
     bool _isCharacterCurrentlyGrounded = true;
     bool _stumbleWhenBecomingGrounded = false;
+    bool _evaluateNextOnTriggerStayCollider = false;
+    bool _enablingCollisions = false;
+    float _lastMoveSpeedAtDeath = 0.0f;
+    int _remainingShieldGraceSaves = 0;
+    Engine::SceneObject* _killFloorFallback = nullptr;
+    std::vector<Engine::Collider*> _overlapColliders;
+    std::vector<Engine::RaycastHit> _castHits;
+    Crew::IBonusEffectService* _bonusEffectService = nullptr;
+    Analytics::ICharacterAnalytics* _characterAnalytics = nullptr;
     Crew::CharacterData* _characterData = nullptr;
     Level::ILevel* _level = nullptr;
     Engine::CharacterController* _characterController = nullptr;

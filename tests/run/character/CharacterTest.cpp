@@ -244,7 +244,8 @@ TEST_F(CharacterTest, InitNeedsTheTriggerAndThePowerupHandler) {
     EXPECT_THROW(Spawn({0, 0, 0}), Engine::InvalidOperationError);
     runnerTemplate = MakeTemplate();
     Character::InitializeType({[this] { return &gameData; }, [this] { return &input; }, [this] { return &gameTime; },
-                               [] { return static_cast<Vellgate::Interactables::PowerupHandler*>(nullptr); }});
+                               [] { return static_cast<Vellgate::Interactables::PowerupHandler*>(nullptr); }, {},
+                               {}});
     EXPECT_THROW(Spawn({0, 0, 0}), Engine::InvalidOperationError);
 }
 

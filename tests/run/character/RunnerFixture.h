@@ -14,6 +14,7 @@
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
+#include "analytics/CharacterAnalytics.h"
 #include "interactables/PowerupHandler.h"
 #include "run/character/Character.h"
 #include "run/character/CharacterMovementData.h"
@@ -101,7 +102,8 @@ protected:
         gameData._characterMovementData = &movement;
         Vellgate::Run::Character::Character::InitializeType({[this] { return &gameData; }, [this] { return &input; },
                                                              [this] { return &gameTime; },
-                                                             [this] { return &powerups; }});
+                                                             [this] { return &powerups; }, {},
+                                                             [this] { return &analytics; }});
 
         floor = Engine::SceneObject::Create("Floor");
         floor->transform()->setPosition({0, -0.5f, 0});
@@ -156,6 +158,7 @@ protected:
     Vellgate::Run::Input::InputHandler input;
     ManualGameTime gameTime;
     Vellgate::Interactables::PowerupHandler powerups;
+    Vellgate::Analytics::CharacterAnalytics analytics;
     FixedSpeed speed;
     Engine::SceneObject* floor = nullptr;
     Vellgate::Run::Character::Character* runnerTemplate = nullptr;

@@ -1,0 +1,323 @@
+// The runner's obstacle contacts on small fixtures: stumbles, danger and
+// grace, frontal deaths, power gloves, shields, kill floors under gaps,
+// the kill-floor fallback, side hits with their bounce and input blocker,
+// the tutorial level's silent death and the deferred stumble in the air.
+#include "RunnerFixture.h"
+#include "core/logging/Log.h"
+#include "interactables/Obstacle.h"
+#include "interactables/ObstacleStumbleVFX.h"
+#include "interactables/Powerup.h"
+#include "run/character/LeewayData.h"
+#include "run/input/SwipeDirection.h"
+#include "run/level/TutorialLevel.h"
+
+#include <string>
+#include <vector>
+
+namespace {
+
+using namespace RunnerTest;
+using Engine::Vector3;
+using Vellgate::Interactables::Powerup;
+using Vellgate::Interactables::PowerupOrigin;
+using Vellgate::Level::Paths::RelativeDirection;
+using Vellgate::Run::Character::AttemptLaneChangeResult;
+using Vellgate::Run::Character::Character;
+using Vellgate::Run::Character::CollisionType;
+using Vellgate::Run::Character::ShieldEffectOrigin;
+using Vellgate::Run::Input::SwipeDirection;
+
+constexpr Vector3 Forward{0, 0, 1}, Up{0, 1, 0}, Right{1, 0, 0};
+
+class CollisionTest : public RunnerFixture {
+protected:
+    // A runner at position with the leeway data, the stumble tag "Stumble",
+    // the level given and a lane-change answer that always grants the
+    // request (recording it).
+    Character* Make(Vector3 position, Vellgate::Run::Level::ILevel* level = nullptr) {
+        auto* c = Engine::SceneManager::active()->Instantiate(*runnerTemplate);
+        c->_leewayData = &leeway;
+        c->_stumbleTags = {"Stumble"};
+        c->_characterTriggersLayer = TriggerLayer;
+        c->Init(
+            nullptr,
+            [this, c](RelativeDirection d, std::optional<Vector3>, auto, float) {
+                requests.push_back(d);
+                const Vector3 p = c->transform()->position();
+                return AttemptLaneChangeResult{true, p, p + Vector3{d == RelativeDirection::Left ? -2.0f : 2.0f, 0, 0}};
+            },
+            level, &speed);
+        c->InitializePosition(position, Engine::Quaternion{1, 0, 0, 0});
+        c->ChangeGameSpeed(speed.speed);
+        c->ToggleCharacterController(true);
+        subs.push_back(c->onDeath().Subscribe([this](CollisionType t) { deaths.push_back(t); }));
+        subs.push_back(c->onStumble().Subscribe([this](CollisionType t) { stumbles.push_back(t); }));
+        subs.push_back(c->onTriggerShieldHitEffect().Subscribe([this](ShieldEffectOrigin o) { shields.push_back(o); }));
+        subs.push_back(c->onDemolishedSingleObstacle().Subscribe(
+            [this](Vellgate::Interactables::Obstacle& o, bool withPhysics) {
+                demolished.push_back(&o);
+                demolishedWithPhysics = withPhysics;
+            }));
+        return c;
+    }
+    // A solid box of the given size centred at centre, tagged.
+    Engine::BoxCollider* Box(const std::string& tag, Vector3 centre, Vector3 size, bool trigger = false) {
+        auto* o = Engine::SceneObject::Create(tag + "Box");
+        o->setTag(tag);
+        o->transform()->setPosition(centre);
+        auto* b = o->AddComponent<Engine::BoxCollider>();
+        b->setSize(size);
+        b->setIsTrigger(trigger);
+        return b;
+    }
+    void Step(Character& c, float dt, float pathY = 0.0f) {
+        gameTime.Advance(dt);
+        c.DoFixedUpdate(dt);
+        const Vector3 pos = c.transform()->position();
+        c.MoveCharacter({pos.x, pathY, pos.z + 0.25f}, Forward, Up, Right, dt);
+    }
+    void NoFloor() { floor->transform()->setPosition({0, -500, 0}); }
+
+    Vellgate::Run::Character::LeewayData leeway;
+    std::vector<RelativeDirection> requests;
+    std::vector<CollisionType> deaths, stumbles;
+    std::vector<ShieldEffectOrigin> shields;
+    std::vector<Vellgate::Interactables::Obstacle*> demolished;
+    bool demolishedWithPhysics = false;
+    std::vector<Engine::Subscription> subs;
+};
+
+TEST_F(CollisionTest, ASecondStumbleInDangerKillsOnlyAfterTheGrace) {
+    Character* c = Make({0, 0, 0});
+    auto* stumble = Box("Stumble", {0, 0.5f, 0.6f}, {1, 1, 0.4f});
+    auto* vfx = stumble->sceneObject()->AddComponent<Vellgate::Interactables::ObstacleStumbleVFX>();
+    c->OnTriggerEnter(*stumble);
+    EXPECT_EQ(stumbles, (std::vector<CollisionType>{CollisionType::Stumble}));
+    EXPECT_TRUE(c->isCharacterDangerState());
+    EXPECT_EQ(vfx->plays(), 1);
+    EXPECT_FALSE(c->isDead());
+    struct Case {
+        float after;
+        bool dies;
+    };
+    // 0.1 s on: inside the 0.2 s grace the hit is swallowed; 0.25 s on it
+    // is a second hit within the 5 s danger time.
+    for (const Case k : {Case{0.1f, false}, Case{0.15f, true}}) {
+        SCOPED_TRACE(k.after);
+        c->DoFixedUpdate(k.after);
+        c->OnTriggerEnter(*stumble);
+        EXPECT_EQ(c->isDead(), k.dies);
+        EXPECT_EQ(stumbles.size(), 1u);
+    }
+    EXPECT_EQ(deaths, (std::vector<CollisionType>{CollisionType::Stumble}));
+    EXPECT_FALSE(c->isCharacterDangerState()) << "a fatal hit clears the danger";
+    EXPECT_EQ(analytics.caughtCount(), 1);
+}
+
+TEST_F(CollisionTest, AFrontalHitKillsAtOnceEvenWhenSafe) {
+    struct Case {
+        const char* tag;
+        Vector3 size;
+        CollisionType type;
+    };
+    const Case cases[] = {
+        {"Obstacle", {2, 4, 1}, CollisionType::StraightLowHigh},
+        {"ObstacleMoving", {2, 4, 1}, CollisionType::Moving},
+        // A low block: only the low sweep meets it, and the death's own
+        // sweep at knee height finds it too.
+        {"Obstacle", {2, 0.8f, 1}, CollisionType::StraightLowHigh},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.tag);
+        deaths.clear();
+        Character* c = Make({0, 0, 0});
+        auto* box = Box(k.tag, {0, k.size.y / 2, 0.9f}, k.size);
+        ASSERT_FALSE(c->isCharacterDangerState());
+        c->OnTriggerEnter(*box);
+        EXPECT_TRUE(c->isDead());
+        EXPECT_EQ(deaths, (std::vector<CollisionType>{k.type}));
+        EXPECT_EQ(c->gameSpeed(), 0.0f);
+        Engine::Object::Destroy(box->sceneObject());
+        Engine::Object::Destroy(c->sceneObject());
+        runtime->scenes().RunDeferredDestroys();
+    }
+}
+
+TEST_F(CollisionTest, PowerGlovesDemolishAndSwallowStumbles) {
+    Powerup gloves("powergloves");
+    powerups.powerGlovesPowerup = &gloves;
+    gloves.Activate(PowerupOrigin::Pickup);
+    Character* c = Make({0, 0, 0});
+    auto* wall = Box("Obstacle", {0, 2, 0.9f}, {2, 4, 1});
+    auto* obstacle = wall->sceneObject()->AddComponent<Vellgate::Interactables::Obstacle>();
+    c->OnTriggerEnter(*wall);
+    EXPECT_EQ(demolished, (std::vector<Vellgate::Interactables::Obstacle*>{obstacle}));
+    EXPECT_TRUE(demolishedWithPhysics);
+    auto* stumble = Box("Stumble", {3, 0.5f, 0.6f}, {1, 1, 0.4f});
+    c->OnTriggerEnter(*stumble);
+    EXPECT_TRUE(stumbles.empty());
+    EXPECT_FALSE(c->isCharacterDangerState());
+    EXPECT_FALSE(c->isDead());
+    powerups.powerGlovesPowerup = nullptr;
+}
+
+TEST_F(CollisionTest, AShieldOrItsGraceAbsorbsTheHitAndClearsDanger) {
+    Powerup shield("shield");
+    powerups.shieldPowerup = &shield;
+    shield.Activate(PowerupOrigin::Pickup);
+    Character* c = Make({0, 0, 0});
+    c->IncreaseDangerState();
+    auto* wall = Box("Obstacle", {0, 2, 0.9f}, {2, 4, 1});
+    c->OnTriggerEnter(*wall);
+    EXPECT_FALSE(c->isDead());
+    EXPECT_TRUE(deaths.empty());
+    EXPECT_FALSE(c->isCharacterDangerState());
+    EXPECT_EQ(shields, (std::vector<ShieldEffectOrigin>{ShieldEffectOrigin::Normal}));
+    shield.End();
+    c->OnTriggerEnter(*wall);
+    EXPECT_TRUE(c->isDead()) << "without the shield the same hit kills";
+    powerups.shieldPowerup = nullptr;
+}
+
+TEST_F(CollisionTest, OverAKillFloorAHitIsAFall) {
+    NoFloor();
+    struct Case {
+        const char* name;
+        bool blockInFront;
+        bool hitTheFloorItself;
+        CollisionType type;
+    };
+    const Case cases[] = {
+        {"the kill floor's own trigger", false, true, CollisionType::Fall},
+        {"an obstacle over the gap", false, false, CollisionType::Fall},
+        {"with something in front", true, false, CollisionType::FallBackwards},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.name);
+        deaths.clear();
+        Character* c = Make({0, 0, 0});
+        auto* killFloor = Box("ObstacleFall", {0, -8, 0}, {10, 1, 20}, true);
+        // The hit obstacle is out of the count's reach; the block is not.
+        auto* wall = Box("Obstacle", {0, 2, 3}, {2, 4, 1});
+        Engine::BoxCollider* block = k.blockInFront ? Box("Obstacle", {0, 1, 1.2f}, {1, 1, 0.5f}) : nullptr;
+        c->OnTriggerEnter(k.hitTheFloorItself ? *killFloor : *wall);
+        EXPECT_EQ(deaths, (std::vector<CollisionType>{k.type}));
+        for (Engine::BoxCollider* b : {killFloor, wall, block})
+            if (b) Engine::Object::Destroy(b->sceneObject());
+        Engine::Object::Destroy(c->sceneObject());
+        runtime->scenes().RunDeferredDestroys();
+    }
+}
+
+TEST_F(CollisionTest, ADeathOnTheTutorialLevelIsSilent) {
+    Vellgate::Run::Level::TutorialLevel tutorial;
+    Character* c = Make({0, 0, 0}, &tutorial);
+    auto* wall = Box("Obstacle", {0, 2, 0.9f}, {2, 4, 1});
+    c->OnTriggerEnter(*wall);
+    EXPECT_TRUE(c->isDead());
+    EXPECT_TRUE(deaths.empty());
+    EXPECT_EQ(analytics.caughtCount(), 0);
+}
+
+TEST_F(CollisionTest, AStumbleInTheAirWaitsForTheLanding) {
+    Character* c = Make({0, 3, 0});
+    Step(*c, 0.02f, 3.0f);
+    ASSERT_FALSE(c->isGrounded());
+    auto* stumble = Box("Stumble", {0, 3.5f, 0.8f}, {1, 1, 0.4f});
+    c->OnTriggerEnter(*stumble);
+    EXPECT_EQ(stumbles, (std::vector<CollisionType>{CollisionType::Stumble}));
+    EXPECT_TRUE(c->stumbleWhenBecomingGrounded());
+    for (int i = 0; i < 100 && !c->isGrounded(); ++i)
+        Step(*c, 0.02f);
+    ASSERT_TRUE(c->isGrounded());
+    Step(*c, 0.02f); // the grounded change is seen at the start of the next step
+    EXPECT_FALSE(c->stumbleWhenBecomingGrounded());
+}
+
+TEST_F(CollisionTest, WithNoFloorAtAllTheFallbackKillsAndSaysWhere) {
+    std::vector<std::string> errors;
+    auto sub = Vellgate::Core::Logging::Log::messageLogged().Subscribe(
+        [&](Vellgate::Core::Logging::LogLevel, const std::string& tag, std::string_view message) {
+            if (tag == "Character") errors.emplace_back(message);
+        });
+    NoFloor();
+    Character* c = Make({0, 0, 0});
+    c->verticalMovement()->Disable(); // it hovers: no floor, but no fall either
+    const std::uint32_t surfaces = c->_runningSurfaceLayers;
+    // A trigger volume on the runner's trigger layer far below: the
+    // fallback's ray sees it, so the runner lives on while it is there.
+    auto* volume = Box("Volume", {0, -50, 0}, {10, 1, 2000}, true);
+    volume->sceneObject()->setLayer(TriggerLayer);
+    for (int i = 0; i < 120; ++i)
+        Step(*c, 0.02f);
+    EXPECT_FALSE(c->isDead());
+    EXPECT_EQ(c->_runningSurfaceLayers, surfaces) << "the widened mask is the fallback ray's only";
+    Engine::Object::Destroy(volume->sceneObject());
+    runtime->scenes().RunDeferredDestroys();
+    Step(*c, 0.02f);
+    ASSERT_TRUE(c->isDead());
+    EXPECT_EQ(deaths, (std::vector<CollisionType>{CollisionType::Fallback}));
+    ASSERT_NE(c->killFloorFallback(), nullptr);
+    EXPECT_EQ(c->killFloorFallback()->name(), "killFloorFallback");
+    EXPECT_FALSE(c->killFloorFallback()->activeSelf());
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_EQ(errors[0], "Missing killFloor, character died in chunk: null, after being ungrounded for: 2 seconds");
+}
+
+TEST_F(CollisionTest, SideHitsGrazeOrBounceAndTheBlockerSwallowsOneSwipe) {
+    struct Case {
+        float runnerX;
+        RelativeDirection change;
+        CollisionType type;
+        bool bounces;
+    };
+    // The obstacle stands at x 2, 0.9 ahead.
+    const Case cases[] = {
+        {2.5f, RelativeDirection::Right, CollisionType::GrazingRight, false},
+        {1.5f, RelativeDirection::Left, CollisionType::GrazingLeft, false},
+        {0.5f, RelativeDirection::Right, CollisionType::HardRight, true},
+        {3.5f, RelativeDirection::Left, CollisionType::HardLeft, true},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(static_cast<int>(k.type));
+        stumbles.clear(), requests.clear();
+        Character* c = Make({k.runnerX, 0, 0});
+        auto* wall = Box("Obstacle", {2, 2, 0.9f}, {1, 4, 4});
+        // Airborne last step would try the vertical graze first; it is off
+        // for a runner grounded in the step before.
+        c->SetLaneChangeDirection(k.change, Vector3{k.runnerX, 0, 0},
+                                  Vector3{k.runnerX + (k.change == RelativeDirection::Right ? 2.0f : -2.0f), 0, 0});
+        c->OnTriggerEnter(*wall);
+        EXPECT_FALSE(c->isDead());
+        EXPECT_EQ(stumbles, (std::vector<CollisionType>{k.type}));
+        const RelativeDirection away =
+            k.change == RelativeDirection::Right ? RelativeDirection::Left : RelativeDirection::Right;
+        EXPECT_EQ(requests, k.bounces ? std::vector<RelativeDirection>{away} : std::vector<RelativeDirection>{});
+        if (k.bounces) {
+            c->SetInputAllowed(true);
+            const SwipeDirection awaySwipe = away == RelativeDirection::Left ? SwipeDirection::Left : SwipeDirection::Right;
+            const SwipeDirection backSwipe = away == RelativeDirection::Left ? SwipeDirection::Right : SwipeDirection::Left;
+            input.TriggerSwipeStart(backSwipe); // the other way: a normal request, the blocker stays
+            input.TriggerSwipeStart(awaySwipe); // swallowed
+            input.TriggerSwipeStart(awaySwipe); // a normal request again
+            EXPECT_EQ(requests, (std::vector<RelativeDirection>{away, k.change, away}));
+        }
+        Engine::Object::Destroy(wall->sceneObject());
+        Engine::Object::Destroy(c->sceneObject());
+        runtime->scenes().RunDeferredDestroys();
+    }
+}
+
+TEST_F(CollisionTest, TheBlockerRunsOutAfterItsGracePeriod) {
+    Character* c = Make({0.5f, 0, 0});
+    auto* wall = Box("Obstacle", {2, 2, 0.9f}, {1, 4, 4});
+    c->SetLaneChangeDirection(RelativeDirection::Right, Vector3{0.5f, 0, 0}, Vector3{2.5f, 0, 0});
+    c->OnTriggerEnter(*wall);
+    ASSERT_EQ(requests, (std::vector<RelativeDirection>{RelativeDirection::Left}));
+    c->DoFixedUpdate(0.25f);
+    c->SetInputAllowed(true);
+    input.TriggerSwipeStart(SwipeDirection::Left);
+    EXPECT_EQ(requests, (std::vector<RelativeDirection>{RelativeDirection::Left, RelativeDirection::Left}));
+}
+
+} // namespace
