@@ -13,6 +13,7 @@
 #include "engine/ui/IPointerClickHandler.h"
 #include "engine/ui/IPointerDownHandler.h"
 #include "engine/ui/IPointerUpHandler.h"
+#include "engine/ui/PointerDragModule.h"
 
 #include <algorithm>
 #include <exception>
@@ -67,6 +68,33 @@ void RaycastTree(const Canvas& canvas, Transform* t, Vector2 point, Graphic*& hi
 }
 
 } // namespace
+
+// The drag module's view of one pointer of this event system.
+class EventSystem::PointerActions final : public PointerDrag {
+public:
+    PointerActions(Pointer& pointer, bool release) : _p(pointer), _release(release) {}
+    PointerEventData& data() override { return _p.data; }
+    bool moved() const override { return _p.data.delta != Vector2(0.0f); }
+    bool isRelease() const override { return _release; }
+    SceneObject* pressTarget() const override { return _p.press.get(); }
+    SceneObject* dragTarget() const override { return _p.drag.get(); }
+    void BeginDrag() override {
+        _p.data.dragging = true;
+        Send<IBeginDragHandler>(_p.drag.get(), [&](IBeginDragHandler& h) { h.OnBeginDrag(_p.data); });
+    }
+    void Drag() override { Send<IDragHandler>(_p.drag.get(), [&](IDragHandler& h) { h.OnDrag(_p.data); }); }
+    void ReleasePress() override {
+        Send<IPointerUpHandler>(_p.press.get(), [&](IPointerUpHandler& h) { h.OnPointerUp(_p.data); });
+        _p.data.eligibleForClick = false;
+        _p.press = Handle<SceneObject>();
+        _p.click = Handle<SceneObject>();
+        _p.data.pointerPress = nullptr;
+    }
+
+private:
+    Pointer& _p;
+    bool _release;
+};
 
 EventSystem::EventSystem(const EventSystem& other) : Behaviour(other), _pixelDragThreshold(other._pixelDragThreshold) {}
 
@@ -151,19 +179,16 @@ void EventSystem::Process() {
         d.position = e.position;
         d.pointerPress = p->press.get();
         d.pointerDrag = p->drag.get();
-        if (!d.dragging && d.pointerDrag && glm::length(d.position - d.pressPosition) >= static_cast<float>(_pixelDragThreshold)) {
-            d.dragging = true;
-            d.eligibleForClick = false;
-            Send<IBeginDragHandler>(d.pointerDrag, [&](IBeginDragHandler& h) { h.OnBeginDrag(d); });
+        {
+            PointerActions actions(*p, e.phase != PointerPhase::Move);
+            if (auto* module = GetComponent<PointerDragModule>(); module && module->isActiveAndEnabled())
+                module->ProcessDrag(actions, _pixelDragThreshold);
+            else PointerDragModule::DefaultProcessDrag(actions, _pixelDragThreshold);
         }
-        if (e.phase == PointerPhase::Move) {
-            if (d.dragging && d.delta != Vector2(0.0f))
-                Send<IDragHandler>(p->drag.get(), [&](IDragHandler& h) { h.OnDrag(d); });
-            continue;
-        }
+        if (e.phase == PointerPhase::Move) continue;
         if (d.dragging) Send<IEndDragHandler>(p->drag.get(), [&](IEndDragHandler& h) { h.OnEndDrag(d); });
         Send<IPointerUpHandler>(p->press.get(), [&](IPointerUpHandler& h) { h.OnPointerUp(d); });
-        if (d.eligibleForClick && p->click.get()) {
+        if (d.eligibleForClick && p->click.get() && p->press.get()) {
             Graphic* hit = Raycast(e.position);
             if (HandlerObject<IPointerClickHandler>(hit ? hit->sceneObject() : nullptr) == p->click.get())
                 Send<IPointerClickHandler>(p->click.get(), [&](IPointerClickHandler& h) { h.OnPointerClick(d); });

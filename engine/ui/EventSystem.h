@@ -6,6 +6,8 @@
 // pixels from its press position, each drag move, the end of the drag, the
 // release (to the object that took the press) and a click (when no drag
 // began and the release lands on the same click handler as the press).
+// When a drag starts and what it does to the press is the business of the
+// PointerDragModule on the event system's object, if it has one.
 //
 // Raycasts look at root screen-space canvases, highest sortingOrder
 // first, and within one at the last-drawn graphic with raycastTarget whose
@@ -63,6 +65,7 @@ private:
         Handle<SceneObject> drag;
         Handle<SceneObject> click;
     };
+    class PointerActions;
     Pointer* Find(int pointerId);
 
     int _pixelDragThreshold = 10;

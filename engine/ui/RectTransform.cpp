@@ -3,6 +3,7 @@
 #include "engine/base/Errors.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/ui/Canvas.h"
 
 #include <cmath>
 
@@ -144,6 +145,26 @@ std::unique_ptr<Component> RectTransform::Clone() const {
     copy->_anchoredPosition = _anchoredPosition;
     copy->_placedLocal = _placedLocal;
     return copy;
+}
+
+bool RectTransform::ContainsScreenPoint(Vector2 screenPoint) const {
+    const Canvas* canvas = nullptr;
+    for (const Transform* t = this; t; t = t->parent())
+        if (auto* c = t->sceneObject()->GetComponent<Canvas>(); c && c->isRootCanvas()) canvas = c;
+    if (!canvas) return false;
+    const auto world = GetWorldCorners();
+    // Inside means on the inner side of all four edges (either winding).
+    int sign = 0;
+    for (std::size_t i = 0; i < 4; ++i) {
+        const Vector2 a = canvas->WorldToScreenPoint(world[i]);
+        const Vector2 b = canvas->WorldToScreenPoint(world[(i + 1) % 4]);
+        const float cross = (b.x - a.x) * (screenPoint.y - a.y) - (b.y - a.y) * (screenPoint.x - a.x);
+        const int side = cross > 0.0f ? 1 : cross < 0.0f ? -1 : 0;
+        if (side == 0) continue;
+        if (sign == 0) sign = side;
+        if (side != sign) return false;
+    }
+    return sign != 0;
 }
 
 } // namespace Engine

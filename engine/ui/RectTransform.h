@@ -66,6 +66,9 @@ public:
     // bottom-right.
     std::array<Vector3, 4> GetWorldCorners() const;
     std::array<Vector3, 4> GetLocalCorners() const;
+    // Whether a screen point (pixels from the bottom left) lies in the
+    // rectangle as the root canvas above it shows it (false without one).
+    bool ContainsScreenPoint(Vector2 screenPoint) const;
 
     std::unique_ptr<Component> Clone() const override;
 

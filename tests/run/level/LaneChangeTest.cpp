@@ -5,6 +5,7 @@
 #include "run/level/Level.h"
 
 #include "../character/RunnerFixture.h"
+#include "NoRun.h"
 #include "engine/base/MathUtil.h"
 #include "level/chunks/LevelChunk.h"
 #include "level/generation/TestLevelGenerator.h"
@@ -32,20 +33,6 @@ using Vellgate::Run::Input::SwipeDirection;
 using Vellgate::Run::Level::Level;
 using Vellgate::Run::Level::LevelData;
 using PathType = LevelPath::LevelPathType;
-
-class NoRun : public Vellgate::Run::IRun {
-public:
-    const std::string& runId() const override { return id; }
-    std::string id;
-    Vellgate::Run::GameMode* gameMode() const override { return nullptr; }
-    Vellgate::Run::Level::ILevel* level() const override { return nullptr; }
-    Vellgate::Run::IRunData* runData() const override { return nullptr; }
-    Vellgate::Economy::IMicroMissions* microMissions() const override { return nullptr; }
-    const Vellgate::Persistence::Save::ResumeRunSaveData* resumeRunData() const override { return nullptr; }
-    void IncreaseScoreBoost(float) override {}
-    void DecreaseScoreBoost(float) override {}
-    void EndRun() override {}
-};
 
 struct PathSpec {
     float x;

@@ -4,6 +4,7 @@
 #include "run/level/Level.h"
 
 #include "../character/RunnerFixture.h"
+#include "NoRun.h"
 #include "engine/assets/AssetDatabase.h"
 #include "engine/physics/PhysicsContentTypes.h"
 #include "engine/reflect/TypeRegistry.h"
@@ -43,20 +44,6 @@ public:
         ++updates;
         if (!asLevelProgress) ++updatesWithoutProgress;
     }
-};
-
-class NoRun : public Vellgate::Run::IRun {
-public:
-    const std::string& runId() const override { return id; }
-    std::string id;
-    Vellgate::Run::GameMode* gameMode() const override { return nullptr; }
-    Vellgate::Run::Level::ILevel* level() const override { return nullptr; }
-    Vellgate::Run::IRunData* runData() const override { return nullptr; }
-    Vellgate::Economy::IMicroMissions* microMissions() const override { return nullptr; }
-    const Vellgate::Persistence::Save::ResumeRunSaveData* resumeRunData() const override { return nullptr; }
-    void IncreaseScoreBoost(float) override {}
-    void DecreaseScoreBoost(float) override {}
-    void EndRun() override {}
 };
 
 class LevelTest : public RunnerFixture {

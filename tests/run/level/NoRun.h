@@ -1,0 +1,23 @@
+#pragma once
+// A run with nothing behind it, for levels that only need one to start.
+#include "run/IRun.h"
+
+#include <string>
+
+namespace RunnerTest {
+
+class NoRun : public Vellgate::Run::IRun {
+public:
+    const std::string& runId() const override { return id; }
+    std::string id;
+    Vellgate::Run::GameMode* gameMode() const override { return nullptr; }
+    Vellgate::Run::Level::ILevel* level() const override { return nullptr; }
+    Vellgate::Run::IRunData* runData() const override { return nullptr; }
+    Vellgate::Economy::IMicroMissions* microMissions() const override { return nullptr; }
+    const Vellgate::Persistence::Save::ResumeRunSaveData* resumeRunData() const override { return nullptr; }
+    void IncreaseScoreBoost(float) override {}
+    void DecreaseScoreBoost(float) override {}
+    void EndRun() override {}
+};
+
+} // namespace RunnerTest
