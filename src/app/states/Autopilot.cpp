@@ -21,6 +21,13 @@ App::States::AppState* CurrentAppState() {
     return host->stateMachine().currentState();
 }
 
+// The level of the current run when it has a track to steer on.
+Run::Level::Level* SteerableLevel(App::States::AppRunState* runState) {
+    if (!runState || !runState->currentRun()) return nullptr;
+    auto* level = dynamic_cast<Run::Level::Level*>(runState->currentRun()->level());
+    return level && level->currentPath() ? level : nullptr;
+}
+
 } // namespace
 
 void Autopilot::Act(const char* action) {
@@ -69,6 +76,15 @@ void Autopilot::Update() {
             _phaseStart = now;
             return;
         }
+        if (steeringInput) {
+            if (Run::Level::Level* level = SteerableLevel(runState)) {
+                if (!level->runner().alive()) {
+                    _phase = Phase::Dead;
+                    Act("runner died");
+                }
+                return;
+            }
+        }
         if (!runState || now - _phaseStart < runSeconds) return;
         if (auto* level = dynamic_cast<Run::Level::Level*>(runState->currentRun() ? runState->currentRun()->level() : nullptr))
             level->runner().Kill(Run::Character::CollisionType::None);
@@ -78,6 +94,18 @@ void Autopilot::Update() {
     case Phase::Done:
         return;
     }
+}
+
+void Autopilot::FixedUpdate() {
+    if (_phase != Phase::Running || !steeringInput) return;
+    Run::Level::Level* level = SteerableLevel(dynamic_cast<App::States::AppRunState*>(CurrentAppState()));
+    if (!level) return;
+    const int frame = Engine::Time::frameCount() + 1;
+    if (frame < _lastPressFrame + 2) return;
+    const AutopilotSteering::Action action = steering.Decide(level->runner());
+    if (action == AutopilotSteering::Action::None) return;
+    AutopilotSteering::Press(action, *steeringInput, frame);
+    _lastPressFrame = frame;
 }
 
 } // namespace Vellgate::App::States

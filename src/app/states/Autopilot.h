@@ -6,11 +6,18 @@
 // menu after `runs` runs it asks the application to quit with exit code 0.
 // Any menu visit waits menuSeconds first, so the menu's entry has settled.
 //
+// Given a scripted input source (steeringInput), it plays a run on a track
+// by input instead: each physics step its steering looks ahead and presses
+// the arrow keys the game reads like a player's, and the run ends by the
+// runner's own death ("runner died"); runSeconds then only bounds a run
+// that has no track to steer on.
+//
 // Events: acted(text) after each action it takes ("start run", "kill
-// runner", "end run", "quit").
+// runner", "runner died", "end run", "quit").
 //
 // Fails: never throws; a refused start (no energy) is retried next frame.
 
+#include "app/states/AutopilotSteering.h"
 #include "engine/base/Event.h"
 #include "engine/scene/Behaviour.h"
 
@@ -24,6 +31,8 @@ public:
     double menuSeconds = 0.5;
     double runSeconds = 2.0;
     double deathSeconds = 0.5;
+    Engine::ScriptedInputSource* steeringInput = nullptr;
+    AutopilotSteering steering;
 
     int runsStarted() const { return _runsStarted; }
     bool quitRequested() const { return _quitRequested; }
@@ -31,6 +40,7 @@ public:
 
 protected:
     void Update() override;
+    void FixedUpdate() override;
 
 private:
     enum class Phase { Waiting, Menu, Running, Dead, Done };
@@ -41,6 +51,8 @@ private:
     double _phaseStart = 0.0;
     int _runsStarted = 0;
     bool _quitRequested = false;
+    // A key is down one frame and up the next: presses keep two frames apart.
+    int _lastPressFrame = -2;
     Engine::Event<const std::string&> _acted;
 };
 

@@ -1,0 +1,99 @@
+#include "app/states/AutopilotSteering.h"
+
+#include "engine/input/ScriptedInputSource.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/PhysicsWorld.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/scene/Transform.h"
+#include "level/paths/RelativeDirection.h"
+#include "run/character/Character.h"
+
+#include <algorithm>
+
+namespace Vellgate::App::States {
+
+namespace {
+
+// How far in front of the runner's feet the look starts: what is already
+// beside it is past deciding.
+constexpr float LookStart = 0.5f;
+// The probe is narrower than a lane, so a neighbour's obstacles stay out.
+constexpr float ProbeHalfWidth = 0.4f;
+constexpr float ProbeHalfHeight = 0.9f;
+
+} // namespace
+
+AutopilotSteering::Lane AutopilotSteering::Probe(const Run::Character::Character& runner, float x) {
+    Engine::PhysicsWorld* world = Engine::PhysicsWorld::active();
+    const Engine::Transform* t = runner.transform();
+    if (!world || !t) return Lane::Free;
+    const Engine::Vector3 pos = t->position();
+    const float half = lookAhead / 2.0f;
+    world->OverlapBox(Engine::Vector3{x, pos.y + ProbeHalfHeight + 0.05f, pos.z + LookStart + half},
+                      Engine::Vector3{ProbeHalfWidth, ProbeHalfHeight, half}, Engine::Quaternion{1, 0, 0, 0}, _hits,
+                      obstacleLayers);
+    // The nearest thing in the way decides: colliders are ranked by the
+    // near end of their bounds.
+    Lane result = Lane::Free;
+    float nearest = 0.0f;
+    for (Engine::Collider* c : _hits) {
+        if (!c || c->sceneObject() == runner.sceneObject() || c->transform()->IsChildOf(t)) continue;
+        Lane kind;
+        if (c->CompareTag("ObstacleOver")) kind = Lane::Jumpable;
+        else if (c->CompareTag("ObstacleUnder") || c->CompareTag("QueueRoll")) kind = Lane::Rollable;
+        else if (c->isTrigger()) continue;
+        else kind = Lane::Blocked;
+        const Engine::Bounds b = c->bounds();
+        const float nearEnd = b.center.z - b.extents.z;
+        // A solid body with its own jump or roll trigger is passed that way:
+        // the trigger reaches as near as the body.
+        const bool closer = result == Lane::Free || nearEnd < nearest - 0.01f;
+        const bool sameSpotWayThrough = !closer && nearEnd <= nearest + 0.01f && kind != Lane::Blocked;
+        if (closer || sameSpotWayThrough) {
+            result = kind;
+            nearest = closer ? nearEnd : nearest;
+        }
+    }
+    return result;
+}
+
+AutopilotSteering::Action AutopilotSteering::Decide(const Run::Character::Character& runner) {
+    if (!runner.alive() || !runner.isGrounded() ||
+        runner.currentLaneChangeDirection() != Vellgate::Level::Paths::RelativeDirection::None)
+        return Action::None;
+    const float x = runner.transform() ? runner.transform()->position().x : 0.0f;
+    switch (Probe(runner, x)) {
+    case Lane::Free:
+        return Action::None;
+    case Lane::Jumpable:
+        return Action::Jump;
+    case Lane::Rollable:
+        return Action::Roll;
+    case Lane::Blocked:
+        break;
+    }
+    if (Probe(runner, x - laneWidth) == Lane::Free) return Action::Left;
+    if (Probe(runner, x + laneWidth) == Lane::Free) return Action::Right;
+    return Action::Jump;
+}
+
+void AutopilotSteering::Press(Action action, Engine::ScriptedInputSource& source, int frame) {
+    switch (action) {
+    case Action::None:
+        return;
+    case Action::Left:
+        source.Key(frame, Engine::KeyCode::LeftArrow);
+        return;
+    case Action::Right:
+        source.Key(frame, Engine::KeyCode::RightArrow);
+        return;
+    case Action::Jump:
+        source.Key(frame, Engine::KeyCode::UpArrow);
+        return;
+    case Action::Roll:
+        source.Key(frame, Engine::KeyCode::DownArrow);
+        return;
+    }
+}
+
+} // namespace Vellgate::App::States

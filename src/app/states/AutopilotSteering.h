@@ -1,0 +1,50 @@
+#pragma once
+// The autopilot's eyes and thumb: each physics step it looks ahead of the
+// runner in its own lane and the two beside it, with box overlaps on the
+// obstacle layers, and answers what a player would do: jump a low
+// obstacle (an "ObstacleOver" trigger in the way), roll under a high one
+// ("ObstacleUnder" or "QueueRoll"), or change to a free neighbouring lane
+// when the way is blocked ("Obstacle", "ObstacleMoving", a stumble tag or
+// any other solid collider); left before right when both are free, a jump
+// when neither is. It acts through the keyboard of a scripted input
+// source, so the game hears it exactly as a player's input, and it stays
+// still while the runner changes lane or is in the air.
+
+#include "engine/base/Math.h"
+
+#include <cstdint>
+#include <vector>
+
+namespace Engine {
+class Collider;
+class ScriptedInputSource;
+} // namespace Engine
+
+namespace Vellgate::Run::Character {
+class Character;
+}
+
+namespace Vellgate::App::States {
+
+class AutopilotSteering {
+public:
+    enum class Action { None, Left, Right, Jump, Roll };
+
+    // World units ahead of the runner it looks.
+    float lookAhead = 10.0f;
+    float laneWidth = 2.0f;
+    // The layers obstacles and their triggers are on.
+    std::uint32_t obstacleLayers = 0xFFFFFFFFu;
+
+    Action Decide(const Run::Character::Character& runner);
+    // Presses the action's key (arrows) in the given frame of the source.
+    static void Press(Action action, Engine::ScriptedInputSource& source, int frame);
+
+private:
+    enum class Lane { Free, Jumpable, Rollable, Blocked };
+    Lane Probe(const Run::Character::Character& runner, float x);
+
+    std::vector<Engine::Collider*> _hits;
+};
+
+} // namespace Vellgate::App::States
