@@ -15,6 +15,7 @@
 #include "run/character/CharacterMovementData.h"
 #include "run/character/JumpData.h"
 #include "run/character/LeewayData.h"
+#include "run/input/InputHandler.h"
 #include "run/level/GameData.h"
 #include "run/level/GameSpeedTypes.h"
 #include "run/level/GameTime.h"
@@ -46,6 +47,12 @@ void RegisterRunTypes(Engine::TypeRegistry& registry) {
     registry.Register<Character::CharacterMovementData>();
     registry.Register<Character::LeewayData>();
     registry.Register<Level::GameData>();
+    registry.Register<Input::IInputHandler>([](Engine::TypeBuilder<Input::IInputHandler>& t) { t.Name("IInputHandler"); });
+    registry.Register<Input::IInputSimulation>(
+        [](Engine::TypeBuilder<Input::IInputSimulation>& t) { t.Name("IInputSimulation"); });
+    registry.Register<Input::InputHandler>([](Engine::TypeBuilder<Input::InputHandler>& t) {
+        t.Name("InputHandler").Implements<Input::IInputHandler>().Implements<Input::IInputSimulation>();
+    });
     registry.Register<Level::ILevelData>([](Engine::TypeBuilder<Level::ILevelData>& t) { t.Name("ILevelData"); });
     registry.Register<Level::LevelData>();
     registry.Register<MultiplierParameters>();

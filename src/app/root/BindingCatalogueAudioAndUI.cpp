@@ -18,7 +18,10 @@
 #include "core/values/DataObjectSelector.h"
 #include "engine/scene/SceneObject.h"
 #include "rendering/AuxCameras.h"
+#include "engine/ui/EventSystem.h"
 #include "run/camera/CameraThemeController.h"
+#include "run/input/InputHandler.h"
+#include "run/level/GameData.h"
 #include "ui/core/UISystem.h"
 #include "ui/menu/StatusBarManager.h"
 #include "ui/presentation/RenderTextureCamera.h"
@@ -93,7 +96,18 @@ void BindingCatalogue::BindAudioAndUI(Resolver& r, const BindingContext& context
         .ResolvesOwnType();
     // 106. CameraThemeController -> own type
     r.InstanceOf<Run::Camera::CameraThemeController>().ResolvesOwnType();
-    // (later) 107. factory -> IInputHandler and IInputSimulation (one instance): the UI root's inputHandler.
+    // 107. factory -> IInputHandler and IInputSimulation (one instance): the UI root's inputHandler.
+    // Until the UI root arrives: the one placed in a loaded scene, or a new
+    // one kept across loads; it reads the keyboard, and pointers through
+    // the event system when one is placed.
+    r.ResultOf([](std::shared_ptr<Run::Level::GameData> gameData) {
+         auto* handler = Engine::SceneObject::FindObjectOfType<Run::Input::InputHandler>(true);
+         if (!handler) handler = Kept<Run::Input::InputHandler>(nullptr, "InputHandler");
+         handler->Init(gameData.get(), Engine::EventSystem::current(), nullptr, nullptr);
+         return Unowned(handler);
+     })
+        .Resolves<Run::Input::IInputHandler>()
+        .And<Run::Input::IInputSimulation>();
     // 108. factory -> SafeAreaHelper: the UI root's safeAreaHelper.
     // Until the UI root arrives: the one placed in a loaded scene, or a new
     // one kept across loads (as the status bar below).

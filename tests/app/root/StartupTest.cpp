@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "StartupHarness.h"
+#include "engine/input/InputSystem.h"
+#include "engine/input/ScriptedInputSource.h"
+#include "run/input/InputHandler.h"
 
 #include "app/build/ILoadingStats.h"
 #include "app/root/Bootstrapper.h"
@@ -337,6 +340,25 @@ TEST(Startup, GivesTheDeviceAnIdOnceAndSendsItWithTheDownload) {
     EXPECT_EQ(settings->parameter("Halvex-Device-Id"), id);
     Bootstrapper::DownloadOnlineSettings(*save);
     EXPECT_EQ(*save->device().halvexDeviceId, id);
+}
+
+TEST(Startup, OneKeptInputHandlerAnswersBothFacesAndHearsTheKeyboard) {
+    StartupHarness game("input-handler");
+    Engine::ScriptedInputSource keys(100.0f);
+    game.Start();
+    Engine::InputSystem input(game.runtime->loop(), &keys);
+    ASSERT_GT(game.StepUntilMenu(600), 0);
+    auto inputHandler = Service::Get<Run::Input::IInputHandler>();
+    auto simulation = Service::Get<Run::Input::IInputSimulation>();
+    auto* handler = dynamic_cast<Run::Input::InputHandler*>(inputHandler.get());
+    ASSERT_NE(handler, nullptr);
+    EXPECT_EQ(dynamic_cast<Run::Input::InputHandler*>(simulation.get()), handler);
+    std::vector<Run::Input::SwipeDirection> swipes;
+    auto sub = inputHandler->onSwipeStart().Subscribe([&](Run::Input::SwipeDirection d) { swipes.push_back(d); });
+    // The autopilot steers through these keys.
+    keys.Key(Engine::Time::frameCount() + 1, Engine::KeyCode::RightArrow);
+    game.Step(3);
+    EXPECT_EQ(swipes, (std::vector<Run::Input::SwipeDirection>{Run::Input::SwipeDirection::Right}));
 }
 
 TEST(Startup, ASecondEntrySceneDoesNothing) {
