@@ -149,6 +149,9 @@ void Character::Init(Crew::CharacterData* selectedCharacter, AttemptChangeLaneDe
             OnControllerHit(hit);
         };
     }
+    // The runner's own trigger sits on the track triggers' layer.
+    if (_characterTriggersLayer < 0 && _obstacleTriggerCollider->sceneObject())
+        _characterTriggersLayer = _obstacleTriggerCollider->sceneObject()->layer();
     _collisionTriggerDefaultHeight = _obstacleTriggerCollider->height();
     _collisionTriggerDefaultCenter = _obstacleTriggerCollider->center();
     _collisionTriggerRollCenter =

@@ -244,8 +244,8 @@ public:
     bool stumbleWhenBecomingGrounded() const { return _stumbleWhenBecomingGrounded; }
     float currentStumbleGracePeriod() const { return _currentStumbleGracePeriod; }
     Engine::SceneObject* killFloorFallback() const { return _killFloorFallback; }
-    // The layer named "CharacterTriggers" for the kill-floor fallback's ray
-    // (from the project's layer names; -1 without one).
+    // The layer "CharacterTriggers" the kill-floor fallback's ray adds; -1
+    // takes the layer of the runner's own obstacle trigger, which is on it.
     int _characterTriggersLayer = -1;
     bool controllerEnabled() const { return isCharacterControllerEnabled(); }
     bool introSkipped() const { return _introSkipped; }

@@ -38,7 +38,6 @@ protected:
         auto* c = Engine::SceneManager::active()->Instantiate(*runnerTemplate);
         c->_leewayData = &leeway;
         c->_stumbleTags = {"Stumble"};
-        c->_characterTriggersLayer = TriggerLayer;
         c->Init(
             nullptr,
             [this, c](RelativeDirection d, std::optional<Vector3>, auto, float) {

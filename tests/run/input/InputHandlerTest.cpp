@@ -165,6 +165,13 @@ TEST_F(InputHandlerTest, TheDpiFollowsTheRenderScaleWith314WhenTheScreenReportsN
     EXPECT_EQ(module->pixelDragClickThreshold(), 16.0f);
 }
 
+TEST_F(InputHandlerTest, TheFirstTapOfASessionIsNotTakenForASecond) {
+    // Within 0.25 s of the clock's start: no earlier tap to pair it with.
+    script.Tap(1, {540, 900});
+    Run(12);
+    EXPECT_EQ(log, (std::vector<std::string>{"SingleTap"}));
+}
+
 TEST_F(InputHandlerTest, ScriptedPointerSequences) {
     struct Case {
         const char* name;
