@@ -4,6 +4,7 @@
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/reflect/TypeRegistry.h"
 #include "level/paths/LinePath.h"
+#include "level/paths/PathChangeTrigger.h"
 #include "level/paths/SplinePath.h"
 
 namespace Vellgate::Level::Paths::LevelPathTypes {
@@ -15,6 +16,7 @@ void Register(Engine::TypeRegistry& registry, Engine::ComponentFactory& componen
     registry.Register<LevelPath>();
     components.Register<SplinePath>();
     components.Register<LinePath>();
+    components.Register<PathChangeTrigger>();
 }
 
 } // namespace Vellgate::Level::Paths::LevelPathTypes

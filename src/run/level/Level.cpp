@@ -14,6 +14,7 @@
 #include "level/generation/ILevelGenerator.h"
 #include "level/generation/LevelTreeNode.h"
 #include "level/paths/LevelPath.h"
+#include "level/paths/PathChangeTrigger.h"
 #include "persistence/save/ChangeableAreaData.h"
 #include "persistence/save/ISaveGame.h"
 #include "persistence/serialization/JsonWriter.h"
@@ -78,6 +79,10 @@ Level::Level(const ILevelData& data, Vellgate::Level::Generation::ILevelGenerato
         },
         this, _gameSpeedProvider);
     _currentLane = Character::Lane::Center;
+    _pathChangeSubscription = Vellgate::Level::Paths::PathChangeTrigger::onAttemptChangeToPathType().Subscribe(
+        [this](LevelPath::LevelPathType type, bool ignoreIfLaneChanging) {
+            if (!_destroyed) OnAttemptChangeToPathType(type, ignoreIfLaneChanging);
+        });
     // The guard is instantiated by the guard feature; without it the level
     // runs as without a guard template.
 }
@@ -395,6 +400,7 @@ void Level::Destroy() {
     _destroyed = true;
     if (_levelGenerator) _levelGenerator->Terminate();
     _passSubscription = Engine::Subscription();
+    _pathChangeSubscription = Engine::Subscription();
     if (_character && !_ownRunner) _character->Destroy();
     _character = _ownRunner.get();
 }

@@ -199,6 +199,7 @@ private:
     Vellgate::Level::Generation::LevelTreeNode* _previousNode = nullptr;
     std::vector<Vellgate::Level::Paths::LevelPath*> _candidates;
     Engine::Subscription _passSubscription;
+    Engine::Subscription _pathChangeSubscription;
     bool _generationStarted = false;
     bool _destroyed = false;
     float _totalDistance = 0.0f;

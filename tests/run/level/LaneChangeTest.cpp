@@ -9,7 +9,9 @@
 #include "engine/base/MathUtil.h"
 #include "level/chunks/LevelChunk.h"
 #include "level/generation/TestLevelGenerator.h"
+#include "engine/physics/BoxCollider.h"
 #include "level/paths/LinePath.h"
+#include "level/paths/PathChangeTrigger.h"
 #include "run/IRun.h"
 #include "run/input/SwipeDirection.h"
 #include "run/level/LevelData.h"
@@ -245,6 +247,22 @@ TEST_F(LaneChangeTest, PathTypeTriggersSwitchWithoutALaneEventUnlessIgnoredMidCh
     ASSERT_EQ(level->currentPath(), paths[1]);
     level->OnAttemptChangeToPathType(PathType::TransitionToRoof, true);
     EXPECT_EQ(level->currentPath(), paths[1]) << "ignored during a lane change";
+}
+
+TEST_F(LaneChangeTest, RunningIntoAPathChangeTriggerSwitchesThePath) {
+    Start({{2}, {2.5f, 0, PathType::TransitionToRoof}});
+    auto* volume = Engine::SceneManager::active()->CreateObject("RoofTrigger", chunk->transform());
+    volume->transform()->setPosition({2, 1, -1000 + 3});
+    auto* box = volume->AddComponent<Engine::BoxCollider>();
+    box->setSize({4, 2, 1});
+    box->setIsTrigger(true);
+    volume->AddComponent<Vellgate::Level::Paths::PathChangeTrigger>()->_typeToChangeTo = PathType::TransitionToRoof;
+    for (int i = 0; i < 20 && level->currentPath() == paths[0]; ++i) {
+        Steps(1);
+        world->Step();
+    }
+    EXPECT_EQ(level->currentPath(), paths[1]);
+    EXPECT_TRUE(started.empty());
 }
 
 TEST_F(LaneChangeTest, OnAnUndergroundTransitionPathOnlyTheRollRemains) {
