@@ -6,6 +6,7 @@
 #include "app/audio/SavedAudioPreferences.h"
 #include "app/audio/StateBasedAudio.h"
 #include "app/audio/StateBasedAudioData.h"
+#include "app/device/QualityService.h"
 #include "app/device/SafeAreaHelper.h"
 #include "app/states/AppState.h"
 #include "core/states/IStateMachine.h"
@@ -99,11 +100,12 @@ void BindingCatalogue::BindAudioAndUI(Resolver& r, const BindingContext& context
     // 107. factory -> IInputHandler and IInputSimulation (one instance): the UI root's inputHandler.
     // Until the UI root arrives: the one placed in a loaded scene, or a new
     // one kept across loads; it reads the keyboard, and pointers through
-    // the event system when one is placed.
-    r.ResultOf([](std::shared_ptr<Run::Level::GameData> gameData) {
+    // the event system when one is placed, in inches at the quality
+    // service's render scale.
+    r.ResultOf([](std::shared_ptr<Run::Level::GameData> gameData, std::shared_ptr<Device::QualityService> quality) {
          auto* handler = Engine::SceneObject::FindObjectOfType<Run::Input::InputHandler>(true);
          if (!handler) handler = Kept<Run::Input::InputHandler>(nullptr, "InputHandler");
-         handler->Init(gameData.get(), Engine::EventSystem::current(), nullptr, nullptr);
+         handler->Init(gameData.get(), Engine::EventSystem::current(), nullptr, &quality->renderScale());
          return Unowned(handler);
      })
         .Resolves<Run::Input::IInputHandler>()

@@ -56,6 +56,9 @@ void InputHandler::Init(Level::GameData* gameData, Engine::EventSystem* eventSys
 }
 
 void InputHandler::OnRenderScaleChanged(float renderScale) {
+    // A scale not yet applied (the quality service starts below 0) would
+    // turn every distance negative: the last good one stays.
+    if (!(renderScale > 0.0f)) return;
     const float reported = Engine::Screen::dpi();
     const float dpi = Engine::Approximately(reported, 0.0f) ? DPI_FALLBACK : reported;
     _screenDpi = dpi * renderScale;

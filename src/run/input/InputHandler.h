@@ -90,7 +90,7 @@ public:
     void setPixelDragThreshold(int value);
 
     // The render scale changed: the dpi and the module's click threshold
-    // follow.
+    // follow (a scale of 0 or below, not yet applied, is ignored).
     void OnRenderScaleChanged(float renderScale);
     // Right or Left when |x| > |y|, else Up or Down (45 degrees is vertical).
     static SwipeDirection DirectionOf(Engine::Vector2 drag);

@@ -353,6 +353,7 @@ TEST(Startup, OneKeptInputHandlerAnswersBothFacesAndHearsTheKeyboard) {
     auto* handler = dynamic_cast<Run::Input::InputHandler*>(inputHandler.get());
     ASSERT_NE(handler, nullptr);
     EXPECT_EQ(dynamic_cast<Run::Input::InputHandler*>(simulation.get()), handler);
+    EXPECT_GT(handler->screenDpi(), 0.0f) << "at the quality service's render scale";
     std::vector<Run::Input::SwipeDirection> swipes;
     auto sub = inputHandler->onSwipeStart().Subscribe([&](Run::Input::SwipeDirection d) { swipes.push_back(d); });
     // The autopilot steers through these keys.

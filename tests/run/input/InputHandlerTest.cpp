@@ -163,6 +163,8 @@ TEST_F(InputHandlerTest, TheDpiFollowsTheRenderScaleWith314WhenTheScreenReportsN
     renderScale.setValue(0.5f);
     EXPECT_FLOAT_EQ(handler->screenDpi(), 157.0f);
     EXPECT_EQ(module->pixelDragClickThreshold(), 16.0f);
+    renderScale.setValue(-1.0f); // not applied yet
+    EXPECT_FLOAT_EQ(handler->screenDpi(), 157.0f);
 }
 
 TEST_F(InputHandlerTest, TheFirstTapOfASessionIsNotTakenForASecond) {
