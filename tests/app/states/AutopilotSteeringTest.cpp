@@ -22,13 +22,8 @@ using Action = AutopilotSteering::Action;
 class AutopilotSteeringTest : public RunnerFixture {
 protected:
     Engine::BoxCollider* Box(const std::string& tag, Vector3 centre, Vector3 size, bool trigger = false) {
-        auto* o = Engine::SceneObject::Create(tag + "Box");
-        o->setTag(tag);
-        o->transform()->setPosition(centre);
-        auto* b = o->AddComponent<Engine::BoxCollider>();
-        b->setSize(size);
-        b->setIsTrigger(trigger);
-        made.push_back(o);
+        Engine::BoxCollider* b = TaggedBox(tag, centre, size, trigger);
+        made.push_back(b->sceneObject());
         return b;
     }
     void Clear() {

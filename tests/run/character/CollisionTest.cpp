@@ -59,15 +59,8 @@ protected:
             }));
         return c;
     }
-    // A solid box of the given size centred at centre, tagged.
     Engine::BoxCollider* Box(const std::string& tag, Vector3 centre, Vector3 size, bool trigger = false) {
-        auto* o = Engine::SceneObject::Create(tag + "Box");
-        o->setTag(tag);
-        o->transform()->setPosition(centre);
-        auto* b = o->AddComponent<Engine::BoxCollider>();
-        b->setSize(size);
-        b->setIsTrigger(trigger);
-        return b;
+        return TaggedBox(tag, centre, size, trigger);
     }
     void Step(Character& c, float dt, float pathY = 0.0f) {
         gameTime.Advance(dt);

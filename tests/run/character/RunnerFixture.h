@@ -142,6 +142,18 @@ protected:
         return character;
     }
 
+    // A box collider of the given size centred at centre, tagged.
+    static Engine::BoxCollider* TaggedBox(const std::string& tag, Engine::Vector3 centre, Engine::Vector3 size,
+                                          bool trigger = false) {
+        auto* o = Engine::SceneObject::Create(tag + "Box");
+        o->setTag(tag);
+        o->transform()->setPosition(centre);
+        auto* b = o->AddComponent<Engine::BoxCollider>();
+        b->setSize(size);
+        b->setIsTrigger(trigger);
+        return b;
+    }
+
     // A runner made from the template, set up and placed at position.
     Vellgate::Run::Character::Character* Spawn(Engine::Vector3 position) {
         auto* c = Engine::SceneManager::active()->Instantiate(*runnerTemplate);
