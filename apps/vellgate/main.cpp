@@ -360,7 +360,10 @@ int main(int argc, char** argv) {
     }
 
     Vellgate::App::Root::StartupSettings settings = Vellgate::App::Root::StartupSettings::Defaults();
-    if (!options.dataDir.empty()) settings.dataFolder = options.dataDir;
+    if (!options.dataDir.empty()) {
+        settings.dataFolder = options.dataDir;
+        settings.cacheFolder = settings.dataFolder / "cache";
+    }
     if (!options.backend.empty()) settings.UseBackend(options.backend);
     if (!options.backendCa.empty()) settings.backendCaFile = options.backendCa;
     if (options.ntpPort) settings.ntpPort = *options.ntpPort;

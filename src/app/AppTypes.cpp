@@ -27,6 +27,7 @@
 #include "app/states/MainDataContainer.h"
 #include "app/states/StateMachineBehaviour.h"
 #include "engine/assets/ComponentFactory.h"
+#include "app/root/AppPlatformRemoteConfigSdk.h"
 #include "engine/reflect/TypeBuilder.h"
 
 namespace Vellgate::App {
@@ -36,6 +37,9 @@ void RegisterAppTypes(Engine::TypeRegistry& registry) {
     // Header-only: named here.
     registry.Register<Build::DefaultSignatureProvider>([](Engine::TypeBuilder<Build::DefaultSignatureProvider>& t) {
         t.Name("DefaultSignatureProvider").Implements<Build::ISignatureProvider>();
+    });
+    registry.Register<Root::AppPlatformRemoteConfigSdk>([](Engine::TypeBuilder<Root::AppPlatformRemoteConfigSdk>& t) {
+        t.Name("AppPlatformRemoteConfigSdk").Implements<Online::IRemoteConfigSdk>();
     });
     registry.Register<Device::DeviceUtilitySimulated>();
     registry.Register<Audio::SavedAudioPreferences>();

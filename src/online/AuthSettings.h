@@ -3,6 +3,8 @@
 // answers. The address carries credentials, so the bindings accept it
 // only on the backend's hosts (see BackendHosts).
 
+#include "online/SettingsDefaults.h"
+
 #include <string>
 
 namespace Engine {
@@ -13,7 +15,7 @@ class TypeBuilder;
 namespace Vellgate::Online {
 
 struct AuthSettings {
-    std::string url;
+    std::string url = SettingsDefaults::Current().authUrl;
 
     static void Reflect(Engine::TypeBuilder<AuthSettings>& t);
 };

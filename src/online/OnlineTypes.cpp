@@ -2,6 +2,19 @@
 
 #include "engine/reflect/TypeBuilder.h"
 #include "online/AgeGateManager.h"
+#include "online/CorvaneClientInfo.h"
+#include "online/HalvexWebClient.h"
+#include "online/http/CacheWebClient.h"
+#include "online/http/WebCache.h"
+#include "online/Error.h"
+#include "online/IRemoteConfigSdk.h"
+#include "online/OnlineSettingsMetaData.h"
+#include "online/OverrideData.h"
+#include "online/ServiceResponse.h"
+#include "online/http/CacheMetaData.h"
+#include "persistence/serialization/IJsonSerializer.h"
+#include "persistence/serialization/Value.h"
+#include "persistence/storage/IStorage.h"
 #include "online/HalvexAuth.h"
 #include "online/DebugDateTimeProvider.h"
 #include "online/NtpDateTimeProvider.h"
@@ -10,6 +23,7 @@
 #include "online/RemindersRedirect.h"
 #include "online/RemoteConfigOnlineSettingsOverride.h"
 #include "online/ReviewAppService.h"
+#include "online/ReminderKind.h"
 #include "online/SettingsData.h"
 #include "online/UptimeDateTimeProvider.h"
 #include "online/WeightAdjustmentSettings.h"
@@ -29,8 +43,38 @@ void RegisterOnlineTypes(Engine::TypeRegistry& registry) {
         [](Engine::TypeBuilder<RemoteConfigOnlineSettingsOverride<SettingsData>>& t) {
             t.Name("RemoteConfigOnlineSettingsOverride<SettingsData>")
                 .Implements<IOnlineSettings<SettingsData>>()
-                .Constructor<std::shared_ptr<IOnlineSettings<SettingsData>>>({"onlineSettings"});
+                .Constructor<std::shared_ptr<IOnlineSettings<SettingsData>>, std::shared_ptr<Persistence::Storage::IStorage>,
+                             std::shared_ptr<Persistence::Serialization::IJsonSerializer>,
+                             std::shared_ptr<IRemoteConfigSdk>>({"baseSettings", "storage", "jsonSerializer", "sdk"});
         });
+    registry.Register<ServiceResponse<SettingsData>>([](Engine::TypeBuilder<ServiceResponse<SettingsData>>& t) {
+        t.Name("ServiceResponse<SettingsData>");
+        ServiceResponse<SettingsData>::Reflect(t);
+    });
+    registry.Register<ServiceResponse<Persistence::Serialization::Value>>(
+        [](Engine::TypeBuilder<ServiceResponse<Persistence::Serialization::Value>>& t) {
+            t.Name("ServiceResponse");
+            ServiceResponse<Persistence::Serialization::Value>::Reflect(t);
+        });
+    registry.Register<ServiceResponse<std::vector<OnlineSettingsSetInfo>>>(
+        [](Engine::TypeBuilder<ServiceResponse<std::vector<OnlineSettingsSetInfo>>>& t) {
+            t.Name("ServiceResponse<List<OnlineSettingsSetInfo>>");
+            ServiceResponse<std::vector<OnlineSettingsSetInfo>>::Reflect(t);
+        });
+    registry.Register<Error>();
+    registry.Register<OnlineSettingsMetaData>();
+    registry.Register<OverrideData>();
+    registry.Register<Http::CacheMetaData>();
+    registry.Register<CorvaneClientInfo>();
+    registry.Register<HalvexWebClient>([](Engine::TypeBuilder<HalvexWebClient>& t) {
+        t.Name("HalvexWebClient").Implements<Http::IWebClient>();
+    });
+    registry.Register<Http::CacheWebClient>([](Engine::TypeBuilder<Http::CacheWebClient>& t) {
+        t.Name("CacheWebClient").Implements<Http::IWebClient>();
+    });
+    registry.Register<Http::WebCache>([](Engine::TypeBuilder<Http::WebCache>& t) {
+        t.Name("WebCache").Implements<Http::IWebCache>();
+    });
     registry.Register<HalvexAuth>();
     registry.Register<Http::WebClient>();
     registry.Register<NtpDateTimeProvider>();
@@ -44,6 +88,23 @@ void RegisterOnlineTypes(Engine::TypeRegistry& registry) {
     registry.Register<WeightAdjustmentType>([](auto& t) { ReflectWeightAdjustmentType(t); });
     registry.Register<WeightAdjustment>();
     registry.Register<WeightAdjustmentSettings>();
+    registry.Register<ReminderKind>([](auto& t) { ReflectReminderKind(t); });
+    registry.Register<TimeSettings>();
+    registry.Register<AuthSettings>();
+    registry.Register<PromoCodeSettings>();
+    registry.Register<SupportUrls>();
+    registry.Register<ShopOffers>();
+    registry.Register<AdNetworkSettings>();
+    registry.Register<AlternateStoreAdSettings>();
+    registry.Register<QualitySettingsData>();
+    registry.Register<QualityPerformanceBenchmarkSettings>();
+    registry.Register<EnergySettings>();
+    registry.Register<UserFeedbackSettings>();
+    registry.Register<NewUpdateData>();
+    registry.Register<NewUpdateSettings>();
+    registry.Register<AgeGateSettings>();
+    registry.Register<BonusXpWeekendSettings>();
+    registry.Register<NotificationSettings>();
     registry.Register<SettingsData>();
 }
 

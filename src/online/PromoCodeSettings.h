@@ -1,7 +1,9 @@
 #pragma once
-// The promo-code section of the online settings: where codes are redeemed.
-// The address carries the player's credentials, so the bindings accept it
-// only on the backend's hosts (see BackendHosts).
+// The promo-code section of the online settings. The redemption address
+// carries the player's credentials, so the bindings accept it only on the
+// backend's hosts (see BackendHosts).
+
+#include "online/SettingsDefaults.h"
 
 #include <string>
 
@@ -13,7 +15,9 @@ class TypeBuilder;
 namespace Vellgate::Online {
 
 struct PromoCodeSettings {
-    std::string promoCodeBaseUrl;
+    bool promoCodesAllowed = false;
+    std::string promoCodeBaseUrl = SettingsDefaults::Current().promoCodeBaseUrl;
+    std::string promoCodeHelpUrl = SettingsDefaults::Current().promoCodeHelpUrl;
 
     static void Reflect(Engine::TypeBuilder<PromoCodeSettings>& t);
 };

@@ -1,5 +1,8 @@
 #pragma once
-// The network-time section of the online settings.
+// The network-time section of the online settings: the servers asked in
+// order. An empty list leaves the network clock without servers.
+
+#include "online/SettingsDefaults.h"
 
 #include <string>
 #include <vector>
@@ -12,7 +15,7 @@ class TypeBuilder;
 namespace Vellgate::Online {
 
 struct TimeSettings {
-    std::vector<std::string> ntpServers;
+    std::vector<std::string> ntpServers{SettingsDefaults::Current().ntpServer};
 
     static void Reflect(Engine::TypeBuilder<TimeSettings>& t);
 };

@@ -1,15 +1,24 @@
 #include "app/root/CommonServicesBinding.h"
 
+#include "app/root/AppPlatformRemoteConfigSdk.h"
 #include "app/root/BindingContext.h"
 #include "app/root/StartupSettings.h"
 #include "core/injection/Resolver.h"
+#include "core/app/IDeviceLocaleProvider.h"
 #include "core/logging/Log.h"
+#include "engine/net/Uri.h"
+#include "engine/platform/DeviceInfo.h"
 #include "engine/net/WebTransportSettings.h"
 #include "online/BackendHosts.h"
+#include "online/CorvaneClientInfo.h"
 #include "online/HalvexAuth.h"
+#include "online/HalvexWebClient.h"
+#include "online/SettingsDefaults.h"
 #include "online/OnlineSettings.h"
 #include "online/RemoteConfigOnlineSettingsOverride.h"
 #include "online/http/BsonContentFormatter.h"
+#include "online/http/CacheWebClient.h"
+#include "online/http/WebCache.h"
 #include "online/http/ContentFormatters.h"
 #include "online/http/JsonContentFormatter.h"
 #include "online/http/WebClient.h"
@@ -37,6 +46,11 @@ const Core::Logging::Log& ClassLog() {
 
 void CommonServicesBinding::BindCommonServices(Resolver& r, const BindingContext& context) {
     const StartupSettings settings = *context.settings;
+
+    // Records made from here on start with these addresses.
+    Online::SettingsDefaults::Set({settings.defaultNtpServer, settings.defaultSupportUrl, settings.defaultPrivacyUrl,
+                                   settings.defaultAuthUrl, settings.defaultPromoCodeUrl, settings.defaultPromoCodeHelpUrl,
+                                   settings.defaultStoreUrl, settings.defaultVersionLookupUrl});
 
     // Every exchange of the process shares these limits; the extra authority
     // (a local backend's) adds to the system's, verification stays on.
@@ -67,11 +81,9 @@ void CommonServicesBinding::BindCommonServices(Resolver& r, const BindingContext
          return std::make_shared<Persistence::Storage::FileStorage>(fileSystem, serializer);
      })
         .Resolves<Persistence::Storage::IStorage>();
-    // 4.-10. The innermost web client: gzip accepted, the JSON and then the
+    // 4. The innermost web client: gzip accepted, the JSON and then the
     // BSON formatter (so BSON is asked first). Bodies come from outside, so
-    // the formatters read through a strict serializer of their own. The
-    // client identity, the web cache and the two outer clients arrive with
-    // the backend client.
+    // the formatters read through a strict serializer of their own.
     r.ResultOf([] {
          auto serializer = std::make_shared<Persistence::Serialization::Serializer>();
          serializer->strict = true;
@@ -85,6 +97,33 @@ void CommonServicesBinding::BindCommonServices(Resolver& r, const BindingContext
      })
         .Resolves<Online::Http::IWebClient>()
         .AndOwnType();
+    // 5.-6. The web cache over "webcache" of the cache folder (no salt, no
+    // backups, kept private to the user), pruned once when made, and the
+    // caching client over the innermost one.
+    r.ResultOf([folder = settings.cacheFolder](std::shared_ptr<ISerializer> serializer) {
+         auto fileSystem = std::make_shared<SafeFileSystem>(folder.string(), std::nullopt, 0);
+         auto cache = std::make_shared<Online::Http::WebCache>(fileSystem->Subdirectory("webcache"), std::move(serializer),
+                                                               folder / "webcache");
+         cache->Clear(Online::Http::ClearCacheFlags::Expired | Online::Http::ClearCacheFlags::Old, 2419200.0);
+         return cache;
+     })
+        .ResolvesOwnType();
+    r.ResultOf([](std::shared_ptr<Online::Http::WebClient> inner, std::shared_ptr<Online::Http::WebCache> cache) {
+         return std::make_shared<Online::Http::CacheWebClient>(std::move(inner), std::move(cache));
+     })
+        .ResolvesOwnType();
+    // 7.-8. The client information and the backend client over the cache.
+    r.ResultOf([version = settings.applicationVersion](std::shared_ptr<Core::App::IDeviceLocaleProvider> locale) {
+         return std::make_shared<Online::CorvaneClientInfo>(*locale, Engine::DeviceInfo::FromSystem(), version);
+     })
+        .Resolves<Online::IHalvexClientInfo>();
+    r.ResultOf([suffix = settings.backendDomainSuffix](std::shared_ptr<Online::Http::CacheWebClient> inner,
+                                                       std::shared_ptr<Online::IHalvexClientInfo> info) {
+         return std::make_shared<Online::HalvexWebClient>(std::move(inner), std::move(info), suffix);
+     })
+        .ResolvesOwnType();
+    // 9.-10. What the remote-configuration layer asks of the platform SDK.
+    r.ResultOf([] { return std::make_shared<AppPlatformRemoteConfigSdk>(); }).Resolves<Online::IRemoteConfigSdk>();
     // 11. The account service, its address read from the settings when made.
     r.ResultOf([hosts = Online::BackendHosts(settings.backendHosts), fallback = settings.defaultAuthUrl](
                    std::shared_ptr<IOnlineSettings<SettingsData>> online) {
@@ -93,14 +132,25 @@ void CommonServicesBinding::BindCommonServices(Resolver& r, const BindingContext
          return std::make_shared<Online::HalvexAuth>(address);
      })
         .Resolves<Online::IHalvexAuth>();
-    // 12. The plain online settings, seen only by the remote-configuration layer.
-    r.ResultOf([address = settings.onlineSettingsBaseUrl] {
-         return std::make_shared<Online::OnlineSettings<SettingsData>>(address);
+    // 12. The plain online settings, seen only by the remote-configuration
+    // layer; their cache files live in the data folder without backups.
+    r.ResultOf([address = settings.onlineSettingsBaseUrl](std::shared_ptr<Online::HalvexWebClient> client,
+                                                          std::shared_ptr<ISerializer> serializer,
+                                                          std::shared_ptr<SafeFileSystem> fileSystem) {
+         return std::make_shared<Online::OnlineSettings<SettingsData>>(Engine::Uri(address), std::move(client),
+                                                                      std::move(serializer), fileSystem->WithBackups(0));
      })
         .WhenInjectedInto<Online::RemoteConfigOnlineSettingsOverride<SettingsData>>()
         .Resolves<IOnlineSettings<SettingsData>>();
-    // 13. The remote-configuration layer, what every other consumer sees.
-    r.InstanceOf<Online::RemoteConfigOnlineSettingsOverride<SettingsData>>().Resolves<IOnlineSettings<SettingsData>>();
+    // 13. The remote-configuration layer, what every other consumer sees; its
+    // record is stored through a storage over the same file system.
+    r.InstanceOf<Online::RemoteConfigOnlineSettingsOverride<SettingsData>>()
+        .WithParameter("storage")
+        .From([](std::shared_ptr<SafeFileSystem> fileSystem, std::shared_ptr<ISerializer> serializer) {
+            return std::static_pointer_cast<Persistence::Storage::IStorage>(
+                std::make_shared<Persistence::Storage::FileStorage>(fileSystem->WithBackups(0), std::move(serializer)));
+        })
+        .Resolves<IOnlineSettings<SettingsData>>();
 }
 
 } // namespace Vellgate::App::Root

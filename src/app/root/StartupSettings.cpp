@@ -25,6 +25,14 @@ StartupSettings StartupSettings::Defaults() {
     settings.backendHosts = {"settings.vellgate.example", "account.vellgate.example", "codes.vellgate.example"};
     settings.defaultAuthUrl = "https://account.vellgate.example/v1/";
     settings.defaultPromoCodeUrl = "https://codes.vellgate.example/v1/";
+    settings.backendDomainSuffix = ".vellgate.example";
+    settings.defaultNtpServer = "pool.ntp.org";
+    settings.defaultSupportUrl = "https://support.vellgate.example/";
+    settings.defaultPrivacyUrl = "https://vellgate.example/privacy";
+    settings.defaultPromoCodeHelpUrl = "https://support.vellgate.example/codes";
+    settings.defaultStoreUrl = "https://store.vellgate.example/app/vellgate";
+    settings.defaultVersionLookupUrl = "https://store.vellgate.example/lookup";
+    settings.applicationVersion = "1.0.0";
     return settings;
 }
 

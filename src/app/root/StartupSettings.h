@@ -30,6 +30,18 @@ struct StartupSettings {
     std::vector<std::string> backendHosts;
     std::string defaultAuthUrl;
     std::string defaultPromoCodeUrl;
+    // The domain of every backend host, with its leading '.': requests of
+    // the backend client to other hosts are logged.
+    std::string backendDomainSuffix;
+    // The built-in addresses new settings records start with.
+    std::string defaultNtpServer;
+    std::string defaultSupportUrl;
+    std::string defaultPrivacyUrl;
+    std::string defaultPromoCodeHelpUrl;
+    std::string defaultStoreUrl;
+    std::string defaultVersionLookupUrl;
+    // The version the client headers announce.
+    std::string applicationVersion;
     // One more certificate authority for https exchanges (a local test
     // backend's); empty: the system's alone.
     std::filesystem::path backendCaFile;

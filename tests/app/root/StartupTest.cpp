@@ -57,10 +57,36 @@ private:
     std::promise<bool> _never;
 };
 
-// A download that never finishes, as with no network.
-class StuckSettings final : public Online::OnlineSettings<Online::SettingsData> {
+// Online settings that never touch the network; the tests below change
+// what they need.
+class StubSettings : public Online::IOnlineSettings<Online::SettingsData> {
 public:
-    StuckSettings() : OnlineSettings("https://settings.vellgate.example/v1/") {}
+    Engine::EventView<> downloaded() override { return _downloaded.view(); }
+    bool isDownloading() const override { return false; }
+    std::optional<Engine::TimeSpan> age() const override { return std::nullopt; }
+    bool isExpired() const override { return true; }
+    Parameters& parameters() override { return _parameters; }
+    const Parameters& parameters() const override { return _parameters; }
+    const Online::SettingsData& data() const override { return _data; }
+    Engine::RoutineHandle DownloadIfExpiredAsync() override { return DownloadAsync(); }
+    Engine::RoutineHandle DownloadAsync() override {
+        ++downloadsStarted;
+        return {};
+    }
+    Engine::RoutineHandle DownloadSetsAsync(Online::OnlineSettingsDownloadSetsCompleteHandler) override { return {}; }
+    int downloadsStarted = 0;
+
+protected:
+    Online::SettingsData _data;
+
+private:
+    Engine::Event<> _downloaded;
+    Parameters _parameters;
+};
+
+// A download that never finishes, as with no network.
+class StuckSettings final : public StubSettings {
+public:
     bool isDownloading() const override { return true; }
 };
 
@@ -239,7 +265,7 @@ TEST(Startup, WithoutNetworkReachesTheMenuAfterTheBoundedTimeWaitAndTheDownloadW
     EXPECT_LE(frames, 12 + 300 + 20);
     EXPECT_GE(clock->requests, 1);
     EXPECT_TRUE(settings->isDownloading());
-    EXPECT_EQ(settings->downloadsStarted(), 1);
+    EXPECT_EQ(settings->downloadsStarted, 1);
 }
 
 // A time source that is already synchronised, or that answers when the
@@ -264,14 +290,16 @@ private:
 
 // A download that has already finished; it notes the frame of every
 // question whether it is still running, and of its start.
-class FinishedSettings final : public Online::OnlineSettings<Online::SettingsData> {
+class FinishedSettings final : public StubSettings {
 public:
-    FinishedSettings() : OnlineSettings("https://settings.vellgate.example/v1/") {}
     bool isDownloading() const override {
         polls.push_back(Engine::Time::frameCount());
         return false;
     }
-    void DownloadAsync() override { startFrame = Engine::Time::frameCount(); }
+    Engine::RoutineHandle DownloadAsync() override {
+        startFrame = Engine::Time::frameCount();
+        return {};
+    }
     mutable std::vector<int> polls;
     int startFrame = -1;
 };
@@ -376,13 +404,9 @@ TEST(Startup, ASecondEntrySceneDoesNothing) {
 }
 
 // The city of a launch, from the season schedules at the trusted time.
-class FixedSettings final : public Online::OnlineSettings<Online::SettingsData> {
+class FixedSettings final : public StubSettings {
 public:
-    explicit FixedSettings(Online::SettingsData data) : OnlineSettings("https://settings.vellgate.example/"), _data(std::move(data)) {}
-    const Online::SettingsData& data() const override { return _data; }
-
-private:
-    Online::SettingsData _data;
+    explicit FixedSettings(Online::SettingsData data) { _data = std::move(data); }
 };
 
 Online::SeasonSettings Season(City city, std::optional<std::vector<LiveOps::Events::Schedule>> schedules) {
