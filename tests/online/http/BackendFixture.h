@@ -17,6 +17,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <memory>
 #include <string>
 #include <vector>
@@ -37,7 +38,7 @@ protected:
 
     void SetUp() override {
         Engine::Console::Reset();
-        Engine::Console::setEcho(false);
+        Engine::Console::setEcho(std::getenv("VG_ECHO") != nullptr);
         Engine::Time::Reset();
         Core::App::RoutineUtil::ResetForTests();
         Engine::WebTransportSettings::ResetForTests();
