@@ -143,13 +143,19 @@ private:
 
     std::shared_ptr<void> ConvertValue(const Engine::TypeInfo& valueType, const std::string& text) {
         std::shared_ptr<void> value = valueType.Create();
+        const bool isText = valueType.id() == Engine::TypeIdOf<std::string>();
+        const bool isOptionalText = valueType.id() == Engine::TypeIdOf<std::optional<std::string>>();
+        // Plain text needs no JSON quotes: a text member takes anything that
+        // is not a JSON string (or null) as it stands, even where a lenient
+        // reader would make something of it.
+        const bool json = !(isText || isOptionalText) || (!text.empty() && text.front() == '"') || text == "null";
         try {
+            if (!json) throw Engine::FormatError("Not a JSON text.");
             _jsonSerializer->ReadJsonValue(valueType, value.get(), text);
         } catch (...) {
-            // Plain text needs no JSON quotes.
-            if (valueType.id() == Engine::TypeIdOf<std::string>()) {
+            if (isText) {
                 *static_cast<std::string*>(value.get()) = text;
-            } else if (valueType.id() == Engine::TypeIdOf<std::optional<std::string>>()) {
+            } else if (isOptionalText) {
                 *static_cast<std::optional<std::string>*>(value.get()) = text;
             } else {
                 throw;
