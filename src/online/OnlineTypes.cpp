@@ -89,6 +89,7 @@ void RegisterOnlineTypes(Engine::TypeRegistry& registry) {
     registry.Register<WeightAdjustment>();
     registry.Register<WeightAdjustmentSettings>();
     registry.Register<ReminderKind>([](auto& t) { ReflectReminderKind(t); });
+    registry.Register<SeasonSettings>();
     registry.Register<TimeSettings>();
     registry.Register<AuthSettings>();
     registry.Register<PromoCodeSettings>();

@@ -1,0 +1,178 @@
+// Start-up through the real composition root against the local backend:
+// the settings download it waits for at most 5 s of frame time, what a
+// served record changes (the city, the time servers), what failures leave,
+// and the cached record of the last start when the backend is unreachable.
+
+#include "StartupHarness.h"
+
+#include "engine/loop/Console.h"
+#include "engine/platform/MachineClock.h"
+#include "online/IDateTimeProvider.h"
+#include "online/IOnlineSettings.h"
+#include "online/NtpDateTimeProvider.h"
+#include "online/SettingsData.h"
+#include "online/http/Headers.h"
+#include "test-backend/TestBackend.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <filesystem>
+#include <mutex>
+#include <thread>
+
+namespace Vellgate::Tests {
+namespace {
+
+using App::Root::Bootstrapper;
+using App::Root::Service;
+using Tools::TestBackend::Fault;
+using Tools::TestBackend::ScriptedAnswer;
+
+const char* const TokyoSettings = R"({"result": {
+    "flavour": "served",
+    "seasonPassSeasons": [{"city": "Tokyo",
+        "schedules": [{"start": "2000-01-01T00:00:00Z", "end": "2100-01-01T00:00:00Z"}]}],
+    "timeSettings": {"ntpServers": ["ntp.one.test", "ntp.two.test"]}}})";
+
+class RemoteSettingsStartupTest : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        backend = new Tools::TestBackend::TestBackend();
+        backend->Start();
+    }
+    static void TearDownTestSuite() {
+        backend->Stop();
+        delete backend;
+        backend = nullptr;
+    }
+    void SetUp() override {
+        backend->ClearScripts();
+        backend->ClearLog();
+    }
+
+    // Starts the game against the backend (or an address nothing answers)
+    // and collects the console lines.
+    void Start(StartupHarness& game, const std::string& baseUrl) {
+        game.settings.UseBackend(baseUrl);
+        game.settings.webLowSpeedSeconds = 1.0;
+        game.settings.webConnectTimeoutSeconds = 2.0;
+        game.Start();
+        _console = Engine::Console::messageReceivedThreaded().Subscribe(
+            [this](const std::string& message, const std::string&, Engine::LogType) {
+                std::lock_guard lock(_mutex);
+                _messages.push_back(message);
+            });
+    }
+    bool Logged(const std::string& part) {
+        std::lock_guard lock(_mutex);
+        for (const auto& m : _messages)
+            if (m.find(part) != std::string::npos) return true;
+        return false;
+    }
+    // Steps frames (with a little real time for the transport) until the
+    // line is logged; false after 10 s.
+    bool StepUntilLogged(StartupHarness& game, const std::string& part) {
+        for (int i = 0; i < 1000 && !Logged(part); ++i) {
+            game.Step();
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        }
+        return Logged(part);
+    }
+    static ScriptedAnswer Settings(std::string body) {
+        ScriptedAnswer answer;
+        answer.body = std::move(body);
+        answer.contentType = "application/json";
+        answer.headers.emplace_back(
+            "Expires", *Online::Http::Headers::ConvertValue(Engine::MachineClock().utcNow() + Engine::TimeSpan::FromHours(1)));
+        return answer;
+    }
+    static std::shared_ptr<Online::IOnlineSettings<Online::SettingsData>> OnlineSettings() {
+        return Service::Get<Online::IOnlineSettings<Online::SettingsData>>();
+    }
+
+    static inline Tools::TestBackend::TestBackend* backend = nullptr;
+
+private:
+    Engine::Subscription _console;
+    std::mutex _mutex;
+    std::vector<std::string> _messages;
+};
+
+TEST_F(RemoteSettingsStartupTest, DownloadsThatStallDripOrFailLetTheMenuComeWithinTheWait) {
+    struct Case {
+        const char* name;
+        ScriptedAnswer answer;
+        std::string why;
+    };
+    ScriptedAnswer stall = Settings(TokyoSettings);
+    stall.fault = Fault::StallBeforeHeaders;
+    ScriptedAnswer drip = Settings(TokyoSettings);
+    drip.fault = Fault::Drip;
+    // Slower than the transport's least speed: the exchange is given up.
+    drip.dripInterval = std::chrono::milliseconds(1500);
+    ScriptedAnswer unavailable;
+    unavailable.status = 503;
+    unavailable.contentType = "application/json";
+    unavailable.body = R"({"error": {"category": "Settings", "code": 503, "message": "Down for upkeep"}})";
+    const std::vector<Case> cases = {
+        {"stall", stall, "[OnlineSettings] Download: Request failed: "},
+        {"drip", drip, "[OnlineSettings] Download: Request failed: "},
+        {"503", unavailable, "[OnlineSettings] Download: Request failed: Settings error 503 - Down for upkeep"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        backend->Script("/api/v2/settings", c.answer);
+        StartupHarness game(std::string("settings-") + c.name);
+        Start(game, backend->httpUrl("/"));
+        const int frames = game.StepUntilMenu(2000);
+        ASSERT_GT(frames, 0);
+        // The time wait ends at once here (the least clock answers false);
+        // then at most 300 frames of 1/60 s for the download, and a handful
+        // of scene and loading frames.
+        EXPECT_LE(frames, 300 + 40);
+        EXPECT_EQ(Bootstrapper::GetLoadedCity(), Level::City::NewYork);
+        EXPECT_EQ(OnlineSettings()->data().flavour, std::optional<std::string>("none"));
+        EXPECT_TRUE(StepUntilLogged(game, c.why));
+        EXPECT_FALSE(OnlineSettings()->isDownloading());
+        EXPECT_EQ(OnlineSettings()->data().flavour, std::optional<std::string>("none"));
+        backend->ClearScripts();
+    }
+}
+
+TEST_F(RemoteSettingsStartupTest, AServedRecordChoosesTheCityAndTheTimeServersAndServesTheNextOfflineStart) {
+    backend->Script("/api/v2/settings", Settings(TokyoSettings));
+    const auto saved = std::filesystem::temp_directory_path() / ("vg-settings-keep-" + std::to_string(::getpid()));
+    std::filesystem::remove_all(saved);
+    {
+        StartupHarness game("settings-tokyo");
+        Start(game, backend->httpUrl("/"));
+        ASSERT_GT(game.StepUntilMenu(600), 0);
+        EXPECT_EQ(Bootstrapper::GetLoadedCity(), Level::City::Tokyo);
+        EXPECT_EQ(Service::Get<Online::NtpDateTimeProvider>()->serverList(),
+                  (std::vector<std::string>{"ntp.one.test", "ntp.two.test"}));
+        ASSERT_FALSE(backend->RequestLog().empty());
+        const auto log = backend->RequestLog();
+        const auto& request = log[0];
+        EXPECT_EQ(request.path, "/api/v2/settings");
+        EXPECT_NE(request.query.find("Halvex-Device-Id="), std::string::npos);
+        EXPECT_EQ(request.Header("Halvex-App-Identifier"), "corvane");
+        std::filesystem::create_directories(saved);
+        for (const char* name : {"onlinesettings", "onlinesettings.meta"})
+            std::filesystem::copy_file(game.dataFolder / name, saved / name);
+    }
+    StartupHarness offline("settings-offline");
+    for (const char* name : {"onlinesettings", "onlinesettings.meta"})
+        std::filesystem::copy_file(saved / name, offline.dataFolder / name);
+    std::filesystem::remove_all(saved);
+    // Nothing listens on port 1.
+    Start(offline, "http://127.0.0.1:1/");
+    ASSERT_GT(offline.StepUntilMenu(600), 0);
+    EXPECT_EQ(Bootstrapper::GetLoadedCity(), Level::City::Tokyo);
+    EXPECT_EQ(OnlineSettings()->data().flavour, std::optional<std::string>("served"));
+    EXPECT_EQ(Service::Get<Online::NtpDateTimeProvider>()->serverList(),
+              (std::vector<std::string>{"ntp.one.test", "ntp.two.test"}));
+}
+
+} // namespace
+} // namespace Vellgate::Tests
