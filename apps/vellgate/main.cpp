@@ -8,6 +8,7 @@
 #include "app/root/Bootstrapper.h"
 #include "app/root/GameInstaller.h"
 #include "app/root/StartupSettings.h"
+#include "level/generation/City.h"
 #include "app/states/AppState.h"
 #include "app/states/StateMachineBehaviour.h"
 #include "core/states/StateTypeName.h"
@@ -480,6 +481,8 @@ int main(int argc, char** argv) {
             if (limitReached && !loop.hasQuit()) printer.Print("vellgate", "time limit reached");
         }
         std::printf("vellgate: state digest %s\n", printer.Digest().c_str());
+        std::printf("vellgate: city %s\n",
+                    std::string(Vellgate::Level::CityName(Vellgate::App::Root::Bootstrapper::GetLoadedCity())).c_str());
         if (recorder) {
             recorder->recording().Save(options.record);
             std::printf("vellgate: recorded %zu frames to %s\n", recorder->recording().frames.size(), options.record.c_str());

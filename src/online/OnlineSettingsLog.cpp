@@ -10,4 +10,8 @@ void OnlineSettingsLog::Error(std::string_view message) {
     Engine::Console::LogError("[OnlineSettings] " + std::string(message));
 }
 
+void OnlineSettingsLog::Warning(std::string_view message) {
+    Engine::Console::LogWarning("[OnlineSettings] " + std::string(message));
+}
+
 } // namespace Vellgate::Online

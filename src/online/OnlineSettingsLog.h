@@ -9,6 +9,7 @@ class OnlineSettingsLog {
 public:
     OnlineSettingsLog() = delete;
     static void Error(std::string_view message);
+    static void Warning(std::string_view message);
 };
 
 } // namespace Vellgate::Online

@@ -25,6 +25,7 @@
 #include "level/LoadingBackgroundContainer.h"
 #include "liveops/events/ScheduleUtility.h"
 #include "online/IOnlineSettings.h"
+#include "online/OnlineSettingsLog.h"
 #include "online/ISynchronizedDateTimeProvider.h"
 #include "online/SettingsData.h"
 #include "persistence/save/DeviceData.h"
@@ -188,10 +189,14 @@ Engine::Routine Bootstrapper::LoadGameRoutine() {
     }
 
     float t = 0.0f;
-    while (onlineSettings->isDownloading() && t < OnlineSettingsWaitSeconds) {
+    bool downloading = onlineSettings->isDownloading();
+    while (downloading && t < OnlineSettingsWaitSeconds) {
         t += Engine::Time::deltaTime();
         co_yield nullptr;
+        downloading = onlineSettings->isDownloading();
     }
+    if (downloading)
+        Online::OnlineSettingsLog::Warning("Download: no answer within the start-up wait; starting with the settings at hand.");
     Checkpoint("AnalyticsSdk+TimeSync+OnlineSettings");
 
     const Engine::DateTime now = Service::Get<Online::IDateTimeProvider>()->utcNow();

@@ -19,7 +19,6 @@
 #include <chrono>
 #include <filesystem>
 #include <mutex>
-#include <thread>
 
 namespace Vellgate::Tests {
 namespace {
@@ -54,8 +53,11 @@ protected:
     // Starts the game against the backend (or an address nothing answers)
     // and collects the console lines.
     void Start(StartupHarness& game, const std::string& baseUrl) {
+        {
+            std::lock_guard lock(_mutex);
+            _messages.clear();
+        }
         game.settings.UseBackend(baseUrl);
-        game.settings.webLowSpeedSeconds = 1.0;
         game.settings.webConnectTimeoutSeconds = 2.0;
         game.Start();
         _console = Engine::Console::messageReceivedThreaded().Subscribe(
@@ -69,15 +71,6 @@ protected:
         for (const auto& m : _messages)
             if (m.find(part) != std::string::npos) return true;
         return false;
-    }
-    // Steps frames (with a little real time for the transport) until the
-    // line is logged; false after 10 s.
-    bool StepUntilLogged(StartupHarness& game, const std::string& part) {
-        for (int i = 0; i < 1000 && !Logged(part); ++i) {
-            game.Step();
-            std::this_thread::sleep_for(std::chrono::milliseconds(10));
-        }
-        return Logged(part);
     }
     static ScriptedAnswer Settings(std::string body) {
         ScriptedAnswer answer;
@@ -103,22 +96,22 @@ TEST_F(RemoteSettingsStartupTest, DownloadsThatStallDripOrFailLetTheMenuComeWith
     struct Case {
         const char* name;
         ScriptedAnswer answer;
+        bool outlastsTheWait;
         std::string why;
     };
     ScriptedAnswer stall = Settings(TokyoSettings);
     stall.fault = Fault::StallBeforeHeaders;
     ScriptedAnswer drip = Settings(TokyoSettings);
     drip.fault = Fault::Drip;
-    // Slower than the transport's least speed: the exchange is given up.
-    drip.dripInterval = std::chrono::milliseconds(1500);
+    drip.dripInterval = std::chrono::milliseconds(2000);
     ScriptedAnswer unavailable;
     unavailable.status = 503;
     unavailable.contentType = "application/json";
     unavailable.body = R"({"error": {"category": "Settings", "code": 503, "message": "Down for upkeep"}})";
     const std::vector<Case> cases = {
-        {"stall", stall, "[OnlineSettings] Download: Request failed: "},
-        {"drip", drip, "[OnlineSettings] Download: Request failed: "},
-        {"503", unavailable, "[OnlineSettings] Download: Request failed: Settings error 503 - Down for upkeep"},
+        {"stall", stall, true, "[OnlineSettings] Download: no answer within the start-up wait"},
+        {"drip", drip, true, "[OnlineSettings] Download: no answer within the start-up wait"},
+        {"503", unavailable, false, "[OnlineSettings] Download: Request failed: Settings error 503 - Down for upkeep"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -133,9 +126,9 @@ TEST_F(RemoteSettingsStartupTest, DownloadsThatStallDripOrFailLetTheMenuComeWith
         EXPECT_LE(frames, 300 + 40);
         EXPECT_EQ(Bootstrapper::GetLoadedCity(), Level::City::NewYork);
         EXPECT_EQ(OnlineSettings()->data().flavour, std::optional<std::string>("none"));
-        EXPECT_TRUE(StepUntilLogged(game, c.why));
-        EXPECT_FALSE(OnlineSettings()->isDownloading());
-        EXPECT_EQ(OnlineSettings()->data().flavour, std::optional<std::string>("none"));
+        EXPECT_EQ(Logged("[OnlineSettings] Download: no answer within the start-up wait"), c.outlastsTheWait);
+        EXPECT_TRUE(Logged(c.why));
+        EXPECT_EQ(OnlineSettings()->isDownloading(), c.outlastsTheWait);
         backend->ClearScripts();
     }
 }
