@@ -140,7 +140,9 @@ TEST_F(BackendClientTest, TheGamesClientInformationAlwaysPassesTheChecks) {
         auto info = std::make_shared<CorvaneClientInfo>(locale, device, c.version);
         EXPECT_EQ(info->appVersion().ToString(), c.sentVersion);
         EXPECT_EQ(info->deviceLocale(), c.sentLocale);
-        if (!c.logged.empty()) EXPECT_TRUE(Logged(c.logged));
+        if (!c.logged.empty()) {
+            EXPECT_TRUE(Logged(c.logged));
+        }
         EXPECT_NO_THROW(HalvexWebClient(client, info, ".example.test"));
     }
     Locale locale;
