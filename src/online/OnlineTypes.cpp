@@ -4,6 +4,7 @@
 #include "online/AgeGateManager.h"
 #include "online/CorvaneClientInfo.h"
 #include "online/HalvexWebClient.h"
+#include "online/InstallationInfo.h"
 #include "online/http/CacheWebClient.h"
 #include "online/http/WebCache.h"
 #include "online/Error.h"
@@ -66,6 +67,10 @@ void RegisterOnlineTypes(Engine::TypeRegistry& registry) {
     registry.Register<OverrideData>();
     registry.Register<Http::CacheMetaData>();
     registry.Register<CorvaneClientInfo>();
+    registry.Register<InstallationInfoModel>();
+    registry.Register<InstallationInfo>([](Engine::TypeBuilder<InstallationInfo>& t) {
+        t.Name("InstallationInfo").Implements<IInstallationInfo>();
+    });
     registry.Register<HalvexWebClient>([](Engine::TypeBuilder<HalvexWebClient>& t) {
         t.Name("HalvexWebClient").Implements<Http::IWebClient>();
     });

@@ -12,6 +12,15 @@
 #include "online/HalvexHeader.h"
 #include "online/HalvexWebClient.h"
 #include "online/IHalvexClientInfo.h"
+#include "online/InstallationInfo.h"
+#include "online/OnlineTypes.h"
+#include "../support/TestTempFolder.h"
+#include "engine/reflect/TypeBuilder.h"
+#include "persistence/serialization/Serializer.h"
+#include "persistence/storage/FileStorage.h"
+#include "persistence/storage/SafeFileSystem.h"
+
+#include <fstream>
 
 namespace Vellgate::Online {
 namespace {
@@ -151,6 +160,25 @@ TEST_F(BackendClientTest, TheGamesClientInformationAlwaysPassesTheChecks) {
     EXPECT_EQ(CorvaneClientInfo(locale, device, "1.0").osVersion().ToString(), "0.0");
     device.operatingSystem = "Linux 6.1";
     EXPECT_EQ(CorvaneClientInfo(locale, device, "1.0").osVersion().ToString(), "6.1");
+}
+
+TEST(InstallationInfoTest, MakesItsIdOnceAndKeepsItAcrossStarts) {
+    RegisterOnlineTypes(Engine::TypeRegistry::Default());
+    ::TestSupport::TestTempFolder folder("vg-installation");
+    auto fileSystem = std::make_shared<Persistence::Storage::SafeFileSystem>(folder.path().string(), std::nullopt, 0);
+    auto storage = std::make_shared<Persistence::Storage::FileStorage>(
+        fileSystem, std::make_shared<Persistence::Serialization::Serializer>());
+    const std::string first = InstallationInfo(storage, "-device").id();
+    ASSERT_EQ(first.size(), 32u + 7u);
+    EXPECT_EQ(first.find_first_not_of("0123456789abcdef"), 32u);
+    EXPECT_EQ(first.substr(32), "-device");
+    EXPECT_EQ(InstallationInfo(storage, "-device").id(), first);
+    // An unreadable record is replaced.
+    { std::ofstream(folder.path() / InstallationInfo::StorageKey) << "broken"; }
+    const std::string renewed = InstallationInfo(storage, "").id();
+    EXPECT_EQ(renewed.size(), 32u);
+    EXPECT_NE(renewed, first.substr(0, 32));
+    EXPECT_THROW(InstallationInfo(nullptr, ""), Engine::ArgumentNullError);
 }
 
 TEST(BackendError, PrintsCategoryCodeMessageAndException) {
