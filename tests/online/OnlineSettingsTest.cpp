@@ -65,7 +65,9 @@ protected:
     }
     void Download(Settings& settings) {
         const Engine::RoutineHandle routine = settings.DownloadAsync();
-        EXPECT_TRUE(settings.isDownloading());
+        // True from the call's return until the routine ends (an exchange
+        // refused at once ends it inside the call).
+        EXPECT_EQ(settings.isDownloading(), routine.IsRunning());
         for (int i = 0; i < 3600 && routine.IsRunning(); ++i) runtime->RunFrame();
         EXPECT_FALSE(settings.isDownloading());
     }
