@@ -368,6 +368,9 @@ int main(int argc, char** argv) {
     if (!options.backend.empty()) settings.UseBackend(options.backend);
     if (!options.backendCa.empty()) settings.backendCaFile = options.backendCa;
     if (options.ntpPort) settings.ntpPort = *options.ntpPort;
+    // Recorded and replayed sessions, and headless runs not pointed at a
+    // backend, stay off the network so they play the same frames anywhere.
+    settings.offline = !options.record.empty() || !options.replay.empty() || (!window && options.backend.empty());
     std::error_code folderError;
     fs::create_directories(settings.dataFolder, folderError);
     if (folderError) {

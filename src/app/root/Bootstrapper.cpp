@@ -241,7 +241,7 @@ std::shared_ptr<IOnlineSettings<SettingsData>> Bootstrapper::DownloadOnlineSetti
     if (!device.halvexDeviceId || device.halvexDeviceId->empty())
         device.halvexDeviceId = LowerCase(Engine::Guid::NewGuid().ToString("D"));
     onlineSettings->SetParameter("Halvex-Device-Id", *device.halvexDeviceId);
-    onlineSettings->DownloadAsync();
+    if (!Root().settings.offline) onlineSettings->DownloadAsync();
     return onlineSettings;
 }
 

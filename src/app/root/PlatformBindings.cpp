@@ -66,13 +66,16 @@ void PlatformBindings::BindDateTimeProvider(Resolver& r, const StartupSettings& 
         settings.deviceClock ? settings.deviceClock : std::make_shared<Engine::MachineClock>();
     r.Constant<Engine::IClock>(deviceClock).Resolves<Engine::IClock>();
     const std::uint16_t ntpPort = settings.ntpPort;
+    const bool offline = settings.offline;
     const std::function<double()> realtime = settings.realtimeSinceStartup;
     r.InstanceOf<Online::NtpDateTimeProvider>()
         .Initialized(false)
-        .ByInvoking([ntpPort, realtime](Online::NtpDateTimeProvider& ntp,
+        .ByInvoking([ntpPort, realtime, offline](Online::NtpDateTimeProvider& ntp,
                                         std::shared_ptr<IOnlineSettings<SettingsData>> settings) {
             ntp.setPort(ntpPort);
             if (realtime) ntp.setRealtimeSource(realtime);
+            // Offline: no servers, so every synchronisation ends at once.
+            if (offline) return;
             ntp.SetServerList(settings->data().timeSettings.ntpServers);
             // Both live as long as the container; raw pointers keep the
             // handler from owning what owns it.

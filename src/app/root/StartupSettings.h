@@ -53,6 +53,10 @@ struct StartupSettings {
     // Real seconds that start-up waits for the network-time answer before
     // going on without it; a source that never answers cannot hang start-up.
     double timeSyncWaitLimitSeconds = 3.0;
+    // An offline session neither downloads the online settings nor asks
+    // time servers, so it takes the same frames on every machine: recorded
+    // and replayed sessions, and headless runs not pointed at a backend.
+    bool offline = false;
     // The time servers' port (a local test responder's instead of 123).
     std::uint16_t ntpPort = 123;
     // The device's wall clock and uptime; null: the machine's.
