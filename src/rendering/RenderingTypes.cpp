@@ -3,11 +3,15 @@
 #include "engine/assets/ComponentFactory.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "rendering/AuxCameras.h"
+#include "rendering/FogSettings.h"
+#include "rendering/SkylineSettings.h"
 
 namespace Vellgate::Rendering {
 
-// Nothing of rendering is built by the container or stored yet.
-void RegisterRenderingTypes(Engine::TypeRegistry&) {}
+void RegisterRenderingTypes(Engine::TypeRegistry& registry) {
+    registry.Register<FogSettings>();
+    registry.Register<SkylineSettings>();
+}
 
 void RegisterRenderingComponents(Engine::ComponentFactory& components) {
     components.Register<AuxCameras>();

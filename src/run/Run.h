@@ -109,6 +109,7 @@ public:
     RunData& data() const { return *_runData; }
     Level::IGameSpeedProviderAdmin* gameSpeedProvider() const { return _gameSpeedProvider.get(); }
     Level::IGameTime& gameTime() const { return *_gameTime; }
+    Interactables::PowerupHandler* powerupHandler() const { return _powerupHandler.get(); }
     // The level's runner, or null without a level.
     Character::ICharacter* character() const;
 

@@ -12,6 +12,7 @@
 #include "level/chunks/LevelChunk.h"
 #include "level/generation/LevelTreeNode.h"
 #include "level/generation/LevelWorld.h"
+#include "rendering/ColorCorrectionComponent.h"
 #include "rendering/CustomizeFrustumCulling.h"
 #include "rendering/SkylineSetup.h"
 #include "rendering/VFX.h"
@@ -30,6 +31,8 @@
 #include "run/camera/DefaultCameraData.h"
 #include "run/camera/DefaultCameraDataProvider.h"
 #include "run/level/ILevel.h"
+#include "run/Run.h"
+#include "interactables/PowerupHandler.h"
 
 #include <algorithm>
 #include <cmath>
@@ -101,26 +104,35 @@ void CameraMachineBehaviour::Init() {
             _transformDataSelector->SetDefaultDataProvider(&_defaultCameraDataProvider->transformProvider());
     }
 
-    _cameraController = std::make_unique<Camera::CameraController>(_cameraContainer);
+    Engine::Camera* engineCamera = _mainCamera ? _mainCamera->GetComponent<Engine::Camera>() : nullptr;
+    _cameraController =
+        std::make_unique<Camera::CameraController>(engineCamera, _cameraContainer, _transformDataSelector.get());
     _themeController = std::make_unique<Camera::CameraThemeController>();
-    _themeController->Initialize(_skylineSetup.get());
-    if (_colorCorrectionComponent) _colorCorrectionComponent->setEnabled(true);
+    _themeController->Initialize(engineCamera, dynamic_cast<Rendering::ColorCorrectionComponent*>(_colorCorrectionComponent),
+                                 _skylineSetup.get(), _themeDataSelector.get());
 
+    if (_colorCorrectionComponent) _colorCorrectionComponent->setEnabled(true);
     if (_qualityService) {
         ApplyQualitySettings();
         _qualityChanged = _qualityService->highQualityGraphicsChanged().Subscribe([this] { ApplyQualitySettings(); });
+    } else {
+        _themeController->ForceSetToTargetSettings();
     }
 
-    _idleState = std::make_unique<Camera::CameraIdleState>(*_cameraController, *_themeController,
-                                                           _introSequenceTransformData.get());
-    _runState =
-        std::make_unique<Camera::CameraRunState>(*_cameraController, *_themeController, _reviveTransformData.get());
-    _deathState =
-        std::make_unique<Camera::CameraDeathState>(*_cameraController, *_themeController, _deathTransformData.get());
+    TransformSelector* transforms = _transformDataSelector.get();
+    _idleState = std::make_unique<Camera::CameraIdleState>(*_cameraController, *_themeController, transforms,
+                                                           _introSequenceTransformData.get(),
+                                                           _defaultCameraDataProvider.get(), [this] { ResetTransform(); });
+    _runState = std::make_unique<Camera::CameraRunState>(
+        *_cameraController, *_themeController, transforms, _reviveTransformData.get(), _themeDataSelector.get(),
+        [this] { return _currentRun ? _currentRun->powerupHandler() : nullptr; },
+        [this]() -> Run::Level::IGameTime* { return _currentRun ? &_currentRun->gameTime() : nullptr; });
+    _deathState = std::make_unique<Camera::CameraDeathState>(*_cameraController, *_themeController, transforms,
+                                                             _deathTransformData.get());
     _fallingDeathState = std::make_unique<Camera::CameraFallingDeathState>(*_cameraController, *_themeController,
-                                                                           _deathFallingTransformData.get());
+                                                                           transforms, _deathFallingTransformData.get());
     _getawayDroneState = std::make_unique<Camera::CameraGetawayDroneState>(*_cameraController, *_themeController,
-                                                                           _getawayDroneTransformData.get());
+                                                                           transforms, _getawayDroneTransformData.get());
     _machine.SetTransitions({
         {_idleState.get(), {_runState.get()}},
         {_runState.get(), {_idleState.get(), _deathState.get(), _fallingDeathState.get(), _getawayDroneState.get()}},
@@ -147,7 +159,9 @@ void CameraMachineBehaviour::ApplyQualitySettings() {
     if (_mainCamera)
         if (auto* camera = _mainCamera->GetComponent<Engine::Camera>())
             camera->setFarClipPlane(_customQualitySettings->renderDistance());
+    _themeController->SetLimitedFog(true, currentRenderDistance());
     setColorCorrectionEnabled(_customQualitySettings->colorCorrection());
+    _themeController->SetColorCorrectionActive(_customQualitySettings->colorCorrection());
     _themeController->ForceSetToTargetSettings();
 }
 
@@ -182,6 +196,7 @@ void CameraMachineBehaviour::HookRunEvents(Run::IRunEvents& events) {
 
 void CameraMachineBehaviour::OnRunStarted(Run::IRun& run) {
     _runLevel = run.level();
+    _currentRun = dynamic_cast<Run::Run*>(&run);
     _worldEnter.Unsubscribe();
     if (_runLevel)
         _worldEnter = _runLevel->onWorldEnter().Subscribe(
@@ -192,6 +207,7 @@ void CameraMachineBehaviour::OnRunEnded(Run::IRun& run) {
     (void)run;
     _worldEnter.Unsubscribe();
     _runLevel = nullptr;
+    _currentRun = nullptr;
     _clampCameraHeightToGroundOverride.reset();
     _clampCameraHeightToGround = false;
 }

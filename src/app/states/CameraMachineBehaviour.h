@@ -71,6 +71,7 @@ class VFX;
 namespace Vellgate::Run {
 class IGameController;
 class IRun;
+class Run;
 class IRunEvents;
 namespace Camera {
 class CameraController;
@@ -245,6 +246,9 @@ private:
     bool _clampCameraHeightToGround = false;
     std::optional<bool> _clampCameraHeightToGroundOverride;
     Run::Level::ILevel* _runLevel = nullptr;
+    // The started run's own clock and powerups (the revive hold and the
+    // follow-in-air powerups of the run camera); null between runs.
+    Run::Run* _currentRun = nullptr;
 
     bool _rootScaleRunning = false;
     Engine::Vector3 _rootScaleStart{};

@@ -1,15 +1,15 @@
 #pragma once
-// After a fatal fall.
+// After a fall: the falling-death placement.
 
 #include "run/camera/CameraState.h"
 
 namespace Vellgate::Run::Camera {
 
-class CameraFallingDeathState final : public CameraState {
+class CameraFallingDeathState final : public CameraOverrideState {
 public:
     CameraFallingDeathState(CameraController& controller, CameraThemeController& themeController,
-        const CameraTransformData* transformData)
-        : CameraState(controller, themeController, transformData) {}
+                    TransformSelector* transformDataSelector, const CameraTransformData* transformData)
+        : CameraOverrideState(controller, themeController, transformDataSelector, transformData) {}
 };
 
 } // namespace Vellgate::Run::Camera

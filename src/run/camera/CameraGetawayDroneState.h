@@ -1,15 +1,15 @@
 #pragma once
-// While the getaway drone carries the runner off.
+// The getaway-drone ending's placement.
 
 #include "run/camera/CameraState.h"
 
 namespace Vellgate::Run::Camera {
 
-class CameraGetawayDroneState final : public CameraState {
+class CameraGetawayDroneState final : public CameraOverrideState {
 public:
     CameraGetawayDroneState(CameraController& controller, CameraThemeController& themeController,
-        const CameraTransformData* transformData)
-        : CameraState(controller, themeController, transformData) {}
+                    TransformSelector* transformDataSelector, const CameraTransformData* transformData)
+        : CameraOverrideState(controller, themeController, transformDataSelector, transformData) {}
 };
 
 } // namespace Vellgate::Run::Camera

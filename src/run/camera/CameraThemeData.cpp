@@ -7,6 +7,8 @@ namespace Vellgate::Run::Camera {
 void CameraThemeData::Reflect(Engine::TypeBuilder<CameraThemeData>& t) {
     t.Name("CameraThemeData")
         .Field("_blendTime", &CameraThemeData::_blendTime)
+        .Field("_fogSettings", &CameraThemeData::_fogSettings)
+        .Field("_skylineSettings", &CameraThemeData::_skylineSettings)
         .Field("_overrideBackgroundVisibility", &CameraThemeData::_overrideBackgroundVisibility)
         .Field("_backgroundVisibility", &CameraThemeData::_backgroundVisibility);
 }

@@ -1,8 +1,11 @@
 #pragma once
-// Data asset: the look of the world around the track for one area (fog,
-// skyline gradient, colour grading), blended into over its blend time.
-// Least form: the blend time and the backdrop visibility; the rendering
-// issue adds the fog, skyline and colour-grading settings.
+// Data asset: the look of the world around the track for one area: fog,
+// skyline gradient, colour grading, and optionally whether the backdrop is
+// drawn, blended into over blendTime seconds.
+
+#include "rendering/ColorCorrectionSettings.h"
+#include "rendering/FogSettings.h"
+#include "rendering/SkylineSettings.h"
 
 #include <string>
 
@@ -14,12 +17,20 @@ class TypeBuilder;
 namespace Vellgate::Run::Camera {
 
 struct CameraThemeData {
+    explicit CameraThemeData(std::string assetName = {}) : name(std::move(assetName)) {}
+
     std::string name;
     float _blendTime = 1.0f;
+    Rendering::FogSettings _fogSettings;
+    Rendering::SkylineSettings _skylineSettings;
+    Rendering::ColorCorrectionSettings _colorCorrectionSettings;
     bool _overrideBackgroundVisibility = false;
     bool _backgroundVisibility = true;
 
     float blendTime() const { return _blendTime; }
+    const Rendering::FogSettings& fogSettings() const { return _fogSettings; }
+    const Rendering::SkylineSettings& skylineSettings() const { return _skylineSettings; }
+    const Rendering::ColorCorrectionSettings& colorCorrectionSettings() const { return _colorCorrectionSettings; }
     bool overrideBackgroundVisibility() const { return _overrideBackgroundVisibility; }
     bool backgroundVisibility() const { return _backgroundVisibility; }
 

@@ -347,9 +347,10 @@ TEST_F(CameraMachineDataTest, DefaultProviderServesBothSelectorsAndFollowsTheRun
     Camera::DefaultCameraDataProvider* provider = host->defaultCameraDataProvider();
     ASSERT_NE(provider, nullptr);
     ASSERT_EQ(themes->activeDataProvider(), &provider->themeProvider());
-    ASSERT_EQ(transforms->activeDataProvider(), &provider->transformProvider());
+    // The idle camera holds the transform override; the default serves under it.
+    ASSERT_EQ(transforms->activeDataProvider(), host->machine().GetState<Camera::CameraIdleState>());
     const auto& theme = themes->activeDataProvider()->dataObject();
-    const auto& transform = transforms->activeDataProvider()->dataObject();
+    const auto& transform = provider->transformProvider().dataObject();
     EXPECT_EQ(theme.value(), &assets.main1);
     EXPECT_EQ(transform.value(), &assets.mainT1);
 

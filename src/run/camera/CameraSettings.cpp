@@ -1,0 +1,19 @@
+#include "run/camera/CameraSettings.h"
+
+#include "engine/reflect/TypeBuilder.h"
+
+namespace Vellgate::Run::Camera {
+
+void CameraSettings::Reflect(Engine::TypeBuilder<CameraSettings>& t) {
+    t.Name("CameraSettings")
+        .Field("followCharacter", &CameraSettings::followCharacter)
+        .Field("setFov", &CameraSettings::setFov)
+        .Field("fov", &CameraSettings::fov)
+        .Field("setRotation", &CameraSettings::setRotation)
+        .Field("rotation", &CameraSettings::rotation)
+        .Field("setOffset", &CameraSettings::setOffset)
+        .Field("offset", &CameraSettings::offset)
+        .Field("adjustForGameSpeed", &CameraSettings::adjustForGameSpeed);
+}
+
+} // namespace Vellgate::Run::Camera
