@@ -1,6 +1,7 @@
 #include "engine/animation/AnimationSystem.h"
 
 #include "engine/animation/Animation.h"
+#include "engine/animation/Animator.h"
 #include "engine/base/Errors.h"
 #include "engine/loop/Console.h"
 #include "engine/loop/FrameLoop.h"
@@ -44,6 +45,21 @@ void AnimationSystem::Unregister(Animation& animation) {
     }
 }
 
+void AnimationSystem::Register(Animator& animator) {
+    if (std::find(_animators.begin(), _animators.end(), &animator) == _animators.end()) _animators.push_back(&animator);
+}
+
+void AnimationSystem::Unregister(Animator& animator) {
+    auto it = std::find(_animators.begin(), _animators.end(), &animator);
+    if (it == _animators.end()) return;
+    if (_updating) {
+        *it = nullptr;
+        _holes = true;
+    } else {
+        _animators.erase(it);
+    }
+}
+
 int AnimationSystem::count() const {
     return static_cast<int>(std::count_if(_animations.begin(), _animations.end(), [](Animation* a) { return a; }));
 }
@@ -62,7 +78,20 @@ void AnimationSystem::Update(float deltaTime) {
             Console::LogException(e, a);
         }
     }
-    if (_holes) std::erase(_animations, nullptr);
+    const std::size_t m = _animators.size();
+    for (std::size_t i = 0; i < m; ++i) {
+        Animator* a = _animators[i];
+        if (!a || !a->alive()) continue;
+        try {
+            a->Advance(deltaTime);
+        } catch (const std::exception& e) {
+            Console::LogException(e, a);
+        }
+    }
+    if (_holes) {
+        std::erase(_animations, nullptr);
+        std::erase(_animators, nullptr);
+    }
     _holes = false;
     _updating = false;
 }

@@ -1,6 +1,6 @@
 #pragma once
-// Advances every enabled Animation in the frame's animation phase, in the
-// order they were enabled. Made once by the engine's owner with the loop
+// Advances every enabled Animation, then every enabled Animator, in the
+// frame's animation phase, in the order they were enabled. Made once by the engine's owner with the loop
 // (or advanced by hand with Update); animations enabled while none runs
 // stay still until one exists and they are enabled again.
 //
@@ -14,6 +14,7 @@
 namespace Engine {
 
 class Animation;
+class Animator;
 class FrameLoop;
 
 class AnimationSystem {
@@ -27,6 +28,8 @@ public:
 
     void Register(Animation& animation);
     void Unregister(Animation& animation);
+    void Register(Animator& animator);
+    void Unregister(Animator& animator);
     int count() const;
 
     void Update(float deltaTime);
@@ -35,6 +38,7 @@ private:
     FrameLoop* _loop;
     std::uint64_t _hook = 0;
     std::vector<Animation*> _animations; // null where one left during an update
+    std::vector<Animator*> _animators;   // the same
     bool _updating = false;
     bool _holes = false;
 };
