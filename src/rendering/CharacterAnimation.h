@@ -51,6 +51,10 @@ public:
     void SetSpeed(float val);
     void Stumble(Run::Character::CollisionType collisionType);
     void Die(Run::Character::CollisionType collisionType);
+    // The runner's half of a guard catch; catchSequenceType is the guard's
+    // CatchSequenceType (1 BackLeft, 2 BackRight, 3 ShoulderGrab, 4
+    // CocoonWrap use their own clip, any other value the default one).
+    void PickUpPlayer(int catchSequenceType) { _played.push_back("pickUp:" + std::to_string(catchSequenceType)); }
     // Game seconds passed; ends the death clip when its time is up.
     void AdvanceGameTime(float gameSeconds);
 

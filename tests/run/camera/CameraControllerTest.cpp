@@ -1,4 +1,5 @@
 #include "../FakeRunner.h"
+#include "../FakeServices.h"
 #include "core/values/DataObjectSelector.h"
 #include "core/values/EventVariable.h"
 #include "core/values/EventVariableFloat.h"
@@ -31,44 +32,8 @@ using RunTest::FakeRunner;
 using Powerup = Vellgate::Interactables::Powerup;
 using Vellgate::Interactables::PowerupOrigin;
 
-class SpeedSource : public Vellgate::Run::Level::IGameSpeedProvider {
-public:
-    float speed = 10.0f, min = 10.0f, max = 20.0f;
-    Engine::EventView<float> onGameSpeedChanged() override { return _changed.view(); }
-    Engine::EventView<float> onRunningSpeedChanged() override { return _changed.view(); }
-    float gameSpeed() const override { return speed; }
-    float preOverrideGameSpeed() const override { return speed; }
-    float runningSpeed() const override { return speed; }
-    void OverrideGameSpeed(float, float) override {}
-    void OverrideGameSpeedContinuously(float) override {}
-    void EndOverride(float) override {}
-    float minSpeed() const override { return min; }
-    float maxSpeed() const override { return max; }
-    float normalizedSpeed() const override { return 0.0f; }
-    float EstimatedRunSpeedForTime(float) const override { return speed; }
-
-private:
-    Engine::Event<float> _changed;
-};
-
-class ManualGameTime : public Vellgate::Run::Level::IGameTime {
-public:
-    float GetTimeScale() const override { return 1.0f; }
-    void AddTimeModifier(float, float, Vellgate::Core::Util::Easings::Functions) override {}
-    void AddTimeModifier(float, float, float, Vellgate::Core::Util::Easings::Functions) override {}
-    void AddTimeModifier(float, float, float, const Engine::AnimationCurve&) override {}
-    void RemoveTimeModifiers() override {}
-    void Update() override {}
-    Vellgate::Core::Values::EventVariableFloat& baseTimeScale() override { return _scale; }
-    const Vellgate::Core::Values::IEventVariable<float>& timeScale() const override { return _scale; }
-    const Vellgate::Core::Values::IEventVariable<float>& time() const override { return _time; }
-    float deltaTime() const override { return 0.0f; }
-    void Advance(float seconds) { _time.setValue(_time.value() + seconds); }
-
-private:
-    Vellgate::Core::Values::EventVariableFloat _scale{1.0f};
-    Vellgate::Core::Values::EventVariableFloat _time{0.0f};
-};
+using RunTest::ManualGameTime;
+using RunTest::SpeedSource;
 
 // A provider of camera placements whose value the test writes.
 class PlacementSource : public Vellgate::Core::Values::IDataObjectProvider<const CameraTransformData*> {
