@@ -7,7 +7,9 @@
 #include "run/MultiplierService.h"
 #include "run/MultiplierSnapshot.h"
 #include "run/NormalRunMode.h"
+#include "run/camera/CameraController.h"
 #include "run/camera/CameraModifier.h"
+#include "run/camera/CameraSettings.h"
 #include "run/camera/CameraShakeParameters.h"
 #include "run/camera/CameraThemeData.h"
 #include "run/camera/CameraTransformData.h"
@@ -27,15 +29,15 @@ namespace Vellgate::Run {
 
 void RegisterRunTypes(Engine::TypeRegistry& registry) {
     // Header-only and template classes are described here.
-    using TransformSelector = Core::Values::DataObjectSelector<Camera::CameraTransformData>;
+    using TransformSelector = Core::Values::DataObjectSelector<const Camera::CameraTransformData*>;
     registry.Register<TransformSelector>([](Engine::TypeBuilder<TransformSelector>& t) {
         t.Name("DataObjectSelector<CameraTransformData>")
-            .Implements<Core::Values::IDataObjectSelector<Camera::CameraTransformData>>();
+            .Implements<Core::Values::IDataObjectSelector<const Camera::CameraTransformData*>>();
     });
-    using ThemeSelector = Core::Values::DataObjectSelector<Camera::CameraThemeData>;
+    using ThemeSelector = Core::Values::DataObjectSelector<const Camera::CameraThemeData*>;
     registry.Register<ThemeSelector>([](Engine::TypeBuilder<ThemeSelector>& t) {
         t.Name("DataObjectSelector<CameraThemeData>")
-            .Implements<Core::Values::IDataObjectSelector<Camera::CameraThemeData>>();
+            .Implements<Core::Values::IDataObjectSelector<const Camera::CameraThemeData*>>();
     });
     registry.Register<Level::LevelFactory>(
         [](Engine::TypeBuilder<Level::LevelFactory>& t) { t.Name("LevelFactory").Implements<Level::ILevelFactory>(); });
@@ -43,6 +45,10 @@ void RegisterRunTypes(Engine::TypeRegistry& registry) {
     Level::GameSpeedTypes::Register(registry);
     registry.Register<NormalRunMode>();
     registry.Register<Camera::CameraShakeParameters>();
+    registry.Register<Camera::CameraSettings>();
+    registry.Register<Camera::CameraTransformData>();
+    registry.Register<Camera::CameraThemeData>();
+    registry.Register<Camera::CameraController>();
     registry.Register<Character::JumpData>();
     registry.Register<Character::CharacterMovementData>();
     registry.Register<Character::LeewayData>();

@@ -70,11 +70,11 @@ void BindingCatalogue::BindGameData(Resolver& r, const BindingContext& context) 
      })
         .ResolvesOwnType();
     // 85. DataObjectSelector<CameraTransformData> -> IDataObjectSelector<CameraTransformData>
-    r.InstanceOf<Core::Values::DataObjectSelector<Run::Camera::CameraTransformData>>()
-        .Resolves<Core::Values::IDataObjectSelector<Run::Camera::CameraTransformData>>();
+    r.InstanceOf<Core::Values::DataObjectSelector<const Run::Camera::CameraTransformData*>>()
+        .Resolves<Core::Values::IDataObjectSelector<const Run::Camera::CameraTransformData*>>();
     // 86. DataObjectSelector<CameraThemeData> -> IDataObjectSelector<CameraThemeData>
-    r.InstanceOf<Core::Values::DataObjectSelector<Run::Camera::CameraThemeData>>()
-        .Resolves<Core::Values::IDataObjectSelector<Run::Camera::CameraThemeData>>();
+    r.InstanceOf<Core::Values::DataObjectSelector<const Run::Camera::CameraThemeData*>>()
+        .Resolves<Core::Values::IDataObjectSelector<const Run::Camera::CameraThemeData*>>();
     // 87. CascadingUnlocks -> own type; its entry-array argument: the cascading-unlock entries. The slow-fall and
     //   power-gloves entries (powerup -> its duration upgrade's unlock asset, reported under the duration's analytics
     //   name) join with the powerups and the upgrade handler; the players' journey entry is here, not reported.
