@@ -1,11 +1,38 @@
 #pragma once
-// The main menu screen. Least form: other subsystems only recognise it by
-// type; the main-menu issue gives it its content.
+// The main menu screen: its pages side by side and the one shown now
+// (currentPage). Least form: the page list and the current page with its
+// change event; the main-menu issue gives it its content and navigation.
+//
+// Events: onCurrentPageChanged(page) whenever SetCurrentPage shows another
+// page. GetPage answers null for an index outside the pages; SetCurrentPage
+// with such an index changes nothing.
 
+#include "engine/base/Event.h"
 #include "ui/core/View.h"
+
+#include <vector>
 
 namespace Vellgate::UI::Menu {
 
-class MainScreen : public Core::View {};
+class MainScreen : public Core::View {
+public:
+    int currentPage() const { return _currentPage; }
+    Core::View* GetPage(int index) const {
+        return index >= 0 && static_cast<std::size_t>(index) < _pages.size() ? _pages[static_cast<std::size_t>(index)]
+                                                                               : nullptr;
+    }
+    void SetPages(std::vector<Core::View*> pages) { _pages = std::move(pages); }
+    void SetCurrentPage(int index) {
+        if (!GetPage(index) || index == _currentPage) return;
+        _currentPage = index;
+        _onCurrentPageChanged.Publish(index);
+    }
+    Engine::EventView<int> onCurrentPageChanged() { return _onCurrentPageChanged.view(); }
+
+private:
+    std::vector<Core::View*> _pages;
+    int _currentPage = 0;
+    Engine::Event<int> _onCurrentPageChanged;
+};
 
 } // namespace Vellgate::UI::Menu

@@ -1,0 +1,11 @@
+#pragma once
+// The main page of the main screen (the play button's page). Least form:
+// recognised by type; the main-menu issue gives it its content.
+
+#include "ui/core/View.h"
+
+namespace Vellgate::UI::Menu {
+
+class MainPage : public Core::View {};
+
+} // namespace Vellgate::UI::Menu
