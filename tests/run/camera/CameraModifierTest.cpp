@@ -1,3 +1,4 @@
+#include "../FakeServices.h"
 #include "core/values/EventVariableFloat.h"
 #include "engine/base/Random.h"
 #include "engine/base/VectorUtil.h"
@@ -17,22 +18,7 @@ namespace {
 using Vellgate::Run::Camera::CameraModifier;
 using Vellgate::Run::Camera::CameraShakeParameters;
 
-class ManualGameTime : public Vellgate::Run::Level::IGameTime {
-public:
-    float GetTimeScale() const override { return scale; }
-    void AddTimeModifier(float, float, Vellgate::Core::Util::Easings::Functions) override {}
-    void AddTimeModifier(float, float, float, Vellgate::Core::Util::Easings::Functions) override {}
-    void AddTimeModifier(float, float, float, const Engine::AnimationCurve&) override {}
-    void RemoveTimeModifiers() override {}
-    void Update() override {}
-    Vellgate::Core::Values::EventVariableFloat& baseTimeScale() override { return _base; }
-    const Vellgate::Core::Values::IEventVariable<float>& timeScale() const override { return _base; }
-    const Vellgate::Core::Values::IEventVariable<float>& time() const override { return _time; }
-    float deltaTime() const override { return 0.0f; }
-    float scale = 1.0f;
-    Vellgate::Core::Values::EventVariableFloat _base{1.0f};
-    Vellgate::Core::Values::EventVariableFloat _time{0.0f};
-};
+using RunTest::ManualGameTime;
 
 CameraShakeParameters Params(float delay, float duration, float strength, float falloff = 1.0f) {
     CameraShakeParameters p;
@@ -66,7 +52,7 @@ protected:
 
     // One frame of 1/60 s, game time advancing with it.
     Engine::Vector3 Frame() {
-        gameTime->_time.setValue(gameTime->_time.value() + 1.0f / 60.0f);
+        gameTime->Advance(1.0f / 60.0f);
         runtime.RunFrame();
         return modifier->transform()->localPosition();
     }
@@ -142,7 +128,7 @@ TEST_F(CameraModifierTest, HandlesStopsAndTheDefaultShake) {
 }
 
 TEST_F(CameraModifierTest, APausedGameDoesNotShake) {
-    gameTime->scale = 0.0f;
+    gameTime->SetScale(0.0f);
     const CameraShakeParameters p = Params(0.0f, 10.0f, 0.5f);
     auto shake = modifier->Shake(&p);
     for (int i = 0; i < 10; ++i) EXPECT_EQ(Frame(), Engine::Vector3(0.0f));
