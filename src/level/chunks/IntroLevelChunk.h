@@ -1,24 +1,155 @@
 #pragma once
-// The chunk a run starts in, with its own intro sequence. Otherwise it is a
-// chunk like any other. Least form of the sequence: the intro issue gives
-// it its cinematic; until then the sequence ends at once.
+// The first chunk of a normal run. While the player is in the menu the
+// runner stands in it behind the menu and its security-camera prop plays
+// free idle variations; a run with the intro plays a six-second cinematic
+// in timed steps; a quick start or a challenge run skips it, and the guard
+// then starts chasing two seconds later. Otherwise a chunk like any other.
+//
+// The cinematic (ExecuteIntroSequence): each step waits until its timing,
+// measured from the start in scaled seconds (0, 0.25, 0.58, 1.35, 2.075,
+// 4.0, 5.0, 6.0); the steps start the runner's, the guard's and the camera
+// rig's intro, fire the props' triggers, hide the hack balls, show the
+// guard, hide the intro-only parts and return the rig scale to 1, put the
+// runner into danger (not in a tutorial level) and finally hand the camera
+// back. When the runner's intro animation ends, the stored callback runs.
+//
+// Free idles (menu only, while allowed): every 7.5..15 s (drawn) the
+// security camera and the runner play idle variation k; k is drawn anew
+// while it equals the last one and there are two clips or more, so the
+// first is never clip 0 and every one after a non-zero clip is clip 0.
+// Not allowed: the routine ends after one frame.
+//
+// Rig scale: from the screen aspect (height / width) between the lowest
+// and highest supported aspect, the camera rig's scale lies between the
+// two designer scales.
+//
+// Fails: verification on the chunk's first frame logs, through the chunk log, a missing
+// idle-variation slot, an animator that is not active and enabled, and a
+// missing parameter; nothing throws. Without a guard the guard's steps are
+// left out; without a camera rig (none installed) its steps are too.
 
+#include "engine/animation/AnimatorController.h"
+#include "engine/base/AnimationCurve.h"
+#include "engine/base/Math.h"
+#include "engine/base/Subscription.h"
+#include "engine/routines/RoutineHandle.h"
 #include "level/chunks/LevelChunk.h"
 
 #include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace Engine {
+class Animator;
+class AnimatorOverrideController;
+class Routine;
+class SceneObject;
+} // namespace Engine
 
 namespace Vellgate::Level {
 
+class IIntroCameraRig;
+class IIntroGuard;
+class IIntroRunner;
+
 class IntroLevelChunk : public LevelChunk {
 public:
-    IntroLevelChunk() = default;
-    IntroLevelChunk(const IntroLevelChunk&) = default;
+    static constexpr const char* DefaultSecurityCameraIdleVariationName = "start_sequence_hide_ball";
+    static constexpr float SUVEnterTiming = 0.25f;
+    static constexpr float WaitForScreenGlitchTiming = 0.58f;
+    static constexpr float WaitForTruckEnterTiming = 1.35f;
+    static constexpr float WaitForGuardEntryTiming = 2.075f;
+    static constexpr float WaitForCameraPanDownTiming = 4.0f;
+    static constexpr float WaitForGuardStartChaseTiming = 5.0f;
+    static constexpr float WaitForIntroSequenceEndTiming = 6.0f;
+    static constexpr float SkipIntroWaitForGuardStartChaseTiming = 2.0f;
+    static constexpr const char* SecurityCameraRandomIdleVariationParameter = "RandomIdleVariation";
+    static constexpr const char* ScreenGlitchParameter = "Glitch";
+    static constexpr const char* SUV1StartRunParameter = "Start1";
+    static constexpr const char* SUV2StartRunParameter = "Start2";
+    static constexpr const char* GeneralStartRunParameter = "StartRun";
+    static constexpr const char* GeneralResetParameter = "Reset";
 
-    // Plays the intro; onSequenceFinished (may be empty) runs when it ends.
-    virtual void ExecuteIntroSequence(std::function<void()> onSequenceFinished) {
-        if (onSequenceFinished) onSequenceFinished();
-    }
-    virtual void SkipIntro() {}
+    IntroLevelChunk() = default;
+    IntroLevelChunk(const IntroLevelChunk& other);
+    ~IntroLevelChunk() override;
+
+    // The camera rig every intro chunk directs (the camera host); may
+    // answer null.
+    static void InitializeType(std::function<IIntroCameraRig*()> cameraRig);
+
+    // Designer fields.
+    Engine::Animator* _securityCameraAnimator = nullptr;
+    std::vector<std::shared_ptr<const Engine::AnimatorController::Clip>> _securityCameraRandomIdleVariationClips;
+    float _minDelayBetweenFreeIdles = 7.5f;
+    float _maxDelayBetweenFreeIdles = 15.0f;
+    Engine::Animator* _screenAnimator = nullptr;
+    Engine::Animator* _truckAnimator = nullptr;
+    Engine::Animator* _vehicleAnimator_01 = nullptr;
+    Engine::Animator* _vehicleAnimator_02 = nullptr;
+    Engine::SceneObject* _droneSquadron = nullptr;
+    Engine::SceneObject* _introSkyline = nullptr;
+    Engine::SceneObject* _introSpawners = nullptr;
+    Engine::Vector3 _minCameraIntroScale{1.0f};
+    Engine::Vector3 _maxCameraIntroScale{1.0f};
+    float _lowestSupportedAspect = 1.3333f;
+    float _highestSupportedAspect = 2.1653f;
+    Engine::AnimationCurve _scaleAnimationCurve;
+    float scaleDuration = 0.0f;
+    bool _enableHackBall = true;
+    bool _allowFreeIdles = true;
+
+    // Links the chunk to the run's runner and guard (null without one) and
+    // resets the intro. tutorialLevel: no danger state, spawners hidden.
+    void InitIntroChunk(IIntroRunner* runner, IIntroGuard* guard, bool tutorialLevel);
+    // Plays the cinematic; onSequenceFinished (may be empty) runs when the
+    // runner's intro animation ends.
+    virtual void ExecuteIntroSequence(std::function<void()> onSequenceFinished);
+    virtual void SkipIntro();
+    void ResetIntroSequence();
+
+    // The camera rig's scale for a screen aspect (height / width).
+    Engine::Vector3 CameraIntroScaleForAspect(float aspect) const;
+    float introSequenceTimeElapsed() const { return _introSequenceTimeElapsed; }
+    float nextFreeIdleThresholdTime() const { return _nextFreeIdleThresholdTime; }
+    int lastFreeIdleIndex() const { return _lastFreeIdleIndex; }
+    bool freeIdlesRunning() const { return static_cast<bool>(_idleVariationsRoutine); }
+    // Logs (through the chunk log) every missing slot, inactive animator or parameter.
+    void VerifyAnimators();
+
+protected:
+    void Awake() override;
+    void Start() override;
+    void OnCloned(const Engine::CloneMap& map) override;
+
+private:
+    Engine::Routine IntroSequenceTransition();
+    Engine::Routine SkipIntroRoutine();
+    Engine::Routine RandomIdleVariationEnumerator();
+    Engine::Routine NextFrame(std::function<void()> action);
+    static Engine::Routine WaitUntilFromStart(float start, float timing);
+    void PlayFreeIdleAnimation();
+    void ApplyScaleFromAspect();
+    void CharacterReachedGameStartPosition();
+    void StopRoutines();
+    IIntroCameraRig* cameraRig() const;
+    void Fire(Engine::Animator* animator, const char* trigger);
+    void VerifyParameter(Engine::Animator* animator, const char* parameter);
+
+    IIntroRunner* _runner = nullptr;
+    IIntroGuard* _guard = nullptr;
+    bool _tutorialLevel = false;
+    float _introSequenceTimeElapsed = 0.0f;
+    float _timeSinceLastFreeIdle = 0.0f;
+    float _nextFreeIdleThresholdTime = 0.0f;
+    int _lastFreeIdleIndex = 0;
+    std::shared_ptr<Engine::AnimatorOverrideController> _securityCameraAnimatorOverride;
+    Engine::RoutineHandle _idleVariationsRoutine;
+    Engine::RoutineHandle _introSequenceTransitionRoutine;
+    Engine::RoutineHandle _skipintroSequenceRoutine;
+    std::function<void()> _onIntroSequenceFinishedAction;
+    Engine::Subscription _introEnded;
 };
 
 } // namespace Vellgate::Level

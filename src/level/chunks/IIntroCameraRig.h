@@ -1,0 +1,19 @@
+#pragma once
+// The camera rig as the intro chunk directs it: its intro animation and
+// its scale. The camera host implements it.
+
+#include "engine/base/AnimationCurve.h"
+#include "engine/base/Math.h"
+
+namespace Vellgate::Level {
+
+class IIntroCameraRig {
+public:
+    virtual ~IIntroCameraRig() = default;
+    virtual void StartCameraIntroSequenceAnimation() = 0;
+    virtual void ToggleCameraAnimation(bool active) = 0;
+    virtual void SetRootScale(Engine::Vector3 newScale) = 0;
+    virtual void SetRootScale(Engine::Vector3 newScale, float duration, Engine::AnimationCurve curve) = 0;
+};
+
+} // namespace Vellgate::Level

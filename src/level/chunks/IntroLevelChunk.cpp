@@ -1,0 +1,289 @@
+#include "level/chunks/IntroLevelChunk.h"
+
+#include "core/app/RoutineUtil.h"
+#include "core/logging/Log.h"
+#include "core/util/HRandom.h"
+#include "engine/animation/Animator.h"
+#include "engine/animation/AnimatorOverrideController.h"
+#include "engine/base/MathUtil.h"
+#include "engine/loop/Time.h"
+#include "engine/render/Screen.h"
+#include "engine/routines/Routine.h"
+#include "engine/routines/WaitForSeconds.h"
+#include "engine/scene/CloneMap.h"
+#include "engine/scene/SceneObject.h"
+#include "level/chunks/IIntroCameraRig.h"
+#include "level/chunks/IIntroGuard.h"
+#include "level/chunks/IIntroRunner.h"
+
+#include <fmt/format.h>
+
+namespace Vellgate::Level {
+
+namespace {
+
+std::function<IIntroCameraRig*()>& CameraRigProvider() {
+    static std::function<IIntroCameraRig*()> provider;
+    return provider;
+}
+
+void Show(Engine::SceneObject* object, bool show) {
+    if (object) object->SetActive(show);
+}
+
+} // namespace
+
+IntroLevelChunk::IntroLevelChunk(const IntroLevelChunk& other)
+    : LevelChunk(other), _securityCameraAnimator(other._securityCameraAnimator),
+      _securityCameraRandomIdleVariationClips(other._securityCameraRandomIdleVariationClips),
+      _minDelayBetweenFreeIdles(other._minDelayBetweenFreeIdles),
+      _maxDelayBetweenFreeIdles(other._maxDelayBetweenFreeIdles), _screenAnimator(other._screenAnimator),
+      _truckAnimator(other._truckAnimator), _vehicleAnimator_01(other._vehicleAnimator_01),
+      _vehicleAnimator_02(other._vehicleAnimator_02), _droneSquadron(other._droneSquadron),
+      _introSkyline(other._introSkyline), _introSpawners(other._introSpawners),
+      _minCameraIntroScale(other._minCameraIntroScale), _maxCameraIntroScale(other._maxCameraIntroScale),
+      _lowestSupportedAspect(other._lowestSupportedAspect), _highestSupportedAspect(other._highestSupportedAspect),
+      _scaleAnimationCurve(other._scaleAnimationCurve), scaleDuration(other.scaleDuration),
+      _enableHackBall(other._enableHackBall), _allowFreeIdles(other._allowFreeIdles) {}
+
+IntroLevelChunk::~IntroLevelChunk() = default;
+
+void IntroLevelChunk::InitializeType(std::function<IIntroCameraRig*()> cameraRig) {
+    CameraRigProvider() = std::move(cameraRig);
+}
+
+IIntroCameraRig* IntroLevelChunk::cameraRig() const {
+    return CameraRigProvider() ? CameraRigProvider()() : nullptr;
+}
+
+void IntroLevelChunk::OnCloned(const Engine::CloneMap& map) {
+    LevelChunk::OnCloned(map);
+    for (Engine::Animator** animator : {&_securityCameraAnimator, &_screenAnimator, &_truckAnimator,
+                                        &_vehicleAnimator_01, &_vehicleAnimator_02})
+        *animator = map.Map(*animator);
+    for (Engine::SceneObject** object : {&_droneSquadron, &_introSkyline, &_introSpawners}) *object = map.Map(*object);
+}
+
+void IntroLevelChunk::Awake() {
+    LevelChunk::Awake();
+    if (_securityCameraAnimator && _securityCameraAnimator->runtimeAnimatorController()) {
+        _securityCameraAnimatorOverride = std::make_shared<Engine::AnimatorOverrideController>(
+            _securityCameraAnimator->runtimeAnimatorController());
+        _securityCameraAnimator->setOverrideController(_securityCameraAnimatorOverride);
+    }
+}
+
+// The props are active only once the whole chunk is: verified on its first frame.
+void IntroLevelChunk::Start() { VerifyAnimators(); }
+
+void IntroLevelChunk::VerifyParameter(Engine::Animator* animator, const char* parameter) {
+    if (!animator) return;
+    if (!animator->enabled() || !animator->sceneObject()->activeInHierarchy()) {
+        log()->Error(sceneObject()->name() + " cannot verify the parameter names of " +
+                         animator->sceneObject()->name() + " since the object is either not active or enabled",
+                     this);
+        return;
+    }
+    const int hash = Engine::AnimatorController::StringToHash(parameter);
+    if (!animator->HasParameter(hash))
+        log()->Error(fmt::format("{0} could not find a parameter with hash {1}, in the referenced animator. Did the "
+                                 "animators parameter name change?",
+                                 sceneObject()->name(), hash),
+                     this);
+}
+
+void IntroLevelChunk::VerifyAnimators() {
+    if (_securityCameraAnimatorOverride && !_securityCameraAnimatorOverride->HasDefaultClip(DefaultSecurityCameraIdleVariationName))
+        log()->Error(sceneObject()->name() + " could not find a default animation clip named " +
+                         DefaultSecurityCameraIdleVariationName + ", in the " + _securityCameraAnimatorOverride->name() +
+                         ". Did the animators default animation name change?",
+                     this);
+    VerifyParameter(_securityCameraAnimator, SecurityCameraRandomIdleVariationParameter);
+    VerifyParameter(_securityCameraAnimator, GeneralStartRunParameter);
+    VerifyParameter(_screenAnimator, ScreenGlitchParameter);
+    VerifyParameter(_truckAnimator, GeneralStartRunParameter);
+    VerifyParameter(_vehicleAnimator_01, SUV1StartRunParameter);
+    VerifyParameter(_vehicleAnimator_02, SUV2StartRunParameter);
+    for (Engine::Animator* animator :
+         {_securityCameraAnimator, _screenAnimator, _truckAnimator, _vehicleAnimator_01, _vehicleAnimator_02})
+        VerifyParameter(animator, GeneralResetParameter);
+}
+
+void IntroLevelChunk::Fire(Engine::Animator* animator, const char* trigger) {
+    if (animator) animator->SetTrigger(trigger);
+}
+
+void IntroLevelChunk::InitIntroChunk(IIntroRunner* runner, IIntroGuard* guard, bool tutorialLevel) {
+    _introEnded.Unsubscribe();
+    _runner = runner;
+    _guard = guard;
+    _tutorialLevel = tutorialLevel;
+    if (_runner)
+        _introEnded = _runner->introSequenceEnded().Subscribe([this] { CharacterReachedGameStartPosition(); });
+    ResetIntroSequence();
+}
+
+void IntroLevelChunk::StopRoutines() {
+    if (_introSequenceTransitionRoutine) StopRoutine(_introSequenceTransitionRoutine);
+    if (_skipintroSequenceRoutine) Core::App::RoutineUtil::StopRoutine(_skipintroSequenceRoutine);
+    _introSequenceTransitionRoutine = Engine::RoutineHandle();
+    _skipintroSequenceRoutine = Engine::RoutineHandle();
+}
+
+void IntroLevelChunk::ResetIntroSequence() {
+    if (!sceneObject()->activeInHierarchy()) return;
+    StopRoutines();
+    _introSequenceTimeElapsed = 0.0f;
+    Show(_introSkyline, true);
+    Show(_introSpawners, !_tutorialLevel);
+    Show(_droneSquadron, true);
+    if (_guard) _guard->ToggleVisuals(false);
+    if (IIntroCameraRig* rig = cameraRig()) rig->ToggleCameraAnimation(true);
+    for (Engine::Animator* animator :
+         {_securityCameraAnimator, _screenAnimator, _truckAnimator, _vehicleAnimator_01, _vehicleAnimator_02}) {
+        if (!animator) continue;
+        animator->ResetParametersToDefaults();
+        animator->SetTrigger(GeneralResetParameter);
+    }
+    if (_allowFreeIdles) {
+        _timeSinceLastFreeIdle = 0.0f;
+        _nextFreeIdleThresholdTime = Core::Util::HRandom::Range(_minDelayBetweenFreeIdles, _maxDelayBetweenFreeIdles);
+        if (_idleVariationsRoutine) StopRoutine(_idleVariationsRoutine);
+        _idleVariationsRoutine = StartRoutine(RandomIdleVariationEnumerator());
+    }
+    StartRoutine(NextFrame([this] {
+        if (_enableHackBall && _runner) _runner->ToggleHackBombsActive(1);
+        ApplyScaleFromAspect();
+    }));
+}
+
+Engine::Routine IntroLevelChunk::WaitUntilFromStart(float start, float timing) {
+    while (Engine::Time::time() - start < timing) co_yield nullptr;
+}
+
+Engine::Routine IntroLevelChunk::NextFrame(std::function<void()> action) {
+    co_yield nullptr;
+    action();
+}
+
+Engine::Vector3 IntroLevelChunk::CameraIntroScaleForAspect(float aspect) const {
+    const float u = Engine::Clamp01(Engine::InverseLerp(_lowestSupportedAspect, _highestSupportedAspect, aspect));
+    return _minCameraIntroScale + (_maxCameraIntroScale - _minCameraIntroScale) * u;
+}
+
+void IntroLevelChunk::ApplyScaleFromAspect() {
+    IIntroCameraRig* rig = cameraRig();
+    const int width = Engine::Screen::width();
+    if (!rig || width <= 0) return;
+    rig->SetRootScale(CameraIntroScaleForAspect(static_cast<float>(Engine::Screen::height()) / static_cast<float>(width)));
+}
+
+void IntroLevelChunk::ExecuteIntroSequence(std::function<void()> onSequenceFinished) {
+    _onIntroSequenceFinishedAction = std::move(onSequenceFinished);
+    if (_idleVariationsRoutine) StopRoutine(_idleVariationsRoutine);
+    _idleVariationsRoutine = Engine::RoutineHandle();
+    if (_introSequenceTransitionRoutine) StopRoutine(_introSequenceTransitionRoutine);
+    _introSequenceTransitionRoutine = StartRoutine(IntroSequenceTransition());
+}
+
+Engine::Routine IntroLevelChunk::IntroSequenceTransition() {
+    // Each wait runs until the step's timing counted from the start, so a
+    // late frame never shifts the steps after it.
+    const float start = Engine::Time::time();
+    auto waitUntil = [this, start](float timing) {
+        _introSequenceTimeElapsed = timing;
+        return WaitUntilFromStart(start, timing);
+    };
+    if (_runner) _runner->StartIntroSequence();
+    if (_guard) _guard->StartIntroSequence();
+    if (IIntroCameraRig* rig = cameraRig()) rig->StartCameraIntroSequenceAnimation();
+    Fire(_securityCameraAnimator, GeneralStartRunParameter);
+    Fire(_truckAnimator, GeneralStartRunParameter);
+    _introSequenceTimeElapsed = 0.0f;
+    co_yield waitUntil(SUVEnterTiming);
+    Fire(_vehicleAnimator_01, SUV1StartRunParameter);
+    Fire(_vehicleAnimator_02, SUV2StartRunParameter);
+    co_yield waitUntil(WaitForScreenGlitchTiming);
+    if (_runner) _runner->ToggleHackBombsActive(0);
+    Fire(_screenAnimator, ScreenGlitchParameter);
+    co_yield waitUntil(WaitForTruckEnterTiming);
+    co_yield waitUntil(WaitForGuardEntryTiming);
+    if (_guard) _guard->ToggleVisuals(true);
+    co_yield waitUntil(WaitForCameraPanDownTiming);
+    if (IIntroCameraRig* rig = cameraRig()) rig->SetRootScale(Engine::Vector3(1.0f), scaleDuration, _scaleAnimationCurve);
+    if (_guard) _guard->DisableGuard();
+    Show(_introSkyline, false);
+    Show(_droneSquadron, false);
+    co_yield waitUntil(WaitForGuardStartChaseTiming);
+    if (!_tutorialLevel && _runner && !_runner->isInDangerState()) {
+        _runner->IncreaseDangerState();
+        _runner->ToggleDangerEffectActive(false);
+    }
+    co_yield waitUntil(WaitForIntroSequenceEndTiming);
+    if (IIntroCameraRig* rig = cameraRig()) rig->ToggleCameraAnimation(false);
+    co_yield nullptr;
+    if (_runner && _runner->isInDangerState()) _runner->ToggleDangerEffectActive(true);
+    _introSequenceTransitionRoutine = Engine::RoutineHandle();
+}
+
+void IntroLevelChunk::CharacterReachedGameStartPosition() {
+    if (auto done = _onIntroSequenceFinishedAction) done();
+}
+
+void IntroLevelChunk::SkipIntro() {
+    if (_runner) _runner->ToggleHackBombsActive(0);
+    if (_guard) {
+        _guard->DisableGuard();
+        if (_skipintroSequenceRoutine) Core::App::RoutineUtil::StopRoutine(_skipintroSequenceRoutine);
+        _skipintroSequenceRoutine = Core::App::RoutineUtil::StartRoutine(SkipIntroRoutine());
+    }
+    if (IIntroCameraRig* rig = cameraRig()) rig->SetRootScale(Engine::Vector3(1.0f), scaleDuration, _scaleAnimationCurve);
+    Show(_introSkyline, false);
+    Show(_droneSquadron, false);
+}
+
+Engine::Routine IntroLevelChunk::SkipIntroRoutine() {
+    co_yield std::make_shared<Engine::WaitForSeconds>(SkipIntroWaitForGuardStartChaseTiming);
+    if (_guard) {
+        _guard->BeginFollow();
+        _guard->ToggleVisuals(true);
+    }
+    if (_runner) {
+        _runner->IncreaseDangerState();
+        _runner->ToggleDangerEffectActive(true);
+    }
+    _skipintroSequenceRoutine = Engine::RoutineHandle();
+}
+
+Engine::Routine IntroLevelChunk::RandomIdleVariationEnumerator() {
+    if (!_allowFreeIdles) {
+        co_yield nullptr;
+        _idleVariationsRoutine = Engine::RoutineHandle();
+        co_return;
+    }
+    while (true) {
+        if (_timeSinceLastFreeIdle <= _nextFreeIdleThresholdTime) {
+            _timeSinceLastFreeIdle += Engine::Time::deltaTime();
+        } else {
+            PlayFreeIdleAnimation();
+            _timeSinceLastFreeIdle = 0.0f;
+            _nextFreeIdleThresholdTime =
+                Core::Util::HRandom::Range(_minDelayBetweenFreeIdles, _maxDelayBetweenFreeIdles);
+        }
+        co_yield nullptr;
+    }
+}
+
+void IntroLevelChunk::PlayFreeIdleAnimation() {
+    const int count = static_cast<int>(_securityCameraRandomIdleVariationClips.size());
+    int index = 0;
+    while (index == _lastFreeIdleIndex && count >= 2) index = Core::Util::HRandom::Range(0, count);
+    if (_securityCameraAnimatorOverride && index < count)
+        _securityCameraAnimatorOverride->SetClip(DefaultSecurityCameraIdleVariationName,
+                                                 _securityCameraRandomIdleVariationClips[static_cast<std::size_t>(index)]);
+    Fire(_securityCameraAnimator, SecurityCameraRandomIdleVariationParameter);
+    if (_runner) _runner->PlayIdleVariation(index);
+    _lastFreeIdleIndex = index;
+}
+
+} // namespace Vellgate::Level

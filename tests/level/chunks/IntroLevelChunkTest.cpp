@@ -1,0 +1,320 @@
+#include "core/logging/Log.h"
+#include "engine/animation/Animator.h"
+#include "engine/animation/AnimatorOverrideController.h"
+#include "engine/base/Random.h"
+#include "engine/loop/Time.h"
+#include "engine/runtime/Runtime.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/scene/SceneObject.h"
+#include "level/chunks/IIntroCameraRig.h"
+#include "level/chunks/IIntroGuard.h"
+#include "level/chunks/IIntroRunner.h"
+#include "level/chunks/IntroLevelChunk.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+
+using Engine::AnimatorController;
+using Vellgate::Level::IntroLevelChunk;
+
+// Every call the intro makes, with the seconds since the test's mark.
+struct CallLog {
+    double mark = 0.0;
+    std::vector<std::pair<float, std::string>> calls;
+    void Add(const std::string& what) { calls.emplace_back(static_cast<float>(Engine::Time::timeAsDouble() - mark), what); }
+    std::vector<std::string> At(float from, float to) const {
+        std::vector<std::string> out;
+        for (const auto& [t, what] : calls)
+            if (t >= from - 1e-4f && t < to) out.push_back(what);
+        return out;
+    }
+};
+
+class Runner : public Vellgate::Level::IIntroRunner {
+public:
+    explicit Runner(CallLog& log) : _log(&log) {}
+    void StartIntroSequence() override { _log->Add("runner intro"); }
+    void PlayIdleVariation(int clipIndex) override {
+        idles.push_back(clipIndex);
+        _log->Add("runner idle " + std::to_string(clipIndex));
+    }
+    void ToggleHackBombsActive(int n) override { _log->Add("hack balls " + std::to_string(n)); }
+    bool isInDangerState() const override { return danger; }
+    void IncreaseDangerState() override {
+        danger = true;
+        _log->Add("danger");
+    }
+    void ToggleDangerEffectActive(bool active) override { _log->Add(active ? "danger effect on" : "danger effect off"); }
+    Engine::EventView<> introSequenceEnded() override { return ended.view(); }
+    bool danger = false;
+    std::vector<int> idles;
+    Engine::Event<> ended;
+
+private:
+    CallLog* _log;
+};
+
+class Guard : public Vellgate::Level::IIntroGuard {
+public:
+    explicit Guard(CallLog& log) : _log(&log) {}
+    void StartIntroSequence() override { _log->Add("guard intro"); }
+    void ToggleVisuals(bool show) override { _log->Add(show ? "guard shown" : "guard hidden"); }
+    void DisableGuard() override { _log->Add("guard disabled"); }
+    void BeginFollow() override { _log->Add("guard follows"); }
+
+private:
+    CallLog* _log;
+};
+
+class Rig : public Vellgate::Level::IIntroCameraRig {
+public:
+    explicit Rig(CallLog& log) : _log(&log) {}
+    void StartCameraIntroSequenceAnimation() override { _log->Add("rig intro"); }
+    void ToggleCameraAnimation(bool active) override { _log->Add(active ? "rig animation on" : "rig animation off"); }
+    void SetRootScale(Engine::Vector3 s) override {
+        scale = s;
+        _log->Add("rig scale");
+    }
+    void SetRootScale(Engine::Vector3 s, float, Engine::AnimationCurve) override {
+        scale = s;
+        _log->Add("rig scale back");
+    }
+    Engine::Vector3 scale{0.0f};
+
+private:
+    CallLog* _log;
+};
+
+std::shared_ptr<AnimatorController> Props(std::vector<std::string> triggers, bool idleSlot = false) {
+    auto c = std::make_shared<AnimatorController>();
+    c->name = "Props";
+    for (const auto& t : triggers) c->parameters.push_back({t, AnimatorController::ParameterType::Trigger});
+    c->clips.push_back(std::make_shared<AnimatorController::Clip>(
+        AnimatorController::Clip{idleSlot ? "start_sequence_hide_ball" : "loop", 1.0f, true, {}}));
+    c->states.push_back({"Idle", c->clips.front()->name, 1.0f, {}});
+    return c;
+}
+
+class IntroLevelChunkTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        Engine::Time::Reset();
+        Engine::Random::ResetShared(11);
+        runtime = std::make_unique<Engine::Runtime>();
+        IntroLevelChunk::InitializeType([this] { return &rig; });
+    }
+    void TearDown() override {
+        IntroLevelChunk::InitializeType(nullptr);
+        runtime.reset();
+    }
+
+    // The chunk template with its five animated props, instantiated.
+    IntroLevelChunk* Make(std::size_t idleClips = 3, bool allowFreeIdles = true,
+                          std::vector<std::string> securityTriggers = {"RandomIdleVariation", "StartRun", "Reset"}) {
+        Engine::SceneManager* scenes = Engine::SceneManager::active();
+        Engine::SceneObject* root = scenes->CreateTemplate("IntroChunk");
+        auto* chunk = root->AddComponent<IntroLevelChunk>();
+        auto prop = [&](const char* name, std::vector<std::string> triggers, bool idleSlot = false) {
+            auto* animator = scenes->CreateObject(name, root->transform())->AddComponent<Engine::Animator>();
+            animator->setRuntimeAnimatorController(Props(std::move(triggers), idleSlot));
+            return animator;
+        };
+        chunk->_securityCameraAnimator = prop("SecurityCamera", securityTriggers, true);
+        chunk->_screenAnimator = prop("Screen", {"Glitch", "Reset"});
+        chunk->_truckAnimator = prop("Truck", {"StartRun", "Reset"});
+        chunk->_vehicleAnimator_01 = prop("Vehicle1", {"Start1", "Reset"});
+        chunk->_vehicleAnimator_02 = prop("Vehicle2", {"Start2", "Reset"});
+        chunk->_introSkyline = scenes->CreateObject("IntroSkyline", root->transform());
+        chunk->_droneSquadron = scenes->CreateObject("Drones", root->transform());
+        chunk->_introSpawners = scenes->CreateObject("IntroSpawners", root->transform());
+        for (std::size_t i = 0; i < idleClips; ++i)
+            chunk->_securityCameraRandomIdleVariationClips.push_back(std::make_shared<AnimatorController::Clip>(
+                AnimatorController::Clip{"variation_" + std::to_string(i), 2.0f, false, {}}));
+        chunk->_allowFreeIdles = allowFreeIdles;
+        chunk->_minCameraIntroScale = Engine::Vector3(1.0f);
+        chunk->_maxCameraIntroScale = Engine::Vector3(1.2f);
+        return scenes->Instantiate(*chunk);
+    }
+    // Triggers the props raised since the last look, as "Prop:Trigger".
+    void CollectTriggers(IntroLevelChunk& chunk) {
+        for (Engine::Animator* a : {chunk._securityCameraAnimator, chunk._screenAnimator, chunk._truckAnimator,
+                                    chunk._vehicleAnimator_01, chunk._vehicleAnimator_02})
+            for (const auto& p : a->parameters())
+                if (p.type == AnimatorController::ParameterType::Trigger && a->GetTrigger(p.name) && p.name != "Reset") {
+                    log.Add(a->sceneObject()->name() + ":" + p.name);
+                    a->ResetTrigger(p.name);
+                }
+    }
+    void Frames(IntroLevelChunk& chunk, int count) {
+        for (int i = 0; i < count; ++i) {
+            runtime->RunFrame();
+            CollectTriggers(chunk);
+        }
+    }
+
+    std::unique_ptr<Engine::Runtime> runtime;
+    CallLog log;
+    Runner runner{log};
+    Guard guard{log};
+    Rig rig{log};
+};
+
+constexpr float Frame = 1.0f / 60.0f;
+
+TEST_F(IntroLevelChunkTest, TheCinematicRunsItsStepsEachTimedFromTheStart) {
+    IntroLevelChunk* chunk = Make(0, false);
+    chunk->InitIntroChunk(&runner, &guard, false);
+    Frames(*chunk, 2);
+    int finished = 0;
+    log.calls.clear();
+    log.mark = Engine::Time::timeAsDouble();
+    chunk->ExecuteIntroSequence([&] { ++finished; });
+    CollectTriggers(*chunk);
+    Frames(*chunk, 400);
+    struct Step {
+        float at;
+        std::vector<std::string> actions;
+    };
+    const Step steps[] = {
+        {0.0f, {"runner intro", "guard intro", "rig intro", "SecurityCamera:StartRun", "Truck:StartRun"}},
+        {0.25f, {"Vehicle1:Start1", "Vehicle2:Start2"}},
+        {0.58f, {"hack balls 0", "Screen:Glitch"}},
+        {1.35f, {}},
+        {2.075f, {"guard shown"}},
+        {4.0f, {"rig scale back", "guard disabled"}},
+        {5.0f, {"danger", "danger effect off"}},
+        {6.0f, {"rig animation off", "danger effect on"}},
+    };
+    for (std::size_t i = 0; i < std::size(steps); ++i) {
+        const float end = i + 1 < std::size(steps) ? steps[i + 1].at : 100.0f;
+        // A step runs in the frame its wait ends: within one frame after its timing.
+        std::vector<std::string> got = log.At(steps[i].at, std::min(end, steps[i].at + 2 * Frame));
+        if (i + 1 == std::size(steps)) got = log.At(steps[i].at, steps[i].at + 2 * Frame);
+        EXPECT_EQ(got, steps[i].actions) << "step at " << steps[i].at;
+    }
+    EXPECT_TRUE(log.At(6.0f + 2 * Frame, 100.0f).empty());
+    // The danger effect comes back on the frame after the camera is handed back.
+    ASSERT_GE(log.calls.size(), 2u);
+    EXPECT_NEAR(log.calls.back().first - log.calls[log.calls.size() - 2].first, Frame, 1e-4f);
+    EXPECT_FALSE(chunk->_introSkyline->activeSelf());
+    EXPECT_FALSE(chunk->_droneSquadron->activeSelf());
+    EXPECT_FLOAT_EQ(chunk->introSequenceTimeElapsed(), 6.0f);
+    EXPECT_EQ(finished, 0);
+    runner.ended.Publish(); // the runner reached its start
+    EXPECT_EQ(finished, 1);
+}
+
+TEST_F(IntroLevelChunkTest, ATutorialLevelHidesTheSpawnersAndPutsNoOneInDangerAndNoGuardIsFine) {
+    IntroLevelChunk* chunk = Make(0, false);
+    chunk->InitIntroChunk(&runner, nullptr, true);
+    EXPECT_FALSE(chunk->_introSpawners->activeSelf());
+    log.calls.clear();
+    chunk->ExecuteIntroSequence(nullptr);
+    Frames(*chunk, 400);
+    EXPECT_FALSE(runner.danger);
+    for (const auto& [t, what] : log.calls) EXPECT_EQ(what.rfind("guard", 0), std::string::npos) << what;
+    chunk->InitIntroChunk(&runner, nullptr, false);
+    EXPECT_TRUE(chunk->_introSpawners->activeSelf());
+}
+
+TEST_F(IntroLevelChunkTest, ASkipStartsTheChaseTwoSecondsLater) {
+    IntroLevelChunk* chunk = Make(0, false);
+    chunk->InitIntroChunk(&runner, &guard, false);
+    Frames(*chunk, 1);
+    log.calls.clear();
+    log.mark = Engine::Time::timeAsDouble();
+    chunk->SkipIntro();
+    EXPECT_EQ(log.At(0.0f, Frame / 2), (std::vector<std::string>{"hack balls 0", "guard disabled", "rig scale back"}));
+    EXPECT_FALSE(chunk->_introSkyline->activeSelf());
+    Frames(*chunk, 119);
+    EXPECT_FALSE(runner.danger);
+    Frames(*chunk, 2);
+    EXPECT_TRUE(runner.danger);
+    const auto later = log.At(2.0f, 2.0f + 2 * Frame);
+    EXPECT_EQ(later, (std::vector<std::string>{"guard follows", "guard shown", "danger", "danger effect on"}));
+}
+
+TEST_F(IntroLevelChunkTest, FreeIdlesComeEveryFewSecondsAndNeverRepeatANonZeroClip) {
+    struct Case {
+        std::size_t clips;
+        bool allowed;
+    };
+    IntroLevelChunk* previous = nullptr;
+    for (const Case k : {Case{3, true}, Case{1, true}, Case{0, true}, Case{3, false}}) {
+        if (previous) {
+            Engine::Object::Destroy(previous->sceneObject());
+            runtime->RunFrame();
+        }
+        runner.idles.clear();
+        IntroLevelChunk* chunk = previous = Make(k.clips, k.allowed);
+        chunk->InitIntroChunk(&runner, nullptr, false);
+        if (!k.allowed) {
+            EXPECT_FALSE(chunk->freeIdlesRunning());
+        } else {
+            EXPECT_GE(chunk->nextFreeIdleThresholdTime(), 7.5f);
+            EXPECT_LE(chunk->nextFreeIdleThresholdTime(), 15.0f);
+        }
+        Frames(*chunk, 60 * 120); // two minutes in the menu
+        SCOPED_TRACE(std::to_string(k.clips) + (k.allowed ? " allowed" : " not allowed"));
+        if (!k.allowed) {
+            EXPECT_TRUE(runner.idles.empty());
+            continue;
+        }
+        ASSERT_GE(runner.idles.size(), 120u / 15u);
+        ASSERT_LE(runner.idles.size(), 120u / 7u);
+        if (k.clips < 2) {
+            for (int idle : runner.idles) EXPECT_EQ(idle, 0);
+            continue;
+        }
+        EXPECT_NE(runner.idles.front(), 0);
+        for (std::size_t i = 1; i < runner.idles.size(); ++i) {
+            if (runner.idles[i - 1] != 0) EXPECT_EQ(runner.idles[i], 0) << i;
+            else EXPECT_NE(runner.idles[i], 0) << i;
+        }
+        EXPECT_EQ(chunk->_securityCameraAnimator->overrideController()->ClipFor("start_sequence_hide_ball")->name,
+                  "variation_" + std::to_string(runner.idles.back()));
+    }
+}
+
+TEST_F(IntroLevelChunkTest, TheRigScaleFollowsTheScreenAspectBetweenTheSupportedEnds) {
+    IntroLevelChunk* chunk = Make(0, false);
+    const struct {
+        float aspect, scale;
+    } cases[] = {{1.0f, 1.0f}, {1.3333f, 1.0f}, {(1.3333f + 2.1653f) / 2, 1.1f}, {2.1653f, 1.2f}, {3.0f, 1.2f}};
+    for (const auto& k : cases) EXPECT_NEAR(chunk->CameraIntroScaleForAspect(k.aspect).y, k.scale, 1e-4f) << k.aspect;
+    chunk->InitIntroChunk(&runner, nullptr, false);
+    Frames(*chunk, 1); // set on the next frame
+    EXPECT_EQ(log.At(0.0f, 100.0f).back(), "rig scale");
+}
+
+TEST_F(IntroLevelChunkTest, VerificationLogsEachMissingPieceThroughTheChunkLog) {
+    std::vector<std::string> logged;
+    auto sub = Vellgate::Core::Logging::Log::messageLogged().Subscribe(
+        [&](auto, const std::string&, std::string_view message) { logged.emplace_back(message); });
+    Make(0, false, {"StartRun", "Reset"});
+    runtime->RunFrame();
+    const int hash = AnimatorController::StringToHash("RandomIdleVariation");
+    ASSERT_EQ(logged.size(), 1u);
+    EXPECT_EQ(logged[0], "IntroChunk(Clone) could not find a parameter with hash " + std::to_string(hash) +
+                             ", in the referenced animator. Did the animators parameter name change?");
+    logged.clear();
+    IntroLevelChunk* chunk = Make(0, false);
+    runtime->RunFrame();
+    logged.clear();
+    chunk->_screenAnimator->setEnabled(false);
+    chunk->VerifyAnimators();
+    EXPECT_EQ(logged, (std::vector<std::string>{
+                          "IntroChunk(Clone) cannot verify the parameter names of Screen since the object is either not "
+                          "active or enabled",
+                          "IntroChunk(Clone) cannot verify the parameter names of Screen since the object is either not "
+                          "active or enabled"}));
+}
+
+} // namespace
