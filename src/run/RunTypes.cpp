@@ -10,6 +10,7 @@
 #include "run/camera/CameraController.h"
 #include "run/camera/CameraModifier.h"
 #include "run/camera/CameraSettings.h"
+#include "run/camera/ClampCameraHeightTrigger.h"
 #include "run/camera/CameraShakeParameters.h"
 #include "run/camera/CameraThemeData.h"
 #include "run/camera/CameraTransformData.h"
@@ -68,6 +69,7 @@ void RegisterRunTypes(Engine::TypeRegistry& registry) {
 
 void RegisterRunComponents(Engine::ComponentFactory& components) {
     components.Register<Camera::CameraModifier>();
+    components.Register<Camera::ClampCameraHeightTrigger>();
     components.Register<Level::NewAreaTrigger>();
     components.Register<Character::Character>();
 }

@@ -27,6 +27,7 @@
 #include "run/camera/CameraModifier.h"
 #include "run/camera/CameraRunState.h"
 #include "run/camera/CameraThemeController.h"
+#include "run/camera/ClampCameraHeightTrigger.h"
 #include "run/camera/CameraTransformData.h"
 #include "run/camera/DefaultCameraData.h"
 #include "run/camera/DefaultCameraDataProvider.h"
@@ -141,6 +142,8 @@ void CameraMachineBehaviour::Init() {
         {_getawayDroneState.get(), {_idleState.get()}},
     });
     _machine.Start();
+    // The chunks' height-clamp triggers switch this host's clamp.
+    Camera::ClampCameraHeightTrigger::InitializeType([this]() -> Run::Camera::ICameraHeightClamp* { return this; });
 
     // The run events exist once the application machine has started; a
     // controller made earlier announces them.
@@ -324,6 +327,7 @@ void CameraMachineBehaviour::TriggerSpeedJuiceShieldHitEffect() {
 }
 
 void CameraMachineBehaviour::OnDestroy() {
+    Camera::ClampCameraHeightTrigger::InitializeType(nullptr);
     _rootScaleRunning = false;
     _qualityChanged.Unsubscribe();
 }

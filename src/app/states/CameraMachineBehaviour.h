@@ -42,6 +42,7 @@
 #include "engine/scene/Behaviour.h"
 #include "rendering/TransformSetup.h"
 #include "run/camera/CameraState.h"
+#include "run/camera/ICameraHeightClamp.h"
 #include "run/camera/IGameCameras.h"
 
 #include <memory>
@@ -100,7 +101,9 @@ namespace Vellgate::App::States {
 
 using Core::States::StateMachine;
 
-class CameraMachineBehaviour : public Engine::Behaviour, public Run::Camera::IGameCameras {
+class CameraMachineBehaviour : public Engine::Behaviour,
+                               public Run::Camera::IGameCameras,
+                               public Run::Camera::ICameraHeightClamp {
 public:
     CameraMachineBehaviour();
     ~CameraMachineBehaviour() override;
@@ -178,8 +181,8 @@ public:
     void TriggerShieldHitEffect();
     void TriggerSpeedJuiceShieldHitEffect();
 
-    void SetClampCameraOverride(bool shouldOverride) { _clampCameraHeightToGroundOverride = shouldOverride; }
-    void EndClampCameraOverride() { _clampCameraHeightToGroundOverride.reset(); }
+    void SetClampCameraOverride(bool shouldOverride) override { _clampCameraHeightToGroundOverride = shouldOverride; }
+    void EndClampCameraOverride() override { _clampCameraHeightToGroundOverride.reset(); }
     bool clampInForce() const { return _clampCameraHeightToGroundOverride.value_or(_clampCameraHeightToGround); }
 
 protected:
