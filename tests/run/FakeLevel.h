@@ -40,6 +40,10 @@ public:
     Engine::EventView<Vellgate::Interactables::Obstacle&> onSingleObstacleDemolished() override {
         return _demolished.view();
     }
+    Engine::EventView<Vellgate::Level::Paths::RelativeDirection> onLaneChangeStarted() override {
+        return _laneStarted.view();
+    }
+    Engine::EventView<Vellgate::Run::Character::Lane> onLaneChangeEnded() override { return _laneEnded.view(); }
 
 private:
     FakeRunner* _runner;
@@ -50,6 +54,8 @@ private:
     Engine::Event<Vellgate::Level::LevelChunk*, Vellgate::Level::LevelChunk*> _traversed;
     Engine::Event<Vellgate::Economy::CurrencyParameters&, int, bool> _pickup;
     Engine::Event<Vellgate::Interactables::Obstacle&> _demolished;
+    Engine::Event<Vellgate::Level::Paths::RelativeDirection> _laneStarted;
+    Engine::Event<Vellgate::Run::Character::Lane> _laneEnded;
 };
 
 } // namespace RunTest
