@@ -11,6 +11,7 @@
 #include "economy/CurrencyConverter.h"
 #include "economy/CurrencyData.h"
 #include "economy/EnergyCurrencyParameters.h"
+#include "economy/EnergyData.h"
 #include "economy/EnergyService.h"
 #include "economy/FixedAmountLootTable.h"
 #include "economy/HammerParameters.h"
@@ -56,6 +57,7 @@ namespace Vellgate::Economy {
 // the economy's records hold are registered by their own subsystems first.
 void RegisterEconomyTypes(Engine::TypeRegistry& r) {
     r.Register<EnergyService>();
+    r.Register<EnergyData>();
     r.Register<TokenVariants>([](auto& t) { ReflectTokenVariants(t); });
     r.Register<ConsumableType>([](auto& t) { ReflectConsumableType(t); });
     r.Register<Hideout::Upgrades::TierValueIconData>();

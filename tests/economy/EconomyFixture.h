@@ -185,6 +185,9 @@ protected:
         return save->inventory().GetCurrencyCount(kind->serializableId());
     }
 
+    // One frame of the engine: routines on the global runner step here.
+    void Step(int frames = 1) { _runtime->RunFrames(frames); }
+
     Journal journal;
     std::shared_ptr<Eco::CoinParameters> coins;
     std::shared_ptr<Eco::KeyParameters> keys;

@@ -21,6 +21,7 @@
 #include "debug/FpsTracker.h"
 #include "debug/SpreadsheetUploader.h"
 #include "debug/Spreadsheets.h"
+#include "economy/EnergyData.h"
 #include "economy/EnergyService.h"
 #include "economy/PurchaseData.h"
 #include "economy/PurchaseHandler.h"
@@ -181,7 +182,13 @@ void BindingCatalogue::BindFeatures(Resolver& r, const BindingContext& context) 
     // 204. AgeGateManager -> IAgeGate; ChangeableUserData argument: save game user; AgeGateSettings ...
     r.InstanceOf<Online::AgeGateManager>().Resolves<Online::IAgeGate>();
     // 205. EnergyService -> IEnergyService; CurrencyData argument: payload currencyData; EnergyData ...
-    r.InstanceOf<Economy::EnergyService>().Resolves<Economy::IEnergyService>();
+    r.InstanceOf<Economy::EnergyService>()
+        .WithParameter("data")
+        .From([](std::shared_ptr<States::AppLoadingStatePayload> payload) {
+            if (payload->energyData) return Unowned(payload->energyData);
+            return std::make_shared<Economy::EnergyData>();
+        })
+        .Resolves<Economy::IEnergyService>();
     // (later) 206. PlayerCurrencySnapshotAnalytics -> IPlayerCurrencySnapshotAnalytics;
     //   PlayerCurrencySnapshotAnalyticsData argument: payload playerCurrencySnapshotAnalyticsData.
     // (later) 207. UserFeedbackService -> own type; UserFeedbackDataStore argument: payload userFeedbackDataStore.

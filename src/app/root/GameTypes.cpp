@@ -7,6 +7,7 @@
 #include "debug/DebugTypes.h"
 #include "economy/EconomyTypes.h"
 #include "hideout/HideoutTypes.h"
+#include "shop/ShopTypes.h"
 #include "engine/physics/PhysicsContentTypes.h"
 #include "interactables/InteractablesTypes.h"
 #include "level/LevelTypes.h"
@@ -38,6 +39,7 @@ void RegisterServiceTypes(Engine::TypeRegistry& registry) {
     Persistence::Save::SaveTypes::Register(registry);
     Localization::RegisterLocalizationTypes(registry);
     Onboarding::RegisterOnboardingTypes(registry);
+    Shop::RegisterShopTypes(registry);
     Economy::RegisterEconomyTypes(registry);
     Rendering::RegisterRenderingTypes(registry);
     Run::RegisterRunTypes(registry);

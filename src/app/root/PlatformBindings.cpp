@@ -23,6 +23,7 @@
 #include "persistence/save/UserDataMigration4.h"
 #include "persistence/save/UserDataMigration5.h"
 #include "persistence/save/UserDataMigration6.h"
+#include "shop/ScriptedAdSystem.h"
 
 #include <vector>
 
@@ -101,9 +102,9 @@ void PlatformBindings::BindDateTimeProvider(Resolver& r, const StartupSettings& 
 }
 
 void PlatformBindings::BindAdSystem(Resolver& r) {
-    // The ad system (the ad network's, or the simulated one in the editor)
-    // arrives with the shop and ads subsystem.
-    (void)r;
+    // Scripted until an ad network back end exists; one object, so a test
+    // can queue its answers on the bound instance.
+    r.InstanceOf<Shop::ScriptedAdSystem>().Resolves<Shop::IAdSystem>().And<Shop::ScriptedAdSystem>();
 }
 
 void PlatformBindings::BindReviewService(Resolver& r) {

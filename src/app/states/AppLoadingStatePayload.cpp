@@ -6,6 +6,7 @@
 #include "app/states/CameraMachineBehaviour.h"
 #include "economy/CurrencyConverter.h"
 #include "economy/CurrencyData.h"
+#include "economy/EnergyData.h"
 #include "economy/LootParameterLookup.h"
 #include "economy/PurchaseData.h"
 #include "economy/UnlockAsset.h"
@@ -33,6 +34,7 @@ void AppLoadingStatePayload::Reflect(Engine::TypeBuilder<AppLoadingStatePayload>
         .Field("currencyData", &AppLoadingStatePayload::currencyData)
         .Field("currencyConversion", &AppLoadingStatePayload::currencyConversion)
         .Field("lootParameterLookup", &AppLoadingStatePayload::lootParameterLookup)
+        .Field("energyData", &AppLoadingStatePayload::energyData)
         .Field("playersJourneyUnlockAsset", &AppLoadingStatePayload::playersJourneyUnlockAsset)
         .Field("auxCameras", &AppLoadingStatePayload::auxCameras)
         .Field("localizationData", &AppLoadingStatePayload::localizationData)

@@ -41,6 +41,7 @@ class GameData;
 namespace Vellgate::Economy {
 class CurrencyConverter;
 class CurrencyData;
+class EnergyData;
 class LootParameterLookup;
 class PurchaseData;
 class UnlockAsset;
@@ -70,6 +71,8 @@ public:
     Economy::CurrencyData* currencyData = nullptr;
     Economy::CurrencyConverter* currencyConversion = nullptr;
     Economy::LootParameterLookup* lootParameterLookup = nullptr;
+    // Energy
+    Economy::EnergyData* energyData = nullptr;
     // Players Journey
     Economy::UnlockAsset* playersJourneyUnlockAsset = nullptr;
     // Aux Cameras

@@ -11,6 +11,9 @@
 #include "economy/CoinParameters.h"
 #include "economy/CurrencyData.h"
 #include "economy/EnergyCurrencyParameters.h"
+#include "economy/EnergyService.h"
+#include "economy/IEnergyService.h"
+#include "run/IGameController.h"
 #include "economy/records/IUnlockService.h"
 #include "economy/LootParameterLookup.h"
 #include "economy/Loot.h"
@@ -91,6 +94,36 @@ TEST(EconomyStartup, KindsCatalogueWalletAndCascadesAreLive) {
     // The downloaded settings carry no adjustments: weights pass unchanged.
     const std::vector<std::string> domains = {"Chunks"};
     EXPECT_EQ(Service::Get<Economy::IWeightAdjustmentService>()->AdjustWeight(domains, "Bus", 2.5f), 2.5f);
+}
+
+// The bound energy service is the real one, over the bound wallet and the
+// payload's energy data: a first launch fills it, a run start spends one
+// through the wallet, and a restart keeps the saved balance and cycle.
+TEST(EconomyStartup, EnergyIsFilledOnFirstLaunchAndARunStartSpendsIt) {
+    StartupHarness game("energy");
+    game.Start();
+    ASSERT_GT(game.StepUntilMenu(600), 0);
+    auto energy = Service::Get<Economy::IEnergyService>();
+    ASSERT_NE(dynamic_cast<Economy::EnergyService*>(energy.get()), nullptr);
+    EXPECT_EQ(energy->energyAmount(), 5);
+    EXPECT_EQ(energy->maxEnergyAmount(), 5);
+    std::vector<std::string> spends;
+    auto spent = Service::Get<Economy::Wallet>()->onCurrencySpent().Subscribe(
+        [&](const Economy::CurrencyItem& item) { spends.push_back(item.ToString()); });
+    ASSERT_TRUE(Service::Get<Run::IGameController>()->TryStartNewRun(Run::RunIntro::Normal, true));
+    EXPECT_EQ(spends, (std::vector<std::string>{"(1xEnergy)"}));
+    EXPECT_EQ(energy->energyAmount(), 4);
+    const auto end = energy->regenerationEndTime();
+    ASSERT_TRUE(end.has_value());
+    EXPECT_TRUE(Service::Get<Persistence::Save::ISaveGame>()->Save());
+    spent = Engine::Subscription();
+    energy.reset();
+
+    game.Restart();
+    ASSERT_GT(game.StepUntilMenu(600), 0);
+    energy = Service::Get<Economy::IEnergyService>();
+    EXPECT_EQ(energy->energyAmount(), 4);
+    EXPECT_EQ(energy->regenerationEndTime(), end);
 }
 
 } // namespace

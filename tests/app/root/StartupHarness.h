@@ -114,6 +114,17 @@ public:
         App::Root::InstallGame(runtime->scenes(), database, settings);
         runtime->scenes().LoadScene(App::Root::Bootstrapper::EntryScene);
     }
+    // Ends this start without saving (as a killed process would) and starts
+    // again over the same data folder.
+    void Restart() {
+        if (runtime) {
+            database->UnloadTemplates();
+            runtime->Shutdown();
+        }
+        runtime.reset();
+        ResetProcessState();
+        Start();
+    }
     void Step(int frames = 1) {
         for (int i = 0; i < frames; ++i) {
             realTime += realSecondsPerFrame;

@@ -28,13 +28,30 @@ class CountedEnergy final : public Economy::IEnergyService {
 public:
     void Initialize() override {}
     int energyAmount() const override { return amount; }
-    int maxEnergyAmount() const override { return 5; }
+    int maxEnergyAmount() override { return 5; }
     bool TryConsumeEnergy() override {
         if (amount <= 0) return false;
         --amount;
         return true;
     }
+    std::optional<Engine::DateTime> regenerationEndTime() const override { return std::nullopt; }
+    Engine::TimeSpan regenerationTimeRemaining() const override { return Engine::TimeSpan::Zero; }
+    void FillEnergy() override {}
+    bool TryBuyEnergy() override { return false; }
+    void TryWatchAdForEnergy(std::function<void(bool)>) override {}
+    int amountOfEnergyGainedForAd() const override { return 0; }
+    Economy::CurrencyItem energyCost() const override { return {}; }
+    Economy::CurrencyItem priceIncreaseForChallengeAttemptWithEnergy() const override { return {}; }
+    int amountOfEnergyGainedForPurchase() const override { return 0; }
+    Engine::DateTime GetFullEnergyEndTime() override { return Engine::DateTime::MinValue; }
+    void AddEnergyCapacityBoost(const std::string&, int, std::optional<Engine::DateTime>) override {}
+    bool TryGetEnergyCapacityBoost(const std::string&, int&, std::optional<Engine::DateTime>&) const override { return false; }
+    bool RemoveEnergyCapacityBoost(const std::string&) override { return false; }
+    Engine::EventView<> capacityChanged() override { return _capacityChanged.view(); }
     int amount = 0;
+
+private:
+    Engine::Event<> _capacityChanged;
 };
 
 class GameControllerTest : public RunStateFixture {

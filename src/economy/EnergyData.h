@@ -1,0 +1,35 @@
+#pragma once
+// The energy rules designers tune: what a run costs, the base maximum, the
+// regeneration cycle, and the prices and payouts of buying energy and of a
+// rewarded video. The defaults are a new asset's.
+
+#include "economy/CurrencyItem.h"
+
+namespace Engine {
+template <class T>
+class TypeBuilder;
+}
+
+namespace Vellgate::Economy {
+
+class CurrencyParameters;
+
+class EnergyData {
+public:
+    int _costPerRun = 1;
+    int _maxAmount = 5;
+    // Minutes per regeneration cycle.
+    int _regenerateTime = 10;
+    int _energyGainedPerRegenerateCycle = 1;
+    // Kept for the editor; the service takes the energy kind from the currency list.
+    CurrencyParameters* _energyCurrencyParameters = nullptr;
+    CurrencyItem _energyGainedForAd;
+    CurrencyItem _energyBuyCost;
+    CurrencyItem _energyGainedForPurchase;
+    // Read by the challenge-attempt popup.
+    CurrencyItem _priceIncreaseForChallengeAttemptWithEnergy;
+
+    static void Reflect(Engine::TypeBuilder<EnergyData>& t);
+};
+
+} // namespace Vellgate::Economy

@@ -1,0 +1,40 @@
+#pragma once
+// The ad system until an ad network is wired in: each TryPlayVideo takes
+// the next answer queued under "AdSystem.TryPlayVideo" in its script and
+// answers at once. A value "true" is a video watched to the end; any other
+// value, a failure or a cancellation is a video not shown. With nothing
+// queued the video counts as watched (what a healthy device with a filled
+// ad slot gives).
+
+#include "shop/IAdSystem.h"
+
+#include "engine/platform/PlatformScript.h"
+
+#include <string>
+#include <vector>
+
+namespace Engine {
+template <class T>
+class TypeBuilder;
+}
+
+namespace Vellgate::Shop {
+
+class ScriptedAdSystem final : public IAdSystem {
+public:
+    static constexpr const char* CallName = "AdSystem.TryPlayVideo";
+
+    void TryPlayVideo(std::string_view source, std::function<void(bool)> onFinished) override;
+
+    Engine::PlatformScript& script() { return _script; }
+    // The sources of every request, in order.
+    const std::vector<std::string>& requests() const { return _requests; }
+
+    static void Reflect(Engine::TypeBuilder<ScriptedAdSystem>& t);
+
+private:
+    Engine::PlatformScript _script;
+    std::vector<std::string> _requests;
+};
+
+} // namespace Vellgate::Shop
