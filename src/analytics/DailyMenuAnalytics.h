@@ -13,6 +13,7 @@ namespace Vellgate::Analytics {
 
 class DailyMenuAnalytics final : public IDailyMenuAnalytics {
 public:
+    void LogDailyGoalsReport(const std::vector<std::string>&, const std::vector<std::string>&) override {}
     static void Reflect(Engine::TypeBuilder<DailyMenuAnalytics>& t);
 };
 

@@ -11,7 +11,13 @@
 #include "economy/CurrencyConverter.h"
 #include "economy/CurrencyData.h"
 #include "economy/EnergyCurrencyParameters.h"
+#include "economy/DailyGoalsObjectiveFactory.h"
+#include "economy/DailyGoalsObjectiveGroup.h"
+#include "economy/DailyGoalsParameterStore.h"
+#include "economy/DailyGoalsReward.h"
+#include "economy/DailyGoalsService.h"
 #include "economy/EnergyData.h"
+#include "economy/OpenGameObjectiveFactory.h"
 #include "economy/EnergyService.h"
 #include "economy/FixedAmountLootTable.h"
 #include "economy/HammerParameters.h"
@@ -58,6 +64,13 @@ namespace Vellgate::Economy {
 void RegisterEconomyTypes(Engine::TypeRegistry& r) {
     r.Register<EnergyService>();
     r.Register<EnergyData>();
+    r.Register<DailyGoalsObjectiveGroup>();
+    r.Register<DailyGoalsObjectiveFactory>();
+    r.Register<OpenGameObjectiveFactory>();
+    r.Register<DailyGoalsReward>();
+    r.Register<DailyGoalsRewardParameters>();
+    r.Register<DailyGoalsParameterStore>();
+    r.Register<DailyGoalsService>();
     r.Register<TokenVariants>([](auto& t) { ReflectTokenVariants(t); });
     r.Register<ConsumableType>([](auto& t) { ReflectConsumableType(t); });
     r.Register<Hideout::Upgrades::TierValueIconData>();

@@ -8,6 +8,8 @@
 #include "ui/core/UICrashReporterContext.h"
 #include "ui/core/UISystem.h"
 #include "ui/core/WatermarkApplier.h"
+#include "ui/menu/BreadcrumbAsset.h"
+#include "ui/menu/SlideInRegistry.h"
 #include "ui/menu/StatusBarManager.h"
 #include "ui/presentation/RenderTextureCamera.h"
 #include "ui/presentation/UI3DCamera.h"
@@ -16,6 +18,8 @@ namespace Vellgate::UI {
 
 void RegisterUITypes(Engine::TypeRegistry& registry) {
     registry.Register<Vellgate::UI::Core::IconTransform>();
+    registry.Register<Menu::BreadcrumbAsset>();
+    registry.Register<Menu::SlideInRegistry>();
     registry.Register<Vellgate::UI::Core::UISystem>();
     registry.Register<Vellgate::UI::Core::UICrashReporterContext>();
     // Header-only: named here.

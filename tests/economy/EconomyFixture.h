@@ -25,7 +25,9 @@
 #include "crew/CrewTypes.h"
 #include "economy/EconomyTypes.h"
 #include "level/LevelTypes.h"
+#include "localization/IStrings.h"
 #include "localization/LocalizationTypes.h"
+#include "localization/StringIDKey.h"
 #include "onboarding/OnboardingTypes.h"
 #include "ui/UITypes.h"
 #include "economy/KeyParameters.h"
@@ -33,6 +35,8 @@
 #include "economy/UnlockAsset.h"
 #include "economy/UnlockAssetNewState.h"
 #include "engine/loop/Console.h"
+#include "engine/loop/HeadlessClock.h"
+#include "engine/platform/CultureInfo.h"
 #include "engine/runtime/Runtime.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/reflect/TypeBuilder.h"
@@ -88,6 +92,29 @@ private:
     Journal* _journal;
 };
 
+// Every key reads as itself.
+class KeyStrings final : public Vellgate::Localization::IStrings {
+public:
+    LanguageChangedEvent onLanguageChanged() override { return _changed.view(); }
+    std::shared_ptr<Vellgate::Localization::Language> defaultLanguage() const override { return nullptr; }
+    std::shared_ptr<Vellgate::Localization::Language> language() const override { return nullptr; }
+    void setLanguage(const std::shared_ptr<Vellgate::Localization::Language>&) override {}
+    const std::vector<std::shared_ptr<Vellgate::Localization::Language>>& languages() const override { return _languages; }
+    std::optional<std::string> Get(std::string_view key) const override { return std::string(key); }
+    std::optional<std::string> Get(const char* key) const override { return std::string(key ? key : ""); }
+    std::optional<std::string> Get(const Vellgate::Localization::StringIDKey& key) const override { return key.key(); }
+    std::optional<std::string> GetDefault(std::string_view key) const override { return std::string(key); }
+    std::string GetLegal(std::string_view key) const override { return std::string(key); }
+    bool IsMapped(std::string_view) const override { return true; }
+    const Engine::CultureInfo& cultureInfo() const override { return _culture; }
+    Engine::CultureInfo GetLegalCultureInfo() const override { return _culture; }
+
+private:
+    Engine::Event<const std::shared_ptr<Vellgate::Localization::Language>&> _changed;
+    std::vector<std::shared_ptr<Vellgate::Localization::Language>> _languages;
+    Engine::CultureInfo _culture;
+};
+
 class FixedAuth final : public Vellgate::Online::IHalvexAuth {
 public:
     std::optional<std::string> halvexTag() const override { return std::nullopt; }
@@ -140,7 +167,7 @@ protected:
                 ("vg-economy-" + std::to_string(::getpid()) + "-" + info->test_suite_name() + "-" + info->name());
         std::filesystem::remove_all(_root);
         std::filesystem::create_directories(_root);
-        _runtime = std::make_unique<Engine::Runtime>();
+        _runtime = std::make_unique<Engine::Runtime>(std::make_unique<Engine::HeadlessClock>());
         _logSubscription = Vellgate::Core::Logging::Log::messageLogged().Subscribe(
             [this](Vellgate::Core::Logging::LogLevel level, const std::string& tag, std::string_view message) {
                 if (level == Vellgate::Core::Logging::LogLevel::Error)

@@ -18,29 +18,6 @@ using namespace EconomyTest;
 
 namespace {
 
-// Every key reads as itself.
-class KeyStrings final : public Vellgate::Localization::IStrings {
-public:
-    LanguageChangedEvent onLanguageChanged() override { return _changed.view(); }
-    std::shared_ptr<Vellgate::Localization::Language> defaultLanguage() const override { return nullptr; }
-    std::shared_ptr<Vellgate::Localization::Language> language() const override { return nullptr; }
-    void setLanguage(const std::shared_ptr<Vellgate::Localization::Language>&) override {}
-    const std::vector<std::shared_ptr<Vellgate::Localization::Language>>& languages() const override { return _languages; }
-    std::optional<std::string> Get(std::string_view key) const override { return std::string(key); }
-    std::optional<std::string> Get(const char* key) const override { return std::string(key ? key : ""); }
-    std::optional<std::string> Get(const Vellgate::Localization::StringIDKey& key) const override { return key.key(); }
-    std::optional<std::string> GetDefault(std::string_view key) const override { return std::string(key); }
-    std::string GetLegal(std::string_view key) const override { return std::string(key); }
-    bool IsMapped(std::string_view) const override { return true; }
-    const Engine::CultureInfo& cultureInfo() const override { return _culture; }
-    Engine::CultureInfo GetLegalCultureInfo() const override { return _culture; }
-
-private:
-    Engine::Event<const std::shared_ptr<Vellgate::Localization::Language>&> _changed;
-    std::vector<std::shared_ptr<Vellgate::Localization::Language>> _languages;
-    Engine::CultureInfo _culture;
-};
-
 // A kind that journals its payouts and can carry a bonus multiplier (as the
 // season-pass XP kind does).
 class JournalKind final : public Eco::LootParameters, public Eco::IConditionalLoot {

@@ -47,6 +47,11 @@ public:
     float xpMultiplier() const override { return multiplier; }
     float GetXpFromDistance(float distance) const override { return distance; }
     void AccumulateXp(int, float, std::string_view) override {}
+    bool isActiveUnlockedAndOnboarded() const override { return true; }
+    std::optional<std::string> GetCurrentSeasonId() const override { return std::nullopt; }
+    std::optional<LiveOps::Progression::SeasonInfo> GetCurrentSeasonInfo() const override { return std::nullopt; }
+    void SetXpMultiplier(float) override {}
+    bool TryUnlockPremium() override { return false; }
     float multiplier = 1.0f;
 };
 

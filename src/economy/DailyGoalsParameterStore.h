@@ -1,0 +1,43 @@
+#pragma once
+// The daily goals' designer data: the reward slots, the goal set in
+// display order, the goals left out of a save's very first day, the
+// onboarding goals (never locked), the progression and onboarding keys,
+// the feature's unlock and its badge.
+
+#include <vector>
+
+namespace Engine {
+template <class T>
+class TypeBuilder;
+}
+namespace Vellgate::Onboarding {
+class OnboardingSaveKey;
+}
+namespace Vellgate::UI::Menu {
+class BreadcrumbAsset;
+}
+
+namespace Vellgate::Economy {
+
+class DailyGoalsObjectiveFactory;
+class DailyGoalsRewardParameters;
+class UnlockAsset;
+
+class DailyGoalsParameterStore {
+public:
+    DailyGoalsRewardParameters* _rewardParameters = nullptr;
+    std::vector<DailyGoalsObjectiveFactory*> _objectiveParameters;
+    Onboarding::OnboardingSaveKey* _progressionLockKey = nullptr;
+    std::vector<DailyGoalsObjectiveFactory*> _dayOneExcludes;
+    Onboarding::OnboardingSaveKey* _onboardingKey = nullptr;
+    std::vector<DailyGoalsObjectiveFactory*> _onboardingFactories;
+    UnlockAsset* _unlock = nullptr;
+    UI::Menu::BreadcrumbAsset* dailyGoalsBreadcrumb = nullptr;
+
+    // True while the progression key's step is not completed (never without a key).
+    bool progressionLocked() const;
+
+    static void Reflect(Engine::TypeBuilder<DailyGoalsParameterStore>& t);
+};
+
+} // namespace Vellgate::Economy

@@ -1,0 +1,354 @@
+// The daily goals over the real save: the day is built per local calendar
+// day over the saved records, rolls over within about a second of local
+// midnight (also while the game clock stands still), claims pay the slots
+// in claim order and mark the goal only after the payout returned, and
+// completions announce themselves by the slot count.
+
+#include "EconomyFixture.h"
+
+#include "analytics/IDailyMenuAnalytics.h"
+#include "core/app/RoutineUtil.h"
+#include "economy/DailyGoalsObjective.h"
+#include "economy/DailyGoalsObjectiveFactory.h"
+#include "economy/DailyGoalsParameterStore.h"
+#include "economy/DailyGoalsReward.h"
+#include "economy/DailyGoalsService.h"
+#include "economy/LootParameters.h"
+#include "economy/OpenGameObjectiveFactory.h"
+#include "economy/UnlockService.h"
+#include "engine/base/TimeZone.h"
+#include "engine/loop/Time.h"
+#include "onboarding/OnboardingSaveKey.h"
+#include "online/IDateTimeProvider.h"
+#include "persistence/save/ChangeableDailyGoalsSaveData.h"
+#include "ui/menu/BreadcrumbAsset.h"
+#include "ui/menu/SlideInRegistry.h"
+
+#include <stdexcept>
+
+namespace EconomyTest {
+namespace {
+
+using Engine::DateTime;
+using Engine::DateTimeKind;
+using Engine::TimeSpan;
+using State = Eco::DailyGoalsObjective::State;
+
+class ManualClock final : public Vellgate::Online::IDateTimeProvider {
+public:
+    DateTime utcNow() const override { return utc; }
+    DateTime utc{2026, 3, 2, 12, 0, 0, DateTimeKind::Utc};
+};
+
+class RecordingDailyMenuAnalytics final : public Vellgate::Analytics::IDailyMenuAnalytics {
+public:
+    void LogDailyGoalsReport(const std::vector<std::string>& completed, const std::vector<std::string>& incomplete) override {
+        reports.push_back({completed, incomplete});
+    }
+    std::vector<std::pair<std::vector<std::string>, std::vector<std::string>>> reports;
+};
+
+// A goal kind that counts the test's pokes.
+class PokeFactory final : public Eco::DailyGoalsObjectiveFactory {
+public:
+    class PokeObjective final : public Eco::DailyGoalsObjective {
+    public:
+        using DailyGoalsObjective::DailyGoalsObjective;
+        void Poke() { setProgressCurrent(progressCurrent() + 1); }
+    };
+    std::string missionAnalyticsId() const override { return AnalyticsId("Poke{0}"); }
+
+protected:
+    std::shared_ptr<Eco::DailyGoalsObjective> CreateObjective(Eco::DailyGoalsProgress& progress) override {
+        return std::make_shared<PokeObjective>(*this, progress);
+    }
+};
+
+// A reward kind that can be told to fail.
+class SlotKind final : public Eco::LootParameters {
+public:
+    SlotKind(std::string name, Journal& journal) : _journal(&journal) { setName(std::move(name)); }
+    std::optional<Eco::Loot> Payout(const Eco::Loot& loot, std::string_view source) override {
+        if (fail) throw std::runtime_error("payout failed");
+        if (onPayout) onPayout();
+        _journal->push_back("paid " + loot.ToString() + " " + std::string(source));
+        return loot;
+    }
+    bool fail = false;
+    std::function<void()> onPayout;
+
+private:
+    Journal* _journal;
+};
+
+class DailyGoalsTest : public EconomyFixture {
+protected:
+    void SetUp() override {
+        EconomyFixture::SetUp();
+        Vellgate::Onboarding::OnboardingSaveKey::InitializeType([this] { return std::static_pointer_cast<Save::ISaveGame>(save); });
+        Eco::DailyGoalsService::InitializeType([this] { return slideIns; });
+        unlocks = std::make_shared<Eco::UnlockService>(save);
+        Eco::UnlockAsset::InitializeType([this] { return unlocks; });
+        unlock._unlockKey = "DailyGoalsUnlock";
+        for (const char* name : {"Poke1", "Poke2", "Poke3", "Poke4"}) {
+            auto factory = std::make_shared<PokeFactory>();
+            factory->setName(name);
+            factory->_requiredProgress = 2;
+            pokes.push_back(factory);
+            store->_objectiveParameters.push_back(factory.get());
+        }
+        openGame->setName("OpenGame");
+        store->_objectiveParameters.push_back(openGame.get());
+        for (int i = 0; i < 3; ++i) {
+            slotKinds.push_back(std::make_shared<SlotKind>("Slot" + std::to_string(i + 1), journal));
+            rewards._slots.push_back({});
+            rewards._slots.back()._fallbackLoot = Eco::Loot(slotKinds.back().get(), i + 1);
+        }
+        store->_rewardParameters = &rewards;
+        store->_unlock = &unlock;
+        store->dailyGoalsBreadcrumb = &breadcrumb;
+    }
+    void TearDown() override {
+        service.reset();
+        EconomyFixture::TearDown();
+        Vellgate::Core::App::RoutineUtil::ResetForTests();
+        Vellgate::Onboarding::OnboardingSaveKey::ResetTypeForTests();
+        Eco::DailyGoalsService::ResetTypeForTests();
+        Engine::TimeZone::Reset();
+        Engine::Time::Reset();
+    }
+    void Start() {
+        service.reset();
+        service = std::make_shared<Eco::DailyGoalsService>(std::make_shared<KeyStrings>(), save, clock, store, analytics,
+                                                           nullptr, unlocks, std::make_shared<RecordingFeatureUnlockAnalytics>(journal));
+    }
+    std::vector<std::string> Ids() const {
+        std::vector<std::string> ids;
+        for (const auto& goal : service->objectives()) ids.push_back(goal->id());
+        return ids;
+    }
+    Eco::DailyGoalsObjective& Goal(const std::string& id) {
+        for (const auto& goal : service->objectives())
+            if (goal->id() == id) return *goal;
+        throw std::runtime_error("no goal " + id);
+    }
+    void Poke(const std::string& id) { static_cast<PokeFactory::PokeObjective&>(Goal(id)).Poke(); }
+    void Complete(const std::string& id) {
+        Poke(id);
+        Poke(id);
+    }
+    bool Claim(const std::string& id) {
+        std::optional<Eco::Loot> reward;
+        return service->TryClaim(Goal(id), reward);
+    }
+
+    std::shared_ptr<ManualClock> clock = std::make_shared<ManualClock>();
+    std::shared_ptr<RecordingDailyMenuAnalytics> analytics = std::make_shared<RecordingDailyMenuAnalytics>();
+    std::shared_ptr<Vellgate::UI::Menu::SlideInRegistry> slideIns = std::make_shared<Vellgate::UI::Menu::SlideInRegistry>();
+    std::shared_ptr<Eco::UnlockService> unlocks;
+    std::shared_ptr<Eco::DailyGoalsParameterStore> store = std::make_shared<Eco::DailyGoalsParameterStore>();
+    std::vector<std::shared_ptr<PokeFactory>> pokes;
+    std::shared_ptr<Eco::OpenGameObjectiveFactory> openGame = std::make_shared<Eco::OpenGameObjectiveFactory>();
+    std::vector<std::shared_ptr<SlotKind>> slotKinds;
+    Eco::DailyGoalsRewardParameters rewards;
+    Eco::UnlockAsset unlock;
+    Vellgate::UI::Menu::BreadcrumbAsset breadcrumb;
+    std::shared_ptr<Eco::DailyGoalsService> service;
+};
+
+TEST_F(DailyGoalsTest, TheFirstDayLeavesOutItsExclusionsAndASameDayRestartKeepsProgressAndClaims) {
+    store->_dayOneExcludes = {pokes[3].get()};
+    Start();
+    EXPECT_EQ(Ids(), (std::vector<std::string>{"Poke1", "Poke2", "Poke3", "OpenGame"}));
+    // The saved expiry is the next local midnight's clock value, marked UTC.
+    EXPECT_EQ(service->expireTime(), DateTime(2026, 3, 3, 0, 0, 0, DateTimeKind::Utc));
+    EXPECT_EQ(service->expireTime().kind(), DateTimeKind::Utc);
+    EXPECT_EQ(Goal("OpenGame").state(), State::Claimable);
+    Poke("Poke1");
+    Complete("Poke2");
+    ASSERT_TRUE(Claim("Poke2"));
+    ASSERT_TRUE(save->Save());
+
+    save = StartSave();
+    clock->utc = clock->utc + TimeSpan::FromHours(3);
+    Start();
+    EXPECT_EQ(Ids(), (std::vector<std::string>{"Poke1", "Poke2", "Poke3", "OpenGame"})); // Poke4 waits for tomorrow
+    EXPECT_EQ(Goal("Poke1").progressCurrent(), 1);
+    EXPECT_EQ(Goal("Poke2").state(), State::Completed);
+    EXPECT_EQ(service->claimedCount(), 1);
+
+    clock->utc = DateTime(2026, 3, 3, 0, 0, 1, DateTimeKind::Utc);
+    Step(61);
+    EXPECT_EQ(Ids(), (std::vector<std::string>{"Poke1", "Poke2", "Poke3", "Poke4", "OpenGame"}));
+    EXPECT_EQ(service->claimedCount(), 0);
+}
+
+TEST_F(DailyGoalsTest, ClaimsPayTheSlotsInClaimOrderAndAFourthClaimPaysNothing) {
+    Start();
+    for (const char* id : {"Poke3", "Poke1", "Poke2"}) Complete(id);
+    std::vector<std::string> claimed;
+    for (const char* id : {"Poke2", "OpenGame", "Poke3", "Poke1"}) {
+        std::optional<Eco::Loot> reward;
+        EXPECT_TRUE(service->TryClaim(Goal(id), reward)) << id;
+        claimed.push_back(reward ? reward->ToString() : "none");
+    }
+    EXPECT_EQ(claimed, (std::vector<std::string>{"1xSlot1", "2xSlot2", "3xSlot3", "none"}));
+    EXPECT_EQ(journal, (Journal{"paid 1xSlot1 DailyGoalsService", "paid 2xSlot2 DailyGoalsService",
+                                "paid 3xSlot3 DailyGoalsService"}));
+    EXPECT_TRUE(service->HasClaimedAllRewards());
+    EXPECT_EQ(service->claimedCount(), 4);
+    std::optional<Eco::Loot> reward;
+    EXPECT_FALSE(service->TryClaim(Goal("Poke1"), reward)); // already claimed
+    EXPECT_FALSE(service->TryClaim(Goal("Poke4"), reward)); // not reached
+}
+
+TEST_F(DailyGoalsTest, CompletionsAnnounceByTheSlotCountAndStopOnceEverythingIsClaimed) {
+    Start();
+    int completed = 0;
+    auto subscription = service->onGoalCompleted().Subscribe([&] { ++completed; });
+    Step(2);
+    EXPECT_EQ(completed, 0); // the open-game goal reports nothing
+    EXPECT_FALSE(breadcrumb.enabled());
+
+    Complete("Poke1");
+    EXPECT_EQ(completed, 0);
+    Step();
+    EXPECT_EQ(completed, 1);
+    EXPECT_TRUE(breadcrumb.enabled());
+    EXPECT_TRUE(slideIns->queued().empty()); // 2 of 3 slots reached
+
+    Complete("Poke2"); // 3 claimable or claimed: the slide-in
+    Step(2);
+    EXPECT_EQ(slideIns->queued(), (std::deque<std::string>{"DailyGoalCompletedSlideIn"}));
+    Complete("Poke3"); // 4: no second slide-in
+    Step(2);
+    EXPECT_EQ(slideIns->queued().size(), 1u);
+    EXPECT_EQ(completed, 3);
+
+    for (const char* id : {"Poke1", "Poke2", "Poke3"}) ASSERT_TRUE(Claim(id));
+    breadcrumb.setEnabled(false);
+    Complete("Poke4");
+    Step(2);
+    EXPECT_EQ(completed, 3);
+    EXPECT_FALSE(breadcrumb.enabled());
+    EXPECT_EQ(Goal("Poke4").state(), State::Claimable);
+}
+
+// Midnight in the device's zone, west and east of UTC: the day rolls over
+// within about a second while running, also with the game clock stopped,
+// and the report is sent once.
+TEST_F(DailyGoalsTest, TheDayRollsOverWithinASecondOfLocalMidnight) {
+    for (int hours : {-7, 9}) {
+        SCOPED_TRACE(hours);
+        save = StartSave();
+        save->dailyGoals().setExpireTime(DateTime::MinValue);
+        save->dailyGoals().progress().clear();
+        analytics->reports.clear();
+        Engine::TimeZone::SetLocal(Engine::TimeZone::FixedOffset(TimeSpan::FromHours(hours)));
+        const DateTime localMidnight(2026, 3, 3, 0, 0, 0, DateTimeKind::Utc);
+        const DateTime midnightUtc = localMidnight - TimeSpan::FromHours(hours);
+        clock->utc = midnightUtc - TimeSpan::FromMinutes(5);
+        unlocks->Unlock(unlock);
+        Start();
+        Complete("Poke1");
+        ASSERT_TRUE(Claim("Poke1"));
+        Engine::Time::setTimeScale(0.0f);
+        Step(61);
+        EXPECT_TRUE(analytics->reports.empty());
+
+        clock->utc = midnightUtc + TimeSpan::FromMilliseconds(10);
+        Step(61);
+        ASSERT_EQ(analytics->reports.size(), 1u);
+        EXPECT_EQ(analytics->reports[0].first, (std::vector<std::string>{"Poke2"}));
+        EXPECT_EQ(analytics->reports[0].second, (std::vector<std::string>{"Poke2", "Poke2", "Poke2", "OpenGame1"}));
+        EXPECT_EQ(service->expireTime(), localMidnight + TimeSpan::FromDays(1));
+        EXPECT_EQ(Goal("Poke1").progressCurrent(), 0);
+        EXPECT_EQ(service->claimedCount(), 0);
+        Step(120);
+        EXPECT_EQ(analytics->reports.size(), 1u);
+        Engine::Time::setTimeScale(1.0f);
+    }
+}
+
+// Kept as designed: the device's zone moved ahead makes local time pass
+// midnight early, by at most the shift.
+TEST_F(DailyGoalsTest, MovingTheZoneAheadStartsTheNextDayEarly) {
+    Engine::TimeZone::SetLocal(Engine::TimeZone::FixedOffset(TimeSpan::FromHours(0)));
+    clock->utc = DateTime(2026, 3, 2, 20, 0, 0, DateTimeKind::Utc);
+    Start();
+    Complete("Poke1");
+    Engine::TimeZone::SetLocal(Engine::TimeZone::FixedOffset(TimeSpan::FromHours(5)));
+    Step(61);
+    EXPECT_EQ(Goal("Poke1").progressCurrent(), 0);
+    EXPECT_EQ(service->expireTime(), DateTime(2026, 3, 4, 0, 0, 0, DateTimeKind::Utc));
+}
+
+TEST_F(DailyGoalsTest, LocksFollowTheOnboardingAndProgressionKeys) {
+    Vellgate::Onboarding::OnboardingSaveKey onboarding, progression;
+    onboarding.setName("DailiesOnboarding");
+    progression.setName("ProgressionUnlocked");
+    store->_onboardingKey = &onboarding;
+    store->_progressionLockKey = &progression;
+    store->_onboardingFactories = {pokes[0].get()};
+    struct Case {
+        bool onboardingDone, progressionDone;
+        State onboardingGoal, otherGoal;
+    };
+    const Case cases[] = {
+        {false, false, State::InProgress, State::Locked},
+        {false, true, State::InProgress, State::Locked},
+        {true, false, State::InProgress, State::Locked},
+        {true, true, State::InProgress, State::InProgress},
+    };
+    Start();
+    for (const Case& c : cases) {
+        onboarding.setCompleted(c.onboardingDone);
+        progression.setCompleted(c.progressionDone);
+        EXPECT_EQ(Goal("Poke1").state(), c.onboardingGoal);
+        EXPECT_EQ(Goal("Poke2").state(), c.otherGoal);
+    }
+    // A locked goal counts nothing; it counts the events after it is unlocked.
+    progression.setCompleted(false);
+    Complete("Poke2");
+    EXPECT_EQ(Goal("Poke2").progressCurrent(), 0);
+    progression.setCompleted(true);
+    Poke("Poke2");
+    EXPECT_EQ(Goal("Poke2").progressCurrent(), 1);
+}
+
+TEST_F(DailyGoalsTest, AThrowingPayoutLeavesTheGoalClaimableAndAClaimDuringItsPayoutIsRefused) {
+    Start();
+    slotKinds[0]->fail = true;
+    std::optional<Eco::Loot> reward;
+    EXPECT_FALSE(service->TryClaim(Goal("OpenGame"), reward));
+    EXPECT_EQ(reward, std::nullopt);
+    EXPECT_EQ(Goal("OpenGame").state(), State::Claimable);
+    EXPECT_EQ(service->claimedCount(), 0);
+
+    slotKinds[0]->fail = false;
+    bool inner = true;
+    slotKinds[0]->onPayout = [&] {
+        std::optional<Eco::Loot> again;
+        inner = service->TryClaim(Goal("OpenGame"), again);
+    };
+    EXPECT_TRUE(service->TryClaim(Goal("OpenGame"), reward));
+    EXPECT_FALSE(inner);
+    EXPECT_FALSE(Claim("OpenGame")); // a second claim in the same frame
+    EXPECT_EQ(journal, (Journal{"error [DailyGoalsService] Claiming daily goal OpenGame failed; it stays claimable: payout failed",
+                                "paid 1xSlot1 DailyGoalsService"}));
+}
+
+TEST_F(DailyGoalsTest, ASlotWithoutASeasonPassPaysItsFallbackAndNoneWithoutUsableLoot) {
+    rewards._slots[0]._seasonPassLoot = Eco::Loot(slotKinds[2].get(), 9);
+    rewards._slots[1]._fallbackLoot = Eco::Loot();
+    rewards._slots[1]._fallbackLoot._parameters = nullptr;
+    Start();
+    const auto loot = service->goalRewards();
+    ASSERT_EQ(loot.size(), 3u);
+    EXPECT_EQ(loot[0]->ToString(), "1xSlot1");
+    EXPECT_EQ(loot[1], std::nullopt);
+    EXPECT_EQ(service->claimedMax(), 3);
+}
+
+} // namespace
+} // namespace EconomyTest
