@@ -5,6 +5,7 @@
 #include "crew/CharacterParameters.h"
 #include "crew/CharacterSkinParameters.h"
 #include "crew/CharacterSkinUnlockType.h"
+#include "crew/RobotParameters.h"
 #include "crew/TalentService.h"
 #include "engine/reflect/TypeBuilder.h"
 
@@ -17,6 +18,7 @@ void RegisterCrewTypes(Engine::TypeRegistry& registry) {
     registry.Register<BonusEffectService>();
     registry.Register<TalentService>();
     registry.Register<CharacterDataService>();
+    registry.Register<RobotParameters>();
 }
 
 } // namespace Vellgate::Crew

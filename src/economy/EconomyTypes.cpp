@@ -11,6 +11,24 @@
 #include "economy/CurrencyConverter.h"
 #include "economy/CurrencyData.h"
 #include "economy/EnergyCurrencyParameters.h"
+#include "economy/CurrencyLootParameters.h"
+#include "economy/CoinLootParameters.h"
+#include "economy/TokenLootParameters.h"
+#include "economy/TokenPackLootParameter.h"
+#include "economy/RandomTokenLootParameters.h"
+#include "economy/LootPackParameter.h"
+#include "economy/WelcomePackLootParameters.h"
+#include "economy/VaultLootParameters.h"
+#include "economy/EnergyCapacityLootParameters.h"
+#include "economy/SeasonPassXpLootParameters.h"
+#include "economy/SeasonPassXpMultiplierLootParameters.h"
+#include "economy/PremiumSeasonPassLootParameters.h"
+#include "economy/SeasonOutfitLootParameters.h"
+#include "economy/OpenPiggyBankLootParameters.h"
+#include "economy/RobotLootParameters.h"
+#include "economy/ScoreMultiplierLootParameters.h"
+#include "economy/ChallengeMedalLootParameters.h"
+#include "economy/MissionAssignmentLootParameters.h"
 #include "economy/DailyGoalsObjectiveFactory.h"
 #include "economy/DailyGoalsObjectiveGroup.h"
 #include "economy/DailyGoalsParameterStore.h"
@@ -71,6 +89,24 @@ void RegisterEconomyTypes(Engine::TypeRegistry& r) {
     r.Register<DailyGoalsRewardParameters>();
     r.Register<DailyGoalsParameterStore>();
     r.Register<DailyGoalsService>();
+    r.Register<CurrencyLootParameters>();
+    r.Register<CoinLootParameters>();
+    r.Register<TokenLootParameters>();
+    r.Register<TokenPackLootParameter>();
+    r.Register<RandomTokenLootParameters>();
+    r.Register<LootPackParameter>();
+    r.Register<WelcomePackLootParameters>();
+    r.Register<VaultLootParameters>();
+    r.Register<EnergyCapacityLootParameters>();
+    r.Register<SeasonPassXpLootParameters>();
+    r.Register<SeasonPassXpMultiplierLootParameters>();
+    r.Register<PremiumSeasonPassLootParameters>();
+    r.Register<SeasonOutfitLootParameters>();
+    r.Register<OpenPiggyBankLootParameters>();
+    r.Register<RobotLootParameters>();
+    r.Register<ScoreMultiplierLootParameters>();
+    r.Register<ChallengeMedalLootParameters>();
+    r.Register<MissionAssignmentLootParameters>();
     r.Register<TokenVariants>([](auto& t) { ReflectTokenVariants(t); });
     r.Register<ConsumableType>([](auto& t) { ReflectConsumableType(t); });
     r.Register<Hideout::Upgrades::TierValueIconData>();

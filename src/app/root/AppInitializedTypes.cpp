@@ -9,6 +9,10 @@
 #include "app/states/CameraMachineBehaviour.h"
 #include "economy/BudgetedLootTableEntry.h"
 #include "economy/CurrencyParameters.h"
+#include "economy/CurrencyLootParameters.h"
+#include "economy/DailyGoalsService.h"
+#include "economy/EnergyCapacityLootParameters.h"
+#include "economy/TokenPackLootParameter.h"
 #include "economy/LootParameters.h"
 #include "economy/UnlockAsset.h"
 #include "economy/UnlockableLootParameters.h"
@@ -64,6 +68,10 @@ void AppInitializedTypes::Fill(InitializedTypeList& list, Engine::TypeRegistry& 
     list.Add<Economy::MissionRoomUnlockLootParameters>(registry);
     list.Add<Economy::RobotRoomUnlockLootParameters>(registry);
     list.Add<Economy::ResearchRoomUnlockLootParameters>(registry);
+    list.Add<Economy::DailyGoalsService>(registry);
+    list.Add<Economy::CurrencyLootParameters>(registry);
+    list.Add<Economy::TokenPackLootParameter>(registry);
+    list.Add<Economy::EnergyCapacityLootParameters>(registry);
 }
 
 } // namespace Vellgate::App::Root

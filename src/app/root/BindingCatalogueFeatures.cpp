@@ -1,6 +1,7 @@
 #include "app/root/BindingCatalogue.h"
 
 #include "analytics/IBenchmarkAnalytics.h"
+#include "app/build/BuildInformation.h"
 #include "app/build/ILoadingStats.h"
 #include "app/device/CustomQualitySettingsData.h"
 #include "app/device/IRunSignals.h"
@@ -21,6 +22,9 @@
 #include "debug/FpsTracker.h"
 #include "debug/SpreadsheetUploader.h"
 #include "debug/Spreadsheets.h"
+#include "economy/DailyGoalsObjectiveFactory.h"
+#include "economy/DailyGoalsParameterStore.h"
+#include "economy/DailyGoalsService.h"
 #include "economy/EnergyData.h"
 #include "economy/EnergyService.h"
 #include "economy/PurchaseData.h"
@@ -42,11 +46,17 @@
 #include "persistence/storage/SafeFileSystem.h"
 #include "run/MultiplierParameters.h"
 #include "run/MultiplierService.h"
+#include "ui/menu/SlideInRegistry.h"
+#include "engine/assets/Resources.h"
 
 namespace Vellgate::App::Root {
 
 using Core::Injection::Resolver;
 using namespace Bindings;
+
+namespace {
+constexpr const char* DailyGoalsFolder = "Economy/DailyGoals/Goals";
+}
 
 // Economy, crew, rooms and features.
 void BindingCatalogue::BindFeatures(Resolver& r, const BindingContext& context) {
@@ -193,8 +203,23 @@ void BindingCatalogue::BindFeatures(Resolver& r, const BindingContext& context) 
     //   PlayerCurrencySnapshotAnalyticsData argument: payload playerCurrencySnapshotAnalyticsData.
     // (later) 207. UserFeedbackService -> own type; UserFeedbackDataStore argument: payload userFeedbackDataStore.
     // (later) 208. LowMemoryTrigger -> own type; LowMemoryReferences argument: the UI root's lowMemoryReferences.
-    // (later) 209. DailyGoalsService -> IDailyGoalsService; DailyGoalsParameterStore argument: payload
-    //   dailyGoalsParameterStore.
+    // 209. DailyGoalsService -> IDailyGoalsService; DailyGoalsParameterStore argument: payload
+    //   dailyGoalsParameterStore (the goals of its folder named after their files first; an empty store when
+    //   the payload names none). Its debug operations are reachable only in "dev" and "qa" builds.
+    {
+        auto goals = r.InstanceOf<Economy::DailyGoalsService>()
+                          .WithParameter("parameterStore")
+                          .From([](std::shared_ptr<States::AppLoadingStatePayload> payload) {
+                              if (!payload->dailyGoalsParameterStore) return std::make_shared<Economy::DailyGoalsParameterStore>();
+                              if (Engine::Resources::installed())
+                                  Economy::DailyGoalsObjectiveFactory::LoadAll(Engine::Resources::current(), DailyGoalsFolder);
+                              return Unowned(payload->dailyGoalsParameterStore);
+                          })
+                          .Resolves<Economy::IDailyGoalsService>();
+        const std::string buildType = Build::BuildInformation::buildType();
+        if (buildType == "dev" || buildType == "qa") goals.And<Economy::IDailyGoalsServiceDebug>();
+    }
+    r.InstanceOf<UI::Menu::SlideInRegistry>().ResolvesOwnType();
     // (later) 210. DailySurpriseService -> IDailySurpriseService; DailySurpriseData argument: payload
     //   dailySurpriseData.
     // (later) 211. SinglePlayerLeaderboardService -> ISinglePlayerLeaderboardService; SinglePlayerLeaderboardData

@@ -6,6 +6,7 @@
 #include "app/states/CameraMachineBehaviour.h"
 #include "economy/CurrencyConverter.h"
 #include "economy/CurrencyData.h"
+#include "economy/DailyGoalsParameterStore.h"
 #include "economy/EnergyData.h"
 #include "economy/LootParameterLookup.h"
 #include "economy/PurchaseData.h"
@@ -35,6 +36,7 @@ void AppLoadingStatePayload::Reflect(Engine::TypeBuilder<AppLoadingStatePayload>
         .Field("currencyConversion", &AppLoadingStatePayload::currencyConversion)
         .Field("lootParameterLookup", &AppLoadingStatePayload::lootParameterLookup)
         .Field("energyData", &AppLoadingStatePayload::energyData)
+        .Field("dailyGoalsParameterStore", &AppLoadingStatePayload::dailyGoalsParameterStore)
         .Field("playersJourneyUnlockAsset", &AppLoadingStatePayload::playersJourneyUnlockAsset)
         .Field("auxCameras", &AppLoadingStatePayload::auxCameras)
         .Field("localizationData", &AppLoadingStatePayload::localizationData)

@@ -41,6 +41,7 @@ class GameData;
 namespace Vellgate::Economy {
 class CurrencyConverter;
 class CurrencyData;
+class DailyGoalsParameterStore;
 class EnergyData;
 class LootParameterLookup;
 class PurchaseData;
@@ -73,6 +74,8 @@ public:
     Economy::LootParameterLookup* lootParameterLookup = nullptr;
     // Energy
     Economy::EnergyData* energyData = nullptr;
+    // Daily Goals
+    Economy::DailyGoalsParameterStore* dailyGoalsParameterStore = nullptr;
     // Players Journey
     Economy::UnlockAsset* playersJourneyUnlockAsset = nullptr;
     // Aux Cameras

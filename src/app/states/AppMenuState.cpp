@@ -8,6 +8,7 @@
 #include "app/states/CameraMachineBehaviour.h"
 #include "crew/ICharacterDataService.h"
 #include "economy/CurrencyItem.h"
+#include "economy/IDailyGoalsService.h"
 #include "economy/Wallet.h"
 #include "engine/loop/Time.h"
 #include "engine/scene/SceneObject.h"
@@ -45,6 +46,8 @@ void AppMenuState::OnLeave(AppState* newState) { (void)newState; }
 void AppMenuState::OnEnter(AppState* oldState) {
     Get(_cameraMachineBehaviour).SetMainCameraActive(false);
     Get(_save);
+    // The main menu refreshes its features' unlocks on every entry.
+    Root::Service::Get<Economy::IDailyGoalsService>()->RefreshUnlockStatus();
     if (dynamic_cast<AppLoadingState*>(oldState))
         FromLoading();
     else if (dynamic_cast<AppGameOverState*>(oldState))

@@ -1,0 +1,9 @@
+#include "economy/CoinLootParameters.h"
+
+#include "engine/reflect/TypeBuilder.h"
+
+namespace Vellgate::Economy {
+
+void CoinLootParameters::Reflect(Engine::TypeBuilder<CoinLootParameters>& t) { t.Name("CoinLootParameters").Base<CurrencyLootParameters>().Field("_detailedName", &CoinLootParameters::_detailedName); }
+
+} // namespace Vellgate::Economy

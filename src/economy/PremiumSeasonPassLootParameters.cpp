@@ -1,0 +1,40 @@
+#include "economy/PremiumSeasonPassLootParameters.h"
+
+#include "core/logging/Log.h"
+#include "economy/LazyService.h"
+#include "economy/Loot.h"
+#include "engine/reflect/TypeBuilder.h"
+#include "onboarding/AbstractCelebrationFlowBase.h"
+#include "liveops/progression/ISeasonPassService.h"
+
+#include <cmath>
+
+namespace Vellgate::Economy {
+
+namespace {
+LazyService<LiveOps::Progression::ISeasonPassService>& Handle() {
+    static LazyService<LiveOps::Progression::ISeasonPassService> handle;
+    return handle;
+}
+} // namespace
+
+std::optional<Loot> PremiumSeasonPassLootParameters::Payout(const Loot& loot, std::string_view source) {
+    (void)source;
+    if (!Handle().Get("PremiumSeasonPassLootParameters has no season pass yet.").TryUnlockPremium()) {
+        ClassLog().Error("Error unlocking premium season pass, check setup.");
+        return std::nullopt;
+    }
+    return loot;
+}
+
+void PremiumSeasonPassLootParameters::InitializeType(Engine::Provider<LiveOps::Progression::ISeasonPassService> seasonPass) {
+    Handle() = {std::move(seasonPass), nullptr};
+}
+
+void PremiumSeasonPassLootParameters::ResetTypeForTests() { Handle() = {}; }
+
+void PremiumSeasonPassLootParameters::Reflect(Engine::TypeBuilder<PremiumSeasonPassLootParameters>& t) {
+    t.Name("PremiumSeasonPassLootParameters").Base<LootParameters>().Field("_flow", &PremiumSeasonPassLootParameters::_flow).Method("InitializeType", &PremiumSeasonPassLootParameters::InitializeType);
+}
+
+} // namespace Vellgate::Economy
