@@ -44,6 +44,7 @@
 #include "run/character/ICharacter.h"
 #include "run/level/GameData.h"
 #include "run/level/GameSpeedProvider.h"
+#include "economy/IDailyGoalsService.h"
 #include "run/level/GameSpeedSettings.h"
 #include "run/level/IGameTime.h"
 #include "run/level/ILevel.h"
@@ -297,6 +298,33 @@ public:
 };
 
 // A schedule that never leaves its initial 12.5.
+// The daily goals the menu refreshes: none are built here.
+class NoDailyGoals final : public Vellgate::Economy::IDailyGoalsService {
+public:
+    int claimedCount() const override { return 0; }
+    Engine::EventView<> onClaimedCountChanged() override { return _event.view(); }
+    Engine::EventView<> onGoalCompleted() override { return _event.view(); }
+    int claimedMax() const override { return 0; }
+    bool isUnlocked() override { return false; }
+    Engine::DateTime expireTime() const override { return Engine::DateTime::MinValue; }
+    std::vector<std::optional<Vellgate::Economy::Loot>> goalRewards() const override { return {}; }
+    bool unclaimedObjectivesSeen() const override { return false; }
+    bool HasUnclaimedObjectives() const override { return false; }
+    bool HasClaimedAllRewards() const override { return true; }
+    const ObjectiveList& objectives() const override { return _none; }
+    Engine::EventView<> objectivesChanged() override { return _event.view(); }
+    bool TryClaim(Vellgate::Economy::DailyGoalsObjective&, std::optional<Vellgate::Economy::Loot>&) override { return false; }
+    bool IsObjectiveLocked(const Vellgate::Economy::DailyGoalsObjective&) const override { return true; }
+    void OnObjectiveCompleted(Vellgate::Economy::DailyGoalsObjective&) override {}
+    void RefreshUnlockStatus() override { ++refreshes; }
+    void SetUnclaimedRewardsSeen() override {}
+    int refreshes = 0;
+
+private:
+    Engine::Event<> _event;
+    ObjectiveList _none;
+};
+
 class FixedSpeed : public Vellgate::Run::Level::GameSpeedProvider {
 public:
     FixedSpeed() : GameSpeedProvider(&Settings(), nullptr) { InitializeSpeed(nullptr); }
@@ -477,6 +505,7 @@ public:
         services->Bind(std::make_shared<Online::RemindersRedirect>());
         services->Bind<Online::IAgeGate>(NotOwned<Online::IAgeGate>(&ageGate));
         services->Bind<Crew::ICharacterDataService>(std::make_shared<Crew::CharacterDataService>());
+        services->Bind<Economy::IDailyGoalsService>(std::make_shared<NoDailyGoals>());
         services->Bind(wallet);
         services->Bind<Vellgate::Run::IGameController>(gameController);
         services->Bind(std::make_shared<Vellgate::Run::NormalRunMode>(

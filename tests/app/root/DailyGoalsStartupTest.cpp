@@ -1,0 +1,142 @@
+// The daily goals as the running game has them: bound over the payload's
+// goal set, the save and the wallet, created when the menu refreshes its
+// features. A claim pays before it marks the goal; both reach the file
+// only with the next save, so a process killed between the claim and the
+// save comes back with the goal claimable and nothing paid, and the goal
+// pays once in total.
+
+#include <gtest/gtest.h>
+
+#include "StartupHarness.h"
+#include "economy/CurrencyData.h"
+#include "economy/DailyGoalsObjective.h"
+#include "economy/DailyGoalsParameterStore.h"
+#include "economy/DailyGoalsReward.h"
+#include "economy/IDailyGoalsService.h"
+#include "economy/IDailyGoalsServiceDebug.h"
+#include "economy/KeyParameters.h"
+#include "economy/LootParameters.h"
+#include "economy/Wallet.h"
+#include "app/states/AppLoadingStatePayload.h"
+#include "core/injection/Resolver.h"
+#include "engine/reflect/TypeBuilder.h"
+#include "online/ISynchronizedDateTimeProvider.h"
+#include "persistence/save/ISaveGame.h"
+
+#include <stdexcept>
+
+using namespace Vellgate;
+using App::Root::Service;
+using Tests::StartupHarness;
+
+namespace {
+
+using State = Economy::DailyGoalsObjective::State;
+
+class FixedClock final : public Online::ISynchronizedDateTimeProvider {
+public:
+    Engine::DateTime utcNow() const override { return {2026, 5, 6, 12, 0, 0, Engine::DateTimeKind::Utc}; }
+    bool isSynchronized() const override { return true; }
+    std::shared_future<bool> SynchronizeAsync() override {
+        std::promise<bool> done;
+        done.set_value(true);
+        return done.get_future().share();
+    }
+};
+
+class ThrowingKind final : public Economy::LootParameters {
+public:
+    std::optional<Economy::Loot> Payout(const Economy::Loot&, std::string_view) override {
+        throw std::runtime_error("payout failed");
+    }
+};
+
+class DailyGoalsStartupTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        auto clock = std::make_shared<FixedClock>();
+        game.settings.adjustBindings = [clock](Core::Injection::Resolver& r) {
+            r.Unbind<Online::ISynchronizedDateTimeProvider>();
+            r.Unbind<Online::IDateTimeProvider>();
+            r.registry().Register<FixedClock>([](Engine::TypeBuilder<FixedClock>& t) {
+                t.Name("FixedClock").Implements<Online::ISynchronizedDateTimeProvider>().Implements<Online::IDateTimeProvider>();
+            });
+            r.Constant<FixedClock>(clock).Resolves<Online::ISynchronizedDateTimeProvider>().And<Online::IDateTimeProvider>();
+        };
+        Start(false);
+    }
+    void Start(bool restart) {
+        if (restart)
+            game.Restart();
+        else
+            game.Start();
+        ASSERT_GT(game.StepUntilMenu(600), 0);
+    }
+    Economy::DailyGoalsObjective& OpenGame() {
+        for (const auto& goal : Service::Get<Economy::IDailyGoalsService>()->objectives())
+            if (goal->id() == "OpenGame") return *goal;
+        throw std::runtime_error("no open-game goal");
+    }
+    bool Claim() {
+        std::optional<Economy::Loot> reward;
+        return Service::Get<Economy::IDailyGoalsService>()->TryClaim(OpenGame(), reward);
+    }
+    int Keys() {
+        auto* keys = Service::Get<Economy::CurrencyData>()->keyParameters();
+        return Service::Get<Economy::Wallet>()->GetCurrencyAmount(*keys);
+    }
+
+    StartupHarness game{"dailygoals"};
+};
+
+TEST_F(DailyGoalsStartupTest, TheRunningGameBuildsTheDayAndHidesTheDebugOperations) {
+    auto goals = Service::Get<Economy::IDailyGoalsService>();
+    ASSERT_EQ(goals->objectives().size(), 1u);
+    EXPECT_EQ(OpenGame().state(), State::Claimable);
+    EXPECT_EQ(goals->claimedMax(), 3);
+    const Engine::DateTime localMidnight = FixedClock().utcNow().ToLocalTime().date() + Engine::TimeSpan::FromDays(1);
+    EXPECT_EQ(goals->expireTime(), Engine::DateTime::SpecifyKind(localMidnight, Engine::DateTimeKind::Utc));
+    // A release build offers no debug operations.
+    EXPECT_THROW(Service::Get<Economy::IDailyGoalsServiceDebug>(), std::exception);
+}
+
+TEST_F(DailyGoalsStartupTest, AThrowingPayoutLeavesTheGoalClaimableAndTheWalletUnchanged) {
+    auto payload = Service::Get<App::States::AppLoadingStatePayload>();
+    auto& slot = payload->dailyGoalsParameterStore->_rewardParameters->_slots.front();
+    const Economy::Loot designed = slot._fallbackLoot;
+    ThrowingKind throwing;
+    slot._fallbackLoot = Economy::Loot(&throwing, 5);
+    const int before = Keys();
+    EXPECT_FALSE(Claim());
+    slot._fallbackLoot = designed;
+    EXPECT_EQ(Keys(), before);
+    EXPECT_EQ(OpenGame().state(), State::Claimable);
+}
+
+TEST_F(DailyGoalsStartupTest, AClaimThatWasSavedIsClaimedAfterARestart) {
+    const int before = Keys();
+    ASSERT_TRUE(Claim());
+    EXPECT_FALSE(Claim()); // a second claim in the same frame pays nothing
+    EXPECT_EQ(Keys(), before + 5);
+    ASSERT_TRUE(Service::Get<Persistence::Save::ISaveGame>()->Save());
+
+    Start(true);
+    EXPECT_EQ(OpenGame().state(), State::Completed);
+    EXPECT_FALSE(Claim());
+    EXPECT_EQ(Keys(), before + 5);
+}
+
+TEST_F(DailyGoalsStartupTest, AClaimLostWithAKilledProcessIsClaimableAgainAndPaysOnceInTotal) {
+    ASSERT_TRUE(Service::Get<Persistence::Save::ISaveGame>()->Save());
+    const int before = Keys();
+    ASSERT_TRUE(Claim());
+    EXPECT_EQ(Keys(), before + 5);
+
+    Start(true); // killed before any save
+    EXPECT_EQ(Keys(), before);
+    EXPECT_EQ(OpenGame().state(), State::Claimable);
+    ASSERT_TRUE(Claim());
+    EXPECT_EQ(Keys(), before + 5);
+}
+
+} // namespace
