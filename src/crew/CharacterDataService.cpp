@@ -17,6 +17,14 @@ CharacterData& CharacterDataService::Add(CharacterData character) {
     return _characters.insert_or_assign(std::move(id), std::move(character)).first->second;
 }
 
+std::vector<CharacterData*> CharacterDataService::GetCharacters() {
+    std::vector<CharacterData*> all;
+    for (auto& [id, character] : _characters) all.push_back(&character);
+    return all;
+}
+
+void CharacterDataService::Select(std::string_view id) { _selected = Get(id); }
+
 void CharacterDataService::Reflect(Engine::TypeBuilder<CharacterDataService>& t) { t.Name("CharacterDataService").Implements<ICharacterDataService>(); }
 
 } // namespace Vellgate::Crew

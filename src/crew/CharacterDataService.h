@@ -8,6 +8,7 @@
 
 #include <map>
 #include <string>
+#include <vector>
 
 namespace Engine {
 template <class T>
@@ -21,6 +22,11 @@ public:
     int selectedCharacterLevel() const override { return _selected.level; }
     CharacterData& GetSelected() override { return _selected; }
     CharacterData& Get(std::string_view id) override;
+    bool Has(std::string_view id) const override { return _characters.find(id) != _characters.end(); }
+    std::vector<CharacterData*> GetCharacters() override;
+    bool IsCharacterSelected(std::string_view id) const override { return _selected.id == id; }
+    // Makes a character (added before) the selected runner.
+    void Select(std::string_view id);
     // Adds a character under its id; a later one with the same id replaces it.
     CharacterData& Add(CharacterData character);
 

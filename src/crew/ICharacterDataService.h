@@ -3,6 +3,7 @@
 // form: the crew issue adds the characters and their data.
 
 #include <string_view>
+#include <vector>
 
 namespace Vellgate::Crew {
 
@@ -17,6 +18,11 @@ public:
     virtual CharacterData& GetSelected() = 0;
     // The character with that id. Fails: an unknown id is a KeyNotFoundError.
     virtual CharacterData& Get(std::string_view id) = 0;
+    // Whether an id names a crew character (Get throws for the others).
+    virtual bool Has(std::string_view id) const = 0;
+    // Every crew character, in id order.
+    virtual std::vector<CharacterData*> GetCharacters() = 0;
+    virtual bool IsCharacterSelected(std::string_view id) const = 0;
 };
 
 } // namespace Vellgate::Crew

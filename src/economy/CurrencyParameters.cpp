@@ -3,6 +3,7 @@
 #include "core/logging/Log.h"
 #include "engine/assets/AssetDatabase.h"
 #include "engine/base/Errors.h"
+#include "economy/AssetFolder.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/reflect/TypeRegistry.h"
 #include "localization/IStrings.h"
@@ -52,13 +53,7 @@ void CurrencyParameters::Register(std::shared_ptr<CurrencyParameters> kind) {
 }
 
 void CurrencyParameters::LoadAll(Engine::AssetDatabase& database, std::string_view folder) {
-    const std::filesystem::path dir = database.root() / std::filesystem::path(std::string(folder));
-    std::vector<std::string> stems;
-    std::error_code ec;
-    for (const auto& entry : std::filesystem::directory_iterator(dir, ec))
-        if (entry.is_regular_file() && entry.path().extension() == ".json") stems.push_back(entry.path().stem().string());
-    std::sort(stems.begin(), stems.end());
-    for (const std::string& stem : stems) {
+    for (const std::string& stem : AssetStemsIn(database, folder)) {
         auto kind = database.Load<CurrencyParameters>(std::string(folder) + "/" + stem);
         kind->setName(stem);
         Register(std::move(kind));

@@ -3,6 +3,7 @@
 #include "economy/DailyGoalsObjective.h"
 #include "economy/DailyGoalsObjectiveGroup.h"
 #include "engine/assets/AssetDatabase.h"
+#include "economy/AssetFolder.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/scene/SceneObject.h"
 #include "onboarding/OnboardingSaveKey.h"
@@ -25,13 +26,7 @@ std::string DailyGoalsObjectiveFactory::AnalyticsId(std::string_view format) con
 }
 
 void DailyGoalsObjectiveFactory::LoadAll(Engine::AssetDatabase& database, std::string_view folder) {
-    const std::filesystem::path dir = database.root() / std::filesystem::path(std::string(folder));
-    std::vector<std::string> stems;
-    std::error_code ec;
-    for (const auto& entry : std::filesystem::directory_iterator(dir, ec))
-        if (entry.is_regular_file() && entry.path().extension() == ".json") stems.push_back(entry.path().stem().string());
-    std::sort(stems.begin(), stems.end());
-    for (const std::string& stem : stems)
+    for (const std::string& stem : AssetStemsIn(database, folder))
         database.Load<DailyGoalsObjectiveFactory>(std::string(folder) + "/" + stem)->setName(stem);
 }
 

@@ -36,6 +36,11 @@
 #include "economy/DailyGoalsService.h"
 #include "economy/EnergyData.h"
 #include "economy/OpenGameObjectiveFactory.h"
+#include "economy/CompleteMicroMissionsObjectiveFactory.h"
+#include "economy/LevelUpRobotObjectiveFactory.h"
+#include "economy/BuildRobotObjectiveFactory.h"
+#include "economy/PickupHammerObjectiveFactory.h"
+#include "economy/RunWithCharacterObjectiveFactory.h"
 #include "economy/EnergyService.h"
 #include "economy/FixedAmountLootTable.h"
 #include "economy/HammerParameters.h"
@@ -85,6 +90,11 @@ void RegisterEconomyTypes(Engine::TypeRegistry& r) {
     r.Register<DailyGoalsObjectiveGroup>();
     r.Register<DailyGoalsObjectiveFactory>();
     r.Register<OpenGameObjectiveFactory>();
+    r.Register<CompleteMicroMissionsObjectiveFactory>();
+    r.Register<LevelUpRobotObjectiveFactory>();
+    r.Register<BuildRobotObjectiveFactory>();
+    r.Register<PickupHammerObjectiveFactory>();
+    r.Register<RunWithCharacterObjectiveFactory>();
     r.Register<DailyGoalsReward>();
     r.Register<DailyGoalsRewardParameters>();
     r.Register<DailyGoalsParameterStore>();

@@ -4,6 +4,7 @@
 #include "economy/Loot.h"
 #include "engine/assets/AssetDatabase.h"
 #include "engine/base/Errors.h"
+#include "economy/AssetFolder.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/reflect/TypeRegistry.h"
 #include "engine/scene/SceneObject.h"
@@ -73,13 +74,7 @@ std::string LootParameters::ToString() const {
 }
 
 void LootParameters::LoadAll(Engine::AssetDatabase& database, std::string_view folder) {
-    const std::filesystem::path dir = database.root() / std::filesystem::path(std::string(folder));
-    std::vector<std::string> stems;
-    std::error_code ec;
-    for (const auto& entry : std::filesystem::directory_iterator(dir, ec))
-        if (entry.is_regular_file() && entry.path().extension() == ".json") stems.push_back(entry.path().stem().string());
-    std::sort(stems.begin(), stems.end());
-    for (const std::string& stem : stems) database.Load<LootParameters>(std::string(folder) + "/" + stem)->setName(stem);
+    for (const std::string& stem : AssetStemsIn(database, folder)) database.Load<LootParameters>(std::string(folder) + "/" + stem)->setName(stem);
 }
 
 void LootParameters::InitializeType(Engine::Provider<Localization::IStrings> strings) {

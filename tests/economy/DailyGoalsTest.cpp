@@ -14,7 +14,20 @@
 #include "economy/DailyGoalsReward.h"
 #include "economy/DailyGoalsService.h"
 #include "economy/LootParameters.h"
+#include "crew/CharacterDataService.h"
+#include "crew/IRobotService.h"
+#include "economy/BuildRobotObjectiveFactory.h"
+#include "economy/CompleteMicroMissionsObjectiveFactory.h"
+#include "economy/HammerParameters.h"
+#include "economy/IRunDistanceEvents.h"
+#include "economy/LevelUpRobotObjectiveFactory.h"
 #include "economy/OpenGameObjectiveFactory.h"
+#include "economy/PickupHammerObjectiveFactory.h"
+#include "economy/CurrencyLootParameters.h"
+#include "economy/RobotLootParameters.h"
+#include "economy/RunWithCharacterObjectiveFactory.h"
+#include "economy/Wallet.h"
+#include "hideout/IResearchRoom.h"
 #include "economy/UnlockService.h"
 #include "engine/base/TimeZone.h"
 #include "engine/loop/Time.h"
@@ -348,6 +361,194 @@ TEST_F(DailyGoalsTest, ASlotWithoutASeasonPassPaysItsFallbackAndNoneWithoutUsabl
     EXPECT_EQ(loot[0]->ToString(), "1xSlot1");
     EXPECT_EQ(loot[1], std::nullopt);
     EXPECT_EQ(service->claimedMax(), 3);
+}
+
+// The goal kinds: each over its factory, listening to its feature's event.
+class ResearchRoom final : public Vellgate::Hideout::IResearchRoom {
+public:
+    Engine::EventView<const Vellgate::Hideout::ResearchAssignmentClaimedEventArgs&> onAssignmentClaimed() override {
+        return claimed.view();
+    }
+    Engine::Event<const Vellgate::Hideout::ResearchAssignmentClaimedEventArgs&> claimed;
+};
+
+class PlayedRun final : public Eco::IRunDistance {
+public:
+    explicit PlayedRun(int start) : distance(start) {}
+    int totalDistance() const override { return distance; }
+    Engine::EventView<int> totalDistanceChanged() override { return changed.view(); }
+    void RunTo(int metres) {
+        distance = metres;
+        changed.Publish(metres);
+    }
+    int distance;
+    Engine::Event<int> changed;
+};
+
+class Runs final : public Eco::IRunDistanceEvents {
+public:
+    Engine::EventView<Eco::IRunDistance&> runStarted() override { return started.view(); }
+    Engine::EventView<> runEnded() override { return ended.view(); }
+    Engine::Event<Eco::IRunDistance&> started;
+    Engine::Event<> ended;
+};
+
+class DailyGoalKindsTest : public DailyGoalsTest {
+protected:
+    void SetUp() override {
+        DailyGoalsTest::SetUp();
+        store->_objectiveParameters.clear();
+        auto analytics = std::make_shared<RecordingSoftCurrencyAnalytics>(journal);
+        wallet = std::make_shared<Eco::Wallet>(save, analytics);
+        hammers = Kind<Eco::HammerParameters>("Hammers", "hammers");
+        Eco::PickupHammerObjectiveFactory::InitializeType([this] { return wallet; });
+        Eco::BuildRobotObjectiveFactory::InitializeType([this] { return research; });
+        Eco::RunWithCharacterObjectiveFactory::InitializeType([this] { return characters; }, [this] { return runs; });
+        for (const char* id : {"Ava", "Bo", "Cy"}) {
+            Vellgate::Crew::CharacterData character;
+            character.id = id;
+            character.displayName = id;
+            if (std::string(id) != "Cy") character.Unlock();
+            characters->Add(character);
+        }
+    }
+    void TearDown() override {
+        Eco::PickupHammerObjectiveFactory::ResetTypeForTests();
+        Eco::BuildRobotObjectiveFactory::ResetTypeForTests();
+        Eco::RunWithCharacterObjectiveFactory::ResetTypeForTests();
+        DailyGoalsTest::TearDown();
+    }
+    template <class F>
+    std::shared_ptr<F> Add(const std::string& name, int required) {
+        auto factory = std::make_shared<F>();
+        factory->setName(name);
+        factory->_requiredProgress = required;
+        kinds.push_back(factory);
+        store->_objectiveParameters.push_back(factory.get());
+        return factory;
+    }
+    void EarnHammers(int count, const char* source) { wallet->Earn(source, {Eco::CurrencyItem(hammers.get(), count)}); }
+
+    std::shared_ptr<Eco::Wallet> wallet;
+    std::shared_ptr<Eco::HammerParameters> hammers;
+    std::shared_ptr<ResearchRoom> research = std::make_shared<ResearchRoom>();
+    std::shared_ptr<Vellgate::Crew::CharacterDataService> characters = std::make_shared<Vellgate::Crew::CharacterDataService>();
+    std::shared_ptr<Runs> runs = std::make_shared<Runs>();
+    std::vector<std::shared_ptr<Eco::DailyGoalsObjectiveFactory>> kinds;
+};
+
+TEST_F(DailyGoalKindsTest, EachKindReportsItsAnalyticsIdWithTheRequiredCount) {
+    const std::pair<std::shared_ptr<Eco::DailyGoalsObjectiveFactory>, const char*> cases[] = {
+        {std::make_shared<Eco::BuildRobotObjectiveFactory>(), "BuildBot3"},
+        {std::make_shared<Eco::CompleteMicroMissionsObjectiveFactory>(), "Micro3"},
+        {std::make_shared<Eco::LevelUpRobotObjectiveFactory>(), "LevelUpBot3"},
+        {std::make_shared<Eco::OpenGameObjectiveFactory>(), "OpenGame3"},
+        {std::make_shared<Eco::PickupHammerObjectiveFactory>(), "PickupHammer3"},
+        {std::make_shared<Eco::RunWithCharacterObjectiveFactory>(), "RunChar3"},
+    };
+    for (const auto& [factory, id] : cases) {
+        factory->_requiredProgress = 3;
+        EXPECT_EQ(factory->missionAnalyticsId(), id);
+    }
+}
+
+TEST_F(DailyGoalKindsTest, HammersCountRaisingWalletChangesButNotTheDroneDeliveryTab) {
+    Add<Eco::PickupHammerObjectiveFactory>("Hammers", 3)->_hammerCurrencyParameters = hammers.get();
+    Start();
+    struct Row {
+        int change;
+        const char* source;
+        int progress;
+    };
+    const Row rows[] = {
+        {5, "Run", 1},              // one change counts one, however many hammers
+        {2, "DroneDeliveryTab", 1}, // paid by the drone delivery: not counted
+        {-4, "DroneDeliveryManager", 1}, // lowered: only the base moves
+        {1, "Run", 2},
+        {1, "Run", 3},
+        {1, "Run", 3}, // claimable: no longer listening
+    };
+    for (const Row& row : rows) {
+        if (row.change > 0)
+            EarnHammers(row.change, row.source);
+        else
+            ASSERT_TRUE(wallet->TrySpend(row.source, "CrateOpening", {Eco::CurrencyItem(hammers.get(), -row.change)}));
+        EXPECT_EQ(Goal("Hammers").progressCurrent(), row.progress) << row.source;
+    }
+    EXPECT_FALSE(static_cast<Eco::CountingObjective&>(Goal("Hammers")).listening());
+}
+
+TEST_F(DailyGoalKindsTest, OnlyRobotClaimsBuildRobotsAndALockedGoalStopsListening) {
+    Vellgate::Onboarding::OnboardingSaveKey progression;
+    progression.setName("Progression");
+    store->_progressionLockKey = &progression;
+    progression.setCompleted(true);
+    Add<Eco::BuildRobotObjectiveFactory>("BuildBot", 2);
+    Start();
+    auto robot = Eco::RobotLootParameters::Create(nullptr, nullptr);
+    Eco::CurrencyLootParameters other;
+    research->claimed.Publish(Vellgate::Hideout::ResearchAssignmentClaimedEventArgs{&other, 1});
+    EXPECT_EQ(Goal("BuildBot").progressCurrent(), 0);
+    research->claimed.Publish(Vellgate::Hideout::ResearchAssignmentClaimedEventArgs{robot.get(), 1});
+    EXPECT_EQ(Goal("BuildBot").progressCurrent(), 1);
+
+    progression.setCompleted(false); // locked
+    research->claimed.Publish(Vellgate::Hideout::ResearchAssignmentClaimedEventArgs{robot.get(), 1});
+    EXPECT_EQ(Goal("BuildBot").progressCurrent(), 1);
+    EXPECT_FALSE(static_cast<Eco::CountingObjective&>(Goal("BuildBot")).listening());
+    progression.setCompleted(true);
+    research->claimed.Publish(Vellgate::Hideout::ResearchAssignmentClaimedEventArgs{robot.get(), 1});
+    EXPECT_EQ(Goal("BuildBot").progressCurrent(), 1); // counts nothing until the day is built again
+}
+
+TEST_F(DailyGoalKindsTest, RunWithCharacterKeepsItsChoiceForTheDayAndCountsOnlyItsRuns) {
+    Add<Eco::RunWithCharacterObjectiveFactory>("RunChar", 500);
+    Start();
+    auto& goal = static_cast<Eco::RunWithCharacterObjectiveFactory::RunWithCharacterObjective&>(Goal("RunChar"));
+    ASSERT_NE(goal.requiredCharacter(), nullptr);
+    const std::string chosen = goal.requiredCharacter()->id;
+    EXPECT_NE(chosen, "Cy"); // locked characters are never chosen
+    const auto& extra = save->dailyGoals().progress().find("RunChar")->second.extraData;
+    ASSERT_TRUE(extra && extra->isString());
+    EXPECT_EQ(extra->asString(), chosen);
+    const std::string other = chosen == "Ava" ? "Bo" : "Ava";
+
+    characters->Select(other);
+    PlayedRun first(0);
+    runs->started.Publish(first);
+    first.RunTo(300);
+    runs->ended.Publish();
+    EXPECT_EQ(goal.progressCurrent(), 0); // another character adds nothing
+
+    characters->Select(chosen);
+    PlayedRun resumed(120); // a resumed run counts from its total at the start
+    runs->started.Publish(resumed);
+    resumed.RunTo(200);
+    resumed.RunTo(420);
+    EXPECT_EQ(goal.progressCurrent(), 300);
+    runs->ended.Publish();
+
+    ASSERT_TRUE(save->Save()); // a restart the same day keeps the choice
+    save = StartSave();
+    Start();
+    EXPECT_EQ(static_cast<Eco::RunWithCharacterObjectiveFactory::RunWithCharacterObjective&>(Goal("RunChar"))
+                  .requiredCharacter()->id, chosen);
+    EXPECT_EQ(Goal("RunChar").progressCurrent(), 300);
+
+    // A saved id that no longer names a character picks a new one and stores it.
+    save->dailyGoals().progress().find("RunChar")->second.extraData = Vellgate::Persistence::Serialization::Value("Gone");
+    service.reset();
+    Start();
+    const auto* renewed =
+        static_cast<Eco::RunWithCharacterObjectiveFactory::RunWithCharacterObjective&>(Goal("RunChar")).requiredCharacter();
+    ASSERT_NE(renewed, nullptr);
+    EXPECT_EQ(save->dailyGoals().progress().find("RunChar")->second.extraData->asString(), renewed->id);
+
+    // After the rollover the record is cleared and the choice is made again.
+    clock->utc = DateTime(2026, 3, 3, 0, 0, 1, DateTimeKind::Utc);
+    Step(61);
+    EXPECT_EQ(Goal("RunChar").progressCurrent(), 0);
+    EXPECT_TRUE(save->dailyGoals().progress().find("RunChar")->second.extraData->isString());
 }
 
 } // namespace

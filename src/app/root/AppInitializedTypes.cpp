@@ -12,6 +12,7 @@
 #include "economy/CurrencyLootParameters.h"
 #include "economy/DailyGoalsService.h"
 #include "economy/EnergyCapacityLootParameters.h"
+#include "economy/PickupHammerObjectiveFactory.h"
 #include "economy/TokenPackLootParameter.h"
 #include "economy/LootParameters.h"
 #include "economy/UnlockAsset.h"
@@ -69,6 +70,7 @@ void AppInitializedTypes::Fill(InitializedTypeList& list, Engine::TypeRegistry& 
     list.Add<Economy::RobotRoomUnlockLootParameters>(registry);
     list.Add<Economy::ResearchRoomUnlockLootParameters>(registry);
     list.Add<Economy::DailyGoalsService>(registry);
+    list.Add<Economy::PickupHammerObjectiveFactory>(registry);
     list.Add<Economy::CurrencyLootParameters>(registry);
     list.Add<Economy::TokenPackLootParameter>(registry);
     list.Add<Economy::EnergyCapacityLootParameters>(registry);

@@ -91,7 +91,7 @@ protected:
 
 TEST_F(DailyGoalsStartupTest, TheRunningGameBuildsTheDayAndHidesTheDebugOperations) {
     auto goals = Service::Get<Economy::IDailyGoalsService>();
-    ASSERT_EQ(goals->objectives().size(), 1u);
+    ASSERT_EQ(goals->objectives().size(), 2u);
     EXPECT_EQ(OpenGame().state(), State::Claimable);
     EXPECT_EQ(goals->claimedMax(), 3);
     const Engine::DateTime localMidnight = FixedClock().utcNow().ToLocalTime().date() + Engine::TimeSpan::FromDays(1);
