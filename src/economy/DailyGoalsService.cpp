@@ -8,6 +8,7 @@
 #include "economy/DailyGoalsObjectiveFactory.h"
 #include "economy/DailyGoalsParameterStore.h"
 #include "economy/DailyGoalsReward.h"
+#include "economy/RequiredArgument.h"
 #include "economy/UnlockAsset.h"
 #include "economy/records/IDailyGoalsSave.h"
 #include "economy/records/IUnlockService.h"
@@ -31,12 +32,6 @@
 namespace Vellgate::Economy {
 
 namespace {
-
-template <class T>
-std::shared_ptr<T> Required(std::shared_ptr<T> value, const char* name) {
-    if (!value) throw Engine::ArgumentNullError(name);
-    return value;
-}
 
 Engine::Provider<UI::Menu::SlideInRegistry>& SlideIns() {
     static Engine::Provider<UI::Menu::SlideInRegistry> provider;

@@ -5,6 +5,7 @@
 #include "economy/CurrencyData.h"
 #include "economy/EnergyCurrencyParameters.h"
 #include "economy/EnergyData.h"
+#include "economy/RequiredArgument.h"
 #include "economy/Wallet.h"
 #include "engine/base/Errors.h"
 #include "engine/reflect/TypeBuilder.h"
@@ -19,16 +20,6 @@
 #include <vector>
 
 namespace Vellgate::Economy {
-
-namespace {
-
-template <class T>
-std::shared_ptr<T> Required(std::shared_ptr<T> value, const char* name) {
-    if (!value) throw Engine::ArgumentNullError(name);
-    return value;
-}
-
-} // namespace
 
 EnergyService::EnergyService(std::shared_ptr<EnergyData> data, std::shared_ptr<CurrencyData> currencyData,
                              std::shared_ptr<Wallet> wallet, std::shared_ptr<Online::IDateTimeProvider> dateTimeProvider,
