@@ -1,0 +1,157 @@
+// The trusted clock through the real composition root, against the test
+// backend's settings and SNTP responders: a device clock a day ahead or a
+// day behind is corrected during start-up and the city is chosen on the
+// corrected time; after that the device clock moving changes nothing, also
+// across a resume's re-synchronisation; a silent responder reaches the menu
+// within the bounded wait on the device clock; a restart on the same boot
+// is trusted at once and does not wait.
+
+#include <gtest/gtest.h>
+
+#include "StartupHarness.h"
+#include "app/root/Bootstrapper.h"
+#include "engine/loop/FrameLoop.h"
+#include "engine/platform/MachineClock.h"
+#include "engine/platform/VirtualClock.h"
+#include "level/generation/City.h"
+#include "core/app/IDeviceUtility.h"
+#include "online/IDateTimeProvider.h"
+#include "online/ISynchronizedDateTimeProvider.h"
+#include "online/http/Headers.h"
+#include "test-backend/NtpResponder.h"
+#include "test-backend/TestBackend.h"
+
+#include <chrono>
+#include <cmath>
+#include <thread>
+
+using namespace Vellgate;
+using App::Root::Bootstrapper;
+using App::Root::Service;
+using Tests::StartupHarness;
+using Tools::TestBackend::NtpMode;
+using Tools::TestBackend::NtpResponder;
+
+namespace {
+
+const Engine::TimeSpan Day = Engine::TimeSpan::FromDays(1);
+
+std::string Iso(Engine::DateTime time) { return time.ToString("yyyy-MM-ddTHH:mm:ssZ"); }
+
+class NetworkTimeStartupTest : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        backend = new Tools::TestBackend::TestBackend();
+        backend->Start();
+    }
+    static void TearDownTestSuite() {
+        backend->Stop();
+        delete backend;
+        backend = nullptr;
+    }
+    void SetUp() override {
+        responder.Start();
+        // London now, Tokyo from twelve hours ahead: a clock a day off
+        // would choose Tokyo, or neither.
+        const Engine::DateTime now = Engine::MachineClock().utcNow();
+        Tools::TestBackend::ScriptedAnswer answer;
+        answer.contentType = "application/json";
+        answer.headers.emplace_back("Expires", *Online::Http::Headers::ConvertValue(now + Engine::TimeSpan::FromHours(1)));
+        answer.body = R"({"result": {"seasonPassSeasons": [)"
+                      R"({"city": "London", "schedules": [{"start": ")" + Iso(now - Engine::TimeSpan::FromHours(12)) +
+                      R"(", "end": ")" + Iso(now + Engine::TimeSpan::FromHours(12)) + R"("}]},)"
+                      R"({"city": "Tokyo", "schedules": [{"start": ")" + Iso(now + Engine::TimeSpan::FromHours(12)) +
+                      R"(", "end": ")" + Iso(now + Engine::TimeSpan::FromDays(3)) + R"("}]}],)"
+                      R"("timeSettings": {"ntpServers": ["127.0.0.1"]}}})";
+        backend->ClearScripts();
+        backend->Script("/api/v2/settings", answer);
+    }
+    void TearDown() override { responder.Stop(); }
+
+    // A start whose device clock is off by skew, asking the responder.
+    void Start(StartupHarness& game, Engine::TimeSpan skew) {
+        device = std::make_shared<Engine::VirtualClock>(Engine::MachineClock().utcNow() + skew, Engine::TimeSpan::FromHours(2));
+        game.settings.UseBackend(backend->httpUrl("/"));
+        game.settings.defaultNtpServer = "127.0.0.1";
+        game.settings.ntpPort = responder.port();
+        game.settings.deviceClock = device;
+        game.Start();
+    }
+    // Frames until the menu, leaving the worker time to answer between them.
+    static int UntilMenu(StartupHarness& game, int limit) {
+        for (int frames = 1; frames <= limit; ++frames) {
+            game.Step();
+            std::this_thread::sleep_for(std::chrono::microseconds(300));
+            if (game.inMenu()) return frames;
+        }
+        return -1;
+    }
+    static double SecondsOff(Engine::DateTime time) {
+        return std::fabs((time - Engine::MachineClock().utcNow()).totalSeconds());
+    }
+
+    static inline Tools::TestBackend::TestBackend* backend = nullptr;
+    NtpResponder responder;
+    std::shared_ptr<Engine::VirtualClock> device;
+};
+
+TEST_F(NetworkTimeStartupTest, ADeviceClockADayOffIsCorrectedBeforeTheCityIsChosen) {
+    for (const Engine::TimeSpan skew : {Day, -Day}) {
+        SCOPED_TRACE(skew.totalDays());
+        StartupHarness game("network-time");
+        Start(game, skew);
+        ASSERT_GT(UntilMenu(game, 600), 0);
+        auto clock = Service::Get<Online::ISynchronizedDateTimeProvider>();
+        EXPECT_TRUE(clock->isSynchronized());
+        EXPECT_LT(SecondsOff(clock->utcNow()), 2.0);
+        EXPECT_EQ(clock->now(), clock->utcNow().ToLocalTime());
+        EXPECT_EQ(Bootstrapper::GetLoadedCity(), Level::City::London);
+
+        // The device clock moved by a day, then a resume re-synchronises:
+        // the trusted time stays where it was.
+        const Engine::DateTime before = clock->utcNow();
+        device->setUtcNow(device->utcNow() + skew);
+        EXPECT_EQ(clock->utcNow(), before);
+        game.runtime->loop().PostPause(true);
+        game.Step();
+        game.runtime->loop().PostPause(false);
+        for (int i = 0; i < 30; ++i) {
+            game.Step();
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        }
+        EXPECT_TRUE(clock->isSynchronized());
+        EXPECT_LT(SecondsOff(clock->utcNow()), 2.0);
+    }
+}
+
+TEST_F(NetworkTimeStartupTest, ASilentResponderLeavesTheDeviceClockAfterTheBoundedWait) {
+    responder.setMode(0, NtpMode::Silent);
+    StartupHarness game("network-time-silent");
+    Start(game, Day);
+    const int frames = UntilMenu(game, 600);
+    ASSERT_GT(frames, 0);
+    auto clock = Service::Get<Online::ISynchronizedDateTimeProvider>();
+    EXPECT_FALSE(clock->isSynchronized());
+    EXPECT_LT(std::fabs((clock->utcNow() - device->utcNow()).totalSeconds()), 60.0);
+}
+
+TEST_F(NetworkTimeStartupTest, ARestartOnTheSameBootIsTrustedAtOnce) {
+    StartupHarness game("network-time-restart");
+    Start(game, Day);
+    ASSERT_GT(UntilMenu(game, 600), 0);
+    ASSERT_TRUE(Service::Get<Online::ISynchronizedDateTimeProvider>()->isSynchronized());
+    if (Service::Get<Core::App::IDeviceUtility>()->GetBootId().empty()) GTEST_SKIP() << "this system has no boot id";
+
+    // Offline this time, the responder silent: the stored anchor of this
+    // boot answers at once, so start-up does not wait for network time.
+    responder.setMode(0, NtpMode::Silent);
+    game.Restart();
+    const int frames = UntilMenu(game, 600);
+    ASSERT_GT(frames, 0);
+    EXPECT_LT(frames, 120) << "start-up waited for network time";
+    auto clock = Service::Get<Online::ISynchronizedDateTimeProvider>();
+    EXPECT_TRUE(clock->isSynchronized());
+    EXPECT_LT(SecondsOff(clock->utcNow()), 2.0);
+}
+
+} // namespace
