@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
+
 #include "StartupHarness.h"
 #include "app/states/AppLoadingStatePayload.h"
 #include "economy/CoinParameters.h"
@@ -16,6 +18,9 @@
 #include "run/IGameController.h"
 #include "economy/records/IUnlockService.h"
 #include "economy/LootParameterLookup.h"
+#include "economy/BudgetedLootTable.h"
+#include "economy/FixedAmountLootTable.h"
+#include "economy/IValueConversion.h"
 #include "economy/Loot.h"
 #include "economy/LootParameters.h"
 #include "economy/PurchaseData.h"
@@ -90,6 +95,22 @@ TEST(EconomyStartup, KindsCatalogueWalletAndCascadesAreLive) {
         EXPECT_FALSE(kind->canBePayedOut()) << reward;
     }
     EXPECT_TRUE(errors.empty()) << errors.front();
+
+    // The content's tables pay in the content's reward kinds, amounts from
+    // the budget through the value conversions (a key is worth 40).
+    auto conversions = Service::Get<Economy::IValueConversion>();
+    EXPECT_EQ(conversions->Convert(*lookup->TryGet("KeysReward"), 80), 2);
+    EXPECT_EQ(conversions->Convert(*lookup->TryGet("CoinsReward"), 80), 80);
+    const std::set<std::string> milestoneKinds = {"CoinsReward", "KeysReward", "HammersReward"};
+    auto milestones = game.database->Load<Economy::BudgetedLootTable>("Economy/LootTables/MilestoneRewards");
+    for (const Economy::Loot& loot : milestones->Roll(400, 20)) {
+        EXPECT_TRUE(milestoneKinds.count(loot.parameters()->name())) << loot.ToString();
+        EXPECT_GE(loot.amount(), 1) << loot.ToString();
+    }
+    auto vault = game.database->Load<Economy::BudgetedLootTable>("Economy/LootTables/VaultTier3");
+    EXPECT_FALSE(vault->Roll(1000, 10).empty());
+    auto gift = game.database->Load<Economy::FixedAmountLootTable>("Economy/LootTables/FirstRunGift");
+    for (const Economy::Loot& loot : gift->Roll(10)) EXPECT_TRUE(loot.amount() == 250 || loot.amount() == 1);
 
     // The downloaded settings carry no adjustments: weights pass unchanged.
     const std::vector<std::string> domains = {"Chunks"};
