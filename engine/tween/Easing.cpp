@@ -8,8 +8,6 @@ namespace Engine {
 
 namespace {
 
-constexpr float BackOvershoot = 1.70158f;
-constexpr float BackOvershootInOut = BackOvershoot * 1.525f;
 constexpr float ElasticPeriod = 0.3f;
 constexpr float ElasticPeriodInOut = 0.45f;
 
@@ -38,7 +36,11 @@ float Elastic(float t, float period) {
 
 } // namespace
 
-float Easing::Evaluate(Ease ease, float t) {
+float Easing::Evaluate(Ease ease, float t) { return Evaluate(ease, t, DefaultOvershoot); }
+
+float Easing::Evaluate(Ease ease, float t, float overshoot) {
+    const float BackOvershoot = overshoot;
+    const float BackOvershootInOut = overshoot * 1.525f;
     if (std::isnan(t)) t = 0.0f;
     t = Clamp01(t);
     if (t == 0.0f || t == 1.0f) return t;

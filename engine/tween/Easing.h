@@ -12,7 +12,12 @@ public:
     // What a tween uses unless told otherwise.
     static constexpr Ease Default = Ease::OutQuad;
 
+    // The back eases' overshoot when none is given.
+    static constexpr float DefaultOvershoot = 1.70158f;
+
     static float Evaluate(Ease ease, float t);
+    // The back eases with their own overshoot; the other eases ignore it.
+    static float Evaluate(Ease ease, float t, float overshoot);
 };
 
 } // namespace Engine

@@ -72,6 +72,27 @@ Sequence& Sequence::InsertCallback(float atTime, std::function<void()> callback)
     return *this;
 }
 
+void Sequence::OnRewind() {
+    // Latest parts first, so the earliest part's start value is what stays
+    // where two parts drive the same value.
+    for (auto it = _parts.rbegin(); it != _parts.rend(); ++it) {
+        it->fired = false;
+        if (!it->tween) continue;
+        Tween& part = *it->tween;
+        part._active = true;
+        part._complete = false;
+        part._playing = true;
+        if (part._started) {
+            part._elapsed = 0.0f;
+            part._completedLoops = 0;
+            part.OnRewind();
+            part.Apply(part.LoopPosition());
+        }
+        part._delayLeft = -1.0f;
+    }
+    _position = 0.0f;
+}
+
 void Sequence::Apply(float t) {
     const float position = t * duration();
     // Only forward: the parts cannot be played backwards.

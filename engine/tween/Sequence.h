@@ -7,10 +7,10 @@
 // completes every part in timeline order. Its ease (Linear unless set)
 // reshapes the timeline.
 //
-// A sequence plays once: loops are not supported (SetLoops is ignored),
-// since its parts cannot be rewound to start values they have not read.
+// A sequence plays once: loops are not supported (SetLoops is ignored).
 // Callbacks fire once, in the order they were added among those the same
-// advance passes.
+// advance passes. Rewind (and Goto to an earlier time) puts every part back
+// to its start value and re-arms the callbacks; the parts then replay.
 //
 // Fails: adding a null tween throws ArgumentNullError("tween"); adding a
 // tween that has started, is already in a sequence, loops for ever, or
@@ -40,6 +40,7 @@ public:
 protected:
     void Begin() override {}
     void Apply(float t) override;
+    void OnRewind() override;
 
 private:
     struct Part {

@@ -12,7 +12,7 @@ Tween& Tween::SetLoops(int loops, LoopType type) {
 float Tween::LoopPosition() const {
     const float raw = _duration > 0.0f ? _elapsed / _duration : 1.0f;
     const bool backwards = _loopType == LoopType::Yoyo && (_completedLoops % 2) == 1;
-    return Easing::Evaluate(_ease, backwards ? 1.0f - raw : raw);
+    return Easing::Evaluate(_ease, backwards ? 1.0f - raw : raw, _overshoot);
 }
 
 void Tween::Advance(float deltaTime) {
@@ -56,6 +56,42 @@ void Tween::Finish() {
     Apply(endsAtStart ? 0.0f : 1.0f);
     if (_onUpdate) _onUpdate();
     if (_onComplete) _onComplete();
+}
+
+float Tween::elapsedPercentage() const {
+    if (_complete || _duration <= 0.0f) return _complete || _started ? 1.0f : 0.0f;
+    const float fraction = _elapsed / _duration;
+    return fraction < 0.0f ? 0.0f : (fraction > 1.0f ? 1.0f : fraction);
+}
+
+void Tween::Goto(float time) {
+    if (!_active) return;
+    _delayLeft = 0.0f;
+    if (!_started) {
+        _started = true;
+        Begin();
+    }
+    if (time >= _duration) {
+        Finish();
+        return;
+    }
+    const float target = time < 0.0f ? 0.0f : time;
+    if (target < _elapsed) OnRewind();
+    _completedLoops = 0;
+    _elapsed = target;
+    Apply(LoopPosition());
+}
+
+void Tween::Rewind() {
+    if (!_active) return;
+    if (_started) {
+        _elapsed = 0.0f;
+        _completedLoops = 0;
+        OnRewind();
+        Apply(LoopPosition());
+    }
+    _delayLeft = -1.0f;
+    _playing = false;
 }
 
 void Tween::Kill(bool complete) {

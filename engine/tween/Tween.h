@@ -15,6 +15,9 @@
 // Kill without completing calls neither. A callback that throws is logged to
 // the Console and kills its tween.
 //
+// Goto and Rewind move a live tween without its callbacks; Complete jumps
+// to the end with them, Kill stops where it is without them.
+//
 // As a routine wait (yield the shared_ptr), it keeps waiting while it is
 // active and not complete: a killed tween ends the wait too.
 
@@ -35,7 +38,9 @@ public:
     Tween(const Tween&) = delete;
     Tween& operator=(const Tween&) = delete;
 
-    Tween& SetEase(Ease ease) { _ease = ease; return *this; }
+    Tween& SetEase(Ease ease) { _ease = ease; _overshoot = Easing::DefaultOvershoot; return *this; }
+    // The back eases with their own overshoot (1.70158 is the standard one).
+    Tween& SetEase(Ease ease, float overshoot) { _ease = ease; _overshoot = overshoot; return *this; }
     Tween& SetDelay(float seconds) { _delay = seconds; return *this; }
     Tween& SetIgnoreTimeScale(bool value) { _ignoreTimeScale = value; return *this; }
     // Anything used as a key for TweenManager::Kill(target).
@@ -54,6 +59,10 @@ public:
     bool inSequence() const { return _inSequence; }
     // Time into the current loop.
     float elapsed() const { return _elapsed; }
+    // How far into the current loop, 0 to 1 (loops not counted; 1 once
+    // complete, also for a zero duration).
+    float elapsedPercentage() const;
+    float overshoot() const { return _overshoot; }
 
     // Active: neither killed nor finished; the manager still advances it.
     bool isActive() const { return _active; }
@@ -66,6 +75,13 @@ public:
     // OnUpdate and OnComplete. Killing a finished tween does nothing.
     void Kill(bool complete = false);
     void Complete() { Kill(true); }
+    // Jumps to a time of the first loop (clamped to it) and applies the
+    // value there without calling OnUpdate or OnComplete; a finished tween
+    // is left alone. Goto the duration or beyond completes it.
+    void Goto(float time);
+    // Back to the start value, delay and loops included, paused; a finished
+    // tween is left alone (its manager has forgotten it).
+    void Rewind();
 
     bool keepWaiting() override { return _active && !_complete; }
 
@@ -78,6 +94,8 @@ protected:
     virtual void Apply(float t) = 0;
     void setDuration(float value) { _duration = value; }
     bool started() const { return _started || _delayLeft >= 0.0f; }
+    // A sequence puts its parts back to their start.
+    virtual void OnRewind() {}
     // For tweens that cannot repeat: SetLoops is ignored from then on.
     void disableLoops() { _loopable = false; }
 
@@ -96,6 +114,7 @@ private:
     int _completedLoops = 0;
     LoopType _loopType = LoopType::Restart;
     Ease _ease = Easing::Default;
+    float _overshoot = Easing::DefaultOvershoot;
     bool _ignoreTimeScale = false;
     bool _active = true;
     bool _playing = true;

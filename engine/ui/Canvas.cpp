@@ -20,7 +20,7 @@ constexpr int CanvasLayoutOrder = -100;
 } // namespace
 
 Canvas::Canvas(const Canvas& other)
-    : Component(other), _renderMode(other._renderMode), _scaleFactor(other._scaleFactor),
+    : Behaviour(other), _renderMode(other._renderMode), _scaleFactor(other._scaleFactor),
       _worldCamera(other._worldCamera), _planeDistance(other._planeDistance), _sortingOrder(other._sortingOrder) {}
 
 Canvas::~Canvas() {
@@ -104,7 +104,7 @@ void AppendTree(const Canvas& canvas, Transform* t, DrawList& list) {
     if (!t->sceneObject()->activeInHierarchy()) return;
     SceneObject* o = t->sceneObject();
     for (int i = 0; i < o->componentCount(); ++i)
-        if (auto* g = dynamic_cast<Graphic*>(o->GetComponentAt(i))) g->AppendQuads(canvas, list);
+        if (auto* g = dynamic_cast<Graphic*>(o->GetComponentAt(i)); g && g->enabled()) g->AppendQuads(canvas, list);
     for (int i = 0; i < t->childCount(); ++i) AppendTree(canvas, t->GetChild(i), list);
 }
 

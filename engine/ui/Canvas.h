@@ -12,6 +12,9 @@
 // The layout is refreshed in the frame's layout phase while the canvas is
 // enabled and a FrameLoop runs, and at once by UpdateLayout.
 //
+// Disabling the canvas (setEnabled) stops its drawing and its hit-testing
+// while its objects stay active.
+//
 // Drawing: an enabled root canvas in a screen-space mode is an overlay of
 // the running RenderPipeline, drawn by sortingOrder over every camera: its
 // graphics in hierarchy order (parents before children, components in
@@ -22,7 +25,7 @@
 
 #include "engine/base/Math.h"
 #include "engine/render/IOverlaySource.h"
-#include "engine/scene/Component.h"
+#include "engine/scene/Behaviour.h"
 #include "engine/ui/RenderMode.h"
 
 #include <cstdint>
@@ -32,7 +35,7 @@ namespace Engine {
 class Camera;
 class RectTransform;
 
-class Canvas : public Component, public IOverlaySource {
+class Canvas : public Behaviour, public IOverlaySource {
 public:
     Canvas() = default;
     Canvas(const Canvas& other);

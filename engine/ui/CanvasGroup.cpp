@@ -13,7 +13,7 @@ float CanvasGroup::EffectiveAlpha(const Transform* element) {
     float alpha = 1.0f;
     for (const Transform* t = element; t; t = t->parent()) {
         const auto* group = t->sceneObject()->GetComponent<CanvasGroup>();
-        if (!group) continue;
+        if (!group || !group->enabled()) continue;
         alpha *= group->_alpha;
         if (group->_ignoreParentGroups) break;
     }

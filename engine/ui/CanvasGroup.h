@@ -1,15 +1,16 @@
 #pragma once
 // Alpha and interaction switches shared by every graphic below it. Groups
 // multiply down the hierarchy; a group with ignoreParentGroups stops the
-// walk. Alpha is kept in [0, 1]. Nothing here throws.
+// walk. A disabled group (setEnabled) applies neither its alpha nor its
+// raycast switch. Alpha is kept in [0, 1]. Nothing here throws.
 
-#include "engine/scene/Component.h"
+#include "engine/scene/Behaviour.h"
 
 namespace Engine {
 
 class Transform;
 
-class CanvasGroup : public Component {
+class CanvasGroup : public Behaviour {
 public:
     CanvasGroup() = default;
 

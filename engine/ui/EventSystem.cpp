@@ -1,4 +1,5 @@
 #include "engine/ui/EventSystem.h"
+#include "engine/ui/GraphicRaycaster.h"
 
 #include "engine/input/Input.h"
 #include "engine/loop/Console.h"
@@ -53,16 +54,18 @@ void Send(SceneObject* target, Call call) {
 
 bool BlockedByGroup(const Transform* t) {
     for (; t; t = t->parent())
-        if (auto* g = t->sceneObject()->GetComponent<CanvasGroup>(); g && !g->blocksRaycasts()) return true;
+        if (auto* g = t->sceneObject()->GetComponent<CanvasGroup>(); g && g->enabled() && !g->blocksRaycasts())
+            return true;
     return false;
 }
 
 void RaycastTree(const Canvas& canvas, Transform* t, Vector2 point, Graphic*& hit) {
     if (!t->sceneObject()->activeInHierarchy()) return;
     SceneObject* o = t->sceneObject();
+    if (auto* raycaster = o->GetComponent<GraphicRaycaster>(); raycaster && !raycaster->enabled()) return;
     for (int i = 0; i < o->componentCount(); ++i) {
         auto* g = dynamic_cast<Graphic*>(o->GetComponentAt(i));
-        if (g && g->raycastTarget() && g->ContainsScreenPoint(canvas, point) && !BlockedByGroup(t)) hit = g;
+        if (g && g->enabled() && g->raycastTarget() && g->ContainsScreenPoint(canvas, point) && !BlockedByGroup(t)) hit = g;
     }
     for (int i = 0; i < t->childCount(); ++i) RaycastTree(canvas, t->GetChild(i), point, hit);
 }
@@ -134,7 +137,7 @@ Graphic* EventSystem::Raycast(Vector2 screenPoint) {
     std::vector<Canvas*> canvases;
     SceneObject::FindObjectsOfType<Canvas>(canvases);
     canvases.erase(std::remove_if(canvases.begin(), canvases.end(),
-                                  [](Canvas* c) { return !c->isRootCanvas() || !c->drawsAsOverlay(); }),
+                                  [](Canvas* c) { return !c->enabled() || !c->isRootCanvas() || !c->drawsAsOverlay(); }),
                    canvases.end());
     std::stable_sort(canvases.begin(), canvases.end(), [](const Canvas* a, const Canvas* b) {
         if (a->sortingOrder() != b->sortingOrder()) return a->sortingOrder() > b->sortingOrder();

@@ -2,14 +2,15 @@
 // Base of everything a canvas draws: a tint colour and whether it catches
 // pointer rays. The colour is stored as given (no clamping: HDR tints are
 // allowed); what is drawn is the colour with its alpha multiplied by the
-// canvas groups above (inheritedAlpha). AppendQuads adds what the graphic
+// canvas groups above (inheritedAlpha). A disabled graphic (setEnabled)
+// is neither drawn nor hit by pointer rays. AppendQuads adds what the graphic
 // draws to a frame's overlay (the base draws nothing). Nothing here throws.
 
 #include "engine/base/Color.h"
 #include "engine/base/Math.h"
 
 #include <array>
-#include "engine/scene/Component.h"
+#include "engine/scene/Behaviour.h"
 
 namespace Engine {
 
@@ -17,7 +18,7 @@ class Canvas;
 class DrawList;
 class RectTransform;
 
-class Graphic : public Component {
+class Graphic : public Behaviour {
 public:
     const Color& color() const { return _color; }
     void setColor(Color value) { _color = value; }

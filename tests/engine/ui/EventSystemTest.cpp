@@ -10,6 +10,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/EventSystem.h"
+#include "engine/ui/GraphicRaycaster.h"
 #include "engine/ui/IBeginDragHandler.h"
 #include "engine/ui/IDragHandler.h"
 #include "engine/ui/IEndDragHandler.h"
@@ -148,4 +149,70 @@ TEST_F(EventSystemTest, RootCanvasesDrawTheirImagesAsOverlayQuads) {
     EXPECT_EQ(quads[1].corners[0], Vector2(50, 150));
     EXPECT_EQ(quads[1].corners[2], Vector2(75, 250));
     EXPECT_EQ(quads[1].uv.z, 0.25f);
+}
+
+namespace {
+// A graphic that draws nothing, like a touch blocker.
+class Blank : public Graphic {};
+} // namespace
+
+// What decides the hit: the switches that stop a ray, and sibling order
+// (the last drawn is on top).
+TEST_F(EventSystemTest, SwitchesAndSiblingOrderDecideTheHit) {
+    SceneObject* cover = RectTransform::Create("Cover", canvas->transform());
+    auto* rt = RectTransform::Of(cover);
+    rt->setAnchorMin({0, 0});
+    rt->setAnchorMax({1, 1});
+    rt->setSizeDelta({0, 0});
+    auto* blank = cover->AddComponent<Blank>();
+    auto* group = canvas->sceneObject()->AddComponent<CanvasGroup>();
+    auto* raycaster = canvas->sceneObject()->AddComponent<GraphicRaycaster>();
+    canvas->UpdateLayout();
+
+    struct Row {
+        const char* name;
+        void (*set)(Blank*, CanvasGroup*, GraphicRaycaster*, Canvas*);
+        Graphic* (*expected)(Blank*, Image*);
+    } rows[] = {
+        {"an invisible graphic on top still takes the ray", [](Blank*, CanvasGroup*, GraphicRaycaster*, Canvas*) {},
+         [](Blank* b, Image*) -> Graphic* { return b; }},
+        {"a disabled graphic lets it through", [](Blank* b, CanvasGroup*, GraphicRaycaster*, Canvas*) { b->setEnabled(false); },
+         [](Blank*, Image* i) -> Graphic* { return i; }},
+        {"moved below the image, it is under it",
+         [](Blank* b, CanvasGroup*, GraphicRaycaster*, Canvas*) { b->transform()->SetAsFirstSibling(); },
+         [](Blank*, Image* i) -> Graphic* { return i; }},
+        {"a non-blocking group stops every hit",
+         [](Blank*, CanvasGroup* g, GraphicRaycaster*, Canvas*) { g->setBlocksRaycasts(false); },
+         [](Blank*, Image*) -> Graphic* { return nullptr; }},
+        {"a disabled group does not apply",
+         [](Blank*, CanvasGroup* g, GraphicRaycaster*, Canvas*) {
+             g->setBlocksRaycasts(false);
+             g->setEnabled(false);
+         },
+         [](Blank* b, Image*) -> Graphic* { return b; }},
+        {"a disabled raycaster stops every hit",
+         [](Blank*, CanvasGroup*, GraphicRaycaster* r, Canvas*) { r->setEnabled(false); },
+         [](Blank*, Image*) -> Graphic* { return nullptr; }},
+        {"a disabled canvas stops every hit", [](Blank*, CanvasGroup*, GraphicRaycaster*, Canvas* c) { c->setEnabled(false); },
+         [](Blank*, Image*) -> Graphic* { return nullptr; }},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        row.set(blank, group, raycaster, canvas);
+        EXPECT_EQ(EventSystem::Raycast({50, 50}), row.expected(blank, image));
+        blank->setEnabled(true);
+        blank->transform()->SetAsLastSibling();
+        group->setEnabled(true);
+        group->setBlocksRaycasts(true);
+        raycaster->setEnabled(true);
+        canvas->setEnabled(true);
+    }
+
+    // A disabled canvas is not drawn either; enabled again, it is.
+    canvas->setEnabled(false);
+    pipeline.Render();
+    EXPECT_TRUE(backend.lastList().overlay.empty());
+    canvas->setEnabled(true);
+    pipeline.Render();
+    EXPECT_EQ(backend.lastList().overlay.size(), 1u) << "the blank graphic draws nothing";
 }
