@@ -67,6 +67,8 @@ VG_ENGINE_ERROR_KIND(InvalidOperationError, "Operation is not valid due to the c
 VG_ENGINE_ERROR_KIND(OverflowError, "Arithmetic operation resulted in an overflow.")
 VG_ENGINE_ERROR_KIND(FormatError, "Input string was not in a correct format.")
 VG_ENGINE_ERROR_KIND(InvalidCastError, "Specified cast is not valid.")
+// A designer reference (a template, an asset) that was left empty.
+VG_ENGINE_ERROR_KIND(UnassignedReferenceError, "The variable has not been assigned.")
 #undef VG_ENGINE_ERROR_KIND
 
 class ObjectDisposedError : public Exception {

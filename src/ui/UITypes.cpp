@@ -3,7 +3,47 @@
 #include "engine/assets/ComponentFactory.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/scene/Behaviour.h"
+#include "engine/tween/Ease.h"
+#include "ui/core/AutoPlayAnimation.h"
+#include "ui/core/BaseTransition.h"
+#include "ui/core/FadeResizeOvershootTransition.h"
+#include "ui/core/FadeResizeTransition.h"
+#include "ui/core/FadeTransition.h"
+#include "ui/core/ClosePopupButton.h"
+#include "ui/core/ColorAsset.h"
+#include "ui/core/ColorAssetPair.h"
+#include "ui/core/ColorAssetWithAlpha.h"
+#include "ui/core/ColorData.h"
+#include "ui/core/HideoutRoomScreen.h"
 #include "ui/core/IconTransform.h"
+#include "ui/core/InGameFeedbackBase.h"
+#include "ui/core/OnboardingReferences.h"
+#include "ui/core/OnboardingView.h"
+#include "ui/core/Popup.h"
+#include "ui/core/PopupBase.h"
+#include "ui/core/PopupResources.h"
+#include "ui/core/Screen.h"
+#include "ui/core/ScreenBase.h"
+#include "ui/core/ScreenResources.h"
+#include "ui/core/SlideInBase.h"
+#include "ui/core/TemplateInstanceCache.h"
+#include "ui/core/WatermarkData.h"
+#include "ui/core/Widget.h"
+#include "ui/menu/StatusBarMode.h"
+#include "ui/presentation/CharacterGuide.h"
+#include "ui/presentation/OnboardingDialogBox.h"
+#include "ui/presentation/RenderedImage.h"
+#include "hideout/RoomEffectsStateApplicator.h"
+#include "ui/core/InstantTransition.h"
+#include "ui/core/OutOverlayTransition.h"
+#include "ui/core/OverlayTransition.h"
+#include "ui/core/OverlayTransitionColor.h"
+#include "ui/core/PopupHideTransition.h"
+#include "ui/core/PopupShowTransition.h"
+#include "ui/core/TransitionResources.h"
+#include "ui/core/UIAudioData.h"
+#include "ui/core/View.h"
+#include "ui/core/WhiteInOutOverlayTransition.h"
 #include "ui/core/LoadingScreen.h"
 #include "ui/core/UICrashReporterContext.h"
 #include "ui/core/UISystem.h"
@@ -16,10 +56,107 @@
 
 namespace Vellgate::UI {
 
+namespace {
+// The cache of one view kind and the provider it is made with.
+template <class TKind>
+void RegisterTemplateKind(Engine::TypeRegistry& registry, const std::string& kind) {
+    registry.Register<Core::ITemplateInstanceProvider<TKind>>(
+        [kind](Engine::TypeBuilder<Core::ITemplateInstanceProvider<TKind>>& t) {
+            t.Name("Vellgate::UI::Core::ITemplateInstanceProvider<" + kind + ">");
+        });
+    registry.Register<Core::TemplateInstanceCache<TKind>>([kind](Engine::TypeBuilder<Core::TemplateInstanceCache<TKind>>& t) {
+        t.Name("Vellgate::UI::Core::TemplateInstanceCache<" + kind + ">");
+    });
+}
+} // namespace
+
 void RegisterUITypes(Engine::TypeRegistry& registry) {
     registry.Register<Vellgate::UI::Core::IconTransform>();
     registry.Register<Menu::BreadcrumbAsset>();
     registry.Register<Menu::SlideInRegistry>();
+    if (!registry.Find<Engine::Ease>())
+        registry.Register<Engine::Ease>([](Engine::TypeBuilder<Engine::Ease>& t) {
+            t.Name("Engine::Ease")
+                .Value("Linear", Engine::Ease::Linear)
+                .Value("InSine", Engine::Ease::InSine)
+                .Value("OutSine", Engine::Ease::OutSine)
+                .Value("InOutSine", Engine::Ease::InOutSine)
+                .Value("InQuad", Engine::Ease::InQuad)
+                .Value("OutQuad", Engine::Ease::OutQuad)
+                .Value("InOutQuad", Engine::Ease::InOutQuad)
+                .Value("InCubic", Engine::Ease::InCubic)
+                .Value("OutCubic", Engine::Ease::OutCubic)
+                .Value("InOutCubic", Engine::Ease::InOutCubic)
+                .Value("InBack", Engine::Ease::InBack)
+                .Value("OutBack", Engine::Ease::OutBack)
+                .Value("InOutBack", Engine::Ease::InOutBack)
+                .Value("InCirc", Engine::Ease::InCirc)
+                .Value("OutCirc", Engine::Ease::OutCirc)
+                .Value("InOutCirc", Engine::Ease::InOutCirc);
+        });
+    using namespace Vellgate::UI::Core;
+    registry.Register<BaseTransition>();
+    registry.Register<InstantTransition>();
+    registry.Register<FadeTransition>();
+    registry.Register<FadeResizeTransition>();
+    registry.Register<FadeResizeOvershootTransition>();
+    registry.Register<OverlayTransition>();
+    registry.Register<OutOverlayTransition>();
+    registry.Register<WhiteInOutOverlayTransition>();
+    registry.Register<PopupShowTransition>();
+    registry.Register<PopupHideTransition>();
+    registry.Register<TransitionResources>();
+    registry.Register<UIAudioData>();
+    registry.Register<View>();
+    registry.Register<OverlayTransitionColor>();
+    registry.Register<ScreenBase>([](Engine::TypeBuilder<ScreenBase>& t) { t.Name("ScreenBase").Base<View>(); });
+    registry.Register<Screen>([](Engine::TypeBuilder<Screen>& t) { t.Name("Screen").Base<ScreenBase>(); });
+    registry.Register<PopupBase>();
+    registry.Register<Popup>([](Engine::TypeBuilder<Popup>& t) { t.Name("Popup").Base<PopupBase>(); });
+    registry.Register<SlideInBase>([](Engine::TypeBuilder<SlideInBase>& t) { t.Name("SlideInBase").Base<View>(); });
+    registry.Register<InGameFeedbackBase>(
+        [](Engine::TypeBuilder<InGameFeedbackBase>& t) { t.Name("InGameFeedbackBase").Base<View>(); });
+    registry.Register<HideoutRoomScreen>(
+        [](Engine::TypeBuilder<HideoutRoomScreen>& t) { t.Name("HideoutRoomScreen").Base<Screen>(); });
+    registry.Register<OnboardingView>();
+    registry.Register<OnboardingReferences>();
+    registry.Register<Widget>();
+    registry.Register<ClosePopupButton>();
+    registry.Register<ColorAsset>();
+    registry.Register<ColorAssetPair>();
+    registry.Register<ColorAssetWithAlpha>();
+    registry.Register<ColorData>();
+    registry.Register<WatermarkData>();
+    registry.Register<PopupResources>();
+    registry.Register<ScreenResources>();
+    registry.Register<Presentation::RenderedImage>();
+    registry.Register<Presentation::CharacterGuide>();
+    registry.Register<Presentation::OnboardingDialogBox>();
+    registry.Register<Hideout::RoomEffectsStateApplicator>();
+    registry.Register<Menu::StatusBarMode>([](Engine::TypeBuilder<Menu::StatusBarMode>& t) {
+        t.Name("Vellgate::UI::Menu::StatusBarMode")
+            .Value("None", Menu::StatusBarMode::None)
+            .Value("Default", Menu::StatusBarMode::Default)
+            .Value("HideoutRoom", Menu::StatusBarMode::HideoutRoom)
+            .Value("PopupWithoutShopButton", Menu::StatusBarMode::PopupWithoutShopButton)
+            .Value("ScoreToken", Menu::StatusBarMode::ScoreToken)
+            .Value("Popup", Menu::StatusBarMode::Popup)
+            .Value("DefaultWithEnergy", Menu::StatusBarMode::DefaultWithEnergy)
+            .Value("PopupWithEnergy", Menu::StatusBarMode::PopupWithEnergy)
+            .Value("DefaultWithTalentPoints", Menu::StatusBarMode::DefaultWithTalentPoints)
+            .Value("DefaultWithoutShopButton", Menu::StatusBarMode::DefaultWithoutShopButton);
+    });
+    RegisterTemplateKind<PopupBase>(registry, "PopupBase");
+    RegisterTemplateKind<ScreenBase>(registry, "ScreenBase");
+    RegisterTemplateKind<SlideInBase>(registry, "SlideInBase");
+    RegisterTemplateKind<InGameFeedbackBase>(registry, "InGameFeedbackBase");
+    registry.Register<AutoPlayAnimation>();
+    registry.Register<AutoPlayAnimation::LoopType>([](Engine::TypeBuilder<AutoPlayAnimation::LoopType>& t) {
+        t.Name("AutoPlayAnimation::LoopType")
+            .Value("None", AutoPlayAnimation::LoopType::None)
+            .Value("Loop", AutoPlayAnimation::LoopType::Loop)
+            .Value("PingPong", AutoPlayAnimation::LoopType::PingPong);
+    });
     registry.Register<Vellgate::UI::Core::UISystem>();
     registry.Register<Vellgate::UI::Core::UICrashReporterContext>();
     // Header-only: named here.
@@ -31,6 +168,16 @@ void RegisterUITypes(Engine::TypeRegistry& registry) {
 void RegisterUIComponents(Engine::ComponentFactory& components) {
     components.Register<Vellgate::UI::Core::LoadingScreen>();
     components.Register<Vellgate::UI::Core::WatermarkApplier>();
+    components.Register<Vellgate::UI::Core::OverlayTransitionColor>();
+    components.Register<Vellgate::UI::Core::AutoPlayAnimation>();
+    components.Register<Vellgate::UI::Core::OnboardingView>();
+    components.Register<Vellgate::UI::Core::OnboardingReferences>();
+    components.Register<Vellgate::UI::Core::Widget>();
+    components.Register<Vellgate::UI::Core::ClosePopupButton>();
+    components.Register<Presentation::RenderedImage>();
+    components.Register<Presentation::CharacterGuide>();
+    components.Register<Presentation::OnboardingDialogBox>();
+    components.Register<Hideout::RoomEffectsStateApplicator>();
     components.Register<Menu::StatusBarManager>();
     components.Register<Presentation::RenderTextureCamera>();
     components.Register<Presentation::UI3DCamera>();

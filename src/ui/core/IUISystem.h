@@ -7,12 +7,23 @@
 // taken off the stack (after the view's own OnClosedAsPopup);
 // lastPopupClosed() when the popup stack becomes empty.
 
+#include "engine/base/Color.h"
 #include "engine/base/Event.h"
+
+#include <memory>
+#include <string>
+
+namespace Engine {
+class Sequence;
+}
 
 namespace Vellgate::UI::Core {
 
 class InGameFeedbackResources;
+class IUISound;
+class UIAudioData;
 class View;
+struct ViewCallbackContainer;
 
 class IUISystem {
 public:
@@ -31,6 +42,24 @@ public:
     // Closes the top popup; nothing without one.
     virtual void CloseCurrentPopup() = 0;
     virtual bool IsPopupActive() const = 0;
+    // The members below answer "nothing" unless a UI system has them: no
+    // popup shown, no overlay (null), no audio data, no sound.
+    // Whether the view of container is anywhere on the popup stack.
+    virtual bool IsPopupShown(const ViewCallbackContainer& container) const;
+    // The full-screen overlay: completes the previous overlay sequence,
+    // shows color and returns a paused sequence that holds it startDelay
+    // and fades it out over duration (fades in, when not forward); the
+    // overlay goes off when the sequence completes. Null without a tween
+    // manager.
+    virtual std::shared_ptr<Engine::Sequence> FadeOverlayOut(Engine::Color color, float duration, float startDelay,
+                                                             bool forward);
+    // The same from transparent to color and back, holding it
+    // delayBetweenFades (durationIn and durationOut swap when not forward).
+    virtual std::shared_ptr<Engine::Sequence> FadeOverlayInOut(Engine::Color color, float durationIn, float durationOut,
+                                                               float delayBetweenFades, bool forward);
+    virtual const UIAudioData& audioData() const;
+    // A new instance of the named UI sound (silent when none can be made).
+    virtual std::unique_ptr<IUISound> CreateSound(const std::string& definition);
     // The cameras of the UI layers (off while the run is on screen).
     virtual void SetLayerCamerasActive(bool active) = 0;
 };

@@ -9,6 +9,7 @@ class MainScreen;
 namespace Vellgate::UI::Core {
 
 class View;
+struct ViewCallbackContainer;
 
 class IUISystemInternal {
 public:
@@ -16,6 +17,9 @@ public:
     // Shows screen (null hides the current one).
     virtual void ShowScreen(View* screen) = 0;
     virtual Menu::MainScreen& mainScreen() = 0;
+    // Opens the popup of container over the screen and the popups; one that
+    // is already on the stack comes back to the top (those above close).
+    virtual void ShowPopup(ViewCallbackContainer& container) = 0;
 };
 
 } // namespace Vellgate::UI::Core

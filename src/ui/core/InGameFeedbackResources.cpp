@@ -4,7 +4,17 @@
 
 namespace Vellgate::UI::Core {
 
-InGameFeedbackResources::InGameFeedbackResources() = default;
+const std::vector<std::string>& InGameFeedbackResources::Properties() {
+    static const std::vector<std::string> names = {
+        "slideInTest",
+        "payoutFeedbackTemplate",
+        "coinPayoutFeedbackTemplate",
+        "fullscreenColorEffect",
+    };
+    return names;
+}
+
+InGameFeedbackResources::InGameFeedbackResources() : ViewRegistry<InGameFeedbackBase>(Properties()) {}
 
 InGameFeedbackResources::~InGameFeedbackResources() = default;
 

@@ -1,29 +1,28 @@
 #pragma once
-// Shows the build's watermark text over the loading screen, or removes
-// itself when the text is empty (release builds).
+// Shows the build's watermark text over the UI, or removes its own object
+// (label included) when the text is empty (release builds). Run once at
+// start-up by the composition root.
 
 #include "engine/scene/Behaviour.h"
 
-#include <string>
-
 namespace Engine {
+class Label;
 template <class T>
 class TypeBuilder;
-}
+} // namespace Engine
 
 namespace Vellgate::UI::Core {
 
+class WatermarkData;
+
 class WatermarkApplier : public Engine::Behaviour {
 public:
-    std::string watermarkText;
+    WatermarkData* _watermarkData = nullptr;
+    Engine::Label* _label = nullptr;
 
     void UpdateWatermark();
-    bool shown() const { return _shown; }
 
     static void Reflect(Engine::TypeBuilder<WatermarkApplier>& t);
-
-private:
-    bool _shown = false;
 };
 
 } // namespace Vellgate::UI::Core

@@ -1,0 +1,11 @@
+#include "ui/core/UIAudioData.h"
+
+#include "engine/reflect/TypeBuilder.h"
+
+namespace Vellgate::UI::Core {
+
+void UIAudioData::Reflect(Engine::TypeBuilder<UIAudioData>& t) {
+    t.Name("UIAudioData").Field("_openedPopupAudio", &UIAudioData::_openedPopupAudio);
+}
+
+} // namespace Vellgate::UI::Core

@@ -1,0 +1,92 @@
+#pragma once
+// A registry of the views of one kind: one template field per property, in
+// declaration order. Reading a property makes its view on first use through
+// the kind's TemplateInstanceCache (asked from the view services once) and
+// returns the same instance afterwards. A property is read as the class its
+// owner binds to it (Bind<TView>); Preload reads every bound property in
+// declaration order and loads its view (its hooks run, receivers are not
+// told). Clear removes every view made.
+//
+// Fails: a property the registry does not declare throws
+// ArgumentError("property"); reading a property as another class than the
+// bound one throws InvalidCastError; an empty template throws what the
+// cache throws.
+
+#include "engine/base/Errors.h"
+#include "ui/core/TemplateInstanceCache.h"
+#include "ui/core/ViewServices.h"
+
+#include <functional>
+#include <string>
+#include <string_view>
+#include <typeindex>
+#include <vector>
+
+namespace Vellgate::UI::Core {
+
+template <class TKind>
+class ViewRegistry {
+public:
+    explicit ViewRegistry(std::vector<std::string> properties) {
+        _rows.reserve(properties.size());
+        for (auto& p : properties) _rows.push_back(Row{std::move(p), nullptr, nullptr, std::type_index(typeid(void))});
+    }
+
+    std::vector<std::string> properties() const {
+        std::vector<std::string> names;
+        for (const Row& r : _rows) names.push_back(r.property);
+        return names;
+    }
+
+    // The designer's template of a property (its field: "_" + property).
+    void SetTemplate(std::string_view property, TKind* templateView) { Find(property).templateView = templateView; }
+    TKind* templateOf(std::string_view property) { return Find(property).templateView; }
+
+    template <class TView>
+    void Bind(std::string_view property) {
+        Row& row = Find(property);
+        row.type = std::type_index(typeid(TView));
+        row.read = [this](Row& r) -> TKind& { return templateCache().template Get<TView>(r.templateView); };
+    }
+    bool IsBound(std::string_view property) { return static_cast<bool>(Find(property).read); }
+
+    template <class TView>
+    TView& Get(std::string_view property) {
+        Row& row = Find(property);
+        if (row.read && row.type != std::type_index(typeid(TView)))
+            throw Engine::InvalidCastError("The property " + row.property + " holds another view class.");
+        return templateCache().template Get<TView>(row.templateView);
+    }
+
+    void Preload() {
+        for (Row& row : _rows)
+            if (row.read) row.read(row).Load();
+    }
+
+    void Clear() { templateCache().RemoveAll(); }
+
+    TemplateInstanceCache<TKind>& templateCache() {
+        if (!_templateCache) _templateCache = ViewServices::Get<TemplateInstanceCache<TKind>>();
+        return *_templateCache;
+    }
+    void SetTemplateCache(std::shared_ptr<TemplateInstanceCache<TKind>> cache) { _templateCache = std::move(cache); }
+
+private:
+    struct Row {
+        std::string property;
+        TKind* templateView;
+        std::function<TKind&(Row&)> read;
+        std::type_index type;
+    };
+
+    Row& Find(std::string_view property) {
+        for (Row& r : _rows)
+            if (r.property == property) return r;
+        throw Engine::ArgumentError("No view property " + std::string(property) + " here.", "property");
+    }
+
+    std::vector<Row> _rows;
+    std::shared_ptr<TemplateInstanceCache<TKind>> _templateCache;
+};
+
+} // namespace Vellgate::UI::Core

@@ -1,0 +1,25 @@
+#include "ui/core/ViewServices.h"
+
+#include "engine/base/Errors.h"
+
+namespace Vellgate::UI::Core {
+
+namespace {
+ViewServices::Source& source() {
+    static ViewServices::Source installed;
+    return installed;
+}
+} // namespace
+
+void ViewServices::SetSource(Source value) { source() = std::move(value); }
+
+bool ViewServices::installed() { return static_cast<bool>(source()); }
+
+std::shared_ptr<void> ViewServices::Get(const Engine::TypeInfo& type) {
+    if (!source()) throw Engine::InvalidOperationError("No view service source is installed.");
+    return source()(type);
+}
+
+void ViewServices::ResetForTests() { source() = nullptr; }
+
+} // namespace Vellgate::UI::Core
