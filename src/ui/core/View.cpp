@@ -154,7 +154,7 @@ void View::Show(const std::function<ITransition*()>& provider, std::function<voi
     Enable();
     if (_canvas) MoveToForeground();
     ITransition* chosen = provider();
-    if (chosen && _rectTransform) {
+    if (chosen && Rect()) {
         chosen->Animate(*_rectTransform, std::move(callback), [this] { DoShowed(); }, true);
         return;
     }
@@ -166,7 +166,7 @@ void View::Show(const std::function<ITransition*()>& provider, std::function<voi
 void View::Hide(const std::function<ITransition*()>& provider, std::function<void()> callback) {
     DoHiding();
     ITransition* chosen = provider();
-    if (chosen && _rectTransform) {
+    if (chosen && Rect()) {
         chosen->Animate(*_rectTransform, std::move(callback), [this] { DoHid(); }, false);
         return;
     }
@@ -175,8 +175,15 @@ void View::Hide(const std::function<ITransition*()>& provider, std::function<voi
     DoHid();
 }
 
+// The rectangle is found at load; a view shown before it was loaded finds
+// it here, so it still animates.
+Engine::RectTransform* View::Rect() {
+    if (!_rectTransform && sceneObject()) _rectTransform = Engine::RectTransform::Of(sceneObject());
+    return _rectTransform;
+}
+
 ITransition* View::GetValidTransition() {
-    if (!_rectTransform) return nullptr;
+    if (!Rect()) return nullptr;
     BaseTransition* own = transition();
     if (own && own->Validate(*_rectTransform)) return own;
     return baseDefaultTransition();
@@ -191,11 +198,11 @@ void View::HideTransition(std::function<void()> callback) {
 }
 
 void View::ShowInstant() {
-    Show([this]() -> ITransition* { return _rectTransform ? baseDefaultTransition() : nullptr; }, nullptr);
+    Show([this]() -> ITransition* { return Rect() ? baseDefaultTransition() : nullptr; }, nullptr);
 }
 
 void View::HideInstant() {
-    Hide([this]() -> ITransition* { return _rectTransform ? transition() : nullptr; }, nullptr);
+    Hide([this]() -> ITransition* { return Rect() ? transition() : nullptr; }, nullptr);
 }
 
 void View::SkipTransition() {

@@ -143,6 +143,7 @@ private:
     void Disable();
     BaseTransition* baseDefaultTransition() const;
     void Notify(void (IViewCallbackReceiver::*event)());
+    Engine::RectTransform* Rect();
 
     std::vector<IViewCallbackReceiver*> _viewCallbackReceivers;
     std::vector<IViewCallbackReceiver*> _tempViewCallbackReceivers;
