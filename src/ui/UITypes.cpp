@@ -42,6 +42,7 @@
 #include "ui/core/PopupShowTransition.h"
 #include "ui/core/TransitionResources.h"
 #include "ui/core/UIAudioData.h"
+#include "ui/core/UIResources.h"
 #include "ui/core/View.h"
 #include "ui/core/WhiteInOutOverlayTransition.h"
 #include "ui/core/LoadingScreen.h"
@@ -107,6 +108,7 @@ void RegisterUITypes(Engine::TypeRegistry& registry) {
     registry.Register<PopupHideTransition>();
     registry.Register<TransitionResources>();
     registry.Register<UIAudioData>();
+    registry.Register<UIResources>();
     registry.Register<View>();
     registry.Register<OverlayTransitionColor>();
     registry.Register<ScreenBase>([](Engine::TypeBuilder<ScreenBase>& t) { t.Name("ScreenBase").Base<View>(); });

@@ -23,6 +23,11 @@
 #include "run/camera/CameraThemeController.h"
 #include "run/input/InputHandler.h"
 #include "run/level/GameData.h"
+#include "ui/core/ColorData.h"
+#include "ui/core/TemplateInstanceCache.h"
+#include "ui/core/TransitionResources.h"
+#include "ui/core/UIAudioData.h"
+#include "ui/core/UIResources.h"
 #include "ui/core/UISystem.h"
 #include "ui/menu/StatusBarManager.h"
 #include "ui/presentation/RenderTextureCamera.h"
@@ -32,6 +37,17 @@ namespace Vellgate::App::Root {
 
 using Core::Injection::Resolver;
 using namespace Bindings;
+
+namespace {
+// The cache of one view kind, made with the UI system as its provider.
+template <class TKind>
+void BindTemplateCache(Resolver& r) {
+    r.ResultOf([](std::shared_ptr<UI::Core::ITemplateInstanceProvider<TKind>> provider) {
+         return std::make_shared<UI::Core::TemplateInstanceCache<TKind>>(std::move(provider));
+     })
+        .ResolvesOwnType();
+}
+} // namespace
 
 // Audio and UI.
 void BindingCatalogue::BindAudioAndUI(Resolver& r, const BindingContext& context) {
@@ -81,7 +97,18 @@ void BindingCatalogue::BindAudioAndUI(Resolver& r, const BindingContext& context
     //   uiResources.hintSpeechBubbles.
     // (later) 101. factory -> UIRoot: a new instance made from the template payload uiRootTemplate.
     // 102. UISystem -> IUISystem, IUISystemInternal, ITemplateInstanceProvider<PopupBase>, ...
-    r.InstanceOf<UI::Core::UISystem>().Resolves<UI::Core::IUISystem>().And<UI::Core::IUISystemInternal>();
+    //   (the payload's UI sounds are its audio data).
+    r.ResultOf([](std::shared_ptr<States::AppLoadingStatePayload> payload) {
+         auto ui = std::make_shared<UI::Core::UISystem>();
+         if (payload->uiResources && payload->uiResources->audioData) ui->SetAudioData(*payload->uiResources->audioData);
+         return ui;
+     })
+        .Resolves<UI::Core::IUISystem>()
+        .And<UI::Core::IUISystemInternal>()
+        .And<UI::Core::ITemplateInstanceProvider<UI::Core::PopupBase>>()
+        .And<UI::Core::ITemplateInstanceProvider<UI::Core::ScreenBase>>()
+        .And<UI::Core::ITemplateInstanceProvider<UI::Core::SlideInBase>>()
+        .And<UI::Core::ITemplateInstanceProvider<UI::Core::InGameFeedbackBase>>();
     // 103. factory -> AuxCameras: a new instance made from the template payload auxCameras, kept ...
     r.ResultOf([](std::shared_ptr<States::AppLoadingStatePayload> payload) {
          auto* cameras = Kept<Rendering::AuxCameras>(payload->auxCameras, "AuxCameras");
@@ -128,13 +155,26 @@ void BindingCatalogue::BindAudioAndUI(Resolver& r, const BindingContext& context
      })
         .ResolvesOwnType();
     // (later) 111. factory -> BackBarManager: the UI root's backBarManager.
-    // (later) 112. TemplateInstanceCache<PopupBase> -> own type
-    // (later) 113. TemplateInstanceCache<ScreenBase> -> own type
-    // (later) 114. TemplateInstanceCache<SlideInBase> -> own type
-    // (later) 115. TemplateInstanceCache<InGameFeedbackBase> -> own type
+    // 112. TemplateInstanceCache<PopupBase> -> own type
+    BindTemplateCache<UI::Core::PopupBase>(r);
+    // 113. TemplateInstanceCache<ScreenBase> -> own type
+    BindTemplateCache<UI::Core::ScreenBase>(r);
+    // 114. TemplateInstanceCache<SlideInBase> -> own type
+    BindTemplateCache<UI::Core::SlideInBase>(r);
+    // 115. TemplateInstanceCache<InGameFeedbackBase> -> own type
+    BindTemplateCache<UI::Core::InGameFeedbackBase>(r);
     // (later) 116. ScreenGrab -> IScreenGrab
-    // (later) 117. factory -> ColorData: payload uiResources.uiColors.
-    // (later) 118. factory -> TransitionResources: payload uiResources.transitions.
+    // 117. factory -> ColorData: payload uiResources.uiColors.
+    r.ResultOf([](std::shared_ptr<States::AppLoadingStatePayload> payload) {
+         return Unowned(payload->uiResources ? payload->uiResources->uiColors : nullptr);
+     })
+        .ResolvesOwnType();
+    // 118. factory -> TransitionResources: payload uiResources.transitions.
+    //   Views ask for it on every show, so it comes with the views.
+    r.ResultOf([](std::shared_ptr<States::AppLoadingStatePayload> payload) {
+         return Unowned(payload->uiResources ? payload->uiResources->transitions : nullptr);
+     })
+        .ResolvesOwnType();
 }
 
 } // namespace Vellgate::App::Root

@@ -31,6 +31,7 @@
 #include "persistence/save/DeviceData.h"
 #include "persistence/save/ISaveGame.h"
 #include "ui/core/LoadingScreen.h"
+#include "ui/core/ViewServices.h"
 #include "ui/core/WatermarkApplier.h"
 
 #include <chrono>
@@ -115,6 +116,7 @@ void Bootstrapper::ResetForTests() {
     root.loadedCity = City::NewYork;
     root.settings = StartupSettings::Defaults();
     root.mainSceneRequested = false;
+    UI::Core::ViewServices::ResetForTests();
 }
 
 void Bootstrapper::Start() {
@@ -155,6 +157,8 @@ void Bootstrapper::InitializeGame() {
     TypeInitializer::InitializeAllTypesInAssembly(*root.resolver, appTypes,
                                                   [](std::string_view name) { Checkpoint(name); });
     Service::SetServiceResolver(std::make_shared<ServiceResolver>(*root.resolver));
+    // Views and transitions find their services through the same locator.
+    UI::Core::ViewServices::SetSource([](const Engine::TypeInfo& type) { return Service::Get(type); });
 }
 
 Engine::Routine Bootstrapper::LoadGameRoutine() {

@@ -19,6 +19,7 @@
 #include "run/MultiplierParameters.h"
 #include "run/level/GameData.h"
 #include "run/level/GameSpeedSettings.h"
+#include "ui/core/UIResources.h"
 
 namespace Vellgate::App::States {
 
@@ -41,7 +42,8 @@ void AppLoadingStatePayload::Reflect(Engine::TypeBuilder<AppLoadingStatePayload>
         .Field("auxCameras", &AppLoadingStatePayload::auxCameras)
         .Field("localizationData", &AppLoadingStatePayload::localizationData)
         .Field("gameData", &AppLoadingStatePayload::gameData)
-        .Field("multipliers", &AppLoadingStatePayload::multipliers);
+        .Field("multipliers", &AppLoadingStatePayload::multipliers)
+        .Field("uiResources", &AppLoadingStatePayload::uiResources);
 }
 
 } // namespace Vellgate::App::States

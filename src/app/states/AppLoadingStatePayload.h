@@ -49,6 +49,10 @@ class UnlockAsset;
 class ValueConversions;
 } // namespace Vellgate::Economy
 
+namespace Vellgate::UI::Core {
+class UIResources;
+}
+
 namespace Vellgate::App::States {
 
 class CameraMachineBehaviour;
@@ -85,6 +89,8 @@ public:
     // Game
     Run::Level::GameData* gameData = nullptr;
     Run::MultiplierParameters* multipliers = nullptr;
+    // UI
+    UI::Core::UIResources* uiResources = nullptr;
 
     static void Reflect(Engine::TypeBuilder<AppLoadingStatePayload>& t);
 };

@@ -9,9 +9,15 @@ ViewServices::Source& source() {
     static ViewServices::Source installed;
     return installed;
 }
+int currentGeneration = 0;
 } // namespace
 
-void ViewServices::SetSource(Source value) { source() = std::move(value); }
+void ViewServices::SetSource(Source value) {
+    source() = std::move(value);
+    ++currentGeneration;
+}
+
+int ViewServices::generation() { return currentGeneration; }
 
 bool ViewServices::installed() { return static_cast<bool>(source()); }
 
@@ -20,6 +26,9 @@ std::shared_ptr<void> ViewServices::Get(const Engine::TypeInfo& type) {
     return source()(type);
 }
 
-void ViewServices::ResetForTests() { source() = nullptr; }
+void ViewServices::ResetForTests() {
+    source() = nullptr;
+    ++currentGeneration;
+}
 
 } // namespace Vellgate::UI::Core

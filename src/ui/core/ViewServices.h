@@ -21,13 +21,15 @@ public:
 
     static void SetSource(Source source);
     static bool installed();
+    // Changes whenever a source is installed or dropped, so holders made
+    // under another source ask again.
+    static int generation();
     static std::shared_ptr<void> Get(const Engine::TypeInfo& type);
     template <class T>
     static std::shared_ptr<T> Get() {
         return std::static_pointer_cast<T>(Get(Engine::TypeRegistry::Default().Get<T>()));
     }
-    // Tests only: drops the source; holders made before keep their answers
-    // until they are reset.
+    // Tests only: drops the source.
     static void ResetForTests();
 };
 
@@ -36,7 +38,10 @@ template <class T>
 class ViewService {
 public:
     T& get() {
-        if (!_value) _value = ViewServices::Get<T>();
+        if (!_value || _generation != ViewServices::generation()) {
+            _value = ViewServices::Get<T>();
+            _generation = ViewServices::generation();
+        }
         return *_value;
     }
     T* operator->() { return &get(); }
@@ -45,6 +50,7 @@ public:
 
 private:
     std::shared_ptr<T> _value;
+    int _generation = 0;
 };
 
 } // namespace Vellgate::UI::Core
