@@ -23,7 +23,9 @@ TweenManager::TweenManager(FrameLoop* loop) : _loop(loop) {
 }
 
 TweenManager::~TweenManager() {
-    if (_loop && _hook) _loop->RemovePhaseHook(_hook);
+    // A manager may outlive its loop (one kept by static state): the hook
+    // went with the loop then.
+    if (_loop && _hook && FrameLoop::active() == _loop) _loop->RemovePhaseHook(_hook);
     if (activeManager == this) activeManager = nullptr;
 }
 

@@ -97,12 +97,7 @@ void BindingCatalogue::BindAudioAndUI(Resolver& r, const BindingContext& context
     //   uiResources.hintSpeechBubbles.
     // (later) 101. factory -> UIRoot: a new instance made from the template payload uiRootTemplate.
     // 102. UISystem -> IUISystem, IUISystemInternal, ITemplateInstanceProvider<PopupBase>, ...
-    //   (the payload's UI sounds are its audio data).
-    r.ResultOf([](std::shared_ptr<States::AppLoadingStatePayload> payload) {
-         auto ui = std::make_shared<UI::Core::UISystem>();
-         if (payload->uiResources && payload->uiResources->audioData) ui->SetAudioData(*payload->uiResources->audioData);
-         return ui;
-     })
+    r.InstanceOf<UI::Core::UISystem>()
         .Resolves<UI::Core::IUISystem>()
         .And<UI::Core::IUISystemInternal>()
         .And<UI::Core::ITemplateInstanceProvider<UI::Core::PopupBase>>()

@@ -31,6 +31,8 @@
 #include "persistence/save/DeviceData.h"
 #include "persistence/save/ISaveGame.h"
 #include "ui/core/LoadingScreen.h"
+#include "engine/loop/FrameLoop.h"
+#include "engine/tween/TweenManager.h"
 #include "ui/core/ViewServices.h"
 #include "ui/core/WatermarkApplier.h"
 
@@ -53,6 +55,9 @@ struct RootState {
     City loadedCity = City::NewYork;
     StartupSettings settings = StartupSettings::Defaults();
     bool mainSceneRequested = false;
+    // The tweens the UI's transitions run on, advanced in the frame's
+    // tween phase; none is made while another manager runs.
+    std::unique_ptr<Engine::TweenManager> tweens;
 };
 
 RootState& Root() {
@@ -116,12 +121,15 @@ void Bootstrapper::ResetForTests() {
     root.loadedCity = City::NewYork;
     root.settings = StartupSettings::Defaults();
     root.mainSceneRequested = false;
+    root.tweens.reset();
     UI::Core::ViewServices::ResetForTests();
 }
 
 void Bootstrapper::Start() {
     RootState& root = Root();
     if (root.resolver) return;
+    if (!Engine::TweenManager::active())
+        root.tweens = std::make_unique<Engine::TweenManager>(Engine::FrameLoop::active());
     if (!root.loadingStats) root.loadingStats = MakeLoadingStats();
     Checkpoint("Start");
     SetupCalenders();

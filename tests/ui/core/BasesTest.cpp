@@ -199,7 +199,9 @@ TEST_F(BasesTest, AnEmptyWatermarkRemovesItsObjectAndAFullOneIsShown) {
         Engine::Handle<Engine::SceneObject> object = e.sceneObject();
         applier->UpdateWatermark();
         EXPECT_EQ(static_cast<bool>(object), !data->watermarkText.empty());
-        if (object) EXPECT_EQ(label->text(), "BETA 1.2");
+        if (object) {
+            EXPECT_EQ(label->text(), "BETA 1.2");
+        }
     }
 }
 
