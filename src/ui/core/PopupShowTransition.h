@@ -1,30 +1,15 @@
 #pragma once
-// The popup show transition: puts the group alpha at its end at once and
-// reports readyForNext then finished within the call, so a popup using it
-// never keeps input blocked. Valid when the element or a child has a group
-// alpha.
+// The popup show transition (see PopupGroupTransition).
 
-#include "engine/scene/Handle.h"
-#include "ui/core/BaseTransition.h"
+#include "ui/core/PopupGroupTransition.h"
 
 namespace Vellgate::UI::Core {
 
-class PopupShowTransition : public BaseTransition {
+class PopupShowTransition : public PopupGroupTransition {
 public:
-    float _startAlpha = 0.0f;
-    float _endAlpha = 1.0f;
-
-    bool Validate(Engine::RectTransform& rectTransform) override;
-    void Animate(Engine::RectTransform& rectTransform, std::function<void()> readyForNext,
-                 std::function<void()> finished, bool forward) override;
-    void SkipTransition(Engine::RectTransform& rectTransform) override { GoToEnd(rectTransform); }
-    void GoToStart(Engine::RectTransform& rectTransform) override;
-    void GoToEnd(Engine::RectTransform& rectTransform) override;
+    PopupShowTransition() : PopupGroupTransition(true) {}
 
     static void Reflect(Engine::TypeBuilder<PopupShowTransition>& t);
-
-private:
-    Engine::Handle<Engine::CanvasGroup> _canvasGroup;
 };
 
 } // namespace Vellgate::UI::Core
