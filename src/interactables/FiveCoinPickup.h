@@ -1,15 +1,15 @@
 #pragma once
-// The FiveCoinPickup pickup in its least form: pooled through its class pool. Its
-// reaction, spawning and presentation arrive with the interactables feature.
+// A coin worth 5, spawned in place of a coin by chance.
 
-#include "interactables/InteractableObject.h"
+#include "interactables/CoinPickupBase.h"
 
 namespace Vellgate::Interactables {
 
-class FiveCoinPickup : public InteractableObject<FiveCoinPickup> {
+class FiveCoinPickup : public CoinPickupBase<FiveCoinPickup> {
 public:
     FiveCoinPickup() = default;
     FiveCoinPickup(const FiveCoinPickup& other) = default;
+    int baseValue() const override { return 5; }
 };
 
 } // namespace Vellgate::Interactables

@@ -1,15 +1,17 @@
 #pragma once
-// The HammerPickup pickup in its least form: pooled through its class pool. Its
-// reaction, spawning and presentation arrive with the interactables feature.
+// A hammer (worth 1 of the hammer currency).
 
-#include "interactables/InteractableObject.h"
+#include "interactables/CurrencyPickup.h"
 
 namespace Vellgate::Interactables {
 
-class HammerPickup : public InteractableObject<HammerPickup> {
+class HammerPickup : public CurrencyPickup<HammerPickup> {
 public:
     HammerPickup() = default;
     HammerPickup(const HammerPickup& other) = default;
+    Economy::CurrencyParameters* currencyType() const override { return _hammerParameters; }
+
+    Economy::CurrencyParameters* _hammerParameters = nullptr;
 };
 
 } // namespace Vellgate::Interactables

@@ -8,6 +8,19 @@
 #include "interactables/InteractableObjectSpawner.h"
 #include "interactables/ObjectGroup.h"
 #include "interactables/Obstacle.h"
+#include "interactables/CoinPickup.h"
+#include "interactables/CoinPickupBag.h"
+#include "interactables/CurrencyPickupReaction.h"
+#include "interactables/FiveCoinPickup.h"
+#include "interactables/HammerPickup.h"
+#include "interactables/InfinitePowerupService.h"
+#include "interactables/PowerupData.h"
+#include "interactables/TokenPickupBlue.h"
+#include "interactables/TokenPickupGreen.h"
+#include "interactables/TokenPickupPack.h"
+#include "interactables/TokenPickupPurple.h"
+#include "interactables/TokenPickupRed.h"
+#include "interactables/TokenPickupYellow.h"
 #include "interactables/PowerupSpawnerWeightData.h"
 #include "interactables/PowerupType.h"
 #include "interactables/WeightedEnableRandomObjectGroup.h"
@@ -24,6 +37,36 @@ void RegisterInteractablesTypes(Engine::TypeRegistry& registry) {
     registry.Register<WeightedObjectGroup>();
     registry.Register<InteractableObjectSpawner>();
     registry.Register<AbstractPowerupSpawner>();
+    registry.Register<PowerupInfluence>();
+    registry.Register<PowerupInfluenceMatrix>();
+    registry.Register<CoinMagnetPowerupData>();
+    registry.Register<CoinMultiplierPowerupData>();
+    registry.Register<DoubleJumpPowerupData>();
+    registry.Register<ScoreBootPowerupData>();
+    registry.Register<SlowFallPowerupData>();
+    registry.Register<PowerGlovesPowerupData>();
+    registry.Register<ShieldPowerupData>();
+    registry.Register<DroneRidePowerupData>();
+    registry.Register<SpeedSuitPowerupData>();
+    registry.Register<MicroMissionPowerupData>();
+    registry.Register<PowerupData>();
+    registry.Register<InfinitePowerupService>([](auto& t) {
+        t.Name("InfinitePowerupService").template Implements<IInfinitePowerupService>();
+    });
+    // The one reaction of the ten currency pickup classes answers as each.
+    registry.Register<CurrencyPickupReaction>([](auto& t) {
+        t.Name("CurrencyPickupReaction")
+            .template Implements<IInteractableObjectReaction<CoinPickup>>()
+            .template Implements<IInteractableObjectReaction<FiveCoinPickup>>()
+            .template Implements<IInteractableObjectReaction<TokenPickupRed>>()
+            .template Implements<IInteractableObjectReaction<TokenPickupGreen>>()
+            .template Implements<IInteractableObjectReaction<TokenPickupBlue>>()
+            .template Implements<IInteractableObjectReaction<TokenPickupYellow>>()
+            .template Implements<IInteractableObjectReaction<TokenPickupPurple>>()
+            .template Implements<IInteractableObjectReaction<TokenPickupPack>>()
+            .template Implements<IInteractableObjectReaction<HammerPickup>>()
+            .template Implements<IInteractableObjectReaction<CoinPickupBag>>();
+    });
 }
 
 void RegisterInteractablesComponents(Engine::TypeRegistry& registry, Engine::ComponentFactory& components) {

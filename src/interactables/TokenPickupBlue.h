@@ -1,12 +1,11 @@
 #pragma once
-// The TokenPickupBlue pickup in its least form: pooled through its class pool. Its
-// reaction, spawning and presentation arrive with the interactables feature.
+// The blue token; no members of its own.
 
-#include "interactables/InteractableObject.h"
+#include "interactables/TokenPickup.h"
 
 namespace Vellgate::Interactables {
 
-class TokenPickupBlue : public InteractableObject<TokenPickupBlue> {
+class TokenPickupBlue : public TokenPickup<TokenPickupBlue> {
 public:
     TokenPickupBlue() = default;
     TokenPickupBlue(const TokenPickupBlue& other) = default;

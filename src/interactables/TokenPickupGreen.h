@@ -1,12 +1,11 @@
 #pragma once
-// The TokenPickupGreen pickup in its least form: pooled through its class pool. Its
-// reaction, spawning and presentation arrive with the interactables feature.
+// The green token; no members of its own.
 
-#include "interactables/InteractableObject.h"
+#include "interactables/TokenPickup.h"
 
 namespace Vellgate::Interactables {
 
-class TokenPickupGreen : public InteractableObject<TokenPickupGreen> {
+class TokenPickupGreen : public TokenPickup<TokenPickupGreen> {
 public:
     TokenPickupGreen() = default;
     TokenPickupGreen(const TokenPickupGreen& other) = default;

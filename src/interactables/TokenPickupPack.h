@@ -1,15 +1,49 @@
 #pragma once
-// The TokenPickupPack pickup in its least form: pooled through its class pool. Its
-// reaction, spawning and presentation arrive with the interactables feature.
+// A pack of tokens (worth 3 by default) of the selected runner's token
+// currency, taken at every spawn; its models show that token through the
+// first _mapping entry of that currency.
+//
+// Fails: a runner whose token has no mapping entry is a data error: logged
+// once per spawn, the models keep their meshes and the pack still pays.
 
-#include "interactables/InteractableObject.h"
+#include "interactables/CurrencyPickup.h"
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+namespace Engine {
+class Mesh;
+class MeshRenderer;
+} // namespace Engine
 
 namespace Vellgate::Interactables {
 
-class TokenPickupPack : public InteractableObject<TokenPickupPack> {
+class IPickupRunContext;
+
+class TokenPickupPack : public CurrencyPickup<TokenPickupPack> {
 public:
+    struct ModelMap {
+        Economy::CurrencyParameters* type = nullptr;
+        std::shared_ptr<const Engine::Mesh> mesh;
+    };
+
     TokenPickupPack() = default;
     TokenPickupPack(const TokenPickupPack& other) = default;
+
+    static void InitializeType(std::function<IPickupRunContext*()> runContext);
+
+    Economy::CurrencyParameters* currencyType() const override { return _tokenLootParameters; }
+    int baseValue() const override { return _baseValue; }
+    void OnCloned(const Engine::CloneMap& map) override;
+
+    Economy::CurrencyParameters* _tokenLootParameters = nullptr;
+    int _baseValue = 3;
+    std::vector<Engine::MeshRenderer*> _objects;
+    std::vector<ModelMap> _mapping;
+
+protected:
+    void OnSpawn() override;
 };
 
 } // namespace Vellgate::Interactables

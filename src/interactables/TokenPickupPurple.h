@@ -1,12 +1,11 @@
 #pragma once
-// The TokenPickupPurple pickup in its least form: pooled through its class pool. Its
-// reaction, spawning and presentation arrive with the interactables feature.
+// The purple token; no members of its own.
 
-#include "interactables/InteractableObject.h"
+#include "interactables/TokenPickup.h"
 
 namespace Vellgate::Interactables {
 
-class TokenPickupPurple : public InteractableObject<TokenPickupPurple> {
+class TokenPickupPurple : public TokenPickup<TokenPickupPurple> {
 public:
     TokenPickupPurple() = default;
     TokenPickupPurple(const TokenPickupPurple& other) = default;

@@ -1,12 +1,11 @@
 #pragma once
-// The TokenPickupRed pickup in its least form: pooled through its class pool. Its
-// reaction, spawning and presentation arrive with the interactables feature.
+// The red token; no members of its own.
 
-#include "interactables/InteractableObject.h"
+#include "interactables/TokenPickup.h"
 
 namespace Vellgate::Interactables {
 
-class TokenPickupRed : public InteractableObject<TokenPickupRed> {
+class TokenPickupRed : public TokenPickup<TokenPickupRed> {
 public:
     TokenPickupRed() = default;
     TokenPickupRed(const TokenPickupRed& other) = default;

@@ -1,12 +1,11 @@
 #pragma once
-// The TokenPickupYellow pickup in its least form: pooled through its class pool. Its
-// reaction, spawning and presentation arrive with the interactables feature.
+// The yellow token; no members of its own.
 
-#include "interactables/InteractableObject.h"
+#include "interactables/TokenPickup.h"
 
 namespace Vellgate::Interactables {
 
-class TokenPickupYellow : public InteractableObject<TokenPickupYellow> {
+class TokenPickupYellow : public TokenPickup<TokenPickupYellow> {
 public:
     TokenPickupYellow() = default;
     TokenPickupYellow(const TokenPickupYellow& other) = default;

@@ -6,7 +6,7 @@
 //
 // Events: onTokenPickedUp(tokenTotal) and onHammerPickedUp(hammerTotal)
 // after a token / hammer pickup; onCoinBagPickedUp(amount, isModified) for
-// a coin bag (its coins are paid as coins later); onAdditionalScoreGained(
+// a coin bag (its coins are pending, paid as coins later); onAdditionalScoreGained(
 // score, bonusWasApplied) for a demolished obstacle.
 
 #include "engine/base/Event.h"
@@ -112,6 +112,15 @@ public:
     virtual void AdReviveUsed() = 0;
     virtual void KeyReviveUsed() = 0;
     virtual void FreeReviveUsed() = 0;
+    // The payout ledger of bag coins: a picked-up bag's coins are pending
+    // until the HUD's payout step moves them to the run's coins
+    // (PayOutPendingCoinBagCoins, at most what is pending; returns what it
+    // moved) or an end-of-run payout flushes the rest
+    // (FlushPendingCoinBagCoins), so each bag pays once, with or without a
+    // HUD.
+    virtual int pendingCoinBagCoins() const = 0;
+    virtual int PayOutPendingCoinBagCoins(int amount) = 0;
+    virtual void FlushPendingCoinBagCoins() = 0;
     virtual void CoinBagSpawn(Engine::Transform* coinBag) = 0;
     virtual void CoinBagDespawn(Engine::Transform* coinBag) = 0;
     virtual void ChunkEntered(const Vellgate::Level::LevelChunk& chunk) = 0;

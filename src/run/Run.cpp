@@ -140,7 +140,7 @@ Run::Run(std::shared_ptr<Level::ILevel> level, std::shared_ptr<GameMode> gameMod
         _subscriptions.push_back(_microMissions->missionSucceded().Subscribe(
             [this](const Economy::MissionUpdatedEventArgs& e) { OnMicroMissionCompleted(e); }));
     if (_powerupHandler)
-        for (const auto& [name, powerup] : _powerupHandler->powerups())
+        for (Powerup* powerup : _powerupHandler->powerups())
             _subscriptions.push_back(powerup->stateChanged().Subscribe(
                 [this](Powerup& p, Powerup::State newState, Powerup::State oldState, Interactables::PowerupOrigin) {
                     OnPowerUpStateChange(p, static_cast<int>(newState), static_cast<int>(oldState));

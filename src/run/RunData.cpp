@@ -168,12 +168,33 @@ void RunData::AddCurrency(Economy::CurrencyParameters& currency, int amount, boo
     Core::Values::EventVariableInt& total = CurrencyVariable(currency);
     if (dynamic_cast<Economy::TokenParameters*>(&currency)) _onTokenPickedUp.Publish(total.value() + amount);
     if (dynamic_cast<Economy::CoinBagParameters*>(&currency)) {
-        _onCoinBagPickedUp.Publish(amount, isModified);
         _coinBagPickedUp.setValue(_coinBagPickedUp.value() + 1);
+        if (amount > 0) _pendingCoinBagCoins += amount;
+        _onCoinBagPickedUp.Publish(amount, isModified);
         return;
     }
     if (dynamic_cast<Economy::HammerParameters*>(&currency)) _onHammerPickedUp.Publish(total.value() + amount);
     total.setValue(total.value() + amount);
+}
+
+int RunData::PayOutPendingCoinBagCoins(int amount) {
+    const int moved = std::clamp(amount, 0, _pendingCoinBagCoins);
+    if (moved == 0) return 0;
+    Economy::CurrencyParameters* coins = nullptr;
+    for (const auto& [kind, total] : _currencyAmounts)
+        if (dynamic_cast<Economy::CoinParameters*>(kind)) coins = kind;
+    if (!coins)
+        for (const auto& [id, kind] : Economy::CurrencyParameters::allCurrencies())
+            if (dynamic_cast<Economy::CoinParameters*>(kind.get())) {
+                coins = kind.get();
+                break;
+            }
+    // Without a coin kind there is nowhere to pay into: the coins stay
+    // pending rather than being lost.
+    if (!coins) return 0;
+    _pendingCoinBagCoins -= moved;
+    AddCurrency(*coins, moved, false);
+    return moved;
 }
 
 void RunData::PickedUpVault(Hideout::Upgrades::VaultType type) {

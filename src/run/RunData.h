@@ -123,6 +123,9 @@ public:
     void AdReviveUsed() override { _adRevivesUsed.setValue(_adRevivesUsed.value() + 1); }
     void KeyReviveUsed() override { _keyRevivesUsed.setValue(_keyRevivesUsed.value() + 1); }
     void FreeReviveUsed() override { _freeRevivesUsed.setValue(_freeRevivesUsed.value() + 1); }
+    int pendingCoinBagCoins() const override { return _pendingCoinBagCoins; }
+    int PayOutPendingCoinBagCoins(int amount) override;
+    void FlushPendingCoinBagCoins() override { PayOutPendingCoinBagCoins(_pendingCoinBagCoins); }
     void CoinBagSpawn(Engine::Transform* coinBag) override;
     void CoinBagDespawn(Engine::Transform* coinBag) override;
     void ChunkEntered(const Vellgate::Level::LevelChunk& chunk) override;
@@ -175,6 +178,7 @@ private:
     Core::Values::EventVariableInt _coinBagDespawned;
     std::vector<Engine::Transform*> _coinBagTransforms;
     int _missedCoinBags = 0;
+    int _pendingCoinBagCoins = 0;
     Crew::CharacterData* _character = nullptr;
     Core::Values::EventVariableBool _runCompleted;
     Core::Values::EventVariableInt _speedBoostPickupCount;

@@ -70,7 +70,12 @@ public:
     Engine::TimeSpan GetTimeLeft(const std::string& name) const override {
         return Engine::TimeSpan::FromSeconds(name == "magnet" ? left : 0.0);
     }
+    std::vector<std::string> activeInfinitePowerups() override { return {}; }
+    Engine::EventView<const std::string&> onActivateInfiniteDuration() override { return activated.view(); }
+    void ActivateInfiniteDuration(const std::string&, Engine::TimeSpan) override {}
+    void DeactivateInfiniteDuration(const std::string&) override {}
     double left = 0.0;
+    Engine::Event<const std::string&> activated;
 };
 
 class RunDataTest : public ::testing::Test {

@@ -17,6 +17,8 @@
 #include "interactables/CoinPickup.h"
 #include "interactables/FiveCoinPickup.h"
 #include "interactables/IInteractableObjectReaction.h"
+#include "hideout/upgrades/Upgrade.h"
+#include "interactables/CoinMagnetPowerup.h"
 #include "interactables/Powerup.h"
 #include "interactables/PowerupHandler.h"
 #include "level/chunks/LevelChunk.h"
@@ -124,6 +126,7 @@ public:
 template <class T>
 class Reaction final : public Interactables::IInteractableObjectReaction<T> {
 public:
+    void OnPlayerCollisionEnter(T&, Engine::Transform*) override {}
     void Update(float) override { ++updates; }
     int updates = 0;
 };
@@ -179,7 +182,9 @@ protected:
         Persistence::Save::ResumeRunSaveData::InitializeType([] { return std::vector<LevelWorld>{LevelWorld::Main}; },
                                                              "1.2.3");
         runtime.RunFrame(); // gives the engine a frame time
-        handler = std::make_shared<Interactables::PowerupHandler>(std::vector<std::shared_ptr<Powerup>>{magnet});
+        handler = std::make_shared<Interactables::PowerupHandler>(
+            Interactables::PowerupHandler::Powerups{.coinMagnet = magnet}, nullptr);
+        magnet->RunStarted(nullptr);
         chunkObject = Engine::SceneObject::Create("Chunk");
         level->node = std::make_unique<Level::Generation::LevelTreeNode>(
             chunkObject->AddComponent<Level::LevelChunk>(), LevelWorld::Main,
@@ -224,7 +229,8 @@ protected:
     std::shared_ptr<Reaction<Interactables::FiveCoinPickup>> fiveCoins =
         std::make_shared<Reaction<Interactables::FiveCoinPickup>>();
     std::shared_ptr<Run::Level::GameTime> gameTime = std::make_shared<Run::Level::GameTime>(1.0f);
-    std::shared_ptr<Powerup> magnet = std::make_shared<Powerup>("coinmagnet");
+    std::shared_ptr<Interactables::CoinMagnetPowerup> magnet = std::make_shared<Interactables::CoinMagnetPowerup>(
+        std::make_shared<Hideout::Upgrades::Upgrade>(std::vector<float>{10.0f}), nullptr, nullptr, nullptr, nullptr);
     std::shared_ptr<Interactables::PowerupHandler> handler;
     std::shared_ptr<Missions> missions = std::make_shared<Missions>();
     std::shared_ptr<Ui> ui = std::make_shared<Ui>();
@@ -237,20 +243,20 @@ protected:
 
 TEST_F(RunTest, UpdateScalesByGameTimeAndAdvancesOnlyWithProgress) {
     auto run = Make();
-    magnet->Activate(Interactables::PowerupOrigin::Pickup);
+    magnet->Start(Interactables::PowerupOrigin::Pickup);
     const float frame = Engine::Time::deltaTime();
     ASSERT_GT(frame, 0.0f);
 
     run->Update(false);
     EXPECT_EQ(level->frameSteps, (std::vector<float>{frame}));
     EXPECT_EQ(speed->updates + coins->updates + fiveCoins->updates, 0);
-    EXPECT_EQ(magnet->activeTime(), 0.0f);
+    EXPECT_EQ(magnet->timeLeft(), 10.0f);
     EXPECT_EQ(run->data().secondsSpentInLevel().value(), 0.0f);
 
     run->Update(true);
     EXPECT_EQ(speed->updates, 1);
     EXPECT_EQ(coins->updates + fiveCoins->updates, 2);
-    EXPECT_FLOAT_EQ(magnet->activeTime(), frame);
+    EXPECT_FLOAT_EQ(magnet->timeLeft(), 10.0f - frame);
     EXPECT_FLOAT_EQ(run->data().secondsSpentInLevel().value(), frame);
 
     gameTime->baseTimeScale().setValue(0.0f);
@@ -309,11 +315,11 @@ TEST_F(RunTest, LevelEventsBecomeRunData) {
 
 TEST_F(RunTest, OnlyAPowerupStartedFromInactiveCountsAsPickedUp) {
     auto run = Make();
-    magnet->Activate(Interactables::PowerupOrigin::Pickup);
+    magnet->Start(Interactables::PowerupOrigin::Pickup);
     magnet->Pause();
     magnet->Resume();
     magnet->End();
-    EXPECT_EQ(run->data().powerupPickupCount().at("coinmagnet"), 1);
+    EXPECT_EQ(run->data().powerupPickupCount().at("coinmagnetpowerup"), 1);
 }
 
 TEST_F(RunTest, MicroMissionRewardsAreCountedAndSomeShownAsFeedback) {

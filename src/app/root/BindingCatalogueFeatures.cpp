@@ -9,6 +9,10 @@
 #include "app/device/QualityPerformanceService.h"
 #include "app/device/QualityService.h"
 #include "app/device/SavedQualityPreferences.h"
+#include "interactables/InfinitePowerupService.h"
+#include "persistence/save/ChangeableActiveInfinitePowerupData.h"
+#include "persistence/save/ISaveGame.h"
+#include "online/IDateTimeProvider.h"
 #include "online/IOnlineSettings.h"
 #include "online/SettingsData.h"
 #include "app/root/BindingContext.h"
@@ -225,7 +229,14 @@ void BindingCatalogue::BindFeatures(Resolver& r, const BindingContext& context) 
     // (later) 211. SinglePlayerLeaderboardService -> ISinglePlayerLeaderboardService; SinglePlayerLeaderboardData
     //   argument: payload singlePlayerLeaderboardData.
     // (later) 212. ConditionWatcher -> IConditionWatcher
-    // (later) 213. InfinitePowerupService -> IInfinitePowerupService
+    // 213. InfinitePowerupService -> IInfinitePowerupService, on the trusted clock and the save's periods.
+    r.ResultOf([](std::shared_ptr<Online::IDateTimeProvider> clock, std::shared_ptr<Persistence::Save::ISaveGame> save) {
+         return std::make_shared<Interactables::InfinitePowerupService>(
+             [clock] { return clock->utcNow(); },
+             [save]() -> Engine::OrderedMap<std::string, Engine::DateTime>& {
+                 return save->infinitePowerups().activeInfinitePowerups();
+             });
+     }).Resolves<Interactables::IInfinitePowerupService>();
     // (later) 214. NewUpdateService -> INewUpdateService
 }
 

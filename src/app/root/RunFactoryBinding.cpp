@@ -4,6 +4,10 @@
 #include "core/injection/Resolver.h"
 #include "crew/IBonusEffectService.h"
 #include "crew/ICharacterDataService.h"
+#include "interactables/CoinPickup.h"
+#include "interactables/CurrencyPickupReaction.h"
+#include "interactables/FiveCoinPickup.h"
+#include "interactables/PowerupHandler.h"
 #include "persistence/save/ISaveGame.h"
 #include "persistence/save/ResumeRunSaveData.h"
 #include "run/GameMode.h"
@@ -47,10 +51,13 @@ void RunFactoryBinding::BindRunFactory(Core::Injection::Resolver& r) {
                                                   Optional<Persistence::Save::ISaveGame>(r), nullptr, nullptr,
                                                   Optional<Crew::IBonusEffectService>(r));
         };
+        // The one currency reaction steps as the coin and as the five-coin
+        // reaction: twice a frame.
+        auto currency = Optional<Interactables::CurrencyPickupReaction>(r);
         return std::make_shared<Run::Run>(
             std::move(level), std::move(gameMode), std::move(gameSpeedProvider),
-            Optional<Persistence::Save::ISaveGame>(r), nullptr, nullptr, r.Get<Run::Level::IGameTime>(), nullptr,
-            nullptr, Optional<Run::IMultiplierService>(r), nullptr, nullptr, Optional<UI::Core::IUISystem>(r), runData);
+            Optional<Persistence::Save::ISaveGame>(r), currency, currency, r.Get<Run::Level::IGameTime>(),
+            Optional<Interactables::PowerupHandler>(r), nullptr, Optional<Run::IMultiplierService>(r), nullptr, nullptr, Optional<UI::Core::IUISystem>(r), runData);
     };
     r.Constant<Run::RunFactory>(std::move(factory)).ResolvesOwnType();
 }

@@ -14,6 +14,7 @@
 #include "economy/ValueConversions.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "interactables/PoolDataCollection.h"
+#include "interactables/PowerupData.h"
 #include "localization/LocalizationData.h"
 #include "rendering/AuxCameras.h"
 #include "run/MultiplierParameters.h"
@@ -28,6 +29,7 @@ void AppLoadingStatePayload::Reflect(Engine::TypeBuilder<AppLoadingStatePayload>
         .Field("audioSystemTemplate", &AppLoadingStatePayload::audioSystemTemplate)
         .Field("stateBasedAudioData", &AppLoadingStatePayload::stateBasedAudioData)
         .Field("poolDataCollection", &AppLoadingStatePayload::poolDataCollection)
+        .Field("powerupData", &AppLoadingStatePayload::powerupData)
         .Field("normalRunGameSpeedSettings", &AppLoadingStatePayload::normalRunGameSpeedSettings)
         .Field("purchaseData", &AppLoadingStatePayload::purchaseData)
         .Field("valueConversions", &AppLoadingStatePayload::valueConversions)

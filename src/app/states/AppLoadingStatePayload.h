@@ -31,6 +31,7 @@ class GameSpeedSettings;
 }
 namespace Vellgate::Interactables {
 class PoolDataCollection;
+class PowerupData;
 }
 namespace Vellgate::Localization {
 class LocalizationData;
@@ -64,6 +65,8 @@ public:
     Audio::StateBasedAudioData* stateBasedAudioData = nullptr;
     // Generation
     Interactables::PoolDataCollection* poolDataCollection = nullptr;
+    // Powerups
+    Interactables::PowerupData* powerupData = nullptr;
     // Normal GameMode
     Run::Level::GameSpeedSettings* normalRunGameSpeedSettings = nullptr;
     // Meta

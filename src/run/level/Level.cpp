@@ -9,6 +9,8 @@
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
+#include "interactables/CurrencyPickupReaction.h"
+#include "interactables/ICurrencyPickup.h"
 #include "level/chunks/IntroLevelChunk.h"
 #include "level/chunks/LevelChunk.h"
 #include "level/generation/ILevelGenerator.h"
@@ -58,7 +60,20 @@ std::shared_ptr<Core::Logging::Log> Level::log() {
     return instance;
 }
 
-Level::Level() : _ownRunner(std::make_unique<Character::Character>()) { _character = _ownRunner.get(); }
+Level::Level() : _ownRunner(std::make_unique<Character::Character>()) {
+    _character = _ownRunner.get();
+    SubscribeToPickups();
+}
+
+// Collected currencies become the level's own event, with the values read
+// at that moment; the run counts them.
+void Level::SubscribeToPickups() {
+    _pickedUpCurrency = Interactables::CurrencyPickupReaction::pickedUpCurrency().Subscribe(
+        [this](Interactables::ICurrencyPickup& pickup) {
+            if (Economy::CurrencyParameters* type = pickup.currencyType())
+                _onPickupCurrency.Publish(*type, pickup.value(), pickup.isModified());
+        });
+}
 
 Level::Level(const ILevelData& data, Vellgate::Level::Generation::ILevelGenerator& levelGenerator,
              IGameSpeedProvider& gameSpeedProvider, Interactables::PowerupHandler* powerupHandler,
@@ -83,6 +98,7 @@ Level::Level(const ILevelData& data, Vellgate::Level::Generation::ILevelGenerato
         [this](LevelPath::LevelPathType type, bool ignoreIfLaneChanging) {
             if (!_destroyed) OnAttemptChangeToPathType(type, ignoreIfLaneChanging);
         });
+    SubscribeToPickups();
     // The guard is instantiated by the guard feature; without it the level
     // runs as without a guard template.
 }
@@ -401,6 +417,7 @@ void Level::Destroy() {
     if (_levelGenerator) _levelGenerator->Terminate();
     _passSubscription = Engine::Subscription();
     _pathChangeSubscription = Engine::Subscription();
+    _pickedUpCurrency = Engine::Subscription();
     if (_character && !_ownRunner) _character->Destroy();
     _character = _ownRunner.get();
 }

@@ -168,6 +168,7 @@ private:
     void ContinueOnNextPath(float speed, float dt, Engine::Vector3 delta);
     void MoveCharacter(float dt);
     void CheckFloatingOrigin();
+    void SubscribeToPickups();
     void RaiseProgress();
     std::string PathDiagnostic() const;
     Vellgate::Level::LevelChunk* CurrentChunk() const;
@@ -200,6 +201,7 @@ private:
     std::vector<Vellgate::Level::Paths::LevelPath*> _candidates;
     Engine::Subscription _passSubscription;
     Engine::Subscription _pathChangeSubscription;
+    Engine::Subscription _pickedUpCurrency;
     bool _generationStarted = false;
     bool _destroyed = false;
     float _totalDistance = 0.0f;

@@ -1,0 +1,18 @@
+#include "interactables/DroneRidePowerupData.h"
+
+#include "engine/reflect/TypeBuilder.h"
+
+namespace Vellgate::Interactables {
+
+void DroneRidePowerupData::Reflect(Engine::TypeBuilder<DroneRidePowerupData>& t) {
+    t.Name("DroneRidePowerupData")
+        .Field("icon", &PowerupIconData::icon)
+        .Field("tierIconData", &PowerupIconData::tierIconData)
+        .Field("canBeActivatedAsDoublePowerup", &UnlockablePowerUpData::canBeActivatedAsDoublePowerup)
+        .Field("droneRideTransitionUp", &DroneRidePowerupData::droneRideTransitionUp)
+        .Field("droneRideTransitionDown", &DroneRidePowerupData::droneRideTransitionDown)
+        .Field("droneRideCrashTransitionDown", &DroneRidePowerupData::droneRideCrashTransitionDown)
+        .Field("droneRideDurationAnalyticsName", &DroneRidePowerupData::droneRideDurationAnalyticsName);
+}
+
+} // namespace Vellgate::Interactables

@@ -1,0 +1,35 @@
+#pragma once
+// The speed suit's record (speedRampDownCurve is carried but read by nothing). The
+// camera data arrives with the speed suit itself.
+
+#include "engine/base/AnimationCurve.h"
+#include "interactables/UnlockablePowerUpData.h"
+
+#include <string>
+
+namespace Engine {
+template <class T>
+class TypeBuilder;
+}
+
+namespace Vellgate::Interactables {
+
+class SpeedSuitPowerupData : public UnlockablePowerUpData {
+public:
+    float initialSpeedIncrease = 0.0f;
+    float initialSpeedIncreaseDuration = 0.0f;
+    Engine::AnimationCurve initialSpeedRampUpCurve;
+    float minimumMaxSpeed = 0.0f;
+    float timeToReachMinimumMaxSpeed = 0.0f;
+    float speedIncreasePerSecond = 0.0f;
+    float maximumTotalSpeed = 0.0f;
+    float durationToNormalityAfterPowerup = 0.0f;
+    Engine::AnimationCurve speedRampDownCurve;
+    float scoreBoostIncreaseSecondDelay = 0.0f;
+    int scoreBoostIncreasePerDelay = 0;
+    float delayBeforeSpeedStreaks = 0.0f;
+    std::string speedSuitDurationAnalyticsName;
+    static void Reflect(Engine::TypeBuilder<SpeedSuitPowerupData>& t);
+};
+
+} // namespace Vellgate::Interactables
