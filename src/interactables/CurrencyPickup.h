@@ -6,8 +6,8 @@
 //
 // The flying part (_modelContainer), the turned part (rotatable) and the
 // parent of the visible models (modelTransform) default to the pickup's own
-// transform. Each spawn puts the flying part back to its local origin,
-// undoing the previous use's flight.
+// transform. Each spawn puts a flying part of its own back to its local
+// origin, undoing the previous use's flight.
 
 #include "core/util/NumberExtensions.h"
 #include "engine/scene/CloneMap.h"
@@ -62,7 +62,11 @@ public:
 
 protected:
     virtual void SetMultiplier(float& multiplier, float newMultiplier) { multiplier = newMultiplier; }
-    void OnSpawn() override { modelContainer()->setLocalPosition(Engine::Vector3(0.0f)); }
+    // Without its own flying part the pickup itself flies, and the pool
+    // places it anew at each spawn.
+    void OnSpawn() override {
+        if (_modelContainer) _modelContainer->setLocalPosition(Engine::Vector3(0.0f));
+    }
 
     Engine::Transform* rotatablePart() const { return rotatable ? rotatable : this->transform(); }
     Engine::Transform* models() const { return modelTransform ? modelTransform : this->transform(); }
