@@ -52,16 +52,16 @@ class SpeedSuitPowerup;
 class PowerupHandler {
 public:
     struct Powerups {
-        std::shared_ptr<CoinMagnetPowerup> coinMagnet;
-        std::shared_ptr<CoinMultiplierPowerup> coinMultiplier;
-        std::shared_ptr<ScoreBoostPowerup> scoreBoost;
-        std::shared_ptr<DoubleJumpPowerup> doubleJump;
-        std::shared_ptr<ShieldPowerup> shield;
-        std::shared_ptr<DroneRidePowerup> droneRide;
-        std::shared_ptr<SlowFallPowerup> slowFall;
-        std::shared_ptr<SpeedSuitPowerup> speedSuit;
-        std::shared_ptr<PowerGlovesPowerup> powerGloves;
-        std::shared_ptr<MicroMissionPowerup> microMission;
+        std::shared_ptr<CoinMagnetPowerup> coinMagnet{};
+        std::shared_ptr<CoinMultiplierPowerup> coinMultiplier{};
+        std::shared_ptr<ScoreBoostPowerup> scoreBoost{};
+        std::shared_ptr<DoubleJumpPowerup> doubleJump{};
+        std::shared_ptr<ShieldPowerup> shield{};
+        std::shared_ptr<DroneRidePowerup> droneRide{};
+        std::shared_ptr<SlowFallPowerup> slowFall{};
+        std::shared_ptr<SpeedSuitPowerup> speedSuit{};
+        std::shared_ptr<PowerGlovesPowerup> powerGloves{};
+        std::shared_ptr<MicroMissionPowerup> microMission{};
     };
 
     // No powerups: the runner's and the tests' empty handler.

@@ -11,6 +11,7 @@
 #include "crew/CharacterDataService.h"
 #include "crew/CoinMultiplierBonusEffect.h"
 #include "crew/IBonusEffectService.h"
+#include "economy/CoinBagParameters.h"
 #include "economy/CoinParameters.h"
 #include "economy/CurrencyData.h"
 #include "economy/HammerParameters.h"
@@ -333,6 +334,23 @@ TEST_F(NormalRunGameOverSequenceTest, AChaptersLastJourneyRewardSetsTheReviewCon
     EXPECT_TRUE(review->showReviewAppPopupConditionTriggered());
     EXPECT_EQ(journey->paid, (std::vector<std::string>{"a", "a", "b"}));
     EXPECT_EQ(Shown().playersJourneyLoot.size(), 2u);
+}
+
+
+TEST_F(NormalRunGameOverSequenceTest, BagCoinsTheHudHasNotPaidArePaidOnceAtGameOver) {
+    unlocks->Unlock(journeyUnlock);
+    Economy::CoinBagParameters bag;
+    for (int hudPaid : {0, 8, 20}) {
+        SCOPED_TRACE(hudPaid);
+        const int before = Coins();
+        FinishedRun& finished = Finish(10);
+        finished.data->AddCurrency(bag, 20);
+        finished.data->PayOutPendingCoinBagCoins(hudPaid);
+        sequence->HandleGameOver(finished);
+        EXPECT_EQ(Shown().coinsEarned, 30);
+        EXPECT_EQ(Coins() - before, 30);
+        EXPECT_EQ(finished.data->pendingCoinBagCoins(), 0);
+    }
 }
 
 } // namespace

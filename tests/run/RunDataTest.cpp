@@ -332,5 +332,42 @@ TEST(RunDataConstructionTest, NeedsGameData) {
                  Engine::ArgumentNullError);
 }
 
+
+// Bag coins wait in the ledger from the pickup; the HUD's payout step and
+// the end-of-run flush move them to the coins, each coin once.
+TEST_F(RunDataTest, BagCoinsArePendingUntilTheHudOrTheEndOfTheRunPaysThem) {
+    Economy::CoinParameters coins;
+    Economy::CoinBagParameters bag;
+    auto data = Make();
+    data->AddCurrency(coins, 10);
+    data->AddCurrency(bag, 20, true);
+    EXPECT_EQ(data->pendingCoinBagCoins(), 20);
+    EXPECT_EQ(data->GetEventVariableForCurrency(coins).value(), 10);
+    struct Step {
+        const char* name;
+        std::function<int()> act;
+        int moved, pending, coins;
+    };
+    const std::vector<Step> steps = {
+        {"the HUD pays part", [&] { return data->PayOutPendingCoinBagCoins(5); }, 5, 15, 15},
+        {"never more than is pending", [&] { return data->PayOutPendingCoinBagCoins(100); }, 15, 0, 30},
+        {"nothing is left for the flush", [&] {
+             data->FlushPendingCoinBagCoins();
+             return 0;
+         }, 0, 0, 30},
+        {"a negative step moves nothing", [&] { return data->PayOutPendingCoinBagCoins(-3); }, 0, 0, 30},
+    };
+    for (const Step& s : steps) {
+        SCOPED_TRACE(s.name);
+        EXPECT_EQ(s.act(), s.moved);
+        EXPECT_EQ(data->pendingCoinBagCoins(), s.pending);
+        EXPECT_EQ(data->GetEventVariableForCurrency(coins).value(), s.coins);
+    }
+    data->AddCurrency(bag, 7);
+    data->FlushPendingCoinBagCoins();
+    data->FlushPendingCoinBagCoins();
+    EXPECT_EQ(data->GetEventVariableForCurrency(coins).value(), 37) << "a second flush pays nothing more";
+}
+
 } // namespace
 } // namespace Vellgate::Tests
