@@ -17,6 +17,8 @@
 #include "interactables/CoinPickup.h"
 #include "interactables/FiveCoinPickup.h"
 #include "interactables/IInteractableObjectReaction.h"
+#include "economy/CoinBagParameters.h"
+#include "economy/CoinParameters.h"
 #include "hideout/upgrades/Upgrade.h"
 #include "interactables/CoinMagnetPowerup.h"
 #include "interactables/Powerup.h"
@@ -355,6 +357,20 @@ TEST_F(RunTest, EndRunClearsTheRecordStopsMissionsAndDropsSubscriptions) {
     EXPECT_EQ(missions->stops, 1);
     level->progress.Publish(300.0f);
     EXPECT_EQ(run->data().totalDistance().value(), 0);
+}
+
+TEST_F(RunTest, AResumeRecordCountsTheBagCoinsStillWaitingForTheHud) {
+    Economy::CoinParameters coins;
+    Economy::CoinBagParameters bag;
+    auto run = Make();
+    run->StartRun();
+    run->data().AddCurrency(coins, 10);
+    run->data().AddCurrency(bag, 20, false);
+    run->SaveCurrentRunResumeData();
+    EXPECT_EQ(run->data().pendingCoinBagCoins(), 0);
+    EXPECT_EQ(run->data().GetEventVariableForCurrency(coins).value(), 30);
+    run->data().FlushPendingCoinBagCoins();
+    EXPECT_EQ(run->data().GetEventVariableForCurrency(coins).value(), 30) << "the later payout adds nothing";
 }
 
 TEST_F(RunTest, AResumedRunContinuesOnlyFromAPossibleRecordOfTheSameModeAndVersion) {
