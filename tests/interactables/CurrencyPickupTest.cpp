@@ -4,6 +4,7 @@
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Mesh.h"
+#include "interactables/InteractableObjectRotation.h"
 
 #include <gtest/gtest.h>
 
@@ -245,6 +246,51 @@ TEST(CurrencyPickupReaction, CoinsInFlightAtTheRunsEndAreDroppedAndNotCounted) {
     for (int i = 0; i < 100; ++i) f.reaction->Update(0.1f);
     EXPECT_EQ(collected, 0);
     EXPECT_TRUE(coin->active()) << "neither hidden nor counted";
+}
+
+} // namespace
+
+namespace {
+
+// The spin's angle about the vertical axis, in degrees, of a coin's turned part.
+float Yaw(const Vellgate::Interactables::InteractableObjectBase& coin) {
+    const Engine::Quaternion q = coin.transform()->rotation();
+    return glm::degrees(2.0f * std::atan2(q.y, q.w));
+}
+
+TEST(InteractableObjectRotation, CoinsStartOutOfPhaseSpinAt180ADoubledOneAt90AndStopWhenTaken) {
+    using namespace Vellgate::Interactables;
+    PickupFixture f;
+    InteractableObjectRotation spin;
+    spin.Enable();
+    auto* single = CoinPickup::Spawn(f.track, {0, 0, 4}, Identity);
+    auto* doubled = CoinPickup::Spawn(f.track, {0, 0, 4}, Identity);
+    doubled->SetMultiplicationLevel(1);
+    auto* five = FiveCoinPickup::Spawn(f.track, {0, 0, 2}, Identity);
+    auto* taken = CoinPickup::Spawn(f.track, {0, 0, 0}, Identity);
+    EXPECT_NEAR(Yaw(*single), -30.0f, 1e-3f) << "-7.5 degrees per unit of z";
+    EXPECT_NEAR(Yaw(*five), -15.0f, 1e-3f);
+    EXPECT_EQ(spin.spinningCount(), 4);
+
+    taken->OnPlayerCollision(f.runner);
+    spin.RotateObjects(0.25f);
+    struct Row {
+        const char* name;
+        const InteractableObjectBase* coin;
+        float yaw;
+    };
+    for (const Row& r : std::vector<Row>{{"a single coin: 180 a second", single, -75.0f},
+                                         {"a doubled one: 90", doubled, -52.5f},
+                                         {"five-coins spin too", five, -60.0f},
+                                         {"a taken coin stops", taken, 0.0f}}) {
+        SCOPED_TRACE(r.name);
+        EXPECT_NEAR(Yaw(*r.coin), r.yaw, 1e-3f);
+    }
+    single->Despawn();
+    EXPECT_EQ(spin.spinningCount(), 2) << "despawned and taken coins leave the set";
+    spin.Disable();
+    spin.RotateObjects(1.0f);
+    EXPECT_NEAR(Yaw(*five), -60.0f, 1e-3f);
 }
 
 } // namespace

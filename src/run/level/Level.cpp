@@ -68,6 +68,7 @@ Level::Level() : _ownRunner(std::make_unique<Character::Character>()) {
 // Collected currencies become the level's own event, with the values read
 // at that moment; the run counts them.
 void Level::SubscribeToPickups() {
+    _coinRotation.Enable();
     _pickedUpCurrency = Interactables::CurrencyPickupReaction::pickedUpCurrency().Subscribe(
         [this](Interactables::ICurrencyPickup& pickup) {
             if (Economy::CurrencyParameters* type = pickup.currencyType())
@@ -418,6 +419,7 @@ void Level::Destroy() {
     _passSubscription = Engine::Subscription();
     _pathChangeSubscription = Engine::Subscription();
     _pickedUpCurrency = Engine::Subscription();
+    _coinRotation.Disable();
     if (_character && !_ownRunner) _character->Destroy();
     _character = _ownRunner.get();
 }

@@ -25,6 +25,7 @@
 // diagnostic; "How can it still be at the end?!" and "Tried to set current
 // path to null" are logged errors.
 
+#include "interactables/InteractableObjectRotation.h"
 #include "engine/base/Math.h"
 #include "run/character/Character.h"
 #include "run/level/ILevel.h"
@@ -102,7 +103,7 @@ public:
     Engine::EventView<Engine::Vector3> onWorldReset() override { return _onWorldReset.view(); }
     Engine::EventView<Vellgate::Level::Paths::LevelPath&> onPathChanged() override { return _onPathChanged.view(); }
 
-    void Update(float deltaTime) override { (void)deltaTime; }
+    void Update(float deltaTime) override { _coinRotation.RotateObjects(deltaTime); }
     void FixedUpdate(float deltaTime, bool withProgress) override;
     Engine::EventView<float> progressUpdated() override { return _progressUpdated.view(); }
     Engine::EventView<Vellgate::Level::LevelChunk*, Vellgate::Level::LevelChunk*> onTraversedToNewChunk() override {
@@ -202,6 +203,7 @@ private:
     Engine::Subscription _passSubscription;
     Engine::Subscription _pathChangeSubscription;
     Engine::Subscription _pickedUpCurrency;
+    Interactables::InteractableObjectRotation _coinRotation;
     bool _generationStarted = false;
     bool _destroyed = false;
     float _totalDistance = 0.0f;
