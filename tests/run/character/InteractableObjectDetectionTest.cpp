@@ -46,7 +46,9 @@ TEST(InteractableObjectDetection, ContactsReachTheirObjectAndAColliderWithoutOne
                 if (level == Core::Logging::LogLevel::Error) errors.emplace_back(message);
             });
         detection->OnTriggerEnter(*collider);
-        if (touched) EXPECT_EQ(touched->touchedBy, detection->transform());
+        if (touched) {
+            EXPECT_EQ(touched->touchedBy, detection->transform());
+        }
         EXPECT_EQ(errors, c.errors);
     }
 }
