@@ -108,12 +108,6 @@ public:
         return true;
     }
 
-    // The powerups the runner's collisions ask about; null until the run's
-    // set names them.
-    Powerup* powerGlovesPowerup = nullptr;
-    Powerup* shieldPowerup = nullptr;
-    Powerup* speedSuitPowerup = nullptr;
-
 private:
     void Add(const std::string& name, std::shared_ptr<Powerup> powerup);
     void OnPowerupStateChanged(Powerup& powerupChanged);

@@ -44,8 +44,8 @@ public:
                    ThemeSelector* themeDataSelector, std::function<Interactables::PowerupHandler*()> powerupHandler,
                    std::function<Level::IGameTime*()> gameTime);
 
-    static constexpr const char* DoubleJumpPowerupName = "doublejump";
-    static constexpr const char* SlowFallPowerupName = "slowfall";
+    static constexpr const char* DoubleJumpPowerupName = "DoubleJumpPowerup";
+    static constexpr const char* SlowFallPowerupName = "SlowFallPowerup";
 
     void SkipTransition() { _forceSkipTransition = true; }
     bool transitionSkipPending() const { return _forceSkipTransition; }

@@ -19,8 +19,11 @@
 #include "interactables/Obstacle.h"
 #include "interactables/ObstacleOverTrigger.h"
 #include "interactables/ObstacleStumbleVFX.h"
+#include "interactables/PowerGlovesPowerup.h"
 #include "interactables/Powerup.h"
 #include "interactables/PowerupHandler.h"
+#include "interactables/ShieldPowerup.h"
+#include "interactables/SpeedSuitPowerup.h"
 #include "level/chunks/LevelChunk.h"
 #include "level/generation/LevelTreeNode.h"
 #include "run/level/TutorialLevel.h"
@@ -506,8 +509,8 @@ void Character::OnTriggerExit(Engine::Collider& other) {
 // ---- collisions --------------------------------------------------------------------
 
 bool Character::PowerGlovesActive() const {
-    return _powerupHandler && _powerupHandler->powerGlovesPowerup &&
-           _powerupHandler->powerGlovesPowerup->state() == Interactables::Powerup::State::Active;
+    const Interactables::Powerup* gloves = _powerupHandler ? _powerupHandler->powerGlovesPowerup() : nullptr;
+    return gloves && gloves->state() == Interactables::Powerup::State::Active;
 }
 
 void Character::EvaluateCollision(Engine::Collider& hitCollider, bool notifyObstacleFirstHit, bool allowGracePeriod) {
@@ -738,14 +741,14 @@ void Character::FatalHit(Engine::Collider& hitCollider) {
     DecreaseDangerState();
 
     using State = Interactables::Powerup::State;
-    Interactables::Powerup* shield = _powerupHandler ? _powerupHandler->shieldPowerup : nullptr;
+    const Interactables::Powerup* shield = _powerupHandler ? _powerupHandler->shieldPowerup() : nullptr;
     if ((shield && shield->state() != State::Inactive) ||
         (_remainingShieldGracePeriod > 0.0f && _remainingShieldGraceSaves >= 1)) {
         if (!(shield && shield->state() != State::Inactive)) --_remainingShieldGraceSaves;
         _onTriggerShieldHitEffect.Publish(ShieldEffectOrigin::Normal);
         return;
     }
-    Interactables::Powerup* suit = _powerupHandler ? _powerupHandler->speedSuitPowerup : nullptr;
+    const Interactables::Powerup* suit = _powerupHandler ? _powerupHandler->speedSuitPowerup() : nullptr;
     if (suit && suit->state() == State::Active) {
         _onTriggerShieldHitEffect.Publish(ShieldEffectOrigin::SpeedJuice);
         return;

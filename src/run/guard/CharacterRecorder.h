@@ -62,7 +62,7 @@ public:
     };
 
     static constexpr float ZPositionOffset = 10.0f;
-    static constexpr const char* DroneRidePowerupName = "droneride";
+    static constexpr const char* DroneRidePowerupName = "DroneRidePowerup";
 
     // level and powerupHandler may be null (no world resets, no drone ride).
     CharacterRecorder(Character::ICharacter& targetCharacter, Level::ILevel* level, float maxZ,

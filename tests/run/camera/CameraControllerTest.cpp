@@ -1,4 +1,5 @@
 #include "../FakeRunner.h"
+#include "../RunPowerups.h"
 #include "../FakeServices.h"
 #include "core/values/DataObjectSelector.h"
 #include "core/values/EventVariable.h"
@@ -6,8 +7,9 @@
 #include "engine/loop/Time.h"
 #include "engine/render/Camera.h"
 #include "engine/runtime/Runtime.h"
-#include "interactables/Powerup.h"
+#include "interactables/DoubleJumpPowerup.h"
 #include "interactables/PowerupHandler.h"
+#include "interactables/SlowFallPowerup.h"
 #include "run/camera/CameraController.h"
 #include "run/camera/CameraDeathState.h"
 #include "run/camera/CameraIdleState.h"
@@ -29,7 +31,8 @@ using Camera::CameraController;
 using Camera::CameraSettings;
 using Camera::CameraTransformData;
 using RunTest::FakeRunner;
-using Powerup = Vellgate::Interactables::Powerup;
+using Vellgate::Interactables::DoubleJumpPowerup;
+using Vellgate::Interactables::SlowFallPowerup;
 using Vellgate::Interactables::PowerupOrigin;
 
 using RunTest::ManualGameTime;
@@ -289,7 +292,7 @@ protected:
         idle = std::make_unique<Camera::CameraIdleState>(*controller, themes, &selector, &intro, nullptr,
                                                          [this] { ++rootResets; });
         run = std::make_unique<Camera::CameraRunState>(
-            *controller, themes, &selector, &revive, &themeSelector, [this] { return &powerups; },
+            *controller, themes, &selector, &revive, &themeSelector, [this] { return powerups.get(); },
             [this] { return &gameTime; });
         death = std::make_unique<Camera::CameraDeathState>(*controller, themes, &selector, &deathData);
     }
@@ -299,9 +302,10 @@ protected:
     CameraTransformData deathData = Placement(80, {0, 6, -6}, {30, 0, 0}, 0.5f);
     Camera::CameraThemeController themes;
     Vellgate::Core::Values::DataObjectSelector<const Camera::CameraThemeData*> themeSelector;
-    std::shared_ptr<Powerup> doubleJump = std::make_shared<Powerup>("doublejump");
-    std::shared_ptr<Powerup> slowFall = std::make_shared<Powerup>("slowfall");
-    Vellgate::Interactables::PowerupHandler powerups{{doubleJump, slowFall}};
+    std::shared_ptr<DoubleJumpPowerup> doubleJump = RunTest::MakePowerup<DoubleJumpPowerup>();
+    std::shared_ptr<SlowFallPowerup> slowFall = RunTest::MakePowerup<SlowFallPowerup>();
+    std::unique_ptr<Vellgate::Interactables::PowerupHandler> powerups =
+        RunTest::HandlerInARun({.doubleJump = doubleJump, .slowFall = slowFall});
     ManualGameTime gameTime;
     int rootResets = 0;
     std::unique_ptr<Camera::CameraIdleState> idle;
@@ -382,14 +386,14 @@ TEST_F(CameraStatesTest, TwoSkipTransitionsSkipOnceAndOnlyAStartFromIdleConsumes
 }
 
 TEST_F(CameraStatesTest, InAirPowerupsCountWhileRunningAndTheCounterNeverDropsBelowZero) {
-    doubleJump->Activate(PowerupOrigin::Pickup); // before the run: not counted
+    doubleJump->Start(PowerupOrigin::Pickup); // before the run: not counted
     controller->setFollowInAirCounter(4);
     run->OnEnter(idle.get());
     EXPECT_EQ(controller->followInAirCounter(), 0);
     doubleJump->End(); // ends uncounted
     EXPECT_EQ(controller->followInAirCounter(), 0);
-    slowFall->Activate(PowerupOrigin::Pickup);
-    doubleJump->Activate(PowerupOrigin::Pickup);
+    slowFall->Start(PowerupOrigin::Pickup);
+    doubleJump->Start(PowerupOrigin::Pickup);
     EXPECT_EQ(controller->followInAirCounter(), 2);
     doubleJump->Pause();
     EXPECT_EQ(controller->followInAirCounter(), 1);

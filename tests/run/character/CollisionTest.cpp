@@ -2,11 +2,15 @@
 // grace, frontal deaths, power gloves, shields, kill floors under gaps,
 // the kill-floor fallback, side hits with their bounce and input blocker,
 // the tutorial level's silent death and the deferred stumble in the air.
+#include "../RunPowerups.h"
 #include "RunnerFixture.h"
 #include "core/logging/Log.h"
 #include "interactables/Obstacle.h"
 #include "interactables/ObstacleStumbleVFX.h"
+#include "interactables/PowerGlovesPowerup.h"
 #include "interactables/Powerup.h"
+#include "interactables/ShieldPowerup.h"
+#include "interactables/SpeedSuitPowerup.h"
 #include "run/character/LeewayData.h"
 #include "run/input/SwipeDirection.h"
 #include "run/level/TutorialLevel.h"
@@ -18,6 +22,8 @@ namespace {
 
 using namespace RunnerTest;
 using Engine::Vector3;
+using RunTest::HandlerInARun;
+using RunTest::MakePowerup;
 using Vellgate::Interactables::Powerup;
 using Vellgate::Interactables::PowerupOrigin;
 using Vellgate::Level::Paths::RelativeDirection;
@@ -69,6 +75,12 @@ protected:
         c.MoveCharacter({pos.x, pathY, pos.z + 0.25f}, Forward, Up, Right, dt);
     }
     void NoFloor() { floor->transform()->setPosition({0, -500, 0}); }
+    // Runners made from now on bind a handler of real gloves, shield and
+    // speed suit, in a run and not started.
+    void BindCollisionPowerups() {
+        collisionPowerups = HandlerInARun({.shield = shield, .speedSuit = speedSuit, .powerGloves = gloves});
+        boundPowerups = collisionPowerups.get();
+    }
 
     Vellgate::Run::Character::LeewayData leeway;
     std::vector<RelativeDirection> requests;
@@ -77,6 +89,13 @@ protected:
     std::vector<Vellgate::Interactables::Obstacle*> demolished;
     bool demolishedWithPhysics = false;
     std::vector<Engine::Subscription> subs;
+    std::shared_ptr<Vellgate::Interactables::PowerGlovesPowerup> gloves =
+        MakePowerup<Vellgate::Interactables::PowerGlovesPowerup>();
+    std::shared_ptr<Vellgate::Interactables::ShieldPowerup> shield =
+        MakePowerup<Vellgate::Interactables::ShieldPowerup>();
+    std::shared_ptr<Vellgate::Interactables::SpeedSuitPowerup> speedSuit =
+        MakePowerup<Vellgate::Interactables::SpeedSuitPowerup>();
+    std::unique_ptr<Vellgate::Interactables::PowerupHandler> collisionPowerups;
 };
 
 TEST_F(CollisionTest, ASecondStumbleInDangerKillsOnlyAfterTheGrace) {
@@ -136,9 +155,8 @@ TEST_F(CollisionTest, AFrontalHitKillsAtOnceEvenWhenSafe) {
 }
 
 TEST_F(CollisionTest, PowerGlovesDemolishAndSwallowStumbles) {
-    Powerup gloves("powergloves");
-    powerups.powerGlovesPowerup = &gloves;
-    gloves.Activate(PowerupOrigin::Pickup);
+    BindCollisionPowerups();
+    gloves->Start(PowerupOrigin::Pickup);
     Character* c = Make({0, 0, 0});
     auto* wall = Box("Obstacle", {0, 2, 0.9f}, {2, 4, 1});
     auto* obstacle = wall->sceneObject()->AddComponent<Vellgate::Interactables::Obstacle>();
@@ -150,13 +168,11 @@ TEST_F(CollisionTest, PowerGlovesDemolishAndSwallowStumbles) {
     EXPECT_TRUE(stumbles.empty());
     EXPECT_FALSE(c->isCharacterDangerState());
     EXPECT_FALSE(c->isDead());
-    powerups.powerGlovesPowerup = nullptr;
 }
 
 TEST_F(CollisionTest, AShieldOrItsGraceAbsorbsTheHitAndClearsDanger) {
-    Powerup shield("shield");
-    powerups.shieldPowerup = &shield;
-    shield.Activate(PowerupOrigin::Pickup);
+    BindCollisionPowerups();
+    shield->Start(PowerupOrigin::Pickup);
     Character* c = Make({0, 0, 0});
     c->IncreaseDangerState();
     auto* wall = Box("Obstacle", {0, 2, 0.9f}, {2, 4, 1});
@@ -165,10 +181,37 @@ TEST_F(CollisionTest, AShieldOrItsGraceAbsorbsTheHitAndClearsDanger) {
     EXPECT_TRUE(deaths.empty());
     EXPECT_FALSE(c->isCharacterDangerState());
     EXPECT_EQ(shields, (std::vector<ShieldEffectOrigin>{ShieldEffectOrigin::Normal}));
-    shield.End();
+    shield->End();
     c->OnTriggerEnter(*wall);
     EXPECT_TRUE(c->isDead()) << "without the shield the same hit kills";
-    powerups.shieldPowerup = nullptr;
+}
+
+TEST_F(CollisionTest, APausedShieldStillAbsorbsButOnlyARunningSpeedSuitOrGlovesDo) {
+    BindCollisionPowerups();
+    Character* c = Make({0, 0, 0});
+    auto* wall = Box("Obstacle", {0, 2, 0.9f}, {2, 4, 1});
+    wall->sceneObject()->AddComponent<Vellgate::Interactables::Obstacle>(); // what running gloves would demolish
+    shield->Start(PowerupOrigin::Pickup);
+    shield->Pause();
+    ASSERT_EQ(shield->state(), Powerup::State::Paused);
+    c->OnTriggerEnter(*wall);
+    EXPECT_FALSE(c->isDead());
+    EXPECT_EQ(shields, (std::vector<ShieldEffectOrigin>{ShieldEffectOrigin::Normal}));
+    shield->End();
+
+    speedSuit->Start(PowerupOrigin::Pickup);
+    c->OnTriggerEnter(*wall);
+    EXPECT_FALSE(c->isDead());
+    EXPECT_EQ(shields, (std::vector<ShieldEffectOrigin>{ShieldEffectOrigin::Normal, ShieldEffectOrigin::SpeedJuice}));
+
+    gloves->Start(PowerupOrigin::Pickup);
+    gloves->Pause();
+    speedSuit->Pause();
+    c->OnTriggerEnter(*wall);
+    EXPECT_TRUE(demolished.empty()) << "paused gloves demolish nothing";
+    EXPECT_TRUE(c->isDead()) << "a paused speed suit absorbs nothing";
+    EXPECT_EQ(shields.size(), 2u);
+    EXPECT_EQ(deaths, (std::vector<CollisionType>{CollisionType::StraightLowHigh}));
 }
 
 TEST_F(CollisionTest, OverAKillFloorAHitIsAFall) {

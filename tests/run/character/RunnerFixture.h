@@ -102,7 +102,7 @@ protected:
         gameData._characterMovementData = &movement;
         Vellgate::Run::Character::Character::InitializeType({[this] { return &gameData; }, [this] { return &input; },
                                                              [this] { return &gameTime; },
-                                                             [this] { return &powerups; }, {},
+                                                             [this] { return boundPowerups; }, {},
                                                              [this] { return &analytics; }});
 
         floor = Engine::SceneObject::Create("Floor");
@@ -170,6 +170,8 @@ protected:
     Vellgate::Run::Input::InputHandler input;
     ManualGameTime gameTime;
     Vellgate::Interactables::PowerupHandler powerups;
+    // The handler a runner binds at Init; a test may point it at its own.
+    Vellgate::Interactables::PowerupHandler* boundPowerups = &powerups;
     Vellgate::Analytics::CharacterAnalytics analytics;
     FixedSpeed speed;
     Engine::SceneObject* floor = nullptr;

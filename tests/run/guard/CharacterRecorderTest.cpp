@@ -1,6 +1,7 @@
 #include "../FakeLevel.h"
+#include "../RunPowerups.h"
 #include "engine/runtime/Runtime.h"
-#include "interactables/Powerup.h"
+#include "interactables/DroneRidePowerup.h"
 #include "interactables/PowerupHandler.h"
 #include "run/guard/CharacterRecorder.h"
 
@@ -14,7 +15,7 @@ namespace {
 
 using Recorder = Vellgate::Run::Guard::CharacterRecorder;
 using Action = Recorder::CharacterAction;
-using Powerup = Vellgate::Interactables::Powerup;
+using Vellgate::Interactables::DroneRidePowerup;
 using Vellgate::Interactables::PowerupOrigin;
 using Vellgate::Level::Paths::RelativeDirection;
 
@@ -31,7 +32,7 @@ protected:
         runtime.reset();
     }
     Recorder& Make(float maxZ = 5.0f) {
-        recorder = std::make_unique<Recorder>(*runner, level.get(), maxZ, 0.7f, &powerups);
+        recorder = std::make_unique<Recorder>(*runner, level.get(), maxZ, 0.7f, powerups.get());
         sub = recorder->onCharacterAction().Subscribe(
             [this](float z, Action action) { actions.emplace_back(z, action); });
         return *recorder;
@@ -40,8 +41,9 @@ protected:
     std::unique_ptr<Engine::Runtime> runtime;
     std::unique_ptr<RunTest::FakeRunner> runner;
     std::unique_ptr<RunTest::FakeLevel> level;
-    std::shared_ptr<Powerup> droneRide = std::make_shared<Powerup>("droneride");
-    Vellgate::Interactables::PowerupHandler powerups{{droneRide}};
+    std::shared_ptr<DroneRidePowerup> droneRide = RunTest::MakePowerup<DroneRidePowerup>();
+    std::unique_ptr<Vellgate::Interactables::PowerupHandler> powerups =
+        RunTest::HandlerInARun({.droneRide = droneRide});
     std::unique_ptr<Recorder> recorder;
     std::vector<std::pair<float, Action>> actions;
     Engine::Subscription sub;
@@ -125,7 +127,7 @@ TEST_F(CharacterRecorderTest, RunnerEventsBecomeActionsAtTheLatestZ) {
     runner->dangerChanged.Publish(true);
     runner->dangerChanged.Publish(false);
     runner->death.Publish(RunTest::FakeRunner::CollisionType::Moving);
-    droneRide->Activate(PowerupOrigin::Pickup);
+    droneRide->Start(PowerupOrigin::Pickup);
     droneRide->Pause();
     droneRide->Resume(); // Paused -> Active: no second ride
     droneRide->End();
