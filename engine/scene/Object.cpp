@@ -22,9 +22,13 @@ struct HandleTable {
     int nextInstanceId = 1;
 };
 
+// Never destroyed: objects held by process-wide owners (a service container
+// kept in a static, say) may go during exit, after every function-local
+// static made later than the table's first use, and each of them still
+// frees its slot here.
 HandleTable& Table() {
-    static HandleTable table;
-    return table;
+    static HandleTable* const table = new HandleTable();
+    return *table;
 }
 
 } // namespace
