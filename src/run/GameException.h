@@ -1,24 +1,11 @@
 #pragma once
-// The game's own error for an invalid run or level state (a run without a
-// level or runner, a level generation that cannot go on).
+// The game's own error for an invalid run or level state; the run core and
+// the level generation raise the same one (see core/util/GameException.h).
 
-#include <exception>
-#include <stdexcept>
-#include <string>
+#include "core/util/GameException.h"
 
 namespace Vellgate::Run {
 
-class GameException : public std::runtime_error {
-public:
-    GameException() : std::runtime_error("") {}
-    explicit GameException(const std::string& message) : std::runtime_error(message) {}
-    GameException(const std::string& message, std::exception_ptr innerException)
-        : std::runtime_error(message), _innerException(std::move(innerException)) {}
-
-    const std::exception_ptr& innerException() const { return _innerException; }
-
-private:
-    std::exception_ptr _innerException;
-};
+using GameException = Core::Util::GameException;
 
 } // namespace Vellgate::Run

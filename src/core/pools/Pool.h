@@ -60,6 +60,8 @@ public:
 
     const PoolData& poolData() const { return _data; }
     int inactiveCount() const { return static_cast<int>(_inactiveEntries.size()); }
+    // Every instance the pool made that still lives, idle or handed out.
+    int instanceCount() const { return static_cast<int>(_records.size()); }
 
     // Fills the pool up to overrideAllocCount inactive instances (the data's
     // allocCount when negative); each new one sees OnCreated and Despawn.

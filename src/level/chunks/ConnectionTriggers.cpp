@@ -10,14 +10,10 @@
 
 namespace Vellgate::Level {
 
-namespace {
-
-bool IsRunner(Engine::Collider& entered, const ITrackRunner* runner) {
+bool ConnectionTriggers::IsRunner(Engine::Collider& entered, const ITrackRunner* runner) {
     Engine::SceneObject* object = entered.sceneObject();
     return object && object->GetComponent<ITrackRunner>() == runner;
 }
-
-} // namespace
 
 void ConnectionTriggers::SetUp(const ConnectionConfig& exit, const ITrackRunner* runner,
                                std::function<void()> spawnNext, std::function<void()> despawnAlternatives) {

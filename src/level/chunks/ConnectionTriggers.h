@@ -15,6 +15,10 @@
 
 #include <functional>
 
+namespace Engine {
+class Collider;
+}
+
 namespace Vellgate::Level {
 
 class ITrackRunner;
@@ -22,6 +26,8 @@ struct ConnectionConfig;
 
 class ConnectionTriggers {
 public:
+    // Whether the collider's object carries exactly this runner.
+    static bool IsRunner(Engine::Collider& entered, const ITrackRunner* runner);
     static void SetUp(const ConnectionConfig& exit, const ITrackRunner* runner,
                       std::function<void()> spawnNext, std::function<void()> despawnAlternatives);
 };

@@ -11,8 +11,10 @@
 #include "level/generation/LevelZone.h"
 #include "level/generation/LevelZoneSection.h"
 
+#include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace Vellgate::Level {
 class LevelChunk;
@@ -20,8 +22,12 @@ class LevelChunk;
 
 namespace Vellgate::Level::Generation {
 
+class IRequiredUnlock;
+
 class LevelChunkData {
 public:
+    using RequiredUnlocks = std::vector<std::shared_ptr<const IRequiredUnlock>>;
+
     explicit LevelChunkData(const LevelChunk& chunkTemplate);
     LevelChunkData(std::string id, LevelWorld world, LevelZone zones, LevelZoneSection allowedZoneSections,
                    LevelChunkDifficulty difficulty, LevelChunkTransitionType transitionType, float length,
@@ -37,6 +43,8 @@ public:
     // The template's scene-object name: the key of pools and lookups.
     const std::string& id() const { return _id; }
     const std::optional<std::string>& analyticsTag() const { return _analyticsTag; }
+    // Every one must be unlocked before the chunk is placed; none: no condition.
+    std::optional<RequiredUnlocks> requiredUnlocks;
 
 private:
     LevelChunkDifficulty _difficulty;

@@ -1,0 +1,477 @@
+#pragma once
+// Grows the track of a game mode's runs chunk by chunk, over its chunk
+// spawner (TChunkGenerator, an IChunkSpawner). One per mode, made when the
+// mode is set up; it creates the scene object "Level" and keeps it.
+//
+// Per run: Initialize (a new tree whose node ids start at 0, new powerup
+// spacing state, the intro chunk at the origin as root, entered at once) →
+// generation passes → Terminate.
+//
+// A pass grows the tree depth first from the root, exit by exit in list
+// order, measuring every distance from the exit where its branch started:
+// an exit that spawns at once gets its child (always, even past the spawn
+// distance), and growth goes on from the child while the exit the child
+// hangs at lies within the spawn distance of that start; the branch then
+// raises onLevelGenerationPassCompleted. An exit with a spawn trigger is
+// armed instead and grows, in a routine of its own, when the runner enters
+// the trigger. A branch that ends at a chunk without exits or at an armed
+// trigger ends without the event. A pass visits existing children again
+// without spawning them twice. All of it runs as routines on the global
+// routine runner, with at most MaxSpawnsPerFrame spawns between two frame
+// waits. One pass at a time: StartGeneration while one runs does nothing.
+//
+// Terminate stops every routine the generator started (trigger-started
+// ones too), despawns every chunk back into its pool and forgets the
+// pass-completed subscribers. A routine resumed after its spawn-cap wait
+// drops its spawn when the run's generation has ended meanwhile or its
+// parent node was deleted, so no chunk is placed into a dead tree.
+//
+// Fails: GameException "No spawn method was used with input: <world>" when
+// the rules and the spawner place nothing; GameException "Chunk created is
+// already deleted or queued for deletion"; the spawner's and the rules'
+// failures end the pass unchanged (logged by the routine runner), after
+// which the next StartGeneration may start a new pass.
+
+#include "core/app/RoutineUtil.h"
+#include "core/logging/Log.h"
+#include "core/util/GameException.h"
+#include "engine/base/Event.h"
+#include "engine/physics/Collider.h"
+#include "engine/routines/Routine.h"
+#include "engine/routines/RoutineHandle.h"
+#include "engine/routines/RoutineScheduler.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/scene/Transform.h"
+#include "interactables/PowerupSpawnerData.h"
+#include "level/chunks/AutoTriggerReference.h"
+#include "level/chunks/ConnectionConfig.h"
+#include "level/chunks/ConnectionTriggers.h"
+#include "level/chunks/LevelChunk.h"
+#include "level/generation/ChunkSelectionParameters.h"
+#include "level/generation/ForcedLevelGenerationParameters.h"
+#include "level/generation/ForcedChunkSelectionParameters.h"
+#include "level/generation/IChunkSpawner.h"
+#include "level/generation/ILevelGenerationAnalytics.h"
+#include "level/generation/ILevelGenerationRules.h"
+#include "level/generation/ILevelGenerationRunContext.h"
+#include "level/generation/ILevelGenerator.h"
+#include "level/generation/LevelGenerationNames.h"
+#include "level/generation/LevelGenerationParameters.h"
+#include "level/generation/LevelTree.h"
+#include "level/generation/LevelTreeNode.h"
+#include "level/paths/LevelPath.h"
+
+#include <algorithm>
+#include <concepts>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace Vellgate::Level::Generation {
+
+template <class TChunkGenerator>
+    requires std::derived_from<TChunkGenerator, IChunkSpawner>
+class LevelGenerator : public ILevelGenerator {
+public:
+    static constexpr int MaxSpawnsPerFrame = 2;
+    static constexpr const char* ContainerName = "Level";
+
+    LevelGenerator(std::shared_ptr<ILevelGenerationRunContext> runContext, std::shared_ptr<TChunkGenerator> chunkSpawner,
+                   std::shared_ptr<ILevelGenerationAnalytics> levelGenerationAnalytics)
+        : _runContext(std::move(runContext)), _chunkSpawner(std::move(chunkSpawner)),
+          _levelGenerationAnalytics(std::move(levelGenerationAnalytics)) {
+        if (!_runContext) throw Engine::ArgumentNullError("runContext");
+        if (!_chunkSpawner) throw Engine::ArgumentNullError("chunkSpawner");
+        if (!_levelGenerationAnalytics) _levelGenerationAnalytics = std::make_shared<NoAnalytics>();
+        _levelContainerObject = Engine::SceneObject::Create(ContainerName);
+        _levelContainer = _levelContainerObject->transform();
+    }
+    ~LevelGenerator() override { StopRoutines(); }
+    LevelGenerator(const LevelGenerator&) = delete;
+    LevelGenerator& operator=(const LevelGenerator&) = delete;
+
+    // ---- ILevelGenerator ----
+    Paths::LevelPath* Initialize(Run::IRun& run, Engine::Vector3 initialOrigin) override {
+        StopRoutines();
+        if (_levelTree) _levelTree->Destroy();
+        ++_runNumber;
+        _generating = true;
+        _levelTree = std::make_unique<LevelTree>(_levelGenerationAnalytics);
+        _runContext->BeginRun(run);
+        _currentSpawnerData = std::make_unique<Interactables::PowerupSpawnerData>();
+        _lastWorldTransitionSpawn = 0.0f;
+        _spawnsInCurrentFrame = 0;
+        _chunksSpawned = 0;
+        _peakLiveChunks = 0;
+        std::shared_ptr<LevelTreeNode> root =
+            SpawnIntroChunk(initialOrigin, Engine::Vector3{0.0f, 0.0f, 1.0f}, _runContext->resumeRunData() != nullptr);
+        _levelTree->SetupRoot(root);
+        root->levelChunk()->OnChunkEntered();
+        return root->levelChunk()->middlePath();
+    }
+
+    void StartGeneration() override {
+        if (!_levelTree || !_levelTree->levelTreeRoot()) return;
+        StartChunkSpawning(_levelTree->levelTreeRoot(), std::nullopt);
+    }
+
+    void TraversedToNewChunk(LevelChunk& chunk) override {
+        if (!_levelTree) return;
+        _levelTree->EnteredNewChunk(&chunk);
+        StartGeneration();
+    }
+
+    void WorldOriginChanged(Engine::Vector3 positionChange) override {
+        if (!_levelTree) return;
+        _levelTree->ChangeWorldOrigin(positionChange);
+        if (_currentSpawnerData) _currentSpawnerData->WorldReset(positionChange.z);
+    }
+
+    void Terminate() override {
+        _generating = false;
+        ++_runNumber;
+        StopRoutines();
+        if (_levelTree) _levelTree->Destroy();
+        _levelTree.reset();
+        // Subscribers of this run go with the event they subscribed to.
+        _passCompleted = std::make_unique<Engine::Event<>>();
+        _runContext->EndRun();
+    }
+
+    LevelTreeNode* GetLevelTreeNodeForPath(const Paths::LevelPath* path) const override {
+        if (!_levelTree) return nullptr;
+        return _levelTree->GetLevelTreeNodeForPath(const_cast<Paths::LevelPath*>(path)).get();
+    }
+
+    const ChunkPaths& availableChunkPaths() const override {
+        // Rebuilt in place, reusing each entry's storage, so a steady track
+        // costs no allocation.
+        std::size_t i = 0;
+        if (_levelTree) {
+            const auto& live = _levelTree->availableChunkPaths();
+            if (_chunkPaths.size() < live.size()) _chunkPaths.resize(live.size());
+            for (const auto& [chunk, paths] : live) {
+                ChunkPathList& entry = _chunkPaths[i++];
+                entry.chunk = chunk;
+                if (paths) entry.paths.assign(paths->begin(), paths->end());
+                else entry.paths.clear();
+            }
+        }
+        _chunkPaths.resize(i);
+        return _chunkPaths;
+    }
+
+    Engine::Transform* levelContainer() const override { return _levelContainer; }
+    Engine::EventView<> onLevelGenerationPassCompleted() override { return _passCompleted->view(); }
+
+    // ---- the rest of the generator ----
+    Engine::EventView<LevelChunk*> onLevelChunkSpawned() { return _levelChunkSpawned.view(); }
+    void setGenerationRules(std::shared_ptr<ILevelGenerationRules> rules) { _generationRules = std::move(rules); }
+    ILevelGenerationRules* generationRules() const { return _generationRules.get(); }
+    TChunkGenerator& chunkSpawner() const { return *_chunkSpawner; }
+    LevelTree* levelTree() const { return _levelTree.get(); }
+    float lastWorldTransitionSpawn() const { return _lastWorldTransitionSpawn; }
+    bool passRunning() const { return IsRunning(_currentExitSpawningRoutine); }
+    // Chunks spawned in the current run (the intro chunk included) and the
+    // most that were live at once.
+    int chunksSpawned() const { return _chunksSpawned; }
+    int peakLiveChunks() const { return _peakLiveChunks; }
+    Interactables::PowerupSpawnerData* currentSpawnerData() const { return _currentSpawnerData.get(); }
+
+protected:
+    virtual bool IsTransitionTypeValid(LevelChunkTransitionType type, LevelWorld world) const {
+        (void)type, (void)world;
+        return true;
+    }
+
+    virtual void InitNode(LevelTreeNode& node) {
+        node.levelChunk()->Init(_runContext->character(), node.zone, node.zoneSection, *_currentSpawnerData,
+                                _runContext->highQualityGraphics());
+    }
+
+    virtual LevelChunk* SpawnChunk(Engine::Vector3 position, Engine::Vector3 forward,
+                                   const LevelGenerationParameters& input, LevelZone& spawnedZone,
+                                   LevelWorld& spawnedWorld, LevelZoneSection& spawnedZoneSection,
+                                   std::shared_ptr<IRuleCookie>& ruleCookie) {
+        if (LevelChunk* forced = TrySpawnForcedChunk(position, forward, input)) return forced;
+        LevelChunk* chunk = nullptr;
+        if (TrySpawnRuleSelectedChunk(position, forward, input, chunk, spawnedWorld, spawnedZone, spawnedZoneSection,
+                                      ruleCookie) &&
+            chunk)
+            return chunk;
+        throw Core::Util::GameException("No spawn method was used with input: " + LevelWorldName(input.world));
+    }
+
+    virtual bool TrySpawnRuleSelectedChunk(Engine::Vector3 position, Engine::Vector3 forward,
+                                           const LevelGenerationParameters& input, LevelChunk*& spawnedChunk,
+                                           LevelWorld& spawnedWorld, LevelZone& spawnedZone,
+                                           LevelZoneSection& spawnedZoneSection,
+                                           std::shared_ptr<IRuleCookie>& ruleCookie) {
+        spawnedChunk = nullptr;
+        if (!_generationRules) return false;
+        std::unique_ptr<ChunkSelectionParameters> record = _generationRules->GetNextChunkParameters(input, ruleCookie);
+        if (!record) return false;
+        spawnedChunk = _chunkSpawner->CreateChunk(_levelContainer, position, forward, *record);
+        spawnedWorld = record->world;
+        spawnedZone = record->zone;
+        spawnedZoneSection = record->zoneSection;
+        return true;
+    }
+
+    LevelChunk* TrySpawnForcedChunk(Engine::Vector3 position, Engine::Vector3 forward,
+                                    const LevelGenerationParameters& input) {
+        const auto* forced = dynamic_cast<const ForcedLevelGenerationParameters*>(&input);
+        if (!forced) return nullptr;
+        ForcedChunkSelectionParameters record(forced->forceChunkID, input.world, forced->forceZone,
+                                              forced->forceZoneSection);
+        return _chunkSpawner->CreateChunk(_levelContainer, position, forward, record);
+    }
+
+    ILevelGenerationRunContext& runContext() const { return *_runContext; }
+
+private:
+    class NoAnalytics final : public ILevelGenerationAnalytics {
+    public:
+        void LogCantFindNewRootError(const std::string&) override {}
+    };
+
+    static const std::shared_ptr<Core::Logging::Log>& log() {
+        static const std::shared_ptr<Core::Logging::Log> instance = Core::Logging::Log::Create("LevelGenerator");
+        return instance;
+    }
+
+    float spawnDistance() const { return _runContext->spawnDistance(); }
+
+    static bool IsRunning(const Engine::RoutineHandle& handle) {
+        Engine::RoutineScheduler* scheduler = Engine::RoutineScheduler::active();
+        return handle && scheduler && scheduler->IsRunning(handle);
+    }
+
+    void StopRoutines() {
+        Core::App::RoutineUtil::StopRoutine(_currentExitSpawningRoutine);
+        _currentExitSpawningRoutine = Engine::RoutineHandle();
+        for (const Engine::RoutineHandle& handle : _triggerRoutines)
+            Core::App::RoutineUtil::StopRoutine(handle);
+        _triggerRoutines.clear();
+    }
+
+    // ---- passes ----
+    void StartChunkSpawning(std::shared_ptr<LevelTreeNode> node, std::optional<Engine::Vector3> exitPosition) {
+        // A pass that ended by an error leaves its handle behind; it no
+        // longer counts as running.
+        if (IsRunning(_currentExitSpawningRoutine)) return;
+        _spawnsInCurrentFrame = 0;
+        _currentExitSpawningRoutine = Core::App::RoutineUtil::StartRoutine(StartNodeSpawnRoutine(std::move(node), exitPosition));
+    }
+
+    Engine::Routine StartNodeSpawnRoutine(std::shared_ptr<LevelTreeNode> node, std::optional<Engine::Vector3> position) {
+        co_yield SetupNodeExits(std::move(node), position);
+        _currentExitSpawningRoutine = Engine::RoutineHandle();
+    }
+
+    Engine::Routine SetupNodeExits(std::shared_ptr<LevelTreeNode> node, std::optional<Engine::Vector3> nodeExitPosition) {
+        LevelChunk* chunk = node->levelChunk();
+        if (!chunk || !chunk->exitConfigs()) co_return;
+        const std::vector<ConnectionConfig>& exits = *chunk->exitConfigs();
+        for (std::size_t i = 0; i < exits.size(); ++i) {
+            const ConnectionConfig* exit = &exits[i];
+            co_yield SetupExitSpawn(node, exit, nodeExitPosition);
+            if (node->deleted || !_generating) co_return;
+            if (exit->despawnAlternativeConnections()) SetupExitDespawn(node, *exit);
+        }
+        chunk->hasSpawnTriggersBeenSet = true;
+    }
+
+    Engine::Routine SetupExitSpawn(std::shared_ptr<LevelTreeNode> parentNode, const ConnectionConfig* exit,
+                                   std::optional<Engine::Vector3> overrideExitPosition) {
+        const Engine::Vector3 passPosition = overrideExitPosition ? *overrideExitPosition : exit->exitPosition();
+        AutoTriggerReference* trigger = exit->spawnTriggerReference();
+        if (exit->autoSpawnConnection() || !trigger) {
+            co_yield SpawnNodeForConnection(std::move(parentNode), exit, passPosition);
+            co_return;
+        }
+        trigger->sceneObject()->SetActive(true);
+        trigger->Reset();
+        const int runNumber = _runNumber;
+        std::weak_ptr<LevelTreeNode> weakParent = parentNode;
+        trigger->AddListener([this, trigger, exit, weakParent, runNumber](Engine::Collider& entered) {
+            if (!ConnectionTriggers::IsRunner(entered, _runContext->character())) return;
+            trigger->sceneObject()->SetActive(false);
+            std::shared_ptr<LevelTreeNode> parent = weakParent.lock();
+            if (!parent || parent->deleted || runNumber != _runNumber || !_generating) return;
+            ForgetEndedTriggerRoutines();
+            _triggerRoutines.push_back(
+                Core::App::RoutineUtil::StartRoutine(SpawnNodeForConnection(parent, exit, exit->exitPosition())));
+        });
+    }
+
+    void ForgetEndedTriggerRoutines() {
+        std::erase_if(_triggerRoutines, [](const Engine::RoutineHandle& h) { return !IsRunning(h); });
+    }
+
+    void SetupExitDespawn(const std::shared_ptr<LevelTreeNode>& node, const ConnectionConfig& exitConfig) {
+        AutoTriggerReference* despawnTrigger = exitConfig.despawnTriggerReference();
+        if (!despawnTrigger) return;
+        if (despawnTrigger != exitConfig.spawnTriggerReference()) despawnTrigger->Reset();
+        despawnTrigger->sceneObject()->SetActive(true);
+        const ConnectionConfig* exit = &exitConfig;
+        const int runNumber = _runNumber;
+        despawnTrigger->AddListener([this, despawnTrigger, exit, runNumber](Engine::Collider& entered) {
+            if (!ConnectionTriggers::IsRunner(entered, _runContext->character())) return;
+            if (runNumber == _runNumber && _levelTree && _levelTree->levelTreeRoot()) {
+                LevelTreeNode* root = _levelTree->levelTreeRoot().get();
+                for (LevelTreeExit& other : root->exits) {
+                    if (SameExit(other.exitConfig, *exit)) continue;
+                    if (other.child)
+                        _levelTree->QueuePassedSubtreesForDeletion(other.child.get(), root, exit->world(), true);
+                    break;
+                }
+            }
+            despawnTrigger->sceneObject()->SetActive(false);
+        });
+    }
+
+    static bool SameExit(const ConnectionConfig& a, const ConnectionConfig& b) {
+        return a.paths() == b.paths() && a.world() == b.world();
+    }
+
+    Engine::Routine SpawnNodeForConnection(std::shared_ptr<LevelTreeNode> parentNode, const ConnectionConfig* exit,
+                                           Engine::Vector3 firstSpawnExitPosition) {
+        std::shared_ptr<LevelTreeNode> child;
+        for (const LevelTreeExit& existing : parentNode->exits)
+            if (existing.child && SameExit(existing.exitConfig, *exit)) {
+                child = existing.child;
+                break;
+            }
+        if (!child) {
+            if (_spawnsInCurrentFrame >= MaxSpawnsPerFrame) {
+                _spawnsInCurrentFrame = 0;
+                const int runNumber = _runNumber;
+                co_yield nullptr;
+                // The run may have ended, or the branch been thrown away,
+                // while this spawn waited.
+                if (runNumber != _runNumber || !_generating || parentNode->deleted) co_return;
+            }
+            const float runnerZ = _runContext->characterPosition().z;
+            const float speed = _runContext->runningSpeed();
+            const float ahead = exit->exitPosition().z - runnerZ;
+            const float estimatedTotalRunTime =
+                _runContext->secondsSpentInLevel() + (speed > 0.0f ? ahead / speed : 0.0f);
+            const float estimatedRunSpeed = _runContext->EstimatedRunSpeedForTime(estimatedTotalRunTime);
+            LevelGenerationParameters parameters(exit->world(), parentNode, estimatedTotalRunTime, estimatedRunSpeed,
+                                                 _lastWorldTransitionSpawn);
+            child = SpawnNewChunk(exit->exitPosition(), exit->exitForward(), parameters, 0.0f);
+            ++_spawnsInCurrentFrame;
+            if (child->deleted) throw Core::Util::GameException("Chunk created is already deleted or queued for deletion");
+            parentNode->exits.emplace_back(*exit, child);
+        }
+        const Engine::Vector3 d = exit->exitPosition() - firstSpawnExitPosition;
+        const float reach = spawnDistance();
+        if (glm::dot(d, d) < reach * reach) {
+            co_yield SetupNodeExits(child, firstSpawnExitPosition);
+            co_return;
+        }
+        _passCompleted->Publish();
+    }
+
+    // ---- spawning ----
+    std::shared_ptr<LevelTreeNode> SpawnIntroChunk(Engine::Vector3 position, Engine::Vector3 forward, bool resumed) {
+        LevelZone zone = LevelZone::Zone1;
+        LevelZoneSection section = LevelZoneSection::Start;
+        LevelChunk* chunk = _chunkSpawner->CreateIntroChunk(_levelContainer, position, forward,
+                                                           _runContext->resumeRunData(), zone, section);
+        if (!chunk) throw Core::Util::GameException("No intro chunk was placed");
+        if (chunk->transitionType() == LevelChunkTransitionType::None) _lastWorldTransitionSpawn += chunk->length();
+        else _lastWorldTransitionSpawn = 0.0f;
+        const float startDistance = resumed ? _runContext->resumedStartDistance() : 0.0f;
+        auto node = std::make_shared<LevelTreeNode>(chunk, chunk->world(), AllTransitionTypesAtZero(), zone, section,
+                                                    0.0f, startDistance, nullptr);
+        AddSpawnedNode(node);
+        return node;
+    }
+
+    std::shared_ptr<LevelTreeNode> SpawnNewChunk(Engine::Vector3 position, Engine::Vector3 forward,
+                                                 const LevelGenerationParameters& input,
+                                                 float initialChunkStartDistance) {
+        LevelWorld world = input.world;
+        LevelZone zone = LevelZone::Zone1;
+        LevelZoneSection section = LevelZoneSection::Middle;
+        const std::shared_ptr<LevelTreeNode>& parent = input.parentNode;
+        std::shared_ptr<IRuleCookie> cookie = parent ? parent->ruleCookie : nullptr;
+        LevelTreeNode::TransitionDistances distances = GetDistancesSinceTransitions(input);
+        float startDistance = initialChunkStartDistance;
+        float distanceSinceZoneChange = 0.0f;
+        if (parent) {
+            const float parentLength = parent->levelChunk()->length();
+            startDistance = parent->startDistance + parentLength;
+            distanceSinceZoneChange = parent->distanceSinceZoneChange + parentLength;
+            zone = parent->zone;
+            section = parent->zoneSection;
+        }
+        LevelChunk* chunk = SpawnChunk(position, forward, input, zone, world, section, cookie);
+        const LevelChunkTransitionType transition = chunk->transitionType();
+        if (transition != LevelChunkTransitionType::None) {
+            _lastWorldTransitionSpawn = 0.0f;
+            distances[transition] = 0.0f;
+        } else {
+            _lastWorldTransitionSpawn += chunk->length();
+        }
+        if (!parent || zone != parent->zone || world != parent->world) distanceSinceZoneChange = 0.0f;
+        auto node = std::make_shared<LevelTreeNode>(chunk, world, std::move(distances), zone, section,
+                                                    distanceSinceZoneChange, startDistance, cookie);
+        AddSpawnedNode(node);
+        return node;
+    }
+
+    void AddSpawnedNode(const std::shared_ptr<LevelTreeNode>& node) {
+        _levelTree->AddNodeToTree(node);
+        InitNode(*node);
+        ++_chunksSpawned;
+        _peakLiveChunks = std::max(_peakLiveChunks, static_cast<int>(_levelTree->availableChunks().size()));
+        _levelChunkSpawned.Publish(node->levelChunk());
+    }
+
+    static LevelTreeNode::TransitionDistances AllTransitionTypesAtZero() {
+        LevelTreeNode::TransitionDistances distances;
+        for (LevelChunkTransitionType type :
+             {LevelChunkTransitionType::MainToUnder, LevelChunkTransitionType::MainToRoof,
+              LevelChunkTransitionType::UnderToMain, LevelChunkTransitionType::RoofToMain})
+            distances[type] = 0.0f;
+        return distances;
+    }
+
+    LevelTreeNode::TransitionDistances GetDistancesSinceTransitions(const LevelGenerationParameters& input) const {
+        if (!input.parentNode) return AllTransitionTypesAtZero();
+        const LevelTreeNode& parent = *input.parentNode;
+        const float parentLength = parent.levelChunk()->length();
+        LevelTreeNode::TransitionDistances distances;
+        for (const auto& [type, value] : parent.distanceSinceTransitionsSpawned)
+            distances[type] = IsTransitionTypeValid(type, input.world) ? value + parentLength : value;
+        return distances;
+    }
+
+    std::shared_ptr<ILevelGenerationRunContext> _runContext;
+    std::shared_ptr<TChunkGenerator> _chunkSpawner;
+    std::shared_ptr<ILevelGenerationAnalytics> _levelGenerationAnalytics;
+    std::shared_ptr<ILevelGenerationRules> _generationRules;
+    Engine::SceneObject* _levelContainerObject = nullptr;
+    Engine::Transform* _levelContainer = nullptr;
+    std::unique_ptr<LevelTree> _levelTree;
+    std::unique_ptr<Interactables::PowerupSpawnerData> _currentSpawnerData;
+    float _lastWorldTransitionSpawn = 0.0f;
+    Engine::RoutineHandle _currentExitSpawningRoutine;
+    std::vector<Engine::RoutineHandle> _triggerRoutines;
+    int _spawnsInCurrentFrame = 0;
+    // Changes at every Initialize and Terminate: routines and listeners of
+    // an earlier run see it and stop.
+    int _runNumber = 0;
+    bool _generating = false;
+    int _chunksSpawned = 0;
+    int _peakLiveChunks = 0;
+    mutable ChunkPaths _chunkPaths;
+    std::unique_ptr<Engine::Event<>> _passCompleted = std::make_unique<Engine::Event<>>();
+    Engine::Event<LevelChunk*> _levelChunkSpawned;
+};
+
+} // namespace Vellgate::Level::Generation
