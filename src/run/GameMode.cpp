@@ -2,9 +2,13 @@
 
 #include "engine/base/Errors.h"
 #include "level/generation/ILevelGenerationRules.h"
+#include "level/generation/SequentialRunRules.h"
 #include "run/GameOverSequence.h"
 #include "run/Run.h"
 #include "run/level/CurrentRunGameSpeedProvider.h"
+#include "run/level/GenericGenerationStack.h"
+#include "run/level/IGameSpeedProvider.h"
+#include "run/level/ILevelData.h"
 #include "run/level/IGameSpeedProviderAdmin.h"
 #include "run/level/ILevel.h"
 #include "run/level/ILevelFactory.h"
@@ -18,6 +22,12 @@ GameMode::GameMode(std::shared_ptr<GameOverSequence> gameOverSequence,
       _gameSpeedProviderAdmin(std::move(gameSpeedProviderAdmin)), _runFactory(std::move(runFactory)) {}
 
 GameMode::~GameMode() = default;
+
+void GameMode::UseGenerationStack(std::shared_ptr<const Level::ILevelData> levelData,
+                                  std::shared_ptr<Level::GenericGenerationStack> stack) {
+    _levelData = std::move(levelData);
+    _generationStack = std::move(stack);
+}
 
 void GameMode::Init() {
     InitInternal();
@@ -38,12 +48,15 @@ std::shared_ptr<Run> GameMode::PrepareRun(const RulesProvider& rulesProvider) {
 
 void GameMode::InitializeRunDependencies(Run& run, const RulesProvider& rulesProvider) {
     _generationRules = rulesProvider ? rulesProvider() : nullptr;
+    if (_generationStack) _generationStack->generator().setGenerationRules(_generationRules);
     if (_gameSpeedProviderAdmin) _gameSpeedProviderAdmin->InitializeSpeed(run.resumeRunData());
 }
 
 std::shared_ptr<Level::ILevel> GameMode::CreateLevel() {
     if (!_levelFactory)
         throw Engine::InvalidOperationError("A game mode without a level factory cannot create a level.");
+    if (Level::IGameSpeedProvider* speed = generatedTrackSpeed())
+        return _levelFactory->CreateLevel(*_levelData, _generationStack->generator(), *speed);
     return _levelFactory->CreateLevel();
 }
 
@@ -55,7 +68,13 @@ std::shared_ptr<Run> GameMode::CreateRun(std::shared_ptr<Level::ILevel> level) {
 }
 
 std::shared_ptr<Vellgate::Level::Generation::ILevelGenerationRules> GameMode::CreateLevelGenerationRules() {
-    return nullptr;
+    if (!_generationStack) return nullptr;
+    return std::make_shared<Vellgate::Level::Generation::SequentialRunRules>(_generationStack->completeChunkList());
+}
+
+Level::IGameSpeedProvider* GameMode::generatedTrackSpeed() const {
+    if (!_levelData || !_generationStack) return nullptr;
+    return dynamic_cast<Level::IGameSpeedProvider*>(_gameSpeedProviderAdmin.get());
 }
 
 void GameMode::HandleGameOver(IRun& run) {

@@ -33,6 +33,9 @@ class IngameScreenBase;
 }
 
 namespace Vellgate::Run::Level {
+class GenericGenerationStack;
+class IGameSpeedProvider;
+class ILevelData;
 class ILevelFactory;
 class IGameSpeedProviderAdmin;
 class ILevel;
@@ -58,6 +61,12 @@ public:
     virtual std::string analyticsAppendString() const = 0;
     virtual GameModeAreas area() const = 0;
 
+    // The generation stack and level data its levels are made with; set once,
+    // before Init. Without them the mode's levels have no track.
+    void UseGenerationStack(std::shared_ptr<const Level::ILevelData> levelData,
+                            std::shared_ptr<Level::GenericGenerationStack> stack);
+    Level::GenericGenerationStack* generationStack() const { return _generationStack.get(); }
+
     void Init();
     // A run with rules from the mode's own CreateLevelGenerationRules.
     std::shared_ptr<Run> PrepareRun();
@@ -78,11 +87,16 @@ protected:
     virtual void InitializeRunDependencies(Run& run, const RulesProvider& rulesProvider);
     virtual std::shared_ptr<Level::ILevel> CreateLevel();
     virtual std::shared_ptr<Run> CreateRun(std::shared_ptr<Level::ILevel> level);
-    // Null: a fixed track over the chunk data provider's list arrives with
-    // the chunk data provider.
+    // With a generation stack, the sequential rules over its chunk list;
+    // null without one.
     virtual std::shared_ptr<Vellgate::Level::Generation::ILevelGenerationRules> CreateLevelGenerationRules();
 
     Level::ILevelFactory* levelFactory() const { return _levelFactory.get(); }
+    // Both set: levels are made on the generated track.
+    const Level::ILevelData* levelData() const { return _levelData.get(); }
+    // The mode's speed provider when its levels are made on the generated
+    // track, else null.
+    Level::IGameSpeedProvider* generatedTrackSpeed() const;
 
 private:
     std::shared_ptr<GameOverSequence> _gameOverSequence;
@@ -90,6 +104,8 @@ private:
     std::shared_ptr<Level::IGameSpeedProviderAdmin> _gameSpeedProviderAdmin;
     RunFactory _runFactory;
     std::shared_ptr<Vellgate::Level::Generation::ILevelGenerationRules> _generationRules;
+    std::shared_ptr<const Level::ILevelData> _levelData;
+    std::shared_ptr<Level::GenericGenerationStack> _generationStack;
     bool _initialized = false;
 };
 

@@ -7,6 +7,8 @@
 #include "persistence/save/ChangeableOnboardingData.h"
 #include "persistence/save/ISaveGame.h"
 #include "run/GameOverSequence.h"
+#include "run/level/GenericGenerationStack.h"
+#include "run/level/IGameSpeedProvider.h"
 #include "run/level/IGameSpeedProviderAdmin.h"
 #include "run/level/ILevel.h"
 #include "run/level/ILevelFactory.h"
@@ -38,7 +40,11 @@ bool NormalRunMode::primaryTutorialUnfinished() const {
 }
 
 std::shared_ptr<Level::ILevel> NormalRunMode::CreateLevel() {
-    if (primaryTutorialUnfinished()) return levelFactory()->CreateTutorialLevel();
+    if (primaryTutorialUnfinished()) {
+        if (Level::IGameSpeedProvider* speed = generatedTrackSpeed())
+            return levelFactory()->CreateTutorialLevel(*levelData(), generationStack()->generator(), *speed);
+        return levelFactory()->CreateTutorialLevel();
+    }
     return GameMode::CreateLevel();
 }
 

@@ -3,9 +3,10 @@
 // allows revives, plays in the NormalRun area and books its rewards under
 // "Run" (an empty analytics suffix). Its runs are played on the tutorial
 // level while the primary tutorial is not completed, else on a normal
-// level. Least form: the generation stack (chunk data provider, chunk
-// spawner, level generator) and its normal run rules arrive with the level
-// generation; until then each run gets no rules.
+// level. Least form: with the generic generation stack it is given (chunk
+// data provider, chunk spawner, level generator) its runs follow the
+// sequential rules over the stack's chunk list; the normal run rules come
+// with the normal generator.
 //
 // Fails: a null level factory, game-speed provider or run factory throws
 // ArgumentNullError naming it.

@@ -17,7 +17,10 @@
 #include "run/camera/CameraState.h"
 #include "run/camera/CameraThemeData.h"
 #include "run/camera/CameraTransformData.h"
+#include "crew/ICharacterDataService.h"
+#include "persistence/save/ISaveGame.h"
 #include "run/level/GameData.h"
+#include "run/level/IGameTime.h"
 #include "run/level/LevelFactory.h"
 
 namespace Vellgate::App::Root {
@@ -104,7 +107,15 @@ void BindingCatalogue::BindLevelGeneration(Resolver& r, const BindingContext& co
     //   argument: release normalRunLevelGenerationData.
     // (later) 94. LevelGeneratorFactory -> all interfaces
     // 95. LevelFactory -> all interfaces
-    r.ResultOf([] { return std::make_shared<Run::Level::LevelFactory>(); }).Resolves<Run::Level::ILevelFactory>();
+    r.ResultOf([&r](std::shared_ptr<Run::Level::GameData> gameData, std::shared_ptr<Run::Level::IGameTime> gameTime) {
+         Run::Level::LevelFactory::Services services;
+         if (r.HasBinding<Persistence::Save::ISaveGame>()) services.saveGame = r.Get<Persistence::Save::ISaveGame>().get();
+         services.gameData = gameData.get();
+         services.gameTime = gameTime.get();
+         if (r.HasBinding<Crew::ICharacterDataService>())
+             services.characterDataService = r.Get<Crew::ICharacterDataService>().get();
+         return std::make_shared<Run::Level::LevelFactory>(services);
+     }).Resolves<Run::Level::ILevelFactory>();
 }
 
 } // namespace Vellgate::App::Root

@@ -24,7 +24,15 @@
 #include "run/NormalRunMode.h"
 #include "run/RunFactory.h"
 #include "run/level/CurrentRunGameSpeedProvider.h"
+#include "run/level/GameData.h"
 #include "run/level/GameTime.h"
+#include "run/level/GenericGenerationStack.h"
+#include "run/level/IGameSpeedProvider.h"
+#include "run/level/LevelData.h"
+#include "interactables/PowerupHandler.h"
+#include "run/character/Character.h"
+#include "app/states/CameraMachineBehaviour.h"
+#include "level/generation/ILevelGenerationAnalytics.h"
 #include "run/level/ILevelFactory.h"
 #include "run/level/NormalRunGameSpeedProvider.h"
 #include "ui/core/IUISystem.h"
@@ -45,6 +53,37 @@ constexpr const char* CurrencyFolder = "Economy/Currencies";
 template <class T>
 std::shared_ptr<T> Optional(Resolver& r) {
     return r.HasBinding<T>() ? r.Get<T>() : nullptr;
+}
+
+// The normal run's generic generation stack over the chunk templates in
+// content and the level data "Run/LevelData" (none without content: the
+// mode's levels then have no track). Its spawn distance is the camera
+// host's render distance.
+void UseContentTrack(Resolver& r, Run::NormalRunMode& mode,
+                     const std::shared_ptr<Run::Level::IGameSpeedProviderAdmin>& speed) {
+    if (!Engine::Resources::installed()) return;
+    std::shared_ptr<Run::Level::LevelData> levelData = Engine::Resources::Load<Run::Level::LevelData>("Run/LevelData");
+    if (!levelData) return;
+    std::shared_ptr<Run::Level::GameData> gameData = r.Get<Run::Level::GameData>();
+    std::shared_ptr<Run::Level::IGameTime> gameTime = r.Get<Run::Level::IGameTime>();
+    // Until the powerups are bound the runner gets a handler without powerups.
+    std::shared_ptr<Interactables::PowerupHandler> powerups = Optional<Interactables::PowerupHandler>(r);
+    if (!powerups) powerups = std::make_shared<Interactables::PowerupHandler>();
+    Run::Character::Character::InitializeType({[gameData] { return gameData.get(); }, [] { return nullptr; },
+                                               [gameTime] { return gameTime.get(); },
+                                               [powerups] { return powerups.get(); }});
+    Run::Level::GenericGenerationStack::Services services;
+    services.gameSpeedProvider = dynamic_cast<Run::Level::IGameSpeedProvider*>(speed.get());
+    services.gameData = gameData.get();
+    services.spawnDistance = [&r] {
+        return r.HasBinding<States::CameraMachineBehaviour>() ? r.Get<States::CameraMachineBehaviour>()->currentRenderDistance()
+                                                               : 0.0f;
+    };
+    services.analytics = Optional<Level::Generation::ILevelGenerationAnalytics>(r);
+    constexpr int PreAllocationCount = 2;
+    mode.UseGenerationStack(levelData, Run::Level::GenericGenerationStack::FromContent(
+                                           Engine::Resources::current(), levelData.get(), PreAllocationCount,
+                                           std::move(services)));
 }
 
 } // namespace
@@ -118,9 +157,10 @@ void BindingCatalogue::BindNormalRunMode(Resolver& r, const BindingContext& cont
          parts.saveGame = Optional<Persistence::Save::ISaveGame>(r);
          auto sequence = std::make_shared<Run::NormalRunGameOverSequence>(std::move(parts));
          auto mode = std::make_shared<Run::NormalRunMode>(
-             std::move(sequence), std::move(levelFactory), std::move(speed), std::move(runFactory),
+             std::move(sequence), std::move(levelFactory), speed, std::move(runFactory),
              Optional<Persistence::Save::ISaveGame>(r), Optional<Level::Generation::TutorialProvider>(r),
              Optional<UI::Run::IngameScreen>(r));
+         UseContentTrack(r, *mode, speed);
          mode->Init();
          return mode;
      }).ResolvesOwnType();

@@ -14,6 +14,7 @@
 #include "engine/base/Event.h"
 #include "engine/base/Math.h"
 
+#include <memory>
 #include <vector>
 
 namespace Engine {
@@ -34,6 +35,7 @@ class LevelPath;
 
 namespace Vellgate::Level::Generation {
 
+class ILevelGenerationRules;
 class LevelTreeNode;
 
 class ILevelGenerator {
@@ -56,6 +58,8 @@ public:
     // Parent of everything the level spawns.
     virtual Engine::Transform* levelContainer() const = 0;
     virtual Engine::EventView<> onLevelGenerationPassCompleted() = 0;
+    // The rules used from the next spawn on; the mode sets them before each run.
+    virtual void setGenerationRules(std::shared_ptr<ILevelGenerationRules> rules) { (void)rules; }
 };
 
 } // namespace Vellgate::Level::Generation

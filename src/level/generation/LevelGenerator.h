@@ -167,7 +167,7 @@ public:
 
     // ---- the rest of the generator ----
     Engine::EventView<LevelChunk*> onLevelChunkSpawned() { return _levelChunkSpawned.view(); }
-    void setGenerationRules(std::shared_ptr<ILevelGenerationRules> rules) { _generationRules = std::move(rules); }
+    void setGenerationRules(std::shared_ptr<ILevelGenerationRules> rules) override { _generationRules = std::move(rules); }
     ILevelGenerationRules* generationRules() const { return _generationRules.get(); }
     TChunkGenerator& chunkSpawner() const { return *_chunkSpawner; }
     LevelTree* levelTree() const { return _levelTree.get(); }
@@ -278,7 +278,7 @@ private:
             const ConnectionConfig* exit = &exits[i];
             co_yield SetupExitSpawn(node, exit, nodeExitPosition);
             if (node->deleted || !_generating) co_return;
-            if (exit->despawnAlternativeConnections()) SetupExitDespawn(node, *exit);
+            if (exit->despawnAlternativeConnections()) SetupExitDespawn(*exit);
         }
         chunk->hasSpawnTriggersBeenSet = true;
     }
@@ -310,7 +310,7 @@ private:
         std::erase_if(_triggerRoutines, [](const Engine::RoutineHandle& h) { return !IsRunning(h); });
     }
 
-    void SetupExitDespawn(const std::shared_ptr<LevelTreeNode>& node, const ConnectionConfig& exitConfig) {
+    void SetupExitDespawn(const ConnectionConfig& exitConfig) {
         AutoTriggerReference* despawnTrigger = exitConfig.despawnTriggerReference();
         if (!despawnTrigger) return;
         if (despawnTrigger != exitConfig.spawnTriggerReference()) despawnTrigger->Reset();

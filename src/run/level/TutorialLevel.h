@@ -8,6 +8,9 @@
 
 namespace Vellgate::Run::Level {
 
-class TutorialLevel final : public Level {};
+class TutorialLevel final : public Level {
+public:
+    using Level::Level;
+};
 
 } // namespace Vellgate::Run::Level

@@ -1,0 +1,60 @@
+#include "run/level/GenericGenerationStack.h"
+
+#include "engine/assets/AssetDatabase.h"
+#include "engine/base/Errors.h"
+#include "level/chunks/IntroLevelChunk.h"
+#include "level/chunks/LevelChunkTemplateCheck.h"
+#include "run/level/ILevelData.h"
+#include "run/level/RunLevelGenerationContext.h"
+
+namespace Vellgate::Run::Level {
+
+using namespace Vellgate::Level::Generation;
+
+GenericGenerationStack::GenericGenerationStack(std::vector<Vellgate::Level::LevelChunk*> chunkTemplates,
+                                               std::vector<Vellgate::Level::IntroLevelChunk*> introTemplates,
+                                               int preAllocationCount, const ILevelData* levelData,
+                                               Services services)
+    : _templates(std::make_unique<LevelChunkTemplatesData>()) {
+    if (chunkTemplates.empty() && introTemplates.empty())
+        throw Engine::InvalidDataError("No chunk templates under Level/Chunks");
+    _templates->_levelChunkPoolAllocationCount = preAllocationCount;
+    for (Vellgate::Level::LevelChunk* chunk : chunkTemplates) {
+        _templates->_levelChunkList._levelChunks.push_back(chunk);
+        _templates->_levelChunkList._chunksSelectedForUse.push_back(true);
+    }
+    _templates->_introChunkTemplates = std::move(introTemplates);
+    _templates->BuildEnabledChunkLists();
+    _provider = std::make_unique<LevelChunkDataProvider>(_templates.get());
+    _provider->DoInit();
+    _spawner = std::make_shared<Spawner>(_templates.get(), _provider.get(),
+                                         levelData ? levelData->droneLinePathTemplate() : nullptr);
+    _spawner->DoInit();
+    auto context = std::make_shared<RunLevelGenerationContext>(services.gameSpeedProvider, services.gameData,
+                                                               std::move(services.spawnDistance),
+                                                               services.highQualityGraphics);
+    _generator = std::make_shared<Generator>(std::move(context), _spawner, std::move(services.analytics));
+}
+
+GenericGenerationStack::~GenericGenerationStack() = default;
+
+const std::vector<std::string>& GenericGenerationStack::completeChunkList() const {
+    return _provider->completeChunkList();
+}
+
+std::shared_ptr<GenericGenerationStack> GenericGenerationStack::FromContent(Engine::AssetDatabase& database,
+                                                                            const ILevelData* levelData,
+                                                                            int preAllocationCount,
+                                                                            Services services) {
+    std::vector<Vellgate::Level::LevelChunk*> chunks;
+    std::vector<Vellgate::Level::IntroLevelChunk*> intros;
+    for (const std::string& path : Vellgate::Level::LevelChunkTemplateCheck::TemplatePaths(database)) {
+        Vellgate::Level::LevelChunk* chunk = Vellgate::Level::LevelChunkTemplateCheck::LoadChecked(database, path);
+        if (auto* intro = dynamic_cast<Vellgate::Level::IntroLevelChunk*>(chunk)) intros.push_back(intro);
+        else chunks.push_back(chunk);
+    }
+    return std::make_shared<GenericGenerationStack>(std::move(chunks), std::move(intros), preAllocationCount,
+                                                    levelData, std::move(services));
+}
+
+} // namespace Vellgate::Run::Level

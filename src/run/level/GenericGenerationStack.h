@@ -1,0 +1,75 @@
+#pragma once
+// The generation stack of a game mode that has no rules of its own yet:
+// the chunk templates, the plain chunk data provider, the generic chunk
+// spawner and the generic level generator over them. Made once when the
+// mode is set up; its pools are filled then. The track it grows follows the
+// sequential rules over the templates' list (completeChunkList).
+//
+// FromContent loads every chunk template under Level/Chunks through the
+// template check (intro chunks are those whose chunk is an intro chunk),
+// sorted by path, so one content gives one list.
+//
+// Fails: FromContent passes on the template check's InvalidDataError for a
+// broken template; a stack without any chunk template throws
+// InvalidDataError "No chunk templates under Level/Chunks".
+
+#include "level/generation/ChunkSpawner.h"
+#include "level/generation/LevelChunkDataProvider.h"
+#include "level/generation/LevelChunkTemplatesData.h"
+#include "level/generation/LevelGenerator.h"
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace Engine {
+class AssetDatabase;
+}
+
+namespace Vellgate::Level::Generation {
+class ILevelGenerationAnalytics;
+}
+
+namespace Vellgate::Run::Level {
+
+class GameData;
+class IGameSpeedProvider;
+class ILevelData;
+
+class GenericGenerationStack {
+public:
+    using Spawner = Vellgate::Level::Generation::ChunkSpawner<Vellgate::Level::Generation::LevelChunkDataProvider>;
+    using Generator = Vellgate::Level::Generation::LevelGenerator<Spawner>;
+    using DistanceSource = std::function<float()>;
+
+    struct Services {
+        IGameSpeedProvider* gameSpeedProvider = nullptr;
+        const GameData* gameData = nullptr;
+        DistanceSource spawnDistance;
+        bool highQualityGraphics = true;
+        std::shared_ptr<Vellgate::Level::Generation::ILevelGenerationAnalytics> analytics;
+    };
+
+    GenericGenerationStack(std::vector<Vellgate::Level::LevelChunk*> chunkTemplates,
+                           std::vector<Vellgate::Level::IntroLevelChunk*> introTemplates, int preAllocationCount,
+                           const ILevelData* levelData, Services services);
+    ~GenericGenerationStack();
+
+    static std::shared_ptr<GenericGenerationStack> FromContent(Engine::AssetDatabase& database,
+                                                               const ILevelData* levelData, int preAllocationCount,
+                                                               Services services);
+
+    Generator& generator() const { return *_generator; }
+    std::shared_ptr<Generator> generatorShared() const { return _generator; }
+    Spawner& spawner() const { return *_spawner; }
+    const std::vector<std::string>& completeChunkList() const;
+
+private:
+    std::unique_ptr<Vellgate::Level::Generation::LevelChunkTemplatesData> _templates;
+    std::unique_ptr<Vellgate::Level::Generation::LevelChunkDataProvider> _provider;
+    std::shared_ptr<Spawner> _spawner;
+    std::shared_ptr<Generator> _generator;
+};
+
+} // namespace Vellgate::Run::Level
