@@ -81,14 +81,17 @@ struct Options {
     std::string backend;
     std::string backendCa;
     std::optional<std::uint16_t> ntpPort;
+    bool digest = false;
 };
 
 // Without a quit (autopilot off, or a start-up stopped on its error view)
 // a headless run ends after this much simulated time.
 constexpr double DefaultHeadlessSeconds = 60.0;
+// How long the headless autopilot's runner runs before it is let die.
+constexpr double HeadlessRunSeconds = 20.0;
 
 void Usage(std::FILE* out) {
-    std::fputs("usage: vellgate [--headless | --window] [--autoplay] [--frames N] [--seconds N] [--seed N] "
+    std::fputs("usage: vellgate [--headless | --window] [--autoplay] [--frames N] [--seconds N] [--seed N] [--digest] "
                "[--screen WxH] [--record FILE | --replay FILE] [--data-dir DIR] [--content DIR] [--backend URL]\n"
                "       [--backend-ca FILE] [--ntp-port N]\n",
                out);
@@ -119,6 +122,8 @@ bool Parse(int argc, char** argv, Options& o, bool& help) {
             o.window = true;
         } else if (arg == "--autoplay") {
             o.autoplay = true;
+        } else if (arg == "--digest") {
+            o.digest = true;
         } else if (arg == "--screen") {
             const char* v = value("--screen");
             const std::string_view text = v ? v : "";
@@ -392,7 +397,10 @@ int main(int argc, char** argv) {
     const double delta = Engine::HeadlessClock::DefaultDelta;
     long long frames = options.frames;
     if (options.seconds >= 0.0 && options.headless) {
-        long long bySeconds = std::llround(options.seconds / delta);
+        // The autopilot plays runs back to back for those seconds and then
+        // finishes the run under way; the limit leaves it the time to.
+        const double slack = options.autoplay ? HeadlessRunSeconds + 10.0 : 0.0;
+        long long bySeconds = std::llround((options.seconds + slack) / delta);
         frames = frames < 0 ? bySeconds : std::min(frames, bySeconds);
     }
     if (recording) frames = static_cast<long long>(recording->frames.size());
@@ -442,11 +450,23 @@ int main(int argc, char** argv) {
         StatePrinter printer;
         const auto entry = runtime.scenes().LoadScene(Vellgate::App::Root::Bootstrapper::EntryScene);
         Engine::Subscription acted;
+        Engine::Subscription autopilotRuns;
+        Vellgate::App::States::Autopilot* autopilotBehaviour = nullptr;
         if (options.autoplay) {
             Engine::SceneObject* pilot = runtime.scenes().CreateObject("Autopilot");
             runtime.scenes().DontDestroyOnLoad(pilot);
             auto* autopilot = pilot->AddComponent<Vellgate::App::States::Autopilot>();
             acted = autopilot->acted().Subscribe([&printer](const std::string& action) { printer.Print("autopilot", action); });
+            autopilotRuns = autopilot->runEnded().Subscribe([](const std::string& line) {
+                std::printf("%s\n", line.c_str());
+                std::fflush(stdout);
+            });
+            autopilot->seed = options.seed.value_or(0);
+            if (options.headless) {
+                autopilot->runSeconds = HeadlessRunSeconds;
+                if (options.seconds >= 0.0) autopilot->playSeconds = options.seconds;
+            }
+            autopilotBehaviour = autopilot;
         }
 
         // Headless and replayed runs count frames; a window runs until it
@@ -486,6 +506,7 @@ int main(int argc, char** argv) {
         std::printf("vellgate: state digest %s\n", printer.Digest().c_str());
         std::printf("vellgate: city %s\n",
                     std::string(Vellgate::Level::CityName(Vellgate::App::Root::Bootstrapper::GetLoadedCity())).c_str());
+        if (options.digest && autopilotBehaviour) std::printf("digest: %s\n", autopilotBehaviour->digest().c_str());
         if (recorder) {
             recorder->recording().Save(options.record);
             std::printf("vellgate: recorded %zu frames to %s\n", recorder->recording().frames.size(), options.record.c_str());

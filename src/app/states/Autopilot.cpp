@@ -4,12 +4,21 @@
 #include "app/states/AppMenuState.h"
 #include "app/states/AppRunState.h"
 #include "app/states/StateMachineBehaviour.h"
+#include "core/values/IEventVariable.h"
+#include "economy/CoinParameters.h"
 #include "engine/loop/Application.h"
 #include "engine/loop/Time.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/scene/Transform.h"
+#include "level/chunks/LevelChunk.h"
+#include "level/generation/ILevelGenerator.h"
 #include "run/IGameController.h"
 #include "run/IRun.h"
+#include "run/IRunData.h"
+#include "run/level/GenericGenerationStack.h"
 #include "run/level/Level.h"
+
+#include <fmt/format.h>
 
 namespace Vellgate::App::States {
 
@@ -21,6 +30,8 @@ App::States::AppState* CurrentAppState() {
     return host->stateMachine().currentState();
 }
 
+Run::Level::Level* GeneratedLevel(const Run::IRun& run) { return dynamic_cast<Run::Level::Level*>(run.level()); }
+
 // The level of the current run when it has a track to steer on.
 Run::Level::Level* SteerableLevel(App::States::AppRunState* runState) {
     if (!runState || !runState->currentRun()) return nullptr;
@@ -31,33 +42,89 @@ Run::Level::Level* SteerableLevel(App::States::AppRunState* runState) {
 } // namespace
 
 void Autopilot::Act(const char* action) {
-    _phaseStart = Engine::Time::realtimeSinceStartupAsDouble();
+    _phaseStart = Engine::Time::unscaledTimeAsDouble();
     _acted.Publish(std::string(action));
 }
+
+bool Autopilot::MoreRuns(double now) const {
+    if (playSeconds >= 0.0) return now - _firstMenu < playSeconds;
+    return _runsStarted < runs;
+}
+
+std::string Autopilot::RunLine(const Run::IRun& run) const {
+    int distance = 0, score = 0, coins = 0;
+    if (const Run::IRunData* data = run.runData()) {
+        distance = data->totalDistance().value();
+        score = data->score().value();
+        for (const auto& [currency, amount] : data->currencyAmount())
+            if (dynamic_cast<const Economy::CoinParameters*>(currency)) coins += amount;
+    }
+    int chunks = 0, peak = 0;
+    if (Run::Level::Level* level = GeneratedLevel(run); level && level->levelGenerator()) {
+        chunks = level->levelGenerator()->chunksSpawned();
+        peak = level->levelGenerator()->peakLiveChunks();
+    }
+    return fmt::format("run: seed={} distance={} score={} coins={} chunks={} peakLiveChunks={} frames={}", seed,
+                       distance, score, coins, chunks, peak, Engine::Time::frameCount() - _runStartFrame);
+}
+
+void Autopilot::FoldBytes(const void* data, std::size_t size) {
+    const auto* bytes = static_cast<const unsigned char*>(data);
+    for (std::size_t i = 0; i < size; ++i) {
+        _digest ^= bytes[i];
+        _digest *= 1099511628211ull;
+    }
+}
+
+void Autopilot::Fold(const Run::IRun& run) {
+    Run::Level::Level* level = GeneratedLevel(run);
+    if (level && level->character()) {
+        if (Engine::Transform* runner = level->character()->transform()) {
+            const Engine::Vector3 p = runner->position();
+            const float xyz[3] = {p.x, p.y, p.z};
+            FoldBytes(xyz, sizeof xyz);
+        }
+    }
+    if (const Run::IRunData* data = run.runData()) {
+        const int score = data->score().value();
+        FoldBytes(&score, sizeof score);
+    }
+    if (level && level->levelGenerator())
+        for (const auto& entry : level->levelGenerator()->availableChunkPaths())
+            if (entry.chunk) {
+                const std::string id = Run::Level::GenericGenerationStack::Spawner::ChunkId(*entry.chunk);
+                FoldBytes(id.data(), id.size());
+            }
+}
+
+std::string Autopilot::digest() const { return fmt::format("{:016x}", _digest); }
 
 void Autopilot::Update() {
     if (_phase == Phase::Done) return;
     App::States::AppState* state = CurrentAppState();
-    const double now = Engine::Time::realtimeSinceStartupAsDouble();
+    const double now = Engine::Time::unscaledTimeAsDouble();
     const bool inMenu = dynamic_cast<App::States::AppMenuState*>(state) != nullptr;
     auto* runState = dynamic_cast<App::States::AppRunState*>(state);
+    if (runState && runState->currentRun()) Fold(*runState->currentRun());
 
     switch (_phase) {
     case Phase::Waiting:
     case Phase::Dead:
         if (inMenu) {
+            if (_firstMenu < 0.0) _firstMenu = now;
             _phase = Phase::Menu;
             _phaseStart = now;
             return;
         }
         if (_phase == Phase::Dead && runState && now - _phaseStart >= deathSeconds) {
+            if (runState->currentRun()) _runEnded.Publish(RunLine(*runState->currentRun()));
             App::Root::Service::Get<Run::IGameController>()->EndRun();
             Act("end run");
         }
         return;
     case Phase::Menu:
         if (!inMenu || now - _phaseStart < menuSeconds) return;
-        if (_runsStarted >= runs) {
+        if (!MoreRuns(now)) {
             _phase = Phase::Done;
             _quitRequested = true;
             Act("quit");
@@ -66,6 +133,7 @@ void Autopilot::Update() {
         }
         if (App::Root::Service::Get<Run::IGameController>()->TryStartNewRun(Run::RunIntro::Normal, true)) {
             ++_runsStarted;
+            _runStartFrame = Engine::Time::frameCount();
             _phase = Phase::Running;
             Act("start run");
         }
@@ -77,11 +145,9 @@ void Autopilot::Update() {
             return;
         }
         if (steeringInput) {
-            if (Run::Level::Level* level = SteerableLevel(runState)) {
-                if (!level->runner().alive()) {
-                    _phase = Phase::Dead;
-                    Act("runner died");
-                }
+            if (Run::Level::Level* level = SteerableLevel(runState); level && !level->runner().alive()) {
+                _phase = Phase::Dead;
+                Act("runner died");
                 return;
             }
         }

@@ -1,10 +1,22 @@
 #pragma once
 // Plays the game without a person. Once the application state machine has
 // reached the menu it starts a normal run (spending energy like the play
-// button), lets the runner die after runSeconds of real time in the run,
-// ends the run after deathSeconds more (no revive), and once back in the
-// menu after `runs` runs it asks the application to quit with exit code 0.
+// button), lets the runner die after runSeconds in the run, ends the run
+// after deathSeconds more (no revive) and so comes back to the menu. With
+// playSeconds >= 0 it plays runs back to back until that much time has
+// passed since it first reached the menu; otherwise it plays `runs` runs.
+// Then, back in the menu, it asks the application to quit with exit code 0.
 // Any menu visit waits menuSeconds first, so the menu's entry has settled.
+// All times are the frame clock's unscaled seconds (simulated headless).
+//
+// At each run's end it reports one line (runEnded):
+// "run: seed=S distance=D score=P coins=C chunks=N peakLiveChunks=L frames=F"
+// (run distance, score and coins of the run data, chunks the generator
+// spawned in the run and the most live at once, frames the run lasted).
+//
+// While a run is current it folds, each frame, the runner's position, the
+// score and the ids of the live chunks into digest(): the same seed and
+// frame times give the same digest.
 //
 // Given a scripted input source (steeringInput), it plays a run on a track
 // by input instead: each physics step its steering looks ahead and presses
@@ -13,7 +25,7 @@
 // that has no track to steer on.
 //
 // Events: acted(text) after each action it takes ("start run", "kill
-// runner", "runner died", "end run", "quit").
+// runner", "runner died", "end run", "quit"); runEnded(line) as above.
 //
 // Fails: never throws; a refused start (no energy) is retried next frame.
 
@@ -21,22 +33,35 @@
 #include "engine/base/Event.h"
 #include "engine/scene/Behaviour.h"
 
+#include <cstdint>
 #include <string>
+
+namespace Vellgate::Run {
+class IRun;
+}
 
 namespace Vellgate::App::States {
 
 class Autopilot : public Engine::Behaviour {
 public:
     int runs = 1;
+    double playSeconds = -1.0;
     double menuSeconds = 0.5;
     double runSeconds = 2.0;
     double deathSeconds = 0.5;
+    long long seed = 0;
     Engine::ScriptedInputSource* steeringInput = nullptr;
     AutopilotSteering steering;
 
     int runsStarted() const { return _runsStarted; }
     bool quitRequested() const { return _quitRequested; }
+    // Hex form of the digest.
+    std::string digest() const;
     Engine::EventView<const std::string&> acted() { return _acted.view(); }
+    Engine::EventView<const std::string&> runEnded() { return _runEnded.view(); }
+
+    // The report line of a run as it stands.
+    std::string RunLine(const Run::IRun& run) const;
 
 protected:
     void Update() override;
@@ -46,14 +71,21 @@ private:
     enum class Phase { Waiting, Menu, Running, Dead, Done };
 
     void Act(const char* action);
+    bool MoreRuns(double now) const;
+    void Fold(const Run::IRun& run);
+    void FoldBytes(const void* data, std::size_t size);
 
     Phase _phase = Phase::Waiting;
     double _phaseStart = 0.0;
+    double _firstMenu = -1.0;
     int _runsStarted = 0;
+    int _runStartFrame = 0;
     bool _quitRequested = false;
     // A key is down one frame and up the next: presses keep two frames apart.
     int _lastPressFrame = -2;
+    std::uint64_t _digest = 14695981039346656037ull;
     Engine::Event<const std::string&> _acted;
+    Engine::Event<const std::string&> _runEnded;
 };
 
 } // namespace Vellgate::App::States

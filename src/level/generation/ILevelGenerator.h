@@ -58,6 +58,10 @@ public:
     // Parent of everything the level spawns.
     virtual Engine::Transform* levelContainer() const = 0;
     virtual Engine::EventView<> onLevelGenerationPassCompleted() = 0;
+    // Chunks placed in the current run (its first chunk included) and the
+    // most that were live at once.
+    virtual int chunksSpawned() const { return 0; }
+    virtual int peakLiveChunks() const { return 0; }
     // The rules used from the next spawn on; the mode sets them before each run.
     virtual void setGenerationRules(std::shared_ptr<ILevelGenerationRules> rules) { (void)rules; }
 };

@@ -175,8 +175,8 @@ public:
     bool passRunning() const { return IsRunning(_currentExitSpawningRoutine); }
     // Chunks spawned in the current run (the intro chunk included) and the
     // most that were live at once.
-    int chunksSpawned() const { return _chunksSpawned; }
-    int peakLiveChunks() const { return _peakLiveChunks; }
+    int chunksSpawned() const override { return _chunksSpawned; }
+    int peakLiveChunks() const override { return _peakLiveChunks; }
     Interactables::PowerupSpawnerData* currentSpawnerData() const { return _currentSpawnerData.get(); }
 
 protected:

@@ -151,6 +151,8 @@ public:
     float currentPathT() const { return _currentPathT; }
     Engine::Vector3 currentPathPosition() const { return _currentPathPosition; }
     bool generationStarted() const { return _generationStarted; }
+    // Null for a level without a track.
+    Vellgate::Level::Generation::ILevelGenerator* levelGenerator() const { return _levelGenerator; }
     bool destroyed() const { return _destroyed; }
     // World units run (the last progress reported).
     float totalDistance() const { return _totalDistance; }
