@@ -51,7 +51,7 @@ LevelChunk::LevelChunk(const LevelChunk& other)
       _allowedZoneSections(other._allowedZoneSections), _levelPaths(other._levelPaths), _entryPaths(other._entryPaths),
       _revivalPoints(other._revivalPoints), _exitConfigs(other._exitConfigs),
       _artblockContainer(other._artblockContainer), _spawnDelayedSpawners(other._spawnDelayedSpawners),
-      _delayedSpawners(other._delayedSpawners) {}
+      _delayedSpawners(other._delayedSpawners), _lengthInternalDontUse(other._lengthInternalDontUse) {}
 
 LevelChunk::~LevelChunk() = default;
 

@@ -96,7 +96,8 @@ public:
     static constexpr const char* DroneRideNameFormat = "DroneRide_{0}";
 
     LevelChunk() = default;
-    // Designer fields only: a copy starts with nothing collected.
+    // Designer fields only (and the length, when known): a copy starts with
+    // nothing collected. A chunk without exits can only carry its length.
     LevelChunk(const LevelChunk& other);
     ~LevelChunk() override;
 

@@ -103,8 +103,8 @@ public:
 };
 
 TEST_F(ChunkSpawnerTest, TwoTemplatesOfOneNameShareTheFirstOnesPool) {
-    List("Twin", {.length = 60.0f});
-    List("Twin", {.length = 90.0f});
+    List("Twin", ChunkShape().Length(60.0f));
+    List("Twin", ChunkShape().Length(90.0f));
     List("Other");
     Build();
     EXPECT_EQ(spawner->levelChunkPools().size(), 2u);
@@ -166,8 +166,8 @@ TEST_F(ChunkSpawnerTest, ThreeLockedCardsGiveFourDrawsAndThenNoChunk) {
 }
 
 TEST_F(ChunkSpawnerTest, ATransitionRecordDrawsFromTheEasyDeckWhateverItsDifficulty) {
-    List("Hard", {.difficulty = LevelChunkDifficulty::Hard});
-    List("UpHard", {.exits = {LevelWorld::Rooftops}, .difficulty = LevelChunkDifficulty::Hard});
+    List("Hard", ChunkShape().Difficulty(LevelChunkDifficulty::Hard));
+    List("UpHard", ChunkShape().Exits({LevelWorld::Rooftops}).Difficulty(LevelChunkDifficulty::Hard));
     Build();
     EXPECT_EQ(Place(Rule(LevelChunkDifficulty::Hard, LevelChunkTransitionType::MainToRoof)).id(), "UpHard");
     EXPECT_EQ(Place(Rule(LevelChunkDifficulty::Hard)).id(), "Hard");
@@ -266,7 +266,7 @@ protected:
 TEST_F(NormalRunChunkSpawnerTest, WithEveryFittingChunkInUseThePaddingDeckSupplies) {
     List("A");
     List("B");
-    templates._paddingChunkTemplates = {MakeChunkTemplate("Pad", {.length = 30.0f})};
+    templates._paddingChunkTemplates = {MakeChunkTemplate("Pad", ChunkShape().Length(30.0f))};
     Build();
     std::vector<std::string> placed;
     for (int i = 0; i < 4; ++i)
@@ -291,8 +291,8 @@ TEST_F(NormalRunChunkSpawnerTest, AMissingDifficultyFallsBackAndAMissingPaddingD
 
 TEST_F(NormalRunChunkSpawnerTest, ChunksOfADisabledWorldOrLeadingIntoOneGetNoPool) {
     List("Main");
-    List("Under", {.world = LevelWorld::Underground});
-    List("Down", {.exits = {LevelWorld::Underground}});
+    List("Under", ChunkShape().World(LevelWorld::Underground));
+    List("Down", ChunkShape().Exits({LevelWorld::Underground}));
     Build();
     EXPECT_EQ(spawner->levelChunkPools().size(), 1u);
     EXPECT_TRUE(spawner->levelChunkPools().contains("Main"));

@@ -24,6 +24,12 @@ struct ChunkShape {
     Level::LevelChunkDifficulty difficulty = Level::LevelChunkDifficulty::Easy;
     // Exits with a spawn trigger (by index) grow only when the runner enters it.
     std::vector<int> triggeredExits;
+
+    ChunkShape& Length(float value) { length = value; return *this; }
+    ChunkShape& Exits(std::vector<Level::LevelWorld> value) { exits = std::move(value); return *this; }
+    ChunkShape& World(Level::LevelWorld value) { world = value; return *this; }
+    ChunkShape& Difficulty(Level::LevelChunkDifficulty value) { difficulty = value; return *this; }
+    ChunkShape& Triggered(std::vector<int> value) { triggeredExits = std::move(value); return *this; }
 };
 
 template <class T = Level::LevelChunk>

@@ -1,5 +1,6 @@
 #pragma once
-// A run with nothing behind it, for levels that only need one to start.
+// A run with nothing behind it, for levels and generators that only need
+// one to start.
 #include "run/IRun.h"
 
 #include <string>
