@@ -69,7 +69,7 @@ std::shared_ptr<Run> GameMode::CreateRun(std::shared_ptr<Level::ILevel> level) {
 
 std::shared_ptr<Vellgate::Level::Generation::ILevelGenerationRules> GameMode::CreateLevelGenerationRules() {
     if (!_generationStack) return nullptr;
-    return std::make_shared<Vellgate::Level::Generation::SequentialRunRules>(_generationStack->completeChunkList());
+    return std::make_shared<Vellgate::Level::Generation::SequentialRunRules>(_generationStack->sequentialChunkList());
 }
 
 Level::IGameSpeedProvider* GameMode::generatedTrackSpeed() const {

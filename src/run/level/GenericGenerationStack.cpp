@@ -4,6 +4,7 @@
 #include "engine/base/Errors.h"
 #include "level/chunks/IntroLevelChunk.h"
 #include "level/chunks/LevelChunkTemplateCheck.h"
+#include "level/generation/LevelChunkData.h"
 #include "run/level/ILevelData.h"
 #include "run/level/RunLevelGenerationContext.h"
 
@@ -27,6 +28,12 @@ GenericGenerationStack::GenericGenerationStack(std::vector<Vellgate::Level::Leve
     _templates->BuildEnabledChunkLists();
     _provider = std::make_unique<LevelChunkDataProvider>(_templates.get());
     _provider->DoInit();
+    for (const std::string& name : _provider->completeChunkList()) {
+        auto it = _provider->levelChunkDataByChunkName().find(name);
+        if (it != _provider->levelChunkDataByChunkName().end() && it->second &&
+            it->second->transitionType() == Vellgate::Level::LevelChunkTransitionType::None)
+            _sequentialChunkList.push_back(name);
+    }
     _spawner = std::make_shared<Spawner>(_templates.get(), _provider.get(),
                                          levelData ? levelData->droneLinePathTemplate() : nullptr);
     _spawner->DoInit();

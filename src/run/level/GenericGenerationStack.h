@@ -3,7 +3,9 @@
 // the chunk templates, the plain chunk data provider, the generic chunk
 // spawner and the generic level generator over them. Made once when the
 // mode is set up; its pools are filled then. The track it grows follows the
-// sequential rules over the templates' list (completeChunkList).
+// sequential rules over sequentialChunkList: the templates' list without
+// the world-transition chunks, since those rules place every chunk in Main
+// and a chunk after a transition would stand in another world's track.
 //
 // FromContent loads every chunk template under Level/Chunks through the
 // template check (intro chunks are those whose chunk is an intro chunk),
@@ -64,12 +66,14 @@ public:
     std::shared_ptr<Generator> generatorShared() const { return _generator; }
     Spawner& spawner() const { return *_spawner; }
     const std::vector<std::string>& completeChunkList() const;
+    const std::vector<std::string>& sequentialChunkList() const { return _sequentialChunkList; }
 
 private:
     std::unique_ptr<Vellgate::Level::Generation::LevelChunkTemplatesData> _templates;
     std::unique_ptr<Vellgate::Level::Generation::LevelChunkDataProvider> _provider;
     std::shared_ptr<Spawner> _spawner;
     std::shared_ptr<Generator> _generator;
+    std::vector<std::string> _sequentialChunkList;
 };
 
 } // namespace Vellgate::Run::Level
