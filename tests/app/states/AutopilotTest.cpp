@@ -1,0 +1,73 @@
+// The autopilot through the real composition root: generated runs played
+// back to back with their report lines, and the same seed and frame times
+// giving the same run.
+#include "../root/StartupHarness.h"
+#include "app/states/Autopilot.h"
+#include "engine/base/Random.h"
+
+#include <gtest/gtest.h>
+
+#include <regex>
+#include <string>
+#include <vector>
+
+namespace {
+
+using Vellgate::App::States::Autopilot;
+using Vellgate::Tests::StartupHarness;
+
+struct Played {
+    std::vector<std::string> lines;
+    std::string digest;
+    bool quit = false;
+};
+
+// Starts the game with the seed, flies the autopilot for the given frames
+// and collects what it reported.
+Played Play(int seed, int frames, double runSeconds, double playSeconds) {
+    Engine::Random::ResetShared(seed);
+    StartupHarness harness("autopilot");
+    harness.Start();
+    Engine::SceneObject* pilotObject = harness.runtime->scenes().CreateObject("Autopilot");
+    harness.runtime->scenes().DontDestroyOnLoad(pilotObject);
+    auto* pilot = pilotObject->AddComponent<Autopilot>();
+    pilot->seed = seed;
+    pilot->runSeconds = runSeconds;
+    pilot->playSeconds = playSeconds;
+    Played played;
+    Engine::Subscription sub = pilot->runEnded().Subscribe([&](const std::string& line) { played.lines.push_back(line); });
+    harness.Step(frames);
+    played.digest = pilot->digest();
+    played.quit = pilot->quitRequested();
+    return played;
+}
+
+TEST(AutopilotTest, RunsBackToBackReportTheirGeneratedTrack) {
+    const Played played = Play(7, 60 * 20, 5.0, 10.0);
+    ASSERT_GE(played.lines.size(), 2u) << "10 s of play in 5-second runs";
+    EXPECT_TRUE(played.quit) << "back in the menu once the time was played";
+    const std::regex line(
+        R"(run: seed=7 distance=(\d+) score=(\d+) coins=0 chunks=(\d+) peakLiveChunks=(\d+) frames=(\d+))");
+    for (const std::string& text : played.lines) {
+        std::smatch m;
+        ASSERT_TRUE(std::regex_match(text, m, line)) << text;
+        EXPECT_GT(std::stoi(m[1]), 10) << "the runner ran a generated track: " << text;
+        EXPECT_GT(std::stoi(m[3]), 3) << text;
+        EXPECT_LE(std::stoi(m[4]), std::stoi(m[3])) << text;
+        EXPECT_GE(std::stoi(m[5]), 5 * 60) << text;
+    }
+    // The frames may differ by the menu's frame alignment; the rest may not.
+    auto withoutFrames = [](const std::string& text) { return text.substr(0, text.find(" frames=")); };
+    EXPECT_EQ(withoutFrames(played.lines[0]), withoutFrames(played.lines[1]))
+        << "each run starts afresh: counters and the track restart";
+}
+
+TEST(AutopilotTest, TheSameSeedAndFrameTimesGiveTheSameRun) {
+    const Played first = Play(42, 60 * 8, 60.0, -1.0);
+    const Played second = Play(42, 60 * 8, 60.0, -1.0);
+    EXPECT_EQ(first.digest, second.digest);
+    const Played shorter = Play(42, 60 * 7, 60.0, -1.0);
+    EXPECT_NE(first.digest, shorter.digest) << "the digest follows the run as it goes";
+}
+
+} // namespace
