@@ -1,0 +1,197 @@
+// A whole seeded run, headless: the shipped runner on the track generated
+// from the content's chunk templates (chunks with their pickups spawned as
+// they are placed and despawned as they are passed), one physics step per
+// 60 Hz frame at 12.5 units/s, the engine's frame with the routines that
+// grow the track, and the run data's distance and score the in-run screen
+// reads. Ten simulated minutes per iteration.
+//
+// Reports simulated frames per second, the 99th-percentile frame time and
+// the allocations per frame once the run is in its steady state (after the
+// first simulated minute, when every pool has its instances).
+
+#include "analytics/SingleRunAnalytics.h"
+#include "core/app/RoutineUtil.h"
+#include "core/pools/PoolFactory.h"
+#include "core/values/IEventVariable.h"
+#include "engine/assets/AssetDatabase.h"
+#include "engine/base/Random.h"
+#include "engine/loop/Console.h"
+#include "engine/loop/Time.h"
+#include "engine/physics/PhysicsContentTypes.h"
+#include "engine/physics/PhysicsWorld.h"
+#include "engine/reflect/TypeRegistry.h"
+#include "engine/runtime/Runtime.h"
+#include "interactables/InteractablesTypes.h"
+#include "interactables/PowerupHandler.h"
+#include "level/LevelTypes.h"
+#include "level/generation/SequentialRunRules.h"
+#include "run/IRun.h"
+#include "run/RunData.h"
+#include "run/RunTypes.h"
+#include "run/character/Character.h"
+#include "run/level/GameData.h"
+#include "run/level/GameTime.h"
+#include "run/level/GenericGenerationStack.h"
+#include "run/level/IGameSpeedProvider.h"
+#include "run/level/Level.h"
+#include "run/level/LevelData.h"
+
+#include "support/AllocationCounter.h"
+
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <vector>
+
+namespace {
+
+using namespace Vellgate::Run;
+
+class FixedSpeed final : public Level::IGameSpeedProvider {
+public:
+    Engine::EventView<float> onGameSpeedChanged() override { return _changed.view(); }
+    Engine::EventView<float> onRunningSpeedChanged() override { return _changed.view(); }
+    float gameSpeed() const override { return Speed; }
+    float preOverrideGameSpeed() const override { return Speed; }
+    float runningSpeed() const override { return Speed; }
+    void OverrideGameSpeed(float, float) override {}
+    void OverrideGameSpeedContinuously(float) override {}
+    void EndOverride(float) override {}
+    float minSpeed() const override { return Speed; }
+    float maxSpeed() const override { return Speed; }
+    float normalizedSpeed() const override { return 0.0f; }
+    float EstimatedRunSpeedForTime(float) const override { return Speed; }
+
+    static constexpr float Speed = 12.5f;
+
+private:
+    Engine::Event<float> _changed;
+};
+
+class BenchRun final : public IRun {
+public:
+    const std::string& runId() const override { return _id; }
+    GameMode* gameMode() const override { return nullptr; }
+    Level::ILevel* level() const override { return subject; }
+    IRunData* runData() const override { return data; }
+    Vellgate::Economy::IMicroMissions* microMissions() const override { return nullptr; }
+    const Vellgate::Persistence::Save::ResumeRunSaveData* resumeRunData() const override { return nullptr; }
+    void IncreaseScoreBoost(float) override {}
+    void DecreaseScoreBoost(float) override {}
+    void EndRun() override {}
+
+    Level::ILevel* subject = nullptr;
+    IRunData* data = nullptr;
+
+private:
+    std::string _id = "bench";
+};
+
+// The content folder, from the working folder or above it.
+std::filesystem::path ContentRoot() {
+    for (std::filesystem::path at = std::filesystem::current_path(); !at.empty(); at = at.parent_path()) {
+        if (std::filesystem::is_regular_file(at / "content" / "project.json")) return at / "content";
+        if (at == at.root_path()) break;
+    }
+    return "content";
+}
+
+void BM_GeneratedRun(benchmark::State& state) {
+    constexpr int Frames = 600 * 60;
+    constexpr int WarmUpFrames = 60 * 60;
+    constexpr float Step = 1.0f / 60.0f;
+    Engine::Console::setEcho(false);
+
+    double simulatedSeconds = 0.0, p99 = 0.0, steadyAllocations = 0.0, steadyFrames = 0.0;
+    int distance = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        Engine::Random::ResetShared(1);
+        Engine::Time::Reset();
+        auto runtime = std::make_unique<Engine::Runtime>();
+        auto physics = std::make_unique<Engine::PhysicsWorld>();
+        Engine::AssetDatabase database(ContentRoot());
+        Engine::PhysicsContentTypes::Register(Engine::TypeRegistry::Default(), database.components());
+        Vellgate::Interactables::RegisterInteractablesTypes(Engine::TypeRegistry::Default());
+        Vellgate::Interactables::RegisterInteractablesComponents(Engine::TypeRegistry::Default(), database.components());
+        Vellgate::Level::RegisterLevelTypes(Engine::TypeRegistry::Default());
+        Vellgate::Level::RegisterLevelComponents(Engine::TypeRegistry::Default(), database.components());
+        RegisterRunTypes(Engine::TypeRegistry::Default());
+        RegisterRunComponents(database.components());
+        std::shared_ptr<Level::LevelData> levelData = database.Load<Level::LevelData>("Run/LevelData");
+        std::shared_ptr<Level::GameData> gameData = database.Load<Level::GameData>("Run/GameData");
+        gameData->InitData();
+        Level::GameTime gameTime(1.0f);
+        Vellgate::Interactables::PowerupHandler powerups;
+        FixedSpeed speed;
+        Character::Character::InitializeType({[&] { return gameData.get(); }, [] { return nullptr; },
+                                              [&] { return &gameTime; }, [&] { return &powerups; }});
+        {
+            Level::GenericGenerationStack::Services services;
+            services.gameSpeedProvider = &speed;
+            services.gameData = gameData.get();
+            auto stack = Level::GenericGenerationStack::FromContent(database, levelData.get(), 2, services);
+            stack->generator().setGenerationRules(
+                std::make_shared<Vellgate::Level::Generation::SequentialRunRules>(stack->sequentialChunkList()));
+            RunData runData(nullptr, std::make_shared<Vellgate::Analytics::SingleRunAnalytics>(), gameData, nullptr,
+                            nullptr, nullptr, nullptr, nullptr, nullptr);
+            Level::Level level(*levelData, stack->generator(), speed, &powerups, nullptr, nullptr, gameData.get(),
+                               &gameTime, nullptr);
+            BenchRun run;
+            run.subject = &level;
+            run.data = &runData;
+            Engine::Subscription progress =
+                level.progressUpdated().Subscribe([&](float units) { runData.SetTotalDistanceRun(units); });
+            level.StartGeneration(run, nullptr);
+            level.runner().ToggleCharacterController(true);
+
+            std::vector<double> frameTimes;
+            frameTimes.reserve(Frames);
+            long long allocationsAtWarmUp = 0;
+            int hud = 0;
+            state.ResumeTiming();
+            for (int frame = 0; frame < Frames; ++frame) {
+                if (frame == WarmUpFrames) allocationsAtWarmUp = Vellgate::Bench::AllocationCount();
+                const auto start = std::chrono::steady_clock::now();
+                level.FixedUpdate(Step, true);
+                level.Update(Step);
+                runtime->RunFrame();
+                hud += runData.totalDistance().value() + runData.score().value();
+                const auto end = std::chrono::steady_clock::now();
+                frameTimes.push_back(std::chrono::duration<double, std::milli>(end - start).count());
+            }
+            const long long allocations = Vellgate::Bench::AllocationCount() - allocationsAtWarmUp;
+            state.PauseTiming();
+            benchmark::DoNotOptimize(hud);
+            steadyAllocations += static_cast<double>(allocations);
+            steadyFrames += Frames - WarmUpFrames;
+            std::vector<double> sorted = frameTimes;
+            std::sort(sorted.begin(), sorted.end());
+            p99 = std::max(p99, sorted[static_cast<std::size_t>(0.99 * static_cast<double>(sorted.size()))]);
+            double total = 0.0;
+            for (double t : frameTimes) total += t;
+            simulatedSeconds += total / 1000.0;
+            distance = runData.totalDistance().value();
+            level.Destroy();
+        }
+        Vellgate::Core::App::RoutineUtil::ResetForTests();
+        Vellgate::Core::Pools::PoolFactory::ResetForTests();
+        Character::Character::InitializeType({});
+        database.UnloadTemplates();
+        physics.reset();
+        runtime.reset();
+        state.ResumeTiming();
+    }
+    const double runs = static_cast<double>(state.iterations());
+    state.counters["frames/s"] = runs * Frames / simulatedSeconds;
+    state.counters["p99 ms"] = p99;
+    state.counters["allocs/frame"] = steadyAllocations / steadyFrames;
+    state.counters["distance"] = distance;
+}
+BENCHMARK(BM_GeneratedRun)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+} // namespace
