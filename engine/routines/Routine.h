@@ -20,11 +20,21 @@
 
 #include <concepts>
 #include <coroutine>
+#include <cstddef>
 #include <exception>
 #include <memory>
 #include <type_traits>
 
 namespace Engine {
+
+namespace Detail {
+// Coroutine frames come from per-thread free lists by size class (up to
+// 2 KiB), so a routine started in steady state reuses an earlier frame
+// instead of allocating; larger frames use the global heap. Freed frames
+// stay on their list for the thread's life.
+void* AllocateRoutineFrame(std::size_t size);
+void FreeRoutineFrame(void* frame, std::size_t size) noexcept;
+} // namespace Detail
 
 class Routine final : public IEnumerator {
 public:
@@ -33,6 +43,8 @@ public:
         std::exception_ptr error;
         std::shared_ptr<IEnumerator> keepAlive;
 
+        static void* operator new(std::size_t size) { return Detail::AllocateRoutineFrame(size); }
+        static void operator delete(void* frame, std::size_t size) noexcept { Detail::FreeRoutineFrame(frame, size); }
         Routine get_return_object() { return Routine(std::coroutine_handle<promise_type>::from_promise(*this)); }
         std::suspend_always initial_suspend() noexcept { return {}; }
         std::suspend_always final_suspend() noexcept { return {}; }
