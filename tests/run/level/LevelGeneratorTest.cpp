@@ -16,6 +16,9 @@
 #include "level/generation/LevelChunkTemplatesData.h"
 #include "level/generation/LevelGenerator.h"
 #include "level/generation/SequentialRunRules.h"
+#include "persistence/save/ResumeRunSaveData.h"
+#include "run/level/GameData.h"
+#include "run/level/RunLevelGenerationContext.h"
 
 #include <gtest/gtest.h>
 
@@ -85,14 +88,14 @@ protected:
         auto* runnerObject = Engine::SceneObject::Create("Runner");
         context->runner = runnerObject->AddComponent<TestRunner>();
         runnerCollider = runnerObject->AddComponent<Engine::BoxCollider>();
-        generator = std::make_unique<Generator>(context, spawner, nullptr);
+        generator = std::make_unique<Generator>(runContext ? runContext : context, spawner, nullptr);
         generator->setGenerationRules(std::make_shared<SequentialRunRules>(std::move(rules)));
         subscriptions.push_back(generator->onLevelChunkSpawned().Subscribe(
             [this](LevelChunk* chunk) {
                 spawned.push_back(Spawner::ChunkId(*chunk));
                 sinceTransition.push_back(generator->lastWorldTransitionSpawn());
             }));
-        generator->Initialize(run, {0, 0, 0});
+        generator->Initialize(*runUnderTest, {0, 0, 0});
         subscriptions.push_back(generator->onLevelGenerationPassCompleted().Subscribe([this] { ++passes; }));
         spawned.clear(); // the intro
         sinceTransition.clear();
@@ -111,9 +114,12 @@ protected:
     std::unique_ptr<LevelChunkDataProvider> provider;
     std::shared_ptr<Spawner> spawner;
     std::shared_ptr<FixedContext> context = std::make_shared<FixedContext>();
+    // When set, used in place of context.
+    std::shared_ptr<ILevelGenerationRunContext> runContext;
     Engine::Collider* runnerCollider = nullptr;
     std::unique_ptr<Generator> generator;
     NoRun run;
+    Vellgate::Run::IRun* runUnderTest = &run;
     std::vector<std::string> spawned;
     std::vector<float> sinceTransition;
     int passes = 0;
@@ -229,6 +235,34 @@ TEST_F(LevelGeneratorTest, TerminateMidPassSpawnsNothingMoreAndReturnsEveryInsta
         EXPECT_EQ(generator->levelTree(), nullptr);
         EXPECT_EQ(IdleEverywhere(), spawner->pooledInstanceCount()) << "every instance back in its pool";
     }
+}
+
+} // namespace
+
+namespace {
+
+// A run resumed from its record.
+class ResumedRun final : public NoRun {
+public:
+    const Vellgate::Persistence::Save::ResumeRunSaveData* resumeRunData() const override { return &record; }
+    static Vellgate::Persistence::Save::RunDataCollection RunDistance(int distance) {
+        Vellgate::Persistence::Save::RunDataCollection data;
+        data.totalDistance = distance;
+        return data;
+    }
+    Vellgate::Persistence::Save::ResumeRunSaveData record{RunDistance(40), std::nullopt, std::nullopt, std::nullopt,
+                                                          std::nullopt, std::string("NormalRunMode")};
+};
+
+TEST_F(LevelGeneratorTest, AResumedRunsFirstChunkStartsAtTheSavedDistanceInWorldUnits) {
+    ResumedRun resumed;
+    Vellgate::Run::Level::GameData gameData; // 3 world units per unit of run distance
+    runContext = std::make_shared<Vellgate::Run::Level::RunLevelGenerationContext>(nullptr, &gameData);
+    runUnderTest = &resumed;
+    List("Straight");
+    Start({"Straight"});
+    EXPECT_FLOAT_EQ(Root().startDistance, 120.0f);
+    EXPECT_FLOAT_EQ(Root().exits.front().child->startDistance, 220.0f) << "children count on from it";
 }
 
 } // namespace
