@@ -87,8 +87,8 @@ struct Options {
 // Without a quit (autopilot off, or a start-up stopped on its error view)
 // a headless run ends after this much simulated time.
 constexpr double DefaultHeadlessSeconds = 60.0;
-// How long the headless autopilot's runner runs before it is let die.
-constexpr double HeadlessRunSeconds = 20.0;
+// How long the autopilot's runner runs before it is let die.
+constexpr double AutopilotRunSeconds = 20.0;
 
 void Usage(std::FILE* out) {
     std::fputs("usage: vellgate [--headless | --window] [--autoplay] [--frames N] [--seconds N] [--seed N] [--digest] "
@@ -399,7 +399,7 @@ int main(int argc, char** argv) {
     if (options.seconds >= 0.0 && options.headless) {
         // The autopilot plays runs back to back for those seconds and then
         // finishes the run under way; the limit leaves it the time to.
-        const double slack = options.autoplay ? HeadlessRunSeconds + 10.0 : 0.0;
+        const double slack = options.autoplay ? AutopilotRunSeconds + 10.0 : 0.0;
         long long bySeconds = std::llround((options.seconds + slack) / delta);
         frames = frames < 0 ? bySeconds : std::min(frames, bySeconds);
     }
@@ -462,10 +462,10 @@ int main(int argc, char** argv) {
                 std::fflush(stdout);
             });
             autopilot->seed = options.seed.value_or(0);
-            if (options.headless) {
-                autopilot->runSeconds = HeadlessRunSeconds;
-                if (options.seconds >= 0.0) autopilot->playSeconds = options.seconds;
-            }
+            // The same in a window, headless and in a replay, so a recording
+            // replays to the same runs.
+            autopilot->runSeconds = AutopilotRunSeconds;
+            if (options.headless && options.seconds >= 0.0) autopilot->playSeconds = options.seconds;
             autopilotBehaviour = autopilot;
         }
 
