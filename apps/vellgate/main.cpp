@@ -17,7 +17,9 @@
 #include "engine/assets/Resources.h"
 #include "engine/base/Random.h"
 #include "engine/base/Sha256.h"
+#include "engine/input/IInputSource.h"
 #include "engine/input/InputSystem.h"
+#include "engine/input/ScriptedInputSource.h"
 #include "engine/input/SessionRecorder.h"
 #include "engine/input/SessionReplay.h"
 #include "engine/loop/FrameLoop.h"
@@ -285,6 +287,23 @@ private:
     Engine::Subscription _stage;
 };
 
+#ifdef VG_HAS_WINDOW
+// The window's input with the autopilot's keys after it, as one source, so
+// the game hears both and a recording keeps both.
+class MergedInput final : public Engine::IInputSource {
+public:
+    MergedInput(Engine::IInputSource& first, Engine::IInputSource& second) : _first(&first), _second(&second) {}
+    void Poll(int frame, Engine::InputFrame& out) override {
+        _first->Poll(frame, out);
+        _second->Poll(frame, out);
+    }
+
+private:
+    Engine::IInputSource* _first;
+    Engine::IInputSource* _second;
+};
+#endif
+
 } // namespace
 
 #ifdef VG_HAS_WINDOW
@@ -427,11 +446,22 @@ int main(int argc, char** argv) {
 
         Engine::NullRenderBackend nullBackend;
         Engine::IRenderBackend* backend = &nullBackend;
-        Engine::IInputSource* inputSource = replay.get();
+        // The autopilot steers through these keys. A replay plays the keys
+        // it recorded instead: the autopilot then presses into a source
+        // nobody reads, deciding as it did.
+        Engine::ScriptedInputSource autopilotKeys(Engine::Screen::dpi() > 0.0f ? Engine::Screen::dpi() : 160.0f);
+        Engine::IInputSource* inputSource = replay ? static_cast<Engine::IInputSource*>(replay.get())
+                                            : options.autoplay ? &autopilotKeys
+                                                               : nullptr;
 #ifdef VG_HAS_WINDOW
+        std::unique_ptr<MergedInput> merged;
         if (window) {
             backend = &window->backend();
             inputSource = &window->input();
+            if (options.autoplay) {
+                merged = std::make_unique<MergedInput>(window->input(), autopilotKeys);
+                inputSource = merged.get();
+            }
             window->Attach(runtime.loop());
         }
 #endif
@@ -462,6 +492,7 @@ int main(int argc, char** argv) {
                 std::fflush(stdout);
             });
             autopilot->seed = options.seed.value_or(0);
+            autopilot->steeringInput = &autopilotKeys;
             // The same in a window, headless and in a replay, so a recording
             // replays to the same runs.
             autopilot->runSeconds = AutopilotRunSeconds;

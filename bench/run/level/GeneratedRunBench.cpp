@@ -11,6 +11,7 @@
 
 #include "analytics/SingleRunAnalytics.h"
 #include "core/app/RoutineUtil.h"
+#include "core/CoreTypes.h"
 #include "core/pools/PoolFactory.h"
 #include "core/values/IEventVariable.h"
 #include "engine/assets/AssetDatabase.h"
@@ -116,6 +117,7 @@ void BM_GeneratedRun(benchmark::State& state) {
         auto physics = std::make_unique<Engine::PhysicsWorld>();
         Engine::AssetDatabase database(ContentRoot());
         Engine::PhysicsContentTypes::Register(Engine::TypeRegistry::Default(), database.components());
+        Vellgate::Core::RegisterCoreTypes(Engine::TypeRegistry::Default());
         Vellgate::Interactables::RegisterInteractablesTypes(Engine::TypeRegistry::Default());
         Vellgate::Interactables::RegisterInteractablesComponents(Engine::TypeRegistry::Default(), database.components());
         Vellgate::Level::RegisterLevelTypes(Engine::TypeRegistry::Default());
@@ -129,7 +131,7 @@ void BM_GeneratedRun(benchmark::State& state) {
         Vellgate::Interactables::PowerupHandler powerups;
         FixedSpeed speed;
         Character::Character::InitializeType({[&] { return gameData.get(); }, [] { return nullptr; },
-                                              [&] { return &gameTime; }, [&] { return &powerups; }});
+                                              [&] { return &gameTime; }, [&] { return &powerups; }, {}, {}});
         {
             Level::GenericGenerationStack::Services services;
             services.gameSpeedProvider = &speed;

@@ -33,6 +33,8 @@
 #include "run/character/Character.h"
 #include "app/states/CameraMachineBehaviour.h"
 #include "level/generation/ILevelGenerationAnalytics.h"
+#include "analytics/ICharacterAnalytics.h"
+#include "run/input/IInputHandler.h"
 #include "run/level/ILevelFactory.h"
 #include "run/level/NormalRunGameSpeedProvider.h"
 #include "ui/core/IUISystem.h"
@@ -55,10 +57,12 @@ std::shared_ptr<T> Optional(Resolver& r) {
     return r.HasBinding<T>() ? r.Get<T>() : nullptr;
 }
 
-// The normal run's generic generation stack over the chunk templates in
-// content and the level data "Run/LevelData" (none without content: the
-// mode's levels then have no track). Its spawn distance is the camera
-// host's render distance.
+// The normal run's generic generation stack over the chunk templates of the
+// content's normal-run generation data (GenericGenerationStack::
+// GenerationDataPath, loaded through its check) and the level data
+// "Run/LevelData" (none without content: the mode's levels then have
+// no track). Its spawn distance is the camera host's render distance. The
+// runner hears the bound input handler.
 void UseContentTrack(Resolver& r, Run::NormalRunMode& mode,
                      const std::shared_ptr<Run::Level::IGameSpeedProviderAdmin>& speed) {
     if (!Engine::Resources::installed()) return;
@@ -69,9 +73,15 @@ void UseContentTrack(Resolver& r, Run::NormalRunMode& mode,
     // Until the powerups are bound the runner gets a handler without powerups.
     std::shared_ptr<Interactables::PowerupHandler> powerups = Optional<Interactables::PowerupHandler>(r);
     if (!powerups) powerups = std::make_shared<Interactables::PowerupHandler>();
-    Run::Character::Character::InitializeType({[gameData] { return gameData.get(); }, [] { return nullptr; },
+    std::shared_ptr<Run::Input::IInputHandler> input = Optional<Run::Input::IInputHandler>(r);
+    std::shared_ptr<Crew::IBonusEffectService> bonusEffects = Optional<Crew::IBonusEffectService>(r);
+    std::shared_ptr<Analytics::ICharacterAnalytics> characterAnalytics = Optional<Analytics::ICharacterAnalytics>(r);
+    Run::Character::Character::InitializeType({[gameData] { return gameData.get(); },
+                                               [input] { return input.get(); },
                                                [gameTime] { return gameTime.get(); },
-                                               [powerups] { return powerups.get(); }});
+                                               [powerups] { return powerups.get(); },
+                                               [bonusEffects] { return bonusEffects.get(); },
+                                               [characterAnalytics] { return characterAnalytics.get(); }});
     Run::Level::GenericGenerationStack::Services services;
     services.gameSpeedProvider = dynamic_cast<Run::Level::IGameSpeedProvider*>(speed.get());
     services.gameData = gameData.get();
@@ -80,9 +90,10 @@ void UseContentTrack(Resolver& r, Run::NormalRunMode& mode,
                                                                : 0.0f;
     };
     services.analytics = Optional<Level::Generation::ILevelGenerationAnalytics>(r);
-    constexpr int PreAllocationCount = 2;
+    // The templates through their check, the generation data through its
+    // own, with the data's pool size.
     mode.UseGenerationStack(levelData, Run::Level::GenericGenerationStack::FromContent(
-                                           Engine::Resources::current(), levelData.get(), PreAllocationCount,
+                                           Engine::Resources::current(), levelData.get(), std::nullopt,
                                            std::move(services)));
 }
 

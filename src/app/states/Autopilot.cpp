@@ -76,8 +76,31 @@ void Autopilot::FoldBytes(const void* data, std::size_t size) {
     }
 }
 
+void Autopilot::FoldEvent(char marker, std::int32_t value) {
+    FoldBytes(&marker, sizeof marker);
+    FoldBytes(&value, sizeof value);
+}
+
+void Autopilot::WatchEvents(Run::Level::Level& level) {
+    StopWatchingEvents();
+    _watchedLevel = &level;
+    _laneChanges = level.onLaneChangeStarted().Subscribe([this](Vellgate::Level::Paths::RelativeDirection direction) {
+        FoldEvent('L', static_cast<std::int32_t>(direction));
+    });
+    if (level.character())
+        _death = level.character()->onDeath().Subscribe(
+            [this](Run::Character::CollisionType type) { FoldEvent('D', static_cast<std::int32_t>(type)); });
+}
+
+void Autopilot::StopWatchingEvents() {
+    _laneChanges.Unsubscribe();
+    _death.Unsubscribe();
+    _watchedLevel = nullptr;
+}
+
 void Autopilot::Fold(const Run::IRun& run) {
     Run::Level::Level* level = GeneratedLevel(run);
+    if (level && level != _watchedLevel) WatchEvents(*level);
     if (level && level->character()) {
         if (Engine::Transform* runner = level->character()->transform()) {
             const Engine::Vector3 p = runner->position();
@@ -132,6 +155,8 @@ void Autopilot::Update() {
             return;
         }
         if (App::Root::Service::Get<Run::IGameController>()->TryStartNewRun(Run::RunIntro::Normal, true)) {
+            // The last run's level is gone (a new one may take its address).
+            StopWatchingEvents();
             ++_runsStarted;
             _runStartFrame = Engine::Time::frameCount();
             _phase = Phase::Running;

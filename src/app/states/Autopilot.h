@@ -15,14 +15,16 @@
 // spawned in the run and the most live at once, frames the run lasted).
 //
 // While a run is current it folds, each frame, the runner's position, the
-// score and the ids of the live chunks into digest(): the same seed and
-// frame times give the same digest.
+// score and the ids of the live chunks into digest(), and, as they happen,
+// the level's lane changes (their direction) and the runner's death (its
+// collision type): the same seed, frame times and input give the same
+// digest.
 //
 // Given a scripted input source (steeringInput), it plays a run on a track
-// by input instead: each physics step its steering looks ahead and presses
-// the arrow keys the game reads like a player's, and the run ends by the
-// runner's own death ("runner died"); runSeconds then only bounds a run
-// that has no track to steer on.
+// by input: each physics step its steering looks ahead and presses the
+// arrow keys the game reads like a player's, and the run ends by the
+// runner's own death ("runner died") or, if the runner never dies, after
+// runSeconds as above.
 //
 // Events: acted(text) after each action it takes ("start run", "kill
 // runner", "runner died", "end run", "quit"); runEnded(line) as above.
@@ -31,6 +33,7 @@
 
 #include "app/states/AutopilotSteering.h"
 #include "engine/base/Event.h"
+#include "engine/base/Subscription.h"
 #include "engine/scene/Behaviour.h"
 
 #include <cstdint>
@@ -38,6 +41,10 @@
 
 namespace Vellgate::Run {
 class IRun;
+}
+
+namespace Vellgate::Run::Level {
+class Level;
 }
 
 namespace Vellgate::App::States {
@@ -74,6 +81,10 @@ private:
     bool MoreRuns(double now) const;
     void Fold(const Run::IRun& run);
     void FoldBytes(const void* data, std::size_t size);
+    // A marker and a value, for the events folded as they happen.
+    void FoldEvent(char marker, std::int32_t value);
+    void WatchEvents(Run::Level::Level& level);
+    void StopWatchingEvents();
 
     Phase _phase = Phase::Waiting;
     double _phaseStart = 0.0;
@@ -84,6 +95,10 @@ private:
     // A key is down one frame and up the next: presses keep two frames apart.
     int _lastPressFrame = -2;
     std::uint64_t _digest = 14695981039346656037ull;
+    // The level whose events are folded, while its run is current.
+    Run::Level::Level* _watchedLevel = nullptr;
+    Engine::Subscription _laneChanges;
+    Engine::Subscription _death;
     Engine::Event<const std::string&> _acted;
     Engine::Event<const std::string&> _runEnded;
 };

@@ -184,6 +184,9 @@ void IntroLevelChunk::ExecuteIntroSequence(std::function<void()> onSequenceFinis
     _idleVariationsRoutine = Engine::RoutineHandle();
     if (_introSequenceTransitionRoutine) StopRoutine(_introSequenceTransitionRoutine);
     _introSequenceTransitionRoutine = StartRoutine(IntroSequenceTransition());
+    // No runner's intro animation will end it: the run goes on at once.
+    if (!_runner)
+        if (auto done = _onIntroSequenceFinishedAction) done();
 }
 
 Engine::Routine IntroLevelChunk::IntroSequenceTransition() {

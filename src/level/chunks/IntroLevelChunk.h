@@ -11,7 +11,9 @@
 // rig's intro, fire the props' triggers, hide the hack balls, show the
 // guard, hide the intro-only parts and return the rig scale to 1, put the
 // runner into danger (not in a tutorial level) and finally hand the camera
-// back. When the runner's intro animation ends, the stored callback runs.
+// back. When the runner's intro animation ends, the stored callback runs;
+// without a runner (none linked through InitIntroChunk) it runs at once,
+// while the cinematic's other steps play on.
 //
 // Free idles (menu only, while allowed): every 7.5..15 s (drawn) the
 // security camera and the runner play idle variation k; k is drawn anew
@@ -104,7 +106,7 @@ public:
     // resets the intro. tutorialLevel: no danger state, spawners hidden.
     void InitIntroChunk(IIntroRunner* runner, IIntroGuard* guard, bool tutorialLevel);
     // Plays the cinematic; onSequenceFinished (may be empty) runs when the
-    // runner's intro animation ends.
+    // runner's intro animation ends, or at once without a runner.
     virtual void ExecuteIntroSequence(std::function<void()> onSequenceFinished);
     virtual void SkipIntro();
     void ResetIntroSequence();

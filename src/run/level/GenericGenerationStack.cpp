@@ -5,6 +5,8 @@
 #include "level/chunks/IntroLevelChunk.h"
 #include "level/chunks/LevelChunkTemplateCheck.h"
 #include "level/generation/LevelChunkData.h"
+#include "level/generation/NormalRunLevelGenerationData.h"
+#include "level/generation/NormalRunLevelGenerationDataCheck.h"
 #include "run/level/ILevelData.h"
 #include "run/level/RunLevelGenerationContext.h"
 
@@ -49,19 +51,32 @@ const std::vector<std::string>& GenericGenerationStack::completeChunkList() cons
     return _provider->completeChunkList();
 }
 
+std::shared_ptr<GenericGenerationStack>
+GenericGenerationStack::FromGenerationData(const NormalRunLevelGenerationData& data, const ILevelData* levelData,
+                                           std::optional<int> preAllocationCount, Services services) {
+    const NormalRunLevelChunkTemplatesData& templates = data.levelChunkTemplateData();
+    const auto& list = templates._levelChunkList;
+    std::vector<Vellgate::Level::LevelChunk*> chunks;
+    for (std::size_t i = 0; i < list._levelChunks.size(); ++i)
+        if (list._levelChunks[i] && i < list._chunksSelectedForUse.size() && list._chunksSelectedForUse[i])
+            chunks.push_back(list._levelChunks[i]);
+    std::vector<Vellgate::Level::IntroLevelChunk*> intros;
+    for (Vellgate::Level::IntroLevelChunk* intro : templates._introChunkTemplates)
+        if (intro) intros.push_back(intro);
+    return std::make_shared<GenericGenerationStack>(std::move(chunks), std::move(intros),
+                                                    preAllocationCount.value_or(templates._levelChunkPoolAllocationCount),
+                                                    levelData, std::move(services));
+}
+
 std::shared_ptr<GenericGenerationStack> GenericGenerationStack::FromContent(Engine::AssetDatabase& database,
                                                                             const ILevelData* levelData,
-                                                                            int preAllocationCount,
+                                                                            std::optional<int> preAllocationCount,
                                                                             Services services) {
-    std::vector<Vellgate::Level::LevelChunk*> chunks;
-    std::vector<Vellgate::Level::IntroLevelChunk*> intros;
-    for (const std::string& path : Vellgate::Level::LevelChunkTemplateCheck::TemplatePaths(database)) {
-        Vellgate::Level::LevelChunk* chunk = Vellgate::Level::LevelChunkTemplateCheck::LoadChecked(database, path);
-        if (auto* intro = dynamic_cast<Vellgate::Level::IntroLevelChunk*>(chunk)) intros.push_back(intro);
-        else chunks.push_back(chunk);
-    }
-    return std::make_shared<GenericGenerationStack>(std::move(chunks), std::move(intros), preAllocationCount,
-                                                    levelData, std::move(services));
+    for (const std::string& path : Vellgate::Level::LevelChunkTemplateCheck::TemplatePaths(database))
+        Vellgate::Level::LevelChunkTemplateCheck::LoadChecked(database, path);
+    const std::shared_ptr<NormalRunLevelGenerationData> data =
+        NormalRunLevelGenerationDataCheck::LoadChecked(database, GenerationDataPath);
+    return FromGenerationData(*data, levelData, preAllocationCount, std::move(services));
 }
 
 } // namespace Vellgate::Run::Level

@@ -7,13 +7,17 @@
 // the world-transition chunks, since those rules place every chunk in Main
 // and a chunk after a transition would stand in another world's track.
 //
-// FromContent loads every chunk template under Level/Chunks through the
-// template check (intro chunks are those whose chunk is an intro chunk),
-// sorted by path, so one content gives one list.
+// FromGenerationData takes the normal run's generation data's chunk list
+// (the chunks selected for use, in its order) and its intro chunks, and its
+// pool size unless one is given. FromContent loads every chunk template
+// under Level/Chunks through the template check and then the generation
+// data at GenerationDataPath through its own check, so one content gives
+// one list.
 //
 // Fails: FromContent passes on the template check's InvalidDataError for a
-// broken template; a stack without any chunk template throws
-// InvalidDataError "No chunk templates under Level/Chunks".
+// broken template and the generation data check's for broken data; a stack
+// without any chunk template throws InvalidDataError "No chunk templates
+// under Level/Chunks".
 
 #include "level/generation/ChunkSpawner.h"
 #include "level/generation/LevelChunkDataProvider.h"
@@ -22,6 +26,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -31,7 +36,8 @@ class AssetDatabase;
 
 namespace Vellgate::Level::Generation {
 class ILevelGenerationAnalytics;
-}
+class NormalRunLevelGenerationData;
+} // namespace Vellgate::Level::Generation
 
 namespace Vellgate::Run::Level {
 
@@ -58,8 +64,14 @@ public:
                            const ILevelData* levelData, Services services);
     ~GenericGenerationStack();
 
+    static constexpr const char* GenerationDataPath = "Level/Generation/NormalRunLevelGenerationData";
+
+    static std::shared_ptr<GenericGenerationStack>
+    FromGenerationData(const Vellgate::Level::Generation::NormalRunLevelGenerationData& data,
+                       const ILevelData* levelData, std::optional<int> preAllocationCount, Services services);
     static std::shared_ptr<GenericGenerationStack> FromContent(Engine::AssetDatabase& database,
-                                                               const ILevelData* levelData, int preAllocationCount,
+                                                               const ILevelData* levelData,
+                                                               std::optional<int> preAllocationCount,
                                                                Services services);
 
     Generator& generator() const { return *_generator; }

@@ -224,6 +224,23 @@ TEST_F(IntroLevelChunkTest, ATutorialLevelHidesTheSpawnersAndPutsNoOneInDangerAn
     EXPECT_TRUE(chunk->_introSpawners->activeSelf());
 }
 
+TEST_F(IntroLevelChunkTest, WithoutARunnerTheSequenceFinishesAtOnceAndTheCinematicPlaysOn) {
+    IntroLevelChunk* chunk = Make(0, false);
+    Frames(*chunk, 2);
+    int finished = 0;
+    log.calls.clear();
+    log.mark = Engine::Time::timeAsDouble();
+    chunk->ExecuteIntroSequence([&] { ++finished; });
+    EXPECT_EQ(finished, 1) << "no runner's intro animation is there to end it";
+    CollectTriggers(*chunk);
+    Frames(*chunk, 400);
+    EXPECT_EQ(finished, 1) << "once";
+    EXPECT_EQ(log.At(0.25f, 0.25f + 2 * Frame), (std::vector<std::string>{"Vehicle1:Start1", "Vehicle2:Start2"}));
+    EXPECT_EQ(log.At(6.0f, 6.0f + 2 * Frame), (std::vector<std::string>{"rig animation off"}));
+    for (const auto& [t, what] : log.calls) EXPECT_EQ(what.rfind("runner", 0), std::string::npos) << what;
+    EXPECT_FLOAT_EQ(chunk->introSequenceTimeElapsed(), 6.0f);
+}
+
 TEST_F(IntroLevelChunkTest, ASkipStartsTheChaseTwoSecondsLater) {
     IntroLevelChunk* chunk = Make(0, false);
     chunk->InitIntroChunk(&runner, &guard, false);

@@ -4,6 +4,7 @@
 #include "../character/RunnerFixture.h"
 #include "NoRun.h"
 #include "core/app/RoutineUtil.h"
+#include "core/CoreTypes.h"
 #include "core/pools/PoolFactory.h"
 #include "engine/assets/AssetDatabase.h"
 #include "engine/physics/PhysicsContentTypes.h"
@@ -44,6 +45,7 @@ protected:
         RunnerFixture::SetUp();
         database = std::make_unique<Engine::AssetDatabase>("content");
         Engine::PhysicsContentTypes::Register(Engine::TypeRegistry::Default(), database->components());
+        Vellgate::Core::RegisterCoreTypes(Engine::TypeRegistry::Default());
         Vellgate::Interactables::RegisterInteractablesTypes(Engine::TypeRegistry::Default());
         Vellgate::Interactables::RegisterInteractablesComponents(Engine::TypeRegistry::Default(), database->components());
         Vellgate::Level::RegisterLevelTypes(Engine::TypeRegistry::Default());
