@@ -544,6 +544,9 @@ int main(int argc, char** argv) {
         }
         database->UnloadTemplates();
         runtime.Shutdown();
+        // The composition root's services go while the engine that made them
+        // is still there: the process-wide root would outlive its objects.
+        Vellgate::App::Root::Bootstrapper::ResetForTests();
     } catch (const std::exception& error) {
         std::fprintf(stderr, "vellgate: %s\n", error.what());
         return 1;

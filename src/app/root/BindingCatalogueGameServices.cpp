@@ -57,6 +57,12 @@ std::shared_ptr<T> Optional(Resolver& r) {
     return r.HasBinding<T>() ? r.Get<T>() : nullptr;
 }
 
+// A provider of the service while its owner keeps it.
+template <class T>
+std::function<T*()> Weakly(const std::shared_ptr<T>& service) {
+    return [weak = std::weak_ptr<T>(service)] { return weak.lock().get(); };
+}
+
 // The normal run's generic generation stack over the chunk templates of the
 // content's normal-run generation data (GenericGenerationStack::
 // GenerationDataPath, loaded through its check) and the level data
@@ -70,16 +76,15 @@ void UseContentTrack(Resolver& r, Run::NormalRunMode& mode,
     if (!levelData) return;
     std::shared_ptr<Run::Level::GameData> gameData = r.Get<Run::Level::GameData>();
     std::shared_ptr<Run::Level::IGameTime> gameTime = r.Get<Run::Level::IGameTime>();
-    // Until the powerups are bound the runner gets a handler without powerups.
-    std::shared_ptr<Interactables::PowerupHandler> powerups = Optional<Interactables::PowerupHandler>(r);
-    if (!powerups) powerups = std::make_shared<Interactables::PowerupHandler>();
     std::shared_ptr<Run::Input::IInputHandler> input = Optional<Run::Input::IInputHandler>(r);
     std::shared_ptr<Crew::IBonusEffectService> bonusEffects = Optional<Crew::IBonusEffectService>(r);
     std::shared_ptr<Analytics::ICharacterAnalytics> characterAnalytics = Optional<Analytics::ICharacterAnalytics>(r);
+    // The powerup handler is a scene-engine object the resolver owns; the
+    // process-wide providers must not keep it past the engine.
     Run::Character::Character::InitializeType({[gameData] { return gameData.get(); },
                                                [input] { return input.get(); },
                                                [gameTime] { return gameTime.get(); },
-                                               [powerups] { return powerups.get(); },
+                                               Weakly(Optional<Interactables::PowerupHandler>(r)),
                                                [bonusEffects] { return bonusEffects.get(); },
                                                [characterAnalytics] { return characterAnalytics.get(); }});
     Run::Level::GenericGenerationStack::Services services;
