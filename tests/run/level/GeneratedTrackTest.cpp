@@ -10,6 +10,7 @@
 #include "engine/physics/PhysicsContentTypes.h"
 #include "engine/reflect/TypeRegistry.h"
 #include "interactables/InteractablesTypes.h"
+#include "interactables/Obstacle.h"
 #include "level/LevelTypes.h"
 #include "level/chunks/LevelChunk.h"
 #include "level/generation/SequentialRunRules.h"
@@ -106,7 +107,16 @@ TEST_F(GeneratedTrackTest, TenMinutesAtAFixedSpeedStayWithinTheirBounds) {
     std::size_t mostLive = 0;
     float furthestZ = 0.0f;
     int instancesAfterWarmUp = -1;
+    // What is measured is the track, not the runner's dodging: the barriers
+    // of every chunk that comes live are taken out of its way.
+    std::vector<Vellgate::Interactables::Obstacle*> obstacles;
+    int chunksSeen = -1;
     for (int i = 0; i < Steps; ++i) {
+        if (stack->generator().chunksSpawned() != chunksSeen) {
+            chunksSeen = stack->generator().chunksSpawned();
+            Engine::SceneObject::FindObjectsOfType(obstacles);
+            for (auto* obstacle : obstacles) obstacle->sceneObject()->SetActive(false);
+        }
         level->FixedUpdate(Step, true);
         runtime->RunFrame();
         mostLive = std::max(mostLive, stack->generator().availableChunkPaths().size());
