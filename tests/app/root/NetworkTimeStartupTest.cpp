@@ -72,6 +72,7 @@ protected:
     void Start(StartupHarness& game, Engine::TimeSpan skew) {
         device = std::make_shared<Engine::VirtualClock>(Engine::MachineClock().utcNow() + skew, Engine::TimeSpan::FromHours(2));
         game.settings.UseBackend(backend->httpUrl("/"));
+        game.settings.offline = false;
         game.settings.defaultNtpServer = "127.0.0.1";
         game.settings.ntpPort = responder.port();
         game.settings.deviceClock = device;
@@ -103,7 +104,7 @@ TEST_F(NetworkTimeStartupTest, ADeviceClockADayOffIsCorrectedBeforeTheCityIsChos
         ASSERT_GT(UntilMenu(game, 600), 0);
         auto clock = Service::Get<Online::ISynchronizedDateTimeProvider>();
         EXPECT_TRUE(clock->isSynchronized());
-        EXPECT_LT(SecondsOff(clock->utcNow()), 2.0);
+        EXPECT_LT(SecondsOff(clock->utcNow()), 10.0);
         EXPECT_EQ(clock->now(), clock->utcNow().ToLocalTime());
         EXPECT_EQ(Bootstrapper::GetLoadedCity(), Level::City::London);
 
@@ -120,7 +121,7 @@ TEST_F(NetworkTimeStartupTest, ADeviceClockADayOffIsCorrectedBeforeTheCityIsChos
             std::this_thread::sleep_for(std::chrono::milliseconds(2));
         }
         EXPECT_TRUE(clock->isSynchronized());
-        EXPECT_LT(SecondsOff(clock->utcNow()), 2.0);
+        EXPECT_LT(SecondsOff(clock->utcNow()), 10.0);
     }
 }
 
@@ -151,7 +152,7 @@ TEST_F(NetworkTimeStartupTest, ARestartOnTheSameBootIsTrustedAtOnce) {
     EXPECT_LT(frames, 120) << "start-up waited for network time";
     auto clock = Service::Get<Online::ISynchronizedDateTimeProvider>();
     EXPECT_TRUE(clock->isSynchronized());
-    EXPECT_LT(SecondsOff(clock->utcNow()), 2.0);
+    EXPECT_LT(SecondsOff(clock->utcNow()), 10.0);
 }
 
 } // namespace

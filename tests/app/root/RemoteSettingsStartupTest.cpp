@@ -58,6 +58,7 @@ protected:
             _messages.clear();
         }
         game.settings.UseBackend(baseUrl);
+        game.settings.offline = false;
         game.settings.webConnectTimeoutSeconds = 2.0;
         game.Start();
         _console = Engine::Console::messageReceivedThreaded().Subscribe(

@@ -95,6 +95,9 @@ public:
         settings.cacheFolder = dataFolder / "cache";
         settings.recordCheckpoints = true;
         settings.realtimeSinceStartup = [this] { return realTime; };
+        // Off the network unless a test points the game at its backend, so
+        // a start takes the same frames on any machine.
+        settings.offline = true;
     }
     ~StartupHarness() {
         if (runtime) {

@@ -237,6 +237,7 @@ TEST(Startup, AFailedSaveLoadStopsOnTheErrorViewAndRequestsNoScene) {
 
 TEST(Startup, WithoutNetworkReachesTheMenuAfterTheBoundedTimeWaitAndTheDownloadWait) {
     StartupHarness game("offline");
+    game.settings.offline = false; // the stand-ins answer for the network
     auto clock = std::make_shared<SilentClock>();
     auto settings = std::make_shared<StuckSettings>();
     game.settings.timeSyncWaitLimitSeconds = 3.0;
@@ -321,6 +322,7 @@ void UseTimeAndSettings(StartupHarness& game, std::shared_ptr<ScriptedClock> clo
 
 TEST(Startup, TimeAlreadySynchronisedWaitsExactlyOneFrameBeforeTheDownloadWait) {
     StartupHarness game("time-synced");
+    game.settings.offline = false; // the stand-ins answer for the network
     auto clock = std::make_shared<ScriptedClock>(true);
     auto settings = std::make_shared<FinishedSettings>();
     UseTimeAndSettings(game, clock, settings);
