@@ -91,6 +91,9 @@ struct Options {
 constexpr double DefaultHeadlessSeconds = 60.0;
 // How long the autopilot's runner runs before it is let die.
 constexpr double AutopilotRunSeconds = 20.0;
+// The revival popups of each run the autopilot answers with a free revive
+// (the later ones with none).
+constexpr int AutopilotRevives = 1;
 
 void Usage(std::FILE* out) {
     std::fputs("usage: vellgate [--headless | --window] [--autoplay] [--frames N] [--seconds N] [--seed N] [--digest] "
@@ -418,7 +421,8 @@ int main(int argc, char** argv) {
     if (options.seconds >= 0.0 && options.headless) {
         // The autopilot plays runs back to back for those seconds and then
         // finishes the run under way; the limit leaves it the time to.
-        const double slack = options.autoplay ? AutopilotRunSeconds + 10.0 : 0.0;
+        // A revive the autopilot answers lets the runner run once more.
+        const double slack = options.autoplay ? AutopilotRunSeconds * (1 + AutopilotRevives) + 10.0 : 0.0;
         long long bySeconds = std::llround((options.seconds + slack) / delta);
         frames = frames < 0 ? bySeconds : std::min(frames, bySeconds);
     }
@@ -496,6 +500,10 @@ int main(int argc, char** argv) {
             // The same in a window, headless and in a replay, so a recording
             // replays to the same runs.
             autopilot->runSeconds = AutopilotRunSeconds;
+            Vellgate::UI::Run::RevivalPopup::Result freeRevive;
+            freeRevive.didRevive = true;
+            freeRevive.revivalType = Vellgate::UI::Run::RevivalType::FreeRevive;
+            autopilot->reviveScript.assign(AutopilotRevives, freeRevive);
             if (options.headless && options.seconds >= 0.0) autopilot->playSeconds = options.seconds;
             autopilotBehaviour = autopilot;
         }

@@ -44,6 +44,7 @@
 #include "economy/EnergyService.h"
 #include "economy/FixedAmountLootTable.h"
 #include "economy/HammerParameters.h"
+#include "economy/HighscoreLoot.h"
 #include "economy/HideoutUnlockLootParameters.h"
 #include "economy/MissionRoomUnlockLootParameters.h"
 #include "economy/ResearchRoomUnlockLootParameters.h"
@@ -190,6 +191,7 @@ void RegisterEconomyTypes(Engine::TypeRegistry& r) {
     r.Register<VaultRoomUnlockLootParameters>();
     r.Register<WorkshopUnlockLootParameters>();
     r.Register<WorldAndZoneUnlockParameters>();
+    r.Register<HighscoreLoot>([](auto& t) { t.Name("HighscoreLoot").template Base<LootParameters>(); });
     r.Register<UnlockCharacterLootParameters>();
     r.Register<SkinUnlockLootParameters>();
 

@@ -2,11 +2,23 @@
 
 #include "engine/reflect/TypeBuilder.h"
 #include "liveops/events/Schedule.h"
+#include "liveops/progression/PlayersJourneyParameterSetData.h"
+#include "liveops/progression/PlayersJourneyParameters.h"
+#include "liveops/progression/PlayersJourneyService.h"
 
 namespace Vellgate::LiveOps {
 
 void RegisterLiveOpsTypes(Engine::TypeRegistry& registry) {
     registry.Register<Events::Schedule>();
+    registry.Register<Progression::PlayersJourneyLoot>();
+    registry.Register<Progression::PlayersJourneyChapter>();
+    registry.Register<Progression::PlayersJourneyParameters>();
+    registry.Register<Progression::PlayersJourneyParameterSetData>();
+    registry.Register<Progression::IPlayersJourneyService>(
+        [](auto& t) { t.Name("IPlayersJourneyService"); });
+    registry.Register<Progression::PlayersJourneyService>([](auto& t) {
+        t.Name("PlayersJourneyService").template Implements<Progression::IPlayersJourneyService>();
+    });
 }
 
 } // namespace Vellgate::LiveOps

@@ -83,12 +83,12 @@ bool DefaultEndRunSequence::CanRevive() const {
         return false;
     if (!_run->gameMode() || !_run->gameMode()->canRevive()) return false;
     const auto* journey = _parts.playersJourney.get();
-    if (!journey || journey->chapters().empty() || journey->chapters().front().chapterRewards.empty()) {
+    if (!journey || journey->chapters().empty() || journey->chapters().front().chapterRewards().empty()) {
         // Failing here would leave the run hanging in death for ever.
         _log->Error("Revive needs the players' journey's first reward; the run ends without one.");
         return false;
     }
-    return journey->totalAccumulatedScore() >= journey->chapters().front().chapterRewards.front().totalRequiredScore;
+    return journey->totalAccumulatedScore() >= journey->chapters().front().chapterRewards().front().totalRequiredScore();
 }
 
 void DefaultEndRunSequence::CheckForRevive() {

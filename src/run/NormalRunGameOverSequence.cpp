@@ -107,7 +107,7 @@ void NormalRunGameOverSequence::InternalHandleGameOver(IRun& run, bool isNewHigh
         payload.playersJourneyLoot =
             journey->AccumulateScore(static_cast<std::uint64_t>(payload.score > 0 ? payload.score : 0));
         for (const auto& reward : payload.playersJourneyLoot) {
-            if (reward.isLastRewardInChapter && _parts.reviewAppService)
+            if (reward.isLastRewardInChapter() && _parts.reviewAppService)
                 _parts.reviewAppService->setShowReviewAppPopupConditionTriggered(true);
             journey->PayoutReward(reward);
         }

@@ -40,6 +40,8 @@ public:
     const Economy::Loot& vaultRoomUnlockLoot() const { return _vaultRoomUnlockLoot; }
     Onboarding::OnboardingSaveKey* hideoutOnboardingSaveKey() const { return _hideoutOnboardingSaveKey; }
     Onboarding::OnboardingSaveKey* characterTokenOnboardingSaveKey() const { return _characterTokenOnboardingSaveKey; }
+
+    static void Reflect(Engine::TypeBuilder<NormalRunPayload>& t);
 };
 
 } // namespace Vellgate::Run

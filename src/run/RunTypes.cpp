@@ -7,6 +7,7 @@
 #include "run/MultiplierService.h"
 #include "run/MultiplierSnapshot.h"
 #include "run/NormalRunMode.h"
+#include "run/NormalRunPayload.h"
 #include "run/camera/CameraController.h"
 #include "run/camera/CameraModifier.h"
 #include "run/camera/CameraSettings.h"
@@ -65,6 +66,7 @@ void RegisterRunTypes(Engine::TypeRegistry& registry) {
     registry.Register<MultiplierParameters>();
     registry.Register<MultiplierService>();
     registry.Register<MultiplierSnapshot>();
+    registry.Register<NormalRunPayload>();
 }
 
 void RegisterRunComponents(Engine::ComponentFactory& components) {

@@ -81,7 +81,7 @@ public:
         total += score;
         return reached;
     }
-    void PayoutReward(const LiveOps::Progression::PlayersJourneyLoot& reward) override { paid.push_back(reward.guid); }
+    void PayoutReward(const LiveOps::Progression::PlayersJourneyLoot& reward) override { paid.push_back(reward.id()); }
     std::uint64_t total = 0;
     std::vector<LiveOps::Progression::PlayersJourneyLoot> reached;
     std::vector<std::string> paid;
@@ -322,9 +322,9 @@ TEST_F(NormalRunGameOverSequenceTest, AChaptersLastJourneyRewardSetsTheReviewCon
     unlocks->Unlock(journeyUnlock);
     journey->total = 50;
     LiveOps::Progression::PlayersJourneyLoot first, last;
-    first.guid = "a";
-    last.guid = "b";
-    last.isLastRewardInChapter = true;
+    first._id = "a";
+    last._id = "b";
+    last._isLastRewardInChapter = true;
     journey->reached = {first};
     Pay(0);
     EXPECT_FALSE(review->showReviewAppPopupConditionTriggered());

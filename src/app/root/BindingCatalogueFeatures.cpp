@@ -40,6 +40,7 @@
 #include "hideout/VaultRoom.h"
 #include "hideout/WorkshopRoom.h"
 #include "economy/Wallet.h"
+#include "liveops/progression/PlayersJourneyService.h"
 #include "localization/IStrings.h"
 #include "localization/LocalizationData.h"
 #include "localization/Strings.h"
@@ -188,8 +189,15 @@ void BindingCatalogue::BindFeatures(Resolver& r, const BindingContext& context) 
     // (later) 198. CharacterAssignmentReselection -> own type
     // (later) 199. factory -> RobotParameterStore: payload robots.
     // (later) 200. RobotModelGenerator -> own type; RobotModelDataSet argument: payload robotModelData.
-    // (later) 201. PlayersJourneyService -> own type; PlayersJourneyParameterSetData argument: payload
-    //   playersJourneyParameterSetData.
+    // 201. PlayersJourneyService -> own type; PlayersJourneyParameterSetData argument: payload
+    //   playersJourneyParameterSetData. Also under its interface, which the run's revive check and payout read.
+    r.ResultOf([](std::shared_ptr<States::AppLoadingStatePayload> payload, std::shared_ptr<Persistence::Save::ISaveGame> save) {
+         return std::make_shared<LiveOps::Progression::PlayersJourneyService>(
+             &payload->playersJourneyParameterSetData,
+             [save]() -> LiveOps::Progression::PlayersJourneySaveData& { return save->playersJourney(); });
+     })
+        .ResolvesOwnType()
+        .And<LiveOps::Progression::IPlayersJourneyService>();
     // (later) 202. SeasonPassService -> ISeasonPassService; SeasonPassParameters argument: payload
     //   seasonPassParameters.
     // (later) 203. BreadcrumbSystem -> IBreadcrumbSystem; BreadcrumbData argument: payload uiResources._breadcrumbData.

@@ -14,6 +14,7 @@
 #include "level/UpdateSpecificData.h"
 #include "level/generation/TutorialProvider.h"
 #include "onboarding/CelebrationPopup.h"
+#include "liveops/progression/IPlayersJourneyService.h"
 #include "online/IReviewAppService.h"
 #include "online/Reminders.h"
 #include "online/RemindersRedirect.h"
@@ -28,6 +29,7 @@
 #include "run/level/GameTime.h"
 #include "run/level/GenericGenerationStack.h"
 #include "run/level/IGameSpeedProvider.h"
+#include "run/NormalRunPayload.h"
 #include "run/level/LevelData.h"
 #include "interactables/PowerupHandler.h"
 #include "run/character/Character.h"
@@ -156,13 +158,16 @@ void BindingCatalogue::BindNormalRunMode(Resolver& r, const BindingContext& cont
         .WhenInjectedInto<Run::NormalRunMode>()
         .Resolves<Run::Level::IGameSpeedProviderAdmin>();
     // 71. NormalRunGameOverSequence, only for NormalRunMode; NormalRunPayload argument: payload
-    //   normalRunPayload (none yet: its rewards and unlocks are skipped).
+    //   normalRunPayload (without one its rewards and unlocks are skipped).
     // 73. NormalRunMode -> own type, initialised at once. Parts whose
     //   subsystems bind nothing yet are null.
     r.ResultOf([&r](std::shared_ptr<Run::Level::ILevelFactory> levelFactory,
-                    std::shared_ptr<Run::Level::IGameSpeedProviderAdmin> speed, Run::RunFactory runFactory) {
+                    std::shared_ptr<Run::Level::IGameSpeedProviderAdmin> speed, Run::RunFactory runFactory,
+                    std::shared_ptr<States::AppLoadingStatePayload> payload) {
          Run::NormalRunGameOverSequence::Parts parts;
          parts.ui = Optional<UI::Core::IUISystem>(r);
+         parts.normalRunPayload = Unowned(payload->normalRunPayload);
+         parts.playersJourneyService = Optional<LiveOps::Progression::IPlayersJourneyService>(r);
          parts.celebrationPopup = Optional<Onboarding::CelebrationPopup>(r);
          parts.gameOverScreen = Optional<UI::Run::GameOverScreen>(r);
          parts.wallet = Optional<Economy::Wallet>(r);

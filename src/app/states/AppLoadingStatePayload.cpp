@@ -17,7 +17,9 @@
 #include "interactables/PowerupData.h"
 #include "localization/LocalizationData.h"
 #include "rendering/AuxCameras.h"
+#include "liveops/progression/PlayersJourneyParameters.h"
 #include "run/MultiplierParameters.h"
+#include "run/NormalRunPayload.h"
 #include "run/level/GameData.h"
 #include "run/level/GameSpeedSettings.h"
 #include "ui/core/UIResources.h"
@@ -30,6 +32,7 @@ void AppLoadingStatePayload::Reflect(Engine::TypeBuilder<AppLoadingStatePayload>
         .Field("stateBasedAudioData", &AppLoadingStatePayload::stateBasedAudioData)
         .Field("poolDataCollection", &AppLoadingStatePayload::poolDataCollection)
         .Field("powerupData", &AppLoadingStatePayload::powerupData)
+        .Field("normalRunPayload", &AppLoadingStatePayload::normalRunPayload)
         .Field("normalRunGameSpeedSettings", &AppLoadingStatePayload::normalRunGameSpeedSettings)
         .Field("purchaseData", &AppLoadingStatePayload::purchaseData)
         .Field("valueConversions", &AppLoadingStatePayload::valueConversions)
@@ -40,6 +43,7 @@ void AppLoadingStatePayload::Reflect(Engine::TypeBuilder<AppLoadingStatePayload>
         .Field("lootParameterLookup", &AppLoadingStatePayload::lootParameterLookup)
         .Field("energyData", &AppLoadingStatePayload::energyData)
         .Field("dailyGoalsParameterStore", &AppLoadingStatePayload::dailyGoalsParameterStore)
+        .Field("playersJourneyParameterSetData", &AppLoadingStatePayload::playersJourneyParameterSetData)
         .Field("playersJourneyUnlockAsset", &AppLoadingStatePayload::playersJourneyUnlockAsset)
         .Field("auxCameras", &AppLoadingStatePayload::auxCameras)
         .Field("localizationData", &AppLoadingStatePayload::localizationData)

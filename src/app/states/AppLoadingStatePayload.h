@@ -7,6 +7,8 @@
 // Least form: the fields whose types exist today, each may be null (no
 // asset yet); the others join as their subsystems land.
 
+#include "liveops/progression/PlayersJourneyParameterSetData.h"
+
 namespace Engine {
 template <class T>
 class TypeBuilder;
@@ -24,7 +26,8 @@ class AuxCameras;
 }
 namespace Vellgate::Run {
 class MultiplierParameters;
-}
+class NormalRunPayload;
+} // namespace Vellgate::Run
 
 namespace Vellgate::Run::Level {
 class GameSpeedSettings;
@@ -68,6 +71,7 @@ public:
     // Powerups
     Interactables::PowerupData* powerupData = nullptr;
     // Normal GameMode
+    Run::NormalRunPayload* normalRunPayload = nullptr;
     Run::Level::GameSpeedSettings* normalRunGameSpeedSettings = nullptr;
     // Meta
     Economy::PurchaseData* purchaseData = nullptr;
@@ -84,6 +88,7 @@ public:
     // Daily Goals
     Economy::DailyGoalsParameterStore* dailyGoalsParameterStore = nullptr;
     // Players Journey
+    LiveOps::Progression::PlayersJourneyParameterSetData playersJourneyParameterSetData;
     Economy::UnlockAsset* playersJourneyUnlockAsset = nullptr;
     // Aux Cameras
     Rendering::AuxCameras* auxCameras = nullptr;

@@ -1,4 +1,5 @@
 #include "app/states/AppMenuState.h"
+#include "persistence/save/ChangeableStatsData.h"
 
 #include "analytics/IPerformanceAnalytics.h"
 #include "app/root/Service.h"
@@ -64,7 +65,10 @@ void AppMenuState::FromLoading() {
     performance->LogLoadingCompleted(
         static_cast<int>(std::lround(Engine::Time::realtimeSinceStartupAsDouble())));
     Persistence::Save::ResumeRunSaveData& resumeData = _save->device().resumeRunData;
-    const bool saveExists = resumeData.DoesSaveExists();
+    // A record of a run that was paid out already (the device data was not
+    // written after the payout) is no run to go back to.
+    const bool saveExists = resumeData.IsResumable(_save->stats().lastPaidRunId());
+    if (!saveExists && resumeData.DoesSaveExists()) resumeData.ClearSave();
     if (!saveExists)
         if (auto* screen = Engine::SceneObject::FindObjectOfType<UI::Core::LoadingScreen>(true)) screen->FinishSecondStage();
     Get(_ageGate).StartAgeGateFlow([this, saveExists] { PostAgeGateAction(saveExists); });

@@ -11,9 +11,11 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
 #include "level/chunks/LevelChunk.h"
+#include "onboarding/CelebrationPopup.h"
 #include "level/generation/ILevelGenerator.h"
 #include "run/IGameController.h"
 #include "run/IRun.h"
+#include "run/IRunEvents.h"
 #include "run/IRunData.h"
 #include "run/level/GenericGenerationStack.h"
 #include "run/level/Level.h"
@@ -120,6 +122,42 @@ void Autopilot::Fold(const Run::IRun& run) {
             }
 }
 
+void Autopilot::WatchRunEnds() {
+    if (_runEnds.active()) return;
+    Run::IRunEvents* events = App::Root::Service::Get<Run::IGameController>()->runEvents();
+    if (!events) return;
+    _runEnds = events->runEnded().Subscribe([this](Run::IRun& run) { _runEnded.Publish(RunLine(run)); });
+}
+
+bool Autopilot::AnswerRevivalPopup() {
+    std::shared_ptr<UI::Run::RevivalPopup> popup;
+    try {
+        popup = App::Root::Service::Get<UI::Run::RevivalPopup>();
+    } catch (const std::exception&) {
+        return false;
+    }
+    if (!popup || !popup->isOpen()) return false;
+    UI::Run::RevivalPopup::Result answer;
+    if (_popupsAnswered < reviveScript.size()) answer = reviveScript[_popupsAnswered];
+    ++_popupsAnswered;
+    Act(answer.didRevive ? "revive" : "no revive");
+    popup->Answer(answer);
+    return answer.didRevive;
+}
+
+bool Autopilot::DismissCelebrations() {
+    std::shared_ptr<Onboarding::CelebrationPopup> popup;
+    try {
+        popup = App::Root::Service::Get<Onboarding::CelebrationPopup>();
+    } catch (const std::exception&) {
+        return false;
+    }
+    if (!popup || !popup->isOpen()) return false;
+    popup->Dismiss();
+    Act("dismiss celebration");
+    return true;
+}
+
 std::string Autopilot::digest() const { return fmt::format("{:016x}", _digest); }
 
 void Autopilot::Update() {
@@ -139,14 +177,19 @@ void Autopilot::Update() {
             _phaseStart = now;
             return;
         }
-        if (_phase == Phase::Dead && runState && now - _phaseStart >= deathSeconds) {
-            if (runState->currentRun()) _runEnded.Publish(RunLine(*runState->currentRun()));
+        if (_phase != Phase::Dead || !runState) return;
+        if (AnswerRevivalPopup()) {
+            _phase = Phase::Running;
+            return;
+        }
+        if (now - _phaseStart >= deathSeconds) {
             App::Root::Service::Get<Run::IGameController>()->EndRun();
             Act("end run");
         }
         return;
     case Phase::Menu:
         if (!inMenu || now - _phaseStart < menuSeconds) return;
+        if (DismissCelebrations()) return;
         if (!MoreRuns(now)) {
             _phase = Phase::Done;
             _quitRequested = true;
@@ -154,10 +197,12 @@ void Autopilot::Update() {
             Engine::Application::Quit(0);
             return;
         }
+        WatchRunEnds();
         if (App::Root::Service::Get<Run::IGameController>()->TryStartNewRun(Run::RunIntro::Normal, true)) {
             // The last run's level is gone (a new one may take its address).
             StopWatchingEvents();
             ++_runsStarted;
+            _popupsAnswered = 0;
             _runStartFrame = Engine::Time::frameCount();
             _phase = Phase::Running;
             Act("start run");

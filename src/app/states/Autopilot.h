@@ -1,15 +1,20 @@
 #pragma once
 // Plays the game without a person. Once the application state machine has
 // reached the menu it starts a normal run (spending energy like the play
-// button), lets the runner die after runSeconds in the run, ends the run
-// after deathSeconds more (no revive) and so comes back to the menu. With
+// button), lets the runner die after runSeconds in the run and leaves the
+// end of the run to the game: when the revival popup opens it answers from
+// reviveScript (the n-th popup of a run takes the n-th answer; past the end
+// of the script, no revive), and a revived runner runs runSeconds again
+// before it dies. Back in the menu it taps the celebrations of the last
+// run away before it starts the next. Should the run still be in its death deathSeconds after
+// the death (no end-run sequence to end it), it ends the run itself. With
 // playSeconds >= 0 it plays runs back to back until that much time has
 // passed since it first reached the menu; otherwise it plays `runs` runs.
 // Then, back in the menu, it asks the application to quit with exit code 0.
 // Any menu visit waits menuSeconds first, so the menu's entry has settled.
 // All times are the frame clock's unscaled seconds (simulated headless).
 //
-// At each run's end it reports one line (runEnded):
+// At each run's end (the game's runEnded) it reports one line (runEnded):
 // "run: seed=S distance=D score=P coins=C chunks=N peakLiveChunks=L frames=F"
 // (run distance, score and coins of the run data, chunks the generator
 // spawned in the run and the most live at once, frames the run lasted).
@@ -27,7 +32,8 @@
 // runSeconds as above.
 //
 // Events: acted(text) after each action it takes ("start run", "kill
-// runner", "runner died", "end run", "quit"); runEnded(line) as above.
+// runner", "runner died", "revive", "no revive", "end run", "dismiss celebration", "quit");
+// runEnded(line) as above.
 //
 // Fails: never throws; a refused start (no energy) is retried next frame.
 
@@ -35,9 +41,11 @@
 #include "engine/base/Event.h"
 #include "engine/base/Subscription.h"
 #include "engine/scene/Behaviour.h"
+#include "ui/run/RevivalPopup.h"
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 namespace Vellgate::Run {
 class IRun;
@@ -55,7 +63,8 @@ public:
     double playSeconds = -1.0;
     double menuSeconds = 0.5;
     double runSeconds = 2.0;
-    double deathSeconds = 0.5;
+    double deathSeconds = 10.0;
+    std::vector<UI::Run::RevivalPopup::Result> reviveScript;
     long long seed = 0;
     Engine::ScriptedInputSource* steeringInput = nullptr;
     AutopilotSteering steering;
@@ -85,11 +94,18 @@ private:
     void FoldEvent(char marker, std::int32_t value);
     void WatchEvents(Run::Level::Level& level);
     void StopWatchingEvents();
+    void WatchRunEnds();
+    // Answers an open revival popup; true when the answer revives.
+    bool AnswerRevivalPopup();
+    // Taps an open celebration away, as a player would; true when it did.
+    bool DismissCelebrations();
 
     Phase _phase = Phase::Waiting;
     double _phaseStart = 0.0;
     double _firstMenu = -1.0;
     int _runsStarted = 0;
+    // Revival popups answered in the current run.
+    std::size_t _popupsAnswered = 0;
     int _runStartFrame = 0;
     bool _quitRequested = false;
     // A key is down one frame and up the next: presses keep two frames apart.
@@ -99,6 +115,7 @@ private:
     Run::Level::Level* _watchedLevel = nullptr;
     Engine::Subscription _laneChanges;
     Engine::Subscription _death;
+    Engine::Subscription _runEnds;
     Engine::Event<const std::string&> _acted;
     Engine::Event<const std::string&> _runEnded;
 };

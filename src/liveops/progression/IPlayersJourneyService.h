@@ -3,7 +3,7 @@
 // added to the accumulated score, which reaches rewards along the road.
 // Least form: the journey issue adds its screens and save handling.
 
-#include "liveops/progression/PlayersJourneyLoot.h"
+#include "liveops/progression/PlayersJourneyChapter.h"
 
 #include <cstdint>
 #include <vector>

@@ -413,6 +413,14 @@ std::string Level::PathDiagnostic() const {
 
 // ---- teardown ------------------------------------------------------------------------
 
+void Level::Revive(std::function<void()> onReviveComplete) {
+    if (!_character || !_character->transform()) {
+        if (onReviveComplete) onReviveComplete();
+        return;
+    }
+    _character->Revive(_character->transform()->position(), std::move(onReviveComplete));
+}
+
 void Level::Destroy() {
     _destroyed = true;
     if (_levelGenerator) _levelGenerator->Terminate();

@@ -94,10 +94,8 @@ public:
     void StartGeneration(IRun& run, std::function<void()> onFinishedLevelGenerationPass) override;
     void Destroy() override;
     // Least form: the revive placement arrives with its own issue; the
-    // runner goes on where it fell, at once.
-    void Revive(std::function<void()> onReviveComplete) override {
-        if (onReviveComplete) onReviveComplete();
-    }
+    // runner comes back to life where it fell, at once.
+    void Revive(std::function<void()> onReviveComplete) override;
     Engine::EventView<Vellgate::Level::LevelWorld> onWorldEnter() override { return _onWorldEnter.view(); }
     Engine::EventView<Vellgate::Level::LevelZone> onZoneEnter() override { return _onZoneEnter.view(); }
     Engine::EventView<Engine::Vector3> onWorldReset() override { return _onWorldReset.view(); }

@@ -170,7 +170,7 @@ TEST_F(InRunStateTest, RevivesOnlyOnceUnlocked) {
         runGameData->_reviveAvailableOnboardingKey = nullptr;
         journey->total = 100;
         journey->_chapters.resize(1);
-        journey->_chapters[0].chapterRewards.resize(1);
+        journey->_chapters[0]._chapterRewards.resize(1);
         c.lock();
         gameController->endRuns = 0;
         const int opened = revivalPopup->timesOpened();

@@ -2,6 +2,7 @@
 #include "analytics/PerformanceAnalytics.h"
 #include "app/states/AppGameOverState.h"
 #include "app/states/AppRunState.h"
+#include "onboarding/CelebrationPopup.h"
 #include "run/IGameController.h"
 #include "run/IRun.h"
 #include "run/NormalRunMode.h"
@@ -70,6 +71,11 @@ TEST_F(MenuStateTest, AFinishedRunPassesGameOverThenSavesAndRebuildsTheNextRun) 
     ASSERT_NE(runState->currentRun(), nullptr);
     EXPECT_NE(runState->currentRun(), played);
     ASSERT_NE(dynamic_cast<Run::NormalRunMode*>(played->gameMode()), nullptr);
+    // The first run's celebration comes first; the screen follows its dismissal.
+    auto celebration = Service::Get<Onboarding::CelebrationPopup>();
+    ASSERT_TRUE(celebration->isOpen());
+    EXPECT_EQ(Service::Get<UI::Run::GameOverScreen>()->timesShown(), 0);
+    celebration->Dismiss();
     EXPECT_EQ(Service::Get<UI::Run::GameOverScreen>()->timesShown(), 1);
     EXPECT_EQ(dynamic_cast<UI::Core::UISystem*>(Service::Get<UI::Core::IUISystem>().get())->ingameFeedbackKills(), 1);
     EXPECT_TRUE(std::filesystem::exists(game.dataFolder / "offlineUser" / "userData"));

@@ -139,8 +139,8 @@ class FakeJourney : public LiveOps::Progression::IPlayersJourneyService {
 public:
     FakeJourney() {
         _chapters.resize(1);
-        _chapters[0].chapterRewards.resize(1);
-        _chapters[0].chapterRewards[0].totalRequiredScore = 100;
+        _chapters[0]._chapterRewards.resize(1);
+        _chapters[0]._chapterRewards[0]._requiredScore = 100;
     }
     const std::vector<LiveOps::Progression::PlayersJourneyChapter>& chapters() const override { return _chapters; }
     std::uint64_t totalAccumulatedScore() const override { return total; }

@@ -1,0 +1,229 @@
+// Runs played by the autopilot through the real composition root with
+// scripted answers to the revival popup: the order of what happens in each
+// run, the wallet after each payout, one report line per game over, and a
+// crash between the two save writes after a payout that a restart must not
+// pay again.
+#include "../root/StartupHarness.h"
+#include "app/states/Autopilot.h"
+#include "core/states/StateTypeName.h"
+#include "crew/CoinMultiplierBonusEffect.h"
+#include "crew/IBonusEffectAdminService.h"
+#include "economy/CoinParameters.h"
+#include "economy/CurrencyData.h"
+#include "economy/Wallet.h"
+#include "engine/base/Random.h"
+#include "persistence/save/ChangeableStatsData.h"
+#include "persistence/save/DeviceData.h"
+#include "persistence/save/ISaveGame.h"
+#include "persistence/save/ResumeRunSaveData.h"
+#include "run/IGameController.h"
+#include "run/IRun.h"
+#include "run/IRunData.h"
+#include "run/IRunEvents.h"
+#include "ui/run/GameOverScreen.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <regex>
+#include <string>
+#include <vector>
+
+namespace Vellgate::Tests {
+namespace {
+
+using App::Root::Service;
+using App::States::Autopilot;
+using UI::Run::RevivalPopup;
+using UI::Run::RevivalType;
+
+RevivalPopup::Result Revive(RevivalType type) {
+    RevivalPopup::Result result;
+    result.didRevive = true;
+    result.revivalType = type;
+    return result;
+}
+
+// What one run saw, in order, and what it paid.
+struct RunRecord {
+    std::vector<std::string> events;
+    int coins = 0;
+    int walletBefore = 0;
+    int walletAfter = -1;
+};
+
+class AutopilotRevivalTest : public ::testing::Test {
+protected:
+    AutopilotRevivalTest() : game("autopilot-revival") {}
+    ~AutopilotRevivalTest() override { Persistence::Save::ResumeRunSaveData::ResetTypeForTests(); }
+
+    // Start-up to the menu, a coin bonus of a quarter, and the autopilot
+    // with its revival script; each started run picks up the next coin
+    // count of runCoins.
+    void Start(std::vector<RevivalPopup::Result> script, int runs) {
+        Engine::Random::ResetShared(3);
+        game.Start();
+        ASSERT_GT(game.StepUntilMenu(600), 0);
+        Service::Get<Crew::IBonusEffectAdminService>()->SetAccumulativeEffectValue(
+            Crew::CoinMultiplierBonusEffect::effectType, 0.25);
+        coins = Service::Get<Economy::CurrencyData>()->coinParameters();
+        wallet = Service::Get<Economy::Wallet>();
+        Run::IRunEvents* events = Service::Get<Run::IGameController>()->runEvents();
+        ASSERT_NE(events, nullptr);
+        subscriptions.push_back(events->runStarted().Subscribe([this](Run::IRun& run) {
+            records.emplace_back();
+            Record("runStarted");
+            const int n = runCoins[(records.size() - 1) % runCoins.size()];
+            run.runData()->AddCurrency(*coins, n);
+            records.back().coins = n;
+        }));
+        subscriptions.push_back(events->runEnded().Subscribe([this](Run::IRun&) {
+            Record("runEnded");
+            records.back().walletBefore = wallet->GetCurrencyAmount(*coins);
+        }));
+        subscriptions.push_back(game.machine()->onStateChanged().Subscribe(
+            [this](App::States::AppState*, App::States::AppState* to) {
+                const std::string name = Core::States::StateTypeName::OfObject(to);
+                Record(name);
+                if (name == "AppGameOverState" && !records.empty())
+                    records.back().walletAfter = wallet->GetCurrencyAmount(*coins);
+            }));
+        Engine::SceneObject* object = game.runtime->scenes().CreateObject("Autopilot");
+        game.runtime->scenes().DontDestroyOnLoad(object);
+        pilot = object->AddComponent<Autopilot>();
+        pilot->runs = runs;
+        pilot->runSeconds = 20.0;
+        pilot->reviveScript = std::move(script);
+        subscriptions.push_back(pilot->acted().Subscribe([this](const std::string& action) { Record(action); }));
+        subscriptions.push_back(pilot->runEnded().Subscribe([this](const std::string& line) { lines.push_back(line); }));
+    }
+    void Record(const std::string& what) {
+        if (!records.empty()) records.back().events.push_back(what);
+    }
+    void PlayUntilQuit(int limit) {
+        for (int frame = 0; frame < limit && !pilot->quitRequested(); ++frame) game.Step();
+        ASSERT_TRUE(pilot->quitRequested()) << "the autopilot did not finish its runs";
+    }
+
+    StartupHarness game;
+    Economy::CurrencyParameters* coins = nullptr;
+    std::shared_ptr<Economy::Wallet> wallet;
+    Autopilot* pilot = nullptr;
+    std::vector<int> runCoins = {10, 14, 6};
+    std::vector<RunRecord> records;
+    std::vector<std::string> lines;
+    std::vector<Engine::Subscription> subscriptions;
+};
+
+TEST_F(AutopilotRevivalTest, ThreeRunsWithScriptedRevivesEachPayOnceAtTheirGameOver) {
+    Start({Revive(RevivalType::FreeRevive)}, 3);
+    if (HasFatalFailure()) return;
+    PlayUntilQuit(60 * 240);
+    if (HasFatalFailure()) return;
+    ASSERT_EQ(records.size(), 3u);
+
+    // The first run has too few runs before it for a revive; the later
+    // ones are revived once from the script and end at the next death.
+    // (The intro ends inside the start: the run is running before the
+    // run state's entry is announced and the autopilot reports its start.
+    // The game-over state moves on to the menu inside its entry, so the
+    // menu's change is announced first.)
+    const std::vector<std::string> first = {"runStarted", "AppRunState", "start run", "kill runner", "runEnded",
+                                            "AppMenuState", "AppGameOverState", "dismiss celebration"};
+    const std::vector<std::string> later = {"runStarted", "AppRunState", "start run", "kill runner",
+                                            "revive",      "kill runner", "no revive",  "runEnded",
+                                            "AppMenuState", "AppGameOverState"};
+    EXPECT_EQ(records[0].events, first);
+    for (std::size_t i = 1; i < records.size(); ++i) {
+        SCOPED_TRACE(i);
+        std::vector<std::string> events = records[i].events;
+        // A new highscore is celebrated; the next run starts after it is
+        // tapped away, and the autopilot quits after the last.
+        if (!events.empty() && events.back() == "quit") events.pop_back();
+        if (!events.empty() && events.back() == "dismiss celebration") events.pop_back();
+        EXPECT_EQ(events, later);
+    }
+
+    // Coins times a quarter, rounded halves to even: 10 -> 2, 14 -> 4 (3.5), 6 -> 2 (1.5).
+    const int bonus[] = {2, 4, 2};
+    for (std::size_t i = 0; i < records.size(); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(records[i].walletAfter - records[i].walletBefore, records[i].coins + bonus[i]);
+    }
+    EXPECT_EQ(Service::Get<UI::Run::GameOverScreen>()->lastPayload()->bonusCoins, 2);
+
+    ASSERT_EQ(lines.size(), 3u) << "one line per game over";
+    const std::regex line(R"(run: seed=0 distance=(\d+) score=(\d+) coins=(\d+) chunks=\d+ peakLiveChunks=\d+ frames=\d+)");
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        std::smatch m;
+        ASSERT_TRUE(std::regex_match(lines[i], m, line)) << lines[i];
+        EXPECT_EQ(std::stoi(m[3]), records[i].coins) << "the line counts the coins picked up";
+    }
+}
+
+std::vector<char> Bytes(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+void Write(const std::filesystem::path& file, const std::vector<char>& bytes) {
+    std::ofstream out(file, std::ios::binary | std::ios::trunc);
+    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+}
+
+TEST_F(AutopilotRevivalTest, ACrashBetweenTheTwoSaveWritesAfterAPayoutPaysNothingAgain) {
+    Start({}, 1);
+    if (HasFatalFailure()) return;
+    // Into the run, past its start and its resume record.
+    auto started = [this] {
+        return !records.empty() && std::find(records[0].events.begin(), records[0].events.end(), "runStarted") !=
+                                       records[0].events.end();
+    };
+    for (int frame = 0; frame < 60 * 10 && !started(); ++frame) game.Step();
+    ASSERT_TRUE(started());
+    auto save = Service::Get<Persistence::Save::ISaveGame>();
+    const std::string runId = save->device().resumeRunData.runId;
+    ASSERT_FALSE(runId.empty());
+    // The normal run's resume chunks arrive with its generation stack; the
+    // world this run started in stands in for them.
+    ASSERT_TRUE(save->device().resumeRunData.savedLevelData().has_value());
+    const Level::LevelWorld world = save->device().resumeRunData.savedLevelData()->world;
+    Persistence::Save::ResumeRunSaveData::InitializeType([world] { return std::vector<Level::LevelWorld>{world}; },
+                                                         Persistence::Save::ResumeRunSaveData::applicationVersion());
+    ASSERT_TRUE(save->device().resumeRunData.DoesSaveExists()) << "the run's resume record";
+    ASSERT_TRUE(save->Save());
+    const std::filesystem::path deviceFile = game.dataFolder / "deviceData";
+    const std::vector<char> deviceWithRecord = Bytes(deviceFile);
+
+    PlayUntilQuit(60 * 60);
+    if (HasFatalFailure()) return;
+    ASSERT_EQ(records.size(), 1u);
+    const int paid = wallet->GetCurrencyAmount(*coins);
+    EXPECT_EQ(paid, 10 + 2);
+    // The device data as it was before the payout: the user data was
+    // written, then the process died.
+    Write(deviceFile, deviceWithRecord);
+
+    subscriptions.clear();
+    game.Restart();
+    Persistence::Save::ResumeRunSaveData::InitializeType([world] { return std::vector<Level::LevelWorld>{world}; },
+                                                         Persistence::Save::ResumeRunSaveData::applicationVersion());
+    ASSERT_GT(game.StepUntilMenu(600), 0) << "the paid run's record is no run to resume";
+    game.Step(30);
+    EXPECT_TRUE(game.inMenu());
+    EXPECT_EQ(Service::Get<Economy::Wallet>()->GetCurrencyAmount(*Service::Get<Economy::CurrencyData>()->coinParameters()),
+              paid);
+    auto restarted = Service::Get<Persistence::Save::ISaveGame>();
+    EXPECT_EQ(restarted->stats().lastPaidRunId(), runId);
+    EXPECT_FALSE(restarted->device().resumeRunData.DoesSaveExists()) << "the stale record is dropped";
+    Run::IRun* next = Service::Get<Run::IGameController>()->currentRun();
+    ASSERT_NE(next, nullptr);
+    EXPECT_EQ(next->resumeRunData(), nullptr);
+    EXPECT_NE(next->runId(), runId);
+}
+
+} // namespace
+} // namespace Vellgate::Tests
