@@ -38,6 +38,10 @@ namespace Vellgate::Crew {
 class CharacterData;
 }
 
+namespace Vellgate::Run {
+class RunPayoutLedger;
+}
+
 namespace Vellgate::Economy {
 class CurrencyParameters;
 }
@@ -118,9 +122,15 @@ public:
     // moved) or an end-of-run payout flushes the rest
     // (FlushPendingCoinBagCoins), so each bag pays once, with or without a
     // HUD.
+    // The run's ledger of rewards a HUD animation credits later (milestone
+    // rewards); settled wherever the bag coins are flushed.
+    virtual RunPayoutLedger& payoutLedger() = 0;
     virtual int pendingCoinBagCoins() const = 0;
     virtual int PayOutPendingCoinBagCoins(int amount) = 0;
     virtual void FlushPendingCoinBagCoins() = 0;
+    // Everything still waiting for the HUD (the payout ledger, then the bag
+    // coins) is paid into the run now: done before every payout of the run.
+    virtual void SettlePendingPayouts() = 0;
     virtual void CoinBagSpawn(Engine::Transform* coinBag) = 0;
     virtual void CoinBagDespawn(Engine::Transform* coinBag) = 0;
     virtual void ChunkEntered(const Vellgate::Level::LevelChunk& chunk) = 0;

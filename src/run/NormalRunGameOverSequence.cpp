@@ -113,9 +113,9 @@ void NormalRunGameOverSequence::InternalHandleGameOver(IRun& run, bool isNewHigh
         }
     }
 
-    // Coins (with the bonus), tokens and hammers; bag coins the HUD has not
-    // paid out yet are paid now.
-    data.FlushPendingCoinBagCoins();
+    // Coins (with the bonus), tokens and hammers; rewards and bag coins the
+    // HUD has not paid out yet are paid now.
+    data.SettlePendingPayouts();
     const Crew::CharacterData* character = data.character();
     Economy::CurrencyParameters* coinKind = currencies ? currencies->coinParameters() : nullptr;
     Economy::CurrencyParameters* hammerKind = currencies ? currencies->hammerParameters() : nullptr;

@@ -169,9 +169,9 @@ void Run::StartRun() {
 void Run::SaveCurrentRunResumeData() {
     ++_resumeDataSaves;
     if (!_saveGame) return;
-    // The record keeps counters only: bag coins still waiting for the HUD
-    // would be lost by a resumed run, so they count as collected now.
-    _runData->FlushPendingCoinBagCoins();
+    // The record keeps counters only: rewards and bag coins still waiting
+    // for the HUD would be lost by a resumed run, so they count as collected now.
+    _runData->SettlePendingPayouts();
     Persistence::Save::LevelCollection levelData;
     if (const Vellgate::Level::Generation::LevelTreeNode* node = _level->currentNode())
         if (node->levelChunk()) {

@@ -31,6 +31,7 @@
 #include "core/values/EventVariableFloat.h"
 #include "core/values/EventVariableInt.h"
 #include "run/IRunData.h"
+#include "run/RunPayoutLedger.h"
 
 #include <memory>
 
@@ -123,9 +124,14 @@ public:
     void AdReviveUsed() override { _adRevivesUsed.setValue(_adRevivesUsed.value() + 1); }
     void KeyReviveUsed() override { _keyRevivesUsed.setValue(_keyRevivesUsed.value() + 1); }
     void FreeReviveUsed() override { _freeRevivesUsed.setValue(_freeRevivesUsed.value() + 1); }
+    RunPayoutLedger& payoutLedger() override { return _payoutLedger; }
     int pendingCoinBagCoins() const override { return _pendingCoinBagCoins; }
     int PayOutPendingCoinBagCoins(int amount) override;
     void FlushPendingCoinBagCoins() override { PayOutPendingCoinBagCoins(_pendingCoinBagCoins); }
+    void SettlePendingPayouts() override {
+        _payoutLedger.Settle();
+        FlushPendingCoinBagCoins();
+    }
     void CoinBagSpawn(Engine::Transform* coinBag) override;
     void CoinBagDespawn(Engine::Transform* coinBag) override;
     void ChunkEntered(const Vellgate::Level::LevelChunk& chunk) override;
@@ -179,6 +185,7 @@ private:
     std::vector<Engine::Transform*> _coinBagTransforms;
     int _missedCoinBags = 0;
     int _pendingCoinBagCoins = 0;
+    RunPayoutLedger _payoutLedger;
     Crew::CharacterData* _character = nullptr;
     Core::Values::EventVariableBool _runCompleted;
     Core::Values::EventVariableInt _speedBoostPickupCount;

@@ -94,7 +94,7 @@ void AppMenuState::FromRun(AppState& state) {
             data->LogEndOfRun(std::nullopt, Root::Service::Get<Crew::ICharacterDataService>()->selectedCharacterLevel());
             // The vault payout joins with the vault service; a gold-rush
             // run, which pays neither, joins with the challenge modes.
-            data->FlushPendingCoinBagCoins();
+            data->SettlePendingPayouts();
             for (const auto& [currency, amount] : data->currencyAmount()) EarnCurrency(currency, amount);
         }
     }

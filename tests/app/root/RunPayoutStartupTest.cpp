@@ -23,6 +23,10 @@
 #include "run/InRunStateNormal.h"
 #include "run/character/ICharacter.h"
 #include "run/level/ILevel.h"
+#include "run/RunPayoutLedger.h"
+#include "ui/core/IUISystem.h"
+#include "ui/core/InGameFeedbackResources.h"
+#include "ui/run/IngamePayoutFeedback.h"
 
 namespace Vellgate::Tests {
 namespace {
@@ -136,6 +140,31 @@ TEST(RunPayoutStartup, EachEndingPaysTheRunsCoinsAndTokensExactlyOnce) {
         EXPECT_EQ(run.Gained(run.currencies->redTokenParameters()), 2);
         EXPECT_EQ(run.Gained(run.currencies->coinBagParameters()), 0) << "the bag pays as coins";
         EXPECT_EQ(run.sources, std::set<std::string>{c.source});
+    }
+}
+
+// A reward the HUD credits when its animation ends (a milestone's) goes
+// through the run's ledger: paid once at game over when the HUD never got
+// to it, and not again when it did.
+TEST(RunPayoutStartup, HudCreditedRewardsArePaidOnceAtGameOver) {
+    for (const bool hudPays : {false, true}) {
+        SCOPED_TRACE(hudPays ? "the HUD paid it" : "the HUD never got to it");
+        ScriptedRun run("ledger");
+        run.Start();
+        if (HasFatalFailure()) return;
+        Run::IRunData* data = run.controller->runData();
+        ASSERT_NE(data, nullptr);
+        Economy::CurrencyParameters* coins = run.currencies->coinParameters();
+        UI::Run::IngamePayoutFeedback::IngamePayoutFeedbackPayload reward;
+        reward.feedbackHeadlineID = "MilestoneIngameFeedbackTitle";
+        reward.onPayoutLoot = data->payoutLedger().Credit([data, coins] { data->AddCurrency(*coins, 25); });
+        auto& feedback = Service::Get<UI::Core::IUISystem>()->ingameFeedbacks().payoutFeedbackTemplate();
+        feedback.Enqueue(reward);
+        if (hudPays) feedback.queued().back().onPayoutLoot();
+        run.controller->EndRun();
+        for (int frame = 0; frame < 120; ++frame) run.game.Step();
+        EXPECT_EQ(run.Gained(coins), 25);
+        EXPECT_EQ(run.sources, std::set<std::string>{"Run"});
     }
 }
 
