@@ -86,6 +86,15 @@ void NormalRunGameOverSequence::InternalHandleGameOver(IRun& run, bool isNewHigh
                 amountOf(currencies ? currencies->coinParameters() : nullptr),
                 amountOf(currencies ? currencies->keyParameters() : nullptr)));
         }
+        if (_parts.characterDataService) {
+            Crew::CharacterData& selected = _parts.characterDataService->GetSelected();
+            if (selected.unlockCelebrationState() == Crew::UnlockCelebrationState::Pending) {
+                selected.UnlockCelebrated();
+                if (selected.characterLoot)
+                    celebrations.push_back(std::make_shared<PresentationObject>(
+                        std::make_shared<const Economy::Loot>(selected.characterLoot, 1)));
+            }
+        }
         Onboarding::OnboardingSaveKey* hideoutKey = normal->hideoutOnboardingSaveKey();
         if (payload.didGetVault && hideoutKey && hideoutKey->completed() && _parts.vaultRoom &&
             !_parts.vaultRoom->isUnlocked()) {

@@ -2,7 +2,8 @@
 // The normal run's end-of-run sequence. In order: season-pass XP (only
 // when the pass is unlocked and onboarded), the vault picked up, then
 // either the later-run celebrations (a new highscore first, with the
-// wallet's coins and keys from before the payout; the vault room unlocked
+// wallet's coins and keys from before the payout; the selected character's
+// unlock, when it waits for its celebration; the vault room unlocked
 // by the first vault once the hideout onboarding is done) or the first
 // run's rewards (the journey unlock loot, the leaderboard submission, the
 // first-run celebration), the players' journey (a chapter's last reward

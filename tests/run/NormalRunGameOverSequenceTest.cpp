@@ -291,6 +291,30 @@ TEST_F(NormalRunGameOverSequenceTest, ALaterHighscoreIsCelebratedFirstWithThePre
     EXPECT_EQ(Coins(), 50);
 }
 
+TEST_F(NormalRunGameOverSequenceTest, ACharacterUnlockWaitingIsCelebratedOnceAfterTheHighscore) {
+    unlocks->Unlock(journeyUnlock);
+    Economy::LootParameters characterKind;
+    Crew::CharacterData& runner = characters->GetSelected();
+    runner.characterLoot = &characterKind;
+    runner.Unlock();
+    ASSERT_EQ(runner.unlockCelebrationState(), Crew::UnlockCelebrationState::Pending);
+    hideoutKey.setCompleted(true);
+    Finish(0).data->PickedUpVault(Hideout::Upgrades::VaultType::Tier1);
+    sequence->HandleGameOver(run);
+    ASSERT_EQ(popup->shown().size(), 1u);
+    const auto& loot = popup->shown()[0].loot;
+    ASSERT_EQ(loot.size(), 3u);
+    EXPECT_NE(dynamic_cast<HighscorePresentationObject*>(loot[0].get()), nullptr);
+    EXPECT_EQ(loot[1]->reward->parameters(), &characterKind);
+    EXPECT_EQ(loot[1]->reward->amount(), 1);
+    EXPECT_EQ(loot[2]->reward->parameters(), &vaultRoomKind);
+    EXPECT_EQ(runner.unlockCelebrationState(), Crew::UnlockCelebrationState::Completed);
+    Shown();
+
+    Pay(0); // no highscore, nothing waiting: no celebration
+    EXPECT_EQ(popup->shown().size(), 1u);
+}
+
 TEST_F(NormalRunGameOverSequenceTest, BonusCoinsRoundHalvesToEven) {
     unlocks->Unlock(journeyUnlock);
     effects->coinBonus = 0.25;
