@@ -4,6 +4,7 @@
 // crash between the two save writes after a payout that a restart must not
 // pay again.
 #include "../root/StartupHarness.h"
+#include "app/states/AppLoadingStatePayload.h"
 #include "app/states/Autopilot.h"
 #include "core/states/StateTypeName.h"
 #include "crew/CoinMultiplierBonusEffect.h"
@@ -12,6 +13,7 @@
 #include "economy/CurrencyData.h"
 #include "economy/Wallet.h"
 #include "engine/base/Random.h"
+#include "liveops/progression/PlayersJourneyService.h"
 #include "persistence/save/ChangeableStatsData.h"
 #include "persistence/save/DeviceData.h"
 #include "persistence/save/ISaveGame.h"
@@ -157,11 +159,18 @@ TEST_F(AutopilotRevivalTest, ThreeRunsWithScriptedRevivesEachPayOnceAtTheirGameO
 
     ASSERT_EQ(lines.size(), 3u) << "one line per game over";
     const std::regex line(R"(run: seed=0 distance=(\d+) score=(\d+) coins=(\d+) chunks=\d+ peakLiveChunks=\d+ frames=\d+)");
+    std::uint64_t scores = 0;
     for (std::size_t i = 0; i < lines.size(); ++i) {
         std::smatch m;
         ASSERT_TRUE(std::regex_match(lines[i], m, line)) << lines[i];
         EXPECT_EQ(std::stoi(m[3]), records[i].coins) << "the line counts the coins picked up";
+        scores += std::stoull(m[2]);
     }
+    // The first run opened the journey; every run's score went into it.
+    auto journey = Service::Get<LiveOps::Progression::PlayersJourneyService>();
+    EXPECT_EQ(journey->totalAccumulatedScore(), scores);
+    EXPECT_TRUE(Service::Get<App::States::AppLoadingStatePayload>()->playersJourneyUnlockAsset->isUnlocked());
+    EXPECT_FALSE(Service::Get<UI::Run::GameOverScreen>()->lastPayload()->isTutorialRun);
 }
 
 std::vector<char> Bytes(const std::filesystem::path& file) {
