@@ -13,6 +13,11 @@ namespace Vellgate::Analytics {
 
 class PromoCodeAnalytics final : public IPromoCodeAnalytics {
 public:
+    void LogClientError(std::string_view) override {}
+    void LogServerError(std::string_view) override {}
+    void LogPromoCodeClaimed(const Engine::OrderedMap<std::string, int>&) override {}
+    void LogPromoCodeConfirmation(bool) override {}
+
     static void Reflect(Engine::TypeBuilder<PromoCodeAnalytics>& t);
 };
 

@@ -98,16 +98,7 @@ public:
     // The base address with a path: relative ones below the base's folder,
     // absolute ones ('/'...) replacing its path.
     static Engine::Uri Combine(const Engine::Uri& base, std::string_view path) {
-        std::string newPath;
-        if (!path.empty() && path.front() == '/') {
-            newPath = std::string(path);
-        } else {
-            const std::string& basePath = base.path();
-            newPath = basePath.substr(0, basePath.rfind('/') + 1) + std::string(path);
-        }
-        std::string text = base.scheme() + "://" + base.host();
-        if (base.port() >= 0) text += ":" + std::to_string(base.port());
-        return Engine::Uri(text + newPath);
+        return Http::UriExtensions::Combine(base, path);
     }
 
 private:

@@ -17,13 +17,23 @@
 #include "persistence/serialization/Value.h"
 #include "persistence/storage/IStorage.h"
 #include "online/HalvexAuth.h"
+#include "online/HalvexAuthState.h"
+#include "online/PersistentAuthData.h"
+#include "online/AccessTokenResult.h"
+#include "online/TempCode.h"
 #include "online/DebugDateTimeProvider.h"
 #include "online/NtpDateTimeProvider.h"
 #include "online/OnlineSettings.h"
 #include "online/Reminders.h"
 #include "online/RemindersRedirect.h"
 #include "online/RemoteConfigOnlineSettingsOverride.h"
-#include "online/ReviewAppService.h"
+#include "online/AndroidStoreReviewService.h"
+#include "online/CodeRedemptionServer.h"
+#include "online/InAppUpdateBridgeAndroid.h"
+#include "online/InAppUpdateBridgeIOS.h"
+#include "online/InAppUpdateBridgeUnsupported.h"
+#include "online/InAppUpdateService.h"
+#include "online/NoReviewService.h"
 #include "online/ReminderKind.h"
 #include "online/SettingsData.h"
 #include "online/UptimeDateTimeProvider.h"
@@ -81,6 +91,18 @@ void RegisterOnlineTypes(Engine::TypeRegistry& registry) {
         t.Name("WebCache").Implements<Http::IWebCache>();
     });
     registry.Register<HalvexAuth>();
+    registry.Register<HalvexAuthState>([](auto& t) { ReflectHalvexAuthState(t); });
+    registry.Register<PersistentAuthData>();
+    registry.Register<AccessTokenResult>();
+    registry.Register<TempCode>();
+    registry.Register<ServiceResponse<AccessTokenResult>>([](Engine::TypeBuilder<ServiceResponse<AccessTokenResult>>& t) {
+        t.Name("ServiceResponse<AccessTokenResult>");
+        ServiceResponse<AccessTokenResult>::Reflect(t);
+    });
+    registry.Register<ServiceResponse<TempCode>>([](Engine::TypeBuilder<ServiceResponse<TempCode>>& t) {
+        t.Name("ServiceResponse<TempCode>");
+        ServiceResponse<TempCode>::Reflect(t);
+    });
     registry.Register<Http::WebClient>();
     registry.Register<NtpDateTimeProvider>();
     registry.Register<UptimeDateTimeProvider>();
@@ -88,7 +110,20 @@ void RegisterOnlineTypes(Engine::TypeRegistry& registry) {
     registry.Register<DebugDateTimeProvider::State>();
     registry.Register<AgeGateManager>();
     registry.Register<Reminders>();
-    registry.Register<ReviewAppService>();
+    registry.Register<NoReviewService>();
+    registry.Register<AndroidStoreReviewService>();
+    registry.Register<InAppUpdateService>();
+    registry.Register<InAppUpdateBridgeUnsupported>();
+    registry.Register<InAppUpdateBridgeIOS>();
+    registry.Register<InAppUpdateBridgeIOS::IosStoreResult>();
+    registry.Register<InAppUpdateBridgeIOS::IosStoreResponse>();
+    registry.Register<InAppUpdateBridgeAndroid>();
+    registry.Register<CodeRedemptionServer>();
+    registry.Register<CodePayoutConfirmation>();
+    registry.Register<ServiceResponse<std::string>>([](Engine::TypeBuilder<ServiceResponse<std::string>>& t) {
+        t.Name("ServiceResponse<String>");
+        ServiceResponse<std::string>::Reflect(t);
+    });
     registry.Register<RemindersRedirect>();
     registry.Register<WeightAdjustmentType>([](auto& t) { ReflectWeightAdjustmentType(t); });
     registry.Register<WeightAdjustment>();

@@ -1,7 +1,9 @@
 #pragma once
 // A version of two to four non-negative integer components, as the
-// client-information headers send it ("1.2", "1.2.3.4").
+// client-information headers send it ("1.2", "1.2.3.4") and the update
+// notice compares it.
 
+#include <compare>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -18,6 +20,13 @@ public:
 
     const std::vector<std::int32_t>& components() const { return _components; }
     std::string ToString() const;
+
+    // Component by component (major, minor, build, revision); a missing
+    // component is lower than any present one, so 2.3 < 2.3.0.
+    friend std::strong_ordering operator<=>(const Version& a, const Version& b) {
+        return a._components <=> b._components;
+    }
+    friend bool operator==(const Version& a, const Version& b) = default;
 
 private:
     std::vector<std::int32_t> _components;

@@ -118,6 +118,10 @@ private:
 class FixedAuth final : public Vellgate::Online::IHalvexAuth {
 public:
     std::optional<std::string> halvexTag() const override { return std::nullopt; }
+    std::optional<std::string> accessToken() const override { return std::nullopt; }
+    Vellgate::Online::HalvexAuthState state() override { return Vellgate::Online::HalvexAuthState::None; }
+    Engine::RoutineHandle Authenticate(Vellgate::Online::AuthenticateCompleteHandler) override { return {}; }
+    void Invalidate() override {}
 };
 
 // Fails the n-th durable file operation of a save (fsync, rename, folder

@@ -49,6 +49,10 @@ public:
 class NoAccount final : public Online::IHalvexAuth {
 public:
     std::optional<std::string> halvexTag() const override { return std::nullopt; }
+    std::optional<std::string> accessToken() const override { return std::nullopt; }
+    Vellgate::Online::HalvexAuthState state() override { return Vellgate::Online::HalvexAuthState::None; }
+    Engine::RoutineHandle Authenticate(Vellgate::Online::AuthenticateCompleteHandler) override { return {}; }
+    void Invalidate() override {}
 };
 
 // One language entry: "pt-BR" or "pt", optional extra regions.

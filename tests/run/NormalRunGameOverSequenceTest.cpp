@@ -28,7 +28,7 @@
 #include "onboarding/CelebrationPopup.h"
 #include "onboarding/OnboardingSaveKey.h"
 #include "online/IDateTimeProvider.h"
-#include "online/ReviewAppService.h"
+#include "online/IReviewAppService.h"
 #include "persistence/save/ChangeableUnlocksData.h"
 #include "persistence/save/Inventory.h"
 #include "persistence/save/SaveTime.h"
@@ -46,6 +46,16 @@
 
 namespace Vellgate::Tests {
 namespace {
+
+// The sequence only marks the review condition; the prompt's schedule is
+// the review service's own.
+struct ReviewCondition final : Vellgate::Online::IReviewAppService {
+    bool triggered = false;
+    bool showReviewAppPopupConditionTriggered() const override { return triggered; }
+    void setShowReviewAppPopupConditionTriggered(bool value) override { triggered = value; }
+    void TryShowReviewAppPopup() override {}
+};
+
 
 using Onboarding::HighscorePresentationObject;
 
@@ -227,7 +237,7 @@ protected:
         std::make_shared<Economy::Wallet>(save, std::make_shared<Analytics::SoftCurrencyAnalytics>());
     std::shared_ptr<Journey> journey = std::make_shared<Journey>();
     std::shared_ptr<Leaderboard> leaderboard = std::make_shared<Leaderboard>();
-    std::shared_ptr<Online::ReviewAppService> review = std::make_shared<Online::ReviewAppService>();
+    std::shared_ptr<ReviewCondition> review = std::make_shared<ReviewCondition>();
     std::shared_ptr<Effects> effects = std::make_shared<Effects>();
     std::shared_ptr<Run::Level::GameData> gameData = std::make_shared<Run::Level::GameData>();
     std::shared_ptr<Run::NormalRunGameOverSequence> sequence;

@@ -26,6 +26,9 @@
 #include "analytics/PlayerInfoAnalytics.h"
 #include "analytics/PlayersJourneyAnalytics.h"
 #include "analytics/PromoCodeAnalytics.h"
+#include "core/timing/IDispatcher.h"
+#include "online/InAppUpdateBridgeUnsupported.h"
+#include "online/InAppUpdateService.h"
 #include "analytics/ResearchAnalytics.h"
 #include "analytics/RevivalAnalytics.h"
 #include "analytics/RobotAnalytics.h"
@@ -65,7 +68,11 @@ void BindingCatalogue::BindAnalytics(Resolver& r, const BindingContext& context)
     r.InstanceOf<Analytics::SeasonPassAnalytics>().Resolves<Analytics::ISeasonPassAnalytics>();
     // 17. InAppAnalytics -> IInAppAnalytics
     r.InstanceOf<Analytics::InAppAnalytics>().Resolves<Analytics::IInAppAnalytics>();
-    // (later) 18. InAppUpdateService -> IInAppUpdates
+    // 18. InAppUpdateService -> IInAppUpdates; this platform has no store check (the Unsupported bridge).
+    r.ResultOf([](std::shared_ptr<Core::Timing::IDispatcher> dispatcher) {
+         return std::make_shared<Online::InAppUpdateService>(std::make_shared<Online::InAppUpdateBridgeUnsupported>(),
+                                                             std::move(dispatcher));
+     }).Resolves<Online::IInAppUpdates>();
     // 19. CharacterAnalytics -> ICharacterAnalytics
     r.InstanceOf<Analytics::CharacterAnalytics>().Resolves<Analytics::ICharacterAnalytics>();
     // 20. GameOverScreenAnalytics -> IGameOverScreenAnalytics

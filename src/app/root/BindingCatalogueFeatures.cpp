@@ -46,6 +46,21 @@
 #include "localization/Strings.h"
 #include "online/AgeGateManager.h"
 #include "online/IHalvexAuth.h"
+#include "analytics/IPromoCodeAnalytics.h"
+#include "core/logging/Log.h"
+#include "engine/net/Uri.h"
+#include "interactables/PowerupReferences.h"
+#include "online/BackendHosts.h"
+#include "online/CodeRedemptionServer.h"
+#include "online/HalvexWebClient.h"
+#include "online/IHalvexClientInfo.h"
+#include "online/services/IUserFeedbackPopup.h"
+#include "online/services/NewUpdateService.h"
+#include "online/services/PromoCodeLootLookup.h"
+#include "online/services/PromoCodeService.h"
+#include "online/services/UserFeedbackService.h"
+#include "app/root/StartupSettings.h"
+#include "persistence/serialization/Serializer.h"
 #include "persistence/save/SaveGame.h"
 #include "persistence/serialization/ISerializer.h"
 #include "persistence/storage/SafeFileSystem.h"
@@ -61,7 +76,12 @@ using namespace Bindings;
 
 namespace {
 constexpr const char* DailyGoalsFolder = "Economy/DailyGoals/Goals";
+
+const Core::Logging::Log& FeaturesLog() {
+    static const std::shared_ptr<Core::Logging::Log> log = Core::Logging::Log::Create("BindingCatalogueFeatures");
+    return *log;
 }
+} // namespace
 
 // Economy, crew, rooms and features.
 void BindingCatalogue::BindFeatures(Resolver& r, const BindingContext& context) {
@@ -94,11 +114,37 @@ void BindingCatalogue::BindFeatures(Resolver& r, const BindingContext& context) 
      }).ResolvesOwnType();
     // (later) 164. VaultService -> IVaultService
     // (later) 165. PiggyBankService -> IPiggyBankService; PiggyBankData argument: payload piggyBankData.
-    // (later) 166. factory -> PromoCodeLootLookup: payload promoCodeLootData.
-    // (later) 167. CodeRedemptionServer -> ICodeRedemptionServer; base-address argument: an absolute address made from
+    // 166. factory -> PromoCodeLootLookup: payload promoCodeLootData (an empty lookup when it names none).
+    r.ResultOf([](std::shared_ptr<States::AppLoadingStatePayload> payload) {
+         if (payload->promoCodeLootData) return Unowned(payload->promoCodeLootData);
+         return std::make_shared<Online::PromoCodeLootLookup>();
+     }).ResolvesOwnType();
+    // 167. CodeRedemptionServer -> ICodeRedemptionServer; base-address argument: an absolute address made from
     //   the online settings' promoCodeSettings.promoCodeBaseUrl, read from IOnlineSettings<SettingsData> when
-    //   the server is created.
-    // (later) 168. PromoCodeService -> own type
+    //   the server is created; only https on the backend's hosts, else the built-in address. Payloads come
+    //   from outside, so they are read by the strict grammar.
+    r.ResultOf([hosts = Online::BackendHosts(context.settings->backendHosts),
+                fallback = context.settings->defaultPromoCodeUrl](
+                   std::shared_ptr<Online::IOnlineSettings<Online::SettingsData>> online,
+                   std::shared_ptr<Online::HalvexWebClient> client) {
+         auto serializer = std::make_shared<Persistence::Serialization::Serializer>();
+         serializer->strict = true;
+         const auto& promo = online->data().promoCodeSettings;
+         const std::string address =
+             promo ? hosts.CredentialAddress(promo->promoCodeBaseUrl, fallback, "promo codes", FeaturesLog()) : fallback;
+         return std::make_shared<Online::CodeRedemptionServer>(Engine::Uri(address), std::move(client),
+                                                               std::move(serializer));
+     }).Resolves<Online::ICodeRedemptionServer>();
+    // 168. PromoCodeService -> own type; compared with the game's own version.
+    r.ResultOf([](std::shared_ptr<Analytics::IPromoCodeAnalytics> analytics,
+                  std::shared_ptr<Localization::IStrings> strings, std::shared_ptr<Persistence::Save::ISaveGame> save,
+                  std::shared_ptr<Online::PromoCodeLootLookup> lookup,
+                  std::shared_ptr<Online::ICodeRedemptionServer> server,
+                  std::shared_ptr<Online::IHalvexClientInfo> info) {
+         return std::make_shared<Online::PromoCodeService>(std::move(analytics), std::move(strings), std::move(save),
+                                                           std::move(lookup), std::move(server),
+                                                           info->appVersion().ToString());
+     }).ResolvesOwnType();
     // 169. QualityService -> own type; ChangeablePreferencesSaveData argument: save game preferences;
     //   CustomQualitySettingsData argument: payload customQualitySettingsData.
     r.ResultOf([](std::shared_ptr<Persistence::Save::ISaveGame> save) {
@@ -213,7 +259,19 @@ void BindingCatalogue::BindFeatures(Resolver& r, const BindingContext& context) 
         .Resolves<Economy::IEnergyService>();
     // (later) 206. PlayerCurrencySnapshotAnalytics -> IPlayerCurrencySnapshotAnalytics;
     //   PlayerCurrencySnapshotAnalyticsData argument: payload playerCurrencySnapshotAnalyticsData.
-    // (later) 207. UserFeedbackService -> own type; UserFeedbackDataStore argument: payload userFeedbackDataStore.
+    // 207. UserFeedbackService -> own type; UserFeedbackDataStore argument: payload userFeedbackDataStore.
+    //   The question opens in the user feedback popup once the settings screens bind one.
+    r.ResultOf([&r](std::shared_ptr<States::AppLoadingStatePayload> payload,
+                    std::shared_ptr<Online::IDateTimeProvider> clock,
+                    std::shared_ptr<Interactables::PowerupReferences> powerups,
+                    std::shared_ptr<Persistence::Save::ISaveGame> save,
+                    std::shared_ptr<Online::IOnlineSettings<Online::SettingsData>> online) {
+         std::shared_ptr<Online::IUserFeedbackPopup> popup =
+             r.HasBinding<Online::IUserFeedbackPopup>() ? r.Get<Online::IUserFeedbackPopup>() : nullptr;
+         return std::make_shared<Online::UserFeedbackService>(payload->userFeedbackDataStore, std::move(clock),
+                                                              std::move(powerups), std::move(save), std::move(popup),
+                                                              std::move(online));
+     }).ResolvesOwnType();
     // (later) 208. LowMemoryTrigger -> own type; LowMemoryReferences argument: the UI root's lowMemoryReferences.
     // 209. DailyGoalsService -> IDailyGoalsService; DailyGoalsParameterStore argument: payload
     //   dailyGoalsParameterStore (the goals of its folder named after their files first; an empty store when
@@ -245,7 +303,12 @@ void BindingCatalogue::BindFeatures(Resolver& r, const BindingContext& context) 
                  return save->infinitePowerups().activeInfinitePowerups();
              });
      }).Resolves<Interactables::IInfinitePowerupService>();
-    // (later) 214. NewUpdateService -> INewUpdateService
+    // 214. NewUpdateService -> INewUpdateService; the announced version as the settings hold it when made.
+    r.ResultOf([](std::shared_ptr<Online::IOnlineSettings<Online::SettingsData>> online,
+                  std::shared_ptr<Persistence::Save::ISaveGame> save, std::shared_ptr<Online::IHalvexClientInfo> info) {
+         return std::make_shared<Online::NewUpdateService>(online->data().newUpdateSettings, std::move(save),
+                                                           info->appVersion().ToString());
+     }).Resolves<Online::INewUpdateService>();
 }
 
 } // namespace Vellgate::App::Root

@@ -11,6 +11,7 @@
 #include "engine/net/WebTransportSettings.h"
 #include "online/BackendHosts.h"
 #include "online/CorvaneClientInfo.h"
+#include "online/AuthSecretBox.h"
 #include "online/HalvexAuth.h"
 #include "online/HalvexWebClient.h"
 #include "online/SettingsDefaults.h"
@@ -125,13 +126,22 @@ void CommonServicesBinding::BindCommonServices(Resolver& r, const BindingContext
     // 9.-10. What the remote-configuration layer asks of the platform SDK.
     r.ResultOf([] { return std::make_shared<AppPlatformRemoteConfigSdk>(); }).Resolves<Online::IRemoteConfigSdk>();
     // 11. The account service, its address read from the settings when made.
-    r.ResultOf([hosts = Online::BackendHosts(settings.backendHosts), fallback = settings.defaultAuthUrl](
-                   std::shared_ptr<IOnlineSettings<SettingsData>> online) {
+    //   Its record lives in a file of its own, readable by the user alone,
+    //   with the secrets sealed under this installation's key.
+    r.ResultOf([hosts = Online::BackendHosts(settings.backendHosts), fallback = settings.defaultAuthUrl,
+                folder = settings.dataFolder](std::shared_ptr<IOnlineSettings<SettingsData>> online,
+                                              std::shared_ptr<SafeFileSystem> fileSystem,
+                                              std::shared_ptr<ISerializer> serializer,
+                                              std::shared_ptr<Online::HalvexWebClient> client) {
          const auto& auth = online->data().authSettings;
          std::string address = auth ? hosts.CredentialAddress(auth->url, fallback, "account", ClassLog()) : fallback;
-         return std::make_shared<Online::HalvexAuth>(address);
+         auto storage = std::make_shared<Persistence::Storage::FileStorage>(fileSystem->WithPrivateFiles(), std::move(serializer));
+         auto secrets = std::make_shared<Online::AuthSecretBox>(folder / ".halvexauth.key");
+         return std::make_shared<Online::HalvexAuth>(Engine::Uri(address), std::move(storage), std::move(client),
+                                                     std::move(secrets));
      })
-        .Resolves<Online::IHalvexAuth>();
+        .Resolves<Online::IHalvexAuth>()
+        .AndOwnType();
     // 12. The plain online settings, seen only by the remote-configuration
     // layer; their cache files live in the data folder without backups.
     r.ResultOf([address = settings.onlineSettingsBaseUrl](std::shared_ptr<Online::HalvexWebClient> client,

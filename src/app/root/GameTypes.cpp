@@ -15,6 +15,7 @@
 #include "localization/LocalizationTypes.h"
 #include "onboarding/OnboardingTypes.h"
 #include "online/OnlineTypes.h"
+#include "online/services/OnlineServicesTypes.h"
 #include "persistence/PersistenceTypes.h"
 #include "persistence/save/SaveTypes.h"
 #include "rendering/RenderingTypes.h"
@@ -41,6 +42,7 @@ void RegisterServiceTypes(Engine::TypeRegistry& registry) {
     Onboarding::RegisterOnboardingTypes(registry);
     Shop::RegisterShopTypes(registry);
     Economy::RegisterEconomyTypes(registry);
+    Online::RegisterOnlineServicesTypes(registry);
     Rendering::RegisterRenderingTypes(registry);
     Run::RegisterRunTypes(registry);
     Debug::RegisterDebugTypes(registry);

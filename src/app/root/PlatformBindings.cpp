@@ -12,7 +12,11 @@
 #include "persistence/storage/IStorage.h"
 #include "app/root/StartupSettings.h"
 #include "online/NtpDateTimeProvider.h"
-#include "online/ReviewAppService.h"
+#include "app/states/AppLoadingStatePayload.h"
+#include "online/IDateTimeProvider.h"
+#include "online/NoReviewService.h"
+#include "online/services/ReviewAppService.h"
+#include "persistence/save/ISaveGame.h"
 #include "online/SettingsData.h"
 #include "online/UptimeDateTimeProvider.h"
 #include "persistence/save/DataMigrations.h"
@@ -108,9 +112,16 @@ void PlatformBindings::BindAdSystem(Resolver& r) {
 }
 
 void PlatformBindings::BindReviewService(Resolver& r) {
-    // The store review service arrives with the app services; until then
-    // ReviewAppService only keeps its condition.
-    r.InstanceOf<Online::ReviewAppService>().Resolves<Online::IReviewAppService>();
+    // This build has no store, like the editor: every due prompt completes
+    // at once and counts.
+    r.InstanceOf<Online::NoReviewService>().Resolves<Online::IReviewService>();
+    r.ResultOf([](std::shared_ptr<Persistence::Save::ISaveGame> save, std::shared_ptr<Online::IReviewService> review,
+                  std::shared_ptr<States::AppLoadingStatePayload> payload,
+                  std::shared_ptr<Online::IDateTimeProvider> clock) {
+         return std::make_shared<Online::ReviewAppService>(std::move(save), std::move(review),
+                                                           payload ? payload->hideoutUnlockKey : nullptr, std::move(clock));
+     })
+        .Resolves<Online::IReviewAppService>();
 }
 
 void PlatformBindings::BindWeightAdjustmentService(Resolver& r) {

@@ -38,6 +38,12 @@ StartupSettings StartupSettings::Defaults() {
 
 void StartupSettings::UseBackend(const std::string& baseUrl) {
     onlineSettingsBaseUrl = baseUrl;
+    // A backend that speaks https also serves the account and the codes;
+    // those carry credentials, so a plain-http one keeps the built-in ones.
+    if (baseUrl.rfind("https://", 0) == 0) {
+        defaultAuthUrl = baseUrl;
+        defaultPromoCodeUrl = baseUrl;
+    }
     std::string host = Online::BackendHosts::HostOf(baseUrl);
     if (!host.empty() && std::find(backendHosts.begin(), backendHosts.end(), host) == backendHosts.end())
         backendHosts.push_back(host);

@@ -71,7 +71,8 @@ struct StartupSettings {
     std::function<void(Core::Injection::Resolver&)> adjustBindings;
 
     static StartupSettings Defaults();
-    // The backend's host joins the host list.
+    // The backend's host joins the host list; an https backend also
+    // becomes the built-in account and promo-code address.
     void UseBackend(const std::string& baseUrl);
 };
 

@@ -23,6 +23,9 @@
 #include "run/level/GameData.h"
 #include "run/level/GameSpeedSettings.h"
 #include "ui/core/UIResources.h"
+#include "economy/UnlockAsset.h"
+#include "online/services/PromoCodeLootLookup.h"
+#include "online/services/UserFeedbackDataStore.h"
 
 namespace Vellgate::App::States {
 
@@ -49,7 +52,10 @@ void AppLoadingStatePayload::Reflect(Engine::TypeBuilder<AppLoadingStatePayload>
         .Field("localizationData", &AppLoadingStatePayload::localizationData)
         .Field("gameData", &AppLoadingStatePayload::gameData)
         .Field("multipliers", &AppLoadingStatePayload::multipliers)
-        .Field("uiResources", &AppLoadingStatePayload::uiResources);
+        .Field("uiResources", &AppLoadingStatePayload::uiResources)
+        .Field("promoCodeLootData", &AppLoadingStatePayload::promoCodeLootData)
+        .Field("userFeedbackDataStore", &AppLoadingStatePayload::userFeedbackDataStore)
+        .Field("hideoutUnlockKey", &AppLoadingStatePayload::hideoutUnlockKey);
 }
 
 } // namespace Vellgate::App::States

@@ -56,6 +56,10 @@ class ValueConversions;
 namespace Vellgate::UI::Core {
 class UIResources;
 }
+namespace Vellgate::Online {
+class PromoCodeLootLookup;
+class UserFeedbackDataStore;
+}
 
 namespace Vellgate::App::States {
 
@@ -99,6 +103,10 @@ public:
     Run::MultiplierParameters* multipliers = nullptr;
     // UI
     UI::Core::UIResources* uiResources = nullptr;
+    // App services
+    Online::PromoCodeLootLookup* promoCodeLootData = nullptr;
+    Online::UserFeedbackDataStore* userFeedbackDataStore = nullptr;
+    Economy::UnlockAsset* hideoutUnlockKey = nullptr;
 
     static void Reflect(Engine::TypeBuilder<AppLoadingStatePayload>& t);
 };

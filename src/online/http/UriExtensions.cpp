@@ -43,4 +43,17 @@ Engine::Uri UriExtensions::WithQueryParameters(const Engine::Uri& uri, const std
     return uri.WithQuery(query);
 }
 
+Engine::Uri UriExtensions::Combine(const Engine::Uri& base, std::string_view path) {
+    std::string newPath;
+    if (!path.empty() && path.front() == '/') {
+        newPath = std::string(path);
+    } else {
+        const std::string& basePath = base.path();
+        newPath = basePath.substr(0, basePath.rfind('/') + 1) + std::string(path);
+    }
+    std::string text = base.scheme() + "://" + base.host();
+    if (base.port() >= 0) text += ":" + std::to_string(base.port());
+    return Engine::Uri(text + newPath);
+}
+
 } // namespace Vellgate::Online::Http

@@ -23,6 +23,9 @@ public:
     static bool IsHttps(const Engine::Uri& uri);
     static Engine::Uri WithQueryParameter(const Engine::Uri& uri, std::string_view name, std::optional<std::string_view> value);
     static Engine::Uri WithQueryParameters(const Engine::Uri& uri, const std::vector<QueryParameter>* pairs);
+    // A path relative to the base's folder (its path up to the last '/'),
+    // or, starting with '/', from the root; the base's query is dropped.
+    static Engine::Uri Combine(const Engine::Uri& base, std::string_view path);
 };
 
 } // namespace Vellgate::Online::Http

@@ -122,6 +122,12 @@ std::shared_ptr<SafeFileSystem> SafeFileSystem::WithFileOperations(std::shared_p
     return std::make_shared<SafeFileSystem>(_absolutePath, _salt, _backups, std::move(operations));
 }
 
+std::shared_ptr<SafeFileSystem> SafeFileSystem::WithPrivateFiles() const {
+    auto copy = std::make_shared<SafeFileSystem>(_absolutePath, _salt, _backups, _operations);
+    copy->_privateFiles = true;
+    return copy;
+}
+
 bool SafeFileSystem::exists() const {
     if (!_absolutePath) return false;
     std::error_code ec;
@@ -230,6 +236,13 @@ void SafeFileSystem::SaveFile(const std::string& file, const Core::Streams::Writ
         }
         {
             Engine::FileStream stream(temp, Engine::FileMode::Create, Engine::FileAccess::ReadWrite);
+            if (_privateFiles) {
+                // Narrowed before a byte is written, so the secret is never
+                // readable by others, and the rename keeps the mode.
+                std::error_code ec;
+                fs::permissions(temp, fs::perms::owner_read | fs::perms::owner_write, fs::perm_options::replace, ec);
+                if (ec) throw Engine::IOError(ec.message() + ": '" + temp + "'");
+            }
             try {
                 Core::Streams::StreamExtensions::WriteTamperProofData(stream, SaltSpan(_salt), writeDataFunc);
                 // The rename below must never put a file in place whose bytes

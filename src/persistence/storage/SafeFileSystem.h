@@ -61,6 +61,10 @@ public:
     std::shared_ptr<SafeFileSystem> WithBackups(int newBackups) const;
     // For tests that make a sync or rename fail.
     std::shared_ptr<SafeFileSystem> WithFileOperations(std::shared_ptr<FileOperations> operations) const;
+    // The same root whose saves are readable and writable by the user alone
+    // (0600), for records that hold secrets. Not passed on by the other With forms.
+    std::shared_ptr<SafeFileSystem> WithPrivateFiles() const;
+    bool privateFiles() const { return _privateFiles; }
 
     // The root; none when constructed without a path.
     const std::optional<std::string>& absolutePath() const { return _absolutePath; }
@@ -112,6 +116,7 @@ private:
     std::string _name;
     std::optional<std::vector<std::uint8_t>> _salt;
     std::shared_ptr<FileOperations> _operations;
+    bool _privateFiles = false;
 };
 
 } // namespace Vellgate::Persistence::Storage

@@ -63,6 +63,10 @@ class FixedAuth final : public Vellgate::Online::IHalvexAuth {
 public:
     explicit FixedAuth(std::optional<std::string> tag = std::nullopt) : _tag(std::move(tag)) {}
     std::optional<std::string> halvexTag() const override { return _tag; }
+    std::optional<std::string> accessToken() const override { return std::nullopt; }
+    Vellgate::Online::HalvexAuthState state() override { return Vellgate::Online::HalvexAuthState::None; }
+    Engine::RoutineHandle Authenticate(Vellgate::Online::AuthenticateCompleteHandler) override { return {}; }
+    void Invalidate() override {}
 
 private:
     std::optional<std::string> _tag;
