@@ -10,6 +10,7 @@
 #include "online/CodeRedemptionServer.h"
 #include "online/services/PromoCodeLootLookup.h"
 #include "online/services/PromoCodeService.h"
+#include "online/services/RestoreCodeField.h"
 #include "persistence/save/PromoCodeSaveData.h"
 
 namespace Vellgate::Online::Testing {
@@ -244,6 +245,30 @@ TEST_F(PromoCodeTest, TheServerRefusesAnEmptyCodeOrHandler) {
         EXPECT_EQ(e.paramName(), "handler");
     }
     EXPECT_THROW(CodeRedemptionServer(std::nullopt, client, serializer), Engine::ArgumentNullError);
+}
+
+TEST_F(PromoCodeTest, TheRestoreCodeFieldShowsTheErrorOrClosesAndShowsTheLoot) {
+    int closed = 0;
+    std::vector<std::size_t> shown;
+    RestoreCodeField field(service, [&] { ++closed; }, [&](PromoCodePayload& p) { shown.push_back(p.lootItems->size()); });
+    field.Submit("");
+    EXPECT_EQ(field.errorText(), "");
+    ServePayload(R"({"appVersion": "9.0", "content": ["coins:5"]})");
+    field.Submit("future");
+    for (int i = 0; i < 3600 && field.errorText().empty(); ++i) runtime->RunFrame();
+    EXPECT_EQ(field.errorText(), "PROMO_CODES_ERROR_UPDATE_GAME");
+
+    for (const std::string content : {R"("coins:5")", R"("nothing:5")"}) {
+        ServePayload(R"({"appVersion": "1.0", "content": [)" + content + "]}");
+        const int before = closed;
+        field.Submit("gift" + std::to_string(before));
+        for (int i = 0; i < 3600 && closed == before; ++i) runtime->RunFrame();
+        EXPECT_EQ(field.errorText(), "");
+    }
+    EXPECT_EQ(closed, 2);
+    // Only the payload with loot opens the restored-items popup.
+    EXPECT_EQ(shown, std::vector<std::size_t>{1});
+    for (int i = 0; i < 120; ++i) runtime->RunFrame();
 }
 
 } // namespace
