@@ -10,6 +10,8 @@
 #include "core/timing/StaticUpdater.h"
 #include "engine/base/Event.h"
 #include "engine/platform/CultureInfo.h"
+#include "engine/prefs/MemoryPrefsStorage.h"
+#include "engine/prefs/PlayerPrefs.h"
 #include "localization/IStrings.h"
 #include "localization/StringIDKey.h"
 #include "online/IHalvexAuth.h"
@@ -73,6 +75,8 @@ protected:
     void SetUp() override {
         BackendTest::SetUp();
         Core::Timing::StaticUpdater::ResetForTests();
+        // The save game reads its install markers from the preferences.
+        Engine::PlayerPrefs::Install(std::make_shared<Engine::PlayerPrefs>(std::make_shared<Engine::MemoryPrefsStorage>()));
         RegisterOnlineTypes(Engine::TypeRegistry::Default());
         Persistence::Save::SaveTypes::Register(Engine::TypeRegistry::Default());
         RegisterOnlineServicesTypes(Engine::TypeRegistry::Default());
@@ -93,6 +97,7 @@ protected:
         save.reset();
         BackendTest::TearDown();
         Core::Timing::StaticUpdater::ResetForTests();
+        Engine::PlayerPrefs::ResetForTests();
     }
 
     ::TestSupport::TestTempFolder folder{"vg-appservices"};
