@@ -3,6 +3,8 @@
 #include "engine/base/Errors.h"
 #include "engine/base/Utf.h"
 #include "engine/render/DrawList.h"
+#include "engine/render/Material.h"
+#include "engine/render/Shader.h"
 #include "engine/render/Texture.h"
 #include "engine/scene/Transform.h"
 #include "engine/text/Font.h"
@@ -14,6 +16,79 @@
 #include <cmath>
 
 namespace Engine {
+
+namespace {
+
+bool StartsWith(const std::string& text, std::size_t at, std::string_view prefix) {
+    return text.compare(at, prefix.size(), prefix) == 0;
+}
+
+// An opening link tag at text[at]: its end (one past '>') and its id.
+bool ReadLinkOpen(const std::string& text, std::size_t at, std::size_t& end, std::string& id) {
+    if (!StartsWith(text, at, "<link")) return false;
+    const std::size_t after = at + 5;
+    if (after >= text.size() || (text[after] != '=' && text[after] != '>')) return false;
+    const std::size_t close = text.find('>', after);
+    if (close == std::string::npos) return false;
+    id.clear();
+    if (text[after] == '=') {
+        std::string_view value(text.data() + after + 1, close - after - 1);
+        if (value.size() >= 2 && (value.front() == '"' || value.front() == '\'') && value.back() == value.front())
+            value = value.substr(1, value.size() - 2);
+        id.assign(value);
+    }
+    end = close + 1;
+    return true;
+}
+
+} // namespace
+
+Label::Label(const Label& other)
+    : Graphic(other),
+      _text(other._text),
+      _font(other._font),
+      _fontSize(other._fontSize),
+      _alignment(other._alignment),
+      _material(other._material ? std::make_shared<Material>(*other._material) : nullptr) {}
+
+Material& Label::material() {
+    if (!_material) _material = std::make_shared<Material>("UI/Text", "Label");
+    return *_material;
+}
+
+const std::u32string& Label::shownText() {
+    Layout();
+    return _shown;
+}
+
+const std::vector<Label::LinkInfo>& Label::links() {
+    Layout();
+    return _links;
+}
+
+int Label::FindIntersectingLink(Vector2 screenPoint, const Canvas& canvas) {
+    Layout();
+    if (_links.empty()) return -1;
+    const Matrix4x4 m = transform()->localToWorldMatrix();
+    auto screen = [&](float x, float y) { return canvas.WorldToScreenPoint(Vector3(m * Vector4(x, y, 0.0f, 1.0f))); };
+    for (std::size_t i = 0; i < _links.size(); ++i)
+        for (const Rect& r : _links[i].cells) {
+            const Vector2 c[4] = {screen(r.xMin(), r.yMin()), screen(r.xMin(), r.yMax()), screen(r.xMax(), r.yMax()),
+                                  screen(r.xMax(), r.yMin())};
+            int sign = 0;
+            bool inside = true;
+            for (int k = 0; k < 4 && inside; ++k) {
+                const Vector2 a = c[k], b = c[(k + 1) % 4];
+                const float cross = (b.x - a.x) * (screenPoint.y - a.y) - (b.y - a.y) * (screenPoint.x - a.x);
+                const int s = cross > 0.0f ? 1 : cross < 0.0f ? -1 : 0;
+                if (s == 0) continue;
+                if (sign == 0) sign = s;
+                if (s != sign) inside = false;
+            }
+            if (inside && sign != 0) return static_cast<int>(i);
+        }
+    return -1;
+}
 
 void Label::setText(std::string value) {
     if (value == _text) return;
@@ -62,16 +137,39 @@ void Label::Layout() const {
     _glyphs.clear();
     _ink = Rect{};
     _preferred = Vector2(0.0f);
-    if (!_font) return;
+    _shown.clear();
+    _links.clear();
 
+    // Link tags are taken out of the shown text; each shown character
+    // remembers the link it belongs to (-1: none).
     std::vector<std::u32string> lines(1);
+    std::vector<std::vector<int>> lineLinks(1);
+    int openLink = -1;
+    std::string id;
     for (std::size_t i = 0; i < _text.size();) {
+        std::size_t end = 0;
+        if (_text[i] == '<' && ReadLinkOpen(_text, i, end, id)) {
+            _links.push_back(LinkInfo{id, {}});
+            openLink = static_cast<int>(_links.size()) - 1;
+            i = end;
+            continue;
+        }
+        if (_text[i] == '<' && StartsWith(_text, i, "</link>")) {
+            openLink = -1;
+            i += 7;
+            continue;
+        }
         const char32_t c = Utf::DecodeNext(_text, i);
-        if (c == U'\n')
+        _shown.push_back(c);
+        if (c == U'\n') {
             lines.emplace_back();
-        else
+            lineLinks.emplace_back();
+        } else {
             lines.back().push_back(c);
+            lineLinks.back().push_back(openLink);
+        }
     }
+    if (!_font) return;
     GlyphAtlas& atlas = _font->atlas();
     const FontLineMetrics m = _font->LineMetrics(_fontSize);
     std::vector<int> widths;
@@ -98,8 +196,13 @@ void Label::Layout() const {
         float pen = column == 0 ? area.xMin() : column == 1 ? area.center().x - width * 0.5f : area.xMax() - width;
         pen = std::round(pen);
         const float baseline = top - static_cast<float>(m.ascender) - static_cast<float>(m.lineHeight) * static_cast<float>(l);
-        for (char32_t c : lines[l]) {
+        for (std::size_t ci = 0; ci < lines[l].size(); ++ci) {
+            const char32_t c = lines[l][ci];
             const GlyphAtlas::Entry& g = atlas.Get(c, _fontSize);
+            if (const int link = lineLinks[l][ci]; link >= 0)
+                _links[static_cast<std::size_t>(link)].cells.push_back(
+                    Rect{pen, baseline + static_cast<float>(m.descender), static_cast<float>(g.advance),
+                         static_cast<float>(m.ascender - m.descender)});
             if (g.width > 0 && g.height > 0) {
                 const float x0 = pen + static_cast<float>(g.left);
                 const float y1 = baseline + static_cast<float>(g.top);
@@ -132,15 +235,43 @@ void Label::AppendQuads(const Canvas& canvas, DrawList& list) const {
     Layout();
     if (_glyphs.empty()) return;
     const Matrix4x4 m = transform()->localToWorldMatrix();
-    const Color c = drawnColor();
     const Texture* atlas = &_font->atlas().texture();
     auto screen = [&](float x, float y) { return canvas.WorldToScreenPoint(Vector3(m * Vector4(x, y, 0.0f, 1.0f))); };
-    for (const PlacedGlyph& g : _glyphs) {
-        const Rect& r = g.rect;
-        list.overlay.push_back(OverlayQuad{{screen(r.xMin(), r.yMin()), screen(r.xMin(), r.yMax()),
-                                            screen(r.xMax(), r.yMax()), screen(r.xMax(), r.yMin())},
-                                           g.uv, c, atlas, true});
+    auto pass = [&](Color c, float dx, float dy) {
+        for (const PlacedGlyph& g : _glyphs) {
+            const Rect& r = g.rect;
+            list.overlay.push_back(OverlayQuad{{screen(r.xMin() + dx, r.yMin() + dy), screen(r.xMin() + dx, r.yMax() + dy),
+                                                screen(r.xMax() + dx, r.yMax() + dy), screen(r.xMax() + dx, r.yMin() + dy)},
+                                               g.uv, c, atlas, true});
+        }
+    };
+    const float alpha = inheritedAlpha();
+    auto faded = [alpha](Color c) { return Color(c.r, c.g, c.b, c.a * alpha); };
+    Color face = drawnColor();
+    if (_material) {
+        static const int faceId = Shader::PropertyToID(FaceColorProperty);
+        static const int outlineColorId = Shader::PropertyToID(OutlineColorProperty);
+        static const int outlineWidthId = Shader::PropertyToID(OutlineWidthProperty);
+        static const int underlayColorId = Shader::PropertyToID(UnderlayColorProperty);
+        static const int underlayXId = Shader::PropertyToID(UnderlayOffsetXProperty);
+        static const int underlayYId = Shader::PropertyToID(UnderlayOffsetYProperty);
+        const float size = static_cast<float>(_fontSize);
+        if (_material->IsKeywordEnabled(UnderlayKeyword))
+            pass(faded(_material->GetColor(underlayColorId)), _material->GetFloat(underlayXId) * size,
+                 _material->GetFloat(underlayYId) * size);
+        const float width = _material->GetFloat(outlineWidthId) * size;
+        if (_material->IsKeywordEnabled(OutlineKeyword) && width > 0.0f) {
+            const Color outline = faded(_material->GetColor(outlineColorId));
+            for (int dy = -1; dy <= 1; ++dy)
+                for (int dx = -1; dx <= 1; ++dx)
+                    if (dx != 0 || dy != 0) pass(outline, static_cast<float>(dx) * width, static_cast<float>(dy) * width);
+        }
+        if (_material->HasProperty(faceId)) {
+            const Color f = _material->GetColor(faceId);
+            face = Color(face.r * f.r, face.g * f.g, face.b * f.b, face.a * f.a);
+        }
     }
+    pass(face, 0.0f, 0.0f);
 }
 
 std::unique_ptr<Component> Label::Clone() const { return std::unique_ptr<Component>(new Label(*this)); }

@@ -10,6 +10,22 @@
 // the label's colour. Invalid UTF-8 shows the replacement character. A
 // label without a font lays out nothing. Nothing here throws, except a
 // fontSize outside 1..512: ArgumentOutOfRangeError("fontSize").
+//
+// Links: a span written <link="id">shown text</link> (quotes optional) is
+// shown without its tags and answers FindIntersectingLink with its id; an
+// unclosed link runs to the end of the text. Other tags are shown as
+// written.
+//
+// Material: each label has its own material (made on first use, copied by
+// clones), so styling one label leaves others with the same font alone.
+// The text drawing reads these of it, in this order of layers:
+// - keyword "UNDERLAY_ON": a copy of the text in "_UnderlayColor", shifted
+//   by "_UnderlayOffsetX"/"_UnderlayOffsetY" (fractions of the font size,
+//   y up);
+// - keyword "OUTLINE_ON" with "_OutlineWidth" > 0: the text in
+//   "_OutlineColor" shifted eight ways by the width (a fraction of the
+//   font size);
+// - the face, in the label's colour times "_FaceColor" when that is set.
 
 #include "engine/base/Math.h"
 #include "engine/base/Rect.h"
@@ -23,6 +39,7 @@
 namespace Engine {
 
 class Font;
+class Material;
 
 class Label : public Graphic {
 public:
@@ -32,7 +49,23 @@ public:
         Vector4 uv;
     };
 
+    static constexpr const char* FaceColorProperty = "_FaceColor";
+    static constexpr const char* OutlineColorProperty = "_OutlineColor";
+    static constexpr const char* OutlineWidthProperty = "_OutlineWidth";
+    static constexpr const char* UnderlayColorProperty = "_UnderlayColor";
+    static constexpr const char* UnderlayOffsetXProperty = "_UnderlayOffsetX";
+    static constexpr const char* UnderlayOffsetYProperty = "_UnderlayOffsetY";
+    static constexpr const char* OutlineKeyword = "OUTLINE_ON";
+    static constexpr const char* UnderlayKeyword = "UNDERLAY_ON";
+
+    struct LinkInfo {
+        std::string id;
+        // The character cells of the link's text, in local rectangle space.
+        std::vector<Rect> cells;
+    };
+
     Label() = default;
+    Label(const Label& other);
 
     const std::string& text() const { return _text; }
     void setText(std::string value);
@@ -49,6 +82,14 @@ public:
     // Width of the widest line and height of the block of lines.
     Vector2 preferredSize();
     const std::vector<PlacedGlyph>& glyphs();
+    // The shown text: the text without its link tags.
+    const std::u32string& shownText();
+    const std::vector<LinkInfo>& links();
+    // The index in links() of the link under a screen point as canvas shows
+    // the label, or -1.
+    int FindIntersectingLink(Vector2 screenPoint, const Canvas& canvas);
+
+    Material& material();
 
     void AppendQuads(const Canvas& canvas, DrawList& list) const override;
     std::unique_ptr<Component> Clone() const override;
@@ -66,6 +107,9 @@ private:
     mutable std::vector<PlacedGlyph> _glyphs;
     mutable Rect _ink{};
     mutable Vector2 _preferred{0.0f, 0.0f};
+    mutable std::u32string _shown;
+    mutable std::vector<LinkInfo> _links;
+    std::shared_ptr<Material> _material;
 };
 
 } // namespace Engine

@@ -3,6 +3,7 @@
 #include "economy/AreaData.h"
 #include "economy/AreaStore.h"
 #include "economy/BlueprintParameters.h"
+#include "economy/CurrencyFormatter.h"
 #include "economy/BudgetedLootTable.h"
 #include "economy/CascadingUnlocks.h"
 #include "economy/CoinBagParameters.h"
@@ -197,6 +198,9 @@ void RegisterEconomyTypes(Engine::TypeRegistry& r) {
 
     // Weight adjustment.
     r.Register<WeightAdjustmentService>();
+
+    // Inline currency amounts in rich text.
+    r.Register<CurrencyFormatter>();
 }
 
 } // namespace Vellgate::Economy

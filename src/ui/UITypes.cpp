@@ -1,4 +1,5 @@
 #include "ui/UITypes.h"
+#include "ui/UIToolkitTypes.h"
 
 #include "engine/assets/ComponentFactory.h"
 #include "engine/reflect/TypeBuilder.h"
@@ -96,6 +97,7 @@ void RegisterUITypes(Engine::TypeRegistry& registry) {
                 .Value("InOutCirc", Engine::Ease::InOutCirc);
         });
     using namespace Vellgate::UI::Core;
+    RegisterUIToolkitTypes(registry);
     registry.Register<BaseTransition>();
     registry.Register<InstantTransition>();
     registry.Register<FadeTransition>();
@@ -168,6 +170,7 @@ void RegisterUITypes(Engine::TypeRegistry& registry) {
 }
 
 void RegisterUIComponents(Engine::ComponentFactory& components) {
+    RegisterUIToolkitComponents(components);
     components.Register<Vellgate::UI::Core::LoadingScreen>();
     components.Register<Vellgate::UI::Core::WatermarkApplier>();
     components.Register<Vellgate::UI::Core::OverlayTransitionColor>();

@@ -4,9 +4,12 @@
 #include "engine/runtime/Runtime.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/NullRenderBackend.h"
+#include "engine/render/Material.h"
 #include "engine/render/RenderPipeline.h"
+#include "engine/render/Shader.h"
 #include "engine/render/Screen.h"
 #include "engine/render/Texture.h"
+#include "engine/scene/SceneManager.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/text/Font.h"
 #include "engine/text/GlyphAtlas.h"
@@ -116,6 +119,79 @@ TEST_F(LabelTest, DrawsOneCoverageQuadPerInkedGlyphInScreenPixels) {
         EXPECT_GE(q.corners[0].x, ink.xMin() + 200.0f);
         EXPECT_LE(q.corners[2].y, ink.yMax() + 100.0f);
     }
+}
+
+TEST_F(LabelTest, LinkTagsAreHiddenAndTheirTextAnswersWithTheLinkId) {
+    label->setAlignment(TextAnchor::MiddleCenter);
+    label->setText("Read <link=\"https://example.org/terms\">terms</link> and <link=faq>help</link>");
+    EXPECT_EQ(label->shownText(), U"Read terms and help");
+    ASSERT_EQ(label->links().size(), 2u);
+    EXPECT_EQ(label->links()[0].id, "https://example.org/terms");
+    EXPECT_EQ(label->links()[1].id, "faq");
+    EXPECT_EQ(label->links()[0].cells.size(), 5u);
+
+    // The label's local space sits at the screen centre (200, 100).
+    auto centreOf = [](const Label::LinkInfo& link) {
+        const Rect& first = link.cells.front();
+        const Rect& last = link.cells.back();
+        return Vector2((first.xMin() + last.xMax()) * 0.5f + 200.0f, first.center().y + 100.0f);
+    };
+    EXPECT_EQ(label->FindIntersectingLink(centreOf(label->links()[0]), *canvas), 0);
+    EXPECT_EQ(label->FindIntersectingLink(centreOf(label->links()[1]), *canvas), 1);
+    const Rect& read = label->links()[0].cells.front();
+    EXPECT_EQ(label->FindIntersectingLink({read.xMin() + 200.0f - 20.0f, read.center().y + 100.0f}, *canvas), -1)
+        << "the word before the link";
+    EXPECT_EQ(label->FindIntersectingLink({200.0f, 190.0f}, *canvas), -1) << "above the text";
+
+    // The same glyphs are drawn as without the tags.
+    const std::size_t tagged = label->glyphs().size();
+    label->setText("Read terms and help");
+    EXPECT_EQ(label->glyphs().size(), tagged);
+    EXPECT_TRUE(label->links().empty());
+}
+
+TEST_F(LabelTest, TheOwnMaterialAddsUnderlayAndOutlineLayersUnderTheFace) {
+    label->setText("ab");
+    label->setColor(Color(1, 1, 1, 1));
+    const int faceId = Shader::PropertyToID(Label::FaceColorProperty);
+    struct Case {
+        bool underlay, outline;
+        std::size_t quads;
+    };
+    for (const Case& c : {Case{false, false, 2}, Case{true, false, 4}, Case{false, true, 18}, Case{true, true, 20}}) {
+        Material& m = label->material();
+        m.setShaderKeywords({});
+        if (c.underlay) m.EnableKeyword(Label::UnderlayKeyword);
+        if (c.outline) m.EnableKeyword(Label::OutlineKeyword);
+        m.SetColor(Shader::PropertyToID(Label::UnderlayColorProperty), Color(0, 0, 0, 0.5f));
+        m.SetFloat(Shader::PropertyToID(Label::UnderlayOffsetXProperty), 0.1f);
+        m.SetFloat(Shader::PropertyToID(Label::UnderlayOffsetYProperty), -0.1f);
+        m.SetColor(Shader::PropertyToID(Label::OutlineColorProperty), Color(1, 0, 0, 1));
+        m.SetFloat(Shader::PropertyToID(Label::OutlineWidthProperty), 0.1f);
+        m.SetColor(faceId, Color(1, 1, 0, 1));
+        pipeline.Render();
+        const auto& quads = backend.lastList().overlay;
+        ASSERT_EQ(quads.size(), c.quads);
+        // The face comes last, tinted by the face colour.
+        EXPECT_EQ(quads.back().color, Color(1, 1, 0, 1));
+        if (c.underlay) {
+            EXPECT_EQ(quads.front().color, Color(0, 0, 0, 0.5f));
+            // Shifted by a tenth of the 20-pixel size: 2 right, 2 down.
+            EXPECT_NEAR(quads.front().corners[0].x - quads[quads.size() - 2].corners[0].x, 2.0f, 1e-3);
+            EXPECT_NEAR(quads.front().corners[0].y - quads[quads.size() - 2].corners[0].y, -2.0f, 1e-3);
+        }
+        if (c.outline) {
+            EXPECT_EQ(quads[c.underlay ? 2 : 0].color, Color(1, 0, 0, 1));
+        }
+    }
+}
+
+TEST_F(LabelTest, ClonesGetTheirOwnMaterial) {
+    label->material().EnableKeyword(Label::OutlineKeyword);
+    auto* copy = SceneManager::active()->Instantiate(*label, label->transform()->parent());
+    EXPECT_TRUE(copy->material().IsKeywordEnabled(Label::OutlineKeyword));
+    copy->material().DisableKeyword(Label::OutlineKeyword);
+    EXPECT_TRUE(label->material().IsKeywordEnabled(Label::OutlineKeyword));
 }
 
 TEST(GlyphAtlasTest, GrowsWhenFullAndKeepsGlyphsWhereTheyAre) {

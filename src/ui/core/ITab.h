@@ -1,0 +1,21 @@
+#pragma once
+// One tab of a tab collection: the object shown while it is active, the
+// button that selects it, whether it is offered, and its switch.
+
+namespace Engine {
+class Button;
+class SceneObject;
+} // namespace Engine
+
+namespace Vellgate::UI::Core {
+
+class ITab {
+public:
+    virtual ~ITab() = default;
+    virtual Engine::SceneObject* activeTab() const = 0;
+    virtual Engine::Button* selectTabButton() const = 0;
+    virtual bool isAvailable() const = 0;
+    virtual void SetTabActive(bool active) = 0;
+};
+
+} // namespace Vellgate::UI::Core

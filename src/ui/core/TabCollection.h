@@ -1,0 +1,65 @@
+#pragma once
+// A set of tabs of which one is active. On creation every tab's select
+// button is wired (a click activates its tab); at start the first tab, if
+// any, becomes active. SetActiveTab switches every tab (on only for the
+// given one, none switches all off), hides the active tab's select button
+// and shows its active-state object (the reverse for the others), and when
+// the active tab changed raises onTabChanged with it (null for none).
+
+#include "engine/base/Event.h"
+#include "engine/base/Subscription.h"
+#include "engine/scene/Behaviour.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/ui/Button.h"
+#include "ui/core/ITab.h"
+
+#include <vector>
+
+namespace Vellgate::UI::Core {
+
+template <class T>
+class TabCollection : public Engine::Behaviour {
+public:
+    std::vector<T*> _tabs;
+
+    T* activeTab() const { return _activeTab; }
+    Engine::EventView<ITab*> onTabChanged() { return _onTabChanged.view(); }
+
+    virtual void SetActiveTab(T* tab) {
+        for (T* each : _tabs) {
+            if (!each) continue;
+            const bool active = each == tab;
+            each->SetTabActive(active);
+            if (Engine::Button* button = each->selectTabButton()) button->sceneObject()->SetActive(!active);
+            if (Engine::SceneObject* shown = each->activeTab()) shown->SetActive(active);
+        }
+        if (_activeTab == tab) return;
+        _activeTab = tab;
+        _onTabChanged.Publish(static_cast<ITab*>(tab));
+    }
+
+protected:
+    TabCollection() = default;
+    TabCollection(const TabCollection& other) : Engine::Behaviour(other), _tabs(other._tabs) {}
+
+    void Awake() override {
+        _clicks.clear();
+        for (T* tab : _tabs) {
+            if (!tab) continue;
+            if (Engine::Button* button = tab->selectTabButton())
+                _clicks.push_back(button->onClick().Subscribe([this, tab] { SetActiveTab(tab); }));
+        }
+    }
+
+    void Start() override {
+        if (!_tabs.empty()) SetActiveTab(_tabs.front());
+    }
+
+    T* _activeTab = nullptr;
+
+private:
+    Engine::Event<ITab*> _onTabChanged;
+    std::vector<Engine::Subscription> _clicks;
+};
+
+} // namespace Vellgate::UI::Core
