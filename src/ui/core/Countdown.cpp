@@ -94,7 +94,12 @@ Engine::Routine Countdown::UpdateRoutine() {
             RaiseFinished();
             co_return;
         }
-        co_yield Engine::WaitForSeconds(updateSeconds);
+        // A wait of no time ends at once; without a frame in between the
+        // loop would never give the frame back.
+        if (updateSeconds > 0.0f)
+            co_yield Engine::WaitForSeconds(updateSeconds);
+        else
+            co_yield nullptr;
     }
 }
 

@@ -1,7 +1,8 @@
 #pragma once
 // A label counting down to an end time on the game's clock
 // (IDateTimeProvider, never the device clock), refreshed every
-// updateSeconds of game time while the component is enabled.
+// updateSeconds of game time while the component is enabled (every frame
+// when that is zero or less).
 //
 // The shown text is the counting text (or, at zero, the finished text)
 // with the time text in its "{0}", or the time text alone when that key is

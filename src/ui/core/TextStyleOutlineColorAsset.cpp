@@ -3,6 +3,7 @@
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/render/Shader.h"
 #include "engine/text/Label.h"
+#include "ui/core/ColorAsset.h"
 
 namespace Vellgate::UI::Core {
 
