@@ -1,8 +1,8 @@
 #pragma once
 // A set of tabs of which one is active. On creation every tab's select
 // button is wired (a click activates its tab); at start the first tab, if
-// any, becomes active. SetActiveTab switches every tab (on only for the
-// given one, none switches all off), hides the active tab's select button
+// any, becomes active. SetActiveTab switches every other tab off and then
+// the given one on (none switches all off), hides the active tab's select button
 // and shows its active-state object (the reverse for the others), and when
 // the active tab changed raises onTabChanged with it (null for none).
 
@@ -26,13 +26,12 @@ public:
     Engine::EventView<ITab*> onTabChanged() { return _onTabChanged.view(); }
 
     virtual void SetActiveTab(T* tab) {
-        for (T* each : _tabs) {
-            if (!each) continue;
-            const bool active = each == tab;
-            each->SetTabActive(active);
-            if (Engine::Button* button = each->selectTabButton()) button->sceneObject()->SetActive(!active);
-            if (Engine::SceneObject* shown = each->activeTab()) shown->SetActive(active);
-        }
+        // The others go first, so that what the active tab does last (its
+        // button brought in front) is not undone by a later one going back.
+        for (T* each : _tabs)
+            if (each && each != tab) Switch(*each, false);
+        for (T* each : _tabs)
+            if (each && each == tab) Switch(*each, true);
         if (_activeTab == tab) return;
         _activeTab = tab;
         _onTabChanged.Publish(static_cast<ITab*>(tab));
@@ -58,6 +57,12 @@ protected:
     T* _activeTab = nullptr;
 
 private:
+    static void Switch(T& tab, bool active) {
+        tab.SetTabActive(active);
+        if (Engine::Button* button = tab.selectTabButton()) button->sceneObject()->SetActive(!active);
+        if (Engine::SceneObject* shown = tab.activeTab()) shown->SetActive(active);
+    }
+
     Engine::Event<ITab*> _onTabChanged;
     std::vector<Engine::Subscription> _clicks;
 };
