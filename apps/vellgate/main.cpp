@@ -398,6 +398,7 @@ int main(int argc, char** argv) {
     // Recorded and replayed sessions, and headless runs not pointed at a
     // backend, stay off the network so they play the same frames anywhere.
     settings.offline = !options.record.empty() || !options.replay.empty() || (!window && options.backend.empty());
+    settings.openUrlsInBrowser = static_cast<bool>(window);
     std::error_code folderError;
     fs::create_directories(settings.dataFolder, folderError);
     if (folderError) {

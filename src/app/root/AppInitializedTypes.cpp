@@ -33,6 +33,9 @@
 #include "run/level/IGameTime.h"
 #include "run/level/NewAreaTrigger.h"
 #include "run/level/WaitForGameTime.h"
+#include "ui/core/RichTextLinkOpener.h"
+#include "ui/core/TextSource.h"
+#include "ui/core/View.h"
 
 namespace Vellgate::App::Root {
 
@@ -74,6 +77,9 @@ void AppInitializedTypes::Fill(InitializedTypeList& list, Engine::TypeRegistry& 
     list.Add<Economy::CurrencyLootParameters>(registry);
     list.Add<Economy::TokenPackLootParameter>(registry);
     list.Add<Economy::EnergyCapacityLootParameters>(registry);
+    // View headers take their texts, and text links their opener, through these.
+    list.Add<UI::Core::TextSource>(registry);
+    list.Add<UI::Core::RichTextLinkOpener>(registry);
 }
 
 } // namespace Vellgate::App::Root

@@ -21,6 +21,7 @@ void BindingCatalogue::BindServices(Resolver& r, const BindingContext& context) 
     PlatformBindings::BindAdSystem(r);
     PlatformBindings::BindReviewService(r);
     PlatformBindings::BindWeightAdjustmentService(r);
+    PlatformBindings::BindUrlOpener(r, *context.settings);
     RunFactoryBinding::BindRunFactory(r);
     BindApplicationFrame(r, context);
     BindAnalytics(r, context);

@@ -6,6 +6,8 @@
 #include "core/injection/Resolver.h"
 #include "economy/WeightAdjustmentService.h"
 #include "engine/platform/DeviceInfo.h"
+#include "engine/platform/PlatformJournal.h"
+#include "engine/platform/UrlOpener.h"
 #include "online/IOnlineSettings.h"
 #include "engine/platform/MachineClock.h"
 #include "core/app/IDeviceUtility.h"
@@ -144,6 +146,17 @@ void PlatformBindings::BindWeightAdjustmentService(Resolver& r) {
                 });
             })
         .Resolves<Economy::IWeightAdjustmentService>();
+}
+
+void PlatformBindings::BindUrlOpener(Resolver& r, const StartupSettings& settings) {
+    const auto mode = settings.openUrlsInBrowser ? Engine::UrlOpener::Mode::Launch : Engine::UrlOpener::Mode::RecordOnly;
+    r.ResultOf([mode] {
+         // The opener records into the journal it refers to, so the journal
+         // lives exactly as long as the opener.
+         auto journal = std::make_shared<Engine::PlatformJournal>();
+         return std::shared_ptr<Engine::UrlOpener>(new Engine::UrlOpener(*journal, mode),
+                                                   [journal](Engine::UrlOpener* opener) { delete opener; });
+     }).ResolvesOwnType();
 }
 
 } // namespace Vellgate::App::Root

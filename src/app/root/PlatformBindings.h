@@ -33,6 +33,8 @@ public:
     static void BindAdSystem(Core::Injection::Resolver& resolver);
     static void BindReviewService(Core::Injection::Resolver& resolver);
     static void BindWeightAdjustmentService(Core::Injection::Resolver& resolver);
+    // The URL opener links in texts go through; it keeps its own journal.
+    static void BindUrlOpener(Core::Injection::Resolver& resolver, const StartupSettings& settings);
 };
 
 } // namespace Vellgate::App::Root

@@ -66,6 +66,9 @@ struct StartupSettings {
     // Start-up checkpoints are recorded only in builds that ask for them;
     // tests and the loading-statistics tools turn recording on here.
     bool recordCheckpoints = false;
+    // Links the player taps open in the desktop's browser (a game in a
+    // window); otherwise they are only recorded.
+    bool openUrlsInBrowser = false;
     // Runs after every binding and before anything is resolved; tests and
     // tools replace services here (Unbind, then bind their own).
     std::function<void(Core::Injection::Resolver&)> adjustBindings;

@@ -7,6 +7,8 @@
 
 #include "engine/reflect/Provider.h"
 #include "localization/StringIDKey.h"
+// The receiver base reads its view inline, so the view must be complete.
+#include "ui/core/View.h"
 #include "ui/core/ViewCallbackReceiver.h"
 
 namespace Engine {

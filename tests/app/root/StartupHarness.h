@@ -44,6 +44,8 @@
 #include "engine/scene/SceneObject.h"
 #include "localization/Locale.h"
 #include "run/level/NewAreaTrigger.h"
+#include "ui/core/RichTextLinkOpener.h"
+#include "ui/core/TextSource.h"
 
 
 #include <atomic>
@@ -82,6 +84,8 @@ inline void ResetProcessState() {
     Economy::BudgetedLootTableEntry::ResetTypeForTests();
     Economy::UnlockAssetNewState::ResetTypeForTests();
     Run::Level::NewAreaTrigger::ResetTypeForTests();
+    UI::Core::TextSource::ResetTypeForTests();
+    UI::Core::RichTextLinkOpener::ResetTypeForTests();
 }
 
 class StartupHarness {

@@ -1,0 +1,78 @@
+// The UI toolkit's widgets in the running game: a view header takes its
+// text from the bound text service, a countdown counts on the bound clock,
+// and a tap on a text link goes through the bound URL opener, which
+// refuses what is no web address.
+
+#include <gtest/gtest.h>
+
+#include "StartupHarness.h"
+#include "engine/render/Screen.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/text/Font.h"
+#include "engine/text/Label.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/PointerEventData.h"
+#include "engine/ui/RectTransform.h"
+#include "localization/IStrings.h"
+#include "online/IDateTimeProvider.h"
+#include "ui/core/Countdown.h"
+#include "ui/core/RichTextLinkOpener.h"
+#include "ui/core/TextSource.h"
+#include "ui/core/View.h"
+
+using namespace Vellgate;
+using App::Root::Service;
+using Tests::StartupHarness;
+
+namespace {
+
+Engine::Label& NewLabel(const char* name, Engine::Transform* parent = nullptr) {
+    return *Engine::RectTransform::Create(name, parent)->AddComponent<Engine::Label>();
+}
+
+TEST(ToolkitStartup, HeadersCountdownsAndLinksUseTheBoundServices) {
+    StartupHarness game("toolkit");
+    game.Start();
+    ASSERT_GT(game.StepUntilMenu(600), 0);
+
+    Engine::Label& header = NewLabel("Header");
+    auto* source = header.sceneObject()->AddComponent<UI::Core::TextSource>();
+    source->_headerKey = Localization::StringIDKey("StartRunButton");
+    source->Showing();
+    EXPECT_EQ(header.text(), Service::Get<Localization::IStrings>()->Get("StartRunButton").value());
+
+    Engine::Label& timer = NewLabel("Timer");
+    timer.sceneObject()->SetActive(false);
+    auto* countdown = timer.sceneObject()->AddComponent<UI::Core::Countdown>();
+    countdown->setEnd(Service::Get<Online::IDateTimeProvider>()->utcNow() + Engine::TimeSpan::FromSeconds(95.5));
+    timer.sceneObject()->SetActive(true);
+    EXPECT_EQ(timer.text(), "1m 35s");
+
+    Engine::SceneObject* canvasObject = Engine::RectTransform::Create("LinkCanvas");
+    auto* canvas = canvasObject->AddComponent<Engine::Canvas>();
+    Engine::Label& links = NewLabel("Links", canvasObject->transform());
+    links.rectTransform()->setSizeDelta({300, 40});
+    links.setFont(Engine::Font::Load("content/Fonts/DejaVuSans.ttf"));
+    links.setText("<link=\"https://example.org/help\">help</link> <link=\"file:///etc/hosts\">hosts</link>");
+    auto* opener = links.sceneObject()->AddComponent<UI::Core::RichTextLinkOpener>();
+    canvas->UpdateLayout();
+    std::vector<std::string> errors;
+    auto logged = Core::Logging::Log::messageLogged().Subscribe(
+        [&](Core::Logging::LogLevel level, const std::string& tag, std::string_view message) {
+            if (level >= Core::Logging::LogLevel::Error && tag == "RichTextLinkOpener") errors.emplace_back(message);
+        });
+    auto tapOn = [&](std::size_t link) {
+        const Engine::Rect cell = links.links()[link].cells.front();
+        Engine::PointerEventData tap;
+        tap.position = Engine::Vector2(canvas->WorldToScreenPoint(
+            links.transform()->TransformPoint(Engine::Vector3(cell.center().x, cell.center().y, 0.0f))));
+        opener->OnPointerClick(tap);
+    };
+    tapOn(0);
+    EXPECT_TRUE(errors.empty()) << "the bound opener took the web address";
+    tapOn(1);
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_EQ(errors[0], "Refused to open the link file:///etc/hosts");
+}
+
+} // namespace
