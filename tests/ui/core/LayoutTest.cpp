@@ -12,6 +12,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -135,6 +136,30 @@ TEST_F(RowTest, ChangingTheSpacingPlacesTheRowAgain) {
     layout->setSpacing(30);
     EXPECT_NEAR(X(wide), 105, 1e-3); // S = 5 + (300 - 200 - 20) / 2 = 45
     EXPECT_NEAR(X(narrow), 210, 1e-3);
+}
+
+TEST(BaseLayoutTest, TheModeSelectsWhenARowPlacesItself) {
+    struct Case {
+        AlignMode mode;
+        bool onEnable, atStart, everyFrame;
+    };
+    for (const Case& c : {Case{AlignMode::Off, false, false, false}, Case{AlignMode::OnEnable, true, true, false},
+                          Case{AlignMode::OnUpdate, false, true, true}, Case{AlignMode::OnLateUpdate, false, true, true}}) {
+        Runtime runtime;
+        auto& row = Element("Row", {300, 100});
+        row.sceneObject()->SetActive(false);
+        auto* layout = row.sceneObject()->AddComponent<HorizontalLayout>();
+        layout->mode = c.mode;
+        auto& child = Element("Child", {100, 40}, &row);
+        auto placed = [&] { return std::abs(child.anchoredPosition().x - 150.0f) < 1e-3f; };
+        row.sceneObject()->SetActive(true);
+        EXPECT_EQ(placed(), c.onEnable) << "enable, mode " << static_cast<int>(c.mode);
+        runtime.RunFrame();
+        EXPECT_EQ(placed(), c.atStart) << "start, mode " << static_cast<int>(c.mode);
+        child.setAnchoredPosition({0, 0});
+        runtime.RunFrame();
+        EXPECT_EQ(placed(), c.everyFrame) << "frame, mode " << static_cast<int>(c.mode);
+    }
 }
 
 TEST(FitChildrenInRectTest, EqualCellsAlongEitherAxis) {
