@@ -124,16 +124,19 @@ TEST_F(LabelsTest, TextSourceShowsTheHeaderTextOnEveryShowingAndClearsForAnEmpty
 }
 
 TEST_F(LabelsTest, AnInjectedLabelNamesTheFirstCharacterWithAPendingCelebration) {
-    auto add = [this](const char* id, const char* name, Crew::CharacterUnlockCelebrationState state) {
+    // Ids keep the service's order: a celebrated, b and c waiting, d locked.
+    auto add = [this](const char* id, const char* name, int unlockSteps) {
         Crew::CharacterData c;
         c.id = id;
         c.displayName = name;
-        c.setUnlockCelebrationState(state);
+        if (unlockSteps >= 1) c.Unlock();
+        if (unlockSteps >= 2) c.UnlockCelebrated();
         characters->Add(c);
     };
-    add("a", "Ada", Crew::CharacterUnlockCelebrationState::Completed);
-    add("b", "Bo", Crew::CharacterUnlockCelebrationState::Pending);
-    add("c", "Cy", Crew::CharacterUnlockCelebrationState::Pending);
+    add("a", "Ada", 2);
+    add("b", "Bo", 1);
+    add("c", "Cy", 1);
+    add("d", "Di", 0);
     struct Case {
         SetLocalizedLabelWithInjection::Injection injection;
         std::string shown;
@@ -148,8 +151,8 @@ TEST_F(LabelsTest, AnInjectedLabelNamesTheFirstCharacterWithAPendingCelebration)
         label.sceneObject()->SetActive(true);
         EXPECT_EQ(label.text(), c.shown);
     }
-    characters->Get("b").setUnlockCelebrationState(Crew::CharacterUnlockCelebrationState::Completed);
-    characters->Get("c").setUnlockCelebrationState(Crew::CharacterUnlockCelebrationState::Locked);
+    characters->Get("b").UnlockCelebrated();
+    characters->Get("c").UnlockCelebrated();
     Label& none = NewLabel("Nobody");
     none.sceneObject()->SetActive(false);
     auto* set = none.sceneObject()->AddComponent<SetLocalizedLabelWithInjection>();
