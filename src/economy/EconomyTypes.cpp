@@ -77,6 +77,24 @@
 #include "economy/Wallet.h"
 #include "economy/WeightAdjustmentService.h"
 #include "economy/WorldAndZoneUnlockParameters.h"
+#include "economy/conditions/ICondition.h"
+#include "economy/conditions/FaultReportingCondition.h"
+#include "economy/conditions/TrueCondition.h"
+#include "economy/conditions/FalseCondition.h"
+#include "economy/conditions/AllCondition.h"
+#include "economy/conditions/AnyCondition.h"
+#include "economy/conditions/NotCondition.h"
+#include "economy/conditions/IfElseCondition.h"
+#include "economy/conditions/ConditionDataAsset.h"
+#include "economy/conditions/ScriptableCondition.h"
+#include "economy/conditions/OnboardingCompletedCondition.h"
+#include "economy/conditions/UnlockedCondition.h"
+#include "economy/conditions/CanAffordCondition.h"
+#include "economy/conditions/TotalRunsGreaterThanCondition.h"
+#include "economy/conditions/CharacterLevelGreaterThanCondition.h"
+#include "economy/conditions/SeasonActiveCondition.h"
+#include "economy/conditions/IConditionWatcher.h"
+#include "economy/conditions/ConditionWatcher.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/reflect/TypeRegistry.h"
 #include "hideout/upgrades/TierValueIconData.h"
@@ -201,6 +219,27 @@ void RegisterEconomyTypes(Engine::TypeRegistry& r) {
 
     // Inline currency amounts in rich text.
     r.Register<CurrencyFormatter>();
+
+    // Conditions: trees of them sit in designer data behind a field typed
+    // ICondition, each node naming its class.
+    r.Register<Conditions::ICondition>([](auto& t) { t.Name("ICondition"); });
+    r.Register<Conditions::FaultReportingCondition>();
+    r.Register<Conditions::TrueCondition>();
+    r.Register<Conditions::FalseCondition>();
+    r.Register<Conditions::AllCondition>();
+    r.Register<Conditions::AnyCondition>();
+    r.Register<Conditions::NotCondition>();
+    r.Register<Conditions::IfElseCondition>();
+    r.Register<Conditions::ConditionDataAsset>();
+    r.Register<Conditions::ScriptableCondition>();
+    r.Register<Conditions::OnboardingCompletedCondition>();
+    r.Register<Conditions::UnlockedCondition>();
+    r.Register<Conditions::CanAffordCondition>();
+    r.Register<Conditions::TotalRunsGreaterThanCondition>();
+    r.Register<Conditions::CharacterLevelGreaterThanCondition>();
+    r.Register<Conditions::SeasonActiveCondition>();
+    r.Register<Conditions::IConditionWatcher>([](auto& t) { t.Name("IConditionWatcher"); });
+    r.Register<Conditions::ConditionWatcher>();
 }
 
 } // namespace Vellgate::Economy

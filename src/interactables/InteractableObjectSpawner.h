@@ -3,16 +3,23 @@
 // speed boosts, powerups): the chunk initialises it for its world, then
 // asks it to spawn, and clears it again when the chunk goes away or its
 // object group is demolished.
+//
+// A spawner that places many objects may place them one a frame
+// (StartDelayedSpawn: the first at once, then one each frame through
+// SpawnDelayedObject), so a chunk coming live does not place a whole row
+// in one frame; the spawn stops when the spawner is disabled or asks.
 
+#include "engine/routines/RoutineHandle.h"
 #include "engine/scene/Behaviour.h"
 #include "interactables/ObjectGroup.h"
 
 #include <cstdint>
 
 namespace Engine {
+class Routine;
 template <class T>
 class TypeBuilder;
-}
+} // namespace Engine
 
 namespace Vellgate::Level {
 // Declared without its values (level/generation holds them), so the
@@ -36,7 +43,18 @@ public:
 
 protected:
     InteractableObjectSpawner() = default;
-    InteractableObjectSpawner(const InteractableObjectSpawner&) = default;
+    // A copy (a template instantiated) runs no spawn of the original.
+    InteractableObjectSpawner(const InteractableObjectSpawner& other)
+        : Engine::Behaviour(other), _objectGroup(other._objectGroup) {}
+
+    void StartDelayedSpawn(int count);
+    void StopDelayedSpawn();
+    virtual void SpawnDelayedObject(int index) { (void)index; }
+
+private:
+    Engine::Routine DelayedSpawn(int count);
+
+    Engine::RoutineHandle _delayedSpawn;
 };
 
 } // namespace Vellgate::Interactables

@@ -3,7 +3,18 @@
 #include "engine/assets/ComponentFactory.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/reflect/TypeRegistry.h"
+#include "interactables/AbstractCurrencySpawner.h"
 #include "interactables/AbstractPowerupSpawner.h"
+#include "interactables/CoinSpawnerCircle.h"
+#include "interactables/CoinSpawnerSingle.h"
+#include "interactables/CurrencySpawnMode.h"
+#include "interactables/CurrencySpawnerCurve.h"
+#include "interactables/CurrencySpawnerLine.h"
+#include "interactables/CurrencySpawnerSingle.h"
+#include "interactables/HammerSpawnerSingle.h"
+#include "interactables/PickupCurve.h"
+#include "interactables/PickupLine.h"
+#include "interactables/SpeedBoostSpawnerSingle.h"
 #include "interactables/CoinSpawner.h"
 #include "interactables/InteractableObjectSpawner.h"
 #include "interactables/ObjectGroup.h"
@@ -37,6 +48,18 @@ void RegisterInteractablesTypes(Engine::TypeRegistry& registry) {
     registry.Register<WeightedObjectGroup>();
     registry.Register<InteractableObjectSpawner>();
     registry.Register<AbstractPowerupSpawner>();
+    registry.Register<CurrencySpawnMode>([](auto& t) { ReflectCurrencySpawnMode(t); });
+    registry.Register<PickupLine::Settings>();
+    registry.Register<PickupCurve::Settings>();
+    registry.Register<CoinSpawnerCircle::RingData>();
+    registry.Register<AbstractCurrencySpawner>();
+    registry.Register<CurrencySpawnerSingle>();
+    registry.Register<CoinSpawnerSingle>();
+    registry.Register<CoinSpawnerCircle>();
+    registry.Register<HammerSpawnerSingle>();
+    registry.Register<SpeedBoostSpawnerSingle>();
+    registry.Register<CurrencySpawnerLine>();
+    registry.Register<CurrencySpawnerCurve>();
     registry.Register<PowerupInfluence>();
     registry.Register<PowerupInfluenceMatrix>();
     registry.Register<CoinMagnetPowerupData>();
@@ -72,6 +95,13 @@ void RegisterInteractablesTypes(Engine::TypeRegistry& registry) {
 void RegisterInteractablesComponents(Engine::TypeRegistry& registry, Engine::ComponentFactory& components) {
     RegisterInteractablesTypes(registry);
     components.Register<CoinSpawner>();
+    components.Register<CurrencySpawnerSingle>();
+    components.Register<CoinSpawnerSingle>();
+    components.Register<CoinSpawnerCircle>();
+    components.Register<HammerSpawnerSingle>();
+    components.Register<SpeedBoostSpawnerSingle>();
+    components.Register<CurrencySpawnerLine>();
+    components.Register<CurrencySpawnerCurve>();
     components.Register<WeightedPowerupSpawner>();
     components.Register<Obstacle>();
     components.Register<WeightedEnableRandomObjectGroup>();

@@ -25,6 +25,11 @@
 #include "economy/WorkshopUnlockLootParameters.h"
 #include "economy/UnlockAssetNewState.h"
 #include "economy/UnlockableLootParameters.h"
+#include "economy/HammerParameters.h"
+#include "economy/TokenParameters.h"
+#include "economy/conditions/CanAffordCondition.h"
+#include "economy/conditions/CharacterLevelGreaterThanCondition.h"
+#include "economy/conditions/TotalRunsGreaterThanCondition.h"
 #include "onboarding/OnboardingSaveKey.h"
 #include "online/IDateTimeProvider.h"
 #include "persistence/save/SaveTime.h"
@@ -80,6 +85,13 @@ void AppInitializedTypes::Fill(InitializedTypeList& list, Engine::TypeRegistry& 
     // View headers take their texts, and text links their opener, through these.
     list.Add<UI::Core::TextSource>(registry);
     list.Add<UI::Core::RichTextLinkOpener>(registry);
+    // Payout rules of the conditional currencies and the condition leaves
+    // ask these services on evaluation.
+    list.Add<Economy::HammerParameters>(registry);
+    list.Add<Economy::TokenParameters>(registry);
+    list.Add<Economy::Conditions::CanAffordCondition>(registry);
+    list.Add<Economy::Conditions::TotalRunsGreaterThanCondition>(registry);
+    list.Add<Economy::Conditions::CharacterLevelGreaterThanCondition>(registry);
 }
 
 } // namespace Vellgate::App::Root

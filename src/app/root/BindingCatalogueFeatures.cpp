@@ -27,6 +27,7 @@
 #include "debug/SpreadsheetUploader.h"
 #include "debug/Spreadsheets.h"
 #include "economy/DailyGoalsObjectiveFactory.h"
+#include "economy/conditions/ConditionWatcher.h"
 #include "economy/DailyGoalsParameterStore.h"
 #include "economy/DailyGoalsService.h"
 #include "economy/EnergyData.h"
@@ -294,7 +295,8 @@ void BindingCatalogue::BindFeatures(Resolver& r, const BindingContext& context) 
     //   dailySurpriseData.
     // (later) 211. SinglePlayerLeaderboardService -> ISinglePlayerLeaderboardService; SinglePlayerLeaderboardData
     //   argument: payload singlePlayerLeaderboardData.
-    // (later) 212. ConditionWatcher -> IConditionWatcher
+    // 212. ConditionWatcher -> IConditionWatcher
+    r.InstanceOf<Economy::Conditions::ConditionWatcher>().Resolves<Economy::Conditions::IConditionWatcher>();
     // 213. InfinitePowerupService -> IInfinitePowerupService, on the trusted clock and the save's periods.
     r.ResultOf([](std::shared_ptr<Online::IDateTimeProvider> clock, std::shared_ptr<Persistence::Save::ISaveGame> save) {
          return std::make_shared<Interactables::InfinitePowerupService>(

@@ -1,0 +1,345 @@
+// Conditions: the combinators' truth table and text forms, the leaves
+// against the real save, wallet and unlock asset (stand-ins for the crew
+// and the season pass), faulty leaves that answer false with one log over
+// many frames, trees read from content by type tag, and the watcher's
+// once-a-frame notifications.
+
+#include "EconomyFixture.h"
+
+#include "core/app/RoutineUtil.h"
+#include "crew/CharacterData.h"
+#include "crew/CharacterParameters.h"
+#include "crew/ICharacterDataService.h"
+#include "economy/Wallet.h"
+#include "economy/conditions/AllCondition.h"
+#include "economy/conditions/AnyCondition.h"
+#include "economy/conditions/CanAffordCondition.h"
+#include "economy/conditions/CharacterLevelGreaterThanCondition.h"
+#include "economy/conditions/ConditionDataAsset.h"
+#include "economy/conditions/ConditionWatcher.h"
+#include "economy/conditions/FalseCondition.h"
+#include "economy/conditions/IfElseCondition.h"
+#include "economy/conditions/NotCondition.h"
+#include "economy/conditions/OnboardingCompletedCondition.h"
+#include "economy/conditions/ScriptableCondition.h"
+#include "economy/conditions/SeasonActiveCondition.h"
+#include "economy/conditions/TotalRunsGreaterThanCondition.h"
+#include "economy/conditions/TrueCondition.h"
+#include "economy/conditions/UnlockedCondition.h"
+#include "economy/records/IUnlockService.h"
+#include "engine/assets/AssetDatabase.h"
+#include "engine/base/Errors.h"
+#include "liveops/progression/ISeasonPassService.h"
+#include "onboarding/OnboardingSaveKey.h"
+#include "persistence/save/ChangeableStatsData.h"
+
+#include <algorithm>
+#include <fstream>
+#include <map>
+
+namespace EconomyTest {
+namespace {
+
+namespace C = Vellgate::Economy::Conditions;
+using Vellgate::Crew::CharacterData;
+
+std::shared_ptr<C::ICondition> True() { return std::make_shared<C::TrueCondition>(); }
+std::shared_ptr<C::ICondition> False() { return std::make_shared<C::FalseCondition>(); }
+
+// A condition whose value the test sets, counting its reads.
+class Switch final : public C::ICondition {
+public:
+    explicit Switch(std::string text = "x") : _text(std::move(text)) {}
+    bool isFulfilled() const override {
+        ++reads;
+        return value;
+    }
+    std::string ToString() const override { return _text; }
+    bool value = false;
+    mutable int reads = 0;
+
+private:
+    std::string _text;
+};
+
+class StandInCharacters final : public Vellgate::Crew::ICharacterDataService {
+public:
+    int selectedCharacterLevel() const override { return 0; }
+    CharacterData& GetSelected() override { return characters.begin()->second; }
+    CharacterData& Get(std::string_view id) override { return characters.at(std::string(id)); }
+    bool Has(std::string_view id) const override { return characters.contains(std::string(id)); }
+    std::vector<CharacterData*> GetCharacters() override {
+        std::vector<CharacterData*> all;
+        for (auto& [id, c] : characters) all.push_back(&c);
+        return all;
+    }
+    bool IsCharacterSelected(std::string_view) const override { return false; }
+    std::map<std::string, CharacterData> characters;
+};
+
+template <class T>
+std::shared_ptr<T> Parts(std::vector<std::shared_ptr<C::ICondition>> parts) {
+    auto condition = std::make_shared<T>();
+    condition->_conditions = std::move(parts);
+    return condition;
+}
+
+class ConditionsTest : public EconomyFixture {
+protected:
+    void TearDown() override {
+        C::CanAffordCondition::ResetTypeForTests();
+        C::TotalRunsGreaterThanCondition::ResetTypeForTests();
+        C::CharacterLevelGreaterThanCondition::ResetTypeForTests();
+        C::SeasonActiveCondition::ResetTypeForTests();
+        Vellgate::Onboarding::OnboardingSaveKey::ResetTypeForTests();
+        Vellgate::Core::App::RoutineUtil::ResetForTests();
+        EconomyFixture::TearDown();
+    }
+    int Errors() const {
+        return static_cast<int>(std::count_if(journal.begin(), journal.end(),
+                                              [](const std::string& line) { return line.rfind("error", 0) == 0; }));
+    }
+};
+
+TEST_F(ConditionsTest, CombinatorTruthTable) {
+    auto ifElse = [](std::shared_ptr<C::ICondition> i, std::shared_ptr<C::ICondition> t, std::shared_ptr<C::ICondition> e) {
+        auto c = std::make_shared<C::IfElseCondition>();
+        c->_if = std::move(i);
+        c->_then = std::move(t);
+        c->_else = std::move(e);
+        return c;
+    };
+    auto notOf = [](std::shared_ptr<C::ICondition> inner) {
+        auto c = std::make_shared<C::NotCondition>();
+        c->_condition = std::move(inner);
+        return c;
+    };
+    struct Row {
+        const char* name;
+        std::shared_ptr<C::ICondition> condition;
+        bool expected;
+    };
+    const std::vector<Row> rows = {
+        {"All without an array", std::make_shared<C::AllCondition>(), true},
+        {"All of an empty array", Parts<C::AllCondition>({}), true},
+        {"All of true, true", Parts<C::AllCondition>({True(), True()}), true},
+        {"All with a false", Parts<C::AllCondition>({True(), False()}), false},
+        {"All with a missing element", Parts<C::AllCondition>({True(), nullptr}), false},
+        {"Any without an array", std::make_shared<C::AnyCondition>(), false},
+        {"Any of an empty array", Parts<C::AnyCondition>({}), false},
+        {"Any with a true", Parts<C::AnyCondition>({nullptr, False(), True()}), true},
+        {"Any of false, missing", Parts<C::AnyCondition>({False(), nullptr}), false},
+        {"Not without a condition", notOf(nullptr), true},
+        {"Not of true", notOf(True()), false},
+        {"Not of false", notOf(False()), true},
+        {"IfElse true: then", ifElse(True(), True(), False()), true},
+        {"IfElse false: else", ifElse(False(), False(), True()), true},
+        {"IfElse without if: else", ifElse(nullptr, True(), True()), true},
+        {"IfElse without the chosen then", ifElse(True(), nullptr, True()), false},
+        {"IfElse without the chosen else", ifElse(False(), True(), nullptr), false},
+    };
+    for (const auto& row : rows) EXPECT_EQ(row.condition->isFulfilled(), row.expected) << row.name;
+}
+
+TEST_F(ConditionsTest, AllAndAnyStopAtTheDecidingElement) {
+    auto last = std::make_shared<Switch>();
+    Parts<C::AllCondition>({False(), last})->isFulfilled();
+    Parts<C::AnyCondition>({True(), last})->isFulfilled();
+    EXPECT_EQ(last->reads, 0);
+}
+
+TEST_F(ConditionsTest, TextForms) {
+    auto notOf = std::make_shared<C::NotCondition>();
+    notOf->_condition = std::make_shared<Switch>("x");
+    auto ifElse = std::make_shared<C::IfElseCondition>();
+    ifElse->_if = True();
+    ifElse->_else = False();
+    auto afford = std::make_shared<C::CanAffordCondition>();
+    auto affordItems = std::make_shared<C::CanAffordCondition>();
+    affordItems->_currency = std::vector<Eco::CurrencyItem>{{coins.get(), 5}, {nullptr, 2}};
+    auto runs = std::make_shared<C::TotalRunsGreaterThanCondition>();
+    runs->_count = 3;
+    auto asset = std::make_shared<C::ConditionDataAsset>();
+    auto scriptable = std::make_shared<C::ScriptableCondition>();
+    struct Row {
+        std::shared_ptr<C::ICondition> condition;
+        const char* text;
+    };
+    const std::vector<Row> rows = {
+        {Parts<C::AllCondition>({std::make_shared<Switch>("a"), std::make_shared<Switch>("b")}), "(a) and (b)"},
+        {Parts<C::AnyCondition>({std::make_shared<Switch>("a"), nullptr}), "(a) or (?)"},
+        {notOf, "!(x)"},
+        {std::make_shared<C::NotCondition>(), "!(?)"},
+        {ifElse, "if (true) then (?) else (false)"},
+        {afford, "can afford free"},
+        {affordItems, "can afford 5 Coins + 2 ?"},
+        {runs, "total runs > 3"},
+        {scriptable, "?"},
+    };
+    for (const auto& row : rows) EXPECT_EQ(row.condition->ToString(), row.text);
+    EXPECT_EQ(asset->ToString(), "");
+    asset->_condition = True();
+    scriptable->_condition = asset.get();
+    EXPECT_EQ(scriptable->ToString(), "true");
+    EXPECT_TRUE(scriptable->isFulfilled());
+}
+
+TEST_F(ConditionsTest, LeavesAnswerFromTheirFeatures) {
+    Vellgate::Onboarding::OnboardingSaveKey::InitializeType([this] { return std::static_pointer_cast<Save::ISaveGame>(save); });
+    Vellgate::Onboarding::OnboardingSaveKey step;
+    step.setName("HammerOnboarding");
+    C::OnboardingCompletedCondition onboarding;
+    onboarding._onboarding = &step;
+    EXPECT_FALSE(onboarding.isFulfilled());
+    step.setCompleted(true);
+    EXPECT_TRUE(onboarding.isFulfilled());
+    EXPECT_EQ(onboarding.ToString(), "HammerOnboarding onboarding completed");
+
+    auto wallet = std::make_shared<Eco::Wallet>(save, std::make_shared<RecordingSoftCurrencyAnalytics>(journal));
+    C::CanAffordCondition::InitializeType([wallet] { return wallet; });
+    C::CanAffordCondition afford;
+    afford._currency = std::vector<Eco::CurrencyItem>{{coins.get(), 5}};
+    EXPECT_FALSE(afford.isFulfilled());
+    save->inventory().SetCurrencyCount("coins", 5);
+    EXPECT_TRUE(afford.isFulfilled()) << "asked afresh, not cached";
+
+    C::TotalRunsGreaterThanCondition::InitializeType([this] { return std::static_pointer_cast<Save::ISaveGame>(save); });
+    C::TotalRunsGreaterThanCondition runs;
+    runs._count = 2;
+    save->stats().characterStats()["Ava"].runs = 2;
+    EXPECT_FALSE(runs.isFulfilled());
+    save->stats().characterStats()["Ben"].runs = 1;
+    EXPECT_TRUE(runs.isFulfilled());
+
+    auto characters = std::make_shared<StandInCharacters>();
+    characters->characters["Ava"].level = 3;
+    C::CharacterLevelGreaterThanCondition::InitializeType([characters] { return characters; });
+    Vellgate::Crew::CharacterParameters ava;
+    ava.setName("Ava");
+    C::CharacterLevelGreaterThanCondition level;
+    level._characterParameter = &ava;
+    level._count = 2;
+    EXPECT_TRUE(level.isFulfilled());
+    level._count = 3;
+    EXPECT_FALSE(level.isFulfilled());
+    EXPECT_EQ(level.ToString(), "Ava level > 3");
+
+    class SeasonPass final : public Vellgate::LiveOps::Progression::ISeasonPassService {
+    public:
+        bool isUnlocked() const override { return true; }
+        bool onboardingCompleted() const override { return true; }
+        float xpMultiplier() const override { return 1.0f; }
+        float GetXpFromDistance(float distance) const override { return distance; }
+        void AccumulateXp(int, float, std::string_view) override {}
+        bool isActiveUnlockedAndOnboarded() const override { return true; }
+        std::optional<std::string> GetCurrentSeasonId() const override { return season; }
+        std::optional<Vellgate::LiveOps::Progression::SeasonInfo> GetCurrentSeasonInfo() const override {
+            return std::nullopt;
+        }
+        void SetXpMultiplier(float) override {}
+        bool TryUnlockPremium() override { return false; }
+        std::optional<std::string> season;
+    };
+    auto seasonPass = std::make_shared<SeasonPass>();
+    C::SeasonActiveCondition::InitializeType([seasonPass] { return seasonPass; });
+    C::SeasonActiveCondition season;
+    EXPECT_FALSE(season.isFulfilled());
+    seasonPass->season = "Season1";
+    EXPECT_TRUE(season.isFulfilled());
+    EXPECT_EQ(Errors(), 0);
+}
+
+TEST_F(ConditionsTest, AFaultyLeafIsFalseWithOneLogOverManyReads) {
+    auto characters = std::make_shared<StandInCharacters>();
+    C::CharacterLevelGreaterThanCondition::InitializeType([characters] { return characters; });
+    Vellgate::Crew::CharacterParameters stranger;
+    stranger.setName("Stranger");
+    auto unknownCharacter = std::make_shared<C::CharacterLevelGreaterThanCondition>();
+    unknownCharacter->_characterParameter = &stranger;
+    unknownCharacter->_count = -1;
+    const std::vector<std::shared_ptr<C::ICondition>> faulty = {
+        std::make_shared<C::OnboardingCompletedCondition>(),
+        std::make_shared<C::UnlockedCondition>(),
+        std::make_shared<C::CharacterLevelGreaterThanCondition>(),
+        unknownCharacter,
+        std::make_shared<C::ScriptableCondition>(),
+        std::make_shared<C::SeasonActiveCondition>(),
+    };
+    for (std::size_t i = 0; i < faulty.size(); ++i) {
+        journal.clear();
+        for (int frame = 0; frame < 50; ++frame) EXPECT_FALSE(faulty[i]->isFulfilled()) << faulty[i]->ToString();
+        EXPECT_EQ(Errors(), 1) << faulty[i]->ToString();
+    }
+}
+
+TEST_F(ConditionsTest, ATreeIsReadFromContentByTypeTagAndAnUnknownTagFailsItsLoad) {
+    const auto folder = _root / "content";
+    std::filesystem::create_directories(folder / "Conditions");
+    std::ofstream(folder / "Conditions" / "Tree.json") << R"({"type": "ConditionDataAsset", "fields": {
+        "_condition": {"$type": "AllCondition", "_conditions": [
+            {"$type": "TrueCondition"},
+            {"$type": "NotCondition", "_condition": {"$type": "FalseCondition"}},
+            {"$type": "TotalRunsGreaterThanCondition", "_count": 4}]}}})";
+    std::ofstream(folder / "Conditions" / "Broken.json") << R"({"type": "ConditionDataAsset", "fields": {
+        "_condition": {"$type": "NoSuchCondition"}}})";
+    Engine::AssetDatabase database(folder, &Engine::TypeRegistry::Default());
+    auto tree = database.Load<C::ConditionDataAsset>("Conditions/Tree");
+    ASSERT_TRUE(tree && tree->condition());
+    EXPECT_EQ(tree->ToString(), "(true) and (!(false)) and (total runs > 4)");
+    EXPECT_THROW(database.Load<C::ConditionDataAsset>("Conditions/Broken"), Engine::InvalidDataError);
+}
+
+class ConditionWatcherTest : public ConditionsTest {
+protected:
+    C::ConditionChangedHandler Recorder(std::vector<bool>& heard) {
+        return std::make_shared<const std::function<void(bool)>>([&heard](bool value) { heard.push_back(value); });
+    }
+};
+
+TEST_F(ConditionWatcherTest, NotifiesAtMostOnceAFrameAndNotAFlipFlop) {
+    C::ConditionWatcher watcher;
+    auto condition = std::make_shared<Switch>();
+    std::vector<bool> heard;
+    watcher.Watch(condition, Recorder(heard));
+    Step();
+    condition->value = true;
+    Step();
+    EXPECT_EQ(heard, std::vector<bool>{true});
+    // Within one frame: false, then true again before the poll.
+    condition->value = false;
+    condition->value = true;
+    Step(3);
+    EXPECT_EQ(heard, std::vector<bool>{true});
+    const int readsBefore = condition->reads;
+    Step(4);
+    EXPECT_EQ(condition->reads - readsBefore, 4) << "one poll a frame";
+}
+
+TEST_F(ConditionWatcherTest, ReWatchingAfterAChangeNotifiesAtOnceAndUnwatchingStopsThePoll) {
+    C::ConditionWatcher watcher;
+    auto condition = std::make_shared<Switch>();
+    std::vector<bool> first;
+    std::vector<bool> second;
+    const auto firstHandler = Recorder(first);
+    watcher.Watch(condition, firstHandler);
+    watcher.Watch(condition, firstHandler);
+    condition->value = true;
+    watcher.Watch(condition, Recorder(second));
+    EXPECT_EQ(first, std::vector<bool>{true}) << "the existing handler hears the change at once, once";
+    EXPECT_TRUE(second.empty());
+    EXPECT_TRUE(watcher.isWatching());
+
+    C::ConditionWatcher lone;
+    auto other = std::make_shared<Switch>();
+    std::vector<bool> heard;
+    const auto handler = Recorder(heard);
+    lone.Watch(other, handler);
+    lone.Unwatch(other, handler);
+    EXPECT_FALSE(lone.isWatching());
+    other->value = true;
+    Step(3);
+    EXPECT_TRUE(heard.empty());
+}
+
+} // namespace
+} // namespace EconomyTest
