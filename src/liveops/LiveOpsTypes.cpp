@@ -5,6 +5,8 @@
 #include "liveops/progression/PlayersJourneyParameterSetData.h"
 #include "liveops/progression/PlayersJourneyParameters.h"
 #include "liveops/progression/PlayersJourneyService.h"
+#include "liveops/progression/DroneDeliveryData.h"
+#include "liveops/progression/DroneDeliveryManager.h"
 
 namespace Vellgate::LiveOps {
 
@@ -19,6 +21,8 @@ void RegisterLiveOpsTypes(Engine::TypeRegistry& registry) {
     registry.Register<Progression::PlayersJourneyService>([](auto& t) {
         t.Name("PlayersJourneyService").template Implements<Progression::IPlayersJourneyService>();
     });
+    registry.Register<Progression::DroneDeliveryData>();
+    registry.Register<Progression::DroneDeliveryManager>();
 }
 
 } // namespace Vellgate::LiveOps

@@ -18,6 +18,8 @@
 #include "run/camera/CameraThemeData.h"
 #include "run/camera/CameraTransformData.h"
 #include "crew/ICharacterDataService.h"
+#include "liveops/progression/DroneDeliveryData.h"
+#include "liveops/progression/DroneDeliveryManager.h"
 #include "persistence/save/ISaveGame.h"
 #include "run/level/GameData.h"
 #include "run/level/IGameTime.h"
@@ -58,8 +60,15 @@ void BindingCatalogue::BindGameData(Resolver& r, const BindingContext& context) 
      })
         .ResolvesOwnType();
     // (later) 81. DailyGiftSystem -> IDailyGiftSystem; DailyGiftParameters argument: payload dailyGiftParameters.
-    // (later) 82. DroneDeliveryManager -> own type; DroneDeliveryData argument: payload droneDeliveryData;
-    //   ChangeableDroneDeliverySaveData argument: save game droneDelivery.
+    // 82. DroneDeliveryManager -> own type; DroneDeliveryData argument: payload droneDeliveryData (a new asset's
+    //   defaults when the payload names none). Its ChangeableDroneDeliverySaveData argument (save game
+    //   droneDelivery) comes with the crates' opening; the hammer budget reads the save itself.
+    r.ResultOf([](std::shared_ptr<States::AppLoadingStatePayload> payload) {
+         auto data = payload->droneDeliveryData ? Unowned(payload->droneDeliveryData)
+                                                : std::make_shared<LiveOps::Progression::DroneDeliveryData>();
+         return std::make_shared<LiveOps::Progression::DroneDeliveryManager>(std::move(data));
+     })
+        .ResolvesOwnType();
     // 83. factory -> CameraMachineBehaviour: the camera machine already present in the loaded scenes, or, ...
     r.ResultOf([](std::shared_ptr<States::AppLoadingStatePayload> payload) {
          if (auto* placed = Engine::SceneObject::FindObjectOfType<States::CameraMachineBehaviour>(true))

@@ -36,6 +36,12 @@
 #include "interactables/TokenPickupYellow.h"
 #include "run/IGameController.h"
 #include "run/PickupRunContext.h"
+#include "economy/Wallet.h"
+#include "interactables/AbstractCurrencySpawner.h"
+#include "liveops/progression/DroneDeliveryManager.h"
+#include "persistence/save/ISaveGame.h"
+#include "run/CurrencySpawnerContext.h"
+#include "run/level/GameData.h"
 #include "run/level/IGameSpeedProvider.h"
 
 namespace Vellgate::App::Root {
@@ -122,8 +128,8 @@ void BindingCatalogue::BindPowerupsAndPickups(Resolver& r, const BindingContext&
     // (later) 131. WorkshopDataService -> own type
     // 132. CurrencyPickupReaction -> own type and all interfaces. Resolving it
     // binds the powerups and the flights to the run's start and end, and
-    // hands the pickup classes their providers.
-    r.ResultOf([&r](std::shared_ptr<PowerupHandler> powerups) {
+    // hands the pickup classes and the currency spawners their providers.
+    r.ResultOf([&r](std::shared_ptr<PowerupHandler> powerups, std::shared_ptr<States::AppLoadingStatePayload> payload) {
          auto run = std::make_shared<Run::PickupRunContext>(Optional<Run::IGameController>(r),
                                                             Optional<Crew::ICharacterDataService>(r),
                                                             Optional<Run::Level::IGameSpeedProvider>(r));
@@ -137,8 +143,15 @@ void BindingCatalogue::BindPowerupsAndPickups(Resolver& r, const BindingContext&
          SetCurrencyReaction<CoinPickup, FiveCoinPickup, TokenPickupRed, TokenPickupGreen, TokenPickupBlue,
                              TokenPickupYellow, TokenPickupPurple, TokenPickupPack, HammerPickup, CoinPickupBag>(
              reaction);
-         // The context lives as long as the reaction that uses it.
-         return std::shared_ptr<CurrencyPickupReaction>(reaction.get(), [reaction, run](CurrencyPickupReaction*) {});
+         auto spawners = std::make_shared<Run::CurrencySpawnerContext>(Run::CurrencySpawnerContext::Services{
+             Optional<Run::IGameController>(r), Optional<Crew::ICharacterDataService>(r),
+             Optional<Run::Level::IGameSpeedProvider>(r), Optional<Run::Level::GameData>(r), payload->currencyData,
+             Optional<Economy::Wallet>(r), Optional<Persistence::Save::ISaveGame>(r),
+             Optional<LiveOps::Progression::DroneDeliveryManager>(r)});
+         AbstractCurrencySpawner::InitializeType([spawners] { return spawners.get(); });
+         // The contexts live as long as the reaction that uses them.
+         return std::shared_ptr<CurrencyPickupReaction>(reaction.get(),
+                                                        [reaction, run, spawners](CurrencyPickupReaction*) {});
      })
         .ResolvesOwnType()
         .And<IInteractableObjectReaction<CoinPickup>>()

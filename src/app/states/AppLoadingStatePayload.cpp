@@ -13,6 +13,7 @@
 #include "economy/UnlockAsset.h"
 #include "economy/ValueConversions.h"
 #include "engine/reflect/TypeBuilder.h"
+#include "liveops/progression/DroneDeliveryData.h"
 #include "interactables/PoolDataCollection.h"
 #include "interactables/PowerupData.h"
 #include "localization/LocalizationData.h"
@@ -48,6 +49,7 @@ void AppLoadingStatePayload::Reflect(Engine::TypeBuilder<AppLoadingStatePayload>
         .Field("dailyGoalsParameterStore", &AppLoadingStatePayload::dailyGoalsParameterStore)
         .Field("playersJourneyParameterSetData", &AppLoadingStatePayload::playersJourneyParameterSetData)
         .Field("playersJourneyUnlockAsset", &AppLoadingStatePayload::playersJourneyUnlockAsset)
+        .Field("droneDeliveryData", &AppLoadingStatePayload::droneDeliveryData)
         .Field("auxCameras", &AppLoadingStatePayload::auxCameras)
         .Field("localizationData", &AppLoadingStatePayload::localizationData)
         .Field("gameData", &AppLoadingStatePayload::gameData)

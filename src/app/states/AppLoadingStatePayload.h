@@ -42,6 +42,9 @@ class LocalizationData;
 namespace Vellgate::Run::Level {
 class GameData;
 }
+namespace Vellgate::LiveOps::Progression {
+class DroneDeliveryData;
+}
 namespace Vellgate::Economy {
 class CurrencyConverter;
 class CurrencyData;
@@ -94,6 +97,8 @@ public:
     // Players Journey
     LiveOps::Progression::PlayersJourneyParameterSetData playersJourneyParameterSetData;
     Economy::UnlockAsset* playersJourneyUnlockAsset = nullptr;
+    // Drone delivery
+    LiveOps::Progression::DroneDeliveryData* droneDeliveryData = nullptr;
     // Aux Cameras
     Rendering::AuxCameras* auxCameras = nullptr;
     // Localization
