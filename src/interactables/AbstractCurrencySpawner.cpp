@@ -12,6 +12,13 @@
 namespace Vellgate::Interactables {
 
 namespace {
+// Without the class's pool (tests and tools that never ran the loading
+// state) nothing is placed.
+template <class T>
+T* SpawnPooled(Engine::Transform* parent, Engine::Vector3 localPosition) {
+    return T::pool() ? T::Spawn(parent, localPosition, Engine::QuaternionIdentity) : nullptr;
+}
+
 std::function<ICurrencySpawnerContext*()>& ContextProvider() {
     static std::function<ICurrencySpawnerContext*()> provider;
     return provider;
@@ -105,26 +112,28 @@ InteractableObjectBase* AbstractCurrencySpawner::Spawn(Economy::CurrencyParamete
     const Engine::Quaternion rotation = Engine::QuaternionIdentity;
     InteractableObjectBase* placed = nullptr;
     switch (type ? spawnContext->KindOf(type) : CurrencySpawnKind::Other) {
-    case CurrencySpawnKind::Coin: placed = CoinPickup::SpawnWithChanceToUpgrade(parent, localPosition, rotation); break;
-    case CurrencySpawnKind::RedToken: placed = TokenPickupRed::Spawn(parent, localPosition, rotation); break;
-    case CurrencySpawnKind::GreenToken: placed = TokenPickupGreen::Spawn(parent, localPosition, rotation); break;
-    case CurrencySpawnKind::BlueToken: placed = TokenPickupBlue::Spawn(parent, localPosition, rotation); break;
-    case CurrencySpawnKind::YellowToken: placed = TokenPickupYellow::Spawn(parent, localPosition, rotation); break;
-    case CurrencySpawnKind::PurpleToken: placed = TokenPickupPurple::Spawn(parent, localPosition, rotation); break;
+    case CurrencySpawnKind::Coin:
+        if (CoinPickup::pool()) placed = CoinPickup::SpawnWithChanceToUpgrade(parent, localPosition, rotation);
+        break;
+    case CurrencySpawnKind::RedToken: placed = SpawnPooled<TokenPickupRed>(parent, localPosition); break;
+    case CurrencySpawnKind::GreenToken: placed = SpawnPooled<TokenPickupGreen>(parent, localPosition); break;
+    case CurrencySpawnKind::BlueToken: placed = SpawnPooled<TokenPickupBlue>(parent, localPosition); break;
+    case CurrencySpawnKind::YellowToken: placed = SpawnPooled<TokenPickupYellow>(parent, localPosition); break;
+    case CurrencySpawnKind::PurpleToken: placed = SpawnPooled<TokenPickupPurple>(parent, localPosition); break;
     case CurrencySpawnKind::OtherToken:
         ClassLog().Error("Attempting to spawn token type " + spawnContext->NameOf(type) +
                              ", which has no spawn case implemented.",
                          sceneObject());
         return nullptr;
     case CurrencySpawnKind::CoinBag:
-        placed = CoinPickupBag::Spawn(type, _coinBagValue, parent, localPosition, rotation);
+        if (CoinPickupBag::pool()) placed = CoinPickupBag::Spawn(type, _coinBagValue, parent, localPosition, rotation);
         break;
-    case CurrencySpawnKind::Hammer: {
-        HammerPickup* hammer = HammerPickup::Spawn(parent, localPosition, rotation);
-        hammer->_hammerParameters = type;
-        placed = hammer;
+    case CurrencySpawnKind::Hammer:
+        if (HammerPickup* hammer = SpawnPooled<HammerPickup>(parent, localPosition)) {
+            hammer->_hammerParameters = type;
+            placed = hammer;
+        }
         break;
-    }
     case CurrencySpawnKind::Other:
         ClassLog().Error("Attempting to spawn currency type " + spawnContext->NameOf(type) +
                              ", which has no spawn case implemented.",

@@ -1,25 +1,17 @@
 #include "interactables/InteractableObjectSpawner.h"
 
 #include "engine/reflect/TypeBuilder.h"
-#include "engine/routines/Routine.h"
 
 namespace Vellgate::Interactables {
 
 void InteractableObjectSpawner::StartDelayedSpawn(int count) {
-    StopDelayedSpawn();
-    if (count > 0) _delayedSpawn = StartRoutine(DelayedSpawn(count));
+    _delayedNext = 0;
+    _delayedCount = count;
+    if (_delayedCount > 0) SpawnDelayedObject(_delayedNext++);
 }
 
-void InteractableObjectSpawner::StopDelayedSpawn() {
-    if (_delayedSpawn) StopRoutine(_delayedSpawn);
-    _delayedSpawn = {};
-}
-
-Engine::Routine InteractableObjectSpawner::DelayedSpawn(int count) {
-    for (int i = 0; i < count; ++i) {
-        SpawnDelayedObject(i);
-        if (i + 1 < count) co_yield nullptr;
-    }
+void InteractableObjectSpawner::Update() {
+    if (_delayedNext < _delayedCount) SpawnDelayedObject(_delayedNext++);
 }
 
 void InteractableObjectSpawner::Reflect(Engine::TypeBuilder<InteractableObjectSpawner>& t) {

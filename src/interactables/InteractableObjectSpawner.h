@@ -5,21 +5,20 @@
 // object group is demolished.
 //
 // A spawner that places many objects may place them one a frame
-// (StartDelayedSpawn: the first at once, then one each frame through
+// (StartDelayedSpawn: the first at once, then one each frame tick through
 // SpawnDelayedObject), so a chunk coming live does not place a whole row
-// in one frame; the spawn stops when the spawner is disabled or asks.
+// in one frame; the spawn pauses while the spawner is disabled and stops
+// when it asks. Placing so allocates nothing.
 
-#include "engine/routines/RoutineHandle.h"
 #include "engine/scene/Behaviour.h"
 #include "interactables/ObjectGroup.h"
 
 #include <cstdint>
 
 namespace Engine {
-class Routine;
 template <class T>
 class TypeBuilder;
-} // namespace Engine
+}
 
 namespace Vellgate::Level {
 // Declared without its values (level/generation holds them), so the
@@ -48,13 +47,13 @@ protected:
         : Engine::Behaviour(other), _objectGroup(other._objectGroup) {}
 
     void StartDelayedSpawn(int count);
-    void StopDelayedSpawn();
+    void StopDelayedSpawn() { _delayedNext = _delayedCount = 0; }
     virtual void SpawnDelayedObject(int index) { (void)index; }
+    void Update() override;
 
 private:
-    Engine::Routine DelayedSpawn(int count);
-
-    Engine::RoutineHandle _delayedSpawn;
+    int _delayedNext = 0;
+    int _delayedCount = 0;
 };
 
 } // namespace Vellgate::Interactables

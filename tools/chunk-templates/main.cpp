@@ -181,6 +181,15 @@ struct ChunkSpec {
     std::vector<Placement> obstacles;
     std::vector<Placement> coins;
     std::vector<Placement> powerups;
+    // Collectables: lines (count = the lane the line changes to), jump
+    // arcs, coin rings, tokens of the selected runner, hammers and speed
+    // boosts.
+    std::vector<Placement> lines;
+    std::vector<Placement> arcs;
+    std::vector<Placement> rings;
+    std::vector<Placement> tokens;
+    std::vector<Placement> hammers;
+    std::vector<Placement> boosts;
 };
 
 struct WorldSpec {
@@ -386,6 +395,15 @@ Description Parse(const fs::path& file) {
                 if (auto v = take("obstacles")) c.obstacles = ParsePlacements(*v, "obstacles");
                 if (auto v = take("coins")) c.coins = ParsePlacements(*v, "coins");
                 if (auto v = take("powerups")) c.powerups = ParsePlacements(*v, "powerups");
+                if (auto v = take("lines")) c.lines = ParsePlacements(*v, "lines");
+                for (const Placement& line : c.lines)
+                    if (line.count < 0 || line.count >= LaneCount)
+                        throw DescriptionError("a line changes to lane 0 to 2 (lines=<lane>@<z>*<to lane>)");
+                if (auto v = take("arcs")) c.arcs = ParsePlacements(*v, "arcs");
+                if (auto v = take("rings")) c.rings = ParsePlacements(*v, "rings");
+                if (auto v = take("tokens")) c.tokens = ParsePlacements(*v, "tokens");
+                if (auto v = take("hammers")) c.hammers = ParsePlacements(*v, "hammers");
+                if (auto v = take("boosts")) c.boosts = ParsePlacements(*v, "boosts");
                 if (!options.empty()) throw DescriptionError("unknown option '" + options.begin()->first + "'");
                 addChunk(std::move(c));
             } else if (keyword == "deck") {
@@ -466,6 +484,7 @@ public:
         for (std::size_t i = 0; i < _c.coins.size(); ++i) Coins(i);
         for (std::size_t i = 0; i < _c.obstacles.size(); ++i) Barrier(i);
         for (std::size_t i = 0; i < _c.powerups.size(); ++i) Powerup(i);
+        Collectables();
 
         JsonObject fields{{"_analyticsTag", AssetRef(std::string(ChunkFolder) + "/Tags/" + Tag())},
                           {"_world", _c.world},
@@ -615,6 +634,40 @@ private:
               JsonArray{JsonObject{{"type", "WeightedPowerupSpawner"},
                                    {"id", component},
                                    {"fields", JsonObject{{"_spawnerData", AssetRef(*_d.worlds.at(_c.world).powerups)}}}}});
+    }
+
+    // One spawner component on its own node per placement.
+    void Spawner(const std::string& name, const Placement& p, double y, JsonObject component) {
+        const int id = Next();
+        component.insert(component.begin() + 1, {"id", Next()});
+        Child(Node(id, name, LaneX(p.lane), y, p.z), JsonArray{std::move(component)});
+    }
+
+    void Collectables() {
+        for (std::size_t i = 0; i < _c.lines.size(); ++i) {
+            // Straight on, across to the target lane (the line spaces the
+            // change for the runner), straight on again.
+            const Placement& p = _c.lines[i];
+            const double dx = LaneX(p.count) - LaneX(p.lane);
+            JsonArray waypoints{Vec(0, 0, 0), Vec(0, 0, 7.6), Vec(dx, 0, 7.6), Vec(dx, 0, 15.2)};
+            Spawner("CoinLine_" + std::to_string(i), p, 0,
+                    JsonObject{{"type", "CurrencySpawnerLine"},
+                               {"fields", JsonObject{{"_lineSettings", JsonObject{{"_waypoints", std::move(waypoints)}}}}}});
+        }
+        for (std::size_t i = 0; i < _c.arcs.size(); ++i)
+            Spawner("CoinArc_" + std::to_string(i), _c.arcs[i], 0, JsonObject{{"type", "CurrencySpawnerCurve"}});
+        for (std::size_t i = 0; i < _c.rings.size(); ++i)
+            Spawner("CoinRing_" + std::to_string(i), _c.rings[i], 2.0,
+                    JsonObject{{"type", "CoinSpawnerCircle"},
+                               {"fields", JsonObject{{"_rings", JsonArray{JsonObject{{"_count", 5}, {"_size", 1.0}},
+                                                                          JsonObject{{"_count", 8}, {"_size", 1.8}}}}}}});
+        for (std::size_t i = 0; i < _c.tokens.size(); ++i)
+            Spawner("Token_" + std::to_string(i), _c.tokens[i], 0,
+                    JsonObject{{"type", "CurrencySpawnerSingle"}, {"fields", JsonObject{{"_currencySpawnMode", "CurrentToken"}}}});
+        for (std::size_t i = 0; i < _c.hammers.size(); ++i)
+            Spawner("Hammer_" + std::to_string(i), _c.hammers[i], 0, JsonObject{{"type", "HammerSpawnerSingle"}});
+        for (std::size_t i = 0; i < _c.boosts.size(); ++i)
+            Spawner("SpeedBoost_" + std::to_string(i), _c.boosts[i], 0, JsonObject{{"type", "SpeedBoostSpawnerSingle"}});
     }
 
     const Description& _d;

@@ -13,6 +13,7 @@
 #include "engine/scene/SceneObject.h"
 #include "interactables/CoinPickup.h"
 #include "interactables/CoinSpawner.h"
+#include "interactables/CoinSpawnerCircle.h"
 #include "interactables/InteractablesTypes.h"
 #include "interactables/PowerupSpawnerData.h"
 #include "level/LevelTypes.h"
@@ -84,7 +85,10 @@ TEST_F(ContentFixture, EveryChunkCyclesThroughItsPoolAndReuseAllocatesNothing) {
             chunk->Init(runner, LevelZone::Zone1, LevelZoneSection::Start, spawnerData, true);
             int placed = 0;
             for (auto* spawner : chunk->spawners())
-                if (auto* line = dynamic_cast<Vellgate::Interactables::CoinSpawner*>(spawner)) placed += line->_count;
+                if (auto* line = dynamic_cast<Vellgate::Interactables::CoinSpawner*>(spawner))
+                    placed += line->_count;
+                else if (auto* ring = dynamic_cast<Vellgate::Interactables::CoinSpawnerCircle*>(spawner))
+                    placed += ring->spawnedCount(); // the first coin at once, the rest a frame each
             EXPECT_EQ(coins->inactiveCount() + placed, CoinPoolSize);
             chunk->Despawn();
         };
