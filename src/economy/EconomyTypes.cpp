@@ -90,6 +90,13 @@
 #include "economy/conditions/OnboardingCompletedCondition.h"
 #include "economy/conditions/UnlockedCondition.h"
 #include "economy/conditions/CanAffordCondition.h"
+#include "economy/conditions/BonusXpWeekendActiveCondition.h"
+#include "economy/conditions/BonusXpWeekendTaggedCondition.h"
+#include "economy/conditions/EventHubAttemptsRefreshedCondition.h"
+#include "economy/conditions/EventHubClaimableRewardsCondition.h"
+#include "economy/conditions/EventHubNewEventCondition.h"
+#include "economy/conditions/ClaimableFreeFlashDealCondition.h"
+#include "economy/conditions/ClaimableFreeProgressionPackCondition.h"
 #include "economy/conditions/TotalRunsGreaterThanCondition.h"
 #include "economy/conditions/CharacterLevelGreaterThanCondition.h"
 #include "economy/conditions/SeasonActiveCondition.h"
@@ -238,6 +245,13 @@ void RegisterEconomyTypes(Engine::TypeRegistry& r) {
     r.Register<Conditions::TotalRunsGreaterThanCondition>();
     r.Register<Conditions::CharacterLevelGreaterThanCondition>();
     r.Register<Conditions::SeasonActiveCondition>();
+    r.Register<Conditions::BonusXpWeekendActiveCondition>();
+    r.Register<Conditions::BonusXpWeekendTaggedCondition>();
+    r.Register<Conditions::EventHubAttemptsRefreshedCondition>();
+    r.Register<Conditions::EventHubClaimableRewardsCondition>();
+    r.Register<Conditions::EventHubNewEventCondition>();
+    r.Register<Conditions::ClaimableFreeFlashDealCondition>();
+    r.Register<Conditions::ClaimableFreeProgressionPackCondition>();
     r.Register<Conditions::IConditionWatcher>([](auto& t) { t.Name("IConditionWatcher"); });
     r.Register<Conditions::ConditionWatcher>();
 }

@@ -12,6 +12,19 @@
 #include "crew/ICharacterDataService.h"
 #include "economy/Wallet.h"
 #include "economy/conditions/AllCondition.h"
+#include "economy/conditions/BonusXpWeekendActiveCondition.h"
+#include "economy/conditions/BonusXpWeekendTaggedCondition.h"
+#include "economy/conditions/ClaimableFreeFlashDealCondition.h"
+#include "economy/conditions/ClaimableFreeProgressionPackCondition.h"
+#include "economy/conditions/EventHubAttemptsRefreshedCondition.h"
+#include "economy/conditions/EventHubClaimableRewardsCondition.h"
+#include "economy/conditions/EventHubNewEventCondition.h"
+#include "economy/UnlockService.h"
+#include "liveops/events/ChangeableEventHubSaveData.h"
+#include "liveops/events/IBonusXpWeekend.h"
+#include "liveops/events/IChallengeEvent.h"
+#include "liveops/events/IEventHub.h"
+#include "shop/IShopOffersManager.h"
 #include "economy/conditions/AnyCondition.h"
 #include "economy/conditions/CanAffordCondition.h"
 #include "economy/conditions/CharacterLevelGreaterThanCondition.h"
@@ -77,6 +90,42 @@ public:
     std::map<std::string, CharacterData> characters;
 };
 
+class StandInWeekend final : public Vellgate::LiveOps::Events::IBonusXpWeekend {
+public:
+    bool IsActive() const override { return active; }
+    std::optional<bool> IsActivePeriodTagged(Vellgate::LiveOps::Events::BonusXpWeekendTag) const override {
+        return tagged;
+    }
+    bool active = false;
+    std::optional<bool> tagged;
+};
+
+class StandInChallenge final : public Vellgate::LiveOps::Events::IChallengeEvent {
+public:
+    std::optional<Vellgate::Core::Util::TimePeriod> GetActivePeriod() const override { return period; }
+    bool attemptsFullyRegained() const override { return regained; }
+    std::optional<Vellgate::Core::Util::TimePeriod> period;
+    bool regained = false;
+};
+
+class StandInHub final : public Vellgate::LiveOps::Events::IEventHub {
+public:
+    std::vector<Vellgate::LiveOps::Events::IEvent*> GetActiveEvents() const override { return events; }
+    int GetAmountOfUnclaimedBonusEventRewards() const override { return unclaimed; }
+    int amountOfClaimableBonusRewardsSeen() const override { return seen; }
+    std::vector<Vellgate::LiveOps::Events::IEvent*> events;
+    int unclaimed = 0;
+    int seen = 0;
+};
+
+class StandInShop final : public Vellgate::Shop::IShopOffersManager {
+public:
+    bool HasFreeFlashDeal() const override { return flashDeal; }
+    std::vector<Vellgate::Shop::ProgressionPackBundle> GetProgressionPacks() const override { return packs; }
+    bool flashDeal = false;
+    std::vector<Vellgate::Shop::ProgressionPackBundle> packs;
+};
+
 template <class T>
 std::shared_ptr<T> Parts(std::vector<std::shared_ptr<C::ICondition>> parts) {
     auto condition = std::make_shared<T>();
@@ -91,6 +140,13 @@ protected:
         C::TotalRunsGreaterThanCondition::ResetTypeForTests();
         C::CharacterLevelGreaterThanCondition::ResetTypeForTests();
         C::SeasonActiveCondition::ResetTypeForTests();
+        C::BonusXpWeekendActiveCondition::ResetTypeForTests();
+        C::BonusXpWeekendTaggedCondition::ResetTypeForTests();
+        C::EventHubAttemptsRefreshedCondition::ResetTypeForTests();
+        C::EventHubClaimableRewardsCondition::ResetTypeForTests();
+        C::EventHubNewEventCondition::ResetTypeForTests();
+        C::ClaimableFreeFlashDealCondition::ResetTypeForTests();
+        C::ClaimableFreeProgressionPackCondition::ResetTypeForTests();
         Vellgate::Onboarding::OnboardingSaveKey::ResetTypeForTests();
         Vellgate::Core::App::RoutineUtil::ResetForTests();
         EconomyFixture::TearDown();
@@ -249,6 +305,99 @@ TEST_F(ConditionsTest, LeavesAnswerFromTheirFeatures) {
     EXPECT_EQ(Errors(), 0);
 }
 
+TEST_F(ConditionsTest, BonusWeekendRows) {
+    auto weekend = std::make_shared<StandInWeekend>();
+    C::BonusXpWeekendActiveCondition::InitializeType([weekend] { return weekend; });
+    C::BonusXpWeekendTaggedCondition::InitializeType([weekend] { return weekend; });
+    C::BonusXpWeekendActiveCondition active;
+    EXPECT_FALSE(active.isFulfilled());
+    weekend->active = true;
+    EXPECT_TRUE(active.isFulfilled());
+    EXPECT_EQ(active.ToString(), "bonus xp weekend is active");
+
+    struct Row {
+        std::optional<bool> tagged;
+        bool negate;
+        bool expected;
+    };
+    const Row rows[] = {{std::nullopt, false, false}, {std::nullopt, true, false}, {true, false, true},
+                        {true, true, false},          {false, false, false},       {false, true, true}};
+    C::BonusXpWeekendTaggedCondition tagged;
+    tagged._tag = Vellgate::LiveOps::Events::BonusXpWeekendTag::PopupSeen;
+    for (const Row& row : rows) {
+        weekend->tagged = row.tagged;
+        tagged._not = row.negate;
+        EXPECT_EQ(tagged.isFulfilled(), row.expected)
+            << (row.tagged ? (*row.tagged ? "tagged" : "untagged") : "no state") << ", _not " << row.negate;
+    }
+    EXPECT_EQ(tagged.ToString(), "bonus xp weekend is not tagged \"PopupSeen\"");
+    tagged._not = false;
+    EXPECT_EQ(tagged.ToString(), "bonus xp weekend is tagged \"PopupSeen\"");
+}
+
+TEST_F(ConditionsTest, EventHubRows) {
+    auto hub = std::make_shared<StandInHub>();
+    C::EventHubAttemptsRefreshedCondition::InitializeType([hub] { return hub; });
+    C::EventHubClaimableRewardsCondition::InitializeType([hub] { return hub; });
+    C::EventHubNewEventCondition::InitializeType([hub] { return hub; },
+                                                 [this] { return std::static_pointer_cast<Save::ISaveGame>(save); });
+    StandInChallenge tired, refreshed;
+    hub->events = {&tired};
+    C::EventHubAttemptsRefreshedCondition attempts;
+    EXPECT_FALSE(attempts.isFulfilled());
+    refreshed.regained = true;
+    hub->events = {&tired, &refreshed};
+    EXPECT_TRUE(attempts.isFulfilled());
+
+    C::EventHubClaimableRewardsCondition rewards;
+    hub->unclaimed = 2;
+    hub->seen = 1;
+    EXPECT_TRUE(rewards.isFulfilled());
+    hub->seen = 2;
+    EXPECT_FALSE(rewards.isFulfilled());
+
+    const Engine::DateTime start(2026, 12, 20, 0, 0, 0, Engine::DateTimeKind::Utc);
+    tired.period = Vellgate::Core::Util::TimePeriod(start);
+    C::EventHubNewEventCondition newEvent;
+    EXPECT_FALSE(newEvent.isFulfilled()) << "the hub was never shown";
+    save->eventHubSave().setHubLastShownTime(start - Engine::TimeSpan::FromHours(1));
+    EXPECT_TRUE(newEvent.isFulfilled());
+    save->eventHubSave().setHubLastShownTime(start);
+    EXPECT_FALSE(newEvent.isFulfilled()) << "a start at the last showing is not later";
+    EXPECT_EQ(newEvent.ToString(), "New Events haven't been seen");
+    EXPECT_EQ(Errors(), 0);
+}
+
+TEST_F(ConditionsTest, ShopRowsAndMoreThanOneFreePackIsFalseWithOneLog) {
+    auto shop = std::make_shared<StandInShop>();
+    C::ClaimableFreeFlashDealCondition::InitializeType([shop] { return shop; });
+    C::ClaimableFreeProgressionPackCondition::InitializeType([shop] { return shop; });
+    C::ClaimableFreeFlashDealCondition flashDeal;
+    EXPECT_FALSE(flashDeal.isFulfilled());
+    shop->flashDeal = true;
+    EXPECT_TRUE(flashDeal.isFulfilled());
+
+    auto unlocks = std::make_shared<Eco::UnlockService>(save);
+    Eco::UnlockAsset::InitializeType([unlocks] { return std::static_pointer_cast<Eco::IUnlockService>(unlocks); });
+    Eco::UnlockAsset freeUnlock, paidUnlock, otherUnlock;
+    freeUnlock._unlockKey = "FreePack";
+    paidUnlock._unlockKey = "PaidPack";
+    otherUnlock._unlockKey = "OtherPack";
+    const Eco::CurrencyItem price(coins.get(), 100);
+    const Eco::CurrencyItem zero(coins.get(), 0);
+    C::ClaimableFreeProgressionPackCondition pack;
+    EXPECT_FALSE(pack.isFulfilled()) << "no free pack";
+    shop->packs = {{&price, &paidUnlock}, {nullptr, &freeUnlock}};
+    EXPECT_TRUE(pack.isFulfilled());
+    unlocks->Unlock(freeUnlock);
+    EXPECT_FALSE(pack.isFulfilled()) << "already claimed";
+    EXPECT_EQ(Errors(), 0);
+
+    shop->packs = {{&zero, &otherUnlock}, {nullptr, &freeUnlock}};
+    for (int frame = 0; frame < 50; ++frame) EXPECT_FALSE(pack.isFulfilled());
+    EXPECT_EQ(Errors(), 1);
+}
+
 TEST_F(ConditionsTest, AFaultyLeafIsFalseWithOneLogOverManyReads) {
     auto characters = std::make_shared<StandInCharacters>();
     C::CharacterLevelGreaterThanCondition::InitializeType([characters] { return characters; });
@@ -264,6 +413,13 @@ TEST_F(ConditionsTest, AFaultyLeafIsFalseWithOneLogOverManyReads) {
         unknownCharacter,
         std::make_shared<C::ScriptableCondition>(),
         std::make_shared<C::SeasonActiveCondition>(),
+        std::make_shared<C::BonusXpWeekendActiveCondition>(),
+        std::make_shared<C::BonusXpWeekendTaggedCondition>(),
+        std::make_shared<C::EventHubAttemptsRefreshedCondition>(),
+        std::make_shared<C::EventHubClaimableRewardsCondition>(),
+        std::make_shared<C::EventHubNewEventCondition>(),
+        std::make_shared<C::ClaimableFreeFlashDealCondition>(),
+        std::make_shared<C::ClaimableFreeProgressionPackCondition>(),
     };
     for (std::size_t i = 0; i < faulty.size(); ++i) {
         journal.clear();

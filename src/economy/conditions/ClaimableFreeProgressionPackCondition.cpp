@@ -1,0 +1,44 @@
+#include "economy/conditions/ClaimableFreeProgressionPackCondition.h"
+
+#include "economy/CurrencyItem.h"
+#include "economy/UnlockAsset.h"
+#include "shop/IShopOffersManager.h"
+#include "engine/reflect/TypeBuilder.h"
+
+namespace Vellgate::Economy::Conditions {
+
+namespace {
+Engine::Provider<Shop::IShopOffersManager>& Provider() {
+    static Engine::Provider<Shop::IShopOffersManager> provider;
+    return provider;
+}
+} // namespace
+
+bool ClaimableFreeProgressionPackCondition::isFulfilled() const {
+    const auto service = Provider() ? Provider()() : nullptr;
+    if (!service) return Fault("ClaimableFreeProgressionPackCondition has no shop offers");
+    const Shop::ProgressionPackBundle* free = nullptr;
+    const std::vector<Shop::ProgressionPackBundle> packs = service->GetProgressionPacks();
+    for (const auto& pack : packs) {
+        if (pack.price && pack.price->count() != 0) continue;
+        if (free) return Fault("More than one progression pack is free");
+        free = &pack;
+    }
+    return free && free->unlock && !free->unlock->isUnlocked();
+}
+
+std::string ClaimableFreeProgressionPackCondition::ToString() const { return "Free progression pack is claimable"; }
+
+void ClaimableFreeProgressionPackCondition::InitializeType(Engine::Provider<Shop::IShopOffersManager> provider) {
+    Provider() = std::move(provider);
+}
+
+void ClaimableFreeProgressionPackCondition::ResetTypeForTests() { Provider() = nullptr; }
+
+void ClaimableFreeProgressionPackCondition::Reflect(Engine::TypeBuilder<ClaimableFreeProgressionPackCondition>& t) {
+    t.Name("ClaimableFreeProgressionPackCondition")
+        .Base<FaultReportingCondition>()
+        .Method("InitializeType", &ClaimableFreeProgressionPackCondition::InitializeType);
+}
+
+} // namespace Vellgate::Economy::Conditions

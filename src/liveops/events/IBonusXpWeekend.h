@@ -1,0 +1,20 @@
+#pragma once
+// The bonus-XP weekend as the conditions read it: whether a bonus period
+// contains the local now, and whether the time stored for a tag (a button
+// or popup seen) lies in the active period; no answer while no period is
+// active or no time was stored for the tag.
+
+#include "liveops/events/BonusXpWeekendTag.h"
+
+#include <optional>
+
+namespace Vellgate::LiveOps::Events {
+
+class IBonusXpWeekend {
+public:
+    virtual ~IBonusXpWeekend() = default;
+    virtual bool IsActive() const = 0;
+    virtual std::optional<bool> IsActivePeriodTagged(BonusXpWeekendTag tag) const = 0;
+};
+
+} // namespace Vellgate::LiveOps::Events
