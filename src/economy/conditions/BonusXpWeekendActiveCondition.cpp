@@ -1,19 +1,17 @@
 #include "economy/conditions/BonusXpWeekendActiveCondition.h"
 
+#include "economy/conditions/ConditionService.h"
 #include "liveops/events/IBonusXpWeekend.h"
 #include "engine/reflect/TypeBuilder.h"
 
 namespace Vellgate::Economy::Conditions {
 
 namespace {
-Engine::Provider<LiveOps::Events::IBonusXpWeekend>& Provider() {
-    static Engine::Provider<LiveOps::Events::IBonusXpWeekend> provider;
-    return provider;
-}
+using Service = ConditionService<BonusXpWeekendActiveCondition, LiveOps::Events::IBonusXpWeekend>;
 } // namespace
 
 bool BonusXpWeekendActiveCondition::isFulfilled() const {
-    const auto service = Provider() ? Provider()() : nullptr;
+    const auto service = Service::Get();
     if (!service) return Fault("BonusXpWeekendActiveCondition has no bonus XP weekend");
     return service->IsActive();
 }
@@ -21,10 +19,10 @@ bool BonusXpWeekendActiveCondition::isFulfilled() const {
 std::string BonusXpWeekendActiveCondition::ToString() const { return "bonus xp weekend is active"; }
 
 void BonusXpWeekendActiveCondition::InitializeType(Engine::Provider<LiveOps::Events::IBonusXpWeekend> provider) {
-    Provider() = std::move(provider);
+    Service::Set(std::move(provider));
 }
 
-void BonusXpWeekendActiveCondition::ResetTypeForTests() { Provider() = nullptr; }
+void BonusXpWeekendActiveCondition::ResetTypeForTests() { Service::Set(nullptr); }
 
 void BonusXpWeekendActiveCondition::Reflect(Engine::TypeBuilder<BonusXpWeekendActiveCondition>& t) {
     t.Name("BonusXpWeekendActiveCondition")

@@ -1,19 +1,17 @@
 #include "economy/conditions/BonusXpWeekendTaggedCondition.h"
 
+#include "economy/conditions/ConditionService.h"
 #include "liveops/events/IBonusXpWeekend.h"
 #include "engine/reflect/TypeBuilder.h"
 
 namespace Vellgate::Economy::Conditions {
 
 namespace {
-Engine::Provider<LiveOps::Events::IBonusXpWeekend>& Provider() {
-    static Engine::Provider<LiveOps::Events::IBonusXpWeekend> provider;
-    return provider;
-}
+using Service = ConditionService<BonusXpWeekendTaggedCondition, LiveOps::Events::IBonusXpWeekend>;
 } // namespace
 
 bool BonusXpWeekendTaggedCondition::isFulfilled() const {
-    const auto service = Provider() ? Provider()() : nullptr;
+    const auto service = Service::Get();
     if (!service) return Fault("BonusXpWeekendTaggedCondition has no bonus XP weekend");
     const std::optional<bool> tagged = service->IsActivePeriodTagged(_tag);
     return tagged.has_value() && *tagged != _not;
@@ -25,10 +23,10 @@ std::string BonusXpWeekendTaggedCondition::ToString() const {
 }
 
 void BonusXpWeekendTaggedCondition::InitializeType(Engine::Provider<LiveOps::Events::IBonusXpWeekend> provider) {
-    Provider() = std::move(provider);
+    Service::Set(std::move(provider));
 }
 
-void BonusXpWeekendTaggedCondition::ResetTypeForTests() { Provider() = nullptr; }
+void BonusXpWeekendTaggedCondition::ResetTypeForTests() { Service::Set(nullptr); }
 
 void BonusXpWeekendTaggedCondition::Reflect(Engine::TypeBuilder<BonusXpWeekendTaggedCondition>& t) {
     t.Name("BonusXpWeekendTaggedCondition")

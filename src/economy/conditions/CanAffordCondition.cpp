@@ -1,5 +1,6 @@
 #include "economy/conditions/CanAffordCondition.h"
 
+#include "economy/conditions/ConditionService.h"
 #include "economy/CurrencyParameters.h"
 #include "economy/Wallet.h"
 #include "engine/reflect/TypeBuilder.h"
@@ -9,15 +10,12 @@
 namespace Vellgate::Economy::Conditions {
 
 namespace {
-Engine::Provider<Wallet>& WalletProvider() {
-    static Engine::Provider<Wallet> provider;
-    return provider;
-}
+using Service = ConditionService<CanAffordCondition, Wallet>;
 } // namespace
 
 bool CanAffordCondition::isFulfilled() const {
     if (!_currency) return true;
-    const std::shared_ptr<Wallet> wallet = WalletProvider() ? WalletProvider()() : nullptr;
+    const std::shared_ptr<Wallet> wallet = Service::Get();
     if (!wallet) return Fault("CanAffordCondition has no wallet");
     return wallet->CanSpend(std::span<const CurrencyItem>(*_currency));
 }
@@ -33,9 +31,9 @@ std::string CanAffordCondition::ToString() const {
     return text;
 }
 
-void CanAffordCondition::InitializeType(Engine::Provider<Wallet> wallet) { WalletProvider() = std::move(wallet); }
+void CanAffordCondition::InitializeType(Engine::Provider<Wallet> wallet) { Service::Set(std::move(wallet)); }
 
-void CanAffordCondition::ResetTypeForTests() { WalletProvider() = nullptr; }
+void CanAffordCondition::ResetTypeForTests() { Service::Set(nullptr); }
 
 void CanAffordCondition::Reflect(Engine::TypeBuilder<CanAffordCondition>& t) {
     t.Name("CanAffordCondition")

@@ -1,5 +1,6 @@
 #include "economy/conditions/CharacterLevelGreaterThanCondition.h"
 
+#include "economy/conditions/ConditionService.h"
 #include "crew/CharacterData.h"
 #include "crew/CharacterParameters.h"
 #include "crew/ICharacterDataService.h"
@@ -8,15 +9,12 @@
 namespace Vellgate::Economy::Conditions {
 
 namespace {
-Engine::Provider<Crew::ICharacterDataService>& CharacterProvider() {
-    static Engine::Provider<Crew::ICharacterDataService> provider;
-    return provider;
-}
+using Service = ConditionService<CharacterLevelGreaterThanCondition, Crew::ICharacterDataService>;
 } // namespace
 
 bool CharacterLevelGreaterThanCondition::isFulfilled() const {
     if (!_characterParameter) return Fault("CharacterLevelGreaterThanCondition has no character");
-    const auto characters = CharacterProvider() ? CharacterProvider()() : nullptr;
+    const auto characters = Service::Get();
     if (!characters) return Fault("CharacterLevelGreaterThanCondition has no character data service");
     const std::string& id = _characterParameter->id();
     if (!characters->Has(id)) return Fault("CharacterLevelGreaterThanCondition: no character " + id);
@@ -28,10 +26,10 @@ std::string CharacterLevelGreaterThanCondition::ToString() const {
 }
 
 void CharacterLevelGreaterThanCondition::InitializeType(Engine::Provider<Crew::ICharacterDataService> characters) {
-    CharacterProvider() = std::move(characters);
+    Service::Set(std::move(characters));
 }
 
-void CharacterLevelGreaterThanCondition::ResetTypeForTests() { CharacterProvider() = nullptr; }
+void CharacterLevelGreaterThanCondition::ResetTypeForTests() { Service::Set(nullptr); }
 
 void CharacterLevelGreaterThanCondition::Reflect(Engine::TypeBuilder<CharacterLevelGreaterThanCondition>& t) {
     t.Name("CharacterLevelGreaterThanCondition")

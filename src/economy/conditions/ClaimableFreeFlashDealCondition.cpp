@@ -1,19 +1,17 @@
 #include "economy/conditions/ClaimableFreeFlashDealCondition.h"
 
+#include "economy/conditions/ConditionService.h"
 #include "shop/IShopOffersManager.h"
 #include "engine/reflect/TypeBuilder.h"
 
 namespace Vellgate::Economy::Conditions {
 
 namespace {
-Engine::Provider<Shop::IShopOffersManager>& Provider() {
-    static Engine::Provider<Shop::IShopOffersManager> provider;
-    return provider;
-}
+using Service = ConditionService<ClaimableFreeFlashDealCondition, Shop::IShopOffersManager>;
 } // namespace
 
 bool ClaimableFreeFlashDealCondition::isFulfilled() const {
-    const auto service = Provider() ? Provider()() : nullptr;
+    const auto service = Service::Get();
     if (!service) return Fault("ClaimableFreeFlashDealCondition has no shop offers");
     return service->HasFreeFlashDeal();
 }
@@ -21,10 +19,10 @@ bool ClaimableFreeFlashDealCondition::isFulfilled() const {
 std::string ClaimableFreeFlashDealCondition::ToString() const { return "ClaimableFreeFlashDealCondition"; }
 
 void ClaimableFreeFlashDealCondition::InitializeType(Engine::Provider<Shop::IShopOffersManager> provider) {
-    Provider() = std::move(provider);
+    Service::Set(std::move(provider));
 }
 
-void ClaimableFreeFlashDealCondition::ResetTypeForTests() { Provider() = nullptr; }
+void ClaimableFreeFlashDealCondition::ResetTypeForTests() { Service::Set(nullptr); }
 
 void ClaimableFreeFlashDealCondition::Reflect(Engine::TypeBuilder<ClaimableFreeFlashDealCondition>& t) {
     t.Name("ClaimableFreeFlashDealCondition")

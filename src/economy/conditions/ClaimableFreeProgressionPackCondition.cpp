@@ -1,5 +1,6 @@
 #include "economy/conditions/ClaimableFreeProgressionPackCondition.h"
 
+#include "economy/conditions/ConditionService.h"
 #include "economy/CurrencyItem.h"
 #include "economy/UnlockAsset.h"
 #include "shop/IShopOffersManager.h"
@@ -8,14 +9,11 @@
 namespace Vellgate::Economy::Conditions {
 
 namespace {
-Engine::Provider<Shop::IShopOffersManager>& Provider() {
-    static Engine::Provider<Shop::IShopOffersManager> provider;
-    return provider;
-}
+using Service = ConditionService<ClaimableFreeProgressionPackCondition, Shop::IShopOffersManager>;
 } // namespace
 
 bool ClaimableFreeProgressionPackCondition::isFulfilled() const {
-    const auto service = Provider() ? Provider()() : nullptr;
+    const auto service = Service::Get();
     if (!service) return Fault("ClaimableFreeProgressionPackCondition has no shop offers");
     const Shop::ProgressionPackBundle* free = nullptr;
     const std::vector<Shop::ProgressionPackBundle> packs = service->GetProgressionPacks();
@@ -30,10 +28,10 @@ bool ClaimableFreeProgressionPackCondition::isFulfilled() const {
 std::string ClaimableFreeProgressionPackCondition::ToString() const { return "Free progression pack is claimable"; }
 
 void ClaimableFreeProgressionPackCondition::InitializeType(Engine::Provider<Shop::IShopOffersManager> provider) {
-    Provider() = std::move(provider);
+    Service::Set(std::move(provider));
 }
 
-void ClaimableFreeProgressionPackCondition::ResetTypeForTests() { Provider() = nullptr; }
+void ClaimableFreeProgressionPackCondition::ResetTypeForTests() { Service::Set(nullptr); }
 
 void ClaimableFreeProgressionPackCondition::Reflect(Engine::TypeBuilder<ClaimableFreeProgressionPackCondition>& t) {
     t.Name("ClaimableFreeProgressionPackCondition")

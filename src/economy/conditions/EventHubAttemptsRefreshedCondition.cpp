@@ -1,5 +1,6 @@
 #include "economy/conditions/EventHubAttemptsRefreshedCondition.h"
 
+#include "economy/conditions/ConditionService.h"
 #include "liveops/events/IChallengeEvent.h"
 
 #include "liveops/events/IEventHub.h"
@@ -8,14 +9,11 @@
 namespace Vellgate::Economy::Conditions {
 
 namespace {
-Engine::Provider<LiveOps::Events::IEventHub>& Provider() {
-    static Engine::Provider<LiveOps::Events::IEventHub> provider;
-    return provider;
-}
+using Service = ConditionService<EventHubAttemptsRefreshedCondition, LiveOps::Events::IEventHub>;
 } // namespace
 
 bool EventHubAttemptsRefreshedCondition::isFulfilled() const {
-    const auto service = Provider() ? Provider()() : nullptr;
+    const auto service = Service::Get();
     if (!service) return Fault("EventHubAttemptsRefreshedCondition has no event hub");
     for (const auto* event : service->GetActiveEvents<LiveOps::Events::IChallengeEvent>())
         if (event->attemptsFullyRegained()) return true;
@@ -25,10 +23,10 @@ bool EventHubAttemptsRefreshedCondition::isFulfilled() const {
 std::string EventHubAttemptsRefreshedCondition::ToString() const { return "Challenge Attempts have been refreshed"; }
 
 void EventHubAttemptsRefreshedCondition::InitializeType(Engine::Provider<LiveOps::Events::IEventHub> provider) {
-    Provider() = std::move(provider);
+    Service::Set(std::move(provider));
 }
 
-void EventHubAttemptsRefreshedCondition::ResetTypeForTests() { Provider() = nullptr; }
+void EventHubAttemptsRefreshedCondition::ResetTypeForTests() { Service::Set(nullptr); }
 
 void EventHubAttemptsRefreshedCondition::Reflect(Engine::TypeBuilder<EventHubAttemptsRefreshedCondition>& t) {
     t.Name("EventHubAttemptsRefreshedCondition")

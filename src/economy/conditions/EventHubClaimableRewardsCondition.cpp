@@ -1,19 +1,17 @@
 #include "economy/conditions/EventHubClaimableRewardsCondition.h"
 
+#include "economy/conditions/ConditionService.h"
 #include "liveops/events/IEventHub.h"
 #include "engine/reflect/TypeBuilder.h"
 
 namespace Vellgate::Economy::Conditions {
 
 namespace {
-Engine::Provider<LiveOps::Events::IEventHub>& Provider() {
-    static Engine::Provider<LiveOps::Events::IEventHub> provider;
-    return provider;
-}
+using Service = ConditionService<EventHubClaimableRewardsCondition, LiveOps::Events::IEventHub>;
 } // namespace
 
 bool EventHubClaimableRewardsCondition::isFulfilled() const {
-    const auto service = Provider() ? Provider()() : nullptr;
+    const auto service = Service::Get();
     if (!service) return Fault("EventHubClaimableRewardsCondition has no event hub");
     return service->amountOfClaimableBonusRewardsSeen() < service->GetAmountOfUnclaimedBonusEventRewards();
 }
@@ -21,10 +19,10 @@ bool EventHubClaimableRewardsCondition::isFulfilled() const {
 std::string EventHubClaimableRewardsCondition::ToString() const { return "Bonus event has unclaimed rewards"; }
 
 void EventHubClaimableRewardsCondition::InitializeType(Engine::Provider<LiveOps::Events::IEventHub> provider) {
-    Provider() = std::move(provider);
+    Service::Set(std::move(provider));
 }
 
-void EventHubClaimableRewardsCondition::ResetTypeForTests() { Provider() = nullptr; }
+void EventHubClaimableRewardsCondition::ResetTypeForTests() { Service::Set(nullptr); }
 
 void EventHubClaimableRewardsCondition::Reflect(Engine::TypeBuilder<EventHubClaimableRewardsCondition>& t) {
     t.Name("EventHubClaimableRewardsCondition")

@@ -1,5 +1,6 @@
 #include "economy/conditions/TotalRunsGreaterThanCondition.h"
 
+#include "economy/conditions/ConditionService.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "persistence/save/ChangeableStatsData.h"
 #include "persistence/save/ISaveGame.h"
@@ -7,23 +8,20 @@
 namespace Vellgate::Economy::Conditions {
 
 namespace {
-Engine::Provider<Persistence::Save::ISaveGame>& SaveProvider() {
-    static Engine::Provider<Persistence::Save::ISaveGame> provider;
-    return provider;
-}
+using Service = ConditionService<TotalRunsGreaterThanCondition, Persistence::Save::ISaveGame>;
 } // namespace
 
 bool TotalRunsGreaterThanCondition::isFulfilled() const {
-    const auto save = SaveProvider() ? SaveProvider()() : nullptr;
+    const auto save = Service::Get();
     if (!save) return Fault("TotalRunsGreaterThanCondition has no save game");
     return save->stats().totalRuns() > _count;
 }
 
 void TotalRunsGreaterThanCondition::InitializeType(Engine::Provider<Persistence::Save::ISaveGame> saveGame) {
-    SaveProvider() = std::move(saveGame);
+    Service::Set(std::move(saveGame));
 }
 
-void TotalRunsGreaterThanCondition::ResetTypeForTests() { SaveProvider() = nullptr; }
+void TotalRunsGreaterThanCondition::ResetTypeForTests() { Service::Set(nullptr); }
 
 void TotalRunsGreaterThanCondition::Reflect(Engine::TypeBuilder<TotalRunsGreaterThanCondition>& t) {
     t.Name("TotalRunsGreaterThanCondition")
