@@ -90,6 +90,12 @@
 #include "economy/conditions/OnboardingCompletedCondition.h"
 #include "economy/conditions/UnlockedCondition.h"
 #include "economy/conditions/CanAffordCondition.h"
+#include "economy/conditions/NewPiggyBankNotSeenCondition.h"
+#include "economy/conditions/PiggyBankCanOpenNotSeenCondition.h"
+#include "economy/conditions/PiggyBankFullNotSeenCondition.h"
+#include "economy/conditions/PiggyBankInfoPopupNotSeenCondition.h"
+#include "economy/conditions/FirstDailyGiftClaimableCondition.h"
+#include "economy/conditions/TodayDailyGiftClaimableCondition.h"
 #include "economy/conditions/BonusXpWeekendActiveCondition.h"
 #include "economy/conditions/BonusXpWeekendTaggedCondition.h"
 #include "economy/conditions/EventHubAttemptsRefreshedCondition.h"
@@ -252,6 +258,12 @@ void RegisterEconomyTypes(Engine::TypeRegistry& r) {
     r.Register<Conditions::EventHubNewEventCondition>();
     r.Register<Conditions::ClaimableFreeFlashDealCondition>();
     r.Register<Conditions::ClaimableFreeProgressionPackCondition>();
+    r.Register<Conditions::NewPiggyBankNotSeenCondition>();
+    r.Register<Conditions::PiggyBankCanOpenNotSeenCondition>();
+    r.Register<Conditions::PiggyBankFullNotSeenCondition>();
+    r.Register<Conditions::PiggyBankInfoPopupNotSeenCondition>();
+    r.Register<Conditions::FirstDailyGiftClaimableCondition>();
+    r.Register<Conditions::TodayDailyGiftClaimableCondition>();
     r.Register<Conditions::IConditionWatcher>([](auto& t) { t.Name("IConditionWatcher"); });
     r.Register<Conditions::ConditionWatcher>();
 }

@@ -12,6 +12,14 @@
 #include "crew/ICharacterDataService.h"
 #include "economy/Wallet.h"
 #include "economy/conditions/AllCondition.h"
+#include "economy/conditions/NewPiggyBankNotSeenCondition.h"
+#include "economy/conditions/PiggyBankCanOpenNotSeenCondition.h"
+#include "economy/conditions/PiggyBankFullNotSeenCondition.h"
+#include "economy/conditions/PiggyBankInfoPopupNotSeenCondition.h"
+#include "economy/conditions/FirstDailyGiftClaimableCondition.h"
+#include "economy/conditions/TodayDailyGiftClaimableCondition.h"
+#include "liveops/progression/IDailyGiftSystem.h"
+#include "liveops/progression/IPiggyBankService.h"
 #include "economy/conditions/BonusXpWeekendActiveCondition.h"
 #include "economy/conditions/BonusXpWeekendTaggedCondition.h"
 #include "economy/conditions/ClaimableFreeFlashDealCondition.h"
@@ -47,6 +55,7 @@
 #include "persistence/save/ChangeableStatsData.h"
 
 #include <algorithm>
+#include <array>
 #include <fstream>
 #include <map>
 
@@ -118,6 +127,28 @@ public:
     int seen = 0;
 };
 
+class StandInPiggyBank final : public Vellgate::LiveOps::Progression::IPiggyBankService {
+public:
+    std::optional<int> OpenPiggyBank() override { return std::nullopt; }
+    bool newPiggyBankSeen() const override { return flags[0]; }
+    bool canOpen() const override { return flags[1]; }
+    bool canOpenSeen() const override { return flags[2]; }
+    bool isFull() const override { return flags[3]; }
+    bool isFullSeen() const override { return flags[4]; }
+    bool infoPopupSeen() const override { return flags[5]; }
+    std::array<bool, 6> flags{};
+};
+
+class StandInDailyGift final : public Vellgate::LiveOps::Progression::IDailyGiftSystem {
+public:
+    bool isUnlocked() const override { return flags[0]; }
+    bool isDailyGiftAvailable() const override { return flags[1]; }
+    bool firstDailyGiftCollected() const override { return flags[2]; }
+    bool isTodayDailyGiftAvailable() const override { return flags[3]; }
+    bool todayDailyGiftSeen() const override { return flags[4]; }
+    std::array<bool, 5> flags{};
+};
+
 class StandInShop final : public Vellgate::Shop::IShopOffersManager {
 public:
     bool HasFreeFlashDeal() const override { return flashDeal; }
@@ -147,6 +178,12 @@ protected:
         C::EventHubNewEventCondition::ResetTypeForTests();
         C::ClaimableFreeFlashDealCondition::ResetTypeForTests();
         C::ClaimableFreeProgressionPackCondition::ResetTypeForTests();
+        C::NewPiggyBankNotSeenCondition::ResetTypeForTests();
+        C::PiggyBankCanOpenNotSeenCondition::ResetTypeForTests();
+        C::PiggyBankFullNotSeenCondition::ResetTypeForTests();
+        C::PiggyBankInfoPopupNotSeenCondition::ResetTypeForTests();
+        C::FirstDailyGiftClaimableCondition::ResetTypeForTests();
+        C::TodayDailyGiftClaimableCondition::ResetTypeForTests();
         Vellgate::Onboarding::OnboardingSaveKey::ResetTypeForTests();
         Vellgate::Core::App::RoutineUtil::ResetForTests();
         EconomyFixture::TearDown();
@@ -398,6 +435,52 @@ TEST_F(ConditionsTest, ShopRowsAndMoreThanOneFreePackIsFalseWithOneLog) {
     EXPECT_EQ(Errors(), 1);
 }
 
+TEST_F(ConditionsTest, PiggyBankAndDailyGiftRows) {
+    auto bank = std::make_shared<StandInPiggyBank>();
+    auto gift = std::make_shared<StandInDailyGift>();
+    C::NewPiggyBankNotSeenCondition::InitializeType([bank] { return bank; });
+    C::PiggyBankCanOpenNotSeenCondition::InitializeType([bank] { return bank; });
+    C::PiggyBankFullNotSeenCondition::InitializeType([bank] { return bank; });
+    C::PiggyBankInfoPopupNotSeenCondition::InitializeType([bank] { return bank; });
+    C::FirstDailyGiftClaimableCondition::InitializeType([gift] { return gift; });
+    C::TodayDailyGiftClaimableCondition::InitializeType([gift] { return gift; });
+    C::NewPiggyBankNotSeenCondition newBank;
+    C::PiggyBankCanOpenNotSeenCondition canOpen;
+    C::PiggyBankFullNotSeenCondition full;
+    C::PiggyBankInfoPopupNotSeenCondition info;
+    C::FirstDailyGiftClaimableCondition first;
+    C::TodayDailyGiftClaimableCondition today;
+    struct Row {
+        const C::ICondition* condition;
+        std::array<bool, 6> bank;
+        std::array<bool, 5> gift;
+        bool expected;
+    };
+    const Row rows[] = {
+        {&newBank, {false}, {}, true},
+        {&newBank, {true}, {}, false},
+        {&canOpen, {false, true, false}, {}, true},
+        {&canOpen, {false, true, true}, {}, false},
+        {&canOpen, {false, false, false}, {}, false},
+        {&full, {false, false, false, true, false}, {}, true},
+        {&full, {false, false, false, true, true}, {}, false},
+        {&info, {false, false, false, false, false, false}, {}, true},
+        {&info, {false, false, false, false, false, true}, {}, false},
+        {&first, {}, {true, true, false}, true},
+        {&first, {}, {false, true, false}, false},
+        {&first, {}, {true, true, true}, false},
+        {&today, {}, {false, false, false, true, false}, true},
+        {&today, {}, {false, false, false, true, true}, false},
+    };
+    for (const Row& row : rows) {
+        bank->flags = row.bank;
+        gift->flags = row.gift;
+        EXPECT_EQ(row.condition->isFulfilled(), row.expected) << row.condition->ToString();
+    }
+    EXPECT_EQ(today.ToString(), "Today's daily gift is claimable");
+    EXPECT_EQ(Errors(), 0);
+}
+
 TEST_F(ConditionsTest, AFaultyLeafIsFalseWithOneLogOverManyReads) {
     auto characters = std::make_shared<StandInCharacters>();
     C::CharacterLevelGreaterThanCondition::InitializeType([characters] { return characters; });
@@ -420,6 +503,12 @@ TEST_F(ConditionsTest, AFaultyLeafIsFalseWithOneLogOverManyReads) {
         std::make_shared<C::EventHubNewEventCondition>(),
         std::make_shared<C::ClaimableFreeFlashDealCondition>(),
         std::make_shared<C::ClaimableFreeProgressionPackCondition>(),
+        std::make_shared<C::NewPiggyBankNotSeenCondition>(),
+        std::make_shared<C::PiggyBankCanOpenNotSeenCondition>(),
+        std::make_shared<C::PiggyBankFullNotSeenCondition>(),
+        std::make_shared<C::PiggyBankInfoPopupNotSeenCondition>(),
+        std::make_shared<C::FirstDailyGiftClaimableCondition>(),
+        std::make_shared<C::TodayDailyGiftClaimableCondition>(),
     };
     for (std::size_t i = 0; i < faulty.size(); ++i) {
         journal.clear();

@@ -98,6 +98,12 @@ private:
 class PiggyBank final : public Vellgate::LiveOps::Progression::IPiggyBankService {
 public:
     std::optional<int> OpenPiggyBank() override { return std::exchange(saved, std::nullopt); }
+    bool newPiggyBankSeen() const override { return true; }
+    bool canOpen() const override { return saved.has_value(); }
+    bool canOpenSeen() const override { return true; }
+    bool isFull() const override { return false; }
+    bool isFullSeen() const override { return true; }
+    bool infoPopupSeen() const override { return true; }
     std::optional<int> saved;
 };
 

@@ -4,6 +4,8 @@
 
 namespace Vellgate::Economy::Conditions {
 
-void FalseCondition::Reflect(Engine::TypeBuilder<FalseCondition>& t) { t.Name("FalseCondition").Implements<ICondition>(); }
+void FalseCondition::Reflect(Engine::TypeBuilder<FalseCondition>& t) {
+    t.Name("FalseCondition").Implements<ICondition>();
+}
 
 } // namespace Vellgate::Economy::Conditions
