@@ -90,6 +90,8 @@
 #include "economy/conditions/OnboardingCompletedCondition.h"
 #include "economy/conditions/UnlockedCondition.h"
 #include "economy/conditions/CanAffordCondition.h"
+#include "economy/conditions/TutorialCompletedCondition.h"
+#include "economy/conditions/CharacterUnlockedAndSeenCondition.h"
 #include "economy/conditions/NewPiggyBankNotSeenCondition.h"
 #include "economy/conditions/PiggyBankCanOpenNotSeenCondition.h"
 #include "economy/conditions/PiggyBankFullNotSeenCondition.h"
@@ -250,6 +252,8 @@ void RegisterEconomyTypes(Engine::TypeRegistry& r) {
     r.Register<Conditions::CanAffordCondition>();
     r.Register<Conditions::TotalRunsGreaterThanCondition>();
     r.Register<Conditions::CharacterLevelGreaterThanCondition>();
+    r.Register<Conditions::TutorialCompletedCondition>();
+    r.Register<Conditions::CharacterUnlockedAndSeenCondition>();
     r.Register<Conditions::SeasonActiveCondition>();
     r.Register<Conditions::BonusXpWeekendActiveCondition>();
     r.Register<Conditions::BonusXpWeekendTaggedCondition>();

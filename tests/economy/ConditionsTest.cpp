@@ -12,6 +12,10 @@
 #include "crew/ICharacterDataService.h"
 #include "economy/Wallet.h"
 #include "economy/conditions/AllCondition.h"
+#include "economy/conditions/CharacterUnlockedAndSeenCondition.h"
+#include "economy/conditions/TutorialCompletedCondition.h"
+#include "level/generation/TutorialData.h"
+#include "persistence/save/ChangeableOnboardingData.h"
 #include "economy/conditions/NewPiggyBankNotSeenCondition.h"
 #include "economy/conditions/PiggyBankCanOpenNotSeenCondition.h"
 #include "economy/conditions/PiggyBankFullNotSeenCondition.h"
@@ -171,6 +175,8 @@ protected:
         C::TotalRunsGreaterThanCondition::ResetTypeForTests();
         C::CharacterLevelGreaterThanCondition::ResetTypeForTests();
         C::SeasonActiveCondition::ResetTypeForTests();
+        C::CharacterUnlockedAndSeenCondition::ResetTypeForTests();
+        C::TutorialCompletedCondition::ResetTypeForTests();
         C::BonusXpWeekendActiveCondition::ResetTypeForTests();
         C::BonusXpWeekendTaggedCondition::ResetTypeForTests();
         C::EventHubAttemptsRefreshedCondition::ResetTypeForTests();
@@ -316,6 +322,26 @@ TEST_F(ConditionsTest, LeavesAnswerFromTheirFeatures) {
     level._count = 3;
     EXPECT_FALSE(level.isFulfilled());
     EXPECT_EQ(level.ToString(), "Ava level > 3");
+
+    C::CharacterUnlockedAndSeenCondition::InitializeType([characters] { return characters; });
+    C::CharacterUnlockedAndSeenCondition seen;
+    seen._characterParameter = &ava;
+    EXPECT_FALSE(seen.isFulfilled()) << "locked";
+    characters->characters["Ava"].Unlock();
+    EXPECT_FALSE(seen.isFulfilled()) << "its celebration is pending";
+    characters->characters["Ava"].UnlockCelebrated();
+    EXPECT_TRUE(seen.isFulfilled());
+    EXPECT_EQ(seen.ToString(), "Ava character unlocked and seen");
+
+    C::TutorialCompletedCondition::InitializeType([this] { return std::static_pointer_cast<Save::ISaveGame>(save); });
+    Vellgate::Level::Generation::TutorialData tutorialData;
+    tutorialData._tutorialKey = "FirstRun";
+    C::TutorialCompletedCondition tutorial;
+    tutorial._tutorial = &tutorialData;
+    EXPECT_FALSE(tutorial.isFulfilled());
+    save->onboarding().MarkTutorialCompleted("FirstRun");
+    EXPECT_TRUE(tutorial.isFulfilled());
+    EXPECT_EQ(tutorial.ToString(), "FirstRun tutorial completed");
 
     class SeasonPass final : public Vellgate::LiveOps::Progression::ISeasonPassService {
     public:
@@ -494,6 +520,8 @@ TEST_F(ConditionsTest, AFaultyLeafIsFalseWithOneLogOverManyReads) {
         std::make_shared<C::UnlockedCondition>(),
         std::make_shared<C::CharacterLevelGreaterThanCondition>(),
         unknownCharacter,
+        std::make_shared<C::CharacterUnlockedAndSeenCondition>(),
+        std::make_shared<C::TutorialCompletedCondition>(),
         std::make_shared<C::ScriptableCondition>(),
         std::make_shared<C::SeasonActiveCondition>(),
         std::make_shared<C::BonusXpWeekendActiveCondition>(),

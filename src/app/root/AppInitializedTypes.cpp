@@ -29,6 +29,8 @@
 #include "economy/TokenParameters.h"
 #include "economy/conditions/CanAffordCondition.h"
 #include "economy/conditions/CharacterLevelGreaterThanCondition.h"
+#include "economy/conditions/CharacterUnlockedAndSeenCondition.h"
+#include "economy/conditions/TutorialCompletedCondition.h"
 #include "economy/conditions/TotalRunsGreaterThanCondition.h"
 #include "onboarding/OnboardingSaveKey.h"
 #include "online/IDateTimeProvider.h"
@@ -92,6 +94,8 @@ void AppInitializedTypes::Fill(InitializedTypeList& list, Engine::TypeRegistry& 
     list.Add<Economy::Conditions::CanAffordCondition>(registry);
     list.Add<Economy::Conditions::TotalRunsGreaterThanCondition>(registry);
     list.Add<Economy::Conditions::CharacterLevelGreaterThanCondition>(registry);
+    list.Add<Economy::Conditions::CharacterUnlockedAndSeenCondition>(registry);
+    list.Add<Economy::Conditions::TutorialCompletedCondition>(registry);
 }
 
 } // namespace Vellgate::App::Root
