@@ -90,6 +90,7 @@
 #include "economy/conditions/OnboardingCompletedCondition.h"
 #include "economy/conditions/UnlockedCondition.h"
 #include "economy/conditions/CanAffordCondition.h"
+#include "economy/conditions/CharacterHasPurchasableSkinCondition.h"
 #include "economy/conditions/TutorialCompletedCondition.h"
 #include "economy/conditions/CharacterUnlockedAndSeenCondition.h"
 #include "economy/conditions/NewPiggyBankNotSeenCondition.h"
@@ -254,6 +255,7 @@ void RegisterEconomyTypes(Engine::TypeRegistry& r) {
     r.Register<Conditions::CharacterLevelGreaterThanCondition>();
     r.Register<Conditions::TutorialCompletedCondition>();
     r.Register<Conditions::CharacterUnlockedAndSeenCondition>();
+    r.Register<Conditions::CharacterHasPurchasableSkinCondition>();
     r.Register<Conditions::SeasonActiveCondition>();
     r.Register<Conditions::BonusXpWeekendActiveCondition>();
     r.Register<Conditions::BonusXpWeekendTaggedCondition>();

@@ -12,6 +12,8 @@
 #include "crew/ICharacterDataService.h"
 #include "economy/Wallet.h"
 #include "economy/conditions/AllCondition.h"
+#include "economy/conditions/CharacterHasPurchasableSkinCondition.h"
+#include "crew/ICharactersSkinService.h"
 #include "economy/conditions/CharacterUnlockedAndSeenCondition.h"
 #include "economy/conditions/TutorialCompletedCondition.h"
 #include "level/generation/TutorialData.h"
@@ -176,6 +178,7 @@ protected:
         C::CharacterLevelGreaterThanCondition::ResetTypeForTests();
         C::SeasonActiveCondition::ResetTypeForTests();
         C::CharacterUnlockedAndSeenCondition::ResetTypeForTests();
+        C::CharacterHasPurchasableSkinCondition::ResetTypeForTests();
         C::TutorialCompletedCondition::ResetTypeForTests();
         C::BonusXpWeekendActiveCondition::ResetTypeForTests();
         C::BonusXpWeekendTaggedCondition::ResetTypeForTests();
@@ -332,6 +335,21 @@ TEST_F(ConditionsTest, LeavesAnswerFromTheirFeatures) {
     characters->characters["Ava"].UnlockCelebrated();
     EXPECT_TRUE(seen.isFulfilled());
     EXPECT_EQ(seen.ToString(), "Ava character unlocked and seen");
+
+    class Skins final : public Vellgate::Crew::ICharactersSkinService {
+    public:
+        bool TryUnlockSkin(Vellgate::Crew::CharacterSkinParameters&, std::string_view) override { return false; }
+        bool HasPurchasableSkin(std::string_view id) const override { return id == forSale; }
+        std::string forSale;
+    };
+    auto skins = std::make_shared<Skins>();
+    C::CharacterHasPurchasableSkinCondition::InitializeType([skins] { return skins; });
+    C::CharacterHasPurchasableSkinCondition purchasable;
+    purchasable._character = &ava;
+    EXPECT_FALSE(purchasable.isFulfilled());
+    skins->forSale = "Ava";
+    EXPECT_TRUE(purchasable.isFulfilled());
+    EXPECT_EQ(purchasable.ToString(), "Can purchase a skin for Ava character");
 
     C::TutorialCompletedCondition::InitializeType([this] { return std::static_pointer_cast<Save::ISaveGame>(save); });
     Vellgate::Level::Generation::TutorialData tutorialData;
@@ -521,6 +539,7 @@ TEST_F(ConditionsTest, AFaultyLeafIsFalseWithOneLogOverManyReads) {
         std::make_shared<C::CharacterLevelGreaterThanCondition>(),
         unknownCharacter,
         std::make_shared<C::CharacterUnlockedAndSeenCondition>(),
+        std::make_shared<C::CharacterHasPurchasableSkinCondition>(),
         std::make_shared<C::TutorialCompletedCondition>(),
         std::make_shared<C::ScriptableCondition>(),
         std::make_shared<C::SeasonActiveCondition>(),

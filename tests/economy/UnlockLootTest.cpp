@@ -49,6 +49,7 @@ private:
 class ScriptedSkinService final : public Crew::ICharactersSkinService {
 public:
     ScriptedSkinService(Eco::IUnlockService& unlocks, Journal& journal) : _unlocks(&unlocks), _journal(&journal) {}
+    bool HasPurchasableSkin(std::string_view) const override { return false; }
     bool TryUnlockSkin(Crew::CharacterSkinParameters& skin, std::string_view source) override {
         _journal->push_back("skin " + skin.id() + " " + std::string(source));
         if (refuse) return false;
