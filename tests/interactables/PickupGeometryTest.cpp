@@ -43,6 +43,15 @@ TEST(PickupLineTest, AStraightRowIsSpacedAlongTheTrackAndOneWaypointHasNone) {
     ASSERT_EQ(line.count(), 11);
     for (int i = 0; i < line.count(); ++i)
         ExpectNear(line.Evaluate(i), Vector3(0.0f, 0.5f, 1.9f * static_cast<float>(i)), "1.9 apart plus the offset");
+
+    // A waypoint on top of the one before it adds nothing (no direction to
+    // step along), rather than pickups at undefined positions.
+    PickupLine::Settings doubled;
+    doubled._waypoints = {Vector3(0.0f), Vector3(0.0f), Vector3(0.0f, 0.0f, 3.8f), Vector3(0.0f, 0.0f, 3.8f)};
+    const PickupLine repeated = Line(doubled);
+    ASSERT_EQ(repeated.count(), 3);
+    ExpectNear(repeated.Evaluate(0), Vector3(0.0f, 0.5f, 0.0f), "the start once");
+    ExpectNear(repeated.Evaluate(2), Vector3(0.0f, 0.5f, 3.8f), "the end once");
 }
 
 TEST(PickupLineTest, WaypointsSnapToTheNearestLaneHalvesToTheEvenOne) {
