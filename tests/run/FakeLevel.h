@@ -21,6 +21,7 @@ public:
     Engine::Vector3 levelOrigin() const override { return Engine::Vector3{0.0f}; }
     float distanceMovedOnCurrentChunk() const override { return 0.0f; }
     void CheckpointEntered(Engine::Vector3) override {}
+    void OnInRunLootPayout(Vellgate::Economy::CurrencyParameters&, int) override {}
     Engine::EventView<Vellgate::Level::Paths::LevelPath&> onPathChanged() override { return _path.view(); }
     void StartGeneration(Vellgate::Run::IRun&, std::function<void()>) override {}
     void Destroy() override {}

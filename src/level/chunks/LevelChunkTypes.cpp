@@ -7,6 +7,8 @@
 #include "level/chunks/ConnectionConfig.h"
 #include "level/chunks/IntroLevelChunk.h"
 #include "level/chunks/LevelChunk.h"
+#include "level/chunks/MilestoneLevelChunk.h"
+#include "level/chunks/TutorialLevelChunk.h"
 #include "level/generation/LevelChunkAnalyticsTag.h"
 
 namespace Vellgate::Level::LevelChunkTypes {
@@ -19,6 +21,10 @@ void Register(Engine::TypeRegistry& registry, Engine::ComponentFactory& componen
     components.Register<LevelChunk>();
     registry.Register<IntroLevelChunk>([](auto& t) { t.Name("IntroLevelChunk").template Base<LevelChunk>(); });
     components.Register<IntroLevelChunk>();
+    registry.Register<MilestoneLevelChunk>();
+    components.Register<MilestoneLevelChunk>();
+    registry.Register<TutorialLevelChunk>();
+    components.Register<TutorialLevelChunk>();
 }
 
 } // namespace Vellgate::Level::LevelChunkTypes

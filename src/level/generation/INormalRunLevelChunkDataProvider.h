@@ -8,8 +8,10 @@
 
 namespace Vellgate::Level::Generation {
 
+class BaseTutorialData;
 class LevelChunkDataSet;
 class MilestoneLevelChunkDataSet;
+class PowerupTutorialData;
 
 class INormalRunLevelChunkDataProvider : public virtual ILevelChunkDataProvider {
 public:
@@ -18,6 +20,12 @@ public:
     // Null for a world or zone without such chunks.
     virtual MilestoneLevelChunkDataSet* GetMilestoneChunks(LevelWorld world, LevelZone zone) = 0;
     virtual LevelChunkDataSet* GetPaddingChunks(LevelWorld world, LevelZone zone) = 0;
+    virtual const std::vector<PowerupTutorialData*>& powerupTutorialDataList() const = 0;
+    // GameException "levelChunk data does not exist for <tutorial>" for a
+    // tutorial without a deck (completed at set-up).
+    virtual LevelChunkDataSet& GetTutorialChunkDataSet(const BaseTutorialData& tutorialData) = 0;
+    // Every tutorial deck back to its first card, order kept.
+    virtual void ResetProgressInTutorials() = 0;
     // 0 when the world and zone have no milestone chunks.
     virtual float GetMaxMilestoneLength(LevelWorld world, LevelZone zone) const = 0;
     // Over the generation settings' chunk difficulties; valid while they are.

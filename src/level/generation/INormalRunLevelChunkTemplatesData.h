@@ -1,6 +1,6 @@
 #pragma once
 // The normal run's templates: the chunk list plus the resume, milestone and
-// padding templates and the longest template length.
+// padding templates, the powerup tutorials and the longest template length.
 
 #include "level/generation/ILevelChunkTemplatesData.h"
 
@@ -10,12 +10,15 @@ class MilestoneLevelChunk;
 
 namespace Vellgate::Level::Generation {
 
+class PowerupTutorialData;
+
 class INormalRunLevelChunkTemplatesData : public virtual ILevelChunkTemplatesData {
 public:
     // Null while the lists are not available.
     virtual const std::vector<LevelChunk*>* resumeChunkTemplates() const = 0;
     virtual const std::vector<MilestoneLevelChunk*>* milestoneChunkTemplates() const = 0;
     virtual const std::vector<LevelChunk*>& paddingChunkTemplates() const = 0;
+    virtual const std::vector<PowerupTutorialData*>& powerupTutorialDataList() const = 0;
     virtual float maxLevelChunkLength() const = 0;
 };
 

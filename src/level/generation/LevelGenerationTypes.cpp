@@ -7,6 +7,8 @@
 #include "level/generation/LevelChunkList.h"
 #include "level/generation/LevelGenerationSettingsData.h"
 #include "level/generation/NormalRunLevelGenerationData.h"
+#include "level/generation/PowerupTutorialData.h"
+#include "level/generation/TutorialData.h"
 
 namespace Vellgate::Level::Generation::LevelGenerationTypes {
 
@@ -32,6 +34,8 @@ void Register(Engine::TypeRegistry& registry) {
     registry.Register<LevelChunkTemplatesData>();
     registry.Register<NormalRunLevelChunkTemplatesData>();
     registry.Register<NormalRunLevelGenerationData>();
+    registry.Register<TutorialData>();
+    registry.Register<PowerupTutorialData>();
 }
 
 } // namespace Vellgate::Level::Generation::LevelGenerationTypes

@@ -1,11 +1,20 @@
 #include "level/generation/NormalRunChunkSpawner.h"
 
 #include "level/chunks/MilestoneLevelChunk.h"
+#include "level/chunks/TutorialLevelChunk.h"
+#include "level/generation/PowerupTutorialData.h"
+#include "level/generation/TutorialData.h"
+#include "level/generation/TutorialDataExtensions.h"
+#include "level/generation/TutorialProvider.h"
 #include "level/generation/ILevelGenerationSettingsData.h"
 #include "level/generation/INormalRunLevelChunkTemplatesData.h"
+#include "level/generation/LevelChunkDataSet.h"
+#include "level/generation/MilestoneLevelChunkDataSet.h"
 #include "level/generation/PrioritizedAlternativeDifficulties.h"
 
 #include <algorithm>
+#include <limits>
+#include <string>
 
 namespace Vellgate::Level::Generation {
 
@@ -32,12 +41,43 @@ bool NormalRunChunkSpawner::ShouldDisableChunkOnAccountOfWorld(const LevelChunk&
 void NormalRunChunkSpawner::SetupPools() {
     if (const auto* intros = _chunkTemplateData->introChunkTemplates()) CreateChunkPoolLists(*intros, nullptr);
     if (const auto* resumes = _normalTemplateData->resumeChunkTemplates()) CreateChunkPoolLists(*resumes, nullptr);
-    // Tutorial chunks get their pools with the tutorials.
+    auto tutorialPools = [this](const BaseTutorialData* tutorial) {
+        if (!tutorial || TutorialDataExtensions::IsCompleted(*tutorial)) return;
+        CreateChunkPoolLists(tutorial->levelChunks(), nullptr);
+    };
+    if (_tutorialProvider) tutorialPools(_tutorialProvider->primaryTutorialData());
+    for (const PowerupTutorialData* tutorial : _normalTemplateData->powerupTutorialDataList()) tutorialPools(tutorial);
     auto byWorld = [this](const LevelChunk& chunk) { return ShouldDisableChunkOnAccountOfWorld(chunk); };
     if (const auto* chunks = _chunkTemplateData->chunkTemplates()) CreateChunkPoolLists(*chunks, byWorld);
     if (const auto* milestones = _normalTemplateData->milestoneChunkTemplates())
         CreateChunkPoolLists(*milestones, byWorld);
     CreateChunkPoolLists(_normalTemplateData->paddingChunkTemplates(), byWorld);
+}
+
+LevelChunk* NormalRunChunkSpawner::CreateMilestoneChunk(Engine::Transform* container, Engine::Vector3 position,
+                                                        Engine::Vector3 forward, LevelWorld world, LevelZone zone,
+                                                        float unitsToNextMilestone) {
+    MilestoneLevelChunkDataSet* milestones = _levelChunkDataProvider->GetMilestoneChunks(world, zone);
+    if (!milestones)
+        throw Engine::ArgumentOutOfRangeError("world, zone", "No milestone chunk data found for " +
+                                                                 LevelWorldName(world) + " " + LevelZoneText(zone));
+    const LevelChunkData* data = milestones->GetFittingTemplate(unitsToNextMilestone);
+    if (!data)
+        throw Core::Util::GameException("No milestone chunk is longer than " + std::to_string(unitsToNextMilestone));
+    return InstantiateChunk(container, position, forward, data->id());
+}
+
+bool NormalRunChunkSpawner::TryCreateTutorialChunk(Engine::Transform* container, Engine::Vector3 position,
+                                                   Engine::Vector3 forward, const BaseTutorialData& tutorialData,
+                                                   LevelChunk*& spawnedChunk) {
+    spawnedChunk = nullptr;
+    LevelChunkDataSet& deck = _levelChunkDataProvider->GetTutorialChunkDataSet(tutorialData);
+    const LevelChunkData* data = deck.GetNextChunkData(std::numeric_limits<float>::max(), -1.0f);
+    if (!data) return false;
+    spawnedChunk = InstantiateChunk(container, position, forward, data->id());
+    if (auto* tutorialChunk = dynamic_cast<TutorialLevelChunk*>(spawnedChunk))
+        tutorialChunk->SetLastTutorialChunk(deck.isAtEnd(), tutorialData.tutorialKey());
+    return true;
 }
 
 const LevelChunkData* NormalRunChunkSpawner::GetRuleChunkData(const ChunkRuleSelectionParameters& selectionParameters,

@@ -10,11 +10,19 @@
 // the one the rule step used. A requested difficulty without decks falls
 // back to the nearest one that has them (easier first).
 //
-// Fails: as ChunkSpawner, and ArgumentOutOfRangeError("world, zone", "No
+// A milestone chunk is the shortest of the world and zone's milestone set
+// longer than the distance to the milestone. A tutorial chunk is the next
+// card of its tutorial's deck (no length or speed test); a
+// TutorialLevelChunk learns whether it ends the sequence and the tutorial's
+// key. Tutorial chunks get pools only for tutorials unfinished at set-up.
+//
+// Fails: as ChunkSpawner; ArgumentOutOfRangeError("world, zone", "No
 // padding chunk data found for <world> <zone>") when the fallback has no
-// padding deck.
+// padding deck, and ("world, zone", "No milestone chunk data found for
+// <world> <zone>") without a milestone set.
 
 #include "level/generation/ChunkSpawner.h"
+#include "level/generation/INormalRunChunkSpawner.h"
 #include "level/generation/INormalRunLevelChunkDataProvider.h"
 
 namespace Vellgate::Level::Generation {
@@ -23,7 +31,7 @@ class ILevelGenerationSettingsData;
 class INormalRunLevelChunkTemplatesData;
 class TutorialProvider;
 
-class NormalRunChunkSpawner : public ChunkSpawner<INormalRunLevelChunkDataProvider> {
+class NormalRunChunkSpawner : public ChunkSpawner<INormalRunLevelChunkDataProvider>, public INormalRunChunkSpawner {
 public:
     NormalRunChunkSpawner(INormalRunLevelChunkTemplatesData* chunkTemplateData,
                           INormalRunLevelChunkDataProvider* levelChunkDataProvider,
@@ -32,6 +40,20 @@ public:
                           TutorialProvider* tutorialProvider);
 
     INormalRunLevelChunkTemplatesData* levelChunkTemplatesData() const { return _normalTemplateData; }
+
+    LevelChunk* CreateIntroChunk(Engine::Transform* container, Engine::Vector3 position, Engine::Vector3 forward,
+                                 const Persistence::Save::ResumeRunSaveData* resumeData, LevelZone& zone,
+                                 LevelZoneSection& zoneSection) override {
+        return ChunkSpawner::CreateIntroChunk(container, position, forward, resumeData, zone, zoneSection);
+    }
+    LevelChunk* CreateChunk(Engine::Transform* container, Engine::Vector3 position, Engine::Vector3 forward,
+                            const ChunkSelectionParameters& selectionParameters) override {
+        return ChunkSpawner::CreateChunk(container, position, forward, selectionParameters);
+    }
+    LevelChunk* CreateMilestoneChunk(Engine::Transform* container, Engine::Vector3 position, Engine::Vector3 forward,
+                                     LevelWorld world, LevelZone zone, float unitsToNextMilestone) override;
+    bool TryCreateTutorialChunk(Engine::Transform* container, Engine::Vector3 position, Engine::Vector3 forward,
+                                const BaseTutorialData& tutorialData, LevelChunk*& spawnedChunk) override;
 
 protected:
     void SetupPools() override;

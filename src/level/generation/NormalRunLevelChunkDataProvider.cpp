@@ -4,6 +4,12 @@
 #include "engine/base/Errors.h"
 #include "level/chunks/LevelChunk.h"
 #include "level/chunks/MilestoneLevelChunk.h"
+#include "level/chunks/TutorialLevelChunk.h"
+#include "core/util/GameException.h"
+#include "level/generation/PowerupTutorialData.h"
+#include "level/generation/TutorialData.h"
+#include "level/generation/TutorialDataExtensions.h"
+#include "level/generation/TutorialProvider.h"
 #include "level/generation/ILevelGenerationSettingsData.h"
 #include "level/generation/INormalRunLevelChunkTemplatesData.h"
 #include "level/generation/LevelChunkData.h"
@@ -30,9 +36,10 @@ Core::Util::Bit::SetBits ZoneBits(LevelZone zones) {
 } // namespace
 
 NormalRunLevelChunkDataProvider::NormalRunLevelChunkDataProvider(
-    INormalRunLevelChunkTemplatesData* chunkTemplateData, const ILevelGenerationSettingsData* generationSettingsData)
+    INormalRunLevelChunkTemplatesData* chunkTemplateData, const ILevelGenerationSettingsData* generationSettingsData,
+    const TutorialProvider* tutorialProvider)
     : LevelChunkDataProvider(chunkTemplateData), _generationSettingsData(generationSettingsData),
-      _chunkTemplateData(chunkTemplateData) {
+      _chunkTemplateData(chunkTemplateData), _tutorialProvider(tutorialProvider) {
     if (!_generationSettingsData) throw Engine::ArgumentNullError("generationSettingsData");
 }
 
@@ -58,6 +65,12 @@ void NormalRunLevelChunkDataProvider::SetupData() {
         for (const LevelChunk* chunk : *resume)
             if (chunk) _resumeChunkData.push_back(CreateChunkData(*chunk));
 
+    _tutorialChunkData.clear();
+    _powerupTutorialChunkData.clear();
+    if (_tutorialProvider) CreateTutorialDeck(_tutorialProvider->primaryTutorialData(), nullptr);
+    for (const PowerupTutorialData* tutorial : _chunkTemplateData->powerupTutorialDataList())
+        CreateTutorialDeck(tutorial, &_powerupTutorialChunkData);
+
     _milestoneChunks.clear();
     if (const auto* milestones = _chunkTemplateData->milestoneChunkTemplates()) {
         for (const MilestoneLevelChunk* chunk : *milestones) {
@@ -77,6 +90,33 @@ void NormalRunLevelChunkDataProvider::SetupData() {
     }
 
     LevelChunkDataProvider::SetupData();
+}
+
+void NormalRunLevelChunkDataProvider::CreateTutorialDeck(const BaseTutorialData* tutorialData,
+                                                         std::vector<const LevelChunkData*>* list) {
+    if (!tutorialData || TutorialDataExtensions::IsCompleted(*tutorialData)) return;
+    LevelChunkDataSet deck(false);
+    for (const TutorialLevelChunk* chunk : tutorialData->levelChunks()) {
+        if (!chunk) continue;
+        const LevelChunkData* data = CreateChunkData(*chunk);
+        deck.Add(data);
+        if (list) list->push_back(data);
+    }
+    _tutorialChunkData.emplace_back(tutorialData, std::move(deck));
+}
+
+const std::vector<PowerupTutorialData*>& NormalRunLevelChunkDataProvider::powerupTutorialDataList() const {
+    return _chunkTemplateData->powerupTutorialDataList();
+}
+
+LevelChunkDataSet& NormalRunLevelChunkDataProvider::GetTutorialChunkDataSet(const BaseTutorialData& tutorialData) {
+    for (auto& [tutorial, deck] : _tutorialChunkData)
+        if (tutorial == &tutorialData) return deck;
+    throw Core::Util::GameException("levelChunk data does not exist for " + tutorialData.name());
+}
+
+void NormalRunLevelChunkDataProvider::ResetProgressInTutorials() {
+    for (auto& [tutorial, deck] : _tutorialChunkData) deck.Reset();
 }
 
 MilestoneLevelChunkDataSet* NormalRunLevelChunkDataProvider::GetMilestoneChunks(LevelWorld world, LevelZone zone) {

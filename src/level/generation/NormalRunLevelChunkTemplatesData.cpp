@@ -3,6 +3,8 @@
 #include "engine/reflect/TypeBuilder.h"
 #include "level/chunks/LevelChunk.h"
 #include "level/chunks/MilestoneLevelChunk.h"
+#include "level/chunks/TutorialLevelChunk.h"
+#include "level/generation/PowerupTutorialData.h"
 
 namespace Vellgate::Level::Generation {
 
@@ -29,7 +31,9 @@ void NormalRunLevelChunkTemplatesData::Reflect(Engine::TypeBuilder<NormalRunLeve
         .Base<LevelChunkTemplatesData>()
         .Implements<INormalRunLevelChunkTemplatesData>()
         .Field("_resumeChunkTemplates", &NormalRunLevelChunkTemplatesData::_resumeChunkTemplates)
-        .Field("_paddingChunkTemplates", &NormalRunLevelChunkTemplatesData::_paddingChunkTemplates);
+        .Field("_paddingChunkTemplates", &NormalRunLevelChunkTemplatesData::_paddingChunkTemplates)
+        .Field("_milestoneChunkTemplates", &NormalRunLevelChunkTemplatesData::_milestoneChunkTemplates)
+        .Field("_powerupTutorialDataList", &NormalRunLevelChunkTemplatesData::_powerupTutorialDataList);
 }
 
 } // namespace Vellgate::Level::Generation

@@ -22,14 +22,17 @@ public:
         return listsAvailable ? &_milestoneChunkTemplates : nullptr;
     }
     const std::vector<LevelChunk*>& paddingChunkTemplates() const override { return _paddingChunkTemplates; }
+    const std::vector<PowerupTutorialData*>& powerupTutorialDataList() const override {
+        return _powerupTutorialDataList;
+    }
     float maxLevelChunkLength() const override { return _maxLevelChunkLength; }
 
     std::vector<LevelChunk*> _resumeChunkTemplates;
     std::vector<MilestoneLevelChunk*> _milestoneChunkTemplates;
     std::vector<LevelChunk*> _paddingChunkTemplates;
+    std::vector<PowerupTutorialData*> _powerupTutorialDataList;
 
-    // The resume and padding lists as content stores them; the milestone
-    // list comes with the milestone chunks' own content form.
+    // The lists as content stores them.
     static void Reflect(Engine::TypeBuilder<NormalRunLevelChunkTemplatesData>& t);
 
 protected:

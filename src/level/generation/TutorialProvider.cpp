@@ -4,9 +4,11 @@
 
 namespace Vellgate::Level::Generation {
 
-TutorialProvider::TutorialProvider(std::vector<TutorialData*> allTutorialDatas)
+TutorialProvider::TutorialProvider(std::vector<TutorialData*> allTutorialDatas,
+                                   const UserPropertyRemover& removeUserProperty)
     : _primaryTutorialData(allTutorialDatas.empty() ? nullptr : allTutorialDatas.front()) {
     if (allTutorialDatas.empty()) throw Engine::ArgumentOutOfRangeError("allTutorialDatas");
+    if (removeUserProperty) removeUserProperty(TutorialABTestEventSdkId);
 }
 
 } // namespace Vellgate::Level::Generation

@@ -75,6 +75,9 @@ public:
     virtual Engine::Vector3 levelOrigin() const = 0;
     // World units run in the current chunk since its entry.
     virtual float distanceMovedOnCurrentChunk() const = 0;
+    // An in-run payout (a milestone's coins) reaches the run's counters:
+    // raises onPickupCurrency(currency, amount, false).
+    virtual void OnInRunLootPayout(Economy::CurrencyParameters& currencyParameters, int amount) = 0;
     // The runner passed a checkpoint trigger at checkpointPosition.
     virtual void CheckpointEntered(Engine::Vector3 checkpointPosition) = 0;
     virtual Engine::EventView<Vellgate::Level::Paths::LevelPath&> onPathChanged() = 0;

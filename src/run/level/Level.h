@@ -91,6 +91,9 @@ public:
     Engine::Vector3 levelOrigin() const override;
     float distanceMovedOnCurrentChunk() const override { return _distanceMovedOnCurrentChunk; }
     void CheckpointEntered(Engine::Vector3 checkpointPosition) override { (void)checkpointPosition; }
+    void OnInRunLootPayout(Economy::CurrencyParameters& currencyParameters, int amount) override {
+        _onPickupCurrency.Publish(currencyParameters, amount, false);
+    }
     void StartGeneration(IRun& run, std::function<void()> onFinishedLevelGenerationPass) override;
     void Destroy() override;
     // Least form: the revive placement arrives with its own issue; the

@@ -239,6 +239,7 @@ public:
     Engine::Vector3 levelOrigin() const override { return Engine::Vector3{0.0f}; }
     float distanceMovedOnCurrentChunk() const override { return 0.0f; }
     void CheckpointEntered(Engine::Vector3) override {}
+    void OnInRunLootPayout(Economy::CurrencyParameters&, int) override {}
     Engine::EventView<Level::Paths::LevelPath&> onPathChanged() override { return pathChanged.view(); }
     Engine::Event<Level::Paths::LevelPath&> pathChanged;
     void StartGeneration(IRun&, std::function<void()> onFinished) override {
