@@ -18,6 +18,8 @@ namespace Vellgate::Level {
 
 struct MilestoneReward {
     std::shared_ptr<const Economy::Loot> loot;
+    // The run distance of the milestone the reward was decided for.
+    int milestone = 0;
     // The reward kind's text form, for messages.
     std::string parametersText;
     // Set when the kind is an in-run reward kind.

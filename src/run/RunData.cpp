@@ -1,5 +1,8 @@
 #include "run/RunData.h"
 
+#include "level/generation/TutorialData.h"
+#include "level/generation/TutorialProvider.h"
+#include "persistence/save/ChangeableOnboardingData.h"
 #include "analytics/SingleRunAnalytics.h"
 #include "core/util/NumberExtensions.h"
 #include "crew/CharacterData.h"
@@ -38,12 +41,14 @@ RunData::RunData(const Persistence::Save::RunDataCollection* savedRunData,
                  std::shared_ptr<Persistence::Save::ISaveGame> saveGame,
                  std::shared_ptr<Interactables::IInfinitePowerupService> infinitePowerupService,
                  std::shared_ptr<LiveOps::Progression::ISeasonPassService> seasonPassService,
-                 std::shared_ptr<Crew::IBonusEffectService> bonusEffectService)
+                 std::shared_ptr<Crew::IBonusEffectService> bonusEffectService,
+                 std::shared_ptr<Vellgate::Level::Generation::TutorialProvider> tutorialProvider)
     : _singleRunAnalytics(std::move(singleRunAnalytics)), _gameData(std::move(gameData)),
       _demolishableObstacleData(std::move(demolishableObstacleData)),
       _characterDataService(std::move(characterDataService)), _saveGame(std::move(saveGame)),
       _infinitePowerupService(std::move(infinitePowerupService)), _seasonPassService(std::move(seasonPassService)), _bonusEffectService(std::move(bonusEffectService)) {
     if (!_gameData) throw Engine::ArgumentNullError("gameData");
+    _tutorialProvider = std::move(tutorialProvider);
     if (!_singleRunAnalytics) _singleRunAnalytics = std::make_shared<Analytics::SingleRunAnalytics>();
     if (!savedRunData) return;
 
@@ -123,13 +128,22 @@ void RunData::SetTotalDistanceRun(float newTotalDistance) {
     _totalDistanceFloat = newDistance;
     _totalDistance.setValue(NumberExtensions::FloorToInt(newDistance));
 
-    const float gain = scoreMultiplier() * ((newDistance - oldDistance) * DistanceToScoreFactor);
+    const float gain =
+        scoreMultiplier() * ((newDistance - oldDistance) * DistanceToScoreFactor) * TutorialScoreFactor();
     _scoreFloat += gain;
     _score.setValue(NumberExtensions::FloorToInt(_scoreFloat + _addedScoreFloat));
 
     if (_seasonPassService) _xpGained += _seasonPassService->GetXpFromDistance(newDistance - oldDistance);
     _xpGainedFromMultiplier = _xpGained * _xpMultiplier - _xpGained;
     _totalXP.setValue(NumberExtensions::RoundToInt(_xpGained + _xpGainedFromMultiplier));
+}
+
+float RunData::TutorialScoreFactor() const {
+    const Vellgate::Level::Generation::TutorialData* primary =
+        _tutorialProvider ? _tutorialProvider->primaryTutorialData() : nullptr;
+    if (!primary || !_saveGame) return 1.0f;
+    if (_saveGame->onboarding().HasCompletedTutorial(primary->tutorialKey())) return 1.0f;
+    return primary->tutorialScoreFactor();
 }
 
 void RunData::OnNewRun() {

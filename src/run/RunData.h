@@ -58,6 +58,10 @@ namespace Vellgate::Run::Level {
 class GameData;
 }
 
+namespace Vellgate::Level::Generation {
+class TutorialProvider;
+}
+
 namespace Vellgate::Run {
 
 class RunData final : public IRunData {
@@ -74,7 +78,8 @@ public:
             std::shared_ptr<Persistence::Save::ISaveGame> saveGame,
             std::shared_ptr<Interactables::IInfinitePowerupService> infinitePowerupService,
             std::shared_ptr<LiveOps::Progression::ISeasonPassService> seasonPassService,
-            std::shared_ptr<Crew::IBonusEffectService> bonusEffectService);
+            std::shared_ptr<Crew::IBonusEffectService> bonusEffectService,
+            std::shared_ptr<Vellgate::Level::Generation::TutorialProvider> tutorialProvider = nullptr);
     ~RunData() override;
 
     const Crew::CharacterData* character() const override { return _character; }
@@ -191,6 +196,10 @@ private:
     Core::Values::EventVariableInt _speedBoostPickupCount;
     Core::Values::EventVariableBool _vaultPickedUp;
     Hideout::Upgrades::VaultType _vaultTypePickedUp = Hideout::Upgrades::VaultType::Tier1;
+    // A run while the primary tutorial is not completed in the save scores
+    // distance with that tutorial's factor.
+    float TutorialScoreFactor() const;
+    std::shared_ptr<Vellgate::Level::Generation::TutorialProvider> _tutorialProvider;
     Core::Values::EventVariableInt _totalDistance;
     float _totalDistanceFloat = 0.0f;
     float _xpGained = 0.0f;

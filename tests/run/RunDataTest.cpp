@@ -1,3 +1,6 @@
+#include "level/generation/TutorialData.h"
+#include "level/generation/TutorialProvider.h"
+#include "persistence/save/ChangeableOnboardingData.h"
 #include "MemorySaveGame.h"
 
 #include "crew/CharacterData.h"
@@ -128,6 +131,24 @@ TEST_F(RunDataTest, DistanceScoreAndXpFromWorldUnits) {
         EXPECT_EQ(data->totalDistance().value(), c.distance);
         EXPECT_EQ(data->score().value(), c.score);
     }
+}
+
+// 57 m give 20 points at multiplier 1; the unfinished primary tutorial
+// halves that, its completion ends the factor.
+TEST_F(RunDataTest, TheUnfinishedPrimaryTutorialScalesDistanceScore) {
+    Level::Generation::TutorialData tutorial;
+    tutorial._tutorialKey = "Primary";
+    tutorial._tutorialScoreFactor = 0.5f;
+    auto provider = std::make_shared<Level::Generation::TutorialProvider>(
+        std::vector<Level::Generation::TutorialData*>{&tutorial});
+    auto data = std::make_unique<RunData>(nullptr, nullptr, gameData, obstacles, characters, save, infinite,
+                                          seasonPass, bonus, provider);
+    data->OnNewRun();
+    data->SetTotalDistanceRun(171.0f);
+    EXPECT_EQ(data->score().value(), 10);
+    save->onboarding().MarkTutorialCompleted("Primary");
+    data->SetTotalDistanceRun(342.0f);
+    EXPECT_EQ(data->score().value(), 30) << "the second 57 m score in full";
 }
 
 TEST_F(RunDataTest, ScoreBoostEndsBackAtTheBaseAndNeverBelowIt) {

@@ -8,6 +8,7 @@
 #include "interactables/CurrencyPickupReaction.h"
 #include "interactables/FiveCoinPickup.h"
 #include "interactables/PowerupHandler.h"
+#include "level/generation/TutorialProvider.h"
 #include "persistence/save/ISaveGame.h"
 #include "persistence/save/ResumeRunSaveData.h"
 #include "run/GameMode.h"
@@ -49,7 +50,8 @@ void RunFactoryBinding::BindRunFactory(Core::Injection::Resolver& r) {
             return std::make_shared<Run::RunData>(saved, std::move(analytics), r.Get<Run::Level::GameData>(), nullptr,
                                                   Optional<Crew::ICharacterDataService>(r),
                                                   Optional<Persistence::Save::ISaveGame>(r), nullptr, nullptr,
-                                                  Optional<Crew::IBonusEffectService>(r));
+                                                  Optional<Crew::IBonusEffectService>(r),
+                                                  Optional<Level::Generation::TutorialProvider>(r));
         };
         // The one currency reaction steps as the coin and as the five-coin
         // reaction: twice a frame.

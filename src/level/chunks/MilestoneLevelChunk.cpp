@@ -9,7 +9,6 @@
 #include "engine/scene/Transform.h"
 #include "level/IMilestoneManager.h"
 
-#include <cmath>
 #include <fmt/format.h>
 
 namespace Vellgate::Level {
@@ -38,10 +37,9 @@ void MilestoneLevelChunk::Init(IMilestoneManager& milestoneManager, const Genera
                                float milestoneRelativeDistance, bool highQuality) {
     const float startRunDistance = gameData.ConvertWorldUnitsToRunDistance(chunkStartDistance);
     const MilestoneReward reward = milestoneManager.GetLootForNextMilestoneAfter(startRunDistance);
-    // The milestone the reward was decided for: the first one at or beyond
-    // the chunk's start, which is what the manager reports when it is passed.
-    _milestoneDistance = static_cast<int>(std::lround(
-        startRunDistance + gameData.ConvertWorldUnitsToRunDistance(milestoneRelativeDistance)));
+    // The milestone the reward was decided for, as the manager reports it
+    // when it is passed.
+    _milestoneDistance = reward.milestone;
 
     if (_milestoneObject) {
         Engine::Vector3 local = _milestoneObject->localPosition();

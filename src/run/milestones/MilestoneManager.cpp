@@ -247,7 +247,9 @@ Vellgate::Level::MilestoneReward MilestoneManager::GetLootForNextMilestoneAfter(
         ApplyVaultUpgrade(reward);
         it = _nextMilestoneLoots.emplace(milestone, std::move(reward)).first;
     }
-    return DescribeReward(it->second.loot);
+    Vellgate::Level::MilestoneReward reward = DescribeReward(it->second.loot);
+    reward.milestone = milestone;
+    return reward;
 }
 
 int MilestoneManager::TotalRewardsReceived() const {

@@ -1,0 +1,179 @@
+#pragma once
+// A milestone manager over small designer data (first 500, interval 1000,
+// buffers 10 and 10, a basic table paying 10 in-run coins), with a vault
+// room, vault parameters, a save, characters, bonus effects and a coin
+// multiplier powerup the test controls, and runs whose distance the test
+// sets.
+#include "../FakeLevel.h"
+#include "../MemorySaveGame.h"
+#include "../RunPowerups.h"
+#include "crew/BonusEffectService.h"
+#include "crew/CharacterDataService.h"
+#include "crew/CoinBagMultiplierBonusEffect.h"
+#include "crew/MilestoneVaultUpgradeBonusEffect.h"
+#include "economy/BudgetedLootTable.h"
+#include "economy/CoinParameters.h"
+#include "economy/InRunCurrencyLootParameters.h"
+#include "economy/VaultInRunLootParameters.h"
+#include "engine/base/Random.h"
+#include "engine/runtime/Runtime.h"
+#include "hideout/upgrades/IVaultParameterProvider.h"
+#include "hideout/upgrades/VaultRoom.h"
+#include "interactables/CoinMultiplierPowerup.h"
+#include "level/IMilestoneManager.h"
+#include "persistence/save/MilestoneCollection.h"
+#include "persistence/save/ResumeRunSaveData.h"
+#include "persistence/save/StatsCollection.h"
+#include "run/RunData.h"
+#include "run/level/GameData.h"
+#include "../level/NoRun.h"
+#include "run/milestones/MilestoneData.h"
+#include "run/milestones/MilestoneManager.h"
+#include "ui/core/IUISystem.h"
+#include "ui/core/InGameFeedbackResources.h"
+#include "ui/run/IngamePayoutFeedback.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace MilestoneTest {
+
+using namespace Vellgate;
+using Run::Milestones::MilestoneData;
+using Run::Milestones::MilestoneManager;
+using Hideout::Upgrades::VaultType;
+
+class Ui final : public UI::Core::IUISystem {
+public:
+    UI::Core::View* currentScreen() const override { return nullptr; }
+    void HideCurrentScreen() override {}
+    void KillIngameFeedback() override {}
+    UI::Core::InGameFeedbackResources& ingameFeedbacks() override { return feedbacks; }
+    Engine::EventView<UI::Core::View*> screenChanged() override { return _view.view(); }
+    Engine::EventView<UI::Core::View*> popupShown() override { return _view.view(); }
+    Engine::EventView<> lastPopupClosed() override { return _plain.view(); }
+    Engine::EventView<UI::Core::View*> popupClosed() override { return _view.view(); }
+    void ShowPopup(UI::Core::View&) override {}
+    void CloseCurrentPopup() override {}
+    bool IsPopupActive() const override { return false; }
+    void SetLayerCamerasActive(bool) override {}
+    UI::Core::InGameFeedbackResources feedbacks;
+
+private:
+    Engine::Event<UI::Core::View*> _view;
+    Engine::Event<> _plain;
+};
+
+class Room final : public Hideout::Upgrades::VaultRoom {
+public:
+    bool isUnlocked() const override { return unlocked; }
+    Economy::BudgetedLootTable* milestoneRewardLootTable() const override { return table; }
+    bool unlocked = false;
+    Economy::BudgetedLootTable* table = nullptr;
+};
+
+class Vaults final : public Hideout::Upgrades::IVaultParameterProvider {
+public:
+    const Hideout::Upgrades::VaultParameters* GetVaultParameters(VaultType type) const override {
+        for (const auto& p : parameters)
+            if (p.vaultType == type) return &p;
+        return nullptr;
+    }
+    std::vector<Hideout::Upgrades::VaultParameters> parameters;
+};
+
+class PayoutLevel final : public RunTest::FakeLevel {
+public:
+    using FakeLevel::FakeLevel;
+    void OnInRunLootPayout(Economy::CurrencyParameters& currency, int amount) override {
+        paid.emplace_back(&currency, amount);
+    }
+    std::vector<std::pair<Economy::CurrencyParameters*, int>> paid;
+};
+
+class TestRun final : public RunnerTest::NoRun {
+public:
+    Run::Level::ILevel* level() const override { return levelPtr; }
+    Run::IRunData* runData() const override { return data.get(); }
+    const Persistence::Save::ResumeRunSaveData* resumeRunData() const override { return resume; }
+    std::shared_ptr<Run::RunData> data;
+    Run::Level::ILevel* levelPtr = nullptr;
+    const Persistence::Save::ResumeRunSaveData* resume = nullptr;
+};
+
+template <class T>
+T Named(const std::string& name) {
+    T parameters;
+    parameters.setName(name);
+    return parameters;
+}
+
+class MilestoneFixture : public ::testing::Test {
+protected:
+    MilestoneFixture() {
+        Engine::Random::ResetShared(7);
+        Persistence::Save::ResumeRunSaveData::InitializeType(
+            [] { return std::vector<Level::LevelWorld>{Level::LevelWorld::Main}; }, "1.2.3");
+        basicTable._entries = {Economy::BudgetedLootTableEntry(&basicCoins, 10.0f, 1.0f, 0.0f, nullptr)};
+        data->_basicMilestoneLootTable = &basicTable;
+        basicCoins._currencyType = &coin;
+        handler = RunTest::HandlerInARun({.coinMultiplier = coinMultiplier});
+    }
+
+    ~MilestoneFixture() override { Persistence::Save::ResumeRunSaveData::ResetTypeForTests(); }
+
+    MilestoneManager& Make() {
+        manager = std::make_unique<MilestoneManager>(ui, data, std::shared_ptr<Interactables::PowerupHandler>(
+                                                                   handler.get(), [](auto*) {}),
+                                                     room, save, characters, bonus, vaults);
+        return *manager;
+    }
+    std::unique_ptr<TestRun> NewRun(const Persistence::Save::ResumeRunSaveData* resume = nullptr) {
+        auto run = std::make_unique<TestRun>();
+        run->data = std::make_shared<Run::RunData>(nullptr, nullptr, gameData, nullptr, nullptr, nullptr, nullptr,
+                                                   nullptr, nullptr);
+        run->levelPtr = &level;
+        run->resume = resume;
+        return run;
+    }
+    // Sets the run distance (whole distance units).
+    static void DistanceTo(TestRun& run, int distance) { run.data->SetTotalDistanceRun(3.0f * distance); }
+    std::vector<int> Reached() {
+        std::vector<int> distances;
+        for (const auto& args : reached) distances.push_back(args.distance);
+        return distances;
+    }
+    void Listen() {
+        subscription = manager->milestoneReached().Subscribe(
+            [this](const Level::MilestoneReachedEventArgs& args) { reached.push_back(args); });
+    }
+    std::deque<UI::Run::IngamePayoutFeedback::IngamePayoutFeedbackPayload> Queued() {
+        return ui->feedbacks.payoutFeedbackTemplate().queued();
+    }
+
+    Engine::Runtime runtime;
+    std::shared_ptr<Run::Level::GameData> gameData = std::make_shared<Run::Level::GameData>();
+    Economy::CoinParameters coin;
+    Economy::InRunCurrencyLootParameters basicCoins = Named<Economy::InRunCurrencyLootParameters>("BasicCoins");
+    Economy::BudgetedLootTable basicTable;
+    std::shared_ptr<MilestoneData> data = std::make_shared<MilestoneData>();
+    std::shared_ptr<Ui> ui = std::make_shared<Ui>();
+    std::shared_ptr<Room> room = std::make_shared<Room>();
+    std::shared_ptr<Vaults> vaults = std::make_shared<Vaults>();
+    std::shared_ptr<Vellgate::Persistence::Save::ISaveGame> save = std::make_shared<Vellgate::Tests::MemorySaveGame>();
+    std::shared_ptr<Crew::CharacterDataService> characters = std::make_shared<Crew::CharacterDataService>();
+    std::shared_ptr<Crew::BonusEffectService> bonus = std::make_shared<Crew::BonusEffectService>();
+    std::shared_ptr<Interactables::CoinMultiplierPowerup> coinMultiplier =
+        RunTest::MakePowerup<Interactables::CoinMultiplierPowerup>();
+    std::unique_ptr<Interactables::PowerupHandler> handler;
+    RunTest::FakeRunner runner;
+    PayoutLevel level{runner};
+    std::unique_ptr<MilestoneManager> manager;
+    std::vector<Level::MilestoneReachedEventArgs> reached;
+    Engine::Subscription subscription;
+};
+
+} // namespace MilestoneTest
