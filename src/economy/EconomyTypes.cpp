@@ -14,6 +14,9 @@
 #include "economy/EnergyCurrencyParameters.h"
 #include "economy/CurrencyLootParameters.h"
 #include "economy/CoinLootParameters.h"
+#include "economy/InRunCurrencyLootParameters.h"
+#include "economy/InRunLootParameters.h"
+#include "engine/scene/SceneObject.h"
 #include "economy/TokenLootParameters.h"
 #include "economy/TokenPackLootParameter.h"
 #include "economy/RandomTokenLootParameters.h"
@@ -272,6 +275,15 @@ void RegisterEconomyTypes(Engine::TypeRegistry& r) {
     r.Register<Conditions::TodayDailyGiftClaimableCondition>();
     r.Register<Conditions::IConditionWatcher>([](auto& t) { t.Name("IConditionWatcher"); });
     r.Register<Conditions::ConditionWatcher>();
+    // The reward kinds shown on the track (a milestone's reward).
+    r.Register<InRunLootParameters>([](Engine::TypeBuilder<InRunLootParameters>& t) {
+        t.Name("InRunLootParameters").Base<LootParameters>().Field("_inRunTemplate", &InRunLootParameters::_inRunTemplate);
+    });
+    r.Register<InRunCurrencyLootParameters>([](Engine::TypeBuilder<InRunCurrencyLootParameters>& t) {
+        t.Name("InRunCurrencyLootParameters")
+            .Base<InRunLootParameters>()
+            .Field("_currencyType", &InRunCurrencyLootParameters::_currencyType);
+    });
 }
 
 } // namespace Vellgate::Economy

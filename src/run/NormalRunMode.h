@@ -3,10 +3,11 @@
 // allows revives, plays in the NormalRun area and books its rewards under
 // "Run" (an empty analytics suffix). Its runs are played on the tutorial
 // level while the primary tutorial is not completed, else on a normal
-// level. Least form: with the generic generation stack it is given (chunk
-// data provider, chunk spawner, level generator) its runs follow the
-// sequential rules over the stack's chunk list; the normal run rules come
-// with the normal generator.
+// level. With the normal generation stack (normal-run chunk data, spawner
+// and level generator) each run gets new normal run rules, after the
+// unlocked worlds are refreshed and the milestone manager is prepared for
+// the run; with only a generic stack its runs follow the sequential rules
+// over the stack's chunk list.
 //
 // Fails: a null level factory, game-speed provider or run factory throws
 // ArgumentNullError naming it.
@@ -18,6 +19,10 @@
 namespace Engine {
 template <class T>
 class TypeBuilder;
+}
+
+namespace Vellgate::Level {
+class IMilestoneManager;
 }
 
 namespace Vellgate::Level::Generation {
@@ -34,7 +39,8 @@ class IngameScreen;
 
 namespace Vellgate::Run::Level {
 class ILevelFactory;
-}
+class NormalGenerationStack;
+} // namespace Vellgate::Run::Level
 
 namespace Vellgate::Run {
 
@@ -45,7 +51,8 @@ public:
                   std::shared_ptr<Level::IGameSpeedProviderAdmin> gameSpeedProvider, RunFactory runFactory,
                   std::shared_ptr<Persistence::Save::ISaveGame> saveGame,
                   std::shared_ptr<Vellgate::Level::Generation::TutorialProvider> tutorialProvider,
-                  std::shared_ptr<UI::Run::IngameScreen> ingameScreen);
+                  std::shared_ptr<UI::Run::IngameScreen> ingameScreen,
+                  std::shared_ptr<Vellgate::Level::IMilestoneManager> milestoneManager = nullptr);
     ~NormalRunMode() override;
 
     UI::Run::IngameScreenBase* ingameScreen() const override;
@@ -57,15 +64,26 @@ public:
     // (false without a tutorial provider or save).
     bool primaryTutorialUnfinished() const;
 
+    // The normal stack and the level data its levels are made with; set
+    // once, before Init.
+    void UseNormalGenerationStack(std::shared_ptr<const Level::ILevelData> levelData,
+                                  std::shared_ptr<Level::NormalGenerationStack> stack);
+    Level::NormalGenerationStack* normalGenerationStack() const { return _normalStack.get(); }
+
     static void Reflect(Engine::TypeBuilder<NormalRunMode>& t);
 
 protected:
     std::shared_ptr<Level::ILevel> CreateLevel() override;
+    void InitializeRunDependencies(Run& run, const RulesProvider& rulesProvider) override;
+    std::shared_ptr<Vellgate::Level::Generation::ILevelGenerationRules> CreateLevelGenerationRules() override;
 
 private:
     std::shared_ptr<Persistence::Save::ISaveGame> _saveGame;
     std::shared_ptr<Vellgate::Level::Generation::TutorialProvider> _tutorialProvider;
     std::shared_ptr<UI::Run::IngameScreen> _ingameScreen;
+    std::shared_ptr<Vellgate::Level::IMilestoneManager> _milestoneManager;
+    std::shared_ptr<const Level::ILevelData> _normalLevelData;
+    std::shared_ptr<Level::NormalGenerationStack> _normalStack;
 };
 
 } // namespace Vellgate::Run

@@ -8,6 +8,8 @@
 #include "run/MultiplierSnapshot.h"
 #include "run/NormalRunMode.h"
 #include "run/NormalRunPayload.h"
+#include "run/milestones/MilestoneData.h"
+#include "run/milestones/MilestoneManager.h"
 #include "run/camera/CameraController.h"
 #include "run/camera/CameraModifier.h"
 #include "run/camera/CameraSettings.h"
@@ -25,11 +27,13 @@
 #include "run/level/GameTime.h"
 #include "run/level/LevelData.h"
 #include "run/level/LevelFactory.h"
+#include "run/level/LevelGeneratorFactory.h"
 #include "run/level/NewAreaTrigger.h"
 
 namespace Vellgate::Run {
 
 void RegisterRunTypes(Engine::TypeRegistry& registry) {
+    registry.Register<Milestones::MilestoneData>();
     // Header-only and template classes are described here.
     using TransformSelector = Core::Values::DataObjectSelector<const Camera::CameraTransformData*>;
     registry.Register<TransformSelector>([](Engine::TypeBuilder<TransformSelector>& t) {
@@ -43,6 +47,12 @@ void RegisterRunTypes(Engine::TypeRegistry& registry) {
     });
     registry.Register<Level::LevelFactory>(
         [](Engine::TypeBuilder<Level::LevelFactory>& t) { t.Name("LevelFactory").Implements<Level::ILevelFactory>(); });
+    registry.Register<Level::LevelGeneratorFactory>([](Engine::TypeBuilder<Level::LevelGeneratorFactory>& t) {
+        t.Name("LevelGeneratorFactory").Implements<Level::ILevelGeneratorFactory>();
+    });
+    registry.Register<Milestones::MilestoneManager>([](Engine::TypeBuilder<Milestones::MilestoneManager>& t) {
+        t.Name("MilestoneManager").Implements<Vellgate::Level::IMilestoneManager>();
+    });
     registry.Register<Level::GameTime>();
     Level::GameSpeedTypes::Register(registry);
     registry.Register<NormalRunMode>();

@@ -166,7 +166,7 @@ struct Placement {
 };
 
 enum class Shape { Straight, Fork, Ramp };
-enum class List { Rule, Padding, Resume, Intro };
+enum class List { Rule, Padding, Resume, Intro, Milestone, Tutorial };
 
 struct ChunkSpec {
     std::string name;
@@ -192,6 +192,16 @@ struct ChunkSpec {
     std::vector<Placement> boosts;
 };
 
+// A tutorial asset: its chunks in order; a powerup tutorial is keyed by its
+// powerup and listed in the generation data.
+struct TutorialSpec {
+    std::string asset;
+    std::optional<std::string> key;
+    std::optional<std::string> powerup;
+    std::optional<double> scoreFactor;
+    std::vector<std::string> chunks;
+};
+
 struct WorldSpec {
     std::string zones;
     std::optional<std::string> powerups;
@@ -204,6 +214,7 @@ struct Description {
     std::vector<std::pair<std::string, std::string>> unlocks;
     std::map<std::string, WorldSpec> worlds;
     std::vector<ChunkSpec> chunks;
+    std::vector<TutorialSpec> tutorials;
 };
 
 constexpr int LaneCount = 3;
@@ -283,7 +294,9 @@ List ParseList(const std::string& text) {
     if (text == "padding") return List::Padding;
     if (text == "resume") return List::Resume;
     if (text == "intro") return List::Intro;
-    throw DescriptionError("unknown list '" + text + "' (rule, padding, resume, intro)");
+    if (text == "milestone") return List::Milestone;
+    if (text == "tutorial") return List::Tutorial;
+    throw DescriptionError("unknown list '" + text + "' (rule, padding, resume, intro, milestone, tutorial)");
 }
 
 void CheckShape(const ChunkSpec& c) {
@@ -429,6 +442,24 @@ Description Parse(const fs::path& file) {
                     if (!d.worlds.count(c.world) || !d.worlds.at(c.world).powerups) c.powerups.clear();
                     addChunk(std::move(c));
                 }
+            } else if (keyword == "tutorial") {
+                if (plain.size() < 2) throw DescriptionError("'tutorial' takes an asset and its chunks");
+                TutorialSpec t;
+                t.asset = plain[0];
+                t.key = take("key");
+                t.powerup = take("powerup");
+                if (auto factor = take("score")) t.scoreFactor = ParseNumber(*factor, "score");
+                if (t.key.has_value() == t.powerup.has_value())
+                    throw DescriptionError("a tutorial has either key= or powerup=");
+                if (!options.empty()) throw DescriptionError("unknown option '" + options.begin()->first + "'");
+                for (std::size_t i = 1; i < plain.size(); ++i) {
+                    const auto it = std::find_if(d.chunks.begin(), d.chunks.end(),
+                                                 [&](const ChunkSpec& c) { return c.name == plain[i]; });
+                    if (it == d.chunks.end() || it->list != List::Tutorial)
+                        throw DescriptionError("chunk " + plain[i] + " is not a tutorial chunk described above");
+                    t.chunks.push_back(plain[i]);
+                }
+                d.tutorials.push_back(std::move(t));
             } else {
                 throw DescriptionError("unknown keyword '" + keyword + "'");
             }
@@ -498,7 +529,15 @@ public:
         fields.emplace_back("_revivalPoints", Refs(revives));
         fields.emplace_back("_exitConfigs", std::move(exitList));
 
-        const char* type = _c.list == List::Intro ? "IntroLevelChunk" : "LevelChunk";
+        if (_c.list == List::Milestone) {
+            const auto [marker, anchor] = MilestoneMarker();
+            fields.emplace_back("_milestoneObject", ObjRef(marker));
+            fields.emplace_back("_milestoneRewardAnchor", ObjRef(anchor));
+        }
+        const char* type = _c.list == List::Intro       ? "IntroLevelChunk"
+                           : _c.list == List::Milestone ? "MilestoneLevelChunk"
+                           : _c.list == List::Tutorial  ? "TutorialLevelChunk"
+                                                        : "LevelChunk";
         JsonObject root = Node(rootId, _c.name, 0.0, 0.0, 0.0);
         root.emplace_back("components", JsonArray{JsonObject{{"type", type}, {"id", chunkId}, {"fields", fields}}});
         root.emplace_back("children", std::move(_children));
@@ -595,6 +634,21 @@ private:
         return id;
     }
 
+    // The milestone marker (moved to the milestone when the chunk is placed)
+    // with the reward anchor above the middle lane.
+    std::pair<int, int> MilestoneMarker() {
+        const int marker = Next();
+        const int anchor = Next();
+        JsonObject anchorNode = Node(anchor, "RewardAnchor", 0, 1.0, 0);
+        anchorNode.emplace_back("components", JsonArray{});
+        anchorNode.emplace_back("children", JsonArray{});
+        JsonObject markerNode = Node(marker, "MilestoneMarker", LaneX(1), 0, 0);
+        markerNode.emplace_back("components", JsonArray{});
+        markerNode.emplace_back("children", JsonArray{std::move(anchorNode)});
+        _children.push_back(std::move(markerNode));
+        return {marker, anchor};
+    }
+
     int Point(const std::string& name, int lane, double z) {
         const int id = Next();
         Child(Node(id, name, LaneX(lane), 0, z), JsonArray{});
@@ -679,7 +733,7 @@ private:
 Json GenerationData(const Description& d) {
     JsonArray unlocks;
     for (const auto& [world, zones] : d.unlocks) unlocks.push_back(JsonObject{{"world", world}, {"zones", zones}});
-    JsonArray rule, selected, intro, resume, padding;
+    JsonArray rule, selected, intro, resume, padding, milestone, powerupTutorials;
     for (const ChunkSpec& c : d.chunks) {
         Json ref = AssetRef(std::string(ChunkFolder) + "/" + c.name);
         switch (c.list) {
@@ -690,6 +744,8 @@ Json GenerationData(const Description& d) {
         case List::Padding: padding.push_back(ref); break;
         case List::Resume: resume.push_back(ref); break;
         case List::Intro: intro.push_back(ref); break;
+        case List::Milestone: milestone.push_back(ref); break;
+        case List::Tutorial: break;
         }
     }
     JsonObject templates{{"_levelChunkPoolAllocationCount", d.poolCount},
@@ -697,10 +753,27 @@ Json GenerationData(const Description& d) {
                          {"_introChunkTemplates", intro},
                          {"_resumeChunkTemplates", resume},
                          {"_paddingChunkTemplates", padding}};
+    for (const TutorialSpec& t : d.tutorials)
+        if (t.powerup) powerupTutorials.push_back(AssetRef(t.asset));
+    if (!milestone.empty()) templates.emplace_back("_milestoneChunkTemplates", milestone);
+    if (!powerupTutorials.empty()) templates.emplace_back("_powerupTutorialDataList", powerupTutorials);
     return JsonObject{{"type", "NormalRunLevelGenerationData"},
                       {"fields", JsonObject{{"_initialAreaUnlocks", unlocks},
                                             {"_levelGenerationSettingsData", AssetRef(d.settings)},
                                             {"_levelChunkTemplatesData", templates}}}};
+}
+
+Json TutorialAsset(const TutorialSpec& t) {
+    JsonArray chunks;
+    for (const std::string& name : t.chunks) chunks.push_back(AssetRef(std::string(ChunkFolder) + "/" + name));
+    JsonObject fields{{"_levelChunks", chunks}};
+    if (t.powerup) {
+        fields.emplace_back("_powerup", *t.powerup);
+        return JsonObject{{"type", "PowerupTutorialData"}, {"fields", fields}};
+    }
+    fields.emplace_back("_tutorialKey", *t.key);
+    if (t.scoreFactor) fields.emplace_back("_tutorialScoreFactor", *t.scoreFactor);
+    return JsonObject{{"type", "TutorialData"}, {"fields", fields}};
 }
 
 // ---- files ----
@@ -742,6 +815,7 @@ int main(int argc, char** argv) {
         for (const ChunkSpec& c : d.chunks)
             files[*root / ChunkFolder / (c.name + ".json")] = ToText(TemplateBuilder(d, c).Build());
         files[*root / (d.output + ".json")] = ToText(GenerationData(d));
+        for (const TutorialSpec& t : d.tutorials) files[*root / (t.asset + ".json")] = ToText(TutorialAsset(t));
 
         std::vector<fs::path> stale;
         for (const auto& entry : fs::directory_iterator(*root / ChunkFolder))

@@ -32,6 +32,11 @@
 #include "economy/conditions/CharacterUnlockedAndSeenCondition.h"
 #include "economy/conditions/TutorialCompletedCondition.h"
 #include "economy/conditions/TotalRunsGreaterThanCondition.h"
+#include "interactables/PowerupHandler.h"
+#include "interactables/PowerupReferences.h"
+#include "level/generation/ICompletedTutorials.h"
+#include "level/generation/PowerupTutorialData.h"
+#include "level/generation/TutorialDataExtensions.h"
 #include "onboarding/OnboardingSaveKey.h"
 #include "online/IDateTimeProvider.h"
 #include "persistence/save/SaveTime.h"
@@ -96,6 +101,13 @@ void AppInitializedTypes::Fill(InitializedTypeList& list, Engine::TypeRegistry& 
     list.Add<Economy::Conditions::CharacterLevelGreaterThanCondition>(registry);
     list.Add<Economy::Conditions::CharacterUnlockedAndSeenCondition>(registry);
     list.Add<Economy::Conditions::TutorialCompletedCondition>(registry);
+    // Tutorials complete through the save; powerup tutorials ask the powerup
+    // handler and references.
+    list.Add(registry.Register<Level::Generation::TutorialDataExtensions>(
+        [](Engine::TypeBuilder<Level::Generation::TutorialDataExtensions>& t) {
+            t.Name("TutorialDataExtensions").Method("InitializeType", &Level::Generation::TutorialDataExtensions::InitializeType);
+        }));
+    list.Add<Level::Generation::PowerupTutorialData>(registry);
 }
 
 } // namespace Vellgate::App::Root

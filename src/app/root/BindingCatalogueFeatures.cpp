@@ -69,6 +69,14 @@
 #include "run/MultiplierService.h"
 #include "ui/menu/SlideInRegistry.h"
 #include "engine/assets/Resources.h"
+#include "crew/IBonusEffectService.h"
+#include "hideout/upgrades/IVaultParameterProvider.h"
+#include "hideout/upgrades/VaultRoom.h"
+#include "interactables/PowerupHandler.h"
+#include "level/IMilestoneManager.h"
+#include "run/milestones/MilestoneData.h"
+#include "run/milestones/MilestoneManager.h"
+#include "ui/core/IUISystem.h"
 
 namespace Vellgate::App::Root {
 
@@ -180,8 +188,24 @@ void BindingCatalogue::BindFeatures(Resolver& r, const BindingContext& context) 
     r.Constant<Build::ILoadingStats>(context.loadingStats).Resolves<Build::ILoadingStats>();
     // (later) 172. factory -> IMissionProvider: payload microMissions (a MicroMissionParameters).
     // (later) 173. MicroMissions -> IMicroMissions
-    // (later) 174. factory -> MilestoneData: payload milestoneData.
-    // (later) 175. MilestoneManager -> IMilestoneManager
+    // 174. factory -> MilestoneData: payload milestoneData (null without one: no milestones then).
+    r.ResultOf([](std::shared_ptr<States::AppLoadingStatePayload> payload) {
+         return Unowned(payload->milestoneData);
+     }).ResolvesOwnType();
+    // 175. MilestoneManager -> IMilestoneManager (null without milestone data). Parts whose subsystems bind
+    //   nothing yet are null: without a vault room every reward after the tutorial ones is a basic one.
+    r.ResultOf([&r](std::shared_ptr<Run::Milestones::MilestoneData> data) {
+         if (!data) return std::shared_ptr<Level::IMilestoneManager>();
+         auto optional = [&r]<class T>(std::type_identity<T>) { return r.HasBinding<T>() ? r.Get<T>() : nullptr; };
+         return std::shared_ptr<Level::IMilestoneManager>(std::make_shared<Run::Milestones::MilestoneManager>(
+             optional(std::type_identity<UI::Core::IUISystem>{}), std::move(data),
+             optional(std::type_identity<Interactables::PowerupHandler>{}),
+             optional(std::type_identity<Hideout::Upgrades::VaultRoom>{}),
+             optional(std::type_identity<Persistence::Save::ISaveGame>{}),
+             optional(std::type_identity<Crew::ICharacterDataService>{}),
+             optional(std::type_identity<Crew::IBonusEffectService>{}),
+             optional(std::type_identity<Hideout::Upgrades::IVaultParameterProvider>{})));
+     }).Resolves<Level::IMilestoneManager>();
     // (later) 176. factory -> ICharacterParameterProvider: payload characters (a CharacterParameterStore).
     // 177. CharacterDataService -> ICharacterDataService
     r.InstanceOf<Crew::CharacterDataService>().Resolves<Crew::ICharacterDataService>();

@@ -24,6 +24,13 @@
 #include "run/level/GameData.h"
 #include "run/level/IGameTime.h"
 #include "run/level/LevelFactory.h"
+#include "run/level/LevelGeneratorFactory.h"
+#include "level/IMilestoneManager.h"
+#include "level/generation/ICompletedTutorials.h"
+#include "level/generation/ILevelGenerationAnalytics.h"
+#include "level/generation/TutorialData.h"
+#include "level/generation/TutorialProvider.h"
+#include "persistence/save/SaveCompletedTutorials.h"
 
 namespace Vellgate::App::Root {
 
@@ -31,6 +38,12 @@ using Core::Injection::Resolver;
 using namespace Bindings;
 
 namespace {
+
+// The bound service, or null while its subsystem binds none.
+template <class T>
+std::shared_ptr<T> OptionalService(Resolver& r) {
+    return r.HasBinding<T>() ? r.Get<T>() : nullptr;
+}
 
 constexpr const char* LootFolder = "Economy/Loot";
 // Stands for the in-run micro missions as the target of the players' journey
@@ -102,7 +115,19 @@ void BindingCatalogue::BindGameData(Resolver& r, const BindingContext& context) 
          return std::make_shared<Economy::CascadingUnlocks>(std::move(unlocks), std::move(analytics), std::move(entries));
      })
         .ResolvesOwnType();
-    // (later) 88. TutorialProvider -> own type; TutorialData array argument: payload tutorialDataList.
+    // 88. TutorialProvider -> own type; TutorialData array argument: payload tutorialDataList (null without
+    //   tutorials: every run is then a normal one). Tutorials read and complete through the save.
+    r.ResultOf([](std::shared_ptr<Persistence::Save::ISaveGame> save) {
+         return std::shared_ptr<Level::Generation::ICompletedTutorials>(
+             std::make_shared<Persistence::Save::SaveCompletedTutorials>(std::move(save)));
+     }).Resolves<Level::Generation::ICompletedTutorials>();
+    r.ResultOf([](std::shared_ptr<States::AppLoadingStatePayload> payload) {
+         std::vector<Level::Generation::TutorialData*> tutorials;
+         for (Level::Generation::TutorialData* tutorial : payload->tutorialDataList)
+             if (tutorial) tutorials.push_back(tutorial);
+         if (tutorials.empty()) return std::shared_ptr<Level::Generation::TutorialProvider>();
+         return std::make_shared<Level::Generation::TutorialProvider>(std::move(tutorials));
+     }).ResolvesOwnType();
 }
 
 // Per-release art and level generation.
@@ -114,7 +139,22 @@ void BindingCatalogue::BindLevelGeneration(Resolver& r, const BindingContext& co
     // (later) 92. factory -> UpdateSpecificGradientData: release vehicleGradientData.
     // (later) 93. ArtblockGeneration -> ArtblockGeneration and IUpdateSpecificArtProvider; NormalRunLevelGenerationData
     //   argument: release normalRunLevelGenerationData.
-    // (later) 94. LevelGeneratorFactory -> all interfaces
+    // 94. LevelGeneratorFactory -> all interfaces; its spawn distance is the camera host's render distance.
+    r.ResultOf([&r](std::shared_ptr<Run::Level::GameData> gameData) {
+         Run::Level::LevelGeneratorFactory::Services services;
+         services.gameData = std::move(gameData);
+         services.spawnDistance = [&r] {
+             return r.HasBinding<States::CameraMachineBehaviour>()
+                        ? r.Get<States::CameraMachineBehaviour>()->currentRenderDistance()
+                        : 0.0f;
+         };
+         services.levelGenerationAnalytics = OptionalService<Level::Generation::ILevelGenerationAnalytics>(r);
+         services.milestoneManager = OptionalService<Level::IMilestoneManager>(r);
+         services.tutorialProvider = OptionalService<Level::Generation::TutorialProvider>(r);
+         return std::make_shared<Run::Level::LevelGeneratorFactory>(std::move(services));
+     })
+        .Resolves<Run::Level::ILevelGeneratorFactory>()
+        .AndOwnType();
     // 95. LevelFactory -> all interfaces
     r.ResultOf([&r](std::shared_ptr<Run::Level::GameData> gameData, std::shared_ptr<Run::Level::IGameTime> gameTime) {
          Run::Level::LevelFactory::Services services;

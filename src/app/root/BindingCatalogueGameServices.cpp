@@ -27,14 +27,16 @@
 #include "run/level/CurrentRunGameSpeedProvider.h"
 #include "run/level/GameData.h"
 #include "run/level/GameTime.h"
-#include "run/level/GenericGenerationStack.h"
+#include "run/level/ILevelGeneratorFactory.h"
+#include "run/level/NormalGenerationStack.h"
+#include "economy/records/IUnlockService.h"
+#include "level/IMilestoneManager.h"
+#include "persistence/save/SaveVisitedAreas.h"
 #include "run/level/IGameSpeedProvider.h"
 #include "run/NormalRunPayload.h"
 #include "run/level/LevelData.h"
 #include "interactables/PowerupHandler.h"
 #include "run/character/Character.h"
-#include "app/states/CameraMachineBehaviour.h"
-#include "level/generation/ILevelGenerationAnalytics.h"
 #include "analytics/ICharacterAnalytics.h"
 #include "run/input/IInputHandler.h"
 #include "run/level/ILevelFactory.h"
@@ -65,11 +67,11 @@ std::function<T*()> Weakly(const std::shared_ptr<T>& service) {
     return [weak = std::weak_ptr<T>(service)] { return weak.lock().get(); };
 }
 
-// The normal run's generic generation stack over the chunk templates of the
-// content's normal-run generation data (GenericGenerationStack::
+// The normal run's generation stack over the chunk templates of the
+// content's normal-run generation data (NormalGenerationStack::
 // GenerationDataPath, loaded through its check) and the level data
-// "Run/LevelData" (none without content: the mode's levels then have
-// no track). Its spawn distance is the camera host's render distance. The
+// "Run/LevelData" (none without content: the mode's levels then have no
+// track), with its generator from the bound level-generator factory. The
 // runner hears the bound input handler.
 void UseContentTrack(Resolver& r, Run::NormalRunMode& mode,
                      const std::shared_ptr<Run::Level::IGameSpeedProviderAdmin>& speed) {
@@ -89,19 +91,19 @@ void UseContentTrack(Resolver& r, Run::NormalRunMode& mode,
                                                Weakly(Optional<Interactables::PowerupHandler>(r)),
                                                [bonusEffects] { return bonusEffects.get(); },
                                                [characterAnalytics] { return characterAnalytics.get(); }});
-    Run::Level::GenericGenerationStack::Services services;
+    std::shared_ptr<Run::Level::ILevelGeneratorFactory> factory = r.Get<Run::Level::ILevelGeneratorFactory>();
+    Run::Level::NormalGenerationStack::Services services;
     services.gameSpeedProvider = dynamic_cast<Run::Level::IGameSpeedProvider*>(speed.get());
-    services.gameData = gameData.get();
-    services.spawnDistance = [&r] {
-        return r.HasBinding<States::CameraMachineBehaviour>() ? r.Get<States::CameraMachineBehaviour>()->currentRenderDistance()
-                                                               : 0.0f;
-    };
-    services.analytics = Optional<Level::Generation::ILevelGenerationAnalytics>(r);
+    services.levelGeneratorFactory = factory.get();
+    services.tutorialProvider = Optional<Level::Generation::TutorialProvider>(r);
+    services.unlockService = Optional<Economy::IUnlockService>(r);
+    if (std::shared_ptr<Persistence::Save::ISaveGame> save = Optional<Persistence::Save::ISaveGame>(r))
+        services.visitedAreas = std::make_shared<Persistence::Save::SaveVisitedAreas>(std::move(save));
     // The templates through their check, the generation data through its
     // own, with the data's pool size.
-    mode.UseGenerationStack(levelData, Run::Level::GenericGenerationStack::FromContent(
-                                           Engine::Resources::current(), levelData.get(), std::nullopt,
-                                           std::move(services)));
+    mode.UseNormalGenerationStack(levelData, Run::Level::NormalGenerationStack::FromContent(
+                                                 Engine::Resources::current(), levelData.get(), std::nullopt,
+                                                 std::move(services)));
 }
 
 } // namespace
@@ -180,7 +182,7 @@ void BindingCatalogue::BindNormalRunMode(Resolver& r, const BindingContext& cont
          auto mode = std::make_shared<Run::NormalRunMode>(
              std::move(sequence), std::move(levelFactory), speed, std::move(runFactory),
              Optional<Persistence::Save::ISaveGame>(r), Optional<Level::Generation::TutorialProvider>(r),
-             Optional<UI::Run::IngameScreen>(r));
+             Optional<UI::Run::IngameScreen>(r), Optional<Level::IMilestoneManager>(r));
          UseContentTrack(r, *mode, speed);
          mode->Init();
          return mode;

@@ -16,12 +16,14 @@
 #include "liveops/progression/DroneDeliveryData.h"
 #include "interactables/PoolDataCollection.h"
 #include "interactables/PowerupData.h"
+#include "level/generation/TutorialData.h"
 #include "localization/LocalizationData.h"
 #include "rendering/AuxCameras.h"
 #include "liveops/progression/PlayersJourneyParameters.h"
 #include "run/MultiplierParameters.h"
 #include "run/NormalRunPayload.h"
 #include "run/level/GameData.h"
+#include "run/milestones/MilestoneData.h"
 #include "run/level/GameSpeedSettings.h"
 #include "ui/core/UIResources.h"
 #include "economy/UnlockAsset.h"
@@ -54,6 +56,8 @@ void AppLoadingStatePayload::Reflect(Engine::TypeBuilder<AppLoadingStatePayload>
         .Field("localizationData", &AppLoadingStatePayload::localizationData)
         .Field("gameData", &AppLoadingStatePayload::gameData)
         .Field("multipliers", &AppLoadingStatePayload::multipliers)
+        .Field("milestoneData", &AppLoadingStatePayload::milestoneData)
+        .Field("tutorialDataList", &AppLoadingStatePayload::tutorialDataList)
         .Field("uiResources", &AppLoadingStatePayload::uiResources)
         .Field("promoCodeLootData", &AppLoadingStatePayload::promoCodeLootData)
         .Field("userFeedbackDataStore", &AppLoadingStatePayload::userFeedbackDataStore)

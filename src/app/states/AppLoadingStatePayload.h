@@ -9,6 +9,8 @@
 
 #include "liveops/progression/PlayersJourneyParameterSetData.h"
 
+#include <vector>
+
 namespace Engine {
 template <class T>
 class TypeBuilder;
@@ -64,6 +66,14 @@ class PromoCodeLootLookup;
 class UserFeedbackDataStore;
 }
 
+namespace Vellgate::Run::Milestones {
+class MilestoneData;
+}
+
+namespace Vellgate::Level::Generation {
+class TutorialData;
+}
+
 namespace Vellgate::App::States {
 
 class CameraMachineBehaviour;
@@ -106,6 +116,9 @@ public:
     // Game
     Run::Level::GameData* gameData = nullptr;
     Run::MultiplierParameters* multipliers = nullptr;
+    // Distance milestones and tutorials (the first tutorial is the primary one)
+    Run::Milestones::MilestoneData* milestoneData = nullptr;
+    std::vector<Level::Generation::TutorialData*> tutorialDataList;
     // UI
     UI::Core::UIResources* uiResources = nullptr;
     // App services

@@ -20,7 +20,7 @@ void TutorialLevelChunk::SetLastTutorialChunk(bool isLastChunk, std::string tuto
 
 void TutorialLevelChunk::OnChunkCompleted() {
     if (_isLastChunk)
-        if (Generation::ICompletedTutorials* store = Generation::TutorialDataExtensions::completedTutorials())
+        if (const auto store = Generation::TutorialDataExtensions::completedTutorials())
             store->CompleteTutorial(_tutorialKey);
     LevelChunk::OnChunkCompleted();
 }

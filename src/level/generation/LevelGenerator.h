@@ -35,6 +35,7 @@
 #include "core/app/RoutineUtil.h"
 #include "core/logging/Log.h"
 #include "core/util/GameException.h"
+#include "engine/base/Errors.h"
 #include "engine/base/Event.h"
 #include "engine/physics/Collider.h"
 #include "engine/routines/Routine.h"

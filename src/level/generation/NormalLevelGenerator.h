@@ -19,7 +19,9 @@
 // no step placed a chunk; the spawner's errors for missing milestone or
 // padding decks.
 
+#include "engine/base/Errors.h"
 #include "level/chunks/MilestoneLevelChunk.h"
+#include "level/generation/ChunkRuleSelectionParameters.h"
 #include "level/generation/INormalRunChunkSpawner.h"
 #include "level/generation/INormalRunLevelChunkDataProvider.h"
 #include "level/generation/IWorldZoneDataProvider.h"

@@ -13,8 +13,8 @@ namespace Vellgate::Level::Generation {
 namespace {
 
 struct Providers {
-    std::function<Interactables::PowerupHandler*()> handler;
-    std::function<const Interactables::PowerupReferences*()> references;
+    Engine::Provider<Interactables::PowerupHandler> handler;
+    Engine::Provider<Interactables::PowerupReferences> references;
 };
 
 Providers& providers() {
@@ -46,8 +46,10 @@ const char* PowerupTypeName(Interactables::PowerupType type) {
 std::string PowerupTutorialData::tutorialKey() const { return PowerupTypeName(_powerup); }
 
 bool PowerupTutorialData::tutorialNeeded() const {
-    Interactables::PowerupHandler* handler = providers().handler ? providers().handler() : nullptr;
-    const Interactables::PowerupReferences* references = providers().references ? providers().references() : nullptr;
+    const std::shared_ptr<Interactables::PowerupHandler> handler =
+        providers().handler ? providers().handler() : nullptr;
+    const std::shared_ptr<Interactables::PowerupReferences> references =
+        providers().references ? providers().references() : nullptr;
     if (!handler || !references) return false;
     const Interactables::PowerupReferenceCollection* reference = references->GetPowerupReferenceFromPowerupType(_powerup);
     if (!reference) return false;
@@ -56,8 +58,8 @@ bool PowerupTutorialData::tutorialNeeded() const {
     return powerup->allowSpawn() && !TutorialDataExtensions::IsCompleted(*this);
 }
 
-void PowerupTutorialData::InitializeType(std::function<Interactables::PowerupHandler*()> powerupHandler,
-                                         std::function<const Interactables::PowerupReferences*()> powerupReferences) {
+void PowerupTutorialData::InitializeType(Engine::Provider<Interactables::PowerupHandler> powerupHandler,
+                                         Engine::Provider<Interactables::PowerupReferences> powerupReferences) {
     providers() = {std::move(powerupHandler), std::move(powerupReferences)};
 }
 
@@ -66,7 +68,8 @@ void PowerupTutorialData::ResetTypeForTests() { providers() = {}; }
 void PowerupTutorialData::Reflect(Engine::TypeBuilder<PowerupTutorialData>& t) {
     t.Name("PowerupTutorialData")
         .Field("_levelChunks", &PowerupTutorialData::_levelChunks)
-        .Field("_powerup", &PowerupTutorialData::_powerup);
+        .Field("_powerup", &PowerupTutorialData::_powerup)
+        .Method("InitializeType", &PowerupTutorialData::InitializeType);
 }
 
 } // namespace Vellgate::Level::Generation

@@ -8,7 +8,7 @@
 #include "interactables/PowerupType.h"
 #include "level/generation/BaseTutorialData.h"
 
-#include <functional>
+#include "engine/reflect/Provider.h"
 
 namespace Engine {
 template <class T>
@@ -33,8 +33,8 @@ public:
     std::string tutorialKey() const override;
     bool tutorialNeeded() const override;
 
-    static void InitializeType(std::function<Interactables::PowerupHandler*()> powerupHandler,
-                               std::function<const Interactables::PowerupReferences*()> powerupReferences);
+    static void InitializeType(Engine::Provider<Interactables::PowerupHandler> powerupHandler,
+                               Engine::Provider<Interactables::PowerupReferences> powerupReferences);
     static void ResetTypeForTests();
     static void Reflect(Engine::TypeBuilder<PowerupTutorialData>& t);
 };

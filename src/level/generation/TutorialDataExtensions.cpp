@@ -7,22 +7,24 @@ namespace Vellgate::Level::Generation {
 
 namespace {
 
-std::function<ICompletedTutorials*()>& provider() {
-    static std::function<ICompletedTutorials*()> instance;
+Engine::Provider<ICompletedTutorials>& provider() {
+    static Engine::Provider<ICompletedTutorials> instance;
     return instance;
 }
 
 } // namespace
 
-ICompletedTutorials* TutorialDataExtensions::completedTutorials() { return provider() ? provider()() : nullptr; }
+std::shared_ptr<ICompletedTutorials> TutorialDataExtensions::completedTutorials() {
+    return provider() ? provider()() : nullptr;
+}
 
 bool TutorialDataExtensions::IsCompleted(const BaseTutorialData& tutorial) {
-    ICompletedTutorials* store = completedTutorials();
+    const std::shared_ptr<ICompletedTutorials> store = completedTutorials();
     return store && store->IsTutorialCompleted(tutorial.tutorialKey());
 }
 
 void TutorialDataExtensions::Complete(const BaseTutorialData& tutorial) {
-    if (ICompletedTutorials* store = completedTutorials()) store->CompleteTutorial(tutorial.tutorialKey());
+    if (const std::shared_ptr<ICompletedTutorials> store = completedTutorials()) store->CompleteTutorial(tutorial.tutorialKey());
 }
 
 bool TutorialDataExtensions::IsCompleted(std::span<const BaseTutorialData* const> tutorials) {
@@ -36,7 +38,7 @@ void TutorialDataExtensions::Complete(std::span<const BaseTutorialData* const> t
         if (tutorial) Complete(*tutorial);
 }
 
-void TutorialDataExtensions::InitializeType(std::function<ICompletedTutorials*()> completedTutorials) {
+void TutorialDataExtensions::InitializeType(Engine::Provider<ICompletedTutorials> completedTutorials) {
     provider() = std::move(completedTutorials);
 }
 

@@ -4,7 +4,9 @@
 // (InitializeType). Without a provider nothing is completed and completing
 // stores nothing.
 
-#include <functional>
+#include "engine/reflect/Provider.h"
+
+#include <memory>
 #include <span>
 
 namespace Vellgate::Level::Generation {
@@ -21,9 +23,10 @@ public:
     static bool IsCompleted(std::span<const BaseTutorialData* const> tutorials);
     static void Complete(std::span<const BaseTutorialData* const> tutorials);
 
-    static void InitializeType(std::function<ICompletedTutorials*()> completedTutorials);
+    static void InitializeType(Engine::Provider<ICompletedTutorials> completedTutorials);
     static void ResetTypeForTests();
-    static ICompletedTutorials* completedTutorials();
+    // Null without a provider.
+    static std::shared_ptr<ICompletedTutorials> completedTutorials();
 };
 
 } // namespace Vellgate::Level::Generation

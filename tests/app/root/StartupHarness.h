@@ -53,6 +53,8 @@
 #include <memory>
 #include <string>
 #include <vector>
+#include "level/generation/PowerupTutorialData.h"
+#include "level/generation/TutorialDataExtensions.h"
 
 namespace Vellgate::Tests {
 
@@ -86,6 +88,8 @@ inline void ResetProcessState() {
     Run::Level::NewAreaTrigger::ResetTypeForTests();
     UI::Core::TextSource::ResetTypeForTests();
     UI::Core::RichTextLinkOpener::ResetTypeForTests();
+    Level::Generation::TutorialDataExtensions::ResetTypeForTests();
+    Level::Generation::PowerupTutorialData::ResetTypeForTests();
 }
 
 class StartupHarness {

@@ -5,6 +5,7 @@
 #include "level/generation/ICompletedTutorials.h"
 #include "level/generation/TutorialDataExtensions.h"
 
+#include <memory>
 #include <set>
 #include <string>
 
@@ -13,7 +14,8 @@ namespace Vellgate::Tests {
 class CompletedTutorials final : public Level::Generation::ICompletedTutorials {
 public:
     CompletedTutorials() {
-        Level::Generation::TutorialDataExtensions::InitializeType([this] { return this; });
+        Level::Generation::TutorialDataExtensions::InitializeType(
+            [this] { return std::shared_ptr<Level::Generation::ICompletedTutorials>(this, [](auto*) {}); });
     }
     ~CompletedTutorials() override { Level::Generation::TutorialDataExtensions::ResetTypeForTests(); }
     bool IsTutorialCompleted(std::string_view key) const override { return keys.contains(std::string(key)); }
