@@ -1,5 +1,6 @@
 #include "run/Run.h"
 
+#include "FakeUISystem.h"
 #include "MemorySaveGame.h"
 #include "analytics/SingleRunAnalytics.h"
 #include "core/values/EventVariableFloat.h"
@@ -157,27 +158,7 @@ private:
     float _bonus;
 };
 
-class Ui final : public UI::Core::IUISystem {
-public:
-    UI::Core::View* currentScreen() const override { return nullptr; }
-    void HideCurrentScreen() override {}
-    void KillIngameFeedback() override {}
-    UI::Core::InGameFeedbackResources& ingameFeedbacks() override { return feedbacks; }
-    Engine::EventView<UI::Core::View*> screenChanged() override { return _view.view(); }
-    Engine::EventView<UI::Core::View*> popupShown() override { return _view.view(); }
-    Engine::EventView<> lastPopupClosed() override { return _plain.view(); }
-    Engine::EventView<Vellgate::UI::Core::View*> popupClosed() override { return _popupClosedEvent.view(); }
-    void ShowPopup(Vellgate::UI::Core::View&) override {}
-    void CloseCurrentPopup() override {}
-    bool IsPopupActive() const override { return false; }
-    void SetLayerCamerasActive(bool) override {}
-    Engine::Event<Vellgate::UI::Core::View*> _popupClosedEvent;
-    UI::Core::InGameFeedbackResources feedbacks;
-
-private:
-    Engine::Event<UI::Core::View*> _view;
-    Engine::Event<> _plain;
-};
+using Ui = ::RunTest::FakeUISystem;
 
 class RunTest : public ::testing::Test {
 protected:

@@ -54,6 +54,22 @@ void NormalRunChunkSpawner::SetupPools() {
     CreateChunkPoolLists(_normalTemplateData->paddingChunkTemplates(), byWorld);
 }
 
+LevelChunk* NormalRunChunkSpawner::CreateIntroChunk(Engine::Transform* container, Engine::Vector3 position,
+                                                    Engine::Vector3 forward,
+                                                    const Persistence::Save::ResumeRunSaveData* resumeData,
+                                                    LevelZone& zone, LevelZoneSection& zoneSection) {
+    const std::optional<ResumedArea> area =
+        resumeData && _resumedAreaReader ? _resumedAreaReader(*resumeData) : std::nullopt;
+    if (!area) return ChunkSpawner::CreateIntroChunk(container, position, forward, resumeData, zone, zoneSection);
+    for (const LevelChunkData* data : _levelChunkDataProvider->resumeChunkData())
+        if (data && data->world() == area->world) {
+            zone = area->zone;
+            zoneSection = LevelZoneSection::Middle;
+            return InstantiateChunk(container, position, forward, data->id());
+        }
+    throw Core::Util::GameException("No resume chunk data exists for " + LevelWorldName(area->world));
+}
+
 LevelChunk* NormalRunChunkSpawner::CreateMilestoneChunk(Engine::Transform* container, Engine::Vector3 position,
                                                         Engine::Vector3 forward, LevelWorld world, LevelZone zone,
                                                         float unitsToNextMilestone) {

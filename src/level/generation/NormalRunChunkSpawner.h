@@ -16,20 +16,35 @@
 // TutorialLevelChunk learns whether it ends the sequence and the tutorial's
 // key. Tutorial chunks get pools only for tutorials unfinished at set-up.
 //
+// A resumed run starts on the first resume chunk of its saved world, in the
+// saved zone, section Middle. The level cannot read the resume record
+// itself: the run core hands it a reader (SetResumedAreaReader); without
+// one, or when the reader finds no area, the run starts as a new one.
+//
 // Fails: as ChunkSpawner; ArgumentOutOfRangeError("world, zone", "No
 // padding chunk data found for <world> <zone>") when the fallback has no
 // padding deck, and ("world, zone", "No milestone chunk data found for
-// <world> <zone>") without a milestone set.
+// <world> <zone>") without a milestone set; GameException "No resume chunk
+// data exists for <world>" when the saved world has no resume chunk.
 
 #include "level/generation/ChunkSpawner.h"
 #include "level/generation/INormalRunChunkSpawner.h"
 #include "level/generation/INormalRunLevelChunkDataProvider.h"
+
+#include <functional>
+#include <optional>
 
 namespace Vellgate::Level::Generation {
 
 class ILevelGenerationSettingsData;
 class INormalRunLevelChunkTemplatesData;
 class TutorialProvider;
+
+// The world and zone a resumed run stopped in.
+struct ResumedArea {
+    LevelWorld world = LevelWorld::Main;
+    LevelZone zone = LevelZone::Zone1;
+};
 
 class NormalRunChunkSpawner : public ChunkSpawner<INormalRunLevelChunkDataProvider>, public INormalRunChunkSpawner {
 public:
@@ -41,11 +56,12 @@ public:
 
     INormalRunLevelChunkTemplatesData* levelChunkTemplatesData() const { return _normalTemplateData; }
 
+    using ResumedAreaReader = std::function<std::optional<ResumedArea>(const Persistence::Save::ResumeRunSaveData&)>;
+    void SetResumedAreaReader(ResumedAreaReader reader) { _resumedAreaReader = std::move(reader); }
+
     LevelChunk* CreateIntroChunk(Engine::Transform* container, Engine::Vector3 position, Engine::Vector3 forward,
                                  const Persistence::Save::ResumeRunSaveData* resumeData, LevelZone& zone,
-                                 LevelZoneSection& zoneSection) override {
-        return ChunkSpawner::CreateIntroChunk(container, position, forward, resumeData, zone, zoneSection);
-    }
+                                 LevelZoneSection& zoneSection) override;
     LevelChunk* CreateChunk(Engine::Transform* container, Engine::Vector3 position, Engine::Vector3 forward,
                             const ChunkSelectionParameters& selectionParameters) override {
         return ChunkSpawner::CreateChunk(container, position, forward, selectionParameters);
@@ -68,6 +84,7 @@ private:
     INormalRunLevelChunkTemplatesData* _normalTemplateData;
     const ILevelGenerationSettingsData* _generationSettingsData;
     TutorialProvider* _tutorialProvider;
+    ResumedAreaReader _resumedAreaReader;
 };
 
 } // namespace Vellgate::Level::Generation

@@ -3,6 +3,7 @@
 #include "engine/assets/AssetDatabase.h"
 #include "engine/base/Errors.h"
 #include "engine/base/TextFormat.h"
+#include "level/chunks/LevelChunkTemplateCheck.h"
 #include "level/generation/LevelGenerationSettingsData.h"
 #include "level/generation/NormalRunLevelChunkDataProvider.h"
 #include "level/generation/NormalRunLevelGenerationData.h"
@@ -103,6 +104,13 @@ std::vector<std::string> NormalRunLevelGenerationDataCheck::DataPaths(const Engi
     }
     std::sort(paths.begin(), paths.end());
     return paths;
+}
+
+std::shared_ptr<NormalRunLevelGenerationData>
+NormalRunLevelGenerationDataCheck::LoadCheckedWithTemplates(Engine::AssetDatabase& database, std::string_view path) {
+    for (const std::string& templatePath : LevelChunkTemplateCheck::TemplatePaths(database))
+        LevelChunkTemplateCheck::LoadChecked(database, templatePath);
+    return LoadChecked(database, path);
 }
 
 std::vector<Engine::ContentProblem> NormalRunLevelGenerationDataCheck::Run(Engine::AssetDatabase& database) {

@@ -36,6 +36,10 @@ public:
     static constexpr const char* MissingPaddingMessage = "World {0} zone {1} has no padding chunks!";
 
     static std::shared_ptr<NormalRunLevelGenerationData> LoadChecked(Engine::AssetDatabase& database, std::string_view path);
+    // Every chunk template through the template check first, so one
+    // content gives one list, then the data as LoadChecked.
+    static std::shared_ptr<NormalRunLevelGenerationData> LoadCheckedWithTemplates(Engine::AssetDatabase& database,
+                                                                                  std::string_view path);
     // Every problem of one asset: missing settings, then per world and zone
     // in settings order the sections without decks and a missing padding deck.
     static std::vector<std::string> Problems(const NormalRunLevelGenerationData& data);

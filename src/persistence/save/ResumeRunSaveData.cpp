@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <utility>
 
 namespace Vellgate::Persistence::Save {
@@ -13,7 +14,13 @@ namespace {
 struct TypeState {
     ResumeRunSaveData::ResumeChunkWorldsProvider resumeChunkWorlds;
     std::string applicationVersion;
+    ResumeRunSaveData::RecordChecks checks;
 };
+
+bool SingleZone(Level::LevelZone zone) {
+    const auto bits = static_cast<std::uint32_t>(zone);
+    return bits != 0 && (bits & (bits - 1)) == 0;
+}
 
 TypeState& State() {
     static TypeState state;
@@ -50,6 +57,21 @@ bool ResumeRunSaveData::DoesSaveExists() {
     if (run.totalDistance < 0 || run.score < 0) return false;
     if (!std::isfinite(run.duration) || run.duration < 0.0f) return false;
     if (!ResumeChunkExists(_savedLevelData->world)) return false;
+    // A record whose next milestone or area the run could never have
+    // reached would start the run somewhere else than it stopped.
+    const RecordChecks& checks = State().checks;
+    if (checks.milestoneInterval > 0) {
+        const int next = _savedMilestoneData->nextMilestone;
+        if (next < checks.firstMilestoneDistance) return false;
+        if (static_cast<long long>(next) > static_cast<long long>(run.totalDistance) + checks.milestoneInterval)
+            return false;
+    }
+    if (checks.enabledZones) {
+        const Level::LevelZone zone = _savedLevelData->zone;
+        if (!SingleZone(zone)) return false;
+        if ((static_cast<std::uint32_t>(checks.enabledZones(_savedLevelData->world)) & static_cast<std::uint32_t>(zone)) == 0)
+            return false;
+    }
     // A save from another build is never resumed: its run data may not fit
     // this build's levels.
     if (appVersion != State().applicationVersion) return false;
@@ -70,6 +92,8 @@ void ResumeRunSaveData::InitializeType(ResumeChunkWorldsProvider resumeChunkWorl
     State().resumeChunkWorlds = std::move(resumeChunkWorlds);
     State().applicationVersion = std::move(applicationVersion);
 }
+
+void ResumeRunSaveData::InitializeChecks(RecordChecks checks) { State().checks = std::move(checks); }
 
 const std::string& ResumeRunSaveData::applicationVersion() { return State().applicationVersion; }
 

@@ -13,10 +13,14 @@
 // negative). The running version and the worlds of the normal run mode's
 // resume chunks come from InitializeType, which the composition root calls
 // once; before that no save is resumable and a new save is stamped with an
-// empty version.
+// empty version. With InitializeChecks the milestone and area parts must
+// also make sense: the next milestone at least the first one and no
+// further than one interval beyond the saved distance, the saved zone a
+// single zone enabled for the saved world.
 
 #include "analytics/SingleRunAnalyticsData.h"
 #include "level/generation/LevelWorld.h"
+#include "level/generation/LevelZone.h"
 #include "persistence/save/GameSpeedCollection.h"
 #include "persistence/save/LevelCollection.h"
 #include "persistence/save/MilestoneCollection.h"
@@ -76,6 +80,15 @@ public:
     bool ResumeChunkExists(Level::LevelWorld world);
 
     static void InitializeType(ResumeChunkWorldsProvider resumeChunkWorlds, std::string applicationVersion);
+    // What a resumable record's milestone and area parts are checked
+    // against; a milestone interval of 0 or no zone source leaves that part
+    // unchecked.
+    struct RecordChecks {
+        int firstMilestoneDistance = 0;
+        int milestoneInterval = 0;
+        std::function<Level::LevelZone(Level::LevelWorld)> enabledZones;
+    };
+    static void InitializeChecks(RecordChecks checks);
     static const std::string& applicationVersion();
     static void ResetTypeForTests();
 

@@ -3,7 +3,6 @@
 #include "engine/assets/AssetDatabase.h"
 #include "engine/base/Errors.h"
 #include "level/chunks/IntroLevelChunk.h"
-#include "level/chunks/LevelChunkTemplateCheck.h"
 #include "level/generation/LevelChunkData.h"
 #include "level/generation/NormalRunLevelGenerationData.h"
 #include "level/generation/NormalRunLevelGenerationDataCheck.h"
@@ -72,10 +71,8 @@ std::shared_ptr<GenericGenerationStack> GenericGenerationStack::FromContent(Engi
                                                                             const ILevelData* levelData,
                                                                             std::optional<int> preAllocationCount,
                                                                             Services services) {
-    for (const std::string& path : Vellgate::Level::LevelChunkTemplateCheck::TemplatePaths(database))
-        Vellgate::Level::LevelChunkTemplateCheck::LoadChecked(database, path);
     const std::shared_ptr<NormalRunLevelGenerationData> data =
-        NormalRunLevelGenerationDataCheck::LoadChecked(database, GenerationDataPath);
+        NormalRunLevelGenerationDataCheck::LoadCheckedWithTemplates(database, GenerationDataPath);
     return FromGenerationData(*data, levelData, preAllocationCount, std::move(services));
 }
 

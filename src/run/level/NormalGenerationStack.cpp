@@ -2,7 +2,6 @@
 
 #include "engine/assets/AssetDatabase.h"
 #include "engine/base/Errors.h"
-#include "level/chunks/LevelChunkTemplateCheck.h"
 #include "level/generation/LevelGenerationSettingsData.h"
 #include "level/generation/NormalLevelGenerator.h"
 #include "level/generation/NormalRunChunkSpawner.h"
@@ -12,6 +11,7 @@
 #include "level/generation/NormalRunLevelGenerationDataCheck.h"
 #include "level/generation/NormalRunRules.h"
 #include "level/generation/WorldZoneDataProvider.h"
+#include "persistence/save/ResumeRunSaveData.h"
 #include "run/level/ILevelData.h"
 #include "run/level/ILevelGeneratorFactory.h"
 
@@ -38,6 +38,11 @@ NormalGenerationStack::NormalGenerationStack(const NormalRunLevelGenerationData&
                                                        levelData ? levelData->droneLinePathTemplate() : nullptr,
                                                        _settings.get(), _services.tutorialProvider.get());
     _spawner->DoInit();
+    _spawner->SetResumedAreaReader(
+        [](const Persistence::Save::ResumeRunSaveData& resume) -> std::optional<ResumedArea> {
+            if (!resume.savedLevelData()) return std::nullopt;
+            return ResumedArea{resume.savedLevelData()->world, resume.savedLevelData()->zone};
+        });
     _generator = _services.levelGeneratorFactory->CreateNormalLevelGenerator(
         _services.gameSpeedProvider, _spawner, _provider.get(), _worldZoneDataProvider.get());
 }
@@ -48,10 +53,8 @@ std::shared_ptr<NormalGenerationStack> NormalGenerationStack::FromContent(Engine
                                                                           const ILevelData* levelData,
                                                                           std::optional<int> preAllocationCount,
                                                                           Services services) {
-    for (const std::string& path : Vellgate::Level::LevelChunkTemplateCheck::TemplatePaths(database))
-        Vellgate::Level::LevelChunkTemplateCheck::LoadChecked(database, path);
     const std::shared_ptr<NormalRunLevelGenerationData> data =
-        NormalRunLevelGenerationDataCheck::LoadChecked(database, GenerationDataPath);
+        NormalRunLevelGenerationDataCheck::LoadCheckedWithTemplates(database, GenerationDataPath);
     return std::make_shared<NormalGenerationStack>(*data, levelData, preAllocationCount, std::move(services));
 }
 

@@ -4,7 +4,8 @@
 // (building the lists changes them; the loaded asset stays as it was), the
 // world-zone data over the unlocks, the normal-run chunk data with the
 // tutorial decks, the normal-run spawner with its pools, and the normal
-// level generator from the level-generator factory. Each run gets new
+// level generator from the level-generator factory. A resumed run starts
+// on its saved world's resume chunk in its saved zone. Each run gets new
 // normal run rules (CreateNormalRunRules) after the unlocked worlds are
 // refreshed (UpdateUnlockedWorlds).
 //

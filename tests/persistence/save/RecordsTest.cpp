@@ -283,6 +283,41 @@ TEST_F(ResumeRunTest, OnlyACompleteValidSaveOfThisVersionAndModeResumes) {
     EXPECT_FALSE(otherVersion.DoesSaveExists());
 }
 
+// First 500, interval 1000, Main with Zone1 and Zone2: a record is resumed
+// only with a next milestone the saved distance can lead to and a single
+// enabled zone.
+TEST_F(ResumeRunTest, AMilestoneOrZoneTheRunCouldNotHaveReachedIsNotResumed) {
+    ResumeRunSaveData::InitializeChecks({500, 1000, [](LevelWorld world) {
+                                             return world == LevelWorld::Main ? LevelZone::Zone1 | LevelZone::Zone2
+                                                                              : LevelZone::None;
+                                         }});
+    struct Case {
+        const char* what;
+        int distance, nextMilestone;
+        LevelZone zone;
+        bool resumes;
+    };
+    const std::vector<Case> cases{
+        {"the first milestone ahead", 200, 500, LevelZone::Zone1, true},
+        {"the next one a whole interval on", 1000, 2000, LevelZone::Zone2, true},
+        {"before the first milestone", 200, 0, LevelZone::Zone1, false},
+        {"beyond one interval", 200, 2000, LevelZone::Zone1, false},
+        {"two zones at once", 200, 500, LevelZone::Zone1 | LevelZone::Zone2, false},
+        {"a zone the world does not have", 200, 500, LevelZone::Zone3, false},
+        {"no zone", 200, 500, LevelZone::None, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        RunDataCollection run;
+        run.totalDistance = c.distance;
+        MilestoneCollection milestones;
+        milestones.nextMilestone = c.nextMilestone;
+        ResumeRunSaveData record(run, GameSpeedCollection{}, Vellgate::Analytics::SingleRunAnalyticsData{},
+                                 LevelCollection{LevelWorld::Main, c.zone, false}, milestones, "NormalRunMode");
+        EXPECT_EQ(record.DoesSaveExists(), c.resumes);
+    }
+}
+
 TEST_F(ResumeRunTest, ClearSaveKeepsModeVersionAndValidity) {
     ResumeRunSaveData s = Stored();
     s.ClearSave();

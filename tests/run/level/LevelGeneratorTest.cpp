@@ -2,6 +2,7 @@
 // distance measured from a branch's start, the spawn cap per frame, spawn
 // triggers, dead ends, world-transition spacing and termination.
 #include "../../level/generation/ChunkTemplates.h"
+#include "FixedRunContext.h"
 #include "NoRun.h"
 #include "core/app/RoutineUtil.h"
 #include "core/pools/PoolFactory.h"
@@ -30,37 +31,14 @@ namespace {
 
 using namespace Vellgate::Level;
 using namespace Vellgate::Level::Generation;
+using RunnerTest::FixedContext;
 using RunnerTest::NoRun;
+using RunnerTest::TestRunner;
 using Vellgate::Tests::ChunkShape;
 using Vellgate::Tests::MakeChunkTemplate;
 
 using Spawner = ChunkSpawner<LevelChunkDataProvider>;
 using Generator = LevelGenerator<Spawner>;
-
-class TestRunner final : public Engine::Behaviour, public ITrackRunner {
-public:
-    Vellgate::Run::Character::ICharacter* asCharacter() override { return nullptr; }
-};
-
-// The run as the generator sees it: a runner standing at the origin, no
-// speed, and a spawn distance the test sets.
-class FixedContext final : public ILevelGenerationRunContext {
-public:
-    void BeginRun(Vellgate::Run::IRun&) override {}
-    void EndRun() override {}
-    ITrackRunner* character() const override { return runner; }
-    const Vellgate::Persistence::Save::ResumeRunSaveData* resumeRunData() const override { return nullptr; }
-    float resumedStartDistance() const override { return 0.0f; }
-    float secondsSpentInLevel() const override { return 0.0f; }
-    Engine::Vector3 characterPosition() const override { return Engine::Vector3{0.0f}; }
-    float runningSpeed() const override { return 0.0f; }
-    float EstimatedRunSpeedForTime(float) const override { return 0.0f; }
-    float spawnDistance() const override { return distance; }
-    bool highQualityGraphics() const override { return true; }
-
-    ITrackRunner* runner = nullptr;
-    float distance = 250.0f;
-};
 
 class LevelGeneratorTest : public ::testing::Test {
 protected:

@@ -4,6 +4,7 @@
 // Terminate.
 #include "../../level/generation/ChunkTemplates.h"
 #include "../../level/generation/CompletedTutorials.h"
+#include "FixedRunContext.h"
 #include "NoRun.h"
 #include "core/app/RoutineUtil.h"
 #include "core/pools/PoolFactory.h"
@@ -25,6 +26,8 @@
 #include "level/generation/NormalRunLevelChunkDataProvider.h"
 #include "level/generation/NormalRunLevelChunkTemplatesData.h"
 #include "level/generation/SequentialRunRules.h"
+#include "persistence/save/ResumeRunSaveData.h"
+#include "core/util/GameException.h"
 #include "run/milestones/MilestoneData.h"
 #include "run/milestones/MilestoneManager.h"
 
@@ -38,31 +41,11 @@ namespace {
 
 using namespace Vellgate::Level;
 using namespace Vellgate::Level::Generation;
+using RunnerTest::FixedContext;
 using RunnerTest::NoRun;
+using RunnerTest::TestRunner;
 using Vellgate::Tests::ChunkShape;
 using Vellgate::Tests::MakeChunkTemplate;
-
-class TestRunner final : public Engine::Behaviour, public ITrackRunner {
-public:
-    Vellgate::Run::Character::ICharacter* asCharacter() override { return nullptr; }
-};
-
-class FixedContext final : public ILevelGenerationRunContext {
-public:
-    void BeginRun(Vellgate::Run::IRun&) override {}
-    void EndRun() override {}
-    ITrackRunner* character() const override { return runner; }
-    const Vellgate::Persistence::Save::ResumeRunSaveData* resumeRunData() const override { return nullptr; }
-    float resumedStartDistance() const override { return 0.0f; }
-    float secondsSpentInLevel() const override { return 0.0f; }
-    Engine::Vector3 characterPosition() const override { return Engine::Vector3{0.0f}; }
-    float runningSpeed() const override { return 0.0f; }
-    float EstimatedRunSpeedForTime(float) const override { return 12.5f; }
-    float spawnDistance() const override { return distance; }
-    bool highQualityGraphics() const override { return true; }
-    ITrackRunner* runner = nullptr;
-    float distance = 0.0f;
-};
 
 // Normal-run-like rules: every record asks for the given section of Main
 // Zone1, Easy; milestones and tutorials allowed.
@@ -109,6 +92,13 @@ protected:
         Vellgate::Core::Pools::PoolFactory::ResetForTests();
     }
 
+    // Each root exit gets one child unless a test reaches further.
+    static std::shared_ptr<FixedContext> MakeContext() {
+        auto context = std::make_shared<FixedContext>();
+        context->distance = 0.0f;
+        context->estimatedRunSpeed = 12.5f;
+        return context;
+    }
     void List(const std::string& name, ChunkShape shape = {}) {
         templates._levelChunkList._levelChunks.push_back(MakeChunkTemplate(name, shape));
         templates._levelChunkList._chunksSelectedForUse.push_back(true);
@@ -167,7 +157,7 @@ protected:
     std::shared_ptr<Vellgate::Run::Milestones::MilestoneData> milestoneData =
         std::make_shared<Vellgate::Run::Milestones::MilestoneData>();
     std::shared_ptr<Vellgate::Run::Milestones::MilestoneManager> milestones;
-    std::shared_ptr<FixedContext> context = std::make_shared<FixedContext>();
+    std::shared_ptr<FixedContext> context = MakeContext();
     std::unique_ptr<NormalLevelGenerator> generator;
     NoRun run;
     std::vector<std::string> spawned;
@@ -258,6 +248,35 @@ TEST_F(NormalLevelGeneratorTest, AfterTerminateTheNextRunDrawsTutorialChunksFrom
     StartRun(std::make_shared<SectionRules>(LevelZoneSection::Middle));
     EXPECT_EQ(spawned, firstRun);
     EXPECT_EQ(spawned.back(), "Regular_80") << "a run-out deck gives way to the rules";
+}
+
+TEST_F(NormalLevelGeneratorTest, AResumedRunStartsOnItsWorldsResumeChunkInTheSavedZone) {
+    Vellgate::Persistence::Save::ResumeRunSaveData::InitializeType([] { return std::vector<LevelWorld>{}; }, "1.0");
+    List("Regular_80", ChunkShape().Length(80.0f));
+    templates._resumeChunkTemplates = {MakeChunkTemplate("Main_Resume", ChunkShape().Length(60.0f)),
+                                       MakeChunkTemplate("Roof_Resume", ChunkShape().Length(60.0f).World(LevelWorld::Rooftops))};
+    settings._enabledWorlds = {LevelWorld::Main, LevelWorld::Rooftops};
+    Build(100.0f);
+    spawner->SetResumedAreaReader([](const Vellgate::Persistence::Save::ResumeRunSaveData& r) -> std::optional<ResumedArea> {
+        if (!r.savedLevelData()) return std::nullopt;
+        return ResumedArea{r.savedLevelData()->world, r.savedLevelData()->zone};
+    });
+    auto record = [](LevelWorld world) {
+        return Vellgate::Persistence::Save::ResumeRunSaveData(
+            std::nullopt, std::nullopt, std::nullopt,
+            Vellgate::Persistence::Save::LevelCollection{world, LevelZone::Zone2, false}, std::nullopt, "NormalRunMode");
+    };
+    LevelZone zone = LevelZone::None;
+    LevelZoneSection section = LevelZoneSection::None;
+    const auto roof = record(LevelWorld::Rooftops);
+    LevelChunk* chunk = spawner->CreateIntroChunk(nullptr, {0, 0, 0}, {0, 0, 1}, &roof, zone, section);
+    EXPECT_EQ(NormalRunChunkSpawner::ChunkId(*chunk), "Roof_Resume");
+    EXPECT_EQ(zone, LevelZone::Zone2);
+    EXPECT_EQ(section, LevelZoneSection::Middle);
+    const auto under = record(LevelWorld::Underground);
+    EXPECT_THROW(spawner->CreateIntroChunk(nullptr, {0, 0, 0}, {0, 0, 1}, &under, zone, section),
+                 Vellgate::Core::Util::GameException);
+    Vellgate::Persistence::Save::ResumeRunSaveData::ResetTypeForTests();
 }
 
 } // namespace

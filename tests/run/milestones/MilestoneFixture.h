@@ -5,6 +5,7 @@
 // multiplier powerup the test controls, and runs whose distance the test
 // sets.
 #include "../FakeLevel.h"
+#include "../FakeUISystem.h"
 #include "../MemorySaveGame.h"
 #include "../RunPowerups.h"
 #include "crew/BonusEffectService.h"
@@ -46,26 +47,7 @@ using Run::Milestones::MilestoneData;
 using Run::Milestones::MilestoneManager;
 using Hideout::Upgrades::VaultType;
 
-class Ui final : public UI::Core::IUISystem {
-public:
-    UI::Core::View* currentScreen() const override { return nullptr; }
-    void HideCurrentScreen() override {}
-    void KillIngameFeedback() override {}
-    UI::Core::InGameFeedbackResources& ingameFeedbacks() override { return feedbacks; }
-    Engine::EventView<UI::Core::View*> screenChanged() override { return _view.view(); }
-    Engine::EventView<UI::Core::View*> popupShown() override { return _view.view(); }
-    Engine::EventView<> lastPopupClosed() override { return _plain.view(); }
-    Engine::EventView<UI::Core::View*> popupClosed() override { return _view.view(); }
-    void ShowPopup(UI::Core::View&) override {}
-    void CloseCurrentPopup() override {}
-    bool IsPopupActive() const override { return false; }
-    void SetLayerCamerasActive(bool) override {}
-    UI::Core::InGameFeedbackResources feedbacks;
-
-private:
-    Engine::Event<UI::Core::View*> _view;
-    Engine::Event<> _plain;
-};
+using Ui = RunTest::FakeUISystem;
 
 class Room final : public Hideout::Upgrades::VaultRoom {
 public:
