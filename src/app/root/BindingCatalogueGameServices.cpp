@@ -178,6 +178,7 @@ void BindingCatalogue::BindNormalRunMode(Resolver& r, const BindingContext& cont
          parts.reviewAppService = Optional<Online::IReviewAppService>(r);
          parts.bonusEffectService = Optional<Crew::IBonusEffectService>(r);
          parts.saveGame = Optional<Persistence::Save::ISaveGame>(r);
+         parts.milestoneManager = Optional<Level::IMilestoneManager>(r);
          auto sequence = std::make_shared<Run::NormalRunGameOverSequence>(std::move(parts));
          auto mode = std::make_shared<Run::NormalRunMode>(
              std::move(sequence), std::move(levelFactory), speed, std::move(runFactory),

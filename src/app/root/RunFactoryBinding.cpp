@@ -8,6 +8,7 @@
 #include "interactables/CurrencyPickupReaction.h"
 #include "interactables/FiveCoinPickup.h"
 #include "interactables/PowerupHandler.h"
+#include "level/IMilestoneManager.h"
 #include "level/generation/TutorialProvider.h"
 #include "persistence/save/ISaveGame.h"
 #include "persistence/save/ResumeRunSaveData.h"
@@ -59,7 +60,8 @@ void RunFactoryBinding::BindRunFactory(Core::Injection::Resolver& r) {
         return std::make_shared<Run::Run>(
             std::move(level), std::move(gameMode), std::move(gameSpeedProvider),
             Optional<Persistence::Save::ISaveGame>(r), currency, currency, r.Get<Run::Level::IGameTime>(),
-            Optional<Interactables::PowerupHandler>(r), nullptr, Optional<Run::IMultiplierService>(r), nullptr, nullptr, Optional<UI::Core::IUISystem>(r), runData);
+            Optional<Interactables::PowerupHandler>(r), nullptr, Optional<Run::IMultiplierService>(r),
+            Optional<Level::IMilestoneManager>(r), nullptr, Optional<UI::Core::IUISystem>(r), runData);
     };
     r.Constant<Run::RunFactory>(std::move(factory)).ResolvesOwnType();
 }

@@ -25,6 +25,7 @@
 #include "persistence/save/RunDataCollection.h"
 #include "run/IRun.h"
 #include "run/IRunData.h"
+#include "run/RunPayoutLedger.h"
 #include "run/level/ILevel.h"
 #include "run/milestones/MilestoneData.h"
 #include "ui/core/IUISystem.h"
@@ -217,8 +218,12 @@ void MilestoneManager::PayReward(const MilestoneLoot& reward) {
             _oncePerRunOnlyReceived->push_back(oncePerRun);
         }
     };
+    // The run settles what the HUD has not brought home before its payout,
+    // so the reward is paid once either way.
+    std::function<void()> credited = payout;
+    if (_currentRun && _currentRun->runData()) credited = _currentRun->runData()->payoutLedger().Credit(payout);
     if (!_uiSystem) {
-        payout();
+        credited();
         return;
     }
     UI::Run::IngamePayoutFeedback::IngamePayoutFeedbackPayload payload;
@@ -227,7 +232,7 @@ void MilestoneManager::PayReward(const MilestoneLoot& reward) {
     payload.lootType = loot.parameters();
     payload.feedbackHeadlineID = FeedbackTitle;
     payload.rewardIncreasedByBonus = increasedByBonus;
-    payload.onPayoutLoot = std::move(payout);
+    payload.onPayoutLoot = std::move(credited);
     _uiSystem->ingameFeedbacks().payoutFeedbackTemplate().Enqueue(std::move(payload));
 }
 

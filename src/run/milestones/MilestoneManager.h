@@ -19,8 +19,10 @@
 // multiplier x amount), rounded half to even, and is shown as increased by
 // a bonus when that bonus is above 0; every reward goes through one in-run
 // payout feedback headed "MilestoneIngameFeedbackTitle", whose payout step
-// adds in-run currency to the run's level and pays anything else with the
-// source "MilestoneManager". A once-per-run entry paid this run is refused
+// (credited to the run's payout ledger, so it runs once, when the HUD
+// brings the reward home or when the run settles) adds in-run currency to
+// the run's level and pays anything else with the source
+// "MilestoneManager". A once-per-run entry paid this run is refused
 // for the rest of the run, also after the run is resumed.
 //
 // PrepareRun starts each run afresh: rewards decided for an earlier run and

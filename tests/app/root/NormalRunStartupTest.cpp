@@ -112,9 +112,11 @@ TEST(NormalRunStartupTest, FiveMinutesOnTheNormalGenerator) {
     // A milestone point lies only inside the chunk placed for it.
     int milestoneChunks = 0;
     for (const Visit& v : played.visits) {
-        for (float point : {1500.0f, 3000.0f})
-            if (v.start < point && point < v.start + v.length)
+        for (float point : {1500.0f, 3000.0f}) {
+            if (v.start < point && point < v.start + v.length) {
                 EXPECT_TRUE(v.milestoneChunk) << v.name << " spans the milestone at " << point << " from " << v.start;
+            }
+        }
         if (v.milestoneChunk) ++milestoneChunks;
     }
     EXPECT_EQ(milestoneChunks, 2);

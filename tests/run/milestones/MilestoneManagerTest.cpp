@@ -4,6 +4,7 @@
 // record and the start of each run.
 #include "../../level/generation/ConsoleErrors.h"
 #include "MilestoneFixture.h"
+#include "run/RunPayoutLedger.h"
 
 namespace {
 
@@ -98,6 +99,8 @@ TEST_F(MilestoneManagerTest, InRunCoinsArePaidWithTheCoinMultiplierAndTheBonus) 
     payload.onPayoutLoot();
     ASSERT_EQ(level.paid.size(), 1u);
     EXPECT_EQ(level.paid[0], std::make_pair(static_cast<Economy::CurrencyParameters*>(&coin), 25));
+    payload.onPayoutLoot();
+    EXPECT_EQ(level.paid.size(), 1u) << "paid once";
     ASSERT_EQ(reached.size(), 1u);
     EXPECT_EQ(reached[0].loot->amount(), 10) << "the event carries the amount before the multipliers";
     EXPECT_EQ(save->stats().milestoneRewardsReceived(), 1);
@@ -131,6 +134,20 @@ TEST_F(MilestoneManagerTest, AOncePerRunEntryIsRefusedForTheRestOfTheRunAndAfter
     manager->PrepareRun(*resumed);
     EXPECT_EQ(manager->nextMilestone(), 1000);
     EXPECT_EQ(manager->GetLootForNextMilestoneAfter(1000.0f).loot->parameters(), &other);
+}
+
+TEST_F(MilestoneManagerTest, ARewardTheHudNeverBroughtHomeIsPaidWhenTheRunSettles) {
+    Make();
+    auto run = NewRun();
+    manager->PrepareRun(*run);
+    manager->GetLootForNextMilestoneAfter(0.0f);
+    DistanceTo(*run, 501);
+    EXPECT_TRUE(level.paid.empty());
+    EXPECT_EQ(run->data->payoutLedger().Settle(), 1);
+    ASSERT_EQ(level.paid.size(), 1u);
+    EXPECT_EQ(level.paid[0].second, 10);
+    Queued().front().onPayoutLoot();
+    EXPECT_EQ(level.paid.size(), 1u) << "a late HUD action pays nothing more";
 }
 
 // A run given up never reaches EndRun: the next run starts clean.
