@@ -118,6 +118,11 @@ void Camera::OnDisable() {
     if (RenderPipeline* p = RenderPipeline::active()) p->RemoveCamera(*this);
 }
 
+void Camera::Render() {
+    if (!_targetTexture) return;
+    if (RenderPipeline* p = RenderPipeline::active()) p->RenderCamera(*this, *_targetTexture);
+}
+
 std::unique_ptr<Component> Camera::Clone() const { return std::unique_ptr<Component>(new Camera(*this)); }
 
 } // namespace Engine

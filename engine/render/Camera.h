@@ -38,10 +38,13 @@
 #include "engine/scene/Component.h"
 
 #include <array>
+#include <memory>
 #include <cstdint>
 #include <vector>
 
 namespace Engine {
+
+class RenderTexture;
 
 class Camera : public Component {
 public:
@@ -81,6 +84,14 @@ public:
     const std::array<float, LayerCount>& layerCullDistances() const { return _layerCullDistances; }
     void setLayerCullDistances(const std::array<float, LayerCount>& value) { _layerCullDistances = value; }
     void setLayerCullDistances(const std::vector<float>& value);
+
+    // Where Render() draws; null: the screen. The render phase draws to the
+    // screen regardless: a target only matters to Render().
+    const std::shared_ptr<RenderTexture>& targetTexture() const { return _targetTexture; }
+    void setTargetTexture(std::shared_ptr<RenderTexture> value) { _targetTexture = std::move(value); }
+    // Draws this camera now, with its callbacks, into targetTexture (on the
+    // active pipeline's back end); nothing without a target or a pipeline.
+    void Render();
 
     Matrix4x4 worldToCameraMatrix() const;
     Matrix4x4 projectionMatrix() const;
@@ -133,6 +144,7 @@ private:
     std::array<float, LayerCount> _layerCullDistances{};
     Matrix4x4 _cullingMatrix{1.0f};
     bool _cullingMatrixSet = false;
+    std::shared_ptr<RenderTexture> _targetTexture;
     Event<Camera&> _preCull;
     Event<Camera&> _preRender;
     Event<Camera&> _postRender;

@@ -1,26 +1,49 @@
 #pragma once
 // The headless back end: draws nothing, keeps a copy of the last frame's
 // draw list and shader globals (storage reused, so recording allocates
-// nothing in steady state) and counts frames.
+// nothing in steady state) and counts frames. The texture work is recorded
+// in order, one command each, until ClearCommands.
 
 #include "engine/render/DrawList.h"
 #include "engine/render/IRenderBackend.h"
 #include "engine/render/ShaderProperties.h"
 
+#include <string>
+#include <vector>
+
 namespace Engine {
 
 class NullRenderBackend : public IRenderBackend {
 public:
+    struct Command {
+        enum class Kind { RenderCamera, Blit, CaptureScreen };
+        Kind kind = Kind::Blit;
+        // The camera's depth for RenderCamera.
+        float depth = 0.0f;
+        std::string source;
+        std::string target;
+        std::string shader;
+        int pass = -1;
+        int targetWidth = 0;
+        int targetHeight = 0;
+    };
+
     void Render(const DrawList& list, const ShaderProperties& globals) override;
+    void RenderToTexture(const DrawList& list, const ShaderProperties& globals, RenderTexture& target) override;
+    void Blit(const Texture& source, RenderTexture& target, const Material* material, int pass) override;
+    void CaptureScreen(RenderTexture& target) override;
 
     int framesRendered() const { return _frames; }
     const DrawList& lastList() const { return _list; }
     const ShaderProperties& lastGlobals() const { return _globals; }
+    const std::vector<Command>& commands() const { return _commands; }
+    void ClearCommands() { _commands.clear(); }
 
 private:
     int _frames = 0;
     DrawList _list;
     ShaderProperties _globals;
+    std::vector<Command> _commands;
 };
 
 } // namespace Engine

@@ -13,6 +13,9 @@ public:
     static void setVSyncCount(int value);
     static int targetFrameRate();
     static void setTargetFrameRate(int value);
+    // Multisample count of the screen: 0 (off), 2, 4 or 8.
+    static int antiAliasing();
+    static void setAntiAliasing(int value);
     static void ResetForTests();
 };
 

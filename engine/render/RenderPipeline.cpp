@@ -121,6 +121,18 @@ void RenderPipeline::Render() {
     _backend->Render(_list, Shader::globals());
 }
 
+void RenderPipeline::RenderCamera(Camera& camera, RenderTexture& target) {
+    Compact();
+    // Cull fills _list; the frame's own list is kept aside meanwhile.
+    std::swap(_list, _singleList);
+    _list.Clear();
+    _list.screenWidth = Screen::width();
+    _list.screenHeight = Screen::height();
+    Cull(camera);
+    _backend->RenderToTexture(_list, Shader::globals(), target);
+    std::swap(_list, _singleList);
+}
+
 void RenderPipeline::Cull(Camera& camera) {
     camera.NotifyPreCull();
     const Frustum frustum(camera.cullingMatrix());

@@ -32,6 +32,7 @@ class FrameLoop;
 class IOverlaySource;
 class IRenderBackend;
 class MeshRenderer;
+class RenderTexture;
 
 class RenderPipeline {
 public:
@@ -46,6 +47,9 @@ public:
     void Render();
     const DrawList& lastList() const { return _list; }
     IRenderBackend& backend() const { return *_backend; }
+
+    // One camera drawn into target at once (Camera::Render).
+    void RenderCamera(Camera& camera, RenderTexture& target);
 
     void AddCamera(Camera& camera);
     void RemoveCamera(Camera& camera);
@@ -68,6 +72,7 @@ private:
     std::vector<Camera*> _cameraOrder;
     std::vector<IOverlaySource*> _overlayOrder;
     DrawList _list;
+    DrawList _singleList;
 };
 
 } // namespace Engine

@@ -12,11 +12,18 @@ namespace {
 std::atomic<int> nextTextureId{1};
 }
 
-Texture::Texture(std::string name, int width, int height)
+Texture::Texture(std::string name, int width, int height) : Texture(std::move(name), width, height, true) {}
+
+Texture::Texture(std::string name, int width, int height, bool withPixels)
     : _name(std::move(name)), _width(width), _height(height), _id(nextTextureId++) {
     if (width < 0) throw ArgumentOutOfRangeError("width");
     if (height < 0) throw ArgumentOutOfRangeError("height");
-    _pixels.assign(static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4u, 0);
+    if (withPixels) AllocatePixels();
+}
+
+void Texture::AllocatePixels() {
+    _pixels.assign(static_cast<std::size_t>(_width) * static_cast<std::size_t>(_height) * 4u, 0);
+    ++_version;
 }
 
 void Texture::SetPixels(std::vector<std::uint8_t> rgba) {
@@ -46,7 +53,7 @@ void Texture::Resize(int width, int height) {
     if (width < 0) throw ArgumentOutOfRangeError("width");
     if (height < 0) throw ArgumentOutOfRangeError("height");
     std::vector<std::uint8_t> next(static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4u, 0);
-    const int rows = std::min(height, _height);
+    const int rows = _pixels.empty() ? 0 : std::min(height, _height);
     const int cols = std::min(width, _width);
     for (int r = 0; r < rows; ++r)
         std::memcpy(&next[static_cast<std::size_t>(r) * static_cast<std::size_t>(width) * 4u],

@@ -16,6 +16,7 @@ namespace Engine {
 class Texture {
 public:
     Texture(std::string name, int width, int height);
+    virtual ~Texture() = default;
 
     const std::string& name() const { return _name; }
     int width() const { return _width; }
@@ -31,6 +32,12 @@ public:
     void SetCoverage(int x, int y, int width, int height, const std::uint8_t* coverage, int pitch);
     // Grows the picture, keeping what is drawn in its bottom-left corner.
     void Resize(int width, int height);
+
+protected:
+    // A texture without pixels yet (render targets get them when written).
+    Texture(std::string name, int width, int height, bool withPixels);
+    void rename(std::string value) { _name = std::move(value); }
+    void AllocatePixels();
 
 private:
     std::string _name;

@@ -168,3 +168,25 @@ bool RectTransform::ContainsScreenPoint(Vector2 screenPoint) const {
 }
 
 } // namespace Engine
+
+namespace Engine {
+
+Vector2 RectTransform::offsetMin() const { return anchoredPosition() - _sizeDelta * _pivot; }
+
+Vector2 RectTransform::offsetMax() const { return anchoredPosition() + _sizeDelta * (Vector2(1.0f) - _pivot); }
+
+void RectTransform::setOffsetMin(Vector2 value) {
+    const Vector2 offset = value - offsetMin();
+    const Vector2 position = anchoredPosition();
+    setSizeDelta(_sizeDelta - offset);
+    setAnchoredPosition(position + offset * (Vector2(1.0f) - _pivot));
+}
+
+void RectTransform::setOffsetMax(Vector2 value) {
+    const Vector2 offset = value - offsetMax();
+    const Vector2 position = anchoredPosition();
+    setSizeDelta(_sizeDelta + offset);
+    setAnchoredPosition(position + offset * _pivot);
+}
+
+} // namespace Engine

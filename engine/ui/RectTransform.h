@@ -57,6 +57,13 @@ public:
     void setSizeDelta(Vector2 value);
     Vector2 pivot() const { return _pivot; }
     void setPivot(Vector2 value);
+    // The lower-left and upper-right corners' offsets from their anchors;
+    // setting one moves that corner only (sizeDelta and anchoredPosition
+    // follow).
+    Vector2 offsetMin() const;
+    void setOffsetMin(Vector2 value);
+    Vector2 offsetMax() const;
+    void setOffsetMax(Vector2 value);
     // Sets the size along one axis (0 x, 1 y) by changing sizeDelta.
     void SetSizeWithCurrentAnchors(int axis, float size);
 

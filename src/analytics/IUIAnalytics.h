@@ -1,12 +1,19 @@
 #pragma once
-// The analytics events of UIAnalytics. Least form: no events yet; the
-// analytics issue adds them.
+// The analytics of the UI's screens and popups: a timed "UIScreen{0}" per
+// screen shown (and "UIPage{0}" for its start page), one "Pop-UpShown" per
+// popup closed. Names lose their template-instance suffix.
+
+#include <optional>
+#include <string>
 
 namespace Vellgate::Analytics {
 
 class IUIAnalytics {
 public:
     virtual ~IUIAnalytics() = default;
+    virtual void ScreenShown(const std::string& name, const std::optional<std::string>& startPage) = 0;
+    virtual void ScreenClosed(const std::string& name) = 0;
+    virtual void PopupClosed(const std::string& name, const std::string& causeOfPopUp, const std::string& result) = 0;
 };
 
 } // namespace Vellgate::Analytics

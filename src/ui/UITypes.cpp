@@ -49,6 +49,11 @@
 #include "ui/core/LoadingScreen.h"
 #include "ui/core/UICrashReporterContext.h"
 #include "ui/core/UISystem.h"
+#include "ui/core/BackBarManager.h"
+#include "ui/core/MaterialResources.h"
+#include "ui/core/SafeAreaUtility.h"
+#include "ui/core/ScreenGrab.h"
+#include "ui/core/UIRoot.h"
 #include "ui/core/WatermarkApplier.h"
 #include "ui/menu/BreadcrumbAsset.h"
 #include "ui/menu/SlideInRegistry.h"
@@ -163,6 +168,23 @@ void RegisterUITypes(Engine::TypeRegistry& registry) {
     });
     registry.Register<Vellgate::UI::Core::UISystem>();
     registry.Register<Vellgate::UI::Core::UICrashReporterContext>();
+    registry.Register<MaterialResources>();
+    registry.Register<IScreenGrab>([](Engine::TypeBuilder<IScreenGrab>& t) { t.Name("IScreenGrab"); });
+    registry.Register<ScreenGrab>();
+    registry.Register<UIRoot>();
+    registry.Register<BackBarManager>();
+    registry.Register<SafeAreaOptions>([](Engine::TypeBuilder<SafeAreaOptions>& t) {
+        t.Name("SafeAreaOptions")
+            .Value("MoveTowardsTop", SafeAreaOptions::MoveTowardsTop)
+            .Value("MoveTowardsBottom", SafeAreaOptions::MoveTowardsBottom)
+            .Value("ExpandUp", SafeAreaOptions::ExpandUp)
+            .Value("ExpandDown", SafeAreaOptions::ExpandDown)
+            .Value("ExpandUpAndDown", SafeAreaOptions::ExpandUpAndDown)
+            .Value("MoveAwayFromBottom", SafeAreaOptions::MoveAwayFromBottom)
+            .Value("MoveAwayFromTop", SafeAreaOptions::MoveAwayFromTop)
+            .Value("ExpandWidthWithTop", SafeAreaOptions::ExpandWidthWithTop);
+    });
+    registry.Register<SafeAreaUtility>();
     // Header-only: named here.
     registry.Register<Menu::StatusBarManager>([](Engine::TypeBuilder<Menu::StatusBarManager>& t) {
         t.Name("StatusBarManager").Base<Engine::Behaviour>();
@@ -176,6 +198,9 @@ void RegisterUIComponents(Engine::ComponentFactory& components) {
     components.Register<Vellgate::UI::Core::OverlayTransitionColor>();
     components.Register<Vellgate::UI::Core::AutoPlayAnimation>();
     components.Register<Vellgate::UI::Core::OnboardingView>();
+    components.Register<Vellgate::UI::Core::UIRoot>();
+    components.Register<Vellgate::UI::Core::BackBarManager>();
+    components.Register<Vellgate::UI::Core::SafeAreaUtility>();
     components.Register<Vellgate::UI::Core::OnboardingReferences>();
     components.Register<Vellgate::UI::Core::Widget>();
     components.Register<Vellgate::UI::Core::ClosePopupButton>();

@@ -23,7 +23,11 @@
 #include "run/camera/CameraThemeController.h"
 #include "run/input/InputHandler.h"
 #include "run/level/GameData.h"
+#include "ui/core/BackBarManager.h"
 #include "ui/core/ColorData.h"
+#include "ui/core/SafeAreaUtility.h"
+#include "ui/core/ScreenGrab.h"
+#include "ui/core/UIRoot.h"
 #include "ui/core/TemplateInstanceCache.h"
 #include "ui/core/TransitionResources.h"
 #include "ui/core/UIAudioData.h"
@@ -95,8 +99,18 @@ void BindingCatalogue::BindAudioAndUI(Resolver& r, const BindingContext& context
         .ResolvesOwnType();
     // (later) 100. HintSpeechBubbleSystem -> own type; HintSpeechBubbleResources argument: payload
     //   uiResources.hintSpeechBubbles.
-    // (later) 101. factory -> UIRoot: a new instance made from the template payload uiRootTemplate.
+    // 101. factory -> UIRoot: a new instance made from the template payload uiRootTemplate.
+    // What the template leaves out (all of it, while the content has none)
+    // the root makes itself.
+    r.ResultOf([](std::shared_ptr<States::AppLoadingStatePayload> payload) {
+         auto* root = Kept<UI::Core::UIRoot>(payload->uiRootTemplate, "UIRoot");
+         root->EnsureParts();
+         return Unowned(root);
+     })
+        .ResolvesOwnType();
     // 102. UISystem -> IUISystem, IUISystemInternal, ITemplateInstanceProvider<PopupBase>, ...
+    //   Made bare; the loading state hands it the UI resources and the UI
+    //   root (and what it reaches beyond the UI) before anything shows.
     r.InstanceOf<UI::Core::UISystem>()
         .Resolves<UI::Core::IUISystem>()
         .And<UI::Core::IUISystemInternal>()
@@ -120,14 +134,21 @@ void BindingCatalogue::BindAudioAndUI(Resolver& r, const BindingContext& context
     // 106. CameraThemeController -> own type
     r.InstanceOf<Run::Camera::CameraThemeController>().ResolvesOwnType();
     // 107. factory -> IInputHandler and IInputSimulation (one instance): the UI root's inputHandler.
-    // Until the UI root arrives: the one placed in a loaded scene, or a new
-    // one kept across loads; it reads the keyboard, and pointers through
-    // the event system when one is placed, in inches at the quality
-    // service's render scale.
-    r.ResultOf([](std::shared_ptr<Run::Level::GameData> gameData, std::shared_ptr<Device::QualityService> quality) {
-         auto* handler = Engine::SceneObject::FindObjectOfType<Run::Input::InputHandler>(true);
-         if (!handler) handler = Kept<Run::Input::InputHandler>(nullptr, "InputHandler");
-         handler->Init(gameData.get(), Engine::EventSystem::current(), nullptr, &quality->renderScale());
+    // A root without one gets the one placed in a loaded scene, or a new
+    // one; it reads the keyboard, and pointers through the root's event
+    // system (whose switch is the UI's input block), in inches at the
+    // quality service's render scale.
+    r.ResultOf([](std::shared_ptr<Run::Level::GameData> gameData, std::shared_ptr<Device::QualityService> quality,
+                  std::shared_ptr<UI::Core::UIRoot> root) {
+         auto* handler = dynamic_cast<Run::Input::InputHandler*>(root->inputHandler());
+         if (!handler) handler = Engine::SceneObject::FindObjectOfType<Run::Input::InputHandler>(true);
+         if (!handler) {
+             handler = Engine::SceneObject::Create("InputHandler", root->sceneObject()->transform())
+                           ->AddComponent<Run::Input::InputHandler>();
+         }
+         root->_inputHandler = handler;
+         Engine::EventSystem* events = root->eventSystem() ? root->eventSystem() : Engine::EventSystem::current();
+         handler->Init(gameData.get(), events, nullptr, &quality->renderScale());
          return Unowned(handler);
      })
         .Resolves<Run::Input::IInputHandler>()
@@ -135,9 +156,19 @@ void BindingCatalogue::BindAudioAndUI(Resolver& r, const BindingContext& context
     // 108. factory -> SafeAreaHelper: the UI root's safeAreaHelper.
     // Until the UI root arrives: the one placed in a loaded scene, or a new
     // one kept across loads (as the status bar below).
+    // The UI's safe-area utilities read its insets and follow its changes.
     r.ResultOf([] {
-         if (auto* placed = Engine::SceneObject::FindObjectOfType<Device::SafeAreaHelper>(true)) return Unowned(placed);
-         return Unowned(Kept<Device::SafeAreaHelper>(nullptr, "SafeAreaHelper"));
+         auto* helper = Engine::SceneObject::FindObjectOfType<Device::SafeAreaHelper>(true);
+         if (!helper) helper = Kept<Device::SafeAreaHelper>(nullptr, "SafeAreaHelper");
+         Engine::Handle<Device::SafeAreaHelper> held = helper;
+         UI::Core::SafeAreaUtility::InitializeType(
+             [held]() mutable {
+                 Device::SafeAreaHelper* live = held.get();
+                 if (!live) return UI::Core::SafeAreaUtility::Insets{};
+                 return UI::Core::SafeAreaUtility::Insets{live->safeAreaInsets().top(), live->safeAreaInsets().bottom()};
+             },
+             Device::SafeAreaHelper::onSafeAreaChanged());
+         return Unowned(helper);
      })
         .ResolvesOwnType();
     // (later) 109. factory -> IBriefPoster: the UI root's briefPoster.
@@ -149,7 +180,9 @@ void BindingCatalogue::BindAudioAndUI(Resolver& r, const BindingContext& context
          return Unowned(Kept<UI::Menu::StatusBarManager>(nullptr, "StatusBarManager"));
      })
         .ResolvesOwnType();
-    // (later) 111. factory -> BackBarManager: the UI root's backBarManager.
+    // 111. factory -> BackBarManager: the UI root's backBarManager.
+    r.ResultOf([](std::shared_ptr<UI::Core::UIRoot> root) { return Unowned(root->backBarManager()); })
+        .ResolvesOwnType();
     // 112. TemplateInstanceCache<PopupBase> -> own type
     BindTemplateCache<UI::Core::PopupBase>(r);
     // 113. TemplateInstanceCache<ScreenBase> -> own type
@@ -158,7 +191,8 @@ void BindingCatalogue::BindAudioAndUI(Resolver& r, const BindingContext& context
     BindTemplateCache<UI::Core::SlideInBase>(r);
     // 115. TemplateInstanceCache<InGameFeedbackBase> -> own type
     BindTemplateCache<UI::Core::InGameFeedbackBase>(r);
-    // (later) 116. ScreenGrab -> IScreenGrab
+    // 116. ScreenGrab -> IScreenGrab
+    r.InstanceOf<UI::Core::ScreenGrab>().Resolves<UI::Core::IScreenGrab>();
     // 117. factory -> ColorData: payload uiResources.uiColors.
     r.ResultOf([](std::shared_ptr<States::AppLoadingStatePayload> payload) {
          return Unowned(payload->uiResources ? payload->uiResources->uiColors : nullptr);

@@ -30,6 +30,15 @@
 #include "localization/StringID.h"
 #include "online/IOnlineSettings.h"
 #include "online/Reminders.h"
+#include "analytics/IUIAnalytics.h"
+#include "app/audio/IAudioSystem.h"
+#include "app/states/CameraMachineBehaviour.h"
+#include "engine/render/Camera.h"
+#include "rendering/SkylineSetup.h"
+#include "ui/core/IScreenGrab.h"
+#include "ui/core/UIResources.h"
+#include "ui/core/UIRoot.h"
+#include "ui/core/UISystem.h"
 #include "online/SettingsData.h"
 #include "run/NormalRunMode.h"
 #include "run/Run.h"
@@ -98,6 +107,10 @@ void SetLocalization(AppLoadingStateLoader& loader) {
 
 void ResolveTalents(AppLoadingStateLoader&) { Service::Get<Crew::ITalentService>(); }
 
+void PreloadViews(AppLoadingStateLoader&) {
+    if (auto* resources = Service::Get<AppLoadingStatePayload>()->uiResources) resources->Preload();
+}
+
 void InitializeReminders(AppLoadingStateLoader&) { Service::Get<Online::Reminders>()->Init(); }
 
 void InitializeCrashReporterContext(AppLoadingStateLoader&) { Service::Get<UI::Core::UICrashReporterContext>()->Init(); }
@@ -138,7 +151,7 @@ constexpr AppLoadingStateLoader::Step LoadSteps[] = {
     {"CreatePools", Nothing, None},
     {"ApplyBend", Nothing, None},
     {"CameraMachineBehaviour", InitializeCameraMachine, None},
-    {"Preload", Nothing, None},
+    {"Preload", PreloadViews, None},
     {"IUnlockService", UnlockInitialAreas, None},
     {"Reminders", InitializeReminders, 0.666f},
     {"SetupNativeViewElements", Nothing, 0.8f},
@@ -187,10 +200,40 @@ Engine::Routine AppLoadingStateLoader::Load(std::shared_ptr<AppLoadingStateLoade
     loader->_stats = Service::Get<Build::ILoadingStats>();
     loader->_stats->SetCheckpoint("Load");
     if (loader->_state->loadingCompleted()) co_return;
-    // UIRoot.Init arrives with the UI root; nothing to wait for yet.
+    co_yield InitializeUI();
     loader->RunSteps();
     co_yield loader->InitializeInGameAds();
     loader->PrepareRun();
+}
+
+Engine::Routine AppLoadingStateLoader::InitializeUI() {
+    auto root = Service::Get<UI::Core::UIRoot>();
+    if (auto ui = std::dynamic_pointer_cast<UI::Core::UISystem>(Service::Get<UI::Core::IUISystem>())) {
+        ui->Init(Service::Get<AppLoadingStatePayload>()->uiResources, root.get());
+        ui->SetScreenGrab(Service::Get<UI::Core::IScreenGrab>());
+        ui->SetAnalytics(Service::Get<Analytics::IUIAnalytics>());
+        // The audio system is made later than the UI: reached when needed.
+        ui->SetSnapshotOverride([](Engine::AudioMixerSnapshot* snapshot, bool set) {
+            if (!snapshot) return;
+            auto audio = Service::Get<Audio::IAudioSystem>();
+            if (set)
+                audio->SetOverrideSnapshot(snapshot);
+            else
+                audio->RemoveOverrideSnapshot(snapshot);
+        });
+        ui->SetLoadingCameras([] {
+            std::vector<Engine::Camera*> cameras;
+            auto cameraOf = [](Engine::Behaviour* holder) {
+                return holder ? holder->sceneObject()->GetComponent<Engine::Camera>() : nullptr;
+            };
+            if (auto* machine = Engine::SceneObject::FindObjectOfType<CameraMachineBehaviour>(false))
+                if (Engine::Camera* main = cameraOf(machine->mainCamera())) cameras.push_back(main);
+            if (auto* skyline = Engine::SceneObject::FindObjectOfType<Rendering::SkylineSetup>(false))
+                if (Engine::Camera* camera = cameraOf(skyline->parallaxCamera())) cameras.push_back(camera);
+            return cameras;
+        });
+    }
+    co_yield root->Init();
 }
 
 void AppLoadingStateLoader::RunSteps() {

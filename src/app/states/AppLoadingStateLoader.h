@@ -1,6 +1,7 @@
 #pragma once
 // The work of the loading state (AppLoadingState): made when the state
-// is entered, its Load routine brings the services that must exist before the menu into
+// is entered, its Load routine sets the UI system up, waits for the UI root's
+// Init routine, then brings the services that must exist before the menu into
 // being in a fixed order, reporting loading progress (0.1337, 0.31415927,
 // 0.31415927, 0.42, 0.666, 0.8, 1) and one checkpoint per step, then
 // prepares the first normal run; when level generation reports its first
@@ -62,6 +63,9 @@ public:
     // format of NumberExtensions, from the current language's texts.
     static void SetLocalization(const Localization::IStrings& strings);
     Engine::Routine InitializeInGameAds();
+    // Hands the UI system its resources, root and outer services, then runs
+    // the root's Init.
+    static Engine::Routine InitializeUI();
 
     UI::Core::LoadingScreen* loadingScreen() const { return _loadingScreen; }
     AppLoadingState& state() const { return *_state; }

@@ -29,6 +29,7 @@
 #include "economy/UnlockAsset.h"
 #include "online/services/PromoCodeLootLookup.h"
 #include "online/services/UserFeedbackDataStore.h"
+#include "ui/core/UIRoot.h"
 
 namespace Vellgate::App::States {
 
@@ -59,6 +60,7 @@ void AppLoadingStatePayload::Reflect(Engine::TypeBuilder<AppLoadingStatePayload>
         .Field("milestoneData", &AppLoadingStatePayload::milestoneData)
         .Field("tutorialDataList", &AppLoadingStatePayload::tutorialDataList)
         .Field("uiResources", &AppLoadingStatePayload::uiResources)
+        .Field("uiRootTemplate", &AppLoadingStatePayload::uiRootTemplate)
         .Field("promoCodeLootData", &AppLoadingStatePayload::promoCodeLootData)
         .Field("userFeedbackDataStore", &AppLoadingStatePayload::userFeedbackDataStore)
         .Field("hideoutUnlockKey", &AppLoadingStatePayload::hideoutUnlockKey);

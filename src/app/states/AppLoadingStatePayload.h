@@ -60,6 +60,7 @@ class ValueConversions;
 
 namespace Vellgate::UI::Core {
 class UIResources;
+class UIRoot;
 }
 namespace Vellgate::Online {
 class PromoCodeLootLookup;
@@ -121,6 +122,7 @@ public:
     std::vector<Level::Generation::TutorialData*> tutorialDataList;
     // UI
     UI::Core::UIResources* uiResources = nullptr;
+    UI::Core::UIRoot* uiRootTemplate = nullptr;
     // App services
     Online::PromoCodeLootLookup* promoCodeLootData = nullptr;
     Online::UserFeedbackDataStore* userFeedbackDataStore = nullptr;

@@ -10,6 +10,7 @@
 #include "engine/base/Color.h"
 #include "engine/base/Event.h"
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -20,7 +21,9 @@ class Sequence;
 namespace Vellgate::UI::Core {
 
 class InGameFeedbackResources;
+class IOnboardingSequence;
 class IUISound;
+class OnboardingHandle;
 class UIAudioData;
 class View;
 struct ViewCallbackContainer;
@@ -43,7 +46,29 @@ public:
     virtual void CloseCurrentPopup() = 0;
     virtual bool IsPopupActive() const = 0;
     // The members below answer "nothing" unless a UI system has them: no
-    // popup shown, no overlay (null), no audio data, no sound.
+    // popup shown, no overlay (null), no audio data, no sound, no
+    // onboarding (a null handle).
+    // The popup on top, or null.
+    virtual View* currentPopup() const { return nullptr; }
+    // Closes the top popup until none is left.
+    virtual void CloseAllPopups() {
+        while (IsPopupActive()) CloseCurrentPopup();
+    }
+    // Closes the top popup while its view satisfies predicate, at most as
+    // many times as popups were open when called.
+    virtual void CloseCurrentPopupWhile(const std::function<bool(View&)>& predicate) { (void)predicate; }
+    virtual bool IsIngameFeedbackActive() const { return false; }
+    // What the back key does: the top popup's, else the screen's.
+    virtual void HandleBackButtonPressed() {}
+    // Runs sequence in the onboarding view now, or after those queued
+    // before it.
+    virtual std::shared_ptr<OnboardingHandle> QueueOnboardingSequence(std::shared_ptr<IOnboardingSequence> sequence) {
+        (void)sequence;
+        return nullptr;
+    }
+    virtual bool isRunningOnboarding() const { return false; }
+    // Holds slide-ins back (they wait for the unblocking); only the flag.
+    virtual void SetSlideInBlocked(bool blocked) { (void)blocked; }
     // Whether the view of container is anywhere on the popup stack.
     virtual bool IsPopupShown(const ViewCallbackContainer& container) const;
     // The full-screen overlay: completes the previous overlay sequence,

@@ -2,16 +2,27 @@
 
 #include "engine/reflect/TypeBuilder.h"
 #include "ui/core/ColorData.h"
+#include "ui/core/MaterialResources.h"
+#include "ui/core/PopupResources.h"
+#include "ui/core/ScreenResources.h"
 #include "ui/core/TransitionResources.h"
 #include "ui/core/UIAudioData.h"
 
 namespace Vellgate::UI::Core {
 
+void UIResources::Preload() {
+    if (screens) screens->Preload();
+    if (popups) popups->Preload();
+}
+
 void UIResources::Reflect(Engine::TypeBuilder<UIResources>& t) {
     t.Name("UIResources")
+        .Field("screens", &UIResources::screens)
+        .Field("popups", &UIResources::popups)
         .Field("uiColors", &UIResources::uiColors)
         .Field("transitions", &UIResources::transitions)
         .Field("audioData", &UIResources::audioData)
+        .Field("materials", &UIResources::materials)
         .Field("popupBackgroundTint", &UIResources::popupBackgroundTint);
 }
 

@@ -1,64 +1,551 @@
 #include "ui/core/UISystem.h"
 
-#include "engine/reflect/TypeBuilder.h"
+#include "analytics/IUIAnalytics.h"
+#include "core/app/RoutineUtil.h"
+#include "core/logging/Log.h"
+#include "core/timing/StaticUpdater.h"
 #include "engine/base/Errors.h"
+#include "engine/input/Input.h"
+#include "engine/input/KeyCode.h"
+#include "engine/reflect/TypeBuilder.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Graphics.h"
+#include "engine/render/RenderTexture.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/tween/TweenManager.h"
+#include "engine/ui/EventSystem.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "ui/core/BackBarManager.h"
+#include "ui/core/HideoutRoomScreen.h"
+#include "ui/core/IOnboardingSequence.h"
+#include "ui/core/IScreenGrab.h"
 #include "ui/core/IUISound.h"
+#include "ui/core/LoadingScreen.h"
+#include "ui/core/MaterialResources.h"
+#include "ui/core/OnboardingHandle.h"
+#include "ui/core/OnboardingView.h"
+#include "ui/core/UIResources.h"
+#include "ui/core/UIRoot.h"
 #include "ui/core/View.h"
 #include "ui/core/ViewCallbackContainer.h"
+#include "ui/menu/IMainScreen.h"
 #include "ui/menu/MainScreen.h"
+#include "ui/menu/StatusBarManager.h"
+#include "ui/run/IIngameScreen.h"
 
 #include <algorithm>
 
 namespace Vellgate::UI::Core {
 
-UISystem::UISystem() : _mainScreen(std::make_unique<Menu::MainScreen>()) {}
+UISystem::UISystem()
+    : _mainScreen(std::make_unique<Menu::MainScreen>()), _log(Vellgate::Core::Logging::Log::Create("UISystem")) {}
 
-UISystem::~UISystem() = default;
+UISystem::~UISystem() {
+    *_alive = false;
+    if (_registered)
+        if (auto* updater = Vellgate::Core::Timing::StaticUpdater::existing()) updater->DeregisterUpdate(this);
+}
+
+void UISystem::Init(UIResources* resources, UIRoot* root) {
+    _resources = resources;
+    _root = root;
+    if (resources && resources->audioData) _audioData = *resources->audioData;
+    if (root) {
+        if (Engine::Image* overlay = root->overlayImage()) SetOverlayImage(overlay);
+        if (OnboardingView* view = root->onboardingView())
+            if (OnboardingReferences* references = root->onboardingReferences()) view->InvokeLoad(*references);
+        if (BackBarManager* bar = root->backBarManager()) bar->HideBar(true);
+    }
+    if (!_registered && Engine::SceneManager::active()) {
+        Vellgate::Core::Timing::StaticUpdater::instance().RegisterForUpdate(this);
+        _registered = true;
+    }
+}
+
+std::function<void()> UISystem::Guard(std::function<void()> next) {
+    std::weak_ptr<bool> alive = _alive;
+    return [alive, next = std::move(next)] {
+        if (alive.expired()) return;
+        if (next) next();
+    };
+}
+
+UIRoot* UISystem::root() const { return _root.get(); }
+
+View* UISystem::currentScreen() const { return _currentScreen ? _currentScreen->view : nullptr; }
+View* UISystem::currentPopup() const { return _popupStack.empty() ? nullptr : _popupStack.back()->view; }
+View* UISystem::currentIngameFeedback() const {
+    return _currentIngameFeedback ? _currentIngameFeedback->view : nullptr;
+}
+
+std::vector<View*> UISystem::popups() const {
+    std::vector<View*> views;
+    for (ViewCallbackContainer* c : _popupStack) views.push_back(c->view);
+    return views;
+}
+
+bool UISystem::inputAllowed() const {
+    if (UIRoot* root = _root.get())
+        if (Engine::EventSystem* events = root->eventSystem()) return events->enabled();
+    return _inputAllowed;
+}
+
+void UISystem::setInputAllowed(bool value) {
+    _inputAllowed = value;
+    if (UIRoot* root = _root.get())
+        if (Engine::EventSystem* events = root->eventSystem()) events->setEnabled(value);
+}
+
+// --- common steps
+
+void UISystem::ShowStep(ViewCallbackContainer& container, std::function<void()> callback) {
+    if (container.view)
+        if (Engine::SceneObject* object = container.view->sceneObject()) object->transform()->SetAsLastSibling();
+    container.load();
+    setInputAllowed(false);
+    container.show(Guard([this, callback = std::move(callback)] {
+        setInputAllowed(true);
+        if (callback) callback();
+    }));
+    UpdateAudio();
+}
+
+void UISystem::HideStep(ViewCallbackContainer& container, std::function<void()> callback) {
+    if (_currentIngameFeedback) _currentIngameFeedback->hideInstant();
+    _ingameFeedbackQueue.clear();
+    container.hide(Guard(std::move(callback)));
+}
+
+void UISystem::UpdateAudio() {
+    bool lower = false;
+    for (ViewCallbackContainer* popup : _popupStack)
+        if (popup->view && popup->view->lowersVolume()) lower = true;
+    if (!lower && _currentScreen && _currentScreen->view) lower = _currentScreen->view->lowersVolume();
+    _volumeLowered = lower;
+    if (_snapshotOverride) _snapshotOverride(_audioData.lowerVolumeSnapshot(), lower);
+}
+
+void UISystem::ReleaseBackgrounds() {
+    SetBackground(nullptr, false);
+    for (auto& texture : _backgroundStack)
+        if (texture) {
+            texture->Release();
+            texture->Destroy();
+        }
+    _backgroundStack.clear();
+}
+
+void UISystem::SetBackground(const std::shared_ptr<Engine::RenderTexture>& texture, bool useTint) {
+    UIRoot* root = _root.get();
+    if (!root) return;
+    const Engine::Color tint = _resources ? _resources->popupBackgroundTint : Engine::Color(0, 0, 0, 0);
+    root->SetBackground(texture, useTint, tint);
+}
+
+void UISystem::SetStatusBarMode(Menu::StatusBarMode mode) {
+    if (UIRoot* root = _root.get())
+        if (Menu::StatusBarManager* bar = root->statusBarManager()) bar->SetStatusBarMode(mode, false, false);
+}
+
+void UISystem::ShowBackBar(bool show, bool instant) {
+    UIRoot* root = _root.get();
+    BackBarManager* bar = root ? root->backBarManager() : nullptr;
+    if (!bar) return;
+    if (show)
+        bar->ShowBar(instant);
+    else
+        bar->HideBar(instant);
+}
+
+void UISystem::ReportScreenClosed(ViewCallbackContainer& screen) {
+    if (_analytics && screen.view) _analytics->ScreenClosed(screen.view->name());
+}
+
+// --- screens
 
 void UISystem::ShowScreen(View* screen) {
-    if (screen == _currentScreen) return;
-    _currentScreen = screen;
-    _screenChanged.Publish(screen);
+    if (!screen) {
+        if (_currentScreen) HideCurrentScreen();
+        return;
+    }
+    ShowScreen(screen->internalCallbacks());
 }
+
+void UISystem::ShowScreen(ViewCallbackContainer& container) {
+    if (_currentScreen && _currentScreen->view == container.view) return;
+    if (!_popupStack.empty()) CloseAllPopups();
+    if (!_currentScreen) {
+        ChangeScreen(container);
+        return;
+    }
+    setInputAllowed(false);
+    ReportScreenClosed(*_currentScreen);
+    ViewCallbackContainer* next = &container;
+    _currentScreen->hide(Guard([this, next] { ChangeScreen(*next); }));
+}
+
+void UISystem::ChangeScreen(ViewCallbackContainer& container) {
+    _currentScreen = &container;
+    if (_currentIngameFeedback) _currentIngameFeedback->hideInstant();
+    _ingameFeedbackQueue.clear();
+    View* view = container.view;
+    if (dynamic_cast<HideoutRoomScreen*>(view)) SetStatusBarMode(Menu::StatusBarMode::HideoutRoom);
+    ShowStep(container, nullptr);
+    if (auto* screen = dynamic_cast<ScreenBase*>(view)) {
+        if (_analytics) _analytics->ScreenShown(screen->name(), screen->GetCurrentPageName());
+    } else {
+        _log->Error("Showing screen " + (view ? view->name() : std::string()) +
+                    " but it's not a ScreenBase! How can that happen?!");
+    }
+    ReleaseBackgrounds();
+    _screenChanged.Publish(view);
+}
+
+void UISystem::HideCurrentScreen() {
+    if (!_currentScreen) return;
+    setInputAllowed(false);
+    ReportScreenClosed(*_currentScreen);
+    ViewCallbackContainer* screen = _currentScreen;
+    _currentScreen = nullptr;
+    screen->hide(nullptr);
+    UpdateAudio();
+}
+
+// --- popups
 
 void UISystem::ShowPopup(View& popup) { ShowPopup(popup.internalCallbacks()); }
 
-void UISystem::ShowPopup(ViewCallbackContainer& container) {
-    View* popup = container.view;
-    if (!popup) return;
-    if (std::find(_popups.begin(), _popups.end(), popup) != _popups.end()) {
-        // Already open: close those above it.
-        while (_popups.back() != popup) CloseCurrentPopup();
-        return;
-    }
-    _popups.push_back(popup);
-    if (Engine::SceneObject* object = popup->sceneObject()) object->transform()->SetAsLastSibling();
-    container.load();
-    container.show(nullptr);
-    _popupShown.Publish(popup);
+bool UISystem::IsPopupShown(const ViewCallbackContainer& container) const {
+    return std::find(_popupStack.begin(), _popupStack.end(), &container) != _popupStack.end();
 }
 
-bool UISystem::IsPopupShown(const ViewCallbackContainer& container) const {
-    return std::find(_popups.begin(), _popups.end(), container.view) != _popups.end();
+void UISystem::ShowPopup(ViewCallbackContainer& container) {
+    if (!container.view) return;
+    if (IsPopupShown(container)) {
+        while (!_popupStack.empty() && _popupStack.back() != &container) CloseCurrentPopup();
+        return;
+    }
+    if (_showingPopup) return;
+    _showingPopup = true;
+    auto* popup = dynamic_cast<PopupBase*>(container.view);
+    if (popup) SetStatusBarMode(popup->statusBarMode());
+    std::vector<Engine::Camera*> cameras;
+    const bool fromCameras = _loadingCameras && Engine::SceneObject::FindObjectOfType<LoadingScreen>(false);
+    if (fromCameras) cameras = _loadingCameras();
+    if ((popup && popup->IsPopupFullscreen()) || !_screenGrab) {
+        // Nothing to grab without a grab service: the popup shows over
+        // nothing rather than not at all.
+        SetBackground(nullptr, false);
+        _backgroundStack.push_back(nullptr);
+        NextPopup(container);
+        return;
+    }
+    if (!_popupStack.empty()) _popupStack.back()->skipTransition();
+    ViewCallbackContainer* waiting = &container;
+    std::weak_ptr<bool> alive = _alive;
+    _screenGrab->GetScreenShot(
+        [this, alive, waiting](std::shared_ptr<Engine::RenderTexture> texture) {
+            if (alive.expired()) {
+                if (texture) texture->Destroy();
+                return;
+            }
+            ScreenshotArrived(*waiting, std::move(texture));
+        },
+        fromCameras ? &cameras : nullptr, BackgroundScale);
+}
+
+void UISystem::ScreenshotArrived(ViewCallbackContainer& container, std::shared_ptr<Engine::RenderTexture> texture) {
+    if (texture && UseBlur && _resources && _resources->materials) {
+        const Engine::Material& blur = _resources->materials->blurMaterial();
+        auto temp = Engine::RenderTexture::GetTemporary(texture->width(), texture->height(), 0);
+        temp->setName("Temp");
+        Engine::Graphics::Blit(*texture, *temp, &blur, 1);
+        Engine::Graphics::Blit(*temp, *texture, &blur, 0);
+        texture->setName("Blurred");
+        Engine::RenderTexture::ReleaseTemporary(temp);
+    }
+    auto* popup = dynamic_cast<PopupBase*>(container.view);
+    SetBackground(texture, popup && popup->applyBackgroundTint());
+    _backgroundStack.push_back(std::move(texture));
+    NextPopup(container);
+}
+
+void UISystem::NextPopup(ViewCallbackContainer& container) {
+    View* view = container.view;
+    const bool backButton = view->showBackButton();
+    if (_popupStack.empty()) {
+        if (_currentIngameFeedback) {
+            _currentIngameFeedback->loseFocus();
+            _currentIngameFeedback->moveToBackground();
+        }
+        if (_currentScreen) {
+            _currentScreen->moveToBackground();
+            if (backButton)
+                if (auto* main = dynamic_cast<Menu::IMainScreen*>(_currentScreen->view))
+                    main->SetNavigationActive(false, true, nullptr);
+        }
+    } else {
+        ViewCallbackContainer* top = _popupStack.back();
+        if (top->view->showBackButton()) ShowBackBar(false, true);
+        top->moveToBackground();
+    }
+    if (backButton)
+        ShowBackBar(true, false);
+    else
+        ShowBackBar(false, true);
+    _popupStack.push_back(&container);
+    _showingPopup = false;
+    ShowStep(container, nullptr);
+    _popupShown.Publish(view);
 }
 
 void UISystem::CloseCurrentPopup() {
-    if (_popups.empty()) return;
-    View* popup = _popups.back();
-    _popups.pop_back();
-    popup->internalCallbacks().hide(nullptr);
-    popup->OnClosedAsPopup();
-    _popupClosed.Publish(popup);
-    if (_popups.empty()) _lastPopupClosed.Publish();
+    if (_popupStack.empty()) return;
+    ViewCallbackContainer* closing = _popupStack.back();
+    _popupStack.pop_back();
+    setInputAllowed(false);
+    HideStep(*closing, [this, closing] { PopupClosedStep(*closing); });
 }
+
+void UISystem::CloseAllPopups() {
+    while (!_popupStack.empty()) CloseCurrentPopup();
+}
+
+void UISystem::CloseCurrentPopupWhile(const std::function<bool(View&)>& predicate) {
+    const std::size_t open = _popupStack.size();
+    for (std::size_t i = 0; i < open && !_popupStack.empty(); ++i) {
+        if (!predicate || !predicate(*_popupStack.back()->view)) return;
+        CloseCurrentPopup();
+    }
+}
+
+void UISystem::PopupClosedStep(ViewCallbackContainer& closing) {
+    View* view = closing.view;
+    if (_analytics && view) _analytics->PopupClosed(view->GetAnalyticsName(), view->GetCauseString(), view->GetResultString());
+    if (view) view->OnClosedAsPopup();
+    if (!_popupStack.empty())
+        NextPopupNotified(closing);
+    else
+        LastPopupClosed(closing);
+}
+
+void UISystem::NextPopupNotified(ViewCallbackContainer& closing) {
+    setInputAllowed(true);
+    ViewCallbackContainer* top = _popupStack.back();
+    top->moveToForeground();
+    if (!_backgroundStack.empty()) {
+        if (auto& texture = _backgroundStack.back()) {
+            texture->Release();
+            texture->Destroy();
+        }
+        _backgroundStack.pop_back();
+    }
+    auto* popup = dynamic_cast<PopupBase*>(top->view);
+    if (!_backgroundStack.empty() && _backgroundStack.back())
+        SetBackground(_backgroundStack.back(), popup && popup->applyBackgroundTint());
+    else
+        SetBackground(nullptr, false);
+    if (popup) SetStatusBarMode(popup->statusBarMode());
+    if (top->view->showBackButton()) {
+        ShowBackBar(false, true);
+        ShowBackBar(true, false);
+    } else {
+        ShowBackBar(false, true);
+    }
+    _popupClosed.Publish(closing.view);
+    UpdateAudio();
+}
+
+void UISystem::LastPopupClosed(ViewCallbackContainer& closing) {
+    setInputAllowed(true);
+    ReleaseBackgrounds();
+    if (_currentScreen) {
+        if (_currentScreen->view && _currentScreen->view->showBackButton())
+            ShowBackBar(true, true);
+        else
+            ShowBackBar(false, false);
+        _currentScreen->moveToForeground();
+        if (dynamic_cast<HideoutRoomScreen*>(_currentScreen->view)) SetStatusBarMode(Menu::StatusBarMode::HideoutRoom);
+    }
+    if (_currentIngameFeedback) {
+        _currentIngameFeedback->moveToForeground();
+        _currentIngameFeedback->gainFocus();
+    }
+    _popupClosed.Publish(closing.view);
+    _lastPopupClosed.Publish();
+    UpdateAudio();
+}
+
+// --- slide-ins
+
+bool UISystem::currentScreenIsIngame() const {
+    return _currentScreen && dynamic_cast<Run::IIngameScreen*>(_currentScreen->view) != nullptr;
+}
+
+void UISystem::QueueSlideIn(std::function<ViewCallbackContainer*()> slideIn) {
+    _slideInQueue.push_back(std::move(slideIn));
+    if (_slideInsBlocked) {
+        if (!_slideInWaiting) {
+            _slideInWaiting = true;
+            _slideInWaitRoutine = Vellgate::Core::App::RoutineUtil::StartRoutine(WaitForSlideInsUnblocked());
+        }
+        return;
+    }
+    if (!_showingSlideIns) NextSlideIn();
+}
+
+Engine::Routine UISystem::WaitForSlideInsUnblocked() {
+    std::weak_ptr<bool> alive = _alive;
+    while (!alive.expired() && _slideInsBlocked) co_yield nullptr;
+    if (alive.expired()) co_return;
+    _slideInWaiting = false;
+    _slideInWaitRoutine = Engine::RoutineHandle();
+    NextSlideIn();
+}
+
+void UISystem::NextSlideIn() {
+    if (_slideInQueue.empty()) {
+        _showingSlideIns = false;
+        if (currentScreenIsIngame()) {
+            _layerCameraOverride = false;
+            ApplyLayerCameras(_layerCamerasActive);
+        }
+        return;
+    }
+    _showingSlideIns = true;
+    if (UIRoot* root = _root.get()) {
+        Engine::Camera* first = root->cameraUI1();
+        Engine::Camera* second = root->cameraUI2();
+        // A camera is switched through its object (cameras have no switch).
+        auto off = [](Engine::Camera* c) { return c && !c->sceneObject()->activeSelf(); };
+        if (off(second) || (currentScreenIsIngame() && off(first))) {
+            _layerCameraOverride = true;
+            ApplyLayerCameras(true);
+        }
+    }
+    auto next = std::move(_slideInQueue.front());
+    _slideInQueue.pop_front();
+    ViewCallbackContainer* container = next ? next() : nullptr;
+    if (!container) {
+        NextSlideIn();
+        return;
+    }
+    container->load();
+    container->show(Guard([this, container] { container->hide(Guard([this] { NextSlideIn(); })); }));
+}
+
+void UISystem::SetLayerCamerasActive(bool active) {
+    _layerCamerasActive = active;
+    if (!_layerCameraOverride) ApplyLayerCameras(active);
+}
+
+void UISystem::ApplyLayerCameras(bool active) {
+    UIRoot* root = _root.get();
+    if (!root) return;
+    if (Engine::Camera* camera = root->cameraUI1()) camera->sceneObject()->SetActive(active);
+    if (Engine::Camera* camera = root->cameraUI2()) camera->sceneObject()->SetActive(active);
+}
+
+// --- in-run feedbacks
+
+void UISystem::QueueIngameFeedback(std::function<ViewCallbackContainer*()> feedback) {
+    _ingameFeedbackQueue.push_back(std::move(feedback));
+    if (!_currentIngameFeedback) NextIngameFeedback();
+}
+
+void UISystem::NextIngameFeedback() {
+    while (!_ingameFeedbackQueue.empty()) {
+        auto next = std::move(_ingameFeedbackQueue.front());
+        _ingameFeedbackQueue.pop_front();
+        ViewCallbackContainer* container = next ? next() : nullptr;
+        if (!container) continue;
+        _currentIngameFeedback = container;
+        container->load();
+        container->show(Guard([this] { NextIngameFeedback(); }));
+        return;
+    }
+    _currentIngameFeedback = nullptr;
+}
+
+void UISystem::KillIngameFeedback() {
+    ++_ingameFeedbackKills;
+    if (_currentIngameFeedback) _currentIngameFeedback->disable();
+    _ingameFeedbackQueue.clear();
+    _currentIngameFeedback = nullptr;
+}
+
+// --- onboarding
+
+std::shared_ptr<OnboardingHandle> UISystem::QueueOnboardingSequence(std::shared_ptr<IOnboardingSequence> sequence) {
+    auto handle = std::make_shared<OnboardingHandle>(sequence);
+    UIRoot* root = _root.get();
+    OnboardingView* view = root ? root->onboardingView() : nullptr;
+    if ((view && view->isActive()) || _onboardingRunning)
+        _onboardingQueue.emplace_back(handle, std::move(sequence));
+    else
+        _onboardingRoutine = Vellgate::Core::App::RoutineUtil::StartRoutine(RunOnboarding(handle, std::move(sequence)));
+    return handle;
+}
+
+Engine::Routine UISystem::RunOnboarding(std::shared_ptr<OnboardingHandle> handle,
+                                        std::shared_ptr<IOnboardingSequence> sequence) {
+    std::weak_ptr<bool> alive = _alive;
+    _onboardingRunning = true;
+    handle->setState(OnboardingHandle::PlaybackState::Playing);
+    UIRoot* root = _root.get();
+    if (root && root->onboardingView()) root->onboardingView()->InvokeGainedFocus();
+    if (sequence) {
+        sequence->Setup(root ? root->onboardingReferences() : nullptr);
+        co_yield sequence->Run();
+    }
+    if (alive.expired()) co_return;
+    if (sequence) sequence->OnFinished();
+    root = _root.get();
+    if (root && root->onboardingView()) root->onboardingView()->InvokeLostFocus();
+    handle->setState(OnboardingHandle::PlaybackState::Done);
+    if (_onboardingQueue.empty()) {
+        _onboardingRunning = false;
+        _onboardingRoutine = Engine::RoutineHandle();
+        co_return;
+    }
+    auto [nextHandle, nextSequence] = std::move(_onboardingQueue.front());
+    _onboardingQueue.pop_front();
+    _onboardingRoutine = Vellgate::Core::App::RoutineUtil::StartRoutine(RunOnboarding(nextHandle, nextSequence));
+}
+
+// --- back key
+
+void UISystem::DoUpdate(float) {
+    if (Engine::Input::GetKeyDown(Engine::KeyCode::Escape)) HandleBackButtonPressed();
+}
+
+void UISystem::HandleBackButtonPressed() {
+    UIRoot* root = _root.get();
+    const bool onboarding = root && root->onboardingView() && root->onboardingView()->isActive();
+    if (!inputAllowed() || onboarding) return;
+    if (!_popupStack.empty())
+        _popupStack.back()->backButtonPressed();
+    else if (_currentScreen)
+        _currentScreen->backButtonPressed();
+}
+
+// --- template instances
 
 void UISystem::SetLayer(Layer which, Engine::Transform* root) { _layers[static_cast<int>(which)] = root; }
 
 Engine::Transform* UISystem::layer(Layer which) {
+    if (UIRoot* root = _root.get()) {
+        Engine::RectTransform* fromRoot = nullptr;
+        switch (which) {
+        case Layer::Popups: fromRoot = root->popups(); break;
+        case Layer::Screens: fromRoot = root->screens(); break;
+        case Layer::SlideIns: fromRoot = root->slideins(); break;
+        case Layer::IngameFeedback: fromRoot = root->ingameFeedback(); break;
+        }
+        if (fromRoot) return fromRoot;
+    }
     Engine::Handle<Engine::Transform>& slot = _layers[static_cast<int>(which)];
     if (Engine::Transform* existing = slot.get()) return existing;
     Engine::SceneManager* scenes = Engine::SceneManager::active();

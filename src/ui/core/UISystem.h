@@ -1,12 +1,45 @@
 #pragma once
-// The UI system: owns the current screen, the popup stack and the
-// full-screen overlay. Popups open and close through their views' callback
-// containers (load, then show; hide), placed last among their siblings;
-// screens are still switched without transitions (the main screen it owns).
+// The UI system: owns the current screen, the popup stack with the stack of
+// blurred screenshots behind it, the queues of slide-ins, in-run feedbacks
+// and onboarding sequences, and the full-screen overlay. It drives views
+// only through their callback containers.
 //
-// Events: screenChanged(view) whenever another screen (or none) is shown;
-// popupShown, popupClosed and lastPopupClosed as the popup stack changes.
+// Sequences, most of them finishing later than the request (at a
+// transition's ready-for-next, at the end of a frame when the screenshot
+// arrives, or in a routine):
+// - a screen change closes every popup, hides the old screen (input
+//   blocked), then shows the new one, reports it to the UI analytics,
+//   releases the background textures and raises screenChanged; a view that
+//   is no ScreenBase is shown but logged as an error.
+// - a popup is shown over a blurred, tinted screenshot (none behind a
+//   full-screen popup); a second request while one waits for its
+//   screenshot is dropped; a popup already on the stack comes back to the
+//   top by closing those above it. Closing pops it at once and finishes at
+//   its hide's ready-for-next: the popup below comes to the front with its
+//   own background, or, after the last one, every background texture is
+//   destroyed and the screen comes to the front.
+// - slide-ins show one after the other, held back while blocked (a request
+//   meanwhile waits, frame by frame, for the unblocking); in-run feedbacks
+//   one after the other; onboarding sequences one after the other in the
+//   onboarding view.
+// Input (the UI root's pointer event system) is blocked at the start of
+// every show and popup closing and allowed at their ready-for-next. The
+// back key (Escape) reaches the top popup, else the screen, only while
+// input is allowed and no onboarding runs. The lower-volume snapshot is the
+// audio override while any stacked popup, or with none the screen, lowers
+// the volume.
+//
+// Events: screenChanged(view) after the new screen's show started;
+// popupShown(view) after a popup's show started; popupClosed(view) when a
+// closing popup's hide is ready, then lastPopupClosed() when it was the last.
+//
+// Fails: nothing throws out of the sequences but what views throw; the
+// screen that is no ScreenBase is logged at error level ("UISystem").
 
+#include "engine/routines/Routine.h"
+#include "engine/routines/RoutineHandle.h"
+#include "engine/scene/Handle.h"
+#include "core/timing/IUpdate.h"
 #include "ui/core/IUISystem.h"
 #include "ui/core/IUISystemInternal.h"
 #include "ui/core/ITemplateInstanceProvider.h"
@@ -15,46 +48,90 @@
 #include "ui/core/ScreenBase.h"
 #include "ui/core/SlideInBase.h"
 #include "ui/core/UIAudioData.h"
-#include "engine/scene/Handle.h"
 
+#include <deque>
 #include <functional>
-#include <string>
-
 #include <memory>
+#include <string>
+#include <utility>
 #include <vector>
 
 namespace Engine {
+class AudioMixerSnapshot;
+class Camera;
 class Image;
+class RenderTexture;
 class Transform;
 template <class T>
 class TypeBuilder;
 } // namespace Engine
 
+namespace Vellgate::Core::Logging {
+class Log;
+}
+
+namespace Vellgate::Analytics {
+class IUIAnalytics;
+}
+
 namespace Vellgate::UI::Core {
+
+class IScreenGrab;
+class UIResources;
+class UIRoot;
 
 class UISystem final : public IUISystem,
                        public IUISystemInternal,
                        public ITemplateInstanceProvider<PopupBase>,
                        public ITemplateInstanceProvider<ScreenBase>,
                        public ITemplateInstanceProvider<SlideInBase>,
-                       public ITemplateInstanceProvider<InGameFeedbackBase> {
+                       public ITemplateInstanceProvider<InGameFeedbackBase>,
+                       public Vellgate::Core::Timing::IUpdate {
 public:
     enum class Layer { Popups = 0, Screens = 1, SlideIns = 2, IngameFeedback = 3 };
+    static constexpr float BackgroundScale = 0.5f;
+    static constexpr bool UseBlur = true;
+
+    // Sets the snapshot as the audio override (set) or removes it.
+    using SnapshotOverride = std::function<void(Engine::AudioMixerSnapshot* snapshot, bool set)>;
+    // The cameras popup screenshots are drawn from while a loading screen
+    // is up (the run's main camera, then the skyline's).
+    using LoadingCameras = std::function<std::vector<Engine::Camera*>()>;
 
     UISystem();
     ~UISystem() override;
 
-    View* currentScreen() const override { return _currentScreen; }
-    void HideCurrentScreen() override { ShowScreen(nullptr); }
-    void KillIngameFeedback() override { ++_ingameFeedbackKills; }
+    // The creation steps once the UI root and resources exist: multi-touch
+    // off, the central updater, the onboarding view loaded with the root's
+    // references, the back bar hidden at once. Either may be null (tests).
+    void Init(UIResources* resources, UIRoot* root);
+    void SetScreenGrab(std::shared_ptr<IScreenGrab> grab) { _screenGrab = std::move(grab); }
+    void SetAnalytics(std::shared_ptr<Analytics::IUIAnalytics> analytics) { _analytics = std::move(analytics); }
+    void SetSnapshotOverride(SnapshotOverride value) { _snapshotOverride = std::move(value); }
+    void SetLoadingCameras(LoadingCameras value) { _loadingCameras = std::move(value); }
+    UIRoot* root() const;
+
+    // IUISystem
+    View* currentScreen() const override;
+    View* currentPopup() const override;
+    void HideCurrentScreen() override;
+    void KillIngameFeedback() override;
     InGameFeedbackResources& ingameFeedbacks() override { return _ingameFeedbacks; }
     Engine::EventView<View*> screenChanged() override { return _screenChanged.view(); }
     Engine::EventView<View*> popupShown() override { return _popupShown.view(); }
     Engine::EventView<> lastPopupClosed() override { return _lastPopupClosed.view(); }
     Engine::EventView<View*> popupClosed() override { return _popupClosed.view(); }
     void ShowPopup(View& popup) override;
-    void ShowPopup(ViewCallbackContainer& container) override;
+    void CloseCurrentPopup() override;
+    void CloseAllPopups() override;
+    void CloseCurrentPopupWhile(const std::function<bool(View&)>& predicate) override;
+    bool IsPopupActive() const override { return !_popupStack.empty(); }
     bool IsPopupShown(const ViewCallbackContainer& container) const override;
+    bool IsIngameFeedbackActive() const override { return _currentIngameFeedback != nullptr; }
+    void HandleBackButtonPressed() override;
+    std::shared_ptr<OnboardingHandle> QueueOnboardingSequence(std::shared_ptr<IOnboardingSequence> sequence) override;
+    bool isRunningOnboarding() const override { return !_onboardingQueue.empty() || _onboardingRunning; }
+    void SetSlideInBlocked(bool blocked) override { _slideInsBlocked = blocked; }
     std::shared_ptr<Engine::Sequence> FadeOverlayOut(Engine::Color color, float duration, float startDelay,
                                                      bool forward) override;
     std::shared_ptr<Engine::Sequence> FadeOverlayInOut(Engine::Color color, float durationIn, float durationOut,
@@ -64,15 +141,36 @@ public:
     std::unique_ptr<IUISound> CreateSound(const std::string& definition) override;
     using SoundFactory = std::function<std::unique_ptr<IUISound>(const std::string&)>;
     void SetSoundFactory(SoundFactory factory) { _soundFactory = std::move(factory); }
+    void SetLayerCamerasActive(bool active) override;
+    bool layerCamerasActive() const { return _layerCamerasActive; }
+    bool layerCameraOverride() const { return _layerCameraOverride; }
+
+    // IUISystemInternal
+    void ShowScreen(View* screen) override;
+    void ShowScreen(ViewCallbackContainer& container) override;
+    void ShowPopup(ViewCallbackContainer& container) override;
+    void QueueSlideIn(std::function<ViewCallbackContainer*()> slideIn) override;
+    void QueueIngameFeedback(std::function<ViewCallbackContainer*()> feedback) override;
+    Menu::MainScreen& mainScreen() override { return *_mainScreen; }
+
+    // Whether the UI takes touch input: the root's pointer event system.
+    bool inputAllowed() const;
+    void setInputAllowed(bool value);
+    // Back key and the rest of the per-frame work (the central updater).
+    void DoUpdate(float deltaTime) override;
 
     // The overlay as it stands; the image, when one is given, shows it.
     const Engine::Color& overlayColor() const { return _overlayColor; }
     bool overlayEnabled() const { return _overlayEnabled; }
     void SetOverlayImage(Engine::Image* image);
-    const std::vector<View*>& popups() const { return _popups; }
+    std::vector<View*> popups() const;
+    std::size_t backgroundCount() const { return _backgroundStack.size(); }
+    bool volumeLowered() const { return _volumeLowered; }
+    bool showingSlideIns() const { return _showingSlideIns; }
+    View* currentIngameFeedback() const;
 
-    // Views made from templates go inactive under the layer of their kind.
-    // Until the UI root gives its layers, the system makes its own, kept
+    // Views made from templates go inactive under the layer of their kind:
+    // the UI root's, or, without a root, layers of the system's own, kept
     // across scene loads.
     PopupBase* CreateObject(const PopupBase& templateView) override;
     ScreenBase* CreateObject(const ScreenBase& templateView) override;
@@ -80,40 +178,82 @@ public:
     InGameFeedbackBase* CreateObject(const InGameFeedbackBase& templateView) override;
     void SetLayer(Layer layer, Engine::Transform* root);
     Engine::Transform* layer(Layer layer);
-    void CloseCurrentPopup() override;
-    bool IsPopupActive() const override { return !_popups.empty(); }
-    void SetLayerCamerasActive(bool active) override { _layerCamerasActive = active; }
-    bool layerCamerasActive() const { return _layerCamerasActive; }
-
-    void ShowScreen(View* screen) override;
-    Menu::MainScreen& mainScreen() override { return *_mainScreen; }
 
     int ingameFeedbackKills() const { return _ingameFeedbackKills; }
 
     static void Reflect(Engine::TypeBuilder<UISystem>& t);
 
 private:
+    // Wraps a continuation so that it does nothing once the system is gone.
+    std::function<void()> Guard(std::function<void()> next);
+    void ShowStep(ViewCallbackContainer& container, std::function<void()> callback);
+    void HideStep(ViewCallbackContainer& container, std::function<void()> callback);
+    void UpdateAudio();
+    void ReleaseBackgrounds();
+    void ChangeScreen(ViewCallbackContainer& container);
+    void ScreenshotArrived(ViewCallbackContainer& container, std::shared_ptr<Engine::RenderTexture> texture);
+    void NextPopup(ViewCallbackContainer& container);
+    void PopupClosedStep(ViewCallbackContainer& closing);
+    void NextPopupNotified(ViewCallbackContainer& closing);
+    void LastPopupClosed(ViewCallbackContainer& closing);
+    void NextSlideIn();
+    Engine::Routine WaitForSlideInsUnblocked();
+    void NextIngameFeedback();
+    Engine::Routine RunOnboarding(std::shared_ptr<OnboardingHandle> handle, std::shared_ptr<IOnboardingSequence> sequence);
+    void ApplyLayerCameras(bool active);
+    bool currentScreenIsIngame() const;
+    void SetStatusBarMode(Menu::StatusBarMode mode);
+    void ShowBackBar(bool show, bool instant);
+    void SetBackground(const std::shared_ptr<Engine::RenderTexture>& texture, bool useTint);
+    void ReportScreenClosed(ViewCallbackContainer& screen);
+    template <class T>
+    T* Create(const T& templateView, Layer layer);
+    void SetOverlay(Engine::Color color, bool enabled);
+    std::shared_ptr<Engine::Sequence> StartOverlay(Engine::Color color, float startAlpha);
+
+    std::shared_ptr<bool> _alive = std::make_shared<bool>(true);
     std::unique_ptr<Menu::MainScreen> _mainScreen;
-    View* _currentScreen = nullptr;
+    UIResources* _resources = nullptr;
+    Engine::Handle<UIRoot> _root;
+    std::shared_ptr<IScreenGrab> _screenGrab;
+    std::shared_ptr<Analytics::IUIAnalytics> _analytics;
+    SnapshotOverride _snapshotOverride;
+    LoadingCameras _loadingCameras;
+    std::shared_ptr<Vellgate::Core::Logging::Log> _log;
+
+    ViewCallbackContainer* _currentScreen = nullptr;
+    std::vector<ViewCallbackContainer*> _popupStack;
+    std::vector<std::shared_ptr<Engine::RenderTexture>> _backgroundStack;
+    bool _showingPopup = false;
+    std::deque<std::function<ViewCallbackContainer*()>> _ingameFeedbackQueue;
+    ViewCallbackContainer* _currentIngameFeedback = nullptr;
+    std::deque<std::function<ViewCallbackContainer*()>> _slideInQueue;
+    bool _showingSlideIns = false;
+    bool _slideInsBlocked = false;
+    Engine::RoutineHandle _slideInWaitRoutine;
+    bool _slideInWaiting = false;
+    std::deque<std::pair<std::shared_ptr<OnboardingHandle>, std::shared_ptr<IOnboardingSequence>>> _onboardingQueue;
+    Engine::RoutineHandle _onboardingRoutine;
+    bool _onboardingRunning = false;
+    bool _layerCameraOverride = false;
+    bool _layerCamerasActive = true;
+    bool _inputAllowed = true;
+    bool _volumeLowered = false;
+    bool _registered = false;
+
     InGameFeedbackResources _ingameFeedbacks;
     int _ingameFeedbackKills = 0;
     Engine::Event<View*> _screenChanged;
     Engine::Event<View*> _popupShown;
     Engine::Event<> _lastPopupClosed;
     Engine::Event<View*> _popupClosed;
-    std::vector<View*> _popups;
-    template <class T>
-    T* Create(const T& templateView, Layer layer);
     Engine::Handle<Engine::Transform> _layers[4];
-    void SetOverlay(Engine::Color color, bool enabled);
-    std::shared_ptr<Engine::Sequence> StartOverlay(Engine::Color color, float startAlpha);
     UIAudioData _audioData;
     SoundFactory _soundFactory;
     Engine::Color _overlayColor = Engine::Color(0, 0, 0, 0);
     bool _overlayEnabled = false;
     Engine::Handle<Engine::Image> _overlayImage;
     std::shared_ptr<Engine::Sequence> _overlaySequence;
-    bool _layerCamerasActive = true;
 };
 
 } // namespace Vellgate::UI::Core

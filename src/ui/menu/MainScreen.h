@@ -1,6 +1,6 @@
 #pragma once
 // The main menu screen: its pages side by side and the one shown now
-// (currentPage). Least form: the page list and the current page with its
+// (currentPage); a ScreenBase. Least form: the page list and the current page with its
 // change event; the main-menu issue gives it its content and navigation.
 //
 // Events: onCurrentPageChanged(page) whenever SetCurrentPage shows another
@@ -8,14 +8,20 @@
 // with such an index changes nothing.
 
 #include "engine/base/Event.h"
-#include "ui/core/View.h"
+#include "ui/core/ScreenBase.h"
 
 #include <vector>
 
 namespace Vellgate::UI::Menu {
 
-class MainScreen : public Core::View {
+class MainScreen : public Core::ScreenBase {
 public:
+    // The current page's name, for the screen analytics; none without pages.
+    std::optional<std::string> GetCurrentPageName() const override {
+        Core::View* page = GetPage(_currentPage);
+        if (!page) return std::nullopt;
+        return page->name();
+    }
     int currentPage() const { return _currentPage; }
     Core::View* GetPage(int index) const {
         return index >= 0 && static_cast<std::size_t>(index) < _pages.size() ? _pages[static_cast<std::size_t>(index)]

@@ -15,9 +15,13 @@ public:
         _mode = mode;
     }
     StatusBarMode mode() const { return _mode; }
+    // Takes the small status bar as the current one (the UI root's start).
+    virtual void Init() { _initialized = true; }
+    bool initialized() const { return _initialized; }
 
 private:
     StatusBarMode _mode = StatusBarMode::None;
+    bool _initialized = false;
 };
 
 } // namespace Vellgate::UI::Menu

@@ -17,6 +17,7 @@
 #include "ui/core/PopupResources.h"
 #include "ui/core/TemplateInstanceCache.h"
 #include "ui/core/TransitionResources.h"
+#include "engine/render/RenderTexture.h"
 #include "ui/core/UISystem.h"
 
 using namespace Vellgate;
@@ -54,8 +55,12 @@ TEST(UIStartup, ViewsReachTheBoundServicesAndTheContentsTransitions) {
     auto& popup = popups.Get<StartupPopup>("shopPopup");
     EXPECT_EQ(popup.transform()->parent(), ui->layer(UI::Core::UISystem::Layer::Popups));
 
+    const int texturesBefore = Engine::RenderTexture::liveCount();
     popup.Show();
+    EXPECT_FALSE(popup.sceneObject()->activeSelf()) << "it waits for the screenshot at the end of the frame";
+    game.Step(1);
     EXPECT_TRUE(popup.sceneObject()->activeSelf());
+    EXPECT_EQ(Engine::RenderTexture::liveCount(), texturesBefore + 1) << "the blurred background";
     EXPECT_EQ(popup.GetComponent<Engine::CanvasGroup>()->alpha(), popupTransition->_startAlpha)
         << "the popup transition starts from its start alpha";
     game.Step(60);
@@ -64,6 +69,7 @@ TEST(UIStartup, ViewsReachTheBoundServicesAndTheContentsTransitions) {
     EXPECT_FALSE(ui->IsPopupShown(popup.internalCallbacks()));
     game.Step(60);
     EXPECT_FALSE(popup.sceneObject()->activeSelf()) << "inactive at the end of the hide";
+    EXPECT_EQ(Engine::RenderTexture::liveCount(), texturesBefore);
 }
 
 } // namespace
