@@ -18,6 +18,9 @@
 #include "ui/core/TemplateInstanceCache.h"
 #include "ui/core/TransitionResources.h"
 #include "engine/render/RenderTexture.h"
+#include "engine/ui/Canvas.h"
+#include "ui/core/UIRoot.h"
+#include "ui/menu/MainScreen.h"
 #include "ui/core/UISystem.h"
 
 using namespace Vellgate;
@@ -48,6 +51,10 @@ TEST(UIStartup, ViewsReachTheBoundServicesAndTheContentsTransitions) {
 
     auto ui = std::dynamic_pointer_cast<UI::Core::UISystem>(Service::Get<UI::Core::IUISystem>());
     ASSERT_NE(ui, nullptr);
+    EXPECT_EQ(ui->currentScreen(), static_cast<UI::Core::View*>(&ui->mainScreen())) << "the menu shows the main screen";
+    EXPECT_TRUE(ui->inputAllowed());
+    ASSERT_NE(ui->root(), nullptr);
+    EXPECT_EQ(ui->root()->rootCanvas()->renderMode(), Engine::RenderMode::WorldSpace) << "the root's Init ran";
     UI::Core::PopupResources popups;
     Engine::SceneObject* templateObject = Engine::RectTransform::Create("StartupPopup");
     templateObject->AddComponent<Engine::CanvasGroup>();

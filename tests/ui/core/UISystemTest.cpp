@@ -1,0 +1,421 @@
+// The UI system's sequences on a real UI root, screen grab and null back
+// end: popups over their blurred backgrounds, screens, slide-ins, in-run
+// feedbacks, onboarding, the back key and the volume, read from one trace.
+#include "UIFixture.h"
+
+#include "analytics/UIAnalytics.h"
+#include "engine/audio/AudioMixerSnapshot.h"
+#include "engine/input/InputSystem.h"
+#include "engine/loop/Time.h"
+#include "engine/input/ScriptedInputSource.h"
+#include "engine/render/NullRenderBackend.h"
+#include "engine/render/RenderPipeline.h"
+#include "engine/render/RenderTexture.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/Image.h"
+#include "ui/core/BackBarManager.h"
+#include "ui/core/HideoutRoomScreen.h"
+#include "ui/core/IOnboardingSequence.h"
+#include "ui/core/MaterialResources.h"
+#include "ui/core/OnboardingHandle.h"
+#include "ui/core/OnboardingView.h"
+#include "ui/core/ScreenGrab.h"
+#include "ui/core/SlideInBase.h"
+#include "ui/core/UIResources.h"
+#include "ui/core/UIRoot.h"
+#include "ui/run/IIngameScreen.h"
+
+using namespace Vellgate::UI::Core;
+using namespace Vellgate::UI::Core::Testing;
+using Vellgate::Analytics::UIAnalytics;
+
+namespace {
+
+using Trace = std::vector<std::string>;
+
+// Each view notes its life cycle and its back key in the shared trace.
+template <class TBase>
+class Traced : public TBase {
+public:
+    Trace* trace = nullptr;
+    void Note(const std::string& what) {
+        if (trace) trace->push_back(this->name() + " " + what);
+    }
+
+protected:
+    void Showing() override {
+        TBase::Showing();
+        Note("Showing");
+    }
+    void Hiding() override {
+        TBase::Hiding();
+        Note("Hiding");
+    }
+    void GainedFocus() override {
+        TBase::GainedFocus();
+        Note("GainedFocus");
+    }
+    void LostFocus() override {
+        TBase::LostFocus();
+        Note("LostFocus");
+    }
+    void BackButtonPressed() override { Note("Back"); }
+};
+
+using TracedPopup = Traced<Popup>;
+using TracedScreen = Traced<Screen>;
+using TracedSlideIn = Traced<SlideInBase>;
+using TracedFeedback = Traced<InGameFeedbackBase>;
+class TracedIngameScreen : public TracedScreen, public Vellgate::UI::Run::IIngameScreen {};
+class PlainView : public View {};
+
+// Reports nothing: the view it animates stays mid-transition.
+class NeverReady : public BaseTransition {
+public:
+    bool Validate(Engine::RectTransform&) override { return true; }
+    void Animate(Engine::RectTransform&, std::function<void()>, std::function<void()>, bool) override {}
+    void SkipTransition(Engine::RectTransform&) override {}
+    void GoToStart(Engine::RectTransform&) override {}
+    void GoToEnd(Engine::RectTransform&) override {}
+};
+
+class ScriptedSequence : public IOnboardingSequence {
+public:
+    Trace* trace = nullptr;
+    std::string name;
+    bool done = false;
+    void Setup(OnboardingReferences* references) override { trace->push_back(name + (references ? " Setup" : " Setup none")); }
+    Engine::Routine Run() override {
+        while (!done) co_yield nullptr;
+    }
+    void OnFinished() override { trace->push_back(name + " OnFinished"); }
+    void ForceFinish() override { done = true; }
+    bool isRunning() const override { return !done; }
+};
+
+class UISystemTest : public UIFixture {
+protected:
+    UISystemTest() {
+        Engine::RenderTexture::ResetCountsForTests();
+        Engine::SceneObject* rootObject = Engine::SceneObject::Create("UIRoot");
+        root = rootObject->AddComponent<UIRoot>();
+        root->EnsureParts();
+        uiResources.materials = &materials;
+        uiResources.popupBackgroundTint = Engine::Color(0, 0, 0, 0.5f);
+        audio._lowerVolumeSnapshot = &lowered;
+        uiResources.audioData = &audio;
+        ui->Init(&uiResources, root);
+        ui->SetScreenGrab(grab);
+        ui->SetAnalytics(analytics);
+        ui->SetSnapshotOverride([this](Engine::AudioMixerSnapshot* s, bool set) { overrideSet = set && s == &lowered; });
+        popupsShown = ui->popupShown().Subscribe([this](View* v) { trace.push_back("popupShown " + v->name()); });
+        popupsClosed = ui->popupClosed().Subscribe([this](View* v) { trace.push_back("popupClosed " + v->name()); });
+        lastClosed = ui->lastPopupClosed().Subscribe([this] { trace.push_back("lastPopupClosed"); });
+        screens = ui->screenChanged().Subscribe([this](View* v) { trace.push_back("screenChanged " + v->name()); });
+    }
+    ~UISystemTest() override { Engine::RenderTexture::ResetCountsForTests(); }
+
+    template <class T>
+    T* Make(const std::string& name, Engine::Transform* layer, bool withCanvas = false) {
+        auto& e = Element(name, true, layer);
+        if (withCanvas) e.sceneObject()->AddComponent<Engine::Canvas>();
+        auto* v = e.sceneObject()->AddComponent<T>();
+        e.sceneObject()->SetActive(false);
+        v->trace = &trace;
+        return v;
+    }
+    TracedPopup* MakePopup(const std::string& name) { return Make<TracedPopup>(name, root->popups(), true); }
+    TracedScreen* MakeScreen(const std::string& name) { return Make<TracedScreen>(name, root->screens(), true); }
+    // Shown at the end of the frame, over its screenshot.
+    void Open(Popup& popup) {
+        popup.Show();
+        runtime.RunFrame();
+    }
+    // Commands of one kind that the back end received.
+    std::vector<Engine::NullRenderBackend::Command> Commands(Engine::NullRenderBackend::Command::Kind kind) const {
+        std::vector<Engine::NullRenderBackend::Command> found;
+        for (const auto& c : backend.commands())
+            if (c.kind == kind) found.push_back(c);
+        return found;
+    }
+
+    Engine::NullRenderBackend backend;
+    Engine::RenderPipeline pipeline{runtime.loop(), &backend};
+    UIRoot* root = nullptr;
+    MaterialResources materials;
+    UIAudioData audio;
+    Engine::AudioMixerSnapshot lowered;
+    UIResources uiResources;
+    std::shared_ptr<ScreenGrab> grab = std::make_shared<ScreenGrab>();
+    std::shared_ptr<UIAnalytics> analytics = std::make_shared<UIAnalytics>();
+    bool overrideSet = false;
+    Trace trace;
+    Engine::Subscription popupsShown, popupsClosed, lastClosed, screens;
+};
+
+TEST_F(UISystemTest, APopupOpensAtTheEndOfTheFrameOverItsBlurredTintedScreenshot) {
+    TracedScreen* screen = MakeScreen("Screen");
+    screen->Show();
+    TracedPopup* a = MakePopup("A");
+    backend.ClearCommands();
+    a->Show();
+    EXPECT_TRUE(ui->popups().empty()) << "waiting for the screenshot";
+    runtime.RunFrame();
+    ASSERT_EQ(ui->popups(), (std::vector<View*>{a}));
+
+    using Kind = Engine::NullRenderBackend::Command::Kind;
+    ASSERT_EQ(Commands(Kind::CaptureScreen).size(), 1u);
+    auto blits = Commands(Kind::Blit);
+    ASSERT_EQ(blits.size(), 3u);
+    EXPECT_EQ(blits[0].target, "BackgroundScreenshot") << "the full-size capture scaled to a quarter";
+    EXPECT_EQ((std::pair{blits[0].targetWidth, blits[0].targetHeight}), (std::pair{270, 480}));
+    EXPECT_EQ((std::tuple{blits[1].source, blits[1].target, blits[1].shader, blits[1].pass}),
+              (std::tuple{std::string("BackgroundScreenshot"), std::string("Temp"), std::string("UI/Blur"), 1}));
+    EXPECT_EQ((std::tuple{blits[2].source, blits[2].target, blits[2].pass}),
+              (std::tuple{std::string("Temp"), std::string("BackgroundScreenshot"), 0}));
+
+    Engine::Image* background = root->background();
+    ASSERT_TRUE(background->enabled());
+    EXPECT_EQ(background->texture()->name(), "Blurred");
+    EXPECT_EQ(background->color(), Engine::Color(0.5f, 0.5f, 0.5f, 1.0f)) << "white blended half-way to black";
+    EXPECT_EQ(Engine::RenderTexture::liveCount(), 1) << "the temporaries are gone";
+    EXPECT_FALSE(screen->inForeground());
+}
+
+TEST_F(UISystemTest, ShowingAStackedPopupClosesThoseAboveAndDoesNotShowItAgain) {
+    TracedPopup* a = MakePopup("A");
+    TracedPopup* b = MakePopup("B");
+    Open(*a);
+    Open(*b);
+    trace.clear();
+    a->Show();
+    EXPECT_EQ(ui->popups(), (std::vector<View*>{a}));
+    EXPECT_EQ(trace, (Trace{"B Hiding", "A GainedFocus", "popupClosed B"})) << "A is not shown again";
+    EXPECT_TRUE(a->inForeground());
+    EXPECT_EQ(Engine::RenderTexture::liveCount(), 1) << "B's background went with it";
+}
+
+TEST_F(UISystemTest, ASecondPopupAskedWhileOneWaitsForItsScreenshotIsDropped) {
+    TracedPopup* a = MakePopup("A");
+    TracedPopup* b = MakePopup("B");
+    a->Show();
+    b->Show();
+    runtime.RunFrame();
+    runtime.RunFrame();
+    EXPECT_EQ(ui->popups(), (std::vector<View*>{a}));
+    EXPECT_EQ(Engine::RenderTexture::liveCount(), 1);
+}
+
+TEST_F(UISystemTest, AFullScreenPopupHasNoBackgroundAndClosingItShowsTheFirstOnesAgain) {
+    TracedPopup* a = MakePopup("A");
+    TracedPopup* full = MakePopup("Full");
+    full->_isPopupFullscreen = true;
+    Open(*a);
+    auto first = root->background()->texture();
+    full->Show();
+    EXPECT_EQ(ui->popups().size(), 2u) << "a full-screen popup opens at once";
+    EXPECT_FALSE(root->background()->enabled());
+    EXPECT_EQ(ui->backgroundCount(), 2u);
+    ui->CloseCurrentPopup();
+    EXPECT_TRUE(root->background()->enabled());
+    EXPECT_EQ(root->background()->texture(), first);
+}
+
+TEST_F(UISystemTest, TheLastPopupClosedDestroysEveryBackgroundAndBringsTheScreenBack) {
+    TracedScreen* screen = MakeScreen("Screen");
+    screen->Show();
+    TracedPopup* a = MakePopup("A");
+    TracedPopup* b = MakePopup("B");
+    Open(*a);
+    Open(*b);
+    EXPECT_EQ(Engine::RenderTexture::liveCount(), 2);
+    trace.clear();
+    ui->CloseAllPopups();
+    EXPECT_EQ(trace, (Trace{"B Hiding", "A GainedFocus", "popupClosed B", "A Hiding", "Screen GainedFocus", "popupClosed A",
+                            "lastPopupClosed"}));
+    EXPECT_EQ(Engine::RenderTexture::liveCount(), 0);
+    EXPECT_EQ(Engine::RenderTexture::createdCount(), Engine::RenderTexture::destroyedCount());
+    EXPECT_FALSE(root->background()->enabled());
+    EXPECT_TRUE(screen->inForeground());
+    EXPECT_TRUE(ui->inputAllowed());
+    ASSERT_EQ(analytics->recorded().size(), 3u);
+    EXPECT_EQ(analytics->recorded()[1].eventId, "Pop-UpShown");
+    EXPECT_EQ(analytics->recorded()[1].parameters, (std::vector<std::pair<std::string, std::string>>{{"PopupID", "B"}}))
+        << "empty cause and result are left out";
+}
+
+TEST_F(UISystemTest, LowersVolumeAnywhereOnTheStackHoldsTheOverride) {
+    TracedScreen* screen = MakeScreen("Screen");
+    screen->Show();
+    TracedPopup* quiet = MakePopup("Quiet");
+    quiet->_lowersVolume = true;
+    TracedPopup* loud = MakePopup("Loud");
+    Open(*quiet);
+    EXPECT_TRUE(overrideSet);
+    Open(*loud);
+    EXPECT_TRUE(overrideSet) << "the lowering popup is below, still on the stack";
+    ui->CloseCurrentPopup();
+    EXPECT_TRUE(overrideSet);
+    ui->CloseCurrentPopup();
+    EXPECT_FALSE(overrideSet);
+
+    screen->_lowersVolume = true;
+    Open(*loud);
+    ui->CloseCurrentPopup();
+    EXPECT_TRUE(overrideSet) << "the screen lowers it once no popup is left";
+}
+
+TEST_F(UISystemTest, AScreenChangeClosesThePopupsAndIsAnnouncedAfterTheNewShowStarted) {
+    TracedScreen* first = MakeScreen("First");
+    TracedScreen* second = MakeScreen("Second");
+    first->Show();
+    TracedPopup* a = MakePopup("A");
+    Open(*a);
+    trace.clear();
+    second->Show();
+    EXPECT_EQ(trace, (Trace{"A Hiding", "First GainedFocus", "popupClosed A", "lastPopupClosed", "First Hiding",
+                            "Second Showing", "screenChanged Second"}));
+    EXPECT_EQ(ui->currentScreen(), second);
+    EXPECT_EQ(Engine::RenderTexture::liveCount(), 0);
+    const auto& events = analytics->recorded();
+    ASSERT_GE(events.size(), 4u);
+    EXPECT_EQ(events[0].eventId, "UIScreenFirst");
+    EXPECT_EQ(events[2].kind, UIAnalytics::Kind::TimedEnd);
+    EXPECT_EQ(events[2].eventId, "UIScreenFirst");
+    EXPECT_EQ(events[3].eventId, "UIScreenSecond");
+
+    second->Show();
+    EXPECT_EQ(trace.back(), "screenChanged Second") << "the current screen again does nothing";
+}
+
+TEST_F(UISystemTest, AViewThatIsNoScreenBaseIsShownAndLogged) {
+    auto& e = Element("Plain", true, root->screens());
+    auto* plain = e.sceneObject()->AddComponent<PlainView>();
+    ui->ShowScreen(plain);
+    EXPECT_EQ(ui->currentScreen(), plain);
+    EXPECT_EQ(logs, (std::vector<std::string>{"UISystem: Showing screen Plain but it's not a ScreenBase! How can that happen?!"}));
+    EXPECT_TRUE(analytics->recorded().empty());
+}
+
+TEST_F(UISystemTest, SlideInsQueuedWhileBlockedShowOnTheFirstFrameAfterOneAfterTheOther) {
+    auto* one = Make<TracedSlideIn>("One", root->slideins());
+    auto* two = Make<TracedSlideIn>("Two", root->slideins());
+    ui->SetSlideInBlocked(true);
+    ui->QueueSlideIn([one] { return &one->internalCallbacks(); });
+    ui->QueueSlideIn([two] { return &two->internalCallbacks(); });
+    runtime.RunFrames(3);
+    EXPECT_TRUE(trace.empty());
+    ui->SetSlideInBlocked(false);
+    runtime.RunFrame();
+    EXPECT_EQ(trace, (Trace{"One Showing", "One Hiding", "Two Showing", "Two Hiding"}));
+    EXPECT_FALSE(ui->showingSlideIns());
+    EXPECT_TRUE(ui->inputAllowed()) << "slide-ins never block input";
+}
+
+TEST_F(UISystemTest, AnOnboardingQueuedBehindARunningOneIsQueuedThenPlaying) {
+    ScriptedSequence first, second;
+    first.trace = second.trace = &trace;
+    first.name = "first";
+    second.name = "second";
+    auto noDelete = [](IOnboardingSequence*) {};
+    auto a = ui->QueueOnboardingSequence(std::shared_ptr<IOnboardingSequence>(&first, noDelete));
+    auto b = ui->QueueOnboardingSequence(std::shared_ptr<IOnboardingSequence>(&second, noDelete));
+    EXPECT_EQ(a->state(), OnboardingHandle::PlaybackState::Playing);
+    EXPECT_EQ(b->state(), OnboardingHandle::PlaybackState::Queued);
+    EXPECT_TRUE(root->onboardingView()->isActive());
+    EXPECT_TRUE(ui->isRunningOnboarding());
+    runtime.RunFrame();
+    first.done = true;
+    runtime.RunFrame();
+    EXPECT_EQ(a->state(), OnboardingHandle::PlaybackState::Done);
+    EXPECT_EQ(b->state(), OnboardingHandle::PlaybackState::Playing);
+    b->Finish();
+    runtime.RunFrame();
+    EXPECT_EQ(b->state(), OnboardingHandle::PlaybackState::Done);
+    EXPECT_FALSE(ui->isRunningOnboarding());
+    EXPECT_FALSE(root->onboardingView()->isActive());
+    EXPECT_EQ(trace, (Trace{"first Setup", "first OnFinished", "second Setup", "second OnFinished"}));
+}
+
+TEST_F(UISystemTest, TheBackKeyReachesTheTopViewUnlessOnboardingRunsOrInputIsBlocked) {
+    Engine::ScriptedInputSource script{100.0f};
+    Engine::InputSystem input{runtime.loop(), &script};
+    TracedScreen* screen = MakeScreen("Screen");
+    screen->Show();
+    const int start = Engine::Time::frameCount();
+    script.Key(start + 1, Engine::KeyCode::Escape);
+    runtime.RunFrame();
+    EXPECT_EQ(trace.back(), "Screen Back");
+
+    TracedPopup* a = MakePopup("A");
+    Open(*a);
+    trace.clear();
+    ui->setInputAllowed(false);
+    ui->HandleBackButtonPressed();
+    EXPECT_TRUE(trace.empty()) << "input blocked";
+    ui->setInputAllowed(true);
+
+    ScriptedSequence sequence;
+    sequence.trace = &trace;
+    auto handle = ui->QueueOnboardingSequence(std::shared_ptr<IOnboardingSequence>(&sequence, [](IOnboardingSequence*) {}));
+    trace.clear();
+    ui->HandleBackButtonPressed();
+    EXPECT_TRUE(trace.empty()) << "onboarding runs";
+    handle->Finish();
+    runtime.RunFrame();
+    ui->HandleBackButtonPressed();
+    EXPECT_EQ(trace.back(), "A Back");
+}
+
+TEST_F(UISystemTest, TheInRunFeedbackLosesFocusTwiceWhenTheFirstPopupOpens) {
+    auto* run = Make<TracedIngameScreen>("Run", root->screens());
+    run->Show();
+    auto* feedback = Make<TracedFeedback>("Feedback", root->ingameFeedback(), true);
+    // Held by a transition that has not reported, the feedback stays current.
+    NeverReady held;
+    feedback->_transition = &held;
+    ui->QueueIngameFeedback([feedback] { return &feedback->internalCallbacks(); });
+    ASSERT_EQ(ui->currentIngameFeedback(), feedback);
+    trace.clear();
+    TracedPopup* a = MakePopup("A");
+    Open(*a);
+    EXPECT_EQ(std::count(trace.begin(), trace.end(), "Feedback LostFocus"), 2);
+    trace.clear();
+    ui->CloseCurrentPopup();
+    EXPECT_EQ(std::count(trace.begin(), trace.end(), "Feedback GainedFocus"), 2);
+}
+
+TEST_F(UISystemTest, EverySequenceDrivenToItsEndLeavesInputAllowedAndNoTextureAlive) {
+    TracedScreen* first = MakeScreen("First");
+    TracedScreen* second = MakeScreen("Second");
+    TracedPopup* a = MakePopup("A");
+    TracedPopup* full = MakePopup("Full");
+    full->_isPopupFullscreen = true;
+    auto* slideIn = Make<TracedSlideIn>("SlideIn", root->slideins());
+    auto* feedback = Make<TracedFeedback>("Feedback", root->ingameFeedback(), true);
+    ScriptedSequence onboarding;
+    onboarding.trace = &trace;
+
+    first->Show();
+    Open(*a);
+    full->Show();
+    ui->QueueSlideIn([slideIn] { return &slideIn->internalCallbacks(); });
+    ui->QueueIngameFeedback([feedback] { return &feedback->internalCallbacks(); });
+    auto handle = ui->QueueOnboardingSequence(std::shared_ptr<IOnboardingSequence>(&onboarding, [](IOnboardingSequence*) {}));
+    second->Show();
+    Open(*a);
+    a->ToggleShow();
+    ui->HideCurrentScreen();
+    first->Show();
+    handle->Finish();
+    runtime.RunFrames(2);
+
+    EXPECT_TRUE(ui->inputAllowed());
+    EXPECT_EQ(Engine::RenderTexture::liveCount(), 0);
+    EXPECT_FALSE(ui->IsPopupActive());
+    EXPECT_FALSE(ui->isRunningOnboarding());
+    EXPECT_EQ(ui->currentScreen(), first);
+}
+
+} // namespace
