@@ -43,6 +43,10 @@ public:
     Tween& SetEase(Ease ease, float overshoot) { _ease = ease; _overshoot = overshoot; return *this; }
     Tween& SetDelay(float seconds) { _delay = seconds; return *this; }
     Tween& SetIgnoreTimeScale(bool value) { _ignoreTimeScale = value; return *this; }
+    // This tween's own clock rate on top of the game's (1: as the clock
+    // runs); the manager multiplies the frame time by it.
+    Tween& SetTimeScale(float value) { _timeScale = value; return *this; }
+    float timeScale() const { return _timeScale; }
     // Anything used as a key for TweenManager::Kill(target).
     Tween& SetTarget(const void* target) { _target = target; return *this; }
     Tween& SetLoops(int loops, LoopType type = LoopType::Restart);
@@ -116,6 +120,7 @@ private:
     Ease _ease = Easing::Default;
     float _overshoot = Easing::DefaultOvershoot;
     bool _ignoreTimeScale = false;
+    float _timeScale = 1.0f;
     bool _active = true;
     bool _playing = true;
     bool _started = false;

@@ -54,6 +54,20 @@
 #include "ui/core/SafeAreaUtility.h"
 #include "ui/core/ScreenGrab.h"
 #include "ui/core/UIRoot.h"
+#include "ui/core/AnimatedArrow.h"
+#include "ui/core/CloudMover.h"
+#include "ui/core/FloatingText.h"
+#include "ui/core/LoadingSpinner.h"
+#include "ui/core/MovingIcon.h"
+#include "ui/core/WhiteoutModule.h"
+#include "ui/core/CoinPayoutFeedbackTransition.h"
+#include "ui/core/DailyGoalSlideInTransition.h"
+#include "ui/core/MicroMissionSlideInTransition.h"
+#include "ui/core/SlideInTransition.h"
+#include "ui/core/TTIngameFeedBackTransition.h"
+#include "ui/core/TTTransitionReferences.h"
+#include "ui/core/TalentPointSlideInTransition.h"
+#include "ui/menu/TalentPointSlideIn.h"
 #include "ui/core/WatermarkApplier.h"
 #include "ui/menu/BreadcrumbAsset.h"
 #include "ui/menu/SlideInRegistry.h"
@@ -185,6 +199,25 @@ void RegisterUITypes(Engine::TypeRegistry& registry) {
             .Value("ExpandWidthWithTop", SafeAreaOptions::ExpandWidthWithTop);
     });
     registry.Register<SafeAreaUtility>();
+    registry.Register<MovingIcon>();
+    registry.Register<LoadingSpinner>();
+    registry.Register<WhiteoutModule>();
+    registry.Register<FloatingText>();
+    registry.Register<AnimatedArrow>();
+    registry.Register<CloudMover>();
+    registry.Register<SlideInDirection>([](Engine::TypeBuilder<SlideInDirection>& t) {
+        t.Name("SlideInTransition::Direction")
+            .Value("Down", SlideInDirection::Down)
+            .Value("Up", SlideInDirection::Up);
+    });
+    registry.Register<SlideInTransition>();
+    registry.Register<DailyGoalSlideInTransition>();
+    registry.Register<MicroMissionSlideInTransition>();
+    registry.Register<Menu::TalentPointSlideIn>();
+    registry.Register<TalentPointSlideInTransition>();
+    registry.Register<TTTransitionReferences>();
+    registry.Register<TTIngameFeedBackTransition>();
+    registry.Register<CoinPayoutFeedbackTransition>();
     // Header-only: named here.
     registry.Register<Menu::StatusBarManager>([](Engine::TypeBuilder<Menu::StatusBarManager>& t) {
         t.Name("StatusBarManager").Base<Engine::Behaviour>();
@@ -201,6 +234,14 @@ void RegisterUIComponents(Engine::ComponentFactory& components) {
     components.Register<Vellgate::UI::Core::UIRoot>();
     components.Register<Vellgate::UI::Core::BackBarManager>();
     components.Register<Vellgate::UI::Core::SafeAreaUtility>();
+    components.Register<Vellgate::UI::Core::MovingIcon>();
+    components.Register<Vellgate::UI::Core::LoadingSpinner>();
+    components.Register<Vellgate::UI::Core::WhiteoutModule>();
+    components.Register<Vellgate::UI::Core::FloatingText>();
+    components.Register<Vellgate::UI::Core::AnimatedArrow>();
+    components.Register<Vellgate::UI::Core::CloudMover>();
+    components.Register<Menu::TalentPointSlideIn>();
+    components.Register<Vellgate::UI::Core::TTTransitionReferences>();
     components.Register<Vellgate::UI::Core::OnboardingReferences>();
     components.Register<Vellgate::UI::Core::Widget>();
     components.Register<Vellgate::UI::Core::ClosePopupButton>();

@@ -27,6 +27,7 @@
 #include "ui/core/ColorData.h"
 #include "ui/core/SafeAreaUtility.h"
 #include "ui/core/ScreenGrab.h"
+#include "ui/core/TalentPointSlideInTransition.h"
 #include "ui/core/UIRoot.h"
 #include "ui/core/TemplateInstanceCache.h"
 #include "ui/core/TransitionResources.h"
@@ -161,13 +162,13 @@ void BindingCatalogue::BindAudioAndUI(Resolver& r, const BindingContext& context
          auto* helper = Engine::SceneObject::FindObjectOfType<Device::SafeAreaHelper>(true);
          if (!helper) helper = Kept<Device::SafeAreaHelper>(nullptr, "SafeAreaHelper");
          Engine::Handle<Device::SafeAreaHelper> held = helper;
-         UI::Core::SafeAreaUtility::InitializeType(
-             [held]() mutable {
-                 Device::SafeAreaHelper* live = held.get();
-                 if (!live) return UI::Core::SafeAreaUtility::Insets{};
-                 return UI::Core::SafeAreaUtility::Insets{live->safeAreaInsets().top(), live->safeAreaInsets().bottom()};
-             },
-             Device::SafeAreaHelper::onSafeAreaChanged());
+         auto insets = [held]() mutable {
+             Device::SafeAreaHelper* live = held.get();
+             if (!live) return UI::Core::SafeAreaUtility::Insets{};
+             return UI::Core::SafeAreaUtility::Insets{live->safeAreaInsets().top(), live->safeAreaInsets().bottom()};
+         };
+         UI::Core::SafeAreaUtility::InitializeType(insets, Device::SafeAreaHelper::onSafeAreaChanged());
+         UI::Core::TalentPointSlideInTransition::InitializeType(insets);
          return Unowned(helper);
      })
         .ResolvesOwnType();

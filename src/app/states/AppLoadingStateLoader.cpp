@@ -5,6 +5,7 @@
 #include "analytics/IAnalyticsInitializer.h"
 #include "analytics/INotificationAnalytics.h"
 #include "app/audio/IAudioSystem.h"
+#include "app/device/SafeAreaHelper.h"
 #include "app/audio/StateBasedAudio.h"
 #include "app/build/ILoadingStats.h"
 #include "app/device/IQualityPerformanceService.h"
@@ -32,6 +33,7 @@
 #include "online/Reminders.h"
 #include "analytics/IUIAnalytics.h"
 #include "app/audio/IAudioSystem.h"
+#include "app/device/SafeAreaHelper.h"
 #include "app/states/CameraMachineBehaviour.h"
 #include "engine/render/Camera.h"
 #include "rendering/SkylineSetup.h"
@@ -208,6 +210,8 @@ Engine::Routine AppLoadingStateLoader::Load(std::shared_ptr<AppLoadingStateLoade
 
 Engine::Routine AppLoadingStateLoader::InitializeUI() {
     auto root = Service::Get<UI::Core::UIRoot>();
+    // The safe-area helper gives the UI's utilities and slide-ins their insets.
+    Service::Get<Device::SafeAreaHelper>();
     if (auto ui = std::dynamic_pointer_cast<UI::Core::UISystem>(Service::Get<UI::Core::IUISystem>())) {
         ui->Init(Service::Get<AppLoadingStatePayload>()->uiResources, root.get());
         ui->SetScreenGrab(Service::Get<UI::Core::IScreenGrab>());

@@ -28,6 +28,7 @@ void SafeAreaUtility::InitializeType(InsetsProvider provider, Engine::EventView<
     State().forwarded = changed.Subscribe([] { SafeAreaChanged(); });
 }
 void SafeAreaUtility::SafeAreaChanged() { Changed().Publish(); }
+SafeAreaUtility::Insets SafeAreaUtility::CurrentInsets() { return Provider() ? Provider()() : Insets{}; }
 void SafeAreaUtility::ResetForTests() { State() = TypeState{}; }
 
 void SafeAreaUtility::Awake() {
@@ -62,7 +63,7 @@ void SafeAreaUtility::OnSafeAreaChanged() {
     bool moved = false;
     bool offsets = false;
     bool sized = false;
-    const Insets insets = Provider() ? Provider()() : Insets{};
+    const Insets insets = CurrentInsets();
     const auto top = static_cast<float>(insets.top);
     const auto bottom = static_cast<float>(insets.bottom);
     switch (_safeAreaOptions) {

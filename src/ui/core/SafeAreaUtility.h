@@ -40,6 +40,8 @@ public:
     // re-applies when it is raised.
     static void InitializeType(InsetsProvider provider, Engine::EventView<> changed);
     static void SafeAreaChanged();
+    // The insets now (0, 0 without a provider); the slide-ins read them too.
+    static Insets CurrentInsets();
     static void ResetForTests();
 
     void OnSafeAreaChanged();
