@@ -37,7 +37,10 @@ public:
     void setName(std::string value) { rename(std::move(value)); }
 
     // The back end's copy exists (made on first use).
-    void Create() { _created = true; _released = false; }
+    void Create() {
+        _created = true;
+        _released = false;
+    }
     void Release();
     void Destroy();
     // Gives the texture its pixel buffer (transparent black) if it has none.

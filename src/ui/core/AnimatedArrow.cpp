@@ -26,10 +26,8 @@ void AnimatedArrow::StartAnimate(bool animate) {
     const float z = arrow->localScale().z;
     auto apply = [arrow, start, horizontal, towards, fromScale, toScale, z](float p) {
         Engine::Vector2 position = start;
-        if (horizontal)
-            position.x = start.x + (towards - start.x) * p;
-        else
-            position.y = start.y + (towards - start.y) * p;
+        if (horizontal) position.x = start.x + (towards - start.x) * p;
+        else position.y = start.y + (towards - start.y) * p;
         arrow->setAnchoredPosition(position);
         const Engine::Vector2 scale = fromScale + (toScale - fromScale) * p;
         arrow->setLocalScale(Engine::Vector3(scale.x, scale.y, z));

@@ -14,6 +14,8 @@ void BackBarManager::HideBar(bool instant) {
     _lastAnimated = !instant;
 }
 
-void BackBarManager::Reflect(Engine::TypeBuilder<BackBarManager>& t) { t.Name("BackBarManager").Base<Engine::Behaviour>(); }
+void BackBarManager::Reflect(Engine::TypeBuilder<BackBarManager>& t) {
+    t.Name("BackBarManager").Base<Engine::Behaviour>();
+}
 
 } // namespace Vellgate::UI::Core

@@ -10,7 +10,8 @@ namespace Vellgate::UI::Core {
 void CloudMover::OnEnable() {
     if (_cloudSpeeds.size() == _clouds.size()) return;
     _cloudSpeeds.clear();
-    for (std::size_t i = 0; i < _clouds.size(); ++i) _cloudSpeeds.push_back(Engine::Random::shared().Range(_cloudSpeed.x, _cloudSpeed.y));
+    for (std::size_t i = 0; i < _clouds.size(); ++i)
+        _cloudSpeeds.push_back(Engine::Random::shared().Range(_cloudSpeed.x, _cloudSpeed.y));
 }
 
 void CloudMover::Update() { Drift(Engine::Time::deltaTime()); }

@@ -21,14 +21,16 @@ void CoinPayoutFeedbackTransition::Animate(Engine::RectTransform&, std::function
         Call(finished);
         return;
     }
-    Vellgate::Core::App::RoutineUtil::StartRoutine(WaitForLanding(_movingIcon, std::move(readyForNext), std::move(finished)));
+    Vellgate::Core::App::RoutineUtil::StartRoutine(
+        WaitForLanding(_movingIcon, std::move(readyForNext), std::move(finished)));
 }
 
 Engine::Routine CoinPayoutFeedbackTransition::WaitForLanding(Engine::Handle<MovingIcon> icon,
                                                              std::function<void()> readyForNext,
                                                              std::function<void()> finished) {
     // A destroyed icon lands nothing more: the feedback goes on.
-    while (icon.get() && icon->isAnimating()) co_yield nullptr;
+    while (icon.get() && icon->isAnimating())
+        co_yield nullptr;
     Call(readyForNext);
     Call(finished);
 }

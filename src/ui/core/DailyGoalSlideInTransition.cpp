@@ -1,13 +1,13 @@
 #include "ui/core/DailyGoalSlideInTransition.h"
 
 #include "engine/reflect/TypeBuilder.h"
-#include "ui/core/SlideInDirection.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/tween/Sequence.h"
 #include "engine/tween/TweenManager.h"
 #include "engine/ui/RectTransform.h"
 #include "ui/core/SafeAreaUtility.h"
 #include "ui/core/SlideInBase.h"
+#include "ui/core/SlideInDirection.h"
 
 namespace Vellgate::UI::Core {
 
@@ -47,9 +47,9 @@ void DailyGoalSlideInTransition::Animate(Engine::RectTransform& rectTransform, s
         return;
     }
     Engine::RectTransform* rect = &rectTransform;
-    auto slide = manager->To<float>([rect] { return rect->anchoredPosition().y; },
-                                    [rect](float y) { SetAnchoredY(*rect, y); }, target,
-                                    forward ? _durationIn : _durationOut);
+    auto slide =
+        manager->To<float>([rect] { return rect->anchoredPosition().y; }, [rect](float y) { SetAnchoredY(*rect, y); },
+                           target, forward ? _durationIn : _durationOut);
     slide->SetEase(forward ? _easeIn : _easeOut);
     _sequence = manager->CreateSequence();
     _sequence->Append(slide).AppendInterval(forward ? _inTime : _endDelay).AppendCallback(report);

@@ -36,7 +36,8 @@ void LoadingSpinner::LayOut() {
     _inited = true;
     _rectTransform = Engine::RectTransform::Of(sceneObject());
     Engine::Transform* self = transform();
-    for (int i = self->childCount() - 1; i >= 0; --i) Engine::SceneObject::Destroy(self->GetChild(i)->sceneObject());
+    for (int i = self->childCount() - 1; i >= 0; --i)
+        Engine::SceneObject::Destroy(self->GetChild(i)->sceneObject());
     _dots.clear();
     const float width = _rectTransform ? _rectTransform->rect().width : 0.0f;
     const float radius = width / 2.0f - _dotWidth / 2.0f;
@@ -56,7 +57,8 @@ void LoadingSpinner::LayOut() {
 void LoadingSpinner::UpdateDots() {
     const float half = static_cast<float>(_dotCount) * 0.5f;
     for (std::size_t i = 0; i < _dots.size(); ++i) {
-        const float p = PingPong(static_cast<float>(i) + _spinTimer / _spinDuration * static_cast<float>(_dotCount), half);
+        const float p =
+            PingPong(static_cast<float>(i) + _spinTimer / _spinDuration * static_cast<float>(_dotCount), half);
         const float n = half > 0.0f ? p / half : 0.0f;
         Engine::Image* dot = _dots[i];
         dot->transform()->setLocalScale(Engine::Vector3(std::clamp(n * _maxScale, _minScale, _maxScale)));

@@ -6,7 +6,8 @@
 namespace Vellgate::UI::Core {
 
 const Engine::Material& MaterialResources::blurMaterial() {
-    if (!_blur || _blur->shader() != _blurMaterial) _blur = std::make_shared<Engine::Material>(_blurMaterial, _blurMaterial);
+    if (!_blur || _blur->shader() != _blurMaterial)
+        _blur = std::make_shared<Engine::Material>(_blurMaterial, _blurMaterial);
     return *_blur;
 }
 

@@ -1,11 +1,11 @@
 #include "ui/core/MicroMissionSlideInTransition.h"
 
 #include "engine/reflect/TypeBuilder.h"
-#include "ui/core/SlideInDirection.h"
 #include "engine/tween/Sequence.h"
 #include "engine/tween/TweenManager.h"
 #include "engine/ui/RectTransform.h"
 #include "ui/core/SafeAreaUtility.h"
+#include "ui/core/SlideInDirection.h"
 
 namespace Vellgate::UI::Core {
 
@@ -26,10 +26,8 @@ bool MicroMissionSlideInTransition::Validate(Engine::RectTransform&) {
 void MicroMissionSlideInTransition::Animate(Engine::RectTransform& rectTransform, std::function<void()> readyForNext,
                                             std::function<void()> finished, bool forward) {
     if (auto running = std::move(_sequence)) running->Kill();
-    if (forward)
-        SetAnchoredY(rectTransform, _outYValue);
-    else
-        SetLocalY(rectTransform, _inYValue);
+    if (forward) SetAnchoredY(rectTransform, _outYValue);
+    else SetLocalY(rectTransform, _inYValue);
     auto report = [readyForNext = std::move(readyForNext), finished = std::move(finished)] {
         Call(readyForNext);
         Call(finished);
@@ -57,7 +55,9 @@ void MicroMissionSlideInTransition::GoToStart(Engine::RectTransform& rectTransfo
     SetAnchoredY(rectTransform, _outYValue);
 }
 
-void MicroMissionSlideInTransition::GoToEnd(Engine::RectTransform& rectTransform) { SetLocalY(rectTransform, _inYValue); }
+void MicroMissionSlideInTransition::GoToEnd(Engine::RectTransform& rectTransform) {
+    SetLocalY(rectTransform, _inYValue);
+}
 
 void MicroMissionSlideInTransition::Reflect(Engine::TypeBuilder<MicroMissionSlideInTransition>& t) {
     t.Name("MicroMissionSlideInTransition")

@@ -66,7 +66,8 @@ void MovingIcon::Move(Engine::RectTransform& source, Engine::RectTransform& targ
     _isAnimating = true;
     const bool timeless = !(speed > 0.0f) || !std::isfinite(speed) || !std::isfinite(duration);
     if (timeless || !tweens) {
-        if (timeless) _log->Error("A flight at speed " + std::to_string(speed) + " has no time; the icon arrives at once.");
+        if (timeless)
+            _log->Error("A flight at speed " + std::to_string(speed) + " has no time; the icon arrives at once.");
         root.setPosition(Engine::Vector3(to.x, to.y, from.z));
         root.setSizeDelta(endSize);
         Arrive();
@@ -75,16 +76,16 @@ void MovingIcon::Move(Engine::RectTransform& source, Engine::RectTransform& targ
     auto progress = std::make_shared<float>(0.0f);
     Engine::RectTransform* moved = &root;
     const Engine::Ease scaleEase = _scaleCurve;
-    auto flight = tweens->To<float>([progress] { return *progress; },
-                                    [this, progress, moved, from, to, startSize, endSize, scaleEase](float p) {
-                                        *progress = p;
-                                        moved->setPosition(Engine::Vector3(Lerp(from.x, to.x, _curveX.Evaluate(p)),
-                                                                           Lerp(from.y, to.y, _curveY.Evaluate(p)), from.z));
-                                        const float s = Engine::Easing::Evaluate(scaleEase, p);
-                                        moved->setSizeDelta(Engine::Vector2(Lerp(startSize.x, endSize.x, s),
-                                                                            Lerp(startSize.y, endSize.y, s)));
-                                    },
-                                    1.0f, duration);
+    auto flight = tweens->To<float>(
+        [progress] { return *progress; },
+        [this, progress, moved, from, to, startSize, endSize, scaleEase](float p) {
+            *progress = p;
+            moved->setPosition(Engine::Vector3(Lerp(from.x, to.x, _curveX.Evaluate(p)),
+                                               Lerp(from.y, to.y, _curveY.Evaluate(p)), from.z));
+            const float s = Engine::Easing::Evaluate(scaleEase, p);
+            moved->setSizeDelta(Engine::Vector2(Lerp(startSize.x, endSize.x, s), Lerp(startSize.y, endSize.y, s)));
+        },
+        1.0f, duration);
     flight->SetEase(Engine::Ease::Linear);
     auto sequence = tweens->CreateSequence();
     sequence->Append(flight).AppendCallback([this] { Arrive(); });
@@ -134,7 +135,8 @@ void MovingIcon::SetIcon(std::string sprite) {
     if (_3dImage) _3dImage->sceneObject()->SetActive(false);
 }
 
-void MovingIcon::Set3DIcon(const Engine::SceneObject& templateObject, const Presentation::TransformSetup& transformSetup) {
+void MovingIcon::Set3DIcon(const Engine::SceneObject& templateObject,
+                           const Presentation::TransformSetup& transformSetup) {
     if (_image) _image->sceneObject()->SetActive(false);
     if (!_3dImage) return;
     _3dImage->sceneObject()->SetActive(true);

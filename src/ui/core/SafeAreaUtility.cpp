@@ -67,18 +67,39 @@ void SafeAreaUtility::OnSafeAreaChanged() {
     const auto top = static_cast<float>(insets.top);
     const auto bottom = static_cast<float>(insets.bottom);
     switch (_safeAreaOptions) {
-    case SafeAreaOptions::MoveTowardsTop: position.y += top + 1.0f; moved = true; break;
-    case SafeAreaOptions::MoveTowardsBottom: position.y -= bottom + 1.0f; moved = true; break;
-    case SafeAreaOptions::ExpandUp: offsetMax.y += top; offsets = true; break;
-    case SafeAreaOptions::ExpandDown: offsetMin.y -= bottom; offsets = true; break;
+    case SafeAreaOptions::MoveTowardsTop:
+        position.y += top + 1.0f;
+        moved = true;
+        break;
+    case SafeAreaOptions::MoveTowardsBottom:
+        position.y -= bottom + 1.0f;
+        moved = true;
+        break;
+    case SafeAreaOptions::ExpandUp:
+        offsetMax.y += top;
+        offsets = true;
+        break;
+    case SafeAreaOptions::ExpandDown:
+        offsetMin.y -= bottom;
+        offsets = true;
+        break;
     case SafeAreaOptions::ExpandUpAndDown:
         offsetMax.y += top;
         offsetMin.y -= bottom;
         offsets = true;
         break;
-    case SafeAreaOptions::MoveAwayFromBottom: position.y += bottom + 1.0f; moved = true; break;
-    case SafeAreaOptions::MoveAwayFromTop: position.y -= top + 1.0f; moved = true; break;
-    case SafeAreaOptions::ExpandWidthWithTop: size.x += top; sized = true; break;
+    case SafeAreaOptions::MoveAwayFromBottom:
+        position.y += bottom + 1.0f;
+        moved = true;
+        break;
+    case SafeAreaOptions::MoveAwayFromTop:
+        position.y -= top + 1.0f;
+        moved = true;
+        break;
+    case SafeAreaOptions::ExpandWidthWithTop:
+        size.x += top;
+        sized = true;
+        break;
     }
     if (moved) {
         position += _offset;

@@ -17,7 +17,8 @@ namespace Vellgate::UI::Core {
 void ScreenGrab::GetScreenShot(Result onResult, const std::vector<Engine::Camera*>* cameras, float) {
     std::vector<Engine::Camera*> list;
     if (cameras) list = *cameras;
-    Vellgate::Core::App::RoutineUtil::StartRoutine(GrabAtEndOfFrame(std::move(onResult), std::move(list), cameras != nullptr));
+    Vellgate::Core::App::RoutineUtil::StartRoutine(
+        GrabAtEndOfFrame(std::move(onResult), std::move(list), cameras != nullptr));
 }
 
 Engine::Routine ScreenGrab::GrabAtEndOfFrame(Result onResult, std::vector<Engine::Camera*> cameras, bool withCameras) {

@@ -12,9 +12,8 @@
 //
 // Fails: a camera that is destroyed before the frame ends is skipped.
 
-#include "ui/core/IScreenGrab.h"
-
 #include "engine/routines/Routine.h"
+#include "ui/core/IScreenGrab.h"
 
 namespace Engine {
 template <class T>

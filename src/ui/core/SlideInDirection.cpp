@@ -17,7 +17,8 @@ SlideInPositions SlideInPositions::Compute(SlideInDirection direction, int top, 
     case SlideInDirection::Up: {
         // The bottom inset is halved as a whole number, truncated toward zero.
         const float base = static_cast<float>(top + bottom / 2) - 1915.0f;
-        return {base - (h / 2.0f + 10.0f + static_cast<float>(bottom)), h / 2.0f + base + parentHeight + extraInSpacing};
+        return {base - (h / 2.0f + 10.0f + static_cast<float>(bottom)),
+                h / 2.0f + base + parentHeight + extraInSpacing};
     }
     }
     throw Engine::ArgumentOutOfRangeError("direction");

@@ -15,9 +15,8 @@ namespace Vellgate::UI::Core {
 bool SlideInTransition::Validate(Engine::RectTransform& rectTransform) {
     _rectTransform = &rectTransform;
     const auto insets = SafeAreaUtility::CurrentInsets();
-    const auto positions = SlideInPositions::Compute(_direction, insets.top, insets.bottom,
-                                                     rectTransform.sizeDelta().y, ParentHeight(rectTransform),
-                                                     _extraInSpacing);
+    const auto positions = SlideInPositions::Compute(_direction, insets.top, insets.bottom, rectTransform.sizeDelta().y,
+                                                     ParentHeight(rectTransform), _extraInSpacing);
     _outYValue = positions.outY;
     _inYValue = positions.inY;
     return rectTransform.sceneObject()->GetComponent<SlideInBase>() != nullptr;
@@ -56,15 +55,9 @@ Engine::Routine SlideInTransition::Slide(Engine::RectTransform* rect, bool rever
     Call(readyForNext);
 }
 
-void SlideInTransition::SkipTransition(Engine::RectTransform&) {
-    throw Engine::NotSupportedError();
-}
-void SlideInTransition::GoToStart(Engine::RectTransform&) {
-    throw Engine::NotSupportedError();
-}
-void SlideInTransition::GoToEnd(Engine::RectTransform&) {
-    throw Engine::NotSupportedError();
-}
+void SlideInTransition::SkipTransition(Engine::RectTransform&) { throw Engine::NotSupportedError(); }
+void SlideInTransition::GoToStart(Engine::RectTransform&) { throw Engine::NotSupportedError(); }
+void SlideInTransition::GoToEnd(Engine::RectTransform&) { throw Engine::NotSupportedError(); }
 
 void SlideInTransition::Reflect(Engine::TypeBuilder<SlideInTransition>& t) {
     t.Name("SlideInTransition")

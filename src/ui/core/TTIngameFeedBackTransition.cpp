@@ -53,7 +53,8 @@ void TTIngameFeedBackTransition::Animate(Engine::RectTransform& rectTransform, s
         object->SetActive(forward);
         Call(finished);
     };
-    _routine = Vellgate::Core::App::RoutineUtil::StartRoutine(Run(forward, std::move(readyForNext), std::move(wrapped)));
+    _routine =
+        Vellgate::Core::App::RoutineUtil::StartRoutine(Run(forward, std::move(readyForNext), std::move(wrapped)));
 }
 
 Engine::Routine TTIngameFeedBackTransition::Run(bool forward, std::function<void()> readyForNext,

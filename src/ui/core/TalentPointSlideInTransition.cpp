@@ -3,10 +3,10 @@
 #include "core/app/RoutineUtil.h"
 #include "engine/base/Errors.h"
 #include "engine/reflect/TypeBuilder.h"
-#include "ui/core/SlideInDirection.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/tween/TweenManager.h"
 #include "engine/ui/RectTransform.h"
+#include "ui/core/SlideInDirection.h"
 #include "ui/menu/TalentPointSlideIn.h"
 
 namespace Vellgate::UI::Core {
@@ -61,7 +61,8 @@ Engine::Routine TalentPointSlideInTransition::Show(Engine::RectTransform* rect,
     if (auto tween = move(up)) co_yield tween;
     if (view.get()) {
         view->StartCountUp();
-        while (view.get() && view->isCountingUp()) co_yield nullptr;
+        while (view.get() && view->isCountingUp())
+            co_yield nullptr;
     }
     if (auto tween = move(down)) co_yield tween;
     Call(finished);

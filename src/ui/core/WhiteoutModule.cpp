@@ -49,10 +49,8 @@ void WhiteoutModule::DoWhiteout(std::optional<float> animTimeIn, std::optional<f
     }
     auto set = [this](float a) { SetAlpha(a); };
     auto sequence = tweens->CreateSequence();
-    if (timeIn <= 0.0f)
-        SetAlpha(1.0f);
-    else
-        sequence->Append(AlphaTween(*tweens, _whiteout, set, curveIn, 1.0f, timeIn));
+    if (timeIn <= 0.0f) SetAlpha(1.0f);
+    else sequence->Append(AlphaTween(*tweens, _whiteout, set, curveIn, 1.0f, timeIn));
     sequence->AppendCallback([inCallback] {
         if (inCallback) inCallback();
     });

@@ -17,7 +17,9 @@ Engine::Routine TalentPointSlideIn::CountUp() {
 }
 
 void TalentPointSlideIn::Reflect(Engine::TypeBuilder<TalentPointSlideIn>& t) {
-    t.Name("TalentPointSlideIn").Base<Core::SlideInBase>().Field("_countUpDuration", &TalentPointSlideIn::_countUpDuration);
+    t.Name("TalentPointSlideIn")
+        .Base<Core::SlideInBase>()
+        .Field("_countUpDuration", &TalentPointSlideIn::_countUpDuration);
 }
 
 } // namespace Vellgate::UI::Menu

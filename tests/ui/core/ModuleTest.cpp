@@ -1,7 +1,6 @@
 // The animated UI modules and the slide-in and in-run feedback transitions,
 // on the hand-driven tween clock and the runtime's frames (1/60 s).
 #include "UIFixture.h"
-
 #include "engine/text/Label.h"
 #include "engine/ui/Image.h"
 #include "ui/core/CoinPayoutFeedbackTransition.h"
@@ -112,7 +111,8 @@ TEST_F(ModuleTest, TheSpinnersPeakMovesOnADotEveryEighthOfItsDuration) {
         const float t = spinner->spinTimer();
         int peak = 0;
         for (int i = 1; i < 8; ++i)
-            if (spinner->dots()[static_cast<std::size_t>(i)]->color().a > spinner->dots()[static_cast<std::size_t>(peak)]->color().a)
+            if (spinner->dots()[static_cast<std::size_t>(i)]->color().a >
+                spinner->dots()[static_cast<std::size_t>(peak)]->color().a)
                 peak = i;
         if (std::fabs(std::fmod(t * 8.0f + 1e-4f, 1.0f)) < 0.2f) peaks.push_back(peak);
         runtime.RunFrame();
@@ -135,7 +135,8 @@ TEST_F(ModuleTest, AWhiteoutWithoutInTimeIsOpaqueAtOnceThenFades) {
     auto* module = e.sceneObject()->AddComponent<WhiteoutModule>();
     module->_whiteout = white;
     int in = 0, out = 0;
-    module->DoWhiteout(0.0f, std::nullopt, nullptr, nullptr, [&] { ++in; }, [&] { ++out; });
+    module->DoWhiteout(
+        0.0f, std::nullopt, nullptr, nullptr, [&] { ++in; }, [&] { ++out; });
     EXPECT_EQ(white->color().a, 1.0f);
     EXPECT_TRUE(white->enabled());
     Advance(0.025f);
@@ -184,7 +185,8 @@ TEST_F(ModuleTest, ADailyGoalSlideInReportsFThenRTwoAndAHalfSecondsAfterEitherWa
     EXPECT_EQ(transition.outYValue(), 150.0f);
     for (bool forward : {true, false}) {
         std::vector<std::string> reports;
-        transition.Animate(e, [&] { reports.push_back("R"); }, [&] { reports.push_back("F"); }, forward);
+        transition.Animate(
+            e, [&] { reports.push_back("R"); }, [&] { reports.push_back("F"); }, forward);
         Advance(2.475f);
         EXPECT_TRUE(reports.empty()) << forward;
         Advance(0.05f);
@@ -204,12 +206,13 @@ TEST_F(ModuleTest, AFeedbackHideIsCollapsedAndInactiveAtFAndWholeAgainAfterR) {
     ASSERT_TRUE(transition.Validate(e));
     float scaleAtF = -1.0f, scaleAfterR = -1.0f;
     bool activeAtF = true;
-    transition.Animate(e, [&] { scaleAfterR = -2.0f; },
-                       [&] {
-                           scaleAtF = e.localScale().y;
-                           activeAtF = e.sceneObject()->activeSelf();
-                       },
-                       false);
+    transition.Animate(
+        e, [&] { scaleAfterR = -2.0f; },
+        [&] {
+            scaleAtF = e.localScale().y;
+            activeAtF = e.sceneObject()->activeSelf();
+        },
+        false);
     FramesUntil([&] { return scaleAfterR == -2.0f; });
     scaleAfterR = e.localScale().y;
     EXPECT_EQ(scaleAtF, 0.0f);
@@ -218,7 +221,8 @@ TEST_F(ModuleTest, AFeedbackHideIsCollapsedAndInactiveAtFAndWholeAgainAfterR) {
 
     bool shown = false;
     e.sceneObject()->SetActive(false);
-    transition.Animate(e, [&] { shown = true; }, nullptr, true);
+    transition.Animate(
+        e, [&] { shown = true; }, nullptr, true);
     const float took = FramesUntil([&] { return shown; });
     EXPECT_NEAR(took, TTIngameFeedBackTransition::InDuration + TTIngameFeedBackTransition::WaitTime, 0.05f);
     EXPECT_TRUE(e.sceneObject()->activeSelf());
@@ -233,14 +237,16 @@ TEST_F(ModuleTest, TheCoinPayoutWaitsForItsIconToLand) {
     ASSERT_TRUE(transition.Validate(e));
 
     std::vector<std::string> reports;
-    transition.Animate(e, [&] { reports.push_back("R"); }, [&] { reports.push_back("F"); }, true);
+    transition.Animate(
+        e, [&] { reports.push_back("R"); }, [&] { reports.push_back("F"); }, true);
     EXPECT_EQ(reports, (std::vector<std::string>{"R", "F"})) << "nothing flies: no wait";
 
     reports.clear();
     auto& source = At("Source", {0.0f, 0.0f});
     auto& target = At("Target", {0.0f, 600.0f});
     icon->Move(source, target, 1200.0f);
-    transition.Animate(e, [&] { reports.push_back("R"); }, [&] { reports.push_back("F"); }, true);
+    transition.Animate(
+        e, [&] { reports.push_back("R"); }, [&] { reports.push_back("F"); }, true);
     runtime.RunFrames(3);
     EXPECT_TRUE(reports.empty());
     Advance(0.55f);
@@ -259,7 +265,8 @@ TEST_F(ModuleTest, TheTalentSlideInReportsAfterItsCountUpBackAtItsStart) {
     ASSERT_TRUE(transition.Validate(e));
     EXPECT_EQ(transition.startYPosition(), -134.0f);
     bool reported = false;
-    transition.Animate(e, [&] { reported = true; }, nullptr, true);
+    transition.Animate(
+        e, [&] { reported = true; }, nullptr, true);
     EXPECT_TRUE(view->isCountingUp());
     EXPECT_EQ(e.anchoredPosition().y, 66.0f) << "up by its height";
     const float took = FramesUntil([&] { return reported; });

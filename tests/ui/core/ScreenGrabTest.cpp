@@ -1,7 +1,8 @@
 // The screen grab's result and the order of its work on the null back end,
 // and the safe-area utility's options.
-#include "UIFixture.h"
+#include "ui/core/ScreenGrab.h"
 
+#include "UIFixture.h"
 #include "engine/render/Camera.h"
 #include "engine/render/NullRenderBackend.h"
 #include "engine/render/QualitySettings.h"
@@ -9,7 +10,6 @@
 #include "engine/render/RenderTexture.h"
 #include "engine/render/Screen.h"
 #include "ui/core/SafeAreaUtility.h"
-#include "ui/core/ScreenGrab.h"
 
 using namespace Vellgate::UI::Core;
 using namespace Vellgate::UI::Core::Testing;
@@ -24,7 +24,8 @@ protected:
         Engine::QualitySettings::ResetForTests();
     }
     // Asks for a grab and lets the frame end; the result is delivered then.
-    std::shared_ptr<Engine::RenderTexture> GrabAtFrameEnd(const std::vector<Engine::Camera*>* cameras, float scale = 0.5f) {
+    std::shared_ptr<Engine::RenderTexture> GrabAtFrameEnd(const std::vector<Engine::Camera*>* cameras,
+                                                          float scale = 0.5f) {
         std::shared_ptr<Engine::RenderTexture> result;
         grab.GetScreenShot([&](std::shared_ptr<Engine::RenderTexture> t) { result = std::move(t); }, cameras, scale);
         EXPECT_EQ(result, nullptr) << "nothing before the end of the frame";
@@ -48,8 +49,8 @@ TEST_F(ScreenGrabTest, TheResultIsAQuarterOfTheScreenWhateverTheScale) {
         float scale;
         int resultWidth, resultHeight;
     };
-    for (const Case& c : {Case{1080, 1920, 0.5f, 270, 480}, Case{1081, 1921, 0.5f, 270, 480},
-                          Case{1080, 1920, 2.0f, 270, 480}}) {
+    for (const Case& c :
+         {Case{1080, 1920, 0.5f, 270, 480}, Case{1081, 1921, 0.5f, 270, 480}, Case{1080, 1920, 2.0f, 270, 480}}) {
         Engine::Screen::SetResolution(c.width, c.height, true);
         auto result = GrabAtFrameEnd(nullptr, c.scale);
         ASSERT_NE(result, nullptr);
@@ -78,16 +79,16 @@ TEST_F(ScreenGrabTest, CamerasRenderByDepthIntoTheGrabTargetAndReturnToTheScreen
             work.push_back("render " + std::to_string(static_cast<int>(c.depth)) + " into " + c.target);
         else if (c.kind == Command::Kind::Blit)
             work.push_back(c.source + " -> " + c.target + (c.shader.empty() ? "" : " by " + c.shader));
-        else
-            work.push_back("capture");
+        else work.push_back("capture");
     }
-    EXPECT_EQ(work, (std::vector<std::string>{
-                        "render -1 into Screengrab", "Screengrab -> TempBuffer by UI/UICombineTextures",
-                        "render 0 into Screengrab", "Screengrab -> TempBuffer by UI/UICombineTextures",
-                        "render 1 into Screengrab", "Screengrab -> TempBuffer by UI/UICombineTextures",
-                        "TempBuffer -> TempBuffer by UI/UISelectiveBackgroundFlip",
-                        "BackgroundRenderTexture -> BackgroundScreenshot"}));
-    for (Engine::Camera* c : cameras) EXPECT_EQ(c->targetTexture(), nullptr) << "renders to the screen again";
+    EXPECT_EQ(work,
+              (std::vector<std::string>{"render -1 into Screengrab", "Screengrab -> TempBuffer by UI/UICombineTextures",
+                                        "render 0 into Screengrab", "Screengrab -> TempBuffer by UI/UICombineTextures",
+                                        "render 1 into Screengrab", "Screengrab -> TempBuffer by UI/UICombineTextures",
+                                        "TempBuffer -> TempBuffer by UI/UISelectiveBackgroundFlip",
+                                        "BackgroundRenderTexture -> BackgroundScreenshot"}));
+    for (Engine::Camera* c : cameras)
+        EXPECT_EQ(c->targetTexture(), nullptr) << "renders to the screen again";
     EXPECT_EQ(Engine::QualitySettings::antiAliasing(), 4);
     result->Destroy();
 }

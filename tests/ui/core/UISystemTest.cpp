@@ -2,12 +2,11 @@
 // end: popups over their blurred backgrounds, screens, slide-ins, in-run
 // feedbacks, onboarding, the back key and the volume, read from one trace.
 #include "UIFixture.h"
-
 #include "analytics/UIAnalytics.h"
 #include "engine/audio/AudioMixerSnapshot.h"
 #include "engine/input/InputSystem.h"
-#include "engine/loop/Time.h"
 #include "engine/input/ScriptedInputSource.h"
+#include "engine/loop/Time.h"
 #include "engine/render/NullRenderBackend.h"
 #include "engine/render/RenderPipeline.h"
 #include "engine/render/RenderTexture.h"
@@ -85,9 +84,12 @@ public:
     Trace* trace = nullptr;
     std::string name;
     bool done = false;
-    void Setup(OnboardingReferences* references) override { trace->push_back(name + (references ? " Setup" : " Setup none")); }
+    void Setup(OnboardingReferences* references) override {
+        trace->push_back(name + (references ? " Setup" : " Setup none"));
+    }
     Engine::Routine Run() override {
-        while (!done) co_yield nullptr;
+        while (!done)
+            co_yield nullptr;
     }
     void OnFinished() override { trace->push_back(name + " OnFinished"); }
     void ForceFinish() override { done = true; }
@@ -108,7 +110,8 @@ protected:
         ui->Init(&uiResources, root);
         ui->SetScreenGrab(grab);
         ui->SetAnalytics(analytics);
-        ui->SetSnapshotOverride([this](Engine::AudioMixerSnapshot* s, bool set) { overrideSet = set && s == &lowered; });
+        ui->SetSnapshotOverride(
+            [this](Engine::AudioMixerSnapshot* s, bool set) { overrideSet = set && s == &lowered; });
         popupsShown = ui->popupShown().Subscribe([this](View* v) { trace.push_back("popupShown " + v->name()); });
         popupsClosed = ui->popupClosed().Subscribe([this](View* v) { trace.push_back("popupClosed " + v->name()); });
         lastClosed = ui->lastPopupClosed().Subscribe([this] { trace.push_back("lastPopupClosed"); });
@@ -232,8 +235,8 @@ TEST_F(UISystemTest, TheLastPopupClosedDestroysEveryBackgroundAndBringsTheScreen
     EXPECT_EQ(Engine::RenderTexture::liveCount(), 2);
     trace.clear();
     ui->CloseAllPopups();
-    EXPECT_EQ(trace, (Trace{"B Hiding", "A GainedFocus", "popupClosed B", "A Hiding", "Screen GainedFocus", "popupClosed A",
-                            "lastPopupClosed"}));
+    EXPECT_EQ(trace, (Trace{"B Hiding", "A GainedFocus", "popupClosed B", "A Hiding", "Screen GainedFocus",
+                            "popupClosed A", "lastPopupClosed"}));
     EXPECT_EQ(Engine::RenderTexture::liveCount(), 0);
     EXPECT_EQ(Engine::RenderTexture::createdCount(), Engine::RenderTexture::destroyedCount());
     EXPECT_FALSE(root->background()->enabled());
@@ -294,7 +297,8 @@ TEST_F(UISystemTest, AViewThatIsNoScreenBaseIsShownAndLogged) {
     auto* plain = e.sceneObject()->AddComponent<PlainView>();
     ui->ShowScreen(plain);
     EXPECT_EQ(ui->currentScreen(), plain);
-    EXPECT_EQ(logs, (std::vector<std::string>{"UISystem: Showing screen Plain but it's not a ScreenBase! How can that happen?!"}));
+    EXPECT_EQ(logs, (std::vector<std::string>{
+                        "UISystem: Showing screen Plain but it's not a ScreenBase! How can that happen?!"}));
     EXPECT_TRUE(analytics->recorded().empty());
 }
 
@@ -358,7 +362,8 @@ TEST_F(UISystemTest, TheBackKeyReachesTheTopViewUnlessOnboardingRunsOrInputIsBlo
 
     ScriptedSequence sequence;
     sequence.trace = &trace;
-    auto handle = ui->QueueOnboardingSequence(std::shared_ptr<IOnboardingSequence>(&sequence, [](IOnboardingSequence*) {}));
+    auto handle =
+        ui->QueueOnboardingSequence(std::shared_ptr<IOnboardingSequence>(&sequence, [](IOnboardingSequence*) {}));
     trace.clear();
     ui->HandleBackButtonPressed();
     EXPECT_TRUE(trace.empty()) << "onboarding runs";
@@ -402,7 +407,8 @@ TEST_F(UISystemTest, EverySequenceDrivenToItsEndLeavesInputAllowedAndNoTextureAl
     full->Show();
     ui->QueueSlideIn([slideIn] { return &slideIn->internalCallbacks(); });
     ui->QueueIngameFeedback([feedback] { return &feedback->internalCallbacks(); });
-    auto handle = ui->QueueOnboardingSequence(std::shared_ptr<IOnboardingSequence>(&onboarding, [](IOnboardingSequence*) {}));
+    auto handle =
+        ui->QueueOnboardingSequence(std::shared_ptr<IOnboardingSequence>(&onboarding, [](IOnboardingSequence*) {}));
     second->Show();
     Open(*a);
     a->ToggleShow();
