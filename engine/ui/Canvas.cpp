@@ -103,6 +103,9 @@ namespace {
 void AppendTree(const Canvas& canvas, Transform* t, DrawList& list) {
     if (!t->sceneObject()->activeInHierarchy()) return;
     SceneObject* o = t->sceneObject();
+    // A nested canvas switched off takes its whole subtree out of the picture.
+    if (t != canvas.transform())
+        if (auto* nested = o->GetComponent<Canvas>(); nested && !nested->enabled()) return;
     for (int i = 0; i < o->componentCount(); ++i)
         if (auto* g = dynamic_cast<Graphic*>(o->GetComponentAt(i)); g && g->enabled()) g->AppendQuads(canvas, list);
     for (int i = 0; i < t->childCount(); ++i) AppendTree(canvas, t->GetChild(i), list);

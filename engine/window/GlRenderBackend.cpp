@@ -7,9 +7,12 @@
 #include "engine/render/Mesh.h"
 #include "engine/render/Shader.h"
 #include "engine/render/ShaderProperties.h"
+#include "engine/render/RenderTexture.h"
 #include "engine/render/Texture.h"
 
 #include <epoxy/gl.h>
+
+#include <algorithm>
 
 #include <string>
 
@@ -378,6 +381,90 @@ void GlRenderBackend::DrawOverlay(const DrawList& list) {
     }
     glBindVertexArray(0);
     glDisable(GL_BLEND);
+}
+
+namespace {
+using Pixels = std::vector<std::uint8_t>;
+
+// Each target pixel averages the source pixels its footprint covers.
+Pixels Scaled(const Pixels& source, int sw, int sh, int tw, int th) {
+    Pixels out(static_cast<std::size_t>(tw) * static_cast<std::size_t>(th) * 4u, 0);
+    if (source.empty() || sw <= 0 || sh <= 0) return out;
+    for (int y = 0; y < th; ++y) {
+        const int y0 = y * sh / th, y1 = std::max(y0 + 1, (y + 1) * sh / th);
+        for (int x = 0; x < tw; ++x) {
+            const int x0 = x * sw / tw, x1 = std::max(x0 + 1, (x + 1) * sw / tw);
+            unsigned sum[4] = {0, 0, 0, 0};
+            for (int sy = y0; sy < y1; ++sy)
+                for (int sx = x0; sx < x1; ++sx)
+                    for (int c = 0; c < 4; ++c)
+                        sum[c] += source[(static_cast<std::size_t>(sy) * static_cast<std::size_t>(sw) +
+                                          static_cast<std::size_t>(sx)) * 4u + static_cast<std::size_t>(c)];
+            const auto count = static_cast<unsigned>((y1 - y0) * (x1 - x0));
+            for (int c = 0; c < 4; ++c)
+                out[(static_cast<std::size_t>(y) * static_cast<std::size_t>(tw) + static_cast<std::size_t>(x)) * 4u +
+                    static_cast<std::size_t>(c)] = static_cast<std::uint8_t>(sum[c] / count);
+        }
+    }
+    return out;
+}
+
+// A box blur of radius 3 along x (across) or y (down), edges clamped.
+Pixels Blurred(const Pixels& in, int w, int h, bool across) {
+    constexpr int Radius = 3;
+    Pixels out(in.size(), 0);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            unsigned sum[4] = {0, 0, 0, 0};
+            for (int d = -Radius; d <= Radius; ++d) {
+                const int sx = across ? std::clamp(x + d, 0, w - 1) : x;
+                const int sy = across ? y : std::clamp(y + d, 0, h - 1);
+                for (int c = 0; c < 4; ++c)
+                    sum[c] += in[(static_cast<std::size_t>(sy) * static_cast<std::size_t>(w) + static_cast<std::size_t>(sx)) *
+                                     4u + static_cast<std::size_t>(c)];
+            }
+            for (int c = 0; c < 4; ++c)
+                out[(static_cast<std::size_t>(y) * static_cast<std::size_t>(w) + static_cast<std::size_t>(x)) * 4u +
+                    static_cast<std::size_t>(c)] = static_cast<std::uint8_t>(sum[c] / (2 * Radius + 1));
+        }
+    return out;
+}
+
+// source over target, by source alpha.
+void Over(const Pixels& source, Pixels& target) {
+    for (std::size_t i = 0; i + 3 < target.size() && i + 3 < source.size(); i += 4) {
+        const unsigned a = source[i + 3];
+        for (std::size_t c = 0; c < 3; ++c)
+            target[i + c] = static_cast<std::uint8_t>((source[i + c] * a + target[i + c] * (255u - a)) / 255u);
+        target[i + 3] = static_cast<std::uint8_t>(std::min(255u, a + target[i + 3] * (255u - a) / 255u));
+    }
+}
+} // namespace
+
+void GlRenderBackend::CaptureScreen(RenderTexture& target) {
+    target.SetPixels(Scaled(ReadPixels(), _width, _height, target.width(), target.height()));
+}
+
+void GlRenderBackend::RenderToTexture(const DrawList& list, const ShaderProperties& globals, RenderTexture& target) {
+    Render(list, globals);
+    CaptureScreen(target);
+}
+
+void GlRenderBackend::Blit(const Texture& source, RenderTexture& target, const Material* material, int pass) {
+    const std::string shader = material ? material->shader() : std::string();
+    Pixels scaled = Scaled(source.pixels(), source.width(), source.height(), target.width(), target.height());
+    if (shader == "UI/UICombineTextures") {
+        target.EnsurePixels();
+        Pixels combined = target.pixels();
+        Over(scaled, combined);
+        target.SetPixels(std::move(combined));
+        return;
+    }
+    if (shader.find("Blur") != std::string::npos) {
+        if (pass == 1 || pass < 0) scaled = Blurred(scaled, target.width(), target.height(), true);
+        if (pass == 0 || pass < 0) scaled = Blurred(scaled, target.width(), target.height(), false);
+    }
+    target.SetPixels(std::move(scaled));
 }
 
 std::vector<std::uint8_t> GlRenderBackend::ReadPixels() const {

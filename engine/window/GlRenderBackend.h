@@ -31,6 +31,13 @@ public:
     GlRenderBackend& operator=(const GlRenderBackend&) = delete;
 
     void Render(const DrawList& list, const ShaderProperties& globals) override;
+    // The texture work runs on the CPU over read-back pixels: a camera is
+    // drawn into the frame buffer and read back, copies scale (an area
+    // average), "UI/UICombineTextures" lays its source over the target,
+    // a blur shader's pass 1 blurs across and pass 0 down (a box of 7).
+    void RenderToTexture(const DrawList& list, const ShaderProperties& globals, RenderTexture& target) override;
+    void Blit(const Texture& source, RenderTexture& target, const Material* material, int pass) override;
+    void CaptureScreen(RenderTexture& target) override;
 
     int width() const { return _width; }
     int height() const { return _height; }

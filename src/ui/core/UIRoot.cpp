@@ -46,9 +46,8 @@ void UIRoot::EnsureParts() {
     Engine::SceneObject* self = sceneObject();
     if (!self) return;
     Engine::Transform* root = self->transform();
-    if (!_canvas)
-        _canvas = self->GetComponent<Engine::Canvas>() ? self->GetComponent<Engine::Canvas>()
-                                                       : Part<Engine::Canvas>("Canvas", root);
+    if (!_canvas) _canvas = self->GetComponent<Engine::Canvas>();
+    if (!_canvas) _canvas = Engine::RectTransform::Create("Canvas", root)->AddComponent<Engine::Canvas>();
     Engine::Transform* canvasRoot = _canvas->sceneObject()->transform();
     if (!_background) {
         Engine::RectTransform* rect = Layer("Background", canvasRoot);
