@@ -97,7 +97,9 @@ void UIRoot::SetBackground(std::shared_ptr<const Engine::Texture> texture, bool 
 Engine::Routine UIRoot::Init() {
     if (_statusBarManager) _statusBarManager->Init();
     co_yield nullptr;
-    if (_canvas) _canvas->setRenderMode(Engine::RenderMode::WorldSpace);
+    // The root canvas stays a screen-space overlay: this engine draws and
+    // lays out no world-space canvas, so switching it would take the whole
+    // UI off the screen and its rectangles off the screen's size.
 }
 
 void UIRoot::Reflect(Engine::TypeBuilder<UIRoot>& t) { t.Name("UIRoot").Base<Engine::Behaviour>(); }

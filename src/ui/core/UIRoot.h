@@ -11,8 +11,8 @@
 // here for the UI system.
 //
 // Init() is the start routine the loading state waits for: the status bar
-// takes its small bar, one frame passes, the root canvas switches to
-// world-space rendering.
+// takes its small bar and one frame passes. The root canvas stays a
+// screen-space overlay (world-space canvases are not drawn here).
 
 #include "engine/base/Color.h"
 #include "engine/routines/Routine.h"

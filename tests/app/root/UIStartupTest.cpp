@@ -21,6 +21,7 @@
 #include "engine/ui/Canvas.h"
 #include "ui/core/UIRoot.h"
 #include "ui/menu/MainScreen.h"
+#include "ui/menu/StatusBarManager.h"
 #include "ui/core/UISystem.h"
 
 using namespace Vellgate;
@@ -54,7 +55,8 @@ TEST(UIStartup, ViewsReachTheBoundServicesAndTheContentsTransitions) {
     EXPECT_EQ(ui->currentScreen(), static_cast<UI::Core::View*>(&ui->mainScreen())) << "the menu shows the main screen";
     EXPECT_TRUE(ui->inputAllowed());
     ASSERT_NE(ui->root(), nullptr);
-    EXPECT_EQ(ui->root()->rootCanvas()->renderMode(), Engine::RenderMode::WorldSpace) << "the root's Init ran";
+    EXPECT_TRUE(ui->root()->statusBarManager()->initialized()) << "the root's Init ran";
+    EXPECT_EQ(ui->root()->rootCanvas()->renderMode(), Engine::RenderMode::ScreenSpaceOverlay) << "still drawn";
     UI::Core::PopupResources popups;
     Engine::SceneObject* templateObject = Engine::RectTransform::Create("StartupPopup");
     templateObject->AddComponent<Engine::CanvasGroup>();
