@@ -3,6 +3,7 @@
 #include "engine/base/Errors.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/RectTransform.h"
+#include "ui/core/SafeAreaUtility.h"
 
 #include <algorithm>
 #include <cmath>
@@ -22,6 +23,12 @@ SlideInPositions SlideInPositions::Compute(SlideInDirection direction, int top, 
     }
     }
     throw Engine::ArgumentOutOfRangeError("direction");
+}
+
+SlideInPositions SlideInPositions::Of(const Engine::RectTransform& rect, SlideInDirection direction,
+                                      float extraInSpacing) {
+    const auto insets = SafeAreaUtility::CurrentInsets();
+    return Compute(direction, insets.top, insets.bottom, rect.sizeDelta().y, ParentHeight(rect), extraInSpacing);
 }
 
 float SineEaseInOut(float a, float b, float t) {

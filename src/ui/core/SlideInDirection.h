@@ -18,6 +18,8 @@ struct SlideInPositions {
     float inY;
     static SlideInPositions Compute(SlideInDirection direction, int top, int bottom, float h, float parentHeight,
                                     float extraInSpacing);
+    // The same for an element, with the current safe-area insets.
+    static SlideInPositions Of(const Engine::RectTransform& rect, SlideInDirection direction, float extraInSpacing);
 };
 
 // The sine ease-in-out between a and b at t (clamped to 0..1).

@@ -14,9 +14,7 @@ namespace Vellgate::UI::Core {
 
 bool SlideInTransition::Validate(Engine::RectTransform& rectTransform) {
     _rectTransform = &rectTransform;
-    const auto insets = SafeAreaUtility::CurrentInsets();
-    const auto positions = SlideInPositions::Compute(_direction, insets.top, insets.bottom, rectTransform.sizeDelta().y,
-                                                     ParentHeight(rectTransform), _extraInSpacing);
+    const auto positions = SlideInPositions::Of(rectTransform, _direction, _extraInSpacing);
     _outYValue = positions.outY;
     _inYValue = positions.inY;
     return rectTransform.sceneObject()->GetComponent<SlideInBase>() != nullptr;
