@@ -1,5 +1,8 @@
 #include "rendering/CharacterAnimation.h"
 
+#include "engine/loop/Time.h"
+#include "engine/reflect/TypeBuilder.h"
+
 #include <algorithm>
 
 namespace Vellgate::Rendering {
@@ -18,6 +21,33 @@ void CharacterAnimation::Init(Run::Character::ICharacter* character, Engine::Sce
     _characterModel = characterModel;
     _level = level;
     _gameSpeedProvider = gameSpeedProvider;
+}
+
+void CharacterAnimation::Reflect(Engine::TypeBuilder<CharacterAnimation>& t) {
+    t.Name("CharacterAnimation")
+        .Base<Engine::Behaviour>()
+        .Field("deathClipLength", &CharacterAnimation::deathClipLength)
+        .Field("fallDeathClipLength", &CharacterAnimation::fallDeathClipLength)
+        .Field("introSequenceLength", &CharacterAnimation::introSequenceLength);
+}
+
+void CharacterAnimation::StartIntroSequence() {
+    _played.push_back("intro");
+    _introTimeLeft = std::max(0.0f, introSequenceLength);
+}
+
+void CharacterAnimation::SkipIntroSequence() {
+    _played.push_back("skipIntro");
+    _introTimeLeft = -1.0f;
+}
+
+// The intro runs on scaled time, so a paused game holds the runner where it is.
+void CharacterAnimation::Update() {
+    if (_introTimeLeft < 0.0f) return;
+    _introTimeLeft -= Engine::Time::deltaTime();
+    if (_introTimeLeft > 0.0f) return;
+    _introTimeLeft = -1.0f;
+    _introEnded.Publish();
 }
 
 void CharacterAnimation::PlayIdleVariation(int clipIndex) {

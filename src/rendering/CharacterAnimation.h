@@ -4,8 +4,10 @@
 // rendering issue to drive an animator with; the death clip's end is timed
 // in game seconds, which the runner hands on each physics step.
 //
-// Events: OnCharacterIntroSequenceAnimationEnded() when the intro has
-// ended; OnDeathAnimationCompleted() deathClipLength game seconds after Die.
+// Events: OnCharacterIntroSequenceAnimationEnded() introSequenceLength
+// scaled seconds after StartIntroSequence (the runner has run to its
+// start; a skipped intro raises nothing); OnDeathAnimationCompleted()
+// deathClipLength game seconds after Die.
 
 #include "engine/base/Event.h"
 #include "engine/scene/Behaviour.h"
@@ -16,7 +18,9 @@
 
 namespace Engine {
 class SceneObject;
-}
+template <class T>
+class TypeBuilder;
+} // namespace Engine
 
 namespace Vellgate::Run::Character {
 class ICharacter;
@@ -36,16 +40,19 @@ public:
     // Copies the designer values only (templates are instantiated).
     CharacterAnimation(const CharacterAnimation& other)
         : Engine::Behaviour(other), deathClipLength(other.deathClipLength),
-          fallDeathClipLength(other.fallDeathClipLength) {}
+          fallDeathClipLength(other.fallDeathClipLength), introSequenceLength(other.introSequenceLength) {}
+    static void Reflect(Engine::TypeBuilder<CharacterAnimation>& t);
 
-    // Designer values: seconds of the death clips.
+    // Designer values: seconds of the death clips and of the intro run to
+    // the start.
     float deathClipLength = 1.5f;
     float fallDeathClipLength = 1.0f;
+    float introSequenceLength = 6.0f;
 
     void Init(Run::Character::ICharacter* character, Engine::SceneObject* characterModel, Run::Level::ILevel* level,
               Run::Level::IGameSpeedProvider* gameSpeedProvider);
-    void StartIntroSequence() { _played.push_back("intro"); }
-    void SkipIntroSequence() { _played.push_back("skipIntro"); }
+    void StartIntroSequence();
+    void SkipIntroSequence();
     void PlayIdleVariation(int clipIndex);
     // 1 - (1 - val)^2 up to 1, then 1; clamped to [0, 1].
     void SetSpeed(float val);
@@ -62,9 +69,13 @@ public:
     Engine::EventView<> OnDeathAnimationCompleted() { return _deathCompleted.view(); }
 
     float speed() const { return _speed; }
+    bool introPlaying() const { return _introTimeLeft >= 0.0f; }
     const std::vector<std::string>& played() const { return _played; }
     Run::Character::ICharacter* character() const { return _character; }
     Engine::SceneObject* characterModel() const { return _characterModel; }
+
+protected:
+    void Update() override;
 
 private:
     Run::Character::ICharacter* _character = nullptr;
@@ -73,6 +84,7 @@ private:
     Run::Level::IGameSpeedProvider* _gameSpeedProvider = nullptr;
     float _speed = 1.0f;
     float _deathTimeLeft = -1.0f;
+    float _introTimeLeft = -1.0f;
     std::vector<std::string> _played;
     Engine::Event<> _introEnded;
     Engine::Event<> _deathCompleted;

@@ -3,6 +3,7 @@
 #include "engine/assets/ComponentFactory.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "rendering/AuxCameras.h"
+#include "rendering/CharacterAnimation.h"
 #include "rendering/FogSettings.h"
 #include "rendering/SkylineSettings.h"
 
@@ -15,6 +16,7 @@ void RegisterRenderingTypes(Engine::TypeRegistry& registry) {
 
 void RegisterRenderingComponents(Engine::ComponentFactory& components) {
     components.Register<AuxCameras>();
+    components.Register<CharacterAnimation>();
 }
 
 } // namespace Vellgate::Rendering

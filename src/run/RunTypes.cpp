@@ -21,6 +21,7 @@
 #include "run/character/CharacterMovementData.h"
 #include "run/character/JumpData.h"
 #include "run/character/LeewayData.h"
+#include "run/guard/CharacterFollowerGuard.h"
 #include "run/input/InputHandler.h"
 #include "run/level/GameData.h"
 #include "run/level/GameSpeedTypes.h"
@@ -84,6 +85,7 @@ void RegisterRunComponents(Engine::ComponentFactory& components) {
     components.Register<Camera::ClampCameraHeightTrigger>();
     components.Register<Level::NewAreaTrigger>();
     components.Register<Character::Character>();
+    components.Register<Guard::CharacterFollowerGuard>();
 }
 
 } // namespace Vellgate::Run

@@ -1,6 +1,6 @@
 #pragma once
-// A level around a FakeRunner whose world resets the test raises; the
-// rest answers empty.
+// A level around a FakeRunner whose world resets and lane-change starts
+// the test raises; the rest answers empty.
 #include "FakeRunner.h"
 #include "run/level/ILevel.h"
 
@@ -11,6 +11,7 @@ public:
     explicit FakeLevel(FakeRunner& runner) : _runner(&runner) {}
 
     Engine::Event<Engine::Vector3> worldReset;
+    Engine::Event<Vellgate::Level::Paths::RelativeDirection> laneChangeStarted;
 
     Vellgate::Run::Character::ICharacter* character() const override { return _runner; }
     Vellgate::Level::IntroLevelChunk* introChunk() const override { return nullptr; }
@@ -42,7 +43,7 @@ public:
         return _demolished.view();
     }
     Engine::EventView<Vellgate::Level::Paths::RelativeDirection> onLaneChangeStarted() override {
-        return _laneStarted.view();
+        return laneChangeStarted.view();
     }
     Engine::EventView<Vellgate::Run::Character::Lane> onLaneChangeEnded() override { return _laneEnded.view(); }
 
@@ -55,7 +56,6 @@ private:
     Engine::Event<Vellgate::Level::LevelChunk*, Vellgate::Level::LevelChunk*> _traversed;
     Engine::Event<Vellgate::Economy::CurrencyParameters&, int, bool> _pickup;
     Engine::Event<Vellgate::Interactables::Obstacle&> _demolished;
-    Engine::Event<Vellgate::Level::Paths::RelativeDirection> _laneStarted;
     Engine::Event<Vellgate::Run::Character::Lane> _laneEnded;
 };
 

@@ -9,6 +9,7 @@
 #include "engine/render/Camera.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
+#include "level/chunks/IntroLevelChunk.h"
 #include "level/chunks/LevelChunk.h"
 #include "level/generation/LevelTreeNode.h"
 #include "level/generation/LevelWorld.h"
@@ -144,6 +145,8 @@ void CameraMachineBehaviour::Init() {
     _machine.Start();
     // The chunks' height-clamp triggers switch this host's clamp.
     Camera::ClampCameraHeightTrigger::InitializeType([this]() -> Run::Camera::ICameraHeightClamp* { return this; });
+    // The intro chunks direct this host's rig.
+    Vellgate::Level::IntroLevelChunk::InitializeType([this]() -> Vellgate::Level::IIntroCameraRig* { return this; });
 
     // The run events exist once the application machine has started; a
     // controller made earlier announces them.
@@ -328,6 +331,7 @@ void CameraMachineBehaviour::TriggerSpeedJuiceShieldHitEffect() {
 
 void CameraMachineBehaviour::OnDestroy() {
     Camera::ClampCameraHeightTrigger::InitializeType(nullptr);
+    Vellgate::Level::IntroLevelChunk::InitializeType(nullptr);
     _rootScaleRunning = false;
     _qualityChanged.Unsubscribe();
 }

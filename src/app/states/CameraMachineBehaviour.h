@@ -30,7 +30,7 @@
 // form; a provider that is empty leaves its part out (no quality, no
 // default camera data, no selector). The reflected form takes only the
 // game controller and the skyline set-up until the container binds the
-// other four. The intro animator arrives with its issue.
+// other four. Init makes it the camera rig every intro chunk directs.
 // Fails: Init twice throws InvalidOperationError; a negative or NaN
 // root-scale duration is treated as 0 (the target is set at once).
 
@@ -40,6 +40,7 @@
 #include "engine/base/Subscription.h"
 #include "engine/reflect/Provider.h"
 #include "engine/scene/Behaviour.h"
+#include "level/chunks/IIntroCameraRig.h"
 #include "rendering/TransformSetup.h"
 #include "run/camera/CameraState.h"
 #include "run/camera/ICameraHeightClamp.h"
@@ -103,7 +104,8 @@ using Core::States::StateMachine;
 
 class CameraMachineBehaviour : public Engine::Behaviour,
                                public Run::Camera::IGameCameras,
-                               public Run::Camera::ICameraHeightClamp {
+                               public Run::Camera::ICameraHeightClamp,
+                               public Vellgate::Level::IIntroCameraRig {
 public:
     CameraMachineBehaviour();
     ~CameraMachineBehaviour() override;
@@ -171,8 +173,14 @@ public:
     void StopAllShaking();
 
     // Both forms stop a running timed change first.
-    void SetRootScale(Engine::Vector3 newScale);
-    void SetRootScale(Engine::Vector3 newScale, float duration, Engine::AnimationCurve curve);
+    void SetRootScale(Engine::Vector3 newScale) override;
+    void SetRootScale(Engine::Vector3 newScale, float duration, Engine::AnimationCurve curve) override;
+    // The rig's intro animation (the intro chunk directs it): recorded until
+    // the camera rig has an animator of its own.
+    void StartCameraIntroSequenceAnimation() override { _cameraIntroStarted = true; }
+    void ToggleCameraAnimation(bool active) override { _cameraAnimationActive = active; }
+    bool cameraIntroStarted() const { return _cameraIntroStarted; }
+    bool cameraAnimationActive() const { return _cameraAnimationActive; }
     bool isRootScaling() const { return _rootScaleRunning; }
 
     // Puts this component's transform back to the designer's rest placement.
@@ -235,6 +243,8 @@ private:
     std::shared_ptr<Rendering::SkylineSetup> _skylineSetup;
     std::unique_ptr<Run::Camera::DefaultCameraDataProvider> _defaultCameraDataProvider;
     const Device::CustomQualitySettings* _customQualitySettings = nullptr;
+    bool _cameraIntroStarted = false;
+    bool _cameraAnimationActive = false;
     std::unique_ptr<Run::Camera::CameraController> _cameraController;
     std::unique_ptr<Run::Camera::CameraThemeController> _themeController;
     std::unique_ptr<Run::Camera::CameraIdleState> _idleState;

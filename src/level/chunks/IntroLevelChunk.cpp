@@ -123,6 +123,16 @@ void IntroLevelChunk::InitIntroChunk(IIntroRunner* runner, IIntroGuard* guard, b
     ResetIntroSequence();
 }
 
+void IntroLevelChunk::ReleaseIntro() {
+    StopRoutines();
+    if (_idleVariationsRoutine) StopRoutine(_idleVariationsRoutine);
+    _idleVariationsRoutine = Engine::RoutineHandle();
+    _introEnded.Unsubscribe();
+    _onIntroSequenceFinishedAction = nullptr;
+    _runner = nullptr;
+    _guard = nullptr;
+}
+
 void IntroLevelChunk::StopRoutines() {
     if (_introSequenceTransitionRoutine) StopRoutine(_introSequenceTransitionRoutine);
     if (_skipintroSequenceRoutine) Core::App::RoutineUtil::StopRoutine(_skipintroSequenceRoutine);

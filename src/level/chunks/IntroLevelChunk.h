@@ -110,6 +110,9 @@ public:
     virtual void ExecuteIntroSequence(std::function<void()> onSequenceFinished);
     virtual void SkipIntro();
     void ResetIntroSequence();
+    // The level is going: stops the cinematic, the skip's chase and the
+    // free idles and forgets the runner and the guard.
+    void ReleaseIntro();
 
     // The camera rig's scale for a screen aspect (height / width).
     Engine::Vector3 CameraIntroScaleForAspect(float aspect) const;

@@ -11,6 +11,8 @@
 #include "engine/physics/Collider.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/reflect/TypeBuilder.h"
+#include "engine/scene/CloneMap.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
 #include "rendering/CharacterAnimation.h"
@@ -37,7 +39,9 @@ constexpr const char* VerifiedParameters[] = {"IntroSequence", "Run",           
 } // namespace
 
 CharacterFollowerGuard::CharacterFollowerGuard(const CharacterFollowerGuard& other)
-    : CharacterFollower(other), _layerMask(other._layerMask), _pathCollidersLayerMask(other._pathCollidersLayerMask),
+    : CharacterFollower(other), _followerRoot(other._followerRoot), _shadow(other._shadow),
+      _underObstacleRaycastPivot(other._underObstacleRaycastPivot), _layerMask(other._layerMask),
+      _pathCollidersLayerMask(other._pathCollidersLayerMask), _ropeModel(other._ropeModel), _animator(other._animator),
       _alignWithPlayerBackLeft(other._alignWithPlayerBackLeft), _catchPlayerBackLeft(other._catchPlayerBackLeft),
       _alignWithPlayerBackRight(other._alignWithPlayerBackRight), _catchPlayerBackRight(other._catchPlayerBackRight),
       _alignWithPlayerShoulderGrab(other._alignWithPlayerShoulderGrab),
@@ -46,6 +50,28 @@ CharacterFollowerGuard::CharacterFollowerGuard(const CharacterFollowerGuard& oth
       _catchPlayerCocoonWrap(other._catchPlayerCocoonWrap), _idleAnimationClips(other._idleAnimationClips),
       _maxUnderObstacleDistanceFactor(other._maxUnderObstacleDistanceFactor),
       _underObstacleTag(other._underObstacleTag) {}
+
+// A copy made from the guard template points at its own parts.
+void CharacterFollowerGuard::OnCloned(const Engine::CloneMap& map) {
+    _followerRoot = map.Map(_followerRoot);
+    _shadow = map.Map(_shadow);
+    _underObstacleRaycastPivot = map.Map(_underObstacleRaycastPivot);
+    _ropeModel = map.Map(_ropeModel);
+    _animator = map.Map(_animator);
+}
+
+void CharacterFollowerGuard::Reflect(Engine::TypeBuilder<CharacterFollowerGuard>& t) {
+    using G = CharacterFollowerGuard;
+    t.Name("CharacterFollowerGuard")
+        .Base<Engine::Behaviour>()
+        .Field("_followerRoot", &G::_followerRoot)
+        .Field("_shadow", &G::_shadow)
+        .Field("_underObstacleRaycastPivot", &G::_underObstacleRaycastPivot)
+        .Field("_layerMask", &G::_layerMask)
+        .Field("_ropeModel", &G::_ropeModel)
+        .Field("_maxUnderObstacleDistanceFactor", &G::_maxUnderObstacleDistanceFactor)
+        .Field("_underObstacleTag", &G::_underObstacleTag);
+}
 
 float CharacterFollowerGuard::followOffsetIdle() const { return _gameData ? _gameData->guardFollowOffsetIdle() : 0.0f; }
 float CharacterFollowerGuard::catchupTime() const { return _gameData ? _gameData->guardCatchupTime() : 0.0f; }

@@ -45,6 +45,9 @@
 
 namespace Engine {
 class Animator;
+class CloneMap;
+template <class T>
+class TypeBuilder;
 class AnimatorOverrideController;
 class SceneObject;
 class Transform;
@@ -72,6 +75,7 @@ public:
 
     CharacterFollowerGuard() = default;
     CharacterFollowerGuard(const CharacterFollowerGuard& other);
+    static void Reflect(Engine::TypeBuilder<CharacterFollowerGuard>& t);
 
     // Designer fields (the guard template).
     Engine::Transform* _followerRoot = nullptr;
@@ -124,6 +128,7 @@ protected:
     void Update() override;
     void OnEnable() override;
     void OnDestroy() override;
+    void OnCloned(const Engine::CloneMap& map) override;
 
 private:
     // The one running offset or model move.

@@ -25,12 +25,6 @@ CharacterRecorder::CharacterRecorder(Character::ICharacter& targetCharacter, Lev
     }));
     _subscriptions.push_back(
         c.onVerticalSpeedChanged().Subscribe([this](float speed) { _characterVerticalSpeed = speed; }));
-    _subscriptions.push_back(c.laneChangeStarted().Subscribe([this](RelativeDirection direction) {
-        if (direction == RelativeDirection::Left)
-            Raise(CharacterAction::StepLeft);
-        else if (direction == RelativeDirection::Right)
-            Raise(CharacterAction::StepRight);
-    }));
     Interactables::Powerup* droneRide = nullptr;
     if (powerupHandler && powerupHandler->TryGetPowerup(droneRide, DroneRidePowerupName) && droneRide)
         _subscriptions.push_back(droneRide->stateChanged().Subscribe(
@@ -38,9 +32,18 @@ CharacterRecorder::CharacterRecorder(Character::ICharacter& targetCharacter, Lev
                    Interactables::PowerupOrigin) {
                 if (oldState == Interactables::Powerup::State::Inactive) Raise(CharacterAction::EnterDroneRide);
             }));
-    if (_level)
+    if (_level) {
+        // The level's lane event: it also names a bounce or a return to a
+        // path (None), which raise nothing.
+        _subscriptions.push_back(_level->onLaneChangeStarted().Subscribe([this](RelativeDirection direction) {
+            if (direction == RelativeDirection::Left)
+                Raise(CharacterAction::StepLeft);
+            else if (direction == RelativeDirection::Right)
+                Raise(CharacterAction::StepRight);
+        }));
         _subscriptions.push_back(
             _level->onWorldReset().Subscribe([this](Engine::Vector3 direction) { OnWorldReset(direction); }));
+    }
     DoUpdate();
 }
 

@@ -11,8 +11,8 @@
 // empty (the first sample is taken at construction).
 //
 // Actions, raised through onCharacterAction(latestZ, action): Jump on a
-// jump start, Roll on a roll start, StepLeft / StepRight on a lane change
-// start, EnterDanger / ExitDanger, Die on any death, EnterDroneRide when
+// jump start, Roll on a roll start, StepLeft / StepRight on the level's
+// lane change start, EnterDanger / ExitDanger, Die on any death, EnterDroneRide when
 // the drone-ride powerup leaves Inactive (a resume from Paused raises
 // nothing). A world reset by d shifts latestZ, every entry's zPosition
 // by d.z and its position by d, in place.
@@ -64,7 +64,8 @@ public:
     static constexpr float ZPositionOffset = 10.0f;
     static constexpr const char* DroneRidePowerupName = "DroneRidePowerup";
 
-    // level and powerupHandler may be null (no world resets, no drone ride).
+    // level and powerupHandler may be null (no lane steps or world resets,
+    // no drone ride).
     CharacterRecorder(Character::ICharacter& targetCharacter, Level::ILevel* level, float maxZ,
                       float yDifferenceMultiplier, Interactables::PowerupHandler* powerupHandler);
     ~CharacterRecorder() { Destroy(); }

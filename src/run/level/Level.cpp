@@ -21,8 +21,14 @@
 #include "persistence/save/ISaveGame.h"
 #include "persistence/serialization/JsonWriter.h"
 #include "run/GameException.h"
+#include "run/character/CharacterIntroRunner.h"
+#include "run/guard/CharacterFollowerGuard.h"
+#include "run/guard/CharacterFollowerGuardIntro.h"
+#include "run/guard/CharacterRecorder.h"
+#include "run/level/GameData.h"
 #include "run/level/IGameSpeedProvider.h"
 #include "run/level/ILevelData.h"
+#include "run/level/TutorialLevel.h"
 
 #include <algorithm>
 #include <cmath>
@@ -100,11 +106,53 @@ Level::Level(const ILevelData& data, Vellgate::Level::Generation::ILevelGenerato
             if (!_destroyed) OnAttemptChangeToPathType(type, ignoreIfLaneChanging);
         });
     SubscribeToPickups();
-    // The guard is instantiated by the guard feature; without it the level
-    // runs as without a guard template.
+    SpawnGuard();
 }
 
 Level::~Level() = default;
+
+// ---- the guard -----------------------------------------------------------------------
+
+void Level::SpawnGuard() {
+    Guard::CharacterFollowerGuard* guardTemplate = _data ? _data->guardTemplate() : nullptr;
+    if (!guardTemplate) return;
+    _guard = Engine::SceneManager::active()->Instantiate(*guardTemplate, _levelGenerator->levelContainer());
+    _guard->Init(_gameSpeedProvider, _gameTime, _gameData);
+}
+
+void Level::PlaceGuard(Vector3 position, bool isResuming) {
+    if (!_guard) return;
+    if (Engine::Transform* t = _guard->transform()) {
+        t->setPosition(position);
+        t->setRotation(Engine::Quaternion(1.0f, 0.0f, 0.0f, 0.0f));
+    }
+    if (_recorder) _recorder->Destroy();
+    _recorder = std::make_unique<Guard::CharacterRecorder>(
+        *_character, this, _gameData ? _gameData->guardFollowDelay() : 1.0f,
+        _gameData ? _gameData->guardJumpMultiplier() : 0.7f, _powerupHandler);
+    _guard->SetRecorder(_recorder.get());
+    _guard->SetLevel(this);
+    if (isResuming) _guard->DisableGuard();
+}
+
+void Level::InitIntroChunk() {
+    if (!_introChunk) return;
+    if (!_introRunner) _introRunner = std::make_unique<Character::CharacterIntroRunner>(*_character);
+    if (_guard && !_introGuard) _introGuard = std::make_unique<Guard::CharacterFollowerGuardIntro>(*_guard);
+    _introChunk->InitIntroChunk(_introRunner.get(), _introGuard.get(), dynamic_cast<TutorialLevel*>(this) != nullptr);
+}
+
+// The recorder goes before the guard's object, whose follower reads it.
+void Level::DestroyGuard() {
+    if (_recorder) _recorder->Destroy();
+    if (_guard) {
+        _guard->SetRecorder(nullptr);
+        _guard->Destroy();
+    }
+    _guard = nullptr;
+    _introGuard.reset();
+    _recorder.reset();
+}
 
 Vector3 Level::levelOrigin() const { return Vector3{0.0f, 0.0f, _data ? -_data->worldResetDistance() : 0.0f}; }
 
@@ -132,6 +180,8 @@ void Level::StartGeneration(IRun& run, std::function<void()> onFinishedLevelGene
             SetCurrentZone(node->levelChunk()->zone());
             _introChunk = dynamic_cast<Vellgate::Level::IntroLevelChunk*>(node->levelChunk());
         }
+        if (_guard) _guard->SetCharacterFollowerAllowed(characterFollowerAllowed());
+        InitIntroChunk();
     } else {
         SetCurrentPath(nullptr, 0.0f, Vector3{0.0f});
     }
@@ -147,6 +197,7 @@ void Level::SetPlayerInitialPosition(LevelPath& path, float t, bool isResuming) 
     (void)isResuming;
     const Vector3 position = path.GetPos(t);
     _character->InitializePosition(position, Engine::LookRotation(path.GetForward(t), path.GetUp(t)));
+    PlaceGuard(position, isResuming);
     SetCurrentPath(&path, t, position);
 }
 
@@ -197,6 +248,7 @@ void Level::FixedUpdate(float deltaTime, bool withProgress) {
     }
 
     _character->DoFixedUpdate(deltaTime);
+    if (_recorder) _recorder->DoUpdate();
     const float speed = _gameSpeedProvider->gameSpeed();
     if (withProgress && CanMoveCharacter() && _currentPath) {
         const Vector3 before = _currentPathPosition;
@@ -423,11 +475,17 @@ void Level::Revive(std::function<void()> onReviveComplete) {
 
 void Level::Destroy() {
     _destroyed = true;
+    // The intro chunk may outlive the level in its pool; it lets go of the
+    // runner and guard adapters first.
+    if (_introChunk) _introChunk->ReleaseIntro();
+    _introChunk = nullptr;
     if (_levelGenerator) _levelGenerator->Terminate();
     _passSubscription = Engine::Subscription();
     _pathChangeSubscription = Engine::Subscription();
     _pickedUpCurrency = Engine::Subscription();
     _coinRotation.Disable();
+    _introRunner.reset();
+    DestroyGuard();
     if (_character && !_ownRunner) _character->Destroy();
     _character = _ownRunner.get();
 }

@@ -10,7 +10,13 @@
 // world units (the chunk's start distance plus the distance covered in it,
 // never past its end).
 //
-// Physics step order: the runner's own step; the tracking point (only with
+// The guard (only with a guard template in the level data) is made with
+// the runner and placed at the runner's start, with a recorder of the
+// runner made there; the recorder samples right after the runner's own
+// step. A first chunk that is an intro chunk is linked to the runner and
+// the guard when the runner is placed.
+//
+// Physics step order: the runner's own step; the recorder; the tracking point (only with
 // progress and while the runner's controller is on); the runner's move
 // (while its controller is on); the lane check; every available chunk's
 // update. A step of 0 or less does nothing at all.
@@ -56,6 +62,16 @@ class ISaveGame;
 namespace Vellgate::App::States {
 class CameraMachineBehaviour;
 }
+
+namespace Vellgate::Run::Character {
+class CharacterIntroRunner;
+}
+
+namespace Vellgate::Run::Guard {
+class CharacterFollowerGuard;
+class CharacterFollowerGuardIntro;
+class CharacterRecorder;
+} // namespace Vellgate::Run::Guard
 
 namespace Vellgate::Run::Level {
 
@@ -147,6 +163,11 @@ public:
     static int OtherLaneIndexOf(float x);
 
     bool characterFollowerAllowed() const;
+    // The guard made from the level data's guard template, and the
+    // recorder it replays (made when the runner is placed); null without a
+    // guard template.
+    Guard::CharacterFollowerGuard* characterFollower() const { return _guard; }
+    Guard::CharacterRecorder* characterRecorder() const { return _recorder.get(); }
     Character::Character& runner() const { return *_character; }
     Vellgate::Level::Paths::LevelPath* currentPath() const { return _currentPath; }
     float currentPathT() const { return _currentPathT; }
@@ -166,6 +187,10 @@ protected:
 
 private:
     void SetPlayerInitialPosition(Vellgate::Level::Paths::LevelPath& path, float t, bool isResuming);
+    void SpawnGuard();
+    void PlaceGuard(Engine::Vector3 position, bool isResuming);
+    void InitIntroChunk();
+    void DestroyGuard();
     void SetCurrentPath(Vellgate::Level::Paths::LevelPath* path, float t, Engine::Vector3 position);
     void SetCurrentWorld(Vellgate::Level::LevelWorld world);
     void SetCurrentZone(Vellgate::Level::LevelZone zone);
@@ -190,6 +215,10 @@ private:
     Character::Character* _character = nullptr;
     // The bare runner of a level without a track.
     std::unique_ptr<Character::Character> _ownRunner;
+    Guard::CharacterFollowerGuard* _guard = nullptr;
+    std::unique_ptr<Guard::CharacterRecorder> _recorder;
+    std::unique_ptr<Character::CharacterIntroRunner> _introRunner;
+    std::unique_ptr<Guard::CharacterFollowerGuardIntro> _introGuard;
     Character::Lane _currentLane = Character::Lane::Center;
     int _otherLaneIndex = 0;
     Vellgate::Level::Paths::LevelPath* _currentPath = nullptr;

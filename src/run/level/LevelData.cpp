@@ -4,6 +4,7 @@
 #include "level/paths/LinePath.h"
 #include "run/camera/CameraShakeParameters.h"
 #include "run/character/Character.h"
+#include "run/guard/CharacterFollowerGuard.h"
 
 namespace Vellgate::Run::Level {
 
@@ -11,6 +12,7 @@ void LevelData::Reflect(Engine::TypeBuilder<LevelData>& t) {
     t.Name("LevelData")
         .Implements<ILevelData>()
         .Field("_characterTemplate", &LevelData::_characterTemplate)
+        .Field("_guardTemplate", &LevelData::_guardTemplate)
         .Field("_droneLinePathTemplate", &LevelData::_droneLinePathTemplate)
         .Field("_maxPathChangeDistance", &LevelData::_maxPathChangeDistance)
         .Field("_demolishObstaclesShakeCameraParameters", &LevelData::_demolishObstaclesShakeCameraParameters)

@@ -97,7 +97,8 @@ protected:
         game.runtime->scenes().DontDestroyOnLoad(object);
         pilot = object->AddComponent<Autopilot>();
         pilot->runs = runs;
-        pilot->runSeconds = 20.0;
+        // 20 s of running after each run's six-second intro.
+        pilot->runSeconds = 26.0;
         pilot->reviveScript = std::move(script);
         subscriptions.push_back(pilot->acted().Subscribe([this](const std::string& action) { Record(action); }));
         subscriptions.push_back(pilot->runEnded().Subscribe([this](const std::string& line) { lines.push_back(line); }));
@@ -129,23 +130,28 @@ TEST_F(AutopilotRevivalTest, ThreeRunsWithScriptedRevivesEachPayOnceAtTheirGameO
 
     // The first run has too few runs before it for a revive; the later
     // ones are revived once from the script and end at the next death.
-    // (The intro ends inside the start: the run is running before the
-    // run state's entry is announced and the autopilot reports its start.
-    // The game-over state moves on to the menu inside its entry, so the
-    // menu's change is announced first.)
-    const std::vector<std::string> first = {"runStarted", "AppRunState", "start run", "kill runner", "runEnded",
-                                            "AppMenuState", "AppGameOverState", "dismiss celebration"};
-    const std::vector<std::string> later = {"runStarted", "AppRunState", "start run", "kill runner",
-                                            "revive",      "kill runner", "no revive",  "runEnded",
-                                            "AppMenuState", "AppGameOverState"};
+    // (The run is announced as started once its intro has ended, so the
+    // next run's state change and the autopilot's start come at the end
+    // of the run before. The game-over state moves on to the menu inside
+    // its entry, so the menu's change is announced first.)
+    const std::vector<std::string> first = {"runStarted",       "kill runner",     "runEnded",
+                                            "AppMenuState",     "AppGameOverState", "dismiss celebration",
+                                            "AppRunState",      "start run"};
+    const std::vector<std::string> later = {"runStarted",  "kill runner", "revive",       "kill runner",
+                                            "no revive",   "runEnded",    "AppMenuState", "AppGameOverState"};
     EXPECT_EQ(records[0].events, first);
     for (std::size_t i = 1; i < records.size(); ++i) {
         SCOPED_TRACE(i);
         std::vector<std::string> events = records[i].events;
         // A new highscore is celebrated; the next run starts after it is
         // tapped away, and the autopilot quits after the last.
-        if (!events.empty() && events.back() == "quit") events.pop_back();
-        if (!events.empty() && events.back() == "dismiss celebration") events.pop_back();
+        auto dropLast = [&events](const char* what) {
+            if (!events.empty() && events.back() == what) events.pop_back();
+        };
+        dropLast("quit");
+        dropLast("start run");
+        dropLast("AppRunState");
+        dropLast("dismiss celebration");
         EXPECT_EQ(events, later);
     }
 

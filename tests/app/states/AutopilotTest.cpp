@@ -43,8 +43,9 @@ Played Play(int seed, int frames, double runSeconds, double playSeconds) {
 }
 
 TEST(AutopilotTest, RunsBackToBackReportTheirGeneratedTrack) {
-    const Played played = Play(7, 60 * 20, 5.0, 10.0);
-    ASSERT_GE(played.lines.size(), 2u) << "10 s of play in 5-second runs";
+    // Each run opens with its six-second intro.
+    const Played played = Play(7, 60 * 40, 12.0, 24.0);
+    ASSERT_GE(played.lines.size(), 2u) << "24 s of play in 12-second runs";
     EXPECT_TRUE(played.quit) << "back in the menu once the time was played";
     const std::regex line(
         R"(run: seed=7 distance=(\d+) score=(\d+) coins=0 chunks=(\d+) peakLiveChunks=(\d+) frames=(\d+))");

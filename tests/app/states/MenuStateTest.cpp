@@ -84,7 +84,8 @@ TEST_F(MenuStateTest, AFinishedRunPassesGameOverThenSavesAndRebuildsTheNextRun) 
 
 TEST_F(MenuStateTest, AStartedRunIsDrivenOnGameTime) {
     ASSERT_TRUE(controller->TryStartNewRun(Run::RunIntro::Normal, true));
-    for (int i = 0; i < 240; ++i)
+    // The six-second intro first, then four seconds of running.
+    for (int i = 0; i < 600; ++i)
         game.Step();
     Run::IRunData* data = controller->runData();
     ASSERT_NE(data, nullptr);

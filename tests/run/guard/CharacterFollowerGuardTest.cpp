@@ -167,7 +167,7 @@ TEST_F(GuardTest, AJumpFiresFollowDelayBehindOnlyWhenRecordedWhileChasing) {
     EXPECT_TRUE(Fired("Jump"));
 
     // Steps replay only on the ground.
-    runner->laneChange.Publish(Vellgate::Level::Paths::RelativeDirection::Left);
+    level->laneChangeStarted.Publish(Vellgate::Level::Paths::RelativeDirection::Left);
     RunOn(5.1f);
     EXPECT_TRUE(Fired("StepLeft"));
 }

@@ -115,15 +115,15 @@ TEST_F(CharacterRecorderTest, AWorldResetShiftsEveryEntryAndLatestZInPlace) {
     EXPECT_FLOAT_EQ(r.positionEntries().back().zPosition, r.latestZ());
 }
 
-TEST_F(CharacterRecorderTest, RunnerEventsBecomeActionsAtTheLatestZ) {
+TEST_F(CharacterRecorderTest, RunnerAndLevelEventsBecomeActionsAtTheLatestZ) {
     runner->Place({0, 0, 40});
     Make();
     runner->jumpStarted.Publish();
     runner->roll.Publish(true);
     runner->roll.Publish(false); // the end of a roll is no action
-    runner->laneChange.Publish(RelativeDirection::Left);
-    runner->laneChange.Publish(RelativeDirection::Right);
-    runner->laneChange.Publish(RelativeDirection::None);
+    level->laneChangeStarted.Publish(RelativeDirection::Left);
+    level->laneChangeStarted.Publish(RelativeDirection::Right);
+    level->laneChangeStarted.Publish(RelativeDirection::None);
     runner->dangerChanged.Publish(true);
     runner->dangerChanged.Publish(false);
     runner->death.Publish(RunTest::FakeRunner::CollisionType::Moving);

@@ -15,6 +15,9 @@
 #include "level/paths/LinePath.h"
 #include "run/GameException.h"
 #include "run/IRun.h"
+#include "rendering/RenderingTypes.h"
+#include "run/guard/CharacterFollowerGuard.h"
+#include "run/guard/CharacterRecorder.h"
 #include "run/RunTypes.h"
 #include "run/level/LevelData.h"
 
@@ -272,6 +275,7 @@ TEST_F(LevelTest, TheShippedRunnerRunsTheTrack) {
     Vellgate::Level::RegisterLevelTypes(Engine::TypeRegistry::Default());
     Vellgate::Level::RegisterLevelComponents(Engine::TypeRegistry::Default(), database.components());
     Vellgate::Run::RegisterRunTypes(Engine::TypeRegistry::Default());
+    Vellgate::Rendering::RegisterRenderingComponents(database.components());
     Vellgate::Run::RegisterRunComponents(database.components());
     std::shared_ptr<LevelData> shippedData = database.Load<LevelData>("Run/LevelData");
     std::shared_ptr<Vellgate::Run::Level::GameData> shippedGameData =
@@ -298,8 +302,16 @@ TEST_F(LevelTest, TheShippedRunnerRunsTheTrack) {
     EXPECT_NEAR(reported.back(), 75.0f, 1e-2f);
     EXPECT_NEAR(shipped.runner().transform()->position().z, -1000.0f + 75.0f, 1e-2f);
     EXPECT_NEAR(shipped.runner().transform()->position().y, 0.0f, 0.1f) << "stays on the floor";
+    // The shipped guard was made with the runner; its recorder samples each step.
+    ASSERT_NE(shipped.characterFollower(), nullptr);
+    ASSERT_NE(shipped.characterRecorder(), nullptr);
+    EXPECT_EQ(shipped.characterFollower()->characterRecorder(), shipped.characterRecorder());
+    // Sampled after the runner's own step, before the last step's move of 0.25.
+    EXPECT_NEAR(shipped.characterRecorder()->latestZ(), shipped.runner().transform()->position().z - 10.25f, 1e-3f);
     shipped.Destroy();
     EXPECT_EQ(shipped.character(), nullptr);
+    EXPECT_EQ(shipped.characterFollower(), nullptr);
+    EXPECT_EQ(shipped.characterRecorder(), nullptr);
     database.UnloadTemplates();
 }
 

@@ -1,0 +1,142 @@
+// A run started with its intro through the real composition root: the
+// first chunk's cinematic plays its timed steps with the real runner,
+// guard and camera rig, the runner's intro animation ends the intro state,
+// and the guard made from the level data chases the runner once it is in
+// danger and answers its death.
+
+#include <gtest/gtest.h>
+
+#include "StartupHarness.h"
+#include "app/states/AppRunState.h"
+#include "app/states/CameraMachineBehaviour.h"
+#include "level/chunks/IntroLevelChunk.h"
+#include "rendering/CharacterAnimation.h"
+#include "rendering/CharacterModelVFX.h"
+#include "run/IGameController.h"
+#include "run/IRun.h"
+#include "run/InRunStateIntro.h"
+#include "run/InRunStateNormal.h"
+#include "run/guard/CharacterFollowerGuard.h"
+#include "run/guard/CharacterRecorder.h"
+#include "run/level/Level.h"
+
+namespace Vellgate::Tests {
+namespace {
+
+using App::Root::Service;
+using Run::Character::CollisionType;
+
+struct IntroRun {
+    explicit IntroRun(const char* name) : game(name) {}
+
+    void Start(Run::RunIntro intro) {
+        game.Start();
+        ASSERT_GT(game.StepUntilMenu(600), 0);
+        controller = Service::Get<Run::IGameController>();
+        ASSERT_TRUE(controller->TryStartNewRun(intro, false));
+        // The run starts once the menu has let go: the cinematic starts then.
+        for (int frame = 0; frame < 600 && !inIntro() && !inNormal(); ++frame) game.Step();
+        ASSERT_TRUE(inIntro() || inNormal());
+        level = dynamic_cast<Run::Level::Level*>(controller->currentRun()->level());
+        ASSERT_NE(level, nullptr);
+    }
+    App::States::AppRunState* runState() const {
+        auto* machine = game.machine();
+        return machine ? dynamic_cast<App::States::AppRunState*>(machine->currentState()) : nullptr;
+    }
+    bool inIntro() const { return runState() && dynamic_cast<Run::InRunStateIntro*>(runState()->currentInRunState()); }
+    bool inNormal() const { return runState() && dynamic_cast<Run::InRunStateNormal*>(runState()->currentInRunState()); }
+    // Frames until the run leaves its intro for the normal state; -1 past limit.
+    int StepUntilNormal(int limit) {
+        for (int frames = 1; frames <= limit; ++frames) {
+            game.Step();
+            if (inNormal()) return frames;
+        }
+        return -1;
+    }
+
+    StartupHarness game;
+    std::shared_ptr<Run::IGameController> controller;
+    Run::Level::Level* level = nullptr;
+};
+
+TEST(IntroStartup, ARunWithTheIntroPlaysTheCinematicWithTheRealRunnerGuardAndCameraRig) {
+    IntroRun run("intro-normal");
+    ASSERT_NO_FATAL_FAILURE(run.Start(Run::RunIntro::Normal));
+    Level::IntroLevelChunk* chunk = run.level->introChunk();
+    ASSERT_NE(chunk, nullptr);
+    Run::Guard::CharacterFollowerGuard* guard = run.level->characterFollower();
+    ASSERT_NE(guard, nullptr);
+    ASSERT_NE(run.level->characterRecorder(), nullptr);
+    EXPECT_EQ(&run.level->characterRecorder()->character(), run.level->character());
+    auto* camera = Engine::SceneObject::FindObjectOfType<App::States::CameraMachineBehaviour>(true);
+    ASSERT_NE(camera, nullptr);
+    EXPECT_TRUE(camera->cameraIntroStarted());
+    Rendering::CharacterAnimation* animation = run.level->character()->characterAnimation();
+    ASSERT_NE(animation, nullptr);
+    EXPECT_TRUE(animation->introPlaying());
+
+    // Each step is reached at its timing from the start (frames of 1/60 s).
+    struct Mark {
+        float seconds;
+        float elapsed;
+    };
+    const Mark marks[] = {{0.2f, 0.25f}, {0.5f, 0.58f}, {1.3f, 1.35f}, {2.0f, 2.075f},
+                          {3.9f, 4.0f},  {4.9f, 5.0f},  {5.9f, 6.0f}};
+    int frame = 0;
+    for (const Mark& mark : marks) {
+        for (; frame < static_cast<int>(mark.seconds * 60.0f); ++frame) run.game.Step();
+        EXPECT_TRUE(run.inIntro()) << mark.seconds;
+        EXPECT_FLOAT_EQ(chunk->introSequenceTimeElapsed(), mark.elapsed) << mark.seconds;
+    }
+    // The runner was put in danger at 5 s, so the guard closes up.
+    EXPECT_TRUE(run.level->character()->isCharacterDangerState());
+    EXPECT_TRUE(guard->isFollowing());
+
+    // The runner's intro animation ends the intro state.
+    EXPECT_GT(run.StepUntilNormal(60), 0);
+    EXPECT_FALSE(animation->introPlaying());
+    EXPECT_FALSE(camera->cameraAnimationActive());
+}
+
+TEST(IntroStartup, AQuickStartSkipsTheCinematicAndTheGuardChasesTwoSecondsLater) {
+    IntroRun run("intro-skip");
+    ASSERT_NO_FATAL_FAILURE(run.Start(Run::RunIntro::Skip));
+    Run::Guard::CharacterFollowerGuard* guard = run.level->characterFollower();
+    ASSERT_NE(guard, nullptr);
+    for (int frame = 0; frame < 600 && !run.inNormal(); ++frame) run.game.Step();
+    ASSERT_TRUE(run.inNormal());
+    EXPECT_FALSE(guard->isFollowing());
+    run.game.Step(60 * 2 + 2);
+    EXPECT_TRUE(guard->isFollowing());
+    EXPECT_TRUE(run.level->character()->isCharacterDangerState());
+}
+
+// The guard answers the runner's death by its kind: a fall makes the
+// chasing guard drop back, a head-on hit starts its catch.
+TEST(IntroStartup, TheChasingGuardAnswersTheRunnersDeath) {
+    struct Case {
+        CollisionType death;
+        bool deathSequence;
+        bool droppingBack;
+    };
+    const Case cases[] = {{CollisionType::Fall, false, true}, {CollisionType::StraightLowHigh, true, false}};
+    for (const Case& c : cases) {
+        IntroRun run("intro-death");
+        ASSERT_NO_FATAL_FAILURE(run.Start(Run::RunIntro::Skip));
+        Run::Guard::CharacterFollowerGuard* guard = run.level->characterFollower();
+        ASSERT_NE(guard, nullptr);
+        run.game.Step(60 * 3);
+        ASSERT_TRUE(guard->isFollowing());
+        run.level->runner().Kill(c.death);
+        EXPECT_EQ(guard->hasCharacterDeathSequenceStarted(), c.deathSequence) << static_cast<int>(c.death);
+        if (c.droppingBack) {
+            EXPECT_TRUE(guard->isInterpolating());
+            run.game.Step(60);
+            EXPECT_FALSE(guard->isFollowing());
+        }
+    }
+}
+
+} // namespace
+} // namespace Vellgate::Tests
