@@ -23,7 +23,9 @@ AnimationSystem::AnimationSystem(FrameLoop* loop) : _loop(loop) {
 }
 
 AnimationSystem::~AnimationSystem() {
-    if (_loop && _hook) _loop->RemovePhaseHook(_hook);
+    // A system may outlive its loop (one kept by static state): the hook
+    // went with the loop then.
+    if (_loop && _hook && FrameLoop::active() == _loop) _loop->RemovePhaseHook(_hook);
     if (activeSystem == this) activeSystem = nullptr;
 }
 

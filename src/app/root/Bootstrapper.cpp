@@ -16,6 +16,7 @@
 #include "core/app/RoutineUtil.h"
 #include "core/injection/Resolver.h"
 #include "core/logging/Log.h"
+#include "engine/animation/AnimationSystem.h"
 #include "engine/base/Guid.h"
 #include "engine/loop/Console.h"
 #include "engine/loop/Time.h"
@@ -58,6 +59,9 @@ struct RootState {
     // The tweens the UI's transitions run on, advanced in the frame's
     // tween phase; none is made while another manager runs.
     std::unique_ptr<Engine::TweenManager> tweens;
+    // The animators (runner, guard, intro props), advanced in the frame's
+    // animation phase on scaled time; none is made while another runs.
+    std::unique_ptr<Engine::AnimationSystem> animations;
 };
 
 RootState& Root() {
@@ -122,6 +126,7 @@ void Bootstrapper::ResetForTests() {
     root.settings = StartupSettings::Defaults();
     root.mainSceneRequested = false;
     root.tweens.reset();
+    root.animations.reset();
     UI::Core::ViewServices::ResetForTests();
 }
 
@@ -130,6 +135,8 @@ void Bootstrapper::Start() {
     if (root.resolver) return;
     if (!Engine::TweenManager::active())
         root.tweens = std::make_unique<Engine::TweenManager>(Engine::FrameLoop::active());
+    if (!Engine::AnimationSystem::active())
+        root.animations = std::make_unique<Engine::AnimationSystem>(Engine::FrameLoop::active());
     if (!root.loadingStats) root.loadingStats = MakeLoadingStats();
     Checkpoint("Start");
     SetupCalenders();

@@ -9,6 +9,7 @@
 #include "StartupHarness.h"
 #include "app/states/AppRunState.h"
 #include "app/states/CameraMachineBehaviour.h"
+#include "engine/animation/AnimationSystem.h"
 #include "level/chunks/IntroLevelChunk.h"
 #include "rendering/CharacterAnimation.h"
 #include "rendering/CharacterModelVFX.h"
@@ -75,6 +76,7 @@ TEST(IntroStartup, ARunWithTheIntroPlaysTheCinematicWithTheRealRunnerGuardAndCam
     Rendering::CharacterAnimation* animation = run.level->character()->characterAnimation();
     ASSERT_NE(animation, nullptr);
     EXPECT_TRUE(animation->introPlaying());
+    EXPECT_NE(Engine::AnimationSystem::active(), nullptr) << "the game advances its animators";
 
     // Each step is reached at its timing from the start (frames of 1/60 s).
     struct Mark {
