@@ -13,6 +13,10 @@
 #include "level/chunks/IntroLevelChunk.h"
 #include "rendering/CharacterAnimation.h"
 #include "rendering/CharacterModelVFX.h"
+#include "level/generation/TutorialData.h"
+#include "level/generation/TutorialProvider.h"
+#include "persistence/save/ChangeableOnboardingData.h"
+#include "persistence/save/ISaveGame.h"
 #include "run/IGameController.h"
 #include "run/IRun.h"
 #include "run/InRunStateIntro.h"
@@ -20,6 +24,7 @@
 #include "run/guard/CharacterFollowerGuard.h"
 #include "run/guard/CharacterRecorder.h"
 #include "run/level/Level.h"
+#include "run/level/TutorialLevel.h"
 
 namespace Vellgate::Tests {
 namespace {
@@ -30,10 +35,21 @@ using Run::Character::CollisionType;
 struct IntroRun {
     explicit IntroRun(const char* name) : game(name) {}
 
-    void Start(Run::RunIntro intro) {
+    // tutorialDone: the player has finished the primary tutorial, so the
+    // run plays on a normal level.
+    void Start(Run::RunIntro intro, bool tutorialDone = false) {
         game.Start();
         ASSERT_GT(game.StepUntilMenu(600), 0);
+        if (tutorialDone) {
+            auto tutorials = Service::Get<Level::Generation::TutorialProvider>();
+            ASSERT_NE(tutorials, nullptr);
+            ASSERT_NE(tutorials->primaryTutorialData(), nullptr);
+            Service::Get<Persistence::Save::ISaveGame>()->onboarding().MarkTutorialCompleted(
+                tutorials->primaryTutorialData()->tutorialKey());
+        }
         controller = Service::Get<Run::IGameController>();
+        // The menu prepared its run on entry; the finished tutorial asks for a new one.
+        if (tutorialDone) controller->RebuildRun();
         ASSERT_TRUE(controller->TryStartNewRun(intro, false));
         // The run starts once the menu has let go: the cinematic starts then.
         for (int frame = 0; frame < 600 && !inIntro() && !inNormal(); ++frame) game.Step();
@@ -91,14 +107,32 @@ TEST(IntroStartup, ARunWithTheIntroPlaysTheCinematicWithTheRealRunnerGuardAndCam
         EXPECT_TRUE(run.inIntro()) << mark.seconds;
         EXPECT_FLOAT_EQ(chunk->introSequenceTimeElapsed(), mark.elapsed) << mark.seconds;
     }
-    // The runner was put in danger at 5 s, so the guard closes up.
-    EXPECT_TRUE(run.level->character()->isCharacterDangerState());
-    EXPECT_TRUE(guard->isFollowing());
+    // A new player's first run is the tutorial: the cinematic puts nobody
+    // in danger there, so the guard stays back.
+    EXPECT_NE(dynamic_cast<Run::Level::TutorialLevel*>(run.level), nullptr);
+    EXPECT_FALSE(run.level->character()->isCharacterDangerState());
+    EXPECT_FALSE(guard->isFollowing());
 
     // The runner's intro animation ends the intro state.
     EXPECT_GT(run.StepUntilNormal(60), 0);
     EXPECT_FALSE(animation->introPlaying());
     EXPECT_FALSE(camera->cameraAnimationActive());
+}
+
+TEST(IntroStartup, OnANormalLevelTheCinematicPutsTheRunnerInDangerAtFiveSecondsAndTheGuardCloses) {
+    IntroRun run("intro-normal-level");
+    ASSERT_NO_FATAL_FAILURE(run.Start(Run::RunIntro::Normal, true));
+    ASSERT_EQ(dynamic_cast<Run::Level::TutorialLevel*>(run.level), nullptr);
+    ASSERT_NE(run.level->introChunk(), nullptr);
+    Run::Guard::CharacterFollowerGuard* guard = run.level->characterFollower();
+    ASSERT_NE(guard, nullptr);
+    run.game.Step(60 * 5 - 6);
+    EXPECT_FALSE(run.level->character()->isCharacterDangerState());
+    run.game.Step(12);
+    EXPECT_TRUE(run.inIntro());
+    EXPECT_TRUE(run.level->character()->isCharacterDangerState());
+    EXPECT_TRUE(guard->isFollowing());
+    EXPECT_GT(run.StepUntilNormal(90), 0);
 }
 
 TEST(IntroStartup, AQuickStartSkipsTheCinematicAndTheGuardChasesTwoSecondsLater) {
