@@ -5,6 +5,7 @@
 // and whether that unlock was celebrated. Least form: the crew issue adds
 // the saved state.
 
+#include "crew/CharacterEvolutions.h"
 #include "crew/CharacterSkinParameters.h"
 #include "crew/UnlockCelebrationState.h"
 
@@ -30,6 +31,8 @@ public:
     // when it has none.
     Economy::LootParameters* characterLoot = nullptr;
     const CharacterParameters* parameters = nullptr;
+    // The level table; a character without one has no level to gain.
+    CharacterEvolutions evolutions;
     // The selected skin (the stored choice, else the default one).
     CharacterSkinParameters selectedSkin;
 

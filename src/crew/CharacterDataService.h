@@ -25,6 +25,9 @@ public:
     bool Has(std::string_view id) const override { return _characters.find(id) != _characters.end(); }
     std::vector<CharacterData*> GetCharacters() override;
     bool IsCharacterSelected(std::string_view id) const override { return _selected.id == id; }
+    Engine::EventView<> onCharacterLeveledUp() override { return _characterLeveledUp.view(); }
+    // What a character calls when it has levelled up.
+    void InvokeCharacterLeveledUp() { _characterLeveledUp.Publish(); }
     // Makes a character (added before) the selected runner.
     void Select(std::string_view id);
     // Adds a character under its id; a later one with the same id replaces it.
@@ -35,6 +38,7 @@ public:
 private:
     CharacterData _selected;
     std::map<std::string, CharacterData, std::less<>> _characters;
+    Engine::Event<> _characterLeveledUp;
 };
 
 } // namespace Vellgate::Crew

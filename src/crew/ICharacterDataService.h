@@ -2,6 +2,8 @@
 // The crew's characters: every character and the selected one. Least
 // form: the crew issue adds the characters and their data.
 
+#include "engine/base/Event.h"
+
 #include <string_view>
 #include <vector>
 
@@ -23,6 +25,8 @@ public:
     // Every crew character, in id order.
     virtual std::vector<CharacterData*> GetCharacters() = 0;
     virtual bool IsCharacterSelected(std::string_view id) const = 0;
+    // Raised when a crew character levels up.
+    virtual Engine::EventView<> onCharacterLeveledUp() = 0;
 };
 
 } // namespace Vellgate::Crew

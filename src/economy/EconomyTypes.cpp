@@ -45,6 +45,19 @@
 #include "economy/BuildRobotObjectiveFactory.h"
 #include "economy/PickupHammerObjectiveFactory.h"
 #include "economy/RunWithCharacterObjectiveFactory.h"
+#include "economy/InfinitePowerupLootParameter.h"
+#include "economy/SeasonEnergyCapacityLootParameters.h"
+#include "economy/RoomBlueprintLootParameters.h"
+#include "economy/UpgradeBlueprintLootParameters.h"
+#include "economy/RobotBlueprintLootParameters.h"
+#include "economy/RandomRobotBlueprintLootParameters.h"
+#include "economy/ClaimDailyGiftObjectiveFactory.h"
+#include "economy/LevelUpCharacterObjectiveFactory.h"
+#include "economy/OpenVaultObjectiveFactory.h"
+#include "economy/PassMilestoneInRunObjectiveFactory.h"
+#include "economy/ProgressInPlayersJourneyObjectiveFactory.h"
+#include "economy/StartHackingVaultObjectiveFactory.h"
+#include "economy/StartMissionObjectiveFactory.h"
 #include "economy/EnergyService.h"
 #include "economy/FixedAmountLootTable.h"
 #include "economy/HammerParameters.h"
@@ -134,6 +147,19 @@ void RegisterEconomyTypes(Engine::TypeRegistry& r) {
     r.Register<BuildRobotObjectiveFactory>();
     r.Register<PickupHammerObjectiveFactory>();
     r.Register<RunWithCharacterObjectiveFactory>();
+    r.Register<ClaimDailyGiftObjectiveFactory>();
+    r.Register<LevelUpCharacterObjectiveFactory>();
+    r.Register<OpenVaultObjectiveFactory>();
+    r.Register<PassMilestoneInRunObjectiveFactory>();
+    r.Register<ProgressInPlayersJourneyObjectiveFactory>();
+    r.Register<StartHackingVaultObjectiveFactory>();
+    r.Register<StartMissionObjectiveFactory>();
+    r.Register<InfinitePowerupLootParameter>();
+    r.Register<SeasonEnergyCapacityLootParameters>();
+    r.Register<RoomBlueprintLootParameters>();
+    r.Register<UpgradeBlueprintLootParameters>();
+    r.Register<RobotBlueprintLootParameters>();
+    r.Register<RandomRobotBlueprintLootParameters>();
     r.Register<DailyGoalsReward>();
     r.Register<DailyGoalsRewardParameters>();
     r.Register<DailyGoalsParameterStore>();

@@ -1,3 +1,5 @@
+#include "run/MultiplierTokenLootParameters.h"
+#include "run/RunDistanceEvents.h"
 #include "run/RunTypes.h"
 
 #include "core/values/DataObjectSelector.h"
@@ -78,6 +80,8 @@ void RegisterRunTypes(Engine::TypeRegistry& registry) {
     registry.Register<MultiplierService>();
     registry.Register<MultiplierSnapshot>();
     registry.Register<NormalRunPayload>();
+    registry.Register<RunDistanceEvents>();
+    registry.Register<MultiplierTokenLootParameters>();
 }
 
 void RegisterRunComponents(Engine::ComponentFactory& components) {

@@ -102,7 +102,9 @@ public:
         return all;
     }
     bool IsCharacterSelected(std::string_view) const override { return false; }
+    Engine::EventView<> onCharacterLeveledUp() override { return leveledUp.view(); }
     std::map<std::string, CharacterData> characters;
+    Engine::Event<> leveledUp;
 };
 
 class StandInWeekend final : public Vellgate::LiveOps::Events::IBonusXpWeekend {
@@ -152,7 +154,9 @@ public:
     bool firstDailyGiftCollected() const override { return flags[2]; }
     bool isTodayDailyGiftAvailable() const override { return flags[3]; }
     bool todayDailyGiftSeen() const override { return flags[4]; }
+    Engine::EventView<> onCurrentDayClaimed() override { return claimed.view(); }
     std::array<bool, 5> flags{};
+    Engine::Event<> claimed;
 };
 
 class StandInShop final : public Vellgate::Shop::IShopOffersManager {

@@ -26,6 +26,22 @@
 #include "economy/CurrencyLootParameters.h"
 #include "economy/RobotLootParameters.h"
 #include "economy/RunWithCharacterObjectiveFactory.h"
+#include "economy/ClaimDailyGiftObjectiveFactory.h"
+#include "economy/LevelUpCharacterObjectiveFactory.h"
+#include "economy/OpenVaultObjectiveFactory.h"
+#include "economy/PassMilestoneInRunObjectiveFactory.h"
+#include "economy/ProgressInPlayersJourneyObjectiveFactory.h"
+#include "economy/StartHackingVaultObjectiveFactory.h"
+#include "economy/StartMissionObjectiveFactory.h"
+#include "hideout/IMissionService.h"
+#include "hideout/upgrades/IVaultService.h"
+#include "level/IMilestoneManager.h"
+#include "liveops/progression/IDailyGiftSystem.h"
+#include "liveops/progression/PlayersJourneyParameterSetData.h"
+#include "liveops/progression/PlayersJourneyParameters.h"
+#include "liveops/progression/PlayersJourneyService.h"
+#include "liveops/progression/PlayersJourneySaveData.h"
+#include "persistence/save/MilestoneCollection.h"
 #include "economy/Wallet.h"
 #include "hideout/IResearchRoom.h"
 #include "economy/UnlockService.h"
@@ -385,6 +401,46 @@ public:
     Engine::Event<int> changed;
 };
 
+class DailyGift final : public Vellgate::LiveOps::Progression::IDailyGiftSystem {
+public:
+    bool isUnlocked() const override { return true; }
+    bool isDailyGiftAvailable() const override { return true; }
+    bool firstDailyGiftCollected() const override { return true; }
+    bool isTodayDailyGiftAvailable() const override { return true; }
+    bool todayDailyGiftSeen() const override { return true; }
+    Engine::EventView<> onCurrentDayClaimed() override { return claimed.view(); }
+    Engine::Event<> claimed;
+};
+
+class Vaults final : public Vellgate::Hideout::Upgrades::IVaultService {
+public:
+    void AddVault(Vellgate::Hideout::Upgrades::VaultType, std::string_view) override {}
+    Engine::EventView<> onActivatedVault() override { return activated.view(); }
+    Engine::EventView<> onOpenedVault() override { return opened.view(); }
+    Engine::Event<> activated;
+    Engine::Event<> opened;
+};
+
+class Milestones final : public Vellgate::Level::IMilestoneManager {
+public:
+    Engine::EventView<const Vellgate::Level::MilestoneReachedEventArgs&> milestoneReached() override { return reached.view(); }
+    void PrepareRun(Vellgate::Run::IRun&) override {}
+    void EndRun() override {}
+    Vellgate::Persistence::Save::MilestoneCollection GetCurrentSaveData() const override { return {}; }
+    bool ShouldSpawnMilestoneChunkAt(float, float) const override { return false; }
+    float GetMaxChunkLengthBeforeMilestone(float units) const override { return units; }
+    float GetDistanceToMilestoneFrom(float) const override { return 0.0f; }
+    Vellgate::Level::MilestoneReward GetLootForNextMilestoneAfter(float) override { return {}; }
+    int GetNextMilestonePosition() override { return 0; }
+    Engine::Event<const Vellgate::Level::MilestoneReachedEventArgs&> reached;
+};
+
+class Missions final : public Vellgate::Hideout::IMissionService {
+public:
+    Engine::EventView<> onMissionStarted() override { return started.view(); }
+    Engine::Event<> started;
+};
+
 class Runs final : public Eco::IRunDistanceEvents {
 public:
     Engine::EventView<Eco::IRunDistance&> runStarted() override { return started.view(); }
@@ -404,6 +460,13 @@ protected:
         Eco::PickupHammerObjectiveFactory::InitializeType([this] { return wallet; });
         Eco::BuildRobotObjectiveFactory::InitializeType([this] { return research; });
         Eco::RunWithCharacterObjectiveFactory::InitializeType([this] { return characters; }, [this] { return runs; });
+        Eco::ClaimDailyGiftObjectiveFactory::InitializeType([this] { return gift; });
+        Eco::LevelUpCharacterObjectiveFactory::InitializeType([this] { return characters; });
+        Eco::OpenVaultObjectiveFactory::InitializeType([this] { return vaults; });
+        Eco::StartHackingVaultObjectiveFactory::InitializeType([this] { return vaults; });
+        Eco::PassMilestoneInRunObjectiveFactory::InitializeType([this] { return milestones; });
+        Eco::StartMissionObjectiveFactory::InitializeType([this] { return missions; });
+        Eco::ProgressInPlayersJourneyObjectiveFactory::InitializeType([this] { return journey; });
         for (const char* id : {"Ava", "Bo", "Cy"}) {
             Vellgate::Crew::CharacterData character;
             character.id = id;
@@ -416,6 +479,13 @@ protected:
         Eco::PickupHammerObjectiveFactory::ResetTypeForTests();
         Eco::BuildRobotObjectiveFactory::ResetTypeForTests();
         Eco::RunWithCharacterObjectiveFactory::ResetTypeForTests();
+        Eco::ClaimDailyGiftObjectiveFactory::ResetTypeForTests();
+        Eco::LevelUpCharacterObjectiveFactory::ResetTypeForTests();
+        Eco::OpenVaultObjectiveFactory::ResetTypeForTests();
+        Eco::StartHackingVaultObjectiveFactory::ResetTypeForTests();
+        Eco::PassMilestoneInRunObjectiveFactory::ResetTypeForTests();
+        Eco::StartMissionObjectiveFactory::ResetTypeForTests();
+        Eco::ProgressInPlayersJourneyObjectiveFactory::ResetTypeForTests();
         DailyGoalsTest::TearDown();
     }
     template <class F>
@@ -434,6 +504,12 @@ protected:
     std::shared_ptr<ResearchRoom> research = std::make_shared<ResearchRoom>();
     std::shared_ptr<Vellgate::Crew::CharacterDataService> characters = std::make_shared<Vellgate::Crew::CharacterDataService>();
     std::shared_ptr<Runs> runs = std::make_shared<Runs>();
+    std::shared_ptr<DailyGift> gift = std::make_shared<DailyGift>();
+    std::shared_ptr<Vaults> vaults = std::make_shared<Vaults>();
+    std::shared_ptr<Milestones> milestones = std::make_shared<Milestones>();
+    std::shared_ptr<Missions> missions = std::make_shared<Missions>();
+    Vellgate::LiveOps::Progression::PlayersJourneySaveData journeySave;
+    std::shared_ptr<Vellgate::LiveOps::Progression::PlayersJourneyService> journey;
     std::vector<std::shared_ptr<Eco::DailyGoalsObjectiveFactory>> kinds;
 };
 
@@ -445,6 +521,13 @@ TEST_F(DailyGoalKindsTest, EachKindReportsItsAnalyticsIdWithTheRequiredCount) {
         {std::make_shared<Eco::OpenGameObjectiveFactory>(), "OpenGame3"},
         {std::make_shared<Eco::PickupHammerObjectiveFactory>(), "PickupHammer3"},
         {std::make_shared<Eco::RunWithCharacterObjectiveFactory>(), "RunChar3"},
+        {std::make_shared<Eco::ClaimDailyGiftObjectiveFactory>(), "DailyGift3"},
+        {std::make_shared<Eco::LevelUpCharacterObjectiveFactory>(), "LevelUpChar3"},
+        {std::make_shared<Eco::OpenVaultObjectiveFactory>(), "OpenVault3"},
+        {std::make_shared<Eco::PassMilestoneInRunObjectiveFactory>(), "Milestone3"},
+        {std::make_shared<Eco::ProgressInPlayersJourneyObjectiveFactory>(), "Story3"},
+        {std::make_shared<Eco::StartHackingVaultObjectiveFactory>(), "HackVault3"},
+        {std::make_shared<Eco::StartMissionObjectiveFactory>(), "MissionHO3"},
     };
     for (const auto& [factory, id] : cases) {
         factory->_requiredProgress = 3;
@@ -549,6 +632,92 @@ TEST_F(DailyGoalKindsTest, RunWithCharacterKeepsItsChoiceForTheDayAndCountsOnlyI
     Step(61);
     EXPECT_EQ(Goal("RunChar").progressCurrent(), 0);
     EXPECT_TRUE(save->dailyGoals().progress().find("RunChar")->second.extraData->isString());
+}
+
+// Each listening kind counts one per event up to its count; the kinds that
+// stop at claimable detach then, the daily gift and milestone kinds keep
+// listening until disposed (and count nothing more).
+TEST_F(DailyGoalKindsTest, ListeningKindsCountTheirEventsAndStopAsTheirKindSays) {
+    for (auto& character : characters->GetCharacters()) character->evolutions._levelCounts = {10};
+    journey = std::make_shared<Vellgate::LiveOps::Progression::PlayersJourneyService>(nullptr, [this]() -> Vellgate::LiveOps::Progression::PlayersJourneySaveData& { return journeySave; });
+    struct Row {
+        const char* id;
+        std::function<void()> raise;
+        bool listensAfterClaimable;
+    };
+    Add<Eco::ClaimDailyGiftObjectiveFactory>("DailyGift", 2);
+    Add<Eco::LevelUpCharacterObjectiveFactory>("LevelUpChar", 2);
+    Add<Eco::OpenVaultObjectiveFactory>("OpenVault", 2);
+    Add<Eco::PassMilestoneInRunObjectiveFactory>("Milestone", 2);
+    Add<Eco::StartHackingVaultObjectiveFactory>("HackVault", 2);
+    Add<Eco::StartMissionObjectiveFactory>("MissionHO", 2);
+    const Row rows[] = {
+        {"DailyGift", [this] { gift->claimed.Publish(); }, true},
+        {"LevelUpChar", [this] { characters->InvokeCharacterLeveledUp(); }, false},
+        {"OpenVault", [this] { vaults->opened.Publish(); }, false},
+        {"Milestone", [this] { milestones->reached.Publish(Vellgate::Level::MilestoneReachedEventArgs(500, nullptr)); }, true},
+        {"HackVault", [this] { vaults->activated.Publish(); }, false},
+        {"MissionHO", [this] { missions->started.Publish(); }, false},
+    };
+    Start();
+    for (const Row& row : rows) {
+        auto& goal = static_cast<Eco::CountingObjective&>(Goal(row.id));
+        row.raise();
+        EXPECT_EQ(goal.progressCurrent(), 1) << row.id;
+        EXPECT_EQ(goal.state(), Eco::DailyGoalsObjective::State::InProgress) << row.id;
+        row.raise();
+        row.raise();
+        EXPECT_EQ(goal.progressCurrent(), 2) << row.id;
+        EXPECT_EQ(goal.state(), Eco::DailyGoalsObjective::State::Claimable) << row.id;
+        EXPECT_EQ(goal.listening(), row.listensAfterClaimable) << row.id;
+    }
+    service.reset(); // disposing detaches every listener
+    for (const Row& row : rows) row.raise();
+}
+
+TEST_F(DailyGoalKindsTest, CrewLevelUpGoalsAreLockedWhileEveryCharacterIsAtItsMaximum) {
+    Add<Eco::LevelUpCharacterObjectiveFactory>("LevelUpChar", 1);
+    Start();
+    // No character has a level table: nothing to level.
+    EXPECT_EQ(Goal("LevelUpChar").state(), Eco::DailyGoalsObjective::State::Locked);
+    for (auto& character : characters->GetCharacters()) {
+        character->evolutions._levelCounts = {10, 11}; // levels 1-10, 10-20
+        character->level = 20;
+    }
+    EXPECT_EQ(Goal("LevelUpChar").state(), Eco::DailyGoalsObjective::State::Locked);
+    characters->InvokeCharacterLeveledUp();
+    EXPECT_EQ(Goal("LevelUpChar").progressCurrent(), 0); // locked: counts nothing
+    characters->Get("Cy").level = 19; // a locked crew member still counts as crew
+    EXPECT_EQ(Goal("LevelUpChar").state(), Eco::DailyGoalsObjective::State::InProgress);
+    characters->InvokeCharacterLeveledUp();
+    EXPECT_EQ(Goal("LevelUpChar").state(), Eco::DailyGoalsObjective::State::Claimable);
+}
+
+TEST_F(DailyGoalKindsTest, JourneyGoalsCountPaidRewardsWhileARewardIsLeftRegardlessOfOnboarding) {
+    Vellgate::LiveOps::Progression::PlayersJourneyParameterSetData sets;
+    auto parameters = std::make_shared<Vellgate::LiveOps::Progression::PlayersJourneyParameters>();
+    parameters->_chapters.resize(1);
+    parameters->_chapters[0]._chapterRewards.resize(2);
+    parameters->_chapters[0]._chapterRewards[0]._id = "a";
+    parameters->_chapters[0]._chapterRewards[0]._requiredScore = 100;
+    parameters->_chapters[0]._chapterRewards[1]._id = "b";
+    parameters->_chapters[0]._chapterRewards[1]._requiredScore = 200;
+    sets._defaultParameter = parameters.get();
+    journey = std::make_shared<Vellgate::LiveOps::Progression::PlayersJourneyService>(&sets, [this]() -> Vellgate::LiveOps::Progression::PlayersJourneySaveData& { return journeySave; });
+    Vellgate::Onboarding::OnboardingSaveKey never;
+    never.setName("Never");
+    auto factory = Add<Eco::ProgressInPlayersJourneyObjectiveFactory>("Story", 2);
+    factory->_requiredOnboarding = &never; // not consulted by this kind
+    Start();
+    EXPECT_EQ(Goal("Story").state(), Eco::DailyGoalsObjective::State::InProgress);
+    for (const auto& reward : journey->AccumulateScore(150)) journey->PayoutReward(reward);
+    EXPECT_EQ(Goal("Story").progressCurrent(), 1);
+    journey->PayoutReward(journey->chapters()[0].chapterRewards()[0]); // paid twice: refused, not counted
+    EXPECT_EQ(Goal("Story").progressCurrent(), 1);
+    for (const auto& reward : journey->AccumulateScore(100)) journey->PayoutReward(reward);
+    // The road is done: the goal locks although it reached its count.
+    EXPECT_EQ(Goal("Story").progressCurrent(), 1);
+    EXPECT_EQ(Goal("Story").state(), Eco::DailyGoalsObjective::State::Locked);
 }
 
 } // namespace

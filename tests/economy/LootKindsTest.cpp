@@ -11,6 +11,13 @@
 #include "economy/CurrencyLootParameters.h"
 #include "economy/EnergyCapacityLootParameters.h"
 #include "economy/IEnergyService.h"
+#include "economy/IPowerupTypeData.h"
+#include "economy/InfinitePowerupLootParameter.h"
+#include "economy/RandomRobotBlueprintLootParameters.h"
+#include "economy/RoomBlueprintLootParameters.h"
+#include "economy/SeasonEnergyCapacityLootParameters.h"
+#include "interactables/IInfinitePowerupService.h"
+#include "interactables/PowerupReferences.h"
 #include "economy/LootPackParameter.h"
 #include "economy/OpenPiggyBankLootParameters.h"
 #include "economy/PremiumSeasonPassLootParameters.h"
@@ -38,6 +45,10 @@ public:
     void AddVault(Vellgate::Hideout::Upgrades::VaultType type, std::string_view source) override {
         _journal->push_back("vault " + std::to_string(static_cast<int>(type)) + " " + std::string(source));
     }
+    Engine::EventView<> onActivatedVault() override { return _activated.view(); }
+    Engine::EventView<> onOpenedVault() override { return _opened.view(); }
+    Engine::Event<> _activated;
+    Engine::Event<> _opened;
 
 private:
     Journal* _journal;
@@ -55,7 +66,10 @@ public:
     }
     bool isActiveUnlockedAndOnboarded() const override { return season.has_value(); }
     std::optional<std::string> GetCurrentSeasonId() const override { return season; }
-    std::optional<Vellgate::LiveOps::Progression::SeasonInfo> GetCurrentSeasonInfo() const override { return std::nullopt; }
+    std::optional<Vellgate::LiveOps::Progression::SeasonInfo> GetCurrentSeasonInfo() const override {
+        if (!season) return std::nullopt;
+        return Vellgate::LiveOps::Progression::SeasonInfo{*season, {{2026, 1, 1}, Engine::DateTime(2026, 2, 1)}};
+    }
     void SetXpMultiplier(float value) override { _journal->push_back("multiplier " + std::to_string(value)); }
     bool TryUnlockPremium() override { return premium; }
     std::optional<std::string> season = "Season1";
@@ -131,6 +145,29 @@ private:
     Engine::Event<> _leveled;
 };
 
+class RecordingInfinitePowerups final : public Vellgate::Interactables::IInfinitePowerupService {
+public:
+    explicit RecordingInfinitePowerups(Journal& journal) : _journal(&journal) {}
+    std::vector<std::string> activeInfinitePowerups() override { return {}; }
+    Engine::EventView<const std::string&> onActivateInfiniteDuration() override { return _activated.view(); }
+    void ActivateInfiniteDuration(const std::string& name, Engine::TimeSpan duration) override {
+        _journal->push_back("infinite " + name + " " + std::to_string(duration.totalHours()) + "h");
+    }
+    void DeactivateInfiniteDuration(const std::string&) override {}
+    Engine::TimeSpan GetTimeLeft(const std::string&) const override { return {}; }
+
+private:
+    Journal* _journal;
+    Engine::Event<const std::string&> _activated;
+};
+
+// A powerup unlock reward as far as the infinite-powerup reward reads it.
+class PowerupKind final : public Eco::LootParameters, public Eco::IPowerupTypeData {
+public:
+    Vellgate::Interactables::PowerupType powerupType() const override { return type; }
+    Vellgate::Interactables::PowerupType type = Vellgate::Interactables::PowerupType::CoinMagnet;
+};
+
 class LootKindsTest : public EconomyFixture {
 protected:
     void SetUp() override {
@@ -146,6 +183,9 @@ protected:
         Eco::EnergyCapacityLootParameters::InitializeType([this] { return energy; });
         Eco::OpenPiggyBankLootParameters::InitializeType([this] { return piggyBank; });
         Eco::RobotLootParameters::InitializeType([this] { return robots; });
+        Eco::InfinitePowerupLootParameter::InitializeType([this] { return infinite; },
+                                                          [] { return std::make_shared<Vellgate::Interactables::PowerupReferences>(); });
+        Eco::SeasonEnergyCapacityLootParameters::InitializeType([this] { return energy; }, nullptr, [this] { return seasonPass; });
         coinLoot->setName("CoinLoot");
         coinLoot->_currencyType = coins.get();
         keyLoot->setName("KeyLoot");
@@ -158,7 +198,9 @@ protected:
                            &Eco::SeasonPassXpMultiplierLootParameters::ResetTypeForTests,
                            &Eco::PremiumSeasonPassLootParameters::ResetTypeForTests,
                            &Eco::EnergyCapacityLootParameters::ResetTypeForTests,
-                           &Eco::OpenPiggyBankLootParameters::ResetTypeForTests, &Eco::RobotLootParameters::ResetTypeForTests})
+                           &Eco::OpenPiggyBankLootParameters::ResetTypeForTests, &Eco::RobotLootParameters::ResetTypeForTests,
+                           &Eco::InfinitePowerupLootParameter::ResetTypeForTests,
+                           &Eco::SeasonEnergyCapacityLootParameters::ResetTypeForTests})
             reset();
         EconomyFixture::TearDown();
     }
@@ -170,6 +212,7 @@ protected:
     std::shared_ptr<RecordingEnergy> energy = std::make_shared<RecordingEnergy>(journal);
     std::shared_ptr<PiggyBank> piggyBank = std::make_shared<PiggyBank>();
     std::shared_ptr<Robots> robots = std::make_shared<Robots>();
+    std::shared_ptr<RecordingInfinitePowerups> infinite = std::make_shared<RecordingInfinitePowerups>(journal);
     std::shared_ptr<Eco::CurrencyLootParameters> coinLoot = std::make_shared<Eco::CurrencyLootParameters>();
     std::shared_ptr<Eco::CurrencyLootParameters> keyLoot = std::make_shared<Eco::CurrencyLootParameters>();
     std::vector<std::shared_ptr<Eco::TokenParameters>> tokens;
@@ -297,6 +340,53 @@ TEST_F(LootKindsTest, OutfitsPiggyBanksAndRobotsAnswerWhatWasReallyPaid) {
     EXPECT_EQ(Shown(Eco::Loot(robot.get(), 1).Payout("Research")), "none");
     EXPECT_EQ(robots->bolt.unlocks, 1);
     EXPECT_EQ(journal, (Journal{"error [LootParameters] Robot was paid out twice!?"}));
+}
+
+TEST_F(LootKindsTest, InfinitePowerupsGrantTheInnerRewardsHoursAndNothingWithoutAPowerup) {
+    PowerupKind magnet;
+    magnet.setName("Magnet");
+    Eco::InfinitePowerupLootParameter infinitePowerup;
+    infinitePowerup.setName("Infinite");
+    infinitePowerup._powerupLoot = Eco::Loot(&magnet, 24);
+    EXPECT_EQ(Shown(Eco::Loot(&infinitePowerup, 1).Payout("Shop")), "1xInfinite"); // its own amount is not used
+    EXPECT_EQ(journal, (Journal{"infinite coinmagnetpowerup 24.000000h"}));
+    EXPECT_EQ(infinitePowerup.GetName(true), magnet.GetName(false));
+
+    // Not a powerup, or a powerup without a reference row: nothing granted, none answered.
+    journal.clear();
+    infinitePowerup._powerupLoot = Eco::Loot(coinLoot.get(), 24);
+    EXPECT_EQ(Shown(Eco::Loot(&infinitePowerup, 1).Payout("Shop")), "none");
+    magnet.type = Vellgate::Interactables::PowerupType::None;
+    infinitePowerup._powerupLoot = Eco::Loot(&magnet, 24);
+    EXPECT_EQ(Shown(Eco::Loot(&infinitePowerup, 1).Payout("Shop")), "none");
+    ASSERT_EQ(journal.size(), 2u);
+    for (const auto& line : journal) EXPECT_EQ(line.rfind("error [LootParameters] Attempted to pay out Infinite", 0), 0u) << line;
+}
+
+TEST_F(LootKindsTest, SeasonEnergyCapacityEndsWithTheSeasonAndBlueprintsPayAsCurrencies) {
+    Eco::SeasonEnergyCapacityLootParameters seasonCapacity;
+    seasonCapacity.setName("SeasonCapacity");
+    EXPECT_EQ(Shown(Eco::Loot(&seasonCapacity, 2).Payout("SeasonPass")), "2xSeasonCapacity");
+    seasonPass->season.reset();
+    EXPECT_EQ(Shown(Eco::Loot(&seasonCapacity, 2).Payout("SeasonPass")), "none"); // silently
+    EXPECT_EQ(journal, (Journal{"boost Season1 2 ends"}));
+
+    journal.clear();
+    Eco::RoomBlueprintLootParameters room;
+    room.setName("RoomBlueprints");
+    room._currencyType = keys.get();
+    EXPECT_EQ(Shown(Eco::Loot(&room, 4).Payout("DroneDeliveryTab")), "4xRoomBlueprints");
+    Eco::BudgetedLootTable table;
+    table.ImportLootEntries({Eco::BudgetedLootTableEntry(&room, 1.0f, 1.0f, 0.0f, &table)});
+    Eco::RandomRobotBlueprintLootParameters random;
+    random.setName("RandomRobot");
+    random._lootTable = &table;
+    EXPECT_EQ(Shown(Eco::Loot(&random, 3).Payout("Research")), "3xRoomBlueprints");
+    table.ImportLootEntries({Eco::BudgetedLootTableEntry(coinLoot.get(), 1.0f, 1.0f, 0.0f, &table)});
+    EXPECT_EQ(Shown(Eco::Loot(&random, 3).Payout("Research")), "3xRoomBlueprints"); // the first roll holds
+    EXPECT_EQ(journal, (Journal{"analytics earned DroneDeliveryTab [(4xKeys)]", "analytics earned Research [(3xKeys)]",
+                                "analytics earned Research [(3xKeys)]"}));
+    EXPECT_EQ(Balance(keys), 10);
 }
 
 } // namespace

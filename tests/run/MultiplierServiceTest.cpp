@@ -14,6 +14,8 @@
 #include "run/MultiplierChangedEventArgs.h"
 #include "run/MultiplierParameters.h"
 #include "run/MultiplierSnapshot.h"
+#include "run/MultiplierTokenLootParameters.h"
+#include "economy/Loot.h"
 
 #include <gtest/gtest.h>
 
@@ -172,6 +174,20 @@ TEST_F(MultiplierServiceTest, SnapshotAndDebugTexts) {
     EXPECT_EQ(text.rfind("MultiplierMath:\n1to2:15\n2to3:20\n", 0), 0u);
     EXPECT_NE(text.find("49to50:100\n"), std::string::npos);
     EXPECT_EQ(text.find("50to51"), std::string::npos);
+}
+
+// A multiplier token reward pays its amount into the service's tokens.
+TEST_F(MultiplierServiceTest, MultiplierTokenRewardsAddTheirAmountAsTokens) {
+    auto& s = Make();
+    Run::MultiplierTokenLootParameters tokens;
+    tokens.setName("MultiplierTokens");
+    Run::MultiplierTokenLootParameters::InitializeType([this] { return std::shared_ptr<Run::IMultiplierService>(service.get(), [](auto*) {}); });
+    const auto paid = Economy::Loot(&tokens, 17).Payout("Journey");
+    Run::MultiplierTokenLootParameters::ResetTypeForTests();
+    ASSERT_TRUE(paid);
+    EXPECT_EQ(paid->amount(), 17);
+    EXPECT_EQ(s.scoreMultiplierCharacters(), 2); // 15 to the next level, 2 left over
+    EXPECT_EQ(s.scoreMultiplierTokens(), 2);
 }
 
 } // namespace

@@ -92,6 +92,9 @@ public:
         return reached;
     }
     void PayoutReward(const LiveOps::Progression::PlayersJourneyLoot& reward) override { paid.push_back(reward.id()); }
+    const LiveOps::Progression::PlayersJourneyLoot* GetNextAvailableLoot(std::uint64_t) const override { return nullptr; }
+    Engine::EventView<> onRewardPaidOut() override { return _paidOut.view(); }
+    Engine::Event<> _paidOut;
     std::uint64_t total = 0;
     std::vector<LiveOps::Progression::PlayersJourneyLoot> reached;
     std::vector<std::string> paid;
@@ -105,6 +108,10 @@ public:
     void AddVault(Hideout::Upgrades::VaultType type, std::string_view source) override {
         added.emplace_back(type, std::string(source));
     }
+    Engine::EventView<> onActivatedVault() override { return _activated.view(); }
+    Engine::EventView<> onOpenedVault() override { return _opened.view(); }
+    Engine::Event<> _activated;
+    Engine::Event<> _opened;
     std::vector<std::pair<Hideout::Upgrades::VaultType, std::string>> added;
 };
 

@@ -13,6 +13,11 @@
 #include "economy/DailyGoalsService.h"
 #include "economy/EnergyCapacityLootParameters.h"
 #include "economy/PickupHammerObjectiveFactory.h"
+#include "economy/LevelUpCharacterObjectiveFactory.h"
+#include "economy/ProgressInPlayersJourneyObjectiveFactory.h"
+#include "economy/RunWithCharacterObjectiveFactory.h"
+#include "economy/InfinitePowerupLootParameter.h"
+#include "run/MultiplierTokenLootParameters.h"
 #include "economy/TokenPackLootParameter.h"
 #include "economy/LootParameters.h"
 #include "economy/UnlockAsset.h"
@@ -108,6 +113,14 @@ void AppInitializedTypes::Fill(InitializedTypeList& list, Engine::TypeRegistry& 
             t.Name("TutorialDataExtensions").Method("InitializeType", &Level::Generation::TutorialDataExtensions::InitializeType);
         }));
     list.Add<Level::Generation::PowerupTutorialData>(registry);
+    // Daily goals over the services bound so far; the goals of the vaults,
+    // missions, milestones, robots and the daily gift join with their services.
+    list.Add<Economy::RunWithCharacterObjectiveFactory>(registry);
+    list.Add<Economy::LevelUpCharacterObjectiveFactory>(registry);
+    list.Add<Economy::ProgressInPlayersJourneyObjectiveFactory>(registry);
+    // The season energy capacity reward joins with a bound season pass.
+    list.Add<Economy::InfinitePowerupLootParameter>(registry);
+    list.Add<Run::MultiplierTokenLootParameters>(registry);
 }
 
 } // namespace Vellgate::App::Root

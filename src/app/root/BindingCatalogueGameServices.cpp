@@ -7,6 +7,7 @@
 #include "core/injection/Resolver.h"
 #include "crew/IBonusEffectService.h"
 #include "crew/ICharacterDataService.h"
+#include "economy/IRunDistanceEvents.h"
 #include "economy/CurrencyData.h"
 #include "economy/CurrencyParameters.h"
 #include "economy/Wallet.h"
@@ -20,6 +21,7 @@
 #include "online/RemindersRedirect.h"
 #include "persistence/save/ISaveGame.h"
 #include "rendering/SkylineSetup.h"
+#include "run/RunDistanceEvents.h"
 #include "run/IRunProvider.h"
 #include "run/NormalRunGameOverSequence.h"
 #include "run/NormalRunMode.h"
@@ -115,6 +117,8 @@ void BindingCatalogue::BindGameServices(Resolver& r, const BindingContext& conte
     r.InstanceOf<Run::Level::GameTime>().WithParameter("baseTimeScale").Valued(0.0f).Resolves<Run::Level::IGameTime>();
     // 55. GameController -> IGameController
     r.InstanceOf<Run::GameController>().Resolves<Run::IGameController>();
+    //   Its runs as the economy's goals see them (distance run with a character).
+    r.InstanceOf<Run::RunDistanceEvents>().Resolves<Economy::IRunDistanceEvents>();
     // (later) 56. InAppPurchasePayoutService -> own type
     // (later) 57. InAppPurchaseService -> IInAppPurchaseService
     // (later) 58. ShopOffersManager -> IShopOffersManager

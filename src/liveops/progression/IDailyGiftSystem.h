@@ -1,8 +1,11 @@
 #pragma once
-// The daily gift as the conditions read it: whether the feature is
-// unlocked, a gift is available, the first gift was collected, today's
-// gift is available and whether it was seen. Least form: the gifts, their
-// claiming and onCurrentDayClaimed come with the dailies feature.
+// The daily gift as the conditions read it and daily goals listen to it:
+// whether the feature is unlocked, a gift is available, the first gift was
+// collected, today's gift is available and whether it was seen, and the
+// claim of the current day's gift. Least form: the gifts and their
+// claiming come with the dailies feature.
+
+#include "engine/base/Event.h"
 
 namespace Vellgate::LiveOps::Progression {
 
@@ -14,6 +17,9 @@ public:
     virtual bool firstDailyGiftCollected() const = 0;
     virtual bool isTodayDailyGiftAvailable() const = 0;
     virtual bool todayDailyGiftSeen() const = 0;
+    // Raised when the gift of the current day is claimed (not for an
+    // earlier day).
+    virtual Engine::EventView<> onCurrentDayClaimed() = 0;
 };
 
 } // namespace Vellgate::LiveOps::Progression

@@ -76,6 +76,14 @@ void PlayersJourneyService::PayoutReward(const PlayersJourneyLoot& reward) {
         _log->Error("Something went wrong, trying to payout a reward that's already payed out.");
         return;
     }
+    _rewardPaidOut.Publish();
+}
+
+const PlayersJourneyLoot* PlayersJourneyService::GetNextAvailableLoot(std::uint64_t score) const {
+    for (const PlayersJourneyChapter& chapter : chapters())
+        for (const PlayersJourneyLoot& reward : chapter.chapterRewards())
+            if (reward.totalRequiredScore() > score) return &reward;
+    return nullptr;
 }
 
 } // namespace Vellgate::LiveOps::Progression

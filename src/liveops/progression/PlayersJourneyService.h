@@ -38,6 +38,8 @@ public:
     std::uint64_t totalAccumulatedScore() const override;
     std::vector<PlayersJourneyLoot> AccumulateScore(std::uint64_t score) override;
     void PayoutReward(const PlayersJourneyLoot& reward) override;
+    const PlayersJourneyLoot* GetNextAvailableLoot(std::uint64_t score) const override;
+    Engine::EventView<> onRewardPaidOut() override { return _rewardPaidOut.view(); }
 
     std::vector<PlayersJourneyLoot> GetRewardsFromRange(std::uint64_t from, std::uint64_t to) const;
     bool IsRewardPayedOut(const PlayersJourneyLoot& reward) const;
@@ -48,6 +50,7 @@ private:
 
     PlayersJourneyParameters* _parameters = nullptr;
     std::function<PlayersJourneySaveData&()> _saveData;
+    Engine::Event<> _rewardPaidOut;
     static const std::shared_ptr<Core::Logging::Log> _log;
 };
 

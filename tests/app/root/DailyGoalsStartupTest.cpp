@@ -17,6 +17,15 @@
 #include "economy/KeyParameters.h"
 #include "economy/LootParameters.h"
 #include "economy/Wallet.h"
+#include "economy/records/DailyGoalsProgress.h"
+#include "economy/RunWithCharacterObjectiveFactory.h"
+#include "app/states/AppRunState.h"
+#include "crew/CharacterDataService.h"
+#include "crew/ICharacterDataService.h"
+#include "run/IGameController.h"
+#include "run/IRunData.h"
+#include "run/InRunStateNormal.h"
+#include "core/values/IEventVariable.h"
 #include "app/states/AppLoadingStatePayload.h"
 #include "core/injection/Resolver.h"
 #include "engine/reflect/TypeBuilder.h"
@@ -137,6 +146,58 @@ TEST_F(DailyGoalsStartupTest, AClaimLostWithAKilledProcessIsClaimableAgainAndPay
     EXPECT_EQ(OpenGame().state(), State::Claimable);
     ASSERT_TRUE(Claim());
     EXPECT_EQ(Keys(), before + 5);
+}
+
+// The goal's character choice and its run events come from the running
+// game's own bindings: a run with the chosen character counts the metres
+// the run's data reports, and one with another character counts none.
+TEST_F(DailyGoalsStartupTest, ARunWithTheChosenCharacterCountsItsMetresInTheRunningGame) {
+    auto characters = std::dynamic_pointer_cast<Crew::CharacterDataService>(Service::Get<Crew::ICharacterDataService>());
+    ASSERT_NE(characters, nullptr);
+    Crew::CharacterData runner;
+    runner.id = "Runner";
+    runner.Unlock();
+    characters->Add(runner);
+    Crew::CharacterData other;
+    other.id = "Other";
+    characters->Add(other); // locked: never chosen
+
+    Economy::RunWithCharacterObjectiveFactory factory;
+    factory.setName("RunChar");
+    factory._requiredProgress = 100000;
+    Economy::DailyGoalsProgress record;
+    auto goal = factory.Create(record);
+    auto& run = static_cast<Economy::RunWithCharacterObjectiveFactory::RunWithCharacterObjective&>(*goal);
+    ASSERT_NE(run.requiredCharacter(), nullptr);
+    EXPECT_EQ(run.requiredCharacter()->id, "Runner");
+
+    auto controller = Service::Get<Run::IGameController>();
+    auto inNormalState = [this] {
+        auto* machine = game.machine();
+        auto* runState = machine ? dynamic_cast<App::States::AppRunState*>(machine->currentState()) : nullptr;
+        return runState && dynamic_cast<Run::InRunStateNormal*>(runState->currentInRunState());
+    };
+    auto playRun = [&] {
+        ASSERT_TRUE(controller->TryStartNewRun(Run::RunIntro::Skip, false));
+        for (int frame = 0; frame < 600 && !inNormalState(); ++frame) game.Step();
+        ASSERT_TRUE(inNormalState());
+        game.Step(120);
+    };
+
+    characters->Select("Other");
+    playRun();
+    ASSERT_GT(controller->runData()->totalDistance().value(), 0);
+    EXPECT_EQ(goal->progressCurrent(), 0);
+    controller->EndRun();
+    for (int frame = 0; frame < 600 && controller->isInRun(); ++frame) game.Step();
+
+    characters->Select("Runner");
+    playRun();
+    const int metres = controller->runData()->totalDistance().value();
+    EXPECT_GT(metres, 0);
+    EXPECT_EQ(goal->progressCurrent(), metres);
+    controller->EndRun();
+    goal->Dispose();
 }
 
 } // namespace

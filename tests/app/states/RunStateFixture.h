@@ -148,6 +148,9 @@ public:
         total += score;
         return {};
     }
+    const LiveOps::Progression::PlayersJourneyLoot* GetNextAvailableLoot(std::uint64_t) const override { return nullptr; }
+    Engine::EventView<> onRewardPaidOut() override { return _paidOut.view(); }
+    Engine::Event<> _paidOut;
     void PayoutReward(const LiveOps::Progression::PlayersJourneyLoot&) override {}
     std::uint64_t total = 100;
     std::vector<LiveOps::Progression::PlayersJourneyChapter> _chapters;

@@ -1,0 +1,11 @@
+#include "economy/UpgradeBlueprintLootParameters.h"
+
+#include "engine/reflect/TypeBuilder.h"
+
+namespace Vellgate::Economy {
+
+void UpgradeBlueprintLootParameters::Reflect(Engine::TypeBuilder<UpgradeBlueprintLootParameters>& t) {
+    t.Name("UpgradeBlueprintLootParameters").Base<CurrencyLootParameters>().Field("_detailedName", &UpgradeBlueprintLootParameters::_detailedName);
+}
+
+} // namespace Vellgate::Economy

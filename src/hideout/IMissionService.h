@@ -1,0 +1,16 @@
+#pragma once
+// The hideout's mission service as daily goals listen to it. Least form:
+// the missions issue adds assignments, their crews and claims.
+
+#include "engine/base/Event.h"
+
+namespace Vellgate::Hideout {
+
+class IMissionService {
+public:
+    virtual ~IMissionService() = default;
+    // Raised when a hideout mission is started with its assignees.
+    virtual Engine::EventView<> onMissionStarted() = 0;
+};
+
+} // namespace Vellgate::Hideout
