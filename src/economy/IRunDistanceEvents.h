@@ -1,7 +1,7 @@
 #pragma once
 // The runs as the economy's goals see them, without the run core above it:
 // a run started (with its total distance so far and changes to it) and
-// ended. The application adapts the game controller's run events to it.
+// ended. Run's RunDistanceEvents adapts the game controller's run events to it.
 
 #include "engine/base/Event.h"
 

@@ -15,6 +15,8 @@
 #include "engine/platform/VirtualClock.h"
 #include "level/generation/City.h"
 #include "core/app/IDeviceUtility.h"
+#include "economy/IEnergyService.h"
+#include "persistence/save/ISaveGame.h"
 #include "online/IDateTimeProvider.h"
 #include "online/ISynchronizedDateTimeProvider.h"
 #include "online/http/Headers.h"
@@ -153,6 +155,30 @@ TEST_F(NetworkTimeStartupTest, ARestartOnTheSameBootIsTrustedAtOnce) {
     auto clock = Service::Get<Online::ISynchronizedDateTimeProvider>();
     EXPECT_TRUE(clock->isSynchronized());
     EXPECT_LT(SecondsOff(clock->utcNow()), 10.0);
+}
+
+// Energy runs on the trusted clock: a device clock moved a day ahead
+// regenerates nothing while the game runs, nor in the catch-up of the next
+// start (which synchronises again before the energy is read).
+TEST_F(NetworkTimeStartupTest, ADeviceClockMovedADayAheadPaysNoEnergy) {
+    StartupHarness game("energy-device-clock");
+    Start(game, Engine::TimeSpan());
+    ASSERT_GT(UntilMenu(game, 600), 0);
+    auto energy = Service::Get<Economy::IEnergyService>();
+    while (energy->energyAmount() > 2) ASSERT_TRUE(energy->TryConsumeEnergy());
+    ASSERT_EQ(energy->energyAmount(), 2);
+
+    device->setUtcNow(device->utcNow() + Day);
+    for (int i = 0; i < 30; ++i) {
+        game.Step();
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+    EXPECT_EQ(energy->energyAmount(), 2);
+
+    ASSERT_TRUE(Service::Get<Persistence::Save::ISaveGame>()->Save());
+    game.Restart();
+    ASSERT_GT(UntilMenu(game, 600), 0);
+    EXPECT_EQ(Service::Get<Economy::IEnergyService>()->energyAmount(), 2);
 }
 
 } // namespace
