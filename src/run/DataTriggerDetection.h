@@ -5,12 +5,19 @@
 
 #include "engine/scene/Component.h"
 
+namespace Engine {
+template <class T>
+class TypeBuilder;
+}
+
 namespace Vellgate::Run {
 
 class DataTriggerDetection final : public Engine::Component {
 public:
     DataTriggerDetection() = default;
     DataTriggerDetection(const DataTriggerDetection& other) = default;
+
+    static void Reflect(Engine::TypeBuilder<DataTriggerDetection>& t);
 };
 
 } // namespace Vellgate::Run

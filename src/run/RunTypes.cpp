@@ -19,7 +19,14 @@
 #include "run/camera/CameraShakeParameters.h"
 #include "run/camera/CameraThemeData.h"
 #include "run/camera/CameraTransformData.h"
+#include "run/DataTriggerDetection.h"
 #include "run/character/Character.h"
+#include "run/character/CoinPickupDetection.h"
+#include "run/character/InteractableObjectDetection.h"
+#include "run/character/TokenPickupDetection.h"
+#include "run/level/TutorialCheckpointTrigger.h"
+#include "run/level/TutorialCompletionTrigger.h"
+#include "run/level/TutorialHintTrigger.h"
 #include "run/character/CharacterMovementData.h"
 #include "run/character/JumpData.h"
 #include "run/character/LeewayData.h"
@@ -90,6 +97,13 @@ void RegisterRunComponents(Engine::ComponentFactory& components) {
     components.Register<Level::NewAreaTrigger>();
     components.Register<Character::Character>();
     components.Register<Guard::CharacterFollowerGuard>();
+    components.Register<Level::TutorialCheckpointTrigger>();
+    components.Register<DataTriggerDetection>();
+    components.Register<Character::CoinPickupDetection>();
+    components.Register<Character::TokenPickupDetection>();
+    components.Register<Character::InteractableObjectDetection>();
+    components.Register<Level::TutorialCompletionTrigger>();
+    components.Register<Level::TutorialHintTrigger>();
 }
 
 } // namespace Vellgate::Run

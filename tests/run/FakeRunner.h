@@ -99,8 +99,8 @@ public:
     void MoveCharacter(Engine::Vector3, Engine::Vector3, Engine::Vector3, Engine::Vector3, float) override {}
     void GoToNearestSpline(LevelPathType, float) override {}
     void IncreaseDangerState() override { danger = true; }
-    void Revive(Engine::Vector3, std::function<void()>) override {}
-    void Rewind(Engine::Vector3, std::function<void()>) override {}
+    Engine::Routine Revive(Engine::Vector3, std::function<void()>) override { co_return; }
+    Engine::Routine Rewind(Engine::Vector3, std::function<void()>) override { co_return; }
     void MoveCharacterModelTowardsTarget(Engine::Transform*, float, Engine::Vector3, Engine::Vector3) override {}
     void SetAnimationSpeed(float) override {}
     void SetInputAllowed(bool) override {}

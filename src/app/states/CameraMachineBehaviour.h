@@ -44,6 +44,7 @@
 #include "rendering/TransformSetup.h"
 #include "run/camera/CameraState.h"
 #include "run/camera/ICameraHeightClamp.h"
+#include "run/camera/ICameraShaker.h"
 #include "run/camera/IGameCameras.h"
 
 #include <memory>
@@ -105,7 +106,8 @@ using Core::States::StateMachine;
 class CameraMachineBehaviour : public Engine::Behaviour,
                                public Run::Camera::IGameCameras,
                                public Run::Camera::ICameraHeightClamp,
-                               public Vellgate::Level::IIntroCameraRig {
+                               public Vellgate::Level::IIntroCameraRig,
+                               public Run::Camera::ICameraShaker {
 public:
     CameraMachineBehaviour();
     ~CameraMachineBehaviour() override;
@@ -166,7 +168,7 @@ public:
     void SetOffset(Engine::Vector3 offset, Engine::Quaternion rotation);
     // Shakes, forwarded to the camera modifier; without a modifier nothing
     // shakes (DoCameraShake returns null).
-    std::shared_ptr<const void> DoCameraShake(const Run::Camera::IShakeStrengthProvider* parameters);
+    std::shared_ptr<const void> DoCameraShake(const Run::Camera::IShakeStrengthProvider* parameters) override;
     bool IsShaking(const std::shared_ptr<const void>& shake) const;
     bool IsAnyShaking() const;
     void StopShake(const std::shared_ptr<const void>& shake);

@@ -1,6 +1,9 @@
 #include "run/character/Character.h"
 
+#include "core/app/RoutineUtil.h"
 #include "core/logging/Log.h"
+#include "core/util/Easings.h"
+#include "engine/loop/Time.h"
 #include "core/values/IEventVariable.h"
 #include "crew/CharacterData.h"
 #include "engine/base/Errors.h"
@@ -23,6 +26,7 @@
 #include "interactables/Powerup.h"
 #include "interactables/PowerupHandler.h"
 #include "interactables/ShieldPowerup.h"
+#include "interactables/SlowFallPowerup.h"
 #include "interactables/SpeedSuitPowerup.h"
 #include "level/chunks/LevelChunk.h"
 #include "level/generation/LevelTreeNode.h"
@@ -228,7 +232,7 @@ bool Character::isCharacterControllerEnabled() const {
 }
 
 void Character::Destroy() {
-    if (_characterAnchor) _characterAnchor->setLocalPosition(_initialModelAnchorPosition);
+    ResetModelAnchor();
     if (sceneObject()) Engine::SceneObject::Destroy(sceneObject());
 }
 
@@ -527,6 +531,7 @@ void Character::EvaluateCollision(Engine::Collider& hitCollider, bool notifyObst
     if (_inDroneRide) return; // the drone ride decides its own hits
     if (PowerGlovesActive()) {
         if (auto* obstacle = hitCollider.GetComponentInParent<Interactables::Obstacle>()) {
+            if (auto* gloves = _powerupHandler->powerGlovesPowerup()) gloves->OnObstacleHit();
             _onDemolishedSingleObstacle.Publish(*obstacle, true);
             return;
         }
@@ -742,15 +747,13 @@ void Character::FatalHit(Engine::Collider& hitCollider) {
 
     using State = Interactables::Powerup::State;
     const Interactables::Powerup* shield = _powerupHandler ? _powerupHandler->shieldPowerup() : nullptr;
-    if ((shield && shield->state() != State::Inactive) ||
-        (_remainingShieldGracePeriod > 0.0f && _remainingShieldGraceSaves >= 1)) {
-        if (!(shield && shield->state() != State::Inactive)) --_remainingShieldGraceSaves;
-        _onTriggerShieldHitEffect.Publish(ShieldEffectOrigin::Normal);
+    if ((shield && shield->state() != State::Inactive) || ShieldGraceAvailable()) {
+        ShieldHit(ShieldEffectOrigin::Normal);
         return;
     }
     const Interactables::Powerup* suit = _powerupHandler ? _powerupHandler->speedSuitPowerup() : nullptr;
     if (suit && suit->state() == State::Active) {
-        _onTriggerShieldHitEffect.Publish(ShieldEffectOrigin::SpeedJuice);
+        ShieldHit(ShieldEffectOrigin::SpeedJuice);
         return;
     }
 
@@ -781,10 +784,11 @@ void Character::FatalHit(Engine::Collider& hitCollider) {
         _lastCollisionType = CollisionType::Moving;
     }
 
-    if (dynamic_cast<Level::TutorialLevel*>(_level)) {
+    if (auto* tutorial = dynamic_cast<Level::TutorialLevel*>(_level)) {
         // The tutorial winds back to its checkpoint instead of ending the run.
         if (_characterAnimation) _characterAnimation->Die(_lastCollisionType);
         _currentOverTrigger = nullptr;
+        tutorial->TutorialRewind();
         return;
     }
     if (_powerupHandler) _powerupHandler->PauseAllActivePowerups();
@@ -952,20 +956,184 @@ void Character::DecreaseDangerState() {
     _onDangerStateChanged.Publish(false);
 }
 
-void Character::Revive(Vector3 revivePosition, std::function<void()> onComplete) {
-    (void)revivePosition;
-    Revive();
-    if (onComplete) onComplete();
+// ---- shields -------------------------------------------------------------------------
+
+void Character::AddShieldHitTimeModifier() {
+    if (_gameTime)
+        _gameTime->AddTimeModifier(_shieldHitSlowdown, 1.0f, _shieldHitRecoveryTime,
+                                   Core::Util::Easings::Functions::CubicEaseOut);
 }
 
-void Character::Rewind(Vector3 rewindPosition, std::function<void()> onComplete) {
-    (void)rewindPosition;
+void Character::StartShieldGrace() {
+    _remainingShieldGracePeriod = _gameData ? _gameData->shieldHitGracePeriod() : 0.0f;
+    _remainingShieldGraceSaves = _gameData ? _gameData->shieldHitGraceSaves() : 0;
+}
+
+void Character::ShieldHit(ShieldEffectOrigin origin) {
+    using State = Interactables::Powerup::State;
+    _onDemolishedObstacle.Publish(false);
+    _onTriggerShieldHitEffect.Publish(origin);
+    AddShieldHitTimeModifier();
+    DecreaseDangerState();
+    if (_lastCollisionType == CollisionType::Fall || _lastCollisionType == CollisionType::FallBackwards) {
+        Interactables::Powerup* slowFall = _powerupHandler ? _powerupHandler->slowFallPowerup() : nullptr;
+        if (slowFall && slowFall->state() == State::Active) {
+            slowFall->Pause();
+            _resumeSlowFallOnLanding = _onGroundedStateChanged.view().Subscribe([this, slowFall](bool grounded) {
+                if (!grounded) return;
+                slowFall->Resume();
+                _resumeSlowFallOnLanding.Unsubscribe();
+            });
+        }
+        if (_verticalMovement) {
+            _verticalMovement->ResetVerticalMovement();
+            _verticalMovement->SetVelocity(ShieldFallBounceSpeed);
+        }
+    } else if (_lastCollisionType == CollisionType::Fallback) {
+        if (_level) _level->Revive(nullptr);
+    }
+    if (ShieldGraceAvailable()) {
+        --_remainingShieldGraceSaves;
+        return;
+    }
+    switch (origin) {
+    case ShieldEffectOrigin::SpeedJuice:
+        if (auto* suit = _powerupHandler ? _powerupHandler->speedSuitPowerup() : nullptr) suit->OnHit();
+        break;
+    case ShieldEffectOrigin::Normal:
+        if (auto* shield = _powerupHandler ? _powerupHandler->shieldPowerup() : nullptr) shield->End();
+        break;
+    default:
+        throw Engine::ArgumentOutOfRangeError("origin");
+    }
+    StartShieldGrace();
+}
+
+// ---- revive, rewind and model moves ----------------------------------------------------
+
+Vector3 Character::SurfaceCheck(Vector3 position) const {
+    const float height = _gameData ? _gameData->reviveSurfaceCheckHeight() : 0.0f;
+    Engine::PhysicsWorld* world = Engine::PhysicsWorld::active();
+    if (!world || !(height > 0.0f)) return position;
+    Engine::RaycastHit hit;
+    if (world->Raycast(position + WorldUp * height, -WorldUp, hit, height, _runningSurfaceLayers,
+                       Engine::QueryTriggerInteraction::Ignore))
+        return hit.point;
+    return position;
+}
+
+void Character::SetObjectDetectorsActive(bool active) {
+    if (_objectDetectorParent) _objectDetectorParent->SetActive(active);
+}
+
+void Character::ResetModelAnchor() {
+    if (_moveCharacterModelRoutine) Core::App::RoutineUtil::StopRoutine(_moveCharacterModelRoutine);
+    _moveCharacterModelRoutine = Engine::RoutineHandle();
+    if (!_characterAnchor) return;
+    if (_characterRotationAnchor && _characterAnchor->parent() != _characterRotationAnchor)
+        _characterAnchor->SetParent(_characterRotationAnchor, false);
+    _characterAnchor->setLocalPosition(_initialModelAnchorPosition);
+    _characterAnchor->setLocalRotation(Engine::Quaternion{1.0f, 0.0f, 0.0f, 0.0f});
+}
+
+void Character::StandUpAt(Vector3 target) {
+    if (Engine::Transform* t = transform()) t->setPosition(target);
+    ResetModelAnchor();
+    ToggleCharacterController(true);
+    SetObjectDetectorsActive(true);
+    if (_obstacleTriggerCollider) _obstacleTriggerCollider->setEnabled(true);
+    if (_verticalMovement) {
+        _verticalMovement->canJump = true;
+        _verticalMovement->ResetVerticalMovement();
+    }
+    _isDead = false;
+}
+
+Engine::Routine Character::Revive(Vector3 revivePosition, std::function<void()> onComplete) {
+    const Vector3 target = SurfaceCheck(revivePosition);
+    ToggleCharacterController(false);
+    SetObjectDetectorsActive(false);
+    if (_modelVFX) _modelVFX->ToggleCocoonModelActive(false);
+    ResetModelAnchor();
+    _onReviveStarted.Publish();
+    float elapsed = 0.0f;
+    while (elapsed < ReviveGlideSeconds) {
+        elapsed += Engine::Time::deltaTime();
+        if (Engine::Transform* t = transform())
+            t->setPosition(Engine::Lerp(t->position(), target, std::min(elapsed / ReviveGlideSeconds, 1.0f)));
+        co_yield nullptr;
+    }
+    StandUpAt(target);
+    if (_powerupHandler) _powerupHandler->ResumeAllActivePowerups();
     if (onComplete) onComplete();
+    _onRevive.Publish();
+    StartShieldGrace();
+}
+
+Engine::Routine Character::Rewind(Vector3 rewindPosition, std::function<void()> onComplete) {
+    const Vector3 target = SurfaceCheck(rewindPosition);
+    SetObjectDetectorsActive(false);
+    if (_verticalMovement) _verticalMovement->canJump = false;
+    DecreaseDangerState();
+    // Without an animation there is no death clip to wait for.
+    bool deathAnimationCompleted = _characterAnimation == nullptr;
+    Engine::Subscription deathAnimation;
+    if (_characterAnimation)
+        deathAnimation = _characterAnimation->OnDeathAnimationCompleted().Subscribe(
+            [&deathAnimationCompleted] { deathAnimationCompleted = true; });
+    if (_powerupHandler) _powerupHandler->PauseAllActivePowerups();
+    while (!deathAnimationCompleted)
+        co_yield nullptr;
+    deathAnimation = Engine::Subscription();
+
+    ToggleCharacterController(false);
+    _onRewindStarted.Publish();
+    const Vector3 start = transform() ? transform()->position() : target;
+    float elapsed = 0.0f;
+    while (true) {
+        const float dt = Engine::Time::deltaTime();
+        const float scale = _gameTime ? _gameTime->GetTimeScale() : 1.0f;
+        if (!(elapsed < RewindSeconds - dt)) break;
+        // A runner that died standing still cost the powerups no time.
+        if (_powerupHandler && _lastMoveSpeedAtDeath > 0.0f)
+            _powerupHandler->RewindAllActivePowerups((start.z - target.z) / _lastMoveSpeedAtDeath * dt * scale);
+        elapsed += dt * scale;
+        if (Engine::Transform* t = transform()) t->setPosition(Engine::Lerp(start, target, std::min(elapsed, 1.0f)));
+        co_yield nullptr;
+    }
+    if (_powerupHandler) _powerupHandler->ResumeAllActivePowerups();
+    StandUpAt(target);
+    _currentLaneChangeDirection = RelativeDirection::None;
+    _laneChangeTargetX = _laneChangeOriginX;
+    if (onComplete) onComplete();
+    _onRewind.Publish();
 }
 
 void Character::MoveCharacterModelTowardsTarget(Engine::Transform* target, float duration, Vector3 positionOffset,
                                                 Vector3 rotationOffset) {
-    (void)target, (void)duration, (void)positionOffset, (void)rotationOffset;
+    if (_moveCharacterModelRoutine) Core::App::RoutineUtil::StopRoutine(_moveCharacterModelRoutine);
+    _moveCharacterModelRoutine = Engine::RoutineHandle();
+    if (!_characterAnchor || !target) return;
+    _moveCharacterModelRoutine =
+        Core::App::RoutineUtil::StartRoutine(MoveCharacterModelRoutine(target, duration, positionOffset, rotationOffset));
+}
+
+Engine::Routine Character::MoveCharacterModelRoutine(Engine::Transform* target, float duration, Vector3 positionOffset,
+                                                     Vector3 rotationOffset) {
+    const Engine::Quaternion offsetRotation = Engine::Normalized(Engine::Euler(rotationOffset));
+    float elapsed = 0.0f;
+    while (!(elapsed >= duration)) {
+        elapsed += Engine::Time::deltaTime();
+        const float fraction = std::min(elapsed / duration, 1.0f);
+        _characterAnchor->setPosition(
+            Engine::Lerp(_characterAnchor->position(), target->position() + positionOffset, fraction));
+        _characterAnchor->setRotation(Engine::Slerp(_characterAnchor->rotation(),
+                                                    Engine::Normalized(target->rotation()) * offsetRotation, fraction));
+        co_yield nullptr;
+    }
+    _characterAnchor->SetParent(target, false);
+    _characterAnchor->setLocalPosition(positionOffset);
+    _characterAnchor->setLocalRotation(offsetRotation);
 }
 
 void Character::Kill(CollisionType collision) {

@@ -32,6 +32,7 @@
 #include "engine/physics/CharacterController.h"
 #include "engine/physics/ITriggerReceiver.h"
 #include "engine/physics/RaycastHit.h"
+#include "engine/routines/RoutineHandle.h"
 #include "engine/scene/Behaviour.h"
 #include "run/character/ICharacter.h"
 #include "run/character/VerticalMovement.h"
@@ -92,6 +93,10 @@ class Character : public Engine::Behaviour,
                   public Engine::ITriggerReceiver {
 public:
     static constexpr float ResetDroneAfterSeconds = 1.0f;
+    static constexpr float ReviveGlideSeconds = 0.3f;
+    static constexpr float RewindSeconds = 1.0f;
+    static constexpr float RewindColorEffectSeconds = 0.25f;
+    static constexpr float ShieldFallBounceSpeed = 15.0f;
     static constexpr float CosTo45Degrees = 0.7f;
     static constexpr float StuckOnTriggerDeathFraction = 0.1f;
     static constexpr int MoveDirectionHistoryLength = 5;
@@ -202,8 +207,8 @@ public:
     void GoToNearestSpline(LevelPathType pathType, float maxPathChangeDistance) override;
     void IncreaseDangerState() override;
     void DecreaseDangerState();
-    void Revive(Engine::Vector3 revivePosition, std::function<void()> onComplete) override;
-    void Rewind(Engine::Vector3 rewindPosition, std::function<void()> onComplete) override;
+    Engine::Routine Revive(Engine::Vector3 revivePosition, std::function<void()> onComplete) override;
+    Engine::Routine Rewind(Engine::Vector3 rewindPosition, std::function<void()> onComplete) override;
     void MoveCharacterModelTowardsTarget(Engine::Transform* target, float duration, Engine::Vector3 positionOffset,
                                          Engine::Vector3 rotationOffset) override;
     void SetAnimationSpeed(float speed) override;
@@ -238,6 +243,15 @@ public:
     // Back to life after Kill (the revive feature takes over later).
     void Revive();
     void setDangerRecoverTime(float seconds) { _dangerRecoverTime = seconds; }
+    float remainingShieldGracePeriod() const { return _remainingShieldGracePeriod; }
+    int remainingShieldGraceSaves() const { return _remainingShieldGraceSaves; }
+    bool enablingCollisions() const { return _enablingCollisions; }
+    bool lockedToGroundHeight() const { return _lockToGroundHeight; }
+    bool inDroneRide() const { return _inDroneRide; }
+    // The revive's and the rewind's first step: a ray from
+    // reviveSurfaceCheckHeight above the point straight down that far onto
+    // the running surfaces; a hit is where the runner stands.
+    Engine::Vector3 SurfaceCheck(Engine::Vector3 position) const;
 
     bool alive() const { return !_isDead; }
     bool isDead() const { return _isDead; }
@@ -288,6 +302,17 @@ private:
     void Bounce(Engine::Collider& hitCollider, Interactables::Obstacle* obstacle, RelativeDirection direction);
     void ResolveHit(Engine::Collider& hitCollider, bool allowStumbleGracePeriod);
     void FatalHit(Engine::Collider& hitCollider);
+    void ShieldHit(ShieldEffectOrigin origin);
+    void AddShieldHitTimeModifier();
+    void StartShieldGrace();
+    bool ShieldGraceAvailable() const { return _remainingShieldGracePeriod > 0.0f && _remainingShieldGraceSaves >= 1; }
+    void ResetModelAnchor();
+    // The end of a revive or rewind: at target, alive, controller, triggers
+    // and detectors on, jumps allowed.
+    void StandUpAt(Engine::Vector3 target);
+    void SetObjectDetectorsActive(bool active);
+    Engine::Routine MoveCharacterModelRoutine(Engine::Transform* target, float duration, Engine::Vector3 positionOffset,
+                                              Engine::Vector3 rotationOffset);
     void CheckKillFloorFallback();
     bool PowerGlovesActive() const;
     std::string LaneName() const;
@@ -362,6 +387,8 @@ private:
     bool _introSkipped = false;
     float _animationSpeed = 1.0f;
     std::vector<Engine::Subscription> _subscriptions;
+    Engine::RoutineHandle _moveCharacterModelRoutine;
+    Engine::Subscription _resumeSlowFallOnLanding;
     Engine::Subscription _swipeSubscription;
 
     Engine::Event<float> _onMoveSpeedChanged;

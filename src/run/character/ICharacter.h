@@ -24,6 +24,7 @@
 
 #include "engine/base/Event.h"
 #include "engine/base/Math.h"
+#include "engine/routines/Routine.h"
 #include "level/chunks/ITrackRunner.h"
 #include "level/paths/LevelPath.h"
 #include "level/paths/RelativeDirection.h"
@@ -141,8 +142,10 @@ public:
                                Engine::Vector3 targetPathUp, Engine::Vector3 targetPathRight, float deltaTime) = 0;
     virtual void GoToNearestSpline(LevelPathType pathType, float maxPathChangeDistance) = 0;
     virtual void IncreaseDangerState() = 0;
-    virtual void Revive(Engine::Vector3 revivePosition, std::function<void()> onComplete) = 0;
-    virtual void Rewind(Engine::Vector3 rewindPosition, std::function<void()> onComplete) = 0;
+    // The revive and rewind routines, not started: the level starts them on
+    // the global routine runner.
+    virtual Engine::Routine Revive(Engine::Vector3 revivePosition, std::function<void()> onComplete) = 0;
+    virtual Engine::Routine Rewind(Engine::Vector3 rewindPosition, std::function<void()> onComplete) = 0;
     virtual void MoveCharacterModelTowardsTarget(Engine::Transform* target, float duration,
                                                  Engine::Vector3 positionOffset, Engine::Vector3 rotationOffset) = 0;
     virtual void SetAnimationSpeed(float speed) = 0;

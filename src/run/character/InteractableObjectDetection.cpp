@@ -3,7 +3,10 @@
 #include "core/logging/Log.h"
 #include "engine/physics/Collider.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/physics/CapsuleCollider.h"
+#include "engine/reflect/TypeBuilder.h"
 #include "interactables/InteractableObjectBase.h"
+#include "interactables/PowerupHandler.h"
 
 namespace Vellgate::Run::Character {
 
@@ -23,6 +26,17 @@ void InteractableObjectDetection::OnTriggerEnter(Engine::Collider& other) {
     if (object->CompareTag("CharacterIgnore")) return;
     Log()->Error("Encountered collider " + object->name() + " that didn't have an InteractableObject script on it!",
                  object);
+}
+
+void InteractableObjectDetection::WatchedPowerups(std::vector<Interactables::Powerup*>& out) const {
+    const std::vector<Interactables::Powerup*>& all = powerupHandler()->powerups();
+    out.insert(out.end(), all.begin(), all.end());
+}
+
+void InteractableObjectDetection::Reflect(Engine::TypeBuilder<InteractableObjectDetection>& t) {
+    t.Name("InteractableObjectDetection")
+        .Base<Engine::Behaviour>()
+        .Field("_doubleJumpCollider", &InteractableObjectDetection::_doubleJumpCollider);
 }
 
 } // namespace Vellgate::Run::Character

@@ -1,5 +1,6 @@
 #include "run/level/Level.h"
 
+#include "core/app/RoutineUtil.h"
 #include "core/logging/Log.h"
 #include "crew/CharacterData.h"
 #include "crew/ICharacterDataService.h"
@@ -11,6 +12,10 @@
 #include "engine/scene/Transform.h"
 #include "interactables/CurrencyPickupReaction.h"
 #include "interactables/ICurrencyPickup.h"
+#include "interactables/Obstacle.h"
+#include "run/camera/CameraShakeParameters.h"
+#include "run/camera/ICameraShaker.h"
+#include "run/level/GameData.h"
 #include "level/chunks/IntroLevelChunk.h"
 #include "level/chunks/LevelChunk.h"
 #include "level/generation/ILevelGenerator.h"
@@ -32,6 +37,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <fmt/format.h>
 
 namespace Vellgate::Run::Level {
@@ -107,6 +113,7 @@ Level::Level(const ILevelData& data, Vellgate::Level::Generation::ILevelGenerato
         });
     SubscribeToPickups();
     SpawnGuard();
+    SubscribeToRunner();
 }
 
 Level::~Level() = default;
@@ -463,15 +470,143 @@ std::string Level::PathDiagnostic() const {
     return out;
 }
 
-// ---- teardown ------------------------------------------------------------------------
+// ---- revive and demolition ------------------------------------------------------------
+
+void Level::SubscribeToRunner() {
+    _demolishedObstacle =
+        _character->onDemolishedObstacle().Subscribe([this](bool withPhysics) { DemolishObstacles(withPhysics, true); });
+    _demolishedSingleObstacle = _character->onDemolishedSingleObstacle().Subscribe(
+        [this](Interactables::Obstacle& obstacle, bool withPhysics) {
+            obstacle.DoDemolish(withPhysics);
+            _onSingleObstacleDemolished.Publish(obstacle);
+        });
+}
 
 void Level::Revive(std::function<void()> onReviveComplete) {
-    if (!_character || !_character->transform()) {
+    if (!_levelGenerator || !_currentPath) {
+        // No track to place the runner on: it goes on where it fell.
+        _character->Revive();
         if (onReviveComplete) onReviveComplete();
         return;
     }
-    _character->Revive(_character->transform()->position(), std::move(onReviveComplete));
+    LevelTreeNode* nodeBefore = _currentNode;
+    LevelChunk* chunk = CurrentChunk();
+    const Engine::Transform* point = chunk ? chunk->GetClosestRevivalPoint(_currentPathPosition) : nullptr;
+    const float safeRadius = _gameData ? _gameData->reviveSafePointRadius() : 0.0f;
+    bool reviveForward = false;
+    if (point && glm::length(point->position() - _currentPathPosition) <= safeRadius) {
+        reviveForward = true;
+    } else {
+        const Character::CollisionType last = _character->lastCollisionType();
+        reviveForward = last == Character::CollisionType::Fall || last == Character::CollisionType::FallBackwards ||
+                        !_character->isGrounded();
+    }
+
+    if (reviveForward) {
+        bool placed = false;
+        if (point) {
+            const Vector3 target = point->position();
+            Vector3 closest{0.0f};
+            float closestT = 0.0f;
+            if (_currentPath->TryGetClosestPoint(target, std::numeric_limits<float>::infinity(), closest, closestT) &&
+                glm::dot(closest - target, closest - target) < 4.0f) {
+                _currentPathT = closestT;
+                _currentPathPosition = closest;
+                placed = true;
+            } else {
+                LevelPath* found = nullptr;
+                Vector3 foundPosition{0.0f};
+                float foundT = 0.0f;
+                if (TryGetNearestOtherPathAndPosition(target, _currentChunkForward, Vector3{0.0f, 1.0f, 0.0f},
+                                                      _currentPath, RelativeDirection::None,
+                                                      LevelPath::LevelPathType::Any,
+                                                      std::numeric_limits<float>::infinity(), found, foundPosition,
+                                                      foundT) &&
+                    found) {
+                    SetCurrentPath(found, foundT, foundPosition);
+                    placed = true;
+                }
+            }
+        }
+        // A search that gives up leaves the runner where the last path
+        // ended; it is revived there in place rather than left dead.
+        if (!placed && !MovePastEndOfNode(nodeBefore)) reviveForward = false;
+        if (LevelChunk* now = CurrentChunk()) {
+            const float forwardLength = glm::length(_currentChunkForward);
+            const Vector3 forward = forwardLength > 1e-6f ? _currentChunkForward / forwardLength : Vector3{0, 0, 1};
+            _distanceMovedOnCurrentChunk = glm::dot(_currentPathPosition - now->entryPosition(), forward);
+        }
+        RaiseProgress();
+    }
+
+    auto complete = std::make_shared<std::function<void()>>(std::move(onReviveComplete));
+    _reviveRoutine = Core::App::RoutineUtil::StartRoutine(
+        _character->Revive(_currentPathPosition, [this, nodeBefore, reviveForward, complete] {
+            _reviveRoutine = Engine::RoutineHandle();
+            if (_currentNode != nodeBefore && _currentNode && _currentPath)
+                TraversedToNewNode(*_currentNode, nodeBefore, *_currentPath);
+            if (!reviveForward) DemolishObstacles(false, false);
+            if (*complete) (*complete)();
+        }));
 }
+
+bool Level::MovePastEndOfNode(const LevelTreeNode* nodeBefore) {
+    int attempts = 0;
+    while (_currentNode == nodeBefore) {
+        _currentPathT = _currentPath->GetMaxT();
+        _currentPathPosition = _currentPath->GetPos(_currentPathT);
+        if (attempts++ >= MaxReviveSearchAttempts) {
+            log()->Error(fmt::format("Giving up finding new path after {0} attempts. Got to path: {1} and position: {2}",
+                                     MaxReviveSearchAttempts, _currentPath->name(), VectorText(_currentPathPosition)),
+                         _currentPath);
+            return false;
+        }
+        LevelPath* found = nullptr;
+        Vector3 foundPosition{0.0f};
+        float foundT = 0.0f;
+        if (!TryGetNearestOtherPathAndPosition(_currentPathPosition, Vector3{0.0f}, Vector3{0.0f}, _currentPath,
+                                               RelativeDirection::None, LevelPath::LevelPathType::Any,
+                                               ReviveSearchRadius, found, foundPosition, foundT) ||
+            !found) {
+            log()->Error(fmt::format("Failed to find new path after {0} at position {1}", _currentPath->name(),
+                                     VectorText(_currentPathPosition)));
+            return false;
+        }
+        SetCurrentPath(found, foundT, foundPosition);
+    }
+    bool endReached = false;
+    _currentPath->MoveAlong(_currentPathPosition, _currentPathT, 1.0f, endReached);
+    return true;
+}
+
+void Level::DemolishObstacles(bool withPhysics, bool doCameraShake) {
+    const Engine::Transform* runner = _character ? _character->transform() : nullptr;
+    if (!runner || !_gameData) return;
+    const float normalized = _gameSpeedProvider ? _gameSpeedProvider->normalizedSpeed() : 1.0f;
+    const float distance = Engine::Lerp(_gameData->demolishDistanceMinimum(), _gameData->demolishDistanceMaximum(),
+                                        std::clamp(normalized - 1.0f, 0.0f, 1.0f));
+    const float forwardLength = glm::length(_currentChunkForward);
+    const Vector3 forward = forwardLength > 1e-6f ? _currentChunkForward / forwardLength : Vector3{0.0f, 0.0f, 1.0f};
+    const Vector3 origin = runner->position() - forward;
+    const std::vector<Interactables::Obstacle*>& obstacles = _obstacleDemolisher.GetDemolishableObstacles(
+        origin, _currentChunkForward, distance, DemolishHeight, _gameData->demolishLayerMask());
+    if (!obstacles.empty() && doCameraShake && _cameraShaker && _data)
+        _cameraShaker->DoCameraShake(_data->demolishObstaclesShakeCameraParameters());
+    Interactables::ObjectGroup handled = Interactables::ObjectGroup::None;
+    LevelChunk* chunk = CurrentChunk();
+    for (Interactables::Obstacle* obstacle : obstacles) {
+        const Interactables::ObjectGroup group = obstacle->objectGroup();
+        if (group == Interactables::ObjectGroup::None) {
+            if (!obstacle->isDemolished() && (!withPhysics || obstacle->allowDemolishWithPhysics()))
+                obstacle->DoDemolish(withPhysics);
+        } else if (!Interactables::SharesGroup(group, handled)) {
+            if (chunk) chunk->DemolishObstaclesByGroup(group, withPhysics);
+            handled = handled | group;
+        }
+    }
+}
+
+// ---- teardown ------------------------------------------------------------------------
 
 void Level::Destroy() {
     _destroyed = true;
@@ -486,6 +621,10 @@ void Level::Destroy() {
     _coinRotation.Disable();
     _introRunner.reset();
     DestroyGuard();
+    _demolishedObstacle = Engine::Subscription();
+    _demolishedSingleObstacle = Engine::Subscription();
+    if (_reviveRoutine) Core::App::RoutineUtil::StopRoutine(_reviveRoutine);
+    _reviveRoutine = Engine::RoutineHandle();
     if (_character && !_ownRunner) _character->Destroy();
     _character = _ownRunner.get();
 }

@@ -26,12 +26,26 @@
 // runner without a scene object, the generation callback runs at once, and
 // each step with progress adds game speed times step to the distance.
 //
+// Revive: the nearest revival point ahead within reviveSafePointRadius, or
+// a fall or a runner in the air, moves the runner forward: onto the current
+// path beside the point (within 2), else onto the nearest other path, else
+// past the end of its node along the following paths and 1 unit on. A
+// grounded runner otherwise comes back where it stands and the obstacles
+// ahead are demolished (no physics, no shake) once its routine is done.
+// When the search past the node gives up ("Giving up finding new path
+// after {0} attempts. Got to path: {1} and position: {2}", "Failed to find
+// new path after {0} at position {1}") the runner is revived in place all
+// the same, so a run never stays dead with a revive under way. The node
+// change is raised when the routine completes, then the caller's action.
+//
 // Fails: no path within 10 units when the current path ends throws
 // GameException "Failed to find path new path. Details: " + a JSON
 // diagnostic; "How can it still be at the end?!" and "Tried to set current
 // path to null" are logged errors.
 
+#include "engine/routines/RoutineHandle.h"
 #include "interactables/InteractableObjectRotation.h"
+#include "interactables/ObstacleDemolisher.h"
 #include "engine/base/Math.h"
 #include "run/character/Character.h"
 #include "run/level/ILevel.h"
@@ -73,6 +87,10 @@ class CharacterFollowerGuardIntro;
 class CharacterRecorder;
 } // namespace Vellgate::Run::Guard
 
+namespace Vellgate::Run::Camera {
+class ICameraShaker;
+}
+
 namespace Vellgate::Run::Level {
 
 class GameData;
@@ -84,6 +102,9 @@ class Level : public ILevel {
 public:
     static constexpr float PathContinuationSearchDistance = 10.0f;
     static constexpr float PathTypeTriggerSearchDistance = 1000.0f;
+    static constexpr int MaxReviveSearchAttempts = 100;
+    static constexpr float ReviveSearchRadius = 20.0f;
+    static constexpr float DemolishHeight = 10.0f;
 
     Level();
     Level(const ILevelData& data, Vellgate::Level::Generation::ILevelGenerator& levelGenerator,
@@ -112,9 +133,19 @@ public:
     }
     void StartGeneration(IRun& run, std::function<void()> onFinishedLevelGenerationPass) override;
     void Destroy() override;
-    // Least form: the revive placement arrives with its own issue; the
-    // runner comes back to life where it fell, at once.
+    // Puts the tracking point where the runner can run again and starts
+    // the runner's revive routine (see the revive notes above). A level
+    // without a track completes at once.
     void Revive(std::function<void()> onReviveComplete) override;
+    // Clears the obstacles in the box ahead of the runner: from one unit
+    // behind it, demolishDistanceMinimum to demolishDistanceMaximum long as
+    // the normalized speed goes from 1 to 2, 10 high. An obstacle in a
+    // group brings down its chunk's whole group, once per group.
+    void DemolishObstacles(bool withPhysics, bool doCameraShake);
+    // The demolition's camera shake goes through it; none shakes nothing.
+    void setCameraShaker(Camera::ICameraShaker* shaker) { _cameraShaker = shaker; }
+    // The revive routine in progress, if any.
+    Engine::RoutineHandle reviveRoutine() const { return _reviveRoutine; }
     Engine::EventView<Vellgate::Level::LevelWorld> onWorldEnter() override { return _onWorldEnter.view(); }
     Engine::EventView<Vellgate::Level::LevelZone> onZoneEnter() override { return _onZoneEnter.view(); }
     Engine::EventView<Engine::Vector3> onWorldReset() override { return _onWorldReset.view(); }
@@ -185,7 +216,6 @@ protected:
                                     Vellgate::Level::Paths::LevelPath& entryPath);
     virtual bool CanMoveCharacter() const;
 
-private:
     void SetPlayerInitialPosition(Vellgate::Level::Paths::LevelPath& path, float t, bool isResuming);
     void SpawnGuard();
     void PlaceGuard(Engine::Vector3 position, bool isResuming);
@@ -201,6 +231,10 @@ private:
     void RaiseProgress();
     std::string PathDiagnostic() const;
     Vellgate::Level::LevelChunk* CurrentChunk() const;
+    // The revive's search past the end of its node; false when it gave up
+    // (logged), with the tracking point at the end of the last path tried.
+    bool MovePastEndOfNode(const Vellgate::Level::Generation::LevelTreeNode* nodeBefore);
+    void SubscribeToRunner();
 
     static std::shared_ptr<Core::Logging::Log> log();
 
@@ -235,6 +269,11 @@ private:
     Engine::Subscription _passSubscription;
     Engine::Subscription _pathChangeSubscription;
     Engine::Subscription _pickedUpCurrency;
+    Engine::Subscription _demolishedObstacle;
+    Engine::Subscription _demolishedSingleObstacle;
+    Interactables::ObstacleDemolisher _obstacleDemolisher;
+    Camera::ICameraShaker* _cameraShaker = nullptr;
+    Engine::RoutineHandle _reviveRoutine;
     Interactables::InteractableObjectRotation _coinRotation;
     bool _generationStarted = false;
     bool _destroyed = false;

@@ -18,6 +18,8 @@ public:
         GameData* gameData = nullptr;
         IGameTime* gameTime = nullptr;
         Crew::ICharacterDataService* characterDataService = nullptr;
+        Camera::ICameraShaker* cameraShaker = nullptr;
+        Analytics::ITutorialAnalytics* tutorialAnalytics = nullptr;
     };
 
     LevelFactory() = default;
@@ -28,17 +30,21 @@ public:
     std::shared_ptr<ILevel> CreateLevel(const ILevelData& data,
                                         Vellgate::Level::Generation::ILevelGenerator& levelGenerator,
                                         IGameSpeedProvider& gameSpeedProvider) override {
-        return std::make_shared<Level>(data, levelGenerator, gameSpeedProvider, _services.powerupHandler,
-                                       _services.saveGame, _services.cameraMachineBehaviour, _services.gameData,
-                                       _services.gameTime, _services.characterDataService);
+        auto level = std::make_shared<Level>(data, levelGenerator, gameSpeedProvider, _services.powerupHandler,
+                                             _services.saveGame, _services.cameraMachineBehaviour,
+                                             _services.gameData, _services.gameTime, _services.characterDataService);
+        level->setCameraShaker(_services.cameraShaker);
+        return level;
     }
     std::shared_ptr<ILevel> CreateTutorialLevel(const ILevelData& data,
                                                 Vellgate::Level::Generation::ILevelGenerator& levelGenerator,
                                                 IGameSpeedProvider& gameSpeedProvider) override {
-        return std::make_shared<TutorialLevel>(data, levelGenerator, gameSpeedProvider, _services.powerupHandler,
-                                               _services.saveGame, _services.cameraMachineBehaviour,
-                                               _services.gameData, _services.gameTime,
-                                               _services.characterDataService);
+        auto level = std::make_shared<TutorialLevel>(
+            data, levelGenerator, gameSpeedProvider, _services.powerupHandler, _services.saveGame,
+            _services.cameraMachineBehaviour, _services.gameData, _services.gameTime, _services.characterDataService,
+            _services.tutorialAnalytics);
+        level->setCameraShaker(_services.cameraShaker);
+        return level;
     }
 
 private:

@@ -139,6 +139,32 @@ TEST_F(CharacterControllerTest, IgnoresTriggersOwnObjectAndLayersThatDoNotCollid
     EXPECT_TRUE(contacts.empty());
 }
 
+// The drone ride moves the runner between a layer that meets the track and
+// one that does not; the next move and the next step must follow at once.
+TEST_F(CharacterControllerTest, ALayerChangeAppliesToTheNextMoveAndStep) {
+    Box("floor", {0, -0.5f, 0}, {40, 1, 40});
+    auto* wall = Box("wall", {0, 2, 3}, {4, 4, 1});
+    wall->sceneObject()->setLayer(5);
+    auto* trigger = Box("trigger", {0, 2.5f, -3}, {4, 4, 1}, true);
+    trigger->sceneObject()->setLayer(5);
+    auto* controller = Controller({0, 0, 0});
+    controller->sceneObject()->setLayer(9);
+    world->SetLayerCollision(10, 5, false);
+    controller->Move({0, 0, 10});
+    EXPECT_LT(controller->transform()->position().z, 3.0f) << "layer 9 meets the wall";
+
+    controller->sceneObject()->setLayer(10);
+    controller->Move({0, 0, 10});
+    EXPECT_GT(controller->transform()->position().z, 3.0f) << "on layer 10 the same move passes";
+
+    controller->transform()->setPosition({0, 0, -3});
+    world->Step();
+    EXPECT_EQ(world->triggerPairCount(), 0) << "nor does the trigger see it";
+    controller->sceneObject()->setLayer(9);
+    world->Step();
+    EXPECT_EQ(world->triggerPairCount(), 1) << "back on layer 9 the trigger sees it in the next step";
+}
+
 TEST_F(CharacterControllerTest, DisabledControllerStaysAndResizingChangesTheShape) {
     Box("wall", {0, 1, 3}, {40, 6, 1});
     auto* controller = Controller({0, 0, 0});

@@ -172,6 +172,7 @@ TEST_F(CollisionTest, PowerGlovesDemolishAndSwallowStumbles) {
 
 TEST_F(CollisionTest, AShieldOrItsGraceAbsorbsTheHitAndClearsDanger) {
     BindCollisionPowerups();
+    gameData._shieldHitGracePeriod = 0.0f; // the grace after a shield hit is tested on its own
     shield->Start(PowerupOrigin::Pickup);
     Character* c = Make({0, 0, 0});
     c->IncreaseDangerState();
@@ -188,6 +189,7 @@ TEST_F(CollisionTest, AShieldOrItsGraceAbsorbsTheHitAndClearsDanger) {
 
 TEST_F(CollisionTest, APausedShieldStillAbsorbsButOnlyARunningSpeedSuitOrGlovesDo) {
     BindCollisionPowerups();
+    gameData._shieldHitGracePeriod = 0.0f; // the grace after a shield hit is tested on its own
     Character* c = Make({0, 0, 0});
     auto* wall = Box("Obstacle", {0, 2, 0.9f}, {2, 4, 1});
     wall->sceneObject()->AddComponent<Vellgate::Interactables::Obstacle>(); // what running gloves would demolish
