@@ -26,7 +26,11 @@ public:
     Engine::EventView<Vellgate::Level::Paths::LevelPath&> onPathChanged() override { return _path.view(); }
     void StartGeneration(Vellgate::Run::IRun&, std::function<void()>) override {}
     void Destroy() override {}
-    void Revive(std::function<void()>) override {}
+    void Revive(std::function<void()> onComplete) override {
+        ++revives;
+        if (onComplete) onComplete();
+    }
+    int revives = 0;
     Engine::EventView<Vellgate::Level::LevelWorld> onWorldEnter() override { return _world.view(); }
     Engine::EventView<Vellgate::Level::LevelZone> onZoneEnter() override { return _zone.view(); }
     Engine::EventView<Engine::Vector3> onWorldReset() override { return worldReset.view(); }
