@@ -19,7 +19,12 @@
 #include "run/level/GameSpeedSettings.h"
 #include "run/level/GameTime.h"
 #include "run/level/LevelFactory.h"
+#include "run/level/TutorialHintTrigger.h"
 #include "run/level/TutorialLevel.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/scene/SceneObject.h"
+#include "level/chunks/ITrackRunner.h"
+#include "ui/run/IngameScreen.h"
 
 #include <gtest/gtest.h>
 
@@ -191,6 +196,42 @@ TEST(MiniMapInfoTest, ExitsMustRiseAboveZeroAndStayShortOfTheLength) {
         EXPECT_EQ(message, "additional exits must be longer than the previous entry, larger than 0 and shorter than "
                            "the total level length");
     }
+}
+
+// A stand-in runner that chunk triggers recognise.
+class TriggerRunner final : public Engine::Component, public Vellgate::Level::ITrackRunner {
+public:
+    Run::Character::ICharacter* asCharacter() override { return nullptr; }
+};
+
+TEST_F(GameModeTest, ATutorialHintShowsOnlyInTheNormalRun) {
+    auto screen = std::make_shared<UI::Run::IngameScreen>();
+    auto normal = std::make_shared<Run::NormalRunMode>(
+        nullptr, std::make_shared<Vellgate::Run::Level::LevelFactory>(), speed, Factory(), save, nullptr, screen);
+    normal->Init();
+    auto challenge = std::make_shared<RulesCountingMode>(nullptr, std::make_shared<Vellgate::Run::Level::LevelFactory>(),
+                                                         speed, Factory());
+    Run::GameMode* current = challenge.get();
+    Run::Level::TutorialHintTrigger::InitializeType([&current] { return current; }, nullptr);
+    auto* hint = Engine::SceneObject::Create("Hint")->AddComponent<Run::Level::TutorialHintTrigger>();
+    hint->_hintType = Run::Level::TutorialHintTrigger::TutorialHints::Text;
+    hint->_hintDuration = 2.5f;
+    auto* runnerObject = Engine::SceneObject::Create("Runner");
+    runnerObject->AddComponent<TriggerRunner>();
+    auto* runner = runnerObject->AddComponent<Engine::BoxCollider>();
+
+    hint->OnTriggerEnter(*runner);
+    EXPECT_TRUE(screen->shownTexts().empty()) << "a challenge shows no tutorial hints";
+    current = normal.get();
+    hint->OnTriggerEnter(*Engine::SceneObject::Create("Other")->AddComponent<Engine::BoxCollider>());
+    EXPECT_TRUE(screen->shownTexts().empty()) << "only the runner's entry counts";
+    hint->OnTriggerEnter(*runner);
+    ASSERT_EQ(screen->shownTexts().size(), 1u);
+    EXPECT_FLOAT_EQ(screen->shownTexts()[0].duration, 2.5f);
+    hint->_hintType = Run::Level::TutorialHintTrigger::TutorialHints::Arrow;
+    hint->OnTriggerEnter(*runner);
+    EXPECT_EQ(screen->shownTexts().size(), 1u) << "an arrow is no text";
+    Run::Level::TutorialHintTrigger::InitializeType({}, {});
 }
 
 } // namespace

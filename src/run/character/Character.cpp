@@ -30,6 +30,7 @@
 #include "interactables/SpeedSuitPowerup.h"
 #include "level/chunks/LevelChunk.h"
 #include "level/generation/LevelTreeNode.h"
+#include "run/level/TutorialCheckpointTrigger.h"
 #include "run/level/TutorialLevel.h"
 #include "rendering/CharacterAnimation.h"
 #include "rendering/CharacterModelVFX.h"
@@ -461,7 +462,13 @@ void Character::OnControllerHit(const Engine::ControllerColliderHit& hit) {
 }
 
 void Character::OnTriggerEnter(Engine::Collider& other) {
-    if (_isDead || other.CompareTag("CharacterIgnore")) return;
+    if (_isDead) return;
+    // Checkpoints of the tutorial are where its rewinds return to.
+    if (auto* checkpoint = other.GetComponent<Level::TutorialCheckpointTrigger>()) {
+        if (_level) _level->CheckpointEntered(checkpoint->transform()->position());
+        return;
+    }
+    if (other.CompareTag("CharacterIgnore")) return;
     if (other.CompareTag("ObstacleUnder")) {
         other.setEnabled(false);
         _onRollUnderObstacle.Publish(other);
