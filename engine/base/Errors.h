@@ -67,6 +67,7 @@ VG_ENGINE_ERROR_KIND(InvalidOperationError, "Operation is not valid due to the c
 VG_ENGINE_ERROR_KIND(OverflowError, "Arithmetic operation resulted in an overflow.")
 VG_ENGINE_ERROR_KIND(FormatError, "Input string was not in a correct format.")
 VG_ENGINE_ERROR_KIND(InvalidCastError, "Specified cast is not valid.")
+VG_ENGINE_ERROR_KIND(IndexOutOfRangeError, "Index was outside the bounds of the array.")
 // A designer reference (a template, an asset) that was left empty.
 VG_ENGINE_ERROR_KIND(UnassignedReferenceError, "The variable has not been assigned.")
 #undef VG_ENGINE_ERROR_KIND

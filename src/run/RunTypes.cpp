@@ -24,6 +24,7 @@
 #include "run/character/CoinPickupDetection.h"
 #include "run/character/InteractableObjectDetection.h"
 #include "run/character/TokenPickupDetection.h"
+#include "run/guard/InGameDrone.h"
 #include "run/level/TutorialCheckpointTrigger.h"
 #include "run/level/TutorialCompletionTrigger.h"
 #include "run/level/TutorialHintTrigger.h"
@@ -102,6 +103,7 @@ void RegisterRunComponents(Engine::ComponentFactory& components) {
     components.Register<Character::CoinPickupDetection>();
     components.Register<Character::TokenPickupDetection>();
     components.Register<Character::InteractableObjectDetection>();
+    components.Register<Guard::InGameDrone>();
     components.Register<Level::TutorialCompletionTrigger>();
     components.Register<Level::TutorialHintTrigger>();
 }

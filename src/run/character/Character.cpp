@@ -25,6 +25,8 @@
 #include "interactables/PowerGlovesPowerup.h"
 #include "interactables/Powerup.h"
 #include "interactables/PowerupHandler.h"
+#include "interactables/DoubleJumpPowerup.h"
+#include "interactables/DroneRidePowerup.h"
 #include "interactables/ShieldPowerup.h"
 #include "interactables/SlowFallPowerup.h"
 #include "interactables/SpeedSuitPowerup.h"
@@ -36,6 +38,7 @@
 #include "rendering/CharacterModelVFX.h"
 #include "rendering/CharacterVFX.h"
 #include "run/character/CharacterMovementData.h"
+#include "run/guard/InGameDrone.h"
 #include "run/character/LeewayData.h"
 #include "run/input/IInputHandler.h"
 #include "run/level/GameData.h"
@@ -96,7 +99,9 @@ Character::Character(const Character& other)
       _collisionTriggerRollHeight(other._collisionTriggerRollHeight), _limitToSplineHeight(other._limitToSplineHeight),
       _obstacleTriggerCollider(other._obstacleTriggerCollider), _leewayData(other._leewayData),
       _objectDetectorParent(other._objectDetectorParent), _shieldHitSlowdown(other._shieldHitSlowdown),
-      _shieldHitRecoveryTime(other._shieldHitRecoveryTime), _stumbleTags(other._stumbleTags) {}
+      _shieldHitRecoveryTime(other._shieldHitRecoveryTime), _stumbleTags(other._stumbleTags),
+      _inGameDrones(other._inGameDrones), _characterIgnoreCollisionsLayer(other._characterIgnoreCollisionsLayer),
+      _characterLayer(other._characterLayer) {}
 
 Character::~Character() = default;
 
@@ -105,6 +110,8 @@ void Character::OnCloned(const Engine::CloneMap& map) {
     _characterRotationAnchor = map.Map(_characterRotationAnchor);
     _obstacleTriggerCollider = map.Map(_obstacleTriggerCollider);
     _objectDetectorParent = map.Map(_objectDetectorParent);
+    for (Guard::InGameDrone*& drone : _inGameDrones)
+        drone = map.Map(drone);
 }
 
 void Character::OnDisable() { SetInputAllowed(false); }
@@ -173,6 +180,26 @@ void Character::Init(Crew::CharacterData* selectedCharacter, AttemptChangeLaneDe
     if (_gameSpeedProvider)
         _subscriptions.push_back(
             _gameSpeedProvider->onGameSpeedChanged().Subscribe([this](float speed) { ChangeGameSpeed(speed); }));
+    if (_characterLayer < 0 && sceneObject()) _characterLayer = sceneObject()->layer();
+    using PowerupState = Interactables::Powerup::State;
+    using Origin = Interactables::PowerupOrigin;
+    if (auto* ride = _powerupHandler->droneRidePowerup()) {
+        ride->setRider(this);
+        _subscriptions.push_back(ride->stateChanged().Subscribe(
+            [this](Interactables::Powerup&, PowerupState now, PowerupState before, Origin) {
+                OnDroneRideStateChanged(static_cast<int>(now), static_cast<int>(before));
+            }));
+    }
+    if (auto* doubleJump = _powerupHandler->doubleJumpPowerup())
+        _subscriptions.push_back(doubleJump->stateChanged().Subscribe(
+            [this](Interactables::Powerup&, PowerupState now, PowerupState, Origin) {
+                _verticalMovement->SetDoubleJump(now == PowerupState::Active);
+            }));
+    if (auto* slowFall = _powerupHandler->slowFallPowerup())
+        _subscriptions.push_back(slowFall->stateChanged().Subscribe(
+            [this](Interactables::Powerup&, PowerupState now, PowerupState, Origin) {
+                _verticalMovement->SetSlowFall(now == PowerupState::Active);
+            }));
 }
 
 void Character::SetCharacterModel(Engine::SceneObject* modelTemplate) {
@@ -535,7 +562,10 @@ void Character::EvaluateCollision(Engine::Collider& hitCollider, bool notifyObst
         _enablingCollisions = false;
         return;
     }
-    if (_inDroneRide) return; // the drone ride decides its own hits
+    if (_inDroneRide) {
+        DroneRideContact(hitCollider);
+        return;
+    }
     if (PowerGlovesActive()) {
         if (auto* obstacle = hitCollider.GetComponentInParent<Interactables::Obstacle>()) {
             if (auto* gloves = _powerupHandler->powerGlovesPowerup()) gloves->OnObstacleHit();
@@ -963,6 +993,129 @@ void Character::DecreaseDangerState() {
     _onDangerStateChanged.Publish(false);
 }
 
+// ---- drone rides and collisions -------------------------------------------------------
+
+Guard::InGameDrone* Character::GetDrone(DroneType type) const {
+    for (Guard::InGameDrone* drone : _inGameDrones)
+        if (drone && drone->droneType() == type) return drone;
+    throw Engine::IndexOutOfRangeError(std::string("Character has no drone of type: ") +
+                                       (type == DroneType::GetAway ? "GetAway" : "Standard"));
+}
+
+void Character::PrepareDroneRide(DroneType type) {
+    _currentDroneType = type;
+    _inDroneRide = true;
+    _currentDrone = GetDrone(type);
+}
+
+void Character::ShowDrone() {
+    if (!_currentDrone) _currentDrone = GetDrone(_currentDroneType);
+    _currentDrone->Activate();
+}
+
+void Character::OnDroneRideStateChanged(int newState, int oldState) {
+    using State = Interactables::Powerup::State;
+    if (static_cast<State>(newState) == State::Active) {
+        ShowDrone();
+        _inDroneRide = true;
+        DecreaseDangerState();
+        MoveCharacterModelTowardsTarget(_characterRotationAnchor, 1.0f, Vector3{0.0f, 0.0f, -0.5f},
+                                        Vector3{35.0f, 0.0f, 0.0f});
+        if (_verticalMovement) {
+            _verticalMovement->Disable();
+            _droneRollQueued = _verticalMovement->rollQueued().Subscribe([this] { OnDroneRideRollQueued(); });
+        }
+        return;
+    }
+    if (static_cast<State>(oldState) != State::Active) return;
+    if (_currentDrone) {
+        if (sceneObject() && sceneObject()->activeInHierarchy()) {
+            _currentDrone->PlayDamagedEffect();
+            _currentDrone->Deactivate(ResetDroneAfterSeconds);
+            MoveCharacterModelTowardsTarget(_characterRotationAnchor, 1.0f, Vector3{0.0f}, Vector3{0.0f});
+        } else {
+            _currentDrone->Deactivate();
+        }
+    }
+    // The fallback death waits its full time again after the ride.
+    _lastCharacterGroundedTime = GameTimeNow();
+    _droneRollQueued = Engine::Subscription();
+    if (_verticalMovement) _verticalMovement->Enable();
+    _currentDrone = nullptr;
+    _inDroneRide = false;
+}
+
+void Character::OnDroneRideRollQueued() {
+    Interactables::DroneRidePowerup* ride = _powerupHandler ? _powerupHandler->droneRidePowerup() : nullptr;
+    // The roll starts at the landing: the descent ends at the ride's next update.
+    if (ride && ride->TryForceEndDownTransition() && _verticalMovement) _verticalMovement->Enable();
+}
+
+void Character::DroneRideContact(Engine::Collider& hitCollider) {
+    using State = Interactables::Powerup::State;
+    Interactables::DroneRidePowerup* ride = _powerupHandler ? _powerupHandler->droneRidePowerup() : nullptr;
+    if (ride && ride->inTransition()) return;
+    Interactables::ShieldPowerup* shield = _powerupHandler ? _powerupHandler->shieldPowerup() : nullptr;
+    const bool shieldActive = shield && shield->state() == State::Active;
+    if (shieldActive || ShieldGraceAvailable()) {
+        _onDemolishedObstacle.Publish(false);
+        _onTriggerShieldHitEffect.Publish(ShieldEffectOrigin::Normal);
+        AddShieldHitTimeModifier();
+        if (ShieldGraceAvailable()) {
+            --_remainingShieldGraceSaves;
+        } else {
+            shield->End();
+            StartShieldGrace();
+        }
+        return;
+    }
+    _droneRideObstacleHit.Publish(hitCollider);
+}
+
+void Character::DisableCollisions() {
+    if (sceneObject() && _characterIgnoreCollisionsLayer >= 0) sceneObject()->setLayer(_characterIgnoreCollisionsLayer);
+}
+
+void Character::EnableCollisions() {
+    if (sceneObject() && _characterLayer >= 0) sceneObject()->setLayer(_characterLayer);
+}
+
+bool Character::CapsuleOverlapsRunningSurface() {
+    Engine::PhysicsWorld* world = Engine::PhysicsWorld::active();
+    if (!world || !_characterController) return false;
+    // Lifted by the skin, as the controller stands: touching the ground
+    // below is no overlap.
+    const CastCapsule capsule = GetCharacterControllerCapsule();
+    const Vector3 skin = WorldUp * _characterController->skinWidth();
+    world->OverlapCapsule(capsule.bottom + skin, capsule.top + skin, _characterController->radius(), _overlapColliders,
+                          _runningSurfaceLayers, Engine::QueryTriggerInteraction::Ignore);
+    for (Engine::Collider* c : _overlapColliders)
+        if (c && c->sceneObject() != sceneObject()) return true;
+    return false;
+}
+
+void Character::TryEnableCollisions() {
+    if (_isDead) return;
+    if (_enableCollisionsRoutine) StopRoutine(_enableCollisionsRoutine);
+    _enableCollisionsRoutine = StartRoutine(EnableCollisionsWhenFree());
+}
+
+Engine::Routine Character::EnableCollisionsWhenFree() {
+    while (!_isDead) {
+        _lockToGroundHeight = true;
+        _enablingCollisions = true;
+        if (!CapsuleOverlapsRunningSurface()) {
+            _lockToGroundHeight = false;
+            GoToNearestSpline(LevelPathType::Primary, -1.0f);
+            EnableCollisions();
+            co_yield nullptr;
+            _enablingCollisions = false;
+            co_return;
+        }
+        co_yield nullptr;
+    }
+}
+
 // ---- shields -------------------------------------------------------------------------
 
 void Character::AddShieldHitTimeModifier() {
@@ -1174,7 +1327,10 @@ void Character::Reflect(Engine::TypeBuilder<Character>& t) {
         .Field("_objectDetectorParent", &C::_objectDetectorParent)
         .Field("_shieldHitSlowdown", &C::_shieldHitSlowdown)
         .Field("_shieldHitRecoveryTime", &C::_shieldHitRecoveryTime)
-        .Field("_stumbleTags", &C::_stumbleTags);
+        .Field("_stumbleTags", &C::_stumbleTags)
+        .Field("_inGameDrones", &C::_inGameDrones)
+        .Field("_characterIgnoreCollisionsLayer", &C::_characterIgnoreCollisionsLayer)
+        .Field("_characterLayer", &C::_characterLayer);
 }
 
 } // namespace Vellgate::Run::Character

@@ -34,6 +34,7 @@
 #include "engine/physics/RaycastHit.h"
 #include "engine/routines/RoutineHandle.h"
 #include "engine/scene/Behaviour.h"
+#include "interactables/IDroneRideRunner.h"
 #include "run/character/ICharacter.h"
 #include "run/character/VerticalMovement.h"
 
@@ -90,7 +91,8 @@ class LeewayData;
 class Character : public Engine::Behaviour,
                   public ICharacter,
                   public VerticalMovement::IJumpInfo,
-                  public Engine::ITriggerReceiver {
+                  public Engine::ITriggerReceiver,
+                  public Interactables::IDroneRideRunner {
 public:
     static constexpr float ResetDroneAfterSeconds = 1.0f;
     static constexpr float ReviveGlideSeconds = 0.3f;
@@ -139,6 +141,12 @@ public:
     float _shieldHitSlowdown = 0.5f;
     float _shieldHitRecoveryTime = 1.0f;
     std::vector<std::string> _stumbleTags;
+    std::vector<Guard::InGameDrone*> _inGameDrones;
+    // The layers DisableCollisions and EnableCollisions put the runner's
+    // object on ("CharacterIgnoreCollisions", "Character"); -1 for the
+    // latter is the object's layer at Init.
+    int _characterIgnoreCollisionsLayer = -1;
+    int _characterLayer = -1;
 
     // ---- VerticalMovement::IJumpInfo and ICharacter ----------------------
     bool isGrounded() const override { return _isCharacterCurrentlyGrounded; }
@@ -160,10 +168,10 @@ public:
     CollisionType lastCollisionType() const override { return _lastCollisionType; }
     Rendering::CharacterAnimation* characterAnimation() const override { return _characterAnimation; }
     Rendering::CharacterModelVFX* modelVFX() const override { return _modelVFX; }
-    Guard::InGameDrone* currentDrone() const override { return nullptr; }
-    bool isDroneActive() const override { return false; }
-    void PrepareDroneRide(DroneType type) override { _currentDroneType = type; }
-    void ShowDrone() override {}
+    Guard::InGameDrone* currentDrone() const override { return _currentDrone; }
+    bool isDroneActive() const override { return _currentDrone != nullptr && _inDroneRide; }
+    void PrepareDroneRide(DroneType type) override;
+    void ShowDrone() override;
 
     Engine::EventView<float> onMoveSpeedChanged() override { return _onMoveSpeedChanged.view(); }
     Engine::EventView<float> onVerticalSpeedChanged() override { return _onVerticalSpeedChanged.view(); }
@@ -220,9 +228,13 @@ public:
     void ToggleCharacterController(bool enabled) override;
     void Destroy() override;
     void EndJumpPad() override {}
-    void DisableCollisions() override {}
-    void EnableCollisions() override {}
-    void TryEnableCollisions() override {}
+    void DisableCollisions() override;
+    void EnableCollisions() override;
+    void TryEnableCollisions() override;
+    void GoToNearestPath(std::int32_t pathTypes, float maxPathChangeDistance) override {
+        GoToNearestSpline(static_cast<LevelPathType>(pathTypes), maxPathChangeDistance);
+    }
+    float rideBaseHeight() const override { return _currentPathHeight; }
 
     void OnTriggerEnter(Engine::Collider& other) override;
     void OnTriggerStay(Engine::Collider& other) override;
@@ -303,6 +315,12 @@ private:
     void ResolveHit(Engine::Collider& hitCollider, bool allowStumbleGracePeriod);
     void FatalHit(Engine::Collider& hitCollider);
     void ShieldHit(ShieldEffectOrigin origin);
+    Guard::InGameDrone* GetDrone(DroneType type) const;
+    void OnDroneRideStateChanged(int newState, int oldState);
+    void OnDroneRideRollQueued();
+    void DroneRideContact(Engine::Collider& hitCollider);
+    bool CapsuleOverlapsRunningSurface();
+    Engine::Routine EnableCollisionsWhenFree();
     void AddShieldHitTimeModifier();
     void StartShieldGrace();
     bool ShieldGraceAvailable() const { return _remainingShieldGracePeriod > 0.0f && _remainingShieldGraceSaves >= 1; }
@@ -388,6 +406,9 @@ private:
     float _animationSpeed = 1.0f;
     std::vector<Engine::Subscription> _subscriptions;
     Engine::RoutineHandle _moveCharacterModelRoutine;
+    Engine::RoutineHandle _enableCollisionsRoutine;
+    Guard::InGameDrone* _currentDrone = nullptr;
+    Engine::Subscription _droneRollQueued;
     Engine::Subscription _resumeSlowFallOnLanding;
     Engine::Subscription _swipeSubscription;
 

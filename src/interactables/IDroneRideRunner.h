@@ -1,0 +1,32 @@
+#pragma once
+// The runner as the drone ride drives it: collisions off and on, the move
+// onto the nearest path of some kinds (the track's path-type bits, as the
+// level names them), the height the ride starts from and the obstacle
+// contacts during the ride. The run's runner implements it.
+
+#include "engine/base/Event.h"
+
+#include <cstdint>
+
+namespace Engine {
+class Collider;
+}
+
+namespace Vellgate::Interactables {
+
+class IDroneRideRunner {
+public:
+    // The path-type bits the ride asks for: the drone lane and every other.
+    static constexpr std::int32_t DronePaths = 16;
+    static constexpr std::int32_t AllButDronePaths = ~DronePaths;
+
+    virtual ~IDroneRideRunner() = default;
+    virtual void DisableCollisions() = 0;
+    virtual void EnableCollisions() = 0;
+    virtual void TryEnableCollisions() = 0;
+    virtual void GoToNearestPath(std::int32_t pathTypes, float maxPathChangeDistance) = 0;
+    virtual float rideBaseHeight() const = 0;
+    virtual Engine::EventView<Engine::Collider&> droneRideObstacleHit() = 0;
+};
+
+} // namespace Vellgate::Interactables
