@@ -31,6 +31,7 @@
 #include "level/generation/TutorialData.h"
 #include "level/generation/TutorialProvider.h"
 #include "persistence/save/SaveCompletedTutorials.h"
+#include "analytics/ITutorialAnalytics.h"
 
 namespace Vellgate::App::Root {
 
@@ -163,6 +164,8 @@ void BindingCatalogue::BindLevelGeneration(Resolver& r, const BindingContext& co
          services.gameTime = gameTime.get();
          if (r.HasBinding<Crew::ICharacterDataService>())
              services.characterDataService = r.Get<Crew::ICharacterDataService>().get();
+         if (r.HasBinding<Analytics::ITutorialAnalytics>())
+             services.tutorialAnalytics = r.Get<Analytics::ITutorialAnalytics>().get();
          return std::make_shared<Run::Level::LevelFactory>(services);
      }).Resolves<Run::Level::ILevelFactory>();
 }

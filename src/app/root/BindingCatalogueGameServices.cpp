@@ -39,6 +39,14 @@
 #include "run/level/LevelData.h"
 #include "interactables/PowerupHandler.h"
 #include "run/character/Character.h"
+#include "run/character/PickupDetectionBase.h"
+#include "run/guard/InGameDrone.h"
+#include "run/level/TutorialCheckpointTrigger.h"
+#include "run/level/TutorialCompletionTrigger.h"
+#include "run/level/TutorialHintTrigger.h"
+#include "run/Run.h"
+#include "analytics/ITutorialAnalytics.h"
+#include "localization/IStrings.h"
 #include "analytics/ICharacterAnalytics.h"
 #include "run/input/IInputHandler.h"
 #include "run/level/ILevelFactory.h"
@@ -69,6 +77,30 @@ std::function<T*()> Weakly(const std::shared_ptr<T>& service) {
     return [weak = std::weak_ptr<T>(service)] { return weak.lock().get(); };
 }
 
+// The runner template's parts and the tutorial chunks' triggers reach the
+// run's services through process-wide providers; like the runner's, they
+// hold the services weakly, so nothing outlives the engine that made it.
+template <class T>
+std::function<std::shared_ptr<T>()> WeakProvider(const std::shared_ptr<T>& service) {
+    return [weak = std::weak_ptr<T>(service)] { return weak.lock(); };
+}
+
+void WireRunnerParts(Resolver& r, const std::shared_ptr<Run::Level::IGameTime>& gameTime) {
+    Run::Character::PickupDetectionBase::InitializeType(Weakly(Optional<Interactables::PowerupHandler>(r)));
+    Run::Guard::InGameDrone::InitializeType(Weakly(gameTime));
+    Run::Level::TutorialCheckpointTrigger::InitializeType(WeakProvider(Optional<Analytics::ITutorialAnalytics>(r)));
+    Run::Level::TutorialCompletionTrigger::InitializeType(WeakProvider(Optional<Persistence::Save::ISaveGame>(r)));
+    std::function<Run::GameMode*()> currentMode;
+    if (r.HasBinding<Run::IRunProvider>())
+        currentMode = [runs = Weakly(r.Get<Run::IRunProvider>())]() -> Run::GameMode* {
+            Run::IRunProvider* provider = runs();
+            Run::Run* run = provider ? provider->GetCurrentRun() : nullptr;
+            return run ? run->gameMode() : nullptr;
+        };
+    Run::Level::TutorialHintTrigger::InitializeType(std::move(currentMode),
+                                                    WeakProvider(Optional<Localization::IStrings>(r)));
+}
+
 // The normal run's generation stack over the chunk templates of the
 // content's normal-run generation data (NormalGenerationStack::
 // GenerationDataPath, loaded through its check) and the level data
@@ -93,6 +125,7 @@ void UseContentTrack(Resolver& r, Run::NormalRunMode& mode,
                                                Weakly(Optional<Interactables::PowerupHandler>(r)),
                                                [bonusEffects] { return bonusEffects.get(); },
                                                [characterAnalytics] { return characterAnalytics.get(); }});
+    WireRunnerParts(r, gameTime);
     std::shared_ptr<Run::Level::ILevelGeneratorFactory> factory = r.Get<Run::Level::ILevelGeneratorFactory>();
     Run::Level::NormalGenerationStack::Services services;
     services.gameSpeedProvider = dynamic_cast<Run::Level::IGameSpeedProvider*>(speed.get());
