@@ -20,6 +20,7 @@
 #include "online/Reminders.h"
 #include "online/RemindersRedirect.h"
 #include "persistence/save/ISaveGame.h"
+#include "persistence/save/ResumeRunSaveData.h"
 #include "rendering/SkylineSetup.h"
 #include "run/RunDistanceEvents.h"
 #include "run/IRunProvider.h"
@@ -51,6 +52,11 @@
 #include "run/input/IInputHandler.h"
 #include "run/level/ILevelFactory.h"
 #include "run/level/NormalRunGameSpeedProvider.h"
+#include "run/milestones/MilestoneData.h"
+#include "level/generation/LevelChunkData.h"
+#include "level/generation/NormalRunLevelChunkDataProvider.h"
+#include "level/generation/WorldZoneDataProvider.h"
+#include "app/root/StartupSettings.h"
 #include "ui/core/IUISystem.h"
 #include "ui/core/UICrashReporterContext.h"
 #include "ui/run/GameOverScreen.h"
@@ -141,6 +147,38 @@ void UseContentTrack(Resolver& r, Run::NormalRunMode& mode,
                                                  std::move(services)));
 }
 
+// What makes a stored run resumable on this build: the worlds the mode's
+// track has a resume chunk for, the running version, and the milestone
+// and zone a run could have reached. Without a track no record resumes.
+// The mode is read when a record is asked, so the hooks never keep it.
+void InstallResumeRecordChecks(Resolver& r, const std::shared_ptr<Run::NormalRunMode>& mode,
+                               const std::string& applicationVersion) {
+    if (!mode->normalGenerationStack()) return;
+    std::weak_ptr<Run::NormalRunMode> weak = mode;
+    Persistence::Save::ResumeRunSaveData::InitializeType(
+        [weak] {
+            std::vector<Level::LevelWorld> worlds;
+            std::shared_ptr<Run::NormalRunMode> held = weak.lock();
+            if (!held || !held->normalGenerationStack()) return worlds;
+            for (const Level::Generation::LevelChunkData* chunk :
+                 held->normalGenerationStack()->provider().resumeChunkData())
+                if (chunk) worlds.push_back(chunk->world());
+            return worlds;
+        },
+        applicationVersion);
+    Persistence::Save::ResumeRunSaveData::RecordChecks checks;
+    if (std::shared_ptr<Run::Milestones::MilestoneData> milestones = Optional<Run::Milestones::MilestoneData>(r)) {
+        checks.firstMilestoneDistance = milestones->firstMilestoneDistance();
+        checks.milestoneInterval = milestones->milestoneInterval();
+    }
+    checks.enabledZones = [weak](Level::LevelWorld world) {
+        std::shared_ptr<Run::NormalRunMode> held = weak.lock();
+        if (!held || !held->normalGenerationStack()) return Level::LevelZone::None;
+        return held->normalGenerationStack()->worldZoneDataProvider().GetEnabledZonesByWorld(world);
+    };
+    Persistence::Save::ResumeRunSaveData::InitializeChecks(std::move(checks));
+}
+
 } // namespace
 
 // Game time, run control, shop and other services.
@@ -187,7 +225,7 @@ void BindingCatalogue::BindGameServices(Resolver& r, const BindingContext& conte
 
 // The normal run mode; its game-over sequence and speed provider are visible only to it.
 void BindingCatalogue::BindNormalRunMode(Resolver& r, const BindingContext& context) {
-    (void)context;
+    const std::string applicationVersion = context.settings ? context.settings->applicationVersion : std::string();
     // 72. NormalRunGameSpeedProvider -> IGameSpeedProviderAdmin, only for NormalRunMode; GameSpeedSettings ...
     r.ResultOf([](std::shared_ptr<States::AppLoadingStatePayload> payload, std::shared_ptr<Run::IRunProvider> runs,
                   std::shared_ptr<Crew::IBonusEffectService> bonusEffects) {
@@ -199,8 +237,9 @@ void BindingCatalogue::BindNormalRunMode(Resolver& r, const BindingContext& cont
     // 71. NormalRunGameOverSequence, only for NormalRunMode; NormalRunPayload argument: payload
     //   normalRunPayload (without one its rewards and unlocks are skipped).
     // 73. NormalRunMode -> own type, initialised at once. Parts whose
-    //   subsystems bind nothing yet are null.
-    r.ResultOf([&r](std::shared_ptr<Run::Level::ILevelFactory> levelFactory,
+    //   subsystems bind nothing yet are null. The resume record learns from
+    //   it which stored runs this build can resume.
+    r.ResultOf([&r, applicationVersion](std::shared_ptr<Run::Level::ILevelFactory> levelFactory,
                     std::shared_ptr<Run::Level::IGameSpeedProviderAdmin> speed, Run::RunFactory runFactory,
                     std::shared_ptr<States::AppLoadingStatePayload> payload) {
          Run::NormalRunGameOverSequence::Parts parts;
@@ -222,6 +261,7 @@ void BindingCatalogue::BindNormalRunMode(Resolver& r, const BindingContext& cont
              Optional<Persistence::Save::ISaveGame>(r), Optional<Level::Generation::TutorialProvider>(r),
              Optional<UI::Run::IngameScreen>(r), Optional<Level::IMilestoneManager>(r));
          UseContentTrack(r, *mode, speed);
+         InstallResumeRecordChecks(r, mode, applicationVersion);
          mode->Init();
          return mode;
      }).ResolvesOwnType();

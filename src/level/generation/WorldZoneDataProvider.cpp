@@ -33,6 +33,12 @@ LevelZone WorldZoneDataProvider::GetAvailableZonesByWorld(LevelWorld world) cons
     return available;
 }
 
+LevelZone WorldZoneDataProvider::GetEnabledZonesByWorld(LevelWorld world) const {
+    const auto& enabled = _levelGenerationSettings->enabledZonesByWorlds();
+    const auto it = enabled.find(world);
+    return it == enabled.end() ? LevelZone::None : it->second;
+}
+
 float WorldZoneDataProvider::GetLengthOfZone(LevelWorld world, LevelZone zone) const {
     const auto& lengths = _levelGenerationSettings->zoneLengthPerWorld();
     const auto byWorld = lengths.find(world);

@@ -31,6 +31,10 @@ public:
 
     const std::vector<LevelWorld>& availableWorlds() const override { return _availableWorlds; }
     LevelZone GetAvailableZonesByWorld(LevelWorld world) const override;
+    // The zones the settings enable for the world, unlocked or not (an
+    // intro chunk may place a run in a locked one); None for a world
+    // without any.
+    LevelZone GetEnabledZonesByWorld(LevelWorld world) const;
     float GetLengthOfZone(LevelWorld world, LevelZone zone) const override;
     void UpdateUnlockedWorlds() override;
 

@@ -43,6 +43,7 @@
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/SceneObject.h"
 #include "localization/Locale.h"
+#include "persistence/save/ResumeRunSaveData.h"
 #include "run/level/NewAreaTrigger.h"
 #include "ui/core/RichTextLinkOpener.h"
 #include "ui/core/TextSource.h"
@@ -86,6 +87,7 @@ inline void ResetProcessState() {
     Economy::BudgetedLootTableEntry::ResetTypeForTests();
     Economy::UnlockAssetNewState::ResetTypeForTests();
     Run::Level::NewAreaTrigger::ResetTypeForTests();
+    Persistence::Save::ResumeRunSaveData::ResetTypeForTests();
     UI::Core::TextSource::ResetTypeForTests();
     UI::Core::RichTextLinkOpener::ResetTypeForTests();
     Level::Generation::TutorialDataExtensions::ResetTypeForTests();
