@@ -10,6 +10,7 @@
 
 #include "StartupHarness.h"
 #include "app/states/AppLoadingStatePayload.h"
+#include "app/states/AppRunState.h"
 #include "economy/CoinParameters.h"
 #include "economy/CurrencyData.h"
 #include "economy/EnergyCurrencyParameters.h"
@@ -140,8 +141,15 @@ TEST(EconomyStartup, EnergyIsFilledOnFirstLaunchAndARunStartSpendsIt) {
     spent = Engine::Subscription();
     energy.reset();
 
+    // The run it started was never ended: the restart goes back into it,
+    // without spending energy again.
     game.Restart();
-    ASSERT_GT(game.StepUntilMenu(600), 0);
+    const auto inRun = [&game] {
+        auto* machine = game.machine();
+        return machine && dynamic_cast<App::States::AppRunState*>(machine->currentState());
+    };
+    for (int frame = 0; frame < 600 && !inRun(); ++frame) game.Step();
+    ASSERT_TRUE(inRun());
     energy = Service::Get<Economy::IEnergyService>();
     EXPECT_EQ(energy->energyAmount(), 4);
     EXPECT_EQ(energy->regenerationEndTime(), end);
