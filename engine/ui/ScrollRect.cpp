@@ -2,6 +2,7 @@
 
 #include "engine/base/MathUtil.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/ui/PointerEventData.h"
 #include "engine/ui/RectTransform.h"
 
 #include <algorithm>
@@ -98,5 +99,18 @@ void ScrollRect::LateUpdate() {
 }
 
 std::unique_ptr<Component> ScrollRect::Clone() const { return std::unique_ptr<Component>(new ScrollRect(*this)); }
+
+void ScrollRect::OnBeginDrag(PointerEventData&) { _dragging = true; }
+
+void ScrollRect::OnDrag(PointerEventData& eventData) {
+    RectTransform* content = _content.get();
+    if (!_dragging || !content) return;
+    Vector2 step = eventData.delta;
+    if (!_horizontal) step.x = 0.0f;
+    if (!_vertical) step.y = 0.0f;
+    content->setAnchoredPosition(content->anchoredPosition() + step);
+}
+
+void ScrollRect::OnEndDrag(PointerEventData&) { _dragging = false; }
 
 } // namespace Engine

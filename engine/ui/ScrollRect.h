@@ -25,12 +25,17 @@
 #include "engine/base/Event.h"
 #include "engine/scene/Behaviour.h"
 #include "engine/scene/Handle.h"
+#include "engine/ui/IBeginDragHandler.h"
+#include "engine/ui/IDragHandler.h"
+#include "engine/ui/IEndDragHandler.h"
 
 namespace Engine {
 
 class RectTransform;
 
-class ScrollRect : public Behaviour {
+// A drag moves the content by the pointer's movement along the enabled
+// axes (screen pixels taken as canvas units).
+class ScrollRect : public Behaviour, public IBeginDragHandler, public IDragHandler, public IEndDragHandler {
 public:
     ScrollRect() = default;
     ScrollRect(const ScrollRect& other);
@@ -60,6 +65,11 @@ public:
     void NotifyValueChanged();
     EventView<Vector2> onValueChanged() { return _onValueChanged.view(); }
 
+    void OnBeginDrag(PointerEventData& eventData) override;
+    void OnDrag(PointerEventData& eventData) override;
+    void OnEndDrag(PointerEventData& eventData) override;
+    bool dragging() const { return _dragging; }
+
     std::unique_ptr<Component> Clone() const override;
 
 protected:
@@ -75,6 +85,7 @@ private:
     bool _horizontal = true;
     bool _vertical = true;
     bool _reported = false;
+    bool _dragging = false;
     Vector2 _lastReported{0.0f, 0.0f};
     Event<Vector2> _onValueChanged;
 };

@@ -69,6 +69,7 @@
 #include "ui/core/TalentPointSlideInTransition.h"
 #include "ui/menu/TalentPointSlideIn.h"
 #include "ui/core/WatermarkApplier.h"
+#include "ui/core/ToolkitEffectTypes.h"
 #include "ui/menu/BreadcrumbAsset.h"
 #include "ui/menu/SlideInRegistry.h"
 #include "ui/menu/StatusBarManager.h"
@@ -218,6 +219,7 @@ void RegisterUITypes(Engine::TypeRegistry& registry) {
     registry.Register<TTTransitionReferences>();
     registry.Register<TTIngameFeedBackTransition>();
     registry.Register<CoinPayoutFeedbackTransition>();
+    Vellgate::UI::Core::RegisterToolkitEffectTypes(registry);
     // Header-only: named here.
     registry.Register<Menu::StatusBarManager>([](Engine::TypeBuilder<Menu::StatusBarManager>& t) {
         t.Name("StatusBarManager").Base<Engine::Behaviour>();
@@ -226,6 +228,7 @@ void RegisterUITypes(Engine::TypeRegistry& registry) {
 
 void RegisterUIComponents(Engine::ComponentFactory& components) {
     RegisterUIToolkitComponents(components);
+    Vellgate::UI::Core::RegisterToolkitEffectComponents(components);
     components.Register<Vellgate::UI::Core::LoadingScreen>();
     components.Register<Vellgate::UI::Core::WatermarkApplier>();
     components.Register<Vellgate::UI::Core::OverlayTransitionColor>();
