@@ -4,6 +4,7 @@
 #include "engine/scene/Transform.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/IMeshModifier.h"
 #include "engine/ui/RectTransform.h"
 
 namespace Engine {
@@ -51,6 +52,40 @@ bool Graphic::ContainsScreenPoint(const Canvas& canvas, Vector2 point) const {
 void Graphic::AppendQuads(const Canvas& canvas, DrawList& list) const {
     (void)canvas;
     (void)list;
+}
+
+void Graphic::OnPopulateMesh(VertexHelper& mesh) const {
+    mesh.Clear();
+    const RectTransform* rect = rectTransform();
+    if (!rect) return;
+    const Rect r = rect->rect();
+    const Color32 color(_color);
+    auto corner = [color](float x, float y, float u, float v) {
+        UIVertex vertex;
+        vertex.position = Vector3(x, y, 0.0f);
+        vertex.color = color;
+        vertex.uv0 = Vector4(u, v, 0.0f, 0.0f);
+        return vertex;
+    };
+    mesh.AddQuad(corner(r.xMin(), r.yMin(), 0.0f, 0.0f), corner(r.xMin(), r.yMax(), 0.0f, 1.0f),
+                 corner(r.xMax(), r.yMax(), 1.0f, 1.0f), corner(r.xMax(), r.yMin(), 1.0f, 0.0f));
+}
+
+const VertexHelper& Graphic::mesh() const {
+    // A moved or resized element has a new rectangle: rebuild then too.
+    if (!_verticesDirty && _meshPlacement == Transform::placementVersion()) return _mesh;
+    _verticesDirty = false;
+    _meshPlacement = Transform::placementVersion();
+    ++_meshRebuilds;
+    OnPopulateMesh(_mesh);
+    if (SceneObject* object = sceneObject()) {
+        for (int i = 0; i < object->componentCount(); ++i) {
+            auto* modifier = dynamic_cast<IMeshModifier*>(object->GetComponentAt(i));
+            auto* behaviour = dynamic_cast<Behaviour*>(object->GetComponentAt(i));
+            if (modifier && behaviour && behaviour->isActiveAndEnabled()) modifier->ModifyMesh(_mesh);
+        }
+    }
+    return _mesh;
 }
 
 } // namespace Engine

@@ -10,6 +10,9 @@
 #include "engine/base/Math.h"
 
 #include <array>
+#include <cstdint>
+#include <vector>
+#include "engine/ui/VertexHelper.h"
 #include "engine/scene/Behaviour.h"
 
 namespace Engine {
@@ -21,7 +24,10 @@ class RectTransform;
 class Graphic : public Behaviour {
 public:
     const Color& color() const { return _color; }
-    void setColor(Color value) { _color = value; }
+    void setColor(Color value) {
+        _color = value;
+        _verticesDirty = true;
+    }
     bool raycastTarget() const { return _raycastTarget; }
     void setRaycastTarget(bool value) { _raycastTarget = value; }
 
@@ -39,13 +45,29 @@ public:
 
     virtual void AppendQuads(const Canvas& canvas, DrawList& list) const;
 
+    // The mesh in the element's local space: the graphic's own vertices
+    // (OnPopulateMesh) passed through the enabled mesh modifiers on its
+    // object, rebuilt on first read after SetVerticesDirty.
+    const VertexHelper& mesh() const;
+    void SetVerticesDirty() { _verticesDirty = true; }
+    bool verticesDirty() const { return _verticesDirty; }
+    int meshRebuilds() const { return _meshRebuilds; }
+
 protected:
     Graphic() = default;
     Graphic(const Graphic& other) = default;
+    // The graphic's own vertices: by default its rectangle as one quad in
+    // its colour (bottom-left, top-left, top-right, bottom-right), texture
+    // coordinates 0..1.
+    virtual void OnPopulateMesh(VertexHelper& mesh) const;
 
 private:
     Color _color = Color::White;
     bool _raycastTarget = true;
+    mutable VertexHelper _mesh;
+    mutable bool _verticesDirty = true;
+    mutable int _meshRebuilds = 0;
+    mutable std::uint64_t _meshPlacement = 0;
 };
 
 } // namespace Engine

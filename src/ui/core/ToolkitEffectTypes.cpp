@@ -4,6 +4,7 @@
 #include "engine/reflect/TypeBuilder.h"
 #include "ui/core/ClickEffect.h"
 #include "ui/core/GlowEffect.h"
+#include "ui/core/Gradient3.h"
 #include "ui/core/GraphicAlphaPulse.h"
 #include "ui/core/ScaleAndFadeGraphic.h"
 #include "ui/core/TapOrHoldButton.h"
@@ -24,6 +25,22 @@ void RegisterToolkitEffectTypes(Engine::TypeRegistry& registry) {
     registry.Register<ScaleAndFadeGraphic>();
     registry.Register<ClickEffect>();
     registry.Register<TapOrHoldButton>();
+    registry.Register<Gradient3>();
+    registry.Register<Gradient3::Type>([](Engine::TypeBuilder<Gradient3::Type>& t) {
+        t.Name("Gradient3::Type")
+            .Value("Horizontal", Gradient3::Type::Horizontal)
+            .Value("Vertical", Gradient3::Type::Vertical)
+            .Value("Radial", Gradient3::Type::Radial)
+            .Value("Diamond", Gradient3::Type::Diamond)
+            .Value("GeneratedHorizontal", Gradient3::Type::GeneratedHorizontal)
+            .Value("GeneratedVertical", Gradient3::Type::GeneratedVertical);
+    });
+    registry.Register<Gradient3::Blend>([](Engine::TypeBuilder<Gradient3::Blend>& t) {
+        t.Name("Gradient3::Blend")
+            .Value("Override", Gradient3::Blend::Override)
+            .Value("Add", Gradient3::Blend::Add)
+            .Value("Multiply", Gradient3::Blend::Multiply);
+    });
 }
 
 void RegisterToolkitEffectComponents(Engine::ComponentFactory& components) {
@@ -36,6 +53,7 @@ void RegisterToolkitEffectComponents(Engine::ComponentFactory& components) {
     components.Register<ScaleAndFadeGraphic>();
     components.Register<ClickEffect>();
     components.Register<TapOrHoldButton>();
+    components.Register<Gradient3>();
 }
 
 } // namespace Vellgate::UI::Core
