@@ -7,6 +7,8 @@
 #include "ui/core/Gradient3.h"
 #include "ui/core/GraphicAlphaPulse.h"
 #include "ui/core/ScaleAndFadeGraphic.h"
+#include "ui/core/ScrollRectDynamicContent.h"
+#include "ui/core/ScrollRectDynamicIgnored.h"
 #include "ui/core/TapOrHoldButton.h"
 #include "ui/core/UIFadeTween.h"
 #include "ui/core/UIRotateTween.h"
@@ -26,6 +28,10 @@ void RegisterToolkitEffectTypes(Engine::TypeRegistry& registry) {
     registry.Register<ClickEffect>();
     registry.Register<TapOrHoldButton>();
     registry.Register<Gradient3>();
+    registry.Register<ScrollRectDynamicContent>();
+    registry.Register<ScrollRectDynamicIgnored>([](Engine::TypeBuilder<ScrollRectDynamicIgnored>& t) {
+        t.Name("ScrollRectDynamicIgnored").Base<Engine::Behaviour>();
+    });
     registry.Register<Gradient3::Type>([](Engine::TypeBuilder<Gradient3::Type>& t) {
         t.Name("Gradient3::Type")
             .Value("Horizontal", Gradient3::Type::Horizontal)
@@ -54,6 +60,8 @@ void RegisterToolkitEffectComponents(Engine::ComponentFactory& components) {
     components.Register<ClickEffect>();
     components.Register<TapOrHoldButton>();
     components.Register<Gradient3>();
+    components.Register<ScrollRectDynamicContent>();
+    components.Register<ScrollRectDynamicIgnored>();
 }
 
 } // namespace Vellgate::UI::Core
