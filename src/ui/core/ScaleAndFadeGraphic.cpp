@@ -5,6 +5,7 @@
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/scene/Transform.h"
 #include "engine/ui/Graphic.h"
+#include "ui/core/SetGraphicColor.h"
 
 namespace Vellgate::UI::Core {
 
@@ -37,6 +38,11 @@ void ScaleAndFadeGraphic::Apply(float scale, float alpha) {
         c.a = alpha;
         g->setColor(c);
     }
+    for (SetGraphicColor* g : _setGraphics) {
+        if (!g) continue;
+        g->transform()->setLocalScale(Engine::Vector3(scale));
+        g->setOpacity(alpha);
+    }
 }
 
 std::unique_ptr<Engine::Component> ScaleAndFadeGraphic::Clone() const {
@@ -47,6 +53,7 @@ void ScaleAndFadeGraphic::Reflect(Engine::TypeBuilder<ScaleAndFadeGraphic>& t) {
     t.Name("ScaleAndFadeGraphic")
         .Base<Engine::Behaviour>()
         .Field("_graphics", &ScaleAndFadeGraphic::_graphics)
+        .Field("_setGraphics", &ScaleAndFadeGraphic::_setGraphics)
         .Field("_duration", &ScaleAndFadeGraphic::_duration)
         .Field("_scaleFromTo", &ScaleAndFadeGraphic::_scaleFromTo)
         .Field("_fadeFromTo", &ScaleAndFadeGraphic::_fadeFromTo);

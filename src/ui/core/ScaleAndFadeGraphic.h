@@ -17,9 +17,12 @@ class TypeBuilder;
 
 namespace Vellgate::UI::Core {
 
+class SetGraphicColor;
+
 class ScaleAndFadeGraphic : public Engine::Behaviour {
 public:
     std::vector<Engine::Graphic*> _graphics;
+    std::vector<SetGraphicColor*> _setGraphics;
     float _duration = 0.0f;
     Engine::Vector2 _scaleFromTo{1.0f, 1.0f};
     Engine::Vector2 _fadeFromTo{1.0f, 1.0f};

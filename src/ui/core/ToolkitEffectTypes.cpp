@@ -2,7 +2,11 @@
 
 #include "engine/assets/ComponentFactory.h"
 #include "engine/reflect/TypeBuilder.h"
+#include "ui/core/AlignOnEnable.h"
 #include "ui/core/ClickEffect.h"
+#include "ui/core/DisableComponents.h"
+#include "ui/core/EnableAfterDelay.h"
+#include "ui/core/RenderedImageSource.h"
 #include "ui/core/GlowEffect.h"
 #include "ui/core/Gradient3.h"
 #include "ui/core/GraphicAlphaPulse.h"
@@ -14,6 +18,7 @@
 #include "ui/core/UIRotateTween.h"
 #include "ui/core/UIScaleTween.h"
 #include "ui/core/UIStarEffect.h"
+#include "ui/core/View.h"
 
 namespace Vellgate::UI::Core {
 
@@ -29,6 +34,10 @@ void RegisterToolkitEffectTypes(Engine::TypeRegistry& registry) {
     registry.Register<TapOrHoldButton>();
     registry.Register<Gradient3>();
     registry.Register<ScrollRectDynamicContent>();
+    registry.Register<DisableComponents>();
+    registry.Register<AlignOnEnable>();
+    registry.Register<EnableAfterDelay>();
+    registry.Register<RenderedImageSource>();
     registry.Register<ScrollRectDynamicIgnored>([](Engine::TypeBuilder<ScrollRectDynamicIgnored>& t) {
         t.Name("ScrollRectDynamicIgnored").Base<Engine::Behaviour>();
     });
@@ -61,6 +70,10 @@ void RegisterToolkitEffectComponents(Engine::ComponentFactory& components) {
     components.Register<TapOrHoldButton>();
     components.Register<Gradient3>();
     components.Register<ScrollRectDynamicContent>();
+    components.Register<DisableComponents>();
+    components.Register<AlignOnEnable>();
+    components.Register<EnableAfterDelay>();
+    components.Register<RenderedImageSource>();
     components.Register<ScrollRectDynamicIgnored>();
 }
 
