@@ -26,6 +26,12 @@ public:
         if (_generation == 0) return nullptr;
         return static_cast<T*>(Object::Resolve(_slot, _generation));
     }
+    // The object also while its destruction is pending, for state that
+    // must hold until the frame that destroyed it ends.
+    T* getUntilTornDown() const {
+        if (_generation == 0) return nullptr;
+        return static_cast<T*>(Object::ResolveUntilTornDown(_slot, _generation));
+    }
     T* operator->() const { return get(); }
     T& operator*() const { return *get(); }
     explicit operator bool() const { return get() != nullptr; }

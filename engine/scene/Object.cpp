@@ -65,6 +65,14 @@ Object* Object::Resolve(std::uint32_t slot, std::uint32_t generation) {
     return s.object;
 }
 
+Object* Object::ResolveUntilTornDown(std::uint32_t slot, std::uint32_t generation) {
+    auto& t = Table();
+    if (slot >= t.slots.size()) return nullptr;
+    const auto& s = t.slots[slot];
+    if (s.generation != generation || !s.object) return nullptr;
+    return s.object;
+}
+
 void Object::Destroy(Object* object) {
     if (auto* m = SceneManager::active()) m->Destroy(object);
 }

@@ -29,6 +29,9 @@ public:
     // The object of a handle's slot, or null when the generation differs or
     // the object is being destroyed.
     static Object* Resolve(std::uint32_t slot, std::uint32_t generation);
+    // The same, also while its destruction is pending (until the engine
+    // tears it down at the end of the frame that asked for it).
+    static Object* ResolveUntilTornDown(std::uint32_t slot, std::uint32_t generation);
 
     std::uint32_t handleSlot() const { return _slot; }
     std::uint32_t handleGeneration() const { return _generation; }

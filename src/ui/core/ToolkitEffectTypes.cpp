@@ -5,6 +5,8 @@
 #include "ui/core/AlignOnEnable.h"
 #include "ui/core/ClickEffect.h"
 #include "ui/core/DisableComponents.h"
+#include "ui/core/DropdownController.h"
+#include "ui/core/DropdownMenuItem.h"
 #include "ui/core/EnableAfterDelay.h"
 #include "ui/core/RenderedImageSource.h"
 #include "ui/core/GlowEffect.h"
@@ -38,6 +40,8 @@ void RegisterToolkitEffectTypes(Engine::TypeRegistry& registry) {
     registry.Register<AlignOnEnable>();
     registry.Register<EnableAfterDelay>();
     registry.Register<RenderedImageSource>();
+    registry.Register<DropdownMenuItem>();
+    registry.Register<DropdownController>();
     registry.Register<ScrollRectDynamicIgnored>([](Engine::TypeBuilder<ScrollRectDynamicIgnored>& t) {
         t.Name("ScrollRectDynamicIgnored").Base<Engine::Behaviour>();
     });
@@ -74,6 +78,8 @@ void RegisterToolkitEffectComponents(Engine::ComponentFactory& components) {
     components.Register<AlignOnEnable>();
     components.Register<EnableAfterDelay>();
     components.Register<RenderedImageSource>();
+    components.Register<DropdownMenuItem>();
+    components.Register<DropdownController>();
     components.Register<ScrollRectDynamicIgnored>();
 }
 
