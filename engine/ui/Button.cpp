@@ -3,7 +3,7 @@
 namespace Engine {
 
 void Button::Click() {
-    if (_interactable && isActiveAndEnabled()) _onClick.Publish();
+    if (interactable() && isActiveAndEnabled()) _onClick.Publish();
 }
 
 void Button::OnPointerClick(PointerEventData& eventData) {

@@ -6,18 +6,16 @@
 // Nothing here throws; a listener's exception reaches the caller.
 
 #include "engine/base/Event.h"
-#include "engine/scene/Behaviour.h"
 #include "engine/ui/IPointerClickHandler.h"
+#include "engine/ui/Selectable.h"
 
 namespace Engine {
 
-class Button : public Behaviour, public IPointerClickHandler {
+class Button : public Selectable, public IPointerClickHandler {
 public:
     Button() = default;
-    Button(const Button& other) : Behaviour(other), _interactable(other._interactable) {}
+    Button(const Button& other) : Selectable(other) {}
 
-    bool interactable() const { return _interactable; }
-    void setInteractable(bool value) { _interactable = value; }
     EventView<> onClick() { return _onClick.view(); }
 
     void Click();
@@ -26,7 +24,6 @@ public:
     std::unique_ptr<Component> Clone() const override;
 
 private:
-    bool _interactable = true;
     Event<> _onClick;
 };
 

@@ -12,6 +12,7 @@ namespace Engine {
 class Selectable : public Behaviour {
 public:
     Selectable() = default;
+    Selectable(const Selectable& other) = default;
 
     bool interactable() const { return _interactable; }
     void setInteractable(bool value) { _interactable = value; }
