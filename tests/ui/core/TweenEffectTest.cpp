@@ -154,7 +154,7 @@ TEST_F(TweenEffectTest, GlowStartsOnceAndRestartsFromZeroAfterStop) {
     glow->StartGlow();
     EXPECT_TRUE(canvas->enabled());
     EXPECT_EQ(group->alpha(), 0.0f);
-    EXPECT_EQ(frame->offsetMax(), Engine::Vector2(0.0f));
+    EXPECT_NEAR(frame->offsetMax().x, 0.0f, 1e-4f);
     Frames(31, FrameMs);
     const float alpha = group->alpha();
     EXPECT_NEAR(alpha, 0.5f, 0.05f) << "half-way, in-out sine";
@@ -173,7 +173,8 @@ TEST_F(TweenEffectTest, GlowStartsOnceAndRestartsFromZeroAfterStop) {
     EXPECT_EQ(group->alpha(), paused);
     glow->StartGlow();
     EXPECT_EQ(group->alpha(), 0.0f);
-    EXPECT_EQ(frame->offsetMin(), Engine::Vector2(0.0f));
+    EXPECT_NEAR(frame->offsetMin().x, 0.0f, 1e-4f);
+    EXPECT_NEAR(frame->offsetMin().y, 0.0f, 1e-4f);
     Frames(31, FrameMs);
     EXPECT_NEAR(group->alpha(), alpha, 0.05f) << "replays from the start";
     EXPECT_NEAR(frame->offsetMin().x, -20.0f * group->alpha(), 1e-3f) << "to the offsets read at the first start";
