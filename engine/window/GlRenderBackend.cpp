@@ -264,6 +264,7 @@ unsigned GlRenderBackend::TextureFor(const Texture& texture) {
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
     }
+    t.lastUsedFrame = _frame;
     glBindTexture(GL_TEXTURE_2D, t.name);
     if (t.version != texture.version()) {
         glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
@@ -344,6 +345,19 @@ void GlRenderBackend::Render(const DrawList& list, const ShaderProperties& globa
     glBindVertexArray(0);
     glViewport(0, 0, _width, _height);
     DrawOverlay(list);
+    ReleaseUnusedTextures();
+    ++_frame;
+}
+
+void GlRenderBackend::ReleaseUnusedTextures() {
+    for (auto it = _textures.begin(); it != _textures.end();) {
+        if (_frame - it->second.lastUsedFrame > UnusedTextureFrames) {
+            glDeleteTextures(1, &it->second.name);
+            it = _textures.erase(it);
+        } else {
+            ++it;
+        }
+    }
 }
 
 void GlRenderBackend::DrawOverlay(const DrawList& list) {

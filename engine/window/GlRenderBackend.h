@@ -44,6 +44,12 @@ public:
     unsigned framebuffer() const { return _framebuffer; }
     // The last frame, RGBA8, rows bottom first.
     std::vector<std::uint8_t> ReadPixels() const;
+    // Textures held on the GPU. A texture not drawn for UnusedTextureFrames
+    // frames is let go (the back end cannot see a texture's destruction;
+    // popups make a screenshot texture per opening), and uploaded again if
+    // it is drawn later.
+    std::size_t gpuTextureCount() const { return _textures.size(); }
+    static constexpr std::uint64_t UnusedTextureFrames = 120;
 
     // Runs the vertex shader's bend on points through transform feedback,
     // for checking it against Bend::Apply.
@@ -60,6 +66,7 @@ private:
     struct GpuTexture {
         unsigned name = 0;
         std::uint64_t version = 0;
+        std::uint64_t lastUsedFrame = 0;
         int width = 0;
         int height = 0;
     };
@@ -67,6 +74,7 @@ private:
     unsigned TextureFor(const Texture& texture);
     void UploadGlobals(const ShaderProperties& globals);
     void DrawOverlay(const DrawList& list);
+    void ReleaseUnusedTextures();
 
     int _width;
     int _height;
@@ -81,6 +89,7 @@ private:
     unsigned _overlayBuffer = 0;
     std::map<int, GpuMesh> _meshes;
     std::map<int, GpuTexture> _textures;
+    std::uint64_t _frame = 0;
     std::vector<float> _instances;
     std::vector<float> _overlayVertices;
 };

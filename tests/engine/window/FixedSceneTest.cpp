@@ -12,6 +12,7 @@
 #include "engine/render/RenderPipeline.h"
 #include "engine/render/Screen.h"
 #include "engine/render/Shader.h"
+#include "engine/render/Texture.h"
 #include "engine/scene/Transform.h"
 #include "engine/text/Label.h"
 #include "engine/ui/RectTransform.h"
@@ -165,4 +166,40 @@ TEST_F(GlFixedSceneTest, HeightFogThickensBelowItsStart) {
     const Color expected(FixedScene::Red.r + (fog.r - FixedScene::Red.r) * f, FixedScene::Red.g + (fog.g - FixedScene::Red.g) * f,
                          FixedScene::Red.b + (fog.b - FixedScene::Red.b) * f, 1.0f);
     ExpectColour(image, Probe(*scene.camera, {-1.5f, 0.5f, -0.5f}), expected, "fogged near box");
+}
+
+// The back end cannot see a texture's destruction, so it lets go of what has
+// not been drawn for a while; a texture drawn again is uploaded again.
+TEST_F(GlFixedSceneTest, TexturesNotDrawnForAWhileLeaveTheGpuAndComeBackWhenDrawn) {
+    GlRenderBackend& backend = window->backend();
+    const std::size_t before = backend.gpuTextureCount();
+    ShaderProperties globals;
+    auto texture = std::make_unique<Texture>("Red", 2, 2);
+    std::vector<std::uint8_t> red;
+    for (int i = 0; i < 4; ++i) red.insert(red.end(), {255, 0, 0, 255});
+    texture->SetPixels(red);
+
+    DrawList withQuad;
+    withQuad.screenWidth = FixedScene::Width;
+    withQuad.screenHeight = FixedScene::Height;
+    const float w = static_cast<float>(FixedScene::Width), h = static_cast<float>(FixedScene::Height);
+    withQuad.overlay.push_back(OverlayQuad{{Vector2{0, 0}, Vector2{0, h}, Vector2{w, h}, Vector2{w, 0}},
+                                           Vector4{0, 0, 1, 1}, Color(1, 1, 1, 1), texture.get(), false});
+    DrawList empty;
+    empty.screenWidth = withQuad.screenWidth;
+    empty.screenHeight = withQuad.screenHeight;
+
+    backend.Render(withQuad, globals);
+    EXPECT_EQ(backend.gpuTextureCount(), before + 1);
+    for (std::uint64_t i = 0; i < GlRenderBackend::UnusedTextureFrames; ++i) backend.Render(empty, globals);
+    EXPECT_EQ(backend.gpuTextureCount(), before + 1) << "kept while recently drawn";
+    backend.Render(empty, globals);
+    EXPECT_EQ(backend.gpuTextureCount(), before) << "let go once unused for long enough";
+
+    backend.Render(withQuad, globals);
+    EXPECT_EQ(backend.gpuTextureCount(), before + 1);
+    const std::vector<std::uint8_t> pixels = backend.ReadPixels();
+    const std::size_t centre = (static_cast<std::size_t>(FixedScene::Height / 2) * FixedScene::Width + FixedScene::Width / 2) * 4;
+    EXPECT_EQ(pixels[centre], 255);
+    EXPECT_EQ(pixels[centre + 1], 0) << "uploaded again";
 }
