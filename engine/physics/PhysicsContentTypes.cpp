@@ -5,6 +5,7 @@
 #include "engine/physics/CapsuleCollider.h"
 #include "engine/physics/CharacterController.h"
 #include "engine/physics/Collider.h"
+#include "engine/physics/Rigidbody.h"
 #include "engine/physics/SphereCollider.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/reflect/TypeRegistry.h"
@@ -17,6 +18,7 @@ void PhysicsContentTypes::Register(TypeRegistry& registry, ComponentFactory& com
     components.Register<SphereCollider>();
     components.Register<CapsuleCollider>();
     components.Register<CharacterController>();
+    components.Register<Rigidbody>();
 }
 
 } // namespace Engine

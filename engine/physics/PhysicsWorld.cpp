@@ -245,26 +245,36 @@ void PhysicsWorld::Dispatch() {
         if (!StillValid(*d.receiver, d.receiverRegistration) || !StillValid(*d.other, d.otherRegistration)) continue;
         SceneObject* object = d.receiver->sceneObject();
         if (!object) continue;
-        _receivers.clear();
-        object->GetComponents(_receivers);
-        for (ITriggerReceiver* r : _receivers) {
-            // The previous receiver may have disabled or destroyed either side.
-            if (!StillValid(*d.receiver, d.receiverRegistration) || !StillValid(*d.other, d.otherRegistration)) break;
-            auto* component = dynamic_cast<Component*>(r);
-            if (component && !component->alive()) continue;
-            if (auto* behaviour = dynamic_cast<Behaviour*>(r); behaviour && !behaviour->isActiveAndEnabled()) continue;
-            try {
-                switch (d.call) {
-                case Call::Exit: r->OnTriggerExit(*d.other); break;
-                case Call::Enter: r->OnTriggerEnter(*d.other); break;
-                case Call::Stay: r->OnTriggerStay(*d.other); break;
-                }
-            } catch (...) {
-                Console::LogException(std::current_exception(), component);
-            }
-        }
+        DeliverTo(*object, d);
+        // A collider on a child of a body speaks for the body too: the
+        // body's object hears its child colliders' contacts.
+        if (const Rigidbody* body = d.receiver->attachedRigidbody(); body && body->sceneObject() != object &&
+                                                                     StillValid(*d.receiver, d.receiverRegistration) &&
+                                                                     StillValid(*d.other, d.otherRegistration))
+            if (SceneObject* bodyObject = body->sceneObject()) DeliverTo(*bodyObject, d);
     }
     _receivers.clear();
+}
+
+void PhysicsWorld::DeliverTo(SceneObject& object, const Delivery& d) {
+    _receivers.clear();
+    object.GetComponents(_receivers);
+    for (ITriggerReceiver* r : _receivers) {
+        // The previous receiver may have disabled or destroyed either side.
+        if (!StillValid(*d.receiver, d.receiverRegistration) || !StillValid(*d.other, d.otherRegistration)) break;
+        auto* component = dynamic_cast<Component*>(r);
+        if (component && !component->alive()) continue;
+        if (auto* behaviour = dynamic_cast<Behaviour*>(r); behaviour && !behaviour->isActiveAndEnabled()) continue;
+        try {
+            switch (d.call) {
+            case Call::Exit: r->OnTriggerExit(*d.other); break;
+            case Call::Enter: r->OnTriggerEnter(*d.other); break;
+            case Call::Stay: r->OnTriggerStay(*d.other); break;
+            }
+        } catch (...) {
+            Console::LogException(std::current_exception(), component);
+        }
+    }
 }
 
 // ---- queries -----------------------------------------------------------------

@@ -11,7 +11,9 @@
 // layers that collide, not on the same object, whose shapes touch) and
 // dispatched: leaves, then entries, then stays, each
 // in (receiver collider id, other collider id) order, to the
-// ITriggerReceiver components of the receiver collider's object. A pair
+// ITriggerReceiver components of the receiver collider's object and then,
+// when the collider sits below a Rigidbody on another object, to those of
+// the body's object. A pair
 // has no stay in the step of its entry. A collider that is disabled or
 // destroyed (also by a callback during the dispatch) drops its pairs
 // silently: neither side gets an exit, and calls still queued for it are
@@ -52,6 +54,7 @@ class FrameLoop;
 class ITriggerReceiver;
 class ProjectSettings;
 class Rigidbody;
+class SceneObject;
 struct PhysicsShape;
 
 class PhysicsWorld {
@@ -141,6 +144,7 @@ private:
                  std::vector<Collider*>& results) const;
     void FindPairs();
     void Dispatch();
+    void DeliverTo(SceneObject& object, const Delivery& d);
     bool StillValid(const Collider& c, std::uint32_t registration) const;
     // The index, brought up to date with the colliders as they are now.
     const BroadPhase& Index() const;

@@ -1,5 +1,7 @@
 #include "engine/physics/Rigidbody.h"
 
+#include "engine/reflect/TypeBuilder.h"
+
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/scene/Transform.h"
 
@@ -32,6 +34,10 @@ void Rigidbody::ApplyTargets() {
         t->setRotation(*_targetRotation);
     _targetPosition.reset();
     _targetRotation.reset();
+}
+
+void Rigidbody::Reflect(TypeBuilder<Rigidbody>& t) {
+    t.Name("Rigidbody").Base<Component>().Field("_isKinematic", &Rigidbody::_isKinematic);
 }
 
 } // namespace Engine

@@ -7,6 +7,8 @@
 // transform as it is.
 //
 // isKinematic is kept for game code that asks; both kinds move the same.
+// Trigger contacts of the colliders below a body also reach the body's
+// object (PhysicsWorld).
 
 #include "engine/base/Math.h"
 #include "engine/scene/Component.h"
@@ -16,6 +18,8 @@
 namespace Engine {
 
 class PhysicsWorld;
+template <class T>
+class TypeBuilder;
 
 class Rigidbody : public Component {
 public:
@@ -31,6 +35,8 @@ public:
     void MovePosition(Vector3 position) { _targetPosition = position; }
     void MoveRotation(Quaternion rotation) { _targetRotation = rotation; }
     bool hasPendingMove() const { return _targetPosition.has_value() || _targetRotation.has_value(); }
+
+    static void Reflect(TypeBuilder<Rigidbody>& t);
 
 protected:
     void OnEnable() override;

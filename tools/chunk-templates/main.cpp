@@ -11,9 +11,11 @@
 // fresh run.
 
 #include "engine/assets/AssetDatabase.h"
+#include "level/chunks/ChunkPassability.h"
 
 #include <algorithm>
 #include <charconv>
+#include <cmath>
 #include <cstdio>
 #include <exception>
 #include <filesystem>
@@ -159,10 +161,17 @@ struct DescriptionError : std::runtime_error {
     using std::runtime_error::runtime_error;
 };
 
+// What an obstacle asks of the runner: a wall to go round (solid), a low
+// barrier to jump (over), a high bar to roll under (under), a small thing
+// that only trips (stumble) or a hole in the lane's ground (gap).
+enum class ObstacleKind { Solid, Over, Under, Stumble, Gap };
+
 struct Placement {
     int lane = 1;
     double z = 0.0;
     int count = 1;
+    ObstacleKind kind = ObstacleKind::Solid;
+    int line = 0;
 };
 
 enum class Shape { Straight, Fork, Ramp };
@@ -190,6 +199,8 @@ struct ChunkSpec {
     std::vector<Placement> tokens;
     std::vector<Placement> hammers;
     std::vector<Placement> boosts;
+    // The description's line, for the passability refusal.
+    int line = 0;
 };
 
 // A tutorial asset: its chunks in order; a powerup tutorial is keyed by its
@@ -221,6 +232,11 @@ constexpr int LaneCount = 3;
 constexpr double LaneWidth = 2.0;
 constexpr const char* ChunkFolder = "Level/Chunks";
 constexpr const char* DescriptionPath = "Level/ChunkTemplates.txt";
+// How long a gap in a lane's ground is: longer than the runner's ground
+// snap reaches across, shorter than a jump.
+constexpr double GapLength = 6.0;
+// The ground's depth under its top face (y 0).
+constexpr double GroundDepth = 0.5;
 
 // "Zone1,Zone2" as the content's flag form "Zone1, Zone2".
 std::string Flags(const std::string& list) {
@@ -254,10 +270,26 @@ std::vector<std::string> Split(const std::string& text, char separator) {
     return parts;
 }
 
-// "lane@z" or "lane@z*count", comma separated.
-std::vector<Placement> ParsePlacements(const std::string& text, const std::string& what) {
+ObstacleKind ParseKind(const std::string& text) {
+    if (text == "solid") return ObstacleKind::Solid;
+    if (text == "over") return ObstacleKind::Over;
+    if (text == "under") return ObstacleKind::Under;
+    if (text == "stumble") return ObstacleKind::Stumble;
+    if (text == "gap") return ObstacleKind::Gap;
+    throw DescriptionError("unknown obstacle kind '" + text + "' (solid, over, under, stumble, gap)");
+}
+
+// "lane@z" or "lane@z*count", comma separated; an obstacle may name its
+// kind first ("over:1@40").
+std::vector<Placement> ParsePlacements(const std::string& text, const std::string& what, bool kinds = false) {
     std::vector<Placement> placements;
-    for (const std::string& item : Split(text, ',')) {
+    for (std::string item : Split(text, ',')) {
+        ObstacleKind kind = ObstacleKind::Solid;
+        if (const auto colon = item.find(':'); colon != std::string::npos) {
+            if (!kinds) throw DescriptionError("'" + item + "' names a kind, which only obstacles have (" + what + ")");
+            kind = ParseKind(item.substr(0, colon));
+            item = item.substr(colon + 1);
+        }
         const auto at = item.find('@');
         if (at == std::string::npos) throw DescriptionError("'" + item + "' is not lane@z (" + what + ")");
         Placement p;
@@ -268,6 +300,7 @@ std::vector<Placement> ParsePlacements(const std::string& text, const std::strin
         const auto star = rest.find('*');
         p.z = ParseNumber(rest.substr(0, star), what + " z");
         if (star != std::string::npos) p.count = ParseInt(rest.substr(star + 1), what + " count");
+        p.kind = kind;
         placements.push_back(p);
     }
     return placements;
@@ -405,7 +438,7 @@ Description Parse(const fs::path& file) {
                 if (auto sections = take("sections")) c.sections = Flags(*sections);
                 c.to = take("to");
                 if (auto list = take("list")) c.list = ParseList(*list);
-                if (auto v = take("obstacles")) c.obstacles = ParsePlacements(*v, "obstacles");
+                if (auto v = take("obstacles")) c.obstacles = ParsePlacements(*v, "obstacles", true);
                 if (auto v = take("coins")) c.coins = ParsePlacements(*v, "coins");
                 if (auto v = take("powerups")) c.powerups = ParsePlacements(*v, "powerups");
                 if (auto v = take("lines")) c.lines = ParsePlacements(*v, "lines");
@@ -418,6 +451,10 @@ Description Parse(const fs::path& file) {
                 if (auto v = take("hammers")) c.hammers = ParsePlacements(*v, "hammers");
                 if (auto v = take("boosts")) c.boosts = ParsePlacements(*v, "boosts");
                 if (!options.empty()) throw DescriptionError("unknown option '" + options.begin()->first + "'");
+                for (const Placement& o : c.obstacles)
+                    if (o.kind == ObstacleKind::Gap && (c.shape != Shape::Straight || o.z < 0.0 || o.z + GapLength > c.length))
+                        throw DescriptionError("a gap lies inside a straight chunk's length");
+                c.line = number;
                 addChunk(std::move(c));
             } else if (keyword == "deck") {
                 if (plain.size() < 3) throw DescriptionError("'deck' takes a world, a difficulty and its chunks");
@@ -439,6 +476,7 @@ Description Parse(const fs::path& file) {
                     c.name = c.world + "_" + plain[1] + "_" + ShapeName(c.shape) + Number(c.length) + "_" +
                              std::to_string(k + 1);
                     LayOutDeckChunk(c, k, rows, spacing);
+                    c.line = number;
                     if (!d.worlds.count(c.world) || !d.worlds.at(c.world).powerups) c.powerups.clear();
                     addChunk(std::move(c));
                 }
@@ -512,8 +550,9 @@ public:
         } else {
             revives = {Point("Revive_0", 1, _c.length / 3.0), Point("Revive_1", 1, 2.0 * _c.length / 3.0)};
         }
+        Ground();
         for (std::size_t i = 0; i < _c.coins.size(); ++i) Coins(i);
-        for (std::size_t i = 0; i < _c.obstacles.size(); ++i) Barrier(i);
+        for (std::size_t i = 0; i < _c.obstacles.size(); ++i) Obstacle(i);
         for (std::size_t i = 0; i < _c.powerups.size(); ++i) Powerup(i);
         Collectables();
 
@@ -543,6 +582,10 @@ public:
         root.emplace_back("children", std::move(_children));
         return JsonObject{{"type", "Template"}, {"root", std::move(root)}};
     }
+
+    // The obstacles' ground plan as the passability check reads it from
+    // the colliders written (chunk-local x and z).
+    const std::vector<Vellgate::Level::ChunkPassability::Footprint>& footprints() const { return _footprints; }
 
 private:
     int Next() { return ++_lastId; }
@@ -665,19 +708,231 @@ private:
                                    {"fields", JsonObject{{"_count", p.count}, {"_spacing", 2.0}}}}});
     }
 
-    void Barrier(std::size_t i) {
-        const Placement& p = _c.obstacles[i];
+    // Ground, obstacles and the runner's model in flat colours until real
+    // models exist: each world has its ground colour, obstacles are
+    // coloured by what they ask of the runner.
+    Json GroundColor() const {
+        const std::string& w = _c.world;
+        if (w == "Rooftops") return Json("#8C5C4CFF");
+        if (w == "Underground") return Json("#4C525CFF");
+        if (w == "MegacorpHQ") return Json("#B2B8C7FF");
+        return Json("#6B7380FF");
+    }
+    static Json KindColor(ObstacleKind kind) {
+        switch (kind) {
+        case ObstacleKind::Solid: return Json("#D93326FF");
+        case ObstacleKind::Over: return Json("#F2991AFF");
+        case ObstacleKind::Under: return Json("#F2D926FF");
+        case ObstacleKind::Stumble: return Json("#9959CCFF");
+        case ObstacleKind::Gap: return Json("#1A1A1AFF");
+        }
+        return Json("#FFFFFFFF");
+    }
+
+    static JsonObject Renderer(int id, Json color) {
+        return JsonObject{{"type", "FlatMeshRenderer"},
+                          {"id", id},
+                          {"fields", JsonObject{{"_mesh", "Cube"}, {"_color", std::move(color)}}}};
+    }
+
+    // A box collider on the node and, on a "Model" child, the cube that
+    // shows it (scaled to the box, so the collider keeps its own size).
+    struct Box {
+        std::string name;
+        std::string tag;
+        std::string layer;
+        double x = 0, y = 0, z = 0;                    // node position
+        double pitch = 0, yaw = 0;                     // node rotation, degrees
+        double sx = 1, sy = 1, sz = 1;                 // collider size
+        double cx = 0, cy = 0, cz = 0;                 // collider centre
+        bool trigger = false;
+        std::optional<Json> color;                     // drawn when set
+    };
+
+    void AddBox(const Box& b) {
         const int id = Next();
         const int box = Next();
-        const int obstacle = Next();
-        JsonObject node = Node(id, "Barrier_" + std::to_string(i), LaneX(p.lane), 0, p.z);
-        node.insert(node.begin() + 3, {"tag", "Obstacle"});
-        node.insert(node.begin() + 4, {"layer", "Default"});
-        Child(std::move(node),
-              JsonArray{JsonObject{{"type", "BoxCollider"},
-                                   {"id", box},
-                                   {"fields", JsonObject{{"_size", Vec(1.6, 1.5, 1.0)}, {"_center", Vec(0, 0.75, 0)}}}},
-                        JsonObject{{"type", "Obstacle"}, {"id", obstacle}}});
+        JsonObject node = Node(id, b.name, b.x, b.y, b.z);
+        std::size_t at = 3;
+        if (!b.tag.empty()) node.insert(node.begin() + static_cast<std::ptrdiff_t>(at++), {"tag", b.tag});
+        node.insert(node.begin() + static_cast<std::ptrdiff_t>(at), {"layer", b.layer});
+        if (b.pitch != 0.0 || b.yaw != 0.0) {
+            auto& transform = std::get<JsonObject>(node.back().second.value);
+            transform.emplace_back("rotation", Vec(b.pitch, b.yaw, 0));
+        }
+        JsonObject fields;
+        if (b.trigger) fields.emplace_back("_isTrigger", true);
+        fields.emplace_back("_size", Vec(b.sx, b.sy, b.sz));
+        fields.emplace_back("_center", Vec(b.cx, b.cy, b.cz));
+        JsonArray components{JsonObject{{"type", "BoxCollider"}, {"id", box}, {"fields", std::move(fields)}}};
+        if (b.tag == "Obstacle" || b.tag == "ObstacleMoving" || b.tag == "Stumble")
+            components.push_back(JsonObject{{"type", "Obstacle"}, {"id", Next()}});
+        JsonArray children;
+        if (b.color) {
+            const int model = Next();
+            JsonObject modelNode = Node(model, "Model", b.cx, b.cy, b.cz);
+            std::get<JsonObject>(modelNode.back().second.value).emplace_back("scale", Vec(b.sx, b.sy, b.sz));
+            modelNode.emplace_back("components", JsonArray{Renderer(Next(), *b.color)});
+            modelNode.emplace_back("children", JsonArray{});
+            children.push_back(std::move(modelNode));
+        }
+        node.emplace_back("components", std::move(components));
+        node.emplace_back("children", std::move(children));
+        _children.push_back(std::move(node));
+        Plan(b);
+    }
+
+    // The footprint the passability check reads from this collider, by the
+    // same rules (tags, triggers) it applies to a loaded chunk.
+    void Plan(const Box& b) {
+        using Kind = Vellgate::Level::ChunkPassability::Kind;
+        Kind kind;
+        if (b.tag == "ObstacleOver") kind = Kind::Jumpable;
+        else if (b.tag == "ObstacleUnder" || b.tag == "QueueRoll") kind = Kind::Rollable;
+        else if (b.tag == "ObstacleFall" || (!b.trigger && (b.tag == "Obstacle" || b.tag == "ObstacleMoving")))
+            kind = Kind::Blocked;
+        else return;
+        Vellgate::Level::ChunkPassability::Footprint f;
+        f.xMin = static_cast<float>(b.x + b.cx - b.sx / 2);
+        f.xMax = static_cast<float>(b.x + b.cx + b.sx / 2);
+        f.zStart = static_cast<float>(b.z + b.cz - b.sz / 2);
+        f.zEnd = static_cast<float>(b.z + b.cz + b.sz / 2);
+        f.kind = kind;
+        _footprints.push_back(f);
+    }
+
+    // The lane's points as its path has them.
+    std::vector<Engine::Vector3> LanePoints(int lane, bool branch) const {
+        const float x = static_cast<float>(LaneX(lane));
+        const float length = static_cast<float>(_c.length);
+        if (branch)
+            return {{x, 0, 0}, {x, 0, length - 40.0f}, {x + 30.0f, 0, length - 10.0f}};
+        if (_c.shape == Shape::Ramp)
+            return {{x, 0, 0}, {x, 0, 20.0f}, {x, static_cast<float>(RampRise()), length}};
+        return {{x, 0, 0}, {x, 0, length}};
+    }
+
+    // A slab of ground under each stretch of each lane path, its top face
+    // on the path, broken where a gap is; a branch's ground starts where it
+    // leaves the straight lanes.
+    void Ground() {
+        int piece = 0;
+        auto slab = [&](Engine::Vector3 from, Engine::Vector3 to) {
+            const double dx = to.x - from.x, dy = to.y - from.y, dz = to.z - from.z;
+            const double flat = std::sqrt(dx * dx + dz * dz);
+            const double length = std::sqrt(dx * dx + dy * dy + dz * dz);
+            if (length <= 0.0) return;
+            Box b;
+            b.name = "Ground_" + std::to_string(piece++);
+            b.layer = "Ground";
+            b.x = from.x;
+            b.y = from.y;
+            b.z = from.z;
+            b.yaw = Round(std::atan2(dx, dz) * 180.0 / 3.14159265358979323846);
+            b.pitch = Round(-std::atan2(dy, flat) * 180.0 / 3.14159265358979323846);
+            b.sx = LaneWidth;
+            b.sy = GroundDepth;
+            b.sz = Round(length);
+            b.cy = -GroundDepth / 2;
+            b.cz = Round(length / 2);
+            b.color = GroundColor();
+            AddBox(b);
+        };
+        for (int lane = 0; lane < LaneCount; ++lane) {
+            const std::vector<Engine::Vector3> points = LanePoints(lane, false);
+            for (std::size_t i = 0; i + 1 < points.size(); ++i) {
+                Engine::Vector3 from = points[i];
+                const Engine::Vector3 to = points[i + 1];
+                // Gaps lie on flat straight lanes only (the description says so).
+                std::vector<double> gaps;
+                for (const Placement& o : _c.obstacles)
+                    if (o.kind == ObstacleKind::Gap && o.lane == lane) gaps.push_back(o.z);
+                std::sort(gaps.begin(), gaps.end());
+                for (double z : gaps) {
+                    if (z > from.z) slab(from, {from.x, from.y, static_cast<float>(z)});
+                    from.z = std::max(from.z, static_cast<float>(z + GapLength));
+                }
+                if (to.z > from.z || to.y != from.y || to.x != from.x) slab(from, to);
+            }
+            if (_c.shape == Shape::Fork) {
+                const std::vector<Engine::Vector3> branch = LanePoints(lane, true);
+                slab(branch[1], branch[2]);
+            }
+        }
+    }
+
+    static double Round(double v) { return std::round(v * 1000.0) / 1000.0; }
+
+    void Obstacle(std::size_t i) {
+        const Placement& p = _c.obstacles[i];
+        const std::string name = "Obstacle_" + std::to_string(i);
+        Box b;
+        b.layer = "Obstacles";
+        b.x = LaneX(p.lane);
+        b.z = p.z;
+        b.color = KindColor(p.kind);
+        switch (p.kind) {
+        case ObstacleKind::Solid:
+            // A wall to go round.
+            b.name = name;
+            b.tag = "Obstacle";
+            b.sx = 1.6, b.sy = 1.5, b.sz = 1.0, b.cy = 0.75;
+            AddBox(b);
+            return;
+        case ObstacleKind::Over: {
+            // A low barrier with the jump's trigger above it.
+            b.name = name;
+            b.tag = "Obstacle";
+            b.sx = 1.6, b.sy = 0.8, b.sz = 0.6, b.cy = 0.4;
+            AddBox(b);
+            Box jump = b;
+            jump.name = name + "_Over";
+            jump.tag = "ObstacleOver";
+            jump.trigger = true;
+            jump.sy = 1.2, jump.sz = 1.0, jump.cy = 1.4;
+            jump.color.reset();
+            AddBox(jump);
+            return;
+        }
+        case ObstacleKind::Under: {
+            // A bar at head height with the roll's trigger under it.
+            b.name = name;
+            b.tag = "Obstacle";
+            b.sx = 1.6, b.sy = 1.0, b.sz = 0.6, b.cy = 1.9;
+            AddBox(b);
+            Box roll = b;
+            roll.name = name + "_Under";
+            roll.tag = "ObstacleUnder";
+            roll.trigger = true;
+            roll.sy = 1.4, roll.cy = 0.7;
+            roll.color.reset();
+            AddBox(roll);
+            return;
+        }
+        case ObstacleKind::Stumble:
+            // Trips the runner and lets it on.
+            b.name = name;
+            b.tag = "Stumble";
+            b.trigger = true;
+            b.sx = 1.6, b.sy = 0.4, b.sz = 0.4, b.cy = 0.2;
+            AddBox(b);
+            return;
+        case ObstacleKind::Gap: {
+            // The hole's kill floor below the ground, and the jump across.
+            b.name = name;
+            b.tag = "ObstacleFall";
+            b.trigger = true;
+            b.sx = LaneWidth, b.sy = 1.0, b.sz = GapLength, b.cy = -3.0, b.cz = GapLength / 2;
+            AddBox(b);
+            Box jump = b;
+            jump.name = name + "_Over";
+            jump.tag = "ObstacleOver";
+            jump.sx = 1.6, jump.sy = 1.2, jump.cy = 1.4;
+            jump.color.reset();
+            AddBox(jump);
+            return;
+        }
+        }
     }
 
     void Powerup(std::size_t i) {
@@ -728,6 +983,7 @@ private:
     const ChunkSpec& _c;
     int _lastId = 0;
     JsonArray _children;
+    std::vector<Vellgate::Level::ChunkPassability::Footprint> _footprints;
 };
 
 Json GenerationData(const Description& d) {
@@ -812,8 +1068,18 @@ int main(int argc, char** argv) {
     try {
         const Description d = Parse(descriptionFile.value_or(*root / DescriptionPath));
         std::map<fs::path, std::string> files;
-        for (const ChunkSpec& c : d.chunks)
-            files[*root / ChunkFolder / (c.name + ".json")] = ToText(TemplateBuilder(d, c).Build());
+        for (const ChunkSpec& c : d.chunks) {
+            TemplateBuilder builder(d, c);
+            files[*root / ChunkFolder / (c.name + ".json")] = ToText(builder.Build());
+            // A chunk the runner cannot get through is refused before
+            // anything is written.
+            const auto blocked = Vellgate::Level::ChunkPassability::FirstImpassableZ(
+                builder.footprints(), static_cast<float>(c.length), {});
+            if (blocked)
+                throw DescriptionError(descriptionFile.value_or(*root / DescriptionPath).string() + ":" +
+                                       std::to_string(c.line) + ": chunk " + c.name +
+                                       " leaves no passable route at z " + Number(*blocked));
+        }
         files[*root / (d.output + ".json")] = ToText(GenerationData(d));
         for (const TutorialSpec& t : d.tutorials) files[*root / (t.asset + ".json")] = ToText(TutorialAsset(t));
 

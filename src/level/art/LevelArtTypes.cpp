@@ -6,6 +6,7 @@
 #include "engine/reflect/TypeRegistry.h"
 #include "level/art/ArtblockChunk.h"
 #include "level/art/ArtblockContainer.h"
+#include "level/art/FlatMeshRenderer.h"
 #include "level/art/MaterialCustomization.h"
 #include "level/art/PooledSceneObjectSpawner.h"
 #include "level/art/RendererMaterialCustomizedPoolObject.h"
@@ -24,6 +25,7 @@ void Register(Engine::TypeRegistry& registry, Engine::ComponentFactory& componen
     registry.Register<MaterialCustomization>();
     registry.Register<PooledSceneObjectSpawnerBase>();
     components.Register<PooledSceneObjectSpawner>();
+    components.Register<FlatMeshRenderer>();
     components.Register<RendererMaterialCustomizedPoolObject>();
     using Customized = CustomizedPooledSceneObjectSpawner<RendererMaterialCustomizedPoolObject, MaterialCustomization>;
     registry.Register<Customized>([](auto& t) {

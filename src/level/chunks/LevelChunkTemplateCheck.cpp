@@ -2,8 +2,11 @@
 
 #include "engine/assets/AssetDatabase.h"
 #include "engine/base/Errors.h"
+#include "engine/physics/Collider.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
+#include "level/art/FlatMeshRenderer.h"
 #include "level/chunks/LevelChunk.h"
 #include "level/paths/LevelPath.h"
 
@@ -70,6 +73,29 @@ std::vector<std::string> LevelChunkTemplateCheck::Problems(const LevelChunk& chu
     return problems;
 }
 
+std::vector<std::string> LevelChunkTemplateCheck::UnseenSolids(const LevelChunk& chunkTemplate) {
+    std::vector<std::string> problems;
+    std::vector<Engine::Collider*> colliders;
+    chunkTemplate.sceneObject()->GetComponentsInChildren<Engine::Collider>(colliders, true);
+    std::vector<Engine::MeshRenderer*> renderers;
+    for (const Engine::Collider* collider : colliders) {
+        if (collider->isTrigger()) continue;
+        renderers.clear();
+        collider->sceneObject()->GetComponentsInChildren<Engine::MeshRenderer>(renderers, true);
+        const bool drawn = std::any_of(renderers.begin(), renderers.end(),
+                                       [](const Engine::MeshRenderer* r) {
+                                           // A template's flat renderers make their mesh when an
+                                           // instance wakes: the name tells whether one will.
+                                           if (const auto* flat = dynamic_cast<const Art::FlatMeshRenderer*>(r))
+                                               return Art::FlatMeshRenderer::KnownMesh(flat->_mesh);
+                                           return r->mesh() != nullptr;
+                                       });
+        if (!drawn)
+            problems.push_back("The solid collider " + collider->sceneObject()->name() + " has no renderer!");
+    }
+    return problems;
+}
+
 LevelChunk* LevelChunkTemplateCheck::LoadChecked(Engine::AssetDatabase& database, std::string_view path) {
     Engine::SceneObject* root = database.LoadTemplate(path);
     const std::string file = database.FileFor(path).generic_string();
@@ -100,7 +126,15 @@ std::vector<Engine::ContentProblem> LevelChunkTemplateCheck::Run(Engine::AssetDa
     std::vector<Engine::ContentProblem> problems;
     for (const std::string& path : TemplatePaths(database)) {
         try {
-            LoadChecked(database, path);
+            const LevelChunk* chunk = LoadChecked(database, path);
+            const std::vector<std::string> unseen = UnseenSolids(*chunk);
+            if (!unseen.empty()) {
+                const std::string file = database.FileFor(path).generic_string();
+                std::string message = file + ": chunk template " + chunk->sceneObject()->name() + " is refused:";
+                for (const std::string& problem : unseen)
+                    message += " " + problem;
+                problems.push_back({file, message});
+            }
         } catch (const std::exception& error) {
             problems.push_back({database.FileFor(path).generic_string(), error.what()});
         }

@@ -10,7 +10,9 @@
 // rule is refused with InvalidDataError naming its file and listing every
 // broken rule; a template without a LevelChunk on its root likewise. Run
 // checks every template under Level/Chunks for the content check, one
-// problem per broken template.
+// problem per broken template; it also refuses a template with a solid
+// collider nothing draws (no mesh renderer with a mesh on the collider's
+// object or below it), since the runner would die on what the player cannot see.
 
 #include "engine/assets/ContentCheck.h"
 
@@ -38,6 +40,9 @@ public:
     static LevelChunk* LoadChecked(Engine::AssetDatabase& database, std::string_view path);
     // Every broken rule of one template, in the order above (validation first).
     static std::vector<std::string> Problems(const LevelChunk& chunkTemplate);
+    // "The solid collider {object} has no renderer!" for each such collider,
+    // in the template's order.
+    static std::vector<std::string> UnseenSolids(const LevelChunk& chunkTemplate);
     static std::vector<Engine::ContentProblem> Run(Engine::AssetDatabase& database);
     // The templates under Level/Chunks, as asset paths, sorted.
     static std::vector<std::string> TemplatePaths(const Engine::AssetDatabase& database);

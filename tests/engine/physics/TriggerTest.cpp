@@ -8,6 +8,7 @@
 #include "engine/physics/ITriggerReceiver.h"
 #include "engine/physics/Rigidbody.h"
 
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <vector>
@@ -185,6 +186,29 @@ TEST_F(TriggerTest, KinematicTargetsApplyInTheStepBeforeContacts) {
     EXPECT_EQ(child->GetComponent<Collider>()->attachedRigidbody(), body);
     EXPECT_EQ(Step(), (Calls{"stay Zone<-Feet", "stay Feet<-Zone"})) << "no target: stays put";
     (void)zone;
+}
+
+TEST_F(TriggerTest, ABodyHearsTheContactsOfTheCollidersBelowIt) {
+    WithProbe(Box("Zone", {0, 0, 0}, {2, 2, 2}, true));
+    SceneObject* runner = Place("Runner", {0, 0, 0});
+    runner->AddComponent<Rigidbody>();
+    runner->AddComponent<SphereCollider>()->setRadius(0.25f);
+    runner->AddComponent<Probe>(&calls);
+    SceneObject* detector = SceneObject::Create("Detector", runner->transform());
+    detector->AddComponent<SphereCollider>()->setRadius(0.25f);
+    // Each pair by receiver collider: the body's own collider is heard once
+    // on the body; the child's contact reaches the child's object (no
+    // receiver there) and then the body's, so the body hears the zone twice
+    // (layers keep a game's colliders apart where that matters).
+    EXPECT_EQ(Step(), (Calls{"enter Zone<-Runner", "enter Zone<-Detector", "enter Runner<-Zone", "enter Runner<-Zone"}));
+
+    // Without a body a child's contacts stay with the child.
+    SceneObject* loose = Place("Loose", {0, 0, 0});
+    loose->AddComponent<Probe>(&calls);
+    SceneObject::Create("LooseChild", loose->transform())->AddComponent<SphereCollider>()->setRadius(0.25f);
+    const Calls next = Step();
+    EXPECT_EQ(std::count(next.begin(), next.end(), "enter Loose<-Zone"), 0);
+    EXPECT_EQ(std::count(next.begin(), next.end(), "enter Zone<-LooseChild"), 1);
 }
 
 class Pusher : public Behaviour {

@@ -1,0 +1,67 @@
+#include "level/art/FlatMeshRenderer.h"
+
+#include "engine/reflect/TypeBuilder.h"
+#include "engine/render/Material.h"
+#include "engine/render/Mesh.h"
+#include "engine/render/PrimitiveType.h"
+
+#include <memory>
+#include <optional>
+
+namespace Vellgate::Level::Art {
+
+namespace {
+
+std::optional<Engine::PrimitiveType> PrimitiveOf(std::string_view name) {
+    if (name == "Cube") return Engine::PrimitiveType::Cube;
+    if (name == "Sphere") return Engine::PrimitiveType::Sphere;
+    if (name == "Capsule") return Engine::PrimitiveType::Capsule;
+    if (name == "Quad") return Engine::PrimitiveType::Quad;
+    return std::nullopt;
+}
+
+} // namespace
+
+FlatMeshRenderer::FlatMeshRenderer() = default;
+
+FlatMeshRenderer::FlatMeshRenderer(const FlatMeshRenderer& other) = default;
+
+FlatMeshRenderer::~FlatMeshRenderer() = default;
+
+bool FlatMeshRenderer::KnownMesh(std::string_view name) { return PrimitiveOf(name).has_value(); }
+
+void FlatMeshRenderer::Apply() {
+    const auto primitive = PrimitiveOf(_mesh);
+    if (!primitive) {
+        setMesh(nullptr);
+        return;
+    }
+    std::shared_ptr<const Engine::Mesh> mesh = Engine::Mesh::Primitive(*primitive);
+    if (this->mesh() != mesh) setMesh(std::move(mesh));
+    const auto& shared = sharedMaterial();
+    if (!shared || shared->color() != _color) {
+        auto material = std::make_shared<Engine::Material>("Standard", "Flat " + _mesh);
+        material->setColor(_color);
+        setSharedMaterial(std::move(material));
+    }
+}
+
+void FlatMeshRenderer::Awake() { Apply(); }
+
+void FlatMeshRenderer::OnEnable() {
+    // Fields read from content after the component woke are applied here,
+    // before the renderer joins the pipeline.
+    Apply();
+    MeshRenderer::OnEnable();
+}
+
+std::unique_ptr<Engine::Component> FlatMeshRenderer::Clone() const { return std::make_unique<FlatMeshRenderer>(*this); }
+
+void FlatMeshRenderer::Reflect(Engine::TypeBuilder<FlatMeshRenderer>& t) {
+    t.Name("FlatMeshRenderer")
+        .Base<Engine::Behaviour>()
+        .Field("_mesh", &FlatMeshRenderer::_mesh)
+        .Field("_color", &FlatMeshRenderer::_color);
+}
+
+} // namespace Vellgate::Level::Art

@@ -1,0 +1,53 @@
+#pragma once
+// The mesh renderer content places until real models exist: one of the
+// engine's procedural primitives ("Cube", "Sphere", "Capsule", "Quad"),
+// flat shaded in one colour, sized by its object's scale. The chunk
+// templates' ground, obstacles, coins and pickups and the runner's model
+// carry one each.
+//
+// The mesh and a material of that colour are made when the component
+// wakes (content load or clone) and are shared with its copies, so pooled
+// instances draw with the template's material and a spawn allocates
+// nothing here. Being a MeshRenderer, it joins the running render pipeline
+// while enabled on an active object.
+//
+// Fails: an unknown mesh name draws nothing (the content check refuses it
+// through KnownMesh).
+
+#include "engine/base/Color.h"
+#include "engine/render/MeshRenderer.h"
+
+#include <string>
+#include <string_view>
+
+namespace Engine {
+template <class T>
+class TypeBuilder;
+}
+
+namespace Vellgate::Level::Art {
+
+class FlatMeshRenderer : public Engine::MeshRenderer {
+public:
+    FlatMeshRenderer();
+    FlatMeshRenderer(const FlatMeshRenderer& other);
+    ~FlatMeshRenderer() override;
+
+    // ---- template fields ----
+    std::string _mesh = "Cube";
+    Engine::Color _color{1.0f, 1.0f, 1.0f, 1.0f};
+
+    static bool KnownMesh(std::string_view name);
+    // Makes the mesh and material from the fields when they are not made
+    // yet (or the fields changed).
+    void Apply();
+
+    std::unique_ptr<Engine::Component> Clone() const override;
+    static void Reflect(Engine::TypeBuilder<FlatMeshRenderer>& t);
+
+protected:
+    void Awake() override;
+    void OnEnable() override;
+};
+
+} // namespace Vellgate::Level::Art
