@@ -74,6 +74,7 @@ void InRunStateNormal::OnEnter(InRunState* oldState) {
         if (character) {
             character->SetAnimationSpeed(0.0f);
             character->ToggleCharacterController(true);
+            character->SetInputAllowed(true);
         }
         return;
     }
@@ -101,6 +102,7 @@ void InRunStateNormal::StartRun() {
     Character::ICharacter* character = _run ? _run->character() : nullptr;
     if (character) {
         character->ToggleCharacterController(true);
+        character->SetInputAllowed(true);
         GiveCurrentSpeed(*_run, *character);
     }
     if (_runStarted) _runStarted();
@@ -135,6 +137,7 @@ void InRunStateNormal::OnReviveComplete(Run* run) {
         if (Character::ICharacter* character = _run->character()) {
             character->SetAnimationSpeed(0.0f);
             character->ToggleCharacterController(true);
+            character->SetInputAllowed(true);
             GiveCurrentSpeed(*_run, *character);
         }
     }
@@ -154,7 +157,10 @@ void InRunStateNormal::OnLeave(InRunState* newState) {
         _run->gameTime().baseTimeScale().setValue(PausedTimeScale);
         if (character) character->SetAnimationSpeed(0.0f);
     }
-    if (character) character->ToggleCharacterController(false);
+    if (character) {
+        character->ToggleCharacterController(false);
+        character->SetInputAllowed(false);
+    }
 }
 
 void InRunStateNormal::OnUpdate() {
