@@ -11,6 +11,7 @@
 #include "economy/CurrencyItem.h"
 #include "economy/IDailyGoalsService.h"
 #include "economy/Wallet.h"
+#include "engine/input/Input.h"
 #include "engine/loop/Time.h"
 #include "engine/scene/SceneObject.h"
 #include "level/LoadingBackgroundContainer.h"
@@ -43,6 +44,13 @@ AppMenuState::AppMenuState(IStateMachine<AppState>& machine) : AppState(machine)
 AppMenuState::~AppMenuState() = default;
 
 void AppMenuState::OnLeave(AppState* newState) { (void)newState; }
+
+void AppMenuState::OnUpdate() {
+    bool play = Engine::Input::GetKeyDown(Engine::KeyCode::Return);
+    for (const Engine::PointerEvent& e : Engine::Input::snapshot().events())
+        play = play || e.phase == Engine::PointerPhase::Down;
+    if (play) Get(_gameController).TryStartNewRun(Run::RunIntro::Normal, true);
+}
 
 void AppMenuState::OnEnter(AppState* oldState) {
     Get(_cameraMachineBehaviour).SetMainCameraActive(false);

@@ -48,6 +48,10 @@ public:
     ~AppMenuState() override;
     void OnEnter(AppState* oldState) override;
     void OnLeave(AppState* newState) override;
+    // Until the main screen's play button exists, Enter or a press of the
+    // mouse or a finger makes its call: a normal run through the game
+    // controller (spending energy; refused without it).
+    void OnUpdate() override;
 
     // Pays one currency of a stopped run; amounts of 0 or less are not paid.
     void EarnCurrency(Economy::CurrencyParameters* type, int value);

@@ -5,6 +5,7 @@
 #include "app/states/CameraMachineBehaviour.h"
 #include "core/util/Easings.h"
 #include "core/values/EventVariableFloat.h"
+#include "engine/input/Input.h"
 #include "engine/base/Errors.h"
 #include "engine/scene/Transform.h"
 #include "level/chunks/IntroLevelChunk.h"
@@ -139,6 +140,16 @@ void AppRunState::DestroyCurrentRunAndLevel() {
     if (RunLevel::ILevel* level = _currentRun->level()) level->Destroy();
     _finishedRun = std::move(_currentRun);
     _currentRun.reset();
+}
+
+void AppRunState::OnUpdate() {
+    if (Engine::Input::GetKeyDown(Engine::KeyCode::Escape)) {
+        Run::InRunState* inRun = _ingameMachine.currentState();
+        auto controller = Root::Service::Get<Run::IGameController>();
+        if (dynamic_cast<Run::InRunStateNormal*>(inRun)) controller->PauseRun();
+        else if (dynamic_cast<Run::InRunStatePause*>(inRun)) controller->ResumeRun();
+    }
+    _ingameMachine.Update();
 }
 
 void AppRunState::OnEnter(AppState* oldState) {

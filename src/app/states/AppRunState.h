@@ -82,7 +82,10 @@ public:
     void Init() override;
     void OnEnter(AppState* oldState) override;
     void OnLeave(AppState* newState) override;
-    void OnUpdate() override { _ingameMachine.Update(); }
+    // Escape pauses a run in its normal state and resumes a paused one,
+    // through the game controller, as the in-run screen's pause button
+    // will.
+    void OnUpdate() override;
     void OnFixedUpdate() override { _ingameMachine.FixedUpdate(); }
 
     Run::IRun* currentRun() const;

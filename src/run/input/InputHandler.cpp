@@ -131,6 +131,47 @@ void InputHandler::Update() {
     else if (Engine::Input::GetKeyDown(KeyCode::DownArrow)) _onSwipeStart.Publish(SwipeDirection::Down);
     else if (Engine::Input::GetKeyDown(KeyCode::Space)) _onTapInput.Publish(TapInput::DoubleTap);
     else if (Engine::Input::GetKeyDown(KeyCode::LeftAlt)) _onTapInput.Publish(TapInput::SingleTap);
+    if (!_eventSystem) FollowPointers();
+}
+
+// Until a UI event system is placed, the engine's pointer events of the
+// frame are the input surface's: one press at a time (the first pointer
+// down), dragging once it moved DragThresholdPixels, as the event system
+// would deliver them.
+void InputHandler::FollowPointers() {
+    for (const Engine::PointerEvent& e : Engine::Input::snapshot().events()) {
+        switch (e.phase) {
+        case Engine::PointerPhase::Down:
+            if (_followedPointer) break;
+            _followedPointer = true;
+            _followed = Engine::PointerEventData{};
+            _followed.pointerId = e.pointerId;
+            _followed.position = _followed.pressPosition = e.position;
+            _followed.eligibleForClick = true;
+            OnPointerDown(_followed);
+            break;
+        case Engine::PointerPhase::Move:
+            if (!_followedPointer || e.pointerId != _followed.pointerId) break;
+            _followed.delta = e.position - _followed.position;
+            _followed.position = e.position;
+            if (!_followed.dragging &&
+                glm::length(e.position - _followed.pressPosition) >= static_cast<float>(DragThresholdPixels)) {
+                _followed.dragging = true;
+                _followed.eligibleForClick = false;
+                OnBeginDrag(_followed);
+            }
+            if (_followed.dragging) OnDrag(_followed);
+            break;
+        case Engine::PointerPhase::Up:
+            if (!_followedPointer || e.pointerId != _followed.pointerId) break;
+            _followed.delta = e.position - _followed.position;
+            _followed.position = e.position;
+            if (_followed.dragging) OnEndDrag(_followed);
+            OnPointerUp(_followed);
+            _followedPointer = false;
+            break;
+        }
+    }
 }
 
 // ---- pointer -------------------------------------------------------------------

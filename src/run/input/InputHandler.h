@@ -22,7 +22,9 @@
 //
 // Place it on the surface's object beside its raycast graphic; Init gives
 // it the tuning data, the event system and drag module and the render
-// scale to follow.
+// scale to follow. Without an event system it follows the engine's pointer
+// events itself (one press at a time, the whole screen its surface), so a
+// mouse or finger drag swipes before a UI surface exists.
 
 #include "core/values/IEventVariable.h"
 #include "engine/scene/Behaviour.h"
@@ -114,6 +116,7 @@ public:
 private:
     float DragInches(const Engine::PointerEventData& data) const;
     void RegisterSwipe(const Engine::PointerEventData& data);
+    void FollowPointers();
     void CancelPendingSingleTap();
     void RaiseSingleTap();
     void ReleaseButton(bool click, Engine::PointerEventData& data);
@@ -137,6 +140,9 @@ private:
     // In registration order: the first whose rectangle holds a press wins.
     std::vector<std::pair<Engine::RectTransform*, Engine::SceneObject*>> _registeredButtons;
     Engine::Subscription _renderScaleSubscription;
+    // The press followed from the engine's pointer events (no event system).
+    bool _followedPointer = false;
+    Engine::PointerEventData _followed;
 
     Engine::Event<SwipeDirection> _onSwipeStart;
     Engine::Event<TapInput> _onTapInput;

@@ -1,0 +1,117 @@
+// A run played by keys and mouse through the real composition root, the
+// way a person plays it in the window: Enter in the menu starts a normal
+// run, a left arrow and a leftward mouse drag each change lane, Escape
+// pauses and resumes the run, and the runner's collision ends it.
+#include "../root/StartupHarness.h"
+#include "app/states/AppGameOverState.h"
+#include "app/states/AppRunState.h"
+#include "engine/base/Random.h"
+#include "engine/input/InputSystem.h"
+#include "engine/input/ScriptedInputSource.h"
+#include "engine/loop/Time.h"
+#include "run/InRunStateNormal.h"
+#include "run/InRunStatePause.h"
+#include "run/IRun.h"
+#include "run/level/Level.h"
+
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace {
+
+using Vellgate::App::States::AppRunState;
+using Vellgate::Run::Character::CollisionType;
+using Vellgate::Tests::StartupHarness;
+
+class PlayerInputTest : public ::testing::Test {
+protected:
+    PlayerInputTest() : keys(160.0f) {
+        Engine::Random::ResetShared(5);
+        harness.Start();
+        input = std::make_unique<Engine::InputSystem>(harness.runtime->loop(), &keys);
+    }
+
+    AppRunState* runState() {
+        auto* machine = harness.machine();
+        return machine ? dynamic_cast<AppRunState*>(machine->currentState()) : nullptr;
+    }
+    Vellgate::Run::Level::Level* level() {
+        AppRunState* state = runState();
+        if (!state || !state->currentRun()) return nullptr;
+        return dynamic_cast<Vellgate::Run::Level::Level*>(state->currentRun()->level());
+    }
+    template <class S>
+    bool InRunStateIs() {
+        AppRunState* state = runState();
+        return state && dynamic_cast<S*>(state->currentInRunState());
+    }
+    // The next frame the loop runs.
+    int next() const { return Engine::Time::frameCount() + 1; }
+    void Watch() {
+        auto* l = level();
+        if (!l || l == watched || !l->character()) return;
+        watched = l;
+        lanes = l->onLaneChangeStarted().Subscribe([this](auto) { ++laneChanges; });
+        death = l->character()->onDeath().Subscribe([this](CollisionType type) { died = type; });
+    }
+    void Step(int frames) {
+        for (int i = 0; i < frames; ++i) {
+            harness.Step();
+            Watch();
+        }
+    }
+    float RunnerX() { return level()->character()->transform()->position().x; }
+
+    StartupHarness harness{"player-input"};
+    Engine::ScriptedInputSource keys;
+    std::unique_ptr<Engine::InputSystem> input;
+    Vellgate::Run::Level::Level* watched = nullptr;
+    Engine::Subscription lanes, death;
+    int laneChanges = 0;
+    std::optional<CollisionType> died;
+};
+
+TEST_F(PlayerInputTest, KeysAndTheMouseStartSteerPauseAndEndARun) {
+    ASSERT_GT(harness.StepUntilMenu(600), 0);
+    Step(30);
+    ASSERT_TRUE(harness.inMenu()) << "nothing starts a run by itself";
+    keys.Key(next(), Engine::KeyCode::Return);
+    Step(2);
+    ASSERT_NE(runState(), nullptr) << "Enter started a run";
+    for (int i = 0; i < 600 && !InRunStateIs<Vellgate::Run::InRunStateNormal>(); ++i) Step(1);
+    ASSERT_TRUE(InRunStateIs<Vellgate::Run::InRunStateNormal>()) << "the intro handed over to the run";
+
+    const float start = RunnerX();
+    keys.Key(next(), Engine::KeyCode::LeftArrow);
+    Step(40);
+    EXPECT_EQ(laneChanges, 1) << "the left arrow changed lane";
+    EXPECT_LT(RunnerX(), start - 1.5f);
+
+    // Back to the middle with a mouse drag to the right (an inch, over 6 frames).
+    keys.Drag(next(), {540.0f, 900.0f}, {1.0f, 0.0f}, 6);
+    Step(40);
+    EXPECT_EQ(laneChanges, 2) << "the mouse drag changed lane";
+    EXPECT_NEAR(RunnerX(), start, 0.1f);
+
+    keys.Key(next(), Engine::KeyCode::Escape);
+    Step(2);
+    EXPECT_TRUE(InRunStateIs<Vellgate::Run::InRunStatePause>()) << "Escape paused";
+    const float pausedZ = level()->character()->transform()->position().z;
+    Step(60);
+    EXPECT_EQ(level()->character()->transform()->position().z, pausedZ) << "a paused run stands still";
+    keys.Key(next(), Engine::KeyCode::Escape);
+    Step(2);
+    EXPECT_TRUE(InRunStateIs<Vellgate::Run::InRunStateNormal>()) << "Escape resumed";
+
+    for (int i = 0; i < 60 * 30 && !died; ++i) Step(1);
+    ASSERT_TRUE(died.has_value()) << "nobody steers: the runner meets an obstacle";
+    EXPECT_NE(*died, CollisionType::None);
+    // With no revive to offer the run ends by itself and the menu returns.
+    for (int i = 0; i < 60 * 15 && !harness.inMenu(); ++i) Step(1);
+    EXPECT_TRUE(harness.inMenu());
+}
+
+} // namespace
