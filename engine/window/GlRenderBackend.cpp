@@ -72,10 +72,16 @@ void main() {
         c *= 0.5 + 0.5 * l;
     }
     // Distance fog thickens from its start to its end along the view;
-    // height fog from its start height down to its end height (unbent).
+    // height fog thickens downwards between its two heights (unbent),
+    // whichever order a theme gives them in: it is clear above the higher
+    // and full below the lower, so the track above it stays seen.
     float f = 0.0;
     if (fog.y > fog.x) f = clamp((viewDepth - fog.x) / (fog.y - fog.x), 0.0, 1.0);
-    if (fog.z != fog.w) f = max(f, clamp((fog.z - worldHeight) / (fog.z - fog.w), 0.0, 1.0));
+    if (fog.z != fog.w) {
+        float high = max(fog.z, fog.w);
+        float low = min(fog.z, fog.w);
+        f = max(f, clamp((high - worldHeight) / (high - low), 0.0, 1.0));
+    }
     c = mix(c, fogColor.rgb, f);
     fragment = vec4(c, colour.a);
 }

@@ -6,6 +6,7 @@
 #include "engine/base/Errors.h"
 #include "engine/loop/Time.h"
 #include "engine/reflect/TypeBuilder.h"
+#include "engine/base/VectorUtil.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
@@ -84,9 +85,22 @@ CameraMachineBehaviour::CameraMachineBehaviour()
 
 CameraMachineBehaviour::~CameraMachineBehaviour() = default;
 
+void CameraMachineBehaviour::BuildStandInRig() {
+    Engine::SceneObject* container = Engine::SceneObject::Create("CameraContainer", transform());
+    Engine::SceneObject* cameraObject = Engine::SceneObject::Create("MainCamera", container->transform());
+    cameraObject->transform()->setLocalPosition(StandInCameraOffset);
+    cameraObject->transform()->setLocalRotation(Engine::Euler(StandInCameraPitch, 0.0f, 0.0f));
+    auto* camera = cameraObject->AddComponent<Engine::Camera>();
+    camera->setFieldOfView(StandInCameraFieldOfView);
+    camera->setClearFlags(Engine::CameraClearFlags::SolidColor);
+    camera->setBackgroundColor(StandInSkyColor);
+    _cameraContainer = container->transform();
+}
+
 void CameraMachineBehaviour::Init() {
     if (_initialized) throw Engine::InvalidOperationError("The camera host has already been initialized.");
     _initialized = true;
+    if (!_cameraContainer) BuildStandInRig();
     if (_mainCamera) _mainCamera->setEnabled(false);
 
     const Providers& providers = TypeProviders();

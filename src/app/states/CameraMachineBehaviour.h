@@ -31,11 +31,18 @@
 // default camera data, no selector). The reflected form takes only the
 // game controller and the skyline set-up until the container binds the
 // other four. Init makes it the camera rig every intro chunk directs.
+// Until the main scene's content carries the camera rig, Init builds a
+// stand-in when no container was given: a container under this object with
+// a perspective camera behind and above it (StandInCameraOffset, pitched
+// StandInCameraPitch degrees down, StandInCameraFieldOfView high) clearing
+// to a sky colour; the container
+// follows the runner like the real rig's.
 // Fails: Init twice throws InvalidOperationError; a negative or NaN
 // root-scale duration is treated as 0 (the target is set at once).
 
 #include "core/states/StateMachine.h"
 #include "engine/base/AnimationCurve.h"
+#include "engine/base/Color.h"
 #include "engine/base/Math.h"
 #include "engine/base/Subscription.h"
 #include "engine/reflect/Provider.h"
@@ -129,6 +136,11 @@ public:
     static void ResetTypeForTests();
 
     // Designer set-up (scene or template), before Init.
+    static constexpr Engine::Vector3 StandInCameraOffset{0.0f, 5.0f, -9.0f};
+    static constexpr float StandInCameraPitch = 18.0f;
+    static constexpr float StandInCameraFieldOfView = 70.0f;
+    static constexpr Engine::Color StandInSkyColor{0.55f, 0.72f, 0.9f, 1.0f};
+
     void setMainCamera(Engine::Behaviour* camera) { _mainCamera = camera; }
     void setCustomFrustumCulling(Rendering::CustomizeFrustumCulling* component) { _customFrustumCulling = component; }
     void setCameraContainer(Engine::Transform* container) { _cameraContainer = container; }
@@ -143,6 +155,8 @@ public:
     void setDefaultTransformSetup(const Rendering::TransformSetup& setup) { _defaultTransformSetup = setup; }
 
     void Init();
+    // The camera container (the stand-in's once Init built it).
+    Engine::Transform* cameraContainer() const { return _cameraContainer; }
 
     StateMachine<Run::Camera::CameraState>& machine() { return _machine; }
     Engine::Behaviour* mainCamera() const { return _mainCamera; }
@@ -201,6 +215,7 @@ protected:
     void OnDestroy() override;
 
 private:
+    void BuildStandInRig();
     void HookRunEvents(Run::IRunEvents& events);
     void ApplyMainCamera(bool active);
     void ApplyParallaxCamera(bool active);

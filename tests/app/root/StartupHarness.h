@@ -119,8 +119,10 @@ public:
     }
 
     // Builds the engine and requests the entry scene; frames run with Step.
-    void Start() {
-        runtime = std::make_unique<Engine::Runtime>(std::make_unique<Engine::HeadlessClock>());
+    void Start() { Start(std::make_unique<Engine::HeadlessClock>()); }
+    // The same on another clock (a recorder's or a replay's).
+    void Start(std::unique_ptr<Engine::IFrameClock> clock) {
+        runtime = std::make_unique<Engine::Runtime>(std::move(clock));
         Engine::PlayerPrefs::Install(
             std::make_shared<Engine::PlayerPrefs>(std::make_shared<Engine::MemoryPrefsStorage>()));
         database = std::make_shared<Engine::AssetDatabase>(contentRoot);
