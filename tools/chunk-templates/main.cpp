@@ -867,71 +867,58 @@ private:
         const Placement& p = _c.obstacles[i];
         const std::string name = "Obstacle_" + std::to_string(i);
         Box b;
+        b.name = name;
         b.layer = "Obstacles";
         b.x = LaneX(p.lane);
         b.z = p.z;
         b.color = KindColor(p.kind);
+        // The unseen trigger that tells the runner how it passed b.
+        auto passedBy = [&](const char* suffix, const char* tag, double sy, double cy) {
+            Box t = b;
+            t.name = name + suffix;
+            t.tag = tag;
+            t.trigger = true;
+            t.sx = 1.6, t.sy = sy, t.cy = cy;
+            t.color.reset();
+            AddBox(t);
+        };
         switch (p.kind) {
         case ObstacleKind::Solid:
             // A wall to go round.
-            b.name = name;
             b.tag = "Obstacle";
             b.sx = 1.6, b.sy = 1.5, b.sz = 1.0, b.cy = 0.75;
             AddBox(b);
             return;
-        case ObstacleKind::Over: {
+        case ObstacleKind::Over:
             // A low barrier with the jump's trigger above it.
-            b.name = name;
             b.tag = "Obstacle";
             b.sx = 1.6, b.sy = 0.8, b.sz = 0.6, b.cy = 0.4;
             AddBox(b);
-            Box jump = b;
-            jump.name = name + "_Over";
-            jump.tag = "ObstacleOver";
-            jump.trigger = true;
-            jump.sy = 1.2, jump.sz = 1.0, jump.cy = 1.4;
-            jump.color.reset();
-            AddBox(jump);
+            b.sz = 1.0;
+            passedBy("_Over", "ObstacleOver", 1.2, 1.4);
             return;
-        }
-        case ObstacleKind::Under: {
+        case ObstacleKind::Under:
             // A bar at head height with the roll's trigger under it.
-            b.name = name;
             b.tag = "Obstacle";
             b.sx = 1.6, b.sy = 1.0, b.sz = 0.6, b.cy = 1.9;
             AddBox(b);
-            Box roll = b;
-            roll.name = name + "_Under";
-            roll.tag = "ObstacleUnder";
-            roll.trigger = true;
-            roll.sy = 1.4, roll.cy = 0.7;
-            roll.color.reset();
-            AddBox(roll);
+            passedBy("_Under", "ObstacleUnder", 1.4, 0.7);
             return;
-        }
         case ObstacleKind::Stumble:
             // Trips the runner and lets it on.
-            b.name = name;
             b.tag = "Stumble";
             b.trigger = true;
             b.sx = 1.6, b.sy = 0.4, b.sz = 0.4, b.cy = 0.2;
             AddBox(b);
             return;
-        case ObstacleKind::Gap: {
+        case ObstacleKind::Gap:
             // The hole's kill floor below the ground, and the jump across.
-            b.name = name;
             b.tag = "ObstacleFall";
             b.trigger = true;
             b.sx = LaneWidth, b.sy = 1.0, b.sz = GapLength, b.cy = -3.0, b.cz = GapLength / 2;
             AddBox(b);
-            Box jump = b;
-            jump.name = name + "_Over";
-            jump.tag = "ObstacleOver";
-            jump.sx = 1.6, jump.sy = 1.2, jump.cy = 1.4;
-            jump.color.reset();
-            AddBox(jump);
+            passedBy("_Over", "ObstacleOver", 1.2, 1.4);
             return;
-        }
         }
     }
 
