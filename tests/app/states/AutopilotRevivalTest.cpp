@@ -12,6 +12,8 @@
 #include "economy/CoinParameters.h"
 #include "economy/CurrencyData.h"
 #include "economy/Wallet.h"
+#include "engine/input/InputSystem.h"
+#include "engine/input/ScriptedInputSource.h"
 #include "engine/base/Random.h"
 #include "liveops/progression/PlayersJourneyService.h"
 #include "persistence/save/ChangeableStatsData.h"
@@ -99,6 +101,10 @@ protected:
         pilot->runs = runs;
         // 20 s of running after each run's six-second intro.
         pilot->runSeconds = 26.0;
+        // The track is solid: the pilot steers by keys so that its runner
+        // lives until it is killed.
+        input = std::make_unique<Engine::InputSystem>(game.runtime->loop(), &keys);
+        pilot->steeringInput = &keys;
         pilot->reviveScript = std::move(script);
         subscriptions.push_back(pilot->acted().Subscribe([this](const std::string& action) { Record(action); }));
         subscriptions.push_back(pilot->runEnded().Subscribe([this](const std::string& line) { lines.push_back(line); }));
@@ -112,6 +118,8 @@ protected:
     }
 
     StartupHarness game;
+    Engine::ScriptedInputSource keys{160.0f};
+    std::unique_ptr<Engine::InputSystem> input;
     Economy::CurrencyParameters* coins = nullptr;
     std::shared_ptr<Economy::Wallet> wallet;
     Autopilot* pilot = nullptr;
