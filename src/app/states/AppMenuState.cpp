@@ -11,6 +11,7 @@
 #include "economy/CurrencyItem.h"
 #include "economy/IDailyGoalsService.h"
 #include "economy/Wallet.h"
+#include "ui/run/RunHud.h"
 #include "engine/input/Input.h"
 #include "engine/loop/Time.h"
 #include "engine/scene/SceneObject.h"
@@ -49,7 +50,13 @@ void AppMenuState::OnUpdate() {
     bool play = Engine::Input::GetKeyDown(Engine::KeyCode::Return);
     for (const Engine::PointerEvent& e : Engine::Input::snapshot().events())
         play = play || e.phase == Engine::PointerPhase::Down;
-    if (play) Get(_gameController).TryStartNewRun(Run::RunIntro::Normal, true);
+    if (!play) return;
+    // The first press after a run takes the run's summary away.
+    if (auto* hud = Engine::SceneObject::FindObjectOfType<UI::Run::RunHud>(true); hud && hud->summaryShown()) {
+        hud->Dismiss();
+        return;
+    }
+    Get(_gameController).TryStartNewRun(Run::RunIntro::Normal, true);
 }
 
 void AppMenuState::OnEnter(AppState* oldState) {

@@ -50,7 +50,8 @@ public:
     void OnLeave(AppState* newState) override;
     // Until the main screen's play button exists, Enter or a press of the
     // mouse or a finger makes its call: a normal run through the game
-    // controller (spending energy; refused without it).
+    // controller (spending energy; refused without it). While the last
+    // run's summary is up, the press only takes it away.
     void OnUpdate() override;
 
     // Pays one currency of a stopped run; amounts of 0 or less are not paid.

@@ -13,6 +13,11 @@
 #include "localization/IStrings.h"
 #include "persistence/save/ISaveGame.h"
 #include "run/GameMode.h"
+#include "ui/run/RunHud.h"
+#include "economy/CoinParameters.h"
+#include "engine/loop/Time.h"
+#include "app/states/AppGameOverState.h"
+#include "engine/scene/SceneObject.h"
 #include "run/IGameController.h"
 #include "run/IRunData.h"
 #include "run/InRunServices.h"
@@ -152,8 +157,35 @@ void AppRunState::OnUpdate() {
     _ingameMachine.Update();
 }
 
+void AppRunState::ShowHud() {
+    // The values are read from whichever run is current when the HUD asks.
+    auto data = [this]() -> const Run::IRunData* { return _currentRun ? _currentRun->runData() : nullptr; };
+    // The coins are a sum over the run's currencies, read twice a second so
+    // that no frame builds the list.
+    struct CoinRead {
+        int frame = -1000;
+        int coins = 0;
+    };
+    auto coinRead = std::make_shared<CoinRead>();
+    UI::Run::RunHud::Ensure()->Bind(
+        [data] { return data() ? data()->score().value() : 0; },
+        [data] { return data() ? data()->totalDistance().value() : 0; },
+        [data, coinRead] {
+            const int frame = Engine::Time::frameCount();
+            if (frame - coinRead->frame >= HudCoinReadFrames) {
+                coinRead->frame = frame;
+                coinRead->coins = 0;
+                if (const Run::IRunData* d = data())
+                    for (const auto& [currency, amount] : d->currencyAmount())
+                        if (dynamic_cast<const Economy::CoinParameters*>(currency)) coinRead->coins += amount;
+            }
+            return coinRead->coins;
+        });
+}
+
 void AppRunState::OnEnter(AppState* oldState) {
     if (!dynamic_cast<AppMenuState*>(oldState)) return;
+    ShowHud();
     const unsigned token = ++_startToken;
     _cameraMachineBehaviour->SetMainCameraActive(true);
     _statusBarManager->SetStatusBarMode(UI::Menu::StatusBarMode::None, false, false);
@@ -249,7 +281,11 @@ void AppRunState::StartRun(unsigned token) {
 }
 
 void AppRunState::OnLeave(AppState* newState) {
-    (void)newState;
+    // A run that ended leaves its summary up until the player dismisses it.
+    if (auto* hud = Engine::SceneObject::FindObjectOfType<UI::Run::RunHud>(true)) {
+        if (dynamic_cast<AppGameOverState*>(newState)) hud->ShowSummary();
+        else hud->Dismiss();
+    }
     ++_startToken;
     if (_currentRun) {
         Character::ICharacter* character = _currentRun->character();

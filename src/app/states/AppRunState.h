@@ -82,6 +82,9 @@ public:
     void Init() override;
     void OnEnter(AppState* oldState) override;
     void OnLeave(AppState* newState) override;
+    // Frames between two reads of the run's coins for the HUD.
+    static constexpr int HudCoinReadFrames = 30;
+
     // Escape pauses a run in its normal state and resumes a paused one,
     // through the game controller, as the in-run screen's pause button
     // will.
@@ -103,6 +106,9 @@ public:
     void PreloadGameLevel(std::shared_ptr<Run::Run> run, std::function<void()> onFinishedLevelGenerationPass);
     void PauseRun();
     void ResumeRun();
+    // The least HUD (score, distance, coins) over the current run; entering
+    // the run shows it, a game over turns it into the run's summary.
+    void ShowHud();
     void SaveRunData();
     void SkipIntro();
     void SetChallengeIntro(std::string headerKey, std::string subHeaderKey, const Engine::Object* challengeIcon,

@@ -1,7 +1,8 @@
 // A run played by keys and mouse through the real composition root, the
 // way a person plays it in the window: Enter in the menu starts a normal
-// run, a left arrow and a leftward mouse drag each change lane, Escape
-// pauses and resumes the run, and the runner's collision ends it.
+// run, a left arrow and a rightward mouse drag each change lane, Escape
+// pauses and resumes the run, the HUD shows its score, the runner's
+// collision ends it, and Enter takes the run's summary away.
 #include "../root/StartupHarness.h"
 #include "app/states/AppGameOverState.h"
 #include "app/states/AppRunState.h"
@@ -12,7 +13,9 @@
 #include "run/InRunStateNormal.h"
 #include "run/InRunStatePause.h"
 #include "run/IRun.h"
+#include "run/IRunData.h"
 #include "run/level/Level.h"
+#include "ui/run/RunHud.h"
 
 #include <gtest/gtest.h>
 
@@ -106,12 +109,33 @@ TEST_F(PlayerInputTest, KeysAndTheMouseStartSteerPauseAndEndARun) {
     Step(2);
     EXPECT_TRUE(InRunStateIs<Vellgate::Run::InRunStateNormal>()) << "Escape resumed";
 
+    auto* hudDuringRun = Engine::SceneObject::FindObjectOfType<Vellgate::UI::Run::RunHud>(true);
+    ASSERT_NE(hudDuringRun, nullptr);
+    EXPECT_TRUE(hudDuringRun->shown());
+    EXPECT_FALSE(hudDuringRun->summaryShown());
     for (int i = 0; i < 60 * 30 && !died; ++i) Step(1);
     ASSERT_TRUE(died.has_value()) << "nobody steers: the runner meets an obstacle";
+    const auto* data = runState()->currentRun()->runData();
+    const int finalScore = data->score().value();
+    const int finalDistance = data->totalDistance().value();
+    Step(1);
+    EXPECT_EQ(hudDuringRun->scoreText(), "Score " + std::to_string(data->score().value())) << "the HUD follows the run";
     EXPECT_NE(*died, CollisionType::None);
-    // With no revive to offer the run ends by itself and the menu returns.
+    // With no revive to offer the run ends by itself and the menu returns
+    // under the run's summary, which Enter takes away (starting nothing).
     for (int i = 0; i < 60 * 15 && !harness.inMenu(); ++i) Step(1);
-    EXPECT_TRUE(harness.inMenu());
+    ASSERT_TRUE(harness.inMenu());
+    auto* hud = Engine::SceneObject::FindObjectOfType<Vellgate::UI::Run::RunHud>(true);
+    ASSERT_NE(hud, nullptr);
+    EXPECT_TRUE(hud->summaryShown());
+    EXPECT_EQ(hud->titleText(), "Run over - Enter for the menu");
+    EXPECT_EQ(hud->scoreText(), "Score " + std::to_string(finalScore));
+    EXPECT_EQ(hud->distanceText(), "Distance " + std::to_string(finalDistance));
+    EXPECT_EQ(hud->coinsText(), "Coins 0") << "the track has no coins yet";
+    keys.Key(next(), Engine::KeyCode::Return);
+    Step(2);
+    EXPECT_FALSE(hud->shown());
+    EXPECT_TRUE(harness.inMenu()) << "the press only took the summary away";
 }
 
 } // namespace

@@ -1,6 +1,6 @@
 // The game in the offscreen window through the real composition root, as a
 // person plays it: SDL key, mouse and window events under the GL back end.
-// A seeded run is drawn where the run camera puts it; a scripted session
+// A seeded run is drawn where the run camera puts it, under the HUD; a scripted session
 // (Enter, a left arrow, a mouse drag, Escape twice, a collision, the menu
 // again, closing the window) plays as it should and, recorded, replays
 // headless to the same frames.
@@ -232,7 +232,7 @@ TEST_F(WindowRunTest, ASeededRunIsDrawnWhereTheRunCameraPutsIt) {
     };
     const Engine::Vector3 runner = level->character()->transform()->position();
     // The runner's blue body, the grey ground of its lane and of the lanes
-    // beside it, and the face of the first obstacle of its lane ahead.
+    // beside it, and the first obstacle of its lane ahead.
     const Engine::Color body = pixel(runner + Engine::Vector3{0, 1.0f, 0});
     EXPECT_GT(body.b, body.r + 0.3f) << "runner";
     for (float dx : {-2.0f, 0.0f, 2.0f}) {
@@ -241,8 +241,9 @@ TEST_F(WindowRunTest, ASeededRunIsDrawnWhereTheRunCameraPutsIt) {
         EXPECT_LT(ground.r, 0.75f) << "not the sky, at " << dx;
     }
     const Engine::Bounds b = obstacle->bounds();
-    const Engine::Color face = pixel(Engine::Vector3{b.center.x, b.center.y, b.center.z - b.extents.z});
-    EXPECT_GT(face.r, face.b + 0.3f) << "the obstacle's face";
+    // A box's centre always projects inside its silhouette.
+    const Engine::Color face = pixel(b.center);
+    EXPECT_GT(face.r, face.b + 0.3f) << "the obstacle";
 }
 
 TEST_F(WindowRunTest, AScriptedSessionPlaysAndReplaysHeadlessToTheSameFrames) {
