@@ -25,7 +25,9 @@ namespace Vellgate::Level::Generation {
 
 class IRuleCookie;
 
-class LevelTreeNode {
+// Nodes live in their tree's shared pointers; a holder that may outlive a
+// node's deletion keeps a weak one (weak_from_this).
+class LevelTreeNode : public std::enable_shared_from_this<LevelTreeNode> {
 public:
     using TransitionDistances = Engine::OrderedMap<LevelChunkTransitionType, float>;
 

@@ -167,6 +167,17 @@ bool Level::characterFollowerAllowed() const { return _data && _data->guardTempl
 
 bool Level::CanMoveCharacter() const { return _character && _character->isCharacterControllerEnabled(); }
 
+void Level::SetPreviousNode(LevelTreeNode* node) {
+    _previousNode = node;
+    _previousNodeAlive = node ? node->weak_from_this() : std::weak_ptr<LevelTreeNode>();
+    _previousNodeShared = !_previousNodeAlive.expired();
+}
+
+const LevelTreeNode* Level::previousNode() const {
+    if (_previousNodeShared && _previousNodeAlive.expired()) return nullptr;
+    return _previousNode;
+}
+
 LevelChunk* Level::CurrentChunk() const { return _currentNode ? _currentNode->levelChunk() : nullptr; }
 
 // ---- generation ------------------------------------------------------------------
@@ -220,7 +231,7 @@ void Level::SetCurrentPath(LevelPath* path, float t, Vector3 position) {
         _onPathChanged.Publish(*path);
         LevelTreeNode* node = _levelGenerator ? _levelGenerator->GetLevelTreeNodeForPath(path) : nullptr;
         if (node != _currentNode) {
-            _previousNode = _currentNode;
+            SetPreviousNode(_currentNode);
             _currentNode = node;
         }
     }
@@ -331,7 +342,7 @@ void Level::TraversedToNewNode(LevelTreeNode& newNode, LevelTreeNode* oldNode, L
     if (newChunk) _levelGenerator->TraversedToNewChunk(*newChunk);
     _onTraversedToNewChunk.Publish(oldChunk, newChunk);
     _currentNode = &newNode;
-    _previousNode = oldNode;
+    SetPreviousNode(oldNode);
     if (_saveGame && !_saveGame->area().HasVisited(newNode.world, newNode.zone))
         _saveGame->area().Visit(newNode.world, newNode.zone);
 }

@@ -118,7 +118,8 @@ public:
     Character::ICharacter* character() const override { return _character; }
     Vellgate::Level::IntroLevelChunk* introChunk() const override { return _introChunk; }
     const Vellgate::Level::Generation::LevelTreeNode* currentNode() const override { return _currentNode; }
-    const Vellgate::Level::Generation::LevelTreeNode* previousNode() const override { return _previousNode; }
+    // Null once the generator deleted the node the runner came from.
+    const Vellgate::Level::Generation::LevelTreeNode* previousNode() const override;
     Character::Lane currentLane() const override { return _currentLane; }
     int otherLaneIndex() const override { return _otherLaneIndex; }
     Engine::EventView<Vellgate::Level::Paths::RelativeDirection> onLaneChangeStarted() override {
@@ -265,6 +266,11 @@ protected:
     float _distanceMovedOnCurrentChunk = 0.0f;
     Vellgate::Level::Generation::LevelTreeNode* _currentNode = nullptr;
     Vellgate::Level::Generation::LevelTreeNode* _previousNode = nullptr;
+    // Whether _previousNode is owned by a tree, and whether it still is: the
+    // node behind the runner is deleted as its chunk goes.
+    std::weak_ptr<Vellgate::Level::Generation::LevelTreeNode> _previousNodeAlive;
+    bool _previousNodeShared = false;
+    void SetPreviousNode(Vellgate::Level::Generation::LevelTreeNode* node);
     std::vector<Vellgate::Level::Paths::LevelPath*> _candidates;
     Engine::Subscription _passSubscription;
     Engine::Subscription _pathChangeSubscription;
