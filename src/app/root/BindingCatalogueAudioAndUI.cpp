@@ -20,6 +20,8 @@
 #include "engine/scene/SceneObject.h"
 #include "rendering/AuxCameras.h"
 #include "engine/ui/EventSystem.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "run/camera/CameraThemeController.h"
 #include "run/input/InputHandler.h"
 #include "run/level/GameData.h"
@@ -144,8 +146,19 @@ void BindingCatalogue::BindAudioAndUI(Resolver& r, const BindingContext& context
          auto* handler = dynamic_cast<Run::Input::InputHandler*>(root->inputHandler());
          if (!handler) handler = Engine::SceneObject::FindObjectOfType<Run::Input::InputHandler>(true);
          if (!handler) {
-             handler = Engine::SceneObject::Create("InputHandler", root->sceneObject()->transform())
-                           ->AddComponent<Run::Input::InputHandler>();
+             // The event system hands presses and drags only to what a
+             // raycast finds: the new handler sits on an invisible surface
+             // over the whole screen, first among the screens, so that any
+             // screen's own buttons drawn later still take their presses.
+             Engine::Transform* parent = root->screens() ? root->screens() : root->sceneObject()->transform();
+             Engine::SceneObject* surface = Engine::RectTransform::Create("InputHandler", parent);
+             Engine::RectTransform* rect = Engine::RectTransform::Of(surface);
+             rect->setAnchorMin(Engine::Vector2(0.0f));
+             rect->setAnchorMax(Engine::Vector2(1.0f));
+             rect->setSizeDelta(Engine::Vector2(0.0f));
+             rect->SetAsFirstSibling();
+             surface->AddComponent<Engine::Image>()->setColor(Engine::Color(0.0f, 0.0f, 0.0f, 0.0f));
+             handler = surface->AddComponent<Run::Input::InputHandler>();
          }
          root->_inputHandler = handler;
          Engine::EventSystem* events = root->eventSystem() ? root->eventSystem() : Engine::EventSystem::current();

@@ -180,6 +180,7 @@ void Autopilot::Update() {
         if (_phase != Phase::Dead || !runState) return;
         if (AnswerRevivalPopup()) {
             _phase = Phase::Running;
+            _runnerSeenAlive = false;
             return;
         }
         if (now - _phaseStart >= deathSeconds) {
@@ -205,6 +206,7 @@ void Autopilot::Update() {
             _popupsAnswered = 0;
             _runStartFrame = Engine::Time::frameCount();
             _phase = Phase::Running;
+            _runnerSeenAlive = false;
             Act("start run");
         }
         return;
@@ -215,10 +217,14 @@ void Autopilot::Update() {
             return;
         }
         if (steeringInput) {
-            if (Run::Level::Level* level = SteerableLevel(runState); level && !level->runner().alive()) {
-                _phase = Phase::Dead;
-                Act("runner died");
-                return;
+            if (Run::Level::Level* level = SteerableLevel(runState)) {
+                if (level->runner().alive()) {
+                    _runnerSeenAlive = true;
+                } else if (_runnerSeenAlive) {
+                    _phase = Phase::Dead;
+                    Act("runner died");
+                    return;
+                }
             }
         }
         if (!runState || now - _phaseStart < runSeconds) return;

@@ -107,6 +107,9 @@ private:
     // Revival popups answered in the current run.
     std::size_t _popupsAnswered = 0;
     int _runStartFrame = 0;
+    // A revived runner comes back a few frames after the answer: until it
+    // has been seen alive, its not being alive is the death just answered.
+    bool _runnerSeenAlive = false;
     bool _quitRequested = false;
     // A key is down one frame and up the next: presses keep two frames apart.
     int _lastPressFrame = -2;

@@ -20,6 +20,8 @@ constexpr float LookStart = 0.5f;
 // The probe is narrower than a lane, so a neighbour's obstacles stay out.
 constexpr float ProbeHalfWidth = 0.4f;
 constexpr float ProbeHalfHeight = 0.9f;
+// How deep under the feet a lane's ground is looked for.
+constexpr float GroundProbeHalfDepth = 0.2f;
 
 } // namespace
 
@@ -57,6 +59,20 @@ AutopilotSteering::Lane AutopilotSteering::Probe(const Run::Character::Character
     return result;
 }
 
+bool AutopilotSteering::HasGround(const Run::Character::Character& runner, float x) {
+    Engine::PhysicsWorld* world = Engine::PhysicsWorld::active();
+    const Engine::Transform* t = runner.transform();
+    if (!world || !t) return false;
+    const Engine::Vector3 pos = t->position();
+    const float half = lookAhead / 2.0f;
+    world->OverlapBox(Engine::Vector3{x, pos.y - GroundProbeHalfDepth - 0.05f, pos.z + LookStart + half},
+                      Engine::Vector3{ProbeHalfWidth, GroundProbeHalfDepth, half}, Engine::Quaternion{1, 0, 0, 0},
+                      _hits, obstacleLayers);
+    return std::any_of(_hits.begin(), _hits.end(), [&](Engine::Collider* c) {
+        return c && !c->isTrigger() && c->sceneObject() != runner.sceneObject() && !c->transform()->IsChildOf(t);
+    });
+}
+
 AutopilotSteering::Action AutopilotSteering::Decide(const Run::Character::Character& runner) {
     if (!runner.alive() || !runner.isGrounded() ||
         runner.currentLaneChangeDirection() != Vellgate::Level::Paths::RelativeDirection::None)
@@ -72,8 +88,10 @@ AutopilotSteering::Action AutopilotSteering::Decide(const Run::Character::Charac
     case Lane::Blocked:
         break;
     }
-    if (Probe(runner, x - laneWidth) == Lane::Free) return Action::Left;
-    if (Probe(runner, x + laneWidth) == Lane::Free) return Action::Right;
+    // Beside the outer lanes nothing is in the way either, but there is no
+    // lane to go to: the key would be lost and the wall met.
+    if (Probe(runner, x - laneWidth) == Lane::Free && HasGround(runner, x - laneWidth)) return Action::Left;
+    if (Probe(runner, x + laneWidth) == Lane::Free && HasGround(runner, x + laneWidth)) return Action::Right;
     return Action::Jump;
 }
 

@@ -209,7 +209,11 @@ void UISystem::HideCurrentScreen() {
     ReportScreenClosed(*_currentScreen);
     ViewCallbackContainer* screen = _currentScreen;
     _currentScreen = nullptr;
-    screen->hide(nullptr);
+    // Input is held only while the screen goes: with nothing shown after
+    // it (the run's world alone) it would otherwise stay blocked for good.
+    screen->hide(Guard([this] {
+        if (!_currentScreen && _popupStack.empty()) setInputAllowed(true);
+    }));
     UpdateAudio();
 }
 

@@ -7,6 +7,8 @@
 #include "app/states/AppRunState.h"
 #include "app/states/Autopilot.h"
 #include "engine/base/Random.h"
+#include "engine/input/InputSystem.h"
+#include "engine/input/ScriptedInputSource.h"
 #include "level/IMilestoneManager.h"
 #include "level/chunks/LevelChunk.h"
 #include "level/chunks/MilestoneLevelChunk.h"
@@ -41,6 +43,8 @@ struct Visit {
 struct Reached {
     int distance;
     float runSeconds;
+    // How far along the track the runner was, in world units.
+    float units;
 };
 
 struct FiveMinutes {
@@ -59,13 +63,20 @@ FiveMinutes Play(int seed) {
     auto controller = Service::Get<Run::IGameController>();
     Engine::Subscription reached = milestones->milestoneReached().Subscribe([&](const Level::MilestoneReachedEventArgs& e) {
         const Run::IRun* run = controller->currentRun();
-        played.reached.push_back({e.distance, run ? run->runData()->secondsSpentInLevel().value() : -1.0f});
+        const Level::Generation::LevelTreeNode* node = run && run->level() ? run->level()->currentNode() : nullptr;
+        played.reached.push_back({e.distance, run ? run->runData()->secondsSpentInLevel().value() : -1.0f,
+                                  node ? node->startDistance + run->level()->distanceMovedOnCurrentChunk() : -1.0f});
     });
     Engine::SceneObject* pilotObject = harness.runtime->scenes().CreateObject("Autopilot");
     harness.runtime->scenes().DontDestroyOnLoad(pilotObject);
     auto* pilot = pilotObject->AddComponent<App::States::Autopilot>();
     pilot->seed = seed;
     pilot->runSeconds = 300.0;
+    // The track is solid: the pilot steers by keys, as a player would, so
+    // that its runner lives the five minutes.
+    Engine::ScriptedInputSource keys(160.0f);
+    Engine::InputSystem input(harness.runtime->loop(), &keys);
+    pilot->steeringInput = &keys;
     for (int frame = 0; frame < 60 * 310; ++frame) {
         harness.Step();
         const Run::IRun* run = controller->currentRun();
@@ -102,12 +113,16 @@ TEST(NormalRunStartupTest, FiveMinutesOnTheNormalGenerator) {
     EXPECT_EQ(sections[sections.size() - 2], LevelZoneSection::End);
     EXPECT_EQ(sections.back(), LevelZoneSection::Start);
 
-    // 500 m and 1000 m are 1500 and 3000 units: 120 s and 240 s at 12.5 units/s.
+    // 500 m and 1000 m are 1500 and 3000 units along the track, passed
+    // within a second's run of them; at 12.5 units/s that is about 120 s
+    // and 240 s in, a little later for the time the steering costs.
     ASSERT_GE(played.reached.size(), 2u);
     EXPECT_EQ(played.reached[0].distance, 500);
-    EXPECT_NEAR(played.reached[0].runSeconds, 120.0f, 1.5f);
+    EXPECT_NEAR(played.reached[0].units, 1500.0f, 12.5f);
+    EXPECT_NEAR(played.reached[0].runSeconds, 120.0f, 3.0f);
     EXPECT_EQ(played.reached[1].distance, 1000);
-    EXPECT_NEAR(played.reached[1].runSeconds, 240.0f, 1.5f);
+    EXPECT_NEAR(played.reached[1].units, 3000.0f, 12.5f);
+    EXPECT_NEAR(played.reached[1].runSeconds, 240.0f, 3.0f);
 
     // A milestone point lies only inside the chunk placed for it.
     int milestoneChunks = 0;

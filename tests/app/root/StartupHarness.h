@@ -42,7 +42,11 @@
 #include "engine/reflect/TypeRegistry.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/SceneObject.h"
+#include "level/generation/TutorialData.h"
+#include "level/generation/TutorialProvider.h"
 #include "localization/Locale.h"
+#include "persistence/save/ChangeableOnboardingData.h"
+#include "persistence/save/ISaveGame.h"
 #include "persistence/save/ResumeRunSaveData.h"
 #include "run/level/NewAreaTrigger.h"
 #include "ui/core/RichTextLinkOpener.h"
@@ -161,6 +165,36 @@ public:
             if (inMenu()) return frames;
         }
         return -1;
+    }
+    // Makes this a returning player's data folder: from the menu, the
+    // primary tutorial is marked finished in the game's save, the save is
+    // written, and the game starts again over it, so that its runs are
+    // normal runs. False when the menu, the tutorial or the write is
+    // missing; the caller steps to the menu again.
+    bool FinishPrimaryTutorial() {
+        if (!SavePrimaryTutorialFinished()) return false;
+        Restart();
+        return true;
+    }
+    // The same for a start that has to begin on such a folder (a recorded
+    // session replays from its first frame): a start of its own, ended
+    // before this harness starts. Call before Start; it draws on the
+    // shared random numbers, which the caller seeds again after it.
+    bool PrepareReturningPlayer() {
+        StartupHarness prep("returning-player");
+        prep.settings.dataFolder = dataFolder;
+        prep.settings.cacheFolder = settings.cacheFolder;
+        prep.Start();
+        return prep.StepUntilMenu(600) > 0 && prep.SavePrimaryTutorialFinished();
+    }
+    // In the menu: the primary tutorial marked finished and the save written.
+    bool SavePrimaryTutorialFinished() {
+        if (!inMenu()) return false;
+        auto tutorials = App::Root::Service::Get<Level::Generation::TutorialProvider>();
+        auto save = App::Root::Service::Get<Persistence::Save::ISaveGame>();
+        if (!tutorials || !tutorials->primaryTutorialData() || !save) return false;
+        save->onboarding().MarkTutorialCompleted(tutorials->primaryTutorialData()->tutorialKey());
+        return save->Save();
     }
     // The names of the recorded checkpoints, in order.
     std::vector<std::string> Checkpoints() const {

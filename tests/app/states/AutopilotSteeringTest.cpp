@@ -85,6 +85,18 @@ TEST_F(AutopilotSteeringTest, WhatIsAheadChoosesTheMove) {
     }
 }
 
+TEST_F(AutopilotSteeringTest, NoLaneChangeOffTheEdgeOfTheGround) {
+    // The floor ends at x 20: the runner at 19 is in an outer lane, and
+    // with its own lane and the inner one walled only a jump is left.
+    const Vector3 wall{1.6f, 3, 1};
+    auto* runner = Spawn({19, 0, 0});
+    Box("Obstacle", {19, 1.5f, 6}, wall);
+    Box("Obstacle", {17, 1.5f, 6}, wall);
+    AutopilotSteering steering;
+    steering.obstacleLayers = 1u << 0;
+    EXPECT_EQ(steering.Decide(*runner), Action::Jump);
+}
+
 TEST_F(AutopilotSteeringTest, ItWaitsInTheAirAndDuringALaneChange) {
     auto* runner = Spawn({2, 0, 0});
     Box("Obstacle", {2, 1.5f, 6}, {1.6f, 3, 1});

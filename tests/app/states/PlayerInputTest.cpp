@@ -78,6 +78,11 @@ protected:
 };
 
 TEST_F(PlayerInputTest, KeysAndTheMouseStartSteerPauseAndEndARun) {
+    // A player who has finished the tutorial: Enter starts a normal run.
+    ASSERT_GT(harness.StepUntilMenu(600), 0);
+    input.reset(); // it reads the loop that the restart replaces
+    ASSERT_TRUE(harness.FinishPrimaryTutorial());
+    input = std::make_unique<Engine::InputSystem>(harness.runtime->loop(), &keys);
     ASSERT_GT(harness.StepUntilMenu(600), 0);
     Step(30);
     ASSERT_TRUE(harness.inMenu()) << "nothing starts a run by itself";

@@ -41,6 +41,9 @@ Outcome Play(bool steered, double seconds) {
     Engine::Random::ResetShared(3);
     StartupHarness harness("track-collision");
     harness.Start();
+    // A player past the tutorial, whose runs are normal runs that end.
+    EXPECT_GT(harness.StepUntilMenu(600), 0);
+    EXPECT_TRUE(harness.FinishPrimaryTutorial());
     Engine::ScriptedInputSource keys(160.0f);
     Engine::InputSystem input(harness.runtime->loop(), &keys);
     EXPECT_NE(Engine::PhysicsWorld::active(), nullptr) << "the composition root made the world";
@@ -71,14 +74,17 @@ Outcome Play(bool steered, double seconds) {
 }
 
 TEST(TrackCollisionTest, AnUnsteeredRunnerEndsItsRunOnTheFirstObstacleInItsLane) {
-    const Outcome outcome = Play(false, 20.0);
+    // The six-second intro comes first; the first obstacle in the middle
+    // lane is met some 15 s later.
+    const Outcome outcome = Play(false, 30.0);
     ASSERT_TRUE(outcome.death.has_value()) << "the runner ran through the track";
     EXPECT_NE(*outcome.death, CollisionType::None) << "a collision, not a kill";
 }
 
 TEST(TrackCollisionTest, KeysSteerTheRunnerPastTheSameTrack) {
-    const Outcome outcome = Play(true, 20.0);
-    EXPECT_FALSE(outcome.death.has_value()) << "died at z " << outcome.z;
+    // Twice as long, past a wall in an outer lane beside a bar.
+    const Outcome outcome = Play(true, 60.0);
+    EXPECT_FALSE(outcome.death.has_value()) << "died at z " << outcome.z << " type " << static_cast<int>(*outcome.death);
     EXPECT_GT(outcome.lanesChanged, 0);
 }
 

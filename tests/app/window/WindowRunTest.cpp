@@ -137,8 +137,14 @@ protected:
     // The game as the executable builds it around the window: its frames on
     // a recorded fixed-step clock, its input the window's, drawn by GL.
     struct Session {
-        explicit Session(Engine::GameWindow& window)
+        // returningPlayer: the data folder holds a save with the tutorial
+        // finished, so Enter starts a normal run.
+        explicit Session(Engine::GameWindow& window, bool returningPlayer = false)
             : recorder(Seed, Width, Height), harness("window-run") {
+            if (returningPlayer) {
+                ready = harness.PrepareReturningPlayer();
+                Engine::Random::ResetShared(Seed);
+            }
             harness.Start(recorder.Wrap(std::make_unique<Engine::HeadlessClock>()));
             window.Attach(harness.runtime->loop());
             input = std::make_unique<Engine::InputSystem>(harness.runtime->loop(), &window.input());
@@ -161,6 +167,7 @@ protected:
         }
         Engine::SessionRecorder recorder;
         StartupHarness harness;
+        bool ready = true;
         std::unique_ptr<Engine::InputSystem> input;
         std::unique_ptr<Engine::RenderPipeline> pipeline;
         FrameDigest digest;
@@ -251,7 +258,9 @@ TEST_F(WindowRunTest, AScriptedSessionPlaysAndReplaysHeadlessToTheSameFrames) {
     std::uint64_t played = 0;
     std::filesystem::path dataFolder;
     {
-        Session session(*window);
+        // A player past the tutorial, whose run ends on the first obstacle.
+        Session session(*window, true);
+        ASSERT_TRUE(session.ready);
         auto step = [&](int frames) { session.Step(frames); };
         ASSERT_TRUE(session.StepUntilMenu(600));
         session.Step(10);
@@ -315,6 +324,8 @@ TEST_F(WindowRunTest, AScriptedSessionPlaysAndReplaysHeadlessToTheSameFrames) {
     Engine::Random::ResetShared(Seed);
     Engine::SessionReplay replay(*recorded);
     StartupHarness harness("window-replay");
+    ASSERT_TRUE(harness.PrepareReturningPlayer()) << "the same save as the session's";
+    Engine::Random::ResetShared(Seed);
     harness.Start(replay.MakeClock());
     replay.Attach(harness.runtime->loop());
     Engine::InputSystem input(harness.runtime->loop(), &replay);

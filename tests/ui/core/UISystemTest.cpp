@@ -292,6 +292,17 @@ TEST_F(UISystemTest, AScreenChangeClosesThePopupsAndIsAnnouncedAfterTheNewShowSt
     EXPECT_EQ(trace.back(), "screenChanged Second") << "the current screen again does nothing";
 }
 
+TEST_F(UISystemTest, HidingTheScreenWithNothingAfterItGivesInputBackOnceItHasGone) {
+    TracedScreen* first = MakeScreen("First");
+    first->Show();
+    runtime.RunFrames(2);
+    ASSERT_TRUE(ui->inputAllowed());
+    ui->HideCurrentScreen();
+    runtime.RunFrames(2);
+    EXPECT_EQ(ui->currentScreen(), nullptr);
+    EXPECT_TRUE(ui->inputAllowed()) << "the world under no screen takes presses and drags";
+}
+
 TEST_F(UISystemTest, AViewThatIsNoScreenBaseIsShownAndLogged) {
     auto& e = Element("Plain", true, root->screens());
     auto* plain = e.sceneObject()->AddComponent<PlainView>();
