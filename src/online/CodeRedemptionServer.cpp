@@ -58,7 +58,9 @@ Engine::RoutineHandle CodeRedemptionServer::GetPayloadAsync(const std::string& c
     auto request = Http::WebClientExtensions::CreateGet(*_webClient, uri);
     const Engine::TypeInfo* payloadType = &type;
     return Http::RequestExtensions::FetchResponseAsync(
-        request, [this, payloadType, make = std::move(make), handler = std::move(handler)](const auto& finished) {
+        request, [this, alive = std::weak_ptr<const bool>(_alive), payloadType, make = std::move(make),
+                  handler = std::move(handler)](const auto& finished) {
+            if (alive.expired()) return;
             OnPayload(*finished, *payloadType, make, handler);
         });
 }
@@ -120,7 +122,9 @@ Engine::RoutineHandle CodeRedemptionServer::PostPayoutConfirmationAsync(const st
     auto request = Http::WebClientExtensions::CreatePost(*_webClient, Http::UriExtensions::Combine(_baseUri, ApiConfirmPayout));
     Http::RequestExtensions::WithJsonContent(request, CodePayoutConfirmation{trimmed}, *_jsonSerializer);
     return Http::RequestExtensions::FetchResponseAsync(
-        request, [this, handler = std::move(handler)](const auto& finished) { OnConfirmation(*finished, handler); });
+        request, [this, alive = std::weak_ptr<const bool>(_alive), handler = std::move(handler)](const auto& finished) {
+            if (!alive.expired()) OnConfirmation(*finished, handler);
+        });
 }
 
 void CodeRedemptionServer::OnConfirmation(const Http::IRequest& request,

@@ -14,6 +14,7 @@
 #include "engine/net/Uri.h"
 #include "online/ICodeRedemptionServer.h"
 
+#include <memory>
 #include <optional>
 
 namespace Engine {
@@ -66,6 +67,9 @@ private:
     Engine::Uri _baseUri;
     std::shared_ptr<Http::IWebClient> _webClient;
     std::shared_ptr<Persistence::Serialization::IJsonSerializer> _jsonSerializer;
+    // A request still running when the server goes answers nobody: its
+    // completion checks this token instead of reaching a freed server.
+    std::shared_ptr<const bool> _alive = std::make_shared<const bool>(true);
 };
 
 } // namespace Vellgate::Online

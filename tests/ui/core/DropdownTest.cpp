@@ -43,7 +43,12 @@ protected:
         list = dropdown->_dropdownContainer->AddComponent<CountingLayout>();
         dropdown->_layout = list;
     }
-    ~DropdownTest() override { Vellgate::Core::Timing::StaticUpdater::ResetForTests(); }
+    ~DropdownTest() override {
+        // The next-frame alignments keep their timers alive until they fire;
+        // one pass lets them go before the updater is forgotten.
+        if (auto* updater = Vellgate::Core::Timing::StaticUpdater::existing()) updater->UpdateAll(0.02f);
+        Vellgate::Core::Timing::StaticUpdater::ResetForTests();
+    }
 
     bool CheckShown() const { return dropdown->_checkmark->sceneObject()->activeSelf(); }
 
