@@ -46,6 +46,10 @@ constexpr int BackupCoins = 5;
 class OfflineAuth final : public Vellgate::Online::IHalvexAuth {
 public:
     std::optional<std::string> halvexTag() const override { return std::nullopt; }
+    std::optional<std::string> accessToken() const override { return std::nullopt; }
+    Vellgate::Online::HalvexAuthState state() override { return Vellgate::Online::HalvexAuthState::None; }
+    Engine::RoutineHandle Authenticate(Vellgate::Online::AuthenticateCompleteHandler) override { return {}; }
+    void Invalidate() override {}
 };
 
 // Durability is not what is fuzzed: without the syncs a run does hundreds
