@@ -1,6 +1,8 @@
 #pragma once
-// Starts analytics early. Least form: it records the start; the analytics
-// issue adds the analytics user id and the SDK start.
+// Starts analytics early and completes the start after the age gate.
+// Least form: it records both starts and how often the late one came; the
+// analytics issue adds the analytics user id, the SDKs and the ad system's
+// start from the gate's answers.
 
 #include "analytics/IAnalyticsInitializer.h"
 
@@ -15,11 +17,14 @@ class AnalyticsInitializer final : public IAnalyticsInitializer {
 public:
     void Initialize() override { _initialized = true; }
     bool initialized() const { return _initialized; }
+    void LateInitialize(Online::IAgeGate&) override { ++_lateInitializations; }
+    int lateInitializations() const { return _lateInitializations; }
 
     static void Reflect(Engine::TypeBuilder<AnalyticsInitializer>& t);
 
 private:
     bool _initialized = false;
+    int _lateInitializations = 0;
 };
 
 } // namespace Vellgate::Analytics

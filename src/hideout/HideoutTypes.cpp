@@ -3,10 +3,12 @@
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/reflect/TypeRegistry.h"
 #include "hideout/MissionRoom.h"
+#include "hideout/MissionService.h"
 #include "hideout/ResearchRoom.h"
 #include "hideout/RobotRoom.h"
 #include "hideout/VaultRoom.h"
 #include "hideout/WorkshopRoom.h"
+#include "hideout/upgrades/VaultService.h"
 
 namespace Vellgate::Hideout {
 
@@ -25,6 +27,8 @@ void RegisterHideoutTypes(Engine::TypeRegistry& registry) {
     RegisterRoom<MissionRoom>(registry, "MissionRoom");
     RegisterRoom<RobotRoom>(registry, "RobotRoom");
     RegisterRoom<ResearchRoom>(registry, "ResearchRoom");
+    registry.Register<MissionService>();
+    registry.Register<Upgrades::VaultService>();
 }
 
 } // namespace Vellgate::Hideout

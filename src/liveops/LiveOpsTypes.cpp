@@ -1,10 +1,15 @@
 #include "liveops/LiveOpsTypes.h"
 
 #include "engine/reflect/TypeBuilder.h"
+#include "liveops/events/BonusXpWeekend.h"
+#include "liveops/events/EventHub.h"
 #include "liveops/events/Schedule.h"
+#include "liveops/progression/DailyGiftSystem.h"
+#include "liveops/progression/SeasonPassService.h"
 #include "liveops/progression/PlayersJourneyParameterSetData.h"
 #include "liveops/progression/PlayersJourneyParameters.h"
 #include "liveops/progression/PlayersJourneyService.h"
+#include "liveops/progression/DailySurpriseService.h"
 #include "liveops/progression/DroneDeliveryData.h"
 #include "liveops/progression/DroneDeliveryManager.h"
 
@@ -23,6 +28,11 @@ void RegisterLiveOpsTypes(Engine::TypeRegistry& registry) {
     });
     registry.Register<Progression::DroneDeliveryData>();
     registry.Register<Progression::DroneDeliveryManager>();
+    registry.Register<Progression::DailySurpriseService>();
+    registry.Register<Progression::DailyGiftSystem>();
+    registry.Register<Progression::SeasonPassService>();
+    registry.Register<Events::EventHub>();
+    registry.Register<Events::BonusXpWeekend>();
 }
 
 } // namespace Vellgate::LiveOps

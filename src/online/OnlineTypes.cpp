@@ -1,8 +1,13 @@
 #include "online/OnlineTypes.h"
 
 #include "engine/reflect/TypeBuilder.h"
-#include "online/AgeGateManager.h"
+#include "online/AgeRestrictions.h"
+#include "online/AndroidNotificationsPlatform.h"
 #include "online/CorvaneClientInfo.h"
+#include "online/DefaultNotificationsPlatform.h"
+#include "online/IosNotificationsPlatform.h"
+#include "online/NoAppTrackingTransparency.h"
+#include "online/PromptAppTrackingTransparency.h"
 #include "online/HalvexWebClient.h"
 #include "online/InstallationInfo.h"
 #include "online/http/CacheWebClient.h"
@@ -24,8 +29,6 @@
 #include "online/DebugDateTimeProvider.h"
 #include "online/NtpDateTimeProvider.h"
 #include "online/OnlineSettings.h"
-#include "online/Reminders.h"
-#include "online/RemindersRedirect.h"
 #include "online/RemoteConfigOnlineSettingsOverride.h"
 #include "online/AndroidStoreReviewService.h"
 #include "online/CodeRedemptionServer.h"
@@ -108,8 +111,6 @@ void RegisterOnlineTypes(Engine::TypeRegistry& registry) {
     registry.Register<UptimeDateTimeProvider>();
     registry.Register<UptimeDateTimeProvider::State>();
     registry.Register<DebugDateTimeProvider::State>();
-    registry.Register<AgeGateManager>();
-    registry.Register<Reminders>();
     registry.Register<NoReviewService>();
     registry.Register<AndroidStoreReviewService>();
     registry.Register<InAppUpdateService>();
@@ -124,7 +125,6 @@ void RegisterOnlineTypes(Engine::TypeRegistry& registry) {
         t.Name("ServiceResponse<String>");
         ServiceResponse<std::string>::Reflect(t);
     });
-    registry.Register<RemindersRedirect>();
     registry.Register<WeightAdjustmentType>([](auto& t) { ReflectWeightAdjustmentType(t); });
     registry.Register<WeightAdjustment>();
     registry.Register<WeightAdjustmentSettings>();
@@ -147,6 +147,13 @@ void RegisterOnlineTypes(Engine::TypeRegistry& registry) {
     registry.Register<BonusXpWeekendSettings>();
     registry.Register<NotificationSettings>();
     registry.Register<SettingsData>();
+    registry.Register<AgeRestrictions::Threshold>();
+    registry.Register<AgeRestrictions>();
+    registry.Register<DefaultNotificationsPlatform>();
+    registry.Register<IosNotificationsPlatform>();
+    registry.Register<AndroidNotificationsPlatform>();
+    registry.Register<NoAppTrackingTransparency>();
+    registry.Register<PromptAppTrackingTransparency>();
 }
 
 } // namespace Vellgate::Online

@@ -3,7 +3,10 @@
 // priority list) and the thread id of every reminder. Stored by name; a
 // document may also give a defined number.
 
+#include <array>
 #include <cstdint>
+#include <optional>
+#include <string_view>
 
 namespace Vellgate::Online {
 
@@ -24,6 +27,23 @@ enum class ReminderKind : std::int32_t {
     Event = 13,
     SeasonPassNewSeason = 14,
 };
+
+// The kind's name: the thread id of its reminders.
+inline const char* ReminderKindName(ReminderKind kind) {
+    static constexpr std::array<const char*, 15> names{
+        "VaultReady",         "MissionComplete", "ResearchComplete",          "DailyGift",      "CityJourney",
+        "NewCityJourney",     "Workshop",        "CityReward",                "DailySurprise",  "Energy",
+        "SeasonPassExpiring", "SeasonPassRewardAvailable", "BonusXpWeekend", "Event",          "SeasonPassNewSeason"};
+    const auto index = static_cast<std::size_t>(kind);
+    return index < names.size() ? names[index] : "";
+}
+
+// The kind of that exact name; none for any other text.
+inline std::optional<ReminderKind> ParseReminderKind(std::string_view name) {
+    for (std::int32_t i = 0; i <= static_cast<std::int32_t>(ReminderKind::SeasonPassNewSeason); ++i)
+        if (name == ReminderKindName(static_cast<ReminderKind>(i))) return static_cast<ReminderKind>(i);
+    return std::nullopt;
+}
 
 template <class Builder>
 void ReflectReminderKind(Builder& t) {

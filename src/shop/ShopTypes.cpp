@@ -1,12 +1,18 @@
 #include "shop/ShopTypes.h"
 
 #include "engine/reflect/TypeBuilder.h"
+#include "shop/ATTScreen.h"
+#include "shop/AgeGateScreen.h"
+#include "shop/ConsentScreen.h"
 #include "shop/ScriptedAdSystem.h"
 
 namespace Vellgate::Shop {
 
 void RegisterShopTypes(Engine::TypeRegistry& r) {
     r.Register<ScriptedAdSystem>();
+    r.Register<AgeGateScreen>();
+    r.Register<ConsentScreen>();
+    r.Register<ATTScreen>();
 }
 
 } // namespace Vellgate::Shop

@@ -45,7 +45,21 @@
 #include "localization/IStrings.h"
 #include "localization/LocalizationData.h"
 #include "localization/Strings.h"
-#include "online/AgeGateManager.h"
+#include "online/services/AgeGateManager.h"
+#include "engine/platform/IClock.h"
+#include "hideout/MissionService.h"
+#include "hideout/upgrades/VaultService.h"
+#include "liveops/progression/DailySurpriseService.h"
+#include "liveops/progression/SeasonPassService.h"
+#include "analytics/IAgeGateAnalytics.h"
+#include "analytics/IAnalyticsInitializer.h"
+#include "core/app/IDeviceLocaleProvider.h"
+#include "online/IAppTrackingTransparency.h"
+#include "persistence/save/ChangeableUserData.h"
+#include "shop/ATTScreen.h"
+#include "shop/AgeGateScreen.h"
+#include "shop/ConsentScreen.h"
+#include "ui/core/IUISystem.h"
 #include "online/IHalvexAuth.h"
 #include "analytics/IPromoCodeAnalytics.h"
 #include "core/logging/Log.h"
@@ -121,7 +135,8 @@ void BindingCatalogue::BindFeatures(Resolver& r, const BindingContext& context) 
     r.ResultOf([](std::shared_ptr<States::AppLoadingStatePayload> payload) {
          return Unowned<Economy::IValueConversion>(payload->valueConversions);
      }).ResolvesOwnType();
-    // (later) 164. VaultService -> IVaultService
+    // 164. VaultService -> IVaultService; its least form hacks no vault yet.
+    r.InstanceOf<Hideout::Upgrades::VaultService>().Resolves<Hideout::Upgrades::IVaultService>();
     // (later) 165. PiggyBankService -> IPiggyBankService; PiggyBankData argument: payload piggyBankData.
     // 166. factory -> PromoCodeLootLookup: payload promoCodeLootData (an empty lookup when it names none).
     r.ResultOf([](std::shared_ptr<States::AppLoadingStatePayload> payload) {
@@ -252,8 +267,10 @@ void BindingCatalogue::BindFeatures(Resolver& r, const BindingContext& context) 
     //   after calling its Init with save game hideout, the resolved IDateTimeProvider and the resolved
     //   ICharacterDataService.
     // (later) 195. HideoutMissionProvider -> own type; IHideoutMissionSaveData argument: save game hideout.
-    // (later) 196. MissionService -> own type; named argument canStartMissionBreadcrumb: payload
+    // 196. MissionService -> own type; named argument canStartMissionBreadcrumb: payload
     //   canStartMissionBreadcrumb; named argument canClaimMissionBreadcrumb: payload canClaimMissionBreadcrumb.
+    //   Its least form holds the current missions only (the breadcrumbs come with the missions).
+    r.InstanceOf<Hideout::MissionService>().ResolvesOwnType();
     // (later) 197. AssignmentService -> own type; save argument: save game hideout; assignees argument: every character
     //   of ICharacterDataService.GetCharacters(), as an IAssignee, followed by every robot of
     //   IRobotService.GetRobots(); initializer: the assignee registration described below.
@@ -269,11 +286,36 @@ void BindingCatalogue::BindFeatures(Resolver& r, const BindingContext& context) 
      })
         .ResolvesOwnType()
         .And<LiveOps::Progression::IPlayersJourneyService>();
-    // (later) 202. SeasonPassService -> ISeasonPassService; SeasonPassParameters argument: payload
-    //   seasonPassParameters.
+    // 202. SeasonPassService -> ISeasonPassService; SeasonPassParameters argument: payload
+    //   seasonPassParameters. Its least form has no season (the parameters come with the season pass).
+    r.InstanceOf<LiveOps::Progression::SeasonPassService>().Resolves<LiveOps::Progression::ISeasonPassService>();
     // (later) 203. BreadcrumbSystem -> IBreadcrumbSystem; BreadcrumbData argument: payload uiResources._breadcrumbData.
     // 204. AgeGateManager -> IAgeGate; ChangeableUserData argument: save game user; AgeGateSettings ...
-    r.InstanceOf<Online::AgeGateManager>().Resolves<Online::IAgeGate>();
+    //   The age, consent and tracking screens are read when the flow shows
+    //   them (they call back into the gate).
+    r.ResultOf([&r](std::shared_ptr<Persistence::Save::ISaveGame> save,
+                    std::shared_ptr<Online::IOnlineSettings<Online::SettingsData>> online,
+                    std::shared_ptr<States::AppLoadingStatePayload> payload, std::shared_ptr<UI::Core::IUISystem> ui,
+                    std::shared_ptr<Core::App::IDeviceLocaleProvider> device,
+                    std::shared_ptr<Analytics::IAgeGateAnalytics> analytics,
+                    std::shared_ptr<Analytics::IAnalyticsInitializer> initializer,
+                    std::shared_ptr<Online::IAppTrackingTransparency> tracking) {
+         const auto& section = online->data().ageGateSettings;
+         Online::AgeGateManager::Screens screens{
+             [&r] { return static_cast<UI::Core::View*>(r.Get<Shop::AgeGateScreen>().get()); },
+             [&r] { return static_cast<UI::Core::View*>(r.Get<Shop::ConsentScreen>().get()); },
+             [&r] { return static_cast<UI::Core::View*>(r.Get<Shop::ATTScreen>().get()); }};
+         return std::make_shared<Online::AgeGateManager>(
+             std::shared_ptr<Persistence::Save::ChangeableUserData>(save, &save->user()),
+             section ? *section : Online::AgeGateSettings{}, payload ? payload->ageRestrictions : nullptr, std::move(ui),
+             std::move(device), std::move(analytics), std::move(initializer), std::move(tracking), std::move(screens));
+     }).Resolves<Online::IAgeGate>();
+    //   The screens of the flow, made bare until their templates exist.
+    r.ResultOf([](std::shared_ptr<Online::IAgeGate> gate) { return std::make_shared<Shop::AgeGateScreen>(std::move(gate)); })
+        .ResolvesOwnType();
+    r.ResultOf([](std::shared_ptr<Online::IAgeGate> gate) { return std::make_shared<Shop::ConsentScreen>(std::move(gate)); })
+        .ResolvesOwnType();
+    r.ResultOf([] { return std::make_shared<Shop::ATTScreen>(); }).ResolvesOwnType();
     // 205. EnergyService -> IEnergyService; CurrencyData argument: payload currencyData; EnergyData ...
     r.InstanceOf<Economy::EnergyService>()
         .WithParameter("data")
@@ -315,8 +357,11 @@ void BindingCatalogue::BindFeatures(Resolver& r, const BindingContext& context) 
         if (buildType == "dev" || buildType == "qa") goals.And<Economy::IDailyGoalsServiceDebug>();
     }
     r.InstanceOf<UI::Menu::SlideInRegistry>().ResolvesOwnType();
-    // (later) 210. DailySurpriseService -> IDailySurpriseService; DailySurpriseData argument: payload
-    //   dailySurpriseData.
+    // 210. DailySurpriseService -> IDailySurpriseService; DailySurpriseData argument: payload
+    //   dailySurpriseData. Its least form is never active; it ends at the device's UTC now.
+    r.ResultOf([](std::shared_ptr<Engine::IClock> clock) {
+         return std::make_shared<LiveOps::Progression::DailySurpriseService>([clock] { return clock->utcNow(); });
+     }).Resolves<LiveOps::Progression::IDailySurpriseService>();
     // (later) 211. SinglePlayerLeaderboardService -> ISinglePlayerLeaderboardService; SinglePlayerLeaderboardData
     //   argument: payload singlePlayerLeaderboardData.
     // 212. ConditionWatcher -> IConditionWatcher

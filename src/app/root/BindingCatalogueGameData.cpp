@@ -1,3 +1,5 @@
+#include "engine/platform/IClock.h"
+#include "liveops/progression/DailyGiftSystem.h"
 #include "app/root/BindingCatalogue.h"
 
 #include "analytics/IFeatureUnlockAnalytics.h"
@@ -73,7 +75,11 @@ void BindingCatalogue::BindGameData(Resolver& r, const BindingContext& context) 
          return Unowned(payload->lootParameterLookup);
      })
         .ResolvesOwnType();
-    // (later) 81. DailyGiftSystem -> IDailyGiftSystem; DailyGiftParameters argument: payload dailyGiftParameters.
+    // 81. DailyGiftSystem -> IDailyGiftSystem; DailyGiftParameters argument: payload dailyGiftParameters.
+    //   Its least form is locked; its next payout is the next local midnight of the device clock.
+    r.ResultOf([](std::shared_ptr<Engine::IClock> clock) {
+         return std::make_shared<LiveOps::Progression::DailyGiftSystem>([clock] { return clock->localNow(); });
+     }).Resolves<LiveOps::Progression::IDailyGiftSystem>();
     // 82. DroneDeliveryManager -> own type; DroneDeliveryData argument: payload droneDeliveryData (a new asset's
     //   defaults when the payload names none). Its ChangeableDroneDeliverySaveData argument (save game
     //   droneDelivery) comes with the crates' opening; the hammer budget reads the save itself.

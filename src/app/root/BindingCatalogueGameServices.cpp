@@ -17,8 +17,23 @@
 #include "onboarding/CelebrationPopup.h"
 #include "liveops/progression/IPlayersJourneyService.h"
 #include "online/IReviewAppService.h"
-#include "online/Reminders.h"
-#include "online/RemindersRedirect.h"
+#include "app/states/AppRunStateQuery.h"
+#include "economy/IEnergyService.h"
+#include "engine/platform/IClock.h"
+#include "hideout/MissionService.h"
+#include "hideout/ResearchRoom.h"
+#include "hideout/upgrades/IVaultService.h"
+#include "liveops/progression/IDailyGiftSystem.h"
+#include "liveops/progression/IDailySurpriseService.h"
+#include "liveops/progression/ISeasonPassService.h"
+#include "liveops/events/BonusXpWeekend.h"
+#include "liveops/events/EventHub.h"
+#include "online/IAgeGate.h"
+#include "online/IGameNotificationsPlatform.h"
+#include "online/IOnlineSettings.h"
+#include "online/SettingsData.h"
+#include "online/services/Reminders.h"
+#include "online/services/RemindersRedirect.h"
 #include "persistence/save/ISaveGame.h"
 #include "persistence/save/ResumeRunSaveData.h"
 #include "rendering/SkylineSetup.h"
@@ -195,9 +210,31 @@ void BindingCatalogue::BindGameServices(Resolver& r, const BindingContext& conte
     // (later) 58. ShopOffersManager -> IShopOffersManager
     // (later) 59. AppStoreProvider -> IAppStoreProvider
     // 60. Reminders -> own type
-    r.InstanceOf<Online::Reminders>().ResolvesOwnType();
-    // 61. RemindersRedirect -> own type
-    r.InstanceOf<Online::RemindersRedirect>().ResolvesOwnType();
+    //   Their now is the device's wall clock. The event hub, not bound yet,
+    //   is read in its least form, which calls for no reminder.
+    r.ResultOf([&r](std::shared_ptr<Engine::IClock> clock) {
+         std::shared_ptr<LiveOps::Events::IEventHub> hub = r.HasBinding<LiveOps::Events::IEventHub>()
+                                                               ? r.Get<LiveOps::Events::IEventHub>()
+                                                               : std::make_shared<LiveOps::Events::EventHub>();
+         return std::make_shared<Online::Reminders>(
+             r.Get<Persistence::Save::ISaveGame>(), r.Get<Online::IGameNotificationsPlatform>(),
+             r.Get<Online::IOnlineSettings<Online::SettingsData>>(), r.Get<Hideout::Upgrades::IVaultService>(),
+             r.Get<Hideout::MissionService>(), r.Get<Hideout::ResearchRoom>(),
+             r.Get<LiveOps::Progression::IDailyGiftSystem>(), r.Get<Localization::IStrings>(), r.Get<Online::IAgeGate>(),
+             r.Get<LiveOps::Progression::IDailySurpriseService>(), r.Get<Economy::IEnergyService>(),
+             r.Get<LiveOps::Progression::ISeasonPassService>(), std::move(hub), std::move(clock));
+     }).ResolvesOwnType();
+    // 61. RemindersRedirect -> own type; the run state as the state machine answers it.
+    r.ResultOf([&r](std::shared_ptr<Online::IGameNotificationsPlatform> platform, std::shared_ptr<UI::Core::IUISystem> ui,
+                    std::shared_ptr<Online::IAgeGate> gate,
+                    std::shared_ptr<Core::States::IStateMachine<States::AppState>> machine) {
+         std::shared_ptr<LiveOps::Events::IBonusXpWeekend> weekend =
+             r.HasBinding<LiveOps::Events::IBonusXpWeekend>() ? r.Get<LiveOps::Events::IBonusXpWeekend>()
+                                                              : std::make_shared<LiveOps::Events::BonusXpWeekend>();
+         return std::make_shared<Online::RemindersRedirect>(std::move(platform), std::move(ui), std::move(gate),
+                                                            std::make_shared<States::AppRunStateQuery>(std::move(machine)),
+                                                            std::move(weekend), r.Get<LiveOps::Progression::ISeasonPassService>());
+     }).ResolvesOwnType();
     // (later) 62. RobotService -> IRobotService
     // 63. UICrashReporterContext -> own type
     r.InstanceOf<UI::Core::UICrashReporterContext>().ResolvesOwnType();

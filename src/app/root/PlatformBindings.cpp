@@ -29,6 +29,8 @@
 #include "persistence/save/UserDataMigration4.h"
 #include "persistence/save/UserDataMigration5.h"
 #include "persistence/save/UserDataMigration6.h"
+#include "online/DefaultNotificationsPlatform.h"
+#include "online/NoAppTrackingTransparency.h"
 #include "shop/ScriptedAdSystem.h"
 
 #include <vector>
@@ -52,6 +54,10 @@ void PlatformBindings::BindPlatformSpecificServices(Resolver& r) {
     r.ResultOf([] {
          return std::make_shared<Build::DefaultSignatureProvider>();
      }).Resolves<Build::ISignatureProvider>();
+    // Outside the two phone platforms no notification is scheduled and no
+    // tracking prompt exists.
+    r.InstanceOf<Online::DefaultNotificationsPlatform>().Resolves<Online::IGameNotificationsPlatform>();
+    r.InstanceOf<Online::NoAppTrackingTransparency>().Resolves<Online::IAppTrackingTransparency>();
 }
 
 void PlatformBindings::BindMigrations(Resolver& r) {

@@ -30,7 +30,7 @@
 #include "localization/IStrings.h"
 #include "localization/StringID.h"
 #include "online/IOnlineSettings.h"
-#include "online/Reminders.h"
+#include "online/services/Reminders.h"
 #include "analytics/IUIAnalytics.h"
 #include "app/audio/IAudioSystem.h"
 #include "app/device/SafeAreaHelper.h"

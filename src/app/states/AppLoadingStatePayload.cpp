@@ -27,6 +27,7 @@
 #include "run/level/GameSpeedSettings.h"
 #include "ui/core/UIResources.h"
 #include "economy/UnlockAsset.h"
+#include "online/AgeRestrictions.h"
 #include "online/services/PromoCodeLootLookup.h"
 #include "online/services/UserFeedbackDataStore.h"
 #include "ui/core/UIRoot.h"
@@ -63,7 +64,8 @@ void AppLoadingStatePayload::Reflect(Engine::TypeBuilder<AppLoadingStatePayload>
         .Field("uiRootTemplate", &AppLoadingStatePayload::uiRootTemplate)
         .Field("promoCodeLootData", &AppLoadingStatePayload::promoCodeLootData)
         .Field("userFeedbackDataStore", &AppLoadingStatePayload::userFeedbackDataStore)
-        .Field("hideoutUnlockKey", &AppLoadingStatePayload::hideoutUnlockKey);
+        .Field("hideoutUnlockKey", &AppLoadingStatePayload::hideoutUnlockKey)
+        .Field("ageRestrictions", &AppLoadingStatePayload::ageRestrictions);
 }
 
 } // namespace Vellgate::App::States

@@ -63,6 +63,7 @@ class UIResources;
 class UIRoot;
 }
 namespace Vellgate::Online {
+class AgeRestrictions;
 class PromoCodeLootLookup;
 class UserFeedbackDataStore;
 }
@@ -127,6 +128,7 @@ public:
     Online::PromoCodeLootLookup* promoCodeLootData = nullptr;
     Online::UserFeedbackDataStore* userFeedbackDataStore = nullptr;
     Economy::UnlockAsset* hideoutUnlockKey = nullptr;
+    Online::AgeRestrictions* ageRestrictions = nullptr;
 
     static void Reflect(Engine::TypeBuilder<AppLoadingStatePayload>& t);
 };

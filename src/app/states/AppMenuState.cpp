@@ -17,7 +17,7 @@
 #include "engine/scene/SceneObject.h"
 #include "level/LoadingBackgroundContainer.h"
 #include "online/IAgeGate.h"
-#include "online/RemindersRedirect.h"
+#include "online/services/RemindersRedirect.h"
 #include "persistence/save/DeviceData.h"
 #include "persistence/save/ISaveGame.h"
 #include "run/GameMode.h"
@@ -86,7 +86,7 @@ void AppMenuState::FromLoading() {
     if (!saveExists && resumeData.DoesSaveExists()) resumeData.ClearSave();
     if (!saveExists)
         if (auto* screen = Engine::SceneObject::FindObjectOfType<UI::Core::LoadingScreen>(true)) screen->FinishSecondStage();
-    Get(_ageGate).StartAgeGateFlow([this, saveExists] { PostAgeGateAction(saveExists); });
+    (void)Get(_ageGate).StartAgeGateFlow([this, saveExists] { PostAgeGateAction(saveExists); });
 }
 
 void AppMenuState::PostAgeGateAction(bool saveExists) {

@@ -1,6 +1,7 @@
 #pragma once
 // The player's vaults as a finished run adds to them and daily goals
-// listen to them. Least form: the vaults issue adds hacking and opening.
+// listen to them, and the vault being hacked (none by default). Least
+// form: the vaults issue adds hacking and opening.
 
 #include "engine/base/Event.h"
 #include "hideout/upgrades/VaultType.h"
@@ -8,6 +9,8 @@
 #include <string_view>
 
 namespace Vellgate::Hideout::Upgrades {
+
+class IVault;
 
 class IVaultService {
 public:
@@ -17,6 +20,8 @@ public:
     virtual Engine::EventView<> onActivatedVault() = 0;
     // Raised when the active vault is opened (after its loot is paid).
     virtual Engine::EventView<> onOpenedVault() = 0;
+    // The vault being hacked, or null.
+    virtual IVault* CurrentActiveVault() const { return nullptr; }
 };
 
 } // namespace Vellgate::Hideout::Upgrades

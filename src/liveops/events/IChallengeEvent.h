@@ -1,5 +1,7 @@
 #pragma once
-// A challenge event: whether its attempts have all been regained.
+// A challenge event: whether its attempts have all been regained, the
+// attempts used today and the free ones per day, and the text key of its
+// new-attempts reminder.
 
 #include "liveops/events/IEvent.h"
 
@@ -8,6 +10,9 @@ namespace Vellgate::LiveOps::Events {
 class IChallengeEvent : public IEvent {
 public:
     virtual bool attemptsFullyRegained() const = 0;
+    virtual std::string newAttemptsReminderKey() const { return {}; }
+    virtual int attemptsMadeToday() const { return 0; }
+    virtual int freeAttemptsAmount() const { return 0; }
 };
 
 } // namespace Vellgate::LiveOps::Events

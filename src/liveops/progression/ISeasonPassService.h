@@ -1,14 +1,18 @@
 #pragma once
 // The season pass as the run and the rewards read it: the XP multiplier
 // fixed at the start of a run, the XP that a run distance earns, the
-// current season, and the XP, multiplier and premium rewards. Least form:
+// current season, and the XP, multiplier and premium rewards; whether a
+// season runs and rewards wait, and the next season. Least form:
 // the season-pass issue adds seasons, tracks and the payout.
 
+#include "core/util/TimePeriod.h"
 #include "liveops/progression/SeasonInfo.h"
+#include "liveops/progression/SeasonParameters.h"
 
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 
 namespace Vellgate::LiveOps::Progression {
 
@@ -29,6 +33,12 @@ public:
     // Keeps the higher of the stored and the given multiplier for the current season.
     virtual void SetXpMultiplier(float multiplier) = 0;
     virtual bool TryUnlockPremium() = 0;
+    virtual bool hasCurrentSeason() const { return GetCurrentSeasonInfo().has_value(); }
+    virtual bool hasAccumulatedRewards() const { return false; }
+    // The next season's parameters (null without a next season) and its UTC period.
+    virtual std::pair<const SeasonParameters*, std::optional<Core::Util::TimePeriod>> GetNextSeasonParameters() const {
+        return {nullptr, std::nullopt};
+    }
 };
 
 } // namespace Vellgate::LiveOps::Progression

@@ -2,9 +2,12 @@
 
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/reflect/TypeRegistry.h"
+#include "online/services/AgeGateManager.h"
 #include "online/services/NewUpdateService.h"
 #include "online/services/PromoCodeLootLookup.h"
 #include "online/services/PromoCodeService.h"
+#include "online/services/Reminders.h"
+#include "online/services/RemindersRedirect.h"
 #include "online/services/ReviewAppService.h"
 #include "online/services/UserFeedbackData.h"
 #include "online/services/UserFeedbackDataStore.h"
@@ -26,6 +29,9 @@ void RegisterOnlineServicesTypes(Engine::TypeRegistry& registry) {
     registry.Register<ZoneUserFeedbackData>();
     registry.Register<UserFeedbackDataStore>();
     registry.Register<UserFeedbackService>();
+    registry.Register<AgeGateManager>();
+    registry.Register<Reminders>();
+    registry.Register<RemindersRedirect>();
 }
 
 } // namespace Vellgate::Online

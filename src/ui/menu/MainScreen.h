@@ -34,6 +34,18 @@ public:
         _onCurrentPageChanged.Publish(index);
     }
     Engine::EventView<int> onCurrentPageChanged() { return _onCurrentPageChanged.view(); }
+    // The first page of that type, or null.
+    template <class T>
+    T* GetPage() const {
+        for (Core::View* page : _pages)
+            if (auto* match = dynamic_cast<T*>(page)) return match;
+        return nullptr;
+    }
+    // Moves the pager to page; a page the screen does not hold changes nothing.
+    void GoToPage(const Core::View* page) {
+        for (std::size_t i = 0; i < _pages.size(); ++i)
+            if (page && _pages[i] == page) SetCurrentPage(static_cast<int>(i));
+    }
 
 private:
     std::vector<Core::View*> _pages;

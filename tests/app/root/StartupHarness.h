@@ -45,7 +45,10 @@
 #include "level/generation/TutorialData.h"
 #include "level/generation/TutorialProvider.h"
 #include "localization/Locale.h"
+#include "online/IOnlineSettings.h"
+#include "online/SettingsData.h"
 #include "persistence/save/ChangeableOnboardingData.h"
+#include "persistence/save/ChangeableUserData.h"
 #include "persistence/save/ISaveGame.h"
 #include "persistence/save/ResumeRunSaveData.h"
 #include "run/level/NewAreaTrigger.h"
@@ -136,6 +139,7 @@ public:
     // Ends this start without saving (as a killed process would) and starts
     // again over the same data folder.
     void Restart() {
+        _ageGateAnswered = false;
         if (runtime) {
             database->UnloadTemplates();
             runtime->Shutdown();
@@ -146,9 +150,29 @@ public:
     }
     void Step(int frames = 1) {
         for (int i = 0; i < frames; ++i) {
+            if (answerAgeGate && !_ageGateAnswered) AnswerAgeGateBeforeTheMenu();
             realTime += realSecondsPerFrame;
             runtime->RunFrame();
         }
+    }
+    // With answerAgeGate (the default) the player is one who answered the
+    // age gate on an earlier start: an adult who accepted everything, so
+    // the menu goes straight on as it did before the gate existed. Tests of
+    // the gate itself switch it off before Start.
+    void AnswerAgeGateBeforeTheMenu() {
+        if (!machine() || inMenu()) return;
+        auto save = App::Root::Service::Get<Persistence::Save::ISaveGame>();
+        auto online = App::Root::Service::Get<Online::IOnlineSettings<Online::SettingsData>>();
+        if (!save || !online) return;
+        Persistence::Save::ChangeableUserData& user = save->user();
+        if (!user.userAge()) {
+            const auto& gate = online->data().ageGateSettings;
+            user.setUserAge(30);
+            user.setAgeGateVersion(gate ? gate->ageGateRestrictionVersion : 0);
+            user.setTargetedAdsAllowed(true);
+            user.setGamePersonalizationAllowed(true);
+        }
+        _ageGateAnswered = true;
     }
     Core::States::StateMachine<App::States::AppState>* machine() const {
         auto* host = Engine::SceneObject::FindObjectOfType<App::States::StateMachineBehaviour>(true);
@@ -218,6 +242,8 @@ public:
     App::Root::StartupSettings settings;
     double realTime = 0.0;
     double realSecondsPerFrame = 1.0 / 60.0;
+    bool answerAgeGate = true;
+    bool _ageGateAnswered = false;
     std::unique_ptr<Engine::Runtime> runtime;
     std::shared_ptr<Engine::AssetDatabase> database;
 };

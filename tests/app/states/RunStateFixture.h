@@ -28,7 +28,11 @@
 #include "crew/CharacterDataService.h"
 #include "economy/Wallet.h"
 #include "online/IAgeGate.h"
-#include "online/RemindersRedirect.h"
+#include "liveops/events/BonusXpWeekend.h"
+#include "liveops/progression/SeasonPassService.h"
+#include "online/DefaultNotificationsPlatform.h"
+#include "online/services/IAppRunState.h"
+#include "online/services/RemindersRedirect.h"
 #include "run/NormalRunMode.h"
 #include "run/level/ILevelFactory.h"
 #include "liveops/progression/IPlayersJourneyService.h"
@@ -468,8 +472,28 @@ public:
 // An age gate whose flow never finishes: the menu stays as the test left it.
 class PendingAgeGate : public Online::IAgeGate {
 public:
-    void StartAgeGateFlow(std::function<void()> onFinished) override { pending = std::move(onFinished); }
+    bool StartAgeGateFlow(std::function<void()> onFinished) override {
+        pending = std::move(onFinished);
+        return true;
+    }
+    bool isUserAdult() const override { return true; }
+    bool targetedAdsAllowed() const override { return false; }
+    bool gamePersonalizationAllowed() const override { return false; }
+    void SetUserAge(int) override {}
+    int userAge() const override { return 0; }
+    bool ageGateShown() const override { return true; }
+    void SetUserConsent(bool, bool, std::optional<Online::ConsentEventPayload>) override {}
+    bool ageGateComplete() const override { return false; }
+    int restrictionAge() const override { return 13; }
+    void DelayedLogging() override {}
+    std::string appTrackingTransparencyStatus() const override { return "NOT_DETERMINED"; }
+    bool appTrackingTransparencyAllowTargetedAds() const override { return true; }
     std::function<void()> pending;
+};
+
+class NeverInRun : public Online::IAppRunState {
+public:
+    bool isRunStateCurrent() const override { return false; }
 };
 
 class NoLevels : public Vellgate::Run::Level::ILevelFactory {
@@ -506,7 +530,10 @@ public:
         services->Bind<App::Build::ILoadingStats>(std::make_shared<App::Build::LoadingStats>(false));
         services->Bind<Persistence::Save::ISaveGame>(NotOwned<Persistence::Save::ISaveGame>(&saveGame));
         services->Bind<Analytics::IPerformanceAnalytics>(std::make_shared<Analytics::PerformanceAnalytics>());
-        services->Bind(std::make_shared<Online::RemindersRedirect>());
+        services->Bind(std::make_shared<Online::RemindersRedirect>(
+            std::make_shared<Online::DefaultNotificationsPlatform>(), NotOwned<UI::Core::IUISystem>(&ui),
+            NotOwned<Online::IAgeGate>(&ageGate), std::make_shared<NeverInRun>(),
+            std::make_shared<LiveOps::Events::BonusXpWeekend>(), std::make_shared<LiveOps::Progression::SeasonPassService>()));
         services->Bind<Online::IAgeGate>(NotOwned<Online::IAgeGate>(&ageGate));
         services->Bind<Crew::ICharacterDataService>(std::make_shared<Crew::CharacterDataService>());
         services->Bind<Economy::IDailyGoalsService>(std::make_shared<NoDailyGoals>());

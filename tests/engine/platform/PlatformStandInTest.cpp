@@ -4,11 +4,13 @@
 #include "engine/base/Errors.h"
 #include "engine/platform/AppPlatformSdk.h"
 #include "engine/platform/Clipboard.h"
+#include "engine/platform/LocalNotifications.h"
 #include "engine/platform/ManualExecutor.h"
 #include "engine/platform/PlatformJournal.h"
 #include "engine/platform/PlatformScript.h"
 #include "engine/platform/PlatformTask.h"
 #include "engine/platform/TaskPool.h"
+#include "engine/platform/TrackingConsentPrompt.h"
 #include "engine/platform/UrlOpener.h"
 #include "engine/platform/VirtualClock.h"
 
@@ -218,6 +220,80 @@ TEST(PlatformScriptTest, AnswersAreTakenPerCallOldestFirst) {
     EXPECT_EQ(script.Take("A")->kind, PlatformAnswer::Kind::Failure);
     EXPECT_FALSE(script.Take("A").has_value());
     EXPECT_EQ(script.pendingCount("B"), 1u);
+}
+
+} // namespace
+
+namespace {
+
+using namespace Engine;
+
+TEST(LocalNotificationsTest, SendsUnderScriptedOrCountedIdsAndWithdrawsAll) {
+    PlatformJournal journal;
+    PlatformScript script;
+    LocalNotifications service(journal, script);
+    service.RegisterChannel({"c0", "Channel", "About", 4, true, false, true, false, 1});
+    LocalNotification n;
+    n.title = "T";
+    n.text = "B";
+    n.fireTime = DateTime(2030, 1, 2, 3, 4, 5, DateTimeKind::Local);
+    EXPECT_EQ(service.SendNotification(n, "c0"), 1);
+    script.Enqueue("LocalNotifications.SendNotification", "40");
+    EXPECT_EQ(service.SendNotification(n, "c0"), 40);
+    EXPECT_EQ(service.SendNotification(n, "c0"), 41);
+    // An explicit id replaces what was scheduled under it.
+    service.SendNotification(n, "c1", 40);
+    ASSERT_EQ(service.scheduled().size(), 3u);
+    EXPECT_EQ(service.scheduled().back().channel, "c1");
+    service.CancelScheduledNotification(1);
+    EXPECT_EQ(service.scheduled().size(), 2u);
+    service.CancelAllScheduledNotifications();
+    service.CancelAllDisplayedNotifications();
+    EXPECT_TRUE(service.scheduled().empty());
+
+    const auto sends = journal.CallsTo("LocalNotifications.SendNotification");
+    ASSERT_EQ(sends.size(), 4u);
+    EXPECT_EQ(sends[0], (std::vector<std::string>{"c0", "T", "B", n.fireTime.ToString("o"), "-1", "", "false", "", ""}));
+    EXPECT_EQ(sends[3].back(), "40");
+    EXPECT_EQ(journal.CallsTo("LocalNotifications.RegisterChannel")[0],
+              (std::vector<std::string>{"c0", "Channel", "About", "4", "true", "false", "true", "false", "1"}));
+    EXPECT_EQ(journal.Count("LocalNotifications.CancelAllDisplayedNotifications"), 1u);
+}
+
+TEST(LocalNotificationsTest, HandsBackTheOpeningIntentAndRaisesReceived) {
+    PlatformJournal journal;
+    PlatformScript script;
+    LocalNotifications service(journal, script);
+    EXPECT_FALSE(service.GetLastNotificationIntent());
+    LocalNotificationIntent intent{7, "c0", {}};
+    service.SetLastNotificationIntent(intent);
+    ASSERT_TRUE(service.GetLastNotificationIntent());
+    EXPECT_EQ(service.GetLastNotificationIntent()->id, 7);
+    int received = 0;
+    Subscription s = service.notificationReceived().Subscribe([&](const LocalNotificationIntent& i) { received += i.id; });
+    service.Receive(intent);
+    EXPECT_EQ(received, 7);
+    EXPECT_EQ(journal.Count("LocalNotifications.GetLastNotificationIntent"), 3u);
+}
+
+TEST(TrackingConsentPromptTest, CompletesOnTheExecutorWithTheScriptedStatus) {
+    PlatformJournal journal;
+    PlatformScript script;
+    ManualExecutor executor;
+    TrackingConsentPrompt prompt(journal, script, executor);
+    script.Enqueue("TrackingConsent.RequestAuthorization", "RESTRICTED");
+    script.Enqueue("TrackingConsent.RequestAuthorization", PlatformAnswer::Canceled());
+    std::vector<std::string> answers;
+    prompt.RequestAuthorization([&](const std::string& s) { answers.push_back(s); });
+    EXPECT_TRUE(answers.empty());
+    EXPECT_EQ(prompt.status(), "NOT_DETERMINED");
+    executor.RunPending();
+    prompt.RequestAuthorization([&](const std::string& s) { answers.push_back(s); });
+    prompt.RequestAuthorization([&](const std::string& s) { answers.push_back(s); });
+    executor.RunPending();
+    EXPECT_EQ(answers, (std::vector<std::string>{"RESTRICTED", "DENIED", "AUTHORIZED"}));
+    EXPECT_EQ(prompt.status(), "AUTHORIZED");
+    EXPECT_EQ(journal.Count("TrackingConsent.RequestAuthorization"), 3u);
 }
 
 } // namespace

@@ -1,0 +1,17 @@
+#pragma once
+// A bonus event: its progress (1 or more: completed) and the text key of
+// its ends-soon reminder.
+
+#include "liveops/events/IEvent.h"
+
+#include <string>
+
+namespace Vellgate::LiveOps::Events {
+
+class IBonusEvent : public IEvent {
+public:
+    virtual std::string endsSoonReminderKey() const { return {}; }
+    virtual float GetProgress() const = 0;
+};
+
+} // namespace Vellgate::LiveOps::Events
