@@ -19,6 +19,9 @@
 #include "run/IRunData.h"
 #include "run/level/GenericGenerationStack.h"
 #include "run/level/Level.h"
+#include "shop/AgeGateScreen.h"
+#include "shop/ConsentScreen.h"
+#include "ui/core/IUISystem.h"
 
 #include <fmt/format.h>
 
@@ -158,6 +161,35 @@ bool Autopilot::DismissCelebrations() {
     return true;
 }
 
+bool Autopilot::AnswerAgeGate() {
+    std::shared_ptr<UI::Core::IUISystem> ui;
+    try {
+        ui = App::Root::Service::Get<UI::Core::IUISystem>();
+    } catch (const std::exception&) {
+        return false;
+    }
+    UI::Core::View* screen = ui ? ui->currentScreen() : nullptr;
+    if (auto* age = dynamic_cast<Shop::AgeGateScreen*>(screen)) {
+        // The age screen stays current until the gate has taken the answer
+        // (the next frame): one answer per showing.
+        if (age->selectedAge()) return true;
+        age->SelectAge(answerAge);
+        age->Confirm();
+        Act("answer age");
+        return true;
+    }
+    if (auto* consent = dynamic_cast<Shop::ConsentScreen*>(screen)) {
+        if (_consentAnswered == consent) return true;
+        _consentAnswered = consent;
+        if (skipConsent) consent->Skip();
+        else consent->Play();
+        Act(skipConsent ? "skip consent" : "accept consent");
+        return true;
+    }
+    _consentAnswered = nullptr;
+    return false;
+}
+
 std::string Autopilot::digest() const { return fmt::format("{:016x}", _digest); }
 
 void Autopilot::Update() {
@@ -189,6 +221,10 @@ void Autopilot::Update() {
         }
         return;
     case Phase::Menu:
+        if (inMenu && AnswerAgeGate()) {
+            _phaseStart = now;
+            return;
+        }
         if (!inMenu || now - _phaseStart < menuSeconds) return;
         if (DismissCelebrations()) return;
         if (!MoreRuns(now)) {

@@ -12,6 +12,9 @@
 // passed since it first reached the menu; otherwise it plays `runs` runs.
 // Then, back in the menu, it asks the application to quit with exit code 0.
 // Any menu visit waits menuSeconds first, so the menu's entry has settled.
+// While the age gate asks, it answers as its script says: answerAge on the
+// age screen, then accept (or, with skipConsent, skip) on the consent
+// screen; the menu's wait starts again after each answer.
 // All times are the frame clock's unscaled seconds (simulated headless).
 //
 // At each run's end (the game's runEnded) it reports one line (runEnded):
@@ -31,7 +34,8 @@
 // runner's own death ("runner died") or, if the runner never dies, after
 // runSeconds as above.
 //
-// Events: acted(text) after each action it takes ("start run", "kill
+// Events: acted(text) after each action it takes ("answer age", "accept
+// consent", "skip consent", "start run", "kill
 // runner", "runner died", "revive", "no revive", "end run", "dismiss celebration", "quit");
 // runEnded(line) as above.
 //
@@ -66,6 +70,8 @@ public:
     double deathSeconds = 10.0;
     std::vector<UI::Run::RevivalPopup::Result> reviveScript;
     long long seed = 0;
+    int answerAge = 30;
+    bool skipConsent = false;
     Engine::ScriptedInputSource* steeringInput = nullptr;
     AutopilotSteering steering;
 
@@ -99,6 +105,8 @@ private:
     bool AnswerRevivalPopup();
     // Taps an open celebration away, as a player would; true when it did.
     bool DismissCelebrations();
+    // Answers an age or consent screen that is current; true while one is.
+    bool AnswerAgeGate();
 
     Phase _phase = Phase::Waiting;
     double _phaseStart = 0.0;
@@ -111,6 +119,8 @@ private:
     // has been seen alive, its not being alive is the death just answered.
     bool _runnerSeenAlive = false;
     bool _quitRequested = false;
+    // The consent screen answered in its current showing.
+    const void* _consentAnswered = nullptr;
     // A key is down one frame and up the next: presses keep two frames apart.
     int _lastPressFrame = -2;
     std::uint64_t _digest = 14695981039346656037ull;
