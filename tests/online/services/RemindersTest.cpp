@@ -16,7 +16,9 @@
 #include "hideout/upgrades/IVault.h"
 #include "hideout/upgrades/VaultService.h"
 #include "liveops/events/BonusXpWeekend.h"
+#include "liveops/events/ChangeableEventHubSaveData.h"
 #include "liveops/events/EventHub.h"
+#include "liveops/events/IBonusEvent.h"
 #include "liveops/progression/DailySurpriseReward.h"
 #include "liveops/progression/IDailyGiftSystem.h"
 #include "liveops/progression/IDailySurpriseService.h"
@@ -203,6 +205,27 @@ private:
     Engine::CultureInfo _culture;
 };
 
+class BonusEvent final : public LiveOps::Events::IBonusEvent {
+public:
+    std::optional<Core::Util::TimePeriod> GetActivePeriod() const override { return period; }
+    std::string titleKey() const override { return "EventTitle"; }
+    std::string startedReminderKey() const override { return "EventStarted"; }
+    std::string endsSoonReminderKey() const override { return "EventEndsSoon"; }
+    float GetProgress() const override { return progress; }
+    std::optional<Core::Util::TimePeriod> period;
+    float progress = 0;
+};
+
+class Hub final : public LiveOps::Events::IEventHub {
+public:
+    std::vector<LiveOps::Events::IEvent*> GetActiveEvents() const override { return events; }
+    int GetAmountOfUnclaimedBonusEventRewards() const override { return 0; }
+    int amountOfClaimableBonusRewardsSeen() const override { return 0; }
+    bool isUnlocked() const override { return true; }
+    std::vector<LiveOps::Events::IEvent*> GetAllEvents() const override { return events; }
+    std::vector<LiveOps::Events::IEvent*> events;
+};
+
 class RemindersTest : public ::testing::Test {
 protected:
     RemindersTest() {
@@ -213,7 +236,7 @@ protected:
             std::make_shared<Persistence::Serialization::Serializer>(), nullptr);
         reminders = std::make_shared<Reminders>(save, platform, settings, vaults, missions, research, dailyGift,
                                                 std::make_shared<KeyTexts>(), gate, surprise, energy, seasonPass,
-                                                std::make_shared<LiveOps::Events::EventHub>(), clock);
+                                                hub, clock);
     }
     ~RemindersTest() override { Engine::PlayerPrefs::ResetForTests(); }
 
@@ -246,6 +269,7 @@ protected:
     std::shared_ptr<Energy> energy = std::make_shared<Energy>();
     std::shared_ptr<SeasonPass> seasonPass = std::make_shared<SeasonPass>();
     std::shared_ptr<DeviceClock> clock = std::make_shared<DeviceClock>();
+    std::shared_ptr<Hub> hub = std::make_shared<Hub>();
     std::shared_ptr<Reminders> reminders;
     Vault vault;
 };
@@ -395,6 +419,39 @@ TEST_F(RemindersTest, InitWithdrawsLeftoversThenFocusSchedulesAndWithdraws) {
     EXPECT_TRUE(service->scheduled().empty());
     EXPECT_FALSE(reminders->remindersAreScheduled());
     EXPECT_EQ(journal.Count("LocalNotifications.CancelAllDisplayedNotifications"), 3u);
+}
+
+TEST_F(RemindersTest, BonusEventsAnnounceTheirStartAndEndOnTheNewsChannel) {
+    const auto utc = [](int day, int hour) { return DateTime(2030, 5, day, hour, 0, 0, DateTimeKind::Utc); };
+    BonusEvent running, upcoming;
+    running.period = Core::Util::TimePeriod(utc(5, 12), utc(9, 12));
+    upcoming.period = Core::Util::TimePeriod(utc(7, 12), utc(10, 12));
+    upcoming.progress = 1;
+    hub->events = {&running, &upcoming};
+    struct Row {
+        const char* name;
+        float runningProgress;
+        std::optional<DateTime> hubShown;
+        std::vector<DateTime> times;
+    };
+    // Started: start + 14 h; ends soon: end - 35 h.
+    const Row rows[] = {
+        {"never shown", 0, std::nullopt, {utc(6, 2), utc(8, 1), utc(8, 2), utc(9, 1)}},
+        {"completed while running", 1, std::nullopt, {utc(6, 2), utc(8, 2), utc(9, 1)}},
+        {"hub shown the same day", 0, utc(8, 0) + TimeSpan::FromMinutes(30), {utc(9, 1)}},
+    };
+    for (const Row& row : rows) {
+        running.progress = row.runningProgress;
+        save->eventHubSave().setHubLastShownTime(row.hubShown);
+        std::vector<DateTime> times;
+        for (const auto& r : reminders->BuildReminders(clock->now)) {
+            EXPECT_EQ(r.kind, ReminderKind::Event);
+            EXPECT_EQ(r.notification.group, "news_channel2");
+            EXPECT_EQ(r.notification.title, "EventTitle");
+            times.push_back(*r.notification.deliveryTime);
+        }
+        EXPECT_EQ(times, row.times) << row.name;
+    }
 }
 
 class NotInRun final : public IAppRunState {
