@@ -74,8 +74,12 @@ void RemindersRedirect::ToHideoutScreen(const std::function<UI::Core::View*()>& 
     auto* internal = dynamic_cast<UI::Core::IUISystemInternal*>(_uiSystem.get());
     if (!internal) return;
     UI::Menu::MainScreen& main = internal->mainScreen();
-    main.GoToPage(main.GetPage<UI::Menu::HideoutPage>());
+    UI::Menu::HideoutPage* hideout = main.GetPage<UI::Menu::HideoutPage>();
+    main.GoToPage(hideout);
+    // Until the room's screen exists the player lands on the hideout page
+    // rather than on no screen at all.
     if (UI::Core::View* view = screen ? screen() : nullptr) internal->ShowScreen(view);
+    else ShowOrGotoMainScreenPage(hideout);
 }
 
 void RemindersRedirect::ToMainPagePopup(const std::function<UI::Core::View*()>& popup) {

@@ -10,7 +10,8 @@
 // room's screen; DailyGift, the season-pass kinds (only with a current
 // season), BonusXpWeekend (only while one runs) and Event close the
 // popups, bring the main screen to its main page and open their popup.
-// Other kinds open nothing.
+// Other kinds open nothing. A room screen not made yet leaves the main
+// screen shown at its hideout page.
 //
 // Fails: an absent dependency throws ArgumentNullError naming it.
 

@@ -103,5 +103,32 @@ TEST(AgeGateStartup, FocusLostThenGainedSchedulesAndWithdrawsThroughThePhonePlat
     EXPECT_EQ(journal.Count("LocalNotifications.CancelAllDisplayedNotifications"), 2u);
 }
 
+// The game opened from a reminder: one for a season that has not begun
+// opens nothing and the menu shows its main screen; a room's reminder
+// lands on the hideout page.
+TEST(AgeGateStartup, AReminderThatOpensNothingLeavesTheMainScreenToTheMenu) {
+    for (const char* kind : {"SeasonPassNewSeason", "MissionComplete"}) {
+        SCOPED_TRACE(kind);
+        StartupHarness game(std::string("redirect-") + kind);
+        Engine::PlatformJournal journal;
+        Engine::PlatformScript script;
+        auto service = std::make_shared<Engine::LocalNotifications>(journal, script);
+        Engine::LocalNotificationIntent intent{4, "reminder_channel1", {}};
+        intent.notification.group = kind;
+        service->SetLastNotificationIntent(intent);
+        game.settings.adjustBindings = [service](Core::Injection::Resolver& r) {
+            r.Unbind<Online::IGameNotificationsPlatform>();
+            r.ResultOf([service] {
+                 return std::shared_ptr<Online::IGameNotificationsPlatform>(
+                     std::make_shared<Online::AndroidNotificationsPlatform>(service));
+             }).Resolves<Online::IGameNotificationsPlatform>();
+        };
+        game.Start();
+        ASSERT_GT(game.StepUntilMenu(600), 0);
+        EXPECT_NE(dynamic_cast<UI::Menu::MainScreen*>(CurrentScreen()), nullptr);
+        EXPECT_EQ(journal.Count("LocalNotifications.GetLastNotificationIntent"), 1u);
+    }
+}
+
 } // namespace
 } // namespace Vellgate::Tests
