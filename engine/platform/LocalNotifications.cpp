@@ -78,6 +78,13 @@ void LocalNotifications::CancelAllDisplayedNotifications() {
 
 std::optional<LocalNotificationIntent> LocalNotifications::GetLastNotificationIntent() {
     _journal->Record("LocalNotifications.GetLastNotificationIntent");
+    if (auto answer = _script->Take("LocalNotifications.GetLastNotificationIntent")) {
+        int id = 0;
+        const char* end = answer->text.data() + answer->text.size();
+        const bool number = !answer->text.empty() && std::from_chars(answer->text.data(), end, id).ptr == end;
+        for (const LocalNotificationIntent& s : _scheduled)
+            if (number && s.id == id) _lastIntent = s;
+    }
     return _lastIntent;
 }
 

@@ -15,7 +15,9 @@
 // "LocalNotifications.SendNotification" (an id in digits); nothing queued
 // (or no number) gives the next of 1, 2, 3, ... A send under an id already
 // scheduled replaces that notification. The intent the app was opened from
-// is what SetLastNotificationIntent put there (none by default). Receive
+// is what SetLastNotificationIntent put there (none by default); a script
+// entry "LocalNotifications.GetLastNotificationIntent" naming the id of a
+// scheduled notification makes that one it (the player tapped it). Receive
 // raises notificationReceived as the platform does while the app runs.
 // Main thread only.
 

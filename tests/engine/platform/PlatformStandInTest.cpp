@@ -273,7 +273,14 @@ TEST(LocalNotificationsTest, HandsBackTheOpeningIntentAndRaisesReceived) {
     Subscription s = service.notificationReceived().Subscribe([&](const LocalNotificationIntent& i) { received += i.id; });
     service.Receive(intent);
     EXPECT_EQ(received, 7);
-    EXPECT_EQ(journal.Count("LocalNotifications.GetLastNotificationIntent"), 3u);
+    // The player taps a scheduled one.
+    LocalNotification tapped;
+    tapped.group = "VaultReady";
+    const int id = service.SendNotification(tapped, "c0");
+    script.Enqueue("LocalNotifications.GetLastNotificationIntent", std::to_string(id));
+    ASSERT_TRUE(service.GetLastNotificationIntent());
+    EXPECT_EQ(service.GetLastNotificationIntent()->notification.group, "VaultReady");
+    EXPECT_EQ(journal.Count("LocalNotifications.GetLastNotificationIntent"), 5u);
 }
 
 TEST(TrackingConsentPromptTest, CompletesOnTheExecutorWithTheScriptedStatus) {
