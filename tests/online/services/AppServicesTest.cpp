@@ -58,25 +58,6 @@ struct InlineExecutor final : Engine::IExecutor {
     void Post(std::function<void()> job) override { job(); }
 };
 
-class FixedSettings final : public IOnlineSettings<SettingsData> {
-public:
-    SettingsData settings;
-    Engine::EventView<> downloaded() override { return _downloaded.view(); }
-    bool isDownloading() const override { return false; }
-    std::optional<TimeSpan> age() const override { return std::nullopt; }
-    bool isExpired() const override { return false; }
-    Parameters& parameters() override { return _parameters; }
-    const Parameters& parameters() const override { return _parameters; }
-    const SettingsData& data() const override { return settings; }
-    Engine::RoutineHandle DownloadIfExpiredAsync() override { return {}; }
-    Engine::RoutineHandle DownloadAsync() override { return {}; }
-    Engine::RoutineHandle DownloadSetsAsync(OnlineSettingsDownloadSetsCompleteHandler) override { return {}; }
-
-private:
-    Engine::Event<> _downloaded;
-    Parameters _parameters;
-};
-
 class AppServicesTest : public ServicesTest {
 protected:
     std::shared_ptr<FixedClock> clock = std::make_shared<FixedClock>();

@@ -50,25 +50,6 @@ public:
     DateTime now = Local(6, 14);
 };
 
-class Settings final : public IOnlineSettings<SettingsData> {
-public:
-    SettingsData settings;
-    NotificationSettings& notifications() { return *settings.notificationSettings; }
-    Engine::EventView<> downloaded() override { return _downloaded.view(); }
-    bool isDownloading() const override { return false; }
-    std::optional<TimeSpan> age() const override { return std::nullopt; }
-    bool isExpired() const override { return false; }
-    Parameters& parameters() override { return _parameters; }
-    const Parameters& parameters() const override { return _parameters; }
-    const SettingsData& data() const override { return settings; }
-    Engine::RoutineHandle DownloadIfExpiredAsync() override { return {}; }
-    Engine::RoutineHandle DownloadAsync() override { return {}; }
-    Engine::RoutineHandle DownloadSetsAsync(OnlineSettingsDownloadSetsCompleteHandler) override { return {}; }
-
-private:
-    Engine::Event<> _downloaded;
-    Parameters _parameters;
-};
 
 class Gate final : public IAgeGate {
 public:
@@ -259,7 +240,7 @@ protected:
     Engine::PlatformScript script;
     std::shared_ptr<Engine::LocalNotifications> service = std::make_shared<Engine::LocalNotifications>(journal, script);
     std::shared_ptr<AndroidNotificationsPlatform> platform = std::make_shared<AndroidNotificationsPlatform>(service);
-    std::shared_ptr<Settings> settings = std::make_shared<Settings>();
+    std::shared_ptr<FixedSettings> settings = std::make_shared<FixedSettings>();
     std::shared_ptr<Vaults> vaults = std::make_shared<Vaults>();
     std::shared_ptr<Hideout::MissionService> missions = std::make_shared<Hideout::MissionService>();
     std::shared_ptr<Hideout::ResearchRoom> research = std::make_shared<Hideout::ResearchRoom>();
@@ -316,8 +297,8 @@ TEST_F(RemindersTest, QuietTimeMovesATimeToItsEnd) {
         {std::nullopt, hm(8, 0), Local(6, 3, 0), Local(6, 3, 0)},
     };
     for (const Row& row : rows) {
-        settings->notifications().quietTimeOfDayStart = row.start;
-        settings->notifications().quietTimeOfDayEnd = row.end;
+        settings->settings.notificationSettings->quietTimeOfDayStart = row.start;
+        settings->settings.notificationSettings->quietTimeOfDayEnd = row.end;
         EXPECT_EQ(reminders->ShiftOutOfQuietTime(row.time), row.shifted) << row.time.ToString("o");
     }
 }
@@ -326,11 +307,11 @@ TEST_F(RemindersTest, DailyGiftsComeAtTheirTimeOfDayButNeverBeforeTenMinutesFrom
     clock->now = Local(6, 11, 55);
     dailyGift->unlocked = true;
     dailyGift->payout = Local(6, 0);
-    settings->notifications().dailyGiftReminders = 3;
+    settings->settings.notificationSettings->dailyGiftReminders = 3;
     reminders->ScheduleReminders();
     EXPECT_EQ(Scheduled(), (std::vector<std::pair<std::string, DateTime>>{
                                {"DailyGift", Local(6, 12, 5)}, {"DailyGift", Local(7, 12)}, {"DailyGift", Local(8, 12)}}));
-    settings->notifications().dailyGiftReminders = 0;
+    settings->settings.notificationSettings->dailyGiftReminders = 0;
     EXPECT_TRUE(reminders->BuildReminders(clock->now).empty());
 }
 
@@ -345,7 +326,7 @@ TEST_F(RemindersTest, ANewSeasonIsAnnouncedEveryTwoDaysUntilItsEnd) {
 }
 
 TEST_F(RemindersTest, TheProximityFilterKeepsTheHigherPriorityAndTheFirstOfEquals) {
-    settings->notifications().proximityLimit = TimeSpan::FromHours(1);
+    settings->settings.notificationSettings->proximityLimit = TimeSpan::FromHours(1);
     using K = ReminderKind;
     struct Row {
         const char* name;
@@ -372,7 +353,7 @@ TEST_F(RemindersTest, TheProximityFilterKeepsTheHigherPriorityAndTheFirstOfEqual
 }
 
 TEST_F(RemindersTest, APastReminderStillDisplacesALowerOneAndIsNotScheduled) {
-    settings->notifications().proximityLimit = TimeSpan::FromHours(1);
+    settings->settings.notificationSettings->proximityLimit = TimeSpan::FromHours(1);
     dailyGift->unlocked = true;
     dailyGift->payout = Local(6, 0);
     energy->amount = 1;

@@ -15,7 +15,9 @@
 #include "localization/IStrings.h"
 #include "localization/StringIDKey.h"
 #include "online/IHalvexAuth.h"
+#include "online/IOnlineSettings.h"
 #include "online/OnlineTypes.h"
+#include "online/SettingsData.h"
 #include "online/http/ContentFormatters.h"
 #include "online/http/JsonContentFormatter.h"
 #include "online/services/OnlineServicesTypes.h"
@@ -58,6 +60,26 @@ private:
     Engine::Event<const std::shared_ptr<Localization::Language>&> _changed;
     std::vector<std::shared_ptr<Localization::Language>> _languages;
     Engine::CultureInfo _culture;
+};
+
+// The settings record a test fills in; never downloaded.
+class FixedSettings final : public IOnlineSettings<SettingsData> {
+public:
+    SettingsData settings;
+    Engine::EventView<> downloaded() override { return _downloaded.view(); }
+    bool isDownloading() const override { return false; }
+    std::optional<Engine::TimeSpan> age() const override { return std::nullopt; }
+    bool isExpired() const override { return false; }
+    Parameters& parameters() override { return _parameters; }
+    const Parameters& parameters() const override { return _parameters; }
+    const SettingsData& data() const override { return settings; }
+    Engine::RoutineHandle DownloadIfExpiredAsync() override { return {}; }
+    Engine::RoutineHandle DownloadAsync() override { return {}; }
+    Engine::RoutineHandle DownloadSetsAsync(OnlineSettingsDownloadSetsCompleteHandler) override { return {}; }
+
+private:
+    Engine::Event<> _downloaded;
+    Parameters _parameters;
 };
 
 struct RecordingPromoAnalytics final : Analytics::IPromoCodeAnalytics {
