@@ -160,31 +160,6 @@ public:
     LiveOps::Progression::SeasonParameters parameters{{"NewSeasonTitle", "NewSeasonBody", "", ""}};
 };
 
-// Texts read as their keys; an empty key gives no text, as the text
-// service does.
-class KeyTexts final : public Localization::IStrings {
-public:
-    LanguageChangedEvent onLanguageChanged() override { return _changed.view(); }
-    std::shared_ptr<Localization::Language> defaultLanguage() const override { return nullptr; }
-    std::shared_ptr<Localization::Language> language() const override { return nullptr; }
-    void setLanguage(const std::shared_ptr<Localization::Language>&) override {}
-    const std::vector<std::shared_ptr<Localization::Language>>& languages() const override { return _languages; }
-    std::optional<std::string> Get(std::string_view key) const override {
-        return key.empty() ? std::nullopt : std::optional<std::string>(key);
-    }
-    std::optional<std::string> Get(const char* key) const override { return Get(std::string_view(key ? key : "")); }
-    std::optional<std::string> Get(const Localization::StringIDKey& key) const override { return Get(key.key()); }
-    std::optional<std::string> GetDefault(std::string_view key) const override { return Get(key); }
-    std::string GetLegal(std::string_view key) const override { return std::string(key); }
-    bool IsMapped(std::string_view) const override { return true; }
-    const Engine::CultureInfo& cultureInfo() const override { return _culture; }
-    Engine::CultureInfo GetLegalCultureInfo() const override { return _culture; }
-
-private:
-    Engine::Event<const std::shared_ptr<Localization::Language>&> _changed;
-    std::vector<std::shared_ptr<Localization::Language>> _languages;
-    Engine::CultureInfo _culture;
-};
 
 class BonusEvent final : public LiveOps::Events::IBonusEvent {
 public:
@@ -216,7 +191,7 @@ protected:
             std::make_shared<NoAccount>(), std::make_shared<Persistence::Storage::SafeFileSystem>(folder.path().string()),
             std::make_shared<Persistence::Serialization::Serializer>(), nullptr);
         reminders = std::make_shared<Reminders>(save, platform, settings, vaults, missions, research, dailyGift,
-                                                std::make_shared<KeyTexts>(), gate, surprise, energy, seasonPass,
+                                                std::make_shared<KeyStrings>(), gate, surprise, energy, seasonPass,
                                                 hub, clock);
     }
     ~RemindersTest() override { Engine::PlayerPrefs::ResetForTests(); }

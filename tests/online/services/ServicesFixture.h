@@ -47,9 +47,12 @@ public:
     std::shared_ptr<Localization::Language> language() const override { return nullptr; }
     void setLanguage(const std::shared_ptr<Localization::Language>&) override {}
     const std::vector<std::shared_ptr<Localization::Language>>& languages() const override { return _languages; }
-    std::optional<std::string> Get(std::string_view key) const override { return std::string(key); }
-    std::optional<std::string> Get(const char* key) const override { return std::string(key ? key : ""); }
-    std::optional<std::string> Get(const Localization::StringIDKey& key) const override { return key.key(); }
+    // An empty key gives no text, as the text service does.
+    std::optional<std::string> Get(std::string_view key) const override {
+        return key.empty() ? std::nullopt : std::optional<std::string>(key);
+    }
+    std::optional<std::string> Get(const char* key) const override { return Get(std::string_view(key ? key : "")); }
+    std::optional<std::string> Get(const Localization::StringIDKey& key) const override { return Get(key.key()); }
     std::optional<std::string> GetDefault(std::string_view key) const override { return std::string(key); }
     std::string GetLegal(std::string_view key) const override { return std::string(key); }
     bool IsMapped(std::string_view) const override { return true; }
