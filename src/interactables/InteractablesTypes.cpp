@@ -19,6 +19,7 @@
 #include "interactables/InteractableObjectSpawner.h"
 #include "interactables/ObjectGroup.h"
 #include "interactables/Obstacle.h"
+#include "interactables/CompoundObstacle.h"
 #include "interactables/CoinPickup.h"
 #include "interactables/CoinPickupBag.h"
 #include "interactables/CurrencyPickupReaction.h"
@@ -104,6 +105,7 @@ void RegisterInteractablesComponents(Engine::TypeRegistry& registry, Engine::Com
     components.Register<CurrencySpawnerCurve>();
     components.Register<WeightedPowerupSpawner>();
     components.Register<Obstacle>();
+    components.Register<CompoundObstacle>();
     components.Register<WeightedEnableRandomObjectGroup>();
 }
 

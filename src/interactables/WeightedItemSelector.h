@@ -3,11 +3,14 @@
 // weight-adjustment service for the selector's domains (unadjusted without
 // a service). Items missing from the list given are skipped. The draw is
 // WeightedRandom's: none for an empty list, else a number in [0, sum)
-// taken off item by item in list order.
+// taken off item by item in list order. An adjusted weight below 0, NaN or
+// infinite (remote adjustments are outside data) counts 0, so the draw
+// stays well defined.
 
 #include "core/util/WeightedRandom.h"
 #include "economy/records/IWeightAdjustmentService.h"
 
+#include <cmath>
 #include <string>
 #include <utility>
 #include <vector>
@@ -25,10 +28,12 @@ public:
     }
 
     T* GetRandomItem() {
-        for (Entry& entry : _entries)
-            entry.adjustedWeight =
+        for (Entry& entry : _entries) {
+            const float adjusted =
                 _weightAdjustment ? _weightAdjustment->AdjustWeight(_domains, entry.item->name(), entry.item->weight())
                                   : entry.item->weight();
+            entry.adjustedWeight = std::isfinite(adjusted) && adjusted > 0.0f ? adjusted : 0.0f;
+        }
         return Core::Util::WeightedRandom::GetRandomItem(_entries).item;
     }
 

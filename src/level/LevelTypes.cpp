@@ -2,9 +2,6 @@
 
 #include "engine/assets/ComponentFactory.h"
 #include "engine/reflect/TypeBuilder.h"
-#include "level/LoadingBackgroundContainer.h"
-#include "level/UpdateSpecificData.h"
-#include "level/UpdateSpecificDataContainer.h"
 #include "level/art/LevelArtTypes.h"
 #include "level/chunks/LevelChunkTypes.h"
 #include "level/generation/City.h"
@@ -20,13 +17,11 @@ void RegisterLevelTypes(Engine::TypeRegistry& registry) {
     registry.Register<LevelZone>([](auto& t) { ReflectLevelZone(t); });
     RegisterCity(registry);
     Generation::LevelGenerationTypes::Register(registry);
-    registry.Register<UpdateSpecificData>();
+    Art::LevelArtTypes::RegisterData(registry);
 }
 
 void RegisterLevelComponents(Engine::TypeRegistry& registry, Engine::ComponentFactory& components) {
     Paths::LevelPathTypes::Register(registry, components);
-    components.Register<LoadingBackgroundContainer>();
-    components.Register<UpdateSpecificDataContainer>();
     Art::LevelArtTypes::Register(registry, components);
     LevelChunkTypes::Register(registry, components);
 }

@@ -1,3 +1,4 @@
+#include "run/level/LevelDataDebugging.h"
 #include "run/NormalRunMode.h"
 
 #include "engine/base/Errors.h"
@@ -43,6 +44,10 @@ UI::Run::IngameScreenBase* NormalRunMode::ingameScreen() const { return _ingameS
 bool NormalRunMode::primaryTutorialUnfinished() const {
     if (!_tutorialProvider || !_saveGame || !_tutorialProvider->primaryTutorialData()) return false;
     return !_saveGame->onboarding().HasCompletedTutorial(_tutorialProvider->primaryTutorialData()->tutorialKey());
+}
+
+void NormalRunMode::SetDebugLevelData(std::shared_ptr<const Level::ILevelData> sourceData) {
+    _normalLevelData = std::make_shared<Level::LevelDataDebugging>(std::move(sourceData));
 }
 
 void NormalRunMode::UseNormalGenerationStack(std::shared_ptr<const Level::ILevelData> levelData,

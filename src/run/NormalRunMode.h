@@ -69,6 +69,9 @@ public:
     void UseNormalGenerationStack(std::shared_ptr<const Level::ILevelData> levelData,
                                   std::shared_ptr<Level::NormalGenerationStack> stack);
     Level::NormalGenerationStack* normalGenerationStack() const { return _normalStack.get(); }
+    // Development builds: the mode's levels read sourceData through the
+    // level-data debugging wrapper.
+    void SetDebugLevelData(std::shared_ptr<const Level::ILevelData> sourceData);
 
     static void Reflect(Engine::TypeBuilder<NormalRunMode>& t);
 

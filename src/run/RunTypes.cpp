@@ -1,3 +1,5 @@
+#include "run/input/InputTestScreen.h"
+#include "run/input/TestInputReciever.h"
 #include "run/MultiplierTokenLootParameters.h"
 #include "run/RunDistanceEvents.h"
 #include "run/RunTypes.h"
@@ -106,6 +108,8 @@ void RegisterRunComponents(Engine::ComponentFactory& components) {
     components.Register<Guard::InGameDrone>();
     components.Register<Level::TutorialCompletionTrigger>();
     components.Register<Level::TutorialHintTrigger>();
+    components.Register<Input::TestInputReciever>();
+    components.Register<Input::InputTestScreen>();
 }
 
 } // namespace Vellgate::Run

@@ -237,6 +237,11 @@ constexpr const char* DescriptionPath = "Level/ChunkTemplates.txt";
 constexpr double GapLength = 6.0;
 // The ground's depth under its top face (y 0).
 constexpr double GroundDepth = 0.5;
+// Art-block slots: their spacing along the track and where the two rows
+// stand across it (the blocks' models are centred on their slot).
+constexpr double ArtSpacing = 10.0;
+constexpr double ArtLeftX = -7.0;
+constexpr double ArtRightX = 11.0;
 
 // "Zone1,Zone2" as the content's flag form "Zone1, Zone2".
 std::string Flags(const std::string& list) {
@@ -555,6 +560,7 @@ public:
         for (std::size_t i = 0; i < _c.obstacles.size(); ++i) Obstacle(i);
         for (std::size_t i = 0; i < _c.powerups.size(); ++i) Powerup(i);
         Collectables();
+        const std::optional<int> artblocks = Artblocks();
 
         JsonObject fields{{"_analyticsTag", AssetRef(std::string(ChunkFolder) + "/Tags/" + Tag())},
                           {"_world", _c.world},
@@ -567,6 +573,7 @@ public:
         fields.emplace_back("_entryPaths", Refs(lanes));
         fields.emplace_back("_revivalPoints", Refs(revives));
         fields.emplace_back("_exitConfigs", std::move(exitList));
+        if (artblocks) fields.emplace_back("_artblockContainer", ObjRef(*artblocks));
 
         if (_c.list == List::Milestone) {
             const auto [marker, anchor] = MilestoneMarker();
@@ -815,6 +822,47 @@ private:
     // A slab of ground under each stretch of each lane path, its top face
     // on the path, broken where a gap is; a branch's ground starts where it
     // leaves the straight lanes.
+    // The art-block rows of a straight chunk: one slot every ArtSpacing
+    // units on each side of the lanes, each facing its partner across the
+    // track; in chunks of 90 units and more the middle three slot pairs
+    // take bridges. Forks and ramps are left bare: a branch or a slope
+    // would run through the scenery.
+    std::optional<int> Artblocks() {
+        if (_c.shape != Shape::Straight) return std::nullopt;
+        const int count = static_cast<int>(_c.length / ArtSpacing);
+        if (count < 1) return std::nullopt;
+        const int containerId = Next();
+        const int componentId = Next();
+        std::vector<int> left;
+        std::vector<int> right;
+        for (int i = 0; i < 2 * count; ++i) (i < count ? left : right).push_back(Next());
+        const int firstBridge = count >= 9 ? count / 2 - 1 : count;
+        JsonArray slots;
+        for (int side = 0; side < 2; ++side) {
+            for (int i = 0; i < count; ++i) {
+                const int id = (side == 0 ? left : right)[static_cast<std::size_t>(i)];
+                const int opposite = (side == 0 ? right : left)[static_cast<std::size_t>(i)];
+                JsonObject node = Node(id, std::string(side == 0 ? "Left_" : "Right_") + std::to_string(i),
+                                       side == 0 ? ArtLeftX : ArtRightX, 0.0, i * ArtSpacing);
+                JsonObject slotFields{{"oppositeSlot", ObjRef(opposite)}, {"_side", side == 0 ? "Left" : "Right"}};
+                if (i >= firstBridge && i < firstBridge + 3) slotFields.emplace_back("_allowBridge", true);
+                node.emplace_back("components",
+                                  JsonArray{JsonObject{{"type", "ArtblockSlot"}, {"id", Next()}, {"fields", slotFields}}});
+                node.emplace_back("children", JsonArray{});
+                slots.push_back(std::move(node));
+            }
+        }
+        JsonObject container = Node(containerId, "Artblocks", 0.0, 0.0, 0.0);
+        container.emplace_back("components",
+                               JsonArray{JsonObject{{"type", "ArtblockContainer"},
+                                                    {"id", componentId},
+                                                    {"fields", JsonObject{{"_leftSlots", Refs(left)},
+                                                                          {"_rightSlots", Refs(right)}}}}});
+        container.emplace_back("children", std::move(slots));
+        _children.push_back(std::move(container));
+        return containerId;
+    }
+
     void Ground() {
         int piece = 0;
         auto slab = [&](Engine::Vector3 from, Engine::Vector3 to) {

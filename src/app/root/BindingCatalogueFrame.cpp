@@ -15,8 +15,8 @@
 #include "core/timing/MainThreadDispatcher.h"
 #include "engine/scene/SceneObject.h"
 #include "level/LoadedCityProvider.h"
-#include "level/UpdateSpecificData.h"
-#include "level/UpdateSpecificDataContainer.h"
+#include "level/art/UpdateSpecificData.h"
+#include "level/art/UpdateSpecificDataContainer.h"
 
 namespace Vellgate::App::Root {
 
@@ -40,9 +40,9 @@ void BindingCatalogue::BindApplicationFrame(Resolver& r, const BindingContext& c
         .ResolvesOwnType();
     // 4. factory -> UpdateSpecificData (own type): the per-release data container's updateSpecificData; ...
     r.ResultOf([] {
-         auto* holder = Engine::SceneObject::FindObjectOfType<Level::UpdateSpecificDataContainer>(true);
+         auto* holder = Engine::SceneObject::FindObjectOfType<Level::Art::UpdateSpecificDataContainer>(true);
          if (!holder) throw Engine::InvalidOperationError("Tried to use UpdateSpecificData before it has been loaded");
-         return Unowned(holder->updateSpecificData);
+         return Unowned(holder->updateSpecificData());
      })
         .ResolvesOwnType();
     // 5. constant -> LoadedCityProvider (own type): the function GetLoadedCity.

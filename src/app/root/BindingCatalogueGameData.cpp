@@ -28,6 +28,12 @@
 #include "run/level/LevelFactory.h"
 #include "run/level/LevelGeneratorFactory.h"
 #include "level/IMilestoneManager.h"
+#include "level/art/ArtblockGeneration.h"
+#include "level/art/RoadArtData.h"
+#include "level/art/UpdateSpecificArtData.h"
+#include "level/art/UpdateSpecificData.h"
+#include "level/art/UpdateSpecificGradientData.h"
+#include "level/art/UpdateSpecificVehicleData.h"
 #include "level/generation/ICompletedTutorials.h"
 #include "level/generation/ILevelGenerationAnalytics.h"
 #include "level/generation/TutorialData.h"
@@ -140,12 +146,29 @@ void BindingCatalogue::BindGameData(Resolver& r, const BindingContext& context) 
 // Per-release art and level generation.
 void BindingCatalogue::BindLevelGeneration(Resolver& r, const BindingContext& context) {
     (void)context;
-    // (later) 89. factory -> UpdateSpecificArtData: release artData.
-    // (later) 90. factory -> RoadArtData: release roadArtData.
-    // (later) 91. factory -> UpdateSpecificVehicleData: release vehicleData.
-    // (later) 92. factory -> UpdateSpecificGradientData: release vehicleGradientData.
-    // (later) 93. ArtblockGeneration -> ArtblockGeneration and IUpdateSpecificArtProvider; NormalRunLevelGenerationData
+    // 89. factory -> UpdateSpecificArtData: release artData.
+    r.ResultOf([](std::shared_ptr<Level::Art::UpdateSpecificData> release) { return Unowned(release->artData()); })
+        .ResolvesOwnType();
+    // 90. factory -> RoadArtData: release roadArtData.
+    r.ResultOf([](std::shared_ptr<Level::Art::UpdateSpecificData> release) { return Unowned(release->roadArtData()); })
+        .ResolvesOwnType();
+    // 91. factory -> UpdateSpecificVehicleData: release vehicleData.
+    r.ResultOf([](std::shared_ptr<Level::Art::UpdateSpecificData> release) { return Unowned(release->vehicleData()); })
+        .ResolvesOwnType();
+    // 92. factory -> UpdateSpecificGradientData: release vehicleGradientData.
+    r.ResultOf([](std::shared_ptr<Level::Art::UpdateSpecificData> release) {
+         return Unowned(release->vehicleGradientData());
+     }).ResolvesOwnType();
+    // 93. ArtblockGeneration -> ArtblockGeneration and IUpdateSpecificArtProvider; NormalRunLevelGenerationData
     //   argument: release normalRunLevelGenerationData.
+    r.ResultOf([&r](std::shared_ptr<Level::Art::UpdateSpecificData> release) {
+         std::shared_ptr<Economy::IUnlockService> unlocks = OptionalService<Economy::IUnlockService>(r);
+         return std::make_shared<Level::Art::ArtblockGeneration>(release->artblockChunkData(), release->artData(),
+                                                                 release->roadArtData(), unlocks.get(),
+                                                                 release->normalRunLevelGenerationData());
+     })
+        .Resolves<Level::Art::IUpdateSpecificArtProvider>()
+        .AndOwnType();
     // 94. LevelGeneratorFactory -> all interfaces; its spawn distance is the camera host's render distance.
     r.ResultOf([&r](std::shared_ptr<Run::Level::GameData> gameData) {
          Run::Level::LevelGeneratorFactory::Services services;

@@ -12,7 +12,21 @@
 #include "economy/CurrencyParameters.h"
 #include "economy/Wallet.h"
 #include "engine/assets/Resources.h"
-#include "level/UpdateSpecificData.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/scene/SceneObject.h"
+#include "level/art/TrainMeshes.h"
+#include "level/art/UpdateSpecificData.h"
+#include "level/art/UpdateSpecificSeasonData.h"
+#include "level/art/ArtblockChunk.h"
+#include "level/art/ArtblockChunkData.h"
+#include "level/art/ArtblockContainer.h"
+#include "level/art/ArtblockGeneration.h"
+#include "level/art/RoadArtPlacement.h"
+#include "level/art/UpdateSpecificArtPlacement.h"
+#include "level/art/UpdateSpecificDataContainer.h"
+#include "level/art/UpdateSpecificVehicleData.h"
+#include "economy/records/IWeightAdjustmentService.h"
+#include "app/device/QualityService.h"
 #include "level/generation/TutorialProvider.h"
 #include "onboarding/CelebrationPopup.h"
 #include "liveops/progression/IPlayersJourneyService.h"
@@ -122,6 +136,27 @@ void WireRunnerParts(Resolver& r, const std::shared_ptr<Run::Level::IGameTime>& 
                                                     WeakProvider(Optional<Localization::IStrings>(r)));
 }
 
+// The chunks' art (art blocks, release and road art, vehicles) reaches the
+// release's art-block service, vehicle data and the quality and
+// weight-adjustment services through process-wide providers, held weakly
+// like the runner's. Without a loaded release the chunks stay undressed.
+void WireArtParts(Resolver& r) {
+    if (!Engine::SceneObject::FindObjectOfType<Level::Art::UpdateSpecificDataContainer>(true)) return;
+    std::shared_ptr<Level::Art::ArtblockGeneration> artblocks = r.Get<Level::Art::ArtblockGeneration>();
+    std::function<Level::Art::IUpdateSpecificArtProvider*()> artProvider = Weakly(
+        std::static_pointer_cast<Level::Art::IUpdateSpecificArtProvider>(artblocks));
+    Level::Art::ArtblockContainer::InitializeType(Weakly(artblocks));
+    Level::Art::UpdateSpecificArtPlacement::InitializeType(artProvider);
+    Level::Art::RoadArtPlacement::InitializeType(artProvider);
+    std::function<Device::QualityService*()> quality = Weakly(Optional<Device::QualityService>(r));
+    Level::Art::ArtblockChunk::InitializeType([quality] {
+        Device::QualityService* service = quality();
+        return service && service->highQualityGraphics();
+    });
+    Level::Art::UpdateSpecificVehicleData::InitializeType(Weakly(Optional<Economy::IWeightAdjustmentService>(r)),
+                                                          Weakly(r.Get<Level::Art::UpdateSpecificVehicleData>()));
+}
+
 // The normal run's generation stack over the chunk templates of the
 // content's normal-run generation data (NormalGenerationStack::
 // GenerationDataPath, loaded through its check) and the level data
@@ -147,6 +182,7 @@ void UseContentTrack(Resolver& r, Run::NormalRunMode& mode,
                                                [bonusEffects] { return bonusEffects.get(); },
                                                [characterAnalytics] { return characterAnalytics.get(); }});
     WireRunnerParts(r, gameTime);
+    WireArtParts(r);
     std::shared_ptr<Run::Level::ILevelGeneratorFactory> factory = r.Get<Run::Level::ILevelGeneratorFactory>();
     Run::Level::NormalGenerationStack::Services services;
     services.gameSpeedProvider = dynamic_cast<Run::Level::IGameSpeedProvider*>(speed.get());
@@ -250,14 +286,25 @@ void BindingCatalogue::BindGameServices(Resolver& r, const BindingContext& conte
          return Unowned<Run::IRunProvider>(machine->GetState<States::AppRunState>());
      }).ResolvesOwnType();
     // (later) 66. factory -> DefaultCameraData: release defaultCameraData.
-    // (later) 67. factory -> TrainMeshes: release trainMeshes.
-    // (later) 68. factory -> ArtblockChunkData: release artblockChunkData.
-    // 69. factory -> SkylineSetup: a new instance made from the template release skylineSetup.
-    // No release data carries a skyline template yet: null until one does.
-    r.ResultOf([](std::shared_ptr<Level::UpdateSpecificData>) {
-         return std::shared_ptr<Rendering::SkylineSetup>();
+    // 67. factory -> TrainMeshes: release trainMeshes.
+    r.ResultOf([](std::shared_ptr<Level::Art::UpdateSpecificData> release) { return Unowned(release->trainMeshes()); })
+        .ResolvesOwnType();
+    // 68. factory -> ArtblockChunkData: release artblockChunkData.
+    r.ResultOf([](std::shared_ptr<Level::Art::UpdateSpecificData> release) {
+         return Unowned(release->artblockChunkData());
      }).ResolvesOwnType();
-    // (later) 70. factory -> UpdateSpecificSeasonData (own type): release seasonData.
+    // 69. factory -> SkylineSetup: a new instance made from the template release skylineSetup (null
+    //   while the release has no skyline template).
+    r.ResultOf([](std::shared_ptr<Level::Art::UpdateSpecificData> release) {
+         Engine::SceneObject* skylineTemplate = release->skylineSetup();
+         auto* scenes = Engine::SceneManager::active();
+         if (!skylineTemplate || !scenes) return std::shared_ptr<Rendering::SkylineSetup>();
+         Engine::SceneObject* instance = scenes->Instantiate(*skylineTemplate);
+         return Unowned(instance->GetComponent<Rendering::SkylineSetup>());
+     }).ResolvesOwnType();
+    // 70. factory -> UpdateSpecificSeasonData (own type): release seasonData.
+    r.ResultOf([](std::shared_ptr<Level::Art::UpdateSpecificData> release) { return Unowned(release->seasonData()); })
+        .ResolvesOwnType();
 }
 
 // The normal run mode; its game-over sequence and speed provider are visible only to it.

@@ -23,7 +23,7 @@
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/SceneObject.h"
-#include "level/LoadingBackgroundContainer.h"
+#include "level/art/LoadingBackgroundContainer.h"
 #include "liveops/events/ScheduleUtility.h"
 #include "online/IOnlineSettings.h"
 #include "online/OnlineSettingsLog.h"
@@ -279,9 +279,9 @@ Engine::Routine Bootstrapper::LoadLoadingBackground(City activeCity, UI::Core::L
     LoadAdditive(CityScene(CityLoadScene, activeCity));
     co_yield nullptr;
     bool applied = false;
-    if (auto* container = Engine::SceneObject::FindObjectOfType<Level::LoadingBackgroundContainer>(true)) {
-        if (container->loadImage && loadingScreen) {
-            loadingScreen->setLoadingBackground(container->loadImage);
+    if (auto* container = Engine::SceneObject::FindObjectOfType<Level::Art::LoadingBackgroundContainer>(true)) {
+        if (!container->loadImage().empty() && loadingScreen) {
+            loadingScreen->setLoadingBackground(container->loadImage());
             loadingScreen->DisableOptimizedBackground();
             applied = true;
         }

@@ -15,7 +15,7 @@
 #include "engine/input/Input.h"
 #include "engine/loop/Time.h"
 #include "engine/scene/SceneObject.h"
-#include "level/LoadingBackgroundContainer.h"
+#include "level/art/LoadingBackgroundContainer.h"
 #include "online/IAgeGate.h"
 #include "online/services/RemindersRedirect.h"
 #include "persistence/save/DeviceData.h"
@@ -95,7 +95,7 @@ void AppMenuState::PostAgeGateAction(bool saveExists) {
         Get(_gameController).ResumeRunFromSave();
         return;
     }
-    Level::LoadingBackgroundContainer::Unload();
+    Level::Art::LoadingBackgroundContainer::Unload();
     if (_remindersRedirect->RedirectIfNeeded()) return;
     ShowMainScreen();
 }

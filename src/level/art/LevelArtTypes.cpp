@@ -5,7 +5,24 @@
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/reflect/TypeRegistry.h"
 #include "level/art/ArtblockChunk.h"
+#include "level/art/ArtblockChunkData.h"
 #include "level/art/ArtblockContainer.h"
+#include "level/art/ArtblockGeneration.h"
+#include "level/art/ArtblockSlot.h"
+#include "level/art/IGradientMappingPresetCollection.h"
+#include "level/art/LoadingBackgroundContainer.h"
+#include "level/art/RoadArtData.h"
+#include "level/art/TrackTextures.h"
+#include "level/art/TrainMeshes.h"
+#include "level/art/UpdateSpecificArtData.h"
+#include "level/art/UpdateSpecificArtObject.h"
+#include "level/art/UpdateSpecificData.h"
+#include "level/art/UpdateSpecificDataContainer.h"
+#include "level/art/UpdateSpecificGradientData.h"
+#include "level/art/UpdateSpecificSeasonData.h"
+#include "level/art/UpdateSpecificVehicleData.h"
+#include "level/art/UpdateSpecificVehicleSpawner.h"
+#include "level/art/VehicleType.h"
 #include "level/art/FlatMeshRenderer.h"
 #include "level/art/MaterialCustomization.h"
 #include "level/art/PooledSceneObjectSpawner.h"
@@ -41,6 +58,43 @@ void Register(Engine::TypeRegistry& registry, Engine::ComponentFactory& componen
     components.Register<ArtblockChunk>();
     components.Register<RoadArtPlacement>();
     components.Register<UpdateSpecificArtPlacement>();
+    components.Register<ArtblockSlot>();
+    components.Register<UpdateSpecificArtObject>();
+    components.Register<UpdateSpecificVehicleSpawner>();
+    components.Register<LoadingBackgroundContainer>();
+    components.Register<UpdateSpecificDataContainer>();
+}
+
+void RegisterData(Engine::TypeRegistry& registry) {
+    registry.Register<Side>([](auto& t) { ReflectArtblockSide(t); });
+    registry.Register<ArtblockChunk::SpecialChunkType>([](auto& t) { ReflectSpecialChunkType(t); });
+    registry.Register<ArtObjectType>([](auto& t) { ReflectArtObjectType(t); });
+    registry.Register<RoadArtType>([](auto& t) { ReflectRoadArtType(t); });
+    registry.Register<VehicleType>([](auto& t) { ReflectVehicleType(t); });
+    registry.Register<ArtblockDataEntry>();
+    registry.Register<ArtblockDataList>();
+    registry.Register<ArtblockChunkData>();
+    registry.Register<UpdateSpecificArtData::ZoneEntry>();
+    registry.Register<UpdateSpecificArtData::ArtTypeEntry>();
+    registry.Register<UpdateSpecificArtData>();
+    registry.Register<RoadArtData::RoadArtEntry>();
+    registry.Register<RoadArtData::ZoneSetting>();
+    registry.Register<RoadArtData::WorldSetting>();
+    registry.Register<RoadArtData>();
+    registry.Register<TrainMeshSet>();
+    registry.Register<TrainMeshes>();
+    registry.Register<TrackTextures>();
+    registry.Register<UpdateSpecificSeasonData>();
+    registry.Register<IGradientMappingPresetCollection>([](auto& t) { t.Name("IGradientMappingPresetCollection"); });
+    registry.Register<UpdateSpecificGradientData::GradientDataGroup>();
+    registry.Register<UpdateSpecificGradientData>();
+    registry.Register<UpdateSpecificVehicleData::WeightedVehicleObject>();
+    registry.Register<UpdateSpecificVehicleData::WeightedVehicleObjectGroup>();
+    registry.Register<UpdateSpecificVehicleData>();
+    registry.Register<UpdateSpecificData>();
+    registry.Register<IUpdateSpecificArtProvider>([](auto& t) { t.Name("IUpdateSpecificArtProvider"); });
+    registry.Register<ArtblockGeneration>(
+        [](auto& t) { t.Name("ArtblockGeneration").template Implements<IUpdateSpecificArtProvider>(); });
 }
 
 } // namespace Vellgate::Level::Art::LevelArtTypes

@@ -6,6 +6,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
+#include "level/art/ArtblockContainer.h"
 #include "level/art/FlatMeshRenderer.h"
 #include "level/chunks/LevelChunk.h"
 #include "level/paths/LevelPath.h"
@@ -70,6 +71,11 @@ std::vector<std::string> LevelChunkTemplateCheck::Problems(const LevelChunk& chu
             }
         }
     }
+    // Broken slot pairs would only fail when a chunk is set up mid-run.
+    std::vector<Art::ArtblockContainer*> containers;
+    chunkTemplate.sceneObject()->GetComponentsInChildren(containers, true);
+    for (const Art::ArtblockContainer* container : containers)
+        container->CheckSlots(problems);
     return problems;
 }
 

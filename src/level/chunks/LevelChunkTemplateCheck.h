@@ -8,7 +8,8 @@
 //
 // LoadChecked is how chunk templates are loaded: a template that breaks a
 // rule is refused with InvalidDataError naming its file and listing every
-// broken rule; a template without a LevelChunk on its root likewise. Run
+// broken rule (an art-block slot without a matching opposite slot among
+// them); a template without a LevelChunk on its root likewise. Run
 // checks every template under Level/Chunks for the content check, one
 // problem per broken template; it also refuses a template with a solid
 // collider nothing draws (no mesh renderer with a mesh on the collider's

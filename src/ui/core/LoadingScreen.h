@@ -15,6 +15,8 @@
 #include "engine/base/Event.h"
 #include "engine/scene/Behaviour.h"
 
+#include <string>
+#include <utility>
 #include <vector>
 
 namespace Engine {
@@ -35,8 +37,9 @@ public:
     void OnLoadingError();
     void DisableOptimizedBackground() { _optimizedBackground = false; }
 
-    const Engine::Object* loadingBackground() const { return _loadingBackground; }
-    void setLoadingBackground(const Engine::Object* image) { _loadingBackground = image; }
+    // The city's loading background, a sprite by asset path (empty: none).
+    const std::string& loadingBackground() const { return _loadingBackground; }
+    void setLoadingBackground(std::string sprite) { _loadingBackground = std::move(sprite); }
 
     Stage stage() const { return _stage; }
     bool optimizedBackground() const { return _optimizedBackground; }
@@ -53,7 +56,7 @@ private:
     void ChangeStage(Stage stage);
 
     Stage _stage = Stage::First;
-    const Engine::Object* _loadingBackground = nullptr;
+    std::string _loadingBackground;
     bool _optimizedBackground = true;
     std::vector<float> _firstStage;
     std::vector<float> _secondStage;

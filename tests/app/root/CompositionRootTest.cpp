@@ -21,7 +21,7 @@
 #include "core/values/EventVariableFloat.h"
 #include "engine/assets/ContentCheck.h"
 #include "engine/base/Errors.h"
-#include "level/UpdateSpecificData.h"
+#include "level/art/UpdateSpecificData.h"
 #include "online/BackendHosts.h"
 #include "online/HalvexAuth.h"
 #include "online/IOnlineSettings.h"
@@ -93,7 +93,7 @@ TEST_F(CompositionRootTest, HoldersBeforeTheirScenesFailWithTheirMessages) {
          "Tried to use AppLoadingStatePayload before it has been loaded"},
         {[](Resolver& r) { r.Get<App::States::AppGameOverStatePayload>(); },
          "Tried to use AppGameOverStatePayload before it has been loaded"},
-        {[](Resolver& r) { r.Get<Level::UpdateSpecificData>(); }, "Tried to use UpdateSpecificData before it has been loaded"},
+        {[](Resolver& r) { r.Get<Level::Art::UpdateSpecificData>(); }, "Tried to use UpdateSpecificData before it has been loaded"},
     };
     for (const Case& c : cases) {
         try {

@@ -1,6 +1,6 @@
 #pragma once
 // The component of a city's data scene ("Scenes/Cities/{0}Data") that
-// holds the per-release data the composition root binds.
+// holds the release bundle the composition root binds.
 
 #include "engine/scene/Behaviour.h"
 
@@ -9,15 +9,17 @@ template <class T>
 class TypeBuilder;
 }
 
-namespace Vellgate::Level {
+namespace Vellgate::Level::Art {
 
 class UpdateSpecificData;
 
 class UpdateSpecificDataContainer : public Engine::Behaviour {
 public:
-    UpdateSpecificData* updateSpecificData = nullptr;
+    UpdateSpecificData* updateSpecificData() const { return _updateSpecificData; }
+
+    UpdateSpecificData* _updateSpecificData = nullptr;
 
     static void Reflect(Engine::TypeBuilder<UpdateSpecificDataContainer>& t);
 };
 
-} // namespace Vellgate::Level
+} // namespace Vellgate::Level::Art
