@@ -47,7 +47,7 @@ RoutineHandle RoutineScheduler::HandleOf(std::uint32_t index) const {
 }
 
 RoutineHandle RoutineScheduler::StartRoutine(Routine routine, const void* owner) {
-    return Start(std::make_shared<Routine>(std::move(routine)), owner);
+    return Start(nullptr, owner, &routine);
 }
 
 RoutineHandle RoutineScheduler::StartRoutine(std::shared_ptr<IEnumerator> routine, const void* owner) {
@@ -55,8 +55,9 @@ RoutineHandle RoutineScheduler::StartRoutine(std::shared_ptr<IEnumerator> routin
     return Start(std::move(routine), owner);
 }
 
-RoutineHandle RoutineScheduler::Start(std::shared_ptr<IEnumerator> root, const void* owner) {
+RoutineHandle RoutineScheduler::Start(std::shared_ptr<IEnumerator> root, const void* owner, Routine* routine) {
     std::uint32_t index;
+    if (_free.empty() && _passDepth == 0) Compact();
     if (!_free.empty()) {
         index = _free.back();
         _free.pop_back();
@@ -64,14 +65,17 @@ RoutineHandle RoutineScheduler::Start(std::shared_ptr<IEnumerator> root, const v
         index = static_cast<std::uint32_t>(_entries.size());
         _entries.emplace_back(std::make_unique<Entry>());
         _entries.back()->stack.reserve(4);
+        // Every slot may come back at once: the free list never grows later.
+        _free.reserve(_entries.size());
     }
     Entry& e = *_entries[index];
     e.running = true;
     e.stopRequested = false;
     e.owner = owner;
     e.root = std::move(root);
+    if (routine) e.owned = std::move(*routine);
     e.stack.clear();
-    e.stack.push_back(e.root.get());
+    e.stack.push_back(routine ? static_cast<IEnumerator*>(&e.owned) : e.root.get());
     e.wait = Wait::NextFrame;
     e.awaited = {};
     _order.push_back(index);
@@ -157,6 +161,7 @@ void RoutineScheduler::Release(Entry& entry) {
     // Destroying the enumerator runs arbitrary destructors (coroutine
     // locals); the entry is already consistent when they run.
     auto root = std::move(entry.root);
+    Routine owned = std::move(entry.owned);
     entry.root.reset();
     root.reset();
 }
@@ -174,18 +179,22 @@ void RoutineScheduler::StopRoutine(RoutineHandle handle) {
 
 void RoutineScheduler::StopAllRoutines(const void* owner) {
     if (!owner) return;
+    // A routine's end may start another: the order must hold still meanwhile.
+    ++_passDepth;
     for (std::size_t i = 0; i < _order.size(); ++i) {
         Entry& e = *_entries[_order[i]];
         if (e.running && e.owner == owner) StopRoutine(HandleOf(_order[i]));
     }
+    --_passDepth;
 }
 
 void RoutineScheduler::StopAll() {
+    ++_passDepth;
     for (std::size_t i = 0; i < _order.size(); ++i) {
         Entry& e = *_entries[_order[i]];
         if (e.running) StopRoutine(HandleOf(_order[i]));
     }
-    if (_passDepth == 0) Compact();
+    if (--_passDepth == 0) Compact();
 }
 
 bool RoutineScheduler::IsRunning(RoutineHandle handle) const {

@@ -11,6 +11,8 @@
 //   the pass wait for the next pass.
 // - ResumeEndOfFrame (end-of-frame phase): routines that yielded EndOfFrame
 //   before the pass began, in start order.
+// Outside a pass, finished routines' slots are reused by the next start,
+// so starts and ends in steady state allocate nothing.
 // A nested enumerator is stepped inline: its end costs no frame, and the
 // routine that yielded it goes on in the same step. Waiting for a routine
 // that has already ended costs nothing either; waiting for one that ends
@@ -25,6 +27,7 @@
 // an enumerator already on its stack is ended with a logged error. A second
 // scheduler while one is active throws InvalidOperationError.
 
+#include "engine/routines/Routine.h"
 #include "engine/routines/RoutineHandle.h"
 
 #include <cstddef>
@@ -85,6 +88,9 @@ private:
         bool stopRequested = false;
         const void* owner = nullptr;
         std::shared_ptr<IEnumerator> root;
+        // A routine started by value lives here, so starting one in steady
+        // state allocates nothing.
+        Routine owned;
         std::vector<IEnumerator*> stack;
         Wait wait = Wait::NextFrame;
         int resumeFrame = 0;
@@ -99,7 +105,7 @@ private:
         bool cancelled;
     };
 
-    RoutineHandle Start(std::shared_ptr<IEnumerator> root, const void* owner);
+    RoutineHandle Start(std::shared_ptr<IEnumerator> root, const void* owner, Routine* routine = nullptr);
     void Step(std::uint32_t index);
     void Finish(Entry& entry);
     void Release(Entry& entry);

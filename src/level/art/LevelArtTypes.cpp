@@ -71,6 +71,8 @@ void RegisterData(Engine::TypeRegistry& registry) {
     registry.Register<ArtObjectType>([](auto& t) { ReflectArtObjectType(t); });
     registry.Register<RoadArtType>([](auto& t) { ReflectRoadArtType(t); });
     registry.Register<VehicleType>([](auto& t) { ReflectVehicleType(t); });
+    registry.Register<ZoneFolderSetting>();
+    registry.Register<ZoneFolderSettings>();
     registry.Register<ArtblockDataEntry>();
     registry.Register<ArtblockDataList>();
     registry.Register<ArtblockChunkData>();

@@ -54,7 +54,6 @@ void InputTestScreen::Hid() {
 }
 
 void InputTestScreen::Update() {
-    UI::Core::Screen::Update();
     if (!_isRunning) return;
     const float now = Engine::Time::unscaledTime();
     if (!(now > _lastTick + _tickSpeed)) return;

@@ -1,0 +1,365 @@
+#include "core/pools/PoolFactory.h"
+#include "economy/records/IWeightAdjustmentService.h"
+#include "engine/base/Errors.h"
+#include "engine/base/Random.h"
+#include "engine/loop/Console.h"
+#include "engine/render/Mesh.h"
+#include "engine/runtime/Runtime.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/scene/Transform.h"
+#include "interactables/CompoundObstacle.h"
+#include "level/art/ArtblockGeneration.h"
+#include "level/art/IGradientMappingPresetCollection.h"
+#include "level/art/LoadingBackgroundContainer.h"
+#include "level/art/RoadArtData.h"
+#include "level/art/RoadArtPlacement.h"
+#include "level/art/TrainMeshes.h"
+#include "level/art/UpdateSpecificArtData.h"
+#include "level/art/UpdateSpecificArtObject.h"
+#include "level/art/UpdateSpecificArtPlacement.h"
+#include "level/art/UpdateSpecificGradientData.h"
+#include "level/art/UpdateSpecificSeasonData.h"
+#include "level/art/UpdateSpecificVehicleData.h"
+#include "level/art/UpdateSpecificVehicleSpawner.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+
+using namespace Vellgate::Level;
+using namespace Vellgate::Level::Art;
+using Engine::SceneObject;
+
+class ConsoleErrors {
+public:
+    ConsoleErrors()
+        : _subscription(Engine::Console::messageReceived().Subscribe(
+              [this](const std::string& message, const std::string&, Engine::LogType type) {
+                  if (type == Engine::LogType::Error) lines.push_back(message);
+              })) {}
+    bool Has(const std::string& text) const {
+        return std::any_of(lines.begin(), lines.end(), [&](const std::string& l) { return l.find(text) != std::string::npos; });
+    }
+    std::vector<std::string> lines;
+
+private:
+    Engine::Subscription _subscription;
+};
+
+class ReleaseArtFixture : public ::testing::Test {
+protected:
+    ~ReleaseArtFixture() override {
+        RoadArtPlacement::ResetForTests();
+        UpdateSpecificArtPlacement::ResetForTests();
+        UpdateSpecificVehicleData::ResetForTests();
+        Vellgate::Core::Pools::PoolFactory::ResetForTests();
+    }
+
+    UpdateSpecificArtObject* ArtTemplate(const std::string& name) {
+        return runtime.scenes().CreateTemplate(name)->AddComponent<UpdateSpecificArtObject>();
+    }
+    static std::string NameOf(const UpdateSpecificArtObject* object) {
+        return object ? object->sceneObject()->name() : "none";
+    }
+
+    Engine::Runtime runtime;
+};
+
+// ---- release art -----------------------------------------------------------------
+
+TEST_F(ReleaseArtFixture, ArtTemplatesByKindAndZone) {
+    UpdateSpecificArtObject* both = ArtTemplate("Both");
+    UpdateSpecificArtObject* third = ArtTemplate("Third");
+    UpdateSpecificArtObject* shadowed = ArtTemplate("Shadowed");
+    UpdateSpecificArtData data;
+    data._entries.push_back({ArtObjectType::IntroSideArt, {{LevelZone::Zone1 | LevelZone::Zone2, both}, {LevelZone::Zone3, third}}});
+    data._entries.push_back({ArtObjectType::IntroSideArt, {{LevelZone::Zone4, shadowed}}});
+
+    EXPECT_EQ(data.GetArtTemplate(ArtObjectType::IntroSideArt, LevelZone::Zone1), both);
+    EXPECT_EQ(data.GetArtTemplate(ArtObjectType::IntroSideArt, LevelZone::Zone2), both);
+    EXPECT_EQ(data.GetArtTemplate(ArtObjectType::IntroSideArt, LevelZone::Zone1 | LevelZone::Zone2), both);
+
+    ConsoleErrors errors;
+    EXPECT_EQ(data.GetArtTemplate(ArtObjectType::IntroSideArt, LevelZone::Zone2 | LevelZone::Zone3), nullptr);
+    EXPECT_TRUE(errors.Has("Failed to find Update Specific Art Prefab of type IntroSideArt for zone Zone2, Zone3"));
+    // Only the first entry of a kind is read.
+    EXPECT_EQ(data.GetArtTemplate(ArtObjectType::IntroSideArt, LevelZone::Zone4), nullptr);
+    EXPECT_EQ(data.GetArtTemplate(ArtObjectType::IntroVfx, LevelZone::Zone1), nullptr);
+    EXPECT_TRUE(errors.Has("Failed to find Update Specific Art Prefab of type IntroVfx for zone Zone1"));
+}
+
+TEST_F(ReleaseArtFixture, PlacementsTakeAndGiveBackPooledArt) {
+    UpdateSpecificArtObject* sign = ArtTemplate("Sign");
+    UpdateSpecificArtData artData;
+    artData._entries.push_back({ArtObjectType::RoadCapperStart, {{LevelZone::Zone1, sign}}});
+    ArtblockGeneration generation(nullptr, &artData, nullptr, nullptr, nullptr);
+    UpdateSpecificArtPlacement::InitializeType([&generation] { return &generation; });
+
+    SceneObject* spot = SceneObject::Create("Spot");
+    spot->transform()->setPosition(Engine::Vector3(3.0f, 0.0f, 40.0f));
+    auto* placement = spot->AddComponent<UpdateSpecificArtPlacement>();
+    placement->_type = ArtObjectType::RoadCapperStart;
+    placement->Init(LevelZone::Zone1);
+    ASSERT_NE(placement->artObject(), nullptr);
+    EXPECT_EQ(placement->artObject()->transform()->parent(), spot->transform());
+    EXPECT_EQ(placement->artObject()->transform()->position(), Engine::Vector3(3.0f, 0.0f, 40.0f));
+    UpdateSpecificArtObject* placed = placement->artObject();
+    placement->Despawn();
+    EXPECT_FALSE(placed->active());
+
+    ConsoleErrors errors;
+    placement->Init(LevelZone::Zone2);
+    EXPECT_EQ(placement->artObject(), nullptr);
+    placement->Despawn();
+    EXPECT_EQ(errors.lines.size(), 1u);
+}
+
+TEST(SeasonData, WithoutATextKeyThereIsNoIntroKey) {
+    UpdateSpecificSeasonData season;
+    EXPECT_FALSE(season.seasonIntroTextKey().has_value());
+    season._seasonIntroText = "season_intro";
+    EXPECT_EQ(season.seasonIntroTextKey(), "season_intro");
+}
+
+TEST_F(ReleaseArtFixture, UnloadWithoutABackgroundDoesNothing) {
+    runtime.scenes().CreateScene("Scenes/Cities/RioData");
+    const int scenes = runtime.scenes().sceneCount();
+    EXPECT_NO_THROW(LoadingBackgroundContainer::Unload());
+    EXPECT_EQ(runtime.scenes().sceneCount(), scenes);
+}
+
+// ---- road art and trains --------------------------------------------------------------
+
+TEST_F(ReleaseArtFixture, RoadArtMatchesWorldZoneAndPatternByBits) {
+    UpdateSpecificArtObject* street = ArtTemplate("Street");
+    UpdateSpecificArtObject* later = ArtTemplate("Later");
+    UpdateSpecificArtObject* under = ArtTemplate("Under");
+    RoadArtData data;
+    data._worldSettings.push_back(
+        {LevelWorld::Main | LevelWorld::Rooftops,
+         {{LevelZone::Zone1, {{RoadArtType::HHH | RoadArtType::HHH20, street}, {RoadArtType::HHH, later}}}}});
+    data._worldSettings.push_back({LevelWorld::Underground, {{LevelZone::Zone1, {{RoadArtType::UUU, under}}}}});
+
+    EXPECT_EQ(data.GetTemplate(LevelWorld::Main, LevelZone::Zone1, RoadArtType::HHH), street);
+    EXPECT_EQ(data.GetTemplate(LevelWorld::Rooftops, LevelZone::Zone1, RoadArtType::HHH20), street);
+    EXPECT_EQ(data.GetTemplate(LevelWorld::Underground, LevelZone::Zone1, RoadArtType::UUU), under);
+    EXPECT_EQ(data.GetTemplate(LevelWorld::Underground, LevelZone::Zone1, RoadArtType::HHH), nullptr);
+    EXPECT_EQ(data.GetTemplate(LevelWorld::Main, LevelZone::Zone2, RoadArtType::HHH), nullptr);
+}
+
+TEST_F(ReleaseArtFixture, APlacementsOverrideOfZeroUsesTheChunksWorld) {
+    UpdateSpecificArtObject* main = ArtTemplate("MainRoad");
+    UpdateSpecificArtObject* roof = ArtTemplate("RoofRoad");
+    RoadArtData data;
+    data._worldSettings.push_back({LevelWorld::Main, {{LevelZone::Zone1, {{RoadArtType::OOO, main}}}}});
+    data._worldSettings.push_back({LevelWorld::Rooftops, {{LevelZone::Zone1, {{RoadArtType::OOO, roof}}}}});
+    ArtblockGeneration generation(nullptr, nullptr, &data, nullptr, nullptr);
+    RoadArtPlacement::InitializeType([&generation] { return &generation; });
+
+    auto* placement = SceneObject::Create("RoadSpot")->AddComponent<RoadArtPlacement>();
+    placement->_type = RoadArtType::OOO;
+    placement->_overrideWorld = true;
+    placement->_overrideWorldValue = LevelWorld::None;
+    placement->Init(LevelWorld::Rooftops, LevelZone::Zone1);
+    EXPECT_EQ(NameOf(placement->roadArtObject()), "RoofRoad(Clone)");
+    placement->Despawn();
+
+    placement->_overrideWorldValue = LevelWorld::Main;
+    placement->Init(LevelWorld::Rooftops, LevelZone::Zone1);
+    EXPECT_EQ(NameOf(placement->roadArtObject()), "MainRoad(Clone)");
+    placement->Despawn();
+    EXPECT_EQ(placement->roadArtObject(), nullptr);
+}
+
+TEST(TrainMeshesTest, ARampIsRequiredOnlyOfSetsWithOne) {
+    const Engine::Mesh locomotive("Locomotive"), cart("Cart"), ramp("Ramp");
+    TrainMeshes meshes;
+    meshes._trainMeshSets.push_back({"Flat", {&locomotive}, {&cart}, {}});
+    meshes._trainMeshSets.push_back({"Ramped", {&locomotive}, {&cart}, {&ramp}});
+    EXPECT_FALSE(meshes._trainMeshSets[0].hasRamp());
+    Engine::Random::ResetShared(3);
+    for (int i = 0; i < 20; ++i) EXPECT_EQ(meshes.GetRandomTrainMeshSet(true)._name, "Ramped");
+
+    EXPECT_TRUE(TrainMeshes::ValidateMeshList(meshes._trainMeshSets));
+    std::vector<TrainMeshSet> flatOnly{meshes._trainMeshSets[0]};
+    EXPECT_FALSE(TrainMeshes::ValidateMeshList(flatOnly));
+    std::vector<TrainMeshSet> missing = meshes._trainMeshSets;
+    missing[1]._cartMeshes.push_back(nullptr);
+    EXPECT_FALSE(TrainMeshes::ValidateMeshList(missing));
+    std::vector<TrainMeshSet> noCart = meshes._trainMeshSets;
+    noCart[0]._cartMeshes.clear();
+    EXPECT_FALSE(TrainMeshes::ValidateMeshList(noCart));
+
+    TrainMeshes flat;
+    flat._trainMeshSets = flatOnly;
+    EXPECT_THROW(flat.GetRandomTrainMeshSet(true), Engine::InvalidOperationError);
+}
+
+// ---- vehicles ------------------------------------------------------------------------
+
+class FixedAdjustment : public Vellgate::Economy::IWeightAdjustmentService {
+public:
+    explicit FixedAdjustment(float value) : _value(value) {}
+    float AdjustWeight(std::span<const std::string>, std::string_view name, float weight) override {
+        return name == "Adjusted" ? _value : weight;
+    }
+
+private:
+    float _value;
+};
+
+class VehicleFixture : public ReleaseArtFixture {
+protected:
+    Vellgate::Core::Pools::PooledSceneObject* Vehicle(const std::string& name) {
+        return runtime.scenes().CreateTemplate(name)->AddComponent<Vellgate::Core::Pools::PooledSceneObject>();
+    }
+    UpdateSpecificVehicleData::WeightedVehicleObject Entry(const std::string& name, float weight) {
+        UpdateSpecificVehicleData::WeightedVehicleObject entry;
+        entry.vehicleTemplate = Vehicle(name);
+        entry.spawnWeight = weight;
+        entry._name = name;
+        return entry;
+    }
+};
+
+TEST_F(VehicleFixture, WeightsShareTheDrawsOfAGroup) {
+    UpdateSpecificVehicleData data;
+    data.Reset();
+    data._vehicleGroups[0].vehicleWeights = {Entry("Car", 1.0f), Entry("Van", 3.0f)};
+    data.CreateVehiclePickers();
+    Engine::Random::ResetShared(11);
+    int vans = 0;
+    for (int i = 0; i < 4000; ++i)
+        if (data.GetRandomVehicle(0)->sceneObject()->name() == "Van") ++vans;
+    EXPECT_NEAR(vans / 4000.0, 0.75, 0.03);
+    EXPECT_EQ(data.GetRandomVehicle(1), nullptr);
+    EXPECT_THROW(data.GetRandomVehicle(6), Engine::ArgumentOutOfRangeError);
+}
+
+TEST_F(VehicleFixture, AdjustedWeightsThatAreNotAPositiveNumberCountZero) {
+    for (float adjusted : {-2.0f, std::numeric_limits<float>::quiet_NaN(), std::numeric_limits<float>::infinity()}) {
+        SCOPED_TRACE(adjusted);
+        FixedAdjustment adjustment(adjusted);
+        UpdateSpecificVehicleData::InitializeType([&adjustment] { return &adjustment; }, nullptr);
+        UpdateSpecificVehicleData data;
+        data.Reset();
+        data._vehicleGroups[0].vehicleWeights = {Entry("Adjusted", 5.0f), Entry("Plain", 1.0f)};
+        data.CreateVehiclePickers();
+        Engine::Random::ResetShared(5);
+        for (int i = 0; i < 200; ++i) EXPECT_EQ(data.GetRandomVehicle(0)->sceneObject()->name(), "Plain");
+    }
+}
+
+TEST_F(VehicleFixture, GroupsNamesAndFixedIndices) {
+    UpdateSpecificVehicleData data;
+    data._vehicleGroups.resize(8);
+    data.EnsureGroupCount();
+    EXPECT_EQ(data._vehicleGroups.size(), 6u);
+    data._vehicleGroups.resize(4);
+    data._vehicleGroups[0].name = "Kept";
+    data.EnsureGroupCount();
+    EXPECT_EQ(data._vehicleGroups.size(), 6u);
+    EXPECT_EQ(data._vehicleGroups[0].name, "Kept");
+    EXPECT_TRUE(data._vehicleGroups[5].vehicleWeights.empty());
+    data.Reset();
+    EXPECT_EQ(data.GetGroupNames()[2], "Vehicle Type 3");
+
+    data._vehicleGroups[2].vehicleWeights = {Entry("Bus", 1.0f), Entry("Taxi", 1.0f), Entry("Truck", 1.0f)};
+    EXPECT_EQ(data.GetTemplateNames(2, 8),
+              (std::vector<std::string>{"Bus", "Taxi", "Truck", "- Empty Slot (4)-", "- Empty Slot (5)-",
+                                        "- Empty Slot (6)-", "- Empty Slot (7)-", "- Empty Slot (8)-"}));
+
+    ConsoleErrors errors;
+    EXPECT_EQ(data.GetVehicle(2, 1)->sceneObject()->name(), "Taxi");
+    EXPECT_EQ(data.GetVehicle(2, -1), nullptr);
+    EXPECT_TRUE(errors.Has(
+        "Attempting to get update specific vehicle from group Vehicle Type 3 at index -1, but the group only has 3 entries!"));
+}
+
+TEST_F(VehicleFixture, ASpawnerChoosesAnewAndSetsTheCompoundLength) {
+    UpdateSpecificVehicleData data;
+    data.Reset();
+    SceneObject* trainRoot = runtime.scenes().CreateTemplate("Train");
+    trainRoot->AddComponent<Vellgate::Core::Pools::PooledSceneObject>();
+    auto* compound = trainRoot->AddComponent<Vellgate::Interactables::CompoundObstacle>();
+    compound->_uniqueFront = SceneObject::Create("Front", trainRoot->transform());
+    for (int i = 0; i < 4; ++i)
+        compound->_appendages.push_back(SceneObject::Create("Cart" + std::to_string(i), trainRoot->transform()));
+    UpdateSpecificVehicleData::WeightedVehicleObject train;
+    train.vehicleTemplate = trainRoot->GetComponent<Vellgate::Core::Pools::PooledSceneObject>();
+    train._name = "Train";
+    data._vehicleGroups[3].vehicleWeights = {train};
+    data.CreateVehiclePickers();
+    UpdateSpecificVehicleData::InitializeType(nullptr, [&data] { return &data; });
+
+    auto* spawner = SceneObject::Create("VehicleSpot")->AddComponent<UpdateSpecificVehicleSpawner>();
+    spawner->_vehicleType = 3;
+    spawner->_isCompoundObstacle = true;
+    spawner->_compoundCount = 3;
+    spawner->_useUniqueFront = true;
+    spawner->Load();
+    spawner->Spawn();
+    ASSERT_NE(spawner->poolObjectInstance(), nullptr);
+    SceneObject* spawned = spawner->poolObjectInstance()->transform()->sceneObject();
+    auto active = [spawned](const std::string& name) {
+        return spawned->transform()->Find(name)->sceneObject()->activeSelf();
+    };
+    EXPECT_TRUE(active("Front"));
+    EXPECT_FALSE(active("Cart0"));
+    EXPECT_TRUE(active("Cart1"));
+    EXPECT_TRUE(active("Cart2"));
+    EXPECT_FALSE(active("Cart3"));
+    spawner->Despawn();
+
+    ConsoleErrors errors;
+    spawner->_useRandom = false;
+    spawner->_specificVehicle = -1;
+    spawner->Spawn();
+    EXPECT_EQ(spawner->poolObjectInstance(), nullptr);
+    EXPECT_EQ(errors.lines.size(), 1u);
+}
+
+// ---- colour presets ----------------------------------------------------------------------
+
+class Presets : public IGradientMappingPresetCollection {
+public:
+    const Vellgate::Rendering::GradientMappingPreset* GetPreset(int preset) const override {
+        return reinterpret_cast<const Vellgate::Rendering::GradientMappingPreset*>(&_slots[preset]);
+    }
+    const Vellgate::Rendering::GradientMappingPreset* At(int preset) const { return GetPreset(preset); }
+
+private:
+    char _slots[8] = {};
+};
+
+TEST(GradientData, PresetsByGroupAndIndex) {
+    Presets presets;
+    UpdateSpecificGradientData data;
+    data._presetCollection = &presets;
+    data._gradientGroups.push_back({"Cars", {4, 6}});
+    data._gradientGroups.push_back({"Empty", {}});
+    EXPECT_EQ(data.GetPreset(0, 1), presets.At(6));
+    EXPECT_EQ(data.GetRandomPreset(1), nullptr);
+    const auto* random = data.GetRandomPreset(0);
+    EXPECT_TRUE(random == presets.At(4) || random == presets.At(6));
+
+    ConsoleErrors errors;
+    EXPECT_EQ(data.GetRandomPreset(2), nullptr);
+    EXPECT_EQ(data.GetPreset(-1, 0), nullptr);
+    EXPECT_EQ(data.GetPreset(0, 2), nullptr);
+    EXPECT_EQ(errors.lines,
+              (std::vector<std::string>{
+                  "[UpdateSpecificGradientData] Attempting to retrieve a random gradient from group 2, but there are only 2 groups",
+                  "[UpdateSpecificGradientData] Attempting to retrieve a gradient from group -1 at index 0, but there are only 2 groups",
+                  "[UpdateSpecificGradientData] Attempting to retrieve a gradient from group 0 at index 2, but there are only 2 presets in the group"}));
+}
+
+} // namespace
