@@ -1,3 +1,4 @@
+#include "run/input/InputLogger.h"
 #include "run/input/InputTestScreen.h"
 #include "run/input/TestInputReciever.h"
 #include "run/MultiplierTokenLootParameters.h"
@@ -79,6 +80,7 @@ void RegisterRunTypes(Engine::TypeRegistry& registry) {
     registry.Register<Character::LeewayData>();
     registry.Register<Level::GameData>();
     registry.Register<Input::IInputHandler>([](Engine::TypeBuilder<Input::IInputHandler>& t) { t.Name("IInputHandler"); });
+    registry.Register<Input::InputLogger>([](Engine::TypeBuilder<Input::InputLogger>& t) { t.Name("InputLogger"); });
     registry.Register<Input::IInputSimulation>(
         [](Engine::TypeBuilder<Input::IInputSimulation>& t) { t.Name("IInputSimulation"); });
     registry.Register<Input::InputHandler>([](Engine::TypeBuilder<Input::InputHandler>& t) {

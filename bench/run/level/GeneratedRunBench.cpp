@@ -3,7 +3,8 @@
 // they are placed and despawned as they are passed), one physics step per
 // 60 Hz frame at 12.5 units/s, the engine's frame with the routines that
 // grow the track, and the run data's distance and score the in-run screen
-// reads. Ten simulated minutes per iteration.
+// reads; every chunk is dressed with the content's art blocks. Ten
+// simulated minutes per iteration.
 //
 // Reports simulated frames per second, the 99th-percentile frame time and
 // the allocations per frame once the run is in its steady state (after the
@@ -25,7 +26,11 @@
 #include "interactables/InteractablesTypes.h"
 #include "interactables/PowerupHandler.h"
 #include "level/LevelTypes.h"
+#include "level/art/ArtblockChunkData.h"
+#include "level/art/ArtblockContainer.h"
+#include "level/art/ArtblockGeneration.h"
 #include "level/generation/SequentialRunRules.h"
+#include "rendering/RenderingTypes.h"
 #include "run/IRun.h"
 #include "run/RunData.h"
 #include "run/RunTypes.h"
@@ -122,6 +127,8 @@ void BM_GeneratedRun(benchmark::State& state) {
         Vellgate::Interactables::RegisterInteractablesComponents(Engine::TypeRegistry::Default(), database.components());
         Vellgate::Level::RegisterLevelTypes(Engine::TypeRegistry::Default());
         Vellgate::Level::RegisterLevelComponents(Engine::TypeRegistry::Default(), database.components());
+        Vellgate::Rendering::RegisterRenderingTypes(Engine::TypeRegistry::Default());
+        Vellgate::Rendering::RegisterRenderingComponents(database.components());
         RegisterRunTypes(Engine::TypeRegistry::Default());
         RegisterRunComponents(database.components());
         std::shared_ptr<Level::LevelData> levelData = database.Load<Level::LevelData>("Run/LevelData");
@@ -130,6 +137,11 @@ void BM_GeneratedRun(benchmark::State& state) {
         Level::GameTime gameTime(1.0f);
         Vellgate::Interactables::PowerupHandler powerups;
         FixedSpeed speed;
+        std::shared_ptr<Vellgate::Level::Art::ArtblockChunkData> artblocks =
+            database.Load<Vellgate::Level::Art::ArtblockChunkData>("Level/Art/ArtblockChunkData");
+        auto dressing =
+            std::make_unique<Vellgate::Level::Art::ArtblockGeneration>(artblocks.get(), nullptr, nullptr, nullptr, nullptr);
+        Vellgate::Level::Art::ArtblockContainer::InitializeType([&dressing] { return dressing.get(); });
         Character::Character::InitializeType({[&] { return gameData.get(); }, [] { return nullptr; },
                                               [&] { return &gameTime; }, [&] { return &powerups; }, {}, {}});
         {
@@ -181,6 +193,8 @@ void BM_GeneratedRun(benchmark::State& state) {
             level.Destroy();
         }
         Vellgate::Core::App::RoutineUtil::ResetForTests();
+        Vellgate::Level::Art::ArtblockContainer::ResetForTests();
+        dressing.reset();
         Vellgate::Core::Pools::PoolFactory::ResetForTests();
         Character::Character::InitializeType({});
         database.UnloadTemplates();

@@ -32,6 +32,7 @@ void BindingCatalogue::BindServices(Resolver& r, const BindingContext& context) 
     BindAudioAndUI(r, context);
     BindPowerupsAndPickups(r, context);
     BindFeatures(r, context);
+    if (InstallsDebugTools()) BindDebugTools(r, context);
     RunFactoryBinding::BindEventServices(r);
     context.loadingStats->SetCheckpoint("BindServices");
 }

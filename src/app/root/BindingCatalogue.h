@@ -43,6 +43,10 @@ public:
     static void BindAudioAndUI(Core::Injection::Resolver& resolver, const BindingContext& context);
     static void BindPowerupsAndPickups(Core::Injection::Resolver& resolver, const BindingContext& context);
     static void BindFeatures(Core::Injection::Resolver& resolver, const BindingContext& context);
+    // Development builds only: the input logger (and, with the content
+    // track, the time controls' game clock and the level-data wrapper).
+    static bool InstallsDebugTools();
+    static void BindDebugTools(Core::Injection::Resolver& resolver, const BindingContext& context);
 };
 
 } // namespace Vellgate::App::Root

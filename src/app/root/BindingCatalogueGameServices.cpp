@@ -78,6 +78,7 @@
 #include "analytics/ITutorialAnalytics.h"
 #include "localization/IStrings.h"
 #include "analytics/ICharacterAnalytics.h"
+#include "run/input/DebugTimeControls.h"
 #include "run/input/IInputHandler.h"
 #include "run/level/ILevelFactory.h"
 #include "run/level/NormalRunGameSpeedProvider.h"
@@ -153,8 +154,11 @@ void WireArtParts(Resolver& r) {
         Device::QualityService* service = quality();
         return service && service->highQualityGraphics();
     });
+    // The vehicle data is a data asset of the release, held by the content
+    // for the application's life (the binding hands it out unowned).
+    Level::Art::UpdateSpecificVehicleData* vehicles = r.Get<Level::Art::UpdateSpecificVehicleData>().get();
     Level::Art::UpdateSpecificVehicleData::InitializeType(Weakly(Optional<Economy::IWeightAdjustmentService>(r)),
-                                                          Weakly(r.Get<Level::Art::UpdateSpecificVehicleData>()));
+                                                          [vehicles] { return vehicles; });
 }
 
 // The normal run's generation stack over the chunk templates of the
@@ -196,6 +200,12 @@ void UseContentTrack(Resolver& r, Run::NormalRunMode& mode,
     mode.UseNormalGenerationStack(levelData, Run::Level::NormalGenerationStack::FromContent(
                                                  Engine::Resources::current(), levelData.get(), std::nullopt,
                                                  std::move(services)));
+    // Development builds: the time controls reach the run's clock, and the
+    // levels read the level data through the debugging wrapper.
+    if (BindingCatalogue::InstallsDebugTools()) {
+        Run::Input::DebugTimeControls::InitializeType(Weakly(gameTime));
+        mode.SetDebugLevelData(levelData);
+    }
 }
 
 // What makes a stored run resumable on this build: the worlds the mode's

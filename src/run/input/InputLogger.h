@@ -33,6 +33,8 @@ public:
     };
 
     explicit InputLogger(InputHandler& inputHandler);
+    InputLogger(const InputLogger&) = delete;
+    InputLogger& operator=(const InputLogger&) = delete;
 
     const std::vector<InputAction>& inputActions() const { return _inputActions; }
     float dpi() const;

@@ -61,7 +61,13 @@
 #include <memory>
 #include <string>
 #include <vector>
+#include "level/art/ArtblockChunk.h"
+#include "level/art/ArtblockContainer.h"
+#include "level/art/RoadArtPlacement.h"
+#include "level/art/UpdateSpecificArtPlacement.h"
+#include "level/art/UpdateSpecificVehicleData.h"
 #include "level/generation/PowerupTutorialData.h"
+#include "run/input/DebugTimeControls.h"
 #include "level/generation/TutorialDataExtensions.h"
 
 namespace Vellgate::Tests {
@@ -99,6 +105,12 @@ inline void ResetProcessState() {
     UI::Core::RichTextLinkOpener::ResetTypeForTests();
     Level::Generation::TutorialDataExtensions::ResetTypeForTests();
     Level::Generation::PowerupTutorialData::ResetTypeForTests();
+    Level::Art::ArtblockContainer::ResetForTests();
+    Level::Art::ArtblockChunk::ResetForTests();
+    Level::Art::RoadArtPlacement::ResetForTests();
+    Level::Art::UpdateSpecificArtPlacement::ResetForTests();
+    Level::Art::UpdateSpecificVehicleData::ResetForTests();
+    Run::Input::DebugTimeControls::ResetForTests();
 }
 
 class StartupHarness {

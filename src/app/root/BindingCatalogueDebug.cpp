@@ -1,0 +1,33 @@
+#include "app/root/BindingCatalogue.h"
+
+#include "app/build/BuildInformation.h"
+#include "app/root/BindingContext.h"
+#include "core/injection/Resolver.h"
+#include "run/input/IInputHandler.h"
+#include "run/input/InputHandler.h"
+#include "run/input/InputLogger.h"
+
+#include <memory>
+
+namespace Vellgate::App::Root {
+
+using Core::Injection::Resolver;
+
+bool BindingCatalogue::InstallsDebugTools() { return Build::BuildInformation::buildType() != "release"; }
+
+// The developers' tools; only development builds bind them (BindServices
+// asks InstallsDebugTools), the release start-up never does.
+void BindingCatalogue::BindDebugTools(Resolver& r, const BindingContext& context) {
+    (void)context;
+    // InputLogger -> own type: records the UI root's input handler's gestures for the input visualiser.
+    r.ResultOf([](std::shared_ptr<Run::Input::IInputHandler> input) {
+         auto* handler = dynamic_cast<Run::Input::InputHandler*>(input.get());
+         // The logger hears the handler as long as the handler lives: it
+         // keeps the handler's owner alive with it.
+         return handler ? std::shared_ptr<Run::Input::InputLogger>(new Run::Input::InputLogger(*handler),
+                                                                   [input](Run::Input::InputLogger* p) { delete p; })
+                        : std::shared_ptr<Run::Input::InputLogger>();
+     }).ResolvesOwnType();
+}
+
+} // namespace Vellgate::App::Root
