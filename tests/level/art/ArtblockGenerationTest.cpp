@@ -15,6 +15,8 @@
 #include "level/art/ArtblockSlot.h"
 #include "level/art/ZoneFolderSettings.h"
 
+#include "../generation/ConsoleErrors.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -22,6 +24,8 @@
 #include <vector>
 
 namespace {
+
+using Vellgate::Tests::ConsoleErrors;
 
 using namespace Vellgate::Level;
 using namespace Vellgate::Level::Art;
@@ -308,22 +312,6 @@ TEST(ArtblockWeights, TheDrawFallsOnTheFirstEntryWhoseRunningSumReachesIt) {
 }
 
 // ---- failures ----------------------------------------------------------------
-
-class ConsoleErrors {
-public:
-    ConsoleErrors()
-        : _subscription(Engine::Console::messageReceived().Subscribe(
-              [this](const std::string& message, const std::string&, Engine::LogType type) {
-                  if (type == Engine::LogType::Error) lines.push_back(message);
-              })) {}
-    bool Has(const std::string& text) const {
-        return std::any_of(lines.begin(), lines.end(), [&](const std::string& l) { return l.find(text) != std::string::npos; });
-    }
-    std::vector<std::string> lines;
-
-private:
-    Engine::Subscription _subscription;
-};
 
 TEST_F(ArtblockFixture, TheDressingsMessages) {
     ConsoleErrors errors;

@@ -23,6 +23,8 @@
 #include "level/art/UpdateSpecificVehicleData.h"
 #include "level/art/UpdateSpecificVehicleSpawner.h"
 
+#include "../generation/ConsoleErrors.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -34,25 +36,11 @@
 
 namespace {
 
+using Vellgate::Tests::ConsoleErrors;
+
 using namespace Vellgate::Level;
 using namespace Vellgate::Level::Art;
 using Engine::SceneObject;
-
-class ConsoleErrors {
-public:
-    ConsoleErrors()
-        : _subscription(Engine::Console::messageReceived().Subscribe(
-              [this](const std::string& message, const std::string&, Engine::LogType type) {
-                  if (type == Engine::LogType::Error) lines.push_back(message);
-              })) {}
-    bool Has(const std::string& text) const {
-        return std::any_of(lines.begin(), lines.end(), [&](const std::string& l) { return l.find(text) != std::string::npos; });
-    }
-    std::vector<std::string> lines;
-
-private:
-    Engine::Subscription _subscription;
-};
 
 class ReleaseArtFixture : public ::testing::Test {
 protected:

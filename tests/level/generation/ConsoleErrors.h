@@ -16,6 +16,11 @@ public:
                   if (type == Engine::LogType::Error) lines.push_back(message);
               })) {}
     std::vector<std::string> lines;
+    bool Has(const std::string& text) const {
+        for (const std::string& line : lines)
+            if (line.find(text) != std::string::npos) return true;
+        return false;
+    }
 
 private:
     Engine::Subscription _subscription;
