@@ -4,6 +4,7 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
 #include "interactables/WeightedEnableRandomObjectGroup.h"
+#include "level/art/IPooledVFXSpawner.h"
 #include "level/art/PooledSceneObjectSpawnerBase.h"
 
 namespace Vellgate::Level::Art {
@@ -23,6 +24,15 @@ void ArtblockChunk::OnCreated() {
     InitPooledSceneObjects();
     _weightedRandomObjectGroups.clear();
     sceneObject()->GetComponentsInChildren(_weightedRandomObjectGroups, false);
+    if (HighQuality()) return;
+    // Below high quality the block's effects never show: their spawners
+    // give their pooled effects back once, when the block is made.
+    std::vector<IPooledVFXSpawner*> effects;
+    sceneObject()->GetComponentsInChildren(effects, false);
+    for (IPooledVFXSpawner* effect : effects) {
+        effect->DisablePlay();
+        effect->ReleaseEffect();
+    }
 }
 
 void ArtblockChunk::OnSpawned() {

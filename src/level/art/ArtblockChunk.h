@@ -4,8 +4,10 @@
 // sections, side, size and its road, spanner and bridge kind. Pre-placed
 // blocks of a chunk template get the same hooks from their chunk.
 //
-// OnCreated (once) loads the pooled spawners on or below it and keeps its
-// active weighted object groups; OnSpawned picks the groups shown this time
+// OnCreated (once) loads the pooled spawners on or below it, keeps its
+// active weighted object groups and, below high quality, has its active
+// effect spawners (IPooledVFXSpawner) stop for good and give their effects
+// back; OnSpawned picks the groups shown this time
 // (high quality as the quality provider says) and spawns the spawners that
 // spawn with their chunk; OnDespawned despawns them. AdjustForSide mirrors a
 // block placed on the right when it asks for it.

@@ -13,6 +13,7 @@
 #include "level/art/ArtblockChunkData.h"
 #include "level/art/ArtblockContainer.h"
 #include "level/art/ArtblockSlot.h"
+#include "level/art/IPooledVFXSpawner.h"
 #include "level/art/ZoneFolderSettings.h"
 
 #include "../generation/ConsoleErrors.h"
@@ -300,6 +301,37 @@ TEST_F(ArtblockFixture, DespawningAStoppedRoutineReturnsExactlyThePlacedBlocks) 
     container->Despawn();
     EXPECT_EQ(CountedBlock::out, 0);
     for (bool allocated : Allocated(container->leftArtSegments())) EXPECT_FALSE(allocated);
+}
+
+class CountedEffect : public Engine::Behaviour, public IPooledVFXSpawner {
+public:
+    CountedEffect() = default;
+    CountedEffect(const CountedEffect&) = default;
+    void DisablePlay() override { ++disabled; }
+    void ReleaseEffect() override { ++released; }
+    int disabled = 0;
+    int released = 0;
+};
+
+TEST_F(ArtblockFixture, BelowHighQualityABlocksEffectsStopForGoodWhenItIsMade) {
+    for (const bool highQuality : {false, true}) {
+        SCOPED_TRACE(highQuality);
+        ArtblockChunk::InitializeType([highQuality] { return highQuality; });
+        SceneObject* root = runtime.scenes().CreateTemplate(highQuality ? "Lit" : "Plain");
+        auto* block = root->AddComponent<CountedBlock>();
+        block->_zones = LevelZone::Zone1;
+        block->_sections = LevelZoneSection::Middle;
+        SceneObject::Create("Sparks", root->transform())->AddComponent<CountedEffect>();
+        Vellgate::Core::Pools::Pool<ArtblockChunk> pool(Vellgate::Core::Pools::PoolData{0, root}, nullptr);
+        ArtblockChunk* made = pool.Get(nullptr, Engine::Vector3(0.0f), Engine::Quaternion(1.0f, 0.0f, 0.0f, 0.0f));
+        const auto* effect = made->sceneObject()->GetComponentInChildren<CountedEffect>();
+        EXPECT_EQ(effect->disabled, highQuality ? 0 : 1);
+        EXPECT_EQ(effect->released, highQuality ? 0 : 1);
+        made->Despawn();
+        pool.Get(nullptr, Engine::Vector3(0.0f), Engine::Quaternion(1.0f, 0.0f, 0.0f, 0.0f));
+        EXPECT_EQ(effect->released, highQuality ? 0 : 1);
+    }
+    ArtblockChunk::ResetForTests();
 }
 
 TEST(ArtblockWeights, TheDrawFallsOnTheFirstEntryWhoseRunningSumReachesIt) {

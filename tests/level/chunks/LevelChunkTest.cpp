@@ -20,6 +20,7 @@
 #include "interactables/WeightedPowerupSpawner.h"
 #include "level/art/ArtblockChunk.h"
 #include "level/art/ArtblockContainer.h"
+#include "level/art/ArtblockSlot.h"
 #include "level/art/PooledSceneObjectSpawner.h"
 #include "level/art/RoadArtPlacement.h"
 #include "level/art/UpdateSpecificArtPlacement.h"
@@ -278,6 +279,24 @@ TEST_F(ChunkFixture, InitAndDespawnCallEverythingInTheirOrder) {
     EXPECT_FALSE(chunk->active());
     EXPECT_EQ(pools[0]->inactiveCount(), 1) << "back in its pool";
     EXPECT_EQ(ShieldPickup::pool()->inactiveCount(), 1) << "the powerup went back too";
+}
+
+// A broken slot pair would only fail when the chunk is set up mid-run: the
+// template check names the slot, so loading the content refuses it.
+TEST_F(ChunkFixture, TheTemplateCheckRefusesArtSlotsWithoutAMatchingOpposite) {
+    LevelChunk* chunk = Template(20.0f, LevelWorld::Main, [](SceneObject* root, LevelChunk*) {
+        SceneObject* rows = SceneObject::Create("Artblocks", root->transform());
+        auto* container = rows->AddComponent<Art::ArtblockContainer>();
+        auto* left = SceneObject::Create("Left_0", rows->transform())->AddComponent<Art::ArtblockSlot>();
+        auto* right = SceneObject::Create("Right_0", rows->transform())->AddComponent<Art::ArtblockSlot>();
+        right->_side = Art::Side::Right;
+        left->oppositeSlot = right;
+        container->_leftSlots = {left};
+        container->_rightSlots = {right};
+    });
+    const std::vector<std::string> problems = LevelChunkTemplateCheck::Problems(*chunk);
+    EXPECT_NE(std::find(problems.begin(), problems.end(), "The art-block slot Right_0 has no opposite slot!"),
+              problems.end());
 }
 
 TEST_F(ChunkFixture, EnteringUpdatingAndCompletingReachTheObstacles) {
