@@ -2,6 +2,7 @@
 
 #include "engine/animation/AnimationSystem.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace Engine {
@@ -106,7 +107,42 @@ AnimatorStateInfo Animator::GetCurrentAnimatorStateInfo(int layerIndex) const {
     return info;
 }
 
+AnimatorStateInfo Animator::GetNextAnimatorStateInfo(int layerIndex) const {
+    if (!IsInTransition(layerIndex)) return AnimatorStateInfo{};
+    return GetCurrentAnimatorStateInfo(layerIndex);
+}
+
 bool Animator::IsInTransition(int layerIndex) const { return layerIndex == 0 && _transitionRemaining > 0.0f; }
+
+bool Animator::HasState(int layerIndex, int stateNameHash) const {
+    if (layerIndex != 0 || !_controller) return false;
+    for (const AnimatorController::State& state : _controller->states)
+        if (state.nameHash() == stateNameHash) return true;
+    return false;
+}
+
+void Animator::CrossFade(const std::string& stateName, float normalizedTransitionDuration, int layer,
+                         float normalizedTimeOffset) {
+    if (layer != 0 || !_controller) return;
+    const AnimatorController::State* state = _controller->FindState(stateName);
+    if (!state) return;
+    EnterState(state, 0.0f);
+    const AnimatorController::Clip* clip = CurrentClip();
+    const float length = clip ? clip->length : 0.0f;
+    _stateTime = normalizedTimeOffset * length;
+    _transitionRemaining = std::max(0.0f, normalizedTransitionDuration * length);
+}
+
+void Animator::CrossFadeInFixedTime(const std::string& stateName, float fixedTransitionDuration, int layer,
+                                    float normalizedTimeOffset) {
+    if (layer != 0 || !_controller) return;
+    const AnimatorController::State* state = _controller->FindState(stateName);
+    if (!state) return;
+    EnterState(state, 0.0f);
+    const AnimatorController::Clip* clip = CurrentClip();
+    _stateTime = normalizedTimeOffset * (clip ? clip->length : 0.0f);
+    _transitionRemaining = std::max(0.0f, fixedTransitionDuration);
+}
 
 void Animator::Play(const std::string& stateName, float normalizedTime) {
     if (!_controller) return;

@@ -80,9 +80,23 @@ public:
 
     // Layer 0 is the only layer.
     AnimatorStateInfo GetCurrentAnimatorStateInfo(int layerIndex = 0) const;
+    // The state a transition under way hands over to (the state the
+    // animator entered when it took the transition); empty (name "",
+    // hash 0) while no transition runs or on another layer.
+    AnimatorStateInfo GetNextAnimatorStateInfo(int layerIndex = 0) const;
     bool IsInTransition(int layerIndex = 0) const;
+    // Whether the controller has a state of that name hash on the layer.
+    bool HasState(int layerIndex, int stateNameHash) const;
     // Jumps to a state by name at a normalised time (0 = its start).
     void Play(const std::string& stateName, float normalizedTime = 0.0f);
+    // Hands over to a state by name, entering it at normalizedTimeOffset,
+    // with a transition that lasts normalizedTransitionDuration of the
+    // state's clip length (CrossFadeInFixedTime: that many seconds). An
+    // unknown state, or a layer other than 0, does nothing.
+    void CrossFade(const std::string& stateName, float normalizedTransitionDuration, int layer = 0,
+                   float normalizedTimeOffset = 0.0f);
+    void CrossFadeInFixedTime(const std::string& stateName, float fixedTransitionDuration, int layer = 0,
+                              float normalizedTimeOffset = 0.0f);
 
     Engine::EventView<const AnimatorController::Event&> animationEvent() { return _animationEvent.view(); }
 

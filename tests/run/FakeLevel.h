@@ -50,6 +50,7 @@ public:
         return laneChangeStarted.view();
     }
     Engine::EventView<Vellgate::Run::Character::Lane> onLaneChangeEnded() override { return _laneEnded.view(); }
+    bool hasChasingGuard() const override { return false; }
 
 private:
     FakeRunner* _runner;

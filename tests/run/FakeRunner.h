@@ -58,6 +58,13 @@ public:
     bool isDroneActive() const override { return false; }
     void PrepareDroneRide(Vellgate::Run::Character::DroneType) override {}
     void ShowDrone() override {}
+    Engine::Animator* currentDroneAnimator() const override { return nullptr; }
+    Vellgate::Interactables::PowerupHandler* powerupHandler() const override { return nullptr; }
+    float gameSpeed() const override { return 0.0f; }
+    float minGameSpeed() const override { return 0.0f; }
+    float maxGameSpeed() const override { return 1.0f; }
+    float normalizedGameSpeed() const override { return 1.0f; }
+    float guardCatchupTime() const override { return 1.0f; }
 
     Engine::EventView<float> onMoveSpeedChanged() override { return _float.view(); }
     Engine::EventView<float> onVerticalSpeedChanged() override { return verticalSpeed.view(); }

@@ -38,6 +38,7 @@
 #include "rendering/CharacterModelVFX.h"
 #include "rendering/CharacterVFX.h"
 #include "run/character/CharacterMovementData.h"
+#include "engine/animation/Animator.h"
 #include "run/guard/InGameDrone.h"
 #include "run/character/LeewayData.h"
 #include "run/input/IInputHandler.h"
@@ -144,6 +145,10 @@ void Character::Init(Crew::CharacterData* selectedCharacter, AttemptChangeLaneDe
     _level = level;
     _attemptChangeLane = std::move(attemptChangeLaneDelegate);
     _characterAnimation = GetComponentInChildren<Rendering::CharacterAnimation>(true);
+    // The tutorial's rewind waits for the death clip: the runner listens
+    // from the start, so every death has a listener to time its clip for.
+    if (_characterAnimation && _deathAnimationListener == 0)
+        _deathAnimationListener = _characterAnimation->AddDeathAnimationCompletedListener(this, [] {});
     if (_characterAnchor) _initialModelAnchorPosition = _characterAnchor->localPosition();
 
     if (_characterData) SetCharacterModel(_characterData->GetSelectedSkinData().characterModelTemplate);
@@ -210,8 +215,19 @@ void Character::SetCharacterModel(Engine::SceneObject* modelTemplate) {
     _characterVFX = GetComponentInChildren<Rendering::CharacterVFX>(true);
     _modelVFX = _characterModel->GetComponentInChildren<Rendering::CharacterModelVFX>(true);
     if (_characterVFX) _characterVFX->Init(this, _modelVFX, _gameSpeedProvider, _powerupHandler, _gameTime, nullptr);
-    if (_characterAnimation) _characterAnimation->Init(this, _characterModel, _level, _gameSpeedProvider);
+    if (_characterAnimation) _characterAnimation->Init(this, _characterModel, _level);
 }
+
+Engine::Animator* Character::currentDroneAnimator() const {
+    return _currentDrone ? _currentDrone->GetComponentInChildren<Engine::Animator>(true) : nullptr;
+}
+
+float Character::minGameSpeed() const { return _gameSpeedProvider ? _gameSpeedProvider->minSpeed() : 0.0f; }
+float Character::maxGameSpeed() const { return _gameSpeedProvider ? _gameSpeedProvider->maxSpeed() : 1.0f; }
+float Character::normalizedGameSpeed() const {
+    return _gameSpeedProvider ? _gameSpeedProvider->normalizedSpeed() : 1.0f;
+}
+float Character::guardCatchupTime() const { return _gameData ? _gameData->guardCatchupTime() : 1.0f; }
 
 void Character::InitializePosition(Vector3 position, Engine::Quaternion rotation) {
     if (Engine::Transform* t = transform()) {
@@ -1236,15 +1252,9 @@ Engine::Routine Character::Rewind(Vector3 rewindPosition, std::function<void()> 
     if (_verticalMovement) _verticalMovement->canJump = false;
     DecreaseDangerState();
     // Without an animation there is no death clip to wait for.
-    bool deathAnimationCompleted = _characterAnimation == nullptr;
-    Engine::Subscription deathAnimation;
-    if (_characterAnimation)
-        deathAnimation = _characterAnimation->OnDeathAnimationCompleted().Subscribe(
-            [&deathAnimationCompleted] { deathAnimationCompleted = true; });
     if (_powerupHandler) _powerupHandler->PauseAllActivePowerups();
-    while (!deathAnimationCompleted)
+    while (_characterAnimation && _characterAnimation->deathAnimationPlaying())
         co_yield nullptr;
-    deathAnimation = Engine::Subscription();
 
     ToggleCharacterController(false);
     _onRewindStarted.Publish();

@@ -275,7 +275,14 @@ public:
     int _characterTriggersLayer = -1;
     bool controllerEnabled() const { return isCharacterControllerEnabled(); }
     bool introSkipped() const { return _introSkipped; }
-    float gameSpeed() const { return _currentMoveSpeed; }
+    float gameSpeed() const override { return _currentMoveSpeed; }
+    // The presentation's figures (IPresentedRunner).
+    Engine::Animator* currentDroneAnimator() const override;
+    Interactables::PowerupHandler* powerupHandler() const override { return _powerupHandler; }
+    float minGameSpeed() const override;
+    float maxGameSpeed() const override;
+    float normalizedGameSpeed() const override;
+    float guardCatchupTime() const override;
     float animationSpeed() const { return _animationSpeed; }
     bool initialised() const { return _verticalMovement != nullptr; }
     bool laneChangeDisabled() const { return _disableLaneChange; }
@@ -386,6 +393,7 @@ private:
     Level::ILevel* _level = nullptr;
     Engine::CharacterController* _characterController = nullptr;
     Rendering::CharacterAnimation* _characterAnimation = nullptr;
+    int _deathAnimationListener = 0;
     Rendering::CharacterVFX* _characterVFX = nullptr;
     Rendering::CharacterModelVFX* _modelVFX = nullptr;
     CollisionType _lastCollisionType = CollisionType::Default;

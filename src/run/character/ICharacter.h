@@ -1,7 +1,8 @@
 #pragma once
 // The runner as every other part of the run sees it. Character is its one
 // implementation. It is the level's ITrackRunner, so chunk triggers know
-// the runner's object.
+// the runner's object, and its presentation's IPresentedRunner (the events
+// below that the animation, effects and sounds hear are declared there).
 //
 // The level drives it: DoFixedUpdate once a physics step, then, while the
 // capsule controller is on, MoveCharacter with the pose of the path the
@@ -28,6 +29,7 @@
 #include "level/chunks/ITrackRunner.h"
 #include "level/paths/LevelPath.h"
 #include "level/paths/RelativeDirection.h"
+#include "rendering/IPresentedRunner.h"
 #include "run/character/CollisionType.h"
 
 #include <functional>
@@ -72,7 +74,7 @@ using AttemptChangeLaneDelegate = std::function<AttemptLaneChangeResult(
     Vellgate::Level::Paths::RelativeDirection direction, std::optional<Engine::Vector3> position,
     Vellgate::Level::Paths::LevelPath::LevelPathType pathType, float maxPathChangeDistance)>;
 
-class ICharacter : public Vellgate::Level::ITrackRunner {
+class ICharacter : public Vellgate::Level::ITrackRunner, public Rendering::IPresentedRunner {
 public:
     using RelativeDirection = Vellgate::Level::Paths::RelativeDirection;
     using LevelPathType = Vellgate::Level::Paths::LevelPath::LevelPathType;
@@ -85,7 +87,6 @@ public:
     virtual Engine::Transform* magnetPickupTarget() const = 0;
     virtual float characterPositionY() const = 0;
     virtual RelativeDirection currentLaneChangeDirection() const = 0;
-    virtual bool isGrounded() const = 0;
     virtual bool isJumping() const = 0;
     virtual float jumpStartHeight() const = 0;
     virtual float lastGroundedHeight() const = 0;
@@ -101,36 +102,14 @@ public:
     virtual Rendering::CharacterAnimation* characterAnimation() const = 0;
     virtual Rendering::CharacterModelVFX* modelVFX() const = 0;
     virtual Guard::InGameDrone* currentDrone() const = 0;
-    virtual bool isDroneActive() const = 0;
     virtual void PrepareDroneRide(DroneType type) = 0;
-    virtual void ShowDrone() = 0;
 
-    virtual Engine::EventView<float> onMoveSpeedChanged() = 0;
-    virtual Engine::EventView<float> onVerticalSpeedChanged() = 0;
-    virtual Engine::EventView<bool> onGroundedStateChanged() = 0;
-    virtual Engine::EventView<> onJumpStarted() = 0;
-    virtual Engine::EventView<> onJumpEnded() = 0;
-    virtual Engine::EventView<> onJumpPadStarted() = 0;
-    virtual Engine::EventView<> onJumpPadEnded() = 0;
-    virtual Engine::EventView<bool> onRoll() = 0;
-    virtual Engine::EventView<bool> onDangerStateChanged() = 0;
     virtual Engine::EventView<Engine::Collider&> onRollUnderObstacle() = 0;
     virtual Engine::EventView<Engine::Collider&> onJumpOverObstacle() = 0;
-    virtual Engine::EventView<CollisionType> onStumble() = 0;
-    virtual Engine::EventView<CollisionType> onDeath() = 0;
-    virtual Engine::EventView<Engine::Collider&> onObstacleFirstHit() = 0;
     virtual Engine::EventView<Engine::Collider*> onLanding() = 0;
-    virtual Engine::EventView<Engine::Collider&> droneRideObstacleHit() = 0;
-    virtual Engine::EventView<> onReviveStarted() = 0;
-    virtual Engine::EventView<> onRewindStarted() = 0;
     virtual Engine::EventView<> onRevive() = 0;
     virtual Engine::EventView<> onRewind() = 0;
-    virtual Engine::EventView<bool> onDemolishedObstacle() = 0;
-    virtual Engine::EventView<Interactables::Obstacle&, bool> onDemolishedSingleObstacle() = 0;
-    virtual Engine::EventView<ShieldEffectOrigin> onTriggerShieldHitEffect() = 0;
-    virtual Engine::EventView<RelativeDirection> laneChangeStarted() = 0;
 
-    virtual Engine::Vector3 GetRecentMoveDirection() const = 0;
     virtual void ChangeGameSpeed(float newGameSpeed) = 0;
     virtual void DoFixedUpdate(float deltaTime) = 0;
     virtual RelativeDirection GetRelativeCharacterDirection(Engine::Vector3 worldPosition) const = 0;

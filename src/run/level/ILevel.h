@@ -19,6 +19,7 @@
 #include "level/generation/LevelWorld.h"
 #include "level/generation/LevelZone.h"
 #include "level/paths/RelativeDirection.h"
+#include "rendering/IPresentedTrack.h"
 #include "run/character/CollisionType.h"
 
 #include <functional>
@@ -54,7 +55,7 @@ class ICharacter;
 
 namespace Vellgate::Run::Level {
 
-class ILevel {
+class ILevel : public Rendering::IPresentedTrack {
 public:
     virtual ~ILevel() = default;
     virtual Character::ICharacter* character() const = 0;
@@ -67,10 +68,8 @@ public:
     virtual Character::Lane currentLane() const = 0;
     // Lane widths beyond the three lanes the runner settled; 0 inside them.
     virtual int otherLaneIndex() const = 0;
-    // A lane change began (also a bounce or a return to a path, direction
-    // None), and the runner arrived in the lane it names.
-    virtual Engine::EventView<Vellgate::Level::Paths::RelativeDirection> onLaneChangeStarted() = 0;
-    virtual Engine::EventView<Character::Lane> onLaneChangeEnded() = 0;
+    // onLaneChangeStarted, onLaneChangeEnded and hasChasingGuard are the
+    // runner animation's IPresentedTrack.
     // Where the track starts: (0, 0, -worldResetDistance).
     virtual Engine::Vector3 levelOrigin() const = 0;
     // World units run in the current chunk since its entry.

@@ -199,6 +199,7 @@ public:
     // recorder it replays (made when the runner is placed); null without a
     // guard template.
     Guard::CharacterFollowerGuard* characterFollower() const { return _guard; }
+    bool hasChasingGuard() const override { return _guard != nullptr; }
     Guard::CharacterRecorder* characterRecorder() const { return _recorder.get(); }
     Character::Character& runner() const { return *_character; }
     Vellgate::Level::Paths::LevelPath* currentPath() const { return _currentPath; }

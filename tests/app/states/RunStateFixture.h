@@ -241,6 +241,7 @@ public:
         return _laneStarted.view();
     }
     Engine::EventView<Vellgate::Run::Character::Lane> onLaneChangeEnded() override { return _laneEnded.view(); }
+    bool hasChasingGuard() const override { return false; }
     Engine::Event<Vellgate::Level::Paths::RelativeDirection> _laneStarted;
     Engine::Event<Vellgate::Run::Character::Lane> _laneEnded;
     Engine::Vector3 levelOrigin() const override { return Engine::Vector3{0.0f}; }

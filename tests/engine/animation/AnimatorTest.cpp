@@ -154,3 +154,37 @@ TEST_F(AnimatorTest, AnEventFiresOncePerLoopAtHalfSpeedAndNeverAtTimeScaleZero) 
 }
 
 } // namespace
+
+// The queries an animation component checks its designer data with, and
+// the hand-over to a state that a transition is taking.
+TEST_F(AnimatorTest, StatesAndTheNextStateOfATransitionAreQueried) {
+    EXPECT_TRUE(animator->HasState(0, AnimatorController::StringToHash("Jump")));
+    EXPECT_FALSE(animator->HasState(0, AnimatorController::StringToHash("Fly")));
+    EXPECT_FALSE(animator->HasState(1, AnimatorController::StringToHash("Jump")));
+
+    EXPECT_EQ(animator->GetNextAnimatorStateInfo(0).name, "");
+    animator->SetTrigger("Go"); // Idle -> Run over 0.25 s
+    animator->Advance(0.1f);
+    EXPECT_TRUE(animator->IsInTransition(0));
+    EXPECT_EQ(animator->GetNextAnimatorStateInfo(0).name, "Run");
+    animator->Advance(0.2f);
+    EXPECT_FALSE(animator->IsInTransition(0));
+    EXPECT_EQ(animator->GetNextAnimatorStateInfo(0).nameHash, 0);
+}
+
+TEST_F(AnimatorTest, ACrossFadeEntersTheStateAtItsOffsetOverAShareOfItsLength) {
+    animator->CrossFade("Jump", 0.5f, 0, 0.25f); // 1 s clip: 0.5 s hand-over, from 0.25 s
+    EXPECT_EQ(State(), "Jump");
+    EXPECT_FLOAT_EQ(animator->GetCurrentAnimatorStateInfo(0).normalizedTime, 0.25f);
+    EXPECT_EQ(animator->GetNextAnimatorStateInfo(0).name, "Jump");
+    animator->Advance(0.4f);
+    EXPECT_TRUE(animator->IsInTransition(0));
+    animator->Advance(0.2f);
+    EXPECT_FALSE(animator->IsInTransition(0));
+
+    animator->CrossFadeInFixedTime("Run", 0.1f);
+    EXPECT_EQ(State(), "Run");
+    animator->CrossFade("Fly", 0.5f);
+    animator->CrossFade("Idle", 0.5f, 1);
+    EXPECT_EQ(State(), "Run");
+}

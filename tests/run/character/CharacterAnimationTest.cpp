@@ -67,7 +67,7 @@ protected:
     Engine::Animator* WithAnimator() {
         auto* animator = model->AddComponent<Engine::Animator>();
         animator->setRuntimeAnimatorController(RunnerController());
-        animation->Init(nullptr, model, nullptr, nullptr);
+        animation->Init(nullptr, model, nullptr);
         return animator;
     }
 
@@ -111,7 +111,7 @@ TEST_F(CharacterAnimationTest, AnIdleVariationPutsItsClipInTheSlotAndFiresItsTri
 
 TEST_F(CharacterAnimationTest, WithoutAnAnimatorTheIntroEndsAfterTheDesignersLength) {
     animation->introSequenceLength = 0.5f;
-    animation->Init(nullptr, model, nullptr, nullptr);
+    animation->Init(nullptr, model, nullptr);
     EXPECT_EQ(animation->animator(), nullptr);
     animation->StartIntroSequence();
     runtime->RunFrames(29);
