@@ -123,6 +123,16 @@ bool Animator::HasState(int layerIndex, int stateNameHash) const {
 
 void Animator::CrossFade(const std::string& stateName, float normalizedTransitionDuration, int layer,
                          float normalizedTimeOffset) {
+    CrossFadeTo(stateName, normalizedTransitionDuration, true, layer, normalizedTimeOffset);
+}
+
+void Animator::CrossFadeInFixedTime(const std::string& stateName, float fixedTransitionDuration, int layer,
+                                    float normalizedTimeOffset) {
+    CrossFadeTo(stateName, fixedTransitionDuration, false, layer, normalizedTimeOffset);
+}
+
+void Animator::CrossFadeTo(const std::string& stateName, float transitionDuration, bool normalizedDuration, int layer,
+                           float normalizedTimeOffset) {
     if (layer != 0 || !_controller) return;
     const AnimatorController::State* state = _controller->FindState(stateName);
     if (!state) return;
@@ -130,18 +140,7 @@ void Animator::CrossFade(const std::string& stateName, float normalizedTransitio
     const AnimatorController::Clip* clip = CurrentClip();
     const float length = clip ? clip->length : 0.0f;
     _stateTime = normalizedTimeOffset * length;
-    _transitionRemaining = std::max(0.0f, normalizedTransitionDuration * length);
-}
-
-void Animator::CrossFadeInFixedTime(const std::string& stateName, float fixedTransitionDuration, int layer,
-                                    float normalizedTimeOffset) {
-    if (layer != 0 || !_controller) return;
-    const AnimatorController::State* state = _controller->FindState(stateName);
-    if (!state) return;
-    EnterState(state, 0.0f);
-    const AnimatorController::Clip* clip = CurrentClip();
-    _stateTime = normalizedTimeOffset * (clip ? clip->length : 0.0f);
-    _transitionRemaining = std::max(0.0f, fixedTransitionDuration);
+    _transitionRemaining = std::max(0.0f, normalizedDuration ? transitionDuration * length : transitionDuration);
 }
 
 void Animator::Play(const std::string& stateName, float normalizedTime) {

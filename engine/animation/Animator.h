@@ -114,6 +114,8 @@ private:
     };
     int IndexOf(int nameHash) const;
     const AnimatorController::Clip* CurrentClip() const;
+    void CrossFadeTo(const std::string& stateName, float transitionDuration, bool normalizedDuration, int layer,
+                     float normalizedTimeOffset);
     bool ConditionsHold(const AnimatorController::Transition& transition) const;
     void ConsumeTriggers(const AnimatorController::Transition& transition);
     void FireEvents(const AnimatorController::Clip& clip, float from, float to);

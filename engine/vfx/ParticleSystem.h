@@ -19,6 +19,7 @@
 #include "engine/scene/Behaviour.h"
 
 #include <functional>
+#include <vector>
 
 namespace Engine {
 
@@ -30,7 +31,8 @@ public:
     ParticleSystem() = default;
     ParticleSystem(const ParticleSystem& other)
         : Behaviour(other), duration(other.duration), looping(other.looping), startDelay(other.startDelay),
-          startLifetime(other.startLifetime), playOnAwake(other.playOnAwake), useUnscaledTime(other.useUnscaledTime) {}
+          startLifetime(other.startLifetime), playOnAwake(other.playOnAwake), useUnscaledTime(other.useUnscaledTime),
+          bursts(other.bursts) {}
 
     float duration = 5.0f;
     bool looping = false;
@@ -38,6 +40,13 @@ public:
     float startLifetime = 5.0f;
     bool playOnAwake = false;
     bool useUnscaledTime = false;
+    // Particles emitted at once, count at seconds into the emission (drawn
+    // in the window; headless only kept, so effects can size them).
+    struct Burst {
+        float time = 0.0f;
+        int count = 0;
+    };
+    std::vector<Burst> bursts;
     std::function<void()> onStopped;
 
     void Play();

@@ -44,14 +44,17 @@ enum Kind : std::int32_t {
     FallBackwards = 12,
 };
 
-constexpr const char* VerifiedStates[] = {CharacterAnimation::DroneOnStateName, CharacterAnimation::DroneEndingStateName,
+constexpr const char* VerifiedStates[] = {CharacterAnimation::DroneOnStateName,
+                                          CharacterAnimation::DroneEndingStateName,
                                           CharacterAnimation::StumbleStateName};
 
 constexpr const char* VerifiedDefaultClips[] = {
-    CharacterAnimation::RunSlot,       CharacterAnimation::SidestepLeftSlot, CharacterAnimation::SidestepRightSlot,
-    CharacterAnimation::RollSlot,      CharacterAnimation::OffsetSlot,       CharacterAnimation::FallSlot,
-    CharacterAnimation::LandSlot,      CharacterAnimation::StumbleSlot,      CharacterAnimation::DeathSlot,
-    CharacterAnimation::FallDeathSlot, CharacterAnimation::CatchPlayerSlot,  CharacterAnimation::IntroSequenceIdleVariationSlot};
+    CharacterAnimation::RunSlot,           CharacterAnimation::SidestepLeftSlot,
+    CharacterAnimation::SidestepRightSlot, CharacterAnimation::RollSlot,
+    CharacterAnimation::OffsetSlot,        CharacterAnimation::FallSlot,
+    CharacterAnimation::LandSlot,          CharacterAnimation::StumbleSlot,
+    CharacterAnimation::DeathSlot,         CharacterAnimation::FallDeathSlot,
+    CharacterAnimation::CatchPlayerSlot,   CharacterAnimation::IntroSequenceIdleVariationSlot};
 
 // In the order of the parameter table; "SkipIntroSequence" is not checked.
 constexpr const char* VerifiedParameters[] = {
@@ -169,7 +172,8 @@ void CharacterAnimation::Init(IPresentedRunner* runner, Engine::SceneObject* cha
                                                                {LiftSlot, &_liftSlowFallOverride},
                                                                {FallSlot, &_fallSlowFallOverride},
                                                                {LandSlot, &_landSlowFallOverride}};
-    for (const auto& [slot, clip] : slowFall) _slowFallAnimationOverrides.emplace_back(slot, *clip);
+    for (const auto& [slot, clip] : slowFall)
+        _slowFallAnimationOverrides.emplace_back(slot, *clip);
 }
 
 void CharacterAnimation::SubscribeEvents() {
@@ -192,8 +196,9 @@ void CharacterAnimation::SubscribeEvents() {
             using Origin = Interactables::PowerupOrigin;
             auto follow = [this](Interactables::Powerup* powerup, void (CharacterAnimation::*handlerOf)(PowerupState)) {
                 if (!powerup) return;
-                _subscriptions.push_back(powerup->stateChanged().Subscribe(
-                    [this, handlerOf](Interactables::Powerup&, State now, State, Origin) { (this->*handlerOf)(StateOf(now)); }));
+                _subscriptions.push_back(
+                    powerup->stateChanged().Subscribe([this, handlerOf](Interactables::Powerup&, State now, State,
+                                                                        Origin) { (this->*handlerOf)(StateOf(now)); }));
             };
             follow(handler->doubleJumpPowerup(), &CharacterAnimation::OnDoubleJumpStateChanged);
             follow(handler->coinMagnetPowerup(), &CharacterAnimation::OnCoinMagnetStateChanged);
@@ -203,8 +208,10 @@ void CharacterAnimation::SubscribeEvents() {
         }
     }
     if (_level) {
-        _subscriptions.push_back(_level->onLaneChangeStarted().Subscribe([this](Direction d) { OnLaneChangeStarted(d); }));
-        _subscriptions.push_back(_level->onLaneChangeEnded().Subscribe([this](Run::Character::Lane) { OnLaneChangeEnded(); }));
+        _subscriptions.push_back(
+            _level->onLaneChangeStarted().Subscribe([this](Direction d) { OnLaneChangeStarted(d); }));
+        _subscriptions.push_back(
+            _level->onLaneChangeEnded().Subscribe([this](Run::Character::Lane) { OnLaneChangeEnded(); }));
     }
     _subscribedToEvents = true;
 }
@@ -233,7 +240,8 @@ void CharacterAnimation::VerifyAllStateNames() {
 
 void CharacterAnimation::VerifyAllDefaultAnimationClipNames() {
     if (!_animatorOverride) return;
-    for (const char* clip : VerifiedDefaultClips) VerifyDefaultAnimationClipName(clip, *_animatorOverride);
+    for (const char* clip : VerifiedDefaultClips)
+        VerifyDefaultAnimationClipName(clip, *_animatorOverride);
 }
 
 void CharacterAnimation::VerifyAllParameterNames() {
@@ -297,7 +305,8 @@ void CharacterAnimation::OnMoveSpeedChanged(float newMoveSpeed) {
                                         : (newMoveSpeed >= maxSpeed ? 1.0f : 0.0f);
     _currentAnimationSpeed = minAnimationSpeed + (maxAnimationSpeed - minAnimationSpeed) * t;
     if (_characterAnimator) _characterAnimator->SetFloat(MovementSpeedParameter, _currentAnimationSpeed);
-    if (Engine::Animator* drone = droneAnimator()) drone->SetFloat(DronesMovementSpeedParameter, _currentAnimationSpeed);
+    if (Engine::Animator* drone = droneAnimator())
+        drone->SetFloat(DronesMovementSpeedParameter, _currentAnimationSpeed);
 }
 
 void CharacterAnimation::OnVerticalSpeedChanged(float verticalSpeed) {
@@ -342,19 +351,17 @@ void CharacterAnimation::OnLaneChangeStarted(Direction direction) {
         if (_characterAnimator && (_characterAnimator->GetCurrentAnimatorStateInfo(0).IsName(StumbleStateName) ||
                                    _characterAnimator->GetNextAnimatorStateInfo(0).IsName(StumbleStateName)))
             return;
-        if (right)
-            SetRandomSlot(SidestepRightSlot, _randomSidestepRightClips, "_randomSidestepRightClips");
-        else
-            SetRandomSlot(SidestepLeftSlot, _randomSidestepLeftClips, "_randomSidestepLeftClips");
+        if (right) SetRandomSlot(SidestepRightSlot, _randomSidestepRightClips, "_randomSidestepRightClips");
+        else SetRandomSlot(SidestepLeftSlot, _randomSidestepLeftClips, "_randomSidestepLeftClips");
         Fire(right ? SideStepRightParameter : SideStepLeftParameter);
         return;
     }
     if (right)
         SetRandomSlot(SidestepRightSlot, _randomDroneRideSidestepRightClips, "_randomDroneRideSidestepRightClips");
-    else
-        SetRandomSlot(SidestepLeftSlot, _randomDroneRideSidestepLeftClips, "_randomDroneRideSidestepLeftClips");
+    else SetRandomSlot(SidestepLeftSlot, _randomDroneRideSidestepLeftClips, "_randomDroneRideSidestepLeftClips");
     Fire(right ? SideStepRightParameter : SideStepLeftParameter);
-    if (Engine::Animator* drone = droneAnimator()) drone->SetTrigger(right ? DronesRightParameter : DronesLeftParameter);
+    if (Engine::Animator* drone = droneAnimator())
+        drone->SetTrigger(right ? DronesRightParameter : DronesLeftParameter);
 }
 
 void CharacterAnimation::OnLaneChangeEnded() {
@@ -410,7 +417,8 @@ void CharacterAnimation::OnPowerGlovesStateChanged(PowerupState newState) {
 
 void CharacterAnimation::OnSlowFallStateChanged(PowerupState newState) {
     if (newState != PowerupState::Active) return;
-    for (const auto& [slot, clip] : _slowFallAnimationOverrides) SetSlot(slot.c_str(), clip);
+    for (const auto& [slot, clip] : _slowFallAnimationOverrides)
+        SetSlot(slot.c_str(), clip);
 }
 
 void CharacterAnimation::OnDroneRideStateChanged(PowerupState newState) {
@@ -485,13 +493,26 @@ void CharacterAnimation::Stumble(Run::Character::CollisionType collisionType) {
     const char* played = "stumble";
     switch (static_cast<std::int32_t>(collisionType)) {
     case StraightLow:
-    case StumbleKind: clip = &_stumbleLow, played = "stumble_low"; break;
-    case StraightHigh: clip = &_stumbleHigh, played = "stumble_high"; break;
-    case GrazingLeft: clip = &_grazingLeft, played = "stumble_grazing_left"; break;
-    case GrazingRight: clip = &_grazingRight, played = "stumble_grazing_right"; break;
-    case HardLeft: clip = &_stumbleLeft, played = "stumble_hard_left"; break;
-    case HardRight: clip = &_stumbleRight, played = "stumble_hard_right"; break;
-    default: break;
+    case StumbleKind:
+        clip = &_stumbleLow, played = "stumble_low";
+        break;
+    case StraightHigh:
+        clip = &_stumbleHigh, played = "stumble_high";
+        break;
+    case GrazingLeft:
+        clip = &_grazingLeft, played = "stumble_grazing_left";
+        break;
+    case GrazingRight:
+        clip = &_grazingRight, played = "stumble_grazing_right";
+        break;
+    case HardLeft:
+        clip = &_stumbleLeft, played = "stumble_hard_left";
+        break;
+    case HardRight:
+        clip = &_stumbleRight, played = "stumble_hard_right";
+        break;
+    default:
+        break;
     }
     _played.push_back(played);
     SetSlot(StumbleSlot, *clip);
@@ -521,15 +542,28 @@ void CharacterAnimation::Die(Run::Character::CollisionType collisionType) {
         const ClipRef* clip = &_deathDefault;
         switch (kind) {
         case StraightLow:
-        case StumbleKind: clip = &_deathLow; break;
-        case StraightHigh: clip = &_deathHigh; break;
-        case StraightLowHigh: clip = &_deathStraight; break;
-        case Moving: clip = &_deathMoving; break;
+        case StumbleKind:
+            clip = &_deathLow;
+            break;
+        case StraightHigh:
+            clip = &_deathHigh;
+            break;
+        case StraightLowHigh:
+            clip = &_deathStraight;
+            break;
+        case Moving:
+            clip = &_deathMoving;
+            break;
         case GrazingLeft:
-        case HardLeft: clip = &_deathLeft; break;
+        case HardLeft:
+            clip = &_deathLeft;
+            break;
         case GrazingRight:
-        case HardRight: clip = &_deathRight; break;
-        default: break;
+        case HardRight:
+            clip = &_deathRight;
+            break;
+        default:
+            break;
         }
         SetSlot(DeathSlot, *clip);
         if (kind == Moving) _played.push_back("throwToCamera");
@@ -562,7 +596,8 @@ void CharacterAnimation::FinishDeath() {
     if (_deathHadViewListeners) _deathCompleted.Publish();
 }
 
-int CharacterAnimation::AddDeathAnimationCompletedListener(const Engine::Object* owner, std::function<void()> listener) {
+int CharacterAnimation::AddDeathAnimationCompletedListener(const Engine::Object* owner,
+                                                           std::function<void()> listener) {
     DeathListener l;
     l.id = _nextDeathListenerId++;
     l.owned = owner != nullptr;
@@ -580,11 +615,20 @@ void CharacterAnimation::PickUpPlayer(int catchSequenceType) {
     _played.push_back("pickUp:" + std::to_string(catchSequenceType));
     const ClipRef* clip = nullptr;
     switch (catchSequenceType) {
-    case 1: clip = &_catchPlayerBackLeft; break;
-    case 2: clip = &_catchPlayerBackRight; break;
-    case 3: clip = &_catchPlayerShoulderGrab; break;
-    case 4: clip = &_catchPlayerCocoonWrap; break;
-    default: break;
+    case 1:
+        clip = &_catchPlayerBackLeft;
+        break;
+    case 2:
+        clip = &_catchPlayerBackRight;
+        break;
+    case 3:
+        clip = &_catchPlayerShoulderGrab;
+        break;
+    case 4:
+        clip = &_catchPlayerCocoonWrap;
+        break;
+    default:
+        break;
     }
     if (clip) SetSlot(CatchPlayerSlot, *clip);
     Fire(CatchPlayerParameter);

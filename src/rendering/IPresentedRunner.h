@@ -51,6 +51,8 @@ public:
     virtual float normalizedGameSpeed() const = 0;
     // Seconds the chasing guard takes to close in (the game data's).
     virtual float guardCatchupTime() const = 0;
+    // The run's game clock in seconds (0 without a game time).
+    virtual float gameClock() const = 0;
 
     virtual Engine::EventView<float> onMoveSpeedChanged() = 0;
     virtual Engine::EventView<float> onVerticalSpeedChanged() = 0;

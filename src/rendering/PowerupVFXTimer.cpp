@@ -8,8 +8,8 @@ namespace Vellgate::Rendering {
 void PowerupVFXTimer::Setup(Interactables::DurationPowerup* powerup) {
     _timeLeftUpdated.Unsubscribe();
     if (!powerup) return;
-    _timeLeftUpdated = powerup->timeLeftUpdated().Subscribe(
-        [this](Interactables::DurationPowerup&, float remaining, float duration) {
+    _timeLeftUpdated =
+        powerup->timeLeftUpdated().Subscribe([this](Interactables::DurationPowerup&, float remaining, float duration) {
             OnTimeLeftUpdated(remaining, duration);
         });
 }
@@ -30,10 +30,8 @@ void PowerupVFXTimer::OnTimeLeftUpdated(float remaining, float duration) {
     for (float timing : _loopChangeTimings)
         if (r <= timing && timing < _mostRecentTimeRemaining && _segmentedVfx) _segmentedVfx->PlayNextLoop();
     if (_useCustomEndTiming) {
-        if (r <= _customEndTiming && _mostRecentTimeRemaining > _customEndTiming)
-            StopVFX();
-        else if (r > _customEndTiming && !_playing)
-            PlayVFX();
+        if (r <= _customEndTiming && _mostRecentTimeRemaining > _customEndTiming) StopVFX();
+        else if (r > _customEndTiming && !_playing) PlayVFX();
     }
     _mostRecentTimeRemaining = r;
 }

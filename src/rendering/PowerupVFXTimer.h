@@ -33,6 +33,13 @@ public:
     bool _useCustomEndTiming = false;
     float _customEndTiming = 1.0f;
 
+    PowerupVFXTimer() = default;
+    // Copies the designer values only (templates are instantiated).
+    PowerupVFXTimer(const PowerupVFXTimer& other)
+        : Engine::Behaviour(other), _rootVfx(other._rootVfx), _segmentedVfx(other._segmentedVfx),
+          _usePercentages(other._usePercentages), _loopChangeTimings(other._loopChangeTimings),
+          _useCustomEndTiming(other._useCustomEndTiming), _customEndTiming(other._customEndTiming) {}
+
     void Setup(Interactables::DurationPowerup* powerup);
     void PlayVFX();
     void StopVFX();

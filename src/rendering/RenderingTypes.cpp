@@ -4,6 +4,8 @@
 #include "engine/reflect/TypeBuilder.h"
 #include "rendering/AuxCameras.h"
 #include "rendering/CharacterAnimation.h"
+#include "rendering/CharacterModelVFX.h"
+#include "rendering/CharacterShaderPosition.h"
 #include "rendering/FogSettings.h"
 #include "rendering/SkylineSettings.h"
 
@@ -17,6 +19,8 @@ void RegisterRenderingTypes(Engine::TypeRegistry& registry) {
 void RegisterRenderingComponents(Engine::ComponentFactory& components) {
     components.Register<AuxCameras>();
     components.Register<CharacterAnimation>();
+    components.Register<CharacterModelVFX>();
+    components.Register<CharacterShaderPosition>();
 }
 
 } // namespace Vellgate::Rendering

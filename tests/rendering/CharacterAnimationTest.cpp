@@ -4,6 +4,9 @@
 // look-back at the guard, the designer-data checks and the death clip's
 // listeners.
 
+#include "rendering/CharacterAnimation.h"
+
+#include "PresentedRunner.h"
 #include "core/logging/Log.h"
 #include "engine/animation/Animator.h"
 #include "engine/animation/AnimatorOverrideController.h"
@@ -11,8 +14,6 @@
 #include "engine/loop/Time.h"
 #include "engine/runtime/Runtime.h"
 #include "engine/scene/SceneObject.h"
-#include "rendering/CharacterAnimation.h"
-#include "rendering/IPresentedRunner.h"
 #include "rendering/IPresentedTrack.h"
 
 #include <gmock/gmock.h>
@@ -32,55 +33,7 @@ using Direction = Vellgate::Level::Paths::RelativeDirection;
 using Type = AnimatorController::ParameterType;
 using PowerupState = CharacterAnimation::PowerupState;
 
-class Runner final : public Vellgate::Rendering::IPresentedRunner {
-public:
-    bool isGrounded() const override { return grounded; }
-    bool isDroneActive() const override { return droneShown; }
-    void ShowDrone() override { droneShown = true; }
-    Engine::Animator* currentDroneAnimator() const override { return drone; }
-    Engine::Vector3 GetRecentMoveDirection() const override { return {0, 0, 1}; }
-    Vellgate::Interactables::PowerupHandler* powerupHandler() const override { return nullptr; }
-    float gameSpeed() const override { return 15.0f; }
-    float minGameSpeed() const override { return 10.0f; }
-    float maxGameSpeed() const override { return 20.0f; }
-    float normalizedGameSpeed() const override { return 1.0f; }
-    float guardCatchupTime() const override { return 1.0f; }
-    Engine::EventView<float> onMoveSpeedChanged() override { return moveSpeed.view(); }
-    Engine::EventView<float> onVerticalSpeedChanged() override { return verticalSpeed.view(); }
-    Engine::EventView<bool> onGroundedStateChanged() override { return groundedChanged.view(); }
-    Engine::EventView<> onJumpStarted() override { return none.view(); }
-    Engine::EventView<> onJumpEnded() override { return none.view(); }
-    Engine::EventView<> onJumpPadStarted() override { return none.view(); }
-    Engine::EventView<> onJumpPadEnded() override { return none.view(); }
-    Engine::EventView<bool> onRoll() override { return flag.view(); }
-    Engine::EventView<bool> onDangerStateChanged() override { return danger.view(); }
-    Engine::EventView<CollisionType> onStumble() override { return collision.view(); }
-    Engine::EventView<CollisionType> onDeath() override { return death.view(); }
-    Engine::EventView<Engine::Collider&> onObstacleFirstHit() override { return collider.view(); }
-    Engine::EventView<Engine::Collider&> droneRideObstacleHit() override { return collider.view(); }
-    Engine::EventView<> onReviveStarted() override { return none.view(); }
-    Engine::EventView<> onRewindStarted() override { return none.view(); }
-    Engine::EventView<bool> onDemolishedObstacle() override { return flag.view(); }
-    Engine::EventView<Vellgate::Interactables::Obstacle&, bool> onDemolishedSingleObstacle() override {
-        return demolished.view();
-    }
-    Engine::EventView<Vellgate::Run::Character::ShieldEffectOrigin> onTriggerShieldHitEffect() override {
-        return shieldHit.view();
-    }
-    Engine::EventView<Direction> laneChangeStarted() override { return lane.view(); }
-
-    bool grounded = true;
-    bool droneShown = false;
-    Engine::Animator* drone = nullptr;
-    Engine::Event<float> moveSpeed, verticalSpeed;
-    Engine::Event<bool> groundedChanged, flag, danger;
-    Engine::Event<> none;
-    Engine::Event<CollisionType> collision, death;
-    Engine::Event<Engine::Collider&> collider;
-    Engine::Event<Vellgate::Interactables::Obstacle&, bool> demolished;
-    Engine::Event<Vellgate::Run::Character::ShieldEffectOrigin> shieldHit;
-    Engine::Event<Direction> lane;
-};
+using Runner = RenderingTest::PresentedRunner;
 
 class Track final : public Vellgate::Rendering::IPresentedTrack {
 public:
@@ -96,27 +49,48 @@ std::shared_ptr<const AnimatorController::Clip> Clip(std::string name, float len
     return std::make_shared<AnimatorController::Clip>(AnimatorController::Clip{std::move(name), length, false, {}});
 }
 
-const char* const RunnerParameters[] = {
-    "movementSpeed", "verticalSpeed", "isGrounded", "sideStepRight", "sideStepLeft", "jump", "roll", "die",
-    "dieFall", "reviveStarted", "rewind", "stumble", "lookBackwards", "pickUpPlayer", "magnet", "PowerGlove",
-    "PowerGlovePunchLeft", "PowerGlovePunchRight", "droneOn", "droneEnding", "droneEnd",
-    "StartSequenceRandomIdleVariation", "StartSequenceStartRun", "SkipIntroSequence"};
+const char* const RunnerParameters[] = {"movementSpeed",
+                                        "verticalSpeed",
+                                        "isGrounded",
+                                        "sideStepRight",
+                                        "sideStepLeft",
+                                        "jump",
+                                        "roll",
+                                        "die",
+                                        "dieFall",
+                                        "reviveStarted",
+                                        "rewind",
+                                        "stumble",
+                                        "lookBackwards",
+                                        "pickUpPlayer",
+                                        "magnet",
+                                        "PowerGlove",
+                                        "PowerGlovePunchLeft",
+                                        "PowerGlovePunchRight",
+                                        "droneOn",
+                                        "droneEnding",
+                                        "droneEnd",
+                                        "StartSequenceRandomIdleVariation",
+                                        "StartSequenceStartRun",
+                                        "SkipIntroSequence"};
 
 std::shared_ptr<AnimatorController> RunnerController() {
     auto c = std::make_shared<AnimatorController>();
     c->name = "RunnerAnimator";
     for (const char* p : RunnerParameters)
-        c->parameters.push_back({p, std::string(p) == "movementSpeed" || std::string(p) == "verticalSpeed" ? Type::Float
-                                    : std::string(p) == "isGrounded" || std::string(p) == "magnet" ||
-                                            std::string(p) == "PowerGlove"
-                                        ? Type::Bool
-                                        : Type::Trigger});
+        c->parameters.push_back(
+            {p, std::string(p) == "movementSpeed" || std::string(p) == "verticalSpeed" ? Type::Float
+                : std::string(p) == "isGrounded" || std::string(p) == "magnet" || std::string(p) == "PowerGlove"
+                    ? Type::Bool
+                    : Type::Trigger});
     c->parameters[2].defaultBool = true;
-    for (const char* slot : {"run", "sidestep_left", "sidestep_right", "roll", "offset", "lift", "fall", "land",
-                             "stumble_straight", "death_frontal_NOmoving_obstacle", "fall_death",
-                             "catch_player_back_left", "start_sequence_hide_ball"})
+    for (const char* slot :
+         {"run", "sidestep_left", "sidestep_right", "roll", "offset", "lift", "fall", "land", "stumble_straight",
+          "death_frontal_NOmoving_obstacle", "fall_death", "catch_player_back_left", "start_sequence_hide_ball"})
         c->clips.push_back(Clip(slot));
-    c->states = {{"run", "run", 1.0f, {}}, {"droneOn", "run", 1.0f, {}}, {"droneEnding", "run", 1.0f, {}},
+    c->states = {{"run", "run", 1.0f, {}},
+                 {"droneOn", "run", 1.0f, {}},
+                 {"droneEnding", "run", 1.0f, {}},
                  {"stumble", "stumble_straight", 1.0f, {}}};
     return c;
 }
@@ -180,8 +154,8 @@ TEST_F(CharacterAnimationTest, PlaybackSpeedEasesOutOfTheTimeScaleAndNeverExceed
 
 TEST_F(CharacterAnimationTest, TheRunSpeedBlendsBetweenItsBoundsByTheGameSpeed) {
     Init();
-    const std::pair<float, float> rows[] = {{5.0f, 0.9375f}, {10.0f, 0.9375f}, {15.0f, 1.07875f},
-                                            {20.0f, 1.22f},  {30.0f, 1.22f}};
+    const std::pair<float, float> rows[] = {
+        {5.0f, 0.9375f}, {10.0f, 0.9375f}, {15.0f, 1.07875f}, {20.0f, 1.22f}, {30.0f, 1.22f}};
     for (auto [moveSpeed, expected] : rows) {
         runner.moveSpeed.Publish(moveSpeed);
         EXPECT_FLOAT_EQ(animator->GetFloat("movementSpeed"), expected) << moveSpeed;
@@ -290,8 +264,8 @@ TEST_F(CharacterAnimationTest, TheRunnerLooksBackAtAChasingGuardOnlyWhileInDange
 
 TEST_F(CharacterAnimationTest, MissingDesignerDataIsLoggedWordForWordAtInit) {
     auto controller = RunnerController();
-    controller->states.pop_back();                     // "stumble"
-    controller->clips.erase(controller->clips.begin()); // "run"
+    controller->states.pop_back();                                     // "stumble"
+    controller->clips.erase(controller->clips.begin());                // "run"
     controller->parameters.erase(controller->parameters.begin() + 12); // "lookBackwards"
     animator->setRuntimeAnimatorController(controller);
     Init();
@@ -311,12 +285,12 @@ TEST_F(CharacterAnimationTest, MissingDesignerDataIsLoggedWordForWordAtInit) {
 TEST_F(CharacterAnimationTest, AModelWithoutAnimatorOrChildIsLoggedAndStaysStill) {
     Engine::SceneObject* bare = Engine::SceneObject::Create("Bare");
     animation->Init(&runner, bare, &track);
-    EXPECT_THAT(messages, ::testing::Contains(::testing::HasSubstr(
-                              "characterModel has no child to add Animator Component to")));
+    EXPECT_THAT(messages,
+                ::testing::Contains(::testing::HasSubstr("characterModel has no child to add Animator Component to")));
     Engine::SceneObject::Create("Child")->transform()->SetParent(bare->transform());
     animation->Init(&runner, bare, &track);
-    EXPECT_THAT(messages, ::testing::Contains(::testing::HasSubstr(
-                              "CharacterAnimationController of Runner has no Animator assigned")));
+    EXPECT_THAT(messages, ::testing::Contains(
+                              ::testing::HasSubstr("CharacterAnimationController of Runner has no Animator assigned")));
     EXPECT_EQ(animation->animator(), nullptr);
 }
 
@@ -347,8 +321,8 @@ TEST_F(CharacterAnimationTest, OnlyTheDeathsListenersHearItsEndAndADestroyedOneI
 
 TEST_F(CharacterAnimationTest, AnEmptyClipListLogsOnceAndKeepsTheSlot) {
     Init();
-    runner.flag.Publish(true); // a roll with no roll clips
-    runner.flag.Publish(true);
+    runner.roll.Publish(true); // a roll with no roll clips
+    runner.roll.Publish(true);
     EXPECT_EQ(Slot("roll"), "roll");
     EXPECT_TRUE(animator->GetTrigger("roll"));
     EXPECT_EQ(std::count_if(messages.begin(), messages.end(),

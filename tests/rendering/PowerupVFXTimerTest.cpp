@@ -1,9 +1,10 @@
 // A powerup's effect following its time left: one loop per timing crossed
 // downwards, and the custom end timing that stops and replays the effect.
 
+#include "rendering/PowerupVFXTimer.h"
+
 #include "engine/runtime/Runtime.h"
 #include "engine/scene/SceneObject.h"
-#include "rendering/PowerupVFXTimer.h"
 #include "rendering/SegmentedVFX.h"
 
 #include <gtest/gtest.h>

@@ -63,8 +63,11 @@ public:
     float gameSpeed() const override { return 0.0f; }
     float minGameSpeed() const override { return 0.0f; }
     float maxGameSpeed() const override { return 1.0f; }
-    float normalizedGameSpeed() const override { return 1.0f; }
+    float normalizedGameSpeed() const override { return normalizedSpeed; }
+    float normalizedSpeed = 1.0f;
     float guardCatchupTime() const override { return 1.0f; }
+    float gameClock() const override { return clock; }
+    float clock = 0.0f;
 
     Engine::EventView<float> onMoveSpeedChanged() override { return _float.view(); }
     Engine::EventView<float> onVerticalSpeedChanged() override { return verticalSpeed.view(); }

@@ -1,6 +1,7 @@
 #include "app/audio/AudioContentTypes.h"
 
 #include "app/audio/AudioDefinition.h"
+#include "app/audio/CharacterAudio.h"
 #include "app/audio/AudioSystem.h"
 #include "app/audio/PlayableSound.h"
 #include "app/audio/StateBasedAudioData.h"
@@ -25,6 +26,7 @@ void AudioContentTypes::Register(Engine::TypeRegistry& registry, Engine::Compone
     components.Register<Engine::AudioListener>();
     components.Register<AudioSystem>();
     components.Register<PlayableSound>();
+    components.Register<CharacterAudio>();
 }
 
 } // namespace Vellgate::App::Audio

@@ -214,7 +214,7 @@ void Character::SetCharacterModel(Engine::SceneObject* modelTemplate) {
     _characterModel = Engine::SceneManager::active()->Instantiate(*modelTemplate, parent);
     _characterVFX = GetComponentInChildren<Rendering::CharacterVFX>(true);
     _modelVFX = _characterModel->GetComponentInChildren<Rendering::CharacterModelVFX>(true);
-    if (_characterVFX) _characterVFX->Init(this, _modelVFX, _gameSpeedProvider, _powerupHandler, _gameTime, nullptr);
+    if (_characterVFX) _characterVFX->Init(this, _modelVFX, nullptr);
     if (_characterAnimation) _characterAnimation->Init(this, _characterModel, _level);
 }
 
@@ -227,6 +227,7 @@ float Character::maxGameSpeed() const { return _gameSpeedProvider ? _gameSpeedPr
 float Character::normalizedGameSpeed() const {
     return _gameSpeedProvider ? _gameSpeedProvider->normalizedSpeed() : 1.0f;
 }
+float Character::gameClock() const { return GameTimeNow(); }
 float Character::guardCatchupTime() const { return _gameData ? _gameData->guardCatchupTime() : 1.0f; }
 
 void Character::InitializePosition(Vector3 position, Engine::Quaternion rotation) {

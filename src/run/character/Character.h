@@ -283,6 +283,7 @@ public:
     float maxGameSpeed() const override;
     float normalizedGameSpeed() const override;
     float guardCatchupTime() const override;
+    float gameClock() const override;
     float animationSpeed() const { return _animationSpeed; }
     bool initialised() const { return _verticalMovement != nullptr; }
     bool laneChangeDisabled() const { return _disableLaneChange; }

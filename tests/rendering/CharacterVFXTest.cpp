@@ -1,0 +1,239 @@
+// The runner's effects with real powerups: camera shakes by danger and
+// death, landing dust, the gloves' expiring glow, the matcap tint's
+// priority, the punch debris, the coin explosion, the dazed stars' anchor
+// and the shader position.
+
+#include "rendering/CharacterVFX.h"
+
+#include "../run/RunPowerups.h"
+#include "PresentedRunner.h"
+#include "engine/loop/Console.h"
+#include "engine/render/Shader.h"
+#include "engine/runtime/Runtime.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/scene/Transform.h"
+#include "engine/vfx/ParticleSystem.h"
+#include "interactables/PowerGlovesPowerup.h"
+#include "interactables/PowerupOrigin.h"
+#include "interactables/ShieldPowerup.h"
+#include "interactables/SpeedSuitPowerup.h"
+#include "rendering/CharacterModelVFX.h"
+#include "rendering/CharacterShaderPosition.h"
+#include "rendering/CoinExplosionVFX.h"
+#include "rendering/GibVFX.h"
+#include "rendering/ICharacterCamera.h"
+#include "rendering/MatcapBlender.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+
+using namespace Vellgate::Rendering;
+using CollisionType = Vellgate::Run::Character::CollisionType;
+using Direction = Vellgate::Level::Paths::RelativeDirection;
+using Origin = Vellgate::Interactables::PowerupOrigin;
+namespace I = Vellgate::Interactables;
+// The run core's collision kinds by their stored values.
+constexpr CollisionType Default{0}, StraightHigh{2}, HardLeft{8}, Fall{10};
+
+using Runner = RenderingTest::PresentedRunner;
+
+class Camera final : public ICharacterCamera {
+public:
+    void Shake(const Vellgate::Run::Camera::CameraShakeParameters* parameters) override {
+        shakes.push_back(parameters);
+    }
+    void PlayShieldHitEffect() override { ++shieldHits; }
+    void PlaySpeedJuiceShieldHitEffect() override { ++speedJuiceHits; }
+    std::vector<const Vellgate::Run::Camera::CameraShakeParameters*> shakes;
+    int shieldHits = 0, speedJuiceHits = 0;
+};
+
+template <class T>
+T* Effect(const char* name) {
+    return Engine::SceneObject::Create(name)->AddComponent<T>();
+}
+
+// Opaque stand-ins: the effects only pass these on.
+const auto* const StumbleShake = reinterpret_cast<const Vellgate::Run::Camera::CameraShakeParameters*>(0x10);
+const auto* const DeathShake = reinterpret_cast<const Vellgate::Run::Camera::CameraShakeParameters*>(0x20);
+const auto* const FallShake = reinterpret_cast<const Vellgate::Run::Camera::CameraShakeParameters*>(0x30);
+const auto* const OrangeTexture = reinterpret_cast<const Engine::Texture*>(0x100);
+const auto* const ShieldTexture = reinterpret_cast<const Engine::Texture*>(0x200);
+const auto* const SpeedSuitTexture = reinterpret_cast<const Engine::Texture*>(0x300);
+
+class CharacterVFXTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        Engine::Console::setEcho(false);
+        runtime = std::make_unique<Engine::Runtime>();
+        powerups.shield = RunTest::MakePowerup<I::ShieldPowerup>();
+        powerups.speedSuit = RunTest::MakePowerup<I::SpeedSuitPowerup>();
+        powerups.powerGloves = RunTest::MakePowerup<I::PowerGlovesPowerup>();
+        handler = RunTest::HandlerInARun(powerups);
+        runner.handler = handler.get();
+
+        Engine::SceneObject* modelObject = Engine::SceneObject::Create("Model");
+        model = modelObject->AddComponent<CharacterModelVFX>();
+        model->_matcapBlender = Effect<MatcapBlender>("Matcap");
+        model->_powerGloveEffect = Effect<VFX>("Gloves");
+        model->_powerGloveExpiringEffect = Effect<VFX>("GlovesExpiring");
+        stars = Engine::SceneObject::Create("Stars");
+        model->_dazedStarsObject = stars;
+        model->_aroundHeadStarsTransform = Engine::SceneObject::Create("Head")->transform();
+        model->_fallUnderStarsTransform = Engine::SceneObject::Create("Under")->transform();
+
+        vfx = Engine::SceneObject::Create("Runner")->AddComponent<CharacterVFX>();
+        vfx->_stumbleCameraShake = StumbleShake;
+        vfx->_deathCameraShake = DeathShake;
+        vfx->_deathFallCameraShake = FallShake;
+        vfx->_landingEffect = Effect<VFX>("Dust");
+        vfx->_airTimeToTriggerDust = 0.5f;
+        vfx->_powerGlovesGibEffect = Effect<GibVFX>("Gibs");
+        vfx->_orangeMatcap = OrangeTexture;
+        vfx->_shieldMatcap = ShieldTexture;
+        vfx->_speedSuitMatcap = SpeedSuitTexture;
+        vfx->Init(&runner, model, &camera);
+    }
+    void TearDown() override {
+        runtime.reset();
+        Engine::Console::Reset();
+    }
+    MatcapBlender& matcap() { return *model->_matcapBlender; }
+
+    std::unique_ptr<Engine::Runtime> runtime;
+    I::PowerupHandler::Powerups powerups;
+    std::unique_ptr<I::PowerupHandler> handler;
+    Runner runner;
+    Camera camera;
+    CharacterModelVFX* model = nullptr;
+    Engine::SceneObject* stars = nullptr;
+    CharacterVFX* vfx = nullptr;
+};
+
+TEST_F(CharacterVFXTest, TheFirstDangerShakesNoCameraAndLaterOnesDo) {
+    runner.danger.Publish(true);
+    EXPECT_TRUE(camera.shakes.empty());
+    EXPECT_TRUE(model->dangerEffectActive());
+    runner.danger.Publish(false);
+    runner.danger.Publish(true);
+    EXPECT_EQ(camera.shakes, (std::vector{StumbleShake}));
+}
+
+TEST_F(CharacterVFXTest, ADeathShakesByItsKindAndPutsTheStarsUnderTheirAnchor) {
+    runner.death.Publish(StraightHigh);
+    EXPECT_EQ(camera.shakes.back(), DeathShake);
+    EXPECT_TRUE(stars->activeSelf());
+    EXPECT_EQ(stars->transform()->parent(), model->_fallUnderStarsTransform);
+    runner.death.Publish(HardLeft);
+    EXPECT_EQ(stars->transform()->parent(), model->_aroundHeadStarsTransform);
+    runner.death.Publish(Fall);
+    EXPECT_EQ(camera.shakes.back(), FallShake);
+
+    std::vector<std::string> messages;
+    auto logs = Engine::Console::messageReceived().Subscribe(
+        [&](const std::string& m, const std::string&, Engine::LogType) { messages.push_back(m); });
+    model->_dazedStarsObject = nullptr;
+    runner.death.Publish(Default);
+    EXPECT_THAT(messages,
+                ::testing::Contains(::testing::HasSubstr("Dazed star object not set on current selected character")));
+}
+
+TEST_F(CharacterVFXTest, LandingDustNeedsMoreThanTheAirTime) {
+    VFX& dust = *vfx->_landingEffect;
+    runner.clock = 1.0f;
+    runner.groundedChanged.Publish(false);
+    runner.clock = 1.5f; // exactly the air time
+    runner.groundedChanged.Publish(true);
+    EXPECT_EQ(dust.playCount(), 0);
+    runner.groundedChanged.Publish(false);
+    runner.clock = 2.01f;
+    runner.groundedChanged.Publish(true);
+    EXPECT_EQ(dust.playCount(), 1);
+}
+
+TEST_F(CharacterVFXTest, TheGlovesExpireAtThreeSecondsAndTheNormalGlowStaysOff) {
+    powerups.powerGloves->Start(Origin::Pickup);
+    EXPECT_TRUE(model->_powerGloveEffect->isPlaying());
+    vfx->OnPowerGlovesTimeLeft(3.01f);
+    EXPECT_FALSE(model->_powerGloveExpiringEffect->isPlaying());
+    vfx->OnPowerGlovesTimeLeft(3.0f);
+    EXPECT_TRUE(model->_powerGloveExpiringEffect->isPlaying());
+    model->_powerGloveEffect->Stop();
+    model->SetPowerGlovesActive(true); // not restarted under the expiring glow
+    EXPECT_FALSE(model->_powerGloveEffect->isPlaying());
+    powerups.powerGloves->End();
+    EXPECT_FALSE(model->_powerGloveExpiringEffect->isPlaying());
+}
+
+TEST_F(CharacterVFXTest, TheTintFollowsSpeedSuitThenShieldThenAFlash) {
+    powerups.powerGloves->Start(Origin::Pickup); // a fresh powerup flashes orange
+    EXPECT_EQ(matcap().texture(), OrangeTexture);
+    EXPECT_FALSE(matcap().pulsing());
+    powerups.shield->Start(Origin::Pickup);
+    EXPECT_EQ(matcap().texture(), ShieldTexture);
+    EXPECT_FLOAT_EQ(matcap().blend(), 1.0f);
+    powerups.speedSuit->Start(Origin::Pickup); // full speed outranks the shield
+    EXPECT_EQ(matcap().texture(), SpeedSuitTexture);
+    EXPECT_TRUE(matcap().pulsing());
+    vfx->OnSpeedSuitSpeedingDown(); // slowing down hands back to the shield
+    EXPECT_EQ(matcap().texture(), ShieldTexture);
+    EXPECT_FALSE(matcap().pulsing());
+    powerups.speedSuit->End();
+    powerups.shield->End();
+    powerups.powerGloves->End();
+    EXPECT_FLOAT_EQ(matcap().blend(), 0.0f);
+}
+
+TEST_F(CharacterVFXTest, PunchDebrisFliesAlongTheRecentMoveDirection) {
+    runner.direction = {0.5f, 0.3f, 2.0f};
+    runner.speed = 12.0f;
+    vfx->OnDemolishedSingleObstacle();
+    const float s = 12.0f;
+    const Engine::Vector3 v{0.5f * 1.2f, 0.0f, 2.0f * s * 0.25f};
+    const float length = std::sqrt(v.x * v.x + v.z * v.z);
+    const Engine::Vector3 expected = v / length * (1.5f * s);
+    const GibVFX& gibs = *vfx->_powerGlovesGibEffect;
+    EXPECT_NEAR(gibs.direction().x, expected.x, 1e-4f);
+    EXPECT_FLOAT_EQ(gibs.direction().y, 0.0f);
+    EXPECT_NEAR(gibs.direction().z, expected.z, 1e-4f);
+    EXPECT_FLOAT_EQ(gibs.speed(), s);
+    EXPECT_EQ(gibs.playCount(), 1);
+}
+
+TEST(CoinExplosionVFXTest, AHundredCoinsBurstTwentyParticles) {
+    Engine::Runtime runtime;
+    Engine::SceneObject* o = Engine::SceneObject::Create("Explosion");
+    auto* particles = o->AddComponent<Engine::ParticleSystem>();
+    auto* explosion = o->AddComponent<CoinExplosionVFX>();
+    explosion->_particleSystem = particles;
+    CoinExplosionVFX::InitializeType([](const Vellgate::Economy::CurrencyParameters*) { return 100; });
+    explosion->Play(0.0f);
+    ASSERT_EQ(particles->bursts.size(), 1u);
+    EXPECT_EQ(particles->bursts.front().count, 20);
+    EXPECT_TRUE(explosion->isPlaying());
+    explosion->Stop();
+    EXPECT_FALSE(explosion->isPlaying());
+    CoinExplosionVFX::ResetTypeForTests();
+}
+
+TEST(CharacterShaderPositionTest, TheRunnersPositionReachesTheShadersEveryFrame) {
+    Engine::Runtime runtime;
+    Engine::SceneObject* o = Engine::SceneObject::Create("Runner");
+    o->AddComponent<CharacterShaderPosition>();
+    o->transform()->setPosition({1.0f, 2.0f, 3.0f});
+    runtime.RunFrames(1);
+    const Engine::Vector4 p = Engine::Shader::GetGlobalVector(CharacterShaderPosition::characterWorldPositionId());
+    EXPECT_EQ(p, (Engine::Vector4{1.0f, 2.0f, 3.0f, 0.0f}));
+    o->transform()->setPosition({4.0f, 0.0f, 9.0f});
+    runtime.RunFrames(1);
+    EXPECT_FLOAT_EQ(Engine::Shader::GetGlobalVector(CharacterShaderPosition::characterWorldPositionId()).z, 9.0f);
+}
+
+} // namespace
