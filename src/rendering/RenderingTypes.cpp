@@ -6,6 +6,7 @@
 #include "rendering/CharacterAnimation.h"
 #include "rendering/CharacterModelVFX.h"
 #include "rendering/CharacterShaderPosition.h"
+#include "rendering/CharacterUIAnimation.h"
 #include "rendering/FogSettings.h"
 #include "rendering/SkylineSettings.h"
 
@@ -21,6 +22,7 @@ void RegisterRenderingComponents(Engine::ComponentFactory& components) {
     components.Register<CharacterAnimation>();
     components.Register<CharacterModelVFX>();
     components.Register<CharacterShaderPosition>();
+    components.Register<CharacterUIAnimation>();
 }
 
 } // namespace Vellgate::Rendering
