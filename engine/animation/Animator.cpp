@@ -1,6 +1,8 @@
 #include "engine/animation/Animator.h"
 
 #include "engine/animation/AnimationSystem.h"
+#include "engine/animation/AnimatorControllerAsset.h"
+#include "engine/reflect/TypeBuilder.h"
 
 #include <algorithm>
 #include <cmath>
@@ -12,8 +14,18 @@ const std::vector<AnimatorController::Parameter> noParameters;
 }
 
 Animator::Animator(const Animator& other)
-    : Behaviour(other), _controller(other._controller), _override(other._override), _speed(other._speed) {
+    : Behaviour(other), _controllerAsset(other._controllerAsset), _controller(other._controller),
+      _override(other._override), _speed(other._speed) {
+    if (!_controller && _controllerAsset) _controller = _controllerAsset->controller();
     setRuntimeAnimatorController(_controller);
+}
+
+void Animator::Reflect(TypeBuilder<Animator>& t) {
+    t.Name("Animator").Base<Behaviour>().Field("_controller", &Animator::_controllerAsset);
+}
+
+void Animator::Awake() {
+    if (!_controller && _controllerAsset) setRuntimeAnimatorController(_controllerAsset->controller());
 }
 
 void Animator::setRuntimeAnimatorController(std::shared_ptr<const AnimatorController> controller) {

@@ -28,6 +28,10 @@
 
 namespace Engine {
 
+class AnimatorControllerAsset;
+template <class T>
+class TypeBuilder;
+
 struct AnimatorStateInfo {
     int nameHash = 0;
     std::string name;
@@ -43,6 +47,11 @@ class Animator : public Behaviour {
 public:
     Animator() = default;
     Animator(const Animator& other);
+    static void Reflect(TypeBuilder<Animator>& t);
+
+    // The controller content gives (the field "_controller"): played when
+    // the animator has no controller of its own.
+    const AnimatorControllerAsset* _controllerAsset = nullptr;
 
     const std::shared_ptr<const AnimatorController>& runtimeAnimatorController() const { return _controller; }
     // Starts the controller's first state with every parameter at its default.
@@ -103,6 +112,7 @@ public:
     void Advance(float deltaTime);
 
 protected:
+    void Awake() override;
     void OnEnable() override;
     void OnDisable() override;
 

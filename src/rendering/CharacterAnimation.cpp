@@ -1,7 +1,6 @@
 #include "rendering/CharacterAnimation.h"
 
 #include "core/logging/Log.h"
-#include "core/util/CollectionExtensions.h"
 #include "core/util/HRandom.h"
 #include "engine/animation/Animator.h"
 #include "engine/animation/AnimatorOverrideController.h"
@@ -262,16 +261,7 @@ void CharacterAnimation::SetSlot(const char* slot, const ClipRef& clip) {
 }
 
 void CharacterAnimation::SetRandomSlot(const char* slot, const ClipList& clips, const char* listName) {
-    ClipRef clip;
-    if (!Core::Util::CollectionExtensions::TryGetRandomElement(clips, clip)) {
-        // One log per list: an empty list is designer data, not a new fault each move.
-        if (std::find(_emptyListsLogged.begin(), _emptyListsLogged.end(), listName) == _emptyListsLogged.end()) {
-            _emptyListsLogged.emplace_back(listName);
-            log()->Error(std::string("Source sequence has no elements: ") + listName, sceneObject());
-        }
-        return;
-    }
-    SetSlot(slot, clip);
+    _clipPicker.Pick(_animatorOverride.get(), slot, clips, listName, *log(), sceneObject());
 }
 
 bool CharacterAnimation::slowFallActive() const {
@@ -476,11 +466,9 @@ void CharacterAnimation::PlayIdleVariation(int clipIndex) {
     if (!_characterAnimator) return;
     if (clipIndex >= 0 && clipIndex < static_cast<int>(_introSequenceIdleVariationClips.size())) {
         SetSlot(IntroSequenceIdleVariationSlot, _introSequenceIdleVariationClips[static_cast<std::size_t>(clipIndex)]);
-    } else if (std::find(_emptyListsLogged.begin(), _emptyListsLogged.end(), "_introSequenceIdleVariationClips") ==
-               _emptyListsLogged.end()) {
+    } else if (_clipPicker.FirstTime("_introSequenceIdleVariationClips")) {
         // The intro chunk's props were chosen already; the runner plays on
         // with the slot it has rather than stop the intro.
-        _emptyListsLogged.emplace_back("_introSequenceIdleVariationClips");
         log()->Error("Intro idle variation " + std::to_string(clipIndex) +
                          " is out of range of _introSequenceIdleVariationClips",
                      sceneObject());

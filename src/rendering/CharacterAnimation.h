@@ -28,6 +28,7 @@
 #include "engine/base/Subscription.h"
 #include "engine/scene/Handle.h"
 #include "rendering/AnimationBase.h"
+#include "rendering/RandomClipPicker.h"
 
 #include <cstdint>
 #include <functional>
@@ -253,7 +254,7 @@ private:
     float _deathTimeLeft = -1.0f;
     float _introTimeLeft = -1.0f;
     std::vector<std::string> _played;
-    std::vector<std::string> _emptyListsLogged;
+    RandomClipPicker _clipPicker;
     std::vector<DeathListener> _deathListeners;
     std::vector<DeathListener> _deathListenersOfThisDeath;
     bool _deathHadViewListeners = false;

@@ -2,7 +2,6 @@
 
 #include "core/app/RoutineUtil.h"
 #include "core/logging/Log.h"
-#include "core/util/CollectionExtensions.h"
 #include "core/util/HRandom.h"
 #include "engine/animation/Animator.h"
 #include "engine/animation/AnimatorOverrideController.h"
@@ -148,15 +147,7 @@ bool CharacterUIAnimation::InState(const char* stateName) const {
 void CharacterUIAnimation::Fire(const char* trigger) { _characterUIAnimator->SetTrigger(trigger); }
 
 void CharacterUIAnimation::SetRandomSlot(const char* slot, const ClipList& clips, const char* listName) {
-    ClipRef clip;
-    if (!Core::Util::CollectionExtensions::TryGetRandomElement(clips, clip)) {
-        if (std::find(_emptyListsLogged.begin(), _emptyListsLogged.end(), listName) == _emptyListsLogged.end()) {
-            _emptyListsLogged.emplace_back(listName);
-            log()->Error(std::string("Source sequence has no elements: ") + listName, sceneObject());
-        }
-        return;
-    }
-    if (clip) _animatorOverride->SetClip(slot, clip);
+    _clipPicker.Pick(_animatorOverride.get(), slot, clips, listName, *log(), sceneObject());
 }
 
 void CharacterUIAnimation::PlayStillIdleAnimation() {

@@ -15,6 +15,7 @@
 #include "core/util/Easings.h"
 #include "engine/animation/AnimatorController.h"
 #include "engine/routines/RoutineHandle.h"
+#include "rendering/RandomClipPicker.h"
 #include "ui/presentation/UIAnimatable.h"
 
 #include <functional>
@@ -121,7 +122,7 @@ private:
     float _nextFreeIdleThresholdTime = 0.0f;
     Engine::RoutineHandle _speedEasing;
     bool _missingAnimatorLogged = false;
-    std::vector<std::string> _emptyListsLogged;
+    RandomClipPicker _clipPicker;
 };
 
 } // namespace Vellgate::Rendering

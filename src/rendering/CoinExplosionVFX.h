@@ -22,11 +22,11 @@ namespace Vellgate::Rendering {
 
 class CoinExplosionVFX : public VFX {
 public:
-    using CollectedAmount = std::function<int(const Economy::CurrencyParameters*)>;
+    using CollectedAmount = std::function<int(Economy::CurrencyParameters*)>;
 
     float _coinSpawnFactor = 0.2f;
     Engine::ParticleSystem* _particleSystem = nullptr;
-    const Economy::CurrencyParameters* _coinParameters = nullptr;
+    Economy::CurrencyParameters* _coinParameters = nullptr;
 
     static void InitializeType(CollectedAmount collectedAmount);
     static void ResetTypeForTests();

@@ -213,7 +213,7 @@ TEST(CoinExplosionVFXTest, AHundredCoinsBurstTwentyParticles) {
     auto* particles = o->AddComponent<Engine::ParticleSystem>();
     auto* explosion = o->AddComponent<CoinExplosionVFX>();
     explosion->_particleSystem = particles;
-    CoinExplosionVFX::InitializeType([](const Vellgate::Economy::CurrencyParameters*) { return 100; });
+    CoinExplosionVFX::InitializeType([](Vellgate::Economy::CurrencyParameters*) { return 100; });
     explosion->Play(0.0f);
     ASSERT_EQ(particles->bursts.size(), 1u);
     EXPECT_EQ(particles->bursts.front().count, 20);

@@ -15,6 +15,7 @@
 #include "core/CoreTypes.h"
 #include "core/pools/PoolFactory.h"
 #include "core/values/IEventVariable.h"
+#include "engine/animation/AnimationContentTypes.h"
 #include "engine/assets/AssetDatabase.h"
 #include "engine/base/Random.h"
 #include "engine/loop/Console.h"
@@ -122,6 +123,7 @@ void BM_GeneratedRun(benchmark::State& state) {
         auto physics = std::make_unique<Engine::PhysicsWorld>();
         Engine::AssetDatabase database(ContentRoot());
         Engine::PhysicsContentTypes::Register(Engine::TypeRegistry::Default(), database.components());
+        Engine::AnimationContentTypes::Register(Engine::TypeRegistry::Default(), database.components());
         Vellgate::Core::RegisterCoreTypes(Engine::TypeRegistry::Default());
         Vellgate::Interactables::RegisterInteractablesTypes(Engine::TypeRegistry::Default());
         Vellgate::Interactables::RegisterInteractablesComponents(Engine::TypeRegistry::Default(), database.components());

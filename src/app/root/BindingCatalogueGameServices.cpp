@@ -50,8 +50,11 @@
 #include "online/services/RemindersRedirect.h"
 #include "persistence/save/ISaveGame.h"
 #include "persistence/save/ResumeRunSaveData.h"
+#include "rendering/CharacterUIAnimation.h"
+#include "rendering/CoinExplosionVFX.h"
 #include "rendering/SkylineSetup.h"
 #include "run/RunDistanceEvents.h"
+#include "run/IRunData.h"
 #include "run/IRunProvider.h"
 #include "run/NormalRunGameOverSequence.h"
 #include "run/NormalRunMode.h"
@@ -135,6 +138,20 @@ void WireRunnerParts(Resolver& r, const std::shared_ptr<Run::Level::IGameTime>& 
         };
     Run::Level::TutorialHintTrigger::InitializeType(std::move(currentMode),
                                                     WeakProvider(Optional<Localization::IStrings>(r)));
+    // The menu characters' speed easing follows the game time scale; the
+    // coin explosion sizes its burst by the current run's coins.
+    Rendering::CharacterUIAnimation::InitializeType([time = Weakly(gameTime)] {
+        Run::Level::IGameTime* t = time();
+        return t ? t->GetTimeScale() : 1.0f;
+    });
+    if (r.HasBinding<Run::IRunProvider>())
+        Rendering::CoinExplosionVFX::InitializeType(
+            [runs = Weakly(r.Get<Run::IRunProvider>())](Economy::CurrencyParameters* coin) {
+                Run::IRunProvider* provider = runs();
+                Run::Run* run = provider ? provider->GetCurrentRun() : nullptr;
+                Run::IRunData* data = run ? run->runData() : nullptr;
+                return data && coin ? data->GetEventVariableForCurrency(*coin).value() : 0;
+            });
 }
 
 // The chunks' art (art blocks, release and road art, vehicles) reaches the

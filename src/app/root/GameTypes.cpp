@@ -8,6 +8,7 @@
 #include "economy/EconomyTypes.h"
 #include "hideout/HideoutTypes.h"
 #include "shop/ShopTypes.h"
+#include "engine/animation/AnimationContentTypes.h"
 #include "engine/physics/PhysicsContentTypes.h"
 #include "interactables/InteractablesTypes.h"
 #include "level/LevelTypes.h"
@@ -52,6 +53,7 @@ void RegisterServiceTypes(Engine::TypeRegistry& registry) {
 void RegisterGameTypes(Engine::TypeRegistry& registry, Engine::ComponentFactory& components) {
     RegisterServiceTypes(registry);
     Engine::PhysicsContentTypes::Register(registry, components);
+    Engine::AnimationContentTypes::Register(registry, components);
     Interactables::RegisterInteractablesComponents(registry, components);
     Level::RegisterLevelComponents(registry, components);
     UI::RegisterUIComponents(components);

@@ -70,7 +70,8 @@ void CharacterFollowerGuard::Reflect(Engine::TypeBuilder<CharacterFollowerGuard>
         .Field("_layerMask", &G::_layerMask)
         .Field("_ropeModel", &G::_ropeModel)
         .Field("_maxUnderObstacleDistanceFactor", &G::_maxUnderObstacleDistanceFactor)
-        .Field("_underObstacleTag", &G::_underObstacleTag);
+        .Field("_underObstacleTag", &G::_underObstacleTag)
+        .Field("_animator", &G::_animator);
 }
 
 float CharacterFollowerGuard::followOffsetIdle() const { return _gameData ? _gameData->guardFollowOffsetIdle() : 0.0f; }

@@ -6,6 +6,7 @@
 #include "core/app/RoutineUtil.h"
 #include "core/CoreTypes.h"
 #include "core/pools/PoolFactory.h"
+#include "engine/animation/AnimationContentTypes.h"
 #include "engine/assets/AssetDatabase.h"
 #include "engine/physics/PhysicsContentTypes.h"
 #include "engine/reflect/TypeRegistry.h"
@@ -46,6 +47,7 @@ protected:
         RunnerFixture::SetUp();
         database = std::make_unique<Engine::AssetDatabase>("content");
         Engine::PhysicsContentTypes::Register(Engine::TypeRegistry::Default(), database->components());
+        Engine::AnimationContentTypes::Register(Engine::TypeRegistry::Default(), database->components());
         Vellgate::Core::RegisterCoreTypes(Engine::TypeRegistry::Default());
         Vellgate::Interactables::RegisterInteractablesTypes(Engine::TypeRegistry::Default());
         Vellgate::Interactables::RegisterInteractablesComponents(Engine::TypeRegistry::Default(), database->components());

@@ -5,6 +5,7 @@
 
 #include "../character/RunnerFixture.h"
 #include "NoRun.h"
+#include "engine/animation/AnimationContentTypes.h"
 #include "engine/assets/AssetDatabase.h"
 #include "engine/physics/PhysicsContentTypes.h"
 #include "engine/reflect/TypeRegistry.h"
@@ -272,6 +273,7 @@ namespace {
 TEST_F(LevelTest, TheShippedRunnerRunsTheTrack) {
     Engine::AssetDatabase database("content");
     Engine::PhysicsContentTypes::Register(Engine::TypeRegistry::Default(), database.components());
+    Engine::AnimationContentTypes::Register(Engine::TypeRegistry::Default(), database.components());
     Vellgate::Level::RegisterLevelTypes(Engine::TypeRegistry::Default());
     Vellgate::Level::RegisterLevelComponents(Engine::TypeRegistry::Default(), database.components());
     Vellgate::Run::RegisterRunTypes(Engine::TypeRegistry::Default());
