@@ -7,6 +7,7 @@
 #include "rendering/CharacterModelVFX.h"
 #include "rendering/CharacterShaderPosition.h"
 #include "rendering/CharacterUIAnimation.h"
+#include "rendering/DistancePlayVFX.h"
 #include "rendering/FogSettings.h"
 #include "rendering/SkylineSettings.h"
 
@@ -23,6 +24,7 @@ void RegisterRenderingComponents(Engine::ComponentFactory& components) {
     components.Register<CharacterModelVFX>();
     components.Register<CharacterShaderPosition>();
     components.Register<CharacterUIAnimation>();
+    components.Register<DistancePlayVFX>();
 }
 
 } // namespace Vellgate::Rendering

@@ -52,6 +52,7 @@
 #include "persistence/save/ResumeRunSaveData.h"
 #include "rendering/CharacterUIAnimation.h"
 #include "rendering/CoinExplosionVFX.h"
+#include "rendering/DistancePlayVFX.h"
 #include "rendering/SkylineSetup.h"
 #include "run/RunDistanceEvents.h"
 #include "run/IRunData.h"
@@ -138,6 +139,8 @@ void WireRunnerParts(Resolver& r, const std::shared_ptr<Run::Level::IGameTime>& 
         };
     Run::Level::TutorialHintTrigger::InitializeType(std::move(currentMode),
                                                     WeakProvider(Optional<Localization::IStrings>(r)));
+    Rendering::DistancePlayVFX::InitializeType(
+        [](Run::Character::ICharacter* character) { return character ? character->transform() : nullptr; });
     // The menu characters' speed easing follows the game time scale; the
     // coin explosion sizes its burst by the current run's coins.
     Rendering::CharacterUIAnimation::InitializeType([time = Weakly(gameTime)] {
