@@ -1,18 +1,29 @@
 #include "rendering/CharacterVFX.h"
 
+#include "interactables/CoinMagnetPickup.h"
 #include "interactables/CoinMagnetPowerup.h"
+#include "interactables/CoinMultiplierPickup.h"
 #include "interactables/CoinPickup.h"
 #include "interactables/CoinPickupBag.h"
 #include "interactables/CurrencyPickupReaction.h"
+#include "interactables/DoubleJumpPickup.h"
 #include "interactables/DoubleJumpPowerup.h"
+#include "interactables/DroneRidePickup.h"
 #include "interactables/DroneRidePowerup.h"
 #include "interactables/FiveCoinPickup.h"
+#include "interactables/MicroMissionPickup.h"
+#include "interactables/PowerGlovesPickup.h"
 #include "interactables/PowerGlovesPowerup.h"
 #include "interactables/PowerupHandler.h"
+#include "interactables/ScoreBoostPickup.h"
+#include "interactables/ShieldPickup.h"
 #include "interactables/ShieldPowerup.h"
+#include "interactables/SlowFallPickup.h"
 #include "interactables/SlowFallPowerup.h"
 #include "interactables/SpeedBoostPickup.h"
+#include "interactables/SpeedSuitPickup.h"
 #include "interactables/SpeedSuitPowerup.h"
+#include "interactables/TokenPickupPack.h"
 #include "rendering/CharacterModelVFX.h"
 #include "rendering/GibVFX.h"
 #include "rendering/ICharacterCamera.h"
@@ -41,6 +52,12 @@ void Play(VFX* effect) {
 }
 
 bool Active(const Interactables::Powerup* powerup) { return powerup && powerup->state() == State::Active; }
+
+// Each pickup kind raises its own type-wide collision event.
+template <class... Pickups>
+void PlayOnCollision(std::vector<Engine::Subscription>& subscriptions, VFX* const& effect) {
+    (subscriptions.push_back(Pickups::playerCollision().Subscribe([&effect] { Play(effect); })), ...);
+}
 
 CharacterVFX::PowerupState StateOf(State state) {
     return static_cast<CharacterVFX::PowerupState>(static_cast<std::int32_t>(state));
@@ -186,6 +203,11 @@ void CharacterVFX::SubscribeEvents() {
     }));
     _subscriptions.push_back(
         Interactables::SpeedBoostPickup::playerCollision().Subscribe([this] { Play(_speedBoostVFX); }));
+    PlayOnCollision<Interactables::TokenPickupPack, Interactables::CoinMagnetPickup,
+                    Interactables::CoinMultiplierPickup, Interactables::DoubleJumpPickup,
+                    Interactables::MicroMissionPickup, Interactables::ScoreBoostPickup, Interactables::ShieldPickup,
+                    Interactables::SpeedSuitPickup, Interactables::DroneRidePickup, Interactables::SlowFallPickup,
+                    Interactables::PowerGlovesPickup>(_subscriptions, _genericPickupEffect);
     _subscribedToEvents = true;
 }
 
