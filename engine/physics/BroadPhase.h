@@ -39,6 +39,10 @@ public:
     // collider is no longer alive: Rebuild then.
     bool Refresh();
     const std::vector<Entry>& entries() const { return _entries; }
+    void Reserve(std::size_t count) {
+        _entries.reserve(count);
+        _reach.reserve(count);
+    }
 
     // visit(first, second) for each pair of entries whose z extents meet,
     // each pair once.

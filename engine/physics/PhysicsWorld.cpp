@@ -79,6 +79,10 @@ void EraseItem(std::vector<T*>& list, T* item) {
 PhysicsWorld::PhysicsWorld() {
     if (g_active) throw InvalidOperationError("A physics world is already active.");
     _masks.fill(AllLayers);
+    // Pooled objects come and go all the time; room for a live track's
+    // colliders keeps their registration from allocating.
+    _colliders.reserve(ColliderCapacity);
+    _index.Reserve(ColliderCapacity);
     g_active = this;
 }
 

@@ -45,6 +45,7 @@
 #include <array>
 #include <cstdint>
 #include <limits>
+#include <cstddef>
 #include <vector>
 
 namespace Engine {
@@ -60,6 +61,7 @@ struct PhysicsShape;
 class PhysicsWorld {
 public:
     static constexpr int LayerCount = 32;
+    static constexpr std::size_t ColliderCapacity = 4096;
     static constexpr std::uint32_t AllLayers = 0xFFFFFFFFu;
     static constexpr float Infinity = std::numeric_limits<float>::infinity();
 

@@ -1,49 +1,14 @@
 #include "engine/routines/Routine.h"
 
-#include <new>
+#include "engine/base/RecyclingAllocator.h"
 
 namespace Engine {
 
 namespace Detail {
 
-namespace {
+void* AllocateRoutineFrame(std::size_t size) { return AllocateRecycled(size); }
 
-constexpr std::size_t FrameGranule = 64;
-constexpr std::size_t FrameClasses = 32;
-
-struct FreeFrame {
-    FreeFrame* next;
-};
-
-// Trivially destructible, so frames freed during static destruction still
-// find their list.
-thread_local FreeFrame* freeFrames[FrameClasses] = {};
-
-std::size_t FrameClass(std::size_t size) { return size == 0 ? 1 : (size + FrameGranule - 1) / FrameGranule; }
-
-} // namespace
-
-void* AllocateRoutineFrame(std::size_t size) {
-    const std::size_t sizeClass = FrameClass(size);
-    if (sizeClass > FrameClasses) return ::operator new(size);
-    FreeFrame*& head = freeFrames[sizeClass - 1];
-    if (FreeFrame* frame = head) {
-        head = frame->next;
-        return frame;
-    }
-    return ::operator new(sizeClass * FrameGranule);
-}
-
-void FreeRoutineFrame(void* frame, std::size_t size) noexcept {
-    const std::size_t sizeClass = FrameClass(size);
-    if (sizeClass > FrameClasses) {
-        ::operator delete(frame);
-        return;
-    }
-    auto* freed = static_cast<FreeFrame*>(frame);
-    freed->next = freeFrames[sizeClass - 1];
-    freeFrames[sizeClass - 1] = freed;
-}
+void FreeRoutineFrame(void* frame, std::size_t size) noexcept { FreeRecycled(frame, size); }
 
 } // namespace Detail
 

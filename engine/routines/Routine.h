@@ -28,10 +28,9 @@
 namespace Engine {
 
 namespace Detail {
-// Coroutine frames come from per-thread free lists by size class (up to
-// 2 KiB), so a routine started in steady state reuses an earlier frame
-// instead of allocating; larger frames use the global heap. Freed frames
-// stay on their list for the thread's life.
+// Coroutine frames are recycled blocks (RecyclingAllocator's free lists,
+// up to 2 KiB), so a routine started in steady state reuses an earlier
+// frame instead of allocating; larger frames use the global heap.
 void* AllocateRoutineFrame(std::size_t size);
 void FreeRoutineFrame(void* frame, std::size_t size) noexcept;
 } // namespace Detail

@@ -50,6 +50,12 @@ SceneManager::SceneManager() {
     _walk.reserve(64);
     _destroyQueue.reserve(64);
     _destroyBatch.reserve(64);
+    // A running game turns pooled objects on and off all the time; room for
+    // a live track's behaviours keeps their registration from allocating.
+    for (TickList* list : {&_update, &_fixed, &_late}) {
+        list->entries.reserve(TickListCapacity);
+        list->pending.reserve(TickListCapacity / 8);
+    }
 }
 
 SceneManager::~SceneManager() {

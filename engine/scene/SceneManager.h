@@ -138,6 +138,7 @@ private:
         std::uint64_t serial;
         Component* component;
     };
+    static constexpr std::size_t TickListCapacity = 2048;
     struct TickList {
         std::vector<TickEntry> entries;
         std::vector<TickEntry> pending; // added while iterating

@@ -8,7 +8,10 @@
 namespace Vellgate::Interactables {
 
 WeightedPowerupSpawner::WeightedPowerupSpawner(const WeightedPowerupSpawner& other)
-    : AbstractPowerupSpawner(other), _alwaysSpawn(other._alwaysSpawn), _spawnerData(other._spawnerData) {}
+    : AbstractPowerupSpawner(other), _alwaysSpawn(other._alwaysSpawn), _spawnerData(other._spawnerData) {
+    // Made with the chunk instance, so choosing in a running game allocates nothing.
+    _candidates.reserve(_spawnerData ? _spawnerData->weights.size() : 0);
+}
 
 bool WeightedPowerupSpawner::TryGetSpawnChoice(PowerupType& choice) {
     if (!_spawnerData) return false;

@@ -40,6 +40,7 @@
 #include "level/generation/TutorialProvider.h"
 #include "persistence/save/SaveCompletedTutorials.h"
 #include "analytics/ITutorialAnalytics.h"
+#include "interactables/PowerupHandler.h"
 
 namespace Vellgate::App::Root {
 
@@ -177,6 +178,10 @@ void BindingCatalogue::BindLevelGeneration(Resolver& r, const BindingContext& co
              return r.HasBinding<States::CameraMachineBehaviour>()
                         ? r.Get<States::CameraMachineBehaviour>()->currentRenderDistance()
                         : 0.0f;
+         };
+         services.powerupHandler = [&r] {
+             return r.HasBinding<Interactables::PowerupHandler>() ? r.Get<Interactables::PowerupHandler>().get()
+                                                                    : nullptr;
          };
          services.levelGenerationAnalytics = OptionalService<Level::Generation::ILevelGenerationAnalytics>(r);
          services.milestoneManager = OptionalService<Level::IMilestoneManager>(r);

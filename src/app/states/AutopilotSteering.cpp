@@ -7,6 +7,7 @@
 #include "engine/scene/Transform.h"
 #include "level/paths/RelativeDirection.h"
 #include "run/character/Character.h"
+#include "run/input/IInputSimulation.h"
 
 #include <algorithm>
 
@@ -110,6 +111,26 @@ void AutopilotSteering::Press(Action action, Engine::ScriptedInputSource& source
         return;
     case Action::Roll:
         source.Key(frame, Engine::KeyCode::DownArrow);
+        return;
+    }
+}
+
+void AutopilotSteering::Simulate(Action action, Run::Input::IInputSimulation& input) {
+    using Run::Input::SwipeDirection;
+    switch (action) {
+    case Action::None:
+        return;
+    case Action::Left:
+        input.TriggerSwipeStart(SwipeDirection::Left);
+        return;
+    case Action::Right:
+        input.TriggerSwipeStart(SwipeDirection::Right);
+        return;
+    case Action::Jump:
+        input.TriggerSwipeStart(SwipeDirection::Up);
+        return;
+    case Action::Roll:
+        input.TriggerSwipeStart(SwipeDirection::Down);
         return;
     }
 }

@@ -25,6 +25,10 @@ namespace Vellgate::Run::Character {
 class Character;
 }
 
+namespace Vellgate::Run::Input {
+class IInputSimulation;
+}
+
 namespace Vellgate::App::States {
 
 class AutopilotSteering {
@@ -40,6 +44,10 @@ public:
     Action Decide(const Run::Character::Character& runner);
     // Presses the action's key (arrows) in the given frame of the source.
     static void Press(Action action, Engine::ScriptedInputSource& source, int frame);
+    // Raises the action as the swipe its key stands for (Left, Right, Up,
+    // Down) through the input handler's simulation entry, for headless
+    // drivers that step the runner themselves; it allocates nothing.
+    static void Simulate(Action action, Run::Input::IInputSimulation& input);
 
 private:
     enum class Lane { Free, Jumpable, Rollable, Blocked };

@@ -9,7 +9,13 @@ namespace Vellgate::Level {
 
 AutoTriggerReference::AutoTriggerReference(const AutoTriggerReference& other) : Engine::Behaviour(other) {}
 
-void AutoTriggerReference::Awake() { _collider = GetComponent<Engine::Collider>(); }
+void AutoTriggerReference::Awake() {
+    _collider = GetComponent<Engine::Collider>();
+    // Room for the generator's spawn and despawn listeners and the chunk's
+    // own, made with the instance, so arming a pooled chunk allocates nothing.
+    _onTriggerEntered.reserve(ListenerCapacity);
+    _firing.reserve(ListenerCapacity);
+}
 
 void AutoTriggerReference::OnEnable() { Reset(); }
 

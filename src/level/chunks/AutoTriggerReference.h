@@ -27,6 +27,7 @@ namespace Vellgate::Level {
 class AutoTriggerReference : public Engine::Behaviour, public Engine::ITriggerReceiver {
 public:
     using Listener = std::function<void(Engine::Collider&)>;
+    static constexpr std::size_t ListenerCapacity = 4;
 
     AutoTriggerReference() = default;
     AutoTriggerReference(const AutoTriggerReference& other);

@@ -105,6 +105,28 @@ void LevelChunk::Awake() {
         block->OnCreated();
     for (Art::PooledSceneObjectSpawnerBase* spawner : _pooledSceneObjectSpawners)
         spawner->Load();
+    ReserveInitBuffers();
+}
+
+void LevelChunk::ReserveInitBuffers() {
+    // Init refills these lists on every placement; sized here, when the
+    // pool makes the instance, a placement in a running game allocates
+    // nothing, even the first one of an instance. Inactive children count
+    // too, so any subset Init finds fits.
+    sceneObject()->GetComponentsInChildren(_spawners, true);
+    sceneObject()->GetComponentsInChildren(_obstacles, true);
+    sceneObject()->GetComponentsInChildren(_roadPlacements, true);
+    auto& groups = objectGroupBuffer();
+    sceneObject()->GetComponentsInChildren(groups, true);
+    groups.clear();
+    std::size_t powerupSpawners = 0;
+    for (Interactables::InteractableObjectSpawner* spawner : _spawners)
+        if (dynamic_cast<Interactables::AbstractPowerupSpawner*>(spawner)) ++powerupSpawners;
+    _powerupSpawners.reserve(powerupSpawners);
+    _currentlyAvailablePowerupsCache.reserve(PowerupTypeCapacity);
+    _spawners.clear();
+    _obstacles.clear();
+    _roadPlacements.clear();
 }
 
 void LevelChunk::GenerateDroneRidePathsIfNeeded(const Paths::LinePath& pathTemplate) {

@@ -193,6 +193,10 @@ private:
     void SpawnPowerups(Interactables::PowerupSpawnerData& spawnerData);
     Engine::Routine GenerateArtBlocks(LevelZone newZone, LevelZoneSection newSection);
     static std::vector<Interactables::WeightedEnableRandomObjectGroup*>& objectGroupBuffer();
+    void ReserveInitBuffers();
+
+    // Every powerup type but None and All fits, even listed twice.
+    static constexpr std::size_t PowerupTypeCapacity = 20;
 
     LevelZone _zone = LevelZone::None;
     std::vector<Interactables::InteractableObjectSpawner*> _spawners;

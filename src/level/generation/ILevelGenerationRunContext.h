@@ -2,8 +2,9 @@
 // What the level generator needs of the run it grows the track for and of
 // the services above the level: the runner, the run's time in the level and
 // its resume record, the runner's position, the game speed and its
-// estimate, the spawn distance (the camera host's render distance) and the
-// quality flag handed to every chunk. The run core answers it, so the level
+// estimate, the spawn distance (the camera host's render distance), the
+// quality flag handed to every chunk, the run's drone-ride powerup and the
+// run-distance scale. The run core answers it, so the level
 // needs no link upwards. BeginRun is called by the generator's Initialize
 // with the run it starts.
 
@@ -19,6 +20,10 @@ class ResumeRunSaveData;
 
 namespace Vellgate::Level {
 class ITrackRunner;
+}
+
+namespace Vellgate::Interactables {
+class DroneRidePowerup;
 }
 
 namespace Vellgate::Level::Generation {
@@ -40,6 +45,10 @@ public:
     // World units; read afresh at every use.
     virtual float spawnDistance() const = 0;
     virtual bool highQualityGraphics() const = 0;
+    // The drone-ride powerup of the run's powerup handler; null when there
+    // is none. Read at BeginRun's side (the generator's Initialize).
+    virtual Interactables::DroneRidePowerup* droneRidePowerup() const = 0;
+    virtual float ConvertWorldUnitsToRunDistance(float units) const = 0;
 };
 
 } // namespace Vellgate::Level::Generation

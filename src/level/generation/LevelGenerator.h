@@ -5,7 +5,12 @@
 //
 // Per run: Initialize (a new tree whose node ids start at 0, new powerup
 // spacing state, the intro chunk at the origin as root, entered at once) →
-// generation passes → Terminate.
+// generation passes → Terminate. From Initialize to Terminate it follows
+// the run's drone-ride powerup: each ride that starts (leaves Inactive)
+// moves the drone ride's last spawn distance on by the run distance the
+// ride covers (duration × droneRideGameSpeed world units), so powerup
+// spacing counts the ride as if the drone ride had been spawned that much
+// later.
 //
 // A pass grows the tree depth first from the root, exit by exit in list
 // order, measuring every distance from the exit where its branch started:
@@ -26,6 +31,11 @@
 // drops its spawn when the run's generation has ended meanwhile or its
 // parent node was deleted, so no chunk is placed into a dead tree.
 //
+// Spawning in steady state allocates nothing: nodes and their exit lists
+// take recycled storage, routines reuse their frames, trigger listeners
+// carry only the generator and the exit (the rest of an armed exit waits in
+// a table reserved per run), and the per-frame chunk list keeps its slots.
+//
 // Fails: GameException "No spawn method was used with input: <world>" when
 // the rules and the spawner place nothing; GameException "Chunk created is
 // already deleted or queued for deletion"; the spawner's and the rules'
@@ -44,7 +54,10 @@
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
+#include "interactables/DroneRidePowerup.h"
+#include "interactables/Powerup.h"
 #include "interactables/PowerupSpawnerData.h"
+#include "interactables/PowerupType.h"
 #include "level/chunks/AutoTriggerReference.h"
 #include "level/chunks/ConnectionConfig.h"
 #include "level/chunks/ConnectionTriggers.h"
@@ -87,6 +100,7 @@ public:
         if (!_levelGenerationAnalytics) _levelGenerationAnalytics = std::make_shared<NoAnalytics>();
         _levelContainerObject = Engine::SceneObject::Create(ContainerName);
         _levelContainer = _levelContainerObject->transform();
+        PrimeStorage();
     }
     ~LevelGenerator() override { StopRoutines(); }
     LevelGenerator(const LevelGenerator&) = delete;
@@ -105,6 +119,10 @@ public:
         _spawnsInCurrentFrame = 0;
         _chunksSpawned = 0;
         _peakLiveChunks = 0;
+        _armedExits.clear();
+        _armedExits.reserve(ArmedExitCapacity);
+        _triggerRoutines.reserve(ArmedExitCapacity);
+        SubscribeToDroneRide();
         std::shared_ptr<LevelTreeNode> root =
             SpawnIntroChunk(initialOrigin, Engine::Vector3{0.0f, 0.0f, 1.0f}, _runContext->resumeRunData() != nullptr);
         _levelTree->SetupRoot(root);
@@ -135,6 +153,7 @@ public:
         StopRoutines();
         if (_levelTree) _levelTree->Destroy();
         _levelTree.reset();
+        _droneRideStateChanged.Unsubscribe();
         // Subscribers of this run go with the event they subscribed to.
         _passCompleted = std::make_unique<Engine::Event<>>();
         _runContext->EndRun();
@@ -151,7 +170,15 @@ public:
         std::size_t i = 0;
         if (_levelTree) {
             const auto& live = _levelTree->availableChunkPaths();
-            if (_chunkPaths.size() < live.size()) _chunkPaths.resize(live.size());
+            // Slots come and go with the live chunks; their path lists move
+            // to and from the spares instead of being freed and made again.
+            while (_chunkPaths.size() < live.size()) {
+                ChunkPathList& slot = _chunkPaths.emplace_back();
+                if (!_spareChunkPaths.empty()) {
+                    slot.paths = std::move(_spareChunkPaths.back());
+                    _spareChunkPaths.pop_back();
+                }
+            }
             for (const auto& [chunk, paths] : live) {
                 ChunkPathList& entry = _chunkPaths[i++];
                 entry.chunk = chunk;
@@ -159,7 +186,10 @@ public:
                 else entry.paths.clear();
             }
         }
-        _chunkPaths.resize(i);
+        while (_chunkPaths.size() > i) {
+            _spareChunkPaths.push_back(std::move(_chunkPaths.back().paths));
+            _chunkPaths.pop_back();
+        }
         return _chunkPaths;
     }
 
@@ -211,7 +241,7 @@ protected:
                                            std::shared_ptr<IRuleCookie>& ruleCookie) {
         spawnedChunk = nullptr;
         if (!_generationRules) return false;
-        std::unique_ptr<ChunkSelectionParameters> record = _generationRules->GetNextChunkParameters(input, ruleCookie);
+        ChunkSelectionParameters* record = _generationRules->GetNextChunkParameters(input, ruleCookie);
         if (!record) return false;
         spawnedChunk = _chunkSpawner->CreateChunk(_levelContainer, position, forward, *record);
         spawnedWorld = record->world;
@@ -244,9 +274,49 @@ private:
 
     float spawnDistance() const { return _runContext->spawnDistance(); }
 
+    void SubscribeToDroneRide() {
+        _droneRideStateChanged.Unsubscribe();
+        Interactables::DroneRidePowerup* droneRide = _runContext->droneRidePowerup();
+        if (!droneRide) return;
+        _droneRideStateChanged = droneRide->stateChanged().Subscribe(
+            [this](Interactables::Powerup& powerup, Interactables::Powerup::State newState,
+                   Interactables::Powerup::State oldState, Interactables::PowerupOrigin origin) {
+                OnDroneRidePowerupStateChanged(powerup, newState, oldState, origin);
+            });
+    }
+
+    void OnDroneRidePowerupStateChanged(Interactables::Powerup& powerup, Interactables::Powerup::State newState,
+                                        Interactables::Powerup::State oldState, Interactables::PowerupOrigin origin) {
+        (void)newState, (void)origin;
+        if (oldState != Interactables::Powerup::State::Inactive || !_currentSpawnerData) return;
+        const auto* droneRide = dynamic_cast<const Interactables::DroneRidePowerup*>(&powerup);
+        if (!droneRide) return;
+        _currentSpawnerData->IncrementSpawnedPreviouslyDistance(
+            Interactables::PowerupType::DroneRide,
+            _runContext->ConvertWorldUnitsToRunDistance(droneRide->duration() * droneRide->droneRideGameSpeed));
+    }
+
     static bool IsRunning(const Engine::RoutineHandle& handle) {
         Engine::RoutineScheduler* scheduler = Engine::RoutineScheduler::active();
         return handle && scheduler && scheduler->IsRunning(handle);
+    }
+
+    // Storage a steady track needs, made with the generator (when the mode is
+    // set up): slots of the live chunk list with room for any chunk's paths,
+    // and recycled blocks for as many nodes, each with a one-exit list, as
+    // the tree has room for, so even a stretch with more live chunks than
+    // ever before allocates nothing.
+    void PrimeStorage() {
+        _chunkPaths.reserve(LevelTree::LiveCapacity);
+        _spareChunkPaths.reserve(LevelTree::LiveCapacity);
+        for (std::size_t k = 0; k < LevelTree::LiveCapacity; ++k) _spareChunkPaths.emplace_back().reserve(PathsPerSlot);
+        std::vector<std::shared_ptr<LevelTreeNode>> primed;
+        primed.reserve(2 * LevelTree::LiveCapacity);
+        for (std::size_t k = 0; k < 2 * LevelTree::LiveCapacity; ++k) {
+            primed.push_back(LevelTreeNode::Make(nullptr, LevelWorld::Main, TransitionDistances{}, LevelZone::Zone1,
+                                                 LevelZoneSection::Middle, 0.0f, 0.0f, nullptr));
+            primed.back()->exits.reserve(1);
+        }
     }
 
     void StopRoutines() {
@@ -255,6 +325,38 @@ private:
         for (const Engine::RoutineHandle& handle : _triggerRoutines)
             Core::App::RoutineUtil::StopRoutine(handle);
         _triggerRoutines.clear();
+    }
+
+    // What an armed exit's listeners need beyond the exit itself; kept here
+    // so that a listener is small enough to be stored without allocating.
+    struct ArmedExit {
+        const ConnectionConfig* exit = nullptr;
+        std::weak_ptr<LevelTreeNode> parent;
+        int spawnRun = -1;
+        int despawnRun = -1;
+    };
+    static constexpr std::size_t ArmedExitCapacity = 256;
+    static constexpr std::size_t PathsPerSlot = 32;
+
+    ArmedExit& ArmedExitFor(const ConnectionConfig* exit) {
+        for (ArmedExit& armed : _armedExits)
+            if (armed.exit == exit) return armed;
+        // Exits of deleted branches can no longer fire: their records go
+        // before the table would grow.
+        if (_armedExits.size() == _armedExits.capacity())
+            std::erase_if(_armedExits, [](const ArmedExit& armed) {
+                const std::shared_ptr<LevelTreeNode> parent = armed.parent.lock();
+                return !parent || parent->deleted;
+            });
+        ArmedExit& armed = _armedExits.emplace_back();
+        armed.exit = exit;
+        return armed;
+    }
+
+    const ArmedExit* FindArmedExit(const ConnectionConfig* exit) const {
+        for (const ArmedExit& armed : _armedExits)
+            if (armed.exit == exit) return &armed;
+        return nullptr;
     }
 
     // ---- passes ----
@@ -279,7 +381,7 @@ private:
             const ConnectionConfig* exit = &exits[i];
             co_yield SetupExitSpawn(node, exit, nodeExitPosition);
             if (node->deleted || !_generating) co_return;
-            if (exit->despawnAlternativeConnections()) SetupExitDespawn(*exit);
+            if (exit->despawnAlternativeConnections()) SetupExitDespawn(node, *exit);
         }
         chunk->hasSpawnTriggersBeenSet = true;
     }
@@ -294,13 +396,16 @@ private:
         }
         trigger->sceneObject()->SetActive(true);
         trigger->Reset();
-        const int runNumber = _runNumber;
-        std::weak_ptr<LevelTreeNode> weakParent = parentNode;
-        trigger->AddListener([this, trigger, exit, weakParent, runNumber](Engine::Collider& entered) {
+        ArmedExit& armed = ArmedExitFor(exit);
+        armed.parent = parentNode;
+        armed.spawnRun = _runNumber;
+        trigger->AddListener([this, exit](Engine::Collider& entered) {
             if (!ConnectionTriggers::IsRunner(entered, _runContext->character())) return;
-            trigger->sceneObject()->SetActive(false);
-            std::shared_ptr<LevelTreeNode> parent = weakParent.lock();
-            if (!parent || parent->deleted || runNumber != _runNumber || !_generating) return;
+            exit->spawnTriggerReference()->sceneObject()->SetActive(false);
+            const ArmedExit* armedExit = FindArmedExit(exit);
+            if (!armedExit || armedExit->spawnRun != _runNumber || !_generating) return;
+            std::shared_ptr<LevelTreeNode> parent = armedExit->parent.lock();
+            if (!parent || parent->deleted) return;
             ForgetEndedTriggerRoutines();
             _triggerRoutines.push_back(
                 Core::App::RoutineUtil::StartRoutine(SpawnNodeForConnection(parent, exit, exit->exitPosition())));
@@ -311,25 +416,28 @@ private:
         std::erase_if(_triggerRoutines, [](const Engine::RoutineHandle& h) { return !IsRunning(h); });
     }
 
-    void SetupExitDespawn(const ConnectionConfig& exitConfig) {
+    void SetupExitDespawn(const std::shared_ptr<LevelTreeNode>& node, const ConnectionConfig& exitConfig) {
         AutoTriggerReference* despawnTrigger = exitConfig.despawnTriggerReference();
         if (!despawnTrigger) return;
         if (despawnTrigger != exitConfig.spawnTriggerReference()) despawnTrigger->Reset();
         despawnTrigger->sceneObject()->SetActive(true);
         const ConnectionConfig* exit = &exitConfig;
-        const int runNumber = _runNumber;
-        despawnTrigger->AddListener([this, despawnTrigger, exit, runNumber](Engine::Collider& entered) {
+        ArmedExit& armed = ArmedExitFor(exit);
+        armed.parent = node;
+        armed.despawnRun = _runNumber;
+        despawnTrigger->AddListener([this, exit](Engine::Collider& entered) {
             if (!ConnectionTriggers::IsRunner(entered, _runContext->character())) return;
-            if (runNumber == _runNumber && _levelTree && _levelTree->levelTreeRoot()) {
+            const ArmedExit* armedExit = FindArmedExit(exit);
+            if (armedExit && armedExit->despawnRun == _runNumber && _levelTree && _levelTree->levelTreeRoot()) {
                 LevelTreeNode* root = _levelTree->levelTreeRoot().get();
                 for (LevelTreeExit& other : root->exits) {
-                    if (SameExit(other.exitConfig, *exit)) continue;
+                    if (SameExit(*other.exitConfig, *exit)) continue;
                     if (other.child)
                         _levelTree->QueuePassedSubtreesForDeletion(other.child.get(), root, exit->world(), true);
                     break;
                 }
             }
-            despawnTrigger->sceneObject()->SetActive(false);
+            exit->despawnTriggerReference()->sceneObject()->SetActive(false);
         });
     }
 
@@ -341,7 +449,7 @@ private:
                                            Engine::Vector3 firstSpawnExitPosition) {
         std::shared_ptr<LevelTreeNode> child;
         for (const LevelTreeExit& existing : parentNode->exits)
-            if (existing.child && SameExit(existing.exitConfig, *exit)) {
+            if (existing.child && SameExit(*existing.exitConfig, *exit)) {
                 child = existing.child;
                 break;
             }
@@ -365,7 +473,7 @@ private:
             child = SpawnNewChunk(exit->exitPosition(), exit->exitForward(), parameters, 0.0f);
             ++_spawnsInCurrentFrame;
             if (child->deleted) throw Core::Util::GameException("Chunk created is already deleted or queued for deletion");
-            parentNode->exits.emplace_back(*exit, child);
+            parentNode->exits.emplace_back(exit, child);
         }
         const Engine::Vector3 d = exit->exitPosition() - firstSpawnExitPosition;
         const float reach = spawnDistance();
@@ -386,8 +494,8 @@ private:
         if (chunk->transitionType() == LevelChunkTransitionType::None) _lastWorldTransitionSpawn += chunk->length();
         else _lastWorldTransitionSpawn = 0.0f;
         const float startDistance = resumed ? _runContext->resumedStartDistance() : 0.0f;
-        auto node = std::make_shared<LevelTreeNode>(chunk, chunk->world(), AllTransitionTypesAtZero(), zone, section,
-                                                    0.0f, startDistance, nullptr);
+        auto node = LevelTreeNode::Make(chunk, chunk->world(), AllTransitionTypesAtZero(), zone, section, 0.0f,
+                                        startDistance, nullptr);
         AddSpawnedNode(node);
         return node;
     }
@@ -419,8 +527,8 @@ private:
             _lastWorldTransitionSpawn += chunk->length();
         }
         if (!parent || zone != parent->zone || world != parent->world) distanceSinceZoneChange = 0.0f;
-        auto node = std::make_shared<LevelTreeNode>(chunk, world, std::move(distances), zone, section,
-                                                    distanceSinceZoneChange, startDistance, cookie);
+        auto node = LevelTreeNode::Make(chunk, world, distances, zone, section, distanceSinceZoneChange, startDistance,
+                                        cookie);
         AddSpawnedNode(node);
         return node;
     }
@@ -463,6 +571,8 @@ private:
     float _lastWorldTransitionSpawn = 0.0f;
     Engine::RoutineHandle _currentExitSpawningRoutine;
     std::vector<Engine::RoutineHandle> _triggerRoutines;
+    std::vector<ArmedExit> _armedExits;
+    Engine::Subscription _droneRideStateChanged;
     int _spawnsInCurrentFrame = 0;
     // Changes at every Initialize and Terminate: routines and listeners of
     // an earlier run see it and stop.
@@ -471,6 +581,7 @@ private:
     int _chunksSpawned = 0;
     int _peakLiveChunks = 0;
     mutable ChunkPaths _chunkPaths;
+    mutable std::vector<std::vector<Paths::LevelPath*>> _spareChunkPaths;
     std::unique_ptr<Engine::Event<>> _passCompleted = std::make_unique<Engine::Event<>>();
     Engine::Event<LevelChunk*> _levelChunkSpawned;
 };

@@ -9,6 +9,7 @@
 #include "level/generation/LevelTreeNode.h"
 
 #include <algorithm>
+#include <functional>
 #include <string>
 
 namespace Vellgate::Level::Generation {
@@ -19,26 +20,54 @@ LevelTree::LevelTree(std::shared_ptr<ILevelGenerationAnalytics> levelGenerationA
     : _levelGenerationAnalytics(std::move(levelGenerationAnalytics)) {
     if (!_levelGenerationAnalytics) throw Engine::ArgumentNullError("levelGenerationAnalytics");
     LevelTreeNode::ResetIds();
+    _chunksQueuedForDeletion.reserve(LiveCapacity);
+    _availableChunkPaths.reserve(LiveCapacity);
+    _availableChunks.reserve(LiveCapacity);
+    _levelPathToNode.reserve(PathCapacity);
 }
 
 LevelTree::~LevelTree() = default;
 
 void LevelTree::SetupRoot(std::shared_ptr<LevelTreeNode> root) { _levelTreeRoot = std::move(root); }
 
+std::vector<LevelTree::PathEntry>::const_iterator LevelTree::FindPath(const Paths::LevelPath* path) const {
+    const auto it = std::lower_bound(_levelPathToNode.begin(), _levelPathToNode.end(), path,
+                                     [](const PathEntry& entry, const Paths::LevelPath* key) {
+                                         return std::less<const Paths::LevelPath*>()(entry.first, key);
+                                     });
+    return it != _levelPathToNode.end() && it->first == path ? it : _levelPathToNode.end();
+}
+
+bool LevelTree::IsLive(const LevelChunk* chunk) const {
+    return std::ranges::find(_availableChunks, chunk) != _availableChunks.end();
+}
+
 void LevelTree::AddNodeToTree(const std::shared_ptr<LevelTreeNode>& treeNode) {
     LevelChunk* chunk = treeNode->levelChunk();
     const std::vector<Paths::LevelPath*>& paths = chunk->levelPaths();
     // Check first so that a refused node leaves no half-made entries.
     for (const Paths::LevelPath* path : paths)
-        if (_levelPathToNode.contains(path))
+        if (FindPath(path) != _levelPathToNode.end())
             throw Engine::ArgumentError("An item with the same key has already been added.", "key");
-    _availableChunkPaths.insert_or_assign(chunk, &paths);
-    _availableChunks.insert(chunk);
-    for (const Paths::LevelPath* path : paths) _levelPathToNode.emplace(path, treeNode);
+    const auto known = std::ranges::find(_availableChunkPaths, chunk, &ChunkPaths::value_type::first);
+    if (known != _availableChunkPaths.end())
+        known->second = &paths;
+    else
+        _availableChunkPaths.emplace_back(chunk, &paths);
+    if (!IsLive(chunk)) _availableChunks.push_back(chunk);
+    for (const Paths::LevelPath* path : paths) {
+        const auto at = std::lower_bound(_levelPathToNode.begin(), _levelPathToNode.end(), path,
+                                         [](const PathEntry& entry, const Paths::LevelPath* key) {
+                                             return std::less<const Paths::LevelPath*>()(entry.first, key);
+                                         });
+        // A chunk listing one path twice maps it once, as a map would.
+        if (at != _levelPathToNode.end() && at->first == path) continue;
+        _levelPathToNode.emplace(at, path, treeNode);
+    }
 }
 
 const std::shared_ptr<LevelTreeNode>& LevelTree::GetLevelTreeNodeForPath(Paths::LevelPath* path) const {
-    const auto it = _levelPathToNode.find(path);
+    const auto it = FindPath(path);
     if (it == _levelPathToNode.end())
         throw Engine::ArgumentError("The given key was not present in the dictionary.", "key");
     return it->second;
@@ -96,9 +125,9 @@ std::shared_ptr<LevelTreeNode> LevelTree::FindNewRootRecursively(int depth, cons
 }
 
 std::shared_ptr<LevelTreeNode> LevelTree::FindLiveNodeOf(const LevelChunk* chunk) const {
-    if (!chunk || !_availableChunks.contains(const_cast<LevelChunk*>(chunk))) return nullptr;
+    if (!chunk || !IsLive(chunk)) return nullptr;
     for (const Paths::LevelPath* path : chunk->levelPaths()) {
-        const auto it = _levelPathToNode.find(path);
+        const auto it = FindPath(path);
         if (it != _levelPathToNode.end() && it->second->levelChunk() == chunk) return it->second;
     }
     return nullptr;
@@ -132,15 +161,22 @@ void LevelTree::QueuePassedSubtreesForDeletion(LevelTreeNode* oldNode, const Lev
     else
         _chunksQueuedForDeletion.push_back(chunk);
 
-    _availableChunkPaths.erase(chunk);
-    _availableChunks.erase(chunk);
-    for (const Paths::LevelPath* path : chunk->levelPaths()) _levelPathToNode.erase(path);
+    Forget(chunk);
     oldNode->deleted = true;
 
     const bool deleteChildren = deleteImmediately || chunk->world() != newChunkWorld;
     for (const LevelTreeExit& exit : oldNode->exits)
         if (exit.child && exit.child.get() != newRootNode)
             QueuePassedSubtreesForDeletion(exit.child.get(), newRootNode, newChunkWorld, deleteChildren);
+}
+
+void LevelTree::Forget(LevelChunk* chunk) {
+    std::erase_if(_availableChunkPaths, [chunk](const ChunkPaths::value_type& entry) { return entry.first == chunk; });
+    std::erase(_availableChunks, chunk);
+    for (const Paths::LevelPath* path : chunk->levelPaths()) {
+        const auto it = FindPath(path);
+        if (it != _levelPathToNode.end()) _levelPathToNode.erase(it);
+    }
 }
 
 void LevelTree::ChangeWorldOrigin(Engine::Vector3 positionChange) {

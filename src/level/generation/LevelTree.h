@@ -20,14 +20,17 @@
 // of a path that is not mapped (never added, or its chunk queued or
 // despawned) throws ArgumentError "The given key was not present in the
 // dictionary.".
+//
+// The collections are flat and reserved when the tree is made, so a run
+// that keeps its live chunks within LiveCapacity adds and drops chunks
+// without allocating.
 
 #include "engine/base/Math.h"
-#include "engine/base/OrderedMap.h"
-#include "engine/base/OrderedSet.h"
 #include "level/generation/LevelWorld.h"
 
+#include <cstddef>
 #include <memory>
-#include <unordered_map>
+#include <utility>
 #include <vector>
 
 namespace Vellgate::Core::Logging {
@@ -47,8 +50,12 @@ class LevelTreeNode;
 
 class LevelTree {
 public:
-    using ChunkPaths = Engine::OrderedMap<LevelChunk*, const std::vector<Paths::LevelPath*>*>;
+    // In the order added; a chunk appears once.
+    using ChunkPaths = std::vector<std::pair<LevelChunk*, const std::vector<Paths::LevelPath*>*>>;
     static constexpr int FallbackDepth = 5;
+    // Live chunks, and their paths, the tree has room for before it grows.
+    static constexpr std::size_t LiveCapacity = 64;
+    static constexpr std::size_t PathCapacity = 1024;
 
     // Starts node ids again from 0.
     explicit LevelTree(std::shared_ptr<ILevelGenerationAnalytics> levelGenerationAnalytics);
@@ -57,7 +64,7 @@ public:
     const std::shared_ptr<LevelTreeNode>& levelTreeRoot() const { return _levelTreeRoot; }
     // Every live chunk with its own path list, in the order added.
     const ChunkPaths& availableChunkPaths() const { return _availableChunkPaths; }
-    const Engine::OrderedSet<LevelChunk*>& availableChunks() const { return _availableChunks; }
+    const std::vector<LevelChunk*>& availableChunks() const { return _availableChunks; }
     const std::vector<LevelChunk*>& chunksQueuedForDeletion() const { return _chunksQueuedForDeletion; }
 
     void SetupRoot(std::shared_ptr<LevelTreeNode> root);
@@ -77,13 +84,18 @@ private:
                                                                  const LevelChunk* chunk);
     std::shared_ptr<LevelTreeNode> FindLiveNodeOf(const LevelChunk* chunk) const;
     void LogRootNotFound(const LevelTreeNode& oldRoot, const LevelChunk* chunkEntered) const;
+    bool IsLive(const LevelChunk* chunk) const;
+    void Forget(LevelChunk* chunk);
+
+    using PathEntry = std::pair<const Paths::LevelPath*, std::shared_ptr<LevelTreeNode>>;
+    std::vector<PathEntry>::const_iterator FindPath(const Paths::LevelPath* path) const;
 
     static const std::shared_ptr<Core::Logging::Log> _log;
     std::vector<LevelChunk*> _chunksQueuedForDeletion;
     ChunkPaths _availableChunkPaths;
-    Engine::OrderedSet<LevelChunk*> _availableChunks;
-    // Looked up only, never walked.
-    std::unordered_map<const Paths::LevelPath*, std::shared_ptr<LevelTreeNode>> _levelPathToNode;
+    std::vector<LevelChunk*> _availableChunks;
+    // Sorted by path; looked up only, never walked.
+    std::vector<PathEntry> _levelPathToNode;
     std::shared_ptr<LevelTreeNode> _levelTreeRoot;
     std::shared_ptr<ILevelGenerationAnalytics> _levelGenerationAnalytics;
 };

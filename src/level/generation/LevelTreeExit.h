@@ -1,5 +1,7 @@
 #pragma once
 // The link from a node to the chunk spawned at one of its chunk's exits.
+// exitConfig points into the parent chunk's own exit list, which lives as
+// long as the chunk instance.
 
 #include "level/chunks/ConnectionConfig.h"
 
@@ -10,10 +12,10 @@ namespace Vellgate::Level::Generation {
 class LevelTreeNode;
 
 struct LevelTreeExit {
-    LevelTreeExit(ConnectionConfig exitConfig, std::shared_ptr<LevelTreeNode> child)
-        : exitConfig(std::move(exitConfig)), child(std::move(child)) {}
+    LevelTreeExit(const ConnectionConfig* exitConfig, std::shared_ptr<LevelTreeNode> child)
+        : exitConfig(exitConfig), child(std::move(child)) {}
 
-    ConnectionConfig exitConfig;
+    const ConnectionConfig* exitConfig;
     std::shared_ptr<LevelTreeNode> child;
 };
 

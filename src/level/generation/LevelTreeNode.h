@@ -7,12 +7,13 @@
 // Ids count up from 0; the tree of each run starts them again so that one
 // seed and one track give the same ids.
 
-#include "engine/base/OrderedMap.h"
+#include "engine/base/RecyclingAllocator.h"
 #include "level/generation/LevelChunkTransitionType.h"
 #include "level/generation/LevelWorld.h"
 #include "level/generation/LevelZone.h"
 #include "level/generation/LevelZoneSection.h"
 #include "level/generation/LevelTreeExit.h"
+#include "level/generation/TransitionDistances.h"
 
 #include <memory>
 #include <vector>
@@ -26,14 +27,21 @@ namespace Vellgate::Level::Generation {
 class IRuleCookie;
 
 // Nodes live in their tree's shared pointers; a holder that may outlive a
-// node's deletion keeps a weak one (weak_from_this).
+// node's deletion keeps a weak one (weak_from_this). The generator makes
+// them with Make, whose storage (and that of the exit list) is recycled.
 class LevelTreeNode : public std::enable_shared_from_this<LevelTreeNode> {
 public:
-    using TransitionDistances = Engine::OrderedMap<LevelChunkTransitionType, float>;
+    using TransitionDistances = Generation::TransitionDistances;
+    using Exits = std::vector<LevelTreeExit, Engine::RecyclingAllocator<LevelTreeExit>>;
 
     LevelTreeNode(LevelChunk* levelChunk, LevelWorld world, TransitionDistances distanceSinceTransitionsSpawned,
                   LevelZone zone, LevelZoneSection zoneSection, float distanceSinceZoneChange, float startDistance,
                   std::shared_ptr<IRuleCookie> ruleCookie);
+
+    template <class... Args>
+    static std::shared_ptr<LevelTreeNode> Make(Args&&... args) {
+        return std::allocate_shared<LevelTreeNode>(Engine::RecyclingAllocator<LevelTreeNode>(), std::forward<Args>(args)...);
+    }
 
     LevelChunk* levelChunk() const { return _levelChunk; }
 
@@ -49,7 +57,7 @@ public:
     float distanceSinceZoneChange;
     float startDistance;
     std::shared_ptr<IRuleCookie> ruleCookie;
-    std::vector<LevelTreeExit> exits;
+    Exits exits;
     bool deleted = false;
 
 private:

@@ -115,9 +115,9 @@ protected:
         spawnedChunk = nullptr;
         ILevelGenerationRules* rules = generationRules();
         if (!rules) return false;
-        std::unique_ptr<ChunkSelectionParameters> record = rules->GetNextChunkParameters(input, ruleCookie);
+        ChunkSelectionParameters* record = rules->GetNextChunkParameters(input, ruleCookie);
         if (!record) return false;
-        if (auto* rule = dynamic_cast<ChunkRuleSelectionParameters*>(record.get())) {
+        if (auto* rule = dynamic_cast<ChunkRuleSelectionParameters*>(record)) {
             rule->maxLength = _maxLengthBeforeMilestone;
             rule->estimatedRunSpeed = input.estimatedRunSpeed;
             if (_milestoneClose && rule->zoneSection == LevelZoneSection::End)

@@ -49,7 +49,7 @@ NormalRunRules::NormalRunRules(std::shared_ptr<IWorldZoneDataProvider> worldZone
     if (!_unlockService) throw Engine::ArgumentNullError("unlockService");
 }
 
-std::unique_ptr<ChunkSelectionParameters> NormalRunRules::GetNextChunkParameters(
+ChunkSelectionParameters* NormalRunRules::GetNextChunkParameters(
     const LevelGenerationParameters& input, std::shared_ptr<IRuleCookie>& ruleCookie) {
     if (!input.parentNode) throw Engine::ArgumentError("The rules need the node the chunk hangs from", "parentNode");
     std::shared_ptr<NormalRuleCookie> cookie = std::dynamic_pointer_cast<NormalRuleCookie>(input.parentNode->ruleCookie);
@@ -59,7 +59,8 @@ std::unique_ptr<ChunkSelectionParameters> NormalRunRules::GetNextChunkParameters
     const LevelChunkTransitionType transitionType = GetTransitionType(input, *cookie, zone, section);
     const LevelChunkDifficulty difficulty = GetDifficultyForChunk(input, *cookie, zone);
     ruleCookie = cookie;
-    return std::make_unique<ChunkRuleSelectionParameters>(input.world, zone, section, difficulty, transitionType);
+    _record = ChunkRuleSelectionParameters(input.world, zone, section, difficulty, transitionType);
+    return &_record;
 }
 
 std::shared_ptr<NormalRunRules::NormalRuleCookie> NormalRunRules::CreateNewCookie(

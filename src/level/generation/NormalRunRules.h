@@ -19,6 +19,7 @@
 // dictionary.".
 
 #include "engine/base/OrderedMap.h"
+#include "level/generation/ChunkRuleSelectionParameters.h"
 #include "level/generation/ILevelGenerationRules.h"
 #include "level/generation/IRuleCookie.h"
 #include "level/generation/LevelChunkDifficulty.h"
@@ -63,8 +64,8 @@ public:
 
     bool allowMilestoneChunks() const override { return true; }
     bool allowTutorialChunks() const override { return true; }
-    std::unique_ptr<ChunkSelectionParameters> GetNextChunkParameters(const LevelGenerationParameters& input,
-                                                                     std::shared_ptr<IRuleCookie>& ruleCookie) override;
+    ChunkSelectionParameters* GetNextChunkParameters(const LevelGenerationParameters& input,
+                                                     std::shared_ptr<IRuleCookie>& ruleCookie) override;
 
 private:
     using WeightedZone = std::pair<LevelZone, float>;
@@ -90,6 +91,8 @@ private:
     std::vector<WeightedZone> _candidateBuffer;
     std::vector<LevelChunkTransitionType> _transitionBuffer;
     std::vector<LevelWorld> _worldBuffer;
+    ChunkRuleSelectionParameters _record{LevelWorld::Main, LevelZone::Zone1, LevelZoneSection::Start,
+                                         LevelChunkDifficulty::Easy, LevelChunkTransitionType::None};
 };
 
 } // namespace Vellgate::Level::Generation

@@ -26,7 +26,7 @@ RandomRunRules::RandomRunRules(std::shared_ptr<ILevelChunkDataProvider> levelChu
         _distanceUntilTransition.insert_or_assign(entry.first, DistanceUntilTransition);
 }
 
-std::unique_ptr<ChunkSelectionParameters> RandomRunRules::GetNextChunkParameters(
+ChunkSelectionParameters* RandomRunRules::GetNextChunkParameters(
     const LevelGenerationParameters& input, std::shared_ptr<IRuleCookie>& ruleCookie) {
     using Core::Util::CollectionExtensions;
     LevelChunkTransitionType transitionType = LevelChunkTransitionType::None;
@@ -60,7 +60,8 @@ std::unique_ptr<ChunkSelectionParameters> RandomRunRules::GetNextChunkParameters
         difficulty = CollectionExtensions::GetRandomElement(entry->second);
     }
     ruleCookie.reset();
-    return std::make_unique<ChunkRuleSelectionParameters>(input.world, zone, section, difficulty, transitionType);
+    _record = ChunkRuleSelectionParameters(input.world, zone, section, difficulty, transitionType);
+    return &_record;
 }
 
 } // namespace Vellgate::Level::Generation

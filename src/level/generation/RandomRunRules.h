@@ -9,6 +9,7 @@
 // ArgumentError through.
 
 #include "engine/base/OrderedMap.h"
+#include "level/generation/ChunkRuleSelectionParameters.h"
 #include "level/generation/ILevelGenerationRules.h"
 #include "level/generation/LevelChunkTransitionType.h"
 
@@ -30,14 +31,16 @@ public:
 
     bool allowMilestoneChunks() const override { return true; }
     bool allowTutorialChunks() const override { return false; }
-    std::unique_ptr<ChunkSelectionParameters> GetNextChunkParameters(const LevelGenerationParameters& input,
-                                                                     std::shared_ptr<IRuleCookie>& ruleCookie) override;
+    ChunkSelectionParameters* GetNextChunkParameters(const LevelGenerationParameters& input,
+                                                     std::shared_ptr<IRuleCookie>& ruleCookie) override;
 
 private:
     std::shared_ptr<ILevelChunkDataProvider> _levelChunkDataProvider;
     std::shared_ptr<IWorldZoneDataProvider> _worldZoneDataProvider;
     const ILevelGenerationSettingsData* _levelGenerationSettingsData;
     std::vector<LevelChunkTransitionType> _validTransitionTypes;
+    ChunkRuleSelectionParameters _record{LevelWorld::Main, LevelZone::Zone1, LevelZoneSection::Start,
+                                         LevelChunkDifficulty::Easy, LevelChunkTransitionType::None};
     Engine::OrderedMap<LevelChunkTransitionType, float> _distanceUntilTransition;
 };
 

@@ -4,18 +4,30 @@
 #include "level/generation/ForcedChunkSelectionParameters.h"
 #include "level/generation/IRuleCookie.h"
 
+#include <algorithm>
+
 namespace Vellgate::Level::Generation {
 
-std::unique_ptr<ChunkSelectionParameters> SequentialRunRules::GetNextChunkParameters(
-    const LevelGenerationParameters&, std::shared_ptr<IRuleCookie>& ruleCookie) {
+SequentialRunRules::SequentialRunRules(std::vector<std::string> chunkList)
+    : _chunkNameList(std::move(chunkList)),
+      _record(std::string(), LevelWorld::Main, LevelZone::Zone1, LevelZoneSection::Middle) {
+    // Room for the longest name, so naming the next chunk allocates nothing.
+    std::size_t longest = 0;
+    for (const std::string& name : _chunkNameList) longest = std::max(longest, name.size());
+    _record.chunkName.reserve(longest);
+}
+
+ChunkSelectionParameters* SequentialRunRules::GetNextChunkParameters(const LevelGenerationParameters&,
+                                                                     std::shared_ptr<IRuleCookie>& ruleCookie) {
     if (_nextIndex >= static_cast<int>(_chunkNameList.size())) _nextIndex = 0;
     if (_chunkNameList.empty()) throw Engine::ArgumentOutOfRangeError("index");
-    auto result = std::make_unique<ForcedChunkSelectionParameters>(
-        _chunkNameList[static_cast<std::size_t>(_nextIndex)], LevelWorld::Main, LevelZone::Zone1,
-        LevelZoneSection::Middle);
+    _record.chunkName = _chunkNameList[static_cast<std::size_t>(_nextIndex)];
+    _record.world = LevelWorld::Main;
+    _record.zone = LevelZone::Zone1;
+    _record.zoneSection = LevelZoneSection::Middle;
     ++_nextIndex;
     ruleCookie.reset();
-    return result;
+    return &_record;
 }
 
 } // namespace Vellgate::Level::Generation

@@ -5,6 +5,7 @@
 // Fails: GetNextChunkParameters over an empty list throws
 // ArgumentOutOfRangeError("index").
 
+#include "level/generation/ForcedChunkSelectionParameters.h"
 #include "level/generation/ILevelGenerationRules.h"
 
 #include <string>
@@ -14,16 +15,17 @@ namespace Vellgate::Level::Generation {
 
 class SequentialRunRules final : public ILevelGenerationRules {
 public:
-    explicit SequentialRunRules(std::vector<std::string> chunkList) : _chunkNameList(std::move(chunkList)) {}
+    explicit SequentialRunRules(std::vector<std::string> chunkList);
 
     bool allowMilestoneChunks() const override { return false; }
     bool allowTutorialChunks() const override { return false; }
-    std::unique_ptr<ChunkSelectionParameters> GetNextChunkParameters(const LevelGenerationParameters& input,
-                                                                     std::shared_ptr<IRuleCookie>& ruleCookie) override;
+    ChunkSelectionParameters* GetNextChunkParameters(const LevelGenerationParameters& input,
+                                                     std::shared_ptr<IRuleCookie>& ruleCookie) override;
 
 private:
     int _nextIndex = 0;
     const std::vector<std::string> _chunkNameList;
+    ForcedChunkSelectionParameters _record;
 };
 
 } // namespace Vellgate::Level::Generation

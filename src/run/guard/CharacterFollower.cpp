@@ -10,6 +10,7 @@ namespace Vellgate::Run::Guard {
 void CharacterFollower::SetRecorder(CharacterRecorder* recorder) {
     _characterRecorder = recorder;
     _recorderActions.Unsubscribe();
+    _chActionQueue.reserve(ActionQueueCapacity);
     if (recorder)
         _recorderActions = recorder->onCharacterAction().Subscribe(
             [this](float zPosition, CharacterAction action) { QueueCharacterAction(zPosition, action); });
@@ -60,7 +61,7 @@ void CharacterFollower::Follow() {
     if (!_characterRecorder) return;
     while (!_chActionQueue.empty() && _chActionQueue.front().ShouldTrigger(_characterRecorder->latestZ())) {
         const ActionEntry entry = _chActionQueue.front();
-        _chActionQueue.pop_front();
+        _chActionQueue.erase(_chActionQueue.begin());
         if (ValidateActionEntry(entry)) OnCharacterAction(entry.chAction);
     }
 }

@@ -15,7 +15,8 @@
 #include "rendering/AnimationBase.h"
 #include "run/guard/CharacterRecorder.h"
 
-#include <deque>
+#include <cstddef>
+#include <vector>
 
 namespace Engine {
 class Transform;
@@ -52,7 +53,7 @@ public:
     void Destroy();
 
     PositionEntry GetBestPositionEntry() const;
-    const std::deque<ActionEntry>& queuedActions() const { return _chActionQueue; }
+    const std::vector<ActionEntry>& queuedActions() const { return _chActionQueue; }
 
     virtual Engine::Transform* followerRoot() const = 0;
     virtual void SetCharacterFollowerAllowed(bool isAllowed) = 0;
@@ -75,7 +76,10 @@ private:
     void HookWorldReset();
 
     CharacterRecorder* _characterRecorder = nullptr;
-    std::deque<ActionEntry> _chActionQueue;
+    // Oldest first. A reserved vector rather than a deque, whose blocks come
+    // and go as the queue slides: following allocates nothing.
+    std::vector<ActionEntry> _chActionQueue;
+    static constexpr std::size_t ActionQueueCapacity = 64;
     Level::ILevel* _level = nullptr;
     Engine::Subscription _recorderActions;
     Engine::Subscription _worldReset;

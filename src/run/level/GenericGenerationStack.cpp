@@ -40,7 +40,8 @@ GenericGenerationStack::GenericGenerationStack(std::vector<Vellgate::Level::Leve
     _spawner->DoInit();
     auto context = std::make_shared<RunLevelGenerationContext>(services.gameSpeedProvider, services.gameData,
                                                                std::move(services.spawnDistance),
-                                                               services.highQualityGraphics);
+                                                               services.highQualityGraphics,
+                                                               std::move(services.powerupHandler));
     _generator = std::make_shared<Generator>(std::move(context), _spawner, std::move(services.analytics));
 }
 

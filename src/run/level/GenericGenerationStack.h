@@ -39,6 +39,10 @@ class ILevelGenerationAnalytics;
 class NormalRunLevelGenerationData;
 } // namespace Vellgate::Level::Generation
 
+namespace Vellgate::Interactables {
+class PowerupHandler;
+}
+
 namespace Vellgate::Run::Level {
 
 class GameData;
@@ -55,6 +59,8 @@ public:
         IGameSpeedProvider* gameSpeedProvider = nullptr;
         const GameData* gameData = nullptr;
         DistanceSource spawnDistance;
+        // The run's powerup handler, whose drone ride the generator follows.
+        std::function<Vellgate::Interactables::PowerupHandler*()> powerupHandler;
         bool highQualityGraphics = true;
         std::shared_ptr<Vellgate::Level::Generation::ILevelGenerationAnalytics> analytics;
     };

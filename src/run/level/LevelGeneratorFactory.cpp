@@ -18,7 +18,8 @@ LevelGeneratorFactory::~LevelGeneratorFactory() = default;
 
 std::shared_ptr<ILevelGenerationRunContext> LevelGeneratorFactory::NewRunContext(IGameSpeedProvider* gameSpeedProvider) const {
     return std::make_shared<RunLevelGenerationContext>(gameSpeedProvider, _services.gameData.get(),
-                                                       _services.spawnDistance, _services.highQualityGraphics);
+                                                       _services.spawnDistance, _services.highQualityGraphics,
+                                                       _services.powerupHandler);
 }
 
 std::shared_ptr<NormalLevelGenerator> LevelGeneratorFactory::CreateNormalLevelGenerator(

@@ -22,6 +22,10 @@ class ILevelGenerationAnalytics;
 class TutorialProvider;
 } // namespace Vellgate::Level::Generation
 
+namespace Vellgate::Interactables {
+class PowerupHandler;
+}
+
 namespace Vellgate::Run::Level {
 
 class GameData;
@@ -31,6 +35,8 @@ public:
     struct Services {
         std::shared_ptr<const GameData> gameData;
         std::function<float()> spawnDistance;
+        // The run's powerup handler, whose drone ride each generator follows.
+        std::function<Vellgate::Interactables::PowerupHandler*()> powerupHandler;
         bool highQualityGraphics = true;
         std::shared_ptr<Vellgate::Level::Generation::ILevelGenerationAnalytics> levelGenerationAnalytics;
         std::shared_ptr<Vellgate::Level::IMilestoneManager> milestoneManager;

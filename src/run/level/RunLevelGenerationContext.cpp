@@ -1,6 +1,8 @@
 #include "run/level/RunLevelGenerationContext.h"
 
 #include "engine/scene/Transform.h"
+#include "interactables/PowerupHandler.h"
+#include "level/generation/RunDistanceScale.h"
 #include "persistence/save/ResumeRunSaveData.h"
 #include "run/IRun.h"
 #include "core/values/IEventVariable.h"
@@ -13,9 +15,10 @@
 namespace Vellgate::Run::Level {
 
 RunLevelGenerationContext::RunLevelGenerationContext(IGameSpeedProvider* gameSpeedProvider, const GameData* gameData,
-                                                     DistanceSource spawnDistanceSource, bool highQualityGraphics)
+                                                     DistanceSource spawnDistanceSource, bool highQualityGraphics,
+                                                     PowerupHandlerSource powerupHandlerSource)
     : _gameSpeedProvider(gameSpeedProvider), _gameData(gameData), _spawnDistanceSource(std::move(spawnDistanceSource)),
-      _highQualityGraphics(highQualityGraphics) {}
+      _highQualityGraphics(highQualityGraphics), _powerupHandlerSource(std::move(powerupHandlerSource)) {}
 
 void RunLevelGenerationContext::BeginRun(Run::IRun& run) { _run = &run; }
 
@@ -51,6 +54,16 @@ float RunLevelGenerationContext::runningSpeed() const {
 
 float RunLevelGenerationContext::EstimatedRunSpeedForTime(float gameTime) const {
     return _gameSpeedProvider ? _gameSpeedProvider->EstimatedRunSpeedForTime(gameTime) : 0.0f;
+}
+
+Interactables::DroneRidePowerup* RunLevelGenerationContext::droneRidePowerup() const {
+    Interactables::PowerupHandler* handler = _powerupHandlerSource ? _powerupHandlerSource() : nullptr;
+    return handler ? handler->droneRidePowerup() : nullptr;
+}
+
+float RunLevelGenerationContext::ConvertWorldUnitsToRunDistance(float units) const {
+    return _gameData ? _gameData->ConvertWorldUnitsToRunDistance(units)
+                     : Vellgate::Level::Generation::RunDistanceScale{}.ConvertWorldUnitsToRunDistance(units);
 }
 
 float RunLevelGenerationContext::spawnDistance() const {

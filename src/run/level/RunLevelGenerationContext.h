@@ -5,11 +5,16 @@
 // Initialize starts. The spawn distance is the camera host's render
 // distance when the composition root gives a source for it, else
 // DefaultSpawnDistance; a source that answers 0 or less (no camera yet)
-// also gives the default.
+// also gives the default. The drone-ride powerup is the one of the powerup
+// handler the source answers, when there is a source.
 
 #include "level/generation/ILevelGenerationRunContext.h"
 
 #include <functional>
+
+namespace Vellgate::Interactables {
+class PowerupHandler;
+}
 
 namespace Vellgate::Run::Level {
 
@@ -19,10 +24,12 @@ class IGameSpeedProvider;
 class RunLevelGenerationContext final : public Vellgate::Level::Generation::ILevelGenerationRunContext {
 public:
     using DistanceSource = std::function<float()>;
+    using PowerupHandlerSource = std::function<Interactables::PowerupHandler*()>;
     static constexpr float DefaultSpawnDistance = 250.0f;
 
     RunLevelGenerationContext(IGameSpeedProvider* gameSpeedProvider, const GameData* gameData,
-                              DistanceSource spawnDistanceSource = nullptr, bool highQualityGraphics = true);
+                              DistanceSource spawnDistanceSource = nullptr, bool highQualityGraphics = true,
+                              PowerupHandlerSource powerupHandlerSource = nullptr);
 
     void BeginRun(Run::IRun& run) override;
     void EndRun() override;
@@ -35,12 +42,15 @@ public:
     float EstimatedRunSpeedForTime(float gameTime) const override;
     float spawnDistance() const override;
     bool highQualityGraphics() const override { return _highQualityGraphics; }
+    Interactables::DroneRidePowerup* droneRidePowerup() const override;
+    float ConvertWorldUnitsToRunDistance(float units) const override;
 
 private:
     IGameSpeedProvider* _gameSpeedProvider;
     const GameData* _gameData;
     DistanceSource _spawnDistanceSource;
     bool _highQualityGraphics;
+    PowerupHandlerSource _powerupHandlerSource;
     Run::IRun* _run = nullptr;
 };
 

@@ -49,9 +49,12 @@ protected:
         auto node = std::make_shared<LevelTreeNode>(chunk, world, LevelTreeNode::TransitionDistances{},
                                                     LevelZone::Zone1, LevelZoneSection::Middle, 0.0f, 0.0f, nullptr);
         tree.AddNodeToTree(node);
-        if (parent) parent->exits.emplace_back(ConnectionConfig{}, node);
+        if (parent) parent->exits.emplace_back(&anyExit, node);
         return node;
     }
+
+    // The tree reads no exit of its own; every link may share one.
+    ConnectionConfig anyExit;
 
     std::vector<std::string> AvailableNames() const {
         std::vector<std::string> names;

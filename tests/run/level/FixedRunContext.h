@@ -26,10 +26,13 @@ public:
     float EstimatedRunSpeedForTime(float) const override { return estimatedRunSpeed; }
     float spawnDistance() const override { return distance; }
     bool highQualityGraphics() const override { return true; }
+    Vellgate::Interactables::DroneRidePowerup* droneRidePowerup() const override { return droneRide; }
+    float ConvertWorldUnitsToRunDistance(float units) const override { return units / 3.0f; }
 
     Vellgate::Level::ITrackRunner* runner = nullptr;
     float distance = 250.0f;
     float estimatedRunSpeed = 0.0f;
+    Vellgate::Interactables::DroneRidePowerup* droneRide = nullptr;
 };
 
 } // namespace RunnerTest

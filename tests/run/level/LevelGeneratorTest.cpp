@@ -2,6 +2,7 @@
 // distance measured from a branch's start, the spawn cap per frame, spawn
 // triggers, dead ends, world-transition spacing and termination.
 #include "../../level/generation/ChunkTemplates.h"
+#include "../RunPowerups.h"
 #include "FixedRunContext.h"
 #include "NoRun.h"
 #include "core/app/RoutineUtil.h"
@@ -9,6 +10,8 @@
 #include "engine/base/Random.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/runtime/Runtime.h"
+#include "interactables/DroneRidePowerup.h"
+#include "interactables/PowerupSpawnerData.h"
 #include "level/chunks/IntroLevelChunk.h"
 #include "level/chunks/ITrackRunner.h"
 #include "level/generation/ChunkSpawner.h"
@@ -241,6 +244,41 @@ TEST_F(LevelGeneratorTest, AResumedRunsFirstChunkStartsAtTheSavedDistanceInWorld
     Start({"Straight"});
     EXPECT_FLOAT_EQ(Root().startDistance, 120.0f);
     EXPECT_FLOAT_EQ(Root().exits.front().child->startDistance, 220.0f) << "children count on from it";
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(LevelGeneratorTest, EachDroneRideThatStartsCountsAsADroneRideSpawnedThatMuchLater) {
+    using Vellgate::Interactables::DroneRidePowerup;
+    using Vellgate::Interactables::PowerupOrigin;
+    using Vellgate::Interactables::PowerupType;
+    auto droneRide = RunTest::MakePowerup<DroneRidePowerup>(); // rides for 10 s
+    droneRide->droneRideGameSpeed = 30.0f;                      // 300 world units, 100 of run distance
+    auto handler = RunTest::HandlerInARun({.droneRide = droneRide});
+    context->droneRide = droneRide.get();
+    List("Straight");
+    Start({"Straight"});
+    auto lastDroneRide = [this] {
+        float at = -1.0f;
+        return generator->currentSpawnerData()->TryGetDistance(PowerupType::DroneRide, at) ? at : -1.0f;
+    };
+
+    droneRide->Start(PowerupOrigin::Pickup);
+    EXPECT_FLOAT_EQ(lastDroneRide(), 100.0f) << "counted from 0 when none was spawned yet";
+    droneRide->Pause();
+    droneRide->Resume();
+    EXPECT_FLOAT_EQ(lastDroneRide(), 100.0f) << "a resumed ride is not a new one";
+    droneRide->End();
+    droneRide->Start(PowerupOrigin::Pickup);
+    EXPECT_FLOAT_EQ(lastDroneRide(), 200.0f);
+
+    // Terminate lets go of the powerup: a ride after the run counts for nothing.
+    droneRide->End();
+    generator->Terminate();
+    droneRide->Start(PowerupOrigin::Pickup);
+    EXPECT_FLOAT_EQ(lastDroneRide(), 200.0f);
 }
 
 } // namespace

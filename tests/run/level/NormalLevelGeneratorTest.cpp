@@ -54,13 +54,15 @@ public:
     explicit SectionRules(LevelZoneSection section) : _section(section) {}
     bool allowMilestoneChunks() const override { return true; }
     bool allowTutorialChunks() const override { return true; }
-    std::unique_ptr<ChunkSelectionParameters> GetNextChunkParameters(const LevelGenerationParameters&,
-                                                                     std::shared_ptr<IRuleCookie>&) override {
+    ChunkSelectionParameters* GetNextChunkParameters(const LevelGenerationParameters&,
+                                                     std::shared_ptr<IRuleCookie>&) override {
         ++asked;
-        return std::make_unique<ChunkRuleSelectionParameters>(LevelWorld::Main, LevelZone::Zone1, _section,
-                                                              LevelChunkDifficulty::Easy,
-                                                              LevelChunkTransitionType::None);
+        _record = ChunkRuleSelectionParameters(LevelWorld::Main, LevelZone::Zone1, _section, LevelChunkDifficulty::Easy,
+                                               LevelChunkTransitionType::None);
+        return &_record;
     }
+    ChunkRuleSelectionParameters _record{LevelWorld::Main, LevelZone::Zone1, LevelZoneSection::Middle,
+                                         LevelChunkDifficulty::Easy, LevelChunkTransitionType::None};
     int asked = 0;
 
 private:

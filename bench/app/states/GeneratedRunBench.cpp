@@ -1,16 +1,21 @@
 // A whole seeded run, headless: the shipped runner on the track generated
 // from the content's chunk templates (chunks with their pickups spawned as
 // they are placed and despawned as they are passed), one physics step per
-// 60 Hz frame at 12.5 units/s, the engine's frame with the routines that
-// grow the track, and the run data's distance and score the in-run screen
-// reads; every chunk is dressed with the content's art blocks. Ten
-// simulated minutes per iteration.
+// 60 Hz frame at 12.5 units/s with the content's collision layers, steered
+// by the autopilot's look ahead (its swipes go through the input handler),
+// the engine's frame with the routines that grow the track, and the run
+// data's distance and score the in-run screen reads; every chunk is dressed
+// with the content's art blocks. Ten simulated minutes per iteration, every
+// obstacle in place.
 //
-// Reports simulated frames per second, the 99th-percentile frame time and
-// the allocations per frame once the run is in its steady state (after the
-// first simulated minute, when every pool has its instances).
+// Reports simulated frames per second, the 99th-percentile frame time, the
+// allocations per frame once the run is in its steady state (after the
+// first simulated minute, when every pool has its instances; frames that
+// spawn chunks included), the chunks spawned after it, and the runner's
+// deaths (a death ends the iteration's run early).
 
 #include "analytics/SingleRunAnalytics.h"
+#include "app/states/AutopilotSteering.h"
 #include "core/app/RoutineUtil.h"
 #include "core/CoreTypes.h"
 #include "core/pools/PoolFactory.h"
@@ -41,6 +46,7 @@
 #include "run/level/GenericGenerationStack.h"
 #include "run/level/IGameSpeedProvider.h"
 #include "run/level/Level.h"
+#include "run/input/InputHandler.h"
 #include "run/level/LevelData.h"
 
 #include "support/AllocationCounter.h"
@@ -113,8 +119,8 @@ void BM_GeneratedRun(benchmark::State& state) {
     constexpr float Step = 1.0f / 60.0f;
     Engine::Console::setEcho(false);
 
-    double simulatedSeconds = 0.0, p99 = 0.0, steadyAllocations = 0.0, steadyFrames = 0.0;
-    int distance = 0;
+    double simulatedSeconds = 0.0, simulatedFrames = 0.0, p99 = 0.0, steadyAllocations = 0.0, steadyFrames = 0.0;
+    int distance = 0, steadyChunks = 0, deaths = 0;
     for (auto _ : state) {
         state.PauseTiming();
         Engine::Random::ResetShared(1);
@@ -122,6 +128,7 @@ void BM_GeneratedRun(benchmark::State& state) {
         auto runtime = std::make_unique<Engine::Runtime>();
         auto physics = std::make_unique<Engine::PhysicsWorld>();
         Engine::AssetDatabase database(ContentRoot());
+        physics->SetCollisionMatrix(database.projectSettings());
         Engine::PhysicsContentTypes::Register(Engine::TypeRegistry::Default(), database.components());
         Engine::AnimationContentTypes::Register(Engine::TypeRegistry::Default(), database.components());
         Vellgate::Core::RegisterCoreTypes(Engine::TypeRegistry::Default());
@@ -144,7 +151,9 @@ void BM_GeneratedRun(benchmark::State& state) {
         auto dressing =
             std::make_unique<Vellgate::Level::Art::ArtblockGeneration>(artblocks.get(), nullptr, nullptr, nullptr, nullptr);
         Vellgate::Level::Art::ArtblockContainer::InitializeType([&dressing] { return dressing.get(); });
-        Character::Character::InitializeType({[&] { return gameData.get(); }, [] { return nullptr; },
+        Input::InputHandler input;
+        Vellgate::App::States::AutopilotSteering steering;
+        Character::Character::InitializeType({[&] { return gameData.get(); }, [&] { return &input; },
                                               [&] { return &gameTime; }, [&] { return &powerups; }, {}, {}});
         {
             Level::GenericGenerationStack::Services services;
@@ -164,33 +173,51 @@ void BM_GeneratedRun(benchmark::State& state) {
                 level.progressUpdated().Subscribe([&](float units) { runData.SetTotalDistanceRun(units); });
             level.StartGeneration(run, nullptr);
             level.runner().ToggleCharacterController(true);
+            level.runner().SetInputAllowed(true);
 
             std::vector<double> frameTimes;
             frameTimes.reserve(Frames);
             long long allocationsAtWarmUp = 0;
-            int hud = 0;
+            int chunksAtWarmUp = 0, hud = 0, frames = 0, lastSwipe = -2;
             state.ResumeTiming();
-            for (int frame = 0; frame < Frames; ++frame) {
-                if (frame == WarmUpFrames) allocationsAtWarmUp = Vellgate::Bench::AllocationCount();
+            for (int frame = 0; frame < Frames && level.runner().alive(); ++frame, ++frames) {
+                if (frame == WarmUpFrames) {
+                    allocationsAtWarmUp = Vellgate::Bench::AllocationCount();
+                    chunksAtWarmUp = stack->generator().chunksSpawned();
+                }
                 const auto start = std::chrono::steady_clock::now();
+                // A swipe lasts a frame, as the autopilot's keys do.
+                if (frame >= lastSwipe + 2) {
+                    const auto action = steering.Decide(level.runner());
+                    if (action != Vellgate::App::States::AutopilotSteering::Action::None) {
+                        Vellgate::App::States::AutopilotSteering::Simulate(action, input);
+                        lastSwipe = frame;
+                    }
+                }
+                gameTime.Update(Step);
                 level.FixedUpdate(Step, true);
+                physics->Step();
                 level.Update(Step);
                 runtime->RunFrame();
                 hud += runData.totalDistance().value() + runData.score().value();
                 const auto end = std::chrono::steady_clock::now();
                 frameTimes.push_back(std::chrono::duration<double, std::milli>(end - start).count());
             }
-            const long long allocations = Vellgate::Bench::AllocationCount() - allocationsAtWarmUp;
+            const long long allocations =
+                frames > WarmUpFrames ? Vellgate::Bench::AllocationCount() - allocationsAtWarmUp : 0;
             state.PauseTiming();
             benchmark::DoNotOptimize(hud);
             steadyAllocations += static_cast<double>(allocations);
-            steadyFrames += Frames - WarmUpFrames;
+            steadyFrames += std::max(0, frames - WarmUpFrames);
+            steadyChunks += stack->generator().chunksSpawned() - chunksAtWarmUp;
+            if (!level.runner().alive()) ++deaths;
             std::vector<double> sorted = frameTimes;
             std::sort(sorted.begin(), sorted.end());
             p99 = std::max(p99, sorted[static_cast<std::size_t>(0.99 * static_cast<double>(sorted.size()))]);
             double total = 0.0;
             for (double t : frameTimes) total += t;
             simulatedSeconds += total / 1000.0;
+            simulatedFrames += frames;
             distance = runData.totalDistance().value();
             level.Destroy();
         }
@@ -205,10 +232,12 @@ void BM_GeneratedRun(benchmark::State& state) {
         state.ResumeTiming();
     }
     const double runs = static_cast<double>(state.iterations());
-    state.counters["frames/s"] = runs * Frames / simulatedSeconds;
+    state.counters["frames/s"] = simulatedFrames / simulatedSeconds;
     state.counters["p99 ms"] = p99;
-    state.counters["allocs/frame"] = steadyAllocations / steadyFrames;
+    state.counters["allocs/frame"] = steadyFrames > 0.0 ? steadyAllocations / steadyFrames : -1.0;
     state.counters["distance"] = distance;
+    state.counters["steady chunks"] = steadyChunks / runs;
+    state.counters["deaths"] = deaths;
 }
 BENCHMARK(BM_GeneratedRun)->Unit(benchmark::kMillisecond)->Iterations(1);
 
