@@ -16,7 +16,10 @@ void CoinSpawner::SpawnObjects(bool spawnActive) {
     const Engine::Vector3 forward = own->forward();
     const Engine::Quaternion rotation = own->rotation();
     for (int i = 0; i < _count; ++i) {
-        CoinPickup* coin = pool->Get(own, start + forward * (_spacing * static_cast<float>(i)), rotation);
+        // Finished like any spawn, so the coin resets its models and the
+        // level's spin sees it.
+        CoinPickup* coin =
+            CoinPickup::Spawn(pool->Get(own, start + forward * (_spacing * static_cast<float>(i)), rotation));
         if (!spawnActive) coin->setActive(false);
         _spawned.push_back(pool->HandleOf(coin));
     }

@@ -37,8 +37,45 @@
 #include "interactables/PowerupType.h"
 #include "interactables/WeightedEnableRandomObjectGroup.h"
 #include "interactables/WeightedPowerupSpawner.h"
+#include "interactables/CoinMagnetPickup.h"
+#include "interactables/CoinMultiplierPickup.h"
+#include "interactables/DoubleJumpPickup.h"
+#include "interactables/DroneRidePickup.h"
+#include "interactables/GetawayDronePickup.h"
+#include "interactables/HackBallPickup.h"
+#include "interactables/HackBallSceneObject.h"
+#include "interactables/KeycardPickup.h"
+#include "interactables/MicroMissionPickup.h"
+#include "interactables/PoolDataCollection.h"
+#include "interactables/PowerGlovesPickup.h"
+#include "interactables/ScoreBoostPickup.h"
+#include "interactables/ShieldPickup.h"
+#include "interactables/ShortenedPowerGlovesPickup.h"
+#include "interactables/ShortenedSlowFallPickup.h"
+#include "interactables/ShortenedSpeedSuitPickup.h"
+#include "interactables/SlowFallPickup.h"
+#include "interactables/SpeedBoostPickup.h"
+#include "interactables/SpeedSuitPickup.h"
+#include "interactables/UnskippableDoubleJumpPickup.h"
+#include "interactables/UnskippablePowerGlovePickup.h"
+#include "interactables/UnskippableSlowFallPickup.h"
 
 namespace Vellgate::Interactables {
+
+namespace {
+
+// Pickups without fields of their own yet: placed by templates all the same.
+template <class T>
+void RegisterPlainPickup(Engine::TypeRegistry& registry, const char* name) {
+    registry.Register<T>([name](Engine::TypeBuilder<T>& t) { t.Name(name).template Base<Engine::Behaviour>(); });
+}
+
+template <class... T>
+void RegisterPickupComponents(Engine::ComponentFactory& components) {
+    (components.Register<T>(), ...);
+}
+
+} // namespace
 
 void RegisterInteractablesTypes(Engine::TypeRegistry& registry) {
     registry.Register<PowerupType>([](auto& t) { ReflectPowerupType(t); });
@@ -91,6 +128,31 @@ void RegisterInteractablesTypes(Engine::TypeRegistry& registry) {
             .template Implements<IInteractableObjectReaction<HammerPickup>>()
             .template Implements<IInteractableObjectReaction<CoinPickupBag>>();
     });
+    // The pickup classes without currency as templates place them (the
+    // currency pickups name economy kinds: the run registers them), and the
+    // pool list.
+    RegisterPlainPickup<CoinMagnetPickup>(registry, "CoinMagnetPickup");
+    RegisterPlainPickup<CoinMultiplierPickup>(registry, "CoinMultiplierPickup");
+    RegisterPlainPickup<ScoreBoostPickup>(registry, "ScoreBoostPickup");
+    RegisterPlainPickup<DoubleJumpPickup>(registry, "DoubleJumpPickup");
+    RegisterPlainPickup<SlowFallPickup>(registry, "SlowFallPickup");
+    RegisterPlainPickup<DroneRidePickup>(registry, "DroneRidePickup");
+    RegisterPlainPickup<ShieldPickup>(registry, "ShieldPickup");
+    RegisterPlainPickup<SpeedSuitPickup>(registry, "SpeedSuitPickup");
+    RegisterPlainPickup<PowerGlovesPickup>(registry, "PowerGlovesPickup");
+    RegisterPlainPickup<MicroMissionPickup>(registry, "MicroMissionPickup");
+    RegisterPlainPickup<KeycardPickup>(registry, "KeycardPickup");
+    RegisterPlainPickup<ShortenedPowerGlovesPickup>(registry, "ShortenedPowerGlovesPickup");
+    RegisterPlainPickup<ShortenedSpeedSuitPickup>(registry, "ShortenedSpeedSuitPickup");
+    RegisterPlainPickup<ShortenedSlowFallPickup>(registry, "ShortenedSlowFallPickup");
+    RegisterPlainPickup<UnskippablePowerGlovePickup>(registry, "UnskippablePowerGlovePickup");
+    RegisterPlainPickup<UnskippableDoubleJumpPickup>(registry, "UnskippableDoubleJumpPickup");
+    RegisterPlainPickup<UnskippableSlowFallPickup>(registry, "UnskippableSlowFallPickup");
+    RegisterPlainPickup<GetawayDronePickup>(registry, "GetawayDronePickup");
+    RegisterPlainPickup<HackBallPickup>(registry, "HackBallPickup");
+    RegisterPlainPickup<HackBallSceneObject>(registry, "HackBallSceneObject");
+    RegisterPlainPickup<SpeedBoostPickup>(registry, "SpeedBoostPickup");
+    registry.Register<PoolDataCollection>();
 }
 
 void RegisterInteractablesComponents(Engine::TypeRegistry& registry, Engine::ComponentFactory& components) {
@@ -107,6 +169,12 @@ void RegisterInteractablesComponents(Engine::TypeRegistry& registry, Engine::Com
     components.Register<Obstacle>();
     components.Register<CompoundObstacle>();
     components.Register<WeightedEnableRandomObjectGroup>();
+    RegisterPickupComponents<CoinMagnetPickup, CoinMultiplierPickup, ScoreBoostPickup, DoubleJumpPickup,
+                             SlowFallPickup, DroneRidePickup, ShieldPickup, SpeedSuitPickup, PowerGlovesPickup,
+                             MicroMissionPickup, KeycardPickup, ShortenedPowerGlovesPickup, ShortenedSpeedSuitPickup,
+                             ShortenedSlowFallPickup, UnskippablePowerGlovePickup, UnskippableDoubleJumpPickup,
+                             UnskippableSlowFallPickup, GetawayDronePickup, HackBallPickup, HackBallSceneObject,
+                             SpeedBoostPickup>(components);
 }
 
 } // namespace Vellgate::Interactables

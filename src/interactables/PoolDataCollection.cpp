@@ -1,6 +1,8 @@
 #include "interactables/PoolDataCollection.h"
 
 #include "core/pools/PoolFactory.h"
+#include "engine/base/Errors.h"
+#include "engine/scene/SceneObject.h"
 #include "interactables/CoinMagnetPickup.h"
 #include "interactables/CoinMultiplierPickup.h"
 #include "interactables/CoinPickup.h"
@@ -37,6 +39,55 @@ namespace Vellgate::Interactables {
 
 using Core::Pools::PoolFactory;
 
+namespace {
+
+// A row whose template lacks the row's pickup class would hand out
+// instances without it and fail at the first spawn, far from the data.
+template <class T>
+void CheckRow(const Core::Pools::PoolData& row, const char* field, const char* className) {
+    if (!row.template_ || row.template_->GetComponent<T>()) return;
+    throw Engine::InvalidDataError("PoolDataCollection: the template " + row.template_->name() + " of " + field +
+                                   " has no " + className + " component");
+}
+
+} // namespace
+
+void PoolDataCollection::CheckTemplates() const {
+#define VG_CHECK_ROW(field, type) CheckRow<type>(field, #field, #type)
+    VG_CHECK_ROW(_coinPool, CoinPickup);
+    VG_CHECK_ROW(_fiveCoinPool, FiveCoinPickup);
+    VG_CHECK_ROW(_coinBagPool, CoinPickupBag);
+    VG_CHECK_ROW(_coinMagnetPickupPool, CoinMagnetPickup);
+    VG_CHECK_ROW(_coinMultiplierPickupPool, CoinMultiplierPickup);
+    VG_CHECK_ROW(_scoreBoostPickupPool, ScoreBoostPickup);
+    VG_CHECK_ROW(_doubleJumpPickupPool, DoubleJumpPickup);
+    VG_CHECK_ROW(_slowFallPickupPool, SlowFallPickup);
+    VG_CHECK_ROW(_droneRidePickupPool, DroneRidePickup);
+    VG_CHECK_ROW(_shieldPickupPool, ShieldPickup);
+    VG_CHECK_ROW(_speedSuitPickupPool, SpeedSuitPickup);
+    VG_CHECK_ROW(_powerGlovesPickupPool, PowerGlovesPickup);
+    VG_CHECK_ROW(_mictroMissionPickupPool, MicroMissionPickup);
+    VG_CHECK_ROW(_tokenRedPool, TokenPickupRed);
+    VG_CHECK_ROW(_tokenBluePool, TokenPickupBlue);
+    VG_CHECK_ROW(_tokenGreenPool, TokenPickupGreen);
+    VG_CHECK_ROW(_tokenPurplePool, TokenPickupPurple);
+    VG_CHECK_ROW(_tokenYellowPool, TokenPickupYellow);
+    VG_CHECK_ROW(_tokenPackPool, TokenPickupPack);
+    VG_CHECK_ROW(_keycardPool, KeycardPickup);
+    VG_CHECK_ROW(_hammerPool, HammerPickup);
+    VG_CHECK_ROW(_shortenedPowerGlovePickupPool, ShortenedPowerGlovesPickup);
+    VG_CHECK_ROW(_shortenedSpeedSuitPickupPool, ShortenedSpeedSuitPickup);
+    VG_CHECK_ROW(_shortenedSlowFallPickupPool, ShortenedSlowFallPickup);
+    VG_CHECK_ROW(_unskippablePowerGlovePickupPool, UnskippablePowerGlovePickup);
+    VG_CHECK_ROW(_unskippableDoubleJumpPickupPool, UnskippableDoubleJumpPickup);
+    VG_CHECK_ROW(_unskippableSlowFallPickupPool, UnskippableSlowFallPickup);
+    VG_CHECK_ROW(_getAwayDroneRide, GetawayDronePickup);
+    VG_CHECK_ROW(_hackBallPickupPool, HackBallPickup);
+    VG_CHECK_ROW(_hackBallSceneObjectPool, HackBallSceneObject);
+    VG_CHECK_ROW(_speedBoostPickupPool, SpeedBoostPickup);
+#undef VG_CHECK_ROW
+}
+
 void PoolDataCollection::CreatePools() const {
     PoolFactory::Create<CoinPickup>(_coinPool);
     PoolFactory::Create<FiveCoinPickup>(_fiveCoinPool);
@@ -71,8 +122,43 @@ void PoolDataCollection::CreatePools() const {
     PoolFactory::Create<SpeedBoostPickup>(_speedBoostPickupPool);
 }
 
+void PoolDataCollection::ResetPoolsForTests() {
+    PoolFactory::ResetForTests();
+    CoinPickup::setPool(nullptr);
+    FiveCoinPickup::setPool(nullptr);
+    CoinPickupBag::setPool(nullptr);
+    CoinMagnetPickup::setPool(nullptr);
+    CoinMultiplierPickup::setPool(nullptr);
+    ScoreBoostPickup::setPool(nullptr);
+    DoubleJumpPickup::setPool(nullptr);
+    SlowFallPickup::setPool(nullptr);
+    DroneRidePickup::setPool(nullptr);
+    ShieldPickup::setPool(nullptr);
+    SpeedSuitPickup::setPool(nullptr);
+    PowerGlovesPickup::setPool(nullptr);
+    MicroMissionPickup::setPool(nullptr);
+    TokenPickupBlue::setPool(nullptr);
+    TokenPickupGreen::setPool(nullptr);
+    TokenPickupPurple::setPool(nullptr);
+    TokenPickupRed::setPool(nullptr);
+    TokenPickupYellow::setPool(nullptr);
+    TokenPickupPack::setPool(nullptr);
+    KeycardPickup::setPool(nullptr);
+    HammerPickup::setPool(nullptr);
+    ShortenedPowerGlovesPickup::setPool(nullptr);
+    ShortenedSpeedSuitPickup::setPool(nullptr);
+    ShortenedSlowFallPickup::setPool(nullptr);
+    UnskippablePowerGlovePickup::setPool(nullptr);
+    UnskippableDoubleJumpPickup::setPool(nullptr);
+    UnskippableSlowFallPickup::setPool(nullptr);
+    GetawayDronePickup::setPool(nullptr);
+    HackBallPickup::setPool(nullptr);
+    SpeedBoostPickup::setPool(nullptr);
+}
+
 void PoolDataCollection::Reflect(Engine::TypeBuilder<PoolDataCollection>& t) {
     t.Name("PoolDataCollection")
+        .LoadCheck([](const PoolDataCollection& collection) { collection.CheckTemplates(); })
         .Field("_coinPool", &PoolDataCollection::_coinPool)
         .Field("_fiveCoinPool", &PoolDataCollection::_fiveCoinPool)
         .Field("_coinBagPool", &PoolDataCollection::_coinBagPool)

@@ -5,6 +5,10 @@
 // hack ball a typed pool. Field names are the stored keys of the designer
 // data (including "_mictroMissionPickupPool").
 //
+// CheckTemplates (run when the asset loads) refuses a row whose template
+// lacks the row's pickup class with InvalidDataError naming the template,
+// the field and the class.
+//
 // Fails: CreatePools twice throws from the typed hack-ball pool (a second
 // pool for one type); a pool without template logs its error and fails
 // only when it must instantiate.
@@ -17,6 +21,10 @@ namespace Vellgate::Interactables {
 class PoolDataCollection {
 public:
     void CreatePools() const;
+    void CheckTemplates() const;
+    // Forgets every pickup class pool and the factory's pools, so that a
+    // test can load the pools again.
+    static void ResetPoolsForTests();
 
     static void Reflect(Engine::TypeBuilder<PoolDataCollection>& t);
 

@@ -1,6 +1,7 @@
 #include "interactables/TokenPickupPack.h"
 
 #include "core/logging/Log.h"
+#include "engine/render/Mesh.h"
 #include "engine/render/MeshRenderer.h"
 #include "interactables/IPickupRunContext.h"
 
@@ -26,6 +27,17 @@ void TokenPickupPack::OnCloned(const Engine::CloneMap& map) {
     for (auto& renderer : _objects) renderer = map.Map(renderer);
 }
 
+void TokenPickupPack::OnInit() {
+    CurrencyPickup<TokenPickupPack>::OnInit();
+    for (ModelMap& entry : _mapping) {
+        if (entry.mesh || entry.meshName.empty()) continue;
+        if (entry.meshName == "Cube") entry.mesh = Engine::Mesh::Primitive(Engine::PrimitiveType::Cube);
+        else if (entry.meshName == "Sphere") entry.mesh = Engine::Mesh::Primitive(Engine::PrimitiveType::Sphere);
+        else if (entry.meshName == "Capsule") entry.mesh = Engine::Mesh::Primitive(Engine::PrimitiveType::Capsule);
+        else if (entry.meshName == "Quad") entry.mesh = Engine::Mesh::Primitive(Engine::PrimitiveType::Quad);
+    }
+}
+
 void TokenPickupPack::OnSpawn() {
     CurrencyPickup<TokenPickupPack>::OnSpawn();
     IPickupRunContext* context = Provider() ? Provider()() : nullptr;
@@ -33,7 +45,7 @@ void TokenPickupPack::OnSpawn() {
     for (const ModelMap& entry : _mapping) {
         if (entry.type != _tokenLootParameters) continue;
         for (Engine::MeshRenderer* renderer : _objects)
-            if (renderer) renderer->setMesh(entry.mesh);
+            if (renderer && entry.mesh) renderer->setMesh(entry.mesh);
         return;
     }
     Log()->Error("The token pack has no model for the selected runner's token", sceneObject());

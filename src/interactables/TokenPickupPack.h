@@ -4,12 +4,14 @@
 // first _mapping entry of that currency.
 //
 // Fails: a runner whose token has no mapping entry is a data error: logged
-// once per spawn, the models keep their meshes and the pack still pays.
+// once per spawn, the models keep their meshes and the pack still pays. An
+// entry without a mesh (an unknown primitive name) keeps them too.
 
 #include "interactables/CurrencyPickup.h"
 
 #include <functional>
 #include <memory>
+#include <string>
 #include <vector>
 
 namespace Engine {
@@ -23,9 +25,12 @@ class IPickupRunContext;
 
 class TokenPickupPack : public CurrencyPickup<TokenPickupPack> {
 public:
+    // The token's model: a mesh, or the name of an engine primitive
+    // ("Cube", "Sphere", "Capsule", "Quad") that OnInit turns into one.
     struct ModelMap {
         Economy::CurrencyParameters* type = nullptr;
         std::shared_ptr<const Engine::Mesh> mesh;
+        std::string meshName;
     };
 
     TokenPickupPack() = default;
@@ -43,6 +48,7 @@ public:
     std::vector<ModelMap> _mapping;
 
 protected:
+    void OnInit() override;
     void OnSpawn() override;
 };
 

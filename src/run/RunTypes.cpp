@@ -1,6 +1,7 @@
 #include "run/input/InputLogger.h"
 #include "run/input/InputTestScreen.h"
 #include "run/input/TestInputReciever.h"
+#include "run/CurrencyPickupTypes.h"
 #include "run/MultiplierTokenLootParameters.h"
 #include "run/RunDistanceEvents.h"
 #include "run/RunTypes.h"
@@ -94,6 +95,7 @@ void RegisterRunTypes(Engine::TypeRegistry& registry) {
     registry.Register<NormalRunPayload>();
     registry.Register<RunDistanceEvents>();
     registry.Register<MultiplierTokenLootParameters>();
+    RegisterCurrencyPickupTypes(registry);
 }
 
 void RegisterRunComponents(Engine::ComponentFactory& components) {
@@ -112,6 +114,7 @@ void RegisterRunComponents(Engine::ComponentFactory& components) {
     components.Register<Level::TutorialHintTrigger>();
     components.Register<Input::TestInputReciever>();
     components.Register<Input::InputTestScreen>();
+    RegisterCurrencyPickupComponents(components);
 }
 
 } // namespace Vellgate::Run

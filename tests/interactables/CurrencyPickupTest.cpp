@@ -126,7 +126,7 @@ TEST(CurrencyPickup, ATokenPackShowsAndPaysTheSelectedRunnersToken) {
     auto* pack = TokenPickupPack::pool()->Get(nullptr, {}, Identity);
     auto red = std::make_shared<Engine::Mesh>(), blue = std::make_shared<Engine::Mesh>();
     pack->_objects = {pack->sceneObject()->AddComponent<Engine::MeshRenderer>()};
-    pack->_mapping = {{Kind(1), red}, {Kind(2), blue}};
+    pack->_mapping = {{Kind(1), red, {}}, {Kind(2), blue, {}}};
     pack->Despawn();
     f.run->token = Kind(2);
     pack = TokenPickupPack::Spawn(f.track, {}, Identity);

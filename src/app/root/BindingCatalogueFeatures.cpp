@@ -12,6 +12,7 @@
 #include "interactables/InfinitePowerupService.h"
 #include "persistence/save/ChangeableActiveInfinitePowerupData.h"
 #include "persistence/save/ISaveGame.h"
+#include "persistence/save/Inventory.h"
 #include "online/IDateTimeProvider.h"
 #include "online/IOnlineSettings.h"
 #include "online/SettingsData.h"
@@ -85,6 +86,7 @@
 #include "engine/assets/Resources.h"
 #include "crew/IBonusEffectService.h"
 #include "hideout/upgrades/IVaultParameterProvider.h"
+#include "hideout/upgrades/UpgradeHandler.h"
 #include "hideout/upgrades/VaultRoom.h"
 #include "interactables/PowerupHandler.h"
 #include "level/IMilestoneManager.h"
@@ -100,6 +102,20 @@ using namespace Bindings;
 namespace {
 constexpr const char* DailyGoalsFolder = "Economy/DailyGoals/Goals";
 
+// A tier list as the upgrade handler reads it: the stored values and the
+// tiers owned before the first one the inventory lacks.
+Hideout::Upgrades::UpgradeHandler::Tiers TiersOf(const std::vector<Hideout::Upgrades::UpgradeTier>& tiers,
+                                                 const Persistence::Save::Inventory* inventory) {
+    Hideout::Upgrades::UpgradeHandler::Tiers result;
+    bool owning = inventory != nullptr;
+    for (const auto& tier : tiers) {
+        result.values.push_back(tier.tierValue());
+        owning = owning && inventory->HasItem(tier.id());
+        if (owning) ++result.owned;
+    }
+    return result;
+}
+
 const Core::Logging::Log& FeaturesLog() {
     static const std::shared_ptr<Core::Logging::Log> log = Core::Logging::Log::Create("BindingCatalogueFeatures");
     return *log;
@@ -112,7 +128,22 @@ void BindingCatalogue::BindFeatures(Resolver& r, const BindingContext& context) 
     r.ResultOf([](std::shared_ptr<States::AppLoadingStatePayload> payload) {
          return Unowned(payload->purchaseData);
      }).ResolvesOwnType();
-    // (later) 156. UpgradeHandler -> own type
+    // 156. UpgradeHandler -> own type: the tiers of the payload's purchase
+    // data, owned as far as the save's inventory has them.
+    r.ResultOf([&r](std::shared_ptr<States::AppLoadingStatePayload> payload) {
+         Hideout::Upgrades::UpgradeHandler::Data data;
+         if (const Economy::PurchaseData* purchases = payload->purchaseData) {
+             auto save = r.HasBinding<Persistence::Save::ISaveGame>() ? r.Get<Persistence::Save::ISaveGame>() : nullptr;
+             const Persistence::Save::Inventory* inventory = save ? &save->inventory() : nullptr;
+             const auto& u = purchases->upgrades();
+             data = {TiersOf(u.coinMagnet.duration, inventory),     TiersOf(u.coinMultiplier.duration, inventory),
+                     TiersOf(u.scoreBoost.duration, inventory),     TiersOf(u.scoreBoost.power, inventory),
+                     TiersOf(u.doubleJump.duration, inventory),     TiersOf(u.slowFall.duration, inventory),
+                     TiersOf(u.shield.duration, inventory),         TiersOf(u.droneRide.duration, inventory),
+                     TiersOf(u.speedSuit.duration, inventory),      TiersOf(u.powerGloves.duration, inventory)};
+         }
+         return std::make_shared<Hideout::Upgrades::UpgradeHandler>(data);
+     }).ResolvesOwnType();
     // 157. BonusEffectService -> IBonusEffectService and IBonusEffectAdminService (one instance)
     r.InstanceOf<Crew::BonusEffectService>()
         .Resolves<Crew::IBonusEffectService>()

@@ -8,6 +8,7 @@
 #include "crew/ICharacterDataService.h"
 #include "economy/records/IUnlockService.h"
 #include "hideout/upgrades/Upgrade.h"
+#include "hideout/upgrades/UpgradeHandler.h"
 #include "interactables/CoinMagnetPowerup.h"
 #include "interactables/CoinMultiplierPowerup.h"
 #include "interactables/CoinPickup.h"
@@ -22,6 +23,18 @@
 #include "interactables/PowerGlovesPowerup.h"
 #include "interactables/PowerupData.h"
 #include "interactables/PowerupHandler.h"
+#include "interactables/PowerupPickupReaction.h"
+#include "interactables/ShieldPickupReaction.h"
+#include "interactables/CoinMagnetPickup.h"
+#include "interactables/CoinMultiplierPickup.h"
+#include "interactables/DoubleJumpPickup.h"
+#include "interactables/PowerGlovesPickup.h"
+#include "interactables/ScoreBoostPickup.h"
+#include "interactables/SlowFallPickup.h"
+#include "interactables/SpeedSuitPickup.h"
+#include "interactables/UnskippableDoubleJumpPickup.h"
+#include "interactables/UnskippablePowerGlovePickup.h"
+#include "interactables/UnskippableSlowFallPickup.h"
 #include "interactables/PowerupReferences.h"
 #include "interactables/ScoreBoostPowerup.h"
 #include "interactables/ShieldPowerup.h"
@@ -56,18 +69,40 @@ std::shared_ptr<T> Optional(Resolver& r) {
     return r.HasBinding<T>() ? r.Get<T>() : nullptr;
 }
 
-// The workshop binds the powerup upgrades with the upgrade handler; until
-// then every powerup has an upgrade without tiers (duration 0).
-std::shared_ptr<Hideout::Upgrades::Upgrade> NoTiers() { return std::make_shared<Hideout::Upgrades::Upgrade>(); }
+using Hideout::Upgrades::UpgradeHandler;
 
+// Each duration powerup lasts its workshop upgrade's current tier.
 template <class TPowerup, class TRecord>
-void BindDurationPowerup(Resolver& r, const TRecord& (PowerupData::*record)() const) {
-    r.ResultOf([&r, record](std::shared_ptr<States::AppLoadingStatePayload> payload) {
+void BindDurationPowerup(Resolver& r, const TRecord& (PowerupData::*record)() const,
+                         std::shared_ptr<Hideout::Upgrades::Upgrade> UpgradeHandler::*upgrade) {
+    r.ResultOf([&r, record, upgrade](std::shared_ptr<States::AppLoadingStatePayload> payload,
+                                     std::shared_ptr<UpgradeHandler> upgrades) {
          const PowerupData* data = payload->powerupData;
-         return std::make_shared<TPowerup>(NoTiers(), Optional<Economy::IUnlockService>(r),
+         return std::make_shared<TPowerup>((*upgrades).*upgrade, Optional<Economy::IUnlockService>(r),
                                            data ? &(data->*record)() : nullptr, Optional<IInfinitePowerupService>(r),
                                            Optional<Crew::IBonusEffectService>(r));
      }).ResolvesOwnType();
+}
+
+template <class TPowerup, class TPickup>
+void BindPowerupPickupReaction(Resolver& r) {
+    r.ResultOf([](std::shared_ptr<TPowerup> powerup) {
+         return std::shared_ptr<IInteractableObjectReaction<TPickup>>(
+             std::make_shared<PowerupPickupReaction<TPowerup, TPickup>>(std::move(powerup)));
+     }).ResolvesOwnType();
+}
+
+// A powerup pickup class reaches its reaction through a weak provider, so
+// a pickup touched after its container is gone throws instead of reaching
+// freed services.
+template <class... TPickup>
+auto SetPowerupPickupReactions(Resolver& r) {
+    auto reactions = std::make_tuple(r.Get<IInteractableObjectReaction<TPickup>>()...);
+    (TPickup::setReactionProvider([weak = std::weak_ptr(r.Get<IInteractableObjectReaction<TPickup>>())] {
+         return weak.lock();
+     }),
+     ...);
+    return reactions;
 }
 
 // The pickup classes reach the bonus effects and the run through these
@@ -78,29 +113,37 @@ void SetCurrencyReaction(const std::shared_ptr<CurrencyPickupReaction>& reaction
     (TPickup::setReactionProvider([weak] { return weak.lock(); }), ...);
 }
 
+void ForgetProviders() {
+    CoinPickup::InitializeType({}, {});
+    TokenPickupHelper::InitializeType({});
+    TokenPickupPack::InitializeType({});
+    CoinPickupBag::InitializeType({});
+    AbstractCurrencySpawner::InitializeType({});
+}
+
 } // namespace
 
 // Powerups and pickup reactions.
 void BindingCatalogue::BindPowerupsAndPickups(Resolver& r, const BindingContext& context) {
     (void)context;
     // 119. CoinMagnetPowerup -> own type
-    BindDurationPowerup<CoinMagnetPowerup>(r, &PowerupData::coinMagnet);
+    BindDurationPowerup<CoinMagnetPowerup>(r, &PowerupData::coinMagnet, &UpgradeHandler::coinMagnetDuration);
     // 120. CoinMultiplierPowerup -> own type
-    BindDurationPowerup<CoinMultiplierPowerup>(r, &PowerupData::coinMultiplier);
+    BindDurationPowerup<CoinMultiplierPowerup>(r, &PowerupData::coinMultiplier, &UpgradeHandler::coinMultiplierDuration);
     // 121. ScoreBoostPowerup -> own type
-    BindDurationPowerup<ScoreBoostPowerup>(r, &PowerupData::scoreBoost);
+    BindDurationPowerup<ScoreBoostPowerup>(r, &PowerupData::scoreBoost, &UpgradeHandler::scoreBoostDuration);
     // 122. DoubleJumpPowerup -> own type
-    BindDurationPowerup<DoubleJumpPowerup>(r, &PowerupData::doubleJump);
+    BindDurationPowerup<DoubleJumpPowerup>(r, &PowerupData::doubleJump, &UpgradeHandler::doubleJumpDuration);
     // 123. ShieldPowerup -> own type
-    BindDurationPowerup<ShieldPowerup>(r, &PowerupData::shield);
+    BindDurationPowerup<ShieldPowerup>(r, &PowerupData::shield, &UpgradeHandler::shieldDuration);
     // 124. DroneRidePowerup -> own type
-    BindDurationPowerup<DroneRidePowerup>(r, &PowerupData::droneRide);
+    BindDurationPowerup<DroneRidePowerup>(r, &PowerupData::droneRide, &UpgradeHandler::droneRideDuration);
     // 125. SlowFallPowerup -> own type
-    BindDurationPowerup<SlowFallPowerup>(r, &PowerupData::slowFall);
+    BindDurationPowerup<SlowFallPowerup>(r, &PowerupData::slowFall, &UpgradeHandler::slowFallDuration);
     // 126. SpeedSuitPowerup -> own type
-    BindDurationPowerup<SpeedSuitPowerup>(r, &PowerupData::speedSuit);
+    BindDurationPowerup<SpeedSuitPowerup>(r, &PowerupData::speedSuit, &UpgradeHandler::speedSuitDuration);
     // 127. PowerGlovesPowerup -> own type
-    BindDurationPowerup<PowerGlovesPowerup>(r, &PowerupData::powerGloves);
+    BindDurationPowerup<PowerGlovesPowerup>(r, &PowerupData::powerGloves, &UpgradeHandler::powerGlovesDuration);
     // 128. MicroMissionPowerup -> own type
     r.ResultOf([&r](std::shared_ptr<States::AppLoadingStatePayload> payload) {
          const PowerupData* data = payload->powerupData;
@@ -136,10 +179,16 @@ void BindingCatalogue::BindPowerupsAndPickups(Resolver& r, const BindingContext&
          auto bonus = Optional<Crew::IBonusEffectService>(r);
          auto reaction = std::make_shared<CurrencyPickupReaction>(powerups, run, bonus);
          run->Bind(powerups, reaction);
-         CoinPickup::InitializeType([bonus] { return bonus.get(); }, [run] { return run.get(); });
-         TokenPickupHelper::InitializeType([bonus] { return bonus.get(); });
-         TokenPickupPack::InitializeType([run] { return run.get(); });
-         CoinPickupBag::InitializeType([run] { return run.get(); });
+         // The class-wide providers outlive the container: they hold the
+         // services weakly, so a pickup the next start-up's pools preload
+         // never reaches this start-up's freed run.
+         const std::weak_ptr<Crew::IBonusEffectService> weakBonus = bonus;
+         const std::weak_ptr<Run::PickupRunContext> weakRun = run;
+         CoinPickup::InitializeType([weakBonus] { return weakBonus.lock().get(); },
+                                    [weakRun] { return weakRun.lock().get(); });
+         TokenPickupHelper::InitializeType([weakBonus] { return weakBonus.lock().get(); });
+         TokenPickupPack::InitializeType([weakRun] { return weakRun.lock().get(); });
+         CoinPickupBag::InitializeType([weakRun] { return weakRun.lock().get(); });
          SetCurrencyReaction<CoinPickup, FiveCoinPickup, TokenPickupRed, TokenPickupGreen, TokenPickupBlue,
                              TokenPickupYellow, TokenPickupPurple, TokenPickupPack, HammerPickup, CoinPickupBag>(
              reaction);
@@ -148,10 +197,17 @@ void BindingCatalogue::BindPowerupsAndPickups(Resolver& r, const BindingContext&
              Optional<Run::Level::IGameSpeedProvider>(r), Optional<Run::Level::GameData>(r), payload->currencyData,
              Optional<Economy::Wallet>(r), Optional<Persistence::Save::ISaveGame>(r),
              Optional<LiveOps::Progression::DroneDeliveryManager>(r)});
-         AbstractCurrencySpawner::InitializeType([spawners] { return spawners.get(); });
-         // The contexts live as long as the reaction that uses them.
-         return std::shared_ptr<CurrencyPickupReaction>(reaction.get(),
-                                                        [reaction, run, spawners](CurrencyPickupReaction*) {});
+         const std::weak_ptr<Run::CurrencySpawnerContext> weakSpawners = spawners;
+         AbstractCurrencySpawner::InitializeType([weakSpawners] { return weakSpawners.lock().get(); });
+         auto powerupPickups =
+             SetPowerupPickupReactions<CoinMagnetPickup, CoinMultiplierPickup, ScoreBoostPickup, DoubleJumpPickup,
+                                       SlowFallPickup, SpeedSuitPickup, PowerGlovesPickup, UnskippablePowerGlovePickup,
+                                       UnskippableSlowFallPickup, UnskippableDoubleJumpPickup, ShieldPickup>(r);
+         // The contexts and the powerup pickups' reactions live as long as
+         // the reaction that uses them.
+         // When the last user lets go, the class-wide providers go too.
+         return std::shared_ptr<CurrencyPickupReaction>(
+             reaction.get(), [reaction, run, spawners, powerupPickups](CurrencyPickupReaction*) { ForgetProviders(); });
      })
         .ResolvesOwnType()
         .And<IInteractableObjectReaction<CoinPickup>>()
@@ -164,38 +220,42 @@ void BindingCatalogue::BindPowerupsAndPickups(Resolver& r, const BindingContext&
         .And<IInteractableObjectReaction<TokenPickupPack>>()
         .And<IInteractableObjectReaction<HammerPickup>>()
         .And<IInteractableObjectReaction<CoinPickupBag>>();
-    // (later) 133. PowerupPickupReaction<CoinMagnetPowerup, CoinMagnetPickup> ->
-    //   IInteractableObjectReaction<CoinMagnetPickup>
-    // (later) 134. PowerupPickupReaction<CoinMultiplierPowerup, CoinMultiplierPickup> ->
-    //   IInteractableObjectReaction<CoinMultiplierPickup>
-    // (later) 135. PowerupPickupReaction<ScoreBoostPowerup, ScoreBoostPickup> ->
-    //   IInteractableObjectReaction<ScoreBoostPickup>
-    // (later) 136. PowerupPickupReaction<DoubleJumpPowerup, DoubleJumpPickup> ->
-    //   IInteractableObjectReaction<DoubleJumpPickup>
-    // (later) 137. PowerupPickupReaction<SlowFallPowerup, SlowFallPickup> ->
-    //   IInteractableObjectReaction<SlowFallPickup>
-    // (later) 138. ShieldPickupReaction -> IInteractableObjectReaction<ShieldPickup>
+    // 133. PowerupPickupReaction<CoinMagnetPowerup, CoinMagnetPickup> -> IInteractableObjectReaction<CoinMagnetPickup>
+    BindPowerupPickupReaction<CoinMagnetPowerup, CoinMagnetPickup>(r);
+    // 134. PowerupPickupReaction<CoinMultiplierPowerup, CoinMultiplierPickup> -> IInteractableObjectReaction<CoinMultiplierPickup>
+    BindPowerupPickupReaction<CoinMultiplierPowerup, CoinMultiplierPickup>(r);
+    // 135. PowerupPickupReaction<ScoreBoostPowerup, ScoreBoostPickup> -> IInteractableObjectReaction<ScoreBoostPickup>
+    BindPowerupPickupReaction<ScoreBoostPowerup, ScoreBoostPickup>(r);
+    // 136. PowerupPickupReaction<DoubleJumpPowerup, DoubleJumpPickup> -> IInteractableObjectReaction<DoubleJumpPickup>
+    BindPowerupPickupReaction<DoubleJumpPowerup, DoubleJumpPickup>(r);
+    // 137. PowerupPickupReaction<SlowFallPowerup, SlowFallPickup> -> IInteractableObjectReaction<SlowFallPickup>
+    BindPowerupPickupReaction<SlowFallPowerup, SlowFallPickup>(r);
+    // 138. ShieldPickupReaction -> IInteractableObjectReaction<ShieldPickup>
+    r.ResultOf([](std::shared_ptr<PowerupHandler> powerups) {
+         return std::shared_ptr<IInteractableObjectReaction<ShieldPickup>>(
+             std::make_shared<ShieldPickupReaction>(std::move(powerups)));
+     }).ResolvesOwnType();
     // (later) 139. DroneRidePickupReaction -> IInteractableObjectReaction<DroneRidePickup>
     // (later) 140. MicroMissionPickupReaction -> IInteractableObjectReaction<MicroMissionPickup>
     // (later) 141. KeycardPickupReaction -> IInteractableObjectReaction<KeycardPickup>
     // (later) 142. HackBallPickupReaction -> IInteractableObjectReaction<HackBallPickup>
     // (later) 143. SpeedBoostPickupReaction -> IInteractableObjectReaction<SpeedBoostPickup>
-    // (later) 144. PowerupPickupReaction<SpeedSuitPowerup, SpeedSuitPickup> ->
-    //   IInteractableObjectReaction<SpeedSuitPickup>
-    // (later) 145. PowerupPickupReaction<PowerGlovesPowerup, PowerGlovesPickup> ->
-    //   IInteractableObjectReaction<PowerGlovesPickup>
+    // 144. PowerupPickupReaction<SpeedSuitPowerup, SpeedSuitPickup> -> IInteractableObjectReaction<SpeedSuitPickup>
+    BindPowerupPickupReaction<SpeedSuitPowerup, SpeedSuitPickup>(r);
+    // 145. PowerupPickupReaction<PowerGlovesPowerup, PowerGlovesPickup> -> IInteractableObjectReaction<PowerGlovesPickup>
+    BindPowerupPickupReaction<PowerGlovesPowerup, PowerGlovesPickup>(r);
     // (later) 146. PowerupPickupReaction<PowerGlovesPowerup, ShortenedPowerGlovesPickup> ->
     //   IInteractableObjectReaction<ShortenedPowerGlovesPickup>
     // (later) 147. PowerupPickupReaction<SlowFallPowerup, ShortenedSlowFallPickup> ->
     //   IInteractableObjectReaction<ShortenedSlowFallPickup>
     // (later) 148. PowerupPickupReaction<SpeedSuitPowerup, ShortenedSpeedSuitPickup> ->
     //   IInteractableObjectReaction<ShortenedSpeedSuitPickup>
-    // (later) 149. PowerupPickupReaction<PowerGlovesPowerup, UnskippablePowerGlovePickup> ->
-    //   IInteractableObjectReaction<UnskippablePowerGlovePickup>
-    // (later) 150. PowerupPickupReaction<SlowFallPowerup, UnskippableSlowFallPickup> ->
-    //   IInteractableObjectReaction<UnskippableSlowFallPickup>
-    // (later) 151. PowerupPickupReaction<DoubleJumpPowerup, UnskippableDoubleJumpPickup> ->
-    //   IInteractableObjectReaction<UnskippableDoubleJumpPickup>
+    // 149. PowerupPickupReaction<PowerGlovesPowerup, UnskippablePowerGlovePickup> -> IInteractableObjectReaction<UnskippablePowerGlovePickup>
+    BindPowerupPickupReaction<PowerGlovesPowerup, UnskippablePowerGlovePickup>(r);
+    // 150. PowerupPickupReaction<SlowFallPowerup, UnskippableSlowFallPickup> -> IInteractableObjectReaction<UnskippableSlowFallPickup>
+    BindPowerupPickupReaction<SlowFallPowerup, UnskippableSlowFallPickup>(r);
+    // 151. PowerupPickupReaction<DoubleJumpPowerup, UnskippableDoubleJumpPickup> -> IInteractableObjectReaction<UnskippableDoubleJumpPickup>
+    BindPowerupPickupReaction<DoubleJumpPowerup, UnskippableDoubleJumpPickup>(r);
     // (later) 152. GetawayDronePickupReaction -> IInteractableObjectReaction<GetawayDronePickup>
     // (later) 153. PowerupSpawnerEvents -> own type
     // 154. PowerupReferences -> own type

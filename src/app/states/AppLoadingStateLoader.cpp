@@ -19,6 +19,7 @@
 #include "core/util/NumberExtensions.h"
 #include "crew/ITalentService.h"
 #include "app/states/AppLoadingStatePayload.h"
+#include "interactables/PoolDataCollection.h"
 #include "economy/CascadingUnlocks.h"
 #include "economy/CurrencyConverter.h"
 #include "economy/CurrencyData.h"
@@ -133,10 +134,15 @@ void ConvertCurrencies(AppLoadingStateLoader&) {
         payload->currencyConversion->ConvertCurrencies(*Service::Get<Persistence::Save::ISaveGame>());
 }
 
+// The pickup pools, preloaded before the first run takes from them.
+void CreatePools(AppLoadingStateLoader&) {
+    if (auto* pools = Service::Get<AppLoadingStatePayload>()->poolDataCollection) pools->CreatePools();
+}
+
 void ResolveCascadingUnlocks(AppLoadingStateLoader&) { Service::Get<Economy::CascadingUnlocks>(); }
 
 // The table of the loading step, all in one frame. Steps whose service
-// does not exist yet (low memory, assignments, pools, bend, UI resources,
+// does not exist yet (low memory, assignments, bend, UI resources,
 // vaults, culling, leaderboards) are Nothing until their subsystems land.
 constexpr AppLoadingStateLoader::Step LoadSteps[] = {
     {"UIRoot", Nothing, 0.1337f},
@@ -150,7 +156,7 @@ constexpr AppLoadingStateLoader::Step LoadSteps[] = {
     {"GameData", InitializeGameData, None},
     {"IAudioSystem", InitializeAudioSystem, 0.42f},
     {"AssignmentService", Nothing, None},
-    {"CreatePools", Nothing, None},
+    {"CreatePools", CreatePools, None},
     {"ApplyBend", Nothing, None},
     {"CameraMachineBehaviour", InitializeCameraMachine, None},
     {"Preload", PreloadViews, None},

@@ -119,7 +119,9 @@ public:
             stopped.distance = record.savedRunData()->totalDistance;
             stopped.score = record.savedRunData()->score;
         }
-        stopped.coins = 25;
+        // The 25 and whatever the runner picked up on the track so far.
+        for (const auto& [kind, amount] : data->currencyAmount())
+            if (kind == &Coins()) stopped.coins += amount;
         if (edit) edit(record);
         PauseAndResumeApplication();
         return stopped;
@@ -172,11 +174,15 @@ TEST(ResumeRunStartup, AKilledRunGoesOnWhereItStoppedAndPaysOnce) {
 
     Controller().ResumeRun();
     game.Step(30);
+    int runCoins = 0;
+    for (const auto& [kind, amount] : run.runData()->currencyAmount())
+        if (kind == &Coins()) runCoins += amount;
+    ASSERT_GE(runCoins, stopped.coins);
     Controller().EndRun();
     ASSERT_TRUE(session.StepUntil([&] { return session.In<App::States::AppMenuState>(); }, 1200));
     game.Step(60);
     const int balanceAfterRun = Wallet().GetCurrencyAmount(Coins());
-    EXPECT_EQ(balanceAfterRun, balanceBefore + stopped.coins) << "the carried coins are paid with the run";
+    EXPECT_EQ(balanceAfterRun, balanceBefore + runCoins) << "the carried coins are paid with the run";
 
     // Killed again after the payout: nothing to resume, nothing paid twice.
     game.Restart();

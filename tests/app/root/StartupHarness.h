@@ -32,6 +32,7 @@
 #include "economy/UnlockableLootParameters.h"
 #include "economy/UnlockAsset.h"
 #include "economy/UnlockAssetNewState.h"
+#include "interactables/PoolDataCollection.h"
 #include "engine/assets/AssetDatabase.h"
 #include "engine/assets/Resources.h"
 #include "engine/loop/HeadlessClock.h"
@@ -85,6 +86,7 @@ inline void ResetProcessState() {
     Core::Logging::Log::ResetForTests();
     Core::Logging::LogDataProvider::ResetForTests();
     Engine::Resources::ResetForTests();
+    Interactables::PoolDataCollection::ResetPoolsForTests();
     Engine::PlayerPrefs::ResetForTests();
     Engine::Time::Reset();
     App::States::CameraMachineBehaviour::ResetTypeForTests();

@@ -7,6 +7,7 @@
 #include "app/states/AppLoadingStatePayload.h"
 #include "app/states/Autopilot.h"
 #include "core/states/StateTypeName.h"
+#include "core/util/NumberExtensions.h"
 #include "crew/CoinMultiplierBonusEffect.h"
 #include "crew/IBonusEffectAdminService.h"
 #include "economy/CoinParameters.h"
@@ -54,6 +55,9 @@ RevivalPopup::Result Revive(RevivalType type) {
 // What one run saw, in order, and what it paid.
 struct RunRecord {
     std::vector<std::string> events;
+    // Added by the test at the start, and all the run had at its end
+    // (those and the coins the runner picked up on the track).
+    int scriptedCoins = 0;
     int coins = 0;
     int walletBefore = 0;
     int walletAfter = -1;
@@ -82,10 +86,12 @@ protected:
             Record("runStarted");
             const int n = runCoins[(records.size() - 1) % runCoins.size()];
             run.runData()->AddCurrency(*coins, n);
-            records.back().coins = n;
+            records.back().scriptedCoins = n;
         }));
-        subscriptions.push_back(events->runEnded().Subscribe([this](Run::IRun&) {
+        subscriptions.push_back(events->runEnded().Subscribe([this](Run::IRun& run) {
             Record("runEnded");
+            for (const auto& [kind, amount] : run.runData()->currencyAmount())
+                if (kind == coins) records.back().coins += amount;
             records.back().walletBefore = wallet->GetCurrencyAmount(*coins);
         }));
         subscriptions.push_back(game.machine()->onStateChanged().Subscribe(
@@ -163,13 +169,17 @@ TEST_F(AutopilotRevivalTest, ThreeRunsWithScriptedRevivesEachPayOnceAtTheirGameO
         EXPECT_EQ(events, later);
     }
 
-    // Coins times a quarter, rounded halves to even: 10 -> 2, 14 -> 4 (3.5), 6 -> 2 (1.5).
-    const int bonus[] = {2, 4, 2};
+    // Every coin of the run is paid once, with a quarter on top (rounded
+    // halves to even), whether the test added it or the runner took it.
     for (std::size_t i = 0; i < records.size(); ++i) {
         SCOPED_TRACE(i);
-        EXPECT_EQ(records[i].walletAfter - records[i].walletBefore, records[i].coins + bonus[i]);
+        EXPECT_GT(records[i].coins, records[i].scriptedCoins) << "the runner picked up coins on the track";
+        const int bonus = Core::Util::NumberExtensions::RoundToInt(0.25f * static_cast<float>(records[i].coins));
+        EXPECT_EQ(records[i].walletAfter - records[i].walletBefore, records[i].coins + bonus);
+        if (i + 1 == records.size()) {
+            EXPECT_EQ(Service::Get<UI::Run::GameOverScreen>()->lastPayload()->bonusCoins, bonus);
+        }
     }
-    EXPECT_EQ(Service::Get<UI::Run::GameOverScreen>()->lastPayload()->bonusCoins, 2);
 
     ASSERT_EQ(lines.size(), 3u) << "one line per game over";
     const std::regex line(R"(run: seed=0 distance=(\d+) score=(\d+) coins=(\d+) chunks=\d+ peakLiveChunks=\d+ frames=\d+)");
@@ -177,7 +187,7 @@ TEST_F(AutopilotRevivalTest, ThreeRunsWithScriptedRevivesEachPayOnceAtTheirGameO
     for (std::size_t i = 0; i < lines.size(); ++i) {
         std::smatch m;
         ASSERT_TRUE(std::regex_match(lines[i], m, line)) << lines[i];
-        EXPECT_EQ(std::stoi(m[3]), records[i].coins) << "the line counts the coins picked up";
+        EXPECT_EQ(std::stoi(m[3]), records[i].coins) << "the line counts the coins the run paid";
         scores += std::stoull(m[2]);
     }
     // The first run opened the journey; every run's score went into it.
@@ -225,7 +235,7 @@ TEST_F(AutopilotRevivalTest, ACrashBetweenTheTwoSaveWritesAfterAPayoutPaysNothin
     if (HasFatalFailure()) return;
     ASSERT_EQ(records.size(), 1u);
     const int paid = wallet->GetCurrencyAmount(*coins);
-    EXPECT_EQ(paid, 10 + 2);
+    EXPECT_EQ(paid, records[0].coins + Core::Util::NumberExtensions::RoundToInt(0.25f * float(records[0].coins)));
     // The device data as it was before the payout: the user data was
     // written, then the process died.
     Write(deviceFile, deviceWithRecord);

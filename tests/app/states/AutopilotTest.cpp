@@ -48,14 +48,15 @@ TEST(AutopilotTest, RunsBackToBackReportTheirGeneratedTrack) {
     ASSERT_GE(played.lines.size(), 2u) << "24 s of play in 12-second runs";
     EXPECT_TRUE(played.quit) << "back in the menu once the time was played";
     const std::regex line(
-        R"(run: seed=7 distance=(\d+) score=(\d+) coins=0 chunks=(\d+) peakLiveChunks=(\d+) frames=(\d+))");
+        R"(run: seed=7 distance=(\d+) score=(\d+) coins=(\d+) chunks=(\d+) peakLiveChunks=(\d+) frames=(\d+))");
     for (const std::string& text : played.lines) {
         std::smatch m;
         ASSERT_TRUE(std::regex_match(text, m, line)) << text;
         EXPECT_GT(std::stoi(m[1]), 10) << "the runner ran a generated track: " << text;
-        EXPECT_GT(std::stoi(m[3]), 3) << text;
-        EXPECT_LE(std::stoi(m[4]), std::stoi(m[3])) << text;
-        EXPECT_GE(std::stoi(m[5]), 5 * 60) << text;
+        EXPECT_GT(std::stoi(m[3]), 0) << "the runner picked up the track's coins: " << text;
+        EXPECT_GT(std::stoi(m[4]), 3) << text;
+        EXPECT_LE(std::stoi(m[5]), std::stoi(m[4])) << text;
+        EXPECT_GE(std::stoi(m[6]), 5 * 60) << text;
     }
     // The frames may differ by the menu's frame alignment; the rest may not.
     auto withoutFrames = [](const std::string& text) { return text.substr(0, text.find(" frames=")); };

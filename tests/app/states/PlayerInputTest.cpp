@@ -6,6 +6,9 @@
 #include "../root/StartupHarness.h"
 #include "app/states/AppGameOverState.h"
 #include "app/states/AppRunState.h"
+#include "economy/CoinParameters.h"
+#include "economy/CurrencyData.h"
+#include "economy/Wallet.h"
 #include "engine/base/Random.h"
 #include "engine/input/InputSystem.h"
 #include "engine/input/ScriptedInputSource.h"
@@ -86,6 +89,9 @@ TEST_F(PlayerInputTest, KeysAndTheMouseStartSteerPauseAndEndARun) {
     ASSERT_GT(harness.StepUntilMenu(600), 0);
     Step(30);
     ASSERT_TRUE(harness.inMenu()) << "nothing starts a run by itself";
+    auto wallet = Vellgate::App::Root::Service::Get<Vellgate::Economy::Wallet>();
+    auto* coins = Vellgate::App::Root::Service::Get<Vellgate::Economy::CurrencyData>()->coinParameters();
+    const int coinsBefore = wallet->GetCurrencyAmount(*coins);
     keys.Key(next(), Engine::KeyCode::Return);
     Step(2);
     ASSERT_NE(runState(), nullptr) << "Enter started a run";
@@ -136,7 +142,9 @@ TEST_F(PlayerInputTest, KeysAndTheMouseStartSteerPauseAndEndARun) {
     EXPECT_EQ(hud->titleText(), "Run over - Enter for the menu");
     EXPECT_EQ(hud->scoreText(), "Score " + std::to_string(finalScore));
     EXPECT_EQ(hud->distanceText(), "Distance " + std::to_string(finalDistance));
-    EXPECT_EQ(hud->coinsText(), "Coins 0") << "the track has no coins yet";
+    const int coinsGained = wallet->GetCurrencyAmount(*coins) - coinsBefore;
+    EXPECT_GT(coinsGained, 0) << "the runner picked up the track's coins";
+    EXPECT_EQ(hud->coinsText(), "Coins " + std::to_string(coinsGained)) << "the summary shows what the wallet gained";
     keys.Key(next(), Engine::KeyCode::Return);
     Step(2);
     EXPECT_FALSE(hud->shown());
