@@ -135,6 +135,33 @@ TEST(CurrencyPickup, ATokenPackShowsAndPaysTheSelectedRunnersToken) {
     EXPECT_EQ(pack->_objects[0]->mesh(), blue);
 }
 
+// A template's mapping may name an engine primitive instead of a mesh; an
+// unknown name leaves the models as they are.
+TEST(CurrencyPickup, ATokenPackTurnsPrimitiveNamesIntoMeshes) {
+    PickupFixture f;
+    auto* object = f.runtime.scenes().CreateTemplate("NamedPack");
+    auto* templatePack = object->AddComponent<TokenPickupPack>();
+    auto* renderer = object->AddComponent<Engine::MeshRenderer>();
+    const auto drawn = std::make_shared<Engine::Mesh>();
+    renderer->setMesh(drawn);
+    templatePack->_objects = {renderer};
+    templatePack->_mapping = {{Kind(1), nullptr, "Sphere"}, {Kind(2), nullptr, "Nothing"}};
+    Core::Pools::PoolData data;
+    data.template_ = object;
+    Core::Pools::PoolFactory::Create<TokenPickupPack>(data);
+    struct Case {
+        int token;
+        std::shared_ptr<const Engine::Mesh> mesh;
+    };
+    for (const Case& c : {Case{2, drawn}, Case{1, Engine::Mesh::Primitive(Engine::PrimitiveType::Sphere)}}) {
+        SCOPED_TRACE(c.token);
+        f.run->token = Kind(c.token);
+        auto* pack = TokenPickupPack::Spawn(f.track, {}, Identity);
+        EXPECT_EQ(pack->_objects[0]->mesh(), c.mesh);
+        pack->Despawn();
+    }
+}
+
 // One contact per pickup type and powerup state: what is raised at the
 // contact and what only at arrival.
 TEST(CurrencyPickupReaction, ContactsAreTakenAtOnceOrFlyAndCountOnArrival) {

@@ -1,7 +1,9 @@
 #include "core/pools/PoolFactory.h"
+#include "engine/base/Errors.h"
 #include "engine/loop/Console.h"
 #include "engine/runtime/Runtime.h"
 #include "engine/scene/SceneManager.h"
+#include "engine/scene/SceneObject.h"
 #include "interactables/CoinPickup.h"
 #include "interactables/HackBallSceneObject.h"
 #include "interactables/PoolDataCollection.h"
@@ -13,14 +15,23 @@ using Vellgate::Core::Pools::PoolFactory;
 
 namespace {
 
-TEST(PoolDataCollectionTest, CreatePoolsSetsClassPoolsPreloadsAndDespawnRaises) {
-    Engine::Console::setEcho(false);
-    PoolFactory::ResetForTests();
+// A coin and a hack-ball template.
+struct Templates {
+    Templates() {
+        Engine::Console::setEcho(false);
+        coin->AddComponent<CoinPickup>();
+        ball->AddComponent<HackBallSceneObject>();
+    }
     Engine::Runtime runtime;
-    auto* coin = runtime.scenes().CreateTemplate("Coin");
-    coin->AddComponent<CoinPickup>();
-    auto* ball = runtime.scenes().CreateTemplate("HackBall");
-    ball->AddComponent<HackBallSceneObject>();
+    Engine::SceneObject* coin = runtime.scenes().CreateTemplate("Coin");
+    Engine::SceneObject* ball = runtime.scenes().CreateTemplate("HackBall");
+};
+
+TEST(PoolDataCollectionTest, CreatePoolsSetsClassPoolsPreloadsAndDespawnRaises) {
+    PoolFactory::ResetForTests();
+    Templates t;
+    auto* coin = t.coin;
+    auto* ball = t.ball;
 
     PoolDataCollection collection;
     collection._coinPool.allocCount = 4;
@@ -42,6 +53,27 @@ TEST(PoolDataCollectionTest, CreatePoolsSetsClassPoolsPreloadsAndDespawnRaises) 
     EXPECT_THROW(collection.CreatePools(), Engine::ArgumentError) << "the typed hack-ball pool exists already";
     CoinPickup::setPool(nullptr);
     PoolFactory::ResetForTests();
+}
+
+// A row is refused only when its template lacks the row's pickup class; a
+// row without a template is left to the pool's own error.
+TEST(PoolDataCollectionTest, CheckTemplatesRefusesARowWhoseTemplateLacksItsClass) {
+    Templates t;
+    auto* coin = t.coin;
+    auto* ball = t.ball;
+
+    PoolDataCollection collection;
+    EXPECT_NO_THROW(collection.CheckTemplates()) << "no templates at all";
+    collection._coinPool.template_ = coin;
+    collection._hackBallSceneObjectPool.template_ = ball;
+    EXPECT_NO_THROW(collection.CheckTemplates());
+    collection._fiveCoinPool.template_ = coin;
+    try {
+        collection.CheckTemplates();
+        ADD_FAILURE() << "a coin template in the five-coin row";
+    } catch (const Engine::InvalidDataError& e) {
+        EXPECT_STREQ(e.what(), "PoolDataCollection: the template Coin of _fiveCoinPool has no FiveCoinPickup component");
+    }
 }
 
 } // namespace

@@ -1,6 +1,7 @@
-// A scripted run through the real composition root: pickups touched by
-// the runner's detections reach the wallet exactly once, whichever way
-// the run ends.
+// A scripted run on a generated track through the real composition root:
+// pickups from the content's pools, touched by the runner's detections,
+// reach the wallet exactly once, whichever way the run ends; coins still
+// in flight when it ends are not counted.
 
 #include <gtest/gtest.h>
 
@@ -8,25 +9,35 @@
 #include "app/states/AppGameOverState.h"
 #include "app/states/AppMenuState.h"
 #include "app/states/AppRunState.h"
-#include "core/pools/PoolFactory.h"
 #include "economy/CoinBagParameters.h"
 #include "economy/CoinParameters.h"
 #include "economy/CurrencyData.h"
 #include "economy/TokenParameters.h"
 #include "economy/Wallet.h"
+#include "engine/loop/FrameLoop.h"
+#include "engine/physics/Collider.h"
+#include "interactables/CoinMagnetPowerup.h"
 #include "interactables/CoinPickup.h"
 #include "interactables/CoinPickupBag.h"
+#include "interactables/CurrencyPickupReaction.h"
+#include "interactables/PowerupHandler.h"
 #include "interactables/TokenPickupRed.h"
 #include "run/IGameController.h"
 #include "run/IRun.h"
 #include "run/IRunData.h"
 #include "run/InRunStateNormal.h"
-#include "run/character/ICharacter.h"
-#include "run/level/ILevel.h"
 #include "run/RunPayoutLedger.h"
+#include "run/character/CoinPickupDetection.h"
+#include "run/character/ICharacter.h"
+#include "run/character/InteractableObjectDetection.h"
+#include "run/character/TokenPickupDetection.h"
+#include "run/level/ILevel.h"
 #include "ui/core/IUISystem.h"
 #include "ui/core/InGameFeedbackResources.h"
 #include "ui/run/IngamePayoutFeedback.h"
+
+#include <functional>
+#include <set>
 
 namespace Vellgate::Tests {
 namespace {
@@ -34,65 +45,85 @@ namespace {
 using App::Root::Service;
 using Interactables::CoinPickup;
 using Interactables::CoinPickupBag;
+using Interactables::ICurrencyPickup;
 using Interactables::TokenPickupRed;
 
-template <class T>
-void Pool(Engine::Runtime& runtime, const char* name, const std::function<void(T&)>& configure) {
-    auto* object = runtime.scenes().CreateTemplate(name);
-    configure(*object->AddComponent<T>());
-    Core::Pools::PoolData data;
-    data.template_ = object;
-    Core::Pools::PoolFactory::Create<T>(data);
+Engine::Collider& ColliderOf(Engine::Component& pickup) {
+    return *pickup.sceneObject()->GetComponent<Engine::Collider>();
 }
 
 struct ScriptedRun {
     explicit ScriptedRun(const char* name) : game(name) {}
-    ~ScriptedRun() {
-        CoinPickup::setPool(nullptr);
-        TokenPickupRed::setPool(nullptr);
-        CoinPickupBag::setPool(nullptr);
-    }
 
-    // Start-up, a run in its normal state, and the pickup pools.
+    // Start-up, a run on the generated track in its normal state, and the
+    // wallet and the track's own pickups watched.
     void Start() {
         game.Start();
         ASSERT_GT(game.StepUntilMenu(600), 0);
+        Services();
+        ASSERT_TRUE(controller->TryStartNewRun(Run::RunIntro::Skip, false));
+        ASSERT_TRUE(StepUntil([this] { return InNormalState(); }, 600));
+        ASSERT_NE(Runner(), nullptr);
+        ASSERT_TRUE(CoinPickup::pool()) << "the loading state made the content's pools";
+    }
+    void Services() {
         currencies = Service::Get<Economy::CurrencyData>();
         wallet = Service::Get<Economy::Wallet>();
         controller = Service::Get<Run::IGameController>();
-        auto* coins = currencies->coinParameters();
-        auto* red = currencies->redTokenParameters();
-        Pool<CoinPickup>(*game.runtime, "Coin", [&](CoinPickup& c) { c._coinParameters = coins; });
-        Pool<TokenPickupRed>(*game.runtime, "TokenRed", [&](TokenPickupRed& t) { t._tokenParameters = red; });
-        Pool<CoinPickupBag>(*game.runtime, "CoinBag", [](CoinPickupBag&) {});
-        ASSERT_TRUE(controller->TryStartNewRun(Run::RunIntro::Skip, false));
-        for (int frame = 0; frame < 600 && !InNormalState(); ++frame) game.Step();
-        ASSERT_TRUE(InNormalState());
+        subscriptions.clear();
         subscriptions.push_back(wallet->onCurrencyGained().Subscribe(
             [this](Economy::CurrencyParameters& kind, int amount) { gained.emplace_back(&kind, amount); }));
         subscriptions.push_back(wallet->onChanged().Subscribe([this](const std::string& source) { sources.insert(source); }));
+        // What the runner takes from the track meanwhile is paid as well.
+        subscriptions.push_back(Interactables::CurrencyPickupReaction::pickedUpCurrency().Subscribe([this](ICurrencyPickup& p) {
+            if (!scripted.count(&p)) track.emplace_back(p.currencyType(), p.value());
+        }));
+    }
+    bool StepUntil(const std::function<bool()>& done, int limit) {
+        for (int frame = 0; frame < limit && !done(); ++frame) game.Step();
+        return done();
     }
     bool InNormalState() const {
         auto* machine = game.machine();
         auto* runState = machine ? dynamic_cast<App::States::AppRunState*>(machine->currentState()) : nullptr;
         return runState && dynamic_cast<Run::InRunStateNormal*>(runState->currentInRunState());
     }
+    bool InMenu() const { return game.inMenu(); }
+    Engine::SceneObject* Runner() const {
+        Run::IRun* run = controller->currentRun();
+        return run && run->level() && run->level()->character() ? run->level()->character()->transform()->sceneObject() : nullptr;
+    }
+    template <class T>
+    T* Detection() const {
+        return Runner()->GetComponentInChildren<T>(true);
+    }
+    // In front of the runner, where its detections reach.
+    Engine::Vector3 Ahead() const { return Runner()->transform()->position() + Engine::Vector3(0.0f, 0.0f, 0.5f); }
 
-    // 10 coins (one touched by both detections in one step), 2 red tokens
-    // and a bag of 20, all taken at once by the runner's detection.
+    // 10 coins (one touched by both the coin and the interactable
+    // detection in one step), 2 red tokens and a bag of 20, taken by the
+    // runner's detections at once.
     void Collect() {
-        Engine::Transform* runner = controller->currentRun()->level()->character()->transform();
-        Engine::Transform* track = Engine::SceneObject::Create("Track")->transform();
+        Service::Get<Interactables::PowerupHandler>()->EndAllPowerups(); // nothing pulls coins into flight
+        auto* coins = Detection<Run::Character::CoinPickupDetection>();
+        auto* tokens = Detection<Run::Character::TokenPickupDetection>();
+        auto* any = Detection<Run::Character::InteractableObjectDetection>();
+        ASSERT_TRUE(coins && tokens && any) << "the runner template carries the three detections";
         for (int i = 0; i < 10; ++i) {
-            CoinPickup* coin = CoinPickup::Spawn(track, {0.0f, 0.0f, float(i)}, Engine::QuaternionIdentity);
-            coin->OnPlayerCollision(runner);
-            if (i == 3) coin->OnPlayerCollision(runner); // the coin detection as well
+            CoinPickup* coin = CoinPickup::Spawn(nullptr, Ahead(), Engine::QuaternionIdentity);
+            scripted.insert(static_cast<ICurrencyPickup*>(coin));
+            coins->OnTriggerEnter(ColliderOf(*coin));
+            if (i == 3) any->OnTriggerEnter(ColliderOf(*coin));
         }
-        for (int i = 0; i < 2; ++i)
-            TokenPickupRed::Spawn(track, {}, Engine::QuaternionIdentity)->OnPlayerCollision(runner);
-        CoinPickupBag::Spawn(currencies->coinBagParameters(), 20, track, {}, Engine::QuaternionIdentity)
-            ->OnPlayerCollision(runner);
-        game.Step();
+        for (int i = 0; i < 2; ++i) {
+            TokenPickupRed* token = TokenPickupRed::Spawn(nullptr, Ahead(), Engine::QuaternionIdentity);
+            scripted.insert(static_cast<ICurrencyPickup*>(token));
+            tokens->OnTriggerEnter(ColliderOf(*token));
+        }
+        CoinPickupBag* bag =
+            CoinPickupBag::Spawn(currencies->coinBagParameters(), 20, nullptr, Ahead(), Engine::QuaternionIdentity);
+        scripted.insert(static_cast<ICurrencyPickup*>(bag));
+        any->OnTriggerEnter(ColliderOf(*bag));
     }
 
     int Gained(Economy::CurrencyParameters* kind) const {
@@ -101,15 +132,32 @@ struct ScriptedRun {
             if (k == kind) total += amount;
         return total;
     }
+    int Track(Economy::CurrencyParameters* kind) const {
+        int total = 0;
+        for (const auto& [k, amount] : track)
+            if (k == kind) total += amount;
+        return total;
+    }
 
     StartupHarness game;
     std::shared_ptr<Economy::CurrencyData> currencies;
     std::shared_ptr<Economy::Wallet> wallet;
     std::shared_ptr<Run::IGameController> controller;
+    std::set<const ICurrencyPickup*> scripted;
     std::vector<std::pair<Economy::CurrencyParameters*, int>> gained;
+    std::vector<std::pair<Economy::CurrencyParameters*, int>> track;
     std::set<std::string> sources;
     std::vector<Engine::Subscription> subscriptions;
 };
+
+// The platform pauses the game (the save game writes its files), then lets
+// it go on.
+void PauseAndResumeApplication(ScriptedRun& r) {
+    Engine::FrameLoop::active()->PostPause(true);
+    r.game.Step();
+    Engine::FrameLoop::active()->PostPause(false);
+    r.game.Step();
+}
 
 TEST(RunPayoutStartup, EachEndingPaysTheRunsCoinsAndTokensExactlyOnce) {
     struct Case {
@@ -119,11 +167,39 @@ TEST(RunPayoutStartup, EachEndingPaysTheRunsCoinsAndTokensExactlyOnce) {
     };
     const std::vector<Case> cases = {
         {"death, then game over", [](ScriptedRun& r) { r.controller->EndRun(); }, "Run"},
-        {"pause, then the menu", [](ScriptedRun& r) {
+        {"pause, then the menu",
+         [](ScriptedRun& r) {
              r.controller->PauseRun();
              r.controller->StopRun();
          },
          "RunEndByPause"},
+        {"quit, restart, resume and finish",
+         [](ScriptedRun& r) {
+             // The in-run screen writes the run's record on losing focus,
+             // the platform's pause saves it, then the process dies.
+             r.controller->SaveResumeRunData();
+             PauseAndResumeApplication(r);
+             auto before = r.gained;
+             auto track = r.track;
+             r.game.Restart();
+             ASSERT_TRUE(r.StepUntil([&r] { return r.game.machine() != nullptr; }, 600));
+             r.Services();
+             r.gained = before;
+             r.track = track;
+             ASSERT_TRUE(r.StepUntil(
+                 [&r] { return r.controller->currentRun() && r.controller->currentRun()->resumeRunData(); }, 900))
+                 << "the restart goes back into the run";
+             r.controller->ResumeRun();
+             r.game.Step(2);
+             r.controller->EndRun();
+         },
+         "Run"},
+        {"the HUD's bag animation cut short",
+         [](ScriptedRun& r) {
+             EXPECT_EQ(r.controller->runData()->PayOutPendingCoinBagCoins(7), 7) << "a part of the bag counted up";
+             r.controller->EndRun();
+         },
+         "Run"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -131,16 +207,48 @@ TEST(RunPayoutStartup, EachEndingPaysTheRunsCoinsAndTokensExactlyOnce) {
         run.Start();
         if (HasFatalFailure()) return;
         run.Collect();
+        if (HasFatalFailure()) return;
         Run::IRunData* data = run.controller->runData();
         ASSERT_NE(data, nullptr);
         EXPECT_EQ(data->pendingCoinBagCoins(), 20) << "no HUD pays the bag: it waits";
         c.end(run);
-        for (int frame = 0; frame < 120; ++frame) run.game.Step();
-        EXPECT_EQ(run.Gained(run.currencies->coinParameters()), 30);
-        EXPECT_EQ(run.Gained(run.currencies->redTokenParameters()), 2);
+        if (HasFatalFailure()) return;
+        ASSERT_TRUE(run.StepUntil([&run] { return run.InMenu(); }, 1200));
+        run.game.Step(60);
+        Economy::CurrencyParameters* coins = run.currencies->coinParameters();
+        Economy::CurrencyParameters* red = run.currencies->redTokenParameters();
+        EXPECT_EQ(run.Gained(coins), 30 + run.Track(coins)) << "ours and the track's, once";
+        EXPECT_EQ(run.Gained(red), 2 + run.Track(red));
         EXPECT_EQ(run.Gained(run.currencies->coinBagParameters()), 0) << "the bag pays as coins";
         EXPECT_EQ(run.sources, std::set<std::string>{c.source});
     }
+}
+
+// The coin magnet pulls coins in; the run ends before they arrive: their
+// flights are dropped and they are not counted.
+TEST(RunPayoutStartup, CoinsInFlightWhenTheRunEndsAreNotCounted) {
+    ScriptedRun run("in-flight");
+    run.Start();
+    if (HasFatalFailure()) return;
+    auto powerups = Service::Get<Interactables::PowerupHandler>();
+    powerups->EndAllPowerups();
+    powerups->coinMagnetPowerup()->Start(Interactables::PowerupOrigin::Pickup);
+    ASSERT_EQ(powerups->coinMagnetPowerup()->state(), Interactables::Powerup::State::Active);
+    auto* detection = run.Detection<Run::Character::CoinPickupDetection>();
+    int inFlight = 0;
+    for (int i = 0; i < 5; ++i) {
+        CoinPickup* coin = CoinPickup::Spawn(nullptr, run.Ahead() + Engine::Vector3(0.0f, 0.0f, 6.0f),
+                                             Engine::QuaternionIdentity);
+        run.scripted.insert(static_cast<ICurrencyPickup*>(coin));
+        detection->OnTriggerEnter(ColliderOf(*coin));
+        if (coin->active()) ++inFlight;
+    }
+    EXPECT_EQ(inFlight, 5) << "taken by the magnet, still on their way";
+    run.controller->EndRun();
+    ASSERT_TRUE(run.StepUntil([&run] { return run.InMenu(); }, 1200));
+    run.game.Step(60);
+    EXPECT_EQ(run.Gained(run.currencies->coinParameters()), run.Track(run.currencies->coinParameters()))
+        << "none of the five";
 }
 
 // A reward the HUD credits when its animation ends (a milestone's) goes
@@ -163,7 +271,7 @@ TEST(RunPayoutStartup, HudCreditedRewardsArePaidOnceAtGameOver) {
         if (hudPays) feedback.queued().back().onPayoutLoot();
         run.controller->EndRun();
         for (int frame = 0; frame < 120; ++frame) run.game.Step();
-        EXPECT_EQ(run.Gained(coins), 25);
+        EXPECT_EQ(run.Gained(coins), 25 + run.Track(coins));
         EXPECT_EQ(run.sources, std::set<std::string>{"Run"});
     }
 }

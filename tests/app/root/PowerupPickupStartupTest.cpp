@@ -1,0 +1,116 @@
+// Powerup pickups in a run through the real composition root: a pickup
+// from the content's pool, touched by the runner's detection, starts its
+// powerup for the current tier of the workshop upgrade the save owns.
+
+#include <gtest/gtest.h>
+
+#include "StartupHarness.h"
+#include "app/states/AppLoadingStatePayload.h"
+#include "app/states/AppRunState.h"
+#include "economy/PurchaseData.h"
+#include "engine/physics/Collider.h"
+#include "hideout/upgrades/UpgradeHandler.h"
+#include "interactables/CoinMagnetPickup.h"
+#include "interactables/CoinMagnetPowerup.h"
+#include "interactables/PowerupHandler.h"
+#include "interactables/ShieldPickup.h"
+#include "interactables/ShieldPowerup.h"
+#include "persistence/save/ISaveGame.h"
+#include "persistence/save/Inventory.h"
+#include "run/IGameController.h"
+#include "run/IRun.h"
+#include "run/InRunStateNormal.h"
+#include "run/character/ICharacter.h"
+#include "run/character/InteractableObjectDetection.h"
+#include "run/level/ILevel.h"
+
+#include <string>
+#include <vector>
+
+namespace Vellgate::Tests {
+namespace {
+
+using App::Root::Service;
+using Interactables::DurationPowerup;
+using Interactables::Powerup;
+
+bool InNormalRun(const StartupHarness& game) {
+    auto* machine = game.machine();
+    auto* runState = machine ? dynamic_cast<App::States::AppRunState*>(machine->currentState()) : nullptr;
+    return runState && dynamic_cast<Run::InRunStateNormal*>(runState->currentInRunState());
+}
+
+// The runner's interactable detection meets a pickup just ahead of it.
+template <class TPickup>
+void Touch() {
+    Engine::Transform* runner = Service::Get<Run::IGameController>()->currentRun()->level()->character()->transform();
+    auto* detection = runner->sceneObject()->GetComponentInChildren<Run::Character::InteractableObjectDetection>(true);
+    ASSERT_NE(detection, nullptr);
+    TPickup* pickup =
+        TPickup::Spawn(nullptr, runner->position() + Engine::Vector3(0.0f, 0.0f, 0.5f), Engine::QuaternionIdentity);
+    detection->OnTriggerEnter(*pickup->sceneObject()->template GetComponent<Engine::Collider>());
+    EXPECT_FALSE(pickup->active()) << "the reaction hides the pickup";
+}
+
+TEST(PowerupPickupStartup, APickedUpPowerupLastsTheCurrentTierOfItsUpgrade) {
+    struct Case {
+        const char* name;
+        std::vector<std::string> ownedTiers;
+        std::size_t tier;
+    };
+    const std::vector<Case> cases = {
+        {"a fresh save: the free first tier", {}, 0},
+        {"two tiers bought", {"CoinMagnetDuration1", "CoinMagnetDuration2"}, 1},
+        {"the second without the first: still the first", {"CoinMagnetDuration2"}, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        StartupHarness game("powerup-duration");
+        game.Start();
+        ASSERT_GT(game.StepUntilMenu(600), 0);
+        if (!c.ownedTiers.empty()) {
+            // Bought in an earlier session: the next start's upgrades read them.
+            auto save = Service::Get<Persistence::Save::ISaveGame>();
+            for (const std::string& id : c.ownedTiers) save->inventory().AddItem(id, 1);
+            ASSERT_TRUE(save->Save());
+            game.Restart();
+            ASSERT_GT(game.StepUntilMenu(600), 0);
+        }
+        const auto& tiers = Service::Get<App::States::AppLoadingStatePayload>()->purchaseData->upgrades().coinMagnet.duration;
+        ASSERT_GT(tiers.size(), c.tier);
+        const float expected = tiers[c.tier].tierValue();
+        ASSERT_GT(expected, 0.0f);
+        EXPECT_EQ(Service::Get<Hideout::Upgrades::UpgradeHandler>()->coinMagnetDuration->currentTierValue(1.0f), expected);
+
+        ASSERT_TRUE(Service::Get<Run::IGameController>()->TryStartNewRun(Run::RunIntro::Skip, false));
+        for (int frame = 0; frame < 600 && !InNormalRun(game); ++frame) game.Step();
+        ASSERT_TRUE(InNormalRun(game));
+        auto powerups = Service::Get<Interactables::PowerupHandler>();
+        powerups->EndAllPowerups();
+        Touch<Interactables::CoinMagnetPickup>();
+        DurationPowerup* magnet = powerups->coinMagnetPowerup();
+        ASSERT_EQ(magnet->state(), Powerup::State::Active);
+        EXPECT_FLOAT_EQ(magnet->duration(), expected);
+        game.Step(30);
+        EXPECT_LT(magnet->timeLeft(), expected) << "the run counts it down";
+        EXPECT_GT(magnet->timeLeft(), expected - 1.0f);
+    }
+}
+
+TEST(PowerupPickupStartup, AShieldPickupStartsTheShieldForItsTier) {
+    StartupHarness game("shield-pickup");
+    game.Start();
+    ASSERT_GT(game.StepUntilMenu(600), 0);
+    ASSERT_TRUE(Service::Get<Run::IGameController>()->TryStartNewRun(Run::RunIntro::Skip, false));
+    for (int frame = 0; frame < 600 && !InNormalRun(game); ++frame) game.Step();
+    ASSERT_TRUE(InNormalRun(game));
+    auto powerups = Service::Get<Interactables::PowerupHandler>();
+    powerups->EndAllPowerups();
+    Touch<Interactables::ShieldPickup>();
+    ASSERT_EQ(powerups->shieldPowerup()->state(), Powerup::State::Active);
+    EXPECT_FLOAT_EQ(powerups->shieldPowerup()->duration(),
+                    Service::Get<App::States::AppLoadingStatePayload>()->purchaseData->upgrades().shield.duration[0].tierValue());
+}
+
+} // namespace
+} // namespace Vellgate::Tests
