@@ -1,6 +1,7 @@
 // A whole seeded run, headless: the shipped runner on the track generated
-// from the content's chunk templates (chunks with their pickups spawned as
-// they are placed and despawned as they are passed), one physics step per
+// from the content's chunk templates (chunks with their pickups, from the
+// content's pickup pools, spawned as they are placed, taken by the runner
+// and despawned as they are passed), one physics step per
 // 60 Hz frame at 12.5 units/s with the content's collision layers, steered
 // by the autopilot's look ahead (its swipes go through the input handler),
 // the engine's frame with the routines that grow the track, and the run
@@ -18,6 +19,11 @@
 #include "app/states/AutopilotSteering.h"
 #include "core/app/RoutineUtil.h"
 #include "core/CoreTypes.h"
+#include "crew/CrewTypes.h"
+#include "economy/EconomyTypes.h"
+#include "localization/LocalizationTypes.h"
+#include "onboarding/OnboardingTypes.h"
+#include "persistence/PersistenceTypes.h"
 #include "core/pools/PoolFactory.h"
 #include "core/values/IEventVariable.h"
 #include "engine/animation/AnimationContentTypes.h"
@@ -29,7 +35,11 @@
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/reflect/TypeRegistry.h"
 #include "engine/runtime/Runtime.h"
+#include "interactables/CoinPickup.h"
+#include "interactables/CurrencyPickupReaction.h"
+#include "interactables/FiveCoinPickup.h"
 #include "interactables/InteractablesTypes.h"
+#include "interactables/PoolDataCollection.h"
 #include "interactables/PowerupHandler.h"
 #include "level/LevelTypes.h"
 #include "level/art/ArtblockChunkData.h"
@@ -40,6 +50,7 @@
 #include "run/IRun.h"
 #include "run/RunData.h"
 #include "run/RunTypes.h"
+#include "run/PickupRunContext.h"
 #include "run/character/Character.h"
 #include "run/level/GameData.h"
 #include "run/level/GameTime.h"
@@ -132,11 +143,17 @@ void BM_GeneratedRun(benchmark::State& state) {
         Engine::PhysicsContentTypes::Register(Engine::TypeRegistry::Default(), database.components());
         Engine::AnimationContentTypes::Register(Engine::TypeRegistry::Default(), database.components());
         Vellgate::Core::RegisterCoreTypes(Engine::TypeRegistry::Default());
+        Vellgate::Persistence::RegisterPersistenceTypes(Engine::TypeRegistry::Default());
         Vellgate::Interactables::RegisterInteractablesTypes(Engine::TypeRegistry::Default());
         Vellgate::Interactables::RegisterInteractablesComponents(Engine::TypeRegistry::Default(), database.components());
         Vellgate::Level::RegisterLevelTypes(Engine::TypeRegistry::Default());
         Vellgate::Level::RegisterLevelComponents(Engine::TypeRegistry::Default(), database.components());
         Vellgate::Rendering::RegisterRenderingTypes(Engine::TypeRegistry::Default());
+        // The pickups name currencies.
+        Vellgate::Crew::RegisterCrewTypes(Engine::TypeRegistry::Default());
+        Vellgate::Localization::RegisterLocalizationTypes(Engine::TypeRegistry::Default());
+        Vellgate::Onboarding::RegisterOnboardingTypes(Engine::TypeRegistry::Default());
+        Vellgate::Economy::RegisterEconomyTypes(Engine::TypeRegistry::Default());
         Vellgate::Rendering::RegisterRenderingComponents(database.components());
         RegisterRunTypes(Engine::TypeRegistry::Default());
         RegisterRunComponents(database.components());
@@ -144,7 +161,14 @@ void BM_GeneratedRun(benchmark::State& state) {
         std::shared_ptr<Level::GameData> gameData = database.Load<Level::GameData>("Run/GameData");
         gameData->InitData();
         Level::GameTime gameTime(1.0f);
-        Vellgate::Interactables::PowerupHandler powerups;
+        auto powerups = std::make_shared<Vellgate::Interactables::PowerupHandler>();
+        // The pickup pools as the loading state makes them, and the coins'
+        // reaction the runner's detections reach.
+        database.Load<Vellgate::Interactables::PoolDataCollection>("Interactables/PoolDataCollection")->CreatePools();
+        auto pickupContext = std::make_shared<PickupRunContext>(nullptr, nullptr, nullptr);
+        auto reaction = std::make_shared<Vellgate::Interactables::CurrencyPickupReaction>(powerups, pickupContext, nullptr);
+        Vellgate::Interactables::CoinPickup::setReactionProvider([reaction] { return reaction; });
+        Vellgate::Interactables::FiveCoinPickup::setReactionProvider([reaction] { return reaction; });
         FixedSpeed speed;
         std::shared_ptr<Vellgate::Level::Art::ArtblockChunkData> artblocks =
             database.Load<Vellgate::Level::Art::ArtblockChunkData>("Level/Art/ArtblockChunkData");
@@ -154,7 +178,7 @@ void BM_GeneratedRun(benchmark::State& state) {
         Input::InputHandler input;
         Vellgate::App::States::AutopilotSteering steering;
         Character::Character::InitializeType({[&] { return gameData.get(); }, [&] { return &input; },
-                                              [&] { return &gameTime; }, [&] { return &powerups; }, {}, {}});
+                                              [&] { return &gameTime; }, [&] { return powerups.get(); }, {}, {}});
         {
             Level::GenericGenerationStack::Services services;
             services.gameSpeedProvider = &speed;
@@ -164,7 +188,7 @@ void BM_GeneratedRun(benchmark::State& state) {
                 std::make_shared<Vellgate::Level::Generation::SequentialRunRules>(stack->sequentialChunkList()));
             RunData runData(nullptr, std::make_shared<Vellgate::Analytics::SingleRunAnalytics>(), gameData, nullptr,
                             nullptr, nullptr, nullptr, nullptr, nullptr);
-            Level::Level level(*levelData, stack->generator(), speed, &powerups, nullptr, nullptr, gameData.get(),
+            Level::Level level(*levelData, stack->generator(), speed, powerups.get(), nullptr, nullptr, gameData.get(),
                                &gameTime, nullptr);
             BenchRun run;
             run.subject = &level;
@@ -224,7 +248,9 @@ void BM_GeneratedRun(benchmark::State& state) {
         Vellgate::Core::App::RoutineUtil::ResetForTests();
         Vellgate::Level::Art::ArtblockContainer::ResetForTests();
         dressing.reset();
-        Vellgate::Core::Pools::PoolFactory::ResetForTests();
+        Vellgate::Interactables::PoolDataCollection::ResetPoolsForTests();
+        Vellgate::Interactables::CoinPickup::setReactionProvider({});
+        Vellgate::Interactables::FiveCoinPickup::setReactionProvider({});
         Character::Character::InitializeType({});
         database.UnloadTemplates();
         physics.reset();
