@@ -122,38 +122,68 @@ void PoolDataCollection::CreatePools() const {
     PoolFactory::Create<SpeedBoostPickup>(_speedBoostPickupPool);
 }
 
-void PoolDataCollection::ResetPoolsForTests() {
+void PoolDataCollection::ResetPickupClassesForTests() {
     PoolFactory::ResetForTests();
     CoinPickup::setPool(nullptr);
+    CoinPickup::setReactionProvider({});
     FiveCoinPickup::setPool(nullptr);
+    FiveCoinPickup::setReactionProvider({});
     CoinPickupBag::setPool(nullptr);
+    CoinPickupBag::setReactionProvider({});
     CoinMagnetPickup::setPool(nullptr);
+    CoinMagnetPickup::setReactionProvider({});
     CoinMultiplierPickup::setPool(nullptr);
+    CoinMultiplierPickup::setReactionProvider({});
     ScoreBoostPickup::setPool(nullptr);
+    ScoreBoostPickup::setReactionProvider({});
     DoubleJumpPickup::setPool(nullptr);
+    DoubleJumpPickup::setReactionProvider({});
     SlowFallPickup::setPool(nullptr);
+    SlowFallPickup::setReactionProvider({});
     DroneRidePickup::setPool(nullptr);
+    DroneRidePickup::setReactionProvider({});
     ShieldPickup::setPool(nullptr);
+    ShieldPickup::setReactionProvider({});
     SpeedSuitPickup::setPool(nullptr);
+    SpeedSuitPickup::setReactionProvider({});
     PowerGlovesPickup::setPool(nullptr);
+    PowerGlovesPickup::setReactionProvider({});
     MicroMissionPickup::setPool(nullptr);
+    MicroMissionPickup::setReactionProvider({});
     TokenPickupBlue::setPool(nullptr);
+    TokenPickupBlue::setReactionProvider({});
     TokenPickupGreen::setPool(nullptr);
+    TokenPickupGreen::setReactionProvider({});
     TokenPickupPurple::setPool(nullptr);
+    TokenPickupPurple::setReactionProvider({});
     TokenPickupRed::setPool(nullptr);
+    TokenPickupRed::setReactionProvider({});
     TokenPickupYellow::setPool(nullptr);
+    TokenPickupYellow::setReactionProvider({});
     TokenPickupPack::setPool(nullptr);
+    TokenPickupPack::setReactionProvider({});
     KeycardPickup::setPool(nullptr);
+    KeycardPickup::setReactionProvider({});
     HammerPickup::setPool(nullptr);
+    HammerPickup::setReactionProvider({});
     ShortenedPowerGlovesPickup::setPool(nullptr);
+    ShortenedPowerGlovesPickup::setReactionProvider({});
     ShortenedSpeedSuitPickup::setPool(nullptr);
+    ShortenedSpeedSuitPickup::setReactionProvider({});
     ShortenedSlowFallPickup::setPool(nullptr);
+    ShortenedSlowFallPickup::setReactionProvider({});
     UnskippablePowerGlovePickup::setPool(nullptr);
+    UnskippablePowerGlovePickup::setReactionProvider({});
     UnskippableDoubleJumpPickup::setPool(nullptr);
+    UnskippableDoubleJumpPickup::setReactionProvider({});
     UnskippableSlowFallPickup::setPool(nullptr);
+    UnskippableSlowFallPickup::setReactionProvider({});
     GetawayDronePickup::setPool(nullptr);
+    GetawayDronePickup::setReactionProvider({});
     HackBallPickup::setPool(nullptr);
+    HackBallPickup::setReactionProvider({});
     SpeedBoostPickup::setPool(nullptr);
+    SpeedBoostPickup::setReactionProvider({});
 }
 
 void PoolDataCollection::Reflect(Engine::TypeBuilder<PoolDataCollection>& t) {

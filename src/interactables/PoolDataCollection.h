@@ -22,9 +22,10 @@ class PoolDataCollection {
 public:
     void CreatePools() const;
     void CheckTemplates() const;
-    // Forgets every pickup class pool and the factory's pools, so that a
-    // test can load the pools again.
-    static void ResetPoolsForTests();
+    // Forgets every pickup class's pool and reaction (with the services a
+    // reaction holds) and the factory's pools, so that a test can start
+    // the game again.
+    static void ResetPickupClassesForTests();
 
     static void Reflect(Engine::TypeBuilder<PoolDataCollection>& t);
 

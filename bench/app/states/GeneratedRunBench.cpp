@@ -248,9 +248,7 @@ void BM_GeneratedRun(benchmark::State& state) {
         Vellgate::Core::App::RoutineUtil::ResetForTests();
         Vellgate::Level::Art::ArtblockContainer::ResetForTests();
         dressing.reset();
-        Vellgate::Interactables::PoolDataCollection::ResetPoolsForTests();
-        Vellgate::Interactables::CoinPickup::setReactionProvider({});
-        Vellgate::Interactables::FiveCoinPickup::setReactionProvider({});
+        Vellgate::Interactables::PoolDataCollection::ResetPickupClassesForTests();
         Character::Character::InitializeType({});
         database.UnloadTemplates();
         physics.reset();

@@ -86,7 +86,7 @@ inline void ResetProcessState() {
     Core::Logging::Log::ResetForTests();
     Core::Logging::LogDataProvider::ResetForTests();
     Engine::Resources::ResetForTests();
-    Interactables::PoolDataCollection::ResetPoolsForTests();
+    Interactables::PoolDataCollection::ResetPickupClassesForTests();
     Engine::PlayerPrefs::ResetForTests();
     Engine::Time::Reset();
     App::States::CameraMachineBehaviour::ResetTypeForTests();
