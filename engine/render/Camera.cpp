@@ -77,7 +77,8 @@ Camera::Camera(const Camera& other)
       _farClipPlane(other._farClipPlane), _depth(other._depth), _rect(other._rect), _cullingMask(other._cullingMask),
       _clearFlags(other._clearFlags), _backgroundColor(other._backgroundColor),
       _layerCullDistances(other._layerCullDistances), _cullingMatrix(other._cullingMatrix),
-      _cullingMatrixSet(other._cullingMatrixSet) {}
+      _cullingMatrixSet(other._cullingMatrixSet), _projectionMatrix(other._projectionMatrix),
+      _projectionMatrixSet(other._projectionMatrixSet) {}
 
 void Camera::setLayerCullDistances(const std::vector<float>& value) {
     if (value.size() != LayerCount) throw ArgumentError("There must be one cull distance per layer (32).", "distances");
@@ -93,6 +94,7 @@ Matrix4x4 Camera::worldToCameraMatrix() const {
 }
 
 Matrix4x4 Camera::projectionMatrix() const {
+    if (_projectionMatrixSet) return _projectionMatrix;
     const float a = aspect();
     if (_orthographic) {
         const float h = _orthographicSize;
@@ -108,6 +110,11 @@ Matrix4x4 Camera::cullingMatrix() const {
 void Camera::setCullingMatrix(const Matrix4x4& value) {
     _cullingMatrix = value;
     _cullingMatrixSet = true;
+}
+
+void Camera::setProjectionMatrix(const Matrix4x4& value) {
+    _projectionMatrix = value;
+    _projectionMatrixSet = true;
 }
 
 void Camera::OnEnable() {

@@ -19,7 +19,8 @@
 // id) and, per camera, draws the mesh renderers whose layer is in
 // cullingMask, whose unbent world bounds meet cullingMatrix's frustum and
 // that lie within their layer's cull distance (0: the far clip plane).
-// cullingMatrix is projectionMatrix x worldToCameraMatrix unless set; the
+// cullingMatrix is projectionMatrix x worldToCameraMatrix unless set (a
+// projection override counts; Render() draws once at once); the
 // matrices use the usual GPU camera space (looking down -z), which is
 // what a culling matrix override is written in.
 //
@@ -85,8 +86,8 @@ public:
     void setLayerCullDistances(const std::array<float, LayerCount>& value) { _layerCullDistances = value; }
     void setLayerCullDistances(const std::vector<float>& value);
 
-    // Where Render() draws; null: the screen. The render phase draws to the
-    // screen regardless: a target only matters to Render().
+    // Where the camera draws; null: the screen. The render phase hands a
+    // camera with a target to the back end as a pass into that texture.
     const std::shared_ptr<RenderTexture>& targetTexture() const { return _targetTexture; }
     void setTargetTexture(std::shared_ptr<RenderTexture> value) { _targetTexture = std::move(value); }
     // Draws this camera now, with its callbacks, into targetTexture (on the
@@ -94,7 +95,12 @@ public:
     void Render();
 
     Matrix4x4 worldToCameraMatrix() const;
+    // The override when one is set, else the perspective or orthographic
+    // projection of the camera's own figures.
     Matrix4x4 projectionMatrix() const;
+    void setProjectionMatrix(const Matrix4x4& value);
+    void ResetProjectionMatrix() { _projectionMatrixSet = false; }
+    bool hasProjectionMatrixOverride() const { return _projectionMatrixSet; }
     Matrix4x4 cullingMatrix() const;
     void setCullingMatrix(const Matrix4x4& value);
     void ResetCullingMatrix() { _cullingMatrixSet = false; }
@@ -144,6 +150,8 @@ private:
     std::array<float, LayerCount> _layerCullDistances{};
     Matrix4x4 _cullingMatrix{1.0f};
     bool _cullingMatrixSet = false;
+    Matrix4x4 _projectionMatrix{1.0f};
+    bool _projectionMatrixSet = false;
     std::shared_ptr<RenderTexture> _targetTexture;
     Event<Camera&> _preCull;
     Event<Camera&> _preRender;

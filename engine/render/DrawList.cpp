@@ -1,5 +1,7 @@
 #include "engine/render/DrawList.h"
 
+#include "engine/render/RenderTexture.h"
+
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/Texture.h"
@@ -27,11 +29,11 @@ std::string DrawList::Describe() const {
     std::string out = fmt::format("screen {}x{}\n", screenWidth, screenHeight);
     for (const CameraPass& c : cameras) {
         out += fmt::format("camera depth {:.2f} rect ({:.1f}, {:.1f}, {:.1f}, {:.1f}) clear {} background "
-                           "({:.3f}, {:.3f}, {:.3f}, {:.3f}) at ({:.2f}, {:.2f}, {:.2f}) draws {}\n",
+                           "({:.3f}, {:.3f}, {:.3f}, {:.3f}) at ({:.2f}, {:.2f}, {:.2f}) draws {}{}\n",
                            c.depth, c.pixelRect.x, c.pixelRect.y, c.pixelRect.width, c.pixelRect.height,
                            static_cast<int>(c.clearFlags), c.backgroundColor.r, c.backgroundColor.g,
                            c.backgroundColor.b, c.backgroundColor.a, c.position.x, c.position.y, c.position.z,
-                           c.drawCount);
+                           c.drawCount, c.target ? " into " + c.target->name() : std::string());
         for (int i = c.firstDraw; i < c.firstDraw + c.drawCount; ++i) {
             const MeshDraw& d = draws[static_cast<std::size_t>(i)];
             const Vector3 p(d.localToWorld[3]);

@@ -23,6 +23,7 @@ namespace Engine {
 
 class Material;
 class Mesh;
+class RenderTexture;
 class ShaderProperties;
 class Texture;
 
@@ -48,6 +49,8 @@ struct CameraPass {
     float farClipPlane;
     int firstDraw;
     int drawCount;
+    // Null: the screen.
+    const RenderTexture* target = nullptr;
 };
 
 struct OverlayQuad {

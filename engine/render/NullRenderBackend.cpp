@@ -11,7 +11,9 @@ void NullRenderBackend::Render(const DrawList& list, const ShaderProperties& glo
     _globals.Assign(globals);
 }
 
-void NullRenderBackend::RenderToTexture(const DrawList& list, const ShaderProperties&, RenderTexture& target) {
+void NullRenderBackend::RenderToTexture(const DrawList& list, const ShaderProperties& globals, RenderTexture& target) {
+    _textureList.Assign(list);
+    _textureGlobals.Assign(globals);
     Command c;
     c.kind = Command::Kind::RenderCamera;
     if (!list.cameras.empty()) c.depth = list.cameras.front().depth;

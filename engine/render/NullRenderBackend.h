@@ -1,6 +1,8 @@
 #pragma once
 // The headless back end: draws nothing, keeps a copy of the last frame's
-// draw list and shader globals (storage reused, so recording allocates
+// draw list (every camera's pass, with the texture each draws into) and
+// shader globals, and of the last single camera drawn into a texture with
+// the globals it saw (storage reused, so recording allocates
 // nothing in steady state) and counts frames. The texture work is recorded
 // in order, one command each, until ClearCommands.
 
@@ -36,6 +38,8 @@ public:
     int framesRendered() const { return _frames; }
     const DrawList& lastList() const { return _list; }
     const ShaderProperties& lastGlobals() const { return _globals; }
+    const DrawList& lastTextureList() const { return _textureList; }
+    const ShaderProperties& lastTextureGlobals() const { return _textureGlobals; }
     const std::vector<Command>& commands() const { return _commands; }
     void ClearCommands() { _commands.clear(); }
 
@@ -43,6 +47,8 @@ private:
     int _frames = 0;
     DrawList _list;
     ShaderProperties _globals;
+    DrawList _textureList;
+    ShaderProperties _textureGlobals;
     std::vector<Command> _commands;
 };
 

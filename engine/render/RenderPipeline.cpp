@@ -172,7 +172,7 @@ void RenderPipeline::Cull(Camera& camera) {
     _list.cameras.push_back(CameraPass{camera.instanceId(), camera.depth(), camera.pixelRect(), camera.clearFlags(),
                                        camera.backgroundColor(), camera.worldToCameraMatrix(),
                                        camera.projectionMatrix(), eye, farClip, first,
-                                       static_cast<int>(_list.draws.size()) - first});
+                                       static_cast<int>(_list.draws.size()) - first, camera.targetTexture().get()});
     camera.NotifyPostRender();
 }
 

@@ -21,6 +21,11 @@ RenderTexture::RenderTexture(int width, int height, int depth, std::string name)
     ++TheCounts().created;
 }
 
+RenderTexture::RenderTexture(int width, int height, int depth, RenderTextureFormat format, std::string name)
+    : RenderTexture(width, height, depth, std::move(name)) {
+    _format = format;
+}
+
 RenderTexture::~RenderTexture() {
     // A texture dropped without Destroy is gone all the same.
     if (!_destroyed) ++TheCounts().destroyed;

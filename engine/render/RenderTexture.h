@@ -1,6 +1,6 @@
 #pragma once
 // A texture cameras and copies draw into: its size, its depth buffer bits
-// (0, 16 or 24) and its name. Shared, because images show it while their
+// (0, 16 or 24), its colour format and its name. Shared, because images show it while their
 // owner keeps it; the owner ends it with Release (the GPU copy goes) and
 // Destroy (it no longer counts as alive). liveCount() is the number made and
 // not yet destroyed, so a leak of the popups' backgrounds shows as a count
@@ -13,6 +13,7 @@
 // Fails: a negative size throws ArgumentOutOfRangeError("width"/"height");
 // a depth other than 0, 16, 24 or 32 throws ArgumentOutOfRangeError("depth").
 
+#include "engine/render/RenderTextureFormat.h"
 #include "engine/render/Texture.h"
 
 #include <memory>
@@ -23,6 +24,7 @@ namespace Engine {
 class RenderTexture : public Texture {
 public:
     RenderTexture(int width, int height, int depth, std::string name = "RenderTexture");
+    RenderTexture(int width, int height, int depth, RenderTextureFormat format, std::string name);
     ~RenderTexture() override;
     RenderTexture(const RenderTexture&) = delete;
     RenderTexture& operator=(const RenderTexture&) = delete;
@@ -31,6 +33,7 @@ public:
     static void ReleaseTemporary(const std::shared_ptr<RenderTexture>& texture);
 
     int depth() const { return _depth; }
+    RenderTextureFormat format() const { return _format; }
     bool isCreated() const { return _created; }
     bool isReleased() const { return _released; }
     bool isDestroyed() const { return _destroyed; }
@@ -54,6 +57,7 @@ public:
 
 private:
     int _depth;
+    RenderTextureFormat _format = RenderTextureFormat::Default;
     bool _created = false;
     bool _released = false;
     bool _destroyed = false;

@@ -9,6 +9,8 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/NullRenderBackend.h"
 #include "engine/render/RenderPipeline.h"
+#include "engine/render/RenderTexture.h"
+#include "engine/render/Shader.h"
 #include "engine/render/Screen.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
@@ -174,4 +176,40 @@ TEST(RenderPipelineLoopTest, RendersOnceAFrameFromTheLoop) {
     EXPECT_EQ(backend.framesRendered(), 3);
     EXPECT_EQ(backend.lastList().cameras.size(), 1u);
     EXPECT_THROW(RenderPipeline(nullptr), ArgumentNullError);
+}
+
+TEST_F(RenderPipelineTest, AProjectionOverrideDrawsAndCullsUntilReset) {
+    renderers = {Box("ahead", {0.0f, 0.0f, 10.0f})};
+    const Matrix4x4 normal = camera->projectionMatrix();
+    // A frustum that looks only far to the left sees nothing straight ahead.
+    const Matrix4x4 aside = glm::frustum(-3.0f, -2.0f, -0.5f, 0.5f, 0.3f, 100.0f);
+    camera->setProjectionMatrix(aside);
+    EXPECT_TRUE(camera->hasProjectionMatrixOverride());
+    EXPECT_TRUE(Drawn().empty());
+    EXPECT_EQ(backend.lastList().cameras.front().projection, aside);
+    camera->ResetProjectionMatrix();
+    EXPECT_EQ(camera->projectionMatrix(), normal);
+    EXPECT_EQ(Drawn(), std::vector<std::string>{"ahead"});
+}
+
+TEST_F(RenderPipelineTest, ACameraWithATargetIsRecordedAsAPassIntoItAndRenderDrawsItOnce) {
+    renderers = {Box("ahead", {0.0f, 0.0f, 10.0f})};
+    auto target = std::make_shared<RenderTexture>(64, 32, 0, RenderTextureFormat::Default, "GameBackgroundTexture");
+    EXPECT_EQ(target->format(), RenderTextureFormat::Default);
+    camera->setTargetTexture(target);
+    pipeline.Render();
+    ASSERT_EQ(backend.lastList().cameras.size(), 1u);
+    EXPECT_EQ(backend.lastList().cameras.front().target, target.get());
+    EXPECT_NE(backend.lastList().Describe().find("into GameBackgroundTexture"), std::string::npos);
+
+    const int frames = backend.framesRendered();
+    const int bend = Shader::PropertyToID("_BendMultiplier");
+    Shader::SetGlobalVector(bend, Vector4(0.5f, 0.0f, 0.0f, 0.0f));
+    camera->Render();
+    EXPECT_EQ(backend.framesRendered(), frames);
+    ASSERT_EQ(backend.commands().size(), 1u);
+    EXPECT_EQ(backend.commands().front().target, "GameBackgroundTexture");
+    EXPECT_EQ(backend.lastTextureList().draws.size(), 1u);
+    EXPECT_EQ(backend.lastTextureGlobals().GetVector(bend).x, 0.5f);
+    Shader::ResetGlobalsForTests();
 }
