@@ -126,8 +126,7 @@ void Camera::OnDisable() {
 }
 
 void Camera::Render() {
-    if (!_targetTexture) return;
-    if (RenderPipeline* p = RenderPipeline::active()) p->RenderCamera(*this, *_targetTexture);
+    if (RenderPipeline* p = RenderPipeline::active()) p->RenderCamera(*this, _targetTexture.get());
 }
 
 std::unique_ptr<Component> Camera::Clone() const { return std::unique_ptr<Component>(new Camera(*this)); }

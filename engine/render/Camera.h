@@ -90,8 +90,9 @@ public:
     // camera with a target to the back end as a pass into that texture.
     const std::shared_ptr<RenderTexture>& targetTexture() const { return _targetTexture; }
     void setTargetTexture(std::shared_ptr<RenderTexture> value) { _targetTexture = std::move(value); }
-    // Draws this camera now, with its callbacks, into targetTexture (on the
-    // active pipeline's back end); nothing without a target or a pipeline.
+    // Draws this camera now, with its callbacks, into targetTexture or,
+    // without one, over the screen in its rect (on the active pipeline's
+    // back end); nothing without a pipeline.
     void Render();
 
     Matrix4x4 worldToCameraMatrix() const;

@@ -27,6 +27,11 @@ public:
         (void)globals;
         (void)target;
     }
+    // list holds the one camera's pass, drawn over the screen in its rect.
+    virtual void RenderToScreen(const DrawList& list, const ShaderProperties& globals) {
+        (void)list;
+        (void)globals;
+    }
     // material null: a plain scaled copy. pass -1: every pass of the shader.
     virtual void Blit(const Texture& source, RenderTexture& target, const Material* material, int pass) {
         (void)source;

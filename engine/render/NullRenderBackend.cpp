@@ -23,6 +23,17 @@ void NullRenderBackend::RenderToTexture(const DrawList& list, const ShaderProper
     _commands.push_back(std::move(c));
 }
 
+void NullRenderBackend::RenderToScreen(const DrawList& list, const ShaderProperties& globals) {
+    _textureList.Assign(list);
+    _textureGlobals.Assign(globals);
+    Command c;
+    c.kind = Command::Kind::RenderCamera;
+    if (!list.cameras.empty()) c.depth = list.cameras.front().depth;
+    c.targetWidth = list.screenWidth;
+    c.targetHeight = list.screenHeight;
+    _commands.push_back(std::move(c));
+}
+
 void NullRenderBackend::Blit(const Texture& source, RenderTexture& target, const Material* material, int pass) {
     Command c;
     c.kind = Command::Kind::Blit;

@@ -32,6 +32,8 @@ public:
 
     void Render(const DrawList& list, const ShaderProperties& globals) override;
     void RenderToTexture(const DrawList& list, const ShaderProperties& globals, RenderTexture& target) override;
+    // Recorded as a RenderCamera command with an empty target.
+    void RenderToScreen(const DrawList& list, const ShaderProperties& globals) override;
     void Blit(const Texture& source, RenderTexture& target, const Material* material, int pass) override;
     void CaptureScreen(RenderTexture& target) override;
 

@@ -121,7 +121,7 @@ void RenderPipeline::Render() {
     _backend->Render(_list, Shader::globals());
 }
 
-void RenderPipeline::RenderCamera(Camera& camera, RenderTexture& target) {
+void RenderPipeline::RenderCamera(Camera& camera, RenderTexture* target) {
     Compact();
     // Cull fills _list; the frame's own list is kept aside meanwhile.
     std::swap(_list, _singleList);
@@ -129,7 +129,10 @@ void RenderPipeline::RenderCamera(Camera& camera, RenderTexture& target) {
     _list.screenWidth = Screen::width();
     _list.screenHeight = Screen::height();
     Cull(camera);
-    _backend->RenderToTexture(_list, Shader::globals(), target);
+    if (target)
+        _backend->RenderToTexture(_list, Shader::globals(), *target);
+    else
+        _backend->RenderToScreen(_list, Shader::globals());
     std::swap(_list, _singleList);
 }
 

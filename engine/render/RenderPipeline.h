@@ -48,8 +48,9 @@ public:
     const DrawList& lastList() const { return _list; }
     IRenderBackend& backend() const { return *_backend; }
 
-    // One camera drawn into target at once (Camera::Render).
-    void RenderCamera(Camera& camera, RenderTexture& target);
+    // One camera drawn at once (Camera::Render) into target, or over the
+    // screen in its rect when target is null.
+    void RenderCamera(Camera& camera, RenderTexture* target);
 
     void AddCamera(Camera& camera);
     void RemoveCamera(Camera& camera);

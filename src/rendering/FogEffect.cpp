@@ -3,7 +3,6 @@
 #include "engine/base/MathUtil.h"
 #include "engine/render/Shader.h"
 
-#include <algorithm>
 
 namespace Vellgate::Rendering {
 
@@ -39,17 +38,12 @@ FogSettings FogEffect::Blend(const FogSettings& from, const FogSettings& to, flo
 }
 
 void FogEffect::ApplyEffectSettings(const FogSettings& settings) {
-    float start = settings.fogStart;
-    float end = settings.fogEnd;
-    if (_limited) {
-        end = std::min(end, _farDistance);
-        start = std::min(start, end);
-    }
-    Engine::Shader::SetGlobalColor(FogColorId(), settings.fogColor);
-    Engine::Shader::SetGlobalFloat(DistanceFogStartId(), start);
-    Engine::Shader::SetGlobalFloat(DistanceFogEndId(), end);
+    const float excess = _limited && _farDistance < settings.fogEnd ? settings.fogEnd - _farDistance : 0.0f;
+    Engine::Shader::SetGlobalFloat(DistanceFogStartId(), settings.fogStart - excess / 2.0f);
+    Engine::Shader::SetGlobalFloat(DistanceFogEndId(), settings.fogEnd - excess);
     Engine::Shader::SetGlobalFloat(HeightFogStartId(), settings.heightFogStart);
     Engine::Shader::SetGlobalFloat(HeightFogEndId(), settings.heightFogEnd);
+    Engine::Shader::SetGlobalColor(FogColorId(), settings.fogColor);
 }
 
 } // namespace Vellgate::Rendering

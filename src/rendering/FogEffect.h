@@ -1,9 +1,11 @@
 #pragma once
 // The world fog: settings go to the shader globals "_FogColor",
 // "_DistanceFogStart", "_DistanceFogEnd", "_HeightFogStart" and
-// "_HeightFogEnd". With a far limit set (LimitFogDistance), the distance
-// fog ends no further than the far distance and starts no later than its
-// end. Blend interpolates every colour and number linearly.
+// "_HeightFogEnd". With a far limit set (LimitFogDistance) below the fog's
+// end, the distance fog ends at the limit and its start moves toward the
+// camera by half as much (50..150 limited to 100 is 25..100); a fog that
+// ends within the limit is unchanged. Blend interpolates every colour and
+// number linearly.
 
 #include "rendering/CameraEffect.h"
 #include "rendering/FogSettings.h"

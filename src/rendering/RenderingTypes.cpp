@@ -10,12 +10,36 @@
 #include "rendering/DistancePlayVFX.h"
 #include "rendering/FogSettings.h"
 #include "rendering/SkylineSettings.h"
+#include "rendering/BendEffect.h"
+#include "rendering/CameraShaderVariables.h"
+#include "rendering/CullingData.h"
+#include "rendering/CullingDistances.h"
+#include "rendering/GradientMapper.h"
+#include "rendering/GradientMappingPreset.h"
+#include "rendering/GradientMappingPresetCollection.h"
+#include "rendering/LaserScanner.h"
+#include "rendering/MaterialTimeOffset.h"
+#include "rendering/Scannable.h"
+#include "rendering/SkylineSetup.h"
+#include "rendering/SkyplateTrigger.h"
+#include "rendering/Texture2DAtlas.h"
+#include "rendering/UpdateSpecificGradientData.h"
+#include "rendering/WeightedRandomTexture.h"
 
 namespace Vellgate::Rendering {
 
 void RegisterRenderingTypes(Engine::TypeRegistry& registry) {
     registry.Register<FogSettings>();
     registry.Register<SkylineSettings>();
+    registry.Register<BendEffect>();
+    registry.Register<CullingData>();
+    registry.Register<CullingDistances>();
+    registry.Register<Texture2DAtlas>();
+    registry.Register<GradientMappingPreset>();
+    registry.Register<GradientMappingPresetCollection>();
+    registry.Register<UpdateSpecificGradientData::GradientDataGroup>();
+    registry.Register<UpdateSpecificGradientData>();
+    registry.Register<WeightedRandomTexture::WeightedTexture>();
 }
 
 void RegisterRenderingComponents(Engine::ComponentFactory& components) {
@@ -25,6 +49,14 @@ void RegisterRenderingComponents(Engine::ComponentFactory& components) {
     components.Register<CharacterShaderPosition>();
     components.Register<CharacterUIAnimation>();
     components.Register<DistancePlayVFX>();
+    components.Register<CameraShaderVariables>();
+    components.Register<SkylineSetup>();
+    components.Register<SkyplateTrigger>();
+    components.Register<GradientMapper>();
+    components.Register<WeightedRandomTexture>();
+    components.Register<MaterialTimeOffset>();
+    components.Register<Scannable>();
+    components.Register<LaserScanner>();
 }
 
 } // namespace Vellgate::Rendering

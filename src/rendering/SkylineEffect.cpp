@@ -21,13 +21,12 @@ void SkylineEffect::ApplyEffectSettings(const SkylineSettings& settings) {
     static const int bottomColor = Engine::Shader::PropertyToID("_GradientABottom");
     static const int top = Engine::Shader::PropertyToID("_GradientTop");
     static const int bottom = Engine::Shader::PropertyToID("_GradientBottom");
-    Engine::MaterialPropertyBlock block;
-    _renderer->GetPropertyBlock(block);
-    block.SetColor(topColor, settings.topColor);
-    block.SetColor(bottomColor, settings.bottomColor);
-    block.SetFloat(top, settings.gradientTop);
-    block.SetFloat(bottom, settings.gradientBottom);
-    _renderer->SetPropertyBlock(block);
+    _renderer->GetPropertyBlock(_propertyBlock);
+    _propertyBlock.SetColor(topColor, settings.topColor);
+    _propertyBlock.SetColor(bottomColor, settings.bottomColor);
+    _propertyBlock.SetFloat(top, settings.gradientTop);
+    _propertyBlock.SetFloat(bottom, settings.gradientBottom);
+    _renderer->SetPropertyBlock(_propertyBlock);
 }
 
 } // namespace Vellgate::Rendering

@@ -8,6 +8,8 @@
 #include "app/device/OnlineQualitySettings.h"
 #include "app/device/QualityPerformanceService.h"
 #include "app/device/QualityService.h"
+#include "app/states/CameraMachineBehaviour.h"
+#include "rendering/CustomCullingLayers.h"
 #include "app/device/SavedQualityPreferences.h"
 #include "interactables/InfinitePowerupService.h"
 #include "persistence/save/ChangeableActiveInfinitePowerupData.h"
@@ -278,7 +280,17 @@ void BindingCatalogue::BindFeatures(Resolver& r, const BindingContext& context) 
     r.InstanceOf<Debug::FpsBenchmarkManager>().ResolvesOwnType();
     // 185. FpsTracker -> own type
     r.InstanceOf<Debug::FpsTracker>().ResolvesOwnType();
-    // (later) 186. CustomCullingLayers -> own type; CullingDistances argument: payload cullingDistances.
+    // 186. CustomCullingLayers -> own type; CullingDistances argument: payload cullingDistances. The main
+    //   camera is the camera host's (the stand-in rig's until content carries one); it follows the
+    //   high-quality-graphics setting.
+    r.ResultOf([](std::shared_ptr<States::AppLoadingStatePayload> payload,
+                  std::shared_ptr<States::CameraMachineBehaviour> cameras, std::shared_ptr<Device::QualityService> quality) {
+         auto layers = std::make_shared<Rendering::CustomCullingLayers>(
+             payload->cullingDistances, [cameras] { return cameras->engineCamera(); },
+             [quality] { return quality->highQualityGraphics(); });
+         layers->Follow(quality->highQualityGraphicsChanged());
+         return layers;
+     }).ResolvesOwnType();
     // 187. VaultRoom -> own type; VaultRoomData argument: payload vaultRoomData (the rooms hold only their
     //   unlock so far: their data arguments come with the rooms' own state).
     r.InstanceOf<Hideout::VaultRoom>().ResolvesOwnType();

@@ -37,6 +37,8 @@
 #include "app/device/SafeAreaHelper.h"
 #include "app/states/CameraMachineBehaviour.h"
 #include "engine/render/Camera.h"
+#include "rendering/BendEffect.h"
+#include "rendering/CustomCullingLayers.h"
 #include "rendering/SkylineSetup.h"
 #include "ui/core/IScreenGrab.h"
 #include "ui/core/UIResources.h"
@@ -96,6 +98,12 @@ void ResolveStateBasedAudio(AppLoadingStateLoader&) { Service::Get<Audio::StateB
 
 void ResolveQualityPerformance(AppLoadingStateLoader&) { Service::Get<Device::IQualityPerformanceService>(); }
 
+void ApplyBend(AppLoadingStateLoader&) {
+    if (Rendering::BendEffect* bend = Service::Get<AppLoadingStatePayload>()->bendEffect) bend->ApplyBend();
+}
+
+void UpdateCullingLayers(AppLoadingStateLoader&) { Service::Get<Rendering::CustomCullingLayers>()->UpdateLayerCullDistance(); }
+
 void InitializeCameraMachine(AppLoadingStateLoader&) { Service::Get<CameraMachineBehaviour>()->Init(); }
 
 void SetLocalization(AppLoadingStateLoader& loader) {
@@ -142,8 +150,8 @@ void CreatePools(AppLoadingStateLoader&) {
 void ResolveCascadingUnlocks(AppLoadingStateLoader&) { Service::Get<Economy::CascadingUnlocks>(); }
 
 // The table of the loading step, all in one frame. Steps whose service
-// does not exist yet (low memory, assignments, bend, UI resources,
-// vaults, culling, leaderboards) are Nothing until their subsystems land.
+// does not exist yet (low memory, assignments, UI resources,
+// vaults, leaderboards) are Nothing until their subsystems land.
 constexpr AppLoadingStateLoader::Step LoadSteps[] = {
     {"UIRoot", Nothing, 0.1337f},
     {"IAnalyticsInitializer", InitializeAnalytics, None},
@@ -157,7 +165,7 @@ constexpr AppLoadingStateLoader::Step LoadSteps[] = {
     {"IAudioSystem", InitializeAudioSystem, 0.42f},
     {"AssignmentService", Nothing, None},
     {"CreatePools", CreatePools, None},
-    {"ApplyBend", Nothing, None},
+    {"ApplyBend", ApplyBend, None},
     {"CameraMachineBehaviour", InitializeCameraMachine, None},
     {"Preload", PreloadViews, None},
     {"IUnlockService", UnlockInitialAreas, None},
@@ -169,7 +177,7 @@ constexpr AppLoadingStateLoader::Step LoadSteps[] = {
     {"SetLocalization", SetLocalization, None},
     {"CascadingUnlocks", ResolveCascadingUnlocks, None},
     {"CharacterAssignmentReselection", Nothing, None},
-    {"CustomCullingLayers", Nothing, None},
+    {"CustomCullingLayers", UpdateCullingLayers, None},
     {"INotificationAnalytics", ResolveNotificationAnalytics, None},
     {"IQualityPerformanceService", ResolveQualityPerformance, None},
     {"ISinglePlayerLeaderboardService", Nothing, None},

@@ -1,5 +1,8 @@
 #include "app/states/AppLoadingStatePayload.h"
 
+#include "rendering/BendEffect.h"
+#include "rendering/CullingDistances.h"
+
 #include "app/audio/AudioSystem.h"
 #include "app/audio/StateBasedAudioData.h"
 #include "app/device/CustomQualitySettingsData.h"
@@ -44,8 +47,10 @@ void AppLoadingStatePayload::Reflect(Engine::TypeBuilder<AppLoadingStatePayload>
         .Field("normalRunGameSpeedSettings", &AppLoadingStatePayload::normalRunGameSpeedSettings)
         .Field("purchaseData", &AppLoadingStatePayload::purchaseData)
         .Field("valueConversions", &AppLoadingStatePayload::valueConversions)
+        .Field("bendEffect", &AppLoadingStatePayload::bendEffect)
         .Field("cameraMachineTemplate", &AppLoadingStatePayload::cameraMachineTemplate)
         .Field("customQualitySettingsData", &AppLoadingStatePayload::customQualitySettingsData)
+        .Field("cullingDistances", &AppLoadingStatePayload::cullingDistances)
         .Field("currencyData", &AppLoadingStatePayload::currencyData)
         .Field("currencyConversion", &AppLoadingStatePayload::currencyConversion)
         .Field("lootParameterLookup", &AppLoadingStatePayload::lootParameterLookup)

@@ -25,7 +25,9 @@ class CustomQualitySettingsData;
 }
 namespace Vellgate::Rendering {
 class AuxCameras;
-}
+class BendEffect;
+struct CullingDistances;
+} // namespace Vellgate::Rendering
 namespace Vellgate::Run {
 class MultiplierParameters;
 class NormalRunPayload;
@@ -96,8 +98,10 @@ public:
     Economy::PurchaseData* purchaseData = nullptr;
     Economy::ValueConversions* valueConversions = nullptr;
     // Visuals
+    Rendering::BendEffect* bendEffect = nullptr;
     CameraMachineBehaviour* cameraMachineTemplate = nullptr;
     Device::CustomQualitySettingsData* customQualitySettingsData = nullptr;
+    Rendering::CullingDistances* cullingDistances = nullptr;
     // Currency Data
     Economy::CurrencyData* currencyData = nullptr;
     Economy::CurrencyConverter* currencyConversion = nullptr;

@@ -14,9 +14,12 @@
 #include "level/chunks/LevelChunk.h"
 #include "level/generation/LevelTreeNode.h"
 #include "level/generation/LevelWorld.h"
+#include "rendering/CameraShaderVariables.h"
 #include "rendering/ColorCorrectionComponent.h"
 #include "rendering/CustomizeFrustumCulling.h"
+#include "rendering/LaserScanner.h"
 #include "rendering/SkylineSetup.h"
+#include "rendering/Skyplate.h"
 #include "rendering/VFX.h"
 #include "run/IGameController.h"
 #include "run/IRun.h"
@@ -33,7 +36,9 @@
 #include "run/camera/CameraTransformData.h"
 #include "run/camera/DefaultCameraData.h"
 #include "run/camera/DefaultCameraDataProvider.h"
+#include "run/level/IGameTime.h"
 #include "run/level/ILevel.h"
+#include "core/values/IEventVariable.h"
 #include "run/Run.h"
 #include "interactables/PowerupHandler.h"
 
@@ -94,7 +99,24 @@ void CameraMachineBehaviour::BuildStandInRig() {
     camera->setFieldOfView(StandInCameraFieldOfView);
     camera->setClearFlags(Engine::CameraClearFlags::SolidColor);
     camera->setBackgroundColor(StandInSkyColor);
+    cameraObject->AddComponent<Rendering::CameraShaderVariables>();
+    if (!_customFrustumCulling) _customFrustumCulling = cameraObject->AddComponent<Rendering::CustomizeFrustumCulling>();
+    _standInCamera = camera;
     _cameraContainer = container->transform();
+}
+
+Engine::Camera* CameraMachineBehaviour::engineCamera() const {
+    if (_mainCamera)
+        if (auto* camera = _mainCamera->GetComponent<Engine::Camera>()) return camera;
+    return _standInCamera;
+}
+
+float CameraMachineBehaviour::gameTimeScale() const {
+    return _currentRun ? _currentRun->gameTime().GetTimeScale() : 1.0f;
+}
+
+float CameraMachineBehaviour::gameTime() const {
+    return _currentRun ? _currentRun->gameTime().time().value() : Engine::Time::time();
 }
 
 void CameraMachineBehaviour::Init() {
@@ -120,7 +142,7 @@ void CameraMachineBehaviour::Init() {
             _transformDataSelector->SetDefaultDataProvider(&_defaultCameraDataProvider->transformProvider());
     }
 
-    Engine::Camera* engineCamera = _mainCamera ? _mainCamera->GetComponent<Engine::Camera>() : nullptr;
+    Engine::Camera* engineCamera = this->engineCamera();
     _cameraController =
         std::make_unique<Camera::CameraController>(engineCamera, _cameraContainer, _transformDataSelector.get());
     _themeController = std::make_unique<Camera::CameraThemeController>();
@@ -161,6 +183,11 @@ void CameraMachineBehaviour::Init() {
     Camera::ClampCameraHeightTrigger::InitializeType([this]() -> Run::Camera::ICameraHeightClamp* { return this; });
     // The intro chunks direct this host's rig.
     Vellgate::Level::IntroLevelChunk::InitializeType([this]() -> Vellgate::Level::IIntroCameraRig* { return this; });
+    // The skyline, the sky plate and the level's scanners follow the run
+    // and its clock through this host.
+    Rendering::SkylineSetup::InitializeType([this]() -> Rendering::IWorldRun* { return this; });
+    Rendering::Skyplate::InitializeType([this]() -> Rendering::IWorldRun* { return this; });
+    Rendering::LaserScanner::InitializeType([this]() -> Rendering::IWorldRun* { return this; });
 
     // The run events exist once the application machine has started; a
     // controller made earlier announces them.
@@ -176,9 +203,7 @@ void CameraMachineBehaviour::Init() {
 
 void CameraMachineBehaviour::ApplyQualitySettings() {
     _customQualitySettings = &_qualityService->currentQualitySettings();
-    if (_mainCamera)
-        if (auto* camera = _mainCamera->GetComponent<Engine::Camera>())
-            camera->setFarClipPlane(_customQualitySettings->renderDistance());
+    if (Engine::Camera* camera = engineCamera()) camera->setFarClipPlane(_customQualitySettings->renderDistance());
     _themeController->SetLimitedFog(true, currentRenderDistance());
     setColorCorrectionEnabled(_customQualitySettings->colorCorrection());
     _themeController->SetColorCorrectionActive(_customQualitySettings->colorCorrection());
@@ -186,8 +211,7 @@ void CameraMachineBehaviour::ApplyQualitySettings() {
 }
 
 float CameraMachineBehaviour::currentRenderDistance() const {
-    if (!_mainCamera) return 0.0f;
-    const auto* camera = _mainCamera->GetComponent<Engine::Camera>();
+    const Engine::Camera* camera = engineCamera();
     return camera ? camera->farClipPlane() : 0.0f;
 }
 
@@ -208,7 +232,13 @@ void CameraMachineBehaviour::HookRunEvents(Run::IRunEvents& events) {
         if (Run::Level::ILevel* level = run.level())
             _worldReset = level->onWorldReset().Subscribe([this](Engine::Vector3 direction) {
                 if (_cameraContainer) _cameraContainer->setPosition(_cameraContainer->position() + direction);
+                // The bend is measured from the smoothed position: left
+                // behind, it would swing the curve for a second.
+                if (Engine::Camera* camera = engineCamera())
+                    if (auto* variables = camera->GetComponent<Rendering::CameraShaderVariables>())
+                        variables->ShiftOrigin(direction);
             });
+        _worldRunCreated.Publish(run.level() ? run.level()->levelOrigin() : Engine::Vector3(0.0f));
     });
     _runStarted = events.runStarted().Subscribe([this](Run::IRun& run) { OnRunStarted(run); });
     _runEnded = events.runEnded().Subscribe([this](Run::IRun& run) { OnRunEnded(run); });
@@ -221,6 +251,7 @@ void CameraMachineBehaviour::OnRunStarted(Run::IRun& run) {
     if (_runLevel)
         _worldEnter = _runLevel->onWorldEnter().Subscribe(
             [this](Vellgate::Level::LevelWorld world) { _clampCameraHeightToGround = world == Vellgate::Level::LevelWorld::Underground; });
+    _worldRunStarted.Publish();
 }
 
 void CameraMachineBehaviour::OnRunEnded(Run::IRun& run) {
@@ -230,6 +261,7 @@ void CameraMachineBehaviour::OnRunEnded(Run::IRun& run) {
     _currentRun = nullptr;
     _clampCameraHeightToGroundOverride.reset();
     _clampCameraHeightToGround = false;
+    _worldRunEnded.Publish();
 }
 
 void CameraMachineBehaviour::Update() {
@@ -346,6 +378,9 @@ void CameraMachineBehaviour::TriggerSpeedJuiceShieldHitEffect() {
 void CameraMachineBehaviour::OnDestroy() {
     Camera::ClampCameraHeightTrigger::InitializeType(nullptr);
     Vellgate::Level::IntroLevelChunk::InitializeType(nullptr);
+    Rendering::SkylineSetup::InitializeType(nullptr);
+    Rendering::Skyplate::InitializeType(nullptr);
+    Rendering::LaserScanner::InitializeType(nullptr);
     _rootScaleRunning = false;
     _qualityChanged.Unsubscribe();
 }

@@ -10,7 +10,8 @@
 // an underground world the camera container is kept at most
 // clampedHeightOffsetInUnderground above the current chunk (an override
 // forces the clamp on or off; the end of the run clears both), and the
-// level's world resets move the container along.
+// level's world resets move the container along (and the bend's smoothed
+// camera position with it).
 //
 // Game cameras: SetMainCameraActive / SetParallaxCameraActive record the
 // wish and apply it unless SetGameCamerasActiveOverride holds both cameras
@@ -35,7 +36,8 @@
 // stand-in when no container was given: a container under this object with
 // a perspective camera behind and above it (StandInCameraOffset, pitched
 // StandInCameraPitch degrees down, StandInCameraFieldOfView high) clearing
-// to a sky colour; the container
+// to a sky colour, with the world look's camera components (the smoothed
+// bend position and far-clip fade, the widened culling); the container
 // follows the runner like the real rig's.
 // Fails: Init twice throws InvalidOperationError; a negative or NaN
 // root-scale duration is treated as 0 (the target is set at once).
@@ -48,6 +50,7 @@
 #include "engine/reflect/Provider.h"
 #include "engine/scene/Behaviour.h"
 #include "level/chunks/IIntroCameraRig.h"
+#include "rendering/IWorldRun.h"
 #include "rendering/TransformSetup.h"
 #include "run/camera/CameraState.h"
 #include "run/camera/ICameraHeightClamp.h"
@@ -114,7 +117,8 @@ class CameraMachineBehaviour : public Engine::Behaviour,
                                public Run::Camera::IGameCameras,
                                public Run::Camera::ICameraHeightClamp,
                                public Vellgate::Level::IIntroCameraRig,
-                               public Run::Camera::ICameraShaker {
+                               public Run::Camera::ICameraShaker,
+                               public Rendering::IWorldRun {
 public:
     CameraMachineBehaviour();
     ~CameraMachineBehaviour() override;
@@ -166,8 +170,21 @@ public:
     Run::Camera::DefaultCameraDataProvider* defaultCameraDataProvider() const {
         return _defaultCameraDataProvider.get();
     }
-    // The far clip of the engine camera on the main camera's object; 0 without one.
+    // The far clip of the engine camera on the main camera's object (the
+    // stand-in's camera without one); 0 without either.
     float currentRenderDistance() const;
+    // The main camera's engine camera, else the stand-in's; null before Init
+    // without a main camera.
+    Engine::Camera* engineCamera() const;
+
+    // The world's look follows the run through these (skyline, sky plate,
+    // scanners); the game clock is the current run's, else the engine's.
+    Engine::EventView<Engine::Vector3> worldRunCreated() override { return _worldRunCreated.view(); }
+    Engine::EventView<> worldRunStarted() override { return _worldRunStarted.view(); }
+    Engine::EventView<> worldRunEnded() override { return _worldRunEnded.view(); }
+    Engine::Camera* worldMainCamera() const override { return engineCamera(); }
+    float gameTimeScale() const override;
+    float gameTime() const override;
     // False without a colour-correction component.
     bool colorCorrectionEnabled() const;
     void setColorCorrectionEnabled(bool enabled);
@@ -288,6 +305,10 @@ private:
     Engine::AnimationCurve _rootScaleCurve;
 
     bool _initialized = false;
+    Engine::Camera* _standInCamera = nullptr;
+    Engine::Event<Engine::Vector3> _worldRunCreated;
+    Engine::Event<> _worldRunStarted;
+    Engine::Event<> _worldRunEnded;
     Engine::Subscription _eventsHooked;
     Engine::Subscription _runCreated;
     Engine::Subscription _runStarted;

@@ -88,12 +88,12 @@ void CameraThemeController::StopBlend() {
 Engine::Routine CameraThemeController::BlendRoutine() {
     const float blendTime = _targetThemeData->blendTime();
     float t = 0.0f;
-    while (true) {
+    // The frame that reaches 1 still yields: the blend ends on the next one.
+    while (t < 1.0f) {
         t = blendTime > 0.0f ? Engine::Clamp01(t + Engine::Time::deltaTime() / blendTime) : 1.0f;
         if (t > 1.0f - BlendEndTolerance) t = 1.0f;
         BlendTo(t);
         ApplyCurrentSettings();
-        if (t >= 1.0f) break;
         co_yield nullptr;
     }
     _blending = false;

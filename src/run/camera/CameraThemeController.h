@@ -4,7 +4,8 @@
 // once a frame on the global routine runner by the engine's frame time (not
 // game time). A change in the middle of a blend starts again from the
 // theme that was the target, not from the values on screen; a blend time of
-// 0 finishes in its first step.
+// 0 reaches the target in its first step. The blend counts as running until
+// the frame after the one that reached the target.
 //
 // Applying: the fog effect writes the fog globals, the skyline effect the
 // backdrop gradient, the colour-correction effect the grading; the

@@ -47,10 +47,12 @@ std::shared_ptr<Engine::RenderTexture> ScreenGrab::Grab(const std::vector<Engine
                          [](const Engine::Camera* a, const Engine::Camera* b) { return a->depth() < b->depth(); });
         const Engine::Material combine(CombineShader, CombineShader);
         for (Engine::Camera* camera : ordered) {
+            // A camera with a target of its own (the skyline's) keeps it.
+            std::shared_ptr<Engine::RenderTexture> own = camera->targetTexture();
             camera->setTargetTexture(target);
             camera->Render();
             Engine::Graphics::Blit(*target, *combined, &combine);
-            camera->setTargetTexture(nullptr);
+            camera->setTargetTexture(std::move(own));
         }
         const Engine::Material flip(FlipShader, FlipShader);
         Engine::Graphics::Blit(*combined, *full, &flip);

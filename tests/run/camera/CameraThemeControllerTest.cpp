@@ -187,12 +187,10 @@ TEST_F(CameraThemeControllerTest, ColourGradingBlendsFromTheOldTargetLookupAndFo
     FramesUntilBlendEnds();
     EXPECT_FALSE(grading->enabled());
 
-    themes.SetLimitedFog(true, 60.0f);
+    themes.SetLimitedFog(true, 60.0f); // 25..500 limited: the start moves half as far as the end
     themes.ForceSetToTargetSettings();
     EXPECT_FLOAT_EQ(FogEnd(), 60.0f);
-    themes.SetLimitedFog(true, 20.0f); // the start never lies past the end
-    themes.ForceSetToTargetSettings();
-    EXPECT_FLOAT_EQ(Engine::Shader::GetGlobalFloat(FogEffect::DistanceFogStartId()), 20.0f);
+    EXPECT_FLOAT_EQ(Engine::Shader::GetGlobalFloat(FogEffect::DistanceFogStartId()), 25.0f - 440.0f / 2.0f);
 }
 
 } // namespace

@@ -1,0 +1,29 @@
+#pragma once
+// On a camera's object: relays the camera's moment just before it renders
+// (onPreRender) and just after (onPostRender), each with the layer of the
+// camera's own object, while the component is enabled. The main menu draws
+// the world into its page from the skyline camera's onPostRender.
+
+#include "engine/base/Event.h"
+#include "engine/base/Subscription.h"
+#include "engine/scene/Behaviour.h"
+
+namespace Vellgate::Rendering {
+
+class CameraCallbacks : public Engine::Behaviour {
+public:
+    Engine::EventView<int> onPreRender() { return _onPreRender.view(); }
+    Engine::EventView<int> onPostRender() { return _onPostRender.view(); }
+
+protected:
+    void OnEnable() override;
+    void OnDisable() override;
+
+private:
+    Engine::Event<int> _onPreRender;
+    Engine::Event<int> _onPostRender;
+    Engine::Subscription _preRender;
+    Engine::Subscription _postRender;
+};
+
+} // namespace Vellgate::Rendering

@@ -1,0 +1,31 @@
+#include "rendering/MaterialTimeOffset.h"
+
+#include "core/util/HRandom.h"
+#include "engine/reflect/TypeBuilder.h"
+#include "engine/render/Material.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/Shader.h"
+
+namespace Vellgate::Rendering {
+
+void MaterialTimeOffset::OnEnable() {
+    if (_randomizeOnEnable) RandomizeTime();
+}
+
+void MaterialTimeOffset::RandomizeTime() {
+    Engine::Material* material = _renderer ? _renderer->material() : nullptr;
+    if (!material) return;
+    static const int timeOffset = Engine::Shader::PropertyToID("_TimeOffset");
+    const float r = Core::Util::HRandom::Range(_randomMin, _randomMax);
+    material->SetVector(timeOffset, TimeMultipliers * r);
+}
+
+void MaterialTimeOffset::Reflect(Engine::TypeBuilder<MaterialTimeOffset>& t) {
+    t.Name("MaterialTimeOffset")
+        .Base<Engine::Behaviour>()
+        .Field("_randomizeOnEnable", &MaterialTimeOffset::_randomizeOnEnable)
+        .Field("_randomMin", &MaterialTimeOffset::_randomMin)
+        .Field("_randomMax", &MaterialTimeOffset::_randomMax);
+}
+
+} // namespace Vellgate::Rendering

@@ -1,0 +1,35 @@
+#pragma once
+// Puts an animated material out of step with its neighbours: RandomizeTime
+// draws r in [_randomMin, _randomMax] and sets the renderer's own
+// material's "_TimeOffset" to r x (0.05, 1, 2, 3). Without a renderer
+// nothing happens. With _randomizeOnEnable it randomizes when enabled.
+
+#include "engine/base/Math.h"
+#include "engine/scene/Behaviour.h"
+
+namespace Engine {
+class MeshRenderer;
+template <class T>
+class TypeBuilder;
+} // namespace Engine
+
+namespace Vellgate::Rendering {
+
+class MaterialTimeOffset : public Engine::Behaviour {
+public:
+    static constexpr Engine::Vector4 TimeMultipliers{0.05f, 1.0f, 2.0f, 3.0f};
+
+    bool _randomizeOnEnable = false;
+    float _randomMin = 0.0f;
+    float _randomMax = 10.0f;
+    Engine::MeshRenderer* _renderer = nullptr;
+
+    void RandomizeTime();
+
+    static void Reflect(Engine::TypeBuilder<MaterialTimeOffset>& t);
+
+protected:
+    void OnEnable() override;
+};
+
+} // namespace Vellgate::Rendering
