@@ -8,10 +8,19 @@
 #include "engine/base/Subscription.h"
 #include "engine/scene/Behaviour.h"
 
+#include <memory>
+
 namespace Vellgate::Rendering {
 
 class CameraCallbacks : public Engine::Behaviour {
 public:
+    CameraCallbacks() = default;
+    // A copy has no listeners yet.
+    CameraCallbacks(const CameraCallbacks& other) : Engine::Behaviour(other) {}
+    std::unique_ptr<Engine::Component> Clone() const override {
+        return std::unique_ptr<Engine::Component>(new CameraCallbacks(*this));
+    }
+
     Engine::EventView<int> onPreRender() { return _onPreRender.view(); }
     Engine::EventView<int> onPostRender() { return _onPostRender.view(); }
 

@@ -11,6 +11,8 @@
 #include "engine/base/Subscription.h"
 #include "engine/scene/Behaviour.h"
 
+#include <memory>
+
 namespace Engine {
 class Camera;
 }
@@ -21,6 +23,12 @@ class CustomizeFrustumCulling : public Engine::Behaviour {
 public:
     static constexpr float ExtraFieldOfView = 15.0f;
     static constexpr float ApexDistanceBehind = 10.0f;
+
+    CustomizeFrustumCulling() = default;
+    CustomizeFrustumCulling(const CustomizeFrustumCulling& other) : Engine::Behaviour(other) {}
+    std::unique_ptr<Engine::Component> Clone() const override {
+        return std::unique_ptr<Engine::Component>(new CustomizeFrustumCulling(*this));
+    }
 
     static Engine::Matrix4x4 WidenedCullingMatrix(const Engine::Camera& camera);
 

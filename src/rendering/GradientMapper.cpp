@@ -4,6 +4,7 @@
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Shader.h"
+#include "engine/scene/CloneMap.h"
 #include "rendering/GradientMappingPresetCollection.h"
 #include "rendering/Texture2DAtlas.h"
 #include "rendering/UpdateSpecificGradientData.h"
@@ -28,6 +29,10 @@ void GradientMapper::InitializeType(std::function<const UpdateSpecificGradientDa
 }
 
 void GradientMapper::ResetTypeForTests() { GradientDataProvider() = nullptr; }
+
+void GradientMapper::OnCloned(const Engine::CloneMap& map) {
+    for (Engine::MeshRenderer*& target : _targets) target = map.Map(target);
+}
 
 void GradientMapper::OnEnable() {
     if (_applyRandomOnEnable) ApplyRandomPreset();

@@ -53,6 +53,8 @@ public:
     // The release data's group names with their indices; empty without data.
     std::vector<std::pair<int, std::string>> GetGradientGroupNames() const;
 
+    void OnCloned(const Engine::CloneMap& map) override;
+
     static void Reflect(Engine::TypeBuilder<GradientMapper>& t);
 
 protected:

@@ -6,6 +6,7 @@
 #include "engine/loop/Time.h"
 #include "engine/physics/Collider.h"
 #include "engine/reflect/TypeBuilder.h"
+#include "engine/scene/CloneMap.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
 #include "rendering/IWorldRun.h"
@@ -51,6 +52,17 @@ float LaserScanner::TimeScale() const {
 }
 
 void LaserScanner::ScheduleIdle() { _nextScanTime = GameTime() + Core::Util::HRandom::Range(IdleWaitMin, IdleWaitMax); }
+
+void LaserScanner::OnCloned(const Engine::CloneMap& map) {
+    _body = map.Map(_body);
+    _head = map.Map(_head);
+    _scanner = map.Map(_scanner);
+    _self = map.Map(_self);
+    _scanningEffect = map.Map(_scanningEffect);
+    _scanQueue.clear();
+    _scanObject = nullptr;
+    _scanHandle = nullptr;
+}
 
 void LaserScanner::Awake() {
     if (_scanner) _scannerWorldScale = _scanner->lossyScale();

@@ -68,6 +68,7 @@ public:
     bool TurnHead(Engine::Vector3 direction, float maxTurnAngle);
     void TurnOffScanner();
 
+    void OnCloned(const Engine::CloneMap& map) override;
     void OnTriggerEnter(Engine::Collider& other) override;
     void OnTriggerExit(Engine::Collider& other) override;
 

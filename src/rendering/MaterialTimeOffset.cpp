@@ -5,12 +5,15 @@
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Shader.h"
+#include "engine/scene/CloneMap.h"
 
 namespace Vellgate::Rendering {
 
 void MaterialTimeOffset::OnEnable() {
     if (_randomizeOnEnable) RandomizeTime();
 }
+
+void MaterialTimeOffset::OnCloned(const Engine::CloneMap& map) { _renderer = map.Map(_renderer); }
 
 void MaterialTimeOffset::RandomizeTime() {
     Engine::Material* material = _renderer ? _renderer->material() : nullptr;

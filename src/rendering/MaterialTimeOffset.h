@@ -25,6 +25,7 @@ public:
     Engine::MeshRenderer* _renderer = nullptr;
 
     void RandomizeTime();
+    void OnCloned(const Engine::CloneMap& map) override;
 
     static void Reflect(Engine::TypeBuilder<MaterialTimeOffset>& t);
 

@@ -4,6 +4,7 @@
 #include "engine/render/MaterialPropertyBlock.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Shader.h"
+#include "engine/scene/CloneMap.h"
 
 namespace Vellgate::Rendering {
 
@@ -12,6 +13,8 @@ namespace {
 float RandomSign() { return Core::Util::HRandom::Range(0, 2) == 0 ? -1.0f : 1.0f; }
 
 } // namespace
+
+void RandomizeTextureOffset::OnCloned(const Engine::CloneMap& map) { _renderer = map.Map(_renderer); }
 
 void RandomizeTextureOffset::Randomize() {
     if (!_renderer) return;

@@ -20,6 +20,7 @@ public:
     Engine::MeshRenderer* _renderer = nullptr;
 
     void Randomize();
+    void OnCloned(const Engine::CloneMap& map) override;
 
 protected:
     void Awake() override { Randomize(); }

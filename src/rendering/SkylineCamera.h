@@ -23,7 +23,13 @@ class SkylineCamera : public Engine::Behaviour {
 public:
     static constexpr const char* TextureName = "GameBackgroundTexture";
 
+    SkylineCamera() = default;
+    // A copy makes its own texture when it wakes.
+    SkylineCamera(const SkylineCamera& other) : Engine::Behaviour(other) {}
     ~SkylineCamera() override;
+    std::unique_ptr<Engine::Component> Clone() const override {
+        return std::unique_ptr<Engine::Component>(new SkylineCamera(*this));
+    }
 
     const std::shared_ptr<Engine::RenderTexture>& texture() const { return _texture; }
     static int BackgroundTexture();

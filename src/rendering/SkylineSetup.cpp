@@ -7,6 +7,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Screen.h"
+#include "engine/scene/CloneMap.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
@@ -29,6 +30,27 @@ IWorldRun* WorldRun() {
 }
 
 } // namespace
+
+SkylineSetup::SkylineSetup(const SkylineSetup& other)
+    : Engine::Behaviour(other), _cameraHeightFactor(other._cameraHeightFactor), _maxMovementDelta(other._maxMovementDelta),
+      _backgroundDistanceToFarPlane(other._backgroundDistanceToFarPlane),
+      _backgroundTransform(other._backgroundTransform), _skyplate(other._skyplate), _groups(other._groups),
+      _parallaxCamera(other._parallaxCamera), _backgroundRenderer(other._backgroundRenderer),
+      _skylineCamera(other._skylineCamera), _skylineCameraCallbacks(other._skylineCameraCallbacks) {}
+
+std::unique_ptr<Engine::Component> SkylineSetup::Clone() const {
+    return std::unique_ptr<Engine::Component>(new SkylineSetup(*this));
+}
+
+void SkylineSetup::OnCloned(const Engine::CloneMap& map) {
+    _backgroundTransform = map.Map(_backgroundTransform);
+    for (ParallaxGroup& group : _groups) group._root = map.Map(group._root);
+    _parallaxCamera = map.Map(_parallaxCamera);
+    _backgroundRenderer = map.Map(_backgroundRenderer);
+    _skylineCamera = map.Map(_skylineCamera);
+    _skylineCameraCallbacks = map.Map(_skylineCameraCallbacks);
+    // The plate template stays the template: it is no part of this tree.
+}
 
 void SkylineSetup::InitializeType(std::function<IWorldRun*()> worldRun) { WorldRunProvider() = std::move(worldRun); }
 

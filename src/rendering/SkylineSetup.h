@@ -23,6 +23,7 @@
 #include "engine/scene/Behaviour.h"
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -42,6 +43,12 @@ class Skyplate;
 
 class SkylineSetup : public Engine::Behaviour {
 public:
+    SkylineSetup() = default;
+    // A copy of the release's template: designer fields, not the run state.
+    SkylineSetup(const SkylineSetup& other);
+    std::unique_ptr<Engine::Component> Clone() const override;
+    void OnCloned(const Engine::CloneMap& map) override;
+
     static constexpr float TallCutoff = 1.5f;
     static constexpr float ShortCutoff = 2.0f;
     static constexpr float CutoffUpperThreshold = 6.0f;

@@ -6,6 +6,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Shader.h"
 #include "engine/routines/Routine.h"
+#include "engine/scene/CloneMap.h"
 #include "engine/scene/SceneObject.h"
 #include "rendering/FogEffect.h"
 #include "rendering/IWorldRun.h"
@@ -34,6 +35,16 @@ int ColorId() {
 }
 
 } // namespace
+
+Skyplate::Skyplate(const Skyplate& other)
+    : Engine::Behaviour(other), _quad(other._quad), _meshRenderer(other._meshRenderer) {}
+
+std::unique_ptr<Engine::Component> Skyplate::Clone() const { return std::unique_ptr<Engine::Component>(new Skyplate(*this)); }
+
+void Skyplate::OnCloned(const Engine::CloneMap& map) {
+    _quad = map.Map(_quad);
+    _meshRenderer = map.Map(_meshRenderer);
+}
 
 Skyplate::~Skyplate() {
     if (State().instance == this) State().instance = nullptr;

@@ -27,6 +27,7 @@
 #include "engine/scene/Behaviour.h"
 
 #include <functional>
+#include <memory>
 
 namespace Engine {
 class MeshRenderer;
@@ -41,7 +42,12 @@ class SkylineSetup;
 
 class Skyplate : public Engine::Behaviour {
 public:
+    Skyplate() = default;
+    // A copy of a template's plate: its quad and renderer, not yet initialised.
+    Skyplate(const Skyplate& other);
     ~Skyplate() override;
+    std::unique_ptr<Engine::Component> Clone() const override;
+    void OnCloned(const Engine::CloneMap& map) override;
 
     // The game clock and the run's end; null: engine time, no run end.
     static void InitializeType(std::function<IWorldRun*()> worldRun);

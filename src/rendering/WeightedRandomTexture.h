@@ -45,7 +45,14 @@ public:
         static void Reflect(Engine::TypeBuilder<WeightedTexture>& t);
     };
 
+    WeightedRandomTexture() = default;
+    // A copy makes its own material copy.
+    WeightedRandomTexture(const WeightedRandomTexture& other)
+        : Engine::Behaviour(other), _domains(other._domains), _textures(other._textures) {}
     ~WeightedRandomTexture() override;
+    std::unique_ptr<Engine::Component> Clone() const override {
+        return std::unique_ptr<Engine::Component>(new WeightedRandomTexture(*this));
+    }
 
     static void InitializeType(Engine::Provider<Economy::IWeightAdjustmentService> provider);
     static void ResetTypeForTests();

@@ -12,6 +12,7 @@
 #include "engine/render/Screen.h"
 #include "engine/render/Shader.h"
 #include "engine/runtime/Runtime.h"
+#include "rendering/IWorldRun.h"
 
 #include <gtest/gtest.h>
 
@@ -20,6 +21,24 @@
 #include <vector>
 
 namespace Vellgate::Rendering::Testing {
+
+// The run as the world's look sees it, driven by the test.
+class FakeWorldRun : public IWorldRun {
+public:
+    Engine::EventView<Engine::Vector3> worldRunCreated() override { return created.view(); }
+    Engine::EventView<> worldRunStarted() override { return started.view(); }
+    Engine::EventView<> worldRunEnded() override { return ended.view(); }
+    Engine::Camera* worldMainCamera() const override { return mainCamera; }
+    float gameTimeScale() const override { return timeScale; }
+    float gameTime() const override { return time; }
+
+    Engine::Event<Engine::Vector3> created;
+    Engine::Event<> started;
+    Engine::Event<> ended;
+    Engine::Camera* mainCamera = nullptr;
+    float timeScale = 1.0f;
+    float time = 0.0f;
+};
 
 class WorldLookTest : public ::testing::Test {
 protected:

@@ -415,27 +415,26 @@ TEST_F(RunTest, OnlyTheFirstSkyplateAfterAResumeTakesTheSavedState) {
         auto first = Make();
         first->StartRun();
     }
-    // The first run saw no skyplate, so the record says shown; make it hidden.
+    // The first run saw no skyplate, so the record says shown.
     auto record = save->device().resumeRunData;
-    auto levelData = *record.savedLevelData();
-    levelData.skyplateActive = false;
-    save->device().resumeRunData = Persistence::Save::ResumeRunSaveData(
-        record.savedRunData(), record.savedGameSpeedData(), record.savedRunAnalyticsData(), levelData,
-        record.savedMilestoneData(), record.gameMode());
+    ASSERT_TRUE(record.savedLevelData()->skyplateActive);
+    auto plate = [](const char* name) {
+        auto* skyplate = Engine::SceneObject::Create(name)->AddComponent<Rendering::Skyplate>();
+        skyplate->Initialize(nullptr); // a plate starts off once initialised
+        return skyplate;
+    };
     auto resumed = Make();
     ASSERT_NE(resumed->resumeRunData(), nullptr);
-    auto* firstPlate = Engine::SceneObject::Create("Sky")->AddComponent<Rendering::Skyplate>();
-    EXPECT_FALSE(firstPlate->currentlyEnabled());
-    auto* secondPlate = Engine::SceneObject::Create("Sky2")->AddComponent<Rendering::Skyplate>();
-    EXPECT_TRUE(secondPlate->currentlyEnabled());
+    auto* firstPlate = plate("Sky");
+    EXPECT_TRUE(firstPlate->currentlyEnabled());
+    auto* secondPlate = plate("Sky2");
+    EXPECT_FALSE(secondPlate->currentlyEnabled());
 
-    save->device().resumeRunData = Persistence::Save::ResumeRunSaveData(
-        record.savedRunData(), record.savedGameSpeedData(), record.savedRunAnalyticsData(), levelData,
-        record.savedMilestoneData(), record.gameMode());
+    save->device().resumeRunData = record;
     auto ended = Make();
     ended->EndRun();
-    auto* thirdPlate = Engine::SceneObject::Create("Sky3")->AddComponent<Rendering::Skyplate>();
-    EXPECT_TRUE(thirdPlate->currentlyEnabled());
+    auto* thirdPlate = plate("Sky3");
+    EXPECT_FALSE(thirdPlate->currentlyEnabled());
 }
 
 TEST_F(RunTest, NeedsItsLevelModeTimeAndRunData) {
