@@ -23,6 +23,7 @@
 #include "run/camera/CameraShakeParameters.h"
 #include "run/camera/CameraThemeData.h"
 #include "run/camera/CameraTransformData.h"
+#include "run/camera/DefaultCameraData.h"
 #include "run/DataTriggerDetection.h"
 #include "run/character/Character.h"
 #include "run/character/CoinPickupDetection.h"
@@ -75,6 +76,7 @@ void RegisterRunTypes(Engine::TypeRegistry& registry) {
     registry.Register<Camera::CameraSettings>();
     registry.Register<Camera::CameraTransformData>();
     registry.Register<Camera::CameraThemeData>();
+    registry.Register<Camera::DefaultCameraData>();
     registry.Register<Camera::CameraController>();
     registry.Register<Character::JumpData>();
     registry.Register<Character::CharacterMovementData>();

@@ -54,6 +54,7 @@
 #include "rendering/CoinExplosionVFX.h"
 #include "rendering/DistancePlayVFX.h"
 #include "rendering/SkylineSetup.h"
+#include "run/camera/DefaultCameraData.h"
 #include "run/RunDistanceEvents.h"
 #include "run/IRunData.h"
 #include "run/IRunProvider.h"
@@ -315,7 +316,12 @@ void BindingCatalogue::BindGameServices(Resolver& r, const BindingContext& conte
     r.ResultOf([](std::shared_ptr<Core::States::IStateMachine<States::AppState>> machine) {
          return Unowned<Run::IRunProvider>(machine->GetState<States::AppRunState>());
      }).ResolvesOwnType();
-    // (later) 66. factory -> DefaultCameraData: release defaultCameraData.
+    // 66. factory -> DefaultCameraData: release defaultCameraData. No release data carries it yet: every
+    //   release shares the content's "Run/Camera/DefaultCameraData" (null without content).
+    r.ResultOf([](std::shared_ptr<Level::Art::UpdateSpecificData>) {
+         if (!Engine::Resources::installed()) return std::shared_ptr<Run::Camera::DefaultCameraData>();
+         return Engine::Resources::Load<Run::Camera::DefaultCameraData>("Run/Camera/DefaultCameraData");
+     }).ResolvesOwnType();
     // 67. factory -> TrainMeshes: release trainMeshes.
     r.ResultOf([](std::shared_ptr<Level::Art::UpdateSpecificData> release) { return Unowned(release->trainMeshes()); })
         .ResolvesOwnType();

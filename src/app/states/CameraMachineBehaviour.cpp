@@ -71,10 +71,9 @@ void CameraMachineBehaviour::InitializeType(Engine::Provider<Run::IGameControlle
 }
 
 void CameraMachineBehaviour::Reflect(Engine::TypeBuilder<CameraMachineBehaviour>& t) {
-    // The container binds neither the quality service, the default camera
-    // data nor the two selectors yet, and it refuses a provider of an
-    // unbound type: the six-provider form is registered once they are.
-    using Reflected = void (*)(Engine::Provider<Run::IGameController>, Engine::Provider<Rendering::SkylineSetup>);
+    using Reflected = void (*)(Engine::Provider<Device::QualityService>, Engine::Provider<Run::Camera::DefaultCameraData>,
+                               Engine::Provider<Run::IGameController>, Engine::Provider<ThemeSelector>,
+                               Engine::Provider<TransformSelector>, Engine::Provider<Rendering::SkylineSetup>);
     t.Name("CameraMachineBehaviour")
         .Method("InitializeType", static_cast<Reflected>(&CameraMachineBehaviour::InitializeType));
 }
@@ -142,9 +141,13 @@ void CameraMachineBehaviour::Init() {
             _transformDataSelector->SetDefaultDataProvider(&_defaultCameraDataProvider->transformProvider());
     }
 
+    // The run camera's placement drives only a designed rig's camera; the
+    // stand-in keeps its own pose. The look (fog, grading, far clip) is the
+    // camera's either way.
     Engine::Camera* engineCamera = this->engineCamera();
+    Engine::Camera* rigCamera = _mainCamera ? _mainCamera->GetComponent<Engine::Camera>() : nullptr;
     _cameraController =
-        std::make_unique<Camera::CameraController>(engineCamera, _cameraContainer, _transformDataSelector.get());
+        std::make_unique<Camera::CameraController>(rigCamera, _cameraContainer, _transformDataSelector.get());
     _themeController = std::make_unique<Camera::CameraThemeController>();
     _themeController->Initialize(engineCamera, dynamic_cast<Rendering::ColorCorrectionComponent*>(_colorCorrectionComponent),
                                  _skylineSetup.get(), _themeDataSelector.get());

@@ -28,10 +28,9 @@
 // the theme and transform selectors.
 //
 // Providers come through InitializeType, six in the order of the full
-// form; a provider that is empty leaves its part out (no quality, no
-// default camera data, no selector). The reflected form takes only the
-// game controller and the skyline set-up until the container binds the
-// other four. Init makes it the camera rig every intro chunk directs.
+// form (the reflected one); a provider that is empty, or a service that is
+// null, leaves its part out (no quality, no default camera data, no
+// selector). Init makes it the camera rig every intro chunk directs.
 // Until the main scene's content carries the camera rig, Init builds a
 // stand-in when no container was given: a container under this object with
 // a perspective camera behind and above it (StandInCameraOffset, pitched

@@ -18,6 +18,7 @@
 #include "engine/loop/Time.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/PhysicsWorld.h"
+#include "engine/render/Bend.h"
 #include "engine/render/Camera.h"
 #include "engine/render/RenderPipeline.h"
 #include "engine/render/Screen.h"
@@ -228,8 +229,9 @@ TEST_F(WindowRunTest, ASeededRunIsDrawnWhereTheRunCameraPutsIt) {
         image, "tests/app/window/reference/seeded_run.png", VG_TEST_OUTPUT_DIR, 2, 0.005);
     EXPECT_TRUE(result.matches) << result.message << " (" << window->renderer() << ")";
     // The back end's rows run from the bottom, as screen points do.
+    // Drawn where the curved world's bend puts it.
     auto pixel = [&](Engine::Vector3 world) {
-        const Engine::Vector3 screen = camera->WorldToScreenPoint(world);
+        const Engine::Vector3 screen = camera->WorldToScreenPoint(Engine::Bend::ApplyGlobal(world));
         const int x = static_cast<int>(screen.x);
         const int y = static_cast<int>(screen.y);
         EXPECT_TRUE(x >= 0 && x < Width && y >= 0 && y < Height && screen.z > 0.0f) << "off screen";

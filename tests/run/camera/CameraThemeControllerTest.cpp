@@ -134,8 +134,10 @@ TEST_F(CameraThemeControllerTest, ForcingJumpsToTheTargetAndZeroBlendTimeFinishe
     EXPECT_EQ(FogEnd(), 300.0f);
     CameraThemeData instant = Theme("instant", 700.0f, 0.0f);
     source.value.setValue(&instant);
+    EXPECT_EQ(FogEnd(), 700.0f); // at once; the blend itself ends on the next frame
+    EXPECT_TRUE(themes.isBlending());
+    runtime->RunFrame();
     EXPECT_FALSE(themes.isBlending());
-    EXPECT_EQ(FogEnd(), 700.0f);
 }
 
 TEST_F(CameraThemeControllerTest, OnlyAnOverridingThemeDecidesTheBackdropAndTheMainCameraClearing) {
