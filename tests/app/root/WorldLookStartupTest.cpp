@@ -1,0 +1,69 @@
+// The world's look through the real composition root, headless: the bend
+// asset, the camera theme of the run's world and zone, the far-clip fade
+// and the per-layer cull distances reach the frame's shader globals and the
+// main camera's pass.
+
+#include <gtest/gtest.h>
+
+#include "StartupHarness.h"
+#include "app/device/QualityService.h"
+#include "app/states/CameraMachineBehaviour.h"
+#include "engine/render/Camera.h"
+#include "engine/render/NullRenderBackend.h"
+#include "engine/render/RenderPipeline.h"
+#include "engine/render/Shader.h"
+#include "rendering/CustomizeFrustumCulling.h"
+
+namespace Vellgate::Tests {
+namespace {
+
+using App::Root::Service;
+
+Engine::Vector4 Global(const Engine::NullRenderBackend& backend, const char* name) {
+    return backend.lastGlobals().GetVector(Engine::Shader::PropertyToID(name));
+}
+
+TEST(WorldLookStartupTest, TheMenusFramesCarryTheBendTheMainWorldsFogAndTheCullDistances) {
+    StartupHarness harness("world-look");
+    harness.Start();
+    Engine::NullRenderBackend backend;
+    Engine::RenderPipeline pipeline(harness.runtime->loop(), &backend);
+    ASSERT_GT(harness.StepUntilMenu(600), 0);
+    harness.Step(30);
+
+    const Engine::Vector4 bend = Global(backend, "_BendMultiplier");
+    EXPECT_FLOAT_EQ(bend.x, 0.0f);
+    EXPECT_FLOAT_EQ(bend.y, 0.001f);
+    // Main, zone 1: fog 60..240 in #A4C9EB, within the quality's render distance.
+    EXPECT_FLOAT_EQ(Global(backend, "_DistanceFogStart").x, 60.0f);
+    EXPECT_FLOAT_EQ(Global(backend, "_DistanceFogEnd").x, 240.0f);
+    EXPECT_NEAR(Global(backend, "_FogColor").x, 0xA4 / 255.0f, 1e-4f);
+    EXPECT_NEAR(Global(backend, "_FogColor").z, 0xEB / 255.0f, 1e-4f);
+    EXPECT_FLOAT_EQ(Global(backend, "_FarClipFadeDistance").x, 10.0f);
+    EXPECT_FLOAT_EQ(Global(backend, "_SmoothedCameraWorldPosition").w, 1.0f);
+
+    auto host = Service::Get<App::States::CameraMachineBehaviour>();
+    Engine::Camera* camera = host->engineCamera();
+    ASSERT_NE(camera, nullptr);
+    const bool high = Service::Get<App::Device::QualityService>()->highQualityGraphics();
+    EXPECT_FLOAT_EQ(camera->farClipPlane(), high ? 250.0f : 160.0f);
+    EXPECT_FLOAT_EQ(camera->layerCullDistances()[24], high ? 220.0f : 140.0f); // Obstacles
+    EXPECT_FLOAT_EQ(camera->layerCullDistances()[11], high ? 160.0f : 100.0f); // CoinPickup
+    EXPECT_FLOAT_EQ(camera->layerCullDistances()[23], 0.0f);                   // Ground: the far clip
+    // The widened frustum follows the main camera's switch (off in the menu).
+    auto* culling = camera->GetComponent<Rendering::CustomizeFrustumCulling>();
+    ASSERT_NE(culling, nullptr);
+    EXPECT_EQ(camera->hasCullingMatrixOverride(), culling->enabled());
+
+    ASSERT_FALSE(backend.lastList().cameras.empty());
+    bool mainPass = false;
+    for (const Engine::CameraPass& pass : backend.lastList().cameras)
+        if (pass.cameraId == camera->instanceId()) {
+            mainPass = true;
+            EXPECT_FLOAT_EQ(pass.farClipPlane, camera->farClipPlane());
+        }
+    EXPECT_TRUE(mainPass);
+}
+
+} // namespace
+} // namespace Vellgate::Tests
