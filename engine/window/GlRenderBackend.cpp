@@ -34,6 +34,8 @@ layout(std140) uniform Globals {
 const char* const MeshVertex = R"(
 uniform mat4 viewMatrix;
 uniform mat4 projectionMatrix;
+// 0 for the skyline's own pass: far scenery is drawn straight and clear.
+uniform int worldLook;
 layout(location = 0) in vec3 position;
 layout(location = 1) in vec3 normal;
 layout(location = 2) in vec4 model0;
@@ -48,7 +50,7 @@ out vec4 colour;
 void main() {
     mat4 model = mat4(model0, model1, model2, model3);
     vec3 world = (model * vec4(position, 1.0)).xyz;
-    vec3 bent = vg_Bend(world, bendMultiplier, cameraPosition);
+    vec3 bent = worldLook != 0 ? vg_Bend(world, bendMultiplier, cameraPosition) : world;
     vec4 view = viewMatrix * vec4(bent, 1.0);
     viewDepth = -view.z;
     worldHeight = world.y;
@@ -63,6 +65,8 @@ in vec3 worldNormal;
 in float viewDepth;
 in float worldHeight;
 in vec4 colour;
+uniform vec2 farClipFade; // the pass's far clip, _FarClipFadeDistance
+uniform int worldLook;
 out vec4 fragment;
 void main() {
     vec3 c = colour.rgb;
@@ -76,12 +80,16 @@ void main() {
     // whichever order a theme gives them in: it is clear above the higher
     // and full below the lower, so the track above it stays seen.
     float f = 0.0;
-    if (fog.y > fog.x) f = clamp((viewDepth - fog.x) / (fog.y - fog.x), 0.0, 1.0);
-    if (fog.z != fog.w) {
+    if (worldLook != 0 && fog.y > fog.x) f = clamp((viewDepth - fog.x) / (fog.y - fog.x), 0.0, 1.0);
+    if (worldLook != 0 && fog.z != fog.w) {
         float high = max(fog.z, fog.w);
         float low = min(fog.z, fog.w);
         f = max(f, clamp((high - worldHeight) / (high - low), 0.0, 1.0));
     }
+    // The last stretch before the far clip fades into the fog colour, so
+    // the world does not end on a hard edge.
+    if (farClipFade.y > 0.0)
+        f = max(f, clamp((viewDepth - (farClipFade.x - farClipFade.y)) / farClipFade.y, 0.0, 1.0));
     c = mix(c, fogColor.rgb, f);
     fragment = vec4(c, colour.a);
 }
@@ -221,6 +229,10 @@ GlRenderBackend::~GlRenderBackend() {
     glDeleteRenderbuffers(1, &_colour);
     glDeleteRenderbuffers(1, &_depth);
     glDeleteFramebuffers(1, &_framebuffer);
+    if (_backgroundFramebuffer) {
+        glDeleteRenderbuffers(1, &_backgroundColour);
+        glDeleteFramebuffers(1, &_backgroundFramebuffer);
+    }
 }
 
 const GlRenderBackend::GpuMesh& GlRenderBackend::MeshFor(const Mesh& mesh) {
@@ -290,8 +302,50 @@ void GlRenderBackend::UploadGlobals(const ShaderProperties& globals) {
     glBufferSubData(GL_UNIFORM_BUFFER, 0, sizeof block, block);
 }
 
-void GlRenderBackend::Render(const DrawList& list, const ShaderProperties& globals) {
+void GlRenderBackend::EnsureBackground(int width, int height) {
+    if (_backgroundFramebuffer && width == _backgroundWidth && height == _backgroundHeight) return;
+    if (!_backgroundFramebuffer) {
+        glGenFramebuffers(1, &_backgroundFramebuffer);
+        glGenRenderbuffers(1, &_backgroundColour);
+    }
+    _backgroundWidth = width;
+    _backgroundHeight = height;
+    glBindFramebuffer(GL_FRAMEBUFFER, _backgroundFramebuffer);
+    glBindRenderbuffer(GL_RENDERBUFFER, _backgroundColour);
+    glRenderbufferStorage(GL_RENDERBUFFER, GL_RGBA8, width, height);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, _backgroundColour);
+}
+
+void GlRenderBackend::DrawPass(const DrawList& list, const CameraPass& c) {
     static const int colorId = Shader::PropertyToID("_Color");
+    const int end = c.firstDraw + c.drawCount;
+    for (int i = c.firstDraw; i < end;) {
+        // One instanced draw for a run of the same mesh and material.
+        const MeshDraw& first = list.draws[static_cast<std::size_t>(i)];
+        _instances.clear();
+        int j = i;
+        for (; j < end; ++j) {
+            const MeshDraw& d = list.draws[static_cast<std::size_t>(j)];
+            if (d.mesh != first.mesh || d.material != first.material) break;
+            const Vector4 tint = d.block && d.block->Has(colorId) ? d.block->GetVector(colorId)
+                                                                   : d.material->color().ToVector4();
+            const float* m = &d.localToWorld[0][0];
+            _instances.insert(_instances.end(), m, m + 16);
+            _instances.insert(_instances.end(), {tint.x, tint.y, tint.z, tint.w});
+        }
+        const GpuMesh& mesh = MeshFor(*first.mesh);
+        glBindBuffer(GL_ARRAY_BUFFER, _instanceBuffer);
+        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(_instances.size() * sizeof(float)), _instances.data(),
+                     GL_STREAM_DRAW);
+        glBindVertexArray(mesh.vao);
+        glDrawElementsInstanced(GL_TRIANGLES, mesh.count, GL_UNSIGNED_INT, nullptr, j - i);
+        i = j;
+    }
+}
+
+void GlRenderBackend::Render(const DrawList& list, const ShaderProperties& globals) {
+    static const int fadeId = Shader::PropertyToID("_FarClipFadeDistance");
+    bool backgroundDrawn = false;
     glBindFramebuffer(GL_FRAMEBUFFER, _framebuffer);
     glViewport(0, 0, _width, _height);
     glDisable(GL_SCISSOR_TEST);
@@ -305,9 +359,40 @@ void GlRenderBackend::Render(const DrawList& list, const ShaderProperties& globa
     glUseProgram(_meshProgram);
     const GLint viewAt = glGetUniformLocation(_meshProgram, "viewMatrix");
     const GLint projectionAt = glGetUniformLocation(_meshProgram, "projectionMatrix");
+    const GLint fadeAt = glGetUniformLocation(_meshProgram, "farClipFade");
+    const GLint worldLookAt = glGetUniformLocation(_meshProgram, "worldLook");
+    const float fade = globals.GetVector(fadeId).x;
     for (const CameraPass& c : list.cameras) {
+        glUniformMatrix4fv(viewAt, 1, GL_FALSE, &c.view[0][0]);
+        glUniformMatrix4fv(projectionAt, 1, GL_FALSE, &c.projection[0][0]);
+        glDisable(GL_CULL_FACE);
+        glDisable(GL_BLEND);
+        if (c.target) {
+            // A camera with a target (the skyline's) draws into the
+            // background picture, which has no depth: its queue order decides.
+            EnsureBackground(std::max(1, c.target->width()), std::max(1, c.target->height()));
+            glBindFramebuffer(GL_FRAMEBUFFER, _backgroundFramebuffer);
+            glViewport(0, 0, _backgroundWidth, _backgroundHeight);
+            glClearColor(c.backgroundColor.r, c.backgroundColor.g, c.backgroundColor.b, c.backgroundColor.a);
+            glClear(GL_COLOR_BUFFER_BIT);
+            glDisable(GL_DEPTH_TEST);
+            glUniform2f(fadeAt, c.farClipPlane, 0.0f);
+            glUniform1i(worldLookAt, 0);
+            DrawPass(list, c);
+            glBindFramebuffer(GL_FRAMEBUFFER, _framebuffer);
+            backgroundDrawn = true;
+            continue;
+        }
         const GLint x = static_cast<GLint>(c.pixelRect.x * sx), y = static_cast<GLint>(c.pixelRect.y * sy);
         const GLsizei w = static_cast<GLsizei>(c.pixelRect.width * sx), h = static_cast<GLsizei>(c.pixelRect.height * sy);
+        if (c.clearFlags == CameraClearFlags::Depth && backgroundDrawn) {
+            // Clearing depth only shows what lies behind: the skyline's picture.
+            glBindFramebuffer(GL_READ_FRAMEBUFFER, _backgroundFramebuffer);
+            glBindFramebuffer(GL_DRAW_FRAMEBUFFER, _framebuffer);
+            glBlitFramebuffer(0, 0, _backgroundWidth, _backgroundHeight, x, y, x + w, y + h, GL_COLOR_BUFFER_BIT,
+                              GL_LINEAR);
+            glBindFramebuffer(GL_FRAMEBUFFER, _framebuffer);
+        }
         glViewport(x, y, w, h);
         glEnable(GL_SCISSOR_TEST);
         glScissor(x, y, w, h);
@@ -320,33 +405,9 @@ void GlRenderBackend::Render(const DrawList& list, const ShaderProperties& globa
         glDisable(GL_SCISSOR_TEST);
         glEnable(GL_DEPTH_TEST);
         glDepthFunc(GL_LESS);
-        glDisable(GL_CULL_FACE);
-        glDisable(GL_BLEND);
-        glUniformMatrix4fv(viewAt, 1, GL_FALSE, &c.view[0][0]);
-        glUniformMatrix4fv(projectionAt, 1, GL_FALSE, &c.projection[0][0]);
-        const int end = c.firstDraw + c.drawCount;
-        for (int i = c.firstDraw; i < end;) {
-            // One instanced draw for a run of the same mesh and material.
-            const MeshDraw& first = list.draws[static_cast<std::size_t>(i)];
-            _instances.clear();
-            int j = i;
-            for (; j < end; ++j) {
-                const MeshDraw& d = list.draws[static_cast<std::size_t>(j)];
-                if (d.mesh != first.mesh || d.material != first.material) break;
-                const Vector4 tint = d.block && d.block->Has(colorId) ? d.block->GetVector(colorId)
-                                                                       : d.material->color().ToVector4();
-                const float* m = &d.localToWorld[0][0];
-                _instances.insert(_instances.end(), m, m + 16);
-                _instances.insert(_instances.end(), {tint.x, tint.y, tint.z, tint.w});
-            }
-            const GpuMesh& mesh = MeshFor(*first.mesh);
-            glBindBuffer(GL_ARRAY_BUFFER, _instanceBuffer);
-            glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(_instances.size() * sizeof(float)), _instances.data(),
-                         GL_STREAM_DRAW);
-            glBindVertexArray(mesh.vao);
-            glDrawElementsInstanced(GL_TRIANGLES, mesh.count, GL_UNSIGNED_INT, nullptr, j - i);
-            i = j;
-        }
+        glUniform2f(fadeAt, c.farClipPlane, fade);
+        glUniform1i(worldLookAt, 1);
+        DrawPass(list, c);
     }
     glBindVertexArray(0);
     glViewport(0, 0, _width, _height);

@@ -2,8 +2,13 @@
 // Draws the frame's draw list with OpenGL 3.3 core into a framebuffer of
 // the logical screen size: per camera its viewport, clear and meshes
 // (flat-shaded, bent in the vertex shader by the same bend function the
-// C++ side uses, distance and height fog), runs of the same mesh and material drawn
-// instanced; then the overlay quads, batched by texture, alpha blended.
+// C++ side uses, distance and height fog, a fade into the fog colour over
+// the last "_FarClipFadeDistance" before the far clip), runs of the same
+// mesh and material drawn instanced; then the overlay quads, batched by
+// texture, alpha blended. A camera pass with a target texture (the
+// skyline's) draws into a background picture of the target's size, unbent
+// and without fog, which a later camera clearing depth only shows behind
+// its own meshes.
 // The shader globals reach the shaders as one std140 uniform block.
 //
 // Needs a current GL 3.3 core context for its whole life (the window's).
@@ -19,6 +24,7 @@
 
 namespace Engine {
 
+struct CameraPass;
 class Mesh;
 class Texture;
 class ShaderProperties;
@@ -73,6 +79,10 @@ private:
     const GpuMesh& MeshFor(const Mesh& mesh);
     unsigned TextureFor(const Texture& texture);
     void UploadGlobals(const ShaderProperties& globals);
+    void DrawPass(const DrawList& list, const CameraPass& pass);
+    // The picture a camera with a target draws, shown behind a later
+    // camera that clears depth only; remade when the target's size changes.
+    void EnsureBackground(int width, int height);
     void DrawOverlay(const DrawList& list);
     void ReleaseUnusedTextures();
 
@@ -81,6 +91,10 @@ private:
     unsigned _framebuffer = 0;
     unsigned _colour = 0;
     unsigned _depth = 0;
+    unsigned _backgroundFramebuffer = 0;
+    unsigned _backgroundColour = 0;
+    int _backgroundWidth = 0;
+    int _backgroundHeight = 0;
     unsigned _meshProgram = 0;
     unsigned _overlayProgram = 0;
     unsigned _globalsBuffer = 0;
