@@ -69,8 +69,8 @@ public:
 
     // Designer settings.
     bool _overrideData = false;
-    Level::LevelWorld _world = Level::LevelWorld::Main;
-    Level::LevelZone _zone = Level::LevelZone::Zone1;
+    Vellgate::Level::LevelWorld _world = Vellgate::Level::LevelWorld::Main;
+    Vellgate::Level::LevelZone _zone = Vellgate::Level::LevelZone::Zone1;
 
 protected:
     DataObjectProviderTrigger() : _dataVariable(std::make_unique<EventVariable<T>>()) {}

@@ -22,6 +22,8 @@
 #include "run/camera/ClampCameraHeightTrigger.h"
 #include "run/camera/CameraShakeParameters.h"
 #include "run/camera/CameraThemeData.h"
+#include "run/camera/CameraThemeTrigger.h"
+#include "run/camera/CameraTransformTrigger.h"
 #include "run/camera/CameraTransformData.h"
 #include "run/camera/DefaultCameraData.h"
 #include "run/DataTriggerDetection.h"
@@ -103,6 +105,8 @@ void RegisterRunTypes(Engine::TypeRegistry& registry) {
 void RegisterRunComponents(Engine::ComponentFactory& components) {
     components.Register<Camera::CameraModifier>();
     components.Register<Camera::ClampCameraHeightTrigger>();
+    components.Register<Camera::CameraThemeTrigger>();
+    components.Register<Camera::CameraTransformTrigger>();
     components.Register<Level::NewAreaTrigger>();
     components.Register<Character::Character>();
     components.Register<Guard::CharacterFollowerGuard>();

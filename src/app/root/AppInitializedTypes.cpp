@@ -7,6 +7,8 @@
 #include "app/audio/StateBasedAudioData.h"
 #include "app/root/InitializedTypeList.h"
 #include "app/states/CameraMachineBehaviour.h"
+#include "run/camera/CameraThemeTrigger.h"
+#include "run/camera/CameraTransformTrigger.h"
 #include "economy/BudgetedLootTableEntry.h"
 #include "economy/CurrencyParameters.h"
 #include "economy/CurrencyLootParameters.h"
@@ -66,6 +68,9 @@ void AppInitializedTypes::Fill(InitializedTypeList& list, Engine::TypeRegistry& 
     list.Add<Onboarding::OnboardingSaveKey>(registry);
     list.Add<Run::Level::WaitForGameTime>(registry);
     list.Add<Run::Camera::CameraModifier>(registry);
+    // Chunks' camera areas register with the camera selectors over the default camera data.
+    list.Add<Run::Camera::CameraThemeTrigger>(registry);
+    list.Add<Run::Camera::CameraTransformTrigger>(registry);
     list.Add<Economy::CurrencyParameters>(registry);
     list.Add<Economy::LootParameters>(registry);
     list.Add<Economy::UnlockAsset>(registry);
