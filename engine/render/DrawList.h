@@ -21,6 +21,7 @@
 
 namespace Engine {
 
+class ColorGrading;
 class Material;
 class Mesh;
 class RenderTexture;
@@ -51,6 +52,8 @@ struct CameraPass {
     int drawCount;
     // Null: the screen.
     const RenderTexture* target = nullptr;
+    // The camera's grading when it grades; null otherwise.
+    const ColorGrading* grading = nullptr;
 };
 
 struct OverlayQuad {

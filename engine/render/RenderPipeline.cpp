@@ -1,5 +1,7 @@
 #include "engine/render/RenderPipeline.h"
 
+#include "engine/render/ColorGrading.h"
+
 #include "engine/base/Errors.h"
 #include "engine/loop/FrameLoop.h"
 #include "engine/render/Camera.h"
@@ -136,6 +138,15 @@ void RenderPipeline::RenderCamera(Camera& camera, RenderTexture* target) {
     std::swap(_list, _singleList);
 }
 
+namespace {
+
+const ColorGrading* GradingOf(const Camera& camera) {
+    const auto* grading = camera.GetComponent<ColorGrading>();
+    return grading && grading->grades() ? grading : nullptr;
+}
+
+} // namespace
+
 void RenderPipeline::Cull(Camera& camera) {
     camera.NotifyPreCull();
     const Frustum frustum(camera.cullingMatrix());
@@ -175,7 +186,8 @@ void RenderPipeline::Cull(Camera& camera) {
     _list.cameras.push_back(CameraPass{camera.instanceId(), camera.depth(), camera.pixelRect(), camera.clearFlags(),
                                        camera.backgroundColor(), camera.worldToCameraMatrix(),
                                        camera.projectionMatrix(), eye, farClip, first,
-                                       static_cast<int>(_list.draws.size()) - first, camera.targetTexture().get()});
+                                       static_cast<int>(_list.draws.size()) - first, camera.targetTexture().get(),
+                                       GradingOf(camera)});
     camera.NotifyPostRender();
 }
 

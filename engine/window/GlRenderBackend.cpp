@@ -2,6 +2,7 @@
 
 #include "engine/base/Errors.h"
 #include "engine/render/Bend.h"
+#include "engine/render/ColorGrading.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
@@ -122,6 +123,42 @@ void main() {
 }
 )";
 
+// Colour grading over a camera's viewport: the drawn picture through two
+// lookup strips (slice = blue, x in slice = red, y = green), mixed by amount.
+const char* const GradeVertex = R"(
+layout(location = 0) in vec2 position;
+out vec2 texCoord;
+void main() {
+    texCoord = position * 0.5 + 0.5;
+    gl_Position = vec4(position, 0.0, 1.0);
+}
+)";
+
+const char* const GradeFragment = R"(
+uniform sampler2D picture;
+uniform sampler2D lookup;
+uniform sampler2D blendLookup;
+uniform vec4 viewportUv; // the viewport in the picture: x, y, width, height
+uniform float size;
+uniform float amount;
+in vec2 texCoord;
+out vec4 fragment;
+vec3 Grade(sampler2D strip, vec3 c) {
+    float b = c.b * (size - 1.0);
+    float b0 = floor(b);
+    float b1 = min(b0 + 1.0, size - 1.0);
+    float x = (c.r * (size - 1.0) + 0.5) / (size * size);
+    float y = (c.g * (size - 1.0) + 0.5) / size;
+    vec3 lo = texture(strip, vec2(x + b0 / size, y)).rgb;
+    vec3 hi = texture(strip, vec2(x + b1 / size, y)).rgb;
+    return mix(lo, hi, b - b0);
+}
+void main() {
+    vec3 c = texture(picture, viewportUv.xy + texCoord * viewportUv.zw).rgb;
+    fragment = vec4(mix(Grade(lookup, c), Grade(blendLookup, c), amount), 1.0);
+}
+)";
+
 const char* const BendFeedbackVertex = R"(
 layout(location = 0) in vec3 position;
 out vec3 bent;
@@ -229,6 +266,12 @@ GlRenderBackend::~GlRenderBackend() {
     glDeleteRenderbuffers(1, &_colour);
     glDeleteRenderbuffers(1, &_depth);
     glDeleteFramebuffers(1, &_framebuffer);
+    if (_gradeProgram) {
+        glDeleteProgram(_gradeProgram);
+        glDeleteTextures(1, &_gradePicture);
+        glDeleteVertexArrays(1, &_gradeVao);
+        glDeleteBuffers(1, &_gradeBuffer);
+    }
     if (_backgroundFramebuffer) {
         glDeleteRenderbuffers(1, &_backgroundColour);
         glDeleteFramebuffers(1, &_backgroundFramebuffer);
@@ -343,6 +386,57 @@ void GlRenderBackend::DrawPass(const DrawList& list, const CameraPass& c) {
     }
 }
 
+void GlRenderBackend::Grade(const ColorGrading& grading, int x, int y, int w, int h) {
+    if (w <= 0 || h <= 0 || !grading.lookupTexture) return;
+    if (!_gradeProgram) {
+        _gradeProgram = Link(GradeVertex, GradeFragment);
+        glGenTextures(1, &_gradePicture);
+        glBindTexture(GL_TEXTURE_2D, _gradePicture);
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, _width, _height, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+        glGenVertexArrays(1, &_gradeVao);
+        glGenBuffers(1, &_gradeBuffer);
+        glBindVertexArray(_gradeVao);
+        glBindBuffer(GL_ARRAY_BUFFER, _gradeBuffer);
+        const float quad[12] = {-1, -1, 1, -1, 1, 1, -1, -1, 1, 1, -1, 1};
+        glBufferData(GL_ARRAY_BUFFER, sizeof quad, quad, GL_STATIC_DRAW);
+        glEnableVertexAttribArray(0);
+        glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, 2 * sizeof(float), nullptr);
+    }
+    // The camera's picture so far, read back before it is drawn over.
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, _framebuffer);
+    glActiveTexture(GL_TEXTURE0);
+    glBindTexture(GL_TEXTURE_2D, _gradePicture);
+    glCopyTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, 0, 0, _width, _height);
+    const Texture* blend = grading.blendTexture ? grading.blendTexture : grading.lookupTexture;
+    // Lookups are sampled between their entries (never across a slice).
+    glActiveTexture(GL_TEXTURE1);
+    TextureFor(*grading.lookupTexture);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glActiveTexture(GL_TEXTURE2);
+    TextureFor(*blend);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glActiveTexture(GL_TEXTURE0);
+    glUseProgram(_gradeProgram);
+    glUniform1i(glGetUniformLocation(_gradeProgram, "picture"), 0);
+    glUniform1i(glGetUniformLocation(_gradeProgram, "lookup"), 1);
+    glUniform1i(glGetUniformLocation(_gradeProgram, "blendLookup"), 2);
+    glUniform4f(glGetUniformLocation(_gradeProgram, "viewportUv"), static_cast<float>(x) / static_cast<float>(_width),
+                static_cast<float>(y) / static_cast<float>(_height), static_cast<float>(w) / static_cast<float>(_width),
+                static_cast<float>(h) / static_cast<float>(_height));
+    glUniform1f(glGetUniformLocation(_gradeProgram, "size"), static_cast<float>(grading.lookupTexture->height()));
+    glUniform1f(glGetUniformLocation(_gradeProgram, "amount"), std::clamp(grading.blendAmount, 0.0f, 1.0f));
+    glDisable(GL_DEPTH_TEST);
+    glViewport(x, y, w, h);
+    glBindVertexArray(_gradeVao);
+    glDrawArrays(GL_TRIANGLES, 0, 6);
+    glBindVertexArray(0);
+    glEnable(GL_DEPTH_TEST);
+}
+
 void GlRenderBackend::Render(const DrawList& list, const ShaderProperties& globals) {
     static const int fadeId = Shader::PropertyToID("_FarClipFadeDistance");
     bool backgroundDrawn = false;
@@ -408,6 +502,10 @@ void GlRenderBackend::Render(const DrawList& list, const ShaderProperties& globa
         glUniform2f(fadeAt, c.farClipPlane, fade);
         glUniform1i(worldLookAt, 1);
         DrawPass(list, c);
+        if (c.grading) {
+            Grade(*c.grading, x, y, w, h);
+            glUseProgram(_meshProgram);
+        }
     }
     glBindVertexArray(0);
     glViewport(0, 0, _width, _height);

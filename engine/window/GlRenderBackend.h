@@ -8,7 +8,8 @@
 // texture, alpha blended. A camera pass with a target texture (the
 // skyline's) draws into a background picture of the target's size, unbent
 // and without fog, which a later camera clearing depth only shows behind
-// its own meshes.
+// its own meshes. A camera with a grading is mapped through its lookups
+// right after its meshes.
 // The shader globals reach the shaders as one std140 uniform block.
 //
 // Needs a current GL 3.3 core context for its whole life (the window's).
@@ -24,6 +25,7 @@
 
 namespace Engine {
 
+class ColorGrading;
 struct CameraPass;
 class Mesh;
 class Texture;
@@ -83,6 +85,8 @@ private:
     // The picture a camera with a target draws, shown behind a later
     // camera that clears depth only; remade when the target's size changes.
     void EnsureBackground(int width, int height);
+    // The camera's viewport mapped through its grading's lookups.
+    void Grade(const ColorGrading& grading, int x, int y, int w, int h);
     void DrawOverlay(const DrawList& list);
     void ReleaseUnusedTextures();
 
@@ -95,6 +99,10 @@ private:
     unsigned _backgroundColour = 0;
     int _backgroundWidth = 0;
     int _backgroundHeight = 0;
+    unsigned _gradeProgram = 0;
+    unsigned _gradePicture = 0;
+    unsigned _gradeVao = 0;
+    unsigned _gradeBuffer = 0;
     unsigned _meshProgram = 0;
     unsigned _overlayProgram = 0;
     unsigned _globalsBuffer = 0;

@@ -3,19 +3,11 @@
 // blends towards and the blend amount. The camera host switches it with the
 // graphics quality; the colour-correction effect fills it.
 
-#include "engine/scene/Behaviour.h"
-
-namespace Engine {
-class Texture;
-}
+#include "engine/render/ColorGrading.h"
 
 namespace Vellgate::Rendering {
 
-class ColorCorrectionComponent : public Engine::Behaviour {
-public:
-    const Engine::Texture* lookupTexture = nullptr;
-    const Engine::Texture* blendTexture = nullptr;
-    float blendAmount = 0.0f;
-};
+// The engine's grading: the window renderer applies it after the camera.
+class ColorCorrectionComponent : public Engine::ColorGrading {};
 
 } // namespace Vellgate::Rendering

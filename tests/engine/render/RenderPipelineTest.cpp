@@ -4,6 +4,8 @@
 #include "engine/loop/FrameLoop.h"
 #include "engine/runtime/Runtime.h"
 #include "engine/render/Camera.h"
+#include "engine/render/ColorGrading.h"
+#include "engine/render/Texture.h"
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshRenderer.h"
@@ -212,4 +214,20 @@ TEST_F(RenderPipelineTest, ACameraWithATargetIsRecordedAsAPassIntoItAndRenderDra
     EXPECT_EQ(backend.lastTextureList().draws.size(), 1u);
     EXPECT_EQ(backend.lastTextureGlobals().GetVector(bend).x, 0.5f);
     Shader::ResetGlobalsForTests();
+}
+
+TEST_F(RenderPipelineTest, APassCarriesItsCamerasGradingOnlyWhileItGrades) {
+    auto* grading = camera->sceneObject()->AddComponent<ColorGrading>();
+    pipeline.Render();
+    EXPECT_EQ(backend.lastList().cameras.front().grading, nullptr); // no lookup yet
+    const std::unique_ptr<Texture> lookup = ColorGrading::Identity(4);
+    EXPECT_EQ(lookup->width(), 16);
+    EXPECT_EQ(lookup->height(), 4);
+    grading->lookupTexture = lookup.get();
+    pipeline.Render();
+    EXPECT_EQ(backend.lastList().cameras.front().grading, grading);
+    EXPECT_NE(backend.lastList().Describe().find(" graded"), std::string::npos);
+    grading->setEnabled(false);
+    pipeline.Render();
+    EXPECT_EQ(backend.lastList().cameras.front().grading, nullptr);
 }

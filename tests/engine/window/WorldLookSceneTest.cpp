@@ -7,6 +7,7 @@
 #include "engine/base/VectorUtil.h"
 #include "engine/render/Bend.h"
 #include "engine/render/Camera.h"
+#include "engine/render/ColorGrading.h"
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshRenderer.h"
@@ -157,6 +158,40 @@ TEST(WorldLookSceneTest, TheGlBackEndShowsTheSkylineBehindTheBentFoggedTrack) {
         const Vector4 far = at({0.0f, 0.0f, 45.0f});
         EXPECT_GT(far.z, Track.b + 0.05f) << "fog on the far track";
         EXPECT_LT(far.z, Fog.b) << "fog on the far track";
+    }
+    Screen::ResetForTests();
+    Shader::ResetGlobalsForTests();
+}
+
+TEST(WorldLookSceneTest, GradingMapsTheMainCamerasPictureThroughItsLookupsBlended) {
+    std::string whyNot;
+    auto window = OpenOffscreenWindow(Width, Height, whyNot);
+    ASSERT_NE(window, nullptr) << "no GL 3.3 core context under SDL's offscreen driver: " << whyNot;
+    {
+        Runtime runtime;
+        RenderPipeline pipeline(runtime.loop(), &window->backend());
+        WorldLookScene scene = Build();
+        const std::unique_ptr<Texture> identity = ColorGrading::Identity();
+        const std::unique_ptr<Texture> swap =
+            ColorGrading::MakeLookup("SwapRedBlue", 16, [](Color c) { return Color(c.b, c.g, c.r, 1.0f); });
+        auto* grading = scene.main->sceneObject()->AddComponent<ColorGrading>();
+        grading->lookupTexture = identity.get();
+        grading->blendTexture = swap.get();
+        grading->blendAmount = 1.0f;
+        runtime.RunFrame();
+        RgbaImage image{Width, Height, window->backend().ReadPixels()};
+        // The skyline's clear colour, behind the main camera, is graded with it.
+        ExpectNear(PixelAt(image, 3, Height - 3), Color(SkylineClear.b, SkylineClear.g, SkylineClear.r, 1.0f), 0.02f,
+                   "swapped");
+        grading->blendAmount = 0.5f;
+        runtime.RunFrame();
+        image.pixels = window->backend().ReadPixels();
+        const float mid = (SkylineClear.r + SkylineClear.b) * 0.5f;
+        ExpectNear(PixelAt(image, 3, Height - 3), Color(mid, SkylineClear.g, mid, 1.0f), 0.02f, "half way");
+        grading->setEnabled(false);
+        runtime.RunFrame();
+        image.pixels = window->backend().ReadPixels();
+        ExpectNear(PixelAt(image, 3, Height - 3), SkylineClear, 0.02f, "off");
     }
     Screen::ResetForTests();
     Shader::ResetGlobalsForTests();
