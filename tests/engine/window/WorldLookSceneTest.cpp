@@ -131,15 +131,35 @@ TEST(WorldLookSceneTest, HeadlessTheSkylinePassDrawsIntoItsTextureBeforeTheMainP
     Shader::ResetGlobalsForTests();
 }
 
-TEST(WorldLookSceneTest, TheGlBackEndShowsTheSkylineBehindTheBentFoggedTrack) {
+namespace {
+
+class GlWorldLookTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        window = OpenOffscreenWindow(Width, Height, whyNot);
+        ASSERT_NE(window, nullptr) << "no GL 3.3 core context under SDL's offscreen driver: " << whyNot;
+        runtime = std::make_unique<Runtime>();
+        pipeline = std::make_unique<RenderPipeline>(runtime->loop(), &window->backend());
+        scene = Build();
+    }
+    void TearDown() override {
+        pipeline.reset();
+        runtime.reset();
+        Screen::ResetForTests();
+        Shader::ResetGlobalsForTests();
+    }
     std::string whyNot;
-    auto window = OpenOffscreenWindow(Width, Height, whyNot);
-    ASSERT_NE(window, nullptr) << "no GL 3.3 core context under SDL's offscreen driver: " << whyNot;
+    std::unique_ptr<GameWindow> window;
+    std::unique_ptr<Runtime> runtime;
+    std::unique_ptr<RenderPipeline> pipeline;
+    WorldLookScene scene;
+};
+
+} // namespace
+
+TEST_F(GlWorldLookTest, TheGlBackEndShowsTheSkylineBehindTheBentFoggedTrack) {
     {
-        Runtime runtime;
-        RenderPipeline pipeline(runtime.loop(), &window->backend());
-        WorldLookScene scene = Build();
-        runtime.RunFrame();
+        runtime->RunFrame();
         const RgbaImage image{Width, Height, window->backend().ReadPixels()};
         const ScreenshotResult result = ScreenshotComparison::Compare(
             image, "tests/engine/window/reference/world_look_scene.png", VG_TEST_OUTPUT_DIR, 2, 0.005);
@@ -159,18 +179,10 @@ TEST(WorldLookSceneTest, TheGlBackEndShowsTheSkylineBehindTheBentFoggedTrack) {
         EXPECT_GT(far.z, Track.b + 0.05f) << "fog on the far track";
         EXPECT_LT(far.z, Fog.b) << "fog on the far track";
     }
-    Screen::ResetForTests();
-    Shader::ResetGlobalsForTests();
 }
 
-TEST(WorldLookSceneTest, GradingMapsTheMainCamerasPictureThroughItsLookupsBlended) {
-    std::string whyNot;
-    auto window = OpenOffscreenWindow(Width, Height, whyNot);
-    ASSERT_NE(window, nullptr) << "no GL 3.3 core context under SDL's offscreen driver: " << whyNot;
+TEST_F(GlWorldLookTest, GradingMapsTheMainCamerasPictureThroughItsLookupsBlended) {
     {
-        Runtime runtime;
-        RenderPipeline pipeline(runtime.loop(), &window->backend());
-        WorldLookScene scene = Build();
         const std::unique_ptr<Texture> identity = ColorGrading::Identity();
         const std::unique_ptr<Texture> swap =
             ColorGrading::MakeLookup("SwapRedBlue", 16, [](Color c) { return Color(c.b, c.g, c.r, 1.0f); });
@@ -178,21 +190,19 @@ TEST(WorldLookSceneTest, GradingMapsTheMainCamerasPictureThroughItsLookupsBlende
         grading->lookupTexture = identity.get();
         grading->blendTexture = swap.get();
         grading->blendAmount = 1.0f;
-        runtime.RunFrame();
+        runtime->RunFrame();
         RgbaImage image{Width, Height, window->backend().ReadPixels()};
         // The skyline's clear colour, behind the main camera, is graded with it.
         ExpectNear(PixelAt(image, 3, Height - 3), Color(SkylineClear.b, SkylineClear.g, SkylineClear.r, 1.0f), 0.02f,
                    "swapped");
         grading->blendAmount = 0.5f;
-        runtime.RunFrame();
+        runtime->RunFrame();
         image.pixels = window->backend().ReadPixels();
         const float mid = (SkylineClear.r + SkylineClear.b) * 0.5f;
         ExpectNear(PixelAt(image, 3, Height - 3), Color(mid, SkylineClear.g, mid, 1.0f), 0.02f, "half way");
         grading->setEnabled(false);
-        runtime.RunFrame();
+        runtime->RunFrame();
         image.pixels = window->backend().ReadPixels();
         ExpectNear(PixelAt(image, 3, Height - 3), SkylineClear, 0.02f, "off");
     }
-    Screen::ResetForTests();
-    Shader::ResetGlobalsForTests();
 }
