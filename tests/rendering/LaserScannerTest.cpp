@@ -175,3 +175,18 @@ TEST_F(LaserScannerTest, WithoutAScanDurationNothingIsScannedAndTheHeadRestsForw
     EXPECT_NEAR(HeadYaw(), 0.0f, 1e-3f);
     EXPECT_FALSE(glow->isPlaying());
 }
+
+TEST_F(LaserScannerTest, ATargetDestroyedInsideTheTriggerIsDroppedWithoutALeave) {
+    Engine::BoxCollider* crate = Target("Crate", {0.0f, 1.0f, 4.0f});
+    Engine::BoxCollider* other = Target("Other", {0.0f, 1.0f, 3.0f});
+    scanner->OnTriggerEnter(*crate);
+    scanner->OnTriggerEnter(*other);
+    Frame();
+    ASSERT_EQ(scanner->scanObject(), crate->sceneObject()->GetComponent<Scannable>());
+    Engine::SceneObject::Destroy(crate->sceneObject());
+    Engine::SceneObject::Destroy(other->sceneObject());
+    Frame();
+    EXPECT_EQ(scanner->scanObject(), nullptr);
+    EXPECT_EQ(scanner->queued(), 0);
+    EXPECT_FALSE(glow->isPlaying());
+}

@@ -93,6 +93,18 @@ TEST_F(ScreenGrabTest, CamerasRenderByDepthIntoTheGrabTargetAndReturnToTheScreen
     result->Destroy();
 }
 
+TEST_F(ScreenGrabTest, ACameraWithATextureOfItsOwnKeepsItAfterTheGrab) {
+    Engine::Camera* skyline = CameraAt(-2.0f);
+    auto own = std::make_shared<Engine::RenderTexture>(32, 32, 0, "GameBackgroundTexture");
+    skyline->setTargetTexture(own);
+    std::vector<Engine::Camera*> cameras{skyline};
+    auto result = GrabAtFrameEnd(&cameras);
+    ASSERT_NE(result, nullptr);
+    EXPECT_EQ(skyline->targetTexture(), own);
+    result->Destroy();
+    own->Destroy();
+}
+
 class SafeAreaUtilityTest : public UIFixture {
 protected:
     ~SafeAreaUtilityTest() override { SafeAreaUtility::ResetForTests(); }
