@@ -14,6 +14,7 @@
 #include "rendering/CameraShaderVariables.h"
 #include "rendering/CullingData.h"
 #include "rendering/CullingDistances.h"
+#include "rendering/GeneratedLookup.h"
 #include "rendering/GradientMapper.h"
 #include "rendering/GradientMappingPreset.h"
 #include "rendering/GradientMappingPresetCollection.h"
@@ -40,6 +41,7 @@ void RegisterRenderingTypes(Engine::TypeRegistry& registry) {
     registry.Register<UpdateSpecificGradientData::GradientDataGroup>();
     registry.Register<UpdateSpecificGradientData>();
     registry.Register<WeightedRandomTexture::WeightedTexture>();
+    registry.Register<GeneratedLookup>();
 }
 
 void RegisterRenderingComponents(Engine::ComponentFactory& components) {

@@ -9,6 +9,7 @@
 #include "rendering/ColorCorrectionComponent.h"
 #include "rendering/ColorCorrectionEffect.h"
 #include "rendering/FogEffect.h"
+#include "rendering/GeneratedLookup.h"
 #include "rendering/SkylineEffect.h"
 
 using namespace Vellgate::Rendering;
@@ -105,4 +106,24 @@ TEST_F(ThemeEffectsTest, ColourGradingNeedsALookupAndTheQualitysPermission) {
 
     ColorCorrectionEffect withoutComponent(nullptr);
     withoutComponent.ApplyEffectSettings({&newLut, nullptr, 0.0f}); // nothing to do, nothing breaks
+}
+
+TEST_F(ThemeEffectsTest, AGeneratedLookupMapsBySaturationContrastAndTint) {
+    GeneratedLookup lookup("Underground");
+    const Engine::Color c(0.8f, 0.4f, 0.2f, 1.0f);
+    for (float channel : {lookup.Map(c).r - c.r, lookup.Map(c).g - c.g, lookup.Map(c).b - c.b})
+        EXPECT_NEAR(channel, 0.0f, 1e-6f); // neutral numbers leave colours alone
+    lookup._saturation = 0.0f;
+    const float grey = 0.299f * 0.8f + 0.587f * 0.4f + 0.114f * 0.2f;
+    EXPECT_NEAR(lookup.Map(c).g, grey, 1e-5f);
+    lookup._saturation = 1.0f;
+    lookup._contrast = 2.0f;
+    lookup._tint = {1.0f, 1.0f, 0.5f};
+    EXPECT_NEAR(lookup.Map(c).r, 1.0f, 1e-5f); // (0.8 - 0.5) x 2 + 0.5, clamped
+    EXPECT_NEAR(lookup.Map(c).b, 0.0f, 1e-5f);
+    const Engine::Texture* strip = lookup.texture();
+    ASSERT_NE(strip, nullptr);
+    EXPECT_EQ(strip->width(), 256);
+    EXPECT_EQ(strip->height(), 16);
+    EXPECT_EQ(lookup.texture(), strip); // made once
 }

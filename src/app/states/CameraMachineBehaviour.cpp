@@ -99,6 +99,7 @@ void CameraMachineBehaviour::BuildStandInRig() {
     camera->setClearFlags(Engine::CameraClearFlags::SolidColor);
     camera->setBackgroundColor(StandInSkyColor);
     cameraObject->AddComponent<Rendering::CameraShaderVariables>();
+    if (!_colorCorrectionComponent) _colorCorrectionComponent = cameraObject->AddComponent<Rendering::ColorCorrectionComponent>();
     if (!_customFrustumCulling) _customFrustumCulling = cameraObject->AddComponent<Rendering::CustomizeFrustumCulling>();
     _standInCamera = camera;
     _cameraContainer = container->transform();

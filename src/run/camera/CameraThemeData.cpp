@@ -10,7 +10,8 @@ void CameraThemeData::Reflect(Engine::TypeBuilder<CameraThemeData>& t) {
         .Field("_fogSettings", &CameraThemeData::_fogSettings)
         .Field("_skylineSettings", &CameraThemeData::_skylineSettings)
         .Field("_overrideBackgroundVisibility", &CameraThemeData::_overrideBackgroundVisibility)
-        .Field("_backgroundVisibility", &CameraThemeData::_backgroundVisibility);
+        .Field("_backgroundVisibility", &CameraThemeData::_backgroundVisibility)
+        .Field("_colorLookup", &CameraThemeData::_colorLookup);
 }
 
 } // namespace Vellgate::Run::Camera

@@ -1,7 +1,7 @@
 // The world's look through the real composition root, headless: the bend
-// asset, the camera theme of the run's world and zone, the far-clip fade
-// and the per-layer cull distances reach the frame's shader globals and the
-// main camera's pass.
+// asset, the camera theme of the run's world and zone (fog and generated
+// colour grading), the far-clip fade and the per-layer cull distances reach
+// the frame's shader globals and the main camera's pass.
 
 #include <gtest/gtest.h>
 
@@ -12,6 +12,8 @@
 #include "engine/render/NullRenderBackend.h"
 #include "engine/render/RenderPipeline.h"
 #include "engine/render/Shader.h"
+#include "engine/render/Texture.h"
+#include "rendering/ColorCorrectionComponent.h"
 #include "rendering/CustomizeFrustumCulling.h"
 
 namespace Vellgate::Tests {
@@ -55,12 +57,20 @@ TEST(WorldLookStartupTest, TheMenusFramesCarryTheBendTheMainWorldsFogAndTheCullD
     ASSERT_NE(culling, nullptr);
     EXPECT_EQ(camera->hasCullingMatrixOverride(), culling->enabled());
 
+    // The theme's generated lookup grades the camera where the quality allows it.
+    auto* grading = camera->GetComponent<Rendering::ColorCorrectionComponent>();
+    ASSERT_NE(grading, nullptr);
+    ASSERT_NE(grading->lookupTexture, nullptr);
+    EXPECT_EQ(grading->lookupTexture->width(), 256);
+    EXPECT_EQ(grading->enabled(), high);
+
     ASSERT_FALSE(backend.lastList().cameras.empty());
     bool mainPass = false;
     for (const Engine::CameraPass& pass : backend.lastList().cameras)
         if (pass.cameraId == camera->instanceId()) {
             mainPass = true;
             EXPECT_FLOAT_EQ(pass.farClipPlane, camera->farClipPlane());
+            EXPECT_EQ(pass.grading != nullptr, high);
         }
     EXPECT_TRUE(mainPass);
 }
