@@ -36,7 +36,8 @@
 // a perspective camera behind and above it (StandInCameraOffset, pitched
 // StandInCameraPitch degrees down, StandInCameraFieldOfView high) clearing
 // to a sky colour, with the world look's camera components (the smoothed
-// bend position and far-clip fade, the widened culling); the container
+// bend position and far-clip fade, the widened culling, the colour
+// correction the themes grade through); the container
 // follows the runner like the real rig's.
 // Fails: Init twice throws InvalidOperationError; a negative or NaN
 // root-scale duration is treated as 0 (the target is set at once).
