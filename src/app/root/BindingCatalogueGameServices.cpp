@@ -54,6 +54,7 @@
 #include "rendering/CoinExplosionVFX.h"
 #include "rendering/DistancePlayVFX.h"
 #include "rendering/SkylineSetup.h"
+#include "rendering/StandInSkyline.h"
 #include "run/camera/DefaultCameraData.h"
 #include "run/RunDistanceEvents.h"
 #include "run/IRunData.h"
@@ -329,12 +330,13 @@ void BindingCatalogue::BindGameServices(Resolver& r, const BindingContext& conte
     r.ResultOf([](std::shared_ptr<Level::Art::UpdateSpecificData> release) {
          return Unowned(release->artblockChunkData());
      }).ResolvesOwnType();
-    // 69. factory -> SkylineSetup: a new instance made from the template release skylineSetup (null
-    //   while the release has no skyline template).
+    // 69. factory -> SkylineSetup: a new instance made from the template release skylineSetup (the
+    //   stand-in skyline while the release has no skyline template).
     r.ResultOf([](std::shared_ptr<Level::Art::UpdateSpecificData> release) {
          Engine::SceneObject* skylineTemplate = release->skylineSetup();
          auto* scenes = Engine::SceneManager::active();
-         if (!skylineTemplate || !scenes) return std::shared_ptr<Rendering::SkylineSetup>();
+         if (!scenes) return std::shared_ptr<Rendering::SkylineSetup>();
+         if (!skylineTemplate) return Unowned(Rendering::StandInSkyline::Build());
          Engine::SceneObject* instance = scenes->Instantiate(*skylineTemplate);
          return Unowned(instance->GetComponent<Rendering::SkylineSetup>());
      }).ResolvesOwnType();

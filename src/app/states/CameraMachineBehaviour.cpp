@@ -20,6 +20,7 @@
 #include "rendering/LaserScanner.h"
 #include "rendering/SkylineSetup.h"
 #include "rendering/Skyplate.h"
+#include "rendering/StandInSkyline.h"
 #include "rendering/VFX.h"
 #include "run/IGameController.h"
 #include "run/IRun.h"
@@ -98,6 +99,8 @@ void CameraMachineBehaviour::BuildStandInRig() {
     camera->setFieldOfView(StandInCameraFieldOfView);
     camera->setClearFlags(Engine::CameraClearFlags::SolidColor);
     camera->setBackgroundColor(StandInSkyColor);
+    // The skyline's layer is its own camera's.
+    camera->setCullingMask(~(1u << Rendering::StandInSkyline::Layer));
     cameraObject->AddComponent<Rendering::CameraShaderVariables>();
     if (!_colorCorrectionComponent) _colorCorrectionComponent = cameraObject->AddComponent<Rendering::ColorCorrectionComponent>();
     if (!_customFrustumCulling) _customFrustumCulling = cameraObject->AddComponent<Rendering::CustomizeFrustumCulling>();

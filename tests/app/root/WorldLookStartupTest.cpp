@@ -1,7 +1,8 @@
 // The world's look through the real composition root, headless: the bend
 // asset, the camera theme of the run's world and zone (fog and generated
-// colour grading), the far-clip fade and the per-layer cull distances reach
-// the frame's shader globals and the main camera's pass.
+// colour grading), the stand-in skyline, the far-clip fade and the
+// per-layer cull distances reach the frame's shader globals and the
+// cameras' passes.
 
 #include <gtest/gtest.h>
 
@@ -11,6 +12,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/NullRenderBackend.h"
 #include "engine/render/RenderPipeline.h"
+#include "engine/render/RenderTexture.h"
 #include "engine/render/Shader.h"
 #include "engine/render/Texture.h"
 #include "rendering/ColorCorrectionComponent.h"
@@ -64,7 +66,15 @@ TEST(WorldLookStartupTest, TheMenusFramesCarryTheBendTheMainWorldsFogAndTheCullD
     EXPECT_EQ(grading->lookupTexture->width(), 256);
     EXPECT_EQ(grading->enabled(), high);
 
-    ASSERT_FALSE(backend.lastList().cameras.empty());
+    // The skyline draws into its background texture first; the main camera
+    // clears depth only, so it shows behind the world.
+    ASSERT_GE(backend.lastList().cameras.size(), 2u);
+    const Engine::CameraPass& first = backend.lastList().cameras.front();
+    ASSERT_NE(first.target, nullptr);
+    EXPECT_EQ(first.target->name(), "GameBackgroundTexture");
+    EXPECT_GT(first.drawCount, 3); // the background and the ring pieces in view
+    EXPECT_EQ(Engine::Shader::GetGlobalTexture(Engine::Shader::PropertyToID("_BackgroundTexture")), first.target);
+    EXPECT_EQ(camera->clearFlags(), Engine::CameraClearFlags::Depth);
     bool mainPass = false;
     for (const Engine::CameraPass& pass : backend.lastList().cameras)
         if (pass.cameraId == camera->instanceId()) {
