@@ -7,9 +7,11 @@
 #include "engine/scene/CloneMap.h"
 #include "rendering/GradientMappingPresetCollection.h"
 #include "rendering/Texture2DAtlas.h"
-#include "rendering/UpdateSpecificGradientData.h"
+#include "level/art/UpdateSpecificGradientData.h"
 
 namespace Vellgate::Rendering {
+
+using Level::Art::UpdateSpecificGradientData;
 
 namespace {
 
@@ -67,7 +69,8 @@ void GradientMapper::ApplyPreset(const GradientMappingPreset* preset) {
     const GradientMappingPresetCollection* collection = _presetCollection;
     if (_useUpdateSpecificGradients) {
         const UpdateSpecificGradientData* data = GradientData();
-        collection = data ? data->presetCollection() : nullptr;
+        // The release's collection is the rendering's own kind.
+        collection = data ? dynamic_cast<const GradientMappingPresetCollection*>(data->presetCollection()) : nullptr;
     }
     const Texture2DAtlas* atlas = collection ? collection->textureAtlas() : nullptr;
     const float textures = atlas ? static_cast<float>(atlas->textures()) : 0.0f;

@@ -23,11 +23,14 @@ template <class T>
 class TypeBuilder;
 } // namespace Engine
 
+namespace Vellgate::Level::Art {
+class UpdateSpecificGradientData;
+}
+
 namespace Vellgate::Rendering {
 
 class GradientMappingPresetCollection;
-class UpdateSpecificGradientData;
-struct GradientMappingPreset;
+class GradientMappingPreset;
 
 class GradientMapper : public Engine::Behaviour {
 public:
@@ -37,7 +40,7 @@ public:
     static constexpr const char* TextureCountProperty = "_Textures";
 
     // The release's gradient data; null or empty: none.
-    static void InitializeType(std::function<const UpdateSpecificGradientData*()> gradientData);
+    static void InitializeType(std::function<const Level::Art::UpdateSpecificGradientData*()> gradientData);
     static void ResetTypeForTests();
 
     bool _useUpdateSpecificGradients = true;

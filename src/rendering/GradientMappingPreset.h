@@ -10,7 +10,8 @@ class TypeBuilder;
 
 namespace Vellgate::Rendering {
 
-struct GradientMappingPreset {
+class GradientMappingPreset {
+public:
     std::string _name;
     int _gradientA = 0;
     int _gradientB = 0;

@@ -30,6 +30,7 @@ const GradientMappingPreset* GradientMappingPresetCollection::GetPreset(int inde
 
 void GradientMappingPresetCollection::Reflect(Engine::TypeBuilder<GradientMappingPresetCollection>& t) {
     t.Name("GradientMappingPresetCollection")
+        .Implements<Level::Art::IGradientMappingPresetCollection>()
         .Field("_textureAtlas", &GradientMappingPresetCollection::_textureAtlas)
         .Field("_mappingPresets", &GradientMappingPresetCollection::_mappingPresets);
 }

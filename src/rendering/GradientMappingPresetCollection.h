@@ -1,9 +1,11 @@
 #pragma once
-// Data asset: the gradient presets of one atlas. GetPreset of an index
+// Data asset: the gradient presets of one atlas; the release's colour data
+// (level/art) picks from it by index. GetPreset of an index
 // outside the list logs "Trying to get a gradient mapping at index <i>,
 // but there are only <n> mappings available" (tag
 // "GradientMappingPresetCollection") and gives null.
 
+#include "level/art/IGradientMappingPresetCollection.h"
 #include "rendering/GradientMappingPreset.h"
 
 #include <string>
@@ -18,7 +20,7 @@ namespace Vellgate::Rendering {
 
 class Texture2DAtlas;
 
-class GradientMappingPresetCollection {
+class GradientMappingPresetCollection final : public Level::Art::IGradientMappingPresetCollection {
 public:
     explicit GradientMappingPresetCollection(std::string assetName = {}) : name(std::move(assetName)) {}
 
@@ -28,7 +30,7 @@ public:
 
     int presets() const { return static_cast<int>(_mappingPresets.size()); }
     const Texture2DAtlas* textureAtlas() const { return _textureAtlas; }
-    const GradientMappingPreset* GetPreset(int index) const;
+    const GradientMappingPreset* GetPreset(int index) const override;
 
     static void Reflect(Engine::TypeBuilder<GradientMappingPresetCollection>& t);
 };

@@ -24,7 +24,6 @@
 #include "rendering/SkylineSetup.h"
 #include "rendering/SkyplateTrigger.h"
 #include "rendering/Texture2DAtlas.h"
-#include "rendering/UpdateSpecificGradientData.h"
 #include "rendering/WeightedRandomTexture.h"
 
 namespace Vellgate::Rendering {
@@ -38,8 +37,6 @@ void RegisterRenderingTypes(Engine::TypeRegistry& registry) {
     registry.Register<Texture2DAtlas>();
     registry.Register<GradientMappingPreset>();
     registry.Register<GradientMappingPresetCollection>();
-    registry.Register<UpdateSpecificGradientData::GradientDataGroup>();
-    registry.Register<UpdateSpecificGradientData>();
     registry.Register<WeightedRandomTexture::WeightedTexture>();
     registry.Register<GeneratedLookup>();
 }

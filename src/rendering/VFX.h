@@ -24,14 +24,6 @@ public:
     }
     bool isPlaying() const { return _playing && isEffectActive(); }
     int playCount() const { return _playCount; }
-    // Runs until stopped for a duration of 0 or less.
-    void Play(float duration) {
-        (void)duration;
-        Play();
-        _playing = true;
-    }
-    void Stop() { _playing = false; }
-    bool isPlaying() const { return _playing; }
 
 protected:
     virtual bool isEffectActive() const { return true; }

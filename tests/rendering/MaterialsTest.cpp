@@ -16,7 +16,7 @@
 #include "rendering/MaterialTimeOffset.h"
 #include "rendering/RandomizeTextureOffset.h"
 #include "rendering/Texture2DAtlas.h"
-#include "rendering/UpdateSpecificGradientData.h"
+#include "level/art/UpdateSpecificGradientData.h"
 #include "rendering/WeightedRandomTexture.h"
 
 #include <map>
@@ -90,7 +90,7 @@ TEST_F(MaterialsTest, AnIndexOutsideTheCollectionLogsAndChangesNothing) {
 }
 
 TEST_F(MaterialsTest, ReleasePresetsComeFromTheGroupAndAMissingGroupAppliesNothing) {
-    UpdateSpecificGradientData release("Release");
+    Vellgate::Level::Art::UpdateSpecificGradientData release;
     release._presetCollection = &collection;
     release._gradientGroups = {{"Taxis", {4}}, {"Buses", {0, 1}}};
     GradientMapper::InitializeType([&release] { return &release; });

@@ -38,8 +38,6 @@
 #include "level/generation/ILevelGenerationAnalytics.h"
 #include "level/generation/TutorialData.h"
 #include "level/generation/TutorialProvider.h"
-#include "level/UpdateSpecificData.h"
-#include "rendering/UpdateSpecificGradientData.h"
 #include "persistence/save/SaveCompletedTutorials.h"
 #include "analytics/ITutorialAnalytics.h"
 #include "interactables/PowerupHandler.h"
