@@ -3,6 +3,7 @@
 #include "engine/loop/Time.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/vfx/ParticleSystem.h"
 
 namespace Vellgate::UI::Core {
 
@@ -16,6 +17,9 @@ void EnableAfterDelay::OnDisable() { _delaying = false; }
 void EnableAfterDelay::Update() {
     if (!_delaying) return;
     if (_delayInSeconds <= _delayTimer) {
+        for (Engine::ParticleSystem* system : _particleSystems) {
+            if (system) system->Play();
+        }
         for (Engine::Behaviour* component : _components) {
             if (component) component->setEnabled(true);
         }
@@ -35,6 +39,7 @@ void EnableAfterDelay::Reflect(Engine::TypeBuilder<EnableAfterDelay>& t) {
     t.Name("EnableAfterDelay")
         .Base<Engine::Behaviour>()
         .Field("_delayInSeconds", &EnableAfterDelay::_delayInSeconds)
+        .Field("_particleSystems", &EnableAfterDelay::_particleSystems)
         .Field("_components", &EnableAfterDelay::_components)
         .Field("_sceneObjects", &EnableAfterDelay::_sceneObjects);
 }

@@ -1,6 +1,7 @@
 #pragma once
-// After _delayInSeconds of game time from each enabling, enables the listed
-// components and activates the listed objects, once; disabling before then
+// After _delayInSeconds of game time from each enabling, plays the listed
+// particle systems, enables the listed components and activates the listed
+// objects, in that order, once; disabling before then
 // cancels, and the next enabling starts the delay from 0. Nothing is
 // switched back off.
 
@@ -9,6 +10,7 @@
 #include <vector>
 
 namespace Engine {
+class ParticleSystem;
 class SceneObject;
 template <class T>
 class TypeBuilder;
@@ -19,6 +21,7 @@ namespace Vellgate::UI::Core {
 class EnableAfterDelay : public Engine::Behaviour {
 public:
     float _delayInSeconds = 0.0f;
+    std::vector<Engine::ParticleSystem*> _particleSystems;
     std::vector<Engine::Behaviour*> _components;
     std::vector<Engine::SceneObject*> _sceneObjects;
 

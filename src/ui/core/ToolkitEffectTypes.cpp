@@ -21,6 +21,12 @@
 #include "ui/core/UIScaleTween.h"
 #include "ui/core/UIStarEffect.h"
 #include "ui/core/View.h"
+#include "ui/core/PlayParticleWithDelay.h"
+#include "ui/core/UIShineEffect.h"
+#include "ui/core/tweens/ColorUIBounceAndFlashTween.h"
+#include "ui/core/tweens/TweenGroup.h"
+#include "ui/core/tweens/UIColorTween.h"
+#include "ui/core/tweens/UIScaleTween.h"
 
 namespace Vellgate::UI::Core {
 
@@ -60,6 +66,21 @@ void RegisterToolkitEffectTypes(Engine::TypeRegistry& registry) {
             .Value("Add", Gradient3::Blend::Add)
             .Value("Multiply", Gradient3::Blend::Multiply);
     });
+    registry.Register<UIShineEffect>();
+    registry.Register<PlayParticleWithDelay>();
+    registry.Register<Tweens::UITweenCallbackEvent::CallBackEventID>(
+        [](Engine::TypeBuilder<Tweens::UITweenCallbackEvent::CallBackEventID>& t) {
+            t.Name("UITweenCallbackEvent::CallBackEventID")
+                .Value("Apex1", Tweens::UITweenCallbackEvent::CallBackEventID::Apex1);
+        });
+    registry.Register<Tweens::UITweenCallbackEvent>();
+    registry.Register<Tweens::UIGraphicTween>();
+    registry.Register<Tweens::UITransformTween>();
+    registry.Register<Tweens::UIColorTween>();
+    registry.Register<Tweens::UIScaleTween>();
+    registry.Register<Tweens::UIBounceAndFlashTween>();
+    registry.Register<Tweens::ColorUIBounceAndFlashTween>();
+    registry.Register<Tweens::TweenGroup>();
 }
 
 void RegisterToolkitEffectComponents(Engine::ComponentFactory& components) {
@@ -81,6 +102,8 @@ void RegisterToolkitEffectComponents(Engine::ComponentFactory& components) {
     components.Register<DropdownMenuItem>();
     components.Register<DropdownController>();
     components.Register<ScrollRectDynamicIgnored>();
+    components.Register<UIShineEffect>();
+    components.Register<PlayParticleWithDelay>();
 }
 
 } // namespace Vellgate::UI::Core

@@ -3,6 +3,7 @@
 // image's model per showing and the icon override table.
 #include "EffectsFixture.h"
 
+#include "engine/vfx/ParticleSystem.h"
 #include "ui/core/AlignOnEnable.h"
 #include "ui/core/BaseLayout.h"
 #include "ui/core/DisableComponents.h"
@@ -45,14 +46,18 @@ TEST_F(SmallToolsTest, EnableAfterDelayFiresAtTheFirstFrameReachingTheDelay) {
         auto* delay = holder->AddComponent<EnableAfterDelay>();
         delay->_delayInSeconds = row.delay;
         delay->_sceneObjects = {target};
+        auto* sparkle = Element("Sparkle")->AddComponent<Engine::ParticleSystem>();
+        delay->_particleSystems = {sparkle};
         holder->SetActive(true);
         Frame(0.0); // Start
         Frames(row.framesBefore - 1 > 0 ? row.framesBefore - 1 : 0, 0.0);
         if (row.framesBefore > 0) {
             EXPECT_FALSE(target->activeSelf()) << row.delay;
+            EXPECT_FALSE(sparkle->isPlaying()) << row.delay;
         }
         Frame(0.0);
         EXPECT_TRUE(target->activeSelf()) << row.delay;
+        EXPECT_TRUE(sparkle->isPlaying()) << row.delay;
         EXPECT_FALSE(delay->delaying());
     }
 }
