@@ -21,6 +21,7 @@
 #include "ui/core/UIScaleTween.h"
 #include "ui/core/UIStarEffect.h"
 #include "ui/core/View.h"
+#include "ui/core/LocalTrailRenderer.h"
 #include "ui/core/PlayParticleWithDelay.h"
 #include "ui/core/UIShineEffect.h"
 #include "ui/core/tweens/ColorUIBounceAndFlashTween.h"
@@ -68,6 +69,8 @@ void RegisterToolkitEffectTypes(Engine::TypeRegistry& registry) {
     });
     registry.Register<UIShineEffect>();
     registry.Register<PlayParticleWithDelay>();
+    registry.Register<LocalTrailRenderer::TrailPoint>();
+    registry.Register<LocalTrailRenderer>();
     registry.Register<Tweens::UITweenCallbackEvent::CallBackEventID>(
         [](Engine::TypeBuilder<Tweens::UITweenCallbackEvent::CallBackEventID>& t) {
             t.Name("UITweenCallbackEvent::CallBackEventID")
@@ -104,6 +107,7 @@ void RegisterToolkitEffectComponents(Engine::ComponentFactory& components) {
     components.Register<ScrollRectDynamicIgnored>();
     components.Register<UIShineEffect>();
     components.Register<PlayParticleWithDelay>();
+    components.Register<LocalTrailRenderer>();
 }
 
 } // namespace Vellgate::UI::Core

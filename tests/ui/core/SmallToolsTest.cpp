@@ -3,12 +3,14 @@
 // image's model per showing and the icon override table.
 #include "EffectsFixture.h"
 
+#include "engine/render/LineRenderer.h"
 #include "engine/vfx/ParticleSystem.h"
 #include "ui/core/AlignOnEnable.h"
 #include "ui/core/BaseLayout.h"
 #include "ui/core/DisableComponents.h"
 #include "ui/core/EnableAfterDelay.h"
 #include "ui/core/IconOverride.h"
+#include "ui/core/LocalTrailRenderer.h"
 #include "ui/core/RenderedImageSource.h"
 #include "ui/core/View.h"
 #include "ui/presentation/RenderedImage.h"
@@ -132,6 +134,42 @@ TEST_F(SmallToolsTest, IconOverrideTakesTheFirstEntryOfTheSameAsset) {
     EXPECT_EQ(table.GetIconOverride(coins), "Icons/CoinsA");
     EXPECT_EQ(table.GetIconOverride(gems), std::nullopt);
     EXPECT_EQ(table.GetIconOverride(nullptr), std::nullopt);
+}
+
+TEST_F(SmallToolsTest, TrailShortensFromItsOldEndOnceTheTargetStops) {
+    Engine::SceneObject* target = Element("Target");
+    Engine::SceneObject* holder = Element("Trail");
+    holder->SetActive(false);
+    auto* line = holder->AddComponent<Engine::LineRenderer>();
+    auto* trail = holder->AddComponent<LocalTrailRenderer>();
+    trail->_lineRenderer = line;
+    trail->_targetRectTransform = Engine::RectTransform::Of(target);
+    trail->_lifetime = 0.45f;
+    holder->SetActive(true);
+    EXPECT_FALSE(line->useWorldSpace);
+    EXPECT_EQ(trail->pointCount(), 1u) << "the start position";
+
+    for (int i = 1; i <= 3; ++i) {
+        target->transform()->setLocalPosition(Engine::Vector3(static_cast<float>(i), 0.0f, 0.0f));
+        Frame(0.0);
+    }
+    ASSERT_EQ(line->positionCount(), 4);
+    EXPECT_EQ(line->GetPosition(0).x, 3.0f) << "newest first";
+    EXPECT_EQ(line->GetPosition(3).x, 0.0f);
+    // Each point loses 0.1 s from the frame after it was recorded.
+    Frames(3, 0.0);
+    EXPECT_EQ(line->positionCount(), 2) << "the two oldest have lived their 0.45 s";
+    EXPECT_EQ(line->GetPosition(1).x, 2.0f);
+    Frames(2, 0.0);
+    EXPECT_EQ(line->positionCount(), 0);
+
+    target->transform()->setLocalPosition(Engine::Vector3(3.05f, 0.0f, 0.0f));
+    Frame(0.0);
+    EXPECT_EQ(line->positionCount(), 0) << "within the minimum distance";
+    target->transform()->setLocalPosition(Engine::Vector3(3.2f, 0.0f, 0.0f));
+    Frame(0.0);
+    EXPECT_EQ(line->positionCount(), 1) << "a new trail";
+    EXPECT_FLOAT_EQ(trail->point(0).lifeTime, 0.45f);
 }
 
 } // namespace
