@@ -1,10 +1,16 @@
 // The pulsing components on an injected real-time stopwatch (also at time
 // scale 0), the tween-driven pulse and glow, the one-shot scale and fade,
-// and the press handlers of ClickEffect and TapOrHoldButton.
+// and ClickEffect and TapOrHoldButton pressed through the event system.
 #include "EffectsFixture.h"
 
+#include "engine/input/InputSystem.h"
+#include "engine/input/ScriptedInputSource.h"
+#include "engine/render/NullRenderBackend.h"
+#include "engine/render/RenderPipeline.h"
+#include "engine/render/Screen.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/EventSystem.h"
 #include "engine/ui/PointerEventData.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Selectable.h"
@@ -228,51 +234,87 @@ TEST_F(ScaleAndFadeTest, ZeroDurationShowsTheEndAtOnce) {
     EXPECT_FLOAT_EQ(image->color().a, 0.8f);
 }
 
+// Presses come from scripted pointer input through the event system, onto
+// an image filling the lower half of a 200 x 400 screen.
 class PressTest : public EffectsFixture {
 protected:
-    Engine::PointerEventData pointer;
+    PressTest() {
+        Engine::Screen::Device d;
+        d.width = 200;
+        d.height = 400;
+        Engine::Screen::Configure(d);
+        canvasRoot = Element("Canvas");
+        canvasRoot->AddComponent<Engine::Canvas>();
+        Engine::SceneObject::Create("EventSystem")->AddComponent<Engine::EventSystem>();
+    }
+    ~PressTest() override { Engine::Screen::ResetForTests(); }
+
+    // An element over the lower half of the screen, under parent.
+    Engine::SceneObject* Surface(const std::string& name, Engine::Transform* parent) {
+        Engine::SceneObject* e = Element(name, parent);
+        auto* rt = Engine::RectTransform::Of(e);
+        rt->setAnchorMin({0, 0});
+        rt->setAnchorMax({1, 0.5f});
+        rt->setSizeDelta({0, 0});
+        return e;
+    }
+    // Pointer events reach the event system in the next frame.
+    void Pointer(Engine::PointerPhase phase, Engine::Vector2 at = {100, 100}) {
+        script.Add(Engine::Time::frameCount() + 1, Engine::PointerEvent{Engine::MousePointerId, phase, at});
+    }
+
+    Engine::ScriptedInputSource script{100.0f};
+    Engine::InputSystem input{runtime.loop(), &script};
+    Engine::NullRenderBackend backend;
+    Engine::RenderPipeline pipeline{&backend};
+    Engine::SceneObject* canvasRoot = nullptr;
 };
 
 TEST_F(PressTest, ClickShrinksThenOvershootsAndReturns) {
-    Engine::SceneObject* button = Element("Button");
+    Engine::SceneObject* button = Surface("Button", canvasRoot->transform());
+    ImageOn(button);
     auto* selectable = button->AddComponent<Engine::Selectable>();
     auto* click = button->AddComponent<ClickEffect>();
     click->setRectToScale(Engine::RectTransform::Of(button));
     Frame(FrameMs); // Start
-    click->OnPointerDown(pointer);
+    Pointer(Engine::PointerPhase::Down);
     Frames(4, FrameMs);
-    EXPECT_NEAR(button->transform()->localScale().x, 0.9f, 1e-5f) << "90 % after 0.06 s";
+    EXPECT_NEAR(button->transform()->localScale().x, 0.9f, 1e-5f) << "90 % 0.06 s after the press";
     Frames(10, FrameMs);
     EXPECT_NEAR(button->transform()->localScale().x, 0.9f, 1e-5f) << "held: waits for the release";
-    click->OnPointerUp(pointer);
-    Frames(4, FrameMs);
+    Pointer(Engine::PointerPhase::Up);
+    Frames(4, FrameMs); // events come before tweens in a frame: 0.06 s
     EXPECT_NEAR(button->transform()->localScale().x, 1.05f, 1e-5f);
     Frames(4, FrameMs);
     EXPECT_NEAR(button->transform()->localScale().x, 1.0f, 1e-5f);
 
     // Released early: the rise starts from where the shrink had got to.
-    click->OnPointerDown(pointer);
-    Frames(2, FrameMs);
+    Pointer(Engine::PointerPhase::Down);
+    Frames(3, FrameMs);
     const float mid = button->transform()->localScale().x;
     EXPECT_GT(mid, 0.9f);
-    click->OnPointerUp(pointer);
-    Frame(FrameMs);
+    EXPECT_LT(mid, 1.0f);
+    Pointer(Engine::PointerPhase::Up);
+    Frames(2, FrameMs);
     EXPECT_GT(button->transform()->localScale().x, mid) << "growing at once";
     Frames(8, FrameMs);
     EXPECT_NEAR(button->transform()->localScale().x, 1.0f, 1e-5f);
 
     selectable->setInteractable(false);
-    click->OnPointerDown(pointer);
-    Frames(4, FrameMs);
+    Pointer(Engine::PointerPhase::Down);
+    Frames(5, FrameMs);
     EXPECT_EQ(button->transform()->localScale().x, 1.0f) << "a non-interactable button stays still";
+    Pointer(Engine::PointerPhase::Up);
+    Frame(FrameMs);
 }
 
-TEST_F(PressTest, TapHoldAndDragThroughThePointerHandlers) {
-    Engine::SceneObject* list = Element("List");
+TEST_F(PressTest, TapHoldAndDragThroughThePointerEvents) {
+    Engine::SceneObject* list = Surface("List", canvasRoot->transform());
     auto* scroll = list->AddComponent<Engine::ScrollRect>();
     auto* content = Engine::RectTransform::Of(Element("Content", list->transform()));
     scroll->setContent(content);
-    Engine::SceneObject* cell = Element("Cell", content);
+    Engine::SceneObject* cell = Surface("Cell", content);
+    ImageOn(cell);
     auto* button = cell->AddComponent<TapOrHoldButton>();
     int taps = 0, holds = 0;
     button->_onTap.push_back([&] { ++taps; });
@@ -280,36 +322,38 @@ TEST_F(PressTest, TapHoldAndDragThroughThePointerHandlers) {
     Frame(FrameMs);
     ASSERT_EQ(button->scrollRectParent(), scroll);
 
-    button->OnPointerDown(pointer);
-    Frames(9, FrameMs); // 0.15 s
-    button->OnPointerUp(pointer);
+    Pointer(Engine::PointerPhase::Down);
+    Frames(9, FrameMs); // pressed for 0.15 s
+    Pointer(Engine::PointerPhase::Up);
+    Frame(FrameMs);
     EXPECT_EQ(taps, 1);
     EXPECT_EQ(holds, 0);
 
-    button->OnPointerDown(pointer);
+    Pointer(Engine::PointerPhase::Down);
+    Frame(FrameMs);
     const double pressed = Engine::Time::timeAsDouble();
     double heldAt = -1.0;
     for (int i = 0; i < 30; ++i) {
         Frame(FrameMs);
         if (holds == 1 && heldAt < 0.0) heldAt = Engine::Time::timeAsDouble() - pressed;
     }
-    button->OnPointerUp(pointer);
+    Pointer(Engine::PointerPhase::Up);
+    Frame(FrameMs);
     EXPECT_EQ(holds, 1) << "one hold per press";
     EXPECT_GT(heldAt, 0.2);
     EXPECT_LT(heldAt, 0.2 + 1.5 / 60.0) << "at the first frame past the threshold";
     EXPECT_EQ(taps, 1) << "no tap after a hold";
 
-    button->OnPointerDown(pointer);
+    const float before = content->anchoredPosition().y;
+    Pointer(Engine::PointerPhase::Down, {100, 100});
     Frame(FrameMs);
-    pointer.delta = Engine::Vector2(0.0f, 40.0f);
-    button->OnBeginDrag(pointer);
-    button->OnDrag(pointer);
-    button->OnEndDrag(pointer);
+    Pointer(Engine::PointerPhase::Move, {100, 140});
+    Frame(FrameMs);
+    Pointer(Engine::PointerPhase::Up, {100, 140});
     Frames(20, FrameMs);
-    button->OnPointerUp(pointer);
     EXPECT_EQ(taps, 1);
-    EXPECT_EQ(holds, 1);
-    EXPECT_EQ(content->anchoredPosition().y, 40.0f) << "the drag moved the scroll view";
+    EXPECT_EQ(holds, 1) << "a drag gives neither";
+    EXPECT_GT(content->anchoredPosition().y, before) << "the drag moved the scroll view";
 }
 
 } // namespace
