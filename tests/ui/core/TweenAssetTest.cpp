@@ -3,7 +3,10 @@
 // slides in and out, the shine sweep and the delayed particle start.
 #include "EffectsFixture.h"
 
+#include "engine/assets/AssetDatabase.h"
 #include "engine/base/Errors.h"
+#include "engine/reflect/TypeRegistry.h"
+#include "ui/core/ToolkitEffectTypes.h"
 #include "engine/vfx/ParticleSystem.h"
 #include "ui/core/PlayParticleWithDelay.h"
 #include "ui/core/UIShineEffect.h"
@@ -13,6 +16,8 @@
 #include "ui/core/tweens/UIScaleTween.h"
 
 #include <cmath>
+#include <filesystem>
+#include <fstream>
 #include <vector>
 
 using namespace Vellgate::UI::Core;
@@ -61,6 +66,36 @@ TEST_F(TweenAssetTest, BounceAndFlashRunTogetherAndReportTheFlashsApexOnce) {
     EXPECT_EQ(image->color(), Engine::Color::Black);
     EXPECT_EQ(heard.size(), 1u);
     EXPECT_TRUE(tween->isComplete());
+}
+
+TEST_F(TweenAssetTest, BounceAndFlashLoadsFromContentWithItsTwoAssets) {
+    const auto root = std::filesystem::temp_directory_path() / "vg-tween-assets";
+    std::filesystem::remove_all(root);
+    std::filesystem::create_directories(root / "UI/Tweens");
+    auto write = [&](const char* name, const char* text) { std::ofstream(root / "UI/Tweens" / name) << text; };
+    write("Bounce.json", R"({"type": "Tweens.UIScaleTween", "fields": {"_targetValue": [1.2, 1.2, 1.2], "_duration": 0.3}})");
+    write("Flash.json", R"({"type": "UIColorTween", "fields": {"_useInitialValue": true, "_initialValue": "#FFFFFFFF",
+        "_targetValue": "#FFFFFF00", "_callbackAtPercentageOfAnimation": [{"percentage": 0.5, "id": "Apex1"}]}})");
+    write("BounceAndFlash.json", R"({"type": "ColorUIBounceAndFlashTween", "fields": {
+        "_bounceTween": {"$asset": "UI/Tweens/Bounce"}, "_colorFlashTween": {"$asset": "UI/Tweens/Flash"}}})");
+    Engine::TypeRegistry::ResetDefaultForTests();
+    {
+        Engine::AssetDatabase database(root);
+        RegisterToolkitEffectTypes(database.registry());
+        auto asset = database.Load<Tweens::UIBounceAndFlashTween>("UI/Tweens/BounceAndFlash");
+        auto* loaded = dynamic_cast<Tweens::ColorUIBounceAndFlashTween*>(asset.get());
+        ASSERT_NE(loaded, nullptr);
+        ASSERT_NE(loaded->_bounceTween, nullptr);
+        ASSERT_NE(loaded->_colorFlashTween, nullptr);
+        EXPECT_EQ(loaded->_bounceTween->_targetValue, Engine::Vector3(1.2f));
+        EXPECT_FLOAT_EQ(loaded->_bounceTween->_duration, 0.3f);
+        EXPECT_TRUE(loaded->_colorFlashTween->_useInitialValue);
+        EXPECT_EQ(loaded->_colorFlashTween->_targetValue, Engine::Color(1.0f, 1.0f, 1.0f, 0.0f));
+        ASSERT_EQ(loaded->_colorFlashTween->_callbackAtPercentageOfAnimation.size(), 1u);
+        EXPECT_FLOAT_EQ(loaded->_colorFlashTween->_callbackAtPercentageOfAnimation[0].percentage, 0.5f);
+    }
+    Engine::TypeRegistry::ResetDefaultForTests();
+    std::filesystem::remove_all(root);
 }
 
 TEST_F(TweenAssetTest, CallbackEventsFireAtTheirShareOfTheDurationAlsoPastTheEnd) {
