@@ -6,7 +6,7 @@ namespace Vellgate::Economy {
 class IMicroMission;
 
 struct MissionStartedEventArgs {
-    IMicroMission* microMission = nullptr;
+    IMicroMission* started = nullptr;
 };
 
 } // namespace Vellgate::Economy

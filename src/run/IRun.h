@@ -3,6 +3,10 @@
 // micro missions and the resume record it continues; score boosts from the
 // score-boost and speed-suit powerups; EndRun when it is disposed of.
 
+#include "economy/IMicroMissionRun.h"
+#include "core/values/EventVariableFloat.h"
+#include "run/IRunData.h"
+
 #include <string>
 
 namespace Vellgate::Economy {
@@ -22,9 +26,8 @@ namespace Level {
 class ILevel;
 }
 
-class IRun {
+class IRun : public Economy::IMicroMissionRun {
 public:
-    virtual ~IRun() = default;
     virtual GameMode* gameMode() const = 0;
     // Unique per run; a resumed run keeps the id of the run it continues.
     virtual const std::string& runId() const = 0;
@@ -38,6 +41,13 @@ public:
     virtual void IncreaseScoreBoost(float boostAmount) = 0;
     virtual void DecreaseScoreBoost(float boostAmount) = 0;
     virtual void EndRun() = 0;
+
+    // The run data's clock; a run without data stands at 0.
+    const Core::Values::IEventVariable<float>& secondsSpentInLevel() const override {
+        static const Core::Values::EventVariableFloat stopped{0.0f};
+        const IRunData* data = runData();
+        return data ? data->secondsSpentInLevel() : stopped;
+    }
 };
 
 } // namespace Vellgate::Run

@@ -139,11 +139,19 @@ public:
 class Missions final : public Economy::IMicroMissions {
 public:
     Engine::EventView<const Economy::MissionStartedEventArgs&> missionStarted() override { return started.view(); }
-    Engine::EventView<const Economy::MissionUpdatedEventArgs&> missionSucceded() override { return succeeded.view(); }
+    Economy::IsolatedEventView<const Economy::MissionUpdatedEventArgs&> missionSucceded() override {
+        return succeeded.view();
+    }
     Engine::EventView<const Economy::MissionUpdatedEventArgs&> missionStopped() override { return stopped.view(); }
+    Engine::EventView<const Economy::MissionUpdatedEventArgs&> missionUpdated() override { return updated.view(); }
+    bool areMicroMissionsUnlocked() const override { return true; }
+    Economy::IMicroMission* current() const override { return nullptr; }
+    void Start(Economy::IMicroMissionRun&) override {}
     void Stop() override { ++stops; }
     Engine::Event<const Economy::MissionStartedEventArgs&> started;
-    Engine::Event<const Economy::MissionUpdatedEventArgs&> succeeded, stopped;
+    Economy::IsolatedEvent<const Economy::MissionUpdatedEventArgs&> succeeded{
+        Vellgate::Core::Logging::Log::Create("RunTest"), "missionSucceded"};
+    Engine::Event<const Economy::MissionUpdatedEventArgs&> stopped, updated;
     int stops = 0;
 };
 
@@ -151,10 +159,25 @@ class Mission final : public Economy::IMicroMission {
 public:
     Mission(Economy::LootParameters* parameters, int amount, float bonus)
         : _reward(parameters, amount), _bonus(bonus) {}
+    Engine::EventView<Economy::IMicroMission&> succeeded() override { return _events.view(); }
+    Engine::EventView<Economy::IMicroMission&> failed() override { return _events.view(); }
+    Engine::EventView<Economy::IMicroMission&> updated() override { return _events.view(); }
+    const std::string& objective() const override { return _text; }
+    float goal() const override { return 1.0f; }
+    const Economy::BudgetedLootTable* lootTable() const override { return nullptr; }
+    int budget() const override { return 0; }
     const Economy::Loot& reward() const override { return _reward; }
     float appliedBonus() const override { return _bonus; }
+    float progress() const override { return 1.0f; }
+    const std::string& status() const override { return _text; }
+    Economy::MissionState state() const override { return Economy::MissionState::Succeeded; }
+    void Fail() override {}
+    std::string GetAnalyticsId() const override { return "Mission"; }
+    std::optional<Economy::PowerupWeightModifier> powerupWeightMultiplier() const override { return std::nullopt; }
 
 private:
+    Engine::Event<Economy::IMicroMission&> _events;
+    std::string _text;
     Economy::Loot _reward;
     float _bonus;
 };

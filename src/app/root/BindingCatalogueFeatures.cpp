@@ -35,6 +35,10 @@
 #include "economy/DailyGoalsService.h"
 #include "economy/EnergyData.h"
 #include "economy/EnergyService.h"
+#include "economy/MicroMissionParameters.h"
+#include "economy/MicroMissions.h"
+#include "economy/TimedAbstractMicroMission.h"
+#include "economy/records/IUnlockService.h"
 #include "economy/PurchaseData.h"
 #include "economy/PurchaseHandler.h"
 #include "economy/ValueConversions.h"
@@ -234,8 +238,21 @@ void BindingCatalogue::BindFeatures(Resolver& r, const BindingContext& context) 
         .Resolves<Device::IQualityPerformanceService>();
     // 171. constant -> ILoadingStats: the start-up's _loadingStats.
     r.Constant<Build::ILoadingStats>(context.loadingStats).Resolves<Build::ILoadingStats>();
-    // (later) 172. factory -> IMissionProvider: payload microMissions (a MicroMissionParameters).
-    // (later) 173. MicroMissions -> IMicroMissions
+    // 172. factory -> IMissionProvider: payload microMissions (a MicroMissionParameters); an empty set while the
+    //   loading payload carries none, so a pickup starts nothing.
+    r.ResultOf([] {
+         return std::shared_ptr<Economy::IMissionProvider>(std::make_shared<Economy::MicroMissionParameters>());
+     }).ResolvesOwnType();
+    // 173. MicroMissions -> IMicroMissions; hands the mission bases the reward bonus and the texts, held weakly.
+    r.ResultOf([&r](std::shared_ptr<Economy::IMissionProvider> provider) {
+         auto optional = [&r]<class T>(std::type_identity<T>) { return r.HasBinding<T>() ? r.Get<T>() : nullptr; };
+         auto bonus = optional(std::type_identity<Crew::IBonusEffectService>());
+         auto strings = optional(std::type_identity<Localization::IStrings>());
+         Economy::AbstractMicroMission::InitializeType([weak = std::weak_ptr(bonus)] { return weak.lock(); });
+         Economy::TimedAbstractMicroMission::InitializeType([weak = std::weak_ptr(strings)] { return weak.lock(); });
+         return std::shared_ptr<Economy::IMicroMissions>(std::make_shared<Economy::MicroMissions>(
+             std::move(provider), optional(std::type_identity<Economy::IUnlockService>())));
+     }).ResolvesOwnType();
     // 174. factory -> MilestoneData: payload milestoneData (null without one: no milestones then).
     r.ResultOf([](std::shared_ptr<States::AppLoadingStatePayload> payload) {
          return Unowned(payload->milestoneData);

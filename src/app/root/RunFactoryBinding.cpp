@@ -3,6 +3,7 @@
 #include "analytics/SingleRunAnalytics.h"
 #include "core/injection/Resolver.h"
 #include "crew/IBonusEffectService.h"
+#include "economy/IMicroMissions.h"
 #include "crew/ICharacterDataService.h"
 #include "interactables/CoinPickup.h"
 #include "interactables/CurrencyPickupReaction.h"
@@ -60,7 +61,8 @@ void RunFactoryBinding::BindRunFactory(Core::Injection::Resolver& r) {
         return std::make_shared<Run::Run>(
             std::move(level), std::move(gameMode), std::move(gameSpeedProvider),
             Optional<Persistence::Save::ISaveGame>(r), currency, currency, r.Get<Run::Level::IGameTime>(),
-            Optional<Interactables::PowerupHandler>(r), nullptr, Optional<Run::IMultiplierService>(r),
+            Optional<Interactables::PowerupHandler>(r), Optional<Economy::IMicroMissions>(r),
+            Optional<Run::IMultiplierService>(r),
             Optional<Level::IMilestoneManager>(r), nullptr, Optional<UI::Core::IUISystem>(r), runData);
     };
     r.Constant<Run::RunFactory>(std::move(factory)).ResolvesOwnType();
