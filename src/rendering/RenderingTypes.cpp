@@ -25,6 +25,11 @@
 #include "rendering/SkyplateTrigger.h"
 #include "rendering/Texture2DAtlas.h"
 #include "rendering/WeightedRandomTexture.h"
+#include "rendering/DelayedTransformAnimator.h"
+#include "rendering/GraphicColorAnimator.h"
+#include "rendering/MaterialColorAnimator.h"
+#include "rendering/RotateAround.h"
+#include "rendering/TransformAnimator.h"
 
 namespace Vellgate::Rendering {
 
@@ -56,6 +61,11 @@ void RegisterRenderingComponents(Engine::ComponentFactory& components) {
     components.Register<MaterialTimeOffset>();
     components.Register<Scannable>();
     components.Register<LaserScanner>();
+    components.Register<TransformAnimator>();
+    components.Register<GraphicColorAnimator>();
+    components.Register<MaterialColorAnimator>();
+    components.Register<DelayedTransformAnimator>();
+    components.Register<RotateAround>();
 }
 
 } // namespace Vellgate::Rendering

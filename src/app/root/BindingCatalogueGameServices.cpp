@@ -51,6 +51,7 @@
 #include "persistence/save/ISaveGame.h"
 #include "persistence/save/ResumeRunSaveData.h"
 #include "rendering/CharacterUIAnimation.h"
+#include "rendering/TimedAnimator.h"
 #include "rendering/CoinExplosionVFX.h"
 #include "rendering/DistancePlayVFX.h"
 #include "rendering/SkylineSetup.h"
@@ -146,6 +147,11 @@ void WireRunnerParts(Resolver& r, const std::shared_ptr<Run::Level::IGameTime>& 
     // The menu characters' speed easing follows the game time scale; the
     // coin explosion sizes its burst by the current run's coins.
     Rendering::CharacterUIAnimation::InitializeType([time = Weakly(gameTime)] {
+        Run::Level::IGameTime* t = time();
+        return t ? t->GetTimeScale() : 1.0f;
+    });
+    // The props' and UI elements' animators in game-time mode follow the same scale.
+    Rendering::TimedAnimator::InitializeType([time = Weakly(gameTime)] {
         Run::Level::IGameTime* t = time();
         return t ? t->GetTimeScale() : 1.0f;
     });
