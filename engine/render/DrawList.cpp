@@ -14,6 +14,10 @@ void DrawList::Clear() {
     screenWidth = screenHeight = 0;
     cameras.clear();
     draws.clear();
+    decals.clear();
+    particles.clear();
+    ribbons.clear();
+    ribbonPoints.clear();
     overlay.clear();
 }
 
@@ -22,6 +26,10 @@ void DrawList::Assign(const DrawList& other) {
     screenHeight = other.screenHeight;
     cameras.assign(other.cameras.begin(), other.cameras.end());
     draws.assign(other.draws.begin(), other.draws.end());
+    decals.assign(other.decals.begin(), other.decals.end());
+    particles.assign(other.particles.begin(), other.particles.end());
+    ribbons.assign(other.ribbons.begin(), other.ribbons.end());
+    ribbonPoints.assign(other.ribbonPoints.begin(), other.ribbonPoints.end());
     overlay.assign(other.overlay.begin(), other.overlay.end());
 }
 
@@ -41,6 +49,25 @@ std::string DrawList::Describe() const {
             out += fmt::format("  draw {} with {} layer {} at ({:.2f}, {:.2f}, {:.2f}){}\n", d.mesh->name(),
                                d.material->name(), d.layer, p.x, p.y, p.z, d.block ? " with block" : "");
         }
+    }
+    for (const DecalDraw& d : decals) {
+        const Vector3 p(d.localToWorld[3]);
+        out += fmt::format("decal {} layer {} at ({:.2f}, {:.2f}, {:.2f}) half size ({:.2f}, {:.2f}) depth {:.2f} "
+                           "colour ({:.3f}, {:.3f}, {:.3f}, {:.3f})\n",
+                           d.material ? d.material->name() : std::string("none"), d.layer, p.x, p.y, p.z, d.halfSize.x,
+                           d.halfSize.y, d.depth, d.color.r, d.color.g, d.color.b, d.color.a);
+    }
+    for (const ParticleDraw& q : particles)
+        out += fmt::format("particle layer {} at ({:.2f}, {:.2f}, {:.2f}) size {:.2f} colour ({:.3f}, {:.3f}, {:.3f}, {:.3f})\n",
+                           q.layer, q.position.x, q.position.y, q.position.z, q.size, q.color.r, q.color.g, q.color.b,
+                           q.color.a);
+    for (const RibbonDraw& r : ribbons) {
+        out += fmt::format("ribbon layer {} width {:.2f} to {:.2f} points", r.layer, r.startWidth, r.endWidth);
+        for (int i = r.firstPoint; i < r.firstPoint + r.pointCount; ++i) {
+            const Vector3& p = ribbonPoints[static_cast<std::size_t>(i)];
+            out += fmt::format(" ({:.2f}, {:.2f}, {:.2f})", p.x, p.y, p.z);
+        }
+        out += "\n";
     }
     for (const OverlayQuad& q : overlay) {
         out += fmt::format("quad ({:.1f}, {:.1f})-({:.1f}, {:.1f}) colour ({:.3f}, {:.3f}, {:.3f}, {:.3f}) {}\n",

@@ -3,8 +3,11 @@
 // carry out: per camera (by depth) its view, projection, clear and the mesh
 // draws that survived culling, sorted by render queue, material, mesh and
 // renderer (so a GPU back end can batch runs of the same mesh and
-// material); then the overlay quads of root canvases in drawing order, in
-// screen pixels from the bottom-left corner.
+// material); the world's effects, which every camera that sees their
+// layer draws after its meshes: decals (a projector's box), particles
+// (camera-facing quads) and ribbons (trails, their points in
+// ribbonPoints); then the overlay quads of root canvases in drawing order,
+// in screen pixels from the bottom-left corner.
 //
 // The pointers stay valid for the frame only. The vectors keep their
 // storage across frames, so a list that is cleared and refilled allocates
@@ -16,6 +19,7 @@
 #include "engine/render/CameraClearFlags.h"
 
 #include <array>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -38,6 +42,36 @@ struct MeshDraw {
     int rendererId;
 };
 
+struct DecalDraw {
+    // The projector's transform: it projects down its forward axis.
+    Matrix4x4 localToWorld;
+    // Half the box across (x) and up (y), and how far along forward its
+    // far face lies.
+    Vector2 halfSize;
+    float depth;
+    // The material's colour, its alpha times "_FadeMultiplier" (1 unset).
+    Color color;
+    const Material* material;
+    int layer;
+    int sourceId;
+};
+
+struct ParticleDraw {
+    Vector3 position;
+    float size;
+    Color color;
+    int layer;
+};
+
+struct RibbonDraw {
+    int firstPoint;
+    int pointCount;
+    float startWidth;
+    float endWidth;
+    Color color;
+    int layer;
+};
+
 struct CameraPass {
     int cameraId;
     float depth;
@@ -54,6 +88,8 @@ struct CameraPass {
     const RenderTexture* target = nullptr;
     // The camera's grading when it grades; null otherwise.
     const ColorGrading* grading = nullptr;
+    // The layers the camera sees (effects are filtered by it).
+    std::uint32_t cullingMask = ~0u;
 };
 
 struct OverlayQuad {
@@ -74,6 +110,11 @@ public:
     int screenHeight = 0;
     std::vector<CameraPass> cameras;
     std::vector<MeshDraw> draws;
+    std::vector<DecalDraw> decals;
+    std::vector<ParticleDraw> particles;
+    std::vector<RibbonDraw> ribbons;
+    // Oldest point first.
+    std::vector<Vector3> ribbonPoints;
     std::vector<OverlayQuad> overlay;
 
     void Clear();

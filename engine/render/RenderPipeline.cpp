@@ -6,6 +6,7 @@
 #include "engine/loop/FrameLoop.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Frustum.h"
+#include "engine/render/IEffectSource.h"
 #include "engine/render/IOverlaySource.h"
 #include "engine/render/IRenderBackend.h"
 #include "engine/render/Material.h"
@@ -84,6 +85,8 @@ void RenderPipeline::RemoveCamera(Camera& camera) { Remove(_cameras, &camera, _d
 void RenderPipeline::AddRenderer(MeshRenderer& renderer) { Add(_renderers, &renderer); }
 void RenderPipeline::RemoveRenderer(MeshRenderer& renderer) { Remove(_renderers, &renderer, _dirty); }
 void RenderPipeline::AddOverlaySource(IOverlaySource& source) { Add(_overlays, &source); }
+void RenderPipeline::AddEffectSource(IEffectSource& source) { Add(_effects, &source); }
+void RenderPipeline::RemoveEffectSource(IEffectSource& source) { Remove(_effects, &source, _dirty); }
 void RenderPipeline::RemoveOverlaySource(IOverlaySource& source) { Remove(_overlays, &source, _dirty); }
 
 void RenderPipeline::Compact() {
@@ -92,6 +95,7 @@ void RenderPipeline::Compact() {
     _cameras.erase(std::remove(_cameras.begin(), _cameras.end(), nullptr), _cameras.end());
     _renderers.erase(std::remove(_renderers.begin(), _renderers.end(), nullptr), _renderers.end());
     _overlays.erase(std::remove(_overlays.begin(), _overlays.end(), nullptr), _overlays.end());
+    _effects.erase(std::remove(_effects.begin(), _effects.end(), nullptr), _effects.end());
 }
 
 void RenderPipeline::Render() {
@@ -110,6 +114,12 @@ void RenderPipeline::Render() {
         if (std::find(_cameras.begin(), _cameras.end(), camera) == _cameras.end()) continue;
         Cull(*camera);
     }
+
+    Compact();
+    _effectOrder.assign(_effects.begin(), _effects.end());
+    InsertionSort(_effectOrder, [](const IEffectSource* a, const IEffectSource* b) { return a->effectId() < b->effectId(); });
+    for (IEffectSource* source : _effectOrder)
+        if (std::find(_effects.begin(), _effects.end(), source) != _effects.end()) source->AppendEffects(_list);
 
     Compact();
     _overlayOrder.assign(_overlays.begin(), _overlays.end());
@@ -187,7 +197,7 @@ void RenderPipeline::Cull(Camera& camera) {
                                        camera.backgroundColor(), camera.worldToCameraMatrix(),
                                        camera.projectionMatrix(), eye, farClip, first,
                                        static_cast<int>(_list.draws.size()) - first, camera.targetTexture().get(),
-                                       GradingOf(camera)});
+                                       GradingOf(camera), mask});
     camera.NotifyPostRender();
 }
 

@@ -10,6 +10,7 @@
 // unbent world bounds; a layer distance of 0 means the far clip plane; the
 // distance is measured along the camera's forward axis to the box's
 // nearest point); preRender; the camera's draws sorted; postRender. Then
+// effect sources by id append their decals, particles and ribbons, and
 // overlay sources by order append their quads.
 //
 // Made with a FrameLoop, the pipeline plugs Render() into the render
@@ -29,6 +30,7 @@ namespace Engine {
 
 class Camera;
 class FrameLoop;
+class IEffectSource;
 class IOverlaySource;
 class IRenderBackend;
 class MeshRenderer;
@@ -58,6 +60,8 @@ public:
     void RemoveRenderer(MeshRenderer& renderer);
     void AddOverlaySource(IOverlaySource& source);
     void RemoveOverlaySource(IOverlaySource& source);
+    void AddEffectSource(IEffectSource& source);
+    void RemoveEffectSource(IEffectSource& source);
 
 private:
     void Compact();
@@ -69,9 +73,11 @@ private:
     std::vector<Camera*> _cameras;
     std::vector<MeshRenderer*> _renderers;
     std::vector<IOverlaySource*> _overlays;
+    std::vector<IEffectSource*> _effects;
     bool _dirty = false;
     std::vector<Camera*> _cameraOrder;
     std::vector<IOverlaySource*> _overlayOrder;
+    std::vector<IEffectSource*> _effectOrder;
     DrawList _list;
     DrawList _singleList;
 };

@@ -157,6 +157,40 @@ void main() {
     vec3 c = texture(picture, viewportUv.xy + texCoord * viewportUv.zw).rgb;
     fragment = vec4(mix(Grade(lookup, c), Grade(blendLookup, c), amount), 1.0);
 }
+// Effects: world-space triangles (decals, ribbons) with a colour each.
+const char* const EffectVertex = R"(
+uniform mat4 viewMatrix;
+uniform mat4 projectionMatrix;
+layout(location = 0) in vec3 position;
+layout(location = 1) in vec4 tint;
+out vec4 colour;
+void main() {
+    colour = tint;
+    gl_Position = projectionMatrix * viewMatrix * vec4(vg_Bend(position, bendMultiplier, cameraPosition), 1.0);
+}
+)";
+
+// Particles: one camera-facing quad per instance, its corner offset in
+// view space around the bent centre.
+const char* const ParticleVertex = R"(
+uniform mat4 viewMatrix;
+uniform mat4 projectionMatrix;
+layout(location = 0) in vec2 corner;
+layout(location = 1) in vec4 centreAndSize;
+layout(location = 2) in vec4 tint;
+out vec4 colour;
+void main() {
+    colour = tint;
+    vec4 view = viewMatrix * vec4(vg_Bend(centreAndSize.xyz, bendMultiplier, cameraPosition), 1.0);
+    view.xy += corner * centreAndSize.w;
+    gl_Position = projectionMatrix * view;
+}
+)";
+
+const char* const EffectFragment = R"(
+in vec4 colour;
+out vec4 fragment;
+void main() { fragment = colour; }
 )";
 
 const char* const BendFeedbackVertex = R"(
@@ -230,6 +264,8 @@ GlRenderBackend::GlRenderBackend(int width, int height) : _width(width), _height
 
     _meshProgram = Link(MeshVertex, MeshFragment);
     _overlayProgram = Link(OverlayVertex, OverlayFragment);
+    _effectProgram = Link(EffectVertex, EffectFragment);
+    _particleProgram = Link(ParticleVertex, EffectFragment);
     glGenBuffers(1, &_globalsBuffer);
     glBindBuffer(GL_UNIFORM_BUFFER, _globalsBuffer);
     glBufferData(GL_UNIFORM_BUFFER, 5 * 16, nullptr, GL_DYNAMIC_DRAW);
@@ -247,6 +283,34 @@ GlRenderBackend::GlRenderBackend(int width, int height) : _width(width), _height
     glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(2 * sizeof(float)));
     glEnableVertexAttribArray(2);
     glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(4 * sizeof(float)));
+
+    // Effect triangles: position and colour per vertex.
+    glGenVertexArrays(1, &_effectVao);
+    glBindVertexArray(_effectVao);
+    glGenBuffers(1, &_effectBuffer);
+    glBindBuffer(GL_ARRAY_BUFFER, _effectBuffer);
+    glEnableVertexAttribArray(0);
+    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, 7 * sizeof(float), nullptr);
+    glEnableVertexAttribArray(1);
+    glVertexAttribPointer(1, 4, GL_FLOAT, GL_FALSE, 7 * sizeof(float), reinterpret_cast<void*>(3 * sizeof(float)));
+
+    // Particles: the quad's corners, then centre, size and colour per instance.
+    glGenVertexArrays(1, &_particleVao);
+    glBindVertexArray(_particleVao);
+    glGenBuffers(1, &_quadBuffer);
+    glBindBuffer(GL_ARRAY_BUFFER, _quadBuffer);
+    const float corners[] = {-0.5f, -0.5f, 0.5f, -0.5f, 0.5f, 0.5f, -0.5f, -0.5f, 0.5f, 0.5f, -0.5f, 0.5f};
+    glBufferData(GL_ARRAY_BUFFER, sizeof corners, corners, GL_STATIC_DRAW);
+    glEnableVertexAttribArray(0);
+    glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, 2 * sizeof(float), nullptr);
+    glGenBuffers(1, &_particleBuffer);
+    glBindBuffer(GL_ARRAY_BUFFER, _particleBuffer);
+    glEnableVertexAttribArray(1);
+    glVertexAttribPointer(1, 4, GL_FLOAT, GL_FALSE, 8 * sizeof(float), nullptr);
+    glVertexAttribDivisor(1, 1);
+    glEnableVertexAttribArray(2);
+    glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, 8 * sizeof(float), reinterpret_cast<void*>(4 * sizeof(float)));
+    glVertexAttribDivisor(2, 1);
     glBindVertexArray(0);
 }
 
@@ -259,6 +323,13 @@ GlRenderBackend::~GlRenderBackend() {
     for (auto& [id, t] : _textures) glDeleteTextures(1, &t.name);
     glDeleteVertexArrays(1, &_overlayVao);
     glDeleteBuffers(1, &_overlayBuffer);
+    glDeleteVertexArrays(1, &_effectVao);
+    glDeleteBuffers(1, &_effectBuffer);
+    glDeleteVertexArrays(1, &_particleVao);
+    glDeleteBuffers(1, &_quadBuffer);
+    glDeleteBuffers(1, &_particleBuffer);
+    glDeleteProgram(_effectProgram);
+    glDeleteProgram(_particleProgram);
     glDeleteBuffers(1, &_instanceBuffer);
     glDeleteBuffers(1, &_globalsBuffer);
     glDeleteProgram(_meshProgram);
@@ -506,12 +577,85 @@ void GlRenderBackend::Render(const DrawList& list, const ShaderProperties& globa
             Grade(*c.grading, x, y, w, h);
             glUseProgram(_meshProgram);
         }
+        DrawEffects(list, c);
+        glUseProgram(_meshProgram);
     }
     glBindVertexArray(0);
     glViewport(0, 0, _width, _height);
     DrawOverlay(list);
     ReleaseUnusedTextures();
     ++_frame;
+}
+
+void GlRenderBackend::DrawEffects(const DrawList& list, const CameraPass& c) {
+    auto seen = [&c](int layer) { return (c.cullingMask & (1u << static_cast<unsigned>(layer))) != 0; };
+    auto vertex = [this](Vector3 p, const Color& colour) {
+        _effectVertices.insert(_effectVertices.end(), {p.x, p.y, p.z, colour.r, colour.g, colour.b, colour.a});
+    };
+    auto quad = [&](Vector3 a, Vector3 b, Vector3 d, Vector3 e, const Color& colour) {
+        for (Vector3 p : {a, b, d, a, d, e}) vertex(p, colour);
+    };
+    _effectVertices.clear();
+    // A decal lies on the far face of its projector's box, where content
+    // puts the ground it falls on.
+    for (const DecalDraw& d : list.decals) {
+        if (!seen(d.layer)) continue;
+        const Vector3 origin(d.localToWorld[3]);
+        const Vector3 right = glm::normalize(Vector3(d.localToWorld[0])) * d.halfSize.x;
+        const Vector3 up = glm::normalize(Vector3(d.localToWorld[1])) * d.halfSize.y;
+        const Vector3 centre = origin + glm::normalize(Vector3(d.localToWorld[2])) * d.depth;
+        quad(centre - right - up, centre + right - up, centre + right + up, centre - right + up, d.color);
+    }
+    // A ribbon faces the camera, narrowing from its head to its tail.
+    for (const RibbonDraw& r : list.ribbons) {
+        if (!seen(r.layer) || r.pointCount < 2) continue;
+        for (int i = 0; i + 1 < r.pointCount; ++i) {
+            const Vector3 p0 = list.ribbonPoints[static_cast<std::size_t>(r.firstPoint + i)];
+            const Vector3 p1 = list.ribbonPoints[static_cast<std::size_t>(r.firstPoint + i + 1)];
+            const Vector3 along = p1 - p0;
+            Vector3 side = glm::cross(along, c.position - p0);
+            if (glm::dot(side, side) < 1e-12f) continue;
+            side = glm::normalize(side);
+            const float t0 = static_cast<float>(i) / static_cast<float>(r.pointCount - 1);
+            const float t1 = static_cast<float>(i + 1) / static_cast<float>(r.pointCount - 1);
+            const float w0 = (r.endWidth + (r.startWidth - r.endWidth) * t0) * 0.5f;
+            const float w1 = (r.endWidth + (r.startWidth - r.endWidth) * t1) * 0.5f;
+            quad(p0 - side * w0, p1 - side * w1, p1 + side * w1, p0 + side * w0, r.color);
+        }
+    }
+    _particleInstances.clear();
+    for (const ParticleDraw& p : list.particles)
+        if (seen(p.layer))
+            _particleInstances.insert(_particleInstances.end(), {p.position.x, p.position.y, p.position.z, p.size,
+                                                                 p.color.r, p.color.g, p.color.b, p.color.a});
+    if (_effectVertices.empty() && _particleInstances.empty()) return;
+
+    glEnable(GL_BLEND);
+    glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    glDepthMask(GL_FALSE);
+    if (!_effectVertices.empty()) {
+        glUseProgram(_effectProgram);
+        glUniformMatrix4fv(glGetUniformLocation(_effectProgram, "viewMatrix"), 1, GL_FALSE, &c.view[0][0]);
+        glUniformMatrix4fv(glGetUniformLocation(_effectProgram, "projectionMatrix"), 1, GL_FALSE, &c.projection[0][0]);
+        glBindVertexArray(_effectVao);
+        glBindBuffer(GL_ARRAY_BUFFER, _effectBuffer);
+        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(_effectVertices.size() * sizeof(float)),
+                     _effectVertices.data(), GL_STREAM_DRAW);
+        glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(_effectVertices.size() / 7));
+    }
+    if (!_particleInstances.empty()) {
+        glUseProgram(_particleProgram);
+        glUniformMatrix4fv(glGetUniformLocation(_particleProgram, "viewMatrix"), 1, GL_FALSE, &c.view[0][0]);
+        glUniformMatrix4fv(glGetUniformLocation(_particleProgram, "projectionMatrix"), 1, GL_FALSE, &c.projection[0][0]);
+        glBindVertexArray(_particleVao);
+        glBindBuffer(GL_ARRAY_BUFFER, _particleBuffer);
+        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(_particleInstances.size() * sizeof(float)),
+                     _particleInstances.data(), GL_STREAM_DRAW);
+        glDrawArraysInstanced(GL_TRIANGLES, 0, 6, static_cast<GLsizei>(_particleInstances.size() / 8));
+    }
+    glBindVertexArray(0);
+    glDepthMask(GL_TRUE);
+    glDisable(GL_BLEND);
 }
 
 void GlRenderBackend::ReleaseUnusedTextures() {

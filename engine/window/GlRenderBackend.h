@@ -4,12 +4,15 @@
 // (flat-shaded, bent in the vertex shader by the same bend function the
 // C++ side uses, distance and height fog, a fade into the fog colour over
 // the last "_FarClipFadeDistance" before the far clip), runs of the same
-// mesh and material drawn instanced; then the overlay quads, batched by
-// texture, alpha blended. A camera pass with a target texture (the
-// skyline's) draws into a background picture of the target's size, unbent
-// and without fog, which a later camera clearing depth only shows behind
-// its own meshes. A camera with a grading is mapped through its lookups
-// right after its meshes.
+// mesh and material drawn instanced, then the effects of the layers it
+// sees, alpha blended over them without writing depth: decals as quads on
+// the far face of their projector's box, ribbons as camera-facing strips,
+// particles as instanced camera-facing quads (all bent alike); then the
+// overlay quads, batched by texture, alpha blended. A camera pass with a
+// target texture (the skyline's) draws into a background picture of the
+// target's size, unbent and without fog, which a later camera clearing
+// depth only shows behind its own meshes. A camera with a grading is
+// mapped through its lookups right after its meshes.
 // The shader globals reach the shaders as one std140 uniform block.
 //
 // Needs a current GL 3.3 core context for its whole life (the window's).
@@ -88,6 +91,7 @@ private:
     // The camera's viewport mapped through its grading's lookups.
     void Grade(const ColorGrading& grading, int x, int y, int w, int h);
     void DrawOverlay(const DrawList& list);
+    void DrawEffects(const DrawList& list, const CameraPass& camera);
     void ReleaseUnusedTextures();
 
     int _width;
@@ -109,11 +113,20 @@ private:
     unsigned _instanceBuffer = 0;
     unsigned _overlayVao = 0;
     unsigned _overlayBuffer = 0;
+    unsigned _effectProgram = 0;
+    unsigned _particleProgram = 0;
+    unsigned _effectVao = 0;
+    unsigned _effectBuffer = 0;
+    unsigned _particleVao = 0;
+    unsigned _quadBuffer = 0;
+    unsigned _particleBuffer = 0;
     std::map<int, GpuMesh> _meshes;
     std::map<int, GpuTexture> _textures;
     std::uint64_t _frame = 0;
     std::vector<float> _instances;
     std::vector<float> _overlayVertices;
+    std::vector<float> _effectVertices;
+    std::vector<float> _particleInstances;
 };
 
 } // namespace Engine

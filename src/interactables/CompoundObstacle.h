@@ -26,6 +26,9 @@ public:
     CompoundObstacle(const CompoundObstacle&) = default;
 
     void SetCompoundCount(int count, bool uniqueFront);
+    // It never moves.
+    bool needsUpdate() const override { return false; }
+    void OnChunkEntered() override {}
 
     Engine::SceneObject* _uniqueFront = nullptr;
     std::vector<Engine::SceneObject*> _appendages;

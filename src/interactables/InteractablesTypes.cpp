@@ -20,6 +20,14 @@
 #include "interactables/ObjectGroup.h"
 #include "interactables/Obstacle.h"
 #include "interactables/CompoundObstacle.h"
+#include "engine/render/Projector.h"
+#include "interactables/BlobShadowEnabler.h"
+#include "interactables/BlobShadowMaterial.h"
+#include "interactables/NumberModel.h"
+#include "interactables/ObstacleOverTrigger.h"
+#include "interactables/ObstacleTrigger.h"
+#include "interactables/RandomizedPosition.h"
+#include "interactables/StaticObstacle.h"
 #include "interactables/CoinPickup.h"
 #include "interactables/CoinPickupBag.h"
 #include "interactables/CurrencyPickupReaction.h"
@@ -83,7 +91,8 @@ void RegisterInteractablesTypes(Engine::TypeRegistry& registry) {
     registry.Register<PowerupSpawnerWeightData::World>([](auto& t) { ReflectPowerupSpawnerWorld(t); });
     registry.Register<PowerUpWeight>();
     registry.Register<PowerupSpawnerWeightData>();
-    registry.Register<WeightedObjectGroup>();
+    registry.Register<BlobShadowMaterial>();
+    registry.Register<WeightedEnableRandomObjectGroup::WeightedGroup>();
     registry.Register<InteractableObjectSpawner>();
     registry.Register<AbstractPowerupSpawner>();
     registry.Register<CurrencySpawnMode>([](auto& t) { ReflectCurrencySpawnMode(t); });
@@ -166,8 +175,23 @@ void RegisterInteractablesComponents(Engine::TypeRegistry& registry, Engine::Com
     components.Register<CurrencySpawnerLine>();
     components.Register<CurrencySpawnerCurve>();
     components.Register<WeightedPowerupSpawner>();
-    components.Register<Obstacle>();
+    registry.Register<Obstacle>();
     components.Register<CompoundObstacle>();
+    components.Register<StaticObstacle>();
+    components.Register<ObstacleTrigger>();
+    components.Register<ObstacleOverTrigger>();
+    registry.Register<Engine::Projector>([](auto& t) {
+        t.Name("Projector")
+            .template Base<Engine::Behaviour>()
+            .Field("orthographicSize", &Engine::Projector::orthographicSize)
+            .Field("aspectRatio", &Engine::Projector::aspectRatio)
+            .Field("nearClipPlane", &Engine::Projector::nearClipPlane)
+            .Field("farClipPlane", &Engine::Projector::farClipPlane);
+    });
+    components.Register<Engine::Projector>();
+    components.Register<BlobShadowEnabler>();
+    components.Register<NumberModel>();
+    components.Register<RandomizedPosition>();
     components.Register<WeightedEnableRandomObjectGroup>();
     RegisterPickupComponents<CoinMagnetPickup, CoinMultiplierPickup, ScoreBoostPickup, DoubleJumpPickup,
                              SlowFallPickup, DroneRidePickup, ShieldPickup, SpeedSuitPickup, PowerGlovesPickup,

@@ -9,6 +9,7 @@
 #include "level/generation/LevelZone.h"
 #include "level/generation/LevelGenerationTypes.h"
 #include "level/paths/LevelPathTypes.h"
+#include "level/RunDistanceVisualizer.h"
 
 namespace Vellgate::Level {
 
@@ -24,6 +25,7 @@ void RegisterLevelComponents(Engine::TypeRegistry& registry, Engine::ComponentFa
     Paths::LevelPathTypes::Register(registry, components);
     Art::LevelArtTypes::Register(registry, components);
     LevelChunkTypes::Register(registry, components);
+    components.Register<RunDistanceVisualizer>();
 }
 
 } // namespace Vellgate::Level

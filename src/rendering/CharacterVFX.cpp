@@ -295,7 +295,7 @@ void CharacterVFX::OnDemolishedSingleObstacle() {
     const float length = std::sqrt(v.x * v.x + v.y * v.y + v.z * v.z);
     const Engine::Vector3 unit = length > 0.0f ? v / length : Engine::Vector3{0.0f};
     if (_powerGlovesGibEffect) {
-        _powerGlovesGibEffect->SetDirection(unit * (1.5f * s), s);
+        _powerGlovesGibEffect->SetMoveDirection(unit * (1.5f * s), s);
         _powerGlovesGibEffect->Play(0.0f);
     }
     Play(_powerGlovePunchVFX);

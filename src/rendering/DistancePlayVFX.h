@@ -36,6 +36,7 @@ public:
     static void ResetTypeForTests();
 
     bool hasRun() const { return _hasRun; }
+    void OnChunkEntered() override {}
 
 protected:
     bool needsUpdate() const override { return !_hasRun; }

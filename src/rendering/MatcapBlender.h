@@ -26,8 +26,15 @@ public:
     const Engine::Texture* texture() const { return _texture; }
     bool pulsing() const { return _pulsing; }
     float blend() const { return _blend; }
+    // Shown from a play until a stop.
+    bool isEffectActive() const override { return _shown; }
+
+protected:
+    void OnPlay() override { _shown = true; }
+    void OnStop() override { _shown = false; }
 
 private:
+    bool _shown = false;
     const Engine::Texture* _texture = nullptr;
     bool _pulsing = false;
     float _blend = 0.0f;

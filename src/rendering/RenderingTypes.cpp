@@ -30,6 +30,26 @@
 #include "rendering/MaterialColorAnimator.h"
 #include "rendering/RotateAround.h"
 #include "rendering/TransformAnimator.h"
+#include "core/app/TimeMode.h"
+#include "engine/vfx/ParticleBurst.h"
+#include "engine/vfx/ParticleSystem.h"
+#include "engine/vfx/ParticleSystemStopBehavior.h"
+#include "engine/vfx/TrailRenderer.h"
+#include "rendering/AnimationTriggerVFX.h"
+#include "rendering/CompositeVFX.h"
+#include "rendering/DumbPlayVFX.h"
+#include "rendering/GibVFX.h"
+#include "rendering/HardBlinkingVFX.h"
+#include "rendering/ObstacleStumbleVFX.h"
+#include "rendering/ParticleSystemVFX.h"
+#include "rendering/PooledVFX.h"
+#include "rendering/PooledVFXSpawner.h"
+#include "rendering/ScaleWithGameTime.h"
+#include "rendering/SceneObjectVFX.h"
+#include "rendering/SegmentedVFX.h"
+#include "rendering/ToggleSceneObjectVFX.h"
+#include "rendering/TrailVFX.h"
+#include "rendering/VFX.h"
 
 namespace Vellgate::Rendering {
 
@@ -44,6 +64,20 @@ void RegisterRenderingTypes(Engine::TypeRegistry& registry) {
     registry.Register<GradientMappingPresetCollection>();
     registry.Register<WeightedRandomTexture::WeightedTexture>();
     registry.Register<GeneratedLookup>();
+    registry.Register<Core::App::TimeMode>([](auto& t) { Core::App::ReflectTimeMode(t); });
+    registry.Register<Engine::ParticleSystemStopBehavior>([](auto& t) {
+        t.Name("ParticleSystemStopBehavior")
+            .Value("StopEmittingAndClear", Engine::ParticleSystemStopBehavior::StopEmittingAndClear)
+            .Value("StopEmitting", Engine::ParticleSystemStopBehavior::StopEmitting);
+    });
+    registry.Register<SegmentedVFX::PlayState>([](auto& t) {
+        t.Name("SegmentedVFX.PlayState")
+            .Value("Stopped", SegmentedVFX::PlayState::Stopped)
+            .Value("Starting", SegmentedVFX::PlayState::Starting)
+            .Value("Looping", SegmentedVFX::PlayState::Looping);
+    });
+    registry.Register<Engine::ParticleBurst>();
+    registry.Register<VFX>();
 }
 
 void RegisterRenderingComponents(Engine::ComponentFactory& components) {
@@ -66,6 +100,22 @@ void RegisterRenderingComponents(Engine::ComponentFactory& components) {
     components.Register<MaterialColorAnimator>();
     components.Register<DelayedTransformAnimator>();
     components.Register<RotateAround>();
+    components.Register<Engine::ParticleSystem>();
+    components.Register<Engine::TrailRenderer>();
+    components.Register<ParticleSystemVFX>();
+    components.Register<GibVFX>();
+    components.Register<TrailVFX>();
+    components.Register<SceneObjectVFX>();
+    components.Register<ToggleSceneObjectVFX>();
+    components.Register<AnimationTriggerVFX>();
+    components.Register<HardBlinkingVFX>();
+    components.Register<CompositeVFX>();
+    components.Register<SegmentedVFX>();
+    components.Register<PooledVFX>();
+    components.Register<PooledVFXSpawner>();
+    components.Register<ScaleWithGameTime>();
+    components.Register<DumbPlayVFX>();
+    components.Register<ObstacleStumbleVFX>();
 }
 
 } // namespace Vellgate::Rendering

@@ -19,6 +19,7 @@
 #include "run/camera/CameraController.h"
 #include "run/camera/CameraModifier.h"
 #include "run/camera/CameraSettings.h"
+#include "run/camera/CameraShakeVFX.h"
 #include "run/camera/ClampCameraHeightTrigger.h"
 #include "run/camera/CameraShakeParameters.h"
 #include "run/camera/CameraThemeData.h"
@@ -107,6 +108,7 @@ void RegisterRunComponents(Engine::ComponentFactory& components) {
     components.Register<Camera::ClampCameraHeightTrigger>();
     components.Register<Camera::CameraThemeTrigger>();
     components.Register<Camera::CameraTransformTrigger>();
+    components.Register<Camera::CameraShakeVFX>();
     components.Register<Level::NewAreaTrigger>();
     components.Register<Character::Character>();
     components.Register<Guard::CharacterFollowerGuard>();

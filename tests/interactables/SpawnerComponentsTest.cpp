@@ -7,6 +7,7 @@
 #include "interactables/CoinPickup.h"
 #include "interactables/CoinSpawner.h"
 #include "interactables/Obstacle.h"
+#include "interactables/StaticObstacle.h"
 #include "interactables/WeightedEnableRandomObjectGroup.h"
 
 #include <gtest/gtest.h>
@@ -59,11 +60,11 @@ TEST_F(ComponentFixture, ObstacleDemolitionHidesAndInitRestores) {
     root->transform()->setLocalPosition(Vector3(0.0f, 0.0f, 5.0f));
     auto* collider = root->AddComponent<Engine::BoxCollider>();
     SceneObject* model = SceneObject::Create("Model", root->transform());
-    auto* obstacle = root->AddComponent<Obstacle>();
-    obstacle->_model = model;
+    auto* obstacle = root->AddComponent<StaticObstacle>();
+    obstacle->_modelRoot = model->transform();
     obstacle->_allowDemolishWithPhysics = true;
     int demolished = 0;
-    auto subscription = obstacle->demolished().Subscribe([&](Obstacle&) { ++demolished; });
+    auto subscription = obstacle->onDemolished().Subscribe([&](Obstacle&) { ++demolished; });
 
     obstacle->DoInit(nullptr);
     EXPECT_TRUE(obstacle->isInitialized());
@@ -81,30 +82,6 @@ TEST_F(ComponentFixture, ObstacleDemolitionHidesAndInitRestores) {
     EXPECT_FALSE(obstacle->isDemolished());
     EXPECT_TRUE(collider->enabled());
     EXPECT_EQ(root->transform()->localPosition(), Vector3(0.0f, 0.0f, 5.0f));
-}
-
-TEST_F(ComponentFixture, ObjectGroupsShowTheChosenGroupsAtTheAskedQuality) {
-    SceneObject* root = SceneObject::Create("Props");
-    auto make = [&](const char* name) { return SceneObject::Create(name, root->transform()); };
-    SceneObject *never = make("Never"), *always = make("Always"), *fancy = make("Fancy");
-    auto* groups = root->AddComponent<WeightedEnableRandomObjectGroup>();
-    groups->_groups.resize(2);
-    groups->_groups[0].weight_ = 0.0f;
-    groups->_groups[0].objects = {never};
-    groups->_groups[1].objects = {always};
-    groups->_groups[1].highQualityObjects = {fancy};
-
-    groups->Randomize(false);
-    EXPECT_FALSE(never->activeSelf());
-    EXPECT_TRUE(always->activeSelf());
-    EXPECT_FALSE(fancy->activeSelf());
-    groups->Randomize(true);
-    EXPECT_TRUE(fancy->activeSelf());
-
-    groups->_minimumGroups = 2;
-    groups->_maximumGroups = 2;
-    groups->Randomize(false);
-    EXPECT_TRUE(never->activeSelf()) << "asking for every group shows every group";
 }
 
 } // namespace

@@ -23,6 +23,7 @@
 #include "rendering/GibVFX.h"
 #include "rendering/ICharacterCamera.h"
 #include "rendering/MatcapBlender.h"
+#include "rendering/ToggleSceneObjectVFX.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -82,8 +83,8 @@ protected:
         Engine::SceneObject* modelObject = Engine::SceneObject::Create("Model");
         model = modelObject->AddComponent<CharacterModelVFX>();
         model->_matcapBlender = Effect<MatcapBlender>("Matcap");
-        model->_powerGloveEffect = Effect<VFX>("Gloves");
-        model->_powerGloveExpiringEffect = Effect<VFX>("GlovesExpiring");
+        model->_powerGloveEffect = Effect<ToggleSceneObjectVFX>("Gloves");
+        model->_powerGloveExpiringEffect = Effect<ToggleSceneObjectVFX>("GlovesExpiring");
         stars = Engine::SceneObject::Create("Stars");
         model->_dazedStarsObject = stars;
         model->_aroundHeadStarsTransform = Engine::SceneObject::Create("Head")->transform();
@@ -93,7 +94,7 @@ protected:
         vfx->_stumbleCameraShake = StumbleShake;
         vfx->_deathCameraShake = DeathShake;
         vfx->_deathFallCameraShake = FallShake;
-        vfx->_landingEffect = Effect<VFX>("Dust");
+        vfx->_landingEffect = Effect<ToggleSceneObjectVFX>("Dust");
         vfx->_airTimeToTriggerDust = 0.5f;
         vfx->_powerGlovesGibEffect = Effect<GibVFX>("Gibs");
         vfx->_orangeMatcap = OrangeTexture;
@@ -200,10 +201,10 @@ TEST_F(CharacterVFXTest, PunchDebrisFliesAlongTheRecentMoveDirection) {
     const float length = std::sqrt(v.x * v.x + v.z * v.z);
     const Engine::Vector3 expected = v / length * (1.5f * s);
     const GibVFX& gibs = *vfx->_powerGlovesGibEffect;
-    EXPECT_NEAR(gibs.direction().x, expected.x, 1e-4f);
-    EXPECT_FLOAT_EQ(gibs.direction().y, 0.0f);
-    EXPECT_NEAR(gibs.direction().z, expected.z, 1e-4f);
-    EXPECT_FLOAT_EQ(gibs.speed(), s);
+    EXPECT_NEAR(gibs.moveDirection().x, expected.x, 1e-4f);
+    EXPECT_FLOAT_EQ(gibs.moveDirection().y, 0.0f);
+    EXPECT_NEAR(gibs.moveDirection().z, expected.z, 1e-4f);
+    EXPECT_FLOAT_EQ(gibs.spreadMultiplier(), s);
     EXPECT_EQ(gibs.playCount(), 1);
 }
 

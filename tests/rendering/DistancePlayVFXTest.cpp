@@ -6,6 +6,7 @@
 #include "engine/runtime/Runtime.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
+#include "rendering/ToggleSceneObjectVFX.h"
 #include "rendering/VFX.h"
 
 #include <gtest/gtest.h>
@@ -26,7 +27,7 @@ protected:
         DistancePlayVFX::InitializeType([this](Vellgate::Run::Character::ICharacter*) { return runner; });
         Engine::SceneObject* o = Engine::SceneObject::Create("Sparks");
         o->transform()->setPosition({0.0f, 0.0f, 100.0f});
-        effect = Engine::SceneObject::Create("Effect")->AddComponent<VFX>();
+        effect = Engine::SceneObject::Create("Effect")->AddComponent<Vellgate::Rendering::ToggleSceneObjectVFX>();
         obstacle = o->AddComponent<DistancePlayVFX>();
         obstacle->_characterDistanceStart = 20.0f;
         obstacle->_vfxs = {effect};

@@ -6,6 +6,7 @@
 #include "engine/runtime/Runtime.h"
 #include "engine/scene/SceneObject.h"
 #include "rendering/SegmentedVFX.h"
+#include "rendering/ToggleSceneObjectVFX.h"
 
 #include <gtest/gtest.h>
 
@@ -23,13 +24,21 @@ protected:
         runtime = std::make_unique<Engine::Runtime>();
         Fresh();
     }
+    // A bubble with a start, three loops and an end, already looping on
+    // its first loop.
     void Fresh() {
         Engine::SceneObject* o = Engine::SceneObject::Create("Shield");
+        std::vector<Vellgate::Rendering::ToggleSceneObjectVFX*> segments;
+        for (const char* name : {"Start", "Loop0", "Loop1", "Loop2", "End"})
+            segments.push_back(Engine::SceneObject::Create(name, o->transform())
+                                   ->AddComponent<Vellgate::Rendering::ToggleSceneObjectVFX>());
         timer = o->AddComponent<PowerupVFXTimer>();
         segmented = o->AddComponent<SegmentedVFX>();
         timer->_rootVfx = segmented;
         timer->_segmentedVfx = segmented;
         timer->_loopChangeTimings = {10.0f, 5.0f};
+        segmented->Play(0.0f);
+        segments.front()->Stop();
     }
     std::unique_ptr<Engine::Runtime> runtime;
     PowerupVFXTimer* timer = nullptr;
@@ -46,7 +55,7 @@ TEST_F(PowerupVFXTimerTest, EachTimingCrossedDownwardsMovesTheLoopOnOnce) {
         Fresh();
         for (std::size_t i = 0; i < row.remaining.size(); ++i) {
             timer->OnTimeLeftUpdated(row.remaining[i], 20.0f);
-            EXPECT_EQ(segmented->loop(), row.loops[i]) << i;
+            EXPECT_EQ(segmented->currentLoop(), row.loops[i]) << i;
         }
     }
 }
@@ -56,7 +65,7 @@ TEST_F(PowerupVFXTimerTest, SharesOfTheDurationWhenTimingsArePercentages) {
     timer->_loopChangeTimings = {0.5f};
     timer->OnTimeLeftUpdated(20.0f, 20.0f);
     timer->OnTimeLeftUpdated(9.0f, 20.0f);
-    EXPECT_EQ(segmented->loop(), 1);
+    EXPECT_EQ(segmented->currentLoop(), 1);
 }
 
 TEST_F(PowerupVFXTimerTest, TheCustomEndTimingStopsTheEffectAndARestartPlaysItAgain) {
@@ -69,9 +78,10 @@ TEST_F(PowerupVFXTimerTest, TheCustomEndTimingStopsTheEffectAndARestartPlaysItAg
     EXPECT_FALSE(segmented->isPlaying());
     timer->OnTimeLeftUpdated(0.5f, 10.0f);
     EXPECT_FALSE(segmented->isPlaying());
+    const int plays = segmented->playCount();
     timer->OnTimeLeftUpdated(10.0f, 10.0f); // restarted
     EXPECT_TRUE(segmented->isPlaying());
-    EXPECT_EQ(segmented->playCount(), 2);
+    EXPECT_EQ(segmented->playCount(), plays + 1);
 }
 
 } // namespace

@@ -19,6 +19,7 @@
 #include "interactables/DemolishableObstacleData.h"
 #include "interactables/IInfinitePowerupService.h"
 #include "interactables/Obstacle.h"
+#include "interactables/StaticObstacle.h"
 #include "liveops/progression/ISeasonPassService.h"
 #include "online/IDateTimeProvider.h"
 #include "persistence/save/ChangeableStatsData.h"
@@ -230,7 +231,7 @@ TEST_F(RunDataTest, ADemolishedObstacleScoresAtTheNextProgress) {
     std::vector<std::pair<int, bool>> gained;
     auto sub = data->onAdditionalScoreGained().Subscribe([&](int s, bool b) { gained.push_back({s, b}); });
     Engine::SceneObject* object = Engine::SceneObject::Create("Obstacle");
-    auto* obstacle = object->AddComponent<Interactables::Obstacle>();
+    auto* obstacle = object->AddComponent<Interactables::StaticObstacle>();
     data->SetTotalDistanceRun(171);
     data->ObstacleDestroyed(*obstacle);
     EXPECT_EQ(data->score().value(), 20);

@@ -199,6 +199,9 @@ struct ChunkSpec {
     std::vector<Placement> tokens;
     std::vector<Placement> hammers;
     std::vector<Placement> boosts;
+    // Dressing beside the track (lane 0: left, 2: right): a weighted
+    // choice of prop groups, redrawn each time the chunk is set up.
+    std::vector<Placement> props;
     // The description's line, for the passability refusal.
     int line = 0;
 };
@@ -232,6 +235,8 @@ constexpr int LaneCount = 3;
 constexpr double LaneWidth = 2.0;
 constexpr const char* ChunkFolder = "Level/Chunks";
 constexpr const char* DescriptionPath = "Level/ChunkTemplates.txt";
+constexpr const char* BlobShadowMaterialAsset = "Level/Obstacles/BlobShadowMaterial";
+constexpr double ShadowHeight = 1.0;
 // How long a gap in a lane's ground is: longer than the runner's ground
 // snap reaches across, shorter than a jump.
 constexpr double GapLength = 6.0;
@@ -455,6 +460,9 @@ Description Parse(const fs::path& file) {
                 if (auto v = take("tokens")) c.tokens = ParsePlacements(*v, "tokens");
                 if (auto v = take("hammers")) c.hammers = ParsePlacements(*v, "hammers");
                 if (auto v = take("boosts")) c.boosts = ParsePlacements(*v, "boosts");
+                if (auto v = take("props")) c.props = ParsePlacements(*v, "props");
+                for (const Placement& prop : c.props)
+                    if (prop.lane == 1) throw DescriptionError("props stand beside the track (lane 0 or 2)");
                 if (!options.empty()) throw DescriptionError("unknown option '" + options.begin()->first + "'");
                 for (const Placement& o : c.obstacles)
                     if (o.kind == ObstacleKind::Gap && (c.shape != Shape::Straight || o.z < 0.0 || o.z + GapLength > c.length))
@@ -558,6 +566,7 @@ public:
         Ground();
         for (std::size_t i = 0; i < _c.coins.size(); ++i) Coins(i);
         for (std::size_t i = 0; i < _c.obstacles.size(); ++i) Obstacle(i);
+        for (std::size_t i = 0; i < _c.props.size(); ++i) Props(i);
         for (std::size_t i = 0; i < _c.powerups.size(); ++i) Powerup(i);
         Collectables();
         const std::optional<int> artblocks = Artblocks();
@@ -772,9 +781,38 @@ private:
         fields.emplace_back("_size", Vec(b.sx, b.sy, b.sz));
         fields.emplace_back("_center", Vec(b.cx, b.cy, b.cz));
         JsonArray components{JsonObject{{"type", "BoxCollider"}, {"id", box}, {"fields", std::move(fields)}}};
-        if (b.tag == "Obstacle" || b.tag == "ObstacleMoving" || b.tag == "Stumble")
-            components.push_back(JsonObject{{"type", "Obstacle"}, {"id", Next()}});
+        const bool obstacle = b.tag == "Obstacle" || b.tag == "ObstacleMoving" || b.tag == "Stumble";
+        if (obstacle) components.push_back(JsonObject{{"type", "StaticObstacle"}, {"id", Next()}});
+        // Pass-by triggers turn their collider back on when a pooled chunk
+        // is reused (the runner switches off those it has counted).
+        if (b.tag == "ObstacleOver" || b.tag == "ObstacleUnder")
+            components.push_back(JsonObject{{"type", b.tag == "ObstacleOver" ? "ObstacleOverTrigger" : "ObstacleTrigger"},
+                                            {"id", Next()},
+                                            {"fields", JsonObject{{"_collider", ObjRef(box)}}}});
         JsonArray children;
+        if (obstacle && b.color) {
+            // The blob shadow on the ground under it, faded in on approach.
+            const int shadow = Next();
+            const int projector = Next();
+            // It looks straight down from a unit above the ground, its far
+            // face just over the ground.
+            JsonObject shadowNode = Node(shadow, "BlobShadow", b.cx, ShadowHeight, b.cz);
+            std::get<JsonObject>(shadowNode.back().second.value).emplace_back("rotation", Vec(90, 0, 0));
+            const double across = b.sx / 2 + 0.2, along = b.sz / 2 + 0.2;
+            shadowNode.emplace_back(
+                "components",
+                JsonArray{JsonObject{{"type", "Projector"},
+                                     {"id", projector},
+                                     {"fields", JsonObject{{"orthographicSize", Round(along)},
+                                                           {"aspectRatio", Round(across / along)},
+                                                           {"farClipPlane", ShadowHeight - 0.02}}}},
+                          JsonObject{{"type", "BlobShadowEnabler"},
+                                     {"id", Next()},
+                                     {"fields", JsonObject{{"_projector", ObjRef(projector)},
+                                                           {"_shadowMaterial", AssetRef(BlobShadowMaterialAsset)}}}}});
+            shadowNode.emplace_back("children", JsonArray{});
+            children.push_back(std::move(shadowNode));
+        }
         if (b.color) {
             const int model = Next();
             JsonObject modelNode = Node(model, "Model", b.cx, b.cy, b.cz);
@@ -968,6 +1006,44 @@ private:
             passedBy("_Over", "ObstacleOver", 1.2, 1.4);
             return;
         }
+    }
+
+    // A pile of crates or a lamp post (a plain one at low quality), or
+    // neither, beside the track; weights under the "levelProps" domain.
+    void Props(std::size_t i) {
+        const Placement& p = _c.props[i];
+        const int id = Next();
+        const int component = Next();
+        JsonObject node = Node(id, "Props_" + std::to_string(i), p.lane == 0 ? -LaneWidth : LaneX(LaneCount), 0, p.z);
+        JsonArray children;
+        auto prop = [&](const char* name, double x, double sy, const char* color) {
+            const int prop = Next();
+            JsonObject propNode = Node(prop, name, x, sy / 2, 0);
+            std::get<JsonObject>(propNode.back().second.value).emplace_back("scale", Vec(0.8, sy, 0.8));
+            propNode.emplace_back("components", JsonArray{Renderer(Next(), Json(color))});
+            propNode.emplace_back("children", JsonArray{});
+            children.push_back(std::move(propNode));
+            return prop;
+        };
+        const int crateA = prop("Crate_A", 0.0, 0.8, "#8C6633FF");
+        const int crateB = prop("Crate_B", 0.0, 1.6, "#7A5A2EFF");
+        const int lamp = prop("Lamp", 0.0, 3.0, "#C8C8D2FF");
+        const int plainLamp = prop("Lamp_Plain", 0.0, 3.0, "#9696A0FF");
+        JsonArray groups{JsonObject{{"_name", "Crates"}, {"_weight", 2.0}, {"_groupElements", Refs({crateA, crateB})}},
+                         JsonObject{{"_name", "Lamp"},
+                                    {"_weight", 1.0},
+                                    {"_groupElements", Refs({lamp})},
+                                    {"_differentInLowQuality", true},
+                                    {"_lowQualityGroupElements", Refs({plainLamp})}}};
+        node.emplace_back("components",
+                          JsonArray{JsonObject{{"type", "WeightedEnableRandomObjectGroup"},
+                                               {"id", component},
+                                               {"fields", JsonObject{{"_domains", JsonArray{Json("levelProps")}},
+                                                                     {"_groupsToPickFrom", std::move(groups)},
+                                                                     {"_minGroupsToEnable", 0.0},
+                                                                     {"_maxGroupsToEnable", 1.0}}}}});
+        node.emplace_back("children", std::move(children));
+        _children.push_back(std::move(node));
     }
 
     void Powerup(std::size_t i) {

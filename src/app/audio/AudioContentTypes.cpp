@@ -2,6 +2,7 @@
 
 #include "app/audio/AudioDefinition.h"
 #include "app/audio/CharacterAudio.h"
+#include "app/audio/FlexibleDurationAudioVFX.h"
 #include "app/audio/AudioSystem.h"
 #include "app/audio/PlayableSound.h"
 #include "app/audio/StateBasedAudioData.h"
@@ -27,6 +28,7 @@ void AudioContentTypes::Register(Engine::TypeRegistry& registry, Engine::Compone
     components.Register<AudioSystem>();
     components.Register<PlayableSound>();
     components.Register<CharacterAudio>();
+    components.Register<FlexibleDurationAudioVFX>();
 }
 
 } // namespace Vellgate::App::Audio

@@ -57,6 +57,18 @@
 #include "rendering/SkylineSetup.h"
 #include "rendering/StandInSkyline.h"
 #include "run/camera/DefaultCameraData.h"
+#include "core/values/IEventVariable.h"
+#include "economy/records/IWeightAdjustmentService.h"
+#include "interactables/BlobShadowEnabler.h"
+#include "interactables/WeightedEnableRandomObjectGroup.h"
+#include "rendering/ScaleWithGameTime.h"
+#include "app/root/Service.h"
+#include "app/states/CameraMachineBehaviour.h"
+#include "run/camera/CameraShakeVFX.h"
+#include "level/RunDistanceVisualizer.h"
+#include "rendering/VFX.h"
+#include "run/character/ICharacter.h"
+#include "run/level/ILevel.h"
 #include "run/RunDistanceEvents.h"
 #include "run/IRunData.h"
 #include "run/IRunProvider.h"
@@ -163,6 +175,36 @@ void WireRunnerParts(Resolver& r, const std::shared_ptr<Run::Level::IGameTime>& 
                 Run::IRunData* data = run ? run->runData() : nullptr;
                 return data && coin ? data->GetEventVariableForCurrency(*coin).value() : 0;
             });
+    // Effects count their delays on the run's clock and scale their
+    // particles with it; blob shadows follow the current run's runner.
+    std::weak_ptr<Run::Level::IGameTime> clock = gameTime;
+    Rendering::VFX::InitializeType([clock] {
+        std::shared_ptr<Run::Level::IGameTime> held = clock.lock();
+        return held ? static_cast<double>(held->time().value()) : 0.0;
+    });
+    Rendering::ScaleWithGameTime::InitializeType([clock] {
+        std::shared_ptr<Run::Level::IGameTime> held = clock.lock();
+        return held ? held->GetTimeScale() : 1.0f;
+    });
+    std::function<Engine::Transform*()> runnerTransform;
+    if (r.HasBinding<Run::IRunProvider>())
+        runnerTransform = [runs = Weakly(r.Get<Run::IRunProvider>())]() -> Engine::Transform* {
+            Run::IRunProvider* provider = runs();
+            Run::Run* run = provider ? provider->GetCurrentRun() : nullptr;
+            Run::Level::ILevel* level = run ? run->level() : nullptr;
+            Run::Character::ICharacter* runner = level ? level->character() : nullptr;
+            return runner ? runner->transform() : nullptr;
+        };
+    Interactables::BlobShadowEnabler::InitializeType(std::move(runnerTransform));
+    // Milestone signs ask for the next milestone each time they show.
+    Level::RunDistanceVisualizer::InitializeType([] { return Service::Get<Level::IMilestoneManager>(); });
+    // Shake effects find the camera machine when they first play.
+    Run::Camera::CameraShakeVFX::InitializeType([]() -> Run::Camera::CameraModifier* {
+        std::shared_ptr<States::CameraMachineBehaviour> machine = Service::Get<States::CameraMachineBehaviour>();
+        return machine ? machine->cameraModifier() : nullptr;
+    });
+    Interactables::WeightedEnableRandomObjectGroup::InitializeType(
+        WeakProvider(Optional<Economy::IWeightAdjustmentService>(r)));
 }
 
 // The chunks' art (art blocks, release and road art, vehicles) reaches the

@@ -375,11 +375,11 @@ void CameraMachineBehaviour::StepRootScale() {
 }
 
 void CameraMachineBehaviour::TriggerShieldHitEffect() {
-    if (_shieldHitEffect) _shieldHitEffect->Play();
+    if (_shieldHitEffect) _shieldHitEffect->Play(0.0f);
 }
 
 void CameraMachineBehaviour::TriggerSpeedJuiceShieldHitEffect() {
-    if (_speedJuiceShieldHitEffect) _speedJuiceShieldHitEffect->Play();
+    if (_speedJuiceShieldHitEffect) _speedJuiceShieldHitEffect->Play(0.0f);
 }
 
 void CameraMachineBehaviour::OnDestroy() {

@@ -149,6 +149,7 @@ public:
     void setCustomFrustumCulling(Rendering::CustomizeFrustumCulling* component) { _customFrustumCulling = component; }
     void setCameraContainer(Engine::Transform* container) { _cameraContainer = container; }
     void setCameraModifier(Run::Camera::CameraModifier* modifier) { _cameraModifier = modifier; }
+    Run::Camera::CameraModifier* cameraModifier() const { return _cameraModifier; }
     void setShieldHitEffects(Rendering::VFX* shieldHit, Rendering::VFX* speedJuiceShieldHit) {
         _shieldHitEffect = shieldHit;
         _speedJuiceShieldHitEffect = speedJuiceShieldHit;

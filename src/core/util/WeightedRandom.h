@@ -8,9 +8,11 @@
 //
 // Each item owns the half-open slice (weights before it, that plus its own
 // weight] of the total: a draw exactly on a boundary goes to the earlier
-// item, a draw of exactly 0 to the first item not ignored, and otherwise an
-// item of weight 0 is never chosen. The last item is never tested: it is
-// the fallback when rounding leaves part of the draw over.
+// item, a draw of exactly 0 to the first item of positive weight not
+// ignored. An item of weight 0 or less, or one ignored, is never chosen:
+// when rounding leaves part of the draw over, the fallback is the last item
+// still eligible, and with none eligible there is no pick (-1; no item for
+// GetRandomItem, fewer picks for GetRandomItems).
 //
 // GetRandomItems throws ArgumentOutOfRangeError("minCount") for a negative
 // minimum and ("maxCount") for a maximum below it, before touching result.
@@ -33,11 +35,12 @@ public:
     template <class E>
     static float GetSum(const std::vector<E>& items);
 
-    // -1 for an empty list.
+    // -1 for an empty list or one without an eligible item.
     template <class E>
     static int GetRandomIndex(const std::vector<E>& items, const std::type_identity_t<std::vector<E>>* ignore, float sum);
 
-    // A default element (null for pointers) for an empty list, without a draw.
+    // A default element (null for pointers) for an empty list, without a
+    // draw, and for a list without an item of positive weight.
     template <class E>
     static E GetRandomItem(const std::vector<E>& items);
 
@@ -74,16 +77,22 @@ int WeightedRandom::GetRandomIndex(const std::vector<E>& items, const std::type_
 {
     float r = HRandom::Range(0.0f, sum);
     const int count = static_cast<int>(items.size());
-    for (int i = 0; i < count - 1; ++i) {
-        if (ignore && std::find(ignore->begin(), ignore->end(), items[i]) != ignore->end()) {
+    int fallback = -1;
+    for (int i = 0; i < count; ++i) {
+        const float weight = WeightOf(items[i]);
+        if (!(weight > 0.0f) || (ignore && std::find(ignore->begin(), ignore->end(), items[i]) != ignore->end())) {
             continue;
         }
-        r -= WeightOf(items[i]);
+        fallback = i;
+        if (i == count - 1) {
+            break;
+        }
+        r -= weight;
         if (r <= 0.0f) {
             return i;
         }
     }
-    return count - 1;
+    return fallback;
 }
 
 template <class E>
@@ -92,7 +101,8 @@ E WeightedRandom::GetRandomItem(const std::vector<E>& items)
     if (items.empty()) {
         return E{};
     }
-    return items[static_cast<std::size_t>(GetRandomIndex<E>(items, nullptr, GetSum(items)))];
+    const int index = GetRandomIndex<E>(items, nullptr, GetSum(items));
+    return index < 0 ? E{} : items[static_cast<std::size_t>(index)];
 }
 
 template <class E>
@@ -116,7 +126,11 @@ void WeightedRandom::GetRandomItems(const std::vector<E>& items, std::vector<E>&
     }
     float sum = GetSum(items);
     for (int picked = 0; picked < n; ++picked) {
-        const auto index = static_cast<std::size_t>(GetRandomIndex(items, &result, sum));
+        const int drawn = GetRandomIndex(items, &result, sum);
+        if (drawn < 0) {
+            return;
+        }
+        const auto index = static_cast<std::size_t>(drawn);
         result.push_back(items[index]);
         sum -= WeightOf(items[index]);
     }

@@ -25,6 +25,7 @@
 #include "level/art/VehicleType.h"
 #include "level/art/FlatMeshRenderer.h"
 #include "level/art/MaterialCustomization.h"
+#include "level/art/ObstacleSpawner.h"
 #include "level/art/PooledSceneObjectSpawner.h"
 #include "level/art/RendererMaterialCustomizedPoolObject.h"
 #include "level/art/RendererMaterialCustomizedPooledSceneObjectSpawner.h"
@@ -42,6 +43,7 @@ void Register(Engine::TypeRegistry& registry, Engine::ComponentFactory& componen
     registry.Register<MaterialCustomization>();
     registry.Register<PooledSceneObjectSpawnerBase>();
     components.Register<PooledSceneObjectSpawner>();
+    components.Register<ObstacleSpawner>();
     components.Register<FlatMeshRenderer>();
     components.Register<RendererMaterialCustomizedPoolObject>();
     using Customized = CustomizedPooledSceneObjectSpawner<RendererMaterialCustomizedPoolObject, MaterialCustomization>;

@@ -21,7 +21,7 @@
 #include "engine/physics/BoxCollider.h"
 #include "interactables/Obstacle.h"
 #include "interactables/ObstacleOverTrigger.h"
-#include "interactables/ObstacleStumbleVFX.h"
+#include "rendering/ObstacleStumbleVFX.h"
 #include "interactables/PowerGlovesPowerup.h"
 #include "interactables/Powerup.h"
 #include "interactables/PowerupHandler.h"
@@ -751,7 +751,7 @@ void Character::ResolveHit(Engine::Collider& hitCollider, bool allowStumbleGrace
     }
     IncreaseDangerState();
     if (_verticalMovement) _verticalMovement->EndRoll();
-    if (auto* vfx = hitCollider.GetComponentInParent<Interactables::ObstacleStumbleVFX>()) vfx->Play();
+    if (auto* vfx = hitCollider.GetComponentInParent<Rendering::ObstacleStumbleVFX>()) vfx->Play();
     _onStumble.Publish(_lastCollisionType);
     const bool sideOrPlain = _lastCollisionType == CollisionType::Default ||
                              _lastCollisionType == CollisionType::Stumble ||

@@ -1,14 +1,11 @@
 #pragma once
-// Which clock a wait of the run counts on: game seconds (stand still while
-// the run is paused) or the engine's scaled seconds.
+// Which clock a wait of the run counts on (core's TimeMode, named here for
+// the run's waits).
 
-#include <cstdint>
+#include "core/app/TimeMode.h"
 
 namespace Vellgate::Run::Level {
 
-enum class TimeMode : std::int32_t {
-    GameSeconds = 0,
-    ScaledSeconds = 1,
-};
+using TimeMode = Core::App::TimeMode;
 
 } // namespace Vellgate::Run::Level

@@ -9,6 +9,7 @@
 #include "rendering/CustomizeFrustumCulling.h"
 #include "rendering/SkylineSetup.h"
 #include "rendering/TransformSetup.h"
+#include "rendering/TrailVFX.h"
 #include "run/camera/CameraDeathState.h"
 #include "run/camera/CameraIdleState.h"
 #include "run/camera/CameraThemeData.h"
@@ -57,11 +58,11 @@ protected:
         Engine::SceneObject* skylineObject = Engine::SceneObject::Create("Skyline");
         skyline = std::shared_ptr<Rendering::SkylineSetup>(skylineObject->AddComponent<Rendering::SkylineSetup>(),
                                                            [](Rendering::SkylineSetup*) {});
-        parallax = skylineObject->AddComponent<Rendering::VFX>();
+        parallax = skylineObject->AddComponent<Rendering::TrailVFX>();
         skyline->setParallaxCamera(parallax);
         CameraMachineBehaviour::InitializeType([this] { return controller; }, [this] { return skyline; });
         Engine::SceneObject* object = Engine::SceneObject::Create("Camera");
-        mainCamera = object->AddComponent<Rendering::VFX>();
+        mainCamera = object->AddComponent<Rendering::TrailVFX>();
         culling = object->AddComponent<Rendering::CustomizeFrustumCulling>();
         host = object->AddComponent<CameraMachineBehaviour>();
         container = Engine::SceneObject::Create("Container", object->transform())->transform();
@@ -293,9 +294,9 @@ protected:
                                                [this] { return controller; }, [this] { return themes; },
                                                [this] { return transforms; }, nullptr);
         Engine::SceneObject* object = Engine::SceneObject::Create("Camera");
-        mainCamera = object->AddComponent<Rendering::VFX>();
+        mainCamera = object->AddComponent<Rendering::TrailVFX>();
         engineCamera = object->AddComponent<Engine::Camera>();
-        colorCorrection = object->AddComponent<Rendering::VFX>();
+        colorCorrection = object->AddComponent<Rendering::TrailVFX>();
         colorCorrection->setEnabled(false);
         host = object->AddComponent<CameraMachineBehaviour>();
         host->setMainCamera(mainCamera);

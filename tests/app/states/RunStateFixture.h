@@ -24,7 +24,7 @@
 #include "level/generation/LevelTreeNode.h"
 #include "persistence/save/GameSpeedCollection.h"
 #include "persistence/save/ResumeRunSaveData.h"
-#include "rendering/VFX.h"
+#include "rendering/TrailVFX.h"
 #include "crew/CharacterDataService.h"
 #include "economy/Wallet.h"
 #include "online/IAgeGate.h"
@@ -511,7 +511,7 @@ public:
         gameController = std::make_shared<FakeGameController>();
         App::States::CameraMachineBehaviour::InitializeType([this] { return gameController; }, {});
         Engine::SceneObject* cameraObject = Engine::SceneObject::Create("Camera");
-        mainCamera = cameraObject->AddComponent<Rendering::VFX>(); // stands in for the camera component
+        mainCamera = cameraObject->AddComponent<Rendering::TrailVFX>(); // stands in for the camera component
         camera = cameraObject->AddComponent<App::States::CameraMachineBehaviour>();
         container = Engine::SceneObject::Create("Container", cameraObject->transform())->transform();
         camera->setMainCamera(mainCamera);

@@ -11,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <memory>
@@ -123,6 +124,33 @@ TEST_F(RandomTest, WeightedSlicesAreHalfOpenAndZeroWeightsAreNeverPicked)
         ASSERT_EQ(WeightedRandom::GetRandomIndex(items, &ignore, 2.0f), 2);
     }
     EXPECT_EQ(WeightedRandom::GetRandomIndex(std::vector<const Item*>{}, nullptr, 0.0f), -1);
+}
+
+TEST_F(RandomTest, AWalkThatFallsThroughTakesTheLastItemStillEligible)
+{
+    // A sum a little above the weights left in play (float rounding after
+    // earlier draws) lets the walk run past every item; the fallback must
+    // be neither an item already drawn nor one of weight 0.
+    const auto items = Items({1.0f, 1.0f, 1.0f, 0.0f});
+    const std::vector<const Item*> drawn = {items[2]};
+    ForceNextDouble(0.999);
+    EXPECT_EQ(WeightedRandom::GetRandomIndex(items, &drawn, 2.5f), 1);
+    const std::vector<const Item*> all = {items[0], items[1], items[2]};
+    EXPECT_EQ(WeightedRandom::GetRandomIndex(items, &all, 1.0f), -1) << "only weight 0 is left";
+    EXPECT_EQ(WeightedRandom::GetRandomItem(Items({0.0f, 0.0f})), nullptr);
+
+    // Drawing every positive item of a list that ends in weight 0 never
+    // repeats one nor reaches the empty one.
+    const auto mixed = Items({0.3f, 0.1f, 0.6f, 0.0f});
+    std::vector<const Item*> result;
+    for (int round = 0; round < 500; ++round) {
+        WeightedRandom::GetRandomItems(mixed, result, 3, 3);
+        ASSERT_EQ(result.size(), 3u);
+        ASSERT_TRUE(std::find(result.begin(), result.end(), mixed[3]) == result.end());
+        ASSERT_NE(result[0], result[1]);
+        ASSERT_NE(result[0], result[2]);
+        ASSERT_NE(result[1], result[2]);
+    }
 }
 
 TEST_F(RandomTest, GetRandomItem)

@@ -86,11 +86,15 @@ class RecordingObstacle : public Obstacle {
 public:
     RecordingObstacle() = default;
     RecordingObstacle(const RecordingObstacle&) = default;
+    bool needsUpdate() const override { return false; }
     void OnChunkEntered() override { Record(this, "OnChunkEntered"); }
 
 protected:
     void OnInit(Vellgate::Run::Character::ICharacter*) override { Record(this, "DoInit"); }
-    void OnDemolish(bool) override { Record(this, "DoDemolish"); }
+    void OnDemolish(bool usingPhysics) override {
+        Record(this, "DoDemolish");
+        Obstacle::OnDemolish(usingPhysics);
+    }
     void OnChunkDespawned() override { Record(this, "DoChunkDespawned"); }
 };
 

@@ -7,6 +7,7 @@
 #include "engine/scene/Transform.h"
 #include "run/camera/CameraModifier.h"
 #include "run/camera/CameraShakeParameters.h"
+#include "run/camera/CameraShakeVFX.h"
 #include "run/level/IGameTime.h"
 
 #include <gtest/gtest.h>
@@ -132,6 +133,42 @@ TEST_F(CameraModifierTest, APausedGameDoesNotShake) {
     const CameraShakeParameters p = Params(0.0f, 10.0f, 0.5f);
     auto shake = modifier->Shake(&p);
     for (int i = 0; i < 10; ++i) EXPECT_EQ(Frame(), Engine::Vector3(0.0f));
+}
+
+} // namespace
+
+namespace {
+
+using Vellgate::Run::Camera::CameraShakeVFX;
+
+class CameraShakeVFXTest : public CameraModifierTest {
+protected:
+    CameraShakeVFXTest() { CameraShakeVFX::InitializeType([this] { return modifier; }); }
+    ~CameraShakeVFXTest() override { CameraShakeVFX::ResetTypeForTests(); }
+};
+
+TEST_F(CameraShakeVFXTest, RunsWhileItsShakeDoesAndStopsOnlyThatShake) {
+    const CameraShakeParameters shake = Params(0.0f, 0.5f, 1.0f);
+    const CameraShakeParameters other = Params(0.0f, 5.0f, 1.0f);
+    auto* effect = Engine::SceneObject::Create("Shake")->AddComponent<CameraShakeVFX>();
+    effect->_cameraShakeParameters = &shake;
+    effect->_timeMode = Vellgate::Rendering::TimeMode::ScaledSeconds;
+    int stopped = 0;
+    auto subscription = effect->stopped().Subscribe([&] { ++stopped; });
+
+    effect->Play(0.0f);
+    EXPECT_TRUE(effect->isPlaying());
+    const CameraModifier::Handle background = modifier->Shake(&other);
+    effect->Stop();
+    EXPECT_EQ(stopped, 1);
+    EXPECT_FALSE(effect->isPlaying());
+    EXPECT_TRUE(modifier->IsShaking(background)) << "another shake goes on";
+
+    effect->Play(0.0f);
+    for (int i = 0; i < 40; ++i) Frame();
+    EXPECT_FALSE(effect->isPlaying()) << "its shake ran out";
+    effect->Stop();
+    EXPECT_EQ(stopped, 1) << "ended by itself: nothing to stop";
 }
 
 } // namespace

@@ -156,9 +156,12 @@ protected:
 TEST_F(JumpOverTest, TwoTriggerSetupCountsOnTheSecondAndLandingForgetsTheFirst) {
     auto* obstacle = Engine::SceneObject::Create("Barrier");
     obstacle->setTag("ObstacleOver");
-    obstacle->AddComponent<Vellgate::Interactables::ObstacleOverTrigger>()->useTwoTriggerSetup = true;
+    auto* trigger = obstacle->AddComponent<Vellgate::Interactables::ObstacleOverTrigger>();
+    trigger->useTwoTriggerSetup = true;
     Engine::Collider* first = OverCollider(obstacle, {0, 0, 0});
     Engine::Collider* second = OverCollider(obstacle, {0, 0, 2});
+    trigger->_collider = first;
+    trigger->_secondCollider = second;
     Character* c = Spawn({0, 4, 0});
     int jumps = 0;
     auto sub = c->onJumpOverObstacle().Subscribe([&](Engine::Collider&) { ++jumps; });
@@ -171,9 +174,13 @@ TEST_F(JumpOverTest, TwoTriggerSetupCountsOnTheSecondAndLandingForgetsTheFirst) 
     EXPECT_EQ(jumps, 1);
     EXPECT_FALSE(second->enabled());
 
+    // A reused chunk turns both back on.
+    obstacle->SetActive(false);
+    obstacle->SetActive(true);
+    EXPECT_TRUE(first->enabled());
+    EXPECT_TRUE(second->enabled());
+
     // Landing between the two forgets the first.
-    first->setEnabled(true);
-    second->setEnabled(true);
     c->OnTriggerEnter(*first);
     c->transform()->setPosition({0, 0.1f, 0});
     Step(*c, 0.02f);

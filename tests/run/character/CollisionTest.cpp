@@ -6,7 +6,9 @@
 #include "RunnerFixture.h"
 #include "core/logging/Log.h"
 #include "interactables/Obstacle.h"
-#include "interactables/ObstacleStumbleVFX.h"
+#include "interactables/ObstacleOverTrigger.h"
+#include "interactables/StaticObstacle.h"
+#include "rendering/ObstacleStumbleVFX.h"
 #include "interactables/PowerGlovesPowerup.h"
 #include "interactables/Powerup.h"
 #include "interactables/ShieldPowerup.h"
@@ -101,7 +103,7 @@ protected:
 TEST_F(CollisionTest, ASecondStumbleInDangerKillsOnlyAfterTheGrace) {
     Character* c = Make({0, 0, 0});
     auto* stumble = Box("Stumble", {0, 0.5f, 0.6f}, {1, 1, 0.4f});
-    auto* vfx = stumble->sceneObject()->AddComponent<Vellgate::Interactables::ObstacleStumbleVFX>();
+    auto* vfx = stumble->sceneObject()->AddComponent<Vellgate::Rendering::ObstacleStumbleVFX>();
     c->OnTriggerEnter(*stumble);
     EXPECT_EQ(stumbles, (std::vector<CollisionType>{CollisionType::Stumble}));
     EXPECT_TRUE(c->isCharacterDangerState());
@@ -154,12 +156,73 @@ TEST_F(CollisionTest, AFrontalHitKillsAtOnceEvenWhenSafe) {
     }
 }
 
+// What each tag an obstacle collider carries means to the runner, in one
+// place: deaths, stumbles, jump-overs (a two-trigger pair counting once,
+// on its second collider) and roll-unders, and the tags it passes by.
+TEST_F(CollisionTest, TheObstacleColliderTagsAndWhatTheRunnerDoes) {
+    struct Case {
+        const char* tag;
+        bool trigger;
+        bool airborne;
+        int contacts; // 2: the two colliders of a two-trigger jump-over
+        std::vector<CollisionType> deaths, stumbles;
+        int jumps, rolls;
+        bool colliderLeftOn;
+    };
+    const Case cases[] = {
+        {"Obstacle", false, false, 1, {CollisionType::StraightLowHigh}, {}, 0, 0, true},
+        {"ObstacleMoving", false, false, 1, {CollisionType::Moving}, {}, 0, 0, true},
+        {"Stumble", true, false, 1, {}, {CollisionType::Stumble}, 0, 0, true},
+        {"ObstacleOver", true, true, 1, {}, {}, 1, 0, false},
+        {"ObstacleOver", true, true, 2, {}, {}, 1, 0, false},
+        {"ObstacleOver", true, false, 1, {}, {}, 0, 0, true},
+        {"ObstacleUnder", true, false, 1, {}, {}, 0, 1, false},
+        {"QueueRoll", true, false, 1, {}, {}, 0, 0, true},
+        {"JumpPad", true, false, 1, {}, {}, 0, 0, true},
+        {"CharacterIgnore", false, false, 1, {}, {}, 0, 0, true},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(std::string(k.tag) + (k.contacts == 2 ? " (two triggers)" : "") + (k.airborne ? " in the air" : ""));
+        deaths.clear();
+        stumbles.clear();
+        Character* c = Make({0, k.airborne ? 4.0f : 0.0f, 0});
+        if (k.airborne) {
+            Step(*c, 0.02f, 4.0f);
+            ASSERT_FALSE(c->isGrounded());
+        }
+        int jumps = 0, rolls = 0;
+        auto jumped = c->onJumpOverObstacle().Subscribe([&](Engine::Collider&) { ++jumps; });
+        auto rolled = c->onRollUnderObstacle().Subscribe([&](Engine::Collider&) { ++rolls; });
+        Engine::BoxCollider* first = Box(k.tag, {0, 1, 0.9f}, {2, 2, 1}, k.trigger);
+        Engine::BoxCollider* second = nullptr;
+        if (k.contacts == 2) {
+            auto* pair = first->sceneObject()->AddComponent<Vellgate::Interactables::ObstacleOverTrigger>();
+            pair->useTwoTriggerSetup = true;
+            second = first->sceneObject()->AddComponent<Engine::BoxCollider>();
+            second->setIsTrigger(true);
+            c->OnTriggerEnter(*first);
+            EXPECT_EQ(jumps, 0) << "the first of the pair does not count";
+            c->OnTriggerEnter(*second);
+        } else {
+            c->OnTriggerEnter(*first);
+        }
+        EXPECT_EQ(deaths, k.deaths);
+        EXPECT_EQ(stumbles, k.stumbles);
+        EXPECT_EQ(jumps, k.jumps);
+        EXPECT_EQ(rolls, k.rolls);
+        EXPECT_EQ((second ? second : first)->enabled(), k.colliderLeftOn);
+        Engine::Object::Destroy(first->sceneObject());
+        Engine::Object::Destroy(c->sceneObject());
+        runtime->scenes().RunDeferredDestroys();
+    }
+}
+
 TEST_F(CollisionTest, PowerGlovesDemolishAndSwallowStumbles) {
     BindCollisionPowerups();
     gloves->Start(PowerupOrigin::Pickup);
     Character* c = Make({0, 0, 0});
     auto* wall = Box("Obstacle", {0, 2, 0.9f}, {2, 4, 1});
-    auto* obstacle = wall->sceneObject()->AddComponent<Vellgate::Interactables::Obstacle>();
+    auto* obstacle = wall->sceneObject()->AddComponent<Vellgate::Interactables::StaticObstacle>();
     c->OnTriggerEnter(*wall);
     EXPECT_EQ(demolished, (std::vector<Vellgate::Interactables::Obstacle*>{obstacle}));
     EXPECT_TRUE(demolishedWithPhysics);
@@ -192,7 +255,7 @@ TEST_F(CollisionTest, APausedShieldStillAbsorbsButOnlyARunningSpeedSuitOrGlovesD
     gameData._shieldHitGracePeriod = 0.0f; // the grace after a shield hit is tested on its own
     Character* c = Make({0, 0, 0});
     auto* wall = Box("Obstacle", {0, 2, 0.9f}, {2, 4, 1});
-    wall->sceneObject()->AddComponent<Vellgate::Interactables::Obstacle>(); // what running gloves would demolish
+    wall->sceneObject()->AddComponent<Vellgate::Interactables::StaticObstacle>(); // what running gloves would demolish
     shield->Start(PowerupOrigin::Pickup);
     shield->Pause();
     ASSERT_EQ(shield->state(), Powerup::State::Paused);

@@ -10,6 +10,7 @@
 #include "engine/physics/BoxCollider.h"
 #include "interactables/InteractableObjectSpawner.h"
 #include "interactables/Obstacle.h"
+#include "interactables/StaticObstacle.h"
 #include "interactables/PowerupSpawnerData.h"
 #include "level/chunks/LevelChunk.h"
 #include "level/generation/TestLevelGenerator.h"
@@ -27,6 +28,7 @@ using namespace RunnerTest;
 using Engine::Vector3;
 using Vellgate::Interactables::ObjectGroup;
 using Vellgate::Interactables::Obstacle;
+using Vellgate::Interactables::StaticObstacle;
 using Vellgate::Level::LevelChunk;
 using Vellgate::Level::Generation::TestLevelGenerator;
 using Vellgate::Level::Paths::LinePath;
@@ -109,7 +111,7 @@ protected:
         o->setLayer(ObstacleLayer);
         o->transform()->setPosition(position);
         o->AddComponent<Engine::BoxCollider>()->setSize({1, 1, 1});
-        auto* obstacle = o->AddComponent<Obstacle>();
+        auto* obstacle = o->AddComponent<StaticObstacle>();
         obstacle->_objectGroup = group;
         return obstacle;
     }
@@ -278,6 +280,7 @@ TEST_F(ReviveTest, ObstaclesOfOneGroupBringDownTheirGroupOnce) {
     Obstacle* b = AddObstacle(*chunk, {2, 0.5f, 8}, ObjectGroup::Second);
     Obstacle* far = AddObstacle(*chunk, {0, 0.5f, 150}, ObjectGroup::Second);
     Obstacle* needsPhysics = AddObstacle(*chunk, {-2, 0.5f, 6});
+    needsPhysics->_allowDemolishWithPhysics = false;
     Obstacle* physical = AddObstacle(*chunk, {-2, 0.5f, 9});
     physical->_allowDemolishWithPhysics = true;
     auto* spawnerObject = Engine::SceneManager::active()->CreateObject("Spawner", chunk->transform());

@@ -1,0 +1,57 @@
+// The milestone sign shows the next milestone each time it is enabled.
+#include "level/RunDistanceVisualizer.h"
+
+#include "engine/runtime/Runtime.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/scene/Transform.h"
+#include "level/IMilestoneManager.h"
+#include "persistence/save/MilestoneCollection.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace {
+
+using Vellgate::Level::RunDistanceVisualizer;
+
+class NextMilestone : public Vellgate::Level::IMilestoneManager {
+public:
+    Engine::EventView<const Vellgate::Level::MilestoneReachedEventArgs&> milestoneReached() override {
+        return _reached.view();
+    }
+    void PrepareRun(Vellgate::Run::IRun&) override {}
+    void EndRun() override {}
+    Vellgate::Persistence::Save::MilestoneCollection GetCurrentSaveData() const override { return {}; }
+    bool ShouldSpawnMilestoneChunkAt(float, float) const override { return false; }
+    float GetMaxChunkLengthBeforeMilestone(float) const override { return 0.0f; }
+    float GetDistanceToMilestoneFrom(float) const override { return 0.0f; }
+    Vellgate::Level::MilestoneReward GetLootForNextMilestoneAfter(float) override { return {}; }
+    int GetNextMilestonePosition() override { return next; }
+    int next = 250;
+
+private:
+    Engine::Event<const Vellgate::Level::MilestoneReachedEventArgs&> _reached;
+};
+
+TEST(RunDistanceVisualizerTest, ShowsTheNextMilestoneWheneverEnabled) {
+    Engine::Runtime runtime;
+    auto milestones = std::make_shared<NextMilestone>();
+    RunDistanceVisualizer::InitializeType([milestones] { return milestones; });
+    Engine::SceneObject* sign = Engine::SceneObject::Create("Sign");
+    sign->SetActive(false);
+    auto* visualizer = sign->AddComponent<RunDistanceVisualizer>();
+    for (int d = 0; d < 10; ++d)
+        visualizer->_digits.push_back(runtime.scenes().CreateTemplate("Digit" + std::to_string(d)));
+    sign->SetActive(true);
+    EXPECT_EQ(visualizer->spawnedDigits().size(), 3u);
+    milestones->next = 1000;
+    sign->SetActive(false);
+    sign->SetActive(true);
+    ASSERT_EQ(visualizer->spawnedDigits().size(), 4u) << "the chunk came back for a later milestone";
+    EXPECT_EQ(visualizer->spawnedDigits()[0]->sceneObject()->name(), "Digit1(Clone)");
+    RunDistanceVisualizer::ResetTypeForTests();
+}
+
+} // namespace
