@@ -157,6 +157,8 @@ void main() {
     vec3 c = texture(picture, viewportUv.xy + texCoord * viewportUv.zw).rgb;
     fragment = vec4(mix(Grade(lookup, c), Grade(blendLookup, c), amount), 1.0);
 }
+)";
+
 // Effects: world-space triangles (decals, ribbons) with a colour each.
 const char* const EffectVertex = R"(
 uniform mat4 viewMatrix;

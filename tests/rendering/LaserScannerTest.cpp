@@ -10,7 +10,7 @@
 #include "engine/scene/Transform.h"
 #include "rendering/LaserScanner.h"
 #include "rendering/Scannable.h"
-#include "rendering/VFX.h"
+#include "rendering/ToggleSceneObjectVFX.h"
 
 #include <cmath>
 
@@ -35,7 +35,7 @@ protected:
         scanner->_head = head;
         scanner->_scanner = laser;
         scanner->_self = root->AddComponent<Engine::BoxCollider>();
-        scanner->_scanningEffect = glow = Engine::SceneObject::Create("Glow")->AddComponent<VFX>();
+        scanner->_scanningEffect = glow = Engine::SceneObject::Create("Glow")->AddComponent<ToggleSceneObjectVFX>();
         root->SetActive(true);
     }
     void TearDown() override {
