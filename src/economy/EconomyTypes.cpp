@@ -125,6 +125,13 @@
 #include "economy/conditions/TotalRunsGreaterThanCondition.h"
 #include "economy/conditions/CharacterLevelGreaterThanCondition.h"
 #include "economy/conditions/SeasonActiveCondition.h"
+#include "economy/conditions/CurrentlyActivePopupCondition.h"
+#include "economy/conditions/NewTalentAvailableCondition.h"
+#include "economy/conditions/SeasonPassHasGoldPassCondition.h"
+#include "economy/conditions/SeasonPassClaimableRewardsNotSeenCondition.h"
+#include "economy/conditions/DroneDeliveryNewHammersCondition.h"
+#include "economy/conditions/DroneDeliveryUnlockSeenCondition.h"
+#include "economy/conditions/DroneDeliveryUnlockedCondition.h"
 #include "economy/conditions/IConditionWatcher.h"
 #include "economy/conditions/ConditionWatcher.h"
 #include "engine/reflect/TypeBuilder.h"
@@ -299,6 +306,13 @@ void RegisterEconomyTypes(Engine::TypeRegistry& r) {
     r.Register<Conditions::PiggyBankInfoPopupNotSeenCondition>();
     r.Register<Conditions::FirstDailyGiftClaimableCondition>();
     r.Register<Conditions::TodayDailyGiftClaimableCondition>();
+    r.Register<Conditions::CurrentlyActivePopupCondition>();
+    r.Register<Conditions::NewTalentAvailableCondition>();
+    r.Register<Conditions::SeasonPassHasGoldPassCondition>();
+    r.Register<Conditions::SeasonPassClaimableRewardsNotSeenCondition>();
+    r.Register<Conditions::DroneDeliveryNewHammersCondition>();
+    r.Register<Conditions::DroneDeliveryUnlockSeenCondition>();
+    r.Register<Conditions::DroneDeliveryUnlockedCondition>();
     r.Register<Conditions::IConditionWatcher>([](auto& t) { t.Name("IConditionWatcher"); });
     r.Register<Conditions::ConditionWatcher>();
     // The reward kinds shown on the track (a milestone's reward).

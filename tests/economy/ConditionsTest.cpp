@@ -50,6 +50,22 @@
 #include "economy/conditions/OnboardingCompletedCondition.h"
 #include "economy/conditions/ScriptableCondition.h"
 #include "economy/conditions/SeasonActiveCondition.h"
+#include "crew/ITalentService.h"
+#include "crew/Talent.h"
+#include "economy/conditions/CurrentlyActivePopupCondition.h"
+#include "economy/conditions/DroneDeliveryNewHammersCondition.h"
+#include "economy/conditions/DroneDeliveryUnlockSeenCondition.h"
+#include "economy/conditions/DroneDeliveryUnlockedCondition.h"
+#include "economy/conditions/NewTalentAvailableCondition.h"
+#include "economy/conditions/SeasonPassClaimableRewardsNotSeenCondition.h"
+#include "economy/conditions/SeasonPassHasGoldPassCondition.h"
+#include "engine/scene/SceneObject.h"
+#include "liveops/progression/DroneDeliveryData.h"
+#include "liveops/progression/DroneDeliveryManager.h"
+#include "persistence/save/ChangeableDroneDeliverySaveData.h"
+#include "ui/core/IUISystem.h"
+#include "ui/core/InGameFeedbackResources.h"
+#include "ui/core/PopupBase.h"
 #include "economy/conditions/TotalRunsGreaterThanCondition.h"
 #include "economy/conditions/TrueCondition.h"
 #include "economy/conditions/UnlockedCondition.h"
@@ -197,6 +213,13 @@ protected:
         C::PiggyBankInfoPopupNotSeenCondition::ResetTypeForTests();
         C::FirstDailyGiftClaimableCondition::ResetTypeForTests();
         C::TodayDailyGiftClaimableCondition::ResetTypeForTests();
+        C::CurrentlyActivePopupCondition::ResetTypeForTests();
+        C::NewTalentAvailableCondition::ResetTypeForTests();
+        C::SeasonPassHasGoldPassCondition::ResetTypeForTests();
+        C::SeasonPassClaimableRewardsNotSeenCondition::ResetTypeForTests();
+        C::DroneDeliveryNewHammersCondition::ResetTypeForTests();
+        C::DroneDeliveryUnlockSeenCondition::ResetTypeForTests();
+        C::DroneDeliveryUnlockedCondition::ResetTypeForTests();
         Vellgate::Onboarding::OnboardingSaveKey::ResetTypeForTests();
         Vellgate::Core::App::RoutineUtil::ResetForTests();
         EconomyFixture::TearDown();
@@ -379,14 +402,36 @@ TEST_F(ConditionsTest, LeavesAnswerFromTheirFeatures) {
         }
         void SetXpMultiplier(float) override {}
         bool TryUnlockPremium() override { return false; }
+        bool hasAccumulatedRewards() const override { return rewards; }
+        bool claimableRewardsSeen() const override { return rewardsSeen; }
+        bool HasUnlockedPremiumForSeason(const std::string& id) const override { return id == premiumSeason; }
         std::optional<std::string> season;
+        std::string premiumSeason;
+        bool rewards = false;
+        bool rewardsSeen = false;
     };
     auto seasonPass = std::make_shared<SeasonPass>();
     C::SeasonActiveCondition::InitializeType([seasonPass] { return seasonPass; });
+    C::SeasonPassHasGoldPassCondition::InitializeType([seasonPass] { return seasonPass; });
+    C::SeasonPassClaimableRewardsNotSeenCondition::InitializeType([seasonPass] { return seasonPass; });
     C::SeasonActiveCondition season;
+    C::SeasonPassHasGoldPassCondition gold;
+    C::SeasonPassClaimableRewardsNotSeenCondition rewards;
     EXPECT_FALSE(season.isFulfilled());
+    seasonPass->premiumSeason = "Season1";
+    EXPECT_FALSE(gold.isFulfilled()) << "premium of a season that is not current";
     seasonPass->season = "Season1";
     EXPECT_TRUE(season.isFulfilled());
+    EXPECT_TRUE(gold.isFulfilled());
+    seasonPass->season = "Season2";
+    EXPECT_FALSE(gold.isFulfilled());
+    EXPECT_FALSE(rewards.isFulfilled());
+    seasonPass->rewards = true;
+    EXPECT_TRUE(rewards.isFulfilled());
+    seasonPass->rewardsSeen = true;
+    EXPECT_FALSE(rewards.isFulfilled());
+    EXPECT_EQ(gold.ToString(), "season has gold pass");
+    EXPECT_EQ(rewards.ToString(), "There are new claimable rewards since SeasonPassPopup was opened");
     EXPECT_EQ(Errors(), 0);
 }
 
@@ -529,6 +574,113 @@ TEST_F(ConditionsTest, PiggyBankAndDailyGiftRows) {
     EXPECT_EQ(Errors(), 0);
 }
 
+TEST_F(ConditionsTest, DroneDeliveryRows) {
+    class DroneDelivery final : public Vellgate::LiveOps::Progression::DroneDeliveryManager {
+    public:
+        DroneDelivery() : DroneDeliveryManager(std::make_shared<Vellgate::LiveOps::Progression::DroneDeliveryData>()) {}
+        bool droneDeliveryUnlocked() const override { return unlocked; }
+        bool droneDeliveryComplete() const override { return complete; }
+        bool newHammersSeen() const override { return seen; }
+        bool unlocked = false, complete = false, seen = false;
+    };
+    auto drones = std::make_shared<DroneDelivery>();
+    C::DroneDeliveryUnlockedCondition::InitializeType([drones] { return drones; });
+    C::DroneDeliveryNewHammersCondition::InitializeType([drones] { return drones; });
+    C::DroneDeliveryUnlockSeenCondition::InitializeType([this] { return std::static_pointer_cast<Save::ISaveGame>(save); });
+    C::DroneDeliveryUnlockedCondition unlocked;
+    C::DroneDeliveryNewHammersCondition newHammers;
+    C::DroneDeliveryUnlockSeenCondition tabSeen;
+    EXPECT_FALSE(unlocked.isFulfilled());
+    drones->unlocked = true;
+    EXPECT_TRUE(unlocked.isFulfilled());
+    EXPECT_TRUE(newHammers.isFulfilled());
+    drones->seen = true;
+    EXPECT_FALSE(newHammers.isFulfilled()) << "seen";
+    drones->seen = false;
+    drones->complete = true;
+    EXPECT_FALSE(newHammers.isFulfilled()) << "every crate opened";
+    EXPECT_FALSE(tabSeen.isFulfilled());
+    save->droneDelivery().setDroneDeliveryTabSeenAfterUnlock(true);
+    EXPECT_TRUE(tabSeen.isFulfilled());
+    EXPECT_EQ(unlocked.ToString(), "Drone Delivery unlocked");
+    EXPECT_EQ(newHammers.ToString(), "Unused hammers not seen");
+    EXPECT_EQ(tabSeen.ToString(), "Drone delivery opened since unlock");
+    EXPECT_EQ(Errors(), 0);
+}
+
+TEST_F(ConditionsTest, NewTalentRowsReadTiersInOrderAgainstThePoints) {
+    class Talents final : public Vellgate::Crew::ITalentService {
+    public:
+        bool initialized() const override { return true; }
+        int numberOfTalentTiers() const override { return static_cast<int>(tiers.size()); }
+        Vellgate::Crew::TalentTier GetTalentTier(int index) const override { return tiers.at(static_cast<std::size_t>(index)); }
+        int talentPoints() const override { return points; }
+        std::vector<Vellgate::Crew::TalentTier> tiers;
+        int points = 0;
+    };
+    std::array<Vellgate::Crew::Talent, 4> talent{};
+    auto talents = std::make_shared<Talents>();
+    talents->tiers = {{0, {&talent[0], &talent[1]}}, {5, {&talent[2], &talent[3]}}};
+    C::NewTalentAvailableCondition::InitializeType([talents] { return talents; });
+    C::NewTalentAvailableCondition available;
+    EXPECT_TRUE(available.isFulfilled()) << "the free tier has no active talent";
+    talent[1].active = true;
+    EXPECT_FALSE(available.isFulfilled()) << "the second tier needs 5 points";
+    talents->points = 5;
+    EXPECT_TRUE(available.isFulfilled());
+    talent[2].active = true;
+    EXPECT_FALSE(available.isFulfilled());
+    talents->tiers.clear();
+    EXPECT_FALSE(available.isFulfilled());
+    EXPECT_EQ(available.ToString(), "NewTalentAvailableCondition");
+    EXPECT_EQ(Errors(), 0);
+}
+
+TEST_F(ConditionsTest, CurrentlyActivePopupRowComparesTheExactClass) {
+    class ShopPopup : public Vellgate::UI::Core::PopupBase {};
+    class SaleShopPopup final : public ShopPopup {};
+    class OtherPopup final : public Vellgate::UI::Core::PopupBase {};
+    class TopPopupUI final : public Vellgate::UI::Core::IUISystem {
+    public:
+        Vellgate::UI::Core::View* currentScreen() const override { return nullptr; }
+        void HideCurrentScreen() override {}
+        void KillIngameFeedback() override {}
+        Vellgate::UI::Core::InGameFeedbackResources& ingameFeedbacks() override { return feedbacks; }
+        Engine::EventView<Vellgate::UI::Core::View*> screenChanged() override { return _views.view(); }
+        Engine::EventView<Vellgate::UI::Core::View*> popupShown() override { return _views.view(); }
+        Engine::EventView<> lastPopupClosed() override { return _closed.view(); }
+        Engine::EventView<Vellgate::UI::Core::View*> popupClosed() override { return _views.view(); }
+        void ShowPopup(Vellgate::UI::Core::View& popup) override { top = &popup; }
+        void CloseCurrentPopup() override { top = nullptr; }
+        bool IsPopupActive() const override { return top != nullptr; }
+        void SetLayerCamerasActive(bool) override {}
+        Vellgate::UI::Core::View* currentPopup() const override { return top; }
+        Vellgate::UI::Core::View* top = nullptr;
+        Vellgate::UI::Core::InGameFeedbackResources feedbacks;
+
+    private:
+        Engine::Event<Vellgate::UI::Core::View*> _views;
+        Engine::Event<> _closed;
+    };
+    auto ui = std::make_shared<TopPopupUI>();
+    C::CurrentlyActivePopupCondition::InitializeType([ui] { return ui; });
+    auto* shop = Engine::SceneObject::Create("ShopPopup")->AddComponent<ShopPopup>();
+    SaleShopPopup sale;
+    OtherPopup other;
+    ShopPopup anotherShop;
+    C::CurrentlyActivePopupCondition condition;
+    condition._popup = shop;
+    EXPECT_FALSE(condition.isFulfilled()) << "no popup shown";
+    ui->ShowPopup(anotherShop);
+    EXPECT_TRUE(condition.isFulfilled()) << "another instance of the same class";
+    ui->ShowPopup(sale);
+    EXPECT_FALSE(condition.isFulfilled()) << "a derived class";
+    ui->ShowPopup(other);
+    EXPECT_FALSE(condition.isFulfilled());
+    EXPECT_EQ(condition.ToString(), "Currently active popup is ShopPopup");
+    EXPECT_EQ(Errors(), 0);
+}
+
 TEST_F(ConditionsTest, AFaultyLeafIsFalseWithOneLogOverManyReads) {
     auto characters = std::make_shared<StandInCharacters>();
     C::CharacterLevelGreaterThanCondition::InitializeType([characters] { return characters; });
@@ -560,6 +712,13 @@ TEST_F(ConditionsTest, AFaultyLeafIsFalseWithOneLogOverManyReads) {
         std::make_shared<C::PiggyBankInfoPopupNotSeenCondition>(),
         std::make_shared<C::FirstDailyGiftClaimableCondition>(),
         std::make_shared<C::TodayDailyGiftClaimableCondition>(),
+        std::make_shared<C::CurrentlyActivePopupCondition>(),
+        std::make_shared<C::NewTalentAvailableCondition>(),
+        std::make_shared<C::SeasonPassHasGoldPassCondition>(),
+        std::make_shared<C::SeasonPassClaimableRewardsNotSeenCondition>(),
+        std::make_shared<C::DroneDeliveryNewHammersCondition>(),
+        std::make_shared<C::DroneDeliveryUnlockSeenCondition>(),
+        std::make_shared<C::DroneDeliveryUnlockedCondition>(),
     };
     for (std::size_t i = 0; i < faulty.size(); ++i) {
         journal.clear();

@@ -38,6 +38,14 @@
 #include "economy/conditions/CharacterLevelGreaterThanCondition.h"
 #include "economy/conditions/CharacterUnlockedAndSeenCondition.h"
 #include "economy/conditions/TutorialCompletedCondition.h"
+#include "economy/conditions/CurrentlyActivePopupCondition.h"
+#include "economy/conditions/NewTalentAvailableCondition.h"
+#include "economy/conditions/SeasonActiveCondition.h"
+#include "economy/conditions/SeasonPassHasGoldPassCondition.h"
+#include "economy/conditions/SeasonPassClaimableRewardsNotSeenCondition.h"
+#include "economy/conditions/DroneDeliveryNewHammersCondition.h"
+#include "economy/conditions/DroneDeliveryUnlockSeenCondition.h"
+#include "economy/conditions/DroneDeliveryUnlockedCondition.h"
 #include "economy/conditions/TotalRunsGreaterThanCondition.h"
 #include "interactables/PowerupHandler.h"
 #include "interactables/PowerupReferences.h"
@@ -111,6 +119,14 @@ void AppInitializedTypes::Fill(InitializedTypeList& list, Engine::TypeRegistry& 
     list.Add<Economy::Conditions::CharacterLevelGreaterThanCondition>(registry);
     list.Add<Economy::Conditions::CharacterUnlockedAndSeenCondition>(registry);
     list.Add<Economy::Conditions::TutorialCompletedCondition>(registry);
+    list.Add<Economy::Conditions::CurrentlyActivePopupCondition>(registry);
+    list.Add<Economy::Conditions::NewTalentAvailableCondition>(registry);
+    list.Add<Economy::Conditions::SeasonActiveCondition>(registry);
+    list.Add<Economy::Conditions::SeasonPassHasGoldPassCondition>(registry);
+    list.Add<Economy::Conditions::SeasonPassClaimableRewardsNotSeenCondition>(registry);
+    list.Add<Economy::Conditions::DroneDeliveryNewHammersCondition>(registry);
+    list.Add<Economy::Conditions::DroneDeliveryUnlockSeenCondition>(registry);
+    list.Add<Economy::Conditions::DroneDeliveryUnlockedCondition>(registry);
     // Tutorials complete through the save; powerup tutorials ask the powerup
     // handler and references.
     list.Add(registry.Register<Level::Generation::TutorialDataExtensions>(

@@ -35,6 +35,12 @@ public:
     virtual bool TryUnlockPremium() = 0;
     virtual bool hasCurrentSeason() const { return GetCurrentSeasonInfo().has_value(); }
     virtual bool hasAccumulatedRewards() const { return false; }
+    // Whether the rewards accumulated so far were seen in the season pass popup.
+    virtual bool claimableRewardsSeen() const { return false; }
+    virtual bool HasUnlockedPremiumForSeason(const std::string& seasonId) const {
+        (void)seasonId;
+        return false;
+    }
     // The next season's parameters (null without a next season) and its UTC period.
     virtual std::pair<const SeasonParameters*, std::optional<Core::Util::TimePeriod>> GetNextSeasonParameters() const {
         return {nullptr, std::nullopt};

@@ -11,11 +11,19 @@
 #include "economy/HammerParameters.h"
 #include "economy/SkinTokenParameters.h"
 #include "economy/Wallet.h"
+#include "engine/loop/Console.h"
 #include "economy/conditions/ICondition.h"
+#include "economy/conditions/CurrentlyActivePopupCondition.h"
+#include "economy/conditions/DroneDeliveryUnlockSeenCondition.h"
+#include "economy/conditions/DroneDeliveryUnlockedCondition.h"
 #include "economy/conditions/IConditionWatcher.h"
+#include "economy/conditions/NewTalentAvailableCondition.h"
+#include "economy/conditions/SeasonPassHasGoldPassCondition.h"
 #include "interactables/AbstractCurrencySpawner.h"
 #include "interactables/ICurrencySpawnerContext.h"
 #include "onboarding/OnboardingSaveKey.h"
+#include "persistence/save/ChangeableDroneDeliverySaveData.h"
+#include "persistence/save/ISaveGame.h"
 
 using namespace Vellgate;
 using App::Root::Service;
@@ -59,6 +67,35 @@ TEST(PayoutRulesStartup, HammersSkinTokensAndTheSpawnerContextAreLive) {
     EXPECT_GT(spawners->laneChangeSpeedForPickups(), 0.0f);
 
     EXPECT_NE(Service::Get<Economy::Conditions::IConditionWatcher>(), nullptr);
+}
+
+// The leaves over the drone delivery, the season pass, the talents and the
+// UI system get their services from the root: each answers without the
+// missing-service fault (a faulty leaf logs once and stays false, so the
+// save's flag turning the tab-seen leaf true shows its provider is live).
+TEST(PayoutRulesStartup, DroneSeasonTalentAndPopupLeavesReachTheirServices) {
+    StartupHarness game("condition-leaves");
+    game.Start();
+    ASSERT_GT(game.StepUntilMenu(600), 0);
+
+    namespace C = Economy::Conditions;
+    C::DroneDeliveryUnlockSeenCondition tabSeen;
+    EXPECT_FALSE(tabSeen.isFulfilled());
+    Service::Get<Persistence::Save::ISaveGame>()->droneDelivery().setDroneDeliveryTabSeenAfterUnlock(true);
+    EXPECT_TRUE(tabSeen.isFulfilled());
+
+    std::vector<std::string> errors;
+    Engine::Subscription console = Engine::Console::messageReceived().Subscribe(
+        [&](const std::string& message, const std::string&, Engine::LogType type) {
+            if (type == Engine::LogType::Error) errors.push_back(message);
+        });
+    C::DroneDeliveryUnlockedCondition unlocked;
+    C::SeasonPassHasGoldPassCondition gold;
+    C::NewTalentAvailableCondition talent;
+    EXPECT_FALSE(unlocked.isFulfilled()) << "the drone delivery waits for the dailies";
+    EXPECT_FALSE(gold.isFulfilled()) << "no season yet";
+    EXPECT_FALSE(talent.isFulfilled()) << "no talent tree yet";
+    EXPECT_TRUE(errors.empty()) << errors.front();
 }
 
 } // namespace

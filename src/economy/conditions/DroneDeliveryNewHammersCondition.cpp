@@ -1,0 +1,29 @@
+#include "economy/conditions/DroneDeliveryNewHammersCondition.h"
+
+#include "liveops/progression/DroneDeliveryManager.h"
+#include "economy/conditions/ConditionService.h"
+#include "engine/reflect/TypeBuilder.h"
+
+namespace Vellgate::Economy::Conditions {
+
+namespace {
+using Service = ConditionService<DroneDeliveryNewHammersCondition, LiveOps::Progression::DroneDeliveryManager>;
+} // namespace
+
+bool DroneDeliveryNewHammersCondition::isFulfilled() const {
+    const auto service = Service::Get();
+    if (!service) return Fault("DroneDeliveryNewHammersCondition has no drone delivery");
+    return !service->droneDeliveryComplete() && !service->newHammersSeen();
+}
+
+void DroneDeliveryNewHammersCondition::InitializeType(Engine::Provider<LiveOps::Progression::DroneDeliveryManager> provider) { Service::Set(std::move(provider)); }
+
+void DroneDeliveryNewHammersCondition::ResetTypeForTests() { Service::Set(nullptr); }
+
+void DroneDeliveryNewHammersCondition::Reflect(Engine::TypeBuilder<DroneDeliveryNewHammersCondition>& t) {
+    t.Name("DroneDeliveryNewHammersCondition")
+        .Base<FaultReportingCondition>()
+        .Method("InitializeType", &DroneDeliveryNewHammersCondition::InitializeType);
+}
+
+} // namespace Vellgate::Economy::Conditions
