@@ -1,9 +1,41 @@
 #include "economy/UpgradeTokenParameters.h"
 
+#include "economy/LazyService.h"
+#include "economy/records/IUnlockService.h"
 #include "engine/reflect/TypeBuilder.h"
+#include "hideout/WorkshopRoom.h"
 
 namespace Vellgate::Economy {
 
-void UpgradeTokenParameters::Reflect(Engine::TypeBuilder<UpgradeTokenParameters>& t) { t.Name("UpgradeTokenParameters").Base<CurrencyParameters>(); }
+namespace {
+struct Services {
+    LazyService<Hideout::WorkshopRoom> workshop;
+    LazyService<IUnlockService> unlocks;
+};
+Services& UpgradeTokenServices() {
+    static Services services;
+    return services;
+}
+} // namespace
+
+bool UpgradeTokenParameters::allowedToPayout() const {
+    auto& services = UpgradeTokenServices();
+    const Hideout::WorkshopRoom& workshop = services.workshop.Get("UpgradeTokenParameters has no workshop room yet.");
+    return services.unlocks.Get("UpgradeTokenParameters has no unlock service yet.").IsUnlocked(workshop);
+}
+
+void UpgradeTokenParameters::InitializeType(Engine::Provider<Hideout::WorkshopRoom> workshop,
+                                            Engine::Provider<IUnlockService> unlocks) {
+    UpgradeTokenServices() = {{std::move(workshop), nullptr}, {std::move(unlocks), nullptr}};
+}
+
+void UpgradeTokenParameters::ResetTypeForTests() { UpgradeTokenServices() = {}; }
+
+void UpgradeTokenParameters::Reflect(Engine::TypeBuilder<UpgradeTokenParameters>& t) {
+    t.Name("UpgradeTokenParameters")
+        .Base<CurrencyParameters>()
+        .Implements<IConditionalLoot>()
+        .Method("InitializeType", &UpgradeTokenParameters::InitializeType);
+}
 
 } // namespace Vellgate::Economy

@@ -6,6 +6,7 @@
 #include "hideout/MissionService.h"
 #include "hideout/ResearchRoom.h"
 #include "hideout/RobotRoom.h"
+#include "hideout/RoomStore.h"
 #include "hideout/VaultRoom.h"
 #include "hideout/WorkshopRoom.h"
 #include "hideout/upgrades/VaultService.h"
@@ -29,6 +30,7 @@ void RegisterHideoutTypes(Engine::TypeRegistry& registry) {
     RegisterRoom<ResearchRoom>(registry, "ResearchRoom");
     registry.Register<MissionService>();
     registry.Register<Upgrades::VaultService>();
+    registry.Register<RoomStore>();
 }
 
 } // namespace Vellgate::Hideout

@@ -1,7 +1,8 @@
 // Payout rules of the conditional currencies, against the real wallet,
 // save, unlock service and character data: hammers below their cap after
 // their onboarding step, tokens of unlocked characters only, skin tokens by
-// their condition, research tokens once the research room is unlocked.
+// their condition, research tokens once the research room is unlocked, room tokens once
+// some room is and upgrade tokens once the workshop is.
 
 #include "EconomyFixture.h"
 
@@ -19,7 +20,15 @@
 #include "economy/Wallet.h"
 #include "economy/conditions/FalseCondition.h"
 #include "economy/conditions/TrueCondition.h"
+#include "economy/RoomTokenParameters.h"
+#include "economy/UpgradeTokenParameters.h"
+#include "engine/base/Errors.h"
+#include "hideout/MissionRoom.h"
 #include "hideout/ResearchRoom.h"
+#include "hideout/RobotRoom.h"
+#include "hideout/RoomStore.h"
+#include "hideout/VaultRoom.h"
+#include "hideout/WorkshopRoom.h"
 #include "onboarding/OnboardingSaveKey.h"
 
 namespace EconomyTest {
@@ -39,6 +48,8 @@ protected:
         Eco::TokenParameters::ResetTypeForTests();
         Eco::UnlockableLootParameters::ResetTypeForTests();
         Eco::ResearchRoomUnlockLootParameters::ResetTypeForTests();
+        Eco::RoomTokenParameters::ResetTypeForTests();
+        Eco::UpgradeTokenParameters::ResetTypeForTests();
         Vellgate::Onboarding::OnboardingSaveKey::ResetTypeForTests();
         EconomyFixture::TearDown();
     }
@@ -116,6 +127,33 @@ TEST_F(PayoutRulesTest, ResearchTokensArePayableOnceTheRoomIsUnlocked) {
     EXPECT_FALSE(research->allowedToPayout());
     unlocks->Unlock(*room);
     EXPECT_TRUE(research->allowedToPayout());
+}
+
+TEST_F(PayoutRulesTest, RoomTokensNeedSomeUnlockedRoomAndUpgradeTokensTheWorkshop) {
+    namespace H = Vellgate::Hideout;
+    auto unlocks = std::make_shared<Eco::UnlockService>(save);
+    auto workshop = std::make_shared<H::WorkshopRoom>();
+    auto research = std::make_shared<H::ResearchRoom>();
+    auto store = std::make_shared<H::RoomStore>(std::make_shared<H::VaultRoom>(), workshop,
+                                                std::make_shared<H::MissionRoom>(), std::make_shared<H::RobotRoom>(),
+                                                research);
+    auto roomTokens = Kind<Eco::RoomTokenParameters>("RoomTokens", "roomTokens");
+    auto upgradeTokens = Kind<Eco::UpgradeTokenParameters>("UpgradeTokens", "upgradeTokens");
+    EXPECT_THROW((void)roomTokens->allowedToPayout(), Engine::InvalidOperationError) << "before the root hands the rooms";
+    Eco::RoomTokenParameters::InitializeType([store] { return store; },
+                                             [unlocks] { return std::static_pointer_cast<Eco::IUnlockService>(unlocks); });
+    Eco::UpgradeTokenParameters::InitializeType(
+        [workshop] { return workshop; }, [unlocks] { return std::static_pointer_cast<Eco::IUnlockService>(unlocks); });
+
+    ASSERT_EQ(store->allRooms()[1], workshop) << "vault, workshop, mission, robot, research";
+    ASSERT_EQ(store->allRooms()[4], research);
+    EXPECT_FALSE(roomTokens->allowedToPayout());
+    EXPECT_FALSE(upgradeTokens->allowedToPayout());
+    unlocks->Unlock(*research);
+    EXPECT_TRUE(roomTokens->allowedToPayout()) << "any room";
+    EXPECT_FALSE(upgradeTokens->allowedToPayout()) << "only the workshop";
+    unlocks->Unlock(*workshop);
+    EXPECT_TRUE(upgradeTokens->allowedToPayout());
 }
 
 } // namespace

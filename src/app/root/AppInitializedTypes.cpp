@@ -34,6 +34,8 @@
 #include "economy/UnlockableLootParameters.h"
 #include "economy/HammerParameters.h"
 #include "economy/TokenParameters.h"
+#include "economy/RoomTokenParameters.h"
+#include "economy/UpgradeTokenParameters.h"
 #include "economy/conditions/CanAffordCondition.h"
 #include "economy/conditions/CharacterLevelGreaterThanCondition.h"
 #include "economy/conditions/CharacterUnlockedAndSeenCondition.h"
@@ -114,6 +116,8 @@ void AppInitializedTypes::Fill(InitializedTypeList& list, Engine::TypeRegistry& 
     // ask these services on evaluation.
     list.Add<Economy::HammerParameters>(registry);
     list.Add<Economy::TokenParameters>(registry);
+    list.Add<Economy::RoomTokenParameters>(registry);
+    list.Add<Economy::UpgradeTokenParameters>(registry);
     list.Add<Economy::Conditions::CanAffordCondition>(registry);
     list.Add<Economy::Conditions::TotalRunsGreaterThanCondition>(registry);
     list.Add<Economy::Conditions::CharacterLevelGreaterThanCondition>(registry);

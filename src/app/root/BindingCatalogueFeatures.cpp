@@ -46,6 +46,7 @@
 #include "hideout/ResearchRoom.h"
 #include "hideout/RobotRoom.h"
 #include "hideout/VaultRoom.h"
+#include "hideout/RoomStore.h"
 #include "hideout/WorkshopRoom.h"
 #include "economy/Wallet.h"
 #include "liveops/progression/PlayersJourneyService.h"
@@ -320,7 +321,8 @@ void BindingCatalogue::BindFeatures(Resolver& r, const BindingContext& context) 
     r.InstanceOf<Hideout::RobotRoom>().ResolvesOwnType();
     // 191. ResearchRoom -> own type; ResearchRoomData argument: payload researchRoomData.
     r.InstanceOf<Hideout::ResearchRoom>().ResolvesOwnType();
-    // (later) 192. RoomStore -> own type
+    // 192. RoomStore -> own type
+    r.InstanceOf<Hideout::RoomStore>().ResolvesOwnType();
     // (later) 193. RoomService -> own type; ChangeableHideoutSaveData argument: save game hideout; BreadcrumbAsset
     //   argument: payload hideoutUnlockedBreadcrumb; UnlockAsset argument: payload hideoutUnlockKey.
     // (later) 194. factory -> IMissionGenerator: payload hideoutMissionGeneratorData (a CompatibilityMissionGenerator),

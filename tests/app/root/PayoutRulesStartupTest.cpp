@@ -10,7 +10,12 @@
 #include "economy/CurrencyData.h"
 #include "economy/HammerParameters.h"
 #include "economy/SkinTokenParameters.h"
+#include "economy/RoomTokenParameters.h"
+#include "economy/UpgradeTokenParameters.h"
 #include "economy/Wallet.h"
+#include "economy/records/IUnlockService.h"
+#include "hideout/RoomStore.h"
+#include "hideout/WorkshopRoom.h"
 #include "engine/loop/Console.h"
 #include "economy/conditions/ICondition.h"
 #include "economy/conditions/CurrentlyActivePopupCondition.h"
@@ -96,6 +101,23 @@ TEST(PayoutRulesStartup, DroneSeasonTalentAndPopupLeavesReachTheirServices) {
     EXPECT_FALSE(gold.isFulfilled()) << "no season yet";
     EXPECT_FALSE(talent.isFulfilled()) << "no talent tree yet";
     EXPECT_TRUE(errors.empty()) << errors.front();
+}
+
+TEST(PayoutRulesStartup, RoomAndUpgradeTokensWaitForTheRooms) {
+    StartupHarness game("room-tokens");
+    game.Start();
+    ASSERT_GT(game.StepUntilMenu(600), 0);
+
+    auto store = Service::Get<Hideout::RoomStore>();
+    ASSERT_NE(store, nullptr);
+    EXPECT_EQ(store->allRooms()[1], Service::Get<Hideout::WorkshopRoom>());
+    Economy::RoomTokenParameters roomTokens;
+    Economy::UpgradeTokenParameters upgradeTokens;
+    EXPECT_FALSE(roomTokens.allowedToPayout()) << "a fresh save has no room";
+    EXPECT_FALSE(upgradeTokens.allowedToPayout());
+    Service::Get<Economy::IUnlockService>()->Unlock(*Service::Get<Hideout::WorkshopRoom>());
+    EXPECT_TRUE(roomTokens.allowedToPayout());
+    EXPECT_TRUE(upgradeTokens.allowedToPayout());
 }
 
 } // namespace
