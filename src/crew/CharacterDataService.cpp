@@ -23,7 +23,11 @@ std::vector<CharacterData*> CharacterDataService::GetCharacters() {
     return all;
 }
 
-void CharacterDataService::Select(std::string_view id) { _selected = Get(id); }
+void CharacterDataService::Select(std::string_view id) {
+    const bool another = _selected.id != id;
+    _selected = Get(id);
+    if (another) _selectedCharacterChanged.Publish();
+}
 
 void CharacterDataService::Reflect(Engine::TypeBuilder<CharacterDataService>& t) { t.Name("CharacterDataService").Implements<ICharacterDataService>(); }
 

@@ -28,7 +28,9 @@ public:
     Engine::EventView<> onCharacterLeveledUp() override { return _characterLeveledUp.view(); }
     // What a character calls when it has levelled up.
     void InvokeCharacterLeveledUp() { _characterLeveledUp.Publish(); }
-    // Makes a character (added before) the selected runner.
+    Engine::EventView<> selectedCharacterChanged() override { return _selectedCharacterChanged.view(); }
+    // Makes a character (added before) the selected runner; raises
+    // selectedCharacterChanged when that is another runner.
     void Select(std::string_view id);
     // Adds a character under its id; a later one with the same id replaces it.
     CharacterData& Add(CharacterData character);
@@ -39,6 +41,7 @@ private:
     CharacterData _selected;
     std::map<std::string, CharacterData, std::less<>> _characters;
     Engine::Event<> _characterLeveledUp;
+    Engine::Event<> _selectedCharacterChanged;
 };
 
 } // namespace Vellgate::Crew

@@ -27,6 +27,8 @@ public:
     virtual bool IsCharacterSelected(std::string_view id) const = 0;
     // Raised when a crew character levels up.
     virtual Engine::EventView<> onCharacterLeveledUp() = 0;
+    // Raised when another runner is selected.
+    virtual Engine::EventView<> selectedCharacterChanged() = 0;
 };
 
 } // namespace Vellgate::Crew

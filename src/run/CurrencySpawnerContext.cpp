@@ -132,6 +132,10 @@ float CurrencySpawnerContext::runningSpeed() const {
     return _services.gameSpeed ? _services.gameSpeed->runningSpeed() : 0.0f;
 }
 
+Engine::EventView<> CurrencySpawnerContext::selectedCharacterChanged() {
+    return _services.characters ? _services.characters->selectedCharacterChanged() : _noCharacterChanges.view();
+}
+
 Engine::EventView<float> CurrencySpawnerContext::onRunningSpeedChanged() {
     return _services.gameSpeed ? _services.gameSpeed->onRunningSpeedChanged() : _noSpeedChanges.view();
 }

@@ -7,9 +7,8 @@
 // movement data and the game speed.
 //
 // A missing service answers as if there were nothing: no currency, no
-// runner, no budget (so no hammer is placed), speed 0. The runner
-// selection is not followed yet: the character data service raises no
-// change event, so selectedCharacterChanged stays quiet.
+// runner, no budget (so no hammer is placed), speed 0, no runner change.
+// selectedCharacterChanged is the character data service's own event.
 
 #include "interactables/ICurrencySpawnerContext.h"
 
@@ -57,7 +56,7 @@ public:
     Economy::CurrencyParameters* CurrencyFor(Interactables::CurrencySpawnMode mode) const override;
     std::vector<Economy::CurrencyParameters*> tokenTypes() const override;
     Economy::CurrencyParameters* selectedRunnerTokenCurrency() const override;
-    Engine::EventView<> selectedCharacterChanged() override { return _selectedCharacterChanged.view(); }
+    Engine::EventView<> selectedCharacterChanged() override;
     Interactables::CurrencySpawnKind KindOf(const Economy::CurrencyParameters* currency) const override;
     std::string NameOf(const Economy::CurrencyParameters* currency) const override;
     bool AllowedToPayout(const Economy::CurrencyParameters* currency) const override;
@@ -72,7 +71,7 @@ public:
 
 private:
     Services _services;
-    Engine::Event<> _selectedCharacterChanged;
+    Engine::Event<> _noCharacterChanges;
     Engine::Event<float> _noSpeedChanges;
 };
 

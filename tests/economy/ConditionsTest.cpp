@@ -119,8 +119,10 @@ public:
     }
     bool IsCharacterSelected(std::string_view) const override { return false; }
     Engine::EventView<> onCharacterLeveledUp() override { return leveledUp.view(); }
+    Engine::EventView<> selectedCharacterChanged() override { return selected.view(); }
     std::map<std::string, CharacterData> characters;
     Engine::Event<> leveledUp;
+    Engine::Event<> selected;
 };
 
 class StandInWeekend final : public Vellgate::LiveOps::Events::IBonusXpWeekend {

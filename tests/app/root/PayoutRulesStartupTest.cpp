@@ -7,6 +7,9 @@
 #include <gtest/gtest.h>
 
 #include "StartupHarness.h"
+#include "crew/CharacterData.h"
+#include "crew/CharacterDataService.h"
+#include "crew/ICharacterDataService.h"
 #include "economy/CurrencyData.h"
 #include "economy/HammerParameters.h"
 #include "economy/SkinTokenParameters.h"
@@ -101,6 +104,34 @@ TEST(PayoutRulesStartup, DroneSeasonTalentAndPopupLeavesReachTheirServices) {
     EXPECT_FALSE(gold.isFulfilled()) << "no season yet";
     EXPECT_FALSE(talent.isFulfilled()) << "no talent tree yet";
     EXPECT_TRUE(errors.empty()) << errors.front();
+}
+
+// A current-token spawner re-places its token when another runner is
+// selected: the running game's spawner context passes on the character
+// data service's change, once per change of runner.
+TEST(PayoutRulesStartup, TheSpawnerContextAnnouncesAnotherSelectedRunner) {
+    StartupHarness game("runner-change");
+    game.Start();
+    ASSERT_GT(game.StepUntilMenu(600), 0);
+
+    auto characters = std::dynamic_pointer_cast<Crew::CharacterDataService>(Service::Get<Crew::ICharacterDataService>());
+    ASSERT_NE(characters, nullptr);
+    Crew::CharacterData runner;
+    runner.id = "Runner";
+    characters->Add(runner);
+    Crew::CharacterData other;
+    other.id = "Other";
+    characters->Add(other);
+    Interactables::ICurrencySpawnerContext* spawners = Interactables::AbstractCurrencySpawner::context();
+    ASSERT_NE(spawners, nullptr);
+    int changes = 0;
+    Engine::Subscription changed = spawners->selectedCharacterChanged().Subscribe([&] { ++changes; });
+    characters->Select("Runner");
+    EXPECT_EQ(changes, 1);
+    characters->Select("Runner");
+    EXPECT_EQ(changes, 1) << "the same runner again";
+    characters->Select("Other");
+    EXPECT_EQ(changes, 2);
 }
 
 TEST(PayoutRulesStartup, RoomAndUpgradeTokensWaitForTheRooms) {
