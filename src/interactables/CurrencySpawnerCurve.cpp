@@ -3,18 +3,15 @@
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/scene/Transform.h"
 #include "interactables/ICurrencySpawnerContext.h"
+#include "interactables/PickupCurveFactory.h"
 
 #include <cmath>
 
 namespace Vellgate::Interactables {
 
 PickupCurve* CurrencySpawnerCurve::curve() {
-    if (!_curve) {
-        ICurrencySpawnerContext* spawnContext = context();
-        if (!spawnContext) return nullptr;
-        _curve.emplace(spawnContext->normalJump(), spawnContext->gameSpeed(), std::nullopt, &_curveSettings);
-    }
-    return &*_curve;
+    if (!_curve) _curve = PickupCurveFactory::CreateCurve(std::nullopt, &_curveSettings);
+    return _curve ? &*_curve : nullptr;
 }
 
 void CurrencySpawnerCurve::SpawnObjects(bool) {

@@ -2,20 +2,13 @@
 
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/scene/Transform.h"
-#include "interactables/ICurrencySpawnerContext.h"
+#include "interactables/PickupLineFactory.h"
 
 namespace Vellgate::Interactables {
 
 PickupLine* CurrencySpawnerLine::pickupLine() {
-    if (!_pickupLine) {
-        ICurrencySpawnerContext* spawnContext = context();
-        if (!spawnContext) return nullptr;
-        _pickupLine.emplace(spawnContext->laneChangeSpeedForPickups(), [] {
-            ICurrencySpawnerContext* current = context();
-            return current ? current->minSpeed() : 0.0f;
-        }, &_lineSettings);
-    }
-    return &*_pickupLine;
+    if (!_pickupLine) _pickupLine = PickupLineFactory::Create(&_lineSettings);
+    return _pickupLine ? &*_pickupLine : nullptr;
 }
 
 void CurrencySpawnerLine::SpawnObjects(bool) {

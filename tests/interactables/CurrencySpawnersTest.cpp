@@ -1,7 +1,8 @@
 // Currency spawners over the real pickup pools and a stand-in for what the
 // run answers (currencies, payout rules, hammer budget, speeds): the mode
 // table and its messages, the payout skip, re-placing on a runner change,
-// the hammer budget and its at-once limit, rings, lines and arcs, and the
+// the hammer budget and its at-once limit, rings, lines and arcs (made by
+// their factories from the context), and the
 // base level of pooled coins.
 
 #include "PickupFixture.h"
@@ -14,6 +15,8 @@
 #include "interactables/CurrencySpawnerSingle.h"
 #include "interactables/HammerSpawnerSingle.h"
 #include "interactables/ICurrencySpawnerContext.h"
+#include "interactables/PickupCurveFactory.h"
+#include "interactables/PickupLineFactory.h"
 #include "interactables/TokenPickupBlue.h"
 
 #include <gtest/gtest.h>
@@ -312,6 +315,29 @@ TEST_F(CurrencySpawnersTest, ALinePlacesItsPickupsAlongItsWaypoints) {
     EXPECT_EQ(line->spawnerName(), "CurrencySpawnerLine -  Coin");
     const Engine::Transform* last = line->transform()->GetChild(10);
     EXPECT_NEAR(last->localPosition().z, 19.0f, 1e-4f);
+}
+
+TEST_F(CurrencySpawnersTest, TheFactoriesLayOutForTheContextsSpeedsAndMakeNothingWithoutIt) {
+    PickupLine::Settings laneChange;
+    laneChange._waypoints = {Vector3(0.0f), Vector3(0.0f, 0.0f, 3.8f), Vector3(2.0f, 0.0f, 3.8f)};
+    const std::optional<PickupLine> line = PickupLineFactory::Create(&laneChange);
+    ASSERT_TRUE(line.has_value());
+    // One lane at lane-change speed 10 and the lowest speed 20 takes 4 along the track.
+    EXPECT_FLOAT_EQ(line->laneChangeProgressDistance(), 4.0f);
+    EXPECT_FLOAT_EQ(laneChange._waypoints.back().z, 3.8f + 4.0f) << "one lane-change distance ahead";
+    context->ChangeSpeed(30.0f);
+    const std::optional<PickupCurve> arc = PickupCurveFactory::CreateCurve(Vector3(1.0f, 0.0f, 0.0f), nullptr);
+    ASSERT_TRUE(arc.has_value());
+    EXPECT_EQ(arc->speed(), 30.0f) << "the current game speed";
+    EXPECT_FLOAT_EQ(arc->Evaluate(0).x, 1.0f);
+
+    AbstractCurrencySpawner::InitializeType(nullptr);
+    EXPECT_FALSE(PickupLineFactory::Create(nullptr).has_value());
+    EXPECT_FALSE(PickupCurveFactory::CreateCurve(std::nullopt, nullptr).has_value());
+    auto* orphan = Make<CurrencySpawnerLine>("Orphan");
+    orphan->SpawnObjects(true);
+    runtime.RunFrames(2);
+    EXPECT_EQ(orphan->spawnedCount(), 0);
 }
 
 TEST_F(CurrencySpawnersTest, AnArcMovesAtASpeedChangeOf0_8AndNotAt0_7) {
