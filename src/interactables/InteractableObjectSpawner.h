@@ -9,8 +9,12 @@
 // SpawnDelayedObject), so a chunk coming live does not place a whole row
 // in one frame; the spawn pauses while the spawner is disabled and stops
 // when it asks. Placing so allocates nothing.
+//
+// A spawner can itself be pooled and handed out by another spawner (an arc
+// of coin rings): it places its objects when its pool hands it out and
+// removes them when it is put back.
 
-#include "engine/scene/Behaviour.h"
+#include "core/pools/PooledSceneObject.h"
 #include "interactables/ObjectGroup.h"
 
 #include <cstdint>
@@ -28,11 +32,13 @@ enum class LevelWorld : std::int32_t;
 
 namespace Vellgate::Interactables {
 
-class InteractableObjectSpawner : public Engine::Behaviour {
+class InteractableObjectSpawner : public Core::Pools::PooledSceneObject {
 public:
     virtual void Initialize(Level::LevelWorld world) { (void)world; }
     virtual void SpawnObjects(bool spawnActive) = 0;
     virtual void DespawnObjects() = 0;
+    void OnSpawned() override { SpawnObjects(true); }
+    void OnDespawned() override { DespawnObjects(); }
 
     ObjectGroup objectGroup() const { return _objectGroup; }
 
@@ -44,7 +50,7 @@ protected:
     InteractableObjectSpawner() = default;
     // A copy (a template instantiated) runs no spawn of the original.
     InteractableObjectSpawner(const InteractableObjectSpawner& other)
-        : Engine::Behaviour(other), _objectGroup(other._objectGroup) {}
+        : Core::Pools::PooledSceneObject(other), _objectGroup(other._objectGroup) {}
 
     void StartDelayedSpawn(int count);
     void StopDelayedSpawn() { _delayedNext = _delayedCount = 0; }

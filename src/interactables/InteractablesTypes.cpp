@@ -9,6 +9,7 @@
 #include "interactables/CoinSpawnerSingle.h"
 #include "interactables/CurrencySpawnMode.h"
 #include "interactables/CurrencySpawnerCurve.h"
+#include "interactables/SpawnerSpawnerCurve.h"
 #include "interactables/CurrencySpawnerLine.h"
 #include "interactables/CurrencySpawnerSingle.h"
 #include "interactables/HammerSpawnerSingle.h"
@@ -107,6 +108,7 @@ void RegisterInteractablesTypes(Engine::TypeRegistry& registry) {
     registry.Register<SpeedBoostSpawnerSingle>();
     registry.Register<CurrencySpawnerLine>();
     registry.Register<CurrencySpawnerCurve>();
+    registry.Register<SpawnerSpawnerCurve>();
     registry.Register<PowerupInfluence>();
     registry.Register<PowerupInfluenceMatrix>();
     registry.Register<CoinMagnetPowerupData>();
@@ -174,6 +176,7 @@ void RegisterInteractablesComponents(Engine::TypeRegistry& registry, Engine::Com
     components.Register<SpeedBoostSpawnerSingle>();
     components.Register<CurrencySpawnerLine>();
     components.Register<CurrencySpawnerCurve>();
+    components.Register<SpawnerSpawnerCurve>();
     components.Register<WeightedPowerupSpawner>();
     registry.Register<Obstacle>();
     components.Register<CompoundObstacle>();

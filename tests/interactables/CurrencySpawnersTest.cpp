@@ -17,6 +17,7 @@
 #include "interactables/ICurrencySpawnerContext.h"
 #include "interactables/PickupCurveFactory.h"
 #include "interactables/PickupLineFactory.h"
+#include "interactables/SpawnerSpawnerCurve.h"
 #include "interactables/TokenPickupBlue.h"
 
 #include <gtest/gtest.h>
@@ -338,6 +339,43 @@ TEST_F(CurrencySpawnersTest, TheFactoriesLayOutForTheContextsSpeedsAndMakeNothin
     orphan->SpawnObjects(true);
     runtime.RunFrames(2);
     EXPECT_EQ(orphan->spawnedCount(), 0);
+}
+
+// An arc of coin rings: each ring comes from the template's pool and places
+// its own coins as it is handed out; a speed change moves the rings, and
+// despawning the arc puts every ring back with its coins.
+TEST_F(CurrencySpawnersTest, AnArcOfPooledRingsPlacesThemWithTheirCoinsAndPutsThemBack) {
+    auto* ringTemplate = runtime.scenes().CreateTemplate("Ring")->AddComponent<CoinSpawnerCircle>();
+    ringTemplate->_rings = {{4, 1.0f}};
+    auto* arc = Make<SpawnerSpawnerCurve>("Arc");
+    arc->_spawnerTemplate = ringTemplate;
+    EXPECT_EQ(arc->spawnerName(), "SpawnerSpawnerCurve - CoinSpawnerCircle");
+    arc->SpawnObjects(true);
+    EXPECT_EQ(arc->spawnedCount(), 0) << "no pool before the chunk initialises it";
+
+    arc->Initialize(Vellgate::Level::LevelWorld{});
+    arc->SpawnObjects(true);
+    const int count = arc->curve()->count();
+    ASSERT_GT(count, 1);
+    runtime.RunFrames(count + 4);
+    ASSERT_EQ(arc->spawnedCount(), count);
+    std::vector<CoinSpawnerCircle*> rings;
+    for (int i = 0; i < count; ++i) {
+        auto* ring = arc->transform()->GetChild(i)->sceneObject()->GetComponent<CoinSpawnerCircle>();
+        ASSERT_NE(ring, nullptr);
+        EXPECT_EQ(ring->transform()->childCount(), 4) << "ring " << i << " placed its own coins";
+        rings.push_back(ring);
+    }
+    const float before = rings.back()->transform()->localPosition().z;
+    context->ChangeSpeed(20.8f);
+    EXPECT_NEAR(rings.back()->transform()->localPosition().z, before * 20.8f / 20.0f, 1e-3f);
+
+    arc->DespawnObjects();
+    EXPECT_EQ(arc->spawnedCount(), 0);
+    for (CoinSpawnerCircle* ring : rings) {
+        EXPECT_FALSE(ring->sceneObject()->activeSelf());
+        EXPECT_EQ(ring->spawnedCount(), 0) << "its coins went back with it";
+    }
 }
 
 TEST_F(CurrencySpawnersTest, AnArcMovesAtASpeedChangeOf0_8AndNotAt0_7) {
