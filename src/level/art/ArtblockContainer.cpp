@@ -35,6 +35,10 @@ void ArtblockContainer::OnCloned(const Engine::CloneMap& map) {
 
 void ArtblockContainer::Awake() { SetUp(); }
 
+int ArtblockContainer::slotCount() const {
+    return static_cast<int>(_isSetUp ? _runtimeSlots.size() : _leftSlots.size() + _rightSlots.size());
+}
+
 void ArtblockContainer::CheckSlots(std::vector<std::string>& problems) const {
     auto inRow = [](const std::vector<ArtblockSlot*>& row, const ArtblockSlot* slot) {
         return std::find(row.begin(), row.end(), slot) != row.end();

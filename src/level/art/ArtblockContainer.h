@@ -66,6 +66,8 @@ public:
     bool isSetUp() const { return _isSetUp; }
     const std::vector<Artsegment>& leftArtSegments() const { return _leftArtSegments; }
     const std::vector<Artsegment>& rightArtSegments() const { return _rightArtSegments; }
+    // The slots of both rows, before set-up or after it.
+    int slotCount() const;
     // Appends one message per broken slot (naming the slot's object).
     void CheckSlots(std::vector<std::string>& problems) const;
 

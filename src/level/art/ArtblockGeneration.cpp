@@ -14,6 +14,8 @@
 #include "level/art/UpdateSpecificArtObject.h"
 #include "level/generation/LevelGenerationNames.h"
 
+#include <algorithm>
+
 namespace Vellgate::Level::Art {
 
 namespace {
@@ -116,6 +118,23 @@ ArtblockGeneration::ArtblockGeneration(const ArtblockChunkData* artblockChunkDat
                     _updateSpecificArtObjectPools[entry._artTemplate] =
                         Core::Pools::PoolFactory::CreatePool<UpdateSpecificArtObject>(data);
                 }
+}
+
+void ArtblockGeneration::PreloadArtBlocks(int liveSlots) {
+    if (liveSlots <= 0) return;
+    // Walked in data order (not the pools' address order), so the blocks
+    // are made in the same order every run.
+    for (const auto& [world, entries] : _map)
+        for (const ArtblockDataEntry& entry : entries) {
+            const ArtblockChunk* block = entry._artblockChunk;
+            auto pool = _artBlockPools.find(block);
+            if (pool == _artBlockPools.end()) continue;
+            const int size = std::max(1, block->size());
+            const int slots = block->specialType() == ArtblockChunk::SpecialChunkType::None ? liveSlots : (liveSlots + 1) / 2;
+            const int target = (slots + size - 1) / size;
+            const int missing = target - pool->second->instanceCount();
+            if (missing > 0) pool->second->PreloadEntries(pool->second->inactiveCount() + missing);
+        }
 }
 
 // ---- dressing --------------------------------------------------------------------

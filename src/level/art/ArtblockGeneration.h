@@ -129,6 +129,14 @@ public:
     ArtblockGeneration(const ArtblockGeneration&) = delete;
     ArtblockGeneration& operator=(const ArtblockGeneration&) = delete;
 
+    // Fills every art block pool with as many idle blocks as a track
+    // holding liveSlots dressed slots at once could ask of it (spanners and
+    // bridges only take left slots), so a steady run never makes one: the
+    // pools start empty and, filled on demand only, keep growing whenever
+    // the random choice or a newly reached world asks more of a block than
+    // ever before.
+    void PreloadArtBlocks(int liveSlots);
+
     Engine::Routine FillSegments(Side side, std::vector<ArtblockContainer::Artsegment>* artSegments, LevelWorld world,
                                  LevelZone zone, LevelZoneSection section);
     Engine::Routine FillSegment(ArtblockContainer::Artsegment* segment, LevelWorld world, LevelZone zone,

@@ -125,6 +125,7 @@ public:
     Engine::Vector3 entryForward() const;
     const std::optional<std::vector<ConnectionConfig>>& exitConfigs() const { return _exitConfigs; }
     float length() const;
+    Art::ArtblockContainer* artblockContainer() const { return _artblockContainer; }
     LevelChunkTransitionType transitionType() const;
 
     // ---- designer data ----

@@ -6,6 +6,7 @@
 #include "level/generation/LevelChunkData.h"
 #include "level/generation/NormalRunLevelGenerationData.h"
 #include "level/generation/NormalRunLevelGenerationDataCheck.h"
+#include "run/level/ArtblockPoolWarmUp.h"
 #include "run/level/ILevelData.h"
 #include "run/level/RunLevelGenerationContext.h"
 
@@ -42,6 +43,7 @@ GenericGenerationStack::GenericGenerationStack(std::vector<Vellgate::Level::Leve
                                                                std::move(services.spawnDistance),
                                                                services.highQualityGraphics,
                                                                std::move(services.powerupHandler));
+    ArtblockPoolWarmUp::Warm(_templates->_levelChunkList._levelChunks, context->spawnDistance());
     _generator = std::make_shared<Generator>(std::move(context), _spawner, std::move(services.analytics));
 }
 

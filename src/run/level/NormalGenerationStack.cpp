@@ -12,8 +12,10 @@
 #include "level/generation/NormalRunRules.h"
 #include "level/generation/WorldZoneDataProvider.h"
 #include "persistence/save/ResumeRunSaveData.h"
+#include "run/level/ArtblockPoolWarmUp.h"
 #include "run/level/ILevelData.h"
 #include "run/level/ILevelGeneratorFactory.h"
+#include "run/level/RunLevelGenerationContext.h"
 
 namespace Vellgate::Run::Level {
 
@@ -45,6 +47,11 @@ NormalGenerationStack::NormalGenerationStack(const NormalRunLevelGenerationData&
         });
     _generator = _services.levelGeneratorFactory->CreateNormalLevelGenerator(
         _services.gameSpeedProvider, _spawner, _provider.get(), _worldZoneDataProvider.get());
+    std::vector<Vellgate::Level::LevelChunk*> chunks = _templates->_levelChunkList._levelChunks;
+    chunks.insert(chunks.end(), _templates->paddingChunkTemplates().begin(), _templates->paddingChunkTemplates().end());
+    // The camera that sets the spawn distance comes with the run; the
+    // generation's default stands in for it here.
+    ArtblockPoolWarmUp::Warm(chunks, RunLevelGenerationContext::DefaultSpawnDistance);
 }
 
 NormalGenerationStack::~NormalGenerationStack() = default;

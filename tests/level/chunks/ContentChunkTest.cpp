@@ -1,10 +1,12 @@
 #include "CountingAllocator.h"
 #include "TestRunner.h"
+#include "core/app/RoutineUtil.h"
 #include "core/pools/Pool.h"
 #include "core/pools/PoolFactory.h"
 #include "core/util/Range.h"
 #include "engine/assets/AssetDatabase.h"
 #include "engine/base/Errors.h"
+#include "engine/base/Random.h"
 #include "engine/loop/HeadlessClock.h"
 #include "engine/physics/PhysicsContentTypes.h"
 #include "engine/reflect/TypeBuilder.h"
@@ -17,6 +19,9 @@
 #include "interactables/InteractablesTypes.h"
 #include "interactables/PowerupSpawnerData.h"
 #include "level/LevelTypes.h"
+#include "level/art/ArtblockChunkData.h"
+#include "level/art/ArtblockContainer.h"
+#include "level/art/ArtblockGeneration.h"
 #include "level/chunks/LevelChunk.h"
 #include "level/chunks/LevelChunkTemplateCheck.h"
 #include "level/paths/LinePath.h"
@@ -27,6 +32,7 @@
 #include <fstream>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -104,6 +110,79 @@ TEST_F(ContentFixture, EveryChunkCyclesThroughItsPoolAndReuseAllocatesNothing) {
         EXPECT_EQ(coins->inactiveCount(), CoinPoolSize);
         EXPECT_GT(first->length(), 0.0f);
     }
+}
+
+// A live track of chunks from every world, each dressed with the content's
+// art blocks while it is live and given back when passed. Once the art
+// pools are filled for the slots such a track holds, hundreds of spawns
+// make no block and allocate nothing, whatever world comes next and however
+// the random choice falls.
+TEST_F(ContentFixture, DressingALiveTrackAllocatesNothingOnceTheArtPoolsAreFilled) {
+    Engine::Random::ResetShared(3);
+    Engine::SceneObject* coinTemplate = runtime.scenes().CreateTemplate("Coin");
+    coinTemplate->AddComponent<Vellgate::Interactables::CoinPickup>();
+    auto coins = PoolFactory::Create<Vellgate::Interactables::CoinPickup>(PoolData{256, coinTemplate});
+    auto* runner = Engine::SceneObject::Create("Runner")->AddComponent<ChunkTests::TestRunner>();
+    auto* droneTemplate = runtime.scenes().CreateTemplate("DroneRide")->AddComponent<Paths::LinePath>();
+    droneTemplate->points = {Paths::PathPoint(Engine::Vector3(0.0f)), Paths::PathPoint(Engine::Vector3(0.0f))};
+
+    std::vector<std::unique_ptr<Pool<LevelChunk>>> pools;
+    int mostSlots = 0;
+    for (const std::string& path : LevelChunkTemplateCheck::TemplatePaths(database)) {
+        LevelChunk* chunkTemplate = LevelChunkTemplateCheck::LoadChecked(database, path);
+        if (!chunkTemplate->artblockContainer()) continue;
+        mostSlots = std::max(mostSlots, chunkTemplate->artblockContainer()->slotCount());
+        pools.push_back(std::make_unique<Pool<LevelChunk>>(PoolData{0, chunkTemplate->sceneObject()}, nullptr));
+    }
+    ASSERT_GE(pools.size(), 8u);
+
+    constexpr int Live = 6;
+    std::vector<LevelChunk*> live(Live, nullptr);
+    Vellgate::Interactables::PowerupSpawnerData spawnerData;
+    int placedBlocks = 0;
+    auto spawn = [&](int k, std::size_t which) {
+        LevelChunk*& slot = live[static_cast<std::size_t>(k % Live)];
+        if (slot) slot->Despawn();
+        slot = pools[which]->Get(nullptr, Engine::Vector3(0.0f), Engine::Quaternion(1.0f, 0.0f, 0.0f, 0.0f));
+        slot->GenerateDroneRidePathsIfNeeded(*droneTemplate);
+        slot->Init(runner, LevelZone::Zone1, LevelZoneSection::Middle, spawnerData, true);
+        runtime.RunFrames(10); // a chunk is dressed over the frames it is live
+        for (const auto* row : {&slot->artblockContainer()->leftArtSegments(), &slot->artblockContainer()->rightArtSegments()})
+            for (const auto& segment : *row)
+                for (const auto* runtimeSlot : segment.slots)
+                    placedBlocks += runtimeSlot->chunk ? 1 : 0;
+    };
+    auto spawnAny = [&](int k) {
+        // A chunk in use is not drawn again, as on a generated track.
+        auto which = static_cast<std::size_t>(Engine::Random::shared().Range(0, static_cast<int>(pools.size())));
+        while (pools[which]->inactiveCount() == 0)
+            which = (which + 1) % pools.size();
+        spawn(k, which);
+    };
+    // Each chunk's first use sizes its own lists; bare, so that no art
+    // block is made on the way.
+    for (std::size_t i = 0; i < pools.size(); ++i)
+        spawn(static_cast<int>(i), i);
+
+    std::shared_ptr<Art::ArtblockChunkData> artblocks = database.Load<Art::ArtblockChunkData>("Level/Art/ArtblockChunkData");
+    Art::ArtblockGeneration dressing(artblocks.get(), nullptr, nullptr, nullptr, nullptr);
+    dressing.PreloadArtBlocks(Live * mostSlots);
+    Art::ArtblockContainer::InitializeType([&dressing] { return &dressing; });
+    // A few dressed chunks size the dressing's own lists and routines.
+    for (int k = 0; k < 2 * Live; ++k)
+        spawnAny(k);
+
+    placedBlocks = 0;
+    const long long before = ChunkTests::AllocationCount();
+    for (int k = 0; k < 300; ++k)
+        spawnAny(k);
+    EXPECT_EQ(ChunkTests::AllocationCount() - before, 0);
+    EXPECT_GT(placedBlocks, 300) << "the chunks were dressed";
+
+    for (LevelChunk* chunk : live)
+        chunk->Despawn();
+    Vellgate::Core::App::RoutineUtil::ResetForTests();
+    Art::ArtblockContainer::ResetForTests();
 }
 
 TEST_F(ContentFixture, TheContentChunksHaveTheAdvertisedShapes) {

@@ -1,0 +1,27 @@
+#pragma once
+// Fills the art-block service's pools, when a generation stack is set up,
+// with what a live track of the stack's chunks can hold at once, so art
+// blocks are made with the chunks rather than in the frames that first
+// dress a world's chunks (or whenever the random choice asks more of one
+// block than before).
+//
+// The live track reaches the spawn distance ahead, plus the chunk that
+// crosses it, the one the runner is on and the two kept behind, each at
+// most the longest chunk; its slots are counted at the densest slot
+// spacing of any chunk. Nothing happens without an art-block service.
+
+#include <vector>
+
+namespace Vellgate::Level {
+class LevelChunk;
+}
+
+namespace Vellgate::Run::Level {
+
+class ArtblockPoolWarmUp {
+public:
+    static int LiveArtSlots(const std::vector<Vellgate::Level::LevelChunk*>& chunks, float spawnDistance);
+    static void Warm(const std::vector<Vellgate::Level::LevelChunk*>& chunks, float spawnDistance);
+};
+
+} // namespace Vellgate::Run::Level
