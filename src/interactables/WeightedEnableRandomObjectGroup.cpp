@@ -52,10 +52,9 @@ void WeightedEnableRandomObjectGroup::OnCloned(const Engine::CloneMap& map) {
         for (Engine::SceneObject*& object : group._lowQualityGroupElements)
             object = map.Map(object);
     }
-    // Pooled copies randomize on every spawn: the draw's lists are sized
-    // here, with the copy, rather than in the first spawn's frame.
-    _candidates.reserve(_groups.size());
-    _chosen.reserve(_groups.size());
+    // Pooled copies randomize on every spawn: a copy builds its draw here,
+    // when the pool makes it, rather than in the frame of its first spawn.
+    Initialize();
 }
 
 void WeightedEnableRandomObjectGroup::Initialize() {

@@ -98,6 +98,12 @@ ArtblockGeneration::ArtblockGeneration(const ArtblockChunkData* artblockChunkDat
             _map[entry._artblockChunk->world()].push_back(entry);
         }
     }
+    // The candidate list of a draw holds at most one world's entries; sized
+    // once, so drawing a template never allocates.
+    std::size_t mostEntries = 0;
+    for (const auto& [world, entries] : _map)
+        mostEntries = std::max(mostEntries, entries.size());
+    _templateFilter.reserve(mostEntries);
     if (_updateSpecificArtData)
         for (const UpdateSpecificArtData::ArtTypeEntry& type : _updateSpecificArtData->entries())
             for (const UpdateSpecificArtData::ZoneEntry& zone : type.zoneEntries()) {
