@@ -186,10 +186,11 @@ TEST_F(MicroMissionsTest, LockedOrNoneStartableStartsNothing) {
     missions[0]->canStart = missions[1]->canStart = false;
     controller->Start(run);
     EXPECT_EQ(controller->current(), nullptr);
+    EXPECT_EQ(missions[0]->starts + missions[1]->starts, 0);
+    // Clearing the groups frees their missions: nothing is read from them after it.
     provider->_missionGroups.clear();
     controller->Start(run);
     EXPECT_EQ(controller->current(), nullptr);
-    EXPECT_EQ(missions[0]->starts + missions[1]->starts, 0);
     EXPECT_TRUE(journal.empty());
 }
 
