@@ -29,6 +29,14 @@
 #include "interactables/ObstacleTrigger.h"
 #include "interactables/RandomizedPosition.h"
 #include "interactables/StaticObstacle.h"
+#include "interactables/DroppingObstacle.h"
+#include "interactables/DroppingObstacleApproachTrigger.h"
+#include "interactables/DroppingObstacleDropTrigger.h"
+#include "interactables/ObstacleCameraShake.h"
+#include "interactables/PingPongObstacle.h"
+#include "interactables/SimpleMovingObstacle.h"
+#include "interactables/SimpleTrainObstacle.h"
+#include "interactables/TriggeredMovingObstacle.h"
 #include "interactables/CoinPickup.h"
 #include "interactables/CoinPickupBag.h"
 #include "interactables/CurrencyPickupReaction.h"
@@ -183,6 +191,20 @@ void RegisterInteractablesComponents(Engine::TypeRegistry& registry, Engine::Com
     components.Register<StaticObstacle>();
     components.Register<ObstacleTrigger>();
     components.Register<ObstacleOverTrigger>();
+    registry.Register<ObstacleCameraShake>();
+    registry.Register<DroppingObstacleTrigger>();
+    registry.Register<DroppingObstacleApproachTrigger>([](auto& t) {
+        t.Name("DroppingObstacleApproachTrigger").template Base<DroppingObstacleTrigger>();
+    });
+    registry.Register<DroppingObstacleDropTrigger>(
+        [](auto& t) { t.Name("DroppingObstacleDropTrigger").template Base<DroppingObstacleTrigger>(); });
+    components.Register<SimpleMovingObstacle>();
+    components.Register<SimpleTrainObstacle>();
+    components.Register<TriggeredMovingObstacle>();
+    components.Register<DroppingObstacle>();
+    components.Register<DroppingObstacleApproachTrigger>();
+    components.Register<DroppingObstacleDropTrigger>();
+    components.Register<PingPongObstacle>();
     registry.Register<Engine::Projector>([](auto& t) {
         t.Name("Projector")
             .template Base<Engine::Behaviour>()

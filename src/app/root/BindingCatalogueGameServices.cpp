@@ -60,6 +60,9 @@
 #include "core/values/IEventVariable.h"
 #include "economy/records/IWeightAdjustmentService.h"
 #include "interactables/BlobShadowEnabler.h"
+#include "interactables/MovingObstacleServices.h"
+#include "app/audio/ObstacleAudioInstance.h"
+#include "run/level/MovingObstacleContext.h"
 #include "interactables/WeightedEnableRandomObjectGroup.h"
 #include "rendering/ScaleWithGameTime.h"
 #include "app/root/Service.h"
@@ -205,6 +208,19 @@ void WireRunnerParts(Resolver& r, const std::shared_ptr<Run::Level::IGameTime>& 
     });
     Interactables::WeightedEnableRandomObjectGroup::InitializeType(
         WeakProvider(Optional<Economy::IWeightAdjustmentService>(r)));
+    // Moving obstacles read the runner, the speed and the game time, shake
+    // the camera machine, take the release's train looks and make their
+    // sounds; the context holds every service weakly.
+    const bool hasRelease =
+        Engine::SceneObject::FindObjectOfType<Level::Art::UpdateSpecificDataContainer>(true) != nullptr;
+    auto movingObstacles = std::make_shared<Run::Level::MovingObstacleContext>(Run::Level::MovingObstacleContext::Services{
+        Weakly(Optional<Run::Level::IGameSpeedProvider>(r)), Weakly(gameTime),
+        [hasRelease]() -> Level::Art::TrainMeshes* {
+            return hasRelease ? Service::Get<Level::Art::TrainMeshes>().get() : nullptr;
+        },
+        []() -> Run::Camera::ICameraShaker* { return Service::Get<States::CameraMachineBehaviour>().get(); },
+        &Audio::ObstacleAudioInstance::Create});
+    Interactables::MovingObstacleServices::InitializeType([movingObstacles] { return movingObstacles.get(); });
 }
 
 // The chunks' art (art blocks, release and road art, vehicles) reaches the
