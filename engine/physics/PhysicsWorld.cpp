@@ -398,6 +398,15 @@ void PhysicsWorld::OverlapBox(Vector3 center, Vector3 halfExtents, Quaternion or
     Overlap(PhysicsShape::Box(center, halfExtents, orientation), layerMask, triggers, results);
 }
 
+int PhysicsWorld::OverlapBoxNonAlloc(Vector3 center, Vector3 halfExtents, std::span<Collider*> results,
+                                     Quaternion orientation, std::uint32_t layerMask,
+                                     QueryTriggerInteraction triggers) const {
+    Overlap(PhysicsShape::Box(center, halfExtents, orientation), layerMask, triggers, _overlapScratch);
+    const std::size_t count = std::min(results.size(), _overlapScratch.size());
+    std::copy_n(_overlapScratch.begin(), count, results.begin());
+    return static_cast<int>(count);
+}
+
 void PhysicsWorld::OverlapCapsule(Vector3 point0, Vector3 point1, float radius, std::vector<Collider*>& results,
                                   std::uint32_t layerMask, QueryTriggerInteraction triggers) const {
     if (radius < 0.0f || !std::isfinite(radius)) throw ArgumentOutOfRangeError("radius");

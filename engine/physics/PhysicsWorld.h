@@ -46,6 +46,7 @@
 #include <cstdint>
 #include <limits>
 #include <cstddef>
+#include <span>
 #include <vector>
 
 namespace Engine {
@@ -105,6 +106,14 @@ public:
     void OverlapBox(Vector3 center, Vector3 halfExtents, Quaternion orientation, std::vector<Collider*>& results,
                     std::uint32_t layerMask = AllLayers,
                     QueryTriggerInteraction triggers = QueryTriggerInteraction::Collide) const;
+    // The overlap into a caller's fixed buffer: fills at most results.size()
+    // slots with the overlapping colliders of lowest id, in id order, and
+    // gives how many it filled; colliders beyond the buffer are not seen.
+    // Allocates nothing once the world's scratch list has grown.
+    int OverlapBoxNonAlloc(Vector3 center, Vector3 halfExtents, std::span<Collider*> results,
+                           Quaternion orientation = Quaternion(1.0f, 0.0f, 0.0f, 0.0f),
+                           std::uint32_t layerMask = AllLayers,
+                           QueryTriggerInteraction triggers = QueryTriggerInteraction::Collide) const;
     void OverlapCapsule(Vector3 point0, Vector3 point1, float radius, std::vector<Collider*>& results,
                         std::uint32_t layerMask = AllLayers,
                         QueryTriggerInteraction triggers = QueryTriggerInteraction::Collide) const;
@@ -164,6 +173,7 @@ private:
     std::uint32_t _nextRegistration = 1;
     // Queries are const but keep the index: it only mirrors the colliders.
     mutable BroadPhase _index;
+    mutable std::vector<Collider*> _overlapScratch;
     mutable bool _indexStale = true;
     mutable std::uint64_t _indexedPlacements = 0;
     mutable std::uint64_t _indexedShapes = 0;

@@ -1,11 +1,21 @@
 #pragma once
 // Designer data: the score of a demolished obstacle by its size class.
-// Least form: the scores and GetScore; the interactables issue adds the
-// asset's registration and validation.
+// GetScore gives the first entry of the type; a type without an entry
+// scores 0 and is logged at error level (the validation exists to keep
+// that out of the content). ValidateDemolishableTypesScores is the
+// design-time repair run on every edit: each missing type is appended with
+// _fallBackScore and entries outside the enumeration go; two entries of
+// one type both stay (the first wins in GetScore).
 
 #include "interactables/DemolishableObstacleTypeScore.h"
 
+#include <array>
 #include <vector>
+
+namespace Engine {
+template <class T>
+class TypeBuilder;
+}
 
 namespace Vellgate::Interactables {
 
@@ -14,8 +24,11 @@ public:
     std::vector<DemolishableObstacleTypeScore> _demolishableObstacleTypeScores;
     int _fallBackScore = 50;
 
-    // The score of the first entry of the type; 0 without one.
     float GetScore(DemolishableObstacleTypes type) const;
+    void ValidateDemolishableTypesScores();
+    static const std::array<DemolishableObstacleTypes, 3>& allDemolishableObstacleTypes();
+
+    static void Reflect(Engine::TypeBuilder<DemolishableObstacleData>& t);
 };
 
 } // namespace Vellgate::Interactables

@@ -3,11 +3,18 @@
 
 #include "interactables/DemolishableObstacleTypes.h"
 
+namespace Engine {
+template <class T>
+class TypeBuilder;
+}
+
 namespace Vellgate::Interactables {
 
 struct DemolishableObstacleTypeScore {
     DemolishableObstacleTypes obstacleType = DemolishableObstacleTypes::Small;
     int obstacleScore = 0;
+
+    static void Reflect(Engine::TypeBuilder<DemolishableObstacleTypeScore>& t);
 };
 
 } // namespace Vellgate::Interactables

@@ -11,4 +11,12 @@ enum class DemolishableObstacleTypes : std::int32_t {
     Ignored = 2,
 };
 
+template <class Builder>
+void ReflectDemolishableObstacleTypes(Builder& t) {
+    t.Name("DemolishableObstacleTypes")
+        .Value("Small", DemolishableObstacleTypes::Small)
+        .Value("Big", DemolishableObstacleTypes::Big)
+        .Value("Ignored", DemolishableObstacleTypes::Ignored);
+}
+
 } // namespace Vellgate::Interactables

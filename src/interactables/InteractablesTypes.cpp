@@ -29,6 +29,7 @@
 #include "interactables/ObstacleTrigger.h"
 #include "interactables/RandomizedPosition.h"
 #include "interactables/StaticObstacle.h"
+#include "interactables/DemolishableObstacleData.h"
 #include "interactables/DroppingObstacle.h"
 #include "interactables/DroppingObstacleApproachTrigger.h"
 #include "interactables/DroppingObstacleDropTrigger.h"
@@ -97,6 +98,9 @@ void RegisterPickupComponents(Engine::ComponentFactory& components) {
 void RegisterInteractablesTypes(Engine::TypeRegistry& registry) {
     registry.Register<PowerupType>([](auto& t) { ReflectPowerupType(t); });
     registry.Register<ObjectGroup>([](auto& t) { ReflectObjectGroup(t); });
+    registry.Register<DemolishableObstacleTypes>([](auto& t) { ReflectDemolishableObstacleTypes(t); });
+    registry.Register<DemolishableObstacleTypeScore>();
+    registry.Register<DemolishableObstacleData>();
     registry.Register<PowerupSpawnerWeightData::World>([](auto& t) { ReflectPowerupSpawnerWorld(t); });
     registry.Register<PowerUpWeight>();
     registry.Register<PowerupSpawnerWeightData>();

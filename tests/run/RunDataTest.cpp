@@ -241,6 +241,38 @@ TEST_F(RunDataTest, ADemolishedObstacleScoresAtTheNextProgress) {
     Engine::Object::Destroy(object);
 }
 
+TEST_F(RunDataTest, APunchScoresByTypeTimesMultiplierAndBonusFloored) {
+    obstacles->_demolishableObstacleTypeScores = {{Interactables::DemolishableObstacleTypes::Small, 50},
+                                                  {Interactables::DemolishableObstacleTypes::Big, 33},
+                                                  {Interactables::DemolishableObstacleTypes::Ignored, 0}};
+    struct Case {
+        Interactables::DemolishableObstacleTypes type;
+        float multiplier;
+        double bonus;
+        std::vector<std::pair<int, bool>> gained;
+    };
+    const Case cases[] = {
+        {Interactables::DemolishableObstacleTypes::Small, 3, 0.5, {{225, true}}},
+        {Interactables::DemolishableObstacleTypes::Big, 1, 0.5, {{49, true}}}, // 49.5 floored
+        {Interactables::DemolishableObstacleTypes::Small, 2, 0.0, {{100, false}}},
+        {Interactables::DemolishableObstacleTypes::Ignored, 3, 0.5, {}}, // 0 adds nothing, raises nothing
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.type));
+        bonus->punchScore = c.bonus;
+        auto data = Make();
+        data->SetBaseScoreMultiplier(c.multiplier);
+        std::vector<std::pair<int, bool>> gained;
+        auto sub = data->onAdditionalScoreGained().Subscribe([&](int s, bool b) { gained.push_back({s, b}); });
+        Engine::SceneObject* object = Engine::SceneObject::Create("Obstacle");
+        auto* obstacle = object->AddComponent<Interactables::StaticObstacle>();
+        obstacle->_demolishableObstacleType = c.type;
+        data->ObstacleDestroyed(*obstacle);
+        EXPECT_EQ(gained, c.gained);
+        Engine::Object::Destroy(object);
+    }
+}
+
 TEST_F(RunDataTest, MissedCoinBagsCountDespawnedAndThoseLeftBehind) {
     auto data = Make();
     std::vector<Engine::SceneObject*> bags;

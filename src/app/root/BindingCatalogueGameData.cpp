@@ -4,6 +4,7 @@
 
 #include "analytics/IFeatureUnlockAnalytics.h"
 #include "app/root/BindingContext.h"
+#include "interactables/DemolishableObstacleData.h"
 #include "app/root/BindingHelpers.h"
 #include "app/states/AppLoadingStatePayload.h"
 #include "app/states/CameraMachineBehaviour.h"
@@ -73,7 +74,12 @@ void BindingCatalogue::BindGameData(Resolver& r, const BindingContext& context) 
         .ResolvesOwnType();
     // (later) 76. factory -> InAppData: payload inAppData.
     // (later) 77. factory -> ShopOfferData: payload shopOfferData.
-    // (later) 78. factory -> DemolishableObstacleData: payload demolishableObstacleData.
+    // 78. factory -> DemolishableObstacleData: payload demolishableObstacleData (an empty asset without
+    //   one: punches then score nothing).
+    r.ResultOf([](std::shared_ptr<States::AppLoadingStatePayload> payload) {
+         if (payload->demolishableObstacleData) return Unowned(payload->demolishableObstacleData);
+         return std::make_shared<Interactables::DemolishableObstacleData>();
+     }).ResolvesOwnType();
     // (later) 79. factory -> DailyGiftLootTable: payload _dailyGiftLootTable.
     // 80. factory -> LootParameterLookup: payload lootParameterLookup.
     //   The kinds of the loot folder are named (their stored ids) first.

@@ -6,6 +6,7 @@
 #include "economy/IMicroMissions.h"
 #include "crew/ICharacterDataService.h"
 #include "interactables/CoinPickup.h"
+#include "interactables/DemolishableObstacleData.h"
 #include "interactables/CurrencyPickupReaction.h"
 #include "interactables/FiveCoinPickup.h"
 #include "interactables/PowerupHandler.h"
@@ -49,7 +50,8 @@ void RunFactoryBinding::BindRunFactory(Core::Injection::Resolver& r) {
             auto analytics = resume && resume->savedRunAnalyticsData()
                                  ? std::make_shared<Analytics::SingleRunAnalytics>(*resume->savedRunAnalyticsData())
                                  : std::make_shared<Analytics::SingleRunAnalytics>();
-            return std::make_shared<Run::RunData>(saved, std::move(analytics), r.Get<Run::Level::GameData>(), nullptr,
+            return std::make_shared<Run::RunData>(saved, std::move(analytics), r.Get<Run::Level::GameData>(),
+                                                  Optional<Interactables::DemolishableObstacleData>(r),
                                                   Optional<Crew::ICharacterDataService>(r),
                                                   Optional<Persistence::Save::ISaveGame>(r), nullptr, nullptr,
                                                   Optional<Crew::IBonusEffectService>(r),

@@ -17,6 +17,7 @@
 #include "economy/ValueConversions.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "liveops/progression/DroneDeliveryData.h"
+#include "interactables/DemolishableObstacleData.h"
 #include "interactables/PoolDataCollection.h"
 #include "interactables/PowerupData.h"
 #include "level/generation/TutorialData.h"
@@ -63,6 +64,7 @@ void AppLoadingStatePayload::Reflect(Engine::TypeBuilder<AppLoadingStatePayload>
         .Field("localizationData", &AppLoadingStatePayload::localizationData)
         .Field("gameData", &AppLoadingStatePayload::gameData)
         .Field("multipliers", &AppLoadingStatePayload::multipliers)
+        .Field("demolishableObstacleData", &AppLoadingStatePayload::demolishableObstacleData)
         .Field("milestoneData", &AppLoadingStatePayload::milestoneData)
         .Field("tutorialDataList", &AppLoadingStatePayload::tutorialDataList)
         .Field("uiResources", &AppLoadingStatePayload::uiResources)

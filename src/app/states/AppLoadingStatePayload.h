@@ -37,6 +37,7 @@ namespace Vellgate::Run::Level {
 class GameSpeedSettings;
 }
 namespace Vellgate::Interactables {
+class DemolishableObstacleData;
 class PoolDataCollection;
 class PowerupData;
 }
@@ -122,6 +123,7 @@ public:
     // Game
     Run::Level::GameData* gameData = nullptr;
     Run::MultiplierParameters* multipliers = nullptr;
+    Interactables::DemolishableObstacleData* demolishableObstacleData = nullptr;
     // Distance milestones and tutorials (the first tutorial is the primary one)
     Run::Milestones::MilestoneData* milestoneData = nullptr;
     std::vector<Level::Generation::TutorialData*> tutorialDataList;

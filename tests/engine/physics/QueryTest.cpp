@@ -3,7 +3,10 @@
 
 #include "engine/base/Errors.h"
 
+#include <algorithm>
+#include <array>
 #include <cmath>
+#include <string>
 #include <functional>
 #include <vector>
 
@@ -239,6 +242,28 @@ TEST_F(QueryTest, RejectsBadArguments) {
     EXPECT_THROW(s->setRadius(-0.5f), ArgumentOutOfRangeError);
     EXPECT_THROW(world->GetLayerCollision(32, 0), ArgumentOutOfRangeError);
     EXPECT_THROW(PhysicsWorld second, InvalidOperationError);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(QueryTest, AFixedBufferBoxOverlapKeepsTheLowestIdsAndTheMask) {
+    std::vector<Collider*> row;
+    for (int i = 0; i < 70; ++i)
+        row.push_back(Box("b" + std::to_string(i), {0, 0, static_cast<float>(i)}, {0.5f, 0.5f, 0.5f}));
+    row[3]->sceneObject()->setLayer(4);
+    std::array<Collider*, 64> buffer{};
+    const int all = world->OverlapBoxNonAlloc({0, 0, 35}, {1, 1, 40}, buffer, QuaternionIdentity);
+    ASSERT_EQ(all, 64) << "70 overlap, 64 fit";
+    std::vector<Collider*> byId = row;
+    std::sort(byId.begin(), byId.end(), [](Collider* a, Collider* b) { return a->colliderId() < b->colliderId(); });
+    EXPECT_TRUE(std::equal(buffer.begin(), buffer.end(), byId.begin())) << "the 64 of lowest id, in id order";
+
+    std::array<Collider*, 4> small{};
+    EXPECT_EQ(world->OverlapBoxNonAlloc({0, 0, 3}, {1, 1, 0.1f}, small, QuaternionIdentity, 1u << 4), 1);
+    EXPECT_EQ(small[0], row[3]) << "only the masked layer";
+    EXPECT_EQ(world->OverlapBoxNonAlloc({0, 0, 3}, {1, 1, 0.1f}, small, QuaternionIdentity, 1u << 5), 0);
 }
 
 } // namespace

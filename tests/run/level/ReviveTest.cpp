@@ -288,11 +288,17 @@ TEST_F(ReviveTest, ObstaclesOfOneGroupBringDownTheirGroupOnce) {
     spawner->_objectGroup = ObjectGroup::Second;
     InitChunk(*chunk);
 
+    int physicalDemolitions = 0;
+    auto counted = physical->onDemolished().Subscribe([&](Obstacle&) { ++physicalDemolitions; });
     level->DemolishObstacles(true, true);
     EXPECT_EQ(spawner->despawns, 1) << "two obstacles of the group, one demolition of it";
     EXPECT_TRUE(a->isDemolished() && b->isDemolished() && far->isDemolished()) << "the whole group";
     EXPECT_FALSE(needsPhysics->isDemolished()) << "with physics only what allows it";
     EXPECT_TRUE(physical->isDemolished());
+
+    level->DemolishObstacles(false, false);
+    EXPECT_TRUE(needsPhysics->isDemolished()) << "without physics it goes too";
+    EXPECT_EQ(physicalDemolitions, 1) << "an ungrouped obstacle is demolished once";
 }
 
 } // namespace
