@@ -24,7 +24,7 @@ int CoinSpawnerCircle::spawnCount() const {
 void CoinSpawnerCircle::SpawnObjects(bool) {
     if (!CoinPickup::pool()) return;
     _totalCount = spawnCount();
-    StartDelayedSpawn(_totalCount);
+    SpawnDelayed(_totalCount);
 }
 
 void CoinSpawnerCircle::SpawnDelayedObject(int index) {

@@ -20,7 +20,7 @@ void CurrencySpawnerCurve::SpawnObjects(bool) {
     ICurrencySpawnerContext* spawnContext = context();
     arc->SetSpeed(spawnContext->runningSpeed(), true);
     _speedChanged = spawnContext->onRunningSpeedChanged().Subscribe([this](float speed) { OnRunningSpeedChanged(speed); });
-    StartDelayedSpawn(arc->count());
+    SpawnDelayed(arc->count());
 }
 
 void CurrencySpawnerCurve::SpawnDelayedObject(int index) { _container.Add(Spawn(transform(), _curve->Evaluate(index)), index); }

@@ -12,7 +12,7 @@ PickupLine* CurrencySpawnerLine::pickupLine() {
 }
 
 void CurrencySpawnerLine::SpawnObjects(bool) {
-    if (PickupLine* line = pickupLine()) StartDelayedSpawn(line->count());
+    if (PickupLine* line = pickupLine()) SpawnDelayed(line->count());
 }
 
 void CurrencySpawnerLine::SpawnDelayedObject(int index) {

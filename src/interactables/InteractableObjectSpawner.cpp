@@ -1,17 +1,20 @@
 #include "interactables/InteractableObjectSpawner.h"
 
+#include "engine/loop/Time.h"
 #include "engine/reflect/TypeBuilder.h"
 
 namespace Vellgate::Interactables {
 
-void InteractableObjectSpawner::StartDelayedSpawn(int count) {
+void InteractableObjectSpawner::SpawnDelayed(int count) {
     _delayedNext = 0;
     _delayedCount = count;
-    if (_delayedCount > 0) SpawnDelayedObject(_delayedNext++);
+    _delayedStartFrame = Engine::Time::frameCount();
 }
 
 void InteractableObjectSpawner::Update() {
-    if (_delayedNext < _delayedCount) SpawnDelayedObject(_delayedNext++);
+    // A spawn started earlier in this frame's tick waits for the next frame.
+    if (_delayedNext < _delayedCount && Engine::Time::frameCount() != _delayedStartFrame)
+        SpawnDelayedObject(_delayedNext++);
 }
 
 void InteractableObjectSpawner::Reflect(Engine::TypeBuilder<InteractableObjectSpawner>& t) {

@@ -5,10 +5,12 @@
 // object group is demolished.
 //
 // A spawner that places many objects may place them one a frame
-// (StartDelayedSpawn: the first at once, then one each frame tick through
-// SpawnDelayedObject), so a chunk coming live does not place a whole row
-// in one frame; the spawn pauses while the spawner is disabled and stops
-// when it asks. Placing so allocates nothing.
+// (SpawnDelayed(count): none in the calling frame, then one in each
+// following frame tick through SpawnDelayedObject, index 0 first, ending
+// after index count - 1; nothing for a count of 0 or less), so a chunk
+// coming live does not place a whole row in one frame; the spawn pauses
+// while the spawner is disabled and ends at StopDelayedSpawn, so a despawn
+// part-way leaves exactly what was placed. Placing so allocates nothing.
 //
 // A spawner can itself be pooled and handed out by another spawner (an arc
 // of coin rings): it places its objects when its pool hands it out and
@@ -52,14 +54,16 @@ protected:
     InteractableObjectSpawner(const InteractableObjectSpawner& other)
         : Core::Pools::PooledSceneObject(other), _objectGroup(other._objectGroup) {}
 
-    void StartDelayedSpawn(int count);
+    void SpawnDelayed(int count);
     void StopDelayedSpawn() { _delayedNext = _delayedCount = 0; }
+    bool isSpawningDelayed() const { return _delayedNext < _delayedCount; }
     virtual void SpawnDelayedObject(int index) { (void)index; }
     void Update() override;
 
 private:
     int _delayedNext = 0;
     int _delayedCount = 0;
+    int _delayedStartFrame = 0;
 };
 
 } // namespace Vellgate::Interactables

@@ -36,6 +36,18 @@ InteractableObjectBase* ObjectContainer::Resolve(const Entry& entry) {
         entry.handle);
 }
 
+void ObjectContainer::Place(InteractableObjectBase* object, int index, bool active) {
+    if (!object) return;
+    Add(object, index);
+    object->setActive(active);
+}
+
+bool ObjectContainer::IsAnyActive() const {
+    bool any = false;
+    ForEach([&](int, InteractableObjectBase* object) { any = any || object->active(); });
+    return any;
+}
+
 int ObjectContainer::count() const {
     int live = 0;
     for (const auto& entry : _entries)

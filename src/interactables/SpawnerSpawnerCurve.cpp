@@ -34,7 +34,7 @@ void SpawnerSpawnerCurve::SpawnObjects(bool) {
     arc->SetSpeed(spawnContext->runningSpeed(), true);
     _speedChanged = spawnContext->onRunningSpeedChanged().Subscribe([this](float speed) { OnRunningSpeedChanged(speed); });
     _children.reserve(static_cast<std::size_t>(std::max(arc->count(), 0)));
-    StartDelayedSpawn(arc->count());
+    SpawnDelayed(arc->count());
 }
 
 Engine::Quaternion SpawnerSpawnerCurve::ChildRotation(int index) const {

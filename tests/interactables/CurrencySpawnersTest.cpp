@@ -280,8 +280,10 @@ TEST_F(CurrencySpawnersTest, RingsPlaceTheirSumOneAFrameAtTheirAngles) {
 
     // Placed straight in a template, not made by a pool: it still places.
     circle->SpawnObjects(false);
-    EXPECT_EQ(circle->spawnedCount(), 1) << "the first at once";
+    EXPECT_EQ(circle->spawnedCount(), 0) << "none in the calling frame";
     runtime.RunFrames(12);
+    EXPECT_EQ(circle->spawnedCount(), 12) << "then one a frame";
+    runtime.RunFrames(1);
     EXPECT_EQ(circle->spawnedCount(), 13);
     EXPECT_TRUE(Child<CoinPickup>(circle->transform(), 0)->sceneObject()->activeSelf()) << "always visible";
     circle->DespawnObjects();
@@ -304,6 +306,7 @@ TEST_F(CurrencySpawnersTest, PooledCoinsFromSingleAndCircleSpawnersAreWorthOne) 
     single->DespawnObjects();
     auto* circle = Make<CoinSpawnerCircle>("Circle");
     circle->SpawnObjects(true);
+    runtime.RunFrames(1);
     EXPECT_EQ(Child<CoinPickup>(circle->transform(), 0)->value(), 1);
 }
 
@@ -311,7 +314,7 @@ TEST_F(CurrencySpawnersTest, ALinePlacesItsPickupsAlongItsWaypoints) {
     auto* line = Make<CurrencySpawnerLine>("Line");
     line->_lineSettings._waypoints = {Vector3(0.0f), Vector3(0.0f, 0.0f, 19.0f)};
     line->SpawnObjects(true);
-    runtime.RunFrames(10);
+    runtime.RunFrames(11);
     ASSERT_EQ(line->spawnedCount(), 11);
     EXPECT_EQ(line->spawnerName(), "CurrencySpawnerLine -  Coin");
     const Engine::Transform* last = line->transform()->GetChild(10);
