@@ -163,8 +163,9 @@ struct DescriptionError : std::runtime_error {
 
 // What an obstacle asks of the runner: a wall to go round (solid), a low
 // barrier to jump (over), a high bar to roll under (under), a small thing
-// that only trips (stumble) or a hole in the lane's ground (gap).
-enum class ObstacleKind { Solid, Over, Under, Stumble, Gap };
+// that only trips (stumble), a hole in the lane's ground (gap) or an
+// oncoming car that reaches its spot together with the runner (car).
+enum class ObstacleKind { Solid, Over, Under, Stumble, Gap, Car };
 
 struct Placement {
     int lane = 1;
@@ -286,7 +287,8 @@ ObstacleKind ParseKind(const std::string& text) {
     if (text == "under") return ObstacleKind::Under;
     if (text == "stumble") return ObstacleKind::Stumble;
     if (text == "gap") return ObstacleKind::Gap;
-    throw DescriptionError("unknown obstacle kind '" + text + "' (solid, over, under, stumble, gap)");
+    if (text == "car") return ObstacleKind::Car;
+    throw DescriptionError("unknown obstacle kind '" + text + "' (solid, over, under, stumble, gap, car)");
 }
 
 // "lane@z" or "lane@z*count", comma separated; an obstacle may name its
@@ -741,6 +743,7 @@ private:
         case ObstacleKind::Under: return Json("#F2D926FF");
         case ObstacleKind::Stumble: return Json("#9959CCFF");
         case ObstacleKind::Gap: return Json("#1A1A1AFF");
+        case ObstacleKind::Car: return Json("#3380D9FF");
         }
         return Json("#FFFFFFFF");
     }
@@ -1005,7 +1008,46 @@ private:
             AddBox(b);
             passedBy("_Over", "ObstacleOver", 1.2, 1.4);
             return;
+        case ObstacleKind::Car:
+            Car(b);
+            return;
         }
+    }
+
+    // An oncoming car: the obstacle stays at its spot (where it meets the
+    // runner) and moves its "Vehicle" child, which carries the collider
+    // (shortened to the speed by the obstacle) and the body.
+    void Car(Box b) {
+        b.tag = "ObstacleMoving";
+        b.sx = 1.6, b.sy = 1.4, b.sz = 3.0, b.cy = 0.7;
+        const int id = Next();
+        const int vehicle = Next();
+        const int box = Next();
+        JsonObject vehicleNode = Node(vehicle, "Vehicle", 0, 0, 0);
+        vehicleNode.insert(vehicleNode.begin() + 3, {"tag", b.tag});
+        vehicleNode.insert(vehicleNode.begin() + 4, {"layer", b.layer});
+        const int model = Next();
+        JsonObject modelNode = Node(model, "Model", b.cx, b.cy, b.cz);
+        std::get<JsonObject>(modelNode.back().second.value).emplace_back("scale", Vec(b.sx, b.sy, b.sz));
+        modelNode.emplace_back("components", JsonArray{Renderer(Next(), *b.color)});
+        modelNode.emplace_back("children", JsonArray{});
+        vehicleNode.emplace_back(
+            "components",
+            JsonArray{JsonObject{{"type", "BoxCollider"},
+                                 {"id", box},
+                                 {"fields", JsonObject{{"_size", Vec(b.sx, b.sy, b.sz)}, {"_center", Vec(b.cx, b.cy, b.cz)}}}}});
+        vehicleNode.emplace_back("children", JsonArray{std::move(modelNode)});
+        JsonObject node = Node(id, b.name, b.x, b.y, b.z);
+        node.insert(node.begin() + 3, {"layer", b.layer});
+        node.emplace_back("components",
+                          JsonArray{JsonObject{{"type", "SimpleMovingObstacle"},
+                                               {"id", Next()},
+                                               {"fields", JsonObject{{"_modelRoot", ObjRef(vehicle)},
+                                                                     {"_speedFactor", 1.0},
+                                                                     {"_scalingBoxCollider", ObjRef(box)}}}}});
+        node.emplace_back("children", JsonArray{std::move(vehicleNode)});
+        _children.push_back(std::move(node));
+        Plan(b);
     }
 
     // A pile of crates or a lamp post (a plain one at low quality), or
