@@ -1,5 +1,7 @@
 #include "core/CoreTypes.h"
 
+#include "core/camera/CameraSettings.h"
+#include "core/camera/CameraTransformData.h"
 #include "core/logging/LogData.h"
 #include "core/pools/PoolData.h"
 #include "core/timing/MainThreadDispatcher.h"
@@ -13,6 +15,8 @@ void RegisterCoreTypes(Engine::TypeRegistry& registry) {
     registry.Register<Timing::MainThreadDispatcher>();
     registry.Register<Util::Range>();
     registry.Register<Pools::PoolData>();
+    registry.Register<Camera::CameraSettings>();
+    registry.Register<Camera::CameraTransformData>();
 }
 
 } // namespace Vellgate::Core

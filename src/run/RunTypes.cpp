@@ -18,14 +18,13 @@
 #include "run/milestones/MilestoneManager.h"
 #include "run/camera/CameraController.h"
 #include "run/camera/CameraModifier.h"
-#include "run/camera/CameraSettings.h"
 #include "run/camera/CameraShakeVFX.h"
 #include "run/camera/ClampCameraHeightTrigger.h"
 #include "run/camera/CameraShakeParameters.h"
 #include "run/camera/CameraThemeData.h"
 #include "run/camera/CameraThemeTrigger.h"
 #include "run/camera/CameraTransformTrigger.h"
-#include "run/camera/CameraTransformData.h"
+#include "core/camera/CameraTransformData.h"
 #include "run/camera/DefaultCameraData.h"
 #include "run/DataTriggerDetection.h"
 #include "run/character/Character.h"
@@ -76,8 +75,6 @@ void RegisterRunTypes(Engine::TypeRegistry& registry) {
     Level::GameSpeedTypes::Register(registry);
     registry.Register<NormalRunMode>();
     registry.Register<Camera::CameraShakeParameters>();
-    registry.Register<Camera::CameraSettings>();
-    registry.Register<Camera::CameraTransformData>();
     registry.Register<Camera::CameraThemeData>();
     registry.Register<Camera::DefaultCameraData>();
     registry.Register<Camera::CameraController>();

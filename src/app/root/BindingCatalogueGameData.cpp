@@ -19,7 +19,7 @@
 #include "engine/scene/SceneObject.h"
 #include "run/camera/CameraState.h"
 #include "run/camera/CameraThemeData.h"
-#include "run/camera/CameraTransformData.h"
+#include "core/camera/CameraTransformData.h"
 #include "crew/ICharacterDataService.h"
 #include "liveops/progression/DroneDeliveryData.h"
 #include "liveops/progression/DroneDeliveryManager.h"

@@ -34,7 +34,7 @@
 #include "run/camera/CameraRunState.h"
 #include "run/camera/CameraThemeController.h"
 #include "run/camera/ClampCameraHeightTrigger.h"
-#include "run/camera/CameraTransformData.h"
+#include "core/camera/CameraTransformData.h"
 #include "run/camera/DefaultCameraData.h"
 #include "run/camera/DefaultCameraDataProvider.h"
 #include "run/level/IGameTime.h"

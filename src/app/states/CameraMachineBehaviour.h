@@ -75,6 +75,10 @@ template <class T>
 class IDataObjectSelector;
 }
 
+namespace Vellgate::Core::Camera {
+struct CameraTransformData;
+}
+
 namespace Vellgate::Rendering {
 class CustomizeFrustumCulling;
 class SkylineSetup;
@@ -99,7 +103,7 @@ class CameraThemeController;
 class DefaultCameraData;
 class DefaultCameraDataProvider;
 struct CameraThemeData;
-struct CameraTransformData;
+using Core::Camera::CameraTransformData;
 } // namespace Camera
 namespace Character {
 class ICharacter;

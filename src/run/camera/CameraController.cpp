@@ -5,7 +5,7 @@
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Transform.h"
-#include "run/camera/CameraTransformData.h"
+#include "core/camera/CameraTransformData.h"
 #include "run/character/ICharacter.h"
 #include "run/level/CurrentRunGameSpeedProvider.h"
 #include "run/level/IGameSpeedProvider.h"

@@ -30,7 +30,7 @@
 #include "engine/base/Subscription.h"
 #include "engine/reflect/Provider.h"
 #include "engine/scene/Handle.h"
-#include "run/camera/CameraSettings.h"
+#include "core/camera/CameraSettings.h"
 
 #include <optional>
 
@@ -49,13 +49,18 @@ namespace Vellgate::Run::Level {
 class IGameSpeedProvider;
 }
 
+namespace Vellgate::Core::Camera {
+struct CameraTransformData;
+}
+
 namespace Vellgate::Run::Camera {
 
-struct CameraTransformData;
+using Core::Camera::CameraSettings;
+using Core::Camera::CameraTransformData;
 
 class CameraController {
 public:
-    using CameraSettings = Camera::CameraSettings;
+    using CameraSettings = Core::Camera::CameraSettings;
     using TransformSelector = Core::Values::IDataObjectSelector<const CameraTransformData*>;
     using TransformProvider = Core::Values::IDataObjectProvider<const CameraTransformData*>;
 

@@ -7,7 +7,7 @@
 #include "run/camera/CameraDeathState.h"
 #include "run/camera/CameraIdleState.h"
 #include "run/camera/CameraThemeController.h"
-#include "run/camera/CameraTransformData.h"
+#include "core/camera/CameraTransformData.h"
 #include "run/level/IGameTime.h"
 
 namespace Vellgate::Run::Camera {

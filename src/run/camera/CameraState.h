@@ -13,11 +13,15 @@
 #include "core/values/IDataObjectProvider.h"
 #include "core/values/IDataObjectSelector.h"
 
+namespace Vellgate::Core::Camera {
+struct CameraTransformData;
+}
+
 namespace Vellgate::Run::Camera {
 
 class CameraController;
 class CameraThemeController;
-struct CameraTransformData;
+using Core::Camera::CameraTransformData;
 
 class CameraState : public Core::States::IState<CameraState>,
                     public Core::Values::IDataObjectProvider<const CameraTransformData*> {

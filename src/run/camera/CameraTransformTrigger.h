@@ -6,7 +6,7 @@
 // of its base (see CameraDataAreaTrigger).
 
 #include "run/camera/CameraDataAreaTrigger.h"
-#include "run/camera/CameraTransformData.h"
+#include "core/camera/CameraTransformData.h"
 
 namespace Engine {
 template <class T>

@@ -2,7 +2,7 @@
 
 #include "engine/reflect/TypeBuilder.h"
 #include "run/camera/CameraThemeData.h"
-#include "run/camera/CameraTransformData.h"
+#include "core/camera/CameraTransformData.h"
 
 namespace Vellgate::Run::Camera {
 

@@ -18,10 +18,14 @@ template <class T>
 class TypeBuilder;
 }
 
+namespace Vellgate::Core::Camera {
+struct CameraTransformData;
+}
+
 namespace Vellgate::Run::Camera {
 
 struct CameraThemeData;
-struct CameraTransformData;
+using Core::Camera::CameraTransformData;
 
 class DefaultCameraData {
 public:

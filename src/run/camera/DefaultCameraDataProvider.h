@@ -27,11 +27,15 @@ class ILevel;
 }
 } // namespace Vellgate::Run
 
+namespace Vellgate::Core::Camera {
+struct CameraTransformData;
+}
+
 namespace Vellgate::Run::Camera {
 
 class DefaultCameraData;
 struct CameraThemeData;
-struct CameraTransformData;
+using Core::Camera::CameraTransformData;
 
 class DefaultCameraDataProvider {
 public:

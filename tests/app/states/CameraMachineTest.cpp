@@ -13,7 +13,7 @@
 #include "run/camera/CameraDeathState.h"
 #include "run/camera/CameraIdleState.h"
 #include "run/camera/CameraThemeData.h"
-#include "run/camera/CameraTransformData.h"
+#include "core/camera/CameraTransformData.h"
 #include "run/camera/DefaultCameraData.h"
 #include "run/camera/DefaultCameraDataProvider.h"
 

@@ -8,7 +8,7 @@
 #include "run/DataTriggerDetection.h"
 #include "run/camera/CameraThemeData.h"
 #include "run/camera/CameraThemeTrigger.h"
-#include "run/camera/CameraTransformData.h"
+#include "core/camera/CameraTransformData.h"
 #include "run/camera/CameraTransformTrigger.h"
 #include "run/camera/DefaultCameraData.h"
 

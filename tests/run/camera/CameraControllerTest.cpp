@@ -15,7 +15,7 @@
 #include "run/camera/CameraIdleState.h"
 #include "run/camera/CameraRunState.h"
 #include "run/camera/CameraThemeController.h"
-#include "run/camera/CameraTransformData.h"
+#include "core/camera/CameraTransformData.h"
 #include "run/level/CurrentRunGameSpeedProvider.h"
 #include "run/level/IGameSpeedProvider.h"
 #include "run/level/IGameTime.h"
@@ -400,6 +400,42 @@ TEST_F(CameraStatesTest, InAirPowerupsCountWhileRunningAndTheCounterNeverDropsBe
     run->OnLeave(death.get());
     slowFall->End(); // not the run camera's business any more
     EXPECT_EQ(controller->followInAirCounter(), 1);
+}
+
+// The speed suit and the drone ride register their placement while they
+// run; a jump pad takes the override for the start of its lift. Each change
+// of the active placement starts its own transition, and a run starting
+// from idle drops what earlier runs left registered.
+TEST_F(CameraStatesTest, PowerupAndJumpPadPlacementsTakeTheCameraInTurn) {
+    run->OnEnter(idle.get());
+    CameraTransformData suit = Placement(75, {0, 2.5f, -4}, {15, 0, 0}, 0.5f);
+    CameraTransformData pad = Placement(90, {0, 8, -2}, {40, 0, 0}, 0.25f);
+    PlacementSource suitSource, padSource;
+    suitSource.value.setValue(&suit);
+    padSource.value.setValue(&pad);
+
+    selector.RegisterDataProvider(&suitSource);
+    Steps(50, 0.01f);
+    EXPECT_FLOAT_EQ(camera->fieldOfView(), 75.0f);
+
+    selector.SetOverrideDataProvider(&padSource);
+    Steps(10, 0.01f);
+    EXPECT_GT(camera->fieldOfView(), 75.0f); // the pad's own, shorter blend is under way
+    EXPECT_LT(camera->fieldOfView(), 90.0f);
+    Steps(15, 0.01f);
+    EXPECT_FLOAT_EQ(camera->fieldOfView(), 90.0f);
+    EXPECT_EQ(camera->transform()->localPosition(), Engine::Vector3(0, 8, -2));
+
+    selector.RemoveAsOverrideDataProvider(&padSource); // the pad lets go: the suit again
+    EXPECT_EQ(selector.activeDataProvider(), &suitSource);
+    Steps(50, 0.01f);
+    EXPECT_FLOAT_EQ(camera->fieldOfView(), 75.0f);
+
+    run->OnLeave(idle.get());
+    idle->OnEnter(run.get());
+    idle->OnLeave(run.get());
+    run->OnEnter(idle.get()); // the next run: the suit left behind is dropped
+    EXPECT_EQ(selector.activeDataProvider(), &defaults);
 }
 
 } // namespace

@@ -1,8 +1,8 @@
-#include "run/camera/CameraSettings.h"
+#include "core/camera/CameraSettings.h"
 
 #include "engine/reflect/TypeBuilder.h"
 
-namespace Vellgate::Run::Camera {
+namespace Vellgate::Core::Camera {
 
 void CameraSettings::Reflect(Engine::TypeBuilder<CameraSettings>& t) {
     t.Name("CameraSettings")
@@ -16,4 +16,4 @@ void CameraSettings::Reflect(Engine::TypeBuilder<CameraSettings>& t) {
         .Field("adjustForGameSpeed", &CameraSettings::adjustForGameSpeed);
 }
 
-} // namespace Vellgate::Run::Camera
+} // namespace Vellgate::Core::Camera

@@ -4,7 +4,7 @@
 // offset (0, 3.3, -3.3), rotation (21.5, 0, 0) and duration 1, follows the
 // runner and adapts to the game speed, with the three set flags off.
 
-#include "run/camera/CameraSettings.h"
+#include "core/camera/CameraSettings.h"
 
 #include <string>
 
@@ -13,7 +13,7 @@ template <class T>
 class TypeBuilder;
 }
 
-namespace Vellgate::Run::Camera {
+namespace Vellgate::Core::Camera {
 
 struct CameraTransformData {
     explicit CameraTransformData(std::string assetName = {}) : name(std::move(assetName)) {
@@ -29,4 +29,4 @@ struct CameraTransformData {
     static void Reflect(Engine::TypeBuilder<CameraTransformData>& t);
 };
 
-} // namespace Vellgate::Run::Camera
+} // namespace Vellgate::Core::Camera

@@ -15,7 +15,7 @@ template <class T>
 class TypeBuilder;
 }
 
-namespace Vellgate::Run::Camera {
+namespace Vellgate::Core::Camera {
 
 class CameraSettings {
 public:
@@ -51,4 +51,4 @@ public:
     static void Reflect(Engine::TypeBuilder<CameraSettings>& t);
 };
 
-} // namespace Vellgate::Run::Camera
+} // namespace Vellgate::Core::Camera

@@ -1,8 +1,8 @@
-#include "run/camera/CameraTransformData.h"
+#include "core/camera/CameraTransformData.h"
 
 #include "engine/reflect/TypeBuilder.h"
 
-namespace Vellgate::Run::Camera {
+namespace Vellgate::Core::Camera {
 
 void CameraTransformData::Reflect(Engine::TypeBuilder<CameraTransformData>& t) {
     t.Name("CameraTransformData")
@@ -10,4 +10,4 @@ void CameraTransformData::Reflect(Engine::TypeBuilder<CameraTransformData>& t) {
         .Field("duration", &CameraTransformData::duration);
 }
 
-} // namespace Vellgate::Run::Camera
+} // namespace Vellgate::Core::Camera
