@@ -25,6 +25,7 @@
 #include "persistence/save/ChangeableAreaData.h"
 #include "persistence/save/ISaveGame.h"
 #include "persistence/serialization/JsonWriter.h"
+#include "run/IRun.h"
 #include "run/GameException.h"
 #include "run/character/CharacterIntroRunner.h"
 #include "run/guard/CharacterFollowerGuard.h"
@@ -190,7 +191,8 @@ void Level::StartGeneration(IRun& run, std::function<void()> onFinishedLevelGene
     }
     LevelPath* initialPath = _levelGenerator->Initialize(run, levelOrigin());
     if (initialPath) {
-        SetPlayerInitialPosition(*initialPath, 0.0f, false);
+        // A saved run resumes with its guard at rest, out of sight.
+        SetPlayerInitialPosition(*initialPath, 0.0f, run.resumeRunData() != nullptr);
         _currentPathPosition = initialPath->GetPos(0.0f);
         _currentChunkForward = initialPath->GetForward(0.0f);
         if (LevelTreeNode* node = _levelGenerator->GetLevelTreeNodeForPath(initialPath); node && node->levelChunk()) {
@@ -212,7 +214,6 @@ void Level::StartGeneration(IRun& run, std::function<void()> onFinishedLevelGene
 }
 
 void Level::SetPlayerInitialPosition(LevelPath& path, float t, bool isResuming) {
-    (void)isResuming;
     const Vector3 position = path.GetPos(t);
     _character->InitializePosition(position, Engine::LookRotation(path.GetForward(t), path.GetUp(t)));
     PlaceGuard(position, isResuming);

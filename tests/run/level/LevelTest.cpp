@@ -18,6 +18,7 @@
 #include "run/IRun.h"
 #include "rendering/RenderingTypes.h"
 #include "run/guard/CharacterFollowerGuard.h"
+#include "persistence/save/ResumeRunSaveData.h"
 #include "run/guard/CharacterRecorder.h"
 #include "run/RunTypes.h"
 #include "run/level/LevelData.h"
@@ -310,10 +311,25 @@ TEST_F(LevelTest, TheShippedRunnerRunsTheTrack) {
     EXPECT_EQ(shipped.characterFollower()->characterRecorder(), shipped.characterRecorder());
     // Sampled after the runner's own step, before the last step's move of 0.25.
     EXPECT_NEAR(shipped.characterRecorder()->latestZ(), shipped.runner().transform()->position().z - 10.25f, 1e-3f);
+    ASSERT_NE(shipped.characterFollower()->followerRoot(), nullptr);
+    EXPECT_TRUE(shipped.characterFollower()->followerRoot()->sceneObject()->activeSelf()) << "a new run's guard";
     shipped.Destroy();
     EXPECT_EQ(shipped.character(), nullptr);
     EXPECT_EQ(shipped.characterFollower(), nullptr);
     EXPECT_EQ(shipped.characterRecorder(), nullptr);
+
+    // A resumed run starts with its guard at rest, hidden.
+    Lay({50, 50});
+    Vellgate::Persistence::Save::ResumeRunSaveData resumeRecord;
+    run.resume = &resumeRecord;
+    Level resumed(*shippedData, generator(), speed, &powerups, nullptr, nullptr, shippedGameData.get(), &gameTime,
+                  nullptr);
+    resumed.StartGeneration(run, nullptr);
+    run.resume = nullptr;
+    ASSERT_NE(resumed.characterFollower(), nullptr);
+    EXPECT_FALSE(resumed.characterFollower()->followerRoot()->sceneObject()->activeSelf());
+    EXPECT_FALSE(resumed.characterFollower()->isFollowing());
+    resumed.Destroy();
     database.UnloadTemplates();
 }
 

@@ -15,7 +15,8 @@ public:
     Vellgate::Run::Level::ILevel* level() const override { return nullptr; }
     Vellgate::Run::IRunData* runData() const override { return nullptr; }
     Vellgate::Economy::IMicroMissions* microMissions() const override { return nullptr; }
-    const Vellgate::Persistence::Save::ResumeRunSaveData* resumeRunData() const override { return nullptr; }
+    const Vellgate::Persistence::Save::ResumeRunSaveData* resumeRunData() const override { return resume; }
+    const Vellgate::Persistence::Save::ResumeRunSaveData* resume = nullptr;
     void IncreaseScoreBoost(float) override {}
     void DecreaseScoreBoost(float) override {}
     void EndRun() override {}
