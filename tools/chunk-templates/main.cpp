@@ -586,6 +586,11 @@ public:
         fields.emplace_back("_exitConfigs", std::move(exitList));
         if (artblocks) fields.emplace_back("_artblockContainer", ObjRef(*artblocks));
 
+        if (_c.list == List::Intro) {
+            // The camera placements the intro chunk lends the run camera.
+            fields.emplace_back("_introCameraSetting", AssetRef("Run/Camera/Transforms/IntroStart"));
+            fields.emplace_back("_endOfTransitionCameraSetting", AssetRef("Run/Camera/Transforms/IntroEnd"));
+        }
         if (_c.list == List::Milestone) {
             const auto [marker, anchor] = MilestoneMarker();
             fields.emplace_back("_milestoneObject", ObjRef(marker));

@@ -145,11 +145,16 @@ void CameraMachineBehaviour::Init() {
             _transformDataSelector->SetDefaultDataProvider(&_defaultCameraDataProvider->transformProvider());
     }
 
-    // The run camera's placement drives only a designed rig's camera; the
-    // stand-in keeps its own pose. The look (fog, grading, far clip) is the
-    // camera's either way.
+    // The run camera's placement drives a designed rig's camera, and the
+    // stand-in's once the content places the camera (the default camera
+    // data has a placement for the first world and zone); without one the
+    // stand-in keeps its own pose rather than easing to a zero rotation. The
+    // look (fog, grading, far clip) is the camera's either way.
     Engine::Camera* engineCamera = this->engineCamera();
     Engine::Camera* rigCamera = _mainCamera ? _mainCamera->GetComponent<Engine::Camera>() : nullptr;
+    if (!rigCamera && _standInCamera && _transformDataSelector && _defaultCameraData &&
+        _defaultCameraData->GetTransformData(Vellgate::Level::LevelWorld::Main, Vellgate::Level::LevelZone::Zone1))
+        rigCamera = _standInCamera;
     _cameraController =
         std::make_unique<Camera::CameraController>(rigCamera, _cameraContainer, _transformDataSelector.get());
     _themeController = std::make_unique<Camera::CameraThemeController>();
@@ -189,7 +194,8 @@ void CameraMachineBehaviour::Init() {
     // The chunks' height-clamp triggers switch this host's clamp.
     Camera::ClampCameraHeightTrigger::InitializeType([this]() -> Run::Camera::ICameraHeightClamp* { return this; });
     // The intro chunks direct this host's rig.
-    Vellgate::Level::IntroLevelChunk::InitializeType([this]() -> Vellgate::Level::IIntroCameraRig* { return this; });
+    Vellgate::Level::IntroLevelChunk::InitializeType([this]() -> Vellgate::Level::IIntroCameraRig* { return this; },
+                                                     [this] { return _transformDataSelector.get(); });
     // The skyline, the sky plate and the level's scanners follow the run
     // and its clock through this host.
     Rendering::SkylineSetup::InitializeType([this]() -> Rendering::IWorldRun* { return this; });
@@ -382,7 +388,20 @@ void CameraMachineBehaviour::TriggerSpeedJuiceShieldHitEffect() {
     if (_speedJuiceShieldHitEffect) _speedJuiceShieldHitEffect->Play(0.0f);
 }
 
+void CameraMachineBehaviour::SetIntroThemeOverride(bool active) {
+    if (!_themeDataSelector) return;
+    if (!active) {
+        _themeDataSelector->RemoveAsOverrideDataProvider(this);
+        return;
+    }
+    const Run::Camera::CameraThemeData* intro = _defaultCameraData ? _defaultCameraData->introThemeData() : nullptr;
+    if (!intro) return;
+    _introThemeData.setValue(intro);
+    _themeDataSelector->SetOverrideDataProvider(this);
+}
+
 void CameraMachineBehaviour::OnDestroy() {
+    if (_themeDataSelector) _themeDataSelector->RemoveAsOverrideDataProvider(this);
     Camera::ClampCameraHeightTrigger::InitializeType(nullptr);
     Vellgate::Level::IntroLevelChunk::InitializeType(nullptr);
     Rendering::SkylineSetup::InitializeType(nullptr);

@@ -38,11 +38,15 @@
 // to a sky colour, with the world look's camera components (the smoothed
 // bend position and far-clip fade, the widened culling, the colour
 // correction the themes grade through); the container
-// follows the runner like the real rig's.
+// follows the runner like the real rig's, and once the default camera data
+// places the camera (content Run/Camera/Transforms) the run camera's
+// placements pose the stand-in's camera too.
 // Fails: Init twice throws InvalidOperationError; a negative or NaN
 // root-scale duration is treated as 0 (the target is set at once).
 
 #include "core/states/StateMachine.h"
+#include "core/values/EventVariable.h"
+#include "core/values/IDataObjectProvider.h"
 #include "engine/base/AnimationCurve.h"
 #include "engine/base/Color.h"
 #include "engine/base/Math.h"
@@ -122,7 +126,8 @@ class CameraMachineBehaviour : public Engine::Behaviour,
                                public Run::Camera::ICameraHeightClamp,
                                public Vellgate::Level::IIntroCameraRig,
                                public Run::Camera::ICameraShaker,
-                               public Rendering::IWorldRun {
+                               public Rendering::IWorldRun,
+                               public Core::Values::IDataObjectProvider<const Run::Camera::CameraThemeData*> {
 public:
     CameraMachineBehaviour();
     ~CameraMachineBehaviour() override;
@@ -217,6 +222,12 @@ public:
     // the camera rig has an animator of its own.
     void StartCameraIntroSequenceAnimation() override { _cameraIntroStarted = true; }
     void ToggleCameraAnimation(bool active) override { _cameraAnimationActive = active; }
+    // The intro chunk's menu look: the default camera data's intro theme
+    // holds the theme selector's override (nothing without an intro theme).
+    void SetIntroThemeOverride(bool active) override;
+    const Core::Values::IEventVariable<const Run::Camera::CameraThemeData*>& dataObject() const override {
+        return _introThemeData;
+    }
     bool cameraIntroStarted() const { return _cameraIntroStarted; }
     bool cameraAnimationActive() const { return _cameraAnimationActive; }
     bool isRootScaling() const { return _rootScaleRunning; }
@@ -284,6 +295,7 @@ private:
     const Device::CustomQualitySettings* _customQualitySettings = nullptr;
     bool _cameraIntroStarted = false;
     bool _cameraAnimationActive = false;
+    Core::Values::EventVariable<const Run::Camera::CameraThemeData*> _introThemeData{nullptr};
     std::unique_ptr<Run::Camera::CameraController> _cameraController;
     std::unique_ptr<Run::Camera::CameraThemeController> _themeController;
     std::unique_ptr<Run::Camera::CameraIdleState> _idleState;

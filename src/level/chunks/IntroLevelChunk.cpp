@@ -27,6 +27,11 @@ std::function<IIntroCameraRig*()>& CameraRigProvider() {
     return provider;
 }
 
+std::function<IntroLevelChunk::TransformSelector*()>& TransformSelectorProvider() {
+    static std::function<IntroLevelChunk::TransformSelector*()> provider;
+    return provider;
+}
+
 void Show(Engine::SceneObject* object, bool show) {
     if (object) object->SetActive(show);
 }
@@ -44,12 +49,45 @@ IntroLevelChunk::IntroLevelChunk(const IntroLevelChunk& other)
       _minCameraIntroScale(other._minCameraIntroScale), _maxCameraIntroScale(other._maxCameraIntroScale),
       _lowestSupportedAspect(other._lowestSupportedAspect), _highestSupportedAspect(other._highestSupportedAspect),
       _scaleAnimationCurve(other._scaleAnimationCurve), scaleDuration(other.scaleDuration),
-      _enableHackBall(other._enableHackBall), _allowFreeIdles(other._allowFreeIdles) {}
+      _introCameraSetting(other._introCameraSetting),
+      _endOfTransitionCameraSetting(other._endOfTransitionCameraSetting), _enableHackBall(other._enableHackBall),
+      _allowFreeIdles(other._allowFreeIdles) {}
 
-IntroLevelChunk::~IntroLevelChunk() = default;
+IntroLevelChunk::~IntroLevelChunk() {
+    // A chunk destroyed without its end (a scene torn down) still leaves no
+    // selector pointing at it.
+    GiveTransformOverrideBack();
+}
 
-void IntroLevelChunk::InitializeType(std::function<IIntroCameraRig*()> cameraRig) {
+void IntroLevelChunk::InitializeType(std::function<IIntroCameraRig*()> cameraRig,
+                                     std::function<TransformSelector*()> transformSelector) {
     CameraRigProvider() = std::move(cameraRig);
+    TransformSelectorProvider() = std::move(transformSelector);
+}
+
+IntroLevelChunk::TransformSelector* IntroLevelChunk::transformSelector() {
+    return TransformSelectorProvider() ? TransformSelectorProvider()() : nullptr;
+}
+
+void IntroLevelChunk::TakeTransformOverride(const CameraTransformData* data) {
+    _transformData.setValue(data);
+    if (TransformSelector* selector = transformSelector()) selector->SetOverrideDataProvider(this);
+}
+
+void IntroLevelChunk::GiveTransformOverrideBack() {
+    if (TransformSelector* selector = transformSelector()) selector->RemoveAsOverrideDataProvider(this);
+}
+
+void IntroLevelChunk::SetThemeOverride(bool active) {
+    if (!active && !_themeOverride) return;
+    _themeOverride = active;
+    if (IIntroCameraRig* rig = cameraRig()) rig->SetIntroThemeOverride(active);
+}
+
+void IntroLevelChunk::OnDestroy() {
+    LevelChunk::OnDestroy();
+    GiveTransformOverrideBack();
+    SetThemeOverride(false);
 }
 
 IIntroCameraRig* IntroLevelChunk::cameraRig() const {
@@ -120,6 +158,8 @@ void IntroLevelChunk::InitIntroChunk(IIntroRunner* runner, IIntroGuard* guard, b
     _tutorialLevel = tutorialLevel;
     if (_runner)
         _introEnded = _runner->introSequenceEnded().Subscribe([this] { CharacterReachedGameStartPosition(); });
+    _transformData.setValue(_introCameraSetting);
+    SetThemeOverride(true);
     ResetIntroSequence();
 }
 
@@ -131,6 +171,8 @@ void IntroLevelChunk::ReleaseIntro() {
     _onIntroSequenceFinishedAction = nullptr;
     _runner = nullptr;
     _guard = nullptr;
+    GiveTransformOverrideBack();
+    SetThemeOverride(false);
 }
 
 void IntroLevelChunk::StopRoutines() {
@@ -144,6 +186,7 @@ void IntroLevelChunk::ResetIntroSequence() {
     if (!sceneObject()->activeInHierarchy()) return;
     StopRoutines();
     _introSequenceTimeElapsed = 0.0f;
+    GiveTransformOverrideBack();
     Show(_introSkyline, true);
     Show(_introSpawners, !_tutorialLevel);
     Show(_droneSquadron, true);
@@ -223,6 +266,7 @@ Engine::Routine IntroLevelChunk::IntroSequenceTransition() {
     co_yield waitUntil(WaitForGuardEntryTiming);
     if (_guard) _guard->ToggleVisuals(true);
     co_yield waitUntil(WaitForCameraPanDownTiming);
+    SetThemeOverride(false);
     if (IIntroCameraRig* rig = cameraRig()) rig->SetRootScale(Engine::Vector3(1.0f), scaleDuration, _scaleAnimationCurve);
     if (_guard) _guard->DisableGuard();
     Show(_introSkyline, false);
@@ -233,14 +277,18 @@ Engine::Routine IntroLevelChunk::IntroSequenceTransition() {
         _runner->ToggleDangerEffectActive(false);
     }
     co_yield waitUntil(WaitForIntroSequenceEndTiming);
+    TakeTransformOverride(_endOfTransitionCameraSetting);
     if (IIntroCameraRig* rig = cameraRig()) rig->ToggleCameraAnimation(false);
     co_yield nullptr;
+    GiveTransformOverrideBack();
     if (_runner && _runner->isInDangerState()) _runner->ToggleDangerEffectActive(true);
     _introSequenceTransitionRoutine = Engine::RoutineHandle();
 }
 
 void IntroLevelChunk::CharacterReachedGameStartPosition() {
     if (auto done = _onIntroSequenceFinishedAction) done();
+    if (sceneObject()->activeInHierarchy())
+        StartRoutine(NextFrame([this] { TakeTransformOverride(_introCameraSetting); }));
 }
 
 void IntroLevelChunk::SkipIntro() {
@@ -250,6 +298,7 @@ void IntroLevelChunk::SkipIntro() {
         if (_skipintroSequenceRoutine) Core::App::RoutineUtil::StopRoutine(_skipintroSequenceRoutine);
         _skipintroSequenceRoutine = Core::App::RoutineUtil::StartRoutine(SkipIntroRoutine());
     }
+    SetThemeOverride(false);
     if (IIntroCameraRig* rig = cameraRig()) rig->SetRootScale(Engine::Vector3(1.0f), scaleDuration, _scaleAnimationCurve);
     Show(_introSkyline, false);
     Show(_droneSquadron, false);

@@ -21,6 +21,15 @@
 // first is never clip 0 and every one after a non-zero clip is clip 0.
 // Not allowed: the routine ends after one frame.
 //
+// Camera: the chunk is a source of camera placements. While the player is
+// in the menu it holds the camera theme selector's override with the intro
+// theme (through the rig, which serves the default camera data's); the
+// cinematic gives the theme back at 4.0 and a skip at once. At 6.0 it
+// takes the transform selector's override with _endOfTransitionCameraSetting
+// for one frame; when the runner reaches its start it takes it, a frame
+// later, with _introCameraSetting. A reset, a release or the chunk's end
+// gives both overrides back, so no selector keeps a chunk that is gone.
+//
 // Rig scale: from the screen aspect (height / width) between the lowest
 // and highest supported aspect, the camera rig's scale lies between the
 // two designer scales.
@@ -30,6 +39,9 @@
 // missing parameter; nothing throws. Without a guard the guard's steps are
 // left out; without a camera rig (none installed) its steps are too.
 
+#include "core/values/EventVariable.h"
+#include "core/values/IDataObjectProvider.h"
+#include "core/values/IDataObjectSelector.h"
 #include "engine/animation/AnimatorController.h"
 #include "engine/base/AnimationCurve.h"
 #include "engine/base/Math.h"
@@ -49,14 +61,22 @@ class Routine;
 class SceneObject;
 } // namespace Engine
 
+namespace Vellgate::Core::Camera {
+struct CameraTransformData;
+}
+
 namespace Vellgate::Level {
 
 class IIntroCameraRig;
 class IIntroGuard;
 class IIntroRunner;
 
-class IntroLevelChunk : public LevelChunk {
+class IntroLevelChunk : public LevelChunk,
+                        public Core::Values::IDataObjectProvider<const Core::Camera::CameraTransformData*> {
 public:
+    using CameraTransformData = Core::Camera::CameraTransformData;
+    using TransformSelector = Core::Values::IDataObjectSelector<const CameraTransformData*>;
+
     static constexpr const char* DefaultSecurityCameraIdleVariationName = "start_sequence_hide_ball";
     static constexpr float SUVEnterTiming = 0.25f;
     static constexpr float WaitForScreenGlitchTiming = 0.58f;
@@ -77,9 +97,10 @@ public:
     IntroLevelChunk(const IntroLevelChunk& other);
     ~IntroLevelChunk() override;
 
-    // The camera rig every intro chunk directs (the camera host); may
-    // answer null.
-    static void InitializeType(std::function<IIntroCameraRig*()> cameraRig);
+    // The camera rig every intro chunk directs (the camera host) and the
+    // camera transform selector; either may answer null.
+    static void InitializeType(std::function<IIntroCameraRig*()> cameraRig,
+                               std::function<TransformSelector*()> transformSelector = {});
 
     // Designer fields.
     Engine::Animator* _securityCameraAnimator = nullptr;
@@ -99,8 +120,14 @@ public:
     float _highestSupportedAspect = 2.1653f;
     Engine::AnimationCurve _scaleAnimationCurve;
     float scaleDuration = 0.0f;
+    const CameraTransformData* _introCameraSetting = nullptr;
+    const CameraTransformData* _endOfTransitionCameraSetting = nullptr;
     bool _enableHackBall = true;
     bool _allowFreeIdles = true;
+
+    const Core::Values::IEventVariable<const CameraTransformData*>& dataObject() const override {
+        return _transformData;
+    }
 
     // Links the chunk to the run's runner and guard (null without one) and
     // resets the intro. tutorialLevel: no danger state, spawners hidden.
@@ -127,6 +154,7 @@ protected:
     void Awake() override;
     void Start() override;
     void OnCloned(const Engine::CloneMap& map) override;
+    void OnDestroy() override;
 
 private:
     Engine::Routine IntroSequenceTransition();
@@ -139,6 +167,10 @@ private:
     void CharacterReachedGameStartPosition();
     void StopRoutines();
     IIntroCameraRig* cameraRig() const;
+    static TransformSelector* transformSelector();
+    void TakeTransformOverride(const CameraTransformData* data);
+    void GiveTransformOverrideBack();
+    void SetThemeOverride(bool active);
     void Fire(Engine::Animator* animator, const char* trigger);
     void VerifyParameter(Engine::Animator* animator, const char* parameter);
 
@@ -155,6 +187,8 @@ private:
     Engine::RoutineHandle _skipintroSequenceRoutine;
     std::function<void()> _onIntroSequenceFinishedAction;
     Engine::Subscription _introEnded;
+    Core::Values::EventVariable<const CameraTransformData*> _transformData{nullptr};
+    bool _themeOverride = false;
 };
 
 } // namespace Vellgate::Level

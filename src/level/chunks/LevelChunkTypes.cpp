@@ -1,5 +1,6 @@
 #include "level/chunks/LevelChunkTypes.h"
 
+#include "core/camera/CameraTransformData.h"
 #include "engine/assets/ComponentFactory.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/reflect/TypeRegistry.h"
@@ -19,7 +20,12 @@ void Register(Engine::TypeRegistry& registry, Engine::ComponentFactory& componen
     registry.Register<ConnectionConfig>();
     components.Register<AutoTriggerReference>();
     components.Register<LevelChunk>();
-    registry.Register<IntroLevelChunk>([](auto& t) { t.Name("IntroLevelChunk").template Base<LevelChunk>(); });
+    registry.Register<IntroLevelChunk>([](auto& t) {
+        t.Name("IntroLevelChunk")
+            .template Base<LevelChunk>()
+            .Field("_introCameraSetting", &IntroLevelChunk::_introCameraSetting)
+            .Field("_endOfTransitionCameraSetting", &IntroLevelChunk::_endOfTransitionCameraSetting);
+    });
     components.Register<IntroLevelChunk>();
     registry.Register<MilestoneLevelChunk>();
     components.Register<MilestoneLevelChunk>();

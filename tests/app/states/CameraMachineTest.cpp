@@ -374,6 +374,22 @@ TEST_F(CameraMachineDataTest, DefaultProviderServesBothSelectorsAndFollowsTheRun
     EXPECT_EQ(theme.value(), &assets.main1);
 }
 
+// The intro chunk's menu look, through the host: the intro theme holds
+// the theme selector's override until the chunk lets go.
+TEST_F(CameraMachineDataTest, TheIntroThemeHoldsTheThemeOverrideWhileTheIntroChunkAsks) {
+    host->Init();
+    Vellgate::Level::IIntroCameraRig& rig = *host;
+    rig.SetIntroThemeOverride(true); // no intro theme in the data: nothing
+    EXPECT_EQ(themes->activeDataProvider(), &host->defaultCameraDataProvider()->themeProvider());
+    Camera::CameraThemeData intro{"intro"};
+    assets.data._introThemeData = &intro;
+    rig.SetIntroThemeOverride(true);
+    ASSERT_NE(themes->activeDataProvider(), nullptr);
+    EXPECT_EQ(themes->activeDataProvider()->dataObject().value(), &intro);
+    rig.SetIntroThemeOverride(false);
+    EXPECT_EQ(themes->activeDataProvider()->dataObject().value(), &assets.main1);
+}
+
 TEST_F(CameraMachineDataTest, ResetTransformRestoresTheRestPlacement) {
     host->Init();
     Rendering::TransformSetup rest;

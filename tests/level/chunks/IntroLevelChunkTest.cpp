@@ -1,4 +1,7 @@
+#include "core/camera/CameraTransformData.h"
 #include "core/logging/Log.h"
+#include "core/values/DataObjectSelector.h"
+#include "core/values/EventVariable.h"
 #include "engine/animation/Animator.h"
 #include "engine/animation/AnimatorOverrideController.h"
 #include "engine/base/Random.h"
@@ -86,6 +89,7 @@ public:
         scale = s;
         _log->Add("rig scale back");
     }
+    void SetIntroThemeOverride(bool active) override { _log->Add(active ? "intro theme on" : "intro theme off"); }
     Engine::Vector3 scale{0.0f};
 
 private:
@@ -188,7 +192,7 @@ TEST_F(IntroLevelChunkTest, TheCinematicRunsItsStepsEachTimedFromTheStart) {
         {0.58f, {"hack balls 0", "Screen:Glitch"}},
         {1.35f, {}},
         {2.075f, {"guard shown"}},
-        {4.0f, {"rig scale back", "guard disabled"}},
+        {4.0f, {"intro theme off", "rig scale back", "guard disabled"}},
         {5.0f, {"danger", "danger effect off"}},
         {6.0f, {"rig animation off", "danger effect on"}},
     };
@@ -248,7 +252,8 @@ TEST_F(IntroLevelChunkTest, ASkipStartsTheChaseTwoSecondsLater) {
     log.calls.clear();
     log.mark = Engine::Time::timeAsDouble();
     chunk->SkipIntro();
-    EXPECT_EQ(log.At(0.0f, Frame / 2), (std::vector<std::string>{"hack balls 0", "guard disabled", "rig scale back"}));
+    EXPECT_EQ(log.At(0.0f, Frame / 2),
+              (std::vector<std::string>{"hack balls 0", "guard disabled", "intro theme off", "rig scale back"}));
     EXPECT_FALSE(chunk->_introSkyline->activeSelf());
     Frames(*chunk, 119);
     EXPECT_FALSE(runner.danger);
@@ -332,6 +337,62 @@ TEST_F(IntroLevelChunkTest, VerificationLogsEachMissingPieceThroughTheChunkLog) 
                           "active or enabled",
                           "IntroChunk(Clone) cannot verify the parameter names of Screen since the object is either not "
                           "active or enabled"}));
+}
+
+// The menu holds the intro theme; the cinematic gives it back at 4.0, hands
+// the camera the end-of-transition placement for one frame at 6.0, and the
+// runner at its start gets the intro placement a frame later. A released or
+// destroyed chunk leaves the selector to the others.
+TEST_F(IntroLevelChunkTest, TheChunkLendsTheCameraItsPlacementsAndGivesThemBack) {
+    using Vellgate::Core::Camera::CameraTransformData;
+    struct Source : Vellgate::Core::Values::IDataObjectProvider<const CameraTransformData*> {
+        const Vellgate::Core::Values::IEventVariable<const CameraTransformData*>& dataObject() const override {
+            return value;
+        }
+        Vellgate::Core::Values::EventVariable<const CameraTransformData*> value{nullptr};
+    } running;
+    Vellgate::Core::Values::DataObjectSelector<const CameraTransformData*> selector;
+    selector.SetDefaultDataProvider(&running);
+    std::vector<const CameraTransformData*> seen;
+    auto sub = selector.activeDataProviderChanged().Subscribe([&](auto* provider) {
+        seen.push_back(provider ? provider->dataObject().value() : nullptr);
+    });
+    IntroLevelChunk::InitializeType([this] { return &rig; }, [&] { return &selector; });
+    CameraTransformData intro("Intro"), end("End");
+
+    IntroLevelChunk* chunk = Make(0, false);
+    chunk->_introCameraSetting = &intro;
+    chunk->_endOfTransitionCameraSetting = &end;
+    chunk->InitIntroChunk(&runner, &guard, false);
+    EXPECT_EQ(log.At(0.0f, 100.0f).front(), "intro theme on");
+    EXPECT_EQ(selector.activeDataProvider(), &running);
+    Frames(*chunk, 1);
+    log.calls.clear();
+    log.mark = Engine::Time::timeAsDouble();
+    chunk->ExecuteIntroSequence(nullptr);
+    Frames(*chunk, 359); // to just before 6.0
+    EXPECT_EQ(selector.activeDataProvider(), &running);
+    Frames(*chunk, 2);
+    EXPECT_EQ(seen, (std::vector<const CameraTransformData*>{&end, nullptr}));
+    EXPECT_EQ(selector.activeDataProvider(), &running) << "one frame only";
+
+    runner.ended.Publish();
+    EXPECT_EQ(selector.activeDataProvider(), &running);
+    Frames(*chunk, 1);
+    EXPECT_EQ(selector.activeDataProvider(), chunk);
+    EXPECT_EQ(chunk->dataObject().value(), &intro);
+
+    chunk->ReleaseIntro();
+    EXPECT_EQ(selector.activeDataProvider(), &running);
+    chunk->InitIntroChunk(&runner, nullptr, false);
+    runner.ended.Publish();
+    Frames(*chunk, 1);
+    ASSERT_EQ(selector.activeDataProvider(), chunk);
+    log.calls.clear();
+    Engine::Object::Destroy(chunk->sceneObject());
+    runtime->RunFrame();
+    EXPECT_EQ(selector.activeDataProvider(), &running);
+    EXPECT_EQ(log.At(-100.0f, 100.0f), (std::vector<std::string>{"intro theme off"}));
 }
 
 } // namespace
