@@ -9,6 +9,11 @@
 #include "StartupHarness.h"
 #include "app/states/AppRunState.h"
 #include "app/states/CameraMachineBehaviour.h"
+#include "core/camera/CameraTransformData.h"
+#include "core/values/EventVariable.h"
+#include "core/values/IDataObjectSelector.h"
+#include "engine/render/Camera.h"
+#include "engine/scene/Transform.h"
 #include "engine/animation/AnimationSystem.h"
 #include "level/chunks/IntroLevelChunk.h"
 #include "rendering/CharacterAnimation.h"
@@ -31,6 +36,8 @@ namespace {
 
 using App::Root::Service;
 using Run::Character::CollisionType;
+using Core::Camera::CameraTransformData;
+using TransformSelector = Core::Values::IDataObjectSelector<const CameraTransformData*>;
 
 struct IntroRun {
     explicit IntroRun(const char* name) : game(name) {}
@@ -113,10 +120,52 @@ TEST(IntroStartup, ARunWithTheIntroPlaysTheCinematicWithTheRealRunnerGuardAndCam
     EXPECT_FALSE(run.level->character()->isCharacterDangerState());
     EXPECT_FALSE(guard->isFollowing());
 
-    // The runner's intro animation ends the intro state.
+    // The runner's intro animation ends the intro state; a frame later the
+    // chunk's start placement holds the camera.
     EXPECT_GT(run.StepUntilNormal(60), 0);
     EXPECT_FALSE(animation->introPlaying());
     EXPECT_FALSE(camera->cameraAnimationActive());
+    auto selector = Service::Get<TransformSelector>();
+    ASSERT_NE(selector, nullptr);
+    run.game.Step();
+    EXPECT_EQ(selector->activeDataProvider(), chunk);
+    ASSERT_NE(chunk->dataObject().value(), nullptr);
+    EXPECT_EQ(chunk->dataObject().value(), chunk->_introCameraSetting);
+}
+
+// The drawn camera is the run camera's: the content's running placement
+// poses it, and a placement taking the selector's override moves it.
+TEST(IntroStartup, TheContentsPlacementsPoseTheDrawnCamera) {
+    IntroRun run("intro-camera");
+    ASSERT_NO_FATAL_FAILURE(run.Start(Run::RunIntro::Skip));
+    for (int frame = 0; frame < 600 && !run.inNormal(); ++frame) run.game.Step();
+    ASSERT_TRUE(run.inNormal());
+    run.game.Step(120);
+    auto* host = Engine::SceneObject::FindObjectOfType<App::States::CameraMachineBehaviour>(true);
+    ASSERT_NE(host, nullptr);
+    ASSERT_NE(host->cameraContainer(), nullptr);
+    auto* camera = host->cameraContainer()->sceneObject()->GetComponentInChildren<Engine::Camera>(true);
+    ASSERT_NE(camera, nullptr);
+    EXPECT_FLOAT_EQ(camera->fieldOfView(), 70.0f);
+    EXPECT_EQ(camera->transform()->localPosition(), Engine::Vector3(0.0f, 5.0f, -9.0f));
+
+    struct Lift : Core::Values::IDataObjectProvider<const CameraTransformData*> {
+        const Core::Values::IEventVariable<const CameraTransformData*>& dataObject() const override { return value; }
+        Core::Values::EventVariable<const CameraTransformData*> value{nullptr};
+    } lift;
+    CameraTransformData high("High");
+    high.targetSettings.setFov = high.targetSettings.setOffset = true;
+    high.targetSettings.fov = 50.0f;
+    high.targetSettings.offset = Engine::Vector3(0.0f, 9.0f, -4.0f);
+    high.duration = 0.0f;
+    lift.value.setValue(&high);
+    auto selector = Service::Get<TransformSelector>();
+    ASSERT_NE(selector, nullptr);
+    selector->SetOverrideDataProvider(&lift);
+    run.game.Step();
+    EXPECT_FLOAT_EQ(camera->fieldOfView(), 50.0f);
+    EXPECT_EQ(camera->transform()->localPosition(), Engine::Vector3(0.0f, 9.0f, -4.0f));
+    selector->RemoveAsOverrideDataProvider(&lift);
 }
 
 TEST(IntroStartup, OnANormalLevelTheCinematicPutsTheRunnerInDangerAtFiveSecondsAndTheGuardCloses) {
