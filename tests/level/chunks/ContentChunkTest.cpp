@@ -1,5 +1,6 @@
 #include "CountingAllocator.h"
 #include "TestRunner.h"
+#include "core/camera/CameraTransformData.h"
 #include "core/app/RoutineUtil.h"
 #include "core/pools/Pool.h"
 #include "core/pools/PoolFactory.h"
@@ -48,6 +49,9 @@ protected:
         : runtime(std::make_unique<Engine::HeadlessClock>()), database(root, &registry) {
         Engine::PhysicsContentTypes::Register(registry, database.components());
         registry.Register<Vellgate::Core::Util::Range>();
+        // The intro chunk's camera placements.
+        registry.Register<Vellgate::Core::Camera::CameraSettings>();
+        registry.Register<Vellgate::Core::Camera::CameraTransformData>();
         // The saves register the two vocabularies the game stores.
         registry.Register<LevelWorld>([](auto& t) { ReflectLevelWorld(t); });
         registry.Register<LevelZone>([](auto& t) { ReflectLevelZone(t); });

@@ -1,3 +1,4 @@
+#include "core/camera/CameraTransformData.h"
 #include "core/util/Range.h"
 #include "engine/assets/AssetDatabase.h"
 #include "engine/base/Errors.h"
@@ -98,6 +99,9 @@ public:
         : runtime(std::make_unique<Engine::HeadlessClock>()), database(root, &registry) {
         Engine::PhysicsContentTypes::Register(registry, database.components());
         registry.Register<Vellgate::Core::Util::Range>();
+        // The intro chunk's camera placements.
+        registry.Register<Vellgate::Core::Camera::CameraSettings>();
+        registry.Register<Vellgate::Core::Camera::CameraTransformData>();
         Vellgate::Interactables::RegisterInteractablesComponents(registry, database.components());
         RegisterLevelTypes(registry);
         RegisterLevelComponents(registry, database.components());
