@@ -2,20 +2,60 @@
 
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/scene/Transform.h"
+#include "interactables/IInfinitePowerupService.h"
+#include "interactables/IPowerupSpawnerContext.h"
+#include "interactables/Powerup.h"
+#include "interactables/PowerupData.h"
+#include "interactables/PowerupHandler.h"
+#include "interactables/PowerupReferences.h"
 
 namespace Vellgate::Interactables {
 
 AbstractPowerupSpawner::AbstractPowerupSpawner(const AbstractPowerupSpawner& other)
     : InteractableObjectSpawner(other) {}
 
+AbstractPowerupSpawner::ContextProvider& AbstractPowerupSpawner::Provider() {
+    static ContextProvider provider;
+    return provider;
+}
+
+void AbstractPowerupSpawner::InitializeType(ContextProvider contextProvider) {
+    Provider() = std::move(contextProvider);
+}
+
+IPowerupSpawnerContext* AbstractPowerupSpawner::context() {
+    const ContextProvider& provider = Provider();
+    return provider ? provider() : nullptr;
+}
+
+const PowerupReferences& AbstractPowerupSpawner::references() {
+    static const PowerupReferences table;
+    return table;
+}
+
+void AbstractPowerupSpawner::Initialize(Level::LevelWorld world) {
+    FollowInfinitePeriods();
+    InteractableObjectSpawner::Initialize(world);
+}
+
+void AbstractPowerupSpawner::FollowInfinitePeriods() {
+    _infiniteActivation.Unsubscribe();
+    if (IPowerupSpawnerContext* services = context())
+        if (IInfinitePowerupService* infinite = services->infinitePowerupService())
+            _infiniteActivation = infinite->onActivateInfiniteDuration().Subscribe(
+                [this](const std::string& powerupName) { InfiniteDurationActivation(powerupName); });
+}
+
 void AbstractPowerupSpawner::SpawnObjects(bool spawnActive) {
-    _spawnResult = PowerupType::None;
-    PowerupType choice = PowerupType::None;
-    if (!TryGetSpawnChoice(choice) || choice == PowerupType::None) return;
-    if (!Spawn(choice, spawnActive)) return;
-    _hasSpawned = true;
-    _spawnResult = choice;
-    PowerupSpawned().Publish(choice);
+    const SpawnMethod method = GetSpawnDelegate();
+    if (!method) return;
+    if (!(this->*method)(spawnActive)) {
+        _spawnResult = PowerupType::None;
+        return;
+    }
+    _currentlySpawned = true;
+    if (const PowerupReferenceCollection* row = references().GetPowerupReferenceFromPowerupType(_spawnResult))
+        if (IPowerupSpawnerContext* services = context()) services->PowerupSpawned(row->powerupName);
 }
 
 void AbstractPowerupSpawner::DespawnObjects() {
@@ -26,6 +66,8 @@ void AbstractPowerupSpawner::DespawnObjects() {
         },
         _spawned);
     _spawned = std::monostate{};
+    _currentlySpawned = false;
+    _infiniteActivation.Unsubscribe();
 }
 
 Core::Pools::IPoolObject* AbstractPowerupSpawner::spawnedPickup() const {
@@ -37,48 +79,79 @@ Core::Pools::IPoolObject* AbstractPowerupSpawner::spawnedPickup() const {
         _spawned);
 }
 
+bool AbstractPowerupSpawner::SpawnedObjectsActive() const {
+    const Core::Pools::IPoolObject* pickup = spawnedPickup();
+    return pickup && pickup->active();
+}
+
 template <class T>
 bool AbstractPowerupSpawner::SpawnFrom(bool spawnActive) {
     const auto& pool = T::pool();
     if (!pool) return false;
     Engine::Transform* own = transform();
-    T* pickup = pool->Get(own, own->position(), own->rotation());
+    T* pickup = T::Spawn(pool->Get(own, own->position(), own->rotation()));
     if (!spawnActive) pickup->setActive(false);
     _spawned = pool->HandleOf(pickup);
     return true;
 }
 
-bool AbstractPowerupSpawner::Spawn(PowerupType type, bool spawnActive) {
+AbstractPowerupSpawner::SpawnMethod AbstractPowerupSpawner::SpawnMethodFor(PowerupType type) {
     switch (type) {
     case PowerupType::CoinMagnet:
-        return SpawnFrom<CoinMagnetPickup>(spawnActive);
+        return &AbstractPowerupSpawner::SpawnFrom<CoinMagnetPickup>;
     case PowerupType::CoinMultiplier:
-        return SpawnFrom<CoinMultiplierPickup>(spawnActive);
+        return &AbstractPowerupSpawner::SpawnFrom<CoinMultiplierPickup>;
     case PowerupType::DoubleJump:
-        return SpawnFrom<DoubleJumpPickup>(spawnActive);
+        return &AbstractPowerupSpawner::SpawnFrom<DoubleJumpPickup>;
     case PowerupType::ScoreBoost:
-        return SpawnFrom<ScoreBoostPickup>(spawnActive);
+        return &AbstractPowerupSpawner::SpawnFrom<ScoreBoostPickup>;
     case PowerupType::DroneRide:
-        return SpawnFrom<DroneRidePickup>(spawnActive);
+        return &AbstractPowerupSpawner::SpawnFrom<DroneRidePickup>;
     case PowerupType::SlowFall:
-        return SpawnFrom<SlowFallPickup>(spawnActive);
+        return &AbstractPowerupSpawner::SpawnFrom<SlowFallPickup>;
     case PowerupType::SpeedSuit:
-        return SpawnFrom<SpeedSuitPickup>(spawnActive);
+        return &AbstractPowerupSpawner::SpawnFrom<SpeedSuitPickup>;
     case PowerupType::PowerGloves:
-        return SpawnFrom<PowerGlovesPickup>(spawnActive);
+        return &AbstractPowerupSpawner::SpawnFrom<PowerGlovesPickup>;
     case PowerupType::Shield:
-        return SpawnFrom<ShieldPickup>(spawnActive);
+        return &AbstractPowerupSpawner::SpawnFrom<ShieldPickup>;
     case PowerupType::MicroMission:
-        return SpawnFrom<MicroMissionPickup>(spawnActive);
+        return &AbstractPowerupSpawner::SpawnFrom<MicroMissionPickup>;
     default:
-        return false;
+        return nullptr;
     }
 }
 
-Engine::Event<PowerupType>& AbstractPowerupSpawner::PowerupSpawned() {
-    static Engine::Event<PowerupType> event;
-    return event;
+bool AbstractPowerupSpawner::IsBlocked(const Powerup& powerup) {
+    IPowerupSpawnerContext* services = context();
+    const PowerupHandler* handler = services ? services->powerupHandler() : nullptr;
+    const PowerupData* data = services ? services->powerupData() : nullptr;
+    if (!handler || !data) return false;
+    for (const Powerup* other : handler->powerups())
+        if (other->state() != Powerup::State::Inactive &&
+            data->powerupBlockSpawningMatrix().IsInfluencedBy(powerup.lowerCaseName(), other->lowerCaseName()))
+            return true;
+    return false;
 }
+
+// Every pickup class a spawner places, for the single spawner's table.
+template bool AbstractPowerupSpawner::SpawnFrom<CoinMagnetPickup>(bool);
+template bool AbstractPowerupSpawner::SpawnFrom<CoinMultiplierPickup>(bool);
+template bool AbstractPowerupSpawner::SpawnFrom<DoubleJumpPickup>(bool);
+template bool AbstractPowerupSpawner::SpawnFrom<ScoreBoostPickup>(bool);
+template bool AbstractPowerupSpawner::SpawnFrom<DroneRidePickup>(bool);
+template bool AbstractPowerupSpawner::SpawnFrom<SlowFallPickup>(bool);
+template bool AbstractPowerupSpawner::SpawnFrom<SpeedSuitPickup>(bool);
+template bool AbstractPowerupSpawner::SpawnFrom<PowerGlovesPickup>(bool);
+template bool AbstractPowerupSpawner::SpawnFrom<ShieldPickup>(bool);
+template bool AbstractPowerupSpawner::SpawnFrom<MicroMissionPickup>(bool);
+template bool AbstractPowerupSpawner::SpawnFrom<KeycardPickup>(bool);
+template bool AbstractPowerupSpawner::SpawnFrom<ShortenedPowerGlovesPickup>(bool);
+template bool AbstractPowerupSpawner::SpawnFrom<ShortenedSpeedSuitPickup>(bool);
+template bool AbstractPowerupSpawner::SpawnFrom<ShortenedSlowFallPickup>(bool);
+template bool AbstractPowerupSpawner::SpawnFrom<UnskippablePowerGlovePickup>(bool);
+template bool AbstractPowerupSpawner::SpawnFrom<UnskippableSlowFallPickup>(bool);
+template bool AbstractPowerupSpawner::SpawnFrom<UnskippableDoubleJumpPickup>(bool);
 
 void AbstractPowerupSpawner::Reflect(Engine::TypeBuilder<AbstractPowerupSpawner>& t) {
     t.Name("AbstractPowerupSpawner").Base<InteractableObjectSpawner>();

@@ -1,15 +1,17 @@
 #pragma once
 // A spawner of one powerup pickup. SpawnObjects asks the subclass for its
-// choice; with one it takes the pickup of that type from the pickup's class
-// pool at the spawner's place and remembers it, and spawnResult names the
-// type (None when nothing was spawned). DespawnObjects puts back a pickup
-// that is still out.
+// spawn method; with one it takes a pickup of that class from the class
+// pool at the spawner's place, sets currentlySpawned and counts the spawn
+// of spawnResult's powerup in the current run (a kind without a powerup,
+// the keycard, counts nothing). DespawnObjects puts back a pickup that is
+// still out.
 //
-// Events: powerupSpawned(type) after a pickup was placed (the run data
-// counts spawned powerups by name from it).
+// Initialize follows the infinite periods: an activation reaches
+// InfiniteDurationActivation until the next despawn (a re-roll spawns
+// again without following them; the next initialisation does).
 //
 // A type without a pickup class pool yet (tools and tests that never ran
-// the loading state) spawns nothing.
+// the loading state) spawns nothing and leaves spawnResult at None.
 
 #include "core/pools/PoolHandle.h"
 #include "engine/base/Event.h"
@@ -18,29 +20,51 @@
 #include "interactables/DoubleJumpPickup.h"
 #include "interactables/DroneRidePickup.h"
 #include "interactables/InteractableObjectSpawner.h"
+#include "interactables/KeycardPickup.h"
 #include "interactables/MicroMissionPickup.h"
 #include "interactables/PowerGlovesPickup.h"
 #include "interactables/PowerupType.h"
 #include "interactables/ScoreBoostPickup.h"
 #include "interactables/ShieldPickup.h"
+#include "interactables/ShortenedPowerGlovesPickup.h"
+#include "interactables/ShortenedSlowFallPickup.h"
+#include "interactables/ShortenedSpeedSuitPickup.h"
 #include "interactables/SlowFallPickup.h"
 #include "interactables/SpeedSuitPickup.h"
+#include "interactables/UnskippableDoubleJumpPickup.h"
+#include "interactables/UnskippablePowerGlovePickup.h"
+#include "interactables/UnskippableSlowFallPickup.h"
 
+#include <functional>
+#include <string>
 #include <variant>
 
 namespace Vellgate::Interactables {
 
+class IPowerupSpawnerContext;
+class Powerup;
+class PowerupReferences;
+
 class AbstractPowerupSpawner : public InteractableObjectSpawner {
 public:
+    using ContextProvider = std::function<IPowerupSpawnerContext*()>;
+    using SpawnMethod = bool (AbstractPowerupSpawner::*)(bool spawnActive);
+
+    // Type-wide, from the composition root; an empty provider forgets it.
+    static void InitializeType(ContextProvider contextProvider);
+
+    void Initialize(Level::LevelWorld world) override;
     void SpawnObjects(bool spawnActive) override;
     void DespawnObjects() override;
 
+    virtual std::string spawnerName() const = 0;
+    int spawnCount() const { return 1; }
     PowerupType spawnResult() const { return _spawnResult; }
-    bool hasSpawned() const { return _hasSpawned; }
+    bool currentlySpawned() const { return _currentlySpawned; }
+    bool SpawnedObjectsActive() const;
     // The pickup of the latest spawn while it is still out in the level.
     Core::Pools::IPoolObject* spawnedPickup() const;
-
-    static Engine::EventView<PowerupType> powerupSpawned() { return PowerupSpawned().view(); }
+    virtual void InfiniteDurationActivation(const std::string& powerupName) = 0;
 
     static void Reflect(Engine::TypeBuilder<AbstractPowerupSpawner>& t);
 
@@ -48,8 +72,22 @@ protected:
     AbstractPowerupSpawner() = default;
     AbstractPowerupSpawner(const AbstractPowerupSpawner& other);
 
-    // The powerup to spawn now; false to spawn nothing.
-    virtual bool TryGetSpawnChoice(PowerupType& choice) = 0;
+    // Sets spawnResult and answers how to spawn it; null spawns nothing.
+    virtual SpawnMethod GetSpawnDelegate() = 0;
+    void setSpawnResult(PowerupType value) { _spawnResult = value; }
+    // Follows the infinite periods until the next despawn.
+    void FollowInfinitePeriods();
+
+    static IPowerupSpawnerContext* context();
+    static const PowerupReferences& references();
+    // The spawn method of the reference row's pickup class; null for none.
+    static SpawnMethod SpawnMethodFor(PowerupType type);
+    // Some powerup that is not Inactive blocks its spawning (the data's
+    // block-spawning matrix); nothing blocks without a handler or data.
+    static bool IsBlocked(const Powerup& powerup);
+
+    template <class T>
+    bool SpawnFrom(bool spawnActive);
 
 private:
     using SpawnedPickup =
@@ -58,17 +96,20 @@ private:
                      Core::Pools::PoolHandle<ScoreBoostPickup>, Core::Pools::PoolHandle<DroneRidePickup>,
                      Core::Pools::PoolHandle<SlowFallPickup>, Core::Pools::PoolHandle<SpeedSuitPickup>,
                      Core::Pools::PoolHandle<PowerGlovesPickup>, Core::Pools::PoolHandle<ShieldPickup>,
-                     Core::Pools::PoolHandle<MicroMissionPickup>>;
+                     Core::Pools::PoolHandle<MicroMissionPickup>, Core::Pools::PoolHandle<KeycardPickup>,
+                     Core::Pools::PoolHandle<ShortenedPowerGlovesPickup>,
+                     Core::Pools::PoolHandle<ShortenedSpeedSuitPickup>,
+                     Core::Pools::PoolHandle<ShortenedSlowFallPickup>,
+                     Core::Pools::PoolHandle<UnskippablePowerGlovePickup>,
+                     Core::Pools::PoolHandle<UnskippableSlowFallPickup>,
+                     Core::Pools::PoolHandle<UnskippableDoubleJumpPickup>>;
 
-    template <class T>
-    bool SpawnFrom(bool spawnActive);
-    bool Spawn(PowerupType type, bool spawnActive);
-
-    static Engine::Event<PowerupType>& PowerupSpawned();
+    static ContextProvider& Provider();
 
     PowerupType _spawnResult = PowerupType::None;
-    bool _hasSpawned = false;
+    bool _currentlySpawned = false;
     SpawnedPickup _spawned;
+    Engine::Subscription _infiniteActivation;
 };
 
 } // namespace Vellgate::Interactables

@@ -55,11 +55,14 @@
 #include "interactables/PowerupType.h"
 #include "interactables/WeightedEnableRandomObjectGroup.h"
 #include "interactables/WeightedPowerupSpawner.h"
+#include "interactables/SinglePowerupSpawner.h"
+#include "interactables/PowerupSpawnerConnection.h"
 #include "interactables/CoinMagnetPickup.h"
 #include "interactables/CoinMultiplierPickup.h"
 #include "interactables/DoubleJumpPickup.h"
 #include "interactables/DroneRidePickup.h"
 #include "interactables/GetawayDronePickup.h"
+#include "interactables/GetAwayDronePickupSpawner.h"
 #include "interactables/HackBallPickup.h"
 #include "interactables/HackBallSceneObject.h"
 #include "interactables/KeycardPickup.h"
@@ -104,6 +107,7 @@ void RegisterInteractablesTypes(Engine::TypeRegistry& registry) {
     registry.Register<PowerupSpawnerWeightData::World>([](auto& t) { ReflectPowerupSpawnerWorld(t); });
     registry.Register<PowerUpWeight>();
     registry.Register<PowerupSpawnerWeightData>();
+    registry.Register<SinglePowerupSpawner::SpawnType>([](auto& t) { ReflectSinglePowerupSpawnType(t); });
     registry.Register<BlobShadowMaterial>();
     registry.Register<WeightedEnableRandomObjectGroup::WeightedGroup>();
     registry.Register<InteractableObjectSpawner>();
@@ -159,19 +163,32 @@ void RegisterInteractablesTypes(Engine::TypeRegistry& registry) {
     RegisterPlainPickup<ScoreBoostPickup>(registry, "ScoreBoostPickup");
     RegisterPlainPickup<DoubleJumpPickup>(registry, "DoubleJumpPickup");
     RegisterPlainPickup<SlowFallPickup>(registry, "SlowFallPickup");
-    RegisterPlainPickup<DroneRidePickup>(registry, "DroneRidePickup");
+    registry.Register<DroneType>([](auto& t) { ReflectDroneType(t); });
+    registry.Register<DroneRidePickup>();
     RegisterPlainPickup<ShieldPickup>(registry, "ShieldPickup");
     RegisterPlainPickup<SpeedSuitPickup>(registry, "SpeedSuitPickup");
     RegisterPlainPickup<PowerGlovesPickup>(registry, "PowerGlovesPickup");
     RegisterPlainPickup<MicroMissionPickup>(registry, "MicroMissionPickup");
     RegisterPlainPickup<KeycardPickup>(registry, "KeycardPickup");
-    RegisterPlainPickup<ShortenedPowerGlovesPickup>(registry, "ShortenedPowerGlovesPickup");
-    RegisterPlainPickup<ShortenedSpeedSuitPickup>(registry, "ShortenedSpeedSuitPickup");
-    RegisterPlainPickup<ShortenedSlowFallPickup>(registry, "ShortenedSlowFallPickup");
+    registry.Register<ShortenedPowerGlovesPickup>([](Engine::TypeBuilder<ShortenedPowerGlovesPickup>& t) {
+        t.Name("ShortenedPowerGlovesPickup")
+            .template Base<Engine::Behaviour>()
+            .Field("_shortenedDuration", &ShortenedPowerGlovesPickup::_shortenedDuration);
+    });
+    registry.Register<ShortenedSpeedSuitPickup>([](Engine::TypeBuilder<ShortenedSpeedSuitPickup>& t) {
+        t.Name("ShortenedSpeedSuitPickup")
+            .template Base<Engine::Behaviour>()
+            .Field("_shortenedDuration", &ShortenedSpeedSuitPickup::_shortenedDuration);
+    });
+    registry.Register<ShortenedSlowFallPickup>([](Engine::TypeBuilder<ShortenedSlowFallPickup>& t) {
+        t.Name("ShortenedSlowFallPickup")
+            .template Base<Engine::Behaviour>()
+            .Field("_shortenedDuration", &ShortenedSlowFallPickup::_shortenedDuration);
+    });
     RegisterPlainPickup<UnskippablePowerGlovePickup>(registry, "UnskippablePowerGlovePickup");
     RegisterPlainPickup<UnskippableDoubleJumpPickup>(registry, "UnskippableDoubleJumpPickup");
     RegisterPlainPickup<UnskippableSlowFallPickup>(registry, "UnskippableSlowFallPickup");
-    RegisterPlainPickup<GetawayDronePickup>(registry, "GetawayDronePickup");
+    registry.Register<GetawayDronePickup>();
     RegisterPlainPickup<HackBallPickup>(registry, "HackBallPickup");
     RegisterPlainPickup<HackBallSceneObject>(registry, "HackBallSceneObject");
     RegisterPlainPickup<SpeedBoostPickup>(registry, "SpeedBoostPickup");
@@ -190,6 +207,9 @@ void RegisterInteractablesComponents(Engine::TypeRegistry& registry, Engine::Com
     components.Register<CurrencySpawnerCurve>();
     components.Register<SpawnerSpawnerCurve>();
     components.Register<WeightedPowerupSpawner>();
+    components.Register<SinglePowerupSpawner>();
+    components.Register<PowerupSpawnerConnection>();
+    components.Register<GetAwayDronePickupSpawner>();
     registry.Register<Obstacle>();
     components.Register<CompoundObstacle>();
     components.Register<StaticObstacle>();

@@ -1,15 +1,26 @@
 #pragma once
-// The ShortenedPowerGlovesPickup pickup in its least form: pooled through its class pool. Its
-// reaction, spawning and presentation arrive with the interactables feature.
+// The shortened power-gloves pickup: its own pickup type with its own pool, placed
+// only by single spawners, that starts the powerup for _shortenedDuration
+// seconds once.
 
+#include "interactables/IPowerupPickupShortenedDuration.h"
 #include "interactables/InteractableObject.h"
+
+namespace Engine {
+template <class T>
+class TypeBuilder;
+}
 
 namespace Vellgate::Interactables {
 
-class ShortenedPowerGlovesPickup : public InteractableObject<ShortenedPowerGlovesPickup> {
+class ShortenedPowerGlovesPickup : public InteractableObject<ShortenedPowerGlovesPickup>, public IPowerupPickupShortenedDuration {
 public:
     ShortenedPowerGlovesPickup() = default;
     ShortenedPowerGlovesPickup(const ShortenedPowerGlovesPickup& other) = default;
+
+    float shortenedDuration() const override { return _shortenedDuration; }
+
+    float _shortenedDuration = 5.0f;
 };
 
 } // namespace Vellgate::Interactables

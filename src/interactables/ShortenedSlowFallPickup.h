@@ -1,15 +1,26 @@
 #pragma once
-// The ShortenedSlowFallPickup pickup in its least form: pooled through its class pool. Its
-// reaction, spawning and presentation arrive with the interactables feature.
+// The shortened slow-fall pickup: its own pickup type with its own pool, placed
+// only by single spawners, that starts the powerup for _shortenedDuration
+// seconds once.
 
+#include "interactables/IPowerupPickupShortenedDuration.h"
 #include "interactables/InteractableObject.h"
+
+namespace Engine {
+template <class T>
+class TypeBuilder;
+}
 
 namespace Vellgate::Interactables {
 
-class ShortenedSlowFallPickup : public InteractableObject<ShortenedSlowFallPickup> {
+class ShortenedSlowFallPickup : public InteractableObject<ShortenedSlowFallPickup>, public IPowerupPickupShortenedDuration {
 public:
     ShortenedSlowFallPickup() = default;
     ShortenedSlowFallPickup(const ShortenedSlowFallPickup& other) = default;
+
+    float shortenedDuration() const override { return _shortenedDuration; }
+
+    float _shortenedDuration = 5.0f;
 };
 
 } // namespace Vellgate::Interactables

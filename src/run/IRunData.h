@@ -113,6 +113,9 @@ public:
     virtual void PowerupSpawned(const std::string& powerupName) = 0;
     virtual void PowerupRerolled(const std::string& powerupName) = 0;
     virtual void PowerupPickedUp(const std::string& powerupName) = 0;
+    // The id of the getaway drone the runner took, empty before one.
+    virtual const std::string& getawayDroneId() const = 0;
+    virtual void setGetawayDroneId(const std::string& id) = 0;
     virtual void AdReviveUsed() = 0;
     virtual void KeyReviveUsed() = 0;
     virtual void FreeReviveUsed() = 0;

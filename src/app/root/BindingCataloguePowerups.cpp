@@ -1,5 +1,7 @@
 #include "app/root/BindingCatalogue.h"
 
+#include "app/build/BuildInformation.h"
+
 #include "app/root/BindingContext.h"
 #include "app/root/BindingHelpers.h"
 #include "app/states/AppLoadingStatePayload.h"
@@ -25,6 +27,17 @@
 #include "interactables/PowerupHandler.h"
 #include "interactables/PowerupPickupReaction.h"
 #include "interactables/ShieldPickupReaction.h"
+#include "interactables/AbstractPowerupSpawner.h"
+#include "interactables/DroneRidePickupReaction.h"
+#include "interactables/GetawayDronePickupReaction.h"
+#include "interactables/MicroMissionPickupReaction.h"
+#include "interactables/ShortenedPowerGlovesPickup.h"
+#include "interactables/ShortenedSlowFallPickup.h"
+#include "interactables/ShortenedSpeedSuitPickup.h"
+#include "economy/IMicroMissions.h"
+#include "online/IOnlineSettings.h"
+#include "online/SettingsData.h"
+#include "run/PowerupSpawnerContext.h"
 #include "interactables/CoinMagnetPickup.h"
 #include "interactables/CoinMultiplierPickup.h"
 #include "interactables/DoubleJumpPickup.h"
@@ -86,10 +99,18 @@ void BindDurationPowerup(Resolver& r, const TRecord& (PowerupData::*record)() co
 
 template <class TPowerup, class TPickup>
 void BindPowerupPickupReaction(Resolver& r) {
-    r.ResultOf([](std::shared_ptr<TPowerup> powerup) {
+    r.ResultOf([&r](std::shared_ptr<TPowerup> powerup, std::shared_ptr<PowerupHandler> powerups) {
          return std::shared_ptr<IInteractableObjectReaction<TPickup>>(
-             std::make_shared<PowerupPickupReaction<TPowerup, TPickup>>(std::move(powerup)));
+             std::make_shared<PowerupPickupReaction<TPowerup, TPickup>>(
+                 std::move(powerup), Optional<Crew::IBonusEffectService>(r), std::move(powerups)));
      }).ResolvesOwnType();
+}
+
+// The drone, getaway and micro-mission reactions reach the run through the
+// spawners' context, held weakly like the other class-wide providers.
+std::function<IPowerupPickupContext*()> PickupContextOf(Resolver& r) {
+    const std::weak_ptr<Run::PowerupSpawnerContext> weak = r.Get<Run::PowerupSpawnerContext>();
+    return [weak]() -> IPowerupPickupContext* { return weak.lock().get(); };
 }
 
 // A powerup pickup class reaches its reaction through a weak provider, so
@@ -119,6 +140,8 @@ void ForgetProviders() {
     TokenPickupPack::InitializeType({});
     CoinPickupBag::InitializeType({});
     AbstractCurrencySpawner::InitializeType({});
+    AbstractPowerupSpawner::InitializeType({});
+    GetawayDronePickup::InitializeType({});
 }
 
 } // namespace
@@ -202,12 +225,22 @@ void BindingCatalogue::BindPowerupsAndPickups(Resolver& r, const BindingContext&
          auto powerupPickups =
              SetPowerupPickupReactions<CoinMagnetPickup, CoinMultiplierPickup, ScoreBoostPickup, DoubleJumpPickup,
                                        SlowFallPickup, SpeedSuitPickup, PowerGlovesPickup, UnskippablePowerGlovePickup,
-                                       UnskippableSlowFallPickup, UnskippableDoubleJumpPickup, ShieldPickup>(r);
+                                       UnskippableSlowFallPickup, UnskippableDoubleJumpPickup, ShieldPickup,
+                                       ShortenedPowerGlovesPickup, ShortenedSlowFallPickup, ShortenedSpeedSuitPickup,
+                                       DroneRidePickup, GetawayDronePickup, MicroMissionPickup>(r);
+         auto powerupSpawners = r.Get<Run::PowerupSpawnerContext>();
+         const std::weak_ptr<Run::PowerupSpawnerContext> weakPowerupSpawners = powerupSpawners;
+         AbstractPowerupSpawner::InitializeType(
+             [weakPowerupSpawners]() -> IPowerupSpawnerContext* { return weakPowerupSpawners.lock().get(); });
+         GetawayDronePickup::InitializeType(
+             [weakPowerupSpawners]() -> IPowerupPickupContext* { return weakPowerupSpawners.lock().get(); });
          // The contexts and the powerup pickups' reactions live as long as
          // the reaction that uses them.
          // When the last user lets go, the class-wide providers go too.
          return std::shared_ptr<CurrencyPickupReaction>(
-             reaction.get(), [reaction, run, spawners, powerupPickups](CurrencyPickupReaction*) { ForgetProviders(); });
+             reaction.get(), [reaction, run, spawners, powerupPickups, powerupSpawners](CurrencyPickupReaction*) {
+                 ForgetProviders();
+             });
      })
         .ResolvesOwnType()
         .And<IInteractableObjectReaction<CoinPickup>>()
@@ -235,8 +268,16 @@ void BindingCatalogue::BindPowerupsAndPickups(Resolver& r, const BindingContext&
          return std::shared_ptr<IInteractableObjectReaction<ShieldPickup>>(
              std::make_shared<ShieldPickupReaction>(std::move(powerups)));
      }).ResolvesOwnType();
-    // (later) 139. DroneRidePickupReaction -> IInteractableObjectReaction<DroneRidePickup>
-    // (later) 140. MicroMissionPickupReaction -> IInteractableObjectReaction<MicroMissionPickup>
+    // 139. DroneRidePickupReaction -> IInteractableObjectReaction<DroneRidePickup>
+    r.ResultOf([&r](std::shared_ptr<DroneRidePowerup> droneRide) {
+         return std::shared_ptr<IInteractableObjectReaction<DroneRidePickup>>(
+             std::make_shared<DroneRidePickupReaction>(std::move(droneRide), PickupContextOf(r)));
+     }).ResolvesOwnType();
+    // 140. MicroMissionPickupReaction -> IInteractableObjectReaction<MicroMissionPickup>
+    r.ResultOf([&r] {
+         return std::shared_ptr<IInteractableObjectReaction<MicroMissionPickup>>(
+             std::make_shared<MicroMissionPickupReaction>(PickupContextOf(r)));
+     }).ResolvesOwnType();
     // (later) 141. KeycardPickupReaction -> IInteractableObjectReaction<KeycardPickup>
     // (later) 142. HackBallPickupReaction -> IInteractableObjectReaction<HackBallPickup>
     // (later) 143. SpeedBoostPickupReaction -> IInteractableObjectReaction<SpeedBoostPickup>
@@ -244,20 +285,40 @@ void BindingCatalogue::BindPowerupsAndPickups(Resolver& r, const BindingContext&
     BindPowerupPickupReaction<SpeedSuitPowerup, SpeedSuitPickup>(r);
     // 145. PowerupPickupReaction<PowerGlovesPowerup, PowerGlovesPickup> -> IInteractableObjectReaction<PowerGlovesPickup>
     BindPowerupPickupReaction<PowerGlovesPowerup, PowerGlovesPickup>(r);
-    // (later) 146. PowerupPickupReaction<PowerGlovesPowerup, ShortenedPowerGlovesPickup> ->
+    // 146. PowerupPickupReaction<PowerGlovesPowerup, ShortenedPowerGlovesPickup> ->
     //   IInteractableObjectReaction<ShortenedPowerGlovesPickup>
-    // (later) 147. PowerupPickupReaction<SlowFallPowerup, ShortenedSlowFallPickup> ->
+    BindPowerupPickupReaction<PowerGlovesPowerup, ShortenedPowerGlovesPickup>(r);
+    // 147. PowerupPickupReaction<SlowFallPowerup, ShortenedSlowFallPickup> ->
     //   IInteractableObjectReaction<ShortenedSlowFallPickup>
-    // (later) 148. PowerupPickupReaction<SpeedSuitPowerup, ShortenedSpeedSuitPickup> ->
+    BindPowerupPickupReaction<SlowFallPowerup, ShortenedSlowFallPickup>(r);
+    // 148. PowerupPickupReaction<SpeedSuitPowerup, ShortenedSpeedSuitPickup> ->
     //   IInteractableObjectReaction<ShortenedSpeedSuitPickup>
+    BindPowerupPickupReaction<SpeedSuitPowerup, ShortenedSpeedSuitPickup>(r);
     // 149. PowerupPickupReaction<PowerGlovesPowerup, UnskippablePowerGlovePickup> -> IInteractableObjectReaction<UnskippablePowerGlovePickup>
     BindPowerupPickupReaction<PowerGlovesPowerup, UnskippablePowerGlovePickup>(r);
     // 150. PowerupPickupReaction<SlowFallPowerup, UnskippableSlowFallPickup> -> IInteractableObjectReaction<UnskippableSlowFallPickup>
     BindPowerupPickupReaction<SlowFallPowerup, UnskippableSlowFallPickup>(r);
     // 151. PowerupPickupReaction<DoubleJumpPowerup, UnskippableDoubleJumpPickup> -> IInteractableObjectReaction<UnskippableDoubleJumpPickup>
     BindPowerupPickupReaction<DoubleJumpPowerup, UnskippableDoubleJumpPickup>(r);
-    // (later) 152. GetawayDronePickupReaction -> IInteractableObjectReaction<GetawayDronePickup>
-    // (later) 153. PowerupSpawnerEvents -> own type
+    // 152. GetawayDronePickupReaction -> IInteractableObjectReaction<GetawayDronePickup>
+    r.ResultOf([&r](std::shared_ptr<DroneRidePowerup> droneRide) {
+         return std::shared_ptr<IInteractableObjectReaction<GetawayDronePickup>>(
+             std::make_shared<GetawayDronePickupReaction>(std::move(droneRide), PickupContextOf(r)));
+     }).ResolvesOwnType();
+    // 153. PowerupSpawnerEvents, inside the spawners' context -> own type. The
+    // developer re-roll key is read only in developer and QA builds.
+    r.ResultOf([&r](std::shared_ptr<PowerupHandler> powerups) {
+         std::shared_ptr<const PowerupData> data;
+         if (r.HasBinding<PowerupData>()) {
+             auto payload = r.Get<States::AppLoadingStatePayload>();
+             if (payload->powerupData) data = r.Get<PowerupData>();
+         }
+         return std::make_shared<Run::PowerupSpawnerContext>(Run::PowerupSpawnerContext::Services{
+             std::move(powerups), std::move(data), Optional<IInfinitePowerupService>(r),
+             Optional<Run::IGameController>(r), Optional<Economy::IMicroMissions>(r),
+             Optional<Online::IOnlineSettings<Online::SettingsData>>(r),
+             Run::PowerupSpawnerContext::IsDeveloperBuild(Build::BuildInformation::buildType())});
+     }).ResolvesOwnType();
     // 154. PowerupReferences -> own type
     r.ResultOf([] { return std::make_shared<PowerupReferences>(); }).ResolvesOwnType();
 }
