@@ -109,9 +109,9 @@ void WeightedPowerupSpawner::GetAvailableWeights() {
     for (const PowerUpWeight& weight : _spawnerData->weights) {
         const float effective = EffectiveWeight(weight);
         if (!(effective > 0.0f) || !ValidateWeight(weight)) continue;
-        if (const PowerupReferenceCollection* row =
-                references().GetPowerupReferenceFromPowerupType(weight.powerupType)) {
-            const Powerup* powerup = handler ? handler->GetPowerup(row->powerupName) : nullptr;
+        const PowerupReferenceCollection* row = references().GetPowerupReferenceFromPowerupType(weight.powerupType);
+        if (row && handler) {
+            const Powerup* powerup = handler->GetPowerup(row->powerupName);
             if (!powerup || !powerup->allowSpawn() || IsBlocked(*powerup)) continue;
         }
         available.push_back({&weight, effective * GetSpawnWeightMultiplier(weight.powerupType)});

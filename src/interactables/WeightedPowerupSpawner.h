@@ -9,6 +9,8 @@
 // A running micro mission's modifier raises its kind's weight (a factor
 // below 1 counts as 1). alwaysSpawn makes the chunk ignore the distances.
 // A spawner without data spawns nothing; so does one with no candidate.
+// Without the game's services (tools, designer previews) the powerups'
+// own checks are left out and micro missions are never drawn.
 //
 // While its pickup is still visible it draws again (ReRoll, the re-roll
 // taken back from the run's spawn count) when a running powerup comes to
@@ -65,12 +67,14 @@ public:
 
     static void Reflect(Engine::TypeBuilder<WeightedPowerupSpawner>& t);
 
-protected:
-    SpawnMethod GetSpawnDelegate() override;
+    // Finds the connection beside it and reads the overrides.
     void Awake() override;
     void OnEnable() override;
     void OnDisable() override;
     void Update() override;
+
+protected:
+    SpawnMethod GetSpawnDelegate() override;
 
 private:
     struct Candidate {

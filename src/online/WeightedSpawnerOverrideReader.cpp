@@ -2,6 +2,7 @@
 
 #include "core/logging/Log.h"
 #include "online/SettingsData.h"
+#include "persistence/serialization/Decimal.h"
 #include "persistence/serialization/ValueDictionary.h"
 
 #include <cmath>
@@ -20,6 +21,19 @@ const std::shared_ptr<Core::Logging::Log>& Logger() {
 const std::string* StringField(const Value& record, std::string_view key) {
     const Value* field = record.asDictionary().Find(key);
     return field && field->isString() ? &field->asString() : nullptr;
+}
+
+// NaN for anything that is not a number.
+double NumberOf(const Value* value) {
+    if (!value) return std::nan("");
+    switch (value->kind()) {
+    case Persistence::Serialization::ValueKind::Int32: return value->asInt32();
+    case Persistence::Serialization::ValueKind::Int64: return static_cast<double>(value->asInt64());
+    case Persistence::Serialization::ValueKind::UInt64: return static_cast<double>(value->asUInt64());
+    case Persistence::Serialization::ValueKind::Double: return value->asDouble();
+    case Persistence::Serialization::ValueKind::Decimal: return value->asDecimal().ToDouble();
+    default: return std::nan("");
+    }
 }
 
 } // namespace
@@ -42,7 +56,7 @@ WeightedSpawnerOverrideReader::Read(const SettingsData& settings) {
             for (const Value& entry : overrides->asList()) {
                 const std::string* powerup = entry.isDictionary() ? StringField(entry, "powerup") : nullptr;
                 const Value* weight = entry.isDictionary() ? entry.asDictionary().Find("weight") : nullptr;
-                const double value = weight && weight->isNumber() ? weight->asDouble() : std::nan("");
+                const double value = NumberOf(weight);
                 if (!powerup || !std::isfinite(value) || value < 0.0 ||
                     !std::isfinite(static_cast<float>(value))) {
                     Logger()->Warning("Ignoring the override " + (powerup ? *powerup : std::string("(unnamed)")) +

@@ -76,9 +76,9 @@ public:
     }
 
 protected:
-    bool TryGetSpawnChoice(PowerupType& choice) override {
+    SpawnMethod GetSpawnDelegate() override {
         Record(this, "SpawnObjects");
-        return WeightedPowerupSpawner::TryGetSpawnChoice(choice);
+        return WeightedPowerupSpawner::GetSpawnDelegate();
     }
 };
 
