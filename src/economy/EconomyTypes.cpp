@@ -81,6 +81,17 @@
 #include "economy/ScoreBoostBlueprintParameters.h"
 #include "economy/SkinTokenParameters.h"
 #include "economy/SkinUnlockLootParameters.h"
+#include "economy/CoinMagnetUnlockLootParameters.h"
+#include "economy/CoinMultiplierUnlockLootParameters.h"
+#include "economy/DoubleJumpUnlockLootParameters.h"
+#include "economy/DroneRideUnlockLootParameters.h"
+#include "economy/PowerGlovesUnlockLootParameters.h"
+#include "economy/ScoreBoostUnlockLootParameters.h"
+#include "economy/ShieldPowerupUnlockLootParameters.h"
+#include "economy/SlowFallUnlockLootParameters.h"
+#include "economy/SpeedSuitUnlockLootParameters.h"
+#include "economy/MicroMissionUnlockLootParameters.h"
+#include "economy/PowerupUnlockLootParameters.h"
 #include "economy/TokenParameters.h"
 #include "economy/UnlockAssetLootParameters.h"
 #include "economy/UnlockAssetNewState.h"
@@ -265,6 +276,17 @@ void RegisterEconomyTypes(Engine::TypeRegistry& r) {
     r.Register<HighscoreLoot>([](auto& t) { t.Name("HighscoreLoot").template Base<LootParameters>(); });
     r.Register<UnlockCharacterLootParameters>();
     r.Register<SkinUnlockLootParameters>();
+    r.Register<PowerupUnlockLootParametersBase>();
+    r.Register<CoinMagnetUnlockLootParameters>();
+    r.Register<CoinMultiplierUnlockLootParameters>();
+    r.Register<DoubleJumpUnlockLootParameters>();
+    r.Register<DroneRideUnlockLootParameters>();
+    r.Register<PowerGlovesUnlockLootParameters>();
+    r.Register<ScoreBoostUnlockLootParameters>();
+    r.Register<ShieldPowerupUnlockLootParameters>();
+    r.Register<SlowFallUnlockLootParameters>();
+    r.Register<SpeedSuitUnlockLootParameters>();
+    r.Register<MicroMissionUnlockLootParameters>();
 
     // Weight adjustment.
     r.Register<WeightAdjustmentService>();

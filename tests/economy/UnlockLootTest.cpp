@@ -10,7 +10,12 @@
 #include "crew/CharacterParameters.h"
 #include "crew/CharacterSkinParameters.h"
 #include "crew/ICharactersSkinService.h"
+#include "economy/CoinMagnetUnlockLootParameters.h"
 #include "economy/HideoutUnlockLootParameters.h"
+#include "economy/ScoreBoostUnlockLootParameters.h"
+#include "hideout/upgrades/Upgrade.h"
+#include "interactables/PowerupHandler.h"
+#include "interactables/ScoreBoostPowerup.h"
 #include "economy/MissionRoomUnlockLootParameters.h"
 #include "economy/ResearchRoomUnlockLootParameters.h"
 #include "economy/RobotRoomUnlockLootParameters.h"
@@ -256,6 +261,61 @@ TEST_F(UnlockLootTest, UnlockKindsNameTheirCelebrationFlow) {
         ASSERT_NE(celebrateable, nullptr);
         EXPECT_EQ(celebrateable->flow(), &flow);
     }
+}
+
+} // namespace
+
+namespace {
+
+// A handler holding the score boost only.
+struct PowerupUnlockLootTest : UnlockLootTest {
+    void SetUp() override {
+        UnlockLootTest::SetUp();
+        Vellgate::Interactables::PowerupHandler::Powerups set;
+        set.scoreBoost = std::make_shared<Vellgate::Interactables::ScoreBoostPowerup>(
+            std::make_shared<Vellgate::Hideout::Upgrades::Upgrade>(std::vector<float>{10.0f}), service, nullptr,
+            nullptr, nullptr);
+        powerup = set.scoreBoost;
+        handler = std::make_shared<Vellgate::Interactables::PowerupHandler>(set, nullptr);
+        Eco::PowerupUnlockLootParametersBase::InitializeType([this] { return handler; });
+        kind.setName("ScoreBoostUnlock");
+        kind._sendFeatureUnlockEvent = true;
+        kind._analyticsName = "ScoreBoost";
+    }
+    void TearDown() override {
+        Eco::PowerupUnlockLootParametersBase::InitializeType({});
+        UnlockLootTest::TearDown();
+    }
+    std::shared_ptr<Vellgate::Interactables::ScoreBoostPowerup> powerup;
+    std::shared_ptr<Vellgate::Interactables::PowerupHandler> handler;
+    Eco::ScoreBoostUnlockLootParameters kind;
+};
+
+TEST_F(PowerupUnlockLootTest, PayingClearsSeenAsUnlockedAndUnlocksOnceWithOneEvent) {
+    int unlockedEvents = 0;
+    auto counted = service->onUnlocked().Subscribe([&](Eco::IUnlock&) { ++unlockedEvents; });
+    EXPECT_EQ(kind.powerupType(), Vellgate::Interactables::PowerupType::ScoreBoost);
+    EXPECT_EQ(kind.unlockable(), powerup.get());
+    for (int i = 0; i < 2; ++i) {
+        powerup->seenAsUnlocked = true;
+        (void)Eco::Loot(&kind, 1).Payout("S");
+        EXPECT_FALSE(powerup->seenAsUnlocked) << "paid " << i + 1 << " times";
+    }
+    EXPECT_TRUE(service->IsUnlocked(*powerup));
+    EXPECT_EQ(unlockedEvents, 1);
+    EXPECT_EQ(journal, (Journal{"feature ScoreBoost"}));
+}
+
+TEST_F(PowerupUnlockLootTest, AnUnlockedPowerupIsMarkedUnseenWithoutAnEvent) {
+    ASSERT_TRUE(service->Unlock(*powerup));
+    powerup->seenAsUnlocked = true;
+    (void)Eco::Loot(&kind, 1).Payout("S");
+    EXPECT_FALSE(powerup->seenAsUnlocked);
+    EXPECT_TRUE(journal.empty());
+
+    Eco::CoinMagnetUnlockLootParameters missing;
+    EXPECT_EQ(missing.unlockable(), nullptr) << "the handler holds no coin magnet";
+    EXPECT_EQ(missing.powerupType(), Vellgate::Interactables::PowerupType::None);
 }
 
 } // namespace

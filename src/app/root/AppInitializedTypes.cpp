@@ -24,6 +24,8 @@
 #include "economy/LootParameters.h"
 #include "economy/UnlockAsset.h"
 #include "economy/UnlockableLootParameters.h"
+#include "economy/MicroMissionUnlockLootParameters.h"
+#include "economy/PowerupUnlockLootParameters.h"
 #include "economy/UnlockCharacterLootParameters.h"
 #include "economy/MissionRoomUnlockLootParameters.h"
 #include "economy/ResearchRoomUnlockLootParameters.h"
@@ -89,6 +91,8 @@ void AppInitializedTypes::Fill(InitializedTypeList& list, Engine::TypeRegistry& 
     list.Add<Run::Level::NewAreaTrigger>(registry);
     list.Add<Economy::BudgetedLootTableEntry>(registry);
     list.Add<Economy::UnlockableLootParameters>(registry);
+    list.Add<Economy::PowerupUnlockLootParametersBase>(registry);
+    list.Add<Economy::MicroMissionUnlockLootParameters>(registry);
     // Sounds reach the audio system, and chunk snapshot triggers the
     // audio data and the snapshot selector, through these.
     list.Add(registry.Register<Audio::AudioInstance>([](Engine::TypeBuilder<Audio::AudioInstance>& t) {
