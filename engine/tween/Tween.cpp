@@ -9,10 +9,17 @@ Tween& Tween::SetLoops(int loops, LoopType type) {
     return *this;
 }
 
+Tween& Tween::SetEase(const AnimationCurve& curve) {
+    _curve = std::make_shared<const AnimationCurve>(curve);
+    return *this;
+}
+
+float Tween::Eased(float t) const { return _curve ? _curve->Evaluate(t) : Easing::Evaluate(_ease, t, _overshoot); }
+
 float Tween::LoopPosition() const {
     const float raw = _duration > 0.0f ? _elapsed / _duration : 1.0f;
     const bool backwards = _loopType == LoopType::Yoyo && (_completedLoops % 2) == 1;
-    return Easing::Evaluate(_ease, backwards ? 1.0f - raw : raw, _overshoot);
+    return Eased(backwards ? 1.0f - raw : raw);
 }
 
 void Tween::Advance(float deltaTime) {
@@ -53,7 +60,8 @@ void Tween::Finish() {
     if (_loops != -1) _completedLoops = _loops;
     _complete = true;
     _active = false;
-    Apply(endsAtStart ? 0.0f : 1.0f);
+    // A designer curve may end off 1 (or start off 0): its ends are its own.
+    Apply(_curve ? Eased(endsAtStart ? 0.0f : 1.0f) : (endsAtStart ? 0.0f : 1.0f));
     if (_onUpdate) _onUpdate();
     if (_onComplete) _onComplete();
 }

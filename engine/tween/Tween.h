@@ -21,10 +21,12 @@
 // As a routine wait (yield the shared_ptr), it keeps waiting while it is
 // active and not complete: a killed tween ends the wait too.
 
+#include "engine/base/AnimationCurve.h"
 #include "engine/routines/CustomWait.h"
 #include "engine/tween/Easing.h"
 
 #include <functional>
+#include <memory>
 
 namespace Engine {
 
@@ -38,9 +40,14 @@ public:
     Tween(const Tween&) = delete;
     Tween& operator=(const Tween&) = delete;
 
-    Tween& SetEase(Ease ease) { _ease = ease; _overshoot = Easing::DefaultOvershoot; return *this; }
+    Tween& SetEase(Ease ease) { _ease = ease; _overshoot = Easing::DefaultOvershoot; _curve.reset(); return *this; }
     // The back eases with their own overshoot (1.70158 is the standard one).
-    Tween& SetEase(Ease ease, float overshoot) { _ease = ease; _overshoot = overshoot; return *this; }
+    Tween& SetEase(Ease ease, float overshoot) { _ease = ease; _overshoot = overshoot; _curve.reset(); return *this; }
+    // A designer's curve instead of a standard ease: the position at time
+    // fraction t is curve(t), also at the end (curve(1), which need not be
+    // 1). The curve is copied.
+    Tween& SetEase(const AnimationCurve& curve);
+    const AnimationCurve* easeCurve() const { return _curve.get(); }
     Tween& SetDelay(float seconds) { _delay = seconds; return *this; }
     Tween& SetIgnoreTimeScale(bool value) { _ignoreTimeScale = value; return *this; }
     // This tween's own clock rate on top of the game's (1: as the clock
@@ -109,6 +116,7 @@ private:
     void Advance(float deltaTime);
     void Finish();
     float LoopPosition() const;
+    float Eased(float t) const;
 
     float _duration;
     float _delay = 0.0f;
@@ -119,6 +127,7 @@ private:
     LoopType _loopType = LoopType::Restart;
     Ease _ease = Easing::Default;
     float _overshoot = Easing::DefaultOvershoot;
+    std::shared_ptr<const AnimationCurve> _curve;
     bool _ignoreTimeScale = false;
     float _timeScale = 1.0f;
     bool _active = true;

@@ -46,6 +46,21 @@ std::shared_ptr<Sequence> TweenManager::CreateSequence() {
     return sequence;
 }
 
+std::shared_ptr<Tween> TweenManager::LocalMove(Transform& transform, Vector3 endPosition, float duration) {
+    Check(true, true, duration);
+    auto tween = std::make_shared<TransformTween>(transform, TransformTween::Kind::LocalMove, endPosition, duration);
+    Add(tween);
+    return tween;
+}
+
+std::shared_ptr<Tween> TweenManager::LocalRotate(Transform& transform, Vector3 endEulerAngles, float duration) {
+    Check(true, true, duration);
+    auto tween =
+        std::make_shared<TransformTween>(transform, TransformTween::Kind::LocalRotate, endEulerAngles, duration);
+    Add(tween);
+    return tween;
+}
+
 namespace {
 bool Runs(const std::shared_ptr<Tween>& t) { return t->isActive() && !t->inSequence(); }
 } // namespace

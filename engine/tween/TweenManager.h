@@ -9,12 +9,15 @@
 //
 // Fails: a second manager while one is active throws InvalidOperationError;
 // To with a null getter or setter throws ArgumentNullError("getter" /
-// "setter"); a negative or non-finite duration throws
+// "setter"); a negative or non-finite duration (also of LocalMove and
+// LocalRotate) throws
 // ArgumentOutOfRangeError("duration"). Exceptions from tween callbacks are
 // logged to the Console and kill that tween.
 
 #include "engine/base/Errors.h"
+#include "engine/base/Math.h"
 #include "engine/tween/Sequence.h"
+#include "engine/tween/TransformTween.h"
 #include "engine/tween/ValueTween.h"
 
 #include <cmath>
@@ -44,6 +47,12 @@ public:
     template <class T>
     std::shared_ptr<Tween> To(std::function<T()> getter, std::function<void(T)> setter, T endValue,
                               float duration);
+
+    // Tweens of a transform's local position, or of its local rotation to
+    // Euler angles in degrees (the shortest way); their target is the
+    // transform.
+    std::shared_ptr<Tween> LocalMove(Transform& transform, Vector3 endPosition, float duration);
+    std::shared_ptr<Tween> LocalRotate(Transform& transform, Vector3 endEulerAngles, float duration);
 
     // Kills the active tweens of target (without completing them unless
     // told); returns how many.
