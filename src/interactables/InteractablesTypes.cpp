@@ -20,7 +20,10 @@
 #include "interactables/InteractableObjectSpawner.h"
 #include "interactables/ObjectGroup.h"
 #include "interactables/Obstacle.h"
+#include "interactables/CameraPoleObstacle.h"
 #include "interactables/CompoundObstacle.h"
+#include "interactables/JumpPad.h"
+#include "interactables/TransformingObstacle.h"
 #include "engine/render/Projector.h"
 #include "interactables/BlobShadowEnabler.h"
 #include "interactables/BlobShadowMaterial.h"
@@ -229,6 +232,9 @@ void RegisterInteractablesComponents(Engine::TypeRegistry& registry, Engine::Com
     components.Register<DroppingObstacleApproachTrigger>();
     components.Register<DroppingObstacleDropTrigger>();
     components.Register<PingPongObstacle>();
+    components.Register<TransformingObstacle>();
+    components.Register<JumpPad>();
+    components.Register<CameraPoleObstacle>();
     registry.Register<Engine::Projector>([](auto& t) {
         t.Name("Projector")
             .template Base<Engine::Behaviour>()

@@ -25,6 +25,7 @@
 #include "run/camera/CameraThemeTrigger.h"
 #include "run/camera/CameraTransformTrigger.h"
 #include "core/camera/CameraTransformData.h"
+#include "run/camera/JumpPadCamera.h"
 #include "run/camera/DefaultCameraData.h"
 #include "run/DataTriggerDetection.h"
 #include "run/character/Character.h"
@@ -105,6 +106,7 @@ void RegisterRunComponents(Engine::ComponentFactory& components) {
     components.Register<Camera::ClampCameraHeightTrigger>();
     components.Register<Camera::CameraThemeTrigger>();
     components.Register<Camera::CameraTransformTrigger>();
+    components.Register<Camera::JumpPadCamera>();
     components.Register<Camera::CameraShakeVFX>();
     components.Register<Level::NewAreaTrigger>();
     components.Register<Character::Character>();

@@ -9,6 +9,7 @@
 #include "app/states/CameraMachineBehaviour.h"
 #include "run/camera/CameraThemeTrigger.h"
 #include "run/camera/CameraTransformTrigger.h"
+#include "run/camera/JumpPadCamera.h"
 #include "economy/BudgetedLootTableEntry.h"
 #include "economy/CurrencyParameters.h"
 #include "economy/CurrencyLootParameters.h"
@@ -83,6 +84,8 @@ void AppInitializedTypes::Fill(InitializedTypeList& list, Engine::TypeRegistry& 
     // Chunks' camera areas register with the camera selectors over the default camera data.
     list.Add<Run::Camera::CameraThemeTrigger>(registry);
     list.Add<Run::Camera::CameraTransformTrigger>(registry);
+    // Jump pads take the camera over through the same transform-data selector.
+    list.Add<Run::Camera::JumpPadCamera>(registry);
     list.Add<Economy::CurrencyParameters>(registry);
     list.Add<Economy::LootParameters>(registry);
     list.Add<Economy::UnlockAsset>(registry);

@@ -63,6 +63,7 @@
 #include "interactables/MovingObstacleServices.h"
 #include "app/audio/ObstacleAudioInstance.h"
 #include "run/level/MovingObstacleContext.h"
+#include "interactables/CameraPoleObstacle.h"
 #include "interactables/WeightedEnableRandomObjectGroup.h"
 #include "rendering/ScaleWithGameTime.h"
 #include "app/root/Service.h"
@@ -198,6 +199,8 @@ void WireRunnerParts(Resolver& r, const std::shared_ptr<Run::Level::IGameTime>& 
             Run::Character::ICharacter* runner = level ? level->character() : nullptr;
             return runner ? runner->transform() : nullptr;
         };
+    // Camera poles turn towards the same runner the blob shadows fade by.
+    Interactables::CameraPoleObstacle::InitializeType(runnerTransform);
     Interactables::BlobShadowEnabler::InitializeType(std::move(runnerTransform));
     // Milestone signs ask for the next milestone each time they show.
     Level::RunDistanceVisualizer::InitializeType([] { return Service::Get<Level::IMilestoneManager>(); });

@@ -19,6 +19,7 @@
 #include "analytics/ICharacterAnalytics.h"
 #include "crew/ReduceStumbleTimeBonusEffect.h"
 #include "engine/physics/BoxCollider.h"
+#include "interactables/JumpPad.h"
 #include "interactables/Obstacle.h"
 #include "interactables/ObstacleOverTrigger.h"
 #include "rendering/ObstacleStumbleVFX.h"
@@ -447,8 +448,12 @@ void Character::MoveCharacter(Vector3 P, Vector3 F, Vector3 U, Vector3 R, float 
     }
     // 6. Turn along the path.
     t->setRotation(Engine::LookRotation(F, U));
-    // 7. Vertical offset.
-    const float h = _verticalMovement->deltaPosition;
+    // 7. Vertical offset (a jump pad carries the runner by its own lift).
+    float h = _verticalMovement->deltaPosition;
+    if (_currentJumpPad) {
+        h = _currentJumpPad->deltaHeight();
+        if (dt > 0.0f) _onVerticalSpeedChanged.Publish(h / dt);
+    }
     // 8. The move.
     Vector3 move{x - pos.x, Dp.y + h, Dp.z};
     if (_isDead) move.y = std::min(move.y, 0.0f);
@@ -538,12 +543,38 @@ void Character::OnTriggerEnter(Engine::Collider& other) {
         }
         return;
     }
-    if (other.CompareTag("JumpPad")) return; // the jump pad feature starts it
+    if (other.CompareTag("JumpPad")) {
+        StartJumpPad(other);
+        return;
+    }
     if (other.CompareTag("QueueRoll")) {
         if (_verticalMovement) _verticalMovement->QueueRoll();
         return;
     }
     EvaluateCollision(other, true, true);
+}
+
+void Character::StartJumpPad(Engine::Collider& other) {
+    auto* pad = other.GetComponentInParent<Interactables::JumpPad>(true);
+    if (!pad) return;
+    _onJumpPadStarted.Publish();
+    _currentJumpPad = pad;
+    pad->HandOver(*this);
+    if (_verticalMovement) _verticalMovement->Disable();
+}
+
+void Character::EndJumpPad() {
+    _onJumpPadEnded.Publish();
+    _currentJumpPad = nullptr;
+    if (_verticalMovement) _verticalMovement->Enable();
+}
+
+void Character::OverrideGameSpeed(float targetSpeed, float transitionTime) {
+    if (_gameSpeedProvider) _gameSpeedProvider->OverrideGameSpeed(targetSpeed, transitionTime);
+}
+
+void Character::EndGameSpeedOverride(float transitionTime) {
+    if (_gameSpeedProvider) _gameSpeedProvider->EndOverride(transitionTime);
 }
 
 void Character::OnTriggerStay(Engine::Collider& other) {

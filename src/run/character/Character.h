@@ -35,6 +35,7 @@
 #include "engine/routines/RoutineHandle.h"
 #include "engine/scene/Behaviour.h"
 #include "interactables/IDroneRideRunner.h"
+#include "interactables/IJumpPadRunner.h"
 #include "run/character/ICharacter.h"
 #include "run/character/VerticalMovement.h"
 
@@ -66,6 +67,7 @@ class IBonusEffectService;
 }
 
 namespace Vellgate::Interactables {
+class JumpPad;
 class ObstacleOverTrigger;
 class PowerupHandler;
 } // namespace Vellgate::Interactables
@@ -92,7 +94,8 @@ class Character : public Engine::Behaviour,
                   public ICharacter,
                   public VerticalMovement::IJumpInfo,
                   public Engine::ITriggerReceiver,
-                  public Interactables::IDroneRideRunner {
+                  public Interactables::IDroneRideRunner,
+                  public Interactables::IJumpPadRunner {
 public:
     static constexpr float ResetDroneAfterSeconds = 1.0f;
     static constexpr float ReviveGlideSeconds = 0.3f;
@@ -163,7 +166,7 @@ public:
     float lastGroundedHeight() const override { return _lastGroundedHeight; }
     float laneChangeTarget() const override { return _laneChangeTargetX; }
     bool isCharacterControllerEnabled() const override;
-    bool usingJumpPad() const override { return false; }
+    bool usingJumpPad() const override { return _currentJumpPad != nullptr; }
     bool isCharacterDangerState() const override { return _dangerRecoverTime > 0.0f; }
     CollisionType lastCollisionType() const override { return _lastCollisionType; }
     Rendering::CharacterAnimation* characterAnimation() const override { return _characterAnimation; }
@@ -227,7 +230,10 @@ public:
     void OnLevelPathExited(LevelPathType pathType) override;
     void ToggleCharacterController(bool enabled) override;
     void Destroy() override;
-    void EndJumpPad() override {}
+    void EndJumpPad() override;
+    void OverrideGameSpeed(float targetSpeed, float transitionTime) override;
+    void EndGameSpeedOverride(float transitionTime) override;
+    Interactables::JumpPad* currentJumpPad() const { return _currentJumpPad; }
     void DisableCollisions() override;
     void EnableCollisions() override;
     void TryEnableCollisions() override;
@@ -313,6 +319,7 @@ private:
     void OnRoll(bool rolling);
     void MoveControllerVertically(float toY);
     // Collisions.
+    void StartJumpPad(Engine::Collider& other);
     void EvaluateCollision(Engine::Collider& hitCollider, bool notifyObstacleFirstHit, bool allowGracePeriod);
     int CountInFront();
     CollisionHeight DetermineCollisionHeight(const CastCapsule& capsule);
@@ -405,6 +412,7 @@ private:
     Input::IInputHandler* _inputHandler = nullptr;
     std::unique_ptr<VerticalMovement> _verticalMovement;
     bool _inDroneRide = false;
+    Interactables::JumpPad* _currentJumpPad = nullptr;
     DroneType _currentDroneType = DroneType::Standard;
     Level::IGameSpeedProvider* _gameSpeedProvider = nullptr;
     Level::IGameTime* _gameTime = nullptr;
