@@ -20,7 +20,14 @@
 #include "interactables/InteractableObjectSpawner.h"
 #include "interactables/ObjectGroup.h"
 #include "interactables/Obstacle.h"
+#include "interactables/AbstractTriggerResult.h"
 #include "interactables/CameraPoleObstacle.h"
+#include "interactables/CompoundTriggerResult.h"
+#include "interactables/EnrageCameraTriggerResult.h"
+#include "interactables/KeycardTriggerAction.h"
+#include "interactables/ObstacleEnabler.h"
+#include "interactables/ObstacleMover.h"
+#include "interactables/TriggerAction.h"
 #include "interactables/CompoundObstacle.h"
 #include "interactables/JumpPad.h"
 #include "interactables/TransformingObstacle.h"
@@ -235,6 +242,15 @@ void RegisterInteractablesComponents(Engine::TypeRegistry& registry, Engine::Com
     components.Register<TransformingObstacle>();
     components.Register<JumpPad>();
     components.Register<CameraPoleObstacle>();
+    registry.Register<AbstractTriggerResult>();
+    registry.Register<ObstacleEnabler::Entry>();
+    registry.Register<CompoundTriggerResult::Entry>();
+    components.Register<ObstacleEnabler>();
+    components.Register<ObstacleMover>();
+    components.Register<EnrageCameraTriggerResult>();
+    components.Register<CompoundTriggerResult>();
+    components.Register<TriggerAction>();
+    components.Register<KeycardTriggerAction>();
     registry.Register<Engine::Projector>([](auto& t) {
         t.Name("Projector")
             .template Base<Engine::Behaviour>()

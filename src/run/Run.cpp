@@ -107,6 +107,7 @@ Run::Run(std::shared_ptr<Level::ILevel> level, std::shared_ptr<GameMode> gameMod
     _runData = runDataFactory(*this, _resumeRunData.get());
     if (!_runData) throw Engine::ArgumentNullError("runData");
 
+    if (_keycardService) _keycardService->RunStarted(_runData->hasKeycard().value());
     if (_keycardService)
         _subscriptions.push_back(
             _keycardService->onKeycardAvailabilityChanged().Subscribe([this](bool v) { _runData->SetHasKeycard(v); }));
@@ -254,6 +255,7 @@ void Run::OnPowerUpStateChange(Powerup& powerup, int newState, int oldState) {
 }
 
 void Run::EndRun() {
+    if (_keycardService) _keycardService->RunEnded();
     if (_ended) return;
     _ended = true;
     if (_saveGame) _saveGame->device().resumeRunData.ClearSave();

@@ -10,6 +10,7 @@
 #include "run/camera/CameraThemeTrigger.h"
 #include "run/camera/CameraTransformTrigger.h"
 #include "run/camera/JumpPadCamera.h"
+#include "interactables/KeycardTriggerAction.h"
 #include "economy/BudgetedLootTableEntry.h"
 #include "economy/CurrencyParameters.h"
 #include "economy/CurrencyLootParameters.h"
@@ -86,6 +87,8 @@ void AppInitializedTypes::Fill(InitializedTypeList& list, Engine::TypeRegistry& 
     list.Add<Run::Camera::CameraTransformTrigger>(registry);
     // Jump pads take the camera over through the same transform-data selector.
     list.Add<Run::Camera::JumpPadCamera>(registry);
+    // Keycard gates ask the keycard service.
+    list.Add<Interactables::KeycardTriggerAction>(registry);
     list.Add<Economy::CurrencyParameters>(registry);
     list.Add<Economy::LootParameters>(registry);
     list.Add<Economy::UnlockAsset>(registry);

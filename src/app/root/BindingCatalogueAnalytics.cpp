@@ -1,5 +1,6 @@
 #include "app/root/BindingCatalogue.h"
 
+#include "interactables/KeycardService.h"
 #include "analytics/ABTestAnalytics.h"
 #include "analytics/AdsTracker.h"
 #include "analytics/AgeGateAnalytics.h"
@@ -123,7 +124,8 @@ void BindingCatalogue::BindAnalytics(Resolver& r, const BindingContext& context)
     r.InstanceOf<Analytics::ResearchAnalytics>().Resolves<Analytics::IResearchAnalytics>();
     // 43. UnlockService -> IUnlockService
     r.InstanceOf<Economy::UnlockService>().Resolves<Economy::IUnlockService>();
-    // (later) 44. KeycardService -> own type
+    // 44. KeycardService -> own type
+    r.InstanceOf<Interactables::KeycardService>().ResolvesOwnType();
     // 45. PromoCodeAnalytics -> IPromoCodeAnalytics
     r.InstanceOf<Analytics::PromoCodeAnalytics>().Resolves<Analytics::IPromoCodeAnalytics>();
     // 46. RobotAnalytics -> IRobotAnalytics

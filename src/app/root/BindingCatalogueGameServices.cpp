@@ -64,6 +64,7 @@
 #include "app/audio/ObstacleAudioInstance.h"
 #include "run/level/MovingObstacleContext.h"
 #include "interactables/CameraPoleObstacle.h"
+#include "interactables/CompoundTriggerResult.h"
 #include "interactables/WeightedEnableRandomObjectGroup.h"
 #include "rendering/ScaleWithGameTime.h"
 #include "app/root/Service.h"
@@ -185,6 +186,11 @@ void WireRunnerParts(Resolver& r, const std::shared_ptr<Run::Level::IGameTime>& 
     Rendering::VFX::InitializeType([clock] {
         std::shared_ptr<Run::Level::IGameTime> held = clock.lock();
         return held ? static_cast<double>(held->time().value()) : 0.0;
+    });
+    // Environment triggers' delayed steps wait in game time.
+    Interactables::CompoundTriggerResult::InitializeType([clock] {
+        std::shared_ptr<Run::Level::IGameTime> held = clock.lock();
+        return held ? held->time().value() : 0.0f;
     });
     Rendering::ScaleWithGameTime::InitializeType([clock] {
         std::shared_ptr<Run::Level::IGameTime> held = clock.lock();

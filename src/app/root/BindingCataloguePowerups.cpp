@@ -11,6 +11,7 @@
 #include "economy/records/IUnlockService.h"
 #include "hideout/upgrades/Upgrade.h"
 #include "hideout/upgrades/UpgradeHandler.h"
+#include "interactables/KeycardPickupReaction.h"
 #include "interactables/CoinMagnetPowerup.h"
 #include "interactables/CoinMultiplierPowerup.h"
 #include "interactables/CoinPickup.h"
@@ -278,7 +279,10 @@ void BindingCatalogue::BindPowerupsAndPickups(Resolver& r, const BindingContext&
          return std::shared_ptr<IInteractableObjectReaction<MicroMissionPickup>>(
              std::make_shared<MicroMissionPickupReaction>(PickupContextOf(r)));
      }).ResolvesOwnType();
-    // (later) 141. KeycardPickupReaction -> IInteractableObjectReaction<KeycardPickup>
+    // 141. KeycardPickupReaction -> IInteractableObjectReaction<KeycardPickup>
+    r.ResultOf([] {
+         return std::shared_ptr<IInteractableObjectReaction<KeycardPickup>>(std::make_shared<KeycardPickupReaction>());
+     }).ResolvesOwnType();
     // (later) 142. HackBallPickupReaction -> IInteractableObjectReaction<HackBallPickup>
     // (later) 143. SpeedBoostPickupReaction -> IInteractableObjectReaction<SpeedBoostPickup>
     // 144. PowerupPickupReaction<SpeedSuitPowerup, SpeedSuitPickup> -> IInteractableObjectReaction<SpeedSuitPickup>

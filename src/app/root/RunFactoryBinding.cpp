@@ -5,6 +5,7 @@
 #include "crew/IBonusEffectService.h"
 #include "economy/IMicroMissions.h"
 #include "crew/ICharacterDataService.h"
+#include "interactables/KeycardService.h"
 #include "interactables/CoinPickup.h"
 #include "interactables/DemolishableObstacleData.h"
 #include "interactables/CurrencyPickupReaction.h"
@@ -65,7 +66,8 @@ void RunFactoryBinding::BindRunFactory(Core::Injection::Resolver& r) {
             Optional<Persistence::Save::ISaveGame>(r), currency, currency, r.Get<Run::Level::IGameTime>(),
             Optional<Interactables::PowerupHandler>(r), Optional<Economy::IMicroMissions>(r),
             Optional<Run::IMultiplierService>(r),
-            Optional<Level::IMilestoneManager>(r), nullptr, Optional<UI::Core::IUISystem>(r), runData);
+            Optional<Level::IMilestoneManager>(r), Optional<Interactables::KeycardService>(r),
+            Optional<UI::Core::IUISystem>(r), runData);
     };
     r.Constant<Run::RunFactory>(std::move(factory)).ResolvesOwnType();
 }
