@@ -42,6 +42,9 @@ public:
     void RecalculateBounds();
 
 private:
+    // Bakes poses into a mesh's own storage, so a steady bake allocates nothing.
+    friend class SkinnedMeshRenderer;
+
     std::string _name;
     int _id;
     std::vector<Vector3> _vertices;

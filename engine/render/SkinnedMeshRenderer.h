@@ -1,0 +1,55 @@
+#pragma once
+// A mesh renderer whose mesh is deformed by bones: each vertex follows up
+// to four bones by weight, from the pose the bind poses describe (the
+// inverse of each bone's world matrix when the mesh was bound) to the
+// bones' current placement. BakeMesh writes the current pose, in this
+// renderer's local space, into a mesh of one's own (vertices, normals and
+// the source's triangles), so a snapshot of the pose stays while the bones
+// move on. Headless, the snapshot is the whole of skinning; the window
+// draws the baked meshes like any other.
+//
+// A vertex without weights, a bone index outside the bones and a missing
+// bone keep the vertex where the mesh has it (weights of missing bones do
+// not count). Baking into a mesh that already has the vertex count reuses
+// its storage. Nothing here throws.
+
+#include "engine/base/Math.h"
+#include "engine/render/MeshRenderer.h"
+
+#include <array>
+#include <vector>
+
+namespace Engine {
+
+class Transform;
+
+struct BoneWeight {
+    std::array<int, 4> boneIndex{0, 0, 0, 0};
+    std::array<float, 4> weight{0.0f, 0.0f, 0.0f, 0.0f};
+};
+
+class SkinnedMeshRenderer : public MeshRenderer {
+public:
+    SkinnedMeshRenderer() = default;
+    SkinnedMeshRenderer(const SkinnedMeshRenderer& other) = default;
+
+    std::vector<Transform*> bones;
+    std::vector<Matrix4x4> bindposes;
+    // One per vertex of the mesh; fewer leave the rest unskinned.
+    std::vector<BoneWeight> boneWeights;
+
+    void BakeMesh(Mesh& mesh) const;
+    // How many bakes this renderer has made.
+    int bakeCount() const { return _bakeCount; }
+
+    std::unique_ptr<Component> Clone() const override;
+
+protected:
+    void OnCloned(const CloneMap& map) override;
+
+private:
+    mutable std::vector<Matrix4x4> _skinning;
+    mutable int _bakeCount = 0;
+};
+
+} // namespace Engine
