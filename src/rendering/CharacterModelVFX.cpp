@@ -47,19 +47,19 @@ void CharacterModelVFX::ToggleCharacterTrail(bool on) {
 }
 
 void CharacterModelVFX::SetBlendMatcap(const Engine::Texture* texture) {
-    if (_matcapBlender) _matcapBlender->SetBlendTexture(texture);
+    if (_matcapBlender) _matcapBlender->SetBlendMatcap(texture);
 }
 
 void CharacterModelVFX::ToggleMatcapPulse(bool on) {
-    if (_matcapBlender) _matcapBlender->TogglePulse(on);
+    if (_matcapBlender) _matcapBlender->ToggleMatcapPulse(on);
 }
 
 void CharacterModelVFX::FullyBlendMatcap() {
-    if (_matcapBlender) _matcapBlender->FullyBlend();
+    if (_matcapBlender) _matcapBlender->SetBlendValue(1.0f);
 }
 
 void CharacterModelVFX::SoftDisableMatcapBlending() {
-    if (_matcapBlender) _matcapBlender->SoftDisable();
+    if (_matcapBlender) _matcapBlender->SoftDisableBlend();
 }
 
 void CharacterModelVFX::SetPowerGlovesActive(bool on) {

@@ -49,6 +49,12 @@
 #include "rendering/SegmentedVFX.h"
 #include "rendering/ToggleSceneObjectVFX.h"
 #include "rendering/TrailVFX.h"
+#include "rendering/CharacterTrail.h"
+#include "rendering/CharacterTrailObject.h"
+#include "rendering/FlashWarning.h"
+#include "rendering/FullScreenQuad.h"
+#include "rendering/MatcapBlender.h"
+#include "rendering/RotorLightEffect.h"
 #include "rendering/VFX.h"
 
 namespace Vellgate::Rendering {
@@ -116,6 +122,12 @@ void RegisterRenderingComponents(Engine::ComponentFactory& components) {
     components.Register<ScaleWithGameTime>();
     components.Register<DumbPlayVFX>();
     components.Register<ObstacleStumbleVFX>();
+    components.Register<CharacterTrail>();
+    components.Register<CharacterTrailObject>();
+    components.Register<MatcapBlender>();
+    components.Register<FlashWarning>();
+    components.Register<FullScreenQuad>();
+    components.Register<RotorLightEffect>();
 }
 
 } // namespace Vellgate::Rendering

@@ -1,5 +1,7 @@
 #include "rendering/VFX.h"
 
+#include "engine/loop/Time.h"
+
 #include "core/app/ForWait.h"
 #include "core/app/ForWaitSetup.h"
 #include "core/app/RoutineUtil.h"
@@ -26,6 +28,8 @@ VFX::~VFX() { CancelPending(); }
 void VFX::InitializeType(Core::App::TimedWait::Clock gameSeconds) { GameClock() = std::move(gameSeconds); }
 
 void VFX::ResetTypeForTests() { GameClock() = nullptr; }
+
+double VFX::GameSecondsNow() { return GameClock() ? GameClock()() : static_cast<double>(Engine::Time::time()); }
 
 void VFX::SetActive(VFX* effect, bool active) {
     if (!effect || !effect->alive()) return;

@@ -68,6 +68,9 @@ public:
     // The run's game clock in seconds, once from the composition root.
     static void InitializeType(Core::App::TimedWait::Clock gameSeconds);
     static void ResetTypeForTests();
+    // The game clock given to InitializeType, or the engine's scaled
+    // seconds without one: the clock of the hand-made effects too.
+    static double GameSecondsNow();
     static void Reflect(Engine::TypeBuilder<VFX>& t);
 
 protected:

@@ -18,6 +18,7 @@
 #include "ui/core/HideoutRoomScreen.h"
 #include "ui/core/IconTransform.h"
 #include "ui/core/InGameFeedbackBase.h"
+#include "ui/core/FullscreenColorEffect.h"
 #include "ui/core/OnboardingReferences.h"
 #include "ui/core/OnboardingView.h"
 #include "ui/core/Popup.h"
@@ -140,6 +141,7 @@ void RegisterUITypes(Engine::TypeRegistry& registry) {
     registry.Register<SlideInBase>([](Engine::TypeBuilder<SlideInBase>& t) { t.Name("SlideInBase").Base<View>(); });
     registry.Register<InGameFeedbackBase>(
         [](Engine::TypeBuilder<InGameFeedbackBase>& t) { t.Name("InGameFeedbackBase").Base<View>(); });
+    registry.Register<FullscreenColorEffect>();
     registry.Register<HideoutRoomScreen>(
         [](Engine::TypeBuilder<HideoutRoomScreen>& t) { t.Name("HideoutRoomScreen").Base<Screen>(); });
     registry.Register<OnboardingView>();
@@ -255,6 +257,7 @@ void RegisterUIComponents(Engine::ComponentFactory& components) {
     components.Register<Menu::StatusBarManager>();
     components.Register<Presentation::RenderTextureCamera>();
     components.Register<Presentation::UI3DCamera>();
+    components.Register<Core::FullscreenColorEffect>();
 }
 
 } // namespace Vellgate::UI

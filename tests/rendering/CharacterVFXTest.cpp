@@ -189,7 +189,7 @@ TEST_F(CharacterVFXTest, TheTintFollowsSpeedSuitThenShieldThenAFlash) {
     powerups.speedSuit->End();
     powerups.shield->End();
     powerups.powerGloves->End();
-    EXPECT_FLOAT_EQ(matcap().blend(), 0.0f);
+    EXPECT_TRUE(matcap().softDisabling()); // fading out from where it stands
 }
 
 TEST_F(CharacterVFXTest, PunchDebrisFliesAlongTheRecentMoveDirection) {
