@@ -3,7 +3,7 @@
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/scene/SceneObject.h"
 #include "interactables/JumpPad.h"
-#include "run/camera/CameraTransformData.h"
+#include "core/camera/CameraTransformData.h"
 
 namespace Vellgate::Run::Camera {
 

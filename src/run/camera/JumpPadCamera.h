@@ -21,9 +21,13 @@ template <class T>
 class TypeBuilder;
 }
 
+namespace Vellgate::Core::Camera {
+struct CameraTransformData;
+}
+
 namespace Vellgate::Run::Camera {
 
-struct CameraTransformData;
+using Core::Camera::CameraTransformData;
 
 class JumpPadCamera : public Engine::Behaviour, public Core::Values::IDataObjectProvider<const CameraTransformData*> {
 public:
