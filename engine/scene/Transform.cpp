@@ -40,6 +40,10 @@ bool Transform::IsChildOf(const Transform* ancestor) const {
     return false;
 }
 
+void Transform::ReserveChildren(int count) {
+    if (count > 0) _children.reserve(static_cast<std::size_t>(count));
+}
+
 Transform* Transform::GetChild(int index) const {
     if (index < 0 || index >= childCount()) throw ArgumentOutOfRangeError("index");
     return _children[static_cast<std::size_t>(index)];

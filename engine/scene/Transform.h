@@ -37,6 +37,9 @@ public:
     bool IsChildOf(const Transform* ancestor) const; // true for itself
 
     int childCount() const { return static_cast<int>(_children.size()); }
+    // Room for count children in all, so parenting that many later (a
+    // pooled object's spawn) allocates nothing.
+    void ReserveChildren(int count);
     Transform* GetChild(int index) const;
     // Among the parent's children, or among the scene's roots.
     int siblingIndex() const;

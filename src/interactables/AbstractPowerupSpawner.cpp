@@ -46,6 +46,11 @@ void AbstractPowerupSpawner::FollowInfinitePeriods() {
                 [this](const std::string& powerupName) { InfiniteDurationActivation(powerupName); });
 }
 
+void AbstractPowerupSpawner::OnCloned(const Engine::CloneMap& map) {
+    InteractableObjectSpawner::OnCloned(map);
+    transform()->ReserveChildren(transform()->childCount() + 1);
+}
+
 void AbstractPowerupSpawner::SpawnObjects(bool spawnActive) {
     const SpawnMethod method = GetSpawnDelegate();
     if (!method) return;

@@ -54,6 +54,10 @@ public:
     static void InitializeType(ContextProvider contextProvider);
 
     void Initialize(Level::LevelWorld world) override;
+
+    // A copy makes room for its pickup as a child, so its first spawn,
+    // however late in a run, allocates nothing.
+    void OnCloned(const Engine::CloneMap& map) override;
     void SpawnObjects(bool spawnActive) override;
     void DespawnObjects() override;
 

@@ -8,6 +8,13 @@ namespace Vellgate::Interactables {
 CoinSpawner::CoinSpawner(const CoinSpawner& other)
     : InteractableObjectSpawner(other), _count(other._count), _spacing(other._spacing) {}
 
+void CoinSpawner::OnCloned(const Engine::CloneMap& map) {
+    InteractableObjectSpawner::OnCloned(map);
+    if (_count <= 0) return;
+    _spawned.reserve(static_cast<std::size_t>(_count));
+    transform()->ReserveChildren(transform()->childCount() + _count);
+}
+
 void CoinSpawner::SpawnObjects(bool spawnActive) {
     const auto& pool = CoinPickup::pool();
     if (!pool) return;

@@ -6,8 +6,8 @@
 //
 // A coin that was collected (gone back to its pool) before DespawnObjects
 // is left alone. Without a coin pool nothing is spawned (tests and tools
-// that never ran the loading state). Reuse allocates nothing once the row
-// was spawned once.
+// that never ran the loading state). A copied spawner (a chunk
+// instance's) allocates nothing when it spawns, even the first time.
 
 #include "core/pools/PoolHandle.h"
 #include "interactables/CoinPickup.h"
@@ -22,6 +22,9 @@ public:
     CoinSpawner() = default;
     CoinSpawner(const CoinSpawner& other);
 
+    // A copy makes room for its row, so its first spawn, however late in a
+    // run, allocates nothing.
+    void OnCloned(const Engine::CloneMap& map) override;
     void SpawnObjects(bool spawnActive) override;
     void DespawnObjects() override;
 

@@ -18,6 +18,14 @@ void Obstacle::OnCloned(const Engine::CloneMap& map) {
     _modelRoot = map.Map(_modelRoot);
     for (Engine::Collider*& collider : _colliders)
         collider = map.Map(collider);
+    // The colliders are found at the first Init, which for a chunk
+    // instance's obstacle may come late in a run: the room for them is
+    // made with the copy.
+    if (!_noColliders && _colliders.empty()) {
+        std::vector<Engine::Collider*> all;
+        sceneObject()->GetComponentsInChildren(all, true);
+        _colliders.reserve(all.size());
+    }
 }
 
 void Obstacle::DoInit(Run::Character::ICharacter* initCharacter) {
@@ -74,6 +82,11 @@ void Obstacle::ToggleColliders(bool active) {
     if (_noColliders) return;
     for (Engine::Collider* collider : _colliders)
         if (collider && collider->alive()) collider->setEnabled(active);
+}
+
+void Obstacle::FindColliders() {
+    _colliders.clear();
+    sceneObject()->GetComponentsInChildren(_colliders, false);
 }
 
 std::vector<Engine::Collider*> Obstacle::GetColliders() const {

@@ -68,7 +68,7 @@ public:
     void SetModelRootActive(bool active);
     // Every collider on active objects at or below this one.
     std::vector<Engine::Collider*> GetColliders() const;
-    void FindColliders() { _colliders = GetColliders(); }
+    void FindColliders();
     Engine::Transform* GetDefaultModelRoot() const { return transform(); }
 
     bool ValidateNestedObstacleGroups(ObjectGroup group) const;

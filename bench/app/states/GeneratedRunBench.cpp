@@ -35,12 +35,22 @@
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/reflect/TypeRegistry.h"
 #include "engine/runtime/Runtime.h"
+#include "interactables/CoinMagnetPickup.h"
+#include "interactables/CoinMultiplierPickup.h"
 #include "interactables/CoinPickup.h"
 #include "interactables/CurrencyPickupReaction.h"
+#include "interactables/DoubleJumpPickup.h"
 #include "interactables/FiveCoinPickup.h"
 #include "interactables/InteractablesTypes.h"
 #include "interactables/PoolDataCollection.h"
+#include "interactables/PowerGlovesPickup.h"
+#include "interactables/Powerup.h"
 #include "interactables/PowerupHandler.h"
+#include "interactables/PowerupPickupReaction.h"
+#include "interactables/ScoreBoostPickup.h"
+#include "interactables/ShieldPickup.h"
+#include "interactables/SlowFallPickup.h"
+#include "interactables/SpeedSuitPickup.h"
 #include "level/LevelTypes.h"
 #include "level/art/ArtblockChunkData.h"
 #include "level/art/ArtblockContainer.h"
@@ -115,6 +125,16 @@ private:
     std::string _id = "bench";
 };
 
+// The powerup pickups react as in the game, hiding when touched; with no
+// powerup services here they start no powerup.
+template <class... TPickup>
+void HidePowerupPickupsWhenTouched() {
+    (TPickup::setReactionProvider(
+         [reaction = std::make_shared<Vellgate::Interactables::PowerupPickupReaction<Vellgate::Interactables::Powerup, TPickup>>(
+              nullptr)] { return reaction; }),
+     ...);
+}
+
 // The content folder, from the working folder or above it.
 std::filesystem::path ContentRoot() {
     for (std::filesystem::path at = std::filesystem::current_path(); !at.empty(); at = at.parent_path()) {
@@ -169,6 +189,11 @@ void BM_GeneratedRun(benchmark::State& state) {
         auto reaction = std::make_shared<Vellgate::Interactables::CurrencyPickupReaction>(powerups, pickupContext, nullptr);
         Vellgate::Interactables::CoinPickup::setReactionProvider([reaction] { return reaction; });
         Vellgate::Interactables::FiveCoinPickup::setReactionProvider([reaction] { return reaction; });
+        {
+            using namespace Vellgate::Interactables;
+            HidePowerupPickupsWhenTouched<CoinMagnetPickup, CoinMultiplierPickup, ScoreBoostPickup, DoubleJumpPickup,
+                                          SlowFallPickup, SpeedSuitPickup, PowerGlovesPickup, ShieldPickup>();
+        }
         FixedSpeed speed;
         std::shared_ptr<Vellgate::Level::Art::ArtblockChunkData> artblocks =
             database.Load<Vellgate::Level::Art::ArtblockChunkData>("Level/Art/ArtblockChunkData");

@@ -5,10 +5,8 @@
 // dress a world's chunks (or whenever the random choice asks more of one
 // block than before).
 //
-// The live track reaches the spawn distance ahead, plus the chunk that
-// crosses it, the one the runner is on and the two kept behind, each at
-// most the longest chunk; its slots are counted at the densest slot
-// spacing of any chunk. Nothing happens without an art-block service.
+// The slots are counted as LiveTrackCapacity counts, over the chunks with
+// an art-block container. Nothing happens without an art-block service.
 
 #include <vector>
 

@@ -13,6 +13,7 @@
 #include "level/generation/WorldZoneDataProvider.h"
 #include "persistence/save/ResumeRunSaveData.h"
 #include "run/level/ArtblockPoolWarmUp.h"
+#include "run/level/CoinPoolWarmUp.h"
 #include "run/level/ILevelData.h"
 #include "run/level/ILevelGeneratorFactory.h"
 #include "run/level/RunLevelGenerationContext.h"
@@ -52,6 +53,7 @@ NormalGenerationStack::NormalGenerationStack(const NormalRunLevelGenerationData&
     // The camera that sets the spawn distance comes with the run; the
     // generation's default stands in for it here.
     ArtblockPoolWarmUp::Warm(chunks, RunLevelGenerationContext::DefaultSpawnDistance);
+    CoinPoolWarmUp::Warm(chunks, RunLevelGenerationContext::DefaultSpawnDistance);
 }
 
 NormalGenerationStack::~NormalGenerationStack() = default;

@@ -1,0 +1,26 @@
+#pragma once
+// How many of something a live track of a stack's chunks can hold at once,
+// for the pools a generation stack fills when it is set up.
+//
+// The live track reaches the spawn distance ahead, plus the chunk that
+// crosses it, the one the runner is on and the two kept behind, each at
+// most the longest chunk; the count is taken at the densest chunk's rate
+// (its count over its length). A chunk whose count is negative holds none
+// of the thing and sets neither the density nor the longest chunk.
+
+#include <functional>
+#include <vector>
+
+namespace Vellgate::Level {
+class LevelChunk;
+}
+
+namespace Vellgate::Run::Level {
+
+class LiveTrackCapacity {
+public:
+    static int Of(const std::vector<Vellgate::Level::LevelChunk*>& chunks, float spawnDistance,
+                  const std::function<int(const Vellgate::Level::LevelChunk&)>& countInChunk);
+};
+
+} // namespace Vellgate::Run::Level
