@@ -33,6 +33,7 @@
 #include "engine/prefs/FilePrefsStorage.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/reflect/TypeRegistry.h"
+#include "engine/scene/Handle.h"
 #include "engine/scene/SceneLoadOperation.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/SceneObject.h"
@@ -238,8 +239,14 @@ public:
                                                              : "error view");
         });
     }
-    static bool errorView() {
-        auto* screen = Engine::SceneObject::FindObjectOfType<Vellgate::UI::Core::LoadingScreen>(true);
+    bool errorView() {
+        // Asked every frame: the scene (a live track included) is searched
+        // only while no loading screen has been found.
+        auto* screen = _loadingScreen.get();
+        if (!screen) {
+            screen = Engine::SceneObject::FindObjectOfType<Vellgate::UI::Core::LoadingScreen>(true);
+            _loadingScreen = Engine::Handle<Vellgate::UI::Core::LoadingScreen>(screen);
+        }
         return screen && screen->stage() == Vellgate::UI::Core::LoadingScreen::Stage::Error;
     }
     void Print(const char* what, const std::string& text) {
@@ -284,6 +291,7 @@ private:
     bool _attached = false;
     bool _screenWatched = false;
     std::string _history;
+    Engine::Handle<Vellgate::UI::Core::LoadingScreen> _loadingScreen;
     std::string _last;
     std::vector<std::pair<std::string, std::string>> _pending;
     Engine::Subscription _changed;

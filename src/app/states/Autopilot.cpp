@@ -29,12 +29,6 @@ namespace Vellgate::App::States {
 
 namespace {
 
-App::States::AppState* CurrentAppState() {
-    auto* host = Engine::SceneObject::FindObjectOfType<App::States::StateMachineBehaviour>(true);
-    if (!host || !host->stateMachine().hasInitialized()) return nullptr;
-    return host->stateMachine().currentState();
-}
-
 Run::Level::Level* GeneratedLevel(const Run::IRun& run) { return dynamic_cast<Run::Level::Level*>(run.level()); }
 
 // The level of the current run when it has a track to steer on.
@@ -188,6 +182,18 @@ bool Autopilot::AnswerAgeGate() {
     }
     _consentAnswered = nullptr;
     return false;
+}
+
+App::States::AppState* Autopilot::CurrentAppState() {
+    // The host is looked for again only when it is gone: a search walks the
+    // whole scene, live track included, and this runs twice a frame.
+    auto* host = _stateMachineHost.get();
+    if (!host) {
+        host = Engine::SceneObject::FindObjectOfType<App::States::StateMachineBehaviour>(true);
+        _stateMachineHost = Engine::Handle<App::States::StateMachineBehaviour>(host);
+    }
+    if (!host || !host->stateMachine().hasInitialized()) return nullptr;
+    return host->stateMachine().currentState();
 }
 
 std::string Autopilot::digest() const { return fmt::format("{:016x}", _digest); }

@@ -45,6 +45,7 @@
 #include "engine/base/Event.h"
 #include "engine/base/Subscription.h"
 #include "engine/scene/Behaviour.h"
+#include "engine/scene/Handle.h"
 #include "ui/run/RevivalPopup.h"
 
 #include <cstdint>
@@ -60,6 +61,9 @@ class Level;
 }
 
 namespace Vellgate::App::States {
+
+class AppState;
+class StateMachineBehaviour;
 
 class Autopilot : public Engine::Behaviour {
 public:
@@ -92,6 +96,7 @@ protected:
 private:
     enum class Phase { Waiting, Menu, Running, Dead, Done };
 
+    App::States::AppState* CurrentAppState();
     void Act(const char* action);
     bool MoreRuns(double now) const;
     void Fold(const Run::IRun& run);
@@ -126,6 +131,7 @@ private:
     std::uint64_t _digest = 14695981039346656037ull;
     // The level whose events are folded, while its run is current.
     Run::Level::Level* _watchedLevel = nullptr;
+    Engine::Handle<App::States::StateMachineBehaviour> _stateMachineHost;
     Engine::Subscription _laneChanges;
     Engine::Subscription _death;
     Engine::Subscription _runEnds;

@@ -41,6 +41,7 @@
 #include "engine/prefs/MemoryPrefsStorage.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/reflect/TypeRegistry.h"
+#include "engine/scene/Handle.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/SceneObject.h"
 #include "level/generation/TutorialData.h"
@@ -189,7 +190,13 @@ public:
         _ageGateAnswered = true;
     }
     Core::States::StateMachine<App::States::AppState>* machine() const {
-        auto* host = Engine::SceneObject::FindObjectOfType<App::States::StateMachineBehaviour>(true);
+        // Asked every frame by the long runs: the scene, live track and
+        // all, is searched only when the host is gone (a restart).
+        auto* host = _stateMachineHost.get();
+        if (!host) {
+            host = Engine::SceneObject::FindObjectOfType<App::States::StateMachineBehaviour>(true);
+            _stateMachineHost = Engine::Handle<App::States::StateMachineBehaviour>(host);
+        }
         return host && host->stateMachine().hasInitialized() ? &host->stateMachine() : nullptr;
     }
     bool inMenu() const {
@@ -252,6 +259,7 @@ public:
 
     std::unique_ptr<TestSupport::TestTempFolder> _folder; // first in, last out
     std::filesystem::path dataFolder;
+    mutable Engine::Handle<App::States::StateMachineBehaviour> _stateMachineHost;
     std::filesystem::path contentRoot = "content";
     App::Root::StartupSettings settings;
     double realTime = 0.0;
