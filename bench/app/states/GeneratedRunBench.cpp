@@ -131,7 +131,7 @@ template <class... TPickup>
 void HidePowerupPickupsWhenTouched() {
     (TPickup::setReactionProvider(
          [reaction = std::make_shared<Vellgate::Interactables::PowerupPickupReaction<Vellgate::Interactables::Powerup, TPickup>>(
-              nullptr)] { return reaction; }),
+              nullptr, nullptr, nullptr)] { return reaction; }),
      ...);
 }
 
