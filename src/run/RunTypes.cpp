@@ -99,6 +99,21 @@ void RegisterRunTypes(Engine::TypeRegistry& registry) {
     registry.Register<RunDistanceEvents>();
     registry.Register<MultiplierTokenLootParameters>();
     RegisterCurrencyPickupTypes(registry);
+    registry.Register<Level::TutorialCheckpointStage>([](Engine::TypeBuilder<Level::TutorialCheckpointStage>& t) {
+        t.Name("TutorialCheckpointStage")
+            .Value("NotSet", Level::TutorialCheckpointStage::NotSet)
+            .Value("Completed", Level::TutorialCheckpointStage::Completed)
+            .Value("Start", Level::TutorialCheckpointStage::Start);
+    });
+    registry.Register<Level::TutorialHintTrigger::TutorialHints>(
+        [](Engine::TypeBuilder<Level::TutorialHintTrigger::TutorialHints>& t) {
+            t.Name("TutorialHintTrigger.TutorialHints")
+                .Value("Arrow", Level::TutorialHintTrigger::TutorialHints::Arrow)
+                .Value("Text", Level::TutorialHintTrigger::TutorialHints::Text);
+        });
+    registry.Register<Character::DroneType>([](Engine::TypeBuilder<Character::DroneType>& t) {
+        t.Name("DroneType").Value("Standard", Character::DroneType::Standard).Value("GetAway", Character::DroneType::GetAway);
+    });
 }
 
 void RegisterRunComponents(Engine::ComponentFactory& components) {

@@ -13,12 +13,15 @@
 #include "level/chunks/LevelChunk.h"
 #include "onboarding/CelebrationPopup.h"
 #include "level/generation/ILevelGenerator.h"
+#include "level/generation/TutorialData.h"
+#include "level/generation/TutorialProvider.h"
 #include "run/IGameController.h"
 #include "run/IRun.h"
 #include "run/IRunEvents.h"
 #include "run/IRunData.h"
 #include "run/level/GenericGenerationStack.h"
 #include "run/level/Level.h"
+#include "run/level/TutorialLevel.h"
 #include "shop/AgeGateScreen.h"
 #include "shop/ConsentScreen.h"
 #include "ui/core/IUISystem.h"
@@ -36,6 +39,21 @@ Run::Level::Level* SteerableLevel(App::States::AppRunState* runState) {
     if (!runState || !runState->currentRun()) return nullptr;
     auto* level = dynamic_cast<Run::Level::Level*>(runState->currentRun()->level());
     return level && level->currentPath() ? level : nullptr;
+}
+
+// The level of the current run when it is the tutorial.
+Run::Level::TutorialLevel* CurrentTutorial(App::States::AppRunState* runState) {
+    if (!runState || !runState->currentRun()) return nullptr;
+    return dynamic_cast<Run::Level::TutorialLevel*>(runState->currentRun()->level());
+}
+
+bool PrimaryTutorialNeeded() {
+    try {
+        auto tutorials = App::Root::Service::Get<Vellgate::Level::Generation::TutorialProvider>();
+        return tutorials && tutorials->primaryTutorialData() && tutorials->primaryTutorialData()->tutorialNeeded();
+    } catch (const std::exception&) {
+        return false;
+    }
 }
 
 } // namespace
@@ -249,6 +267,7 @@ void Autopilot::Update() {
             _runStartFrame = Engine::Time::frameCount();
             _phase = Phase::Running;
             _runnerSeenAlive = false;
+            _tutorialRewound = false;
             Act("start run");
         }
         return;
@@ -256,6 +275,13 @@ void Autopilot::Update() {
         if (inMenu) {
             _phase = Phase::Menu;
             _phaseStart = now;
+            return;
+        }
+        if (Run::Level::TutorialLevel* tutorial = CurrentTutorial(runState); tutorial && tutorial->isTutorialRewinding()) {
+            // Not a death: the tutorial winds its runner back.
+            // Told, but the run's clock runs on.
+            if (!_tutorialRewound) _acted.Publish(std::string("tutorial rewind"));
+            _tutorialRewound = true;
             return;
         }
         if (steeringInput) {
@@ -270,6 +296,9 @@ void Autopilot::Update() {
             }
         }
         if (!runState || now - _phaseStart < runSeconds) return;
+        // A steered tutorial run goes on until the tutorial is done; unsteered,
+        // it would never get past its obstacles.
+        if (steeringInput && CurrentTutorial(runState) && PrimaryTutorialNeeded()) return;
         if (auto* level = dynamic_cast<Run::Level::Level*>(runState->currentRun() ? runState->currentRun()->level() : nullptr))
             level->runner().Kill(Run::Character::CollisionType::None);
         _phase = Phase::Dead;
@@ -282,8 +311,11 @@ void Autopilot::Update() {
 
 void Autopilot::FixedUpdate() {
     if (_phase != Phase::Running || !steeringInput) return;
-    Run::Level::Level* level = SteerableLevel(dynamic_cast<App::States::AppRunState*>(CurrentAppState()));
+    auto* runState = dynamic_cast<App::States::AppRunState*>(CurrentAppState());
+    Run::Level::Level* level = SteerableLevel(runState);
     if (!level) return;
+    // A new player meets the tutorial's first obstacle head on.
+    if (CurrentTutorial(runState) && !_tutorialRewound) return;
     const int frame = Engine::Time::frameCount() + 1;
     if (frame < _lastPressFrame + 2) return;
     const AutopilotSteering::Action action = steering.Decide(level->runner());

@@ -28,6 +28,13 @@
 // collision type): the same seed, frame times and input give the same
 // digest.
 //
+// The tutorial run (a new player's first) it plays as a new player would:
+// it runs into the tutorial's first obstacle without steering, is wound
+// back by the tutorial ("tutorial rewind"; a rewind is never a death to
+// it), then steers. Steering, it lets the runner die only once the primary
+// tutorial is done (runSeconds from the run's start at the earliest);
+// without steering input it kills after runSeconds as in any run.
+//
 // Given a scripted input source (steeringInput), it plays a run on a track
 // by input: each physics step its steering looks ahead and presses the
 // arrow keys the game reads like a player's, and the run ends by the
@@ -35,7 +42,7 @@
 // runSeconds as above.
 //
 // Events: acted(text) after each action it takes ("answer age", "accept
-// consent", "skip consent", "start run", "kill
+// consent", "skip consent", "start run", "tutorial rewind", "kill
 // runner", "runner died", "revive", "no revive", "end run", "dismiss celebration", "quit");
 // runEnded(line) as above.
 //
@@ -123,6 +130,8 @@ private:
     // A revived runner comes back a few frames after the answer: until it
     // has been seen alive, its not being alive is the death just answered.
     bool _runnerSeenAlive = false;
+    // The tutorial run's runner has been wound back once.
+    bool _tutorialRewound = false;
     bool _quitRequested = false;
     // The consent screen answered in its current showing.
     const void* _consentAnswered = nullptr;

@@ -220,7 +220,7 @@ void Character::SetCharacterModel(Engine::SceneObject* modelTemplate) {
 }
 
 Engine::Animator* Character::currentDroneAnimator() const {
-    return _currentDrone ? _currentDrone->GetComponentInChildren<Engine::Animator>(true) : nullptr;
+    return _currentDrone ? _currentDrone->droneAnimator() : nullptr;
 }
 
 float Character::minGameSpeed() const { return _gameSpeedProvider ? _gameSpeedProvider->minSpeed() : 0.0f; }

@@ -1,5 +1,6 @@
 #include "run/guard/InGameDrone.h"
 
+#include "engine/animation/Animator.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/scene/CloneMap.h"
 #include "engine/scene/SceneObject.h"
@@ -23,6 +24,7 @@ void InGameDrone::InitializeType(std::function<Level::IGameTime*()> gameTime) {
 
 void InGameDrone::OnCloned(const Engine::CloneMap& map) {
     _dronePickupTarget = map.Map(_dronePickupTarget);
+    _droneAnimator = map.Map(_droneAnimator);
     _droneModel = map.Map(_droneModel);
     _droneDamagedEffect = map.Map(_droneDamagedEffect);
 }
@@ -85,6 +87,7 @@ void InGameDrone::Reflect(Engine::TypeBuilder<InGameDrone>& t) {
         .Base<Engine::Behaviour>()
         .Field("_droneType", &InGameDrone::_droneType)
         .Field("_dronePickupTarget", &InGameDrone::_dronePickupTarget)
+        .Field("_droneAnimator", &InGameDrone::_droneAnimator)
         .Field("_droneModel", &InGameDrone::_droneModel)
         .Field("_droneDamagedEffect", &InGameDrone::_droneDamagedEffect);
 }

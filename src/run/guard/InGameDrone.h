@@ -10,7 +10,8 @@
 // Activate hides it first (cancelling a pending delayed hide), then shows
 // the model. Deactivate stops a pending delayed hide and the damaged
 // effect and puts the model back at the rig's origin, hidden. A drone
-// without a model or effect ignores what would use them.
+// without a model or effect ignores what would use them. Its animator is
+// driven by the runner's animation while the runner shows it.
 
 #include "engine/base/Math.h"
 #include "engine/routines/Routine.h"
@@ -21,6 +22,7 @@
 #include <functional>
 
 namespace Engine {
+class Animator;
 class CloneMap;
 class ParticleSystem;
 class SceneObject;
@@ -43,10 +45,11 @@ public:
     InGameDrone() = default;
     InGameDrone(const InGameDrone& other)
         : Engine::Behaviour(other), _droneType(other._droneType), _dronePickupTarget(other._dronePickupTarget),
-          _droneModel(other._droneModel), _droneDamagedEffect(other._droneDamagedEffect) {}
+          _droneAnimator(other._droneAnimator), _droneModel(other._droneModel), _droneDamagedEffect(other._droneDamagedEffect) {}
 
     Character::DroneType droneType() const { return _droneType; }
     Engine::Transform* dronePickupTarget() const { return _dronePickupTarget; }
+    Engine::Animator* droneAnimator() const { return _droneAnimator; }
     Engine::SceneObject* droneModel() const { return _droneModel; }
     bool hidePending() const { return static_cast<bool>(_resetDroneRoutine); }
 
@@ -61,6 +64,7 @@ public:
 
     Character::DroneType _droneType = Character::DroneType::Standard;
     Engine::Transform* _dronePickupTarget = nullptr;
+    Engine::Animator* _droneAnimator = nullptr;
     Engine::SceneObject* _droneModel = nullptr;
     Engine::ParticleSystem* _droneDamagedEffect = nullptr;
 

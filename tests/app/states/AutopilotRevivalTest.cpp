@@ -148,7 +148,9 @@ TEST_F(AutopilotRevivalTest, ThreeRunsWithScriptedRevivesEachPayOnceAtTheirGameO
     // next run's state change and the autopilot's start come at the end
     // of the run before. The game-over state moves on to the menu inside
     // its entry, so the menu's change is announced first.)
-    const std::vector<std::string> first = {"runStarted",       "kill runner",     "runEnded",
+    // The first run is the new player's tutorial: its runner meets the
+    // first obstacle and is wound back before it steers on.
+    const std::vector<std::string> first = {"runStarted",       "tutorial rewind", "kill runner",     "runEnded",
                                             "AppMenuState",     "AppGameOverState", "dismiss celebration",
                                             "AppRunState",      "start run"};
     const std::vector<std::string> later = {"runStarted",  "kill runner", "revive",       "kill runner",

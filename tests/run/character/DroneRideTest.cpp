@@ -8,6 +8,7 @@
 #include "engine/base/Errors.h"
 #include "interactables/DroneRidePowerup.h"
 #include "interactables/ShieldPowerup.h"
+#include "engine/animation/Animator.h"
 #include "run/guard/InGameDrone.h"
 #include "run/input/SwipeDirection.h"
 
@@ -84,6 +85,18 @@ TEST_F(DroneRideTest, ATypeWithoutADroneFailsNamingIt) {
     }
     c->PrepareDroneRide(DroneType::Standard);
     EXPECT_EQ(c->currentDrone(), c->_inGameDrones[0]);
+}
+
+TEST_F(DroneRideTest, TheRunnersAnimationDrivesTheAnimatorTheDroneNames) {
+    Character* c = Make();
+    InGameDrone* drone = c->_inGameDrones.front();
+    // A model may carry animators of its own; the drone's is the one it names.
+    model->AddComponent<Engine::Animator>();
+    drone->_droneAnimator = Engine::SceneManager::active()->CreateObject("DroneRig")->AddComponent<Engine::Animator>();
+    EXPECT_EQ(c->currentDroneAnimator(), nullptr) << "no drone shown";
+    c->PrepareDroneRide(DroneType::Standard);
+    ride->Start(PowerupOrigin::Pickup);
+    EXPECT_EQ(c->currentDroneAnimator(), drone->_droneAnimator);
 }
 
 TEST_F(DroneRideTest, ContactsAreIgnoredInTheTransitionsAndCountedOnTheDroneLane) {
