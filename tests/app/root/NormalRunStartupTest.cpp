@@ -115,14 +115,16 @@ TEST(NormalRunStartupTest, FiveMinutesOnTheNormalGenerator) {
 
     // 500 m and 1000 m are 1500 and 3000 units along the track, passed
     // within a second's run of them; at 12.5 units/s that is about 120 s
-    // and 240 s in, a little later for the time the steering costs.
+    // and 240 s in, a little later for the time the steering costs, and
+    // some 7 s later for the tutorial's rewind at its first obstacle, which
+    // the autopilot runs into as a new player.
     ASSERT_GE(played.reached.size(), 2u);
     EXPECT_EQ(played.reached[0].distance, 500);
     EXPECT_NEAR(played.reached[0].units, 1500.0f, 12.5f);
-    EXPECT_NEAR(played.reached[0].runSeconds, 120.0f, 3.0f);
+    EXPECT_NEAR(played.reached[0].runSeconds, 127.0f, 3.0f);
     EXPECT_EQ(played.reached[1].distance, 1000);
     EXPECT_NEAR(played.reached[1].units, 3000.0f, 12.5f);
-    EXPECT_NEAR(played.reached[1].runSeconds, 240.0f, 3.0f);
+    EXPECT_NEAR(played.reached[1].runSeconds, 247.0f, 3.0f);
 
     // A milestone point lies only inside the chunk placed for it.
     int milestoneChunks = 0;
