@@ -203,6 +203,8 @@ struct ChunkSpec {
     // Dressing beside the track (lane 0: left, 2: right): a weighted
     // choice of prop groups, redrawn each time the chunk is set up.
     std::vector<Placement> props;
+    // A tutorial chunk's text hint at its start, by text key.
+    std::optional<std::string> hint;
     // The description's line, for the passability refusal.
     int line = 0;
 };
@@ -465,6 +467,8 @@ Description Parse(const fs::path& file) {
                 if (auto v = take("props")) c.props = ParsePlacements(*v, "props");
                 for (const Placement& prop : c.props)
                     if (prop.lane == 1) throw DescriptionError("props stand beside the track (lane 0 or 2)");
+                c.hint = take("hint");
+                if (c.hint && c.list != List::Tutorial) throw DescriptionError("only a tutorial chunk shows hints");
                 if (!options.empty()) throw DescriptionError("unknown option '" + options.begin()->first + "'");
                 for (const Placement& o : c.obstacles)
                     if (o.kind == ObstacleKind::Gap && (c.shape != Shape::Straight || o.z < 0.0 || o.z + GapLength > c.length))
@@ -571,6 +575,7 @@ public:
         for (std::size_t i = 0; i < _c.props.size(); ++i) Props(i);
         for (std::size_t i = 0; i < _c.powerups.size(); ++i) Powerup(i);
         Collectables();
+        if (_c.list == List::Tutorial) TutorialTriggers();
         const std::optional<int> artblocks = Artblocks();
 
         JsonObject fields{{"_analyticsTag", AssetRef(std::string(ChunkFolder) + "/Tags/" + Tag())},
@@ -713,6 +718,70 @@ private:
         markerNode.emplace_back("children", JsonArray{std::move(anchorNode)});
         _children.push_back(std::move(markerNode));
         return {marker, anchor};
+    }
+
+    // A trigger across the lanes the runner enters, with its own component.
+    // Of the runner's colliders only its obstacle trigger meets the
+    // obstacles' layer, so each runner enters it once; the tag keeps the
+    // runner from taking it for an obstacle.
+    void TutorialTrigger(const std::string& name, double z, JsonObject component) {
+        const int id = Next();
+        const int box = Next();
+        component.insert(component.begin() + 1, {"id", Next()});
+        JsonObject node = Node(id, name, LaneX(1), 0, z);
+        node.insert(node.begin() + 3, {"tag", "CharacterIgnore"});
+        node.insert(node.begin() + 4, {"layer", "Obstacles"});
+        Child(std::move(node),
+              JsonArray{JsonObject{{"type", "BoxCollider"},
+                                   {"id", box},
+                                   {"fields", JsonObject{{"_isTrigger", true}, {"_size", Vec(8, 4, 1)}, {"_center", Vec(0, 2.5, 0)}}}},
+                        std::move(component)});
+    }
+
+    // The tutorial's steps in one of its chunks: the first chunk starts the
+    // tutorial, each obstacle row is announced by an arrow toward the free
+    // lane nearest the middle and is a checkpoint once passed (a rewind goes
+    // back there rather than to the chunk's start), and the last chunk of a
+    // keyed tutorial completes it just before its end.
+    void TutorialTriggers() {
+        const TutorialSpec* tutorial = nullptr;
+        for (const TutorialSpec& t : _d.tutorials)
+            if (std::find(t.chunks.begin(), t.chunks.end(), _c.name) != t.chunks.end()) tutorial = &t;
+        const bool first = tutorial && tutorial->chunks.front() == _c.name;
+        const bool last = tutorial && tutorial->chunks.back() == _c.name;
+        auto checkpoint = [](const char* stage) {
+            return JsonObject{{"type", "TutorialCheckpointTrigger"},
+                              {"fields", JsonObject{{"_tutorialCheckpointStage", stage}}}};
+        };
+        if (first) TutorialTrigger("TutorialStart", 2.0, checkpoint("Start"));
+        if (_c.hint)
+            TutorialTrigger("TutorialHint", 4.0,
+                            JsonObject{{"type", "TutorialHintTrigger"},
+                                       {"fields", JsonObject{{"_hintType", "Text"},
+                                                             {"_hintDuration", 3.0},
+                                                             {"_hintText", JsonObject{{"_key", *_c.hint}}}}}});
+        std::map<double, std::set<int>> rows;
+        for (const Placement& o : _c.obstacles) rows[o.z].insert(o.lane);
+        int step = 0;
+        for (const auto& [z, blocked] : rows) {
+            if (blocked.count(1)) {
+                // Left first: the arrow turns counter-clockwise by its rotation.
+                const double rotation = !blocked.count(0) ? 90.0 : -90.0;
+                TutorialTrigger("TutorialArrow_" + std::to_string(step), z - 15.0,
+                                JsonObject{{"type", "TutorialHintTrigger"},
+                                           {"fields", JsonObject{{"_hintType", "Arrow"},
+                                                                 {"_hintDuration", 1.0},
+                                                                 {"_arrowRotation", rotation}}}});
+            }
+            TutorialTrigger("TutorialCheckpoint_" + std::to_string(step), z + 5.0, checkpoint("NotSet"));
+            ++step;
+        }
+        if (last && tutorial->key) {
+            TutorialTrigger("TutorialCompleted", _c.length - 5.0, checkpoint("Completed"));
+            TutorialTrigger("TutorialCompletion", _c.length - 4.0,
+                            JsonObject{{"type", "TutorialCompletionTrigger"},
+                                       {"fields", JsonObject{{"_tutorialKey", *tutorial->key}}}});
+        }
     }
 
     int Point(const std::string& name, int lane, double z) {

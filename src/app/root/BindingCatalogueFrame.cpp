@@ -29,7 +29,7 @@ void BindingCatalogue::BindApplicationFrame(Resolver& r, const BindingContext& c
     r.ResultOf([] {
          auto* host = Engine::SceneObject::FindObjectOfType<States::StateMachineBehaviour>(true);
          if (!host) throw Engine::InvalidOperationError("Tried to use IStateMachine before it has been loaded");
-         return Unowned<Core::States::IStateMachine<States::AppState>>(&host->stateMachine());
+         return Unowned<Core::States::IStateMachine<States::AppState>>(&host->stateMachine(), host);
      })
         .ResolvesOwnType();
     // 2. factory -> AppLoadingStatePayload (own type): the main data container's loadingPayload, the ...

@@ -111,7 +111,9 @@
 #include "level/generation/NormalRunLevelChunkDataProvider.h"
 #include "level/generation/WorldZoneDataProvider.h"
 #include "app/root/StartupSettings.h"
+#include "ui/core/FullscreenColorEffect.h"
 #include "ui/core/IUISystem.h"
+#include "ui/core/InGameFeedbackResources.h"
 #include "ui/core/UICrashReporterContext.h"
 #include "ui/run/GameOverScreen.h"
 #include "ui/run/IngameScreen.h"
@@ -131,20 +133,21 @@ std::shared_ptr<T> Optional(Resolver& r) {
     return r.HasBinding<T>() ? r.Get<T>() : nullptr;
 }
 
-// A provider of the service while its owner keeps it.
-template <class T>
-std::function<T*()> Weakly(const std::shared_ptr<T>& service) {
-    return [weak = std::weak_ptr<T>(service)] { return weak.lock().get(); };
+// The UI system's in-run flash, made from its template on first use; none
+// while the UI has no template for it.
+UI::Core::FullscreenColorEffect* RunFlash(UI::Core::IUISystem* ui) {
+    if (!ui) return nullptr;
+    try {
+        return &ui->ingameFeedbacks().Get<UI::Core::FullscreenColorEffect>("fullscreenColorEffect");
+    } catch (const Engine::UnassignedReferenceError&) {
+        return nullptr;
+    }
 }
 
 // The runner template's parts and the tutorial chunks' triggers reach the
 // run's services through process-wide providers; like the runner's, they
-// hold the services weakly, so nothing outlives the engine that made it.
-template <class T>
-std::function<std::shared_ptr<T>()> WeakProvider(const std::shared_ptr<T>& service) {
-    return [weak = std::weak_ptr<T>(service)] { return weak.lock(); };
-}
-
+// hold the services weakly (Weakly, WeakProvider), so nothing outlives the
+// engine that made it.
 void WireRunnerParts(Resolver& r, const std::shared_ptr<Run::Level::IGameTime>& gameTime) {
     Run::Character::PickupDetectionBase::InitializeType(Weakly(Optional<Interactables::PowerupHandler>(r)));
     Run::Guard::InGameDrone::InitializeType(Weakly(gameTime));
@@ -279,7 +282,8 @@ void UseContentTrack(Resolver& r, Run::NormalRunMode& mode,
                                                [gameTime] { return gameTime.get(); },
                                                Weakly(Optional<Interactables::PowerupHandler>(r)),
                                                [bonusEffects] { return bonusEffects.get(); },
-                                               [characterAnalytics] { return characterAnalytics.get(); }});
+                                               [characterAnalytics] { return characterAnalytics.get(); },
+                                               [ui = Weakly(Optional<UI::Core::IUISystem>(r))] { return RunFlash(ui()); }});
     WireRunnerParts(r, gameTime);
     WireArtParts(r);
     std::shared_ptr<Run::Level::ILevelGeneratorFactory> factory = r.Get<Run::Level::ILevelGeneratorFactory>();
@@ -388,7 +392,7 @@ void BindingCatalogue::BindGameServices(Resolver& r, const BindingContext& conte
      }).ResolvesOwnType();
     // 65. factory -> IRunProvider: the application state machine's run state, GetState<AppRunState>().
     r.ResultOf([](std::shared_ptr<Core::States::IStateMachine<States::AppState>> machine) {
-         return Unowned<Run::IRunProvider>(machine->GetState<States::AppRunState>());
+         return Unowned<Run::IRunProvider>(machine->GetState<States::AppRunState>(), machine);
      }).ResolvesOwnType();
     // 66. factory -> DefaultCameraData: release defaultCameraData. No release data carries it yet: every
     //   release shares the content's "Run/Camera/DefaultCameraData" (null without content).

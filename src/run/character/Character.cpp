@@ -46,6 +46,7 @@
 #include "run/level/GameData.h"
 #include "run/level/IGameSpeedProvider.h"
 #include "run/level/IGameTime.h"
+#include "ui/core/FullscreenColorEffect.h"
 
 #include <cmath>
 #include <fmt/format.h>
@@ -137,6 +138,7 @@ void Character::Init(Crew::CharacterData* selectedCharacter, AttemptChangeLaneDe
     _powerupHandler = p.powerupHandler ? p.powerupHandler() : nullptr;
     _bonusEffectService = p.bonusEffectService ? p.bonusEffectService() : nullptr;
     _characterAnalytics = p.characterAnalytics ? p.characterAnalytics() : nullptr;
+    _fullscreenColorEffect = p.fullscreenColorEffect ? p.fullscreenColorEffect() : nullptr;
     if (!_obstacleTriggerCollider)
         throw Engine::InvalidOperationError("The runner template has no obstacle trigger collider.");
     if (!_powerupHandler) throw Engine::InvalidOperationError("The runner needs a bound powerup handler.");
@@ -1289,6 +1291,7 @@ Engine::Routine Character::Rewind(Vector3 rewindPosition, std::function<void()> 
         co_yield nullptr;
 
     ToggleCharacterController(false);
+    if (UI::Core::FullscreenColorEffect* flash = _fullscreenColorEffect.get()) flash->DoEffect(RewindFlashSeconds);
     _onRewindStarted.Publish();
     const Vector3 start = transform() ? transform()->position() : target;
     float elapsed = 0.0f;

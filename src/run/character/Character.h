@@ -33,6 +33,7 @@
 #include "engine/physics/ITriggerReceiver.h"
 #include "engine/physics/RaycastHit.h"
 #include "engine/routines/RoutineHandle.h"
+#include "engine/scene/Handle.h"
 #include "engine/scene/Behaviour.h"
 #include "interactables/IDroneRideRunner.h"
 #include "interactables/IJumpPadRunner.h"
@@ -76,6 +77,10 @@ namespace Vellgate::Rendering {
 class CharacterVFX;
 }
 
+namespace Vellgate::UI::Core {
+class FullscreenColorEffect;
+}
+
 namespace Vellgate::Run::Input {
 class IInputHandler;
 enum class SwipeDirection : std::int32_t;
@@ -100,6 +105,7 @@ public:
     static constexpr float ResetDroneAfterSeconds = 1.0f;
     static constexpr float ReviveGlideSeconds = 0.3f;
     static constexpr float RewindSeconds = 1.0f;
+    static constexpr float RewindFlashSeconds = 0.25f;
     static constexpr float RewindColorEffectSeconds = 0.25f;
     static constexpr float ShieldFallBounceSpeed = 15.0f;
     static constexpr float CosTo45Degrees = 0.7f;
@@ -118,6 +124,8 @@ public:
         std::function<Interactables::PowerupHandler*()> powerupHandler;
         std::function<Crew::IBonusEffectService*()> bonusEffectService;
         std::function<Analytics::ICharacterAnalytics*()> characterAnalytics;
+        // The run's full-screen flash, which a rewind plays; none without one.
+        std::function<UI::Core::FullscreenColorEffect*()> fullscreenColorEffect{};
     };
     static void InitializeType(ServiceProviders providers);
 
@@ -397,6 +405,8 @@ private:
     std::vector<Engine::RaycastHit> _castHits;
     Crew::IBonusEffectService* _bonusEffectService = nullptr;
     Analytics::ICharacterAnalytics* _characterAnalytics = nullptr;
+    // A view of the UI, which may be cleared while the runner lives.
+    Engine::Handle<UI::Core::FullscreenColorEffect> _fullscreenColorEffect;
     Crew::CharacterData* _characterData = nullptr;
     Level::ILevel* _level = nullptr;
     Engine::CharacterController* _characterController = nullptr;

@@ -105,8 +105,10 @@ protected:
         game.runtime->scenes().DontDestroyOnLoad(object);
         pilot = object->AddComponent<Autopilot>();
         pilot->runs = runs;
-        // 20 s of running after each run's six-second intro.
-        pilot->runSeconds = 26.0;
+        // 26 s of running after each run's six-second intro: the tutorial
+        // is completed on its last chunk at once, and its run must earn the
+        // players' journey the score a revive asks for.
+        pilot->runSeconds = 32.0;
         // The track is solid: the pilot steers by keys so that its runner
         // lives until it is killed.
         input = std::make_unique<Engine::InputSystem>(game.runtime->loop(), &keys);

@@ -1,8 +1,9 @@
 // A new player's first session through the real composition root, as the
 // headless game plays it on a fresh data folder: the first run is the
 // tutorial, whose runner runs into the tutorial's first obstacle, is wound
-// back instead of dying and finishes the tutorial as it leaves the
-// tutorial's last chunk; the next run is a normal run. Each run's report line
+// back instead of dying and finishes the tutorial through the content's
+// completion trigger, its chunks' hints shown on the in-run screen; the
+// next run is a normal run. Each run's report line
 // counts exactly the coins the wallet gained from it. The runner the
 // template makes carries its two drones, hidden, with their animators.
 #include "../root/StartupHarness.h"
@@ -20,10 +21,12 @@
 #include "run/IGameController.h"
 #include "run/IRun.h"
 #include "run/IRunEvents.h"
+#include "run/NormalRunMode.h"
 #include "run/character/Character.h"
 #include "run/guard/InGameDrone.h"
 #include "run/level/Level.h"
 #include "run/level/TutorialLevel.h"
+#include "ui/run/IngameScreen.h"
 
 #include <gtest/gtest.h>
 
@@ -40,6 +43,7 @@ using App::Root::Service;
 struct RunSeen {
     bool tutorial = false;
     bool tutorialNeededAtEnd = true;
+    std::vector<std::string> texts;
     int walletAtStart = 0;
     int walletAtNextStart = -1;
     std::string line;
@@ -85,8 +89,12 @@ TEST(FreshPlayerHeadlessTest, TheTutorialRewindsOnceAndCompletesThenANormalRunAn
                                   drone->droneAnimator() && drone->droneAnimator()->runtimeAnimatorController(),
                                   drone->droneModel() && !drone->droneModel()->activeSelf()});
     }));
-    subscriptions.push_back(events->runEnded().Subscribe([&](Run::IRun&) {
-        if (!runs.empty()) runs.back().tutorialNeededAtEnd = tutorials->primaryTutorialData()->tutorialNeeded();
+    subscriptions.push_back(events->runEnded().Subscribe([&](Run::IRun& run) {
+        if (runs.empty()) return;
+        runs.back().tutorialNeededAtEnd = tutorials->primaryTutorialData()->tutorialNeeded();
+        auto* mode = dynamic_cast<Run::NormalRunMode*>(run.gameMode());
+        if (auto* screen = mode ? dynamic_cast<UI::Run::IngameScreen*>(mode->ingameScreen()) : nullptr)
+            for (const auto& shown : screen->shownTexts()) runs.back().texts.push_back(shown.text);
     }));
 
     Engine::ScriptedInputSource keys(160.0f);
@@ -111,6 +119,9 @@ TEST(FreshPlayerHeadlessTest, TheTutorialRewindsOnceAndCompletesThenANormalRunAn
     EXPECT_TRUE(runs[0].tutorial);
     EXPECT_FALSE(runs[0].tutorialNeededAtEnd) << "the tutorial run completed the tutorial";
     EXPECT_FALSE(runs[1].tutorial) << "then a normal run";
+    for (const char* hint : {"Swipe left or right to change lanes", "Find the free lane"})
+        EXPECT_NE(std::find(runs[0].texts.begin(), runs[0].texts.end(), hint), runs[0].texts.end())
+            << "the tutorial chunks' hint: " << hint;
     const auto rewinds = std::count(actions.begin(), actions.end(), std::string("tutorial rewind"));
     EXPECT_EQ(rewinds, 1) << "the runner met the first obstacle, was wound back, then steered";
     EXPECT_LT(std::find(actions.begin(), actions.end(), std::string("tutorial rewind")),

@@ -1,6 +1,6 @@
 #include "CountingAllocator.h"
 #include "TestRunner.h"
-#include "core/camera/CameraTransformData.h"
+#include "app/root/GameTypes.h"
 #include "core/app/RoutineUtil.h"
 #include "core/pools/Pool.h"
 #include "core/pools/PoolFactory.h"
@@ -47,17 +47,9 @@ class ContentFixture : public ::testing::Test {
 protected:
     explicit ContentFixture(std::filesystem::path root = "content")
         : runtime(std::make_unique<Engine::HeadlessClock>()), database(root, &registry) {
-        Engine::PhysicsContentTypes::Register(registry, database.components());
-        registry.Register<Vellgate::Core::Util::Range>();
-        // The intro chunk's camera placements.
-        registry.Register<Vellgate::Core::Camera::CameraSettings>();
-        registry.Register<Vellgate::Core::Camera::CameraTransformData>();
-        // The saves register the two vocabularies the game stores.
-        registry.Register<LevelWorld>([](auto& t) { ReflectLevelWorld(t); });
-        registry.Register<LevelZone>([](auto& t) { ReflectLevelZone(t); });
-        Vellgate::Interactables::RegisterInteractablesComponents(registry, database.components());
-        RegisterLevelTypes(registry);
-        RegisterLevelComponents(registry, database.components());
+        // The game's own registration: chunks place components of every
+        // layer (the tutorial's triggers are the run's).
+        Vellgate::App::Root::RegisterGameTypes(registry, database.components());
     }
     ~ContentFixture() override {
         Vellgate::Interactables::CoinPickup::setPool(nullptr);

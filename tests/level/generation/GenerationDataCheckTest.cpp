@@ -1,4 +1,4 @@
-#include "core/camera/CameraTransformData.h"
+#include "app/root/GameTypes.h"
 #include "core/util/Range.h"
 #include "engine/assets/AssetDatabase.h"
 #include "engine/base/Errors.h"
@@ -97,14 +97,9 @@ class GenerationData {
 public:
     explicit GenerationData(const fs::path& root)
         : runtime(std::make_unique<Engine::HeadlessClock>()), database(root, &registry) {
-        Engine::PhysicsContentTypes::Register(registry, database.components());
-        registry.Register<Vellgate::Core::Util::Range>();
-        // The intro chunk's camera placements.
-        registry.Register<Vellgate::Core::Camera::CameraSettings>();
-        registry.Register<Vellgate::Core::Camera::CameraTransformData>();
-        Vellgate::Interactables::RegisterInteractablesComponents(registry, database.components());
-        RegisterLevelTypes(registry);
-        RegisterLevelComponents(registry, database.components());
+        // The game's own registration: chunks place components of every
+        // layer (the tutorial's triggers are the run's).
+        Vellgate::App::Root::RegisterGameTypes(registry, database.components());
     }
     ~GenerationData() { database.UnloadTemplates(); }
 

@@ -103,7 +103,7 @@ protected:
         Vellgate::Run::Character::Character::InitializeType({[this] { return &gameData; }, [this] { return &input; },
                                                              [this] { return &gameTime; },
                                                              [this] { return boundPowerups; }, {},
-                                                             [this] { return &analytics; }});
+                                                             [this] { return &analytics; }, [this] { return flash; }});
 
         floor = Engine::SceneObject::Create("Floor");
         floor->transform()->setPosition({0, -0.5f, 0});
@@ -164,6 +164,8 @@ protected:
     }
 
     std::unique_ptr<Engine::Runtime> runtime;
+    // The run's full-screen flash, when a test gives the runner one.
+    Vellgate::UI::Core::FullscreenColorEffect* flash = nullptr;
     std::unique_ptr<Engine::PhysicsWorld> world;
     Vellgate::Run::Character::CharacterMovementData movement;
     Vellgate::Run::Level::GameData gameData;

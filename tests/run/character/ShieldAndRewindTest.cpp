@@ -13,6 +13,7 @@
 #include "interactables/SpeedSuitPowerup.h"
 #include "rendering/CharacterAnimation.h"
 #include "run/character/LeewayData.h"
+#include "ui/core/FullscreenColorEffect.h"
 
 #include <memory>
 #include <vector>
@@ -198,7 +199,11 @@ TEST_F(ShieldAndRewindTest, TheReviveGlideLandsOnATopWithinReach) {
     }
 }
 
-TEST_F(ShieldAndRewindTest, ARewindWaitsForTheDeathAnimationAndGivesPowerupTimeBack) {
+TEST_F(ShieldAndRewindTest, ARewindWaitsForTheDeathAnimationFlashesAndGivesPowerupTimeBack) {
+    Engine::SceneObject* flashObject = Engine::SceneObject::Create("Flash");
+    flash = flashObject->AddComponent<Vellgate::UI::Core::FullscreenColorEffect>();
+    flash->_time = 5.0f; // the rewind's own length, not the designer's, is played
+    flashObject->SetActive(false);
     Character* c = Make({0, 0, 50}, true);
     c->OnTriggerEnter(*TaggedBox("ObstacleFall", {0, -3, 50}, {4, 1, 4}, true));
     ASSERT_TRUE(c->isDead());
@@ -216,12 +221,18 @@ TEST_F(ShieldAndRewindTest, ARewindWaitsForTheDeathAnimationAndGivesPowerupTimeB
     }
     EXPECT_EQ(started, 0) << "a 3 s death animation is waited for";
     EXPECT_EQ(shield->state(), State::Paused);
-    for (int i = 0; i < 80; ++i) {
+    EXPECT_FALSE(flashObject->activeSelf()) << "no flash before the rewind starts";
+    for (int i = 0; i < 80 && started == 0; ++i) {
         runtime->RunFrame();
         animation->AdvanceGameTime(1.0f / 60.0f);
     }
     ASSERT_EQ(started, 1);
-    runtime->RunFrames(70);
+    EXPECT_TRUE(flash->running());
+    EXPECT_TRUE(flashObject->activeSelf());
+    runtime->RunFrames(20);
+    EXPECT_FALSE(flash->running()) << "a quarter-second flash";
+    EXPECT_FALSE(flashObject->activeSelf());
+    runtime->RunFrames(50);
     EXPECT_EQ(done, 1);
     EXPECT_TRUE(c->alive());
     EXPECT_EQ(shield->state(), State::Active);

@@ -1,0 +1,138 @@
+// Services a scene owns (the application state machine and its run state)
+// held weakly by class-wide providers: through the composition root, during
+// a run, the tutorial's hints see the run's game mode, the coin explosion
+// reads the run's coins and blob shadows find its runner; the providers'
+// own rule (the live service while its owner lives, nothing after) is
+// checked on small owners.
+#include "StartupHarness.h"
+#include "app/root/BindingHelpers.h"
+#include "app/states/AppRunState.h"
+#include "economy/CoinParameters.h"
+#include "economy/CurrencyData.h"
+#include "engine/physics/Collider.h"
+#include "engine/render/Material.h"
+#include "engine/render/Projector.h"
+#include "engine/vfx/ParticleSystem.h"
+#include "interactables/BlobShadowEnabler.h"
+#include "localization/StringIDKey.h"
+#include "rendering/CoinExplosionVFX.h"
+#include "run/IGameController.h"
+#include "run/IRun.h"
+#include "run/IRunData.h"
+#include "run/NormalRunMode.h"
+#include "run/character/ICharacter.h"
+#include "run/level/ILevel.h"
+#include "run/level/TutorialHintTrigger.h"
+#include "run/InRunStateNormal.h"
+#include "ui/run/IngameScreen.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <memory>
+
+namespace Vellgate::Tests {
+namespace {
+
+using App::Root::Service;
+
+bool InNormalRun(const StartupHarness& game) {
+    auto* machine = game.machine();
+    auto* runState = machine ? dynamic_cast<App::States::AppRunState*>(machine->currentState()) : nullptr;
+    return runState && dynamic_cast<Run::InRunStateNormal*>(runState->currentInRunState());
+}
+
+TEST(SceneOwnedServicesStartupTest, HintsCoinExplosionsAndBlobShadowsSeeTheCurrentRun) {
+    StartupHarness game("scene-owned");
+    game.Start();
+    ASSERT_GT(game.StepUntilMenu(600), 0);
+    auto controller = Service::Get<Run::IGameController>();
+    ASSERT_TRUE(controller->TryStartNewRun(Run::RunIntro::Skip, false));
+    for (int frame = 0; frame < 600 && !InNormalRun(game); ++frame) game.Step();
+    ASSERT_TRUE(InNormalRun(game));
+    Run::IRun* run = controller->currentRun();
+    Engine::Transform* runner = run->level()->character()->transform();
+    Engine::Collider* body = runner->sceneObject()->GetComponentInChildren<Engine::Collider>(true);
+    ASSERT_NE(body, nullptr);
+
+    // A hint entered in the normal run shows on its in-run screen.
+    auto* hint = game.runtime->scenes().CreateObject("Hint")->AddComponent<Run::Level::TutorialHintTrigger>();
+    hint->_hintType = Run::Level::TutorialHintTrigger::TutorialHints::Text;
+    hint->_hintText = Localization::StringIDKey("StartRunButton");
+    hint->OnTriggerEnter(*body);
+    auto* mode = dynamic_cast<Run::NormalRunMode*>(run->gameMode());
+    ASSERT_NE(mode, nullptr);
+    auto* screen = dynamic_cast<UI::Run::IngameScreen*>(mode->ingameScreen());
+    ASSERT_NE(screen, nullptr);
+    const auto& texts = screen->shownTexts();
+    EXPECT_NE(std::find_if(texts.begin(), texts.end(), [](const auto& t) { return t.text == "Tap to run"; }),
+              texts.end());
+
+    // The coin explosion's burst is the run's coins times its factor.
+    Economy::CurrencyParameters* coins = Service::Get<Economy::CurrencyData>()->coinParameters();
+    ASSERT_NE(coins, nullptr);
+    run->runData()->AddCurrency(*coins, 40);
+    const int collected = run->runData()->GetEventVariableForCurrency(*coins).value();
+    ASSERT_GE(collected, 40);
+    Engine::SceneObject* burst = game.runtime->scenes().CreateObject("CoinExplosion");
+    auto* particles = burst->AddComponent<Engine::ParticleSystem>();
+    auto* explosion = burst->AddComponent<Rendering::CoinExplosionVFX>();
+    explosion->_particleSystem = particles;
+    explosion->_coinParameters = coins;
+    explosion->_coinSpawnFactor = 0.5f;
+    explosion->Play(0.0f);
+    ASSERT_FALSE(particles->bursts.empty());
+    EXPECT_EQ(particles->bursts.front().count, (collected + 1) / 2);
+
+    // An obstacle's shadow just ahead of the runner fades in.
+    Engine::SceneObject* obstacle = game.runtime->scenes().CreateObject("Obstacle");
+    obstacle->transform()->setPosition(runner->position() + Engine::Vector3(0.0f, 0.0f, 10.0f));
+    Engine::SceneObject* shadow = game.runtime->scenes().CreateObject("BlobShadow", obstacle->transform());
+    shadow->SetActive(false);
+    auto* projector = shadow->AddComponent<Engine::Projector>();
+    projector->setMaterial(std::make_shared<Engine::Material>("Projector", "Blob"));
+    auto* enabler = shadow->AddComponent<Interactables::BlobShadowEnabler>();
+    enabler->_projector = projector;
+    shadow->SetActive(true);
+    game.Step(2);
+    EXPECT_TRUE(enabler->projectorOn()) << "the shadow found the run's runner";
+}
+
+struct Owned {
+    int value = 7;
+};
+
+TEST(SceneOwnedServicesStartupTest, AScenesServiceIsHeldWeaklyWhileItsOwnerLives) {
+    Engine::Runtime runtime(std::make_unique<Engine::HeadlessClock>());
+    Owned owned;
+    Engine::SceneObject* owner = runtime.scenes().CreateObject("Owner");
+    std::shared_ptr<Owned> service = App::Root::Bindings::Unowned(&owned, owner);
+    Owned part;
+    std::shared_ptr<Owned> ofService = App::Root::Bindings::Unowned(&part, service);
+    auto weakly = App::Root::Bindings::Weakly(service);
+    auto weakPart = App::Root::Bindings::Weakly(ofService);
+    auto provider = App::Root::Bindings::WeakProvider(service);
+    EXPECT_EQ(weakly(), &owned);
+    EXPECT_EQ(weakPart(), &part);
+    EXPECT_EQ(provider().get(), &owned);
+
+    Engine::SceneObject::Destroy(owner);
+    runtime.RunFrame();
+    EXPECT_EQ(weakly(), nullptr);
+    EXPECT_EQ(weakPart(), nullptr) << "a part goes with its service's owner";
+    EXPECT_EQ(provider(), nullptr);
+    EXPECT_EQ(owned.value, 7) << "the service is not deleted by the container's handle";
+
+    // A service the container made goes when its last owner lets go.
+    auto made = std::make_shared<Owned>();
+    auto weakMade = App::Root::Bindings::Weakly(made);
+    EXPECT_EQ(weakMade(), made.get());
+    made.reset();
+    EXPECT_EQ(weakMade(), nullptr);
+
+    // A pointer nobody owns cannot be watched: refused rather than empty.
+    EXPECT_THROW(App::Root::Bindings::Weakly(App::Root::Bindings::Unowned(&owned)), Engine::InvalidOperationError);
+}
+
+} // namespace
+} // namespace Vellgate::Tests
