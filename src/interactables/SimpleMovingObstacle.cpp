@@ -61,6 +61,7 @@ void SimpleMovingObstacle::OnInit(Run::Character::ICharacter* initCharacter) {
         _meetCharacterLocalPosition = transform()->localPosition();
         Place();
     }
+    _headlightFlash.Init(*transform(), MovingObstaclePlacement::Runner(character()));
     _stopMoving = false;
 }
 
@@ -114,6 +115,7 @@ void SimpleMovingObstacle::OnDemolish(bool usingPhysics) {
 
 void SimpleMovingObstacle::OnChunkDespawned() {
     Obstacle::OnChunkDespawned();
+    _headlightFlash.Cleanup();
     _audioInstance.Release();
     if (Engine::Transform* model = modelRoot(); model && model != transform())
         model->setLocalPosition(Engine::Vector3(0.0f));

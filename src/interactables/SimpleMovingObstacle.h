@@ -18,10 +18,13 @@
 //
 // The running sound (optional) is made once and fades out to
 // MinAudioDistance. Without the run's context the vehicle stands still.
+// The headlight warning below it (optional) is set up with the runner at
+// DoInit and cleaned up when the chunk goes.
 
 #include "engine/base/Math.h"
 #include "interactables/Obstacle.h"
 #include "interactables/ObstacleSound.h"
+#include "interactables/ObstacleWarningLight.h"
 #include "interactables/ProgressSlowdownType.h"
 
 #include <string>
@@ -50,6 +53,7 @@ public:
     ProgressSlowdownType currentSlowdown() const { return _currentSlowdown; }
     Engine::Vector3 meetCharacterLocalPosition() const { return _meetCharacterLocalPosition; }
     bool stopMoving() const { return _stopMoving; }
+    Engine::Behaviour* headlightFlash() const { return _headlightFlash.light(); }
 
     float _speedFactor = 1.0f;
     Engine::BoxCollider* _scalingBoxCollider = nullptr;
@@ -78,6 +82,7 @@ private:
     Engine::Vector3 _meetCharacterLocalPosition{0.0f};
     ObstacleSound _audioInstance;
     float _modelLength = 0.0f;
+    ObstacleWarningLight _headlightFlash;
     bool _stopMoving = false;
     ProgressSlowdownType _currentSlowdown = ProgressSlowdownType::NotSet;
     float _currentSlowdownDuration = 0.0f;

@@ -44,6 +44,7 @@ void SimpleTrainObstacle::OnDisable() {
 
 void SimpleTrainObstacle::OnInit(Run::Character::ICharacter* initCharacter) {
     (void)initCharacter;
+    _flashWarning.Init(*transform(), MovingObstaclePlacement::Runner(character()));
     _audioInstance.Create(_audioDefinition, modelRoot());
     _audioInstance.Play();
     _passingAudioInstance.Create(_passingAudioDefinition, modelRoot());
@@ -90,6 +91,11 @@ void SimpleTrainObstacle::OnDemolish(bool usingPhysics) {
     _audioInstance.Stop();
     _passingAudioInstance.Stop();
     _stopMoving = true;
+}
+
+void SimpleTrainObstacle::OnChunkDespawned() {
+    Obstacle::OnChunkDespawned();
+    _flashWarning.Cleanup();
 }
 
 void SimpleTrainObstacle::Reflect(Engine::TypeBuilder<SimpleTrainObstacle>& t) {

@@ -9,11 +9,13 @@
 // that the model is less than PassingAhead in front of the runner, one draw
 // of 0..2 decides; on 2 it plays, unless it already plays or the runner is
 // PassingAudibleDistance or farther away. So about one pass in three is
-// heard.
+// heard. The headlight warning below it (optional) is set up with the
+// runner at DoInit and cleaned up when the chunk goes.
 
 #include "engine/base/Math.h"
 #include "interactables/Obstacle.h"
 #include "interactables/ObstacleSound.h"
+#include "interactables/ObstacleWarningLight.h"
 
 #include <string>
 #include <vector>
@@ -39,6 +41,7 @@ public:
 
     bool hasPassed() const { return _hasPassed; }
     bool passingSoundPlaying() const { return _passingAudioInstance.isPlaying(); }
+    Engine::Behaviour* flashWarning() const { return _flashWarning.light(); }
 
     float _speedFactor = 1.0f;
     Engine::MeshRenderer* _locomotiveMeshFilter = nullptr;
@@ -58,6 +61,7 @@ protected:
     void OnInit(Run::Character::ICharacter* initCharacter) override;
     void OnUpdate(float dt, bool asLevelProgress) override;
     void OnDemolish(bool usingPhysics) override;
+    void OnChunkDespawned() override;
 
 private:
     void Place();
@@ -68,6 +72,7 @@ private:
     ObstacleSound _passingAudioInstance;
     float _trainLength = 0.0f;
     bool _stopMoving = false;
+    ObstacleWarningLight _flashWarning;
 };
 
 } // namespace Vellgate::Interactables

@@ -7,6 +7,7 @@
 #include "engine/scene/CloneMap.h"
 #include "engine/scene/Transform.h"
 #include "interactables/MovingObstaclePlacement.h"
+#include "interactables/ObstacleEffect.h"
 
 #include <algorithm>
 #include <cmath>
@@ -18,6 +19,10 @@ void TriggeredMovingObstacle::OnCloned(const Engine::CloneMap& map) {
     Obstacle::OnCloned(map);
     _boxCollider = map.Map(_boxCollider);
     _startTransform = map.Map(_startTransform);
+    _initialWarningEffect = map.Map(_initialWarningEffect);
+    _startingEffect = map.Map(_startingEffect);
+    _movingEffect = map.Map(_movingEffect);
+    _onFinishedEffect = map.Map(_onFinishedEffect);
 }
 
 void TriggeredMovingObstacle::Awake() { _characterMoveDistance = _characterDistanceStart - _characterDistanceEnd; }
@@ -30,9 +35,19 @@ void TriggeredMovingObstacle::OnInit(Run::Character::ICharacter* initCharacter) 
     (void)initCharacter;
     _audioInstance.Create(_audioDefinition, modelRoot());
     _audioInstance.Play();
+    if (needsUpdate()) Place();
+    // A pass starts afresh: the first step of this pass that finds the move
+    // under way plays its effects, even when the set-up's own placement did.
     _hasStartedMove = false;
     _hasCompletedMove = false;
-    if (needsUpdate()) Place();
+    StopEffects();
+}
+
+void TriggeredMovingObstacle::StopEffects() {
+    ObstacleEffect::Stop(_initialWarningEffect);
+    ObstacleEffect::Stop(_startingEffect);
+    ObstacleEffect::Stop(_movingEffect);
+    ObstacleEffect::Stop(_onFinishedEffect);
 }
 
 void TriggeredMovingObstacle::OnUpdate(float dt, bool asLevelProgress) {
@@ -59,14 +74,30 @@ void TriggeredMovingObstacle::Place() {
     const Engine::Vector3 startScale = _startTransform->localScale();
     model->setLocalScale(startScale + (Engine::Vector3(1.0f) - startScale) * progress);
 
-    if (moved > 0.0f) _hasStartedMove = true;
-    if (moved >= 1.0f) _hasCompletedMove = true;
+    if (ahead <= _characterDistanceWarningEffect && !ObstacleEffect::IsPlaying(_initialWarningEffect))
+        ObstacleEffect::Play(_initialWarningEffect);
+    if (moved > 0.0f && !_hasStartedMove) {
+        _hasStartedMove = true;
+        ObstacleEffect::Play(_startingEffect);
+        ObstacleEffect::Play(_movingEffect);
+    }
+    if (moved >= 1.0f && !_hasCompletedMove) {
+        _hasCompletedMove = true;
+        ObstacleEffect::Play(_onFinishedEffect);
+        ObstacleEffect::Stop(_movingEffect);
+    }
     _audioInstance.SetVolume(ObstacleSound::VolumeAt(glm::length(offset)));
 }
 
 void TriggeredMovingObstacle::OnDemolish(bool usingPhysics) {
     Obstacle::OnDemolish(usingPhysics);
     _audioInstance.Release();
+    StopEffects();
+}
+
+void TriggeredMovingObstacle::OnChunkDespawned() {
+    Obstacle::OnChunkDespawned();
+    StopEffects();
 }
 
 void TriggeredMovingObstacle::Reflect(Engine::TypeBuilder<TriggeredMovingObstacle>& t) {
@@ -79,7 +110,11 @@ void TriggeredMovingObstacle::Reflect(Engine::TypeBuilder<TriggeredMovingObstacl
         .Field("_characterDistanceEnd", &TriggeredMovingObstacle::_characterDistanceEnd)
         .Field("_startTransform", &TriggeredMovingObstacle::_startTransform)
         .Field("_continueAfterEnd", &TriggeredMovingObstacle::_continueAfterEnd)
-        .Field("_movementSpeedCurve", &TriggeredMovingObstacle::_movementSpeedCurve);
+        .Field("_movementSpeedCurve", &TriggeredMovingObstacle::_movementSpeedCurve)
+        .Field("_initialWarningEffect", &TriggeredMovingObstacle::_initialWarningEffect)
+        .Field("_startingEffect", &TriggeredMovingObstacle::_startingEffect)
+        .Field("_movingEffect", &TriggeredMovingObstacle::_movingEffect)
+        .Field("_onFinishedEffect", &TriggeredMovingObstacle::_onFinishedEffect);
 }
 
 } // namespace Vellgate::Interactables

@@ -9,6 +9,12 @@
 // each physics step of the running game until demolished; frozen while
 // the run stands still. Without a start transform (or with the own one) it
 // is a static obstacle.
+//
+// Its effects (each optional): the initial warning plays whenever it is
+// not playing and the runner is within _characterDistanceWarningEffect;
+// the starting and moving effects play when the move first begins; at its
+// end the finished effect plays and the moving effect stops. DoInit, a
+// despawn and a demolition stop all four.
 
 #include "engine/base/AnimationCurve.h"
 #include "interactables/Obstacle.h"
@@ -17,8 +23,9 @@
 #include <string>
 
 namespace Engine {
+class Behaviour;
 class BoxCollider;
-}
+} // namespace Engine
 
 namespace Vellgate::Interactables {
 
@@ -43,6 +50,10 @@ public:
     Engine::Transform* _startTransform = nullptr;
     bool _continueAfterEnd = false;
     Engine::AnimationCurve _movementSpeedCurve = Engine::AnimationCurve::Linear(0.0f, 0.0f, 1.0f, 1.0f);
+    Engine::Behaviour* _initialWarningEffect = nullptr;
+    Engine::Behaviour* _startingEffect = nullptr;
+    Engine::Behaviour* _movingEffect = nullptr;
+    Engine::Behaviour* _onFinishedEffect = nullptr;
 
     static void Reflect(Engine::TypeBuilder<TriggeredMovingObstacle>& t);
 
@@ -54,9 +65,11 @@ protected:
     void OnInit(Run::Character::ICharacter* initCharacter) override;
     void OnUpdate(float dt, bool asLevelProgress) override;
     void OnDemolish(bool usingPhysics) override;
+    void OnChunkDespawned() override;
 
 private:
     void Place();
+    void StopEffects();
 
     bool _hasStartedMove = false;
     bool _hasCompletedMove = false;

@@ -72,6 +72,7 @@
 #include "run/camera/CameraShakeVFX.h"
 #include "level/RunDistanceVisualizer.h"
 #include "rendering/VFX.h"
+#include "rendering/MovingObstacleEffects.h"
 #include "run/character/ICharacter.h"
 #include "run/level/ILevel.h"
 #include "run/RunDistanceEvents.h"
@@ -233,6 +234,9 @@ void WireRunnerParts(Resolver& r, const std::shared_ptr<Run::Level::IGameTime>& 
         []() -> Run::Camera::ICameraShaker* { return Service::Get<States::CameraMachineBehaviour>().get(); },
         &Audio::ObstacleAudioInstance::Create});
     Interactables::MovingObstacleServices::InitializeType([movingObstacles] { return movingObstacles.get(); });
+    // Their headlight warnings and effects are the rendering's.
+    auto obstacleEffects = std::make_shared<Rendering::MovingObstacleEffects>();
+    Interactables::MovingObstacleServices::InitializeEffects([obstacleEffects] { return obstacleEffects.get(); });
 }
 
 // The chunks' art (art blocks, release and road art, vehicles) reaches the
