@@ -90,6 +90,9 @@ public:
     int FindIntersectingLink(Vector2 screenPoint, const Canvas& canvas);
 
     Material& material();
+    // Shares value as the label's material (its own again, made afresh on
+    // first use, when null).
+    void setMaterial(std::shared_ptr<Material> value) { _material = std::move(value); }
 
     void AppendQuads(const Canvas& canvas, DrawList& list) const override;
     std::unique_ptr<Component> Clone() const override;

@@ -20,10 +20,20 @@ std::function<float()>& NormalizedSpeed() {
     static std::function<float()> provider;
     return provider;
 }
+CharacterTrail::WorldResetSubscriber& WorldReset() {
+    static CharacterTrail::WorldResetSubscriber subscriber;
+    return subscriber;
+}
 } // namespace
 
-void CharacterTrail::InitializeType(std::function<float()> normalizedGameSpeed) {
+void CharacterTrail::InitializeType(std::function<float()> normalizedGameSpeed, WorldResetSubscriber worldReset) {
     NormalizedSpeed() = std::move(normalizedGameSpeed);
+    WorldReset() = std::move(worldReset);
+}
+
+void CharacterTrail::Start() {
+    if (WorldReset()) _worldReset = WorldReset()([this](Engine::Vector3 shift) { OnWorldReset(shift); });
+    ApplyLifetime();
 }
 
 void CharacterTrail::Awake() {
@@ -46,6 +56,7 @@ void CharacterTrail::OnDisable() {
 }
 
 void CharacterTrail::OnDestroy() {
+    _worldReset.Unsubscribe();
     for (CharacterTrailObject* ghost : _trailObjects)
         if (ghost && ghost->alive()) Engine::Object::Destroy(ghost->sceneObject());
     _trailObjects.clear();

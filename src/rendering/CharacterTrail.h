@@ -12,8 +12,11 @@
 // step is _interval clamped to [0.01, 1] (a fraction at or above 2 would
 // never close the gap), and a frame spawns at most _maxObjects ghosts
 // (a small step over a long frame would spawn hundreds). The normalized
-// speed comes from the provider InitializeType was given (1 without one).
+// speed comes from the provider InitializeType was given (1 without one);
+// the world shifts from the current run's level, subscribed through the
+// subscriber it was given when the trail starts (none without a run).
 
+#include "engine/base/Event.h"
 #include "engine/base/Math.h"
 #include "engine/scene/Behaviour.h"
 
@@ -44,7 +47,12 @@ public:
           _maxObjects(other._maxObjects), _faceRenderer(other._faceRenderer), _bodyRenderer(other._bodyRenderer),
           _trailTemplate(other._trailTemplate) {}
 
-    static void InitializeType(std::function<float()> normalizedGameSpeed);
+    // Subscribes a handler of the current run's world shifts; an empty
+    // subscription without a run.
+    using WorldResetSubscriber = std::function<Engine::Subscription(std::function<void(Engine::Vector3)>)>;
+
+    static void InitializeType(std::function<float()> normalizedGameSpeed,
+                               WorldResetSubscriber worldReset = WorldResetSubscriber());
 
     // The world moved back by shift: so does the last ghost's place.
     void OnWorldReset(Engine::Vector3 shift) { _lastSpawnPosition += shift; }
@@ -65,6 +73,7 @@ public:
 
 protected:
     void Awake() override;
+    void Start() override;
     void OnEnable() override;
     void OnDisable() override;
     void OnDestroy() override;
@@ -83,6 +92,7 @@ private:
     std::vector<std::shared_ptr<Engine::Mesh>> _bodyMeshes;
     Engine::Vector3 _lastSpawnPosition{0.0f};
     int _meshIndex = -1;
+    Engine::Subscription _worldReset;
 };
 
 } // namespace Vellgate::Rendering

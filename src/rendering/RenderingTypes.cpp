@@ -55,6 +55,8 @@
 #include "rendering/FullScreenQuad.h"
 #include "rendering/MatcapBlender.h"
 #include "rendering/RotorLightEffect.h"
+#include "rendering/GlitchTextHelper.h"
+#include "rendering/ToggleHackBombsActiveFromAnimation.h"
 #include "rendering/VFX.h"
 
 namespace Vellgate::Rendering {
@@ -84,6 +86,7 @@ void RegisterRenderingTypes(Engine::TypeRegistry& registry) {
     });
     registry.Register<Engine::ParticleBurst>();
     registry.Register<VFX>();
+    registry.Register<GlitchTextHelper::FontSizeMaterialPreset>();
 }
 
 void RegisterRenderingComponents(Engine::ComponentFactory& components) {
@@ -128,6 +131,8 @@ void RegisterRenderingComponents(Engine::ComponentFactory& components) {
     components.Register<FlashWarning>();
     components.Register<FullScreenQuad>();
     components.Register<RotorLightEffect>();
+    components.Register<GlitchTextHelper>();
+    components.Register<ToggleHackBombsActiveFromAnimation>();
 }
 
 } // namespace Vellgate::Rendering

@@ -73,6 +73,8 @@
 #include "level/RunDistanceVisualizer.h"
 #include "rendering/VFX.h"
 #include "rendering/MovingObstacleEffects.h"
+#include "rendering/CharacterTrail.h"
+#include "rendering/GlitchTextHelper.h"
 #include "run/character/ICharacter.h"
 #include "run/level/ILevel.h"
 #include "run/RunDistanceEvents.h"
@@ -237,6 +239,27 @@ void WireRunnerParts(Resolver& r, const std::shared_ptr<Run::Level::IGameTime>& 
     // Their headlight warnings and effects are the rendering's.
     auto obstacleEffects = std::make_shared<Rendering::MovingObstacleEffects>();
     Interactables::MovingObstacleServices::InitializeEffects([obstacleEffects] { return obstacleEffects.get(); });
+    // Glitching texts clip under the UI system's camera.
+    Rendering::GlitchTextHelper::InitializeType(Weakly(Optional<UI::Core::IUISystem>(r)));
+    // The runner's ghost trail fades faster at speed and follows the world
+    // shifts of the current run's level. The run provider is the state
+    // machine's run state, which no shared owner holds: it is looked up
+    // when a trail starts.
+    std::function<Run::Level::IGameSpeedProvider*()> trailSpeed = Weakly(Optional<Run::Level::IGameSpeedProvider>(r));
+    Rendering::CharacterTrail::WorldResetSubscriber trailWorldReset;
+    if (r.HasBinding<Run::IRunProvider>())
+        trailWorldReset = [](std::function<void(Engine::Vector3)> shifted) {
+            std::shared_ptr<Run::IRunProvider> provider = Service::Get<Run::IRunProvider>();
+            Run::Run* run = provider ? provider->GetCurrentRun() : nullptr;
+            Run::Level::ILevel* level = run ? run->level() : nullptr;
+            return level ? level->onWorldReset().Subscribe(std::move(shifted)) : Engine::Subscription();
+        };
+    Rendering::CharacterTrail::InitializeType(
+        [trailSpeed] {
+            Run::Level::IGameSpeedProvider* speed = trailSpeed();
+            return speed ? speed->normalizedSpeed() : 1.0f;
+        },
+        std::move(trailWorldReset));
 }
 
 // The chunks' art (art blocks, release and road art, vehicles) reaches the

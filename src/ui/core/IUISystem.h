@@ -15,8 +15,9 @@
 #include <string>
 
 namespace Engine {
+class Camera;
 class Sequence;
-}
+} // namespace Engine
 
 namespace Vellgate::UI::Core {
 
@@ -87,6 +88,8 @@ public:
     virtual std::unique_ptr<IUISound> CreateSound(const std::string& definition);
     // The cameras of the UI layers (off while the run is on screen).
     virtual void SetLayerCamerasActive(bool active) = 0;
+    // The camera that renders the UI canvas; null without a UI root.
+    virtual Engine::Camera* cameraUI() const { return nullptr; }
 };
 
 } // namespace Vellgate::UI::Core

@@ -440,6 +440,11 @@ void UISystem::NextSlideIn() {
     container->show(Guard([this, container] { container->hide(Guard([this] { NextSlideIn(); })); }));
 }
 
+Engine::Camera* UISystem::cameraUI() const {
+    UIRoot* uiRoot = root();
+    return uiRoot ? uiRoot->cameraUI() : nullptr;
+}
+
 void UISystem::SetLayerCamerasActive(bool active) {
     _layerCamerasActive = active;
     if (!_layerCameraOverride) ApplyLayerCameras(active);

@@ -142,6 +142,7 @@ public:
     using SoundFactory = std::function<std::unique_ptr<IUISound>(const std::string&)>;
     void SetSoundFactory(SoundFactory factory) { _soundFactory = std::move(factory); }
     void SetLayerCamerasActive(bool active) override;
+    Engine::Camera* cameraUI() const override;
     bool layerCamerasActive() const { return _layerCamerasActive; }
     bool layerCameraOverride() const { return _layerCameraOverride; }
 
