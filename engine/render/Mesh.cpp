@@ -128,6 +128,7 @@ void Mesh::SetNormals(std::vector<Vector3> normals) {
     if (normals.size() != _vertices.size())
         throw ArgumentError("There must be one normal per vertex.", "normals");
     _normals = std::move(normals);
+    ++_version;
 }
 
 void Mesh::SetTriangles(std::vector<std::uint32_t> triangles) {
@@ -135,9 +136,11 @@ void Mesh::SetTriangles(std::vector<std::uint32_t> triangles) {
     for (std::uint32_t i : triangles)
         if (i >= _vertices.size()) throw ArgumentError("A triangle index is outside the vertices.", "triangles");
     _triangles = std::move(triangles);
+    ++_version;
 }
 
 void Mesh::RecalculateNormals() {
+    ++_version;
     _normals.assign(_vertices.size(), Vector3(0.0f));
     for (std::size_t i = 0; i + 2 < _triangles.size(); i += 3) {
         const Vector3 a = _vertices[_triangles[i]], b = _vertices[_triangles[i + 1]], c = _vertices[_triangles[i + 2]];
@@ -148,7 +151,9 @@ void Mesh::RecalculateNormals() {
     }
 }
 
+// Every edit of the vertices ends here (SetVertices and a baked pose).
 void Mesh::RecalculateBounds() {
+    ++_version;
     if (_vertices.empty()) {
         _bounds = Bounds();
         return;

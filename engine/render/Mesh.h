@@ -33,6 +33,9 @@ public:
     const std::vector<Vector3>& normals() const { return _normals; }
     const std::vector<std::uint32_t>& triangles() const { return _triangles; }
     const Bounds& bounds() const { return _bounds; }
+    // Changes with every edit of the contents (a pose baked into the mesh
+    // included), so a back end holding a copy knows to upload it again.
+    std::uint64_t version() const { return _version; }
 
     void SetVertices(std::vector<Vector3> vertices);
     void SetNormals(std::vector<Vector3> normals);
@@ -51,6 +54,7 @@ private:
     std::vector<Vector3> _normals;
     std::vector<std::uint32_t> _triangles;
     Bounds _bounds;
+    std::uint64_t _version = 0;
 };
 
 } // namespace Engine

@@ -353,28 +353,24 @@ GlRenderBackend::~GlRenderBackend() {
 
 const GlRenderBackend::GpuMesh& GlRenderBackend::MeshFor(const Mesh& mesh) {
     auto found = _meshes.find(mesh.id());
-    if (found != _meshes.end()) return found->second;
-    GpuMesh m;
-    std::vector<float> data;
-    data.reserve(mesh.vertices().size() * 6);
-    for (std::size_t i = 0; i < mesh.vertices().size(); ++i) {
-        const Vector3 p = mesh.vertices()[i];
-        const Vector3 n = i < mesh.normals().size() ? mesh.normals()[i] : Vector3(0.0f);
-        data.insert(data.end(), {p.x, p.y, p.z, n.x, n.y, n.z});
+    if (found != _meshes.end()) {
+        // A mesh edited since its upload (a baked pose) is sent again.
+        if (found->second.version != mesh.version()) UploadMesh(found->second, mesh);
+        return found->second;
     }
+    GpuMesh m;
     glGenVertexArrays(1, &m.vao);
     glBindVertexArray(m.vao);
     glGenBuffers(1, &m.vertices);
+    glGenBuffers(1, &m.indices);
+    UploadMesh(m, mesh);
+    glBindVertexArray(m.vao);
     glBindBuffer(GL_ARRAY_BUFFER, m.vertices);
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(data.size() * sizeof(float)), data.data(), GL_STATIC_DRAW);
     glEnableVertexAttribArray(0);
     glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, 6 * sizeof(float), nullptr);
     glEnableVertexAttribArray(1);
     glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, 6 * sizeof(float), reinterpret_cast<void*>(3 * sizeof(float)));
-    glGenBuffers(1, &m.indices);
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, m.indices);
-    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(mesh.triangles().size() * sizeof(std::uint32_t)),
-                 mesh.triangles().data(), GL_STATIC_DRAW);
     // Per-instance model matrix and tint.
     glBindBuffer(GL_ARRAY_BUFFER, _instanceBuffer);
     for (int i = 0; i < 5; ++i) {
@@ -384,8 +380,29 @@ const GlRenderBackend::GpuMesh& GlRenderBackend::MeshFor(const Mesh& mesh) {
         glVertexAttribDivisor(static_cast<GLuint>(2 + i), 1);
     }
     glBindVertexArray(0);
-    m.count = static_cast<int>(mesh.triangles().size());
     return _meshes.emplace(mesh.id(), m).first->second;
+}
+
+void GlRenderBackend::UploadMesh(GpuMesh& m, const Mesh& mesh) {
+    // Interleaved position and normal; the scratch is kept, so a pose baked
+    // every frame uploads without allocating.
+    _meshScratch.clear();
+    for (std::size_t i = 0; i < mesh.vertices().size(); ++i) {
+        const Vector3 p = mesh.vertices()[i];
+        const Vector3 n = i < mesh.normals().size() ? mesh.normals()[i] : Vector3(0.0f);
+        _meshScratch.insert(_meshScratch.end(), {p.x, p.y, p.z, n.x, n.y, n.z});
+    }
+    // The element buffer belongs to the vertex array: bind that first.
+    glBindVertexArray(m.vao);
+    glBindBuffer(GL_ARRAY_BUFFER, m.vertices);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(_meshScratch.size() * sizeof(float)), _meshScratch.data(),
+                 GL_DYNAMIC_DRAW);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, m.indices);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(mesh.triangles().size() * sizeof(std::uint32_t)),
+                 mesh.triangles().data(), GL_DYNAMIC_DRAW);
+    glBindVertexArray(0);
+    m.count = static_cast<int>(mesh.triangles().size());
+    m.version = mesh.version();
 }
 
 unsigned GlRenderBackend::TextureFor(const Texture& texture) {

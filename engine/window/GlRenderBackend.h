@@ -73,6 +73,7 @@ private:
         unsigned vertices = 0;
         unsigned indices = 0;
         int count = 0;
+        std::uint64_t version = 0;
     };
     struct GpuTexture {
         unsigned name = 0;
@@ -82,6 +83,7 @@ private:
         int height = 0;
     };
     const GpuMesh& MeshFor(const Mesh& mesh);
+    void UploadMesh(GpuMesh& m, const Mesh& mesh);
     unsigned TextureFor(const Texture& texture);
     void UploadGlobals(const ShaderProperties& globals);
     void DrawPass(const DrawList& list, const CameraPass& pass);
@@ -121,6 +123,7 @@ private:
     unsigned _quadBuffer = 0;
     unsigned _particleBuffer = 0;
     std::map<int, GpuMesh> _meshes;
+    std::vector<float> _meshScratch;
     std::map<int, GpuTexture> _textures;
     std::uint64_t _frame = 0;
     std::vector<float> _instances;

@@ -76,8 +76,10 @@ TEST_F(SkinnedMeshRendererTest, VerticesFollowTheirBonesByWeightAndTheSnapshotSt
     // A turned bone turns its vertices and their normals.
     tip->setLocalPosition({0, 1, 0});
     tip->setLocalRotation(Euler(0, 0, 90));
+    const std::uint64_t before = baked.version();
     renderer->BakeMesh(baked);
     ExpectNear(baked.vertices()[2], Vector3(0, 1, 0) + Rotate(Euler(0, 0, 90), Vector3(0, 1, 0)));
+    EXPECT_NE(baked.version(), before) << "a bake into the same mesh tells its drawn copies to update";
 }
 
 TEST_F(SkinnedMeshRendererTest, AMissingBoneOrMeshBakesWhatIsLeft) {

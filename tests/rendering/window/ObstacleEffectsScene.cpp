@@ -1,4 +1,5 @@
 #include "ObstacleEffectsScene.h"
+#include "WindowScene.h"
 
 #include "core/app/RoutineUtil.h"
 #include "core/pools/PoolFactory.h"
@@ -41,17 +42,8 @@ namespace ObstacleEffects {
 
 namespace {
 
-MeshRenderer* Block(const char* name, Transform* parent, Vector3 at, Vector3 scale, Color colour) {
-    SceneObject* o = SceneObject::Create(name, parent);
-    o->transform()->setLocalPosition(at);
-    o->transform()->setLocalScale(scale);
-    auto* r = o->AddComponent<MeshRenderer>();
-    r->setMesh(Mesh::Primitive(PrimitiveType::Cube));
-    auto m = std::make_shared<Material>("World", name);
-    m->setColor(colour);
-    r->setSharedMaterial(m);
-    return r;
-}
+using WindowScene::Block;
+
 
 BoxCollider* Collider(SceneObject* o, const char* tag, Vector3 centre, Vector3 size, bool trigger) {
     o->setTag(tag);
@@ -108,12 +100,7 @@ Scene::~Scene() {
 }
 
 void Scene::Run(IRenderBackend& backend) {
-    Screen::Device device;
-    device.width = Width;
-    device.height = Height;
-    Screen::Configure(device);
-    Shader::ResetGlobalsForTests();
-    pipeline = std::make_unique<RenderPipeline>(runtime->loop(), &backend);
+    pipeline = WindowScene::StartPicture(*runtime, backend, Width, Height);
 
     SceneObject* cameraObject = SceneObject::Create("Main Camera");
     cameraObject->transform()->setPosition({2.0f, 4.0f, -6.0f});
