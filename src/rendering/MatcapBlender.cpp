@@ -143,6 +143,7 @@ void MatcapBlender::Reflect(Engine::TypeBuilder<MatcapBlender>& t) {
         .Field("_sourceMaterial", &MatcapBlender::_sourceMaterial)
         .Field("_alternativeTargetRenderers", &MatcapBlender::_alternativeTargetRenderers)
         .Field("_alternativeSourceMaterial", &MatcapBlender::_alternativeSourceMaterial)
+        .Field("_playMode", &MatcapBlender::_playMode)
         .Field("_fadeOutTime", &MatcapBlender::_fadeOutTime)
         .Field("_pulsePeriod", &MatcapBlender::_pulsePeriod)
         .Field("_pulseMin", &MatcapBlender::_pulseMin)

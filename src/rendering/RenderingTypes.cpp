@@ -87,6 +87,12 @@ void RegisterRenderingTypes(Engine::TypeRegistry& registry) {
     registry.Register<Engine::ParticleBurst>();
     registry.Register<VFX>();
     registry.Register<GlitchTextHelper::FontSizeMaterialPreset>();
+    registry.Register<MatcapBlender::PlayMode>([](auto& t) {
+        t.Name("MatcapBlender.PlayMode")
+            .Value("Controlled", MatcapBlender::PlayMode::Controlled)
+            .Value("PulseOnEnable", MatcapBlender::PlayMode::PulseOnEnable)
+            .Value("FlashOnEnable", MatcapBlender::PlayMode::FlashOnEnable);
+    });
 }
 
 void RegisterRenderingComponents(Engine::ComponentFactory& components) {

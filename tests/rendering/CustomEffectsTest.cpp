@@ -7,6 +7,10 @@
 #include "engine/base/VectorUtil.h"
 #include "engine/loop/ReplayClock.h"
 #include "engine/loop/Time.h"
+#include "engine/reflect/EnumInfo.h"
+#include "engine/reflect/FieldInfo.h"
+#include "engine/reflect/TypeBuilder.h"
+#include "engine/reflect/TypeRegistry.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
@@ -23,6 +27,7 @@
 #include "rendering/FlashWarning.h"
 #include "rendering/FullScreenQuad.h"
 #include "rendering/MatcapBlender.h"
+#include "rendering/RenderingTypes.h"
 #include "rendering/RotorLightEffect.h"
 #include "rendering/VFX.h"
 
@@ -187,6 +192,19 @@ TEST_F(MatcapTest, ASoftDisableFromHalfWithFadeTimeOneReachesZeroInHalfASecond) 
     b->SoftDisableBlend();
     Frames(1);
     EXPECT_FLOAT_EQ(b->currentValue(), 0.0f);
+}
+
+TEST_F(MatcapTest, ThePlayModeIsADesignerFieldByName) {
+    Engine::TypeRegistry registry;
+    RegisterRenderingTypes(registry);
+    const Engine::FieldInfo* field = registry.Register<MatcapBlender>().FindField("_playMode");
+    ASSERT_NE(field, nullptr);
+    const Engine::EnumInfo* modes = field->type().enumInfo();
+    ASSERT_NE(modes, nullptr);
+    ASSERT_NE(modes->FindByName("FlashOnEnable"), nullptr);
+    EXPECT_EQ(modes->FindByName("FlashOnEnable")->value, 2);
+    EXPECT_EQ(modes->FindByName("PulseOnEnable")->value, 1);
+    EXPECT_EQ(modes->FindByName("Controlled")->value, 0);
 }
 
 TEST_F(MatcapTest, PulsingTwiceDoesNotRestartThePulse) {
