@@ -1,6 +1,5 @@
 #include "interactables/CameraPoleObstacle.h"
 
-#include "engine/audio/AudioSource.h"
 #include "engine/base/VectorUtil.h"
 #include "engine/loop/Time.h"
 #include "engine/reflect/TypeBuilder.h"
@@ -24,7 +23,12 @@ void CameraPoleObstacle::InitializeType(std::function<Engine::Transform*()> runn
     RunnerProvider() = std::move(runnerTransform);
 }
 
-void CameraPoleObstacle::Awake() { _cameraBodyRotationOffsetQuaternion = Engine::Euler(_cameraBodyRotationOffset); }
+void CameraPoleObstacle::Awake() {
+    _cameraBodyRotationOffsetQuaternion = Engine::Euler(_cameraBodyRotationOffset);
+    _enrageAudioInstance.Create(_enrageAudio, transform());
+}
+
+void CameraPoleObstacle::OnDestroy() { _enrageAudioInstance.Release(); }
 
 void CameraPoleObstacle::OnInit(Run::Character::ICharacter* initCharacter) {
     Obstacle::OnInit(initCharacter);
@@ -37,10 +41,10 @@ void CameraPoleObstacle::SetEnraged(bool enraged) {
     _isEnraged = enraged;
     for (Engine::SceneObject* object : _enragedObjects)
         if (object) object->SetActive(enraged);
-    if (!enraged || !_enrageAudio) return;
+    if (!enraged) return;
     const Engine::Transform* runner = Runner();
     if (runner && std::fabs(runner->position().x - transform()->position().x) <= EnrageAudioLaneDistance)
-        _enrageAudio->Play();
+        _enrageAudioInstance.Play();
 }
 
 void CameraPoleObstacle::OnUpdate(float dt, bool asLevelProgress) {
@@ -70,7 +74,6 @@ void CameraPoleObstacle::OnCloned(const Engine::CloneMap& map) {
     Obstacle::OnCloned(map);
     _cameraRoot = map.Map(_cameraRoot);
     _cameraBody = map.Map(_cameraBody);
-    _enrageAudio = map.Map(_enrageAudio);
     for (Engine::SceneObject*& object : _enragedObjects)
         object = map.Map(object);
 }

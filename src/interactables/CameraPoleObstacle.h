@@ -15,13 +15,11 @@
 
 #include "engine/base/Math.h"
 #include "interactables/Obstacle.h"
+#include "interactables/ObstacleSound.h"
 
 #include <functional>
+#include <string>
 #include <vector>
-
-namespace Engine {
-class AudioSource;
-}
 
 namespace Vellgate::Interactables {
 
@@ -49,12 +47,13 @@ public:
     bool _enragedByDistance = true;
     float _enragedDistance = 10.0f;
     std::vector<Engine::SceneObject*> _enragedObjects;
-    Engine::AudioSource* _enrageAudio = nullptr;
+    std::string _enrageAudio;
 
     static void Reflect(Engine::TypeBuilder<CameraPoleObstacle>& t);
 
 protected:
     void Awake() override;
+    void OnDestroy() override;
     void OnInit(Run::Character::ICharacter* initCharacter) override;
     void OnUpdate(float dt, bool asLevelProgress) override;
     void OnCloned(const Engine::CloneMap& map) override;
@@ -64,6 +63,7 @@ private:
     bool _isEnraged = false;
     bool _firstUpdate = true;
     Engine::Quaternion _cameraBodyRotationOffsetQuaternion{1.0f, 0.0f, 0.0f, 0.0f};
+    ObstacleSound _enrageAudioInstance;
 };
 
 } // namespace Vellgate::Interactables

@@ -3,8 +3,6 @@
 // of a transforming obstacle and the appendage counts.
 #include "PowerupFixture.h"
 
-#include "engine/audio/AudioClip.h"
-#include "engine/audio/AudioSource.h"
 #include "engine/loop/Time.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/runtime/Runtime.h"
@@ -12,6 +10,9 @@
 #include "engine/scene/Transform.h"
 #include "interactables/CameraPoleObstacle.h"
 #include "interactables/CompoundObstacle.h"
+#include "interactables/IMovingObstacleContext.h"
+#include "interactables/IObstacleSound.h"
+#include "interactables/MovingObstacleServices.h"
 #include "interactables/IJumpPadCamera.h"
 #include "interactables/IJumpPadRunner.h"
 #include "interactables/JumpPad.h"
@@ -19,6 +20,7 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -135,32 +137,77 @@ TEST_F(JumpPadTest, PreviewRunsAlongTheLiftUntilBeforeItsEnd) {
     EXPECT_NEAR(points[2].z, 0.5f * 2.5f * 25.0f, 1e-4f);
 }
 
+// Makes the pole's sound from its definition and records what it is
+// asked to do; nothing else of the run is needed.
+class SoundsOnly final : public IMovingObstacleContext {
+public:
+    class Sound final : public IObstacleSound {
+    public:
+        explicit Sound(SoundsOnly& owner) : _owner(owner) {}
+        bool isPlaying() const override { return playing; }
+        void Play() override {
+            playing = true;
+            ++_owner.plays;
+        }
+        void Stop() override { playing = false; }
+        void SetVolume(float) override {}
+        void Release() override { ++_owner.releases; }
+        bool playing = false;
+
+    private:
+        SoundsOnly& _owner;
+    };
+    Engine::Transform* RunnerTransform(Vellgate::Run::Character::ICharacter*) const override { return nullptr; }
+    float gameSpeed() const override { return 0.0f; }
+    float gameDeltaTime() const override { return 0.0f; }
+    std::unique_ptr<IObstacleSound> CreateSound(const std::string& definition, Engine::Transform* follow) override {
+        definitions.push_back(definition);
+        followed = follow;
+        auto sound = std::make_unique<Sound>(*this);
+        last = sound.get();
+        return sound;
+    }
+    void AssignRandomTrainMeshes(Engine::MeshRenderer*, const std::vector<Engine::MeshRenderer*>&,
+                                 Engine::MeshRenderer*) override {}
+    void ShakeCamera(const ObstacleCameraShake&) override {}
+
+    std::vector<std::string> definitions;
+    Engine::Transform* followed = nullptr;
+    Sound* last = nullptr;
+    int plays = 0;
+    int releases = 0;
+};
+
 class CameraPoleTest : public ::testing::Test {
 protected:
     void SetUp() override {
+        MovingObstacleServices::InitializeType([this] { return &sounds; });
         runnerObject = SceneObject::Create("Runner");
         CameraPoleObstacle::InitializeType([this] { return runnerObject->transform(); });
         SceneObject* root = SceneObject::Create("Pole");
+        root->SetActive(false);
         angry = SceneObject::Create("Angry", root->transform());
         angry->SetActive(false);
-        audio = SceneObject::Create("Audio", root->transform())->AddComponent<Engine::AudioSource>();
-        audio->setClip(clip.get());
         pole = root->AddComponent<CameraPoleObstacle>();
         pole->_enragedObjects = {angry};
-        pole->_enrageAudio = audio;
+        pole->_enrageAudio = "CameraPoleAlarm";
+        root->SetActive(true);
         pole->DoInit(nullptr);
     }
-    void TearDown() override { CameraPoleObstacle::InitializeType({}); }
+    void TearDown() override {
+        CameraPoleObstacle::InitializeType({});
+        MovingObstacleServices::ResetTypeForTests();
+    }
     void RunnerAt(float x, float z) {
         runnerObject->transform()->setPosition({x, 0.0f, z});
         pole->DoUpdate(0.02f, true);
     }
+    bool alarmPlaying() const { return sounds.last && sounds.last->playing; }
 
     Engine::Runtime runtime;
-    std::shared_ptr<Engine::AudioClip> clip = Engine::AudioClip::Generate("alarm", Engine::AudioWaveform::Sine, 440.0f, 1.0f);
+    SoundsOnly sounds;
     SceneObject* runnerObject = nullptr;
     SceneObject* angry = nullptr;
-    Engine::AudioSource* audio = nullptr;
     CameraPoleObstacle* pole = nullptr;
 };
 
@@ -180,10 +227,26 @@ TEST_F(CameraPoleTest, TheEnrageSoundPlaysOnlyWithinTwoUnitsAcross) {
     RunnerAt(0.0f, -20.0f);
     RunnerAt(3.0f, -5.0f);
     EXPECT_TRUE(pole->isEnraged());
-    EXPECT_FALSE(audio->isPlaying());
+    EXPECT_FALSE(alarmPlaying());
     RunnerAt(3.0f, -20.0f);
     RunnerAt(1.5f, -5.0f);
-    EXPECT_TRUE(audio->isPlaying());
+    EXPECT_TRUE(alarmPlaying());
+    EXPECT_EQ(sounds.plays, 1);
+}
+
+TEST_F(CameraPoleTest, TheEnrageSoundIsMadeOnceFromItsDefinitionWhenThePoleWakesAndReleasedWithIt) {
+    EXPECT_EQ(sounds.definitions, std::vector<std::string>{"CameraPoleAlarm"});
+    EXPECT_EQ(sounds.followed, pole->transform());
+    for (int pass = 0; pass < 2; ++pass) {
+        pole->DoInit(nullptr);
+        RunnerAt(0.0f, -20.0f);
+        RunnerAt(0.0f, -5.0f);
+    }
+    EXPECT_EQ(sounds.definitions.size(), 1u) << "one instance for every pass";
+    EXPECT_EQ(sounds.plays, 2);
+    Engine::Object::Destroy(pole->sceneObject());
+    runtime.RunFrames(1);
+    EXPECT_EQ(sounds.releases, 1);
 }
 
 TEST(TransformingObstacleTest, InitShowsTheUntransformedSetADemolitionTheOtherAndPhysicsOnlyLogs) {
