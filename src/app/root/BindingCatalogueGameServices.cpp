@@ -242,14 +242,12 @@ void WireRunnerParts(Resolver& r, const std::shared_ptr<Run::Level::IGameTime>& 
     // Glitching texts clip under the UI system's camera.
     Rendering::GlitchTextHelper::InitializeType(Weakly(Optional<UI::Core::IUISystem>(r)));
     // The runner's ghost trail fades faster at speed and follows the world
-    // shifts of the current run's level. The run provider is the state
-    // machine's run state, which no shared owner holds: it is looked up
-    // when a trail starts.
+    // shifts of the current run's level (looked up when a trail starts).
     std::function<Run::Level::IGameSpeedProvider*()> trailSpeed = Weakly(Optional<Run::Level::IGameSpeedProvider>(r));
     Rendering::CharacterTrail::WorldResetSubscriber trailWorldReset;
     if (r.HasBinding<Run::IRunProvider>())
-        trailWorldReset = [](std::function<void(Engine::Vector3)> shifted) {
-            std::shared_ptr<Run::IRunProvider> provider = Service::Get<Run::IRunProvider>();
+        trailWorldReset = [runs = Weakly(r.Get<Run::IRunProvider>())](std::function<void(Engine::Vector3)> shifted) {
+            Run::IRunProvider* provider = runs();
             Run::Run* run = provider ? provider->GetCurrentRun() : nullptr;
             Run::Level::ILevel* level = run ? run->level() : nullptr;
             return level ? level->onWorldReset().Subscribe(std::move(shifted)) : Engine::Subscription();
