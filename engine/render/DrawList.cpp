@@ -19,6 +19,7 @@ void DrawList::Clear() {
     ribbons.clear();
     ribbonPoints.clear();
     overlay.clear();
+    overlayVertices.clear();
 }
 
 void DrawList::Assign(const DrawList& other) {
@@ -31,6 +32,7 @@ void DrawList::Assign(const DrawList& other) {
     ribbons.assign(other.ribbons.begin(), other.ribbons.end());
     ribbonPoints.assign(other.ribbonPoints.begin(), other.ribbonPoints.end());
     overlay.assign(other.overlay.begin(), other.overlay.end());
+    overlayVertices.assign(other.overlayVertices.begin(), other.overlayVertices.end());
 }
 
 std::string DrawList::Describe() const {
@@ -70,10 +72,11 @@ std::string DrawList::Describe() const {
         out += "\n";
     }
     for (const OverlayQuad& q : overlay) {
-        out += fmt::format("quad ({:.1f}, {:.1f})-({:.1f}, {:.1f}) colour ({:.3f}, {:.3f}, {:.3f}, {:.3f}) {}\n",
+        out += fmt::format("quad ({:.1f}, {:.1f})-({:.1f}, {:.1f}) colour ({:.3f}, {:.3f}, {:.3f}, {:.3f}) {}{}\n",
                            q.corners[0].x, q.corners[0].y, q.corners[2].x, q.corners[2].y, q.color.r, q.color.g,
                            q.color.b, q.color.a,
-                           q.texture ? (q.coverage ? "glyphs " : "texture ") + q.texture->name() : std::string("flat"));
+                           q.texture ? (q.coverage ? "glyphs " : "texture ") + q.texture->name() : std::string("flat"),
+                           q.vertexCount > 0 ? fmt::format(" mesh of {} triangles", q.vertexCount / 3) : std::string());
     }
     return out;
 }

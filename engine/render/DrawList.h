@@ -7,7 +7,10 @@
 // layer draws after its meshes: decals (a projector's box), particles
 // (camera-facing quads) and ribbons (trails, their points in
 // ribbonPoints); then the overlay quads of root canvases in drawing order,
-// in screen pixels from the bottom-left corner.
+// in screen pixels from the bottom-left corner. A quad whose graphic's mesh
+// was reshaped or recoloured (mesh effects) carries that mesh instead: a
+// run of triangles in overlayVertices, each vertex with its own colour and
+// texture coordinates, drawn in the quad's place.
 //
 // The pointers stay valid for the frame only. The vectors keep their
 // storage across frames, so a list that is cleared and refilled allocates
@@ -102,6 +105,19 @@ struct OverlayQuad {
     const Texture* texture;
     // The texture holds coverage (glyphs): it scales the tint's alpha.
     bool coverage;
+    // When vertexCount > 0: the triangles drawn instead of the corners
+    // (three vertices each, from firstVertex in overlayVertices); corners
+    // and color then only describe the graphic's rectangle and tint.
+    int firstVertex = 0;
+    int vertexCount = 0;
+};
+
+struct OverlayVertex {
+    // In screen pixels from the bottom-left corner.
+    Vector2 position;
+    Vector2 uv;
+    // The vertex's colour with the canvas groups' alpha applied.
+    Color color;
 };
 
 class DrawList {
@@ -116,6 +132,7 @@ public:
     // Oldest point first.
     std::vector<Vector3> ribbonPoints;
     std::vector<OverlayQuad> overlay;
+    std::vector<OverlayVertex> overlayVertices;
 
     void Clear();
     // Copies other, reusing this list's storage.

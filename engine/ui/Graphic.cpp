@@ -1,5 +1,6 @@
 #include "engine/ui/Graphic.h"
 
+#include "engine/render/DrawList.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
 #include "engine/ui/Canvas.h"
@@ -69,6 +70,45 @@ void Graphic::OnPopulateMesh(VertexHelper& mesh) const {
     };
     mesh.AddQuad(corner(r.xMin(), r.yMin(), 0.0f, 0.0f), corner(r.xMin(), r.yMax(), 0.0f, 1.0f),
                  corner(r.xMax(), r.yMax(), 1.0f, 1.0f), corner(r.xMax(), r.yMin(), 1.0f, 0.0f));
+}
+
+bool Graphic::HasMeshModifiers() const {
+    SceneObject* object = sceneObject();
+    if (!object) return false;
+    for (int i = 0; i < object->componentCount(); ++i) {
+        Component* component = object->GetComponentAt(i);
+        auto* behaviour = dynamic_cast<Behaviour*>(component);
+        if (dynamic_cast<IMeshModifier*>(component) && behaviour && behaviour->isActiveAndEnabled()) return true;
+    }
+    return false;
+}
+
+void Graphic::AppendMesh(const Canvas& canvas, DrawList& list, const Texture* texture) const {
+    const VertexHelper& m = mesh();
+    const auto& vertices = m.vertices();
+    const auto& indices = m.indices();
+    const Matrix4x4 toWorld = transform()->localToWorldMatrix();
+    const float alpha = inheritedAlpha();
+    OverlayQuad quad{ScreenCorners(canvas), Vector4(0.0f, 0.0f, 1.0f, 1.0f), drawnColor(), texture, false};
+    quad.firstVertex = static_cast<int>(list.overlayVertices.size());
+    // Only whole triangles with indices inside the mesh: a modifier that
+    // leaves a stray index must not make the back end read past the stream.
+    const std::size_t whole = indices.size() - indices.size() % 3;
+    for (std::size_t t = 0; t < whole; t += 3) {
+        bool inside = true;
+        for (std::size_t k = 0; k < 3; ++k)
+            inside = inside && indices[t + k] >= 0 && static_cast<std::size_t>(indices[t + k]) < vertices.size();
+        if (!inside) continue;
+        for (std::size_t k = 0; k < 3; ++k) {
+            const UIVertex& v = vertices[static_cast<std::size_t>(indices[t + k])];
+            const Vector2 screen = canvas.WorldToScreenPoint(Vector3(toWorld * Vector4(v.position, 1.0f)));
+            Color c = Color(v.color);
+            c.a *= alpha;
+            list.overlayVertices.push_back(OverlayVertex{screen, Vector2(v.uv0.x, v.uv0.y), c});
+        }
+    }
+    quad.vertexCount = static_cast<int>(list.overlayVertices.size()) - quad.firstVertex;
+    if (quad.vertexCount > 0) list.overlay.push_back(quad);
 }
 
 const VertexHelper& Graphic::mesh() const {

@@ -20,6 +20,7 @@ namespace Engine {
 class Canvas;
 class DrawList;
 class RectTransform;
+class Texture;
 
 class Graphic : public Behaviour {
 public:
@@ -60,6 +61,13 @@ protected:
     // its colour (bottom-left, top-left, top-right, bottom-right), texture
     // coordinates 0..1.
     virtual void OnPopulateMesh(VertexHelper& mesh) const;
+    // Whether an enabled mesh modifier sits on the object: then what is drawn
+    // is mesh(), not the plain rectangle.
+    bool HasMeshModifiers() const;
+    // Appends mesh() to the overlay as one quad entry whose triangles carry
+    // the vertices' own colours (alpha times inheritedAlpha) and first
+    // texture coordinates, placed on screen as canvas shows the element.
+    void AppendMesh(const Canvas& canvas, DrawList& list, const Texture* texture) const;
 
 private:
     Color _color = Color::White;

@@ -10,6 +10,10 @@ namespace Engine {
 void Image::setFillAmount(float value) { _fillAmount = std::isnan(value) ? 0.0f : Clamp01(value); }
 
 void Image::AppendQuads(const Canvas& canvas, DrawList& list) const {
+    if (HasMeshModifiers()) {
+        AppendMesh(canvas, list, _texture.get());
+        return;
+    }
     auto c = ScreenCorners(canvas);
     Vector4 uv(0.0f, 0.0f, 1.0f, 1.0f);
     if (_type == Type::Filled) {

@@ -1,7 +1,9 @@
 #pragma once
 // A graphic showing a sprite, named by its asset path, drawn from texture
 // (none: a plain coloured rectangle, as when no sprite is set). Filled images show fillAmount of the sprite, kept in
-// [0, 1]. Nothing here throws.
+// [0, 1]. With an enabled mesh effect on its object it draws the graphic's
+// modified mesh instead of its quad (the fill is then the mesh's to make).
+// Nothing here throws.
 
 #include "engine/ui/Graphic.h"
 

@@ -96,7 +96,7 @@ void main() {
 }
 )";
 
-const char* const OverlayVertex = R"(
+const char* const OverlayVertexSource = R"(
 uniform vec2 screenSize;
 layout(location = 0) in vec2 position;
 layout(location = 1) in vec2 uv;
@@ -265,7 +265,7 @@ GlRenderBackend::GlRenderBackend(int width, int height) : _width(width), _height
         throw InvalidOperationError("The frame buffer could not be made.");
 
     _meshProgram = Link(MeshVertex, MeshFragment);
-    _overlayProgram = Link(OverlayVertex, OverlayFragment);
+    _overlayProgram = Link(OverlayVertexSource, OverlayFragment);
     _effectProgram = Link(EffectVertex, EffectFragment);
     _particleProgram = Link(ParticleVertex, EffectFragment);
     glGenBuffers(1, &_globalsBuffer);
@@ -691,6 +691,8 @@ void GlRenderBackend::ReleaseUnusedTextures() {
 void GlRenderBackend::DrawOverlay(const DrawList& list) {
     if (list.overlay.empty()) return;
     glDisable(GL_DEPTH_TEST);
+    // Mesh effects emit triangles of either winding.
+    glDisable(GL_CULL_FACE);
     glEnable(GL_BLEND);
     glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     glUseProgram(_overlayProgram);
@@ -707,6 +709,16 @@ void GlRenderBackend::DrawOverlay(const DrawList& list) {
         for (; j < list.overlay.size(); ++j) {
             const OverlayQuad& q = list.overlay[j];
             if (q.texture != first.texture || q.coverage != first.coverage) break;
+            if (q.vertexCount > 0) {
+                // A graphic's modified mesh: its own triangles, colours and
+                // texture coordinates (the DrawList keeps the run in range).
+                for (int k = q.firstVertex; k < q.firstVertex + q.vertexCount; ++k) {
+                    const OverlayVertex& v = list.overlayVertices[static_cast<std::size_t>(k)];
+                    _overlayVertices.insert(_overlayVertices.end(), {v.position.x, v.position.y, v.uv.x, v.uv.y,
+                                                                     v.color.r, v.color.g, v.color.b, v.color.a});
+                }
+                continue;
+            }
             const Vector2 uv[4] = {{q.uv.x, q.uv.y}, {q.uv.x, q.uv.w}, {q.uv.z, q.uv.w}, {q.uv.z, q.uv.y}};
             for (int k : {0, 1, 2, 0, 2, 3})
                 _overlayVertices.insert(_overlayVertices.end(),

@@ -7,6 +7,7 @@
 #include "engine/render/RenderPipeline.h"
 #include "engine/render/Screen.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/ui/BaseMeshEffect.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/EventSystem.h"
@@ -20,6 +21,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/PointerEventData.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/VertexHelper.h"
 
 #include <gtest/gtest.h>
 
@@ -149,6 +151,53 @@ TEST_F(EventSystemTest, RootCanvasesDrawTheirImagesAsOverlayQuads) {
     EXPECT_EQ(quads[1].corners[0], Vector2(50, 150));
     EXPECT_EQ(quads[1].corners[2], Vector2(75, 250));
     EXPECT_EQ(quads[1].uv.z, 0.25f);
+}
+
+namespace {
+// Splits the quad into a left (red) and right (blue) half, as a colouring
+// mesh effect does.
+class HalvesEffect : public BaseMeshEffect {
+public:
+    void ModifyMesh(VertexHelper& mesh) override {
+        UIVertex v;
+        for (int i = 0; i < mesh.currentVertCount(); ++i) {
+            mesh.PopulateUIVertex(v, i);
+            v.color = v.position.x < 0.0f ? Color32(255, 0, 0, 255) : Color32(0, 0, 255, 255);
+            mesh.SetUIVertex(v, i);
+        }
+    }
+};
+} // namespace
+
+// What the window draws for a graphic with a mesh effect: the effect's
+// triangles with their own colours in screen pixels, the canvas group's
+// alpha applied, in the quad's place; without the effect, the plain quad.
+TEST_F(EventSystemTest, AGraphicWithAMeshEffectDrawsItsModifiedMesh) {
+    canvas->sceneObject()->AddComponent<CanvasGroup>()->setAlpha(0.5f);
+    image->sceneObject()->SetActive(false);
+    auto* bar = RectTransform::Create("Bar", canvas->transform())->AddComponent<Image>();
+    auto* effect = bar->sceneObject()->AddComponent<HalvesEffect>();
+    canvas->UpdateLayout();
+    pipeline.Render();
+    const DrawList& list = backend.lastList();
+    ASSERT_EQ(list.overlay.size(), 1u);
+    const OverlayQuad& q = list.overlay[0];
+    ASSERT_EQ(q.vertexCount, 6) << "the quad's two triangles";
+    ASSERT_EQ(list.overlayVertices.size(), 6u);
+    for (int k = q.firstVertex; k < q.firstVertex + q.vertexCount; ++k) {
+        const OverlayVertex& v = list.overlayVertices[static_cast<std::size_t>(k)];
+        EXPECT_TRUE(v.position.x == 50.0f || v.position.x == 150.0f) << v.position.x;
+        EXPECT_TRUE(v.position.y == 150.0f || v.position.y == 250.0f) << v.position.y;
+        EXPECT_EQ(v.color, v.position.x < 100.0f ? Color(1, 0, 0, 0.5f) : Color(0, 0, 1, 0.5f));
+        EXPECT_EQ(v.uv, Vector2(v.position.x < 100.0f ? 0.0f : 1.0f, v.position.y < 200.0f ? 0.0f : 1.0f));
+    }
+    EXPECT_NE(list.Describe().find("mesh of 2 triangles"), std::string::npos);
+
+    effect->setEnabled(false);
+    pipeline.Render();
+    ASSERT_EQ(backend.lastList().overlay.size(), 1u);
+    EXPECT_EQ(backend.lastList().overlay[0].vertexCount, 0) << "a switched-off effect leaves the plain quad";
+    EXPECT_TRUE(backend.lastList().overlayVertices.empty());
 }
 
 namespace {
