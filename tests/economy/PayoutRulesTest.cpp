@@ -2,7 +2,9 @@
 // save, unlock service and character data: hammers below their cap after
 // their onboarding step, tokens of unlocked characters only, skin tokens by
 // their condition, research tokens once the research room is unlocked, room tokens once
-// some room is and upgrade tokens once the workshop is.
+// some room is, upgrade tokens once the workshop is, and upgrade blueprints
+// while the unbought upgrades and room levels need more than the wallet
+// holds.
 
 #include "EconomyFixture.h"
 
@@ -22,6 +24,15 @@
 #include "economy/conditions/TrueCondition.h"
 #include "economy/RoomTokenParameters.h"
 #include "economy/UpgradeTokenParameters.h"
+#include "economy/PurchaseData.h"
+#include "economy/PurchaseHandler.h"
+#include "economy/Purchaseable.h"
+#include "economy/ShieldPowerupUnlockLootParameters.h"
+#include "economy/UpgradeBlueprintParameters.h"
+#include "economy/UpgradeTier.h"
+#include "economy/WorkshopUnlockLootParameters.h"
+#include "hideout/IHideoutUpgrade.h"
+#include "hideout/upgrades/UpgradeHandler.h"
 #include "engine/base/Errors.h"
 #include "hideout/MissionRoom.h"
 #include "hideout/ResearchRoom.h"
@@ -50,6 +61,8 @@ protected:
         Eco::ResearchRoomUnlockLootParameters::ResetTypeForTests();
         Eco::RoomTokenParameters::ResetTypeForTests();
         Eco::UpgradeTokenParameters::ResetTypeForTests();
+        Eco::UpgradeBlueprintParameters::ResetTypeForTests();
+        Eco::WorkshopUnlockLootParameters::ResetTypeForTests();
         Vellgate::Onboarding::OnboardingSaveKey::ResetTypeForTests();
         EconomyFixture::TearDown();
     }
@@ -154,6 +167,150 @@ TEST_F(PayoutRulesTest, RoomTokensNeedSomeUnlockedRoomAndUpgradeTokensTheWorksho
     EXPECT_FALSE(upgradeTokens->allowedToPayout()) << "only the workshop";
     unlocks->Unlock(*workshop);
     EXPECT_TRUE(upgradeTokens->allowedToPayout());
+}
+
+// A room level's upgrade priced as the economy's data price it.
+class RoomUpgrade final : public Vellgate::Hideout::IHideoutUpgrade {
+public:
+    explicit RoomUpgrade(std::vector<Eco::CurrencyItem> price) { _requirement.Editor_SetPrices(std::move(price)); }
+    const Eco::Purchaseable& currencyUpgradeRequirement() const override { return _requirement; }
+
+private:
+    Eco::Purchaseable _requirement;
+};
+
+class UpgradeBlueprintRuleTest : public PayoutRulesTest {
+protected:
+    void SetUp() override {
+        PayoutRulesTest::SetUp();
+        namespace H = Vellgate::Hideout;
+        blueprints = Kind<Eco::UpgradeBlueprintParameters>("UpgradeBlueprints", "upgradeBlueprints");
+        unlocks = std::make_shared<Eco::UnlockService>(save);
+        Eco::UnlockableLootParameters::InitializeType(
+            [this] { return std::static_pointer_cast<Eco::IUnlockService>(unlocks); },
+            [this] {
+                return std::static_pointer_cast<Vellgate::Analytics::IFeatureUnlockAnalytics>(
+                    std::make_shared<RecordingFeatureUnlockAnalytics>(journal));
+            });
+        workshop = std::make_shared<H::WorkshopRoom>();
+        vault = std::make_shared<H::VaultRoom>();
+        store = std::make_shared<H::RoomStore>(vault, workshop, std::make_shared<H::MissionRoom>(),
+                                               std::make_shared<H::RobotRoom>(), std::make_shared<H::ResearchRoom>());
+        Eco::WorkshopUnlockLootParameters::InitializeType([this] { return workshop; });
+        blueprints->_lootParameters = &workshopReward;
+
+        // The magnet's three tiers: the first free, the next two priced in
+        // blueprints (and coins); the shield's second too, but its current
+        // tier (the free first, none owned) is not.
+        data = std::make_shared<Eco::PurchaseData>();
+        auto& u = data->_upgrades;
+        u.coinMagnet.duration = {Tier("Magnet1", {}), Tier("Magnet2", {{blueprints.get(), 3}, {coins.get(), 100}}),
+                                 Tier("Magnet3", {{blueprints.get(), 5}})};
+        u.shield.duration = {Tier("Shield1", {}), Tier("Shield2", {{blueprints.get(), 8}})};
+        purchases = std::make_shared<Eco::PurchaseHandler>(data, wallet, save, nullptr);
+        Eco::UpgradeBlueprintParameters::InitializeType(
+            [this] { return wallet; }, [this] { return purchases; }, [this] { return Handler(); },
+            [this] { return store; }, [this] { return std::static_pointer_cast<Eco::IUnlockService>(unlocks); });
+    }
+    static Vellgate::Hideout::Upgrades::UpgradeTier Tier(std::string id, std::vector<Eco::CurrencyItem> price) {
+        Vellgate::Hideout::Upgrades::UpgradeTier tier;
+        tier.Editor_SetId(std::move(id));
+        tier.Editor_SetPrices(std::move(price));
+        return tier;
+    }
+    // The handler as the start-up builds it: owned as far as the inventory has them.
+    std::shared_ptr<Vellgate::Hideout::Upgrades::UpgradeHandler> Handler() {
+        auto tiers = [this](const std::vector<Vellgate::Hideout::Upgrades::UpgradeTier>& list) {
+            Vellgate::Hideout::Upgrades::UpgradeHandler::Tiers t;
+            bool owning = true;
+            for (const auto& tier : list) {
+                t.values.push_back(0.0f);
+                t.items.push_back(&tier);
+                owning = owning && save->inventory().HasItem(tier.id());
+                if (owning) ++t.owned;
+            }
+            return t;
+        };
+        Vellgate::Hideout::Upgrades::UpgradeHandler::Data d;
+        d.coinMagnetDuration = tiers(data->_upgrades.coinMagnet.duration);
+        d.shieldDuration = tiers(data->_upgrades.shield.duration);
+        return std::make_shared<Vellgate::Hideout::Upgrades::UpgradeHandler>(d);
+    }
+    void Hold(int count) { save->inventory().SetCurrencyCount("upgradeBlueprints", count); }
+
+    std::shared_ptr<Eco::UpgradeBlueprintParameters> blueprints;
+    std::shared_ptr<Eco::UnlockService> unlocks;
+    std::shared_ptr<Vellgate::Hideout::WorkshopRoom> workshop;
+    std::shared_ptr<Vellgate::Hideout::VaultRoom> vault;
+    std::shared_ptr<Vellgate::Hideout::RoomStore> store;
+    Eco::WorkshopUnlockLootParameters workshopReward;
+    std::shared_ptr<Eco::PurchaseData> data;
+    std::shared_ptr<Eco::PurchaseHandler> purchases;
+};
+
+TEST_F(UpgradeBlueprintRuleTest, NeededCountsUnboughtTiersAndRemainingRoomLevels) {
+    save->inventory().AddItem("Magnet1", 1);
+    save->inventory().AddItem("Magnet2", 1);
+    EXPECT_EQ(blueprints->NeededAmount(), 5)
+        << "the magnet's current tier is priced in them: its unowned tier counts; the shield's current is not";
+
+    // The vault at level 1 of 3, its upgrades priced in blueprints twice at
+    // the top level: the current level's upgrade and both above count once.
+    vault->SetLevels(1, 3);
+    vault->SetUpgrade(1, std::make_shared<RoomUpgrade>(std::vector<Eco::CurrencyItem>{{blueprints.get(), 1}}));
+    vault->SetUpgrade(2, std::make_shared<RoomUpgrade>(std::vector<Eco::CurrencyItem>{{coins.get(), 9}}));
+    vault->SetUpgrade(3, std::make_shared<RoomUpgrade>(
+                             std::vector<Eco::CurrencyItem>{{blueprints.get(), 4}, {blueprints.get(), 2}}));
+    EXPECT_EQ(blueprints->NeededAmount(), 5 + 1 + 6);
+    workshop->SetLevels(0, 1);
+    workshop->SetUpgrade(1, std::make_shared<RoomUpgrade>(std::vector<Eco::CurrencyItem>{{coins.get(), 7}}));
+    EXPECT_EQ(blueprints->NeededAmount(), 12) << "a room whose top level is not priced in them adds nothing";
+
+    vault->SetLevels(3, 3);
+    save->inventory().AddItem("Magnet3", 1);
+    EXPECT_EQ(blueprints->NeededAmount(), 0) << "everything bought";
+    unlocks->Unlock(*workshop);
+    EXPECT_FALSE(blueprints->allowedToPayout()) << "needed 0: never payable, even holding none";
+}
+
+TEST_F(UpgradeBlueprintRuleTest, PayableBelowNeededOnceItsUnlockOrOnboardingStepIsThere) {
+    save->inventory().AddItem("Magnet1", 1);
+    save->inventory().AddItem("Magnet2", 1);
+    struct Row {
+        int held;
+        bool unlocked;
+        bool payable;
+    } rows[] = {{0, false, false}, {0, true, true}, {4, true, true}, {5, true, false}, {7, true, false}};
+    for (const Row& row : rows) {
+        if (row.unlocked) unlocks->Unlock(*workshop);
+        Hold(row.held);
+        EXPECT_EQ(blueprints->allowedToPayout(), row.payable) << row.held << " held of 5 needed";
+    }
+
+    Vellgate::Onboarding::OnboardingSaveKey step;
+    step.setName("WorkshopOnboarding");
+    blueprints->_requiredOnboarding = &step;
+    Hold(0);
+    EXPECT_FALSE(blueprints->allowedToPayout()) << "the step decides in place of the unlock";
+    step.setCompleted(true);
+    EXPECT_TRUE(blueprints->allowedToPayout());
+
+    blueprints->_lootParameters = nullptr;
+    EXPECT_THROW((void)blueprints->allowedToPayout(), Engine::ArgumentNullError);
+}
+
+TEST_F(UpgradeBlueprintRuleTest, APowerupUnlockRewardWaitsForTheWorkshop) {
+    save->inventory().AddItem("Magnet1", 1);
+    save->inventory().AddItem("Magnet2", 1);
+    Eco::ShieldPowerupUnlockLootParameters shieldReward;
+    blueprints->_lootParameters = &shieldReward;
+    Vellgate::Onboarding::OnboardingSaveKey step;
+    step.setName("ShieldOnboarding");
+    step.setCompleted(true);
+    blueprints->_requiredOnboarding = &step;
+    EXPECT_FALSE(blueprints->allowedToPayout()) << "workshop locked";
+    unlocks->Unlock(*workshop);
+    EXPECT_TRUE(blueprints->allowedToPayout());
 }
 
 } // namespace

@@ -40,6 +40,7 @@
 #include "economy/TokenParameters.h"
 #include "economy/RoomTokenParameters.h"
 #include "economy/UpgradeTokenParameters.h"
+#include "economy/UpgradeBlueprintParameters.h"
 #include "economy/conditions/CanAffordCondition.h"
 #include "economy/conditions/CharacterLevelGreaterThanCondition.h"
 #include "economy/conditions/CharacterUnlockedAndSeenCondition.h"
@@ -128,6 +129,7 @@ void AppInitializedTypes::Fill(InitializedTypeList& list, Engine::TypeRegistry& 
     list.Add<Economy::TokenParameters>(registry);
     list.Add<Economy::RoomTokenParameters>(registry);
     list.Add<Economy::UpgradeTokenParameters>(registry);
+    list.Add<Economy::UpgradeBlueprintParameters>(registry);
     list.Add<Economy::Conditions::CanAffordCondition>(registry);
     list.Add<Economy::Conditions::TotalRunsGreaterThanCondition>(registry);
     list.Add<Economy::Conditions::CharacterLevelGreaterThanCondition>(registry);

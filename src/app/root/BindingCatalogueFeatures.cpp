@@ -109,14 +109,16 @@ using namespace Bindings;
 namespace {
 constexpr const char* DailyGoalsFolder = "Economy/DailyGoals/Goals";
 
-// A tier list as the upgrade handler reads it: the stored values and the
-// tiers owned before the first one the inventory lacks.
+// A tier list as the upgrade handler reads it: the stored values, the
+// tiers owned before the first one the inventory lacks, and the tiers
+// themselves (the payload's catalogue data outlives the handler).
 Hideout::Upgrades::UpgradeHandler::Tiers TiersOf(const std::vector<Hideout::Upgrades::UpgradeTier>& tiers,
                                                  const Persistence::Save::Inventory* inventory) {
     Hideout::Upgrades::UpgradeHandler::Tiers result;
     bool owning = inventory != nullptr;
     for (const auto& tier : tiers) {
         result.values.push_back(tier.tierValue());
+        result.items.push_back(&tier);
         owning = owning && inventory->HasItem(tier.id());
         if (owning) ++result.owned;
     }

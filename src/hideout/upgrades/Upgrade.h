@@ -1,8 +1,10 @@
 #pragma once
 // A workshop upgrade as the powerups read it: a list of tiers, of which the
 // first ownedTiers are bought. The current tier is the last owned one (the
-// first when none is owned; none without tiers). Least form: the workshop
-// issue adds purchases, the unlock asset and onUpgraded.
+// first when none is owned; none without tiers). tierItems are the tiers'
+// catalogue items (their prices and purchases; the economy's type, named
+// here only), parallel to tiers where the start-up gives them. Least form:
+// the workshop issue adds purchases, the unlock asset and onUpgraded.
 //
 // A duration tier's value in seconds is (tier value + first tier's value x
 // durationUpgradeBonus / 100) x the powerup's bonus factor, the factor being
@@ -12,6 +14,8 @@
 #include <vector>
 
 namespace Vellgate::Hideout::Upgrades {
+
+class UpgradeTier;
 
 class Upgrade {
 public:
@@ -34,6 +38,8 @@ public:
 
     std::vector<float> tiers;
     int ownedTiers = 0;
+    // Held by the catalogue data for the life of the application.
+    std::vector<const UpgradeTier*> tierItems;
     // The workshop room's bonus in percent of the first tier.
     float durationUpgradeBonus = 0.0f;
 };

@@ -17,6 +17,7 @@ UpgradeHandler::UpgradeHandler(const Data& data) {
 
 std::shared_ptr<Upgrade> UpgradeHandler::Add(const Tiers& tiers) {
     auto upgrade = std::make_shared<Upgrade>(tiers.values, tiers.owned);
+    upgrade->tierItems = tiers.items;
     _all.push_back(upgrade);
     return upgrade;
 }

@@ -15,10 +15,12 @@ namespace Vellgate::Hideout::Upgrades {
 
 class UpgradeHandler {
 public:
-    // One upgrade's tier values and how many of them are owned.
+    // One upgrade's tier values, how many of them are owned and, where the
+    // catalogue gives them, the tiers' items (parallel to values).
     struct Tiers {
         std::vector<float> values;
         int owned = 0;
+        std::vector<const UpgradeTier*> items;
     };
     // The tier lists in the handler's list order.
     struct Data {

@@ -15,6 +15,9 @@
 #include "economy/SkinTokenParameters.h"
 #include "economy/RoomTokenParameters.h"
 #include "economy/UpgradeTokenParameters.h"
+#include "economy/UpgradeBlueprintParameters.h"
+#include "economy/WorkshopUnlockLootParameters.h"
+#include "hideout/upgrades/UpgradeHandler.h"
 #include "economy/Wallet.h"
 #include "economy/records/IUnlockService.h"
 #include "hideout/RoomStore.h"
@@ -149,6 +152,31 @@ TEST(PayoutRulesStartup, RoomAndUpgradeTokensWaitForTheRooms) {
     Service::Get<Economy::IUnlockService>()->Unlock(*Service::Get<Hideout::WorkshopRoom>());
     EXPECT_TRUE(roomTokens.allowedToPayout());
     EXPECT_TRUE(upgradeTokens.allowedToPayout());
+}
+
+// The blueprint kinds of the content reach their services and the handler's
+// upgrades their catalogue tiers: the content prices every upgrade in coins
+// and no room has levels, so nothing needs blueprints and none are payable.
+TEST(PayoutRulesStartup, UpgradeBlueprintsAskTheUpgradesAndRooms) {
+    StartupHarness game("upgrade-blueprints");
+    game.Start();
+    ASSERT_GT(game.StepUntilMenu(600), 0);
+
+    auto upgrades = Service::Get<Hideout::Upgrades::UpgradeHandler>();
+    ASSERT_NE(upgrades, nullptr);
+    for (const auto& upgrade : upgrades->GetAllUpgrades())
+        EXPECT_EQ(upgrade->tierItems.size(), upgrade->tiers.size());
+    for (const char* id : {"upgradeBlueprints", "scoreBoostBlueprints"}) {
+        SCOPED_TRACE(id);
+        const auto found = Economy::CurrencyParameters::allCurrencies().find(id);
+        ASSERT_NE(found, Economy::CurrencyParameters::allCurrencies().end());
+        auto* kind = dynamic_cast<Economy::UpgradeBlueprintParameters*>(found->second.get());
+        ASSERT_NE(kind, nullptr);
+        ASSERT_NE(dynamic_cast<Economy::WorkshopUnlockLootParameters*>(kind->_lootParameters), nullptr);
+        EXPECT_EQ(kind->NeededAmount(), 0);
+        Service::Get<Economy::IUnlockService>()->Unlock(*Service::Get<Hideout::WorkshopRoom>());
+        EXPECT_FALSE(kind->allowedToPayout());
+    }
 }
 
 } // namespace
