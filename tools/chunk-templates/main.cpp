@@ -695,9 +695,10 @@ private:
         const int id = Next();
         const int box = Next();
         const int reference = Next();
-        JsonObject node = Node(id, name, x, 0, z);
-        node.insert(node.begin() + 3, {"layer", "CharacterTriggers"});
-        Child(std::move(node),
+        // On the default layer: the runner's own capsule (layer "Character")
+        // touches nothing on "CharacterTriggers", so a trigger there never
+        // fired and the branch never grew.
+        Child(Node(id, name, x, 0, z),
               JsonArray{JsonObject{{"type", "BoxCollider"},
                                    {"id", box},
                                    {"fields", JsonObject{{"_isTrigger", true}, {"_size", Vec(8, 4, 1)}}}},

@@ -2,7 +2,7 @@
 // collision layers and chunk templates, every obstacle in place, steered by
 // the autopilot's look ahead through the input handler. The runner lives
 // through it, and the distance, the live chunks, the floating origin and
-// the pools stay where they should.
+// the pools stay where they should; a fork grows its branch at its trigger.
 //
 // The runner keeps its place along the track for the first steps of each
 // jump (until the jump has lifted it), so a run that jumps covers a little
@@ -21,6 +21,8 @@
 #include "engine/reflect/TypeRegistry.h"
 #include "interactables/InteractablesTypes.h"
 #include "level/LevelTypes.h"
+#include "level/chunks/AutoTriggerReference.h"
+#include "level/chunks/ConnectionConfig.h"
 #include "level/chunks/LevelChunk.h"
 #include "level/generation/SequentialRunRules.h"
 #include "rendering/RenderingTypes.h"
@@ -100,6 +102,17 @@ protected:
         runtime.reset();
     }
 
+    // The level on the generated track, the runner under its controller and
+    // taking input.
+    void StartLevel() {
+        level = std::make_unique<Level>(*data, stack->generator(), speed, &powerups, nullptr, nullptr, gameData.get(),
+                                        &gameTime, nullptr);
+        run.subject = level.get();
+        level->StartGeneration(run, nullptr);
+        level->runner().ToggleCharacterController(true);
+        level->runner().SetInputAllowed(true);
+    }
+
     std::pair<float, float> ShortestAndLongest() const {
         float shortest = std::numeric_limits<float>::max(), longest = 0.0f;
         for (const auto& [id, pool] : stack->spawner().levelChunkPools()) {
@@ -127,12 +140,7 @@ protected:
 TEST_F(AutopilotTrackTest, TenMinutesSteeredPastEveryObstacleStayWithinTheirBounds) {
     constexpr float Step = 0.02f;
     constexpr int Steps = 600 * 50;
-    level = std::make_unique<Level>(*data, stack->generator(), speed, &powerups, nullptr, nullptr, gameData.get(),
-                                    &gameTime, nullptr);
-    run.subject = level.get();
-    level->StartGeneration(run, nullptr);
-    level->runner().ToggleCharacterController(true);
-    level->runner().SetInputAllowed(true);
+    StartLevel();
     int deathType = -1, jumps = 0;
     Engine::Subscription death = level->runner().onDeath().Subscribe(
         [&](Vellgate::Run::Character::CollisionType type) { deathType = static_cast<int>(type); });
@@ -142,7 +150,9 @@ TEST_F(AutopilotTrackTest, TenMinutesSteeredPastEveryObstacleStayWithinTheirBoun
 
     const auto [shortest, longest] = ShortestAndLongest();
     const float spawnDistance = RunLevelGenerationContext::DefaultSpawnDistance;
-    const auto liveBound = static_cast<std::size_t>(spawnDistance / shortest + 3.0f);
+    // Past a fork both continuations grow to the spawn distance until the
+    // runner's choice drops one.
+    const auto liveBound = static_cast<std::size_t>(2.0f * (spawnDistance / shortest + 3.0f));
     const float zBound = data->worldResetDistance() + longest + speed.speed * Step;
     std::size_t mostLive = 0;
     float furthestZ = 0.0f, covered = 0.0f;
@@ -184,6 +194,56 @@ TEST_F(AutopilotTrackTest, TenMinutesSteeredPastEveryObstacleStayWithinTheirBoun
     EXPECT_LE(furthestZ, zBound);
     EXPECT_EQ(stack->spawner().pooledInstanceCount(), instancesAfterWarmUp) << "no instance made after warm-up";
     EXPECT_GT(stack->generator().chunksSpawned(), 7500 / static_cast<int>(longest));
+}
+
+} // namespace
+
+namespace {
+
+// The content's fork chunk grows its branch when the runner reaches the
+// branch's spawn trigger (its second exit waits for it), and throws the
+// branch away once the runner passes the despawn trigger on the straight:
+// a chunk stands at the branch's end, far to the right, for a while, and
+// then no more.
+TEST_F(AutopilotTrackTest, AForkGrowsItsBranchAtItsTriggerAndDropsItOnTheStraight) {
+    constexpr float Step = 0.02f;
+    StartLevel();
+    AutopilotSteering steering;
+    Vellgate::Level::LevelChunk* fork = nullptr;
+    float triggerZ = 0.0f;
+    int lastSwipe = -2, grownAt = -1, droppedAt = -1, step = 0;
+    for (; step < 60 * 50 && level->runner().alive() && droppedAt < 0; ++step) {
+        if (step >= lastSwipe + 2) {
+            const AutopilotSteering::Action action = steering.Decide(level->runner());
+            if (action != AutopilotSteering::Action::None) {
+                AutopilotSteering::Simulate(action, input);
+                lastSwipe = step;
+            }
+        }
+        gameTime.Update(Step);
+        level->FixedUpdate(Step, true);
+        world->Step();
+        runtime->RunFrame();
+        float rightmost = 0.0f;
+        for (const auto& [chunk, paths] : stack->generator().availableChunkPaths()) {
+            rightmost = std::max(rightmost, chunk->transform()->position().x);
+            if (!fork && chunk->exitConfigs() && chunk->exitConfigs()->size() == 2) {
+                fork = chunk;
+                triggerZ = (*chunk->exitConfigs())[1].spawnTriggerReference()->transform()->position().z;
+            }
+        }
+        const float runnerZ = level->runner().transform()->position().z;
+        if (grownAt < 0 && rightmost >= 30.0f) {
+            grownAt = step;
+            // The runner's capsule (radius 0.4) meets the box's
+            // near face, half a unit before its centre.
+            EXPECT_GE(runnerZ, triggerZ - 1.0f) << "not before the runner reaches the trigger";
+        }
+        if (grownAt >= 0 && rightmost < 30.0f) droppedAt = step;
+    }
+    ASSERT_NE(fork, nullptr) << "the sequence reaches a fork within a minute";
+    EXPECT_GE(grownAt, 0) << "the branch never grew";
+    EXPECT_GT(droppedAt, grownAt) << "the branch was never dropped";
 }
 
 } // namespace

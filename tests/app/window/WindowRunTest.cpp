@@ -1,8 +1,8 @@
 // The game in the offscreen window through the real composition root, as a
 // person plays it: SDL key, mouse and window events under the GL back end.
 // A seeded run is drawn where the run camera puts it, under the HUD; a scripted session
-// (Enter, a left arrow, a mouse drag, Escape twice, a collision, the menu
-// again, closing the window) plays as it should and, recorded, replays
+// (Enter, a left arrow, a mouse drag, two finger drags, Escape twice, a
+// collision, the menu again, closing the window) plays as it should and, recorded, replays
 // headless to the same frames.
 #include "../../engine/window/WindowTestSupport.h"
 #include "../root/StartupHarness.h"
@@ -40,6 +40,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <utility>
 
 namespace {
 
@@ -75,6 +76,32 @@ void Motion(int x, int y) {
     e.motion.x = x;
     e.motion.y = y;
     SDL_PushEvent(&e);
+}
+
+// A finger at (x, y), as fractions of the window, with the mouse event SDL
+// makes from it (which the window's input drops).
+void Finger(Uint32 type, float x, float y) {
+    SDL_Event e{};
+    e.type = type;
+    e.tfinger.fingerId = 3;
+    e.tfinger.x = x;
+    e.tfinger.y = y;
+    SDL_PushEvent(&e);
+    SDL_Event mouse{};
+    if (type == SDL_FINGERMOTION) {
+        mouse.type = SDL_MOUSEMOTION;
+        mouse.motion.which = SDL_TOUCH_MOUSEID;
+        mouse.motion.state = SDL_BUTTON_LMASK;
+        mouse.motion.x = static_cast<int>(x * Width);
+        mouse.motion.y = static_cast<int>(y * Height);
+    } else {
+        mouse.type = type == SDL_FINGERDOWN ? SDL_MOUSEBUTTONDOWN : SDL_MOUSEBUTTONUP;
+        mouse.button.which = SDL_TOUCH_MOUSEID;
+        mouse.button.button = SDL_BUTTON_LEFT;
+        mouse.button.x = static_cast<int>(x * Width);
+        mouse.button.y = static_cast<int>(y * Height);
+    }
+    SDL_PushEvent(&mouse);
 }
 
 AppRunState* RunState(StartupHarness& harness) {
@@ -292,6 +319,24 @@ TEST_F(WindowRunTest, AScriptedSessionPlaysAndReplaysHeadlessToTheSameFrames) {
         Button(false, 200, 300);
         step(40);
         EXPECT_EQ(laneChanges, 2) << "a mouse drag";
+        EXPECT_NEAR(level->character()->transform()->position().x, x0, 0.1f);
+
+        // A finger drawn to the left and one back to the right, each over
+        // 6 frames: a lane change each, once (not again as SDL's mouse).
+        for (const auto& [from, to] : {std::pair{0.7f, 0.25f}, std::pair{0.25f, 0.7f}}) {
+            Finger(SDL_FINGERDOWN, from, 0.6f);
+            step(1);
+            for (int i = 1; i <= 6; ++i) {
+                Finger(SDL_FINGERMOTION, from + (to - from) * static_cast<float>(i) / 6.0f, 0.6f);
+                step(1);
+            }
+            Finger(SDL_FINGERUP, to, 0.6f);
+            step(40);
+            if (to < from) {
+                EXPECT_LT(level->character()->transform()->position().x, x0 - 1.5f) << "a finger to the left";
+            }
+        }
+        EXPECT_EQ(laneChanges, 4) << "two finger drags";
         EXPECT_NEAR(level->character()->transform()->position().x, x0, 0.1f);
 
         Press(this, step, SDLK_ESCAPE);
