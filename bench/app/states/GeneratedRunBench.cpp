@@ -18,20 +18,13 @@
 #include "analytics/SingleRunAnalytics.h"
 #include "app/states/AutopilotSteering.h"
 #include "core/app/RoutineUtil.h"
-#include "core/CoreTypes.h"
-#include "crew/CrewTypes.h"
-#include "economy/EconomyTypes.h"
-#include "localization/LocalizationTypes.h"
-#include "onboarding/OnboardingTypes.h"
-#include "persistence/PersistenceTypes.h"
+#include "run/RunContentTypes.h"
 #include "core/pools/PoolFactory.h"
 #include "core/values/IEventVariable.h"
-#include "engine/animation/AnimationContentTypes.h"
 #include "engine/assets/AssetDatabase.h"
 #include "engine/base/Random.h"
 #include "engine/loop/Console.h"
 #include "engine/loop/Time.h"
-#include "engine/physics/PhysicsContentTypes.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/reflect/TypeRegistry.h"
 #include "engine/runtime/Runtime.h"
@@ -41,7 +34,6 @@
 #include "interactables/CurrencyPickupReaction.h"
 #include "interactables/DoubleJumpPickup.h"
 #include "interactables/FiveCoinPickup.h"
-#include "interactables/InteractablesTypes.h"
 #include "interactables/PoolDataCollection.h"
 #include "interactables/PowerGlovesPickup.h"
 #include "interactables/Powerup.h"
@@ -51,15 +43,12 @@
 #include "interactables/ShieldPickup.h"
 #include "interactables/SlowFallPickup.h"
 #include "interactables/SpeedSuitPickup.h"
-#include "level/LevelTypes.h"
 #include "level/art/ArtblockChunkData.h"
 #include "level/art/ArtblockContainer.h"
 #include "level/art/ArtblockGeneration.h"
 #include "level/generation/SequentialRunRules.h"
-#include "rendering/RenderingTypes.h"
 #include "run/IRun.h"
 #include "run/RunData.h"
-#include "run/RunTypes.h"
 #include "run/PickupRunContext.h"
 #include "run/character/Character.h"
 #include "run/level/GameData.h"
@@ -160,23 +149,7 @@ void BM_GeneratedRun(benchmark::State& state) {
         auto physics = std::make_unique<Engine::PhysicsWorld>();
         Engine::AssetDatabase database(ContentRoot());
         physics->SetCollisionMatrix(database.projectSettings());
-        Engine::PhysicsContentTypes::Register(Engine::TypeRegistry::Default(), database.components());
-        Engine::AnimationContentTypes::Register(Engine::TypeRegistry::Default(), database.components());
-        Vellgate::Core::RegisterCoreTypes(Engine::TypeRegistry::Default());
-        Vellgate::Persistence::RegisterPersistenceTypes(Engine::TypeRegistry::Default());
-        Vellgate::Interactables::RegisterInteractablesTypes(Engine::TypeRegistry::Default());
-        Vellgate::Interactables::RegisterInteractablesComponents(Engine::TypeRegistry::Default(), database.components());
-        Vellgate::Level::RegisterLevelTypes(Engine::TypeRegistry::Default());
-        Vellgate::Level::RegisterLevelComponents(Engine::TypeRegistry::Default(), database.components());
-        Vellgate::Rendering::RegisterRenderingTypes(Engine::TypeRegistry::Default());
-        // The pickups name currencies.
-        Vellgate::Crew::RegisterCrewTypes(Engine::TypeRegistry::Default());
-        Vellgate::Localization::RegisterLocalizationTypes(Engine::TypeRegistry::Default());
-        Vellgate::Onboarding::RegisterOnboardingTypes(Engine::TypeRegistry::Default());
-        Vellgate::Economy::RegisterEconomyTypes(Engine::TypeRegistry::Default());
-        Vellgate::Rendering::RegisterRenderingComponents(database.components());
-        RegisterRunTypes(Engine::TypeRegistry::Default());
-        RegisterRunComponents(database.components());
+        RegisterRunContent(Engine::TypeRegistry::Default(), database.components());
         std::shared_ptr<Level::LevelData> levelData = database.Load<Level::LevelData>("Run/LevelData");
         std::shared_ptr<Level::GameData> gameData = database.Load<Level::GameData>("Run/GameData");
         gameData->InitData();

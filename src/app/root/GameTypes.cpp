@@ -8,8 +8,6 @@
 #include "economy/EconomyTypes.h"
 #include "hideout/HideoutTypes.h"
 #include "shop/ShopTypes.h"
-#include "engine/animation/AnimationContentTypes.h"
-#include "engine/physics/PhysicsContentTypes.h"
 #include "interactables/InteractablesTypes.h"
 #include "level/LevelTypes.h"
 #include "liveops/LiveOpsTypes.h"
@@ -20,6 +18,7 @@
 #include "persistence/PersistenceTypes.h"
 #include "persistence/save/SaveTypes.h"
 #include "rendering/RenderingTypes.h"
+#include "run/RunContentTypes.h"
 #include "run/RunTypes.h"
 #include "ui/UITypes.h"
 
@@ -52,13 +51,9 @@ void RegisterServiceTypes(Engine::TypeRegistry& registry) {
 
 void RegisterGameTypes(Engine::TypeRegistry& registry, Engine::ComponentFactory& components) {
     RegisterServiceTypes(registry);
-    Engine::PhysicsContentTypes::Register(registry, components);
-    Engine::AnimationContentTypes::Register(registry, components);
-    Interactables::RegisterInteractablesComponents(registry, components);
-    Level::RegisterLevelComponents(registry, components);
+    // The run's content components are the benchmarks' and fixtures' too.
+    Run::RegisterRunContentComponents(registry, components);
     UI::RegisterUIComponents(components);
-    Rendering::RegisterRenderingComponents(components);
-    Run::RegisterRunComponents(components);
     RegisterAppComponents(registry, components);
 }
 

@@ -11,22 +11,16 @@
 #include "../../run/character/RunnerFixture.h"
 #include "../../run/level/NoRun.h"
 #include "app/states/AutopilotSteering.h"
-#include "core/CoreTypes.h"
+#include "run/RunContentTypes.h"
 #include "core/app/RoutineUtil.h"
 #include "core/pools/PoolFactory.h"
-#include "engine/animation/AnimationContentTypes.h"
 #include "engine/assets/AssetDatabase.h"
 #include "engine/base/Random.h"
-#include "engine/physics/PhysicsContentTypes.h"
 #include "engine/reflect/TypeRegistry.h"
-#include "interactables/InteractablesTypes.h"
-#include "level/LevelTypes.h"
 #include "level/chunks/AutoTriggerReference.h"
 #include "level/chunks/ConnectionConfig.h"
 #include "level/chunks/LevelChunk.h"
 #include "level/generation/SequentialRunRules.h"
-#include "rendering/RenderingTypes.h"
-#include "run/RunTypes.h"
 #include "run/level/GameTime.h"
 #include "run/level/GenericGenerationStack.h"
 #include "run/level/Level.h"
@@ -63,17 +57,7 @@ protected:
         database = std::make_unique<Engine::AssetDatabase>("content");
         world->SetCollisionMatrix(database->projectSettings());
         Engine::TypeRegistry& types = Engine::TypeRegistry::Default();
-        Engine::PhysicsContentTypes::Register(types, database->components());
-        Engine::AnimationContentTypes::Register(types, database->components());
-        Vellgate::Core::RegisterCoreTypes(types);
-        Vellgate::Interactables::RegisterInteractablesTypes(types);
-        Vellgate::Interactables::RegisterInteractablesComponents(types, database->components());
-        Vellgate::Level::RegisterLevelTypes(types);
-        Vellgate::Level::RegisterLevelComponents(types, database->components());
-        Vellgate::Rendering::RegisterRenderingTypes(types);
-        Vellgate::Rendering::RegisterRenderingComponents(database->components());
-        Vellgate::Run::RegisterRunTypes(types);
-        Vellgate::Run::RegisterRunComponents(database->components());
+        Vellgate::Run::RegisterRunContent(types, database->components());
         data = database->Load<Vellgate::Run::Level::LevelData>("Run/LevelData");
         gameData = database->Load<Vellgate::Run::Level::GameData>("Run/GameData");
         gameData->InitData();

@@ -5,22 +5,18 @@
 
 #include "../character/RunnerFixture.h"
 #include "NoRun.h"
-#include "engine/animation/AnimationContentTypes.h"
+#include "run/RunContentTypes.h"
 #include "engine/assets/AssetDatabase.h"
-#include "engine/physics/PhysicsContentTypes.h"
 #include "engine/reflect/TypeRegistry.h"
 #include "level/chunks/LevelChunk.h"
-#include "level/LevelTypes.h"
 #include "level/generation/LevelTreeNode.h"
 #include "level/generation/TestLevelGenerator.h"
 #include "level/paths/LinePath.h"
 #include "run/GameException.h"
 #include "run/IRun.h"
-#include "rendering/RenderingTypes.h"
 #include "run/guard/CharacterFollowerGuard.h"
 #include "persistence/save/ResumeRunSaveData.h"
 #include "run/guard/CharacterRecorder.h"
-#include "run/RunTypes.h"
 #include "run/level/LevelData.h"
 
 #include <memory>
@@ -273,13 +269,7 @@ namespace {
 // content, on the hand-placed track.
 TEST_F(LevelTest, TheShippedRunnerRunsTheTrack) {
     Engine::AssetDatabase database("content");
-    Engine::PhysicsContentTypes::Register(Engine::TypeRegistry::Default(), database.components());
-    Engine::AnimationContentTypes::Register(Engine::TypeRegistry::Default(), database.components());
-    Vellgate::Level::RegisterLevelTypes(Engine::TypeRegistry::Default());
-    Vellgate::Level::RegisterLevelComponents(Engine::TypeRegistry::Default(), database.components());
-    Vellgate::Run::RegisterRunTypes(Engine::TypeRegistry::Default());
-    Vellgate::Rendering::RegisterRenderingComponents(database.components());
-    Vellgate::Run::RegisterRunComponents(database.components());
+    Vellgate::Run::RegisterRunContent(Engine::TypeRegistry::Default(), database.components());
     std::shared_ptr<LevelData> shippedData = database.Load<LevelData>("Run/LevelData");
     std::shared_ptr<Vellgate::Run::Level::GameData> shippedGameData =
         database.Load<Vellgate::Run::Level::GameData>("Run/GameData");
