@@ -12,8 +12,11 @@
 #include "engine/routines/WaitForSeconds.h"
 #include "engine/scene/CloneMap.h"
 #include "engine/scene/SceneObject.h"
+#include "level/chunks/IIntroAudio.h"
 #include "level/chunks/IIntroCameraRig.h"
 #include "level/chunks/IIntroGuard.h"
+#include "level/chunks/IIntroMenu.h"
+#include "level/chunks/IIntroPresentation.h"
 #include "level/chunks/IIntroRunner.h"
 
 #include <fmt/format.h>
@@ -31,6 +34,26 @@ std::function<IntroLevelChunk::TransformSelector*()>& TransformSelectorProvider(
     static std::function<IntroLevelChunk::TransformSelector*()> provider;
     return provider;
 }
+
+struct PresentationProviders {
+    std::function<IIntroPresentation*()> presentation;
+    std::function<IIntroAudio*()> audio;
+    std::function<IIntroMenu*()> menu;
+};
+
+PresentationProviders& Presentation() {
+    static PresentationProviders providers;
+    return providers;
+}
+
+template <class T>
+T* Ask(const std::function<T*()>& provider) {
+    return provider ? provider() : nullptr;
+}
+
+constexpr float DefaultBendBlendSeconds = 0.25f;
+constexpr float TossFadeOutSeconds = 10.0f;
+constexpr const char* IdleStateName = "Idle";
 
 void Show(Engine::SceneObject* object, bool show) {
     if (object) object->SetActive(show);
@@ -65,6 +88,22 @@ void IntroLevelChunk::InitializeType(std::function<IIntroCameraRig*()> cameraRig
     TransformSelectorProvider() = std::move(transformSelector);
 }
 
+void IntroLevelChunk::InitializeType(std::function<IIntroPresentation*()> presentation,
+                                     std::function<IIntroAudio*()> audio, std::function<IIntroMenu*()> menu) {
+    Presentation() = PresentationProviders{std::move(presentation), std::move(audio), std::move(menu)};
+}
+
+IIntroPresentation* IntroLevelChunk::presentation() { return Ask(Presentation().presentation); }
+IIntroAudio* IntroLevelChunk::audio() { return Ask(Presentation().audio); }
+IIntroMenu* IntroLevelChunk::menu() { return Ask(Presentation().menu); }
+
+void IntroLevelChunk::EvaluateMenuSound() {
+    IIntroMenu* current = menu();
+    IIntroAudio* sounds = audio();
+    if (!current || !sounds) return;
+    sounds->SetMenuVolume(current->isMainMenuShowing() ? 1.0f : 0.0f);
+}
+
 IntroLevelChunk::TransformSelector* IntroLevelChunk::transformSelector() {
     return TransformSelectorProvider() ? TransformSelectorProvider()() : nullptr;
 }
@@ -84,8 +123,14 @@ void IntroLevelChunk::SetThemeOverride(bool active) {
     if (IIntroCameraRig* rig = cameraRig()) rig->SetIntroThemeOverride(active);
 }
 
+void IntroLevelChunk::OnDisable() {
+    LevelChunk::OnDisable();
+    if (IIntroAudio* sounds = audio()) sounds->StopMenuSounds();
+}
+
 void IntroLevelChunk::OnDestroy() {
     LevelChunk::OnDestroy();
+    _menuChanged.Unsubscribe();
     GiveTransformOverrideBack();
     SetThemeOverride(false);
 }
@@ -158,6 +203,9 @@ void IntroLevelChunk::InitIntroChunk(IIntroRunner* runner, IIntroGuard* guard, b
     _tutorialLevel = tutorialLevel;
     if (_runner)
         _introEnded = _runner->introSequenceEnded().Subscribe([this] { CharacterReachedGameStartPosition(); });
+    // The menu's sound follows the menu bound when the run is prepared.
+    _menuChanged.Unsubscribe();
+    if (IIntroMenu* current = menu()) _menuChanged = current->menuChanged().Subscribe([this] { EvaluateMenuSound(); });
     _transformData.setValue(_introCameraSetting);
     SetThemeOverride(true);
     ResetIntroSequence();
@@ -187,9 +235,13 @@ void IntroLevelChunk::ResetIntroSequence() {
     StopRoutines();
     _introSequenceTimeElapsed = 0.0f;
     GiveTransformOverrideBack();
+    IIntroPresentation* look = presentation();
+    if (look) look->ApplyIntroBend();
     Show(_introSkyline, true);
     Show(_introSpawners, !_tutorialLevel);
+    if (look) look->ResetEffects();
     Show(_droneSquadron, true);
+    if (IIntroAudio* sounds = audio()) sounds->StopMenuSounds();
     if (_guard) _guard->ToggleVisuals(false);
     if (IIntroCameraRig* rig = cameraRig()) rig->ToggleCameraAnimation(true);
     for (Engine::Animator* animator :
@@ -255,18 +307,25 @@ Engine::Routine IntroLevelChunk::IntroSequenceTransition() {
     if (IIntroCameraRig* rig = cameraRig()) rig->StartCameraIntroSequenceAnimation();
     Fire(_securityCameraAnimator, GeneralStartRunParameter);
     Fire(_truckAnimator, GeneralStartRunParameter);
+    if (IIntroAudio* sounds = audio()) {
+        sounds->StopMenuSounds();
+        sounds->PlayCinematic();
+    }
     _introSequenceTimeElapsed = 0.0f;
     co_yield waitUntil(SUVEnterTiming);
     Fire(_vehicleAnimator_01, SUV1StartRunParameter);
     Fire(_vehicleAnimator_02, SUV2StartRunParameter);
     co_yield waitUntil(WaitForScreenGlitchTiming);
     if (_runner) _runner->ToggleHackBombsActive(0);
+    if (IIntroPresentation* look = presentation()) look->PlayBreakoutEffects();
     Fire(_screenAnimator, ScreenGlitchParameter);
     co_yield waitUntil(WaitForTruckEnterTiming);
+    if (IIntroPresentation* look = presentation()) look->PlayTireSmoke();
     co_yield waitUntil(WaitForGuardEntryTiming);
     if (_guard) _guard->ToggleVisuals(true);
     co_yield waitUntil(WaitForCameraPanDownTiming);
     SetThemeOverride(false);
+    if (IIntroPresentation* look = presentation()) look->ApplyDefaultBend(DefaultBendBlendSeconds);
     if (IIntroCameraRig* rig = cameraRig()) rig->SetRootScale(Engine::Vector3(1.0f), scaleDuration, _scaleAnimationCurve);
     if (_guard) _guard->DisableGuard();
     Show(_introSkyline, false);
@@ -287,8 +346,12 @@ Engine::Routine IntroLevelChunk::IntroSequenceTransition() {
 
 void IntroLevelChunk::CharacterReachedGameStartPosition() {
     if (auto done = _onIntroSequenceFinishedAction) done();
-    if (sceneObject()->activeInHierarchy())
-        StartRoutine(NextFrame([this] { TakeTransformOverride(_introCameraSetting); }));
+    // Only while the cinematic runs: its 6.0 step hands the camera back,
+    // and nothing would after it (nor after a skip).
+    if (sceneObject()->activeInHierarchy() && _introSequenceTransitionRoutine)
+        StartRoutine(NextFrame([this] {
+            if (_introSequenceTransitionRoutine) TakeTransformOverride(_introCameraSetting);
+        }));
 }
 
 void IntroLevelChunk::SkipIntro() {
@@ -298,6 +361,7 @@ void IntroLevelChunk::SkipIntro() {
         if (_skipintroSequenceRoutine) Core::App::RoutineUtil::StopRoutine(_skipintroSequenceRoutine);
         _skipintroSequenceRoutine = Core::App::RoutineUtil::StartRoutine(SkipIntroRoutine());
     }
+    if (IIntroPresentation* look = presentation()) look->ApplyDefaultBend(0.0f);
     SetThemeOverride(false);
     if (IIntroCameraRig* rig = cameraRig()) rig->SetRootScale(Engine::Vector3(1.0f), scaleDuration, _scaleAnimationCurve);
     Show(_introSkyline, false);
@@ -323,12 +387,32 @@ Engine::Routine IntroLevelChunk::RandomIdleVariationEnumerator() {
         _idleVariationsRoutine = Engine::RoutineHandle();
         co_return;
     }
+    // The variation just started, whose sound waits for its state.
+    int started = -1;
     while (true) {
         if (_timeSinceLastFreeIdle <= _nextFreeIdleThresholdTime) {
             _timeSinceLastFreeIdle += Engine::Time::deltaTime();
+            IIntroAudio* sounds = audio();
+            const bool animated = _securityCameraAnimator != nullptr;
+            const Engine::AnimatorStateInfo state =
+                animated ? _securityCameraAnimator->GetCurrentAnimatorStateInfo(0) : Engine::AnimatorStateInfo{};
+            if (sounds && animated && started >= 0 && !sounds->isIdleVariationPlaying(started) &&
+                state.IsName(SecurityCameraRandomIdleVariationParameter)) {
+                sounds->PlayIdleVariation(started);
+                sounds->StopToss();
+                started = -1;
+            } else if (sounds && animated && !sounds->isTossPlaying() && sounds->CanPlayToss() &&
+                       state.IsName(IdleStateName)) {
+                // The toss lands on the end of the idle loop.
+                co_yield std::make_shared<Engine::WaitForSeconds>(state.length * (1.0f - state.normalizedTime));
+                if (IIntroAudio* still = audio()) still->PlayToss();
+                co_yield nullptr;
+            }
         } else {
             PlayFreeIdleAnimation();
+            started = _lastFreeIdleIndex;
             _timeSinceLastFreeIdle = 0.0f;
+            if (IIntroAudio* sounds = audio()) sounds->FadeOutToss(TossFadeOutSeconds);
             _nextFreeIdleThresholdTime =
                 Core::Util::HRandom::Range(_minDelayBetweenFreeIdles, _maxDelayBetweenFreeIdles);
         }

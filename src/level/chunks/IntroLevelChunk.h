@@ -34,6 +34,22 @@
 // and highest supported aspect, the camera rig's scale lies between the
 // two designer scales.
 //
+// Presentation: the menu holds the intro bend, the cinematic blends to the
+// default bend over 0.25 s at 4.0 and a skip applies it at once; the
+// cinematic's effects play at 0.58 (explosion, sparks, drones) and 1.35
+// (tyre smoke); its sounds start at 0 and the menu's toss and idle sounds
+// stop. Free idles play the variation's sound once the security camera is
+// in its "RandomIdleVariation" state and the toss again at the end of its
+// "Idle" state. Menu sound: the toss and idle sounds have volume 1 while
+// the main menu shows (IIntroMenu) and 0 otherwise, set at each of its
+// changes (never before the first). Each part comes from the process-wide
+// providers; without one its steps are left out.
+//
+// The start-position placement: when the runner reaches its start while
+// the cinematic runs, the chunk lends the camera _introCameraSetting until
+// the 6.0 step; after the cinematic, or after a skip, the run's camera
+// keeps control (else the chunk would hold the camera for the whole run).
+//
 // Fails: verification on the chunk's first frame logs, through the chunk log, a missing
 // idle-variation slot, an animator that is not active and enabled, and a
 // missing parameter; nothing throws. Without a guard the guard's steps are
@@ -67,8 +83,11 @@ struct CameraTransformData;
 
 namespace Vellgate::Level {
 
+class IIntroAudio;
 class IIntroCameraRig;
 class IIntroGuard;
+class IIntroMenu;
+class IIntroPresentation;
 class IIntroRunner;
 
 class IntroLevelChunk : public LevelChunk,
@@ -101,6 +120,10 @@ public:
     // camera transform selector; either may answer null.
     static void InitializeType(std::function<IIntroCameraRig*()> cameraRig,
                                std::function<TransformSelector*()> transformSelector = {});
+    // The intro's look, its sounds and the menu around it (the world
+    // rendering and the application); any may answer null.
+    static void InitializeType(std::function<IIntroPresentation*()> presentation, std::function<IIntroAudio*()> audio,
+                               std::function<IIntroMenu*()> menu);
 
     // Designer fields.
     Engine::Animator* _securityCameraAnimator = nullptr;
@@ -154,6 +177,7 @@ protected:
     void Awake() override;
     void Start() override;
     void OnCloned(const Engine::CloneMap& map) override;
+    void OnDisable() override;
     void OnDestroy() override;
 
 private:
@@ -167,6 +191,10 @@ private:
     void CharacterReachedGameStartPosition();
     void StopRoutines();
     IIntroCameraRig* cameraRig() const;
+    static IIntroPresentation* presentation();
+    static IIntroAudio* audio();
+    static IIntroMenu* menu();
+    void EvaluateMenuSound();
     static TransformSelector* transformSelector();
     void TakeTransformOverride(const CameraTransformData* data);
     void GiveTransformOverrideBack();
@@ -187,6 +215,7 @@ private:
     Engine::RoutineHandle _skipintroSequenceRoutine;
     std::function<void()> _onIntroSequenceFinishedAction;
     Engine::Subscription _introEnded;
+    Engine::Subscription _menuChanged;
     Core::Values::EventVariable<const CameraTransformData*> _transformData{nullptr};
     bool _themeOverride = false;
 };

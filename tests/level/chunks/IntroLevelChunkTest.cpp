@@ -2,6 +2,7 @@
 #include "core/logging/Log.h"
 #include "core/values/DataObjectSelector.h"
 #include "core/values/EventVariable.h"
+#include "engine/animation/AnimationSystem.h"
 #include "engine/animation/Animator.h"
 #include "engine/animation/AnimatorOverrideController.h"
 #include "engine/base/Random.h"
@@ -9,13 +10,17 @@
 #include "engine/runtime/Runtime.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/SceneObject.h"
+#include "level/chunks/IIntroAudio.h"
 #include "level/chunks/IIntroCameraRig.h"
 #include "level/chunks/IIntroGuard.h"
+#include "level/chunks/IIntroMenu.h"
+#include "level/chunks/IIntroPresentation.h"
 #include "level/chunks/IIntroRunner.h"
 #include "level/chunks/IntroLevelChunk.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <map>
 #include <memory>
@@ -96,6 +101,63 @@ private:
     CallLog* _log;
 };
 
+class Look : public Vellgate::Level::IIntroPresentation {
+public:
+    explicit Look(CallLog& log) : _log(&log) {}
+    void ApplyIntroBend() override { _log->Add("intro bend"); }
+    void ApplyDefaultBend(float seconds) override { _log->Add("default bend " + fmtSeconds(seconds)); }
+    void ResetEffects() override { _log->Add("effects reset"); }
+    void PlayBreakoutEffects() override { _log->Add("breakout effects"); }
+    void PlayTireSmoke() override { _log->Add("tyre smoke"); }
+
+private:
+    static std::string fmtSeconds(float s) { return s == 0.0f ? "0" : std::to_string(s).substr(0, 4); }
+    CallLog* _log;
+};
+
+// The sounds: what plays, and the menu volume (-1 while never set).
+class Sounds : public Vellgate::Level::IIntroAudio {
+public:
+    explicit Sounds(CallLog& log) : _log(&log) {}
+    void StopMenuSounds() override {
+        toss = false;
+        variation = -1;
+        _log->Add("menu sounds stop");
+    }
+    bool isTossPlaying() const override { return toss; }
+    bool CanPlayToss() const override { return true; }
+    void PlayToss() override {
+        toss = true;
+        _log->Add("toss");
+    }
+    void StopToss() override {
+        toss = false;
+        _log->Add("toss stop");
+    }
+    void FadeOutToss(float) override { _log->Add("toss fade"); }
+    bool isIdleVariationPlaying(int index) const override { return variation == index; }
+    void PlayIdleVariation(int index) override {
+        variation = index;
+        _log->Add("idle sound " + std::to_string(index));
+    }
+    void SetMenuVolume(float v) override { volume = v; }
+    void PlayCinematic() override { _log->Add("cinematic sounds"); }
+    bool toss = false;
+    int variation = -1;
+    float volume = -1.0f;
+
+private:
+    CallLog* _log;
+};
+
+class Menu : public Vellgate::Level::IIntroMenu {
+public:
+    bool isMainMenuShowing() const override { return showing; }
+    Engine::EventView<> menuChanged() override { return changed.view(); }
+    bool showing = false;
+    Engine::Event<> changed;
+};
+
 std::shared_ptr<AnimatorController> Props(std::vector<std::string> triggers, bool idleSlot = false) {
     auto c = std::make_shared<AnimatorController>();
     c->name = "Props";
@@ -113,9 +175,11 @@ protected:
         Engine::Random::ResetShared(11);
         runtime = std::make_unique<Engine::Runtime>();
         IntroLevelChunk::InitializeType([this] { return &rig; });
+        IntroLevelChunk::InitializeType([this] { return &look; }, [this] { return &sounds; }, [this] { return &menu; });
     }
     void TearDown() override {
         IntroLevelChunk::InitializeType(nullptr);
+        IntroLevelChunk::InitializeType(nullptr, nullptr, nullptr);
         runtime.reset();
     }
 
@@ -168,6 +232,9 @@ protected:
     Runner runner{log};
     Guard guard{log};
     Rig rig{log};
+    Look look{log};
+    Sounds sounds{log};
+    Menu menu;
 };
 
 constexpr float Frame = 1.0f / 60.0f;
@@ -187,12 +254,14 @@ TEST_F(IntroLevelChunkTest, TheCinematicRunsItsStepsEachTimedFromTheStart) {
         std::vector<std::string> actions;
     };
     const Step steps[] = {
-        {0.0f, {"runner intro", "guard intro", "rig intro", "SecurityCamera:StartRun", "Truck:StartRun"}},
+        {0.0f,
+         {"runner intro", "guard intro", "rig intro", "menu sounds stop", "cinematic sounds", "SecurityCamera:StartRun",
+          "Truck:StartRun"}},
         {0.25f, {"Vehicle1:Start1", "Vehicle2:Start2"}},
-        {0.58f, {"hack balls 0", "Screen:Glitch"}},
-        {1.35f, {}},
+        {0.58f, {"hack balls 0", "breakout effects", "Screen:Glitch"}},
+        {1.35f, {"tyre smoke"}},
         {2.075f, {"guard shown"}},
-        {4.0f, {"intro theme off", "rig scale back", "guard disabled"}},
+        {4.0f, {"intro theme off", "default bend 0.25", "rig scale back", "guard disabled"}},
         {5.0f, {"danger", "danger effect off"}},
         {6.0f, {"rig animation off", "danger effect on"}},
     };
@@ -253,7 +322,8 @@ TEST_F(IntroLevelChunkTest, ASkipStartsTheChaseTwoSecondsLater) {
     log.mark = Engine::Time::timeAsDouble();
     chunk->SkipIntro();
     EXPECT_EQ(log.At(0.0f, Frame / 2),
-              (std::vector<std::string>{"hack balls 0", "guard disabled", "intro theme off", "rig scale back"}));
+              (std::vector<std::string>{"hack balls 0", "guard disabled", "default bend 0", "intro theme off",
+                                        "rig scale back"}));
     EXPECT_FALSE(chunk->_introSkyline->activeSelf());
     Frames(*chunk, 119);
     EXPECT_FALSE(runner.danger);
@@ -339,10 +409,12 @@ TEST_F(IntroLevelChunkTest, VerificationLogsEachMissingPieceThroughTheChunkLog) 
                           "active or enabled"}));
 }
 
-// The menu holds the intro theme; the cinematic gives it back at 4.0, hands
-// the camera the end-of-transition placement for one frame at 6.0, and the
-// runner at its start gets the intro placement a frame later. A released or
-// destroyed chunk leaves the selector to the others.
+// The menu holds the intro theme; the cinematic gives it back at 4.0; the
+// runner reaching its start during the cinematic gets the intro placement
+// a frame later, until the end-of-transition placement replaces it for one
+// frame at 6.0. Reaching the start after the cinematic takes nothing (the
+// run's camera would never get it back). A released or destroyed chunk
+// leaves the selector to the others.
 TEST_F(IntroLevelChunkTest, TheChunkLendsTheCameraItsPlacementsAndGivesThemBack) {
     using Vellgate::Core::Camera::CameraTransformData;
     struct Source : Vellgate::Core::Values::IDataObjectProvider<const CameraTransformData*> {
@@ -370,21 +442,37 @@ TEST_F(IntroLevelChunkTest, TheChunkLendsTheCameraItsPlacementsAndGivesThemBack)
     log.calls.clear();
     log.mark = Engine::Time::timeAsDouble();
     chunk->ExecuteIntroSequence(nullptr);
-    Frames(*chunk, 359); // to just before 6.0
-    EXPECT_EQ(selector.activeDataProvider(), &running);
-    Frames(*chunk, 2);
-    EXPECT_EQ(seen, (std::vector<const CameraTransformData*>{&end, nullptr}));
-    EXPECT_EQ(selector.activeDataProvider(), &running) << "one frame only";
-
+    Frames(*chunk, 300); // 5.0: the runner stands at its start
     runner.ended.Publish();
     EXPECT_EQ(selector.activeDataProvider(), &running);
     Frames(*chunk, 1);
     EXPECT_EQ(selector.activeDataProvider(), chunk);
     EXPECT_EQ(chunk->dataObject().value(), &intro);
+    Frames(*chunk, 58); // to just before 6.0
+    EXPECT_EQ(chunk->dataObject().value(), &intro);
+    Frames(*chunk, 2);
+    // The chunk stayed the override while its placement became the end's.
+    EXPECT_EQ(seen, (std::vector<const CameraTransformData*>{&intro, nullptr}));
+    EXPECT_EQ(chunk->dataObject().value(), &end);
+    EXPECT_EQ(selector.activeDataProvider(), &running) << "one frame only";
 
+    runner.ended.Publish(); // late: the cinematic is over
+    Frames(*chunk, 2);
+    EXPECT_EQ(selector.activeDataProvider(), &running);
+    chunk->InitIntroChunk(&runner, nullptr, false);
+    chunk->SkipIntro();
+    runner.ended.Publish();
+    Frames(*chunk, 2);
+    EXPECT_EQ(selector.activeDataProvider(), &running) << "a skipped intro leaves the run's camera alone";
+
+    chunk->ExecuteIntroSequence(nullptr);
+    runner.ended.Publish();
+    Frames(*chunk, 1);
+    ASSERT_EQ(selector.activeDataProvider(), chunk);
     chunk->ReleaseIntro();
     EXPECT_EQ(selector.activeDataProvider(), &running);
     chunk->InitIntroChunk(&runner, nullptr, false);
+    chunk->ExecuteIntroSequence(nullptr);
     runner.ended.Publish();
     Frames(*chunk, 1);
     ASSERT_EQ(selector.activeDataProvider(), chunk);
@@ -392,7 +480,107 @@ TEST_F(IntroLevelChunkTest, TheChunkLendsTheCameraItsPlacementsAndGivesThemBack)
     Engine::Object::Destroy(chunk->sceneObject());
     runtime->RunFrame();
     EXPECT_EQ(selector.activeDataProvider(), &running);
-    EXPECT_EQ(log.At(-100.0f, 100.0f), (std::vector<std::string>{"intro theme off"}));
+    EXPECT_EQ(log.At(-100.0f, 100.0f), (std::vector<std::string>{"menu sounds stop", "intro theme off"}));
+}
+
+// Each preparation of the menu puts the intro's look back: the intro bend,
+// the effects stopped and the drones hovering, the menu's sounds silent.
+TEST_F(IntroLevelChunkTest, PreparingTheMenuRestoresTheIntroLookAndSilence) {
+    IntroLevelChunk* chunk = Make(0, false);
+    chunk->InitIntroChunk(&runner, nullptr, false);
+    chunk->SkipIntro();
+    log.calls.clear();
+    chunk->InitIntroChunk(&runner, nullptr, false);
+    const auto reset = log.At(-100.0f, 100.0f);
+    const std::vector<std::string> expected = {"intro bend", "effects reset", "menu sounds stop"};
+    std::vector<std::string> got;
+    for (const auto& what : reset)
+        if (std::find(expected.begin(), expected.end(), what) != expected.end()) got.push_back(what);
+    EXPECT_EQ(got, expected);
+    chunk->sceneObject()->SetActive(false);
+    log.calls.clear();
+    chunk->InitIntroChunk(&runner, nullptr, false); // inactive: resets nothing
+    EXPECT_EQ(log.At(-100.0f, 100.0f), (std::vector<std::string>{"intro theme on"}));
+}
+
+// The menu's toss and idle sounds are heard only on the main menu: volume 1
+// there, 0 under a popup, on another page or outside the menu state; and
+// nothing is set before the menu's first change.
+TEST_F(IntroLevelChunkTest, TheMenuSoundsFollowTheMainMenu) {
+    IntroLevelChunk* chunk = Make(0, false);
+    chunk->InitIntroChunk(&runner, nullptr, false);
+    Frames(*chunk, 2);
+    EXPECT_FLOAT_EQ(sounds.volume, -1.0f) << "not before the first evaluation";
+    for (const bool showing : {true, false, true, false}) {
+        menu.showing = showing;
+        menu.changed.Publish();
+        EXPECT_FLOAT_EQ(sounds.volume, showing ? 1.0f : 0.0f);
+    }
+    chunk->InitIntroChunk(&runner, nullptr, false); // prepared again: one subscription
+    int evaluations = 0;
+    auto count = menu.changed.view().Subscribe([&] { ++evaluations; });
+    menu.showing = true;
+    menu.changed.Publish();
+    EXPECT_FLOAT_EQ(sounds.volume, 1.0f);
+    Engine::Object::Destroy(chunk->sceneObject());
+    runtime->RunFrame();
+    sounds.volume = -1.0f;
+    menu.changed.Publish();
+    EXPECT_FLOAT_EQ(sounds.volume, -1.0f) << "a destroyed chunk hears no more";
+}
+
+// The security camera's own state machine: "Idle" loops; the trigger
+// "RandomIdleVariation" plays the slot's clip in the state of that name and
+// goes back to "Idle" at its end.
+std::shared_ptr<AnimatorController> SecurityCamera() {
+    auto c = Props({"RandomIdleVariation", "StartRun", "Reset"}, false);
+    c->clips.push_back(std::make_shared<AnimatorController::Clip>(
+        AnimatorController::Clip{"start_sequence_hide_ball", 2.0f, false, {}}));
+    AnimatorController::Transition toVariation{"RandomIdleVariation", {{AnimatorController::Condition::Mode::If, "RandomIdleVariation", 0.0f}}};
+    c->states.front().transitions.push_back(toVariation);
+    AnimatorController::Transition back{"Idle", {}, true, 1.0f, 0.0f};
+    c->states.push_back({"RandomIdleVariation", "start_sequence_hide_ball", 1.0f, {back}});
+    return c;
+}
+
+// The toss plays at the end of an idle loop while nothing else sounds; a
+// free idle fades it out, and the variation's own sound comes once the
+// camera is in its variation state, stopping the toss.
+TEST_F(IntroLevelChunkTest, FreeIdlesPlayTheirSoundsOnTheSecurityCamerasStates) {
+    Engine::AnimationSystem animation(&runtime->loop()); // the camera's states advance
+    Engine::SceneManager* scenes = Engine::SceneManager::active();
+    Engine::SceneObject* root = scenes->CreateTemplate("IntroChunk");
+    auto* prototype = root->AddComponent<IntroLevelChunk>();
+    prototype->_securityCameraAnimator =
+        scenes->CreateObject("SecurityCamera", root->transform())->AddComponent<Engine::Animator>();
+    prototype->_securityCameraAnimator->setRuntimeAnimatorController(SecurityCamera());
+    for (int i = 0; i < 2; ++i)
+        prototype->_securityCameraRandomIdleVariationClips.push_back(std::make_shared<AnimatorController::Clip>(
+            AnimatorController::Clip{"variation_" + std::to_string(i), 2.0f, false, {}}));
+    prototype->_minDelayBetweenFreeIdles = prototype->_maxDelayBetweenFreeIdles = 3.0f;
+    IntroLevelChunk* chunk = scenes->Instantiate(*prototype);
+    chunk->InitIntroChunk(&runner, nullptr, false);
+    log.calls.clear();
+    log.mark = Engine::Time::timeAsDouble();
+    for (int i = 0; i < 60 * 5; ++i) runtime->RunFrame();
+    const auto all = log.At(-1.0f, 100.0f);
+    auto first = [&](const std::string& what) {
+        for (const auto& [t, w] : log.calls)
+            if (w == what) return t;
+        return -1.0f;
+    };
+    EXPECT_NEAR(first("toss"), 1.0f, 2 * Frame) << "at the end of the first idle loop";
+    const float fade = first("toss fade");
+    // Three seconds counted, without the second the toss waited for its loop's end.
+    EXPECT_NEAR(fade, 4.0f, 4 * Frame);
+    EXPECT_NEAR(first("runner idle 1"), fade, 1e-4f);
+    const float heard = first("idle sound 1");
+    EXPECT_GT(heard, fade);
+    EXPECT_LT(heard, fade + 3 * Frame) << "as soon as the camera is in its variation";
+    EXPECT_NEAR(first("toss stop"), heard, 1e-4f);
+    int variationSounds = 0;
+    for (const auto& w : all) variationSounds += w == "idle sound 1";
+    EXPECT_EQ(variationSounds, 1);
 }
 
 } // namespace

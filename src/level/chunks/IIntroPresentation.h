@@ -1,0 +1,26 @@
+#pragma once
+// The intro's look as the intro chunk directs it: the curved world's bend
+// of the menu scene and of the run, and the cinematic's effects (the
+// hack-bomb explosion, the security camera's smoke and sparks, the truck's
+// tyre smoke, the drone squadron's effects and motion). The world
+// rendering implements it; the level sits below the rendering.
+
+namespace Vellgate::Level {
+
+class IIntroPresentation {
+public:
+    virtual ~IIntroPresentation() = default;
+    // The menu scene's bend, at once.
+    virtual void ApplyIntroBend() = 0;
+    // The run's bend, blended over seconds (0 or less: at once).
+    virtual void ApplyDefaultBend(float seconds) = 0;
+    // The menu's state: every cinematic effect stopped, the drones hovering
+    // (their hover motion on, the jitter off).
+    virtual void ResetEffects() = 0;
+    // The breakout: the explosion and the smoke and sparks play, the drones
+    // jitter instead of hovering and their effects play.
+    virtual void PlayBreakoutEffects() = 0;
+    virtual void PlayTireSmoke() = 0;
+};
+
+} // namespace Vellgate::Level
