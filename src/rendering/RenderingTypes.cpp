@@ -11,6 +11,7 @@
 #include "rendering/FogSettings.h"
 #include "rendering/SkylineSettings.h"
 #include "rendering/BendEffect.h"
+#include "rendering/IntroPresentation.h"
 #include "rendering/CameraShaderVariables.h"
 #include "rendering/CullingData.h"
 #include "rendering/CullingDistances.h"
@@ -139,6 +140,7 @@ void RegisterRenderingComponents(Engine::ComponentFactory& components) {
     components.Register<RotorLightEffect>();
     components.Register<GlitchTextHelper>();
     components.Register<ToggleHackBombsActiveFromAnimation>();
+    components.Register<IntroPresentation>();
 }
 
 } // namespace Vellgate::Rendering

@@ -3,6 +3,7 @@
 #include "app/audio/AudioDefinition.h"
 #include "app/audio/CharacterAudio.h"
 #include "app/audio/FlexibleDurationAudioVFX.h"
+#include "app/audio/IntroChunkAudio.h"
 #include "app/audio/AudioSystem.h"
 #include "app/audio/PlayableSound.h"
 #include "app/audio/StateBasedAudioData.h"
@@ -29,6 +30,8 @@ void AudioContentTypes::Register(Engine::TypeRegistry& registry, Engine::Compone
     components.Register<PlayableSound>();
     components.Register<CharacterAudio>();
     components.Register<FlexibleDurationAudioVFX>();
+    registry.Register<IntroChunkAudio::AudioEntry>();
+    components.Register<IntroChunkAudio>();
 }
 
 } // namespace Vellgate::App::Audio

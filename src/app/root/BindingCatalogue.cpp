@@ -4,6 +4,7 @@
 #include "app/root/BindingContext.h"
 #include "app/root/CommonServicesBinding.h"
 #include "app/root/PlatformBindings.h"
+#include "app/root/IntroChunkBinding.h"
 #include "app/root/RunFactoryBinding.h"
 #include "core/injection/Resolver.h"
 
@@ -34,6 +35,7 @@ void BindingCatalogue::BindServices(Resolver& r, const BindingContext& context) 
     BindFeatures(r, context);
     if (InstallsDebugTools()) BindDebugTools(r, context);
     RunFactoryBinding::BindEventServices(r);
+    IntroChunkBinding::Bind(r);
     context.loadingStats->SetCheckpoint("BindServices");
 }
 

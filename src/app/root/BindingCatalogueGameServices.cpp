@@ -68,6 +68,7 @@
 #include "interactables/WeightedEnableRandomObjectGroup.h"
 #include "rendering/ScaleWithGameTime.h"
 #include "app/root/Service.h"
+#include "app/root/IntroChunkBinding.h"
 #include "app/states/CameraMachineBehaviour.h"
 #include "run/camera/CameraShakeVFX.h"
 #include "level/RunDistanceVisualizer.h"
@@ -311,6 +312,8 @@ void UseContentTrack(Resolver& r, Run::NormalRunMode& mode,
                                                [ui = Weakly(Optional<UI::Core::IUISystem>(r))] { return RunFlash(ui()); }});
     WireRunnerParts(r, gameTime);
     WireArtParts(r);
+    // The intro chunk's look, sounds and menu (the main scene's and the UI's).
+    IntroChunkBinding::Wire(r);
     std::shared_ptr<Run::Level::ILevelGeneratorFactory> factory = r.Get<Run::Level::ILevelGeneratorFactory>();
     Run::Level::NormalGenerationStack::Services services;
     services.gameSpeedProvider = dynamic_cast<Run::Level::IGameSpeedProvider*>(speed.get());

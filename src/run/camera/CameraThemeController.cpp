@@ -1,6 +1,7 @@
 #include "run/camera/CameraThemeController.h"
 
 #include "core/app/RoutineUtil.h"
+#include "core/app/RoutineUtilComponent.h"
 #include "engine/base/MathUtil.h"
 #include "engine/loop/Time.h"
 #include "engine/render/Camera.h"
@@ -75,6 +76,13 @@ void CameraThemeController::OnCurrentThemeChanged(const CameraThemeData* theme) 
 
 void CameraThemeController::StartBlend() {
     StopBlend();
+    // The global runner going away (the application quitting) runs no
+    // routine: the theme lands at once instead.
+    if (const Core::App::RoutineUtilComponent* runner = Core::App::RoutineUtil::runner();
+        runner && !runner->isActiveAndEnabled()) {
+        ForceSetToTargetSettings();
+        return;
+    }
     _blending = true;
     _blendRoutine = Core::App::RoutineUtil::StartRoutine(BlendRoutine());
 }

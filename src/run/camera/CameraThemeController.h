@@ -14,6 +14,9 @@
 // camera clear depth only (shown) or to the target's fog colour (hidden);
 // one that does not leaves backdrop and clearing alone.
 //
+// A blend asked for while the global routine runner is going away (the
+// application quitting) lands on the target at once, without a routine.
+//
 // Fails: never; a provider without a theme keeps the current look. Main
 // thread only; the camera, component, set-up and selector must outlive it.
 

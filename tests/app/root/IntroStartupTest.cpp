@@ -7,12 +7,22 @@
 #include <gtest/gtest.h>
 
 #include "StartupHarness.h"
+#include "app/audio/IAudioInstance.h"
+#include "app/audio/IntroChunkAudio.h"
 #include "app/states/AppRunState.h"
 #include "app/states/CameraMachineBehaviour.h"
 #include "core/camera/CameraTransformData.h"
 #include "core/values/EventVariable.h"
 #include "core/values/IDataObjectSelector.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Shader.h"
+#include "rendering/BendEffect.h"
+#include "ui/core/IUISystem.h"
+#include "ui/core/IUISystemInternal.h"
+#include "ui/core/View.h"
+#include "ui/menu/HideoutPage.h"
+#include "ui/menu/MainPage.h"
+#include "ui/menu/MainScreen.h"
 #include "engine/scene/Transform.h"
 #include "engine/animation/AnimationSystem.h"
 #include "level/chunks/IntroLevelChunk.h"
@@ -120,17 +130,65 @@ TEST(IntroStartup, ARunWithTheIntroPlaysTheCinematicWithTheRealRunnerGuardAndCam
     EXPECT_FALSE(run.level->character()->isCharacterDangerState());
     EXPECT_FALSE(guard->isFollowing());
 
-    // The runner's intro animation ends the intro state; a frame later the
-    // chunk's start placement holds the camera.
+    // The runner's intro animation ends the intro state after the
+    // cinematic has handed the camera back: the run's camera keeps it (the
+    // chunk's start placement would otherwise hold it for the whole run).
     EXPECT_GT(run.StepUntilNormal(60), 0);
     EXPECT_FALSE(animation->introPlaying());
     EXPECT_FALSE(camera->cameraAnimationActive());
     auto selector = Service::Get<TransformSelector>();
     ASSERT_NE(selector, nullptr);
-    run.game.Step();
-    EXPECT_EQ(selector->activeDataProvider(), chunk);
-    ASSERT_NE(chunk->dataObject().value(), nullptr);
-    EXPECT_EQ(chunk->dataObject().value(), chunk->_introCameraSetting);
+    run.game.Step(2);
+    EXPECT_NE(selector->activeDataProvider(), chunk);
+}
+
+float BendY() { return Engine::Shader::GetGlobalVector(Rendering::BendEffect::bendMultiplier()).y; }
+
+// The menu scene is the intro chunk's: its bend, and the security camera's
+// sounds heard only on the main menu (not under a popup, not in the run);
+// the cinematic blends to the run's bend from 4.0 over a quarter second.
+TEST(IntroStartup, TheMenuHoldsTheIntroBendAndHearsTheIntroSoundsOnlyOnTheMainMenu) {
+    IntroRun run("intro-menu");
+    run.game.Start();
+    ASSERT_GT(run.game.StepUntilMenu(600), 0);
+    run.game.Step(2);
+    EXPECT_NEAR(BendY(), 0.0025f, 1e-6f) << "content Rendering/IntroBend";
+    auto* sounds = Engine::SceneObject::FindObjectOfType<App::Audio::IntroChunkAudio>(true);
+    ASSERT_NE(sounds, nullptr);
+    ASSERT_NE(sounds->tossInstance(), nullptr);
+    ASSERT_NE(sounds->idleVariationInstance(1), nullptr);
+    auto ui = Service::Get<UI::Core::IUISystem>();
+    ASSERT_NE(ui, nullptr);
+    EXPECT_FLOAT_EQ(sounds->tossInstance()->volume(), 1.0f);
+    // Another page of the main screen is no main menu.
+    auto* internal = dynamic_cast<UI::Core::IUISystemInternal*>(ui.get());
+    ASSERT_NE(internal, nullptr);
+    auto* mainPage = Engine::SceneObject::Create("MainPage")->AddComponent<UI::Menu::MainPage>();
+    auto* hideout = Engine::SceneObject::Create("HideoutPage")->AddComponent<UI::Menu::HideoutPage>();
+    internal->mainScreen().SetPages({mainPage, hideout});
+    internal->mainScreen().SetCurrentPage(1);
+    EXPECT_FLOAT_EQ(sounds->tossInstance()->volume(), 0.0f);
+    internal->mainScreen().SetCurrentPage(0);
+    EXPECT_FLOAT_EQ(sounds->tossInstance()->volume(), 1.0f);
+    auto* popup = Engine::SceneObject::Create("Popup")->AddComponent<UI::Core::View>();
+    ui->ShowPopup(*popup);
+    run.game.Step(3); // the popup shows over the grabbed screen
+    ASSERT_TRUE(ui->IsPopupActive());
+    EXPECT_FLOAT_EQ(sounds->tossInstance()->volume(), 0.0f);
+    EXPECT_FLOAT_EQ(sounds->idleVariationInstance(1)->volume(), 0.0f);
+    ui->CloseCurrentPopup();
+    run.game.Step(3);
+    EXPECT_FLOAT_EQ(sounds->tossInstance()->volume(), 1.0f);
+
+    run.controller = Service::Get<Run::IGameController>();
+    ASSERT_TRUE(run.controller->TryStartNewRun(Run::RunIntro::Normal, false));
+    for (int frame = 0; frame < 600 && !run.inIntro(); ++frame) run.game.Step();
+    ASSERT_TRUE(run.inIntro());
+    EXPECT_FLOAT_EQ(sounds->tossInstance()->volume(), 0.0f) << "the run is no menu";
+    run.game.Step(60 * 4 - 6);
+    EXPECT_NEAR(BendY(), 0.0025f, 1e-6f);
+    run.game.Step(30);
+    EXPECT_NEAR(BendY(), 0.001f, 1e-6f) << "content Rendering/DefaultBend";
 }
 
 // The drawn camera is the run camera's: the content's running placement

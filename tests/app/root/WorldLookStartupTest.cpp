@@ -37,7 +37,7 @@ TEST(WorldLookStartupTest, TheMenusFramesCarryTheBendTheMainWorldsFogAndTheCullD
 
     const Engine::Vector4 bend = Global(backend, "_BendMultiplier");
     EXPECT_FLOAT_EQ(bend.x, 0.0f);
-    EXPECT_FLOAT_EQ(bend.y, 0.001f);
+    EXPECT_FLOAT_EQ(bend.y, 0.0025f); // the menu scene is the intro chunk's: its bend
     // Main, zone 1: fog 60..240 in #A4C9EB, within the quality's render distance.
     EXPECT_FLOAT_EQ(Global(backend, "_DistanceFogStart").x, 60.0f);
     EXPECT_FLOAT_EQ(Global(backend, "_DistanceFogEnd").x, 240.0f);

@@ -1,4 +1,7 @@
+#include "core/app/RoutineUtil.h"
+#include "core/app/RoutineUtilComponent.h"
 #include "core/values/DataObjectSelector.h"
+#include "engine/loop/Console.h"
 #include "core/values/EventVariable.h"
 #include "engine/loop/Time.h"
 #include "engine/render/Camera.h"
@@ -138,6 +141,22 @@ TEST_F(CameraThemeControllerTest, ForcingJumpsToTheTargetAndZeroBlendTimeFinishe
     EXPECT_TRUE(themes.isBlending());
     runtime->RunFrame();
     EXPECT_FALSE(themes.isBlending());
+}
+
+// At quit the global runner is switched off before the scene's last
+// objects give their themes back: the change lands at once, with no
+// routine started on a runner that cannot run it (and nothing logged).
+TEST_F(CameraThemeControllerTest, AChangeWhileTheGlobalRunnerGoesAwayLandsAtOnce) {
+    source.value.setValue(&second); // the runner exists from here on
+    runtime->RunFrame();
+    std::vector<std::string> errors;
+    auto sub = Engine::Console::messageReceived().Subscribe(
+        [&](const std::string& message, const std::string&, Engine::LogType) { errors.push_back(message); });
+    Vellgate::Core::App::RoutineUtil::runner()->sceneObject()->SetActive(false);
+    source.value.setValue(&third);
+    EXPECT_FALSE(themes.isBlending());
+    EXPECT_EQ(FogEnd(), 500.0f);
+    EXPECT_EQ(errors, std::vector<std::string>{});
 }
 
 TEST_F(CameraThemeControllerTest, OnlyAnOverridingThemeDecidesTheBackdropAndTheMainCameraClearing) {
