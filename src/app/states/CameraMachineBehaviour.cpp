@@ -76,17 +76,19 @@ void CameraMachineBehaviour::Reflect(Engine::TypeBuilder<CameraMachineBehaviour>
                                Engine::Provider<Run::IGameController>, Engine::Provider<ThemeSelector>,
                                Engine::Provider<TransformSelector>, Engine::Provider<Rendering::SkylineSetup>);
     t.Name("CameraMachineBehaviour")
+        .Base<Engine::Behaviour>()
+        .Field("_introSequenceTransformData", &CameraMachineBehaviour::_introSequenceTransformData)
+        .Field("_reviveTransformData", &CameraMachineBehaviour::_reviveTransformData)
+        .Field("_deathTransformData", &CameraMachineBehaviour::_deathTransformData)
+        .Field("_deathFallingTransformData", &CameraMachineBehaviour::_deathFallingTransformData)
+        .Field("_getawayDroneTransformData", &CameraMachineBehaviour::_getawayDroneTransformData)
         .Method("InitializeType", static_cast<Reflected>(&CameraMachineBehaviour::InitializeType));
 }
 
 void CameraMachineBehaviour::ResetTypeForTests() { TypeProviders() = Providers{}; }
 
 CameraMachineBehaviour::CameraMachineBehaviour()
-    : _introSequenceTransformData(std::make_unique<Camera::CameraTransformData>()),
-      _reviveTransformData(std::make_unique<Camera::CameraTransformData>()),
-      _deathTransformData(std::make_unique<Camera::CameraTransformData>()),
-      _deathFallingTransformData(std::make_unique<Camera::CameraTransformData>()),
-      _getawayDroneTransformData(std::make_unique<Camera::CameraTransformData>()) {}
+    : _unsetStateTransformData(std::make_unique<Camera::CameraTransformData>()) {}
 
 CameraMachineBehaviour::~CameraMachineBehaviour() = default;
 
@@ -170,19 +172,22 @@ void CameraMachineBehaviour::Init() {
     }
 
     TransformSelector* transforms = _transformDataSelector.get();
+    auto designed = [this](const Camera::CameraTransformData* data) {
+        return data ? data : _unsetStateTransformData.get();
+    };
     _idleState = std::make_unique<Camera::CameraIdleState>(*_cameraController, *_themeController, transforms,
-                                                           _introSequenceTransformData.get(),
+                                                           designed(_introSequenceTransformData),
                                                            _defaultCameraDataProvider.get(), [this] { ResetTransform(); });
     _runState = std::make_unique<Camera::CameraRunState>(
-        *_cameraController, *_themeController, transforms, _reviveTransformData.get(), _themeDataSelector.get(),
+        *_cameraController, *_themeController, transforms, designed(_reviveTransformData), _themeDataSelector.get(),
         [this] { return _currentRun ? _currentRun->powerupHandler() : nullptr; },
         [this]() -> Run::Level::IGameTime* { return _currentRun ? &_currentRun->gameTime() : nullptr; });
     _deathState = std::make_unique<Camera::CameraDeathState>(*_cameraController, *_themeController, transforms,
-                                                             _deathTransformData.get());
+                                                             designed(_deathTransformData));
     _fallingDeathState = std::make_unique<Camera::CameraFallingDeathState>(*_cameraController, *_themeController,
-                                                                           transforms, _deathFallingTransformData.get());
+                                                                           transforms, designed(_deathFallingTransformData));
     _getawayDroneState = std::make_unique<Camera::CameraGetawayDroneState>(*_cameraController, *_themeController,
-                                                                           transforms, _getawayDroneTransformData.get());
+                                                                           transforms, designed(_getawayDroneTransformData));
     _machine.SetTransitions({
         {_idleState.get(), {_runState.get()}},
         {_runState.get(), {_idleState.get(), _deathState.get(), _fallingDeathState.get(), _getawayDroneState.get()}},

@@ -23,6 +23,11 @@
 // exactly when they ask for colour correction; then the theme controller
 // jumps to its target settings.
 //
+// State placements: the five camera states place the camera with the
+// designer's transform data (the main scene's, content
+// Run/Camera/Transforms/States); a state left unset gets a new asset's
+// values, which move nothing.
+//
 // Camera data: Init makes a DefaultCameraDataProvider over the default
 // camera data and the game controller and makes it the default provider of
 // the theme and transform selectors.
@@ -168,6 +173,14 @@ public:
     void setThrowObjectToCameraTarget(Engine::Transform* target) { _throwObjectToCameraTarget = target; }
     void setDefaultTransformSetup(const Rendering::TransformSetup& setup) { _defaultTransformSetup = setup; }
 
+    // Designer data: the camera states' placements (content
+    // Run/Camera/Transforms/States); an unset one moves nothing.
+    const Run::Camera::CameraTransformData* _introSequenceTransformData = nullptr;
+    const Run::Camera::CameraTransformData* _reviveTransformData = nullptr;
+    const Run::Camera::CameraTransformData* _deathTransformData = nullptr;
+    const Run::Camera::CameraTransformData* _deathFallingTransformData = nullptr;
+    const Run::Camera::CameraTransformData* _getawayDroneTransformData = nullptr;
+
     void Init();
     // The camera container (the stand-in's once Init built it).
     Engine::Transform* cameraContainer() const { return _cameraContainer; }
@@ -279,11 +292,9 @@ private:
     Engine::Behaviour* _colorCorrectionComponent = nullptr;
     Engine::Transform* _throwObjectToCameraTarget = nullptr;
     Rendering::TransformSetup _defaultTransformSetup;
-    std::unique_ptr<Run::Camera::CameraTransformData> _introSequenceTransformData;
-    std::unique_ptr<Run::Camera::CameraTransformData> _reviveTransformData;
-    std::unique_ptr<Run::Camera::CameraTransformData> _deathTransformData;
-    std::unique_ptr<Run::Camera::CameraTransformData> _deathFallingTransformData;
-    std::unique_ptr<Run::Camera::CameraTransformData> _getawayDroneTransformData;
+    // What a state without designed data places: a new asset's values,
+    // which move nothing.
+    std::unique_ptr<Run::Camera::CameraTransformData> _unsetStateTransformData;
 
     std::shared_ptr<Device::QualityService> _qualityService;
     std::shared_ptr<Run::Camera::DefaultCameraData> _defaultCameraData;

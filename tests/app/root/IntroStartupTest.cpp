@@ -15,6 +15,7 @@
 #include "core/values/EventVariable.h"
 #include "core/values/IDataObjectSelector.h"
 #include "engine/render/Camera.h"
+#include "engine/assets/Resources.h"
 #include "engine/render/Shader.h"
 #include "rendering/BendEffect.h"
 #include "ui/core/IUISystem.h"
@@ -36,6 +37,7 @@
 #include "run/IRun.h"
 #include "run/InRunStateIntro.h"
 #include "run/InRunStateNormal.h"
+#include "run/camera/CameraDeathState.h"
 #include "run/guard/CharacterFollowerGuard.h"
 #include "run/guard/CharacterRecorder.h"
 #include "run/level/Level.h"
@@ -279,6 +281,38 @@ TEST(IntroStartup, TheChasingGuardAnswersTheRunnersDeath) {
             EXPECT_FALSE(guard->isFollowing());
         }
     }
+}
+
+// The camera states place the drawn camera with the content's state
+// placements: a head-on death pulls it back to the death placement.
+TEST(IntroStartup, TheCameraStatesPlaceTheDrawnCameraWithTheContentsPlacements) {
+    IntroRun run("intro-camera-states");
+    ASSERT_NO_FATAL_FAILURE(run.Start(Run::RunIntro::Skip));
+    auto* host = Engine::SceneObject::FindObjectOfType<App::States::CameraMachineBehaviour>(true);
+    ASSERT_NE(host, nullptr);
+    const std::pair<const CameraTransformData*, const char*> states[] = {
+        {host->_introSequenceTransformData, "IntroSequence"},
+        {host->_reviveTransformData, "Revive"},
+        {host->_deathTransformData, "Death"},
+        {host->_deathFallingTransformData, "DeathFalling"},
+        {host->_getawayDroneTransformData, "GetawayDrone"}};
+    for (const auto& [data, name] : states) {
+        ASSERT_NE(data, nullptr) << name;
+        EXPECT_EQ(data, Engine::Resources::Load<CameraTransformData>(std::string("Run/Camera/Transforms/States/") + name).get());
+    }
+    for (int frame = 0; frame < 600 && !run.inNormal(); ++frame) run.game.Step();
+    run.game.Step(60 * 3);
+    Engine::Camera* camera = host->engineCamera();
+    ASSERT_NE(camera, nullptr);
+    EXPECT_FLOAT_EQ(camera->fieldOfView(), 70.0f);
+    run.level->runner().Kill(CollisionType::StraightLowHigh);
+    for (int frame = 0; frame < 300 && !dynamic_cast<Run::Camera::CameraDeathState*>(host->machine().currentState());
+         ++frame)
+        run.game.Step();
+    ASSERT_NE(dynamic_cast<Run::Camera::CameraDeathState*>(host->machine().currentState()), nullptr);
+    run.game.Step(90); // past the death placement's 1.2 s
+    EXPECT_FLOAT_EQ(camera->fieldOfView(), 66.0f);
+    EXPECT_EQ(camera->transform()->localPosition(), Engine::Vector3(0.0f, 6.0f, -11.0f));
 }
 
 } // namespace
