@@ -3,7 +3,6 @@
 #include "app/audio/AudioDefinition.h"
 #include "app/audio/AudioInstance.h"
 #include "app/audio/IAudioSystem.h"
-#include "app/root/Service.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/scene/CloneMap.h"
 
@@ -75,15 +74,6 @@ IAudioInstance* IntroChunkAudio::idleVariationInstance(int index) const {
     return _idleVariationAudioInstances[static_cast<std::size_t>(index)].get();
 }
 
-IAudioSystem* IntroChunkAudio::audioSystem() const {
-    std::shared_ptr<IAudioSystem> system = _audioSystem.lock();
-    if (!system) {
-        system = Root::Service::Get<IAudioSystem>();
-        _audioSystem = system;
-    }
-    return system.get();
-}
-
 void IntroChunkAudio::StopMenuSounds() {
     StopToss();
     for (std::unique_ptr<IAudioInstance>& instance : _idleVariationAudioInstances)
@@ -94,7 +84,7 @@ bool IntroChunkAudio::isTossPlaying() const { return _idleTossAudioInstance && _
 
 bool IntroChunkAudio::CanPlayToss() const {
     if (!_idleTossAudioInstance) return false;
-    IAudioSystem* system = audioSystem();
+    std::shared_ptr<IAudioSystem> system = _audioSystem.lock();
     return system && system->CanPlay(*_idleTossAudioInstance);
 }
 

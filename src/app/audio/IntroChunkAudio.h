@@ -6,8 +6,9 @@
 // toss's and the variations' instances when it starts, each cinematic
 // sound's on its first play, and releases them all when destroyed.
 //
-// The toss may play while the audio system lets it (its sound-effect
-// toggle). Unset definitions, and indexes without a sound, are skipped.
+// The toss may play while the audio system (given by the composition root,
+// held weakly) lets it: its sound-effect toggle; without one it may not.
+// Unset definitions, and indexes without a sound, are skipped.
 
 #include "engine/scene/Behaviour.h"
 #include "level/chunks/IIntroAudio.h"
@@ -62,6 +63,7 @@ public:
     void SetMenuVolume(float volume) override;
     void PlayCinematic() override;
 
+    void setAudioSystem(std::weak_ptr<IAudioSystem> system) { _audioSystem = std::move(system); }
     // Null before Start or without a toss definition.
     IAudioInstance* tossInstance() const { return _idleTossAudioInstance.get(); }
     IAudioInstance* idleVariationInstance(int index) const;
@@ -74,11 +76,10 @@ protected:
 private:
     void MakeInstances();
     void Release();
-    IAudioSystem* audioSystem() const;
 
     std::unique_ptr<IAudioInstance> _idleTossAudioInstance;
     std::vector<std::unique_ptr<IAudioInstance>> _idleVariationAudioInstances;
-    mutable std::weak_ptr<IAudioSystem> _audioSystem;
+    std::weak_ptr<IAudioSystem> _audioSystem;
     bool _made = false;
 };
 

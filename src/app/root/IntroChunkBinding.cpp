@@ -1,5 +1,6 @@
 #include "app/root/IntroChunkBinding.h"
 
+#include "app/audio/IAudioSystem.h"
 #include "app/audio/IntroChunkAudio.h"
 #include "app/states/AppState.h"
 #include "app/states/IntroMenuContext.h"
@@ -24,7 +25,9 @@ void IntroChunkBinding::Wire(Core::Injection::Resolver& r) {
     std::weak_ptr<States::IntroMenuContext> menu = r.Get<States::IntroMenuContext>();
     Engine::Handle<Rendering::IntroPresentation> look =
         Engine::SceneObject::FindObjectOfType<Rendering::IntroPresentation>(true);
-    Engine::Handle<Audio::IntroChunkAudio> sounds = Engine::SceneObject::FindObjectOfType<Audio::IntroChunkAudio>(true);
+    Audio::IntroChunkAudio* placed = Engine::SceneObject::FindObjectOfType<Audio::IntroChunkAudio>(true);
+    if (placed && r.HasBinding<Audio::IAudioSystem>()) placed->setAudioSystem(r.Get<Audio::IAudioSystem>());
+    Engine::Handle<Audio::IntroChunkAudio> sounds = placed;
     Level::IntroLevelChunk::InitializeType(
         [look]() -> Level::IIntroPresentation* { return look.get(); },
         [sounds]() -> Level::IIntroAudio* { return sounds.get(); },
