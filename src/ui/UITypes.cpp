@@ -18,6 +18,7 @@
 #include "ui/core/HideoutRoomScreen.h"
 #include "ui/core/IconTransform.h"
 #include "ui/core/InGameFeedbackBase.h"
+#include "ui/core/InGameFeedbackResources.h"
 #include "ui/core/FullscreenColorEffect.h"
 #include "ui/core/OnboardingReferences.h"
 #include "ui/core/OnboardingView.h"
@@ -155,6 +156,7 @@ void RegisterUITypes(Engine::TypeRegistry& registry) {
     registry.Register<WatermarkData>();
     registry.Register<PopupResources>();
     registry.Register<ScreenResources>();
+    registry.Register<InGameFeedbackResources>();
     registry.Register<Presentation::RenderedImage>();
     registry.Register<Presentation::CharacterGuide>();
     registry.Register<Presentation::OnboardingDialogBox>();

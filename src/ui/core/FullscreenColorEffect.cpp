@@ -6,13 +6,39 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 
 #include <algorithm>
 
 namespace Vellgate::UI::Core {
 
+void FullscreenColorEffect::EnsureParts() {
+    Engine::SceneObject* self = sceneObject();
+    if (!_group) {
+        _group = self->GetComponent<Engine::CanvasGroup>();
+        if (!_group) {
+            _group = self->AddComponent<Engine::CanvasGroup>();
+            _group->setInteractable(false);
+            _group->setBlocksRaycasts(false);
+            if (Engine::RectTransform* rect = Engine::RectTransform::Of(self)) {
+                rect->setAnchorMin(Engine::Vector2(0.0f));
+                rect->setAnchorMax(Engine::Vector2(1.0f));
+                rect->setSizeDelta(Engine::Vector2(0.0f));
+            }
+        }
+    }
+    if (!_image) {
+        _image = self->GetComponent<Engine::Image>();
+        if (!_image) {
+            _image = self->AddComponent<Engine::Image>();
+            _image->setRaycastTarget(false);
+        }
+    }
+}
+
 void FullscreenColorEffect::DoEffect(float time) {
     sceneObject()->SetActive(true);
+    EnsureParts();
     if (_image) _image->setColor(_color);
     _duration = time;
     _t = time > 0.0f ? 0.0f : 1.0f;

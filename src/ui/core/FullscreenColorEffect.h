@@ -5,6 +5,10 @@
 // time; the first frame that finds the flash complete hides the object.
 // A DoEffect while one runs starts over from the beginning. A time of 0 or
 // less completes at once (the curve's end), so the next frame hides it.
+// What its template leaves out it makes on its own object at the first
+// DoEffect: a canvas group and an image, neither taking touches (the run
+// goes on under the flash), stretched over the in-run feedback layer when
+// the object is a canvas rectangle.
 
 #include "engine/base/AnimationCurve.h"
 #include "engine/base/Color.h"
@@ -41,6 +45,7 @@ protected:
 
 private:
     void Apply();
+    void EnsureParts();
 
     bool _running = false;
     float _t = 0.0f;

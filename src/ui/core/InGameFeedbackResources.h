@@ -2,13 +2,21 @@
 // The in-run feedback views of the UI system, each made on first use from
 // its template ("slideInTest", "payoutFeedbackTemplate",
 // "coinPayoutFeedbackTemplate", "fullscreenColorEffect", see ViewRegistry;
-// no preload). The payout feedback the run fills is still the least one,
-// made without a template.
+// no preload). A data asset: the designer's templates are its fields
+// (_testIngameFeedbackTemplate, _payoutFeedbackTemplate,
+// _coinPayoutFeedbackTemplate, _fullscreenColorEffect), each emptied once
+// its view is made. The payout feedback the run fills is still the least
+// one, made without a template.
 
 #include "ui/core/InGameFeedbackBase.h"
 #include "ui/core/ViewRegistry.h"
 
 #include <memory>
+
+namespace Engine {
+template <class T>
+class TypeBuilder;
+}
 
 namespace Vellgate::UI::Run {
 class IngamePayoutFeedback;
@@ -24,8 +32,18 @@ public:
 
     InGameFeedbackResources();
     ~InGameFeedbackResources();
+    // The rows refer to this object's own template fields.
+    InGameFeedbackResources(const InGameFeedbackResources&) = delete;
+    InGameFeedbackResources& operator=(const InGameFeedbackResources&) = delete;
 
     UI::Run::IngamePayoutFeedback& payoutFeedbackTemplate();
+
+    InGameFeedbackBase* _testIngameFeedbackTemplate = nullptr;
+    InGameFeedbackBase* _payoutFeedbackTemplate = nullptr;
+    InGameFeedbackBase* _coinPayoutFeedbackTemplate = nullptr;
+    InGameFeedbackBase* _fullscreenColorEffect = nullptr;
+
+    static void Reflect(Engine::TypeBuilder<InGameFeedbackResources>& t);
 
 private:
     std::unique_ptr<UI::Run::IngamePayoutFeedback> _payoutFeedback;

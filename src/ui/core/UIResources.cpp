@@ -2,6 +2,7 @@
 
 #include "engine/reflect/TypeBuilder.h"
 #include "ui/core/ColorData.h"
+#include "ui/core/InGameFeedbackResources.h"
 #include "ui/core/MaterialResources.h"
 #include "ui/core/PopupResources.h"
 #include "ui/core/ScreenResources.h"
@@ -19,6 +20,7 @@ void UIResources::Reflect(Engine::TypeBuilder<UIResources>& t) {
     t.Name("UIResources")
         .Field("screens", &UIResources::screens)
         .Field("popups", &UIResources::popups)
+        .Field("ingameFeedbacks", &UIResources::ingameFeedbacks)
         .Field("uiColors", &UIResources::uiColors)
         .Field("transitions", &UIResources::transitions)
         .Field("audioData", &UIResources::audioData)

@@ -2,7 +2,7 @@
 // The UI's root data: its palette, default transitions, sounds and the tint
 // of the screenshot behind popups and the blur it is drawn with. Least
 // form: the parts the views use so far; the registries join it when their
-// templates exist.
+// templates exist (the in-run feedbacks' have).
 
 #include "engine/base/Color.h"
 
@@ -14,6 +14,7 @@ class TypeBuilder;
 namespace Vellgate::UI::Core {
 
 class ColorData;
+class InGameFeedbackResources;
 class MaterialResources;
 class PopupResources;
 class ScreenResources;
@@ -24,6 +25,7 @@ class UIResources {
 public:
     ScreenResources* screens = nullptr;
     PopupResources* popups = nullptr;
+    InGameFeedbackResources* ingameFeedbacks = nullptr;
     ColorData* uiColors = nullptr;
     TransitionResources* transitions = nullptr;
     UIAudioData* audioData = nullptr;

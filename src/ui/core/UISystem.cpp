@@ -74,6 +74,10 @@ std::function<void()> UISystem::Guard(std::function<void()> next) {
 
 UIRoot* UISystem::root() const { return _root.get(); }
 
+InGameFeedbackResources& UISystem::ingameFeedbacks() {
+    return _resources && _resources->ingameFeedbacks ? *_resources->ingameFeedbacks : _ingameFeedbacks;
+}
+
 View* UISystem::currentScreen() const { return _currentScreen ? _currentScreen->view : nullptr; }
 View* UISystem::currentPopup() const { return _popupStack.empty() ? nullptr : _popupStack.back()->view; }
 View* UISystem::currentIngameFeedback() const {

@@ -116,7 +116,8 @@ public:
     View* currentPopup() const override;
     void HideCurrentScreen() override;
     void KillIngameFeedback() override;
-    InGameFeedbackResources& ingameFeedbacks() override { return _ingameFeedbacks; }
+    // The UI resources' registry; this system's own while it has none.
+    InGameFeedbackResources& ingameFeedbacks() override;
     Engine::EventView<View*> screenChanged() override { return _screenChanged.view(); }
     Engine::EventView<View*> popupShown() override { return _popupShown.view(); }
     Engine::EventView<> lastPopupClosed() override { return _lastPopupClosed.view(); }

@@ -7,6 +7,10 @@
 // declaration order and loads its view (its hooks run, receivers are not
 // told). Clear removes every view made.
 //
+// A registry whose templates are content fields of its own (a data asset)
+// points each property at its field with UseField; the others keep the
+// template in the row.
+//
 // Fails: a property the registry does not declare throws
 // ArgumentError("property"); reading a property as another class than the
 // bound one throws InvalidCastError; an empty template throws what the
@@ -29,7 +33,8 @@ class ViewRegistry {
 public:
     explicit ViewRegistry(std::vector<std::string> properties) {
         _rows.reserve(properties.size());
-        for (auto& p : properties) _rows.push_back(Row{std::move(p), nullptr, nullptr, std::type_index(typeid(void))});
+        for (auto& p : properties)
+            _rows.push_back(Row{std::move(p), nullptr, nullptr, nullptr, std::type_index(typeid(void))});
     }
 
     std::vector<std::string> properties() const {
@@ -39,14 +44,14 @@ public:
     }
 
     // The designer's template of a property (its field: "_" + property).
-    void SetTemplate(std::string_view property, TKind* templateView) { Find(property).templateView = templateView; }
-    TKind* templateOf(std::string_view property) { return Find(property).templateView; }
+    void SetTemplate(std::string_view property, TKind* templateView) { Find(property).slot() = templateView; }
+    TKind* templateOf(std::string_view property) { return Find(property).slot(); }
 
     template <class TView>
     void Bind(std::string_view property) {
         Row& row = Find(property);
         row.type = std::type_index(typeid(TView));
-        row.read = [this](Row& r) -> TKind& { return templateCache().template Get<TView>(r.templateView); };
+        row.read = [this](Row& r) -> TKind& { return templateCache().template Get<TView>(r.slot()); };
     }
     bool IsBound(std::string_view property) { return static_cast<bool>(Find(property).read); }
 
@@ -55,7 +60,7 @@ public:
         Row& row = Find(property);
         if (row.read && row.type != std::type_index(typeid(TView)))
             throw Engine::InvalidCastError("The property " + row.property + " holds another view class.");
-        return templateCache().template Get<TView>(row.templateView);
+        return templateCache().template Get<TView>(row.slot());
     }
 
     void Preload() {
@@ -71,12 +76,20 @@ public:
     }
     void SetTemplateCache(std::shared_ptr<TemplateInstanceCache<TKind>> cache) { _templateCache = std::move(cache); }
 
+protected:
+    // The property's template lives in field (which outlives the registry's
+    // rows: a member of the registry itself).
+    void UseField(std::string_view property, TKind*& field) { Find(property).field = &field; }
+
 private:
     struct Row {
         std::string property;
         TKind* templateView;
+        TKind** field;
         std::function<TKind&(Row&)> read;
         std::type_index type;
+
+        TKind*& slot() { return field ? *field : templateView; }
     };
 
     Row& Find(std::string_view property) {

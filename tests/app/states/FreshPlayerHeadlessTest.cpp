@@ -5,7 +5,9 @@
 // completion trigger, its chunks' hints shown on the in-run screen; the
 // next run is a normal run. Each run's report line
 // counts exactly the coins the wallet gained from it. The runner the
-// template makes carries its two drones, hidden, with their animators.
+// template makes carries its two drones, hidden, with their animators. The
+// rewind flashes the screen through the UI's in-run flash, made from its
+// content template, for a quarter of a second.
 #include "../root/StartupHarness.h"
 #include "app/states/Autopilot.h"
 #include "economy/CoinParameters.h"
@@ -26,6 +28,9 @@
 #include "run/guard/InGameDrone.h"
 #include "run/level/Level.h"
 #include "run/level/TutorialLevel.h"
+#include "ui/core/FullscreenColorEffect.h"
+#include "ui/core/IUISystem.h"
+#include "ui/core/InGameFeedbackResources.h"
 #include "ui/run/IngameScreen.h"
 
 #include <gtest/gtest.h>
@@ -74,6 +79,14 @@ TEST(FreshPlayerHeadlessTest, TheTutorialRewindsOnceAndCompletesThenANormalRunAn
     std::vector<DroneSeen> drones;
     std::vector<RunSeen> runs;
     std::vector<Engine::Subscription> subscriptions;
+    int frame = 0;
+    struct FlashSeen {
+        UI::Core::FullscreenColorEffect* effect = nullptr;
+        int rewindFrame = -1;
+        bool shownAtRewind = false;
+        int hiddenFrame = -1;
+    } flash;
+    Engine::Subscription rewindSeen;
     Run::IRunEvents* events = Service::Get<Run::IGameController>()->runEvents();
     ASSERT_NE(events, nullptr);
     subscriptions.push_back(events->runStarted().Subscribe([&](Run::IRun& run) {
@@ -83,6 +96,14 @@ TEST(FreshPlayerHeadlessTest, TheTutorialRewindsOnceAndCompletesThenANormalRunAn
         runs.back().walletAtStart = wallet->GetCurrencyAmount(*coins);
         auto* level = dynamic_cast<Run::Level::Level*>(run.level());
         auto* runner = level ? dynamic_cast<Run::Character::Character*>(level->character()) : nullptr;
+        if (runner && !rewindSeen.active())
+            rewindSeen = runner->onRewindStarted().Subscribe([&] {
+                if (flash.rewindFrame >= 0) return;
+                flash.effect = &Service::Get<UI::Core::IUISystem>()->ingameFeedbacks().Get<UI::Core::FullscreenColorEffect>(
+                    "fullscreenColorEffect");
+                flash.rewindFrame = frame;
+                flash.shownAtRewind = flash.effect->sceneObject()->activeInHierarchy();
+            });
         if (runner && drones.empty())
             for (Run::Guard::InGameDrone* drone : runner->_inGameDrones)
                 drones.push_back({drone->droneType(),
@@ -110,7 +131,10 @@ TEST(FreshPlayerHeadlessTest, TheTutorialRewindsOnceAndCompletesThenANormalRunAn
     subscriptions.push_back(pilot->runEnded().Subscribe([&](const std::string& line) {
         if (!runs.empty()) runs.back().line = line;
     }));
-    for (int frame = 0; frame < 60 * 240 && !pilot->quitRequested(); ++frame) game.Step();
+    for (frame = 0; frame < 60 * 240 && !pilot->quitRequested(); ++frame) {
+        game.Step();
+        if (flash.effect && flash.hiddenFrame < 0 && !flash.effect->sceneObject()->activeSelf()) flash.hiddenFrame = frame;
+    }
     ASSERT_TRUE(pilot->quitRequested()) << "the autopilot did not finish its runs";
     const int walletAtQuit = wallet->GetCurrencyAmount(*coins);
 
@@ -127,6 +151,12 @@ TEST(FreshPlayerHeadlessTest, TheTutorialRewindsOnceAndCompletesThenANormalRunAn
     EXPECT_LT(std::find(actions.begin(), actions.end(), std::string("tutorial rewind")),
               std::find(actions.begin(), actions.end(), std::string("kill runner")))
         << "no kill before the tutorial was done";
+
+    ASSERT_NE(flash.effect, nullptr) << "the runner was wound back";
+    EXPECT_TRUE(flash.shownAtRewind) << "the rewind shows the flash";
+    // A quarter second of 60 frames a second, plus the frame that finds it done.
+    EXPECT_GE(flash.hiddenFrame - flash.rewindFrame, 15);
+    EXPECT_LE(flash.hiddenFrame - flash.rewindFrame, 16);
 
     ASSERT_EQ(drones.size(), 2u);
     EXPECT_EQ(drones[0].type, Run::Character::DroneType::Standard);
