@@ -52,7 +52,7 @@ SceneManager::SceneManager() {
     _destroyBatch.reserve(64);
     // A running game turns pooled objects on and off all the time; room for
     // a live track's behaviours keeps their registration from allocating.
-    for (TickList* list : {&_update, &_fixed, &_late}) {
+    for (TickList* list : {&_update, &_fixed, &_late, &_start}) {
         list->entries.reserve(TickListCapacity);
         list->pending.reserve(TickListCapacity / 8);
     }

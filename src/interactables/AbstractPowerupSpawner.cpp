@@ -49,6 +49,10 @@ void AbstractPowerupSpawner::FollowInfinitePeriods() {
 void AbstractPowerupSpawner::OnCloned(const Engine::CloneMap& map) {
     InteractableObjectSpawner::OnCloned(map);
     transform()->ReserveChildren(transform()->childCount() + 1);
+    // The powerup kinds' table is built on its first read: here, as the
+    // chunk that holds the spawner is made, not when the track first
+    // places it.
+    references();
 }
 
 void AbstractPowerupSpawner::SpawnObjects(bool spawnActive) {

@@ -47,24 +47,34 @@ protected:
         Vellgate::App::Root::RegisterGameTypes(registry, database.components());
     }
     ~ContentFixture() override {
+        coins.reset();
         Vellgate::Interactables::CoinPickup::setPool(nullptr);
         PoolFactory::ResetForTests();
         database.UnloadTemplates();
     }
 
+    // What every placed chunk reaches: the coin pool, the runner and the
+    // drone ride path template.
+    void MakeTrackParts(int coinPoolSize) {
+        Engine::SceneObject* coinTemplate = runtime.scenes().CreateTemplate("Coin");
+        coinTemplate->AddComponent<Vellgate::Interactables::CoinPickup>();
+        coins = PoolFactory::Create<Vellgate::Interactables::CoinPickup>(PoolData{coinPoolSize, coinTemplate});
+        runner = Engine::SceneObject::Create("Runner")->AddComponent<ChunkTests::TestRunner>();
+        droneTemplate = runtime.scenes().CreateTemplate("DroneRide")->AddComponent<Paths::LinePath>();
+        droneTemplate->points = {Paths::PathPoint(Engine::Vector3(0.0f)), Paths::PathPoint(Engine::Vector3(0.0f))};
+    }
+
     Engine::Runtime runtime;
     Engine::TypeRegistry registry;
     Engine::AssetDatabase database;
+    std::shared_ptr<Pool<Vellgate::Interactables::CoinPickup>> coins;
+    ChunkTests::TestRunner* runner = nullptr;
+    Paths::LinePath* droneTemplate = nullptr;
 };
 
 TEST_F(ContentFixture, EveryChunkCyclesThroughItsPoolAndReuseAllocatesNothing) {
-    Engine::SceneObject* coinTemplate = runtime.scenes().CreateTemplate("Coin");
-    coinTemplate->AddComponent<Vellgate::Interactables::CoinPickup>();
     constexpr int CoinPoolSize = 64;
-    auto coins = PoolFactory::Create<Vellgate::Interactables::CoinPickup>(PoolData{CoinPoolSize, coinTemplate});
-    auto* runner = Engine::SceneObject::Create("Runner")->AddComponent<ChunkTests::TestRunner>();
-    auto* droneTemplate = runtime.scenes().CreateTemplate("DroneRide")->AddComponent<Paths::LinePath>();
-    droneTemplate->points = {Paths::PathPoint(Engine::Vector3(0.0f)), Paths::PathPoint(Engine::Vector3(0.0f))};
+    MakeTrackParts(CoinPoolSize);
 
     const auto paths = LevelChunkTemplateCheck::TemplatePaths(database);
     ASSERT_GE(paths.size(), 6u);
@@ -103,6 +113,47 @@ TEST_F(ContentFixture, EveryChunkCyclesThroughItsPoolAndReuseAllocatesNothing) {
     }
 }
 
+// As a run's stacks make them: every instance is made (and told it was
+// created) when the pools are set up and the run's first chunk has been
+// placed, so the first time the track places any other chunk allocates
+// nothing, whatever its content. The drone ride paths a chunk gets on its
+// first placement are made before counting.
+TEST_F(ContentFixture, TheFirstUseOfEveryChunkAllocatesNothingOnceThePoolsAreSetUp) {
+    constexpr int CoinPoolSize = 64;
+    MakeTrackParts(CoinPoolSize);
+    Vellgate::Interactables::PowerupSpawnerData spawnerData;
+
+    const auto paths = LevelChunkTemplateCheck::TemplatePaths(database);
+    ASSERT_GE(paths.size(), 6u);
+    // The run's first chunk, placed as the run starts, starts the game's
+    // first routines of a chunk (its art blocks') as well.
+    for (const std::string& path : paths) {
+        LevelChunk* chunkTemplate = LevelChunkTemplateCheck::LoadChecked(database, path);
+        if (!chunkTemplate->artblockContainer()) continue;
+        Pool<LevelChunk> pool(PoolData{1, chunkTemplate->sceneObject()}, nullptr);
+        pool.PreloadEntries();
+        LevelChunk* chunk = pool.Get(nullptr, Engine::Vector3(0.0f), Engine::Quaternion(1.0f, 0.0f, 0.0f, 0.0f));
+        chunk->Init(runner, LevelZone::Zone1, LevelZoneSection::Start, spawnerData, true);
+        chunk->Despawn();
+        break;
+    }
+    std::vector<std::string> allocating;
+    for (const std::string& path : paths) {
+        LevelChunk* chunkTemplate = LevelChunkTemplateCheck::LoadChecked(database, path);
+        Pool<LevelChunk> pool(PoolData{1, chunkTemplate->sceneObject()}, nullptr);
+        pool.PreloadEntries();
+        LevelChunk* chunk = pool.Get(nullptr, Engine::Vector3(0.0f), Engine::Quaternion(1.0f, 0.0f, 0.0f, 0.0f));
+        chunk->GenerateDroneRidePathsIfNeeded(*droneTemplate);
+        const long long before = ChunkTests::AllocationCount();
+        chunk->Init(runner, LevelZone::Zone1, LevelZoneSection::Start, spawnerData, true);
+        chunk->Despawn();
+        const long long made = ChunkTests::AllocationCount() - before;
+        if (made != 0) allocating.push_back(path + ": " + std::to_string(made));
+        EXPECT_EQ(coins->inactiveCount(), CoinPoolSize) << path;
+    }
+    EXPECT_EQ(allocating, std::vector<std::string>{});
+}
+
 // A live track of chunks from every world, each dressed with the content's
 // art blocks while it is live and given back when passed. Once the art
 // pools are filled for the slots such a track holds, hundreds of spawns
@@ -110,12 +161,7 @@ TEST_F(ContentFixture, EveryChunkCyclesThroughItsPoolAndReuseAllocatesNothing) {
 // the random choice falls.
 TEST_F(ContentFixture, DressingALiveTrackAllocatesNothingOnceTheArtPoolsAreFilled) {
     Engine::Random::ResetShared(3);
-    Engine::SceneObject* coinTemplate = runtime.scenes().CreateTemplate("Coin");
-    coinTemplate->AddComponent<Vellgate::Interactables::CoinPickup>();
-    auto coins = PoolFactory::Create<Vellgate::Interactables::CoinPickup>(PoolData{256, coinTemplate});
-    auto* runner = Engine::SceneObject::Create("Runner")->AddComponent<ChunkTests::TestRunner>();
-    auto* droneTemplate = runtime.scenes().CreateTemplate("DroneRide")->AddComponent<Paths::LinePath>();
-    droneTemplate->points = {Paths::PathPoint(Engine::Vector3(0.0f)), Paths::PathPoint(Engine::Vector3(0.0f))};
+    MakeTrackParts(256);
 
     std::vector<std::unique_ptr<Pool<LevelChunk>>> pools;
     int mostSlots = 0;
