@@ -163,9 +163,14 @@ struct DescriptionError : std::runtime_error {
 
 // What an obstacle asks of the runner: a wall to go round (solid), a low
 // barrier to jump (over), a high bar to roll under (under), a small thing
-// that only trips (stumble), a hole in the lane's ground (gap) or an
-// oncoming car that reaches its spot together with the runner (car).
-enum class ObstacleKind { Solid, Over, Under, Stumble, Gap, Car };
+// that only trips (stumble), a hole in the lane's ground (gap), an oncoming
+// car that reaches its spot together with the runner (car); and walls to go
+// round that arrive or move: an oncoming train (train), a barrier lowered
+// into the lane as the runner nears (triggered), a crate dropped onto its
+// marked spot (dropping), a block sliding to and fro along the lane
+// (pingpong), a camera pole watching the runner (pole) and a gate a
+// keycard picked up just before it opens (gate).
+enum class ObstacleKind { Solid, Over, Under, Stumble, Gap, Car, Train, Triggered, Dropping, PingPong, Pole, Gate };
 
 struct Placement {
     int lane = 1;
@@ -175,7 +180,7 @@ struct Placement {
     int line = 0;
 };
 
-enum class Shape { Straight, Fork, Ramp };
+enum class Shape { Straight, Fork, Ramp, Pad };
 enum class List { Rule, Padding, Resume, Intro, Milestone, Tutorial };
 
 struct ChunkSpec {
@@ -245,6 +250,20 @@ constexpr double ShadowHeight = 1.0;
 constexpr double GapLength = 6.0;
 // The ground's depth under its top face (y 0).
 constexpr double GroundDepth = 0.5;
+// A jump-pad chunk: the pad across the three lanes, the street's lanes
+// ending just past it (their ground going on to the roof), and the roof
+// lanes above them from the pad on, their roof under them from where the
+// lift comes down. The lift (its height, time
+// and speed) carries the runner PadLiftTime x PadLiftSpeed units along, over
+// the roof's edge, and sets it down on the roof at PadLandZ.
+constexpr double PadZ = 20.0;
+constexpr double PadStreetEnd = PadZ + 10.0;
+constexpr double PadLiftHeight = 30.0;
+constexpr double PadLiftTime = 2.5;
+constexpr double PadLiftSpeed = 25.0;
+constexpr double PadLandZ = PadZ + PadLiftTime * PadLiftSpeed;
+constexpr double PadRoofStart = PadZ + 50.0;
+constexpr double RoofHeight = 8.0;
 // Art-block slots: their spacing along the track and where the two rows
 // stand across it (the blocks' models are centred on their slot).
 constexpr double ArtSpacing = 10.0;
@@ -290,7 +309,14 @@ ObstacleKind ParseKind(const std::string& text) {
     if (text == "stumble") return ObstacleKind::Stumble;
     if (text == "gap") return ObstacleKind::Gap;
     if (text == "car") return ObstacleKind::Car;
-    throw DescriptionError("unknown obstacle kind '" + text + "' (solid, over, under, stumble, gap, car)");
+    if (text == "train") return ObstacleKind::Train;
+    if (text == "triggered") return ObstacleKind::Triggered;
+    if (text == "dropping") return ObstacleKind::Dropping;
+    if (text == "pingpong") return ObstacleKind::PingPong;
+    if (text == "pole") return ObstacleKind::Pole;
+    if (text == "gate") return ObstacleKind::Gate;
+    throw DescriptionError("unknown obstacle kind '" + text +
+                           "' (solid, over, under, stumble, gap, car, train, triggered, dropping, pingpong, pole, gate)");
 }
 
 // "lane@z" or "lane@z*count", comma separated; an obstacle may name its
@@ -324,7 +350,8 @@ Shape ParseShape(const std::string& text) {
     if (text == "straight") return Shape::Straight;
     if (text == "fork") return Shape::Fork;
     if (text == "ramp") return Shape::Ramp;
-    throw DescriptionError("unknown shape '" + text + "' (straight, fork, ramp)");
+    if (text == "pad") return Shape::Pad;
+    throw DescriptionError("unknown shape '" + text + "' (straight, fork, ramp, pad)");
 }
 
 std::string ShapeName(Shape shape) {
@@ -332,6 +359,7 @@ std::string ShapeName(Shape shape) {
     case Shape::Straight: return "Straight";
     case Shape::Fork: return "Fork";
     case Shape::Ramp: return "Ramp";
+    case Shape::Pad: return "Pad";
     }
     return "";
 }
@@ -348,11 +376,17 @@ List ParseList(const std::string& text) {
 
 void CheckShape(const ChunkSpec& c) {
     if (c.shape == Shape::Fork && c.length < 60.0) throw DescriptionError("a fork is at least 60 long");
-    if (c.shape == Shape::Ramp && (!c.to || *c.to == c.world))
-        throw DescriptionError("a ramp leads to another world (to=)");
-    if (c.shape != Shape::Ramp && c.to && *c.to != c.world)
-        throw DescriptionError("only a ramp leads to another world");
+    const bool transition = c.shape == Shape::Ramp || c.shape == Shape::Pad;
+    if (transition && (!c.to || *c.to == c.world))
+        throw DescriptionError("a ramp or a jump pad leads to another world (to=)");
+    if (!transition && c.to && *c.to != c.world)
+        throw DescriptionError("only a ramp or a jump pad leads to another world");
     if (c.shape == Shape::Ramp && c.length <= 20.0) throw DescriptionError("a ramp is longer than 20");
+    if (c.shape == Shape::Pad && (*c.to != "Rooftops" || c.length < PadLandZ + 20.0))
+        throw DescriptionError("a jump pad lifts onto the roofs (to=Rooftops) and is at least " +
+                               std::to_string(static_cast<int>(PadLandZ + 20.0)) + " long");
+    if (c.shape == Shape::Pad && !c.obstacles.empty())
+        throw DescriptionError("a jump pad's chunk is free of obstacles");
     if (c.length <= 0.0) throw DescriptionError("a chunk's length is positive");
 }
 
@@ -360,15 +394,24 @@ void CheckShape(const ChunkSpec& c) {
 // rows every `spacing` units, each leaving one lane free, the free lane
 // moving from row to row; a coin line leads into each free lane and every
 // other chunk offers a powerup in the last free lane.
-void LayOutDeckChunk(ChunkSpec& c, int k, int rowsBlocked, double spacing) {
+//
+// With specials, the k-th chunk's second row (its first when it has one)
+// blocks its first lane with the k-th special kind, round the list.
+void LayOutDeckChunk(ChunkSpec& c, int k, int rowsBlocked, double spacing, const std::vector<ObstacleKind>& specials) {
     const double last = c.shape == Shape::Fork ? c.length - 45.0 : c.length - 10.0;
+    const int rows = last < 25.0 ? 0 : static_cast<int>((last - 25.0) / spacing) + 1;
+    const int specialRow = std::min(1, rows - 1);
     int row = 0;
     for (double z = 25.0; z <= last; z += spacing, ++row) {
         const int free = (k + row) % LaneCount;
+        bool special = row == specialRow && !specials.empty();
         for (int b = 1; b < LaneCount; ++b) {
             const int lane = (free + b) % LaneCount;
             if (rowsBlocked == 1 && b != 1 + (k % 2)) continue;
-            c.obstacles.push_back({lane, z, 1});
+            Placement p{lane, z, 1};
+            if (special) p.kind = specials[static_cast<std::size_t>(k) % specials.size()];
+            special = false;
+            c.obstacles.push_back(p);
         }
         c.coins.push_back({free, z - 12.0, 5});
     }
@@ -481,6 +524,15 @@ Description Parse(const fs::path& file) {
                 if (rows < 1 || rows > LaneCount - 1) throw DescriptionError("rows= is 1 or 2 blocked lanes");
                 const double spacing = ParseNumber(take("spacing").value_or("30"), "spacing");
                 if (spacing < 15.0) throw DescriptionError("spacing= is at least 15");
+                std::vector<ObstacleKind> specials;
+                if (auto v = take("specials"))
+                    for (const std::string& kind : Split(*v, ',')) {
+                        specials.push_back(ParseKind(kind));
+                        if (specials.back() == ObstacleKind::Gap || specials.back() == ObstacleKind::Over ||
+                            specials.back() == ObstacleKind::Under || specials.back() == ObstacleKind::Stumble)
+                            throw DescriptionError("specials= names kinds that block a lane (solid, car, train, "
+                                                   "triggered, dropping, pingpong, pole, gate)");
+                    }
                 if (!options.empty()) throw DescriptionError("unknown option '" + options.begin()->first + "'");
                 for (std::size_t i = 2; i < plain.size(); ++i) {
                     const std::string& entry = plain[i];
@@ -494,7 +546,7 @@ Description Parse(const fs::path& file) {
                     const int k = static_cast<int>(i - 2);
                     c.name = c.world + "_" + plain[1] + "_" + ShapeName(c.shape) + Number(c.length) + "_" +
                              std::to_string(k + 1);
-                    LayOutDeckChunk(c, k, rows, spacing);
+                    LayOutDeckChunk(c, k, rows, spacing, specials);
                     c.line = number;
                     if (!d.worlds.count(c.world) || !d.worlds.at(c.world).powerups) c.powerups.clear();
                     addChunk(std::move(c));
@@ -541,6 +593,8 @@ public:
         std::vector<int> lanes = Lanes("Lane_", false);
         std::vector<int> branches;
         if (_c.shape == Shape::Fork) branches = Lanes("Branch_", true);
+        // The roof lanes a jump pad lifts onto; they carry the exit.
+        if (_c.shape == Shape::Pad) branches = Lanes("Roof_", true);
 
         JsonObject exits;
         JsonArray exitList;
@@ -559,12 +613,14 @@ public:
                                           {"_spawnTriggerReference", ObjRef(spawn)},
                                           {"_despawnAlternativeConnections", true},
                                           {"_despawnTriggerReference", ObjRef(despawnStraight)}});
+        } else if (_c.shape == Shape::Pad) {
+            exitList.push_back(JsonObject{{"_paths", Refs(branches)}, {"_world", *_c.to}});
         } else {
             exitList.push_back(JsonObject{{"_paths", Refs(lanes)}, {"_world", _c.to.value_or(_c.world)}});
         }
 
         std::vector<int> revives;
-        if (_c.shape == Shape::Ramp) {
+        if (_c.shape == Shape::Ramp || _c.shape == Shape::Pad) {
             revives = {Point("Revive_0", 1, 10.0), Point("Revive_1", 1, 18.0)};
         } else {
             revives = {Point("Revive_0", 1, _c.length / 3.0), Point("Revive_1", 1, 2.0 * _c.length / 3.0)};
@@ -572,6 +628,7 @@ public:
         Ground();
         for (std::size_t i = 0; i < _c.coins.size(); ++i) Coins(i);
         for (std::size_t i = 0; i < _c.obstacles.size(); ++i) Obstacle(i);
+        if (_c.shape == Shape::Pad) Pad();
         for (std::size_t i = 0; i < _c.props.size(); ++i) Props(i);
         for (std::size_t i = 0; i < _c.powerups.size(); ++i) Powerup(i);
         Collectables();
@@ -620,7 +677,7 @@ private:
 
     std::string Tag() const {
         if (_c.list == List::Padding) return "Padding";
-        if (_c.shape == Shape::Ramp) return "Transition";
+        if (_c.shape == Shape::Ramp || _c.shape == Shape::Pad) return "Transition";
         if (_c.shape == Shape::Fork) return "Fork";
         return "Straight";
     }
@@ -657,8 +714,9 @@ private:
         return 0.0;
     }
 
-    std::string PathType() const {
-        if (_c.shape != Shape::Ramp) return "Primary";
+    std::string PathType(bool branch = false) const {
+        if (_c.shape == Shape::Pad && !branch) return "Primary";
+        if (_c.shape != Shape::Ramp && _c.shape != Shape::Pad) return "Primary";
         const std::string& to = *_c.to;
         if (to == "Rooftops") return "Primary, TransitionToRoof";
         if (to == "Underground") return "Primary, TransitionToUnderGround";
@@ -673,7 +731,11 @@ private:
             const int component = Next();
             const double x = LaneX(lane);
             JsonArray points{JsonObject{{"localPosition", Vec(x, 0, 0)}}};
-            if (branch) {
+            if (_c.shape == Shape::Pad) {
+                points = JsonArray{};
+                for (const Engine::Vector3& point : LanePoints(lane, branch))
+                    points.push_back(JsonObject{{"localPosition", Vec(point.x, point.y, point.z)}});
+            } else if (branch) {
                 points.push_back(JsonObject{{"localPosition", Vec(x, 0, _c.length - 40.0)}});
                 points.push_back(JsonObject{{"localPosition", Vec(x + 30.0, 0, _c.length - 10.0)}});
             } else if (_c.shape == Shape::Ramp) {
@@ -685,7 +747,7 @@ private:
             Child(Node(id, prefix + std::to_string(lane), 0, 0, 0),
                   JsonArray{JsonObject{{"type", "LinePath"},
                                        {"id", component},
-                                       {"fields", JsonObject{{"pathType", PathType()}, {"points", points}}}}});
+                                       {"fields", JsonObject{{"pathType", PathType(branch)}, {"points", points}}}}});
             ids.push_back(id);
         }
         return ids;
@@ -819,14 +881,72 @@ private:
         case ObstacleKind::Stumble: return Json("#9959CCFF");
         case ObstacleKind::Gap: return Json("#1A1A1AFF");
         case ObstacleKind::Car: return Json("#3380D9FF");
+        case ObstacleKind::Train: return Json("#2E8C57FF");
+        case ObstacleKind::Triggered: return Json("#E0591AFF");
+        case ObstacleKind::Dropping: return Json("#8C6633FF");
+        case ObstacleKind::PingPong: return Json("#CC3399FF");
+        case ObstacleKind::Pole: return Json("#A0A0A8FF");
+        case ObstacleKind::Gate: return Json("#E0C020FF");
         }
         return Json("#FFFFFFFF");
     }
 
-    static JsonObject Renderer(int id, Json color) {
+    static JsonObject Renderer(int id, Json color, const char* mesh = "Cube") {
         return JsonObject{{"type", "FlatMeshRenderer"},
                           {"id", id},
-                          {"fields", JsonObject{{"_mesh", "Cube"}, {"_color", std::move(color)}}}};
+                          {"fields", JsonObject{{"_mesh", mesh}, {"_color", std::move(color)}}}};
+    }
+
+    // ---- the parts the moving and reacting obstacles are made of ----
+
+    static JsonObject Tagged(JsonObject node, const std::string& tag, const std::string& layer) {
+        std::size_t at = 3;
+        if (!tag.empty()) node.insert(node.begin() + static_cast<std::ptrdiff_t>(at++), {"tag", tag});
+        if (!layer.empty()) node.insert(node.begin() + static_cast<std::ptrdiff_t>(at), {"layer", layer});
+        return node;
+    }
+
+    static void Finish(JsonObject& node, JsonArray components, JsonArray children = {}) {
+        node.emplace_back("components", std::move(components));
+        node.emplace_back("children", std::move(children));
+    }
+
+    static JsonObject Collider(int id, double sx, double sy, double sz, double cx, double cy, double cz,
+                               bool trigger = false) {
+        JsonObject fields;
+        if (trigger) fields.emplace_back("_isTrigger", true);
+        fields.emplace_back("_size", Vec(sx, sy, sz));
+        fields.emplace_back("_center", Vec(cx, cy, cz));
+        return JsonObject{{"type", "BoxCollider"}, {"id", id}, {"fields", std::move(fields)}};
+    }
+
+    static JsonObject Component(const char* type, int id, JsonObject fields) {
+        return JsonObject{{"type", type}, {"id", id}, {"fields", std::move(fields)}};
+    }
+
+    // A primitive showing one part, scaled to it; `renderer` gets the id
+    // of its renderer. A flat part (a mark on the ground) lies face up.
+    JsonObject Part(const std::string& name, Engine::Vector3 at, Engine::Vector3 size, Json color,
+                    const char* mesh = "Cube", bool active = true, int* renderer = nullptr) {
+        const int id = Next();
+        const int r = Next();
+        JsonObject node = Node(id, name, Round(at.x), Round(at.y), Round(at.z));
+        if (!active) node[2].second = false;
+        auto& transform = std::get<JsonObject>(node.back().second.value);
+        if (std::string_view(mesh) == "Quad") transform.emplace_back("rotation", Vec(90, 0, 0));
+        transform.emplace_back("scale", Vec(Round(size.x), Round(size.y), Round(size.z)));
+        Finish(node, JsonArray{Renderer(r, std::move(color), mesh)});
+        if (renderer) *renderer = r;
+        return node;
+    }
+
+    // The footprint of a collider the runner must go round, where it stands
+    // when the runner reaches it.
+    void PlanBlock(const std::string& tag, double x, double z, double sx, double sz, double cz) {
+        Box b;
+        b.tag = tag;
+        b.x = x, b.z = z, b.sx = sx, b.sz = sz, b.cz = cz;
+        Plan(b);
     }
 
     // A box collider on the node and, on a "Model" child, the cube that
@@ -928,6 +1048,11 @@ private:
     std::vector<Engine::Vector3> LanePoints(int lane, bool branch) const {
         const float x = static_cast<float>(LaneX(lane));
         const float length = static_cast<float>(_c.length);
+        if (_c.shape == Shape::Pad) {
+            const float roof = static_cast<float>(RoofHeight);
+            if (branch) return {{x, roof, static_cast<float>(PadZ)}, {x, roof, length}};
+            return {{x, 0, 0}, {x, 0, static_cast<float>(PadStreetEnd)}};
+        }
         if (branch)
             return {{x, 0, 0}, {x, 0, length - 40.0f}, {x + 30.0f, 0, length - 10.0f}};
         if (_c.shape == Shape::Ramp)
@@ -1022,6 +1147,15 @@ private:
                 const std::vector<Engine::Vector3> branch = LanePoints(lane, true);
                 slab(branch[1], branch[2]);
             }
+            if (_c.shape == Shape::Pad) {
+                // The street goes on under the lift up to the roof, which
+                // begins where the lift comes down: there is ground under the
+                // runner all the way, so its fall-back does not take the lift
+                // for a fall into the void.
+                const std::vector<Engine::Vector3> roof = LanePoints(lane, true);
+                slab(points.back(), {points.back().x, 0, static_cast<float>(PadRoofStart)});
+                slab({roof[0].x, roof[0].y, static_cast<float>(PadRoofStart)}, roof[1]);
+            }
         }
     }
 
@@ -1086,7 +1220,267 @@ private:
         case ObstacleKind::Car:
             Car(b);
             return;
+        case ObstacleKind::Train:
+            Train(b);
+            return;
+        case ObstacleKind::Triggered:
+            Triggered(b);
+            return;
+        case ObstacleKind::Dropping:
+            Dropping(b);
+            return;
+        case ObstacleKind::PingPong:
+            PingPong(b);
+            return;
+        case ObstacleKind::Pole:
+            Pole(b);
+            return;
+        case ObstacleKind::Gate:
+            Gate(b);
+            return;
         }
+    }
+
+    // An oncoming train, running at the runner's speed like the car: a
+    // locomotive and two carts on the moving "Train" child, which carries
+    // the collider (from the front back, shortened to the speed by the
+    // obstacle); the looks come from the release's train meshes.
+    void Train(const Box& b) {
+        constexpr double Width = 1.8, Height = 2.4, CarLength = 4.0, Coupling = 0.25;
+        constexpr double Length = 3 * CarLength + 2 * Coupling;
+        constexpr double SpeedFactor = 1.0;
+        const int id = Next();
+        const int train = Next();
+        const int box = Next();
+        int locomotive = 0;
+        std::vector<int> carts(2);
+        JsonArray parts;
+        parts.push_back(Part("Locomotive", {0, Height / 2, CarLength / 2}, {Width, Height, CarLength}, *b.color, "Cube", true,
+                             &locomotive));
+        for (std::size_t i = 0; i < carts.size(); ++i) {
+            const double z = (CarLength + Coupling) * static_cast<double>(i + 1) + CarLength / 2;
+            parts.push_back(Part("Cart_" + std::to_string(i), {0, Height * 0.475, z}, {Width, Height * 0.95, CarLength},
+                                 Json("#276E49FF"), "Cube", true, &carts[i]));
+        }
+        JsonObject trainNode = Tagged(Node(train, "Train", 0, 0, 0), "ObstacleMoving", b.layer);
+        Finish(trainNode, JsonArray{Collider(box, Width, Height, Length, 0, Height / 2, Length / 2)},
+               std::move(parts));
+        JsonObject node = Tagged(Node(id, b.name, b.x, b.y, b.z), "", b.layer);
+        Finish(node,
+               JsonArray{Component("SimpleTrainObstacle", Next(),
+                                   JsonObject{{"_modelRoot", ObjRef(train)},
+                                              {"_speedFactor", SpeedFactor},
+                                              {"_locomotiveMeshFilter", ObjRef(locomotive)},
+                                              {"_cartMeshFilters", Refs(carts)},
+                                              {"_boxCollider", ObjRef(box)}})},
+               JsonArray{std::move(trainNode)});
+        _children.push_back(std::move(node));
+        const double reach = Length / (SpeedFactor + 1.0);
+        PlanBlock("ObstacleMoving", b.x, b.z, Width, reach, reach / 2);
+    }
+
+    // A wall to go round on a node of its own.
+    JsonObject Wall(int id, const std::string& name, int box, const Box& b) {
+        JsonObject wall = Tagged(Node(id, name, 0, 0, 0), "Obstacle", b.layer);
+        Finish(wall, JsonArray{Collider(box, 1.6, 1.5, 1.0, 0, 0.75, 0)},
+               JsonArray{Part("Model", {0, 0.75, 0}, {1.6, 1.5, 1.0}, *b.color)});
+        return wall;
+    }
+
+    // A wall lowered from above into its lane as the runner comes from 40
+    // to 22 units of it, so it is down well before the runner must decide.
+    void Triggered(const Box& b) {
+        const int id = Next();
+        const int barrier = Next();
+        const int box = Next();
+        const int start = Next();
+        const int component = Next();
+        JsonObject startNode = Node(start, "Start", 0, 6.0, 0);
+        Finish(startNode, JsonArray{});
+        JsonObject wall = Wall(barrier, "Barrier", box, b);
+        JsonObject node = Tagged(Node(id, b.name, b.x, b.y, b.z), "", b.layer);
+        Finish(node,
+               JsonArray{Component("TriggeredMovingObstacle", component,
+                                   JsonObject{{"_modelRoot", ObjRef(barrier)},
+                                              {"_boxCollider", ObjRef(box)},
+                                              {"_characterDistanceWarningEffect", 45.0},
+                                              {"_characterDistanceStart", 40.0},
+                                              {"_characterDistanceEnd", 22.0},
+                                              {"_startTransform", ObjRef(start)},
+                                              {"_movementSpeedCurve", JsonArray{JsonArray{0, 0, 0, 0},
+                                                                                JsonArray{1, 1, 0, 0}}}})},
+               JsonArray{std::move(wall), std::move(startNode)});
+        _children.push_back(std::move(node));
+        PlanBlock("Obstacle", b.x, b.z, 1.6, 1.0, 0);
+    }
+
+    // A crate dropped from above onto its spot when the runner crosses the
+    // drop trigger (across the track, 15 units before it); the collider
+    // stands on the spot, under its mark, all along.
+    void Dropping(const Box& b) {
+        const int id = Next();
+        const int component = Next();
+        const int crate = Next();
+        const int landed = Next();
+        const int box = Next();
+        JsonObject crateNode = Node(crate, "Crate", 0, 8.0, 0);
+        Finish(crateNode, JsonArray{}, JsonArray{Part("Model", {0, 0.75, 0}, {1.6, 1.5, 1.0}, *b.color)});
+        JsonObject landedNode = Tagged(Node(landed, "Landed", 0, 0, 0), "Obstacle", b.layer);
+        Finish(landedNode, JsonArray{Collider(box, 1.6, 1.5, 1.0, 0, 0.75, 0)},
+               JsonArray{Part("Mark", {0, 0.02, 0}, {1.8, 1.2, 1}, Json("#D9332680"), "Quad")});
+        JsonObject approaching = Part("Approaching", {0, 0.03, 0}, {1.9, 1.3, 1}, Json("#F2D926C0"), "Quad", false);
+        JsonObject dropped = Part("Dropped", {0, 4.5, 0}, {0.2, 6.0, 0.2}, Json("#FFFFFF80"), "Cube", false);
+        JsonObject landing = Part("Landing", {0, 0.15, 0}, {2.4, 0.3, 1.8}, Json("#BFB39980"), "Cube", false);
+        auto trigger = [&](const char* name, const char* type, double z) {
+            JsonObject t = Tagged(Node(Next(), name, LaneX(1) - b.x, 0, std::max(z, 1.0 - b.z)), "CharacterIgnore",
+                                  b.layer);
+            Finish(t, JsonArray{Collider(Next(), LaneCount * LaneWidth, 2.5, 1.0, 0, 1.75, 0, true),
+                                Component(type, Next(), JsonObject{{"_droppingObstacle", ObjRef(component)}})});
+            return t;
+        };
+        JsonArray children{std::move(crateNode), std::move(landedNode), std::move(approaching), std::move(dropped),
+                           std::move(landing)};
+        children.push_back(trigger("ApproachTrigger", "DroppingObstacleApproachTrigger", -35.0));
+        children.push_back(trigger("DropTrigger", "DroppingObstacleDropTrigger", -15.0));
+        const int approachingId = IdOf(children, 2), droppedId = IdOf(children, 3), landingId = IdOf(children, 4);
+        JsonObject node = Tagged(Node(id, b.name, b.x, b.y, b.z), "", b.layer);
+        Finish(node,
+               JsonArray{Component("DroppingObstacle", component,
+                                   JsonObject{{"_modelRoot", ObjRef(crate)},
+                                              {"_colliderObject", ObjRef(landed)},
+                                              {"_dropCurve", JsonArray{JsonArray{0, 0, 0, 0}, JsonArray{1, 1, 2, 0}}},
+                                              {"_dropTime", 0.5},
+                                              {"_approachingEffect", ObjRef(approachingId)},
+                                              {"_droppedEffect", ObjRef(droppedId)},
+                                              {"_landingEffect", ObjRef(landingId)}})},
+               std::move(children));
+        _children.push_back(std::move(node));
+        PlanBlock("Obstacle", b.x, b.z, 1.6, 1.0, 0);
+    }
+
+    // The id of the i-th node of a list of nodes.
+    static int IdOf(const JsonArray& nodes, std::size_t i) {
+        return static_cast<int>(std::get<double>(std::get<JsonObject>(nodes[i].value).front().second.value));
+    }
+
+    // A block sliding to and fro along its lane, over 4 units beyond its
+    // spot, at a speed drawn for each pass.
+    void PingPong(const Box& b) {
+        constexpr double Travel = 4.0;
+        const int id = Next();
+        const int box = Next();
+        int model = Next();
+        JsonObject modelNode = Node(model, "Model", 0, 0, 0);
+        Finish(modelNode, JsonArray{}, JsonArray{Part("Block", {0, 0.75, 0}, {1.6, 1.5, 1.0}, *b.color)});
+        JsonObject node = Tagged(Node(id, b.name, b.x, b.y, b.z), "Obstacle", b.layer);
+        Finish(node,
+               JsonArray{Collider(box, 1.6, 1.5, 1.0, 0, 0.75, 0),
+                         Component("PingPongObstacle", Next(),
+                                   JsonObject{{"_modelRoot", ObjRef(model)},
+                                              {"_movementCurve", JsonArray{JsonArray{0, 0, 0, 0}, JsonArray{1, 1, 0, 0}}},
+                                              {"_animationSpeedMinMax", JsonArray{0.4, 0.7}},
+                                              {"_moveOffset", Vec(0, 0, Travel)}})},
+               JsonArray{std::move(modelNode)});
+        _children.push_back(std::move(node));
+        PlanBlock("Obstacle", b.x, b.z, 1.6, 1.0 + Travel, Travel / 2);
+    }
+
+    // A pole in the lane with a camera on top that turns after the runner
+    // and lights up within 10 units of it.
+    void Pole(const Box& b) {
+        constexpr double Height = 3.6;
+        const int id = Next();
+        const int box = Next();
+        const int root = Next();
+        const int body = Next();
+        JsonObject light = Part("Enraged", {0, 0.3, 0}, {0.25, 0.25, 0.25}, Json("#FF2020FF"), "Sphere", false);
+        const int lightId = IdOf(JsonArray{light}, 0);
+        JsonObject bodyNode = Node(body, "CameraBody", 0, 0, 0);
+        Finish(bodyNode, JsonArray{},
+               JsonArray{Part("Lens", {0, 0, 0.1}, {0.45, 0.35, 0.7}, Json("#303038FF")), std::move(light)});
+        JsonObject rootNode = Node(root, "CameraRoot", 0, Height, 0);
+        Finish(rootNode, JsonArray{}, JsonArray{std::move(bodyNode)});
+        const int component = Next();
+        JsonArray parts{Part("Base", {0, 0.3, 0}, {1.0, 0.6, 0.6}, *b.color),
+                        Part("Pole", {0, Height / 2, 0}, {0.25, Height, 0.25}, *b.color), std::move(rootNode)};
+        JsonObject node = Tagged(Node(id, b.name, b.x, b.y, b.z), "Obstacle", b.layer);
+        Finish(node,
+               JsonArray{Collider(box, 1.0, Height, 0.6, 0, Height / 2, 0),
+                         Component("CameraPoleObstacle", component,
+                                   JsonObject{{"_cameraRoot", ObjRef(root)},
+                                              {"_cameraBody", ObjRef(body)},
+                                              {"_enragedDistance", 10.0},
+                                              {"_enragedObjects", Refs({lightId})}})},
+               std::move(parts));
+        _children.push_back(std::move(node));
+        PlanBlock("Obstacle", b.x, b.z, 1.0, 0.6, 0);
+    }
+
+    // A barrier between two posts that a keycard opens: the keycard lies
+    // in the lane 10 units before it, the reader's trigger 3 units before
+    // it uses the card and hides the barrier for the pass. Without a card
+    // the barrier stays.
+    void Gate(Box b) {
+        const int id = Next();
+        const int enabler = Next();
+        const int reader = Next();
+        int readerModel = 0;
+        Box barrier = b;
+        barrier.name = b.name + "_Barrier";
+        barrier.tag = "Obstacle";
+        barrier.sx = 1.6, barrier.sy = 1.5, barrier.sz = 0.4, barrier.cy = 0.75;
+        const std::size_t at = _children.size();
+        AddBox(barrier);
+        const int barrierId = IdOf(_children, at);
+        JsonObject readerNode = Tagged(Node(reader, "KeycardReader", 0, 0, -3.0), "CharacterIgnore", "InteractableObject");
+        JsonArray readerParts;
+        readerParts.push_back(Part("Reader", {0.95, 1.0, 0}, {0.15, 0.4, 0.25}, Json("#20E0A0FF"), "Cube", true,
+                                   &readerModel));
+        Finish(readerNode,
+               JsonArray{Collider(Next(), 1.6, 2.0, 1.0, 0, 1.0, 0, true),
+                         Component("KeycardTriggerAction", Next(),
+                                   JsonObject{{"result", ObjRef(enabler)}, {"_model", ObjRef(readerModel)}})},
+               std::move(readerParts));
+        JsonObject keycard = Node(Next(), "Keycard", 0, 0, -10.0);
+        Finish(keycard, JsonArray{Component("SinglePowerupSpawner", Next(), JsonObject{{"_spawnType", "Keycard"}})});
+        JsonObject node = Tagged(Node(id, b.name, b.x, b.y, b.z), "", b.layer);
+        Finish(node,
+               JsonArray{Component("ObstacleEnabler", enabler,
+                                   JsonObject{{"_objectGroups",
+                                               JsonArray{JsonObject{{"objects", Refs({barrierId})},
+                                                                    {"defaultState", true},
+                                                                    {"targetState", false}}}}})},
+               JsonArray{Part("Post_L", {-0.95, 1.25, 0}, {0.2, 2.5, 0.3}, *b.color),
+                         Part("Post_R", {0.95, 1.25, 0}, {0.2, 2.5, 0.3}, *b.color), std::move(readerNode),
+                         std::move(keycard)});
+        _children.push_back(std::move(node));
+    }
+
+    // The jump pad across the three lanes: its trigger hands the runner to
+    // the pad, whose lift rises to its height and comes down onto the
+    // roof lanes.
+    void Pad() {
+        const int id = Next();
+        const int box = Next();
+        JsonArray plates;
+        for (int lane = 0; lane < LaneCount; ++lane)
+            plates.push_back(Part("Plate_" + std::to_string(lane), {LaneX(lane) - LaneX(1), 0.05, 0}, {1.8, 0.1, 1.6},
+                                  Json("#40D9E0FF")));
+        const double end = RoofHeight / PadLiftHeight;
+        JsonObject node = Tagged(Node(id, "JumpPad", LaneX(1), 0, PadZ), "JumpPad", "Obstacles");
+        Finish(node,
+               JsonArray{Collider(box, LaneCount * LaneWidth, 4.0, 1.0, 0, 2.2, 0, true),
+                         Component("JumpPad", Next(),
+                                   JsonObject{{"_collider", ObjRef(box)},
+                                              {"_heightToJumpTo", PadLiftHeight},
+                                              {"_timeForTransition", PadLiftTime},
+                                              {"_gameSpeedForTransition", PadLiftSpeed},
+                                              {"_transitionCurve", JsonArray{JsonArray{0, 0, 0, 4},
+                                                                             JsonArray{0.45, 1, 0, 0},
+                                                                             JsonArray{1, Round(end), 0, 0}}},
+                                              {"_endCameraTransitionAfterSeconds", 1.0}})},
+               std::move(plates));
+        _children.push_back(std::move(node));
     }
 
     // An oncoming car: the obstacle stays at its spot (where it meets the

@@ -228,7 +228,7 @@ void BindingCatalogue::BindPowerupsAndPickups(Resolver& r, const BindingContext&
                                        SlowFallPickup, SpeedSuitPickup, PowerGlovesPickup, UnskippablePowerGlovePickup,
                                        UnskippableSlowFallPickup, UnskippableDoubleJumpPickup, ShieldPickup,
                                        ShortenedPowerGlovesPickup, ShortenedSlowFallPickup, ShortenedSpeedSuitPickup,
-                                       DroneRidePickup, GetawayDronePickup, MicroMissionPickup>(r);
+                                       DroneRidePickup, GetawayDronePickup, MicroMissionPickup, KeycardPickup>(r);
          auto powerupSpawners = r.Get<Run::PowerupSpawnerContext>();
          const std::weak_ptr<Run::PowerupSpawnerContext> weakPowerupSpawners = powerupSpawners;
          AbstractPowerupSpawner::InitializeType(

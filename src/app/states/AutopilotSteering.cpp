@@ -23,15 +23,23 @@ constexpr float ProbeHalfWidth = 0.4f;
 constexpr float ProbeHalfHeight = 0.9f;
 // How deep under the feet a lane's ground is looked for.
 constexpr float GroundProbeHalfDepth = 0.2f;
+// A lane to change to is looked at a little farther than the own lane: an
+// obstacle there standing a fraction behind the one ahead would otherwise
+// be met in the middle of the change.
+constexpr float NeighbourMargin = 1.5f;
+// Oncoming vehicles close in at twice the runner's speed, so they are seen
+// twice as far away.
+constexpr float OncomingReach = 2.0f;
 
 } // namespace
 
-AutopilotSteering::Lane AutopilotSteering::Probe(const Run::Character::Character& runner, float x) {
+AutopilotSteering::Lane AutopilotSteering::Probe(const Run::Character::Character& runner, float x, float margin) {
     Engine::PhysicsWorld* world = Engine::PhysicsWorld::active();
     const Engine::Transform* t = runner.transform();
     if (!world || !t) return Lane::Free;
     const Engine::Vector3 pos = t->position();
-    const float half = lookAhead / 2.0f;
+    const float reach = lookAhead + margin;
+    const float half = (lookAhead * OncomingReach + margin) / 2.0f;
     world->OverlapBox(Engine::Vector3{x, pos.y + ProbeHalfHeight + 0.05f, pos.z + LookStart + half},
                       Engine::Vector3{ProbeHalfWidth, ProbeHalfHeight, half}, Engine::Quaternion{1, 0, 0, 0}, _hits,
                       obstacleLayers);
@@ -48,6 +56,7 @@ AutopilotSteering::Lane AutopilotSteering::Probe(const Run::Character::Character
         else kind = Lane::Blocked;
         const Engine::Bounds b = c->bounds();
         const float nearEnd = b.center.z - b.extents.z;
+        if (nearEnd > pos.z + LookStart + (c->CompareTag("ObstacleMoving") ? half * 2.0f : reach)) continue;
         // A solid body with its own jump or roll trigger is passed that way:
         // the trigger reaches as near as the body.
         const bool closer = result == Lane::Free || nearEnd < nearest - 0.01f;
@@ -79,7 +88,7 @@ AutopilotSteering::Action AutopilotSteering::Decide(const Run::Character::Charac
         runner.currentLaneChangeDirection() != Vellgate::Level::Paths::RelativeDirection::None)
         return Action::None;
     const float x = runner.transform() ? runner.transform()->position().x : 0.0f;
-    switch (Probe(runner, x)) {
+    switch (Probe(runner, x, 0.0f)) {
     case Lane::Free:
         return Action::None;
     case Lane::Jumpable:
@@ -91,8 +100,10 @@ AutopilotSteering::Action AutopilotSteering::Decide(const Run::Character::Charac
     }
     // Beside the outer lanes nothing is in the way either, but there is no
     // lane to go to: the key would be lost and the wall met.
-    if (Probe(runner, x - laneWidth) == Lane::Free && HasGround(runner, x - laneWidth)) return Action::Left;
-    if (Probe(runner, x + laneWidth) == Lane::Free && HasGround(runner, x + laneWidth)) return Action::Right;
+    if (Probe(runner, x - laneWidth, NeighbourMargin) == Lane::Free && HasGround(runner, x - laneWidth))
+        return Action::Left;
+    if (Probe(runner, x + laneWidth, NeighbourMargin) == Lane::Free && HasGround(runner, x + laneWidth))
+        return Action::Right;
     return Action::Jump;
 }
 

@@ -6,7 +6,8 @@
 // ("ObstacleUnder" or "QueueRoll"), or change to a free neighbouring lane
 // when the way is blocked ("Obstacle", "ObstacleMoving", a stumble tag or
 // any other solid collider); left before right when both are free, a jump
-// when neither is. A neighbouring lane counts only where there is ground
+// when neither is. Oncoming vehicles ("ObstacleMoving") are seen twice as
+// far, and a lane to change to a little farther than the own. A neighbouring lane counts only where there is ground
 // under it, so an outer lane's runner is not sent off the track. It acts through the keyboard of a scripted input
 // source, so the game hears it exactly as a player's input, and it stays
 // still while the runner changes lane or is in the air.
@@ -51,7 +52,9 @@ public:
 
 private:
     enum class Lane { Free, Jumpable, Rollable, Blocked };
-    Lane Probe(const Run::Character::Character& runner, float x);
+    // What is in the lane at x within the look ahead (and `margin` beyond
+    // it; oncoming vehicles twice as far).
+    Lane Probe(const Run::Character::Character& runner, float x, float margin);
     // Whether a lane at x has ground under the stretch looked at.
     bool HasGround(const Run::Character::Character& runner, float x);
 

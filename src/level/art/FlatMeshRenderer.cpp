@@ -59,7 +59,7 @@ std::unique_ptr<Engine::Component> FlatMeshRenderer::Clone() const { return std:
 
 void FlatMeshRenderer::Reflect(Engine::TypeBuilder<FlatMeshRenderer>& t) {
     t.Name("FlatMeshRenderer")
-        .Base<Engine::Behaviour>()
+        .Base<Engine::MeshRenderer>()
         .Field("_mesh", &FlatMeshRenderer::_mesh)
         .Field("_color", &FlatMeshRenderer::_color);
 }

@@ -4,6 +4,7 @@
 #include "engine/assets/ComponentFactory.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/reflect/TypeRegistry.h"
+#include "engine/render/Material.h"
 #include "level/art/ArtblockChunk.h"
 #include "level/art/ArtblockChunkData.h"
 #include "level/art/ArtblockContainer.h"
@@ -44,6 +45,9 @@ void Register(Engine::TypeRegistry& registry, Engine::ComponentFactory& componen
     registry.Register<PooledSceneObjectSpawnerBase>();
     components.Register<PooledSceneObjectSpawner>();
     components.Register<ObstacleSpawner>();
+    // Obstacles and triggers name the renderers whose meshes they change.
+    registry.Register<Engine::MeshRenderer>(
+        [](auto& t) { t.Name("MeshRenderer").template Base<Engine::Behaviour>(); });
     components.Register<FlatMeshRenderer>();
     components.Register<RendererMaterialCustomizedPoolObject>();
     using Customized = CustomizedPooledSceneObjectSpawner<RendererMaterialCustomizedPoolObject, MaterialCustomization>;

@@ -1,6 +1,8 @@
 #include "run/level/MovingObstacleContext.h"
 
+#include "core/logging/Log.h"
 #include "core/util/HRandom.h"
+#include "engine/scene/SceneObject.h"
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshRenderer.h"
@@ -17,6 +19,11 @@
 namespace Vellgate::Run::Level {
 
 namespace {
+const std::shared_ptr<Core::Logging::Log>& Log() {
+    static const auto instance = Core::Logging::Log::Create("MovingObstacleContext");
+    return instance;
+}
+
 // Train meshes belong to the content for the application's life: the
 // renderer holds them without owning them.
 void AssignRandom(Engine::MeshRenderer* renderer, const std::vector<const Engine::Mesh*>& meshes) {
@@ -51,10 +58,18 @@ void MovingObstacleContext::AssignRandomTrainMeshes(Engine::MeshRenderer* locomo
                                                     Engine::MeshRenderer* ramp) {
     Vellgate::Level::Art::TrainMeshes* meshes = _services.trainMeshes ? _services.trainMeshes() : nullptr;
     if (!meshes || meshes->_trainMeshSets.empty()) return;
-    const bool requireRamp = ramp != nullptr;
+    // A ramp asks for a set with ramps. Where the release has none (an asset
+    // its check refuses), the train is still dressed from any set and keeps
+    // its template's ramp, rather than staying as the template made it.
+    bool requireRamp = ramp != nullptr;
     if (requireRamp && std::none_of(meshes->_trainMeshSets.begin(), meshes->_trainMeshSets.end(),
-                                    [](const Vellgate::Level::Art::TrainMeshSet& set) { return set.hasRamp(); }))
-        return;
+                                    [](const Vellgate::Level::Art::TrainMeshSet& set) { return set.hasRamp(); })) {
+        Log()->Error("No train mesh set has a ramp mesh; the ramp of " +
+                     (ramp->sceneObject() ? ramp->sceneObject()->name() : std::string("a train")) +
+                     " keeps its own mesh");
+        requireRamp = false;
+        ramp = nullptr;
+    }
     const Vellgate::Level::Art::TrainMeshSet& set = meshes->GetRandomTrainMeshSet(requireRamp);
     AssignRandom(locomotive, set.locomotiveMeshes());
     for (Engine::MeshRenderer* cart : carts)

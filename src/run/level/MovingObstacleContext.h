@@ -5,7 +5,9 @@
 // comes from a provider the composition root hands over; a missing or
 // empty one answers nothing (no runner, speed 0, no sound, no shake, the
 // train keeps its meshes). Nothing here throws: a release without train
-// sets leaves the train as its template made it.
+// sets leaves the train as its template made it, and one without a ramp
+// set dresses a ramped train's locomotive and carts, logs an error and
+// leaves its ramp as the template made it.
 
 #include "interactables/IMovingObstacleContext.h"
 #include "run/camera/CameraShakeParameters.h"

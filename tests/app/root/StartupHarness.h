@@ -32,6 +32,8 @@
 #include "economy/UnlockableLootParameters.h"
 #include "economy/UnlockAsset.h"
 #include "economy/UnlockAssetNewState.h"
+#include "interactables/KeycardTriggerAction.h"
+#include "interactables/MovingObstacleServices.h"
 #include "interactables/PoolDataCollection.h"
 #include "engine/assets/AssetDatabase.h"
 #include "engine/assets/Resources.h"
@@ -114,6 +116,10 @@ inline void ResetProcessState() {
     Level::Art::UpdateSpecificArtPlacement::ResetForTests();
     Level::Art::UpdateSpecificVehicleData::ResetForTests();
     Run::Input::DebugTimeControls::ResetForTests();
+    // The gates' keycard and the moving obstacles' train looks come from
+    // the root's services, gone with it.
+    Interactables::KeycardTriggerAction::InitializeType({});
+    Interactables::MovingObstacleServices::InitializeType({});
 }
 
 class StartupHarness {

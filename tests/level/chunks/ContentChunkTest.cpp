@@ -235,7 +235,8 @@ TEST_F(ContentFixture, TheContentChunksHaveTheAdvertisedShapes) {
           Expected{"Level/Chunks/Main_Straight_120", 120.0f, 1, LevelChunkTransitionType::None},
           Expected{"Level/Chunks/Main_Padding_30", 30.0f, 1, LevelChunkTransitionType::None},
           Expected{"Level/Chunks/Main_Fork_90", 90.0f, 2, LevelChunkTransitionType::None},
-          Expected{"Level/Chunks/Main_ToRoof_60", 60.0f, 1, LevelChunkTransitionType::MainToRoof}}) {
+          Expected{"Level/Chunks/Main_ToRoof_60", 60.0f, 1, LevelChunkTransitionType::MainToRoof},
+          Expected{"Level/Chunks/Main_JumpPad_120", 120.0f, 1, LevelChunkTransitionType::MainToRoof}}) {
         SCOPED_TRACE(e.path);
         LevelChunk* chunk = LevelChunkTemplateCheck::LoadChecked(database, e.path);
         EXPECT_FLOAT_EQ(chunk->length(), e.length);
