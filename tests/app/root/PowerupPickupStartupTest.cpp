@@ -1,6 +1,7 @@
 // Powerup pickups in a run through the real composition root: a pickup
 // from the content's pool, touched by the runner's detection, starts its
-// powerup for the current tier of the workshop upgrade the save owns.
+// powerup for the current tier of the workshop upgrade the save owns; a
+// keycard is held by the run until a gate uses it.
 
 #include <gtest/gtest.h>
 
@@ -12,6 +13,9 @@
 #include "hideout/upgrades/UpgradeHandler.h"
 #include "interactables/CoinMagnetPickup.h"
 #include "interactables/CoinMagnetPowerup.h"
+#include "interactables/KeycardPickup.h"
+#include "interactables/KeycardService.h"
+#include "interactables/KeycardTriggerAction.h"
 #include "interactables/PowerupHandler.h"
 #include "interactables/ShieldPickup.h"
 #include "interactables/ShieldPowerup.h"
@@ -24,6 +28,7 @@
 #include "run/character/InteractableObjectDetection.h"
 #include "run/level/ILevel.h"
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -110,6 +115,27 @@ TEST(PowerupPickupStartup, AShieldPickupStartsTheShieldForItsTier) {
     ASSERT_EQ(powerups->shieldPowerup()->state(), Powerup::State::Active);
     EXPECT_FLOAT_EQ(powerups->shieldPowerup()->duration(),
                     Service::Get<App::States::AppLoadingStatePayload>()->purchaseData->upgrades().shield.duration[0].tierValue());
+}
+
+TEST(PowerupPickupStartup, AKeycardTakenInARunIsHeldUntilAGateUsesIt) {
+    StartupHarness game("keycard-pickup");
+    game.Start();
+    ASSERT_GT(game.StepUntilMenu(600), 0);
+    ASSERT_TRUE(Service::Get<Run::IGameController>()->TryStartNewRun(Run::RunIntro::Skip, false));
+    for (int frame = 0; frame < 600 && !InNormalRun(game); ++frame) game.Step();
+    ASSERT_TRUE(InNormalRun(game));
+    auto keycards = Service::Get<Interactables::KeycardService>();
+    const Run::IRunData* data = Service::Get<Run::IGameController>()->currentRun()->runData();
+    ASSERT_FALSE(keycards->HasKeycard());
+    Touch<Interactables::KeycardPickup>();
+    EXPECT_TRUE(keycards->HasKeycard());
+    EXPECT_TRUE(data->hasKeycard().value());
+
+    auto* gate = game.runtime->scenes().CreateObject("Gate")->AddComponent<Interactables::KeycardTriggerAction>();
+    gate->OnPlayerCollision(nullptr);
+    EXPECT_EQ(gate->triggerResult(), std::optional<bool>(true)) << "the gate opens";
+    EXPECT_FALSE(keycards->HasKeycard()) << "and uses the keycard up";
+    EXPECT_FALSE(data->hasKeycard().value());
 }
 
 } // namespace
