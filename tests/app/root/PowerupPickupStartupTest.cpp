@@ -45,6 +45,15 @@ bool InNormalRun(const StartupHarness& game) {
     return runState && dynamic_cast<Run::InRunStateNormal*>(runState->currentInRunState());
 }
 
+// A fresh start in a normal run, its intro skipped.
+bool StartInNormalRun(StartupHarness& game) {
+    game.Start();
+    if (game.StepUntilMenu(600) <= 0) return false;
+    if (!Service::Get<Run::IGameController>()->TryStartNewRun(Run::RunIntro::Skip, false)) return false;
+    for (int frame = 0; frame < 600 && !InNormalRun(game); ++frame) game.Step();
+    return InNormalRun(game);
+}
+
 // The runner's interactable detection meets a pickup just ahead of it.
 template <class TPickup>
 void Touch() {
@@ -104,11 +113,7 @@ TEST(PowerupPickupStartup, APickedUpPowerupLastsTheCurrentTierOfItsUpgrade) {
 
 TEST(PowerupPickupStartup, AShieldPickupStartsTheShieldForItsTier) {
     StartupHarness game("shield-pickup");
-    game.Start();
-    ASSERT_GT(game.StepUntilMenu(600), 0);
-    ASSERT_TRUE(Service::Get<Run::IGameController>()->TryStartNewRun(Run::RunIntro::Skip, false));
-    for (int frame = 0; frame < 600 && !InNormalRun(game); ++frame) game.Step();
-    ASSERT_TRUE(InNormalRun(game));
+    ASSERT_TRUE(StartInNormalRun(game));
     auto powerups = Service::Get<Interactables::PowerupHandler>();
     powerups->EndAllPowerups();
     Touch<Interactables::ShieldPickup>();
@@ -119,11 +124,7 @@ TEST(PowerupPickupStartup, AShieldPickupStartsTheShieldForItsTier) {
 
 TEST(PowerupPickupStartup, AKeycardTakenInARunIsHeldUntilAGateUsesIt) {
     StartupHarness game("keycard-pickup");
-    game.Start();
-    ASSERT_GT(game.StepUntilMenu(600), 0);
-    ASSERT_TRUE(Service::Get<Run::IGameController>()->TryStartNewRun(Run::RunIntro::Skip, false));
-    for (int frame = 0; frame < 600 && !InNormalRun(game); ++frame) game.Step();
-    ASSERT_TRUE(InNormalRun(game));
+    ASSERT_TRUE(StartInNormalRun(game));
     auto keycards = Service::Get<Interactables::KeycardService>();
     const Run::IRunData* data = Service::Get<Run::IGameController>()->currentRun()->runData();
     ASSERT_FALSE(keycards->HasKeycard());
