@@ -7,7 +7,8 @@
 // The runner keeps its place along the track for the first steps of each
 // jump (until the jump has lifted it), so a run that jumps covers a little
 // less than speed × time: the distance is held to the ground the runner
-// covered, and the shortfall to under one unit of run distance a jump.
+// covered (each jump's lag made up), and the shortfall to under
+// one unit of run distance a jump.
 #include "../../run/character/RunnerFixture.h"
 #include "../../run/level/NoRun.h"
 #include "app/states/AutopilotSteering.h"
@@ -140,6 +141,10 @@ TEST_F(AutopilotTrackTest, TenMinutesSteeredPastEveryObstacleStayWithinTheirBoun
     const float zBound = data->worldResetDistance() + longest + speed.speed * Step;
     std::size_t mostLive = 0;
     float furthestZ = 0.0f, covered = 0.0f;
+    // The track's distance and the ground covered, the last time the runner
+    // was level with the track: a jump's lag is made up a few seconds after
+    // it, so the ten minutes may end inside one.
+    float settledDistance = 0.0f, settledCovered = 0.0f;
     int instancesAfterWarmUp = -1, swipes = 0, lastSwipe = -2, step = 0;
     AutopilotSteering steering;
     for (; step < Steps && level->runner().alive(); ++step) {
@@ -160,6 +165,10 @@ TEST_F(AutopilotTrackTest, TenMinutesSteeredPastEveryObstacleStayWithinTheirBoun
         // A floating-origin shift moves the runner with the world.
         covered += level->runner().transform()->position().z - zBefore - shifted;
         shifted = 0.0f;
+        if (std::fabs(level->totalDistance() - covered) < 0.5f) {
+            settledDistance = level->totalDistance();
+            settledCovered = covered;
+        }
         mostLive = std::max(mostLive, stack->generator().availableChunkPaths().size());
         furthestZ = std::max(furthestZ, std::fabs(level->runner().transform()->position().z));
         if (step == 60 * 50) instancesAfterWarmUp = stack->spawner().pooledInstanceCount();
@@ -168,7 +177,9 @@ TEST_F(AutopilotTrackTest, TenMinutesSteeredPastEveryObstacleStayWithinTheirBoun
     ASSERT_EQ(step, Steps) << "the runner died (collision type " << deathType << ") after "
                            << static_cast<float>(step) * Step << " s";
     const int distance = static_cast<int>(gameData->ConvertWorldUnitsToRunDistance(level->totalDistance()));
-    EXPECT_NEAR(distance, static_cast<int>(gameData->ConvertWorldUnitsToRunDistance(covered)), 1);
+    EXPECT_NEAR(static_cast<int>(gameData->ConvertWorldUnitsToRunDistance(settledDistance)),
+                static_cast<int>(gameData->ConvertWorldUnitsToRunDistance(settledCovered)), 1);
+    EXPECT_GT(settledCovered, 0.95f * covered) << "the runner is level with the track again late in the run";
     const int expected = static_cast<int>(12.5f * 600.0f / 3.0f);
     EXPECT_LE(distance, expected + 1);
     EXPECT_GE(distance, expected - 1 - jumps) << jumps << " jumps";
