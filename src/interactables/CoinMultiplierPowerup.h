@@ -1,6 +1,6 @@
 #pragma once
-// The CoinMultiplier powerup: a duration powerup. Its own effects arrive with the
-// powerup kinds; the life cycle, duration and infinite period are shared.
+// The CoinMultiplier powerup: a duration powerup. Each start and restart
+// sets count, the level the coin multiplier updater applies to coins.
 
 #include "interactables/DurationPowerupOf.h"
 
@@ -10,6 +10,17 @@ class CoinMultiplierPowerup : public DurationPowerupOf<CoinMultiplierPowerup> {
 public:
     static constexpr const char* className = "CoinMultiplierPowerup";
     using DurationPowerupOf<CoinMultiplierPowerup>::DurationPowerupOf;
+
+    int count() const { return _count; }
+
+protected:
+    void OnStarted() override {
+        _count = 1;
+        DurationPowerupOf<CoinMultiplierPowerup>::OnStarted();
+    }
+
+private:
+    int _count = 0;
 };
 
 } // namespace Vellgate::Interactables

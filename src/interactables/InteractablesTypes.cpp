@@ -49,6 +49,7 @@
 #include "interactables/SimpleTrainObstacle.h"
 #include "interactables/TriggeredMovingObstacle.h"
 #include "interactables/CoinPickup.h"
+#include "interactables/CoinPickupMultiplierAnimationData.h"
 #include "interactables/CoinPickupBag.h"
 #include "interactables/CurrencyPickupReaction.h"
 #include "interactables/FiveCoinPickup.h"
@@ -203,6 +204,7 @@ void RegisterInteractablesTypes(Engine::TypeRegistry& registry) {
     RegisterPlainPickup<HackBallSceneObject>(registry, "HackBallSceneObject");
     RegisterPlainPickup<SpeedBoostPickup>(registry, "SpeedBoostPickup");
     registry.Register<PoolDataCollection>();
+    registry.Register<CoinPickupMultiplierAnimationData>();
 }
 
 void RegisterInteractablesComponents(Engine::TypeRegistry& registry, Engine::ComponentFactory& components) {

@@ -38,7 +38,9 @@ template <class T>
 void RegisterCoin(Engine::TypeRegistry& registry, const char* name) {
     registry.Register<T>([name](Engine::TypeBuilder<T>& t) {
         ReflectCurrencyPickup(t, name);
-        t.Field("_coinParameters", &T::_coinParameters).Field("animationMagnitudeX", &T::animationMagnitudeX);
+        t.Field("_coinParameters", &T::_coinParameters)
+            .Field("animationMagnitudeX", &T::animationMagnitudeX)
+            .Field("_multiplierAnimation", &T::_multiplierAnimation);
     });
 }
 

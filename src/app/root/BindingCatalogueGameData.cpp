@@ -206,6 +206,9 @@ void BindingCatalogue::BindLevelGeneration(Resolver& r, const BindingContext& co
              services.characterDataService = r.Get<Crew::ICharacterDataService>().get();
          if (r.HasBinding<Analytics::ITutorialAnalytics>())
              services.tutorialAnalytics = r.Get<Analytics::ITutorialAnalytics>().get();
+         // The level's coin multiplier and the guard's recorder follow the powerups.
+         if (r.HasBinding<Interactables::PowerupHandler>())
+             services.powerupHandler = r.Get<Interactables::PowerupHandler>().get();
          return std::make_shared<Run::Level::LevelFactory>(services);
      }).Resolves<Run::Level::ILevelFactory>();
 }

@@ -16,6 +16,7 @@
 #include "run/camera/CameraShakeParameters.h"
 #include "run/camera/ICameraShaker.h"
 #include "run/level/GameData.h"
+#include "run/level/CoinMultiplierContext.h"
 #include "level/chunks/IntroLevelChunk.h"
 #include "level/chunks/LevelChunk.h"
 #include "level/generation/ILevelGenerator.h"
@@ -113,6 +114,12 @@ Level::Level(const ILevelData& data, Vellgate::Level::Generation::ILevelGenerato
             if (!_destroyed) OnAttemptChangeToPathType(type, ignoreIfLaneChanging);
         });
     SubscribeToPickups();
+    if (_powerupHandler) {
+        _coinMultiplierContext = std::make_unique<CoinMultiplierContext>(*this, _gameTime, _gameSpeedProvider);
+        _coinMultiplierUpdater =
+            std::make_unique<Interactables::CoinMultiplierUpdater>(*_coinMultiplierContext, *_powerupHandler);
+        _coinMultiplierUpdater->Enable();
+    }
     SpawnGuard();
     SubscribeToRunner();
 }
@@ -631,6 +638,7 @@ void Level::Destroy() {
     _pathChangeSubscription = Engine::Subscription();
     _pickedUpCurrency = Engine::Subscription();
     _coinRotation.Disable();
+    if (_coinMultiplierUpdater) _coinMultiplierUpdater->Disable();
     _introRunner.reset();
     DestroyGuard();
     _demolishedObstacle = Engine::Subscription();

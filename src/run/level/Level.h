@@ -44,6 +44,7 @@
 // path to null" are logged errors.
 
 #include "engine/routines/RoutineHandle.h"
+#include "interactables/CoinMultiplierUpdater.h"
 #include "interactables/InteractableObjectRotation.h"
 #include "interactables/ObstacleDemolisher.h"
 #include "engine/base/Math.h"
@@ -93,6 +94,7 @@ class ICameraShaker;
 
 namespace Vellgate::Run::Level {
 
+class CoinMultiplierContext;
 class GameData;
 class IGameSpeedProvider;
 class IGameTime;
@@ -211,6 +213,9 @@ public:
     bool destroyed() const { return _destroyed; }
     // World units run (the last progress reported).
     float totalDistance() const { return _totalDistance; }
+    // Switches the coins with the coin multiplier; null without a powerup
+    // handler.
+    Interactables::CoinMultiplierUpdater* coinMultiplierUpdater() const { return _coinMultiplierUpdater.get(); }
 
 protected:
     virtual void TraversedToNewNode(Vellgate::Level::Generation::LevelTreeNode& newNode,
@@ -282,6 +287,8 @@ protected:
     Camera::ICameraShaker* _cameraShaker = nullptr;
     Engine::RoutineHandle _reviveRoutine;
     Interactables::InteractableObjectRotation _coinRotation;
+    std::unique_ptr<CoinMultiplierContext> _coinMultiplierContext;
+    std::unique_ptr<Interactables::CoinMultiplierUpdater> _coinMultiplierUpdater;
     bool _generationStarted = false;
     bool _destroyed = false;
     float _totalDistance = 0.0f;

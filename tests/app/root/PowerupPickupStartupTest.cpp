@@ -16,6 +16,9 @@
 #include "interactables/KeycardPickup.h"
 #include "interactables/KeycardService.h"
 #include "interactables/KeycardTriggerAction.h"
+#include "interactables/CoinMultiplierPickup.h"
+#include "interactables/CoinMultiplierPowerup.h"
+#include "interactables/CoinPickup.h"
 #include "interactables/PowerupHandler.h"
 #include "interactables/ShieldPickup.h"
 #include "interactables/ShieldPowerup.h"
@@ -111,11 +114,21 @@ TEST(PowerupPickupStartup, APickedUpPowerupLastsTheCurrentTierOfItsUpgrade) {
     }
 }
 
+// From the menu into a normal run with no powerup running.
+void StartNormalRunWithoutPowerups(StartupHarness& game) {
+    game.Start();
+    ASSERT_GT(game.StepUntilMenu(600), 0);
+    ASSERT_TRUE(Service::Get<Run::IGameController>()->TryStartNewRun(Run::RunIntro::Skip, false));
+    for (int frame = 0; frame < 600 && !InNormalRun(game); ++frame) game.Step();
+    ASSERT_TRUE(InNormalRun(game));
+    Service::Get<Interactables::PowerupHandler>()->EndAllPowerups();
+}
+
 TEST(PowerupPickupStartup, AShieldPickupStartsTheShieldForItsTier) {
     StartupHarness game("shield-pickup");
-    ASSERT_TRUE(StartInNormalRun(game));
+    StartNormalRunWithoutPowerups(game);
+    if (::testing::Test::HasFatalFailure()) return;
     auto powerups = Service::Get<Interactables::PowerupHandler>();
-    powerups->EndAllPowerups();
     Touch<Interactables::ShieldPickup>();
     ASSERT_EQ(powerups->shieldPowerup()->state(), Powerup::State::Active);
     EXPECT_FLOAT_EQ(powerups->shieldPowerup()->duration(),
@@ -137,6 +150,32 @@ TEST(PowerupPickupStartup, AKeycardTakenInARunIsHeldUntilAGateUsesIt) {
     EXPECT_EQ(gate->triggerResult(), std::optional<bool>(true)) << "the gate opens";
     EXPECT_FALSE(keycards->HasKeycard()) << "and uses the keycard up";
     EXPECT_FALSE(data->hasKeycard().value());
+}
+
+TEST(PowerupPickupStartup, TheCoinMultiplierDoublesTheCoinsAheadWithItsWaveAndUndoesThemAtItsEnd) {
+    StartupHarness game("coin-multiplier-wave");
+    StartNormalRunWithoutPowerups(game);
+    if (::testing::Test::HasFatalFailure()) return;
+    auto powerups = Service::Get<Interactables::PowerupHandler>();
+    Engine::Transform* runner = Service::Get<Run::IGameController>()->currentRun()->level()->character()->transform();
+    std::vector<Interactables::CoinPickup*> ahead;
+    for (float z : {20.0f, 40.0f, 60.0f, 80.0f})
+        ahead.push_back(Interactables::CoinPickup::Spawn(nullptr, runner->position() + Engine::Vector3(9.0f, 5.0f, z),
+                                                         Engine::QuaternionIdentity));
+    Touch<Interactables::CoinMultiplierPickup>();
+    ASSERT_EQ(powerups->coinMultiplierPowerup()->state(), Powerup::State::Active);
+    EXPECT_EQ(ahead.back()->value(), 1) << "the far coins wait for the wave";
+    game.Step(90);
+    for (auto* coin : ahead) EXPECT_EQ(coin->value(), 2);
+    auto* late = Interactables::CoinPickup::Spawn(nullptr, runner->position() + Engine::Vector3(9.0f, 5.0f, 50.0f),
+                                                  Engine::QuaternionIdentity);
+    EXPECT_EQ(late->value(), 2) << "spawned during the powerup: doubled at once";
+    powerups->coinMultiplierPowerup()->End();
+    game.Step(90);
+    for (auto* coin : ahead) EXPECT_EQ(coin->value(), 1);
+    EXPECT_EQ(late->value(), 1);
+    for (auto* coin : ahead) coin->Despawn();
+    late->Despawn();
 }
 
 } // namespace
