@@ -91,6 +91,12 @@
 #include "economy/SlowFallUnlockLootParameters.h"
 #include "economy/SpeedSuitUnlockLootParameters.h"
 #include "economy/MicroMissionUnlockLootParameters.h"
+#include "economy/MicroMissionParameters.h"
+#include "economy/CoinMissionParameterGroup.h"
+#include "economy/GoToMissionParameterGroup.h"
+#include "economy/JumpMissionParameterGroup.h"
+#include "economy/LaneSwitchMissionParameterGroup.h"
+#include "economy/PowerupMissionParameterGroup.h"
 #include "economy/PowerupUnlockLootParameters.h"
 #include "economy/TokenParameters.h"
 #include "economy/UnlockAssetLootParameters.h"
@@ -287,6 +293,19 @@ void RegisterEconomyTypes(Engine::TypeRegistry& r) {
     r.Register<SlowFallUnlockLootParameters>();
     r.Register<SpeedSuitUnlockLootParameters>();
     r.Register<MicroMissionUnlockLootParameters>();
+    // The mission set and its kinds' groups.
+    r.Register<MissionParameterGroup>([](auto& t) { t.Name("MissionParameterGroup"); });
+    r.Register<CoinMissionParameters>();
+    r.Register<CoinMissionParameterGroup>();
+    r.Register<PowerupMissionParameters>();
+    r.Register<PowerupMissionParameterGroup>();
+    r.Register<JumpMissionParameters>();
+    r.Register<JumpMissionParameterGroup>();
+    r.Register<LaneSwitchMissionParameters>();
+    r.Register<LaneSwitchMissionParameterGroup>();
+    r.Register<GoToMissionParameters>();
+    r.Register<GoToMissionParameterGroup>();
+    r.Register<MicroMissionParameters>();
 
     // Weight adjustment.
     r.Register<WeightAdjustmentService>();

@@ -1,10 +1,27 @@
 #pragma once
 // A run as its micro missions see it, without the run core above the
-// economy: the run time a time limit counts. The run's IRun answers it.
+// economy: the run time a time limit counts, and the level's and runner's
+// events the mission kinds count (currency pickups, jumps, lane changes,
+// path changes), the runner's lane, and what decides whether a mission to
+// another world may start. The run's IRun answers it; the defaults are a
+// run without a level (events never raised, lane Any, not the normal mode).
 
 #include "core/values/IEventVariable.h"
+#include "engine/base/Event.h"
+#include "level/generation/LevelWorld.h"
+#include "level/paths/LevelPath.h"
+#include "level/paths/RelativeDirection.h"
+
+#include <cstdint>
+#include <optional>
+
+namespace Vellgate::Run::Character {
+enum class Lane : std::int32_t;
+}
 
 namespace Vellgate::Economy {
+
+class CurrencyParameters;
 
 class IMicroMissionRun {
 public:
@@ -12,6 +29,24 @@ public:
     // Seconds of run progress: scaled by the run's game time, still while
     // the run is paused.
     virtual const Core::Values::IEventVariable<float>& secondsSpentInLevel() const = 0;
+
+    virtual Engine::EventView<CurrencyParameters&, int, bool> onPickupCurrency();
+    virtual Engine::EventView<> onJumpStarted();
+    virtual Engine::EventView<Level::Paths::RelativeDirection> onLaneChangeStarted();
+    virtual Engine::EventView<Level::Paths::LevelPath&> onPathChanged();
+    virtual Run::Character::Lane currentLane() const;
+    // The run's mode is the normal run mode (or derives from it).
+    virtual bool isNormalRunMode() const { return false; }
+    // The mode's world provider offers the world.
+    virtual bool IsWorldAvailable(Level::LevelWorld world) const {
+        (void)world;
+        return false;
+    }
+    // The world of the level's current node; none before the first node.
+    virtual std::optional<Level::LevelWorld> currentWorld() const { return std::nullopt; }
+
+    // The lane value that matches every lane.
+    static constexpr std::int32_t AnyLane = 3;
 };
 
 } // namespace Vellgate::Economy

@@ -2,6 +2,7 @@
 
 #include "core/util/HRandom.h"
 #include "economy/MissionParameterGroup.h"
+#include "engine/reflect/TypeBuilder.h"
 
 namespace Vellgate::Economy {
 
@@ -31,6 +32,10 @@ MissionParameters* MicroMissionParameters::GetRandomMission(const std::function<
     }
     if (accepted.empty()) return nullptr;
     return accepted[static_cast<std::size_t>(Core::Util::HRandom::Range(0, static_cast<int>(accepted.size())))];
+}
+
+void MicroMissionParameters::Reflect(Engine::TypeBuilder<MicroMissionParameters>& t) {
+    t.Name("MicroMissionParameters").Field("_missionGroups", &MicroMissionParameters::_missionGroups);
 }
 
 } // namespace Vellgate::Economy

@@ -7,6 +7,11 @@
 #include <memory>
 #include <vector>
 
+namespace Engine {
+template <class T>
+class TypeBuilder;
+}
+
 namespace Vellgate::Economy {
 
 class MissionParameterGroup;
@@ -18,6 +23,8 @@ public:
     const std::vector<std::shared_ptr<MissionParameterGroup>>& GetMissionGroups() const { return _missionGroups; }
 
     std::vector<std::shared_ptr<MissionParameterGroup>> _missionGroups;
+
+    static void Reflect(Engine::TypeBuilder<MicroMissionParameters>& t);
 };
 
 } // namespace Vellgate::Economy

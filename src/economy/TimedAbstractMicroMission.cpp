@@ -32,6 +32,13 @@ void TimedAbstractMicroMission::InitializeType(Engine::Provider<Localization::IS
     TypeStrings() = std::move(strings);
 }
 
+std::string TimedAbstractMicroMission::LocalizedText(std::string_view key) {
+    const auto strings = TypeStrings() ? TypeStrings()() : nullptr;
+    std::optional<std::string> text;
+    if (strings && !key.empty()) text = strings->Get(key);
+    return text ? *text : std::string(key);
+}
+
 void TimedAbstractMicroMission::ResetTypeForTests() { TypeStrings() = nullptr; }
 
 TimedAbstractMicroMission::TimedAbstractMicroMission(IMicroMissionRun& run, float expiresInSeconds, int budget,

@@ -8,6 +8,8 @@
 
 #include "economy/AbstractMicroMission.h"
 
+#include <string_view>
+
 namespace Vellgate::Localization {
 class IStrings;
 }
@@ -24,8 +26,11 @@ public:
     float expireTime() const { return _expireTime; }
     IMicroMissionRun& run() const { return *_run; }
 
-    // The texts of the time left; without them the key itself is shown.
+    // The texts of the time left and the kinds' objectives; without them
+    // the key itself is shown.
     static void InitializeType(Engine::Provider<Localization::IStrings> strings);
+    // The key's text in the current language, else the key.
+    static std::string LocalizedText(std::string_view key);
     static void ResetTypeForTests();
 
 protected:

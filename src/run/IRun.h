@@ -42,6 +42,18 @@ public:
     virtual void DecreaseScoreBoost(float boostAmount) = 0;
     virtual void EndRun() = 0;
 
+    // The level's and runner's events at the moment of asking; a run
+    // without a level answers as IMicroMissionRun's defaults.
+    Engine::EventView<Economy::CurrencyParameters&, int, bool> onPickupCurrency() override;
+    Engine::EventView<> onJumpStarted() override;
+    Engine::EventView<Vellgate::Level::Paths::RelativeDirection> onLaneChangeStarted() override;
+    Engine::EventView<Vellgate::Level::Paths::LevelPath&> onPathChanged() override;
+    Character::Lane currentLane() const override;
+    bool isNormalRunMode() const override;
+    // The normal mode's world provider; other modes offer none.
+    bool IsWorldAvailable(Vellgate::Level::LevelWorld world) const override;
+    std::optional<Vellgate::Level::LevelWorld> currentWorld() const override;
+
     // The run data's clock; a run without data stands at 0.
     const Core::Values::IEventVariable<float>& secondsSpentInLevel() const override {
         static const Core::Values::EventVariableFloat stopped{0.0f};

@@ -6,6 +6,8 @@
 #include "run/RunDistanceEvents.h"
 #include "run/RunTypes.h"
 
+#include "run/character/CollisionType.h"
+
 #include "core/values/DataObjectSelector.h"
 #include "engine/assets/ComponentFactory.h"
 #include "engine/reflect/TypeBuilder.h"
@@ -53,6 +55,15 @@ namespace Vellgate::Run {
 
 void RegisterRunTypes(Engine::TypeRegistry& registry) {
     registry.Register<Milestones::MilestoneData>();
+    // The runner's lanes, by name in content (micro missions name one).
+    registry.Register<Character::Lane>([](Engine::TypeBuilder<Character::Lane>& t) {
+        t.Name("Lane")
+            .Value("Left", Character::Lane::Left)
+            .Value("Center", Character::Lane::Center)
+            .Value("Right", Character::Lane::Right)
+            .Value("Any", Character::Lane::Any)
+            .Value("Other", Character::Lane::Other);
+    });
     // Header-only and template classes are described here.
     using TransformSelector = Core::Values::DataObjectSelector<const Camera::CameraTransformData*>;
     registry.Register<TransformSelector>([](Engine::TypeBuilder<TransformSelector>& t) {

@@ -27,6 +27,9 @@
 #include "economy/UnlockAsset.h"
 #include "economy/UnlockableLootParameters.h"
 #include "economy/MicroMissionUnlockLootParameters.h"
+#include "economy/CoinMissionParameters.h"
+#include "economy/PowerupMicroMission.h"
+#include "economy/PowerupMissionParameters.h"
 #include "economy/PowerupUnlockLootParameters.h"
 #include "economy/UnlockCharacterLootParameters.h"
 #include "economy/MissionRoomUnlockLootParameters.h"
@@ -158,6 +161,12 @@ void AppInitializedTypes::Fill(InitializedTypeList& list, Engine::TypeRegistry& 
     // The season energy capacity reward joins with a bound season pass.
     list.Add<Economy::InfinitePowerupLootParameter>(registry);
     list.Add<Run::MultiplierTokenLootParameters>(registry);
+    // The micro-mission kinds: unlocks, powerups, references and infinite periods.
+    list.Add<Economy::CoinMissionParameters>(registry);
+    list.Add<Economy::PowerupMissionParameters>(registry);
+    list.Add(registry.Register<Economy::PowerupMicroMission>([](Engine::TypeBuilder<Economy::PowerupMicroMission>& t) {
+        t.Name("PowerupMicroMission").Method("InitializeType", &Economy::PowerupMicroMission::InitializeType);
+    }));
 }
 
 } // namespace Vellgate::App::Root

@@ -243,8 +243,10 @@ void BindingCatalogue::BindFeatures(Resolver& r, const BindingContext& context) 
     r.Constant<Build::ILoadingStats>(context.loadingStats).Resolves<Build::ILoadingStats>();
     // 172. factory -> IMissionProvider: payload microMissions (a MicroMissionParameters); an empty set while the
     //   loading payload carries none, so a pickup starts nothing.
-    r.ResultOf([] {
-         return std::shared_ptr<Economy::IMissionProvider>(std::make_shared<Economy::MicroMissionParameters>());
+    r.ResultOf([](std::shared_ptr<States::AppLoadingStatePayload> payload) {
+         if (!payload->microMissions)
+             return std::shared_ptr<Economy::IMissionProvider>(std::make_shared<Economy::MicroMissionParameters>());
+         return std::shared_ptr<Economy::IMissionProvider>(Unowned(payload->microMissions));
      }).ResolvesOwnType();
     // 173. MicroMissions -> IMicroMissions; hands the mission bases the reward bonus and the texts, held weakly.
     r.ResultOf([&r](std::shared_ptr<Economy::IMissionProvider> provider) {

@@ -10,6 +10,7 @@
 #include "economy/CurrencyConverter.h"
 #include "economy/CurrencyData.h"
 #include "economy/DailyGoalsParameterStore.h"
+#include "economy/MicroMissionParameters.h"
 #include "economy/EnergyData.h"
 #include "economy/LootParameterLookup.h"
 #include "economy/PurchaseData.h"
@@ -57,6 +58,7 @@ void AppLoadingStatePayload::Reflect(Engine::TypeBuilder<AppLoadingStatePayload>
         .Field("lootParameterLookup", &AppLoadingStatePayload::lootParameterLookup)
         .Field("energyData", &AppLoadingStatePayload::energyData)
         .Field("dailyGoalsParameterStore", &AppLoadingStatePayload::dailyGoalsParameterStore)
+        .Field("microMissions", &AppLoadingStatePayload::microMissions)
         .Field("playersJourneyParameterSetData", &AppLoadingStatePayload::playersJourneyParameterSetData)
         .Field("playersJourneyUnlockAsset", &AppLoadingStatePayload::playersJourneyUnlockAsset)
         .Field("droneDeliveryData", &AppLoadingStatePayload::droneDeliveryData)

@@ -54,6 +54,7 @@ namespace Vellgate::Economy {
 class CurrencyConverter;
 class CurrencyData;
 class DailyGoalsParameterStore;
+class MicroMissionParameters;
 class EnergyData;
 class LootParameterLookup;
 class PurchaseData;
@@ -111,6 +112,8 @@ public:
     Economy::EnergyData* energyData = nullptr;
     // Daily Goals
     Economy::DailyGoalsParameterStore* dailyGoalsParameterStore = nullptr;
+    // The micro-mission set.
+    Economy::MicroMissionParameters* microMissions = nullptr;
     // Players Journey
     LiveOps::Progression::PlayersJourneyParameterSetData playersJourneyParameterSetData;
     Economy::UnlockAsset* playersJourneyUnlockAsset = nullptr;

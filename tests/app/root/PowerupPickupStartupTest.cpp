@@ -19,6 +19,11 @@
 #include "interactables/CoinMultiplierPickup.h"
 #include "interactables/CoinMultiplierPowerup.h"
 #include "interactables/CoinPickup.h"
+#include "interactables/MicroMissionPickup.h"
+#include "economy/IMicroMission.h"
+#include "economy/IMicroMissions.h"
+#include "economy/MicroMissions.h"
+#include "economy/records/IUnlockService.h"
 #include "interactables/PowerupHandler.h"
 #include "interactables/ShieldPickup.h"
 #include "interactables/ShieldPowerup.h"
@@ -176,6 +181,22 @@ TEST(PowerupPickupStartup, TheCoinMultiplierDoublesTheCoinsAheadWithItsWaveAndUn
     EXPECT_EQ(late->value(), 1);
     for (auto* coin : ahead) coin->Despawn();
     late->Despawn();
+}
+
+TEST(PowerupPickupStartup, AMicroMissionPickupStartsAMissionOfTheContentsSet) {
+    StartupHarness game("micro-mission-pickup");
+    StartNormalRunWithoutPowerups(game);
+    if (::testing::Test::HasFatalFailure()) return;
+    auto missions = Service::Get<Economy::IMicroMissions>();
+    auto* controller = dynamic_cast<Economy::MicroMissions*>(missions.get());
+    ASSERT_NE(controller, nullptr);
+    Service::Get<Economy::IUnlockService>()->Unlock(*controller);
+    Touch<Interactables::MicroMissionPickup>();
+    const Economy::IMicroMission* mission = missions->current();
+    ASSERT_NE(mission, nullptr) << "the content's set has missions that can start";
+    EXPECT_FALSE(mission->objective().empty());
+    EXPECT_EQ(mission->objective().find("MicroMission"), std::string::npos) << "the objective's text is localized";
+    EXPECT_GT(mission->goal(), 0.0f);
 }
 
 } // namespace
