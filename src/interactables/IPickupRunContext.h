@@ -2,8 +2,9 @@
 // What the pickups need of the current run and the selected runner, seen
 // from below the run: whether a run is on and in the endless mode, the
 // coins' base upgrade chance, the selected runner's token currency, the
-// bags' spawn bookkeeping and meshes, the game speed and the runner's
-// magnet target. The run answers it
+// bags' spawn bookkeeping and meshes, the game speed, the runner's magnet
+// target, and what speed-boost and hack-ball pickups do to the current
+// mode. The run answers it
 // (run/PickupRunContext).
 
 #include <optional>
@@ -39,6 +40,11 @@ public:
     // Where the magnet pulls to: the magnet target of the runner found on
     // the detection's object or its parents, else the detection itself.
     virtual Engine::Transform* MagnetPickupTarget(Engine::Transform* player) const = 0;
+    // In a mode that offers speed boosts: one starts and the run counts the
+    // pickup; elsewhere nothing.
+    virtual void PickedUpSpeedBoost() {}
+    // In the hack-ball mode: the mode's hackBallPickedUp; elsewhere nothing.
+    virtual void PickedUpHackBall() {}
 };
 
 } // namespace Vellgate::Interactables

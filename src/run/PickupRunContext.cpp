@@ -1,5 +1,9 @@
 #include "run/PickupRunContext.h"
 
+#include "run/HackBallGameMode.h"
+#include "run/ISpeedBoostGameMode.h"
+#include "run/IRunData.h"
+
 #include "crew/CharacterData.h"
 #include "crew/ICharacterDataService.h"
 #include "economy/CoinBagParameters.h"
@@ -49,6 +53,19 @@ void PickupRunContext::HookRunEvents() {
 
 bool PickupRunContext::IsNormalRunMode(const IRun& run) {
     return dynamic_cast<const NormalRunMode*>(run.gameMode()) != nullptr;
+}
+
+void PickupRunContext::PickedUpSpeedBoost() {
+    IRun* run = _game ? _game->currentRun() : nullptr;
+    auto* mode = run ? dynamic_cast<ISpeedBoostGameMode*>(run->gameMode()) : nullptr;
+    if (!mode) return;
+    mode->ActivateSpeedBoost();
+    if (IRunData* data = run->runData()) data->PickedUpSpeedBoost();
+}
+
+void PickupRunContext::PickedUpHackBall() {
+    IRun* run = _game ? _game->currentRun() : nullptr;
+    if (run && dynamic_cast<HackBallGameMode*>(run->gameMode())) HackBallGameMode::RaiseHackBallPickedUp();
 }
 
 bool PickupRunContext::isInRun() const { return _game && _game->isInRun(); }

@@ -4,7 +4,9 @@
 // game speed; and the binding of the powerup handler and the currency
 // reaction to the run's life cycle: each run start binds the powerups
 // (infinite ones start in the endless mode), each run end unbinds them and
-// drops the coins still in flight.
+// drops the coins still in flight. A speed boost starts one in a mode that
+// offers them (ISpeedBoostGameMode) and is counted in the run data; a hack
+// ball raises HackBallGameMode's hackBallPickedUp in that mode.
 //
 // The run events exist once the application state machine has started:
 // Bind hooks them at once when they do, else when the controller says so.
@@ -53,6 +55,8 @@ public:
                                                 int coinAmount) const override;
     float normalizedSpeed() const override;
     Engine::Transform* MagnetPickupTarget(Engine::Transform* player) const override;
+    void PickedUpSpeedBoost() override;
+    void PickedUpHackBall() override;
 
     static bool IsNormalRunMode(const IRun& run);
 

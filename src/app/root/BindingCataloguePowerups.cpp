@@ -41,6 +41,8 @@
 #include "run/PowerupSpawnerContext.h"
 #include "interactables/CoinMagnetPickup.h"
 #include "interactables/CoinMultiplierPickup.h"
+#include "interactables/HackBallPickupReaction.h"
+#include "interactables/SpeedBoostPickupReaction.h"
 #include "interactables/DoubleJumpPickup.h"
 #include "interactables/PowerGlovesPickup.h"
 #include "interactables/ScoreBoostPickup.h"
@@ -112,6 +114,18 @@ void BindPowerupPickupReaction(Resolver& r) {
 std::function<IPowerupPickupContext*()> PickupContextOf(Resolver& r) {
     const std::weak_ptr<Run::PowerupSpawnerContext> weak = r.Get<Run::PowerupSpawnerContext>();
     return [weak]() -> IPowerupPickupContext* { return weak.lock().get(); };
+}
+
+// The pickups' run context of the current container, made with the
+// currency reaction (row 132); the speed-boost and hack-ball reactions
+// reach it weakly.
+std::weak_ptr<Run::PickupRunContext>& CurrentPickupRunContext() {
+    static std::weak_ptr<Run::PickupRunContext> context;
+    return context;
+}
+
+std::function<IPickupRunContext*()> PickupRunContextProvider() {
+    return [weak = CurrentPickupRunContext()]() -> IPickupRunContext* { return weak.lock().get(); };
 }
 
 // A powerup pickup class reaches its reaction through a weak provider, so
@@ -203,6 +217,7 @@ void BindingCatalogue::BindPowerupsAndPickups(Resolver& r, const BindingContext&
          auto bonus = Optional<Crew::IBonusEffectService>(r);
          auto reaction = std::make_shared<CurrencyPickupReaction>(powerups, run, bonus);
          run->Bind(powerups, reaction);
+         CurrentPickupRunContext() = run;
          // The class-wide providers outlive the container: they hold the
          // services weakly, so a pickup the next start-up's pools preload
          // never reaches this start-up's freed run.
@@ -228,7 +243,8 @@ void BindingCatalogue::BindPowerupsAndPickups(Resolver& r, const BindingContext&
                                        SlowFallPickup, SpeedSuitPickup, PowerGlovesPickup, UnskippablePowerGlovePickup,
                                        UnskippableSlowFallPickup, UnskippableDoubleJumpPickup, ShieldPickup,
                                        ShortenedPowerGlovesPickup, ShortenedSlowFallPickup, ShortenedSpeedSuitPickup,
-                                       DroneRidePickup, GetawayDronePickup, MicroMissionPickup, KeycardPickup>(r);
+                                       DroneRidePickup, GetawayDronePickup, MicroMissionPickup, KeycardPickup,
+                                       HackBallPickup, SpeedBoostPickup>(r);
          auto powerupSpawners = r.Get<Run::PowerupSpawnerContext>();
          const std::weak_ptr<Run::PowerupSpawnerContext> weakPowerupSpawners = powerupSpawners;
          AbstractPowerupSpawner::InitializeType(
@@ -283,8 +299,16 @@ void BindingCatalogue::BindPowerupsAndPickups(Resolver& r, const BindingContext&
     r.ResultOf([] {
          return std::shared_ptr<IInteractableObjectReaction<KeycardPickup>>(std::make_shared<KeycardPickupReaction>());
      }).ResolvesOwnType();
-    // (later) 142. HackBallPickupReaction -> IInteractableObjectReaction<HackBallPickup>
-    // (later) 143. SpeedBoostPickupReaction -> IInteractableObjectReaction<SpeedBoostPickup>
+    // 142. HackBallPickupReaction -> IInteractableObjectReaction<HackBallPickup>
+    r.ResultOf([] {
+         return std::shared_ptr<IInteractableObjectReaction<HackBallPickup>>(
+             std::make_shared<HackBallPickupReaction>(PickupRunContextProvider()));
+     }).ResolvesOwnType();
+    // 143. SpeedBoostPickupReaction -> IInteractableObjectReaction<SpeedBoostPickup>
+    r.ResultOf([] {
+         return std::shared_ptr<IInteractableObjectReaction<SpeedBoostPickup>>(
+             std::make_shared<SpeedBoostPickupReaction>(PickupRunContextProvider()));
+     }).ResolvesOwnType();
     // 144. PowerupPickupReaction<SpeedSuitPowerup, SpeedSuitPickup> -> IInteractableObjectReaction<SpeedSuitPickup>
     BindPowerupPickupReaction<SpeedSuitPowerup, SpeedSuitPickup>(r);
     // 145. PowerupPickupReaction<PowerGlovesPowerup, PowerGlovesPickup> -> IInteractableObjectReaction<PowerGlovesPickup>

@@ -19,7 +19,11 @@
 #include "interactables/CoinMultiplierPickup.h"
 #include "interactables/CoinMultiplierPowerup.h"
 #include "interactables/CoinPickup.h"
+#include "interactables/HackBallPickup.h"
 #include "interactables/MicroMissionPickup.h"
+#include "interactables/SpeedBoostPickup.h"
+#include "run/HackBallGameMode.h"
+#include "run/IRunData.h"
 #include "economy/IMicroMission.h"
 #include "economy/IMicroMissions.h"
 #include "economy/MicroMissions.h"
@@ -197,6 +201,21 @@ TEST(PowerupPickupStartup, AMicroMissionPickupStartsAMissionOfTheContentsSet) {
     EXPECT_FALSE(mission->objective().empty());
     EXPECT_EQ(mission->objective().find("MicroMission"), std::string::npos) << "the objective's text is localized";
     EXPECT_GT(mission->goal(), 0.0f);
+}
+
+TEST(PowerupPickupStartup, SpeedBoostsAndHackBallsAreTakenButDoNothingInTheEndlessMode) {
+    StartupHarness game("speed-boost-hack-ball");
+    StartNormalRunWithoutPowerups(game);
+    if (::testing::Test::HasFatalFailure()) return;
+    int hackBalls = 0;
+    Engine::Subscription counting = Run::HackBallGameMode::hackBallPickedUp().Subscribe([&] { ++hackBalls; });
+    Run::IRunData* data = Service::Get<Run::IGameController>()->currentRun()->runData();
+    ASSERT_NE(data, nullptr);
+    const int boostsBefore = data->speedBoostPickupCount().value();
+    Touch<Interactables::SpeedBoostPickup>();
+    Touch<Interactables::HackBallPickup>();
+    EXPECT_EQ(data->speedBoostPickupCount().value(), boostsBefore) << "the endless mode offers no speed boosts";
+    EXPECT_EQ(hackBalls, 0) << "not the hack-ball mode";
 }
 
 } // namespace
