@@ -35,6 +35,7 @@ public:
 
     // World units per second during the ride (designer data).
     float droneRideGameSpeed = 0.0f;
+    bool getawayDroneTrigger = false;
 
     void setRider(IDroneRideRunner* rider);
     bool inTransition() const { return _phase == Phase::Rising || _phase == Phase::Descending; }

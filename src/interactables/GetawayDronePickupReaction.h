@@ -1,8 +1,8 @@
 #pragma once
 // The getaway drone pickup's reaction: the runner prepares a getaway ride,
 // the inner drone pickup flies to its drone and the game controller starts
-// the run's getaway ending; the drone ride starts with origin Pickup when
-// the flight arrives.
+// the run's getaway ending; when the flight arrives the drone ride is told
+// it is a getaway (getawayDroneTrigger) and starts with origin Pickup.
 
 #include "interactables/DroneRidePowerup.h"
 #include "interactables/GetawayDronePickup.h"
@@ -25,7 +25,10 @@ public:
         Engine::Transform* target = context ? context->PrepareDroneRide(player, DroneType::GetAway) : nullptr;
         const std::weak_ptr<DroneRidePowerup> powerup = _powerup;
         pickup.Transition(target, [powerup] {
-            if (auto ride = powerup.lock()) ride->Start(PowerupOrigin::Pickup);
+            if (auto ride = powerup.lock()) {
+                ride->getawayDroneTrigger = true;
+                ride->Start(PowerupOrigin::Pickup);
+            }
         });
         if (context) context->StartGetawayDrone();
     }

@@ -3,6 +3,7 @@
 // restart; outside a run the start is refused and only the hiding stays.
 
 #include "PickupFixture.h"
+#include "interactables/GetawayDronePickupReaction.h"
 #include "crew/DoublePowerupBonusEffect.h"
 #include "engine/base/Random.h"
 #include "engine/physics/BoxCollider.h"
@@ -236,6 +237,24 @@ TEST_F(DronePickupTest, AGetawayColliderIsSixUnitsOverThreeLanesAndTwoOtherwise)
         spawner->DespawnObjects();
         EXPECT_EQ(spawner->currentPickup(), nullptr);
     }
+    Interactables::GetawayDronePickup::setPool(nullptr);
+}
+
+TEST_F(DronePickupTest, TheGetawayReactionTellsTheRideItIsAGetawayBeforeStartingIt) {
+    auto* object = runtime.scenes().CreateTemplate("Getaway");
+    object->AddComponent<Interactables::GetawayDronePickup>();
+    Core::Pools::PoolData data;
+    data.template_ = object;
+    Core::Pools::PoolFactory::Create<Interactables::GetawayDronePickup>(data);
+    auto* pickup = Interactables::GetawayDronePickup::Spawn(track, {}, Engine::QuaternionIdentity);
+    Interactables::GetawayDronePickupReaction reaction(set.droneRide, [] { return nullptr; });
+    // Outside a run the start is refused, so the flag stays as the reaction left it.
+    set.droneRide->RunEnded();
+    ErrorCapture errors;
+    reaction.OnPlayerCollisionEnter(*pickup, runner);
+    EXPECT_TRUE(set.droneRide->getawayDroneTrigger);
+    EXPECT_EQ(set.droneRide->state(), Powerup::State::Inactive);
+    EXPECT_EQ(errors.errors.size(), 1u) << "the refused start is logged";
     Interactables::GetawayDronePickup::setPool(nullptr);
 }
 
