@@ -97,6 +97,10 @@
 #include "economy/JumpMissionParameterGroup.h"
 #include "economy/LaneSwitchMissionParameterGroup.h"
 #include "economy/PowerupMissionParameterGroup.h"
+#include "economy/ObstacleMissionParameterGroup.h"
+#include "economy/RollMissionParameterGroup.h"
+#include "economy/RunMissionParameterGroup.h"
+#include "economy/StumbleMissionParameterGroup.h"
 #include "economy/PowerupUnlockLootParameters.h"
 #include "economy/TokenParameters.h"
 #include "economy/UnlockAssetLootParameters.h"
@@ -305,6 +309,15 @@ void RegisterEconomyTypes(Engine::TypeRegistry& r) {
     r.Register<LaneSwitchMissionParameterGroup>();
     r.Register<GoToMissionParameters>();
     r.Register<GoToMissionParameterGroup>();
+    r.Register<RollMissionParameters>();
+    r.Register<RollMissionParameterGroup>();
+    r.Register<RunMissionParameters>();
+    r.Register<RunMissionParameterGroup>();
+    r.Register<DirectionAroundObstacle>([](auto& t) { ReflectDirectionAroundObstacle(t); });
+    r.Register<ObstacleMissionParameters>();
+    r.Register<ObstacleMissionParameterGroup>();
+    r.Register<StumbleMissionParameters>();
+    r.Register<StumbleMissionParameterGroup>();
     r.Register<MicroMissionParameters>();
 
     // Weight adjustment.

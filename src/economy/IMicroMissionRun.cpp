@@ -1,5 +1,6 @@
 #include "economy/IMicroMissionRun.h"
 
+#include "core/values/EventVariableInt.h"
 #include "economy/CurrencyParameters.h"
 
 namespace Vellgate::Economy {
@@ -12,6 +13,11 @@ struct Silent {
     Engine::Event<> jump;
     Engine::Event<Level::Paths::RelativeDirection> laneChange;
     Engine::Event<Level::Paths::LevelPath&> pathChange;
+    Engine::Event<bool> roll;
+    Engine::Event<Run::Character::CollisionType> stumble;
+    Engine::Event<Engine::Collider&> jumpOver;
+    Engine::Event<Engine::Collider&> rollUnder;
+    Core::Values::EventVariableInt distance{0};
 };
 
 Silent& Events() {
@@ -27,6 +33,11 @@ Engine::EventView<Level::Paths::RelativeDirection> IMicroMissionRun::onLaneChang
     return Events().laneChange.view();
 }
 Engine::EventView<Level::Paths::LevelPath&> IMicroMissionRun::onPathChanged() { return Events().pathChange.view(); }
+Engine::EventView<bool> IMicroMissionRun::onRoll() { return Events().roll.view(); }
+Engine::EventView<Run::Character::CollisionType> IMicroMissionRun::onStumble() { return Events().stumble.view(); }
+Engine::EventView<Engine::Collider&> IMicroMissionRun::onJumpOverObstacle() { return Events().jumpOver.view(); }
+Engine::EventView<Engine::Collider&> IMicroMissionRun::onRollUnderObstacle() { return Events().rollUnder.view(); }
+const Core::Values::IEventVariable<int>& IMicroMissionRun::totalDistance() const { return Events().distance; }
 Run::Character::Lane IMicroMissionRun::currentLane() const { return static_cast<Run::Character::Lane>(AnyLane); }
 
 } // namespace Vellgate::Economy

@@ -1,8 +1,9 @@
 #pragma once
 // A run as its micro missions see it, without the run core above the
 // economy: the run time a time limit counts, and the level's and runner's
-// events the mission kinds count (currency pickups, jumps, lane changes,
-// path changes), the runner's lane, and what decides whether a mission to
+// events the mission kinds count (currency pickups, jumps, rolls, lane
+// changes, obstacles passed, stumbles, path changes, the distance run), the
+// runner's lane, and what decides whether a mission to
 // another world may start. The run's IRun answers it; the defaults are a
 // run without a level (events never raised, lane Any, not the normal mode).
 
@@ -15,9 +16,14 @@
 #include <cstdint>
 #include <optional>
 
-namespace Vellgate::Run::Character {
-enum class Lane : std::int32_t;
+namespace Engine {
+class Collider;
 }
+
+namespace Vellgate::Run::Character {
+enum class CollisionType : std::int32_t;
+enum class Lane : std::int32_t;
+} // namespace Vellgate::Run::Character
 
 namespace Vellgate::Economy {
 
@@ -34,6 +40,12 @@ public:
     virtual Engine::EventView<> onJumpStarted();
     virtual Engine::EventView<Level::Paths::RelativeDirection> onLaneChangeStarted();
     virtual Engine::EventView<Level::Paths::LevelPath&> onPathChanged();
+    virtual Engine::EventView<bool> onRoll();
+    virtual Engine::EventView<Run::Character::CollisionType> onStumble();
+    virtual Engine::EventView<Engine::Collider&> onJumpOverObstacle();
+    virtual Engine::EventView<Engine::Collider&> onRollUnderObstacle();
+    // The run data's whole metres run; 0 without data.
+    virtual const Core::Values::IEventVariable<int>& totalDistance() const;
     virtual Run::Character::Lane currentLane() const;
     // The run's mode is the normal run mode (or derives from it).
     virtual bool isNormalRunMode() const { return false; }
@@ -47,6 +59,10 @@ public:
 
     // The lane value that matches every lane.
     static constexpr std::int32_t AnyLane = 3;
+    // The runner is in the lane (always for Any).
+    bool IsInLane(Run::Character::Lane lane) const {
+        return static_cast<std::int32_t>(lane) == AnyLane || currentLane() == lane;
+    }
 };
 
 } // namespace Vellgate::Economy

@@ -40,7 +40,7 @@ std::string JumpMicroMission::LaneName(Run::Character::Lane lane) {
 
 void JumpMicroMission::OnJumpStarted() {
     if (_state != MissionState::Started) return;
-    if (static_cast<std::int32_t>(_laneToJumpIn) == IMicroMissionRun::AnyLane || run().currentLane() == _laneToJumpIn) {
+    if (run().IsInLane(_laneToJumpIn)) {
         _progress += 1.0f;
         Changed();
     }

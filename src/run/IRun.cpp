@@ -32,6 +32,40 @@ Engine::EventView<Vellgate::Level::Paths::LevelPath&> IRun::onPathChanged() {
     return l ? l->onPathChanged() : IMicroMissionRun::onPathChanged();
 }
 
+namespace {
+
+Character::ICharacter* RunnerOf(const IRun& run) {
+    Level::ILevel* l = run.level();
+    return l ? l->character() : nullptr;
+}
+
+} // namespace
+
+Engine::EventView<bool> IRun::onRoll() {
+    Character::ICharacter* runner = RunnerOf(*this);
+    return runner ? runner->onRoll() : IMicroMissionRun::onRoll();
+}
+
+Engine::EventView<Character::CollisionType> IRun::onStumble() {
+    Character::ICharacter* runner = RunnerOf(*this);
+    return runner ? runner->onStumble() : IMicroMissionRun::onStumble();
+}
+
+Engine::EventView<Engine::Collider&> IRun::onJumpOverObstacle() {
+    Character::ICharacter* runner = RunnerOf(*this);
+    return runner ? runner->onJumpOverObstacle() : IMicroMissionRun::onJumpOverObstacle();
+}
+
+Engine::EventView<Engine::Collider&> IRun::onRollUnderObstacle() {
+    Character::ICharacter* runner = RunnerOf(*this);
+    return runner ? runner->onRollUnderObstacle() : IMicroMissionRun::onRollUnderObstacle();
+}
+
+const Core::Values::IEventVariable<int>& IRun::totalDistance() const {
+    const IRunData* data = runData();
+    return data ? data->totalDistance() : IMicroMissionRun::totalDistance();
+}
+
 Character::Lane IRun::currentLane() const {
     const Level::ILevel* l = level();
     return l ? l->currentLane() : IMicroMissionRun::currentLane();

@@ -48,6 +48,11 @@ public:
     Engine::EventView<> onJumpStarted() override;
     Engine::EventView<Vellgate::Level::Paths::RelativeDirection> onLaneChangeStarted() override;
     Engine::EventView<Vellgate::Level::Paths::LevelPath&> onPathChanged() override;
+    Engine::EventView<bool> onRoll() override;
+    Engine::EventView<Character::CollisionType> onStumble() override;
+    Engine::EventView<Engine::Collider&> onJumpOverObstacle() override;
+    Engine::EventView<Engine::Collider&> onRollUnderObstacle() override;
+    const Core::Values::IEventVariable<int>& totalDistance() const override;
     Character::Lane currentLane() const override;
     bool isNormalRunMode() const override;
     // The normal mode's world provider; other modes offer none.

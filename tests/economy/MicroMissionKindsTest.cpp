@@ -3,6 +3,11 @@
 
 #include "EconomyFixture.h"
 #include "core/values/EventVariableFloat.h"
+#include "core/values/EventVariableInt.h"
+#include "economy/ObstacleMicroMission.h"
+#include "economy/RollMicroMission.h"
+#include "economy/RunDistanceInLaneMicroMission.h"
+#include "economy/StumbleMicroMission.h"
 #include "economy/BudgetedLootTable.h"
 #include "economy/CoinBagParameters.h"
 #include "economy/CoinMicroMission.h"
@@ -46,6 +51,11 @@ public:
         return laneChanges.view();
     }
     Engine::EventView<Vellgate::Level::Paths::LevelPath&> onPathChanged() override { return paths.view(); }
+    Engine::EventView<bool> onRoll() override { return rolls.view(); }
+    Engine::EventView<Vellgate::Run::Character::CollisionType> onStumble() override { return stumbles.view(); }
+    Engine::EventView<Engine::Collider&> onJumpOverObstacle() override { return jumpsOver.view(); }
+    Engine::EventView<Engine::Collider&> onRollUnderObstacle() override { return rollsUnder.view(); }
+    const Vellgate::Core::Values::IEventVariable<int>& totalDistance() const override { return distance; }
     Vellgate::Run::Character::Lane currentLane() const override { return static_cast<Vellgate::Run::Character::Lane>(lane); }
     bool isNormalRunMode() const override { return normalMode; }
     bool IsWorldAvailable(LevelWorld world) const override { return (available & world) == world; }
@@ -56,6 +66,11 @@ public:
     Engine::Event<> jumps;
     Engine::Event<Vellgate::Level::Paths::RelativeDirection> laneChanges;
     Engine::Event<Vellgate::Level::Paths::LevelPath&> paths;
+    Engine::Event<bool> rolls;
+    Engine::Event<Vellgate::Run::Character::CollisionType> stumbles;
+    Engine::Event<Engine::Collider&> jumpsOver;
+    Engine::Event<Engine::Collider&> rollsUnder;
+    Vellgate::Core::Values::EventVariableInt distance{0};
     int lane = 1;
     bool normalMode = true;
     LevelWorld available = LevelWorld::Main | LevelWorld::Underground;
@@ -280,6 +295,58 @@ TEST_F(MicroMissionKindsTest, CanStartFollowsUnlocksInfinitePowerupsAndTheWorlds
     EXPECT_FALSE(Eco::GoToMissionParameters(10, LevelWorld::Rooftops).CanStart(run)) << "not available";
     run.normalMode = false;
     EXPECT_FALSE(underground.CanStart(run)) << "only in the normal run mode";
+}
+
+using Lane = Vellgate::Run::Character::Lane;
+constexpr Lane Left = static_cast<Lane>(0);
+constexpr Lane Right = static_cast<Lane>(2);
+constexpr Lane AnyLane = static_cast<Lane>(Eco::IMicroMissionRun::AnyLane);
+
+TEST_F(MicroMissionKindsTest, RollAndRunInLaneMissionsCountOnlyInTheirLane) {
+    Eco::RollMicroMission roll(run, 2, 10, &table, 10.0f, Right);
+    EXPECT_EQ(roll.objective(), "MicroMissionRollTimesInSeconds MicroMissionRollTimesInLane");
+    EXPECT_EQ(roll.GetAnalyticsId(), "RollMissions_2_Right_10s_10");
+    Eco::RunDistanceInLaneMicroMission lane(run, 2, 10, &table, Left);
+    EXPECT_EQ(lane.GetAnalyticsId(), "RunDistanceInLaneMission_2_Left_10");
+    EXPECT_EQ(Eco::RunDistanceInLaneMicroMission(run, 2, 10, &table, AnyLane).objective(),
+              "MicroMissionRunDistanceInLaneAny");
+
+    run.lane = 1;
+    run.rolls.Publish(true);
+    run.distance.setValue(1);
+    EXPECT_EQ(roll.progress(), 0.0f);
+    EXPECT_EQ(lane.progress(), 0.0f);
+    run.lane = 2;
+    run.rolls.Publish(false);
+    EXPECT_EQ(roll.progress(), 0.0f) << "a roll's end is not a roll";
+    run.rolls.Publish(true);
+    run.rolls.Publish(true);
+    EXPECT_EQ(roll.state(), Eco::MissionState::Succeeded);
+    run.lane = 0;
+    run.distance.setValue(5);
+    EXPECT_EQ(lane.progress(), 1.0f) << "several metres at once count one";
+    run.distance.setValue(6);
+    EXPECT_EQ(lane.state(), Eco::MissionState::Succeeded);
+}
+
+TEST_F(MicroMissionKindsTest, ObstacleAndStumbleMissionsCountWhatTheRunnerPasses) {
+    // The missions never look at the collider.
+    alignas(16) unsigned char storage[8] = {};
+    Engine::Collider& collider = *reinterpret_cast<Engine::Collider*>(storage);
+    Eco::ObstacleMicroMission over(run, 2, 10, &table, Eco::DirectionAroundObstacle::Over);
+    Eco::ObstacleMicroMission under(run, 2, 10, &table, Eco::DirectionAroundObstacle::Under);
+    Eco::StumbleMicroMission stumbles(run, 1, 10, &table);
+    EXPECT_EQ(over.objective(), "MicroMissionJumpOverObstacle");
+    EXPECT_EQ(under.objective(), "MicroMissionRollUnderObstacle");
+    EXPECT_EQ(over.GetAnalyticsId(), "ObstacleMissions_2_Over_10");
+    EXPECT_EQ(stumbles.GetAnalyticsId(), "StumbleMissions_1_10");
+    run.jumpsOver.Publish(collider);
+    EXPECT_EQ(over.progress(), 1.0f);
+    EXPECT_EQ(under.progress(), 0.0f);
+    run.rollsUnder.Publish(collider);
+    EXPECT_EQ(under.progress(), 1.0f);
+    run.stumbles.Publish(static_cast<Vellgate::Run::Character::CollisionType>(0));
+    EXPECT_EQ(stumbles.state(), Eco::MissionState::Succeeded);
 }
 
 } // namespace
