@@ -64,7 +64,7 @@ RoutineHandle RoutineScheduler::Start(std::shared_ptr<IEnumerator> root, const v
     } else {
         index = static_cast<std::uint32_t>(_entries.size());
         _entries.emplace_back(std::make_unique<Entry>());
-        _entries.back()->stack.reserve(4);
+        _entries.back()->stack.reserve(_nesting);
         // Every slot may come back at once: the free list never grows later.
         _free.reserve(_entries.size());
     }
@@ -204,6 +204,11 @@ bool RoutineScheduler::IsRunning(RoutineHandle handle) const {
 }
 
 std::size_t RoutineScheduler::runningCount() const { return _running; }
+
+void RoutineScheduler::ReserveNesting(std::size_t depth) {
+    _nesting = std::max(_nesting, std::min(depth, MaxNesting));
+    for (const std::unique_ptr<Entry>& entry : _entries) entry->stack.reserve(_nesting);
+}
 
 void RoutineScheduler::Compact() {
     std::size_t kept = 0;

@@ -64,6 +64,11 @@ public:
     void StopAll();
     bool IsRunning(RoutineHandle handle) const;
     std::size_t runningCount() const;
+    // Gives every routine's stack of nested enumerators room for depth
+    // (at most the nesting a routine may reach), now and for the slots made
+    // later, so a routine that nests deeper than any before still steps
+    // without allocating.
+    void ReserveNesting(std::size_t depth);
 
     // Calls fn once after the given seconds of scaled time (negative counts
     // as 0). A null fn throws ArgumentNullError("fn").
@@ -118,6 +123,7 @@ private:
     std::vector<std::uint32_t> _free;
     std::vector<std::uint32_t> _pendingFree;
     int _passDepth = 0;
+    std::size_t _nesting = 4;
     std::size_t _running = 0;
 
     std::vector<Call> _calls;        // sorted by (due, id)

@@ -143,6 +143,18 @@ void ArtblockGeneration::PreloadArtBlocks(int liveSlots) {
         }
 }
 
+void ArtblockGeneration::PrimeFillRoutines(int chunks) {
+    if (chunks <= 0) return;
+    // Routines start suspended: made and dropped unrun, their frames go
+    // back to the recycled blocks a chunk's dressing takes them from.
+    std::vector<Engine::Routine> frames;
+    frames.reserve(2 * static_cast<std::size_t>(chunks));
+    for (int i = 0; i < chunks; ++i) {
+        frames.push_back(FillSegments(Side::Left, nullptr, LevelWorld::Main, LevelZone::Zone1, LevelZoneSection::Middle));
+        frames.push_back(FillSegment(nullptr, LevelWorld::Main, LevelZone::Zone1, LevelZoneSection::Middle, Side::Left));
+    }
+}
+
 // ---- dressing --------------------------------------------------------------------
 
 Engine::Routine ArtblockGeneration::FillSegments(Side side, std::vector<ArtblockContainer::Artsegment>* artSegments,

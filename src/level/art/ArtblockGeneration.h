@@ -136,6 +136,9 @@ public:
     // the random choice or a newly reached world asks more of a block than
     // ever before.
     void PreloadArtBlocks(int liveSlots);
+    // Leaves recycled frames for the fill routines of as many chunks
+    // dressed at once (a fork's branch dresses beside the track).
+    void PrimeFillRoutines(int chunks);
 
     Engine::Routine FillSegments(Side side, std::vector<ArtblockContainer::Artsegment>* artSegments, LevelWorld world,
                                  LevelZone zone, LevelZoneSection section);

@@ -305,8 +305,13 @@ private:
     // set up): slots of the live chunk list with room for any chunk's paths,
     // and recycled blocks for as many nodes, each with a one-exit list, as
     // the tree has room for, so even a stretch with more live chunks than
-    // ever before allocates nothing.
+    // ever before allocates nothing. A pass nests three routines for each
+    // chunk it spawns behind an auto-spawned exit, so a pass that grows a
+    // fork's branch as well as the track nests deeper than any before: the
+    // routines' stacks get room for a pass over the whole live tree.
     void PrimeStorage() {
+        if (Engine::RoutineScheduler* scheduler = Engine::RoutineScheduler::active())
+            scheduler->ReserveNesting(1 + RoutinesPerSpawnedChunk * LevelTree::LiveCapacity);
         _chunkPaths.reserve(LevelTree::LiveCapacity);
         _spareChunkPaths.reserve(LevelTree::LiveCapacity);
         for (std::size_t k = 0; k < LevelTree::LiveCapacity; ++k) _spareChunkPaths.emplace_back().reserve(PathsPerSlot);
@@ -337,6 +342,7 @@ private:
     };
     static constexpr std::size_t ArmedExitCapacity = 256;
     static constexpr std::size_t PathsPerSlot = 32;
+    static constexpr std::size_t RoutinesPerSpawnedChunk = 3;
 
     ArmedExit& ArmedExitFor(const ConnectionConfig* exit) {
         for (ArmedExit& armed : _armedExits)

@@ -15,8 +15,12 @@ int ArtblockPoolWarmUp::LiveArtSlots(const std::vector<Vellgate::Level::LevelChu
 }
 
 void ArtblockPoolWarmUp::Warm(const std::vector<Vellgate::Level::LevelChunk*>& chunks, float spawnDistance) {
-    if (Vellgate::Level::Art::ArtblockGeneration* dressing = Vellgate::Level::Art::ArtblockContainer::artblockGeneration())
-        dressing->PreloadArtBlocks(LiveArtSlots(chunks, spawnDistance));
+    Vellgate::Level::Art::ArtblockGeneration* dressing = Vellgate::Level::Art::ArtblockContainer::artblockGeneration();
+    if (!dressing) return;
+    dressing->PreloadArtBlocks(LiveArtSlots(chunks, spawnDistance));
+    dressing->PrimeFillRoutines(LiveTrackCapacity::Of(chunks, spawnDistance, [](const Vellgate::Level::LevelChunk& chunk) {
+        return chunk.artblockContainer() ? 1 : -1;
+    }));
 }
 
 } // namespace Vellgate::Run::Level

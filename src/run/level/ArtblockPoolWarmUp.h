@@ -6,7 +6,8 @@
 // block than before).
 //
 // The slots are counted as LiveTrackCapacity counts, over the chunks with
-// an art-block container. Nothing happens without an art-block service.
+// an art-block container, and the fill routines' frames for as many
+// dressed chunks. Nothing happens without an art-block service.
 
 #include <vector>
 

@@ -20,6 +20,7 @@
 #include "level/chunks/IntroLevelChunk.h"
 #include "level/chunks/LevelChunk.h"
 #include "level/generation/ILevelGenerator.h"
+#include "level/generation/LevelTree.h"
 #include "level/generation/LevelTreeNode.h"
 #include "level/paths/LevelPath.h"
 #include "level/paths/PathChangeTrigger.h"
@@ -97,6 +98,9 @@ Level::Level(const ILevelData& data, Vellgate::Level::Generation::ILevelGenerato
     : _data(&data), _levelGenerator(&levelGenerator), _gameSpeedProvider(&gameSpeedProvider),
       _powerupHandler(powerupHandler), _saveGame(saveGame), _cameraMachineBehaviour(cameraMachineBehaviour),
       _gameData(gameData), _gameTime(gameTime) {
+    // Room for every live path, a fork's branch beside the track included,
+    // so a lane change never grows the search.
+    _candidates.reserve(Vellgate::Level::Generation::LevelTree::PathCapacity);
     Crew::CharacterData* selected = characterDataService ? &characterDataService->GetSelected() : nullptr;
     Character::Character* characterTemplate = data.characterTemplate();
     if (!characterTemplate) throw GameException("The level data has no runner template.");

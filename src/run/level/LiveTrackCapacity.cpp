@@ -10,8 +10,10 @@ namespace Vellgate::Run::Level {
 int LiveTrackCapacity::Of(const std::vector<Vellgate::Level::LevelChunk*>& chunks, float spawnDistance,
                           const std::function<int(const Vellgate::Level::LevelChunk&)>& countInChunk) {
     float longest = 0.0f, density = 0.0f;
+    int tracks = 1;
     for (const Vellgate::Level::LevelChunk* chunk : chunks) {
         if (!chunk) continue;
+        if (chunk->exitConfigs() && chunk->exitConfigs()->size() > 1) tracks = 2;
         const int count = countInChunk(*chunk);
         if (count < 0) continue;
         const float length = chunk->length();
@@ -19,7 +21,7 @@ int LiveTrackCapacity::Of(const std::vector<Vellgate::Level::LevelChunk*>& chunk
         longest = std::max(longest, length);
         density = std::max(density, static_cast<float>(count) / length);
     }
-    return static_cast<int>(std::ceil(density * (std::max(0.0f, spawnDistance) + 4.0f * longest)));
+    return static_cast<int>(std::ceil(density * static_cast<float>(tracks) * (std::max(0.0f, spawnDistance) + 4.0f * longest)));
 }
 
 } // namespace Vellgate::Run::Level

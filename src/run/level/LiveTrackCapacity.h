@@ -7,6 +7,9 @@
 // most the longest chunk; the count is taken at the densest chunk's rate
 // (its count over its length). A chunk whose count is negative holds none
 // of the thing and sets neither the density nor the longest chunk.
+// A stack with a fork (a chunk with more than one exit) counts two tracks:
+// a fork's branch grows to the spawn distance beside the track it leaves
+// and lives until the runner passes the despawn trigger past the fork.
 
 #include <functional>
 #include <vector>

@@ -7,6 +7,7 @@
 #include "engine/scene/SceneObject.h"
 #include "interactables/CoinPickup.h"
 #include "interactables/CoinSpawner.h"
+#include "level/chunks/ConnectionConfig.h"
 #include "level/chunks/LevelChunk.h"
 
 #include <gtest/gtest.h>
@@ -55,6 +56,16 @@ TEST_F(CoinPoolWarmUpTest, TheLiveTrackIsCountedAtTheDensestChunkOverTheSpawnDis
     EXPECT_EQ(CoinPoolWarmUp::LiveCoins({Chunk(20.0f, {10}), Chunk(60.0f, {})}, 0.0f), 120);
     EXPECT_EQ(CoinPoolWarmUp::LiveCoins({Chunk(20.0f, {}), nullptr}, 100.0f), 0);
     EXPECT_EQ(CoinPoolWarmUp::LiveCoins({}, 100.0f), 0);
+}
+
+TEST_F(CoinPoolWarmUpTest, AStackWithAForkCountsTheBranchBesideTheTrack) {
+    // A fork's branch grows beside the track until the runner passes its
+    // despawn trigger: two live tracks, 2 × 0.5 × (100 + 4 × 20) = 180.
+    LevelChunk* fork = Chunk(20.0f, {});
+    fork->_exitConfigs->resize(2);
+    EXPECT_EQ(CoinPoolWarmUp::LiveCoins({Chunk(20.0f, {10}), fork}, 100.0f), 180);
+    fork->_exitConfigs->resize(1);
+    EXPECT_EQ(CoinPoolWarmUp::LiveCoins({Chunk(20.0f, {10}), fork}, 100.0f), 90) << "one exit is no fork";
 }
 
 TEST_F(CoinPoolWarmUpTest, WarmingFillsTheCoinPoolUpToTheLiveTrackOnceAndNeverShrinksIt) {
