@@ -59,7 +59,7 @@
 #include "run/input/InputHandler.h"
 #include "run/level/LevelData.h"
 
-#include "support/AllocationCounter.h"
+#include "allocation/AllocationCounter.h"
 
 #include <benchmark/benchmark.h>
 
@@ -204,7 +204,7 @@ void BM_GeneratedRun(benchmark::State& state) {
             state.ResumeTiming();
             for (int frame = 0; frame < Frames && level.runner().alive(); ++frame, ++frames) {
                 if (frame == WarmUpFrames) {
-                    allocationsAtWarmUp = Vellgate::Bench::AllocationCount();
+                    allocationsAtWarmUp = Vellgate::Testing::AllocationCount();
                     chunksAtWarmUp = stack->generator().chunksSpawned();
                 }
                 const auto start = std::chrono::steady_clock::now();
@@ -226,7 +226,7 @@ void BM_GeneratedRun(benchmark::State& state) {
                 frameTimes.push_back(std::chrono::duration<double, std::milli>(end - start).count());
             }
             const long long allocations =
-                frames > WarmUpFrames ? Vellgate::Bench::AllocationCount() - allocationsAtWarmUp : 0;
+                frames > WarmUpFrames ? Vellgate::Testing::AllocationCount() - allocationsAtWarmUp : 0;
             state.PauseTiming();
             benchmark::DoNotOptimize(hud);
             steadyAllocations += static_cast<double>(allocations);

@@ -8,7 +8,7 @@
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/SceneObject.h"
 
-#include "support/AllocationCounter.h"
+#include "allocation/AllocationCounter.h"
 
 #include <benchmark/benchmark.h>
 
@@ -47,10 +47,10 @@ void BM_PoolGetPut(benchmark::State& state) {
         out.clear();
     };
     cycle(); // warm-up: the hierarchy's child lists reach their size
-    const long long before = Vellgate::Bench::AllocationCount();
+    const long long before = Vellgate::Testing::AllocationCount();
     for (auto _ : state) cycle();
     state.counters["allocs/iter"] =
-        static_cast<double>(Vellgate::Bench::AllocationCount() - before) / static_cast<double>(state.iterations());
+        static_cast<double>(Vellgate::Testing::AllocationCount() - before) / static_cast<double>(state.iterations());
     state.SetItemsProcessed(state.iterations() * state.range(0));
 }
 BENCHMARK(BM_PoolGetPut)->Arg(32)->Arg(256);

@@ -7,7 +7,7 @@
 #include "engine/loop/Console.h"
 #include "engine/runtime/Runtime.h"
 
-#include "support/AllocationCounter.h"
+#include "allocation/AllocationCounter.h"
 
 #include <benchmark/benchmark.h>
 
@@ -32,13 +32,13 @@ void BM_UpdaterPass(benchmark::State& state) {
     auto& updater = StaticUpdater::instance();
     for (auto& t : tickers) updater.RegisterForUpdate(&t);
     updater.UpdateAll(0.016f); // warm-up: applies the registrations
-    const long long before = Vellgate::Bench::AllocationCount();
+    const long long before = Vellgate::Testing::AllocationCount();
     for (auto _ : state) {
         updater.UpdateAll(0.016f);
         benchmark::DoNotOptimize(tickers.front().total);
     }
     state.counters["allocs/iter"] =
-        static_cast<double>(Vellgate::Bench::AllocationCount() - before) / static_cast<double>(state.iterations());
+        static_cast<double>(Vellgate::Testing::AllocationCount() - before) / static_cast<double>(state.iterations());
     state.SetItemsProcessed(state.iterations() * Count);
     StaticUpdater::ResetForTests();
 }
@@ -51,10 +51,10 @@ void BM_FrameWithUpdater(benchmark::State& state) {
     std::vector<Ticker> tickers(Count);
     for (auto& t : tickers) StaticUpdater::instance().RegisterForUpdate(&t);
     runtime.RunFrames(10);
-    const long long before = Vellgate::Bench::AllocationCount();
+    const long long before = Vellgate::Testing::AllocationCount();
     for (auto _ : state) runtime.RunFrame();
     state.counters["allocs/iter"] =
-        static_cast<double>(Vellgate::Bench::AllocationCount() - before) / static_cast<double>(state.iterations());
+        static_cast<double>(Vellgate::Testing::AllocationCount() - before) / static_cast<double>(state.iterations());
     StaticUpdater::ResetForTests();
 }
 BENCHMARK(BM_FrameWithUpdater);

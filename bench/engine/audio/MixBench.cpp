@@ -8,7 +8,7 @@
 #include "engine/audio/AudioWaveform.h"
 #include "engine/runtime/Runtime.h"
 #include "engine/scene/SceneObject.h"
-#include "support/AllocationCounter.h"
+#include "allocation/AllocationCounter.h"
 
 #include <benchmark/benchmark.h>
 
@@ -36,11 +36,11 @@ void BM_Mix32Sources(benchmark::State& state) {
     const float frame = 1.0f / 60.0f;
     for (int i = 0; i < 10; ++i) audio.Advance(frame);
 
-    const long long before = Vellgate::Bench::AllocationCount();
+    const long long before = Vellgate::Testing::AllocationCount();
     for (auto _ : state) {
         audio.Advance(frame);
     }
-    state.counters["allocs/frame"] = static_cast<double>(Vellgate::Bench::AllocationCount() - before) /
+    state.counters["allocs/frame"] = static_cast<double>(Vellgate::Testing::AllocationCount() - before) /
                                      static_cast<double>(state.iterations());
     state.counters["frames/s"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
 }

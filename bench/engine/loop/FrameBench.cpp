@@ -8,7 +8,7 @@
 #include "engine/scene/Behaviour.h"
 #include "engine/scene/SceneManager.h"
 
-#include "support/AllocationCounter.h"
+#include "allocation/AllocationCounter.h"
 
 #include <benchmark/benchmark.h>
 
@@ -33,9 +33,9 @@ Routine Waiting() {
 
 void Measure(benchmark::State& state, Runtime& runtime) {
     for (int i = 0; i < 10; ++i) runtime.RunFrame(); // warm up: Start calls, first-tick pruning
-    long long before = Vellgate::Bench::AllocationCount();
+    long long before = Vellgate::Testing::AllocationCount();
     for (auto _ : state) runtime.RunFrame();
-    long long after = Vellgate::Bench::AllocationCount();
+    long long after = Vellgate::Testing::AllocationCount();
     state.counters["allocs/frame"] =
         benchmark::Counter(static_cast<double>(after - before) / static_cast<double>(state.iterations()));
 }

@@ -12,7 +12,7 @@
 #include "engine/runtime/Runtime.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
-#include "support/AllocationCounter.h"
+#include "allocation/AllocationCounter.h"
 
 #include <benchmark/benchmark.h>
 
@@ -83,10 +83,10 @@ void BM_TrackStep(benchmark::State& state) {
     };
     // One lap sizes every kept list.
     for (float covered = 0.0f; covered <= TrackLength; covered += 0.25f) step();
-    const long long before = Vellgate::Bench::AllocationCount();
+    const long long before = Vellgate::Testing::AllocationCount();
     for (auto _ : state) step();
     state.counters["allocs/step"] =
-        static_cast<double>(Vellgate::Bench::AllocationCount() - before) / static_cast<double>(state.iterations());
+        static_cast<double>(Vellgate::Testing::AllocationCount() - before) / static_cast<double>(state.iterations());
     state.counters["steps/s"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
     state.counters["pairs"] = static_cast<double>(pairs);
 }

@@ -10,7 +10,7 @@
 #include "engine/runtime/Runtime.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
-#include "support/AllocationCounter.h"
+#include "allocation/AllocationCounter.h"
 
 #include <benchmark/benchmark.h>
 
@@ -36,13 +36,13 @@ void BM_ControllerMove(benchmark::State& state) {
     int contacts = 0;
     controller->onControllerColliderHit = [&](const Engine::ControllerColliderHit&) { ++contacts; };
     controller->Move({0, -0.1f, 0.25f});
-    const long long before = Vellgate::Bench::AllocationCount();
+    const long long before = Vellgate::Testing::AllocationCount();
     for (auto _ : state) {
         if (runner->transform()->position().z > 900.0f) runner->transform()->setPosition({0, 0.08f, 0});
         benchmark::DoNotOptimize(controller->Move({0.01f, -0.05f, 0.25f}));
     }
     state.counters["allocs/iter"] =
-        static_cast<double>(Vellgate::Bench::AllocationCount() - before) / static_cast<double>(state.iterations());
+        static_cast<double>(Vellgate::Testing::AllocationCount() - before) / static_cast<double>(state.iterations());
     state.counters["contacts"] = static_cast<double>(contacts);
 }
 BENCHMARK(BM_ControllerMove)->Arg(8)->Arg(64);

@@ -13,7 +13,7 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
 
-#include "support/AllocationCounter.h"
+#include "allocation/AllocationCounter.h"
 
 #include <benchmark/benchmark.h>
 
@@ -47,9 +47,9 @@ void BM_Render2000MeshObjectsNullBackend(benchmark::State& state) {
         r->setSharedMaterial(materials[static_cast<std::size_t>(i % 6)]);
     }
     for (int i = 0; i < 10; ++i) runtime.RunFrame();
-    const long long before = Vellgate::Bench::AllocationCount();
+    const long long before = Vellgate::Testing::AllocationCount();
     for (auto _ : state) pipeline.Render();
-    const long long after = Vellgate::Bench::AllocationCount();
+    const long long after = Vellgate::Testing::AllocationCount();
     state.counters["allocs/frame"] =
         benchmark::Counter(static_cast<double>(after - before) / static_cast<double>(state.iterations()));
     state.counters["draws"] = benchmark::Counter(static_cast<double>(backend.lastList().draws.size()));

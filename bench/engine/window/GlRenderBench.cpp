@@ -16,7 +16,7 @@
 #include "engine/window/GameWindow.h"
 #include "engine/window/GlRenderBackend.h"
 
-#include "support/AllocationCounter.h"
+#include "allocation/AllocationCounter.h"
 
 #include <SDL2/SDL.h>
 #include <benchmark/benchmark.h>
@@ -64,12 +64,12 @@ void BM_Render2000MeshObjectsGl(benchmark::State& state) {
     }
     for (int i = 0; i < 5; ++i) pipeline.Render();
     glFinish();
-    const long long before = Vellgate::Bench::AllocationCount();
+    const long long before = Vellgate::Testing::AllocationCount();
     for (auto _ : state) {
         pipeline.Render();
         glFinish();
     }
-    const long long after = Vellgate::Bench::AllocationCount();
+    const long long after = Vellgate::Testing::AllocationCount();
     state.counters["allocs/frame"] =
         benchmark::Counter(static_cast<double>(after - before) / static_cast<double>(state.iterations()));
     state.SetLabel(window->renderer());

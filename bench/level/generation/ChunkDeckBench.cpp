@@ -7,7 +7,7 @@
 #include "level/generation/LevelChunkData.h"
 #include "level/generation/LevelChunkDataSet.h"
 
-#include "support/AllocationCounter.h"
+#include "allocation/AllocationCounter.h"
 
 #include <benchmark/benchmark.h>
 
@@ -31,10 +31,10 @@ void BM_ChunkDeckDraw(benchmark::State& state) {
     LevelChunkDataSet deck;
     for (const LevelChunkData& card : cards) deck.Add(&card);
     deck.GetNextChunkData(1000.0f, 20.0f);
-    const long long before = Vellgate::Bench::AllocationCount();
+    const long long before = Vellgate::Testing::AllocationCount();
     for (auto _ : state) benchmark::DoNotOptimize(deck.GetNextChunkData(1000.0f, 20.0f));
     state.counters["allocs/iter"] =
-        static_cast<double>(Vellgate::Bench::AllocationCount() - before) / static_cast<double>(state.iterations());
+        static_cast<double>(Vellgate::Testing::AllocationCount() - before) / static_cast<double>(state.iterations());
 }
 BENCHMARK(BM_ChunkDeckDraw);
 

@@ -10,7 +10,7 @@
 #include "level/paths/LinePath.h"
 #include "level/paths/SplinePath.h"
 
-#include "support/AllocationCounter.h"
+#include "allocation/AllocationCounter.h"
 
 #include <benchmark/benchmark.h>
 
@@ -45,7 +45,7 @@ void BM_NearestPath(benchmark::State& state) {
     float t = 0;
     (void)LevelPath::TryGetNearestPathAndPosition(chunk.paths, {1, 0, 5}, {0, 0, 1}, {0, 1, 0}, RelativeDirection::None,
                                                   LevelPath::LevelPathType::Any, found, at, t, 10.0f);
-    const long long before = Vellgate::Bench::AllocationCount();
+    const long long before = Vellgate::Testing::AllocationCount();
     float z = 0.0f;
     for (auto _ : state) {
         z = z > 30.0f ? 0.0f : z + 0.37f;
@@ -54,7 +54,7 @@ void BM_NearestPath(benchmark::State& state) {
             at, t, 10.0f));
     }
     state.counters["allocs/iter"] =
-        static_cast<double>(Vellgate::Bench::AllocationCount() - before) / static_cast<double>(state.iterations());
+        static_cast<double>(Vellgate::Testing::AllocationCount() - before) / static_cast<double>(state.iterations());
 }
 BENCHMARK(BM_NearestPath);
 
@@ -63,7 +63,7 @@ void BM_MoveAlong(benchmark::State& state) {
     Engine::Runtime runtime;
     Chunk chunk;
     (void)chunk.spline->approxPathLength();
-    const long long before = Vellgate::Bench::AllocationCount();
+    const long long before = Vellgate::Testing::AllocationCount();
     Vector3 pos = chunk.spline->GetPos(0.0f);
     float t = 0.0f;
     for (auto _ : state) {
@@ -76,7 +76,7 @@ void BM_MoveAlong(benchmark::State& state) {
         benchmark::DoNotOptimize(pos);
     }
     state.counters["allocs/iter"] =
-        static_cast<double>(Vellgate::Bench::AllocationCount() - before) / static_cast<double>(state.iterations());
+        static_cast<double>(Vellgate::Testing::AllocationCount() - before) / static_cast<double>(state.iterations());
 }
 BENCHMARK(BM_MoveAlong);
 

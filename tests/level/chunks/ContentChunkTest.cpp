@@ -1,4 +1,4 @@
-#include "CountingAllocator.h"
+#include "allocation/AllocationCounter.h"
 #include "TestRunner.h"
 #include "app/root/GameTypes.h"
 #include "core/app/RoutineUtil.h"
@@ -100,13 +100,13 @@ TEST_F(ContentFixture, EveryChunkCyclesThroughItsPoolAndReuseAllocatesNothing) {
             chunk->Despawn();
         };
         cycle(); // the first use sizes the chunk's lists
-        const long long before = ChunkTests::AllocationCount();
+        const long long before = Vellgate::Testing::AllocationCount();
         int* volatile probe = new int(0); // volatile: the compiler may not drop the pair
         delete probe;
-        ASSERT_EQ(ChunkTests::AllocationCount() - before, 1) << "the counter counts";
+        ASSERT_EQ(Vellgate::Testing::AllocationCount() - before, 1) << "the counter counts";
         for (int i = 0; i < 100; ++i)
             cycle();
-        EXPECT_EQ(ChunkTests::AllocationCount() - before, 1);
+        EXPECT_EQ(Vellgate::Testing::AllocationCount() - before, 1);
         EXPECT_EQ(pool.inactiveCount(), 1);
         EXPECT_EQ(coins->inactiveCount(), CoinPoolSize);
         EXPECT_GT(first->length(), 0.0f);
@@ -210,10 +210,10 @@ TEST_F(ContentFixture, DressingALiveTrackAllocatesNothingOnceTheArtPoolsAreFille
         spawnAny(k);
 
     placedBlocks = 0;
-    const long long before = ChunkTests::AllocationCount();
+    const long long before = Vellgate::Testing::AllocationCount();
     for (int k = 0; k < 300; ++k)
         spawnAny(k);
-    EXPECT_EQ(ChunkTests::AllocationCount() - before, 0);
+    EXPECT_EQ(Vellgate::Testing::AllocationCount() - before, 0);
     EXPECT_GT(placedBlocks, 300) << "the chunks were dressed";
 
     for (LevelChunk* chunk : live)
