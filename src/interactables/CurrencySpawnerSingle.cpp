@@ -14,16 +14,27 @@ void CurrencySpawnerSingle::SpawnObjects(bool spawnActive) {
         Engine::Console::Log("Skipping " + spawnContext->NameOf(currency), sceneObject());
         return;
     }
-    if (InteractableObjectBase* placed = Spawn(currency, transform(), _positionOffset)) {
-        if (!spawnActive) placed->setActive(false);
-        _container.Add(placed, 0);
+    if (currency || !PlacesRunnersToken()) {
+        if (InteractableObjectBase* placed = Spawn(currency, transform(), _positionOffset)) {
+            if (!spawnActive) placed->setActive(false);
+            _container.Add(placed, 0);
+        }
     }
     _selectionChanged = spawnContext->selectedCharacterChanged().Subscribe([this] { RefreshSpawn(); });
 }
 
 void CurrencySpawnerSingle::RefreshSpawn() {
     _container.DespawnAll();
-    _container.Add(Spawn(transform(), _positionOffset), 0);
+    Economy::CurrencyParameters* currency = GetCurrencyType();
+    if (!currency && PlacesRunnersToken()) return;
+    _container.Add(Spawn(currency, transform(), _positionOffset), 0);
+}
+
+// A runner without a token of its own (the crew's stand-in before any
+// character is added) leaves a spot for the runner's token empty: that is
+// no currency the spawners lack a case for.
+bool CurrencySpawnerSingle::PlacesRunnersToken() const {
+    return _currencySpawnMode == CurrencySpawnMode::CurrentToken;
 }
 
 void CurrencySpawnerSingle::DespawnObjects() {

@@ -30,6 +30,7 @@ public:
 
 private:
     void RefreshSpawn();
+    bool PlacesRunnersToken() const;
 
     Engine::Subscription _selectionChanged;
 };

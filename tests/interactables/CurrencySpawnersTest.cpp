@@ -221,6 +221,23 @@ TEST_F(CurrencySpawnersTest, ACurrentTokenSpawnerFollowsTheSelectedRunner) {
     EXPECT_EQ(spawner->spawnedCount(), 0) << "no longer listening";
 }
 
+TEST_F(CurrencySpawnersTest, ARunnerWithoutATokenLeavesTheCurrentTokenSpotEmptyWithoutAnError) {
+    context->selected = nullptr;
+    auto* spawner = Make<CurrencySpawnerSingle>("Current");
+    spawner->_currencySpawnMode = CurrencySpawnMode::CurrentToken;
+    spawner->SpawnObjects(true);
+    EXPECT_EQ(spawner->spawnedCount(), 0);
+    EXPECT_FALSE(Logged("has no spawn case implemented")) << "no currency kind is missing a case";
+
+    context->SelectRunner(Blue);
+    ASSERT_EQ(spawner->spawnedCount(), 1) << "a runner with a token fills the spot";
+    EXPECT_NE(Child<TokenPickupBlue>(spawner->transform(), spawner->transform()->childCount() - 1), nullptr);
+    context->SelectRunner(nullptr);
+    EXPECT_EQ(spawner->spawnedCount(), 0);
+    EXPECT_FALSE(Logged("has no spawn case implemented"));
+    spawner->DespawnObjects();
+}
+
 TEST_F(CurrencySpawnersTest, HammersNeedTodaysRunTimeAgainstTheRequiredTime) {
     struct Row {
         int held;
