@@ -278,7 +278,7 @@ void CharacterVFX::OnReviveStarted() {
 }
 
 void CharacterVFX::OnGroundedStateChanged(bool grounded) {
-    const float t = _runner ? _runner->gameClock() : 0.0f;
+    const float t = _runner ? _runner->GameTimeNow() : 0.0f;
     if (!grounded) {
         _lastUngroundedTime = t;
         if (_modelVFX && slowFallActive()) _modelVFX->ToggleSlowFallWingSuitEffectActive(true);

@@ -52,7 +52,7 @@ public:
     // Seconds the chasing guard takes to close in (the game data's).
     virtual float guardCatchupTime() const = 0;
     // The run's game clock in seconds (0 without a game time).
-    virtual float gameClock() const = 0;
+    virtual float GameTimeNow() const = 0;
 
     virtual Engine::EventView<float> onMoveSpeedChanged() = 0;
     virtual Engine::EventView<float> onVerticalSpeedChanged() = 0;

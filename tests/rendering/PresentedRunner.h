@@ -22,7 +22,7 @@ public:
     float maxGameSpeed() const override { return 20.0f; }
     float normalizedGameSpeed() const override { return 1.0f; }
     float guardCatchupTime() const override { return 1.0f; }
-    float gameClock() const override { return clock; }
+    float GameTimeNow() const override { return clock; }
     Engine::EventView<float> onMoveSpeedChanged() override { return moveSpeed.view(); }
     Engine::EventView<float> onVerticalSpeedChanged() override { return verticalSpeed.view(); }
     Engine::EventView<bool> onGroundedStateChanged() override { return groundedChanged.view(); }

@@ -66,7 +66,7 @@ public:
     float normalizedGameSpeed() const override { return normalizedSpeed; }
     float normalizedSpeed = 1.0f;
     float guardCatchupTime() const override { return 1.0f; }
-    float gameClock() const override { return clock; }
+    float GameTimeNow() const override { return clock; }
     float clock = 0.0f;
 
     Engine::EventView<float> onMoveSpeedChanged() override { return _float.view(); }

@@ -230,7 +230,6 @@ float Character::maxGameSpeed() const { return _gameSpeedProvider ? _gameSpeedPr
 float Character::normalizedGameSpeed() const {
     return _gameSpeedProvider ? _gameSpeedProvider->normalizedSpeed() : 1.0f;
 }
-float Character::gameClock() const { return GameTimeNow(); }
 float Character::guardCatchupTime() const { return _gameData ? _gameData->guardCatchupTime() : 1.0f; }
 
 void Character::InitializePosition(Vector3 position, Engine::Quaternion rotation) {

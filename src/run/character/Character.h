@@ -297,7 +297,7 @@ public:
     float maxGameSpeed() const override;
     float normalizedGameSpeed() const override;
     float guardCatchupTime() const override;
-    float gameClock() const override;
+    float GameTimeNow() const override;
     float animationSpeed() const { return _animationSpeed; }
     bool initialised() const { return _verticalMovement != nullptr; }
     bool laneChangeDisabled() const { return _disableLaneChange; }
@@ -357,7 +357,6 @@ private:
     void CheckKillFloorFallback();
     bool PowerGlovesActive() const;
     std::string LaneName() const;
-    float GameTimeNow() const;
 
     static ServiceProviders& Providers();
     static std::shared_ptr<Core::Logging::Log> log();
