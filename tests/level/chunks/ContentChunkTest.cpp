@@ -144,10 +144,10 @@ TEST_F(ContentFixture, TheFirstUseOfEveryChunkAllocatesNothingOnceThePoolsAreSet
         pool.PreloadEntries();
         LevelChunk* chunk = pool.Get(nullptr, Engine::Vector3(0.0f), Engine::Quaternion(1.0f, 0.0f, 0.0f, 0.0f));
         chunk->GenerateDroneRidePathsIfNeeded(*droneTemplate);
-        const long long before = ChunkTests::AllocationCount();
+        const long long before = Vellgate::Testing::AllocationCount();
         chunk->Init(runner, LevelZone::Zone1, LevelZoneSection::Start, spawnerData, true);
         chunk->Despawn();
-        const long long made = ChunkTests::AllocationCount() - before;
+        const long long made = Vellgate::Testing::AllocationCount() - before;
         if (made != 0) allocating.push_back(path + ": " + std::to_string(made));
         EXPECT_EQ(coins->inactiveCount(), CoinPoolSize) << path;
     }
