@@ -13,19 +13,27 @@
 #include "engine/base/Event.h"
 #include "interactables/Powerup.h"
 
+#include <initializer_list>
+#include <string_view>
+
 namespace Vellgate::Hideout::Upgrades {
 class Upgrade;
 }
 
 namespace Vellgate::Interactables {
 
+class IPowerupRun;
 class UnlockablePowerUpData;
 
 class DurationPowerup : public Powerup {
 public:
+    // The last seconds of an infinite period in which pickups may spawn again.
+    static constexpr float InfiniteDurationWindow = 10.0f;
+
     DurationPowerup(std::string_view className, std::shared_ptr<Hideout::Upgrades::Upgrade> durationUpgrade,
                     std::shared_ptr<Economy::IUnlockService> unlockService, const UnlockablePowerUpData* powerupData,
-                    std::shared_ptr<IInfinitePowerupService> infinitePowerupService);
+                    std::shared_ptr<IInfinitePowerupService> infinitePowerupService,
+                    std::shared_ptr<IPowerupRun> run = nullptr);
 
     float timeLeft() const { return _timeLeft; }
     float duration() const { return _duration; }
@@ -46,17 +54,29 @@ public:
     Engine::EventView<DurationPowerup&, float, float> timeLeftUpdated() { return _timeLeftUpdated.view(); }
 
 protected:
+    // What the kinds drive of the run; null when built without one.
+    IPowerupRun* powerupRun() const { return _run.get(); }
     void setTimeLeft(float value);
     void setDuration(float value) { _duration = value; }
     void OnEnded() override { setTimeLeft(0.0f); }
+    // One frame of the count-down without ending: the infinite period's
+    // remaining time while one lasts, else timeLeft minus the delta.
+    void CountDown(float deltaTime);
+    // Counts down, but ends only once the time is used up and the runner
+    // is on the ground; in the air it stays Active with timeLeft 0.
+    void CountDownEndingOnGround(float deltaTime, bool runnerGrounded);
+    // The first use of the kind in a real level unlocks its duration
+    // upgrade in the workshop and reports each analytics name, in order.
+    // Tutorial levels unlock nothing.
+    void UnlockDurationUpgradeOnFirstUse(std::initializer_list<std::string_view> analyticsNames);
 
     bool useShortenedDuration = false;
 
 private:
     std::shared_ptr<Hideout::Upgrades::Upgrade> _durationUpgrade;
+    std::shared_ptr<IPowerupRun> _run;
     float _timeLeft = 0.0f;
     float _shortenedDuration = -1.0f;
-    float _infiniteDurationWindow = 10.0f;
     Engine::Event<DurationPowerup&, float, float> _timeLeftUpdated;
     float _duration = 0.0f;
     const UnlockablePowerUpData* _powerupData;

@@ -20,9 +20,10 @@ public:
     DurationPowerupOf(std::shared_ptr<Hideout::Upgrades::Upgrade> durationUpgrade,
                       std::shared_ptr<Economy::IUnlockService> unlockService, const UnlockablePowerUpData* powerupData,
                       std::shared_ptr<IInfinitePowerupService> infinitePowerupService,
-                      std::shared_ptr<Crew::IBonusEffectService> bonusEffectService)
+                      std::shared_ptr<Crew::IBonusEffectService> bonusEffectService,
+                      std::shared_ptr<IPowerupRun> run = nullptr)
         : DurationPowerup(T::className, std::move(durationUpgrade), std::move(unlockService), powerupData,
-                          std::move(infinitePowerupService)),
+                          std::move(infinitePowerupService), std::move(run)),
           _bonusEffectService(std::move(bonusEffectService)) {}
 
     float accumulatedDurationBonusEffectFactor() const override {
@@ -32,6 +33,7 @@ public:
     }
 
 protected:
+    const Crew::IBonusEffectService* bonusEffectService() const { return _bonusEffectService.get(); }
     void OnStarted() override {
         if (useShortenedDuration) {
             setDuration(shortenedDuration());

@@ -103,6 +103,7 @@ protected:
     virtual void OnRunEnded() {}
 
     IInfinitePowerupService* infinitePowerupService() const { return _infinitePowerupService.get(); }
+    Economy::IUnlockService* unlockService() const { return _unlockService.get(); }
     const Core::Logging::Log& log() const { return *_log; }
 
 private:

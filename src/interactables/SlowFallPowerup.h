@@ -1,6 +1,8 @@
 #pragma once
-// The SlowFall powerup: a duration powerup. Its own effects arrive with the
-// powerup kinds; the life cycle, duration and infinite period are shared.
+// The SlowFall powerup: the runner falls slowly while it runs. Its time
+// counts down like any duration powerup's, but it ends only on the ground:
+// run out in mid-air, it stays Active with timeLeft 0 until the runner
+// lands. Its workshop upgrade unlocks through the cascading unlocks.
 
 #include "interactables/DurationPowerupOf.h"
 
@@ -10,6 +12,9 @@ class SlowFallPowerup : public DurationPowerupOf<SlowFallPowerup> {
 public:
     static constexpr const char* className = "SlowFallPowerup";
     using DurationPowerupOf<SlowFallPowerup>::DurationPowerupOf;
+
+    void OnUpdate(float deltaTime) override;
+
 };
 
 } // namespace Vellgate::Interactables

@@ -65,6 +65,13 @@
 #include "interactables/TokenPickupYellow.h"
 #include "run/IGameController.h"
 #include "run/PickupRunContext.h"
+#include "run/PowerupRunContext.h"
+#include "ui/core/IUISystem.h"
+#include "ui/core/InGameFeedbackResources.h"
+#include "ui/run/ShieldCoinPayout.h"
+#include "analytics/IFeatureUnlockAnalytics.h"
+#include "economy/IMicroMissions.h"
+#include "interactables/IPowerupRun.h"
 #include "economy/Wallet.h"
 #include "interactables/AbstractCurrencySpawner.h"
 #include "liveops/progression/DroneDeliveryManager.h"
@@ -97,6 +104,19 @@ void BindDurationPowerup(Resolver& r, const TRecord& (PowerupData::*record)() co
          return std::make_shared<TPowerup>((*upgrades).*upgrade, Optional<Economy::IUnlockService>(r),
                                            data ? &(data->*record)() : nullptr, Optional<IInfinitePowerupService>(r),
                                            Optional<Crew::IBonusEffectService>(r));
+     }).ResolvesOwnType();
+}
+
+// The kinds that drive the run also get what they see of it.
+template <class TPowerup, class TRecord>
+void BindRunDrivingPowerup(Resolver& r, const TRecord& (PowerupData::*record)() const,
+                           std::shared_ptr<Hideout::Upgrades::Upgrade> UpgradeHandler::*upgrade) {
+    r.ResultOf([&r, record, upgrade](std::shared_ptr<States::AppLoadingStatePayload> payload,
+                                     std::shared_ptr<UpgradeHandler> upgrades, std::shared_ptr<IPowerupRun> run) {
+         const PowerupData* data = payload->powerupData;
+         return std::make_shared<TPowerup>((*upgrades).*upgrade, Optional<Economy::IUnlockService>(r),
+                                           data ? &(data->*record)() : nullptr, Optional<IInfinitePowerupService>(r),
+                                           Optional<Crew::IBonusEffectService>(r), std::move(run));
      }).ResolvesOwnType();
 }
 
@@ -169,17 +189,35 @@ void BindingCatalogue::BindPowerupsAndPickups(Resolver& r, const BindingContext&
     // 120. CoinMultiplierPowerup -> own type
     BindDurationPowerup<CoinMultiplierPowerup>(r, &PowerupData::coinMultiplier, &UpgradeHandler::coinMultiplierDuration);
     // 121. ScoreBoostPowerup -> own type
-    BindDurationPowerup<ScoreBoostPowerup>(r, &PowerupData::scoreBoost, &UpgradeHandler::scoreBoostDuration);
+    r.ResultOf([&r](std::shared_ptr<States::AppLoadingStatePayload> payload, std::shared_ptr<UpgradeHandler> upgrades,
+                    std::shared_ptr<IPowerupRun> run) {
+         const PowerupData* data = payload->powerupData;
+         return std::make_shared<ScoreBoostPowerup>(
+             upgrades->scoreBoostDuration, Optional<Economy::IUnlockService>(r), data ? &data->scoreBoost() : nullptr,
+             Optional<IInfinitePowerupService>(r), Optional<Crew::IBonusEffectService>(r), upgrades->scoreBoostPower,
+             std::move(run));
+     }).ResolvesOwnType();
     // 122. DoubleJumpPowerup -> own type
-    BindDurationPowerup<DoubleJumpPowerup>(r, &PowerupData::doubleJump, &UpgradeHandler::doubleJumpDuration);
+    BindRunDrivingPowerup<DoubleJumpPowerup>(r, &PowerupData::doubleJump, &UpgradeHandler::doubleJumpDuration);
     // 123. ShieldPowerup -> own type
-    BindDurationPowerup<ShieldPowerup>(r, &PowerupData::shield, &UpgradeHandler::shieldDuration);
+    BindRunDrivingPowerup<ShieldPowerup>(r, &PowerupData::shield, &UpgradeHandler::shieldDuration);
+    // (added) ShieldCoinPayout -> own type: the HUD's shield coin counter; the run factory resolves it.
+    r.ResultOf([&r](std::shared_ptr<ShieldPowerup> shield) {
+         auto ui = Optional<UI::Core::IUISystem>(r);
+         std::function<UI::Run::IngamePayoutFeedback*()> feedback;
+         if (ui)
+             feedback = [weak = std::weak_ptr(ui)]() -> UI::Run::IngamePayoutFeedback* {
+                 auto held = weak.lock();
+                 return held ? &held->ingameFeedbacks().payoutFeedbackTemplate() : nullptr;
+             };
+         return std::make_shared<UI::Run::ShieldCoinPayout>(*shield, std::move(feedback));
+     }).ResolvesOwnType();
     // 124. DroneRidePowerup -> own type
     BindDurationPowerup<DroneRidePowerup>(r, &PowerupData::droneRide, &UpgradeHandler::droneRideDuration);
     // 125. SlowFallPowerup -> own type
-    BindDurationPowerup<SlowFallPowerup>(r, &PowerupData::slowFall, &UpgradeHandler::slowFallDuration);
+    BindRunDrivingPowerup<SlowFallPowerup>(r, &PowerupData::slowFall, &UpgradeHandler::slowFallDuration);
     // 126. SpeedSuitPowerup -> own type
-    BindDurationPowerup<SpeedSuitPowerup>(r, &PowerupData::speedSuit, &UpgradeHandler::speedSuitDuration);
+    BindRunDrivingPowerup<SpeedSuitPowerup>(r, &PowerupData::speedSuit, &UpgradeHandler::speedSuitDuration);
     // 127. PowerGlovesPowerup -> own type
     BindDurationPowerup<PowerGlovesPowerup>(r, &PowerupData::powerGloves, &UpgradeHandler::powerGlovesDuration);
     // 128. MicroMissionPowerup -> own type
@@ -187,7 +225,14 @@ void BindingCatalogue::BindPowerupsAndPickups(Resolver& r, const BindingContext&
          const PowerupData* data = payload->powerupData;
          return std::make_shared<MicroMissionPowerup>(
              Optional<Economy::IUnlockService>(r), data ? data->microMission().unlockableLootParameters() : nullptr,
-             Optional<IInfinitePowerupService>(r));
+             Optional<IInfinitePowerupService>(r), r.Get<IPowerupRun>());
+     }).ResolvesOwnType();
+    // (added) PowerupRunContext -> IPowerupRun: the current run as the powerup kinds drive it.
+    r.ResultOf([&r](std::shared_ptr<States::AppLoadingStatePayload> payload) {
+         return std::shared_ptr<IPowerupRun>(std::make_shared<Run::PowerupRunContext>(Run::PowerupRunContext::Services{
+             Optional<Run::IGameController>(r), Optional<Run::Level::IGameSpeedProvider>(r),
+             Optional<Economy::IMicroMissions>(r), Optional<Analytics::IFeatureUnlockAnalytics>(r),
+             payload->currencyData}));
      }).ResolvesOwnType();
     // 129. PowerupHandler -> own type
     r.ResultOf([&r](std::shared_ptr<States::AppLoadingStatePayload> payload) {

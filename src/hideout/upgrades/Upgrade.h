@@ -9,9 +9,17 @@
 // A duration tier's value in seconds is (tier value + first tier's value x
 // durationUpgradeBonus / 100) x the powerup's bonus factor, the factor being
 // what the asking powerup passes.
+//
+// unlockAsset is the key that unlocks the upgrade in the workshop; the
+// powerups unlock it on their first use. Null when the workshop names none.
 
+#include <memory>
 #include <optional>
 #include <vector>
+
+namespace Vellgate::Economy {
+class IUnlock;
+}
 
 namespace Vellgate::Hideout::Upgrades {
 
@@ -42,6 +50,7 @@ public:
     std::vector<const UpgradeTier*> tierItems;
     // The workshop room's bonus in percent of the first tier.
     float durationUpgradeBonus = 0.0f;
+    std::shared_ptr<Economy::IUnlock> unlockAsset;
 };
 
 } // namespace Vellgate::Hideout::Upgrades
