@@ -1,8 +1,12 @@
 #include "interactables/DroneRidePowerup.h"
 
-#include "engine/base/MathUtil.h"
+#include "crew/DroneRideExtraLifeBonusEffect.h"
+#include "engine/physics/Collider.h"
+#include "engine/scene/SceneObject.h"
 #include "interactables/DroneRidePowerupData.h"
 #include "interactables/IDroneRideRunner.h"
+#include "interactables/IPowerupRun.h"
+#include "interactables/Obstacle.h"
 
 #include <algorithm>
 
@@ -10,100 +14,151 @@ namespace Vellgate::Interactables {
 
 void DroneRidePowerup::setRider(IDroneRideRunner* rider) {
     _rider = rider;
-    _hits = rider ? rider->droneRideObstacleHit().Subscribe([this](Engine::Collider&) {
-        if (state() == State::Active) ++_obstacleHits;
-    })
+    _hits = rider ? rider->droneRideObstacleHit().Subscribe([this](Engine::Collider& hit) { OnObstacleHit(hit); })
                   : Engine::Subscription();
 }
 
 float DroneRidePowerup::deltaHeight() {
-    const float delta = _unreadDelta;
-    _unreadDelta = 0.0f;
+    const float delta = _deltaHeight;
+    _deltaHeight = 0.0f;
     return delta;
 }
 
-void DroneRidePowerup::SetHeight(float height) {
-    _unreadDelta += height - _height;
-    _height = height;
-}
-
-float DroneRidePowerup::CurveAt(bool up, float fraction) const {
+// Designer curves over 0..1; without one the climb is linear and the
+// descent its mirror.
+float DroneRidePowerup::Curve(const Engine::AnimationCurve* curve, float fraction, bool up) const {
     fraction = std::clamp(fraction, 0.0f, 1.0f);
-    const auto* data = dynamic_cast<const DroneRidePowerupData*>(powerupData());
-    const Engine::AnimationCurve* curve = data ? (up ? &data->droneRideTransitionUp : &data->droneRideTransitionDown) : nullptr;
     if (curve && curve->length() > 0) return curve->Evaluate(fraction);
     return up ? fraction : 1.0f - fraction;
 }
 
 bool DroneRidePowerup::TryForceEndDownTransition() {
-    if (_phase != Phase::Descending) return false;
-    _forceEndDescent = true;
+    if (!_goingDown) return false;
+    _transitionTimer = TimeForDownTransition;
     return true;
 }
 
+void DroneRidePowerup::OnDeath() {
+    if (state() != State::Inactive) End();
+}
+
+void DroneRidePowerup::OnObstacleHit(Engine::Collider& collider) {
+    if (state() != State::Active) return;
+    ++_hitCount;
+    Engine::SceneObject* owner = collider.sceneObject();
+    if (auto* obstacle = owner ? owner->GetComponentInParent<Obstacle>(true) : nullptr)
+        if (!obstacle->isDemolished()) obstacle->DoDemolish(false);
+    _collision.Publish();
+}
+
 void DroneRidePowerup::OnStarted() {
+    _transitionTimer = 0.0f;
+    _deltaHeight = 0.0f;
+    _hitCount = 0;
+    const Crew::IBonusEffectService* bonus = bonusEffectService();
+    _hitsAllowed = (bonus ? bonus->GetAccumulativeEffect<Crew::DroneRideExtraLifeBonusEffect, int>() : 0) + 1;
+    _goingUp = true;
+    _goingDown = false;
+    _justStarted = true;
+    _characterStartHeight = _rider ? _rider->rideStartHeight() : 0.0f;
+    _currentHeight = _characterStartHeight;
+    _baseChunkHeight = _rider ? _rider->rideBaseHeight() : 0.0f;
+    if (_rider) _rider->DisableCollisions();
+    IPowerupRun* run = powerupRun();
+    _getaway = getawayDroneTrigger;
+    if (_getaway) {
+        getawayDroneTrigger = false;
+        if (run) run->OverrideGameSpeed(GetawayGameSpeed, TimeForUpTransition);
+        DurationPowerupOf<DroneRidePowerup>::OnStarted();
+        return;
+    }
+    if (run) run->OverrideGameSpeed(droneRideGameSpeed, TimeForUpTransition);
     DurationPowerupOf<DroneRidePowerup>::OnStarted();
-    _phase = Phase::Rising;
-    _phaseTime = 0.0f;
-    _rideTime = 0.0f;
-    _height = 0.0f;
-    _unreadDelta = 0.0f;
-    _obstacleHits = 0;
-    _forceEndDescent = false;
-    _completed = false;
-    _baseHeight = _rider ? _rider->rideBaseHeight() : 0.0f;
+    const auto* data = dynamic_cast<const DroneRidePowerupData*>(powerupData());
+    UnlockDurationUpgradeOnFirstUse({data ? std::string_view(data->droneRideDurationAnalyticsName) : ""});
+}
+
+void DroneRidePowerup::OnRestarted() {
+    if (_goingDown) {
+        OnStarted();
+        return;
+    }
+    if (_goingUp) return;
+    _hitCount = 0;
+    DurationPowerupOf<DroneRidePowerup>::OnStarted();
+}
+
+void DroneRidePowerup::EndFlight() {
+    setTimeLeft(0.0f);
+    if (IPowerupRun* run = powerupRun()) run->EndGameSpeedOverride(TimeForDownTransition);
+    _downTransitionStarted.Publish();
+    const int distance = powerupRun() ? powerupRun()->totalDistance() - _distanceAtStart : 0;
+    _onDroneRideEnded.Publish(_hitCount < _hitsAllowed, static_cast<int>(_timeSpentInFlight), distance);
+    _goingDown = true;
+    _transitionTimer = 0.0f;
     if (_rider) _rider->DisableCollisions();
 }
 
 void DroneRidePowerup::OnUpdate(float deltaTime) {
-    _rideTime += deltaTime;
-    _phaseTime += deltaTime;
-    switch (_phase) {
-    case Phase::Rising:
-        SetHeight(CurveAt(true, _phaseTime / RiseSeconds) * RideHeight);
-        if (_phaseTime >= RiseSeconds) {
-            SetHeight(RideHeight);
-            _phase = Phase::Riding;
-            _phaseTime = 0.0f;
+    if (_justStarted) {
+        _justStarted = false;
+        _upTransitionStarted.Publish();
+    }
+    const auto* data = dynamic_cast<const DroneRidePowerupData*>(powerupData());
+    const float rel = droneRideRelativeHeight;
+    float height = rel + _baseChunkHeight;
+    if (_goingUp) {
+        _transitionTimer += deltaTime;
+        const float start = _characterStartHeight;
+        const float up = Curve(data ? &data->droneRideTransitionUp : nullptr, _transitionTimer * 0.5f, true);
+        height = start + (1.0f - std::max(start - _baseChunkHeight, 0.0f) / rel) * up * rel;
+        if (_transitionTimer >= TimeForUpTransition) {
+            _flightStarted.Publish();
             if (_rider) {
-                _rider->GoToNearestPath(IDroneRideRunner::DronePaths, RideHeight);
+                _rider->GoToNearestPath(IDroneRideRunner::DronePaths, rel);
                 _rider->EnableCollisions();
             }
+            _timeSpentInFlight = 0.0f;
+            _distanceAtStart = powerupRun() ? powerupRun()->totalDistance() : 0;
+            _goingUp = false;
+            _transitionTimer = 0.0f;
         }
-        break;
-    case Phase::Riding:
-        break;
-    case Phase::Descending:
-        SetHeight(CurveAt(false, _phaseTime / DescentSeconds) * RideHeight);
-        if (_phaseTime >= DescentSeconds || _forceEndDescent) {
-            SetHeight(0.0f);
-            _phase = Phase::None;
-            _completed = true;
+    } else if (_goingDown) {
+        _transitionTimer += deltaTime;
+        if (_transitionTimer >= TimeForDownTransition) {
             if (_rider) {
                 _rider->TryEnableCollisions();
-                _rider->GoToNearestPath(IDroneRideRunner::AllButDronePaths, RideHeight);
+                _rider->GoToNearestPath(IDroneRideRunner::AllButDronePaths, rel);
             }
-            End();
-            return;
+            _transitionTimer = 0.0f;
+            _goingDown = false;
+        } else {
+            const Engine::AnimationCurve* down = nullptr;
+            if (data) down = _hitCount < _hitsAllowed ? &data->droneRideTransitionDown : &data->droneRideCrashTransitionDown;
+            height = _baseChunkHeight + Curve(down, _transitionTimer * 0.5f, false) * rel;
+            if (_rider) _rider->DisableCollisions();
         }
-        break;
-    case Phase::None:
-        break;
+    } else if (timeLeft() <= deltaTime || _hitCount >= _hitsAllowed) {
+        // Ends on the frame that would use the time up: a flight whose time
+        // reached exactly 0 would otherwise end without its descent.
+        EndFlight();
+    } else {
+        setTimeLeft(timeLeft() - deltaTime);
+        _timeSpentInFlight += deltaTime;
     }
-    // The descent is part of the ride's time: it begins that long before
-    // the end, and the ride ends with it rather than with the clock.
-    setTimeLeft(std::max(timeLeft() - deltaTime, 0.0f));
-    if (_phase == Phase::Riding && timeLeft() <= DescentSeconds) {
-        _phase = Phase::Descending;
-        _phaseTime = 0.0f;
-        if (_rider) _rider->DisableCollisions();
-    }
+    _deltaHeight += height - _currentHeight;
+    _currentHeight = height;
+    if (timeLeft() <= 0.0f && !_goingUp && !_goingDown) End();
 }
 
 void DroneRidePowerup::OnEnded() {
+    if (IPowerupRun* run = powerupRun()) run->EndGameSpeedOverride(0.0f);
+    _goingUp = false;
+    _goingDown = false;
+    _justStarted = false;
     DurationPowerupOf<DroneRidePowerup>::OnEnded();
-    _phase = Phase::None;
-    _onDroneRideEnded.Publish(_completed, _rideTime, _rideTime * droneRideGameSpeed);
 }
+
+void DroneRidePowerup::OnRunEnded() { getawayDroneTrigger = false; }
 
 } // namespace Vellgate::Interactables

@@ -1,24 +1,34 @@
 #pragma once
-// The DroneRide powerup: a duration powerup that lifts the runner onto the
-// drone lane and brings it down again. It starts with the runner's
-// collisions off and a RiseSeconds rise (the up curve of its data times
-// RideHeight, linear without one); then the runner goes to the nearest
-// drone path at the ride height with collisions on. DescentSeconds before
-// its time is up it turns collisions off and comes down (the down curve);
-// at the end of the descent, or at the update after TryForceEndDownTransition
-// succeeded, the runner is asked to switch collisions back on once free
-// and to go to the nearest path of any other kind, and the ride ends
-// completed. Ended or paused otherwise, it is not completed.
+// The DroneRide powerup: lifts the runner onto a drone. A climb of
+// TimeForUpTransition seconds to droneRideRelativeHeight above the current
+// chunk (collisions off, the game speed easing to droneRideGameSpeed), a
+// flight on the nearest drone path (collisions on) for the duration, then a
+// descent of TimeForDownTransition seconds back to the nearest other path,
+// after which the ride ends. Each obstacle hit in flight costs one of its
+// hitsAllowed (one plus the DroneRideExtraLifeBonusEffect) and is
+// demolished; once they are used up the flight ends at once and the descent
+// follows the crash curve. The getaway variant (getawayDroneTrigger set
+// before the start) flies at GetawayGameSpeed and never unlocks the
+// upgrade. The runner's death ends the ride.
+//
+// Restarts: during the climb nothing; in flight the hit count and the
+// flight time start afresh; during the descent a full new start.
 //
 // deltaHeight is the height change since it was last read; reading it
-// resets it. Obstacle contacts the runner reports during the ride are
-// counted.
+// resets it. The infinite period is not asked.
 //
-// Events: onDroneRideEnded(completed, durationInSeconds, length) when the
-// ride ends.
+// Events: upTransitionStarted() on the first update; flightStarted() at the
+// end of the climb; downTransitionStarted() and then onDroneRideEnded(
+// survived, whole seconds in flight, distance flown) when the flight ends;
+// collision() after each obstacle hit.
 
 #include "engine/base/Event.h"
 #include "interactables/DurationPowerupOf.h"
+
+namespace Engine {
+class AnimationCurve;
+class Collider;
+} // namespace Engine
 
 namespace Vellgate::Interactables {
 
@@ -27,48 +37,68 @@ class IDroneRideRunner;
 class DroneRidePowerup : public DurationPowerupOf<DroneRidePowerup> {
 public:
     static constexpr const char* className = "DroneRidePowerup";
-    static constexpr float RiseSeconds = 2.0f;
-    static constexpr float DescentSeconds = 2.0f;
+    static constexpr float TimeForUpTransition = 2.0f;
+    static constexpr float TimeForDownTransition = 2.0f;
     static constexpr float RideHeight = 12.0f;
+    static constexpr float RideGameSpeed = 35.0f;
+    static constexpr float GetawayGameSpeed = 15.0f;
 
     using DurationPowerupOf<DroneRidePowerup>::DurationPowerupOf;
 
-    // World units per second during the ride (designer data).
-    float droneRideGameSpeed = 0.0f;
+    float droneRideGameSpeed = RideGameSpeed;
+    float droneRideRelativeHeight = RideHeight;
     bool getawayDroneTrigger = false;
 
     void setRider(IDroneRideRunner* rider);
-    bool inTransition() const { return _phase == Phase::Rising || _phase == Phase::Descending; }
-    bool rising() const { return _phase == Phase::Rising; }
-    bool descending() const { return _phase == Phase::Descending; }
+    bool inTransition() const { return _goingUp || _goingDown; }
+    bool rising() const { return _goingUp; }
+    bool descending() const { return _goingDown; }
     float deltaHeight();
-    float droneRideAbsoluteHeight() const { return _height + _baseHeight; }
-    int obstacleHits() const { return _obstacleHits; }
+    float droneRideAbsoluteHeight() const { return droneRideRelativeHeight + _baseChunkHeight; }
+    int hitsAllowed() const { return _hitsAllowed; }
+    int hitCount() const { return _hitCount; }
+    int obstacleHits() const { return _hitCount; }
     bool TryForceEndDownTransition();
-    Engine::EventView<bool, float, float> onDroneRideEnded() { return _onDroneRideEnded.view(); }
+    void OnDeath();
+    void OnObstacleHit(Engine::Collider& collider);
+    void OnUpdate(float deltaTime) override;
+
+    Engine::EventView<> upTransitionStarted() { return _upTransitionStarted.view(); }
+    Engine::EventView<> flightStarted() { return _flightStarted.view(); }
+    Engine::EventView<> downTransitionStarted() { return _downTransitionStarted.view(); }
+    Engine::EventView<> collision() { return _collision.view(); }
+    Engine::EventView<bool, int, int> onDroneRideEnded() { return _onDroneRideEnded.view(); }
 
 protected:
     void OnStarted() override;
-    void OnUpdate(float deltaTime) override;
+    void OnRestarted() override;
     void OnEnded() override;
+    void OnRunEnded() override;
 
 private:
-    enum class Phase { None, Rising, Riding, Descending };
-    void SetHeight(float height);
-    float CurveAt(bool up, float fraction) const;
+    float Curve(const Engine::AnimationCurve* curve, float fraction, bool up) const;
+    void EndFlight();
 
     IDroneRideRunner* _rider = nullptr;
     Engine::Subscription _hits;
-    Phase _phase = Phase::None;
-    float _phaseTime = 0.0f;
-    float _rideTime = 0.0f;
-    float _height = 0.0f;
-    float _unreadDelta = 0.0f;
-    float _baseHeight = 0.0f;
-    int _obstacleHits = 0;
-    bool _forceEndDescent = false;
-    bool _completed = false;
-    Engine::Event<bool, float, float> _onDroneRideEnded;
+    int _hitsAllowed = 1;
+    int _hitCount = 0;
+    float _deltaHeight = 0.0f;
+    float _currentHeight = 0.0f;
+    float _baseChunkHeight = 0.0f;
+    float _transitionTimer = 0.0f;
+    float _characterStartHeight = 0.0f;
+    bool _goingUp = false;
+    bool _goingDown = false;
+    bool _justStarted = false;
+    bool _getaway = false;
+    int _distanceAtStart = -1;
+    float _timeSpentInFlight = -1.0f;
+    Engine::Event<> _upTransitionStarted;
+    Engine::Event<> _flightStarted;
+    Engine::Event<> _downTransitionStarted;
+    Engine::Event<> _collision;
+    Engine::Event<bool, int, int> _onDroneRideEnded;
 };
 
 } // namespace Vellgate::Interactables

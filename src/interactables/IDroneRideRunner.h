@@ -1,7 +1,7 @@
 #pragma once
 // The runner as the drone ride drives it: collisions off and on, the move
 // onto the nearest path of some kinds (the track's path-type bits, as the
-// level names them), the height the ride starts from and the obstacle
+// level names them), the heights the ride starts from and the obstacle
 // contacts during the ride. The run's runner implements it.
 
 #include "engine/base/Event.h"
@@ -25,7 +25,10 @@ public:
     virtual void EnableCollisions() = 0;
     virtual void TryEnableCollisions() = 0;
     virtual void GoToNearestPath(std::int32_t pathTypes, float maxPathChangeDistance) = 0;
+    // The height of the path the runner is on (the chunk's).
     virtual float rideBaseHeight() const = 0;
+    // The runner's own height now.
+    virtual float rideStartHeight() const = 0;
     virtual Engine::EventView<Engine::Collider&> droneRideObstacleHit() = 0;
 };
 

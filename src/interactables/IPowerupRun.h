@@ -22,6 +22,9 @@ public:
 
     // The schedule's speed, before any override.
     virtual float preOverrideGameSpeed() const = 0;
+    virtual float gameSpeed() const = 0;
+    // Eases to speed over transitionTime and holds it there.
+    virtual void OverrideGameSpeed(float speed, float transitionTime) = 0;
     virtual void OverrideGameSpeedContinuously(float speed) = 0;
     virtual void EndGameSpeedOverride(float transitionTime) = 0;
 
@@ -32,6 +35,8 @@ public:
     // The run's mode is the endless mode (or derived from it).
     virtual bool isNormalRunMode() const = 0;
     virtual bool runQuit() const = 0;
+    // The run's total distance so far; 0 outside a run.
+    virtual int totalDistance() const = 0;
     virtual bool areMicroMissionsUnlocked() const = 0;
     virtual void LogFeatureUnlock(std::string_view analyticsName) = 0;
 

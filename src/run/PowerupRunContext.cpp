@@ -34,6 +34,12 @@ float PowerupRunContext::preOverrideGameSpeed() const {
     return _services.gameSpeed ? _services.gameSpeed->preOverrideGameSpeed() : 0.0f;
 }
 
+float PowerupRunContext::gameSpeed() const { return _services.gameSpeed ? _services.gameSpeed->gameSpeed() : 0.0f; }
+
+void PowerupRunContext::OverrideGameSpeed(float speed, float transitionTime) {
+    if (_services.gameSpeed) _services.gameSpeed->OverrideGameSpeed(speed, transitionTime);
+}
+
 void PowerupRunContext::OverrideGameSpeedContinuously(float speed) {
     if (_services.gameSpeed) _services.gameSpeed->OverrideGameSpeedContinuously(speed);
 }
@@ -63,6 +69,11 @@ bool PowerupRunContext::isNormalRunMode() const {
 bool PowerupRunContext::runQuit() const {
     IRun* run = CurrentRun(_services.game);
     return run && run->runData() && run->runData()->runQuit().value();
+}
+
+int PowerupRunContext::totalDistance() const {
+    IRun* run = CurrentRun(_services.game);
+    return run && run->runData() ? run->runData()->totalDistance().value() : 0;
 }
 
 bool PowerupRunContext::areMicroMissionsUnlocked() const {

@@ -41,12 +41,15 @@ public:
     void IncreaseScoreBoost(float amount) override;
     void DecreaseScoreBoost(float amount) override;
     float preOverrideGameSpeed() const override;
+    float gameSpeed() const override;
+    void OverrideGameSpeed(float speed, float transitionTime) override;
     void OverrideGameSpeedContinuously(float speed) override;
     void EndGameSpeedOverride(float transitionTime) override;
     bool isRunnerGrounded() const override;
     bool isTutorialLevel() const override;
     bool isNormalRunMode() const override;
     bool runQuit() const override;
+    int totalDistance() const override;
     bool areMicroMissionsUnlocked() const override;
     void LogFeatureUnlock(std::string_view analyticsName) override;
     std::function<void()> CreditCoins(std::function<int()> amountDue) override;

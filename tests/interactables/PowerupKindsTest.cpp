@@ -143,11 +143,11 @@ TEST(PowerupKindsTest, ASpeedSuitRampsStepsThenWindsDownBeforeItEnds) {
     SpeedSuitRig rig(f);
     rig.suit->Start(PowerupOrigin::Pickup);
     rig.Run(0.5f);
-    EXPECT_FLOAT_EQ(rig.run->gameSpeed, 20.0f + 5.0f); // linear ramp without a curve
+    EXPECT_FLOAT_EQ(rig.run->overrideSpeed, 20.0f + 5.0f); // linear ramp without a curve
     rig.Run(1.5f);
-    EXPECT_FLOAT_EQ(rig.run->gameSpeed, 20.0f + 15.0f); // halfway from I to M
+    EXPECT_FLOAT_EQ(rig.run->overrideSpeed, 20.0f + 15.0f); // halfway from I to M
     rig.Run(2.0f);
-    EXPECT_FLOAT_EQ(rig.run->gameSpeed, 20.0f + 21.0f); // M + 1 per second after T
+    EXPECT_FLOAT_EQ(rig.run->overrideSpeed, 20.0f + 21.0f); // M + 1 per second after T
     rig.Run(5.75f);
     EXPECT_EQ(rig.stepTimes, (std::vector<float>{4.0f, 6.0f, 8.0f}));
     EXPECT_FLOAT_EQ(rig.run->scoreBoost, 3.0f);
@@ -189,7 +189,7 @@ TEST(PowerupKindsTest, ASpeedSuitRestartWhileSpeedingDownIsAFullActivation) {
     EXPECT_FALSE(rig.suit->isSpeedingDown());
     EXPECT_FLOAT_EQ(rig.suit->timeLeft(), 10.0f);
     rig.Run(0.5f);
-    EXPECT_FLOAT_EQ(rig.run->gameSpeed, 25.0f);
+    EXPECT_FLOAT_EQ(rig.run->overrideSpeed, 25.0f);
 }
 
 TEST(PowerupKindsTest, ExtraLivesOfTheSpeedSuitAbsorbHits) {

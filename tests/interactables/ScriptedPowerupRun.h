@@ -17,9 +17,15 @@ public:
     void IncreaseScoreBoost(float amount) override { scoreBoost += amount; }
     void DecreaseScoreBoost(float amount) override { scoreBoost = std::max(scoreBoost - amount, 0.0f); }
     float preOverrideGameSpeed() const override { return scheduleSpeed; }
+    float gameSpeed() const override { return currentSpeed; }
+    void OverrideGameSpeed(float speed, float transitionTime) override {
+        overridden = true;
+        overrideSpeed = speed;
+        overrideTransition = transitionTime;
+    }
     void OverrideGameSpeedContinuously(float speed) override {
         overridden = true;
-        gameSpeed = speed;
+        overrideSpeed = speed;
     }
     void EndGameSpeedOverride(float transitionTime) override {
         overridden = false;
@@ -29,6 +35,7 @@ public:
     bool isTutorialLevel() const override { return tutorial; }
     bool isNormalRunMode() const override { return normalMode; }
     bool runQuit() const override { return quit; }
+    int totalDistance() const override { return distance; }
     bool areMicroMissionsUnlocked() const override { return microMissions; }
     void LogFeatureUnlock(std::string_view name) override { unlockReports.emplace_back(name); }
     std::function<void()> CreditCoins(std::function<int()> amountDue) override {
@@ -45,7 +52,10 @@ public:
 
     float scoreBoost = 0.0f;
     float scheduleSpeed = 20.0f;
-    float gameSpeed = 20.0f;
+    float overrideSpeed = 20.0f; // the last override asked for
+    float currentSpeed = 20.0f;
+    float overrideTransition = -1.0f;
+    int distance = 0;
     bool overridden = false;
     float endTransition = -1.0f;
     bool grounded = true;

@@ -213,7 +213,7 @@ void BindingCatalogue::BindPowerupsAndPickups(Resolver& r, const BindingContext&
          return std::make_shared<UI::Run::ShieldCoinPayout>(*shield, std::move(feedback));
      }).ResolvesOwnType();
     // 124. DroneRidePowerup -> own type
-    BindDurationPowerup<DroneRidePowerup>(r, &PowerupData::droneRide, &UpgradeHandler::droneRideDuration);
+    BindRunDrivingPowerup<DroneRidePowerup>(r, &PowerupData::droneRide, &UpgradeHandler::droneRideDuration);
     // 125. SlowFallPowerup -> own type
     BindRunDrivingPowerup<SlowFallPowerup>(r, &PowerupData::slowFall, &UpgradeHandler::slowFallDuration);
     // 126. SpeedSuitPowerup -> own type

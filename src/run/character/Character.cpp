@@ -193,6 +193,7 @@ void Character::Init(Crew::CharacterData* selectedCharacter, AttemptChangeLaneDe
     using Origin = Interactables::PowerupOrigin;
     if (auto* ride = _powerupHandler->droneRidePowerup()) {
         ride->setRider(this);
+        _subscriptions.push_back(onDeath().Subscribe([ride](CollisionType) { ride->OnDeath(); }));
         _subscriptions.push_back(ride->stateChanged().Subscribe(
             [this](Interactables::Powerup&, PowerupState now, PowerupState before, Origin) {
                 OnDroneRideStateChanged(static_cast<int>(now), static_cast<int>(before));

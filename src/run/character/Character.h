@@ -249,6 +249,7 @@ public:
         GoToNearestSpline(static_cast<LevelPathType>(pathTypes), maxPathChangeDistance);
     }
     float rideBaseHeight() const override { return _currentPathHeight; }
+    float rideStartHeight() const override { return characterPositionY(); }
 
     void OnTriggerEnter(Engine::Collider& other) override;
     void OnTriggerStay(Engine::Collider& other) override;

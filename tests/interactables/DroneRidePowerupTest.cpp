@@ -1,0 +1,183 @@
+// The drone ride's phases over a scripted runner and run: the climb, the
+// flight with its hits, the descent (crash curve once the hits are used
+// up), the reports, restarts per phase, the getaway variant and death.
+
+#include "PowerupFixture.h"
+#include "ScriptedPowerupRun.h"
+
+#include "crew/DroneRideExtraLifeBonusEffect.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/runtime/Runtime.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/scene/SceneObject.h"
+#include "interactables/IDroneRideRunner.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using Vellgate::Interactables::DroneRidePowerup;
+using Vellgate::Interactables::IDroneRideRunner;
+using Vellgate::Interactables::Powerup;
+using Vellgate::Interactables::PowerupOrigin;
+using Vellgate::Tests::PowerupFixture;
+using Vellgate::Tests::ScriptedRun;
+
+class ScriptedRider final : public IDroneRideRunner {
+public:
+    void DisableCollisions() override { collisions = false; }
+    void EnableCollisions() override { collisions = true; }
+    void TryEnableCollisions() override { collisions = true; }
+    void GoToNearestPath(std::int32_t pathTypes, float maxDistance) override {
+        paths.push_back(pathTypes);
+        lastMaxDistance = maxDistance;
+    }
+    float rideBaseHeight() const override { return base; }
+    float rideStartHeight() const override { return start; }
+    Engine::EventView<Engine::Collider&> droneRideObstacleHit() override { return hit.view(); }
+
+    bool collisions = true;
+    std::vector<std::int32_t> paths;
+    float lastMaxDistance = 0.0f;
+    float base = 0.0f;
+    float start = 0.0f;
+    Engine::Event<Engine::Collider&> hit;
+};
+
+struct RideRig {
+    explicit RideRig(PowerupFixture& f) {
+        ride = std::make_shared<DroneRidePowerup>(std::make_shared<Vellgate::Hideout::Upgrades::Upgrade>(f.tiers),
+                                                  nullptr, &f.data->_droneRide, f.infinite, f.bonus, run);
+        ride->setRider(&rider);
+        ride->RunStarted(nullptr);
+        ended = ride->onDroneRideEnded().Subscribe([this](bool survived, int seconds, int distance) {
+            reports.push_back({survived, seconds, distance});
+        });
+    }
+    // Updates of 0.25 s for the given time; returns the height gained.
+    float Fly(float seconds) {
+        float risen = 0.0f;
+        for (int i = 0; i < static_cast<int>(seconds * 4.0f + 0.5f); ++i) {
+            ride->Update(0.25f);
+            run->distance += 10;
+            risen += ride->deltaHeight();
+        }
+        return risen;
+    }
+    struct Report {
+        bool survived;
+        int seconds, distance;
+        bool operator==(const Report&) const = default;
+    };
+    Engine::BoxCollider& Collider() {
+        return *Engine::SceneManager::active()->CreateObject("Drone")->AddComponent<Engine::BoxCollider>();
+    }
+    Engine::Runtime runtime;
+    std::shared_ptr<ScriptedRun> run = std::make_shared<ScriptedRun>();
+    ScriptedRider rider;
+    std::shared_ptr<DroneRidePowerup> ride;
+    std::vector<Report> reports;
+    Engine::Subscription ended;
+};
+
+TEST(DroneRidePowerupTest, ClimbsFliesAndDescends) {
+    PowerupFixture f; // 10 s of flight
+    RideRig rig(f);
+    rig.rider.base = 3.0f;
+    rig.rider.start = 3.0f;
+    rig.ride->Start(PowerupOrigin::Pickup);
+    EXPECT_TRUE(rig.ride->rising());
+    EXPECT_FALSE(rig.rider.collisions);
+    EXPECT_FLOAT_EQ(rig.run->overrideSpeed, 35.0f);
+    EXPECT_FLOAT_EQ(rig.run->overrideTransition, 2.0f);
+    EXPECT_NEAR(rig.Fly(1.75f), 12.0f * 0.875f, 1e-4f);
+    EXPECT_TRUE(rig.ride->rising());
+    EXPECT_NEAR(rig.Fly(0.25f), 12.0f * 0.125f, 1e-4f);
+    EXPECT_FALSE(rig.ride->inTransition());
+    EXPECT_TRUE(rig.rider.collisions);
+    EXPECT_EQ(rig.rider.paths, (std::vector<std::int32_t>{IDroneRideRunner::DronePaths}));
+    EXPECT_FLOAT_EQ(rig.ride->droneRideAbsoluteHeight(), 15.0f);
+    EXPECT_FLOAT_EQ(rig.ride->deltaHeight(), 0.0f) << "read and cleared";
+
+    // The flight's time runs out on the 40th update of 0.25 s: a survived
+    // report with the whole seconds flown before it and the distance since
+    // the climb, then a 2 s descent.
+    rig.Fly(9.75f);
+    EXPECT_TRUE(rig.reports.empty());
+    rig.Fly(0.25f);
+    ASSERT_EQ(rig.reports.size(), 1u);
+    EXPECT_EQ(rig.reports[0], (RideRig::Report{true, 9, 400}));
+    EXPECT_TRUE(rig.ride->descending());
+    EXPECT_FALSE(rig.run->overridden);
+    EXPECT_NEAR(rig.Fly(1.75f), -12.0f * 0.875f, 1e-4f);
+    EXPECT_EQ(rig.ride->state(), Powerup::State::Active);
+    rig.Fly(0.25f);
+    EXPECT_EQ(rig.ride->state(), Powerup::State::Inactive);
+    EXPECT_EQ(rig.rider.paths.back(), IDroneRideRunner::AllButDronePaths);
+    EXPECT_TRUE(rig.rider.collisions);
+}
+
+TEST(DroneRidePowerupTest, AHitWithoutLivesCrashesAndReportsFalse) {
+    for (int extraLives : {0, 1}) {
+        SCOPED_TRACE(extraLives);
+        PowerupFixture f;
+        f.bonus->SetAccumulativeEffectValue(Vellgate::Crew::DroneRideExtraLifeBonusEffect::effectType, extraLives);
+        f.data->_droneRide.droneRideCrashTransitionDown = Engine::AnimationCurve::Linear(0.0f, 0.5f, 1.0f, 0.5f);
+        RideRig rig(f);
+        int collisions = 0;
+        auto counted = rig.ride->collision().Subscribe([&] { ++collisions; });
+        rig.ride->Start(PowerupOrigin::Pickup);
+        rig.Fly(3.0f);
+        rig.rider.hit.Publish(rig.Collider());
+        EXPECT_EQ(rig.ride->hitCount(), 1);
+        EXPECT_EQ(collisions, 1);
+        rig.Fly(0.25f);
+        EXPECT_EQ(rig.ride->descending(), extraLives == 0);
+        if (extraLives == 0) {
+            ASSERT_EQ(rig.reports.size(), 1u);
+            EXPECT_FALSE(rig.reports[0].survived);
+            rig.Fly(0.25f);
+            EXPECT_FLOAT_EQ(rig.ride->droneRideAbsoluteHeight() - 6.0f, 6.0f) << "the crash curve holds at half";
+        }
+    }
+}
+
+TEST(DroneRidePowerupTest, RestartsPerPhase) {
+    PowerupFixture f;
+    RideRig rig(f);
+    rig.ride->Start(PowerupOrigin::Pickup);
+    rig.Fly(1.0f);
+    rig.ride->Start(PowerupOrigin::Pickup);
+    EXPECT_TRUE(rig.ride->rising()) << "the climb goes on";
+    rig.Fly(1.0f);
+    EXPECT_FALSE(rig.ride->rising());
+
+    rig.Fly(4.0f);
+    rig.rider.hit.Publish(rig.Collider());
+    rig.ride->Start(PowerupOrigin::Pickup);
+    EXPECT_EQ(rig.ride->hitCount(), 0);
+    EXPECT_FLOAT_EQ(rig.ride->timeLeft(), 10.0f) << "a full new flight";
+
+    rig.Fly(10.5f);
+    ASSERT_TRUE(rig.ride->descending());
+    rig.ride->Start(PowerupOrigin::Pickup);
+    EXPECT_TRUE(rig.ride->rising()) << "a new climb";
+}
+
+TEST(DroneRidePowerupTest, TheGetawayFliesSlowerAndDeathEndsTheRide) {
+    PowerupFixture f;
+    RideRig rig(f);
+    rig.ride->getawayDroneTrigger = true;
+    rig.ride->Start(PowerupOrigin::Pickup);
+    EXPECT_FALSE(rig.ride->getawayDroneTrigger);
+    EXPECT_FLOAT_EQ(rig.run->overrideSpeed, 15.0f);
+    rig.Fly(3.0f);
+    rig.ride->OnDeath();
+    EXPECT_EQ(rig.ride->state(), Powerup::State::Inactive);
+    EXPECT_FALSE(rig.run->overridden);
+    EXPECT_FLOAT_EQ(rig.run->endTransition, 0.0f) << "at once";
+    rig.ride->Start(PowerupOrigin::Pickup);
+    EXPECT_FLOAT_EQ(rig.run->overrideSpeed, 35.0f) << "the trigger was used up";
+}
+
+} // namespace
