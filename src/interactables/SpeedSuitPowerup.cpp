@@ -65,7 +65,7 @@ void SpeedSuitPowerup::OnUpdate(float deltaTime) {
         if (_speedingDownRemainingTime <= 0.0f) End();
         return;
     }
-    setTimeLeft(timeLeft() - deltaTime);
+    CountDown(deltaTime);
     if (timeLeft() <= 0.0f) {
         SpeedDown();
         return;

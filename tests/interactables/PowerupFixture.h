@@ -19,6 +19,7 @@
 #include "interactables/ShieldPowerup.h"
 #include "interactables/SlowFallPowerup.h"
 #include "interactables/SpeedSuitPowerup.h"
+#include "ScriptedPowerupRun.h"
 
 #include <map>
 #include <memory>
@@ -84,11 +85,17 @@ struct PowerupFixture {
         set.slowFall = std::make_shared<Interactables::SlowFallPowerup>(upgrade(), nullptr, &data->slowFall(), infinite, bonus);
         set.speedSuit = std::make_shared<Interactables::SpeedSuitPowerup>(upgrade(), nullptr, &data->speedSuit(), infinite, bonus);
         set.powerGloves = std::make_shared<Interactables::PowerGlovesPowerup>(upgrade(), nullptr, &data->powerGloves(), infinite, bonus);
-        set.microMission = std::make_shared<Interactables::MicroMissionPowerup>(nullptr, nullptr, infinite);
+        set.microMission = std::make_shared<Interactables::MicroMissionPowerup>(nullptr, nullptr, infinite, missionRun);
         handler = std::make_unique<Interactables::PowerupHandler>(set, data);
     }
 
     std::vector<float> tiers{10.0f};
+    // Micro missions unlocked, so the mission powerup may spawn.
+    std::shared_ptr<ScriptedRun> missionRun = [] {
+        auto run = std::make_shared<ScriptedRun>();
+        run->microMissions = true;
+        return run;
+    }();
     std::shared_ptr<Interactables::PowerupData> data = std::make_shared<Interactables::PowerupData>();
     std::shared_ptr<FixedInfinitePowerups> infinite = std::make_shared<FixedInfinitePowerups>();
     std::shared_ptr<Crew::BonusEffectService> bonus = std::make_shared<Crew::BonusEffectService>();

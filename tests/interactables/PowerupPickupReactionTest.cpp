@@ -140,7 +140,8 @@ TEST(PowerupPickupReaction, TheBonusStartsASecondPowerupAmongThoseThatMayStartAs
         Engine::Random::ResetShared(3);
         f.bonus->SetAccumulativeEffectValue(Crew::DoublePowerupBonusEffect::effectType, c.bonus);
         // Left as candidates: the score boost only. The drone ride may not
-        // start as a double, the shield is infinite with more than 10 s.
+        // start as a double, the shield is infinite with more than 10 s,
+        // micro missions are locked.
         for (Interactables::DurationPowerup* p :
              std::initializer_list<Interactables::DurationPowerup*>{f.set.coinMultiplier.get(), f.set.doubleJump.get(),
                                                                     f.set.slowFall.get(), f.set.speedSuit.get(),
@@ -149,7 +150,7 @@ TEST(PowerupPickupReaction, TheBonusStartsASecondPowerupAmongThoseThatMayStartAs
         f.infinite->secondsLeft["shieldpowerup"] = 100.0;
         f.set.shield->Start(PowerupOrigin::Infinite);
         f.handler->Update(0.1f);
-        f.infinite->secondsLeft["micromissionpowerup"] = 100.0;
+        f.missionRun->microMissions = false;
         for (int i = 0; i < 20; ++i) {
             f.set.scoreBoost->End();
             f.Touch<CoinMagnetPickup>();
@@ -167,7 +168,7 @@ TEST(PowerupPickupReaction, ASecondPowerupWithoutCandidatesStartsNone) {
     for (Powerup* p : f.handler->powerups())
         if (auto* duration = dynamic_cast<Interactables::DurationPowerup*>(p))
             const_cast<Interactables::UnlockablePowerUpData*>(duration->powerupData())->canBeActivatedAsDoublePowerup = false;
-    f.infinite->secondsLeft["micromissionpowerup"] = 100.0;
+    f.missionRun->microMissions = false;
     EXPECT_NO_THROW(f.Touch<CoinMagnetPickup>());
     EXPECT_EQ(f.handler->Count([](const Powerup& p) { return p.state() != Powerup::State::Inactive; }), 1);
 }
