@@ -124,7 +124,8 @@ TEST_F(PlayerInputTest, KeysAndTheMouseStartSteerPauseAndEndARun) {
     ASSERT_NE(hudDuringRun, nullptr);
     EXPECT_TRUE(hudDuringRun->shown());
     EXPECT_FALSE(hudDuringRun->summaryShown());
-    for (int i = 0; i < 60 * 30 && !died; ++i) Step(1);
+    // A shield or a drone ride picked up on the way can hold it off a while.
+    for (int i = 0; i < 60 * 120 && !died; ++i) Step(1);
     ASSERT_TRUE(died.has_value()) << "nobody steers: the runner meets an obstacle";
     const auto* data = runState()->currentRun()->runData();
     const int finalScore = data->score().value();
