@@ -93,6 +93,9 @@ void ShieldPowerup::OnEnded() {
             _coinCollection->Payout();
             const std::function<void()> credit = _creditAction;
             _coinsPaidOut.Publish(_coinCollection->amount(), credit);
+            // Ended with the run: no feedback will play its end, and the
+            // run's counters must hold these coins before its end is told.
+            if (!isReady() && credit) credit();
         }
         _coinCollection.reset();
         _coinCredit.reset();

@@ -9,8 +9,10 @@
 // keeps the running collection. The coins are credited through the run's
 // payout ledger exactly once: by the HUD's payout feedback (the action
 // coinsPaidOut hands over) or, whichever comes first, by the run settling
-// its ledger before it pays into the meta game, so a shield still running
-// at the run's end is paid there. A run the player quit pays nothing.
+// its ledger before it pays into the meta game. A shield still running at
+// the run's end credits its coins at once, as the run ends it, so the run's
+// coin count holds them before its end is told. A run the player quit pays
+// nothing.
 // Settled while the shield still runs (the resume record), the rest that
 // it collects later is credited anew.
 //

@@ -231,15 +231,16 @@ TEST(PowerupKindsTest, TheShieldCollectsCoinsAndIsCreditedOnce) {
         bool quit;       // the player quits as it ends
         bool hudRuns;    // the HUD's payout feedback reaches its end
         bool midRunSave; // the run settles (the resume record) while the shield runs
+        int creditedAtEnd; // before the HUD or the run's payout: a run's end counts them at once
         int credited;
     };
     const Row rows[] = {
-        {"a hit ends it, the HUD credits", true, false, true, false, 6},
-        {"a hit ends it, no HUD: the run's payout credits", true, false, false, false, 6},
-        {"still running when the run ends (death, pause to menu)", false, false, false, false, 6},
-        {"quit while it runs", false, true, false, false, 0},
-        {"saved for resume, then finished", false, false, true, true, 6},
-        {"saved for resume, then quit", false, true, false, true, 2},
+        {"a hit ends it, the HUD credits", true, false, true, false, 0, 6},
+        {"a hit ends it, no HUD: the run's payout credits", true, false, false, false, 0, 6},
+        {"still running when the run ends (death, pause to menu)", false, false, false, false, 6, 6},
+        {"quit while it runs", false, true, false, false, 0, 0},
+        {"saved for resume, then finished", false, false, true, true, 6, 6},
+        {"saved for resume, then quit", false, true, false, true, 2, 2},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
@@ -257,6 +258,7 @@ TEST(PowerupKindsTest, TheShieldCollectsCoinsAndIsCreditedOnce) {
         else
             rig.shield->RunEnded();
         EXPECT_EQ(rig.shield->coinCollection(), nullptr);
+        EXPECT_EQ(rig.run->coins, row.creditedAtEnd);
         if (row.hudRuns && rig.hudCredit) rig.hudCredit();
         rig.run->Settle();
         if (rig.hudCredit) rig.hudCredit();

@@ -161,12 +161,9 @@ void AppRunState::ShowHud() {
     // The values are read from whichever run is current when the HUD asks.
     auto data = [this]() -> const Run::IRunData* { return _currentRun ? _currentRun->runData() : nullptr; };
     // The coins are a sum over the run's currencies, read twice a second so
-    // that no frame builds the list.
-    struct CoinRead {
-        int frame = -1000;
-        int coins = 0;
-    };
-    auto coinRead = std::make_shared<CoinRead>();
+    // that no frame builds the list; the summary reads them afresh.
+    _hudCoinRead = std::make_shared<HudCoinRead>();
+    auto coinRead = _hudCoinRead;
     UI::Run::RunHud::Ensure()->Bind(
         [data] { return data() ? data()->score().value() : 0; },
         [data] { return data() ? data()->totalDistance().value() : 0; },
@@ -281,11 +278,6 @@ void AppRunState::StartRun(unsigned token) {
 }
 
 void AppRunState::OnLeave(AppState* newState) {
-    // A run that ended leaves its summary up until the player dismisses it.
-    if (auto* hud = Engine::SceneObject::FindObjectOfType<UI::Run::RunHud>(true)) {
-        if (dynamic_cast<AppGameOverState*>(newState)) hud->ShowSummary();
-        else hud->Dismiss();
-    }
     ++_startToken;
     if (_currentRun) {
         Character::ICharacter* character = _currentRun->character();
@@ -296,7 +288,26 @@ void AppRunState::OnLeave(AppState* newState) {
     _dieSubscription.Unsubscribe();
     // Left before the run got going (the menu was still hiding): already idle.
     if (_ingameMachine.currentState() != _idleState.get()) _ingameMachine.ChangeState<InRunStateIdle>();
-    if (_currentRun) _runEnded.Publish(*_currentRun);
+    if (_currentRun) {
+        // The run's counters are final before anyone hears that it ended or
+        // its summary is taken: what the HUD had still to credit (a shield's
+        // coins whose feedback is still playing, bag coins) counts now, and a
+        // shield still running credits its coins as the run ends it. Only the
+        // run's own counters move; the wallet is paid later, once.
+        _currentRun->runData()->SettlePendingPayouts();
+        _runEnded.Publish(*_currentRun);
+        _currentRun->runData()->SettlePendingPayouts();
+    }
+    // A run that ended leaves its summary up until the player dismisses it.
+    if (auto* hud = Engine::SceneObject::FindObjectOfType<UI::Run::RunHud>(true)) {
+        if (dynamic_cast<AppGameOverState*>(newState)) {
+            if (_hudCoinRead) _hudCoinRead->frame = HudCoinRead{}.frame;
+            hud->ShowSummary();
+        } else {
+            hud->Dismiss();
+        }
+    }
+    _hudCoinRead.reset();
     DestroyCurrentRunAndLevel();
 }
 

@@ -135,6 +135,12 @@ private:
     void DestroyCurrentRunAndLevel();
     bool StillStarting(unsigned token) const { return token == _startToken && _currentRun; }
 
+    // The HUD's last read of the run's coins.
+    struct HudCoinRead {
+        int frame = -1000;
+        int coins = 0;
+    };
+    std::shared_ptr<HudCoinRead> _hudCoinRead;
     StateMachine<Run::InRunState> _ingameMachine;
     std::unique_ptr<Run::InRunStateIdle> _idleState;
     std::unique_ptr<Run::InRunStateIntro> _introState;

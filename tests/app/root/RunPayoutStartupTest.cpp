@@ -9,6 +9,7 @@
 #include "app/states/AppGameOverState.h"
 #include "app/states/AppMenuState.h"
 #include "app/states/AppRunState.h"
+#include "crew/ShieldCoinCollection.h"
 #include "economy/CoinBagParameters.h"
 #include "economy/CoinParameters.h"
 #include "economy/CurrencyData.h"
@@ -21,6 +22,7 @@
 #include "interactables/CoinPickupBag.h"
 #include "interactables/CurrencyPickupReaction.h"
 #include "interactables/PowerupHandler.h"
+#include "interactables/ShieldPowerup.h"
 #include "interactables/TokenPickupRed.h"
 #include "run/IGameController.h"
 #include "run/IRun.h"
@@ -35,6 +37,7 @@
 #include "ui/core/IUISystem.h"
 #include "ui/core/InGameFeedbackResources.h"
 #include "ui/run/IngamePayoutFeedback.h"
+#include "ui/run/RunHud.h"
 
 #include <functional>
 #include <set>
@@ -273,6 +276,41 @@ TEST(RunPayoutStartup, HudCreditedRewardsArePaidOnceAtGameOver) {
         for (int frame = 0; frame < 120; ++frame) run.game.Step();
         EXPECT_EQ(run.Gained(coins), 25 + run.Track(coins));
         EXPECT_EQ(run.sources, std::set<std::string>{"Run"});
+    }
+}
+
+
+// The coins a shield collects are the run's: counted in the run when its
+// end is told and in its summary, and paid into the wallet once, whether
+// the shield still runs at the end or a hit ended it and the HUD's payout
+// feedback has not reached its end.
+TEST(RunPayoutStartup, AShieldsCoinsAreTheRunsCoinsInItsCountSummaryAndWallet) {
+    for (const bool endedByHit : {false, true}) {
+        SCOPED_TRACE(endedByHit ? "a hit ended it, its feedback still playing" : "still running at the end");
+        ScriptedRun run("shield");
+        run.Start();
+        if (HasFatalFailure()) return;
+        auto powerups = Service::Get<Interactables::PowerupHandler>();
+        powerups->EndAllPowerups();
+        Interactables::ShieldPowerup* shield = powerups->shieldPowerup();
+        shield->Start(Interactables::PowerupOrigin::Pickup);
+        ASSERT_NE(shield->coinCollection(), nullptr) << "the endless mode's shield collects";
+        ASSERT_TRUE(run.StepUntil([shield] { return shield->coinCollection() && shield->coinCollection()->amount() >= 20; }, 300));
+        if (endedByHit) shield->End();
+        Economy::CurrencyParameters* coins = run.currencies->coinParameters();
+        int counted = -1;
+        Engine::Subscription ended = run.controller->runEvents()->runEnded().Subscribe([&counted, coins](Run::IRun& r) {
+            counted = r.runData()->GetEventVariableForCurrency(*coins).value();
+        });
+        run.controller->EndRun();
+        ASSERT_TRUE(run.StepUntil([&run] { return run.InMenu(); }, 1200));
+        run.game.Step(60);
+        const int gained = run.Gained(coins);
+        EXPECT_GE(gained, 20 + run.Track(coins)) << "the shield's coins are paid";
+        EXPECT_EQ(counted, gained) << "the run counts them when its end is told";
+        auto* hud = Engine::SceneObject::FindObjectOfType<UI::Run::RunHud>(true);
+        ASSERT_NE(hud, nullptr);
+        EXPECT_EQ(hud->coinsText(), "Coins " + std::to_string(gained)) << "the summary shows what the wallet gained";
     }
 }
 

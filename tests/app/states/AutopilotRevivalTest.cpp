@@ -90,10 +90,6 @@ protected:
         }));
         subscriptions.push_back(events->runEnded().Subscribe([this](Run::IRun& run) {
             Record("runEnded");
-            // What the run still owes (a shield's collected coins, bag
-            // coins) is credited now, as the game-over sequence would; the
-            // later settle must not pay it again.
-            run.runData()->SettlePendingPayouts();
             for (const auto& [kind, amount] : run.runData()->currencyAmount())
                 if (kind == coins) records.back().coins += amount;
             records.back().walletBefore = wallet->GetCurrencyAmount(*coins);
