@@ -1,8 +1,11 @@
 #include "interactables/DroneRidePowerup.h"
 
+#include "core/util/HRandom.h"
 #include "crew/DroneRideExtraLifeBonusEffect.h"
 #include "engine/physics/Collider.h"
+#include "engine/scene/SceneManager.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/scene/Transform.h"
 #include "interactables/DroneRidePowerupData.h"
 #include "interactables/IDroneRideRunner.h"
 #include "interactables/IPowerupRun.h"
@@ -74,6 +77,7 @@ void DroneRidePowerup::OnStarted() {
     }
     if (run) run->OverrideGameSpeed(droneRideGameSpeed, TimeForUpTransition);
     DurationPowerupOf<DroneRidePowerup>::OnStarted();
+    SpawnLine();
     const auto* data = dynamic_cast<const DroneRidePowerupData*>(powerupData());
     UnlockDurationUpgradeOnFirstUse({data ? std::string_view(data->droneRideDurationAnalyticsName) : ""});
 }
@@ -86,6 +90,40 @@ void DroneRidePowerup::OnRestarted() {
     if (_goingUp) return;
     _hitCount = 0;
     DurationPowerupOf<DroneRidePowerup>::OnStarted();
+    if (!_getaway) SpawnLine();
+}
+
+void DroneRidePowerup::SpawnLine() {
+    if (!_rider) return;
+    Engine::Transform* anchor = _rider->droneRidePickupAnchor();
+    _baseChunkHeight = _rider->rideBaseHeight();
+    IPowerupRun* run = powerupRun();
+    const float speed = run ? run->gameSpeed() : 0.0f;
+    const float z = _rider->rideForwardPosition();
+    const auto* data = dynamic_cast<const DroneRidePowerupData*>(powerupData());
+    if (!data || data->droneRidePickupLines.empty()) return;
+    Engine::SceneObject* pick = data->droneRidePickupLines[static_cast<std::size_t>(
+        Core::Util::HRandom::Range(0, static_cast<int>(data->droneRidePickupLines.size())))];
+    // Laid where the climb, at its mean speed, ends.
+    const float meanClimbSpeed = speed + (droneRideGameSpeed - speed) * 0.5f;
+    const Engine::Vector3 at(0.0f, droneRideRelativeHeight + _baseChunkHeight, z + meanClimbSpeed * TimeForUpTransition);
+    if (DroneRidePickupLine* line = _currentSpawnedLine.get()) {
+        line->Despawn();
+        line->transform()->setPosition(at);
+        line->transform()->SetParent(anchor, true);
+    } else {
+        if (!pick) return;
+        Engine::SceneObject* copy = Engine::SceneManager::active()->Instantiate(*pick, anchor);
+        copy->transform()->setPosition(at);
+        copy->transform()->setRotation(Engine::QuaternionIdentity);
+        _currentSpawnedLine = copy->GetComponent<DroneRidePickupLine>();
+        if (!_currentSpawnedLine) {
+            Engine::SceneObject::Destroy(copy);
+            return;
+        }
+    }
+    _currentSpawnedLine->SpawnPickups(duration() * droneRideGameSpeed, _rider->rideCharacter(), run,
+                                      run && run->highQualityGraphics());
 }
 
 void DroneRidePowerup::EndFlight() {
@@ -100,6 +138,7 @@ void DroneRidePowerup::EndFlight() {
 }
 
 void DroneRidePowerup::OnUpdate(float deltaTime) {
+    if (DroneRidePickupLine* line = _currentSpawnedLine.get(); line && line->spawned()) line->DoUpdate(deltaTime);
     if (_justStarted) {
         _justStarted = false;
         _upTransitionStarted.Publish();
@@ -152,6 +191,7 @@ void DroneRidePowerup::OnUpdate(float deltaTime) {
 }
 
 void DroneRidePowerup::OnEnded() {
+    if (DroneRidePickupLine* line = _currentSpawnedLine.get(); line && line->spawned()) line->DespawnAnimated();
     if (IPowerupRun* run = powerupRun()) run->EndGameSpeedOverride(0.0f);
     _goingUp = false;
     _goingDown = false;
@@ -159,6 +199,9 @@ void DroneRidePowerup::OnEnded() {
     DurationPowerupOf<DroneRidePowerup>::OnEnded();
 }
 
-void DroneRidePowerup::OnRunEnded() { getawayDroneTrigger = false; }
+void DroneRidePowerup::OnRunEnded() {
+    if (DroneRidePickupLine* line = _currentSpawnedLine.get()) line->Despawn();
+    getawayDroneTrigger = false;
+}
 
 } // namespace Vellgate::Interactables

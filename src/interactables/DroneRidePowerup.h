@@ -12,7 +12,15 @@
 // upgrade. The runner's death ends the ride.
 //
 // Restarts: during the climb nothing; in flight the hit count and the
-// flight time start afresh; during the descent a full new start.
+// flight time start afresh, with a new pickup line; during the descent a
+// full new start.
+//
+// The pickup line: at each start (not the getaway's), one of the data's
+// line templates is copied once under the runner's line anchor and reused
+// by later rides; it is laid 2 s of the climb's mean speed ahead, at the
+// flight height, over duration x droneRideGameSpeed units, and stepped with
+// the ride. The ride's end pops it out; the run's end removes it at once.
+// No templates: the ride flies without pickups.
 //
 // deltaHeight is the height change since it was last read; reading it
 // resets it. The infinite period is not asked.
@@ -23,6 +31,8 @@
 // collision() after each obstacle hit.
 
 #include "engine/base/Event.h"
+#include "engine/scene/Handle.h"
+#include "interactables/DroneRidePickupLine.h"
 #include "interactables/DurationPowerupOf.h"
 
 namespace Engine {
@@ -59,6 +69,8 @@ public:
     int hitCount() const { return _hitCount; }
     int obstacleHits() const { return _hitCount; }
     bool TryForceEndDownTransition();
+    // The ride's line, once one was made; it may outlive the run's track.
+    DroneRidePickupLine* currentSpawnedLine() const { return _currentSpawnedLine.get(); }
     void OnDeath();
     void OnObstacleHit(Engine::Collider& collider);
     void OnUpdate(float deltaTime) override;
@@ -78,8 +90,10 @@ protected:
 private:
     float Curve(const Engine::AnimationCurve* curve, float fraction, bool up) const;
     void EndFlight();
+    void SpawnLine();
 
     IDroneRideRunner* _rider = nullptr;
+    Engine::Handle<DroneRidePickupLine> _currentSpawnedLine;
     Engine::Subscription _hits;
     int _hitsAllowed = 1;
     int _hitCount = 0;

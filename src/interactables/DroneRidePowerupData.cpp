@@ -1,6 +1,7 @@
 #include "interactables/DroneRidePowerupData.h"
 
 #include "engine/reflect/TypeBuilder.h"
+#include "engine/scene/SceneObject.h"
 
 namespace Vellgate::Interactables {
 
@@ -12,6 +13,7 @@ void DroneRidePowerupData::Reflect(Engine::TypeBuilder<DroneRidePowerupData>& t)
         .Field("droneRideTransitionUp", &DroneRidePowerupData::droneRideTransitionUp)
         .Field("droneRideTransitionDown", &DroneRidePowerupData::droneRideTransitionDown)
         .Field("droneRideCrashTransitionDown", &DroneRidePowerupData::droneRideCrashTransitionDown)
+        .Field("droneRidePickupLines", &DroneRidePowerupData::droneRidePickupLines)
         .Field("droneRideDurationAnalyticsName", &DroneRidePowerupData::droneRideDurationAnalyticsName);
 }
 

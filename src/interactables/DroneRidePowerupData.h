@@ -1,13 +1,15 @@
 #pragma once
-// The drone ride's record: transition curves over 0..1. The camera data, shakes and
-// pickup-line templates arrive with the drone ride itself.
+// The drone ride's record: transition curves over 0..1 and the pickup-line
+// templates. The camera data and shakes arrive with the drone ride itself.
 
 #include "engine/base/AnimationCurve.h"
 #include "interactables/UnlockablePowerUpData.h"
 
 #include <string>
+#include <vector>
 
 namespace Engine {
+class SceneObject;
 template <class T>
 class TypeBuilder;
 }
@@ -19,6 +21,8 @@ public:
     Engine::AnimationCurve droneRideTransitionUp;
     Engine::AnimationCurve droneRideTransitionDown;
     Engine::AnimationCurve droneRideCrashTransitionDown;
+    // Templates each carrying a DroneRidePickupLine.
+    std::vector<Engine::SceneObject*> droneRidePickupLines;
     std::string droneRideDurationAnalyticsName;
     static void Reflect(Engine::TypeBuilder<DroneRidePowerupData>& t);
 };

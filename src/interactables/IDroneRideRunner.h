@@ -1,8 +1,8 @@
 #pragma once
 // The runner as the drone ride drives it: collisions off and on, the move
 // onto the nearest path of some kinds (the track's path-type bits, as the
-// level names them), the heights the ride starts from and the obstacle
-// contacts during the ride. The run's runner implements it.
+// level names them), the heights the ride starts from, where its pickup
+// line goes and the obstacle contacts during the ride. The run's runner implements it.
 
 #include "engine/base/Event.h"
 
@@ -10,6 +10,11 @@
 
 namespace Engine {
 class Collider;
+class Transform;
+} // namespace Engine
+
+namespace Vellgate::Run::Character {
+class ICharacter;
 }
 
 namespace Vellgate::Interactables {
@@ -29,6 +34,13 @@ public:
     virtual float rideBaseHeight() const = 0;
     // The runner's own height now.
     virtual float rideStartHeight() const = 0;
+    // The runner's world z now.
+    virtual float rideForwardPosition() const = 0;
+    // Where the ride's pickup line is placed: it follows the track when the
+    // world moves back to its origin. Null without a track.
+    virtual Engine::Transform* droneRidePickupAnchor() = 0;
+    // The runner as the line's obstacles see it.
+    virtual Run::Character::ICharacter* rideCharacter() = 0;
     virtual Engine::EventView<Engine::Collider&> droneRideObstacleHit() = 0;
 };
 

@@ -38,6 +38,8 @@ public:
     // The run's total distance so far; 0 outside a run.
     virtual int totalDistance() const = 0;
     virtual bool areMicroMissionsUnlocked() const = 0;
+    // The quality setting's high-quality graphics.
+    virtual bool highQualityGraphics() const = 0;
     virtual void LogFeatureUnlock(std::string_view analyticsName) = 0;
 
     // Records a coin payout as waiting in the run's payout ledger. When it

@@ -72,6 +72,9 @@
 #include "interactables/CoinMultiplierPickup.h"
 #include "interactables/DoubleJumpPickup.h"
 #include "interactables/DroneRidePickup.h"
+#include "interactables/DroneRideDroneObstacle.h"
+#include "interactables/DroneRidePickupLine.h"
+#include "interactables/DroneRidePickupLineChunk.h"
 #include "interactables/GetawayDronePickup.h"
 #include "interactables/GetAwayDronePickupSpawner.h"
 #include "interactables/HackBallPickup.h"
@@ -244,6 +247,9 @@ void RegisterInteractablesComponents(Engine::TypeRegistry& registry, Engine::Com
     components.Register<TransformingObstacle>();
     components.Register<JumpPad>();
     components.Register<CameraPoleObstacle>();
+    components.Register<DroneRideDroneObstacle>();
+    components.Register<DroneRidePickupLineChunk>();
+    components.Register<DroneRidePickupLine>();
     registry.Register<AbstractTriggerResult>();
     registry.Register<ObstacleEnabler::Entry>();
     registry.Register<CompoundTriggerResult::Entry>();

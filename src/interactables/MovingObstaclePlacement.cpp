@@ -1,8 +1,11 @@
 #include "interactables/MovingObstaclePlacement.h"
 
+#include "engine/physics/BoxCollider.h"
 #include "engine/scene/Transform.h"
 #include "interactables/IMovingObstacleContext.h"
 #include "interactables/MovingObstacleServices.h"
+
+#include <algorithm>
 
 namespace Vellgate::Interactables {
 
@@ -34,6 +37,18 @@ Engine::Vector3 MovingObstaclePlacement::PlaceModel(const Engine::Transform& obs
 float MovingObstaclePlacement::ScaledLength(float length, float speedFactor) {
     const float divisor = speedFactor + 1.0f;
     return divisor > 0.0f ? length / divisor : length;
+}
+
+float MovingObstaclePlacement::ResizeToSpeed(Engine::BoxCollider& box, float modelLength, float speedFactor) {
+    Engine::Vector3 centre = box.center();
+    Engine::Vector3 size = box.size();
+    const float back = centre.z - size.z / 2.0f;
+    const float length = std::max(ScaledLength(modelLength, speedFactor) - back, 0.0f);
+    centre.z = back + length / 2.0f;
+    size.z = length;
+    box.setCenter(centre);
+    box.setSize(size);
+    return back + length;
 }
 
 } // namespace Vellgate::Interactables

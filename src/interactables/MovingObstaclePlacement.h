@@ -6,8 +6,9 @@
 #include "engine/base/Math.h"
 
 namespace Engine {
+class BoxCollider;
 class Transform;
-}
+} // namespace Engine
 
 namespace Vellgate::Run::Character {
 class ICharacter;
@@ -32,6 +33,9 @@ public:
                                       Engine::Transform& model, const Engine::Transform& runner, float speedFactor);
     // length / (speedFactor + 1); a factor at or below -1 keeps the length.
     static float ScaledLength(float length, float speedFactor);
+    // Shortens the box from its back edge so its front sits at
+    // ScaledLength(modelLength, speedFactor); gives the new front edge.
+    static float ResizeToSpeed(Engine::BoxCollider& box, float modelLength, float speedFactor);
 };
 
 } // namespace Vellgate::Interactables

@@ -110,6 +110,8 @@ protected:
     // Kinds whose model root may be their own transform (they move or
     // replace the whole obstacle) answer true.
     virtual bool AcceptsAnyModelRoot() const { return false; }
+    // For kinds that replace the demolition and raise no onDemolished.
+    void MarkDemolished() { _isDemolished = true; }
 
 private:
     Run::Character::ICharacter* _character = nullptr;

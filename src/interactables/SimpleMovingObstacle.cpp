@@ -38,17 +38,10 @@ void SimpleMovingObstacle::OnEnable() {
 void SimpleMovingObstacle::OnDisable() { _audioInstance.Release(); }
 
 void SimpleMovingObstacle::ResizeCollider() {
-    Engine::Vector3 centre = _scalingBoxCollider->center();
-    Engine::Vector3 size = _scalingBoxCollider->size();
-    const float back = centre.z - size.z / 2.0f;
-    const float length = std::max(MovingObstaclePlacement::ScaledLength(_modelLength, _speedFactor) - back, 0.0f);
-    centre.z = back + length / 2.0f;
-    size.z = length;
-    _scalingBoxCollider->setCenter(centre);
-    _scalingBoxCollider->setSize(size);
+    const float front = MovingObstaclePlacement::ResizeToSpeed(*_scalingBoxCollider, _modelLength, _speedFactor);
     if (_useScalingOverCollider && _scalingOverBoxCollider) {
         Engine::Vector3 over = _scalingOverBoxCollider->center();
-        over.z = back + length;
+        over.z = front;
         _scalingOverBoxCollider->setCenter(over);
     }
 }

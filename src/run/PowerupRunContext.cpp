@@ -80,6 +80,10 @@ bool PowerupRunContext::areMicroMissionsUnlocked() const {
     return _services.microMissions && _services.microMissions->areMicroMissionsUnlocked();
 }
 
+bool PowerupRunContext::highQualityGraphics() const {
+    return _services.highQualityGraphics && _services.highQualityGraphics();
+}
+
 void PowerupRunContext::LogFeatureUnlock(std::string_view analyticsName) {
     if (_services.featureUnlockAnalytics) _services.featureUnlockAnalytics->LogFeatureUnlock(analyticsName);
 }

@@ -7,6 +7,7 @@
 
 #include "interactables/IPowerupRun.h"
 
+#include <functional>
 #include <memory>
 
 namespace Vellgate::Analytics {
@@ -34,6 +35,7 @@ public:
         std::shared_ptr<Economy::IMicroMissions> microMissions;
         std::shared_ptr<Analytics::IFeatureUnlockAnalytics> featureUnlockAnalytics;
         const Economy::CurrencyData* currencyData = nullptr;
+        std::function<bool()> highQualityGraphics;
     };
 
     explicit PowerupRunContext(Services services) : _services(std::move(services)) {}
@@ -51,6 +53,7 @@ public:
     bool runQuit() const override;
     int totalDistance() const override;
     bool areMicroMissionsUnlocked() const override;
+    bool highQualityGraphics() const override;
     void LogFeatureUnlock(std::string_view analyticsName) override;
     std::function<void()> CreditCoins(std::function<int()> amountDue) override;
 

@@ -10,6 +10,9 @@
 #include "engine/runtime/Runtime.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/scene/Transform.h"
+#include "interactables/DroneRidePickupLine.h"
+#include "interactables/DroneRidePickupLineChunk.h"
 #include "interactables/IDroneRideRunner.h"
 
 #include <gtest/gtest.h>
@@ -34,6 +37,9 @@ public:
     }
     float rideBaseHeight() const override { return base; }
     float rideStartHeight() const override { return start; }
+    float rideForwardPosition() const override { return z; }
+    Engine::Transform* droneRidePickupAnchor() override { return anchor; }
+    Vellgate::Run::Character::ICharacter* rideCharacter() override { return nullptr; }
     Engine::EventView<Engine::Collider&> droneRideObstacleHit() override { return hit.view(); }
 
     bool collisions = true;
@@ -41,6 +47,8 @@ public:
     float lastMaxDistance = 0.0f;
     float base = 0.0f;
     float start = 0.0f;
+    float z = 0.0f;
+    Engine::Transform* anchor = nullptr;
     Engine::Event<Engine::Collider&> hit;
 };
 
@@ -178,6 +186,66 @@ TEST(DroneRidePowerupTest, TheGetawayFliesSlowerAndDeathEndsTheRide) {
     EXPECT_FLOAT_EQ(rig.run->endTransition, 0.0f) << "at once";
     rig.ride->Start(PowerupOrigin::Pickup);
     EXPECT_FLOAT_EQ(rig.run->overrideSpeed, 35.0f) << "the trigger was used up";
+}
+
+
+// A ride lays its line 2 s of the climb's mean speed ahead at the flight
+// height, under the runner's anchor, over its flight's length; a restart
+// in flight lays it anew in the same object; the ride's end pops it out,
+// the run's end removes it. The getaway lays none; without templates the
+// ride flies on without a line.
+TEST(DroneRidePowerupTest, TheRideLaysItsPickupLineAheadAndTakesItAwayAgain) {
+    PowerupFixture f;
+    RideRig rig(f); // its runtime first: the templates are scene objects
+    Vellgate::Interactables::DroneRidePickupLine::ResetChunkTableForTests();
+    Engine::SceneObject* templates = Engine::SceneObject::Create("Templates");
+    templates->SetActive(false);
+    Engine::SceneObject* end = Engine::SceneObject::Create("End", templates->transform());
+    end->AddComponent<Vellgate::Interactables::DroneRidePickupLineChunk>()->_length = 10.0f;
+    Engine::SceneObject* lineTemplate = Engine::SceneObject::Create("Line", templates->transform());
+    lineTemplate->AddComponent<Vellgate::Interactables::DroneRidePickupLine>()->_endChunks = {end};
+    f.data->_droneRide.droneRidePickupLines = {lineTemplate};
+
+    Engine::Transform* anchor = Engine::SceneObject::Create("Anchor")->transform();
+    rig.rider.anchor = anchor;
+    rig.rider.base = 3.0f;
+    rig.rider.z = 100.0f;
+    rig.run->currentSpeed = 15.0f;
+    rig.ride->getawayDroneTrigger = true;
+    rig.ride->Start(PowerupOrigin::Pickup);
+    EXPECT_EQ(rig.ride->currentSpawnedLine(), nullptr) << "the getaway lays no line";
+    rig.ride->End();
+
+    rig.ride->Start(PowerupOrigin::Pickup);
+    auto* line = rig.ride->currentSpawnedLine();
+    ASSERT_NE(line, nullptr);
+    EXPECT_EQ(line->transform()->parent(), anchor);
+    const Engine::Vector3 at = line->transform()->position();
+    EXPECT_FLOAT_EQ(at.y, 15.0f);
+    EXPECT_FLOAT_EQ(at.z, 100.0f + (15.0f + (35.0f - 15.0f) * 0.5f) * 2.0f);
+    ASSERT_EQ(line->currentlySpawnedChunks().size(), 1u);
+    EXPECT_FLOAT_EQ(line->currentlySpawnedChunks()[0]->transform()->localPosition().z, 0.0f);
+
+    rig.Fly(3.0f);
+    rig.rider.z = 200.0f;
+    rig.ride->Start(PowerupOrigin::Pickup);
+    EXPECT_EQ(rig.ride->currentSpawnedLine(), line) << "the same line, laid anew";
+    EXPECT_GT(line->transform()->position().z, at.z);
+    rig.ride->End();
+    EXPECT_TRUE(line->poppingOut());
+    rig.ride->RunEnded();
+    EXPECT_TRUE(line->currentlySpawnedChunks().empty());
+
+    f.data->_droneRide.droneRidePickupLines.clear();
+    auto bare = std::make_shared<DroneRidePowerup>(std::make_shared<Vellgate::Hideout::Upgrades::Upgrade>(f.tiers),
+                                                   nullptr, &f.data->_droneRide, f.infinite, f.bonus, rig.run);
+    bare->setRider(&rig.rider);
+    bare->RunStarted(nullptr);
+    bare->Start(PowerupOrigin::Pickup);
+    EXPECT_EQ(bare->currentSpawnedLine(), nullptr);
+    for (int i = 0; i < 12; ++i) bare->Update(0.25f);
+    EXPECT_FALSE(bare->inTransition()) << "it flies all the same";
+    Vellgate::Interactables::DroneRidePickupLine::ResetChunkTableForTests();
 }
 
 } // namespace

@@ -37,6 +37,7 @@ public:
     bool runQuit() const override { return quit; }
     int totalDistance() const override { return distance; }
     bool areMicroMissionsUnlocked() const override { return microMissions; }
+    bool highQualityGraphics() const override { return highQuality; }
     void LogFeatureUnlock(std::string_view name) override { unlockReports.emplace_back(name); }
     std::function<void()> CreditCoins(std::function<int()> amountDue) override {
         auto entry = std::make_shared<Entry>(Entry{std::move(amountDue), false});
@@ -63,6 +64,7 @@ public:
     bool normalMode = true;
     bool quit = false;
     bool microMissions = false;
+    bool highQuality = true;
     int coins = 0;
     std::vector<std::string> unlockReports;
 

@@ -60,8 +60,10 @@
 #include "core/values/IEventVariable.h"
 #include "economy/records/IWeightAdjustmentService.h"
 #include "interactables/BlobShadowEnabler.h"
+#include "interactables/DroneRideDroneObstacle.h"
 #include "interactables/MovingObstacleServices.h"
 #include "app/audio/ObstacleAudioInstance.h"
+#include "run/level/DroneRideDroneContext.h"
 #include "run/level/MovingObstacleContext.h"
 #include "interactables/CameraPoleObstacle.h"
 #include "interactables/CompoundTriggerResult.h"
@@ -259,6 +261,11 @@ void WireRunnerParts(Resolver& r, const std::shared_ptr<Run::Level::IGameTime>& 
             return speed ? speed->normalizedSpeed() : 1.0f;
         },
         std::move(trailWorldReset));
+    // The drone ride's drones see the shield and slow the game time; no
+    // full-screen flash is bound yet, so their hits flash nothing.
+    auto rideDrones = std::make_shared<Run::Level::DroneRideDroneContext>(Run::Level::DroneRideDroneContext::Services{
+        Weakly(Optional<Interactables::PowerupHandler>(r)), Weakly(gameTime), {}});
+    Interactables::DroneRideDroneObstacle::InitializeType([rideDrones] { return rideDrones.get(); });
 }
 
 // The chunks' art (art blocks, release and road art, vehicles) reaches the

@@ -65,6 +65,7 @@
 #include "interactables/TokenPickupYellow.h"
 #include "run/IGameController.h"
 #include "run/PickupRunContext.h"
+#include "app/device/QualityService.h"
 #include "run/PowerupRunContext.h"
 #include "ui/core/IUISystem.h"
 #include "ui/core/InGameFeedbackResources.h"
@@ -232,7 +233,11 @@ void BindingCatalogue::BindPowerupsAndPickups(Resolver& r, const BindingContext&
          return std::shared_ptr<IPowerupRun>(std::make_shared<Run::PowerupRunContext>(Run::PowerupRunContext::Services{
              Optional<Run::IGameController>(r), Optional<Run::Level::IGameSpeedProvider>(r),
              Optional<Economy::IMicroMissions>(r), Optional<Analytics::IFeatureUnlockAnalytics>(r),
-             payload->currencyData}));
+             payload->currencyData,
+             [quality = std::weak_ptr<Device::QualityService>(Optional<Device::QualityService>(r))] {
+                 auto service = quality.lock();
+                 return service && service->highQualityGraphics();
+             }}));
      }).ResolvesOwnType();
     // 129. PowerupHandler -> own type
     r.ResultOf([&r](std::shared_ptr<States::AppLoadingStatePayload> payload) {

@@ -121,6 +121,9 @@ void Character::OnDisable() { SetInputAllowed(false); }
 
 void Character::OnDestroy() {
     _subscriptions.clear();
+    _droneRideAnchorReset.Unsubscribe();
+    if (_droneRidePickupAnchor) Engine::SceneObject::Destroy(_droneRidePickupAnchor);
+    _droneRidePickupAnchor = nullptr;
     _swipeSubscription = Engine::Subscription();
     _inputSubscribed = false;
     if (_characterController) _characterController->onControllerColliderHit = nullptr;
@@ -281,7 +284,26 @@ bool Character::isCharacterControllerEnabled() const {
 
 void Character::Destroy() {
     ResetModelAnchor();
+    _droneRideAnchorReset.Unsubscribe();
+    if (_droneRidePickupAnchor) Engine::SceneObject::Destroy(_droneRidePickupAnchor);
+    _droneRidePickupAnchor = nullptr;
     if (sceneObject()) Engine::SceneObject::Destroy(sceneObject());
+}
+
+float Character::rideForwardPosition() const { return transform() ? transform()->position().z : 0.0f; }
+
+// The ride's line stays where it was laid on the track: the anchor moves
+// with the world when it goes back to its origin.
+Engine::Transform* Character::droneRidePickupAnchor() {
+    if (!_level) return nullptr;
+    if (!_droneRidePickupAnchor) {
+        _droneRidePickupAnchor = Engine::SceneObject::Create("DroneRidePickupAnchor");
+        _droneRideAnchorReset = _level->onWorldReset().Subscribe([this](Vector3 offset) {
+            if (_droneRidePickupAnchor)
+                _droneRidePickupAnchor->transform()->setPosition(_droneRidePickupAnchor->transform()->position() + offset);
+        });
+    }
+    return _droneRidePickupAnchor->transform();
 }
 
 // ---- reads -------------------------------------------------------------------

@@ -250,6 +250,9 @@ public:
     }
     float rideBaseHeight() const override { return _currentPathHeight; }
     float rideStartHeight() const override { return characterPositionY(); }
+    float rideForwardPosition() const override;
+    Engine::Transform* droneRidePickupAnchor() override;
+    ICharacter* rideCharacter() override { return this; }
 
     void OnTriggerEnter(Engine::Collider& other) override;
     void OnTriggerStay(Engine::Collider& other) override;
@@ -432,6 +435,9 @@ private:
     bool _introSkipped = false;
     float _animationSpeed = 1.0f;
     std::vector<Engine::Subscription> _subscriptions;
+    // Made on the first ride; goes with the runner.
+    Engine::SceneObject* _droneRidePickupAnchor = nullptr;
+    Engine::Subscription _droneRideAnchorReset;
     Engine::RoutineHandle _moveCharacterModelRoutine;
     Engine::RoutineHandle _enableCollisionsRoutine;
     Guard::InGameDrone* _currentDrone = nullptr;

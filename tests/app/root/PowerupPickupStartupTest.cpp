@@ -13,6 +13,10 @@
 #include "hideout/upgrades/UpgradeHandler.h"
 #include "interactables/CoinMagnetPickup.h"
 #include "interactables/CoinMagnetPowerup.h"
+#include "interactables/DroneRideDroneObstacle.h"
+#include "interactables/DroneRidePickup.h"
+#include "interactables/DroneRidePickupLine.h"
+#include "interactables/DroneRidePowerup.h"
 #include "interactables/KeycardPickup.h"
 #include "interactables/KeycardService.h"
 #include "interactables/KeycardTriggerAction.h"
@@ -216,6 +220,31 @@ TEST(PowerupPickupStartup, SpeedBoostsAndHackBallsAreTakenButDoNothingInTheEndle
     Touch<Interactables::HackBallPickup>();
     EXPECT_EQ(data->speedBoostPickupCount().value(), boostsBefore) << "the endless mode offers no speed boosts";
     EXPECT_EQ(hackBalls, 0) << "not the hack-ball mode";
+}
+
+// A drone ride lifts the runner over the content's pickup line: laid ahead
+// at the flight height, its drones pop in, and it pops out when the ride
+// ends.
+TEST(PowerupPickupStartup, ADroneRideFliesOverTheContentsPickupLine) {
+    StartupHarness game("drone-ride");
+    ASSERT_TRUE(StartInNormalRun(game));
+    auto powerups = Service::Get<Interactables::PowerupHandler>();
+    powerups->EndAllPowerups();
+    Engine::Transform* runner = Service::Get<Run::IGameController>()->currentRun()->level()->character()->transform();
+    powerups->droneRidePowerup()->Start(Interactables::PowerupOrigin::Pickup);
+    Interactables::DroneRidePowerup* ride = powerups->droneRidePowerup();
+    ASSERT_EQ(ride->state(), Powerup::State::Active);
+    Interactables::DroneRidePickupLine* line = ride->currentSpawnedLine();
+    ASSERT_NE(line, nullptr) << "the content's line template";
+    EXPECT_GE(line->currentlySpawnedChunks().size(), 2u) << "line chunks and an end chunk";
+    EXPECT_NEAR(line->transform()->position().y, ride->droneRideAbsoluteHeight(), 1e-3f);
+    EXPECT_GT(line->transform()->position().z, runner->position().z) << "laid ahead";
+    game.Step(90);
+    std::vector<Interactables::DroneRideDroneObstacle*> drones;
+    line->sceneObject()->GetComponentsInChildren(drones);
+    EXPECT_FALSE(drones.empty()) << "its drones popped in";
+    ride->End();
+    EXPECT_TRUE(line->poppingOut());
 }
 
 } // namespace
