@@ -1,9 +1,13 @@
 #include "PowerupFixture.h"
 
+#include "app/root/GameTypes.h"
 #include "engine/assets/AssetDatabase.h"
+#include "engine/loop/HeadlessClock.h"
+#include "engine/runtime/Runtime.h"
+#include "engine/scene/SceneObject.h"
+#include "interactables/DroneRidePickupLine.h"
 #include "engine/base/Errors.h"
 #include "engine/reflect/TypeRegistry.h"
-#include "interactables/InteractablesTypes.h"
 #include "interactables/PowerupReferences.h"
 
 #include <gtest/gtest.h>
@@ -103,8 +107,12 @@ TEST(PowerupInfluenceMatrix, ShortDesignerRowsFailAtLoadNamingTheAssetAndTheRow)
 }
 
 TEST(PowerupData, TheContentAssetHoldsTenRecordsAndTwoFullMatrices) {
-    RegisterInteractablesTypes(Engine::TypeRegistry::Default());
-    Engine::AssetDatabase database("content");
+    // The drone ride's line templates are scene objects of every layer's
+    // components: loaded as the game loads them.
+    Engine::Runtime runtime(std::make_unique<Engine::HeadlessClock>());
+    Engine::TypeRegistry registry;
+    Engine::AssetDatabase database("content", &registry);
+    Vellgate::App::Root::RegisterGameTypes(registry, database.components());
     auto data = database.Load<PowerupData>("Run/PowerupData");
     ASSERT_TRUE(data);
     EXPECT_NO_THROW(data->Initialize("Run/PowerupData"));
@@ -117,6 +125,15 @@ TEST(PowerupData, TheContentAssetHoldsTenRecordsAndTwoFullMatrices) {
         for (const auto& row : m->_powerupInfluences) EXPECT_EQ(row._powerupInfluences.size(), 10u);
     }
     EXPECT_TRUE(data->powerupBlockSpawningMatrix().IsInfluencedBy("shieldpowerup", "shieldpowerup"));
+    ASSERT_FALSE(data->droneRide().droneRidePickupLines.empty());
+    for (Engine::SceneObject* line : data->droneRide().droneRidePickupLines) {
+        ASSERT_NE(line, nullptr);
+        auto* component = line->GetComponent<DroneRidePickupLine>();
+        ASSERT_NE(component, nullptr);
+        EXPECT_FALSE(component->_endChunks.empty());
+        EXPECT_FALSE(component->_droneRideChunks.empty());
+    }
+    database.UnloadTemplates();
 }
 
 } // namespace
