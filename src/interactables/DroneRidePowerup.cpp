@@ -10,6 +10,7 @@
 #include "interactables/IDroneRideRunner.h"
 #include "interactables/IPowerupRun.h"
 #include "interactables/Obstacle.h"
+#include "interactables/PowerupCameraData.h"
 
 #include <algorithm>
 
@@ -76,6 +77,9 @@ void DroneRidePowerup::OnStarted() {
         return;
     }
     if (run) run->OverrideGameSpeed(droneRideGameSpeed, TimeForUpTransition);
+    if (const auto* record = dynamic_cast<const DroneRidePowerupData*>(powerupData()))
+        _cameraData.setValue(record->droneRideCameraTransformData);
+    if (auto selector = PowerupCameraData::selector()) selector->SetOverrideDataProvider(this);
     DurationPowerupOf<DroneRidePowerup>::OnStarted();
     SpawnLine();
     const auto* data = dynamic_cast<const DroneRidePowerupData*>(powerupData());
@@ -191,6 +195,7 @@ void DroneRidePowerup::OnUpdate(float deltaTime) {
 }
 
 void DroneRidePowerup::OnEnded() {
+    if (auto selector = PowerupCameraData::selector()) selector->RemoveAsOverrideDataProvider(this);
     if (DroneRidePickupLine* line = _currentSpawnedLine.get(); line && line->spawned()) line->DespawnAnimated();
     if (IPowerupRun* run = powerupRun()) run->EndGameSpeedOverride(0.0f);
     _goingUp = false;

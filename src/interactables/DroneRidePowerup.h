@@ -30,6 +30,8 @@
 // survived, whole seconds in flight, distance flown) when the flight ends;
 // collision() after each obstacle hit.
 
+#include "core/values/EventVariable.h"
+#include "core/values/IDataObjectProvider.h"
 #include "engine/base/Event.h"
 #include "engine/scene/Handle.h"
 #include "interactables/DroneRidePickupLine.h"
@@ -40,11 +42,16 @@ class AnimationCurve;
 class Collider;
 } // namespace Engine
 
+namespace Vellgate::Core::Camera {
+struct CameraTransformData;
+}
+
 namespace Vellgate::Interactables {
 
 class IDroneRideRunner;
 
-class DroneRidePowerup : public DurationPowerupOf<DroneRidePowerup> {
+class DroneRidePowerup : public DurationPowerupOf<DroneRidePowerup>,
+                         public Core::Values::IDataObjectProvider<const Core::Camera::CameraTransformData*> {
 public:
     static constexpr const char* className = "DroneRidePowerup";
     static constexpr float TimeForUpTransition = 2.0f;
@@ -69,6 +76,11 @@ public:
     int hitCount() const { return _hitCount; }
     int obstacleHits() const { return _hitCount; }
     bool TryForceEndDownTransition();
+    // The data's camera placement: the override of PowerupCameraData's
+    // selector from the start of a ride (not the getaway's) to its end.
+    const Core::Values::IEventVariable<const Core::Camera::CameraTransformData*>& dataObject() const override {
+        return _cameraData;
+    }
     // The ride's line, once one was made; it may outlive the run's track.
     DroneRidePickupLine* currentSpawnedLine() const { return _currentSpawnedLine.get(); }
     void OnDeath();
@@ -94,6 +106,7 @@ private:
 
     IDroneRideRunner* _rider = nullptr;
     Engine::Handle<DroneRidePickupLine> _currentSpawnedLine;
+    Core::Values::EventVariable<const Core::Camera::CameraTransformData*> _cameraData;
     Engine::Subscription _hits;
     int _hitsAllowed = 1;
     int _hitCount = 0;

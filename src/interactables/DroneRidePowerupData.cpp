@@ -1,5 +1,6 @@
 #include "interactables/DroneRidePowerupData.h"
 
+#include "core/camera/CameraTransformData.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/scene/SceneObject.h"
 
@@ -13,6 +14,7 @@ void DroneRidePowerupData::Reflect(Engine::TypeBuilder<DroneRidePowerupData>& t)
         .Field("droneRideTransitionUp", &DroneRidePowerupData::droneRideTransitionUp)
         .Field("droneRideTransitionDown", &DroneRidePowerupData::droneRideTransitionDown)
         .Field("droneRideCrashTransitionDown", &DroneRidePowerupData::droneRideCrashTransitionDown)
+        .Field("droneRideCameraTransformData", &DroneRidePowerupData::droneRideCameraTransformData)
         .Field("droneRidePickupLines", &DroneRidePowerupData::droneRidePickupLines)
         .Field("droneRideDurationAnalyticsName", &DroneRidePowerupData::droneRideDurationAnalyticsName);
 }

@@ -1,12 +1,17 @@
 #pragma once
-// The drone ride's record: transition curves over 0..1 and the pickup-line
-// templates. The camera data and shakes arrive with the drone ride itself.
+// The drone ride's record: transition curves over 0..1, the ride's camera
+// placement and the pickup-line templates. The shakes arrive with the drone
+// ride itself.
 
 #include "engine/base/AnimationCurve.h"
 #include "interactables/UnlockablePowerUpData.h"
 
 #include <string>
 #include <vector>
+
+namespace Vellgate::Core::Camera {
+struct CameraTransformData;
+}
 
 namespace Engine {
 class SceneObject;
@@ -21,6 +26,8 @@ public:
     Engine::AnimationCurve droneRideTransitionUp;
     Engine::AnimationCurve droneRideTransitionDown;
     Engine::AnimationCurve droneRideCrashTransitionDown;
+    // The camera placement of the ride (not the getaway's).
+    const Core::Camera::CameraTransformData* droneRideCameraTransformData = nullptr;
     // Templates each carrying a DroneRidePickupLine.
     std::vector<Engine::SceneObject*> droneRidePickupLines;
     std::string droneRideDurationAnalyticsName;

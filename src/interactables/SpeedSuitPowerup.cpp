@@ -3,6 +3,7 @@
 #include "crew/SpeedSuitExtraLifeBonusEffect.h"
 #include "crew/SpeedSuitScoreMultiplierIncreaseBonusEffect.h"
 #include "interactables/IPowerupRun.h"
+#include "interactables/PowerupCameraData.h"
 #include "interactables/SpeedSuitPowerupData.h"
 
 #include <algorithm>
@@ -14,6 +15,9 @@ const SpeedSuitPowerupData* SpeedSuitPowerup::data() const {
 }
 
 void SpeedSuitPowerup::OnStarted() {
+    const SpeedSuitPowerupData* record = data();
+    _cameraTransformData.setValue(record ? record->cameraData : nullptr);
+    if (auto selector = PowerupCameraData::selector()) selector->RegisterDataProvider(this);
     _elapsedTime = 0.0f;
     _shouldPlaySpeedStreaks = false;
     _isSpeedingDown = false;
@@ -99,6 +103,7 @@ void SpeedSuitPowerup::SpeedDown() {
     const SpeedSuitPowerupData* suit = data();
     const float toNormal = suit ? suit->durationToNormalityAfterPowerup : 0.0f;
     _speedingDownRemainingTime = toNormal;
+    if (auto selector = PowerupCameraData::selector()) selector->DeregisterDataProvider(this);
     if (powerupRun()) {
         powerupRun()->EndGameSpeedOverride(toNormal);
         powerupRun()->DecreaseScoreBoost(static_cast<float>(_scoreBoostAwarded));

@@ -18,17 +18,30 @@
 // (once per activation, after delayBeforeSpeedStreaks seconds).
 
 #include "engine/base/Event.h"
+#include "core/values/EventVariable.h"
+#include "core/values/IDataObjectProvider.h"
 #include "interactables/DurationPowerupOf.h"
+
+namespace Vellgate::Core::Camera {
+struct CameraTransformData;
+}
 
 namespace Vellgate::Interactables {
 
 class IPowerupRun;
 class SpeedSuitPowerupData;
 
-class SpeedSuitPowerup : public DurationPowerupOf<SpeedSuitPowerup> {
+class SpeedSuitPowerup : public DurationPowerupOf<SpeedSuitPowerup>,
+                         public Core::Values::IDataObjectProvider<const Core::Camera::CameraTransformData*> {
 public:
     static constexpr const char* className = "SpeedSuitPowerup";
     using DurationPowerupOf<SpeedSuitPowerup>::DurationPowerupOf;
+
+    // The data's camera placement, registered with PowerupCameraData's
+    // selector from the start until the suit speeds down.
+    const Core::Values::IEventVariable<const Core::Camera::CameraTransformData*>& dataObject() const override {
+        return _cameraTransformData;
+    }
 
     int remainingHits() const { return _remainingHits; }
     bool isSpeedingDown() const { return _isSpeedingDown; }
@@ -64,6 +77,7 @@ private:
     int _remainingHits = 1;
     bool _shouldPlaySpeedStreaks = false;
     bool _isSpeedingDown = false;
+    Core::Values::EventVariable<const Core::Camera::CameraTransformData*> _cameraTransformData;
     Engine::Event<> _speedingDown;
     Engine::Event<> _scoreBoostIncreased;
     Engine::Event<> _speedStreaksEnabled;

@@ -1,5 +1,6 @@
 #include "interactables/SpeedSuitPowerupData.h"
 
+#include "core/camera/CameraTransformData.h"
 #include "engine/reflect/TypeBuilder.h"
 
 namespace Vellgate::Interactables {
@@ -9,6 +10,7 @@ void SpeedSuitPowerupData::Reflect(Engine::TypeBuilder<SpeedSuitPowerupData>& t)
         .Field("icon", &PowerupIconData::icon)
         .Field("tierIconData", &PowerupIconData::tierIconData)
         .Field("canBeActivatedAsDoublePowerup", &UnlockablePowerUpData::canBeActivatedAsDoublePowerup)
+        .Field("cameraData", &SpeedSuitPowerupData::cameraData)
         .Field("initialSpeedIncrease", &SpeedSuitPowerupData::initialSpeedIncrease)
         .Field("initialSpeedIncreaseDuration", &SpeedSuitPowerupData::initialSpeedIncreaseDuration)
         .Field("initialSpeedRampUpCurve", &SpeedSuitPowerupData::initialSpeedRampUpCurve)

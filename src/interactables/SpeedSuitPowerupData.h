@@ -7,6 +7,10 @@
 
 #include <string>
 
+namespace Vellgate::Core::Camera {
+struct CameraTransformData;
+}
+
 namespace Engine {
 template <class T>
 class TypeBuilder;
@@ -16,6 +20,8 @@ namespace Vellgate::Interactables {
 
 class SpeedSuitPowerupData : public UnlockablePowerUpData {
 public:
+    // The camera placement while the suit runs.
+    const Core::Camera::CameraTransformData* cameraData = nullptr;
     float initialSpeedIncrease = 0.0f;
     float initialSpeedIncreaseDuration = 0.0f;
     Engine::AnimationCurve initialSpeedRampUpCurve;

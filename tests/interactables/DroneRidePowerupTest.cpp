@@ -5,6 +5,8 @@
 #include "PowerupFixture.h"
 #include "ScriptedPowerupRun.h"
 
+#include "core/camera/CameraTransformData.h"
+#include "core/values/DataObjectSelector.h"
 #include "crew/DroneRideExtraLifeBonusEffect.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/runtime/Runtime.h"
@@ -14,6 +16,8 @@
 #include "interactables/DroneRidePickupLine.h"
 #include "interactables/DroneRidePickupLineChunk.h"
 #include "interactables/IDroneRideRunner.h"
+#include "interactables/PowerupCameraData.h"
+#include "interactables/SpeedSuitPowerup.h"
 
 #include <gtest/gtest.h>
 
@@ -246,6 +250,49 @@ TEST(DroneRidePowerupTest, TheRideLaysItsPickupLineAheadAndTakesItAwayAgain) {
     for (int i = 0; i < 12; ++i) bare->Update(0.25f);
     EXPECT_FALSE(bare->inTransition()) << "it flies all the same";
     Vellgate::Interactables::DroneRidePickupLine::ResetChunkTableForTests();
+}
+
+} // namespace
+
+namespace {
+
+using CameraSelector = Vellgate::Core::Values::DataObjectSelector<const Vellgate::Core::Camera::CameraTransformData*>;
+
+// The speed suit's placement is registered from its start until it speeds
+// down; the drone ride's overrides the camera for the ride but not for the
+// getaway.
+TEST(DroneRidePowerupTest, TheSpeedSuitAndTheRideHandTheirCameraPlacements) {
+    auto selector = std::make_shared<CameraSelector>();
+    Vellgate::Interactables::PowerupCameraData::InitializeType([selector] { return selector; });
+    PowerupFixture f;
+    Vellgate::Core::Camera::CameraTransformData suitCamera, rideCamera;
+    f.data->_speedSuit.cameraData = &suitCamera;
+    f.data->_speedSuit.durationToNormalityAfterPowerup = 1.0f;
+    f.data->_droneRide.droneRideCameraTransformData = &rideCamera;
+
+    auto run = std::make_shared<ScriptedRun>();
+    auto suit = std::make_shared<Vellgate::Interactables::SpeedSuitPowerup>(
+        std::make_shared<Vellgate::Hideout::Upgrades::Upgrade>(f.tiers), nullptr, &f.data->_speedSuit, f.infinite,
+        f.bonus, run);
+    suit->RunStarted(nullptr);
+    suit->Start(PowerupOrigin::Pickup);
+    EXPECT_EQ(selector->activeDataProvider(), suit.get());
+    EXPECT_EQ(suit->dataObject().value(), &suitCamera);
+    for (int i = 0; i < 41 && !suit->isSpeedingDown(); ++i) suit->Update(0.25f);
+    ASSERT_TRUE(suit->isSpeedingDown());
+    EXPECT_EQ(selector->activeDataProvider(), nullptr) << "given back as it speeds down";
+
+    RideRig rig(f);
+    rig.ride->getawayDroneTrigger = true;
+    rig.ride->Start(PowerupOrigin::Pickup);
+    EXPECT_EQ(selector->activeDataProvider(), nullptr) << "the getaway keeps the camera";
+    rig.ride->End();
+    rig.ride->Start(PowerupOrigin::Pickup);
+    EXPECT_EQ(selector->activeDataProvider(), rig.ride.get());
+    EXPECT_EQ(rig.ride->dataObject().value(), &rideCamera);
+    rig.ride->End();
+    EXPECT_EQ(selector->activeDataProvider(), nullptr);
+    Vellgate::Interactables::PowerupCameraData::ResetTypeForTests();
 }
 
 } // namespace

@@ -9,6 +9,7 @@
 #include "app/states/CameraMachineBehaviour.h"
 #include "run/camera/CameraThemeTrigger.h"
 #include "run/camera/CameraTransformTrigger.h"
+#include "interactables/PowerupCameraData.h"
 #include "run/camera/JumpPadCamera.h"
 #include "interactables/KeycardTriggerAction.h"
 #include "economy/BudgetedLootTableEntry.h"
@@ -91,6 +92,10 @@ void AppInitializedTypes::Fill(InitializedTypeList& list, Engine::TypeRegistry& 
     list.Add<Run::Camera::CameraTransformTrigger>(registry);
     // Jump pads take the camera over through the same transform-data selector.
     list.Add<Run::Camera::JumpPadCamera>(registry);
+    // So do the speed suit's and the drone ride's placements.
+    list.Add(registry.Register<Interactables::PowerupCameraData>([](Engine::TypeBuilder<Interactables::PowerupCameraData>& t) {
+        t.Name("PowerupCameraData").Method("InitializeType", &Interactables::PowerupCameraData::InitializeType);
+    }));
     // Keycard gates ask the keycard service.
     list.Add<Interactables::KeycardTriggerAction>(registry);
     list.Add<Economy::CurrencyParameters>(registry);

@@ -8,6 +8,8 @@
 #include "StartupHarness.h"
 #include "app/states/AppLoadingStatePayload.h"
 #include "app/states/AppRunState.h"
+#include "core/camera/CameraTransformData.h"
+#include "core/values/IDataObjectSelector.h"
 #include "economy/PurchaseData.h"
 #include "engine/physics/Collider.h"
 #include "hideout/upgrades/UpgradeHandler.h"
@@ -224,7 +226,7 @@ TEST(PowerupPickupStartup, SpeedBoostsAndHackBallsAreTakenButDoNothingInTheEndle
 
 // A drone ride lifts the runner over the content's pickup line: laid ahead
 // at the flight height, its drones pop in, and it pops out when the ride
-// ends.
+// ends; the ride's camera placement overrides the camera meanwhile.
 TEST(PowerupPickupStartup, ADroneRideFliesOverTheContentsPickupLine) {
     StartupHarness game("drone-ride");
     ASSERT_TRUE(StartInNormalRun(game));
@@ -234,6 +236,9 @@ TEST(PowerupPickupStartup, ADroneRideFliesOverTheContentsPickupLine) {
     powerups->droneRidePowerup()->Start(Interactables::PowerupOrigin::Pickup);
     Interactables::DroneRidePowerup* ride = powerups->droneRidePowerup();
     ASSERT_EQ(ride->state(), Powerup::State::Active);
+    auto cameraSelector = Service::Get<Core::Values::IDataObjectSelector<const Core::Camera::CameraTransformData*>>();
+    EXPECT_EQ(cameraSelector->activeDataProvider(), ride) << "the ride's camera placement";
+    ASSERT_NE(ride->dataObject().value(), nullptr) << "from the content";
     Interactables::DroneRidePickupLine* line = ride->currentSpawnedLine();
     ASSERT_NE(line, nullptr) << "the content's line template";
     EXPECT_GE(line->currentlySpawnedChunks().size(), 2u) << "line chunks and an end chunk";
@@ -245,6 +250,7 @@ TEST(PowerupPickupStartup, ADroneRideFliesOverTheContentsPickupLine) {
     EXPECT_FALSE(drones.empty()) << "its drones popped in";
     ride->End();
     EXPECT_TRUE(line->poppingOut());
+    EXPECT_NE(cameraSelector->activeDataProvider(), ride);
 }
 
 } // namespace
