@@ -16,7 +16,6 @@
 #include "interactables/CoinMagnetPickup.h"
 #include "interactables/CoinMagnetPowerup.h"
 #include "interactables/DroneRideDroneObstacle.h"
-#include "interactables/DroneRidePickup.h"
 #include "interactables/DroneRidePickupLine.h"
 #include "interactables/DroneRidePowerup.h"
 #include "interactables/KeycardPickup.h"
