@@ -156,7 +156,9 @@ TEST(HeadlessContentTest, MinutesOfGeneratedContentEndRunsOnlyByCollisions) {
 // A player with the roofs unlocked meets world transitions; a jump pad among
 // them lifts the runner onto the roofs, where the run goes on.
 TEST(HeadlessContentTest, WithTheRoofsUnlockedAJumpPadLiftsTheRunnerOntoThem) {
-    Engine::Random::ResetShared(5);
+    // Three chunks lead onto the roofs and the first transition is drawn at
+    // random among them: this seed draws the jump pad on today's content.
+    Engine::Random::ResetShared(7);
     PilotedGame game("headless-jump-pad");
     ASSERT_TRUE(game.Start());
     ASSERT_GT(game.harness.StepUntilMenu(600), 0);
