@@ -181,7 +181,7 @@ struct Placement {
 };
 
 enum class Shape { Straight, Fork, Ramp, Pad };
-enum class List { Rule, Padding, Resume, Intro, Milestone, Tutorial };
+enum class List { Rule, Padding, Resume, Intro, Milestone, Tutorial, Track };
 
 struct ChunkSpec {
     std::string name;
@@ -205,6 +205,9 @@ struct ChunkSpec {
     std::vector<Placement> tokens;
     std::vector<Placement> hammers;
     std::vector<Placement> boosts;
+    // Getaway drones that end a fixed track (count: the lanes the pickup
+    // spans, 3 or 1).
+    std::vector<Placement> getaways;
     // Dressing beside the track (lane 0: left, 2: right): a weighted
     // choice of prop groups, redrawn each time the chunk is set up.
     std::vector<Placement> props;
@@ -371,7 +374,8 @@ List ParseList(const std::string& text) {
     if (text == "intro") return List::Intro;
     if (text == "milestone") return List::Milestone;
     if (text == "tutorial") return List::Tutorial;
-    throw DescriptionError("unknown list '" + text + "' (rule, padding, resume, intro, milestone, tutorial)");
+    if (text == "track") return List::Track;
+    throw DescriptionError("unknown list '" + text + "' (rule, padding, resume, intro, milestone, tutorial, track)");
 }
 
 void CheckShape(const ChunkSpec& c) {
@@ -507,6 +511,20 @@ Description Parse(const fs::path& file) {
                 if (auto v = take("tokens")) c.tokens = ParsePlacements(*v, "tokens");
                 if (auto v = take("hammers")) c.hammers = ParsePlacements(*v, "hammers");
                 if (auto v = take("boosts")) c.boosts = ParsePlacements(*v, "boosts");
+                if (auto v = take("getaways")) {
+                    // Three lanes wide unless the entry says *1.
+                    std::string wide;
+                    for (const std::string& item : Split(*v, ','))
+                        wide += (wide.empty() ? "" : ",") + item + (item.find('*') == std::string::npos ? "*3" : "");
+                    c.getaways = ParsePlacements(wide, "getaways");
+                }
+                for (const Placement& g : c.getaways)
+                    if (g.count != 1 && g.count != LaneCount)
+                        throw DescriptionError("a getaway drone spans 3 lanes or 1 (getaways=<lane>@<z>[*1])");
+                // Boarding a getaway drone completes the run: an endless
+                // run never draws one.
+                if (!c.getaways.empty() && c.list != List::Track)
+                    throw DescriptionError("only a track chunk carries a getaway drone");
                 if (auto v = take("props")) c.props = ParsePlacements(*v, "props");
                 for (const Placement& prop : c.props)
                     if (prop.lane == 1) throw DescriptionError("props stand beside the track (lane 0 or 2)");
@@ -1599,6 +1617,12 @@ private:
             Spawner("Hammer_" + std::to_string(i), _c.hammers[i], 0, JsonObject{{"type", "HammerSpawnerSingle"}});
         for (std::size_t i = 0; i < _c.boosts.size(); ++i)
             Spawner("SpeedBoost_" + std::to_string(i), _c.boosts[i], 0, JsonObject{{"type", "SpeedBoostSpawnerSingle"}});
+        for (std::size_t i = 0; i < _c.getaways.size(); ++i)
+            Spawner("GetawayDrone_" + std::to_string(i), _c.getaways[i], 0,
+                    JsonObject{{"type", "GetAwayDronePickupSpawner"},
+                               {"fields", JsonObject{{"_withVisibleArrows", true},
+                                                     {"_threeLanesWide", _c.getaways[i].count == LaneCount},
+                                                     {"_getAwayDroneID", _c.name + "_" + std::to_string(i)}}}});
     }
 
     const Description& _d;
@@ -1624,6 +1648,7 @@ Json GenerationData(const Description& d) {
         case List::Intro: intro.push_back(ref); break;
         case List::Milestone: milestone.push_back(ref); break;
         case List::Tutorial: break;
+        case List::Track: break;
         }
     }
     JsonObject templates{{"_levelChunkPoolAllocationCount", d.poolCount},

@@ -8,12 +8,15 @@
 #include "engine/base/Errors.h"
 #include "engine/base/Random.h"
 #include "engine/loop/HeadlessClock.h"
+#include "engine/physics/BoxCollider.h"
 #include "engine/reflect/TypeRegistry.h"
 #include "engine/runtime/Runtime.h"
 #include "engine/scene/SceneObject.h"
 #include "interactables/CoinPickup.h"
 #include "interactables/CoinSpawner.h"
 #include "interactables/CoinSpawnerCircle.h"
+#include "interactables/GetAwayDronePickupSpawner.h"
+#include "interactables/GetawayDronePickup.h"
 #include "interactables/PowerupSpawnerData.h"
 #include "level/art/ArtblockChunkData.h"
 #include "level/art/ArtblockContainer.h"
@@ -246,6 +249,36 @@ TEST_F(ContentFixture, TheContentChunksHaveTheAdvertisedShapes) {
         EXPECT_EQ(chunk->entryPaths().size(), 3u);
         EXPECT_EQ(chunk->revivalPoints().size(), 2u);
     }
+}
+
+// A fixed track ends at the getaway chunk: placing it puts the content's
+// getaway drone across the lanes, under the id the run reports on boarding.
+TEST_F(ContentFixture, TheGetawayChunkPlacesTheContentsGetawayDrone) {
+    MakeTrackParts(16);
+    using Vellgate::Interactables::GetawayDronePickup;
+    auto drones = PoolFactory::Create<GetawayDronePickup>(
+        PoolData{1, database.LoadTemplate("Interactables/Pickups/GetawayDrone")});
+    LevelChunk* chunkTemplate = LevelChunkTemplateCheck::LoadChecked(database, "Level/Chunks/Main_Getaway_60");
+    Pool<LevelChunk> pool(PoolData{0, chunkTemplate->sceneObject()}, nullptr);
+    Vellgate::Interactables::PowerupSpawnerData spawnerData;
+    LevelChunk* chunk = pool.Get(nullptr, Engine::Vector3(0.0f), Engine::Quaternion(1.0f, 0.0f, 0.0f, 0.0f));
+    chunk->GenerateDroneRidePathsIfNeeded(*droneTemplate);
+    chunk->Init(runner, LevelZone::Zone1, LevelZoneSection::Start, spawnerData, true);
+    GetawayDronePickup* drone = nullptr;
+    for (auto* spawner : chunk->spawners())
+        if (auto* getaway = dynamic_cast<Vellgate::Interactables::GetAwayDronePickupSpawner*>(spawner))
+            drone = getaway->currentPickup();
+    ASSERT_NE(drone, nullptr);
+    EXPECT_TRUE(drone->active());
+    EXPECT_EQ(drone->id(), "Main_Getaway_60_0");
+    ASSERT_NE(drone->_collider, nullptr);
+    EXPECT_FLOAT_EQ(drone->_collider->size().x, 6.0f) << "three lanes wide";
+    EXPECT_EQ(drone->transform()->position(), Engine::Vector3(2.0f, 0.0f, 40.0f)) << "in the middle lane, 40 in";
+    EXPECT_EQ(drones->inactiveCount(), 0);
+    chunk->Despawn();
+    EXPECT_EQ(drones->inactiveCount(), 1) << "the chunk gives its drone back";
+    drones.reset();
+    GetawayDronePickup::setPool(nullptr);
 }
 
 class BrokenContent : public ContentFixture {
