@@ -30,13 +30,17 @@ FlatMeshRenderer::~FlatMeshRenderer() = default;
 
 bool FlatMeshRenderer::KnownMesh(std::string_view name) { return PrimitiveOf(name).has_value(); }
 
+std::shared_ptr<const Engine::Mesh> FlatMeshRenderer::NamedMesh(std::string_view name) {
+    const auto primitive = PrimitiveOf(name);
+    return primitive ? Engine::Mesh::Primitive(*primitive) : nullptr;
+}
+
 void FlatMeshRenderer::Apply() {
-    const auto primitive = PrimitiveOf(_mesh);
-    if (!primitive) {
+    std::shared_ptr<const Engine::Mesh> mesh = NamedMesh(_mesh);
+    if (!mesh) {
         setMesh(nullptr);
         return;
     }
-    std::shared_ptr<const Engine::Mesh> mesh = Engine::Mesh::Primitive(*primitive);
     if (this->mesh() != mesh) setMesh(std::move(mesh));
     const auto& shared = sharedMaterial();
     if (!shared || shared->color() != _color) {

@@ -18,6 +18,7 @@
 #include "engine/render/MeshRenderer.h"
 
 #include <string>
+#include <memory>
 #include <string_view>
 
 namespace Engine {
@@ -38,6 +39,8 @@ public:
     Engine::Color _color{1.0f, 1.0f, 1.0f, 1.0f};
 
     static bool KnownMesh(std::string_view name);
+    // The shared mesh a content name stands for; null for an unknown name.
+    static std::shared_ptr<const Engine::Mesh> NamedMesh(std::string_view name);
     // Makes the mesh and material from the fields when they are not made
     // yet (or the fields changed).
     void Apply();

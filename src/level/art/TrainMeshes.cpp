@@ -18,7 +18,7 @@ bool TrainMeshes::ValidateMeshList(const std::vector<TrainMeshSet>& meshSets) {
         return std::find(meshes.begin(), meshes.end(), nullptr) != meshes.end();
     };
     for (const TrainMeshSet& set : meshSets)
-        if (missing(set._locomotiveMeshes) || missing(set._cartMeshes) || missing(set._rampMeshes)) return false;
+        if (missing(set.locomotiveMeshes()) || missing(set.cartMeshes()) || missing(set.rampMeshes())) return false;
     for (const TrainMeshSet& set : meshSets)
         if (set._locomotiveMeshes.empty() || set._cartMeshes.empty()) return false;
     return std::any_of(meshSets.begin(), meshSets.end(), [](const TrainMeshSet& set) { return set.hasRamp(); });

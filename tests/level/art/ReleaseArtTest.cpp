@@ -168,10 +168,15 @@ TEST_F(ReleaseArtFixture, APlacementsOverrideOfZeroUsesTheChunksWorld) {
 }
 
 TEST(TrainMeshesTest, ARampIsRequiredOnlyOfSetsWithOne) {
-    const Engine::Mesh locomotive("Locomotive"), cart("Cart"), ramp("Ramp");
     TrainMeshes meshes;
-    meshes._trainMeshSets.push_back({"Flat", {&locomotive}, {&cart}, {}});
-    meshes._trainMeshSets.push_back({"Ramped", {&locomotive}, {&cart}, {&ramp}});
+    meshes._trainMeshSets.resize(2);
+    meshes._trainMeshSets[0]._name = "Flat";
+    meshes._trainMeshSets[1]._name = "Ramped";
+    for (TrainMeshSet& set : meshes._trainMeshSets) {
+        set._locomotiveMeshes = {"Capsule"};
+        set._cartMeshes = {"Cube"};
+    }
+    meshes._trainMeshSets[1]._rampMeshes = {"Quad"};
     EXPECT_FALSE(meshes._trainMeshSets[0].hasRamp());
     Engine::Random::ResetShared(3);
     for (int i = 0; i < 20; ++i) EXPECT_EQ(meshes.GetRandomTrainMeshSet(true)._name, "Ramped");
@@ -180,7 +185,9 @@ TEST(TrainMeshesTest, ARampIsRequiredOnlyOfSetsWithOne) {
     std::vector<TrainMeshSet> flatOnly{meshes._trainMeshSets[0]};
     EXPECT_FALSE(TrainMeshes::ValidateMeshList(flatOnly));
     std::vector<TrainMeshSet> missing = meshes._trainMeshSets;
-    missing[1]._cartMeshes.push_back(nullptr);
+    missing[1]._cartMeshes.push_back("Wedge");
+    EXPECT_EQ(missing[1].cartMeshes()[1], nullptr) << "a name content does not know is a missing mesh";
+    EXPECT_EQ(missing[1].cartMeshes()[0]->name(), "Cube");
     EXPECT_FALSE(TrainMeshes::ValidateMeshList(missing));
     std::vector<TrainMeshSet> noCart = meshes._trainMeshSets;
     noCart[0]._cartMeshes.clear();

@@ -9,6 +9,8 @@
 #include "engine/base/Random.h"
 #include "engine/loop/HeadlessClock.h"
 #include "engine/physics/BoxCollider.h"
+#include "engine/render/Mesh.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/reflect/TypeRegistry.h"
 #include "engine/runtime/Runtime.h"
 #include "engine/scene/SceneObject.h"
@@ -17,19 +19,25 @@
 #include "interactables/CoinSpawnerCircle.h"
 #include "interactables/GetAwayDronePickupSpawner.h"
 #include "interactables/GetawayDronePickup.h"
+#include "interactables/MovingObstacleServices.h"
+#include "interactables/SimpleTrainObstacle.h"
 #include "interactables/PowerupSpawnerData.h"
 #include "level/art/ArtblockChunkData.h"
 #include "level/art/ArtblockContainer.h"
 #include "level/art/ArtblockGeneration.h"
+#include "level/art/TrainMeshes.h"
 #include "level/chunks/LevelChunk.h"
 #include "level/chunks/LevelChunkTemplateCheck.h"
 #include "level/paths/LinePath.h"
+#include "run/level/MovingObstacleContext.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <fstream>
+#include <algorithm>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -279,6 +287,48 @@ TEST_F(ContentFixture, TheGetawayChunkPlacesTheContentsGetawayDrone) {
     EXPECT_EQ(drones->inactiveCount(), 1) << "the chunk gives its drone back";
     drones.reset();
     GetawayDronePickup::setPool(nullptr);
+}
+
+// The release's train looks: the content holds a set with a ramp (which a
+// ramped train needs) and one without, every mesh named as content names
+// meshes, and a content train placed in a chunk wears them.
+TEST_F(ContentFixture, AContentTrainIsDressedFromTheReleasesTrainMeshes) {
+    using Vellgate::Level::Art::TrainMeshes;
+    auto meshes = database.Load<TrainMeshes>("Level/Art/TrainMeshes");
+    ASSERT_TRUE(meshes);
+    EXPECT_TRUE(TrainMeshes::ValidateMeshList(meshes->_trainMeshSets));
+    EXPECT_TRUE(std::any_of(meshes->_trainMeshSets.begin(), meshes->_trainMeshSets.end(),
+                            [](const auto& set) { return !set.hasRamp(); }));
+
+    MakeTrackParts(16);
+    Vellgate::Run::Level::MovingObstacleContext context(
+        Vellgate::Run::Level::MovingObstacleContext::Services{{}, {}, [&] { return meshes.get(); }, {}, {}});
+    Vellgate::Interactables::MovingObstacleServices::InitializeType([&] { return &context; });
+    LevelChunk* chunkTemplate = LevelChunkTemplateCheck::LoadChecked(database, "Level/Chunks/Main_Easy_Straight60_1");
+    Pool<LevelChunk> pool(PoolData{0, chunkTemplate->sceneObject()}, nullptr);
+    Vellgate::Interactables::PowerupSpawnerData spawnerData;
+    std::set<std::string> locomotives;
+    Engine::Random::ResetShared(5);
+    for (int i = 0; i < 20; ++i) {
+        LevelChunk* chunk = pool.Get(nullptr, Engine::Vector3(0.0f), Engine::Quaternion(1.0f, 0.0f, 0.0f, 0.0f));
+        chunk->GenerateDroneRidePathsIfNeeded(*droneTemplate);
+        chunk->Init(runner, LevelZone::Zone1, LevelZoneSection::Start, spawnerData, true);
+        std::vector<Vellgate::Interactables::SimpleTrainObstacle*> trains;
+        chunk->sceneObject()->GetComponentsInChildren(trains, true);
+        ASSERT_EQ(trains.size(), 1u);
+        const Engine::MeshRenderer* locomotive = trains[0]->_locomotiveMeshFilter;
+        ASSERT_TRUE(locomotive && locomotive->mesh());
+        locomotives.insert(locomotive->mesh()->name());
+        for (const Engine::MeshRenderer* cart : trains[0]->_cartMeshFilters) {
+            ASSERT_TRUE(cart->mesh());
+            EXPECT_TRUE(cart->mesh()->name() == "Cube" || cart->mesh()->name() == "Capsule") << cart->mesh()->name();
+        }
+        chunk->Despawn();
+    }
+    // The template's locomotive is a cube; a capsule comes only from the
+    // commuter set.
+    EXPECT_EQ(locomotives, (std::set<std::string>{"Capsule", "Cube"}));
+    Vellgate::Interactables::MovingObstacleServices::ResetTypeForTests();
 }
 
 class BrokenContent : public ContentFixture {

@@ -35,6 +35,16 @@ protected:
         ramp = Renderer("Ramp");
     }
 
+    // Each part of a set draws a mesh of its own, to tell them apart.
+    static Vellgate::Level::Art::TrainMeshSet Set(const std::string& name, bool ramped) {
+        Vellgate::Level::Art::TrainMeshSet set;
+        set._name = name;
+        set._locomotiveMeshes = {"Capsule"};
+        set._cartMeshes = {"Cube"};
+        if (ramped) set._rampMeshes = {"Quad"};
+        return set;
+    }
+
     Engine::MeshRenderer* Renderer(const std::string& name) {
         auto* renderer = Engine::SceneManager::active()->CreateObject(name)->AddComponent<Engine::MeshRenderer>();
         renderer->setMesh(std::make_shared<const Engine::Mesh>(name + "Template"));
@@ -45,7 +55,6 @@ protected:
     }
 
     Engine::Runtime runtime;
-    const Engine::Mesh locomotiveMesh{"LocomotiveMesh"}, cartMesh{"CartMesh"}, rampMesh{"RampMesh"};
     TrainMeshes meshes;
     std::unique_ptr<MovingObstacleContext> context;
     Engine::MeshRenderer* locomotive = nullptr;
@@ -54,25 +63,25 @@ protected:
 };
 
 TEST_F(MovingObstacleContextTest, ARampedTrainTakesASetWithRampsAndATrainWithoutOneAnySet) {
-    meshes._trainMeshSets.push_back({"Flat", {&locomotiveMesh}, {&cartMesh}, {}});
-    meshes._trainMeshSets.push_back({"Ramped", {&locomotiveMesh}, {&cartMesh}, {&rampMesh}});
+    meshes._trainMeshSets.push_back(Set("Flat", false));
+    meshes._trainMeshSets.push_back(Set("Ramped", true));
     for (int i = 0; i < 10; ++i) {
         ramp->setMesh(nullptr);
         context->AssignRandomTrainMeshes(locomotive, carts, ramp);
-        EXPECT_EQ(MeshOf(ramp), "RampMesh") << "only the ramped set dresses a ramp";
+        EXPECT_EQ(MeshOf(ramp), "Quad") << "only the ramped set dresses a ramp";
     }
-    EXPECT_EQ(MeshOf(locomotive), "LocomotiveMesh");
-    EXPECT_EQ(MeshOf(carts[1]), "CartMesh");
+    EXPECT_EQ(MeshOf(locomotive), "Capsule");
+    EXPECT_EQ(MeshOf(carts[1]), "Cube");
 }
 
 TEST_F(MovingObstacleContextTest, WithoutARampSetTheTrainIsDressedAndItsRampKeepsItsMeshWithAnError) {
-    meshes._trainMeshSets.push_back({"Flat", {&locomotiveMesh}, {&cartMesh}, {}});
+    meshes._trainMeshSets.push_back(Set("Flat", false));
     ASSERT_FALSE(TrainMeshes::ValidateMeshList(meshes._trainMeshSets)) << "the asset its check refuses";
     Vellgate::Tests::ConsoleErrors errors;
     EXPECT_NO_THROW(context->AssignRandomTrainMeshes(locomotive, carts, ramp));
-    EXPECT_EQ(MeshOf(locomotive), "LocomotiveMesh");
-    EXPECT_EQ(MeshOf(carts[0]), "CartMesh");
-    EXPECT_EQ(MeshOf(carts[1]), "CartMesh");
+    EXPECT_EQ(MeshOf(locomotive), "Capsule");
+    EXPECT_EQ(MeshOf(carts[0]), "Cube");
+    EXPECT_EQ(MeshOf(carts[1]), "Cube");
     EXPECT_EQ(MeshOf(ramp), "RampTemplate");
     EXPECT_TRUE(errors.Has("No train mesh set has a ramp mesh; the ramp of Ramp keeps its own mesh"));
 
@@ -80,7 +89,7 @@ TEST_F(MovingObstacleContextTest, WithoutARampSetTheTrainIsDressedAndItsRampKeep
     Vellgate::Tests::ConsoleErrors quiet;
     locomotive->setMesh(nullptr);
     context->AssignRandomTrainMeshes(locomotive, carts, nullptr);
-    EXPECT_EQ(MeshOf(locomotive), "LocomotiveMesh");
+    EXPECT_EQ(MeshOf(locomotive), "Capsule");
     EXPECT_TRUE(quiet.lines.empty());
 }
 
