@@ -17,7 +17,7 @@ Camera* Camera::main() {
     std::vector<Camera*> cameras;
     SceneObject::FindObjectsOfType<Camera>(cameras);
     for (Camera* c : cameras)
-        if (c->CompareTag("MainCamera")) return c;
+        if (c->isActiveAndEnabled() && c->CompareTag("MainCamera")) return c;
     return nullptr;
 }
 
@@ -72,7 +72,7 @@ Vector3 Camera::ScreenToWorldPoint(Vector3 position) const {
 }
 
 Camera::Camera(const Camera& other)
-    : Component(other), _orthographic(other._orthographic), _fieldOfView(other._fieldOfView),
+    : Behaviour(other), _orthographic(other._orthographic), _fieldOfView(other._fieldOfView),
       _orthographicSize(other._orthographicSize), _nearClipPlane(other._nearClipPlane),
       _farClipPlane(other._farClipPlane), _depth(other._depth), _rect(other._rect), _cullingMask(other._cullingMask),
       _clearFlags(other._clearFlags), _backgroundColor(other._backgroundColor),

@@ -24,6 +24,9 @@
 // matrices use the usual GPU camera space (looking down -z), which is
 // what a culling matrix override is written in.
 //
+// A behaviour: a disabled camera (or one on an inactive object) draws
+// nothing and is not main().
+//
 // Events, main thread, render phase, each with the camera: preCull() just
 // before the camera culls (an override may be set here), preRender() after
 // culling, postRender() after its draw list is complete.
@@ -36,7 +39,7 @@
 #include "engine/base/Rect.h"
 #include "engine/base/Event.h"
 #include "engine/render/CameraClearFlags.h"
-#include "engine/scene/Component.h"
+#include "engine/scene/Behaviour.h"
 
 #include <array>
 #include <memory>
@@ -47,14 +50,15 @@ namespace Engine {
 
 class RenderTexture;
 
-class Camera : public Component {
+class Camera : public Behaviour {
 public:
     static constexpr int LayerCount = 32;
 
     Camera() = default;
     Camera(const Camera& other);
 
-    // The first active camera on an object tagged "MainCamera", or null.
+    // The first active and enabled camera on an object tagged "MainCamera",
+    // or null.
     static Camera* main();
 
     bool orthographic() const { return _orthographic; }

@@ -13,6 +13,8 @@
 #include "rendering/BendEffect.h"
 #include "rendering/IntroPresentation.h"
 #include "rendering/CameraShaderVariables.h"
+#include "rendering/CameraSetup.h"
+#include "engine/render/CameraClearFlags.h"
 #include "rendering/CullingData.h"
 #include "rendering/CullingDistances.h"
 #include "rendering/GeneratedLookup.h"
@@ -94,6 +96,14 @@ void RegisterRenderingTypes(Engine::TypeRegistry& registry) {
             .Value("PulseOnEnable", MatcapBlender::PlayMode::PulseOnEnable)
             .Value("FlashOnEnable", MatcapBlender::PlayMode::FlashOnEnable);
     });
+    registry.Register<Engine::CameraClearFlags>([](auto& t) {
+        t.Name("CameraClearFlags")
+            .Value("Skybox", Engine::CameraClearFlags::Skybox)
+            .Value("SolidColor", Engine::CameraClearFlags::SolidColor)
+            .Value("Depth", Engine::CameraClearFlags::Depth)
+            .Value("Nothing", Engine::CameraClearFlags::Nothing);
+    });
+    registry.Register<CameraSetup>();
 }
 
 void RegisterRenderingComponents(Engine::ComponentFactory& components) {
@@ -141,6 +151,7 @@ void RegisterRenderingComponents(Engine::ComponentFactory& components) {
     components.Register<GlitchTextHelper>();
     components.Register<ToggleHackBombsActiveFromAnimation>();
     components.Register<IntroPresentation>();
+    components.Register<CameraSetup>();
 }
 
 } // namespace Vellgate::Rendering

@@ -44,7 +44,10 @@ AppMenuState::AppMenuState(IStateMachine<AppState>& machine) : AppState(machine)
 
 AppMenuState::~AppMenuState() = default;
 
-void AppMenuState::OnLeave(AppState* newState) { (void)newState; }
+void AppMenuState::OnLeave(AppState* newState) {
+    (void)newState;
+    Get(_cameraMachineBehaviour).SetMenuCameraActive(false);
+}
 
 void AppMenuState::OnUpdate() {
     bool play = Engine::Input::GetKeyDown(Engine::KeyCode::Return);
@@ -61,6 +64,8 @@ void AppMenuState::OnUpdate() {
 
 void AppMenuState::OnEnter(AppState* oldState) {
     Get(_cameraMachineBehaviour).SetMainCameraActive(false);
+    // The world camera is off here: the menu is seen through its own.
+    Get(_cameraMachineBehaviour).SetMenuCameraActive(true);
     Get(_save);
     // The main menu refreshes its features' unlocks on every entry.
     Root::Service::Get<Economy::IDailyGoalsService>()->RefreshUnlockStatus();

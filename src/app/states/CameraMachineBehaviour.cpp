@@ -20,7 +20,6 @@
 #include "rendering/LaserScanner.h"
 #include "rendering/SkylineSetup.h"
 #include "rendering/Skyplate.h"
-#include "rendering/StandInSkyline.h"
 #include "rendering/VFX.h"
 #include "run/IGameController.h"
 #include "run/IRun.h"
@@ -82,6 +81,9 @@ void CameraMachineBehaviour::Reflect(Engine::TypeBuilder<CameraMachineBehaviour>
         .Field("_deathTransformData", &CameraMachineBehaviour::_deathTransformData)
         .Field("_deathFallingTransformData", &CameraMachineBehaviour::_deathFallingTransformData)
         .Field("_getawayDroneTransformData", &CameraMachineBehaviour::_getawayDroneTransformData)
+        .Field("_mainCamera", &CameraMachineBehaviour::_mainCamera)
+        .Field("_menuCamera", &CameraMachineBehaviour::_menuCamera)
+        .Field("_cameraContainer", &CameraMachineBehaviour::_cameraContainer)
         .Method("InitializeType", static_cast<Reflected>(&CameraMachineBehaviour::InitializeType));
 }
 
@@ -92,28 +94,21 @@ CameraMachineBehaviour::CameraMachineBehaviour()
 
 CameraMachineBehaviour::~CameraMachineBehaviour() = default;
 
-void CameraMachineBehaviour::BuildStandInRig() {
-    Engine::SceneObject* container = Engine::SceneObject::Create("CameraContainer", transform());
-    Engine::SceneObject* cameraObject = Engine::SceneObject::Create("MainCamera", container->transform());
-    cameraObject->transform()->setLocalPosition(StandInCameraOffset);
-    cameraObject->transform()->setLocalRotation(Engine::Euler(StandInCameraPitch, 0.0f, 0.0f));
-    auto* camera = cameraObject->AddComponent<Engine::Camera>();
-    camera->setFieldOfView(StandInCameraFieldOfView);
-    camera->setClearFlags(Engine::CameraClearFlags::SolidColor);
-    camera->setBackgroundColor(StandInSkyColor);
-    // The skyline's layer is its own camera's.
-    camera->setCullingMask(~(1u << Rendering::StandInSkyline::Layer));
-    cameraObject->AddComponent<Rendering::CameraShaderVariables>();
-    if (!_colorCorrectionComponent) _colorCorrectionComponent = cameraObject->AddComponent<Rendering::ColorCorrectionComponent>();
-    if (!_customFrustumCulling) _customFrustumCulling = cameraObject->AddComponent<Rendering::CustomizeFrustumCulling>();
-    _standInCamera = camera;
-    _cameraContainer = container->transform();
+void CameraMachineBehaviour::CompleteMainCamera() {
+    if (!_mainCamera) return;
+    Engine::SceneObject* object = _mainCamera->sceneObject();
+    if (!_colorCorrectionComponent) {
+        _colorCorrectionComponent = object->GetComponent<Rendering::ColorCorrectionComponent>();
+        if (!_colorCorrectionComponent) _colorCorrectionComponent = object->AddComponent<Rendering::ColorCorrectionComponent>();
+    }
+    if (!_customFrustumCulling) {
+        _customFrustumCulling = object->GetComponent<Rendering::CustomizeFrustumCulling>();
+        if (!_customFrustumCulling) _customFrustumCulling = object->AddComponent<Rendering::CustomizeFrustumCulling>();
+    }
 }
 
 Engine::Camera* CameraMachineBehaviour::engineCamera() const {
-    if (_mainCamera)
-        if (auto* camera = _mainCamera->GetComponent<Engine::Camera>()) return camera;
-    return _standInCamera;
+    return _mainCamera ? _mainCamera->GetComponent<Engine::Camera>() : nullptr;
 }
 
 float CameraMachineBehaviour::gameTimeScale() const {
@@ -127,8 +122,9 @@ float CameraMachineBehaviour::gameTime() const {
 void CameraMachineBehaviour::Init() {
     if (_initialized) throw Engine::InvalidOperationError("The camera host has already been initialized.");
     _initialized = true;
-    if (!_cameraContainer) BuildStandInRig();
+    CompleteMainCamera();
     if (_mainCamera) _mainCamera->setEnabled(false);
+    if (_menuCamera) _menuCamera->setEnabled(false);
 
     const Providers& providers = TypeProviders();
     if (providers.qualityService) _qualityService = providers.qualityService();
@@ -147,16 +143,8 @@ void CameraMachineBehaviour::Init() {
             _transformDataSelector->SetDefaultDataProvider(&_defaultCameraDataProvider->transformProvider());
     }
 
-    // The run camera's placement drives a designed rig's camera, and the
-    // stand-in's once the content places the camera (the default camera
-    // data has a placement for the first world and zone); without one the
-    // stand-in keeps its own pose rather than easing to a zero rotation. The
-    // look (fog, grading, far clip) is the camera's either way.
     Engine::Camera* engineCamera = this->engineCamera();
-    Engine::Camera* rigCamera = _mainCamera ? _mainCamera->GetComponent<Engine::Camera>() : nullptr;
-    if (!rigCamera && _standInCamera && _transformDataSelector && _defaultCameraData &&
-        _defaultCameraData->GetTransformData(Vellgate::Level::LevelWorld::Main, Vellgate::Level::LevelZone::Zone1))
-        rigCamera = _standInCamera;
+    Engine::Camera* rigCamera = engineCamera;
     _cameraController =
         std::make_unique<Camera::CameraController>(rigCamera, _cameraContainer, _transformDataSelector.get());
     _themeController = std::make_unique<Camera::CameraThemeController>();
@@ -314,6 +302,10 @@ void CameraMachineBehaviour::ApplyParallaxCamera(bool active) {
 void CameraMachineBehaviour::SetMainCameraActive(bool active) {
     _mainCameraActive = active;
     if (!_gameCamerasActiveOverride) ApplyMainCamera(active);
+}
+
+void CameraMachineBehaviour::SetMenuCameraActive(bool active) {
+    if (_menuCamera) _menuCamera->setEnabled(active);
 }
 
 void CameraMachineBehaviour::SetParallaxCameraActive(bool active) {

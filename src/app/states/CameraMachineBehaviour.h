@@ -36,16 +36,15 @@
 // form (the reflected one); a provider that is empty, or a service that is
 // null, leaves its part out (no quality, no default camera data, no
 // selector). Init makes it the camera rig every intro chunk directs.
-// Until the main scene's content carries the camera rig, Init builds a
-// stand-in when no container was given: a container under this object with
-// a perspective camera behind and above it (StandInCameraOffset, pitched
-// StandInCameraPitch degrees down, StandInCameraFieldOfView high) clearing
-// to a sky colour, with the world look's camera components (the smoothed
-// bend position and far-clip fade, the widened culling, the colour
-// correction the themes grade through); the container
-// follows the runner like the real rig's, and once the default camera data
-// places the camera (content Run/Camera/Transforms) the run camera's
-// placements pose the stand-in's camera too.
+// The rig is the designer's (content Scenes/MainScene: the container, the
+// main camera on a child tagged "MainCamera", and the menu camera beside
+// it). Init gives the main camera's object the world look's camera
+// components it lacks (the widened culling and the colour correction the
+// themes grade through). Without a container nothing follows the runner and
+// the run camera poses nothing.
+// Menu camera: the menu's own view, switched by SetMenuCameraActive (the
+// menu state turns it on when entered and off when left); Init turns it
+// off.
 // Fails: Init twice throws InvalidOperationError; a negative or NaN
 // root-scale duration is treated as 0 (the target is set at once).
 
@@ -154,12 +153,9 @@ public:
     static void ResetTypeForTests();
 
     // Designer set-up (scene or template), before Init.
-    static constexpr Engine::Vector3 StandInCameraOffset{0.0f, 5.0f, -9.0f};
-    static constexpr float StandInCameraPitch = 18.0f;
-    static constexpr float StandInCameraFieldOfView = 70.0f;
-    static constexpr Engine::Color StandInSkyColor{0.55f, 0.72f, 0.9f, 1.0f};
-
     void setMainCamera(Engine::Behaviour* camera) { _mainCamera = camera; }
+    void setMenuCamera(Engine::Behaviour* camera) { _menuCamera = camera; }
+    Engine::Behaviour* menuCamera() const { return _menuCamera; }
     void setCustomFrustumCulling(Rendering::CustomizeFrustumCulling* component) { _customFrustumCulling = component; }
     void setCameraContainer(Engine::Transform* container) { _cameraContainer = container; }
     void setCameraModifier(Run::Camera::CameraModifier* modifier) { _cameraModifier = modifier; }
@@ -182,7 +178,7 @@ public:
     const Run::Camera::CameraTransformData* _getawayDroneTransformData = nullptr;
 
     void Init();
-    // The camera container (the stand-in's once Init built it).
+    // The camera container the run camera moves.
     Engine::Transform* cameraContainer() const { return _cameraContainer; }
 
     StateMachine<Run::Camera::CameraState>& machine() { return _machine; }
@@ -193,11 +189,10 @@ public:
     Run::Camera::DefaultCameraDataProvider* defaultCameraDataProvider() const {
         return _defaultCameraDataProvider.get();
     }
-    // The far clip of the engine camera on the main camera's object (the
-    // stand-in's camera without one); 0 without either.
+    // The far clip of the engine camera on the main camera's object; 0
+    // without one.
     float currentRenderDistance() const;
-    // The main camera's engine camera, else the stand-in's; null before Init
-    // without a main camera.
+    // The engine camera on the main camera's object; null without one.
     Engine::Camera* engineCamera() const;
 
     // The world's look follows the run through these (skyline, sky plate,
@@ -213,6 +208,8 @@ public:
     void setColorCorrectionEnabled(bool enabled);
 
     void SetMainCameraActive(bool active) override;
+    // Nothing without a menu camera.
+    void SetMenuCameraActive(bool active);
     void SetParallaxCameraActive(bool active) override;
     void SetGameCamerasActiveOverride(std::optional<bool> overrideValue);
     std::optional<bool> gameCamerasActiveOverride() const { return _gameCamerasActiveOverride; }
@@ -261,7 +258,7 @@ protected:
     void OnDestroy() override;
 
 private:
-    void BuildStandInRig();
+    void CompleteMainCamera();
     void HookRunEvents(Run::IRunEvents& events);
     void ApplyMainCamera(bool active);
     void ApplyParallaxCamera(bool active);
@@ -333,7 +330,7 @@ private:
     Engine::AnimationCurve _rootScaleCurve;
 
     bool _initialized = false;
-    Engine::Camera* _standInCamera = nullptr;
+    Engine::Behaviour* _menuCamera = nullptr;
     Engine::Event<Engine::Vector3> _worldRunCreated;
     Engine::Event<> _worldRunStarted;
     Engine::Event<> _worldRunEnded;

@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "StartupHarness.h"
 #include "app/audio/IAudioInstance.h"
 #include "app/audio/IntroChunkAudio.h"
@@ -313,6 +315,46 @@ TEST(IntroStartup, TheCameraStatesPlaceTheDrawnCameraWithTheContentsPlacements) 
     run.game.Step(90); // past the death placement's 1.2 s
     EXPECT_FLOAT_EQ(camera->fieldOfView(), 66.0f);
     EXPECT_EQ(camera->transform()->localPosition(), Engine::Vector3(0.0f, 6.0f, -11.0f));
+}
+
+// The main scene's content places the rig: the menu is seen through the
+// menu camera while the world camera is off, and the run through the main
+// camera inside the container the run camera moves.
+TEST(IntroStartup, TheMenuAndTheRunAreSeenThroughTheContentsCameras) {
+    IntroRun run("content-cameras");
+    StartupHarness& game = run.game;
+    game.Start();
+    ASSERT_GT(game.StepUntilMenu(600), 0);
+    game.Step(2);
+    auto* host = Engine::SceneObject::FindObjectOfType<App::States::CameraMachineBehaviour>(true);
+    ASSERT_NE(host, nullptr);
+    ASSERT_NE(host->menuCamera(), nullptr);
+    auto* menu = host->menuCamera()->GetComponent<Engine::Camera>();
+    Engine::Camera* world = host->engineCamera();
+    ASSERT_NE(menu, nullptr);
+    ASSERT_NE(world, nullptr);
+    EXPECT_EQ(world->sceneObject()->name(), "MainCamera");
+    EXPECT_EQ(world->transform()->parent(), host->cameraContainer());
+    EXPECT_EQ(host->cameraContainer()->sceneObject()->name(), "CameraContainer");
+    EXPECT_TRUE(menu->isActiveAndEnabled());
+    EXPECT_FALSE(world->isActiveAndEnabled());
+    EXPECT_EQ(Engine::Camera::main(), nullptr) << "the world camera is off in the menu";
+    EXPECT_FLOAT_EQ(menu->fieldOfView(), 70.0f);
+    EXPECT_FLOAT_EQ(menu->depth(), -1.0f);
+    EXPECT_EQ(menu->clearFlags(), Engine::CameraClearFlags::SolidColor);
+    EXPECT_EQ(menu->transform()->localPosition(), Engine::Vector3(0.0f, 5.0f, -9.0f));
+    const Engine::Vector3 forward = menu->transform()->forward();
+    EXPECT_NEAR(forward.y, -std::sin(18.0f * 3.14159265f / 180.0f), 1e-4f) << "pitched 18 degrees down";
+
+    auto controller = Service::Get<Run::IGameController>();
+    ASSERT_TRUE(controller->TryStartNewRun(Run::RunIntro::Skip, false));
+    for (int frame = 0; frame < 600 && !run.inNormal(); ++frame) game.Step();
+    ASSERT_TRUE(run.inNormal());
+    EXPECT_TRUE(world->isActiveAndEnabled());
+    EXPECT_FALSE(menu->isActiveAndEnabled());
+    EXPECT_EQ(Engine::Camera::main(), world);
+    EXPECT_FLOAT_EQ(world->fieldOfView(), 70.0f);
+    EXPECT_EQ(world->transform()->localPosition(), Engine::Vector3(0.0f, 5.0f, -9.0f));
 }
 
 } // namespace

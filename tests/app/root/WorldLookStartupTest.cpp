@@ -67,7 +67,7 @@ TEST(WorldLookStartupTest, TheMenusFramesCarryTheBendTheMainWorldsFogAndTheCullD
     EXPECT_EQ(grading->enabled(), high);
 
     // The skyline draws into its background texture first; the main camera
-    // clears depth only, so it shows behind the world.
+    // clears depth only, so it shows behind the world once it is on.
     ASSERT_GE(backend.lastList().cameras.size(), 2u);
     const Engine::CameraPass& first = backend.lastList().cameras.front();
     ASSERT_NE(first.target, nullptr);
@@ -75,14 +75,18 @@ TEST(WorldLookStartupTest, TheMenusFramesCarryTheBendTheMainWorldsFogAndTheCullD
     EXPECT_GT(first.drawCount, 3); // the background and the ring pieces in view
     EXPECT_EQ(Engine::Shader::GetGlobalTexture(Engine::Shader::PropertyToID("_BackgroundTexture")), first.target);
     EXPECT_EQ(camera->clearFlags(), Engine::CameraClearFlags::Depth);
+    // The world camera is off in the menu: the menu camera draws it.
+    ASSERT_NE(host->menuCamera(), nullptr);
+    const auto* menu = host->menuCamera()->GetComponent<Engine::Camera>();
+    ASSERT_NE(menu, nullptr);
     bool mainPass = false;
-    for (const Engine::CameraPass& pass : backend.lastList().cameras)
-        if (pass.cameraId == camera->instanceId()) {
-            mainPass = true;
-            EXPECT_FLOAT_EQ(pass.farClipPlane, camera->farClipPlane());
-            EXPECT_EQ(pass.grading != nullptr, high);
-        }
-    EXPECT_TRUE(mainPass);
+    bool menuPass = false;
+    for (const Engine::CameraPass& pass : backend.lastList().cameras) {
+        mainPass = mainPass || pass.cameraId == camera->instanceId();
+        menuPass = menuPass || pass.cameraId == menu->instanceId();
+    }
+    EXPECT_FALSE(mainPass);
+    EXPECT_TRUE(menuPass);
 }
 
 } // namespace
