@@ -1,16 +1,14 @@
 #pragma once
 // A character skin's designer data: the runner model it shows, how it is
 // unlocked and its name; a skin is unlocked under its id (the asset name).
-// Least form: the crew issue adds the skin's perk, rarity and price.
+// Least form: the crew issue adds the skin's perk, rarity and price. The
+// model is a template; the runner instantiates it for each run.
 
 #include "crew/CharacterSkinUnlockType.h"
 #include "economy/records/IUnlock.h"
+#include "engine/scene/SceneObject.h"
 
 #include <string>
-
-namespace Engine {
-class SceneObject;
-}
 
 namespace Vellgate::Crew {
 
@@ -31,6 +29,7 @@ public:
     template <class Builder>
     static void Reflect(Builder& t) {
         t.Name("CharacterSkinParameters")
+            .Field("characterModelTemplate", &CharacterSkinParameters::characterModelTemplate)
             .Field("_skinUnlockType", &CharacterSkinParameters::_skinUnlockType)
             .Field("_displayName", &CharacterSkinParameters::_displayName);
     }

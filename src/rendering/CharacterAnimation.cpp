@@ -444,6 +444,7 @@ void CharacterAnimation::OnDroneRideDownTransitionStarted() {
 
 void CharacterAnimation::IntroSequenceAnimationEnded() {
     _introTimeLeft = -1.0f;
+    _introPlaying = false;
     _introEnded.Publish();
 }
 
@@ -453,12 +454,14 @@ void CharacterAnimation::StartIntroSequence() {
     // An animator's intro clip says when it has ended; without one the
     // designer's length does.
     _introTimeLeft = _characterAnimator ? -1.0f : std::max(0.0f, introSequenceLength);
+    _introPlaying = true;
 }
 
 void CharacterAnimation::SkipIntroSequence() {
     _played.push_back("skipIntro");
     Fire(SkipIntroSequenceStartRunParameter);
     _introTimeLeft = -1.0f;
+    _introPlaying = false;
 }
 
 void CharacterAnimation::PlayIdleVariation(int clipIndex) {

@@ -192,7 +192,7 @@ public:
     void RemoveDeathAnimationCompletedListener(int id);
 
     float speed() const { return _speed; }
-    bool introPlaying() const { return _introTimeLeft >= 0.0f; }
+    bool introPlaying() const { return _introPlaying; }
     bool deathAnimationPlaying() const { return _deathTimeLeft >= 0.0f; }
     bool lookingBack() const { return _lookBackActive; }
     Side lastPowerGlovePunchSide() const { return _lastPowerGlovePunchSide; }
@@ -253,6 +253,7 @@ private:
     float _speed = 1.0f;
     float _deathTimeLeft = -1.0f;
     float _introTimeLeft = -1.0f;
+    bool _introPlaying = false;
     std::vector<std::string> _played;
     RandomClipPicker _clipPicker;
     std::vector<DeathListener> _deathListeners;

@@ -24,6 +24,7 @@
 #include "core/injection/Resolver.h"
 #include "crew/BonusEffectService.h"
 #include "crew/CharacterDataService.h"
+#include "crew/CharacterSkinParameters.h"
 #include "crew/TalentService.h"
 #include "debug/FpsBenchmarkManager.h"
 #include "debug/FpsTracker.h"
@@ -277,8 +278,13 @@ void BindingCatalogue::BindFeatures(Resolver& r, const BindingContext& context) 
              optional(std::type_identity<Hideout::Upgrades::IVaultParameterProvider>{})));
      }).Resolves<Level::IMilestoneManager>();
     // (later) 176. factory -> ICharacterParameterProvider: payload characters (a CharacterParameterStore).
-    // 177. CharacterDataService -> ICharacterDataService
-    r.InstanceOf<Crew::CharacterDataService>().Resolves<Crew::ICharacterDataService>();
+    // 177. CharacterDataService -> ICharacterDataService; the selected runner wears the payload's
+    //   defaultCharacterSkin until the skin service stores a choice.
+    r.ResultOf([](std::shared_ptr<States::AppLoadingStatePayload> payload) {
+         auto service = std::make_shared<Crew::CharacterDataService>();
+         if (payload->defaultCharacterSkin) service->GetSelected().selectedSkin = *payload->defaultCharacterSkin;
+         return std::shared_ptr<Crew::ICharacterDataService>(std::move(service));
+     }).Resolves<Crew::ICharacterDataService>();
     // (later) 178. CharactersSkinService -> ICharactersSkinService; CharactersSkinData argument: payload
     //   charactersSkinData.
     // 179. factory -> MultiplierParameters: payload multipliers (a new asset's defaults when the payload names none).

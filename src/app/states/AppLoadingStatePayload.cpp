@@ -36,6 +36,7 @@
 #include "online/services/PromoCodeLootLookup.h"
 #include "online/services/UserFeedbackDataStore.h"
 #include "ui/core/UIRoot.h"
+#include "crew/CharacterSkinParameters.h"
 
 namespace Vellgate::App::States {
 
@@ -74,7 +75,8 @@ void AppLoadingStatePayload::Reflect(Engine::TypeBuilder<AppLoadingStatePayload>
         .Field("promoCodeLootData", &AppLoadingStatePayload::promoCodeLootData)
         .Field("userFeedbackDataStore", &AppLoadingStatePayload::userFeedbackDataStore)
         .Field("hideoutUnlockKey", &AppLoadingStatePayload::hideoutUnlockKey)
-        .Field("ageRestrictions", &AppLoadingStatePayload::ageRestrictions);
+        .Field("ageRestrictions", &AppLoadingStatePayload::ageRestrictions)
+        .Field("defaultCharacterSkin", &AppLoadingStatePayload::defaultCharacterSkin);
 }
 
 } // namespace Vellgate::App::States

@@ -80,6 +80,10 @@ namespace Vellgate::Level::Generation {
 class TutorialData;
 }
 
+namespace Vellgate::Crew {
+class CharacterSkinParameters;
+}
+
 namespace Vellgate::App::States {
 
 class CameraMachineBehaviour;
@@ -138,6 +142,8 @@ public:
     Online::UserFeedbackDataStore* userFeedbackDataStore = nullptr;
     Economy::UnlockAsset* hideoutUnlockKey = nullptr;
     Online::AgeRestrictions* ageRestrictions = nullptr;
+    // Crew: the skin (with its runner model) a runner without a stored choice wears
+    Crew::CharacterSkinParameters* defaultCharacterSkin = nullptr;
 
     static void Reflect(Engine::TypeBuilder<AppLoadingStatePayload>& t);
 };

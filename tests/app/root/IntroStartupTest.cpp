@@ -28,6 +28,8 @@
 #include "ui/menu/MainScreen.h"
 #include "engine/scene/Transform.h"
 #include "engine/animation/AnimationSystem.h"
+#include "engine/animation/Animator.h"
+#include "engine/loop/Console.h"
 #include "level/chunks/IntroLevelChunk.h"
 #include "rendering/CharacterAnimation.h"
 #include "rendering/CharacterModelVFX.h"
@@ -100,6 +102,12 @@ struct IntroRun {
 
 TEST(IntroStartup, ARunWithTheIntroPlaysTheCinematicWithTheRealRunnerGuardAndCameraRig) {
     IntroRun run("intro-normal");
+    std::vector<std::string> animationErrors;
+    Engine::Subscription console = Engine::Console::messageReceived().Subscribe(
+        [&](const std::string& message, const std::string&, Engine::LogType) {
+            if (message.find("Animat") != std::string::npos || message.find("Dazed") != std::string::npos)
+                animationErrors.push_back(message);
+        });
     ASSERT_NO_FATAL_FAILURE(run.Start(Run::RunIntro::Normal));
     Level::IntroLevelChunk* chunk = run.level->introChunk();
     ASSERT_NE(chunk, nullptr);
@@ -113,6 +121,12 @@ TEST(IntroStartup, ARunWithTheIntroPlaysTheCinematicWithTheRealRunnerGuardAndCam
     Rendering::CharacterAnimation* animation = run.level->character()->characterAnimation();
     ASSERT_NE(animation, nullptr);
     EXPECT_TRUE(animation->introPlaying());
+    // The selected skin's model brings the animator and the model's effects,
+    // so the intro is timed by its clip's event rather than by a fallback.
+    ASSERT_NE(animation->animator(), nullptr);
+    ASSERT_NE(animation->animatorOverride(), nullptr);
+    EXPECT_EQ(animation->animator()->sceneObject(), animation->characterModel());
+    EXPECT_NE(run.level->character()->modelVFX(), nullptr);
     EXPECT_NE(Engine::AnimationSystem::active(), nullptr) << "the game advances its animators";
 
     // Each step is reached at its timing from the start (frames of 1/60 s).
@@ -134,11 +148,14 @@ TEST(IntroStartup, ARunWithTheIntroPlaysTheCinematicWithTheRealRunnerGuardAndCam
     EXPECT_FALSE(run.level->character()->isCharacterDangerState());
     EXPECT_FALSE(guard->isFollowing());
 
+    EXPECT_EQ(animation->animator()->GetCurrentAnimatorStateInfo(0).name, "StartSequenceRun");
     // The runner's intro animation ends the intro state after the
     // cinematic has handed the camera back: the run's camera keeps it (the
     // chunk's start placement would otherwise hold it for the whole run).
     EXPECT_GT(run.StepUntilNormal(60), 0);
     EXPECT_FALSE(animation->introPlaying());
+    EXPECT_EQ(animation->animator()->GetCurrentAnimatorStateInfo(0).name, "run");
+    EXPECT_EQ(animationErrors, std::vector<std::string>{});
     EXPECT_FALSE(camera->cameraAnimationActive());
     auto selector = Service::Get<TransformSelector>();
     ASSERT_NE(selector, nullptr);
