@@ -29,6 +29,7 @@
 #include "run/level/IGameTime.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 namespace Vellgate::App::Audio {
@@ -47,6 +48,41 @@ struct CharacterAudio::Instances {
     // The second clip of a backwards fall, played from its own instance so
     // that each delayed play keeps the clip chosen for it.
     std::unique_ptr<IAudioInstance> fallingDeath;
+
+    std::array<std::unique_ptr<IAudioInstance>*, 32> All() {
+        return {&jump,
+                &doubleJump,
+                &roll,
+                &sideStep,
+                &hitObstacle,
+                &stumble,
+                &death,
+                &revive,
+                &droneRideStart,
+                &droneRideEnd,
+                &droneRideLoop,
+                &shieldDemolish,
+                &powerupEnding,
+                &powerupStarted,
+                &coinPickedUp,
+                &tokenPickedUp,
+                &hammerPickedUp,
+                &coinBagPickedUp,
+                &shieldStarted,
+                &shieldLoop,
+                &shieldEnded,
+                &magnetStarted,
+                &magnetLoop,
+                &magnetEnded,
+                &speedSuitLoop,
+                &slowFallLoop,
+                &powerGloveLoop,
+                &powerGloveDemolish,
+                &hackBallPickup,
+                &speedBoostPickup,
+                &getAwayDronePickup,
+                &fallingDeath};
+    }
 };
 
 CharacterAudio::CharacterAudio(const CharacterAudio& other)
@@ -384,6 +420,13 @@ void CharacterAudio::LateUpdate() {
     if (_instances) Play(_instances->hitObstacle.get());
 }
 
+const IAudioInstance* CharacterAudio::InstanceFor(const AudioDefinition* definition) const {
+    if (!_instances || !definition) return nullptr;
+    for (std::unique_ptr<IAudioInstance>* p : _instances->All())
+        if (*p && &(*p)->audioDefinition() == definition) return p->get();
+    return nullptr;
+}
+
 void CharacterAudio::OnDestroy() {
     if (!_initialized) return;
     Release();
@@ -392,39 +435,7 @@ void CharacterAudio::OnDestroy() {
 }
 
 void CharacterAudio::Release() {
-    Instances& i = *_instances;
-    for (std::unique_ptr<IAudioInstance>* p : {&i.jump,
-                                               &i.doubleJump,
-                                               &i.roll,
-                                               &i.sideStep,
-                                               &i.hitObstacle,
-                                               &i.stumble,
-                                               &i.death,
-                                               &i.revive,
-                                               &i.droneRideStart,
-                                               &i.droneRideEnd,
-                                               &i.droneRideLoop,
-                                               &i.shieldDemolish,
-                                               &i.powerupEnding,
-                                               &i.powerupStarted,
-                                               &i.coinPickedUp,
-                                               &i.tokenPickedUp,
-                                               &i.hammerPickedUp,
-                                               &i.coinBagPickedUp,
-                                               &i.shieldStarted,
-                                               &i.shieldLoop,
-                                               &i.shieldEnded,
-                                               &i.magnetStarted,
-                                               &i.magnetLoop,
-                                               &i.magnetEnded,
-                                               &i.speedSuitLoop,
-                                               &i.slowFallLoop,
-                                               &i.powerGloveLoop,
-                                               &i.powerGloveDemolish,
-                                               &i.hackBallPickup,
-                                               &i.speedBoostPickup,
-                                               &i.getAwayDronePickup,
-                                               &i.fallingDeath})
+    for (std::unique_ptr<IAudioInstance>* p : _instances->All())
         if (*p) (*p)->Release();
     _instances.reset();
 }

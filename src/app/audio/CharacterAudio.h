@@ -117,6 +117,9 @@ public:
     void OnHackBallPickedUp();
 
     bool initialized() const { return _initialized; }
+    // The instance made for a definition (the first, in declaration order);
+    // null before Start and for a definition this component does not hold.
+    const IAudioInstance* InstanceFor(const AudioDefinition* definition) const;
     int pickupCoinCount() const { return _pickupCoinCount; }
 
 protected:

@@ -1,0 +1,118 @@
+// The runner's presentation in a run started through the real composition
+// root: the runner template's sounds are made from content and play on the
+// runner's moves (headless, as the instances' recorded state).
+
+#include <gtest/gtest.h>
+
+#include "StartupHarness.h"
+#include "app/audio/AudioDefinition.h"
+#include "app/audio/CharacterAudio.h"
+#include "app/audio/IAudioInstance.h"
+#include "app/states/AppRunState.h"
+#include "engine/input/InputSystem.h"
+#include "engine/input/ScriptedInputSource.h"
+#include "level/generation/TutorialData.h"
+#include "level/generation/TutorialProvider.h"
+#include "persistence/save/ChangeableOnboardingData.h"
+#include "persistence/save/ISaveGame.h"
+#include "run/IGameController.h"
+#include "run/IRun.h"
+#include "run/InRunStateNormal.h"
+#include "run/character/Character.h"
+#include "run/level/Level.h"
+
+#include <memory>
+#include <vector>
+
+namespace Vellgate::Tests {
+namespace {
+
+using App::Root::Service;
+
+// A quick start on a normal level (the tutorial is done), stepped until the
+// run is in its normal state.
+struct PresentedRun {
+    explicit PresentedRun(const char* name) : game(name) {}
+
+    void Start() {
+        game.Start();
+        input = std::make_unique<Engine::InputSystem>(game.runtime->loop(), &keys);
+        ASSERT_GT(game.StepUntilMenu(600), 0);
+        auto tutorials = Service::Get<Level::Generation::TutorialProvider>();
+        ASSERT_NE(tutorials, nullptr);
+        ASSERT_NE(tutorials->primaryTutorialData(), nullptr);
+        Service::Get<Persistence::Save::ISaveGame>()->onboarding().MarkTutorialCompleted(
+            tutorials->primaryTutorialData()->tutorialKey());
+        controller = Service::Get<Run::IGameController>();
+        controller->RebuildRun();
+        // The rebuilt run's objects start in the next frame.
+        game.Step(1);
+        ASSERT_TRUE(controller->TryStartNewRun(Run::RunIntro::Skip, false));
+        for (int frame = 0; frame < 900 && !inNormal(); ++frame) game.Step();
+        ASSERT_TRUE(inNormal());
+        auto* level = dynamic_cast<Run::Level::Level*>(controller->currentRun()->level());
+        ASSERT_NE(level, nullptr);
+        runner = dynamic_cast<Run::Character::Character*>(level->character());
+        ASSERT_NE(runner, nullptr);
+    }
+    bool inNormal() const {
+        auto* machine = game.machine();
+        auto* state = machine ? dynamic_cast<App::States::AppRunState*>(machine->currentState()) : nullptr;
+        return state && dynamic_cast<Run::InRunStateNormal*>(state->currentInRunState());
+    }
+    void Press(Engine::KeyCode key, int frames = 3) {
+        keys.Key(Engine::Time::frameCount() + 1, key);
+        game.Step(frames);
+    }
+
+    StartupHarness game;
+    Engine::ScriptedInputSource keys{100.0f};
+    std::unique_ptr<Engine::InputSystem> input;
+    std::shared_ptr<Run::IGameController> controller;
+    Run::Character::Character* runner = nullptr;
+};
+
+TEST(RunnerPresentationStartup, TheRunnersSoundsComeFromContentAndPlayOnItsMoves) {
+    PresentedRun run("runner-audio");
+    ASSERT_NO_FATAL_FAILURE(run.Start());
+    auto* audio = run.runner->sceneObject()->GetComponent<App::Audio::CharacterAudio>();
+    ASSERT_NE(audio, nullptr);
+    ASSERT_TRUE(audio->initialized());
+    const App::Audio::AudioDefinition* definitions[] = {
+        audio->_jumpDefinition,           audio->_doubleJumpDefinition,       audio->_rollDefinition,
+        audio->_sideStepDefinition,       audio->_hitObstacleDefinition,      audio->_stumbleDefinition,
+        audio->_deathDefinition,          audio->_reviveDefinition,           audio->_droneRideStartDefinition,
+        audio->_droneRideEndDefinition,   audio->_droneRideLoopDefinition,    audio->_shieldDemolishDefinition,
+        audio->_powerupEndingDefinition,  audio->_powerupStartedDefinition,   audio->_coinPickedUpDefinition,
+        audio->_tokenPickedUpDefinition,  audio->_hammerPickedUpDefinition,   audio->_coinBagPickedUpDefinition,
+        audio->_shieldStartedDefinition,  audio->_shieldLoopDefinition,       audio->_shieldEndedDefinition,
+        audio->_magnetStartedDefinition,  audio->_magnetLoopDefinition,       audio->_magnetEndedDefinition,
+        audio->_speedSuitLoopDefinition,  audio->_slowFallLoopDefinition,     audio->_powerGloveLoopDefinition,
+        audio->_powerGloveDemolishDefinition, audio->_hackBallPickupDefinition, audio->_speedBoostPickupDefinition,
+        audio->_getAwayDronePickupDefinition};
+    std::vector<const App::Audio::AudioDefinition*> distinct;
+    for (const App::Audio::AudioDefinition* d : definitions) {
+        ASSERT_NE(audio->InstanceFor(d), nullptr);
+        if (std::find(distinct.begin(), distinct.end(), d) == distinct.end()) distinct.push_back(d);
+    }
+    EXPECT_EQ(distinct.size(), 31u) << "one definition per sound";
+    // The loops are defined as loops, the rest as single plays.
+    for (const App::Audio::AudioDefinition* loop :
+         {audio->_droneRideLoopDefinition, audio->_shieldLoopDefinition, audio->_magnetLoopDefinition,
+          audio->_speedSuitLoopDefinition, audio->_slowFallLoopDefinition, audio->_powerGloveLoopDefinition})
+        EXPECT_EQ(loop->playMode(), App::Audio::AudioPlayMode::Loop);
+    EXPECT_EQ(audio->_jumpDefinition->playMode(), App::Audio::AudioPlayMode::OneShot);
+    ASSERT_NE(audio->_deathClipFalling, nullptr);
+    ASSERT_NE(audio->_droneRideEndCrashClip, nullptr);
+
+    EXPECT_FALSE(audio->InstanceFor(audio->_jumpDefinition)->isPlaying());
+    run.Press(Engine::KeyCode::UpArrow);
+    EXPECT_TRUE(run.runner->isJumping());
+    EXPECT_TRUE(audio->InstanceFor(audio->_jumpDefinition)->isPlaying());
+    EXPECT_FALSE(audio->InstanceFor(audio->_doubleJumpDefinition)->isPlaying());
+    run.Press(Engine::KeyCode::LeftArrow);
+    EXPECT_TRUE(audio->InstanceFor(audio->_sideStepDefinition)->isPlaying());
+}
+
+} // namespace
+} // namespace Vellgate::Tests
