@@ -64,11 +64,7 @@ struct IntroRun {
         game.Start();
         ASSERT_GT(game.StepUntilMenu(600), 0);
         if (tutorialDone) {
-            auto tutorials = Service::Get<Level::Generation::TutorialProvider>();
-            ASSERT_NE(tutorials, nullptr);
-            ASSERT_NE(tutorials->primaryTutorialData(), nullptr);
-            Service::Get<Persistence::Save::ISaveGame>()->onboarding().MarkTutorialCompleted(
-                tutorials->primaryTutorialData()->tutorialKey());
+            ASSERT_TRUE(game.MarkPrimaryTutorialCompleted());
         }
         controller = Service::Get<Run::IGameController>();
         // The menu prepared its run on entry; the finished tutorial asks for a new one.

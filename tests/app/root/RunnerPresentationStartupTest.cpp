@@ -38,11 +38,7 @@ struct PresentedRun {
         game.Start();
         input = std::make_unique<Engine::InputSystem>(game.runtime->loop(), &keys);
         ASSERT_GT(game.StepUntilMenu(600), 0);
-        auto tutorials = Service::Get<Level::Generation::TutorialProvider>();
-        ASSERT_NE(tutorials, nullptr);
-        ASSERT_NE(tutorials->primaryTutorialData(), nullptr);
-        Service::Get<Persistence::Save::ISaveGame>()->onboarding().MarkTutorialCompleted(
-            tutorials->primaryTutorialData()->tutorialKey());
+        ASSERT_TRUE(game.MarkPrimaryTutorialCompleted());
         controller = Service::Get<Run::IGameController>();
         controller->RebuildRun();
         // The rebuilt run's objects start in the next frame.

@@ -209,6 +209,15 @@ public:
         auto* m = machine();
         return m && dynamic_cast<App::States::AppMenuState*>(m->currentState());
     }
+    // The player has finished the primary tutorial: runs built from now on
+    // play on a normal level. False when content has no primary tutorial.
+    bool MarkPrimaryTutorialCompleted() {
+        auto tutorials = App::Root::Service::Get<Level::Generation::TutorialProvider>();
+        if (!tutorials || !tutorials->primaryTutorialData()) return false;
+        App::Root::Service::Get<Persistence::Save::ISaveGame>()->onboarding().MarkTutorialCompleted(
+            tutorials->primaryTutorialData()->tutorialKey());
+        return true;
+    }
     // Frames until the menu is current; -1 when it is not reached in limit.
     int StepUntilMenu(int limit) {
         for (int frames = 1; frames <= limit; ++frames) {
