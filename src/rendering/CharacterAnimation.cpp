@@ -204,6 +204,9 @@ void CharacterAnimation::SubscribeEvents() {
             follow(handler->slowFallPowerup(), &CharacterAnimation::OnSlowFallStateChanged);
             follow(handler->powerGlovesPowerup(), &CharacterAnimation::OnPowerGlovesStateChanged);
             follow(handler->droneRidePowerup(), &CharacterAnimation::OnDroneRideStateChanged);
+            if (Interactables::DroneRidePowerup* ride = handler->droneRidePowerup())
+                _subscriptions.push_back(
+                    ride->downTransitionStarted().Subscribe([this] { OnDroneRideDownTransitionStarted(); }));
         }
     }
     if (_level) {
@@ -557,7 +560,12 @@ void CharacterAnimation::Die(Run::Character::CollisionType collisionType) {
             break;
         }
         SetSlot(DeathSlot, *clip);
-        if (kind == Moving) _played.push_back("throwToCamera");
+        if (kind == Moving) {
+            _played.push_back("throwToCamera");
+            if (Engine::Transform* target = _runner ? _runner->cameraThrowTarget() : nullptr)
+                _runner->MoveCharacterModelTowardsTarget(target, _throwToCameraDuration, Engine::Vector3{0.0f},
+                                                         Engine::Vector3{0.0f});
+        }
         length = SlotLength(DeathSlot, deathClipLength);
         Fire(DieParameter);
     }

@@ -24,6 +24,8 @@
 #include "interactables/SpeedSuitPickup.h"
 #include "interactables/SpeedSuitPowerup.h"
 #include "interactables/TokenPickupPack.h"
+#include "level/IMilestoneManager.h"
+#include "level/MilestoneReachedEventArgs.h"
 #include "rendering/CharacterModelVFX.h"
 #include "rendering/GibVFX.h"
 #include "rendering/ICharacterCamera.h"
@@ -77,6 +79,15 @@ CharacterVFX::CharacterVFX(const CharacterVFX& other)
       _powerGlovePunchVFX(other._powerGlovePunchVFX), _speedBoostVFX(other._speedBoostVFX), _deathVFX(other._deathVFX),
       _airTimeToTriggerDust(other._airTimeToTriggerDust), _orangeMatcap(other._orangeMatcap),
       _shieldMatcap(other._shieldMatcap), _speedSuitMatcap(other._speedSuitMatcap) {}
+
+CharacterVFX::TypeProviders& CharacterVFX::Providers() {
+    static TypeProviders providers;
+    return providers;
+}
+
+void CharacterVFX::InitializeType(TypeProviders providers) { Providers() = std::move(providers); }
+
+void CharacterVFX::ResetTypeForTests() { Providers() = {}; }
 
 void CharacterVFX::Init(IPresentedRunner* runner, CharacterModelVFX* modelVFX, ICharacterCamera* camera) {
     UnsubscribeEvents();
@@ -168,9 +179,13 @@ void CharacterVFX::SubscribeEvents() {
                 _subscriptions.push_back(
                     shield->restarted().Subscribe([follow](Interactables::Powerup&, Origin) { follow(true); }));
             }
-            if (auto* drone = h->droneRidePowerup())
+            if (auto* drone = h->droneRidePowerup()) {
                 _subscriptions.push_back(drone->stateChanged().Subscribe(
                     [this](Interactables::Powerup&, State, State, Origin) { UpdateSpeedStreaks(); }));
+                _subscriptions.push_back(drone->collision().Subscribe([this] {
+                    if (_runner) _runner->PlayCurrentDroneDamagedEffect();
+                }));
+            }
             if (auto* suit = h->speedSuitPowerup()) {
                 _subscriptions.push_back(
                     suit->stateChanged().Subscribe([this](Interactables::Powerup&, State now, State, Origin) {
@@ -178,6 +193,9 @@ void CharacterVFX::SubscribeEvents() {
                     }));
                 _subscriptions.push_back(suit->restarted().Subscribe(
                     [this](Interactables::Powerup&, Origin) { OnSpeedSuitStateChanged(PowerupState::Active); }));
+                _subscriptions.push_back(
+                    suit->speedStreaksEnabled().Subscribe([this] { OnSpeedSuitSpeedStreaksEnabled(); }));
+                _subscriptions.push_back(suit->speedingDown().Subscribe([this] { OnSpeedSuitSpeedingDown(); }));
             }
             if (auto* slowFall = h->slowFallPowerup())
                 _subscriptions.push_back(
@@ -208,6 +226,15 @@ void CharacterVFX::SubscribeEvents() {
                     Interactables::MicroMissionPickup, Interactables::ScoreBoostPickup, Interactables::ShieldPickup,
                     Interactables::SpeedSuitPickup, Interactables::DroneRidePickup, Interactables::SlowFallPickup,
                     Interactables::PowerGlovesPickup>(_subscriptions, _genericPickupEffect);
+    TypeProviders& type = Providers();
+    if (Level::IMilestoneManager* milestones = type.milestoneManager ? type.milestoneManager() : nullptr)
+        _subscriptions.push_back(
+            milestones->milestoneReached().Subscribe([this](const Level::MilestoneReachedEventArgs& e) {
+                const TypeProviders& p = Providers();
+                OnMilestoneReached(p.isCoinBagLoot && p.isCoinBagLoot(e));
+            }));
+    if (type.hackBallPickedUp)
+        _subscriptions.push_back(type.hackBallPickedUp->Subscribe([this] { Play(_genericPickupEffect); }));
     _subscribedToEvents = true;
 }
 

@@ -16,11 +16,14 @@
 // Unset single effects are skipped; the model's own effects report a
 // missing dazed-stars object (CharacterModelVFX).
 
+#include "engine/base/Event.h"
 #include "engine/base/Math.h"
 #include "engine/base/Subscription.h"
 #include "engine/scene/Behaviour.h"
 
 #include <cstdint>
+#include <functional>
+#include <optional>
 #include <vector>
 
 namespace Engine {
@@ -30,6 +33,11 @@ class Texture;
 namespace Vellgate::Run::Camera {
 class CameraShakeParameters;
 }
+
+namespace Vellgate::Level {
+class IMilestoneManager;
+struct MilestoneReachedEventArgs;
+} // namespace Vellgate::Level
 
 namespace Vellgate::Run::Character {
 enum class CollisionType : std::int32_t;
@@ -73,7 +81,29 @@ public:
     const Engine::Texture* _shieldMatcap = nullptr;
     const Engine::Texture* _speedSuitMatcap = nullptr;
 
+    // Class-wide, handed over by the composition root: the milestone
+    // manager (null without milestones), whether a milestone's reward is
+    // a coin bag, and the hack-ball mode's pickups.
+    struct TypeProviders {
+        std::function<Level::IMilestoneManager*()> milestoneManager;
+        std::function<bool(const Level::MilestoneReachedEventArgs&)> isCoinBagLoot;
+        std::optional<Engine::EventView<>> hackBallPickedUp;
+    };
+    static void InitializeType(TypeProviders providers);
+    static void ResetTypeForTests();
+
     CharacterVFX() = default;
+    // The designer fields content sets. Instantiated where the shake
+    // parameters' type is complete (the run registers the component).
+    template <class Builder>
+    static void Reflect(Builder& t) {
+        t.Name("CharacterVFX")
+            .template Base<Engine::Behaviour>()
+            .Field("_stumbleCameraShake", &CharacterVFX::_stumbleCameraShake)
+            .Field("_deathCameraShake", &CharacterVFX::_deathCameraShake)
+            .Field("_deathFallCameraShake", &CharacterVFX::_deathFallCameraShake)
+            .Field("_airTimeToTriggerDust", &CharacterVFX::_airTimeToTriggerDust);
+    }
     // Copies the designer values only (templates are instantiated).
     CharacterVFX(const CharacterVFX& other);
 
@@ -115,6 +145,7 @@ private:
     bool doubleJumpActive() const;
     bool anyPowerupActive() const;
     void Shake(const Run::Camera::CameraShakeParameters* parameters);
+    static TypeProviders& Providers();
 
     IPresentedRunner* _runner = nullptr;
     CharacterModelVFX* _modelVFX = nullptr;

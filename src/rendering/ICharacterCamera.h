@@ -3,6 +3,10 @@
 // parameters and the shield-hit effects. The camera host of the run
 // answers it.
 
+namespace Engine {
+class Transform;
+}
+
 namespace Vellgate::Run::Camera {
 class CameraShakeParameters;
 }
@@ -16,6 +20,9 @@ public:
     virtual void Shake(const Run::Camera::CameraShakeParameters* parameters) = 0;
     virtual void PlayShieldHitEffect() = 0;
     virtual void PlaySpeedJuiceShieldHitEffect() = 0;
+    // Where the runner's model flies when a moving obstacle kills it; null:
+    // it stays where it fell.
+    virtual Engine::Transform* throwObjectToCameraTarget() const { return nullptr; }
 };
 
 } // namespace Vellgate::Rendering

@@ -17,6 +17,7 @@
 namespace Engine {
 class Animator;
 class Collider;
+class Transform;
 } // namespace Engine
 
 namespace Vellgate::Interactables {
@@ -41,6 +42,13 @@ public:
     virtual void ShowDrone() = 0;
     // The animator of the drone the runner shows, or null.
     virtual Engine::Animator* currentDroneAnimator() const = 0;
+    // The shown drone's damaged effect (a ride's obstacle contact); nothing
+    // without a drone.
+    virtual void PlayCurrentDroneDamagedEffect() {}
+    // The camera's throw target for a death by a moving obstacle, or null;
+    // the model flies there over duration (offsets added at the end).
+    virtual Engine::Transform* cameraThrowTarget() const { return nullptr; }
+    virtual void MoveCharacterModelTowardsTarget(Engine::Transform*, float, Engine::Vector3, Engine::Vector3) {}
     virtual Engine::Vector3 GetRecentMoveDirection() const = 0;
     // The run's powerups, or null before the runner has them.
     virtual Interactables::PowerupHandler* powerupHandler() const = 0;

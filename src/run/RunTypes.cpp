@@ -23,6 +23,7 @@
 #include "run/camera/CameraShakeVFX.h"
 #include "run/camera/ClampCameraHeightTrigger.h"
 #include "run/camera/CameraShakeParameters.h"
+#include "rendering/CharacterVFX.h"
 #include "run/camera/CameraThemeData.h"
 #include "run/camera/CameraThemeTrigger.h"
 #include "run/camera/CameraTransformTrigger.h"
@@ -148,6 +149,8 @@ void RegisterRunComponents(Engine::ComponentFactory& components) {
     components.Register<Input::TestInputReciever>();
     components.Register<Input::InputTestScreen>();
     RegisterCurrencyPickupComponents(components);
+    // The runner's effects name the camera's shake parameters.
+    components.Register<Rendering::CharacterVFX>();
 }
 
 } // namespace Vellgate::Run

@@ -213,9 +213,12 @@ TEST_F(CharacterAnimationTest, EveryCollisionKindHasItsStumbleAndDeathClipAndTri
         {11, "stumbleDefault", "deathFall", "fall_death", "dieFall"},
         {12, "stumbleDefault", "deathDefault", "fall_death", "dieFall"},
     };
+    Engine::Transform* throwTarget = Engine::SceneObject::Create("ThrowTarget")->transform();
     for (const Row& row : rows) {
         Init();
         animator->ResetParametersToDefaults();
+        runner.throwTarget = throwTarget;
+        runner.thrownTo = nullptr;
         animation->Stumble(static_cast<CollisionType>(row.type));
         EXPECT_EQ(Slot("stumble_straight"), row.stumble) << row.type;
         EXPECT_TRUE(animator->GetTrigger("stumble")) << row.type;
@@ -223,7 +226,10 @@ TEST_F(CharacterAnimationTest, EveryCollisionKindHasItsStumbleAndDeathClipAndTri
         EXPECT_EQ(Slot(row.slot), row.death) << row.type;
         EXPECT_TRUE(animator->GetTrigger(row.trigger)) << row.type;
         EXPECT_FALSE(animator->GetTrigger(std::string(row.trigger) == "die" ? "dieFall" : "die")) << row.type;
+        // Only a moving obstacle throws the model to the camera.
+        EXPECT_EQ(runner.thrownTo, row.type == 4 ? throwTarget : nullptr) << row.type;
     }
+    EXPECT_FLOAT_EQ(runner.throwSeconds, 0.25f);
 }
 
 TEST_F(CharacterAnimationTest, APausedDroneRidePlaysItsEndAndAResumedOneItsStart) {

@@ -6,6 +6,7 @@
 #include "rendering/CharacterVFX.h"
 
 #include "../run/RunPowerups.h"
+#include "FakeMilestoneManager.h"
 #include "PresentedRunner.h"
 #include "engine/loop/Console.h"
 #include "engine/render/Shader.h"
@@ -13,10 +14,14 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
 #include "engine/vfx/ParticleSystem.h"
+#include "engine/physics/BoxCollider.h"
+#include "interactables/DroneRidePowerup.h"
+#include "interactables/IDroneRideRunner.h"
 #include "interactables/PowerGlovesPowerup.h"
 #include "interactables/PowerupOrigin.h"
 #include "interactables/ShieldPowerup.h"
 #include "interactables/SpeedSuitPowerup.h"
+#include "level/MilestoneReachedEventArgs.h"
 #include "rendering/CharacterModelVFX.h"
 #include "rendering/CharacterShaderPosition.h"
 #include "rendering/CoinExplosionVFX.h"
@@ -77,6 +82,7 @@ protected:
         powerups.shield = RunTest::MakePowerup<I::ShieldPowerup>();
         powerups.speedSuit = RunTest::MakePowerup<I::SpeedSuitPowerup>();
         powerups.powerGloves = RunTest::MakePowerup<I::PowerGlovesPowerup>();
+        powerups.droneRide = RunTest::MakePowerup<I::DroneRidePowerup>();
         handler = RunTest::HandlerInARun(powerups);
         runner.handler = handler.get();
 
@@ -183,13 +189,64 @@ TEST_F(CharacterVFXTest, TheTintFollowsSpeedSuitThenShieldThenAFlash) {
     powerups.speedSuit->Start(Origin::Pickup); // full speed outranks the shield
     EXPECT_EQ(matcap().texture(), SpeedSuitTexture);
     EXPECT_TRUE(matcap().pulsing());
-    vfx->OnSpeedSuitSpeedingDown(); // slowing down hands back to the shield
+    powerups.speedSuit->StartSpeedingDown(); // slowing down hands back to the shield
     EXPECT_EQ(matcap().texture(), ShieldTexture);
     EXPECT_FALSE(matcap().pulsing());
     powerups.speedSuit->End();
     powerups.shield->End();
     powerups.powerGloves->End();
     EXPECT_TRUE(matcap().softDisabling()); // fading out from where it stands
+}
+
+// The drone ride's rider as the powerup counts its contacts.
+class Rider final : public I::IDroneRideRunner {
+public:
+    void DisableCollisions() override {}
+    void EnableCollisions() override {}
+    void TryEnableCollisions() override {}
+    void GoToNearestPath(std::int32_t, float) override {}
+    float rideBaseHeight() const override { return 0.0f; }
+    Engine::EventView<Engine::Collider&> droneRideObstacleHit() override { return hit.view(); }
+    Engine::Event<Engine::Collider&> hit;
+};
+
+TEST_F(CharacterVFXTest, TheSuitsTheRidesTheMilestonesAndTheHackBallsEventsReachTheirEffects) {
+    TestSupport::FakeMilestoneManager milestones;
+    Engine::Event<> hackBall;
+    // The root's answer: here, a milestone at 1000 pays a coin bag.
+    CharacterVFX::InitializeType({[&] { return &milestones; },
+                                  [](const Vellgate::Level::MilestoneReachedEventArgs& e) { return e.distance == 1000; },
+                                  hackBall.view()});
+    vfx->_speedStreaksVFX = Effect<ToggleSceneObjectVFX>("Streaks");
+    vfx->_milestoneCelebrationEffect = Effect<ToggleSceneObjectVFX>("Celebration");
+    vfx->_coinBagPickupEffect = Effect<ToggleSceneObjectVFX>("CoinBag");
+    vfx->_genericPickupEffect = Effect<ToggleSceneObjectVFX>("Sparkle");
+    vfx->Init(&runner, model, &camera);
+
+    powerups.speedSuit->Start(Origin::Pickup);
+    EXPECT_FALSE(vfx->_speedStreaksVFX->isPlaying()) << "not before the suit enables its streaks";
+    powerups.speedSuit->EnableSpeedStreaks();
+    EXPECT_TRUE(vfx->_speedStreaksVFX->isPlaying());
+    powerups.speedSuit->StartSpeedingDown();
+    EXPECT_FALSE(vfx->_speedStreaksVFX->isPlaying());
+
+    Rider rider;
+    powerups.droneRide->setRider(&rider);
+    powerups.droneRide->Start(Origin::Pickup);
+    Engine::BoxCollider* box = Engine::SceneObject::Create("Obstacle")->AddComponent<Engine::BoxCollider>();
+    rider.hit.Publish(*box);
+    EXPECT_EQ(runner.droneDamaged, 1);
+
+    milestones.reached.Publish(Vellgate::Level::MilestoneReachedEventArgs(500, nullptr));
+    EXPECT_EQ(vfx->_milestoneCelebrationEffect->playCount(), 1);
+    EXPECT_EQ(vfx->_coinBagPickupEffect->playCount(), 0);
+    milestones.reached.Publish(Vellgate::Level::MilestoneReachedEventArgs(1000, nullptr));
+    EXPECT_EQ(vfx->_milestoneCelebrationEffect->playCount(), 2);
+    EXPECT_EQ(vfx->_coinBagPickupEffect->playCount(), 1);
+
+    hackBall.Publish();
+    EXPECT_EQ(vfx->_genericPickupEffect->playCount(), 1);
+    CharacterVFX::ResetTypeForTests();
 }
 
 TEST_F(CharacterVFXTest, PunchDebrisFliesAlongTheRecentMoveDirection) {

@@ -15,6 +15,17 @@ public:
     bool isDroneActive() const override { return droneShown; }
     void ShowDrone() override { droneShown = true; }
     Engine::Animator* currentDroneAnimator() const override { return drone; }
+    void PlayCurrentDroneDamagedEffect() override { ++droneDamaged; }
+    int droneDamaged = 0;
+    Engine::Transform* cameraThrowTarget() const override { return throwTarget; }
+    void MoveCharacterModelTowardsTarget(Engine::Transform* target, float duration, Engine::Vector3,
+                                         Engine::Vector3) override {
+        thrownTo = target;
+        throwSeconds = duration;
+    }
+    Engine::Transform* throwTarget = nullptr;
+    Engine::Transform* thrownTo = nullptr;
+    float throwSeconds = 0.0f;
     Engine::Vector3 GetRecentMoveDirection() const override { return direction; }
     Vellgate::Interactables::PowerupHandler* powerupHandler() const override { return handler; }
     float gameSpeed() const override { return speed; }

@@ -59,7 +59,8 @@ public:
     void PrepareDroneRide(Vellgate::Run::Character::DroneType) override {}
     void ShowDrone() override {}
     Engine::Animator* currentDroneAnimator() const override { return nullptr; }
-    Vellgate::Interactables::PowerupHandler* powerupHandler() const override { return nullptr; }
+    Vellgate::Interactables::PowerupHandler* powerupHandler() const override { return handler; }
+    Vellgate::Interactables::PowerupHandler* handler = nullptr;
     float gameSpeed() const override { return 0.0f; }
     float minGameSpeed() const override { return 0.0f; }
     float maxGameSpeed() const override { return 1.0f; }

@@ -176,7 +176,7 @@ void BM_GeneratedRun(benchmark::State& state) {
         Input::InputHandler input;
         Vellgate::App::States::AutopilotSteering steering;
         Character::Character::InitializeType({[&] { return gameData.get(); }, [&] { return &input; },
-                                              [&] { return &gameTime; }, [&] { return powerups.get(); }, {}, {}});
+                                              [&] { return &gameTime; }, [&] { return powerups.get(); }, {}, {}, {}});
         {
             Level::GenericGenerationStack::Services services;
             services.gameSpeedProvider = &speed;

@@ -25,6 +25,7 @@
 #include "interactables/SpeedSuitPowerup.h"
 #include "run/character/Character.h"
 #include "run/character/CollisionType.h"
+#include "run/HackBallGameMode.h"
 #include "run/guard/InGameDrone.h"
 #include "run/level/IGameTime.h"
 
@@ -263,6 +264,11 @@ void CharacterAudio::Subscribe() {
             follow(h->slowFallPowerup(), PowerupKind::SlowFall);
             follow(h->speedSuitPowerup(), PowerupKind::SpeedSuit);
             follow(h->powerGlovesPowerup(), PowerupKind::PowerGloves);
+            if (Interactables::DroneRidePowerup* ride = h->droneRidePowerup())
+                _subscriptions.push_back(ride->downTransitionStarted().Subscribe(
+                    [this, ride] { OnDroneRideDownTransitionStarted(ride->obstacleHits() > 0); }));
+            if (Interactables::SpeedSuitPowerup* suit = h->speedSuitPowerup())
+                _subscriptions.push_back(suit->speedingDown().Subscribe([this] { OnSpeedSuitSpeedingDown(); }));
         }
     }
     (void)i;
@@ -270,6 +276,7 @@ void CharacterAudio::Subscribe() {
         [this](Interactables::ICurrencyPickup& pickup) { OnCurrencyPickedUp(pickup.currencyType()); }));
     _subscriptions.push_back(Interactables::SpeedBoostPickup::playerCollision().Subscribe(
         [this] { Play(_instances->speedBoostPickup.get()); }));
+    _subscriptions.push_back(Run::HackBallGameMode::hackBallPickedUp().Subscribe([this] { OnHackBallPickedUp(); }));
 }
 
 void CharacterAudio::Play(IAudioInstance* instance) {

@@ -118,6 +118,13 @@
 #include "level/generation/WorldZoneDataProvider.h"
 #include "app/root/StartupSettings.h"
 #include "ui/core/FullscreenColorEffect.h"
+#include "economy/CoinBagParameters.h"
+#include "economy/InRunCurrencyLootParameters.h"
+#include "economy/Loot.h"
+#include "level/MilestoneReachedEventArgs.h"
+#include "rendering/CharacterVFX.h"
+#include "rendering/ICharacterCamera.h"
+#include "run/HackBallGameMode.h"
 #include "ui/core/IUISystem.h"
 #include "ui/core/InGameFeedbackResources.h"
 #include "ui/core/UICrashReporterContext.h"
@@ -189,6 +196,16 @@ void WireRunnerParts(Resolver& r, const std::shared_ptr<Run::Level::IGameTime>& 
                 Run::IRunData* data = run ? run->runData() : nullptr;
                 return data && coin ? data->GetEventVariableForCurrency(*coin).value() : 0;
             });
+    // The runner's effects celebrate each milestone (with the coin-bag
+    // sparkle when the reward is a coin bag) and the hack-ball pickups.
+    Rendering::CharacterVFX::InitializeType(
+        {[] { return Service::Get<Level::IMilestoneManager>().get(); },
+         [](const Level::MilestoneReachedEventArgs& e) {
+             const auto* parameters =
+                 e.loot ? dynamic_cast<const Economy::InRunCurrencyLootParameters*>(e.loot->parameters()) : nullptr;
+             return parameters && dynamic_cast<const Economy::CoinBagParameters*>(parameters->currencyType());
+         },
+         Run::HackBallGameMode::hackBallPickedUp()});
     // Effects count their delays on the run's clock and scale their
     // particles with it; blob shadows follow the current run's runner.
     std::weak_ptr<Run::Level::IGameTime> clock = gameTime;
@@ -316,7 +333,11 @@ void UseContentTrack(Resolver& r, Run::NormalRunMode& mode,
                                                Weakly(Optional<Interactables::PowerupHandler>(r)),
                                                [bonusEffects] { return bonusEffects.get(); },
                                                [characterAnalytics] { return characterAnalytics.get(); },
-                                               [ui = Weakly(Optional<UI::Core::IUISystem>(r))] { return RunFlash(ui()); }});
+                                               [ui = Weakly(Optional<UI::Core::IUISystem>(r))] { return RunFlash(ui()); },
+                                               // The camera host shakes and plays the shield hits for the runner.
+                                               []() -> Rendering::ICharacterCamera* {
+                                                   return Service::Get<States::CameraMachineBehaviour>().get();
+                                               }});
     WireRunnerParts(r, gameTime);
     WireArtParts(r);
     // The intro chunk's look, sounds and menu (the main scene's and the UI's).

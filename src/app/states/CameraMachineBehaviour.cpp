@@ -30,6 +30,7 @@
 #include "run/camera/CameraGetawayDroneState.h"
 #include "run/camera/CameraIdleState.h"
 #include "run/camera/CameraModifier.h"
+#include "run/camera/CameraShakeParameters.h"
 #include "run/camera/CameraRunState.h"
 #include "run/camera/CameraThemeController.h"
 #include "run/camera/ClampCameraHeightTrigger.h"
@@ -329,6 +330,10 @@ void CameraMachineBehaviour::SetOffset(Engine::Vector3 offset, Engine::Quaternio
 
 std::shared_ptr<const void> CameraMachineBehaviour::DoCameraShake(const Run::Camera::IShakeStrengthProvider* parameters) {
     return _cameraModifier ? _cameraModifier->Shake(parameters) : nullptr;
+}
+
+void CameraMachineBehaviour::Shake(const Run::Camera::CameraShakeParameters* parameters) {
+    if (parameters) DoCameraShake(parameters);
 }
 
 bool CameraMachineBehaviour::IsShaking(const std::shared_ptr<const void>& shake) const {

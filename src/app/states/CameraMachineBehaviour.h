@@ -58,6 +58,7 @@
 #include "engine/reflect/Provider.h"
 #include "engine/scene/Behaviour.h"
 #include "level/chunks/IIntroCameraRig.h"
+#include "rendering/ICharacterCamera.h"
 #include "rendering/IWorldRun.h"
 #include "rendering/TransformSetup.h"
 #include "run/camera/CameraState.h"
@@ -131,7 +132,8 @@ class CameraMachineBehaviour : public Engine::Behaviour,
                                public Vellgate::Level::IIntroCameraRig,
                                public Run::Camera::ICameraShaker,
                                public Rendering::IWorldRun,
-                               public Core::Values::IDataObjectProvider<const Run::Camera::CameraThemeData*> {
+                               public Core::Values::IDataObjectProvider<const Run::Camera::CameraThemeData*>,
+                               public Rendering::ICharacterCamera {
 public:
     CameraMachineBehaviour();
     ~CameraMachineBehaviour() override;
@@ -184,7 +186,7 @@ public:
     StateMachine<Run::Camera::CameraState>& machine() { return _machine; }
     Engine::Behaviour* mainCamera() const { return _mainCamera; }
     Run::Camera::CameraController* cameraController() const { return _cameraController.get(); }
-    Engine::Transform* throwObjectToCameraTarget() const { return _throwObjectToCameraTarget; }
+    Engine::Transform* throwObjectToCameraTarget() const override { return _throwObjectToCameraTarget; }
     // Null until Init, and without default camera data.
     Run::Camera::DefaultCameraDataProvider* defaultCameraDataProvider() const {
         return _defaultCameraDataProvider.get();
@@ -247,6 +249,10 @@ public:
 
     void TriggerShieldHitEffect();
     void TriggerSpeedJuiceShieldHitEffect();
+    // ICharacterCamera: the runner's effects shake and flash through these.
+    void Shake(const Run::Camera::CameraShakeParameters* parameters) override;
+    void PlayShieldHitEffect() override { TriggerShieldHitEffect(); }
+    void PlaySpeedJuiceShieldHitEffect() override { TriggerSpeedJuiceShieldHitEffect(); }
 
     void SetClampCameraOverride(bool shouldOverride) override { _clampCameraHeightToGroundOverride = shouldOverride; }
     void EndClampCameraOverride() override { _clampCameraHeightToGroundOverride.reset(); }

@@ -40,6 +40,7 @@
 #include "rendering/CharacterVFX.h"
 #include "run/character/CharacterMovementData.h"
 #include "engine/animation/Animator.h"
+#include "rendering/ICharacterCamera.h"
 #include "run/guard/InGameDrone.h"
 #include "run/character/LeewayData.h"
 #include "run/input/IInputHandler.h"
@@ -221,8 +222,19 @@ void Character::SetCharacterModel(Engine::SceneObject* modelTemplate) {
     _characterModel = Engine::SceneManager::active()->Instantiate(*modelTemplate, parent);
     _characterVFX = GetComponentInChildren<Rendering::CharacterVFX>(true);
     _modelVFX = _characterModel->GetComponentInChildren<Rendering::CharacterModelVFX>(true);
-    if (_characterVFX) _characterVFX->Init(this, _modelVFX, nullptr);
+    ServiceProviders& p = Providers();
+    if (_characterVFX) _characterVFX->Init(this, _modelVFX, p.characterCamera ? p.characterCamera() : nullptr);
     if (_characterAnimation) _characterAnimation->Init(this, _characterModel, _level);
+}
+
+Engine::Transform* Character::cameraThrowTarget() const {
+    ServiceProviders& p = Providers();
+    Rendering::ICharacterCamera* camera = p.characterCamera ? p.characterCamera() : nullptr;
+    return camera ? camera->throwObjectToCameraTarget() : nullptr;
+}
+
+void Character::PlayCurrentDroneDamagedEffect() {
+    if (_currentDrone) _currentDrone->PlayDamagedEffect();
 }
 
 Engine::Animator* Character::currentDroneAnimator() const {

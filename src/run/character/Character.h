@@ -75,7 +75,8 @@ class PowerupHandler;
 
 namespace Vellgate::Rendering {
 class CharacterVFX;
-}
+class ICharacterCamera;
+} // namespace Vellgate::Rendering
 
 namespace Vellgate::UI::Core {
 class FullscreenColorEffect;
@@ -126,6 +127,8 @@ public:
         std::function<Analytics::ICharacterAnalytics*()> characterAnalytics;
         // The run's full-screen flash, which a rewind plays; none without one.
         std::function<UI::Core::FullscreenColorEffect*()> fullscreenColorEffect{};
+        // The camera the runner's effects shake; null: none shakes.
+        std::function<Rendering::ICharacterCamera*()> characterCamera{};
     };
     static void InitializeType(ServiceProviders providers);
 
@@ -180,6 +183,8 @@ public:
     Rendering::CharacterAnimation* characterAnimation() const override { return _characterAnimation; }
     Rendering::CharacterModelVFX* modelVFX() const override { return _modelVFX; }
     Guard::InGameDrone* currentDrone() const override { return _currentDrone; }
+    void PlayCurrentDroneDamagedEffect() override;
+    Engine::Transform* cameraThrowTarget() const override;
     bool isDroneActive() const override { return _currentDrone != nullptr && _inDroneRide; }
     void PrepareDroneRide(DroneType type) override;
     void ShowDrone() override;

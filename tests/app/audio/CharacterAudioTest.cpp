@@ -6,6 +6,7 @@
 
 #include "../../run/FakeRunner.h"
 #include "../../run/FakeServices.h"
+#include "../../run/RunPowerups.h"
 #include "app/audio/AudioDefinition.h"
 #include "app/audio/IAudioInstance.h"
 #include "economy/CoinParameters.h"
@@ -15,6 +16,10 @@
 #include "engine/loop/Console.h"
 #include "engine/runtime/Runtime.h"
 #include "engine/scene/SceneObject.h"
+#include "interactables/DroneRidePowerup.h"
+#include "interactables/PowerupOrigin.h"
+#include "interactables/SpeedSuitPowerup.h"
+#include "run/HackBallGameMode.h"
 #include "run/character/CollisionType.h"
 
 #include <gtest/gtest.h>
@@ -287,6 +292,39 @@ TEST_F(CharacterAudioTest, APauseAndAResumePlayNoStartOrEndSoundButTheLoopStopsA
     // A restart counts as a fresh start.
     audio->OnPowerupStateChanged(Kind::CoinMagnet, 1, 0);
     EXPECT_EQ(Calls("magnetStarted").size(), 2u);
+}
+
+// Raises the mode's class-wide pickup event as the mode does.
+struct HackBalls : Vellgate::Run::HackBallGameMode {
+    using HackBallGameMode::RaiseHackBallPickedUp;
+};
+
+TEST_F(CharacterAudioTest, TheSuitsSpeedDownTheRidesDescentAndHackBallsAreHeardByTheirEvents) {
+    namespace I = Vellgate::Interactables;
+    auto suit = RunTest::MakePowerup<I::SpeedSuitPowerup>();
+    auto ride = RunTest::MakePowerup<I::DroneRidePowerup>();
+    auto handler = RunTest::HandlerInARun({.droneRide = ride, .speedSuit = suit});
+    runner.handler = handler.get();
+    Engine::AudioClip regular, crash;
+    audio->_droneRideEndRegularClip = &regular;
+    audio->_droneRideEndCrashClip = &crash;
+    Started();
+
+    suit->Start(I::PowerupOrigin::Pickup);
+    EXPECT_EQ(Calls("speedSuitLoop"), (std::vector<std::string>{"play"}));
+    suit->StartSpeedingDown();
+    EXPECT_EQ(Calls("speedSuitLoop"), (std::vector<std::string>{"play", "stop"}));
+    EXPECT_EQ(suit->state(), I::Powerup::State::Active) << "still active while it slows down";
+
+    ride->Start(I::PowerupOrigin::Pickup);
+    for (int i = 0; i < 200 && !ride->descending(); ++i) handler->Update(0.1f);
+    ASSERT_TRUE(ride->descending());
+    EXPECT_EQ(Calls("droneRideLoop"), (std::vector<std::string>{"play", "stop"}));
+    EXPECT_EQ(Calls("droneRideEnd"), (std::vector<std::string>{"play"}));
+    EXPECT_EQ(audio->records["droneRideEnd"].clip, &regular) << "a ride without hits";
+
+    HackBalls::RaiseHackBallPickedUp();
+    EXPECT_EQ(Calls("hackBall"), (std::vector<std::string>{"play"}));
 }
 
 TEST_F(CharacterAudioTest, AMissingDefinitionLeavesTheComponentUninitialized) {

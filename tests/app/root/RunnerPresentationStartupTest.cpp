@@ -1,6 +1,7 @@
 // The runner's presentation in a run started through the real composition
 // root: the runner template's sounds are made from content and play on the
-// runner's moves (headless, as the instances' recorded state).
+// runner's moves (headless, as the instances' recorded state), and its
+// effects shake the run camera.
 
 #include <gtest/gtest.h>
 
@@ -9,12 +10,14 @@
 #include "app/audio/CharacterAudio.h"
 #include "app/audio/IAudioInstance.h"
 #include "app/states/AppRunState.h"
+#include "app/states/CameraMachineBehaviour.h"
 #include "engine/input/InputSystem.h"
 #include "engine/input/ScriptedInputSource.h"
 #include "level/generation/TutorialData.h"
 #include "level/generation/TutorialProvider.h"
 #include "persistence/save/ChangeableOnboardingData.h"
 #include "persistence/save/ISaveGame.h"
+#include "rendering/CharacterVFX.h"
 #include "run/IGameController.h"
 #include "run/IRun.h"
 #include "run/InRunStateNormal.h"
@@ -48,6 +51,7 @@ struct PresentedRun {
         ASSERT_TRUE(inNormal());
         auto* level = dynamic_cast<Run::Level::Level*>(controller->currentRun()->level());
         ASSERT_NE(level, nullptr);
+        this->level = level;
         runner = dynamic_cast<Run::Character::Character*>(level->character());
         ASSERT_NE(runner, nullptr);
     }
@@ -65,6 +69,7 @@ struct PresentedRun {
     Engine::ScriptedInputSource keys{100.0f};
     std::unique_ptr<Engine::InputSystem> input;
     std::shared_ptr<Run::IGameController> controller;
+    Run::Level::Level* level = nullptr;
     Run::Character::Character* runner = nullptr;
 };
 
@@ -108,6 +113,22 @@ TEST(RunnerPresentationStartup, TheRunnersSoundsComeFromContentAndPlayOnItsMoves
     EXPECT_FALSE(audio->InstanceFor(audio->_doubleJumpDefinition)->isPlaying());
     run.Press(Engine::KeyCode::LeftArrow);
     EXPECT_TRUE(audio->InstanceFor(audio->_sideStepDefinition)->isPlaying());
+}
+
+// The runner's effects reach the camera host: the first danger (the
+// guard's chase after a quick start) shakes nothing, a death shakes with
+// the runner's death parameters.
+TEST(RunnerPresentationStartup, TheRunnersEffectsShakeTheRunCamera) {
+    PresentedRun run("runner-camera");
+    ASSERT_NO_FATAL_FAILURE(run.Start());
+    auto* camera = Engine::SceneObject::FindObjectOfType<App::States::CameraMachineBehaviour>(true);
+    ASSERT_NE(camera, nullptr);
+    ASSERT_NE(run.runner->sceneObject()->GetComponent<Rendering::CharacterVFX>(), nullptr);
+    for (int frame = 0; frame < 300 && !run.runner->isCharacterDangerState(); ++frame) run.game.Step();
+    ASSERT_TRUE(run.runner->isCharacterDangerState());
+    EXPECT_FALSE(camera->IsAnyShaking());
+    run.level->runner().Kill(Run::Character::CollisionType::Default);
+    EXPECT_TRUE(camera->IsAnyShaking());
 }
 
 } // namespace

@@ -54,6 +54,7 @@
 #include "persistence/save/ChangeableOnboardingData.h"
 #include "persistence/save/ChangeableUserData.h"
 #include "persistence/save/ISaveGame.h"
+#include "rendering/CharacterVFX.h"
 #include "persistence/save/ResumeRunSaveData.h"
 #include "run/level/NewAreaTrigger.h"
 #include "ui/core/RichTextLinkOpener.h"
@@ -93,6 +94,7 @@ inline void ResetProcessState() {
     Engine::PlayerPrefs::ResetForTests();
     Engine::Time::Reset();
     App::States::CameraMachineBehaviour::ResetTypeForTests();
+    Rendering::CharacterVFX::ResetTypeForTests();
     App::Device::FrameTimingReporter::ResetForTests();
     // Loading installs the localised texts of these.
     Localization::Locale::ResetForTests();

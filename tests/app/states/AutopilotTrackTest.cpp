@@ -67,7 +67,7 @@ protected:
                                                              [this] { return &gameTime; },
                                                              [this] { return &powerups; },
                                                              {},
-                                                             {}});
+                                                             {}, {}});
         GenericGenerationStack::Services services;
         services.gameSpeedProvider = &speed;
         services.gameData = gameData.get();

@@ -252,7 +252,7 @@ TEST_F(CharacterTest, InitNeedsTheTriggerAndThePowerupHandler) {
     runnerTemplate = MakeTemplate();
     Character::InitializeType({[this] { return &gameData; }, [this] { return &input; }, [this] { return &gameTime; },
                                [] { return static_cast<Vellgate::Interactables::PowerupHandler*>(nullptr); }, {},
-                               {}});
+                               {}, {}});
     EXPECT_THROW(Spawn({0, 0, 0}), Engine::InvalidOperationError);
 }
 

@@ -101,6 +101,8 @@ TEST_F(DroneRideTest, TheRunnersAnimationDrivesTheAnimatorTheDroneNames) {
 
 TEST_F(DroneRideTest, ContactsAreIgnoredInTheTransitionsAndCountedOnTheDroneLane) {
     Character* c = Make();
+    int collisions = 0;
+    Engine::Subscription collided = ride->collision().Subscribe([&] { ++collisions; });
     c->PrepareDroneRide(DroneType::Standard);
     ride->Start(PowerupOrigin::Pickup);
     EXPECT_TRUE(model->activeSelf()) << "the drone shows when the ride starts";
@@ -123,6 +125,7 @@ TEST_F(DroneRideTest, ContactsAreIgnoredInTheTransitionsAndCountedOnTheDroneLane
     c->OnTriggerEnter(*Obstacle());
     EXPECT_EQ(contacts, 1);
     EXPECT_EQ(ride->obstacleHits(), 1);
+    EXPECT_EQ(collisions, 1) << "only the counted contact";
 
     shield->Start(PowerupOrigin::Pickup);
     c->OnTriggerEnter(*Obstacle());
@@ -133,11 +136,16 @@ TEST_F(DroneRideTest, ContactsAreIgnoredInTheTransitionsAndCountedOnTheDroneLane
 
 TEST_F(DroneRideTest, ASwipeDownInTheDescentEndsItAndRollsAtTheLanding) {
     Character* c = Make();
+    int descents = 0;
+    Engine::Subscription descent = ride->downTransitionStarted().Subscribe([&] { ++descents; });
     c->PrepareDroneRide(DroneType::Standard);
     ride->Start(PowerupOrigin::Pickup);
-    for (int i = 0; i < 200 && !ride->descending(); ++i)
+    for (int i = 0; i < 200 && !ride->descending(); ++i) {
+        EXPECT_EQ(descents, 0);
         Step();
+    }
     ASSERT_TRUE(ride->descending());
+    EXPECT_EQ(descents, 1) << "raised as the descent begins";
     EXPECT_EQ(c->sceneObject()->layer(), IgnoreLayer) << "collisions off while descending";
     c->OnTriggerEnter(*Obstacle());
     EXPECT_EQ(contacts, 0);

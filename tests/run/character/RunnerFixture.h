@@ -103,7 +103,7 @@ protected:
         Vellgate::Run::Character::Character::InitializeType({[this] { return &gameData; }, [this] { return &input; },
                                                              [this] { return &gameTime; },
                                                              [this] { return boundPowerups; }, {},
-                                                             [this] { return &analytics; }, [this] { return flash; }});
+                                                             [this] { return &analytics; }, [this] { return flash; }, {}});
 
         floor = Engine::SceneObject::Create("Floor");
         floor->transform()->setPosition({0, -0.5f, 0});

@@ -280,7 +280,7 @@ TEST_F(LevelTest, TheShippedRunnerRunsTheTrack) {
     EXPECT_EQ(shippedData->worldResetDistance(), 1000.0f);
     Vellgate::Run::Character::Character::InitializeType({[=] { return shippedGameData.get(); },
                                                          [this] { return &input; }, [this] { return &gameTime; },
-                                                         [this] { return &powerups; }, {}, {}});
+                                                         [this] { return &powerups; }, {}, {}, {}});
 
     Lay({50, 50});
     Level shipped(*shippedData, generator(), speed, &powerups, nullptr, nullptr, shippedGameData.get(), &gameTime,

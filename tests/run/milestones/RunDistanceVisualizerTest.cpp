@@ -5,8 +5,7 @@
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
-#include "level/IMilestoneManager.h"
-#include "persistence/save/MilestoneCollection.h"
+#include "FakeMilestoneManager.h"
 
 #include <gtest/gtest.h>
 
@@ -16,24 +15,7 @@ namespace {
 
 using Vellgate::Level::RunDistanceVisualizer;
 
-class NextMilestone : public Vellgate::Level::IMilestoneManager {
-public:
-    Engine::EventView<const Vellgate::Level::MilestoneReachedEventArgs&> milestoneReached() override {
-        return _reached.view();
-    }
-    void PrepareRun(Vellgate::Run::IRun&) override {}
-    void EndRun() override {}
-    Vellgate::Persistence::Save::MilestoneCollection GetCurrentSaveData() const override { return {}; }
-    bool ShouldSpawnMilestoneChunkAt(float, float) const override { return false; }
-    float GetMaxChunkLengthBeforeMilestone(float) const override { return 0.0f; }
-    float GetDistanceToMilestoneFrom(float) const override { return 0.0f; }
-    Vellgate::Level::MilestoneReward GetLootForNextMilestoneAfter(float) override { return {}; }
-    int GetNextMilestonePosition() override { return next; }
-    int next = 250;
-
-private:
-    Engine::Event<const Vellgate::Level::MilestoneReachedEventArgs&> _reached;
-};
+using NextMilestone = TestSupport::FakeMilestoneManager;
 
 TEST(RunDistanceVisualizerTest, ShowsTheNextMilestoneWheneverEnabled) {
     Engine::Runtime runtime;
