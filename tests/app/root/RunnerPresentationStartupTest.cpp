@@ -1,7 +1,7 @@
 // The runner's presentation in a run started through the real composition
 // root: the runner template's sounds are made from content and play on the
-// runner's moves (headless, as the instances' recorded state), and its
-// effects shake the run camera.
+// runner's moves (headless, as the instances' recorded state), and it
+// reaches the camera host.
 
 #include <gtest/gtest.h>
 
@@ -11,12 +11,11 @@
 #include "app/audio/IAudioInstance.h"
 #include "app/states/AppRunState.h"
 #include "app/states/CameraMachineBehaviour.h"
+#include "engine/base/VectorUtil.h"
 #include "engine/input/InputSystem.h"
 #include "engine/input/ScriptedInputSource.h"
-#include "level/generation/TutorialData.h"
-#include "level/generation/TutorialProvider.h"
-#include "persistence/save/ChangeableOnboardingData.h"
-#include "persistence/save/ISaveGame.h"
+#include "engine/scene/Transform.h"
+#include "rendering/CharacterAnimation.h"
 #include "rendering/CharacterVFX.h"
 #include "run/IGameController.h"
 #include "run/IRun.h"
@@ -24,6 +23,7 @@
 #include "run/character/Character.h"
 #include "run/level/Level.h"
 
+#include <algorithm>
 #include <memory>
 #include <vector>
 
@@ -115,20 +115,23 @@ TEST(RunnerPresentationStartup, TheRunnersSoundsComeFromContentAndPlayOnItsMoves
     EXPECT_TRUE(audio->InstanceFor(audio->_sideStepDefinition)->isPlaying());
 }
 
-// The runner's effects reach the camera host: the first danger (the
-// guard's chase after a quick start) shakes nothing, a death shakes with
-// the runner's death parameters.
-TEST(RunnerPresentationStartup, TheRunnersEffectsShakeTheRunCamera) {
+// The runner reaches the camera host (its effects' ICharacterCamera): a
+// death by a moving obstacle throws the model to the camera's target.
+TEST(RunnerPresentationStartup, AMovingObstacleThrowsTheModelToTheCameraHostsTarget) {
     PresentedRun run("runner-camera");
     ASSERT_NO_FATAL_FAILURE(run.Start());
     auto* camera = Engine::SceneObject::FindObjectOfType<App::States::CameraMachineBehaviour>(true);
     ASSERT_NE(camera, nullptr);
     ASSERT_NE(run.runner->sceneObject()->GetComponent<Rendering::CharacterVFX>(), nullptr);
-    for (int frame = 0; frame < 300 && !run.runner->isCharacterDangerState(); ++frame) run.game.Step();
-    ASSERT_TRUE(run.runner->isCharacterDangerState());
-    EXPECT_FALSE(camera->IsAnyShaking());
-    run.level->runner().Kill(Run::Character::CollisionType::Default);
-    EXPECT_TRUE(camera->IsAnyShaking());
+    Engine::Transform* target = run.game.runtime->scenes().CreateObject("ThrowTarget")->transform();
+    target->setPosition(run.runner->transform()->position() + Engine::Vector3{0.0f, 4.0f, -6.0f});
+    camera->setThrowObjectToCameraTarget(target);
+    EXPECT_EQ(run.runner->cameraThrowTarget(), target);
+    run.level->runner().Kill(Run::Character::CollisionType::Moving);
+    run.game.Step(30);
+    Engine::SceneObject* model = run.runner->characterAnimation()->characterModel();
+    ASSERT_NE(model, nullptr);
+    EXPECT_LT(Engine::Distance(model->transform()->position(), target->position()), 0.5f);
 }
 
 } // namespace
