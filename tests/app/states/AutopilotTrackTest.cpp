@@ -11,8 +11,8 @@
 // one unit of run distance a jump.
 #include "../../run/character/RunnerFixture.h"
 #include "../../run/level/NoRun.h"
+#include "app/root/GameTypes.h"
 #include "app/states/AutopilotSteering.h"
-#include "run/RunContentTypes.h"
 #include "core/app/RoutineUtil.h"
 #include "core/pools/PoolFactory.h"
 #include "engine/assets/AssetDatabase.h"
@@ -58,7 +58,7 @@ protected:
         database = std::make_unique<Engine::AssetDatabase>("content");
         world->SetCollisionMatrix(database->projectSettings());
         Engine::TypeRegistry& types = Engine::TypeRegistry::Default();
-        Vellgate::Run::RegisterRunContent(types, database->components());
+        Vellgate::App::Root::RegisterGameTypes(types, database->components());
         data = database->Load<Vellgate::Run::Level::LevelData>("Run/LevelData");
         gameData = database->Load<Vellgate::Run::Level::GameData>("Run/GameData");
         gameData->InitData();

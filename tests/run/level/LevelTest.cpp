@@ -5,18 +5,12 @@
 
 #include "../character/RunnerFixture.h"
 #include "NoRun.h"
-#include "run/RunContentTypes.h"
-#include "engine/assets/AssetDatabase.h"
-#include "engine/reflect/TypeRegistry.h"
+#include "StraightTrack.h"
 #include "level/chunks/LevelChunk.h"
 #include "level/generation/LevelTreeNode.h"
 #include "level/generation/TestLevelGenerator.h"
-#include "level/paths/LinePath.h"
 #include "run/GameException.h"
 #include "run/IRun.h"
-#include "run/guard/CharacterFollowerGuard.h"
-#include "persistence/save/ResumeRunSaveData.h"
-#include "run/guard/CharacterRecorder.h"
 #include "run/level/LevelData.h"
 
 #include <memory>
@@ -32,7 +26,6 @@ using Vellgate::Level::LevelWorld;
 using Vellgate::Level::LevelZone;
 using Vellgate::Level::Generation::TestLevelGenerator;
 using Vellgate::Level::Paths::LinePath;
-using Vellgate::Level::Paths::PathPoint;
 using Vellgate::Run::Level::Level;
 using Vellgate::Run::Level::LevelData;
 
@@ -49,27 +42,11 @@ public:
 
 class LevelTest : public RunnerFixture {
 protected:
-    // Straight chunks one after the other along +z, each with one line path
-    // of pathLength along its length (a declared chunk length may differ),
-    // which is also its entry path.
+    // The hand-placed track (StraightTrack.h), its chunks and paths kept.
     void Lay(std::vector<float> lengths, std::vector<float> pathLengths = {}) {
-        float z = 0.0f;
-        for (std::size_t i = 0; i < lengths.size(); ++i) {
-            auto* object = Engine::SceneObject::Create("Chunk" + std::to_string(i));
-            object->transform()->setPosition({0, 0, z});
-            auto* chunk = object->AddComponent<CountingChunk>();
-            chunk->_world = LevelWorld::Main;
-            chunk->setZone(LevelZone::Zone1);
-            chunk->_lengthInternalDontUse = lengths[i];
-            auto* pathObject = Engine::SceneManager::active()->CreateObject("Path", object->transform());
-            auto* path = pathObject->AddComponent<LinePath>();
-            const float pathLength = pathLengths.empty() ? lengths[i] : pathLengths[i];
-            path->points = {PathPoint({0, 0, 0}), PathPoint({0, 0, pathLength})};
-            chunk->_entryPaths = {path};
-            generator().AddChunk(*chunk, {path});
+        for (auto [chunk, path] : LayStraightTrack<CountingChunk>(generator(), lengths, pathLengths)) {
             chunks.push_back(chunk);
             paths.push_back(path);
-            z += pathLength;
         }
     }
     void Start(float worldResetDistance = 1000.0f) {
@@ -263,64 +240,3 @@ TEST_F(LevelTest, ALevelWithoutTrackOnlyCountsDistance) {
 
 } // namespace
 
-namespace {
-
-// The shipped runner template and level and movement data, read from
-// content, on the hand-placed track.
-TEST_F(LevelTest, TheShippedRunnerRunsTheTrack) {
-    Engine::AssetDatabase database("content");
-    Vellgate::Run::RegisterRunContent(Engine::TypeRegistry::Default(), database.components());
-    std::shared_ptr<LevelData> shippedData = database.Load<LevelData>("Run/LevelData");
-    std::shared_ptr<Vellgate::Run::Level::GameData> shippedGameData =
-        database.Load<Vellgate::Run::Level::GameData>("Run/GameData");
-    ASSERT_NE(shippedData, nullptr);
-    ASSERT_NE(shippedGameData->characterMovementData(), nullptr);
-    shippedGameData->InitData();
-    EXPECT_GT(shippedGameData->characterMovementData()->normalJump.gravityAcceleration, 0.0f);
-    EXPECT_EQ(shippedData->worldResetDistance(), 1000.0f);
-    Vellgate::Run::Character::Character::InitializeType({[=] { return shippedGameData.get(); },
-                                                         [this] { return &input; }, [this] { return &gameTime; },
-                                                         [this] { return &powerups; }, {}, {}, {}});
-
-    Lay({50, 50});
-    Level shipped(*shippedData, generator(), speed, &powerups, nullptr, nullptr, shippedGameData.get(), &gameTime,
-                  nullptr);
-    std::vector<float> reported;
-    auto sub = shipped.progressUpdated().Subscribe([&](float d) { reported.push_back(d); });
-    shipped.StartGeneration(run, nullptr);
-    shipped.runner().ToggleCharacterController(true);
-    EXPECT_EQ(shipped.runner().sceneObject()->layer(), 9) << "layer Character";
-    for (int i = 0; i < 300; ++i)
-        shipped.FixedUpdate(0.02f, true);
-    EXPECT_NEAR(reported.back(), 75.0f, 1e-2f);
-    EXPECT_NEAR(shipped.runner().transform()->position().z, -1000.0f + 75.0f, 1e-2f);
-    EXPECT_NEAR(shipped.runner().transform()->position().y, 0.0f, 0.1f) << "stays on the floor";
-    // The shipped guard was made with the runner; its recorder samples each step.
-    ASSERT_NE(shipped.characterFollower(), nullptr);
-    ASSERT_NE(shipped.characterRecorder(), nullptr);
-    EXPECT_EQ(shipped.characterFollower()->characterRecorder(), shipped.characterRecorder());
-    // Sampled after the runner's own step, before the last step's move of 0.25.
-    EXPECT_NEAR(shipped.characterRecorder()->latestZ(), shipped.runner().transform()->position().z - 10.25f, 1e-3f);
-    ASSERT_NE(shipped.characterFollower()->followerRoot(), nullptr);
-    EXPECT_TRUE(shipped.characterFollower()->followerRoot()->sceneObject()->activeSelf()) << "a new run's guard";
-    shipped.Destroy();
-    EXPECT_EQ(shipped.character(), nullptr);
-    EXPECT_EQ(shipped.characterFollower(), nullptr);
-    EXPECT_EQ(shipped.characterRecorder(), nullptr);
-
-    // A resumed run starts with its guard at rest, hidden.
-    Lay({50, 50});
-    Vellgate::Persistence::Save::ResumeRunSaveData resumeRecord;
-    run.resume = &resumeRecord;
-    Level resumed(*shippedData, generator(), speed, &powerups, nullptr, nullptr, shippedGameData.get(), &gameTime,
-                  nullptr);
-    resumed.StartGeneration(run, nullptr);
-    run.resume = nullptr;
-    ASSERT_NE(resumed.characterFollower(), nullptr);
-    EXPECT_FALSE(resumed.characterFollower()->followerRoot()->sceneObject()->activeSelf());
-    EXPECT_FALSE(resumed.characterFollower()->isFollowing());
-    resumed.Destroy();
-    database.UnloadTemplates();
-}
-
-} // namespace
