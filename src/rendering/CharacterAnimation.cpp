@@ -137,7 +137,6 @@ void CharacterAnimation::Init(IPresentedRunner* runner, Engine::SceneObject* cha
     _characterModel = characterModel;
     SubscribeEvents();
 
-    _animationEvents.Unsubscribe();
     _animatorOverride.reset();
     _slowFallAnimationOverrides.clear();
     _characterAnimator = nullptr;
@@ -159,10 +158,6 @@ void CharacterAnimation::Init(IPresentedRunner* runner, Engine::SceneObject* cha
         std::make_shared<Engine::AnimatorOverrideController>(_characterAnimator->runtimeAnimatorController());
     _characterAnimator->setOverrideController(_animatorOverride);
     _characterAnimator->setSpeed(_speed);
-    _animationEvents =
-        _characterAnimator->animationEvent().Subscribe([this](const Engine::AnimatorController::Event& e) {
-            if (e.functionName == IntroSequenceAnimationEndedEvent) IntroSequenceAnimationEnded();
-        });
     VerifyAllStateNames();
     VerifyAllDefaultAnimationClipNames();
     VerifyAllParameterNames();
@@ -227,7 +222,6 @@ void CharacterAnimation::UnsubscribeEvents() {
 void CharacterAnimation::OnDestroy() {
     UnsubscribeEvents();
     StopLookBack();
-    _animationEvents.Unsubscribe();
 }
 
 void CharacterAnimation::VerifyAllStateNames() {

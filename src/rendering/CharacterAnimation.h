@@ -9,8 +9,9 @@
 // It keeps what it was asked to play (played()) for the intro's recording
 // and for diagnostics.
 //
-// Events: OnCharacterIntroSequenceAnimationEnded() when the animator's
-// intro clip raises its event "IntroSequenceAnimationEnded", or, without an
+// Events: OnCharacterIntroSequenceAnimationEnded() when the model's intro
+// clip raises its event "IntroSequenceAnimationEnded" (handed on by the
+// model's CharacterAnimationEventReceiver), or, without an
 // animator, introSequenceLength scaled seconds after StartIntroSequence (a
 // skipped intro raises nothing); OnDroneRideStarted() / OnDroneRideEnded()
 // as the ride's powerup starts or stops; OnDeathAnimationCompleted() once
@@ -238,7 +239,6 @@ private:
     IPresentedTrack* _level = nullptr;
     std::shared_ptr<Engine::AnimatorOverrideController> _animatorOverride;
     std::vector<Engine::Subscription> _subscriptions;
-    Engine::Subscription _animationEvents;
     Engine::SceneObject* _characterModel = nullptr;
     bool _subscribedToEvents = false;
     bool _currentIsGroundedAnimationState = true;

@@ -1,6 +1,7 @@
 #include "rendering/CoinExplosionVFX.h"
 
 #include "engine/vfx/ParticleSystem.h"
+#include "interactables/IObstacleSound.h"
 
 #include <cmath>
 
@@ -11,8 +12,39 @@ CoinExplosionVFX::CollectedAmount& CoinExplosionVFX::collectedAmount() {
     return provider;
 }
 
-void CoinExplosionVFX::InitializeType(CollectedAmount provider) { collectedAmount() = std::move(provider); }
-void CoinExplosionVFX::ResetTypeForTests() { collectedAmount() = nullptr; }
+CoinExplosionVFX::SoundMaker& CoinExplosionVFX::soundMaker() {
+    static SoundMaker maker;
+    return maker;
+}
+
+void CoinExplosionVFX::InitializeType(CollectedAmount provider, SoundMaker sounds) {
+    collectedAmount() = std::move(provider);
+    soundMaker() = std::move(sounds);
+}
+
+void CoinExplosionVFX::ResetTypeForTests() {
+    collectedAmount() = nullptr;
+    soundMaker() = nullptr;
+}
+
+CoinExplosionVFX::CoinExplosionVFX(const CoinExplosionVFX& other)
+    : VFX(other), _coinSpawnFactor(other._coinSpawnFactor), _particleSystem(other._particleSystem),
+      _coinParameters(other._coinParameters), _coinExplosionAudioDefinition(other._coinExplosionAudioDefinition) {}
+
+CoinExplosionVFX::~CoinExplosionVFX() = default;
+
+void CoinExplosionVFX::Awake() {
+    if (_coinExplosionAudioInstance || _coinExplosionAudioDefinition.empty() || !soundMaker()) return;
+    _coinExplosionAudioInstance = soundMaker()(_coinExplosionAudioDefinition, transform());
+}
+
+void CoinExplosionVFX::OnDestroy() {
+    if (_coinExplosionAudioInstance) {
+        _coinExplosionAudioInstance->Release();
+        _coinExplosionAudioInstance.reset();
+    }
+    VFX::OnDestroy();
+}
 
 bool CoinExplosionVFX::isEffectActive() const { return _particleSystem && _particleSystem->isPlaying(); }
 
@@ -23,6 +55,7 @@ void CoinExplosionVFX::OnPlay() {
     _particleSystem->bursts.front().count =
         static_cast<int>(std::lround(_coinSpawnFactor * static_cast<float>(collected)));
     _particleSystem->Play();
+    if (_coinExplosionAudioInstance) _coinExplosionAudioInstance->Play();
 }
 
 void CoinExplosionVFX::OnStop() {

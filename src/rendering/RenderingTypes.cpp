@@ -4,6 +4,7 @@
 #include "engine/reflect/TypeBuilder.h"
 #include "rendering/AuxCameras.h"
 #include "rendering/CharacterAnimation.h"
+#include "rendering/CharacterAnimationEventReceiver.h"
 #include "rendering/CharacterModelVFX.h"
 #include "rendering/CharacterShaderPosition.h"
 #include "rendering/CharacterUIAnimation.h"
@@ -152,6 +153,7 @@ void RegisterRenderingComponents(Engine::ComponentFactory& components) {
     components.Register<ToggleHackBombsActiveFromAnimation>();
     components.Register<IntroPresentation>();
     components.Register<CameraSetup>();
+    components.Register<CharacterAnimationEventReceiver>();
 }
 
 } // namespace Vellgate::Rendering

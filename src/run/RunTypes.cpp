@@ -43,6 +43,7 @@
 #include "run/character/JumpData.h"
 #include "run/character/LeewayData.h"
 #include "run/guard/CharacterFollowerGuard.h"
+#include "run/guard/GuardAnimationEventReceiver.h"
 #include "run/input/InputHandler.h"
 #include "run/level/GameData.h"
 #include "run/level/GameSpeedTypes.h"
@@ -151,6 +152,7 @@ void RegisterRunComponents(Engine::ComponentFactory& components) {
     RegisterCurrencyPickupComponents(components);
     // The runner's effects name the camera's shake parameters.
     components.Register<Rendering::CharacterVFX>();
+    components.Register<Guard::GuardAnimationEventReceiver>();
 }
 
 } // namespace Vellgate::Run

@@ -25,6 +25,7 @@
 #include "rendering/CharacterModelVFX.h"
 #include "rendering/CharacterShaderPosition.h"
 #include "rendering/CoinExplosionVFX.h"
+#include "interactables/IObstacleSound.h"
 #include "rendering/GibVFX.h"
 #include "rendering/ICharacterCamera.h"
 #include "rendering/MatcapBlender.h"
@@ -278,6 +279,58 @@ TEST(CoinExplosionVFXTest, AHundredCoinsBurstTwentyParticles) {
     EXPECT_TRUE(explosion->isPlaying());
     explosion->Stop();
     EXPECT_FALSE(explosion->isPlaying());
+    CoinExplosionVFX::ResetTypeForTests();
+}
+
+// The explosion's sound is made once it wakes, from its definition's name,
+// follows the effect, plays with each burst and is given back with it.
+TEST(CoinExplosionVFXTest, ItsSoundIsMadeOnWakingPlayedWithTheBurstAndGivenBack) {
+    struct Sound final : Vellgate::Interactables::IObstacleSound {
+        explicit Sound(std::vector<std::string>* calls) : calls(calls) {}
+        bool isPlaying() const override { return false; }
+        void Play() override { calls->push_back("play"); }
+        void Stop() override { calls->push_back("stop"); }
+        void SetVolume(float) override {}
+        void Release() override { calls->push_back("release"); }
+        std::vector<std::string>* calls;
+    };
+    std::vector<std::string> calls;
+    std::vector<std::pair<std::string, Engine::Transform*>> made;
+    auto maker = [&](const std::string& name, Engine::Transform* follow) -> std::unique_ptr<Vellgate::Interactables::IObstacleSound> {
+        made.emplace_back(name, follow);
+        if (name != "Character/CoinExplosion") return nullptr; // unknown: the maker logs it
+        return std::make_unique<Sound>(&calls);
+    };
+    CoinExplosionVFX::InitializeType([](Vellgate::Economy::CurrencyParameters*) { return 10; }, maker);
+    Engine::Runtime runtime;
+    for (const std::string& definition : {std::string("Character/CoinExplosion"), std::string("Missing"), std::string()}) {
+        SCOPED_TRACE(definition);
+        calls.clear();
+        made.clear();
+        Engine::SceneObject* o = Engine::SceneObject::Create("Explosion");
+        o->SetActive(false);
+        auto* particles = o->AddComponent<Engine::ParticleSystem>();
+        auto* explosion = o->AddComponent<CoinExplosionVFX>();
+        explosion->_particleSystem = particles;
+        explosion->_coinExplosionAudioDefinition = definition;
+        EXPECT_TRUE(made.empty()) << "not before it wakes";
+        o->SetActive(true);
+        const bool known = definition == "Character/CoinExplosion";
+        ASSERT_EQ(made.size(), definition.empty() ? 0u : 1u);
+        if (!made.empty()) {
+            EXPECT_EQ(made[0].second, o->transform());
+        }
+        EXPECT_EQ(explosion->coinExplosionAudioInstance() != nullptr, known);
+        explosion->Play(0.0f);
+        explosion->Stop();
+        explosion->Play(0.0f);
+        EXPECT_EQ(particles->bursts.front().count, 2);
+        Engine::Object::Destroy(o);
+        runtime.RunFrames(1);
+        const std::vector<std::string> expected = known ? std::vector<std::string>{"play", "play", "release"}
+                                                        : std::vector<std::string>{};
+        EXPECT_EQ(calls, expected);
+    }
     CoinExplosionVFX::ResetTypeForTests();
 }
 

@@ -14,6 +14,7 @@
 #include "engine/runtime/Runtime.h"
 #include "engine/scene/SceneObject.h"
 #include "rendering/CharacterAnimation.h"
+#include "rendering/CharacterAnimationEventReceiver.h"
 #include "rendering/CharacterUIAnimation.h"
 #include "rendering/IPresentedTrack.h"
 
@@ -74,11 +75,14 @@ protected:
 TEST_F(ContentAnimatorsTest, TheRunnersAndTheDronesControllersPassTheChecksAndTheIntroEndsOnItsClip) {
     RenderingTest::PresentedRunner runner;
     Track track;
-    Engine::SceneObject* model = Engine::SceneObject::Create("Model");
+    auto* animation = Engine::SceneObject::Create("Runner")->AddComponent<CharacterAnimation>();
+    // The model under the runner, its clips' events reaching the runner's
+    // animation through the model's receiver.
+    Engine::SceneObject* model = Engine::SceneObject::Create("Model", animation->transform());
     AnimatorOf(model, "Run/Character/RunnerAnimator");
+    model->AddComponent<Vellgate::Rendering::CharacterAnimationEventReceiver>();
     runner.drone = AnimatorOf(Engine::SceneObject::Create("Drone"), "Run/Character/DroneAnimator");
     runner.droneShown = true;
-    auto* animation = Engine::SceneObject::Create("Runner")->AddComponent<CharacterAnimation>();
     animation->Init(&runner, model, &track);
     EXPECT_EQ(messages, std::vector<std::string>{});
 

@@ -178,7 +178,8 @@ void WireRunnerParts(Resolver& r, const std::shared_ptr<Run::Level::IGameTime>& 
     Rendering::DistancePlayVFX::InitializeType(
         [](Run::Character::ICharacter* character) { return character ? character->transform() : nullptr; });
     // The menu characters' speed easing follows the game time scale; the
-    // coin explosion sizes its burst by the current run's coins.
+    // coin explosion sizes its burst by the current run's coins and makes
+    // its sound as the obstacles make theirs.
     Rendering::CharacterUIAnimation::InitializeType([time = Weakly(gameTime)] {
         Run::Level::IGameTime* t = time();
         return t ? t->GetTimeScale() : 1.0f;
@@ -195,7 +196,8 @@ void WireRunnerParts(Resolver& r, const std::shared_ptr<Run::Level::IGameTime>& 
                 Run::Run* run = provider ? provider->GetCurrentRun() : nullptr;
                 Run::IRunData* data = run ? run->runData() : nullptr;
                 return data && coin ? data->GetEventVariableForCurrency(*coin).value() : 0;
-            });
+            },
+            &Audio::ObstacleAudioInstance::Create);
     // The runner's effects celebrate each milestone (with the coin-bag
     // sparkle when the reward is a coin bag) and the hack-ball pickups.
     Rendering::CharacterVFX::InitializeType(

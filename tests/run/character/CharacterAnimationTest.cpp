@@ -10,6 +10,7 @@
 #include "engine/runtime/Runtime.h"
 #include "engine/scene/SceneObject.h"
 #include "rendering/CharacterAnimation.h"
+#include "rendering/CharacterAnimationEventReceiver.h"
 
 #include <gtest/gtest.h>
 
@@ -56,7 +57,8 @@ protected:
         runtime = std::make_unique<Engine::Runtime>();
         system = std::make_unique<Engine::AnimationSystem>(&runtime->loop());
         animation = Engine::SceneObject::Create("Runner")->AddComponent<CharacterAnimation>();
-        model = Engine::SceneObject::Create("Model");
+        // The model is made under the runner, as the runner makes it.
+        model = Engine::SceneObject::Create("Model", animation->transform());
         ended = animation->OnCharacterIntroSequenceAnimationEnded().Subscribe([this] { ++endings; });
     }
     void TearDown() override {
@@ -67,6 +69,7 @@ protected:
     Engine::Animator* WithAnimator() {
         auto* animator = model->AddComponent<Engine::Animator>();
         animator->setRuntimeAnimatorController(RunnerController());
+        model->AddComponent<Vellgate::Rendering::CharacterAnimationEventReceiver>();
         animation->Init(nullptr, model, nullptr);
         return animator;
     }

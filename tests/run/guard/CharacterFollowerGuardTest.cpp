@@ -1,6 +1,7 @@
 #include "../FakeLevel.h"
 #include "../FakeServices.h"
 #include "core/logging/Log.h"
+#include "engine/animation/AnimationSystem.h"
 #include "engine/animation/Animator.h"
 #include "engine/animation/AnimatorOverrideController.h"
 #include "engine/base/Random.h"
@@ -12,6 +13,7 @@
 #include "engine/scene/Transform.h"
 #include "run/guard/CharacterFollowerGuard.h"
 #include "run/guard/CharacterRecorder.h"
+#include "run/guard/GuardAnimationEventReceiver.h"
 #include "run/level/GameData.h"
 
 #include <gtest/gtest.h>
@@ -338,6 +340,28 @@ TEST_F(GuardTest, InitLogsAMissingAnimatorOrController) {
     EXPECT_EQ(logged[3], "Animation verification could not find a parameter with hash " +
                              std::to_string(AnimatorController::StringToHash("IntroSequence")) +
                              ", in the referenced animator. Did the animators parameter name change?");
+}
+
+// The guard's clip shows its rope for 1 and hides it for any other value,
+// through the receiver beside the clip's animator.
+TEST_F(GuardTest, TheRopeFollowsTheClipsEvents) {
+    Engine::AnimationSystem system(&runtime->loop());
+    auto c = std::make_shared<AnimatorController>();
+    c->clips = {std::make_shared<AnimatorController::Clip>(AnimatorController::Clip{
+        "catch", 1.0f, false,
+        {{0.1f, "ToggleGuardRopeActive", 0.0f, 0, ""}, {0.3f, "ToggleGuardRopeActive", 0.0f, 1, ""},
+         {0.5f, "ToggleGuardRopeActive", 0.0f, 2, ""}}})};
+    c->states = {{"Catch", "catch", 1.0f, {}}};
+    Engine::SceneObject* clipObject = Engine::SceneObject::Create("GuardClip", guard->transform());
+    clipObject->SetActive(false);
+    clipObject->AddComponent<Engine::Animator>()->setRuntimeAnimatorController(c);
+    clipObject->AddComponent<Vellgate::Run::Guard::GuardAnimationEventReceiver>()->_characterFollowerGuard = guard;
+    clipObject->SetActive(true);
+    guard->_ropeModel->SetActive(true);
+    for (const bool shown : {false, true, false}) {
+        runtime->RunFrames(12);
+        EXPECT_EQ(guard->_ropeModel->activeSelf(), shown);
+    }
 }
 
 } // namespace
