@@ -2,6 +2,7 @@
 
 #include "core/logging/Log.h"
 #include "engine/reflect/TypeBuilder.h"
+#include "engine/scene/CloneMap.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
 #include "rendering/CharacterTrail.h"
@@ -35,6 +36,23 @@ void CharacterModelVFX::Reflect(Engine::TypeBuilder<CharacterModelVFX>& t) {
         .Field("_aroundHeadStarsTransform", &CharacterModelVFX::_aroundHeadStarsTransform)
         .Field("_fallUnderStarsTransform", &CharacterModelVFX::_fallUnderStarsTransform)
         .Field("_magnetTransform", &CharacterModelVFX::_magnetTransform);
+}
+
+void CharacterModelVFX::OnCloned(const Engine::CloneMap& map) {
+    for (VFX** effect : {&_characterMagnetModel, &_powerGloveEffect, &_powerGloveExpiringEffect, &_slowFallWingSuitModel,
+                         &_doubleJumpBootsEffect, &_doubleJumpBootsGlowEffect, &_slowFallWingSuitTrailEffect,
+                         &_dangerEffect, &_cocoonModelEffect, &_whirlWindEffect})
+        *effect = map.Map(*effect);
+    for (VFX*& bomb : _hackBombs)
+        bomb = map.Map(bomb);
+    _doubleJumpTimer = map.Map(_doubleJumpTimer);
+    _magnetTimer = map.Map(_magnetTimer);
+    _characterTrail = map.Map(_characterTrail);
+    _matcapBlender = map.Map(_matcapBlender);
+    _dazedStarsObject = map.Map(_dazedStarsObject);
+    _aroundHeadStarsTransform = map.Map(_aroundHeadStarsTransform);
+    _fallUnderStarsTransform = map.Map(_fallUnderStarsTransform);
+    _magnetTransform = map.Map(_magnetTransform);
 }
 
 Engine::Transform* CharacterModelVFX::magnetTransform() const {

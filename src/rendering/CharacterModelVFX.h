@@ -17,6 +17,7 @@
 #include <vector>
 
 namespace Engine {
+class CloneMap;
 class SceneObject;
 class Texture;
 class Transform;
@@ -92,6 +93,11 @@ public:
     bool cocoonModelActive() const { return _cocoonModelActive; }
 
     static const std::shared_ptr<Core::Logging::Log>& log();
+
+protected:
+    // A model made from a skin's template switches its own effects, never
+    // the template's.
+    void OnCloned(const Engine::CloneMap& map) override;
 
 private:
     int _hackBombsActive = 0;

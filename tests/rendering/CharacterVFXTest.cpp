@@ -23,6 +23,7 @@
 #include "interactables/SpeedSuitPowerup.h"
 #include "level/MilestoneReachedEventArgs.h"
 #include "rendering/CharacterModelVFX.h"
+#include "engine/scene/SceneManager.h"
 #include "rendering/CharacterShaderPosition.h"
 #include "rendering/CoinExplosionVFX.h"
 #include "interactables/IObstacleSound.h"
@@ -280,6 +281,35 @@ TEST(CoinExplosionVFXTest, AHundredCoinsBurstTwentyParticles) {
     explosion->Stop();
     EXPECT_FALSE(explosion->isPlaying());
     CoinExplosionVFX::ResetTypeForTests();
+}
+
+// A skin's model made from its template switches its own stars and
+// effects; the template stays as it was.
+TEST(CharacterModelVFXTest, AModelMadeFromItsTemplateSwitchesItsOwnParts) {
+    Engine::Runtime runtime;
+    Engine::SceneManager& scenes = *Engine::SceneManager::active();
+    Engine::SceneObject* original = scenes.CreateTemplate("Model");
+    auto* templateVFX = original->AddComponent<CharacterModelVFX>();
+    templateVFX->_dazedStarsObject = scenes.CreateObject("Stars", original->transform());
+    templateVFX->_dazedStarsObject->SetActive(false);
+    templateVFX->_aroundHeadStarsTransform = scenes.CreateObject("Head", original->transform())->transform();
+    templateVFX->_fallUnderStarsTransform = scenes.CreateObject("Under", original->transform())->transform();
+    templateVFX->_cocoonModelEffect =
+        scenes.CreateObject("Cocoon", original->transform())->AddComponent<ToggleSceneObjectVFX>();
+    templateVFX->_hackBombs = {scenes.CreateObject("Bomb", original->transform())->AddComponent<ToggleSceneObjectVFX>()};
+
+    auto* copy = scenes.Instantiate(*original)->GetComponent<CharacterModelVFX>();
+    ASSERT_NE(copy, nullptr);
+    Engine::Transform* root = copy->transform();
+    for (const Engine::Transform* part :
+         {copy->_dazedStarsObject->transform(), copy->_aroundHeadStarsTransform, copy->_fallUnderStarsTransform,
+          copy->_cocoonModelEffect->transform(), copy->_hackBombs.at(0)->transform()})
+        EXPECT_EQ(part->parent(), root);
+    copy->ToggleDazedStarsActive(true, StraightHigh);
+    EXPECT_EQ(copy->_dazedStarsObject->transform()->parent(), copy->_fallUnderStarsTransform);
+    EXPECT_TRUE(copy->_dazedStarsObject->activeSelf());
+    EXPECT_EQ(templateVFX->_dazedStarsObject->transform()->parent(), original->transform());
+    EXPECT_FALSE(templateVFX->_dazedStarsObject->activeSelf());
 }
 
 // The explosion's sound is made once it wakes, from its definition's name,
