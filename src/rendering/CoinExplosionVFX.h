@@ -13,6 +13,7 @@
 // sound maker and leaves the explosion silent; without a sound maker (tests,
 // tools) it is silent too.
 
+#include "interactables/IObstacleSound.h"
 #include "rendering/VFX.h"
 
 #include <functional>
@@ -26,10 +27,6 @@ class Transform;
 
 namespace Vellgate::Economy {
 class CurrencyParameters;
-}
-
-namespace Vellgate::Interactables {
-class IObstacleSound;
 }
 
 namespace Vellgate::Rendering {
