@@ -21,6 +21,7 @@
 #include "interactables/PowerupOrigin.h"
 #include "interactables/ShieldPowerup.h"
 #include "interactables/SpeedSuitPowerup.h"
+#include "interactables/SpeedSuitPowerupData.h"
 #include "level/MilestoneReachedEventArgs.h"
 #include "rendering/CharacterModelVFX.h"
 #include "engine/scene/SceneManager.h"
@@ -82,7 +83,12 @@ protected:
         Engine::Console::setEcho(false);
         runtime = std::make_unique<Engine::Runtime>();
         powerups.shield = RunTest::MakePowerup<I::ShieldPowerup>();
-        powerups.speedSuit = RunTest::MakePowerup<I::SpeedSuitPowerup>();
+        // Streaks a second into the suit, and one second back to normal.
+        suitData.delayBeforeSpeedStreaks = 1.0f;
+        suitData.durationToNormalityAfterPowerup = 1.0f;
+        powerups.speedSuit = std::make_shared<I::SpeedSuitPowerup>(
+            std::make_shared<Vellgate::Hideout::Upgrades::Upgrade>(std::vector<float>{10.0f}), nullptr, &suitData,
+            nullptr, nullptr);
         powerups.powerGloves = RunTest::MakePowerup<I::PowerGlovesPowerup>();
         powerups.droneRide = RunTest::MakePowerup<I::DroneRidePowerup>();
         handler = RunTest::HandlerInARun(powerups);
@@ -117,6 +123,7 @@ protected:
     MatcapBlender& matcap() { return *model->_matcapBlender; }
 
     std::unique_ptr<Engine::Runtime> runtime;
+    I::SpeedSuitPowerupData suitData;
     I::PowerupHandler::Powerups powerups;
     std::unique_ptr<I::PowerupHandler> handler;
     Runner runner;
@@ -191,7 +198,7 @@ TEST_F(CharacterVFXTest, TheTintFollowsSpeedSuitThenShieldThenAFlash) {
     powerups.speedSuit->Start(Origin::Pickup); // full speed outranks the shield
     EXPECT_EQ(matcap().texture(), SpeedSuitTexture);
     EXPECT_TRUE(matcap().pulsing());
-    powerups.speedSuit->StartSpeedingDown(); // slowing down hands back to the shield
+    powerups.speedSuit->OnUpdate(20.0f); // its time is up: slowing down hands back to the shield
     EXPECT_EQ(matcap().texture(), ShieldTexture);
     EXPECT_FALSE(matcap().pulsing());
     powerups.speedSuit->End();
@@ -208,6 +215,10 @@ public:
     void TryEnableCollisions() override {}
     void GoToNearestPath(std::int32_t, float) override {}
     float rideBaseHeight() const override { return 0.0f; }
+    float rideStartHeight() const override { return 0.0f; }
+    float rideForwardPosition() const override { return 0.0f; }
+    Engine::Transform* droneRidePickupAnchor() override { return nullptr; }
+    Vellgate::Run::Character::ICharacter* rideCharacter() override { return nullptr; }
     Engine::EventView<Engine::Collider&> droneRideObstacleHit() override { return hit.view(); }
     Engine::Event<Engine::Collider&> hit;
 };
@@ -227,9 +238,9 @@ TEST_F(CharacterVFXTest, TheSuitsTheRidesTheMilestonesAndTheHackBallsEventsReach
 
     powerups.speedSuit->Start(Origin::Pickup);
     EXPECT_FALSE(vfx->_speedStreaksVFX->isPlaying()) << "not before the suit enables its streaks";
-    powerups.speedSuit->EnableSpeedStreaks();
+    powerups.speedSuit->OnUpdate(1.5f);
     EXPECT_TRUE(vfx->_speedStreaksVFX->isPlaying());
-    powerups.speedSuit->StartSpeedingDown();
+    powerups.speedSuit->OnUpdate(20.0f);
     EXPECT_FALSE(vfx->_speedStreaksVFX->isPlaying());
 
     Rider rider;

@@ -312,7 +312,8 @@ TEST_F(CharacterAudioTest, TheSuitsSpeedDownTheRidesDescentAndHackBallsAreHeardB
 
     suit->Start(I::PowerupOrigin::Pickup);
     EXPECT_EQ(Calls("speedSuitLoop"), (std::vector<std::string>{"play"}));
-    suit->StartSpeedingDown();
+    for (int i = 0; i < 600 && !suit->isSpeedingDown(); ++i) handler->Update(0.1f);
+    ASSERT_TRUE(suit->isSpeedingDown());
     EXPECT_EQ(Calls("speedSuitLoop"), (std::vector<std::string>{"play", "stop"}));
     EXPECT_EQ(suit->state(), I::Powerup::State::Active) << "still active while it slows down";
 
