@@ -204,8 +204,10 @@ protected:
     }
     bool alarmPlaying() const { return sounds.last && sounds.last->playing; }
 
-    Engine::Runtime runtime;
+    // Outlives the runtime: the pole gives its sound back when the runtime's
+    // scene is torn down.
     SoundsOnly sounds;
+    Engine::Runtime runtime;
     SceneObject* runnerObject = nullptr;
     SceneObject* angry = nullptr;
     CameraPoleObstacle* pole = nullptr;
