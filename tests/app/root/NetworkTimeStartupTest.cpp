@@ -140,6 +140,10 @@ TEST_F(NetworkTimeStartupTest, ASilentResponderLeavesTheDeviceClockAfterTheBound
 
 TEST_F(NetworkTimeStartupTest, ARestartOnTheSameBootIsTrustedAtOnce) {
     StartupHarness game("network-time-restart");
+    // The game's clock runs on frames, so it falls behind the machine's by
+    // however much longer than their nominal time the frames took (many
+    // seconds under a sanitizer): that much is allowed on top of the 10 s.
+    const Engine::DateTime began = Engine::MachineClock().utcNow();
     Start(game, Day);
     ASSERT_GT(UntilMenu(game, 600), 0);
     ASSERT_TRUE(Service::Get<Online::ISynchronizedDateTimeProvider>()->isSynchronized());
@@ -154,7 +158,7 @@ TEST_F(NetworkTimeStartupTest, ARestartOnTheSameBootIsTrustedAtOnce) {
     EXPECT_LT(frames, 120) << "start-up waited for network time";
     auto clock = Service::Get<Online::ISynchronizedDateTimeProvider>();
     EXPECT_TRUE(clock->isSynchronized());
-    EXPECT_LT(SecondsOff(clock->utcNow()), 10.0);
+    EXPECT_LT(SecondsOff(clock->utcNow()), 10.0 + (Engine::MachineClock().utcNow() - began).totalSeconds());
 }
 
 // Energy runs on the trusted clock: a device clock moved a day ahead
