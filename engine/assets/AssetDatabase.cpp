@@ -273,16 +273,16 @@ SceneObject* AssetDatabase::BuildTemplate(const std::string& path) {
         reader.FailAt("missing \"root\"");
     }
     SceneObject* root = nullptr;
-    auto make = [&](const std::string& name, Transform* parent) -> SceneObject* {
+    auto make = [&](const std::string& name, Transform* parent, std::unique_ptr<Transform> transform) -> SceneObject* {
         if (parent == nullptr) {
-            root = scenes->CreateTemplate(name);
+            root = scenes->CreateTemplate(name, std::move(transform));
             // Entered at once so that a template reaching itself through
             // another one finds this root instead of building it again.
             _templates.emplace(path, root);
             _newTemplates.push_back(path);
             return root;
         }
-        return SceneObject::Create(name, parent);
+        return SceneObject::Create(name, parent, std::move(transform));
     };
     reader.BuildNode(document["root"], nullptr, make, "");
     reader.ReadPendingFields();
@@ -325,7 +325,9 @@ void AssetDatabase::BuildScene(std::string_view path, Scene& scene) {
     const Json document = ContentFile::Parse(ContentFile::Read(FileFor(path), display), display);
     ContentReader reader(*this, display);
     const Json& objects = SceneObjects(document, reader);
-    auto make = [&scene](const std::string& name, Transform* parent) { return scene.CreateObject(name, parent); };
+    auto make = [&scene](const std::string& name, Transform* parent, std::unique_ptr<Transform> transform) {
+        return scene.CreateObject(name, parent, std::move(transform));
+    };
     for (const Json& node : objects) {
         reader.BuildNode(node, nullptr, make, "");
     }
@@ -337,8 +339,8 @@ void AssetDatabase::BuildSceneUnder(std::string_view path, Transform& parent) {
     const Json document = ContentFile::Parse(ContentFile::Read(FileFor(path), display), display);
     ContentReader reader(*this, display);
     const Json& objects = SceneObjects(document, reader);
-    auto make = [&parent](const std::string& name, Transform* under) {
-        return SceneObject::Create(name, under ? under : &parent);
+    auto make = [&parent](const std::string& name, Transform* under, std::unique_ptr<Transform> transform) {
+        return SceneObject::Create(name, under ? under : &parent, std::move(transform));
     };
     for (const Json& node : objects) {
         reader.BuildNode(node, nullptr, make, "");

@@ -14,4 +14,9 @@ ComponentFactory::AddFn ComponentFactory::Find(const TypeInfo& type) const {
     return it == _add.end() ? nullptr : it->second;
 }
 
+const ComponentFactory::TransformKind* ComponentFactory::FindTransform(std::string_view name) const {
+    const auto it = _transforms.find(name);
+    return it == _transforms.end() ? nullptr : &it->second;
+}
+
 } // namespace Engine

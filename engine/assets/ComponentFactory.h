@@ -8,11 +8,21 @@
 // so that references to a base type find them.
 //
 // Add returns null for a type nobody registered here.
+//
+// Transform kinds: a node may ask for another Transform than the plain one
+// ("transform": {"$type": name, ...}); RegisterTransform<T, TLayout>(name)
+// records how to make a T and the reflected layout record content fills
+// for it (its fields beside position, rotation and scale). TLayout::ApplyTo
+// places the new T and throws ArgumentError naming the field for a layout
+// it refuses.
 
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/scene/SceneObject.h"
 
 #include <map>
+#include <memory>
+#include <string>
+#include <string_view>
 #include <type_traits>
 
 namespace Engine {
@@ -47,6 +57,26 @@ public:
         return *info;
     }
 
+    struct TransformKind {
+        const TypeInfo* layout = nullptr;
+        std::unique_ptr<Transform> (*make)() = nullptr;
+        void (*apply)(Transform& transform, const void* layout) = nullptr;
+    };
+
+    template <class T, class TLayout>
+    void RegisterTransform(std::string name) {
+        static_assert(std::is_base_of_v<Transform, T>, "ComponentFactory::RegisterTransform needs a Transform type");
+        TransformKind kind;
+        kind.layout = &_registry.Register<TLayout>();
+        kind.make = []() -> std::unique_ptr<Transform> { return std::make_unique<T>(); };
+        kind.apply = [](Transform& transform, const void* layout) {
+            static_cast<const TLayout*>(layout)->ApplyTo(static_cast<T&>(transform));
+        };
+        _transforms[std::move(name)] = kind;
+    }
+    // Null for a name nobody registered.
+    const TransformKind* FindTransform(std::string_view name) const;
+
     void Add(const TypeInfo& type, AddFn add);
     // Null when the type cannot be added from content.
     AddFn Find(const TypeInfo& type) const;
@@ -55,6 +85,7 @@ public:
 private:
     TypeRegistry& _registry;
     std::map<const TypeInfo*, AddFn> _add;
+    std::map<std::string, TransformKind, std::less<>> _transforms;
 };
 
 } // namespace Engine

@@ -613,11 +613,44 @@ void ContentReader::ReadPointer(const Json& value, const TypeInfo& type, void* a
     ReadFields(fields, *concrete, made, path);
 }
 
-void ContentReader::ReadTransform(const Json& value, Transform& transform, const std::string& path) {
+const ComponentFactory::TransformKind* ContentReader::TransformKindOf(const Json& value, const std::string& path) const {
+    if (!value.is_object() || !value.contains("$type")) {
+        return nullptr;
+    }
+    const Json& type = value["$type"];
+    if (!type.is_string()) {
+        Fail(Joined(path, "$type"), "must be a string");
+    }
+    const ComponentFactory::TransformKind* kind = _database.components().FindTransform(type.get<std::string>());
+    if (kind == nullptr) {
+        Fail(Joined(path, "$type"), "names " + type.get<std::string>() + ", which is not a transform kind content can make");
+    }
+    return kind;
+}
+
+void ContentReader::ReadTransform(const Json& value, Transform& transform,
+                                  const ComponentFactory::TransformKind* kind, const std::string& path) {
     if (!value.is_object()) {
         Fail(path, "must be an object with position, rotation and scale");
     }
     TypeRegistry& registry = _database.registry();
+    // The kind's layout goes first: a position given beside it then moves
+    // the element from where its anchors put it.
+    if (kind != nullptr) {
+        Json layout = Json::object();
+        for (const auto& [name, item] : value.items()) {
+            if (name != "$type" && name != "position" && name != "rotation" && name != "scale") {
+                layout[name] = item;
+            }
+        }
+        const std::shared_ptr<void> record = kind->layout->Create();
+        ReadFields(layout, *kind->layout, record.get(), path);
+        try {
+            kind->apply(transform, record.get());
+        } catch (const ArgumentError& error) {
+            Fail(Joined(path, error.paramName()), error.message());
+        }
+    }
     for (const auto& [name, item] : value.items()) {
         if (name == "position") {
             Vector3 v{0.0f};
@@ -631,7 +664,7 @@ void ContentReader::ReadTransform(const Json& value, Transform& transform, const
             Vector3 v{1.0f};
             ReadValue(item, registry.Get<Vector3>(), &v, Joined(path, name));
             transform.setLocalScale(v);
-        } else {
+        } else if (kind == nullptr) {
             FailAt("unknown field '" + name + "' in Transform at '" + path + "'");
         }
     }
@@ -660,7 +693,9 @@ SceneObject* ContentReader::BuildNode(const Json& node, Transform* parent, const
         name = node["name"].get<std::string>();
     }
     const std::string path = parentPath.empty() ? name : parentPath + "/" + name;
-    SceneObject* object = make(name, parent);
+    const ComponentFactory::TransformKind* transformKind =
+        node.contains("transform") ? TransformKindOf(node["transform"], path + ".transform") : nullptr;
+    SceneObject* object = make(name, parent, transformKind ? transformKind->make() : nullptr);
     const ProjectSettings& settings = _database.projectSettings();
 
     if (node.contains("id")) {
@@ -697,7 +732,7 @@ SceneObject* ContentReader::BuildNode(const Json& node, Transform* parent, const
         object->setLayer(index);
     }
     if (node.contains("transform")) {
-        ReadTransform(node["transform"], *object->transform(), path + ".transform");
+        ReadTransform(node["transform"], *object->transform(), transformKind, path + ".transform");
     }
     if (node.contains("components")) {
         const Json& components = node["components"];

@@ -7,11 +7,14 @@
 // component is made first, then component fields are read, so {"$obj": id}
 // may point forwards, backwards or at an ancestor.
 
+#include "engine/assets/ComponentFactory.h"
+
 #include <nlohmann/json_fwd.hpp>
 
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -26,8 +29,10 @@ class TypeInfo;
 class ContentReader {
 public:
     using Json = nlohmann::json;
-    // Makes a node's object: (name, parent or null for a root).
-    using MakeObject = std::function<SceneObject*(const std::string& name, Transform* parent)>;
+    // Makes a node's object: (name, parent or null for a root, its transform
+    // or null for a plain one).
+    using MakeObject =
+        std::function<SceneObject*(const std::string& name, Transform* parent, std::unique_ptr<Transform> transform)>;
 
     ContentReader(AssetDatabase& database, std::string fileName);
 
@@ -63,7 +68,9 @@ private:
     bool ReadSpecial(const Json& value, const TypeInfo& type, void* address, const std::string& path);
     void ReadPointer(const Json& value, const TypeInfo& type, void* address, const std::string& path);
     void ReadEnum(const Json& value, const TypeInfo& type, void* address, const std::string& path);
-    void ReadTransform(const Json& value, Transform& transform, const std::string& path);
+    // The node's transform kind ("$type"); null for a plain Transform.
+    const ComponentFactory::TransformKind* TransformKindOf(const Json& value, const std::string& path) const;
+    void ReadTransform(const Json& value, Transform& transform, const ComponentFactory::TransformKind* kind, const std::string& path);
     // The object of a scene-side pointee type (SceneObject, Transform, a
     // component type) for a node/component; null when none fits.
     std::pair<void*, const TypeInfo*> SceneTarget(SceneObject* node, Component* component, const TypeInfo* componentType,

@@ -28,10 +28,10 @@ void Scene::GetRootObjects(std::vector<SceneObject*>& out) const {
     out.insert(out.end(), _roots.begin(), _roots.end());
 }
 
-SceneObject* Scene::CreateObject(std::string name, Transform* parent) {
+SceneObject* Scene::CreateObject(std::string name, Transform* parent, std::unique_ptr<Transform> transform) {
     auto* m = SceneManager::active();
     if (!m) throw InvalidOperationError("Scene objects need a running SceneManager.");
-    return m->CreateObjectIn(*this, std::move(name), parent);
+    return m->CreateObjectIn(*this, std::move(name), parent, std::move(transform));
 }
 
 } // namespace Engine

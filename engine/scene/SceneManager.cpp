@@ -205,13 +205,13 @@ Scene& SceneManager::dontDestroyOnLoadScene() { return *_kept; }
 
 // ---- objects ---------------------------------------------------------------
 
-SceneObject* SceneManager::CreateObject(std::string name, Transform* parent) {
+SceneObject* SceneManager::CreateObject(std::string name, Transform* parent, std::unique_ptr<Transform> transform) {
     Scene& scene = parent ? *parent->sceneObject()->_scene : activeScene();
-    return CreateObjectIn(scene, std::move(name), parent);
+    return CreateObjectIn(scene, std::move(name), parent, std::move(transform));
 }
 
-SceneObject* SceneManager::CreateTemplate(std::string name) {
-    return CreateObjectIn(*_templates, std::move(name), nullptr);
+SceneObject* SceneManager::CreateTemplate(std::string name, std::unique_ptr<Transform> transform) {
+    return CreateObjectIn(*_templates, std::move(name), nullptr, std::move(transform));
 }
 
 SceneObject* SceneManager::CreateObjectIn(Scene& scene, std::string name, Transform* parent,

@@ -82,10 +82,11 @@ public:
     EventView<const std::string&> sceneUnloaded() { return _sceneUnloaded.view(); }
 
     // ---- objects ----
-    SceneObject* CreateObject(std::string name, Transform* parent = nullptr);
+    // transform: the object's own (a RectTransform, ...); null for a plain one.
+    SceneObject* CreateObject(std::string name, Transform* parent = nullptr, std::unique_ptr<Transform> transform = nullptr);
     // A root of the template store: never wakes, never ticks, not found by
     // the scene searches; Instantiate it.
-    SceneObject* CreateTemplate(std::string name);
+    SceneObject* CreateTemplate(std::string name, std::unique_ptr<Transform> transform = nullptr);
     // Keeps the original's local placement (under parent when given).
     SceneObject* Instantiate(const SceneObject& original, Transform* parent = nullptr);
     // At the given world position and rotation (under parent when given).

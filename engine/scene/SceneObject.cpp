@@ -26,8 +26,8 @@ SceneObject::SceneObject(std::string name, std::unique_ptr<Transform> transform)
 // scene-owned objects, freed by the scene.
 SceneObject::~SceneObject() { _components.clear(); }
 
-SceneObject* SceneObject::Create(std::string name, Transform* parent) {
-    return Manager().CreateObject(std::move(name), parent);
+SceneObject* SceneObject::Create(std::string name, Transform* parent, std::unique_ptr<Transform> transform) {
+    return Manager().CreateObject(std::move(name), parent, std::move(transform));
 }
 
 void SceneObject::setLayer(int value) {

@@ -41,7 +41,8 @@ public:
 
     // A new active object in the active scene (or under parent, in the
     // parent's scene), placed at the parent's origin.
-    static SceneObject* Create(std::string name = "New Object", Transform* parent = nullptr);
+    static SceneObject* Create(std::string name = "New Object", Transform* parent = nullptr,
+                               std::unique_ptr<Transform> transform = nullptr);
 
     const std::string& name() const { return _name; }
     void setName(std::string value) { _name = std::move(value); }

@@ -5,6 +5,7 @@
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/scene/Behaviour.h"
 #include "engine/tween/Ease.h"
+#include "engine/ui/UIContentTypes.h"
 #include "ui/core/AutoPlayAnimation.h"
 #include "ui/core/BaseTransition.h"
 #include "ui/core/FadeResizeOvershootTransition.h"
@@ -231,6 +232,7 @@ void RegisterUITypes(Engine::TypeRegistry& registry) {
 }
 
 void RegisterUIComponents(Engine::ComponentFactory& components) {
+    Engine::UIContentTypes::Register(components);
     RegisterUIToolkitComponents(components);
     Vellgate::UI::Core::RegisterToolkitEffectComponents(components);
     components.Register<Vellgate::UI::Core::LoadingScreen>();

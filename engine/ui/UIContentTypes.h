@@ -1,0 +1,15 @@
+#pragma once
+// Registers what content may say of the canvas: the RectTransform kind of
+// a node's transform (its layout record, RectTransformLayout) with the
+// component factory.
+
+namespace Engine {
+
+class ComponentFactory;
+
+class UIContentTypes {
+public:
+    static void Register(ComponentFactory& components);
+};
+
+} // namespace Engine
