@@ -63,7 +63,7 @@ TEST(FullscreenFlashScreenshotTest, CoversTheScreenAtItsFirstFrameAndIsGoneAfter
         auto* flash = runtime.scenes().Instantiate(*flashTemplate->GetComponent<FullscreenColorEffect>(), feedbacks);
         auto* flashRect = RectTransform::Of(flash->sceneObject());
         ASSERT_NE(flashRect, nullptr);
-        EXPECT_EQ(flashRect->rect().size(), Vector2(160.0f, 120.0f));
+        EXPECT_EQ(flashRect->rect().size(), RectTransform::Of(canvas)->rect().size());
 
         flash->DoEffect();
         runtime.RunFrame();
