@@ -1,10 +1,8 @@
 #include "rendering/FlashWarning.h"
 
-#include "engine/audio/AudioSource.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
-#include "engine/scene/CloneMap.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
 #include "rendering/VFX.h"
@@ -12,6 +10,10 @@
 #include <cmath>
 
 namespace Vellgate::Rendering {
+
+void FlashWarning::Awake() { _warningAudioInstance.Create(_warningAudio, transform()); }
+
+void FlashWarning::OnDestroy() { _warningAudioInstance.Release(); }
 
 void FlashWarning::Init(const Engine::Transform* runner) {
     _hasPlayedAudio = false;
@@ -26,7 +28,7 @@ void FlashWarning::Init(const Engine::Transform* runner) {
 
 void FlashWarning::Cleanup() {
     _hasPlayedAudio = false;
-    if (_warningAudio && _warningAudio->alive()) _warningAudio->Stop();
+    _warningAudioInstance.Stop();
     setEnabled(false);
     SetLights(false);
 }
@@ -70,9 +72,9 @@ void FlashWarning::Enter(Phase phase) {
 }
 
 void FlashWarning::PlayWarning() {
-    if (_hasPlayedAudio || !_warningAudio || !SameLane()) return;
+    if (_hasPlayedAudio || !_warningAudioInstance.exists() || !SameLane()) return;
     _hasPlayedAudio = true;
-    _warningAudio->Play();
+    _warningAudioInstance.Play();
 }
 
 void FlashWarning::Update() {
@@ -112,10 +114,6 @@ void FlashWarning::Update() {
 
 void FlashWarning::OnDisable() { _phase = Phase::Idle; }
 
-void FlashWarning::OnCloned(const Engine::CloneMap& map) {
-    Engine::Behaviour::OnCloned(map);
-    _warningAudio = map.Map(_warningAudio);
-}
 
 void FlashWarning::Reflect(Engine::TypeBuilder<FlashWarning>& t) {
     t.Name("FlashWarning")

@@ -10,13 +10,19 @@
 // The warning sound plays at most once per Init, and only in the same
 // lane. The owning obstacle calls Init with the runner when it is set up
 // and Cleanup when its chunk goes.
+//
+// The sound (_warningAudio, a definition's name as the obstacles' sounds
+// name theirs) is made when the light wakes, follows it, and is given back
+// when it is destroyed; without a definition or a sound maker (tests,
+// tools) the warning is silent.
 
 #include "engine/scene/Behaviour.h"
+#include "interactables/ObstacleSound.h"
 
+#include <string>
 #include <vector>
 
 namespace Engine {
-class AudioSource;
 class MeshRenderer;
 class SceneObject;
 class Transform;
@@ -42,6 +48,7 @@ public:
     bool flashing() const { return _phase != Phase::Idle; }
     bool lightsOn() const { return _lightsOn; }
     bool hasPlayedAudio() const { return _hasPlayedAudio; }
+    bool warningAudioExists() const { return _warningAudioInstance.exists(); }
 
     float _flashDistance = 15.0f;
     float _heightDifferenceBuffer = 5.0f;
@@ -49,14 +56,15 @@ public:
     float _flashInterval = 0.2f;
     float _flashDuration = 0.2f;
     bool _lightsOnByDefault = true;
-    Engine::AudioSource* _warningAudio = nullptr;
+    std::string _warningAudio;
 
     static void Reflect(Engine::TypeBuilder<FlashWarning>& t);
 
 protected:
+    void Awake() override;
+    void OnDestroy() override;
     void Update() override;
     void OnDisable() override;
-    void OnCloned(const Engine::CloneMap& map) override;
 
 private:
     enum class Phase { Idle, FirstFlash, Interval, SecondFlash, Wait };
@@ -71,6 +79,7 @@ private:
     double _phaseStart = 0.0;
     bool _hasPlayedAudio = false;
     bool _lightsOn = true;
+    Interactables::ObstacleSound _warningAudioInstance;
 };
 
 } // namespace Vellgate::Rendering

@@ -2,8 +2,6 @@
 // shared pose, the matcap blender's pulse and fades, the headlight warning's
 // distances and sound, the full-screen quad and the rotor light.
 #include "core/app/RoutineUtil.h"
-#include "engine/audio/AudioClip.h"
-#include "engine/audio/AudioSource.h"
 #include "engine/base/VectorUtil.h"
 #include "engine/loop/ReplayClock.h"
 #include "engine/loop/Time.h"
@@ -22,6 +20,9 @@
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
+#include "interactables/IMovingObstacleContext.h"
+#include "interactables/IObstacleSound.h"
+#include "interactables/MovingObstacleServices.h"
 #include "rendering/CharacterTrail.h"
 #include "rendering/CharacterTrailObject.h"
 #include "rendering/FlashWarning.h"
@@ -35,6 +36,7 @@
 
 #include <memory>
 #include <set>
+#include <string>
 #include <vector>
 
 namespace {
@@ -218,26 +220,66 @@ TEST_F(MatcapTest, PulsingTwiceDoesNotRestartThePulse) {
     EXPECT_NEAR(b->blend(), 0.05f + 0.95f * b->currentValue(), 1e-4f);
 }
 
+// Makes the headlight's sound from its definition and counts what it is
+// asked to do.
+class WarningSounds final : public Vellgate::Interactables::IMovingObstacleContext {
+public:
+    class Sound final : public Vellgate::Interactables::IObstacleSound {
+    public:
+        explicit Sound(WarningSounds& owner) : _owner(owner) {}
+        bool isPlaying() const override { return false; }
+        void Play() override { ++_owner.plays; }
+        void Stop() override { ++_owner.stops; }
+        void SetVolume(float) override {}
+        void Release() override { ++_owner.releases; }
+
+    private:
+        WarningSounds& _owner;
+    };
+    Engine::Transform* RunnerTransform(Vellgate::Run::Character::ICharacter*) const override { return nullptr; }
+    float gameSpeed() const override { return 0.0f; }
+    float gameDeltaTime() const override { return 0.0f; }
+    std::unique_ptr<Vellgate::Interactables::IObstacleSound> CreateSound(const std::string& definition,
+                                                                         Engine::Transform* follow) override {
+        definitions.push_back(definition);
+        followed = follow;
+        return std::make_unique<Sound>(*this);
+    }
+    void AssignRandomTrainMeshes(Engine::MeshRenderer*, const std::vector<Engine::MeshRenderer*>&,
+                                 Engine::MeshRenderer*) override {}
+    void ShakeCamera(const Vellgate::Interactables::ObstacleCameraShake&) override {}
+
+    std::vector<std::string> definitions;
+    Engine::Transform* followed = nullptr;
+    int plays = 0;
+    int stops = 0;
+    int releases = 0;
+};
+
 class FlashWarningTest : public CustomEffectsTest {
 protected:
     void SetUp() override {
         CustomEffectsTest::SetUp();
+        Vellgate::Interactables::MovingObstacleServices::InitializeType([this] { return &sounds; });
         runner = SceneObject::Create("Runner")->transform();
         SceneObject* light = SceneObject::Create("Headlight");
+        light->SetActive(false);
         light->transform()->setPosition({0.5f, 0, 0});
         lightRenderer = light->AddComponent<Engine::MeshRenderer>();
         beam = SceneObject::Create("Beam", light->transform());
-        audio = light->AddComponent<Engine::AudioSource>();
-        audio->setClip(clip.get());
         warning = light->AddComponent<FlashWarning>();
-        warning->_warningAudio = audio;
+        warning->_warningAudio = "VehicleWarning";
+        light->SetActive(true);
         warning->Init(runner);
     }
-    std::shared_ptr<Engine::AudioClip> clip = Engine::AudioClip::Generate("horn", Engine::AudioWaveform::Sine, 440.0f, 0.1f);
+    void TearDown() override {
+        CustomEffectsTest::TearDown();
+        Vellgate::Interactables::MovingObstacleServices::ResetTypeForTests();
+    }
+    WarningSounds sounds;
     Engine::Transform* runner = nullptr;
     Engine::MeshRenderer* lightRenderer = nullptr;
     SceneObject* beam = nullptr;
-    Engine::AudioSource* audio = nullptr;
     FlashWarning* warning = nullptr;
 };
 
@@ -260,23 +302,44 @@ TEST_F(FlashWarningTest, FlashesAtFourteenUnitsAndShowsItsDefaultAtSixteen) {
     EXPECT_FALSE(warning->flashing());
 }
 
-TEST_F(FlashWarningTest, TheSoundPlaysOncePerInitAcrossRepeatedCycles) {
+TEST_F(FlashWarningTest, TheSoundIsMadeOnceFromItsDefinitionAndPlaysOncePerInitAcrossRepeatedCycles) {
+    EXPECT_EQ(sounds.definitions, std::vector<std::string>{"VehicleWarning"});
+    EXPECT_EQ(sounds.followed, warning->transform());
     runner->setPosition({0.0f, 0, -5});
-    int plays = 0;
-    bool wasPlaying = false;
-    for (int i = 0; i < 40; ++i) {
-        Frames(1);
-        if (audio->isPlaying() && !wasPlaying) ++plays;
-        wasPlaying = audio->isPlaying();
-    }
-    EXPECT_EQ(plays, 1);
+    for (int i = 0; i < 40; ++i) Frames(1);
+    EXPECT_EQ(sounds.plays, 1) << "several flash cycles, one sound";
     EXPECT_TRUE(warning->hasPlayedAudio());
     warning->Cleanup();
+    EXPECT_EQ(sounds.stops, 1);
     EXPECT_FALSE(warning->enabled());
     warning->Init(runner);
     EXPECT_FALSE(warning->hasPlayedAudio());
-    for (int i = 0; i < 8; ++i) Frames(1);
-    EXPECT_TRUE(warning->hasPlayedAudio());
+    for (int i = 0; i < 40; ++i) Frames(1);
+    EXPECT_EQ(sounds.plays, 2);
+    EXPECT_EQ(sounds.definitions.size(), 1u) << "one instance for every Init";
+    Engine::Object::Destroy(warning->sceneObject());
+    Frames(1);
+    EXPECT_EQ(sounds.releases, 1);
+}
+
+TEST_F(FlashWarningTest, TheSoundStaysSilentInAnotherLaneAndWithoutADefinition) {
+    // The flash starts in the lane; the runner has left it by the second
+    // flash, where the sound would come.
+    runner->setPosition({0.0f, 0, -5});
+    Frames(2);
+    EXPECT_TRUE(warning->flashing());
+    runner->setPosition({1.2f, 0, -5});
+    for (int i = 0; i < 10; ++i) Frames(1);
+    EXPECT_EQ(sounds.plays, 0);
+    SceneObject* quiet = SceneObject::Create("Quiet");
+    auto* silent = quiet->AddComponent<FlashWarning>();
+    EXPECT_FALSE(silent->warningAudioExists());
+    EXPECT_EQ(sounds.definitions.size(), 1u);
+    silent->Init(runner);
+    runner->setPosition({0.0f, 0, -5});
+    for (int i = 0; i < 10; ++i) Frames(1);
+    EXPECT_TRUE(silent->flashing());
+    EXPECT_FALSE(silent->hasPlayedAudio());
 }
 
 TEST_F(CustomEffectsTest, TheQuadFillsTheViewAtTheFarClipOrItsDistance) {
