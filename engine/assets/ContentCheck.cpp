@@ -6,6 +6,7 @@
 #include "engine/scene/SceneObject.h"
 
 #include <algorithm>
+#include <exception>
 #include <memory>
 #include <set>
 
@@ -86,6 +87,23 @@ std::vector<ContentProblem> ContentCheck::Run(const std::filesystem::path& root,
         return {ContentProblem{(root / ProjectSettings::FileName).generic_string(), failure.what()}};
     }
     return Run(*database);
+}
+
+std::vector<std::string> ContentCheck::AssetPathsOfType(const AssetDatabase& database, std::string_view type) {
+    std::vector<std::string> paths;
+    std::error_code error;
+    for (auto it = std::filesystem::recursive_directory_iterator(database.root(), error);
+         !error && it != std::filesystem::recursive_directory_iterator(); it.increment(error)) {
+        if (!it->is_regular_file() || it->path().extension() != ".json") continue;
+        std::string path = std::filesystem::relative(it->path(), database.root()).replace_extension().generic_string();
+        try {
+            if (database.TypeOfFile(path) == type) paths.push_back(std::move(path));
+        } catch (const std::exception&) {
+            // Run reports the unreadable file.
+        }
+    }
+    std::sort(paths.begin(), paths.end());
+    return paths;
 }
 
 } // namespace Engine

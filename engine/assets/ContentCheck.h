@@ -11,6 +11,7 @@
 
 #include <filesystem>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace Engine {
@@ -28,6 +29,9 @@ public:
     static std::vector<ContentProblem> Run(AssetDatabase& database);
     // Opens the root itself, so broken project settings are a problem too.
     static std::vector<ContentProblem> Run(const std::filesystem::path& root, TypeRegistry& registry);
+    // The asset paths (no extension) of the content's files of one type,
+    // sorted; unreadable files are left to Run to report.
+    static std::vector<std::string> AssetPathsOfType(const AssetDatabase& database, std::string_view type);
 };
 
 } // namespace Engine

@@ -13,6 +13,7 @@
 #include "engine/reflect/TypeRegistry.h"
 
 #include "app/root/GameTypes.h"
+#include "level/art/TrainMeshesCheck.h"
 #include "level/chunks/ChunkPassabilityCheck.h"
 #include "level/chunks/LevelChunkTemplateCheck.h"
 #include "level/generation/NormalRunLevelGenerationDataCheck.h"
@@ -49,6 +50,9 @@ int main(int argc, char** argv) {
             problems.push_back(std::move(problem));
         }
         for (auto& problem : Vellgate::Level::ChunkPassabilityCheck::Run(database)) {
+            problems.push_back(std::move(problem));
+        }
+        for (auto& problem : Vellgate::Level::Art::TrainMeshesCheck::Run(database)) {
             problems.push_back(std::move(problem));
         }
         for (const auto& problem : problems) {

@@ -1,6 +1,7 @@
 #include "level/generation/NormalRunLevelGenerationDataCheck.h"
 
 #include "engine/assets/AssetDatabase.h"
+#include "engine/assets/ContentCheck.h"
 #include "engine/base/Errors.h"
 #include "engine/base/TextFormat.h"
 #include "level/chunks/LevelChunkTemplateCheck.h"
@@ -12,7 +13,6 @@
 #include <array>
 #include <bit>
 #include <exception>
-#include <filesystem>
 
 namespace Vellgate::Level::Generation {
 
@@ -90,20 +90,7 @@ std::shared_ptr<NormalRunLevelGenerationData> NormalRunLevelGenerationDataCheck:
 }
 
 std::vector<std::string> NormalRunLevelGenerationDataCheck::DataPaths(const Engine::AssetDatabase& database) {
-    std::vector<std::string> paths;
-    std::error_code error;
-    for (auto it = std::filesystem::recursive_directory_iterator(database.root(), error);
-         !error && it != std::filesystem::recursive_directory_iterator(); it.increment(error)) {
-        if (!it->is_regular_file() || it->path().extension() != ".json") continue;
-        std::string path = std::filesystem::relative(it->path(), database.root()).replace_extension().generic_string();
-        try {
-            if (database.TypeOfFile(path) == TypeName) paths.push_back(std::move(path));
-        } catch (const std::exception&) {
-            // An unreadable file is the general content check's to report.
-        }
-    }
-    std::sort(paths.begin(), paths.end());
-    return paths;
+    return Engine::ContentCheck::AssetPathsOfType(database, TypeName);
 }
 
 std::shared_ptr<NormalRunLevelGenerationData>
