@@ -66,8 +66,14 @@ in vec3 worldNormal;
 in float viewDepth;
 in float worldHeight;
 in vec4 colour;
+uniform mat4 viewMatrix;
 uniform vec2 farClipFade; // the pass's far clip, _FarClipFadeDistance
 uniform int worldLook;
+// A material with "BLEND_MATCAPS" on and a "_SecondaryMatcap": its share
+// ("_MatcapBlend", 0 to 1) of the matcap looked up by the view normal.
+uniform int matcapOn;
+uniform float matcapBlend;
+uniform sampler2D matcap;
 out vec4 fragment;
 void main() {
     vec3 c = colour.rgb;
@@ -75,6 +81,10 @@ void main() {
     if (dot(lightDirection.xyz, lightDirection.xyz) > 0.0) {
         float l = max(dot(normalize(worldNormal), -normalize(lightDirection.xyz)), 0.0);
         c *= 0.5 + 0.5 * l;
+    }
+    if (matcapOn != 0) {
+        vec3 n = normalize(mat3(viewMatrix) * worldNormal);
+        c = mix(c, texture(matcap, n.xy * 0.5 + 0.5).rgb, clamp(matcapBlend, 0.0, 1.0));
     }
     // Distance fog thickens from its start to its end along the view;
     // height fog thickens downwards between its two heights (unbent),
@@ -265,6 +275,11 @@ GlRenderBackend::GlRenderBackend(int width, int height) : _width(width), _height
         throw InvalidOperationError("The frame buffer could not be made.");
 
     _meshProgram = Link(MeshVertex, MeshFragment);
+    _matcapOnAt = glGetUniformLocation(_meshProgram, "matcapOn");
+    _matcapBlendAt = glGetUniformLocation(_meshProgram, "matcapBlend");
+    glUseProgram(_meshProgram);
+    glUniform1i(glGetUniformLocation(_meshProgram, "matcap"), 3);
+    glUseProgram(0);
     _overlayProgram = Link(OverlayVertexSource, OverlayFragment);
     _effectProgram = Link(EffectVertex, EffectFragment);
     _particleProgram = Link(ParticleVertex, EffectFragment);
@@ -449,6 +464,21 @@ void GlRenderBackend::EnsureBackground(int width, int height) {
     glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, _backgroundColour);
 }
 
+void GlRenderBackend::UseMatcap(const Material& material) {
+    static const int blendId = Shader::PropertyToID(MatcapBlendProperty);
+    static const int textureId = Shader::PropertyToID(SecondaryMatcapProperty);
+    const Texture* texture = material.IsKeywordEnabled(MatcapBlendKeyword) ? material.GetTexture(textureId) : nullptr;
+    glUniform1i(_matcapOnAt, texture ? 1 : 0);
+    if (!texture) return;
+    glUniform1f(_matcapBlendAt, material.GetFloat(blendId));
+    glActiveTexture(GL_TEXTURE3);
+    TextureFor(*texture);
+    // A matcap is a smooth sphere of light: sampled between its texels.
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glActiveTexture(GL_TEXTURE0);
+}
+
 void GlRenderBackend::DrawPass(const DrawList& list, const CameraPass& c) {
     static const int colorId = Shader::PropertyToID("_Color");
     const int end = c.firstDraw + c.drawCount;
@@ -467,6 +497,7 @@ void GlRenderBackend::DrawPass(const DrawList& list, const CameraPass& c) {
             _instances.insert(_instances.end(), {tint.x, tint.y, tint.z, tint.w});
         }
         const GpuMesh& mesh = MeshFor(*first.mesh);
+        UseMatcap(*first.material);
         glBindBuffer(GL_ARRAY_BUFFER, _instanceBuffer);
         glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(_instances.size() * sizeof(float)), _instances.data(),
                      GL_STREAM_DRAW);

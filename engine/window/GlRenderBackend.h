@@ -61,6 +61,11 @@ public:
     // it is drawn later.
     std::size_t gpuTextureCount() const { return _textures.size(); }
     static constexpr std::uint64_t UnusedTextureFrames = 120;
+    // The mesh shader's matcap blend: on for a material with the keyword
+    // and a secondary matcap texture, by the blend property.
+    static constexpr const char* MatcapBlendKeyword = "BLEND_MATCAPS";
+    static constexpr const char* MatcapBlendProperty = "_MatcapBlend";
+    static constexpr const char* SecondaryMatcapProperty = "_SecondaryMatcap";
 
     // Runs the vertex shader's bend on points through transform feedback,
     // for checking it against Bend::Apply.
@@ -87,6 +92,8 @@ private:
     unsigned TextureFor(const Texture& texture);
     void UploadGlobals(const ShaderProperties& globals);
     void DrawPass(const DrawList& list, const CameraPass& pass);
+    // Sets the mesh shader's matcap uniforms and texture for a material.
+    void UseMatcap(const Material& material);
     // The picture a camera with a target draws, shown behind a later
     // camera that clears depth only; remade when the target's size changes.
     void EnsureBackground(int width, int height);
@@ -110,6 +117,8 @@ private:
     unsigned _gradeVao = 0;
     unsigned _gradeBuffer = 0;
     unsigned _meshProgram = 0;
+    int _matcapOnAt = -1;
+    int _matcapBlendAt = -1;
     unsigned _overlayProgram = 0;
     unsigned _globalsBuffer = 0;
     unsigned _instanceBuffer = 0;

@@ -13,6 +13,7 @@
 #include "engine/render/Screen.h"
 #include "engine/render/Shader.h"
 #include "engine/render/SkinnedMeshRenderer.h"
+#include "engine/render/Texture.h"
 #include "engine/runtime/Runtime.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/SceneObject.h"
@@ -28,6 +29,8 @@
 #include "rendering/MovingObstacleEffects.h"
 #include "rendering/VFX.h"
 
+#include <algorithm>
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -67,6 +70,30 @@ std::shared_ptr<Mesh> Column() {
     mesh->SetTriangles(std::move(triangles));
     mesh->RecalculateNormals();
     return mesh;
+}
+
+// A lit sphere as seen from the front, violet with a white highlight up
+// and to the left and darker towards its rim (rows bottom first).
+std::unique_ptr<Texture> VioletMatcap() {
+    constexpr int Size = 32;
+    std::vector<std::uint8_t> pixels;
+    pixels.reserve(Size * Size * 4);
+    for (int y = 0; y < Size; ++y)
+        for (int x = 0; x < Size; ++x) {
+            const float u = (static_cast<float>(x) + 0.5f) / Size * 2.0f - 1.0f;
+            const float v = (static_cast<float>(y) + 0.5f) / Size * 2.0f - 1.0f;
+            const float rim = std::clamp(1.0f - (u * u + v * v), 0.0f, 1.0f);
+            const float dx = u + 0.35f, dy = v - 0.35f;
+            const float highlight = std::clamp(1.0f - (dx * dx + dy * dy) * 6.0f, 0.0f, 1.0f);
+            const float shade = 0.35f + 0.65f * std::sqrt(rim);
+            auto channel = [&](float base) {
+                return static_cast<std::uint8_t>(std::lround(255.0f * std::min(1.0f, base * shade + highlight)));
+            };
+            pixels.insert(pixels.end(), {channel(0.6f), channel(0.2f), channel(0.85f), 255});
+        }
+    auto texture = std::make_unique<Texture>("VioletMatcap", Size, Size);
+    texture->SetPixels(std::move(pixels));
+    return texture;
 }
 
 // Only the runner is asked for; nothing sounds.
@@ -179,15 +206,19 @@ void Scene::Run(IRenderBackend& backend) {
     carObject->SetActive(true);
     car->DoInit(nullptr);
 
-    // A block in full matcap blend beside the lane.
-    MeshRenderer* tinted = Block("Tinted", chunk->transform(), {-1.5f, 0.5f, 8.0f}, {0.8f, 1.0f, 0.8f},
+    // A ball in full matcap blend beside the lane: its own orange gives
+    // way to the violet matcap with its highlight up and to the left.
+    MeshRenderer* tinted = Block("Tinted", chunk->transform(), {-1.5f, 0.7f, 8.0f}, {1.4f, 1.4f, 1.4f},
                                  Color(0.9f, 0.4f, 0.2f, 1.0f));
+    tinted->setMesh(Mesh::Primitive(PrimitiveType::Sphere));
     SceneObject* blended = tinted->sceneObject();
     blended->SetActive(false);
     matcap = blended->AddComponent<Rendering::MatcapBlender>();
     matcap->_targetRenderers = {tinted};
     matcap->_sourceMaterial = Coloured("Matcap", Color(0.9f, 0.4f, 0.2f, 1.0f));
     blended->SetActive(true);
+    matcapTexture = VioletMatcap();
+    matcap->SetBlendMatcap(matcapTexture.get());
     matcap->SetBlendValue(1.0f);
 
     for (int frame = 0; frame < Frames; ++frame) {

@@ -3,7 +3,7 @@
 // model leaves a ghost trail of its baked poses (three ghosts over six
 // frames, so each baked mesh is baked again after it was first drawn), a
 // car ahead in its lane flashes its headlight, and a matcap blender holds
-// a full blend on a block. Built with the game's own components; the
+// a full blend of a violet matcap on a ball. Built with the game's own components; the
 // frames come from a fixed clock, so every build draws the same frame.
 
 #include "engine/base/Color.h"
@@ -16,6 +16,7 @@ class IRenderBackend;
 class Mesh;
 class RenderPipeline;
 class Runtime;
+class Texture;
 class Transform;
 } // namespace Engine
 
@@ -53,6 +54,7 @@ struct Scene {
     Vellgate::Interactables::SimpleMovingObstacle* car = nullptr;
     Vellgate::Rendering::FlashWarning* headlight = nullptr;
     Vellgate::Rendering::MatcapBlender* matcap = nullptr;
+    std::unique_ptr<Engine::Texture> matcapTexture;
 
     Scene();
     ~Scene();

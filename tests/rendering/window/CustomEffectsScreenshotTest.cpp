@@ -1,5 +1,5 @@
 // The custom effects frame: headless, its ghosts' baked poses, the car's
-// lit headlight and the matcap block's keyword and blend; and its picture
+// lit headlight and the matcap ball's keyword, blend and matcap; and its picture
 // from the GL back end on the offscreen window against the committed
 // reference.
 #include "../../engine/window/WindowTestSupport.h"
@@ -69,6 +69,7 @@ TEST(CustomEffectsScreenshotTest, HeadlessTheFrameHoldsTheLastPosesTheLitHeadlig
     ASSERT_NE(blended, nullptr);
     EXPECT_TRUE(blended->IsKeywordEnabled("BLEND_MATCAPS"));
     EXPECT_FLOAT_EQ(blended->GetFloat(Shader::PropertyToID("_MatcapBlend")), 1.0f);
+    EXPECT_EQ(blended->GetTexture(Shader::PropertyToID("_SecondaryMatcap")), scene.matcapTexture.get());
     EXPECT_TRUE(std::any_of(list.draws.begin(), list.draws.end(),
                             [&](const MeshDraw& draw) { return draw.material == blended; }))
         << "the block draws with the blender's copy";
@@ -85,15 +86,22 @@ TEST(CustomEffectsScreenshotTest, TheWindowDrawsTheSameFrame) {
         image, "tests/rendering/window/reference/custom_effects.png", VG_TEST_OUTPUT_DIR, 2, 0.005);
     EXPECT_TRUE(result.matches) << result.message << " (" << window->renderer() << ")";
 
-    // The ghosts' colour and the lit headlight are on screen.
-    int ghosts = 0, light = 0;
+    // The ghosts' colour, the lit headlight and the matcap's violet with
+    // its highlight are on screen; the ball's own orange is blended away.
+    int ghosts = 0, light = 0, violet = 0, highlight = 0, orange = 0;
     for (std::size_t i = 0; i < image.pixels.size(); i += 4) {
         const int r = image.pixels[i], g = image.pixels[i + 1], b = image.pixels[i + 2];
         ghosts += r < 90 && g > 150 && b > 130 && g > r + 60;
         light += r > 200 && g > 190 && b < 120;
+        violet += r > 80 && b > 120 && g < 80 && b > r;
+        highlight += r > 230 && g > 200 && b > 230;
+        orange += r > 200 && g > 80 && g < 130 && b < 80;
     }
     EXPECT_GT(ghosts, 200);
     EXPECT_GT(light, 20);
+    EXPECT_GT(violet, 300);
+    EXPECT_GT(highlight, 5);
+    EXPECT_EQ(orange, 0);
 }
 
 } // namespace
