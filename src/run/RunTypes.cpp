@@ -2,6 +2,7 @@
 #include "run/input/InputTestScreen.h"
 #include "run/input/TestInputReciever.h"
 #include "run/CurrencyPickupTypes.h"
+#include "run/RunnerEffectTypes.h"
 #include "run/MultiplierTokenLootParameters.h"
 #include "run/RunDistanceEvents.h"
 #include "run/RunTypes.h"
@@ -112,6 +113,7 @@ void RegisterRunTypes(Engine::TypeRegistry& registry) {
     registry.Register<RunDistanceEvents>();
     registry.Register<MultiplierTokenLootParameters>();
     RegisterCurrencyPickupTypes(registry);
+    RegisterRunnerEffectTypes(registry);
     registry.Register<Level::TutorialCheckpointStage>([](Engine::TypeBuilder<Level::TutorialCheckpointStage>& t) {
         t.Name("TutorialCheckpointStage")
             .Value("NotSet", Level::TutorialCheckpointStage::NotSet)
@@ -150,6 +152,7 @@ void RegisterRunComponents(Engine::ComponentFactory& components) {
     components.Register<Input::TestInputReciever>();
     components.Register<Input::InputTestScreen>();
     RegisterCurrencyPickupComponents(components);
+    RegisterRunnerEffectComponents(components);
     // The runner's effects name the camera's shake parameters.
     components.Register<Rendering::CharacterVFX>();
     components.Register<Guard::GuardAnimationEventReceiver>();

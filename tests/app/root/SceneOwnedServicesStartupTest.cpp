@@ -68,21 +68,25 @@ TEST(SceneOwnedServicesStartupTest, HintsCoinExplosionsAndBlobShadowsSeeTheCurre
     EXPECT_NE(std::find_if(texts.begin(), texts.end(), [](const auto& t) { return t.text == "Tap to run"; }),
               texts.end());
 
-    // The coin explosion's burst is the run's coins times its factor.
+    // The runner's coin explosion bursts a fifth of the run's coins (100
+    // coins: 20) and sounds through the game's audio.
     Economy::CurrencyParameters* coins = Service::Get<Economy::CurrencyData>()->coinParameters();
     ASSERT_NE(coins, nullptr);
-    run->runData()->AddCurrency(*coins, 40);
-    const int collected = run->runData()->GetEventVariableForCurrency(*coins).value();
-    ASSERT_GE(collected, 40);
-    Engine::SceneObject* burst = game.runtime->scenes().CreateObject("CoinExplosion");
-    auto* particles = burst->AddComponent<Engine::ParticleSystem>();
-    auto* explosion = burst->AddComponent<Rendering::CoinExplosionVFX>();
-    explosion->_particleSystem = particles;
-    explosion->_coinParameters = coins;
-    explosion->_coinSpawnFactor = 0.5f;
+    auto* explosion = runner->sceneObject()->GetComponentInChildren<Rendering::CoinExplosionVFX>(true);
+    ASSERT_NE(explosion, nullptr) << "the runner's template holds its coin explosion";
+    EXPECT_EQ(explosion->_coinParameters, coins);
+    EXPECT_FLOAT_EQ(explosion->_coinSpawnFactor, 0.2f);
+    ASSERT_NE(explosion->_particleSystem, nullptr);
+    EXPECT_NE(explosion->coinExplosionAudioInstance(), nullptr);
+    const int before = run->runData()->GetEventVariableForCurrency(*coins).value();
+    ASSERT_LE(before, 100);
+    run->runData()->AddCurrency(*coins, 100 - before);
+    ASSERT_EQ(run->runData()->GetEventVariableForCurrency(*coins).value(), 100);
     explosion->Play(0.0f);
-    ASSERT_FALSE(particles->bursts.empty());
-    EXPECT_EQ(particles->bursts.front().count, (collected + 1) / 2);
+    ASSERT_FALSE(explosion->_particleSystem->bursts.empty());
+    EXPECT_EQ(explosion->_particleSystem->bursts.front().count, 20);
+    EXPECT_TRUE(explosion->_particleSystem->isPlaying());
+    EXPECT_TRUE(explosion->coinExplosionAudioInstance()->isPlaying());
 
     // An obstacle's shadow just ahead of the runner fades in.
     Engine::SceneObject* obstacle = game.runtime->scenes().CreateObject("Obstacle");
