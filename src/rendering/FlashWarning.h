@@ -49,6 +49,7 @@ public:
     bool lightsOn() const { return _lightsOn; }
     bool hasPlayedAudio() const { return _hasPlayedAudio; }
     bool warningAudioExists() const { return _warningAudioInstance.exists(); }
+    bool warningAudioPlaying() const { return _warningAudioInstance.isPlaying(); }
 
     float _flashDistance = 15.0f;
     float _heightDifferenceBuffer = 5.0f;

@@ -248,6 +248,8 @@ constexpr const char* ChunkFolder = "Level/Chunks";
 constexpr const char* DescriptionPath = "Level/ChunkTemplates.txt";
 constexpr const char* BlobShadowMaterialAsset = "Level/Obstacles/BlobShadowMaterial";
 constexpr double ShadowHeight = 1.0;
+// The sound a car's headlight warns with (a definition's name).
+constexpr const char* VehicleWarningAudio = "Obstacles/VehicleWarning";
 // How long a gap in a lane's ground is: longer than the runner's ground
 // snap reaches across, shorter than a jump.
 constexpr double GapLength = 6.0;
@@ -1503,7 +1505,9 @@ private:
 
     // An oncoming car: the obstacle stays at its spot (where it meets the
     // runner) and moves its "Vehicle" child, which carries the collider
-    // (shortened to the speed by the obstacle) and the body.
+    // (shortened to the speed by the obstacle), the body and the headlight
+    // on its front, which flashes and sounds its warning at a runner in
+    // its lane.
     void Car(Box b) {
         b.tag = "ObstacleMoving";
         b.sx = 1.6, b.sy = 1.4, b.sz = 3.0, b.cy = 0.7;
@@ -1523,7 +1527,12 @@ private:
             JsonArray{JsonObject{{"type", "BoxCollider"},
                                  {"id", box},
                                  {"fields", JsonObject{{"_size", Vec(b.sx, b.sy, b.sz)}, {"_center", Vec(b.cx, b.cy, b.cz)}}}}});
-        vehicleNode.emplace_back("children", JsonArray{std::move(modelNode)});
+        JsonObject headlight = Part("Headlight", {0, 0.8f, -1.52f}, {1.2f, 0.3f, 0.06f}, Json("#FFF2A6FF"));
+        for (auto& [key, value] : headlight)
+            if (key == "components")
+                std::get<JsonArray>(value.value)
+                    .push_back(Component("FlashWarning", Next(), JsonObject{{"_warningAudio", VehicleWarningAudio}}));
+        vehicleNode.emplace_back("children", JsonArray{std::move(modelNode), std::move(headlight)});
         JsonObject node = Node(id, b.name, b.x, b.y, b.z);
         node.insert(node.begin() + 3, {"layer", b.layer});
         node.emplace_back("components",

@@ -9,13 +9,18 @@
 #include "app/states/AppRunState.h"
 #include "economy/CoinParameters.h"
 #include "economy/CurrencyData.h"
+#include "engine/assets/AssetDatabase.h"
+#include "engine/assets/Resources.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/Material.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/render/Projector.h"
 #include "engine/vfx/ParticleSystem.h"
 #include "interactables/BlobShadowEnabler.h"
 #include "localization/StringIDKey.h"
 #include "rendering/CoinExplosionVFX.h"
+#include "rendering/FlashWarning.h"
+#include "rendering/VFX.h"
 #include "run/IGameController.h"
 #include "run/IRun.h"
 #include "run/IRunData.h"
@@ -42,15 +47,21 @@ bool InNormalRun(const StartupHarness& game) {
     return runState && dynamic_cast<Run::InRunStateNormal*>(runState->currentInRunState());
 }
 
+// The game started to its menu, then a new run into its normal state;
+// null when either does not come.
+Run::IRun* StartNormalRun(StartupHarness& game) {
+    game.Start();
+    if (game.StepUntilMenu(600) <= 0) return nullptr;
+    auto controller = Service::Get<Run::IGameController>();
+    if (!controller->TryStartNewRun(Run::RunIntro::Skip, false)) return nullptr;
+    for (int frame = 0; frame < 600 && !InNormalRun(game); ++frame) game.Step();
+    return InNormalRun(game) ? controller->currentRun() : nullptr;
+}
+
 TEST(SceneOwnedServicesStartupTest, HintsCoinExplosionsAndBlobShadowsSeeTheCurrentRun) {
     StartupHarness game("scene-owned");
-    game.Start();
-    ASSERT_GT(game.StepUntilMenu(600), 0);
-    auto controller = Service::Get<Run::IGameController>();
-    ASSERT_TRUE(controller->TryStartNewRun(Run::RunIntro::Skip, false));
-    for (int frame = 0; frame < 600 && !InNormalRun(game); ++frame) game.Step();
-    ASSERT_TRUE(InNormalRun(game));
-    Run::IRun* run = controller->currentRun();
+    Run::IRun* run = StartNormalRun(game);
+    ASSERT_NE(run, nullptr);
     Engine::Transform* runner = run->level()->character()->transform();
     Engine::Collider* body = runner->sceneObject()->GetComponentInChildren<Engine::Collider>(true);
     ASSERT_NE(body, nullptr);
@@ -100,6 +111,47 @@ TEST(SceneOwnedServicesStartupTest, HintsCoinExplosionsAndBlobShadowsSeeTheCurre
     shadow->SetActive(true);
     game.Step(2);
     EXPECT_TRUE(enabler->projectorOn()) << "the shadow found the run's runner";
+}
+
+TEST(SceneOwnedServicesStartupTest, TheCarsHeadlightWarnsOnceThroughTheGamesAudio) {
+    StartupHarness game("headlight-warning");
+    Run::IRun* run = StartNormalRun(game);
+    ASSERT_NE(run, nullptr);
+    Engine::Transform* runner = run->level()->character()->transform();
+
+    // The car of the shipped chunk names its warning sound.
+    Engine::SceneObject* chunk = Engine::Resources::current().LoadTemplate("Level/Chunks/Main_Straight_90");
+    ASSERT_NE(chunk, nullptr);
+    const auto* shipped = chunk->GetComponentInChildren<Rendering::FlashWarning>(true);
+    ASSERT_NE(shipped, nullptr) << "the chunk's car has a headlight";
+    EXPECT_EQ(shipped->_warningAudio, "Obstacles/VehicleWarning");
+
+    // A headlight with that sound, woken in the running game, has it made by
+    // the game's audio and sounds it once for a runner in its lane.
+    Engine::SceneObject* light = game.runtime->scenes().CreateObject("Headlight");
+    light->SetActive(false);
+    light->AddComponent<Engine::MeshRenderer>();
+    auto* warning = light->AddComponent<Rendering::FlashWarning>();
+    warning->_warningAudio = shipped->_warningAudio;
+    light->SetActive(true);
+    ASSERT_TRUE(warning->warningAudioExists());
+    // Several flash cycles (about a game second each) after the first sound.
+    int plays = 0;
+    bool wasPlaying = false;
+    double firstPlay = -1.0;
+    warning->Init(runner);
+    for (int frame = 0; frame < 1500; ++frame) {
+        light->transform()->setPosition(runner->position() + Engine::Vector3(0.0f, 0.0f, 5.0f));
+        game.Step();
+        plays += warning->warningAudioPlaying() && !wasPlaying;
+        wasPlaying = warning->warningAudioPlaying();
+        if (firstPlay < 0.0 && plays > 0) firstPlay = Rendering::VFX::GameSecondsNow();
+        if (firstPlay >= 0.0 && Rendering::VFX::GameSecondsNow() > firstPlay + 3.0) break;
+    }
+    ASSERT_GE(firstPlay, 0.0) << "the warning never sounded";
+    EXPECT_GT(Rendering::VFX::GameSecondsNow(), firstPlay + 3.0);
+    EXPECT_TRUE(warning->flashing());
+    EXPECT_EQ(plays, 1);
 }
 
 struct Owned {
