@@ -1,6 +1,7 @@
 #include "rendering/CustomizeFrustumCulling.h"
 
 #include "engine/base/MathUtil.h"
+#include "engine/reflect/TypeBuilder.h"
 #include "engine/render/Camera.h"
 
 #include <glm/gtc/matrix_transform.hpp>
@@ -30,6 +31,10 @@ void CustomizeFrustumCulling::Hook() {
 void CustomizeFrustumCulling::OnDisable() {
     _preCull.Unsubscribe();
     if (_cam) _cam->ResetCullingMatrix();
+}
+
+void CustomizeFrustumCulling::Reflect(Engine::TypeBuilder<CustomizeFrustumCulling>& t) {
+    t.Name("CustomizeFrustumCulling").Base<Engine::Behaviour>();
 }
 
 } // namespace Vellgate::Rendering

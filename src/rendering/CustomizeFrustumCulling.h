@@ -5,7 +5,9 @@
 // just before its camera culls the culling matrix becomes
 // P(fov + 15, aspect, near, far) x T(0, 0, -10) x world-to-camera; drawing
 // keeps the camera's own projection. Disabled, the camera culls normally
-// again. Enabled and disabled with the main camera by the camera host.
+// again. Enabled and disabled with the main camera by the camera host;
+// content places it on a camera that shows the world beside it (the
+// menu's).
 
 #include "engine/base/Math.h"
 #include "engine/base/Subscription.h"
@@ -15,7 +17,9 @@
 
 namespace Engine {
 class Camera;
-}
+template <class T>
+class TypeBuilder;
+} // namespace Engine
 
 namespace Vellgate::Rendering {
 
@@ -31,6 +35,8 @@ public:
     }
 
     static Engine::Matrix4x4 WidenedCullingMatrix(const Engine::Camera& camera);
+
+    static void Reflect(Engine::TypeBuilder<CustomizeFrustumCulling>& t);
 
 protected:
     void Start() override;

@@ -15,6 +15,8 @@
 #include "rendering/IntroPresentation.h"
 #include "rendering/CameraShaderVariables.h"
 #include "rendering/CameraSetup.h"
+#include "rendering/ColorCorrectionComponent.h"
+#include "rendering/CustomizeFrustumCulling.h"
 #include "engine/render/CameraClearFlags.h"
 #include "rendering/CullingData.h"
 #include "rendering/CullingDistances.h"
@@ -105,6 +107,10 @@ void RegisterRenderingTypes(Engine::TypeRegistry& registry) {
             .Value("Nothing", Engine::CameraClearFlags::Nothing);
     });
     registry.Register<CameraSetup>();
+    // Header-only: named here.
+    registry.Register<ColorCorrectionComponent>([](Engine::TypeBuilder<ColorCorrectionComponent>& t) {
+        t.Name("ColorCorrectionComponent").Base<Engine::Behaviour>();
+    });
 }
 
 void RegisterRenderingComponents(Engine::ComponentFactory& components) {
@@ -154,6 +160,8 @@ void RegisterRenderingComponents(Engine::ComponentFactory& components) {
     components.Register<IntroPresentation>();
     components.Register<CameraSetup>();
     components.Register<CharacterAnimationEventReceiver>();
+    components.Register<CustomizeFrustumCulling>();
+    components.Register<ColorCorrectionComponent>();
 }
 
 } // namespace Vellgate::Rendering

@@ -64,7 +64,8 @@ void AppMenuState::OnUpdate() {
 
 void AppMenuState::OnEnter(AppState* oldState) {
     Get(_cameraMachineBehaviour).SetMainCameraActive(false);
-    // The world camera is off here: the menu is seen through its own.
+    // The world camera is off here: the menu is seen through its own, which
+    // wears the world camera's look.
     Get(_cameraMachineBehaviour).SetMenuCameraActive(true);
     Get(_save);
     // The main menu refreshes its features' unlocks on every entry.

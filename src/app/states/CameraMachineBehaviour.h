@@ -38,9 +38,10 @@
 // selector). Init makes it the camera rig every intro chunk directs.
 // The rig is the designer's (content Scenes/MainScene: the container, the
 // main camera on a child tagged "MainCamera", and the menu camera beside
-// it). Init gives the main camera's object the world look's camera
-// components it lacks (the widened culling and the colour correction the
-// themes grade through). Without a container nothing follows the runner and
+// it in the container, which wears the main camera's world look). Init
+// gives the main camera's object the world look's camera components it
+// lacks (the widened culling and the colour correction the themes grade
+// through). Without a container nothing follows the runner and
 // the run camera poses nothing.
 // Menu camera: the menu's own view, switched by SetMenuCameraActive (the
 // menu state turns it on when entered and off when left); Init turns it

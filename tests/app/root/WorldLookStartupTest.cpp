@@ -2,7 +2,7 @@
 // asset, the camera theme of the run's world and zone (fog and generated
 // colour grading), the stand-in skyline, the far-clip fade and the
 // per-layer cull distances reach the frame's shader globals and the
-// cameras' passes.
+// cameras' passes; in the menu the menu camera draws with that look.
 
 #include <gtest/gtest.h>
 
@@ -27,7 +27,7 @@ Engine::Vector4 Global(const Engine::NullRenderBackend& backend, const char* nam
     return backend.lastGlobals().GetVector(Engine::Shader::PropertyToID(name));
 }
 
-TEST(WorldLookStartupTest, TheMenusFramesCarryTheBendTheMainWorldsFogAndTheCullDistances) {
+TEST(WorldLookStartupTest, TheMenusFramesCarryTheWorldLookAndTheMenuCameraWearsIt) {
     StartupHarness harness("world-look");
     harness.Start();
     Engine::NullRenderBackend backend;
@@ -75,18 +75,37 @@ TEST(WorldLookStartupTest, TheMenusFramesCarryTheBendTheMainWorldsFogAndTheCullD
     EXPECT_GT(first.drawCount, 3); // the background and the ring pieces in view
     EXPECT_EQ(Engine::Shader::GetGlobalTexture(Engine::Shader::PropertyToID("_BackgroundTexture")), first.target);
     EXPECT_EQ(camera->clearFlags(), Engine::CameraClearFlags::Depth);
-    // The world camera is off in the menu: the menu camera draws it.
+    // The world camera is off in the menu: the menu camera draws the world,
+    // wearing the world camera's look.
     ASSERT_NE(host->menuCamera(), nullptr);
-    const auto* menu = host->menuCamera()->GetComponent<Engine::Camera>();
+    Engine::Camera* menu = host->menuCamera()->GetComponent<Engine::Camera>();
     ASSERT_NE(menu, nullptr);
-    bool mainPass = false;
-    bool menuPass = false;
+    const Engine::CameraPass* menuPass = nullptr;
     for (const Engine::CameraPass& pass : backend.lastList().cameras) {
-        mainPass = mainPass || pass.cameraId == camera->instanceId();
-        menuPass = menuPass || pass.cameraId == menu->instanceId();
+        EXPECT_NE(pass.cameraId, camera->instanceId()) << "the world camera draws in the menu";
+        if (pass.cameraId == menu->instanceId()) menuPass = &pass;
     }
-    EXPECT_FALSE(mainPass);
-    EXPECT_TRUE(menuPass);
+    ASSERT_NE(menuPass, nullptr);
+    EXPECT_GT(menuPass->drawCount, 10) << "the intro chunk is in view";
+    EXPECT_EQ(menuPass->clearFlags, Engine::CameraClearFlags::Depth) << "the skyline shows behind";
+    EXPECT_EQ(menuPass->backgroundColor, camera->backgroundColor());
+    EXPECT_FLOAT_EQ(menuPass->farClipPlane, high ? 250.0f : 160.0f);
+    EXPECT_EQ(menu->layerCullDistances(), camera->layerCullDistances());
+    EXPECT_TRUE(menu->hasCullingMatrixOverride());
+    EXPECT_EQ(menu->cullingMatrix(), Rendering::CustomizeFrustumCulling::WidenedCullingMatrix(*menu));
+    auto* menuGrading = menu->GetComponent<Rendering::ColorCorrectionComponent>();
+    ASSERT_NE(menuGrading, nullptr);
+    EXPECT_EQ(menuGrading->lookupTexture, grading->lookupTexture);
+    EXPECT_EQ(menuGrading->blendTexture, grading->blendTexture);
+    EXPECT_FLOAT_EQ(menuGrading->blendAmount, grading->blendAmount);
+    EXPECT_EQ(menuPass->grading, high ? menuGrading : nullptr);
+
+    // A quality change in the menu reaches the menu's look at its next frame.
+    Service::Get<App::Device::QualityService>()->setHighQualityGraphics(!high);
+    harness.Step(1);
+    EXPECT_FLOAT_EQ(menu->farClipPlane(), high ? 160.0f : 250.0f);
+    EXPECT_EQ(menu->layerCullDistances()[24], high ? 140.0f : 220.0f);
+    EXPECT_EQ(menuGrading->enabled(), !high);
 }
 
 } // namespace

@@ -20,6 +20,7 @@
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/render/Bend.h"
 #include "engine/render/Camera.h"
+#include "engine/render/ColorGrading.h"
 #include "engine/render/RenderPipeline.h"
 #include "engine/render/Screen.h"
 #include "engine/window/GlRenderBackend.h"
@@ -280,6 +281,39 @@ TEST_F(WindowRunTest, ASeededRunIsDrawnWhereTheRunCameraPutsIt) {
     // A box's centre always projects inside its silhouette.
     const Engine::Color face = pixel(b.center);
     EXPECT_GT(face.r, face.b + 0.3f) << "the obstacle";
+}
+
+// The menu's camera wears the world camera's look: the menu's frame matches
+// the frame the world camera draws from the same place at the same moment
+// (the skyline behind, the theme's fog and grading, the quality's far clip).
+TEST_F(WindowRunTest, TheMenuShowsTheWorldInTheLookTheWorldCameraGivesIt) {
+    constexpr int MenuFrames = 120;
+    auto menuFrame = [&](bool throughWorldCamera) {
+        Engine::Random::ResetShared(Seed);
+        Session session(*window);
+        EXPECT_TRUE(session.StepUntilMenu(600));
+        session.Step(MenuFrames - 1);
+        auto* host = Engine::SceneObject::FindObjectOfType<Vellgate::App::States::CameraMachineBehaviour>(true);
+        EXPECT_NE(host, nullptr);
+        if (host && throughWorldCamera) {
+            host->SetMenuCameraActive(false);
+            host->SetMainCameraActive(true);
+        }
+        session.Step(1);
+        if (host && !throughWorldCamera) {
+            const auto* grading = host->menuCamera()->GetComponent<Engine::ColorGrading>();
+            EXPECT_TRUE(grading && grading->grades()) << "the picture is graded";
+        }
+        return Engine::RgbaImage{Width, Height, window->backend().ReadPixels()};
+    };
+    const Engine::RgbaImage menu = menuFrame(false);
+    const Engine::ScreenshotResult result = Engine::ScreenshotComparison::Compare(
+        menu, "tests/app/window/reference/menu_world_look.png", VG_TEST_OUTPUT_DIR, 2, 0.005);
+    EXPECT_TRUE(result.matches) << result.message << " (" << window->renderer() << ")";
+
+    const Engine::RgbaImage world = menuFrame(true);
+    const long long different = Engine::ScreenshotComparison::CountDifferent(menu, world, 2);
+    EXPECT_LE(different, static_cast<long long>(Width) * Height / 200) << "the world camera draws another look";
 }
 
 TEST_F(WindowRunTest, AScriptedSessionPlaysAndReplaysHeadlessToTheSameFrames) {
