@@ -13,6 +13,7 @@
 #include "interactables/IMovingObstacleContext.h"
 #include "interactables/MovingObstaclePlacement.h"
 #include "interactables/MovingObstacleServices.h"
+#include "interactables/ObstacleMaterial.h"
 
 #include <algorithm>
 #include <cmath>
@@ -25,8 +26,8 @@ void SetActive(Engine::SceneObject* object, bool active) {
     if (object) object->SetActive(active);
 }
 
-void SetMaterial(Engine::MeshRenderer* renderer, const std::shared_ptr<Engine::Material>& material) {
-    if (renderer && material) renderer->setSharedMaterial(material);
+void SetMaterial(Engine::MeshRenderer* renderer, const ObstacleMaterial* material) {
+    if (renderer && material) renderer->setSharedMaterial(material->material());
 }
 
 } // namespace
@@ -101,6 +102,7 @@ void DroneRideDroneObstacle::OnInit(Run::Character::ICharacter* initCharacter) {
         _meetCharacterLocalPosition = transform()->localPosition();
         Place();
     }
+    _headlightFlash.Init(*transform(), MovingObstaclePlacement::Runner(character()));
 }
 
 void DroneRideDroneObstacle::Place() {
@@ -156,6 +158,7 @@ Engine::Routine DroneRideDroneObstacle::HideAfterDelay() {
 void DroneRideDroneObstacle::OnChunkDespawned() {
     Obstacle::OnChunkDespawned();
     SetActive(_particleExplosion, false);
+    _headlightFlash.Cleanup();
 }
 
 void DroneRideDroneObstacle::Reflect(Engine::TypeBuilder<DroneRideDroneObstacle>& t) {

@@ -13,6 +13,11 @@
 // (scaled engine time) the model is hidden. It keeps flying until then and
 // raises no onDemolished. The next DoInit restores it.
 //
+// A moving drone's headlight warning (the first FlashWarning below it,
+// through the moving obstacles' effects) is set up with the runner at each
+// DoInit and cleaned up when the chunk goes; a hovering drone's light is
+// off with its flashing light.
+//
 // Without the run's contexts it neither moves nor slows the game down.
 
 #include "engine/base/AnimationCurve.h"
@@ -20,6 +25,7 @@
 #include "engine/routines/Routine.h"
 #include "interactables/Obstacle.h"
 #include "interactables/ObstacleSound.h"
+#include "interactables/ObstacleWarningLight.h"
 
 #include <functional>
 #include <memory>
@@ -29,13 +35,13 @@
 namespace Engine {
 class Behaviour;
 class BoxCollider;
-class Material;
 class MeshRenderer;
 } // namespace Engine
 
 namespace Vellgate::Interactables {
 
 class IDroneRideDroneContext;
+class ObstacleMaterial;
 
 class DroneRideDroneObstacle : public Obstacle {
 public:
@@ -52,6 +58,8 @@ public:
     bool needsUpdate() const override { return isMoving(); }
     void OnChunkEntered() override { _hasPassed = false; }
     bool hasPassed() const { return _hasPassed; }
+    // Null before the first DoInit or without a warning below the drone.
+    Engine::Behaviour* headlightFlash() const { return _headlightFlash.light(); }
 
     // The class-wide provider of the run's context (the composition root's).
     static void InitializeType(std::function<IDroneRideDroneContext*()> provider);
@@ -68,13 +76,13 @@ public:
     Engine::SceneObject* _flashingLight = nullptr;
     Engine::SceneObject* _lens = nullptr;
     Engine::SceneObject* _glow = nullptr;
-    std::shared_ptr<Engine::Material> _freightStaticMaterial;
-    std::shared_ptr<Engine::Material> _freightMovingMaterial;
+    const ObstacleMaterial* _freightStaticMaterial = nullptr;
+    const ObstacleMaterial* _freightMovingMaterial = nullptr;
     Engine::MeshRenderer* _freightRenderer = nullptr;
-    std::shared_ptr<Engine::Material> _freightBoxStaticMaterial;
+    const ObstacleMaterial* _freightBoxStaticMaterial = nullptr;
     Engine::MeshRenderer* _freightBoxRenderer = nullptr;
-    std::shared_ptr<Engine::Material> _droneStaticMaterial;
-    std::shared_ptr<Engine::Material> _droneMovingMaterial;
+    const ObstacleMaterial* _droneStaticMaterial = nullptr;
+    const ObstacleMaterial* _droneMovingMaterial = nullptr;
     Engine::MeshRenderer* _droneRenderer = nullptr;
     std::vector<Engine::SceneObject*> _activeIfStatic;
     std::vector<Engine::SceneObject*> _activeIfMoving;
@@ -105,6 +113,7 @@ private:
     ObstacleSound _audioInstance;
     ObstacleSound _passingAudioInstance;
     float _modelLength = 0.0f;
+    ObstacleWarningLight _headlightFlash;
 };
 
 } // namespace Vellgate::Interactables

@@ -34,6 +34,7 @@
 #include "engine/render/Projector.h"
 #include "interactables/BlobShadowEnabler.h"
 #include "interactables/BlobShadowMaterial.h"
+#include "interactables/ObstacleMaterial.h"
 #include "interactables/NumberModel.h"
 #include "interactables/ObstacleOverTrigger.h"
 #include "interactables/ObstacleTrigger.h"
@@ -123,6 +124,7 @@ void RegisterInteractablesTypes(Engine::TypeRegistry& registry) {
     registry.Register<PowerupSpawnerWeightData>();
     registry.Register<SinglePowerupSpawner::SpawnType>([](auto& t) { ReflectSinglePowerupSpawnType(t); });
     registry.Register<BlobShadowMaterial>();
+    registry.Register<ObstacleMaterial>();
     registry.Register<WeightedEnableRandomObjectGroup::WeightedGroup>();
     registry.Register<InteractableObjectSpawner>();
     registry.Register<AbstractPowerupSpawner>();

@@ -111,6 +111,18 @@ void RegisterRenderingTypes(Engine::TypeRegistry& registry) {
     registry.Register<ColorCorrectionComponent>([](Engine::TypeBuilder<ColorCorrectionComponent>& t) {
         t.Name("ColorCorrectionComponent").Base<Engine::Behaviour>();
     });
+    registry.Register<TimedAnimator::TimeScaleMode>([](auto& t) {
+        t.Name("TimedAnimator.TimeScaleMode")
+            .Value("EngineTimeScale", TimedAnimator::TimeScaleMode::EngineTimeScale)
+            .Value("GameTimeScale", TimedAnimator::TimeScaleMode::GameTimeScale);
+    });
+    registry.Register<TimedAnimator::AnimationMode>([](auto& t) {
+        t.Name("TimedAnimator.AnimationMode")
+            .Value("None", TimedAnimator::AnimationMode::None)
+            .Value("PingPong", TimedAnimator::AnimationMode::PingPong)
+            .Value("Loop", TimedAnimator::AnimationMode::Loop)
+            .Value("Continuous", TimedAnimator::AnimationMode::Continuous);
+    });
 }
 
 void RegisterRenderingComponents(Engine::ComponentFactory& components) {

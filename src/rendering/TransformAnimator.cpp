@@ -2,6 +2,7 @@
 
 #include "engine/base/VectorUtil.h"
 #include "engine/reflect/TypeBuilder.h"
+#include "engine/scene/CloneMap.h"
 #include "engine/scene/Transform.h"
 #include "engine/ui/RectTransform.h"
 
@@ -20,10 +21,31 @@ void Longest(float& longest, TimedAnimator::AnimationMode mode, float speed) {
 void TransformAnimator::Reflect(Engine::TypeBuilder<TransformAnimator>& t) {
     t.Name("TransformAnimator")
         .Base<Engine::Behaviour>()
+        .Field("_timeScaleMode", &TransformAnimator::_timeScaleMode)
         .Field("_randomizeTime", &TransformAnimator::_randomizeTime)
+        .Field("_targets", &TransformAnimator::_targets)
+        .Field("_doUpdate", &TransformAnimator::_doUpdate)
+        .Field("_movementAnimationMode", &TransformAnimator::_movementAnimationMode)
+        .Field("_movementSource", &TransformAnimator::_movementSource)
+        .Field("_movementTarget", &TransformAnimator::_movementTarget)
         .Field("_movementSpeed", &TransformAnimator::_movementSpeed)
+        .Field("_movementCurve", &TransformAnimator::_movementCurve)
+        .Field("_rotationAnimationMode", &TransformAnimator::_rotationAnimationMode)
+        .Field("_rotationSource", &TransformAnimator::_rotationSource)
+        .Field("_rotationTarget", &TransformAnimator::_rotationTarget)
         .Field("_rotationSpeed", &TransformAnimator::_rotationSpeed)
-        .Field("_scaleSpeed", &TransformAnimator::_scaleSpeed);
+        .Field("_rotationCurve", &TransformAnimator::_rotationCurve)
+        .Field("_scaleAnimationMode", &TransformAnimator::_scaleAnimationMode)
+        .Field("_scaleSource", &TransformAnimator::_scaleSource)
+        .Field("_scaleTarget", &TransformAnimator::_scaleTarget)
+        .Field("_scaleSpeed", &TransformAnimator::_scaleSpeed)
+        .Field("_scaleCurve", &TransformAnimator::_scaleCurve);
+}
+
+void TransformAnimator::OnCloned(const Engine::CloneMap& map) {
+    // A copy animates its own parts, not the template's.
+    for (Engine::Transform*& target : _targets) target = map.Map(target);
+    BuildLookup();
 }
 
 float TransformAnimator::duration() const {

@@ -61,6 +61,7 @@ public:
 protected:
     void Awake() override;
     void DoUpdate() override;
+    void OnCloned(const Engine::CloneMap& map) override;
 
 private:
     void BuildLookup();

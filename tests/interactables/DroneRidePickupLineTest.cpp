@@ -8,6 +8,8 @@
 #include "engine/loop/ReplayClock.h"
 #include "engine/loop/Time.h"
 #include "engine/physics/BoxCollider.h"
+#include "engine/render/Material.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/runtime/Runtime.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
@@ -17,8 +19,10 @@
 #include "interactables/DroneRidePickupLineChunk.h"
 #include "interactables/IDroneRideDroneContext.h"
 #include "interactables/IMovingObstacleContext.h"
+#include "interactables/IMovingObstacleEffects.h"
 #include "interactables/IObstacleSound.h"
 #include "interactables/MovingObstacleServices.h"
+#include "interactables/ObstacleMaterial.h"
 #include "interactables/StaticObstacle.h"
 
 #include "ScriptedPowerupRun.h"
@@ -61,6 +65,25 @@ public:
     bool shield = false;
     std::vector<float> slowDowns;
     std::vector<float> flashes;
+};
+
+// The moving obstacles' effects side: hands out one light and records
+// what the drone asks of it.
+class StandInEffects : public IMovingObstacleEffects {
+public:
+    Engine::Behaviour* FindWarningLight(Engine::Transform&) override {
+        ++searches;
+        return light;
+    }
+    void InitWarningLight(Engine::Behaviour&, const Engine::Transform* runner) override { inits.push_back(runner); }
+    void CleanupWarningLight(Engine::Behaviour&) override { ++cleanups; }
+    void PlayEffect(Engine::Behaviour&) override {}
+    void StopEffect(Engine::Behaviour&) override {}
+    bool IsEffectPlaying(const Engine::Behaviour&) const override { return false; }
+    Engine::Behaviour* light = nullptr;
+    int searches = 0;
+    std::vector<const Engine::Transform*> inits;
+    int cleanups = 0;
 };
 
 class DroneRidePickupLineTest : public ::testing::Test {
@@ -304,28 +327,67 @@ TEST_F(DroneRidePickupLineTest, DroneHitsFlashAlwaysSlowDownOnlyWithoutTheShield
     }
 }
 
+// Both looks from one drone: the static or moving materials on the drone,
+// freight and freight-box renderers, the hover animation, the glow, the
+// flashing light and lens, and the headlight warning below it, set up with
+// the runner at each initialisation and cleaned up with the chunk.
 TEST_F(DroneRidePickupLineTest, AHoveringDroneShowsItsStaticLookAndAMovingOneFliesAtTheGameSpeed) {
+    ObstacleMaterial droneStatic, droneMoving, freightStatic, freightMoving, freightBoxStatic;
+    StandInEffects effects;
+    MovingObstacleServices::InitializeEffects([&effects] { return &effects; });
     for (const float factor : {0.0f, 1.5f}) {
         SCOPED_TRACE(factor);
         const bool moving = factor != 0.0f;
+        effects = StandInEffects{};
         SceneObject* object = SceneObject::Create("Drone");
         SceneObject* model = SceneObject::Create("Model", object->transform());
         SceneObject* glow = SceneObject::Create("Glow", model->transform());
         SceneObject* light = SceneObject::Create("Light", model->transform());
+        SceneObject* lens = SceneObject::Create("Lens", light->transform());
+        auto* headlight = light->AddComponent<StaticObstacle>();
+        effects.light = headlight;
         auto* hover = SceneObject::Create("Hover", model->transform())->AddComponent<StaticObstacle>();
+        auto renderer = [&](const char* name) {
+            return SceneObject::Create(name, model->transform())->AddComponent<Engine::MeshRenderer>();
+        };
+        Engine::MeshRenderer* body = renderer("Body");
+        Engine::MeshRenderer* freight = renderer("Freight");
+        Engine::MeshRenderer* freightBox = renderer("FreightBox");
         auto* drone = object->AddComponent<DroneRideDroneObstacle>();
         drone->_modelRoot = model->transform();
         drone->_speedFactor = factor;
         drone->_glow = glow;
         drone->_flashingLight = light;
+        drone->_lens = lens;
         drone->_hoverAnimators = {hover};
+        drone->_droneRenderer = body;
+        drone->_freightRenderer = freight;
+        drone->_freightBoxRenderer = freightBox;
+        drone->_droneStaticMaterial = &droneStatic;
+        drone->_droneMovingMaterial = &droneMoving;
+        drone->_freightStaticMaterial = &freightStatic;
+        drone->_freightMovingMaterial = &freightMoving;
+        drone->_freightBoxStaticMaterial = &freightBoxStatic;
         drone->DoInit(nullptr);
         EXPECT_EQ(drone->needsUpdate(), moving);
         EXPECT_FLOAT_EQ(glow->transform()->localScale().x, moving ? 1.0f : 0.17f);
+        EXPECT_FLOAT_EQ(glow->transform()->localScale().z, moving ? 1.0f : 0.17f);
         EXPECT_EQ(hover->enabled(), !moving);
         EXPECT_EQ(light->activeSelf(), moving);
+        EXPECT_EQ(lens->activeSelf(), moving);
+        EXPECT_EQ(body->sharedMaterial(), (moving ? droneMoving : droneStatic).material());
+        EXPECT_EQ(freight->sharedMaterial(), (moving ? freightMoving : freightStatic).material());
+        EXPECT_EQ(freightBox->sharedMaterial(), (moving ? freightMoving : freightBoxStatic).material())
+            << "a moving drone's freight box wears the freight's moving look";
+        EXPECT_EQ(drone->headlightFlash(), headlight);
+        EXPECT_EQ(effects.inits, (std::vector<const Engine::Transform*>{runner})) << "with the runner";
         drone->DoUpdate(0.5f, false);
         EXPECT_FLOAT_EQ(model->transform()->position().z, moving ? -factor * 0.5f * context.speed : 0.0f);
+        drone->DoInit(nullptr);
+        EXPECT_EQ(effects.searches, 1) << "found once, kept";
+        EXPECT_EQ(effects.inits.size(), 2u);
+        drone->DoChunkDespawned();
+        EXPECT_EQ(effects.cleanups, 1);
     }
 }
 

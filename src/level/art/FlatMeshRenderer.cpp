@@ -42,11 +42,11 @@ void FlatMeshRenderer::Apply() {
         return;
     }
     if (this->mesh() != mesh) setMesh(std::move(mesh));
-    const auto& shared = sharedMaterial();
-    if (!shared || shared->color() != _color) {
+    if (!_madeColor || *_madeColor != _color || !sharedMaterial()) {
         auto material = std::make_shared<Engine::Material>("Standard", "Flat " + _mesh);
         material->setColor(_color);
         setSharedMaterial(std::move(material));
+        _madeColor = _color;
     }
 }
 

@@ -8,7 +8,9 @@
 // The mesh and a material of that colour are made when the component
 // wakes (content load or clone) and are shared with its copies, so pooled
 // instances draw with the template's material and a spawn allocates
-// nothing here. Being a MeshRenderer, it joins the running render pipeline
+// nothing here. A material another component gives the renderer (a
+// drone's look, a number's override) stays through disabling and enabling:
+// only a change of the colour field makes a new one. Being a MeshRenderer, it joins the running render pipeline
 // while enabled on an active object.
 //
 // Fails: an unknown mesh name draws nothing (the content check refuses it
@@ -17,8 +19,9 @@
 #include "engine/base/Color.h"
 #include "engine/render/MeshRenderer.h"
 
-#include <string>
 #include <memory>
+#include <optional>
+#include <string>
 #include <string_view>
 
 namespace Engine {
@@ -51,6 +54,10 @@ public:
 protected:
     void Awake() override;
     void OnEnable() override;
+
+private:
+    // The colour the fields' material was made in; unset before the first.
+    std::optional<Engine::Color> _madeColor;
 };
 
 } // namespace Vellgate::Level::Art
