@@ -26,6 +26,7 @@
 #include "interactables/StaticObstacle.h"
 
 #include "ScriptedPowerupRun.h"
+#include "StandInObstacleContext.h"
 
 #include <gtest/gtest.h>
 
@@ -44,18 +45,7 @@ using Engine::Vector3;
 
 constexpr double Delta = 0.01;
 
-class StandInContext : public IMovingObstacleContext {
-public:
-    Engine::Transform* RunnerTransform(Vellgate::Run::Character::ICharacter*) const override { return runner; }
-    float gameSpeed() const override { return speed; }
-    float gameDeltaTime() const override { return Engine::Time::deltaTime(); }
-    std::unique_ptr<IObstacleSound> CreateSound(const std::string&, Engine::Transform*) override { return nullptr; }
-    void AssignRandomTrainMeshes(Engine::MeshRenderer*, const std::vector<Engine::MeshRenderer*>&,
-                                 Engine::MeshRenderer*) override {}
-    void ShakeCamera(const ObstacleCameraShake&) override {}
-    Engine::Transform* runner = nullptr;
-    float speed = 20.0f;
-};
+using StandInContext = Vellgate::Tests::StandInObstacleContext;
 
 class StandInDroneContext : public IDroneRideDroneContext {
 public:
