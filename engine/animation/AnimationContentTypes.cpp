@@ -42,12 +42,31 @@ void AnimationContentTypes::Register(TypeRegistry& registry, ComponentFactory& c
             .Field("intParameter", &C::Event::intParameter)
             .Field("stringParameter", &C::Event::stringParameter);
     });
+    registry.Register<C::Channel>([](TypeBuilder<C::Channel>& t) {
+        t.Name("AnimatorCurveChannel")
+            .Value("localPosition.x", C::Channel::LocalPositionX)
+            .Value("localPosition.y", C::Channel::LocalPositionY)
+            .Value("localPosition.z", C::Channel::LocalPositionZ)
+            .Value("localEulerAngles.x", C::Channel::LocalEulerAnglesX)
+            .Value("localEulerAngles.y", C::Channel::LocalEulerAnglesY)
+            .Value("localEulerAngles.z", C::Channel::LocalEulerAnglesZ)
+            .Value("localScale.x", C::Channel::LocalScaleX)
+            .Value("localScale.y", C::Channel::LocalScaleY)
+            .Value("localScale.z", C::Channel::LocalScaleZ);
+    });
+    registry.Register<C::Curve>([](TypeBuilder<C::Curve>& t) {
+        t.Name("AnimatorCurve")
+            .Field("path", &C::Curve::path)
+            .Field("property", &C::Curve::channel)
+            .Field("keys", &C::Curve::curve);
+    });
     registry.Register<C::Clip>([](TypeBuilder<C::Clip>& t) {
         t.Name("AnimatorClip")
             .Field("name", &C::Clip::name)
             .Field("length", &C::Clip::length)
             .Field("loop", &C::Clip::loop)
-            .Field("events", &C::Clip::events);
+            .Field("events", &C::Clip::events)
+            .Field("curves", &C::Clip::curves);
     });
     registry.Register<C::Condition>([](TypeBuilder<C::Condition>& t) {
         t.Name("AnimatorCondition")

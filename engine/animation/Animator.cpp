@@ -99,10 +99,10 @@ void Animator::ResetParametersToDefaults() {
     }
 }
 
-const AnimatorController::Clip* Animator::CurrentClip() const {
-    if (!_state) return nullptr;
-    if (_override) return _override->ClipFor(_state->motion);
-    return _controller ? _controller->FindClip(_state->motion) : nullptr;
+const AnimatorController::Clip* Animator::ClipOf(const AnimatorController::State* state) const {
+    if (!state) return nullptr;
+    if (_override) return _override->ClipFor(state->motion);
+    return _controller ? _controller->FindClip(state->motion) : nullptr;
 }
 
 AnimatorStateInfo Animator::GetCurrentAnimatorStateInfo(int layerIndex) const {
@@ -148,11 +148,25 @@ void Animator::CrossFadeTo(const std::string& stateName, float transitionDuratio
     if (layer != 0 || !_controller) return;
     const AnimatorController::State* state = _controller->FindState(stateName);
     if (!state) return;
-    EnterState(state, 0.0f);
-    const AnimatorController::Clip* clip = CurrentClip();
+    const AnimatorController::Clip* clip = ClipOf(state);
     const float length = clip ? clip->length : 0.0f;
+    HandOver(state, std::max(0.0f, normalizedDuration ? transitionDuration * length : transitionDuration));
     _stateTime = normalizedTimeOffset * length;
-    _transitionRemaining = std::max(0.0f, normalizedDuration ? transitionDuration * length : transitionDuration);
+}
+
+void Animator::HandOver(const AnimatorController::State* next, float duration) {
+    const AnimatorController::State* left = duration > 0.0f ? _state : nullptr;
+    const float leftTime = _stateTime;
+    EnterState(next, 0.0f);
+    _previousState = left;
+    _previousTime = left ? leftTime : 0.0f;
+    _transitionRemaining = duration;
+    _transitionDuration = duration;
+}
+
+float Animator::transitionProgress() const {
+    if (!(_transitionRemaining > 0.0f) || !(_transitionDuration > 0.0f)) return 1.0f;
+    return std::clamp(1.0f - _transitionRemaining / _transitionDuration, 0.0f, 1.0f);
 }
 
 void Animator::Play(const std::string& stateName, float normalizedTime) {
@@ -166,6 +180,7 @@ void Animator::Play(const std::string& stateName, float normalizedTime) {
 void Animator::EnterState(const AnimatorController::State* state, float time) {
     _state = state;
     _stateTime = time;
+    _previousState = nullptr;
 }
 
 bool Animator::ConditionsHold(const AnimatorController::Transition& transition) const {
@@ -210,8 +225,7 @@ bool Animator::TryTransition() {
         const AnimatorController::State* next = _controller->FindState(t.destination);
         if (!next) continue;
         ConsumeTriggers(t);
-        EnterState(next, 0.0f);
-        _transitionRemaining = t.duration;
+        HandOver(next, std::max(0.0f, t.duration));
         return true;
     }
     return false;
@@ -244,16 +258,112 @@ void Animator::Advance(float deltaTime) {
     for (int hops = 0; hops < 8 && TryTransition(); ++hops) {
     }
     const float step = deltaTime * _speed * _state->speed;
-    if (_transitionRemaining > 0.0f) _transitionRemaining = std::max(0.0f, _transitionRemaining - deltaTime * _speed);
-    if (!(step > 0.0f)) return;
-    const float from = _stateTime;
-    _stateTime += step;
-    if (const AnimatorController::Clip* clip = CurrentClip()) {
-        if (!clip->loop && _stateTime > clip->length) _stateTime = std::max(clip->length, from);
-        FireEvents(*clip, from, _stateTime);
+    if (_transitionRemaining > 0.0f) {
+        _transitionRemaining = std::max(0.0f, _transitionRemaining - deltaTime * _speed);
+        if (_previousState) {
+            const float previousStep = deltaTime * _speed * _previousState->speed;
+            if (previousStep > 0.0f) _previousTime += previousStep;
+        }
+        if (!(_transitionRemaining > 0.0f)) _previousState = nullptr;
     }
-    // An exit time reached by this step is taken at once.
-    for (int hops = 0; hops < 8 && TryTransition(); ++hops) {
+    if (step > 0.0f) {
+        const float from = _stateTime;
+        _stateTime += step;
+        if (const AnimatorController::Clip* clip = CurrentClip()) {
+            if (!clip->loop && _stateTime > clip->length) _stateTime = std::max(clip->length, from);
+            FireEvents(*clip, from, _stateTime);
+        }
+        // An exit time reached by this step is taken at once.
+        for (int hops = 0; hops < 8 && TryTransition(); ++hops) {
+        }
+    }
+    Pose();
+}
+
+namespace {
+
+// A looping clip's time wraps into its length; any other stays at its end.
+float ClipTime(const AnimatorController::Clip& clip, float time) {
+    if (!(clip.length > 0.0f)) return 0.0f;
+    if (clip.loop) {
+        const float wrapped = std::fmod(std::max(0.0f, time), clip.length);
+        return wrapped;
+    }
+    return std::clamp(time, 0.0f, clip.length);
+}
+
+int PropertyOf(AnimatorController::Channel channel) { return static_cast<int>(channel) / 3; }
+int AxisOf(AnimatorController::Channel channel) { return static_cast<int>(channel) % 3; }
+
+Vector3 Read(const Transform& t, int property) {
+    switch (property) {
+    case 0: return t.localPosition();
+    case 1: return t.localEulerAngles();
+    default: return t.localScale();
+    }
+}
+
+} // namespace
+
+Animator::PoseChannel* Animator::ChannelFor(const AnimatorController::Curve& curve) {
+    for (PoseChannel& c : _pose)
+        if (c.channel == curve.channel && c.path == curve.path) return &c;
+    Transform* root = transform();
+    Transform* target = !root ? nullptr : curve.path.empty() ? root : root->Find(curve.path);
+    PoseChannel c;
+    c.path = curve.path;
+    c.channel = curve.channel;
+    c.target = target;
+    if (target) c.rest = Read(*target, PropertyOf(curve.channel));
+    _pose.push_back(std::move(c));
+    return &_pose.back();
+}
+
+void Animator::Accumulate(const AnimatorController::Clip& clip, float time, float weight) {
+    if (!(weight > 0.0f) || clip.curves.empty()) return;
+    const float at = ClipTime(clip, time);
+    for (const AnimatorController::Curve& curve : clip.curves) {
+        PoseChannel* c = ChannelFor(curve);
+        c->sum += weight * curve.curve.Evaluate(at);
+        c->weight += weight;
+    }
+}
+
+void Animator::Pose() {
+    const AnimatorController::Clip* current = CurrentClip();
+    const AnimatorController::Clip* previous = ClipOf(_previousState);
+    if (_pose.empty() && !(current && !current->curves.empty()) && !(previous && !previous->curves.empty())) return;
+    for (PoseChannel& c : _pose) {
+        c.sum = 0.0f;
+        c.weight = 0.0f;
+        c.written = false;
+    }
+    const float progress = previous ? transitionProgress() : 1.0f;
+    if (previous) Accumulate(*previous, _previousTime, 1.0f - progress);
+    if (current) Accumulate(*current, _stateTime, progress);
+    // One write per bone and property, so Euler angles are set whole.
+    for (std::size_t i = 0; i < _pose.size(); ++i) {
+        PoseChannel& first = _pose[i];
+        if (first.written) continue;
+        Transform* target = first.target.get();
+        if (!target) continue;
+        const int property = PropertyOf(first.channel);
+        // Angles read back from a rotation need not be the ones written, so
+        // unanimated axes come from the rest pose; positions and scales
+        // keep whatever else moved them.
+        Vector3 value = property == 1 ? first.rest : Read(*target, property);
+        for (std::size_t j = i; j < _pose.size(); ++j) {
+            PoseChannel& c = _pose[j];
+            if (c.written || PropertyOf(c.channel) != property || c.target.get() != target) continue;
+            const int axis = AxisOf(c.channel);
+            value[axis] = c.sum + c.rest[axis] * (1.0f - std::min(1.0f, c.weight));
+            c.written = true;
+        }
+        switch (property) {
+        case 0: target->setLocalPosition(value); break;
+        case 1: target->setLocalEulerAngles(value); break;
+        default: target->setLocalScale(value); break;
+        }
     }
 }
 

@@ -9,6 +9,16 @@
 // Clips come from the override controller when one is set, so a slot
 // swapped mid-state plays the new clip from the state's current time.
 //
+// Posing: after each step the clip of the current state, at the state's
+// time (wrapped when it loops, held at its end when not), is sampled onto
+// the bones its curves name under this object. During a transition the
+// state left keeps playing and the two clips blend by how far the
+// transition has gone (the state entered weighs 0 at its start, 1 at its
+// end). A bone axis that neither clip animates goes back to where it was
+// when the animator first posed it. Bones are looked up once; a destroyed
+// bone is skipped. Posing allocates only when a clip names a bone axis not
+// posed before.
+//
 // Animation events: each event of the playing clip is raised through
 // animationEvent once each time the clip's time passes it (once per loop);
 // a step of 0 (time scale 0 or speed 0) raises nothing.
@@ -21,6 +31,8 @@
 #include "engine/animation/AnimatorOverrideController.h"
 #include "engine/base/Event.h"
 #include "engine/scene/Behaviour.h"
+#include "engine/scene/Handle.h"
+#include "engine/scene/Transform.h"
 
 #include <memory>
 #include <string>
@@ -110,6 +122,11 @@ public:
     Engine::EventView<const AnimatorController::Event&> animationEvent() { return _animationEvent.view(); }
 
     void Advance(float deltaTime);
+    // Samples the playing clips onto the bones now (Advance does it after
+    // each step).
+    void Pose();
+    // How far the transition under way has gone, 0 to 1; 1 without one.
+    float transitionProgress() const;
 
 protected:
     void Awake() override;
@@ -122,8 +139,22 @@ private:
         int i = 0;
         bool b = false;
     };
+    struct PoseChannel {
+        std::string path;
+        AnimatorController::Channel channel;
+        Handle<Transform> target;
+        // The bone's whole property when first posed.
+        Vector3 rest{0.0f};
+        float sum = 0.0f;
+        float weight = 0.0f;
+        bool written = false;
+    };
     int IndexOf(int nameHash) const;
-    const AnimatorController::Clip* CurrentClip() const;
+    const AnimatorController::Clip* ClipOf(const AnimatorController::State* state) const;
+    const AnimatorController::Clip* CurrentClip() const { return ClipOf(_state); }
+    void Accumulate(const AnimatorController::Clip& clip, float time, float weight);
+    PoseChannel* ChannelFor(const AnimatorController::Curve& curve);
+    void HandOver(const AnimatorController::State* next, float duration);
     void CrossFadeTo(const std::string& stateName, float transitionDuration, bool normalizedDuration, int layer,
                      float normalizedTimeOffset);
     bool ConditionsHold(const AnimatorController::Transition& transition) const;
@@ -138,6 +169,11 @@ private:
     const AnimatorController::State* _state = nullptr;
     float _stateTime = 0.0f;
     float _transitionRemaining = 0.0f;
+    float _transitionDuration = 0.0f;
+    // The state a transition under way leaves, still playing.
+    const AnimatorController::State* _previousState = nullptr;
+    float _previousTime = 0.0f;
+    std::vector<PoseChannel> _pose;
     float _speed = 1.0f;
     bool _registered = false;
     Engine::Event<const AnimatorController::Event&> _animationEvent;

@@ -7,8 +7,14 @@
 // animator that uses it; overrides replace clips by slot name without
 // touching it (AnimatorOverrideController).
 //
+// A clip may carry curves of the bones under the animated object (paths
+// from it, "" the object itself): the animator samples the clips its layer
+// plays onto them.
+//
 // Fails: FindClip / FindState / FindParameter answer null for an unknown
 // name; nothing here throws.
+
+#include "engine/base/AnimationCurve.h"
 
 #include <cstdint>
 #include <memory>
@@ -40,11 +46,33 @@ public:
         std::string stringParameter;
     };
 
+    // One axis of a bone's local placement; property = channel / 3 (local
+    // position, local Euler angles, local scale), axis = channel % 3.
+    enum class Channel : std::int32_t {
+        LocalPositionX = 0,
+        LocalPositionY = 1,
+        LocalPositionZ = 2,
+        LocalEulerAnglesX = 3,
+        LocalEulerAnglesY = 4,
+        LocalEulerAnglesZ = 5,
+        LocalScaleX = 6,
+        LocalScaleY = 7,
+        LocalScaleZ = 8,
+    };
+
+    struct Curve {
+        std::string path;
+        Channel channel = Channel::LocalPositionX;
+        AnimationCurve curve;
+    };
+
     struct Clip {
         std::string name;
         float length = 1.0f;
         bool loop = false;
         std::vector<Event> events;
+        // Empty for a clip that moves no bone.
+        std::vector<Curve> curves = {};
     };
 
     struct Condition {

@@ -33,6 +33,7 @@ class Material;
 class Mesh;
 class RenderTexture;
 class ShaderProperties;
+class SkinnedMeshRenderer;
 class Texture;
 
 struct MeshDraw {
@@ -43,6 +44,9 @@ struct MeshDraw {
     Matrix4x4 localToWorld;
     int layer;
     int rendererId;
+    // The renderer when its mesh is posed by bones (a back end that draws
+    // poses bakes it); null for a rigid mesh.
+    const SkinnedMeshRenderer* skin = nullptr;
 };
 
 struct DecalDraw {

@@ -20,6 +20,7 @@ namespace Engine {
 
 class Material;
 class Mesh;
+class SkinnedMeshRenderer;
 
 class MeshRenderer : public Behaviour {
 public:
@@ -43,6 +44,9 @@ public:
     const MaterialPropertyBlock& propertyBlock() const { return _block; }
 
     Bounds bounds() const;
+    // This renderer as a skinned one, whose mesh a back end poses by its
+    // bones before drawing; null for a rigid mesh.
+    virtual const SkinnedMeshRenderer* skinned() const { return nullptr; }
 
     std::unique_ptr<Component> Clone() const override;
 

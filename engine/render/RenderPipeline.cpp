@@ -183,7 +183,8 @@ void RenderPipeline::Cull(Camera& camera) {
         if (nearest > limit) continue;
         _list.draws.push_back(MeshDraw{r->mesh().get(), r->drawnMaterial(),
                                        r->HasPropertyBlock() ? &r->propertyBlock().properties() : nullptr,
-                                       r->transform()->localToWorldMatrix(), layer, r->instanceId()});
+                                       r->transform()->localToWorldMatrix(), layer, r->instanceId(),
+                                       r->skinned()});
     }
     std::sort(_list.draws.begin() + first, _list.draws.end(), [](const MeshDraw& a, const MeshDraw& b) {
         if (a.material->renderQueue() != b.material->renderQueue())

@@ -5,8 +5,10 @@
 // bones' current placement. BakeMesh writes the current pose, in this
 // renderer's local space, into a mesh of one's own (vertices, normals and
 // the source's triangles), so a snapshot of the pose stays while the bones
-// move on. Headless, the snapshot is the whole of skinning; the window
-// draws the baked meshes like any other.
+// move on. Headless, the snapshot is the whole of skinning (a drawn
+// skinned renderer stays in its bind pose there); the window's back end
+// bakes each drawn skinned renderer once a frame into a mesh of its own and
+// draws that, so the renderer shows its bones' pose.
 //
 // A vertex without weights, a bone index outside the bones and a missing
 // bone keep the vertex where the mesh has it (weights of missing bones do
@@ -41,6 +43,8 @@ public:
     void BakeMesh(Mesh& mesh) const;
     // How many bakes this renderer has made.
     int bakeCount() const { return _bakeCount; }
+
+    const SkinnedMeshRenderer* skinned() const override { return this; }
 
     std::unique_ptr<Component> Clone() const override;
 

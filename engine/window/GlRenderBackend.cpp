@@ -8,6 +8,7 @@
 #include "engine/render/Mesh.h"
 #include "engine/render/Shader.h"
 #include "engine/render/ShaderProperties.h"
+#include "engine/render/SkinnedMeshRenderer.h"
 #include "engine/render/RenderTexture.h"
 #include "engine/render/Texture.h"
 
@@ -485,10 +486,13 @@ void GlRenderBackend::DrawPass(const DrawList& list, const CameraPass& c) {
     for (int i = c.firstDraw; i < end;) {
         // One instanced draw for a run of the same mesh and material.
         const MeshDraw& first = list.draws[static_cast<std::size_t>(i)];
+        // A skinned renderer draws its own pose, alone.
+        const Mesh& drawn = first.skin ? PoseOf(first) : *first.mesh;
         _instances.clear();
         int j = i;
         for (; j < end; ++j) {
             const MeshDraw& d = list.draws[static_cast<std::size_t>(j)];
+            if (j > i && (first.skin || d.skin)) break;
             if (d.mesh != first.mesh || d.material != first.material) break;
             const Vector4 tint = d.block && d.block->Has(colorId) ? d.block->GetVector(colorId)
                                                                    : d.material->color().ToVector4();
@@ -496,7 +500,7 @@ void GlRenderBackend::DrawPass(const DrawList& list, const CameraPass& c) {
             _instances.insert(_instances.end(), m, m + 16);
             _instances.insert(_instances.end(), {tint.x, tint.y, tint.z, tint.w});
         }
-        const GpuMesh& mesh = MeshFor(*first.mesh);
+        const GpuMesh& mesh = MeshFor(drawn);
         UseMatcap(*first.material);
         glBindBuffer(GL_ARRAY_BUFFER, _instanceBuffer);
         glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(_instances.size() * sizeof(float)), _instances.data(),
@@ -634,6 +638,7 @@ void GlRenderBackend::Render(const DrawList& list, const ShaderProperties& globa
     glViewport(0, 0, _width, _height);
     DrawOverlay(list);
     ReleaseUnusedTextures();
+    ReleaseUnusedPoses();
     ++_frame;
 }
 
@@ -706,6 +711,33 @@ void GlRenderBackend::DrawEffects(const DrawList& list, const CameraPass& c) {
     glBindVertexArray(0);
     glDepthMask(GL_TRUE);
     glDisable(GL_BLEND);
+}
+
+const Mesh& GlRenderBackend::PoseOf(const MeshDraw& draw) {
+    PosedMesh& pose = _poses[draw.rendererId];
+    if (!pose.mesh) pose.mesh = std::make_unique<Mesh>("Pose");
+    if (!pose.baked || pose.bakedFrame != _frame) {
+        draw.skin->BakeMesh(*pose.mesh);
+        pose.bakedFrame = _frame;
+        pose.baked = true;
+    }
+    return *pose.mesh;
+}
+
+void GlRenderBackend::ReleaseUnusedPoses() {
+    for (auto it = _poses.begin(); it != _poses.end();) {
+        if (_frame - it->second.bakedFrame > UnusedTextureFrames) {
+            if (auto gpu = _meshes.find(it->second.mesh->id()); gpu != _meshes.end()) {
+                glDeleteVertexArrays(1, &gpu->second.vao);
+                glDeleteBuffers(1, &gpu->second.vertices);
+                glDeleteBuffers(1, &gpu->second.indices);
+                _meshes.erase(gpu);
+            }
+            it = _poses.erase(it);
+        } else {
+            ++it;
+        }
+    }
 }
 
 void GlRenderBackend::ReleaseUnusedTextures() {

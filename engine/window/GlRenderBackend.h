@@ -24,6 +24,7 @@
 
 #include <cstdint>
 #include <map>
+#include <memory>
 #include <vector>
 
 namespace Engine {
@@ -31,6 +32,7 @@ namespace Engine {
 class ColorGrading;
 struct CameraPass;
 class Mesh;
+struct MeshDraw;
 class Texture;
 class ShaderProperties;
 
@@ -87,6 +89,18 @@ private:
         int width = 0;
         int height = 0;
     };
+    // A drawn skinned renderer's pose: its bones' current placement baked
+    // into a mesh of the back end's, once a frame however many cameras
+    // draw it; its storage is reused, so a steady pose allocates nothing.
+    struct PosedMesh {
+        std::unique_ptr<Mesh> mesh;
+        std::uint64_t bakedFrame = 0;
+        bool baked = false;
+    };
+    const Mesh& PoseOf(const MeshDraw& draw);
+    // Poses of renderers not drawn for UnusedTextureFrames frames (gone or
+    // hidden) are let go with their GPU copies.
+    void ReleaseUnusedPoses();
     const GpuMesh& MeshFor(const Mesh& mesh);
     void UploadMesh(GpuMesh& m, const Mesh& mesh);
     unsigned TextureFor(const Texture& texture);
@@ -132,6 +146,8 @@ private:
     unsigned _quadBuffer = 0;
     unsigned _particleBuffer = 0;
     std::map<int, GpuMesh> _meshes;
+    // By renderer id.
+    std::map<int, PosedMesh> _poses;
     std::vector<float> _meshScratch;
     std::map<int, GpuTexture> _textures;
     std::uint64_t _frame = 0;

@@ -7,8 +7,10 @@
 #include "../../engine/window/WindowTestSupport.h"
 #include "../root/StartupHarness.h"
 
+#include "app/root/Service.h"
 #include "app/states/AppRunState.h"
 #include "app/states/CameraMachineBehaviour.h"
+#include "engine/animation/Animator.h"
 #include "engine/base/Random.h"
 #include "engine/input/InputSystem.h"
 #include "engine/input/SessionRecorder.h"
@@ -26,6 +28,9 @@
 #include "engine/window/GlRenderBackend.h"
 #include "engine/window/SdlInputSource.h"
 #include "engine/window/ScreenshotComparison.h"
+#include "interactables/PowerupHandler.h"
+#include "interactables/SpeedSuitPowerup.h"
+#include "rendering/CharacterAnimation.h"
 #include "run/InRunStateNormal.h"
 #include "run/InRunStatePause.h"
 #include "run/IRun.h"
@@ -35,6 +40,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <filesystem>
 #include <functional>
@@ -188,11 +194,23 @@ protected:
             for (int i = 0; i < frames; ++i) {
                 harness.Step();
                 digest.Fold(harness);
+                ++stepped;
             }
         }
         bool StepUntilMenu(int limit) {
             for (int i = 0; i < limit && !harness.inMenu(); ++i) Step(1);
             return harness.inMenu();
+        }
+        // From the start to a normal run: the menu, then Enter.
+        bool EnterNormalRun() {
+            if (!StepUntilMenu(600)) return false;
+            Step(10);
+            Key(SDLK_RETURN, true);
+            Step(1);
+            Key(SDLK_RETURN, false);
+            Step(1);
+            for (int i = 0; i < 600 && !InRunStateIs<Vellgate::Run::InRunStateNormal>(harness); ++i) Step(1);
+            return InRunStateIs<Vellgate::Run::InRunStateNormal>(harness);
         }
         Engine::SessionRecorder recorder;
         StartupHarness harness;
@@ -200,10 +218,78 @@ protected:
         std::unique_ptr<Engine::InputSystem> input;
         std::unique_ptr<Engine::RenderPipeline> pipeline;
         FrameDigest digest;
+        // Frames stepped since the start: the recording's frames.
+        std::size_t stepped = 0;
     };
 
     std::string whyNot;
     std::unique_ptr<Engine::GameWindow> window;
+};
+
+// The runner's presentation as one frame leaves it: its animator's state and
+// parameters, where the clips put its bones, and the speed suit.
+struct RunnerLook {
+    std::string state;
+    bool grounded = true;
+    float movementSpeed = 0.0f;
+    float verticalSpeed = 0.0f;
+    float hipsHeight = 0.0f;
+    float leftArmAngle = 0.0f;
+    bool suitActive = false;
+    bool operator==(const RunnerLook&) const = default;
+};
+
+std::ostream& operator<<(std::ostream& out, const RunnerLook& look) {
+    return out << look.state << (look.grounded ? " grounded" : " airborne") << " speed " << look.movementSpeed
+               << " vertical " << look.verticalSpeed << " hips " << look.hipsHeight << " arm " << look.leftArmAngle
+               << (look.suitActive ? " suit" : "");
+}
+
+RunnerLook LookOf(StartupHarness& harness) {
+    RunnerLook look;
+    auto* level = CurrentLevel(harness);
+    auto* presentation = level && level->character()
+                             ? level->character()->transform()->sceneObject()->GetComponent<Vellgate::Rendering::CharacterAnimation>()
+                             : nullptr;
+    Engine::Animator* animator = presentation ? presentation->animator() : nullptr;
+    if (!animator) return look;
+    look.state = animator->GetCurrentAnimatorStateInfo().name;
+    look.grounded = animator->GetBool("isGrounded");
+    look.movementSpeed = animator->GetFloat("movementSpeed");
+    look.verticalSpeed = animator->GetFloat("verticalSpeed");
+    const Engine::Transform* model = animator->transform();
+    if (const Engine::Transform* hips = model->Find("Hips")) look.hipsHeight = hips->localPosition().y;
+    // Turned about z, between -180 and 180: below -90 it is raised over the head.
+    if (const Engine::Transform* arm = model->Find("Hips/ArmLeft"))
+        look.leftArmAngle = std::remainder(arm->localEulerAngles().z, 360.0f);
+    auto powerups = Vellgate::App::Root::Service::Get<Vellgate::Interactables::PowerupHandler>();
+    look.suitActive = powerups && powerups->speedSuitPowerup() &&
+                      powerups->speedSuitPowerup()->state() == Vellgate::Interactables::Powerup::State::Active;
+    return look;
+}
+
+void StartSpeedSuit() {
+    auto powerups = Vellgate::App::Root::Service::Get<Vellgate::Interactables::PowerupHandler>();
+    ASSERT_TRUE(powerups && powerups->speedSuitPowerup());
+    powerups->speedSuitPowerup()->Start(Vellgate::Interactables::PowerupOrigin::Pickup);
+}
+
+// A session's recording replayed headless on its own clock and input, from
+// a returning player's save and the session's seed.
+struct HeadlessReplay {
+    HeadlessReplay(const Engine::SessionRecording& recording, const char* name)
+        : replay((Engine::Random::ResetShared(Seed), recording)), harness(name) {
+        ready = harness.PrepareReturningPlayer();
+        Engine::Random::ResetShared(Seed);
+        harness.Start(replay.MakeClock());
+        replay.Attach(harness.runtime->loop());
+        input = std::make_unique<Engine::InputSystem>(harness.runtime->loop(), &replay);
+    }
+    ~HeadlessReplay() { input.reset(); }
+    Engine::SessionReplay replay;
+    StartupHarness harness;
+    std::unique_ptr<Engine::InputSystem> input;
+    bool ready = false;
 };
 
 // Presses and releases a key over two frames.
@@ -325,11 +411,7 @@ TEST_F(WindowRunTest, AScriptedSessionPlaysAndReplaysHeadlessToTheSameFrames) {
         Session session(*window, true);
         ASSERT_TRUE(session.ready);
         auto step = [&](int frames) { session.Step(frames); };
-        ASSERT_TRUE(session.StepUntilMenu(600));
-        session.Step(10);
-        Press(this, step, SDLK_RETURN);
-        for (int i = 0; i < 600 && !InRunStateIs<Vellgate::Run::InRunStateNormal>(session.harness); ++i) step(1);
-        ASSERT_TRUE(InRunStateIs<Vellgate::Run::InRunStateNormal>(session.harness)) << "Enter started a run";
+        ASSERT_TRUE(session.EnterNormalRun()) << "Enter started a run";
         auto* level = CurrentLevel(session.harness);
         int laneChanges = 0;
         std::optional<CollisionType> died;
@@ -402,14 +484,9 @@ TEST_F(WindowRunTest, AScriptedSessionPlaysAndReplaysHeadlessToTheSameFrames) {
 
     // The recording, replayed headless on its own clock and input.
     ASSERT_TRUE(recorded.has_value());
-    Engine::Random::ResetShared(Seed);
-    Engine::SessionReplay replay(*recorded);
-    StartupHarness harness("window-replay");
-    ASSERT_TRUE(harness.PrepareReturningPlayer()) << "the same save as the session's";
-    Engine::Random::ResetShared(Seed);
-    harness.Start(replay.MakeClock());
-    replay.Attach(harness.runtime->loop());
-    Engine::InputSystem input(harness.runtime->loop(), &replay);
+    HeadlessReplay replayed(*recorded, "window-replay");
+    ASSERT_TRUE(replayed.ready) << "the same save as the session's";
+    StartupHarness& harness = replayed.harness;
     FrameDigest digest;
     // The recording holds the frames StepUntilMenu and the script ran.
     for (std::size_t i = 0; i < recorded->frames.size(); ++i) {
@@ -417,6 +494,67 @@ TEST_F(WindowRunTest, AScriptedSessionPlaysAndReplaysHeadlessToTheSameFrames) {
         digest.Fold(harness);
     }
     EXPECT_EQ(digest.value(), played) << "the window changed the simulation";
+}
+
+// The runner at a fixed seed and frame: in the speed suit, 24 frames into
+// a jump, its arms raised by the jump's clips. Drawn where the run
+// camera puts it against a reference picture; the recording replayed
+// headless reaches the same animator state, parameters and bone pose.
+TEST_F(WindowRunTest, TheRunnerMidJumpInTheSpeedSuitIsDrawnPosedAndReplaysHeadlessAlike) {
+    std::optional<Engine::SessionRecording> recorded;
+    std::size_t suitFrame = 0;
+    std::size_t pictureFrame = 0;
+    RunnerLook drawn;
+    {
+        Session session(*window, true);
+        ASSERT_TRUE(session.ready);
+        auto step = [&](int frames) { session.Step(frames); };
+        ASSERT_TRUE(session.EnterNormalRun());
+        step(30);
+        suitFrame = session.stepped;
+        StartSpeedSuit();
+        step(20);
+        Press(this, step, SDLK_UP);
+        step(22);
+        pictureFrame = session.stepped;
+        drawn = LookOf(session.harness);
+
+        const Engine::RgbaImage image{Width, Height, window->backend().ReadPixels()};
+        const Engine::ScreenshotResult result = Engine::ScreenshotComparison::Compare(
+            image, "tests/app/window/reference/runner_mid_jump.png", VG_TEST_OUTPUT_DIR, 2, 0.005);
+        EXPECT_TRUE(result.matches) << result.message << " (" << window->renderer() << ")";
+        // The raised left arm's dark blue where its bone puts it, beside and
+        // above the body.
+        auto* host = Engine::SceneObject::FindObjectOfType<Vellgate::App::States::CameraMachineBehaviour>(true);
+        ASSERT_TRUE(host && host->cameraContainer());
+        auto* camera = host->cameraContainer()->sceneObject()->GetComponentInChildren<Engine::Camera>(true);
+        ASSERT_NE(camera, nullptr);
+        auto* level = CurrentLevel(session.harness);
+        const Engine::Transform* arm = level->character()->transform()->FindInHierarchy("ArmLeftMesh");
+        ASSERT_NE(arm, nullptr);
+        const Engine::Vector3 screen = camera->WorldToScreenPoint(Engine::Bend::ApplyGlobal(arm->position()));
+        const std::size_t at = (static_cast<std::size_t>(std::clamp(static_cast<int>(screen.y), 0, Height - 1)) * Width +
+                                static_cast<std::size_t>(std::clamp(static_cast<int>(screen.x), 0, Width - 1))) * 4u;
+        EXPECT_GT(image.pixels[at + 2] - image.pixels[at], 100) << "the arm at " << screen.x << ", " << screen.y;
+        EXPECT_LT(screen.x, static_cast<float>(Width) / 2.0f) << "left of the body";
+        recorded = session.recorder.recording();
+    }
+    // In the air in the suit: the jump's lift or fall, the arms raised over
+    // the head, the hips where the clips hold them.
+    EXPECT_TRUE(drawn.state == "jumpLift" || drawn.state == "fall") << drawn;
+    EXPECT_TRUE(drawn.suitActive) << drawn;
+    EXPECT_LT(drawn.leftArmAngle, -90.0f) << drawn;
+    EXPECT_GE(drawn.movementSpeed, 0.9375f) << drawn;
+
+    ASSERT_TRUE(recorded.has_value());
+    HeadlessReplay replayed(*recorded, "window-runner-replay");
+    ASSERT_TRUE(replayed.ready);
+    StartupHarness& harness = replayed.harness;
+    for (std::size_t frame = 0; frame < pictureFrame; ++frame) {
+        if (frame == suitFrame) StartSpeedSuit();
+        harness.Step();
+    }
+    EXPECT_EQ(LookOf(harness), drawn) << "headless, the same frame's presentation";
 }
 
 } // namespace
