@@ -1,5 +1,6 @@
 #include "rendering/CoinExplosionVFX.h"
 
+#include "engine/scene/CloneMap.h"
 #include "engine/vfx/ParticleSystem.h"
 #include "interactables/IObstacleSound.h"
 
@@ -56,6 +57,11 @@ void CoinExplosionVFX::OnPlay() {
         static_cast<int>(std::lround(_coinSpawnFactor * static_cast<float>(collected)));
     _particleSystem->Play();
     if (_coinExplosionAudioInstance) _coinExplosionAudioInstance->Play();
+}
+
+void CoinExplosionVFX::OnCloned(const Engine::CloneMap& map) {
+    VFX::OnCloned(map);
+    _particleSystem = map.Map(_particleSystem);
 }
 
 void CoinExplosionVFX::OnStop() {

@@ -21,6 +21,7 @@
 #include <string>
 
 namespace Engine {
+class CloneMap;
 class ParticleSystem;
 class Transform;
 } // namespace Engine
@@ -57,6 +58,8 @@ public:
 protected:
     void Awake() override;
     void OnDestroy() override;
+    // A copy (the runner's, from its template) bursts its own particles.
+    void OnCloned(const Engine::CloneMap& map) override;
     bool isEffectActive() const override;
     void OnPlay() override;
     void OnStop() override;

@@ -294,6 +294,24 @@ TEST(CoinExplosionVFXTest, AHundredCoinsBurstTwentyParticles) {
     CoinExplosionVFX::ResetTypeForTests();
 }
 
+// The runner's explosion is made from its template: it bursts its own
+// particles, not the template's.
+TEST(CoinExplosionVFXTest, ACopyMadeFromItsTemplateBurstsItsOwnParticles) {
+    Engine::Runtime runtime;
+    Engine::SceneManager& scenes = *Engine::SceneManager::active();
+    Engine::SceneObject* original = scenes.CreateTemplate("Explosion");
+    auto* templateParticles = original->AddComponent<Engine::ParticleSystem>();
+    original->AddComponent<CoinExplosionVFX>()->_particleSystem = templateParticles;
+    CoinExplosionVFX::InitializeType([](Vellgate::Economy::CurrencyParameters*) { return 100; });
+    Engine::SceneObject* made = scenes.Instantiate(*original);
+    auto* copy = made->GetComponent<CoinExplosionVFX>();
+    EXPECT_EQ(copy->_particleSystem, made->GetComponent<Engine::ParticleSystem>());
+    copy->Play(0.0f);
+    EXPECT_TRUE(copy->_particleSystem->isPlaying());
+    EXPECT_FALSE(templateParticles->isPlaying());
+    CoinExplosionVFX::ResetTypeForTests();
+}
+
 // A skin's model made from its template switches its own stars and
 // effects; the template stays as it was.
 TEST(CharacterModelVFXTest, AModelMadeFromItsTemplateSwitchesItsOwnParts) {

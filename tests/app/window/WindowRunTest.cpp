@@ -10,6 +10,8 @@
 #include "app/root/Service.h"
 #include "app/states/AppRunState.h"
 #include "app/states/CameraMachineBehaviour.h"
+#include "economy/CoinParameters.h"
+#include "economy/CurrencyData.h"
 #include "engine/animation/Animator.h"
 #include "engine/base/Random.h"
 #include "engine/input/InputSystem.h"
@@ -25,12 +27,15 @@
 #include "engine/render/ColorGrading.h"
 #include "engine/render/RenderPipeline.h"
 #include "engine/render/Screen.h"
+#include "engine/vfx/ParticleSystem.h"
 #include "engine/window/GlRenderBackend.h"
 #include "engine/window/SdlInputSource.h"
 #include "engine/window/ScreenshotComparison.h"
 #include "interactables/PowerupHandler.h"
 #include "interactables/SpeedSuitPowerup.h"
 #include "rendering/CharacterAnimation.h"
+#include "rendering/CoinExplosionVFX.h"
+#include "run/IRunData.h"
 #include "run/InRunStateNormal.h"
 #include "run/InRunStatePause.h"
 #include "run/IRun.h"
@@ -236,13 +241,18 @@ struct RunnerLook {
     float hipsHeight = 0.0f;
     float leftArmAngle = 0.0f;
     bool suitActive = false;
+    // The runner's coin explosion: playing, its burst's count and the
+    // particles out.
+    bool exploding = false;
+    int burst = -1;
+    int particles = 0;
     bool operator==(const RunnerLook&) const = default;
 };
 
 std::ostream& operator<<(std::ostream& out, const RunnerLook& look) {
     return out << look.state << (look.grounded ? " grounded" : " airborne") << " speed " << look.movementSpeed
                << " vertical " << look.verticalSpeed << " hips " << look.hipsHeight << " arm " << look.leftArmAngle
-               << (look.suitActive ? " suit" : "");
+               << (look.suitActive ? " suit" : "") << (look.exploding ? " exploding " : " burst ") << look.burst << " particles " << look.particles;
 }
 
 RunnerLook LookOf(StartupHarness& harness) {
@@ -265,7 +275,30 @@ RunnerLook LookOf(StartupHarness& harness) {
     auto powerups = Vellgate::App::Root::Service::Get<Vellgate::Interactables::PowerupHandler>();
     look.suitActive = powerups && powerups->speedSuitPowerup() &&
                       powerups->speedSuitPowerup()->state() == Vellgate::Interactables::Powerup::State::Active;
+    auto* explosion =
+        level->character()->transform()->sceneObject()->GetComponentInChildren<Vellgate::Rendering::CoinExplosionVFX>(
+            true);
+    if (explosion && explosion->_particleSystem) {
+        look.exploding = explosion->isPlaying();
+        look.particles = explosion->_particleSystem->particleCount();
+        if (!explosion->_particleSystem->bursts.empty()) look.burst = explosion->_particleSystem->bursts.front().count;
+    }
     return look;
+}
+
+// The run holds 100 coins and the runner's coin explosion goes off.
+void BurstCoins(StartupHarness& harness) {
+    AppRunState* state = RunState(harness);
+    ASSERT_TRUE(state && state->currentRun());
+    Vellgate::Economy::CurrencyParameters* coins =
+        Vellgate::App::Root::Service::Get<Vellgate::Economy::CurrencyData>()->coinParameters();
+    ASSERT_NE(coins, nullptr);
+    Vellgate::Run::IRunData* data = state->currentRun()->runData();
+    data->AddCurrency(*coins, 100 - data->GetEventVariableForCurrency(*coins).value());
+    auto* explosion = CurrentLevel(harness)->character()->transform()->sceneObject()
+                          ->GetComponentInChildren<Vellgate::Rendering::CoinExplosionVFX>(true);
+    ASSERT_NE(explosion, nullptr);
+    explosion->Play(0.0f);
 }
 
 void StartSpeedSuit() {
@@ -497,12 +530,14 @@ TEST_F(WindowRunTest, AScriptedSessionPlaysAndReplaysHeadlessToTheSameFrames) {
 }
 
 // The runner at a fixed seed and frame: in the speed suit, 24 frames into
-// a jump, its arms raised by the jump's clips. Drawn where the run
+// a jump, its arms raised by the jump's clips, its coin explosion bursting
+// a hundred coins a tenth of a second before. Drawn where the run
 // camera puts it against a reference picture; the recording replayed
 // headless reaches the same animator state, parameters and bone pose.
 TEST_F(WindowRunTest, TheRunnerMidJumpInTheSpeedSuitIsDrawnPosedAndReplaysHeadlessAlike) {
     std::optional<Engine::SessionRecording> recorded;
     std::size_t suitFrame = 0;
+    std::size_t burstFrame = 0;
     std::size_t pictureFrame = 0;
     RunnerLook drawn;
     {
@@ -515,7 +550,11 @@ TEST_F(WindowRunTest, TheRunnerMidJumpInTheSpeedSuitIsDrawnPosedAndReplaysHeadle
         StartSpeedSuit();
         step(20);
         Press(this, step, SDLK_UP);
-        step(22);
+        step(16);
+        // Late enough that the burst is still around the runner.
+        burstFrame = session.stepped;
+        BurstCoins(session.harness);
+        step(6);
         pictureFrame = session.stepped;
         drawn = LookOf(session.harness);
 
@@ -545,6 +584,10 @@ TEST_F(WindowRunTest, TheRunnerMidJumpInTheSpeedSuitIsDrawnPosedAndReplaysHeadle
     EXPECT_TRUE(drawn.suitActive) << drawn;
     EXPECT_LT(drawn.leftArmAngle, -90.0f) << drawn;
     EXPECT_GE(drawn.movementSpeed, 0.9375f) << drawn;
+    // A hundred coins burst twenty particles, still flying.
+    EXPECT_TRUE(drawn.exploding) << drawn;
+    EXPECT_EQ(drawn.burst, 20) << drawn;
+    EXPECT_EQ(drawn.particles, 20) << drawn;
 
     ASSERT_TRUE(recorded.has_value());
     HeadlessReplay replayed(*recorded, "window-runner-replay");
@@ -552,6 +595,7 @@ TEST_F(WindowRunTest, TheRunnerMidJumpInTheSpeedSuitIsDrawnPosedAndReplaysHeadle
     StartupHarness& harness = replayed.harness;
     for (std::size_t frame = 0; frame < pictureFrame; ++frame) {
         if (frame == suitFrame) StartSpeedSuit();
+        if (frame == burstFrame) BurstCoins(harness);
         harness.Step();
     }
     EXPECT_EQ(LookOf(harness), drawn) << "headless, the same frame's presentation";
