@@ -1,7 +1,7 @@
 #include "rendering/IntroPresentation.h"
 
 #include "engine/reflect/TypeBuilder.h"
-#include "engine/scene/CloneMap.h"
+#include "level/chunks/IntroProps.h"
 #include "rendering/BendEffect.h"
 #include "rendering/TransformAnimator.h"
 #include "rendering/VFX.h"
@@ -10,12 +10,16 @@ namespace Vellgate::Rendering {
 
 namespace {
 
-void Play(VFX* effect) {
-    if (effect) effect->Play(0.0f);
+void Play(Engine::Behaviour* part) {
+    if (auto* effect = dynamic_cast<VFX*>(part)) effect->Play(0.0f);
 }
 
-void Stop(VFX* effect) {
-    if (effect) effect->Stop();
+void Stop(Engine::Behaviour* part) {
+    if (auto* effect = dynamic_cast<VFX*>(part)) effect->Stop();
+}
+
+void Enable(Engine::Behaviour* part, bool enabled) {
+    if (auto* animator = dynamic_cast<TransformAnimator*>(part)) animator->setEnabled(enabled);
 }
 
 } // namespace
@@ -24,22 +28,7 @@ void IntroPresentation::Reflect(Engine::TypeBuilder<IntroPresentation>& t) {
     t.Name("IntroPresentation")
         .Base<Engine::Behaviour>()
         .Field("_introSequenceBendOverride", &IntroPresentation::_introSequenceBendOverride)
-        .Field("_defaultBendEffect", &IntroPresentation::_defaultBendEffect)
-        .Field("_hackBombExplosionVFX", &IntroPresentation::_hackBombExplosionVFX)
-        .Field("_securityCameraSmokeAndSparks", &IntroPresentation::_securityCameraSmokeAndSparks)
-        .Field("_truckTireSmoke", &IntroPresentation::_truckTireSmoke)
-        .Field("_droneEffects", &IntroPresentation::_droneEffects)
-        .Field("_droneTransformAnimators", &IntroPresentation::_droneTransformAnimators)
-        .Field("_droneJitterTransformAnimator", &IntroPresentation::_droneJitterTransformAnimator);
-}
-
-void IntroPresentation::OnCloned(const Engine::CloneMap& map) {
-    Engine::Behaviour::OnCloned(map);
-    for (VFX** effect : {&_hackBombExplosionVFX, &_securityCameraSmokeAndSparks, &_truckTireSmoke})
-        *effect = map.Map(*effect);
-    for (VFX*& effect : _droneEffects) effect = map.Map(effect);
-    for (TransformAnimator*& animator : _droneTransformAnimators) animator = map.Map(animator);
-    _droneJitterTransformAnimator = map.Map(_droneJitterTransformAnimator);
+        .Field("_defaultBendEffect", &IntroPresentation::_defaultBendEffect);
 }
 
 void IntroPresentation::ApplyIntroBend() {
@@ -54,27 +43,30 @@ void IntroPresentation::ApplyDefaultBend(float seconds) {
         _defaultBendEffect->ApplyBend();
 }
 
-void IntroPresentation::SetDronesHovering(bool hovering) {
-    for (TransformAnimator* animator : _droneTransformAnimators)
-        if (animator) animator->setEnabled(hovering);
-    if (_droneJitterTransformAnimator) _droneJitterTransformAnimator->setEnabled(!hovering);
+void IntroPresentation::SetDronesHovering(const Level::IntroProps& props, bool hovering) {
+    for (Engine::Behaviour* animator : props._droneTransformAnimators) Enable(animator, hovering);
+    Enable(props._droneJitterTransformAnimator, !hovering);
 }
 
-void IntroPresentation::ResetEffects() {
-    Stop(_hackBombExplosionVFX);
-    Stop(_securityCameraSmokeAndSparks);
-    Stop(_truckTireSmoke);
-    for (VFX* effect : _droneEffects) Stop(effect);
-    SetDronesHovering(true);
+void IntroPresentation::ResetEffects(const Level::IntroProps* props) {
+    if (!props) return;
+    Stop(props->_hackBombExplosionVFX);
+    Stop(props->_securityCameraSmokeAndSparks);
+    Stop(props->_truckTireSmoke);
+    for (Engine::Behaviour* effect : props->_droneEffects) Stop(effect);
+    SetDronesHovering(*props, true);
 }
 
-void IntroPresentation::PlayBreakoutEffects() {
-    Play(_hackBombExplosionVFX);
-    Play(_securityCameraSmokeAndSparks);
-    SetDronesHovering(false);
-    for (VFX* effect : _droneEffects) Play(effect);
+void IntroPresentation::PlayBreakoutEffects(const Level::IntroProps* props) {
+    if (!props) return;
+    Play(props->_hackBombExplosionVFX);
+    Play(props->_securityCameraSmokeAndSparks);
+    SetDronesHovering(*props, false);
+    for (Engine::Behaviour* effect : props->_droneEffects) Play(effect);
 }
 
-void IntroPresentation::PlayTireSmoke() { Play(_truckTireSmoke); }
+void IntroPresentation::PlayTireSmoke(const Level::IntroProps* props) {
+    if (props) Play(props->_truckTireSmoke);
+}
 
 } // namespace Vellgate::Rendering

@@ -5,6 +5,7 @@
 #include "engine/render/Shader.h"
 #include "engine/scene/SceneObject.h"
 #include "rendering/BendEffect.h"
+#include "level/chunks/IntroProps.h"
 #include "rendering/IntroPresentation.h"
 #include "rendering/SceneObjectVFX.h"
 #include "rendering/TransformAnimator.h"
@@ -23,34 +24,46 @@ protected:
         look = host->AddComponent<IntroPresentation>();
         look->_introSequenceBendOverride = &intro;
         look->_defaultBendEffect = &run;
-        auto effect = [&](const char* name) {
-            return Engine::SceneObject::Create(name, host->transform())->AddComponent<SceneObjectVFX>();
-        };
-        look->_hackBombExplosionVFX = effect("Explosion");
-        look->_securityCameraSmokeAndSparks = effect("Sparks");
-        look->_truckTireSmoke = effect("TyreSmoke");
-        look->_droneEffects = {effect("Drone1"), effect("Drone2")};
-        auto animator = [&](const char* name) {
-            return Engine::SceneObject::Create(name, host->transform())->AddComponent<TransformAnimator>();
-        };
-        look->_droneTransformAnimators = {animator("Hover1"), animator("Hover2")};
-        look->_droneJitterTransformAnimator = animator("Jitter");
+        props = MakeProps("Chunk");
+        other = MakeProps("OtherChunk");
         runtime->RunFrame();
     }
+    // One chunk's props, as its template holds them.
+    static Vellgate::Level::IntroProps* MakeProps(const char* name) {
+        auto* chunk = Engine::SceneObject::Create(name);
+        auto* held = chunk->AddComponent<Vellgate::Level::IntroProps>();
+        auto effect = [&](const char* part) {
+            return Engine::SceneObject::Create(part, chunk->transform())->AddComponent<SceneObjectVFX>();
+        };
+        held->_hackBombExplosionVFX = effect("Explosion");
+        held->_securityCameraSmokeAndSparks = effect("Sparks");
+        held->_truckTireSmoke = effect("TyreSmoke");
+        held->_droneEffects = {effect("Drone1"), effect("Drone2")};
+        auto animator = [&](const char* part) {
+            return Engine::SceneObject::Create(part, chunk->transform())->AddComponent<TransformAnimator>();
+        };
+        held->_droneTransformAnimators = {animator("Hover1"), animator("Hover2")};
+        held->_droneJitterTransformAnimator = animator("Jitter");
+        return held;
+    }
     float BendX() const { return Engine::Shader::GetGlobalVector(BendEffect::bendMultiplier()).x; }
-    std::vector<bool> Playing() const {
-        return {look->_hackBombExplosionVFX->isPlaying(), look->_securityCameraSmokeAndSparks->isPlaying(),
-                look->_truckTireSmoke->isPlaying(), look->_droneEffects[0]->isPlaying(),
-                look->_droneEffects[1]->isPlaying()};
+    static bool IsPlaying(Engine::Behaviour* part) { return dynamic_cast<VFX*>(part)->isPlaying(); }
+    static std::vector<bool> Playing(const Vellgate::Level::IntroProps* p) {
+        return {IsPlaying(p->_hackBombExplosionVFX), IsPlaying(p->_securityCameraSmokeAndSparks),
+                IsPlaying(p->_truckTireSmoke), IsPlaying(p->_droneEffects[0]), IsPlaying(p->_droneEffects[1])};
     }
-    std::vector<bool> Moving() const {
-        return {look->_droneTransformAnimators[0]->enabled(), look->_droneTransformAnimators[1]->enabled(),
-                look->_droneJitterTransformAnimator->enabled()};
+    static std::vector<bool> Moving(const Vellgate::Level::IntroProps* p) {
+        return {p->_droneTransformAnimators[0]->enabled(), p->_droneTransformAnimators[1]->enabled(),
+                p->_droneJitterTransformAnimator->enabled()};
     }
+    std::vector<bool> Playing() const { return Playing(props); }
+    std::vector<bool> Moving() const { return Moving(props); }
 
     BendEffect intro{"IntroBend"};
     BendEffect run{"DefaultBend"};
     IntroPresentation* look = nullptr;
+    Vellgate::Level::IntroProps* props = nullptr;
+    Vellgate::Level::IntroProps* other = nullptr;
 };
 
 } // namespace
@@ -68,15 +81,19 @@ TEST_F(IntroPresentationTest, TheMenuBendsAtOnceAndTheRunsBendBlendsInOrAppliesA
 }
 
 TEST_F(IntroPresentationTest, TheBreakoutPlaysItsEffectsAndTheDronesJitterUntilTheMenuIsBack) {
-    look->ResetEffects();
+    look->ResetEffects(props);
+    look->ResetEffects(other);
     EXPECT_EQ(Playing(), (std::vector<bool>{false, false, false, false, false}));
     EXPECT_EQ(Moving(), (std::vector<bool>{true, true, false}));
-    look->PlayBreakoutEffects();
+    look->PlayBreakoutEffects(props);
     EXPECT_EQ(Playing(), (std::vector<bool>{true, true, false, true, true}));
     EXPECT_EQ(Moving(), (std::vector<bool>{false, false, true}));
-    look->PlayTireSmoke();
-    EXPECT_TRUE(look->_truckTireSmoke->isPlaying());
-    look->ResetEffects();
+    look->PlayTireSmoke(props);
+    EXPECT_TRUE(IsPlaying(props->_truckTireSmoke));
+    // Only the asking chunk's props act.
+    EXPECT_EQ(Playing(other), (std::vector<bool>{false, false, false, false, false}));
+    EXPECT_EQ(Moving(other), (std::vector<bool>{true, true, false}));
+    look->ResetEffects(props);
     EXPECT_EQ(Playing(), (std::vector<bool>{false, false, false, false, false}));
     EXPECT_EQ(Moving(), (std::vector<bool>{true, true, false}));
 }
@@ -85,8 +102,14 @@ TEST_F(IntroPresentationTest, UnsetPartsAreSkipped) {
     IntroPresentation* bare = Engine::SceneObject::Create("Bare")->AddComponent<IntroPresentation>();
     bare->ApplyIntroBend();
     bare->ApplyDefaultBend(0.25f);
-    bare->ResetEffects();
-    bare->PlayBreakoutEffects();
-    bare->PlayTireSmoke();
+    bare->ResetEffects(nullptr);
+    bare->PlayBreakoutEffects(nullptr);
+    bare->PlayTireSmoke(nullptr);
+    // A prop of another kind than an effect or an animator is passed over.
+    other->_truckTireSmoke = other->_droneJitterTransformAnimator;
+    other->_droneEffects[0] = nullptr;
+    look->PlayBreakoutEffects(other);
+    look->PlayTireSmoke(other);
+    EXPECT_TRUE(IsPlaying(other->_droneEffects[1]));
     EXPECT_NEAR(BendX(), 0.0f, 1e-6f);
 }

@@ -4,7 +4,6 @@
 #include "app/audio/AudioInstance.h"
 #include "app/audio/IAudioSystem.h"
 #include "engine/reflect/TypeBuilder.h"
-#include "engine/scene/CloneMap.h"
 
 namespace Vellgate::App::Audio {
 
@@ -23,7 +22,7 @@ void IntroChunkAudio::AudioEntry::Reflect(Engine::TypeBuilder<AudioEntry>& t) {
 
 IntroChunkAudio::IntroChunkAudio(const IntroChunkAudio& other)
     : Engine::Behaviour(other), Level::IIntroAudio(other), _idleTossAudio(other._idleTossAudio),
-      _idleVariationAudio(other._idleVariationAudio), _audioPivot(other._audioPivot) {
+      _idleVariationAudio(other._idleVariationAudio) {
     for (const AudioEntry& entry : other._audioEntries) _audioEntries.push_back({entry._audioDefinition, entry.delay, {}});
 }
 
@@ -35,13 +34,7 @@ void IntroChunkAudio::Reflect(Engine::TypeBuilder<IntroChunkAudio>& t) {
         .Base<Engine::Behaviour>()
         .Field("_idleTossAudio", &IntroChunkAudio::_idleTossAudio)
         .Field("_idleVariationAudio", &IntroChunkAudio::_idleVariationAudio)
-        .Field("_audioEntries", &IntroChunkAudio::_audioEntries)
-        .Field("_audioPivot", &IntroChunkAudio::_audioPivot);
-}
-
-void IntroChunkAudio::OnCloned(const Engine::CloneMap& map) {
-    Engine::Behaviour::OnCloned(map);
-    _audioPivot = map.Map(_audioPivot);
+        .Field("_audioEntries", &IntroChunkAudio::_audioEntries);
 }
 
 void IntroChunkAudio::Start() { MakeInstances(); }
@@ -115,8 +108,8 @@ void IntroChunkAudio::SetMenuVolume(float volume) {
         if (instance) instance->SetVolume(volume);
 }
 
-void IntroChunkAudio::PlayCinematic() {
-    for (AudioEntry& entry : _audioEntries) entry.Play(_audioPivot);
+void IntroChunkAudio::PlayCinematic(Engine::Transform* pivot) {
+    for (AudioEntry& entry : _audioEntries) entry.Play(pivot);
 }
 
 } // namespace Vellgate::App::Audio

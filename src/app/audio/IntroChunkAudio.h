@@ -1,8 +1,9 @@
 #pragma once
 // The intro chunk's sounds (level's IIntroAudio): the security camera's
 // idle toss, one sound per idle variation and the cinematic's sounds, each
-// played after its own delay following the pivot. It sits in the main
-// scene; the composition root hands it to the intro chunks. It makes the
+// played after its own delay following the pivot the asking chunk hands
+// over (its own props' audio pivot). It sits in the main scene; the
+// composition root hands it to the intro chunks. It makes the
 // toss's and the variations' instances when it starts, each cinematic
 // sound's on its first play, and releases them all when destroyed.
 //
@@ -50,7 +51,6 @@ public:
     const AudioDefinition* _idleTossAudio = nullptr;
     std::vector<const AudioDefinition*> _idleVariationAudio;
     std::vector<AudioEntry> _audioEntries;
-    Engine::Transform* _audioPivot = nullptr;
 
     void StopMenuSounds() override;
     bool isTossPlaying() const override;
@@ -61,7 +61,7 @@ public:
     bool isIdleVariationPlaying(int index) const override;
     void PlayIdleVariation(int index) override;
     void SetMenuVolume(float volume) override;
-    void PlayCinematic() override;
+    void PlayCinematic(Engine::Transform* pivot) override;
 
     void setAudioSystem(std::weak_ptr<IAudioSystem> system) { _audioSystem = std::move(system); }
     // Null before Start or without a toss definition.
@@ -70,7 +70,6 @@ public:
 
 protected:
     void Start() override;
-    void OnCloned(const Engine::CloneMap& map) override;
     void OnDestroy() override;
 
 private:

@@ -3,6 +3,7 @@
 #include "app/device/CustomQualitySettings.h"
 #include "app/device/QualityService.h"
 #include "core/values/IDataObjectSelector.h"
+#include "engine/animation/Animator.h"
 #include "engine/base/Errors.h"
 #include "engine/loop/Time.h"
 #include "engine/reflect/TypeBuilder.h"
@@ -85,6 +86,7 @@ void CameraMachineBehaviour::Reflect(Engine::TypeBuilder<CameraMachineBehaviour>
         .Field("_mainCamera", &CameraMachineBehaviour::_mainCamera)
         .Field("_menuCamera", &CameraMachineBehaviour::_menuCamera)
         .Field("_cameraContainer", &CameraMachineBehaviour::_cameraContainer)
+        .Field("_cameraAnimator", &CameraMachineBehaviour::_cameraAnimator)
         .Method("InitializeType", static_cast<Reflected>(&CameraMachineBehaviour::InitializeType));
 }
 
@@ -348,6 +350,23 @@ void CameraMachineBehaviour::StopShake(const std::shared_ptr<const void>& shake)
 
 void CameraMachineBehaviour::StopAllShaking() {
     if (_cameraModifier) _cameraModifier->StopAllShaking();
+}
+
+void CameraMachineBehaviour::StartCameraIntroSequenceAnimation() {
+    _cameraIntroStarted = true;
+    if (_cameraAnimator) _cameraAnimator->SetTrigger(IntroSequenceTrigger);
+}
+
+void CameraMachineBehaviour::ToggleCameraAnimation(bool active) {
+    _cameraAnimationActive = active;
+    if (!_cameraAnimator) return;
+    // Either way the rig starts from rest: on, for the cinematic to come;
+    // off, so no pose of a cinematic cut short stays on the camera.
+    _cameraAnimator->ResetParametersToDefaults();
+    const auto& controller = _cameraAnimator->runtimeAnimatorController();
+    if (controller && !controller->states.empty()) _cameraAnimator->Play(controller->states.front().name);
+    _cameraAnimator->Pose();
+    _cameraAnimator->setEnabled(active);
 }
 
 void CameraMachineBehaviour::SetRootScale(Engine::Vector3 newScale) {

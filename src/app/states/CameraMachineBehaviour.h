@@ -71,9 +71,10 @@
 #include <optional>
 
 namespace Engine {
+class Animator;
 template <class T>
 class TypeBuilder;
-}
+} // namespace Engine
 
 namespace Vellgate::App::Device {
 class QualityService;
@@ -179,6 +180,8 @@ public:
     const Run::Camera::CameraTransformData* _deathTransformData = nullptr;
     const Run::Camera::CameraTransformData* _deathFallingTransformData = nullptr;
     const Run::Camera::CameraTransformData* _getawayDroneTransformData = nullptr;
+    // Designer data: the animator of the rig's intro animation; may be unset.
+    Engine::Animator* _cameraAnimator = nullptr;
 
     void Init();
     // The camera container the run camera moves.
@@ -231,10 +234,16 @@ public:
     // Both forms stop a running timed change first.
     void SetRootScale(Engine::Vector3 newScale) override;
     void SetRootScale(Engine::Vector3 newScale, float duration, Engine::AnimationCurve curve) override;
-    // The rig's intro animation (the intro chunk directs it): recorded until
-    // the camera rig has an animator of its own.
-    void StartCameraIntroSequenceAnimation() override { _cameraIntroStarted = true; }
-    void ToggleCameraAnimation(bool active) override { _cameraAnimationActive = active; }
+    // The rig's intro animation (the intro chunk directs it), played by the
+    // designer's camera animator (content Run/Camera/IntroCameraAnimator on
+    // the camera container): the start fires its "IntroSequence" trigger;
+    // turning the animation on or off puts the animator back in its first
+    // state with its parameters at their defaults, poses that state's rest
+    // and enables or disables it. Without an animator both are only recorded.
+    static constexpr const char* IntroSequenceTrigger = "IntroSequence";
+    void StartCameraIntroSequenceAnimation() override;
+    void ToggleCameraAnimation(bool active) override;
+    Engine::Animator* cameraAnimator() const { return _cameraAnimator; }
     // The intro chunk's menu look: the default camera data's intro theme
     // holds the theme selector's override (nothing without an intro theme).
     void SetIntroThemeOverride(bool active) override;

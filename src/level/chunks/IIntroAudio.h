@@ -5,6 +5,10 @@
 // The application's audio implements it; the level sits below the audio.
 // An index without a sound is ignored.
 
+namespace Engine {
+class Transform;
+}
+
 namespace Vellgate::Level {
 
 class IIntroAudio {
@@ -22,7 +26,9 @@ public:
     virtual void PlayIdleVariation(int index) = 0;
     // The volume of the toss and of the idle variations.
     virtual void SetMenuVolume(float volume) = 0;
-    virtual void PlayCinematic() = 0;
+    // The cinematic's sounds, following the asking chunk's pivot (null: where
+    // they are).
+    virtual void PlayCinematic(Engine::Transform* pivot) = 0;
 };
 
 } // namespace Vellgate::Level

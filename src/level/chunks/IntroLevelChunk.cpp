@@ -18,6 +18,7 @@
 #include "level/chunks/IIntroMenu.h"
 #include "level/chunks/IIntroPresentation.h"
 #include "level/chunks/IIntroRunner.h"
+#include "level/chunks/IntroProps.h"
 
 #include <fmt/format.h>
 
@@ -68,7 +69,7 @@ IntroLevelChunk::IntroLevelChunk(const IntroLevelChunk& other)
       _maxDelayBetweenFreeIdles(other._maxDelayBetweenFreeIdles), _screenAnimator(other._screenAnimator),
       _truckAnimator(other._truckAnimator), _vehicleAnimator_01(other._vehicleAnimator_01),
       _vehicleAnimator_02(other._vehicleAnimator_02), _droneSquadron(other._droneSquadron),
-      _introSkyline(other._introSkyline), _introSpawners(other._introSpawners),
+      _introSkyline(other._introSkyline), _introSpawners(other._introSpawners), _props(other._props),
       _minCameraIntroScale(other._minCameraIntroScale), _maxCameraIntroScale(other._maxCameraIntroScale),
       _lowestSupportedAspect(other._lowestSupportedAspect), _highestSupportedAspect(other._highestSupportedAspect),
       _scaleAnimationCurve(other._scaleAnimationCurve), scaleDuration(other.scaleDuration),
@@ -145,6 +146,7 @@ void IntroLevelChunk::OnCloned(const Engine::CloneMap& map) {
                                         &_vehicleAnimator_01, &_vehicleAnimator_02})
         *animator = map.Map(*animator);
     for (Engine::SceneObject** object : {&_droneSquadron, &_introSkyline, &_introSpawners}) *object = map.Map(*object);
+    _props = map.Map(_props);
 }
 
 void IntroLevelChunk::Awake() {
@@ -239,7 +241,7 @@ void IntroLevelChunk::ResetIntroSequence() {
     if (look) look->ApplyIntroBend();
     Show(_introSkyline, true);
     Show(_introSpawners, !_tutorialLevel);
-    if (look) look->ResetEffects();
+    if (look) look->ResetEffects(_props);
     Show(_droneSquadron, true);
     if (IIntroAudio* sounds = audio()) sounds->StopMenuSounds();
     if (_guard) _guard->ToggleVisuals(false);
@@ -309,7 +311,7 @@ Engine::Routine IntroLevelChunk::IntroSequenceTransition() {
     Fire(_truckAnimator, GeneralStartRunParameter);
     if (IIntroAudio* sounds = audio()) {
         sounds->StopMenuSounds();
-        sounds->PlayCinematic();
+        sounds->PlayCinematic(_props ? _props->_audioPivot : nullptr);
     }
     _introSequenceTimeElapsed = 0.0f;
     co_yield waitUntil(SUVEnterTiming);
@@ -317,10 +319,10 @@ Engine::Routine IntroLevelChunk::IntroSequenceTransition() {
     Fire(_vehicleAnimator_02, SUV2StartRunParameter);
     co_yield waitUntil(WaitForScreenGlitchTiming);
     if (_runner) _runner->ToggleHackBombsActive(0);
-    if (IIntroPresentation* look = presentation()) look->PlayBreakoutEffects();
+    if (IIntroPresentation* look = presentation()) look->PlayBreakoutEffects(_props);
     Fire(_screenAnimator, ScreenGlitchParameter);
     co_yield waitUntil(WaitForTruckEnterTiming);
-    if (IIntroPresentation* look = presentation()) look->PlayTireSmoke();
+    if (IIntroPresentation* look = presentation()) look->PlayTireSmoke(_props);
     co_yield waitUntil(WaitForGuardEntryTiming);
     if (_guard) _guard->ToggleVisuals(true);
     co_yield waitUntil(WaitForCameraPanDownTiming);
@@ -363,7 +365,12 @@ void IntroLevelChunk::SkipIntro() {
     }
     if (IIntroPresentation* look = presentation()) look->ApplyDefaultBend(0.0f);
     SetThemeOverride(false);
-    if (IIntroCameraRig* rig = cameraRig()) rig->SetRootScale(Engine::Vector3(1.0f), scaleDuration, _scaleAnimationCurve);
+    if (IIntroCameraRig* rig = cameraRig()) {
+        rig->SetRootScale(Engine::Vector3(1.0f), scaleDuration, _scaleAnimationCurve);
+        // The reset turned the rig's animation on for a cinematic that will
+        // not come: left on, the rig's animator would hold the camera all run.
+        rig->ToggleCameraAnimation(false);
+    }
     Show(_introSkyline, false);
     Show(_droneSquadron, false);
 }

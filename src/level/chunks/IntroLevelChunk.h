@@ -43,7 +43,9 @@
 // "Idle" state. Menu sound: the toss and idle sounds have volume 1 while
 // the main menu shows (IIntroMenu) and 0 otherwise, set at each of its
 // changes (never before the first). Each part comes from the process-wide
-// providers; without one its steps are left out.
+// providers; without one its steps are left out. The effects, the drones
+// and the sounds' pivot are this chunk's own (_props), handed to the
+// presentation and the sounds with each step.
 //
 // The start-position placement: when the runner reaches its start while
 // the cinematic runs, the chunk lends the camera _introCameraSetting until
@@ -89,6 +91,7 @@ class IIntroGuard;
 class IIntroMenu;
 class IIntroPresentation;
 class IIntroRunner;
+class IntroProps;
 
 class IntroLevelChunk : public LevelChunk,
                         public Core::Values::IDataObjectProvider<const Core::Camera::CameraTransformData*> {
@@ -137,6 +140,8 @@ public:
     Engine::SceneObject* _droneSquadron = nullptr;
     Engine::SceneObject* _introSkyline = nullptr;
     Engine::SceneObject* _introSpawners = nullptr;
+    // The props the presentation and the sounds act on (the template's own).
+    IntroProps* _props = nullptr;
     Engine::Vector3 _minCameraIntroScale{1.0f};
     Engine::Vector3 _maxCameraIntroScale{1.0f};
     float _lowestSupportedAspect = 1.3333f;

@@ -26,7 +26,6 @@ protected:
         sounds->_idleVariationAudio = {&Define(AudioPlayMode::OneShot, &fx), nullptr};
         sounds->_audioEntries = {{&Define(AudioPlayMode::OneShot, &fx, false, longClip.get()), 0.5f, {}},
                                  {&Define(AudioPlayMode::OneShot, &fx, false, longClip.get()), 1.0f, {}}};
-        sounds->_audioPivot = sounds->transform();
         held = std::shared_ptr<IAudioSystem>(system, [](auto*) {});
         sounds->setAudioSystem(held);
         Frames(1); // started: the menu's instances exist
@@ -62,7 +61,7 @@ TEST_F(IntroChunkAudioTest, TheMenusSoundsPlayStopAndTakeTheMenuVolume) {
 
 TEST_F(IntroChunkAudioTest, TheCinematicsSoundsStartEachAfterItsDelayAndGoWithTheComponent) {
     IntroChunkAudio& sounds = Make();
-    sounds.PlayCinematic();
+    sounds.PlayCinematic(sounds.transform());
     ASSERT_NE(sounds._audioEntries[0].instance, nullptr);
     ASSERT_NE(sounds._audioEntries[1].instance, nullptr);
     Frames(20); // a third of a second

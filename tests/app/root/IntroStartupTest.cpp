@@ -31,6 +31,9 @@
 #include "engine/animation/Animator.h"
 #include "engine/loop/Console.h"
 #include "level/chunks/IntroLevelChunk.h"
+#include "level/chunks/IntroProps.h"
+#include "rendering/TransformAnimator.h"
+#include "rendering/VFX.h"
 #include "rendering/CharacterAnimation.h"
 #include "rendering/CharacterModelVFX.h"
 #include "level/generation/TutorialData.h"
@@ -54,6 +57,31 @@ using App::Root::Service;
 using Run::Character::CollisionType;
 using Core::Camera::CameraTransformData;
 using TransformSelector = Core::Values::IDataObjectSelector<const CameraTransformData*>;
+
+bool Playing(Engine::Behaviour* part) {
+    auto* effect = dynamic_cast<Rendering::VFX*>(part);
+    return effect && effect->isPlaying();
+}
+
+// The chunk's own breakout effects, tyre smoke and drone motion, in that order:
+// explosion, sparks, tyre smoke, drone effects, drone hovers, the jitter.
+std::vector<bool> PropsState(const Level::IntroProps& props) {
+    return {Playing(props._hackBombExplosionVFX),
+            Playing(props._securityCameraSmokeAndSparks),
+            Playing(props._truckTireSmoke),
+            Playing(props._droneEffects.at(0)) && Playing(props._droneEffects.at(1)),
+            props._droneTransformAnimators.at(0)->enabled() && props._droneTransformAnimators.at(1)->enabled(),
+            props._droneJitterTransformAnimator->enabled()};
+}
+
+// The rig's pitch, in degrees between -180 and 180.
+float Pitch(const Engine::Transform& rig) { return std::remainder(rig.localEulerAngles().x, 360.0f); }
+
+bool InChunk(const Level::IntroLevelChunk& chunk, const Engine::Transform* part) {
+    for (; part; part = part->parent())
+        if (part == chunk.transform()) return true;
+    return false;
+}
 
 struct IntroRun {
     explicit IntroRun(const char* name) : game(name) {}
@@ -101,7 +129,8 @@ TEST(IntroStartup, ARunWithTheIntroPlaysTheCinematicWithTheRealRunnerGuardAndCam
     std::vector<std::string> animationErrors;
     Engine::Subscription console = Engine::Console::messageReceived().Subscribe(
         [&](const std::string& message, const std::string&, Engine::LogType) {
-            if (message.find("Animat") != std::string::npos || message.find("Dazed") != std::string::npos)
+            if (message.find("Animat") != std::string::npos || message.find("Dazed") != std::string::npos ||
+                message.find("could not find") != std::string::npos || message.find("cannot verify") != std::string::npos)
                 animationErrors.push_back(message);
         });
     ASSERT_NO_FATAL_FAILURE(run.Start(Run::RunIntro::Normal));
@@ -125,6 +154,27 @@ TEST(IntroStartup, ARunWithTheIntroPlaysTheCinematicWithTheRealRunnerGuardAndCam
     EXPECT_NE(run.level->character()->modelVFX(), nullptr);
     EXPECT_NE(Engine::AnimationSystem::active(), nullptr) << "the game advances its animators";
 
+    // The placed chunk holds its own props, which the steps act on.
+    const Level::IntroProps* props = chunk->_props;
+    ASSERT_NE(props, nullptr);
+    EXPECT_EQ(props->sceneObject(), chunk->sceneObject());
+    for (Engine::Behaviour* part : {props->_hackBombExplosionVFX, props->_securityCameraSmokeAndSparks,
+                                    props->_truckTireSmoke, props->_droneEffects.at(1),
+                                    props->_droneTransformAnimators.at(1), props->_droneJitterTransformAnimator}) {
+        ASSERT_NE(part, nullptr);
+        EXPECT_TRUE(InChunk(*chunk, part->transform())) << part->sceneObject()->name();
+    }
+    EXPECT_TRUE(InChunk(*chunk, props->_audioPivot));
+    for (Engine::Animator* prop : {chunk->_securityCameraAnimator, chunk->_screenAnimator, chunk->_truckAnimator,
+                                   chunk->_vehicleAnimator_01, chunk->_vehicleAnimator_02}) {
+        ASSERT_NE(prop, nullptr);
+        EXPECT_TRUE(InChunk(*chunk, prop->transform())) << prop->sceneObject()->name();
+    }
+    EXPECT_EQ(PropsState(*props), (std::vector<bool>{false, false, false, false, true, false})) << "the menu's";
+    Engine::Animator* rig = camera->cameraAnimator();
+    ASSERT_NE(rig, nullptr);
+    EXPECT_TRUE(rig->enabled());
+
     // Each step is reached at its timing from the start (frames of 1/60 s).
     struct Mark {
         float seconds;
@@ -137,6 +187,27 @@ TEST(IntroStartup, ARunWithTheIntroPlaysTheCinematicWithTheRealRunnerGuardAndCam
         for (; frame < static_cast<int>(mark.seconds * 60.0f); ++frame) run.game.Step();
         EXPECT_TRUE(run.inIntro()) << mark.seconds;
         EXPECT_FLOAT_EQ(chunk->introSequenceTimeElapsed(), mark.elapsed) << mark.seconds;
+        if (mark.elapsed == 0.25f) {
+            EXPECT_EQ(rig->GetCurrentAnimatorStateInfo(0).name, "IntroSequence");
+            EXPECT_EQ(chunk->_securityCameraAnimator->GetCurrentAnimatorStateInfo(0).name, "StartRun");
+            EXPECT_EQ(chunk->_truckAnimator->GetCurrentAnimatorStateInfo(0).name, "StartRun");
+            EXPECT_EQ(chunk->_vehicleAnimator_01->GetCurrentAnimatorStateInfo(0).name, "Idle");
+        }
+        if (mark.elapsed == 0.58f) {
+            EXPECT_EQ(chunk->_vehicleAnimator_01->GetCurrentAnimatorStateInfo(0).name, "StartRun");
+            EXPECT_EQ(chunk->_vehicleAnimator_02->GetCurrentAnimatorStateInfo(0).name, "StartRun");
+            EXPECT_NEAR(Pitch(*rig->transform()), 0.0f, 1e-3f) << "still until the breakout";
+        }
+        if (mark.elapsed == 1.35f) {
+            EXPECT_EQ(PropsState(*props), (std::vector<bool>{true, true, false, true, false, true})) << "the breakout";
+            EXPECT_EQ(chunk->_screenAnimator->GetCurrentAnimatorStateInfo(0).name, "Glitched");
+        }
+        if (mark.elapsed == 2.075f) {
+            EXPECT_EQ(PropsState(*props), (std::vector<bool>{true, true, true, true, false, true})) << "the tyre smoke";
+        }
+        if (mark.elapsed == 4.0f) {
+            EXPECT_NEAR(Pitch(*rig->transform()), -8.0f, 1e-2f) << "the rig's raised hold";
+        }
     }
     // A new player's first run is the tutorial: the cinematic puts nobody
     // in danger there, so the guard stays back.
@@ -153,6 +224,9 @@ TEST(IntroStartup, ARunWithTheIntroPlaysTheCinematicWithTheRealRunnerGuardAndCam
     EXPECT_EQ(animation->animator()->GetCurrentAnimatorStateInfo(0).name, "run");
     EXPECT_EQ(animationErrors, std::vector<std::string>{});
     EXPECT_FALSE(camera->cameraAnimationActive());
+    EXPECT_FALSE(rig->enabled()) << "the 6.0 step ends the rig's animation";
+    EXPECT_EQ(rig->GetCurrentAnimatorStateInfo(0).name, "Idle");
+    EXPECT_NEAR(Pitch(*rig->transform()), 0.0f, 1e-3f);
     auto selector = Service::Get<TransformSelector>();
     ASSERT_NE(selector, nullptr);
     run.game.Step(2);
@@ -267,6 +341,13 @@ TEST(IntroStartup, AQuickStartSkipsTheCinematicAndTheGuardChasesTwoSecondsLater)
     for (int frame = 0; frame < 600 && !run.inNormal(); ++frame) run.game.Step();
     ASSERT_TRUE(run.inNormal());
     EXPECT_FALSE(guard->isFollowing());
+    // The skip ends the rig's animation before it ever plays.
+    auto* camera = Engine::SceneObject::FindObjectOfType<App::States::CameraMachineBehaviour>(true);
+    ASSERT_NE(camera, nullptr);
+    ASSERT_NE(camera->cameraAnimator(), nullptr);
+    EXPECT_FALSE(camera->cameraAnimationActive());
+    EXPECT_FALSE(camera->cameraAnimator()->enabled());
+    EXPECT_EQ(camera->cameraAnimator()->GetCurrentAnimatorStateInfo(0).name, "Idle");
     run.game.Step(60 * 2 + 2);
     EXPECT_TRUE(guard->isFollowing());
     EXPECT_TRUE(run.level->character()->isCharacterDangerState());

@@ -106,9 +106,9 @@ public:
     explicit Look(CallLog& log) : _log(&log) {}
     void ApplyIntroBend() override { _log->Add("intro bend"); }
     void ApplyDefaultBend(float seconds) override { _log->Add("default bend " + fmtSeconds(seconds)); }
-    void ResetEffects() override { _log->Add("effects reset"); }
-    void PlayBreakoutEffects() override { _log->Add("breakout effects"); }
-    void PlayTireSmoke() override { _log->Add("tyre smoke"); }
+    void ResetEffects(const Vellgate::Level::IntroProps*) override { _log->Add("effects reset"); }
+    void PlayBreakoutEffects(const Vellgate::Level::IntroProps*) override { _log->Add("breakout effects"); }
+    void PlayTireSmoke(const Vellgate::Level::IntroProps*) override { _log->Add("tyre smoke"); }
 
 private:
     static std::string fmtSeconds(float s) { return s == 0.0f ? "0" : std::to_string(s).substr(0, 4); }
@@ -141,7 +141,7 @@ public:
         _log->Add("idle sound " + std::to_string(index));
     }
     void SetMenuVolume(float v) override { volume = v; }
-    void PlayCinematic() override { _log->Add("cinematic sounds"); }
+    void PlayCinematic(Engine::Transform*) override { _log->Add("cinematic sounds"); }
     bool toss = false;
     int variation = -1;
     float volume = -1.0f;
@@ -323,7 +323,7 @@ TEST_F(IntroLevelChunkTest, ASkipStartsTheChaseTwoSecondsLater) {
     chunk->SkipIntro();
     EXPECT_EQ(log.At(0.0f, Frame / 2),
               (std::vector<std::string>{"hack balls 0", "guard disabled", "default bend 0", "intro theme off",
-                                        "rig scale back"}));
+                                        "rig scale back", "rig animation off"}));
     EXPECT_FALSE(chunk->_introSkyline->activeSelf());
     Frames(*chunk, 119);
     EXPECT_FALSE(runner.danger);
