@@ -654,6 +654,8 @@ public:
         Collectables();
         if (_c.list == List::Tutorial) TutorialTriggers();
         const std::optional<int> artblocks = Artblocks();
+        std::optional<IntroParts> intro;
+        if (_c.list == List::Intro) intro = IntroProps();
 
         JsonObject fields{{"_analyticsTag", AssetRef(std::string(ChunkFolder) + "/Tags/" + Tag())},
                           {"_world", _c.world},
@@ -672,6 +674,15 @@ public:
             // The camera placements the intro chunk lends the run camera.
             fields.emplace_back("_introCameraSetting", AssetRef("Run/Camera/Transforms/IntroStart"));
             fields.emplace_back("_endOfTransitionCameraSetting", AssetRef("Run/Camera/Transforms/IntroEnd"));
+            fields.emplace_back("_securityCameraAnimator", ObjRef(intro->securityCamera));
+            fields.emplace_back("_screenAnimator", ObjRef(intro->screen));
+            fields.emplace_back("_truckAnimator", ObjRef(intro->truck));
+            fields.emplace_back("_vehicleAnimator_01", ObjRef(intro->vehicle1));
+            fields.emplace_back("_vehicleAnimator_02", ObjRef(intro->vehicle2));
+            fields.emplace_back("_droneSquadron", ObjRef(intro->squadron));
+            fields.emplace_back("_introSkyline", ObjRef(intro->skyline));
+            fields.emplace_back("_introSpawners", ObjRef(intro->spawners));
+            fields.emplace_back("_props", ObjRef(intro->holder));
         }
         if (_c.list == List::Milestone) {
             const auto [marker, anchor] = MilestoneMarker();
@@ -683,7 +694,9 @@ public:
                            : _c.list == List::Tutorial  ? "TutorialLevelChunk"
                                                         : "LevelChunk";
         JsonObject root = Node(rootId, _c.name, 0.0, 0.0, 0.0);
-        root.emplace_back("components", JsonArray{JsonObject{{"type", type}, {"id", chunkId}, {"fields", fields}}});
+        JsonArray rootComponents{JsonObject{{"type", type}, {"id", chunkId}, {"fields", fields}}};
+        if (intro) rootComponents.push_back(std::move(intro->holderComponent));
+        root.emplace_back("components", std::move(rootComponents));
         root.emplace_back("children", std::move(_children));
         return JsonObject{{"type", "Template"}, {"root", std::move(root)}};
     }
@@ -790,6 +803,116 @@ private:
 
     // The milestone marker (moved to the milestone when the chunk is placed)
     // with the reward anchor above the middle lane.
+    // The intro chunk's props, off the lanes: the security camera, the
+    // screen, the truck and two vehicles, each with its animator (content
+    // Level/Intro) turning a "Model" child; the drone squadron; the intro
+    // skyline far ahead; the spawners shown only around the intro; the
+    // point its sounds follow. The holder beside the chunk names the parts
+    // the presentation and the sounds act on.
+    struct IntroParts {
+        int securityCamera = 0, screen = 0, truck = 0, vehicle1 = 0, vehicle2 = 0;
+        int squadron = 0, skyline = 0, spawners = 0, holder = 0;
+        JsonObject holderComponent;
+    };
+
+    static JsonObject WithChildren(JsonObject node, JsonArray components, JsonArray children) {
+        node.emplace_back("components", std::move(components));
+        node.emplace_back("children", std::move(children));
+        return node;
+    }
+
+    JsonObject PropModel(double y, Json scale, const char* color) {
+        JsonObject node = Node(Next(), "Model", 0, y, 0);
+        std::get<JsonObject>(node.back().second.value).emplace_back("scale", std::move(scale));
+        return WithChildren(std::move(node), JsonArray{Renderer(Next(), Json(color))}, JsonArray{});
+    }
+
+    // An effect shown by switching its object on; its component's id in effect.
+    JsonObject PropEffect(const std::string& name, double y, double z, int& effect) {
+        JsonObject node = Node(Next(), name, 0, y, z);
+        effect = Next();
+        return WithChildren(std::move(node), JsonArray{JsonObject{{"type", "SceneObjectVFX"}, {"id", effect}}},
+                            JsonArray{});
+    }
+
+    // An animated prop; its animator's id in animator.
+    JsonObject AnimatedProp(const std::string& name, double x, double y, double z, const std::string& controller,
+                            int& animator, JsonArray children) {
+        JsonObject node = Node(Next(), name, x, y, z);
+        animator = Next();
+        return WithChildren(std::move(node),
+                            JsonArray{JsonObject{{"type", "Animator"},
+                                                 {"id", animator},
+                                                 {"fields", JsonObject{{"_controller", AssetRef(controller)}}}}},
+                            std::move(children));
+    }
+
+    IntroParts IntroProps() {
+        IntroParts parts;
+        int explosion = 0, sparks = 0, tyreSmoke = 0;
+        JsonArray cameraParts;
+        cameraParts.push_back(PropModel(0, Vec(0.6, 0.6, 1.2), "#D9D9D9FF"));
+        cameraParts.push_back(PropEffect("HackBombExplosion", 0, 0, explosion));
+        cameraParts.push_back(PropEffect("SmokeAndSparks", 0, 0, sparks));
+        _children.push_back(AnimatedProp("SecurityCamera", LaneX(LaneCount - 1) + 3.0, 3, 10,
+                                         "Level/Intro/SecurityCameraAnimator", parts.securityCamera,
+                                         std::move(cameraParts)));
+        _children.push_back(AnimatedProp("Screen", -3.5, 4, 22, "Level/Intro/ScreenAnimator", parts.screen,
+                                         JsonArray{PropModel(0, Vec(4, 2, 0.2), "#2EC4E6FF")}));
+        JsonArray truckParts;
+        truckParts.push_back(PropModel(1.25, Vec(2.2, 2.5, 6), "#8C5A3CFF"));
+        truckParts.push_back(PropEffect("TireSmoke", 0.2, -3, tyreSmoke));
+        _children.push_back(AnimatedProp("Truck", -4, 0, 8, "Level/Intro/TruckAnimator", parts.truck,
+                                         std::move(truckParts)));
+        _children.push_back(AnimatedProp("Vehicle_01", -3, 0, 15, "Level/Intro/VehicleAnimator", parts.vehicle1,
+                                         JsonArray{PropModel(0.8, Vec(1.8, 1.6, 4), "#1E1E24FF")}));
+        _children.push_back(AnimatedProp("Vehicle_02", LaneX(LaneCount - 1) + 3.5, 0, 17,
+                                         "Level/Intro/VehicleAnimator", parts.vehicle2,
+                                         JsonArray{PropModel(0.8, Vec(1.8, 1.6, 4), "#1E1E24FF")}));
+
+        // The squadron jitters as a whole after the breakout; each drone
+        // hovers on its own before it.
+        parts.squadron = Next();
+        const int jitter = Next();
+        JsonArray drones, droneEffects, hovers;
+        const double droneAt[2][3] = {{-2, 0, 0}, {2, 0.5, 2}};
+        for (int i = 0; i < 2; ++i) {
+            JsonObject drone = Node(Next(), "Drone_" + std::to_string(i), droneAt[i][0], droneAt[i][1], droneAt[i][2]);
+            const int hover = Next();
+            int effect = 0;
+            JsonArray droneParts;
+            droneParts.push_back(PropModel(0, Vec(0.8, 0.3, 0.8), "#30343CFF"));
+            droneParts.push_back(PropEffect("Effect", 0, 0, effect));
+            drones.push_back(WithChildren(std::move(drone),
+                                          JsonArray{JsonObject{{"type", "TransformAnimator"}, {"id", hover}}},
+                                          std::move(droneParts)));
+            hovers.push_back(ObjRef(hover));
+            droneEffects.push_back(ObjRef(effect));
+        }
+        _children.push_back(WithChildren(Node(parts.squadron, "DroneSquadron", LaneX(1), 7, 24),
+                                         JsonArray{JsonObject{{"type", "TransformAnimator"}, {"id", jitter}}},
+                                         std::move(drones)));
+        parts.skyline = Next();
+        _children.push_back(WithChildren(Node(parts.skyline, "IntroSkyline", LaneX(1), 0, _c.length + 30.0),
+                                         JsonArray{}, JsonArray{PropModel(15, Vec(60, 30, 2), "#4A5468FF")}));
+        parts.spawners = Next();
+        _children.push_back(WithChildren(Node(parts.spawners, "IntroSpawners", 0, 0, 0), JsonArray{}, JsonArray{}));
+        const int pivot = Next();
+        _children.push_back(WithChildren(Node(pivot, "AudioPivot", LaneX(1), 1, 6), JsonArray{}, JsonArray{}));
+
+        parts.holder = Next();
+        parts.holderComponent = JsonObject{{"type", "IntroProps"},
+                                           {"id", parts.holder},
+                                           {"fields", JsonObject{{"_hackBombExplosionVFX", ObjRef(explosion)},
+                                                                 {"_securityCameraSmokeAndSparks", ObjRef(sparks)},
+                                                                 {"_truckTireSmoke", ObjRef(tyreSmoke)},
+                                                                 {"_droneEffects", std::move(droneEffects)},
+                                                                 {"_droneTransformAnimators", std::move(hovers)},
+                                                                 {"_droneJitterTransformAnimator", ObjRef(jitter)},
+                                                                 {"_audioPivot", ObjRef(pivot)}}}};
+        return parts;
+    }
+
     std::pair<int, int> MilestoneMarker() {
         const int marker = Next();
         const int anchor = Next();
