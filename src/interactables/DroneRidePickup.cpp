@@ -47,8 +47,9 @@ void DroneRidePickup::Transition(Engine::Transform* target, std::function<void()
     if (!_transitionTarget || !_droneModel || !StepTransition()) FinishTransition();
 }
 
+// Not the base's Update: that one takes the pickup off the frame's list,
+// and a flight would then never land.
 void DroneRidePickup::Update() {
-    InteractableObject<DroneRidePickup>::Update();
     if (_transitionTarget && !StepTransition()) FinishTransition();
 }
 

@@ -52,6 +52,11 @@ void DroneRidePowerup::OnObstacleHit(Engine::Collider& collider) {
     Engine::SceneObject* owner = collider.sceneObject();
     if (auto* obstacle = owner ? owner->GetComponentInParent<Obstacle>(true) : nullptr)
         if (!obstacle->isDemolished()) obstacle->DoDemolish(false);
+    const auto* data = dynamic_cast<const DroneRidePowerupData*>(powerupData());
+    if (data && _shakeCamera) {
+        if (_hitCount < _hitsAllowed) _shakeCamera(data->droneRideCollisionCameraShakeParameters);
+        else if (_hitCount == _hitsAllowed) _shakeCamera(data->droneRideCrashCameraShakeParameters);
+    }
     _collision.Publish();
 }
 

@@ -29,6 +29,10 @@
 // end of the climb; downTransitionStarted() and then onDroneRideEnded(
 // survived, whole seconds in flight, distance flown) when the flight ends;
 // collision() after each obstacle hit.
+//
+// Camera shakes: a hit that leaves hits to spare shakes the run camera with
+// the record's collision shake, the hit that uses the last one with its
+// crash shake; later hits of the same ride shake nothing more.
 
 #include "core/values/EventVariable.h"
 #include "core/values/IDataObjectProvider.h"
@@ -36,6 +40,8 @@
 #include "engine/scene/Handle.h"
 #include "interactables/DroneRidePickupLine.h"
 #include "interactables/DurationPowerupOf.h"
+
+#include <functional>
 
 namespace Engine {
 class AnimationCurve;
@@ -49,6 +55,7 @@ struct CameraTransformData;
 namespace Vellgate::Interactables {
 
 class IDroneRideRunner;
+struct ObstacleCameraShake;
 
 class DroneRidePowerup : public DurationPowerupOf<DroneRidePowerup>,
                          public Core::Values::IDataObjectProvider<const Core::Camera::CameraTransformData*> {
@@ -66,7 +73,11 @@ public:
     float droneRideRelativeHeight = RideHeight;
     bool getawayDroneTrigger = false;
 
+    // Plays a shake on the run camera; none set, the ride shakes nothing.
+    using CameraShaker = std::function<void(const ObstacleCameraShake&)>;
+
     void setRider(IDroneRideRunner* rider);
+    void setCameraShaker(CameraShaker shaker) { _shakeCamera = std::move(shaker); }
     bool inTransition() const { return _goingUp || _goingDown; }
     bool rising() const { return _goingUp; }
     bool descending() const { return _goingDown; }
@@ -105,6 +116,7 @@ private:
     void SpawnLine();
 
     IDroneRideRunner* _rider = nullptr;
+    CameraShaker _shakeCamera;
     Engine::Handle<DroneRidePickupLine> _currentSpawnedLine;
     Core::Values::EventVariable<const Core::Camera::CameraTransformData*> _cameraData;
     Engine::Subscription _hits;

@@ -1,9 +1,10 @@
 #pragma once
 // The drone ride's record: transition curves over 0..1, the ride's camera
-// placement and the pickup-line templates. The shakes arrive with the drone
-// ride itself.
+// placement, the run camera's shakes for a hit that leaves the ride flying
+// and for the one that ends it, and the pickup-line templates.
 
 #include "engine/base/AnimationCurve.h"
+#include "interactables/ObstacleCameraShake.h"
 #include "interactables/UnlockablePowerUpData.h"
 
 #include <string>
@@ -28,6 +29,8 @@ public:
     Engine::AnimationCurve droneRideCrashTransitionDown;
     // The camera placement of the ride (not the getaway's).
     const Core::Camera::CameraTransformData* droneRideCameraTransformData = nullptr;
+    ObstacleCameraShake droneRideCollisionCameraShakeParameters;
+    ObstacleCameraShake droneRideCrashCameraShakeParameters;
     // Templates each carrying a DroneRidePickupLine.
     std::vector<Engine::SceneObject*> droneRidePickupLines;
     std::string droneRideDurationAnalyticsName;

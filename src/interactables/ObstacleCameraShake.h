@@ -1,6 +1,6 @@
 #pragma once
-// How a landing obstacle shakes the run camera (designer record): the
-// run camera's shake with these values.
+// How a landing obstacle or a drone ride's hit shakes the run camera
+// (designer record): the run camera's shake with these values.
 
 namespace Engine {
 template <class T>

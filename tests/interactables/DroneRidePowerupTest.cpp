@@ -1,6 +1,7 @@
 // The drone ride's phases over a scripted runner and run: the climb, the
-// flight with its hits, the descent (crash curve once the hits are used
-// up), the reports, restarts per phase, the getaway variant and death.
+// flight with its hits and their camera shakes, the descent (crash curve
+// once the hits are used up), the reports, restarts per phase, the getaway
+// variant and death.
 
 #include "PowerupFixture.h"
 #include "ScriptedPowerupRun.h"
@@ -16,10 +17,13 @@
 #include "interactables/DroneRidePickupLine.h"
 #include "interactables/DroneRidePickupLineChunk.h"
 #include "interactables/IDroneRideRunner.h"
+#include "interactables/ObstacleCameraShake.h"
 #include "interactables/PowerupCameraData.h"
 #include "interactables/SpeedSuitPowerup.h"
 
 #include <gtest/gtest.h>
+
+#include <vector>
 
 namespace {
 
@@ -151,6 +155,32 @@ TEST(DroneRidePowerupTest, AHitWithoutLivesCrashesAndReportsFalse) {
             rig.Fly(0.25f);
             EXPECT_FLOAT_EQ(rig.ride->droneRideAbsoluteHeight() - 6.0f, 6.0f) << "the crash curve holds at half";
         }
+    }
+}
+
+// Hits in one flight (published in one frame, before the flight ends):
+// each one with hits to spare shakes with the collision shake, the one
+// that uses the last hit with the crash shake, later ones not at all.
+TEST(DroneRidePowerupTest, HitsShakeTheCameraUntilTheCrash) {
+    struct Case {
+        int extraLives, hits;
+        std::vector<float> strengths;
+    };
+    constexpr float Collision = 0.1f, Crash = 0.9f;
+    for (const Case& c : std::vector<Case>{{0, 2, {Crash}}, {1, 3, {Collision, Crash}}, {2, 2, {Collision, Collision}}}) {
+        SCOPED_TRACE(c.extraLives);
+        PowerupFixture f;
+        f.bonus->SetAccumulativeEffectValue(Vellgate::Crew::DroneRideExtraLifeBonusEffect::effectType, c.extraLives);
+        f.data->_droneRide.droneRideCollisionCameraShakeParameters._shakeStrength = Collision;
+        f.data->_droneRide.droneRideCrashCameraShakeParameters._shakeStrength = Crash;
+        RideRig rig(f);
+        std::vector<float> shakes;
+        rig.ride->setCameraShaker(
+            [&](const Vellgate::Interactables::ObstacleCameraShake& shake) { shakes.push_back(shake._shakeStrength); });
+        rig.ride->Start(PowerupOrigin::Pickup);
+        rig.Fly(3.0f);
+        for (int i = 0; i < c.hits; ++i) rig.rider.hit.Publish(rig.Collider());
+        EXPECT_EQ(shakes, c.strengths);
     }
 }
 

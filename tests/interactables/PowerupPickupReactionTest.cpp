@@ -206,6 +206,9 @@ TEST_F(DronePickupTest, ADroneWithinATenthOfAUnitLandsInTheFrameOfTheContact) {
     far->Transition(target, [&] { ++finished; });
     EXPECT_EQ(finished, 1) << "a far drone flies first";
     EXPECT_TRUE(far->inTransition());
+    for (int frame = 0; frame < 30 && finished == 1; ++frame) runtime.RunFrame();
+    EXPECT_EQ(finished, 2) << "the frames fly it there";
+    EXPECT_FALSE(far->_droneModel->sceneObject()->activeSelf());
 }
 
 TEST_F(DronePickupTest, TheDroneReactionStartsTheRideWhenTheFlightArrives) {

@@ -280,10 +280,13 @@ void WireRunnerParts(Resolver& r, const std::shared_ptr<Run::Level::IGameTime>& 
             return speed ? speed->normalizedSpeed() : 1.0f;
         },
         std::move(trailWorldReset));
-    // The drone ride's drones see the shield and slow the game time; no
-    // full-screen flash is bound yet, so their hits flash nothing.
+    // The drone ride's drones see the shield, slow the game time and flash
+    // the UI's in-run flash (the one a rewind plays) when they are hit.
     auto rideDrones = std::make_shared<Run::Level::DroneRideDroneContext>(Run::Level::DroneRideDroneContext::Services{
-        Weakly(Optional<Interactables::PowerupHandler>(r)), Weakly(gameTime), {}});
+        Weakly(Optional<Interactables::PowerupHandler>(r)), Weakly(gameTime),
+        [ui = Weakly(Optional<UI::Core::IUISystem>(r))](float seconds) {
+            if (UI::Core::FullscreenColorEffect* flash = RunFlash(ui())) flash->DoEffect(seconds);
+        }});
     Interactables::DroneRideDroneObstacle::InitializeType([rideDrones] { return rideDrones.get(); });
 }
 

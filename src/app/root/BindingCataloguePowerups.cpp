@@ -22,6 +22,9 @@
 #include "interactables/FiveCoinPickup.h"
 #include "interactables/HammerPickup.h"
 #include "interactables/IInfinitePowerupService.h"
+#include "interactables/IMovingObstacleContext.h"
+#include "interactables/MovingObstacleServices.h"
+#include "interactables/ObstacleCameraShake.h"
 #include "interactables/MicroMissionPowerup.h"
 #include "interactables/PowerGlovesPowerup.h"
 #include "interactables/PowerupData.h"
@@ -108,16 +111,21 @@ void BindDurationPowerup(Resolver& r, const TRecord& (PowerupData::*record)() co
      }).ResolvesOwnType();
 }
 
-// The kinds that drive the run also get what they see of it.
+// The kinds that drive the run also get what they see of it; finish, if
+// given, hands a kind what else it reaches.
 template <class TPowerup, class TRecord>
 void BindRunDrivingPowerup(Resolver& r, const TRecord& (PowerupData::*record)() const,
-                           std::shared_ptr<Hideout::Upgrades::Upgrade> UpgradeHandler::*upgrade) {
-    r.ResultOf([&r, record, upgrade](std::shared_ptr<States::AppLoadingStatePayload> payload,
-                                     std::shared_ptr<UpgradeHandler> upgrades, std::shared_ptr<IPowerupRun> run) {
+                           std::shared_ptr<Hideout::Upgrades::Upgrade> UpgradeHandler::*upgrade,
+                           std::function<void(TPowerup&)> finish = {}) {
+    r.ResultOf([&r, record, upgrade, finish](std::shared_ptr<States::AppLoadingStatePayload> payload,
+                                             std::shared_ptr<UpgradeHandler> upgrades, std::shared_ptr<IPowerupRun> run) {
          const PowerupData* data = payload->powerupData;
-         return std::make_shared<TPowerup>((*upgrades).*upgrade, Optional<Economy::IUnlockService>(r),
-                                           data ? &(data->*record)() : nullptr, Optional<IInfinitePowerupService>(r),
-                                           Optional<Crew::IBonusEffectService>(r), std::move(run));
+         auto powerup = std::make_shared<TPowerup>((*upgrades).*upgrade, Optional<Economy::IUnlockService>(r),
+                                                   data ? &(data->*record)() : nullptr,
+                                                   Optional<IInfinitePowerupService>(r),
+                                                   Optional<Crew::IBonusEffectService>(r), std::move(run));
+         if (finish) finish(*powerup);
+         return powerup;
      }).ResolvesOwnType();
 }
 
@@ -213,8 +221,15 @@ void BindingCatalogue::BindPowerupsAndPickups(Resolver& r, const BindingContext&
              };
          return std::make_shared<UI::Run::ShieldCoinPayout>(*shield, std::move(feedback));
      }).ResolvesOwnType();
-    // 124. DroneRidePowerup -> own type
-    BindRunDrivingPowerup<DroneRidePowerup>(r, &PowerupData::droneRide, &UpgradeHandler::droneRideDuration);
+    // 124. DroneRidePowerup -> own type. Its hits shake the run camera the
+    // way a landing obstacle does, through the moving obstacles' context
+    // (none before the run's track is wired: no shake).
+    BindRunDrivingPowerup<DroneRidePowerup>(
+        r, &PowerupData::droneRide, &UpgradeHandler::droneRideDuration, [](DroneRidePowerup& ride) {
+            ride.setCameraShaker([](const ObstacleCameraShake& shake) {
+                if (IMovingObstacleContext* obstacles = MovingObstacleServices::context()) obstacles->ShakeCamera(shake);
+            });
+        });
     // 125. SlowFallPowerup -> own type
     BindRunDrivingPowerup<SlowFallPowerup>(r, &PowerupData::slowFall, &UpgradeHandler::slowFallDuration);
     // 126. SpeedSuitPowerup -> own type

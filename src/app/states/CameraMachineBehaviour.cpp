@@ -108,6 +108,18 @@ void CameraMachineBehaviour::CompleteMainCamera() {
         _customFrustumCulling = object->GetComponent<Rendering::CustomizeFrustumCulling>();
         if (!_customFrustumCulling) _customFrustumCulling = object->AddComponent<Rendering::CustomizeFrustumCulling>();
     }
+    // The shakes move a rig of their own between the container and the main
+    // camera: the controller places both of those every frame and would undo
+    // a shake on either. A scene without one gets it here, at rest.
+    Engine::Transform* parent = object->transform()->parent();
+    if (!_cameraModifier && parent) {
+        _cameraModifier = parent->sceneObject()->GetComponent<Camera::CameraModifier>();
+        if (!_cameraModifier) {
+            Engine::SceneObject* rig = Engine::SceneObject::Create("CameraModifier", parent);
+            object->transform()->SetParent(rig->transform(), false);
+            _cameraModifier = rig->AddComponent<Camera::CameraModifier>();
+        }
+    }
 }
 
 Engine::Camera* CameraMachineBehaviour::engineCamera() const {

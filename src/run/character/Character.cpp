@@ -484,11 +484,15 @@ void Character::MoveCharacter(Vector3 P, Vector3 F, Vector3 U, Vector3 R, float 
     }
     // 6. Turn along the path.
     t->setRotation(Engine::LookRotation(F, U));
-    // 7. Vertical offset (a jump pad carries the runner by its own lift).
+    // 7. Vertical offset (a jump pad carries the runner by its own lift, a
+    // drone ride by the height its climb and descent gained since the last
+    // step).
     float h = _verticalMovement->deltaPosition;
     if (_currentJumpPad) {
         h = _currentJumpPad->deltaHeight();
         if (dt > 0.0f) _onVerticalSpeedChanged.Publish(h / dt);
+    } else if (Interactables::DroneRidePowerup* ride = RiddenDrone()) {
+        h = ride->deltaHeight();
     }
     // 8. The move.
     Vector3 move{x - pos.x, Dp.y + h, Dp.z};
@@ -1127,6 +1131,11 @@ void Character::OnDroneRideStateChanged(int newState, int oldState) {
     if (_verticalMovement) _verticalMovement->Enable();
     _currentDrone = nullptr;
     _inDroneRide = false;
+}
+
+Interactables::DroneRidePowerup* Character::RiddenDrone() const {
+    Interactables::DroneRidePowerup* ride = _powerupHandler ? _powerupHandler->droneRidePowerup() : nullptr;
+    return _inDroneRide && ride && ride->state() == Interactables::Powerup::State::Active ? ride : nullptr;
 }
 
 void Character::OnDroneRideRollQueued() {

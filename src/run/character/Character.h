@@ -68,6 +68,7 @@ class IBonusEffectService;
 }
 
 namespace Vellgate::Interactables {
+class DroneRidePowerup;
 class JumpPad;
 class ObstacleOverTrigger;
 class PowerupHandler;
@@ -351,6 +352,8 @@ private:
     void OnDroneRideStateChanged(int newState, int oldState);
     void OnDroneRideRollQueued();
     void DroneRideContact(Engine::Collider& hitCollider);
+    // The drone ride that carries the runner now; null outside one.
+    Interactables::DroneRidePowerup* RiddenDrone() const;
     bool CapsuleOverlapsRunningSurface();
     Engine::Routine EnableCollisionsWhenFree();
     void AddShieldHitTimeModifier();

@@ -1,13 +1,15 @@
 // Powerup pickups in a run through the real composition root: a pickup
 // from the content's pool, touched by the runner's detection, starts its
 // powerup for the current tier of the workshop upgrade the save owns; a
-// keycard is held by the run until a gate uses it.
+// keycard is held by the run until a gate uses it; a drone-ride pickup
+// lifts the runner for a ride whose drone hits flash and shake.
 
 #include <gtest/gtest.h>
 
 #include "StartupHarness.h"
 #include "app/states/AppLoadingStatePayload.h"
 #include "app/states/AppRunState.h"
+#include "app/states/CameraMachineBehaviour.h"
 #include "core/camera/CameraTransformData.h"
 #include "core/values/IDataObjectSelector.h"
 #include "economy/PurchaseData.h"
@@ -16,6 +18,7 @@
 #include "interactables/CoinMagnetPickup.h"
 #include "interactables/CoinMagnetPowerup.h"
 #include "interactables/DroneRideDroneObstacle.h"
+#include "interactables/DroneRidePickup.h"
 #include "interactables/DroneRidePickupLine.h"
 #include "interactables/DroneRidePowerup.h"
 #include "interactables/KeycardPickup.h"
@@ -44,7 +47,11 @@
 #include "run/character/ICharacter.h"
 #include "run/character/InteractableObjectDetection.h"
 #include "run/level/ILevel.h"
+#include "ui/core/FullscreenColorEffect.h"
+#include "ui/core/IUISystem.h"
+#include "ui/core/InGameFeedbackResources.h"
 
+#include <algorithm>
 #include <optional>
 #include <string>
 #include <vector>
@@ -250,6 +257,101 @@ TEST(PowerupPickupStartup, ADroneRideFliesOverTheContentsPickupLine) {
     ride->End();
     EXPECT_TRUE(line->poppingOut());
     EXPECT_NE(cameraSelector->activeDataProvider(), ride);
+}
+
+// The drone ride of a fresh normal run with no powerup running; null
+// when the run did not start.
+Interactables::DroneRidePowerup* DroneRideOfANewRun(StartupHarness& game) {
+    if (!StartInNormalRun(game)) return nullptr;
+    auto powerups = Service::Get<Interactables::PowerupHandler>();
+    powerups->EndAllPowerups();
+    return powerups->droneRidePowerup();
+}
+
+// The runner runs into a drone-ride pickup laid in its path: the physics'
+// trigger reaches the pickup's reaction, the drone flies to the runner and
+// the ride climbs 12 above the track, flies, descends and lands the runner
+// on the track again, still running. A one-second flight keeps it short.
+TEST(PowerupPickupStartup, ARunnerTouchingADroneRidePickupRidesAndLandsAgain) {
+    StartupHarness game("drone-ride-touch");
+    Interactables::DroneRidePowerup* ride = DroneRideOfANewRun(game);
+    ASSERT_NE(ride, nullptr);
+    ride->setShortenedDuration(1.0f);
+    std::vector<std::string> phases;
+    std::vector<Engine::Subscription> heard;
+    heard.push_back(ride->upTransitionStarted().Subscribe([&] { phases.push_back("climb"); }));
+    heard.push_back(ride->flightStarted().Subscribe([&] { phases.push_back("flight"); }));
+    heard.push_back(ride->downTransitionStarted().Subscribe([&] { phases.push_back("descent"); }));
+    heard.push_back(ride->onDroneRideEnded().Subscribe([&](bool, int, int) { phases.push_back("ended"); }));
+
+    Engine::Transform* runner = Service::Get<Run::IGameController>()->currentRun()->level()->character()->transform();
+    const float groundY = runner->position().y;
+    auto* pickup = Interactables::DroneRidePickup::Spawn(nullptr, runner->position() + Engine::Vector3(0.0f, 0.0f, 2.0f),
+                                                         Engine::QuaternionIdentity);
+    for (int frame = 0; frame < 60 && ride->state() != Powerup::State::Active; ++frame) game.Step();
+    ASSERT_EQ(ride->state(), Powerup::State::Active) << "touched, the pickup's drone reached the runner";
+    EXPECT_TRUE(pickup->active()) << "the pickup stays";
+    EXPECT_FALSE(pickup->_droneModel->sceneObject()->activeSelf()) << "its drone is the runner's now";
+    EXPECT_TRUE(ride->rising());
+
+    for (int frame = 0; frame < 300 && ride->rising(); ++frame) game.Step();
+    ASSERT_FALSE(ride->rising());
+    EXPECT_NEAR(runner->position().y, groundY + 12.0f, 0.5f) << "up at the flight height";
+    for (int frame = 0; frame < 300 && !ride->descending(); ++frame) game.Step();
+    ASSERT_TRUE(ride->descending());
+    game.Step(60);
+    EXPECT_LT(runner->position().y, groundY + 11.0f) << "on the way down";
+    for (int frame = 0; frame < 400 && ride->state() == Powerup::State::Active; ++frame) game.Step();
+    EXPECT_EQ(ride->state(), Powerup::State::Inactive);
+    EXPECT_EQ(phases, (std::vector<std::string>{"climb", "flight", "descent", "ended"}));
+    game.Step(30);
+    EXPECT_NEAR(runner->position().y, groundY, 0.1f) << "back on the track";
+    EXPECT_TRUE(InNormalRun(game)) << "still running";
+    pickup->Despawn();
+}
+
+// In flight, the ridden drone hits a drone of the content's line: the
+// drone explodes, the in-run flash covers the screen for 0.4 s of frame
+// time, the run camera shakes (the crash shake: no lives to spare) and
+// the drone is gone a second later.
+TEST(PowerupPickupStartup, ADroneHitInARideFlashesTheScreenAndShakesTheCamera) {
+    StartupHarness game("drone-ride-hit");
+    Interactables::DroneRidePowerup* ride = DroneRideOfANewRun(game);
+    ASSERT_NE(ride, nullptr);
+    ride->Start(Interactables::PowerupOrigin::Pickup);
+    for (int frame = 0; frame < 300 && ride->rising(); ++frame) game.Step();
+    ASSERT_FALSE(ride->rising());
+    ASSERT_NE(ride->currentSpawnedLine(), nullptr);
+    std::vector<Interactables::DroneRideDroneObstacle*> drones;
+    ride->currentSpawnedLine()->sceneObject()->GetComponentsInChildren(drones);
+    auto shown = std::find_if(drones.begin(), drones.end(), [](Interactables::DroneRideDroneObstacle* d) {
+        return d->sceneObject()->activeInHierarchy() && d->modelRoot() && d->modelRoot()->sceneObject()->activeSelf();
+    });
+    ASSERT_NE(shown, drones.end()) << "the line's drones popped in";
+    Interactables::DroneRideDroneObstacle* drone = *shown;
+    auto* collider = drone->sceneObject()->GetComponentInChildren<Engine::Collider>(true);
+    ASSERT_NE(collider, nullptr);
+
+    auto camera = Service::Get<App::States::CameraMachineBehaviour>();
+    ASSERT_NE(camera, nullptr);
+    camera->StopAllShaking();
+    UI::Core::FullscreenColorEffect& flash =
+        Service::Get<UI::Core::IUISystem>()->ingameFeedbacks().Get<UI::Core::FullscreenColorEffect>(
+            "fullscreenColorEffect");
+    ASSERT_FALSE(flash.running());
+    ride->OnObstacleHit(*collider);
+    EXPECT_TRUE(drone->isDemolished());
+    EXPECT_TRUE(camera->IsAnyShaking());
+    EXPECT_TRUE(flash.running());
+    EXPECT_TRUE(flash.sceneObject()->activeInHierarchy());
+    game.Step(12);
+    EXPECT_NEAR(flash.progress(), 0.5f, 0.05f) << "half of 0.4 s";
+    game.Step(14);
+    EXPECT_FALSE(flash.running());
+    EXPECT_FALSE(flash.sceneObject()->activeSelf());
+    EXPECT_TRUE(drone->modelRoot()->sceneObject()->activeSelf()) << "still exploding";
+    game.Step(60);
+    EXPECT_FALSE(drone->modelRoot()->sceneObject()->activeSelf()) << "gone a second after the hit";
 }
 
 } // namespace

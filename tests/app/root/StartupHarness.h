@@ -32,6 +32,7 @@
 #include "economy/UnlockableLootParameters.h"
 #include "economy/UnlockAsset.h"
 #include "economy/UnlockAssetNewState.h"
+#include "interactables/DroneRidePickupLine.h"
 #include "interactables/KeycardTriggerAction.h"
 #include "interactables/MovingObstacleServices.h"
 #include "interactables/PoolDataCollection.h"
@@ -122,6 +123,9 @@ inline void ResetProcessState() {
     // the root's services, gone with it.
     Interactables::KeycardTriggerAction::InitializeType({});
     Interactables::MovingObstacleServices::InitializeType({});
+    // The drone-ride lines' chunk table holds the templates of the content
+    // that built it, unloaded with it.
+    Interactables::DroneRidePickupLine::ResetChunkTableForTests();
 }
 
 class StartupHarness {
