@@ -115,7 +115,12 @@ void CameraMachineBehaviour::CompleteMainCamera() {
     if (!_cameraModifier && parent) {
         _cameraModifier = parent->sceneObject()->GetComponent<Camera::CameraModifier>();
         if (!_cameraModifier) {
+            // In the camera's place among the container's children, so the
+            // main camera stays the first camera found in the container.
+            int place = 0;
+            while (place < parent->childCount() && parent->GetChild(place) != object->transform()) ++place;
             Engine::SceneObject* rig = Engine::SceneObject::Create("CameraModifier", parent);
+            rig->transform()->SetSiblingIndex(place);
             object->transform()->SetParent(rig->transform(), false);
             _cameraModifier = rig->AddComponent<Camera::CameraModifier>();
         }

@@ -428,7 +428,8 @@ TEST(IntroStartup, TheMenuAndTheRunAreSeenThroughTheContentsCameras) {
     ASSERT_NE(menu, nullptr);
     ASSERT_NE(world, nullptr);
     EXPECT_EQ(world->sceneObject()->name(), "MainCamera");
-    EXPECT_EQ(world->transform()->parent(), host->cameraContainer());
+    ASSERT_NE(world->transform()->parent(), nullptr);
+    EXPECT_EQ(world->transform()->parent()->parent(), host->cameraContainer()) << "through the shakes' rig";
     EXPECT_EQ(host->cameraContainer()->sceneObject()->name(), "CameraContainer");
     EXPECT_TRUE(menu->isActiveAndEnabled());
     EXPECT_FALSE(world->isActiveAndEnabled());
