@@ -38,6 +38,7 @@ public:
 
     void SetEnraged(bool enraged);
     bool isEnraged() const { return _isEnraged; }
+    bool enrageSoundPlaying() const { return _enrageAudioInstance.isPlaying(); }
 
     Engine::Transform* _cameraRoot = nullptr;
     Engine::Transform* _cameraBody = nullptr;

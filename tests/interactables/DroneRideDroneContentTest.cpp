@@ -1,11 +1,13 @@
 // The content's drone-ride drones as a ride copies them: every drone of
 // every line chunk names its looks, renderers, light parts, hover animation
 // and headlight inside its own copy, and a hovering and a moving drone show
-// their looks through a pop-in's hiding and showing of the model.
+// their looks through a pop-in's hiding and showing of the model; each
+// drone's collider is shortened to its speed.
 
 #include "app/root/GameTypes.h"
 #include "engine/assets/AssetDatabase.h"
 #include "engine/loop/HeadlessClock.h"
+#include "engine/physics/BoxCollider.h"
 #include "engine/reflect/TypeRegistry.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
@@ -23,6 +25,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <vector>
 
@@ -95,6 +98,42 @@ TEST_F(DroneRideDroneContentTest, EveryDroneOfACopiedChunkNamesItsOwnParts) {
         Engine::SceneManager::active()->Destroy(copy);
     }
     EXPECT_GT(hovering, 0);
+    EXPECT_GT(moving, 0);
+}
+
+// A copy's scaling box keeps its back edge and puts its front edge at the
+// template's front / (speed factor + 1): a moving drone is hit no sooner
+// than a hovering one would be.
+TEST_F(DroneRideDroneContentTest, EveryDronesColliderIsShortenedToItsSpeed) {
+    int moving = 0;
+    for (SceneObject* chunk : LineChunks()) {
+        SCOPED_TRACE(chunk->name());
+        std::vector<DroneRideDroneObstacle*> shipped, drones;
+        chunk->GetComponentsInChildren(shipped, true);
+        SceneObject* copy = Engine::SceneManager::active()->Instantiate(*chunk);
+        copy->GetComponentsInChildren(drones, true);
+        ASSERT_EQ(drones.size(), shipped.size());
+        for (std::size_t i = 0; i < drones.size(); ++i) {
+            const Engine::BoxCollider* original = shipped[i]->_scalingBoxCollider;
+            const Engine::BoxCollider* box = drones[i]->_scalingBoxCollider;
+            ASSERT_NE(original, nullptr) << shipped[i]->sceneObject()->name();
+            ASSERT_NE(box, nullptr);
+            EXPECT_TRUE(Below(box->transform(), drones[i]->modelRoot())) << "the copy's own box, on its model";
+            const auto& colliders = drones[i]->colliders();
+            EXPECT_NE(std::find(colliders.begin(), colliders.end(), box), colliders.end())
+                << "the box the drone switches with its colliders";
+            moving += drones[i]->isMoving();
+            const float factor = drones[i]->_speedFactor;
+            const float back = original->center().z - original->size().z / 2.0f;
+            const float front = original->center().z + original->size().z / 2.0f;
+            EXPECT_TRUE(box->enabled());
+            EXPECT_NEAR(box->center().z - box->size().z / 2.0f, back, 1e-5f);
+            EXPECT_NEAR(box->center().z + box->size().z / 2.0f, front / (factor + 1.0f), 1e-5f) << "factor " << factor;
+            EXPECT_FLOAT_EQ(box->size().x, original->size().x);
+            EXPECT_FLOAT_EQ(box->size().y, original->size().y);
+        }
+        Engine::SceneManager::active()->Destroy(copy);
+    }
     EXPECT_GT(moving, 0);
 }
 

@@ -250,6 +250,12 @@ constexpr const char* BlobShadowMaterialAsset = "Level/Obstacles/BlobShadowMater
 constexpr double ShadowHeight = 1.0;
 // The sound a car's headlight warns with (a definition's name).
 constexpr const char* VehicleWarningAudio = "Obstacles/VehicleWarning";
+// The moving obstacles' and the camera pole's sounds (definitions' names).
+constexpr const char* VehicleEngineAudio = "Obstacles/VehicleEngine";
+constexpr const char* TrainEngineAudio = "Obstacles/TrainEngine";
+constexpr const char* TrainPassingAudio = "Obstacles/TrainPassing";
+constexpr const char* BarrierMovingAudio = "Obstacles/BarrierMoving";
+constexpr const char* CameraEnrageAudio = "Obstacles/CameraEnrage";
 // How long a gap in a lane's ground is: longer than the runner's ground
 // snap reaches across, shorter than a jump.
 constexpr double GapLength = 6.0;
@@ -1083,6 +1089,21 @@ private:
         return node;
     }
 
+    // A further component on a node made by Part or Finish.
+    static void Attach(JsonObject& node, JsonObject component) {
+        for (auto& [key, value] : node)
+            if (key == "components") std::get<JsonArray>(value.value).push_back(std::move(component));
+    }
+
+    // A part that shows while its effect plays: hidden until then.
+    JsonObject EffectPart(const std::string& name, Engine::Vector3 at, Engine::Vector3 size, Json color, int& effect,
+                          const char* mesh = "Cube") {
+        JsonObject node = Part(name, at, size, std::move(color), mesh, false);
+        effect = Next();
+        Attach(node, Component("SceneObjectVFX", effect, JsonObject{}));
+        return node;
+    }
+
     // The footprint of a collider the runner must go round, where it stands
     // when the runner reaches it.
     void PlanBlock(const std::string& tag, double x, double z, double sx, double sz, double cz) {
@@ -1384,10 +1405,19 @@ private:
         }
     }
 
+    // A vehicle's headlight, flashing and sounding its warning at a runner
+    // in its lane.
+    JsonObject Headlight(Engine::Vector3 at) {
+        JsonObject headlight = Part("Headlight", at, {1.2f, 0.3f, 0.06f}, Json("#FFF2A6FF"));
+        Attach(headlight, Component("FlashWarning", Next(), JsonObject{{"_warningAudio", VehicleWarningAudio}}));
+        return headlight;
+    }
+
     // An oncoming train, running at the runner's speed like the car: a
-    // locomotive and two carts on the moving "Train" child, which carries
-    // the collider (from the front back, shortened to the speed by the
-    // obstacle); the looks come from the release's train meshes.
+    // locomotive with its headlight and two carts on the moving "Train"
+    // child, which carries the collider (from the front back, shortened to
+    // the speed by the obstacle); the looks come from the release's train
+    // meshes. It rumbles as it comes, and now and then roars past.
     void Train(const Box& b) {
         constexpr double Width = 1.8, Height = 2.4, CarLength = 4.0, Coupling = 0.25;
         constexpr double Length = 3 * CarLength + 2 * Coupling;
@@ -1405,6 +1435,7 @@ private:
             parts.push_back(Part("Cart_" + std::to_string(i), {0, Height * 0.475, z}, {Width, Height * 0.95, CarLength},
                                  Json("#276E49FF"), "Cube", true, &carts[i]));
         }
+        parts.push_back(Headlight({0, static_cast<float>(Height * 0.7), -0.02f}));
         JsonObject trainNode = Tagged(Node(train, "Train", 0, 0, 0), "ObstacleMoving", b.layer);
         Finish(trainNode, JsonArray{Collider(box, Width, Height, Length, 0, Height / 2, Length / 2)},
                std::move(parts));
@@ -1415,7 +1446,9 @@ private:
                                               {"_speedFactor", SpeedFactor},
                                               {"_locomotiveMeshFilter", ObjRef(locomotive)},
                                               {"_cartMeshFilters", Refs(carts)},
-                                              {"_boxCollider", ObjRef(box)}})},
+                                              {"_boxCollider", ObjRef(box)},
+                                              {"_audioDefinition", TrainEngineAudio},
+                                              {"_passingAudioDefinition", TrainPassingAudio}})},
                JsonArray{std::move(trainNode)});
         _children.push_back(std::move(node));
         const double reach = Length / (SpeedFactor + 1.0);
@@ -1432,6 +1465,9 @@ private:
 
     // A wall lowered from above into its lane as the runner comes from 40
     // to 22 units of it, so it is down well before the runner must decide.
+    // Its spot is marked from 45 units, dust falls as it starts, a guide
+    // shows while it comes down and a stripe lights on it once it is down;
+    // it whirrs as it moves.
     void Triggered(const Box& b) {
         const int id = Next();
         const int barrier = Next();
@@ -1441,6 +1477,12 @@ private:
         JsonObject startNode = Node(start, "Start", 0, 6.0, 0);
         Finish(startNode, JsonArray{});
         JsonObject wall = Wall(barrier, "Barrier", box, b);
+        int warning = 0, starting = 0, moving = 0, finished = 0;
+        JsonArray children{std::move(wall), std::move(startNode)};
+        children.push_back(EffectPart("WarningEffect", {0, 0.03f, 0}, {1.9f, 1.3f, 1}, Json("#F2D926C0"), warning, "Quad"));
+        children.push_back(EffectPart("StartingEffect", {0, 7.6f, 0}, {2.0f, 0.3f, 1.4f}, Json("#BFB39980"), starting));
+        children.push_back(EffectPart("MovingEffect", {0.9f, 3.75f, 0}, {0.1f, 7.5f, 0.1f}, Json("#FFFFFF80"), moving));
+        children.push_back(EffectPart("FinishedEffect", {0, 1.2f, -0.52f}, {1.4f, 0.15f, 0.04f}, Json("#F22626FF"), finished));
         JsonObject node = Tagged(Node(id, b.name, b.x, b.y, b.z), "", b.layer);
         Finish(node,
                JsonArray{Component("TriggeredMovingObstacle", component,
@@ -1451,8 +1493,13 @@ private:
                                               {"_characterDistanceEnd", 22.0},
                                               {"_startTransform", ObjRef(start)},
                                               {"_movementSpeedCurve", JsonArray{JsonArray{0, 0, 0, 0},
-                                                                                JsonArray{1, 1, 0, 0}}}})},
-               JsonArray{std::move(wall), std::move(startNode)});
+                                                                                JsonArray{1, 1, 0, 0}}},
+                                              {"_audioDefinition", BarrierMovingAudio},
+                                              {"_initialWarningEffect", ObjRef(warning)},
+                                              {"_startingEffect", ObjRef(starting)},
+                                              {"_movingEffect", ObjRef(moving)},
+                                              {"_onFinishedEffect", ObjRef(finished)}})},
+               std::move(children));
         _children.push_back(std::move(node));
         PlanBlock("Obstacle", b.x, b.z, 1.6, 1.0, 0);
     }
@@ -1553,7 +1600,8 @@ private:
                                    JsonObject{{"_cameraRoot", ObjRef(root)},
                                               {"_cameraBody", ObjRef(body)},
                                               {"_enragedDistance", 10.0},
-                                              {"_enragedObjects", Refs({lightId})}})},
+                                              {"_enragedObjects", Refs({lightId})},
+                                              {"_enrageAudio", CameraEnrageAudio}})},
                std::move(parts));
         _children.push_back(std::move(node));
         PlanBlock("Obstacle", b.x, b.z, 1.0, 0.6, 0);
@@ -1650,11 +1698,7 @@ private:
             JsonArray{JsonObject{{"type", "BoxCollider"},
                                  {"id", box},
                                  {"fields", JsonObject{{"_size", Vec(b.sx, b.sy, b.sz)}, {"_center", Vec(b.cx, b.cy, b.cz)}}}}});
-        JsonObject headlight = Part("Headlight", {0, 0.8f, -1.52f}, {1.2f, 0.3f, 0.06f}, Json("#FFF2A6FF"));
-        for (auto& [key, value] : headlight)
-            if (key == "components")
-                std::get<JsonArray>(value.value)
-                    .push_back(Component("FlashWarning", Next(), JsonObject{{"_warningAudio", VehicleWarningAudio}}));
+        JsonObject headlight = Headlight({0, 0.8f, -1.52f});
         vehicleNode.emplace_back("children", JsonArray{std::move(modelNode), std::move(headlight)});
         JsonObject node = Node(id, b.name, b.x, b.y, b.z);
         node.insert(node.begin() + 3, {"layer", b.layer});
@@ -1663,7 +1707,8 @@ private:
                                                {"id", Next()},
                                                {"fields", JsonObject{{"_modelRoot", ObjRef(vehicle)},
                                                                      {"_speedFactor", 1.0},
-                                                                     {"_scalingBoxCollider", ObjRef(box)}}}}});
+                                                                     {"_scalingBoxCollider", ObjRef(box)},
+                                                                     {"_audioDefinition", VehicleEngineAudio}}}}});
         node.emplace_back("children", JsonArray{std::move(vehicleNode)});
         _children.push_back(std::move(node));
         Plan(b);

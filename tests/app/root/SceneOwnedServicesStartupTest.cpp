@@ -11,12 +11,20 @@
 #include "economy/CurrencyData.h"
 #include "engine/assets/AssetDatabase.h"
 #include "engine/assets/Resources.h"
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Projector.h"
+#include "engine/scene/SceneManager.h"
 #include "engine/vfx/ParticleSystem.h"
 #include "interactables/BlobShadowEnabler.h"
+#include "interactables/CameraPoleObstacle.h"
+#include "interactables/ObstacleEffect.h"
+#include "interactables/SimpleMovingObstacle.h"
+#include "interactables/SimpleTrainObstacle.h"
+#include "interactables/TriggeredMovingObstacle.h"
 #include "localization/StringIDKey.h"
 #include "rendering/CoinExplosionVFX.h"
 #include "rendering/FlashWarning.h"
@@ -35,6 +43,8 @@
 
 #include <algorithm>
 #include <memory>
+#include <string>
+#include <vector>
 
 namespace Vellgate::Tests {
 namespace {
@@ -152,6 +162,115 @@ TEST(SceneOwnedServicesStartupTest, TheCarsHeadlightWarnsOnceThroughTheGamesAudi
     EXPECT_GT(Rendering::VFX::GameSecondsNow(), firstPlay + 3.0);
     EXPECT_TRUE(warning->flashing());
     EXPECT_EQ(plays, 1);
+}
+
+// Whether the game's audio plays a looping clip of that name anywhere.
+bool Looping(const std::string& clip) {
+    std::vector<Engine::AudioSource*> sources;
+    Engine::SceneObject::FindObjectsOfType(sources, true);
+    return std::any_of(sources.begin(), sources.end(), [&](const Engine::AudioSource* source) {
+        return source->isPlaying() && source->loop() && source->clip() && source->clip()->name == clip;
+    });
+}
+
+// The first obstacle of that kind in a shipped chunk, copied into the
+// running game at the spot of a holder standing in for its chunk (moving
+// the holder moves the meeting point, as a chunk does) and set up with the
+// runner.
+template <class T>
+T* ShippedObstacle(const char* chunkPath, Run::Character::ICharacter* runner, Engine::Vector3 at) {
+    Engine::SceneObject* chunk = Engine::Resources::current().LoadTemplate(chunkPath);
+    const T* shipped = chunk ? chunk->GetComponentInChildren<T>(true) : nullptr;
+    if (!shipped) return nullptr;
+    Engine::SceneObject* holder = Engine::SceneManager::active()->CreateObject("Chunk");
+    holder->transform()->setPosition(at);
+    Engine::SceneObject* copy = Engine::SceneManager::active()->Instantiate(*shipped->sceneObject(), holder->transform());
+    copy->transform()->setLocalPosition(Engine::Vector3(0.0f));
+    T* obstacle = copy->GetComponent<T>();
+    obstacle->DoInit(runner);
+    return obstacle;
+}
+
+TEST(SceneOwnedServicesStartupTest, TheShippedMovingObstaclesAndCameraPoleSoundThroughTheGamesAudio) {
+    StartupHarness game("obstacle-sounds");
+    Run::IRun* run = StartNormalRun(game);
+    ASSERT_NE(run, nullptr);
+    Run::Character::ICharacter* character = run->level()->character();
+    Engine::Transform* runner = character->transform();
+    // Beside the runner's lane, so nothing of this stands in its way.
+    const Engine::Vector3 aside(2.0f, 0.0f, 0.0f);
+    constexpr float Dt = 1.0f / 60.0f;
+
+    {
+        SCOPED_TRACE("car");
+        auto* car = ShippedObstacle<Interactables::SimpleMovingObstacle>(
+            "Level/Chunks/Main_Straight_90", character, runner->position() + aside + Engine::Vector3(0, 0, 40));
+        ASSERT_NE(car, nullptr);
+        EXPECT_EQ(car->_audioDefinition, "Obstacles/VehicleEngine");
+        game.Step();
+        car->DoUpdate(Dt, true);
+        EXPECT_TRUE(Looping("VehicleEngine")) << "the car's engine runs from its set-up";
+        car->DoDemolish(false);
+        game.Step();
+        EXPECT_FALSE(Looping("VehicleEngine")) << "and stops when it is demolished";
+    }
+    {
+        SCOPED_TRACE("train");
+        auto* train = ShippedObstacle<Interactables::SimpleTrainObstacle>(
+            "Level/Chunks/Main_Easy_Straight60_1", character, runner->position() + aside + Engine::Vector3(0, 0, 40));
+        ASSERT_NE(train, nullptr);
+        EXPECT_NE(train->flashWarning(), nullptr) << "the locomotive has a headlight";
+        game.Step();
+        EXPECT_TRUE(Looping("TrainEngine"));
+        // Pass after pass with the meeting point just ahead of the runner,
+        // so the train is within the passing distance at once: about one
+        // pass in three roars.
+        int passes = 0;
+        for (; passes < 40 && !train->passingSoundPlaying(); ++passes) {
+            train->transform()->parent()->setPosition(runner->position() + aside + Engine::Vector3(0, 0, 1));
+            train->OnChunkEntered();
+            train->DoUpdate(Dt, true);
+            EXPECT_TRUE(train->hasPassed());
+            game.Step();
+        }
+        EXPECT_TRUE(train->passingSoundPlaying()) << "no pass of " << passes << " sounded";
+        EXPECT_GT(passes, 0);
+    }
+    {
+        SCOPED_TRACE("triggered barrier");
+        auto* barrier = ShippedObstacle<Interactables::TriggeredMovingObstacle>(
+            "Level/Chunks/Main_Easy_Straight90_2", character, runner->position() + aside + Engine::Vector3(0, 0, 60));
+        ASSERT_NE(barrier, nullptr);
+        game.Step();
+        EXPECT_TRUE(Looping("BarrierMoving"));
+        using Interactables::ObstacleEffect;
+        for (Engine::Behaviour* effect : {barrier->_initialWarningEffect, barrier->_startingEffect,
+                                          barrier->_movingEffect, barrier->_onFinishedEffect}) {
+            ASSERT_NE(effect, nullptr);
+            EXPECT_FALSE(ObstacleEffect::IsPlaying(effect));
+        }
+        // Between the start (40) and end (22) of its move: warned, started
+        // and moving.
+        barrier->transform()->setPosition(runner->position() + aside + Engine::Vector3(0, 0, 30));
+        barrier->DoUpdate(Dt, true);
+        EXPECT_TRUE(ObstacleEffect::IsPlaying(barrier->_initialWarningEffect));
+        EXPECT_TRUE(ObstacleEffect::IsPlaying(barrier->_startingEffect));
+        EXPECT_TRUE(ObstacleEffect::IsPlaying(barrier->_movingEffect));
+        EXPECT_FALSE(ObstacleEffect::IsPlaying(barrier->_onFinishedEffect));
+        barrier->transform()->setPosition(runner->position() + aside + Engine::Vector3(0, 0, 10));
+        barrier->DoUpdate(Dt, true);
+        EXPECT_FALSE(ObstacleEffect::IsPlaying(barrier->_movingEffect));
+        EXPECT_TRUE(ObstacleEffect::IsPlaying(barrier->_onFinishedEffect)) << "down";
+    }
+    {
+        SCOPED_TRACE("camera pole");
+        auto* pole = ShippedObstacle<Interactables::CameraPoleObstacle>(
+            "Level/Chunks/Main_Easy_Fork90_5", character, runner->position() + Engine::Vector3(1.5f, 0, 30));
+        ASSERT_NE(pole, nullptr);
+        EXPECT_EQ(pole->_enrageAudio, "Obstacles/CameraEnrage");
+        pole->SetEnraged(true);
+        EXPECT_TRUE(pole->enrageSoundPlaying()) << "within 2 units across";
+    }
 }
 
 struct Owned {
