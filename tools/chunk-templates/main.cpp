@@ -681,6 +681,10 @@ public:
             fields.emplace_back("_introCameraSetting", AssetRef("Run/Camera/Transforms/IntroStart"));
             fields.emplace_back("_endOfTransitionCameraSetting", AssetRef("Run/Camera/Transforms/IntroEnd"));
             fields.emplace_back("_securityCameraAnimator", ObjRef(intro->securityCamera));
+            // Clips of the security camera's controller, one per idle
+            // variation the runner and the menu's sounds know.
+            fields.emplace_back("_securityCameraRandomIdleVariationClips",
+                                JsonArray{"security_camera_idle_variation_0", "security_camera_idle_variation_1"});
             fields.emplace_back("_screenAnimator", ObjRef(intro->screen));
             fields.emplace_back("_truckAnimator", ObjRef(intro->truck));
             fields.emplace_back("_vehicleAnimator_01", ObjRef(intro->vehicle1));
@@ -877,27 +881,52 @@ private:
                                          JsonArray{PropModel(0.8, Vec(1.8, 1.6, 4), "#1E1E24FF")}));
 
         // The squadron jitters as a whole after the breakout; each drone
-        // hovers on its own before it.
+        // hovers on its own before it. Each animator moves a pivot of its
+        // own, so the motion adds to the drone's and the squadron's place.
         parts.squadron = Next();
+        const int jitterPivot = Next();
         const int jitter = Next();
         JsonArray drones, droneEffects, hovers;
         const double droneAt[2][3] = {{-2, 0, 0}, {2, 0.5, 2}};
+        // Unequal speeds keep the two bobs out of step.
+        const double hoverSpeed[2] = {0.8, 0.65};
         for (int i = 0; i < 2; ++i) {
             JsonObject drone = Node(Next(), "Drone_" + std::to_string(i), droneAt[i][0], droneAt[i][1], droneAt[i][2]);
+            const int hoverPivot = Next();
             const int hover = Next();
             int effect = 0;
             JsonArray droneParts;
             droneParts.push_back(PropModel(0, Vec(0.8, 0.3, 0.8), "#30343CFF"));
             droneParts.push_back(PropEffect("Effect", 0, 0, effect));
-            drones.push_back(WithChildren(std::move(drone),
-                                          JsonArray{JsonObject{{"type", "TransformAnimator"}, {"id", hover}}},
-                                          std::move(droneParts)));
+            JsonObject bob{{"type", "TransformAnimator"},
+                           {"id", hover},
+                           {"fields", JsonObject{{"_targets", JsonArray{ObjRef(hoverPivot)}},
+                                                 {"_movementAnimationMode", "PingPong"},
+                                                 {"_movementSource", Vec(0, 0, 0)},
+                                                 {"_movementTarget", Vec(0, 0.35, 0)},
+                                                 {"_movementSpeed", hoverSpeed[i]},
+                                                 {"_movementCurve", JsonArray{JsonArray{0, 0, 0, 0}, JsonArray{1, 1, 0, 0}}}}}};
+            drones.push_back(WithChildren(std::move(drone), JsonArray{std::move(bob)},
+                                          JsonArray{WithChildren(Node(hoverPivot, "Hover", 0, 0, 0), JsonArray{},
+                                                                 std::move(droneParts))}));
             hovers.push_back(ObjRef(hover));
             droneEffects.push_back(ObjRef(effect));
         }
+        JsonObject shake{{"type", "TransformAnimator"},
+                         {"id", jitter},
+                         {"fields", JsonObject{{"_targets", JsonArray{ObjRef(jitterPivot)}},
+                                               {"_movementAnimationMode", "PingPong"},
+                                               {"_movementSource", Vec(-0.08, -0.05, 0)},
+                                               {"_movementTarget", Vec(0.08, 0.05, 0)},
+                                               {"_movementSpeed", 9},
+                                               {"_rotationAnimationMode", "PingPong"},
+                                               {"_rotationSource", Vec(0, 0, -3)},
+                                               {"_rotationTarget", Vec(0, 0, 3)},
+                                               {"_rotationSpeed", 7}}}};
         _children.push_back(WithChildren(Node(parts.squadron, "DroneSquadron", LaneX(1), 7, 24),
-                                         JsonArray{JsonObject{{"type", "TransformAnimator"}, {"id", jitter}}},
-                                         std::move(drones)));
+                                         JsonArray{std::move(shake)},
+                                         JsonArray{WithChildren(Node(jitterPivot, "Jitter", 0, 0, 0), JsonArray{},
+                                                                std::move(drones))}));
         parts.skyline = Next();
         _children.push_back(WithChildren(Node(parts.skyline, "IntroSkyline", LaneX(1), 0, _c.length + 30.0),
                                          JsonArray{}, JsonArray{PropModel(15, Vec(60, 30, 2), "#4A5468FF")}));

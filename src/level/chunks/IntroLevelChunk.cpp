@@ -65,6 +65,7 @@ void Show(Engine::SceneObject* object, bool show) {
 IntroLevelChunk::IntroLevelChunk(const IntroLevelChunk& other)
     : LevelChunk(other), _securityCameraAnimator(other._securityCameraAnimator),
       _securityCameraRandomIdleVariationClips(other._securityCameraRandomIdleVariationClips),
+      _securityCameraRandomIdleVariationClipNames(other._securityCameraRandomIdleVariationClipNames),
       _minDelayBetweenFreeIdles(other._minDelayBetweenFreeIdles),
       _maxDelayBetweenFreeIdles(other._maxDelayBetweenFreeIdles), _screenAnimator(other._screenAnimator),
       _truckAnimator(other._truckAnimator), _vehicleAnimator_01(other._vehicleAnimator_01),
@@ -155,6 +156,25 @@ void IntroLevelChunk::Awake() {
         _securityCameraAnimatorOverride = std::make_shared<Engine::AnimatorOverrideController>(
             _securityCameraAnimator->runtimeAnimatorController());
         _securityCameraAnimator->setOverrideController(_securityCameraAnimatorOverride);
+    }
+    ResolveIdleVariationClips();
+}
+
+void IntroLevelChunk::ResolveIdleVariationClips() {
+    if (_securityCameraRandomIdleVariationClipNames.empty()) return;
+    const Engine::AnimatorController* controller =
+        _securityCameraAnimator ? _securityCameraAnimator->runtimeAnimatorController().get() : nullptr;
+    _securityCameraRandomIdleVariationClips.clear();
+    for (const std::string& name : _securityCameraRandomIdleVariationClipNames) {
+        std::shared_ptr<const Engine::AnimatorController::Clip> found;
+        if (controller)
+            for (const auto& clip : controller->clips)
+                if (!found && clip && clip->name == name) found = clip;
+        if (!found)
+            log()->Error(sceneObject()->name() + " could not find an idle variation clip named " + name + ", in the " +
+                             (controller ? controller->name : std::string("security camera without a controller")),
+                         this);
+        _securityCameraRandomIdleVariationClips.push_back(std::move(found));
     }
 }
 

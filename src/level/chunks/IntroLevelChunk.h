@@ -54,7 +54,8 @@
 //
 // Fails: verification on the chunk's first frame logs, through the chunk log, a missing
 // idle-variation slot, an animator that is not active and enabled, and a
-// missing parameter; nothing throws. Without a guard the guard's steps are
+// missing parameter; waking, an idle variation clip named in content that
+// the security camera's controller lacks. Nothing throws. Without a guard the guard's steps are
 // left out; without a camera rig (none installed) its steps are too.
 
 #include "core/values/EventVariable.h"
@@ -131,6 +132,11 @@ public:
     // Designer fields.
     Engine::Animator* _securityCameraAnimator = nullptr;
     std::vector<std::shared_ptr<const Engine::AnimatorController::Clip>> _securityCameraRandomIdleVariationClips;
+    // The list as content writes it: clip names of the security camera's
+    // own controller, looked up when the chunk wakes. A name it lacks keeps
+    // its place (clip k stays paired with the runner's and the sounds'
+    // variation k) and plays the slot's default clip.
+    std::vector<std::string> _securityCameraRandomIdleVariationClipNames;
     float _minDelayBetweenFreeIdles = 7.5f;
     float _maxDelayBetweenFreeIdles = 15.0f;
     Engine::Animator* _screenAnimator = nullptr;
@@ -192,6 +198,7 @@ private:
     Engine::Routine NextFrame(std::function<void()> action);
     static Engine::Routine WaitUntilFromStart(float start, float timing);
     void PlayFreeIdleAnimation();
+    void ResolveIdleVariationClips();
     void ApplyScaleFromAspect();
     void CharacterReachedGameStartPosition();
     void StopRoutines();

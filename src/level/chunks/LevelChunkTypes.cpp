@@ -28,6 +28,8 @@ void Register(Engine::TypeRegistry& registry, Engine::ComponentFactory& componen
         t.Name("IntroLevelChunk")
             .template Base<LevelChunk>()
             .Field("_securityCameraAnimator", &IntroLevelChunk::_securityCameraAnimator)
+            .Field("_securityCameraRandomIdleVariationClips",
+                   &IntroLevelChunk::_securityCameraRandomIdleVariationClipNames)
             .Field("_minDelayBetweenFreeIdles", &IntroLevelChunk::_minDelayBetweenFreeIdles)
             .Field("_maxDelayBetweenFreeIdles", &IntroLevelChunk::_maxDelayBetweenFreeIdles)
             .Field("_screenAnimator", &IntroLevelChunk::_screenAnimator)

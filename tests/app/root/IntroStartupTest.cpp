@@ -6,7 +6,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <string>
+#include <vector>
 
 #include "StartupHarness.h"
 #include "app/audio/IAudioInstance.h"
@@ -231,6 +234,102 @@ TEST(IntroStartup, ARunWithTheIntroPlaysTheCinematicWithTheRealRunnerGuardAndCam
     ASSERT_NE(selector, nullptr);
     run.game.Step(2);
     EXPECT_NE(selector->activeDataProvider(), chunk);
+}
+
+// The content's drone animators: each drone bobs on its hover pivot in the
+// menu and the squadron's jitter pivot rests; the breakout at 0.58 s stops
+// the bobs where they are and shakes the squadron.
+struct DroneMotion {
+    explicit DroneMotion(const Level::IntroProps& props) {
+        for (Engine::Behaviour* part : props._droneTransformAnimators) hovers.push_back(Pivot(part));
+        jitter = Pivot(props._droneJitterTransformAnimator);
+    }
+    static Engine::Transform* Pivot(Engine::Behaviour* part) {
+        auto* animator = dynamic_cast<Rendering::TransformAnimator*>(part);
+        return animator && animator->targets().size() == 1 ? animator->targets().front() : nullptr;
+    }
+    std::vector<Engine::Vector3> Hovers() const {
+        std::vector<Engine::Vector3> at;
+        for (const Engine::Transform* pivot : hovers) at.push_back(pivot->localPosition());
+        return at;
+    }
+    std::vector<Engine::Transform*> hovers;
+    Engine::Transform* jitter = nullptr;
+};
+
+// The highest minus the lowest y of a pivot over some frames.
+template <class Step>
+float Travel(const Engine::Transform& pivot, int frames, Step step) {
+    float low = pivot.localPosition().y, high = low;
+    for (int i = 0; i < frames; ++i) {
+        step();
+        low = std::min(low, pivot.localPosition().y);
+        high = std::max(high, pivot.localPosition().y);
+    }
+    return high - low;
+}
+
+TEST(IntroStartup, TheMenusDronesHoverAndItsSecurityCameraPlaysTheContentsIdleVariations) {
+    IntroRun run("intro-free-idles");
+    run.game.Start();
+    ASSERT_GT(run.game.StepUntilMenu(600), 0);
+    run.controller = Service::Get<Run::IGameController>();
+    ASSERT_NE(run.controller->currentRun(), nullptr);
+    auto* level = dynamic_cast<Run::Level::Level*>(run.controller->currentRun()->level());
+    ASSERT_NE(level, nullptr);
+    Level::IntroLevelChunk* chunk = level->introChunk();
+    ASSERT_NE(chunk, nullptr);
+    Engine::Animator* camera = chunk->_securityCameraAnimator;
+    ASSERT_NE(camera, nullptr);
+    ASSERT_NE(camera->overrideController(), nullptr);
+
+    // The content's list names clips of the security camera's own controller.
+    const auto& clips = chunk->_securityCameraRandomIdleVariationClips;
+    ASSERT_EQ(clips.size(), 2u);
+    for (std::size_t k = 0; k < clips.size(); ++k) {
+        ASSERT_NE(clips[k], nullptr) << k;
+        EXPECT_EQ(clips[k]->name, "security_camera_idle_variation_" + std::to_string(k));
+        EXPECT_EQ(clips[k].get(), camera->runtimeAnimatorController()->FindClip(clips[k]->name));
+    }
+
+    ASSERT_NE(chunk->_props, nullptr);
+    DroneMotion drones(*chunk->_props);
+    ASSERT_EQ(drones.hovers.size(), 2u);
+    for (Engine::Transform* pivot : drones.hovers) ASSERT_NE(pivot, nullptr);
+    ASSERT_NE(drones.jitter, nullptr);
+    const Engine::Vector3 rest = drones.jitter->localPosition();
+    for (Engine::Transform* pivot : drones.hovers)
+        EXPECT_GT(Travel(*pivot, 90, [&] { run.game.Step(); }), 0.1f) << "bobs in the menu";
+    EXPECT_EQ(drones.jitter->localPosition(), rest) << "no jitter before the breakout";
+
+    // The first free idle comes 7.5 to 15 s after the menu's reset, never
+    // with clip 0: here the second clip, in place of the slot's default.
+    int frames = 0;
+    for (; frames < 60 * 16 && chunk->lastFreeIdleIndex() == 0; ++frames) run.game.Step();
+    ASSERT_EQ(chunk->lastFreeIdleIndex(), 1) << "after " << frames << " frames";
+    run.game.Step();
+    EXPECT_EQ(camera->overrideController()->ClipFor(Level::IntroLevelChunk::DefaultSecurityCameraIdleVariationName),
+              clips[1].get());
+    const Engine::AnimatorStateInfo state = camera->GetCurrentAnimatorStateInfo(0);
+    EXPECT_EQ(state.name, "RandomIdleVariation");
+    EXPECT_FLOAT_EQ(state.length, clips[1]->length) << "the variation's clip plays, not the default";
+    EXPECT_NE(clips[1]->length,
+              camera->runtimeAnimatorController()->FindClip(Level::IntroLevelChunk::DefaultSecurityCameraIdleVariationName)->length);
+
+    // The cinematic: the drones bob until the breakout at 0.58 s, then stay
+    // where they are while the squadron shakes.
+    ASSERT_TRUE(run.controller->TryStartNewRun(Run::RunIntro::Normal, false));
+    for (int frame = 0; frame < 600 && !run.inIntro(); ++frame) run.game.Step();
+    ASSERT_TRUE(run.inIntro());
+    ASSERT_EQ(dynamic_cast<Run::Level::Level*>(run.controller->currentRun()->level())->introChunk(), chunk);
+    run.game.Step(10);
+    const std::vector<Engine::Vector3> hovering = drones.Hovers();
+    run.game.Step(10);
+    EXPECT_NE(drones.Hovers(), hovering) << "still hovering at a third of a second";
+    run.game.Step(20); // 0.67 s
+    const std::vector<Engine::Vector3> stopped = drones.Hovers();
+    EXPECT_GT(Travel(*drones.jitter, 30, [&] { run.game.Step(); }), 0.02f) << "the squadron shakes";
+    EXPECT_EQ(drones.Hovers(), stopped) << "the bobs stop at the breakout";
 }
 
 float BendY() { return Engine::Shader::GetGlobalVector(Rendering::BendEffect::bendMultiplier()).y; }

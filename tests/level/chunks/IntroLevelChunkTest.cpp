@@ -185,7 +185,8 @@ protected:
 
     // The chunk template with its five animated props, instantiated.
     IntroLevelChunk* Make(std::size_t idleClips = 3, bool allowFreeIdles = true,
-                          std::vector<std::string> securityTriggers = {"RandomIdleVariation", "StartRun", "Reset"}) {
+                          std::vector<std::string> securityTriggers = {"RandomIdleVariation", "StartRun", "Reset"},
+                          std::vector<std::string> idleClipNames = {}) {
         Engine::SceneManager* scenes = Engine::SceneManager::active();
         Engine::SceneObject* root = scenes->CreateTemplate("IntroChunk");
         auto* chunk = root->AddComponent<IntroLevelChunk>();
@@ -205,6 +206,7 @@ protected:
         for (std::size_t i = 0; i < idleClips; ++i)
             chunk->_securityCameraRandomIdleVariationClips.push_back(std::make_shared<AnimatorController::Clip>(
                 AnimatorController::Clip{"variation_" + std::to_string(i), 2.0f, false, {}}));
+        chunk->_securityCameraRandomIdleVariationClipNames = std::move(idleClipNames);
         chunk->_allowFreeIdles = allowFreeIdles;
         chunk->_minCameraIntroScale = Engine::Vector3(1.0f);
         chunk->_maxCameraIntroScale = Engine::Vector3(1.2f);
@@ -407,6 +409,23 @@ TEST_F(IntroLevelChunkTest, VerificationLogsEachMissingPieceThroughTheChunkLog) 
                           "active or enabled",
                           "IntroChunk(Clone) cannot verify the parameter names of Screen since the object is either not "
                           "active or enabled"}));
+}
+
+// Content names the variations by the security camera's own clips; a name
+// its controller lacks is logged and keeps its place, so the clips stay
+// paired with the runner's and the sounds' variations.
+TEST_F(IntroLevelChunkTest, ContentNamesTheIdleVariationsByTheSecurityCamerasClips) {
+    std::vector<std::string> logged;
+    auto sub = Vellgate::Core::Logging::Log::messageLogged().Subscribe(
+        [&](auto, const std::string&, std::string_view message) { logged.emplace_back(message); });
+    IntroLevelChunk* chunk = Make(0, false, {"RandomIdleVariation", "StartRun", "Reset"},
+                                  {"start_sequence_hide_ball", "hide_ball_twice"});
+    const auto& clips = chunk->_securityCameraRandomIdleVariationClips;
+    ASSERT_EQ(clips.size(), 2u);
+    EXPECT_EQ(clips[0].get(), chunk->_securityCameraAnimator->runtimeAnimatorController()->FindClip("start_sequence_hide_ball"));
+    EXPECT_EQ(clips[1], nullptr);
+    EXPECT_EQ(logged, std::vector<std::string>{
+                          "IntroChunk(Clone) could not find an idle variation clip named hide_ball_twice, in the Props"});
 }
 
 // The menu holds the intro theme; the cinematic gives it back at 4.0; the
