@@ -119,6 +119,10 @@ AnimatorStateInfo Animator::GetCurrentAnimatorStateInfo(int layerIndex) const {
     return info;
 }
 
+int Animator::GetCurrentStateNameHash(int layerIndex) const {
+    return layerIndex == 0 && _state ? _state->nameHash() : 0;
+}
+
 AnimatorStateInfo Animator::GetNextAnimatorStateInfo(int layerIndex) const {
     if (!IsInTransition(layerIndex)) return AnimatorStateInfo{};
     return GetCurrentAnimatorStateInfo(layerIndex);

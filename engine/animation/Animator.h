@@ -101,6 +101,9 @@ public:
 
     // Layer 0 is the only layer.
     AnimatorStateInfo GetCurrentAnimatorStateInfo(int layerIndex = 0) const;
+    // The current state's name hash (0 without a state or on another
+    // layer): what a check made every frame reads, as the info copies names.
+    int GetCurrentStateNameHash(int layerIndex = 0) const;
     // The state a transition under way hands over to (the state the
     // animator entered when it took the transition); empty (name "",
     // hash 0) while no transition runs or on another layer.

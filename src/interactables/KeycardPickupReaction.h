@@ -10,6 +10,10 @@ namespace Vellgate::Interactables {
 
 class KeycardPickupReaction final : public IInteractableObjectReaction<KeycardPickup> {
 public:
+    // The type-wide event is made with the reaction, not at a run's first
+    // keycard.
+    KeycardPickupReaction() { PickedUp(); }
+
     static Engine::EventView<KeycardPickup&> pickedUpKeycard() { return PickedUp().view(); }
 
     void OnPlayerCollisionEnter(KeycardPickup& pickup, Engine::Transform* player) override;

@@ -13,12 +13,14 @@
 // allocations per frame once the run is in its steady state (after the
 // first simulated minute, when every pool has its instances; frames that
 // spawn chunks included), the chunks spawned after it, and the runner's
-// deaths (a death ends the iteration's run early).
+// deaths (a death ends the iteration's run early). The steady frames must
+// allocate nothing: any allocation there fails the benchmark, and
+// VG_TRACE_ALLOCATIONS=1 writes each one's call stack to stderr.
 
 #include "analytics/SingleRunAnalytics.h"
+#include "app/root/GameTypes.h"
 #include "app/states/AutopilotSteering.h"
 #include "core/app/RoutineUtil.h"
-#include "run/RunContentTypes.h"
 #include "core/pools/PoolFactory.h"
 #include "core/values/IEventVariable.h"
 #include "engine/assets/AssetDatabase.h"
@@ -34,6 +36,8 @@
 #include "interactables/CurrencyPickupReaction.h"
 #include "interactables/DoubleJumpPickup.h"
 #include "interactables/FiveCoinPickup.h"
+#include "interactables/KeycardPickup.h"
+#include "interactables/KeycardPickupReaction.h"
 #include "interactables/PoolDataCollection.h"
 #include "interactables/PowerGlovesPickup.h"
 #include "interactables/Powerup.h"
@@ -138,6 +142,9 @@ void BM_GeneratedRun(benchmark::State& state) {
     constexpr int WarmUpFrames = 60 * 60;
     constexpr float Step = 1.0f / 60.0f;
     Engine::Console::setEcho(false);
+    // VG_TRACE_ALLOCATIONS=1 writes the stack of every steady allocation.
+    const char* trace = std::getenv("VG_TRACE_ALLOCATIONS");
+    const bool traceSteadyAllocations = trace && *trace && *trace != '0';
 
     double simulatedSeconds = 0.0, simulatedFrames = 0.0, p99 = 0.0, steadyAllocations = 0.0, steadyFrames = 0.0;
     int distance = 0, steadyChunks = 0, deaths = 0;
@@ -149,7 +156,7 @@ void BM_GeneratedRun(benchmark::State& state) {
         auto physics = std::make_unique<Engine::PhysicsWorld>();
         Engine::AssetDatabase database(ContentRoot());
         physics->SetCollisionMatrix(database.projectSettings());
-        RegisterRunContent(Engine::TypeRegistry::Default(), database.components());
+        Vellgate::App::Root::RegisterGameTypes(Engine::TypeRegistry::Default(), database.components());
         std::shared_ptr<Level::LevelData> levelData = database.Load<Level::LevelData>("Run/LevelData");
         std::shared_ptr<Level::GameData> gameData = database.Load<Level::GameData>("Run/GameData");
         gameData->InitData();
@@ -162,6 +169,9 @@ void BM_GeneratedRun(benchmark::State& state) {
         auto reaction = std::make_shared<Vellgate::Interactables::CurrencyPickupReaction>(powerups, pickupContext, nullptr);
         Vellgate::Interactables::CoinPickup::setReactionProvider([reaction] { return reaction; });
         Vellgate::Interactables::FiveCoinPickup::setReactionProvider([reaction] { return reaction; });
+        // A keycard hides when touched, as the game's reaction has it.
+        Vellgate::Interactables::KeycardPickup::setReactionProvider(
+            [keycard = std::make_shared<Vellgate::Interactables::KeycardPickupReaction>()] { return keycard; });
         {
             using namespace Vellgate::Interactables;
             HidePowerupPickupsWhenTouched<CoinMagnetPickup, CoinMultiplierPickup, ScoreBoostPickup, DoubleJumpPickup,
@@ -205,6 +215,7 @@ void BM_GeneratedRun(benchmark::State& state) {
             for (int frame = 0; frame < Frames && level.runner().alive(); ++frame, ++frames) {
                 if (frame == WarmUpFrames) {
                     allocationsAtWarmUp = Vellgate::Testing::AllocationCount();
+                    if (traceSteadyAllocations) Vellgate::Testing::TraceAllocations(true);
                     chunksAtWarmUp = stack->generator().chunksSpawned();
                 }
                 const auto start = std::chrono::steady_clock::now();
@@ -225,6 +236,7 @@ void BM_GeneratedRun(benchmark::State& state) {
                 const auto end = std::chrono::steady_clock::now();
                 frameTimes.push_back(std::chrono::duration<double, std::milli>(end - start).count());
             }
+            Vellgate::Testing::TraceAllocations(false);
             const long long allocations =
                 frames > WarmUpFrames ? Vellgate::Testing::AllocationCount() - allocationsAtWarmUp : 0;
             state.PauseTiming();
@@ -260,6 +272,8 @@ void BM_GeneratedRun(benchmark::State& state) {
     state.counters["distance"] = distance;
     state.counters["steady chunks"] = steadyChunks / runs;
     state.counters["deaths"] = deaths;
+    if (steadyAllocations > 0.0)
+        state.SkipWithError("the steady frames allocated; VG_TRACE_ALLOCATIONS=1 shows where");
 }
 BENCHMARK(BM_GeneratedRun)->Unit(benchmark::kMillisecond)->Iterations(1);
 

@@ -60,6 +60,13 @@ public:
 
     const PoolData& poolData() const { return _data; }
     int inactiveCount() const { return static_cast<int>(_inactiveEntries.size()); }
+    // Visits each instance waiting in the pool, in the order they wait,
+    // for work that belongs to making an instance rather than to a spawn.
+    template <class F>
+    void ForEachInactive(F&& visit) {
+        for (const Entry& entry : _inactiveEntries)
+            if (T* obj = entry.handle.get()) visit(*obj);
+    }
     // Every instance the pool made that still lives, idle or handed out.
     int instanceCount() const { return static_cast<int>(_records.size()); }
 

@@ -59,7 +59,15 @@ void FlatMeshRenderer::OnEnable() {
     MeshRenderer::OnEnable();
 }
 
-std::unique_ptr<Engine::Component> FlatMeshRenderer::Clone() const { return std::make_unique<FlatMeshRenderer>(*this); }
+std::unique_ptr<Engine::Component> FlatMeshRenderer::Clone() const {
+    auto copy = std::make_unique<FlatMeshRenderer>(*this);
+    // A renderer on an object that starts hidden (an obstacle's effect, a
+    // pickup's part) never woke in the template, so it has no material to
+    // share: the copy makes its own now, while its pool is filled, rather
+    // than when a run first shows it.
+    if (!sharedMaterial()) copy->Apply();
+    return copy;
+}
 
 void FlatMeshRenderer::Reflect(Engine::TypeBuilder<FlatMeshRenderer>& t) {
     t.Name("FlatMeshRenderer")

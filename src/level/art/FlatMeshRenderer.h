@@ -8,10 +8,12 @@
 // The mesh and a material of that colour are made when the component
 // wakes (content load or clone) and are shared with its copies, so pooled
 // instances draw with the template's material and a spawn allocates
-// nothing here. A material another component gives the renderer (a
-// drone's look, a number's override) stays through disabling and enabling:
-// only a change of the colour field makes a new one. Being a MeshRenderer, it joins the running render pipeline
-// while enabled on an active object.
+// nothing here. A template renderer that never woke (its object starts
+// hidden) has none to share: each copy makes its own as it is made. A
+// material another component gives the renderer (a drone's look, a
+// number's override) stays through disabling and enabling: only a change
+// of the colour field makes a new one. Being a MeshRenderer, it joins the
+// running render pipeline while enabled on an active object.
 //
 // Fails: an unknown mesh name draws nothing (the content check refuses it
 // through KnownMesh).

@@ -421,15 +421,20 @@ Engine::Routine IntroLevelChunk::RandomIdleVariationEnumerator() {
             _timeSinceLastFreeIdle += Engine::Time::deltaTime();
             IIntroAudio* sounds = audio();
             const bool animated = _securityCameraAnimator != nullptr;
-            const Engine::AnimatorStateInfo state =
-                animated ? _securityCameraAnimator->GetCurrentAnimatorStateInfo(0) : Engine::AnimatorStateInfo{};
+            // Every frame reads the state: by its name's hash, as the state's
+            // info would copy its names.
+            static const int variationStateHash =
+                Engine::AnimatorController::StringToHash(SecurityCameraRandomIdleVariationParameter);
+            static const int idleStateHash = Engine::AnimatorController::StringToHash(IdleStateName);
+            const int stateHash = animated ? _securityCameraAnimator->GetCurrentStateNameHash(0) : 0;
             if (sounds && animated && started >= 0 && !sounds->isIdleVariationPlaying(started) &&
-                state.IsName(SecurityCameraRandomIdleVariationParameter)) {
+                stateHash == variationStateHash) {
                 sounds->PlayIdleVariation(started);
                 sounds->StopToss();
                 started = -1;
             } else if (sounds && animated && !sounds->isTossPlaying() && sounds->CanPlayToss() &&
-                       state.IsName(IdleStateName)) {
+                       stateHash == idleStateHash) {
+                const Engine::AnimatorStateInfo state = _securityCameraAnimator->GetCurrentAnimatorStateInfo(0);
                 // The toss lands on the end of the idle loop.
                 co_yield std::make_shared<Engine::WaitForSeconds>(state.length * (1.0f - state.normalizedTime));
                 if (IIntroAudio* still = audio()) still->PlayToss();

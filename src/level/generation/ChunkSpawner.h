@@ -186,7 +186,13 @@ protected:
         Core::Pools::PoolData data;
         data.template_ = chunkTemplate.sceneObject();
         data.allocCount = _chunkTemplateData->levelChunkPoolPreAllocationCount();
-        _levelChunkPools.emplace(chunkTemplate.name(), Core::Pools::PoolFactory::CreatePool<LevelChunk>(data));
+        auto pool = Core::Pools::PoolFactory::CreatePool<LevelChunk>(data);
+        // A Main chunk's drone ride paths come with its instances, not with
+        // its first placement in a run.
+        if (_droneLinePathTemplate)
+            pool->ForEachInactive(
+                [this](LevelChunk& chunk) { chunk.GenerateDroneRidePathsIfNeeded(*_droneLinePathTemplate); });
+        _levelChunkPools.emplace(chunkTemplate.name(), std::move(pool));
     }
 
     // Up to count + 1 draws; see the class comment.

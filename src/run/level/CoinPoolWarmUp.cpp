@@ -22,8 +22,7 @@ int CoinPoolWarmUp::LiveCoins(const std::vector<Vellgate::Level::LevelChunk*>& c
 void CoinPoolWarmUp::Warm(const std::vector<Vellgate::Level::LevelChunk*>& chunks, float spawnDistance) {
     const auto& pool = Interactables::CoinPickup::pool();
     if (!pool) return;
-    const int missing = LiveCoins(chunks, spawnDistance) - pool->instanceCount();
-    if (missing > 0) pool->PreloadEntries(pool->inactiveCount() + missing);
+    LiveTrackCapacity::Fill(*pool, LiveCoins(chunks, spawnDistance));
 }
 
 } // namespace Vellgate::Run::Level

@@ -8,6 +8,7 @@
 #include "level/generation/NormalRunLevelGenerationDataCheck.h"
 #include "run/level/ArtblockPoolWarmUp.h"
 #include "run/level/CoinPoolWarmUp.h"
+#include "run/level/KeycardPoolWarmUp.h"
 #include "run/level/ILevelData.h"
 #include "run/level/RunLevelGenerationContext.h"
 
@@ -46,6 +47,7 @@ GenericGenerationStack::GenericGenerationStack(std::vector<Vellgate::Level::Leve
                                                                std::move(services.powerupHandler));
     ArtblockPoolWarmUp::Warm(_templates->_levelChunkList._levelChunks, context->spawnDistance());
     CoinPoolWarmUp::Warm(_templates->_levelChunkList._levelChunks, context->spawnDistance());
+    KeycardPoolWarmUp::Warm(_templates->_levelChunkList._levelChunks, context->spawnDistance());
     _generator = std::make_shared<Generator>(std::move(context), _spawner, std::move(services.analytics));
 }
 

@@ -24,6 +24,14 @@ class LiveTrackCapacity {
 public:
     static int Of(const std::vector<Vellgate::Level::LevelChunk*>& chunks, float spawnDistance,
                   const std::function<int(const Vellgate::Level::LevelChunk&)>& countInChunk);
+
+    // Makes the pool's instances up to live (those out count towards it);
+    // never shrinks it.
+    template <class TPool>
+    static void Fill(TPool& pool, int live) {
+        const int missing = live - pool.instanceCount();
+        if (missing > 0) pool.PreloadEntries(pool.inactiveCount() + missing);
+    }
 };
 
 } // namespace Vellgate::Run::Level

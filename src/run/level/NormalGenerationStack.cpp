@@ -14,6 +14,7 @@
 #include "persistence/save/ResumeRunSaveData.h"
 #include "run/level/ArtblockPoolWarmUp.h"
 #include "run/level/CoinPoolWarmUp.h"
+#include "run/level/KeycardPoolWarmUp.h"
 #include "run/level/ILevelData.h"
 #include "run/level/ILevelGeneratorFactory.h"
 #include "run/level/RunLevelGenerationContext.h"
@@ -54,6 +55,7 @@ NormalGenerationStack::NormalGenerationStack(const NormalRunLevelGenerationData&
     // generation's default stands in for it here.
     ArtblockPoolWarmUp::Warm(chunks, RunLevelGenerationContext::DefaultSpawnDistance);
     CoinPoolWarmUp::Warm(chunks, RunLevelGenerationContext::DefaultSpawnDistance);
+    KeycardPoolWarmUp::Warm(chunks, RunLevelGenerationContext::DefaultSpawnDistance);
 }
 
 NormalGenerationStack::~NormalGenerationStack() = default;

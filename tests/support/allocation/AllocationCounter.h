@@ -11,4 +11,9 @@ namespace Vellgate::Testing {
 // Allocations made by any thread since the process started.
 long long AllocationCount();
 
+// While on, every counted allocation writes its call stack to stderr (raw
+// frames: `addr2line -f -C -e <executable> <offset>` names them), to find
+// what allocates in a phase that should not.
+void TraceAllocations(bool on);
+
 } // namespace Vellgate::Testing
