@@ -17,6 +17,7 @@
 #include "interactables/CoinPickup.h"
 #include "interactables/CoinSpawner.h"
 #include "interactables/CoinSpawnerCircle.h"
+#include "interactables/DroppingObstacle.h"
 #include "interactables/GetAwayDronePickupSpawner.h"
 #include "interactables/GetawayDronePickup.h"
 #include "interactables/MovingObstacleServices.h"
@@ -127,12 +128,17 @@ TEST_F(ContentFixture, EveryChunkCyclesThroughItsPoolAndReuseAllocatesNothing) {
 // As a run's stacks make them: every instance is made (and told it was
 // created) when the pools are set up and the run's first chunk has been
 // placed, so the first time the track places any other chunk allocates
-// nothing, whatever its content. The drone ride paths a chunk gets on its
-// first placement are made before counting.
+// nothing, whatever its content, and neither does the runner passing it:
+// its dropping obstacles show their approach, drop and landing effects
+// (hidden parts of the instance, shown for the first time).
 TEST_F(ContentFixture, TheFirstUseOfEveryChunkAllocatesNothingOnceThePoolsAreSetUp) {
     constexpr int CoinPoolSize = 64;
     MakeTrackParts(CoinPoolSize);
     Vellgate::Interactables::PowerupSpawnerData spawnerData;
+    Engine::Collider& runnerCollider = *runner->sceneObject()->AddComponent<Engine::BoxCollider>();
+    std::vector<Vellgate::Interactables::DroppingObstacle*> drops;
+    drops.reserve(64);
+    int dropped = 0;
 
     const auto paths = LevelChunkTemplateCheck::TemplatePaths(database);
     ASSERT_GE(paths.size(), 6u);
@@ -154,15 +160,27 @@ TEST_F(ContentFixture, TheFirstUseOfEveryChunkAllocatesNothingOnceThePoolsAreSet
         Pool<LevelChunk> pool(PoolData{1, chunkTemplate->sceneObject()}, nullptr);
         pool.PreloadEntries();
         LevelChunk* chunk = pool.Get(nullptr, Engine::Vector3(0.0f), Engine::Quaternion(1.0f, 0.0f, 0.0f, 0.0f));
-        chunk->GenerateDroneRidePathsIfNeeded(*droneTemplate);
+        drops.clear();
+        chunk->sceneObject()->GetComponentsInChildren(drops, true);
         const long long before = Vellgate::Testing::AllocationCount();
         chunk->Init(runner, LevelZone::Zone1, LevelZoneSection::Start, spawnerData, true);
+        for (Vellgate::Interactables::DroppingObstacle* drop : drops) {
+            drop->OnApproachTriggerEnter(runnerCollider);
+            drop->OnDropTriggerEnter(runnerCollider);
+        }
+        for (int frame = 0; frame < 600 && !drops.empty(); ++frame)
+            chunk->DoUpdate(1.0f / 60.0f, true);
         chunk->Despawn();
         const long long made = Vellgate::Testing::AllocationCount() - before;
         if (made != 0) allocating.push_back(path + ": " + std::to_string(made));
         EXPECT_EQ(coins->inactiveCount(), CoinPoolSize) << path;
+        for (const Vellgate::Interactables::DroppingObstacle* drop : drops) {
+            EXPECT_FALSE(drop->isModelDropping()) << path << ": landed";
+            ++dropped;
+        }
     }
     EXPECT_EQ(allocating, std::vector<std::string>{});
+    EXPECT_GT(dropped, 0) << "the content has dropping obstacles";
 }
 
 // A live track of chunks from every world, each dressed with the content's

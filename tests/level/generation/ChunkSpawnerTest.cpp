@@ -18,6 +18,7 @@
 #include "level/generation/NormalRunChunkSpawner.h"
 #include "level/generation/NormalRunLevelChunkDataProvider.h"
 #include "level/generation/NormalRunLevelChunkTemplatesData.h"
+#include "level/paths/LinePath.h"
 
 #include <gtest/gtest.h>
 
@@ -83,11 +84,11 @@ public:
         templates->_levelChunkList._chunksSelectedForUse.push_back(true);
         return chunk;
     }
-    Spawner& Build() {
+    Spawner& Build(const Paths::LinePath* droneRidePath = nullptr) {
         templates->BuildEnabledChunkLists();
         provider = std::make_unique<LevelChunkDataProvider>(templates.get());
         provider->DoInit();
-        spawner = std::make_unique<Spawner>(templates.get(), provider.get(), nullptr);
+        spawner = std::make_unique<Spawner>(templates.get(), provider.get(), droneRidePath);
         spawner->DoInit();
         return *spawner;
     }
@@ -119,6 +120,28 @@ TEST_F(ChunkSpawnerTest, APlacedChunkHasItsEntryOnThePositionAndFacesForward) {
     EXPECT_EQ(chunk->entryPosition(), Engine::Vector3(2, 0, 500));
     EXPECT_NEAR(chunk->entryForward().z, 1.0f, 1e-5f);
     EXPECT_EQ(spawner->levelChunkPools().at("Straight")->inactiveCount(), 0) << "the pre-made instance was taken";
+}
+
+// A Main chunk's three drone ride paths are made with its pooled
+// instances, so its first placement in a run makes none; other worlds get
+// none.
+TEST_F(ChunkSpawnerTest, AMainChunksDroneRidePathsComeWithItsPooledInstances) {
+    auto* droneRide = runtime.scenes().CreateTemplate("DroneRide")->AddComponent<Paths::LinePath>();
+    droneRide->points = {Paths::PathPoint(Engine::Vector3(0.0f)), Paths::PathPoint(Engine::Vector3(0.0f))};
+    const std::size_t mainLanes = List("Main")->levelPaths().size();
+    const std::size_t undergroundLanes = List("Under", ChunkShape().World(LevelWorld::Underground))->levelPaths().size();
+    templates->_levelChunkPoolAllocationCount = 2;
+    Build(droneRide);
+
+    auto pathsOfEachInstance = [&](const std::string& id) {
+        std::vector<std::size_t> counts;
+        spawner->levelChunkPools().at(id)->ForEachInactive(
+            [&](LevelChunk& chunk) { counts.push_back(chunk.levelPaths().size()); });
+        return counts;
+    };
+    EXPECT_EQ(pathsOfEachInstance("Main"), (std::vector<std::size_t>{mainLanes + 3, mainLanes + 3}));
+    EXPECT_EQ(pathsOfEachInstance("Under"), (std::vector<std::size_t>{undergroundLanes, undergroundLanes}));
+    EXPECT_EQ(Place(Forced("Main"))->levelPaths().size(), mainLanes + 3) << "placing makes no more";
 }
 
 // What a rule draw passes over: a deck of A and B, three instances each,
