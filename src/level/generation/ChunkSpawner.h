@@ -3,7 +3,9 @@
 // (right after construction) makes one pool per chunk id, pre-filled with
 // the templates data's levelChunkPoolPreAllocationCount instances: the
 // intro templates, then the regular ones; the first template of a name
-// wins, later ones of that name share its pool.
+// wins, later ones of that name share its pool. With a drone ride path
+// template, a Main chunk's pre-filled instances get their drone ride paths
+// there (an instance the pool makes later, on its first placement).
 //
 // A forced record places the chunk of its id. A rule record draws from the
 // deck of its (world, zone, section) key: under Easy and the record's

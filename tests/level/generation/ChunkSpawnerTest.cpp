@@ -129,7 +129,8 @@ TEST_F(ChunkSpawnerTest, AMainChunksDroneRidePathsComeWithItsPooledInstances) {
     auto* droneRide = runtime.scenes().CreateTemplate("DroneRide")->AddComponent<Paths::LinePath>();
     droneRide->points = {Paths::PathPoint(Engine::Vector3(0.0f)), Paths::PathPoint(Engine::Vector3(0.0f))};
     const std::size_t mainLanes = List("Main")->levelPaths().size();
-    const std::size_t undergroundLanes = List("Under", ChunkShape().World(LevelWorld::Underground))->levelPaths().size();
+    const std::size_t undergroundLanes =
+        List("Under", ChunkShape().World(LevelWorld::Underground))->levelPaths().size();
     templates->_levelChunkPoolAllocationCount = 2;
     Build(droneRide);
 

@@ -1,11 +1,10 @@
 #include "allocation/AllocationCounter.h"
 
-#include <execinfo.h>
-#include <unistd.h>
-
 #include <atomic>
 #include <cstdlib>
+#include <execinfo.h>
 #include <new>
+#include <unistd.h>
 
 namespace {
 std::atomic<long long> allocations{0};
@@ -21,7 +20,8 @@ void Trace() {
     void* frames[48];
     const int depth = backtrace(frames, 48);
     static constexpr char Header[] = "allocation:\n";
-    if (write(STDERR_FILENO, Header, sizeof Header - 1) >= 0) backtrace_symbols_fd(frames + 1, depth - 1, STDERR_FILENO);
+    if (write(STDERR_FILENO, Header, sizeof Header - 1) >= 0)
+        backtrace_symbols_fd(frames + 1, depth - 1, STDERR_FILENO);
     inTrace = false;
 }
 } // namespace
