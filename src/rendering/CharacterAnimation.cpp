@@ -127,7 +127,17 @@ void CharacterAnimation::Reflect(Engine::TypeBuilder<CharacterAnimation>& t) {
         .Field("fallDeathClipLength", &CharacterAnimation::fallDeathClipLength)
         .Field("introSequenceLength", &CharacterAnimation::introSequenceLength)
         .Field("_ungroundedFramesToTriggerFall", &CharacterAnimation::_ungroundedFramesToTriggerFall)
-        .Field("_throwToCameraDuration", &CharacterAnimation::_throwToCameraDuration);
+        .Field("_throwToCameraDuration", &CharacterAnimation::_throwToCameraDuration)
+        .Field("_introSequenceIdleVariationClips", &CharacterAnimation::_introSequenceIdleVariationClips)
+        .Field("_randomSidestepLeftClips", &CharacterAnimation::_randomSidestepLeftClips)
+        .Field("_randomDroneRideSidestepLeftClips", &CharacterAnimation::_randomDroneRideSidestepLeftClips)
+        .Field("_randomSidestepRightClips", &CharacterAnimation::_randomSidestepRightClips)
+        .Field("_randomDroneRideSidestepRightClips", &CharacterAnimation::_randomDroneRideSidestepRightClips)
+        .Field("_randomJumpOffsetClips", &CharacterAnimation::_randomJumpOffsetClips)
+        .Field("_randomJumpLiftClips", &CharacterAnimation::_randomJumpLiftClips)
+        .Field("_randomFallingClips", &CharacterAnimation::_randomFallingClips)
+        .Field("_randomLandingClips", &CharacterAnimation::_randomLandingClips)
+        .Field("_randomRollingClips", &CharacterAnimation::_randomRollingClips);
 }
 
 void CharacterAnimation::Init(IPresentedRunner* runner, Engine::SceneObject* characterModel, IPresentedTrack* level) {

@@ -35,7 +35,8 @@ void CharacterModelVFX::Reflect(Engine::TypeBuilder<CharacterModelVFX>& t) {
         .Field("_dazedStarsObject", &CharacterModelVFX::_dazedStarsObject)
         .Field("_aroundHeadStarsTransform", &CharacterModelVFX::_aroundHeadStarsTransform)
         .Field("_fallUnderStarsTransform", &CharacterModelVFX::_fallUnderStarsTransform)
-        .Field("_magnetTransform", &CharacterModelVFX::_magnetTransform);
+        .Field("_magnetTransform", &CharacterModelVFX::_magnetTransform)
+        .Field("_matcapBlender", &CharacterModelVFX::_matcapBlender);
 }
 
 void CharacterModelVFX::OnCloned(const Engine::CloneMap& map) {

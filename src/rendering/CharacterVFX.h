@@ -102,7 +102,10 @@ public:
             .Field("_stumbleCameraShake", &CharacterVFX::_stumbleCameraShake)
             .Field("_deathCameraShake", &CharacterVFX::_deathCameraShake)
             .Field("_deathFallCameraShake", &CharacterVFX::_deathFallCameraShake)
-            .Field("_airTimeToTriggerDust", &CharacterVFX::_airTimeToTriggerDust);
+            .Field("_airTimeToTriggerDust", &CharacterVFX::_airTimeToTriggerDust)
+            .Field("_orangeMatcap", &CharacterVFX::_orangeMatcap)
+            .Field("_shieldMatcap", &CharacterVFX::_shieldMatcap)
+            .Field("_speedSuitMatcap", &CharacterVFX::_speedSuitMatcap);
     }
     // Copies the designer values only (templates are instantiated).
     CharacterVFX(const CharacterVFX& other);

@@ -5,6 +5,7 @@
 #include "economy/EconomyTypes.h"
 #include "engine/animation/AnimationContentTypes.h"
 #include "engine/physics/PhysicsContentTypes.h"
+#include "engine/render/RenderContentTypes.h"
 #include "interactables/InteractablesTypes.h"
 #include "level/LevelTypes.h"
 #include "localization/LocalizationTypes.h"
@@ -31,6 +32,7 @@ void RegisterRunContentTypes(Engine::TypeRegistry& registry) {
 void RegisterRunContentComponents(Engine::TypeRegistry& registry, Engine::ComponentFactory& components) {
     Engine::PhysicsContentTypes::Register(registry, components);
     Engine::AnimationContentTypes::Register(registry, components);
+    Engine::RenderContentTypes::Register(registry, components);
     Interactables::RegisterInteractablesComponents(registry, components);
     Level::RegisterLevelComponents(registry, components);
     Rendering::RegisterRenderingComponents(components);

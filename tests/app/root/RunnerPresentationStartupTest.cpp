@@ -14,6 +14,7 @@
 #include "engine/base/VectorUtil.h"
 #include "engine/input/InputSystem.h"
 #include "engine/input/ScriptedInputSource.h"
+#include "engine/loop/Console.h"
 #include "engine/scene/Transform.h"
 #include "rendering/CharacterAnimation.h"
 #include "rendering/CharacterVFX.h"
@@ -25,6 +26,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <string>
 #include <vector>
 
 namespace Vellgate::Tests {
@@ -113,6 +115,32 @@ TEST(RunnerPresentationStartup, TheRunnersSoundsComeFromContentAndPlayOnItsMoves
     EXPECT_FALSE(audio->InstanceFor(audio->_doubleJumpDefinition)->isPlaying());
     run.Press(Engine::KeyCode::LeftArrow);
     EXPECT_TRUE(audio->InstanceFor(audio->_sideStepDefinition)->isPlaying());
+}
+
+// The runner's moves put the clips of its content's lists into their
+// slots: a jump, its fall and landing, a roll and both side steps complain
+// of no empty list.
+TEST(RunnerPresentationStartup, TheRunnersMovesTakeTheirClipsFromItsContentsLists) {
+    PresentedRun run("runner-clips");
+    ASSERT_NO_FATAL_FAILURE(run.Start());
+    const Rendering::CharacterAnimation* animation = run.runner->characterAnimation();
+    ASSERT_NE(animation, nullptr);
+    for (const auto* list : {&animation->_randomJumpOffsetClips, &animation->_randomJumpLiftClips,
+                             &animation->_randomFallingClips, &animation->_randomLandingClips,
+                             &animation->_randomRollingClips, &animation->_randomSidestepLeftClips,
+                             &animation->_randomSidestepRightClips})
+        EXPECT_FALSE(list->empty());
+    EXPECT_EQ(animation->_randomJumpLiftClips.front()->name, "lift");
+    std::vector<std::string> complaints;
+    Engine::Subscription logs = Engine::Console::messageReceived().Subscribe(
+        [&](const std::string& m, const std::string&, Engine::LogType) {
+            if (m.find("Source sequence has no elements") != std::string::npos) complaints.push_back(m);
+        });
+    run.Press(Engine::KeyCode::UpArrow, 90);
+    run.Press(Engine::KeyCode::DownArrow, 60);
+    run.Press(Engine::KeyCode::LeftArrow, 30);
+    run.Press(Engine::KeyCode::RightArrow, 30);
+    EXPECT_EQ(complaints, std::vector<std::string>{});
 }
 
 // The runner reaches the camera host (its effects' ICharacterCamera): a

@@ -33,8 +33,14 @@
 #include "engine/window/ScreenshotComparison.h"
 #include "interactables/PowerupHandler.h"
 #include "interactables/SpeedSuitPowerup.h"
+#include "engine/render/Material.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/Shader.h"
 #include "rendering/CharacterAnimation.h"
+#include "rendering/CharacterModelVFX.h"
+#include "rendering/CharacterVFX.h"
 #include "rendering/CoinExplosionVFX.h"
+#include "rendering/MatcapBlender.h"
 #include "run/IRunData.h"
 #include "run/InRunStateNormal.h"
 #include "run/InRunStatePause.h"
@@ -246,13 +252,19 @@ struct RunnerLook {
     bool exploding = false;
     int burst = -1;
     int particles = 0;
+    // The model's matcap tint: the blend it holds, whether its texture is
+    // the speed suit's, and whether the body draws with that blend.
+    float matcapBlend = -1.0f;
+    bool suitMatcap = false;
+    bool bodyTinted = false;
     bool operator==(const RunnerLook&) const = default;
 };
 
 std::ostream& operator<<(std::ostream& out, const RunnerLook& look) {
     return out << look.state << (look.grounded ? " grounded" : " airborne") << " speed " << look.movementSpeed
                << " vertical " << look.verticalSpeed << " hips " << look.hipsHeight << " arm " << look.leftArmAngle
-               << (look.suitActive ? " suit" : "") << (look.exploding ? " exploding " : " burst ") << look.burst << " particles " << look.particles;
+               << (look.suitActive ? " suit" : "") << (look.exploding ? " exploding " : " burst ") << look.burst << " particles " << look.particles
+               << " matcap " << look.matcapBlend << (look.suitMatcap ? " suit's" : " other") << (look.bodyTinted ? " tinted" : " plain");
 }
 
 RunnerLook LookOf(StartupHarness& harness) {
@@ -275,6 +287,18 @@ RunnerLook LookOf(StartupHarness& harness) {
     auto powerups = Vellgate::App::Root::Service::Get<Vellgate::Interactables::PowerupHandler>();
     look.suitActive = powerups && powerups->speedSuitPowerup() &&
                       powerups->speedSuitPowerup()->state() == Vellgate::Interactables::Powerup::State::Active;
+    auto* vfx = level->character()->transform()->sceneObject()->GetComponent<Vellgate::Rendering::CharacterVFX>();
+    auto* blender = vfx && vfx->modelVFX() ? vfx->modelVFX()->_matcapBlender : nullptr;
+    if (blender) {
+        look.matcapBlend = blender->blend();
+        look.suitMatcap = blender->texture() && blender->texture() == vfx->_speedSuitMatcap;
+        const Engine::Transform* body = model->Find("Hips/Body");
+        auto* renderer = body ? body->sceneObject()->GetComponent<Engine::MeshRenderer>() : nullptr;
+        const Engine::Material* material = renderer ? renderer->sharedMaterial().get() : nullptr;
+        look.bodyTinted = material && material->IsKeywordEnabled(Vellgate::Rendering::MatcapBlender::MatcapBlendKeyword) &&
+                          material->GetTexture(Engine::Shader::PropertyToID("_SecondaryMatcap")) == blender->texture() &&
+                          material->GetFloat(Engine::Shader::PropertyToID("_MatcapBlend")) == look.matcapBlend;
+    }
     auto* explosion =
         level->character()->transform()->sceneObject()->GetComponentInChildren<Vellgate::Rendering::CoinExplosionVFX>(
             true);
@@ -584,6 +608,11 @@ TEST_F(WindowRunTest, TheRunnerMidJumpInTheSpeedSuitIsDrawnPosedAndReplaysHeadle
     EXPECT_TRUE(drawn.suitActive) << drawn;
     EXPECT_LT(drawn.leftArmAngle, -90.0f) << drawn;
     EXPECT_GE(drawn.movementSpeed, 0.9375f) << drawn;
+    // The suit pulses the model's matcap: its texture on the body, well
+    // into the blend.
+    EXPECT_TRUE(drawn.suitMatcap) << drawn;
+    EXPECT_TRUE(drawn.bodyTinted) << drawn;
+    EXPECT_GT(drawn.matcapBlend, 0.3f) << drawn;
     // A hundred coins burst twenty particles, still flying.
     EXPECT_TRUE(drawn.exploding) << drawn;
     EXPECT_EQ(drawn.burst, 20) << drawn;
