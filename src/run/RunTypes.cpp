@@ -12,6 +12,7 @@
 #include "core/values/DataObjectSelector.h"
 #include "engine/assets/ComponentFactory.h"
 #include "engine/reflect/TypeBuilder.h"
+#include "engine/render/Texture.h"
 #include "run/MultiplierParameters.h"
 #include "run/MultiplierService.h"
 #include "run/MultiplierSnapshot.h"

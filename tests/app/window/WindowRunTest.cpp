@@ -554,10 +554,12 @@ TEST_F(WindowRunTest, AScriptedSessionPlaysAndReplaysHeadlessToTheSameFrames) {
 }
 
 // The runner at a fixed seed and frame: in the speed suit, 24 frames into
-// a jump, its arms raised by the jump's clips, its coin explosion bursting
-// a hundred coins a tenth of a second before. Drawn where the run
+// a jump, its arms raised by the jump's clips, tinted by the suit's pulsing
+// matcap, its coin explosion bursting a
+// hundred coins a tenth of a second before. Drawn where the run
 // camera puts it against a reference picture; the recording replayed
-// headless reaches the same animator state, parameters and bone pose.
+// headless reaches the same animator state, parameters, bone pose and
+// matcap blend.
 TEST_F(WindowRunTest, TheRunnerMidJumpInTheSpeedSuitIsDrawnPosedAndReplaysHeadlessAlike) {
     std::optional<Engine::SessionRecording> recorded;
     std::size_t suitFrame = 0;
@@ -586,8 +588,8 @@ TEST_F(WindowRunTest, TheRunnerMidJumpInTheSpeedSuitIsDrawnPosedAndReplaysHeadle
         const Engine::ScreenshotResult result = Engine::ScreenshotComparison::Compare(
             image, "tests/app/window/reference/runner_mid_jump.png", VG_TEST_OUTPUT_DIR, 2, 0.005);
         EXPECT_TRUE(result.matches) << result.message << " (" << window->renderer() << ")";
-        // The raised left arm's dark blue where its bone puts it, beside and
-        // above the body.
+        // The raised left arm where its bone puts it, beside and above the
+        // body, in the suit's orange matcap over its own blue.
         auto* host = Engine::SceneObject::FindObjectOfType<Vellgate::App::States::CameraMachineBehaviour>(true);
         ASSERT_TRUE(host && host->cameraContainer());
         auto* camera = host->cameraContainer()->sceneObject()->GetComponentInChildren<Engine::Camera>(true);
@@ -598,7 +600,7 @@ TEST_F(WindowRunTest, TheRunnerMidJumpInTheSpeedSuitIsDrawnPosedAndReplaysHeadle
         const Engine::Vector3 screen = camera->WorldToScreenPoint(Engine::Bend::ApplyGlobal(arm->position()));
         const std::size_t at = (static_cast<std::size_t>(std::clamp(static_cast<int>(screen.y), 0, Height - 1)) * Width +
                                 static_cast<std::size_t>(std::clamp(static_cast<int>(screen.x), 0, Width - 1))) * 4u;
-        EXPECT_GT(image.pixels[at + 2] - image.pixels[at], 100) << "the arm at " << screen.x << ", " << screen.y;
+        EXPECT_GT(image.pixels[at] - image.pixels[at + 2], 100) << "the arm at " << screen.x << ", " << screen.y;
         EXPECT_LT(screen.x, static_cast<float>(Width) / 2.0f) << "left of the body";
         recorded = session.recorder.recording();
     }
