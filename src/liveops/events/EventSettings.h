@@ -11,7 +11,6 @@
 #include "liveops/events/IEventSettings.h"
 
 namespace Engine {
-class TypeRegistry;
 template <class T>
 class TypeBuilder;
 }

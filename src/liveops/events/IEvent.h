@@ -10,15 +10,10 @@
 // a stand-in that only answers periods stays small.
 
 #include "core/util/TimePeriod.h"
+#include "liveops/events/EventLookTypes.h"
 
-#include <cstdint>
 #include <optional>
 #include <string>
-
-namespace Vellgate::UI::Core {
-class ColorAsset;
-enum class Gradient3Type : std::int32_t;
-} // namespace Vellgate::UI::Core
 
 namespace Vellgate::LiveOps::Events {
 

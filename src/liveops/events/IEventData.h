@@ -6,18 +6,12 @@
 // highlight colour. A data asset never holds a schedule: when an event runs
 // comes only from its remote settings.
 //
-// The colours and the gradient's layout are the UI toolkit's own types;
-// here they are only named (a palette colour asset by pointer, null when
-// none is set, and the layout as its opaque enumeration), so the live
-// operations' interfaces stay below the UI that draws them.
+// The colours and the gradient's layout are the UI toolkit's own types,
+// only declared here (see EventLookTypes).
 
-#include <cstdint>
+#include "liveops/events/EventLookTypes.h"
+
 #include <string>
-
-namespace Vellgate::UI::Core {
-class ColorAsset;
-enum class Gradient3Type : std::int32_t;
-} // namespace Vellgate::UI::Core
 
 namespace Vellgate::LiveOps::Events {
 
