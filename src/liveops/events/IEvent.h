@@ -5,9 +5,10 @@
 // when none runs. An event has at most one of the two at any moment: while
 // one period runs, its next repetition is not reported as upcoming.
 //
-// Event is the implementation every event derives from. The look has
-// neutral defaults (empty texts, no colours, a horizontal gradient) so that
-// a stand-in that only answers periods stays small.
+// Event (liveops/services) is the implementation every event derives
+// from. The look has neutral defaults (empty texts, no colours, a
+// horizontal gradient) so that a stand-in that only answers periods stays
+// small.
 
 #include "core/util/TimePeriod.h"
 #include "liveops/events/EventLookTypes.h"
