@@ -15,6 +15,8 @@
 #include "persistence/save/ChangeableStatsData.h"
 #include "persistence/save/DeviceData.h"
 #include "persistence/save/ISaveGame.h"
+#include "persistence/save/Inventory.h"
+#include "persistence/save/RunDataCollection.h"
 #include "run/IGameController.h"
 #include "run/IRun.h"
 #include "run/IRunData.h"
@@ -22,6 +24,7 @@
 #include "run/level/ILevel.h"
 
 
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <vector>
@@ -188,6 +191,47 @@ TEST(ResumeRunStartup, AKilledRunGoesOnWhereItStoppedAndPaysOnce) {
     game.Restart();
     EXPECT_TRUE(session.StartsAfresh());
     EXPECT_EQ(Wallet().GetCurrencyAmount(Coins()), balanceAfterRun);
+}
+
+// A record whose currency names a kind no longer loaded (its stored id was
+// renamed) keeps it: the resumed run carries it into its later records and
+// pays it, once, under its id; the balance is there after a save and a
+// load.
+TEST(ResumeRunStartup, ACurrencyUnderAnUnknownStoredIdIsKeptAndPaidOnceUnderItsId) {
+    Session session;
+    StartupHarness& game = session.game;
+    session.InterruptRun([](ResumeRunSaveData& record) {
+        Persistence::Save::RunDataCollection data = record.savedRunData().value_or(Persistence::Save::RunDataCollection{});
+        data.currencyPickedUp.push_back({"gems", 40});
+        ResumeRunSaveData rebuilt(data, record.savedGameSpeedData(), record.savedRunAnalyticsData(),
+                                  record.savedLevelData(), record.savedMilestoneData(), record.gameMode());
+        rebuilt.runId = record.runId;
+        record = std::move(rebuilt);
+    });
+    ASSERT_EQ(Session::Save().inventory().GetCurrencyCount("gems"), 0);
+
+    game.Restart();
+    ASSERT_TRUE(session.StepUntil([&] { return session.ResumedRun() != nullptr; }, 900));
+    Run::IRun& run = *session.ResumedRun();
+    EXPECT_EQ(run.runData()->unknownCurrencyAmounts(), (std::vector<std::pair<std::string, int>>{{"gems", 40}}));
+    Session::Controller().SaveResumeRunData();
+    const auto& rewritten = Session::Save().device().resumeRunData.savedRunData();
+    ASSERT_TRUE(rewritten.has_value());
+    EXPECT_NE(std::find_if(rewritten->currencyPickedUp.begin(), rewritten->currencyPickedUp.end(),
+                           [](const auto& pickup) { return pickup.Item1 == "gems" && pickup.Item2 == 40; }),
+              rewritten->currencyPickedUp.end())
+        << "the next record keeps it";
+
+    Session::Controller().ResumeRun();
+    game.Step(30);
+    Session::Controller().EndRun();
+    ASSERT_TRUE(session.StepUntil([&] { return session.In<App::States::AppMenuState>(); }, 1200));
+    game.Step(60);
+    EXPECT_EQ(Session::Save().inventory().GetCurrencyCount("gems"), 40);
+
+    game.Restart();
+    EXPECT_TRUE(session.StartsAfresh());
+    EXPECT_EQ(Session::Save().inventory().GetCurrencyCount("gems"), 40) << "saved, loaded, and not paid again";
 }
 
 TEST(ResumeRunStartup, ARecordThatCannotBeThisBuildsRunStartsAfresh) {
