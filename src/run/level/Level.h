@@ -8,7 +8,9 @@
 // another chunk, shifts the world back towards the origin at a chunk entry
 // once the runner is beyond worldResetDistance, and reports progress in
 // world units (the chunk's start distance plus the distance covered in it,
-// never past its end).
+// never past its end). A chunk's world and zone count as visited in the
+// save when the runner enters it, and the first chunk's once the runner
+// runs there (loading the level visits nothing).
 //
 // The guard (only with a guard template in the level data) is made with
 // the runner and placed at the runner's start, with a recorder of the
@@ -218,6 +220,8 @@ public:
     Interactables::CoinMultiplierUpdater* coinMultiplierUpdater() const { return _coinMultiplierUpdater.get(); }
 
 protected:
+    // Marks the node's world and zone visited in the save, once.
+    void VisitArea(const Vellgate::Level::Generation::LevelTreeNode& node);
     virtual void TraversedToNewNode(Vellgate::Level::Generation::LevelTreeNode& newNode,
                                     Vellgate::Level::Generation::LevelTreeNode* oldNode,
                                     Vellgate::Level::Paths::LevelPath& entryPath);
@@ -290,6 +294,7 @@ protected:
     std::unique_ptr<CoinMultiplierContext> _coinMultiplierContext;
     std::unique_ptr<Interactables::CoinMultiplierUpdater> _coinMultiplierUpdater;
     bool _generationStarted = false;
+    bool _startAreaVisited = false;
     bool _destroyed = false;
     float _totalDistance = 0.0f;
     Engine::Event<Vellgate::Level::LevelWorld> _onWorldEnter;
