@@ -347,6 +347,7 @@ bool SaveGame::SaveData(const T& record, const std::string& path, const SaveSalt
 
 bool SaveGame::Save() {
     if (_loadError) return false;
+    _saving.Publish();
     const bool user = SaveData(*_userData, userDataFile(), userDataSalt());
     const bool device = SaveData(*_device, DeviceDataFile, deviceDataSalt());
     return user && device;

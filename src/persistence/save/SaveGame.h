@@ -102,6 +102,7 @@ public:
     Engine::EventView<> saveLoaded() override { return _saveLoaded.view(); }
     Engine::EventView<> saveFailed() override { return _saveFailed.view(); }
     Engine::EventView<> backupRestored() override { return _backupRestored.view(); }
+    Engine::EventView<> saving() override { return _saving.view(); }
 
     Inventory& inventory() override { return *_inventory; }
     ChangeableMultiplierSaveData& multiplier() override { return *_multiplier; }
@@ -191,6 +192,7 @@ private:
     Engine::Event<> _saveLoaded;
     Engine::Event<> _saveFailed;
     Engine::Event<> _backupRestored;
+    Engine::Event<> _saving;
     std::unique_ptr<Inventory> _inventory;
     std::unique_ptr<ChangeableMultiplierSaveData> _multiplier;
     std::unique_ptr<ChangeableCharacterSaveData> _characters;

@@ -571,6 +571,7 @@ void Level::Revive(std::function<void()> onReviveComplete) {
         RaiseProgress();
     }
 
+    _lastRevivePlacedAhead = reviveForward;
     auto complete = std::make_shared<std::function<void()>>(std::move(onReviveComplete));
     _reviveRoutine = Core::App::RoutineUtil::StartRoutine(
         _character->Revive(_currentPathPosition, [this, nodeBefore, reviveForward, complete] {

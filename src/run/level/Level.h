@@ -142,6 +142,9 @@ public:
     // the runner's revive routine (see the revive notes above). A level
     // without a track completes at once.
     void Revive(std::function<void()> onReviveComplete) override;
+    // Whether the last revive placed the runner ahead on the track (a
+    // revival point, a fall, a runner in the air) rather than in place.
+    bool lastRevivePlacedAhead() const { return _lastRevivePlacedAhead; }
     // Clears the obstacles in the box ahead of the runner: from one unit
     // behind it, demolishDistanceMinimum to demolishDistanceMaximum long as
     // the normalized speed goes from 1 to 2, 10 high. An obstacle in a
@@ -295,6 +298,7 @@ protected:
     std::unique_ptr<Interactables::CoinMultiplierUpdater> _coinMultiplierUpdater;
     bool _generationStarted = false;
     bool _startAreaVisited = false;
+    bool _lastRevivePlacedAhead = false;
     bool _destroyed = false;
     float _totalDistance = 0.0f;
     Engine::Event<Vellgate::Level::LevelWorld> _onWorldEnter;

@@ -176,7 +176,8 @@ TEST(FreshPlayerHeadlessTest, TheTutorialRewindsOnceAndCompletesThenANormalRunAn
     }
 
     runs[1].walletAtNextStart = walletAtQuit;
-    const std::regex line(R"(run: seed=0 distance=\d+ score=\d+ coins=(\d+) chunks=\d+ peakLiveChunks=\d+ frames=\d+)");
+    const std::regex line(
+        R"(run: seed=0 distance=\d+ score=\d+ coins=(\d+) chunks=\d+ peakLiveChunks=\d+ frames=\d+ milestones=\d+ hardest=\w+ end=\S+)");
     for (std::size_t i = 0; i < runs.size(); ++i) {
         SCOPED_TRACE(i);
         std::smatch m;
