@@ -6,6 +6,7 @@
 #include "crew/CharacterSkinParameters.h"
 #include "crew/CharacterSkinUnlockType.h"
 #include "crew/RobotParameters.h"
+#include "crew/RobotService.h"
 #include "crew/TalentService.h"
 #include "engine/reflect/TypeBuilder.h"
 
@@ -19,6 +20,7 @@ void RegisterCrewTypes(Engine::TypeRegistry& registry) {
     registry.Register<TalentService>();
     registry.Register<CharacterDataService>();
     registry.Register<RobotParameters>();
+    registry.Register<RobotService>();
 }
 
 } // namespace Vellgate::Crew

@@ -31,6 +31,10 @@ std::optional<Loot> CurrencyLootParameters::Payout(const Loot& loot, std::string
     return loot;
 }
 
+void CurrencyLootParameters::CheckPayout(const Loot&) const {
+    if (_currencyType) WalletService().Check("CurrencyLootParameters has no wallet yet.");
+}
+
 void CurrencyLootParameters::InitializeType(Engine::Provider<Wallet> wallet) { WalletService() = {std::move(wallet), nullptr}; }
 
 void CurrencyLootParameters::ResetTypeForTests() { WalletService() = {}; }

@@ -18,6 +18,10 @@ struct LazyService {
     Engine::Provider<T> provider;
     std::shared_ptr<T> instance;
 
+    // Throws as Get would, resolving nothing.
+    void Check(const char* missing) const {
+        if (!instance && !provider) throw Engine::InvalidOperationError(std::string(missing));
+    }
     T& Get(const char* missing) {
         if (!instance) {
             if (!provider) throw Engine::InvalidOperationError(std::string(missing));

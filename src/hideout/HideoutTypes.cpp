@@ -27,7 +27,9 @@ void RegisterHideoutTypes(Engine::TypeRegistry& registry) {
     RegisterRoom<WorkshopRoom>(registry, "WorkshopRoom");
     RegisterRoom<MissionRoom>(registry, "MissionRoom");
     RegisterRoom<RobotRoom>(registry, "RobotRoom");
-    RegisterRoom<ResearchRoom>(registry, "ResearchRoom");
+    registry.Register<ResearchRoom>([](Engine::TypeBuilder<ResearchRoom>& t) {
+        t.Name("ResearchRoom").Implements<Economy::IUnlock>().Implements<IResearchRoom>();
+    });
     registry.Register<MissionService>();
     registry.Register<Upgrades::VaultService>();
     registry.Register<RoomStore>();

@@ -146,9 +146,11 @@ void NormalRunGameOverSequence::InternalHandleGameOver(IRun& run, bool isNewHigh
         payload.firstToken = true;
     }
 
-    if (wallet)
+    if (wallet) {
         for (const auto& [kind, amount] : data.currencyAmount())
             if (kind && amount > 0) wallet->Earn(source, {Economy::CurrencyItem(kind, amount)});
+        for (const auto& [id, amount] : data.unknownCurrencyAmounts()) wallet->EarnUnderStoredId(source, id, amount);
+    }
 
     // Paid: a resume record of this run left by a crash before the device
     // save must not be resumed and paid again.

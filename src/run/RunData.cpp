@@ -4,6 +4,7 @@
 #include "level/generation/TutorialProvider.h"
 #include "persistence/save/ChangeableOnboardingData.h"
 #include "analytics/SingleRunAnalytics.h"
+#include "core/logging/Log.h"
 #include "core/util/NumberExtensions.h"
 #include "crew/CharacterData.h"
 #include "crew/IBonusEffectService.h"
@@ -32,6 +33,15 @@
 namespace Vellgate::Run {
 
 using Core::Util::NumberExtensions;
+
+namespace {
+
+const Core::Logging::Log& ClassLog() {
+    static const std::shared_ptr<Core::Logging::Log> log = Core::Logging::Log::Create("RunData");
+    return *log;
+}
+
+} // namespace
 
 RunData::RunData(const Persistence::Save::RunDataCollection* savedRunData,
                  std::shared_ptr<Analytics::ISingleRunAnalytics> singleRunAnalytics,
@@ -62,7 +72,12 @@ RunData::RunData(const Persistence::Save::RunDataCollection* savedRunData,
     for (const auto& pickup : saved.currencyPickedUp) {
         if (pickup.Item1.empty()) continue;
         auto it = known.find(pickup.Item1);
-        if (it == known.end() || !it->second) continue;
+        if (it == known.end() || !it->second) {
+            ClassLog().Warning("The resumed run holds " + std::to_string(pickup.Item2) + " under the stored id '" +
+                               pickup.Item1 + "', which names no loaded currency kind; it is kept under its id");
+            _unknownCurrencies.emplace_back(pickup.Item1, pickup.Item2);
+            continue;
+        }
         CurrencyVariable(*it->second).setValue(pickup.Item2);
     }
     _totalDistanceFloat = static_cast<float>(saved.totalDistance);
@@ -324,6 +339,7 @@ Persistence::Save::RunDataCollection RunData::GetCurrentSaveData() {
     record.xpMultiplier = _xpMultiplier;
     for (const auto& [kind, amount] : _currencyAmounts)
         record.currencyPickedUp.push_back({kind->serializableId(), amount->value()});
+    for (const auto& [id, amount] : _unknownCurrencies) record.currencyPickedUp.push_back({id, amount});
     record.coinBagsPickedUp = _coinBagPickedUp.value();
     record.totalDistance = _totalDistance.value();
     record.score = _score.value();

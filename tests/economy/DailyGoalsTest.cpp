@@ -13,6 +13,7 @@
 #include "economy/DailyGoalsParameterStore.h"
 #include "economy/DailyGoalsReward.h"
 #include "economy/DailyGoalsService.h"
+#include "economy/LootPackParameter.h"
 #include "economy/LootParameters.h"
 #include "crew/CharacterDataService.h"
 #include "crew/IRobotService.h"
@@ -98,12 +99,18 @@ class SlotKind final : public Eco::LootParameters {
 public:
     SlotKind(std::string name, Journal& journal) : _journal(&journal) { setName(std::move(name)); }
     std::optional<Eco::Loot> Payout(const Eco::Loot& loot, std::string_view source) override {
-        if (fail) throw std::runtime_error("payout failed");
+        if (fail || failPastItsCheck) throw std::runtime_error("payout failed");
         if (onPayout) onPayout();
         _journal->push_back("paid " + loot.ToString() + " " + std::string(source));
         return loot;
     }
+    // A kind that cannot pay says so when checked; failPastItsCheck fails
+    // only once paying.
+    void CheckPayout(const Eco::Loot&) const override {
+        if (fail) throw std::runtime_error("payout failed");
+    }
     bool fail = false;
+    bool failPastItsCheck = false;
     std::function<void()> onPayout;
 
 private:
@@ -365,6 +372,42 @@ TEST_F(DailyGoalsTest, AThrowingPayoutLeavesTheGoalClaimableAndAClaimDuringItsPa
     EXPECT_FALSE(Claim("OpenGame")); // a second claim in the same frame
     EXPECT_EQ(journal, (Journal{"error [DailyGoalsService] Claiming daily goal OpenGame failed; it stays claimable: payout failed",
                                 "paid 1xSlot1 DailyGoalsService"}));
+}
+
+// A reward of several parts: each part is checked before any is paid, so
+// a part that cannot be paid leaves the goal claimable with nothing paid,
+// and claiming again once it can pays every part once. A part that fails
+// only once paying (past its check) has the goal claimed with what was
+// paid: nothing pays twice.
+TEST_F(DailyGoalsTest, AClaimChecksEveryPartOfItsRewardBeforePayingAnyAndNeverPaysAPartTwice) {
+    Eco::LootPackParameter pack;
+    pack.setName("Pack");
+    pack._containedLoot = {Eco::Loot(slotKinds[1].get(), 4), Eco::Loot(slotKinds[2].get(), 6)};
+    rewards._slots[0]._fallbackLoot = Eco::Loot(&pack, 1);
+    rewards._slots[1]._fallbackLoot = Eco::Loot(&pack, 1);
+    Start();
+    Complete("Poke1");
+
+    slotKinds[2]->fail = true;
+    EXPECT_FALSE(Claim("OpenGame"));
+    EXPECT_EQ(Goal("OpenGame").state(), State::Claimable);
+    EXPECT_EQ(journal, (Journal{"error [DailyGoalsService] Claiming daily goal OpenGame failed; it stays claimable: "
+                                "payout failed"}));
+    slotKinds[2]->fail = false;
+    journal.clear();
+    EXPECT_TRUE(Claim("OpenGame"));
+    EXPECT_FALSE(Claim("OpenGame"));
+    EXPECT_EQ(journal, (Journal{"paid 4xSlot2 LootPackParameter", "paid 6xSlot3 LootPackParameter"}));
+
+    slotKinds[2]->failPastItsCheck = true;
+    journal.clear();
+    EXPECT_TRUE(Claim("Poke1"));
+    EXPECT_EQ(Goal("Poke1").state(), State::Completed);
+    EXPECT_FALSE(Claim("Poke1"));
+    EXPECT_EQ(service->claimedCount(), 2);
+    EXPECT_EQ(journal, (Journal{"paid 4xSlot2 LootPackParameter",
+                                "error [DailyGoalsService] Claiming daily goal Poke1 paid its reward 1xPack only in "
+                                "part; the goal is claimed: payout failed"}));
 }
 
 TEST_F(DailyGoalsTest, ASlotWithoutASeasonPassPaysItsFallbackAndNoneWithoutUsableLoot) {

@@ -21,6 +21,14 @@
 #include "economy/LevelUpCharacterObjectiveFactory.h"
 #include "economy/ProgressInPlayersJourneyObjectiveFactory.h"
 #include "economy/RunWithCharacterObjectiveFactory.h"
+#include "economy/BuildRobotObjectiveFactory.h"
+#include "economy/ClaimDailyGiftObjectiveFactory.h"
+#include "economy/CompleteMicroMissionsObjectiveFactory.h"
+#include "economy/LevelUpRobotObjectiveFactory.h"
+#include "economy/OpenVaultObjectiveFactory.h"
+#include "economy/PassMilestoneInRunObjectiveFactory.h"
+#include "economy/StartHackingVaultObjectiveFactory.h"
+#include "economy/StartMissionObjectiveFactory.h"
 #include "economy/InfinitePowerupLootParameter.h"
 #include "run/MultiplierTokenLootParameters.h"
 #include "economy/TokenPackLootParameter.h"
@@ -158,11 +166,18 @@ void AppInitializedTypes::Fill(InitializedTypeList& list, Engine::TypeRegistry& 
             t.Name("TutorialDataExtensions").Method("InitializeType", &Level::Generation::TutorialDataExtensions::InitializeType);
         }));
     list.Add<Level::Generation::PowerupTutorialData>(registry);
-    // Daily goals over the services bound so far; the goals of the vaults,
-    // missions, milestones, robots and the daily gift join with their services.
+    // Every kind of daily goal, over the service it listens to.
     list.Add<Economy::RunWithCharacterObjectiveFactory>(registry);
     list.Add<Economy::LevelUpCharacterObjectiveFactory>(registry);
     list.Add<Economy::ProgressInPlayersJourneyObjectiveFactory>(registry);
+    list.Add<Economy::BuildRobotObjectiveFactory>(registry);
+    list.Add<Economy::ClaimDailyGiftObjectiveFactory>(registry);
+    list.Add<Economy::CompleteMicroMissionsObjectiveFactory>(registry);
+    list.Add<Economy::LevelUpRobotObjectiveFactory>(registry);
+    list.Add<Economy::OpenVaultObjectiveFactory>(registry);
+    list.Add<Economy::PassMilestoneInRunObjectiveFactory>(registry);
+    list.Add<Economy::StartHackingVaultObjectiveFactory>(registry);
+    list.Add<Economy::StartMissionObjectiveFactory>(registry);
     // The season energy capacity reward joins with a bound season pass.
     list.Add<Economy::InfinitePowerupLootParameter>(registry);
     list.Add<Run::MultiplierTokenLootParameters>(registry);

@@ -330,7 +330,8 @@ void BindingCatalogue::BindFeatures(Resolver& r, const BindingContext& context) 
     // 190. RobotRoom -> own type; RobotRoomData argument: payload robotRoomData.
     r.InstanceOf<Hideout::RobotRoom>().ResolvesOwnType();
     // 191. ResearchRoom -> own type; ResearchRoomData argument: payload researchRoomData.
-    r.InstanceOf<Hideout::ResearchRoom>().ResolvesOwnType();
+    //   Also under the interface the build-a-robot daily goal listens to.
+    r.InstanceOf<Hideout::ResearchRoom>().ResolvesOwnType().And<Hideout::IResearchRoom>();
     // 192. RoomStore -> own type
     r.InstanceOf<Hideout::RoomStore>().ResolvesOwnType();
     // (later) 193. RoomService -> own type; ChangeableHideoutSaveData argument: save game hideout; BreadcrumbAsset
@@ -342,7 +343,8 @@ void BindingCatalogue::BindFeatures(Resolver& r, const BindingContext& context) 
     // 196. MissionService -> own type; named argument canStartMissionBreadcrumb: payload
     //   canStartMissionBreadcrumb; named argument canClaimMissionBreadcrumb: payload canClaimMissionBreadcrumb.
     //   Its least form holds the current missions only (the breadcrumbs come with the missions).
-    r.InstanceOf<Hideout::MissionService>().ResolvesOwnType();
+    //   Also under its interface, which the start-a-mission daily goal listens to.
+    r.InstanceOf<Hideout::MissionService>().ResolvesOwnType().And<Hideout::IMissionService>();
     // (later) 197. AssignmentService -> own type; save argument: save game hideout; assignees argument: every character
     //   of ICharacterDataService.GetCharacters(), as an IAssignee, followed by every robot of
     //   IRobotService.GetRobots(); initializer: the assignee registration described below.

@@ -117,6 +117,8 @@ void AppMenuState::FromRun(AppState& state) {
             // run, which pays neither, joins with the challenge modes.
             data->SettlePendingPayouts();
             for (const auto& [currency, amount] : data->currencyAmount()) EarnCurrency(currency, amount);
+            for (const auto& [id, amount] : data->unknownCurrencyAmounts())
+                Get(_wallet).EarnUnderStoredId(StoppedRunEarnSource, id, amount);
         }
     }
     ShowMainScreen();

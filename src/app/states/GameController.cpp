@@ -16,6 +16,7 @@
 #include "run/character/ICharacter.h"
 #include "run/ChallengeIntroParameters.h"
 #include "run/level/ILevel.h"
+#include "run/level/TutorialLevel.h"
 #include "ui/run/IngameScreenBase.h"
 
 namespace Vellgate::Run {
@@ -102,10 +103,11 @@ bool GameController::TryStartNewRun(RunIntro intro, bool consumeEnergy) {
             runState->SkipIntro();
     }
     _stateMachine->ChangeState<AppRunState>();
-    if (IRunData* data = runData())
-        // The tutorial level arrives with the tutorial feature; until then
-        // no run is a tutorial run.
-        data->singleRunAnalytics().LogRunStarted(false, energyBeforeRun, _energy->maxEnergyAmount());
+    if (IRunData* data = runData()) {
+        const IRun* run = currentRun();
+        const bool tutorial = run && dynamic_cast<const Vellgate::Run::Level::TutorialLevel*>(run->level()) != nullptr;
+        data->singleRunAnalytics().LogRunStarted(tutorial, energyBeforeRun, _energy->maxEnergyAmount());
+    }
     return true;
 }
 

@@ -14,6 +14,7 @@
 #include "economy/DailyGoalsReward.h"
 #include "economy/IDailyGoalsService.h"
 #include "economy/IDailyGoalsServiceDebug.h"
+#include "economy/HammerParameters.h"
 #include "economy/KeyParameters.h"
 #include "economy/LootParameters.h"
 #include "economy/Wallet.h"
@@ -58,6 +59,7 @@ public:
     std::optional<Economy::Loot> Payout(const Economy::Loot&, std::string_view) override {
         throw std::runtime_error("payout failed");
     }
+    void CheckPayout(const Economy::Loot&) const override { throw std::runtime_error("payout failed"); }
 };
 
 class DailyGoalsStartupTest : public ::testing::Test {
@@ -100,13 +102,44 @@ protected:
 
 TEST_F(DailyGoalsStartupTest, TheRunningGameBuildsTheDayAndHidesTheDebugOperations) {
     auto goals = Service::Get<Economy::IDailyGoalsService>();
-    ASSERT_EQ(goals->objectives().size(), 2u);
+    // One goal of each kind, each over the service it listens to.
+    std::vector<std::string> ids;
+    for (const auto& goal : goals->objectives()) ids.push_back(goal->id());
+    EXPECT_EQ(ids, (std::vector<std::string>{"OpenGame", "PickupHammers", "CompleteMicroMissions", "PassMilestones",
+                                             "RunWithCharacter", "ClaimDailyGift", "OpenVault", "StartHackingVault",
+                                             "StartMission", "ProgressInPlayersJourney", "LevelUpCharacter",
+                                             "LevelUpRobot", "BuildRobot"}));
     EXPECT_EQ(OpenGame().state(), State::Claimable);
     EXPECT_EQ(goals->claimedMax(), 3);
     const Engine::DateTime localMidnight = FixedClock().utcNow().ToLocalTime().date() + Engine::TimeSpan::FromDays(1);
     EXPECT_EQ(goals->expireTime(), Engine::DateTime::SpecifyKind(localMidnight, Engine::DateTimeKind::Utc));
     // A release build offers no debug operations.
     EXPECT_THROW(Service::Get<Economy::IDailyGoalsServiceDebug>(), std::exception);
+}
+
+// Three goals reached pay the three reward slots in claim order: the
+// shipped set holds a goal for every slot.
+TEST_F(DailyGoalsStartupTest, EveryRewardSlotIsPaidByAGoalOfTheShippedSet) {
+    auto goals = Service::Get<Economy::IDailyGoalsService>();
+    auto wallet = Service::Get<Economy::Wallet>();
+    auto* hammers = Service::Get<Economy::CurrencyData>()->hammerParameters();
+    ASSERT_NE(hammers, nullptr);
+    for (int i = 0; i < 3; ++i) wallet->Earn("Test", {Economy::CurrencyItem(hammers, 1)});
+    Economy::DailyGoalsObjective* vault = nullptr;
+    for (const auto& goal : goals->objectives())
+        if (goal->id() == "OpenVault") vault = goal.get();
+    ASSERT_NE(vault, nullptr);
+    vault->setProgressCurrent(vault->progressMax());
+
+    const int before = Keys();
+    std::optional<Economy::Loot> reward;
+    for (const auto& goal : goals->objectives()) {
+        if (goal->state() != State::Claimable) continue;
+        EXPECT_TRUE(goals->TryClaim(*goal, reward)) << goal->id();
+    }
+    EXPECT_EQ(goals->claimedCount(), 3);
+    EXPECT_TRUE(goals->HasClaimedAllRewards());
+    EXPECT_EQ(Keys(), before + 5 + 10 + 15);
 }
 
 TEST_F(DailyGoalsStartupTest, AThrowingPayoutLeavesTheGoalClaimableAndTheWalletUnchanged) {
