@@ -3,7 +3,7 @@
 // regeneration cycle, and the prices and payouts of buying energy and of a
 // rewarded video. The defaults are a new asset's.
 
-#include "economy/CurrencyItem.h"
+#include "economy/records/CurrencyItem.h"
 
 namespace Engine {
 template <class T>

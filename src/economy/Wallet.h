@@ -22,8 +22,9 @@
 // error and the whole call is refused: CanSpend and TrySpend answer false,
 // Earn changes nothing.
 
-#include "economy/CurrencyItem.h"
 #include "economy/IsolatedEvent.h"
+#include "economy/records/CurrencyItem.h"
+#include "economy/records/IWallet.h"
 
 #include <initializer_list>
 #include <memory>
@@ -47,7 +48,7 @@ namespace Vellgate::Economy {
 
 class CurrencyParameters;
 
-class Wallet {
+class Wallet final : public IWallet {
 public:
     Wallet(std::shared_ptr<Persistence::Save::ISaveGame> save, std::shared_ptr<Analytics::ISoftCurrencyAnalytics> analytics);
 
@@ -59,13 +60,13 @@ public:
     void Earn(std::string_view source, std::initializer_list<CurrencyItem> currency) {
         Earn(source, std::span<const CurrencyItem>(currency.begin(), currency.size()));
     }
-    bool TrySpend(std::string_view source, std::string_view purchaseName, std::span<const CurrencyItem> currency);
+    bool TrySpend(std::string_view source, std::string_view purchaseName, std::span<const CurrencyItem> currency) override;
     bool TrySpend(std::string_view source, std::string_view purchaseName, std::initializer_list<CurrencyItem> currency) {
         return TrySpend(source, purchaseName, std::span<const CurrencyItem>(currency.begin(), currency.size()));
     }
 
     bool CanSpend(const CurrencyItem& currency) const { return CanSpend(std::span<const CurrencyItem>(&currency, 1)); }
-    bool CanSpend(std::span<const CurrencyItem> currency) const;
+    bool CanSpend(std::span<const CurrencyItem> currency) const override;
 
     int GetCurrencyAmount(CurrencyParameters& currencyType) const;
     void SetCurrencyAmount(const CurrencyItem& currency);

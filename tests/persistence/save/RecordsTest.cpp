@@ -13,6 +13,7 @@
 
 using namespace SaveTestSupport;
 using namespace Vellgate::Persistence::Save;
+using Vellgate::Crew::CharacterState;
 using Vellgate::Hideout::Upgrades::VaultType;
 using Vellgate::Level::LevelWorld;
 using Vellgate::Level::LevelZone;
