@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "CrewStandIn.h"
+#include "allocation/AllocationCounter.h"
 #include "core/logging/Log.h"
 
 namespace Vellgate::Tests {
@@ -115,6 +116,22 @@ TEST_F(CharacterDataServiceTest, AStaleSavedSkinIsDroppedAndTheDefaultSkinIsWorn
     EXPECT_EQ(service->Get("CharAria").GetSelectedSkinData()->id(), "CharAriaSkin");
     ASSERT_EQ(errors.size(), 1u);
     EXPECT_NE(errors[0].find("RetiredOutfit"), std::string::npos) << errors[0];
+}
+
+// Every run start asks for the runner: with a saved selection and without.
+TEST_F(CharacterDataServiceTest, TheSelectedRunnerIsFoundWithoutAllocating) {
+    auto service = crew.Service();
+    const long long before = Testing::AllocationCount();
+    const Crew::CharacterData* first = &service->GetSelected();
+    const bool selected = service->IsCharacterSelected("CharAria");
+    EXPECT_EQ(Testing::AllocationCount(), before) << "the first unlocked one";
+    EXPECT_TRUE(selected);
+    service->Select(service->Get("CharBo"));
+    const long long saved = Testing::AllocationCount();
+    const Crew::CharacterData* bo = &service->GetSelected();
+    EXPECT_EQ(Testing::AllocationCount(), saved) << "the saved one";
+    EXPECT_EQ(first->id(), "CharAria");
+    EXPECT_EQ(bo->id(), "CharBo");
 }
 
 TEST_F(CharacterDataServiceTest, WithoutASelectionOrAnUnlockedCharacterThereIsNoRunner) {
