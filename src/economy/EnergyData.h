@@ -8,7 +8,7 @@
 // every start, a cycle of 0 minutes or one that gains nothing would never
 // regenerate, a maximum below 1 would never let a run start.
 
-#include "economy/CurrencyItem.h"
+#include "economy/records/CurrencyItem.h"
 
 namespace Engine {
 template <class T>

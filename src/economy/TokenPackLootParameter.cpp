@@ -1,6 +1,6 @@
 #include "economy/TokenPackLootParameter.h"
 
-#include "economy/LazyService.h"
+#include "core/injection/LazyService.h"
 #include "economy/Loot.h"
 #include "economy/TokenParameters.h"
 #include "economy/Wallet.h"
@@ -11,8 +11,8 @@
 namespace Vellgate::Economy {
 
 namespace {
-LazyService<Wallet>& WalletService() {
-    static LazyService<Wallet> wallet;
+Core::Injection::LazyService<Wallet>& WalletService() {
+    static Core::Injection::LazyService<Wallet> wallet;
     return wallet;
 }
 } // namespace

@@ -161,7 +161,7 @@ void Wallet::Debug_SpendAllCurrency() {
 #endif
 
 void Wallet::Reflect(Engine::TypeBuilder<Wallet>& t) {
-    t.Name("Wallet").Constructor<std::shared_ptr<Persistence::Save::ISaveGame>, std::shared_ptr<Analytics::ISoftCurrencyAnalytics>>(
+    t.Name("Wallet").Implements<IWallet>().Constructor<std::shared_ptr<Persistence::Save::ISaveGame>, std::shared_ptr<Analytics::ISoftCurrencyAnalytics>>(
         {"save", "analytics"});
 }
 

@@ -24,8 +24,9 @@
 // analytics report and the events carry what was credited) and the rest
 // is logged as an error naming the kind: a payout is never dropped whole.
 
-#include "economy/CurrencyItem.h"
 #include "economy/IsolatedEvent.h"
+#include "economy/records/CurrencyItem.h"
+#include "economy/records/IWallet.h"
 
 #include <initializer_list>
 #include <memory>
@@ -49,7 +50,7 @@ namespace Vellgate::Economy {
 
 class CurrencyParameters;
 
-class Wallet {
+class Wallet final : public IWallet {
 public:
     Wallet(std::shared_ptr<Persistence::Save::ISaveGame> save, std::shared_ptr<Analytics::ISoftCurrencyAnalytics> analytics);
 
@@ -61,13 +62,13 @@ public:
     void Earn(std::string_view source, std::initializer_list<CurrencyItem> currency) {
         Earn(source, std::span<const CurrencyItem>(currency.begin(), currency.size()));
     }
-    bool TrySpend(std::string_view source, std::string_view purchaseName, std::span<const CurrencyItem> currency);
+    bool TrySpend(std::string_view source, std::string_view purchaseName, std::span<const CurrencyItem> currency) override;
     bool TrySpend(std::string_view source, std::string_view purchaseName, std::initializer_list<CurrencyItem> currency) {
         return TrySpend(source, purchaseName, std::span<const CurrencyItem>(currency.begin(), currency.size()));
     }
 
     bool CanSpend(const CurrencyItem& currency) const { return CanSpend(std::span<const CurrencyItem>(&currency, 1)); }
-    bool CanSpend(std::span<const CurrencyItem> currency) const;
+    bool CanSpend(std::span<const CurrencyItem> currency) const override;
 
     // A payout kept under a stored identifier that names no loaded kind (a
     // kind renamed in the data): credited to the balance under that

@@ -2,6 +2,7 @@
 
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/reflect/TypeRegistry.h"
+#include "hideout/ColorAffinity.h"
 #include "hideout/MissionRoom.h"
 #include "hideout/MissionService.h"
 #include "hideout/ResearchRoom.h"
@@ -9,6 +10,7 @@
 #include "hideout/RoomStore.h"
 #include "hideout/VaultRoom.h"
 #include "hideout/WorkshopRoom.h"
+#include "hideout/assignments/AssignmentService.h"
 #include "hideout/upgrades/VaultService.h"
 
 namespace Vellgate::Hideout {
@@ -33,6 +35,8 @@ void RegisterHideoutTypes(Engine::TypeRegistry& registry) {
     registry.Register<MissionService>();
     registry.Register<Upgrades::VaultService>();
     registry.Register<RoomStore>();
+    registry.Register<ColorAffinity>();
+    registry.Register<Assignments::AssignmentService>();
 }
 
 } // namespace Vellgate::Hideout

@@ -26,6 +26,7 @@
 #include "persistence/save/ChangeableStatsData.h"
 #include "persistence/save/ISaveGame.h"
 #include "persistence/save/RunDataCollection.h"
+#include "run/CharacterTokens.h"
 #include "run/level/GameData.h"
 
 #include <algorithm>
@@ -289,7 +290,7 @@ void RunData::AddTimedAggregates() {
     _singleRunAnalytics->AddToTimedAggregates(NumberExtensions::FloorToInt(_secondsSpentInLevel.value()),
                                               totalDistanceInUnits(), CurrencyAmountOf(coins),
                                               _coinBagPickedUp.value(),
-                                              CurrencyAmountOf(_character ? _character->tokenCurrency : nullptr),
+                                              CurrencyAmountOf(CharacterTokens::TokenCurrencyOf(_character)),
                                               _totalPowerupPickupCount);
 }
 
@@ -305,7 +306,7 @@ bool RunData::SaveStatsFinishedRun(bool updateHighScores, bool updatePowerups) {
     Persistence::Save::ChangeableStatsData* stats = StatsSave();
     if (!stats || !_character) return false;
     const int best = stats->highscore();
-    Persistence::Save::StatsCollection& entry = stats->characterStats()[_character->id];
+    Persistence::Save::StatsCollection& entry = stats->characterStats()[_character->id()];
     if (updatePowerups)
         for (const auto& [name, count] : _powerupPickupCount) entry.pickedUpPowerups[name] += count;
     ++entry.runs;
@@ -321,7 +322,7 @@ bool RunData::SaveStatsFinishedRun(bool updateHighScores, bool updatePowerups) {
 void RunData::SaveStatsStoppedRun(bool updatePowerups) {
     Persistence::Save::ChangeableStatsData* stats = StatsSave();
     if (!stats || !_character) return;
-    Persistence::Save::StatsCollection& entry = stats->characterStats()[_character->id];
+    Persistence::Save::StatsCollection& entry = stats->characterStats()[_character->id()];
     if (updatePowerups)
         for (const auto& [name, count] : _powerupPickupCount) entry.pickedUpPowerups[name] += count;
     entry.totalMetersRun += _totalDistance.value();
@@ -367,7 +368,7 @@ void RunData::LogEndOfRun(std::optional<bool> isNewHighscore, int characterLevel
     report.isNewHighscore = isNewHighscore;
     report.powerupsSpawned = _powerupSpawnedCount;
     report.powerupsPickedUp = _powerupPickupCount;
-    report.characterName = _character ? _character->displayName : std::string();
+    report.characterName = _character ? _character->displayName() : std::string();
     report.characterLevel = characterLevelBeforeXp;
     report.coinBagsObtained = _coinBagPickedUp.value();
     report.coinBagsMissed = _missedCoinBags;

@@ -4,6 +4,7 @@
 // in claim order and mark the goal only after the payout returned, and
 // completions announce themselves by the slot count.
 
+#include "../crew/CrewStandIn.h"
 #include "EconomyFixture.h"
 
 #include "analytics/IDailyMenuAnalytics.h"
@@ -510,13 +511,10 @@ protected:
         Eco::PassMilestoneInRunObjectiveFactory::InitializeType([this] { return milestones; });
         Eco::StartMissionObjectiveFactory::InitializeType([this] { return missions; });
         Eco::ProgressInPlayersJourneyObjectiveFactory::InitializeType([this] { return journey; });
-        for (const char* id : {"Ava", "Bo", "Cy"}) {
-            Vellgate::Crew::CharacterData character;
-            character.id = id;
-            character.displayName = id;
-            if (std::string(id) != "Cy") character.Unlock();
-            characters->Add(character);
-        }
+        for (const char* id : {"Ava", "Bo", "Cy"}) crew.Add(id, id, false, 10);
+        characters = crew.Service();
+        crew.Get("Ava").Unlock();
+        crew.Get("Bo").Unlock();
     }
     void TearDown() override {
         Eco::PickupHammerObjectiveFactory::ResetTypeForTests();
@@ -545,7 +543,9 @@ protected:
     std::shared_ptr<Eco::Wallet> wallet;
     std::shared_ptr<Eco::HammerParameters> hammers;
     std::shared_ptr<ResearchRoom> research = std::make_shared<ResearchRoom>();
-    std::shared_ptr<Vellgate::Crew::CharacterDataService> characters = std::make_shared<Vellgate::Crew::CharacterDataService>();
+    // Ava, Bo (unlocked) and Cy, each with levels 1-10.
+    Vellgate::Tests::CrewStandIn crew;
+    std::shared_ptr<Vellgate::Crew::CharacterDataService> characters;
     std::shared_ptr<Runs> runs = std::make_shared<Runs>();
     std::shared_ptr<DailyGift> gift = std::make_shared<DailyGift>();
     std::shared_ptr<Vaults> vaults = std::make_shared<Vaults>();
@@ -632,21 +632,21 @@ TEST_F(DailyGoalKindsTest, RunWithCharacterKeepsItsChoiceForTheDayAndCountsOnlyI
     Start();
     auto& goal = static_cast<Eco::RunWithCharacterObjectiveFactory::RunWithCharacterObjective&>(Goal("RunChar"));
     ASSERT_NE(goal.requiredCharacter(), nullptr);
-    const std::string chosen = goal.requiredCharacter()->id;
+    const std::string chosen = goal.requiredCharacter()->id();
     EXPECT_NE(chosen, "Cy"); // locked characters are never chosen
     const auto& extra = save->dailyGoals().progress().find("RunChar")->second.extraData;
     ASSERT_TRUE(extra && extra->isString());
     EXPECT_EQ(extra->asString(), chosen);
     const std::string other = chosen == "Ava" ? "Bo" : "Ava";
 
-    characters->Select(other);
+    characters->Select(characters->Get(other));
     PlayedRun first(0);
     runs->started.Publish(first);
     first.RunTo(300);
     runs->ended.Publish();
     EXPECT_EQ(goal.progressCurrent(), 0); // another character adds nothing
 
-    characters->Select(chosen);
+    characters->Select(characters->Get(chosen));
     PlayedRun resumed(120); // a resumed run counts from its total at the start
     runs->started.Publish(resumed);
     resumed.RunTo(200);
@@ -658,7 +658,7 @@ TEST_F(DailyGoalKindsTest, RunWithCharacterKeepsItsChoiceForTheDayAndCountsOnlyI
     save = StartSave();
     Start();
     EXPECT_EQ(static_cast<Eco::RunWithCharacterObjectiveFactory::RunWithCharacterObjective&>(Goal("RunChar"))
-                  .requiredCharacter()->id, chosen);
+                  .requiredCharacter()->id(), chosen);
     EXPECT_EQ(Goal("RunChar").progressCurrent(), 300);
 
     // A saved id that no longer names a character picks a new one and stores it.
@@ -668,7 +668,7 @@ TEST_F(DailyGoalKindsTest, RunWithCharacterKeepsItsChoiceForTheDayAndCountsOnlyI
     const auto* renewed =
         static_cast<Eco::RunWithCharacterObjectiveFactory::RunWithCharacterObjective&>(Goal("RunChar")).requiredCharacter();
     ASSERT_NE(renewed, nullptr);
-    EXPECT_EQ(save->dailyGoals().progress().find("RunChar")->second.extraData->asString(), renewed->id);
+    EXPECT_EQ(save->dailyGoals().progress().find("RunChar")->second.extraData->asString(), renewed->id());
 
     // After the rollover the record is cleared and the choice is made again.
     clock->utc = DateTime(2026, 3, 3, 0, 0, 1, DateTimeKind::Utc);
@@ -681,7 +681,6 @@ TEST_F(DailyGoalKindsTest, RunWithCharacterKeepsItsChoiceForTheDayAndCountsOnlyI
 // stop at claimable detach then, the daily gift and milestone kinds keep
 // listening until disposed (and count nothing more).
 TEST_F(DailyGoalKindsTest, ListeningKindsCountTheirEventsAndStopAsTheirKindSays) {
-    for (auto& character : characters->GetCharacters()) character->evolutions._levelCounts = {10};
     journey = std::make_shared<Vellgate::LiveOps::Progression::PlayersJourneyService>(nullptr, [this]() -> Vellgate::LiveOps::Progression::PlayersJourneySaveData& { return journeySave; });
     struct Row {
         const char* id;
@@ -696,7 +695,7 @@ TEST_F(DailyGoalKindsTest, ListeningKindsCountTheirEventsAndStopAsTheirKindSays)
     Add<Eco::StartMissionObjectiveFactory>("MissionHO", 2);
     const Row rows[] = {
         {"DailyGift", [this] { gift->claimed.Publish(); }, true},
-        {"LevelUpChar", [this] { characters->InvokeCharacterLeveledUp(); }, false},
+        {"LevelUpChar", [this] { characters->InvokeCharacterLeveledUp({}); }, false},
         {"OpenVault", [this] { vaults->opened.Publish(); }, false},
         {"Milestone", [this] { milestones->reached.Publish(Vellgate::Level::MilestoneReachedEventArgs(500, nullptr)); }, true},
         {"HackVault", [this] { vaults->activated.Publish(); }, false},
@@ -721,18 +720,15 @@ TEST_F(DailyGoalKindsTest, ListeningKindsCountTheirEventsAndStopAsTheirKindSays)
 TEST_F(DailyGoalKindsTest, CrewLevelUpGoalsAreLockedWhileEveryCharacterIsAtItsMaximum) {
     Add<Eco::LevelUpCharacterObjectiveFactory>("LevelUpChar", 1);
     Start();
-    // No character has a level table: nothing to level.
+    for (Vellgate::Crew::CharacterData* character : characters->GetCharacters())
+        character->setCharacterState(character->characterState()->With(std::nullopt, std::nullopt, 10));
     EXPECT_EQ(Goal("LevelUpChar").state(), Eco::DailyGoalsObjective::State::Locked);
-    for (auto& character : characters->GetCharacters()) {
-        character->evolutions._levelCounts = {10, 11}; // levels 1-10, 10-20
-        character->level = 20;
-    }
-    EXPECT_EQ(Goal("LevelUpChar").state(), Eco::DailyGoalsObjective::State::Locked);
-    characters->InvokeCharacterLeveledUp();
+    characters->InvokeCharacterLeveledUp({});
     EXPECT_EQ(Goal("LevelUpChar").progressCurrent(), 0); // locked: counts nothing
-    characters->Get("Cy").level = 19; // a locked crew member still counts as crew
+    // A locked crew member still counts as crew.
+    crew.Get("Cy").setCharacterState(Vellgate::Crew::CharacterState(false, false, 9));
     EXPECT_EQ(Goal("LevelUpChar").state(), Eco::DailyGoalsObjective::State::InProgress);
-    characters->InvokeCharacterLeveledUp();
+    characters->InvokeCharacterLeveledUp({});
     EXPECT_EQ(Goal("LevelUpChar").state(), Eco::DailyGoalsObjective::State::Claimable);
 }
 

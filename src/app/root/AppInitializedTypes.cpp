@@ -41,6 +41,14 @@
 #include "economy/PowerupMissionParameters.h"
 #include "economy/PowerupUnlockLootParameters.h"
 #include "economy/UnlockCharacterLootParameters.h"
+#include "crew/CharacterData.h"
+#include "crew/ICrewAnalytics.h"
+#include "crew/IScoreMultiplierTokens.h"
+#include "economy/records/IPlayerCurrencySnapshotAnalytics.h"
+#include "economy/records/IWallet.h"
+#include "hideout/AssigneeExtensions.h"
+#include "hideout/MissionRoom.h"
+#include "hideout/assignments/AssignmentService.h"
 #include "economy/MissionRoomUnlockLootParameters.h"
 #include "economy/ResearchRoomUnlockLootParameters.h"
 #include "economy/RobotRoomUnlockLootParameters.h"
@@ -125,6 +133,14 @@ void AppInitializedTypes::Fill(InitializedTypeList& list, Engine::TypeRegistry& 
         t.Name("AudioMixerSnapshotTrigger").Method("InitializeType", &Audio::AudioMixerSnapshotTrigger::InitializeType);
     }));
     list.Add<Economy::UnlockCharacterLootParameters>(registry);
+    // The crew characters buy their levels and ask for their assignments
+    // through these; the mission power reads the mission room.
+    list.Add(registry.Register<Crew::CharacterData>([](Engine::TypeBuilder<Crew::CharacterData>& t) {
+        t.Name("CharacterData").Method("InitializeType", &Crew::CharacterData::InitializeType);
+    }));
+    list.Add(registry.Register<Hideout::AssigneeExtensions>([](Engine::TypeBuilder<Hideout::AssigneeExtensions>& t) {
+        t.Name("AssigneeExtensions").Method("InitializeType", &Hideout::AssigneeExtensions::InitializeType);
+    }));
     // Room rewards unlock the room services bound in the container.
     list.Add<Economy::VaultRoomUnlockLootParameters>(registry);
     list.Add<Economy::WorkshopUnlockLootParameters>(registry);

@@ -8,7 +8,7 @@
 #include "app/states/AppRunState.h"
 #include "app/states/CameraMachineBehaviour.h"
 #include "crew/ICharacterDataService.h"
-#include "economy/CurrencyItem.h"
+#include "economy/records/CurrencyItem.h"
 #include "economy/IDailyGoalsService.h"
 #include "economy/Wallet.h"
 #include "ui/run/RunHud.h"

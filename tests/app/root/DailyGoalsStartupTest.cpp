@@ -185,15 +185,10 @@ TEST_F(DailyGoalsStartupTest, AClaimLostWithAKilledProcessIsClaimableAgainAndPay
 // game's own bindings: a run with the chosen character counts the metres
 // the run's data reports, and one with another character counts none.
 TEST_F(DailyGoalsStartupTest, ARunWithTheChosenCharacterCountsItsMetresInTheRunningGame) {
-    auto characters = std::dynamic_pointer_cast<Crew::CharacterDataService>(Service::Get<Crew::ICharacterDataService>());
+    // The content's crew: CharAria unlocked from the start, CharNilo locked
+    // (never chosen).
+    auto characters = Service::Get<Crew::ICharacterDataService>();
     ASSERT_NE(characters, nullptr);
-    Crew::CharacterData runner;
-    runner.id = "Runner";
-    runner.Unlock();
-    characters->Add(runner);
-    Crew::CharacterData other;
-    other.id = "Other";
-    characters->Add(other); // locked: never chosen
 
     Economy::RunWithCharacterObjectiveFactory factory;
     factory.setName("RunChar");
@@ -202,7 +197,7 @@ TEST_F(DailyGoalsStartupTest, ARunWithTheChosenCharacterCountsItsMetresInTheRunn
     auto goal = factory.Create(record);
     auto& run = static_cast<Economy::RunWithCharacterObjectiveFactory::RunWithCharacterObjective&>(*goal);
     ASSERT_NE(run.requiredCharacter(), nullptr);
-    EXPECT_EQ(run.requiredCharacter()->id, "Runner");
+    EXPECT_EQ(run.requiredCharacter()->id(), "CharAria");
 
     auto controller = Service::Get<Run::IGameController>();
     auto inNormalState = [this] {
@@ -217,14 +212,14 @@ TEST_F(DailyGoalsStartupTest, ARunWithTheChosenCharacterCountsItsMetresInTheRunn
         game.Step(120);
     };
 
-    characters->Select("Other");
+    characters->Select(characters->Get("CharNilo"));
     playRun();
     ASSERT_GT(controller->runData()->totalDistance().value(), 0);
     EXPECT_EQ(goal->progressCurrent(), 0);
     controller->EndRun();
     for (int frame = 0; frame < 600 && controller->isInRun(); ++frame) game.Step();
 
-    characters->Select("Runner");
+    characters->Select(characters->Get("CharAria"));
     playRun();
     const int metres = controller->runData()->totalDistance().value();
     EXPECT_GT(metres, 0);

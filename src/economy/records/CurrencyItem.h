@@ -3,13 +3,13 @@
 // every feature. The count may be 0 or negative; nothing here checks it
 // (the wallet refuses negative counts when spending). Text form
 // "(count xkind)", e.g. "(5xCoins)".
+//
+// A record of the records module so that the priced data of the modules
+// below the economy (the crew's level rows, the hideout's room prices) can
+// hold prices. The kind is only named here: its text form and the record's
+// registration are instantiated where the kinds are known (the economy).
 
 #include <string>
-
-namespace Engine {
-template <class T>
-class TypeBuilder;
-}
 
 namespace Vellgate::Economy {
 
@@ -22,13 +22,18 @@ public:
 
     CurrencyParameters* type() const { return _type; }
     int count() const { return _count; }
-    // The kind is a character token (false without a kind).
-    bool isToken() const;
-    std::string ToString() const;
+    template <class Kind = CurrencyParameters>
+    std::string ToString() const {
+        const auto* kind = static_cast<const Kind*>(_type);
+        return "(" + std::to_string(_count) + "x" + (kind ? kind->ToString() : std::string("null")) + ")";
+    }
 
     bool operator==(const CurrencyItem& other) const = default;
 
-    static void Reflect(Engine::TypeBuilder<CurrencyItem>& t);
+    template <class Builder>
+    static void Reflect(Builder& t) {
+        t.Name("CurrencyItem").Field("_type", &CurrencyItem::_type).Field("_count", &CurrencyItem::_count);
+    }
 
     // Stored fields; designer data sets them, code reads the accessors.
     CurrencyParameters* _type = nullptr;

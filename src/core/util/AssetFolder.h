@@ -11,7 +11,7 @@
 #include <string_view>
 #include <vector>
 
-namespace Vellgate::Economy {
+namespace Vellgate::Core::Util {
 
 inline std::vector<std::string> AssetStemsIn(const Engine::AssetDatabase& database, std::string_view folder) {
     const std::filesystem::path dir = database.root() / std::filesystem::path(std::string(folder));
@@ -23,4 +23,4 @@ inline std::vector<std::string> AssetStemsIn(const Engine::AssetDatabase& databa
     return stems;
 }
 
-} // namespace Vellgate::Economy
+} // namespace Vellgate::Core::Util

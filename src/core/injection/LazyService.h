@@ -1,6 +1,7 @@
 #pragma once
-// A class-wide service of a reward kind: the provider the composition root
-// hands over (InitializeType), resolved on first use and then kept.
+// A class-wide service of a class the container does not make (a reward
+// kind, a crew character): the provider the composition root hands over
+// (InitializeType), resolved on first use and then kept.
 //
 // Fails: asked before a provider was given, InvalidOperationError naming
 // what is missing.
@@ -11,7 +12,7 @@
 #include <memory>
 #include <string>
 
-namespace Vellgate::Economy {
+namespace Vellgate::Core::Injection {
 
 template <class T>
 struct LazyService {
@@ -31,4 +32,4 @@ struct LazyService {
     }
 };
 
-} // namespace Vellgate::Economy
+} // namespace Vellgate::Core::Injection
