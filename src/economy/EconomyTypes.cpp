@@ -2,6 +2,7 @@
 
 #include "crew/CharacterEvolutions.h"
 #include "crew/CharacterParameters.h"
+#include "hideout/VaultRoomData.h"
 #include "crew/CharacterSkinParameters.h"
 #include "crew/abilities/EffectiveAbilityParameters.h"
 #include "economy/records/CurrencyItem.h"
@@ -240,6 +241,9 @@ void RegisterEconomyTypes(Engine::TypeRegistry& r) {
     r.Register<CurrencyItem>();
     // A crew record that names the reward kinds (the crew only names them).
     r.Register<Crew::CharacterParameters>();
+    // The vault room's levels name their milestone loot tables.
+    r.Register<Hideout::VaultRoomUpgrade>();
+    r.Register<Hideout::VaultRoomData>();
     r.Register<CurrencyData>();
     r.Register<ConvertFromItem>();
     r.Register<CurrencyConversionItem>();

@@ -37,6 +37,12 @@
 #include "online/services/UserFeedbackDataStore.h"
 #include "ui/core/UIRoot.h"
 #include "crew/CharacterParameterStore.h"
+#include "hideout/MissionRoomData.h"
+#include "hideout/ResearchRoomData.h"
+#include "hideout/RobotRoomData.h"
+#include "hideout/VaultRoomData.h"
+#include "hideout/WorkshopRoomData.h"
+#include "ui/menu/BreadcrumbAsset.h"
 
 namespace Vellgate::App::States {
 
@@ -76,7 +82,13 @@ void AppLoadingStatePayload::Reflect(Engine::TypeBuilder<AppLoadingStatePayload>
         .Field("userFeedbackDataStore", &AppLoadingStatePayload::userFeedbackDataStore)
         .Field("hideoutUnlockKey", &AppLoadingStatePayload::hideoutUnlockKey)
         .Field("ageRestrictions", &AppLoadingStatePayload::ageRestrictions)
-        .Field("characters", &AppLoadingStatePayload::characters);
+        .Field("characters", &AppLoadingStatePayload::characters)
+        .Field("missionRoomData", &AppLoadingStatePayload::missionRoomData)
+        .Field("workshopRoomData", &AppLoadingStatePayload::workshopRoomData)
+        .Field("vaultRoomData", &AppLoadingStatePayload::vaultRoomData)
+        .Field("researchRoomData", &AppLoadingStatePayload::researchRoomData)
+        .Field("robotRoomData", &AppLoadingStatePayload::robotRoomData)
+        .Field("hideoutUnlockedBreadcrumb", &AppLoadingStatePayload::hideoutUnlockedBreadcrumb);
 }
 
 } // namespace Vellgate::App::States

@@ -84,6 +84,18 @@ namespace Vellgate::Crew {
 class CharacterParameterStore;
 }
 
+namespace Vellgate::Hideout {
+class MissionRoomData;
+class ResearchRoomData;
+class RobotRoomData;
+class VaultRoomData;
+class WorkshopRoomData;
+} // namespace Vellgate::Hideout
+
+namespace Vellgate::UI::Menu {
+class BreadcrumbAsset;
+}
+
 namespace Vellgate::App::States {
 
 class CameraMachineBehaviour;
@@ -144,6 +156,13 @@ public:
     Online::AgeRestrictions* ageRestrictions = nullptr;
     // Meta: the crew characters.
     Crew::CharacterParameterStore* characters = nullptr;
+    // Hideout: the rooms' data and the hideout-unlocked badge.
+    Hideout::MissionRoomData* missionRoomData = nullptr;
+    Hideout::WorkshopRoomData* workshopRoomData = nullptr;
+    Hideout::VaultRoomData* vaultRoomData = nullptr;
+    Hideout::ResearchRoomData* researchRoomData = nullptr;
+    Hideout::RobotRoomData* robotRoomData = nullptr;
+    UI::Menu::BreadcrumbAsset* hideoutUnlockedBreadcrumb = nullptr;
 
     static void Reflect(Engine::TypeBuilder<AppLoadingStatePayload>& t);
 };

@@ -29,6 +29,9 @@
 #include "crew/CharacterData.h"
 #include "economy/CurrencyParameters.h"
 #include "hideout/AssigneeExtensions.h"
+#include "hideout/CurrencyUpgradeRequirement.h"
+#include "hideout/HideoutRoom.h"
+#include "crew/abilities/BuffHackingFromVaultQualityAbility.h"
 #include "economy/BudgetedLootTableEntry.h"
 #include "economy/LootParameters.h"
 #include "economy/UnlockableLootParameters.h"
@@ -112,6 +115,9 @@ inline void ResetProcessState() {
     // The crew's services are the root's.
     Crew::CharacterData::ResetTypeForTests();
     Hideout::AssigneeExtensions::ResetTypeForTests();
+    Hideout::HideoutRoom::ResetTypeForTests();
+    Hideout::CurrencyUpgradeRequirement::ResetTypeForTests();
+    Crew::Abilities::BuffHackingFromVaultQualityAbility::ResetTypeForTests();
     Run::Level::NewAreaTrigger::ResetTypeForTests();
     Persistence::Save::ResumeRunSaveData::ResetTypeForTests();
     UI::Core::TextSource::ResetTypeForTests();
