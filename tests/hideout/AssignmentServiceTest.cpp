@@ -1,6 +1,7 @@
-// The assignment service's least form: a saved link counts only while its
+// The assignment service's lookups: a saved link counts only while its
 // assignment is registered, a second assignment under a registered id is
-// refused with an error, and the assignees are known by their ids.
+// refused with an error, and the assignees are known by their ids. The
+// checks, assigns and repairs with real characters are the crew's tests.
 
 #include <gtest/gtest.h>
 
