@@ -43,17 +43,10 @@ private:
     bool _started;
 };
 
-class Robot final : public Hideout::IVaultOpeningAssignee {
+class Robot final : public StandInAssignee, public Hideout::IVaultOpeningAssignee {
 public:
-    const std::string& assigneeId() const override { return _id; }
-    bool isUnlocked() const override { return true; }
-    bool isAssignable() const override { return true; }
-    int stars() const override { return 0; }
-    int maxStars() const override { return 0; }
+    Robot() : StandInAssignee("Robot") {}
     int hackingPowerProvided() const override { return 1; }
-
-private:
-    std::string _id = "Robot";
 };
 
 class AssignmentsTest : public ::testing::Test {

@@ -16,18 +16,7 @@
 namespace Vellgate::Tests {
 namespace {
 
-class Assignee final : public Hideout::IAssignee {
-public:
-    explicit Assignee(std::string id) : _id(std::move(id)) {}
-    const std::string& assigneeId() const override { return _id; }
-    bool isUnlocked() const override { return true; }
-    bool isAssignable() const override { return true; }
-    int stars() const override { return 0; }
-    int maxStars() const override { return 0; }
-
-private:
-    std::string _id;
-};
+using Assignee = StandInAssignee;
 
 TEST(AssignmentServiceTest, ALinkCountsWhileItsAssignmentIsRegisteredAndADuplicateIdIsRefused) {
     std::vector<std::string> errors;

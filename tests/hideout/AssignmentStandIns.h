@@ -13,6 +13,21 @@
 
 namespace Vellgate::Tests {
 
+// An assignee known by its id, unlocked, free and without stars; the kinds
+// add what they provide.
+class StandInAssignee : public virtual Hideout::IAssignee {
+public:
+    explicit StandInAssignee(std::string id) : _id(std::move(id)) {}
+    const std::string& assigneeId() const override { return _id; }
+    bool isUnlocked() const override { return true; }
+    bool isAssignable() const override { return true; }
+    int stars() const override { return 0; }
+    int maxStars() const override { return 0; }
+
+private:
+    std::string _id;
+};
+
 class MemoryAssignmentsSave final : public Hideout::IAssignmentsSave {
 public:
     void RemoveAssigned(std::string_view id) override { links.erase(std::string(id)); }

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include "../../hideout/AssignmentStandIns.h"
+
 #include "crew/abilities/AbilityAssigneeFilterGroup.h"
 #include "crew/abilities/BuffFromOthersStrengthAbility.h"
 #include "crew/abilities/BuffHackingFromVaultQualityAbility.h"
@@ -49,30 +51,25 @@ using Hideout::ColorAffinity;
 using Hideout::Upgrades::VaultType;
 
 // An assignee of both kinds: its power is its mission and its hacking power.
-class Member final : public Hideout::IMissionAssignee,
+class Member final : public StandInAssignee,
+                     public Hideout::IMissionAssignee,
                      public Hideout::IVaultOpeningAssignee,
                      public Hideout::IColorAffinity,
                      public IAble {
 public:
     Member(int power, const ColorAffinity* color, const Ability* ability, float efficiency,
            const AbilityAssignmentFilter* filter = nullptr)
-        : _power(power), _color(color) {
+        : StandInAssignee("Member"), _power(power), _color(color) {
         _parameters._ability = const_cast<Ability*>(ability);
         _parameters._efficiencies = {efficiency};
         _parameters._assignmentFilter = const_cast<AbilityAssignmentFilter*>(filter);
     }
-    const std::string& assigneeId() const override { return _id; }
-    bool isUnlocked() const override { return true; }
-    bool isAssignable() const override { return true; }
-    int stars() const override { return 0; }
-    int maxStars() const override { return 0; }
     int missionPowerProvided() const override { return _power; }
     int hackingPowerProvided() const override { return _power; }
     const ColorAffinity* colorAffinity() const override { return _color; }
     const EffectiveAbility* ability() const override { return &_parameters.Get(stars()); }
 
 private:
-    std::string _id = "Member";
     int _power;
     const ColorAffinity* _color;
     EffectiveAbilityParameters _parameters;
