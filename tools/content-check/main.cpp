@@ -17,6 +17,7 @@
 #include "level/chunks/ChunkPassabilityCheck.h"
 #include "level/chunks/LevelChunkTemplateCheck.h"
 #include "level/generation/NormalRunLevelGenerationDataCheck.h"
+#include "liveops/services/events/ChallengeEventDataCheck.h"
 #include "localization/LocalizationChecks.h"
 
 #include <cstdio>
@@ -53,6 +54,9 @@ int main(int argc, char** argv) {
             problems.push_back(std::move(problem));
         }
         for (auto& problem : Vellgate::Level::Art::TrainMeshesCheck::Run(database)) {
+            problems.push_back(std::move(problem));
+        }
+        for (auto& problem : Vellgate::LiveOps::Events::ChallengeEventDataCheck::Run(database)) {
             problems.push_back(std::move(problem));
         }
         for (const auto& problem : problems) {

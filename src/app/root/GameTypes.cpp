@@ -40,10 +40,10 @@ void RegisterServiceTypes(Engine::TypeRegistry& registry) {
     Online::RegisterOnlineTypes(registry);
     Persistence::Save::SaveTypes::Register(registry);
     Localization::RegisterLocalizationTypes(registry);
-    LiveOps::RegisterLiveOpsServicesTypes(registry);
     Onboarding::RegisterOnboardingTypes(registry);
     Shop::RegisterShopTypes(registry);
     Economy::RegisterEconomyTypes(registry);
+    LiveOps::RegisterLiveOpsServicesTypes(registry);
     Online::RegisterOnlineServicesTypes(registry);
     Rendering::RegisterRenderingTypes(registry);
     Run::RegisterRunTypes(registry);
