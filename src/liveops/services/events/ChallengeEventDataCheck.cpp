@@ -10,8 +10,11 @@
 
 namespace Vellgate::LiveOps::Events {
 
+namespace {
+
 template <class TData>
-std::vector<std::string> ChallengeEventDataCheck::Problems(TData& data) {
+std::vector<std::string> ProblemsOf(TData& data) {
+    using Check = ChallengeEventDataCheck;
     std::vector<std::string> problems;
     std::string message;
     if (!data.ValidateGoals(data._goals, message)) problems.push_back("_goals: " + message);
@@ -19,21 +22,16 @@ std::vector<std::string> ChallengeEventDataCheck::Problems(TData& data) {
     for (std::size_t i = 0; i < data._goals->size(); ++i) {
         auto& goal = (*data._goals)[i];
         const std::string field = "_goals[" + std::to_string(i) + "].";
-        if (!goal.ValidateMedal()) problems.push_back(field + "_medal: " + MissingMedalMessage);
-        else if (!goal._medal->ValidateTier()) problems.push_back(field + "_medal: " + MedalTierMessage);
-        if (!goal.ValidateRewards()) problems.push_back(field + "_rewards: " + RewardsMessage);
+        if (!goal.ValidateMedal()) problems.push_back(field + "_medal: " + Check::MissingMedalMessage);
+        else if (!goal._medal->ValidateTier()) problems.push_back(field + "_medal: " + Check::MedalTierMessage);
+        if (!goal.ValidateRewards()) problems.push_back(field + "_rewards: " + Check::RewardsMessage);
         if (!goal.ValidateValue()) {
             constexpr bool timed = std::is_same_v<TData, TimedChallengeEventData>;
-            problems.push_back(field + "_value: " + (timed ? TimedValueMessage : CountValueMessage));
+            problems.push_back(field + "_value: " + (timed ? Check::TimedValueMessage : Check::CountValueMessage));
         }
     }
     return problems;
 }
-
-template std::vector<std::string> ChallengeEventDataCheck::Problems(CountChallengeEventData&);
-template std::vector<std::string> ChallengeEventDataCheck::Problems(TimedChallengeEventData&);
-
-namespace {
 
 template <class TData>
 void CheckAll(Engine::AssetDatabase& database, const char* typeName, std::vector<Engine::ContentProblem>& problems) {
@@ -54,6 +52,10 @@ void CheckAll(Engine::AssetDatabase& database, const char* typeName, std::vector
 }
 
 } // namespace
+
+std::vector<std::string> ChallengeEventDataCheck::Problems(CountChallengeEventData& data) { return ProblemsOf(data); }
+
+std::vector<std::string> ChallengeEventDataCheck::Problems(TimedChallengeEventData& data) { return ProblemsOf(data); }
 
 std::vector<Engine::ContentProblem> ChallengeEventDataCheck::Run(Engine::AssetDatabase& database) {
     std::vector<Engine::ContentProblem> problems;

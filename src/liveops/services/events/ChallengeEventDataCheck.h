@@ -24,6 +24,11 @@ class AssetDatabase;
 
 namespace Vellgate::LiveOps::Events {
 
+template <class T, class TGoal>
+class ChallengeEventData;
+class CountChallengeEventGoal;
+class TimedChallengeEventGoal;
+
 class ChallengeEventDataCheck {
 public:
     ChallengeEventDataCheck() = delete;
@@ -37,8 +42,8 @@ public:
 
     // Every broken rule of one asset, each as "<field>: <rule>"; empty when
     // the asset is fine. The goals' texts are made afresh.
-    template <class TData>
-    static std::vector<std::string> Problems(TData& data);
+    static std::vector<std::string> Problems(ChallengeEventData<int, CountChallengeEventGoal>& data);
+    static std::vector<std::string> Problems(ChallengeEventData<float, TimedChallengeEventGoal>& data);
     static std::vector<Engine::ContentProblem> Run(Engine::AssetDatabase& database);
 };
 
