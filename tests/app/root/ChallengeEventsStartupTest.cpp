@@ -24,8 +24,6 @@
 
 #include <gtest/gtest.h>
 
-#include <chrono>
-#include <thread>
 
 namespace Vellgate::Tests {
 namespace {
@@ -70,20 +68,8 @@ protected:
     // A start whose device clock is two days ahead of the network's.
     void Start(StartupHarness& game) {
         device = std::make_shared<Engine::VirtualClock>(NetworkNow + TimeSpan::FromDays(2), TimeSpan::FromHours(2));
-        game.settings.UseBackend(backend->httpUrl("/"));
-        game.settings.offline = false;
-        game.settings.defaultNtpServer = "127.0.0.1";
-        game.settings.ntpPort = responder.port();
-        game.settings.deviceClock = device;
+        game.UseTestNetwork(backend->httpUrl("/"), responder.port(), device);
         game.Start();
-    }
-    static int UntilMenu(StartupHarness& game, int limit) {
-        for (int frames = 1; frames <= limit; ++frames) {
-            game.Step();
-            std::this_thread::sleep_for(std::chrono::microseconds(300));
-            if (game.inMenu()) return frames;
-        }
-        return -1;
     }
 
     static inline Tools::TestBackend::TestBackend* backend = nullptr;
@@ -94,7 +80,7 @@ protected:
 TEST_F(ChallengeEventsStartupTest, TheBoundFactoryMakesTheServedEventAndItsDayIsTheTrustedClocks) {
     StartupHarness game("challenge-events");
     Start(game);
-    ASSERT_GT(UntilMenu(game, 600), 0);
+    ASSERT_GT(game.StepUntilMenu(600, true), 0);
     auto clock = Service::Get<Online::ISynchronizedDateTimeProvider>();
     ASSERT_TRUE(clock->isSynchronized());
     ASSERT_LT(clock->utcNow(), DateTime(2024, 3, 10, 0, 0, 0, DateTimeKind::Utc));

@@ -73,22 +73,11 @@ protected:
     // A start whose device clock is off by skew, asking the responder.
     void Start(StartupHarness& game, Engine::TimeSpan skew) {
         device = std::make_shared<Engine::VirtualClock>(Engine::MachineClock().utcNow() + skew, Engine::TimeSpan::FromHours(2));
-        game.settings.UseBackend(backend->httpUrl("/"));
-        game.settings.offline = false;
-        game.settings.defaultNtpServer = "127.0.0.1";
-        game.settings.ntpPort = responder.port();
-        game.settings.deviceClock = device;
+        game.UseTestNetwork(backend->httpUrl("/"), responder.port(), device);
         game.Start();
     }
     // Frames until the menu, leaving the worker time to answer between them.
-    static int UntilMenu(StartupHarness& game, int limit) {
-        for (int frames = 1; frames <= limit; ++frames) {
-            game.Step();
-            std::this_thread::sleep_for(std::chrono::microseconds(300));
-            if (game.inMenu()) return frames;
-        }
-        return -1;
-    }
+    static int UntilMenu(StartupHarness& game, int limit) { return game.StepUntilMenu(limit, true); }
     static double SecondsOff(Engine::DateTime time) {
         return std::fabs((time - Engine::MachineClock().utcNow()).totalSeconds());
     }

@@ -63,9 +63,12 @@
 
 
 #include <atomic>
+#include <chrono>
+#include <cstdint>
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 #include "level/art/ArtblockChunk.h"
 #include "level/art/ArtblockContainer.h"
@@ -225,12 +228,24 @@ public:
         return true;
     }
     // Frames until the menu is current; -1 when it is not reached in limit.
-    int StepUntilMenu(int limit) {
+    // Letting workers answer sleeps a little after each frame, so that a
+    // start waiting for network time gets its answer within the frames.
+    int StepUntilMenu(int limit, bool letWorkersAnswer = false) {
         for (int frames = 1; frames <= limit; ++frames) {
             Step();
+            if (letWorkersAnswer) std::this_thread::sleep_for(std::chrono::microseconds(300));
             if (inMenu()) return frames;
         }
         return -1;
+    }
+    // A start online against the local test backend and its SNTP responder
+    // on 127.0.0.1, with the device clock given. Call before Start.
+    void UseTestNetwork(const std::string& backendUrl, std::uint16_t ntpPort, std::shared_ptr<Engine::IClock> deviceClock) {
+        settings.UseBackend(backendUrl);
+        settings.offline = false;
+        settings.defaultNtpServer = "127.0.0.1";
+        settings.ntpPort = ntpPort;
+        settings.deviceClock = std::move(deviceClock);
     }
     // Makes this a returning player's data folder: from the menu, the
     // primary tutorial is marked finished in the game's save, the save is

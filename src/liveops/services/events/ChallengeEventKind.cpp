@@ -1,5 +1,6 @@
 #include "liveops/services/events/ChallengeEventKind.h"
 
+#include "economy/RequiredArgument.h"
 #include "engine/base/Errors.h"
 #include "liveops/events/ChallengeEventSettings.h"
 #include "liveops/events/ChangeableChallengeEventSaveData.h"
@@ -15,15 +16,7 @@
 
 namespace Vellgate::LiveOps::Events {
 
-namespace {
-
-template <class T>
-std::shared_ptr<T> Required(std::shared_ptr<T> service, const char* name) {
-    if (!service) throw Engine::ArgumentNullError(name);
-    return service;
-}
-
-} // namespace
+using Economy::Required;
 
 template <class TBase, class TEvent, auto SettingsSection, auto SaveSection>
 ChallengeEventKind<TBase, TEvent, SettingsSection, SaveSection>::ChallengeEventKind(
