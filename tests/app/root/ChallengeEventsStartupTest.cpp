@@ -4,12 +4,12 @@
 // the served records, the game's save and the trusted clock, whose day
 // change (not the device's) restarts the attempts.
 
+#include "BackendStartupTest.h"
 #include "StartupHarness.h"
 
 #include "app/root/BindingHelpers.h"
 #include "app/states/AppLoadingStatePayload.h"
 #include "economy/CurrencyItem.h"
-#include "engine/platform/MachineClock.h"
 #include "engine/platform/VirtualClock.h"
 #include "liveops/events/ChangeableChallengeEventSaveData.h"
 #include "liveops/services/events/ChallengeEventDataCheck.h"
@@ -18,12 +18,9 @@
 #include "liveops/services/events/Medal.h"
 #include "liveops/services/events/TimeTrialChallengeEvent.h"
 #include "online/ISynchronizedDateTimeProvider.h"
-#include "online/http/Headers.h"
 #include "test-backend/NtpResponder.h"
-#include "test-backend/TestBackend.h"
 
 #include <gtest/gtest.h>
-
 
 namespace Vellgate::Tests {
 namespace {
@@ -38,30 +35,16 @@ using namespace LiveOps::Events;
 // The network's time: two minutes before midnight of a Saturday.
 const DateTime NetworkNow(2024, 3, 9, 23, 58, 0, DateTimeKind::Utc);
 
-class ChallengeEventsStartupTest : public ::testing::Test {
+class ChallengeEventsStartupTest : public BackendStartupTest {
 protected:
-    static void SetUpTestSuite() {
-        backend = new Tools::TestBackend::TestBackend();
-        backend->Start();
-    }
-    static void TearDownTestSuite() {
-        backend->Stop();
-        delete backend;
-        backend = nullptr;
-    }
     void SetUp() override {
+        BackendStartupTest::SetUp();
         responder.setTimeSource([] { return static_cast<double>(NetworkNow.ToUnixTimeMilliseconds()) / 1000.0; });
         responder.Start();
-        Tools::TestBackend::ScriptedAnswer answer;
-        answer.contentType = "application/json";
-        answer.headers.emplace_back("Expires", *Online::Http::Headers::ConvertValue(Engine::MachineClock().utcNow() +
-                                                                                   TimeSpan::FromHours(1)));
-        answer.body = R"({"result": {"timeSettings": {"ntpServers": ["127.0.0.1"]},
+        backend->Script("/api/v2/settings", Settings(R"({"result": {"timeSettings": {"ntpServers": ["127.0.0.1"]},
             "timeTrialChallengeEvents": {"TimeTrialUnderground": {"freeAttemptsPerDay": 3, "attemptBaseCost": 4,
                 "attemptCostIncrement": 1,
-                "schedules": [{"start": "2024-03-09T00:00:00Z", "end": "2024-03-12T00:00:00Z"}]}}}})";
-        backend->ClearScripts();
-        backend->Script("/api/v2/settings", answer);
+                "schedules": [{"start": "2024-03-09T00:00:00Z", "end": "2024-03-12T00:00:00Z"}]}}}})"));
     }
     void TearDown() override { responder.Stop(); }
 
@@ -72,7 +55,6 @@ protected:
         game.Start();
     }
 
-    static inline Tools::TestBackend::TestBackend* backend = nullptr;
     Tools::TestBackend::NtpResponder responder;
     std::shared_ptr<Engine::VirtualClock> device;
 };
