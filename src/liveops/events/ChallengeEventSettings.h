@@ -5,8 +5,8 @@
 // "attemptBaseCost", "attemptCostIncrement", "schedules"}, read through
 // the constructor (a missing number reads 0, a missing list no schedules).
 // Immutable once read. A record made without arguments is the built-in
-// default an event gets when the configuration names it not: 5 free
-// attempts a day, then 5 and 2 more for each paid one, no schedules (so
+// default an event gets when the configuration does not name it: 5 free
+// attempts a day, a base cost of 5 and an increment of 2, no schedules (so
 // never active).
 //
 // The numbers come from the network and the settings' disk cache, so a

@@ -34,7 +34,8 @@
 //
 // Fails: made without a clock, settings provider, save provider or data,
 // ArgumentNullError naming it; a settings record that is not a challenge
-// event's (or none), InvalidCastError naming the event at its first use.
+// event's (or none), InvalidCastError naming the event on each query that
+// needs the attempt rules (the periods read such a record as Event does).
 
 #include "liveops/events/ChallengeEventSaveData.h"
 #include "liveops/events/IChallengeEventData.h"

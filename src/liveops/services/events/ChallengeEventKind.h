@@ -9,9 +9,9 @@
 //
 // The event's settings are the record under its data's id in the current
 // online settings, looked up on every use, or the kind's built-in default
-// (5 free attempts, 5 and 2 more per paid one, no schedules: never active)
-// when the section has none; its save record is the one under the same id
-// in the kind's map, added on the first look-up.
+// when the section has none (5 free attempts a day, paid ones from 5 up by
+// 2 more each step, no schedules: never active); its save record is the
+// one under the same id in the kind's map, added on the first look-up.
 //
 // The mode is made by the factory the composition root hands in, on the
 // first read of gameMode, given the event (as TEvent, the interface the
