@@ -7,9 +7,9 @@
 // The challenge-event factories (BindTimeTrialFactory, BindGoldRushFactory,
 // BindHackBallFactory, in that order) are constants of each kind's Factory:
 // given a data asset of the kind, a new event over the bound save game,
-// online settings and trusted clock, with a mode factory that closes over
-// the same asset. The challenge modes are not built yet, so that mode
-// factory answers no mode.
+// online settings and trusted clock, with its mode factory. That factory is
+// to build the kind's mode from the event and the same asset's payload; the
+// challenge modes are not built yet, so it answers no mode.
 //
 // Binds only; nothing is created here.
 
