@@ -83,6 +83,7 @@ struct Options {
     std::string contentDir;
     std::string backend;
     std::string backendCa;
+    std::string analyticsJournal;
     std::optional<std::uint16_t> ntpPort;
     bool digest = false;
 };
@@ -99,7 +100,7 @@ constexpr int AutopilotRevives = 1;
 void Usage(std::FILE* out) {
     std::fputs("usage: vellgate [--headless | --window] [--autoplay] [--frames N] [--seconds N] [--seed N] [--digest] "
                "[--screen WxH] [--record FILE | --replay FILE] [--data-dir DIR] [--content DIR] [--backend URL]\n"
-               "       [--backend-ca FILE] [--ntp-port N]\n",
+               "       [--backend-ca FILE] [--ntp-port N] [--analytics-journal FILE]\n",
                out);
 }
 
@@ -178,6 +179,10 @@ bool Parse(int argc, char** argv, Options& o, bool& help) {
             const char* v = value("--backend-ca");
             if (v == nullptr) return false;
             o.backendCa = v;
+        } else if (arg == "--analytics-journal") {
+            const char* v = value("--analytics-journal");
+            if (!v || !*v) return false;
+            o.analyticsJournal = v;
         } else if (arg == "--data-dir" || arg == "--content" || arg == "--backend") {
             const char* v = value(argv[i]);
             if (!v || !*v) return false;
@@ -403,6 +408,8 @@ int main(int argc, char** argv) {
     if (!options.backend.empty()) settings.UseBackend(options.backend);
     if (!options.backendCa.empty()) settings.backendCaFile = options.backendCa;
     if (options.ntpPort) settings.ntpPort = *options.ntpPort;
+    // Every call the analytics SDKs get, one JSON line each; nothing is sent.
+    if (!options.analyticsJournal.empty()) settings.analyticsJournalFile = options.analyticsJournal;
     // Recorded and replayed sessions, and headless runs not pointed at a
     // backend, stay off the network so they play the same frames anywhere.
     settings.offline = !options.record.empty() || !options.replay.empty() || (!window && options.backend.empty());

@@ -5,7 +5,7 @@
 namespace Vellgate::Analytics {
 
 void CrewAnalytics::LogCharacterUnlocked(std::string_view characterName) {
-    _loggedEvents.push_back({EventIDCharacterUnlocked, {{"CharacterName", std::string(characterName)}}});
+    LogEvent(EventIDCharacterUnlocked, AnalyticsParameters{{"CharacterName", std::string(characterName)}});
 }
 
 void CrewAnalytics::Reflect(Engine::TypeBuilder<CrewAnalytics>& t) { t.Name("CrewAnalytics").Implements<ICrewAnalytics>(); }

@@ -1,13 +1,9 @@
 #pragma once
-// The crew analytics in their recording form: each event is kept with its
-// parameters, in the order logged, and sent nowhere yet; the analytics
-// issue hands them to the providers.
+// The crew analytics: "CharacterUnlocked" ("CharacterName"), untimed, to
+// the event analytics and attribution SDKs.
 
+#include "analytics/AnalyticsLogger.h"
 #include "analytics/ICrewAnalytics.h"
-
-#include <string>
-#include <utility>
-#include <vector>
 
 namespace Engine {
 template <class T>
@@ -16,22 +12,15 @@ class TypeBuilder;
 
 namespace Vellgate::Analytics {
 
-class CrewAnalytics final : public ICrewAnalytics {
+class CrewAnalytics final : public AnalyticsLogger, public ICrewAnalytics {
 public:
-    struct LoggedEvent {
-        std::string eventId;
-        std::vector<std::pair<std::string, std::string>> parameters;
-    };
-
     static constexpr const char* EventIDCharacterUnlocked = "CharacterUnlocked";
 
+    CrewAnalytics() : AnalyticsLogger("CrewAnalytics") {}
+
     void LogCharacterUnlocked(std::string_view characterName) override;
-    const std::vector<LoggedEvent>& loggedEvents() const { return _loggedEvents; }
 
     static void Reflect(Engine::TypeBuilder<CrewAnalytics>& t);
-
-private:
-    std::vector<LoggedEvent> _loggedEvents;
 };
 
 } // namespace Vellgate::Analytics

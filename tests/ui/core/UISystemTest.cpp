@@ -2,6 +2,7 @@
 // end: popups over their blurred backgrounds, screens, slide-ins, in-run
 // feedbacks, onboarding, the back key and the volume, read from one trace.
 #include "UIFixture.h"
+#include "AnalyticsJournal.h"
 #include "analytics/UIAnalytics.h"
 #include "engine/audio/AudioMixerSnapshot.h"
 #include "engine/input/InputSystem.h"
@@ -100,6 +101,7 @@ class UISystemTest : public UIFixture {
 protected:
     UISystemTest() {
         Engine::RenderTexture::ResetCountsForTests();
+        sdks.StartEventSdk();
         Engine::SceneObject* rootObject = Engine::SceneObject::Create("UIRoot");
         root = rootObject->AddComponent<UIRoot>();
         root->EnsureParts();
@@ -151,6 +153,7 @@ protected:
     Engine::AudioMixerSnapshot lowered;
     UIResources uiResources;
     std::shared_ptr<ScreenGrab> grab = std::make_shared<ScreenGrab>();
+    TestSupport::AnalyticsJournal sdks;
     std::shared_ptr<UIAnalytics> analytics = std::make_shared<UIAnalytics>();
     bool overrideSet = false;
     Trace trace;
@@ -242,9 +245,9 @@ TEST_F(UISystemTest, TheLastPopupClosedDestroysEveryBackgroundAndBringsTheScreen
     EXPECT_FALSE(root->background()->enabled());
     EXPECT_TRUE(screen->inForeground());
     EXPECT_TRUE(ui->inputAllowed());
-    ASSERT_EQ(analytics->recorded().size(), 3u);
-    EXPECT_EQ(analytics->recorded()[1].eventId, "Pop-UpShown");
-    EXPECT_EQ(analytics->recorded()[1].parameters, (std::vector<std::pair<std::string, std::string>>{{"PopupID", "B"}}))
+    const auto events = sdks.EventSdkEvents();
+    ASSERT_EQ(events.size(), 3u);
+    EXPECT_EQ(events[1], (TestSupport::LoggedEvent{"Pop-UpShown", {{"PopupID", "B"}}, false}))
         << "empty cause and result are left out";
 }
 
@@ -281,12 +284,11 @@ TEST_F(UISystemTest, AScreenChangeClosesThePopupsAndIsAnnouncedAfterTheNewShowSt
                             "Second Showing", "screenChanged Second"}));
     EXPECT_EQ(ui->currentScreen(), second);
     EXPECT_EQ(Engine::RenderTexture::liveCount(), 0);
-    const auto& events = analytics->recorded();
-    ASSERT_GE(events.size(), 4u);
-    EXPECT_EQ(events[0].eventId, "UIScreenFirst");
-    EXPECT_EQ(events[2].kind, UIAnalytics::Kind::TimedEnd);
-    EXPECT_EQ(events[2].eventId, "UIScreenFirst");
-    EXPECT_EQ(events[3].eventId, "UIScreenSecond");
+    const auto calls = sdks.Calls("EventSdk");
+    ASSERT_GE(calls.size(), 4u);
+    EXPECT_EQ(calls[0], "logEvent(UIScreenFirst, true)");
+    EXPECT_EQ(calls[2], "endTimedEvent(UIScreenFirst)");
+    EXPECT_EQ(calls[3], "logEvent(UIScreenSecond, true)");
 
     second->Show();
     EXPECT_EQ(trace.back(), "screenChanged Second") << "the current screen again does nothing";
@@ -310,7 +312,7 @@ TEST_F(UISystemTest, AViewThatIsNoScreenBaseIsShownAndLogged) {
     EXPECT_EQ(ui->currentScreen(), plain);
     EXPECT_EQ(logs, (std::vector<std::string>{
                         "UISystem: Showing screen Plain but it's not a ScreenBase! How can that happen?!"}));
-    EXPECT_TRUE(analytics->recorded().empty());
+    EXPECT_TRUE(sdks.Calls("EventSdk").empty());
 }
 
 TEST_F(UISystemTest, SlideInsQueuedWhileBlockedShowOnTheFirstFrameAfterOneAfterTheOther) {
