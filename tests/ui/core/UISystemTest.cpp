@@ -4,6 +4,7 @@
 #include "UIFixture.h"
 #include "AnalyticsJournal.h"
 #include "analytics/UIAnalytics.h"
+#include "ui/core/UICrashReporterContext.h"
 #include "engine/audio/AudioMixerSnapshot.h"
 #include "engine/input/InputSystem.h"
 #include "engine/input/ScriptedInputSource.h"
@@ -249,6 +250,29 @@ TEST_F(UISystemTest, TheLastPopupClosedDestroysEveryBackgroundAndBringsTheScreen
     ASSERT_EQ(events.size(), 3u);
     EXPECT_EQ(events[1], (TestSupport::LoggedEvent{"Pop-UpShown", {{"PopupID", "B"}}, false}))
         << "empty cause and result are left out";
+}
+
+TEST_F(UISystemTest, TheCrashReportsCurrentUIKeyNamesTheViewOnTop) {
+    UICrashReporterContext context(ui);
+    context.Init();
+    auto currentUI = [this] { return sdks.appSdk->sdk()->crashReporter().customKey("currentUI").value_or("unset"); };
+    TracedScreen* screen = MakeScreen("Main(Clone)");
+    screen->Show();
+    EXPECT_EQ(currentUI(), "Main(Clone)") << "the object name as it stands";
+    TracedPopup* a = MakePopup("A");
+    TracedPopup* b = MakePopup("B");
+    Open(*a);
+    EXPECT_EQ(currentUI(), "A");
+    Open(*b);
+    EXPECT_EQ(currentUI(), "B");
+    ui->CloseCurrentPopup();
+    EXPECT_EQ(currentUI(), "A") << "the popup now on top";
+    ui->CloseCurrentPopup();
+    EXPECT_EQ(currentUI(), "Main(Clone)") << "no popup: the screen";
+    ui->HideCurrentScreen();
+    Open(*a);
+    ui->CloseCurrentPopup();
+    EXPECT_EQ(currentUI(), "null") << "neither";
 }
 
 TEST_F(UISystemTest, LowersVolumeAnywhereOnTheStackHoldsTheOverride) {
