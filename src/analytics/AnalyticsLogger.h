@@ -34,6 +34,7 @@
 #include "analytics/AnalyticsQueue.h"
 
 #include <cstddef>
+#include <exception>
 #include <memory>
 #include <optional>
 #include <span>

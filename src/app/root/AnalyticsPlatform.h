@@ -39,8 +39,9 @@ public:
     AnalyticsPlatform(const AnalyticsPlatform&) = delete;
     AnalyticsPlatform& operator=(const AnalyticsPlatform&) = delete;
 
-    Engine::PlatformJournal& journal() { return *_journal; }
-    Engine::PlatformScript& script() { return *_script; }
+    // Whether this is the app platform SDK it made (rather than one a test
+    // installed).
+    bool madeSdk(const Engine::AppPlatformSdk& sdk) const { return _ownSdk.get() == &sdk; }
 
     void DoUpdate(float deltaTime) override;
 

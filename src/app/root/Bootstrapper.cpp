@@ -119,6 +119,8 @@ Core::Injection::Resolver* Bootstrapper::resolver() { return Root().resolver.get
 
 bool Bootstrapper::mainSceneRequested() { return Root().mainSceneRequested; }
 
+const AnalyticsPlatform* Bootstrapper::analyticsPlatform() { return Root().analytics.get(); }
+
 City Bootstrapper::GetLoadedCity() { return Root().loadedCity; }
 
 void Bootstrapper::ResetForTests() {
@@ -180,10 +182,6 @@ void Bootstrapper::InitializeGame() {
     Service::SetServiceResolver(std::make_shared<ServiceResolver>(*root.resolver));
     // Views and transitions find their services through the same locator.
     UI::Core::ViewServices::SetSource([](const Engine::TypeInfo& type) { return Service::Get(type); });
-}
-
-Engine::PlatformJournal* Bootstrapper::analyticsJournal() {
-    return Root().analytics ? &Root().analytics->journal() : nullptr;
 }
 
 Engine::Routine Bootstrapper::LoadGameRoutine() {

@@ -35,10 +35,9 @@
 #include <string>
 
 namespace Engine {
-class PlatformJournal;
 template <class T>
 class TypeBuilder;
-} // namespace Engine
+}
 namespace Vellgate::App::Build {
 class LoadingStats;
 }
@@ -59,6 +58,7 @@ class LoadingScreen;
 
 namespace Vellgate::App::Root {
 
+class AnalyticsPlatform;
 struct StartupSettings;
 
 class Bootstrapper : public Engine::Behaviour {
@@ -91,8 +91,8 @@ public:
     static Core::Injection::Resolver* resolver();
     // True once the start-up routine has requested the main scene.
     static bool mainSceneRequested();
-    // The journal of the analytics SDKs; null before start-up.
-    static Engine::PlatformJournal* analyticsJournal();
+    // The analytics SDKs of this start; null before it.
+    static const AnalyticsPlatform* analyticsPlatform();
 
     // Forgets the analytics SDKs, the container, the recorder, the city and
     // the settings (the locator and the exception policy have their own);
