@@ -83,6 +83,7 @@ struct Options {
     std::string contentDir;
     std::string backend;
     std::string backendCa;
+    std::string screenshot;
     std::optional<std::uint16_t> ntpPort;
     bool digest = false;
 };
@@ -99,7 +100,7 @@ constexpr int AutopilotRevives = 1;
 void Usage(std::FILE* out) {
     std::fputs("usage: vellgate [--headless | --window] [--autoplay] [--frames N] [--seconds N] [--seed N] [--digest] "
                "[--screen WxH] [--record FILE | --replay FILE] [--data-dir DIR] [--content DIR] [--backend URL]\n"
-               "       [--backend-ca FILE] [--ntp-port N]\n",
+               "       [--backend-ca FILE] [--ntp-port N] [--screenshot FILE]\n",
                out);
 }
 
@@ -178,6 +179,10 @@ bool Parse(int argc, char** argv, Options& o, bool& help) {
             const char* v = value("--backend-ca");
             if (v == nullptr) return false;
             o.backendCa = v;
+        } else if (arg == "--screenshot") {
+            const char* v = value("--screenshot");
+            if (!v || !*v) return false;
+            o.screenshot = v;
         } else if (arg == "--data-dir" || arg == "--content" || arg == "--backend") {
             const char* v = value(argv[i]);
             if (!v || !*v) return false;
@@ -197,6 +202,10 @@ bool Parse(int argc, char** argv, Options& o, bool& help) {
     }
     if (o.window && !o.replay.empty()) {
         std::fprintf(stderr, "vellgate: a replay plays headless (drop --window)\n");
+        return false;
+    }
+    if (!o.screenshot.empty() && (o.headless || !o.replay.empty())) {
+        std::fprintf(stderr, "vellgate: --screenshot needs the window (drop --headless and --replay)\n");
         return false;
     }
     return true;
@@ -559,6 +568,23 @@ int main(int argc, char** argv) {
             recorder->recording().Save(options.record);
             std::printf("vellgate: recorded %zu frames to %s\n", recorder->recording().frames.size(), options.record.c_str());
         }
+#ifdef VG_HAS_WINDOW
+        // What the window showed last, for whoever looks from outside.
+        if (!options.screenshot.empty()) {
+            if (window) {
+                window->SaveScreenshot(options.screenshot);
+                std::printf("vellgate: screenshot %s\n", options.screenshot.c_str());
+            } else {
+                std::fprintf(stderr, "vellgate: no window was open: no screenshot written\n");
+                code = 1;
+            }
+        }
+#else
+        if (!options.screenshot.empty()) {
+            std::fprintf(stderr, "vellgate: built without the window back end: no screenshot written\n");
+            code = 1;
+        }
+#endif
         database->UnloadTemplates();
         runtime.Shutdown();
         // The composition root's services go while the engine that made them
