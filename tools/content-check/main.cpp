@@ -18,6 +18,7 @@
 #include "level/chunks/LevelChunkTemplateCheck.h"
 #include "level/generation/NormalRunLevelGenerationDataCheck.h"
 #include "localization/LocalizationChecks.h"
+#include "localization/TextKeyUses.h"
 
 #include <cstdio>
 #include <exception>
@@ -40,7 +41,9 @@ int main(int argc, char** argv) {
         Engine::AssetDatabase database(root);
         Vellgate::App::Root::RegisterGameTypes(Engine::TypeRegistry::Default(), database.components());
         auto problems = Engine::ContentCheck::Run(database);
-        for (auto& problem : Vellgate::Localization::LocalizationChecks::Run(database)) {
+        // English must hold every text built code looks up.
+        for (auto& problem :
+             Vellgate::Localization::LocalizationChecks::Run(database, Vellgate::Localization::LookedUpTextKeys())) {
             problems.push_back(std::move(problem));
         }
         for (auto& problem : Vellgate::Level::LevelChunkTemplateCheck::Run(database)) {

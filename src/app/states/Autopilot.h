@@ -133,8 +133,8 @@ private:
     // The tutorial run's runner has been wound back once.
     bool _tutorialRewound = false;
     bool _quitRequested = false;
-    // The consent screen answered in its current showing.
-    const void* _consentAnswered = nullptr;
+    // The age gate's screen answered in its current showing.
+    const void* _gateAnswered = nullptr;
     // A key is down one frame and up the next: presses keep two frames apart.
     int _lastPressFrame = -2;
     std::uint64_t _digest = 14695981039346656037ull;

@@ -59,7 +59,10 @@
 #include "persistence/save/ResumeRunSaveData.h"
 #include "run/level/NewAreaTrigger.h"
 #include "ui/core/RichTextLinkOpener.h"
+#include "ui/core/Popup.h"
+#include "ui/core/Screen.h"
 #include "ui/core/TextSource.h"
+#include "ui/core/View.h"
 
 
 #include <atomic>
@@ -110,6 +113,11 @@ inline void ResetProcessState() {
     Run::Level::NewAreaTrigger::ResetTypeForTests();
     Persistence::Save::ResumeRunSaveData::ResetTypeForTests();
     UI::Core::TextSource::ResetTypeForTests();
+    // The views' service holders would keep the last start's UI system
+    // (and the textures behind its popups) until first asked again.
+    UI::Core::View::ResetServicesForTests();
+    UI::Core::Screen::ResetForTests();
+    UI::Core::Popup::ResetForTests();
     UI::Core::RichTextLinkOpener::ResetTypeForTests();
     Level::Generation::TutorialDataExtensions::ResetTypeForTests();
     Level::Generation::PowerupTutorialData::ResetTypeForTests();

@@ -101,19 +101,19 @@ TEST_F(BasesTest, ToggleShowUnderAnotherPopupClosesTheUpperOne) {
     upper->Show();
     EXPECT_EQ(upper->sceneObject()->transform()->siblingIndex(), 1) << "shown last among its siblings";
     lower->ToggleShow();
-    EXPECT_EQ(ui->popups(), (std::vector<View*>{lower}));
+    EXPECT_EQ(ui->popupStack(), (std::vector<View*>{lower}));
     lower->ToggleShow();
-    EXPECT_TRUE(ui->popups().empty());
+    EXPECT_TRUE(ui->popupStack().empty());
     lower->ToggleShow();
-    EXPECT_EQ(ui->popups(), (std::vector<View*>{lower}));
+    EXPECT_EQ(ui->popupStack(), (std::vector<View*>{lower}));
 
     // The back key on a popup and its close button both close the top one.
     upper->Show();
     auto* button = Engine::RectTransform::Create("Close", lower->transform())->AddComponent<ClosePopupButton>();
     button->ButtonClicked();
-    EXPECT_EQ(ui->popups(), (std::vector<View*>{lower}));
+    EXPECT_EQ(ui->popupStack(), (std::vector<View*>{lower}));
     lower->internalCallbacks().backButtonPressed();
-    EXPECT_TRUE(ui->popups().empty());
+    EXPECT_TRUE(ui->popupStack().empty());
 }
 
 TEST_F(BasesTest, EachRoomShowMakesANewModelThatTheHideRemoves) {
