@@ -302,7 +302,9 @@ void UISystem::ShowPopup(ViewCallbackContainer& container) {
     auto* popup = dynamic_cast<PopupBase*>(container.view);
     if (popup) SetStatusBarMode(popup->statusBarMode());
     std::vector<Engine::Camera*> cameras;
-    const bool fromCameras = _loadingCameras && Engine::SceneObject::FindObjectOfType<LoadingScreen>(false);
+    // A loading screen that has closed stays in its scene but covers nothing.
+    const LoadingScreen* loading = _loadingCameras ? Engine::SceneObject::FindObjectOfType<LoadingScreen>(false) : nullptr;
+    const bool fromCameras = loading && loading->stage() != LoadingScreen::Stage::Closed;
     if (fromCameras) cameras = _loadingCameras();
     if ((popup && popup->IsPopupFullscreen()) || !_screenGrab) {
         // Nothing to grab without a grab service: the popup shows over
