@@ -19,6 +19,7 @@
 #include "engine/base/Sha256.h"
 #include "engine/input/IInputSource.h"
 #include "engine/input/InputSystem.h"
+#include "engine/input/MergedInputSource.h"
 #include "engine/input/ScriptedInputSource.h"
 #include "engine/input/SessionRecorder.h"
 #include "engine/input/SessionReplay.h"
@@ -307,23 +308,6 @@ private:
     Engine::Subscription _stage;
 };
 
-#ifdef VG_HAS_WINDOW
-// The window's input with the autopilot's keys after it, as one source, so
-// the game hears both and a recording keeps both.
-class MergedInput final : public Engine::IInputSource {
-public:
-    MergedInput(Engine::IInputSource& first, Engine::IInputSource& second) : _first(&first), _second(&second) {}
-    void Poll(int frame, Engine::InputFrame& out) override {
-        _first->Poll(frame, out);
-        _second->Poll(frame, out);
-    }
-
-private:
-    Engine::IInputSource* _first;
-    Engine::IInputSource* _second;
-};
-#endif
-
 } // namespace
 
 #ifdef VG_HAS_WINDOW
@@ -476,12 +460,13 @@ int main(int argc, char** argv) {
                                             : options.autoplay ? &autopilotKeys
                                                                : nullptr;
 #ifdef VG_HAS_WINDOW
-        std::unique_ptr<MergedInput> merged;
+        // The window's input with the autopilot's keys after it.
+        std::unique_ptr<Engine::MergedInputSource> merged;
         if (window) {
             backend = &window->backend();
             inputSource = &window->input();
             if (options.autoplay) {
-                merged = std::make_unique<MergedInput>(window->input(), autopilotKeys);
+                merged = std::make_unique<Engine::MergedInputSource>(window->input(), autopilotKeys);
                 inputSource = merged.get();
             }
             window->Attach(runtime.loop());

@@ -255,6 +255,14 @@ unsigned Link(const char* vertex, const char* fragment, const char* feedback = n
     return p;
 }
 
+// Gives framebuffer an RGBA8 colour buffer of that size (left bound).
+void AttachColour(unsigned framebuffer, unsigned colour, int width, int height) {
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+    glBindRenderbuffer(GL_RENDERBUFFER, colour);
+    glRenderbufferStorage(GL_RENDERBUFFER, GL_RGBA8, width, height);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, colour);
+}
+
 Vector4 Global(const ShaderProperties& globals, const char* name) {
     return globals.GetVector(Shader::PropertyToID(name));
 }
@@ -364,10 +372,7 @@ void GlRenderBackend::Resize(int width, int height) {
     if (width == _width && height == _height) return;
     _width = width;
     _height = height;
-    glBindFramebuffer(GL_FRAMEBUFFER, _framebuffer);
-    glBindRenderbuffer(GL_RENDERBUFFER, _colour);
-    glRenderbufferStorage(GL_RENDERBUFFER, GL_RGBA8, width, height);
-    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, _colour);
+    AttachColour(_framebuffer, _colour, width, height);
     glBindRenderbuffer(GL_RENDERBUFFER, _depth);
     glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH24_STENCIL8, width, height);
     glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER, _depth);
@@ -472,10 +477,7 @@ void GlRenderBackend::EnsureBackground(int width, int height) {
     }
     _backgroundWidth = width;
     _backgroundHeight = height;
-    glBindFramebuffer(GL_FRAMEBUFFER, _backgroundFramebuffer);
-    glBindRenderbuffer(GL_RENDERBUFFER, _backgroundColour);
-    glRenderbufferStorage(GL_RENDERBUFFER, GL_RGBA8, width, height);
-    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, _backgroundColour);
+    AttachColour(_backgroundFramebuffer, _backgroundColour, width, height);
 }
 
 void GlRenderBackend::UseMatcap(const Material& material) {

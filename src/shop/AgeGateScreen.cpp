@@ -86,26 +86,25 @@ void AgeGateScreen::TypeDigits() {
     using Engine::KeyCode;
     if (Engine::Input::GetKeyDown(KeyCode::Backspace)) {
         _typed /= 10;
-        if (_typed >= MinimumAge) {
-            SelectAge(_typed);
-        } else {
-            _selectedAge.reset();
-            Refresh();
-        }
+        ChooseTyped();
         return;
     }
     for (int digit = 0; digit <= 9; ++digit) {
         if (!Engine::Input::GetKeyDown(static_cast<KeyCode>(static_cast<int>(KeyCode::Alpha0) + digit))) continue;
         _typed = _typed * 10 + digit;
         if (_typed > MaximumAge) _typed = digit;
-        if (_typed >= MinimumAge) {
-            SelectAge(_typed);
-        } else {
-            _selectedAge.reset();
-            Refresh();
-        }
+        ChooseTyped();
         return;
     }
+}
+
+void AgeGateScreen::ChooseTyped() {
+    if (_typed >= MinimumAge) {
+        SelectAge(_typed);
+        return;
+    }
+    _selectedAge.reset();
+    Refresh();
 }
 
 void AgeGateScreen::Update() {

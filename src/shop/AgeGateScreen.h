@@ -80,6 +80,8 @@ private:
     Online::IAgeGate& ageGate();
     void Refresh();
     void TypeDigits();
+    // The number typed so far as the choice (none while below the list).
+    void ChooseTyped();
 
     std::shared_ptr<Online::IAgeGate> _ageGate;
     std::optional<int> _selectedAge;

@@ -9,11 +9,12 @@
 #include "../../engine/window/WindowTestSupport.h"
 #include "../root/DrawnLabels.h"
 #include "../root/ViewsFlow.h"
+#include "SdlEvents.h"
 
 #include "app/states/AppMenuState.h"
 #include "app/states/Autopilot.h"
 #include "economy/IEnergyService.h"
-#include "engine/input/IInputSource.h"
+#include "engine/input/MergedInputSource.h"
 #include "engine/loop/HeadlessClock.h"
 #include "engine/render/RenderPipeline.h"
 #include "engine/render/Screen.h"
@@ -43,26 +44,11 @@ namespace {
 using Vellgate::App::Root::Service;
 using Vellgate::Tests::DrawnTexts;
 using Vellgate::Tests::ViewsFlow;
+using WindowTest::Button;
+using WindowTest::Key;
 
 constexpr int Width = 270;
 constexpr int Height = 480;
-
-void Key(SDL_Keycode key, bool down) {
-    SDL_Event e{};
-    e.type = down ? SDL_KEYDOWN : SDL_KEYUP;
-    e.key.keysym.sym = key;
-    e.key.state = down ? SDL_PRESSED : SDL_RELEASED;
-    SDL_PushEvent(&e);
-}
-
-void Button(bool down, int x, int y) {
-    SDL_Event e{};
-    e.type = down ? SDL_MOUSEBUTTONDOWN : SDL_MOUSEBUTTONUP;
-    e.button.button = SDL_BUTTON_LEFT;
-    e.button.x = x;
-    e.button.y = y;
-    SDL_PushEvent(&e);
-}
 
 SDL_Keycode SdlKey(Engine::KeyCode key) {
     switch (key) {
@@ -72,30 +58,12 @@ SDL_Keycode SdlKey(Engine::KeyCode key) {
     }
 }
 
-// The window's input with a script's after it, as one source (the
-// executable does the same for the autopilot).
-class MergedInput final : public Engine::IInputSource {
-public:
-    MergedInput(Engine::IInputSource& first, Engine::IInputSource& second) : _first(&first), _second(&second) {}
-    void Poll(int frame, Engine::InputFrame& out) override {
-        _first->Poll(frame, out);
-        _second->Poll(frame, out);
-    }
-
-private:
-    Engine::IInputSource* _first;
-    Engine::IInputSource* _second;
-};
-
 class ViewsWindowTest : public ::testing::Test {
 protected:
     void SetUp() override {
         window = OpenOffscreenWindow(Width, Height, whyNot);
         ASSERT_NE(window, nullptr) << "no GL 3.3 core context under SDL's offscreen driver: " << whyNot;
-        Engine::Screen::Device device;
-        device.width = Width;
-        device.height = Height;
-        Engine::Screen::Configure(device);
+        ConfigureScreen(Width, Height);
     }
     void TearDown() override { Engine::Screen::ResetForTests(); }
 
@@ -123,7 +91,7 @@ protected:
             window->Attach(flow.harness.runtime->loop());
             Engine::IInputSource* source = &window->input();
             if (alsoScripted) {
-                merged = std::make_unique<MergedInput>(window->input(), flow.keys);
+                merged = std::make_unique<Engine::MergedInputSource>(window->input(), flow.keys);
                 source = merged.get();
             }
             input = std::make_unique<Engine::InputSystem>(flow.harness.runtime->loop(), source);
@@ -147,7 +115,7 @@ protected:
     static inline SDL_Keycode pendingUp = 0;
     std::string whyNot;
     std::unique_ptr<Engine::GameWindow> window;
-    std::unique_ptr<MergedInput> merged;
+    std::unique_ptr<Engine::MergedInputSource> merged;
     std::unique_ptr<Engine::InputSystem> input;
     std::unique_ptr<Engine::RenderPipeline> pipeline;
 };
@@ -159,9 +127,12 @@ TEST_F(ViewsWindowTest, TheMenuTheReviveOfferAndTheGameOverAreDrawnAndReadHeadle
         Drive(flow, false, false);
         flow.Play([&](const std::string& stop) {
             inWindow[stop] = DrawnTexts();
-            if (stop == "menu") EXPECT_TRUE(Matches("views_menu.png"));
-            if (stop == "revive") EXPECT_TRUE(Matches("views_revive.png")) << "the question and buttons over the blurred run";
-            if (stop == "gameOver") EXPECT_TRUE(Matches("views_game_over.png"));
+            const std::map<std::string, const char*> pictures = {
+                {"menu", "views_menu.png"}, {"revive", "views_revive.png"}, {"gameOver", "views_game_over.png"}};
+            // The revive offer: its question and buttons over the blurred run.
+            if (auto picture = pictures.find(stop); picture != pictures.end()) {
+                EXPECT_TRUE(Matches(picture->second)) << stop;
+            }
         });
         Undrive();
         for (const char* stop : {"menu", "revive", "gameOver"}) EXPECT_TRUE(inWindow.count(stop)) << stop;
@@ -205,11 +176,12 @@ TEST_F(ViewsWindowTest, TheAgeAndConsentScreensAreAnsweredByKeysAndByClicks) {
         }
         EXPECT_EQ(age->selectedAge(), c.age);
         EXPECT_EQ(age->_ageLabel->text(), std::to_string(c.age) + " years old");
-        if (c.byKeys) EXPECT_TRUE(Matches("age_gate.png"));
-        if (c.byKeys)
+        if (c.byKeys) {
+            EXPECT_TRUE(Matches("age_gate.png"));
             flow.Press(Engine::KeyCode::Return);
-        else
+        } else {
             flow.Tap(ViewsFlow::CentreOf(*age->_okButton));
+        }
         auto consent = Service::Get<Vellgate::Shop::ConsentScreen>();
         ASSERT_TRUE(flow.StepUntil([&] { return flow.Ui().currentScreen() == consent.get() && ViewsFlow::Settled(consent.get()); }, 120));
         if (c.byKeys) {
