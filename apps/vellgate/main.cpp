@@ -50,10 +50,12 @@
 
 #include <algorithm>
 #include <charconv>
+#include <csignal>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <signal.h>
 #include <exception>
 #include <filesystem>
 #include <memory>
@@ -68,6 +70,22 @@
 namespace {
 
 namespace fs = std::filesystem;
+
+// SIGTERM and SIGINT only note the signal; the frame loop turns it into a
+// quit through the application between two frames.
+volatile std::sig_atomic_t quitSignal = 0;
+
+extern "C" void NoteQuitSignal(int signal) { quitSignal = signal; }
+
+void CatchQuitSignals() {
+    struct sigaction action {};
+    action.sa_handler = NoteQuitSignal;
+    sigemptyset(&action.sa_mask);
+    sigaction(SIGTERM, &action, nullptr);
+    sigaction(SIGINT, &action, nullptr);
+}
+
+int QuitSignal() { return quitSignal; }
 
 struct Options {
     bool headless = false;
@@ -92,11 +110,6 @@ struct Options {
 // Without a quit (autopilot off, or a start-up stopped on its error view)
 // a headless run ends after this much simulated time.
 constexpr double DefaultHeadlessSeconds = 60.0;
-// How long the autopilot's runner runs before it is let die.
-constexpr double AutopilotRunSeconds = 20.0;
-// The revival popups of each run the autopilot answers with a free revive
-// (the later ones with none).
-constexpr int AutopilotRevives = 1;
 
 void Usage(std::FILE* out) {
     std::fputs("usage: vellgate [--headless | --window] [--autoplay] [--frames N] [--seconds N] [--seed N] [--digest] "
@@ -422,13 +435,19 @@ int main(int argc, char** argv) {
     long long frames = options.frames;
     if (options.seconds >= 0.0 && options.headless) {
         // The autopilot plays runs back to back for those seconds and then
-        // finishes the run under way; the limit leaves it the time to.
-        // A revive the autopilot answers lets the runner run once more.
-        const double slack = options.autoplay ? AutopilotRunSeconds * (1 + AutopilotRevives) + 10.0 : 0.0;
+        // finishes the run under way; the limit leaves it the time to, even
+        // for a run that never dies. A revive the autopilot answers lets the
+        // runner run once more.
+        using Vellgate::App::States::Autopilot;
+        const double slack =
+            options.autoplay ? Autopilot::SessionRunSeconds * (1 + Autopilot::SessionRevives) + 10.0 : 0.0;
         long long bySeconds = std::llround((options.seconds + slack) / delta);
         frames = frames < 0 ? bySeconds : std::min(frames, bySeconds);
     }
-    if (recording) frames = static_cast<long long>(recording->frames.size());
+    // A recording holds the frame its session quit in: the replay asks to
+    // quit before that last frame, as the recorded session did (or finds
+    // the recorded session's own quit in it).
+    if (recording) frames = std::max<long long>(0, static_cast<long long>(recording->frames.size()) - 1);
     if (frames < 0 && options.headless) frames = std::llround(DefaultHeadlessSeconds / delta);
 
     std::unique_ptr<Engine::SessionReplay> replay;
@@ -485,6 +504,8 @@ int main(int argc, char** argv) {
         std::printf("vellgate: content %s, data %s\n", content->string().c_str(), settings.dataFolder.string().c_str());
         if (options.seed) std::printf("vellgate: seed %lld\n", *options.seed);
         StatePrinter printer;
+        // After the window's own set-up, which may install handlers of its own.
+        CatchQuitSignals();
         const auto entry = runtime.scenes().LoadScene(Vellgate::App::Root::Bootstrapper::EntryScene);
         Engine::Subscription acted;
         Engine::Subscription autopilotRuns;
@@ -501,12 +522,9 @@ int main(int argc, char** argv) {
             autopilot->seed = options.seed.value_or(0);
             autopilot->steeringInput = &autopilotKeys;
             // The same in a window, headless and in a replay, so a recording
-            // replays to the same runs.
-            autopilot->runSeconds = AutopilotRunSeconds;
-            Vellgate::UI::Run::RevivalPopup::Result freeRevive;
-            freeRevive.didRevive = true;
-            freeRevive.revivalType = Vellgate::UI::Run::RevivalType::FreeRevive;
-            autopilot->reviveScript.assign(AutopilotRevives, freeRevive);
+            // replays to the same runs: a person's play, runs ended by the
+            // runner's own collisions (the cap only ends one that never dies).
+            autopilot->PlayAsSession();
             if (options.headless && options.seconds >= 0.0) autopilot->playSeconds = options.seconds;
             autopilotBehaviour = autopilot;
         }
@@ -517,16 +535,28 @@ int main(int argc, char** argv) {
         // run ends with its error. Saves that cannot be loaded stop start-up
         // on the loading screen's error view, which waits for the player;
         // with nobody to read it, a headless run ends there with a failure.
-        bool limitReached = false;
+        // Every other end (a limit, SIGTERM or SIGINT, the window closed)
+        // quits through the application, so its quit listeners (the save
+        // game among them) run in the last frame.
+        bool quitAsked = false;
         std::string stopped;
+        Engine::FrameLoop& loop = runtime.loop();
         for (long long i = 0;; ++i) {
-            if (frames >= 0 && i >= frames) {
-                limitReached = true;
-                break;
-            }
-            if (!options.headless && options.seconds >= 0.0 && Engine::Time::unscaledTimeAsDouble() >= options.seconds) {
-                limitReached = true;
-                break;
+            if (!quitAsked) {
+                const char* why = nullptr;
+                if (frames >= 0 && i >= frames) why = "time limit reached";
+                else if (!options.headless && options.seconds >= 0.0 &&
+                         Engine::Time::unscaledTimeAsDouble() >= options.seconds)
+                    why = "time limit reached";
+                else if (const int signal = QuitSignal()) why = signal == SIGINT ? "SIGINT" : "SIGTERM";
+                if (why) {
+                    // Told outside the digest: a replay ends where its
+                    // recording did, whichever way that session ended.
+                    std::printf("[%7.2f s] vellgate: %s, quitting\n", Engine::Time::unscaledTimeAsDouble(), why);
+                    std::fflush(stdout);
+                    loop.Quit(0);
+                    quitAsked = true;
+                }
             }
             if (!runtime.RunFrame()) break;
             printer.WatchLoadingScreen();
@@ -537,13 +567,11 @@ int main(int argc, char** argv) {
                 stopped = "start-up stopped on the loading error view";
             if (!stopped.empty()) break;
         }
-        Engine::FrameLoop& loop = runtime.loop();
         if (!stopped.empty()) {
             std::fprintf(stderr, "vellgate: %s\n", stopped.c_str());
             code = 1;
         } else {
             code = loop.hasQuit() ? loop.exitCode() : 0;
-            if (limitReached && !loop.hasQuit()) printer.Print("vellgate", "time limit reached");
         }
         std::printf("vellgate: state digest %s\n", printer.Digest().c_str());
         std::printf("vellgate: city %s\n",

@@ -1,9 +1,10 @@
 #pragma once
 // The crew analytics in their recording form: each event is kept with its
 // parameters, in the order logged, and sent nowhere yet; the analytics
-// issue hands them to the providers.
+// issue hands them to the providers (and the level-up and selection to the
+// app analytics' standard events).
 
-#include "analytics/ICrewAnalytics.h"
+#include "crew/ICrewAnalytics.h"
 
 #include <string>
 #include <utility>
@@ -16,7 +17,7 @@ class TypeBuilder;
 
 namespace Vellgate::Analytics {
 
-class CrewAnalytics final : public ICrewAnalytics {
+class CrewAnalytics final : public Crew::ICrewAnalytics {
 public:
     struct LoggedEvent {
         std::string eventId;
@@ -24,8 +25,12 @@ public:
     };
 
     static constexpr const char* EventIDCharacterUnlocked = "CharacterUnlocked";
+    static constexpr const char* EventIDCharacterActivated = "CharacterActivated";
+    static constexpr const char* EventIDCharacterLevelUp = "CharacterLevelUp";
 
     void LogCharacterUnlocked(std::string_view characterName) override;
+    void LogCharacterChanged(std::string_view oldCharacterName, std::string_view newCharacterName) override;
+    void LogCharacterLevelUp(std::string_view characterName, std::string_view newEvolution, int newLevel) override;
     const std::vector<LoggedEvent>& loggedEvents() const { return _loggedEvents; }
 
     static void Reflect(Engine::TypeBuilder<CrewAnalytics>& t);

@@ -3,12 +3,14 @@
 // the vault room's tutorial vault, the tutorial run and the journey's
 // review condition.
 
+#include "../crew/CrewStandIn.h"
 #include "run/NormalRunGameOverSequence.h"
 
 #include "MemorySaveGame.h"
 #include "analytics/FeatureUnlockAnalytics.h"
 #include "analytics/SoftCurrencyAnalytics.h"
 #include "crew/CharacterDataService.h"
+#include "economy/UnlockCharacterLootParameters.h"
 #include "crew/CoinMultiplierBonusEffect.h"
 #include "crew/IBonusEffectService.h"
 #include "economy/CoinBagParameters.h"
@@ -174,7 +176,6 @@ protected:
         currencies->_coinParameters = &coinKind;
         currencies->_keyParameters = &keyKind;
         currencies->_hammerParameters = &hammerKind;
-        characters->GetSelected().id = "runner";
         journeyUnlock._unlockKey = "PlayersJourney";
         journeyUnlockKind.target = &journeyUnlock;
         firstRunKind.setName("FirstRun");
@@ -244,7 +245,14 @@ protected:
     std::shared_ptr<Economy::CurrencyData> currencies = std::make_shared<Economy::CurrencyData>();
     std::shared_ptr<Vaults> vaults = std::make_shared<Vaults>();
     std::shared_ptr<Room> room = std::make_shared<Room>();
-    std::shared_ptr<Crew::CharacterDataService> characters = std::make_shared<Crew::CharacterDataService>();
+    // The runner, locked and selected.
+    Tests::CrewStandIn crew;
+    Crew::CharacterParameters& runnerParameters = crew.Add("runner");
+    std::shared_ptr<Crew::CharacterDataService> characters = [this] {
+        auto service = crew.Service();
+        service->Select(service->Get("runner"));
+        return service;
+    }();
     std::shared_ptr<Economy::UnlockService> unlocks = std::make_shared<Economy::UnlockService>(save);
     std::shared_ptr<Economy::Wallet> wallet =
         std::make_shared<Economy::Wallet>(save, std::make_shared<Analytics::SoftCurrencyAnalytics>());
@@ -316,9 +324,9 @@ TEST_F(NormalRunGameOverSequenceTest, ALaterHighscoreIsCelebratedFirstWithThePre
 
 TEST_F(NormalRunGameOverSequenceTest, ACharacterUnlockWaitingIsCelebratedOnceAfterTheHighscore) {
     unlocks->Unlock(journeyUnlock);
-    Economy::LootParameters characterKind;
+    Economy::UnlockCharacterLootParameters characterKind;
+    runnerParameters._characterLootParameter = &characterKind;
     Crew::CharacterData& runner = characters->GetSelected();
-    runner.characterLoot = &characterKind;
     runner.Unlock();
     ASSERT_EQ(runner.unlockCelebrationState(), Crew::UnlockCelebrationState::Pending);
     hideoutKey.setCompleted(true);

@@ -13,6 +13,7 @@
 #include "engine/reflect/TypeRegistry.h"
 
 #include "app/root/GameTypes.h"
+#include "crew/CharacterParameterStore.h"
 #include "level/art/TrainMeshesCheck.h"
 #include "level/chunks/ChunkPassabilityCheck.h"
 #include "level/chunks/LevelChunkTemplateCheck.h"
@@ -56,6 +57,9 @@ int main(int argc, char** argv) {
             problems.push_back(std::move(problem));
         }
         for (auto& problem : Vellgate::Level::Art::TrainMeshesCheck::Run(database)) {
+            problems.push_back(std::move(problem));
+        }
+        for (auto& problem : Vellgate::Crew::CharacterParameterStore::Check(database)) {
             problems.push_back(std::move(problem));
         }
         for (const auto& problem : problems) {

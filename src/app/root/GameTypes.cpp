@@ -11,6 +11,7 @@
 #include "interactables/InteractablesTypes.h"
 #include "level/LevelTypes.h"
 #include "liveops/LiveOpsTypes.h"
+#include "liveops/services/LiveOpsServicesTypes.h"
 #include "localization/LocalizationTypes.h"
 #include "onboarding/OnboardingTypes.h"
 #include "online/OnlineTypes.h"
@@ -39,6 +40,7 @@ void RegisterServiceTypes(Engine::TypeRegistry& registry) {
     Online::RegisterOnlineTypes(registry);
     Persistence::Save::SaveTypes::Register(registry);
     Localization::RegisterLocalizationTypes(registry);
+    LiveOps::RegisterLiveOpsServicesTypes(registry);
     Onboarding::RegisterOnboardingTypes(registry);
     Shop::RegisterShopTypes(registry);
     Economy::RegisterEconomyTypes(registry);

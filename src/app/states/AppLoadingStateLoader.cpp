@@ -27,6 +27,7 @@
 #include "economy/IEnergyService.h"
 #include "economy/records/IUnlockService.h"
 #include "persistence/save/ISaveGame.h"
+#include "persistence/save/Inventory.h"
 #include "engine/loop/Time.h"
 #include "engine/scene/SceneObject.h"
 #include "localization/IStrings.h"
@@ -139,8 +140,9 @@ void ConvertCurrencies(AppLoadingStateLoader&) {
     // The currency list registers the loaded kinds before anything converts.
     Service::Get<Economy::CurrencyData>();
     auto payload = Service::Get<AppLoadingStatePayload>();
-    if (payload->currencyConversion)
-        payload->currencyConversion->ConvertCurrencies(*Service::Get<Persistence::Save::ISaveGame>());
+    auto save = Service::Get<Persistence::Save::ISaveGame>();
+    if (payload->currencyConversion) payload->currencyConversion->ConvertCurrencies(*save);
+    Economy::CurrencyConverter::WarnOfUnknownKinds(save->inventory());
 }
 
 // The pickup pools, preloaded before the first run takes from them.

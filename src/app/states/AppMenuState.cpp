@@ -9,7 +9,7 @@
 #include "app/states/CameraMachineBehaviour.h"
 #include "app/states/GameController.h"
 #include "crew/ICharacterDataService.h"
-#include "economy/CurrencyItem.h"
+#include "economy/records/CurrencyItem.h"
 #include "economy/IDailyGoalsService.h"
 #include "economy/Wallet.h"
 #include "engine/loop/Time.h"
@@ -137,6 +137,8 @@ void AppMenuState::FromRun(AppState& state) {
             // run, which pays neither, joins with the challenge modes.
             data->SettlePendingPayouts();
             for (const auto& [currency, amount] : data->currencyAmount()) EarnCurrency(currency, amount);
+            for (const auto& [id, amount] : data->unknownCurrencyAmounts())
+                Get(_wallet).EarnUnderStoredId(StoppedRunEarnSource, id, amount);
         }
     }
     ShowMainScreen();

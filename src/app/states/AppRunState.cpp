@@ -3,6 +3,7 @@
 #include "app/root/Service.h"
 #include "app/states/AppMenuState.h"
 #include "app/states/CameraMachineBehaviour.h"
+#include "core/app/ApplicationState.h"
 #include "core/util/Easings.h"
 #include "core/values/EventVariableFloat.h"
 #include "engine/input/Input.h"
@@ -182,8 +183,22 @@ void AppRunState::ShowHud() {
         });
 }
 
+void AppRunState::KeepResumableRun() {
+    Run::InRunState* inRun = _ingameMachine.currentState();
+    if (inRun == _normalState.get() || inRun == _pauseState.get()) SaveRunData();
+}
+
+void AppRunState::StopUnresumableRunOnQuit() {
+    Run::InRunState* inRun = _ingameMachine.currentState();
+    if (!_currentRun || (inRun != _deathState.get() && inRun != _getawayDroneState.get())) return;
+    if (auto controller = TryGet<Vellgate::Run::IGameController>()) controller->StopRun();
+}
+
 void AppRunState::OnEnter(AppState* oldState) {
     if (!dynamic_cast<AppMenuState*>(oldState)) return;
+    _unfocused = Core::App::ApplicationState::unfocused().Subscribe([this] { KeepResumableRun(); });
+    _quit = Core::App::ApplicationState::quit().Subscribe([this] { StopUnresumableRunOnQuit(); });
+    if (auto save = TryGet<Persistence::Save::ISaveGame>()) _saving = save->saving().Subscribe([this] { KeepResumableRun(); });
     ShowHud();
     const unsigned token = ++_startToken;
     _cameraMachineBehaviour->SetMainCameraActive(true);
@@ -229,10 +244,13 @@ void AppRunState::StartRun(unsigned token) {
                 _ingameMachine.ChangeState<InRunStateNormal>();
             });
         } else {
-            // A run resumed from the save: it starts behind the pause screen.
+            // A run resumed from the save: it starts behind the pause screen,
+            // paused until the player resumes it (the pause screen's least
+            // form shows nothing and pauses nothing itself).
             ShowIngameScreen();
             if (cameraRunState) cameraRunState->SkipTransition();
             _ingameMachine.ChangeState<InRunStateNormal>();
+            if (_currentRun->resumeRunData()) PauseRun();
             GameMode* mode = currentMode();
             UI::Run::IngameScreenBase* screen = mode ? mode->ingameScreen() : nullptr;
             auto onPauseShown = [this, token] {
@@ -282,6 +300,9 @@ void AppRunState::StartRun(unsigned token) {
 void AppRunState::OnLeave(AppState* newState) {
     (void)newState;
     ++_startToken;
+    _unfocused.Unsubscribe();
+    _saving.Unsubscribe();
+    _quit.Unsubscribe();
     if (_currentRun) {
         Character::ICharacter* character = _currentRun->character();
         if (character && character->transform())

@@ -26,7 +26,9 @@
 #include "core/timing/StaticUpdater.h"
 #include "core/util/MiscExtensions.h"
 #include "core/util/NumberExtensions.h"
+#include "crew/CharacterData.h"
 #include "economy/CurrencyParameters.h"
+#include "hideout/AssigneeExtensions.h"
 #include "economy/BudgetedLootTableEntry.h"
 #include "economy/LootParameters.h"
 #include "economy/UnlockableLootParameters.h"
@@ -110,6 +112,9 @@ inline void ResetProcessState() {
     Economy::UnlockableLootParameters::ResetTypeForTests();
     Economy::BudgetedLootTableEntry::ResetTypeForTests();
     Economy::UnlockAssetNewState::ResetTypeForTests();
+    // The crew's services are the root's.
+    Crew::CharacterData::ResetTypeForTests();
+    Hideout::AssigneeExtensions::ResetTypeForTests();
     Run::Level::NewAreaTrigger::ResetTypeForTests();
     Persistence::Save::ResumeRunSaveData::ResetTypeForTests();
     UI::Core::TextSource::ResetTypeForTests();

@@ -119,7 +119,7 @@ public:
         // journey has reached its first reward.
         auto save = App::Root::Service::Get<Persistence::Save::ISaveGame>();
         auto characters = App::Root::Service::Get<Crew::ICharacterDataService>();
-        save->stats().characterStats()[characters->GetSelected().id].runs = 1;
+        save->stats().characterStats()[characters->GetSelected().id()].runs = 1;
         auto journey = App::Root::Service::Get<LiveOps::Progression::IPlayersJourneyService>();
         journey->AccumulateScore(journey->chapters().front().chapterRewards().front().totalRequiredScore());
 
