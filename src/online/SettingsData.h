@@ -25,6 +25,7 @@
 #include "online/TimeSettings.h"
 #include "online/UserFeedbackSettings.h"
 #include "online/WeightAdjustmentSettings.h"
+#include "liveops/events/EventSettings.h"
 #include "persistence/serialization/Value.h"
 
 #include <optional>
@@ -67,12 +68,12 @@ struct SettingsData {
     Tree timeTrialChallengeEvents;
     Tree hackBallChallengeEvents;
     Tree goldRushChallengeEvents;
-    Tree earnHammersBonusEvent;
-    Tree collectCoinsInRunBonusEvent;
-    Tree reachMilestoneEvent;
-    Tree completeMicroMissionBonusEvent;
-    Tree claimHideoutMissionBonusEvent;
-    Tree runDistanceBonusEvent;
+    std::optional<LiveOps::Events::EventSettings> earnHammersBonusEvent = LiveOps::Events::EventSettings{};
+    std::optional<LiveOps::Events::EventSettings> collectCoinsInRunBonusEvent = LiveOps::Events::EventSettings{};
+    std::optional<LiveOps::Events::EventSettings> reachMilestoneEvent = LiveOps::Events::EventSettings{};
+    std::optional<LiveOps::Events::EventSettings> completeMicroMissionBonusEvent = LiveOps::Events::EventSettings{};
+    std::optional<LiveOps::Events::EventSettings> claimHideoutMissionBonusEvent = LiveOps::Events::EventSettings{};
+    std::optional<LiveOps::Events::EventSettings> runDistanceBonusEvent = LiveOps::Events::EventSettings{};
     std::optional<NewUpdateSettings> newUpdateSettings;
 
     // A copy whose top-level members can be replaced without touching this

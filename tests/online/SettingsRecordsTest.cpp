@@ -45,7 +45,7 @@ TEST_F(SettingsRecordsTest, AnEmptyDocumentHoldsEveryDefault) {
     ASSERT_TRUE(data.authSettings);
     EXPECT_EQ(data.authSettings->url, "https://account.example.test/");
     ASSERT_TRUE(data.bonusXpWeekend);
-    EXPECT_EQ(data.bonusXpWeekend->xpBonus, 0.5f);
+    EXPECT_EQ(data.bonusXpWeekend->xpBonus(), 0.5f);
     ASSERT_TRUE(data.shopOffers);
     EXPECT_EQ(data.shopOffers->keyAmount, -1);
     EXPECT_EQ(data.shopOffers->cooldown, 24.0f);

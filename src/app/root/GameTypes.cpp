@@ -11,6 +11,7 @@
 #include "interactables/InteractablesTypes.h"
 #include "level/LevelTypes.h"
 #include "liveops/LiveOpsTypes.h"
+#include "liveops/services/LiveOpsServicesTypes.h"
 #include "localization/LocalizationTypes.h"
 #include "onboarding/OnboardingTypes.h"
 #include "online/OnlineTypes.h"
@@ -39,6 +40,7 @@ void RegisterServiceTypes(Engine::TypeRegistry& registry) {
     Online::RegisterOnlineTypes(registry);
     Persistence::Save::SaveTypes::Register(registry);
     Localization::RegisterLocalizationTypes(registry);
+    LiveOps::RegisterLiveOpsServicesTypes(registry);
     Onboarding::RegisterOnboardingTypes(registry);
     Shop::RegisterShopTypes(registry);
     Economy::RegisterEconomyTypes(registry);
@@ -54,6 +56,8 @@ void RegisterGameTypes(Engine::TypeRegistry& registry, Engine::ComponentFactory&
     // The run's content components are the benchmarks' and fixtures' too.
     Run::RegisterRunContentComponents(registry, components);
     UI::RegisterUIComponents(components);
+    Onboarding::RegisterOnboardingComponents(components);
+    Shop::RegisterShopComponents(components);
     RegisterAppComponents(registry, components);
 }
 

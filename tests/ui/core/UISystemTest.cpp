@@ -167,9 +167,9 @@ TEST_F(UISystemTest, APopupOpensAtTheEndOfTheFrameOverItsBlurredTintedScreenshot
     TracedPopup* a = MakePopup("A");
     backend.ClearCommands();
     a->Show();
-    EXPECT_TRUE(ui->popups().empty()) << "waiting for the screenshot";
+    EXPECT_TRUE(ui->popupStack().empty()) << "waiting for the screenshot";
     runtime.RunFrame();
-    ASSERT_EQ(ui->popups(), (std::vector<View*>{a}));
+    ASSERT_EQ(ui->popupStack(), (std::vector<View*>{a}));
 
     using Kind = Engine::NullRenderBackend::Command::Kind;
     ASSERT_EQ(Commands(Kind::CaptureScreen).size(), 1u);
@@ -197,7 +197,7 @@ TEST_F(UISystemTest, ShowingAStackedPopupClosesThoseAboveAndDoesNotShowItAgain) 
     Open(*b);
     trace.clear();
     a->Show();
-    EXPECT_EQ(ui->popups(), (std::vector<View*>{a}));
+    EXPECT_EQ(ui->popupStack(), (std::vector<View*>{a}));
     EXPECT_EQ(trace, (Trace{"B Hiding", "A GainedFocus", "popupClosed B"})) << "A is not shown again";
     EXPECT_TRUE(a->inForeground());
     EXPECT_EQ(Engine::RenderTexture::liveCount(), 1) << "B's background went with it";
@@ -210,7 +210,7 @@ TEST_F(UISystemTest, ASecondPopupAskedWhileOneWaitsForItsScreenshotIsDropped) {
     b->Show();
     runtime.RunFrame();
     runtime.RunFrame();
-    EXPECT_EQ(ui->popups(), (std::vector<View*>{a}));
+    EXPECT_EQ(ui->popupStack(), (std::vector<View*>{a}));
     EXPECT_EQ(Engine::RenderTexture::liveCount(), 1);
 }
 
@@ -221,7 +221,7 @@ TEST_F(UISystemTest, AFullScreenPopupHasNoBackgroundAndClosingItShowsTheFirstOne
     Open(*a);
     auto first = root->background()->texture();
     full->Show();
-    EXPECT_EQ(ui->popups().size(), 2u) << "a full-screen popup opens at once";
+    EXPECT_EQ(ui->popupStack().size(), 2u) << "a full-screen popup opens at once";
     EXPECT_FALSE(root->background()->enabled());
     EXPECT_EQ(ui->backgroundCount(), 2u);
     ui->CloseCurrentPopup();
