@@ -56,6 +56,8 @@ void RegisterGameTypes(Engine::TypeRegistry& registry, Engine::ComponentFactory&
     // The run's content components are the benchmarks' and fixtures' too.
     Run::RegisterRunContentComponents(registry, components);
     UI::RegisterUIComponents(components);
+    Onboarding::RegisterOnboardingComponents(components);
+    Shop::RegisterShopComponents(components);
     RegisterAppComponents(registry, components);
 }
 

@@ -39,7 +39,7 @@
 #include "online/services/PromoCodeLootLookup.h"
 #include "online/services/UserFeedbackDataStore.h"
 #include "ui/core/UIRoot.h"
-#include "crew/CharacterSkinParameters.h"
+#include "crew/CharacterParameterStore.h"
 
 namespace Vellgate::App::States {
 
@@ -82,7 +82,7 @@ void AppLoadingStatePayload::Reflect(Engine::TypeBuilder<AppLoadingStatePayload>
         .Field("userFeedbackDataStore", &AppLoadingStatePayload::userFeedbackDataStore)
         .Field("hideoutUnlockKey", &AppLoadingStatePayload::hideoutUnlockKey)
         .Field("ageRestrictions", &AppLoadingStatePayload::ageRestrictions)
-        .Field("defaultCharacterSkin", &AppLoadingStatePayload::defaultCharacterSkin);
+        .Field("characters", &AppLoadingStatePayload::characters);
 }
 
 } // namespace Vellgate::App::States

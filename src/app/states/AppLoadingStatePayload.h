@@ -86,7 +86,7 @@ class TutorialData;
 }
 
 namespace Vellgate::Crew {
-class CharacterSkinParameters;
+class CharacterParameterStore;
 }
 
 namespace Vellgate::App::States {
@@ -151,8 +151,8 @@ public:
     Online::UserFeedbackDataStore* userFeedbackDataStore = nullptr;
     Economy::UnlockAsset* hideoutUnlockKey = nullptr;
     Online::AgeRestrictions* ageRestrictions = nullptr;
-    // Crew: the skin (with its runner model) a runner without a stored choice wears
-    Crew::CharacterSkinParameters* defaultCharacterSkin = nullptr;
+    // Meta: the crew characters.
+    Crew::CharacterParameterStore* characters = nullptr;
 
     static void Reflect(Engine::TypeBuilder<AppLoadingStatePayload>& t);
 };

@@ -220,15 +220,17 @@ void SaveGame::DropUnreadableChallengeRecords(Serialization::ValueDictionary& da
     for (const std::string& key : unreadable) records->asDictionary().Remove(key);
 }
 
-void SaveGame::ReadRecord(const Storage::IFile& file, const Engine::TypeInfo& type, void* record) {
+void SaveGame::ReadRecord(const Storage::IFile& file, const Engine::TypeInfo& type, void* record,
+                          std::span<const char* const> keysOfEveryVersion) {
     file.Load([&](Engine::Stream& payload) {
         Serialization::Value tree = _serializer->ReadDocument(payload);
-        // Every version of both files has written its dataVersion (the first
-        // format, which had none, is read only by the migrations), so a
-        // payload without it is damage that would otherwise read as a new
-        // player.
-        if (!tree.isDictionary() || tree.asDictionary().Find("dataVersion") == nullptr)
-            throw Engine::InvalidDataError("The payload is not a " + type.name() + " record.");
+        // A payload without a key every version has written is damage that
+        // would otherwise read as a new player, and the next saves would
+        // rotate the good backups away.
+        if (!tree.isDictionary()) throw Engine::InvalidDataError("The payload is not a " + type.name() + " record.");
+        for (const char* key : keysOfEveryVersion)
+            if (tree.asDictionary().Find(key) == nullptr)
+                throw Engine::InvalidDataError("The payload is not a " + type.name() + " record: it has no " + key + ".");
         // One challenge event's record that cannot be read costs that
         // event's attempts and best, not the player's whole progress (nor a
         // revert to an older backup).
@@ -296,7 +298,7 @@ std::unique_ptr<T> SaveGame::LoadData(const std::string& path, int currentVersio
     std::exception_ptr first;
     try {
         auto record = std::make_unique<T>();
-        ReadRecord(*file, type, record.get());
+        ReadRecord(*file, type, record.get(), T::KeysOfEveryVersion);
         if (record->dataVersion() < currentVersion) throw Engine::InvalidDataError("");
         return record;
     } catch (const Engine::InvalidDataError&) {
@@ -377,6 +379,7 @@ bool SaveGame::SaveData(const T& record, const std::string& path, const SaveSalt
 
 bool SaveGame::Save() {
     if (_loadError) return false;
+    _saving.Publish();
     const bool user = SaveData(*_userData, userDataFile(), userDataSalt());
     const bool device = SaveData(*_device, DeviceDataFile, deviceDataSalt());
     return user && device;

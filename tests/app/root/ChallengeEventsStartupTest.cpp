@@ -9,7 +9,7 @@
 
 #include "app/root/BindingHelpers.h"
 #include "app/states/AppLoadingStatePayload.h"
-#include "economy/CurrencyItem.h"
+#include "economy/records/CurrencyItem.h"
 #include "engine/platform/VirtualClock.h"
 #include "liveops/events/ChangeableChallengeEventSaveData.h"
 #include "liveops/services/events/ChallengeEventDataCheck.h"

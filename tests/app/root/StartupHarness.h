@@ -26,7 +26,9 @@
 #include "core/timing/StaticUpdater.h"
 #include "core/util/MiscExtensions.h"
 #include "core/util/NumberExtensions.h"
+#include "crew/CharacterData.h"
 #include "economy/CurrencyParameters.h"
+#include "hideout/AssigneeExtensions.h"
 #include "economy/BudgetedLootTableEntry.h"
 #include "economy/LootParameters.h"
 #include "economy/UnlockableLootParameters.h"
@@ -59,7 +61,10 @@
 #include "persistence/save/ResumeRunSaveData.h"
 #include "run/level/NewAreaTrigger.h"
 #include "ui/core/RichTextLinkOpener.h"
+#include "ui/core/Popup.h"
+#include "ui/core/Screen.h"
 #include "ui/core/TextSource.h"
+#include "ui/core/View.h"
 
 
 #include <atomic>
@@ -110,9 +115,17 @@ inline void ResetProcessState() {
     Economy::UnlockableLootParameters::ResetTypeForTests();
     Economy::BudgetedLootTableEntry::ResetTypeForTests();
     Economy::UnlockAssetNewState::ResetTypeForTests();
+    // The crew's services are the root's.
+    Crew::CharacterData::ResetTypeForTests();
+    Hideout::AssigneeExtensions::ResetTypeForTests();
     Run::Level::NewAreaTrigger::ResetTypeForTests();
     Persistence::Save::ResumeRunSaveData::ResetTypeForTests();
     UI::Core::TextSource::ResetTypeForTests();
+    // The views' service holders would keep the last start's UI system
+    // (and the textures behind its popups) until first asked again.
+    UI::Core::View::ResetServicesForTests();
+    UI::Core::Screen::ResetForTests();
+    UI::Core::Popup::ResetForTests();
     UI::Core::RichTextLinkOpener::ResetTypeForTests();
     Level::Generation::TutorialDataExtensions::ResetTypeForTests();
     Level::Generation::PowerupTutorialData::ResetTypeForTests();

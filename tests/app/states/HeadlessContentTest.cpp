@@ -158,7 +158,7 @@ TEST(HeadlessContentTest, MinutesOfGeneratedContentEndRunsOnlyByCollisions) {
 TEST(HeadlessContentTest, WithTheRoofsUnlockedAJumpPadLiftsTheRunnerOntoThem) {
     // Three chunks lead onto the roofs and the first transition is drawn at
     // random among them: this seed draws the jump pad on today's content.
-    Engine::Random::ResetShared(2);
+    Engine::Random::ResetShared(1);
     PilotedGame game("headless-jump-pad");
     ASSERT_TRUE(game.Start());
     ASSERT_GT(game.harness.StepUntilMenu(600), 0);

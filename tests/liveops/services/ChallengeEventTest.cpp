@@ -4,7 +4,7 @@
 // best of a period, the goals' medals and progress, the goal texts and the
 // designer rules of the data.
 
-#include "economy/CurrencyItem.h"
+#include "economy/records/CurrencyItem.h"
 #include "economy/CurrencyParameters.h"
 #include "economy/Loot.h"
 #include "economy/LootParameters.h"

@@ -6,7 +6,7 @@
 #include "../../persistence/save/SaveTestSupport.h"
 #include "FixedOnlineSettings.h"
 
-#include "economy/CurrencyItem.h"
+#include "economy/records/CurrencyItem.h"
 #include "economy/CurrencyParameters.h"
 #include "engine/base/Errors.h"
 #include "engine/base/TimeZone.h"

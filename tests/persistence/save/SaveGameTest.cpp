@@ -309,6 +309,10 @@ TEST_F(SaveGameTest, MalformedPayloadInAValidEnvelopeRestoresTheBackup) {
         {"empty", "", SaveSalts::UserData(6), 5},
         {"cut-off object", R"({"dataVersion": 6, "inventoryData": {"currencies": {"coins": 9}})", SaveSalts::UserData(6), 5},
         {"text after the object", R"({"dataVersion": 6} trailing)", SaveSalts::UserData(6), 5},
+        // Whatever its version says, a tree without the records every version
+        // has written is no player's progress.
+        {"current version, no records", R"({"dataVersion": 6})", SaveSalts::UserData(6), 5},
+        {"older version, no records", R"({"dataVersion": 5})", SaveSalts::UserData(5), 5},
         {"array", "[]", SaveSalts::UserData(6), 5},
         {"number", "42", SaveSalts::UserData(6), 5},
         {"older version", R"({"dataVersion": 5, "inventoryData": {"currencies": {"coins": 8}}})", SaveSalts::UserData(5), 8},

@@ -1,6 +1,6 @@
 #include "liveops/services/events/ChallengeEvent.h"
 
-#include "economy/CurrencyItem.h"
+#include "economy/records/CurrencyItem.h"
 #include "engine/base/Errors.h"
 #include "liveops/events/ChallengeEventUtility.h"
 #include "liveops/events/IChallengeEventSettings.h"
