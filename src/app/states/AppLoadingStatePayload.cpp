@@ -25,6 +25,7 @@
 #include "localization/LocalizationData.h"
 #include "rendering/AuxCameras.h"
 #include "liveops/progression/PlayersJourneyParameters.h"
+#include "liveops/progression/SeasonPassParameters.h"
 #include "run/MultiplierParameters.h"
 #include "run/NormalRunPayload.h"
 #include "run/level/GameData.h"
@@ -62,6 +63,7 @@ void AppLoadingStatePayload::Reflect(Engine::TypeBuilder<AppLoadingStatePayload>
         .Field("microMissions", &AppLoadingStatePayload::microMissions)
         .Field("playersJourneyParameterSetData", &AppLoadingStatePayload::playersJourneyParameterSetData)
         .Field("playersJourneyUnlockAsset", &AppLoadingStatePayload::playersJourneyUnlockAsset)
+        .Field("seasonPassParameters", &AppLoadingStatePayload::seasonPassParameters)
         .Field("droneDeliveryData", &AppLoadingStatePayload::droneDeliveryData)
         .Field("auxCameras", &AppLoadingStatePayload::auxCameras)
         .Field("localizationData", &AppLoadingStatePayload::localizationData)

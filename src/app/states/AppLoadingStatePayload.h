@@ -49,7 +49,8 @@ class GameData;
 }
 namespace Vellgate::LiveOps::Progression {
 class DroneDeliveryData;
-}
+class SeasonPassParameters;
+} // namespace Vellgate::LiveOps::Progression
 namespace Vellgate::Economy {
 class CurrencyConverter;
 class CurrencyData;
@@ -121,6 +122,8 @@ public:
     // Players Journey
     LiveOps::Progression::PlayersJourneyParameterSetData playersJourneyParameterSetData;
     Economy::UnlockAsset* playersJourneyUnlockAsset = nullptr;
+    // Season Pass
+    LiveOps::Progression::SeasonPassParameters* seasonPassParameters = nullptr;
     // Drone delivery
     LiveOps::Progression::DroneDeliveryData* droneDeliveryData = nullptr;
     // Aux Cameras
