@@ -49,6 +49,20 @@ using Hideout::Upgrades::VaultType;
 
 using Ui = RunTest::FakeUISystem;
 
+// The coin multiplier with as many stacks as the test gives it (the game's
+// own starts with one).
+class StackedCoinMultiplier final : public Interactables::CoinMultiplierPowerup {
+public:
+    using CoinMultiplierPowerup::CoinMultiplierPowerup;
+    int stacks = 1;
+
+protected:
+    void OnStarted() override {
+        CoinMultiplierPowerup::OnStarted();
+        _count = stacks;
+    }
+};
+
 class Room final : public Hideout::Upgrades::VaultRoom {
 public:
     bool isUnlocked() const override { return unlocked; }
@@ -148,8 +162,7 @@ protected:
     std::shared_ptr<Vellgate::Persistence::Save::ISaveGame> save = std::make_shared<Vellgate::Tests::MemorySaveGame>();
     std::shared_ptr<Crew::CharacterDataService> characters = std::make_shared<Crew::CharacterDataService>();
     std::shared_ptr<Crew::BonusEffectService> bonus = std::make_shared<Crew::BonusEffectService>();
-    std::shared_ptr<Interactables::CoinMultiplierPowerup> coinMultiplier =
-        RunTest::MakePowerup<Interactables::CoinMultiplierPowerup>();
+    std::shared_ptr<StackedCoinMultiplier> coinMultiplier = RunTest::MakePowerup<StackedCoinMultiplier>();
     std::unique_ptr<Interactables::PowerupHandler> handler;
     RunTest::FakeRunner runner;
     PayoutLevel level{runner};
