@@ -3,6 +3,7 @@
 #include "economy/DailyGoalsObjectiveFactory.h"
 #include "economy/DailyGoalsReward.h"
 #include "economy/UnlockAsset.h"
+#include "economy/conditions/ConditionDataAsset.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "onboarding/OnboardingSaveKey.h"
 #include "ui/menu/BreadcrumbAsset.h"
@@ -11,6 +12,10 @@ namespace Vellgate::Economy {
 
 bool DailyGoalsParameterStore::progressionLocked() const {
     return _progressionLockKey && !_progressionLockKey->completed();
+}
+
+Conditions::ICondition* DailyGoalsParameterStore::unlockCondition() const {
+    return _unlockCondition ? _unlockCondition->condition().get() : nullptr;
 }
 
 void DailyGoalsParameterStore::Reflect(Engine::TypeBuilder<DailyGoalsParameterStore>& t) {
@@ -22,6 +27,7 @@ void DailyGoalsParameterStore::Reflect(Engine::TypeBuilder<DailyGoalsParameterSt
         .Field("_onboardingKey", &DailyGoalsParameterStore::_onboardingKey)
         .Field("_onboardingFactories", &DailyGoalsParameterStore::_onboardingFactories)
         .Field("_unlock", &DailyGoalsParameterStore::_unlock)
+        .Field("_unlockCondition", &DailyGoalsParameterStore::_unlockCondition)
         .Field("dailyGoalsBreadcrumb", &DailyGoalsParameterStore::dailyGoalsBreadcrumb);
 }
 

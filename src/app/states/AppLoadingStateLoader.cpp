@@ -20,6 +20,9 @@
 #include "crew/ITalentService.h"
 #include "app/states/AppLoadingStatePayload.h"
 #include "interactables/PoolDataCollection.h"
+#include "level/art/UpdateSpecificData.h"
+#include "level/generation/LevelArea.h"
+#include "level/generation/NormalRunLevelGenerationData.h"
 #include "economy/CascadingUnlocks.h"
 #include "economy/CurrencyConverter.h"
 #include "economy/CurrencyData.h"
@@ -132,7 +135,18 @@ void InitializeGameData(AppLoadingStateLoader&) { Service::Get<Run::Level::GameD
 
 // The normal run's initial areas (each world, then its zones) come with the
 // level generation data; until it exists the service is only created.
-void UnlockInitialAreas(AppLoadingStateLoader&) { Service::Get<Economy::IUnlockService>(); }
+// Every player starts with the release's initial areas: each world, then
+// its zones; unlocking what is unlocked already changes nothing.
+void UnlockInitialAreas(AppLoadingStateLoader&) {
+    auto unlocks = Service::Get<Economy::IUnlockService>();
+    auto release = Service::Get<Level::Art::UpdateSpecificData>();
+    const auto* generation = release ? release->normalRunLevelGenerationData() : nullptr;
+    if (!unlocks || !generation) return;
+    for (const Level::Generation::LevelArea& area : generation->initialAreaUnlocks()) {
+        unlocks->Unlock(area.world);
+        unlocks->Unlock(area.world, area.zones);
+    }
+}
 
 void ConvertCurrencies(AppLoadingStateLoader&) {
     // The currency list registers the loaded kinds before anything converts.
