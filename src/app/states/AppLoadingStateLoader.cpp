@@ -11,6 +11,7 @@
 #include "app/device/IQualityPerformanceService.h"
 #include "app/device/QualityService.h"
 #include "app/device/FrameTimingReporter.h"
+#include "app/root/BindingCatalogue.h"
 #include "app/root/Service.h"
 #include "app/states/AppLoadingState.h"
 #include "app/states/AppRunState.h"
@@ -122,7 +123,10 @@ void SetLocalization(AppLoadingStateLoader& loader) {
 void ResolveTalents(AppLoadingStateLoader&) { Service::Get<Crew::ITalentService>(); }
 
 void PreloadViews(AppLoadingStateLoader&) {
-    if (auto* resources = Service::Get<AppLoadingStatePayload>()->uiResources) resources->Preload();
+    auto* resources = Service::Get<AppLoadingStatePayload>()->uiResources;
+    if (!resources) return;
+    Root::BindingCatalogue::BindDebugViews(*resources);
+    resources->Preload();
 }
 
 void InitializeReminders(AppLoadingStateLoader&) { Service::Get<Online::Reminders>()->Init(); }

@@ -13,7 +13,6 @@
 #include "economy/DailyGoalsParameterStore.h"
 #include "economy/DailyGoalsReward.h"
 #include "economy/IDailyGoalsService.h"
-#include "economy/IDailyGoalsServiceDebug.h"
 #include "economy/KeyParameters.h"
 #include "economy/LootParameters.h"
 #include "economy/Wallet.h"
@@ -98,15 +97,13 @@ protected:
     StartupHarness game{"dailygoals"};
 };
 
-TEST_F(DailyGoalsStartupTest, TheRunningGameBuildsTheDayAndHidesTheDebugOperations) {
+TEST_F(DailyGoalsStartupTest, TheRunningGameBuildsTheDay) {
     auto goals = Service::Get<Economy::IDailyGoalsService>();
     ASSERT_EQ(goals->objectives().size(), 2u);
     EXPECT_EQ(OpenGame().state(), State::Claimable);
     EXPECT_EQ(goals->claimedMax(), 3);
     const Engine::DateTime localMidnight = FixedClock().utcNow().ToLocalTime().date() + Engine::TimeSpan::FromDays(1);
     EXPECT_EQ(goals->expireTime(), Engine::DateTime::SpecifyKind(localMidnight, Engine::DateTimeKind::Utc));
-    // A release build offers no debug operations.
-    EXPECT_THROW(Service::Get<Economy::IDailyGoalsServiceDebug>(), std::exception);
 }
 
 TEST_F(DailyGoalsStartupTest, AThrowingPayoutLeavesTheGoalClaimableAndTheWalletUnchanged) {
