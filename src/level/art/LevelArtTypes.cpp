@@ -45,9 +45,6 @@ void Register(Engine::TypeRegistry& registry, Engine::ComponentFactory& componen
     registry.Register<PooledSceneObjectSpawnerBase>();
     components.Register<PooledSceneObjectSpawner>();
     components.Register<ObstacleSpawner>();
-    // Obstacles and triggers name the renderers whose meshes they change.
-    registry.Register<Engine::MeshRenderer>(
-        [](auto& t) { t.Name("MeshRenderer").template Base<Engine::Behaviour>(); });
     components.Register<FlatMeshRenderer>();
     components.Register<RendererMaterialCustomizedPoolObject>();
     using Customized = CustomizedPooledSceneObjectSpawner<RendererMaterialCustomizedPoolObject, MaterialCustomization>;
