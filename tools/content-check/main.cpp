@@ -13,6 +13,7 @@
 #include "engine/reflect/TypeRegistry.h"
 
 #include "app/root/GameTypes.h"
+#include "level/art/ReleaseDataCheck.h"
 #include "level/art/TrainMeshesCheck.h"
 #include "level/chunks/ChunkPassabilityCheck.h"
 #include "level/chunks/LevelChunkTemplateCheck.h"
@@ -53,6 +54,9 @@ int main(int argc, char** argv) {
             problems.push_back(std::move(problem));
         }
         for (auto& problem : Vellgate::Level::Art::TrainMeshesCheck::Run(database)) {
+            problems.push_back(std::move(problem));
+        }
+        for (auto& problem : Vellgate::Level::Art::ReleaseDataCheck::Run(database)) {
             problems.push_back(std::move(problem));
         }
         for (const auto& problem : problems) {

@@ -172,6 +172,14 @@ void ArtblockGeneration::PreloadArtBlocks(int liveSlots) {
         }
 }
 
+void ArtblockGeneration::PreloadArt(int live) {
+    if (live <= 0) return;
+    for (const auto& [templateObject, pool] : _updateSpecificArtObjectPools) {
+        const int missing = live - pool->instanceCount();
+        if (missing > 0) pool->PreloadEntries(pool->inactiveCount() + missing);
+    }
+}
+
 void ArtblockGeneration::PrimeFillRoutines(int chunks) {
     if (chunks <= 0) return;
     // Routines start suspended: made and dropped unrun, their frames go

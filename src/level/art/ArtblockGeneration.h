@@ -143,6 +143,9 @@ public:
     // the random choice or a newly reached world asks more of a block than
     // ever before.
     void PreloadArtBlocks(int liveSlots);
+    // Fills every release-art and road-art pool to live instances (what a
+    // track holding that many placements at once could ask of one).
+    void PreloadArt(int live);
     // Leaves recycled frames for the fill routines of as many chunks
     // dressed at once (a fork's branch dresses beside the track).
     void PrimeFillRoutines(int chunks);

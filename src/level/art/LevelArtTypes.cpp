@@ -43,6 +43,8 @@ void Register(Engine::TypeRegistry& registry, Engine::ComponentFactory& componen
     registry.Register<ShaderKeywordCustomization>();
     registry.Register<MaterialCustomization>();
     registry.Register<PooledSceneObjectSpawnerBase>();
+    // A template that is only pooled (a parked vehicle) carries the plain one.
+    components.Register<Core::Pools::PooledSceneObject>();
     components.Register<PooledSceneObjectSpawner>();
     components.Register<ObstacleSpawner>();
     components.Register<FlatMeshRenderer>();

@@ -195,8 +195,15 @@ TEST(RunPayoutStartup, EachEndingPaysTheRunsCoinsAndTokensExactlyOnce) {
              r.Services();
              r.gained = before;
              r.track = track;
+             // Into the run state with the resumed run (loading prepares it
+             // a little before).
              ASSERT_TRUE(r.StepUntil(
-                 [&r] { return r.controller->currentRun() && r.controller->currentRun()->resumeRunData(); }, 900))
+                 [&r] {
+                     auto* machine = r.game.machine();
+                     return machine && dynamic_cast<App::States::AppRunState*>(machine->currentState()) &&
+                            r.controller->currentRun() && r.controller->currentRun()->resumeRunData();
+                 },
+                 900))
                  << "the restart goes back into the run";
              r.controller->ResumeRun();
              r.game.Step(2);

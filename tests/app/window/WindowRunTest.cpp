@@ -32,6 +32,12 @@
 #include "engine/window/SdlInputSource.h"
 #include "engine/window/ScreenshotComparison.h"
 #include "interactables/PowerupHandler.h"
+#include "app/states/AutopilotSteering.h"
+#include "run/character/Character.h"
+#include "run/input/IInputSimulation.h"
+#include "level/art/FlatMeshRenderer.h"
+#include "level/art/RoadArtPlacement.h"
+#include "level/art/UpdateSpecificVehicleSpawner.h"
 #include "interactables/SpeedSuitPowerup.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
@@ -424,6 +430,82 @@ TEST_F(WindowRunTest, ASeededRunIsDrawnWhereTheRunCameraPutsIt) {
     // A box's centre always projects inside its silhouette.
     const Engine::Color face = pixel(b.center);
     EXPECT_GT(face.r, face.b + 0.3f) << "the obstacle";
+}
+
+// The street of a returning player's normal run wears the release's look:
+// a vehicle of the release's vehicle data parked at the kerb and its road
+// art (a crossing) across the lanes, drawn where the run camera puts them,
+// against a reference picture.
+TEST_F(WindowRunTest, TheStreetShowsTheReleasesVehiclesAndRoadArt) {
+    Session session(*window, true);
+    ASSERT_TRUE(session.ready);
+    ASSERT_TRUE(session.EnterNormalRun());
+    auto* level = CurrentLevel(session.harness);
+    ASSERT_NE(level, nullptr);
+    // A parked vehicle between 12 and 30 ahead of the runner.
+    auto vehicleAhead = [&]() -> const Engine::Transform* {
+        std::vector<Vellgate::Level::Art::UpdateSpecificVehicleSpawner*> spawners;
+        Engine::SceneObject::FindObjectsOfType(spawners);
+        level = CurrentLevel(session.harness);
+        if (!level || !level->character()) return nullptr;
+        const float runner = level->character()->transform()->position().z;
+
+        for (const auto* spawner : spawners) {
+            const Engine::Transform* at = spawner->transform();
+            const float ahead = at->position().z - runner;
+            if (at->childCount() > 0 && ahead > 12.0f && ahead < 30.0f) return at->GetChild(0);
+        }
+        return nullptr;
+    };
+    // Steered round the obstacles as the autopilot steers, through the
+    // input handler, until the first parked vehicle is in view.
+    Vellgate::App::States::AutopilotSteering steering;
+    auto input = Vellgate::App::Root::Service::Get<Vellgate::Run::Input::IInputSimulation>();
+    ASSERT_NE(input, nullptr);
+    for (int i = 0; i < 1800 && !vehicleAhead(); ++i) {
+        if (auto* runner = dynamic_cast<const Vellgate::Run::Character::Character*>(level->character()))
+            Vellgate::App::States::AutopilotSteering::Simulate(steering.Decide(*runner), *input);
+        session.Step(1);
+    }
+    const Engine::Transform* vehicle = vehicleAhead();
+    ASSERT_NE(vehicle, nullptr) << "a vehicle parked ahead";
+    ASSERT_NE(level, nullptr);
+    std::vector<Vellgate::Level::Art::RoadArtPlacement*> placements;
+    Engine::SceneObject::FindObjectsOfType(placements);
+    const Engine::Transform* crossing = nullptr;
+    const float runner = level->character()->transform()->position().z;
+    for (const auto* placement : placements) {
+        const float ahead = placement->transform()->position().z - runner;
+        if (placement->transform()->childCount() > 0 && ahead > 6.0f && (!crossing || ahead < crossing->position().z - runner))
+            crossing = placement->transform()->GetChild(0);
+    }
+    ASSERT_NE(crossing, nullptr) << "a crossing ahead";
+
+    const Engine::RgbaImage image{Width, Height, window->backend().ReadPixels()};
+    const Engine::ScreenshotResult result = Engine::ScreenshotComparison::Compare(
+        image, "tests/app/window/reference/street_vehicle_and_crossing.png", VG_TEST_OUTPUT_DIR, 2, 0.005);
+    EXPECT_TRUE(result.matches) << result.message << " (" << window->renderer() << ")";
+    auto* host = Engine::SceneObject::FindObjectOfType<Vellgate::App::States::CameraMachineBehaviour>(true);
+    ASSERT_TRUE(host && host->cameraContainer());
+    auto* camera = host->cameraContainer()->sceneObject()->GetComponentInChildren<Engine::Camera>(true);
+    ASSERT_NE(camera, nullptr);
+    auto pixel = [&](Engine::Vector3 world) {
+        const Engine::Vector3 screen = camera->WorldToScreenPoint(Engine::Bend::ApplyGlobal(world));
+        const std::size_t at = (static_cast<std::size_t>(std::clamp(static_cast<int>(screen.y), 0, Height - 1)) * Width +
+                                static_cast<std::size_t>(std::clamp(static_cast<int>(screen.x), 0, Width - 1))) * 4u;
+        return Engine::Color(image.pixels[at] / 255.0f, image.pixels[at + 1] / 255.0f, image.pixels[at + 2] / 255.0f);
+    };
+    // The vehicle's body in its own colour (grading and fog soften it).
+    const Engine::Transform* body = vehicle->Find("Body");
+    ASSERT_NE(body, nullptr);
+    const Engine::Color drawn = pixel(body->position());
+    const Engine::Color own = body->sceneObject()->GetComponent<Vellgate::Level::Art::FlatMeshRenderer>()->_color;
+    EXPECT_NEAR(drawn.r, own.r, 0.3f) << "the vehicle's body";
+    EXPECT_NEAR(drawn.g, own.g, 0.3f) << "the vehicle's body";
+    EXPECT_NEAR(drawn.b, own.b, 0.3f) << "the vehicle's body";
+    // A stripe of the crossing, near white on the grey road.
+    const Engine::Color stripe = pixel(crossing->GetChild(1)->position());
+    EXPECT_GT(std::min({stripe.r, stripe.g, stripe.b}), 0.7f) << "a stripe of the crossing";
 }
 
 // The menu's camera wears the world camera's look: the menu's frame matches
