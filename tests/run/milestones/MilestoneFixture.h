@@ -92,12 +92,8 @@ public:
 
 class TestRun final : public RunnerTest::NoRun {
 public:
-    Run::Level::ILevel* level() const override { return levelPtr; }
     Run::IRunData* runData() const override { return data.get(); }
-    const Persistence::Save::ResumeRunSaveData* resumeRunData() const override { return resume; }
     std::shared_ptr<Run::RunData> data;
-    Run::Level::ILevel* levelPtr = nullptr;
-    const Persistence::Save::ResumeRunSaveData* resume = nullptr;
 };
 
 template <class T>
@@ -131,7 +127,7 @@ protected:
         auto run = std::make_unique<TestRun>();
         run->data = std::make_shared<Run::RunData>(nullptr, nullptr, gameData, nullptr, nullptr, nullptr, nullptr,
                                                    nullptr, nullptr);
-        run->levelPtr = &level;
+        run->levelOf = &level;
         run->resume = resume;
         return run;
     }
