@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include "StartupHarness.h"
+#include "SuiteBackend.h"
 #include "app/root/Bootstrapper.h"
 #include "engine/loop/FrameLoop.h"
 #include "engine/platform/MachineClock.h"
@@ -31,6 +32,7 @@ using namespace Vellgate;
 using App::Root::Bootstrapper;
 using App::Root::Service;
 using Tests::StartupHarness;
+using Tests::SuiteBackendTest;
 using Tools::TestBackend::NtpMode;
 using Tools::TestBackend::NtpResponder;
 
@@ -40,17 +42,8 @@ const Engine::TimeSpan Day = Engine::TimeSpan::FromDays(1);
 
 std::string Iso(Engine::DateTime time) { return time.ToString("yyyy-MM-ddTHH:mm:ssZ"); }
 
-class NetworkTimeStartupTest : public ::testing::Test {
+class NetworkTimeStartupTest : public SuiteBackendTest {
 protected:
-    static void SetUpTestSuite() {
-        backend = new Tools::TestBackend::TestBackend();
-        backend->Start();
-    }
-    static void TearDownTestSuite() {
-        backend->Stop();
-        delete backend;
-        backend = nullptr;
-    }
     void SetUp() override {
         responder.Start();
         // London now, Tokyo from twelve hours ahead: a clock a day off
@@ -93,7 +86,6 @@ protected:
         return std::fabs((time - Engine::MachineClock().utcNow()).totalSeconds());
     }
 
-    static inline Tools::TestBackend::TestBackend* backend = nullptr;
     NtpResponder responder;
     std::shared_ptr<Engine::VirtualClock> device;
 };

@@ -4,6 +4,7 @@
 // and the cached record of the last start when the backend is unreachable.
 
 #include "StartupHarness.h"
+#include "SuiteBackend.h"
 
 #include "engine/loop/Console.h"
 #include "engine/platform/MachineClock.h"
@@ -34,17 +35,8 @@ const char* const TokyoSettings = R"({"result": {
         "schedules": [{"start": "2000-01-01T00:00:00Z", "end": "2100-01-01T00:00:00Z"}]}],
     "timeSettings": {"ntpServers": ["ntp.one.test", "ntp.two.test"]}}})";
 
-class RemoteSettingsStartupTest : public ::testing::Test {
+class RemoteSettingsStartupTest : public SuiteBackendTest {
 protected:
-    static void SetUpTestSuite() {
-        backend = new Tools::TestBackend::TestBackend();
-        backend->Start();
-    }
-    static void TearDownTestSuite() {
-        backend->Stop();
-        delete backend;
-        backend = nullptr;
-    }
     void SetUp() override {
         backend->ClearScripts();
         backend->ClearLog();
@@ -73,19 +65,9 @@ protected:
             if (m.find(part) != std::string::npos) return true;
         return false;
     }
-    static ScriptedAnswer Settings(std::string body) {
-        ScriptedAnswer answer;
-        answer.body = std::move(body);
-        answer.contentType = "application/json";
-        answer.headers.emplace_back(
-            "Expires", *Online::Http::Headers::ConvertValue(Engine::MachineClock().utcNow() + Engine::TimeSpan::FromHours(1)));
-        return answer;
-    }
     static std::shared_ptr<Online::IOnlineSettings<Online::SettingsData>> OnlineSettings() {
         return Service::Get<Online::IOnlineSettings<Online::SettingsData>>();
     }
-
-    static inline Tools::TestBackend::TestBackend* backend = nullptr;
 
 private:
     Engine::Subscription _console;

@@ -6,6 +6,7 @@
 // condition, and a served settings record reaches the quality services.
 
 #include "StartupHarness.h"
+#include "SuiteBackend.h"
 #include "analytics/BenchmarkAnalytics.h"
 #include "analytics/IBenchmarkAnalytics.h"
 #include "app/audio/AudioSystem.h"
@@ -217,29 +218,15 @@ TEST(RunServicesStartup, TheFirstLoadingUnlocksTheInitialAreasAndTheDailyGoalsUn
 // A served record's quality values: the default-quality override and the
 // density target reach the quality service, the benchmark's threshold
 // decides the tutorial run's benchmark, and its kill switch stops it.
-class ServedQualityStartupTest : public ::testing::Test {
+class ServedQualityStartupTest : public SuiteBackendTest {
 protected:
-    static void SetUpTestSuite() {
-        backend = new Tools::TestBackend::TestBackend();
-        backend->Start();
-    }
-    static void TearDownTestSuite() {
-        backend->Stop();
-        delete backend;
-        backend = nullptr;
-    }
     void SetUp() override { backend->ClearScripts(); }
     void TearDown() override { Engine::Screen::ResetForTests(); }
 
     static void Serve(const std::string& benchmark) {
-        Tools::TestBackend::ScriptedAnswer answer;
-        answer.body = R"({"result": {"flavour": "served",
+        backend->Script("/api/v2/settings", Settings(R"({"result": {"flavour": "served",
             "qualitySettingsData": {"highQualityGraphicsDefaultOverride": false, "lowQualityDPITargetOverride": 400},
-            "qualityPerformanceBenchmarkSettings": )" + benchmark + "}}";
-        answer.contentType = "application/json";
-        answer.headers.emplace_back(
-            "Expires", *Online::Http::Headers::ConvertValue(Engine::MachineClock().utcNow() + Engine::TimeSpan::FromHours(1)));
-        backend->Script("/api/v2/settings", answer);
+            "qualityPerformanceBenchmarkSettings": )" + benchmark + "}}"));
     }
     static void Start(StartupHarness& game) {
         Engine::Screen::Device device;
@@ -264,8 +251,6 @@ protected:
         for (int frame = 0; frame < 1200 && !game.inMenu(); ++frame) game.Step();
         ASSERT_TRUE(game.inMenu());
     }
-
-    static inline Tools::TestBackend::TestBackend* backend = nullptr;
 };
 
 TEST_F(ServedQualityStartupTest, TheRecordsQualityValuesReachTheQualityServiceAndTheBenchmark) {
