@@ -82,9 +82,9 @@ TEST_F(RemoteSettingsStartupTest, DownloadsThatStallDripOrFailLetTheMenuComeWith
         bool outlastsTheWait;
         std::string why;
     };
-    ScriptedAnswer stall = Settings(TokyoSettings);
+    ScriptedAnswer stall = SettingsAnswer(TokyoSettings);
     stall.fault = Fault::StallBeforeHeaders;
-    ScriptedAnswer drip = Settings(TokyoSettings);
+    ScriptedAnswer drip = SettingsAnswer(TokyoSettings);
     drip.fault = Fault::Drip;
     drip.dripInterval = std::chrono::milliseconds(2000);
     ScriptedAnswer unavailable;
@@ -117,7 +117,7 @@ TEST_F(RemoteSettingsStartupTest, DownloadsThatStallDripOrFailLetTheMenuComeWith
 }
 
 TEST_F(RemoteSettingsStartupTest, AServedRecordChoosesTheCityAndTheTimeServersAndServesTheNextOfflineStart) {
-    backend->Script("/api/v2/settings", Settings(TokyoSettings));
+    backend->Script("/api/v2/settings", SettingsAnswer(TokyoSettings));
     const auto saved = std::filesystem::temp_directory_path() / ("vg-settings-keep-" + std::to_string(::getpid()));
     std::filesystem::remove_all(saved);
     {

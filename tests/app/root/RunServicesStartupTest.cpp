@@ -224,7 +224,7 @@ protected:
     void TearDown() override { Engine::Screen::ResetForTests(); }
 
     static void Serve(const std::string& benchmark) {
-        backend->Script("/api/v2/settings", Settings(R"({"result": {"flavour": "served",
+        backend->Script("/api/v2/settings", SettingsAnswer(R"({"result": {"flavour": "served",
             "qualitySettingsData": {"highQualityGraphicsDefaultOverride": false, "lowQualityDPITargetOverride": 400},
             "qualityPerformanceBenchmarkSettings": )" + benchmark + "}}"));
     }

@@ -145,6 +145,28 @@ bool InRunStateIs(StartupHarness& harness) {
     return state && dynamic_cast<S*>(state->currentInRunState());
 }
 
+// The run camera the camera host's container holds; null without one.
+const Engine::Camera* RunCamera() {
+    auto* host = Engine::SceneObject::FindObjectOfType<Vellgate::App::States::CameraMachineBehaviour>(true);
+    if (!host || !host->cameraContainer()) return nullptr;
+    return host->cameraContainer()->sceneObject()->GetComponentInChildren<Engine::Camera>(true);
+}
+
+// Where the camera draws a world point (bent as the curved world bends it)
+// and the picture's colour there; the back end's rows run from the bottom,
+// as screen points do.
+Engine::Vector3 ScreenOf(const Engine::Camera& camera, Engine::Vector3 world) {
+    return camera.WorldToScreenPoint(Engine::Bend::ApplyGlobal(world));
+}
+std::size_t PixelIndex(Engine::Vector3 screen) {
+    return (static_cast<std::size_t>(std::clamp(static_cast<int>(screen.y), 0, Height - 1)) * Width +
+            static_cast<std::size_t>(std::clamp(static_cast<int>(screen.x), 0, Width - 1))) * 4u;
+}
+Engine::Color PixelOf(const Engine::RgbaImage& image, const Engine::Camera& camera, Engine::Vector3 world) {
+    const std::size_t at = PixelIndex(ScreenOf(camera, world));
+    return Engine::Color(image.pixels[at] / 255.0f, image.pixels[at + 1] / 255.0f, image.pixels[at + 2] / 255.0f);
+}
+
 // What a frame of the game shows of its simulation: the application state,
 // the in-run state and the runner's position, folded frame by frame.
 class FrameDigest {
@@ -395,26 +417,19 @@ TEST_F(WindowRunTest, ASeededRunIsDrawnWhereTheRunCameraPutsIt) {
     const Engine::Collider* obstacle = obstacleAhead();
     ASSERT_NE(obstacle, nullptr) << "an obstacle lies ahead in the runner's lane";
 
-    auto* host = Engine::SceneObject::FindObjectOfType<Vellgate::App::States::CameraMachineBehaviour>(true);
-    ASSERT_NE(host, nullptr);
-    ASSERT_NE(host->cameraContainer(), nullptr);
-    auto* camera = host->cameraContainer()->sceneObject()->GetComponentInChildren<Engine::Camera>(true);
+    const Engine::Camera* camera = RunCamera();
     ASSERT_NE(camera, nullptr) << "the run has a camera";
 
     const Engine::RgbaImage image{Width, Height, window->backend().ReadPixels()};
     const Engine::ScreenshotResult result = Engine::ScreenshotComparison::Compare(
         image, "tests/app/window/reference/seeded_run.png", VG_TEST_OUTPUT_DIR, 2, 0.005);
     EXPECT_TRUE(result.matches) << result.message << " (" << window->renderer() << ")";
-    // The back end's rows run from the bottom, as screen points do.
-    // Drawn where the curved world's bend puts it.
+    // Drawn where the curved world's bend puts it, on the screen.
     auto pixel = [&](Engine::Vector3 world) {
-        const Engine::Vector3 screen = camera->WorldToScreenPoint(Engine::Bend::ApplyGlobal(world));
-        const int x = static_cast<int>(screen.x);
-        const int y = static_cast<int>(screen.y);
-        EXPECT_TRUE(x >= 0 && x < Width && y >= 0 && y < Height && screen.z > 0.0f) << "off screen";
-        const std::size_t at = (static_cast<std::size_t>(std::clamp(y, 0, Height - 1)) * Width +
-                                static_cast<std::size_t>(std::clamp(x, 0, Width - 1))) * 4u;
-        return Engine::Color(image.pixels[at] / 255.0f, image.pixels[at + 1] / 255.0f, image.pixels[at + 2] / 255.0f);
+        const Engine::Vector3 screen = ScreenOf(*camera, world);
+        EXPECT_TRUE(screen.x >= 0 && screen.x < Width && screen.y >= 0 && screen.y < Height && screen.z > 0.0f)
+            << "off screen";
+        return PixelOf(image, *camera, world);
     };
     const Engine::Vector3 runner = level->character()->transform()->position();
     // The runner's blue body, the grey ground of its lane and of the lanes
@@ -485,16 +500,9 @@ TEST_F(WindowRunTest, TheStreetShowsTheReleasesVehiclesAndRoadArt) {
     const Engine::ScreenshotResult result = Engine::ScreenshotComparison::Compare(
         image, "tests/app/window/reference/street_vehicle_and_crossing.png", VG_TEST_OUTPUT_DIR, 2, 0.005);
     EXPECT_TRUE(result.matches) << result.message << " (" << window->renderer() << ")";
-    auto* host = Engine::SceneObject::FindObjectOfType<Vellgate::App::States::CameraMachineBehaviour>(true);
-    ASSERT_TRUE(host && host->cameraContainer());
-    auto* camera = host->cameraContainer()->sceneObject()->GetComponentInChildren<Engine::Camera>(true);
+    const Engine::Camera* camera = RunCamera();
     ASSERT_NE(camera, nullptr);
-    auto pixel = [&](Engine::Vector3 world) {
-        const Engine::Vector3 screen = camera->WorldToScreenPoint(Engine::Bend::ApplyGlobal(world));
-        const std::size_t at = (static_cast<std::size_t>(std::clamp(static_cast<int>(screen.y), 0, Height - 1)) * Width +
-                                static_cast<std::size_t>(std::clamp(static_cast<int>(screen.x), 0, Width - 1))) * 4u;
-        return Engine::Color(image.pixels[at] / 255.0f, image.pixels[at + 1] / 255.0f, image.pixels[at + 2] / 255.0f);
-    };
+    auto pixel = [&](Engine::Vector3 world) { return PixelOf(image, *camera, world); };
     // The vehicle's body in its own colour (grading and fog soften it).
     const Engine::Transform* body = vehicle->Find("Body");
     ASSERT_NE(body, nullptr);
@@ -672,16 +680,13 @@ TEST_F(WindowRunTest, TheRunnerMidJumpInTheSpeedSuitIsDrawnPosedAndReplaysHeadle
         EXPECT_TRUE(result.matches) << result.message << " (" << window->renderer() << ")";
         // The raised left arm where its bone puts it, beside and above the
         // body, in the suit's orange matcap over its own blue.
-        auto* host = Engine::SceneObject::FindObjectOfType<Vellgate::App::States::CameraMachineBehaviour>(true);
-        ASSERT_TRUE(host && host->cameraContainer());
-        auto* camera = host->cameraContainer()->sceneObject()->GetComponentInChildren<Engine::Camera>(true);
+        const Engine::Camera* camera = RunCamera();
         ASSERT_NE(camera, nullptr);
         auto* level = CurrentLevel(session.harness);
         const Engine::Transform* arm = level->character()->transform()->FindInHierarchy("ArmLeftMesh");
         ASSERT_NE(arm, nullptr);
-        const Engine::Vector3 screen = camera->WorldToScreenPoint(Engine::Bend::ApplyGlobal(arm->position()));
-        const std::size_t at = (static_cast<std::size_t>(std::clamp(static_cast<int>(screen.y), 0, Height - 1)) * Width +
-                                static_cast<std::size_t>(std::clamp(static_cast<int>(screen.x), 0, Width - 1))) * 4u;
+        const Engine::Vector3 screen = ScreenOf(*camera, arm->position());
+        const std::size_t at = PixelIndex(screen);
         EXPECT_GT(image.pixels[at] - image.pixels[at + 2], 100) << "the arm at " << screen.x << ", " << screen.y;
         EXPECT_LT(screen.x, static_cast<float>(Width) / 2.0f) << "left of the body";
         recorded = session.recorder.recording();

@@ -1,7 +1,7 @@
 #pragma once
-// Start-up tests against the local test backend: one backend for the whole
-// suite, and the settings answer it serves (a JSON body that stays fresh
-// for an hour).
+// Tests against the local test backend: one backend for the whole suite,
+// and the settings answer it serves (a JSON body that stays fresh for an
+// hour).
 
 #include "engine/platform/MachineClock.h"
 #include "online/http/Headers.h"
@@ -24,7 +24,7 @@ protected:
         delete backend;
         backend = nullptr;
     }
-    static Tools::TestBackend::ScriptedAnswer Settings(std::string body) {
+    static Tools::TestBackend::ScriptedAnswer SettingsAnswer(std::string body) {
         Tools::TestBackend::ScriptedAnswer answer;
         answer.body = std::move(body);
         answer.contentType = "application/json";
