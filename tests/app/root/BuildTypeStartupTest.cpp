@@ -45,12 +45,14 @@ TEST(BuildTypeStartup, TheDeveloperToolsAreThereExactlyInDevelopmentBuilds) {
     }
     // The powerup spawners' re-roll key.
     EXPECT_EQ(Service::Get<Run::PowerupSpawnerContext>()->developerKeysEnabled(), development);
-    // The time controls reach the run's clock.
+    // The time controls reach the run's clock (which stands at 0 in the
+    // menu; the default is 1).
     auto gameTime = Service::Get<Run::Level::IGameTime>();
     const float before = gameTime->baseTimeScale().value();
-    Run::Input::DebugTimeControls::ZeroGameTimescale();
-    EXPECT_EQ(gameTime->baseTimeScale().value() == before, !development);
+    ASSERT_EQ(before, 0.0f);
     Run::Input::DebugTimeControls::DefaultGameTimescale();
+    EXPECT_EQ(gameTime->baseTimeScale().value(), development ? 1.0f : before);
+    gameTime->baseTimeScale().setValue(before);
 }
 
 } // namespace
