@@ -3,6 +3,11 @@
 // display order, the goals left out of a save's very first day, the
 // onboarding goals (never locked), the progression and onboarding keys,
 // the feature's unlock, the condition that unlocks it, and its badge.
+//
+// Fails: every load checks it (CheckLoaded: InvalidDataError naming the
+// field): the reward slots are set, every goal of the set is one, and the
+// first day (the set without the day-one exclusions) has a goal for every
+// reward slot.
 
 #include <vector>
 
@@ -45,6 +50,7 @@ public:
     // The condition inside _unlockCondition; null without one.
     Conditions::ICondition* unlockCondition() const;
 
+    static void CheckLoaded(const DailyGoalsParameterStore& store);
     static void Reflect(Engine::TypeBuilder<DailyGoalsParameterStore>& t);
 };
 

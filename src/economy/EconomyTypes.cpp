@@ -1,5 +1,11 @@
 #include "economy/EconomyTypes.h"
 
+#include "crew/CharacterEvolutions.h"
+#include "crew/CharacterParameters.h"
+#include "crew/CharacterSkinParameters.h"
+#include "crew/abilities/EffectiveAbilityParameters.h"
+#include "economy/records/CurrencyItem.h"
+#include "hideout/ColorAffinity.h"
 #include "economy/AreaData.h"
 #include "economy/AreaStore.h"
 #include "economy/BlueprintParameters.h"
@@ -232,6 +238,8 @@ void RegisterEconomyTypes(Engine::TypeRegistry& r) {
     r.Register<UpgradeTokenParameters>();
     r.Register<EnergyCurrencyParameters>();
     r.Register<CurrencyItem>();
+    // A crew record that names the reward kinds (the crew only names them).
+    r.Register<Crew::CharacterParameters>();
     r.Register<CurrencyData>();
     r.Register<ConvertFromItem>();
     r.Register<CurrencyConversionItem>();

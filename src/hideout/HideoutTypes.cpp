@@ -2,6 +2,7 @@
 
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/reflect/TypeRegistry.h"
+#include "hideout/ColorAffinity.h"
 #include "hideout/MissionRoom.h"
 #include "hideout/MissionService.h"
 #include "hideout/ResearchRoom.h"
@@ -9,6 +10,7 @@
 #include "hideout/RoomStore.h"
 #include "hideout/VaultRoom.h"
 #include "hideout/WorkshopRoom.h"
+#include "hideout/assignments/AssignmentService.h"
 #include "hideout/upgrades/VaultService.h"
 
 namespace Vellgate::Hideout {
@@ -27,10 +29,14 @@ void RegisterHideoutTypes(Engine::TypeRegistry& registry) {
     RegisterRoom<WorkshopRoom>(registry, "WorkshopRoom");
     RegisterRoom<MissionRoom>(registry, "MissionRoom");
     RegisterRoom<RobotRoom>(registry, "RobotRoom");
-    RegisterRoom<ResearchRoom>(registry, "ResearchRoom");
+    registry.Register<ResearchRoom>([](Engine::TypeBuilder<ResearchRoom>& t) {
+        t.Name("ResearchRoom").Implements<Economy::IUnlock>().Implements<IResearchRoom>();
+    });
     registry.Register<MissionService>();
     registry.Register<Upgrades::VaultService>();
     registry.Register<RoomStore>();
+    registry.Register<ColorAffinity>();
+    registry.Register<Assignments::AssignmentService>();
 }
 
 } // namespace Vellgate::Hideout

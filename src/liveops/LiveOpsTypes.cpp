@@ -2,7 +2,9 @@
 
 #include "engine/reflect/TypeBuilder.h"
 #include "liveops/events/BonusXpWeekend.h"
+#include "liveops/events/ChallengeEventSettings.h"
 #include "liveops/events/EventHub.h"
+#include "liveops/events/EventSettings.h"
 #include "liveops/events/Schedule.h"
 #include "liveops/progression/DailyGiftSystem.h"
 #include "liveops/progression/SeasonPassParameters.h"
@@ -17,7 +19,11 @@
 namespace Vellgate::LiveOps {
 
 void RegisterLiveOpsTypes(Engine::TypeRegistry& registry) {
-    registry.Register<Events::Schedule>();
+    // With the names of its repetition units, which the remote
+    // configuration gives as text.
+    Events::Schedule::RegisterTypes(registry);
+    registry.Register<Events::EventSettings>();
+    registry.Register<Events::ChallengeEventSettings>();
     registry.Register<Progression::PlayersJourneyLoot>();
     registry.Register<Progression::PlayersJourneyChapter>();
     registry.Register<Progression::PlayersJourneyParameters>();

@@ -11,8 +11,11 @@
 // score at the next distance progress.
 //
 // A resumed run (a saved record given) shows its saved distance and score
-// at once and counts XP only for the distance run after resuming; saved
-// currencies whose identifier names no known currency are skipped.
+// at once and counts XP only for the distance run after resuming; a saved
+// currency whose identifier names no loaded kind (a kind renamed in the
+// data) is kept as it was (unknownCurrencyAmounts, written into every later
+// resume record and paid under its identifier) and logged as a warning with
+// its identifier and amount.
 //
 // Parts other than GameData may be null: without analytics a private
 // recording collector is used; without a character service the character
@@ -88,6 +91,7 @@ public:
     const BoolValue& vaultPickedUp() const override { return _vaultPickedUp; }
     Hideout::Upgrades::VaultType pickedUpVaultType() const override { return _vaultTypePickedUp; }
     std::vector<std::pair<Economy::CurrencyParameters*, int>> currencyAmount() const override;
+    const std::vector<std::pair<std::string, int>>& unknownCurrencyAmounts() const override { return _unknownCurrencies; }
     const IntValue& totalDistance() const override { return _totalDistance; }
     int xpGained() const override;
     int xpGainedFromMultiplier() const override;
@@ -182,6 +186,7 @@ private:
     Persistence::Save::ChangeableStatsData* StatsSave() const;
 
     Engine::OrderedMap<Economy::CurrencyParameters*, std::unique_ptr<Core::Values::EventVariableInt>> _currencyAmounts;
+    std::vector<std::pair<std::string, int>> _unknownCurrencies;
     std::string _getAwayDroneID;
     Engine::Event<int> _onTokenPickedUp;
     Engine::Event<int> _onHammerPickedUp;

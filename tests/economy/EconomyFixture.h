@@ -22,7 +22,7 @@
 #include "core/logging/Log.h"
 #include "economy/CoinBagParameters.h"
 #include "economy/CoinParameters.h"
-#include "economy/CurrencyItem.h"
+#include "economy/records/CurrencyItem.h"
 #include "economy/CurrencyParameters.h"
 #include "crew/CrewTypes.h"
 #include "economy/EconomyTypes.h"

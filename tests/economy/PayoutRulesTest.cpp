@@ -6,6 +6,7 @@
 // while the unbought upgrades and room levels need more than the wallet
 // holds.
 
+#include "../crew/CrewStandIn.h"
 #include "EconomyFixture.h"
 
 #include "crew/CharacterData.h"
@@ -93,15 +94,10 @@ TEST_F(PayoutRulesTest, HammersArePayableAfterTheirStepAndBelowTheCap) {
 }
 
 TEST_F(PayoutRulesTest, TokensFollowTheirCharacterAndSkinTokensTheirCondition) {
-    auto characters = std::make_shared<Vellgate::Crew::CharacterDataService>();
-    Eco::TokenParameters::InitializeType(
-        [characters] { return std::static_pointer_cast<Vellgate::Crew::ICharacterDataService>(characters); });
-    Vellgate::Crew::CharacterParameters rio;
-    rio.setName("Rio");
-    Vellgate::Crew::CharacterData data;
-    data.id = "Rio";
-    data.parameters = &rio;
-    characters->Add(data);
+    Vellgate::Tests::CrewStandIn crew;
+    Vellgate::Crew::CharacterParameters& rio = crew.Add("Rio");
+    std::shared_ptr<Vellgate::Crew::ICharacterDataService> characters = crew.Service();
+    Eco::TokenParameters::InitializeType([characters] { return characters; });
 
     auto free = Kind<Eco::TokenParameters>("AnyToken", "anyToken");
     EXPECT_TRUE(free->allowedToPayout()) << "a token without a character";

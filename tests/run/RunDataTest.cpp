@@ -1,3 +1,4 @@
+#include "../crew/CrewStandIn.h"
 #include "level/generation/TutorialData.h"
 #include "level/generation/TutorialProvider.h"
 #include "persistence/save/ChangeableOnboardingData.h"
@@ -87,7 +88,6 @@ protected:
     RunDataTest() {
         Persistence::Save::SaveTime::InitializeType([] { return std::make_shared<FixedTime>(); });
         obstacles->_demolishableObstacleTypeScores = {{Interactables::DemolishableObstacleTypes::Small, 50}};
-        characters->GetSelected().id = "runner";
     }
     ~RunDataTest() override { Persistence::Save::SaveTime::ResetTypeForTests(); }
 
@@ -102,7 +102,13 @@ protected:
     std::shared_ptr<Run::Level::GameData> gameData = std::make_shared<Run::Level::GameData>();
     std::shared_ptr<Interactables::DemolishableObstacleData> obstacles =
         std::make_shared<Interactables::DemolishableObstacleData>();
-    std::shared_ptr<Crew::CharacterDataService> characters = std::make_shared<Crew::CharacterDataService>();
+    // The one runner, "runner".
+    Tests::CrewStandIn crew = [] {
+        Tests::CrewStandIn c;
+        c.Add("runner", "Runner", true);
+        return c;
+    }();
+    std::shared_ptr<Crew::CharacterDataService> characters = crew.Service();
     std::shared_ptr<MemorySaveGame> save = std::make_shared<MemorySaveGame>();
     std::shared_ptr<SeasonPass> seasonPass = std::make_shared<SeasonPass>();
     std::shared_ptr<BonusEffects> bonus = std::make_shared<BonusEffects>();

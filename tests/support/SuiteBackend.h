@@ -1,7 +1,8 @@
 #pragma once
 // Tests against the local test backend: one backend for the whole suite,
-// and the settings answer it serves (a JSON body that stays fresh for an
-// hour).
+// its scripts and request log cleared before each test, and the settings
+// answer it serves (a JSON body fresh for a while on the HTTP layer's
+// machine clock).
 
 #include "engine/platform/MachineClock.h"
 #include "online/http/Headers.h"
@@ -24,12 +25,18 @@ protected:
         delete backend;
         backend = nullptr;
     }
-    static Tools::TestBackend::ScriptedAnswer SettingsAnswer(std::string body) {
+    void SetUp() override {
+        backend->ClearScripts();
+        backend->ClearLog();
+    }
+    // A negative freshFor makes the answer stale at once, so the next
+    // download asks again.
+    static Tools::TestBackend::ScriptedAnswer SettingsAnswer(std::string body,
+                                                             Engine::TimeSpan freshFor = Engine::TimeSpan::FromHours(1)) {
         Tools::TestBackend::ScriptedAnswer answer;
         answer.body = std::move(body);
         answer.contentType = "application/json";
-        answer.headers.emplace_back(
-            "Expires", *Online::Http::Headers::ConvertValue(Engine::MachineClock().utcNow() + Engine::TimeSpan::FromHours(1)));
+        answer.headers.emplace_back("Expires", *Online::Http::Headers::ConvertValue(Engine::MachineClock().utcNow() + freshFor));
         return answer;
     }
 

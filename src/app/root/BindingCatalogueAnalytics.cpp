@@ -83,7 +83,7 @@ void BindingCatalogue::BindAnalytics(Resolver& r, const BindingContext& context)
     // 22. SoftCurrencyAnalytics -> ISoftCurrencyAnalytics
     r.InstanceOf<Analytics::SoftCurrencyAnalytics>().Resolves<Analytics::ISoftCurrencyAnalytics>();
     // 23. CrewAnalytics -> ICrewAnalytics
-    r.InstanceOf<Analytics::CrewAnalytics>().Resolves<Analytics::ICrewAnalytics>();
+    r.InstanceOf<Analytics::CrewAnalytics>().Resolves<Crew::ICrewAnalytics>();
     // 24. AdsTracker -> IAdAnalytics
     r.InstanceOf<Analytics::AdsTracker>().Resolves<Analytics::IAdAnalytics>();
     // 25. TutorialAnalytics -> ITutorialAnalytics

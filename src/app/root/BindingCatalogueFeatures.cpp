@@ -23,7 +23,15 @@
 #include "app/states/AppLoadingStatePayload.h"
 #include "core/injection/Resolver.h"
 #include "crew/BonusEffectService.h"
+#include "analytics/PlayerCurrencySnapshotAnalytics.h"
 #include "crew/CharacterDataService.h"
+#include "crew/CharacterParameterStore.h"
+#include "crew/IScoreMultiplierTokens.h"
+#include "economy/records/IWallet.h"
+#include "hideout/IAssignmentsSave.h"
+#include "hideout/assignments/AssignmentService.h"
+#include "persistence/save/ChangeableCharacterSaveData.h"
+#include "persistence/save/ChangeableHideoutSaveData.h"
 #include "crew/CharacterSkinParameters.h"
 #include "crew/TalentService.h"
 #include "debug/FpsBenchmarkManager.h"
@@ -163,7 +171,7 @@ void BindingCatalogue::BindFeatures(Resolver& r, const BindingContext& context) 
     // 159. PurchaseHandler -> own type
     r.InstanceOf<Economy::PurchaseHandler>().ResolvesOwnType();
     // 160. Wallet -> own type
-    r.InstanceOf<Economy::Wallet>().ResolvesOwnType();
+    r.InstanceOf<Economy::Wallet>().ResolvesOwnType().And<Economy::IWallet>();
     // 161. SaveGame -> ISaveGame
     r.ResultOf([](std::shared_ptr<Online::IHalvexAuth> auth,
                   std::shared_ptr<Persistence::Storage::SafeFileSystem> fileSystem,
@@ -277,13 +285,24 @@ void BindingCatalogue::BindFeatures(Resolver& r, const BindingContext& context) 
              optional(std::type_identity<Crew::IBonusEffectService>{}),
              optional(std::type_identity<Hideout::Upgrades::IVaultParameterProvider>{})));
      }).Resolves<Level::IMilestoneManager>();
-    // (later) 176. factory -> ICharacterParameterProvider: payload characters (a CharacterParameterStore).
-    // 177. CharacterDataService -> ICharacterDataService; the selected runner wears the payload's
-    //   defaultCharacterSkin until the skin service stores a choice.
+    // 176. factory -> ICharacterParameterProvider: payload characters (a CharacterParameterStore; an empty
+    //   store when the payload names none). The character and skin assets are named after their files
+    //   first: the names are the characters' and skins' ids.
     r.ResultOf([](std::shared_ptr<States::AppLoadingStatePayload> payload) {
-         auto service = std::make_shared<Crew::CharacterDataService>();
-         if (payload->defaultCharacterSkin) service->GetSelected().selectedSkin = *payload->defaultCharacterSkin;
-         return std::shared_ptr<Crew::ICharacterDataService>(std::move(service));
+         if (Engine::Resources::installed()) Crew::CharacterParameterStore::NameAssets(Engine::Resources::current());
+         if (!payload->characters)
+             return std::shared_ptr<Crew::ICharacterParameterProvider>(std::make_shared<Crew::CharacterParameterStore>());
+         return std::shared_ptr<Crew::ICharacterParameterProvider>(Unowned(payload->characters));
+     }).ResolvesOwnType();
+    // 177. CharacterDataService -> ICharacterDataService, over the save game's character record and
+    //   inventory; it repairs the saved record as it is built. The runner wears the selected character's
+    //   selected skin.
+    r.ResultOf([](std::shared_ptr<Persistence::Save::ISaveGame> save,
+                  std::shared_ptr<Crew::ICharacterParameterProvider> parameters) {
+         auto* created = new Crew::CharacterDataService(&save->characters(), &save->inventory(), parameters.get());
+         // It keeps references: what it reads stays alive with it.
+         return std::shared_ptr<Crew::ICharacterDataService>(
+             created, [save, parameters](Crew::ICharacterDataService* p) { delete p; });
      }).Resolves<Crew::ICharacterDataService>();
     // (later) 178. CharactersSkinService -> ICharactersSkinService; CharactersSkinData argument: payload
     //   charactersSkinData.
@@ -293,7 +312,8 @@ void BindingCatalogue::BindFeatures(Resolver& r, const BindingContext& context) 
          return std::make_shared<Run::MultiplierParameters>();
      }).ResolvesOwnType();
     // 180. MultiplierService -> IMultiplierService
-    r.InstanceOf<Run::MultiplierService>().Resolves<Run::IMultiplierService>();
+    //   Also as the crew sees it: where a bought level's multiplier tokens go.
+    r.InstanceOf<Run::MultiplierService>().Resolves<Run::IMultiplierService>().And<Crew::IScoreMultiplierTokens>();
     // 181. Strings -> IStrings; LocalizationData argument: payload localizationData.
     r.InstanceOf<Localization::Strings>()
         .WithParameter("localizationData")
@@ -330,7 +350,8 @@ void BindingCatalogue::BindFeatures(Resolver& r, const BindingContext& context) 
     // 190. RobotRoom -> own type; RobotRoomData argument: payload robotRoomData.
     r.InstanceOf<Hideout::RobotRoom>().ResolvesOwnType();
     // 191. ResearchRoom -> own type; ResearchRoomData argument: payload researchRoomData.
-    r.InstanceOf<Hideout::ResearchRoom>().ResolvesOwnType();
+    //   Also under the interface the build-a-robot daily goal listens to.
+    r.InstanceOf<Hideout::ResearchRoom>().ResolvesOwnType().And<Hideout::IResearchRoom>();
     // 192. RoomStore -> own type
     r.InstanceOf<Hideout::RoomStore>().ResolvesOwnType();
     // (later) 193. RoomService -> own type; ChangeableHideoutSaveData argument: save game hideout; BreadcrumbAsset
@@ -342,10 +363,20 @@ void BindingCatalogue::BindFeatures(Resolver& r, const BindingContext& context) 
     // 196. MissionService -> own type; named argument canStartMissionBreadcrumb: payload
     //   canStartMissionBreadcrumb; named argument canClaimMissionBreadcrumb: payload canClaimMissionBreadcrumb.
     //   Its least form holds the current missions only (the breadcrumbs come with the missions).
-    r.InstanceOf<Hideout::MissionService>().ResolvesOwnType();
-    // (later) 197. AssignmentService -> own type; save argument: save game hideout; assignees argument: every character
+    //   Also under its interface, which the start-a-mission daily goal listens to.
+    r.InstanceOf<Hideout::MissionService>().ResolvesOwnType().And<Hideout::IMissionService>();
+    // 197. AssignmentService -> own type; save argument: save game hideout; assignees argument: every character
     //   of ICharacterDataService.GetCharacters(), as an IAssignee, followed by every robot of
-    //   IRobotService.GetRobots(); initializer: the assignee registration described below.
+    //   IRobotService.GetRobots(); initializer: the assignee registration described below. Its least form
+    //   has no robots and registers no assignment yet, so every crew member is free.
+    r.ResultOf([](std::shared_ptr<Persistence::Save::ISaveGame> save, std::shared_ptr<Crew::ICharacterDataService> characters) {
+         std::vector<Hideout::IAssignee*> assignees;
+         for (Crew::CharacterData* character : characters->GetCharacters()) assignees.push_back(character);
+         std::shared_ptr<Hideout::IAssignmentsSave> links(save, &save->hideout());
+         auto* created = new Hideout::Assignments::AssignmentService(std::move(links), std::move(assignees));
+         return std::shared_ptr<Hideout::Assignments::AssignmentService>(
+             created, [characters](Hideout::Assignments::AssignmentService* p) { delete p; });
+     }).ResolvesOwnType();
     // (later) 198. CharacterAssignmentReselection -> own type
     // (later) 199. factory -> RobotParameterStore: payload robots.
     // (later) 200. RobotModelGenerator -> own type; RobotModelDataSet argument: payload robotModelData.
@@ -385,12 +416,8 @@ void BindingCatalogue::BindFeatures(Resolver& r, const BindingContext& context) 
              section ? *section : Online::AgeGateSettings{}, payload ? payload->ageRestrictions : nullptr, std::move(ui),
              std::move(device), std::move(analytics), std::move(initializer), std::move(tracking), std::move(screens));
      }).Resolves<Online::IAgeGate>();
-    //   The screens of the flow, made bare until their templates exist.
-    r.ResultOf([](std::shared_ptr<Online::IAgeGate> gate) { return std::make_shared<Shop::AgeGateScreen>(std::move(gate)); })
-        .ResolvesOwnType();
-    r.ResultOf([](std::shared_ptr<Online::IAgeGate> gate) { return std::make_shared<Shop::ConsentScreen>(std::move(gate)); })
-        .ResolvesOwnType();
-    r.ResultOf([] { return std::make_shared<Shop::ATTScreen>(); }).ResolvesOwnType();
+    //   The screens of the flow are the screen registry's (the audio and UI
+    //   group binds them); they reach the gate through the view services.
     // 205. EnergyService -> IEnergyService; CurrencyData argument: payload currencyData; EnergyData ...
     r.InstanceOf<Economy::EnergyService>()
         .WithParameter("data")
@@ -399,8 +426,10 @@ void BindingCatalogue::BindFeatures(Resolver& r, const BindingContext& context) 
             return std::make_shared<Economy::EnergyData>();
         })
         .Resolves<Economy::IEnergyService>();
-    // (later) 206. PlayerCurrencySnapshotAnalytics -> IPlayerCurrencySnapshotAnalytics;
-    //   PlayerCurrencySnapshotAnalyticsData argument: payload playerCurrencySnapshotAnalyticsData.
+    // 206. PlayerCurrencySnapshotAnalytics -> IPlayerCurrencySnapshotAnalytics;
+    //   PlayerCurrencySnapshotAnalyticsData argument: payload playerCurrencySnapshotAnalyticsData. Its
+    //   recording form keeps the triggers only (the balances and their data come with the analytics).
+    r.InstanceOf<Analytics::PlayerCurrencySnapshotAnalytics>().Resolves<Economy::IPlayerCurrencySnapshotAnalytics>();
     // 207. UserFeedbackService -> own type; UserFeedbackDataStore argument: payload userFeedbackDataStore.
     //   The question opens in the user feedback popup once the settings screens bind one.
     r.ResultOf([&r](std::shared_ptr<States::AppLoadingStatePayload> payload,

@@ -7,6 +7,7 @@
 #include "core/injection/Resolver.h"
 #include "crew/IBonusEffectService.h"
 #include "crew/ICharacterDataService.h"
+#include "crew/RobotService.h"
 #include "economy/IRunDistanceEvents.h"
 #include "economy/CurrencyData.h"
 #include "economy/CurrencyParameters.h"
@@ -440,7 +441,8 @@ void BindingCatalogue::BindGameServices(Resolver& r, const BindingContext& conte
                                                             std::make_shared<States::AppRunStateQuery>(std::move(machine)),
                                                             std::move(weekend), r.Get<LiveOps::Progression::ISeasonPassService>());
      }).ResolvesOwnType();
-    // (later) 62. RobotService -> IRobotService
+    // 62. RobotService -> IRobotService. Its least form holds no robots (the level-up daily goal listens to it).
+    r.InstanceOf<Crew::RobotService>().Resolves<Crew::IRobotService>();
     // 63. UICrashReporterContext -> own type
     r.InstanceOf<UI::Core::UICrashReporterContext>().ResolvesOwnType();
     // 64. factory -> CurrencyData (own type): payload currencyData. Every kind of the currency folder is
@@ -524,12 +526,6 @@ void BindingCatalogue::BindNormalRunMode(Resolver& r, const BindingContext& cont
          mode->Init();
          return mode;
      }).ResolvesOwnType();
-    // The views of the run's end (without graphics: they answer from their
-    // scripts) and the normal run's in-run screen.
-    r.ResultOf([] { return std::make_shared<UI::Run::RevivalPopup>(); }).ResolvesOwnType();
-    r.ResultOf([] { return std::make_shared<Onboarding::CelebrationPopup>(); }).ResolvesOwnType();
-    r.ResultOf([] { return std::make_shared<UI::Run::GameOverScreen>(); }).ResolvesOwnType();
-    r.ResultOf([] { return std::make_shared<UI::Run::IngameScreen>(); }).ResolvesOwnType();
     // 74. CurrentRunGameSpeedProvider -> IGameSpeedProvider
     r.InstanceOf<Run::Level::CurrentRunGameSpeedProvider>().Resolves<Run::Level::IGameSpeedProvider>();
 }

@@ -13,6 +13,7 @@
 #include "app/device/FrameTimingReporter.h"
 #include "app/root/BindingCatalogue.h"
 #include "app/root/Service.h"
+#include "app/root/ViewClasses.h"
 #include "app/states/AppLoadingState.h"
 #include "app/states/AppRunState.h"
 #include "app/states/CameraMachineBehaviour.h"
@@ -30,6 +31,7 @@
 #include "economy/IEnergyService.h"
 #include "economy/records/IUnlockService.h"
 #include "persistence/save/ISaveGame.h"
+#include "persistence/save/Inventory.h"
 #include "engine/loop/Time.h"
 #include "engine/scene/SceneObject.h"
 #include "localization/IStrings.h"
@@ -156,8 +158,9 @@ void ConvertCurrencies(AppLoadingStateLoader&) {
     // The currency list registers the loaded kinds before anything converts.
     Service::Get<Economy::CurrencyData>();
     auto payload = Service::Get<AppLoadingStatePayload>();
-    if (payload->currencyConversion)
-        payload->currencyConversion->ConvertCurrencies(*Service::Get<Persistence::Save::ISaveGame>());
+    auto save = Service::Get<Persistence::Save::ISaveGame>();
+    if (payload->currencyConversion) payload->currencyConversion->ConvertCurrencies(*save);
+    Economy::CurrencyConverter::WarnOfUnknownKinds(save->inventory());
 }
 
 // The pickup pools, preloaded before the first run takes from them.
@@ -245,7 +248,9 @@ Engine::Routine AppLoadingStateLoader::InitializeUI() {
     // The safe-area helper gives the UI's utilities and slide-ins their insets.
     Service::Get<Device::SafeAreaHelper>();
     if (auto ui = std::dynamic_pointer_cast<UI::Core::UISystem>(Service::Get<UI::Core::IUISystem>())) {
-        ui->Init(Service::Get<AppLoadingStatePayload>()->uiResources, root.get());
+        UI::Core::UIResources* resources = Service::Get<AppLoadingStatePayload>()->uiResources;
+        if (resources) Root::BindViewClasses(*resources);
+        ui->Init(resources, root.get());
         ui->SetScreenGrab(Service::Get<UI::Core::IScreenGrab>());
         ui->SetAnalytics(Service::Get<Analytics::IUIAnalytics>());
         // The audio system is made later than the UI: reached when needed.

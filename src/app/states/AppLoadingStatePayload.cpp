@@ -18,6 +18,9 @@
 #include "economy/ValueConversions.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "liveops/progression/DroneDeliveryData.h"
+#include "liveops/services/events/GoldRushChallengeEventData.h"
+#include "liveops/services/events/HackBallChallengeEventData.h"
+#include "liveops/services/events/TimeTrialChallengeEventData.h"
 #include "interactables/DemolishableObstacleData.h"
 #include "interactables/PoolDataCollection.h"
 #include "interactables/PowerupData.h"
@@ -37,7 +40,7 @@
 #include "online/services/PromoCodeLootLookup.h"
 #include "online/services/UserFeedbackDataStore.h"
 #include "ui/core/UIRoot.h"
-#include "crew/CharacterSkinParameters.h"
+#include "crew/CharacterParameterStore.h"
 
 namespace Vellgate::App::States {
 
@@ -65,6 +68,9 @@ void AppLoadingStatePayload::Reflect(Engine::TypeBuilder<AppLoadingStatePayload>
         .Field("playersJourneyUnlockAsset", &AppLoadingStatePayload::playersJourneyUnlockAsset)
         .Field("seasonPassParameters", &AppLoadingStatePayload::seasonPassParameters)
         .Field("droneDeliveryData", &AppLoadingStatePayload::droneDeliveryData)
+        .Field("timeTrialChallengeEventData", &AppLoadingStatePayload::timeTrialChallengeEventData)
+        .Field("hackBallChallengeEventData", &AppLoadingStatePayload::hackBallChallengeEventData)
+        .Field("goldRushChallengeEventData", &AppLoadingStatePayload::goldRushChallengeEventData)
         .Field("auxCameras", &AppLoadingStatePayload::auxCameras)
         .Field("localizationData", &AppLoadingStatePayload::localizationData)
         .Field("gameData", &AppLoadingStatePayload::gameData)
@@ -78,7 +84,7 @@ void AppLoadingStatePayload::Reflect(Engine::TypeBuilder<AppLoadingStatePayload>
         .Field("userFeedbackDataStore", &AppLoadingStatePayload::userFeedbackDataStore)
         .Field("hideoutUnlockKey", &AppLoadingStatePayload::hideoutUnlockKey)
         .Field("ageRestrictions", &AppLoadingStatePayload::ageRestrictions)
-        .Field("defaultCharacterSkin", &AppLoadingStatePayload::defaultCharacterSkin);
+        .Field("characters", &AppLoadingStatePayload::characters);
 }
 
 } // namespace Vellgate::App::States

@@ -50,7 +50,12 @@ class GameData;
 namespace Vellgate::LiveOps::Progression {
 class DroneDeliveryData;
 class SeasonPassParameters;
-} // namespace Vellgate::LiveOps::Progression
+}
+namespace Vellgate::LiveOps::Events {
+class GoldRushChallengeEventData;
+class HackBallChallengeEventData;
+class TimeTrialChallengeEventData;
+} // namespace Vellgate::LiveOps::Events
 namespace Vellgate::Economy {
 class CurrencyConverter;
 class CurrencyData;
@@ -82,7 +87,7 @@ class TutorialData;
 }
 
 namespace Vellgate::Crew {
-class CharacterSkinParameters;
+class CharacterParameterStore;
 }
 
 namespace Vellgate::App::States {
@@ -126,6 +131,10 @@ public:
     LiveOps::Progression::SeasonPassParameters* seasonPassParameters = nullptr;
     // Drone delivery
     LiveOps::Progression::DroneDeliveryData* droneDeliveryData = nullptr;
+    // Challenge events: one event per entry, in array order
+    std::vector<LiveOps::Events::TimeTrialChallengeEventData*> timeTrialChallengeEventData;
+    std::vector<LiveOps::Events::HackBallChallengeEventData*> hackBallChallengeEventData;
+    std::vector<LiveOps::Events::GoldRushChallengeEventData*> goldRushChallengeEventData;
     // Aux Cameras
     Rendering::AuxCameras* auxCameras = nullptr;
     // Localization
@@ -145,8 +154,8 @@ public:
     Online::UserFeedbackDataStore* userFeedbackDataStore = nullptr;
     Economy::UnlockAsset* hideoutUnlockKey = nullptr;
     Online::AgeRestrictions* ageRestrictions = nullptr;
-    // Crew: the skin (with its runner model) a runner without a stored choice wears
-    Crew::CharacterSkinParameters* defaultCharacterSkin = nullptr;
+    // Meta: the crew characters.
+    Crew::CharacterParameterStore* characters = nullptr;
 
     static void Reflect(Engine::TypeBuilder<AppLoadingStatePayload>& t);
 };

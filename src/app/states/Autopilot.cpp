@@ -19,14 +19,29 @@
 #include "run/IRun.h"
 #include "run/IRunEvents.h"
 #include "run/IRunData.h"
+#include "run/InRunStatePause.h"
 #include "run/level/GenericGenerationStack.h"
 #include "run/level/Level.h"
 #include "run/level/TutorialLevel.h"
+#include "engine/input/KeyCode.h"
+#include "engine/input/ScriptedInputSource.h"
+#include "engine/ui/Button.h"
 #include "shop/AgeGateScreen.h"
 #include "shop/ConsentScreen.h"
 #include "ui/core/IUISystem.h"
 
+#include "engine/reflect/TypeRegistry.h"
+#include "level/IMilestoneManager.h"
+#include "level/generation/LevelChunkDifficulty.h"
+#include "run/GameMode.h"
+#include "run/level/IGameSpeedProvider.h"
+#include "run/level/IGameSpeedProviderAdmin.h"
+
 #include <fmt/format.h>
+
+#include <algorithm>
+#include <cmath>
+#include <iterator>
 
 namespace Vellgate::App::States {
 
@@ -45,6 +60,28 @@ Run::Level::Level* SteerableLevel(App::States::AppRunState* runState) {
 Run::Level::TutorialLevel* CurrentTutorial(App::States::AppRunState* runState) {
     if (!runState || !runState->currentRun()) return nullptr;
     return dynamic_cast<Run::Level::TutorialLevel*>(runState->currentRun()->level());
+}
+
+const char* CollisionName(Run::Character::CollisionType type) {
+    static constexpr const char* Names[] = {"Default",      "StraightLow",  "StraightHigh", "StraightLowHigh",
+                                            "Moving",       "Stumble",      "GrazingLeft",  "GrazingRight",
+                                            "HardLeft",     "HardRight",    "Fall",         "Fallback",
+                                            "FallBackwards"};
+    const auto index = static_cast<std::size_t>(type);
+    return index < std::size(Names) ? Names[index] : "Unknown";
+}
+
+std::string DifficultyName(int difficulty) {
+    const Engine::TypeInfo* type = Engine::TypeRegistry::Default().Find<Vellgate::Level::LevelChunkDifficulty>();
+    const Engine::EnumInfo::Entry* entry = type && type->enumInfo() ? type->enumInfo()->FindByValue(difficulty) : nullptr;
+    return entry ? entry->name : std::to_string(difficulty);
+}
+
+// The run's speed over its first speed (1 when it cannot be read).
+float NormalizedSpeed(App::States::AppRunState* runState) {
+    Run::GameMode* mode = runState ? runState->currentMode() : nullptr;
+    auto* speed = mode ? dynamic_cast<Run::Level::IGameSpeedProvider*>(mode->gameSpeedProvider()) : nullptr;
+    return speed ? speed->normalizedSpeed() : 1.0f;
 }
 
 bool PrimaryTutorialNeeded() {
@@ -81,8 +118,10 @@ std::string Autopilot::RunLine(const Run::IRun& run) const {
         chunks = level->levelGenerator()->chunksSpawned();
         peak = level->levelGenerator()->peakLiveChunks();
     }
-    return fmt::format("run: seed={} distance={} score={} coins={} chunks={} peakLiveChunks={} frames={}", seed,
-                       distance, score, coins, chunks, peak, Engine::Time::frameCount() - _runStartFrame);
+    return fmt::format(
+        "run: seed={} distance={} score={} coins={} chunks={} peakLiveChunks={} frames={} milestones={} hardest={} end={}",
+        seed, distance, score, coins, chunks, peak, Engine::Time::frameCount() - _runStartFrame, _milestones,
+        DifficultyName(_hardest), _ending);
 }
 
 void Autopilot::FoldBytes(const void* data, std::size_t size) {
@@ -105,13 +144,19 @@ void Autopilot::WatchEvents(Run::Level::Level& level) {
         FoldEvent('L', static_cast<std::int32_t>(direction));
     });
     if (level.character())
-        _death = level.character()->onDeath().Subscribe(
-            [this](Run::Character::CollisionType type) { FoldEvent('D', static_cast<std::int32_t>(type)); });
+        _death = level.character()->onDeath().Subscribe([this](Run::Character::CollisionType type) {
+            _lastDeath = type;
+            FoldEvent('D', static_cast<std::int32_t>(type));
+        });
+    _chunks = level.onTraversedToNewChunk().Subscribe([this](Vellgate::Level::LevelChunk*, Vellgate::Level::LevelChunk* chunk) {
+        if (chunk) _hardest = std::max(_hardest, static_cast<int>(chunk->difficulty()));
+    });
 }
 
 void Autopilot::StopWatchingEvents() {
     _laneChanges.Unsubscribe();
     _death.Unsubscribe();
+    _chunks.Unsubscribe();
     _watchedLevel = nullptr;
 }
 
@@ -142,6 +187,13 @@ void Autopilot::WatchRunEnds() {
     Run::IRunEvents* events = App::Root::Service::Get<Run::IGameController>()->runEvents();
     if (!events) return;
     _runEnds = events->runEnded().Subscribe([this](Run::IRun& run) { _runEnded.Publish(RunLine(run)); });
+    try {
+        if (auto milestones = App::Root::Service::Get<Vellgate::Level::IMilestoneManager>())
+            _milestoneReached = milestones->milestoneReached().Subscribe(
+                [this](const Vellgate::Level::MilestoneReachedEventArgs&) { ++_milestones; });
+    } catch (const std::exception&) {
+        // A game without milestones counts none.
+    }
 }
 
 bool Autopilot::AnswerRevivalPopup() {
@@ -151,7 +203,7 @@ bool Autopilot::AnswerRevivalPopup() {
     } catch (const std::exception&) {
         return false;
     }
-    if (!popup || !popup->isOpen()) return false;
+    if (!popup || !popup->isOpen() || popup->answered()) return false;
     UI::Run::RevivalPopup::Result answer;
     if (_popupsAnswered < reviveScript.size()) answer = reviveScript[_popupsAnswered];
     ++_popupsAnswered;
@@ -173,6 +225,10 @@ bool Autopilot::DismissCelebrations() {
     return true;
 }
 
+// The gate's screens are answered through their own controls: with keys
+// the player would press (the age's digits, then Return; Return or N on
+// the consent), or, without an input to press them into, by clicking their
+// buttons. Each showing is answered once.
 bool Autopilot::AnswerAgeGate() {
     std::shared_ptr<UI::Core::IUISystem> ui;
     try {
@@ -181,25 +237,38 @@ bool Autopilot::AnswerAgeGate() {
         return false;
     }
     UI::Core::View* screen = ui ? ui->currentScreen() : nullptr;
-    if (auto* age = dynamic_cast<Shop::AgeGateScreen*>(screen)) {
-        // The age screen stays current until the gate has taken the answer
-        // (the next frame): one answer per showing.
-        if (age->selectedAge()) return true;
-        age->SelectAge(answerAge);
-        age->Confirm();
+    auto* age = dynamic_cast<Shop::AgeGateScreen*>(screen);
+    auto* consent = dynamic_cast<Shop::ConsentScreen*>(screen);
+    if (!age && !consent) {
+        _gateAnswered = nullptr;
+        return false;
+    }
+    if (_gateAnswered == screen) return true;
+    _gateAnswered = screen;
+    int frame = Engine::Time::frameCount() + 1;
+    auto press = [this, &frame](Engine::KeyCode key) {
+        steeringInput->Key(frame, key);
+        frame += 2;
+    };
+    if (age) {
+        if (steeringInput) {
+            for (char digit : std::to_string(answerAge))
+                press(static_cast<Engine::KeyCode>(static_cast<int>(Engine::KeyCode::Alpha0) + (digit - '0')));
+            press(Engine::KeyCode::Return);
+        } else {
+            age->SelectAge(answerAge);
+            if (age->_okButton) age->_okButton->Click();
+        }
         Act("answer age");
         return true;
     }
-    if (auto* consent = dynamic_cast<Shop::ConsentScreen*>(screen)) {
-        if (_consentAnswered == consent) return true;
-        _consentAnswered = consent;
-        if (skipConsent) consent->Skip();
-        else consent->Play();
-        Act(skipConsent ? "skip consent" : "accept consent");
-        return true;
+    if (steeringInput) {
+        press(skipConsent ? Engine::KeyCode::N : Engine::KeyCode::Return);
+    } else if (Engine::Button* button = skipConsent ? consent->_skipButton : consent->_playButton) {
+        button->Click();
     }
-    _consentAnswered = nullptr;
-    return false;
+    Act(skipConsent ? "skip consent" : "accept consent");
+    return true;
 }
 
 App::States::AppState* Autopilot::CurrentAppState() {
@@ -214,7 +283,26 @@ App::States::AppState* Autopilot::CurrentAppState() {
     return host->stateMachine().currentState();
 }
 
+App::States::AppRunState* Autopilot::CurrentRunState() {
+    return dynamic_cast<App::States::AppRunState*>(CurrentAppState());
+}
+
 std::string Autopilot::digest() const { return fmt::format("{:016x}", _digest); }
+
+void Autopilot::BeginRun() {
+    ++_runsStarted;
+    _ending = "stopped";
+    _milestones = 0;
+    _hardest = 0;
+    _reviveAnswered = false;
+    _pending = AutopilotSteering::Action::None;
+    _lookAgainTime = 0.0;
+    _popupsAnswered = 0;
+    _runStartFrame = Engine::Time::frameCount();
+    _phase = Phase::Running;
+    _runnerSeenAlive = false;
+    _tutorialRewound = false;
+}
 
 void Autopilot::Update() {
     if (_phase == Phase::Done) return;
@@ -223,6 +311,20 @@ void Autopilot::Update() {
     const bool inMenu = dynamic_cast<App::States::AppMenuState*>(state) != nullptr;
     auto* runState = dynamic_cast<App::States::AppRunState*>(state);
     if (runState && runState->currentRun()) Fold(*runState->currentRun());
+
+    // A run resumed from the save waits behind the pause screen: the
+    // autopilot unpauses it and plays it to its end like one it started.
+    if ((_phase == Phase::Waiting || _phase == Phase::Menu) && runState && runState->currentRun() &&
+        runState->currentRun()->resumeRunData() &&
+        dynamic_cast<Run::InRunStatePause*>(runState->currentInRunState())) {
+        if (_firstMenu < 0.0) _firstMenu = now;
+        WatchRunEnds();
+        StopWatchingEvents();
+        BeginRun();
+        App::Root::Service::Get<Run::IGameController>()->ResumeRun();
+        Act("resume run");
+        return;
+    }
 
     switch (_phase) {
     case Phase::Waiting:
@@ -237,6 +339,8 @@ void Autopilot::Update() {
         if (AnswerRevivalPopup()) {
             _phase = Phase::Running;
             _runnerSeenAlive = false;
+            _reviveAnswered = true;
+            _ending = "stopped";
             return;
         }
         if (now - _phaseStart >= deathSeconds) {
@@ -259,15 +363,11 @@ void Autopilot::Update() {
             return;
         }
         WatchRunEnds();
-        if (App::Root::Service::Get<Run::IGameController>()->TryStartNewRun(Run::RunIntro::Normal, true)) {
+        // The menu's play button: the tutorial run costs no energy.
+        if (auto* menu = dynamic_cast<App::States::AppMenuState*>(state); menu && menu->Play()) {
             // The last run's level is gone (a new one may take its address).
             StopWatchingEvents();
-            ++_runsStarted;
-            _popupsAnswered = 0;
-            _runStartFrame = Engine::Time::frameCount();
-            _phase = Phase::Running;
-            _runnerSeenAlive = false;
-            _tutorialRewound = false;
+            BeginRun();
             Act("start run");
         }
         return;
@@ -288,25 +388,108 @@ void Autopilot::Update() {
             if (Run::Level::Level* level = SteerableLevel(runState)) {
                 if (level->runner().alive()) {
                     _runnerSeenAlive = true;
+                    ReportRevive(level);
                 } else if (_runnerSeenAlive) {
                     _phase = Phase::Dead;
+                    _ending = std::string("died:") + CollisionName(_lastDeath);
                     Act("runner died");
                     return;
                 }
             }
         }
-        if (!runState || now - _phaseStart < runSeconds) return;
-        // A steered tutorial run goes on until the tutorial is done; unsteered,
-        // it would never get past its obstacles.
-        if (steeringInput && CurrentTutorial(runState) && PrimaryTutorialNeeded()) return;
+        if (!runState) return;
+        if (steeringInput && CurrentTutorial(runState)) {
+            // A steered tutorial run goes on until the tutorial is done (its
+            // deaths wind the runner back, so nothing else ends it).
+            if (now - _phaseStart < std::min(runSeconds, tutorialRunSeconds) || PrimaryTutorialNeeded()) return;
+        } else if (now - _phaseStart < runSeconds) {
+            // Unsteered, a tutorial run would never get past its obstacles.
+            return;
+        }
         if (auto* level = dynamic_cast<Run::Level::Level*>(runState->currentRun() ? runState->currentRun()->level() : nullptr))
             level->runner().Kill(Run::Character::CollisionType::None);
         _phase = Phase::Dead;
+        _ending = steeringInput && CurrentTutorial(runState) ? "tutorial" : "cap";
         Act("kill runner");
         return;
     case Phase::Done:
         return;
     }
+}
+
+void Autopilot::ReportRevive(Run::Level::Level* level) {
+    if (!_reviveAnswered) return;
+    _reviveAnswered = false;
+    Act(level->lastRevivePlacedAhead() ? "revived on the track" : "revived in place");
+}
+
+void Autopilot::PlayAsSession() {
+    runSeconds = SessionRunSeconds;
+    player = FairPlayer();
+    UI::Run::RevivalPopup::Result freeRevive;
+    freeRevive.didRevive = true;
+    freeRevive.revivalType = UI::Run::RevivalType::FreeRevive;
+    reviveScript.assign(SessionRevives, freeRevive);
+}
+
+Autopilot::Player Autopilot::FairPlayer() {
+    Player fair;
+    fair.reactionSeconds = 0.2;
+    fair.mistakeChance = 0.06;
+    fair.mistakeChancePerSpeed = 0.15;
+    fair.missShare = 0.5;
+    fair.missSeconds = 1.0;
+    fair.lateSeconds = 0.25;
+    return fair;
+}
+
+void Autopilot::Steer(Run::Level::Level& level, int frame) {
+    const double now = Engine::Time::unscaledTimeAsDouble();
+    if (_pending != AutopilotSteering::Action::None) {
+        if (now < _pendingTime) return;
+        const AutopilotSteering::Action action = _pending;
+        _pending = AutopilotSteering::Action::None;
+        if (!level.runner().alive()) return;
+        AutopilotSteering::Press(action, *steeringInput, frame);
+        _lastPressFrame = frame;
+        // What the swipe did is seen a reaction time later.
+        _lookAgainTime = now + player.reactionSeconds;
+        return;
+    }
+    if (frame < _lastPressFrame + 2 || now < _lookAgainTime) return;
+    const AutopilotSteering::Action action = steering.Decide(level.runner());
+    if (action == AutopilotSteering::Action::None) return;
+    // The tutorial teaches and winds the runner back: it is played without
+    // fault, as its steps ask.
+    const Player faultless;
+    const Player& how = CurrentTutorial(CurrentRunState()) ? faultless : player;
+    double delay = how.reactionSeconds;
+    const double chance =
+        how.mistakeChance +
+        how.mistakeChancePerSpeed * std::max(0.0, static_cast<double>(NormalizedSpeed(CurrentRunState())) - 1.0);
+    if (chance > 0.0) {
+        if (!_mistakesSeeded) {
+            _mistakes = Engine::Random(static_cast<std::int32_t>(seed));
+            _mistakesSeeded = true;
+        }
+        if (_mistakes.value() < chance) {
+            if (_mistakes.value() < how.missShare) {
+                // Looking away: this decision and the next ones are missed.
+                _lookAgainTime = now + how.missSeconds;
+                FoldEvent('M', 1);
+                return;
+            }
+            delay += how.lateSeconds;
+            FoldEvent('M', 0);
+        }
+    }
+    if (delay <= 0.0) {
+        AutopilotSteering::Press(action, *steeringInput, frame);
+        _lastPressFrame = frame;
+        return;
+    }
+    _pending = action;
+    _pendingTime = now + delay;
 }
 
 void Autopilot::FixedUpdate() {
@@ -316,12 +499,7 @@ void Autopilot::FixedUpdate() {
     if (!level) return;
     // A new player meets the tutorial's first obstacle head on.
     if (CurrentTutorial(runState) && !_tutorialRewound) return;
-    const int frame = Engine::Time::frameCount() + 1;
-    if (frame < _lastPressFrame + 2) return;
-    const AutopilotSteering::Action action = steering.Decide(level->runner());
-    if (action == AutopilotSteering::Action::None) return;
-    AutopilotSteering::Press(action, *steeringInput, frame);
-    _lastPressFrame = frame;
+    Steer(*level, Engine::Time::frameCount() + 1);
 }
 
 } // namespace Vellgate::App::States

@@ -18,9 +18,14 @@
 // All times are the frame clock's unscaled seconds (simulated headless).
 //
 // At each run's end (the game's runEnded) it reports one line (runEnded):
-// "run: seed=S distance=D score=P coins=C chunks=N peakLiveChunks=L frames=F"
-// (run distance, score and coins of the run data, chunks the generator
-// spawned in the run and the most live at once, frames the run lasted).
+// "run: seed=S distance=D score=P coins=C chunks=N peakLiveChunks=L frames=F
+// milestones=M hardest=H end=E" (run distance, score and coins of the run
+// data, chunks the generator spawned in the run and the most live at once,
+// frames the run lasted, distance milestones passed, the hardest chunk
+// difficulty entered, and how the run ended: "died:<collision>" when the
+// runner's last death ended it, "cap" when it was let die at runSeconds,
+// "tutorial" for a steered tutorial run let die once the tutorial was
+// done, "stopped" when it ended otherwise, its runner alive).
 //
 // While a run is current it folds, each frame, the runner's position, the
 // score and the ids of the live chunks into digest(), and, as they happen,
@@ -31,29 +36,45 @@
 // The tutorial run (a new player's first) it plays as a new player would:
 // it runs into the tutorial's first obstacle without steering, is wound
 // back by the tutorial ("tutorial rewind"; a rewind is never a death to
-// it), then steers. Steering, it lets the runner die only once the primary
-// tutorial is done (runSeconds from the run's start at the earliest);
-// without steering input it kills after runSeconds as in any run.
+// it), then steers, without fault whatever its player. Steering, it lets the
+// runner die only once the primary tutorial is done (tutorialRunSeconds, or
+// runSeconds when shorter, from the run's start at the earliest); without
+// steering input it kills after runSeconds as in any run.
 //
 // Given a scripted input source (steeringInput), it plays a run on a track
 // by input: each physics step its steering looks ahead and presses the
 // arrow keys the game reads like a player's, and the run ends by the
 // runner's own death ("runner died") or, if the runner never dies, after
-// runSeconds as above.
+// runSeconds as above. How well it plays is `player`: by default without
+// fault, pressing what it sees at once; FairPlayer() plays as a person
+// would, pressing a reaction time after it sees, and making mistakes drawn
+// from its own random numbers seeded with `seed` (a late swipe, or a
+// missed one: it looks away for a while), more of them as the game speeds
+// up, so runs end by the runner's own collisions at varied distances. The
+// same seed, frame times and input give the same presses.
+//
+// A run resumed from the save waits behind the pause screen; it unpauses
+// it ("resume run") and plays it to its end as one it started. After a
+// revive it reports where the runner came back ("revived on the track",
+// "revived in place").
 //
 // Events: acted(text) after each action it takes ("answer age", "accept
-// consent", "skip consent", "start run", "tutorial rewind", "kill
-// runner", "runner died", "revive", "no revive", "end run", "dismiss celebration", "quit");
+// consent", "skip consent", "start run", "resume run", "tutorial rewind",
+// "kill runner", "runner died", "revive", "revived on the track", "revived
+// in place", "no revive", "end run", "dismiss celebration", "quit");
 // runEnded(line) as above.
 //
 // Fails: never throws; a refused start (no energy) is retried next frame.
 
 #include "app/states/AutopilotSteering.h"
 #include "engine/base/Event.h"
+#include "engine/base/Random.h"
 #include "engine/base/Subscription.h"
 #include "engine/scene/Behaviour.h"
 #include "engine/scene/Handle.h"
 #include "ui/run/RevivalPopup.h"
+
+#include "run/character/CollisionType.h"
 
 #include <cstdint>
 #include <string>
@@ -69,15 +90,43 @@ class Level;
 
 namespace Vellgate::App::States {
 
+class AppRunState;
 class AppState;
 class StateMachineBehaviour;
 
 class Autopilot : public Engine::Behaviour {
 public:
+    // How it plays a track it steers on. Times are seconds; the chance of a
+    // mistake per decision is mistakeChance at the run's first speed and
+    // grows by mistakeChancePerSpeed per unit of normalized speed above 1;
+    // missShare of the mistakes are missed swipes (it looks away for
+    // missSeconds), the rest late ones (lateSeconds after the reaction).
+    struct Player {
+        double reactionSeconds = 0.0;
+        double mistakeChance = 0.0;
+        double mistakeChancePerSpeed = 0.0;
+        double missShare = 0.0;
+        double missSeconds = 0.0;
+        double lateSeconds = 0.0;
+    };
+    // A person's play: the headless session and the window's autoplay.
+    static Player FairPlayer();
+    // A session's cap on a run that never dies, far past the speed and
+    // difficulty ramps, and the free revives it answers in each run.
+    static constexpr double SessionRunSeconds = 600.0;
+    static constexpr int SessionRevives = 1;
+    // Plays as the game's own sessions do (the headless game, the window's
+    // autoplay): FairPlayer, runs capped at SessionRunSeconds, the first
+    // SessionRevives revival popups of each run answered with a free revive.
+    void PlayAsSession();
+
     int runs = 1;
     double playSeconds = -1.0;
     double menuSeconds = 0.5;
     double runSeconds = 2.0;
+    // A steered tutorial run ends this long after its start at the earliest
+    // (or runSeconds when shorter), once the tutorial is done.
+    double tutorialRunSeconds = 20.0;
     double deathSeconds = 10.0;
     std::vector<UI::Run::RevivalPopup::Result> reviveScript;
     long long seed = 0;
@@ -85,6 +134,7 @@ public:
     bool skipConsent = false;
     Engine::ScriptedInputSource* steeringInput = nullptr;
     AutopilotSteering steering;
+    Player player;
 
     int runsStarted() const { return _runsStarted; }
     bool quitRequested() const { return _quitRequested; }
@@ -106,11 +156,19 @@ private:
     App::States::AppState* CurrentAppState();
     void Act(const char* action);
     bool MoreRuns(double now) const;
+    // A run it plays begins (started, or resumed from the save).
+    void BeginRun();
     void Fold(const Run::IRun& run);
     void FoldBytes(const void* data, std::size_t size);
     // A marker and a value, for the events folded as they happen.
     void FoldEvent(char marker, std::int32_t value);
     void WatchEvents(Run::Level::Level& level);
+    // Reports a revived runner's placement once it runs again.
+    void ReportRevive(Run::Level::Level* level);
+    // The steering's decision, pressed now or after the player's reaction,
+    // or missed.
+    void Steer(Run::Level::Level& level, int frame);
+    App::States::AppRunState* CurrentRunState();
     void StopWatchingEvents();
     void WatchRunEnds();
     // Answers an open revival popup; true when the answer revives.
@@ -133,8 +191,21 @@ private:
     // The tutorial run's runner has been wound back once.
     bool _tutorialRewound = false;
     bool _quitRequested = false;
-    // The consent screen answered in its current showing.
-    const void* _consentAnswered = nullptr;
+    // What ends the current run if nothing else does (see the report line).
+    std::string _ending;
+    int _milestones = 0;
+    int _hardest = 0;
+    Run::Character::CollisionType _lastDeath{};
+    bool _reviveAnswered = false;
+    // A decision waiting for its press time, and the time before which it
+    // does not look (after a press, or while looking away).
+    AutopilotSteering::Action _pending = AutopilotSteering::Action::None;
+    double _pendingTime = 0.0;
+    double _lookAgainTime = 0.0;
+    Engine::Random _mistakes;
+    bool _mistakesSeeded = false;
+    // The age gate's screen answered in its current showing.
+    const void* _gateAnswered = nullptr;
     // A key is down one frame and up the next: presses keep two frames apart.
     int _lastPressFrame = -2;
     std::uint64_t _digest = 14695981039346656037ull;
@@ -143,7 +214,9 @@ private:
     Engine::Handle<App::States::StateMachineBehaviour> _stateMachineHost;
     Engine::Subscription _laneChanges;
     Engine::Subscription _death;
+    Engine::Subscription _chunks;
     Engine::Subscription _runEnds;
+    Engine::Subscription _milestoneReached;
     Engine::Event<const std::string&> _acted;
     Engine::Event<const std::string&> _runEnded;
 };

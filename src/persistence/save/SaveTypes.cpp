@@ -71,7 +71,7 @@ void SaveTypes::Register(Engine::TypeRegistry& r) {
     r.Register<Analytics::AdSpaceEntry>();
     r.Register<Analytics::SingleRunAnalyticsData>();
 
-    r.Register<CharacterState>();
+    r.Register<Crew::CharacterState>();
     r.Register<RobotState>();
     r.Register<VaultState>();
     r.Register<StatsCollection>();

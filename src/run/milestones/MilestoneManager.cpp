@@ -189,7 +189,7 @@ void MilestoneManager::OnTotalDistanceChanged(int totalDistance) {
     _milestoneReached.Publish(Vellgate::Level::MilestoneReachedEventArgs(passed, loot));
     _nextMilestone = NextMilestoneAfter(passed);
     if (_saveGame && _characterDataService)
-        ++_saveGame->stats().characterStats()[_characterDataService->GetSelected().id].milestoneRewardsReceived;
+        ++_saveGame->stats().characterStats()[_characterDataService->GetSelected().id()].milestoneRewardsReceived;
 }
 
 void MilestoneManager::PayReward(const MilestoneLoot& reward) {

@@ -11,18 +11,25 @@
 #include "economy/CoinParameters.h"
 #include "economy/CurrencyData.h"
 #include "economy/Wallet.h"
+#include "engine/loop/Application.h"
 #include "engine/loop/FrameLoop.h"
 #include "level/generation/LevelTreeNode.h"
 #include "persistence/save/ChangeableStatsData.h"
 #include "persistence/save/DeviceData.h"
 #include "persistence/save/ISaveGame.h"
+#include "persistence/save/Inventory.h"
+#include "persistence/save/RunDataCollection.h"
+#include "liveops/progression/IPlayersJourneyService.h"
 #include "run/IGameController.h"
 #include "run/IRun.h"
 #include "run/IRunData.h"
 #include "run/InRunStateNormal.h"
 #include "run/level/ILevel.h"
+#include "run/level/Level.h"
+#include "ui/run/RevivalPopup.h"
 
 
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <vector>
@@ -95,7 +102,7 @@ public:
     // A new run played for a few seconds with some coins picked up; its
     // record is written (as the in-run screen asks on losing focus) and the
     // files saved by the platform's pause. `edit` may change the record or
-    // the statistics before that save.
+    // the statistics in that save, after the run wrote its record.
     Stopped InterruptRun(const std::function<void(ResumeRunSaveData&)>& edit = {}) {
         game.Start();
         EXPECT_GT(game.StepUntilMenu(600), 0);
@@ -128,7 +135,10 @@ public:
         // The 25 and whatever the runner picked up on the track so far.
         for (const auto& [kind, amount] : data->currencyAmount())
             if (kind == &Coins()) stopped.coins += amount;
-        if (edit) edit(record);
+        // The pause's save writes the running run's record afresh first; the
+        // edit comes after that, as in a file changed on disk.
+        Engine::Subscription editing;
+        if (edit) editing = Save().saving().Subscribe([&] { edit(Save().device().resumeRunData); });
         PauseAndResumeApplication();
         return stopped;
     }
@@ -194,6 +204,159 @@ TEST(ResumeRunStartup, AKilledRunGoesOnWhereItStoppedAndPaysOnce) {
     game.Restart();
     EXPECT_TRUE(session.StartsAfresh());
     EXPECT_EQ(Wallet().GetCurrencyAmount(Coins()), balanceAfterRun);
+}
+
+// A record whose currency names a kind no longer loaded (its stored id was
+// renamed) keeps it: the resumed run carries it into its later records and
+// pays it, once, under its id; the balance is there after a save and a
+// load.
+TEST(ResumeRunStartup, ACurrencyUnderAnUnknownStoredIdIsKeptAndPaidOnceUnderItsId) {
+    Session session;
+    StartupHarness& game = session.game;
+    session.InterruptRun([](ResumeRunSaveData& record) {
+        Persistence::Save::RunDataCollection data = record.savedRunData().value_or(Persistence::Save::RunDataCollection{});
+        data.currencyPickedUp.push_back({"gems", 40});
+        ResumeRunSaveData rebuilt(data, record.savedGameSpeedData(), record.savedRunAnalyticsData(),
+                                  record.savedLevelData(), record.savedMilestoneData(), record.gameMode());
+        rebuilt.runId = record.runId;
+        record = std::move(rebuilt);
+    });
+    ASSERT_EQ(Session::Save().inventory().GetCurrencyCount("gems"), 0);
+
+    game.Restart();
+    ASSERT_TRUE(session.StepUntil([&] { return session.ResumedRun() != nullptr; }, 900));
+    Run::IRun& run = *session.ResumedRun();
+    EXPECT_EQ(run.runData()->unknownCurrencyAmounts(), (std::vector<std::pair<std::string, int>>{{"gems", 40}}));
+    Session::Controller().SaveResumeRunData();
+    const auto& rewritten = Session::Save().device().resumeRunData.savedRunData();
+    ASSERT_TRUE(rewritten.has_value());
+    EXPECT_NE(std::find_if(rewritten->currencyPickedUp.begin(), rewritten->currencyPickedUp.end(),
+                           [](const auto& pickup) { return pickup.Item1 == "gems" && pickup.Item2 == 40; }),
+              rewritten->currencyPickedUp.end())
+        << "the next record keeps it";
+
+    Session::Controller().ResumeRun();
+    game.Step(30);
+    Session::Controller().EndRun();
+    ASSERT_TRUE(session.StepUntil([&] { return session.In<App::States::AppMenuState>(); }, 1200));
+    game.Step(60);
+    EXPECT_EQ(Session::Save().inventory().GetCurrencyCount("gems"), 40);
+
+    game.Restart();
+    EXPECT_TRUE(session.StartsAfresh());
+    EXPECT_EQ(Session::Save().inventory().GetCurrencyCount("gems"), 40) << "saved, loaded, and not paid again";
+}
+
+// The application quits (the window closed, SIGTERM) at a point of a run
+// with coins collected: a run that can go on is resumed at the next start
+// with every coin, and finishing it pays each coin once; one that cannot
+// (its runner dead, its revive undecided) is stopped at the quit and its
+// coins paid then; a run at game over was paid by it. Nothing is paid
+// twice, even when the next start is killed after.
+TEST(ResumeRunStartup, EveryQuitPointOfARunKeepsItsCoinsAndPaysThemOnce) {
+    enum class Point { BeforeTheFirstCoin, MidRun, DuringTheDeath, DuringTheReviveDecision, WhileRevived, AtGameOver };
+    struct Case {
+        const char* name;
+        Point point;
+        bool resumes;
+    } cases[] = {
+        {"before the first coin", Point::BeforeTheFirstCoin, true},
+        {"mid-run", Point::MidRun, true},
+        {"during the death", Point::DuringTheDeath, false},
+        {"during the revive decision", Point::DuringTheReviveDecision, false},
+        {"while revived", Point::WhileRevived, true},
+        {"at game over", Point::AtGameOver, false},
+    };
+    const auto runCoins = [](Run::IRun& run) {
+        int coins = 0;
+        for (const auto& [kind, amount] : run.runData()->currencyAmount())
+            if (kind == &Session::Coins()) coins += amount;
+        return coins;
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Session session;
+        StartupHarness& game = session.game;
+        game.Start();
+        ASSERT_GT(game.StepUntilMenu(600), 0);
+        // A returning player: a tutorial run is never resumed.
+        ASSERT_TRUE(game.FinishPrimaryTutorial());
+        ASSERT_GT(game.StepUntilMenu(600), 0);
+        const bool revives = c.point == Point::DuringTheReviveDecision || c.point == Point::WhileRevived;
+        if (revives) {
+            // A revive is offered from the second run on, once the journey's
+            // first reward is reached.
+            ASSERT_TRUE(Session::Controller().TryStartNewRun(Run::RunIntro::Skip, false));
+            ASSERT_TRUE(session.StepUntil([&] { return session.InNormalRun(); }, 600));
+            Session::Controller().EndRun();
+            ASSERT_TRUE(session.StepUntil([&] { return session.In<App::States::AppMenuState>(); }, 1200));
+            Service::Get<LiveOps::Progression::IPlayersJourneyService>()->AccumulateScore(100);
+            game.Step(60);
+        }
+        const int balanceBefore = Session::Wallet().GetCurrencyAmount(Session::Coins());
+        ASSERT_TRUE(Session::Controller().TryStartNewRun(Run::RunIntro::Skip, false));
+        Run::IRun* run = Session::Controller().currentRun();
+        ASSERT_NE(run, nullptr);
+        auto* level = dynamic_cast<Run::Level::Level*>(run->level());
+        ASSERT_NE(level, nullptr);
+        if (c.point != Point::BeforeTheFirstCoin) {
+            ASSERT_TRUE(session.StepUntil([&] { return session.InNormalRun(); }, 600));
+            game.Step(300);
+            run->runData()->AddCurrency(Session::Coins(), 25);
+        }
+        auto popup = Service::Get<UI::Run::RevivalPopup>();
+        if (c.point == Point::DuringTheDeath || c.point == Point::DuringTheReviveDecision ||
+            c.point == Point::WhileRevived)
+            level->runner().Kill(Run::Character::CollisionType::StraightLow);
+        if (revives) {
+            ASSERT_TRUE(session.StepUntil([&] { return popup->isOpen(); }, 600)) << "the revive is offered";
+        }
+        if (c.point == Point::WhileRevived) {
+            UI::Run::RevivalPopup::Result revive;
+            revive.didRevive = true;
+            revive.revivalType = UI::Run::RevivalType::FreeRevive;
+            popup->Answer(revive);
+            ASSERT_TRUE(session.StepUntil([&] { return session.InNormalRun(); }, 600));
+        }
+        if (c.point == Point::AtGameOver) {
+            // The game-over state pays, then moves on to the menu inside its
+            // entry, whose summary stays up.
+            Session::Controller().EndRun();
+            game.Step();
+        }
+        const int collected = runCoins(*run);
+        EXPECT_GE(collected, c.point == Point::BeforeTheFirstCoin ? 0 : 25);
+
+        Engine::Application::Quit(0);
+        game.Step();
+        ASSERT_TRUE(Engine::FrameLoop::active()->hasQuit());
+
+        game.Restart();
+        if (!c.resumes) {
+            EXPECT_TRUE(session.StartsAfresh());
+            EXPECT_EQ(Session::Wallet().GetCurrencyAmount(Session::Coins()), balanceBefore + collected)
+                << "paid when the run could not go on";
+            game.Restart();
+            EXPECT_TRUE(session.StartsAfresh());
+            EXPECT_EQ(Session::Wallet().GetCurrencyAmount(Session::Coins()), balanceBefore + collected);
+            continue;
+        }
+        ASSERT_TRUE(session.StepUntil([&] { return session.ResumedRun() != nullptr; }, 900))
+            << "the next start goes back into the run";
+        Run::IRun& resumed = *session.ResumedRun();
+        EXPECT_EQ(runCoins(resumed), collected) << "with every coin collected before the quit";
+        EXPECT_EQ(Session::Wallet().GetCurrencyAmount(Session::Coins()), balanceBefore) << "nothing paid yet";
+        Session::Controller().ResumeRun();
+        game.Step(30);
+        const int finished = runCoins(resumed);
+        Session::Controller().EndRun();
+        ASSERT_TRUE(session.StepUntil([&] { return session.In<App::States::AppMenuState>(); }, 1200));
+        game.Step(60);
+        EXPECT_EQ(Session::Wallet().GetCurrencyAmount(Session::Coins()), balanceBefore + finished);
+        game.Restart();
+        EXPECT_TRUE(session.StartsAfresh());
+        EXPECT_EQ(Session::Wallet().GetCurrencyAmount(Session::Coins()), balanceBefore + finished);
+    }
 }
 
 TEST(ResumeRunStartup, ARecordThatCannotBeThisBuildsRunStartsAfresh) {

@@ -110,7 +110,8 @@ TEST(RunServicesStartup, ARunsZonesMoveTheMixerItsDistanceEarnsSeasonXpAndTheTut
     game.runtime->scenes().DontDestroyOnLoad(pilotObject);
     auto* pilot = pilotObject->AddComponent<App::States::Autopilot>();
     pilot->seed = 5;
-    pilot->runSeconds = 270.0;
+    // The tutorial run goes on past the tutorial's chunks.
+    pilot->runSeconds = pilot->tutorialRunSeconds = 270.0;
     Engine::ScriptedInputSource keys(160.0f);
     Engine::InputSystem input(game.runtime->loop(), &keys);
     pilot->steeringInput = &keys;
@@ -137,7 +138,9 @@ TEST(RunServicesStartup, ARunsZonesMoveTheMixerItsDistanceEarnsSeasonXpAndTheTut
                 WatchTheBenchmark();
             }
             EXPECT_FLOAT_EQ(MusicVolume(), SnapshotMusicVolume(expected));
-            if (node->world != first->world) EXPECT_NE(stateAudio->activeAmbience(), stateAudio->ambienceMain());
+            if (node->world != first->world) {
+                EXPECT_NE(stateAudio->activeAmbience(), stateAudio->ambienceMain());
+            }
         }
         const Run::IRunData* data = controller->runData();
         if (data && data->totalDistance().value() >= 1000) {
@@ -220,7 +223,6 @@ TEST(RunServicesStartup, TheFirstLoadingUnlocksTheInitialAreasAndTheDailyGoalsUn
 // decides the tutorial run's benchmark, and its kill switch stops it.
 class ServedQualityStartupTest : public SuiteBackendTest {
 protected:
-    void SetUp() override { backend->ClearScripts(); }
     void TearDown() override { Engine::Screen::ResetForTests(); }
 
     static void Serve(const std::string& benchmark) {

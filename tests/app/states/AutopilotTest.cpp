@@ -4,9 +4,12 @@
 #include "../root/StartupHarness.h"
 #include "app/states/Autopilot.h"
 #include "engine/base/Random.h"
+#include "engine/input/InputSystem.h"
+#include "engine/input/ScriptedInputSource.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <regex>
 #include <string>
 #include <vector>
@@ -48,7 +51,7 @@ TEST(AutopilotTest, RunsBackToBackReportTheirGeneratedTrack) {
     ASSERT_GE(played.lines.size(), 2u) << "24 s of play in 12-second runs";
     EXPECT_TRUE(played.quit) << "back in the menu once the time was played";
     const std::regex line(
-        R"(run: seed=7 distance=(\d+) score=(\d+) coins=(\d+) chunks=(\d+) peakLiveChunks=(\d+) frames=(\d+))");
+        R"(run: seed=7 distance=(\d+) score=(\d+) coins=(\d+) chunks=(\d+) peakLiveChunks=(\d+) frames=(\d+) milestones=\d+ hardest=\w+ end=(\w+))");
     for (const std::string& text : played.lines) {
         std::smatch m;
         ASSERT_TRUE(std::regex_match(text, m, line)) << text;
@@ -70,6 +73,51 @@ TEST(AutopilotTest, TheSameSeedAndFrameTimesGiveTheSameRun) {
     EXPECT_EQ(first.digest, second.digest);
     const Played shorter = Play(42, 60 * 7, 60.0, -1.0);
     EXPECT_NE(first.digest, shorter.digest) << "the digest follows the run as it goes";
+}
+
+} // namespace
+
+namespace {
+
+// The game's own session play (PlayAsSession, as the headless game and the
+// window's autoplay use it) on a fresh folder through the real composition
+// root: the tutorial, then runs a fair player steers (a reaction time,
+// seeded mistakes) until their runners die. The run lines and the
+// digest are pinned: a change to how the autopilot plays, to the content or
+// to the simulation shows here first. After a deliberate change, replace
+// them with what the failure prints.
+TEST(AutopilotTest, TheGamesOwnSessionEndsItsRunsByCollisionsAndIsPinned) {
+    constexpr int Seed = 3;
+    Engine::Random::ResetShared(Seed);
+    StartupHarness harness("autopilot-session");
+    harness.Start();
+    Engine::ScriptedInputSource keys(160.0f);
+    Engine::InputSystem input(harness.runtime->loop(), &keys);
+    Engine::SceneObject* pilotObject = harness.runtime->scenes().CreateObject("Autopilot");
+    harness.runtime->scenes().DontDestroyOnLoad(pilotObject);
+    auto* pilot = pilotObject->AddComponent<Autopilot>();
+    pilot->seed = Seed;
+    pilot->steeringInput = &keys;
+    pilot->PlayAsSession();
+    pilot->playSeconds = 60.0;
+    std::vector<std::string> lines, actions;
+    Engine::Subscription ended = pilot->runEnded().Subscribe([&](const std::string& line) { lines.push_back(line); });
+    Engine::Subscription acted = pilot->acted().Subscribe([&](const std::string& action) { actions.push_back(action); });
+    for (int frame = 0; frame < 60 * 60 * 20 && !pilot->quitRequested(); ++frame) harness.Step();
+    ASSERT_TRUE(pilot->quitRequested());
+
+    std::string printed;
+    for (const std::string& line : lines) printed += "        \"" + line + "\",\n";
+    ASSERT_GE(lines.size(), 2u) << printed;
+    EXPECT_NE(lines.front().find(" end=tutorial"), std::string::npos) << lines.front();
+    for (std::size_t i = 1; i < lines.size(); ++i)
+        EXPECT_NE(lines[i].find(" end=died:"), std::string::npos) << "a run ended by its runner's collision: " << lines[i];
+    EXPECT_NE(std::find(actions.begin(), actions.end(), "runner died"), actions.end());
+    EXPECT_EQ(lines, (std::vector<std::string>{
+        "run: seed=3 distance=59 score=21 coins=15 chunks=6 peakLiveChunks=5 frames=1742 milestones=0 hardest=Easy end=tutorial",
+        "run: seed=3 distance=1608 score=564 coins=1239 chunks=111 peakLiveChunks=11 frames=17446 milestones=2 hardest=Hard end=died:StraightLowHigh",
+    })) << printed;
+    EXPECT_EQ(pilot->digest(), "3c9efd9f321e8cba");
 }
 
 } // namespace

@@ -9,6 +9,7 @@
 // rewind flashes the screen through the UI's in-run flash, made from its
 // content template, for a quarter of a second.
 #include "../root/StartupHarness.h"
+#include "analytics/SingleRunAnalytics.h"
 #include "app/states/Autopilot.h"
 #include "economy/CoinParameters.h"
 #include "economy/CurrencyData.h"
@@ -22,6 +23,7 @@
 #include "level/generation/TutorialProvider.h"
 #include "run/IGameController.h"
 #include "run/IRun.h"
+#include "run/IRunData.h"
 #include "run/IRunEvents.h"
 #include "run/NormalRunMode.h"
 #include "run/character/Character.h"
@@ -36,6 +38,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <optional>
 #include <regex>
 #include <string>
 #include <vector>
@@ -47,6 +50,8 @@ using App::Root::Service;
 
 struct RunSeen {
     bool tutorial = false;
+    // What the run's analytics logged at its start.
+    std::optional<bool> loggedTutorial;
     bool tutorialNeededAtEnd = true;
     std::vector<std::string> texts;
     int walletAtStart = 0;
@@ -113,6 +118,8 @@ TEST(FreshPlayerHeadlessTest, TheTutorialRewindsOnceAndCompletesThenANormalRunAn
     subscriptions.push_back(events->runEnded().Subscribe([&](Run::IRun& run) {
         if (runs.empty()) return;
         runs.back().tutorialNeededAtEnd = tutorials->primaryTutorialData()->tutorialNeeded();
+        if (auto* analytics = dynamic_cast<Analytics::SingleRunAnalytics*>(&run.runData()->singleRunAnalytics()))
+            if (analytics->runStarted()) runs.back().loggedTutorial = analytics->runStarted()->isTutorialRun;
         auto* mode = dynamic_cast<Run::NormalRunMode*>(run.gameMode());
         if (auto* screen = mode ? dynamic_cast<UI::Run::IngameScreen*>(mode->ingameScreen()) : nullptr)
             for (const auto& shown : screen->shownTexts()) runs.back().texts.push_back(shown.text);
@@ -143,6 +150,8 @@ TEST(FreshPlayerHeadlessTest, TheTutorialRewindsOnceAndCompletesThenANormalRunAn
     EXPECT_TRUE(runs[0].tutorial);
     EXPECT_FALSE(runs[0].tutorialNeededAtEnd) << "the tutorial run completed the tutorial";
     EXPECT_FALSE(runs[1].tutorial) << "then a normal run";
+    EXPECT_EQ(runs[0].loggedTutorial, std::optional<bool>(true)) << "the run start reports the tutorial level";
+    EXPECT_EQ(runs[1].loggedTutorial, std::optional<bool>(false));
     for (const char* hint : {"Swipe left or right to change lanes", "Find the free lane"})
         EXPECT_NE(std::find(runs[0].texts.begin(), runs[0].texts.end(), hint), runs[0].texts.end())
             << "the tutorial chunks' hint: " << hint;
@@ -167,7 +176,8 @@ TEST(FreshPlayerHeadlessTest, TheTutorialRewindsOnceAndCompletesThenANormalRunAn
     }
 
     runs[1].walletAtNextStart = walletAtQuit;
-    const std::regex line(R"(run: seed=0 distance=\d+ score=\d+ coins=(\d+) chunks=\d+ peakLiveChunks=\d+ frames=\d+)");
+    const std::regex line(
+        R"(run: seed=0 distance=\d+ score=\d+ coins=(\d+) chunks=\d+ peakLiveChunks=\d+ frames=\d+ milestones=\d+ hardest=\w+ end=\S+)");
     for (std::size_t i = 0; i < runs.size(); ++i) {
         SCOPED_TRACE(i);
         std::smatch m;

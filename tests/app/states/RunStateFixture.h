@@ -3,6 +3,7 @@
 // resolves, inside an engine runtime (the camera host and intro chunks are
 // components).
 
+#include "../../crew/CrewStandIn.h"
 #include "LogCapture.h"
 #include "analytics/PerformanceAnalytics.h"
 #include "analytics/SoftCurrencyAnalytics.h"
@@ -126,6 +127,7 @@ public:
         _popupClosedEvent.Publish(top);
     }
     bool IsPopupActive() const override { return !popups.empty(); }
+    UI::Core::View* currentPopup() const override { return popups.empty() ? nullptr : popups.back(); }
     void SetLayerCamerasActive(bool active) override { layerCameras = active; }
     std::vector<UI::Core::View*> popups;
     bool layerCameras = true;
@@ -484,7 +486,8 @@ public:
             NotOwned<Online::IAgeGate>(&ageGate), std::make_shared<NeverInRun>(),
             std::make_shared<LiveOps::Events::BonusXpWeekend>(), std::make_shared<LiveOps::Progression::SeasonPassService>()));
         services->Bind<Online::IAgeGate>(NotOwned<Online::IAgeGate>(&ageGate));
-        services->Bind<Crew::ICharacterDataService>(std::make_shared<Crew::CharacterDataService>());
+        crew.Add("runner", "Runner", true);
+        services->Bind<Crew::ICharacterDataService>(crew.Service());
         services->Bind<Economy::IDailyGoalsService>(std::make_shared<NoDailyGoals>());
         services->Bind(wallet);
         services->Bind<Vellgate::Run::IGameController>(gameController);
@@ -564,6 +567,7 @@ public:
     LogCapture log;
     OrderJournal order;
     JournaledSaveGame saveGame;
+    Tests::CrewStandIn crew;
     PendingAgeGate ageGate;
     std::shared_ptr<Economy::Wallet> wallet = std::make_shared<Economy::Wallet>(
         NotOwned<Persistence::Save::ISaveGame>(&saveGame), std::make_shared<Analytics::SoftCurrencyAnalytics>());

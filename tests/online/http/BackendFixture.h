@@ -33,8 +33,7 @@ protected:
         Engine::Time::Reset();
         Core::App::RoutineUtil::ResetForTests();
         Engine::WebTransportSettings::ResetForTests();
-        backend->ClearLog();
-        backend->ClearScripts();
+        SuiteBackendTest::SetUp();
         _console = Engine::Console::messageReceivedThreaded().Subscribe(
             [this](const std::string& message, const std::string&, Engine::LogType) { messages.push_back(message); });
         runtime = std::make_unique<Engine::Runtime>(std::make_unique<Engine::HeadlessClock>());

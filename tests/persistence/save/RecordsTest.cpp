@@ -13,6 +13,7 @@
 
 using namespace SaveTestSupport;
 using namespace Vellgate::Persistence::Save;
+using Vellgate::Crew::CharacterState;
 using Vellgate::Hideout::Upgrades::VaultType;
 using Vellgate::Level::LevelWorld;
 using Vellgate::Level::LevelZone;
@@ -174,7 +175,13 @@ TEST_F(RecordsTest, EveryStoredFormRoundTripsWithItsKeys) {
 
     // Spot checks of the exact keys and forms a peer file relies on.
     const Ser::Value tree = JsonSerializer()->ParseJson(text);
+    // The character record as the crew's service reads it back.
+    EXPECT_EQ(Path(tree, {"characterData", "selected"})->asString(), "ace");
+    EXPECT_EQ(Path(tree, {"characterData", "characters", "ace", "isUnlocked"})->asBool(), true);
     EXPECT_EQ(Path(tree, {"characterData", "characters", "ace", "wasUnlockCelebrated"})->asBool(), true);
+    EXPECT_EQ(Path(tree, {"characterData", "characters", "ace", "level"})->asInt64(), 3);
+    EXPECT_EQ(Path(tree, {"characterData", "selectedSkins", "ace"})->asString(), "gold");
+    EXPECT_EQ(back.characterData.characters->find("ace")->second, CharacterState(true, true, 3));
     EXPECT_EQ(Path(tree, {"robotData", "robots", "bolt", "level"})->asInt64(), 2);
     EXPECT_EQ(Path(tree, {"vaults", "ownedVaults", "Gold"})->asInt64(), 2);
     EXPECT_EQ(Path(tree, {"vaults", "activeVault", "type"})->asString(), "Silver");

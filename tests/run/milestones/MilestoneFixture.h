@@ -4,6 +4,7 @@
 // room, vault parameters, a save, characters, bonus effects and a coin
 // multiplier powerup the test controls, and runs whose distance the test
 // sets.
+#include "../../crew/CrewStandIn.h"
 #include "../FakeLevel.h"
 #include "../FakeUISystem.h"
 #include "../MemorySaveGame.h"
@@ -156,7 +157,13 @@ protected:
     std::shared_ptr<Room> room = std::make_shared<Room>();
     std::shared_ptr<Vaults> vaults = std::make_shared<Vaults>();
     std::shared_ptr<Vellgate::Persistence::Save::ISaveGame> save = std::make_shared<Vellgate::Tests::MemorySaveGame>();
-    std::shared_ptr<Crew::CharacterDataService> characters = std::make_shared<Crew::CharacterDataService>();
+    // The one runner, "runner".
+    Vellgate::Tests::CrewStandIn crew = [] {
+        Vellgate::Tests::CrewStandIn c;
+        c.Add("runner", "Runner", true);
+        return c;
+    }();
+    std::shared_ptr<Crew::CharacterDataService> characters = crew.Service();
     std::shared_ptr<Crew::BonusEffectService> bonus = std::make_shared<Crew::BonusEffectService>();
     std::shared_ptr<StackedCoinMultiplier> coinMultiplier = RunTest::MakePowerup<StackedCoinMultiplier>();
     std::unique_ptr<Interactables::PowerupHandler> handler;
