@@ -47,6 +47,9 @@
 
 #include <SDL2/SDL.h>
 #endif
+#ifdef VG_HAS_AUDIO_DEVICE
+#include "engine/audio/sdl/SdlAudioDevice.h"
+#endif
 
 #include <algorithm>
 #include <charconv>
@@ -420,6 +423,16 @@ int main(int argc, char** argv) {
     // backend, stay off the network so they play the same frames anywhere.
     settings.offline = !options.record.empty() || !options.replay.empty() || (!window && options.backend.empty());
     settings.openUrlsInBrowser = static_cast<bool>(window);
+#ifdef VG_HAS_AUDIO_DEVICE
+    // A window plays its sounds; without a device it goes on silent.
+    if (window) {
+        try {
+            settings.audioDevice = std::make_shared<Engine::SdlAudioDevice>();
+        } catch (const std::exception& e) {
+            std::fprintf(stderr, "vellgate: no sound: %s\n", e.what());
+        }
+    }
+#endif
     std::error_code folderError;
     fs::create_directories(settings.dataFolder, folderError);
     if (folderError) {

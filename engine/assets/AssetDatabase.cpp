@@ -229,6 +229,9 @@ SceneObject* AssetDatabase::LoadTemplate(std::string_view path) {
     ++_loadDepth;
     try {
         SceneObject* root = BuildTemplate(std::string(path));
+        // The assets the template pulled in are finished as a data asset's
+        // are (a material's look, a texture's picture).
+        if (_loadDepth == 1) RunLoadChecks(assetMark);
         --_loadDepth;
         if (_loadDepth == 0) {
             _newAssets.clear();

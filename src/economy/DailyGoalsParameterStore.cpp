@@ -3,6 +3,7 @@
 #include "economy/DailyGoalsObjectiveFactory.h"
 #include "economy/DailyGoalsReward.h"
 #include "economy/UnlockAsset.h"
+#include "economy/conditions/ConditionDataAsset.h"
 #include "engine/base/Errors.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "onboarding/OnboardingSaveKey.h"
@@ -15,6 +16,10 @@ namespace Vellgate::Economy {
 
 bool DailyGoalsParameterStore::progressionLocked() const {
     return _progressionLockKey && !_progressionLockKey->completed();
+}
+
+Conditions::ICondition* DailyGoalsParameterStore::unlockCondition() const {
+    return _unlockCondition ? _unlockCondition->condition().get() : nullptr;
 }
 
 void DailyGoalsParameterStore::CheckLoaded(const DailyGoalsParameterStore& store) {
@@ -45,6 +50,7 @@ void DailyGoalsParameterStore::Reflect(Engine::TypeBuilder<DailyGoalsParameterSt
         .Field("_onboardingKey", &DailyGoalsParameterStore::_onboardingKey)
         .Field("_onboardingFactories", &DailyGoalsParameterStore::_onboardingFactories)
         .Field("_unlock", &DailyGoalsParameterStore::_unlock)
+        .Field("_unlockCondition", &DailyGoalsParameterStore::_unlockCondition)
         .Field("dailyGoalsBreadcrumb", &DailyGoalsParameterStore::dailyGoalsBreadcrumb)
         .LoadCheck(&DailyGoalsParameterStore::CheckLoaded);
 }

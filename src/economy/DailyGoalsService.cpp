@@ -10,6 +10,7 @@
 #include "economy/DailyGoalsReward.h"
 #include "economy/RequiredArgument.h"
 #include "economy/UnlockAsset.h"
+#include "economy/conditions/ICondition.h"
 #include "economy/records/IDailyGoalsSave.h"
 #include "economy/records/IUnlockService.h"
 #include "engine/base/Errors.h"
@@ -111,8 +112,11 @@ bool DailyGoalsService::HasUnclaimedObjectives() const {
 bool DailyGoalsService::HasClaimedAllRewards() const { return claimedCount() >= claimedMax(); }
 
 void DailyGoalsService::RefreshUnlockStatus() {
-    // The unlock condition arrives with the condition language; until then
-    // the feature is unlocked by whatever unlocks its unlock asset.
+    UnlockAsset* unlock = _parameterStore->_unlock;
+    const Conditions::ICondition* condition = _parameterStore->unlockCondition();
+    if (!unlock || !condition || _unlockService->IsUnlocked(*unlock) || !condition->isFulfilled()) return;
+    _unlockService->Unlock(*unlock);
+    _featureUnlockAnalytics->LogFeatureUnlock(DailyGoalsAnalyticsName);
 }
 
 void DailyGoalsService::DisposeObjectives() {

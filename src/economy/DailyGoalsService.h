@@ -33,6 +33,11 @@
 // Locks: the onboarding goals never; the others while progression is
 // locked once the onboarding key is completed, and always before (a store
 // without an onboarding key has no onboarding to wait for).
+//
+// Unlock: RefreshUnlockStatus (and every read of isUnlocked) unlocks the
+// store's unlock asset once its unlock condition holds, and logs the
+// feature unlock "DailyGoals"; a store without a condition is unlocked
+// only by what unlocks its asset.
 
 #include "economy/IDailyGoalsService.h"
 #include "economy/IDailyGoalsServiceDebug.h"

@@ -7,6 +7,7 @@
 #include "liveops/events/EventSettings.h"
 #include "liveops/events/Schedule.h"
 #include "liveops/progression/DailyGiftSystem.h"
+#include "liveops/progression/SeasonPassParameters.h"
 #include "liveops/progression/SeasonPassService.h"
 #include "liveops/progression/PlayersJourneyParameterSetData.h"
 #include "liveops/progression/PlayersJourneyParameters.h"
@@ -36,6 +37,7 @@ void RegisterLiveOpsTypes(Engine::TypeRegistry& registry) {
     registry.Register<Progression::DroneDeliveryManager>();
     registry.Register<Progression::DailySurpriseService>();
     registry.Register<Progression::DailyGiftSystem>();
+    registry.Register<Progression::SeasonPassParameters>();
     registry.Register<Progression::SeasonPassService>();
     registry.Register<Events::EventHub>();
     registry.Register<Events::BonusXpWeekend>();

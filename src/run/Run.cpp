@@ -39,6 +39,7 @@
 #include "run/level/IGameSpeedProviderAdmin.h"
 #include "run/level/IGameTime.h"
 #include "run/level/ILevel.h"
+#include "run/level/TutorialLevel.h"
 #include "ui/core/IUISystem.h"
 #include "ui/core/InGameFeedbackResources.h"
 #include "ui/run/IngamePayoutFeedback.h"
@@ -169,6 +170,8 @@ void Run::StartRun() {
 }
 
 void Run::SaveCurrentRunResumeData() {
+    // A tutorial is never resumed: quitting it starts it over.
+    if (dynamic_cast<const Level::TutorialLevel*>(_level.get())) return;
     ++_resumeDataSaves;
     if (!_saveGame) return;
     // The record keeps counters only: rewards and bag coins still waiting

@@ -61,7 +61,9 @@ TEST_F(CharacterDataTest, StarsComeEveryTenLevelsAndTheNextLevelIsTheTablesNextR
         EXPECT_EQ(Aria().giveStarNextLevel(), r.giveStarNextLevel);
         EXPECT_EQ(Aria().hasNextLevel(), r.hasNextLevel);
         EXPECT_EQ(Aria().missionPowerProvided(), r.missionPower);
-        if (r.hasNextLevel) EXPECT_EQ(Aria().nextLevel()->levelUpPrice()[0].count(), 10 * (r.level + 1));
+        if (r.hasNextLevel) {
+            EXPECT_EQ(Aria().nextLevel()->levelUpPrice()[0].count(), 10 * (r.level + 1));
+        }
     }
     EXPECT_EQ(Aria().maxLevel(), 30);
     EXPECT_EQ(Aria().maxStars(), 3);

@@ -15,6 +15,9 @@
 #include "economy/DailyGoalsReward.h"
 #include "economy/DailyGoalsService.h"
 #include "economy/LootPackParameter.h"
+#include "economy/conditions/ConditionDataAsset.h"
+#include "economy/conditions/FalseCondition.h"
+#include "economy/conditions/TrueCondition.h"
 #include "economy/LootParameters.h"
 #include "crew/CharacterDataService.h"
 #include "crew/IRobotService.h"
@@ -320,6 +323,29 @@ TEST_F(DailyGoalsTest, MovingTheZoneAheadStartsTheNextDayEarly) {
     Step(61);
     EXPECT_EQ(Goal("Poke1").progressCurrent(), 0);
     EXPECT_EQ(service->expireTime(), DateTime(2026, 3, 4, 0, 0, 0, DateTimeKind::Utc));
+}
+
+TEST_F(DailyGoalsTest, TheFeatureUnlocksOnceWhenItsConditionHolds) {
+    Eco::Conditions::ConditionDataAsset condition;
+    condition._condition = std::make_shared<Eco::Conditions::FalseCondition>();
+    store->_unlockCondition = &condition;
+    Start();
+    service->RefreshUnlockStatus();
+    EXPECT_FALSE(service->isUnlocked());
+    EXPECT_TRUE(journal.empty());
+
+    condition._condition = std::make_shared<Eco::Conditions::TrueCondition>();
+    EXPECT_TRUE(service->isUnlocked());
+    EXPECT_TRUE(unlocks->IsUnlocked(unlock));
+    service->RefreshUnlockStatus();
+    EXPECT_EQ(journal, (Journal{"feature DailyGoals"})) << "logged once, when it unlocked";
+
+    // Without a condition only the asset's own unlock counts.
+    store->_unlockCondition = nullptr;
+    save = StartSave();
+    unlocks = std::make_shared<Eco::UnlockService>(save);
+    Start();
+    EXPECT_FALSE(service->isUnlocked());
 }
 
 TEST_F(DailyGoalsTest, LocksFollowTheOnboardingAndProgressionKeys) {

@@ -38,6 +38,7 @@
 #include "run/level/GameTime.h"
 #include "run/level/IGameSpeedProviderAdmin.h"
 #include "run/level/ILevel.h"
+#include "FakeLevel.h"
 #include "run/level/LevelFactory.h"
 #include "ui/core/IUISystem.h"
 #include "ui/core/InGameFeedbackResources.h"
@@ -66,58 +67,11 @@ public:
     float animationSpeed = -1.0f;
 };
 
-class TrackLevel final : public Run::Level::ILevel {
+// The level stand-in with a bare runner.
+class TrackLevel final : public RunTest::FakeLevel {
 public:
-    Run::Character::ICharacter* character() const override {
-        return hasRunner ? const_cast<Runner*>(&runner) : nullptr;
-    }
-    Level::IntroLevelChunk* introChunk() const override { return nullptr; }
-    const Level::Generation::LevelTreeNode* currentNode() const override { return node.get(); }
-    const Level::Generation::LevelTreeNode* previousNode() const override { return nullptr; }
-    Run::Character::Lane currentLane() const override { return Run::Character::Lane::Center; }
-    int otherLaneIndex() const override { return 0; }
-    Engine::EventView<Vellgate::Level::Paths::RelativeDirection> onLaneChangeStarted() override {
-        return _laneStarted.view();
-    }
-    Engine::EventView<Run::Character::Lane> onLaneChangeEnded() override { return _laneEnded.view(); }
-    bool hasChasingGuard() const override { return false; }
-    Engine::Event<Vellgate::Level::Paths::RelativeDirection> _laneStarted;
-    Engine::Event<Run::Character::Lane> _laneEnded;
-    Engine::Vector3 levelOrigin() const override { return Engine::Vector3{0.0f}; }
-    float distanceMovedOnCurrentChunk() const override { return 0.0f; }
-    void CheckpointEntered(Engine::Vector3) override {}
-    void OnInRunLootPayout(Economy::CurrencyParameters&, int) override {}
-    Engine::EventView<Level::Paths::LevelPath&> onPathChanged() override { return pathChanged.view(); }
-    Engine::Event<Level::Paths::LevelPath&> pathChanged;
-    void StartGeneration(Run::IRun&, std::function<void()>) override {}
-    void Destroy() override {}
-    void Revive(std::function<void()> done) override {
-        if (done) done();
-    }
-    Engine::EventView<LevelWorld> onWorldEnter() override { return worldEnter.view(); }
-    Engine::EventView<Level::LevelZone> onZoneEnter() override { return zoneEnter.view(); }
-    Engine::EventView<Engine::Vector3> onWorldReset() override { return worldReset.view(); }
-    void Update(float dt) override { frameSteps.push_back(dt); }
-    void FixedUpdate(float dt, bool withProgress) override { physicsSteps.push_back({dt, withProgress}); }
-    Engine::EventView<float> progressUpdated() override { return progress.view(); }
-    Engine::EventView<Level::LevelChunk*, Level::LevelChunk*> onTraversedToNewChunk() override {
-        return traversed.view();
-    }
-    Engine::EventView<Economy::CurrencyParameters&, int, bool> onPickupCurrency() override { return pickup.view(); }
-    Engine::EventView<Interactables::Obstacle&> onSingleObstacleDemolished() override { return demolished.view(); }
-
+    TrackLevel() { runnerOf = &runner; }
     Runner runner;
-    bool hasRunner = true;
-    std::unique_ptr<Level::Generation::LevelTreeNode> node;
-    std::vector<float> frameSteps;
-    std::vector<std::pair<float, bool>> physicsSteps;
-    Engine::Event<LevelWorld> worldEnter;
-    Engine::Event<Level::LevelZone> zoneEnter;
-    Engine::Event<Engine::Vector3> worldReset;
-    Engine::Event<float> progress;
-    Engine::Event<Level::LevelChunk*, Level::LevelChunk*> traversed;
-    Engine::Event<Economy::CurrencyParameters&, int, bool> pickup;
-    Engine::Event<Interactables::Obstacle&> demolished;
 };
 
 class Speed final : public Run::Level::IGameSpeedProviderAdmin {
@@ -278,7 +232,7 @@ TEST_F(RunTest, UpdateScalesByGameTimeAndAdvancesOnlyWithProgress) {
 
 TEST_F(RunTest, UpdateWithoutARunnerIsAnInvalidRunState) {
     auto run = Make();
-    level->hasRunner = false;
+    level->runnerOf = nullptr;
     try {
         run->Update(true);
         FAIL() << "no exception";

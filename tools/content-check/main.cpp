@@ -14,6 +14,7 @@
 
 #include "app/root/GameTypes.h"
 #include "crew/CharacterParameterStore.h"
+#include "level/art/ReleaseDataCheck.h"
 #include "level/art/TrainMeshesCheck.h"
 #include "level/chunks/ChunkPassabilityCheck.h"
 #include "level/chunks/LevelChunkTemplateCheck.h"
@@ -58,6 +59,9 @@ int main(int argc, char** argv) {
             problems.push_back(std::move(problem));
         }
         for (auto& problem : Vellgate::Level::Art::TrainMeshesCheck::Run(database)) {
+            problems.push_back(std::move(problem));
+        }
+        for (auto& problem : Vellgate::Level::Art::ReleaseDataCheck::Run(database)) {
             problems.push_back(std::move(problem));
         }
         for (auto& problem : Vellgate::LiveOps::Events::ChallengeEventDataCheck::Run(database)) {

@@ -7,7 +7,7 @@
 // Frame times are fixed (the headless clock), so the simulation does the
 // same work whatever the machine; on Mesa's software rasteriser the Render
 // phase includes the driver's vertex work.
-#include "../../../tests/app/root/StartupHarness.h"
+#include "startup/StartupHarness.h"
 #include "app/states/Autopilot.h"
 #include "app/states/AppRunState.h"
 #include "engine/base/Random.h"

@@ -443,8 +443,11 @@ void BindingCatalogue::BindFeatures(Resolver& r, const BindingContext& context) 
         .ResolvesOwnType()
         .And<LiveOps::Progression::IPlayersJourneyService>();
     // 202. SeasonPassService -> ISeasonPassService; SeasonPassParameters argument: payload
-    //   seasonPassParameters. Its least form has no season (the parameters come with the season pass).
-    r.InstanceOf<LiveOps::Progression::SeasonPassService>().Resolves<LiveOps::Progression::ISeasonPassService>();
+    //   seasonPassParameters. Its least form has no season; the parameters give a run's XP.
+    r.ResultOf([](std::shared_ptr<States::AppLoadingStatePayload> payload) {
+         return std::shared_ptr<LiveOps::Progression::ISeasonPassService>(
+             std::make_shared<LiveOps::Progression::SeasonPassService>(Unowned(payload->seasonPassParameters)));
+     }).Resolves<LiveOps::Progression::ISeasonPassService>();
     // (later) 203. BreadcrumbSystem -> IBreadcrumbSystem; BreadcrumbData argument: payload uiResources._breadcrumbData.
     // 204. AgeGateManager -> IAgeGate; ChangeableUserData argument: save game user; AgeGateSettings ...
     //   The age, consent and tracking screens are read when the flow shows

@@ -318,15 +318,14 @@ void WireArtParts(Resolver& r) {
 
 // The normal run's generation stack over the chunk templates of the
 // content's normal-run generation data (NormalGenerationStack::
-// GenerationDataPath, loaded through its check) and the level data
-// "Run/LevelData" (none without content: the mode's levels then have no
+// GenerationDataPath, loaded through its check) and the level data of the
+// normal-run payload (none without it: the mode's levels then have no
 // track), with its generator from the bound level-generator factory. The
 // runner hears the bound input handler.
-void UseContentTrack(Resolver& r, Run::NormalRunMode& mode,
+void UseContentTrack(Resolver& r, Run::NormalRunMode& mode, const Run::NormalRunPayload* payload,
                      const std::shared_ptr<Run::Level::IGameSpeedProviderAdmin>& speed) {
-    if (!Engine::Resources::installed()) return;
-    std::shared_ptr<Run::Level::LevelData> levelData = Engine::Resources::Load<Run::Level::LevelData>("Run/LevelData");
-    if (!levelData) return;
+    if (!Engine::Resources::installed() || !payload || !payload->levelData()) return;
+    std::shared_ptr<Run::Level::LevelData> levelData = Unowned(payload->levelData());
     std::shared_ptr<Run::Level::GameData> gameData = r.Get<Run::Level::GameData>();
     std::shared_ptr<Run::Level::IGameTime> gameTime = r.Get<Run::Level::IGameTime>();
     std::shared_ptr<Run::Input::IInputHandler> input = Optional<Run::Input::IInputHandler>(r);
@@ -524,7 +523,7 @@ void BindingCatalogue::BindNormalRunMode(Resolver& r, const BindingContext& cont
              std::move(sequence), std::move(levelFactory), speed, std::move(runFactory),
              Optional<Persistence::Save::ISaveGame>(r), Optional<Level::Generation::TutorialProvider>(r),
              Optional<UI::Run::IngameScreen>(r), Optional<Level::IMilestoneManager>(r));
-         UseContentTrack(r, *mode, speed);
+         UseContentTrack(r, *mode, payload->normalRunPayload, speed);
          InstallResumeRecordChecks(r, mode, applicationVersion);
          mode->Init();
          return mode;

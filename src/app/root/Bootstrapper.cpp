@@ -18,6 +18,7 @@
 #include "core/injection/Resolver.h"
 #include "core/logging/Log.h"
 #include "engine/animation/AnimationSystem.h"
+#include "engine/audio/AudioEngine.h"
 #include "engine/base/Guid.h"
 #include "engine/loop/Console.h"
 #include "engine/loop/Time.h"
@@ -65,6 +66,10 @@ struct RootState {
     // The animators (runner, guard, intro props), advanced in the frame's
     // animation phase on scaled time; none is made while another runs.
     std::unique_ptr<Engine::AnimationSystem> animations;
+    // The sounds' mix and the mixer's snapshot transitions, advanced in the
+    // animation phase on unscaled time (the settings' device, else the null
+    // one); none is made while another engine runs.
+    std::unique_ptr<Engine::AudioEngine> audio;
 };
 
 RootState& Root() {
@@ -134,6 +139,7 @@ void Bootstrapper::ResetForTests() {
     root.mainSceneRequested = false;
     root.tweens.reset();
     root.animations.reset();
+    root.audio.reset();
     UI::Core::ViewServices::ResetForTests();
 }
 
@@ -144,6 +150,10 @@ void Bootstrapper::Start() {
         root.tweens = std::make_unique<Engine::TweenManager>(Engine::FrameLoop::active());
     if (!Engine::AnimationSystem::active())
         root.animations = std::make_unique<Engine::AnimationSystem>(Engine::FrameLoop::active());
+    if (!Engine::AudioEngine::active()) {
+        root.audio = std::make_unique<Engine::AudioEngine>(root.settings.audioDevice);
+        if (Engine::FrameLoop* loop = Engine::FrameLoop::active()) root.audio->Attach(*loop);
+    }
     if (!root.loadingStats) root.loadingStats = MakeLoadingStats();
     Checkpoint("Start");
     SetupCalenders();

@@ -10,9 +10,11 @@
 #include "interactables/DemolishableObstacleData.h"
 #include "interactables/CurrencyPickupReaction.h"
 #include "interactables/FiveCoinPickup.h"
+#include "interactables/IInfinitePowerupService.h"
 #include "interactables/PowerupHandler.h"
 #include "level/IMilestoneManager.h"
 #include "level/generation/TutorialProvider.h"
+#include "liveops/progression/ISeasonPassService.h"
 #include "liveops/services/events/GoldRushChallengeEventData.h"
 #include "liveops/services/events/GoldRushChallengeEvent.h"
 #include "liveops/services/events/HackBallChallengeEvent.h"
@@ -82,7 +84,9 @@ void RunFactoryBinding::BindRunFactory(Core::Injection::Resolver& r) {
             return std::make_shared<Run::RunData>(saved, std::move(analytics), r.Get<Run::Level::GameData>(),
                                                   Optional<Interactables::DemolishableObstacleData>(r),
                                                   Optional<Crew::ICharacterDataService>(r),
-                                                  Optional<Persistence::Save::ISaveGame>(r), nullptr, nullptr,
+                                                  Optional<Persistence::Save::ISaveGame>(r),
+                                                  Optional<Interactables::IInfinitePowerupService>(r),
+                                                  Optional<LiveOps::Progression::ISeasonPassService>(r),
                                                   Optional<Crew::IBonusEffectService>(r),
                                                   Optional<Level::Generation::TutorialProvider>(r));
         };

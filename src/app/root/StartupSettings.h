@@ -14,6 +14,7 @@
 #include <vector>
 
 namespace Engine {
+class IAudioDevice;
 class IClock;
 class PlatformJournal;
 class PlatformScript;
@@ -63,6 +64,9 @@ struct StartupSettings {
     std::uint16_t ntpPort = 123;
     // The device's wall clock and uptime; null: the machine's.
     std::shared_ptr<Engine::IClock> deviceClock;
+    // Where the sounds' mix goes (the window's playback device); null: the
+    // headless device, which only counts it.
+    std::shared_ptr<Engine::IAudioDevice> audioDevice;
     // Seconds of real time since start-up; empty: the engine's clock.
     std::function<double()> realtimeSinceStartup;
     // Start-up checkpoints are recorded only in builds that ask for them;

@@ -11,6 +11,7 @@
 #include "app/device/IQualityPerformanceService.h"
 #include "app/device/QualityService.h"
 #include "app/device/FrameTimingReporter.h"
+#include "app/root/BindingCatalogue.h"
 #include "app/root/Service.h"
 #include "app/root/ViewClasses.h"
 #include "app/states/AppLoadingState.h"
@@ -23,6 +24,9 @@
 #include "hideout/assignments/AssignmentService.h"
 #include "app/states/AppLoadingStatePayload.h"
 #include "interactables/PoolDataCollection.h"
+#include "level/art/UpdateSpecificData.h"
+#include "level/generation/LevelArea.h"
+#include "level/generation/NormalRunLevelGenerationData.h"
 #include "economy/CascadingUnlocks.h"
 #include "economy/CurrencyConverter.h"
 #include "economy/CurrencyData.h"
@@ -128,7 +132,10 @@ void ResolveAssignments(AppLoadingStateLoader&) { Service::Get<Hideout::Assignme
 void ResolveAssignmentReselection(AppLoadingStateLoader&) { Service::Get<Crew::CharacterAssignmentReselection>(); }
 
 void PreloadViews(AppLoadingStateLoader&) {
-    if (auto* resources = Service::Get<AppLoadingStatePayload>()->uiResources) resources->Preload();
+    auto* resources = Service::Get<AppLoadingStatePayload>()->uiResources;
+    if (!resources) return;
+    Root::BindingCatalogue::BindDebugViews(*resources);
+    resources->Preload();
 }
 
 void InitializeReminders(AppLoadingStateLoader&) { Service::Get<Online::Reminders>()->Init(); }
@@ -141,7 +148,18 @@ void InitializeGameData(AppLoadingStateLoader&) { Service::Get<Run::Level::GameD
 
 // The normal run's initial areas (each world, then its zones) come with the
 // level generation data; until it exists the service is only created.
-void UnlockInitialAreas(AppLoadingStateLoader&) { Service::Get<Economy::IUnlockService>(); }
+// Every player starts with the release's initial areas: each world, then
+// its zones; unlocking what is unlocked already changes nothing.
+void UnlockInitialAreas(AppLoadingStateLoader&) {
+    auto unlocks = Service::Get<Economy::IUnlockService>();
+    auto release = Service::Get<Level::Art::UpdateSpecificData>();
+    const auto* generation = release ? release->normalRunLevelGenerationData() : nullptr;
+    if (!unlocks || !generation) return;
+    for (const Level::Generation::LevelArea& area : generation->initialAreaUnlocks()) {
+        unlocks->Unlock(area.world);
+        unlocks->Unlock(area.world, area.zones);
+    }
+}
 
 void ConvertCurrencies(AppLoadingStateLoader&) {
     // The currency list registers the loaded kinds before anything converts.

@@ -28,6 +28,7 @@
 #include "localization/LocalizationData.h"
 #include "rendering/AuxCameras.h"
 #include "liveops/progression/PlayersJourneyParameters.h"
+#include "liveops/progression/SeasonPassParameters.h"
 #include "run/MultiplierParameters.h"
 #include "run/NormalRunPayload.h"
 #include "run/level/GameData.h"
@@ -71,6 +72,7 @@ void AppLoadingStatePayload::Reflect(Engine::TypeBuilder<AppLoadingStatePayload>
         .Field("microMissions", &AppLoadingStatePayload::microMissions)
         .Field("playersJourneyParameterSetData", &AppLoadingStatePayload::playersJourneyParameterSetData)
         .Field("playersJourneyUnlockAsset", &AppLoadingStatePayload::playersJourneyUnlockAsset)
+        .Field("seasonPassParameters", &AppLoadingStatePayload::seasonPassParameters)
         .Field("droneDeliveryData", &AppLoadingStatePayload::droneDeliveryData)
         .Field("timeTrialChallengeEventData", &AppLoadingStatePayload::timeTrialChallengeEventData)
         .Field("hackBallChallengeEventData", &AppLoadingStatePayload::hackBallChallengeEventData)

@@ -49,6 +49,7 @@ class GameData;
 }
 namespace Vellgate::LiveOps::Progression {
 class DroneDeliveryData;
+class SeasonPassParameters;
 }
 namespace Vellgate::LiveOps::Events {
 class GoldRushChallengeEventData;
@@ -138,6 +139,8 @@ public:
     // Players Journey
     LiveOps::Progression::PlayersJourneyParameterSetData playersJourneyParameterSetData;
     Economy::UnlockAsset* playersJourneyUnlockAsset = nullptr;
+    // Season Pass
+    LiveOps::Progression::SeasonPassParameters* seasonPassParameters = nullptr;
     // Drone delivery
     LiveOps::Progression::DroneDeliveryData* droneDeliveryData = nullptr;
     // Challenge events: one event per entry, in array order

@@ -88,9 +88,12 @@ void MilestoneManager::ValidateVaultRoomRewards() const {
     }
 }
 
-// The coin multiplier powerup counts as one stack while it is active: its
-// count is 1 (the powerup has no stacking yet).
-void MilestoneManager::OnCoinMultiplierStateChanged(bool active) { _currentCoinMultiplier = active ? 1 + 1 : 1; }
+// While the coin multiplier powerup is active its stacks add to the single
+// multiplier a milestone's coins always have.
+void MilestoneManager::OnCoinMultiplierStateChanged(bool active) {
+    const Interactables::CoinMultiplierPowerup* powerup = _powerupHandler ? _powerupHandler->coinMultiplierPowerup() : nullptr;
+    _currentCoinMultiplier = active && powerup ? powerup->count() + 1 : 1;
+}
 
 // ---- positions ----------------------------------------------------------------
 

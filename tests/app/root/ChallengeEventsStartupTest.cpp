@@ -4,8 +4,8 @@
 // the served records, the game's save and the trusted clock, whose day
 // change (not the device's) restarts the attempts.
 
-#include "BackendStartupTest.h"
 #include "StartupHarness.h"
+#include "SuiteBackend.h"
 
 #include "app/root/BindingHelpers.h"
 #include "app/states/AppLoadingStatePayload.h"
@@ -35,13 +35,13 @@ using namespace LiveOps::Events;
 // The network's time: two minutes before midnight of a Saturday.
 const DateTime NetworkNow(2024, 3, 9, 23, 58, 0, DateTimeKind::Utc);
 
-class ChallengeEventsStartupTest : public BackendStartupTest {
+class ChallengeEventsStartupTest : public SuiteBackendTest {
 protected:
     void SetUp() override {
-        BackendStartupTest::SetUp();
+        SuiteBackendTest::SetUp();
         responder.setTimeSource([] { return static_cast<double>(NetworkNow.ToUnixTimeMilliseconds()) / 1000.0; });
         responder.Start();
-        backend->Script("/api/v2/settings", Settings(R"({"result": {"timeSettings": {"ntpServers": ["127.0.0.1"]},
+        backend->Script("/api/v2/settings", SettingsAnswer(R"({"result": {"timeSettings": {"ntpServers": ["127.0.0.1"]},
             "timeTrialChallengeEvents": {"TimeTrialUnderground": {"freeAttemptsPerDay": 3, "attemptBaseCost": 4,
                 "attemptCostIncrement": 1,
                 "schedules": [{"start": "2024-03-09T00:00:00Z", "end": "2024-03-12T00:00:00Z"}]}}}})"));

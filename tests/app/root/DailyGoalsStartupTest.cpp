@@ -13,7 +13,6 @@
 #include "economy/DailyGoalsParameterStore.h"
 #include "economy/DailyGoalsReward.h"
 #include "economy/IDailyGoalsService.h"
-#include "economy/IDailyGoalsServiceDebug.h"
 #include "economy/HammerParameters.h"
 #include "economy/KeyParameters.h"
 #include "economy/LootParameters.h"
@@ -100,7 +99,7 @@ protected:
     StartupHarness game{"dailygoals"};
 };
 
-TEST_F(DailyGoalsStartupTest, TheRunningGameBuildsTheDayAndHidesTheDebugOperations) {
+TEST_F(DailyGoalsStartupTest, TheRunningGameBuildsTheDay) {
     auto goals = Service::Get<Economy::IDailyGoalsService>();
     // One goal of each kind, each over the service it listens to.
     std::vector<std::string> ids;
@@ -113,8 +112,6 @@ TEST_F(DailyGoalsStartupTest, TheRunningGameBuildsTheDayAndHidesTheDebugOperatio
     EXPECT_EQ(goals->claimedMax(), 3);
     const Engine::DateTime localMidnight = FixedClock().utcNow().ToLocalTime().date() + Engine::TimeSpan::FromDays(1);
     EXPECT_EQ(goals->expireTime(), Engine::DateTime::SpecifyKind(localMidnight, Engine::DateTimeKind::Utc));
-    // A release build offers no debug operations.
-    EXPECT_THROW(Service::Get<Economy::IDailyGoalsServiceDebug>(), std::exception);
 }
 
 // Three goals reached pay the three reward slots in claim order: the

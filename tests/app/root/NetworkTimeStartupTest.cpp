@@ -8,8 +8,8 @@
 
 #include <gtest/gtest.h>
 
-#include "BackendStartupTest.h"
 #include "StartupHarness.h"
+#include "SuiteBackend.h"
 #include "app/root/Bootstrapper.h"
 #include "engine/loop/FrameLoop.h"
 #include "engine/platform/MachineClock.h"
@@ -32,6 +32,7 @@ using namespace Vellgate;
 using App::Root::Bootstrapper;
 using App::Root::Service;
 using Tests::StartupHarness;
+using Tests::SuiteBackendTest;
 using Tools::TestBackend::NtpMode;
 using Tools::TestBackend::NtpResponder;
 
@@ -41,21 +42,21 @@ const Engine::TimeSpan Day = Engine::TimeSpan::FromDays(1);
 
 std::string Iso(Engine::DateTime time) { return time.ToString("yyyy-MM-ddTHH:mm:ssZ"); }
 
-class NetworkTimeStartupTest : public Tests::BackendStartupTest {
+class NetworkTimeStartupTest : public SuiteBackendTest {
 protected:
     void SetUp() override {
-        BackendStartupTest::SetUp();
+        SuiteBackendTest::SetUp();
         responder.Start();
         // London now, Tokyo from twelve hours ahead: a clock a day off
         // would choose Tokyo, or neither.
         const Engine::DateTime now = Engine::MachineClock().utcNow();
-        const Tools::TestBackend::ScriptedAnswer answer = Settings(
-                      R"({"result": {"seasonPassSeasons": [)"
-                      R"({"city": "London", "schedules": [{"start": ")" + Iso(now - Engine::TimeSpan::FromHours(12)) +
-                      R"(", "end": ")" + Iso(now + Engine::TimeSpan::FromHours(12)) + R"("}]},)"
-                      R"({"city": "Tokyo", "schedules": [{"start": ")" + Iso(now + Engine::TimeSpan::FromHours(12)) +
-                      R"(", "end": ")" + Iso(now + Engine::TimeSpan::FromDays(3)) + R"("}]}],)"
-                      R"("timeSettings": {"ntpServers": ["127.0.0.1"]}}})");
+        const Tools::TestBackend::ScriptedAnswer answer = SettingsAnswer(
+            R"({"result": {"seasonPassSeasons": [)"
+            R"({"city": "London", "schedules": [{"start": ")" + Iso(now - Engine::TimeSpan::FromHours(12)) +
+            R"(", "end": ")" + Iso(now + Engine::TimeSpan::FromHours(12)) + R"("}]},)"
+            R"({"city": "Tokyo", "schedules": [{"start": ")" + Iso(now + Engine::TimeSpan::FromHours(12)) +
+            R"(", "end": ")" + Iso(now + Engine::TimeSpan::FromDays(3)) + R"("}]}],)"
+            R"("timeSettings": {"ntpServers": ["127.0.0.1"]}}})");
         backend->Script("/api/v2/settings", answer);
     }
     void TearDown() override { responder.Stop(); }

@@ -4,8 +4,8 @@
 // what failures leave (also a schedule that ends before it starts), and the
 // cached record of the last start when the backend is unreachable.
 
-#include "BackendStartupTest.h"
 #include "StartupHarness.h"
+#include "SuiteBackend.h"
 
 #include "engine/loop/Console.h"
 #include "engine/platform/MachineClock.h"
@@ -43,7 +43,7 @@ const char* const TokyoSettings = R"({"result": {
         "schedules": [{"start": "2000-01-01T00:00:00Z", "end": "2100-01-01T00:00:00Z"}]}],
     "timeSettings": {"ntpServers": ["ntp.one.test", "ntp.two.test"]}}})";
 
-class RemoteSettingsStartupTest : public BackendStartupTest {
+class RemoteSettingsStartupTest : public SuiteBackendTest {
 protected:
     // Starts the game against the backend (or an address nothing answers)
     // and collects the console lines.
@@ -90,9 +90,9 @@ TEST_F(RemoteSettingsStartupTest, DownloadsThatStallDripOrFailLetTheMenuComeWith
         bool outlastsTheWait;
         std::string why;
     };
-    ScriptedAnswer stall = Settings(TokyoSettings);
+    ScriptedAnswer stall = SettingsAnswer(TokyoSettings);
     stall.fault = Fault::StallBeforeHeaders;
-    ScriptedAnswer drip = Settings(TokyoSettings);
+    ScriptedAnswer drip = SettingsAnswer(TokyoSettings);
     drip.fault = Fault::Drip;
     drip.dripInterval = std::chrono::milliseconds(2000);
     ScriptedAnswer unavailable;
@@ -125,7 +125,7 @@ TEST_F(RemoteSettingsStartupTest, DownloadsThatStallDripOrFailLetTheMenuComeWith
 }
 
 TEST_F(RemoteSettingsStartupTest, AServedRecordChoosesTheCityAndTheTimeServersAndServesTheNextOfflineStart) {
-    backend->Script("/api/v2/settings", Settings(TokyoSettings));
+    backend->Script("/api/v2/settings", SettingsAnswer(TokyoSettings));
     const auto saved = std::filesystem::temp_directory_path() / ("vg-settings-keep-" + std::to_string(::getpid()));
     std::filesystem::remove_all(saved);
     {
@@ -171,8 +171,8 @@ TEST_F(RemoteSettingsStartupTest, AnEventSectionIsReadIntoItsRecordAndABrokenSch
                                                    LiveOps::Events::ScheduleRepeat::Days, 7, Engine::TimeSpan::FromDays(2))};
     std::ifstream sample("tools/test-backend/sample-settings.json");
     ASSERT_TRUE(sample);
-    backend->Script("/api/v2/settings", Settings({std::istreambuf_iterator<char>(sample), std::istreambuf_iterator<char>()},
-                                                 Engine::TimeSpan::FromMinutes(-1)));
+    backend->Script("/api/v2/settings", SettingsAnswer({std::istreambuf_iterator<char>(sample), std::istreambuf_iterator<char>()},
+                                                       Engine::TimeSpan::FromMinutes(-1)));
     const auto saved = std::filesystem::temp_directory_path() / ("vg-settings-event-" + std::to_string(::getpid()));
     std::filesystem::remove_all(saved);
     {
@@ -197,18 +197,18 @@ TEST_F(RemoteSettingsStartupTest, AnEventSectionIsReadIntoItsRecordAndABrokenSch
         device->setUtcNow(device->utcNow() + Engine::TimeSpan::FromDays(1));
         EXPECT_EQ(event.GetActivePeriod(), std::optional(weekend)) << "the device clock is not the game's";
 
-        backend->Script("/api/v2/settings", Settings(R"({"result": {"runDistanceBonusEvent": {"schedules": []}}})"));
+        backend->Script("/api/v2/settings", SettingsAnswer(R"({"result": {"runDistanceBonusEvent": {"schedules": []}}})"));
         (void)online->DownloadAsync();
         for (int frames = 0; frames < 600 && online->isDownloading(); ++frames) {
             game.Step();
             std::this_thread::sleep_for(std::chrono::milliseconds(1));
         }
         ASSERT_FALSE(online->isDownloading());
-                EXPECT_FALSE(event.GetActivePeriod()) << "switched off by the download, no restart";
+        EXPECT_FALSE(event.GetActivePeriod()) << "switched off by the download, no restart";
         EXPECT_FALSE(event.GetUpcomingPeriod());
     }
 
-    backend->Script("/api/v2/settings", Settings(R"({"result": {"flavour": "broken", "runDistanceBonusEvent": {
+    backend->Script("/api/v2/settings", SettingsAnswer(R"({"result": {"flavour": "broken", "runDistanceBonusEvent": {
         "schedules": [{"start": "2024-03-09T00:00:00Z", "end": "2024-03-08T00:00:00Z"}]}}})"));
     StartupHarness again("settings-event-broken");
     CopySettingsFiles(saved, again.dataFolder);

@@ -1,6 +1,7 @@
 // A normal run stopped by a killed process, through the real composition
 // root: the next start goes back into it where it stopped, unless its
-// record cannot belong to this build's run; a resumed run pays once.
+// record cannot belong to this build's run; a resumed run pays once. A
+// tutorial run leaves no record.
 
 #include <gtest/gtest.h>
 
@@ -105,9 +106,14 @@ public:
     Stopped InterruptRun(const std::function<void(ResumeRunSaveData&)>& edit = {}) {
         game.Start();
         EXPECT_GT(game.StepUntilMenu(600), 0);
+        // A returning player: a tutorial run is never resumed.
+        EXPECT_TRUE(game.FinishPrimaryTutorial());
+        EXPECT_GT(game.StepUntilMenu(600), 0);
         EXPECT_TRUE(Controller().TryStartNewRun(Run::RunIntro::Skip, false));
         EXPECT_TRUE(StepUntil([this] { return InNormalRun(); }, 600));
-        game.Step(1500);
+        // A few seconds: the unsteered runner of a normal run meets its
+        // first obstacle later.
+        game.Step(300);
         EXPECT_TRUE(InNormalRun()) << "the runner is still running";
         Run::IRunData* data = Controller().runData();
         EXPECT_NE(data, nullptr);
@@ -273,6 +279,9 @@ TEST(ResumeRunStartup, EveryQuitPointOfARunKeepsItsCoinsAndPaysThemOnce) {
         StartupHarness& game = session.game;
         game.Start();
         ASSERT_GT(game.StepUntilMenu(600), 0);
+        // A returning player: a tutorial run is never resumed.
+        ASSERT_TRUE(game.FinishPrimaryTutorial());
+        ASSERT_GT(game.StepUntilMenu(600), 0);
         const bool revives = c.point == Point::DuringTheReviveDecision || c.point == Point::WhileRevived;
         if (revives) {
             // A revive is offered from the second run on, once the journey's
@@ -388,6 +397,24 @@ TEST(ResumeRunStartup, ARecordThatCannotBeThisBuildsRunStartsAfresh) {
         session.game.Restart();
         EXPECT_TRUE(session.StartsAfresh());
     }
+}
+
+// A new player's first run is the tutorial: neither its start nor losing
+// focus writes a record, so a killed process starts it over.
+TEST(ResumeRunStartup, ATutorialRunLeavesNoRecordToResume) {
+    Session session;
+    StartupHarness& game = session.game;
+    game.Start();
+    ASSERT_GT(game.StepUntilMenu(600), 0);
+    ASSERT_TRUE(Session::Controller().TryStartNewRun(Run::RunIntro::Skip, false));
+    ASSERT_TRUE(session.StepUntil([&] { return session.InNormalRun(); }, 600));
+    game.Step(300);
+    EXPECT_FALSE(Session::Save().device().resumeRunData.DoesSaveExists()) << "none from the run's start";
+    Session::Controller().SaveResumeRunData();
+    EXPECT_FALSE(Session::Save().device().resumeRunData.DoesSaveExists()) << "none on losing focus";
+    session.PauseAndResumeApplication();
+    game.Restart();
+    EXPECT_TRUE(session.StartsAfresh());
 }
 
 } // namespace

@@ -61,10 +61,15 @@ struct ScriptedRun {
     explicit ScriptedRun(const char* name) : game(name) {}
 
     // Start-up, a run on the generated track in its normal state, and the
-    // wallet and the track's own pickups watched.
-    void Start() {
+    // wallet and the track's own pickups watched. A returning player's run
+    // is a normal run (a new player's is the tutorial, never resumed).
+    void Start(bool returningPlayer = false) {
         game.Start();
         ASSERT_GT(game.StepUntilMenu(600), 0);
+        if (returningPlayer) {
+            ASSERT_TRUE(game.FinishPrimaryTutorial());
+            ASSERT_GT(game.StepUntilMenu(600), 0);
+        }
         Services();
         ASSERT_TRUE(controller->TryStartNewRun(Run::RunIntro::Skip, false));
         ASSERT_TRUE(StepUntil([this] { return InNormalState(); }, 600));
@@ -169,6 +174,7 @@ TEST(RunPayoutStartup, EachEndingPaysTheRunsCoinsAndTokensExactlyOnce) {
         const char* name;
         void (*end)(ScriptedRun&);
         const char* source;
+        bool resumes = false;
     };
     const std::vector<Case> cases = {
         {"death, then game over", [](ScriptedRun& r) { r.controller->EndRun(); }, "Run"},
@@ -191,14 +197,21 @@ TEST(RunPayoutStartup, EachEndingPaysTheRunsCoinsAndTokensExactlyOnce) {
              r.Services();
              r.gained = before;
              r.track = track;
+             // Into the run state with the resumed run (loading prepares it
+             // a little before).
              ASSERT_TRUE(r.StepUntil(
-                 [&r] { return r.controller->currentRun() && r.controller->currentRun()->resumeRunData(); }, 900))
+                 [&r] {
+                     auto* machine = r.game.machine();
+                     return machine && dynamic_cast<App::States::AppRunState*>(machine->currentState()) &&
+                            r.controller->currentRun() && r.controller->currentRun()->resumeRunData();
+                 },
+                 900))
                  << "the restart goes back into the run";
              r.controller->ResumeRun();
              r.game.Step(2);
              r.controller->EndRun();
          },
-         "Run"},
+         "Run", true},
         {"the HUD's bag animation cut short",
          [](ScriptedRun& r) {
              EXPECT_EQ(r.controller->runData()->PayOutPendingCoinBagCoins(7), 7) << "a part of the bag counted up";
@@ -209,7 +222,7 @@ TEST(RunPayoutStartup, EachEndingPaysTheRunsCoinsAndTokensExactlyOnce) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         ScriptedRun run("exactly-once");
-        run.Start();
+        run.Start(c.resumes);
         if (HasFatalFailure()) return;
         run.Collect();
         if (HasFatalFailure()) return;

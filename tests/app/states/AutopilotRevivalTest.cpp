@@ -70,11 +70,16 @@ protected:
 
     // Start-up to the menu, a coin bonus of a quarter, and the autopilot
     // with its revival script; each started run picks up the next coin
-    // count of runCoins.
-    void Start(std::vector<RevivalPopup::Result> script, int runs) {
+    // count of runCoins. A returning player's runs are normal runs (a new
+    // player's first is the tutorial, which keeps no resume record).
+    void Start(std::vector<RevivalPopup::Result> script, int runs, bool returningPlayer = false) {
         Engine::Random::ResetShared(3);
         game.Start();
         ASSERT_GT(game.StepUntilMenu(600), 0);
+        if (returningPlayer) {
+            ASSERT_TRUE(game.FinishPrimaryTutorial());
+            ASSERT_GT(game.StepUntilMenu(600), 0);
+        }
         Service::Get<Crew::IBonusEffectAdminService>()->SetAccumulativeEffectValue(
             Crew::CoinMultiplierBonusEffect::effectType, 0.25);
         coins = Service::Get<Economy::CurrencyData>()->coinParameters();
@@ -218,7 +223,7 @@ void Write(const std::filesystem::path& file, const std::vector<char>& bytes) {
 }
 
 TEST_F(AutopilotRevivalTest, ACrashBetweenTheTwoSaveWritesAfterAPayoutPaysNothingAgain) {
-    Start({}, 1);
+    Start({}, 1, true);
     if (HasFatalFailure()) return;
     // Into the run, past its start and its resume record.
     auto started = [this] {

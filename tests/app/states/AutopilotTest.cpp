@@ -115,9 +115,9 @@ TEST(AutopilotTest, TheGamesOwnSessionEndsItsRunsByCollisionsAndIsPinned) {
     EXPECT_NE(std::find(actions.begin(), actions.end(), "runner died"), actions.end());
     EXPECT_EQ(lines, (std::vector<std::string>{
         "run: seed=3 distance=59 score=21 coins=15 chunks=6 peakLiveChunks=5 frames=1742 milestones=0 hardest=Easy end=tutorial",
-        "run: seed=3 distance=1498 score=525 coins=844 chunks=96 peakLiveChunks=11 frames=16558 milestones=2 hardest=Hard end=died:StraightLowHigh",
+        "run: seed=3 distance=1608 score=564 coins=1239 chunks=111 peakLiveChunks=11 frames=17446 milestones=2 hardest=Hard end=died:StraightLowHigh",
     })) << printed;
-    EXPECT_EQ(pilot->digest(), "cc961f24816b32aa");
+    EXPECT_EQ(pilot->digest(), "3c9efd9f321e8cba");
 }
 
 } // namespace

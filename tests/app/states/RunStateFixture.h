@@ -53,6 +53,7 @@
 #include "run/level/GameSpeedSettings.h"
 #include "run/level/IGameTime.h"
 #include "run/level/ILevel.h"
+#include "../../run/FakeLevel.h"
 #include "ui/core/IUISystem.h"
 #include "ui/core/InGameFeedbackResources.h"
 #include "ui/menu/IMainScreen.h"
@@ -231,64 +232,11 @@ public:
     bool controller = false;
 };
 
-class FakeLevel : public Vellgate::Run::Level::ILevel {
+// The level stand-in with the run state's own runner.
+class FakeLevel : public RunTest::FakeLevel {
 public:
-    Vellgate::Run::Character::ICharacter* character() const override { return const_cast<FakeCharacter*>(&runner); }
-    Level::IntroLevelChunk* introChunk() const override { return intro; }
-    const Level::Generation::LevelTreeNode* currentNode() const override { return node.get(); }
-    const Level::Generation::LevelTreeNode* previousNode() const override { return nullptr; }
-    Vellgate::Run::Character::Lane currentLane() const override { return Vellgate::Run::Character::Lane::Center; }
-    int otherLaneIndex() const override { return 0; }
-    Engine::EventView<Vellgate::Level::Paths::RelativeDirection> onLaneChangeStarted() override {
-        return _laneStarted.view();
-    }
-    Engine::EventView<Vellgate::Run::Character::Lane> onLaneChangeEnded() override { return _laneEnded.view(); }
-    bool hasChasingGuard() const override { return false; }
-    Engine::Event<Vellgate::Level::Paths::RelativeDirection> _laneStarted;
-    Engine::Event<Vellgate::Run::Character::Lane> _laneEnded;
-    Engine::Vector3 levelOrigin() const override { return Engine::Vector3{0.0f}; }
-    float distanceMovedOnCurrentChunk() const override { return 0.0f; }
-    void CheckpointEntered(Engine::Vector3) override {}
-    void OnInRunLootPayout(Economy::CurrencyParameters&, int) override {}
-    Engine::EventView<Level::Paths::LevelPath&> onPathChanged() override { return pathChanged.view(); }
-    Engine::Event<Level::Paths::LevelPath&> pathChanged;
-    void StartGeneration(IRun&, std::function<void()> onFinished) override {
-        ++generations;
-        if (onFinished) onFinished();
-    }
-    void Destroy() override { ++destroys; }
-    // Completes at once unless holdRevive: then pendingRevive completes it.
-    void Revive(std::function<void()> done) override {
-        ++revives;
-        if (holdRevive) pendingRevive = std::move(done);
-        else if (done) done();
-    }
-    Engine::EventView<Level::LevelWorld> onWorldEnter() override { return worldEnter.view(); }
-    Engine::EventView<Level::LevelZone> onZoneEnter() override { return zoneEnter.view(); }
-    Engine::EventView<Engine::Vector3> onWorldReset() override { return worldReset.view(); }
-    void Update(float dt) override { frameSteps.push_back(dt); }
-    void FixedUpdate(float dt, bool withProgress) override { physicsSteps.push_back({dt, withProgress}); }
-    Engine::EventView<float> progressUpdated() override { return progress.view(); }
-    Engine::EventView<Level::LevelChunk*, Level::LevelChunk*> onTraversedToNewChunk() override {
-        return traversed.view();
-    }
-    Engine::EventView<Economy::CurrencyParameters&, int, bool> onPickupCurrency() override { return pickup.view(); }
-    Engine::EventView<Interactables::Obstacle&> onSingleObstacleDemolished() override { return demolished.view(); }
+    FakeLevel() { runnerOf = &runner; }
     FakeCharacter runner;
-    std::vector<float> frameSteps;
-    std::vector<std::pair<float, bool>> physicsSteps;
-    Engine::Event<float> progress;
-    Engine::Event<Level::LevelChunk*, Level::LevelChunk*> traversed;
-    Engine::Event<Economy::CurrencyParameters&, int, bool> pickup;
-    Engine::Event<Interactables::Obstacle&> demolished;
-    Level::IntroLevelChunk* intro = nullptr;
-    std::unique_ptr<Level::Generation::LevelTreeNode> node;
-    int generations = 0, destroys = 0, revives = 0;
-    bool holdRevive = false;
-    std::function<void()> pendingRevive;
-    Engine::Event<Level::LevelWorld> worldEnter;
-    Engine::Event<Level::LevelZone> zoneEnter;
-    Engine::Event<Engine::Vector3> worldReset;
 };
 
 class FakeIngameScreen : public UI::Run::IngameScreen {

@@ -1,4 +1,5 @@
 #pragma once
+#include "TestStrings.h"
 // The app services over a real save game in a temporary folder, the local
 // backend's https listener and the game's web client, with texts that read
 // as their keys and analytics that remember what they were told.
@@ -41,30 +42,7 @@ public:
     void Invalidate() override {}
 };
 
-class KeyStrings final : public Localization::IStrings {
-public:
-    LanguageChangedEvent onLanguageChanged() override { return _changed.view(); }
-    std::shared_ptr<Localization::Language> defaultLanguage() const override { return nullptr; }
-    std::shared_ptr<Localization::Language> language() const override { return nullptr; }
-    void setLanguage(const std::shared_ptr<Localization::Language>&) override {}
-    const std::vector<std::shared_ptr<Localization::Language>>& languages() const override { return _languages; }
-    // An empty key gives no text, as the text service does.
-    std::optional<std::string> Get(std::string_view key) const override {
-        return key.empty() ? std::nullopt : std::optional<std::string>(key);
-    }
-    std::optional<std::string> Get(const char* key) const override { return Get(std::string_view(key ? key : "")); }
-    std::optional<std::string> Get(const Localization::StringIDKey& key) const override { return Get(key.key()); }
-    std::optional<std::string> GetDefault(std::string_view key) const override { return std::string(key); }
-    std::string GetLegal(std::string_view key) const override { return std::string(key); }
-    bool IsMapped(std::string_view) const override { return true; }
-    const Engine::CultureInfo& cultureInfo() const override { return _culture; }
-    Engine::CultureInfo GetLegalCultureInfo() const override { return _culture; }
-
-private:
-    Engine::Event<const std::shared_ptr<Localization::Language>&> _changed;
-    std::vector<std::shared_ptr<Localization::Language>> _languages;
-    Engine::CultureInfo _culture;
-};
+using KeyStrings = Tests::TestStrings;
 
 using FixedSettings = ::TestSupport::FixedOnlineSettings;
 

@@ -50,6 +50,20 @@ using Hideout::Upgrades::VaultType;
 
 using Ui = RunTest::FakeUISystem;
 
+// The coin multiplier with as many stacks as the test gives it (the game's
+// own starts with one).
+class StackedCoinMultiplier final : public Interactables::CoinMultiplierPowerup {
+public:
+    using CoinMultiplierPowerup::CoinMultiplierPowerup;
+    int stacks = 1;
+
+protected:
+    void OnStarted() override {
+        CoinMultiplierPowerup::OnStarted();
+        _count = stacks;
+    }
+};
+
 class Room final : public Hideout::Upgrades::IVaultRoom {
 public:
     bool isUnlocked() const override { return unlocked; }
@@ -79,12 +93,8 @@ public:
 
 class TestRun final : public RunnerTest::NoRun {
 public:
-    Run::Level::ILevel* level() const override { return levelPtr; }
     Run::IRunData* runData() const override { return data.get(); }
-    const Persistence::Save::ResumeRunSaveData* resumeRunData() const override { return resume; }
     std::shared_ptr<Run::RunData> data;
-    Run::Level::ILevel* levelPtr = nullptr;
-    const Persistence::Save::ResumeRunSaveData* resume = nullptr;
 };
 
 template <class T>
@@ -118,7 +128,7 @@ protected:
         auto run = std::make_unique<TestRun>();
         run->data = std::make_shared<Run::RunData>(nullptr, nullptr, gameData, nullptr, nullptr, nullptr, nullptr,
                                                    nullptr, nullptr);
-        run->levelPtr = &level;
+        run->levelOf = &level;
         run->resume = resume;
         return run;
     }
@@ -155,8 +165,7 @@ protected:
     }();
     std::shared_ptr<Crew::CharacterDataService> characters = crew.Service();
     std::shared_ptr<Crew::BonusEffectService> bonus = std::make_shared<Crew::BonusEffectService>();
-    std::shared_ptr<Interactables::CoinMultiplierPowerup> coinMultiplier =
-        RunTest::MakePowerup<Interactables::CoinMultiplierPowerup>();
+    std::shared_ptr<StackedCoinMultiplier> coinMultiplier = RunTest::MakePowerup<StackedCoinMultiplier>();
     std::unique_ptr<Interactables::PowerupHandler> handler;
     RunTest::FakeRunner runner;
     PayoutLevel level{runner};

@@ -1,4 +1,5 @@
 #pragma once
+#include "TestStrings.h"
 // Scenes, a hand-driven tween clock, the real UI system and the default
 // transitions, reached by views through the view services.
 
@@ -31,34 +32,10 @@
 
 namespace Vellgate::UI::Core::Testing {
 
-// Texts by key; nothing else of the text service is used here.
-class FakeStrings : public Localization::IStrings {
+// Texts by key only: an unmapped key has none.
+class FakeStrings : public Tests::TestStrings {
 public:
-    std::map<std::string, std::string, std::less<>> texts;
-    LanguageChangedEvent onLanguageChanged() override { return _changed.view(); }
-    std::shared_ptr<Localization::Language> defaultLanguage() const override { return nullptr; }
-    std::shared_ptr<Localization::Language> language() const override { return nullptr; }
-    void setLanguage(const std::shared_ptr<Localization::Language>&) override {}
-    const std::vector<std::shared_ptr<Localization::Language>>& languages() const override { return _languages; }
-    std::optional<std::string> Get(std::string_view key) const override {
-        auto it = texts.find(key);
-        if (it == texts.end()) return std::nullopt;
-        return it->second;
-    }
-    std::optional<std::string> Get(const char* key) const override {
-        return key ? Get(std::string_view(key)) : std::nullopt;
-    }
-    std::optional<std::string> Get(const Localization::StringIDKey&) const override { return std::nullopt; }
-    std::optional<std::string> GetDefault(std::string_view key) const override { return Get(key); }
-    std::string GetLegal(std::string_view) const override { return {}; }
-    bool IsMapped(std::string_view key) const override { return texts.count(std::string(key)) > 0; }
-    const Engine::CultureInfo& cultureInfo() const override { return _culture; }
-    Engine::CultureInfo GetLegalCultureInfo() const override { return _culture; }
-
-private:
-    Engine::Event<const std::shared_ptr<Localization::Language>&> _changed;
-    std::vector<std::shared_ptr<Localization::Language>> _languages;
-    Engine::CultureInfo _culture;
+    FakeStrings() { keysAsTexts = false; }
 };
 
 class UIFixture : public ::testing::Test {

@@ -1,8 +1,8 @@
 #pragma once
-// The base of the start-up tests that run against the local test backend:
-// one backend for the whole suite, its scripts and request log cleared
-// before each test, and a settings answer of a body, fresh for a while on
-// the HTTP layer's (machine) clock.
+// Tests against the local test backend: one backend for the whole suite,
+// its scripts and request log cleared before each test, and the settings
+// answer it serves (a JSON body fresh for a while on the HTTP layer's
+// machine clock).
 
 #include "engine/platform/MachineClock.h"
 #include "online/http/Headers.h"
@@ -14,7 +14,7 @@
 
 namespace Vellgate::Tests {
 
-class BackendStartupTest : public ::testing::Test {
+class SuiteBackendTest : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
         backend = new Tools::TestBackend::TestBackend();
@@ -31,8 +31,8 @@ protected:
     }
     // A negative freshFor makes the answer stale at once, so the next
     // download asks again.
-    static Tools::TestBackend::ScriptedAnswer Settings(std::string body,
-                                                       Engine::TimeSpan freshFor = Engine::TimeSpan::FromHours(1)) {
+    static Tools::TestBackend::ScriptedAnswer SettingsAnswer(std::string body,
+                                                             Engine::TimeSpan freshFor = Engine::TimeSpan::FromHours(1)) {
         Tools::TestBackend::ScriptedAnswer answer;
         answer.body = std::move(body);
         answer.contentType = "application/json";
