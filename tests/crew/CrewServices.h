@@ -40,6 +40,7 @@ public:
         balance -= Total(currency);
         return true;
     }
+    int GetCurrencyAmount(Economy::CurrencyParameters&) const override { return balance; }
     int balance = 0;
 
 private:

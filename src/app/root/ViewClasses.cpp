@@ -4,11 +4,15 @@
 #include "shop/ATTScreen.h"
 #include "shop/AgeGateScreen.h"
 #include "shop/ConsentScreen.h"
+#include "shop/NotEnoughCurrencyPopup.h"
+#include "shop/ShopPopup.h"
 #include "ui/core/PopupResources.h"
 #include "ui/core/ScreenResources.h"
+#include "ui/core/SlideInResources.h"
 #include "ui/core/UIResources.h"
 #include "ui/menu/BuyEnergyOrChallengeAttemptPopup.h"
 #include "ui/menu/MainScreen.h"
+#include "ui/menu/TalentPointSlideIn.h"
 #include "ui/run/GameOverScreen.h"
 #include "ui/run/IngameScreen.h"
 #include "ui/run/RevivalPopup.h"
@@ -28,7 +32,11 @@ void BindViewClasses(UI::Core::UIResources& resources) {
         popups->Bind<UI::Run::RevivalPopup>("revivalPopup");
         popups->Bind<Onboarding::CelebrationPopup>("celebrationPopup");
         popups->Bind<UI::Menu::BuyEnergyOrChallengeAttemptPopup>("buyEnergyOrChallengeAttemptPopup");
+        popups->Bind<Shop::NotEnoughCurrencyPopup>("notEnoughCurrencyPopup");
+        popups->Bind<Shop::ShopPopup>("shopPopup");
     }
+    if (UI::Core::SlideInResources* slideIns = resources.slideIns)
+        slideIns->Bind<UI::Menu::TalentPointSlideIn>("talentPointSlideIn");
 }
 
 } // namespace Vellgate::App::Root

@@ -25,6 +25,7 @@
 #include "economy/CurrencyConverter.h"
 #include "economy/CurrencyData.h"
 #include "economy/IEnergyService.h"
+#include "economy/records/ICurrencyKinds.h"
 #include "economy/records/IUnlockService.h"
 #include "persistence/save/ISaveGame.h"
 #include "persistence/save/Inventory.h"
@@ -43,6 +44,7 @@
 #include "rendering/CustomCullingLayers.h"
 #include "rendering/SkylineSetup.h"
 #include "ui/core/IScreenGrab.h"
+#include "ui/core/LowMemoryTrigger.h"
 #include "ui/core/UIResources.h"
 #include "ui/core/UIRoot.h"
 #include "ui/core/UISystem.h"
@@ -69,6 +71,8 @@ void InitializeAnalytics(AppLoadingStateLoader&) { Service::Get<Analytics::IAnal
 void ResolveApplicationAnalytics(AppLoadingStateLoader&) { Service::Get<Analytics::ApplicationAnalytics>(); }
 
 void InitializeTerminationAnalytics(AppLoadingStateLoader&) { Service::Get<Analytics::AppTerminationAnalytics>()->Initialize(); }
+
+void ResolveLowMemoryTrigger(AppLoadingStateLoader&) { Service::Get<UI::Core::LowMemoryTrigger>(); }
 
 void ResolveNotificationAnalytics(AppLoadingStateLoader&) { Service::Get<Analytics::INotificationAnalytics>(); }
 
@@ -153,14 +157,16 @@ void CreatePools(AppLoadingStateLoader&) {
 void ResolveCascadingUnlocks(AppLoadingStateLoader&) { Service::Get<Economy::CascadingUnlocks>(); }
 
 // The table of the loading step, all in one frame. Steps whose service
-// does not exist yet (low memory, assignments, UI resources,
-// vaults, leaderboards) are Nothing until their subsystems land.
+// does not exist yet (assignments, native view elements, vaults,
+// leaderboards, the assignment reselection) are Nothing until their
+// subsystems land; the UI root's is its start routine, run and waited for
+// before the table (InitializeUI).
 constexpr AppLoadingStateLoader::Step LoadSteps[] = {
     {"UIRoot", Nothing, 0.1337f},
     {"IAnalyticsInitializer", InitializeAnalytics, None},
     {"ApplicationAnalytics", ResolveApplicationAnalytics, None},
     {"AppTerminationAnalytics", InitializeTerminationAnalytics, None},
-    {"LowMemoryTrigger", Nothing, None},
+    {"LowMemoryTrigger", ResolveLowMemoryTrigger, None},
     {"FrameTimingReporter", InitializeFrameTimingReporter, 0.31415927f},
     {"QualityService", ResolveQualityService, None},
     {"SetFidelity", SetFidelity, 0.31415927f},
@@ -235,6 +241,7 @@ Engine::Routine AppLoadingStateLoader::InitializeUI() {
         ui->Init(resources, root.get());
         ui->SetScreenGrab(Service::Get<UI::Core::IScreenGrab>());
         ui->SetAnalytics(Service::Get<Analytics::IUIAnalytics>());
+        ui->SetCurrencyKinds(Service::Get<Economy::ICurrencyKinds>());
         // The audio system is made later than the UI: reached when needed.
         ui->SetSnapshotOverride([](Engine::AudioMixerSnapshot* snapshot, bool set) {
             if (!snapshot) return;

@@ -11,9 +11,14 @@
 // points each property at its field with UseField; the others keep the
 // template in the row.
 //
+// Read gives a property's view as the kind, made as the class bound to it,
+// for callers that reach it through an interface of its own (the UI
+// system's not-enough-currency and shop popups).
+//
 // Fails: a property the registry does not declare throws
 // ArgumentError("property"); reading a property as another class than the
-// bound one throws InvalidCastError; an empty template throws what the
+// bound one throws InvalidCastError; Read of a property no class is bound
+// to throws InvalidOperationError; an empty template throws what the
 // cache throws.
 
 #include "engine/base/Errors.h"
@@ -61,6 +66,12 @@ public:
         if (row.read && row.type != std::type_index(typeid(TView)))
             throw Engine::InvalidCastError("The property " + row.property + " holds another view class.");
         return templateCache().template Get<TView>(row.slot());
+    }
+
+    TKind& Read(std::string_view property) {
+        Row& row = Find(property);
+        if (!row.read) throw Engine::InvalidOperationError("No view class is bound to the property " + row.property + ".");
+        return row.read(row);
     }
 
     void Preload() {

@@ -162,7 +162,7 @@ public:
     std::vector<LiveOps::Progression::PlayersJourneyChapter> _chapters;
 };
 
-class FakeMainScreen : public UI::Menu::MainScreen, public UI::Menu::IMainScreen {
+class FakeMainScreen : public UI::Menu::MainScreen {
 public:
     void SetNavigationActive(bool active, bool instant, std::function<void()> onComplete) override {
         calls.push_back(std::string("nav ") + (active ? "on" : "off") + (instant ? " instant" : " animated"));

@@ -20,6 +20,7 @@
 #include "ui/core/UISystem.h"
 #include "ui/core/ViewServices.h"
 #include "ui/core/WhiteInOutOverlayTransition.h"
+#include "ui/menu/HintSpeechBubbleSystem.h"
 #include "ui/menu/StatusBarManager.h"
 
 #include <gtest/gtest.h>
@@ -81,6 +82,7 @@ protected:
             if (&type == &r.Get<TemplateInstanceCache<PopupBase>>()) return popupCache;
             if (&type == &r.Get<TemplateInstanceCache<ScreenBase>>()) return screenCache;
             if (&type == &r.Get<TemplateInstanceCache<InGameFeedbackBase>>()) return feedbackCache;
+            if (&type == &r.Get<Menu::HintSpeechBubbleSystem>()) return hintSpeechBubbles;
             throw std::runtime_error("no test service " + type.fullName());
         });
         logged = Vellgate::Core::Logging::Log::messageLogged().Subscribe(
@@ -125,6 +127,7 @@ protected:
     std::shared_ptr<TransitionResources> resources = std::make_shared<TransitionResources>();
     std::shared_ptr<UISystem> ui = std::make_shared<UISystem>();
     std::shared_ptr<FakeStrings> strings = std::make_shared<FakeStrings>();
+    std::shared_ptr<Menu::HintSpeechBubbleSystem> hintSpeechBubbles = std::make_shared<Menu::HintSpeechBubbleSystem>();
     std::shared_ptr<TemplateInstanceCache<PopupBase>> popupCache;
     std::shared_ptr<TemplateInstanceCache<ScreenBase>> screenCache;
     std::shared_ptr<TemplateInstanceCache<InGameFeedbackBase>> feedbackCache;
