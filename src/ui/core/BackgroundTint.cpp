@@ -14,9 +14,12 @@ Engine::Color BackgroundTint::startColor() {
 void BackgroundTint::SetTintColor(Engine::Color tint) {
     if (!_image) return;
     const Engine::Color start = startColor();
+    // Weighted on both ends, so alpha 0 and 1 give exactly the start colour
+    // and the tint.
     const float t = tint.a;
-    _image->setColor(Engine::Color(start.r + (tint.r - start.r) * t, start.g + (tint.g - start.g) * t,
-                                   start.b + (tint.b - start.b) * t, start.a + (1.0f - start.a) * t));
+    const float s = 1.0f - t;
+    _image->setColor(Engine::Color(start.r * s + tint.r * t, start.g * s + tint.g * t, start.b * s + tint.b * t,
+                                   start.a * s + t));
 }
 
 void BackgroundTint::ResetTint() {

@@ -84,6 +84,13 @@ BackBarManager* BackBar(Engine::Transform* parent) {
 
 Menu::IBriefPoster* UIRoot::briefPoster() const { return dynamic_cast<Menu::IBriefPoster*>(_briefPoster); }
 
+void UIRoot::Awake() {
+    _heldLowMemoryReferences = _lowMemoryReferences;
+    FitCanvasToScreen();
+}
+
+LowMemoryReferences* UIRoot::lowMemoryReferences() const { return _heldLowMemoryReferences.get(); }
+
 void UIRoot::EnsureParts() {
     Engine::SceneObject* self = sceneObject();
     if (!self) return;
@@ -224,6 +231,7 @@ void UIRoot::OnCloned(const Engine::CloneMap& map) {
     _onboardingView = map.Map(_onboardingView);
     _overlayController = map.Map(_overlayController);
     _lowMemoryReferences = map.Map(_lowMemoryReferences);
+    _heldLowMemoryReferences = _lowMemoryReferences;
     _eventSystem = map.Map(_eventSystem);
 }
 

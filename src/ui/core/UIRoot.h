@@ -40,6 +40,7 @@
 #include "engine/base/Math.h"
 #include "engine/routines/Routine.h"
 #include "engine/scene/Behaviour.h"
+#include "engine/scene/Handle.h"
 
 #include <memory>
 #include <string>
@@ -123,7 +124,8 @@ public:
     OnboardingReferences* onboardingReferences() const { return _onboardingReferences; }
     OnboardingView* onboardingView() const { return _onboardingView; }
     OverlayTransitionController* overlayController() const { return _overlayController; }
-    LowMemoryReferences* lowMemoryReferences() const { return _lowMemoryReferences; }
+    // Null once the low-memory trigger has destroyed them.
+    LowMemoryReferences* lowMemoryReferences() const;
     Engine::EventSystem* eventSystem() const { return _eventSystem; }
 
     // Makes every part the references leave empty (input handler, safe
@@ -144,8 +146,12 @@ public:
     static void Reflect(Engine::TypeBuilder<UIRoot>& t);
 
 protected:
-    void Awake() override { FitCanvasToScreen(); }
+    void Awake() override;
     void LateUpdate() override { FitCanvasToScreen(); }
+
+private:
+    // The references are destroyed while the root lives: held checked.
+    Engine::Handle<LowMemoryReferences> _heldLowMemoryReferences;
 };
 
 } // namespace Vellgate::UI::Core

@@ -115,6 +115,13 @@ public:
     Engine::EventView<> lastPopupClosed() override { return _closed.view(); }
     Engine::EventView<Vellgate::UI::Core::View*> popupClosed() override { return _popupClosedEvent.view(); }
     void ShowPopup(Vellgate::UI::Core::View& view) override {
+        // As the UI system drops a request while another popup waits for
+        // its screenshot.
+        if (dropShows > 0) {
+            --dropShows;
+            ++dropped;
+            return;
+        }
         popups.push_back(&view);
         _popup.Publish(&view);
     }
@@ -130,6 +137,8 @@ public:
     void SetLayerCamerasActive(bool active) override { layerCameras = active; }
     std::vector<UI::Core::View*> popups;
     bool layerCameras = true;
+    int dropShows = 0;
+    int dropped = 0;
     Engine::Event<Vellgate::UI::Core::View*> _popupClosedEvent;
     UI::Core::View* screen = nullptr;
     UI::Core::InGameFeedbackResources feedbacks;

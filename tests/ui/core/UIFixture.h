@@ -15,6 +15,7 @@
 #include "ui/core/OutOverlayTransition.h"
 #include "ui/core/Popup.h"
 #include "ui/core/Screen.h"
+#include "ui/core/SlideInBase.h"
 #include "ui/core/TemplateInstanceCache.h"
 #include "ui/core/TransitionResources.h"
 #include "ui/core/UISystem.h"
@@ -71,6 +72,7 @@ protected:
         resources->_defaultIngameFeedbackTransition = &instant;
         popupCache = std::make_shared<TemplateInstanceCache<PopupBase>>(NotOwned<ITemplateInstanceProvider<PopupBase>>(ui.get()));
         screenCache = std::make_shared<TemplateInstanceCache<ScreenBase>>(NotOwned<ITemplateInstanceProvider<ScreenBase>>(ui.get()));
+        slideInCache = std::make_shared<TemplateInstanceCache<SlideInBase>>(NotOwned<ITemplateInstanceProvider<SlideInBase>>(ui.get()));
         feedbackCache = std::make_shared<TemplateInstanceCache<InGameFeedbackBase>>(
             NotOwned<ITemplateInstanceProvider<InGameFeedbackBase>>(ui.get()));
         ViewServices::SetSource([this](const Engine::TypeInfo& type) -> std::shared_ptr<void> {
@@ -82,6 +84,7 @@ protected:
             if (&type == &r.Get<TemplateInstanceCache<PopupBase>>()) return popupCache;
             if (&type == &r.Get<TemplateInstanceCache<ScreenBase>>()) return screenCache;
             if (&type == &r.Get<TemplateInstanceCache<InGameFeedbackBase>>()) return feedbackCache;
+            if (&type == &r.Get<TemplateInstanceCache<SlideInBase>>()) return slideInCache;
             if (&type == &r.Get<Menu::HintSpeechBubbleSystem>()) return hintSpeechBubbles;
             throw std::runtime_error("no test service " + type.fullName());
         });
@@ -130,6 +133,7 @@ protected:
     std::shared_ptr<Menu::HintSpeechBubbleSystem> hintSpeechBubbles = std::make_shared<Menu::HintSpeechBubbleSystem>();
     std::shared_ptr<TemplateInstanceCache<PopupBase>> popupCache;
     std::shared_ptr<TemplateInstanceCache<ScreenBase>> screenCache;
+    std::shared_ptr<TemplateInstanceCache<SlideInBase>> slideInCache;
     std::shared_ptr<TemplateInstanceCache<InGameFeedbackBase>> feedbackCache;
     std::vector<std::string> logs;
     Engine::Subscription logged;
