@@ -119,6 +119,7 @@
 #include "economy/UpgradeTokenParameters.h"
 #include "economy/ValueConversions.h"
 #include "economy/Wallet.h"
+#include "economy/CurrencyKinds.h"
 #include "economy/WeightAdjustmentService.h"
 #include "economy/WorldAndZoneUnlockParameters.h"
 #include "economy/conditions/ICondition.h"
@@ -261,6 +262,7 @@ void RegisterEconomyTypes(Engine::TypeRegistry& r) {
     r.Register<Hideout::Upgrades::UpgradeItemData>();
     r.Register<PurchaseData>();
     r.Register<Wallet>();
+    r.Register<CurrencyKinds>();
     r.Register<PurchaseHandler>();
 
     // Unlocks and areas.

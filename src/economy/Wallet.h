@@ -76,7 +76,7 @@ public:
     // the identifier and amount; no analytics and no events, which need a
     // kind. Nothing for an amount of 0 or less.
     void EarnUnderStoredId(std::string_view source, const std::string& storedId, int amount);
-    int GetCurrencyAmount(CurrencyParameters& currencyType) const;
+    int GetCurrencyAmount(CurrencyParameters& currencyType) const override;
     void SetCurrencyAmount(const CurrencyItem& currency);
     void EmptyWalletOfCurrency(CurrencyParameters& currencyType);
 #ifdef VG_DEVELOPMENT_BUILD

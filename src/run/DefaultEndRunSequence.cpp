@@ -58,6 +58,8 @@ void DefaultEndRunSequence::Stop() {
     ++_generation;
     if (_wait) Core::App::RoutineUtil::StopRoutine(_wait);
     _wait = {};
+    if (_askAgain) Core::App::RoutineUtil::StopRoutine(_askAgain);
+    _askAgain = {};
 }
 
 float DefaultEndRunSequence::GetRevivePopupDelayForCollision(CollisionType collisionType) const {
@@ -110,9 +112,22 @@ void DefaultEndRunSequence::CheckForRevive() {
             OnRevivalPopupHid(run, result.didRevive, static_cast<int>(result.revivalType), result.reviveWithAdOption);
         };
         popup->Open(*_parts.ui, std::move(payload));
+        _askAgain = Core::App::RoutineUtil::StartRoutine(AskAgainUntilShown(popup, generation));
         return;
     }
     controller->EndRun();
+}
+
+Engine::Routine DefaultEndRunSequence::AskAgainUntilShown(std::shared_ptr<UI::Run::RevivalPopup> popup,
+                                                          unsigned generation) {
+    // An accepted request is on the stack once its screenshot has come, at
+    // the end of the frame it was made in.
+    for (;;) {
+        co_yield nullptr;
+        if (generation != _generation || !popup->isOpen() || popup->isOnStack()) break;
+        popup->ShowAgain();
+    }
+    _askAgain = {};
 }
 
 void DefaultEndRunSequence::OnRevivalPopupHid(IRun& run, bool didRevive, int revivalType, bool reviveWithAdOption) {

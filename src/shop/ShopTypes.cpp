@@ -5,6 +5,8 @@
 #include "shop/ATTScreen.h"
 #include "shop/AgeGateScreen.h"
 #include "shop/ConsentScreen.h"
+#include "shop/NotEnoughCurrencyPopup.h"
+#include "shop/ShopPopup.h"
 #include "shop/ScriptedAdSystem.h"
 
 namespace Vellgate::Shop {
@@ -14,12 +16,16 @@ void RegisterShopTypes(Engine::TypeRegistry& r) {
     r.Register<AgeGateScreen>();
     r.Register<ConsentScreen>();
     r.Register<ATTScreen>();
+    r.Register<NotEnoughCurrencyPopup>();
+    r.Register<ShopPopup>();
 }
 
 void RegisterShopComponents(Engine::ComponentFactory& components) {
     components.Register<AgeGateScreen>();
     components.Register<ConsentScreen>();
     components.Register<ATTScreen>();
+    components.Register<NotEnoughCurrencyPopup>();
+    components.Register<ShopPopup>();
 }
 
 } // namespace Vellgate::Shop

@@ -54,6 +54,15 @@
 #include "ui/core/UICrashReporterContext.h"
 #include "ui/core/UISystem.h"
 #include "ui/core/BackBarManager.h"
+#include "ui/core/BackgroundTint.h"
+#include "ui/core/LowMemoryReferences.h"
+#include "ui/core/LowMemoryTrigger.h"
+#include "ui/core/OverlayTransitionController.h"
+#include "ui/core/SlideInResources.h"
+#include "ui/menu/BottomBarBackButton.h"
+#include "ui/menu/HintSpeechBubbleResources.h"
+#include "ui/menu/HintSpeechBubbleSystem.h"
+#include "rendering/cameras/CameraCallbacks.h"
 #include "ui/core/MaterialResources.h"
 #include "ui/core/SafeAreaUtility.h"
 #include "ui/core/ScreenGrab.h"
@@ -208,8 +217,18 @@ void RegisterUITypes(Engine::TypeRegistry& registry) {
     registry.Register<MaterialResources>();
     registry.Register<IScreenGrab>([](Engine::TypeBuilder<IScreenGrab>& t) { t.Name("IScreenGrab"); });
     registry.Register<ScreenGrab>();
+    // The UI root's cameras carry the world rendering's callbacks component.
+    registry.Register<Vellgate::Rendering::CameraCallbacks>();
     registry.Register<UIRoot>();
     registry.Register<BackBarManager>();
+    registry.Register<BackgroundTint>();
+    registry.Register<OverlayTransitionController>();
+    registry.Register<LowMemoryReferences>();
+    registry.Register<LowMemoryTrigger>();
+    registry.Register<SlideInResources>();
+    registry.Register<Menu::BottomBarBackButton>();
+    registry.Register<Menu::HintSpeechBubbleResources>();
+    registry.Register<Menu::HintSpeechBubbleSystem>();
     registry.Register<SafeAreaOptions>([](Engine::TypeBuilder<SafeAreaOptions>& t) {
         t.Name("SafeAreaOptions")
             .Value("MoveTowardsTop", SafeAreaOptions::MoveTowardsTop)
@@ -266,6 +285,11 @@ void RegisterUIComponents(Engine::ComponentFactory& components) {
     components.Register<Vellgate::UI::Run::GameOverScreen>();
     components.Register<Vellgate::UI::Run::RevivalPopup>();
     components.Register<Vellgate::UI::Core::BackBarManager>();
+    components.Register<Vellgate::UI::Core::BackgroundTint>();
+    components.Register<Vellgate::UI::Core::OverlayTransitionController>();
+    components.Register<Vellgate::UI::Core::LowMemoryReferences>();
+    components.Register<Vellgate::UI::Menu::BottomBarBackButton>();
+    components.Register<Vellgate::Rendering::CameraCallbacks>();
     components.Register<Vellgate::UI::Core::SafeAreaUtility>();
     components.Register<Vellgate::UI::Core::MovingIcon>();
     components.Register<Vellgate::UI::Core::LoadingSpinner>();

@@ -30,6 +30,7 @@ public:
         balance -= Total(currency);
         return true;
     }
+    int GetCurrencyAmount(Economy::CurrencyParameters&) const override { return balance; }
     int balance = 0;
     bool refuseSpend = false;
 

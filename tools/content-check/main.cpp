@@ -13,6 +13,7 @@
 #include "engine/reflect/TypeRegistry.h"
 
 #include "app/root/GameTypes.h"
+#include "app/root/ViewClasses.h"
 #include "crew/CharacterParameterStore.h"
 #include "level/art/ReleaseDataCheck.h"
 #include "level/art/TrainMeshesCheck.h"
@@ -68,6 +69,9 @@ int main(int argc, char** argv) {
             problems.push_back(std::move(problem));
         }
         for (auto& problem : Vellgate::Crew::CharacterParameterStore::Check(database)) {
+            problems.push_back(std::move(problem));
+        }
+        for (auto& problem : Vellgate::App::Root::CheckViewClasses(database)) {
             problems.push_back(std::move(problem));
         }
         for (const auto& problem : problems) {

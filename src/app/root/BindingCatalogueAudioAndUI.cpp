@@ -29,6 +29,8 @@
 #include "shop/ATTScreen.h"
 #include "shop/AgeGateScreen.h"
 #include "shop/ConsentScreen.h"
+#include "shop/NotEnoughCurrencyPopup.h"
+#include "shop/ShopPopup.h"
 #include "ui/core/BackBarManager.h"
 #include "ui/core/PopupResources.h"
 #include "ui/core/ScreenResources.h"
@@ -46,6 +48,7 @@
 #include "ui/core/UIAudioData.h"
 #include "ui/core/UIResources.h"
 #include "ui/core/UISystem.h"
+#include "ui/menu/HintSpeechBubbleSystem.h"
 #include "ui/menu/StatusBarManager.h"
 #include "ui/presentation/RenderTextureCamera.h"
 #include "ui/presentation/UI3DCamera.h"
@@ -131,8 +134,13 @@ void BindingCatalogue::BindAudioAndUI(Resolver& r, const BindingContext& context
          });
      })
         .ResolvesOwnType();
-    // (later) 100. HintSpeechBubbleSystem -> own type; HintSpeechBubbleResources argument: payload
+    // 100. HintSpeechBubbleSystem -> own type; HintSpeechBubbleResources argument: payload
     //   uiResources.hintSpeechBubbles.
+    r.ResultOf([](std::shared_ptr<States::AppLoadingStatePayload> payload) {
+         return std::make_shared<UI::Menu::HintSpeechBubbleSystem>(
+             payload->uiResources ? payload->uiResources->hintSpeechBubbles : nullptr);
+     })
+        .ResolvesOwnType();
     // 101. factory -> UIRoot: a new instance made from the template payload uiRootTemplate.
     // What the template leaves out (all of it, while the content has none)
     // the root makes itself.
@@ -219,12 +227,7 @@ void BindingCatalogue::BindAudioAndUI(Resolver& r, const BindingContext& context
         .ResolvesOwnType();
     // (later) 109. factory -> IBriefPoster: the UI root's briefPoster.
     // 110. factory -> StatusBarManager: the UI root's statusBarManager.
-    // The UI root arrives with the UI framework; until then the status bar
-    // is the one placed in a loaded scene, or a new one kept across loads.
-    r.ResultOf([] {
-         if (auto* placed = Engine::SceneObject::FindObjectOfType<UI::Menu::StatusBarManager>(true)) return Unowned(placed);
-         return Unowned(Kept<UI::Menu::StatusBarManager>(nullptr, "StatusBarManager"));
-     })
+    r.ResultOf([](std::shared_ptr<UI::Core::UIRoot> root) { return Unowned(root->statusBarManager()); })
         .ResolvesOwnType();
     // 111. factory -> BackBarManager: the UI root's backBarManager.
     r.ResultOf([](std::shared_ptr<UI::Core::UIRoot> root) { return Unowned(root->backBarManager()); })
@@ -253,6 +256,8 @@ void BindingCatalogue::BindAudioAndUI(Resolver& r, const BindingContext& context
     BindPopup<UI::Run::RevivalPopup>(r, "revivalPopup");
     BindPopup<Onboarding::CelebrationPopup>(r, "celebrationPopup");
     BindPopup<UI::Menu::BuyEnergyOrChallengeAttemptPopup>(r, "buyEnergyOrChallengeAttemptPopup");
+    BindPopup<Shop::NotEnoughCurrencyPopup>(r, "notEnoughCurrencyPopup");
+    BindPopup<Shop::ShopPopup>(r, "shopPopup");
     // 118. factory -> TransitionResources: payload uiResources.transitions.
     //   Views ask for it on every show, so it comes with the views.
     r.ResultOf([](std::shared_ptr<States::AppLoadingStatePayload> payload) {

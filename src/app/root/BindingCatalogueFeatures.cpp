@@ -4,6 +4,7 @@
 #include "app/build/BuildInformation.h"
 #include "app/build/ILoadingStats.h"
 #include "app/device/CustomQualitySettingsData.h"
+#include "app/device/IPerformanceHelper.h"
 #include "app/device/IRunSignals.h"
 #include "app/device/OnlineQualitySettings.h"
 #include "app/device/QualityPerformanceService.h"
@@ -27,6 +28,7 @@
 #include "crew/CharacterDataService.h"
 #include "crew/CharacterParameterStore.h"
 #include "crew/IScoreMultiplierTokens.h"
+#include "economy/CurrencyKinds.h"
 #include "economy/records/IWallet.h"
 #include "hideout/IAssignmentsSave.h"
 #include "hideout/assignments/AssignmentService.h"
@@ -91,7 +93,10 @@
 #include "online/services/PromoCodeLootLookup.h"
 #include "online/services/PromoCodeService.h"
 #include "online/services/UserFeedbackService.h"
+#include "analytics/IPerformanceAnalytics.h"
 #include "app/root/StartupSettings.h"
+#include "ui/core/LowMemoryTrigger.h"
+#include "ui/core/UIRoot.h"
 #include "persistence/serialization/Serializer.h"
 #include "persistence/save/SaveGame.h"
 #include "persistence/serialization/ISerializer.h"
@@ -191,6 +196,8 @@ void BindingCatalogue::BindFeatures(Resolver& r, const BindingContext& context) 
     r.InstanceOf<Economy::PurchaseHandler>().ResolvesOwnType();
     // 160. Wallet -> own type
     r.InstanceOf<Economy::Wallet>().ResolvesOwnType().And<Economy::IWallet>();
+    // Which currency kind a price item is, for the UI below the economy.
+    r.InstanceOf<Economy::CurrencyKinds>().Resolves<Economy::ICurrencyKinds>();
     // 161. SaveGame -> ISaveGame
     r.ResultOf([](std::shared_ptr<Online::IHalvexAuth> auth,
                   std::shared_ptr<Persistence::Storage::SafeFileSystem> fileSystem,
@@ -496,7 +503,20 @@ void BindingCatalogue::BindFeatures(Resolver& r, const BindingContext& context) 
                                                               std::move(powerups), std::move(save), std::move(popup),
                                                               std::move(online));
      }).ResolvesOwnType();
-    // (later) 208. LowMemoryTrigger -> own type; LowMemoryReferences argument: the UI root's lowMemoryReferences.
+    // 208. LowMemoryTrigger -> own type; LowMemoryReferences argument: the UI root's lowMemoryReferences.
+    //   The warning is the performance helper's; real time is the start-up's clock.
+    {
+        std::function<double()> realtime = context.settings ? context.settings->realtimeSinceStartup : nullptr;
+        r.ResultOf([realtime](std::shared_ptr<Analytics::IPerformanceAnalytics> analytics,
+                              std::shared_ptr<Device::IPerformanceHelper> performance,
+                              std::shared_ptr<UI::Core::UIRoot> root) {
+             auto* created = new UI::Core::LowMemoryTrigger(analytics, performance->lowMemoryWarning(),
+                                                             root->lowMemoryReferences(), realtime);
+             // It holds the helper's event: the helper lives as long as it.
+             return std::shared_ptr<UI::Core::LowMemoryTrigger>(
+                 created, [performance](UI::Core::LowMemoryTrigger* p) { delete p; });
+         }).ResolvesOwnType();
+    }
     // 209. DailyGoalsService -> IDailyGoalsService; DailyGoalsParameterStore argument: payload
     //   dailyGoalsParameterStore (the goals of its folder named after their files first; an empty store when
     //   the payload names none). Its debug operations are reachable only in "dev" and "qa" builds.

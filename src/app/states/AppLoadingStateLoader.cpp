@@ -31,6 +31,7 @@
 #include "economy/CurrencyConverter.h"
 #include "economy/CurrencyData.h"
 #include "economy/IEnergyService.h"
+#include "economy/records/ICurrencyKinds.h"
 #include "economy/records/IUnlockService.h"
 #include "persistence/save/ISaveGame.h"
 #include "persistence/save/Inventory.h"
@@ -49,6 +50,7 @@
 #include "rendering/CustomCullingLayers.h"
 #include "rendering/SkylineSetup.h"
 #include "ui/core/IScreenGrab.h"
+#include "ui/core/LowMemoryTrigger.h"
 #include "ui/core/UIResources.h"
 #include "ui/core/UIRoot.h"
 #include "ui/core/UISystem.h"
@@ -75,6 +77,8 @@ void InitializeAnalytics(AppLoadingStateLoader&) { Service::Get<Analytics::IAnal
 void ResolveApplicationAnalytics(AppLoadingStateLoader&) { Service::Get<Analytics::ApplicationAnalytics>(); }
 
 void InitializeTerminationAnalytics(AppLoadingStateLoader&) { Service::Get<Analytics::AppTerminationAnalytics>()->Initialize(); }
+
+void ResolveLowMemoryTrigger(AppLoadingStateLoader&) { Service::Get<UI::Core::LowMemoryTrigger>(); }
 
 void ResolveNotificationAnalytics(AppLoadingStateLoader&) { Service::Get<Analytics::INotificationAnalytics>(); }
 
@@ -178,14 +182,15 @@ void CreatePools(AppLoadingStateLoader&) {
 void ResolveCascadingUnlocks(AppLoadingStateLoader&) { Service::Get<Economy::CascadingUnlocks>(); }
 
 // The table of the loading step, all in one frame. Steps whose service
-// does not exist yet (low memory, UI resources, vaults, leaderboards) are
-// Nothing until their subsystems land.
+// does not exist yet (native view elements, vaults, leaderboards) are
+// Nothing until their subsystems land; the UI root's is its start routine, run and waited for
+// before the table (InitializeUI).
 constexpr AppLoadingStateLoader::Step LoadSteps[] = {
     {"UIRoot", Nothing, 0.1337f},
     {"IAnalyticsInitializer", InitializeAnalytics, None},
     {"ApplicationAnalytics", ResolveApplicationAnalytics, None},
     {"AppTerminationAnalytics", InitializeTerminationAnalytics, None},
-    {"LowMemoryTrigger", Nothing, None},
+    {"LowMemoryTrigger", ResolveLowMemoryTrigger, None},
     {"FrameTimingReporter", InitializeFrameTimingReporter, 0.31415927f},
     {"QualityService", ResolveQualityService, None},
     {"SetFidelity", SetFidelity, 0.31415927f},
@@ -260,6 +265,7 @@ Engine::Routine AppLoadingStateLoader::InitializeUI() {
         ui->Init(resources, root.get());
         ui->SetScreenGrab(Service::Get<UI::Core::IScreenGrab>());
         ui->SetAnalytics(Service::Get<Analytics::IUIAnalytics>());
+        ui->SetCurrencyKinds(Service::Get<Economy::ICurrencyKinds>());
         // The audio system is made later than the UI: reached when needed.
         ui->SetSnapshotOverride([](Engine::AudioMixerSnapshot* snapshot, bool set) {
             if (!snapshot) return;

@@ -2,11 +2,25 @@
 
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/scene/CloneMap.h"
+#include "engine/scene/SceneObject.h"
 #include "engine/ui/Button.h"
 
 namespace Vellgate::UI::Menu {
 
-MainScreen::MainScreen(const MainScreen& other) : Core::Screen(other), _playButton(other._playButton) {}
+MainScreen::MainScreen(const MainScreen& other)
+    : Core::Screen(other), IMainScreen(other), _playButton(other._playButton), _navigationBar(other._navigationBar) {}
+
+void MainScreen::SetNavigationActive(bool active, bool instant, std::function<void()> onComplete) {
+    (void)instant;
+    _navigationActive = active;
+    if (_navigationBar) _navigationBar->SetActive(active);
+    if (onComplete) onComplete();
+}
+
+void MainScreen::HideMainPageButtons(bool hideMainPageButtons, bool instant) {
+    (void)instant;
+    _mainPageButtonsHidden = hideMainPageButtons;
+}
 
 std::optional<std::string> MainScreen::GetCurrentPageName() const {
     Core::View* page = GetPage(_currentPage);
@@ -38,10 +52,14 @@ void MainScreen::Loaded() {
 void MainScreen::OnCloned(const Engine::CloneMap& map) {
     Core::Screen::OnCloned(map);
     _playButton = map.Map(_playButton);
+    _navigationBar = map.Map(_navigationBar);
 }
 
 void MainScreen::Reflect(Engine::TypeBuilder<MainScreen>& t) {
-    t.Name("MainScreen").Base<Core::Screen>().Field("_playButton", &MainScreen::_playButton);
+    t.Name("MainScreen")
+        .Base<Core::Screen>()
+        .Field("_playButton", &MainScreen::_playButton)
+        .Field("_navigationBar", &MainScreen::_navigationBar);
 }
 
 } // namespace Vellgate::UI::Menu

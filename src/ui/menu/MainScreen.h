@@ -6,6 +6,11 @@
 // run: what a run needs lies above the UI); the main-menu issue gives it
 // its content and navigation.
 //
+// The navigation bar (_navigationBar, optional) is shown or hidden by
+// SetNavigationActive; least form: at once whether animated or not, then
+// onComplete. HideMainPageButtons only records its request until the page
+// has its buttons.
+//
 // Events: onCurrentPageChanged(page) whenever SetCurrentPage shows another
 // page; playPressed() when the play button is pressed (a click, or the
 // key of its KeyShortcut). GetPage answers null for an index outside the
@@ -14,6 +19,7 @@
 #include "engine/base/Subscription.h"
 #include "engine/base/Event.h"
 #include "ui/core/Screen.h"
+#include "ui/menu/IMainScreen.h"
 
 #include <optional>
 #include <string>
@@ -22,19 +28,26 @@
 namespace Engine {
 class Button;
 class CloneMap;
+class SceneObject;
 template <class T>
 class TypeBuilder;
 } // namespace Engine
 
 namespace Vellgate::UI::Menu {
 
-class MainScreen : public Core::Screen {
+class MainScreen : public Core::Screen, public IMainScreen {
 public:
     MainScreen() = default;
     // A copy (an instantiated template) takes the designer data only.
     MainScreen(const MainScreen& other);
 
     Engine::Button* _playButton = nullptr;
+    Engine::SceneObject* _navigationBar = nullptr;
+
+    void SetNavigationActive(bool active, bool instant, std::function<void()> onComplete) override;
+    void HideMainPageButtons(bool hideMainPageButtons, bool instant) override;
+    bool navigationActive() const { return _navigationActive; }
+    bool mainPageButtonsHidden() const { return _mainPageButtonsHidden; }
 
     // The current page's name, for the screen analytics; none without pages.
     std::optional<std::string> GetCurrentPageName() const override;
@@ -63,6 +76,8 @@ protected:
 private:
     std::vector<Core::View*> _pages;
     int _currentPage = 0;
+    bool _navigationActive = true;
+    bool _mainPageButtonsHidden = false;
     Engine::Event<int> _onCurrentPageChanged;
     Engine::Event<> _playPressed;
     Engine::Subscription _playClicked;

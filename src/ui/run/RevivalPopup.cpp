@@ -25,20 +25,24 @@ void RevivalPopup::Open(Core::IUISystem& ui, Payload payload) {
     }
 }
 
+void RevivalPopup::ShowAgain() {
+    if (_open && _ui && !isOnStack()) _ui->ShowPopup(*this);
+}
+
 void RevivalPopup::Answer(const Result& result) {
     if (!_open || !_ui || _answer) return;
     _answer = result;
     // Still waiting for its screenshot, it closes as soon as it is shown.
-    if (onStack()) _ui->CloseCurrentPopup();
+    if (isOnStack()) _ui->CloseCurrentPopup();
 }
 
-bool RevivalPopup::onStack() {
+bool RevivalPopup::isOnStack() {
     return _ui && (_ui->currentPopup() == this || _ui->IsPopupShown(internalCallbacks()));
 }
 
 void RevivalPopup::Showed() {
     Core::Popup::Showed();
-    if (_open && _answer && onStack()) _ui->CloseCurrentPopup();
+    if (_open && _answer && isOnStack()) _ui->CloseCurrentPopup();
 }
 
 void RevivalPopup::OnClosedAsPopup() {

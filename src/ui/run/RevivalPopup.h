@@ -55,11 +55,17 @@ public:
     Engine::Button* _giveUpButton = nullptr;
 
     void Open(Core::IUISystem& ui, Payload payload);
+    // Asks the UI system again to show the open popup when it is not on the
+    // stack (a request dropped while another popup waited for its
+    // screenshot); nothing otherwise.
+    void ShowAgain();
     // Closes the open popup with this answer; nothing when it is not open.
     void Answer(const Result& result);
     void OnClosedAsPopup() override;
 
     bool isOpen() const { return _open; }
+    // On the UI system's popup stack (not while it waits for its screenshot).
+    bool isOnStack();
     // Whether this opening has its answer (it may still be closing).
     bool answered() const { return _answer.has_value(); }
     int lastReviveCost() const { return _lastReviveCost; }
@@ -76,7 +82,6 @@ protected:
     void Showed() override;
 
 private:
-    bool onStack();
 
     Core::IUISystem* _ui = nullptr;
     Payload _payload;

@@ -116,6 +116,13 @@ public:
     Engine::EventView<> lastPopupClosed() override { return _closed.view(); }
     Engine::EventView<Vellgate::UI::Core::View*> popupClosed() override { return _popupClosedEvent.view(); }
     void ShowPopup(Vellgate::UI::Core::View& view) override {
+        // As the UI system drops a request while another popup waits for
+        // its screenshot.
+        if (dropShows > 0) {
+            --dropShows;
+            ++dropped;
+            return;
+        }
         popups.push_back(&view);
         _popup.Publish(&view);
     }
@@ -131,6 +138,8 @@ public:
     void SetLayerCamerasActive(bool active) override { layerCameras = active; }
     std::vector<UI::Core::View*> popups;
     bool layerCameras = true;
+    int dropShows = 0;
+    int dropped = 0;
     Engine::Event<Vellgate::UI::Core::View*> _popupClosedEvent;
     UI::Core::View* screen = nullptr;
     UI::Core::InGameFeedbackResources feedbacks;
@@ -163,7 +172,7 @@ public:
     std::vector<LiveOps::Progression::PlayersJourneyChapter> _chapters;
 };
 
-class FakeMainScreen : public UI::Menu::MainScreen, public UI::Menu::IMainScreen {
+class FakeMainScreen : public UI::Menu::MainScreen {
 public:
     void SetNavigationActive(bool active, bool instant, std::function<void()> onComplete) override {
         calls.push_back(std::string("nav ") + (active ? "on" : "off") + (instant ? " instant" : " animated"));

@@ -28,6 +28,14 @@
 #include "shop/AgeGateScreen.h"
 #include "shop/ConsentScreen.h"
 #include "ui/menu/BuyEnergyOrChallengeAttemptPopup.h"
+#include "app/states/AppLoadingStatePayload.h"
+#include "economy/PurchaseData.h"
+#include "economy/Wallet.h"
+#include "shop/ShopPopup.h"
+#include "ui/core/BackBarManager.h"
+#include "ui/core/UIRoot.h"
+#include "ui/core/UISystem.h"
+#include "ui/menu/BottomBarBackButton.h"
 
 #include <SDL2/SDL.h>
 #include <gtest/gtest.h>
@@ -242,6 +250,33 @@ TEST_F(ViewsWindowTest, WithoutEnergyTheMenuTellsWhyNoRunStarts) {
     EXPECT_FALSE(flow.InRun());
     EXPECT_TRUE(Matches("energy_refused.png")) << "the reason over the blurred menu";
     EXPECT_EQ(DrawnTexts(), (std::vector<std::string>{"Out of energy", "Your energy refills over time.", "OK"}));
+    Undrive();
+}
+
+TEST_F(ViewsWindowTest, WithoutKeysAKeyPriceOpensTheShopOverTheBlurredMenuWithTheBackBar) {
+    ViewsFlow flow("shop-window");
+    ASSERT_TRUE(flow.harness.PrepareReturningPlayer());
+    // The menu's world behind the blur is drawn from the shared random.
+    Engine::Random::ResetShared(7);
+    Drive(flow);
+    ASSERT_GT(flow.harness.StepUntilMenu(600), 0);
+    ASSERT_TRUE(flow.StepUntil([&flow] { return flow.MainScreenInFront(); }, 300));
+    auto wallet = Service::Get<Vellgate::Economy::Wallet>();
+    const auto& slot = Service::Get<Vellgate::App::States::AppLoadingStatePayload>()->purchaseData->vaultHackingSlot();
+    wallet->SetCurrencyAmount({slot.price().front().type(), 0});
+    if (!wallet->TrySpend("Test", slot.id(), slot.price())) flow.Ui().HandleNotEnoughCurrency(slot.price(), nullptr);
+    auto shop = Service::Get<Vellgate::Shop::ShopPopup>();
+    auto& ui = dynamic_cast<Vellgate::UI::Core::UISystem&>(flow.Ui());
+    Vellgate::UI::Core::BackBarManager* bar = ui.root()->backBarManager();
+    ASSERT_TRUE(flow.StepUntil(
+        [&] { return flow.Ui().currentPopup() == shop.get() && ViewsFlow::Settled(shop.get()) && !bar->isSliding(); },
+        120));
+    EXPECT_TRUE(Matches("views_shop.png")) << "the shop, its title and groups, over the tinted menu; the bar below";
+    EXPECT_EQ(DrawnTexts(), (std::vector<std::string>{"Shop", "Keys", "Coins"}));
+    // The bar's button does what the back key does.
+    flow.Tap(ViewsFlow::CentreOf(*bar->_backBar->_button));
+    ASSERT_TRUE(flow.StepUntil([&flow] { return flow.MainScreenInFront(); }, 120));
+    EXPECT_FALSE(flow.Ui().IsPopupActive());
     Undrive();
 }
 

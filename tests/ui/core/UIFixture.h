@@ -16,11 +16,13 @@
 #include "ui/core/OutOverlayTransition.h"
 #include "ui/core/Popup.h"
 #include "ui/core/Screen.h"
+#include "ui/core/SlideInBase.h"
 #include "ui/core/TemplateInstanceCache.h"
 #include "ui/core/TransitionResources.h"
 #include "ui/core/UISystem.h"
 #include "ui/core/ViewServices.h"
 #include "ui/core/WhiteInOutOverlayTransition.h"
+#include "ui/menu/HintSpeechBubbleSystem.h"
 #include "ui/menu/StatusBarManager.h"
 
 #include <gtest/gtest.h>
@@ -47,6 +49,7 @@ protected:
         resources->_defaultIngameFeedbackTransition = &instant;
         popupCache = std::make_shared<TemplateInstanceCache<PopupBase>>(NotOwned<ITemplateInstanceProvider<PopupBase>>(ui.get()));
         screenCache = std::make_shared<TemplateInstanceCache<ScreenBase>>(NotOwned<ITemplateInstanceProvider<ScreenBase>>(ui.get()));
+        slideInCache = std::make_shared<TemplateInstanceCache<SlideInBase>>(NotOwned<ITemplateInstanceProvider<SlideInBase>>(ui.get()));
         feedbackCache = std::make_shared<TemplateInstanceCache<InGameFeedbackBase>>(
             NotOwned<ITemplateInstanceProvider<InGameFeedbackBase>>(ui.get()));
         ViewServices::SetSource([this](const Engine::TypeInfo& type) -> std::shared_ptr<void> {
@@ -58,6 +61,8 @@ protected:
             if (&type == &r.Get<TemplateInstanceCache<PopupBase>>()) return popupCache;
             if (&type == &r.Get<TemplateInstanceCache<ScreenBase>>()) return screenCache;
             if (&type == &r.Get<TemplateInstanceCache<InGameFeedbackBase>>()) return feedbackCache;
+            if (&type == &r.Get<TemplateInstanceCache<SlideInBase>>()) return slideInCache;
+            if (&type == &r.Get<Menu::HintSpeechBubbleSystem>()) return hintSpeechBubbles;
             throw std::runtime_error("no test service " + type.fullName());
         });
         logged = Vellgate::Core::Logging::Log::messageLogged().Subscribe(
@@ -102,8 +107,10 @@ protected:
     std::shared_ptr<TransitionResources> resources = std::make_shared<TransitionResources>();
     std::shared_ptr<UISystem> ui = std::make_shared<UISystem>();
     std::shared_ptr<FakeStrings> strings = std::make_shared<FakeStrings>();
+    std::shared_ptr<Menu::HintSpeechBubbleSystem> hintSpeechBubbles = std::make_shared<Menu::HintSpeechBubbleSystem>();
     std::shared_ptr<TemplateInstanceCache<PopupBase>> popupCache;
     std::shared_ptr<TemplateInstanceCache<ScreenBase>> screenCache;
+    std::shared_ptr<TemplateInstanceCache<SlideInBase>> slideInCache;
     std::shared_ptr<TemplateInstanceCache<InGameFeedbackBase>> feedbackCache;
     std::vector<std::string> logs;
     Engine::Subscription logged;

@@ -1,5 +1,6 @@
-#include "rendering/CameraCallbacks.h"
+#include "rendering/cameras/CameraCallbacks.h"
 
+#include "engine/reflect/TypeBuilder.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/SceneObject.h"
 
@@ -16,6 +17,10 @@ void CameraCallbacks::OnEnable() {
 void CameraCallbacks::OnDisable() {
     _preRender.Unsubscribe();
     _postRender.Unsubscribe();
+}
+
+void CameraCallbacks::Reflect(Engine::TypeBuilder<CameraCallbacks>& t) {
+    t.Name("CameraCallbacks").Base<Engine::Behaviour>();
 }
 
 } // namespace Vellgate::Rendering

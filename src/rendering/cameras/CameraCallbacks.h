@@ -2,13 +2,20 @@
 // On a camera's object: relays the camera's moment just before it renders
 // (onPreRender) and just after (onPostRender), each with the layer of the
 // camera's own object, while the component is enabled. The main menu draws
-// the world into its page from the skyline camera's onPostRender.
+// the world into its page from the skyline camera's onPostRender; the UI
+// system hands the UI root's three cameras' moments to the receivers hooked
+// on their layers.
 
 #include "engine/base/Event.h"
 #include "engine/base/Subscription.h"
 #include "engine/scene/Behaviour.h"
 
 #include <memory>
+
+namespace Engine {
+template <class T>
+class TypeBuilder;
+}
 
 namespace Vellgate::Rendering {
 
@@ -23,6 +30,8 @@ public:
 
     Engine::EventView<int> onPreRender() { return _onPreRender.view(); }
     Engine::EventView<int> onPostRender() { return _onPostRender.view(); }
+
+    static void Reflect(Engine::TypeBuilder<CameraCallbacks>& t);
 
 protected:
     void OnEnable() override;
