@@ -6,6 +6,7 @@
 #include "../../crew/CrewStandIn.h"
 #include "LogCapture.h"
 #include "analytics/PerformanceAnalytics.h"
+#include "analytics/SingleRunAnalytics.h"
 #include "analytics/SoftCurrencyAnalytics.h"
 #include "app/build/LoadingStats.h"
 #include "app/root/IServiceResolver.h"
@@ -404,10 +405,11 @@ protected:
         auto data = gameData;
         return std::make_shared<Vellgate::Run::Run>(
             level, shared_from_this(), speed, saveGame, nullptr, nullptr, gameTime, nullptr, nullptr, nullptr, nullptr,
-            nullptr, ui, [data](IRun&, const Persistence::Save::ResumeRunSaveData* resume) {
+            nullptr, ui, [data](IRun& run, const Persistence::Save::ResumeRunSaveData* resume) {
                 const auto* saved = resume && resume->savedRunData() ? &*resume->savedRunData() : nullptr;
-                return std::make_shared<Vellgate::Run::RunData>(saved, nullptr, data, nullptr, nullptr, nullptr,
-                                                                nullptr, nullptr, nullptr);
+                return std::make_shared<Vellgate::Run::RunData>(
+                    saved, std::make_shared<Analytics::SingleRunAnalytics>(&run), data, nullptr, nullptr, nullptr,
+                    nullptr, nullptr, nullptr);
             });
     }
 
