@@ -144,17 +144,17 @@ SingleRunAnalytics::SingleRunAnalytics(const IAnalyticsRun* run, std::optional<S
     // totals), so their sum is the totals at the last capture.
     std::vector<TimedAggregates>& timed = _dataSet.timedAggregatesDatasets;
     if (!timed.empty()) {
-        TimedAggregates totals(timed.back()._endTime, 0, 0, 0, 0, 0);
+        TimedAggregates totals(timed.back().endTime, 0, 0, 0, 0, 0);
         for (const TimedAggregates& entry : timed) {
-            if (entry._discardData) continue;
-            totals._distance += entry._distance;
-            totals._coins += entry._coins;
-            totals._coinBags += entry._coinBags;
-            totals._tokens += entry._tokens;
-            totals._powerups += entry._powerups;
+            if (entry.discardData) continue;
+            totals.distance += entry.distance;
+            totals.coins += entry.coins;
+            totals.coinBags += entry.coinBags;
+            totals.tokens += entry.tokens;
+            totals.powerups += entry.powerups;
         }
         _previousTotalValues = totals;
-        _lastAddedIndex = BucketIndex(timed.back()._endTime);
+        _lastAddedIndex = BucketIndex(timed.back().endTime);
         _skipUntilTime = NextCaptureAfterBucket(_lastAddedIndex);
     }
     // One entry per bucket at most: the run adds them without reallocating.
