@@ -59,7 +59,6 @@ protected:
     GameControllerTest() {
         controller = std::make_shared<Vellgate::Run::GameController>(
             NotOwned<Core::States::IStateMachine<App::States::AppState>>(&machine()), NotOwned(camera), energy);
-        sdks.StartEventSdk();
     }
     // The run start as the run's analytics reported it.
     std::optional<TestSupport::LoggedEvent> Logged() const {
@@ -71,7 +70,6 @@ protected:
         if (auto pending = std::move(mainScreen.pending)) pending();
     }
 
-    TestSupport::AnalyticsJournal sdks;
     std::shared_ptr<CountedEnergy> energy = std::make_shared<CountedEnergy>();
     std::shared_ptr<Vellgate::Run::GameController> controller;
 };

@@ -4,6 +4,7 @@
 // components).
 
 #include "../../crew/CrewStandIn.h"
+#include "AnalyticsJournal.h"
 #include "LogCapture.h"
 #include "analytics/PerformanceAnalytics.h"
 #include "analytics/SingleRunAnalytics.h"
@@ -512,6 +513,8 @@ public:
 class RunStateFixture : public ::testing::Test {
 public:
     RunStateFixture() {
+        // Each run's analytics report to the event analytics SDK's stand-in.
+        sdks.StartEventSdk();
         gameController = std::make_shared<FakeGameController>();
         App::States::CameraMachineBehaviour::InitializeType([this] { return gameController; }, {});
         Engine::SceneObject* cameraObject = Engine::SceneObject::Create("Camera");
@@ -618,6 +621,7 @@ public:
         _subs.push_back(view.Subscribe([this, name] { events.push_back(name); }));
     }
 
+    TestSupport::AnalyticsJournal sdks;
     LogCapture log;
     OrderJournal order;
     JournaledSaveGame saveGame;
