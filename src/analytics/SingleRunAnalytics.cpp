@@ -182,18 +182,19 @@ void SingleRunAnalytics::StartedMicroMission(std::string_view microMissionId) {
 }
 
 void SingleRunAnalytics::CompletedMicroMission(std::string_view microMissionId) {
-    if (microMissionId != _activeMicroMission)
-        log().Error("Received completed micro mission " + std::string(microMissionId) + " but active micro mission " +
-                    _activeMicroMission + " differs!");
-    _dataSet.completedMicroMissions.emplace_back(microMissionId);
-    _activeMicroMission.clear();
+    EndMicroMission(microMissionId, "completed", _dataSet.completedMicroMissions);
 }
 
 void SingleRunAnalytics::StoppedMicroMission(std::string_view microMissionId) {
+    EndMicroMission(microMissionId, "stopped", _dataSet.unfinishedMicroMissions);
+}
+
+void SingleRunAnalytics::EndMicroMission(std::string_view microMissionId, std::string_view how,
+                                         std::vector<std::string>& list) {
     if (microMissionId != _activeMicroMission)
-        log().Error("Received stopped micro mission " + std::string(microMissionId) + " but active micro mission " +
-                    _activeMicroMission + " differs!");
-    _dataSet.unfinishedMicroMissions.emplace_back(microMissionId);
+        log().Error("Received " + std::string(how) + " micro mission " + std::string(microMissionId) +
+                    " but active micro mission " + _activeMicroMission + " differs!");
+    list.emplace_back(microMissionId);
     _activeMicroMission.clear();
 }
 

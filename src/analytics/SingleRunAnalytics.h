@@ -48,6 +48,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace Vellgate::Crew {
 class IBonusEffectService;
@@ -167,6 +168,9 @@ public:
 
 private:
     void LogActiveBonusEffects();
+    // A micro mission's end ("completed" or "stopped"): recorded in the list
+    // whatever the active one, an id other than the active one logged.
+    void EndMicroMission(std::string_view microMissionId, std::string_view how, std::vector<std::string>& list);
     // The run's mode suffix; logs an error naming the report without a run.
     std::string Suffix(std::string_view report) const;
     void SetCurrentChunk(std::string value) const;
