@@ -4,7 +4,9 @@
 # The event analytics SDK is set up before its first event, the age gate and
 # the screens are reported, attribution starts after the gate and replays
 # what was held, only the app platform SDK and its crash reporter record on
-# workers, and the second launch keeps the user id.
+# workers, and the second launch keeps the user id. A longer third launch
+# plays whole runs: each starts once and ends with the end-of-run series in
+# its order, with the normal run's empty suffix.
 # Usage: analytics-journal-test.sh <vellgate binary> <content folder>
 set -u
 game="$1"
@@ -49,4 +51,15 @@ attribution1=$(first "$work/journal-1.jsonl" '"provider":"Attribution","operatio
 first_id=$(user_id "$work/journal-1.jsonl")
 [ -n "$first_id" ] || fail "no user id"
 [ "$first_id" = "$(user_id "$work/journal-2.jsonl")" ] || fail "the second launch has another user id"
+journal="$work/journal-runs.jsonl"
+"$game" --headless --autoplay --seconds 120 --content "$content" --data-dir "$work/data-runs" \
+  --analytics-journal "$journal" > "$work/log" 2>&1 || fail "the launch of runs exited with $?"
+ids=$(grep -F '"provider":"EventSdk","operation":"logEvent"' "$journal" | sed 's/.*"arguments":\["\([^"]*\)".*/\1/' |
+  grep -E '^(RunStarted|DroneRideEnded|EndOfRun|AreaCompletion|ChunkCompletion|InGameAdSpaces|ActiveBonusEffects)' | tr '\n' ' ')
+runs=$(grep -o 'RunStarted ' <<< "$ids" | wc -l)
+[ "$runs" -ge 2 ] || fail "the launch of runs started $runs runs: $ids"
+series='RunStarted (DroneRideEnded )*(EndOfRunTimedAggregates )+AreaCompletion (ChunkCompletionZone[0-9]+ )*(InGameAdSpaces )*'
+series+='EndOfRunAggregates ActiveBonusEffects EndOfRunMission EndOfRunItemsUsage1 EndOfRunItemsUsage2 '
+grep -q -x -E "($series)+" <<< "$ids" || fail "the runs' events are not each a start and the end-of-run series: $ids"
+[ "$(grep -o 'ChunkCompletionZone' <<< "$ids" | wc -l)" -ge 2 ] || fail "fewer than two chunk completion events: $ids"
 echo "analytics journal: ok"

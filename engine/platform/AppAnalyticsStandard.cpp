@@ -6,7 +6,7 @@ namespace Engine {
 
 namespace {
 
-constexpr EnumNameTable<AppAnalyticsEvent, 7> Events = {{{
+constexpr EnumNameTable<AppAnalyticsEvent, 8> Events = {{{
                                                             {AppAnalyticsEvent::EarnVirtualCurrency, "currency_earned"},
                                                             {AppAnalyticsEvent::SpendVirtualCurrency, "currency_spent"},
                                                             {AppAnalyticsEvent::SelectContent, "content_selected"},
@@ -14,10 +14,11 @@ constexpr EnumNameTable<AppAnalyticsEvent, 7> Events = {{{
                                                             {AppAnalyticsEvent::TutorialBegin, "tutorial_begin"},
                                                             {AppAnalyticsEvent::TutorialComplete, "tutorial_complete"},
                                                             {AppAnalyticsEvent::AdImpression, "ad_impression"},
+                                                            {AppAnalyticsEvent::PostScore, "post_score"},
                                                         }},
                                                         ""};
 
-constexpr EnumNameTable<AppAnalyticsParameter, 12> Parameters = {{{
+constexpr EnumNameTable<AppAnalyticsParameter, 13> Parameters = {{{
                                                                      {AppAnalyticsParameter::VirtualCurrencyName, "currency_name"},
                                                                      {AppAnalyticsParameter::Value, "value"},
                                                                      {AppAnalyticsParameter::ItemName, "item_name"},
@@ -30,6 +31,7 @@ constexpr EnumNameTable<AppAnalyticsParameter, 12> Parameters = {{{
                                                                      {AppAnalyticsParameter::AdFormat, "ad_format"},
                                                                      {AppAnalyticsParameter::AdUnitName, "ad_unit_name"},
                                                                      {AppAnalyticsParameter::Currency, "currency"},
+                                                                     {AppAnalyticsParameter::Score, "score"},
                                                                  }},
                                                                  ""};
 

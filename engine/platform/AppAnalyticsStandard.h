@@ -15,6 +15,7 @@ enum class AppAnalyticsEvent {
     TutorialBegin,
     TutorialComplete,
     AdImpression,
+    PostScore,
 };
 
 enum class AppAnalyticsParameter {
@@ -30,6 +31,7 @@ enum class AppAnalyticsParameter {
     AdFormat,
     AdUnitName,
     Currency,
+    Score,
 };
 
 std::string_view AppAnalyticsEventName(AppAnalyticsEvent role);

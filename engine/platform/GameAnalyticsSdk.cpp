@@ -10,8 +10,8 @@ void GameAnalyticsSdk::SetCustomId(std::string id) {
 
 void GameAnalyticsSdk::Initialize() { _journal->RecordValues("GameAnalytics.initialize", {}); }
 
-void GameAnalyticsSdk::AddDesignEvent(std::string name, PlatformValue::TextPairs fields) {
-    _journal->RecordValues("GameAnalytics.addDesignEvent", {std::move(name), std::move(fields)});
+void GameAnalyticsSdk::AddDesignEvent(std::string name, PlatformValue::TextPairs fields, bool mergeFields) {
+    _journal->RecordValues("GameAnalytics.addDesignEvent", {std::move(name), std::move(fields), mergeFields});
 }
 
 void GameAnalyticsSdk::AddResourceEvent(std::string flow, std::string currency, double amount, std::string itemType,

@@ -1,6 +1,7 @@
 #pragma once
 // The game analytics SDK's stand-in (provider "GameAnalytics"): the custom
-// id and start-up, design events with custom fields, resource events
+// id and start-up, design events with custom fields (merged with the
+// global custom fields or not), resource events
 // (currency earned or spent), business events (purchases), progression
 // events and the subscription to a rewarded ad's impression-level revenue.
 // It only records each call in the journal; who may be reported (adults
@@ -22,7 +23,7 @@ public:
 
     void SetCustomId(std::string id);
     void Initialize();
-    void AddDesignEvent(std::string name, PlatformValue::TextPairs fields);
+    void AddDesignEvent(std::string name, PlatformValue::TextPairs fields, bool mergeFields);
     // flow: "Source" (earned) or "Sink" (spent).
     void AddResourceEvent(std::string flow, std::string currency, double amount, std::string itemType, std::string itemId);
     void AddBusinessEvent(std::string currency, std::int64_t amountInCents, std::string itemType, std::string itemId,

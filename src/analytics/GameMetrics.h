@@ -19,7 +19,8 @@ public:
     // Custom id, start-up, then started.
     static void Start(const std::string& userId);
 
-    static void AddDesignEvent(const std::string& name, const AnalyticsParameters& fields);
+    // mergeFields: whether the SDK adds its global custom fields.
+    static void AddDesignEvent(const std::string& name, const AnalyticsParameters& fields, bool mergeFields);
     // flow: "Source" (earned) or "Sink" (spent).
     static void AddResourceEvent(const std::string& flow, const std::string& currency, double amount,
                                  const std::string& itemType, const std::string& itemId);

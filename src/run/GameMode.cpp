@@ -29,6 +29,10 @@ void GameMode::UseGenerationStack(std::shared_ptr<const Level::ILevelData> level
     _generationStack = std::move(stack);
 }
 
+const Vellgate::Level::Generation::ILevelChunkDataProvider* GameMode::levelChunkDataProvider() const {
+    return _generationStack ? &_generationStack->provider() : nullptr;
+}
+
 void GameMode::Init() {
     InitInternal();
     _initialized = true;

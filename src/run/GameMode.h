@@ -11,7 +11,9 @@
 // then tells the current-run speed forwarding that the run is going away.
 //
 // The mode also names its in-run screen, whether it allows revives, its
-// area and the suffix of its reward source ("Run" + analyticsAppendString).
+// area, the suffix of its reward source ("Run" + analyticsAppendString) and
+// the chunk data its levels are generated from (levelChunkDataProvider:
+// the generation stack's, none without one).
 //
 // Fails: PrepareRun of a mode that is not owned by a shared_ptr throws
 // InvalidOperationError; CreateLevel / CreateRun without a level factory or
@@ -25,8 +27,9 @@
 #include <string>
 
 namespace Vellgate::Level::Generation {
+class ILevelChunkDataProvider;
 class ILevelGenerationRules;
-}
+} // namespace Vellgate::Level::Generation
 
 namespace Vellgate::UI::Run {
 class IngameScreenBase;
@@ -60,6 +63,7 @@ public:
     virtual bool canRevive() const = 0;
     virtual std::string analyticsAppendString() const = 0;
     virtual GameModeAreas area() const = 0;
+    virtual const Vellgate::Level::Generation::ILevelChunkDataProvider* levelChunkDataProvider() const;
 
     // The generation stack and level data its levels are made with; set once,
     // before Init. Without them the mode's levels have no track.

@@ -18,6 +18,7 @@
 #include "engine/reflect/TypeDescriber.h"
 #include "engine/reflect/TypeRegistry.h"
 #include "interactables/CoinPickup.h"
+#include "interactables/DroneRidePowerup.h"
 #include "interactables/FiveCoinPickup.h"
 #include "interactables/IInteractableObjectReaction.h"
 #include "interactables/KeycardService.h"
@@ -62,6 +63,9 @@ std::string GameModeName(const GameMode& mode) {
     const auto colon = name.rfind(':');
     return colon == std::string::npos ? name : name.substr(colon + 1);
 }
+
+// The mission's analytics id; empty for an event without a mission.
+std::string MissionId(const Economy::IMicroMission* mission) { return mission ? mission->GetAnalyticsId() : std::string(); }
 
 } // namespace
 
@@ -117,12 +121,17 @@ Run::Run(std::shared_ptr<Level::ILevel> level, std::shared_ptr<GameMode> gameMod
     Analytics::ISingleRunAnalytics& analytics = _runData->singleRunAnalytics();
     if (_microMissions) {
         _subscriptions.push_back(_microMissions->missionStarted().Subscribe(
-            [&analytics](const Economy::MissionStartedEventArgs& e) { analytics.StartedMicroMission(e); }));
-        _subscriptions.push_back(_microMissions->missionSucceded().Subscribe(
-            [&analytics](const Economy::MissionUpdatedEventArgs& e) { analytics.CompletedMicroMission(e); }));
-        _subscriptions.push_back(_microMissions->missionStopped().Subscribe(
-            [&analytics](const Economy::MissionUpdatedEventArgs& e) { analytics.StoppedMicroMission(e); }));
+            [&analytics](const Economy::MissionStartedEventArgs& e) { analytics.StartedMicroMission(MissionId(e.started)); }));
+        _subscriptions.push_back(_microMissions->missionSucceded().Subscribe([&analytics](const Economy::MissionUpdatedEventArgs& e) {
+            analytics.CompletedMicroMission(MissionId(e.microMission));
+        }));
+        _subscriptions.push_back(_microMissions->missionStopped().Subscribe([&analytics](const Economy::MissionUpdatedEventArgs& e) {
+            analytics.StoppedMicroMission(MissionId(e.microMission));
+        }));
     }
+    if (Interactables::DroneRidePowerup* ride = _powerupHandler ? _powerupHandler->droneRidePowerup() : nullptr)
+        _subscriptions.push_back(ride->onDroneRideEnded().Subscribe(
+            [&analytics](bool completed, int seconds, int length) { analytics.DroneRideEnded(completed, seconds, length); }));
     _subscriptions.push_back(
         _level->onPickupCurrency().Subscribe([this](Economy::CurrencyParameters& type, int amount, bool isModified) {
             _runData->AddCurrency(type, amount, isModified);

@@ -212,7 +212,7 @@ TEST_F(AnalyticsStartupTest, WithoutTheGateOnlyTheEventSdkRunsAndGameReportsAreD
     user->id = "user";
     Make()->Initialize();
     probe.LogEvent("E");
-    GameMetrics::AddDesignEvent("Design", AnalyticsParameters{{"a", "1"}});
+    GameMetrics::AddDesignEvent("Design", AnalyticsParameters{{"a", "1"}}, true);
     AttributionAnalytics::TrackPurchase("EUR", 4.99, "sku.1", "Pack");
     EXPECT_EQ(sdks.journal.Count("EventSdk.logEvent"), 1u);
     EXPECT_TRUE(sdks.Calls("Attribution").empty());
@@ -222,7 +222,7 @@ TEST_F(AnalyticsStartupTest, WithoutTheGateOnlyTheEventSdkRunsAndGameReportsAreD
     // A minor's launch never starts game analytics: its reports stay dropped.
     gate.adult = false;
     Make()->LateInitialize(gate);
-    GameMetrics::AddDesignEvent("Design", AnalyticsParameters{{"a", "1"}});
+    GameMetrics::AddDesignEvent("Design", AnalyticsParameters{{"a", "1"}}, true);
     EXPECT_FALSE(GameMetrics::started());
     EXPECT_TRUE(sdks.Calls("GameAnalytics").empty());
 }

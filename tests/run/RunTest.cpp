@@ -163,15 +163,13 @@ protected:
         auto data = gameData;
         return std::make_shared<Run::Run>(
             level, mode, speed, save, coins, fiveCoins, gameTime, handler, missions, nullptr, nullptr, nullptr, ui,
-            [data](Run::IRun&, const Persistence::Save::ResumeRunSaveData* resume) {
+            [data](Run::IRun& run, const Persistence::Save::ResumeRunSaveData* resume) {
                 const auto* saved = resume && resume->savedRunData() ? &*resume->savedRunData() : nullptr;
-                return std::make_shared<Run::RunData>(saved, std::make_shared<Analytics::SingleRunAnalytics>(), data,
+                return std::make_shared<Run::RunData>(saved, std::make_shared<Analytics::SingleRunAnalytics>(&run), data,
                                                       nullptr, nullptr, nullptr, nullptr, nullptr, nullptr);
             });
     }
-    Analytics::SingleRunAnalytics& Analytics(Run::Run& run) {
-        return dynamic_cast<Analytics::SingleRunAnalytics&>(run.data().singleRunAnalytics());
-    }
+    Analytics::SingleRunAnalyticsData Analytics(Run::Run& run) { return run.data().singleRunAnalytics().GetCurrentSaveData(); }
     Level::LevelChunk* Chunk(LevelWorld world, LevelChunkTransitionType type) {
         auto* chunk = chunkObject->AddComponent<Level::LevelChunk>();
         chunk->_world = world;
@@ -250,26 +248,23 @@ TEST_F(RunTest, LevelEventsBecomeRunData) {
         const char* name;
         LevelChunkTransitionType from;
         LevelWorld into;
-        std::vector<LevelWorld> passed;
+        int rooftopsPassed, undergroundPassed;
     };
     const std::vector<Case> cases = {
-        {"ran past the roof transition",
-         LevelChunkTransitionType::MainToRoof,
-         LevelWorld::Main,
-         {LevelWorld::Rooftops}},
-        {"took the roof transition", LevelChunkTransitionType::MainToRoof, LevelWorld::Rooftops, {}},
-        {"ran past the underground",
-         LevelChunkTransitionType::MainToUnder,
-         LevelWorld::Main,
-         {LevelWorld::Underground}},
-        {"an ordinary chunk", LevelChunkTransitionType::None, LevelWorld::Main, {}},
+        {"ran past the roof transition", LevelChunkTransitionType::MainToRoof, LevelWorld::Main, 1, 0},
+        {"took the roof transition", LevelChunkTransitionType::MainToRoof, LevelWorld::Rooftops, 0, 0},
+        {"ran past the underground", LevelChunkTransitionType::MainToUnder, LevelWorld::Main, 0, 1},
+        {"an ordinary chunk", LevelChunkTransitionType::None, LevelWorld::Main, 0, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         auto caseRun = Make();
         level->traversed.Publish(Chunk(LevelWorld::Main, c.from), Chunk(c.into, LevelChunkTransitionType::None));
-        EXPECT_EQ(Analytics(*caseRun).worldTransitionsPassed(), c.passed);
-        EXPECT_EQ(Analytics(*caseRun).chunkTransitions(), 1);
+        const Analytics::SingleRunAnalyticsData analytics = Analytics(*caseRun);
+        EXPECT_EQ(analytics.rooftopsEntrancesPassed, c.rooftopsPassed);
+        EXPECT_EQ(analytics.undergroundEntrancesPassed, c.undergroundPassed);
+        ASSERT_EQ(analytics.levelChunkCompletions.size(), 1u) << "the chunk left counts as completed";
+        EXPECT_EQ(analytics.levelChunkCompletions.begin()->second.begin()->second, 1);
         EXPECT_TRUE(caseRun->data().areasVisited().contains(c.into));
         caseRun->EndRun();
     }
@@ -305,6 +300,19 @@ TEST_F(RunTest, MicroMissionRewardsAreCountedAndSomeShownAsFeedback) {
     EXPECT_EQ(queued[0].feedbackHeadlineID, "IngameFeedbackMicroMissionCompleted");
     EXPECT_TRUE(queued[0].rewardIncreasedByBonus);
     EXPECT_EQ(queued[0].lootType, &coinsLoot);
+}
+
+TEST_F(RunTest, TheMissionsEventsReachTheRunsAnalyticsByTheMissionsIds) {
+    auto run = Make();
+    Economy::LootParameters token;
+    Mission mission(&token, 1, 0.0f);
+    missions->started.Publish(Economy::MissionStartedEventArgs{&mission});
+    missions->succeeded.Publish(Economy::MissionUpdatedEventArgs{&mission});
+    missions->started.Publish(Economy::MissionStartedEventArgs{&mission});
+    missions->stopped.Publish(Economy::MissionUpdatedEventArgs{&mission});
+    const Analytics::SingleRunAnalyticsData analytics = Analytics(*run);
+    EXPECT_EQ(analytics.completedMicroMissions, std::vector<std::string>{"Mission"});
+    EXPECT_EQ(analytics.unfinishedMicroMissions, std::vector<std::string>{"Mission"});
 }
 
 TEST_F(RunTest, EndRunClearsTheRecordStopsMissionsAndDropsSubscriptions) {

@@ -71,6 +71,20 @@ struct LoggedEvent {
     bool operator==(const LoggedEvent&) const = default;
 };
 
+// Every "logEvent" the event analytics SDK of a journal received, in order.
+inline std::vector<LoggedEvent> EventSdkEventsOf(const Engine::PlatformJournal& journal) {
+    std::vector<LoggedEvent> events;
+    for (const Engine::PlatformCall& call : journal.CallsOf("EventSdk")) {
+        if (call.operation() != "logEvent") continue;
+        LoggedEvent event;
+        event.eventId = std::get<std::string>(call.values.front().value());
+        if (call.values.size() == 3) event.parameters = std::get<Engine::PlatformValue::TextPairs>(call.values[1].value());
+        event.timed = std::get<bool>(call.values.back().value());
+        events.push_back(std::move(event));
+    }
+    return events;
+}
+
 class AnalyticsJournal {
 public:
     explicit AnalyticsJournal(Engine::IExecutor* appSdkExecutor = nullptr) {
@@ -113,18 +127,7 @@ public:
     }
 
     // Every "logEvent" the event analytics SDK received, in order.
-    std::vector<LoggedEvent> EventSdkEvents() const {
-        std::vector<LoggedEvent> events;
-        for (const Engine::PlatformCall& call : journal.CallsOf("EventSdk")) {
-            if (call.operation() != "logEvent") continue;
-            LoggedEvent event;
-            event.eventId = std::get<std::string>(call.values.front().value());
-            if (call.values.size() == 3) event.parameters = std::get<Engine::PlatformValue::TextPairs>(call.values[1].value());
-            event.timed = std::get<bool>(call.values.back().value());
-            events.push_back(std::move(event));
-        }
-        return events;
-    }
+    std::vector<LoggedEvent> EventSdkEvents() const { return EventSdkEventsOf(journal); }
 
     Engine::PlatformJournal journal;
     Engine::PlatformScript script;

@@ -75,12 +75,12 @@ void RunFactoryBinding::BindRunFactory(Core::Injection::Resolver& r) {
                                    std::shared_ptr<Run::Level::IGameSpeedProviderAdmin> gameSpeedProvider) {
         // A new run-data factory per run, with a new analytics collector made
         // from the resume record's analytics part.
-        Run::Run::RunDataFactory runData = [&r](Run::IRun&, const Persistence::Save::ResumeRunSaveData* resume) {
+        Run::Run::RunDataFactory runData = [&r](Run::IRun& run, const Persistence::Save::ResumeRunSaveData* resume) {
             const Persistence::Save::RunDataCollection* saved =
                 resume && resume->savedRunData() ? &*resume->savedRunData() : nullptr;
-            auto analytics = resume && resume->savedRunAnalyticsData()
-                                 ? std::make_shared<Analytics::SingleRunAnalytics>(*resume->savedRunAnalyticsData())
-                                 : std::make_shared<Analytics::SingleRunAnalytics>();
+            auto analytics = std::make_shared<Analytics::SingleRunAnalytics>(
+                &run, resume ? resume->savedRunAnalyticsData() : std::nullopt, Optional<Interactables::PowerupHandler>(r),
+                Optional<Online::IOnlineSettings<Online::SettingsData>>(r), Optional<Crew::IBonusEffectService>(r));
             return std::make_shared<Run::RunData>(saved, std::move(analytics), r.Get<Run::Level::GameData>(),
                                                   Optional<Interactables::DemolishableObstacleData>(r),
                                                   Optional<Crew::ICharacterDataService>(r),

@@ -220,6 +220,22 @@ void SaveGame::DropUnreadableChallengeRecords(Serialization::ValueDictionary& da
     for (const std::string& key : unreadable) records->asDictionary().Remove(key);
 }
 
+void SaveGame::ReplaceUnreadableRunAnalytics(Serialization::ValueDictionary& data) {
+    Serialization::Value* resume = data.Find("resumeRunData");
+    if (resume == nullptr || !resume->isDictionary()) return;
+    Serialization::Value* analytics = resume->asDictionary().Find("savedRunAnalyticsData");
+    if (analytics == nullptr || analytics->isNull()) return;
+    Analytics::SingleRunAnalyticsData probe;
+    try {
+        _serializer->ConvertValue(Engine::TypeRegistry::Default().Get<Analytics::SingleRunAnalyticsData>(), &probe,
+                                  *analytics);
+    } catch (const Engine::InvalidDataError&) {
+        _log->Error("The suspended run's analytics cannot be read; the run resumes with a fresh collection: " +
+                    DescribeChain(std::current_exception()));
+        *analytics = Serialization::Value::MakeDictionary(resume->asDictionary().ignoreCase());
+    }
+}
+
 void SaveGame::ReadRecord(const Storage::IFile& file, const Engine::TypeInfo& type, void* record,
                           std::span<const char* const> keysOfEveryVersion) {
     file.Load([&](Engine::Stream& payload) {
@@ -239,6 +255,10 @@ void SaveGame::ReadRecord(const Storage::IFile& file, const Engine::TypeInfo& ty
             DropUnreadableChallengeRecords<int>(tree.asDictionary(), "hackBallChallengeEvents");
             DropUnreadableChallengeRecords<int>(tree.asDictionary(), "goldRushChallengeEvents");
         }
+        // The analytics of a suspended run are worth less than the run: a
+        // part that cannot be read starts afresh instead of losing the run's
+        // coins and score with the whole device record.
+        if (&type == &Engine::TypeRegistry::Default().Get<DeviceData>()) ReplaceUnreadableRunAnalytics(tree.asDictionary());
         _serializer->ConvertValue(type, record, tree);
     });
 }

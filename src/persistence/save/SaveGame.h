@@ -177,6 +177,9 @@ private:
     // map), logging each one.
     template <class TScore>
     void DropUnreadableChallengeRecords(Serialization::ValueDictionary& data, std::string_view section);
+    // Replaces the device tree's resume-record analytics part by an empty
+    // (fresh) collection when it does not read as one, logging it.
+    void ReplaceUnreadableRunAnalytics(Serialization::ValueDictionary& data);
     // A missing file whose sealed ".temp" is complete: moves it in.
     bool FinishInterruptedSave(const Storage::IFile& file, const std::string& path, const SaveSalts::Salt& salt);
     // Parks a damaged file as "<path>.corrupt-<n>" and reverts to the newest

@@ -69,6 +69,7 @@ void SaveTypes::Register(Engine::TypeRegistry& r) {
     r.Register<LiveOps::Progression::SerializableSeasonTrackEntry>();
     r.Register<LiveOps::Progression::SeasonPassData>();
     r.Register<Analytics::AdSpaceEntry>();
+    r.Register<Analytics::TimedAggregates>();
     r.Register<Analytics::SingleRunAnalyticsData>();
 
     r.Register<Crew::CharacterState>();

@@ -83,6 +83,7 @@ public:
     Generator& generator() const { return *_generator; }
     std::shared_ptr<Generator> generatorShared() const { return _generator; }
     Spawner& spawner() const { return *_spawner; }
+    const Vellgate::Level::Generation::LevelChunkDataProvider& provider() const { return *_provider; }
     const std::vector<std::string>& completeChunkList() const;
     const std::vector<std::string>& sequentialChunkList() const { return _sequentialChunkList; }
 

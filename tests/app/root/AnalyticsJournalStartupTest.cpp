@@ -2,8 +2,10 @@
 // their SDK stand-ins: a first launch sets the event analytics SDK up
 // before its first event, reports the age gate and the screens, and starts
 // attribution (with the events held until then) after the gate; the next
-// launch keeps the user id. The first launch's stream is compared with a
-// golden file entry by entry (VG_WRITE_GOLDEN=1 writes it anew).
+// launch keeps the user id. The first launch's stream, with one scripted
+// run after the gate (the tutorial run, its runner let die, a revive
+// declined should one be offered), is compared with a golden file entry by
+// entry (VG_WRITE_GOLDEN=1 writes it anew).
 
 #include "StartupHarness.h"
 
@@ -11,6 +13,7 @@
 #include "app/build/BuildInformation.h"
 #include "app/root/AnalyticsPlatform.h"
 #include "app/states/Autopilot.h"
+#include "engine/base/Random.h"
 #include "engine/platform/AppPlatformSdk.h"
 #include "engine/platform/ManualExecutor.h"
 #include "engine/platform/PlatformJournal.h"
@@ -18,6 +21,7 @@
 #include "engine/platform/PlatformScript.h"
 #include "engine/scene/Object.h"
 #include "shop/ScriptedAdSystem.h"
+#include "ui/run/RevivalPopup.h"
 #include "ui/core/IUISystem.h"
 #include "ui/menu/MainScreen.h"
 
@@ -77,6 +81,28 @@ protected:
         Engine::Object::Destroy(pilot);
         game.Step();
     }
+    // The autopilot plays one run: the first, the tutorial, whose runner
+    // it lets die after two seconds; a revive offered is declined. Back in
+    // the menu it is taken away before it taps anything.
+    void PlayOneRun(StartupHarness& game) {
+        Engine::SceneObject* pilot = game.runtime->scenes().CreateObject("Autopilot");
+        auto* autopilot = pilot->AddComponent<App::States::Autopilot>();
+        autopilot->runSeconds = 2.0;
+        autopilot->reviveScript = {UI::Run::RevivalPopup::Result{}};
+        std::vector<std::string> ended;
+        Engine::Subscription reported = autopilot->runEnded().Subscribe([&](const std::string& line) {
+            ended.push_back(line);
+            autopilot->menuSeconds = 1000.0;
+        });
+        for (int frame = 0; frame < 1200 && ended.empty(); ++frame) game.Step();
+        ASSERT_EQ(ended.size(), 1u) << "the run ended";
+        EXPECT_NE(ended[0].find("end=cap"), std::string::npos) << ended[0];
+        for (int frame = 0; frame < 120 && !game.inMenu(); ++frame) game.Step();
+        game.Step(30);
+        ASSERT_TRUE(game.inMenu());
+        Engine::Object::Destroy(pilot);
+        game.Step();
+    }
 
     std::shared_ptr<Engine::PlatformJournal> journal = std::make_shared<Engine::PlatformJournal>();
     std::shared_ptr<Engine::PlatformScript> script = std::make_shared<Engine::PlatformScript>();
@@ -86,11 +112,15 @@ protected:
 };
 
 TEST_F(AnalyticsJournalStartup, AFirstLaunchSetsUpTheEventSdkFirstAndAttributionAfterTheGateAndTheNextKeepsTheId) {
+    // The run's track draws on the shared random numbers, which earlier
+    // tests of this process have used.
+    Engine::Random::ResetShared(1);
     StartupHarness game("analytics-journal");
     game.answerAgeGate = false;
     script->Enqueue(App::Root::AnalyticsPlatform::AdvertisingIdCall, AdvertisingId);
     Launch(game);
     PassTheGate(game);
+    PlayOneRun(game);
 
     const std::vector<Engine::PlatformCall> calls = journal->calls();
     const long configure = IndexOf(calls, "EventSdk.configure");

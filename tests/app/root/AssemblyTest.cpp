@@ -114,8 +114,11 @@ TEST_F(AssemblyTest, AfterStartUpAudioQualityAndLagTrackingRunAndTheLogAndCrashR
     EXPECT_EQ(sdk->crashReporter().customKey("BuildFlavor"), App::Build::BuildInformation::buildFlavor());
     EXPECT_EQ(sdk->crashReporter().customKey("PackageSignature"), "5f:3a:signed");
     std::size_t buildKeys = 0;
-    for (const auto& arguments : journal.CallsTo("CrashReporter.setCustomKey")) buildKeys += arguments[0] != "currentUI";
+    // The view on top and the run's chunk follow the game; the rest is set once.
+    for (const auto& arguments : journal.CallsTo("CrashReporter.setCustomKey"))
+        buildKeys += arguments[0] != "currentUI" && arguments[0] != "CurrentChunk";
     EXPECT_EQ(buildKeys, 3u) << journal.Describe();
+    EXPECT_EQ(sdk->crashReporter().customKey("CurrentChunk"), "None") << "the prepared run is in no chunk yet";
     // The view on top follows the UI: the menu's screen once start-up is over.
     auto* screen = Service::Get<UI::Core::IUISystem>()->currentScreen();
     ASSERT_NE(screen, nullptr);

@@ -19,6 +19,13 @@
 #include "persistence/save/ISaveGame.h"
 #include "persistence/save/Inventory.h"
 #include "persistence/save/RunDataCollection.h"
+#include "persistence/save/SaveGame.h"
+#include "persistence/save/SaveSalts.h"
+#include "persistence/storage/FileSystemExtensions.h"
+#include "persistence/storage/SafeFileSystem.h"
+#include "core/logging/Log.h"
+#include "analytics/ISingleRunAnalytics.h"
+#include "analytics/SingleRunAnalyticsData.h"
 #include "liveops/progression/IPlayersJourneyService.h"
 #include "run/IGameController.h"
 #include "run/IRun.h"
@@ -415,6 +422,54 @@ TEST(ResumeRunStartup, ATutorialRunLeavesNoRecordToResume) {
     session.PauseAndResumeApplication();
     game.Restart();
     EXPECT_TRUE(session.StartsAfresh());
+}
+
+// The suspended run's analytics part of the device file does not read (a
+// damaged or edited file, sealed again): the run resumes with a fresh
+// collection, one error says so, and its coins and score are those it
+// was stopped with.
+TEST(ResumeRunStartup, AnUnreadableAnalyticsPartResumesTheRunWithAFreshCollection) {
+    Session session;
+    StartupHarness& game = session.game;
+    const Stopped stopped = session.InterruptRun();
+    ASSERT_GT(stopped.coins, 0);
+    const std::filesystem::path file = game.dataFolder / Persistence::Save::SaveGame::DeviceDataFile;
+    auto folder = std::make_shared<Persistence::Storage::SafeFileSystem>(file.parent_path().string(), std::nullopt, 0);
+    const auto& salt = Persistence::Save::SaveSalts::DeviceData();
+    const auto sealed = folder->WithSalt(std::vector<std::uint8_t>(salt.begin(), salt.end()))->File(file.filename().string());
+    const std::vector<std::uint8_t> bytes = Persistence::Storage::FileSystemExtensions::LoadRawData(*sealed);
+    std::string payload(bytes.begin(), bytes.end());
+    const std::size_t at = payload.find("\"savedRunAnalyticsData\"");
+    ASSERT_NE(at, std::string::npos);
+    const std::size_t start = payload.find('{', at);
+    std::size_t end = start;
+    for (int depth = 0; end < payload.size(); ++end) {
+        if (payload[end] == '{') ++depth;
+        if (payload[end] == '}' && --depth == 0) break;
+    }
+    payload.replace(start, end - start + 1, R"({"adReviveCount": 3, "rooftopsEntrancesUsed": "many"})");
+    Persistence::Storage::FileSystemExtensions::SaveRawData(
+        *sealed, std::span<const std::uint8_t>(reinterpret_cast<const std::uint8_t*>(payload.data()), payload.size()));
+
+    std::vector<std::string> errors;
+    Engine::Subscription logged = Core::Logging::Log::messageLogged().Subscribe(
+        [&](Core::Logging::LogLevel level, const std::string&, std::string_view message) {
+            if (level == Core::Logging::LogLevel::Error && message.find("analytics") != std::string_view::npos)
+                errors.emplace_back(message);
+        });
+    game.Restart();
+    ASSERT_TRUE(session.StepUntil([&] { return session.ResumedRun() != nullptr; }, 900)) << "the run goes on";
+    Run::IRun& run = *session.ResumedRun();
+    EXPECT_EQ(run.runId(), stopped.runId);
+    EXPECT_EQ(run.runData()->score().value(), stopped.score);
+    int carried = 0;
+    for (const auto& [kind, amount] : run.runData()->currencyAmount())
+        if (kind == &Session::Coins()) carried += amount;
+    EXPECT_EQ(carried, stopped.coins);
+    EXPECT_EQ(run.runData()->singleRunAnalytics().GetCurrentSaveData().adReviveCount, 0) << "a fresh collection";
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_EQ(errors[0].rfind("The suspended run's analytics cannot be read; the run resumes with a fresh collection", 0), 0u)
+        << errors[0];
 }
 
 } // namespace

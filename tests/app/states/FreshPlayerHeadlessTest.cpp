@@ -9,7 +9,8 @@
 // rewind flashes the screen through the UI's in-run flash, made from its
 // content template, for a quarter of a second.
 #include "../root/StartupHarness.h"
-#include "analytics/SingleRunAnalytics.h"
+#include "AnalyticsJournal.h"
+#include "engine/platform/PlatformJournal.h"
 #include "app/states/Autopilot.h"
 #include "economy/CoinParameters.h"
 #include "economy/CurrencyData.h"
@@ -50,8 +51,6 @@ using App::Root::Service;
 
 struct RunSeen {
     bool tutorial = false;
-    // What the run's analytics logged at its start.
-    std::optional<bool> loggedTutorial;
     bool tutorialNeededAtEnd = true;
     std::vector<std::string> texts;
     int walletAtStart = 0;
@@ -62,6 +61,8 @@ struct RunSeen {
 TEST(FreshPlayerHeadlessTest, TheTutorialRewindsOnceAndCompletesThenANormalRunAndCoinsMatchTheWallet) {
     Engine::Random::ResetShared(7);
     StartupHarness game("fresh-player");
+    auto journal = std::make_shared<Engine::PlatformJournal>();
+    game.settings.analyticsJournal = journal;
     game.Start();
     ASSERT_GT(game.StepUntilMenu(600), 0);
     auto tutorials = Service::Get<Level::Generation::TutorialProvider>();
@@ -118,8 +119,6 @@ TEST(FreshPlayerHeadlessTest, TheTutorialRewindsOnceAndCompletesThenANormalRunAn
     subscriptions.push_back(events->runEnded().Subscribe([&](Run::IRun& run) {
         if (runs.empty()) return;
         runs.back().tutorialNeededAtEnd = tutorials->primaryTutorialData()->tutorialNeeded();
-        if (auto* analytics = dynamic_cast<Analytics::SingleRunAnalytics*>(&run.runData()->singleRunAnalytics()))
-            if (analytics->runStarted()) runs.back().loggedTutorial = analytics->runStarted()->isTutorialRun;
         auto* mode = dynamic_cast<Run::NormalRunMode*>(run.gameMode());
         if (auto* screen = mode ? dynamic_cast<UI::Run::IngameScreen*>(mode->ingameScreen()) : nullptr)
             for (const auto& shown : screen->shownTexts()) runs.back().texts.push_back(shown.text);
@@ -150,8 +149,11 @@ TEST(FreshPlayerHeadlessTest, TheTutorialRewindsOnceAndCompletesThenANormalRunAn
     EXPECT_TRUE(runs[0].tutorial);
     EXPECT_FALSE(runs[0].tutorialNeededAtEnd) << "the tutorial run completed the tutorial";
     EXPECT_FALSE(runs[1].tutorial) << "then a normal run";
-    EXPECT_EQ(runs[0].loggedTutorial, std::optional<bool>(true)) << "the run start reports the tutorial level";
-    EXPECT_EQ(runs[1].loggedTutorial, std::optional<bool>(false));
+    std::vector<std::string> startsReported;
+    for (const TestSupport::LoggedEvent& event : TestSupport::EventSdkEventsOf(*journal))
+        if (event.eventId == "RunStarted")
+            startsReported.push_back(event.parameters.empty() ? "" : event.parameters.front().second);
+    EXPECT_EQ(startsReported, (std::vector<std::string>{"True", "False"})) << "the run start reports the tutorial level";
     for (const char* hint : {"Swipe left or right to change lanes", "Find the free lane"})
         EXPECT_NE(std::find(runs[0].texts.begin(), runs[0].texts.end(), hint), runs[0].texts.end())
             << "the tutorial chunks' hint: " << hint;

@@ -4,8 +4,10 @@
 // components).
 
 #include "../../crew/CrewStandIn.h"
+#include "AnalyticsJournal.h"
 #include "LogCapture.h"
 #include "analytics/PerformanceAnalytics.h"
+#include "analytics/SingleRunAnalytics.h"
 #include "analytics/SoftCurrencyAnalytics.h"
 #include "app/build/LoadingStats.h"
 #include "app/root/IServiceResolver.h"
@@ -361,10 +363,11 @@ protected:
         auto data = gameData;
         return std::make_shared<Vellgate::Run::Run>(
             level, shared_from_this(), speed, saveGame, nullptr, nullptr, gameTime, nullptr, nullptr, nullptr, nullptr,
-            nullptr, ui, [data](IRun&, const Persistence::Save::ResumeRunSaveData* resume) {
+            nullptr, ui, [data](IRun& run, const Persistence::Save::ResumeRunSaveData* resume) {
                 const auto* saved = resume && resume->savedRunData() ? &*resume->savedRunData() : nullptr;
-                return std::make_shared<Vellgate::Run::RunData>(saved, nullptr, data, nullptr, nullptr, nullptr,
-                                                                nullptr, nullptr, nullptr);
+                return std::make_shared<Vellgate::Run::RunData>(
+                    saved, std::make_shared<Analytics::SingleRunAnalytics>(&run), data, nullptr, nullptr, nullptr,
+                    nullptr, nullptr, nullptr);
             });
     }
 
@@ -467,6 +470,8 @@ public:
 class RunStateFixture : public ::testing::Test {
 public:
     RunStateFixture() {
+        // Each run's analytics report to the event analytics SDK's stand-in.
+        sdks.StartEventSdk();
         gameController = std::make_shared<FakeGameController>();
         App::States::CameraMachineBehaviour::InitializeType([this] { return gameController; }, {});
         Engine::SceneObject* cameraObject = Engine::SceneObject::Create("Camera");
@@ -573,6 +578,7 @@ public:
         _subs.push_back(view.Subscribe([this, name] { events.push_back(name); }));
     }
 
+    TestSupport::AnalyticsJournal sdks;
     LogCapture log;
     OrderJournal order;
     JournaledSaveGame saveGame;

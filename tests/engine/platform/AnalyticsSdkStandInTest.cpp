@@ -110,12 +110,12 @@ TEST(AnalyticsSdkStandIns, StreamToWritesWhatIsThereAndEveryLaterCallAndRefusesA
 
 TEST(AnalyticsSdkStandIns, EveryStandardRoleHasItsOwnName) {
     std::set<std::string_view> events, parameters;
-    for (int i = 0; i <= static_cast<int>(AppAnalyticsEvent::AdImpression); ++i)
+    for (int i = 0; i <= static_cast<int>(AppAnalyticsEvent::PostScore); ++i)
         events.insert(AppAnalyticsEventName(static_cast<AppAnalyticsEvent>(i)));
-    for (int i = 0; i <= static_cast<int>(AppAnalyticsParameter::Currency); ++i)
+    for (int i = 0; i <= static_cast<int>(AppAnalyticsParameter::Score); ++i)
         parameters.insert(AppAnalyticsParameterName(static_cast<AppAnalyticsParameter>(i)));
-    EXPECT_EQ(events.size(), 7u);
-    EXPECT_EQ(parameters.size(), 12u);
+    EXPECT_EQ(events.size(), 8u);
+    EXPECT_EQ(parameters.size(), 13u);
     EXPECT_FALSE(events.contains(""));
     EXPECT_FALSE(parameters.contains(""));
 }

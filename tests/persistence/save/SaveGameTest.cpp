@@ -489,4 +489,45 @@ TEST_F(SaveGameTest, AnUnreadableChallengeRecordIsDroppedAndTheRestOfTheSaveLoad
     EXPECT_EQ(Listing(), (std::vector<std::string>{UserFile}));
 }
 
+// A suspended run's analytics part that does not read (a damaged or
+// edited file) gives the run a fresh collection, with one error, instead
+// of costing the device record and with it the run's coins and score.
+TEST_F(SaveGameTest, AnUnreadableRunAnalyticsPartOfTheResumeRecordStartsAfresh) {
+    SaveCoins(5);
+    struct Case {
+        const char* what;
+        const char* analytics;
+        bool error;
+    } cases[] = {
+        {"a number where a count belongs", R"({"rooftopsEntrancesUsed": "many", "adReviveCount": 2})", true},
+        {"not a record", R"("lost")", true},
+        {"a timed entry that is no entry", R"({"timedAggregatesDatasets": [{"endTime": "soon"}]})", true},
+        {"a readable part", R"({"adReviveCount": 2})", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        WriteJson("deviceData",
+                  std::string(R"({"dataVersion": 1, "resumeRunData": {"appVersion": "1.0", "runId": "r1",
+                      "savedRunData": {"score": 300, "totalDistance": 40, "currencyPickedUp": [{"Item1": "coins", "Item2": 25}]},
+                      "savedRunAnalyticsData": )") + c.analytics + "}}",
+                  SaveSalts::DeviceData());
+        Warnings errors(Vellgate::Core::Logging::LogLevel::Error);
+        auto game = Start();
+        ASSERT_FALSE(game->loadError()) << Engine::DescribeException(game->loadError());
+        const ResumeRunSaveData& record = game->device().resumeRunData;
+        EXPECT_EQ(record.runId, "r1");
+        ASSERT_TRUE(record.savedRunData());
+        EXPECT_EQ(record.savedRunData()->score, 300);
+        EXPECT_EQ(record.savedRunData()->currencyPickedUp.at(0).Item2, 25);
+        ASSERT_TRUE(record.savedRunAnalyticsData()) << "a collection the run can continue";
+        const Vellgate::Analytics::SingleRunAnalyticsData& analytics = *record.savedRunAnalyticsData();
+        EXPECT_EQ(analytics.adReviveCount, c.error ? 0 : 2);
+        EXPECT_EQ(analytics.mainZoneCompletionCount.size(), 4u) << "a fresh collection's areas";
+        EXPECT_TRUE(analytics.timedAggregatesDatasets.empty());
+        EXPECT_EQ(errors.lines.size(), c.error ? 1u : 0u);
+        EXPECT_EQ(errors.Any("The suspended run's analytics cannot be read; the run resumes with a fresh collection"), c.error);
+        EXPECT_EQ(game->inventory().GetCurrencyCount("coins"), 5) << "the user file loads as it was";
+    }
+}
+
 } // namespace
