@@ -4,14 +4,18 @@
 // starts the event's run as its play button does, plays the fixed
 // three-chunk track to its end and reports the run's end of the challenge;
 // the same seed and frame times report the same; an id without a
-// challenge is refused before a run is built.
+// challenge is refused before a run is built; a kill around the game over
+// leaves its rewards paid once or not at all.
 
 #include "BackendStartupTest.h"
 #include "StartupHarness.h"
 
 #include "app/states/AppRunState.h"
 #include "app/states/Autopilot.h"
+#include "economy/CurrencyData.h"
+#include "economy/CoinParameters.h"
 #include "economy/Wallet.h"
+#include "app/root/Service.h"
 #include "engine/base/Random.h"
 #include "engine/input/InputSystem.h"
 #include "engine/input/ScriptedInputSource.h"
@@ -37,6 +41,8 @@
 namespace Vellgate::Tests {
 namespace {
 
+using App::Root::Service;
+
 // A Wednesday of a week both sample schedules run.
 const Engine::DateTime NetworkNow(2024, 3, 6, 12, 0, 0, Engine::DateTimeKind::Utc);
 
@@ -53,6 +59,14 @@ struct Played {
     int exitCode = 0;
     bool runLeftBuilt = false;
     std::string digest;
+    // The frame the run state was left on (-1: never), the coins before the
+    // run, and, after a kill, the coins once the next start has settled and
+    // whether that start went back into a run.
+    int runLeftFrame = -1;
+    int coinsBefore = -1;
+    int coinsAfterRestart = -1;
+    int coinsAtEnd = -1;
+    bool resumedAfterRestart = false;
 };
 
 class ChallengeRunStartupTest : public BackendStartupTest {
@@ -71,7 +85,13 @@ protected:
     }
     void TearDown() override { responder.Stop(); }
 
-    Played Play(const std::string& eventId, int seed, int frames = 60 * 70) {
+    static int Coins() {
+        return Service::Get<Economy::Wallet>()->GetCurrencyAmount(*Service::Get<Economy::CurrencyData>()->coinParameters());
+    }
+
+    // killAt >= 0 ends the start at that frame without saving, as a killed
+    // process would, and starts the game again.
+    Played Play(const std::string& eventId, int seed, int frames = 60 * 70, int killAt = -1) {
         Engine::Random::ResetShared(seed);
         StartupHarness game("challenge-run");
         game.UseTestNetwork(backend->httpUrl("/"), responder.port(),
@@ -98,10 +118,15 @@ protected:
             [&](const std::string& line) { played.runLines.push_back(line); });
         Engine::Subscription entered;
         const Run::IRun* watched = nullptr;
+        bool wasInRun = false;
         for (int i = 0; i < frames && !pilot->quitRequested(); ++i) {
+            if (i == killAt) break;
             game.Step();
             auto* runState = game.machine() ? dynamic_cast<App::States::AppRunState*>(game.machine()->currentState()) : nullptr;
             Run::IRun* run = runState ? runState->currentRun() : nullptr;
+            if (run && !wasInRun) played.coinsBefore = Coins();
+            if (!run && wasInRun && played.runLeftFrame < 0) played.runLeftFrame = i;
+            wasInRun = run != nullptr;
             if (run && run != watched && run->level()) {
                 watched = run;
                 played.chunks.emplace_back();
@@ -117,6 +142,20 @@ protected:
             }
         }
         entered.Unsubscribe();
+        if (killAt >= 0) {
+            reported.Unsubscribe();
+            refused.Unsubscribe();
+            ran.Unsubscribe();
+            game.Restart();
+            EXPECT_GT(game.StepUntilMenu(900), 0);
+            for (int i = 0; i < 300; ++i) {
+                game.Step();
+                played.resumedAfterRestart = played.resumedAfterRestart || Service::Get<Run::IGameController>()->isInRun();
+            }
+            played.coinsAfterRestart = Coins();
+            return played;
+        }
+        played.coinsAtEnd = Coins();
         played.quit = pilot->quitRequested();
         played.exitCode = game.runtime->loop().exitCode();
         // In the run state, or holding a prepared run of a challenge.
@@ -203,6 +242,25 @@ TEST_F(ChallengeRunStartupTest, AnIdWithoutAChallengeIsRefusedBeforeARunIsBuilt)
     EXPECT_FALSE(played.runLeftBuilt);
     EXPECT_TRUE(played.runLines.empty());
     EXPECT_TRUE(played.reported.empty());
+}
+
+// Killed at any frame around the run's end, the next start has the run's
+// coins and goals' rewards paid together once (killed after the frame the
+// run ended on) or not at all (before), and never goes back into the run.
+TEST_F(ChallengeRunStartupTest, AKillAroundTheGameOverPaysEachRewardOnceOrNotAtAll) {
+    const Played whole = Play("GoldRushDowntown", 7);
+    ASSERT_GT(whole.runLeftFrame, 0);
+    ASSERT_GE(whole.coinsBefore, 0);
+    const int paid = whole.coinsAtEnd - whole.coinsBefore;
+    ASSERT_GT(paid, 0);
+    for (const int offset : {-30, -2, -1, 0, 1, 2, 30, 120}) {
+        SCOPED_TRACE(offset);
+        const Played killed = Play("GoldRushDowntown", 7, 60 * 70, whole.runLeftFrame + offset);
+        ASSERT_GE(killed.coinsBefore, 0);
+        const int after = killed.coinsAfterRestart - killed.coinsBefore;
+        EXPECT_TRUE(after == 0 || after == paid) << after << " of " << paid;
+        EXPECT_FALSE(killed.resumedAfterRestart) << "a challenge run is never resumed";
+    }
 }
 
 } // namespace
