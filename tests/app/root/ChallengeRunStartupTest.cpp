@@ -90,8 +90,9 @@ protected:
     }
 
     // killAt >= 0 ends the start at that frame without saving, as a killed
-    // process would, and starts the game again.
-    Played Play(const std::string& eventId, int seed, int frames = 60 * 70, int killAt = -1) {
+    // process would, and starts the game again; quitAt >= 0 gives the run
+    // up at that frame (paused, then the menu).
+    Played Play(const std::string& eventId, int seed, int frames = 60 * 70, int killAt = -1, int quitAt = -1) {
         Engine::Random::ResetShared(seed);
         StartupHarness game("challenge-run");
         game.UseTestNetwork(backend->httpUrl("/"), responder.port(),
@@ -121,6 +122,12 @@ protected:
         bool wasInRun = false;
         for (int i = 0; i < frames && !pilot->quitRequested(); ++i) {
             if (i == killAt) break;
+            if (i == quitAt) {
+                auto controller = Service::Get<Run::IGameController>();
+                EXPECT_TRUE(controller->isInRun());
+                controller->PauseRun();
+                controller->StopRun();
+            }
             game.Step();
             auto* runState = game.machine() ? dynamic_cast<App::States::AppRunState*>(game.machine()->currentState()) : nullptr;
             Run::IRun* run = runState ? runState->currentRun() : nullptr;
@@ -242,6 +249,19 @@ TEST_F(ChallengeRunStartupTest, AnIdWithoutAChallengeIsRefusedBeforeARunIsBuilt)
     EXPECT_FALSE(played.runLeftBuilt);
     EXPECT_TRUE(played.runLines.empty());
     EXPECT_TRUE(played.reported.empty());
+}
+
+// A run given up half-way is not the challenge's: no game over, no
+// recorded score, no goal, no coin.
+TEST_F(ChallengeRunStartupTest, AGoldRushRunGivenUpPaysAndRecordsNothing) {
+    const Played whole = Play("GoldRushDowntown", 7);
+    ASSERT_GT(whole.runLeftFrame, 0);
+    const Played quit = Play("GoldRushDowntown", 7, 60 * 70, -1, whole.runLeftFrame - 60 * 10);
+    ASSERT_EQ(quit.runLines.size(), 1u);
+    EXPECT_EQ(quit.runLines[0].find(" end=completed"), std::string::npos) << quit.runLines[0];
+    EXPECT_FALSE(quit.completed);
+    EXPECT_TRUE(quit.reported.empty()) << quit.reported.front();
+    EXPECT_EQ(quit.coinsAtEnd, quit.coinsBefore);
 }
 
 // Killed at any frame around the run's end, the next start has the run's
