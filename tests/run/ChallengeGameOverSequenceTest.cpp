@@ -12,6 +12,7 @@
 #include "FinishedRun.h"
 #include "MemorySaveGame.h"
 #include "ReviewCondition.h"
+#include "SeasonPassStandIn.h"
 #include "analytics/ISoftCurrencyAnalytics.h"
 #include "economy/CoinParameters.h"
 #include "economy/CurrencyData.h"
@@ -21,7 +22,6 @@
 #include "economy/Wallet.h"
 #include "economy/records/CurrencyItem.h"
 #include "liveops/events/ChallengeEventSettings.h"
-#include "liveops/progression/ISeasonPassService.h"
 #include "liveops/services/events/CountChallengeEvent.h"
 #include "liveops/services/events/Medal.h"
 #include "liveops/services/events/TimedChallengeEvent.h"
@@ -57,28 +57,7 @@ public:
     Engine::DateTime utcNow() const override { return Now; }
 };
 
-class SeasonPass final : public LiveOps::Progression::ISeasonPassService {
-public:
-    struct Accumulated {
-        int xp;
-        float multiplier;
-        std::string source;
-    };
-    bool isUnlocked() const override { return true; }
-    bool onboardingCompleted() const override { return true; }
-    float xpMultiplier() const override { return multiplier; }
-    float GetXpFromDistance(float distance) const override { return distance; }
-    void AccumulateXp(int xp, float effectiveMultiplier, std::string_view source) override {
-        accumulated.push_back({xp, effectiveMultiplier, std::string(source)});
-    }
-    bool isActiveUnlockedAndOnboarded() const override { return true; }
-    std::optional<std::string> GetCurrentSeasonId() const override { return std::nullopt; }
-    std::optional<LiveOps::Progression::SeasonInfo> GetCurrentSeasonInfo() const override { return std::nullopt; }
-    void SetXpMultiplier(float) override {}
-    bool TryUnlockPremium() override { return false; }
-    float multiplier = 1.0f;
-    std::vector<Accumulated> accumulated;
-};
+using SeasonPass = SeasonPassStandIn;
 
 // Every wallet earning as "<source> <currency> +<n>".
 class Earnings final : public Analytics::ISoftCurrencyAnalytics {
