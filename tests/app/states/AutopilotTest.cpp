@@ -1,6 +1,6 @@
 // The autopilot through the real composition root: generated runs played
 // back to back with their report lines, and the same seed and frame times
-// giving the same run.
+// giving the same run, a challenge's run too.
 #include "../root/StartupHarness.h"
 #include "app/states/Autopilot.h"
 #include "engine/base/Random.h"
