@@ -109,6 +109,8 @@ struct Options {
     std::string screenshot;
     std::optional<std::uint16_t> ntpPort;
     bool digest = false;
+    // A challenge event's id: the autopilot plays that challenge.
+    std::string challenge;
 };
 
 // Without a quit (autopilot off, or a start-up stopped on its error view)
@@ -118,7 +120,8 @@ constexpr double DefaultHeadlessSeconds = 60.0;
 void Usage(std::FILE* out) {
     std::fputs("usage: vellgate [--headless | --window] [--autoplay] [--frames N] [--seconds N] [--seed N] [--digest] "
                "[--screen WxH] [--record FILE | --replay FILE] [--data-dir DIR] [--content DIR] [--backend URL]\n"
-               "       [--backend-ca FILE] [--ntp-port N] [--analytics-journal FILE] [--screenshot FILE]\n",
+               "       [--backend-ca FILE] [--ntp-port N] [--analytics-journal FILE] [--screenshot FILE]\n"
+               "       [--challenge EVENT-ID]\n",
                out);
 }
 
@@ -201,6 +204,10 @@ bool Parse(int argc, char** argv, Options& o, bool& help) {
             const char* v = value("--analytics-journal");
             if (!v || !*v) return false;
             o.analyticsJournal = v;
+        } else if (arg == "--challenge") {
+            const char* v = value("--challenge");
+            if (!v || !*v) return false;
+            o.challenge = v;
         } else if (arg == "--screenshot") {
             const char* v = value("--screenshot");
             if (!v || !*v) return false;
@@ -224,6 +231,10 @@ bool Parse(int argc, char** argv, Options& o, bool& help) {
     }
     if (o.window && !o.replay.empty()) {
         std::fprintf(stderr, "vellgate: a replay plays headless (drop --window)\n");
+        return false;
+    }
+    if (!o.challenge.empty() && !o.headless && !o.autoplay && o.replay.empty()) {
+        std::fprintf(stderr, "vellgate: --challenge is played by the autopilot (add --headless or --autoplay)\n");
         return false;
     }
     if (!o.screenshot.empty() && (o.headless || !o.replay.empty())) {
@@ -529,6 +540,8 @@ int main(int argc, char** argv) {
         const auto entry = runtime.scenes().LoadScene(Vellgate::App::Root::Bootstrapper::EntryScene);
         Engine::Subscription acted;
         Engine::Subscription autopilotRuns;
+        Engine::Subscription challengeLines;
+        Engine::Subscription refusals;
         Vellgate::App::States::Autopilot* autopilotBehaviour = nullptr;
         if (options.autoplay) {
             Engine::SceneObject* pilot = runtime.scenes().CreateObject("Autopilot");
@@ -539,6 +552,14 @@ int main(int argc, char** argv) {
                 std::printf("%s\n", line.c_str());
                 std::fflush(stdout);
             });
+            // What a challenge run ended with, and why one was not played.
+            challengeLines = autopilot->challengeReported().Subscribe([](const std::string& line) {
+                std::printf("%s\n", line.c_str());
+                std::fflush(stdout);
+            });
+            refusals = autopilot->refused().Subscribe(
+                [](const std::string& reason) { std::fprintf(stderr, "vellgate: %s\n", reason.c_str()); });
+            autopilot->challengeEventId = options.challenge;
             autopilot->seed = options.seed.value_or(0);
             autopilot->steeringInput = &autopilotKeys;
             // The same in a window, headless and in a replay, so a recording

@@ -9,6 +9,8 @@
 //
 // HandleGameOver hands a finished run to the mode's game-over sequence and
 // then tells the current-run speed forwarding that the run is going away.
+// It does so once per run (by run id): a second call for the run it last
+// handled would pay the run again, so it does nothing and logs an error.
 //
 // The mode also names its in-run screen, whether it allows revives, its
 // area, the suffix of its reward source ("Run" + analyticsAppendString) and
@@ -24,6 +26,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 namespace Vellgate::Level::Generation {
@@ -43,6 +46,10 @@ class ILevelFactory;
 class IGameSpeedProviderAdmin;
 class ILevel;
 } // namespace Vellgate::Run::Level
+
+namespace Vellgate::Core::Logging {
+class Log;
+}
 
 namespace Vellgate::Run {
 
@@ -103,6 +110,8 @@ protected:
     Level::IGameSpeedProvider* generatedTrackSpeed() const;
 
 private:
+    static const std::shared_ptr<Core::Logging::Log> _log;
+
     std::shared_ptr<GameOverSequence> _gameOverSequence;
     std::shared_ptr<Level::ILevelFactory> _levelFactory;
     std::shared_ptr<Level::IGameSpeedProviderAdmin> _gameSpeedProviderAdmin;
@@ -110,6 +119,7 @@ private:
     std::shared_ptr<Vellgate::Level::Generation::ILevelGenerationRules> _generationRules;
     std::shared_ptr<const Level::ILevelData> _levelData;
     std::shared_ptr<Level::GenericGenerationStack> _generationStack;
+    std::optional<std::string> _lastGameOverRunId;
     bool _initialized = false;
 };
 

@@ -130,8 +130,10 @@ public:
     void PowerupSpawned(const std::string& powerupName) override;
     void PowerupRerolled(const std::string& powerupName) override;
     void PowerupPickedUp(const std::string& powerupName) override;
-    const std::string& getawayDroneId() const override { return _getawayDroneId; }
-    void setGetawayDroneId(const std::string& id) override { _getawayDroneId = id; }
+    // One id, whichever name sets or reads it: the getaway pickup sets it,
+    // the gold rush's end of the run reads it.
+    const std::string& getawayDroneId() const override { return _getAwayDroneID; }
+    void setGetawayDroneId(const std::string& id) override { _getAwayDroneID = id; }
     void AdReviveUsed() override { _adRevivesUsed.setValue(_adRevivesUsed.value() + 1); }
     void KeyReviveUsed() override { _keyRevivesUsed.setValue(_keyRevivesUsed.value() + 1); }
     void FreeReviveUsed() override { _freeRevivesUsed.setValue(_freeRevivesUsed.value() + 1); }
@@ -227,7 +229,6 @@ private:
     int _totalPowerupPickupCount = 0;
     Engine::OrderedMap<std::string, int> _powerupPickupCount;
     Engine::OrderedMap<std::string, int> _powerupSpawnedCount;
-    std::string _getawayDroneId;
     Engine::OrderedMap<std::string, int> _microMissionRewards;
     Engine::OrderedMap<Vellgate::Level::LevelWorld, std::set<Vellgate::Level::LevelZone>> _areasVisited;
     int _reviveKeyCost = FirstReviveKeyCost;

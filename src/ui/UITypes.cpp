@@ -89,6 +89,8 @@
 #include "ui/core/KeyShortcut.h"
 #include "ui/menu/BuyEnergyOrChallengeAttemptPopup.h"
 #include "ui/menu/MainScreen.h"
+#include "ui/run/ChallengeGameOverScreen.h"
+#include "ui/run/ChallengeIntroScreen.h"
 #include "ui/run/GameOverScreen.h"
 #include "ui/run/IngameScreen.h"
 #include "ui/run/RevivalPopup.h"
@@ -182,6 +184,8 @@ void RegisterUITypes(Engine::TypeRegistry& registry) {
         [](Engine::TypeBuilder<Run::IngameScreenBase>& t) { t.Name("IngameScreenBase").Base<Screen>(); });
     registry.Register<Run::IngameScreen>();
     registry.Register<Run::GameOverScreen>();
+    registry.Register<Run::ChallengeGameOverScreen>();
+    registry.Register<Run::ChallengeIntroScreen>();
     registry.Register<Run::RevivalPopup>();
     registry.Register<InGameFeedbackResources>();
     registry.Register<Presentation::RenderedImage>();
@@ -283,6 +287,8 @@ void RegisterUIComponents(Engine::ComponentFactory& components) {
     components.Register<Vellgate::UI::Menu::BuyEnergyOrChallengeAttemptPopup>();
     components.Register<Vellgate::UI::Run::IngameScreen>();
     components.Register<Vellgate::UI::Run::GameOverScreen>();
+    components.Register<Vellgate::UI::Run::ChallengeGameOverScreen>();
+    components.Register<Vellgate::UI::Run::ChallengeIntroScreen>();
     components.Register<Vellgate::UI::Run::RevivalPopup>();
     components.Register<Vellgate::UI::Core::BackBarManager>();
     components.Register<Vellgate::UI::Core::BackgroundTint>();

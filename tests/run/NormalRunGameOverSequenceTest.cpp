@@ -6,6 +6,8 @@
 #include "../crew/CrewStandIn.h"
 #include "run/NormalRunGameOverSequence.h"
 
+#include "FinishedRun.h"
+#include "ReviewCondition.h"
 #include "MemorySaveGame.h"
 #include "analytics/FeatureUnlockAnalytics.h"
 #include "analytics/SoftCurrencyAnalytics.h"
@@ -50,14 +52,6 @@
 namespace Vellgate::Tests {
 namespace {
 
-// The sequence only marks the review condition; the prompt's schedule is
-// the review service's own.
-struct ReviewCondition final : Vellgate::Online::IReviewAppService {
-    bool triggered = false;
-    bool showReviewAppPopupConditionTriggered() const override { return triggered; }
-    void setShowReviewAppPopupConditionTriggered(bool value) override { triggered = value; }
-    void TryShowReviewAppPopup() override {}
-};
 
 
 using Onboarding::HighscorePresentationObject;
@@ -130,24 +124,6 @@ class JourneyUnlockKind final : public Economy::UnlockableLootParameters {
 public:
     Economy::IUnlock* unlockable() const override { return target; }
     Economy::IUnlock* target = nullptr;
-};
-
-// A run whose payout is under test: a level, run data and the mode.
-class FinishedRun final : public Run::IRun {
-public:
-    Run::GameMode* gameMode() const override { return mode; }
-    const std::string& runId() const override { return id; }
-    Run::Level::ILevel* level() const override { return levelPart.get(); }
-    Run::IRunData* runData() const override { return data.get(); }
-    Economy::IMicroMissions* microMissions() const override { return nullptr; }
-    const Persistence::Save::ResumeRunSaveData* resumeRunData() const override { return nullptr; }
-    void IncreaseScoreBoost(float) override {}
-    void DecreaseScoreBoost(float) override {}
-    void EndRun() override {}
-    Run::GameMode* mode = nullptr;
-    std::string id = "run-1";
-    std::shared_ptr<Run::Level::ILevel> levelPart;
-    std::shared_ptr<Run::RunData> data;
 };
 
 class Mode final : public Run::GameMode {

@@ -3,6 +3,7 @@
 #include "level/generation/TutorialProvider.h"
 #include "persistence/save/ChangeableOnboardingData.h"
 #include "MemorySaveGame.h"
+#include "SeasonPassStandIn.h"
 
 #include "crew/CharacterData.h"
 #include "crew/CharacterDataService.h"
@@ -44,21 +45,7 @@ public:
     Engine::DateTime utcNow() const override { return Engine::DateTime(2024, 3, 1, 12, 0, 0, Engine::DateTimeKind::Utc); }
 };
 
-// XP equals the run distance (a distance fraction of 1).
-class SeasonPass final : public LiveOps::Progression::ISeasonPassService {
-public:
-    bool isUnlocked() const override { return true; }
-    bool onboardingCompleted() const override { return true; }
-    float xpMultiplier() const override { return multiplier; }
-    float GetXpFromDistance(float distance) const override { return distance; }
-    void AccumulateXp(int, float, std::string_view) override {}
-    bool isActiveUnlockedAndOnboarded() const override { return true; }
-    std::optional<std::string> GetCurrentSeasonId() const override { return std::nullopt; }
-    std::optional<LiveOps::Progression::SeasonInfo> GetCurrentSeasonInfo() const override { return std::nullopt; }
-    void SetXpMultiplier(float) override {}
-    bool TryUnlockPremium() override { return false; }
-    float multiplier = 1.0f;
-};
+using SeasonPass = Tests::SeasonPassStandIn;
 
 class BonusEffects final : public Crew::IBonusEffectService {
 public:

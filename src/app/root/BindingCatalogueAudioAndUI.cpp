@@ -35,6 +35,8 @@
 #include "ui/core/PopupResources.h"
 #include "ui/core/ScreenResources.h"
 #include "ui/menu/BuyEnergyOrChallengeAttemptPopup.h"
+#include "ui/run/ChallengeGameOverScreen.h"
+#include "ui/run/ChallengeIntroScreen.h"
 #include "ui/run/GameOverScreen.h"
 #include "ui/run/IngameScreen.h"
 #include "ui/run/RevivalPopup.h"
@@ -249,6 +251,8 @@ void BindingCatalogue::BindAudioAndUI(Resolver& r, const BindingContext& context
         .ResolvesOwnType();
     // The views the game shows, from the registries' templates.
     BindScreen<UI::Run::GameOverScreen>(r, "gameOver");
+    BindScreen<UI::Run::ChallengeIntroScreen>(r, "challengeIntroScreen");
+    BindScreen<UI::Run::ChallengeGameOverScreen>(r, "challengeGameOver");
     BindScreen<UI::Run::IngameScreen>(r, "normalRunIngame");
     BindScreen<Shop::AgeGateScreen>(r, "ageGateScreen");
     BindScreen<Shop::ConsentScreen>(r, "consentScreen");

@@ -1,5 +1,7 @@
 #include "app/root/RunFactoryBinding.h"
 
+#include "app/root/ChallengeModeBinding.h"
+
 #include "analytics/SingleRunAnalytics.h"
 #include "core/injection/Resolver.h"
 #include "crew/IBonusEffectService.h"
@@ -50,15 +52,14 @@ std::shared_ptr<T> Optional(Core::Injection::Resolver& r) {
 }
 
 // The constant function of a challenge kind: a data asset of the kind to a
-// new event. The container lives as long as the application, so the
-// function may keep it; the services are resolved when an event is made.
-template <class TEvent>
-void BindChallengeEventFactory(Core::Injection::Resolver& r) {
-    typename TEvent::Factory factory = [&r](auto data) {
-        // The kind's mode is to be made from the event and this asset's
-        // payload and speed settings; the challenge modes are not built
-        // yet, so the event has none.
-        typename TEvent::GameModeFactory gameMode = [](auto&) { return std::shared_ptr<Run::ChallengeGameMode>(); };
+// new event, with the kind's mode factory over the same asset
+// (ChallengeModeBinding). The container lives as long as the application,
+// so the function may keep it; the services are resolved when an event is
+// made.
+template <class TEvent, class TModes>
+void BindChallengeEventFactory(Core::Injection::Resolver& r, TModes modes) {
+    typename TEvent::Factory factory = [&r, modes](auto data) {
+        typename TEvent::GameModeFactory gameMode = modes(r, data);
         return std::make_shared<TEvent>(std::move(data), std::move(gameMode), r.Get<Persistence::Save::ISaveGame>(),
                                         r.Get<Online::IOnlineSettings<Online::SettingsData>>(),
                                         r.Get<Online::IDateTimeProvider>());
@@ -118,15 +119,19 @@ void RunFactoryBinding::BindEventServices(Core::Injection::Resolver& r) {
 }
 
 void RunFactoryBinding::BindTimeTrialFactory(Core::Injection::Resolver& r) {
-    BindChallengeEventFactory<LiveOps::Events::TimeTrialChallengeEvent>(r);
+    BindChallengeEventFactory<LiveOps::Events::TimeTrialChallengeEvent>(r, &ChallengeModeBinding::TimeTrialModes);
 }
 
 void RunFactoryBinding::BindGoldRushFactory(Core::Injection::Resolver& r) {
-    BindChallengeEventFactory<LiveOps::Events::GoldRushChallengeEvent>(r);
+    BindChallengeEventFactory<LiveOps::Events::GoldRushChallengeEvent>(r, &ChallengeModeBinding::GoldRushModes);
 }
 
 void RunFactoryBinding::BindHackBallFactory(Core::Injection::Resolver& r) {
-    BindChallengeEventFactory<LiveOps::Events::HackBallChallengeEvent>(r);
+    // The hack ball's mode is not built yet: its events have none.
+    BindChallengeEventFactory<LiveOps::Events::HackBallChallengeEvent>(r, [](Core::Injection::Resolver&, auto) {
+        return LiveOps::Events::HackBallChallengeEvent::GameModeFactory(
+            [](auto&) { return std::shared_ptr<Run::ChallengeGameMode>(); });
+    });
 }
 
 } // namespace Vellgate::App::Root

@@ -7,9 +7,10 @@
 // The challenge-event factories (BindTimeTrialFactory, BindGoldRushFactory,
 // BindHackBallFactory, in that order) are constants of each kind's Factory:
 // given a data asset of the kind, a new event over the bound save game,
-// online settings and trusted clock, with its mode factory. That factory is
-// to build the kind's mode from the event and the same asset's payload; the
-// challenge modes are not built yet, so it answers no mode.
+// online settings and trusted clock, with its mode factory, which builds
+// the kind's mode from the event and the same asset's payload and speed
+// settings (ChallengeModeBinding). The hack ball's mode is not built yet,
+// so its factory answers no mode.
 //
 // Binds only; nothing is created here.
 

@@ -15,6 +15,8 @@
 #include "ui/menu/BuyEnergyOrChallengeAttemptPopup.h"
 #include "ui/menu/MainScreen.h"
 #include "ui/menu/TalentPointSlideIn.h"
+#include "ui/run/ChallengeGameOverScreen.h"
+#include "ui/run/ChallengeIntroScreen.h"
 #include "ui/run/GameOverScreen.h"
 #include "ui/run/IngameScreen.h"
 #include "ui/run/RevivalPopup.h"
@@ -26,6 +28,8 @@ namespace Vellgate::App::Root {
 
 void BindViewClasses(UI::Core::ScreenResources& screens) {
     screens.Bind<UI::Run::GameOverScreen>("gameOver");
+    screens.Bind<UI::Run::ChallengeIntroScreen>("challengeIntroScreen");
+    screens.Bind<UI::Run::ChallengeGameOverScreen>("challengeGameOver");
     screens.Bind<UI::Run::IngameScreen>("normalRunIngame");
     screens.Bind<UI::Menu::MainScreen>("main");
     screens.Bind<Shop::AgeGateScreen>("ageGateScreen");

@@ -23,6 +23,7 @@
 #include "run/IGameController.h"
 #include "run/IRun.h"
 #include "run/IRunData.h"
+#include "run/GoldRushMode.h"
 #include "run/NormalRunMode.h"
 #include "ui/core/IUISystem.h"
 #include "ui/core/IUISystemInternal.h"
@@ -31,6 +32,7 @@
 #include "ui/core/ScreenResources.h"
 #include "ui/menu/BuyEnergyOrChallengeAttemptPopup.h"
 #include "ui/menu/MainScreen.h"
+#include "ui/run/ChallengeGameOverScreen.h"
 #include "ui/run/GameOverScreen.h"
 
 #include <cmath>
@@ -53,6 +55,7 @@ void AppMenuState::OnLeave(AppState* newState) {
     _playPressed.Unsubscribe();
     _goPressed.Unsubscribe();
     _mainMenuPressed.Unsubscribe();
+    _challengeMainMenuPressed.Unsubscribe();
 }
 
 bool AppMenuState::Play() {
@@ -78,6 +81,11 @@ void AppMenuState::ListenToViews() {
     auto& gameOver = ui.screens().Get<UI::Run::GameOverScreen>("gameOver");
     _goPressed = gameOver.goPressed().Subscribe([this] { Play(); });
     _mainMenuPressed = gameOver.mainMenuPressed().Subscribe([this] { ShowMainScreen(); });
+    if (ui.screens().IsBound("challengeGameOver"))
+        _challengeMainMenuPressed = ui.screens()
+                                        .Get<UI::Run::ChallengeGameOverScreen>("challengeGameOver")
+                                        .mainMenuPressed()
+                                        .Subscribe([this] { ShowMainScreen(); });
 }
 
 void AppMenuState::OnEnter(AppState* oldState) {
@@ -133,12 +141,15 @@ void AppMenuState::FromRun(AppState& state) {
             const bool normal = dynamic_cast<Run::NormalRunMode*>(run->gameMode()) != nullptr;
             data->SaveStatsStoppedRun(normal);
             data->LogEndOfRun(std::nullopt, Root::Service::Get<Crew::ICharacterDataService>()->selectedCharacterLevel());
-            // The vault payout joins with the vault service; a gold-rush
-            // run, which pays neither, joins with the challenge modes.
+            // The vault payout joins with the vault service. A gold-rush
+            // run pays its coins only when completed, at its game over:
+            // given up, it pays nothing here.
             data->SettlePendingPayouts();
-            for (const auto& [currency, amount] : data->currencyAmount()) EarnCurrency(currency, amount);
-            for (const auto& [id, amount] : data->unknownCurrencyAmounts())
-                Get(_wallet).EarnUnderStoredId(StoppedRunEarnSource, id, amount);
+            if (!dynamic_cast<Run::GoldRushMode*>(run->gameMode())) {
+                for (const auto& [currency, amount] : data->currencyAmount()) EarnCurrency(currency, amount);
+                for (const auto& [id, amount] : data->unknownCurrencyAmounts())
+                    Get(_wallet).EarnUnderStoredId(StoppedRunEarnSource, id, amount);
+            }
         }
     }
     ShowMainScreen();

@@ -89,6 +89,7 @@ private:
     Engine::Subscription _playPressed;
     Engine::Subscription _goPressed;
     Engine::Subscription _mainMenuPressed;
+    Engine::Subscription _challengeMainMenuPressed;
 };
 
 } // namespace Vellgate::App::States

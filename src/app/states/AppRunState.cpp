@@ -347,10 +347,10 @@ void AppRunState::SkipIntro() {
         if (Character::ICharacter* character = _currentRun->character()) character->SkipIntroSequence();
 }
 
-void AppRunState::SetChallengeIntro(std::string headerKey, std::string subHeaderKey,
-                                    const Engine::Object* challengeIcon, UI::Run::IIngameScreen* ingameScreen) {
+void AppRunState::SetChallengeIntro(std::string headerKey, std::string subHeaderKey, std::string challengeIcon,
+                                    UI::Run::IIngameScreen* ingameScreen) {
     _challengeIntroPayload = std::make_unique<UI::Run::ChallengeIntroScreen::Payload>(
-        std::move(headerKey), std::move(subHeaderKey), challengeIcon, ingameScreen);
+        std::move(headerKey), std::move(subHeaderKey), std::move(challengeIcon), ingameScreen);
     _intro = RunIntro::Challenge;
     _hideMainMenuInstantly = true;
     if (_currentRun)

@@ -119,7 +119,7 @@ public:
     void ShowHud();
     void SaveRunData();
     void SkipIntro();
-    void SetChallengeIntro(std::string headerKey, std::string subHeaderKey, const Engine::Object* challengeIcon,
+    void SetChallengeIntro(std::string headerKey, std::string subHeaderKey, std::string challengeIcon,
                            UI::Run::IIngameScreen* ingameScreen);
     void ForceKillPlayer();
     void StartDroneRideGetaway();

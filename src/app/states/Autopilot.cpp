@@ -1,11 +1,22 @@
 #include "app/states/Autopilot.h"
 
 #include "app/root/Service.h"
+#include "app/states/AppLoadingStatePayload.h"
 #include "app/states/AppMenuState.h"
 #include "app/states/AppRunState.h"
 #include "app/states/StateMachineBehaviour.h"
 #include "core/values/IEventVariable.h"
 #include "economy/CoinParameters.h"
+#include "economy/Wallet.h"
+#include "liveops/events/IChallengeEventGoal.h"
+#include "liveops/events/IMedal.h"
+#include "liveops/services/events/GoldRushChallengeEvent.h"
+#include "liveops/services/events/HackBallChallengeEvent.h"
+#include "liveops/services/events/TimeTrialChallengeEvent.h"
+#include "onboarding/PresentationObject.h"
+#include "run/ChallengeGameMode.h"
+#include "run/NormalRunMode.h"
+#include "ui/run/ChallengeGameOverScreen.h"
 #include "engine/loop/Application.h"
 #include "engine/loop/Time.h"
 #include "engine/scene/SceneObject.h"
@@ -82,6 +93,42 @@ float NormalizedSpeed(App::States::AppRunState* runState) {
     Run::GameMode* mode = runState ? runState->currentMode() : nullptr;
     auto* speed = mode ? dynamic_cast<Run::Level::IGameSpeedProvider*>(mode->gameSpeedProvider()) : nullptr;
     return speed ? speed->normalizedSpeed() : 1.0f;
+}
+
+// The challenge event of the loading payload's data asset of that id, made
+// through its kind's bound factory; null (with the ids there are in known)
+// when the payload has none of that id.
+std::shared_ptr<LiveOps::Events::IChallengeEvent> MakeChallengeEvent(const std::string& id, std::string& known) {
+    using namespace LiveOps::Events;
+    auto payload = App::Root::Service::Get<App::States::AppLoadingStatePayload>();
+    std::shared_ptr<IChallengeEvent> made;
+    auto look = [&](const auto& list, auto factory) {
+        for (auto* data : list) {
+            if (!data) continue;
+            known += (known.empty() ? "" : ", ") + data->id();
+            // The content keeps the asset for the application's life.
+            using Data = std::remove_pointer_t<std::remove_reference_t<decltype(data)>>;
+            if (!made && data->id() == id) made = (*factory)(std::shared_ptr<const Data>(std::shared_ptr<void>(), data));
+        }
+    };
+    // The event hub's order: time trials, hack balls, gold rushes.
+    look(payload->timeTrialChallengeEventData, App::Root::Service::Get<TimeTrialChallengeEvent::Factory>());
+    look(payload->hackBallChallengeEventData, App::Root::Service::Get<HackBallChallengeEvent::Factory>());
+    look(payload->goldRushChallengeEventData, App::Root::Service::Get<GoldRushChallengeEvent::Factory>());
+    return made;
+}
+
+const char* YesNo(bool value) { return value ? "yes" : "no"; }
+
+std::string MedalName(const LiveOps::Events::IMedal* medal) { return medal ? medal->id() : "none"; }
+
+template <class T>
+std::shared_ptr<T> TryService() {
+    try {
+        return App::Root::Service::Get<T>();
+    } catch (const std::exception&) {
+        return nullptr;
+    }
 }
 
 bool PrimaryTutorialNeeded() {
@@ -186,7 +233,11 @@ void Autopilot::WatchRunEnds() {
     if (_runEnds.active()) return;
     Run::IRunEvents* events = App::Root::Service::Get<Run::IGameController>()->runEvents();
     if (!events) return;
-    _runEnds = events->runEnded().Subscribe([this](Run::IRun& run) { _runEnded.Publish(RunLine(run)); });
+    _runEnds = events->runEnded().Subscribe([this](Run::IRun& run) {
+        if (const Run::IRunData* data = run.runData(); data && data->runCompleted().value()) _ending = "completed";
+        _runEnded.Publish(RunLine(run));
+        if (_challengeEvent && dynamic_cast<Run::ChallengeGameMode*>(run.gameMode())) WatchChallengeGameOver();
+    });
     try {
         if (auto milestones = App::Root::Service::Get<Vellgate::Level::IMilestoneManager>())
             _milestoneReached = milestones->milestoneReached().Subscribe(
@@ -311,6 +362,10 @@ void Autopilot::Update() {
     const bool inMenu = dynamic_cast<App::States::AppMenuState*>(state) != nullptr;
     auto* runState = dynamic_cast<App::States::AppRunState*>(state);
     if (runState && runState->currentRun()) Fold(*runState->currentRun());
+    if (_challengeScreenShows >= 0) {
+        auto screen = TryService<UI::Run::ChallengeGameOverScreen>();
+        if (screen && screen->timesShown() > _challengeScreenShows && screen->payload()) ReportChallenge();
+    }
 
     // A run resumed from the save waits behind the pause screen: the
     // autopilot unpauses it and plays it to its end like one it started.
@@ -363,6 +418,13 @@ void Autopilot::Update() {
             return;
         }
         WatchRunEnds();
+        if (!challengeEventId.empty()) {
+            StopWatchingEvents();
+            if (!StartChallenge()) return;
+            BeginRun();
+            Act("start challenge");
+            return;
+        }
         // The menu's play button: the tutorial run costs no energy.
         if (auto* menu = dynamic_cast<App::States::AppMenuState*>(state); menu && menu->Play()) {
             // The last run's level is gone (a new one may take its address).
@@ -415,6 +477,102 @@ void Autopilot::Update() {
     case Phase::Done:
         return;
     }
+}
+
+bool Autopilot::StartChallenge() {
+    if (!_challengeEvent) {
+        std::string known;
+        _challengeEvent = MakeChallengeEvent(challengeEventId, known);
+        if (!_challengeEvent) {
+            Refuse("no challenge event " + challengeEventId + " (the content has " + (known.empty() ? "none" : known) +
+                   ")");
+            return false;
+        }
+    }
+    LiveOps::Events::IChallengeEvent& event = *_challengeEvent;
+    std::shared_ptr<Run::ChallengeGameMode> mode = event.gameMode();
+    if (!mode) {
+        Refuse("the challenge event " + challengeEventId + " has no game mode");
+        return false;
+    }
+    if (event.freeAttemptsAmount() - event.attemptsMadeToday() < 1) {
+        Refuse("the challenge event " + challengeEventId + " has no free attempt left today");
+        return false;
+    }
+    auto controller = App::Root::Service::Get<Run::IGameController>();
+    controller->RebuildRun(*mode);
+    if (!controller->TryStartNewRun(Run::RunIntro::Challenge, true)) {
+        controller->RebuildRun(*App::Root::Service::Get<Run::NormalRunMode>());
+        Refuse("the challenge event " + challengeEventId + " did not start: not enough energy");
+        return false;
+    }
+    event.IncrementAttempts();
+    const std::string type = event.challengeType();
+    steering.seek = type == "GoldRush"    ? AutopilotSteering::Seek::Coins
+                    : type == "TimeTrial" ? AutopilotSteering::Seek::SpeedBoosts
+                                          : AutopilotSteering::Seek::Nothing;
+    auto screen = TryService<UI::Run::ChallengeGameOverScreen>();
+    _challengeScreenShows = screen ? screen->timesShown() : 0;
+    auto celebrations = TryService<Onboarding::CelebrationPopup>();
+    _celebrationsBefore = celebrations ? celebrations->shown().size() : 0;
+    return true;
+}
+
+void Autopilot::Refuse(const std::string& reason) {
+    _refused.Publish(reason);
+    _phase = Phase::Done;
+    _quitRequested = true;
+    Act("quit");
+    Engine::Application::Quit(RefusedExitCode);
+}
+
+void Autopilot::WatchChallengeGameOver() {
+    _walletChanges.clear();
+    _pendingWalletChanges.clear();
+    auto wallet = TryService<Economy::Wallet>();
+    if (!wallet) return;
+    _walletGained = wallet->onCurrencyGained().Subscribe(
+        [this](Economy::CurrencyParameters& kind, int amount) { _pendingWalletChanges.emplace_back(kind.name(), amount); });
+    _walletSpent = wallet->onCurrencySpent().Subscribe([this](const Economy::CurrencyItem& item) {
+        _pendingWalletChanges.emplace_back(item.type() ? item.type()->name() : std::string("?"), -item.count());
+    });
+    // A change's source comes once after its items.
+    _walletChanged = wallet->onChanged().Subscribe([this](const std::string& source) {
+        for (const auto& [kind, amount] : _pendingWalletChanges)
+            _walletChanges.push_back(fmt::format("{} {} {:+d}", source, kind, amount));
+        _pendingWalletChanges.clear();
+    });
+}
+
+void Autopilot::ReportChallenge() {
+    auto screen = TryService<UI::Run::ChallengeGameOverScreen>();
+    _challengeScreenShows = -1;
+    _walletGained.Unsubscribe();
+    _walletSpent.Unsubscribe();
+    _walletChanged.Unsubscribe();
+    if (!screen || !screen->payload()) return;
+    const UI::Run::ChallengeGameOverPayload& result = *screen->payload();
+    std::vector<std::string> goals;
+    if (auto celebrations = TryService<Onboarding::CelebrationPopup>())
+        for (std::size_t i = _celebrationsBefore; i < celebrations->shown().size(); ++i)
+            for (const auto& object : celebrations->shown()[i].loot)
+                if (auto* medal = dynamic_cast<const Onboarding::ChallengeMedalPresentationObject*>(object.get()))
+                    for (const LiveOps::Events::IChallengeEventGoal* goal : medal->achievedGoals)
+                        if (goal) goals.push_back(MedalName(goal->medal()) + " " + goal->text());
+    auto joined = [](const std::vector<std::string>& parts, const char* separator) {
+        std::string text;
+        for (const std::string& part : parts) text += (text.empty() ? "" : separator) + part;
+        return text.empty() ? std::string("none") : text;
+    };
+    _challengeReported.Publish(fmt::format("challenge: {} completed={} score={} medal={} previous={} new={} best={}",
+                                           challengeEventId, YesNo(result.runCompleted), result.score,
+                                           MedalName(result.medalForScore), MedalName(result.previousMedal),
+                                           MedalName(result.newMedal), YesNo(result.isPersonalBest)));
+    _challengeReported.Publish(fmt::format("challenge: xp base={} multiplier={} total={} eventCompleted={}",
+                                           result.baseXp, result.multiplierXp, result.totalXp,
+                                           YesNo(result.eventCompleted)));
+    _challengeReported.Publish("challenge: goals " + joined(goals, ", "));
+    _challengeReported.Publish("challenge: wallet " + joined(_walletChanges, "; "));
 }
 
 void Autopilot::ReportRevive(Run::Level::Level* level) {

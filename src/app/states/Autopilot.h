@@ -58,13 +58,37 @@
 // revive it reports where the runner came back ("revived on the track",
 // "revived in place").
 //
-// Events: acted(text) after each action it takes ("answer age", "accept
-// consent", "skip consent", "start run", "resume run", "tutorial rewind",
-// "kill runner", "runner died", "revive", "revived on the track", "revived
-// in place", "no revive", "end run", "dismiss celebration", "quit");
-// runEnded(line) as above.
+// With challengeEventId set, each run it starts is a run of that challenge
+// event (the loading payload's data asset of that id, made into its event
+// through the kind's bound factory once): as the event's play button does,
+// it rebuilds the run with the event's mode and starts it with the
+// challenge intro, spending energy (a start that fails rebuilds the normal
+// run), and counts the attempt. Steering, it seeks the gold rush's coins
+// and the time trial's speed boosts (AutopilotSteering::seek). A run that
+// reached the end of its track reports end=completed. After its game over,
+// once the challenge game-over screen has shown the result, it reports
+// (challengeReported), one line each:
+// "challenge: <id> completed=<yes|no> score=<text> medal=<id|none>
+// previous=<id|none> new=<id|none> best=<yes|no>",
+// "challenge: xp base=<n> multiplier=<n> total=<n> eventCompleted=<yes|no>",
+// "challenge: goals <medal value, ...|none>" (the goals the medal
+// celebration lists, each as its medal and its value's text) and
+// "challenge: wallet <source> <currency> <+n|-n>; ...|none" (every wallet
+// change from the run's end to the screen, in order).
+// An id the content has no challenge of, a challenge without a mode, one
+// without an attempt left today or a start without energy is refused before
+// a run is built from it (refused(reason)), and it asks the application to
+// quit with RefusedExitCode.
 //
-// Fails: never throws; a refused start (no energy) is retried next frame.
+// Events: acted(text) after each action it takes ("answer age", "accept
+// consent", "skip consent", "start run", "start challenge", "resume run",
+// "tutorial rewind", "kill runner", "runner died", "revive", "revived on
+// the track", "revived in place", "no revive", "end run", "dismiss
+// celebration", "quit"); runEnded(line) as above; challengeReported(line)
+// and refused(reason) as above.
+//
+// Fails: never throws; a refused start of a normal run (no energy) is
+// retried next frame.
 
 #include "app/states/AutopilotSteering.h"
 #include "engine/base/Event.h"
@@ -77,8 +101,14 @@
 #include "run/character/CollisionType.h"
 
 #include <cstdint>
+#include <memory>
 #include <string>
+#include <utility>
 #include <vector>
+
+namespace Vellgate::LiveOps::Events {
+class IChallengeEvent;
+}
 
 namespace Vellgate::Run {
 class IRun;
@@ -115,6 +145,7 @@ public:
     // difficulty ramps, and the free revives it answers in each run.
     static constexpr double SessionRunSeconds = 600.0;
     static constexpr int SessionRevives = 1;
+    static constexpr int RefusedExitCode = 2;
     // Plays as the game's own sessions do (the headless game, the window's
     // autoplay): FairPlayer, runs capped at SessionRunSeconds, the first
     // SessionRevives revival popups of each run answered with a free revive.
@@ -133,6 +164,7 @@ public:
     int answerAge = 30;
     bool skipConsent = false;
     Engine::ScriptedInputSource* steeringInput = nullptr;
+    std::string challengeEventId;
     AutopilotSteering steering;
     Player player;
 
@@ -142,6 +174,8 @@ public:
     std::string digest() const;
     Engine::EventView<const std::string&> acted() { return _acted.view(); }
     Engine::EventView<const std::string&> runEnded() { return _runEnded.view(); }
+    Engine::EventView<const std::string&> challengeReported() { return _challengeReported.view(); }
+    Engine::EventView<const std::string&> refused() { return _refused.view(); }
 
     // The report line of a run as it stands.
     std::string RunLine(const Run::IRun& run) const;
@@ -177,6 +211,13 @@ private:
     bool DismissCelebrations();
     // Answers an age or consent screen that is current; true while one is.
     bool AnswerAgeGate();
+    // The challenge run's start as the event's play button makes it; false
+    // (after refusing) when it cannot start.
+    bool StartChallenge();
+    void Refuse(const std::string& reason);
+    // The wallet's changes of the run's end, heard until the report.
+    void WatchChallengeGameOver();
+    void ReportChallenge();
 
     Phase _phase = Phase::Waiting;
     double _phaseStart = 0.0;
@@ -219,6 +260,20 @@ private:
     Engine::Subscription _milestoneReached;
     Engine::Event<const std::string&> _acted;
     Engine::Event<const std::string&> _runEnded;
+    Engine::Event<const std::string&> _challengeReported;
+    Engine::Event<const std::string&> _refused;
+    // The challenge played, made once; the game-over screen's showings
+    // before its run ended; the goals its celebration listed; the wallet's
+    // changes since (source, currency, amount).
+    std::shared_ptr<LiveOps::Events::IChallengeEvent> _challengeEvent;
+    int _challengeScreenShows = -1;
+    std::size_t _celebrationsBefore = 0;
+    std::vector<std::string> _challengeGoals;
+    std::vector<std::string> _walletChanges;
+    std::vector<std::pair<std::string, int>> _pendingWalletChanges;
+    Engine::Subscription _walletGained;
+    Engine::Subscription _walletSpent;
+    Engine::Subscription _walletChanged;
 };
 
 } // namespace Vellgate::App::States

@@ -3,10 +3,10 @@
 #include "economy/CurrencyParameters.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "liveops/services/events/EventData.h"
-#include "liveops/services/events/GoldRushChallengeEventData.h"
 #include "liveops/services/events/HackBallChallengeEventData.h"
 #include "liveops/services/events/Medal.h"
-#include "liveops/services/events/TimeTrialChallengeEventData.h"
+#include "liveops/services/events/TimedChallengeEventData.h"
+#include "liveops/services/events/CountChallengeEventData.h"
 
 namespace Vellgate::LiveOps {
 
@@ -23,8 +23,8 @@ void RegisterLiveOpsServicesTypes(Engine::TypeRegistry& registry) {
     registry.Register<TimedChallengeEventGoal>();
     registry.Register<CountChallengeEventData>([](auto& t) { CountChallengeEventData::Reflect(t, "CountChallengeEventData"); });
     registry.Register<TimedChallengeEventData>([](auto& t) { TimedChallengeEventData::Reflect(t, "TimedChallengeEventData"); });
-    registry.Register<TimeTrialChallengeEventData>();
-    registry.Register<GoldRushChallengeEventData>();
+    // The time-trial and gold-rush assets name the run's payloads: the
+    // run's registration describes them.
     registry.Register<HackBallChallengeEventData>();
 }
 

@@ -67,6 +67,13 @@ public:
         row.className = ClassName(typeid(TView));
     }
     bool IsBound(std::string_view property) { return static_cast<bool>(Find(property).read); }
+    // The view of a bound property as its kind (made on first use and
+    // failing as Get does), for readers that do not know the bound class;
+    // null while no class is bound to it.
+    TKind* TryGetBound(std::string_view property) {
+        Row& row = Find(property);
+        return row.read ? &row.read(row) : nullptr;
+    }
 
     template <class TView>
     TView& Get(std::string_view property) {

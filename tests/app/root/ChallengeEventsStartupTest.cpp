@@ -76,7 +76,8 @@ TEST_F(ChallengeEventsStartupTest, TheBoundFactoryMakesTheServedEventAndItsDayIs
     EXPECT_EQ(event->freeAttemptsAmount(), 3);
     EXPECT_EQ(event->GetActivePeriod(), Core::Util::TimePeriod(DateTime(2024, 3, 9, 0, 0, 0, DateTimeKind::Utc),
                                                                DateTime(2024, 3, 12, 0, 0, 0, DateTimeKind::Utc)));
-    EXPECT_EQ(event->gameMode(), nullptr) << "the challenge modes are not built yet";
+    ASSERT_NE(event->gameMode(), nullptr);
+    EXPECT_EQ(event->gameMode(), event->gameMode()) << "made once, kept for every run";
 
     for (int i = 0; i < 4; ++i) event->IncrementAttempts();
     EXPECT_EQ(event->attemptsMadeToday(), 4);

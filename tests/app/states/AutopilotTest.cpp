@@ -1,6 +1,6 @@
 // The autopilot through the real composition root: generated runs played
 // back to back with their report lines, and the same seed and frame times
-// giving the same run.
+// giving the same run, a challenge's run too.
 #include "../root/StartupHarness.h"
 #include "app/states/Autopilot.h"
 #include "engine/base/Random.h"
@@ -26,8 +26,9 @@ struct Played {
 };
 
 // Starts the game with the seed, flies the autopilot for the given frames
-// and collects what it reported.
-Played Play(int seed, int frames, double runSeconds, double playSeconds) {
+// (runs of the challenge event of that id, if given) and collects what it
+// reported.
+Played Play(int seed, int frames, double runSeconds, double playSeconds, const std::string& challenge = "") {
     Engine::Random::ResetShared(seed);
     StartupHarness harness("autopilot");
     harness.Start();
@@ -37,6 +38,7 @@ Played Play(int seed, int frames, double runSeconds, double playSeconds) {
     pilot->seed = seed;
     pilot->runSeconds = runSeconds;
     pilot->playSeconds = playSeconds;
+    pilot->challengeEventId = challenge;
     Played played;
     Engine::Subscription sub = pilot->runEnded().Subscribe([&](const std::string& line) { played.lines.push_back(line); });
     harness.Step(frames);
@@ -73,6 +75,12 @@ TEST(AutopilotTest, TheSameSeedAndFrameTimesGiveTheSameRun) {
     EXPECT_EQ(first.digest, second.digest);
     const Played shorter = Play(42, 60 * 7, 60.0, -1.0);
     EXPECT_NE(first.digest, shorter.digest) << "the digest follows the run as it goes";
+
+    // A challenge run too, on its own fixed track.
+    const Played rush = Play(42, 60 * 12, 60.0, -1.0, "GoldRushDowntown");
+    const Played rushAgain = Play(42, 60 * 12, 60.0, -1.0, "GoldRushDowntown");
+    EXPECT_EQ(rush.digest, rushAgain.digest);
+    EXPECT_NE(rush.digest, Play(42, 60 * 12, 60.0, -1.0).digest) << "the challenge's run is not the normal run";
 }
 
 } // namespace

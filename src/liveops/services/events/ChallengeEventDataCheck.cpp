@@ -2,7 +2,9 @@
 
 #include "engine/assets/AssetDatabase.h"
 #include "liveops/services/events/CountChallengeEventData.h"
+#include "liveops/services/events/GoldRushChallengeEventData.h"
 #include "liveops/services/events/Medal.h"
+#include "liveops/services/events/TimeTrialChallengeEventData.h"
 #include "liveops/services/events/TimedChallengeEventData.h"
 
 #include <exception>
@@ -33,6 +35,16 @@ std::vector<std::string> ProblemsOf(TData& data) {
     return problems;
 }
 
+// The kinds' own fields, after the challenge data's rules.
+template <class TKindData>
+std::vector<std::string> KindProblemsOf(TKindData& data, std::vector<std::string> problems) {
+    if (!data._gameModePayload)
+        problems.push_back(std::string("_gameModePayload: ") + ChallengeEventDataCheck::MissingPayloadMessage);
+    if (!data._speedSettings)
+        problems.push_back(std::string("_speedSettings: ") + ChallengeEventDataCheck::MissingSpeedSettingsMessage);
+    return problems;
+}
+
 template <class TData>
 void CheckAll(Engine::AssetDatabase& database, const char* typeName, std::vector<Engine::ContentProblem>& problems) {
     for (const std::string& path : Engine::ContentCheck::AssetPathsOfType(database, typeName)) {
@@ -57,10 +69,18 @@ std::vector<std::string> ChallengeEventDataCheck::Problems(CountChallengeEventDa
 
 std::vector<std::string> ChallengeEventDataCheck::Problems(TimedChallengeEventData& data) { return ProblemsOf(data); }
 
+std::vector<std::string> ChallengeEventDataCheck::Problems(TimeTrialChallengeEventData& data) {
+    return KindProblemsOf(data, ProblemsOf(static_cast<TimedChallengeEventData&>(data)));
+}
+
+std::vector<std::string> ChallengeEventDataCheck::Problems(GoldRushChallengeEventData& data) {
+    return KindProblemsOf(data, ProblemsOf(static_cast<CountChallengeEventData&>(data)));
+}
+
 std::vector<Engine::ContentProblem> ChallengeEventDataCheck::Run(Engine::AssetDatabase& database) {
     std::vector<Engine::ContentProblem> problems;
-    CheckAll<TimedChallengeEventData>(database, "TimeTrialChallengeEventData", problems);
-    CheckAll<CountChallengeEventData>(database, "GoldRushChallengeEventData", problems);
+    CheckAll<TimeTrialChallengeEventData>(database, "TimeTrialChallengeEventData", problems);
+    CheckAll<GoldRushChallengeEventData>(database, "GoldRushChallengeEventData", problems);
     CheckAll<CountChallengeEventData>(database, "HackBallChallengeEventData", problems);
     return problems;
 }

@@ -5,7 +5,8 @@
 // before, the first better than the worst value; present, maybe empty),
 // and each goal's medal (set, tier above 0), rewards (at least one, each
 // with its kind and an amount above 0) and value (at least 0 for counts,
-// above 0 for times).
+// above 0 for times); a time-trial or gold-rush asset also needs its
+// mode's payload and speed settings (the mode is made from them).
 //
 // Run checks every time-trial, gold-rush and hack-ball asset of the content
 // for the content check: one problem per refused asset, naming the file,
@@ -27,7 +28,9 @@ namespace Vellgate::LiveOps::Events {
 template <class T, class TGoal>
 class ChallengeEventData;
 class CountChallengeEventGoal;
+class GoldRushChallengeEventData;
 class TimedChallengeEventGoal;
+class TimeTrialChallengeEventData;
 
 class ChallengeEventDataCheck {
 public:
@@ -39,11 +42,15 @@ public:
         "a goal needs at least one reward, each with its kind and an amount above 0";
     static constexpr const char* CountValueMessage = "the value must be at least 0";
     static constexpr const char* TimedValueMessage = "the time must be above 0";
+    static constexpr const char* MissingPayloadMessage = "the mode's payload is not set";
+    static constexpr const char* MissingSpeedSettingsMessage = "the mode's speed settings are not set";
 
     // Every broken rule of one asset, each as "<field>: <rule>"; empty when
     // the asset is fine. The goals' texts are made afresh.
     static std::vector<std::string> Problems(ChallengeEventData<int, CountChallengeEventGoal>& data);
     static std::vector<std::string> Problems(ChallengeEventData<float, TimedChallengeEventGoal>& data);
+    static std::vector<std::string> Problems(TimeTrialChallengeEventData& data);
+    static std::vector<std::string> Problems(GoldRushChallengeEventData& data);
     static std::vector<Engine::ContentProblem> Run(Engine::AssetDatabase& database);
 };
 
