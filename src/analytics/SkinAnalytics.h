@@ -1,8 +1,15 @@
 #pragma once
-// The Skin analytics. Least form: it sends nothing yet; the analytics
-// issue adds its events.
+// The skins' analytics in their recording form: each event is kept with
+// its parameters, in the order logged, and sent nowhere yet; the analytics
+// issue hands them to the providers.
+//   LogNewSkinUnlocked  "OutfitPerkUnlocked"  "OutfitName", "PerkName" ("NoPerk"
+//                                             without a perk), "Character", "Source"
+//   LogSkinChanged      "OutfitAttached"      "OldOutfit", "NewOutfit", "Character"
 
-#include "analytics/ISkinAnalytics.h"
+#include "analytics/CrewAnalytics.h"
+#include "crew/ISkinAnalytics.h"
+
+#include <vector>
 
 namespace Engine {
 template <class T>
@@ -11,9 +18,24 @@ class TypeBuilder;
 
 namespace Vellgate::Analytics {
 
-class SkinAnalytics final : public ISkinAnalytics {
+class SkinAnalytics final : public Crew::ISkinAnalytics {
 public:
+    using LoggedEvent = CrewAnalytics::LoggedEvent;
+
+    static constexpr const char* EventIDOutfitPerkUnlocked = "OutfitPerkUnlocked";
+    static constexpr const char* EventIDOutfitAttached = "OutfitAttached";
+    static constexpr const char* ParamValueNoPerk = "NoPerk";
+
+    void LogNewSkinUnlocked(const Crew::CharacterSkinParameters& unlockedSkin, const Crew::CharacterParameters& character,
+                            std::string_view source) override;
+    void LogSkinChanged(const Crew::CharacterSkinParameters& oldSkin, const Crew::CharacterSkinParameters& newSkin,
+                        const Crew::CharacterParameters& character) override;
+    const std::vector<LoggedEvent>& loggedEvents() const { return _loggedEvents; }
+
     static void Reflect(Engine::TypeBuilder<SkinAnalytics>& t);
+
+private:
+    std::vector<LoggedEvent> _loggedEvents;
 };
 
 } // namespace Vellgate::Analytics

@@ -3,6 +3,8 @@
 #include "crew/CharacterEvolutions.h"
 #include "crew/CharacterParameters.h"
 #include "crew/CharacterSkinParameters.h"
+#include "crew/CharactersSkinData.h"
+#include "ui/menu/BreadcrumbAsset.h"
 #include "crew/abilities/EffectiveAbilityParameters.h"
 #include "economy/records/CurrencyItem.h"
 #include "hideout/ColorAffinity.h"
@@ -240,6 +242,9 @@ void RegisterEconomyTypes(Engine::TypeRegistry& r) {
     r.Register<CurrencyItem>();
     // A crew record that names the reward kinds (the crew only names them).
     r.Register<Crew::CharacterParameters>();
+    // The skins' data names a condition asset and the menu's badges.
+    r.Register<Crew::BreadcrumbForCharacter>();
+    r.Register<Crew::CharactersSkinData>();
     r.Register<CurrencyData>();
     r.Register<ConvertFromItem>();
     r.Register<CurrencyConversionItem>();

@@ -482,6 +482,7 @@ public:
 class Missions final : public Vellgate::Hideout::IMissionService {
 public:
     Engine::EventView<> onMissionStarted() override { return started.view(); }
+    void RecalculateMissionRewards() override {}
     Engine::Event<> started;
 };
 

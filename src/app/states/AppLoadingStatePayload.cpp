@@ -37,6 +37,8 @@
 #include "online/services/UserFeedbackDataStore.h"
 #include "ui/core/UIRoot.h"
 #include "crew/CharacterParameterStore.h"
+#include "crew/CharactersSkinData.h"
+#include "crew/TalentData.h"
 
 namespace Vellgate::App::States {
 
@@ -76,7 +78,9 @@ void AppLoadingStatePayload::Reflect(Engine::TypeBuilder<AppLoadingStatePayload>
         .Field("userFeedbackDataStore", &AppLoadingStatePayload::userFeedbackDataStore)
         .Field("hideoutUnlockKey", &AppLoadingStatePayload::hideoutUnlockKey)
         .Field("ageRestrictions", &AppLoadingStatePayload::ageRestrictions)
-        .Field("characters", &AppLoadingStatePayload::characters);
+        .Field("characters", &AppLoadingStatePayload::characters)
+        .Field("talentData", &AppLoadingStatePayload::talentData)
+        .Field("charactersSkinData", &AppLoadingStatePayload::charactersSkinData);
 }
 
 } // namespace Vellgate::App::States

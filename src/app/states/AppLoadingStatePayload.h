@@ -82,7 +82,9 @@ class TutorialData;
 
 namespace Vellgate::Crew {
 class CharacterParameterStore;
-}
+class CharactersSkinData;
+class TalentData;
+} // namespace Vellgate::Crew
 
 namespace Vellgate::App::States {
 
@@ -144,6 +146,9 @@ public:
     Online::AgeRestrictions* ageRestrictions = nullptr;
     // Meta: the crew characters.
     Crew::CharacterParameterStore* characters = nullptr;
+    // Meta: the talents and perks, and the skins feature.
+    Crew::TalentData* talentData = nullptr;
+    Crew::CharactersSkinData* charactersSkinData = nullptr;
 
     static void Reflect(Engine::TypeBuilder<AppLoadingStatePayload>& t);
 };

@@ -1,0 +1,17 @@
+#pragma once
+// A perk: a season-pass XP bonus (SeasonPassXpMultiplierBonusEffect).
+
+#include "crew/BonusEffectWrapperOf.h"
+#include "crew/SeasonPassXpMultiplierBonusEffect.h"
+#include "crew/Perk.h"
+
+namespace Vellgate::Crew {
+
+class SeasonPassXpMultiplierPerk final : public BonusEffectWrapperOf<Perk, SeasonPassXpMultiplierPerk, SeasonPassXpMultiplierBonusEffect> {
+public:
+    static constexpr std::string_view ClassId = "SeasonPassXpMultiplierPerk";
+    static constexpr std::string_view ValueField = "_xpMultiplierIncreaseFraction";
+    static constexpr EffectSizeForm SizeForm = EffectSizeForm::PlusPercentage;
+};
+
+} // namespace Vellgate::Crew
