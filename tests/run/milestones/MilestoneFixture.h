@@ -10,6 +10,7 @@
 #include "../MemorySaveGame.h"
 #include "../RunPowerups.h"
 #include "crew/BonusEffectService.h"
+#include "BonusEffectSizes.h"
 #include "crew/CharacterDataService.h"
 #include "crew/CoinBagMultiplierBonusEffect.h"
 #include "crew/MilestoneVaultUpgradeBonusEffect.h"
@@ -155,6 +156,7 @@ protected:
     }();
     std::shared_ptr<Crew::CharacterDataService> characters = crew.Service();
     std::shared_ptr<Crew::BonusEffectService> bonus = std::make_shared<Crew::BonusEffectService>();
+    TestSupport::BonusEffectSizes effects{bonus};
     std::shared_ptr<Interactables::CoinMultiplierPowerup> coinMultiplier =
         RunTest::MakePowerup<Interactables::CoinMultiplierPowerup>();
     std::unique_ptr<Interactables::PowerupHandler> handler;

@@ -81,7 +81,7 @@ TEST_F(MilestoneManagerTest, ARewardIsDecidedOnceForTheFirstMilestoneAtOrBeyondT
 }
 
 TEST_F(MilestoneManagerTest, InRunCoinsArePaidWithTheCoinMultiplierAndTheBonus) {
-    bonus->SetAccumulativeEffectValue(Crew::CoinBagMultiplierBonusEffect::effectType, 0.25);
+    effects.Set<Crew::CoinBagMultiplierBonusEffect>(0.25);
     Make();
     coinMultiplier->Start(Interactables::PowerupOrigin::Pickup);
     ASSERT_EQ(manager->currentCoinMultiplier(), 2);
@@ -178,7 +178,7 @@ TEST_F(MilestoneManagerTest, VaultTiersUpgradeUpToTier6AndNoFurther) {
     Economy::VaultInRunLootParameters tier6 = Named<Economy::VaultInRunLootParameters>("Tier6");
     tier6.vaultType = VaultType::Tier6;
     data->_tutorialLoot = {Economy::Loot(&tier6, 1)};
-    bonus->SetAccumulativeEffectValue(Crew::MilestoneVaultUpgradeBonusEffect::effectType, 2.0);
+    effects.Set<Crew::MilestoneVaultUpgradeBonusEffect>(2.0);
     Make();
     auto run = NewRun();
     manager->PrepareRun(*run);
