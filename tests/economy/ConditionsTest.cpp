@@ -612,6 +612,8 @@ TEST_F(ConditionsTest, NewTalentRowsReadTiersInOrderAgainstThePoints) {
     EXPECT_FALSE(available.isFulfilled());
     EXPECT_EQ(available.ToString(), "NewTalentAvailableCondition");
     EXPECT_EQ(Errors(), 0);
+    // The service goes before the talents it initialised.
+    C::NewTalentAvailableCondition::ResetTypeForTests();
 }
 
 TEST_F(ConditionsTest, CurrentlyActivePopupRowComparesTheExactClass) {

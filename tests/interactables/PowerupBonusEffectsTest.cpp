@@ -23,6 +23,7 @@ using Interactables::PowerupType;
 struct PowerupTalents {
     PowerupTalents() {
         Interactables::RegisterInteractablesTypes(Engine::TypeRegistry::Default());
+        talents.bonusEffects = powerups.bonus;
         powerups.handler->OnRunStarted(nullptr, true);
         auto handler = std::shared_ptr<Interactables::PowerupHandler>(powerups.handler.get(), [](auto*) {});
         Crew::PowerupScoreMultiplierTalent::InitializeType([handler] { return handler; });
