@@ -19,6 +19,7 @@
 #include "engine/base/Sha256.h"
 #include "engine/input/IInputSource.h"
 #include "engine/input/InputSystem.h"
+#include "engine/input/MergedInputSource.h"
 #include "engine/input/ScriptedInputSource.h"
 #include "engine/input/SessionRecorder.h"
 #include "engine/input/SessionReplay.h"
@@ -101,6 +102,8 @@ struct Options {
     std::string contentDir;
     std::string backend;
     std::string backendCa;
+    std::string analyticsJournal;
+    std::string screenshot;
     std::optional<std::uint16_t> ntpPort;
     bool digest = false;
 };
@@ -112,7 +115,7 @@ constexpr double DefaultHeadlessSeconds = 60.0;
 void Usage(std::FILE* out) {
     std::fputs("usage: vellgate [--headless | --window] [--autoplay] [--frames N] [--seconds N] [--seed N] [--digest] "
                "[--screen WxH] [--record FILE | --replay FILE] [--data-dir DIR] [--content DIR] [--backend URL]\n"
-               "       [--backend-ca FILE] [--ntp-port N]\n",
+               "       [--backend-ca FILE] [--ntp-port N] [--analytics-journal FILE] [--screenshot FILE]\n",
                out);
 }
 
@@ -191,6 +194,14 @@ bool Parse(int argc, char** argv, Options& o, bool& help) {
             const char* v = value("--backend-ca");
             if (v == nullptr) return false;
             o.backendCa = v;
+        } else if (arg == "--analytics-journal") {
+            const char* v = value("--analytics-journal");
+            if (!v || !*v) return false;
+            o.analyticsJournal = v;
+        } else if (arg == "--screenshot") {
+            const char* v = value("--screenshot");
+            if (!v || !*v) return false;
+            o.screenshot = v;
         } else if (arg == "--data-dir" || arg == "--content" || arg == "--backend") {
             const char* v = value(argv[i]);
             if (!v || !*v) return false;
@@ -210,6 +221,10 @@ bool Parse(int argc, char** argv, Options& o, bool& help) {
     }
     if (o.window && !o.replay.empty()) {
         std::fprintf(stderr, "vellgate: a replay plays headless (drop --window)\n");
+        return false;
+    }
+    if (!o.screenshot.empty() && (o.headless || !o.replay.empty())) {
+        std::fprintf(stderr, "vellgate: --screenshot needs the window (drop --headless and --replay)\n");
         return false;
     }
     return true;
@@ -311,23 +326,6 @@ private:
     Engine::Subscription _stage;
 };
 
-#ifdef VG_HAS_WINDOW
-// The window's input with the autopilot's keys after it, as one source, so
-// the game hears both and a recording keeps both.
-class MergedInput final : public Engine::IInputSource {
-public:
-    MergedInput(Engine::IInputSource& first, Engine::IInputSource& second) : _first(&first), _second(&second) {}
-    void Poll(int frame, Engine::InputFrame& out) override {
-        _first->Poll(frame, out);
-        _second->Poll(frame, out);
-    }
-
-private:
-    Engine::IInputSource* _first;
-    Engine::IInputSource* _second;
-};
-#endif
-
 } // namespace
 
 #ifdef VG_HAS_WINDOW
@@ -416,6 +414,8 @@ int main(int argc, char** argv) {
     if (!options.backend.empty()) settings.UseBackend(options.backend);
     if (!options.backendCa.empty()) settings.backendCaFile = options.backendCa;
     if (options.ntpPort) settings.ntpPort = *options.ntpPort;
+    // Every call the analytics SDKs get, one JSON line each; nothing is sent.
+    if (!options.analyticsJournal.empty()) settings.analyticsJournalFile = options.analyticsJournal;
     // Recorded and replayed sessions, and headless runs not pointed at a
     // backend, stay off the network so they play the same frames anywhere.
     settings.offline = !options.record.empty() || !options.replay.empty() || (!window && options.backend.empty());
@@ -486,12 +486,13 @@ int main(int argc, char** argv) {
                                             : options.autoplay ? &autopilotKeys
                                                                : nullptr;
 #ifdef VG_HAS_WINDOW
-        std::unique_ptr<MergedInput> merged;
+        // The window's input with the autopilot's keys after it.
+        std::unique_ptr<Engine::MergedInputSource> merged;
         if (window) {
             backend = &window->backend();
             inputSource = &window->input();
             if (options.autoplay) {
-                merged = std::make_unique<MergedInput>(window->input(), autopilotKeys);
+                merged = std::make_unique<Engine::MergedInputSource>(window->input(), autopilotKeys);
                 inputSource = merged.get();
             }
             window->Attach(runtime.loop());
@@ -587,6 +588,23 @@ int main(int argc, char** argv) {
             recorder->recording().Save(options.record);
             std::printf("vellgate: recorded %zu frames to %s\n", recorder->recording().frames.size(), options.record.c_str());
         }
+#ifdef VG_HAS_WINDOW
+        // What the window showed last, for whoever looks from outside.
+        if (!options.screenshot.empty()) {
+            if (window) {
+                window->SaveScreenshot(options.screenshot);
+                std::printf("vellgate: screenshot %s\n", options.screenshot.c_str());
+            } else {
+                std::fprintf(stderr, "vellgate: no window was open: no screenshot written\n");
+                code = 1;
+            }
+        }
+#else
+        if (!options.screenshot.empty()) {
+            std::fprintf(stderr, "vellgate: built without the window back end: no screenshot written\n");
+            code = 1;
+        }
+#endif
         database->UnloadTemplates();
         runtime.Shutdown();
         // The composition root's services go while the engine that made them

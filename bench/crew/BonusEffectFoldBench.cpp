@@ -6,6 +6,7 @@
 // multiplier, a powerup's duration factor, the coin upgrade chance and the
 // multiplier addend. Allocations per step are counted (they must stay 0).
 
+#include "allocation/AllocationCounter.h"
 #include "crew/AirborneScoreMultiplierBonusEffect.h"
 #include "crew/AllPowerupsDurationBonusEffect.h"
 #include "crew/BonusEffectService.h"
@@ -24,8 +25,6 @@
 #include "crew/ScoreMultiplierPerTalentPointBonusEffect.h"
 #include "crew/TalentData.h"
 #include "crew/TalentService.h"
-
-#include "allocation/AllocationCounter.h"
 
 #include <benchmark/benchmark.h>
 
@@ -81,20 +80,23 @@ void BM_RunStepFolds(benchmark::State& state) {
     effects.push_back(std::make_unique<CoinUpgradeBonusEffect>(0.05f, "b"));
     effects.push_back(std::make_unique<LeftLaneScoreMultiplierBonusEffect>(0.1f, "c"));
     effects.push_back(std::make_unique<AirborneScoreMultiplierBonusEffect>(0.2f, "d"));
-    effects.push_back(std::make_unique<PowerupDurationBonusEffect<Vellgate::Interactables::CoinMagnetPowerup>>(0.2f, "e"));
+    effects.push_back(
+        std::make_unique<PowerupDurationBonusEffect<Vellgate::Interactables::CoinMagnetPowerup>>(0.2f, "e"));
     effects.push_back(std::make_unique<ScoreMultiplierPerTalentPointBonusEffect>(0.01f, talents, "f"));
     effects.push_back(std::make_unique<FreeReviveBonusEffect>(1, "g"));
     effects.push_back(std::make_unique<PowerupScoreMultiplierBonusEffect<Vellgate::Interactables::CoinMagnetPowerup>>(
         0.25f, magnet, "h"));
     effects.push_back(std::make_unique<ScoreMultiplierAdditiveBonusEffect>(1, "i"));
-    for (const auto& effect : effects) service->ActivateEffect(*effect);
+    for (const auto& effect : effects)
+        service->ActivateEffect(*effect);
     const IBonusEffectService& bonus = *service;
 
     const long long before = Vellgate::Testing::AllocationCount();
     for (auto _ : state) {
         runner->grounded = !runner->grounded;
         float sum = bonus.GetAccumulativeEffect<ScoreMultiplierBonusEffect, float>();
-        sum += bonus.GetAccumulativeEffect<PowerupDurationBonusEffect<Vellgate::Interactables::CoinMagnetPowerup>, float>() +
+        sum += bonus.GetAccumulativeEffect<PowerupDurationBonusEffect<Vellgate::Interactables::CoinMagnetPowerup>,
+                                           float>() +
                bonus.GetAccumulativeEffect<AllPowerupsDurationBonusEffect, float>();
         sum += bonus.GetAccumulativeEffect<CoinUpgradeBonusEffect, float>();
         sum += static_cast<float>(bonus.GetAccumulativeEffect<ScoreMultiplierAdditiveBonusEffect, int>());
@@ -102,7 +104,8 @@ void BM_RunStepFolds(benchmark::State& state) {
     }
     state.counters["allocs/step"] =
         static_cast<double>(Vellgate::Testing::AllocationCount() - before) / static_cast<double>(state.iterations());
-    for (const auto& effect : effects) service->DeactivateEffect(*effect);
+    for (const auto& effect : effects)
+        service->DeactivateEffect(*effect);
     AirborneScoreMultiplierBonusEffect::ResetTypeForTests();
     LaneScoreMultiplierBonusEffect::ResetTypeForTests();
 }

@@ -1,15 +1,11 @@
 #pragma once
-// The skins' analytics in their recording form: each event is kept with
-// its parameters, in the order logged, and sent nowhere yet; the analytics
-// issue hands them to the providers.
-//   LogNewSkinUnlocked  "OutfitPerkUnlocked"  "OutfitName", "PerkName" ("NoPerk"
-//                                             without a perk), "Character", "Source"
-//   LogSkinChanged      "OutfitAttached"      "OldOutfit", "NewOutfit", "Character"
+// The skins' analytics, untimed, to the event analytics and attribution
+// SDKs: "OutfitPerkUnlocked" ("OutfitName" the skin's id, "PerkName" its
+// perk's id or "NoPerk", "Character" the character's id, "Source") and
+// "OutfitAttached" ("OldOutfit", "NewOutfit" skin ids, "Character").
 
-#include "analytics/CrewAnalytics.h"
+#include "analytics/AnalyticsLogger.h"
 #include "crew/ISkinAnalytics.h"
-
-#include <vector>
 
 namespace Engine {
 template <class T>
@@ -18,24 +14,20 @@ class TypeBuilder;
 
 namespace Vellgate::Analytics {
 
-class SkinAnalytics final : public Crew::ISkinAnalytics {
+class SkinAnalytics final : public AnalyticsLogger, public Crew::ISkinAnalytics {
 public:
-    using LoggedEvent = CrewAnalytics::LoggedEvent;
-
     static constexpr const char* EventIDOutfitPerkUnlocked = "OutfitPerkUnlocked";
     static constexpr const char* EventIDOutfitAttached = "OutfitAttached";
     static constexpr const char* ParamValueNoPerk = "NoPerk";
+
+    SkinAnalytics() : AnalyticsLogger("SkinAnalytics") {}
 
     void LogNewSkinUnlocked(const Crew::CharacterSkinParameters& unlockedSkin, const Crew::CharacterParameters& character,
                             std::string_view source) override;
     void LogSkinChanged(const Crew::CharacterSkinParameters& oldSkin, const Crew::CharacterSkinParameters& newSkin,
                         const Crew::CharacterParameters& character) override;
-    const std::vector<LoggedEvent>& loggedEvents() const { return _loggedEvents; }
 
     static void Reflect(Engine::TypeBuilder<SkinAnalytics>& t);
-
-private:
-    std::vector<LoggedEvent> _loggedEvents;
 };
 
 } // namespace Vellgate::Analytics

@@ -7,9 +7,9 @@ namespace Vellgate::Analytics {
 
 void TalentAnalytics::LogAccumulatedTalentPoints(int amountOfTalentPoints, int amountOfActiveTalents) {
     using Engine::InvariantNumber;
-    _loggedEvents.push_back({EventIDTalentPoint,
-                             {{"AccumulatedTalentPoints", InvariantNumber::ToString(amountOfTalentPoints)},
-                              {"ActiveTalentCount", InvariantNumber::ToString(amountOfActiveTalents)}}});
+    LogEvent(EventIDTalentPoint,
+             AnalyticsParameters{{"AccumulatedTalentPoints", InvariantNumber::ToString(amountOfTalentPoints)},
+                                 {"ActiveTalentCount", InvariantNumber::ToString(amountOfActiveTalents)}});
 }
 
 void TalentAnalytics::Reflect(Engine::TypeBuilder<TalentAnalytics>& t) {

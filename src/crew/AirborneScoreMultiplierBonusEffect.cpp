@@ -1,28 +1,23 @@
 #include "crew/AirborneScoreMultiplierBonusEffect.h"
 
+#include "crew/TypeServiceOf.h"
 #include "engine/reflect/TypeBuilder.h"
 
 namespace Vellgate::Crew {
 
 namespace {
-
-Engine::Provider<IBonusEffectRun>& RunProvider() {
-    static Engine::Provider<IBonusEffectRun> provider;
-    return provider;
-}
-
+using RunSource = TypeServiceOf<AirborneScoreMultiplierBonusEffect, IBonusEffectRun>;
 } // namespace
 
 AirborneScoreMultiplierBonusEffect::AirborneScoreMultiplierBonusEffect(float multiplierFractionalIncrease,
                                                                        std::string analyticsName)
-    : ScoreMultiplierBonusEffect(multiplierFractionalIncrease, std::move(analyticsName)),
-      _run(RunProvider() ? RunProvider()() : nullptr) {}
+    : ScoreMultiplierBonusEffect(multiplierFractionalIncrease, std::move(analyticsName)), _run(RunSource::Current()) {}
 
 void AirborneScoreMultiplierBonusEffect::InitializeType(Engine::Provider<IBonusEffectRun> runProvider) {
-    RunProvider() = std::move(runProvider);
+    RunSource::Set(std::move(runProvider));
 }
 
-void AirborneScoreMultiplierBonusEffect::ResetTypeForTests() { RunProvider() = {}; }
+void AirborneScoreMultiplierBonusEffect::ResetTypeForTests() { RunSource::Set({}); }
 
 void AirborneScoreMultiplierBonusEffect::Reflect(Engine::TypeBuilder<AirborneScoreMultiplierBonusEffect>& t) {
     t.Name("AirborneScoreMultiplierBonusEffect")

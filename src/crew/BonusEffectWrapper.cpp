@@ -5,6 +5,7 @@
 #include "crew/BonusEffectToggle.h"
 #include "crew/IBonusEffect.h"
 #include "crew/ICrewTexts.h"
+#include "crew/TypeServiceOf.h"
 #include "engine/base/Errors.h"
 #include "engine/base/TextFormat.h"
 
@@ -12,15 +13,7 @@ namespace Vellgate::Crew {
 
 namespace {
 
-struct SharedTexts {
-    Engine::Provider<ICrewTexts> provider;
-    std::shared_ptr<ICrewTexts> instance;
-};
-
-SharedTexts& Texts() {
-    static SharedTexts texts;
-    return texts;
-}
+using Texts = TypeServiceOf<BonusEffectWrapper, ICrewTexts>;
 
 const Core::Logging::Log& ClassLog() {
     static const std::shared_ptr<Core::Logging::Log> log = Core::Logging::Log::Create("BonusEffectWrapper");
@@ -34,10 +27,10 @@ BonusEffectWrapper::~BonusEffectWrapper() = default;
 
 void BonusEffectWrapper::Initialize(ITalentSaveData& saveGame,
                                     std::shared_ptr<IBonusEffectAdminService> bonusEffectService, ITalentService&) {
-    SharedTexts& texts = Texts();
-    if (texts.provider) texts.instance = texts.provider();
+    (void)Texts::Get();
     _bonusEffect.reset();
-    _bonusEffect = std::make_unique<BonusEffectToggle>(id(), CreateBonusEffect(), saveGame, std::move(bonusEffectService));
+    _bonusEffect =
+        std::make_unique<BonusEffectToggle>(id(), CreateBonusEffect(), saveGame, std::move(bonusEffectService));
 }
 
 void BonusEffectWrapper::Activate() { RequireToggle("Activate").Activate(); }
@@ -69,12 +62,12 @@ std::string BonusEffectWrapper::GetDescription(std::span<const Core::Util::TextT
     return text;
 }
 
-void BonusEffectWrapper::InitializeType(Engine::Provider<ICrewTexts> strings) { Texts() = {std::move(strings), nullptr}; }
+void BonusEffectWrapper::InitializeType(Engine::Provider<ICrewTexts> strings) { Texts::Set(std::move(strings)); }
 
-void BonusEffectWrapper::ResetTypeForTests() { Texts() = {}; }
+void BonusEffectWrapper::ResetTypeForTests() { Texts::Set({}); }
 
 std::string BonusEffectWrapper::Text(std::string_view key) {
-    const auto& texts = Texts().instance;
+    const ICrewTexts* texts = Texts::Get();
     return texts ? texts->Get(key) : std::string(key);
 }
 

@@ -39,8 +39,7 @@ protected:
     std::unique_ptr<IBonusEffect> CreateBonusEffect() override {
         if constexpr (std::is_constructible_v<TEffect, Value, std::string>)
             return std::make_unique<TEffect>(_value, this->id());
-        else
-            return nullptr;
+        else return nullptr;
     }
 };
 

@@ -8,7 +8,8 @@ namespace Vellgate::Crew {
 class CenterLaneScoreMultiplierBonusEffect final : public LaneScoreMultiplierBonusEffect {
 public:
     CenterLaneScoreMultiplierBonusEffect(float multiplierFractionalIncrease, std::string analyticsName)
-        : LaneScoreMultiplierBonusEffect(multiplierFractionalIncrease, BonusEffectLanes::Center, std::move(analyticsName)) {}
+        : LaneScoreMultiplierBonusEffect(multiplierFractionalIncrease, BonusEffectLanes::Center,
+                                         std::move(analyticsName)) {}
 };
 
 } // namespace Vellgate::Crew

@@ -1,29 +1,21 @@
 #include "crew/CharacterSkinParameters.h"
 
-#include "core/injection/LazyService.h"
 #include "crew/ICrewTexts.h"
+#include "crew/TypeServiceOf.h"
 
 namespace Vellgate::Crew {
 
 namespace {
-
-Core::Injection::LazyService<ICrewTexts>& Texts() {
-    static Core::Injection::LazyService<ICrewTexts> texts;
-    return texts;
-}
-
+using Texts = TypeServiceOf<CharacterSkinParameters, ICrewTexts>;
 } // namespace
 
 std::string CharacterSkinParameters::displayName() const {
-    auto& texts = Texts();
-    if (!texts.instance && !texts.provider) return _displayName;
-    return texts.Get("").Get(_displayName);
+    const ICrewTexts* texts = Texts::Get();
+    return texts ? texts->Get(_displayName) : _displayName;
 }
 
-void CharacterSkinParameters::InitializeType(Engine::Provider<ICrewTexts> strings) {
-    Texts() = {std::move(strings), nullptr};
-}
+void CharacterSkinParameters::InitializeType(Engine::Provider<ICrewTexts> strings) { Texts::Set(std::move(strings)); }
 
-void CharacterSkinParameters::ResetTypeForTests() { Texts() = {}; }
+void CharacterSkinParameters::ResetTypeForTests() { Texts::Set({}); }
 
 } // namespace Vellgate::Crew

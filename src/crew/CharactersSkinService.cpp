@@ -46,7 +46,8 @@ CharactersSkinService::CharactersSkinService(std::shared_ptr<ICharacterDataServi
       _wallet(Required(std::move(wallet), "wallet")),
       _charactersSkinData(Required(std::move(charactersSkinData), "charactersSkinData")),
       _talentService(Required(std::move(talentService), "talentService")),
-      _skinAnalytics(Required(std::move(skinAnalytics), "skinAnalytics")), _unlockCondition(std::move(unlockCondition)) {
+      _skinAnalytics(Required(std::move(skinAnalytics), "skinAnalytics")),
+      _unlockCondition(std::move(unlockCondition)) {
     for (CharacterSkinParameters* skin : GetAllSkins())
         if (skin->initiallyUnlocked() && !IsSkinUnlocked(*skin)) (void)_unlockService->Unlock(*skin);
     (void)UnlockIfConditionFulfilled();
@@ -129,7 +130,8 @@ bool CharactersSkinService::HasPurchasableSkin(std::string_view characterID) con
     return false;
 }
 
-UI::Menu::BreadcrumbAsset* CharactersSkinService::GetSkinPurchaseBreadcrumbForCharacter(std::string_view characterID) const {
+UI::Menu::BreadcrumbAsset*
+CharactersSkinService::GetSkinPurchaseBreadcrumbForCharacter(std::string_view characterID) const {
     for (const BreadcrumbForCharacter& entry : _charactersSkinData->skinPurchaseBreadcrumbs())
         if (entry.character && entry.character->id() == characterID) return entry.breadcrumb;
     throw Engine::ArgumentError("No skin purchase breadcrumb found for " + std::string(characterID), "characterID");

@@ -51,8 +51,8 @@ public:
                           std::shared_ptr<Economy::IUnlockService> unlockService,
                           std::shared_ptr<Economy::IWallet> wallet,
                           std::shared_ptr<const CharactersSkinData> charactersSkinData,
-                          std::shared_ptr<ITalentService> talentService,
-                          std::shared_ptr<ISkinAnalytics> skinAnalytics, std::function<bool()> unlockCondition);
+                          std::shared_ptr<ITalentService> talentService, std::shared_ptr<ISkinAnalytics> skinAnalytics,
+                          std::function<bool()> unlockCondition);
     ~CharactersSkinService() override;
 
     const std::vector<CharacterSkinParameters*>& GetSkinsForCharacter(std::string_view characterID) override;

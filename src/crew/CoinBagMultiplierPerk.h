@@ -7,7 +7,8 @@
 
 namespace Vellgate::Crew {
 
-class CoinBagMultiplierPerk final : public BonusEffectWrapperOf<Perk, CoinBagMultiplierPerk, CoinBagMultiplierBonusEffect> {
+class CoinBagMultiplierPerk final
+    : public BonusEffectWrapperOf<Perk, CoinBagMultiplierPerk, CoinBagMultiplierBonusEffect> {
 public:
     static constexpr std::string_view ClassId = "CoinBagMultiplierPerk";
     static constexpr std::string_view ValueField = "_coinBagMultiplierIncreaseFraction";

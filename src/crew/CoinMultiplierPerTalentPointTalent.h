@@ -1,12 +1,13 @@
 #pragma once
 // A talent: a run-end coin bonus per talent point (CoinMultiplierPerTalentPointBonusEffect).
 
-#include "crew/PerTalentPointTalentOf.h"
 #include "crew/CoinMultiplierPerTalentPointBonusEffect.h"
+#include "crew/PerTalentPointTalentOf.h"
 
 namespace Vellgate::Crew {
 
-class CoinMultiplierPerTalentPointTalent final : public PerTalentPointTalentOf<CoinMultiplierPerTalentPointTalent, CoinMultiplierPerTalentPointBonusEffect> {
+class CoinMultiplierPerTalentPointTalent final
+    : public PerTalentPointTalentOf<CoinMultiplierPerTalentPointTalent, CoinMultiplierPerTalentPointBonusEffect> {
 public:
     static constexpr std::string_view ClassId = "CoinMultiplierPerTalentPointTalent";
     static constexpr std::string_view ValueField = "_multiplierIncreasePerPoint";

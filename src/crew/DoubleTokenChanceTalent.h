@@ -7,7 +7,8 @@
 
 namespace Vellgate::Crew {
 
-class DoubleTokenChanceTalent final : public BonusEffectWrapperOf<Talent, DoubleTokenChanceTalent, DoubleTokenChanceBonusEffect> {
+class DoubleTokenChanceTalent final
+    : public BonusEffectWrapperOf<Talent, DoubleTokenChanceTalent, DoubleTokenChanceBonusEffect> {
 public:
     static constexpr std::string_view ClassId = "DoubleTokenChanceTalent";
     static constexpr std::string_view ValueField = "_chanceToDoubleToken";

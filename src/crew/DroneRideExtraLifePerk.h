@@ -7,7 +7,8 @@
 
 namespace Vellgate::Crew {
 
-class DroneRideExtraLifePerk final : public BonusEffectWrapperOf<Perk, DroneRideExtraLifePerk, DroneRideExtraLifeBonusEffect> {
+class DroneRideExtraLifePerk final
+    : public BonusEffectWrapperOf<Perk, DroneRideExtraLifePerk, DroneRideExtraLifeBonusEffect> {
 public:
     static constexpr std::string_view ClassId = "DroneRideExtraLifePerk";
     static constexpr std::string_view ValueField = "_extraLives";

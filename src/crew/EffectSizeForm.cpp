@@ -8,11 +8,14 @@ namespace Vellgate::Crew {
 template <class T>
 std::optional<std::string> FormatEffectSize(EffectSizeForm form, T value) {
     switch (form) {
-    case EffectSizeForm::None: return std::nullopt;
+    case EffectSizeForm::None:
+        return std::nullopt;
     case EffectSizeForm::PlusPercentage:
         return "+" + Core::Util::NumberExtensions::ToPercentageString(static_cast<float>(value));
-    case EffectSizeForm::PlusCount: return Engine::Format("+{0}", value);
-    case EffectSizeForm::Count: return Engine::Format("{0}", value);
+    case EffectSizeForm::PlusCount:
+        return Engine::Format("+{0}", value);
+    case EffectSizeForm::Count:
+        return Engine::Format("{0}", value);
     }
     return std::nullopt;
 }

@@ -1,28 +1,24 @@
 #include "crew/LaneScoreMultiplierBonusEffect.h"
 
+#include "crew/TypeServiceOf.h"
 #include "engine/reflect/TypeBuilder.h"
 
 namespace Vellgate::Crew {
 
 namespace {
-
-Engine::Provider<IBonusEffectRun>& RunProvider() {
-    static Engine::Provider<IBonusEffectRun> provider;
-    return provider;
-}
-
+using RunSource = TypeServiceOf<LaneScoreMultiplierBonusEffect, IBonusEffectRun>;
 } // namespace
 
 LaneScoreMultiplierBonusEffect::LaneScoreMultiplierBonusEffect(float multiplierFractionalIncrease, Lane lane,
                                                                std::string analyticsName)
     : ScoreMultiplierBonusEffect(multiplierFractionalIncrease, std::move(analyticsName)), _lane(lane),
-      _run(RunProvider() ? RunProvider()() : nullptr) {}
+      _run(RunSource::Current()) {}
 
 void LaneScoreMultiplierBonusEffect::InitializeType(Engine::Provider<IBonusEffectRun> runProvider) {
-    RunProvider() = std::move(runProvider);
+    RunSource::Set(std::move(runProvider));
 }
 
-void LaneScoreMultiplierBonusEffect::ResetTypeForTests() { RunProvider() = {}; }
+void LaneScoreMultiplierBonusEffect::ResetTypeForTests() { RunSource::Set({}); }
 
 void LaneScoreMultiplierBonusEffect::Reflect(Engine::TypeBuilder<LaneScoreMultiplierBonusEffect>& t) {
     t.Name("LaneScoreMultiplierBonusEffect").Method("InitializeType", &LaneScoreMultiplierBonusEffect::InitializeType);

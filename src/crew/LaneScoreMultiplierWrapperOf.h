@@ -44,13 +44,16 @@ public:
 protected:
     std::unique_ptr<IBonusEffect> CreateBonusEffect() override {
         const float fraction = _scoreMultiplierIncreaseFraction;
-        if (_lane == BonusEffectLanes::Left) return std::make_unique<LeftLaneScoreMultiplierBonusEffect>(fraction, this->id());
+        if (_lane == BonusEffectLanes::Left)
+            return std::make_unique<LeftLaneScoreMultiplierBonusEffect>(fraction, this->id());
         if (_lane == BonusEffectLanes::Center)
             return std::make_unique<CenterLaneScoreMultiplierBonusEffect>(fraction, this->id());
         if (_lane == BonusEffectLanes::Right)
             return std::make_unique<RightLaneScoreMultiplierBonusEffect>(fraction, this->id());
-        if (TSelf::LaneErrorMessage.empty()) throw Engine::ArgumentOutOfRangeError(std::string(TSelf::LaneErrorParameter));
-        throw Engine::ArgumentOutOfRangeError(std::string(TSelf::LaneErrorParameter), std::string(TSelf::LaneErrorMessage));
+        if (TSelf::LaneErrorMessage.empty())
+            throw Engine::ArgumentOutOfRangeError(std::string(TSelf::LaneErrorParameter));
+        throw Engine::ArgumentOutOfRangeError(std::string(TSelf::LaneErrorParameter),
+                                              std::string(TSelf::LaneErrorMessage));
     }
 };
 

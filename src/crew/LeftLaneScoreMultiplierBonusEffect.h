@@ -8,7 +8,8 @@ namespace Vellgate::Crew {
 class LeftLaneScoreMultiplierBonusEffect final : public LaneScoreMultiplierBonusEffect {
 public:
     LeftLaneScoreMultiplierBonusEffect(float multiplierFractionalIncrease, std::string analyticsName)
-        : LaneScoreMultiplierBonusEffect(multiplierFractionalIncrease, BonusEffectLanes::Left, std::move(analyticsName)) {}
+        : LaneScoreMultiplierBonusEffect(multiplierFractionalIncrease, BonusEffectLanes::Left,
+                                         std::move(analyticsName)) {}
 };
 
 } // namespace Vellgate::Crew

@@ -7,7 +7,8 @@
 
 namespace Vellgate::Crew {
 
-class MilestoneVaultUpgradePerk final : public BonusEffectWrapperOf<Perk, MilestoneVaultUpgradePerk, MilestoneVaultUpgradeBonusEffect> {
+class MilestoneVaultUpgradePerk final
+    : public BonusEffectWrapperOf<Perk, MilestoneVaultUpgradePerk, MilestoneVaultUpgradeBonusEffect> {
 public:
     static constexpr std::string_view ClassId = "MilestoneVaultUpgradePerk";
     static constexpr std::string_view ValueField = "_upgradeChanceFraction";

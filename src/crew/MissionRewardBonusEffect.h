@@ -8,7 +8,8 @@ namespace Vellgate::Crew {
 
 class MissionRewardBonusEffect final : public BonusEffect<float> {
 public:
-    MissionRewardBonusEffect(float missionRewardFractionalIncrease, std::string analyticsName) : BonusEffect(missionRewardFractionalIncrease, std::move(analyticsName)) {}
+    MissionRewardBonusEffect(float missionRewardFractionalIncrease, std::string analyticsName)
+        : BonusEffect(missionRewardFractionalIncrease, std::move(analyticsName)) {}
 
     float missionRewardFractionalIncrease() const { return value(); }
     std::string ToString() const override { return Text("Mission rewards: +{0:P0}", value()); }

@@ -1,17 +1,13 @@
 #include "crew/MissionRewardPerk.h"
 
-#include "core/injection/LazyService.h"
+#include "crew/TypeServiceOf.h"
+#include "engine/base/Errors.h"
 #include "hideout/IMissionService.h"
 
 namespace Vellgate::Crew {
 
 namespace {
-
-Core::Injection::LazyService<Hideout::IMissionService>& MissionService() {
-    static Core::Injection::LazyService<Hideout::IMissionService> service;
-    return service;
-}
-
+using Missions = TypeServiceOf<MissionRewardPerk, Hideout::IMissionService>;
 } // namespace
 
 void MissionRewardPerk::Activate() {
@@ -28,13 +24,15 @@ void MissionRewardPerk::Deactivate() {
 
 void MissionRewardPerk::RecalculateWhenChanged(bool wasActive) {
     if (active() == wasActive) return;
-    MissionService().Get("The mission-reward perk has no mission service yet.").RecalculateMissionRewards();
+    Hideout::IMissionService* missions = Missions::Get();
+    if (!missions) throw Engine::InvalidOperationError("The mission-reward perk has no mission service yet.");
+    missions->RecalculateMissionRewards();
 }
 
 void MissionRewardPerk::InitializeType(Engine::Provider<Hideout::IMissionService> missionService) {
-    MissionService() = {std::move(missionService), nullptr};
+    Missions::Set(std::move(missionService));
 }
 
-void MissionRewardPerk::ResetTypeForTests() { MissionService() = {}; }
+void MissionRewardPerk::ResetTypeForTests() { Missions::Set({}); }
 
 } // namespace Vellgate::Crew

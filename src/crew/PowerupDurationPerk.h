@@ -2,8 +2,8 @@
 // A perk: a longer duration of one duration powerup (the closed
 // PowerupDurationBonusEffect of _powerup's class).
 
-#include "crew/PowerupDurationWrapperOf.h"
 #include "crew/Perk.h"
+#include "crew/PowerupDurationWrapperOf.h"
 
 namespace Vellgate::Crew {
 

@@ -2,6 +2,7 @@
 
 #include "crew/IBonusEffectPowerups.h"
 #include "crew/PowerupScoreMultiplierBonusEffect.h"
+#include "crew/TypeServiceOf.h"
 #include "engine/base/Errors.h"
 #include "engine/base/InvariantNumber.h"
 #include "engine/reflect/EnumInfo.h"
@@ -11,10 +12,7 @@ namespace Vellgate::Crew {
 
 namespace {
 
-Engine::Provider<IBonusEffectPowerups>& HandlerProvider() {
-    static Engine::Provider<IBonusEffectPowerups> provider;
-    return provider;
-}
+using Handler = TypeServiceOf<PowerupScoreMultiplierTalent, IBonusEffectPowerups>;
 
 // The flag's name as the interactables register it; its number when the
 // registry does not know it.
@@ -36,18 +34,17 @@ std::optional<std::string> PowerupScoreMultiplierTalent::DataProblem() const {
 std::unique_ptr<IBonusEffect> PowerupScoreMultiplierTalent::CreateBonusEffect() {
     std::unique_ptr<IBonusEffect> effect;
     const bool known = VisitScoreMultiplierPowerup(_powerup, [&]<class TPowerup>(std::type_identity<TPowerup>) {
-        const auto& provider = HandlerProvider();
-        effect = std::make_unique<PowerupScoreMultiplierBonusEffect<TPowerup>>(
-            _scoreMultiplierIncreaseFraction, provider ? provider() : nullptr, id());
+        effect = std::make_unique<PowerupScoreMultiplierBonusEffect<TPowerup>>(_scoreMultiplierIncreaseFraction,
+                                                                               Handler::Current(), id());
     });
     if (!known) throw Engine::ArgumentOutOfRangeError("_powerup", PowerupTypeName(_powerup) + " is not supported");
     return effect;
 }
 
 void PowerupScoreMultiplierTalent::InitializeType(Engine::Provider<IBonusEffectPowerups> powerupHandler) {
-    HandlerProvider() = std::move(powerupHandler);
+    Handler::Set(std::move(powerupHandler));
 }
 
-void PowerupScoreMultiplierTalent::ResetTypeForTests() { HandlerProvider() = {}; }
+void PowerupScoreMultiplierTalent::ResetTypeForTests() { Handler::Set({}); }
 
 } // namespace Vellgate::Crew

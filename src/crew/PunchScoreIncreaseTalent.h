@@ -7,7 +7,8 @@
 
 namespace Vellgate::Crew {
 
-class PunchScoreIncreaseTalent final : public BonusEffectWrapperOf<Talent, PunchScoreIncreaseTalent, PunchScoreIncreaseBonusEffect> {
+class PunchScoreIncreaseTalent final
+    : public BonusEffectWrapperOf<Talent, PunchScoreIncreaseTalent, PunchScoreIncreaseBonusEffect> {
 public:
     static constexpr std::string_view ClassId = "PunchScoreIncreaseTalent";
     static constexpr std::string_view ValueField = "_punchScoreFractionalIncrease";

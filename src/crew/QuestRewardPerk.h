@@ -2,8 +2,8 @@
 // A perk: larger micro-mission rewards (QuestRewardBonusEffect).
 
 #include "crew/BonusEffectWrapperOf.h"
-#include "crew/QuestRewardBonusEffect.h"
 #include "crew/Perk.h"
+#include "crew/QuestRewardBonusEffect.h"
 
 namespace Vellgate::Crew {
 

@@ -7,7 +7,8 @@
 
 namespace Vellgate::Crew {
 
-class ReduceStumbleTimeTalent final : public BonusEffectWrapperOf<Talent, ReduceStumbleTimeTalent, ReduceStumbleTimeBonusEffect> {
+class ReduceStumbleTimeTalent final
+    : public BonusEffectWrapperOf<Talent, ReduceStumbleTimeTalent, ReduceStumbleTimeBonusEffect> {
 public:
     static constexpr std::string_view ClassId = "ReduceStumbleTimeTalent";
     static constexpr std::string_view ValueField = "_stumbleTimeFractionalReduction";

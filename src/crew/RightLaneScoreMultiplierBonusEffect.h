@@ -8,7 +8,8 @@ namespace Vellgate::Crew {
 class RightLaneScoreMultiplierBonusEffect final : public LaneScoreMultiplierBonusEffect {
 public:
     RightLaneScoreMultiplierBonusEffect(float multiplierFractionalIncrease, std::string analyticsName)
-        : LaneScoreMultiplierBonusEffect(multiplierFractionalIncrease, BonusEffectLanes::Right, std::move(analyticsName)) {}
+        : LaneScoreMultiplierBonusEffect(multiplierFractionalIncrease, BonusEffectLanes::Right,
+                                         std::move(analyticsName)) {}
 };
 
 } // namespace Vellgate::Crew

@@ -6,7 +6,8 @@
 
 namespace Vellgate::Crew {
 
-class ScoreMultiplierPerTalentPointTalent final : public PerTalentPointTalentOf<ScoreMultiplierPerTalentPointTalent, ScoreMultiplierPerTalentPointBonusEffect> {
+class ScoreMultiplierPerTalentPointTalent final
+    : public PerTalentPointTalentOf<ScoreMultiplierPerTalentPointTalent, ScoreMultiplierPerTalentPointBonusEffect> {
 public:
     static constexpr std::string_view ClassId = "ScoreMultiplierPerTalentPointTalent";
     static constexpr std::string_view ValueField = "_multiplierIncreasePerPoint";

@@ -2,12 +2,13 @@
 // A perk: a permanent score multiplier bonus (PermanentScoreMultiplierBonusEffect).
 
 #include "crew/BonusEffectWrapperOf.h"
-#include "crew/PermanentScoreMultiplierBonusEffect.h"
 #include "crew/Perk.h"
+#include "crew/PermanentScoreMultiplierBonusEffect.h"
 
 namespace Vellgate::Crew {
 
-class ScoreMultiplierPerk final : public BonusEffectWrapperOf<Perk, ScoreMultiplierPerk, PermanentScoreMultiplierBonusEffect> {
+class ScoreMultiplierPerk final
+    : public BonusEffectWrapperOf<Perk, ScoreMultiplierPerk, PermanentScoreMultiplierBonusEffect> {
 public:
     static constexpr std::string_view ClassId = "ScoreMultiplierPerk";
     static constexpr std::string_view ValueField = "_scoreMultiplierIncreaseFraction";

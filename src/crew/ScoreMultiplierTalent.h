@@ -7,7 +7,8 @@
 
 namespace Vellgate::Crew {
 
-class ScoreMultiplierTalent final : public BonusEffectWrapperOf<Talent, ScoreMultiplierTalent, PermanentScoreMultiplierBonusEffect> {
+class ScoreMultiplierTalent final
+    : public BonusEffectWrapperOf<Talent, ScoreMultiplierTalent, PermanentScoreMultiplierBonusEffect> {
 public:
     static constexpr std::string_view ClassId = "ScoreMultiplierTalent";
     static constexpr std::string_view ValueField = "_scoreMultiplierIncreaseFraction";

@@ -8,7 +8,8 @@ namespace Vellgate::Crew {
 
 class SeasonPassXpMultiplierBonusEffect : public BonusEffect<float> {
 public:
-    SeasonPassXpMultiplierBonusEffect(float multiplierFractionalIncrease, std::string analyticsName) : BonusEffect(multiplierFractionalIncrease, std::move(analyticsName)) {}
+    SeasonPassXpMultiplierBonusEffect(float multiplierFractionalIncrease, std::string analyticsName)
+        : BonusEffect(multiplierFractionalIncrease, std::move(analyticsName)) {}
 
     float multiplierFractionalIncrease() const { return value(); }
     std::string ToString() const override { return Text("XP multiplier bonus: +{0:P0}", value()); }

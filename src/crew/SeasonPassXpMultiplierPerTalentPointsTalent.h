@@ -8,7 +8,9 @@
 
 namespace Vellgate::Crew {
 
-class SeasonPassXpMultiplierPerTalentPointsTalent final : public PerTalentPointTalentOf<SeasonPassXpMultiplierPerTalentPointsTalent, SeasonPassXpMultiplierPerTalentPointBonusEffect> {
+class SeasonPassXpMultiplierPerTalentPointsTalent final
+    : public PerTalentPointTalentOf<SeasonPassXpMultiplierPerTalentPointsTalent,
+                                    SeasonPassXpMultiplierPerTalentPointBonusEffect> {
 public:
     static constexpr std::string_view ClassId = "SeasonPassXpMultiplierTalentPointsTalent";
     static constexpr std::string_view ValueField = "_xpMultiplierFractionPerPoint";

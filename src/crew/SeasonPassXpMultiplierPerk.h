@@ -2,12 +2,13 @@
 // A perk: a season-pass XP bonus (SeasonPassXpMultiplierBonusEffect).
 
 #include "crew/BonusEffectWrapperOf.h"
-#include "crew/SeasonPassXpMultiplierBonusEffect.h"
 #include "crew/Perk.h"
+#include "crew/SeasonPassXpMultiplierBonusEffect.h"
 
 namespace Vellgate::Crew {
 
-class SeasonPassXpMultiplierPerk final : public BonusEffectWrapperOf<Perk, SeasonPassXpMultiplierPerk, SeasonPassXpMultiplierBonusEffect> {
+class SeasonPassXpMultiplierPerk final
+    : public BonusEffectWrapperOf<Perk, SeasonPassXpMultiplierPerk, SeasonPassXpMultiplierBonusEffect> {
 public:
     static constexpr std::string_view ClassId = "SeasonPassXpMultiplierPerk";
     static constexpr std::string_view ValueField = "_xpMultiplierIncreaseFraction";

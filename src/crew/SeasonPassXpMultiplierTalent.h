@@ -7,7 +7,8 @@
 
 namespace Vellgate::Crew {
 
-class SeasonPassXpMultiplierTalent final : public BonusEffectWrapperOf<Talent, SeasonPassXpMultiplierTalent, SeasonPassXpMultiplierBonusEffect> {
+class SeasonPassXpMultiplierTalent final
+    : public BonusEffectWrapperOf<Talent, SeasonPassXpMultiplierTalent, SeasonPassXpMultiplierBonusEffect> {
 public:
     static constexpr std::string_view ClassId = "SeasonPassXpMultiplierTalent";
     static constexpr std::string_view ValueField = "_xpMultiplierIncreaseFraction";

@@ -7,7 +7,8 @@
 
 namespace Vellgate::Crew {
 
-class ShieldCoinCollectionTalent final : public BonusEffectWrapperOf<Talent, ShieldCoinCollectionTalent, ShieldCoinCollectionBonusEffect> {
+class ShieldCoinCollectionTalent final
+    : public BonusEffectWrapperOf<Talent, ShieldCoinCollectionTalent, ShieldCoinCollectionBonusEffect> {
 public:
     static constexpr std::string_view ClassId = "ShieldCoinCollectionTalent";
     static constexpr std::string_view ValueField = "_coinsPerSecond";

@@ -1,28 +1,26 @@
 #include "crew/SkinRarityData.h"
 
-#include "core/injection/LazyService.h"
 #include "crew/ICrewTexts.h"
+#include "crew/TypeServiceOf.h"
 #include "engine/reflect/TypeBuilder.h"
 
 namespace Vellgate::Crew {
 
 namespace {
-
-Core::Injection::LazyService<ICrewTexts>& Texts() {
-    static Core::Injection::LazyService<ICrewTexts> texts;
-    return texts;
-}
-
+using Texts = TypeServiceOf<SkinRarityData, ICrewTexts>;
 } // namespace
 
 const std::string& SkinRarityData::rarityName() const {
-    if (!_rarityName) _rarityName = Texts().Get("Skin rarities have no texts yet.").Get(_rarityNameKey);
+    if (!_rarityName) {
+        const ICrewTexts* texts = Texts::Get();
+        _rarityName = texts ? texts->Get(_rarityNameKey) : _rarityNameKey;
+    }
     return *_rarityName;
 }
 
-void SkinRarityData::InitializeType(Engine::Provider<ICrewTexts> strings) { Texts() = {std::move(strings), nullptr}; }
+void SkinRarityData::InitializeType(Engine::Provider<ICrewTexts> strings) { Texts::Set(std::move(strings)); }
 
-void SkinRarityData::ResetTypeForTests() { Texts() = {}; }
+void SkinRarityData::ResetTypeForTests() { Texts::Set({}); }
 
 void SkinRarityData::Reflect(Engine::TypeBuilder<SkinRarityData>& t) {
     t.Name("SkinRarityData")

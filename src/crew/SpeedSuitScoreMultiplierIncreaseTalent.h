@@ -7,7 +7,9 @@
 
 namespace Vellgate::Crew {
 
-class SpeedSuitScoreMultiplierIncreaseTalent final : public BonusEffectWrapperOf<Talent, SpeedSuitScoreMultiplierIncreaseTalent, SpeedSuitScoreMultiplierIncreaseBonusEffect> {
+class SpeedSuitScoreMultiplierIncreaseTalent final
+    : public BonusEffectWrapperOf<Talent, SpeedSuitScoreMultiplierIncreaseTalent,
+                                  SpeedSuitScoreMultiplierIncreaseBonusEffect> {
 public:
     static constexpr std::string_view ClassId = "SpeedSuitScoreMultiplierIncreaseTalent";
     static constexpr std::string_view ValueField = "_multiplierSpawnRateFractionalIncrease";

@@ -39,7 +39,8 @@ std::vector<std::string> TalentData::Problems() const {
         const std::string field = "talentTiers" + Index(i);
         const std::size_t count = tier.talents().size();
         if (count == 0 || count > 2)
-            problems.push_back(field + "._talents holds " + InvariantNumber::ToString(static_cast<std::uint64_t>(count)) +
+            problems.push_back(field + "._talents holds " +
+                               InvariantNumber::ToString(static_cast<std::uint64_t>(count)) +
                                " talents; a tier holds one or two");
         if (i > 0 && tier.pointsToUnlock() < talentTiers[i - 1].pointsToUnlock())
             problems.push_back(field + "._pointsToUnlock (" + InvariantNumber::ToString(tier.pointsToUnlock()) +
@@ -49,7 +50,8 @@ std::vector<std::string> TalentData::Problems() const {
             CheckWrapper(tier.talents()[j], field + "._talents" + Index(j), talentIds, problems);
     }
     std::set<std::string> perkIds;
-    for (std::size_t k = 0; k < perks.size(); ++k) CheckWrapper(perks[k], "perks" + Index(k), perkIds, problems);
+    for (std::size_t k = 0; k < perks.size(); ++k)
+        CheckWrapper(perks[k], "perks" + Index(k), perkIds, problems);
     return problems;
 }
 
@@ -60,7 +62,8 @@ std::vector<Engine::ContentProblem> TalentData::Check(Engine::AssetDatabase& dat
         const std::string file = database.FileFor(path).generic_string();
         try {
             const auto data = database.Load<TalentData>(path);
-            for (const std::string& problem : data->Problems()) problems.push_back({file, file + ": " + problem});
+            for (const std::string& problem : data->Problems())
+                problems.push_back({file, file + ": " + problem});
             knownPerks.insert(knownPerks.end(), data->perks.begin(), data->perks.end());
         } catch (const std::exception& failure) {
             problems.push_back({file, failure.what()});
@@ -73,7 +76,8 @@ std::vector<Engine::ContentProblem> TalentData::Check(Engine::AssetDatabase& dat
         try {
             const Perk* perk = database.Load<CharacterSkinParameters>(path)->playerPerk();
             if (perk && std::find(knownPerks.begin(), knownPerks.end(), perk) == knownPerks.end())
-                problems.push_back({file, file + ": _playerPerk (" + perk->id() + ") is none of the talent data's perks"});
+                problems.push_back(
+                    {file, file + ": _playerPerk (" + perk->id() + ") is none of the talent data's perks"});
         } catch (const std::exception& failure) {
             problems.push_back({file, failure.what()});
         }

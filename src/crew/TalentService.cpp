@@ -32,20 +32,26 @@ TalentService::TalentService(std::shared_ptr<const TalentData> data, ITalentSave
     if (!_bonusEffectService) throw Engine::ArgumentNullError("bonusEffectService");
     if (!_talentAnalytics) throw Engine::ArgumentNullError("talentAnalytics");
     for (const TalentTier& tier : _data->talentTiers)
-        for (Talent* talent : tier.talents()) AddUnique(_talentsById, talent);
-    for (Perk* perk : _data->perks) AddUnique(_perksById, perk);
+        for (Talent* talent : tier.talents())
+            AddUnique(_talentsById, talent);
+    for (Perk* perk : _data->perks)
+        AddUnique(_perksById, perk);
 }
 
 TalentService::~TalentService() {
     if (!_initialized) return;
-    for (auto& [id, talent] : _talentsById) talent->Release();
-    for (auto& [id, perk] : _perksById) perk->Release();
+    for (auto& [id, talent] : _talentsById)
+        talent->Release();
+    for (auto& [id, perk] : _perksById)
+        perk->Release();
 }
 
 void TalentService::Initialize() {
     _initialized = true;
-    for (auto& [id, talent] : _talentsById) talent->Initialize(*_saveGame, _bonusEffectService, *this);
-    for (auto& [id, perk] : _perksById) perk->Initialize(*_saveGame, _bonusEffectService, *this);
+    for (auto& [id, talent] : _talentsById)
+        talent->Initialize(*_saveGame, _bonusEffectService, *this);
+    for (auto& [id, perk] : _perksById)
+        perk->Initialize(*_saveGame, _bonusEffectService, *this);
 }
 
 int TalentService::numberOfTalentTiers() const { return static_cast<int>(_data->talentTiers.size()); }

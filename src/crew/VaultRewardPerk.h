@@ -2,8 +2,8 @@
 // A perk: larger vault rewards (VaultRewardBonusEffect).
 
 #include "crew/BonusEffectWrapperOf.h"
-#include "crew/VaultRewardBonusEffect.h"
 #include "crew/Perk.h"
+#include "crew/VaultRewardBonusEffect.h"
 
 namespace Vellgate::Crew {
 

@@ -2,6 +2,7 @@
 
 #include "engine/reflect/TypeBuilder.h"
 #include "liveops/events/BonusXpWeekend.h"
+#include "liveops/events/ChallengeEventSettings.h"
 #include "liveops/events/EventHub.h"
 #include "liveops/events/EventSettings.h"
 #include "liveops/events/Schedule.h"
@@ -21,6 +22,7 @@ void RegisterLiveOpsTypes(Engine::TypeRegistry& registry) {
     // configuration gives as text.
     Events::Schedule::RegisterTypes(registry);
     registry.Register<Events::EventSettings>();
+    registry.Register<Events::ChallengeEventSettings>();
     registry.Register<Progression::PlayersJourneyLoot>();
     registry.Register<Progression::PlayersJourneyChapter>();
     registry.Register<Progression::PlayersJourneyParameters>();

@@ -99,7 +99,9 @@ void DefaultEndRunSequence::CheckForRevive() {
         controller->Revive();
         return;
     }
-    if (CanRevive() && _parts.revivalPopup && _parts.ui) {
+    std::shared_ptr<UI::Run::RevivalPopup> popup =
+        CanRevive() && _parts.ui && _parts.revivalPopup ? _parts.revivalPopup() : nullptr;
+    if (popup) {
         const unsigned generation = _generation;
         UI::Run::RevivalPopup::Payload payload;
         payload.reviveCost = run.runData() ? run.runData()->reviveKeyCost() : 0;
@@ -107,7 +109,7 @@ void DefaultEndRunSequence::CheckForRevive() {
             if (generation != _generation) return;
             OnRevivalPopupHid(run, result.didRevive, static_cast<int>(result.revivalType), result.reviveWithAdOption);
         };
-        _parts.revivalPopup->Open(*_parts.ui, std::move(payload));
+        popup->Open(*_parts.ui, std::move(payload));
         return;
     }
     controller->EndRun();

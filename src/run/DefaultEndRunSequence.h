@@ -80,7 +80,9 @@ public:
         std::shared_ptr<UI::Core::IUISystem> ui;
         std::shared_ptr<Persistence::Save::ISaveGame> stats;
         std::shared_ptr<LiveOps::Progression::IPlayersJourneyService> playersJourney;
-        std::shared_ptr<UI::Run::RevivalPopup> revivalPopup;
+        // Resolved when a revive is offered (the UI makes its views once
+        // loading has given it its resources).
+        Engine::Provider<UI::Run::RevivalPopup> revivalPopup;
         std::shared_ptr<Level::IGameTime> gameTime;
     };
 

@@ -1,4 +1,5 @@
 #include "run/Run.h"
+#include "localization/StringID.h"
 
 #include "analytics/ISingleRunAnalytics.h"
 #include "analytics/SingleRunAnalyticsData.h"
@@ -243,7 +244,7 @@ void Run::OnMicroMissionCompleted(const Economy::MissionUpdatedEventArgs& e) {
     payload.feedbackSprite = std::move(sprite);
     payload.feedbackText = std::to_string(reward.amount());
     payload.lootType = parameters;
-    payload.feedbackHeadlineID = "IngameFeedbackMicroMissionCompleted";
+    payload.feedbackHeadlineID = Localization::StringID::IngameFeedbackMicroMissionCompleted;
     payload.rewardIncreasedByBonus = e.microMission->appliedBonus() > 0.0f;
     _ui->ingameFeedbacks().payoutFeedbackTemplate().Enqueue(std::move(payload));
 }

@@ -1,5 +1,6 @@
 #include "shop/ShopTypes.h"
 
+#include "engine/assets/ComponentFactory.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "shop/ATTScreen.h"
 #include "shop/AgeGateScreen.h"
@@ -13,6 +14,12 @@ void RegisterShopTypes(Engine::TypeRegistry& r) {
     r.Register<AgeGateScreen>();
     r.Register<ConsentScreen>();
     r.Register<ATTScreen>();
+}
+
+void RegisterShopComponents(Engine::ComponentFactory& components) {
+    components.Register<AgeGateScreen>();
+    components.Register<ConsentScreen>();
+    components.Register<ATTScreen>();
 }
 
 } // namespace Vellgate::Shop

@@ -5,6 +5,7 @@
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/scene/Behaviour.h"
 #include "engine/tween/Ease.h"
+#include "engine/text/TextContentTypes.h"
 #include "engine/ui/UIContentTypes.h"
 #include "ui/core/AutoPlayAnimation.h"
 #include "ui/core/BaseTransition.h"
@@ -76,6 +77,12 @@
 #include "ui/menu/BreadcrumbAsset.h"
 #include "ui/menu/SlideInRegistry.h"
 #include "ui/menu/StatusBarManager.h"
+#include "ui/core/KeyShortcut.h"
+#include "ui/menu/BuyEnergyOrChallengeAttemptPopup.h"
+#include "ui/menu/MainScreen.h"
+#include "ui/run/GameOverScreen.h"
+#include "ui/run/IngameScreen.h"
+#include "ui/run/RevivalPopup.h"
 #include "ui/presentation/RenderTextureCamera.h"
 #include "ui/presentation/UI3DCamera.h"
 
@@ -157,6 +164,16 @@ void RegisterUITypes(Engine::TypeRegistry& registry) {
     registry.Register<WatermarkData>();
     registry.Register<PopupResources>();
     registry.Register<ScreenResources>();
+    // The views the registries make from their templates, and the keys
+    // that answer them.
+    registry.Register<KeyShortcut>();
+    registry.Register<Menu::MainScreen>();
+    registry.Register<Menu::BuyEnergyOrChallengeAttemptPopup>();
+    registry.Register<Run::IngameScreenBase>(
+        [](Engine::TypeBuilder<Run::IngameScreenBase>& t) { t.Name("IngameScreenBase").Base<Screen>(); });
+    registry.Register<Run::IngameScreen>();
+    registry.Register<Run::GameOverScreen>();
+    registry.Register<Run::RevivalPopup>();
     registry.Register<InGameFeedbackResources>();
     registry.Register<Presentation::RenderedImage>();
     registry.Register<Presentation::CharacterGuide>();
@@ -233,6 +250,7 @@ void RegisterUITypes(Engine::TypeRegistry& registry) {
 
 void RegisterUIComponents(Engine::ComponentFactory& components) {
     Engine::UIContentTypes::Register(components);
+    Engine::TextContentTypes::Register(components);
     RegisterUIToolkitComponents(components);
     Vellgate::UI::Core::RegisterToolkitEffectComponents(components);
     components.Register<Vellgate::UI::Core::LoadingScreen>();
@@ -241,6 +259,12 @@ void RegisterUIComponents(Engine::ComponentFactory& components) {
     components.Register<Vellgate::UI::Core::AutoPlayAnimation>();
     components.Register<Vellgate::UI::Core::OnboardingView>();
     components.Register<Vellgate::UI::Core::UIRoot>();
+    components.Register<Vellgate::UI::Core::KeyShortcut>();
+    components.Register<Vellgate::UI::Menu::MainScreen>();
+    components.Register<Vellgate::UI::Menu::BuyEnergyOrChallengeAttemptPopup>();
+    components.Register<Vellgate::UI::Run::IngameScreen>();
+    components.Register<Vellgate::UI::Run::GameOverScreen>();
+    components.Register<Vellgate::UI::Run::RevivalPopup>();
     components.Register<Vellgate::UI::Core::BackBarManager>();
     components.Register<Vellgate::UI::Core::SafeAreaUtility>();
     components.Register<Vellgate::UI::Core::MovingIcon>();

@@ -1,10 +1,11 @@
-// The crew's events and the currency snapshots as their recording forms
-// keep them: the event names, the parameters in order, the trigger names.
+// The crew's events as the event analytics SDK receives them (names,
+// parameters in order), and the currency snapshots' triggers by name.
 
 #include <gtest/gtest.h>
 
 #include "analytics/CrewAnalytics.h"
 #include "analytics/PlayerCurrencySnapshotAnalytics.h"
+#include "AnalyticsJournal.h"
 
 namespace {
 
@@ -12,11 +13,13 @@ using Vellgate::Analytics::CrewAnalytics;
 using Parameters = std::vector<std::pair<std::string, std::string>>;
 
 TEST(CrewAnalyticsTest, EachCrewEventKeepsItsNameAndParametersInOrder) {
+    TestSupport::AnalyticsJournal sdks;
+    sdks.StartEventSdk();
     CrewAnalytics analytics;
     analytics.LogCharacterUnlocked("Nilo");
     analytics.LogCharacterChanged("Aria", "Nilo");
     analytics.LogCharacterLevelUp("Aria", "1", 10);
-    const auto& events = analytics.loggedEvents();
+    const auto events = sdks.EventSdkEvents();
     ASSERT_EQ(events.size(), 3u);
     EXPECT_EQ(events[0].eventId, "CharacterUnlocked");
     EXPECT_EQ(events[0].parameters, (Parameters{{"CharacterName", "Nilo"}}));

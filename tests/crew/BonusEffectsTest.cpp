@@ -6,8 +6,8 @@
 // capped stumble time, the shield's coin collection, every kind's text form
 // and a fold that allocates nothing.
 
-#include <gtest/gtest.h>
-
+#include "CrewServices.h"
+#include "TalentStandIn.h"
 #include "allocation/AllocationCounter.h"
 #include "crew/AccelerationIncreaseBonusEffect.h"
 #include "crew/AirborneScoreMultiplierBonusEffect.h"
@@ -44,7 +44,8 @@
 #include "crew/TalentTier.h"
 #include "crew/VaultRewardBonusEffect.h"
 #include "engine/base/Errors.h"
-#include "TalentStandIn.h"
+
+#include <gtest/gtest.h>
 
 #include <functional>
 #include <memory>
@@ -92,7 +93,8 @@ protected:
         LaneScoreMultiplierBonusEffect::InitializeType([this] { return run; });
     }
     ~BonusEffectsTest() override {
-        for (const auto& effect : owned) service.DeactivateEffect(*effect);
+        for (const auto& effect : owned)
+            service.DeactivateEffect(*effect);
         AirborneScoreMultiplierBonusEffect::ResetTypeForTests();
         LaneScoreMultiplierBonusEffect::ResetTypeForTests();
     }
@@ -187,10 +189,11 @@ TEST_F(BonusEffectsTest, KindsAddUpAndABaseKindSeesAllItsKindsButNoOthers) {
     EXPECT_FLOAT_EQ((service.GetAccumulativeEffect<CoinUpgradeBonusEffect, float>()), 0.05f);
     EXPECT_EQ((service.GetAccumulativeEffect<AllPowerupsDurationBonusEffect, float>()), 0.0f);
     std::vector<std::string> names;
-    for (const IBonusEffect* effect : service.ActiveBonusEffects()) names.push_back(effect->analyticsName());
-    EXPECT_EQ(names, (std::vector<std::string>{"ScoreMultiplierTalent_A", "ScoreMultiplierPerk_B", "PerPoint",
-                                               "Airborne", "Left", "Right", "Magnet", "Shield", "MagnetDuration",
-                                               "Coins"}))
+    for (const IBonusEffect* effect : service.ActiveBonusEffects())
+        names.push_back(effect->analyticsName());
+    EXPECT_EQ(names,
+              (std::vector<std::string>{"ScoreMultiplierTalent_A", "ScoreMultiplierPerk_B", "PerPoint", "Airborne",
+                                        "Left", "Right", "Magnet", "Shield", "MagnetDuration", "Coins"}))
         << "activation order";
 }
 
@@ -284,12 +287,14 @@ TEST_F(BonusEffectsTest, TheStumbleTimeIsShortenedByTheReductionsUpToTheCap) {
             stumble.ActivateEffect(*effects.back());
         }
         EXPECT_FLOAT_EQ(ReduceStumbleTimeBonusEffect::GetStumbleTime(&stumble, 2.0f, c.cap), c.time);
-        for (const auto& effect : effects) stumble.DeactivateEffect(*effect);
+        for (const auto& effect : effects)
+            stumble.DeactivateEffect(*effect);
     }
     EXPECT_FLOAT_EQ(ReduceStumbleTimeBonusEffect::GetStumbleTime(nullptr, 2.0f, 0.5f), 2.0f) << "no service";
 }
 
 TEST(ShieldCoinCollection, ShowsActiveSecondsTimesTheRateHalfToEvenAndPaysOutByItsEventOnly) {
+    CrewServices services; // the crew's wallet, as a journal
     ShieldCoinCollection collection(3.0f);
     std::vector<int> shown, paid;
     auto changed = collection.onCollectedAmountChanged().Subscribe([&](int amount) { shown.push_back(amount); });
@@ -303,6 +308,7 @@ TEST(ShieldCoinCollection, ShowsActiveSecondsTimesTheRateHalfToEvenAndPaysOutByI
     EXPECT_EQ(shown, (std::vector<int>{2, 3}));
     collection.Payout();
     EXPECT_EQ(paid, std::vector<int>{3});
+    EXPECT_TRUE(services.journal.empty()) << "the payout's subscriber pays, not the collection";
 
     ShieldCoinCollection half(5.0f);
     half.OnUpdate(0.5f);
@@ -322,9 +328,11 @@ TEST_F(BonusEffectsTest, EveryKindWritesItsTextFormWithEnglishPercentages) {
         {[&] { return text(PermanentScoreMultiplierBonusEffect(0.1f, "x")); }, "Score multiplier: +10%"},
         {[&] { return text(ScoreMultiplierPerTalentPointBonusEffect(0.01f, *talents.Service(), "x")); },
          "Score multiplier bonus: +12% (Increases with talents)"},
-        {[&] { return text(AirborneScoreMultiplierBonusEffect(0.2f, "x")); }, "Score multiplier while in the air: +20%"},
+        {[&] { return text(AirborneScoreMultiplierBonusEffect(0.2f, "x")); },
+         "Score multiplier while in the air: +20%"},
         {[&] { return text(LeftLaneScoreMultiplierBonusEffect(0.1f, "x")); }, "Score multiplier when in Left: +10%"},
-        {[&] { return text(CenterLaneScoreMultiplierBonusEffect(0.1f, "x")); }, "Score multiplier when in Center: +10%"},
+        {[&] { return text(CenterLaneScoreMultiplierBonusEffect(0.1f, "x")); },
+         "Score multiplier when in Center: +10%"},
         {[&] { return text(RightLaneScoreMultiplierBonusEffect(0.1f, "x")); }, "Score multiplier when in Right: +10%"},
         {[&] { return text(PowerupScoreMultiplierBonusEffect<CoinMagnetPowerup>(0.3f, powerups, "x")); },
          "Score multiplier with coinmagnetpowerup: +30%"},
@@ -359,7 +367,8 @@ TEST_F(BonusEffectsTest, EveryKindWritesItsTextFormWithEnglishPercentages) {
         {[&] { return text(MilestoneVaultUpgradeBonusEffect(0.05f, "x")); },
          "Chance to upgrade vaults received at milestones: 5%"},
     };
-    for (const Case& c : cases) EXPECT_EQ(c.text(), c.expected);
+    for (const Case& c : cases)
+        EXPECT_EQ(c.text(), c.expected);
 }
 
 TEST_F(BonusEffectsTest, AFoldOfARunStepAllocatesNothing) {

@@ -4,19 +4,20 @@
 // unlocks with their perks, points and analytics, a refused second unlock,
 // skin selection, the skin counts and the purchasable-skin question.
 
-#include <gtest/gtest.h>
+#include "crew/CharactersSkinService.h"
 
 #include "CrewServices.h"
 #include "TalentStandIn.h"
 #include "crew/CharacterSkinParameters.h"
 #include "crew/CharactersSkinData.h"
-#include "crew/CharactersSkinService.h"
 #include "crew/FreeRevivalPerk.h"
 #include "crew/ISkinAnalytics.h"
 #include "crew/SkinRarityData.h"
 #include "economy/records/IUnlock.h"
 #include "economy/records/IUnlockService.h"
 #include "engine/base/Errors.h"
+
+#include <gtest/gtest.h>
 
 #include <memory>
 #include <set>
@@ -82,7 +83,8 @@ protected:
         crew.Add("Bo", "Bo", true);
         Add("Bo", "BoRacer", CharacterSkinUnlockType::Loot, epic, 0, &revive);
         Add("Bo", "BoGold", CharacterSkinUnlockType::IAP, rare, 0);
-        for (const char* id : {"AvaSkin", "BoSkin"}) Skin(id)._initiallyUnlocked = true;
+        for (const char* id : {"AvaSkin", "BoSkin"})
+            Skin(id)._initiallyUnlocked = true;
         rare._talentPointsGainedWhenUnlocked = 3;
         epic._talentPointsGainedWhenUnlocked = 5;
         revive.customId = "One";
@@ -191,8 +193,8 @@ TEST_F(CharactersSkinServiceTest, ATokenSkinPaysItsPriceAndAGrantedOneIsFreeBoth
     EXPECT_EQ(Logged("skin unlocked"), (std::vector<std::string>{"skin unlocked AvaStreet Ava SkinSelection",
                                                                  "skin unlocked BoRacer Ava Reward"}))
         << "with the selected runner, not the skin's owner";
-    EXPECT_EQ(Logged("spend"), (std::vector<std::string>{"spend SkinSelection 'AvaStreet' 5",
-                                                         "spend SkinSelection 'AvaStreet' 5"}))
+    EXPECT_EQ(Logged("spend"),
+              (std::vector<std::string>{"spend SkinSelection 'AvaStreet' 5", "spend SkinSelection 'AvaStreet' 5"}))
         << "the refused spend and the paid one; the granted skin never reached the wallet";
 }
 

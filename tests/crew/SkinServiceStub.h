@@ -17,7 +17,9 @@ public:
     bool TryUnlockSkin(Crew::CharacterSkinParameters&, std::string_view) override { return false; }
     std::pair<int, int> GetSkinAmounts(std::string_view) override { return {0, 0}; }
     bool HasPurchasableSkin(std::string_view) const override { return false; }
-    UI::Menu::BreadcrumbAsset* GetSkinPurchaseBreadcrumbForCharacter(std::string_view) const override { return nullptr; }
+    UI::Menu::BreadcrumbAsset* GetSkinPurchaseBreadcrumbForCharacter(std::string_view) const override {
+        return nullptr;
+    }
     Engine::EventView<> onUnlocked() override { return _unlocked.view(); }
 
 private:

@@ -49,7 +49,9 @@ public:
 
 class JournalTalentAnalytics final : public Crew::ITalentAnalytics {
 public:
-    void LogAccumulatedTalentPoints(int points, int activeTalents) override { logged.emplace_back(points, activeTalents); }
+    void LogAccumulatedTalentPoints(int points, int activeTalents) override {
+        logged.emplace_back(points, activeTalents);
+    }
     std::vector<std::pair<int, int>> logged;
 };
 

@@ -4,8 +4,6 @@
 // descriptions, the mission-reward perk's recalculation, and the errors of
 // broken talent data.
 
-#include <gtest/gtest.h>
-
 #include "TalentStandIn.h"
 #include "core/util/TextStyleTag.h"
 #include "crew/AirborneScoreMultiplierTalent.h"
@@ -25,6 +23,8 @@
 #include "crew/SeasonPassXpMultiplierPerTalentPointsTalent.h"
 #include "engine/base/Errors.h"
 #include "hideout/IMissionService.h"
+
+#include <gtest/gtest.h>
 
 #include <map>
 #include <memory>
@@ -98,7 +98,8 @@ TEST_F(TalentsTest, SavedTalentAndPerkAreOnAfterInitializeWithoutAWriteAndAStale
     auto& score = talents.AddTalent<ScoreMultiplierTalent>("A", 0.1f, 1);
     auto& coins = talents.AddTalent<CoinUpgradeTalent>("B", 0.05f);
     auto& revive = talents.AddPerk<FreeRevivalPerk>("C", 1);
-    talents.save.activated = {{"ScoreMultiplierTalent_A", true}, {"FreeRevivalPerk_C", true}, {"RetiredTalent_X", true}};
+    talents.save.activated = {
+        {"ScoreMultiplierTalent_A", true}, {"FreeRevivalPerk_C", true}, {"RetiredTalent_X", true}};
     talents.Service();
     EXPECT_TRUE(score.active());
     EXPECT_FALSE(coins.active());
@@ -196,7 +197,8 @@ TEST_F(TalentsTest, BrokenTalentDataFailsWithItsErrors) {
             twins.Service();
             ADD_FAILURE() << "two talents of one id";
         } catch (const Engine::ArgumentError& error) {
-            EXPECT_STREQ(error.what(), "An item with the same key has already been added. Key: ScoreMultiplierTalent_A");
+            EXPECT_STREQ(error.what(),
+                         "An item with the same key has already been added. Key: ScoreMultiplierTalent_A");
         }
     }
     struct Case {
@@ -236,6 +238,76 @@ TEST_F(TalentsTest, BrokenTalentDataFailsWithItsErrors) {
             EXPECT_EQ(error.paramName(), c.parameter);
             EXPECT_STREQ(error.what(), c.message);
         }
+    }
+}
+
+TEST_F(TalentsTest, TheContentCheckRefusesTalentDataTheServiceWouldFailOn) {
+    struct Case {
+        const char* name;
+        std::function<void(TalentStandIn&)> build;
+        std::vector<std::string> problems;
+    };
+    auto lane = [](Run::Character::Lane value) {
+        auto talent = std::make_unique<LaneScoreMultiplierTalent>();
+        talent->customId = "Lane";
+        talent->_lane = value;
+        return talent;
+    };
+    const Case cases[] = {
+        {"sound data",
+         [](TalentStandIn& t) {
+             t.AddTalent<ScoreMultiplierTalent>("A", 0.1f, 1);
+             t.AddTalent<CoinUpgradeTalent>("B", 0.05f);
+             t.AddTalent<ScoreMultiplierTalent>("C", 0.1f, 1); // a threshold equal to the one before
+             t.AddPerk<FreeRevivalPerk>("A", 1);               // perks and talents apart
+         },
+         {}},
+        {"a talent id twice",
+         [](TalentStandIn& t) {
+             t.AddTalent<ScoreMultiplierTalent>("A", 0.1f, 1);
+             t.AddTalent<ScoreMultiplierTalent>("A", 0.2f, 2);
+         },
+         {"talentTiers[1]._talents[0]: the id ScoreMultiplierTalent_A is taken by an earlier entry"}},
+        {"a perk id twice",
+         [](TalentStandIn& t) {
+             t.AddPerk<FreeRevivalPerk>("A", 1);
+             t.AddPerk<FreeRevivalPerk>("A", 2);
+         },
+         {"perks[1]: the id FreeRevivalPerk_A is taken by an earlier entry"}},
+        {"thresholds down",
+         [](TalentStandIn& t) {
+             t.AddTalent<ScoreMultiplierTalent>("A", 0.1f, 3);
+             t.AddTalent<ScoreMultiplierTalent>("B", 0.1f, 2);
+         },
+         {"talentTiers[1]._pointsToUnlock (2) is below the tier before it (3)"}},
+        {"three talents in a tier",
+         [](TalentStandIn& t) {
+             t.AddTalent<ScoreMultiplierTalent>("A", 0.1f, 1);
+             t.AddTalent<ScoreMultiplierTalent>("B", 0.1f);
+             t.AddTalent<ScoreMultiplierTalent>("C", 0.1f);
+         },
+         {"talentTiers[0]._talents holds 3 talents; a tier holds one or two"}},
+        {"an empty tier",
+         [](TalentStandIn& t) { t.data->talentTiers.emplace_back(); },
+         {"talentTiers[0]._talents holds 0 talents; a tier holds one or two"}},
+        {"a lane no bonus has",
+         [&](TalentStandIn& t) { t.AddTalent(lane(Run::Character::Lane{3}), 1); },
+         {"talentTiers[0]._talents[0] (LaneScoreMultiplierTalent_Lane): _lane is not supported (only Left, Center and "
+          "Right)"}},
+        {"the right lane", [&](TalentStandIn& t) { t.AddTalent(lane(BonusEffectLanes::Right), 1); }, {}},
+        {"a powerup without a duration",
+         [](TalentStandIn& t) {
+             auto talent = std::make_unique<PowerupDurationTalent>();
+             talent->customId = "Mission";
+             talent->_powerup = static_cast<Interactables::PowerupType>(512);
+             t.AddTalent(std::move(talent), 1);
+         },
+         {"talentTiers[0]._talents[0] (PowerupDurationTalent_Mission): _powerup should be a duration powerup"}},
+    };
+    for (const Case& c : cases) {
+        TalentStandIn data;
+        c.build(data);
+        EXPECT_EQ(data.data->Problems(), c.problems) << c.name;
     }
 }
 

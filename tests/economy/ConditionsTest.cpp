@@ -41,6 +41,7 @@
 #include "liveops/events/ChangeableEventHubSaveData.h"
 #include "liveops/events/IBonusXpWeekend.h"
 #include "liveops/events/IChallengeEvent.h"
+#include "economy/records/CurrencyItem.h"
 #include "liveops/events/IEventHub.h"
 #include "shop/IShopOffersManager.h"
 #include "economy/conditions/AnyCondition.h"
@@ -124,6 +125,24 @@ class StandInChallenge final : public Vellgate::LiveOps::Events::IChallengeEvent
 public:
     std::optional<Vellgate::Core::Util::TimePeriod> GetActivePeriod() const override { return period; }
     bool attemptsFullyRegained() const override { return regained; }
+    // What the condition does not read.
+    std::string challengeType() const override { return {}; }
+    std::string newAttemptsReminderKey() const override { return {}; }
+    int freeAttemptsAmount() const override { return 0; }
+    int attemptsMadeToday() const override { return 0; }
+    Engine::DateTime nextAttemptsRefresh() const override { return {}; }
+    std::vector<const Vellgate::LiveOps::Events::IChallengeEventGoal*> GetGoals() const override { return {}; }
+    const Vellgate::LiveOps::Events::IChallengeEventGoal* GetNextGoal() const override { return nullptr; }
+    std::optional<std::string> GetPersonalBest() const override { return std::nullopt; }
+    const Vellgate::LiveOps::Events::IMedal* GetEarnedMedal() const override { return nullptr; }
+    std::vector<Vellgate::Economy::CurrencyItem> GetAttemptCost() const override { return {}; }
+    float GetProgress() const override { return 0.0f; }
+    std::shared_ptr<Vellgate::Run::ChallengeGameMode> gameMode() override { return nullptr; }
+    bool showPlayAttemptsImpact() const override { return false; }
+    void MarkAttemptsImpactPlayed() override {}
+    void UpdateEventData() override {}
+    void IncrementAttempts() override {}
+    std::string challengeNameKey() const override { return {}; }
     std::optional<Vellgate::Core::Util::TimePeriod> period;
     bool regained = false;
 };

@@ -35,6 +35,7 @@ public:
 // Keeps each request's answer so the test decides when (and how often) it comes.
 class HeldAdSystem final : public Vellgate::Shop::IAdSystem {
 public:
+    void Init(const std::string&, bool, bool, int) override {}
     void TryPlayVideo(std::string_view source, std::function<void(bool)> onFinished) override {
         sources.emplace_back(source);
         pending.push_back(std::move(onFinished));

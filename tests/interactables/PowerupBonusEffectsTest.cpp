@@ -2,8 +2,6 @@
 // bonus counts only while its powerup is Active, a duration talent lengthens
 // only its own powerup, and the talents name the flags they refuse.
 
-#include <gtest/gtest.h>
-
 #include "../crew/TalentStandIn.h"
 #include "PowerupFixture.h"
 #include "crew/PowerupDurationTalent.h"
@@ -13,6 +11,8 @@
 #include "engine/reflect/TypeBuilder.h"
 #include "interactables/InteractablesTypes.h"
 #include "interactables/PowerupType.h"
+
+#include <gtest/gtest.h>
 
 namespace Vellgate::Tests {
 namespace {
@@ -34,7 +34,8 @@ struct PowerupTalents {
         auto talent = std::make_unique<T>();
         talent->customId = "Test";
         talent->_powerup = powerup;
-        if constexpr (std::is_same_v<T, Crew::PowerupScoreMultiplierTalent>) talent->_scoreMultiplierIncreaseFraction = fraction;
+        if constexpr (std::is_same_v<T, Crew::PowerupScoreMultiplierTalent>)
+            talent->_scoreMultiplierIncreaseFraction = fraction;
         else talent->_durationIncreaseFraction = fraction;
         return talents.AddTalent(std::move(talent), 0);
     }
@@ -48,7 +49,9 @@ TEST(PowerupBonusTalents, AScoreBonusCountsOnlyWhileItsPowerupIsActive) {
     auto& talent = f.Add<Crew::PowerupScoreMultiplierTalent>(PowerupType::CoinMagnet, 0.5f);
     f.talents.Service();
     talent.Activate();
-    auto score = [&] { return f.talents.bonusEffects->GetAccumulativeEffect<Crew::ScoreMultiplierBonusEffect, float>(); };
+    auto score = [&] {
+        return f.talents.bonusEffects->GetAccumulativeEffect<Crew::ScoreMultiplierBonusEffect, float>();
+    };
     auto shown = [&] { return f.talents.bonusEffects->GetDisplayEffect<Crew::ScoreMultiplierBonusEffect, float>(); };
     Interactables::CoinMagnetPowerup& magnet = *f.powerups.set.coinMagnet;
     EXPECT_EQ(score(), 0.0f) << "Inactive";

@@ -2,12 +2,16 @@
 // documents fill them: each of the six bonus-event keys into its own
 // record, the schedule forms a designer writes, the bonus-XP weekend's
 // record built on the same one, a broken schedule refusing the whole
-// document, and the test backend's sample file.
+// document, and the test backend's sample file; each of the three
+// challenge keys into its own map of event id to record, a number below 0
+// taken as 0 and logged, and one that does not read refusing the document.
 
+#include "core/logging/Log.h"
 #include "engine/base/Errors.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/reflect/TypeRegistry.h"
 #include "liveops/LiveOpsTypes.h"
+#include "liveops/events/ChallengeEventSettings.h"
 #include "liveops/events/EventSettings.h"
 #include "online/OnlineTypes.h"
 #include "online/ServiceResponse.h"
@@ -32,7 +36,9 @@ using Engine::TimeSpan;
 using LiveOps::Events::EventSettings;
 using LiveOps::Events::Schedule;
 using LiveOps::Events::ScheduleRepeat;
+using LiveOps::Events::ChallengeEventSettings;
 using Section = std::optional<EventSettings> SettingsData::*;
+using ChallengeSection = Engine::OrderedMap<std::string, ChallengeEventSettings> SettingsData::*;
 
 const std::vector<std::pair<const char*, Section>> Sections = {
     {"earnHammersBonusEvent", &SettingsData::earnHammersBonusEvent},
@@ -41,6 +47,12 @@ const std::vector<std::pair<const char*, Section>> Sections = {
     {"completeMicroMissionBonusEvent", &SettingsData::completeMicroMissionBonusEvent},
     {"claimHideoutMissionBonusEvent", &SettingsData::claimHideoutMissionBonusEvent},
     {"runDistanceBonusEvent", &SettingsData::runDistanceBonusEvent},
+};
+
+const std::vector<std::pair<const char*, ChallengeSection>> ChallengeSections = {
+    {"timeTrialChallengeEvents", &SettingsData::timeTrialChallengeEvents},
+    {"hackBallChallengeEvents", &SettingsData::hackBallChallengeEvents},
+    {"goldRushChallengeEvents", &SettingsData::goldRushChallengeEvents},
 };
 
 DateTime Utc(int year, int month, int day, int hour = 0) { return DateTime(year, month, day, hour, 0, 0, DateTimeKind::Utc); }
@@ -203,6 +215,76 @@ TEST_F(EventSettingsSectionsTest, TheTestBackendsSampleSwitchesTheRunDistanceEve
     EXPECT_EQ(weekly.repeatInterval(), 7);
     EXPECT_EQ(weekly.start().dayOfWeek(), Engine::DayOfWeek::Saturday);
     EXPECT_EQ(weekly.duration(), std::optional<TimeSpan>(TimeSpan::FromDays(2)));
+}
+
+TEST_F(EventSettingsSectionsTest, EachChallengeKeyFillsItsOwnMapOfRecordsByEventId) {
+    EXPECT_TRUE(SettingsData().timeTrialChallengeEvents.empty());
+    for (const auto& [key, section] : ChallengeSections) {
+        SCOPED_TRACE(key);
+        const SettingsData data = Read(std::string(R"({")") + key + R"(": {
+            "Later": {"freeAttemptsPerDay": 1, "attemptBaseCost": 20, "attemptCostIncrement": 4,
+                      "schedules": [{"start": "2024-03-09T00:00:00Z", "end": "2024-03-12T00:00:00Z"}]},
+            "Earlier": {"freeAttemptsPerDay": 3}}})");
+        for (const auto& [otherKey, other] : ChallengeSections) EXPECT_EQ((data.*other).size(), other == section ? 2u : 0u) << otherKey;
+        const auto& map = data.*section;
+        ASSERT_EQ(map.size(), 2u);
+        EXPECT_EQ(map.begin()->first, "Later") << "in the document's order";
+        const ChallengeEventSettings& later = map.at("Later");
+        EXPECT_EQ(later.freeAttemptsPerDay(), 1);
+        EXPECT_EQ(later.attemptBaseCost(), 20);
+        EXPECT_EQ(later.attemptCostIncrement(), 4);
+        ASSERT_TRUE(later.schedules());
+        EXPECT_EQ(*later.schedules(), std::vector<Schedule>{Schedule(Utc(2024, 3, 9), Utc(2024, 3, 12))});
+        // A number the record leaves out reads 0, and no schedules key no
+        // list: the event is off.
+        const ChallengeEventSettings& earlier = map.at("Earlier");
+        EXPECT_EQ(earlier.freeAttemptsPerDay(), 3);
+        EXPECT_EQ(earlier.attemptBaseCost(), 0);
+        EXPECT_EQ(earlier.attemptCostIncrement(), 0);
+        EXPECT_FALSE(earlier.schedules());
+    }
+    EXPECT_TRUE(Read(R"({"goldRushChallengeEvents": null})").goldRushChallengeEvents.empty());
+}
+
+// From the network and the settings' disk cache: a broken or tampered body
+// must not make a price below 0.
+TEST_F(EventSettingsSectionsTest, AChallengeNumberBelowZeroIsTakenAsZeroAndLogged) {
+    std::vector<std::string> errors;
+    const auto logged = Core::Logging::Log::messageLogged().Subscribe(
+        [&](Core::Logging::LogLevel level, const std::string& tag, std::string_view message) {
+            if (level == Core::Logging::LogLevel::Error && tag == "ChallengeEventSettings") errors.emplace_back(message);
+        });
+    const SettingsData data = Read(R"({"timeTrialChallengeEvents": {"TimeTrialUnderground":
+        {"freeAttemptsPerDay": -1, "attemptBaseCost": -2147483648, "attemptCostIncrement": 0}}})");
+    const ChallengeEventSettings& record = data.timeTrialChallengeEvents.at("TimeTrialUnderground");
+    EXPECT_EQ(record.freeAttemptsPerDay(), 0);
+    EXPECT_EQ(record.attemptBaseCost(), 0);
+    EXPECT_EQ(record.attemptCostIncrement(), 0);
+    EXPECT_EQ(errors, (std::vector<std::string>{"freeAttemptsPerDay -1 is below 0; 0 is used",
+                                                "attemptBaseCost -2147483648 is below 0; 0 is used"}));
+
+    // The built-in record and a changed copy.
+    const ChallengeEventSettings defaults;
+    EXPECT_EQ(defaults.freeAttemptsPerDay(), 5);
+    EXPECT_EQ(defaults.attemptBaseCost(), 5);
+    EXPECT_EQ(defaults.attemptCostIncrement(), 2);
+    EXPECT_FALSE(defaults.schedules());
+    const ChallengeEventSettings scheduled(5, 5, 2, std::vector<Schedule>{Schedule(Utc(2024, 1, 6))});
+    const ChallengeEventSettings changed = scheduled.With(1, std::nullopt, -3);
+    EXPECT_EQ(changed.freeAttemptsPerDay(), 1);
+    EXPECT_EQ(changed.attemptBaseCost(), 5);
+    EXPECT_EQ(changed.attemptCostIncrement(), 0);
+    EXPECT_EQ(changed.schedules(), scheduled.schedules()) << "no schedules given: the same list";
+    EXPECT_EQ(errors.size(), 3u);
+}
+
+TEST_F(EventSettingsSectionsTest, AChallengeNumberThatDoesNotReadRefusesTheWholeDocument) {
+    for (const char* value : {R"("many")", "[]", "4294967296"}) {
+        SCOPED_TRACE(value);
+        EXPECT_THROW((void)Read(std::string(R"({"flavour": "broken", "hackBallChallengeEvents": {"HackAttackDowntown":
+            {"freeAttemptsPerDay": )") + value + "}}}"),
+                     Persistence::Serialization::ConversionError);
+    }
 }
 
 } // namespace

@@ -42,7 +42,8 @@
 #include "run/level/GameData.h"
 #include "run/level/Level.h"
 #include "run/level/TutorialLevel.h"
-#include "ui/core/UISystem.h"
+#include "FakeUISystem.h"
+#include "ui/core/ViewServices.h"
 #include "ui/run/GameOverScreen.h"
 
 #include <gtest/gtest.h>
@@ -159,6 +160,10 @@ protected:
         Economy::UnlockableLootParameters::InitializeType(
             [this] { return unlocks; }, [] { return std::make_shared<Analytics::FeatureUnlockAnalytics>(); });
         Onboarding::OnboardingSaveKey::InitializeType([this] { return save; });
+        // The game-over screen shows itself through the UI the views reach.
+        UI::Core::ViewServices::SetSource([this](const Engine::TypeInfo&) -> std::shared_ptr<void> {
+            return std::static_pointer_cast<UI::Core::IUISystemInternal>(ui);
+        });
         coinKind.setName("Coins");
         keyKind.setName("Keys");
         hammerKind.setName("Hammers");
@@ -202,6 +207,7 @@ protected:
         Economy::UnlockAsset::ResetTypeForTests();
         Economy::UnlockableLootParameters::ResetTypeForTests();
         Onboarding::OnboardingSaveKey::ResetTypeForTests();
+        UI::Core::ViewServices::ResetForTests();
     }
 
     // A finished run of 300 m (score 105 at multiplier 1) with these coins.
@@ -226,7 +232,7 @@ protected:
     int Coins() { return wallet->GetCurrencyAmount(coinKind); }
 
     std::shared_ptr<MemorySaveGame> save = std::make_shared<MemorySaveGame>();
-    std::shared_ptr<UI::Core::UISystem> ui = std::make_shared<UI::Core::UISystem>();
+    std::shared_ptr<::RunTest::FakeUISystem> ui = std::make_shared<::RunTest::FakeUISystem>();
     std::shared_ptr<Onboarding::CelebrationPopup> popup = std::make_shared<Onboarding::CelebrationPopup>();
     std::shared_ptr<UI::Run::GameOverScreen> screen = std::make_shared<UI::Run::GameOverScreen>();
     std::shared_ptr<Run::NormalRunPayload> payload = std::make_shared<Run::NormalRunPayload>();

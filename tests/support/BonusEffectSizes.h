@@ -16,11 +16,12 @@ namespace Vellgate::TestSupport {
 
 class BonusEffectSizes {
 public:
-    explicit BonusEffectSizes(std::shared_ptr<Crew::BonusEffectService> bonusEffects =
-                                  std::make_shared<Crew::BonusEffectService>())
+    explicit BonusEffectSizes(
+        std::shared_ptr<Crew::BonusEffectService> bonusEffects = std::make_shared<Crew::BonusEffectService>())
         : service(std::move(bonusEffects)) {}
     ~BonusEffectSizes() {
-        for (auto& [kind, effect] : _effects) service->DeactivateEffect(*effect);
+        for (auto& [kind, effect] : _effects)
+            service->DeactivateEffect(*effect);
     }
     BonusEffectSizes(const BonusEffectSizes&) = delete;
     BonusEffectSizes& operator=(const BonusEffectSizes&) = delete;

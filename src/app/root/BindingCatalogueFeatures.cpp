@@ -457,12 +457,8 @@ void BindingCatalogue::BindFeatures(Resolver& r, const BindingContext& context) 
              section ? *section : Online::AgeGateSettings{}, payload ? payload->ageRestrictions : nullptr, std::move(ui),
              std::move(device), std::move(analytics), std::move(initializer), std::move(tracking), std::move(screens));
      }).Resolves<Online::IAgeGate>();
-    //   The screens of the flow, made bare until their templates exist.
-    r.ResultOf([](std::shared_ptr<Online::IAgeGate> gate) { return std::make_shared<Shop::AgeGateScreen>(std::move(gate)); })
-        .ResolvesOwnType();
-    r.ResultOf([](std::shared_ptr<Online::IAgeGate> gate) { return std::make_shared<Shop::ConsentScreen>(std::move(gate)); })
-        .ResolvesOwnType();
-    r.ResultOf([] { return std::make_shared<Shop::ATTScreen>(); }).ResolvesOwnType();
+    //   The screens of the flow are the screen registry's (the audio and UI
+    //   group binds them); they reach the gate through the view services.
     // 205. EnergyService -> IEnergyService; CurrencyData argument: payload currencyData; EnergyData ...
     r.InstanceOf<Economy::EnergyService>()
         .WithParameter("data")

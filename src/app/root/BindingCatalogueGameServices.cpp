@@ -533,12 +533,6 @@ void BindingCatalogue::BindNormalRunMode(Resolver& r, const BindingContext& cont
          mode->Init();
          return mode;
      }).ResolvesOwnType();
-    // The views of the run's end (without graphics: they answer from their
-    // scripts) and the normal run's in-run screen.
-    r.ResultOf([] { return std::make_shared<UI::Run::RevivalPopup>(); }).ResolvesOwnType();
-    r.ResultOf([] { return std::make_shared<Onboarding::CelebrationPopup>(); }).ResolvesOwnType();
-    r.ResultOf([] { return std::make_shared<UI::Run::GameOverScreen>(); }).ResolvesOwnType();
-    r.ResultOf([] { return std::make_shared<UI::Run::IngameScreen>(); }).ResolvesOwnType();
     // 74. CurrentRunGameSpeedProvider -> IGameSpeedProvider
     r.InstanceOf<Run::Level::CurrentRunGameSpeedProvider>().Resolves<Run::Level::IGameSpeedProvider>();
 }

@@ -4,6 +4,7 @@
 #include "app/build/BuildInformation.h"
 #include "app/build/ExceptionHandler.h"
 #include "app/build/LoadingStats.h"
+#include "app/root/AnalyticsPlatform.h"
 #include "app/root/AppInitializedTypes.h"
 #include "app/root/BindingCatalogue.h"
 #include "app/root/BindingContext.h"
@@ -52,6 +53,8 @@ using Online::SettingsData;
 // One composition root per process.
 struct RootState {
     std::shared_ptr<Build::LoadingStats> loadingStats;
+    // The analytics SDKs, made before the services that report to them.
+    std::unique_ptr<AnalyticsPlatform> analytics;
     std::unique_ptr<Core::Injection::Resolver> resolver;
     City loadedCity = City::NewYork;
     StartupSettings settings = StartupSettings::Defaults();
@@ -116,10 +119,14 @@ Core::Injection::Resolver* Bootstrapper::resolver() { return Root().resolver.get
 
 bool Bootstrapper::mainSceneRequested() { return Root().mainSceneRequested; }
 
+const AnalyticsPlatform* Bootstrapper::analyticsPlatform() { return Root().analytics.get(); }
+
 City Bootstrapper::GetLoadedCity() { return Root().loadedCity; }
 
 void Bootstrapper::ResetForTests() {
     RootState& root = Root();
+    // The analytics hold services of the container: they go first.
+    root.analytics.reset();
     root.resolver.reset();
     root.loadingStats.reset();
     root.loadedCity = City::NewYork;
@@ -162,6 +169,7 @@ void Bootstrapper::InitializeGame() {
     Core::Logging::Log::Initialize();
     Checkpoint("Log");
     Checkpoint("FileLogger");
+    root.analytics = std::make_unique<AnalyticsPlatform>(root.settings);
 
     BindingContext context{root.loadingStats, &Bootstrapper::GetLoadedCity, &root.settings};
     BindingCatalogue::BindServices(*root.resolver, context);

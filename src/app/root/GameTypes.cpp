@@ -40,10 +40,10 @@ void RegisterServiceTypes(Engine::TypeRegistry& registry) {
     Online::RegisterOnlineTypes(registry);
     Persistence::Save::SaveTypes::Register(registry);
     Localization::RegisterLocalizationTypes(registry);
-    LiveOps::RegisterLiveOpsServicesTypes(registry);
     Onboarding::RegisterOnboardingTypes(registry);
     Shop::RegisterShopTypes(registry);
     Economy::RegisterEconomyTypes(registry);
+    LiveOps::RegisterLiveOpsServicesTypes(registry);
     Online::RegisterOnlineServicesTypes(registry);
     Rendering::RegisterRenderingTypes(registry);
     Run::RegisterRunTypes(registry);
@@ -56,6 +56,8 @@ void RegisterGameTypes(Engine::TypeRegistry& registry, Engine::ComponentFactory&
     // The run's content components are the benchmarks' and fixtures' too.
     Run::RegisterRunContentComponents(registry, components);
     UI::RegisterUIComponents(components);
+    Onboarding::RegisterOnboardingComponents(components);
+    Shop::RegisterShopComponents(components);
     RegisterAppComponents(registry, components);
 }
 

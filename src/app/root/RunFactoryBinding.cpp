@@ -13,8 +13,18 @@
 #include "interactables/PowerupHandler.h"
 #include "level/IMilestoneManager.h"
 #include "level/generation/TutorialProvider.h"
+#include "liveops/services/events/GoldRushChallengeEventData.h"
+#include "liveops/services/events/GoldRushChallengeEvent.h"
+#include "liveops/services/events/HackBallChallengeEvent.h"
+#include "liveops/services/events/HackBallChallengeEventData.h"
+#include "liveops/services/events/TimeTrialChallengeEvent.h"
+#include "liveops/services/events/TimeTrialChallengeEventData.h"
+#include "online/IDateTimeProvider.h"
+#include "online/IOnlineSettings.h"
+#include "online/SettingsData.h"
 #include "persistence/save/ISaveGame.h"
 #include "persistence/save/ResumeRunSaveData.h"
+#include "run/ChallengeGameMode.h"
 #include "run/GameMode.h"
 #include "run/IMultiplierService.h"
 #include "run/Run.h"
@@ -35,6 +45,23 @@ namespace {
 template <class T>
 std::shared_ptr<T> Optional(Core::Injection::Resolver& r) {
     return r.HasBinding<T>() ? r.Get<T>() : nullptr;
+}
+
+// The constant function of a challenge kind: a data asset of the kind to a
+// new event. The container lives as long as the application, so the
+// function may keep it; the services are resolved when an event is made.
+template <class TEvent>
+void BindChallengeEventFactory(Core::Injection::Resolver& r) {
+    typename TEvent::Factory factory = [&r](auto data) {
+        // The kind's mode is to be made from the event and this asset's
+        // payload and speed settings; the challenge modes are not built
+        // yet, so the event has none.
+        typename TEvent::GameModeFactory gameMode = [](auto&) { return std::shared_ptr<Run::ChallengeGameMode>(); };
+        return std::make_shared<TEvent>(std::move(data), std::move(gameMode), r.Get<Persistence::Save::ISaveGame>(),
+                                        r.Get<Online::IOnlineSettings<Online::SettingsData>>(),
+                                        r.Get<Online::IDateTimeProvider>());
+    };
+    r.Constant<typename TEvent::Factory>(std::move(factory)).ResolvesOwnType();
 }
 
 } // namespace
@@ -76,12 +103,26 @@ void RunFactoryBinding::BindRunFactory(Core::Injection::Resolver& r) {
 }
 
 void RunFactoryBinding::BindEventServices(Core::Injection::Resolver& r) {
-    // In this order once the challenge events exist: the time-trial,
-    // gold-rush and hack-ball event factories (constants), BonusXpWeekend,
-    // the six bonus events (hammers, pickup coins, reach milestone,
-    // complete micro mission, claim hideout mission, run distance) with
-    // their payload data, and EventHub over the event list.
-    (void)r;
+    BindTimeTrialFactory(r);
+    BindGoldRushFactory(r);
+    BindHackBallFactory(r);
+    // Then, as they land: BonusXpWeekend, the six bonus events (hammers,
+    // pickup coins, reach milestone, complete micro mission, claim hideout
+    // mission, run distance) with their payload data, and EventHub over the
+    // event list (one event per entry of the payload's time-trial, then
+    // hack-ball, then gold-rush challenge data, then the bonus events).
+}
+
+void RunFactoryBinding::BindTimeTrialFactory(Core::Injection::Resolver& r) {
+    BindChallengeEventFactory<LiveOps::Events::TimeTrialChallengeEvent>(r);
+}
+
+void RunFactoryBinding::BindGoldRushFactory(Core::Injection::Resolver& r) {
+    BindChallengeEventFactory<LiveOps::Events::GoldRushChallengeEvent>(r);
+}
+
+void RunFactoryBinding::BindHackBallFactory(Core::Injection::Resolver& r) {
+    BindChallengeEventFactory<LiveOps::Events::HackBallChallengeEvent>(r);
 }
 
 } // namespace Vellgate::App::Root

@@ -15,7 +15,9 @@
 
 namespace Engine {
 class IClock;
-}
+class PlatformJournal;
+class PlatformScript;
+} // namespace Engine
 
 namespace Vellgate::Core::Injection {
 class Resolver;
@@ -69,6 +71,12 @@ struct StartupSettings {
     // Links the player taps open in the desktop's browser (a game in a
     // window); otherwise they are only recorded.
     bool openUrlsInBrowser = false;
+    // The analytics SDKs' journal and script (the advertising id the device
+    // reports, the SDKs' answers); null: the composition root makes its own.
+    // With a journal file, every call is also written there as a JSON line.
+    std::shared_ptr<Engine::PlatformJournal> analyticsJournal;
+    std::shared_ptr<Engine::PlatformScript> analyticsScript;
+    std::filesystem::path analyticsJournalFile;
     // Runs after every binding and before anything is resolved; tests and
     // tools replace services here (Unbind, then bind their own).
     std::function<void(Core::Injection::Resolver&)> adjustBindings;

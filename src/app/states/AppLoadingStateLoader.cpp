@@ -12,6 +12,7 @@
 #include "app/device/QualityService.h"
 #include "app/device/FrameTimingReporter.h"
 #include "app/root/Service.h"
+#include "app/root/ViewClasses.h"
 #include "app/states/AppLoadingState.h"
 #include "app/states/AppRunState.h"
 #include "app/states/CameraMachineBehaviour.h"
@@ -229,7 +230,9 @@ Engine::Routine AppLoadingStateLoader::InitializeUI() {
     // The safe-area helper gives the UI's utilities and slide-ins their insets.
     Service::Get<Device::SafeAreaHelper>();
     if (auto ui = std::dynamic_pointer_cast<UI::Core::UISystem>(Service::Get<UI::Core::IUISystem>())) {
-        ui->Init(Service::Get<AppLoadingStatePayload>()->uiResources, root.get());
+        UI::Core::UIResources* resources = Service::Get<AppLoadingStatePayload>()->uiResources;
+        if (resources) Root::BindViewClasses(*resources);
+        ui->Init(resources, root.get());
         ui->SetScreenGrab(Service::Get<UI::Core::IScreenGrab>());
         ui->SetAnalytics(Service::Get<Analytics::IUIAnalytics>());
         // The audio system is made later than the UI: reached when needed.

@@ -18,6 +18,9 @@
 #include "economy/ValueConversions.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "liveops/progression/DroneDeliveryData.h"
+#include "liveops/services/events/GoldRushChallengeEventData.h"
+#include "liveops/services/events/HackBallChallengeEventData.h"
+#include "liveops/services/events/TimeTrialChallengeEventData.h"
 #include "interactables/DemolishableObstacleData.h"
 #include "interactables/PoolDataCollection.h"
 #include "interactables/PowerupData.h"
@@ -65,6 +68,9 @@ void AppLoadingStatePayload::Reflect(Engine::TypeBuilder<AppLoadingStatePayload>
         .Field("playersJourneyParameterSetData", &AppLoadingStatePayload::playersJourneyParameterSetData)
         .Field("playersJourneyUnlockAsset", &AppLoadingStatePayload::playersJourneyUnlockAsset)
         .Field("droneDeliveryData", &AppLoadingStatePayload::droneDeliveryData)
+        .Field("timeTrialChallengeEventData", &AppLoadingStatePayload::timeTrialChallengeEventData)
+        .Field("hackBallChallengeEventData", &AppLoadingStatePayload::hackBallChallengeEventData)
+        .Field("goldRushChallengeEventData", &AppLoadingStatePayload::goldRushChallengeEventData)
         .Field("auxCameras", &AppLoadingStatePayload::auxCameras)
         .Field("localizationData", &AppLoadingStatePayload::localizationData)
         .Field("gameData", &AppLoadingStatePayload::gameData)

@@ -50,6 +50,11 @@ class GameData;
 namespace Vellgate::LiveOps::Progression {
 class DroneDeliveryData;
 }
+namespace Vellgate::LiveOps::Events {
+class GoldRushChallengeEventData;
+class HackBallChallengeEventData;
+class TimeTrialChallengeEventData;
+} // namespace Vellgate::LiveOps::Events
 namespace Vellgate::Economy {
 class CurrencyConverter;
 class CurrencyData;
@@ -125,6 +130,10 @@ public:
     Economy::UnlockAsset* playersJourneyUnlockAsset = nullptr;
     // Drone delivery
     LiveOps::Progression::DroneDeliveryData* droneDeliveryData = nullptr;
+    // Challenge events: one event per entry, in array order
+    std::vector<LiveOps::Events::TimeTrialChallengeEventData*> timeTrialChallengeEventData;
+    std::vector<LiveOps::Events::HackBallChallengeEventData*> hackBallChallengeEventData;
+    std::vector<LiveOps::Events::GoldRushChallengeEventData*> goldRushChallengeEventData;
     // Aux Cameras
     Rendering::AuxCameras* auxCameras = nullptr;
     // Localization

@@ -14,10 +14,8 @@
 #include "localization/IStrings.h"
 #include "persistence/save/ISaveGame.h"
 #include "run/GameMode.h"
-#include "ui/run/RunHud.h"
 #include "economy/CoinParameters.h"
 #include "engine/loop/Time.h"
-#include "app/states/AppGameOverState.h"
 #include "engine/scene/SceneObject.h"
 #include "run/IGameController.h"
 #include "run/IRunData.h"
@@ -40,6 +38,7 @@
 #include "ui/core/IUISystem.h"
 #include "ui/menu/IMainScreen.h"
 #include "ui/menu/StatusBarManager.h"
+#include "ui/run/IngameScreen.h"
 #include "ui/run/IngameScreenBase.h"
 #include "ui/run/RevivalPopup.h"
 
@@ -92,7 +91,7 @@ void AppRunState::Init() {
     services.gameData = TryGet<RunLevel::GameData>();
     services.saveGame = TryGet<Persistence::Save::ISaveGame>();
     services.playersJourney = TryGet<LiveOps::Progression::IPlayersJourneyService>();
-    services.revivalPopup = TryGet<UI::Run::RevivalPopup>();
+    services.revivalPopup = [] { return TryGet<UI::Run::RevivalPopup>(); };
     services.gameTime = _gameTime;
 
     _idleState = std::make_unique<InRunStateIdle>(_ingameMachine);
@@ -165,7 +164,10 @@ void AppRunState::ShowHud() {
     // that no frame builds the list; the summary reads them afresh.
     _hudCoinRead = std::make_shared<HudCoinRead>();
     auto coinRead = _hudCoinRead;
-    UI::Run::RunHud::Ensure()->Bind(
+    GameMode* mode = currentMode();
+    auto* screen = mode ? dynamic_cast<UI::Run::IngameScreen*>(mode->ingameScreen()) : nullptr;
+    if (!screen) return;
+    screen->BindRunValues(
         [data] { return data() ? data()->score().value() : 0; },
         [data] { return data() ? data()->totalDistance().value() : 0; },
         [data, coinRead] {
@@ -296,6 +298,7 @@ void AppRunState::StartRun(unsigned token) {
 }
 
 void AppRunState::OnLeave(AppState* newState) {
+    (void)newState;
     ++_startToken;
     _unfocused.Unsubscribe();
     _saving.Unsubscribe();
@@ -318,15 +321,6 @@ void AppRunState::OnLeave(AppState* newState) {
         _currentRun->runData()->SettlePendingPayouts();
         _runEnded.Publish(*_currentRun);
         _currentRun->runData()->SettlePendingPayouts();
-    }
-    // A run that ended leaves its summary up until the player dismisses it.
-    if (auto* hud = Engine::SceneObject::FindObjectOfType<UI::Run::RunHud>(true)) {
-        if (dynamic_cast<AppGameOverState*>(newState)) {
-            if (_hudCoinRead) _hudCoinRead->frame = HudCoinRead{}.frame;
-            hud->ShowSummary();
-        } else {
-            hud->Dismiss();
-        }
     }
     _hudCoinRead.reset();
     DestroyCurrentRunAndLevel();

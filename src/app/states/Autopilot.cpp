@@ -23,6 +23,9 @@
 #include "run/level/GenericGenerationStack.h"
 #include "run/level/Level.h"
 #include "run/level/TutorialLevel.h"
+#include "engine/input/KeyCode.h"
+#include "engine/input/ScriptedInputSource.h"
+#include "engine/ui/Button.h"
 #include "shop/AgeGateScreen.h"
 #include "shop/ConsentScreen.h"
 #include "ui/core/IUISystem.h"
@@ -200,7 +203,7 @@ bool Autopilot::AnswerRevivalPopup() {
     } catch (const std::exception&) {
         return false;
     }
-    if (!popup || !popup->isOpen()) return false;
+    if (!popup || !popup->isOpen() || popup->answered()) return false;
     UI::Run::RevivalPopup::Result answer;
     if (_popupsAnswered < reviveScript.size()) answer = reviveScript[_popupsAnswered];
     ++_popupsAnswered;
@@ -222,6 +225,10 @@ bool Autopilot::DismissCelebrations() {
     return true;
 }
 
+// The gate's screens are answered through their own controls: with keys
+// the player would press (the age's digits, then Return; Return or N on
+// the consent), or, without an input to press them into, by clicking their
+// buttons. Each showing is answered once.
 bool Autopilot::AnswerAgeGate() {
     std::shared_ptr<UI::Core::IUISystem> ui;
     try {
@@ -230,25 +237,38 @@ bool Autopilot::AnswerAgeGate() {
         return false;
     }
     UI::Core::View* screen = ui ? ui->currentScreen() : nullptr;
-    if (auto* age = dynamic_cast<Shop::AgeGateScreen*>(screen)) {
-        // The age screen stays current until the gate has taken the answer
-        // (the next frame): one answer per showing.
-        if (age->selectedAge()) return true;
-        age->SelectAge(answerAge);
-        age->Confirm();
+    auto* age = dynamic_cast<Shop::AgeGateScreen*>(screen);
+    auto* consent = dynamic_cast<Shop::ConsentScreen*>(screen);
+    if (!age && !consent) {
+        _gateAnswered = nullptr;
+        return false;
+    }
+    if (_gateAnswered == screen) return true;
+    _gateAnswered = screen;
+    int frame = Engine::Time::frameCount() + 1;
+    auto press = [this, &frame](Engine::KeyCode key) {
+        steeringInput->Key(frame, key);
+        frame += 2;
+    };
+    if (age) {
+        if (steeringInput) {
+            for (char digit : std::to_string(answerAge))
+                press(static_cast<Engine::KeyCode>(static_cast<int>(Engine::KeyCode::Alpha0) + (digit - '0')));
+            press(Engine::KeyCode::Return);
+        } else {
+            age->SelectAge(answerAge);
+            if (age->_okButton) age->_okButton->Click();
+        }
         Act("answer age");
         return true;
     }
-    if (auto* consent = dynamic_cast<Shop::ConsentScreen*>(screen)) {
-        if (_consentAnswered == consent) return true;
-        _consentAnswered = consent;
-        if (skipConsent) consent->Skip();
-        else consent->Play();
-        Act(skipConsent ? "skip consent" : "accept consent");
-        return true;
+    if (steeringInput) {
+        press(skipConsent ? Engine::KeyCode::N : Engine::KeyCode::Return);
+    } else if (Engine::Button* button = skipConsent ? consent->_skipButton : consent->_playButton) {
+        button->Click();
     }
-    _consentAnswered = nullptr;
-    return false;
+    Act(skipConsent ? "skip consent" : "accept consent");
+    return true;
 }
 
 App::States::AppState* Autopilot::CurrentAppState() {
@@ -343,7 +363,8 @@ void Autopilot::Update() {
             return;
         }
         WatchRunEnds();
-        if (App::Root::Service::Get<Run::IGameController>()->TryStartNewRun(Run::RunIntro::Normal, true)) {
+        // The menu's play button: the tutorial run costs no energy.
+        if (auto* menu = dynamic_cast<App::States::AppMenuState*>(state); menu && menu->Play()) {
             // The last run's level is gone (a new one may take its address).
             StopWatchingEvents();
             BeginRun();

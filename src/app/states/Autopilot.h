@@ -204,8 +204,8 @@ private:
     double _lookAgainTime = 0.0;
     Engine::Random _mistakes;
     bool _mistakesSeeded = false;
-    // The consent screen answered in its current showing.
-    const void* _consentAnswered = nullptr;
+    // The age gate's screen answered in its current showing.
+    const void* _gateAnswered = nullptr;
     // A key is down one frame and up the next: presses keep two frames apart.
     int _lastPressFrame = -2;
     std::uint64_t _digest = 14695981039346656037ull;

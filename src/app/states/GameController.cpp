@@ -103,12 +103,13 @@ bool GameController::TryStartNewRun(RunIntro intro, bool consumeEnergy) {
             runState->SkipIntro();
     }
     _stateMachine->ChangeState<AppRunState>();
-    if (IRunData* data = runData()) {
-        const IRun* run = currentRun();
-        const bool tutorial = run && dynamic_cast<const Vellgate::Run::Level::TutorialLevel*>(run->level()) != nullptr;
-        data->singleRunAnalytics().LogRunStarted(tutorial, energyBeforeRun, _energy->maxEnergyAmount());
-    }
+    if (IRunData* data = runData())
+        data->singleRunAnalytics().LogRunStarted(IsTutorialRun(currentRun()), energyBeforeRun, _energy->maxEnergyAmount());
     return true;
+}
+
+bool GameController::IsTutorialRun(const IRun* run) {
+    return run && dynamic_cast<const Level::TutorialLevel*>(run->level()) != nullptr;
 }
 
 void GameController::ResumeRunFromSave() {

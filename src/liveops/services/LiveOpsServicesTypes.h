@@ -1,8 +1,9 @@
 #pragma once
 // Registers the types of the live features with the type registry: the
-// data assets content holds. Safe to call more than once; the composition
-// root (and tools/content-check) call it after the UI's and the
-// localization's registrations, whose types these assets name.
+// data assets content holds (events, challenge events with their goals,
+// medals). Safe to call more than once; the composition root (and
+// tools/content-check) call it after the UI's, the localization's and the
+// economy's registrations, whose types these assets name.
 
 namespace Engine {
 class TypeRegistry;

@@ -196,10 +196,34 @@ std::string DescribeChain(std::exception_ptr error) {
 
 } // namespace
 
+template <class TScore>
+void SaveGame::DropUnreadableChallengeRecords(Serialization::ValueDictionary& data, std::string_view section) {
+    Serialization::Value* records = data.Find(section);
+    if (records == nullptr || records->isNull()) return;
+    if (!records->isDictionary()) {
+        _log->Error("Dropped " + std::string(section) + ", which is not a map of challenge records");
+        data.Remove(section);
+        return;
+    }
+    const Engine::TypeInfo& type = Engine::TypeRegistry::Default().Get<LiveOps::Events::ChallengeEventSaveData<TScore>>();
+    std::vector<std::string> unreadable;
+    for (const auto& entry : records->asDictionary()) {
+        LiveOps::Events::ChallengeEventSaveData<TScore> probe;
+        try {
+            _serializer->ConvertValue(type, &probe, entry.value);
+        } catch (const Engine::InvalidDataError&) {
+            _log->Error("Dropped the challenge record \"" + entry.key + "\" of " + std::string(section) +
+                        ", which cannot be read: " + DescribeChain(std::current_exception()));
+            unreadable.push_back(entry.key);
+        }
+    }
+    for (const std::string& key : unreadable) records->asDictionary().Remove(key);
+}
+
 void SaveGame::ReadRecord(const Storage::IFile& file, const Engine::TypeInfo& type, void* record,
                           std::span<const char* const> keysOfEveryVersion) {
     file.Load([&](Engine::Stream& payload) {
-        const Serialization::Value tree = _serializer->ReadDocument(payload);
+        Serialization::Value tree = _serializer->ReadDocument(payload);
         // A payload without a key every version has written is damage that
         // would otherwise read as a new player, and the next saves would
         // rotate the good backups away.
@@ -207,6 +231,14 @@ void SaveGame::ReadRecord(const Storage::IFile& file, const Engine::TypeInfo& ty
         for (const char* key : keysOfEveryVersion)
             if (tree.asDictionary().Find(key) == nullptr)
                 throw Engine::InvalidDataError("The payload is not a " + type.name() + " record: it has no " + key + ".");
+        // One challenge event's record that cannot be read costs that
+        // event's attempts and best, not the player's whole progress (nor a
+        // revert to an older backup).
+        if (&type == &Engine::TypeRegistry::Default().Get<CloudSaveData>()) {
+            DropUnreadableChallengeRecords<float>(tree.asDictionary(), "timeTrialChallengeEvents");
+            DropUnreadableChallengeRecords<int>(tree.asDictionary(), "hackBallChallengeEvents");
+            DropUnreadableChallengeRecords<int>(tree.asDictionary(), "goldRushChallengeEvents");
+        }
         _serializer->ConvertValue(type, record, tree);
     });
 }

@@ -23,7 +23,11 @@
 // new player), is treated as corrupt
 // (migrate, then revert). A corrupt file is moved aside as
 // "<file>.corrupt-<n>" before its backup takes its place, never deleted;
-// each restore logs a warning naming the file. Only when no backup is left,
+// each restore logs a warning naming the file. Within a readable user-data
+// file, one challenge event's record that cannot be read (a wrong type, a
+// broken date) is dropped with an error naming the event id and its map,
+// and the rest loads: it costs that event's attempts and best, not the
+// player's progress. Only when no backup is left,
 // or on a genuine I/O error, does loading fail, with an error naming the
 // file. Then the
 // error is reported to the exception policy as handled and kept in
@@ -60,6 +64,7 @@ class IHalvexAuth;
 }
 namespace Vellgate::Persistence::Serialization {
 class ISerializer;
+class ValueDictionary;
 }
 namespace Vellgate::Persistence::Storage {
 class IFile;
@@ -167,6 +172,11 @@ private:
     // record of its type (InvalidDataError through the envelope).
     void ReadRecord(const Storage::IFile& file, const Engine::TypeInfo& type, void* record,
                     std::span<const char* const> keysOfEveryVersion);
+    // Removes from the user tree's challenge map each record that does not
+    // read as a ChallengeEventSaveData<TScore> (and the map when it is no
+    // map), logging each one.
+    template <class TScore>
+    void DropUnreadableChallengeRecords(Serialization::ValueDictionary& data, std::string_view section);
     // A missing file whose sealed ".temp" is complete: moves it in.
     bool FinishInterruptedSave(const Storage::IFile& file, const std::string& path, const SaveSalts::Salt& salt);
     // Parks a damaged file as "<path>.corrupt-<n>" and reverts to the newest

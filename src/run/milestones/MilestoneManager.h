@@ -38,6 +38,7 @@
 // kinds, or have no in-run model, are logged at construction.
 
 #include "level/IMilestoneManager.h"
+#include "localization/StringID.h"
 
 #include "economy/BudgetedLootTableEntry.h"
 #include "economy/Loot.h"
@@ -83,7 +84,7 @@ class MilestoneData;
 
 class MilestoneManager final : public Vellgate::Level::IMilestoneManager {
 public:
-    static constexpr const char* FeedbackTitle = "MilestoneIngameFeedbackTitle";
+    static constexpr const char* FeedbackTitle = Localization::StringID::MilestoneIngameFeedbackTitle;
     static constexpr const char* PayoutSource = "MilestoneManager";
 
     struct MilestoneLoot {

@@ -1,9 +1,14 @@
 #include "ui/core/IUISystem.h"
 
+#include "engine/base/Errors.h"
 #include "ui/core/IUISound.h"
 #include "ui/core/UIAudioData.h"
 
 namespace Vellgate::UI::Core {
+
+ScreenResources& IUISystem::screens() { throw Engine::InvalidOperationError("This UI system has no screen registry."); }
+
+PopupResources& IUISystem::popups() { throw Engine::InvalidOperationError("This UI system has no popup registry."); }
 
 bool IUISystem::IsPopupShown(const ViewCallbackContainer& container) const {
     (void)container;

@@ -23,6 +23,8 @@ namespace Vellgate::UI::Core {
 
 class InGameFeedbackResources;
 class IOnboardingSequence;
+class PopupResources;
+class ScreenResources;
 class IUISound;
 class OnboardingHandle;
 class UIAudioData;
@@ -37,6 +39,10 @@ public:
     virtual void HideCurrentScreen() = 0;
     virtual void KillIngameFeedback() = 0;
     virtual InGameFeedbackResources& ingameFeedbacks() = 0;
+    // The registries every screen and popup is made from. Fails: a UI
+    // system without them throws InvalidOperationError.
+    virtual ScreenResources& screens();
+    virtual PopupResources& popups();
     virtual Engine::EventView<View*> screenChanged() = 0;
     virtual Engine::EventView<View*> popupShown() = 0;
     virtual Engine::EventView<> lastPopupClosed() = 0;

@@ -25,7 +25,8 @@ void UIResources::Reflect(Engine::TypeBuilder<UIResources>& t) {
         .Field("transitions", &UIResources::transitions)
         .Field("audioData", &UIResources::audioData)
         .Field("materials", &UIResources::materials)
-        .Field("popupBackgroundTint", &UIResources::popupBackgroundTint);
+        .Field("popupBackgroundTint", &UIResources::popupBackgroundTint)
+        .Field("font", &UIResources::font);
 }
 
 } // namespace Vellgate::UI::Core

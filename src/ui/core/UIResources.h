@@ -1,10 +1,13 @@
 #pragma once
-// The UI's root data: its palette, default transitions, sounds and the tint
-// of the screenshot behind popups and the blur it is drawn with. Least
-// form: the parts the views use so far; the registries join it when their
-// templates exist (the in-run feedbacks' have).
+// The UI's root data: the registries of its screens, popups and in-run
+// feedbacks, its palette, default transitions, sounds, the tint of the
+// screenshot behind popups and the blur it is drawn with, and the font of
+// its labels (a content path such as "Fonts/DejaVuSans.ttf"; empty: the
+// labels keep theirs).
 
 #include "engine/base/Color.h"
+
+#include <string>
 
 namespace Engine {
 template <class T>
@@ -31,6 +34,7 @@ public:
     UIAudioData* audioData = nullptr;
     MaterialResources* materials = nullptr;
     Engine::Color popupBackgroundTint = Engine::Color(0, 0, 0, 0.5f);
+    std::string font;
 
     // Makes and loads every bound view: the screens', then the popups'.
     void Preload();

@@ -2,6 +2,8 @@
 
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Screen.h"
+#include "engine/scene/CloneMap.h"
 #include "engine/render/Texture.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Canvas.h"
@@ -12,6 +14,8 @@
 #include "ui/core/OnboardingReferences.h"
 #include "ui/core/OnboardingView.h"
 #include "ui/menu/StatusBarManager.h"
+
+#include <algorithm>
 
 namespace Vellgate::UI::Core {
 
@@ -52,8 +56,9 @@ void UIRoot::EnsureParts() {
     if (!_background) {
         Engine::RectTransform* rect = Layer("Background", canvasRoot);
         _background = rect->sceneObject()->AddComponent<Engine::Image>();
-        _background->setEnabled(false);
     }
+    // Shown behind popups only, with their screenshot.
+    if (!_background->texture()) _background->setEnabled(false);
     if (!_screens) _screens = Layer("Screens", canvasRoot);
     if (!_popups) _popups = Layer("Popups", canvasRoot);
     if (!_slideins) _slideins = Layer("SlideIns", canvasRoot);
@@ -62,8 +67,8 @@ void UIRoot::EnsureParts() {
     if (!_overlayImage) {
         Engine::RectTransform* rect = Layer("Overlay", canvasRoot);
         _overlayImage = rect->sceneObject()->AddComponent<Engine::Image>();
-        _overlayImage->setEnabled(false);
     }
+    if (!_overlayImage->texture()) _overlayImage->setEnabled(false);
     if (!_onboardingView) {
         Engine::RectTransform* rect = Layer("Onboarding", canvasRoot);
         _onboardingView = rect->sceneObject()->AddComponent<OnboardingView>();
@@ -102,6 +107,51 @@ Engine::Routine UIRoot::Init() {
     // UI off the screen and its rectangles off the screen's size.
 }
 
-void UIRoot::Reflect(Engine::TypeBuilder<UIRoot>& t) { t.Name("UIRoot").Base<Engine::Behaviour>(); }
+void UIRoot::FitCanvasToScreen() {
+    if (!_canvas || _referenceResolution.x <= 0.0f || _referenceResolution.y <= 0.0f) return;
+    const float scale = std::min(static_cast<float>(Engine::Screen::width()) / _referenceResolution.x,
+                                 static_cast<float>(Engine::Screen::height()) / _referenceResolution.y);
+    if (scale > 0.0f && scale != _canvas->scaleFactor()) {
+        _canvas->setScaleFactor(scale);
+        _canvas->UpdateLayout();
+    }
+}
+
+void UIRoot::OnCloned(const Engine::CloneMap& map) {
+    Engine::Behaviour::OnCloned(map);
+    _canvas = map.Map(_canvas);
+    _background = map.Map(_background);
+    _popups = map.Map(_popups);
+    _screens = map.Map(_screens);
+    _slideins = map.Map(_slideins);
+    _ingameFeedbacks = map.Map(_ingameFeedbacks);
+    _onboardingHighlightContainer = map.Map(_onboardingHighlightContainer);
+    _uiCamera = map.Map(_uiCamera);
+    _uiCamera1 = map.Map(_uiCamera1);
+    _uiCamera2 = map.Map(_uiCamera2);
+    _eventSystem = map.Map(_eventSystem);
+    _inputHandler = map.Map(_inputHandler);
+    _safeAreaHelper = map.Map(_safeAreaHelper);
+    _statusBarManager = map.Map(_statusBarManager);
+    _backBarManager = map.Map(_backBarManager);
+    _onboardingReferences = map.Map(_onboardingReferences);
+    _onboardingView = map.Map(_onboardingView);
+    _overlayImage = map.Map(_overlayImage);
+}
+
+void UIRoot::Reflect(Engine::TypeBuilder<UIRoot>& t) {
+    t.Name("UIRoot")
+        .Base<Engine::Behaviour>()
+        .Field("_canvas", &UIRoot::_canvas)
+        .Field("_background", &UIRoot::_background)
+        .Field("_popups", &UIRoot::_popups)
+        .Field("_screens", &UIRoot::_screens)
+        .Field("_slideins", &UIRoot::_slideins)
+        .Field("_ingameFeedbacks", &UIRoot::_ingameFeedbacks)
+        .Field("_onboardingHighlightContainer", &UIRoot::_onboardingHighlightContainer)
+        .Field("_safeAreaHelper", &UIRoot::_safeAreaHelper)
+        .Field("_overlayImage", &UIRoot::_overlayImage)
+        .Field("_referenceResolution", &UIRoot::_referenceResolution);
+}
 
 } // namespace Vellgate::UI::Core

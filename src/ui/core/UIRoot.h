@@ -13,8 +13,15 @@
 // Init() is the start routine the loading state waits for: the status bar
 // takes its small bar and one frame passes. The root canvas stays a
 // screen-space overlay (world-space canvases are not drawn here).
+//
+// The UI is laid out for a reference screen (_referenceResolution, the
+// template's 1080 x 1920): the root canvas's scale fits that screen into
+// the real one (the smaller of the two ratios), so a canvas unit is the
+// same share of the screen on every device and the template's sizes and
+// fonts hold. A zero reference leaves the canvas at one unit a pixel.
 
 #include "engine/base/Color.h"
+#include "engine/base/Math.h"
 #include "engine/routines/Routine.h"
 #include "engine/scene/Behaviour.h"
 
@@ -24,6 +31,7 @@
 namespace Engine {
 class Camera;
 class Canvas;
+class CloneMap;
 class EventSystem;
 class Image;
 class RectTransform;
@@ -63,6 +71,7 @@ public:
     OnboardingReferences* _onboardingReferences = nullptr;
     OnboardingView* _onboardingView = nullptr;
     Engine::Image* _overlayImage = nullptr;
+    Engine::Vector2 _referenceResolution{0.0f, 0.0f};
 
     Engine::Canvas* rootCanvas() const { return _canvas; }
     Engine::Image* background() const { return _background; }
@@ -91,8 +100,15 @@ public:
     // colour blended towards tintColor (full alpha) by tintColor's alpha.
     void SetBackground(std::shared_ptr<const Engine::Texture> texture, bool useTint, Engine::Color tintColor);
     Engine::Routine Init();
+    // The root canvas's scale for the screen as it is now (see above).
+    void FitCanvasToScreen();
 
+    void OnCloned(const Engine::CloneMap& map) override;
     static void Reflect(Engine::TypeBuilder<UIRoot>& t);
+
+protected:
+    void Awake() override { FitCanvasToScreen(); }
+    void LateUpdate() override { FitCanvasToScreen(); }
 
 private:
     std::optional<Engine::Color> _backgroundStartColor;

@@ -4,7 +4,12 @@
 #include "core/app/RoutineUtil.h"
 #include "core/logging/Log.h"
 #include "core/timing/StaticUpdater.h"
+#include "engine/assets/Resources.h"
 #include "engine/base/Errors.h"
+#include "engine/reflect/TypeInfo.h"
+#include "engine/reflect/TypeRegistry.h"
+#include "engine/text/Font.h"
+#include "engine/text/Label.h"
 #include "engine/input/Input.h"
 #include "engine/input/KeyCode.h"
 #include "engine/reflect/TypeBuilder.h"
@@ -26,6 +31,8 @@
 #include "ui/core/MaterialResources.h"
 #include "ui/core/OnboardingHandle.h"
 #include "ui/core/OnboardingView.h"
+#include "ui/core/PopupResources.h"
+#include "ui/core/ScreenResources.h"
 #include "ui/core/UIResources.h"
 #include "ui/core/UIRoot.h"
 #include "ui/core/View.h"
@@ -35,12 +42,17 @@
 #include "ui/menu/StatusBarManager.h"
 #include "ui/run/IIngameScreen.h"
 
+#include <cxxabi.h>
+
 #include <algorithm>
+#include <cstdlib>
+#include <exception>
+#include <filesystem>
+#include <typeindex>
 
 namespace Vellgate::UI::Core {
 
-UISystem::UISystem()
-    : _mainScreen(std::make_unique<Menu::MainScreen>()), _log(Vellgate::Core::Logging::Log::Create("UISystem")) {}
+UISystem::UISystem() : _log(Vellgate::Core::Logging::Log::Create("UISystem")) {}
 
 UISystem::~UISystem() {
     *_alive = false;
@@ -51,6 +63,8 @@ UISystem::~UISystem() {
 void UISystem::Init(UIResources* resources, UIRoot* root) {
     _resources = resources;
     _root = root;
+    LoadFont();
+    if (root && root->sceneObject()) GiveFont(*root->sceneObject());
     if (resources && resources->audioData) _audioData = *resources->audioData;
     if (root) {
         if (Engine::Image* overlay = root->overlayImage()) SetOverlayImage(overlay);
@@ -74,6 +88,52 @@ std::function<void()> UISystem::Guard(std::function<void()> next) {
 
 UIRoot* UISystem::root() const { return _root.get(); }
 
+ScreenResources& UISystem::screens() {
+    if (!_resources || !_resources->screens) throw Engine::InvalidOperationError("The UI resources have no screen registry.");
+    return *_resources->screens;
+}
+
+PopupResources& UISystem::popups() {
+    if (!_resources || !_resources->popups) throw Engine::InvalidOperationError("The UI resources have no popup registry.");
+    return *_resources->popups;
+}
+
+Menu::MainScreen& UISystem::mainScreen() { return screens().Get<Menu::MainScreen>("main"); }
+
+void UISystem::RequireSceneObject(const View& view, const char* kind) {
+    if (view.sceneObject()) return;
+    const Engine::TypeInfo* type = Engine::TypeRegistry::Default().Find(std::type_index(typeid(view)));
+    std::string name = typeid(view).name();
+    if (type) {
+        name = type->fullName();
+    } else if (int status = 0; char* readable = abi::__cxa_demangle(name.c_str(), nullptr, nullptr, &status)) {
+        name = readable;
+        std::free(readable);
+    }
+    throw Engine::InvalidOperationError("The " + std::string(kind) + " " + name +
+                                        " is no scene object: only a view made from its registry's template under "
+                                        "the UI root can be shown.");
+}
+
+void UISystem::LoadFont() {
+    if (_font || !_resources || _resources->font.empty() || !Engine::Resources::installed()) return;
+    const std::filesystem::path file = Engine::Resources::current().root() / _resources->font;
+    try {
+        _font = Engine::Font::Load(file);
+    } catch (const std::exception& error) {
+        // Without the font the labels lay out nothing; the UI still works.
+        _log->Error("The UI font " + _resources->font + " cannot be loaded: " + error.what());
+    }
+}
+
+void UISystem::GiveFont(Engine::SceneObject& object) const {
+    if (!_font) return;
+    std::vector<Engine::Label*> labels;
+    object.GetComponentsInChildren(labels, true);
+    for (Engine::Label* label : labels)
+        if (!label->font()) label->setFont(_font);
+}
+
 InGameFeedbackResources& UISystem::ingameFeedbacks() {
     return _resources && _resources->ingameFeedbacks ? *_resources->ingameFeedbacks : _ingameFeedbacks;
 }
@@ -84,7 +144,7 @@ View* UISystem::currentIngameFeedback() const {
     return _currentIngameFeedback ? _currentIngameFeedback->view : nullptr;
 }
 
-std::vector<View*> UISystem::popups() const {
+std::vector<View*> UISystem::popupStack() const {
     std::vector<View*> views;
     for (ViewCallbackContainer* c : _popupStack) views.push_back(c->view);
     return views;
@@ -178,6 +238,7 @@ void UISystem::ShowScreen(View* screen) {
 }
 
 void UISystem::ShowScreen(ViewCallbackContainer& container) {
+    if (container.view) RequireSceneObject(*container.view, "screen");
     if (_currentScreen && _currentScreen->view == container.view) return;
     if (!_popupStack.empty()) CloseAllPopups();
     if (!_currentScreen) {
@@ -231,6 +292,7 @@ bool UISystem::IsPopupShown(const ViewCallbackContainer& container) const {
 
 void UISystem::ShowPopup(ViewCallbackContainer& container) {
     if (!container.view) return;
+    RequireSceneObject(*container.view, "popup");
     if (IsPopupShown(container)) {
         while (!_popupStack.empty() && _popupStack.back() != &container) CloseCurrentPopup();
         return;
@@ -240,7 +302,9 @@ void UISystem::ShowPopup(ViewCallbackContainer& container) {
     auto* popup = dynamic_cast<PopupBase*>(container.view);
     if (popup) SetStatusBarMode(popup->statusBarMode());
     std::vector<Engine::Camera*> cameras;
-    const bool fromCameras = _loadingCameras && Engine::SceneObject::FindObjectOfType<LoadingScreen>(false);
+    // A loading screen that has closed stays in its scene but covers nothing.
+    const LoadingScreen* loading = _loadingCameras ? Engine::SceneObject::FindObjectOfType<LoadingScreen>(false) : nullptr;
+    const bool fromCameras = loading && loading->stage() != LoadingScreen::Stage::Closed;
     if (fromCameras) cameras = _loadingCameras();
     if ((popup && popup->IsPopupFullscreen()) || !_screenGrab) {
         // Nothing to grab without a grab service: the popup shows over
@@ -576,6 +640,7 @@ T* UISystem::Create(const T& templateView, Layer which) {
     if (!scenes) throw Engine::InvalidOperationError("Views are made from templates only while scenes run.");
     T* instance = scenes->Instantiate(templateView, layer(which));
     instance->sceneObject()->SetActive(false);
+    GiveFont(*instance->sceneObject());
     return instance;
 }
 

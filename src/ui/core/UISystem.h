@@ -33,8 +33,17 @@
 // popupShown(view) after a popup's show started; popupClosed(view) when a
 // closing popup's hide is ready, then lastPopupClosed() when it was the last.
 //
-// Fails: nothing throws out of the sequences but what views throw; the
-// screen that is no ScreenBase is logged at error level ("UISystem").
+// Every view it shows is a scene object: one made from its registry's
+// template under the UI root (CreateObject), or in tests one placed by
+// hand. The labels of a view made from a template take the UI's font
+// (UIResources::font) where their template gives none.
+//
+// Fails: showing a view that is no scene object (a bare instance) throws
+// InvalidOperationError naming its class, before anything changes; the
+// main screen and the registries need the UI resources' registries
+// (InvalidOperationError without them). Otherwise nothing throws out of the
+// sequences but what views throw; the screen that is no ScreenBase is
+// logged at error level ("UISystem").
 
 #include "engine/routines/Routine.h"
 #include "engine/routines/RoutineHandle.h"
@@ -59,8 +68,10 @@
 namespace Engine {
 class AudioMixerSnapshot;
 class Camera;
+class Font;
 class Image;
 class RenderTexture;
+class SceneObject;
 class Transform;
 template <class T>
 class TypeBuilder;
@@ -153,7 +164,11 @@ public:
     void ShowPopup(ViewCallbackContainer& container) override;
     void QueueSlideIn(std::function<ViewCallbackContainer*()> slideIn) override;
     void QueueIngameFeedback(std::function<ViewCallbackContainer*()> feedback) override;
-    Menu::MainScreen& mainScreen() override { return *_mainScreen; }
+    Menu::MainScreen& mainScreen() override;
+    ScreenResources& screens() override;
+    PopupResources& popups() override;
+    // The font the labels of new views get (none without one in content).
+    const std::shared_ptr<Engine::Font>& font() const { return _font; }
 
     // Whether the UI takes touch input: the root's pointer event system.
     bool inputAllowed() const;
@@ -165,7 +180,8 @@ public:
     const Engine::Color& overlayColor() const { return _overlayColor; }
     bool overlayEnabled() const { return _overlayEnabled; }
     void SetOverlayImage(Engine::Image* image);
-    std::vector<View*> popups() const;
+    // The popups on the stack, the bottom one first.
+    std::vector<View*> popupStack() const;
     std::size_t backgroundCount() const { return _backgroundStack.size(); }
     bool volumeLowered() const { return _volumeLowered; }
     bool showingSlideIns() const { return _showingSlideIns; }
@@ -213,8 +229,13 @@ private:
     void SetOverlay(Engine::Color color, bool enabled);
     std::shared_ptr<Engine::Sequence> StartOverlay(Engine::Color color, float startAlpha);
 
+    // Throws when the view cannot be shown (see the class comment).
+    static void RequireSceneObject(const View& view, const char* kind);
+    void LoadFont();
+    void GiveFont(Engine::SceneObject& object) const;
+
     std::shared_ptr<bool> _alive = std::make_shared<bool>(true);
-    std::unique_ptr<Menu::MainScreen> _mainScreen;
+    std::shared_ptr<Engine::Font> _font;
     UIResources* _resources = nullptr;
     Engine::Handle<UIRoot> _root;
     std::shared_ptr<IScreenGrab> _screenGrab;

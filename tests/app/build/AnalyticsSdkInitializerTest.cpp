@@ -145,7 +145,7 @@ TEST_F(AnalyticsSdkInitializerTest, SignatureIsCutTo36CharactersAndAnEmptyOneIsN
         ASSERT_TRUE(task.isCompleted());
         EXPECT_EQ(Property("build_type"), "release") << c.signature;
         EXPECT_EQ(Property("game_signature"), c.expected) << c.signature;
-        EXPECT_EQ(journal.Count("Analytics.SetUserProperty"), c.expected ? 2u : 1u) << c.signature;
+        EXPECT_EQ(journal.Count("AppAnalytics.setUserProperty"), c.expected ? 2u : 1u) << c.signature;
     }
 }
 
@@ -181,7 +181,7 @@ TEST_F(AnalyticsSdkInitializerTest, EachEndOfTheCheckSetsFlagsAndLogsAsItShould)
         EXPECT_EQ(AnalyticsSdkInitializer::initDone(), c.done) << c.what;
         EXPECT_EQ(AnalyticsSdkInitializer::canUse(), c.canUse) << c.what;
         EXPECT_EQ(Errors(), c.errors) << c.what;
-        EXPECT_EQ(journal.Count("Analytics.SetUserProperty"), c.userProperties) << c.what;
+        EXPECT_EQ(journal.Count("AppAnalytics.setUserProperty"), c.userProperties) << c.what;
 
         // A cancellation starts a new check; anything else is final.
         Engine::PlatformAction again = AnalyticsSdkInitializer::InitAsync();

@@ -9,7 +9,6 @@
 #include <gtest/gtest.h>
 
 #include "StartupHarness.h"
-#include "analytics/CrewAnalytics.h"
 #include "analytics/PlayerCurrencySnapshotAnalytics.h"
 #include "crew/CharacterData.h"
 #include "crew/CharacterEvolutionLevel.h"
@@ -22,12 +21,14 @@
 #include "economy/CurrencyData.h"
 #include "economy/Wallet.h"
 #include "economy/records/IPlayerCurrencySnapshotAnalytics.h"
+#include "engine/platform/PlatformJournal.h"
 #include "hideout/AssigneeExtensions.h"
 #include "persistence/save/ChangeableCharacterSaveData.h"
 #include "persistence/save/ChangeableStatsData.h"
 #include "persistence/save/ISaveGame.h"
 #include "run/IGameController.h"
 
+#include <algorithm>
 #include <functional>
 
 namespace Vellgate::Tests {
@@ -106,6 +107,8 @@ TEST(CrewStartup, TheStoreOfThePayloadIsBoundAndItsFirstUnlockedCharacterRunsInI
 
 TEST(CrewStartup, ABoughtLevelReachesTheFileWithTheNextMenuEntryAfterARunAndIsGoneAfterAKillBefore) {
     CrewGame crew("crew-level");
+    auto journal = std::make_shared<Engine::PlatformJournal>();
+    crew.game.settings.analyticsJournal = journal;
     crew.game.Start();
     ASSERT_TRUE(crew.Menu());
     crew.EarnCoins(5000);
@@ -119,11 +122,12 @@ TEST(CrewStartup, ABoughtLevelReachesTheFileWithTheNextMenuEntryAfterARunAndIsGo
     ASSERT_TRUE(aria.TryPurchaseLevel());
     EXPECT_EQ(aria.level(), 2);
     EXPECT_EQ(crew.Coins(), coins - price);
-    auto analytics = std::dynamic_pointer_cast<Analytics::CrewAnalytics>(Service::Get<Crew::ICrewAnalytics>());
-    ASSERT_NE(analytics, nullptr);
-    ASSERT_FALSE(analytics->loggedEvents().empty());
-    EXPECT_EQ(analytics->loggedEvents().back().eventId, "CharacterLevelUp");
-    EXPECT_EQ(analytics->loggedEvents().back().parameters,
+    const std::vector<Engine::PlatformCall> levelUps = journal->CallsOf("EventSdk");
+    const auto levelUp = std::find_if(levelUps.rbegin(), levelUps.rend(), [](const Engine::PlatformCall& call) {
+        return call.operation() == "logEvent" && !call.arguments.empty() && call.arguments[0] == "CharacterLevelUp";
+    });
+    ASSERT_NE(levelUp, levelUps.rend()) << "the level-up reached the event analytics SDK";
+    EXPECT_EQ(std::get<Engine::PlatformValue::TextPairs>(levelUp->values[1].value()),
               (std::vector<std::pair<std::string, std::string>>{{"CharacterName", "Aria"}, {"NewEvolution", "0"}, {"NewLevel", "2"}}));
     auto snapshots = std::dynamic_pointer_cast<Analytics::PlayerCurrencySnapshotAnalytics>(
         Service::Get<Economy::IPlayerCurrencySnapshotAnalytics>());

@@ -4,6 +4,7 @@
 // what failures leave (also a schedule that ends before it starts), and the
 // cached record of the last start when the backend is unreachable.
 
+#include "BackendStartupTest.h"
 #include "StartupHarness.h"
 
 #include "engine/loop/Console.h"
@@ -42,22 +43,8 @@ const char* const TokyoSettings = R"({"result": {
         "schedules": [{"start": "2000-01-01T00:00:00Z", "end": "2100-01-01T00:00:00Z"}]}],
     "timeSettings": {"ntpServers": ["ntp.one.test", "ntp.two.test"]}}})";
 
-class RemoteSettingsStartupTest : public ::testing::Test {
+class RemoteSettingsStartupTest : public BackendStartupTest {
 protected:
-    static void SetUpTestSuite() {
-        backend = new Tools::TestBackend::TestBackend();
-        backend->Start();
-    }
-    static void TearDownTestSuite() {
-        backend->Stop();
-        delete backend;
-        backend = nullptr;
-    }
-    void SetUp() override {
-        backend->ClearScripts();
-        backend->ClearLog();
-    }
-
     // Starts the game against the backend (or an address nothing answers)
     // and collects the console lines.
     void Start(StartupHarness& game, const std::string& baseUrl) {
@@ -81,15 +68,6 @@ protected:
             if (m.find(part) != std::string::npos) return true;
         return false;
     }
-    // Fresh for an hour of the HTTP layer's (machine) clock; a negative
-    // time makes it stale at once, so the next download asks again.
-    static ScriptedAnswer Settings(std::string body, Engine::TimeSpan freshFor = Engine::TimeSpan::FromHours(1)) {
-        ScriptedAnswer answer;
-        answer.body = std::move(body);
-        answer.contentType = "application/json";
-        answer.headers.emplace_back("Expires", *Online::Http::Headers::ConvertValue(Engine::MachineClock().utcNow() + freshFor));
-        return answer;
-    }
     static std::shared_ptr<Online::IOnlineSettings<Online::SettingsData>> OnlineSettings() {
         return Service::Get<Online::IOnlineSettings<Online::SettingsData>>();
     }
@@ -98,8 +76,6 @@ protected:
         for (const char* name : {"onlinesettings", "onlinesettings.meta"})
             std::filesystem::copy_file(from / name, to / name, std::filesystem::copy_options::overwrite_existing);
     }
-
-    static inline Tools::TestBackend::TestBackend* backend = nullptr;
 
 private:
     Engine::Subscription _console;

@@ -37,7 +37,9 @@
 #include "ui/core/IUISystem.h"
 #include "ui/core/InGameFeedbackResources.h"
 #include "ui/run/IngamePayoutFeedback.h"
-#include "ui/run/RunHud.h"
+#include "engine/text/Label.h"
+#include "onboarding/CelebrationPopup.h"
+#include "ui/run/GameOverScreen.h"
 
 #include <functional>
 #include <set>
@@ -308,9 +310,14 @@ TEST(RunPayoutStartup, AShieldsCoinsAreTheRunsCoinsInItsCountSummaryAndWallet) {
         const int gained = run.Gained(coins);
         EXPECT_GE(gained, 20 + run.Track(coins)) << "the shield's coins are paid";
         EXPECT_EQ(counted, gained) << "the run counts them when its end is told";
-        auto* hud = Engine::SceneObject::FindObjectOfType<UI::Run::RunHud>(true);
-        ASSERT_NE(hud, nullptr);
-        EXPECT_EQ(hud->coinsText(), "Coins " + std::to_string(gained)) << "the summary shows what the wallet gained";
+        // A new player's first run is celebrated before its summary shows.
+        auto gameOver = App::Root::Service::Get<UI::Run::GameOverScreen>();
+        auto celebration = App::Root::Service::Get<Onboarding::CelebrationPopup>();
+        ASSERT_TRUE(run.StepUntil([&] {
+            if (celebration->isOpen()) celebration->Dismiss();
+            return gameOver->lastPayload().has_value();
+        }, 600));
+        EXPECT_EQ(gameOver->_coinLabel->text(), "Coins " + std::to_string(gained)) << "the summary shows what the wallet gained";
     }
 }
 

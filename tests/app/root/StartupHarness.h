@@ -70,13 +70,19 @@
 #include "persistence/save/ResumeRunSaveData.h"
 #include "run/level/NewAreaTrigger.h"
 #include "ui/core/RichTextLinkOpener.h"
+#include "ui/core/Popup.h"
+#include "ui/core/Screen.h"
 #include "ui/core/TextSource.h"
+#include "ui/core/View.h"
 
 
 #include <atomic>
+#include <chrono>
+#include <cstdint>
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 #include "level/art/ArtblockChunk.h"
 #include "level/art/ArtblockContainer.h"
@@ -133,6 +139,11 @@ inline void ResetProcessState() {
     Run::Level::NewAreaTrigger::ResetTypeForTests();
     Persistence::Save::ResumeRunSaveData::ResetTypeForTests();
     UI::Core::TextSource::ResetTypeForTests();
+    // The views' service holders would keep the last start's UI system
+    // (and the textures behind its popups) until first asked again.
+    UI::Core::View::ResetServicesForTests();
+    UI::Core::Screen::ResetForTests();
+    UI::Core::Popup::ResetForTests();
     UI::Core::RichTextLinkOpener::ResetTypeForTests();
     Level::Generation::TutorialDataExtensions::ResetTypeForTests();
     Level::Generation::PowerupTutorialData::ResetTypeForTests();
@@ -248,12 +259,24 @@ public:
         return true;
     }
     // Frames until the menu is current; -1 when it is not reached in limit.
-    int StepUntilMenu(int limit) {
+    // Letting workers answer sleeps a little after each frame, so that a
+    // start waiting for network time gets its answer within the frames.
+    int StepUntilMenu(int limit, bool letWorkersAnswer = false) {
         for (int frames = 1; frames <= limit; ++frames) {
             Step();
+            if (letWorkersAnswer) std::this_thread::sleep_for(std::chrono::microseconds(300));
             if (inMenu()) return frames;
         }
         return -1;
+    }
+    // A start online against the local test backend and its SNTP responder
+    // on 127.0.0.1, with the device clock given. Call before Start.
+    void UseTestNetwork(const std::string& backendUrl, std::uint16_t ntpPort, std::shared_ptr<Engine::IClock> deviceClock) {
+        settings.UseBackend(backendUrl);
+        settings.offline = false;
+        settings.defaultNtpServer = "127.0.0.1";
+        settings.ntpPort = ntpPort;
+        settings.deviceClock = std::move(deviceClock);
     }
     // Makes this a returning player's data folder: from the menu, the
     // primary tutorial is marked finished in the game's save, the save is

@@ -5,18 +5,12 @@
 // before the next save, and after a save is there with one charge, its
 // rarity's points and its perk.
 
-#include <gtest/gtest.h>
-
 #include "StartupHarness.h"
-#include "analytics/SkinAnalytics.h"
-#include "analytics/TalentAnalytics.h"
 #include "app/states/AppRunState.h"
 #include "crew/CharacterSkinParameters.h"
 #include "crew/IBonusEffectService.h"
 #include "crew/ICharacterDataService.h"
 #include "crew/ICharactersSkinService.h"
-#include "crew/ISkinAnalytics.h"
-#include "crew/ITalentAnalytics.h"
 #include "crew/ITalentService.h"
 #include "crew/Perk.h"
 #include "crew/ScoreMultiplierAdditiveBonusEffect.h"
@@ -27,6 +21,7 @@
 #include "economy/Wallet.h"
 #include "engine/input/InputSystem.h"
 #include "engine/input/ScriptedInputSource.h"
+#include "engine/platform/PlatformJournal.h"
 #include "persistence/save/ChangeableTalentData.h"
 #include "persistence/save/ISaveGame.h"
 #include "run/IGameController.h"
@@ -34,6 +29,8 @@
 #include "run/Run.h"
 #include "run/RunData.h"
 #include "run/character/Character.h"
+
+#include <gtest/gtest.h>
 
 #include <memory>
 #include <string>
@@ -45,6 +42,16 @@ namespace {
 using App::Root::Service;
 
 constexpr const char* AirborneId = "AirborneScoreMultiplierTalent_Air20";
+
+// The event analytics SDK's events of one id, their parameters in order.
+std::vector<std::vector<std::pair<std::string, std::string>>> Logged(const Engine::PlatformJournal& journal,
+                                                                     const std::string& eventId) {
+    std::vector<std::vector<std::pair<std::string, std::string>>> events;
+    for (const Engine::PlatformCall& call : journal.CallsOf("EventSdk"))
+        if (call.operation() == "logEvent" && !call.arguments.empty() && call.arguments[0] == eventId)
+            events.push_back(std::get<Engine::PlatformValue::TextPairs>(call.values[1].value()));
+    return events;
+}
 
 std::vector<std::string> ActiveEffectNames() {
     std::vector<std::string> names;
@@ -94,27 +101,32 @@ TEST(TalentsStartup, ASavedAirborneTalentLiftsTheScoreMultiplierInAJumpOnly) {
     auto controller = Service::Get<Run::IGameController>();
     ASSERT_TRUE(controller->TryStartNewRun(Run::RunIntro::Skip, false));
     auto inNormal = [&] {
-        auto* state = game.machine() ? dynamic_cast<App::States::AppRunState*>(game.machine()->currentState()) : nullptr;
+        auto* state =
+            game.machine() ? dynamic_cast<App::States::AppRunState*>(game.machine()->currentState()) : nullptr;
         return state && dynamic_cast<Run::InRunStateNormal*>(state->currentInRunState());
     };
-    for (int frame = 0; frame < 900 && !inNormal(); ++frame) game.Step();
+    for (int frame = 0; frame < 900 && !inNormal(); ++frame)
+        game.Step();
     ASSERT_TRUE(inNormal());
     auto* run = dynamic_cast<Run::Run*>(controller->currentRun());
     ASSERT_NE(run, nullptr);
     auto* runner = dynamic_cast<Run::Character::Character*>(run->character());
     ASSERT_NE(runner, nullptr);
-    for (int frame = 0; frame < 120 && !runner->isGrounded(); ++frame) game.Step();
+    for (int frame = 0; frame < 120 && !runner->isGrounded(); ++frame)
+        game.Step();
     ASSERT_TRUE(runner->isGrounded());
     const float grounded = run->data().scoreMultiplier();
 
     keys.Key(Engine::Time::frameCount() + 1, Engine::KeyCode::UpArrow);
-    for (int frame = 0; frame < 30 && runner->isGrounded(); ++frame) game.Step();
+    for (int frame = 0; frame < 30 && runner->isGrounded(); ++frame)
+        game.Step();
     ASSERT_FALSE(runner->isGrounded()) << "the jump";
     const float airborne = run->data().scoreMultiplier();
     EXPECT_FLOAT_EQ(airborne, grounded * 1.2f);
-    EXPECT_FLOAT_EQ((Service::Get<Crew::IBonusEffectService>()->GetDisplayEffect<Crew::ScoreMultiplierBonusEffect, float>()),
-                    0.2f);
-    for (int frame = 0; frame < 120 && !runner->isGrounded(); ++frame) game.Step();
+    EXPECT_FLOAT_EQ(
+        (Service::Get<Crew::IBonusEffectService>()->GetDisplayEffect<Crew::ScoreMultiplierBonusEffect, float>()), 0.2f);
+    for (int frame = 0; frame < 120 && !runner->isGrounded(); ++frame)
+        game.Step();
     ASSERT_TRUE(runner->isGrounded()) << "landed";
     EXPECT_FLOAT_EQ(run->data().scoreMultiplier(), grounded);
 }
@@ -130,12 +142,15 @@ struct SkinShop {
     int TokenCount() { return Service::Get<Economy::Wallet>()->GetCurrencyAmount(Tokens()); }
     int Points() { return Service::Get<Crew::ITalentService>()->talentPoints(); }
     int Multiplier() {
-        return Service::Get<Crew::IBonusEffectService>()->GetAccumulativeEffect<Crew::ScoreMultiplierAdditiveBonusEffect, int>();
+        return Service::Get<Crew::IBonusEffectService>()
+            ->GetAccumulativeEffect<Crew::ScoreMultiplierAdditiveBonusEffect, int>();
     }
 };
 
 TEST(TalentsStartup, ABoughtSkinIsLostWithAKillBeforeTheSaveAndKeptOnceAfterIt) {
     StartupHarness game("talents-skin");
+    auto journal = std::make_shared<Engine::PlatformJournal>();
+    game.settings.analyticsJournal = journal;
     game.Start();
     ASSERT_GT(game.StepUntilMenu(600), 0);
     SkinShop shop;
@@ -159,20 +174,20 @@ TEST(TalentsStartup, ABoughtSkinIsLostWithAKillBeforeTheSaveAndKeptOnceAfterIt) 
 
     ASSERT_TRUE(shop.skins()->TryUnlockSkin(shop.Street(), "SkinSelection"));
     EXPECT_FALSE(shop.skins()->TryUnlockSkin(shop.Street(), "SkinSelection")) << "a second tap";
-    auto skinAnalytics = std::dynamic_pointer_cast<Analytics::SkinAnalytics>(Service::Get<Crew::ISkinAnalytics>());
-    ASSERT_NE(skinAnalytics, nullptr);
-    ASSERT_EQ(skinAnalytics->loggedEvents().size(), 1u);
-    EXPECT_EQ(skinAnalytics->loggedEvents()[0].eventId, "OutfitPerkUnlocked");
-    EXPECT_EQ(skinAnalytics->loggedEvents()[0].parameters,
-              (std::vector<std::pair<std::string, std::string>>{{"OutfitName", "AriaStreet"},
-                                                                 {"PerkName", "ScoreMultiplierAdditivePerk_PlusOne"},
-                                                                 {"Character", "CharAria"},
-                                                                 {"Source", "SkinSelection"}}));
-    auto talentAnalytics = std::dynamic_pointer_cast<Analytics::TalentAnalytics>(Service::Get<Crew::ITalentAnalytics>());
-    ASSERT_NE(talentAnalytics, nullptr);
-    ASSERT_EQ(talentAnalytics->loggedEvents().size(), 1u);
-    EXPECT_EQ(talentAnalytics->loggedEvents()[0].parameters,
-              (std::vector<std::pair<std::string, std::string>>{{"AccumulatedTalentPoints", "3"}, {"ActiveTalentCount", "0"}}));
+    using Parameters = std::vector<std::pair<std::string, std::string>>;
+    EXPECT_EQ(Logged(*journal, "OutfitPerkUnlocked"),
+              (std::vector<Parameters>{{{"OutfitName", "AriaStreet"},
+                                        {"PerkName", "ScoreMultiplierAdditivePerk_PlusOne"},
+                                        {"Character", "CharAria"},
+                                        {"Source", "SkinSelection"}},
+                                       {{"OutfitName", "AriaStreet"},
+                                        {"PerkName", "ScoreMultiplierAdditivePerk_PlusOne"},
+                                        {"Character", "CharAria"},
+                                        {"Source", "SkinSelection"}}}))
+        << "the killed start's and this one's; the second tap none";
+    EXPECT_EQ(Logged(*journal, "TalentPoint"),
+              (std::vector<Parameters>{{{"AccumulatedTalentPoints", "3"}, {"ActiveTalentCount", "0"}},
+                                       {{"AccumulatedTalentPoints", "3"}, {"ActiveTalentCount", "0"}}}));
     ASSERT_TRUE(Service::Get<Persistence::Save::ISaveGame>()->Save());
     game.Restart();
     ASSERT_GT(game.StepUntilMenu(600), 0);

@@ -115,9 +115,9 @@ TEST(AutopilotTest, TheGamesOwnSessionEndsItsRunsByCollisionsAndIsPinned) {
     EXPECT_NE(std::find(actions.begin(), actions.end(), "runner died"), actions.end());
     EXPECT_EQ(lines, (std::vector<std::string>{
         "run: seed=3 distance=59 score=21 coins=15 chunks=6 peakLiveChunks=5 frames=1742 milestones=0 hardest=Easy end=tutorial",
-        "run: seed=3 distance=1316 score=462 coins=546 chunks=86 peakLiveChunks=12 frames=14856 milestones=2 hardest=Hard end=died:Moving",
+        "run: seed=3 distance=1498 score=525 coins=844 chunks=96 peakLiveChunks=11 frames=16558 milestones=2 hardest=Hard end=died:StraightLowHigh",
     })) << printed;
-    EXPECT_EQ(pilot->digest(), "4d489972fccbed3d");
+    EXPECT_EQ(pilot->digest(), "cc961f24816b32aa");
 }
 
 } // namespace

@@ -126,6 +126,7 @@ public:
         _popupClosedEvent.Publish(top);
     }
     bool IsPopupActive() const override { return !popups.empty(); }
+    UI::Core::View* currentPopup() const override { return popups.empty() ? nullptr : popups.back(); }
     void SetLayerCamerasActive(bool active) override { layerCameras = active; }
     std::vector<UI::Core::View*> popups;
     bool layerCameras = true;

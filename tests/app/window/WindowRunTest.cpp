@@ -6,6 +6,7 @@
 // headless to the same frames.
 #include "../../engine/window/WindowTestSupport.h"
 #include "../root/StartupHarness.h"
+#include "SdlEvents.h"
 
 #include "app/root/Service.h"
 #include "app/states/AppRunState.h"
@@ -70,22 +71,8 @@ constexpr int Width = 270;
 constexpr int Height = 480;
 constexpr int Seed = 11;
 
-void Key(SDL_Keycode key, bool down) {
-    SDL_Event e{};
-    e.type = down ? SDL_KEYDOWN : SDL_KEYUP;
-    e.key.keysym.sym = key;
-    e.key.state = down ? SDL_PRESSED : SDL_RELEASED;
-    SDL_PushEvent(&e);
-}
-
-void Button(bool down, int x, int y) {
-    SDL_Event e{};
-    e.type = down ? SDL_MOUSEBUTTONDOWN : SDL_MOUSEBUTTONUP;
-    e.button.button = SDL_BUTTON_LEFT;
-    e.button.x = x;
-    e.button.y = y;
-    SDL_PushEvent(&e);
-}
+using WindowTest::Button;
+using WindowTest::Key;
 
 void Motion(int x, int y) {
     SDL_Event e{};
@@ -172,10 +159,7 @@ protected:
     void SetUp() override {
         window = OpenOffscreenWindow(Width, Height, whyNot);
         ASSERT_NE(window, nullptr) << "no GL 3.3 core context under SDL's offscreen driver: " << whyNot;
-        Engine::Screen::Device device;
-        device.width = Width;
-        device.height = Height;
-        Engine::Screen::Configure(device);
+        ConfigureScreen(Width, Height);
         Engine::Random::ResetShared(Seed);
     }
     void TearDown() override { Engine::Screen::ResetForTests(); }

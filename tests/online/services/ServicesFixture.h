@@ -15,6 +15,7 @@
 #include "localization/IStrings.h"
 #include "localization/StringIDKey.h"
 #include "online/IHalvexAuth.h"
+#include "../../support/FixedOnlineSettings.h"
 #include "online/IOnlineSettings.h"
 #include "online/OnlineTypes.h"
 #include "online/SettingsData.h"
@@ -65,25 +66,7 @@ private:
     Engine::CultureInfo _culture;
 };
 
-// The settings record a test fills in; never downloaded.
-class FixedSettings final : public IOnlineSettings<SettingsData> {
-public:
-    SettingsData settings;
-    Engine::EventView<> downloaded() override { return _downloaded.view(); }
-    bool isDownloading() const override { return false; }
-    std::optional<Engine::TimeSpan> age() const override { return std::nullopt; }
-    bool isExpired() const override { return false; }
-    Parameters& parameters() override { return _parameters; }
-    const Parameters& parameters() const override { return _parameters; }
-    const SettingsData& data() const override { return settings; }
-    Engine::RoutineHandle DownloadIfExpiredAsync() override { return {}; }
-    Engine::RoutineHandle DownloadAsync() override { return {}; }
-    Engine::RoutineHandle DownloadSetsAsync(OnlineSettingsDownloadSetsCompleteHandler) override { return {}; }
-
-private:
-    Engine::Event<> _downloaded;
-    Parameters _parameters;
-};
+using FixedSettings = ::TestSupport::FixedOnlineSettings;
 
 struct RecordingPromoAnalytics final : Analytics::IPromoCodeAnalytics {
     std::vector<std::string> clientErrors, serverErrors;

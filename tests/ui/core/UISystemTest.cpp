@@ -2,7 +2,9 @@
 // end: popups over their blurred backgrounds, screens, slide-ins, in-run
 // feedbacks, onboarding, the back key and the volume, read from one trace.
 #include "UIFixture.h"
+#include "AnalyticsJournal.h"
 #include "analytics/UIAnalytics.h"
+#include "ui/core/UICrashReporterContext.h"
 #include "engine/audio/AudioMixerSnapshot.h"
 #include "engine/input/InputSystem.h"
 #include "engine/input/ScriptedInputSource.h"
@@ -100,6 +102,7 @@ class UISystemTest : public UIFixture {
 protected:
     UISystemTest() {
         Engine::RenderTexture::ResetCountsForTests();
+        sdks.StartEventSdk();
         Engine::SceneObject* rootObject = Engine::SceneObject::Create("UIRoot");
         root = rootObject->AddComponent<UIRoot>();
         root->EnsureParts();
@@ -151,6 +154,7 @@ protected:
     Engine::AudioMixerSnapshot lowered;
     UIResources uiResources;
     std::shared_ptr<ScreenGrab> grab = std::make_shared<ScreenGrab>();
+    TestSupport::AnalyticsJournal sdks;
     std::shared_ptr<UIAnalytics> analytics = std::make_shared<UIAnalytics>();
     bool overrideSet = false;
     Trace trace;
@@ -163,9 +167,9 @@ TEST_F(UISystemTest, APopupOpensAtTheEndOfTheFrameOverItsBlurredTintedScreenshot
     TracedPopup* a = MakePopup("A");
     backend.ClearCommands();
     a->Show();
-    EXPECT_TRUE(ui->popups().empty()) << "waiting for the screenshot";
+    EXPECT_TRUE(ui->popupStack().empty()) << "waiting for the screenshot";
     runtime.RunFrame();
-    ASSERT_EQ(ui->popups(), (std::vector<View*>{a}));
+    ASSERT_EQ(ui->popupStack(), (std::vector<View*>{a}));
 
     using Kind = Engine::NullRenderBackend::Command::Kind;
     ASSERT_EQ(Commands(Kind::CaptureScreen).size(), 1u);
@@ -193,7 +197,7 @@ TEST_F(UISystemTest, ShowingAStackedPopupClosesThoseAboveAndDoesNotShowItAgain) 
     Open(*b);
     trace.clear();
     a->Show();
-    EXPECT_EQ(ui->popups(), (std::vector<View*>{a}));
+    EXPECT_EQ(ui->popupStack(), (std::vector<View*>{a}));
     EXPECT_EQ(trace, (Trace{"B Hiding", "A GainedFocus", "popupClosed B"})) << "A is not shown again";
     EXPECT_TRUE(a->inForeground());
     EXPECT_EQ(Engine::RenderTexture::liveCount(), 1) << "B's background went with it";
@@ -206,7 +210,7 @@ TEST_F(UISystemTest, ASecondPopupAskedWhileOneWaitsForItsScreenshotIsDropped) {
     b->Show();
     runtime.RunFrame();
     runtime.RunFrame();
-    EXPECT_EQ(ui->popups(), (std::vector<View*>{a}));
+    EXPECT_EQ(ui->popupStack(), (std::vector<View*>{a}));
     EXPECT_EQ(Engine::RenderTexture::liveCount(), 1);
 }
 
@@ -217,7 +221,7 @@ TEST_F(UISystemTest, AFullScreenPopupHasNoBackgroundAndClosingItShowsTheFirstOne
     Open(*a);
     auto first = root->background()->texture();
     full->Show();
-    EXPECT_EQ(ui->popups().size(), 2u) << "a full-screen popup opens at once";
+    EXPECT_EQ(ui->popupStack().size(), 2u) << "a full-screen popup opens at once";
     EXPECT_FALSE(root->background()->enabled());
     EXPECT_EQ(ui->backgroundCount(), 2u);
     ui->CloseCurrentPopup();
@@ -242,10 +246,33 @@ TEST_F(UISystemTest, TheLastPopupClosedDestroysEveryBackgroundAndBringsTheScreen
     EXPECT_FALSE(root->background()->enabled());
     EXPECT_TRUE(screen->inForeground());
     EXPECT_TRUE(ui->inputAllowed());
-    ASSERT_EQ(analytics->recorded().size(), 3u);
-    EXPECT_EQ(analytics->recorded()[1].eventId, "Pop-UpShown");
-    EXPECT_EQ(analytics->recorded()[1].parameters, (std::vector<std::pair<std::string, std::string>>{{"PopupID", "B"}}))
+    const auto events = sdks.EventSdkEvents();
+    ASSERT_EQ(events.size(), 3u);
+    EXPECT_EQ(events[1], (TestSupport::LoggedEvent{"Pop-UpShown", {{"PopupID", "B"}}, false}))
         << "empty cause and result are left out";
+}
+
+TEST_F(UISystemTest, TheCrashReportsCurrentUIKeyNamesTheViewOnTop) {
+    UICrashReporterContext context(ui);
+    context.Init();
+    auto currentUI = [this] { return sdks.appSdk->sdk()->crashReporter().customKey("currentUI").value_or("unset"); };
+    TracedScreen* screen = MakeScreen("Main(Clone)");
+    screen->Show();
+    EXPECT_EQ(currentUI(), "Main(Clone)") << "the object name as it stands";
+    TracedPopup* a = MakePopup("A");
+    TracedPopup* b = MakePopup("B");
+    Open(*a);
+    EXPECT_EQ(currentUI(), "A");
+    Open(*b);
+    EXPECT_EQ(currentUI(), "B");
+    ui->CloseCurrentPopup();
+    EXPECT_EQ(currentUI(), "A") << "the popup now on top";
+    ui->CloseCurrentPopup();
+    EXPECT_EQ(currentUI(), "Main(Clone)") << "no popup: the screen";
+    ui->HideCurrentScreen();
+    Open(*a);
+    ui->CloseCurrentPopup();
+    EXPECT_EQ(currentUI(), "null") << "neither";
 }
 
 TEST_F(UISystemTest, LowersVolumeAnywhereOnTheStackHoldsTheOverride) {
@@ -281,12 +308,11 @@ TEST_F(UISystemTest, AScreenChangeClosesThePopupsAndIsAnnouncedAfterTheNewShowSt
                             "Second Showing", "screenChanged Second"}));
     EXPECT_EQ(ui->currentScreen(), second);
     EXPECT_EQ(Engine::RenderTexture::liveCount(), 0);
-    const auto& events = analytics->recorded();
-    ASSERT_GE(events.size(), 4u);
-    EXPECT_EQ(events[0].eventId, "UIScreenFirst");
-    EXPECT_EQ(events[2].kind, UIAnalytics::Kind::TimedEnd);
-    EXPECT_EQ(events[2].eventId, "UIScreenFirst");
-    EXPECT_EQ(events[3].eventId, "UIScreenSecond");
+    const auto calls = sdks.Calls("EventSdk");
+    ASSERT_GE(calls.size(), 4u);
+    EXPECT_EQ(calls[0], "logEvent(UIScreenFirst, true)");
+    EXPECT_EQ(calls[2], "endTimedEvent(UIScreenFirst)");
+    EXPECT_EQ(calls[3], "logEvent(UIScreenSecond, true)");
 
     second->Show();
     EXPECT_EQ(trace.back(), "screenChanged Second") << "the current screen again does nothing";
@@ -310,7 +336,7 @@ TEST_F(UISystemTest, AViewThatIsNoScreenBaseIsShownAndLogged) {
     EXPECT_EQ(ui->currentScreen(), plain);
     EXPECT_EQ(logs, (std::vector<std::string>{
                         "UISystem: Showing screen Plain but it's not a ScreenBase! How can that happen?!"}));
-    EXPECT_TRUE(analytics->recorded().empty());
+    EXPECT_TRUE(sdks.Calls("EventSdk").empty());
 }
 
 TEST_F(UISystemTest, SlideInsQueuedWhileBlockedShowOnTheFirstFrameAfterOneAfterTheOther) {

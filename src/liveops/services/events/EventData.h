@@ -24,7 +24,7 @@ class TypeBuilder;
 
 namespace Vellgate::LiveOps::Events {
 
-class EventData : public IEventData {
+class EventData : public virtual IEventData {
 public:
     const std::string& id() const override { return _id; }
     const std::string& titleKey() const override { return _title.key(); }
