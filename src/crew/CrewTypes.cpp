@@ -54,17 +54,74 @@
 #include "crew/Talent.h"
 #include "crew/TalentData.h"
 #include "crew/VaultRewardPerk.h"
+#include "crew/TalentService.h"
+#include "crew/CharacterAssignmentReselection.h"
 #include "crew/abilities/Ability.h"
+#include "crew/abilities/AbilityAssigneeFilterGroup.h"
+#include "crew/abilities/BuffFromOthersStrengthAbility.h"
+#include "crew/abilities/BuffHackingFromVaultQualityAbility.h"
+#include "crew/abilities/BuffHackingFromVaultQualityTierEfficiencyProvider.h"
+#include "crew/abilities/BuffOtherColorsAbility.h"
+#include "crew/abilities/BuffOthersStrengthAbility.h"
+#include "crew/abilities/BuffOthersWithOwnStrengthAbility.h"
+#include "crew/abilities/BuffOthersWithSameColorAbility.h"
+#include "crew/abilities/BuffSameColorAbility.h"
+#include "crew/abilities/BuffSelfIfSoloAbility.h"
+#include "crew/abilities/CharacterFilter.h"
+#include "crew/abilities/CheaperMissionsAbility.h"
 #include "crew/abilities/EffectiveAbilityParameters.h"
 #include "crew/abilities/ExtraColorAbility.h"
+#include "crew/abilities/FasterMissionsAbility.h"
+#include "crew/abilities/MissionAssignmentFilter.h"
 #include "crew/abilities/NoAbility.h"
 #include "crew/IBonusEffectPowerups.h"
 #include "crew/ICrewTexts.h"
+#include "crew/abilities/ReduceNextMissionCooldownAbility.h"
+#include "crew/abilities/RobotFilter.h"
+#include "crew/abilities/VaultAssignmentFilter.h"
+#include "crew/abilities/VaultTapIncreaseAbility.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "hideout/IMissionService.h"
 #include "hideout/ColorAffinity.h"
 
 namespace Vellgate::Crew {
+
+namespace {
+
+// Every ability kind, its filters and the vault-tier table.
+void RegisterAbilityTypes(Engine::TypeRegistry& registry) {
+    using namespace Abilities;
+    registry.Register<Ability>();
+    registry.Register<NoAbility>();
+    registry.Register<ExtraColorAbility>();
+    registry.Register<BuffSameColorAbility>();
+    registry.Register<BuffOthersWithSameColorAbility>();
+    registry.Register<BuffOthersStrengthAbility>();
+    registry.Register<BuffOthersWithOwnStrengthAbility>();
+    registry.Register<BuffFromOthersStrengthAbility>();
+    registry.Register<BuffOtherColorsAbility>();
+    registry.Register<BuffSelfIfSoloAbility>();
+    registry.Register<TierEfficiency>();
+    registry.Register<BuffHackingFromVaultQualityTierEfficiencyProvider>();
+    registry.Register<BuffHackingFromVaultQualityAbility>();
+    registry.Register<MissionMultiplierAbility>();
+    registry.Register<CheaperMissionsAbility>();
+    registry.Register<FasterMissionsAbility>();
+    registry.Register<ReduceNextMissionCooldownAbility>();
+    registry.Register<VaultTapIncreaseAbility>();
+    registry.Register<AbilityAssignmentFilter>();
+    registry.Register<MissionAssignmentFilter>();
+    registry.Register<VaultAssignmentFilter>();
+    registry.Register<AbilityAssigneeFilterItem>();
+    registry.Register<CharacterFilter>();
+    registry.Register<RobotFilter>();
+    registry.Register<AbilityAssigneeFilterGroup::FilterMode>(
+        [](auto& t) { AbilityAssigneeFilterGroup::ReflectFilterMode(t); });
+    registry.Register<AbilityAssigneeFilterGroup>();
+    registry.Register<EffectiveAbilityParameters>();
+}
+
+} // namespace
 
 void RegisterCrewTypes(Engine::TypeRegistry& registry) {
     // CharacterParameters names the economy's reward kinds: the economy's
@@ -79,10 +136,7 @@ void RegisterCrewTypes(Engine::TypeRegistry& registry) {
     registry.Register<RobotEvolutionLevel>();
     registry.Register<RobotEvolution>();
     registry.Register<RobotEvolutions>();
-    registry.Register<Abilities::Ability>();
-    registry.Register<Abilities::NoAbility>();
-    registry.Register<Abilities::ExtraColorAbility>();
-    registry.Register<Abilities::EffectiveAbilityParameters>();
+    RegisterAbilityTypes(registry);
     registry.Register<ICrewAnalytics>([](auto& t) { t.Name("ICrewAnalytics"); });
     registry.Register<ISkinAnalytics>([](auto& t) { t.Name("ISkinAnalytics"); });
     registry.Register<ITalentAnalytics>([](auto& t) { t.Name("ITalentAnalytics"); });
@@ -135,6 +189,7 @@ void RegisterCrewTypes(Engine::TypeRegistry& registry) {
     registry.Register<CharacterDataService>();
     registry.Register<RobotParameters>();
     registry.Register<RobotService>();
+    registry.Register<CharacterAssignmentReselection>();
 }
 
 } // namespace Vellgate::Crew

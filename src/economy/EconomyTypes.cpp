@@ -2,6 +2,7 @@
 
 #include "crew/CharacterEvolutions.h"
 #include "crew/CharacterParameters.h"
+#include "hideout/VaultRoomData.h"
 #include "crew/CharacterSkinParameters.h"
 #include "crew/CharactersSkinData.h"
 #include "ui/menu/BreadcrumbAsset.h"
@@ -245,6 +246,9 @@ void RegisterEconomyTypes(Engine::TypeRegistry& r) {
     // The skins' data names a condition asset and the menu's badges.
     r.Register<Crew::BreadcrumbForCharacter>();
     r.Register<Crew::CharactersSkinData>();
+    // The vault room's levels name their milestone loot tables.
+    r.Register<Hideout::VaultRoomUpgrade>();
+    r.Register<Hideout::VaultRoomData>();
     r.Register<CurrencyData>();
     r.Register<ConvertFromItem>();
     r.Register<CurrencyConversionItem>();

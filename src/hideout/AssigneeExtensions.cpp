@@ -17,8 +17,11 @@ Core::Injection::LazyService<MissionRoom>& Room() {
 } // namespace
 
 int AssigneeExtensions::GetMissionPower(const IMissionAssignee& assignee) {
-    const float boost = Room().Get("The mission power has no mission room yet.").powerBoost();
-    const float power = (1.0f + boost * 0.01f) * static_cast<float>(assignee.missionPowerProvided());
+    return GetMissionPower(assignee, Room().Get("The mission power has no mission room yet.").powerBoost());
+}
+
+int AssigneeExtensions::GetMissionPower(const IMissionAssignee& assignee, float powerBoost) {
+    const float power = (1.0f + powerBoost * 0.01f) * static_cast<float>(assignee.missionPowerProvided());
     return Core::Util::NumberExtensions::RoundToInt(power);
 }
 

@@ -21,6 +21,9 @@ public:
     AssigneeExtensions() = delete;
 
     static int GetMissionPower(const IMissionAssignee& assignee);
+    // The same at a given boost (per cent), as the mission calculation
+    // counts with the room upgrade it is handed.
+    static int GetMissionPower(const IMissionAssignee& assignee, float powerBoost);
 
     static void InitializeType(Engine::Provider<MissionRoom> missionRoom);
     static void ResetTypeForTests();

@@ -15,7 +15,7 @@
 #include "economy/UnlockAsset.h"
 #include "economy/Wallet.h"
 #include "hideout/upgrades/IVaultService.h"
-#include "hideout/upgrades/VaultRoom.h"
+#include "hideout/upgrades/IVaultRoom.h"
 #include "level/IMilestoneManager.h"
 #include "liveops/progression/IPlayersJourneyService.h"
 #include "liveops/progression/ISeasonPassService.h"

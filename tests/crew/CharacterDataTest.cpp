@@ -278,14 +278,13 @@ TEST(ColorAffinityTest, AnAssigneeMatchesItsExtraColourAndItsOwnAndNothingWithou
 
 TEST(MissionPowerTest, TheRoomsBoostRaisesThePowerRoundedHalfToEvenReadAtEveryCall) {
     CrewServices services;
-    services.missionRoom->SetPowerBoosts({0.0f, 25.0f, 12.5f});
     Robot robot;
     struct Row {
         int roomLevel, power, missionPower;
     };
     // 37.5 rounds to the even 38, 33.75 to 34; 12.5 would round to 12.
     for (const Row r : {Row{0, 30, 30}, Row{1, 30, 38}, Row{2, 30, 34}, Row{1, 10, 12}, Row{1, 0, 0}, Row{5, 30, 30}}) {
-        services.missionRoom->SetLevels(r.roomLevel, 2);
+        services.missionRoom->setCurrentLevel(r.roomLevel);
         robot.power = r.power;
         EXPECT_EQ(Hideout::AssigneeExtensions::GetMissionPower(robot), r.missionPower) << r.roomLevel << " " << r.power;
     }

@@ -1,56 +1,29 @@
 #pragma once
 // The services a crew character calls, as journals: a wallet of one
 // balance (the counts of a price are summed, whatever their kind), the
-// meta multiplier's tokens, the two analytics, and the assignment service
-// over in-memory links. Install hands them to CharacterData and the
+// meta multiplier's tokens, the two analytics, the assignment service
+// over in-memory links, and a mission room of three levels boosting mission
+// power by 0, 25 and 12.5 per cent. Install hands them to CharacterData and the
 // mission power; the destructor takes them back.
 
 #include "../hideout/AssignmentStandIns.h"
+#include "../hideout/JournalStandIns.h"
+#include "../hideout/RoomStandIns.h"
 #include "CrewStandIn.h"
 #include "crew/CharacterData.h"
 #include "crew/ICrewAnalytics.h"
 #include "crew/IScoreMultiplierTokens.h"
-#include "economy/records/IPlayerCurrencySnapshotAnalytics.h"
-#include "economy/records/IWallet.h"
 #include "hideout/AssigneeExtensions.h"
 #include "hideout/MissionRoom.h"
 #include "hideout/assignments/AssignmentService.h"
 
+#include <array>
 #include <map>
 #include <memory>
 #include <string>
 #include <vector>
 
 namespace Vellgate::Tests {
-
-using Journal = std::vector<std::string>;
-
-class JournalWallet final : public Economy::IWallet {
-public:
-    explicit JournalWallet(Journal& journal) : _journal(&journal) {}
-    bool CanSpend(std::span<const Economy::CurrencyItem> currency) const override {
-        _journal->push_back("can spend " + std::to_string(Total(currency)));
-        return Affordable(currency);
-    }
-    bool TrySpend(std::string_view source, std::string_view purchaseName,
-                  std::span<const Economy::CurrencyItem> currency) override {
-        _journal->push_back("spend " + std::string(source) + " '" + std::string(purchaseName) + "' " +
-                            std::to_string(Total(currency)));
-        if (!Affordable(currency)) return false;
-        balance -= Total(currency);
-        return true;
-    }
-    int balance = 0;
-
-private:
-    bool Affordable(std::span<const Economy::CurrencyItem> currency) const { return Total(currency) <= balance; }
-    static int Total(std::span<const Economy::CurrencyItem> currency) {
-        int total = 0;
-        for (const Economy::CurrencyItem& item : currency) total += item.count();
-        return total;
-    }
-    Journal* _journal;
-};
 
 class JournalTokens final : public Crew::IScoreMultiplierTokens {
 public:
@@ -71,17 +44,6 @@ public:
     void LogCharacterLevelUp(std::string_view name, std::string_view evolution, int level) override {
         _journal->push_back("CharacterLevelUp CharacterName=" + std::string(name) + " NewEvolution=" +
                             std::string(evolution) + " NewLevel=" + std::to_string(level));
-    }
-
-private:
-    Journal* _journal;
-};
-
-class JournalSnapshots final : public Economy::IPlayerCurrencySnapshotAnalytics {
-public:
-    explicit JournalSnapshots(Journal& journal) : _journal(&journal) {}
-    void LogSnapshot(Economy::PlayerCurrencySnapshotTrigger trigger) override {
-        _journal->push_back("snapshot " + Economy::ToString(trigger));
     }
 
 private:
@@ -114,7 +76,13 @@ struct CrewServices {
         service->Register(&mission);
         return service;
     }();
-    std::shared_ptr<Hideout::MissionRoom> missionRoom = std::make_shared<Hideout::MissionRoom>();
+    RoomKit rooms;
+    Hideout::MissionRoomData& missionRoomData = [this]() -> Hideout::MissionRoomData& {
+        auto& data = rooms.Data<Hideout::MissionRoomData>({{}, {}, {}});
+        for (std::size_t level = 0; level < 3; ++level) data._upgrades[level]._powerBoost = std::array{0.0f, 25.0f, 12.5f}[level];
+        return data;
+    }();
+    std::shared_ptr<Hideout::MissionRoom> missionRoom = rooms.Make<Hideout::MissionRoom>(missionRoomData);
 };
 
 } // namespace Vellgate::Tests

@@ -143,6 +143,8 @@ protected:
         }
         store->_rewardParameters = &rewards;
         store->_unlock = &unlock;
+        // The shipped badge is off until a goal completes.
+        breadcrumb._defaultEnabledState = false;
         store->dailyGoalsBreadcrumb = &breadcrumb;
     }
     void TearDown() override {

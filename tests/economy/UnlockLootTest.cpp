@@ -4,6 +4,7 @@
 // unlock once; skins that unlock with skin tokens, or that the skin service
 // refused, pay nothing.
 
+#include "../hideout/RoomStandIns.h"
 #include "../crew/CrewStandIn.h"
 #include "../crew/SkinServiceStub.h"
 #include "EconomyFixture.h"
@@ -109,11 +110,13 @@ protected:
     }
     template <class TKind, class TRoom>
     std::shared_ptr<TRoom> BindRoom() {
-        auto room = std::make_shared<TRoom>();
+        if (!rooms) rooms = std::make_unique<Vellgate::Tests::RoomKit>(service);
+        auto room = rooms->Make<TRoom>();
         TKind::InitializeType([room] { return room; });
         return room;
     }
     std::shared_ptr<Eco::UnlockService> service;
+    std::unique_ptr<Vellgate::Tests::RoomKit> rooms;
     std::shared_ptr<RecordingFeatureUnlockAnalytics> analytics;
     std::shared_ptr<RecordingCrewAnalytics> crewAnalytics;
     Vellgate::Tests::CrewStandIn crew;

@@ -1,6 +1,7 @@
-// The assignment service's least form: a saved link counts only while its
+// The assignment service's lookups: a saved link counts only while its
 // assignment is registered, a second assignment under a registered id is
-// refused with an error, and the assignees are known by their ids.
+// refused with an error, and the assignees are known by their ids. The
+// checks, assigns and repairs with real characters are the crew's tests.
 
 #include <gtest/gtest.h>
 
@@ -15,18 +16,7 @@
 namespace Vellgate::Tests {
 namespace {
 
-class Assignee final : public Hideout::IAssignee {
-public:
-    explicit Assignee(std::string id) : _id(std::move(id)) {}
-    const std::string& assigneeId() const override { return _id; }
-    bool isUnlocked() const override { return true; }
-    bool isAssignable() const override { return true; }
-    int stars() const override { return 0; }
-    int maxStars() const override { return 0; }
-
-private:
-    std::string _id;
-};
+using Assignee = StandInAssignee;
 
 TEST(AssignmentServiceTest, ALinkCountsWhileItsAssignmentIsRegisteredAndADuplicateIdIsRefused) {
     std::vector<std::string> errors;

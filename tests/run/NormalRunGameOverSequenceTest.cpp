@@ -25,7 +25,7 @@
 #include "economy/UnlockableLootParameters.h"
 #include "economy/Wallet.h"
 #include "hideout/upgrades/IVaultService.h"
-#include "hideout/upgrades/VaultRoom.h"
+#include "hideout/upgrades/IVaultRoom.h"
 #include "liveops/progression/IPlayersJourneyService.h"
 #include "liveops/progression/ISinglePlayerLeaderboardService.h"
 #include "onboarding/CelebrationPopup.h"
@@ -112,9 +112,10 @@ public:
     std::vector<std::pair<Hideout::Upgrades::VaultType, std::string>> added;
 };
 
-class Room final : public Hideout::Upgrades::VaultRoom {
+class Room final : public Hideout::Upgrades::IVaultRoom {
 public:
     bool isUnlocked() const override { return unlocked; }
+    Economy::BudgetedLootTable* milestoneRewardLootTable() const override { return nullptr; }
     bool unlocked = false;
 };
 

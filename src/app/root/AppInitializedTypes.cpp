@@ -62,6 +62,11 @@
 #include "economy/records/IWallet.h"
 #include "hideout/AssigneeExtensions.h"
 #include "hideout/MissionRoom.h"
+#include "hideout/CurrencyUpgradeRequirement.h"
+#include "hideout/HideoutRoom.h"
+#include "hideout/IRoomUpgradeAnalytics.h"
+#include "economy/records/IPlayerCurrencySnapshotAnalytics.h"
+#include "crew/abilities/BuffHackingFromVaultQualityAbility.h"
 #include "hideout/assignments/AssignmentService.h"
 #include "economy/MissionRoomUnlockLootParameters.h"
 #include "economy/ResearchRoomUnlockLootParameters.h"
@@ -168,6 +173,13 @@ void AppInitializedTypes::Fill(InitializedTypeList& list, Engine::TypeRegistry& 
     list.Add<Crew::MissionRewardPerk>(registry);
     list.Add<Economy::SkinUnlockLootParameters>(registry);
     list.Add<Economy::Conditions::CharacterHasPurchasableSkinCondition>(registry);
+    // The rooms' upgrades pay through the wallet and report to analytics;
+    // the vault-quality ability reads the vault being hacked.
+    list.Add(registry.Register<Hideout::HideoutRoom>([](Engine::TypeBuilder<Hideout::HideoutRoom>& t) {
+        t.Name("HideoutRoom").Method("InitializeType", &Hideout::HideoutRoom::InitializeType);
+    }));
+    list.Add<Hideout::CurrencyUpgradeRequirement>(registry);
+    list.Add<Crew::Abilities::BuffHackingFromVaultQualityAbility>(registry);
     // Room rewards unlock the room services bound in the container.
     list.Add<Economy::VaultRoomUnlockLootParameters>(registry);
     list.Add<Economy::WorkshopUnlockLootParameters>(registry);

@@ -112,7 +112,15 @@
 #include "crew/IBonusEffectService.h"
 #include "hideout/upgrades/IVaultParameterProvider.h"
 #include "hideout/upgrades/UpgradeHandler.h"
-#include "hideout/upgrades/VaultRoom.h"
+#include "hideout/upgrades/IVaultRoom.h"
+#include "hideout/RoomService.h"
+#include "economy/UnlockAsset.h"
+#include "ui/menu/BreadcrumbAsset.h"
+#include "hideout/IHideoutRoomSaveData.h"
+#include "hideout/IHideoutMissionSaveData.h"
+#include "hideout/IVaultOpeningAssignee.h"
+#include "crew/CharacterAssigneeCriteria.h"
+#include "crew/CharacterAssignmentReselection.h"
 #include "interactables/PowerupHandler.h"
 #include "level/IMilestoneManager.h"
 #include "run/milestones/MilestoneData.h"
@@ -141,6 +149,17 @@ Hideout::Upgrades::UpgradeHandler::Tiers TiersOf(const std::vector<Hideout::Upgr
         if (owning) ++result.owned;
     }
     return result;
+}
+
+// A room over its payload data; without any, over data of one free level
+// (kept with the room), so a payload that names none still starts.
+template <class TRoom, class TData, class... TExtra>
+std::shared_ptr<TRoom> MakeRoom(std::shared_ptr<Hideout::RoomService> rooms, TData* data, TExtra... extra) {
+    if (data) return std::make_shared<TRoom>(std::move(rooms), data, std::move(extra)...);
+    auto fallback = std::make_shared<TData>();
+    fallback->_upgrades.resize(1);
+    return std::shared_ptr<TRoom>(new TRoom(std::move(rooms), fallback.get(), std::move(extra)...),
+                                  [fallback](TRoom* room) { delete room; });
 }
 
 const Core::Logging::Log& FeaturesLog() {
@@ -305,7 +324,7 @@ void BindingCatalogue::BindFeatures(Resolver& r, const BindingContext& context) 
          return std::shared_ptr<Level::IMilestoneManager>(std::make_shared<Run::Milestones::MilestoneManager>(
              optional(std::type_identity<UI::Core::IUISystem>{}), std::move(data),
              optional(std::type_identity<Interactables::PowerupHandler>{}),
-             optional(std::type_identity<Hideout::Upgrades::VaultRoom>{}),
+             optional(std::type_identity<Hideout::Upgrades::IVaultRoom>{}),
              optional(std::type_identity<Persistence::Save::ISaveGame>{}),
              optional(std::type_identity<Crew::ICharacterDataService>{}),
              optional(std::type_identity<Crew::IBonusEffectService>{}),
@@ -383,23 +402,45 @@ void BindingCatalogue::BindFeatures(Resolver& r, const BindingContext& context) 
          layers->Follow(quality->highQualityGraphicsChanged());
          return layers;
      }).ResolvesOwnType();
-    // 187. VaultRoom -> own type; VaultRoomData argument: payload vaultRoomData (the rooms hold only their
-    //   unlock so far: their data arguments come with the rooms' own state).
-    r.InstanceOf<Hideout::VaultRoom>().ResolvesOwnType();
+    // 187. VaultRoom -> own type; VaultRoomData argument: payload vaultRoomData. Also as the run sees it
+    //   (its milestone table), so the store, the rewards and the run read one room.
+    r.ResultOf([](std::shared_ptr<Hideout::RoomService> rooms, std::shared_ptr<States::AppLoadingStatePayload> payload) {
+         return MakeRoom<Hideout::VaultRoom>(std::move(rooms), payload->vaultRoomData);
+     })
+        .ResolvesOwnType()
+        .And<Hideout::Upgrades::IVaultRoom>();
     // 188. WorkshopRoom -> own type; WorkshopRoomData argument: payload workshopRoomData.
-    r.InstanceOf<Hideout::WorkshopRoom>().ResolvesOwnType();
+    r.ResultOf([](std::shared_ptr<Hideout::RoomService> rooms, std::shared_ptr<States::AppLoadingStatePayload> payload) {
+         return MakeRoom<Hideout::WorkshopRoom>(std::move(rooms), payload->workshopRoomData);
+     }).ResolvesOwnType();
     // 189. MissionRoom -> own type; MissionRoomData argument: payload missionRoomData; IHideoutMissionSaveData
     //   argument: save game hideout.
-    r.InstanceOf<Hideout::MissionRoom>().ResolvesOwnType();
+    r.ResultOf([](std::shared_ptr<Hideout::RoomService> rooms, std::shared_ptr<States::AppLoadingStatePayload> payload,
+                  std::shared_ptr<Persistence::Save::ISaveGame> save) {
+         std::shared_ptr<Hideout::IHideoutMissionSaveData> missions(save, &save->hideout());
+         return MakeRoom<Hideout::MissionRoom>(std::move(rooms), payload->missionRoomData, std::move(missions));
+     }).ResolvesOwnType();
     // 190. RobotRoom -> own type; RobotRoomData argument: payload robotRoomData.
-    r.InstanceOf<Hideout::RobotRoom>().ResolvesOwnType();
+    r.ResultOf([](std::shared_ptr<Hideout::RoomService> rooms, std::shared_ptr<States::AppLoadingStatePayload> payload) {
+         return MakeRoom<Hideout::RobotRoom>(std::move(rooms), payload->robotRoomData);
+     }).ResolvesOwnType();
     // 191. ResearchRoom -> own type; ResearchRoomData argument: payload researchRoomData.
     //   Also under the interface the build-a-robot daily goal listens to.
-    r.InstanceOf<Hideout::ResearchRoom>().ResolvesOwnType().And<Hideout::IResearchRoom>();
+    r.ResultOf([](std::shared_ptr<Hideout::RoomService> rooms, std::shared_ptr<States::AppLoadingStatePayload> payload) {
+         return MakeRoom<Hideout::ResearchRoom>(std::move(rooms), payload->researchRoomData);
+     })
+        .ResolvesOwnType()
+        .And<Hideout::IResearchRoom>();
     // 192. RoomStore -> own type
     r.InstanceOf<Hideout::RoomStore>().ResolvesOwnType();
-    // (later) 193. RoomService -> own type; ChangeableHideoutSaveData argument: save game hideout; BreadcrumbAsset
+    // 193. RoomService -> own type; ChangeableHideoutSaveData argument: save game hideout; BreadcrumbAsset
     //   argument: payload hideoutUnlockedBreadcrumb; UnlockAsset argument: payload hideoutUnlockKey.
+    r.ResultOf([](std::shared_ptr<Persistence::Save::ISaveGame> save, std::shared_ptr<Economy::IUnlockService> unlocks,
+                  std::shared_ptr<States::AppLoadingStatePayload> payload) {
+         std::shared_ptr<Hideout::IHideoutRoomSaveData> rooms(save, &save->hideout());
+         return std::make_shared<Hideout::RoomService>(std::move(rooms), std::move(unlocks), payload->hideoutUnlockKey,
+                                                       payload->hideoutUnlockedBreadcrumb);
+     }).ResolvesOwnType();
     // (later) 194. factory -> IMissionGenerator: payload hideoutMissionGeneratorData (a CompatibilityMissionGenerator),
     //   after calling its Init with save game hideout, the resolved IDateTimeProvider and the resolved
     //   ICharacterDataService.
@@ -411,17 +452,29 @@ void BindingCatalogue::BindFeatures(Resolver& r, const BindingContext& context) 
     r.InstanceOf<Hideout::MissionService>().ResolvesOwnType().And<Hideout::IMissionService>();
     // 197. AssignmentService -> own type; save argument: save game hideout; assignees argument: every character
     //   of ICharacterDataService.GetCharacters(), as an IAssignee, followed by every robot of
-    //   IRobotService.GetRobots(); initializer: the assignee registration described below. Its least form
-    //   has no robots and registers no assignment yet, so every crew member is free.
-    r.ResultOf([](std::shared_ptr<Persistence::Save::ISaveGame> save, std::shared_ptr<Crew::ICharacterDataService> characters) {
+    //   IRobotService.GetRobots() (none until the robots land); initializer, in this order (a link whose
+    //   assignment registers after ValidateAssignees would be deleted): CharacterAssigneeCriteria for
+    //   CharacterData, the research room's research slots (none yet), the mission provider's current
+    //   missions (none until the missions land), the vault service as the one vault-hacking assignment,
+    //   then ValidateAssignees.
+    r.ResultOf([](std::shared_ptr<Persistence::Save::ISaveGame> save, std::shared_ptr<Crew::ICharacterDataService> characters,
+                  std::shared_ptr<Hideout::Upgrades::IVaultService> vaults) {
          std::vector<Hideout::IAssignee*> assignees;
          for (Crew::CharacterData* character : characters->GetCharacters()) assignees.push_back(character);
          std::shared_ptr<Hideout::IAssignmentsSave> links(save, &save->hideout());
          auto* created = new Hideout::Assignments::AssignmentService(std::move(links), std::move(assignees));
-         return std::shared_ptr<Hideout::Assignments::AssignmentService>(
-             created, [characters](Hideout::Assignments::AssignmentService* p) { delete p; });
+         // Registered assignments are held by pointer: they live as long as the service.
+         auto service = std::shared_ptr<Hideout::Assignments::AssignmentService>(
+             created, [characters, vaults](Hideout::Assignments::AssignmentService* p) { delete p; });
+         service->RegisterAssigneeTypeCriteria<Crew::CharacterData>(
+             std::make_shared<Crew::CharacterAssigneeCriteria>(*characters, *service));
+         using VaultHacking = Hideout::Assignments::IAssignmentOf<Hideout::IVaultOpeningAssignee>;
+         service->Register<Hideout::IVaultOpeningAssignee>(dynamic_cast<VaultHacking*>(vaults.get()));
+         service->ValidateAssignees();
+         return service;
      }).ResolvesOwnType();
-    // (later) 198. CharacterAssignmentReselection -> own type
+    // 198. CharacterAssignmentReselection -> own type
+    r.InstanceOf<Crew::CharacterAssignmentReselection>().ResolvesOwnType();
     // (later) 199. factory -> RobotParameterStore: payload robots.
     // (later) 200. RobotModelGenerator -> own type; RobotModelDataSet argument: payload robotModelData.
     // 201. PlayersJourneyService -> own type; PlayersJourneyParameterSetData argument: payload

@@ -87,6 +87,7 @@
 #include "run/BonusEffectRun.h"
 #include "crew/IBonusEffectRun.h"
 #include "run/NormalRunGameOverSequence.h"
+#include "hideout/upgrades/IVaultRoom.h"
 #include "run/NormalRunMode.h"
 #include "run/RunFactory.h"
 #include "run/level/CurrentRunGameSpeedProvider.h"
@@ -523,6 +524,7 @@ void BindingCatalogue::BindNormalRunMode(Resolver& r, const BindingContext& cont
          parts.bonusEffectService = Optional<Crew::IBonusEffectService>(r);
          parts.saveGame = Optional<Persistence::Save::ISaveGame>(r);
          parts.milestoneManager = Optional<Level::IMilestoneManager>(r);
+         parts.vaultRoom = Optional<Hideout::Upgrades::IVaultRoom>(r);
          auto sequence = std::make_shared<Run::NormalRunGameOverSequence>(std::move(parts));
          auto mode = std::make_shared<Run::NormalRunMode>(
              std::move(sequence), std::move(levelFactory), speed, std::move(runFactory),

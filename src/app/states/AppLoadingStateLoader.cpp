@@ -18,7 +18,9 @@
 #include "app/states/CameraMachineBehaviour.h"
 #include "core/util/MiscExtensions.h"
 #include "core/util/NumberExtensions.h"
+#include "crew/CharacterAssignmentReselection.h"
 #include "crew/ITalentService.h"
+#include "hideout/assignments/AssignmentService.h"
 #include "app/states/AppLoadingStatePayload.h"
 #include "interactables/PoolDataCollection.h"
 #include "economy/CascadingUnlocks.h"
@@ -120,6 +122,11 @@ void SetLocalization(AppLoadingStateLoader& loader) {
 
 void ResolveTalents(AppLoadingStateLoader&) { Service::Get<Crew::ITalentService>(); }
 
+// Built with its initializer: the saved assignment links are repaired here.
+void ResolveAssignments(AppLoadingStateLoader&) { Service::Get<Hideout::Assignments::AssignmentService>(); }
+
+void ResolveAssignmentReselection(AppLoadingStateLoader&) { Service::Get<Crew::CharacterAssignmentReselection>(); }
+
 void PreloadViews(AppLoadingStateLoader&) {
     if (auto* resources = Service::Get<AppLoadingStatePayload>()->uiResources) resources->Preload();
 }
@@ -153,8 +160,8 @@ void CreatePools(AppLoadingStateLoader&) {
 void ResolveCascadingUnlocks(AppLoadingStateLoader&) { Service::Get<Economy::CascadingUnlocks>(); }
 
 // The table of the loading step, all in one frame. Steps whose service
-// does not exist yet (low memory, assignments, UI resources,
-// vaults, leaderboards) are Nothing until their subsystems land.
+// does not exist yet (low memory, UI resources, vaults, leaderboards) are
+// Nothing until their subsystems land.
 constexpr AppLoadingStateLoader::Step LoadSteps[] = {
     {"UIRoot", Nothing, 0.1337f},
     {"IAnalyticsInitializer", InitializeAnalytics, None},
@@ -166,7 +173,7 @@ constexpr AppLoadingStateLoader::Step LoadSteps[] = {
     {"SetFidelity", SetFidelity, 0.31415927f},
     {"GameData", InitializeGameData, None},
     {"IAudioSystem", InitializeAudioSystem, 0.42f},
-    {"AssignmentService", Nothing, None},
+    {"AssignmentService", ResolveAssignments, None},
     {"CreatePools", CreatePools, None},
     {"ApplyBend", ApplyBend, None},
     {"CameraMachineBehaviour", InitializeCameraMachine, None},
@@ -179,7 +186,7 @@ constexpr AppLoadingStateLoader::Step LoadSteps[] = {
     {"ConvertCurrencies", ConvertCurrencies, 1.0f},
     {"SetLocalization", SetLocalization, None},
     {"CascadingUnlocks", ResolveCascadingUnlocks, None},
-    {"CharacterAssignmentReselection", Nothing, None},
+    {"CharacterAssignmentReselection", ResolveAssignmentReselection, None},
     {"CustomCullingLayers", UpdateCullingLayers, None},
     {"INotificationAnalytics", ResolveNotificationAnalytics, None},
     {"IQualityPerformanceService", ResolveQualityPerformance, None},

@@ -42,6 +42,12 @@
 #include "crew/CharacterParameterStore.h"
 #include "crew/CharactersSkinData.h"
 #include "crew/TalentData.h"
+#include "hideout/MissionRoomData.h"
+#include "hideout/ResearchRoomData.h"
+#include "hideout/RobotRoomData.h"
+#include "hideout/VaultRoomData.h"
+#include "hideout/WorkshopRoomData.h"
+#include "ui/menu/BreadcrumbAsset.h"
 
 namespace Vellgate::App::States {
 
@@ -86,7 +92,13 @@ void AppLoadingStatePayload::Reflect(Engine::TypeBuilder<AppLoadingStatePayload>
         .Field("ageRestrictions", &AppLoadingStatePayload::ageRestrictions)
         .Field("characters", &AppLoadingStatePayload::characters)
         .Field("talentData", &AppLoadingStatePayload::talentData)
-        .Field("charactersSkinData", &AppLoadingStatePayload::charactersSkinData);
+        .Field("charactersSkinData", &AppLoadingStatePayload::charactersSkinData)
+        .Field("missionRoomData", &AppLoadingStatePayload::missionRoomData)
+        .Field("workshopRoomData", &AppLoadingStatePayload::workshopRoomData)
+        .Field("vaultRoomData", &AppLoadingStatePayload::vaultRoomData)
+        .Field("researchRoomData", &AppLoadingStatePayload::researchRoomData)
+        .Field("robotRoomData", &AppLoadingStatePayload::robotRoomData)
+        .Field("hideoutUnlockedBreadcrumb", &AppLoadingStatePayload::hideoutUnlockedBreadcrumb);
 }
 
 } // namespace Vellgate::App::States

@@ -91,6 +91,18 @@ class CharactersSkinData;
 class TalentData;
 } // namespace Vellgate::Crew
 
+namespace Vellgate::Hideout {
+class MissionRoomData;
+class ResearchRoomData;
+class RobotRoomData;
+class VaultRoomData;
+class WorkshopRoomData;
+} // namespace Vellgate::Hideout
+
+namespace Vellgate::UI::Menu {
+class BreadcrumbAsset;
+}
+
 namespace Vellgate::App::States {
 
 class CameraMachineBehaviour;
@@ -158,6 +170,13 @@ public:
     // Meta: the talents and perks, and the skins feature.
     Crew::TalentData* talentData = nullptr;
     Crew::CharactersSkinData* charactersSkinData = nullptr;
+    // Hideout: the rooms' data and the hideout-unlocked badge.
+    Hideout::MissionRoomData* missionRoomData = nullptr;
+    Hideout::WorkshopRoomData* workshopRoomData = nullptr;
+    Hideout::VaultRoomData* vaultRoomData = nullptr;
+    Hideout::ResearchRoomData* researchRoomData = nullptr;
+    Hideout::RobotRoomData* robotRoomData = nullptr;
+    UI::Menu::BreadcrumbAsset* hideoutUnlockedBreadcrumb = nullptr;
 
     static void Reflect(Engine::TypeBuilder<AppLoadingStatePayload>& t);
 };

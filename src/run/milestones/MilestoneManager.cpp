@@ -15,7 +15,7 @@
 #include "engine/base/Errors.h"
 #include "engine/base/Random.h"
 #include "hideout/upgrades/IVaultParameterProvider.h"
-#include "hideout/upgrades/VaultRoom.h"
+#include "hideout/upgrades/IVaultRoom.h"
 #include "interactables/CoinMultiplierPowerup.h"
 #include "interactables/PowerupHandler.h"
 #include "persistence/save/ChangeableStatsData.h"
@@ -54,7 +54,7 @@ const std::shared_ptr<Core::Logging::Log>& MilestoneManager::log() {
 MilestoneManager::MilestoneManager(std::shared_ptr<UI::Core::IUISystem> uiSystem,
                                    std::shared_ptr<const MilestoneData> milestoneData,
                                    std::shared_ptr<Interactables::PowerupHandler> powerupHandler,
-                                   std::shared_ptr<Hideout::Upgrades::VaultRoom> vaultRoom,
+                                   std::shared_ptr<Hideout::Upgrades::IVaultRoom> vaultRoom,
                                    std::shared_ptr<Persistence::Save::ISaveGame> saveGame,
                                    std::shared_ptr<Crew::ICharacterDataService> characterDataService,
                                    std::shared_ptr<Crew::IBonusEffectService> bonusEffectService,

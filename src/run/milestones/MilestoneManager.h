@@ -63,7 +63,7 @@ class ICharacterDataService;
 
 namespace Vellgate::Hideout::Upgrades {
 class IVaultParameterProvider;
-class VaultRoom;
+class IVaultRoom;
 } // namespace Vellgate::Hideout::Upgrades
 
 namespace Vellgate::Interactables {
@@ -95,7 +95,7 @@ public:
 
     MilestoneManager(std::shared_ptr<UI::Core::IUISystem> uiSystem, std::shared_ptr<const MilestoneData> milestoneData,
                      std::shared_ptr<Interactables::PowerupHandler> powerupHandler,
-                     std::shared_ptr<Hideout::Upgrades::VaultRoom> vaultRoom,
+                     std::shared_ptr<Hideout::Upgrades::IVaultRoom> vaultRoom,
                      std::shared_ptr<Persistence::Save::ISaveGame> saveGame,
                      std::shared_ptr<Crew::ICharacterDataService> characterDataService,
                      std::shared_ptr<Crew::IBonusEffectService> bonusEffectService,
@@ -146,7 +146,7 @@ private:
     std::shared_ptr<UI::Core::IUISystem> _uiSystem;
     std::shared_ptr<const MilestoneData> _milestoneData;
     std::shared_ptr<Interactables::PowerupHandler> _powerupHandler;
-    std::shared_ptr<Hideout::Upgrades::VaultRoom> _vaultRoom;
+    std::shared_ptr<Hideout::Upgrades::IVaultRoom> _vaultRoom;
     std::shared_ptr<Persistence::Save::ISaveGame> _saveGame;
     std::shared_ptr<Crew::ICharacterDataService> _characterDataService;
     std::shared_ptr<Crew::IBonusEffectService> _bonusEffectService;

@@ -2,11 +2,14 @@
 // load, so broken ones stop at the content check and at start-up with the
 // file and the field, instead of stalling a run or refusing every start:
 // a milestone interval of 0, a negative run cost, a daily-goal set with
-// fewer goals than reward slots. Each refusal comes once, from the load;
+// fewer goals than reward slots, a cost ability that would make missions
+// free, a room without its starting level. Each refusal comes once, from the load;
 // the shipped assets pass.
 #include "StartupHarness.h"
 #include "TestTempFolder.h"
+#include "crew/abilities/EffectiveAbilityParameters.h"
 #include "economy/DailyGoalsParameterStore.h"
+#include "hideout/MissionRoomData.h"
 #include "economy/EnergyData.h"
 #include "engine/assets/AssetDatabase.h"
 #include "engine/assets/ContentCheck.h"
@@ -47,6 +50,7 @@ void WriteNeighbours(const std::filesystem::path& root) {
     Write(root / "Goal.json", R"({"type": "OpenGameObjectiveFactory", "fields": {"_requiredProgress": 1}})");
     Write(root / "Goal2.json", R"({"type": "OpenGameObjectiveFactory", "fields": {"_requiredProgress": 1}})");
     Write(root / "Goal3.json", R"({"type": "OpenGameObjectiveFactory", "fields": {"_requiredProgress": 1}})");
+    Write(root / "Cheaper.json", R"({"type": "CheaperMissionsAbility", "fields": {}})");
     Write(root / "Slots.json", R"({"type": "DailyGoalsRewardParameters", "fields": {"_slots": [{}, {}, {}]}})");
 }
 
@@ -78,6 +82,19 @@ TEST(DataAssetChecks, BrokenNumbersAreRefusedAtLoadAndByTheContentCheckNamingFil
              "_objectiveParameters": [{"$asset": "Goal"}, {"$asset": "Goal2"}, {"$asset": "Goal3"}],
              "_dayOneExcludes": [{"$asset": "Goal"}]}})",
          LoadAs<Economy::DailyGoalsParameterStore>, "Store.json: _objectiveParameters: holds 2 goals for the first day"},
+        {"a cost ability that would make missions free", "Cheap",
+         R"({"type": "EffectiveAbilityParameters", "fields": {"_ability": {"$asset": "Cheaper"},
+             "_efficiencies": [0.5, 1.0]}})",
+         LoadAs<Crew::Abilities::EffectiveAbilityParameters>,
+         "Cheap.json: _efficiencies[1]: must be below 1 for a cost, duration or cooldown ability (it is 1)"},
+        {"an assignee's ability that names none", "Nothing",
+         R"({"type": "EffectiveAbilityParameters", "fields": {"_efficiencies": [0.5]}})",
+         LoadAs<Crew::Abilities::EffectiveAbilityParameters>, "Nothing.json: _ability: must name an ability"},
+        {"a room without its starting level", "Room", R"({"type": "MissionRoomData", "fields": {"_upgrades": []}})",
+         LoadAs<Hideout::MissionRoomData>, "Room.json: _upgrades: must hold at least the starting level"},
+        {"a mission room level of negative slots", "Room",
+         R"({"type": "MissionRoomData", "fields": {"_upgrades": [{}, {"_missionSlots": -1}]}})",
+         LoadAs<Hideout::MissionRoomData>, "Room.json: _upgrades[1]._missionSlots: must not be negative"},
     };
     for (const BadAsset& row : rows) {
         SCOPED_TRACE(row.name);

@@ -149,8 +149,9 @@ TEST(PayoutRulesStartup, RoomAndUpgradeTokensWaitForTheRooms) {
 }
 
 // The blueprint kinds of the content reach their services and the handler's
-// upgrades their catalogue tiers: the content prices every upgrade in coins
-// and no room has levels, so nothing needs blueprints and none are payable.
+// upgrades their catalogue tiers: the content prices every upgrade and room
+// level in coins and room tokens, so nothing needs blueprints and none are
+// payable.
 TEST(PayoutRulesStartup, UpgradeBlueprintsAskTheUpgradesAndRooms) {
     StartupHarness game("upgrade-blueprints");
     game.Start();

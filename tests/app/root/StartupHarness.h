@@ -38,6 +38,9 @@
 #include "economy/conditions/CharacterHasPurchasableSkinCondition.h"
 #include "economy/CurrencyParameters.h"
 #include "hideout/AssigneeExtensions.h"
+#include "hideout/CurrencyUpgradeRequirement.h"
+#include "hideout/HideoutRoom.h"
+#include "crew/abilities/BuffHackingFromVaultQualityAbility.h"
 #include "economy/BudgetedLootTableEntry.h"
 #include "economy/LootParameters.h"
 #include "economy/UnlockableLootParameters.h"
@@ -136,6 +139,9 @@ inline void ResetProcessState() {
     Economy::SkinUnlockLootParameters::ResetTypeForTests();
     Economy::Conditions::CharacterHasPurchasableSkinCondition::ResetTypeForTests();
     Hideout::AssigneeExtensions::ResetTypeForTests();
+    Hideout::HideoutRoom::ResetTypeForTests();
+    Hideout::CurrencyUpgradeRequirement::ResetTypeForTests();
+    Crew::Abilities::BuffHackingFromVaultQualityAbility::ResetTypeForTests();
     Run::Level::NewAreaTrigger::ResetTypeForTests();
     Persistence::Save::ResumeRunSaveData::ResetTypeForTests();
     UI::Core::TextSource::ResetTypeForTests();

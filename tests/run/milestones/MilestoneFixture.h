@@ -21,7 +21,7 @@
 #include "engine/base/Random.h"
 #include "engine/runtime/Runtime.h"
 #include "hideout/upgrades/IVaultParameterProvider.h"
-#include "hideout/upgrades/VaultRoom.h"
+#include "hideout/upgrades/IVaultRoom.h"
 #include "interactables/CoinMultiplierPowerup.h"
 #include "level/IMilestoneManager.h"
 #include "persistence/save/MilestoneCollection.h"
@@ -51,7 +51,7 @@ using Hideout::Upgrades::VaultType;
 
 using Ui = RunTest::FakeUISystem;
 
-class Room final : public Hideout::Upgrades::VaultRoom {
+class Room final : public Hideout::Upgrades::IVaultRoom {
 public:
     bool isUnlocked() const override { return unlocked; }
     Economy::BudgetedLootTable* milestoneRewardLootTable() const override { return table; }
