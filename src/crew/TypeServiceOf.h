@@ -5,6 +5,7 @@
 // once and keeps the instance. Set with an empty provider is the reset the
 // tests use.
 
+#include "core/injection/LazyService.h"
 #include "engine/reflect/Provider.h"
 
 #include <memory>
@@ -21,19 +22,11 @@ public:
         return provider ? provider() : nullptr;
     }
     // Null without a provider.
-    static TService* Get() {
-        auto& state = State();
-        if (!state.instance && state.provider) state.instance = state.provider();
-        return state.instance.get();
-    }
+    static TService* Get() { return State().TryGet(); }
 
 private:
-    struct Stored {
-        Engine::Provider<TService> provider;
-        std::shared_ptr<TService> instance;
-    };
-    static Stored& State() {
-        static Stored stored;
+    static Core::Injection::LazyService<TService>& State() {
+        static Core::Injection::LazyService<TService> stored;
         return stored;
     }
 };

@@ -1,11 +1,12 @@
 // The skin service over the real character, talent and bonus-effect
-// services, an in-memory unlock set and a journal wallet: the start-up
-// unlocks, the feature's unlock on a level-up, paid and granted skin
+// services, the room tests' in-memory unlock service and a journal wallet:
+// the start-up unlocks, the feature's unlock on a level-up, paid and granted skin
 // unlocks with their perks, points and analytics, a refused second unlock,
 // skin selection, the skin counts and the purchasable-skin question.
 
 #include "crew/CharactersSkinService.h"
 
+#include "../hideout/RoomStandIns.h"
 #include "CrewServices.h"
 #include "TalentStandIn.h"
 #include "crew/CharacterSkinParameters.h"
@@ -14,7 +15,6 @@
 #include "crew/ISkinAnalytics.h"
 #include "crew/SkinRarityData.h"
 #include "economy/records/IUnlock.h"
-#include "economy/records/IUnlockService.h"
 #include "engine/base/Errors.h"
 
 #include <gtest/gtest.h>
@@ -27,31 +27,6 @@ namespace Vellgate::Tests {
 namespace {
 
 using namespace Crew;
-
-class MemoryUnlocks final : public Economy::IUnlockService {
-public:
-    Engine::EventView<Economy::IUnlock&> onUnlocked() override { return _unlocked.view(); }
-    Engine::EventView<Level::LevelWorld> onLevelWorldsUnlocked() override { return _worlds.view(); }
-    Engine::EventView<Level::LevelWorld, Level::LevelZone> onLevelZonesUnlocked() override { return _zones.view(); }
-    bool IsUnlocked(const Economy::IUnlock& unlock) const override { return keys.contains(unlock.unlockKey()); }
-    bool Unlock(Economy::IUnlock& unlock) override {
-        if (!keys.insert(unlock.unlockKey()).second) return false;
-        _unlocked.Publish(unlock);
-        return true;
-    }
-    bool Unlock(Level::LevelWorld) override { return false; }
-    bool Unlock(Level::LevelWorld, Level::LevelZone) override { return false; }
-    bool IsUnlocked(Level::LevelWorld) const override { return false; }
-    bool AreAnyUnlocked(Level::LevelWorld) const override { return false; }
-    bool IsUnlocked(Level::LevelWorld, Level::LevelZone) const override { return false; }
-    bool AreAnyUnlocked(Level::LevelWorld, Level::LevelZone) const override { return false; }
-    std::set<std::string, std::less<>> keys;
-
-private:
-    Engine::Event<Economy::IUnlock&> _unlocked;
-    Engine::Event<Level::LevelWorld> _worlds;
-    Engine::Event<Level::LevelWorld, Level::LevelZone> _zones;
-};
 
 class JournalSkinAnalytics final : public ISkinAnalytics {
 public:
@@ -132,7 +107,7 @@ protected:
     CrewStandIn crew;
     std::vector<std::unique_ptr<CharacterSkinParameters>> skins;
     TalentStandIn talents;
-    std::shared_ptr<MemoryUnlocks> unlocks = std::make_shared<MemoryUnlocks>();
+    std::shared_ptr<MemoryUnlockService> unlocks = std::make_shared<MemoryUnlockService>();
     std::shared_ptr<CharactersSkinData> data = std::make_shared<CharactersSkinData>();
     std::shared_ptr<JournalSkinAnalytics> analytics = std::make_shared<JournalSkinAnalytics>(services.journal);
     std::shared_ptr<CharactersSkinService> service;
@@ -140,7 +115,7 @@ protected:
 
 TEST_F(CharactersSkinServiceTest, StartUpUnlocksTheInitialSkinsWithoutPointsPerkOrAnalyticsAndCountsThem) {
     auto skinService = Service();
-    EXPECT_EQ(unlocks->keys, (std::set<std::string, std::less<>>{"AvaSkin", "BoSkin"}));
+    EXPECT_EQ(unlocks->keys, (std::set<std::string>{"AvaSkin", "BoSkin"}));
     EXPECT_EQ(talents.save.points, 0);
     EXPECT_TRUE(talents.analytics->logged.empty());
     EXPECT_FALSE(revive.active());
