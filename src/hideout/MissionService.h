@@ -1,7 +1,9 @@
 #pragma once
 // The hideout's missions. Least form: the current assignments as given
-// to SetCurrentMissions (none by default) and the started event; the
-// missions issue adds assignments, their crews and claims.
+// to SetCurrentMissions (none by default), the started event and a count
+// of the reward recalculations asked for (there are no rewards to work out
+// yet); the missions issue adds assignments, their crews, claims and the
+// recalculation itself.
 
 #include "hideout/IMissionService.h"
 #include "hideout/MissionAssignment.h"
@@ -20,12 +22,15 @@ public:
     Engine::EventView<> onMissionStarted() override { return _started.view(); }
     const std::vector<MissionAssignment>& currentMissions() const { return _currentMissions; }
     void SetCurrentMissions(std::vector<MissionAssignment> missions) { _currentMissions = std::move(missions); }
+    void RecalculateMissionRewards() override { ++_rewardRecalculations; }
+    int rewardRecalculations() const { return _rewardRecalculations; }
 
     static void Reflect(Engine::TypeBuilder<MissionService>& t);
 
 private:
     std::vector<MissionAssignment> _currentMissions;
     Engine::Event<> _started;
+    int _rewardRecalculations = 0;
 };
 
 } // namespace Vellgate::Hideout

@@ -510,6 +510,7 @@ public:
 class Missions final : public Vellgate::Hideout::IMissionService {
 public:
     Engine::EventView<> onMissionStarted() override { return started.view(); }
+    void RecalculateMissionRewards() override {}
     Engine::Event<> started;
 };
 

@@ -15,6 +15,7 @@
 #include "app/root/GameTypes.h"
 #include "app/root/ViewClasses.h"
 #include "crew/CharacterParameterStore.h"
+#include "crew/TalentData.h"
 #include "level/art/ReleaseDataCheck.h"
 #include "level/art/TrainMeshesCheck.h"
 #include "level/chunks/ChunkPassabilityCheck.h"
@@ -72,6 +73,9 @@ int main(int argc, char** argv) {
             problems.push_back(std::move(problem));
         }
         for (auto& problem : Vellgate::App::Root::CheckViewClasses(database)) {
+            problems.push_back(std::move(problem));
+        }
+        for (auto& problem : Vellgate::Crew::TalentData::Check(database)) {
             problems.push_back(std::move(problem));
         }
         for (const auto& problem : problems) {

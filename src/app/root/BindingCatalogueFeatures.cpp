@@ -33,9 +33,18 @@
 #include "hideout/IAssignmentsSave.h"
 #include "hideout/assignments/AssignmentService.h"
 #include "persistence/save/ChangeableCharacterSaveData.h"
+#include "persistence/save/ChangeableTalentData.h"
 #include "persistence/save/ChangeableHideoutSaveData.h"
 #include "crew/CharacterSkinParameters.h"
+#include "crew/CharactersSkinData.h"
+#include "crew/CharactersSkinService.h"
+#include "crew/ISkinAnalytics.h"
+#include "crew/ITalentAnalytics.h"
+#include "crew/TalentData.h"
 #include "crew/TalentService.h"
+#include "app/root/CrewTexts.h"
+#include "economy/conditions/ConditionDataAsset.h"
+#include "economy/conditions/ICondition.h"
 #include "debug/FpsBenchmarkManager.h"
 #include "debug/FpsTracker.h"
 #include "debug/SpreadsheetUploader.h"
@@ -190,8 +199,25 @@ void BindingCatalogue::BindFeatures(Resolver& r, const BindingContext& context) 
     r.InstanceOf<Crew::BonusEffectService>()
         .Resolves<Crew::IBonusEffectService>()
         .And<Crew::IBonusEffectAdminService>();
-    // 158. TalentService -> ITalentService; TalentData argument: payload talentData; initializer: ...
-    r.InstanceOf<Crew::TalentService>().Initialized(false).ByInvoking("Initialize").Resolves<Crew::ITalentService>();
+    // 158. TalentService -> ITalentService; TalentData argument: payload talentData (an empty one when the
+    //   payload names none), over the save's talent record; Initialize runs once, right after construction,
+    //   after the powerup handler has resolved (the powerup score talents look their powerup up in it).
+    r.ResultOf([&r](std::shared_ptr<States::AppLoadingStatePayload> payload,
+                    std::shared_ptr<Persistence::Save::ISaveGame> save,
+                    std::shared_ptr<Crew::IBonusEffectAdminService> bonusEffects,
+                    std::shared_ptr<Crew::ITalentAnalytics> analytics) {
+         auto powerups =
+             r.HasBinding<Interactables::PowerupHandler>() ? r.Get<Interactables::PowerupHandler>() : nullptr;
+         std::shared_ptr<const Crew::TalentData> data =
+             payload->talentData ? Unowned(payload->talentData) : std::make_shared<Crew::TalentData>();
+         auto* created = new Crew::TalentService(std::move(data), &save->talentData(), std::move(bonusEffects),
+                                                 std::move(analytics));
+         // It keeps references: the save (and the handler its effects read) stay alive with it.
+         std::shared_ptr<Crew::ITalentService> service(created,
+                                                       [save, powerups](Crew::ITalentService* p) { delete p; });
+         created->Initialize();
+         return service;
+     }).Resolves<Crew::ITalentService>();
     // 159. PurchaseHandler -> own type
     r.InstanceOf<Economy::PurchaseHandler>().ResolvesOwnType();
     // 160. Wallet -> own type
@@ -330,8 +356,22 @@ void BindingCatalogue::BindFeatures(Resolver& r, const BindingContext& context) 
          return std::shared_ptr<Crew::ICharacterDataService>(
              created, [save, parameters](Crew::ICharacterDataService* p) { delete p; });
      }).Resolves<Crew::ICharacterDataService>();
-    // (later) 178. CharactersSkinService -> ICharactersSkinService; CharactersSkinData argument: payload
-    //   charactersSkinData.
+    // 178. CharactersSkinService -> ICharactersSkinService; CharactersSkinData argument: payload
+    //   charactersSkinData (an empty one when the payload names none). The feature's condition asset is
+    //   read here, where the economy's conditions are seen.
+    r.ResultOf([](std::shared_ptr<States::AppLoadingStatePayload> payload,
+                  std::shared_ptr<Crew::ICharacterDataService> characters,
+                  std::shared_ptr<Economy::IUnlockService> unlocks, std::shared_ptr<Economy::IWallet> wallet,
+                  std::shared_ptr<Crew::ITalentService> talents, std::shared_ptr<Crew::ISkinAnalytics> analytics) {
+         std::shared_ptr<const Crew::CharactersSkinData> data = payload->charactersSkinData
+                                                                    ? Unowned(payload->charactersSkinData)
+                                                                    : std::make_shared<Crew::CharactersSkinData>();
+         const Economy::Conditions::ConditionDataAsset* condition = data->unlockCondition();
+         auto fulfilled = [condition] { return condition && condition->condition() && condition->condition()->isFulfilled(); };
+         return std::shared_ptr<Crew::ICharactersSkinService>(std::make_shared<Crew::CharactersSkinService>(
+             std::move(characters), std::move(unlocks), std::move(wallet), std::move(data), std::move(talents),
+             std::move(analytics), std::move(fulfilled)));
+     }).Resolves<Crew::ICharactersSkinService>();
     // 179. factory -> MultiplierParameters: payload multipliers (a new asset's defaults when the payload names none).
     r.ResultOf([](std::shared_ptr<States::AppLoadingStatePayload> payload) {
          if (payload->multipliers) return Unowned(payload->multipliers);
@@ -346,6 +386,10 @@ void BindingCatalogue::BindFeatures(Resolver& r, const BindingContext& context) 
         .From(
             [](std::shared_ptr<States::AppLoadingStatePayload> payload) { return Unowned(payload->localizationData); })
         .Resolves<Localization::IStrings>();
+    //   And as the crew's data assets read their texts.
+    r.ResultOf([](std::shared_ptr<Localization::IStrings> strings) {
+         return std::shared_ptr<Crew::ICrewTexts>(std::make_shared<CrewTexts>(std::move(strings)));
+     }).ResolvesOwnType();
     // 182. SpreadsheetUploader -> own type
     r.InstanceOf<Debug::SpreadsheetUploader>().ResolvesOwnType();
     // 183. Spreadsheets -> own type

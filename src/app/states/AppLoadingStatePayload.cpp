@@ -41,6 +41,8 @@
 #include "online/services/UserFeedbackDataStore.h"
 #include "ui/core/UIRoot.h"
 #include "crew/CharacterParameterStore.h"
+#include "crew/CharactersSkinData.h"
+#include "crew/TalentData.h"
 #include "hideout/MissionRoomData.h"
 #include "hideout/ResearchRoomData.h"
 #include "hideout/RobotRoomData.h"
@@ -91,6 +93,8 @@ void AppLoadingStatePayload::Reflect(Engine::TypeBuilder<AppLoadingStatePayload>
         .Field("hideoutUnlockKey", &AppLoadingStatePayload::hideoutUnlockKey)
         .Field("ageRestrictions", &AppLoadingStatePayload::ageRestrictions)
         .Field("characters", &AppLoadingStatePayload::characters)
+        .Field("talentData", &AppLoadingStatePayload::talentData)
+        .Field("charactersSkinData", &AppLoadingStatePayload::charactersSkinData)
         .Field("missionRoomData", &AppLoadingStatePayload::missionRoomData)
         .Field("workshopRoomData", &AppLoadingStatePayload::workshopRoomData)
         .Field("vaultRoomData", &AppLoadingStatePayload::vaultRoomData)

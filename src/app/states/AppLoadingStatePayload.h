@@ -88,7 +88,9 @@ class TutorialData;
 
 namespace Vellgate::Crew {
 class CharacterParameterStore;
-}
+class CharactersSkinData;
+class TalentData;
+} // namespace Vellgate::Crew
 
 namespace Vellgate::Hideout {
 class MissionRoomData;
@@ -168,6 +170,9 @@ public:
     Online::AgeRestrictions* ageRestrictions = nullptr;
     // Meta: the crew characters.
     Crew::CharacterParameterStore* characters = nullptr;
+    // Meta: the talents and perks, and the skins feature.
+    Crew::TalentData* talentData = nullptr;
+    Crew::CharactersSkinData* charactersSkinData = nullptr;
     // Hideout: the rooms' data and the hideout-unlocked badge.
     Hideout::MissionRoomData* missionRoomData = nullptr;
     Hideout::WorkshopRoomData* workshopRoomData = nullptr;
