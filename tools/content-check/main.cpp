@@ -14,6 +14,7 @@
 
 #include "app/root/GameTypes.h"
 #include "crew/CharacterParameterStore.h"
+#include "hideout/missions/MissionContentCheck.h"
 #include "level/art/TrainMeshesCheck.h"
 #include "level/chunks/ChunkPassabilityCheck.h"
 #include "level/chunks/LevelChunkTemplateCheck.h"
@@ -64,6 +65,9 @@ int main(int argc, char** argv) {
             problems.push_back(std::move(problem));
         }
         for (auto& problem : Vellgate::Crew::CharacterParameterStore::Check(database)) {
+            problems.push_back(std::move(problem));
+        }
+        for (auto& problem : Vellgate::Hideout::Missions::MissionContentCheck::Run(database)) {
             problems.push_back(std::move(problem));
         }
         for (const auto& problem : problems) {
