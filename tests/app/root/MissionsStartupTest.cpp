@@ -6,6 +6,10 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <thread>
+
+#include "BackendStartupTest.h"
 #include "StartupHarness.h"
 #include "app/states/AppLoadingStatePayload.h"
 #include "crew/CharacterData.h"
@@ -13,11 +17,16 @@
 #include "economy/CurrencyParameters.h"
 #include "economy/Wallet.h"
 #include "economy/records/IUnlockService.h"
+#include "engine/loop/FrameLoop.h"
+#include "engine/platform/MachineClock.h"
 #include "engine/platform/VirtualClock.h"
 #include "hideout/MissionRoom.h"
 #include "hideout/SerializedMissionData.h"
 #include "hideout/missions/MissionAssignment.h"
 #include "hideout/missions/MissionService.h"
+#include "online/ISynchronizedDateTimeProvider.h"
+#include "test-backend/NtpResponder.h"
+#include "test-backend/TestBackend.h"
 #include "persistence/save/ChangeableHideoutSaveData.h"
 #include "persistence/save/ISaveGame.h"
 #include "ui/menu/BreadcrumbAsset.h"
@@ -58,22 +67,22 @@ struct MissionGame {
         unlocks->Unlock(*Service::Get<App::States::AppLoadingStatePayload>()->hideoutUnlockKey);
         room.RefreshAvailableMissionSlots();
     }
-    // Slot 0 holds the hour-long entry from the next start on.
-    void PutHourMissionIntoSlotZero() {
+    // Slot i holds the hour-long entry from the next start on.
+    void PutHourMissionIntoSlotZero(std::size_t i = 0) {
         Persistence::Save::ChangeableHideoutSaveData& hideout = save().hideout();
-        const std::string old = Slot(0).assignmentId();
+        const std::string old = Slot(i).assignmentId();
         Hideout::SerializedMissionData record = *hideout.GetMissionData(old);
         hideout.SetMissionData(old, std::nullopt);
         record.generatorGuid = HourEntry;
         record.version = 2;
-        record.seed = 7;
+        record.seed = 7 + static_cast<int>(i);
         record.slots.resize(1);
-        hideout.SetMissionData(std::string(HourEntry) + "7", record);
+        hideout.SetMissionData(std::string(HourEntry) + std::to_string(record.seed), record);
     }
-    bool StartWithNilo() {
+    bool StartWithNilo(std::size_t i = 0) {
         Character("CharNilo").Unlock();
-        Slot(0).pendingAssignees()[0] = &Character("CharNilo");
-        return missions().TryStartMission(Slot(0));
+        Slot(i).pendingAssignees()[0] = &Character("CharNilo");
+        return missions().TryStartMission(Slot(i));
     }
 
     std::shared_ptr<Engine::VirtualClock> clock = std::make_shared<Engine::VirtualClock>(
@@ -189,6 +198,92 @@ TEST(MissionsStartup, AKillBeforeTheSaveUndoesAStartAndAClaim) {
     EXPECT_EQ(g.Coins(), claimed);
     EXPECT_TRUE(g.Slot(0).onCooldown());
     EXPECT_FALSE(g.missions().TryClaimMission(g.Slot(0), paid)) << "once";
+}
+
+// The trusted clock against the test backend's SNTP responder: a start
+// offline on a device clock two days off, then the true time arriving.
+class MissionClockTest : public BackendStartupTest {
+protected:
+    void SetUp() override {
+        BackendStartupTest::SetUp();
+        responder.Start();
+        backend->Script("/api/v2/settings", Settings(R"({"result": {"timeSettings": {"ntpServers": ["127.0.0.1"]}}})"));
+    }
+    void TearDown() override { responder.Stop(); }
+    // Offline (the responder silent) on a device clock off by skew, slots 0 and 1 holding the hour-long entry.
+    void Boot(MissionGame& g, TimeSpan skew) {
+        responder.setMode(0, Tools::TestBackend::NtpMode::Silent);
+        g.clock = std::make_shared<Engine::VirtualClock>(Engine::MachineClock().utcNow() + skew, TimeSpan::FromHours(2));
+        g.game.UseTestNetwork(backend->httpUrl("/"), responder.port(), g.clock);
+        g.game.Start();
+        ASSERT_GT(g.game.StepUntilMenu(600, true), 0);
+        g.UnlockMissions();
+        g.PutHourMissionIntoSlotZero(0);
+        g.PutHourMissionIntoSlotZero(1);
+        ASSERT_TRUE(g.save().Save());
+        g.game.Restart();
+        ASSERT_GT(g.game.StepUntilMenu(600, true), 0);
+    }
+    // The responder answers and a resume synchronises again.
+    void TrueTimeArrives(MissionGame& g) {
+        responder.setMode(0, Tools::TestBackend::NtpMode::Good);
+        g.game.runtime->loop().PostPause(true);
+        g.game.Step();
+        g.game.runtime->loop().PostPause(false);
+        auto clock = Service::Get<Online::ISynchronizedDateTimeProvider>();
+        for (int i = 0; i < 200 && !clock->isSynchronized(); ++i) {
+            g.game.Step();
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        }
+        ASSERT_TRUE(clock->isSynchronized());
+    }
+
+    Tools::TestBackend::NtpResponder responder;
+};
+
+TEST_F(MissionClockTest, TimesStoredWhileTheDeviceRanAheadNeverOutlastTheirLength) {
+    MissionGame g("missions-ahead");
+    Boot(g, TimeSpan::FromDays(2));
+    ASSERT_TRUE(g.StartWithNilo(0));
+    g.Slot(0).FinishMission(std::nullopt);
+    std::vector<Economy::Loot> paid;
+    ASSERT_TRUE(g.missions().TryClaimMission(g.Slot(0), paid));
+    ASSERT_TRUE(g.StartWithNilo(1));
+    g.missions().TryUpdateNextMissionRefreshTime();
+    TrueTimeArrives(g);
+
+    const Engine::DateTime now = Service::Get<Online::IDateTimeProvider>()->utcNow();
+    EXPECT_LT(std::abs((now - Engine::MachineClock().utcNow()).totalSeconds()), 10.0);
+    EXPECT_LE(g.Slot(1).timeRemaining(), TimeSpan::FromMinutes(60));
+    EXPECT_GT(g.Slot(1).timeRemaining(), TimeSpan::FromMinutes(59));
+    EXPECT_LE(g.Slot(0).cooldownTimeRemaining(), TimeSpan::FromMinutes(30));
+    EXPECT_FALSE(g.missions().TryRefreshMissions());
+    EXPECT_EQ(g.missions().nextRefreshTime(), now.date().AddDays(1)) << "the next true midnight";
+
+    // Synchronised, the device clock moving changes no remaining time, also across a restart on this boot.
+    const TimeSpan left = g.Slot(1).timeRemaining();
+    for (const TimeSpan move : {TimeSpan::FromDays(1), TimeSpan::FromDays(-2)}) {
+        g.clock->setUtcNow(g.clock->utcNow() + move);
+        EXPECT_EQ(g.Slot(1).timeRemaining(), left);
+    }
+    ASSERT_TRUE(g.save().Save());
+    g.game.Restart();
+    ASSERT_GT(g.game.StepUntilMenu(600, true), 0);
+    EXPECT_LE(g.Slot(1).timeRemaining(), left);
+    EXPECT_GT(g.Slot(1).timeRemaining(), left - TimeSpan::FromMinutes(1));
+}
+
+TEST_F(MissionClockTest, MissionsStartedWhileTheDeviceRanBehindFinishAtTheJump) {
+    MissionGame g("missions-behind");
+    Boot(g, TimeSpan::FromDays(-2));
+    ASSERT_TRUE(g.StartWithNilo(0));
+    TrueTimeArrives(g);
+    EXPECT_LT(g.Slot(0).timeRemaining(), TimeSpan::Zero);
+    g.game.Step(70);
+    EXPECT_TRUE(g.missions().canClaimMission());
+    std::vector<Economy::Loot> paid;
+    ASSERT_TRUE(g.missions().TryClaimMission(g.Slot(0), paid));
+    EXPECT_FALSE(g.missions().TryClaimMission(g.Slot(0), paid)) << "a second claim is refused";
 }
 
 } // namespace
