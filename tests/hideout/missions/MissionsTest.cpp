@@ -3,7 +3,11 @@
 
 #include "core/util/NumberExtensions.h"
 #include "hideout/SerializedMissionData.h"
+#include "engine/base/TimeZone.h"
+#include "engine/platform/CultureInfo.h"
 #include "hideout/missions/CompatibilityMissionGenerator.h"
+#include "localization/IStrings.h"
+#include "localization/StringIDKey.h"
 
 #include <gtest/gtest.h>
 
@@ -21,6 +25,40 @@ bool Logged(const LogCapture& log, const std::string& text) {
         if (line.message.find(text) != std::string::npos) return true;
     return false;
 }
+
+// Every key reads as itself.
+class KeyStrings final : public Localization::IStrings {
+public:
+    LanguageChangedEvent onLanguageChanged() override { return _changed.view(); }
+    std::shared_ptr<Localization::Language> defaultLanguage() const override { return nullptr; }
+    std::shared_ptr<Localization::Language> language() const override { return nullptr; }
+    void setLanguage(const std::shared_ptr<Localization::Language>&) override {}
+    const std::vector<std::shared_ptr<Localization::Language>>& languages() const override { return _languages; }
+    std::optional<std::string> Get(std::string_view key) const override { return std::string(key); }
+    std::optional<std::string> Get(const char* key) const override { return std::string(key ? key : ""); }
+    std::optional<std::string> Get(const Localization::StringIDKey& key) const override { return key.key(); }
+    std::optional<std::string> GetDefault(std::string_view key) const override { return std::string(key); }
+    std::string GetLegal(std::string_view key) const override { return std::string(key); }
+    bool IsMapped(std::string_view) const override { return true; }
+    const Engine::CultureInfo& cultureInfo() const override { return _culture; }
+    Engine::CultureInfo GetLegalCultureInfo() const override { return _culture; }
+
+private:
+    Engine::Event<const std::shared_ptr<Localization::Language>&> _changed;
+    std::vector<std::shared_ptr<Localization::Language>> _languages;
+    Engine::CultureInfo _culture;
+};
+
+// One hour ahead of UTC, two from 01:00 UTC on 29 March 2026.
+class SummerTimeZone final : public Engine::TimeZone {
+public:
+    TimeSpan GetUtcOffsetForUtc(std::int64_t utcTicks) const override {
+        return TimeSpan::FromHours(utcTicks >= DateTime(2026, 3, 29, 1, 0, 0, DateTimeKind::Utc).ticks() ? 2 : 1);
+    }
+    TimeSpan GetUtcOffsetForLocal(std::int64_t localTicks) const override {
+        return TimeSpan::FromHours(localTicks >= DateTime(2026, 3, 29, 3, 0, 0).ticks() ? 2 : 1);
+    }
+};
 
 class MissionsTest : public ::testing::Test {
 protected:
@@ -58,6 +96,15 @@ TEST_F(MissionsTest, TimingFollowsTheRecordAndTheClock) {
     EXPECT_EQ(m->timeRemaining(), TimeSpan::FromMinutes(-5)) << "finished early after 5 minutes";
     EXPECT_EQ(m->paidFinishPrice(), std::optional<std::string>("0"));
 
+    Economy::CurrencyParameters::InitializeType([] { return std::make_shared<KeyStrings>(); });
+    kit.price._displayNameKey = Localization::StringIDKey("Coins");
+    auto paid = Make(30, 43);
+    paid->CreateSaveData(1);
+    paid->Start(1.0f, 1.0f);
+    paid->FinishMission(Economy::CurrencyItem(&kit.price, 25));
+    EXPECT_EQ(paid->paidFinishPrice(), std::optional<std::string>("Coins_25"));
+    Economy::CurrencyParameters::InitializeType({});
+
     m->StartCooldown();
     EXPECT_TRUE(m->onCooldown());
     kit.clock.Advance(TimeSpan::FromMinutes(10));
@@ -81,6 +128,27 @@ TEST_F(MissionsTest, StartAndClaimTimesInTheFutureArePulledToNow) {
     m->saveData()->timeClaimed = now + TimeSpan::FromDays(2);
     EXPECT_EQ(m->cooldownTimeRemaining(), TimeSpan::FromMinutes(30)) << "never more than the cooldown";
     EXPECT_EQ(*m->saveData()->timeClaimed, now);
+}
+
+// Remaining times are UTC spans: a daylight-saving switch inside the
+// mission changes none of them.
+TEST_F(MissionsTest, ADaylightSavingSwitchChangesNoRemainingTime) {
+    std::vector<TimeSpan> utc, summer;
+    for (int zone = 0; zone < 2; ++zone) {
+        if (zone) Engine::TimeZone::SetLocal(std::make_shared<SummerTimeZone>());
+        else Engine::TimeZone::SetLocal(Engine::TimeZone::FixedOffset(TimeSpan::Zero));
+        kit.clock.setUtcNow(DateTime(2026, 3, 29, 0, 0, 0, DateTimeKind::Utc));
+        auto m = Make(180, 50 + zone);
+        m->CreateSaveData(zone);
+        m->Start(1.0f, 1.0f);
+        for (int hour = 0; hour < 4; ++hour) {
+            (zone ? summer : utc).push_back(m->timeRemaining());
+            kit.clock.Advance(TimeSpan::FromHours(1));
+        }
+    }
+    Engine::TimeZone::Reset();
+    EXPECT_EQ(summer, utc);
+    EXPECT_EQ(utc.back(), TimeSpan::Zero);
 }
 
 TEST_F(MissionsTest, AssignmentIdsAndMinuteSpans) {
@@ -198,6 +266,13 @@ TEST_F(MissionsTest, SeedsSkipIdsInUse) {
     kit.generator->_missionGenerators = {Entry("s", 1, 5, {{0, 10}})};
     kit.rooms.save->missions.insert_or_assign("s101", SerializedMissionData{});
     EXPECT_EQ(kit.generator->GenerateMission(1)->mission().seed(), 102);
+
+    // A counter past 2^31 ms since boot is negative.
+    MissionGeneratorEntry::InitializeType([this] { return kit.bonus; }, [] {
+        return std::make_shared<Engine::VirtualClock>(DateTime(2026, 1, 1, DateTimeKind::Utc),
+                                                      TimeSpan::FromMilliseconds(4294967296LL - 8));
+    });
+    EXPECT_EQ(kit.generator->GenerateMission(1)->assignmentId(), "s-7");
 }
 
 // --- Service --------------------------------------------------------------
@@ -250,6 +325,36 @@ TEST_F(MissionServiceTest, AClaimPaysTheRewardsTheCrewReachesOnce) {
     kit.Frame(61.0f);
     EXPECT_NE(kit.Slot(0).assignmentId(), id) << "replaced after the cooldown";
     EXPECT_EQ(kit.Slot(0).currentIndex(), 0);
+}
+
+// After a reboot the counter starts where it started before: the seeds of
+// the saved missions are skipped, and every record survives the restart.
+TEST_F(MissionServiceTest, ARepeatedSeedAfterARebootGivesANewIdAndBothRecordsSurvive) {
+    ASSERT_TRUE(kit.Start(kit.Slot(0)));
+    const std::string kept = kit.Slot(0).assignmentId();
+    kit.clockOwner = std::make_shared<Engine::VirtualClock>(kit.clock.utcNow(), TimeSpan::FromSeconds(1000));
+    MissionGeneratorEntry::InitializeType([this] { return kit.bonus; },
+                                          [this] { return std::shared_ptr<Engine::IClock>(kit.clockOwner); });
+    kit.service->ForceRefreshMissions();
+    const std::string fresh = kit.Slot(1).assignmentId();
+    EXPECT_NE(fresh, kept);
+    kit.Build();
+    EXPECT_EQ(kit.Slot(0).assignmentId(), kept);
+    EXPECT_EQ(kit.Slot(1).assignmentId(), fresh);
+    EXPECT_EQ(kit.rooms.save->missions.size(), 2u);
+}
+
+// Two records for one slot are broken data: logged, the later dropped, the start goes on.
+TEST_F(MissionServiceTest, TwoRecordsForOneSlotKeepTheFirst) {
+    const std::string first = kit.Slot(0).assignmentId();
+    SerializedMissionData copy = *kit.Slot(0).saveData();
+    copy.seed = 5;
+    kit.rooms.save->missions.insert_or_assign("m5", copy);
+    LogCapture log;
+    kit.Build();
+    EXPECT_TRUE(Logged(log, "Index collison between savedData [m;5] and " + first));
+    EXPECT_EQ(kit.Slot(0).assignmentId(), first);
+    EXPECT_EQ(kit.rooms.save->GetMissionData("m5"), nullptr);
 }
 
 TEST_F(MissionServiceTest, StartPricesRoundHalfToEven) {
