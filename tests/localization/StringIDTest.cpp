@@ -20,9 +20,9 @@ TEST(StringID, ListsEveryKeyOnceInOrdinalOrder) {
             EXPECT_LT(entries[i - 1], entries[i]) << entries[i];
         }
     }
-    EXPECT_EQ(entries[1462], "megacorp");
-    EXPECT_EQ(entries[1463], "singleplayerLeaderboardCellTooltip");
-    EXPECT_EQ(entries[1464], "years");
+    EXPECT_EQ(entries[1478], "megacorp");
+    EXPECT_EQ(entries[1479], "singleplayerLeaderboardCellTooltip");
+    EXPECT_EQ(entries[1480], "years");
     EXPECT_EQ(distinct.count(StringID::EmptyString), 0u);
     EXPECT_FALSE(StringID::Contains(StringID::EmptyString));
 }

@@ -1,12 +1,11 @@
 #include "../../app/states/LogCapture.h"
+#include "KeyStrings.h"
 #include "MissionKit.h"
 
 #include "core/util/NumberExtensions.h"
 #include "hideout/SerializedMissionData.h"
 #include "engine/base/TimeZone.h"
-#include "engine/platform/CultureInfo.h"
 #include "hideout/missions/CompatibilityMissionGenerator.h"
-#include "localization/IStrings.h"
 #include "localization/StringIDKey.h"
 
 #include <gtest/gtest.h>
@@ -25,29 +24,6 @@ bool Logged(const LogCapture& log, const std::string& text) {
         if (line.message.find(text) != std::string::npos) return true;
     return false;
 }
-
-// Every key reads as itself.
-class KeyStrings final : public Localization::IStrings {
-public:
-    LanguageChangedEvent onLanguageChanged() override { return _changed.view(); }
-    std::shared_ptr<Localization::Language> defaultLanguage() const override { return nullptr; }
-    std::shared_ptr<Localization::Language> language() const override { return nullptr; }
-    void setLanguage(const std::shared_ptr<Localization::Language>&) override {}
-    const std::vector<std::shared_ptr<Localization::Language>>& languages() const override { return _languages; }
-    std::optional<std::string> Get(std::string_view key) const override { return std::string(key); }
-    std::optional<std::string> Get(const char* key) const override { return std::string(key ? key : ""); }
-    std::optional<std::string> Get(const Localization::StringIDKey& key) const override { return key.key(); }
-    std::optional<std::string> GetDefault(std::string_view key) const override { return std::string(key); }
-    std::string GetLegal(std::string_view key) const override { return std::string(key); }
-    bool IsMapped(std::string_view) const override { return true; }
-    const Engine::CultureInfo& cultureInfo() const override { return _culture; }
-    Engine::CultureInfo GetLegalCultureInfo() const override { return _culture; }
-
-private:
-    Engine::Event<const std::shared_ptr<Localization::Language>&> _changed;
-    std::vector<std::shared_ptr<Localization::Language>> _languages;
-    Engine::CultureInfo _culture;
-};
 
 // One hour ahead of UTC, two from 01:00 UTC on 29 March 2026.
 class SummerTimeZone final : public Engine::TimeZone {
@@ -96,7 +72,7 @@ TEST_F(MissionsTest, TimingFollowsTheRecordAndTheClock) {
     EXPECT_EQ(m->timeRemaining(), TimeSpan::FromMinutes(-5)) << "finished early after 5 minutes";
     EXPECT_EQ(m->paidFinishPrice(), std::optional<std::string>("0"));
 
-    Economy::CurrencyParameters::InitializeType([] { return std::make_shared<KeyStrings>(); });
+    Economy::CurrencyParameters::InitializeType([] { return std::make_shared<TestSupport::KeyStrings>(); });
     kit.price._displayNameKey = Localization::StringIDKey("Coins");
     auto paid = Make(30, 43);
     paid->CreateSaveData(1);
