@@ -46,12 +46,14 @@ public:
 
 class CountingMissions final : public Hideout::IMissionService {
 public:
-    Engine::EventView<> onMissionStarted() override { return _started.view(); }
+    Engine::EventView<Hideout::IMissionService&, const Hideout::MissionStartedEventArgs&> onMissionStarted() override {
+        return _started.view();
+    }
     void RecalculateMissionRewards() override { ++recalculations; }
     int recalculations = 0;
 
 private:
-    Engine::Event<> _started;
+    Engine::Event<Hideout::IMissionService&, const Hideout::MissionStartedEventArgs&> _started;
 };
 
 class TalentsTest : public ::testing::Test {

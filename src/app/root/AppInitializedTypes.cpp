@@ -68,6 +68,9 @@
 #include "economy/records/IPlayerCurrencySnapshotAnalytics.h"
 #include "crew/abilities/BuffHackingFromVaultQualityAbility.h"
 #include "hideout/assignments/AssignmentService.h"
+#include "hideout/missions/MissionGeneratorEntry.h"
+#include "crew/IBonusEffectService.h"
+#include "engine/platform/IClock.h"
 #include "economy/MissionRoomUnlockLootParameters.h"
 #include "economy/ResearchRoomUnlockLootParameters.h"
 #include "economy/RobotRoomUnlockLootParameters.h"
@@ -186,6 +189,9 @@ void AppInitializedTypes::Fill(InitializedTypeList& list, Engine::TypeRegistry& 
     list.Add<Economy::MissionRoomUnlockLootParameters>(registry);
     list.Add<Economy::RobotRoomUnlockLootParameters>(registry);
     list.Add<Economy::ResearchRoomUnlockLootParameters>(registry);
+    // New missions' reward budgets follow the mission-reward bonus, and
+    // their seeds start from the device's tick counter.
+    list.Add<Hideout::Missions::MissionGeneratorEntry>(registry);
     list.Add<Economy::DailyGoalsService>(registry);
     list.Add<Economy::PickupHammerObjectiveFactory>(registry);
     list.Add<Economy::CurrencyLootParameters>(registry);

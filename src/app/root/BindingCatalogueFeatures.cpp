@@ -75,7 +75,15 @@
 #include "localization/Strings.h"
 #include "online/services/AgeGateManager.h"
 #include "engine/platform/IClock.h"
-#include "hideout/MissionService.h"
+#include "hideout/missions/CompatibilityMissionGenerator.h"
+#include "hideout/missions/HideoutMissionProvider.h"
+#include "hideout/missions/IMissionGenerator.h"
+#include "hideout/missions/MissionAssignment.h"
+#include "hideout/missions/MissionService.h"
+#include "analytics/IMissionAnalytics.h"
+#include "economy/Wallet.h"
+#include "online/IDateTimeProvider.h"
+#include "hideout/IHideoutMissionSaveData.h"
 #include "hideout/upgrades/VaultService.h"
 #include "liveops/progression/DailySurpriseService.h"
 #include "liveops/progression/SeasonPassService.h"
@@ -448,33 +456,61 @@ void BindingCatalogue::BindFeatures(Resolver& r, const BindingContext& context) 
          return std::make_shared<Hideout::RoomService>(std::move(rooms), std::move(unlocks), payload->hideoutUnlockKey,
                                                        payload->hideoutUnlockedBreadcrumb);
      }).ResolvesOwnType();
-    // (later) 194. factory -> IMissionGenerator: payload hideoutMissionGeneratorData (a CompatibilityMissionGenerator),
+    // 194. factory -> IMissionGenerator: payload hideoutMissionGeneratorData (a CompatibilityMissionGenerator),
     //   after calling its Init with save game hideout, the resolved IDateTimeProvider and the resolved
     //   ICharacterDataService.
-    // (later) 195. HideoutMissionProvider -> own type; IHideoutMissionSaveData argument: save game hideout.
+    r.ResultOf([](std::shared_ptr<States::AppLoadingStatePayload> payload, std::shared_ptr<Persistence::Save::ISaveGame> save,
+                  std::shared_ptr<Online::IDateTimeProvider> time, std::shared_ptr<Crew::ICharacterDataService> characters) {
+         Hideout::Missions::CompatibilityMissionGenerator* generator = payload->hideoutMissionGeneratorData;
+         if (!generator) throw Engine::InvalidDataError("hideoutMissionGeneratorData: the loading payload names no mission generator");
+         std::shared_ptr<Hideout::IHideoutMissionSaveData> missions(save, &save->hideout());
+         generator->Init(std::move(missions), std::move(time), std::move(characters));
+         // The payload's data outlives the container.
+         return std::shared_ptr<Hideout::Missions::IMissionGenerator>(payload, generator);
+     }).ResolvesOwnType();
+    // 195. HideoutMissionProvider -> own type; IHideoutMissionSaveData argument: save game hideout.
+    r.ResultOf([](std::shared_ptr<Hideout::MissionRoom> room, std::shared_ptr<Persistence::Save::ISaveGame> save,
+                  std::shared_ptr<Hideout::Missions::IMissionGenerator> generator) {
+         std::shared_ptr<Hideout::IHideoutMissionSaveData> missions(save, &save->hideout());
+         return std::make_shared<Hideout::Missions::HideoutMissionProvider>(std::move(room), std::move(missions),
+                                                                            std::move(generator));
+     }).ResolvesOwnType();
     // 196. MissionService -> own type; named argument canStartMissionBreadcrumb: payload
     //   canStartMissionBreadcrumb; named argument canClaimMissionBreadcrumb: payload canClaimMissionBreadcrumb.
-    //   Its least form holds the current missions only (the breadcrumbs come with the missions).
     //   Also under its interface, which the start-a-mission daily goal listens to.
-    r.InstanceOf<Hideout::MissionService>().ResolvesOwnType().And<Hideout::IMissionService>();
+    r.ResultOf([&r](std::shared_ptr<States::AppLoadingStatePayload> payload, std::shared_ptr<Hideout::MissionRoom> room,
+                    std::shared_ptr<Hideout::Missions::HideoutMissionProvider> provider,
+                    std::shared_ptr<Hideout::Missions::IMissionGenerator> generator,
+                    std::shared_ptr<Hideout::Assignments::AssignmentService> assignments,
+                    std::shared_ptr<Analytics::IMissionAnalytics> analytics, std::shared_ptr<Economy::Wallet> wallet,
+                    std::shared_ptr<Persistence::Save::ISaveGame> save, std::shared_ptr<Online::IDateTimeProvider> time) {
+         return std::make_shared<Hideout::Missions::MissionService>(
+             std::move(room), std::move(provider), std::move(generator), std::move(assignments),
+             payload->canStartMissionBreadcrumb, payload->canClaimMissionBreadcrumb, std::move(analytics), std::move(wallet),
+             std::move(save), std::move(time), r.Get<Crew::IBonusEffectService>());
+     })
+        .ResolvesOwnType()
+        .And<Hideout::IMissionService>();
     // 197. AssignmentService -> own type; save argument: save game hideout; assignees argument: every character
     //   of ICharacterDataService.GetCharacters(), as an IAssignee, followed by every robot of
     //   IRobotService.GetRobots() (none until the robots land); initializer, in this order (a link whose
     //   assignment registers after ValidateAssignees would be deleted): CharacterAssigneeCriteria for
     //   CharacterData, the research room's research slots (none yet), the mission provider's current
-    //   missions (none until the missions land), the vault service as the one vault-hacking assignment,
-    //   then ValidateAssignees.
+    //   missions, the vault service as the one vault-hacking assignment, then ValidateAssignees.
     r.ResultOf([](std::shared_ptr<Persistence::Save::ISaveGame> save, std::shared_ptr<Crew::ICharacterDataService> characters,
-                  std::shared_ptr<Hideout::Upgrades::IVaultService> vaults) {
+                  std::shared_ptr<Hideout::Upgrades::IVaultService> vaults,
+                  std::shared_ptr<Hideout::Missions::HideoutMissionProvider> missions) {
          std::vector<Hideout::IAssignee*> assignees;
          for (Crew::CharacterData* character : characters->GetCharacters()) assignees.push_back(character);
          std::shared_ptr<Hideout::IAssignmentsSave> links(save, &save->hideout());
          auto* created = new Hideout::Assignments::AssignmentService(std::move(links), std::move(assignees));
          // Registered assignments are held by pointer: they live as long as the service.
          auto service = std::shared_ptr<Hideout::Assignments::AssignmentService>(
-             created, [characters, vaults](Hideout::Assignments::AssignmentService* p) { delete p; });
+             created, [characters, vaults, missions](Hideout::Assignments::AssignmentService* p) { delete p; });
          service->RegisterAssigneeTypeCriteria<Crew::CharacterData>(
              std::make_shared<Crew::CharacterAssigneeCriteria>(*characters, *service));
+         for (const auto& mission : missions->currentMissions())
+             if (mission) service->Register<Hideout::IMissionAssignee>(mission.get());
          using VaultHacking = Hideout::Assignments::IAssignmentOf<Hideout::IVaultOpeningAssignee>;
          service->Register<Hideout::IVaultOpeningAssignee>(dynamic_cast<VaultHacking*>(vaults.get()));
          service->ValidateAssignees();

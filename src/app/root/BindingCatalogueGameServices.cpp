@@ -35,7 +35,7 @@
 #include "app/states/AppRunStateQuery.h"
 #include "economy/IEnergyService.h"
 #include "engine/platform/IClock.h"
-#include "hideout/MissionService.h"
+#include "hideout/missions/MissionService.h"
 #include "hideout/ResearchRoom.h"
 #include "hideout/upgrades/IVaultService.h"
 #include "liveops/progression/IDailyGiftSystem.h"
@@ -428,7 +428,7 @@ void BindingCatalogue::BindGameServices(Resolver& r, const BindingContext& conte
          return std::make_shared<Online::Reminders>(
              r.Get<Persistence::Save::ISaveGame>(), r.Get<Online::IGameNotificationsPlatform>(),
              r.Get<Online::IOnlineSettings<Online::SettingsData>>(), r.Get<Hideout::Upgrades::IVaultService>(),
-             r.Get<Hideout::MissionService>(), r.Get<Hideout::ResearchRoom>(),
+             r.Get<Hideout::Missions::MissionService>(), r.Get<Hideout::ResearchRoom>(),
              r.Get<LiveOps::Progression::IDailyGiftSystem>(), r.Get<Localization::IStrings>(), r.Get<Online::IAgeGate>(),
              r.Get<LiveOps::Progression::IDailySurpriseService>(), r.Get<Economy::IEnergyService>(),
              r.Get<LiveOps::Progression::ISeasonPassService>(), std::move(hub), std::move(clock));

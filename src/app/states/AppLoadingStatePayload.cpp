@@ -49,6 +49,7 @@
 #include "hideout/VaultRoomData.h"
 #include "hideout/WorkshopRoomData.h"
 #include "ui/menu/BreadcrumbAsset.h"
+#include "hideout/missions/CompatibilityMissionGenerator.h"
 
 namespace Vellgate::App::States {
 
@@ -100,7 +101,10 @@ void AppLoadingStatePayload::Reflect(Engine::TypeBuilder<AppLoadingStatePayload>
         .Field("vaultRoomData", &AppLoadingStatePayload::vaultRoomData)
         .Field("researchRoomData", &AppLoadingStatePayload::researchRoomData)
         .Field("robotRoomData", &AppLoadingStatePayload::robotRoomData)
-        .Field("hideoutUnlockedBreadcrumb", &AppLoadingStatePayload::hideoutUnlockedBreadcrumb);
+        .Field("hideoutUnlockedBreadcrumb", &AppLoadingStatePayload::hideoutUnlockedBreadcrumb)
+        .Field("hideoutMissionGeneratorData", &AppLoadingStatePayload::hideoutMissionGeneratorData)
+        .Field("canStartMissionBreadcrumb", &AppLoadingStatePayload::canStartMissionBreadcrumb)
+        .Field("canClaimMissionBreadcrumb", &AppLoadingStatePayload::canClaimMissionBreadcrumb);
 }
 
 } // namespace Vellgate::App::States

@@ -94,6 +94,9 @@ class TalentData;
 
 namespace Vellgate::Hideout {
 class MissionRoomData;
+namespace Missions {
+class CompatibilityMissionGenerator;
+}
 class ResearchRoomData;
 class RobotRoomData;
 class VaultRoomData;
@@ -180,6 +183,10 @@ public:
     Hideout::ResearchRoomData* researchRoomData = nullptr;
     Hideout::RobotRoomData* robotRoomData = nullptr;
     UI::Menu::BreadcrumbAsset* hideoutUnlockedBreadcrumb = nullptr;
+    // Hideout missions: the generator and the two mission badges.
+    Hideout::Missions::CompatibilityMissionGenerator* hideoutMissionGeneratorData = nullptr;
+    UI::Menu::BreadcrumbAsset* canStartMissionBreadcrumb = nullptr;
+    UI::Menu::BreadcrumbAsset* canClaimMissionBreadcrumb = nullptr;
 
     static void Reflect(Engine::TypeBuilder<AppLoadingStatePayload>& t);
 };
