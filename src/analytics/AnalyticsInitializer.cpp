@@ -102,8 +102,13 @@ void AnalyticsInitializer::StartLateProviders(Online::IAgeGate& ageGate) {
         if (!appSdk) return;
         // Runs where the start-up finishes, possibly on a worker: it holds
         // its own copies and touches only the app SDK and its crash reporter.
+        // The SDK's own start-up task keeps this continuation, so it holds
+        // the SDK weakly (a strong hold is a cycle).
         (void)appSdk->InitAsync().ContinueWith(
-            [appSdk, id, buildType = runtime.buildType()](const Engine::PlatformAction&) {
+            [weakSdk = std::weak_ptr<IAnalyticsSdkInitializer>(appSdk), id,
+             buildType = runtime.buildType()](const Engine::PlatformAction&) {
+                const std::shared_ptr<IAnalyticsSdkInitializer> appSdk = weakSdk.lock();
+                if (!appSdk) return;
                 const std::shared_ptr<Engine::AppPlatformSdk> sdk = appSdk->sdk();
                 if (!sdk) return;
                 sdk->analytics().SetUserId(id);

@@ -17,8 +17,13 @@ void AppAnalyticsOutbox::SendWhenReady(const std::shared_ptr<IAnalyticsSdkInitia
         _continuationPending = true;
     }
     // Outside the lock: a finished task runs the continuation here at once.
+    // The continuation lives in the SDK's start-up task and the waiting sends
+    // hold the SDK, so it holds the outbox weakly: a strong hold would be a
+    // cycle that keeps all three alive while the start-up never finishes.
     try {
-        (void)sdk->InitAsync().ContinueWith([self = shared_from_this()](const auto&) { self->Drain(); });
+        (void)sdk->InitAsync().ContinueWith([weak = weak_from_this()](const auto&) {
+            if (const std::shared_ptr<AppAnalyticsOutbox> self = weak.lock()) self->Drain();
+        });
     } catch (...) {
         std::lock_guard lock(_mutex);
         _waiting.clear();
