@@ -1,8 +1,9 @@
 // The trusted clock through the real composition root, against the test
 // backend's settings and SNTP responders: a device clock a day ahead or a
 // day behind is corrected during start-up and the city is chosen on the
-// corrected time; after that the device clock moving changes nothing, also
-// across a resume's re-synchronisation; a silent responder reaches the menu
+// corrected time, also when the servers come with the first download;
+// after that the device clock moving changes nothing, also across a
+// resume's re-synchronisation; a silent responder reaches the menu
 // within the bounded wait on the device clock; a restart on the same boot
 // is trusted at once and does not wait.
 
@@ -67,16 +68,19 @@ protected:
                       R"("timeSettings": {"ntpServers": ["127.0.0.1"]}}})";
         backend->ClearScripts();
         backend->Script("/api/v2/settings", answer);
+        settingsAnswer = answer;
     }
     void TearDown() override { responder.Stop(); }
 
-    // A start whose device clock is off by skew, asking the responder.
-    void Start(StartupHarness& game, Engine::TimeSpan skew) {
+    // A start whose device clock is off by skew, asking the responders
+    // (the fixture's unless another port is given) at builtIn before the
+    // download names 127.0.0.1.
+    void Start(StartupHarness& game, Engine::TimeSpan skew, const char* builtIn = "127.0.0.1", std::uint16_t port = 0) {
         device = std::make_shared<Engine::VirtualClock>(Engine::MachineClock().utcNow() + skew, Engine::TimeSpan::FromHours(2));
         game.settings.UseBackend(backend->httpUrl("/"));
         game.settings.offline = false;
-        game.settings.defaultNtpServer = "127.0.0.1";
-        game.settings.ntpPort = responder.port();
+        game.settings.defaultNtpServer = builtIn;
+        game.settings.ntpPort = port != 0 ? port : responder.port();
         game.settings.deviceClock = device;
         game.Start();
     }
@@ -94,6 +98,7 @@ protected:
     }
 
     static inline Tools::TestBackend::TestBackend* backend = nullptr;
+    Tools::TestBackend::ScriptedAnswer settingsAnswer;
     NtpResponder responder;
     std::shared_ptr<Engine::VirtualClock> device;
 };
@@ -124,6 +129,42 @@ TEST_F(NetworkTimeStartupTest, ADeviceClockADayOffIsCorrectedBeforeTheCityIsChos
         }
         EXPECT_TRUE(clock->isSynchronized());
         EXPECT_LT(SecondsOff(clock->utcNow()), 10.0);
+    }
+}
+
+// A first start whose built-in time server does not answer learns the
+// servers from the download and is corrected before the city is chosen:
+// the list lands while the first exchange still waits (that exchange asks
+// it next), or after the first exchange was refused (a new one starts and
+// start-up waits for it).
+TEST_F(NetworkTimeStartupTest, AFirstStartSynchronisesWithTheServersItDownloads) {
+    struct Case {
+        const char* name;
+        int builtIn;
+        NtpMode mode;
+        std::chrono::milliseconds downloadDelay;
+    };
+    const Case cases[] = {
+        {"the built-in server is silent", 1, NtpMode::Silent, std::chrono::milliseconds(0)},
+        {"the built-in server's reply is refused first", 2, NtpMode::Short, std::chrono::milliseconds(300)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        NtpResponder fresh;
+        fresh.Start();
+        fresh.setMode(c.builtIn, c.mode);
+        Tools::TestBackend::ScriptedAnswer answer = settingsAnswer;
+        answer.delay = c.downloadDelay;
+        backend->Script("/api/v2/settings", answer);
+        StartupHarness game("network-time-downloaded");
+        Start(game, Day, NtpResponder::Host(c.builtIn), fresh.port());
+        ASSERT_GT(UntilMenu(game, 1200), 0);
+        auto clock = Service::Get<Online::ISynchronizedDateTimeProvider>();
+        EXPECT_TRUE(clock->isSynchronized());
+        EXPECT_LT(SecondsOff(clock->utcNow()), 10.0);
+        EXPECT_EQ(Bootstrapper::GetLoadedCity(), Level::City::London);
+        EXPECT_EQ(fresh.requestCount(c.builtIn), 1);
+        EXPECT_EQ(fresh.requestCount(0), 1);
     }
 }
 

@@ -1,7 +1,8 @@
 // Start-up through the real composition root against the local backend:
 // the settings download it waits for at most 5 s of frame time, what a
 // served record changes (the city, the time servers), what failures leave,
-// and the cached record of the last start when the backend is unreachable.
+// the cached record of the last start when the backend is unreachable, and
+// a refused body that the web cache does not serve again.
 
 #include "StartupHarness.h"
 
@@ -166,6 +167,29 @@ TEST_F(RemoteSettingsStartupTest, AServedRecordChoosesTheCityAndTheTimeServersAn
     EXPECT_EQ(OnlineSettings()->data().flavour, std::optional<std::string>("served"));
     EXPECT_EQ(Service::Get<Online::NtpDateTimeProvider>()->serverList(),
               (std::vector<std::string>{"ntp.one.test", "ntp.two.test"}));
+}
+
+// A body the download refuses leaves the web cache with the refusal: the
+// next start asks the backend again instead of refusing the same copy for
+// the hour it was fresh.
+TEST_F(RemoteSettingsStartupTest, ARefusedBodyIsNotServedFromTheCacheAtTheNextStart) {
+    backend->Script("/api/v2/settings", Settings(R"({"result": {"seasonPassSeasons": [)"));
+    StartupHarness game("settings-refused");
+    Start(game, backend->httpUrl("/"));
+    ASSERT_GT(game.StepUntilMenu(600), 0);
+    EXPECT_TRUE(Logged("[OnlineSettings] Download: Downloaded data could not be parsed."));
+    EXPECT_EQ(Bootstrapper::GetLoadedCity(), Level::City::NewYork);
+
+    // Saved, so the next start asks with the same device id (the same
+    // address, the same cache entry).
+    ASSERT_TRUE(Service::Get<Persistence::Save::ISaveGame>()->Save());
+    backend->Script("/api/v2/settings", Settings(TokyoSettings));
+    game.Restart();
+    ASSERT_GT(game.StepUntilMenu(600), 0);
+    int asked = 0;
+    for (const auto& request : backend->RequestLog()) asked += request.path == "/api/v2/settings";
+    EXPECT_EQ(asked, 2);
+    EXPECT_EQ(Bootstrapper::GetLoadedCity(), Level::City::Tokyo);
 }
 
 } // namespace
