@@ -216,7 +216,10 @@ function(vg_executables_per_folder root prefix kind)
       else()
         set(timeout 600)
       endif()
-      set_tests_properties(${exe} PROPERTIES WORKING_DIRECTORY ${CMAKE_SOURCE_DIR} TIMEOUT ${timeout})
+      # Tests find the project's files by compiled-in paths (tests/support/
+      # SourceTree.h), never by the working folder; they run in the build
+      # tree, so a stray relative write cannot land in the sources.
+      set_tests_properties(${exe} PROPERTIES WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR} TIMEOUT ${timeout})
     else()
       target_link_libraries(${exe} PRIVATE benchmark::benchmark benchmark::benchmark_main)
     endif()

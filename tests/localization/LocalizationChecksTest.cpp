@@ -6,6 +6,7 @@
 #include "localization/LocalizationChecks.h"
 #include "localization/StringID.h"
 #include "localization/StringIDKey.h"
+#include "SourceTree.h"
 
 #include <fstream>
 #include <unistd.h>
@@ -83,7 +84,7 @@ TEST_F(LocalizationChecksTest, RefusesUnknownKeysMissingTextsAndBrokenLanguageEn
 }
 
 TEST_F(LocalizationChecksTest, TheShippedContentPassesAndEnglishHoldsTheKeysCodeLooksUp) {
-    Engine::AssetDatabase database("content");
+    Engine::AssetDatabase database(TestSupport::ContentRoot());
     EXPECT_TRUE(LocalizationChecks::Run(database).empty());
     const Engine::TextTable english = database.LoadTextTable("en");
     EXPECT_TRUE(LocalizationChecks::UnknownKeys(english).empty());

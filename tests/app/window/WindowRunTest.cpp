@@ -46,6 +46,7 @@
 #include "run/InRunStatePause.h"
 #include "run/IRun.h"
 #include "run/level/Level.h"
+#include "SourceTree.h"
 
 #include <SDL2/SDL.h>
 #include <gtest/gtest.h>
@@ -397,7 +398,7 @@ TEST_F(WindowRunTest, ASeededRunIsDrawnWhereTheRunCameraPutsIt) {
 
     const Engine::RgbaImage image{Width, Height, window->backend().ReadPixels()};
     const Engine::ScreenshotResult result = Engine::ScreenshotComparison::Compare(
-        image, "tests/app/window/reference/seeded_run.png", VG_TEST_OUTPUT_DIR, 2, 0.005);
+        image, TestSupport::SourcePath("tests/app/window/reference/seeded_run.png"), TestSupport::TestOutputFolder(), 2, 0.005);
     EXPECT_TRUE(result.matches) << result.message << " (" << window->renderer() << ")";
     // The back end's rows run from the bottom, as screen points do.
     // Drawn where the curved world's bend puts it.
@@ -451,7 +452,7 @@ TEST_F(WindowRunTest, TheMenuShowsTheWorldInTheLookTheWorldCameraGivesIt) {
     };
     const Engine::RgbaImage menu = menuFrame(false);
     const Engine::ScreenshotResult result = Engine::ScreenshotComparison::Compare(
-        menu, "tests/app/window/reference/menu_world_look.png", VG_TEST_OUTPUT_DIR, 2, 0.005);
+        menu, TestSupport::SourcePath("tests/app/window/reference/menu_world_look.png"), TestSupport::TestOutputFolder(), 2, 0.005);
     EXPECT_TRUE(result.matches) << result.message << " (" << window->renderer() << ")";
 
     const Engine::RgbaImage world = menuFrame(true);
@@ -586,7 +587,7 @@ TEST_F(WindowRunTest, TheRunnerMidJumpInTheSpeedSuitIsDrawnPosedAndReplaysHeadle
 
         const Engine::RgbaImage image{Width, Height, window->backend().ReadPixels()};
         const Engine::ScreenshotResult result = Engine::ScreenshotComparison::Compare(
-            image, "tests/app/window/reference/runner_mid_jump.png", VG_TEST_OUTPUT_DIR, 2, 0.005);
+            image, TestSupport::SourcePath("tests/app/window/reference/runner_mid_jump.png"), TestSupport::TestOutputFolder(), 2, 0.005);
         EXPECT_TRUE(result.matches) << result.message << " (" << window->renderer() << ")";
         // The raised left arm where its bone puts it, beside and above the
         // body, in the suit's orange matcap over its own blue.

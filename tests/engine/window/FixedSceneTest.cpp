@@ -18,6 +18,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/window/GlRenderBackend.h"
 #include "engine/window/ScreenshotComparison.h"
+#include "SourceTree.h"
 
 #include <gtest/gtest.h>
 
@@ -66,9 +67,9 @@ TEST(FixedSceneTest, NullBackendRecordsTheGoldenDrawList) {
     FixedScene::Scene scene = FixedScene::Build();
     runtime.RunFrame();
     const std::string list = backend.lastList().Describe();
-    const std::string golden = ReadText("tests/engine/window/reference/fixed_scene_draw_list.txt");
+    const std::string golden = ReadText(TestSupport::SourcePath("tests/engine/window/reference/fixed_scene_draw_list.txt").string());
     if (list != golden) {
-        const std::string actual = std::string(VG_TEST_OUTPUT_DIR) + "/fixed_scene_draw_list.actual.txt";
+        const std::string actual = (TestSupport::TestOutputFolder() / "fixed_scene_draw_list.actual.txt").string();
         std::ofstream(actual, std::ios::binary) << list;
         ADD_FAILURE() << "the draw list differs from its reference; it is at " << actual;
     }
@@ -103,7 +104,7 @@ TEST_F(GlFixedSceneTest, MatchesTheReferenceAndTheCameraMath) {
     RgbaImage image{FixedScene::Width, FixedScene::Height, window->backend().ReadPixels()};
 
     const ScreenshotResult result = ScreenshotComparison::Compare(
-        image, "tests/engine/window/reference/fixed_scene.png", VG_TEST_OUTPUT_DIR, 2, 0.005);
+        image, TestSupport::SourcePath("tests/engine/window/reference/fixed_scene.png"), TestSupport::TestOutputFolder(), 2, 0.005);
     EXPECT_TRUE(result.matches) << result.message << " (" << window->renderer() << ")";
 
     // Flat colours where the camera math puts the objects (all nearer than
