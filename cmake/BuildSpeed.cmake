@@ -22,7 +22,14 @@
 # seconds each) compile alone anyway, so no batch waits on two of them.
 
 option(VG_UNITY_BUILD "Compile libraries and test and benchmark executables in unity batches" ON)
-set(VG_UNITY_BATCH_SIZE 8 CACHE STRING "Average number of source files in one unity batch")
+set(VG_UNITY_BATCH_SIZE 8 CACHE STRING "Source files per unity batch, on average at most")
+if(VG_UNITY_BUILD AND CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+  # GCC warns of a type with linkage that holds one from an anonymous
+  # namespace only where the type is defined in an included file, taking it
+  # for a header; in a batch every source is included, so the coroutine
+  # frames of a source's own helpers would trip it.
+  add_compile_options(-Wno-subobject-linkage)
+endif()
 
 # The type registrations and the binding catalogues: each instantiates
 # templates by the hundred and takes up to a minute and 2 GB alone. Their
@@ -33,7 +40,8 @@ set(VG_REGISTRATION_PATTERNS
 set(VG_UNITY_ALONE_PATTERNS ${VG_REGISTRATION_PATTERNS})
 
 # Files whose file-local names, or whose lookups, clash with a neighbour's
-# in a batch.
+# in a batch, and a heavy unit that would make its batch the longest
+# (PoolDataCollection.cpp).
 set(VG_UNITY_ALONE
   bench/engine/physics/CharacterControllerBench.cpp
   engine/assets/ContentReader.cpp
@@ -50,11 +58,11 @@ set(VG_UNITY_ALONE
   src/economy/conditions/SeasonPassClaimableRewardsNotSeenCondition.cpp
   src/economy/conditions/SeasonPassHasGoldPassCondition.cpp
   src/economy/conditions/TodayDailyGiftClaimableCondition.cpp
+  src/interactables/PoolDataCollection.cpp
   src/ui/core/ViewCallbackReceiver.cpp
   tests/app/root/SceneOwnedServicesStartupTest.cpp
   tests/app/states/InRunStateTest.cpp
   tests/app/states/RunStateTest.cpp
-  tests/app/states/ShippedRunnerTest.cpp
   tests/app/window/ThemeBlendWindowTest.cpp
   tests/app/window/WindowRunTest.cpp
   tests/core/app/WaitTest.cpp
@@ -66,7 +74,6 @@ set(VG_UNITY_ALONE
   tests/engine/render/SkinnedMeshRendererTest.cpp
   tests/engine/window/SkinnedPoseSceneTest.cpp
   tests/engine/window/WorldLookSceneTest.cpp
-  tests/interactables/InteractableObjectTest.cpp
   tests/interactables/MovingObstacleTest.cpp
   tests/interactables/PowerupKindsTest.cpp
   tests/level/generation/RunRulesTest.cpp
@@ -75,19 +82,12 @@ set(VG_UNITY_ALONE
   tests/persistence/save/SaveGameTest.cpp
   tests/rendering/CharacterVFXTest.cpp
   tests/rendering/ContentAnimatorsTest.cpp
-  tests/rendering/window/ObstacleEffectsScreenshotTest.cpp
   tests/run/NormalRunGameOverSequenceTest.cpp
   tests/run/RunTest.cpp
   tests/run/camera/CameraControllerTest.cpp
   tests/run/camera/CameraThemeControllerTest.cpp
   tests/run/character/CollisionTest.cpp
-  tests/run/character/DroneRideTest.cpp
-  tests/run/character/JumpPadHandOverTest.cpp
-  tests/run/character/PickupDetectionTest.cpp
   tests/run/character/ShieldAndRewindTest.cpp
-  tests/run/level/ReviveTest.cpp
-  tests/run/level/TutorialLevelTest.cpp
-  tests/run/milestones/MilestoneManagerTest.cpp
   tests/ui/core/UISystemTest.cpp
   tests/ui/window/PopupFadeScreenshotTest.cpp
 )

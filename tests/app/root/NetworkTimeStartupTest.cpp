@@ -11,6 +11,7 @@
 
 #include "StartupHarness.h"
 #include "app/root/Bootstrapper.h"
+#include "engine/loop/Console.h"
 #include "engine/loop/FrameLoop.h"
 #include "engine/platform/MachineClock.h"
 #include "engine/platform/VirtualClock.h"
@@ -24,6 +25,7 @@
 #include "test-backend/NtpResponder.h"
 #include "test-backend/TestBackend.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <thread>
@@ -200,6 +202,43 @@ TEST_F(NetworkTimeStartupTest, ARestartOnTheSameBootIsTrustedAtOnce) {
     auto clock = Service::Get<Online::ISynchronizedDateTimeProvider>();
     EXPECT_TRUE(clock->isSynchronized());
     EXPECT_LT(SecondsOff(clock->utcNow()), 10.0 + (Engine::MachineClock().utcNow() - began).totalSeconds());
+}
+
+// Offline nothing is asked, so no failure is reported: not on a fresh
+// start, nor on a restart that the stored anchor of this boot trusts.
+TEST_F(NetworkTimeStartupTest, AnOfflineStartReportsNoSynchronisationItNeverAttempted) {
+    std::vector<std::string> lines;
+    Engine::Subscription console;
+    auto listen = [&] {
+        lines.clear();
+        console = Engine::Console::messageReceivedThreaded().Subscribe(
+            [&](const std::string& message, const std::string&, Engine::LogType) { lines.push_back(message); });
+    };
+    auto failures = [&] {
+        return std::count_if(lines.begin(), lines.end(),
+                             [](const std::string& line) { return line.find("Failed to synchronize time.") != std::string::npos; });
+    };
+    {
+        StartupHarness fresh("network-time-offline");
+        fresh.Start();
+        listen();
+        ASSERT_GT(UntilMenu(fresh, 600), 0);
+        EXPECT_FALSE(Service::Get<Online::ISynchronizedDateTimeProvider>()->isSynchronized());
+        EXPECT_EQ(failures(), 0);
+        console.Unsubscribe();
+    }
+
+    StartupHarness game("network-time-offline-anchor");
+    Start(game, Day);
+    ASSERT_GT(UntilMenu(game, 600), 0);
+    ASSERT_TRUE(Service::Get<Online::ISynchronizedDateTimeProvider>()->isSynchronized());
+    if (Service::Get<Core::App::IDeviceUtility>()->GetBootId().empty()) GTEST_SKIP() << "this system has no boot id";
+    game.settings.offline = true;
+    game.Restart();
+    listen();
+    ASSERT_GT(UntilMenu(game, 600), 0);
+    EXPECT_TRUE(Service::Get<Online::ISynchronizedDateTimeProvider>()->isSynchronized());
+    EXPECT_EQ(failures(), 0);
 }
 
 // Energy runs on the trusted clock: a device clock moved a day ahead
