@@ -46,6 +46,8 @@ set(VG_UNITY_ALONE
   bench/engine/physics/CharacterControllerBench.cpp
   engine/assets/ContentReader.cpp
   engine/assets/ProjectSettings.cpp
+  src/analytics/EventSdkAnalytics.cpp
+  src/crew/CharacterDataService.cpp
   src/economy/CoinBagParameters.cpp
   src/economy/PowerupMicroMission.cpp
   src/economy/ProgressInPlayersJourneyObjectiveFactory.cpp
@@ -60,12 +62,15 @@ set(VG_UNITY_ALONE
   src/economy/conditions/TodayDailyGiftClaimableCondition.cpp
   src/interactables/PoolDataCollection.cpp
   src/ui/core/ViewCallbackReceiver.cpp
+  tests/app/root/ChallengeRunStartupTest.cpp
   tests/app/root/SceneOwnedServicesStartupTest.cpp
   tests/app/states/InRunStateTest.cpp
   tests/app/states/RunStateTest.cpp
   tests/app/window/ThemeBlendWindowTest.cpp
+  tests/app/window/ViewsWindowTest.cpp
   tests/app/window/WindowRunTest.cpp
   tests/core/app/WaitTest.cpp
+  tests/crew/CharacterDataTest.cpp
   tests/economy/UnlocksTest.cpp
   tests/engine/animation/AnimatorTest.cpp
   tests/engine/base/CurveTest.cpp
@@ -77,6 +82,8 @@ set(VG_UNITY_ALONE
   tests/interactables/MovingObstacleTest.cpp
   tests/interactables/PowerupKindsTest.cpp
   tests/level/generation/RunRulesTest.cpp
+  tests/liveops/services/ChallengeKindsTest.cpp
+  tests/liveops/services/EventTest.cpp
   tests/online/http/MessagesTest.cpp
   tests/online/time/UptimeClockTest.cpp
   tests/persistence/save/SaveGameTest.cpp
