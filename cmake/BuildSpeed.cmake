@@ -48,6 +48,8 @@ set(VG_UNITY_ALONE
   engine/assets/ProjectSettings.cpp
   src/analytics/EventSdkAnalytics.cpp
   src/crew/CharacterDataService.cpp
+  src/crew/CharactersSkinService.cpp
+  src/crew/LaneScoreMultiplierBonusEffect.cpp
   src/economy/CoinBagParameters.cpp
   src/economy/PowerupMicroMission.cpp
   src/economy/ProgressInPlayersJourneyObjectiveFactory.cpp
@@ -60,6 +62,8 @@ set(VG_UNITY_ALONE
   src/economy/conditions/SeasonPassClaimableRewardsNotSeenCondition.cpp
   src/economy/conditions/SeasonPassHasGoldPassCondition.cpp
   src/economy/conditions/TodayDailyGiftClaimableCondition.cpp
+  src/hideout/missions/MissionAssignment.cpp
+  src/hideout/missions/MissionService.cpp
   src/interactables/PoolDataCollection.cpp
   src/ui/core/ViewCallbackReceiver.cpp
   tests/app/root/ChallengeRunStartupTest.cpp
