@@ -11,6 +11,7 @@
 # or beside it. The graph of declarations has no cycle (scripts/check-layers
 # proves both rules in CI).
 set(VG_INCLUDE_ROOTS ${CMAKE_BINARY_DIR}/include-roots)
+include(${CMAKE_CURRENT_LIST_DIR}/BuildSpeed.cmake)
 
 # Records one module: its target, the folder it owns (relative to engine/'s
 # parent for engine modules, to src/ for game modules) and its declared
@@ -26,6 +27,7 @@ function(vg_define_module target path deps libs)
     set(srcs ${CMAKE_SOURCE_DIR}/cmake/empty.cpp)
   endif()
   add_library(${target} STATIC ${srcs})
+  vg_build_speed(${target})
   set_property(TARGET ${target} PROPERTY VG_PATH ${path})
   set_property(TARGET ${target} PROPERTY VG_DEPS ${deps})
   target_link_libraries(${target} PUBLIC ${libs})
@@ -181,6 +183,7 @@ function(vg_executables_per_folder root prefix kind)
     set(exe ${prefix}_${exe_suffix})
     file(GLOB srcs CONFIGURE_DEPENDS ${d}/*.cpp)
     add_executable(${exe} ${srcs})
+    vg_build_speed(${exe})
     string(REPLACE "/" ";" parts ${rel})
     list(GET parts 0 top)
     # A test or benchmark links the module its folder mirrors (the deepest
@@ -209,14 +212,39 @@ function(vg_executables_per_folder root prefix kind)
     endif()
     if(kind STREQUAL "test")
       target_link_libraries(${exe} PRIVATE GTest::gtest GTest::gmock GTest::gtest_main)
-      add_test(NAME ${exe} COMMAND ${exe})
       # Sanitized builds run the minutes-long headless runs many times slower.
       if(VG_SANITIZE)
         set(timeout 1800)
       else()
         set(timeout 600)
       endif()
-      set_tests_properties(${exe} PROPERTIES WORKING_DIRECTORY ${CMAKE_SOURCE_DIR} TIMEOUT ${timeout})
+      # An executable listed in VG_TEST_SHARDS ("name=count") is registered
+      # as that many tests, each running its share of the cases (GoogleTest's
+      # sharding), so ctest -j spreads a long one over the cores instead of
+      # waiting for it at the end; the long ones are started first.
+      set(shards 1)
+      foreach(entry IN LISTS VG_TEST_SHARDS)
+        if(entry MATCHES "^${exe}=([0-9]+)$")
+          set(shards ${CMAKE_MATCH_1})
+        endif()
+      endforeach()
+      set(tests "")
+      if(shards GREATER 1)
+        math(EXPR last "${shards} - 1")
+        foreach(i RANGE ${last})
+          add_test(NAME ${exe}_shard${i} COMMAND ${exe})
+          set_tests_properties(${exe}_shard${i} PROPERTIES
+                               ENVIRONMENT "GTEST_TOTAL_SHARDS=${shards};GTEST_SHARD_INDEX=${i}" COST 1000)
+          list(APPEND tests ${exe}_shard${i})
+        endforeach()
+      else()
+        add_test(NAME ${exe} COMMAND ${exe})
+        set(tests ${exe})
+      endif()
+      # Tests find the project's files by compiled-in paths (tests/support/
+      # SourceTree.h), never by the working folder; they run in the build
+      # tree, so a stray relative write cannot land in the sources.
+      set_tests_properties(${tests} PROPERTIES WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR} TIMEOUT ${timeout})
     else()
       target_link_libraries(${exe} PRIVATE benchmark::benchmark benchmark::benchmark_main)
     endif()

@@ -1,13 +1,20 @@
 #!/usr/bin/env bash
 # Headless starts against the local test backend: a served record picks the
 # city; a stalled, dripping or failing settings answer still lets the game
-# start (on the defaults or the cached record) and the log says why; a
-# restart without a reachable backend serves the cached record.
-# Usage: backend-start-test.sh <vellgate binary> <test backend binary> <content folder>
+# start (on the defaults or the cached record) and the log says why, and a
+# stalled one does not hold the session at real time once the menu is
+# reached; a restart without a reachable backend serves the cached record;
+# a device clock a day ahead of the backend's time servers is corrected
+# during a first start that learns the servers from the download.
+# Usage: backend-start-test.sh <vellgate binary> <test backend binary> <content folder> [case]
+# with case one of served, stall, drip, 503, time (all when none is given),
+# so that the cases can run side by side.
 set -u
 game="$1"
 server="$2"
 content="$3"
+only="${4:-}"
+wanted() { [ -z "$only" ] || [ "$only" = "$1" ]; }
 work=$(mktemp -d)
 pid=""
 stop_server() { [ -n "$pid" ] && kill "$pid" 2>/dev/null && wait "$pid" 2>/dev/null; pid=""; }
@@ -29,25 +36,36 @@ start_server() {
   [ -n "$port" ] || fail "the test backend did not start"
 }
 
-run() { # data folder, backend address
-  "$game" --headless --seconds 8 --content "$content" --data-dir "$1" --backend "$2" > "$work/log" 2>&1
-  [ $? -eq 0 ] || fail "exit code $? against $2"
+run() { # data folder, backend address, [seconds], [more options]
+  local data="$1" address="$2" seconds="${3:-8}"
+  shift 3 2>/dev/null || shift $#
+  "$game" --headless --seconds "$seconds" --content "$content" --data-dir "$data" --backend "$address" "$@" > "$work/log" 2>&1
+  [ $? -eq 0 ] || fail "exit code $? against $address"
 }
 
-start_server --settings "$work/settings.json"
-run "$work/data" "http://127.0.0.1:$port/"
-grep -q "vellgate: city Tokyo" "$work/log" || fail "the served season did not choose Tokyo"
-[ -f "$work/data/onlinesettings" ] || fail "no cached settings"
-stop_server
+if wanted served; then
+  start_server --settings "$work/settings.json"
+  run "$work/data" "http://127.0.0.1:$port/"
+  grep -q "vellgate: city Tokyo" "$work/log" || fail "the served season did not choose Tokyo"
+  [ -f "$work/data/onlinesettings" ] || fail "no cached settings"
+  stop_server
 
-run "$work/data" "http://127.0.0.1:1/"
-grep -q "vellgate: city Tokyo" "$work/log" || fail "the cached record was not served offline"
-grep -q "\[OnlineSettings\] Download: Request failed" "$work/log" || fail "the offline failure is not said"
+  run "$work/data" "http://127.0.0.1:1/"
+  grep -q "vellgate: city Tokyo" "$work/log" || fail "the cached record was not served offline"
+  grep -q "\[OnlineSettings\] Download: Request failed" "$work/log" || fail "the offline failure is not said"
+fi
 
 for fault in stall drip 503; do
+  wanted "$fault" || continue
   start_server --settings "$work/settings.json" --settings-fault "$fault"
-  run "$work/data-$fault" "http://127.0.0.1:$port/"
+  began=$SECONDS
+  run "$work/data-$fault" "http://127.0.0.1:$port/" 2
+  took=$((SECONDS - began))
   grep -q "vellgate: city NewYork" "$work/log" || fail "$fault: the defaults were not kept"
+  # Start-up gives up on the answer after 5 s; the transport's own limit
+  # (30 s without a byte) must not pace the rest of the session, which
+  # would then take more than 30 s.
+  [ "$fault" != stall ] || [ "$took" -lt 27 ] || fail "stall: the session took ${took}s of real time"
   case "$fault" in
     503) why="\[OnlineSettings\] Download: Request failed: Settings error 503 - Down for upkeep" ;;
     *) why="\[OnlineSettings\] Download: no answer within the start-up wait" ;;
@@ -55,4 +73,23 @@ for fault in stall drip 503; do
   grep -q "$why" "$work/log" || fail "$fault: the log does not say why"
   stop_server
 done
+# The device clock a day ahead: the responders serve the machine's time
+# less a day. London's season holds a day ago, Tokyo's now, so the city
+# says which clock chose it. The built-in time server does not answer on
+# the responders' port; the downloaded list names them.
+if ! wanted time; then echo "backend start: ok"; exit 0; fi
+now=$(date -u +%s)
+iso() { date -u -d "@$1" +%Y-%m-%dT%H:%M:%SZ; }
+cat > "$work/time.json" <<JSON
+{"result": {"seasonPassSeasons": [
+  {"city": "London", "schedules": [{"start": "$(iso $((now - 129600)))", "end": "$(iso $((now - 43200)))"}]},
+  {"city": "Tokyo", "schedules": [{"start": "$(iso $((now - 43200)))", "end": "$(iso $((now + 43200)))"}]}],
+  "timeSettings": {"ntpServers": ["127.0.0.1"]}}}
+JSON
+start_server --settings "$work/time.json" --ntp-skew -86400
+ntp_port=$(sed -n 's/^ntp=127\.0\.0\.1:\([0-9]*\) .*/\1/p' "$work/ports")
+[ -n "$ntp_port" ] || fail "the test backend printed no time responder"
+run "$work/data-time" "http://127.0.0.1:$port/" 2 --ntp-port "$ntp_port"
+grep -q "vellgate: city London" "$work/log" || fail "the device clock was not corrected before the city was chosen"
+stop_server
 echo "backend start: ok"

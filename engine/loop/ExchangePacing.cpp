@@ -1,21 +1,37 @@
 #include "engine/loop/ExchangePacing.h"
 
-#include <atomic>
+#include <mutex>
 
 namespace Engine {
 
 namespace {
-std::atomic<int> g_inFlight{0};
+// Read once a frame and changed a few times a second at most: a plain lock
+// keeps the count and its generation in step.
+std::mutex g_lock;
+int g_generation = 0;
+int g_inFlight = 0;
+} // namespace
+
+int ExchangePacing::Begin() {
+    std::lock_guard guard(g_lock);
+    ++g_inFlight;
+    return g_generation;
 }
 
-void ExchangePacing::Begin() { g_inFlight.fetch_add(1); }
-
-void ExchangePacing::End() {
-    int current = g_inFlight.load();
-    while (current > 0 && !g_inFlight.compare_exchange_weak(current, current - 1)) {
-    }
+void ExchangePacing::End(int generation) {
+    std::lock_guard guard(g_lock);
+    if (generation == g_generation && g_inFlight > 0) --g_inFlight;
 }
 
-int ExchangePacing::inFlight() { return g_inFlight.load(); }
+void ExchangePacing::ReleaseInFlight() {
+    std::lock_guard guard(g_lock);
+    ++g_generation;
+    g_inFlight = 0;
+}
+
+int ExchangePacing::inFlight() {
+    std::lock_guard guard(g_lock);
+    return g_inFlight;
+}
 
 } // namespace Engine

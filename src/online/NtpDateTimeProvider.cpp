@@ -36,6 +36,9 @@ struct NtpDateTimeProvider::Exchange {
     std::mutex lock;
     bool finished = false;
     bool applied = false;
+    // A list set while the exchange runs on a clock never synchronised:
+    // asked when the running list has failed.
+    std::optional<std::vector<std::string>> followUp;
     std::optional<NtpTimeResult> result;
     std::promise<bool> done;
     std::shared_future<bool> task = done.get_future().share();
@@ -78,7 +81,22 @@ bool NtpDateTimeProvider::isSynchronized() const {
     return _isSynchronized;
 }
 
-void NtpDateTimeProvider::SetServerList(std::vector<std::string> servers) { _serverList = std::move(servers); }
+void NtpDateTimeProvider::SetServerList(std::vector<std::string> servers) {
+    if (servers == _serverList) return;
+    _serverList = std::move(servers);
+    // The running exchange keeps the list it started with; a clock that has
+    // never been synchronised gets the new list as a second chance in that
+    // same exchange, so there is still one at a time.
+    if (!_exchange || _isSynchronized || _serverList.empty()) return;
+    std::lock_guard guard(_exchange->lock);
+    if (!_exchange->finished) _exchange->followUp = _serverList;
+}
+
+bool NtpDateTimeProvider::isSynchronizing() const {
+    if (!_exchange) return false;
+    std::lock_guard guard(_exchange->lock);
+    return !_exchange->finished;
+}
 
 void NtpDateTimeProvider::ApplyFinished() const {
     if (!_exchange) return;
@@ -111,22 +129,35 @@ std::shared_future<bool> NtpDateTimeProvider::SynchronizeAsync() {
     auto inFlight = std::make_shared<Engine::ExchangeInFlight>();
     _workers->Post([exchange, inFlight, servers = _serverList, port = _port, clock = _deviceClock]() mutable {
         std::optional<NtpTimeResult> result;
-        bool failed = false;
         std::exception_ptr error;
-        try {
-            result = Synchronize(servers, port, *clock);
-        } catch (...) {
-            failed = true;
-            error = std::current_exception();
+        // Finished is set under the lock that hands over a follow-up list,
+        // so a list set while the last one fails is never lost; the failure
+        // line comes before the task completes.
+        for (;;) {
+            try {
+                result = Synchronize(servers, port, *clock);
+            } catch (...) {
+                error = std::current_exception();
+            }
+            const bool answered = result && result->successful();
+            {
+                std::lock_guard guard(exchange->lock);
+                if (!error && !answered && exchange->followUp) {
+                    servers = std::move(*exchange->followUp);
+                    exchange->followUp.reset();
+                    continue;
+                }
+                exchange->result = std::move(result);
+                exchange->finished = true;
+            }
+            if (!error && !answered) ClassLog().Error("Failed to synchronize time.");
+            inFlight.reset();
+            if (error)
+                exchange->done.set_exception(error);
+            else
+                exchange->done.set_value(answered);
+            return;
         }
-        inFlight.reset();
-        std::lock_guard guard(exchange->lock);
-        exchange->result = std::move(result);
-        exchange->finished = true;
-        if (failed)
-            exchange->done.set_exception(error);
-        else
-            exchange->done.set_value(exchange->result && exchange->result->successful());
     });
     return exchange->task;
 }
@@ -138,7 +169,6 @@ std::optional<NtpTimeResult> NtpDateTimeProvider::Synchronize(const std::vector<
         NtpTimeResult result = GetNtpTime(server, port, deviceClock);
         if (result.successful()) return result;
     }
-    ClassLog().Error("Failed to synchronize time.");
     return std::nullopt;
 }
 

@@ -13,10 +13,13 @@
 // the clock (utcNow, now, isSynchronized) after the exchange ended, so the
 // pool thread never writes the anchor. Each server gets one name resolution
 // (at most 1 s) and 1000 ms for its reply; a refused reply (see NtpPacket)
-// fails that server like silence does, and the next is asked. Every server
-// failing logs "Failed to synchronize time."; no servers logs nothing.
-// While an exchange runs it counts as an outside exchange for the headless
-// loop's pacing.
+// fails that server like silence does, and the next is asked. A new server
+// list set while an exchange runs on a clock never synchronised is asked
+// by that exchange once its own list has failed (a new list is a new
+// chance, and there is still one exchange at a time). An exchange whose
+// every server failed logs "Failed to synchronize time." once; no servers
+// is no exchange and logs nothing. While an exchange runs it counts as an
+// outside exchange for the headless loop's pacing.
 //
 // Fails: a null deviceUtility is ArgumentNullError("deviceUtility").
 
@@ -64,10 +67,12 @@ public:
 
     Engine::DateTime utcNow() const override;
     bool isSynchronized() const override;
+    bool isSynchronizing() const override;
     std::shared_future<bool> SynchronizeAsync() override;
 
     // Copies the host names; an empty list clears it. A running exchange
-    // keeps the list it started with.
+    // keeps the list it started with (and, unsynchronised, asks the new one
+    // after it).
     void SetServerList(std::vector<std::string> servers);
     const std::vector<std::string>& serverList() const { return _serverList; }
     // The servers' port (NtpPort unless a start-up setting says otherwise).

@@ -11,7 +11,10 @@
 // (the meta file deleted first, so a save cut short falls back to the
 // defaults next start) and downloaded() is raised. The same body again
 // only renews age. Every failure is logged ("[OnlineSettings] ") and keeps
-// the record. The expiry comes from the answer's "Expires" alone (absent:
+// the record. A served body the download refuses (empty, unparseable, no
+// record) is dropped from the web cache it may have come from, so the next
+// start asks the service again instead of refusing the same copy until it
+// expires. The expiry comes from the answer's "Expires" alone (absent:
 // expired at once); changing a parameter expires the record too.
 //
 // Fails: a null base address, web client or serializer is
@@ -34,6 +37,7 @@
 #include "online/http/IHeaders.h"
 #include "online/http/IRequest.h"
 #include "online/http/IResponse.h"
+#include "online/http/IWebCache.h"
 #include "online/http/IWebClient.h"
 #include "online/http/ResponseExtensions.h"
 #include "online/http/UriExtensions.h"
@@ -60,10 +64,13 @@ public:
     static constexpr const char* SettingsFile = "onlinesettings";
     static constexpr const char* MetaFile = "onlinesettings.meta";
 
+    // webCache: the disk cache under webClient, if there is one.
     OnlineSettings(std::optional<Engine::Uri> baseUri, std::shared_ptr<Http::IWebClient> webClient,
                    std::shared_ptr<Persistence::Serialization::ISerializer> serializer,
-                   std::shared_ptr<Persistence::Storage::IDirectory> directory)
-        : _webClient(std::move(webClient)), _serializer(std::move(serializer)), _directory(std::move(directory)) {
+                   std::shared_ptr<Persistence::Storage::IDirectory> directory,
+                   std::shared_ptr<Http::IWebCache> webCache = nullptr)
+        : _webClient(std::move(webClient)), _serializer(std::move(serializer)), _directory(std::move(directory)),
+          _webCache(std::move(webCache)) {
         if (!baseUri) throw Engine::ArgumentNullError("baseUri");
         if (!_webClient) throw Engine::ArgumentNullError("webClient");
         if (!_serializer) throw Engine::ArgumentNullError("serializer");
@@ -183,6 +190,7 @@ private:
         const auto response = request->response();
         if (!response->bytes() || response->bytes()->empty()) {
             OnlineSettingsLog::Error("Download: Empty response.");
+            Forget(*request);
             co_return;
         }
         const std::vector<std::uint8_t>& body = *response->bytes();
@@ -203,6 +211,7 @@ private:
         }
         if (!envelope) {
             OnlineSettingsLog::Error("Download: Downloaded data could not be parsed.");
+            Forget(*request);
             co_return;
         }
         _lastDownload = Now();
@@ -211,6 +220,10 @@ private:
         _metaData = OnlineSettingsMetaData{expires, sha1, _parameters};
         Save(body);
         _downloaded.Publish();
+    }
+
+    void Forget(const Http::IRequest& request) {
+        if (_webCache) _webCache->Remove(request.uri());
     }
 
     Engine::Routine DownloadSetsRoutine(OnlineSettingsDownloadSetsCompleteHandler completeHandler) {
@@ -237,6 +250,7 @@ private:
     std::shared_ptr<Http::IWebClient> _webClient;
     std::shared_ptr<Persistence::Serialization::ISerializer> _serializer;
     std::shared_ptr<Persistence::Storage::IDirectory> _directory;
+    std::shared_ptr<Http::IWebCache> _webCache;
     std::optional<OnlineSettingsMetaData> _metaData;
     Parameters _parameters;
     std::optional<Engine::DateTime> _lastDownload;

@@ -71,6 +71,11 @@ bool UptimeDateTimeProvider::isSynchronized() const {
     return _isSynchronized;
 }
 
+bool UptimeDateTimeProvider::isSynchronizing() const {
+    TakeUpSynchronization();
+    return _pending;
+}
+
 std::shared_future<bool> UptimeDateTimeProvider::SynchronizeAsync() {
     TakeUpSynchronization();
     if (_pending) return _synchronizationTask;
@@ -78,7 +83,6 @@ std::shared_future<bool> UptimeDateTimeProvider::SynchronizeAsync() {
         std::promise<bool> none;
         none.set_value(false);
         _synchronizationTask = none.get_future().share();
-        ClassLog().Error("Failed to synchronize time.");
         return _synchronizationTask;
     }
     try {
@@ -99,10 +103,8 @@ void UptimeDateTimeProvider::TakeUpSynchronization() const {
     _pending = false;
     try {
         (void)_synchronizationTask.get();
-        if (!_trueDateTimeProvider->isSynchronized()) {
-            ClassLog().Error("Failed to synchronize time.");
-            return;
-        }
+        // The true clock says why it failed, if it tried at all.
+        if (!_trueDateTimeProvider->isSynchronized()) return;
         const Engine::DateTime trueNow = _trueDateTimeProvider->utcNow();
         _startTime = trueNow - Engine::TimeSpan::FromSeconds(Realtime());
         _isSynchronized = true;

@@ -12,8 +12,9 @@
 // on the device clock, unsynchronised. SynchronizeAsync joins the running
 // synchronisation or starts one: it waits for the true provider and takes
 // up its answer on the main thread, at the first read of the clock after it
-// ended; a true provider still unsynchronised logs "Failed to synchronize
-// time." and changes nothing; a failure writing the anchor logs
+// ended; a true provider still unsynchronised changes nothing (the true
+// provider logs a failed attempt; one never made, as with no servers or no
+// true provider, is not reported); a failure writing the anchor logs
 // "Exception: " and the failure, the anchor in memory staying valid.
 //
 // Fails: a null storage, deviceUtility or deviceClock is ArgumentNullError
@@ -65,6 +66,7 @@ public:
 
     Engine::DateTime utcNow() const override;
     bool isSynchronized() const override;
+    bool isSynchronizing() const override;
     std::shared_future<bool> SynchronizeAsync() override;
 
     // Handlers the bindings subscribe for the provider's whole life.

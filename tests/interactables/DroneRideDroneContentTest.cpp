@@ -22,6 +22,7 @@
 #include "rendering/FlashWarning.h"
 #include "rendering/MovingObstacleEffects.h"
 #include "rendering/TransformAnimator.h"
+#include "SourceTree.h"
 
 #include <gtest/gtest.h>
 
@@ -43,7 +44,7 @@ bool Below(const Transform* t, const Transform* root) {
 
 class DroneRideDroneContentTest : public ::testing::Test {
 protected:
-    DroneRideDroneContentTest() : runtime(std::make_unique<Engine::HeadlessClock>()), database("content", &registry) {
+    DroneRideDroneContentTest() : runtime(std::make_unique<Engine::HeadlessClock>()), database(TestSupport::ContentRoot(), &registry) {
         Vellgate::App::Root::RegisterGameTypes(registry, database.components());
         MovingObstacleServices::InitializeEffects([this] { return &effects; });
     }

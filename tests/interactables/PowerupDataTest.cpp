@@ -9,6 +9,7 @@
 #include "engine/base/Errors.h"
 #include "engine/reflect/TypeRegistry.h"
 #include "interactables/PowerupReferences.h"
+#include "SourceTree.h"
 
 #include <gtest/gtest.h>
 
@@ -111,7 +112,7 @@ TEST(PowerupData, TheContentAssetHoldsTenRecordsAndTwoFullMatrices) {
     // components: loaded as the game loads them.
     Engine::Runtime runtime(std::make_unique<Engine::HeadlessClock>());
     Engine::TypeRegistry registry;
-    Engine::AssetDatabase database("content", &registry);
+    Engine::AssetDatabase database(TestSupport::ContentRoot(), &registry);
     Vellgate::App::Root::RegisterGameTypes(registry, database.components());
     auto data = database.Load<PowerupData>("Run/PowerupData");
     ASSERT_TRUE(data);

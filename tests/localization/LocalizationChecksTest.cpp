@@ -7,6 +7,7 @@
 #include "localization/StringID.h"
 #include "localization/StringIDKey.h"
 #include "localization/TextKeyUses.h"
+#include "SourceTree.h"
 
 #include <fstream>
 #include <unistd.h>
@@ -109,7 +110,7 @@ TEST_F(LocalizationChecksTest, RefusesAnEnglishTableLackingALookedUpTextAndAMalf
 }
 
 TEST_F(LocalizationChecksTest, TheShippedContentPassesAndEnglishHoldsTheKeysCodeLooksUp) {
-    Engine::AssetDatabase database("content");
+    Engine::AssetDatabase database(TestSupport::ContentRoot());
     const auto uses = Localization::LookedUpTextKeys();
     EXPECT_GT(uses.size(), 50u) << "the build found the sources' lookups";
     const auto problems = LocalizationChecks::Run(database, uses);

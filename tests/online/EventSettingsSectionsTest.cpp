@@ -19,6 +19,7 @@
 #include "persistence/serialization/ConversionError.h"
 #include "persistence/serialization/Serializer.h"
 #include "persistence/serialization/SerializerExtensions.h"
+#include "SourceTree.h"
 
 #include <gtest/gtest.h>
 
@@ -199,9 +200,9 @@ TEST_F(EventSettingsSectionsTest, AScheduleItsConstructorRefusesFailsTheWholeDoc
 }
 
 TEST_F(EventSettingsSectionsTest, TheTestBackendsSampleSwitchesTheRunDistanceEventOnEveryWeekend) {
-    // Tests run from the source tree.
-    std::ifstream file("tools/test-backend/sample-settings.json");
-    ASSERT_TRUE(file) << "tools/test-backend/sample-settings.json";
+    const auto sample = TestSupport::SourcePath("tools/test-backend/sample-settings.json");
+    std::ifstream file(sample);
+    ASSERT_TRUE(file) << sample;
     const std::string text{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
     const auto envelope = Persistence::Serialization::JsonSerializerExtensions::FromJson<ServiceResponse<SettingsData>>(
         serializer, text);

@@ -17,6 +17,7 @@
 #include "rendering/CharacterAnimationEventReceiver.h"
 #include "rendering/CharacterUIAnimation.h"
 #include "rendering/IPresentedTrack.h"
+#include "SourceTree.h"
 
 #include <gtest/gtest.h>
 
@@ -47,7 +48,7 @@ protected:
         Engine::Console::setEcho(false);
         runtime = std::make_unique<Engine::Runtime>();
         system = std::make_unique<Engine::AnimationSystem>(&runtime->loop());
-        database = std::make_unique<Engine::AssetDatabase>("content", &registry);
+        database = std::make_unique<Engine::AssetDatabase>(TestSupport::ContentRoot(), &registry);
         Engine::AnimationContentTypes::Register(registry, database->components());
         logs = Engine::Console::messageReceived().Subscribe(
             [this](const std::string& m, const std::string&, Engine::LogType) { messages.push_back(m); });

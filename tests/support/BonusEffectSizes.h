@@ -12,12 +12,12 @@
 #include <utility>
 #include <vector>
 
-namespace Vellgate::TestSupport {
+namespace TestSupport {
 
 class BonusEffectSizes {
 public:
     explicit BonusEffectSizes(
-        std::shared_ptr<Crew::BonusEffectService> bonusEffects = std::make_shared<Crew::BonusEffectService>())
+        std::shared_ptr<Vellgate::Crew::BonusEffectService> bonusEffects = std::make_shared<Vellgate::Crew::BonusEffectService>())
         : service(std::move(bonusEffects)) {}
     ~BonusEffectSizes() {
         for (auto& [kind, effect] : _effects)
@@ -40,10 +40,16 @@ public:
         _effects.emplace_back(std::type_index(typeid(TEffect)), std::move(effect));
     }
 
-    std::shared_ptr<Crew::BonusEffectService> service;
+    std::shared_ptr<Vellgate::Crew::BonusEffectService> service;
 
 private:
-    std::vector<std::pair<std::type_index, std::unique_ptr<Crew::IBonusEffect>>> _effects;
+    std::vector<std::pair<std::type_index, std::unique_ptr<Vellgate::Crew::IBonusEffect>>> _effects;
 };
 
-} // namespace Vellgate::TestSupport
+} // namespace TestSupport
+
+// The game's tests also reach it as Vellgate::TestSupport: one namespace, so
+// a test that sees both names (using namespace Vellgate) is not ambiguous.
+namespace Vellgate {
+namespace TestSupport = ::TestSupport;
+}

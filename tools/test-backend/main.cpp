@@ -1,43 +1,123 @@
 // vellgate-test-backend [--idle-seconds N] [--settings FILE]
-//                       [--settings-fault stall|drip|503]: runs the local
-// test backend and prints "http=<port> https=<port> ca=<file>" on one line.
-// Stops on SIGTERM or SIGINT, or after N seconds without a request (default
-// 600), so a forgotten instance never outlives its test run for long.
-// --settings serves the file's text as the settings answer (fresh for an
-// hour); --settings-fault makes that answer stall, drip a byte every 1.5 s,
-// or fail with 503 and an error envelope.
+//                       [--settings-fault stall|drip|503]
+//                       [--ntp-skew SECONDS] [--ntp-modes MODE[,MODE[,MODE]]]:
+// runs the local test backend: its http and https listeners and its three
+// SNTP responders (127.0.0.1, 127.0.0.2 and 127.0.0.3 at one port). Prints
+// "http=<port> https=<port> ca=<file>" on the first line, then one line
+// "ntp=<address>:<port> mode=<mode> skew=<seconds>" per responder.
+// Stops on SIGTERM or SIGINT, or after N seconds without a request of
+// either kind (default 600), so a forgotten instance never outlives its test
+// run for long. --settings serves the file's text as the settings answer
+// (fresh for an hour); --settings-fault makes that answer stall, drip a byte
+// every 1.5 s, or fail with 503 and an error envelope. The responders serve
+// the machine's time plus --ntp-skew seconds, each in its mode (good by
+// default): good, silent, or one of the broken replies a client must refuse
+// (short, client-mode, version1, stratum0, leap3, zero-transmit,
+// wrong-originate, other-port).
 
+#include "test-backend/NtpResponder.h"
 #include "test-backend/TestBackend.h"
 
+#include <algorithm>
+#include <chrono>
+#include <cmath>
 #include <csignal>
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
 #include <fstream>
-#include <iterator>
-#include <string>
 #include <iostream>
+#include <iterator>
+#include <optional>
+#include <sstream>
+#include <string>
+#include <string_view>
 #include <thread>
 
 namespace {
+
+using Vellgate::Tools::TestBackend::NtpMode;
+using Vellgate::Tools::TestBackend::NtpResponder;
+
 volatile std::sig_atomic_t g_stop = 0;
 void OnSignal(int) { g_stop = 1; }
+
+struct ModeName {
+    NtpMode mode;
+    const char* name;
+};
+constexpr ModeName ModeNames[] = {
+    {NtpMode::Good, "good"},           {NtpMode::Silent, "silent"},
+    {NtpMode::Short, "short"},         {NtpMode::ClientMode, "client-mode"},
+    {NtpMode::Version1, "version1"},   {NtpMode::Stratum0, "stratum0"},
+    {NtpMode::Leap3, "leap3"},         {NtpMode::ZeroTransmit, "zero-transmit"},
+    {NtpMode::WrongOriginate, "wrong-originate"}, {NtpMode::OtherPort, "other-port"},
+};
+
+std::optional<NtpMode> ParseMode(std::string_view name) {
+    for (const ModeName& m : ModeNames)
+        if (name == m.name) return m.mode;
+    return std::nullopt;
+}
+
+const char* NameOf(NtpMode mode) {
+    for (const ModeName& m : ModeNames)
+        if (m.mode == mode) return m.name;
+    return "?";
+}
+
+int Usage() {
+    std::cerr << "usage: vellgate-test-backend [--idle-seconds N] [--settings FILE] [--settings-fault stall|drip|503]\n"
+                 "                             [--ntp-skew SECONDS] [--ntp-modes MODE[,MODE[,MODE]]]\n"
+                 "modes: good silent short client-mode version1 stratum0 leap3 zero-transmit wrong-originate other-port\n";
+    return 2;
+}
+
+int TotalRequests(const NtpResponder& ntp) {
+    int total = 0;
+    for (int i = 0; i < NtpResponder::Count; ++i) total += ntp.requestCount(i);
+    return total;
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
     long idleSeconds = 600;
     std::string settingsFile;
     std::string settingsFault;
+    double ntpSkew = 0.0;
+    NtpMode modes[NtpResponder::Count] = {NtpMode::Good, NtpMode::Good, NtpMode::Good};
     for (int i = 1; i < argc; ++i) {
-        if (std::strcmp(argv[i], "--idle-seconds") == 0 && i + 1 < argc) {
+        const std::string_view arg = argv[i];
+        const bool hasValue = i + 1 < argc;
+        if (arg == "--idle-seconds" && hasValue) {
             idleSeconds = std::strtol(argv[++i], nullptr, 10);
-        } else if (std::strcmp(argv[i], "--settings") == 0 && i + 1 < argc) {
+        } else if (arg == "--settings" && hasValue) {
             settingsFile = argv[++i];
-        } else if (std::strcmp(argv[i], "--settings-fault") == 0 && i + 1 < argc) {
+        } else if (arg == "--settings-fault" && hasValue) {
             settingsFault = argv[++i];
+        } else if (arg == "--ntp-skew" && hasValue) {
+            char* end = nullptr;
+            ntpSkew = std::strtod(argv[++i], &end);
+            if (*end != '\0' || !std::isfinite(ntpSkew)) {
+                std::cerr << "--ntp-skew needs a number of seconds\n";
+                return 2;
+            }
+        } else if (arg == "--ntp-modes" && hasValue) {
+            std::istringstream list(argv[++i]);
+            std::string name;
+            int index = 0;
+            while (std::getline(list, name, ',')) {
+                const auto mode = ParseMode(name);
+                if (!mode || index >= NtpResponder::Count) {
+                    std::cerr << "--ntp-modes takes up to " << NtpResponder::Count << " known modes, not " << argv[i]
+                              << "\n";
+                    return Usage();
+                }
+                modes[index++] = *mode;
+            }
         } else {
-            std::cerr << "usage: vellgate-test-backend [--idle-seconds N] [--settings FILE] [--settings-fault stall|drip|503]\n";
-            return 2;
+            return Usage();
         }
     }
     Vellgate::Tools::TestBackend::ScriptedAnswer settings;
@@ -72,19 +152,37 @@ int main(int argc, char** argv) {
     std::signal(SIGTERM, OnSignal);
     std::signal(SIGINT, OnSignal);
     Vellgate::Tools::TestBackend::TestBackend backend;
+    NtpResponder ntp;
     try {
         backend.Start();
+        ntp.Start();
     } catch (const std::exception& e) {
         std::cerr << e.what() << "\n";
         return 1;
     }
+    ntp.setSkewSeconds(ntpSkew);
+    for (int i = 0; i < NtpResponder::Count; ++i) ntp.setMode(i, modes[i]);
     if (!settingsFile.empty() || !settingsFault.empty()) backend.Script("/api/v2/settings", settings);
     std::cout << "http=" << backend.httpPort() << " https=" << backend.httpsPort() << " ca=" << backend.caFile().string()
-              << std::endl;
+              << "\n";
+    for (int i = 0; i < NtpResponder::Count; ++i)
+        std::cout << "ntp=" << NtpResponder::Host(i) << ":" << ntp.port() << " mode=" << NameOf(modes[i])
+                  << " skew=" << ntpSkew << "\n";
+    std::cout << std::flush;
+    // Time requests count as activity like web requests do.
+    int ntpRequests = 0;
+    auto lastNtp = std::chrono::steady_clock::now();
     while (!g_stop) {
         std::this_thread::sleep_for(std::chrono::milliseconds(100));
-        if (std::chrono::steady_clock::now() - backend.lastActivity() > std::chrono::seconds(idleSeconds)) break;
+        const auto now = std::chrono::steady_clock::now();
+        if (const int seen = TotalRequests(ntp); seen != ntpRequests) {
+            ntpRequests = seen;
+            lastNtp = now;
+        }
+        const auto last = std::max(backend.lastActivity(), lastNtp);
+        if (now - last > std::chrono::seconds(idleSeconds)) break;
     }
+    ntp.Stop();
     backend.Stop();
     return 0;
 }

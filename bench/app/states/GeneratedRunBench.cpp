@@ -64,6 +64,7 @@
 #include "run/level/LevelData.h"
 
 #include "allocation/AllocationCounter.h"
+#include "SourceTree.h"
 
 #include <benchmark/benchmark.h>
 
@@ -128,14 +129,6 @@ void HidePowerupPickupsWhenTouched() {
      ...);
 }
 
-// The content folder, from the working folder or above it.
-std::filesystem::path ContentRoot() {
-    for (std::filesystem::path at = std::filesystem::current_path(); !at.empty(); at = at.parent_path()) {
-        if (std::filesystem::is_regular_file(at / "content" / "project.json")) return at / "content";
-        if (at == at.root_path()) break;
-    }
-    return "content";
-}
 
 void BM_GeneratedRun(benchmark::State& state) {
     constexpr int Frames = 600 * 60;
@@ -154,7 +147,7 @@ void BM_GeneratedRun(benchmark::State& state) {
         Engine::Time::Reset();
         auto runtime = std::make_unique<Engine::Runtime>();
         auto physics = std::make_unique<Engine::PhysicsWorld>();
-        Engine::AssetDatabase database(ContentRoot());
+        Engine::AssetDatabase database(TestSupport::ContentRoot());
         physics->SetCollisionMatrix(database.projectSettings());
         Vellgate::App::Root::RegisterGameTypes(Engine::TypeRegistry::Default(), database.components());
         std::shared_ptr<Level::LevelData> levelData = database.Load<Level::LevelData>("Run/LevelData");

@@ -21,6 +21,7 @@
 #include "engine/audio/AudioEngine.h"
 #include "engine/base/Guid.h"
 #include "engine/loop/Console.h"
+#include "engine/loop/ExchangePacing.h"
 #include "engine/loop/Time.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/scene/SceneManager.h"
@@ -42,6 +43,8 @@
 #include <chrono>
 #include <future>
 #include <optional>
+#include <string>
+#include <vector>
 
 namespace Vellgate::App::Root {
 
@@ -212,15 +215,14 @@ Engine::Routine Bootstrapper::LoadGameRoutine() {
         co_return;
     }
     Checkpoint("ISaveGame");
+    // Read before the download starts: a fresh cached answer can land
+    // inside the call.
+    const std::vector<std::string> timeServers =
+        Service::Get<IOnlineSettings<SettingsData>>()->data().timeSettings.ntpServers;
     auto onlineSettings = DownloadOnlineSettings(*save);
 
     if (timeSync) {
-        // Bounded by real time: a time source that never answers must not
-        // hold start-up on the loading screen for ever.
-        const double waitStart = RealtimeSinceStartup();
-        while (!Completed(*timeSync) && RealtimeSinceStartup() - waitStart < Root().settings.timeSyncWaitLimitSeconds)
-            co_yield nullptr;
-        if (!Completed(*timeSync)) ClassLog().Warning("Network time did not answer in time; starting without it.");
+        co_yield WaitForNetworkTime(*timeSync);
     } else {
         co_yield nullptr;
     }
@@ -234,6 +236,17 @@ Engine::Routine Bootstrapper::LoadGameRoutine() {
     }
     if (downloading)
         Online::OnlineSettingsLog::Warning("Download: no answer within the start-up wait; starting with the settings at hand.");
+    // A download that brought other time servers gives a clock still not
+    // synchronised a new chance (the time bindings start it, or hand the
+    // list to the one running): the city is chosen after it, with the same
+    // bound as the first wait.
+    if (timeSync && onlineSettings->data().timeSettings.ntpServers != timeServers && !clock->isSynchronized() &&
+        clock->isSynchronizing())
+        co_yield WaitForNetworkTime(clock->SynchronizeAsync());
+    // Nothing waits on what is still in flight any more (a stalled download
+    // ends at its transport's limit): a headless session goes on at its own
+    // pace instead of real time.
+    Engine::ExchangePacing::ReleaseInFlight();
     Checkpoint("AnalyticsSdk+TimeSync+OnlineSettings");
 
     const Engine::DateTime now = Service::Get<Online::IDateTimeProvider>()->utcNow();
@@ -259,6 +272,15 @@ Engine::Routine Bootstrapper::LoadGameRoutine() {
     Root().mainSceneRequested = true;
     if (loadingScreen) loadingScreen->FinishFirstStage();
     co_yield nullptr;
+}
+
+Engine::Routine Bootstrapper::WaitForNetworkTime(std::shared_future<bool> task) {
+    // Bounded by real time: a time source that never answers must not hold
+    // start-up on the loading screen for ever.
+    const double waitStart = RealtimeSinceStartup();
+    while (!Completed(task) && RealtimeSinceStartup() - waitStart < Root().settings.timeSyncWaitLimitSeconds)
+        co_yield nullptr;
+    if (!Completed(task)) ClassLog().Warning("Network time did not answer in time; starting without it.");
 }
 
 std::shared_ptr<IOnlineSettings<SettingsData>> Bootstrapper::DownloadOnlineSettings(Persistence::Save::ISaveGame& save) {

@@ -10,8 +10,10 @@
 // requested), starts network-time synchronisation and the online-settings
 // download, waits for the time answer at most timeSyncWaitLimitSeconds of
 // real time (the source may never answer), then for the download at most
-// 5 s of frame time, chooses the city of this launch from the season
-// schedules at the trusted time, and loads "Scenes/Cities/{0}Load",
+// 5 s of frame time, then (bounded the same way) for the synchronisation
+// a download's new time servers started, releases the headless pacing of
+// whatever is still in flight, chooses the city of this launch from the
+// season schedules at the trusted time, and loads "Scenes/Cities/{0}Load",
 // "Scenes/Cities/{0}Data", "Scenes/MainData" and "Scenes/MainScene", each
 // added to the open scenes, one frame apart; the main scene's host takes
 // over from there.
@@ -31,6 +33,7 @@
 #include "engine/scene/Behaviour.h"
 #include "level/generation/City.h"
 
+#include <future>
 #include <memory>
 #include <string>
 
@@ -77,6 +80,9 @@ public:
 
     static void InitializeGame();
     static Engine::Routine LoadGameRoutine();
+    // Waits for a network-time task at most timeSyncWaitLimitSeconds of
+    // real time.
+    static Engine::Routine WaitForNetworkTime(std::shared_future<bool> task);
     static std::shared_ptr<Online::IOnlineSettings<Online::SettingsData>> DownloadOnlineSettings(
         Persistence::Save::ISaveGame& save);
     static Level::City GetActiveCity(Engine::DateTime now, const Online::IOnlineSettings<Online::SettingsData>& onlineSettings);

@@ -144,11 +144,14 @@ void CommonServicesBinding::BindCommonServices(Resolver& r, const BindingContext
         .AndOwnType();
     // 12. The plain online settings, seen only by the remote-configuration
     // layer; their cache files live in the data folder without backups.
+    //   A body it refuses is dropped from the web cache under its client.
     r.ResultOf([address = settings.onlineSettingsBaseUrl](std::shared_ptr<Online::HalvexWebClient> client,
                                                           std::shared_ptr<ISerializer> serializer,
-                                                          std::shared_ptr<SafeFileSystem> fileSystem) {
+                                                          std::shared_ptr<SafeFileSystem> fileSystem,
+                                                          std::shared_ptr<Online::Http::WebCache> cache) {
          return std::make_shared<Online::OnlineSettings<SettingsData>>(Engine::Uri(address), std::move(client),
-                                                                      std::move(serializer), fileSystem->WithBackups(0));
+                                                                      std::move(serializer), fileSystem->WithBackups(0),
+                                                                      std::move(cache));
      })
         .WhenInjectedInto<Online::RemoteConfigOnlineSettingsOverride<SettingsData>>()
         .Resolves<IOnlineSettings<SettingsData>>();

@@ -87,29 +87,38 @@ void PlatformBindings::BindDateTimeProvider(Resolver& r, const StartupSettings& 
     r.InstanceOf<Online::NtpDateTimeProvider>()
         .Initialized(false)
         .ByInvoking([ntpPort, realtime, offline](Online::NtpDateTimeProvider& ntp,
-                                        std::shared_ptr<IOnlineSettings<SettingsData>> settings) {
+                                                 std::shared_ptr<IOnlineSettings<SettingsData>> settings) {
             ntp.setPort(ntpPort);
             if (realtime) ntp.setRealtimeSource(realtime);
             // Offline: no servers, so every synchronisation ends at once.
-            if (offline) return;
-            ntp.SetServerList(settings->data().timeSettings.ntpServers);
-            // Both live as long as the container; raw pointers keep the
-            // handler from owning what owns it.
-            Online::NtpDateTimeProvider* target = &ntp;
-            IOnlineSettings<SettingsData>* source = settings.get();
-            ntp.KeepSubscription(settings->downloaded().Subscribe(
-                [target, source] { target->SetServerList(source->data().timeSettings.ntpServers); }));
+            if (!offline) ntp.SetServerList(settings->data().timeSettings.ntpServers);
         })
         .ResolvesOwnType();
-    r.ResultOf([realtime](std::shared_ptr<Persistence::Storage::IStorage> storage,
-                          std::shared_ptr<Core::App::IDeviceUtility> deviceUtility,
-                          std::shared_ptr<Online::NtpDateTimeProvider> ntp, std::shared_ptr<Engine::IClock> clock) {
+    r.ResultOf([realtime, offline](std::shared_ptr<Persistence::Storage::IStorage> storage,
+                                   std::shared_ptr<Core::App::IDeviceUtility> deviceUtility,
+                                   std::shared_ptr<Online::NtpDateTimeProvider> ntp, std::shared_ptr<Engine::IClock> clock,
+                                   std::shared_ptr<IOnlineSettings<SettingsData>> settings) {
+         Online::NtpDateTimeProvider* network = ntp.get();
          auto trusted = std::make_shared<Online::UptimeDateTimeProvider>(
              std::move(storage), std::move(deviceUtility), std::move(ntp), std::move(clock), realtime);
          (void)trusted->SynchronizeAsync();
+         // All three live as long as the container; raw pointers keep the
+         // handlers from owning what owns them.
          Online::UptimeDateTimeProvider* target = trusted.get();
          trusted->KeepSubscription(
              Core::App::ApplicationState::resumed().Subscribe([target] { (void)target->SynchronizeAsync(); }));
+         if (offline) return trusted;
+         // A download's servers replace the list. While the clock is not
+         // synchronised a changed list is a new chance: the synchronisation
+         // running asks it after its own list, else one starts, so a first
+         // start does not stay on the device clock until the next resume.
+         IOnlineSettings<SettingsData>* source = settings.get();
+         trusted->KeepSubscription(settings->downloaded().Subscribe([network, target, source] {
+             const std::vector<std::string>& servers = source->data().timeSettings.ntpServers;
+             if (servers == network->serverList()) return;
+             network->SetServerList(servers);
+             if (!target->isSynchronized()) (void)target->SynchronizeAsync();
+         }));
          return trusted;
      })
         .Resolves<Online::IDateTimeProvider>()

@@ -5,6 +5,7 @@
 #include "core/streams/StreamExtensions.h"
 #include "engine/base/Errors.h"
 #include "engine/base/Stream.h"
+#include "engine/net/Uri.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "online/http/CacheMetaData.h"
 #include "online/http/Headers.h"
@@ -308,6 +309,16 @@ std::unique_ptr<IRequestCache> WebCache::GetRequestCache(const std::shared_ptr<I
     const std::string name = EntryName(request->uri().absoluteUri());
     return std::make_unique<RequestCache>(request, _serializer, _cacheDirectory->File(name),
                                           _cacheDirectory->File(name + MetaDataSuffix), _privateFolder);
+}
+
+void WebCache::Remove(const Engine::Uri& uri) {
+    const std::string name = EntryName(uri.absoluteUri());
+    try {
+        for (const std::string& file : {name + MetaDataSuffix, name})
+            if (auto entry = _cacheDirectory->File(file); entry->exists()) entry->Delete();
+    } catch (...) {
+        Util::LogError("Error while deleting cache files: " + Engine::DescribeException(std::current_exception()));
+    }
 }
 
 void WebCache::Clear(ClearCacheFlags flags, double olderThanSeconds) {

@@ -40,6 +40,7 @@ public:
              std::shared_ptr<Persistence::Serialization::ISerializer> serializer, std::filesystem::path privateFolder = {});
 
     std::unique_ptr<IRequestCache> GetRequestCache(const std::shared_ptr<IRequest>& request) override;
+    void Remove(const Engine::Uri& uri) override;
     void Clear(ClearCacheFlags flags, double olderThanSeconds);
 
     // The entry name of a URI text.

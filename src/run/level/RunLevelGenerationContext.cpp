@@ -20,7 +20,7 @@ RunLevelGenerationContext::RunLevelGenerationContext(IGameSpeedProvider* gameSpe
     : _gameSpeedProvider(gameSpeedProvider), _gameData(gameData), _spawnDistanceSource(std::move(spawnDistanceSource)),
       _highQualityGraphics(highQualityGraphics), _powerupHandlerSource(std::move(powerupHandlerSource)) {}
 
-void RunLevelGenerationContext::BeginRun(Run::IRun& run) { _run = &run; }
+void RunLevelGenerationContext::BeginRun(Vellgate::Run::IRun& run) { _run = &run; }
 
 void RunLevelGenerationContext::EndRun() { _run = nullptr; }
 

@@ -31,7 +31,7 @@ public:
                               DistanceSource spawnDistanceSource = nullptr, bool highQualityGraphics = true,
                               PowerupHandlerSource powerupHandlerSource = nullptr);
 
-    void BeginRun(Run::IRun& run) override;
+    void BeginRun(Vellgate::Run::IRun& run) override;
     void EndRun() override;
     Vellgate::Level::ITrackRunner* character() const override;
     const Persistence::Save::ResumeRunSaveData* resumeRunData() const override;
@@ -51,7 +51,7 @@ private:
     DistanceSource _spawnDistanceSource;
     bool _highQualityGraphics;
     PowerupHandlerSource _powerupHandlerSource;
-    Run::IRun* _run = nullptr;
+    Vellgate::Run::IRun* _run = nullptr;
 };
 
 } // namespace Vellgate::Run::Level

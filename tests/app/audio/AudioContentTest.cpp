@@ -12,6 +12,7 @@
 #include "engine/assets/AssetDatabase.h"
 #include "engine/reflect/TypeRegistry.h"
 #include "engine/scene/SceneManager.h"
+#include "SourceTree.h"
 
 using namespace AudioTest;
 
@@ -21,7 +22,7 @@ class AudioContentTest : public AudioFixture {
 protected:
     AudioContentTest() {
         Engine::TypeRegistry::ResetDefaultForTests();
-        database = std::make_unique<Engine::AssetDatabase>("content");
+        database = std::make_unique<Engine::AssetDatabase>(TestSupport::ContentRoot());
         AudioContentTypes::Register(database->registry(), database->components());
         Vellgate::App::Device::DeviceContentTypes::Register(database->registry(), database->components());
     }

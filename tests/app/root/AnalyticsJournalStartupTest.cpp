@@ -38,7 +38,7 @@ namespace {
 using App::Root::Service;
 
 constexpr const char* AdvertisingId = "38400000-8cf0-11bd-b23e-10b96e40000d";
-constexpr const char* GoldenPath = "tests/app/root/data/analytics-first-launch.jsonl";
+const std::filesystem::path GoldenPath = TestSupport::SourcePath("tests/app/root/data/analytics-first-launch.jsonl");
 
 // The index of the first call matching, or -1.
 long IndexOf(const std::vector<Engine::PlatformCall>& calls, const std::string& name, const std::string& firstArgument = {}) {

@@ -75,7 +75,7 @@ protected:
         SuiteBackendTest::SetUp();
         responder.setTimeSource([] { return static_cast<double>(NetworkNow.ToUnixTimeMilliseconds()) / 1000.0; });
         responder.Start();
-        std::ifstream sample("tools/test-backend/sample-settings.json");
+        std::ifstream sample(TestSupport::SourcePath("tools/test-backend/sample-settings.json"));
         ASSERT_TRUE(sample);
         std::string body{std::istreambuf_iterator<char>(sample), std::istreambuf_iterator<char>()};
         const std::string open = "{\"result\": {";

@@ -37,6 +37,7 @@
 #include "run/level/IGameTime.h"
 #include "ui/core/IUISystem.h"
 #include "ui/core/IUISystemInternal.h"
+#include "SourceTree.h"
 
 namespace Vellgate::Tests {
 namespace {
@@ -61,7 +62,7 @@ protected:
         ResetProcessState();
         settings.dataFolder = folder.path();
         runtime = std::make_unique<Engine::Runtime>(std::make_unique<Engine::HeadlessClock>());
-        database = std::make_shared<Engine::AssetDatabase>("content");
+        database = std::make_shared<Engine::AssetDatabase>(TestSupport::ContentRoot());
         App::Root::RegisterGameTypes(Engine::TypeRegistry::Default(), database->components());
         resolver = std::make_unique<Resolver>();
         App::Root::BindingContext context{stats, [] { return Level::City::Tokyo; }, &settings};
@@ -215,7 +216,7 @@ namespace {
 TEST(GameTypes, TheShippedContentPassesTheContentCheck) {
     ResetProcessState();
     Engine::Runtime runtime(std::make_unique<Engine::HeadlessClock>());
-    Engine::AssetDatabase database("content");
+    Engine::AssetDatabase database(TestSupport::ContentRoot());
     App::Root::RegisterGameTypes(Engine::TypeRegistry::Default(), database.components());
     const auto problems = Engine::ContentCheck::Run(database);
     for (const auto& problem : problems) ADD_FAILURE() << problem.message;
@@ -247,11 +248,11 @@ std::string BoundTypeOf(const std::string& row) {
 TEST(BindingCatalogueRows, EveryLaterRowNamesATypeThatIsNotRegistered) {
     ResetProcessState();
     Engine::Runtime runtime(std::make_unique<Engine::HeadlessClock>());
-    Engine::AssetDatabase database("content");
+    Engine::AssetDatabase database(TestSupport::ContentRoot());
     App::Root::RegisterGameTypes(Engine::TypeRegistry::Default(), database.components());
     const std::regex later(R"(//\s*\(later\)\s*(\d+)\.\s*(.*))");
     int rows = 0;
-    for (const auto& entry : std::filesystem::directory_iterator("src/app/root")) {
+    for (const auto& entry : std::filesystem::directory_iterator(TestSupport::SourcePath("src/app/root"))) {
         const std::string name = entry.path().filename().string();
         if (entry.path().extension() != ".cpp") continue;
         std::ifstream file(entry.path());

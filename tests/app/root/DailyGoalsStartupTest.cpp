@@ -46,6 +46,7 @@ class FixedClock final : public Online::ISynchronizedDateTimeProvider {
 public:
     Engine::DateTime utcNow() const override { return {2026, 5, 6, 12, 0, 0, Engine::DateTimeKind::Utc}; }
     bool isSynchronized() const override { return true; }
+    bool isSynchronizing() const override { return false; }
     std::shared_future<bool> SynchronizeAsync() override {
         std::promise<bool> done;
         done.set_value(true);

@@ -9,6 +9,7 @@
 #include "core/app/IDeviceLocaleProvider.h"
 #include "localization/IStrings.h"
 #include "localization/Language.h"
+#include "SourceTree.h"
 
 #include <cstdlib>
 #include <fstream>
@@ -77,7 +78,7 @@ TEST(LocalizationStartup, ALanguageChangeInstallsTheNewTexts) {
     StartupHarness game("localization-change");
     // The shipped content plus a German table.
     const auto content = game.dataFolder / "content";
-    std::filesystem::copy("content", content, std::filesystem::copy_options::recursive);
+    std::filesystem::copy(TestSupport::ContentRoot(), content, std::filesystem::copy_options::recursive);
     std::ofstream(content / "Localization/de.json")
         << R"({"ShorthandDays": "T", "ShorthandWeeks": "W", "ShorthandMinutes": "Min", "ShorthandHours": "Std",
                "ShorthandSeconds": "Sek", "HighscoreLengthFormat": "{0} Meter", "StartRunButton": "Los"})";

@@ -1,8 +1,9 @@
 // The trusted clock through the real composition root, against the test
 // backend's settings and SNTP responders: a device clock a day ahead or a
 // day behind is corrected during start-up and the city is chosen on the
-// corrected time; after that the device clock moving changes nothing, also
-// across a resume's re-synchronisation; a silent responder reaches the menu
+// corrected time, also when the servers come with the first download;
+// after that the device clock moving changes nothing, also across a
+// resume's re-synchronisation; a silent responder reaches the menu
 // within the bounded wait on the device clock; a restart on the same boot
 // is trusted at once and does not wait.
 
@@ -11,6 +12,7 @@
 #include "StartupHarness.h"
 #include "SuiteBackend.h"
 #include "app/root/Bootstrapper.h"
+#include "engine/loop/Console.h"
 #include "engine/loop/FrameLoop.h"
 #include "engine/platform/MachineClock.h"
 #include "engine/platform/VirtualClock.h"
@@ -24,6 +26,7 @@
 #include "test-backend/NtpResponder.h"
 #include "test-backend/TestBackend.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <thread>
@@ -58,13 +61,17 @@ protected:
             R"(", "end": ")" + Iso(now + Engine::TimeSpan::FromDays(3)) + R"("}]}],)"
             R"("timeSettings": {"ntpServers": ["127.0.0.1"]}}})");
         backend->Script("/api/v2/settings", answer);
+        settingsAnswer = answer;
     }
     void TearDown() override { responder.Stop(); }
 
-    // A start whose device clock is off by skew, asking the responder.
-    void Start(StartupHarness& game, Engine::TimeSpan skew) {
+    // A start whose device clock is off by skew, asking the responders
+    // (the fixture's unless another port is given) at builtIn before the
+    // download names 127.0.0.1.
+    void Start(StartupHarness& game, Engine::TimeSpan skew, const char* builtIn = "127.0.0.1", std::uint16_t port = 0) {
         device = std::make_shared<Engine::VirtualClock>(Engine::MachineClock().utcNow() + skew, Engine::TimeSpan::FromHours(2));
-        game.UseTestNetwork(backend->httpUrl("/"), responder.port(), device);
+        game.UseTestNetwork(backend->httpUrl("/"), port != 0 ? port : responder.port(), device);
+        game.settings.defaultNtpServer = builtIn;
         game.Start();
     }
     // Frames until the menu, leaving the worker time to answer between them.
@@ -73,6 +80,7 @@ protected:
         return std::fabs((time - Engine::MachineClock().utcNow()).totalSeconds());
     }
 
+    Tools::TestBackend::ScriptedAnswer settingsAnswer;
     NtpResponder responder;
     std::shared_ptr<Engine::VirtualClock> device;
 };
@@ -103,6 +111,42 @@ TEST_F(NetworkTimeStartupTest, ADeviceClockADayOffIsCorrectedBeforeTheCityIsChos
         }
         EXPECT_TRUE(clock->isSynchronized());
         EXPECT_LT(SecondsOff(clock->utcNow()), 10.0);
+    }
+}
+
+// A first start whose built-in time server does not answer learns the
+// servers from the download and is corrected before the city is chosen:
+// the list lands while the first exchange still waits (that exchange asks
+// it next), or after the first exchange was refused (a new one starts and
+// start-up waits for it).
+TEST_F(NetworkTimeStartupTest, AFirstStartSynchronisesWithTheServersItDownloads) {
+    struct Case {
+        const char* name;
+        int builtIn;
+        NtpMode mode;
+        std::chrono::milliseconds downloadDelay;
+    };
+    const Case cases[] = {
+        {"the built-in server is silent", 1, NtpMode::Silent, std::chrono::milliseconds(0)},
+        {"the built-in server's reply is refused first", 2, NtpMode::Short, std::chrono::milliseconds(300)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        NtpResponder fresh;
+        fresh.Start();
+        fresh.setMode(c.builtIn, c.mode);
+        Tools::TestBackend::ScriptedAnswer answer = settingsAnswer;
+        answer.delay = c.downloadDelay;
+        backend->Script("/api/v2/settings", answer);
+        StartupHarness game("network-time-downloaded");
+        Start(game, Day, NtpResponder::Host(c.builtIn), fresh.port());
+        ASSERT_GT(UntilMenu(game, 1200), 0);
+        auto clock = Service::Get<Online::ISynchronizedDateTimeProvider>();
+        EXPECT_TRUE(clock->isSynchronized());
+        EXPECT_LT(SecondsOff(clock->utcNow()), 10.0);
+        EXPECT_EQ(Bootstrapper::GetLoadedCity(), Level::City::London);
+        EXPECT_EQ(fresh.requestCount(c.builtIn), 1);
+        EXPECT_EQ(fresh.requestCount(0), 1);
     }
 }
 
@@ -138,6 +182,43 @@ TEST_F(NetworkTimeStartupTest, ARestartOnTheSameBootIsTrustedAtOnce) {
     auto clock = Service::Get<Online::ISynchronizedDateTimeProvider>();
     EXPECT_TRUE(clock->isSynchronized());
     EXPECT_LT(SecondsOff(clock->utcNow()), 10.0 + (Engine::MachineClock().utcNow() - began).totalSeconds());
+}
+
+// Offline nothing is asked, so no failure is reported: not on a fresh
+// start, nor on a restart that the stored anchor of this boot trusts.
+TEST_F(NetworkTimeStartupTest, AnOfflineStartReportsNoSynchronisationItNeverAttempted) {
+    std::vector<std::string> lines;
+    Engine::Subscription console;
+    auto listen = [&] {
+        lines.clear();
+        console = Engine::Console::messageReceivedThreaded().Subscribe(
+            [&](const std::string& message, const std::string&, Engine::LogType) { lines.push_back(message); });
+    };
+    auto failures = [&] {
+        return std::count_if(lines.begin(), lines.end(),
+                             [](const std::string& line) { return line.find("Failed to synchronize time.") != std::string::npos; });
+    };
+    {
+        StartupHarness fresh("network-time-offline");
+        fresh.Start();
+        listen();
+        ASSERT_GT(UntilMenu(fresh, 600), 0);
+        EXPECT_FALSE(Service::Get<Online::ISynchronizedDateTimeProvider>()->isSynchronized());
+        EXPECT_EQ(failures(), 0);
+        console.Unsubscribe();
+    }
+
+    StartupHarness game("network-time-offline-anchor");
+    Start(game, Day);
+    ASSERT_GT(UntilMenu(game, 600), 0);
+    ASSERT_TRUE(Service::Get<Online::ISynchronizedDateTimeProvider>()->isSynchronized());
+    if (Service::Get<Core::App::IDeviceUtility>()->GetBootId().empty()) GTEST_SKIP() << "this system has no boot id";
+    game.settings.offline = true;
+    game.Restart();
+    listen();
+    ASSERT_GT(UntilMenu(game, 600), 0);
+    EXPECT_TRUE(Service::Get<Online::ISynchronizedDateTimeProvider>()->isSynchronized());
+    EXPECT_EQ(failures(), 0);
 }
 
 // Energy runs on the trusted clock: a device clock moved a day ahead

@@ -1,8 +1,9 @@
 // Start-up through the real composition root against the local backend:
 // the settings download it waits for at most 5 s of frame time, what a
 // served record changes (the city, the time servers, an event's schedules),
-// what failures leave (also a schedule that ends before it starts), and the
-// cached record of the last start when the backend is unreachable.
+// what failures leave (also a schedule that ends before it starts), the
+// cached record of the last start when the backend is unreachable, and a
+// refused body that the web cache does not serve again.
 
 #include "StartupHarness.h"
 #include "SuiteBackend.h"
@@ -155,6 +156,29 @@ TEST_F(RemoteSettingsStartupTest, AServedRecordChoosesTheCityAndTheTimeServersAn
               (std::vector<std::string>{"ntp.one.test", "ntp.two.test"}));
 }
 
+// A body the download refuses leaves the web cache with the refusal: the
+// next start asks the backend again instead of refusing the same copy for
+// the hour it was fresh.
+TEST_F(RemoteSettingsStartupTest, ARefusedBodyIsNotServedFromTheCacheAtTheNextStart) {
+    backend->Script("/api/v2/settings", SettingsAnswer(R"({"result": {"seasonPassSeasons": [)"));
+    StartupHarness game("settings-refused");
+    Start(game, backend->httpUrl("/"));
+    ASSERT_GT(game.StepUntilMenu(600), 0);
+    EXPECT_TRUE(Logged("[OnlineSettings] Download: Downloaded data could not be parsed."));
+    EXPECT_EQ(Bootstrapper::GetLoadedCity(), Level::City::NewYork);
+
+    // Saved, so the next start asks with the same device id (the same
+    // address, the same cache entry).
+    ASSERT_TRUE(Service::Get<Persistence::Save::ISaveGame>()->Save());
+    backend->Script("/api/v2/settings", SettingsAnswer(TokyoSettings));
+    game.Restart();
+    ASSERT_GT(game.StepUntilMenu(600), 0);
+    int asked = 0;
+    for (const auto& request : backend->RequestLog()) asked += request.path == "/api/v2/settings";
+    EXPECT_EQ(asked, 2);
+    EXPECT_EQ(Bootstrapper::GetLoadedCity(), Level::City::Tokyo);
+}
+
 // The test backend's sample switches the run-distance event on every
 // weekend. An event made over the game's own clock and that section sees
 // the period, keeps it when the device clock moves, and follows the next
@@ -169,7 +193,7 @@ TEST_F(RemoteSettingsStartupTest, AnEventSectionIsReadIntoItsRecordAndABrokenSch
                                          DateTime(2024, 3, 11, 0, 0, 0, DateTimeKind::Utc));
     const std::vector<Schedule> weekly = {Schedule(DateTime(2024, 1, 6, 0, 0, 0, DateTimeKind::Utc), std::nullopt,
                                                    LiveOps::Events::ScheduleRepeat::Days, 7, Engine::TimeSpan::FromDays(2))};
-    std::ifstream sample("tools/test-backend/sample-settings.json");
+    std::ifstream sample(TestSupport::SourcePath("tools/test-backend/sample-settings.json"));
     ASSERT_TRUE(sample);
     backend->Script("/api/v2/settings", SettingsAnswer({std::istreambuf_iterator<char>(sample), std::istreambuf_iterator<char>()},
                                                        Engine::TimeSpan::FromMinutes(-1)));

@@ -190,7 +190,7 @@ TEST(RunServicesStartup, ARunsZonesMoveTheMixerItsDistanceEarnsSeasonXpAndTheTut
 TEST(RunServicesStartup, TheFirstLoadingUnlocksTheInitialAreasAndTheDailyGoalsUnlockByTheirCondition) {
     StartupHarness game("initial-areas");
     const auto content = game.dataFolder / "content";
-    std::filesystem::copy("content", content, std::filesystem::copy_options::recursive);
+    std::filesystem::copy(TestSupport::ContentRoot(), content, std::filesystem::copy_options::recursive);
     const auto dataFile = content / "Level/Generation/NormalRunLevelGenerationData.json";
     std::ifstream in(dataFile);
     std::string data((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());

@@ -27,6 +27,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <chrono>
 #include <fstream>
 #include <functional>
 #include <future>
@@ -47,6 +48,7 @@ class SilentClock final : public Online::ISynchronizedDateTimeProvider {
 public:
     Engine::DateTime utcNow() const override { return Engine::DateTime(2024, 5, 1, Engine::DateTimeKind::Utc); }
     bool isSynchronized() const override { return false; }
+    bool isSynchronizing() const override { return requests > 0; }
     std::shared_future<bool> SynchronizeAsync() override {
         ++requests;
         return _never.get_future().share();
@@ -276,6 +278,9 @@ public:
     explicit ScriptedClock(bool synchronized) : _synchronized(synchronized) { _answer = _promise.get_future().share(); }
     Engine::DateTime utcNow() const override { return Engine::DateTime(2024, 5, 1, Engine::DateTimeKind::Utc); }
     bool isSynchronized() const override { return _synchronized; }
+    bool isSynchronizing() const override {
+        return requests > 0 && _answer.wait_for(std::chrono::seconds(0)) != std::future_status::ready;
+    }
     std::shared_future<bool> SynchronizeAsync() override {
         ++requests;
         return _answer;

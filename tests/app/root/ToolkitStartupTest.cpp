@@ -19,6 +19,7 @@
 #include "ui/core/RichTextLinkOpener.h"
 #include "ui/core/TextSource.h"
 #include "ui/core/View.h"
+#include "SourceTree.h"
 
 using namespace Vellgate;
 using App::Root::Service;
@@ -52,7 +53,7 @@ TEST(ToolkitStartup, HeadersCountdownsAndLinksUseTheBoundServices) {
     auto* canvas = canvasObject->AddComponent<Engine::Canvas>();
     Engine::Label& links = NewLabel("Links", canvasObject->transform());
     links.rectTransform()->setSizeDelta({300, 40});
-    links.setFont(Engine::Font::Load("content/Fonts/DejaVuSans.ttf"));
+    links.setFont(Engine::Font::Load(TestSupport::SourcePath("content/Fonts/DejaVuSans.ttf")));
     links.setText("<link=\"https://example.org/help\">help</link> <link=\"file:///etc/hosts\">hosts</link>");
     auto* opener = links.sceneObject()->AddComponent<UI::Core::RichTextLinkOpener>();
     canvas->UpdateLayout();

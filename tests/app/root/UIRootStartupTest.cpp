@@ -213,7 +213,7 @@ TEST(UIRootStartup, AKeyPricedPurchaseWithoutKeysOpensTheShopAtItsKeysOverTheBlu
 TEST(UIRootStartup, AUIRootTemplateWithoutItsLayerCameraKeepsTheGameFromStarting) {
     StartupHarness game("broken-ui-root");
     const auto content = game.dataFolder / "content";
-    std::filesystem::copy("content", content, std::filesystem::copy_options::recursive);
+    std::filesystem::copy(TestSupport::ContentRoot(), content, std::filesystem::copy_options::recursive);
     std::stringstream text;
     text << std::ifstream(content / "UI/UIRoot.json").rdbuf();
     std::string json = text.str();

@@ -45,9 +45,9 @@ constexpr const char* KeyClose = "\xE2\x9F\xA7"; // ⟧
 // The shipped content with every English text written "⟦Key⟧text".
 std::filesystem::path TestLanguageContent(const std::filesystem::path& folder) {
     const auto content = folder / "content";
-    std::filesystem::copy("content", content, std::filesystem::copy_options::recursive);
+    std::filesystem::copy(TestSupport::ContentRoot(), content, std::filesystem::copy_options::recursive);
     nlohmann::json table;
-    std::ifstream("content/Localization/en.json") >> table;
+    std::ifstream(TestSupport::ContentRoot() / "Localization/en.json") >> table;
     for (auto& [key, text] : table.items()) text = std::string(KeyOpen) + key + KeyClose + text.get<std::string>();
     std::ofstream(content / "Localization/en.json") << table.dump(2);
     return content;
@@ -65,7 +65,7 @@ std::map<std::string, std::vector<DrawnLabel>> PlayTheFlow(const std::filesystem
 }
 
 TEST(ViewsStartup, EveryDrawnTextIsItsKeysTextInTheMenuTheRunTheReviveAndTheGameOver) {
-    const auto english = PlayTheFlow("content");
+    const auto english = PlayTheFlow(TestSupport::ContentRoot());
     TestSupport::TestTempFolder folder("vellgate-test-language");
     const auto swapped = PlayTheFlow(TestLanguageContent(folder.path()));
     ASSERT_EQ(english.size(), swapped.size());

@@ -27,6 +27,7 @@
 #include "run/level/Level.h"
 #include "run/level/LevelData.h"
 #include "run/level/RunLevelGenerationContext.h"
+#include "SourceTree.h"
 
 #include <gtest/gtest.h>
 
@@ -55,7 +56,7 @@ protected:
         Engine::Time::Reset();
         runtime = std::make_unique<Engine::Runtime>();
         world = std::make_unique<Engine::PhysicsWorld>();
-        database = std::make_unique<Engine::AssetDatabase>("content");
+        database = std::make_unique<Engine::AssetDatabase>(TestSupport::ContentRoot());
         world->SetCollisionMatrix(database->projectSettings());
         Engine::TypeRegistry& types = Engine::TypeRegistry::Default();
         Vellgate::App::Root::RegisterGameTypes(types, database->components());

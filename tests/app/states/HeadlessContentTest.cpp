@@ -166,7 +166,7 @@ TEST(HeadlessContentTest, WithTheRoofsUnlockedAJumpPadLiftsTheRunnerOntoThem) {
     Engine::Random::ResetShared(7);
     PilotedGame game("headless-jump-pad");
     const std::filesystem::path content = game.harness.dataFolder / "content";
-    std::filesystem::copy("content", content, std::filesystem::copy_options::recursive);
+    std::filesystem::copy(TestSupport::ContentRoot(), content, std::filesystem::copy_options::recursive);
     const std::filesystem::path dataFile = content / "Level/Generation/NormalRunLevelGenerationData.json";
     nlohmann::json data = nlohmann::json::parse(std::ifstream(dataFile));
     auto& list = data["fields"]["_levelChunkTemplatesData"]["_levelChunkList"];

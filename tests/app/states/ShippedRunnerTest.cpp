@@ -15,6 +15,7 @@
 #include "run/level/GameData.h"
 #include "run/level/Level.h"
 #include "run/level/LevelData.h"
+#include "SourceTree.h"
 
 #include <gtest/gtest.h>
 
@@ -34,7 +35,7 @@ protected:
 };
 
 TEST_F(ShippedRunnerTest, RunsTheHandPlacedTrack) {
-    Engine::AssetDatabase database("content");
+    Engine::AssetDatabase database(TestSupport::ContentRoot());
     Vellgate::App::Root::RegisterGameTypes(Engine::TypeRegistry::Default(), database.components());
     std::shared_ptr<LevelData> shippedData = database.Load<LevelData>("Run/LevelData");
     std::shared_ptr<Vellgate::Run::Level::GameData> shippedGameData =

@@ -41,6 +41,7 @@
 #include "rendering/MovingObstacleEffects.h"
 #include "rendering/TransformAnimator.h"
 #include "rendering/VFX.h"
+#include "SourceTree.h"
 
 #include <gtest/gtest.h>
 
@@ -99,7 +100,7 @@ TEST(DroneRideWindowTest, ASeededLineIsDrawnMidPopInWithItsHoveringDronesBobbing
         Engine::TweenManager tweens(&runtime.loop());
         Engine::RenderPipeline pipeline(runtime.loop(), &window->backend());
         Engine::TypeRegistry registry;
-        Engine::AssetDatabase database("content", &registry);
+        Engine::AssetDatabase database(TestSupport::ContentRoot(), &registry);
         Vellgate::App::Root::RegisterGameTypes(registry, database.components());
         auto coins = Vellgate::Core::Pools::PoolFactory::Create<CoinPickup>(
             Vellgate::Core::Pools::PoolData{160, database.LoadTemplate("Interactables/Pickups/Coin")});
@@ -136,7 +137,7 @@ TEST(DroneRideWindowTest, ASeededLineIsDrawnMidPopInWithItsHoveringDronesBobbing
 
         const Engine::RgbaImage image{Width, Height, window->backend().ReadPixels()};
         const Engine::ScreenshotResult result = Engine::ScreenshotComparison::Compare(
-            image, "tests/app/window/reference/drone_ride_line.png", VG_TEST_OUTPUT_DIR, 2, 0.005);
+            image, TestSupport::SourcePath("tests/app/window/reference/drone_ride_line.png"), TestSupport::TestOutputFolder(), 2, 0.005);
         EXPECT_TRUE(result.matches) << result.message << " (" << window->renderer() << ")";
 
         // The hovering drones down in the picture: mid-bob, in their static

@@ -25,6 +25,7 @@
 #include "rendering/SkylineSetup.h"
 #include "run/camera/CameraThemeController.h"
 #include "run/camera/CameraThemeData.h"
+#include "SourceTree.h"
 
 #include <gtest/gtest.h>
 
@@ -122,7 +123,7 @@ TEST(ThemeBlendWindowTest, HalfwayBetweenTwoWorldsTheFogIsTheMixOfBoth) {
 
         const Engine::RgbaImage image{Width, Height, window->backend().ReadPixels()};
         const Engine::ScreenshotResult result = Engine::ScreenshotComparison::Compare(
-            image, "tests/app/window/reference/theme_blend_halfway.png", VG_TEST_OUTPUT_DIR, 2, 0.005);
+            image, TestSupport::SourcePath("tests/app/window/reference/theme_blend_halfway.png"), TestSupport::TestOutputFolder(), 2, 0.005);
         EXPECT_TRUE(result.matches) << result.message << " (" << window->renderer() << ")";
         // The wall lies past the mixed fog end (190): the mixed fog colour.
         const Engine::Vector4 far = PixelAt(image, main->WorldToScreenPoint({30.0f, 30.0f, 214.0f}));

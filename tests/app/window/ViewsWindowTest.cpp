@@ -10,6 +10,7 @@
 #include "../root/DrawnLabels.h"
 #include "../root/ViewsFlow.h"
 #include "SdlEvents.h"
+#include "SourceTree.h"
 
 #include "app/states/AppMenuState.h"
 #include "app/states/Autopilot.h"
@@ -115,7 +116,7 @@ protected:
     ::testing::AssertionResult Matches(const char* reference) {
         const Engine::RgbaImage image{Width, Height, window->backend().ReadPixels()};
         const auto result = Engine::ScreenshotComparison::Compare(
-            image, std::string("tests/app/window/reference/") + reference, VG_TEST_OUTPUT_DIR, 2, 0.005);
+            image, TestSupport::SourcePath("tests/app/window/reference") / reference, TestSupport::TestOutputFolder(), 2, 0.005);
         if (result.matches) return ::testing::AssertionSuccess();
         return ::testing::AssertionFailure() << result.message << " (" << window->renderer() << ")";
     }
@@ -238,6 +239,7 @@ TEST_F(ViewsWindowTest, OnAFirstStartTheAutopilotAnswersTheGateThroughItsControl
 TEST_F(ViewsWindowTest, WithoutEnergyTheMenuTellsWhyNoRunStarts) {
     ViewsFlow flow("no-energy");
     ASSERT_TRUE(flow.harness.PrepareReturningPlayer());
+    Engine::Random::ResetShared(7);
     Drive(flow);
     ASSERT_GT(flow.harness.StepUntilMenu(600), 0);
     ASSERT_TRUE(flow.StepUntil([&flow] { return flow.MainScreenInFront(); }, 300));
@@ -283,7 +285,7 @@ TEST_F(ViewsWindowTest, WithoutKeysAKeyPriceOpensTheShopOverTheBlurredMenuWithTh
 // make run's window (the logical 1080 x 1920 screen at 540 x 960) drawn at
 // its own size, and what it showed last written by --screenshot.
 TEST(VellgateScreenshotTest, TheExecutableWritesTheLastFrameItsWindowDrew) {
-    const std::filesystem::path folder = std::filesystem::path(VG_TEST_OUTPUT_DIR) / "screenshot-run";
+    const std::filesystem::path folder = TestSupport::TestOutputFolder() / "screenshot-run";
     std::filesystem::remove_all(folder);
     std::filesystem::create_directories(folder);
     const std::filesystem::path picture = folder / "last.png";

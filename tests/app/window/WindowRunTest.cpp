@@ -53,6 +53,7 @@
 #include "run/InRunStatePause.h"
 #include "run/IRun.h"
 #include "run/level/Level.h"
+#include "SourceTree.h"
 
 #include <SDL2/SDL.h>
 #include <gtest/gtest.h>
@@ -406,7 +407,7 @@ TEST_F(WindowRunTest, ASeededRunIsDrawnWhereTheRunCameraPutsIt) {
 
     const Engine::RgbaImage image{Width, Height, window->backend().ReadPixels()};
     const Engine::ScreenshotResult result = Engine::ScreenshotComparison::Compare(
-        image, "tests/app/window/reference/seeded_run.png", VG_TEST_OUTPUT_DIR, 2, 0.005);
+        image, TestSupport::SourcePath("tests/app/window/reference/seeded_run.png"), TestSupport::TestOutputFolder(), 2, 0.005);
     EXPECT_TRUE(result.matches) << result.message << " (" << window->renderer() << ")";
     // Drawn where the curved world's bend puts it, on the screen.
     auto pixel = [&](Engine::Vector3 world) {
@@ -482,7 +483,7 @@ TEST_F(WindowRunTest, TheStreetShowsTheReleasesVehiclesAndRoadArt) {
 
     const Engine::RgbaImage image{Width, Height, window->backend().ReadPixels()};
     const Engine::ScreenshotResult result = Engine::ScreenshotComparison::Compare(
-        image, "tests/app/window/reference/street_vehicle_and_crossing.png", VG_TEST_OUTPUT_DIR, 2, 0.005);
+        image, TestSupport::SourcePath("tests/app/window/reference/street_vehicle_and_crossing.png"), TestSupport::TestOutputFolder(), 2, 0.005);
     EXPECT_TRUE(result.matches) << result.message << " (" << window->renderer() << ")";
     const Engine::Camera* camera = RunCamera();
     ASSERT_NE(camera, nullptr);
@@ -525,7 +526,7 @@ TEST_F(WindowRunTest, TheMenuShowsTheWorldInTheLookTheWorldCameraGivesIt) {
     };
     const Engine::RgbaImage menu = menuFrame(false);
     const Engine::ScreenshotResult result = Engine::ScreenshotComparison::Compare(
-        menu, "tests/app/window/reference/menu_world_look.png", VG_TEST_OUTPUT_DIR, 2, 0.005);
+        menu, TestSupport::SourcePath("tests/app/window/reference/menu_world_look.png"), TestSupport::TestOutputFolder(), 2, 0.005);
     EXPECT_TRUE(result.matches) << result.message << " (" << window->renderer() << ")";
 
     const Engine::RgbaImage world = menuFrame(true);
@@ -660,7 +661,7 @@ TEST_F(WindowRunTest, TheRunnerMidJumpInTheSpeedSuitIsDrawnPosedAndReplaysHeadle
 
         const Engine::RgbaImage image{Width, Height, window->backend().ReadPixels()};
         const Engine::ScreenshotResult result = Engine::ScreenshotComparison::Compare(
-            image, "tests/app/window/reference/runner_mid_jump.png", VG_TEST_OUTPUT_DIR, 2, 0.005);
+            image, TestSupport::SourcePath("tests/app/window/reference/runner_mid_jump.png"), TestSupport::TestOutputFolder(), 2, 0.005);
         EXPECT_TRUE(result.matches) << result.message << " (" << window->renderer() << ")";
         // The raised left arm where its bone puts it, beside and above the
         // body, in the suit's orange matcap over its own blue.

@@ -1,6 +1,7 @@
 #include "LoggingFixture.h"
 
 #include "core/logging/LogDataOverrides.h"
+#include "SourceTree.h"
 
 #include <nlohmann/json.hpp>
 
@@ -152,7 +153,7 @@ namespace {
 
 // The settings the game ships with must load through the registry.
 TEST_F(LoggingTest, ShippedSettingsAssetLoads) {
-    Engine::AssetDatabase shipped("content");
+    Engine::AssetDatabase shipped(TestSupport::ContentRoot());
     LogDataProvider::setAssets(&shipped);
     auto data = LogDataProvider::Load();
     ASSERT_TRUE(data);

@@ -9,6 +9,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneLoadOperation.h"
 #include "engine/scene/SceneManager.h"
+#include "SourceTree.h"
 
 #include <gtest/gtest.h>
 
@@ -20,10 +21,10 @@ using namespace AssetTests;
 using Engine::AssetDatabase;
 using Engine::SceneObject;
 
-constexpr const char* Root = "tests/engine/assets/data/content";
+const std::string Root = TestSupport::SourcePath("tests/engine/assets/data/content").string();
 
 std::string FileOf(const std::string& path) {
-    return std::string(Root) + "/" + path + ".json";
+    return Root + "/" + path + ".json";
 }
 
 class Content : public ::testing::Test {

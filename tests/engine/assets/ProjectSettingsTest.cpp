@@ -3,6 +3,7 @@
 #include "engine/assets/ProjectSettings.h"
 #include "engine/assets/TextTable.h"
 #include "engine/base/Errors.h"
+#include "SourceTree.h"
 
 #include <gtest/gtest.h>
 
@@ -15,7 +16,7 @@ namespace {
 using Engine::ProjectSettings;
 
 std::string GoodProjectText() {
-    std::ifstream in("tests/engine/assets/data/content/project.json");
+    std::ifstream in(TestSupport::SourcePath("tests/engine/assets/data/content/project.json"));
     return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
 }
 
@@ -26,7 +27,7 @@ std::string Replaced(std::string text, const std::string& from, const std::strin
 }
 
 TEST(ProjectSettings, TheShippedFileNamesEveryLayerAndTagTheGameUses) {
-    const auto settings = ProjectSettings::LoadFile("content/project.json");
+    const auto settings = ProjectSettings::LoadFile(TestSupport::SourcePath("content/project.json"));
     for (const char* tag : {"Untagged", "MainCamera", "Player", "Obstacle", "QueueRoll"}) {
         EXPECT_TRUE(settings.HasTag(tag)) << tag;
     }
@@ -88,7 +89,7 @@ TEST(ProjectSettings, BrokenFilesNameTheFileAndTheMember) {
             EXPECT_EQ(error.message().rfind(c.message, 0), 0u) << error.message();
         }
     }
-    EXPECT_THROW(ProjectSettings::LoadFile("tests/engine/assets/data/none.json"), Engine::IOError);
+    EXPECT_THROW(ProjectSettings::LoadFile(TestSupport::SourcePath("tests/engine/assets/data/none.json")), Engine::IOError);
 
     // An oversized file fails on its size, before a byte of it is read.
     const TestSupport::TestTempFolder folder("vg-project");

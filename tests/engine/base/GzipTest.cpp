@@ -1,5 +1,6 @@
 #include "engine/base/Errors.h"
 #include "engine/base/Gzip.h"
+#include "SourceTree.h"
 
 #include <gtest/gtest.h>
 
@@ -12,7 +13,7 @@ using namespace Engine;
 using Bytes = std::vector<std::uint8_t>;
 
 Bytes Load(const char* name) {
-    std::ifstream in(std::string("tests/engine/base/data/") + name, std::ios::binary);
+    std::ifstream in(TestSupport::SourcePath("tests/engine/base/data") / name, std::ios::binary);
     if (!in) throw std::runtime_error(std::string("missing fixture ") + name + " (run from the project root)");
     return Bytes(std::istreambuf_iterator<char>(in), {});
 }

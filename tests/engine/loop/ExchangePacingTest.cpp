@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <optional>
 
 namespace Engine {
 namespace {
@@ -18,13 +19,35 @@ TEST(ExchangePacingTest, HeadlessFramesFollowRealTimeOnlyWhileAnExchangeRuns) {
     }
     EXPECT_GE(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(190));
     EXPECT_EQ(ExchangePacing::inFlight(), 0);
-    ExchangePacing::End();  // an extra End is ignored
+    ExchangePacing::End(ExchangePacing::Begin());
+    ExchangePacing::End(0);  // an extra End is ignored
     EXPECT_EQ(ExchangePacing::inFlight(), 0);
 
     const auto unpaced = std::chrono::steady_clock::now();
     for (int i = 0; i < 100; ++i) clock.NextDelta();
     EXPECT_LT(std::chrono::steady_clock::now() - unpaced, std::chrono::seconds(1));
     EXPECT_NEAR(clock.RealtimeSinceStartup(), 105 * 0.05, 1e-9);
+}
+
+// Once nothing waits on them, exchanges still in flight stop holding frames;
+// their own end later takes nothing from exchanges begun after the release.
+TEST(ExchangePacingTest, ReleasedExchangesStopPacingAndLaterOnesCountAgain) {
+    HeadlessClock clock(0.05);
+    std::optional<ExchangeInFlight> stalled;
+    stalled.emplace();
+    ASSERT_EQ(ExchangePacing::inFlight(), 1);
+    ExchangePacing::ReleaseInFlight();
+    EXPECT_EQ(ExchangePacing::inFlight(), 0);
+    const auto unpaced = std::chrono::steady_clock::now();
+    for (int i = 0; i < 100; ++i) clock.NextDelta();
+    EXPECT_LT(std::chrono::steady_clock::now() - unpaced, std::chrono::seconds(1));
+
+    {
+        ExchangeInFlight later;
+        stalled.reset();
+        EXPECT_EQ(ExchangePacing::inFlight(), 1);
+    }
+    EXPECT_EQ(ExchangePacing::inFlight(), 0);
 }
 
 } // namespace

@@ -16,6 +16,7 @@
 #include "engine/text/Label.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
+#include "SourceTree.h"
 
 #include <gtest/gtest.h>
 
@@ -26,7 +27,7 @@ using namespace Engine;
 
 namespace {
 
-const char* const FontPath = "content/Fonts/DejaVuSans.ttf";
+const std::filesystem::path FontPath = TestSupport::SourcePath("content/Fonts/DejaVuSans.ttf");
 
 class LabelTest : public ::testing::Test {
 protected:
@@ -69,7 +70,7 @@ TEST(FontTest, LoadsTheGameFontAndRejectsOthers) {
     EXPECT_EQ(font->RenderGlyph(U' ', 20).width, 0);
     EXPECT_THROW(font->LineMetrics(0), ArgumentOutOfRangeError);
 
-    EXPECT_THROW(Font::Load("content/Fonts/missing.ttf"), IOError);
+    EXPECT_THROW(Font::Load(TestSupport::SourcePath("content/Fonts/missing.ttf")), IOError);
     const TestSupport::TestTempFolder folder("vg-font");
     const auto notFont = folder.path() / "not-a-font.ttf";
     std::ofstream(notFont) << "plain text";

@@ -13,6 +13,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "SourceTree.h"
 
 #include <array>
 
@@ -94,7 +95,7 @@ Scene Build() {
     text->setAnchorMax({1.0f, 1.0f});
     text->setSizeDelta({0.0f, 0.0f});
     text->setAnchoredPosition({0.0f, 0.0f});
-    s.font = Font::Load("content/Fonts/DejaVuSans.ttf");
+    s.font = Font::Load(TestSupport::SourcePath("content/Fonts/DejaVuSans.ttf"));
     s.label = labelObject->AddComponent<Label>();
     s.label->setFont(s.font);
     s.label->setFontSize(24);

@@ -20,6 +20,7 @@
 #include "engine/window/PngFile.h"
 #include "engine/window/ScreenshotComparison.h"
 #include "engine/base/Errors.h"
+#include "SourceTree.h"
 
 #include <gtest/gtest.h>
 
@@ -68,9 +69,9 @@ TEST(FixedSceneTest, NullBackendRecordsTheGoldenDrawList) {
     FixedScene::Scene scene = FixedScene::Build();
     runtime.RunFrame();
     const std::string list = backend.lastList().Describe();
-    const std::string golden = ReadText("tests/engine/window/reference/fixed_scene_draw_list.txt");
+    const std::string golden = ReadText(TestSupport::SourcePath("tests/engine/window/reference/fixed_scene_draw_list.txt").string());
     if (list != golden) {
-        const std::string actual = std::string(VG_TEST_OUTPUT_DIR) + "/fixed_scene_draw_list.actual.txt";
+        const std::string actual = (TestSupport::TestOutputFolder() / "fixed_scene_draw_list.actual.txt").string();
         std::ofstream(actual, std::ios::binary) << list;
         ADD_FAILURE() << "the draw list differs from its reference; it is at " << actual;
     }
@@ -105,7 +106,7 @@ TEST_F(GlFixedSceneTest, MatchesTheReferenceAndTheCameraMath) {
     RgbaImage image{FixedScene::Width, FixedScene::Height, window->backend().ReadPixels()};
 
     const ScreenshotResult result = ScreenshotComparison::Compare(
-        image, "tests/engine/window/reference/fixed_scene.png", VG_TEST_OUTPUT_DIR, 2, 0.005);
+        image, TestSupport::SourcePath("tests/engine/window/reference/fixed_scene.png"), TestSupport::TestOutputFolder(), 2, 0.005);
     EXPECT_TRUE(result.matches) << result.message << " (" << window->renderer() << ")";
 
     // Flat colours where the camera math puts the objects (all nearer than
@@ -230,7 +231,7 @@ TEST(GlDrawableSizeTest, AWindowHalfTheScreensSizeDrawsTheSceneAtItsOwnSize) {
         FixedScene::Scene scene = FixedScene::Build();
         runtime.RunFrame();
         const RgbaImage drawn{window->backend().width(), window->backend().height(), window->backend().ReadPixels()};
-        const RgbaImage reference = PngFile::Read("tests/engine/window/reference/fixed_scene.png");
+        const RgbaImage reference = PngFile::Read(TestSupport::SourcePath("tests/engine/window/reference/fixed_scene.png"));
         RgbaImage shrunk{drawn.width, drawn.height, std::vector<std::uint8_t>(drawn.pixels.size())};
         for (int y = 0; y < drawn.height; ++y)
             for (int x = 0; x < drawn.width; ++x)

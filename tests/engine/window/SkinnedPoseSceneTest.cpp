@@ -19,6 +19,7 @@
 #include "engine/scene/Transform.h"
 #include "engine/window/GlRenderBackend.h"
 #include "engine/window/ScreenshotComparison.h"
+#include "SourceTree.h"
 
 #include <gtest/gtest.h>
 
@@ -146,7 +147,7 @@ TEST(SkinnedPoseSceneTest, TheGlBackEndDrawsTheStripBentAsItsBonesStandOnceAFram
         EXPECT_EQ(scene.renderer->bakeCount(), 1);
         const RgbaImage image{Width, Height, window->backend().ReadPixels()};
         const ScreenshotResult result = ScreenshotComparison::Compare(
-            image, "tests/engine/window/reference/skinned_pose_scene.png", VG_TEST_OUTPUT_DIR, 2, 0.005);
+            image, TestSupport::SourcePath("tests/engine/window/reference/skinned_pose_scene.png"), TestSupport::TestOutputFolder(), 2, 0.005);
         EXPECT_TRUE(result.matches) << result.message << " (" << window->renderer() << ")";
 
         auto isArm = [&](Vector3 world) {

@@ -21,6 +21,7 @@
 #include "engine/scene/Transform.h"
 #include "engine/window/GlRenderBackend.h"
 #include "engine/window/ScreenshotComparison.h"
+#include "SourceTree.h"
 
 #include <gtest/gtest.h>
 
@@ -162,7 +163,7 @@ TEST_F(GlWorldLookTest, TheGlBackEndShowsTheSkylineBehindTheBentFoggedTrack) {
         runtime->RunFrame();
         const RgbaImage image{Width, Height, window->backend().ReadPixels()};
         const ScreenshotResult result = ScreenshotComparison::Compare(
-            image, "tests/engine/window/reference/world_look_scene.png", VG_TEST_OUTPUT_DIR, 2, 0.005);
+            image, TestSupport::SourcePath("tests/engine/window/reference/world_look_scene.png"), TestSupport::TestOutputFolder(), 2, 0.005);
         EXPECT_TRUE(result.matches) << result.message << " (" << window->renderer() << ")";
 
         // Above the track: the skyline's clear colour at the corner, its sun in the middle.

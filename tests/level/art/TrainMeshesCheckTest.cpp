@@ -7,6 +7,7 @@
 #include "level/art/LevelArtTypes.h"
 #include "level/art/TrainMeshes.h"
 #include "level/art/TrainMeshesCheck.h"
+#include "SourceTree.h"
 
 #include <gtest/gtest.h>
 
@@ -92,9 +93,7 @@ TEST_F(TrainMeshesCheckTest, AnUnreadableFileIsOneProblemAndTheShippedLooksPass)
     ASSERT_EQ(messages.size(), 1u);
     EXPECT_NE(messages[0].find("TrainMeshes"), std::string::npos) << messages[0];
 
-    const auto shipped = Engine::AssetDatabase::FindDefaultRoot();
-    ASSERT_TRUE(shipped.has_value());
-    Engine::AssetDatabase database(*shipped, &registry);
+    Engine::AssetDatabase database(TestSupport::ContentRoot(), &registry);
     EXPECT_TRUE(TrainMeshesCheck::Run(database).empty());
 }
 

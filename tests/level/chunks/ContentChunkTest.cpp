@@ -31,6 +31,7 @@
 #include "level/chunks/LevelChunkTemplateCheck.h"
 #include "level/paths/LinePath.h"
 #include "run/level/MovingObstacleContext.h"
+#include "SourceTree.h"
 
 #include <gtest/gtest.h>
 
@@ -52,7 +53,7 @@ using Vellgate::Core::Pools::PoolFactory;
 // Loads chunk templates the way the game does, with the types they name.
 class ContentFixture : public ::testing::Test {
 protected:
-    explicit ContentFixture(std::filesystem::path root = "content")
+    explicit ContentFixture(std::filesystem::path root = TestSupport::ContentRoot())
         : runtime(std::make_unique<Engine::HeadlessClock>()), database(root, &registry) {
         // The game's own registration: chunks place components of every
         // layer (the tutorial's triggers are the run's).

@@ -9,6 +9,7 @@
 #include "level/generation/NormalRunLevelChunkDataProvider.h"
 #include "level/generation/NormalRunLevelGenerationData.h"
 #include "level/generation/NormalRunLevelGenerationDataCheck.h"
+#include "SourceTree.h"
 
 #include <gtest/gtest.h>
 
@@ -186,7 +187,7 @@ TEST(GenerationDataCheckTest, DataWithoutSettingsIsRefused) {
 }
 
 TEST(GenerationDataCheckTest, TheGamesGenerationDataIsFoundAndPasses) {
-    GenerationData data("content");
+    GenerationData data(TestSupport::ContentRoot());
     EXPECT_EQ(NormalRunLevelGenerationDataCheck::DataPaths(data.database),
               std::vector<std::string>{"Level/Generation/NormalRunLevelGenerationData"});
     EXPECT_TRUE(NormalRunLevelGenerationDataCheck::Run(data.database).empty());
@@ -197,7 +198,7 @@ TEST(GenerationDataCheckTest, TheGamesGenerationDataIsFoundAndPasses) {
 // several chunks; transitions, padding, resume and intro chunks exist for
 // every world that needs them.
 TEST(GenerationDataCheckTest, TheGamesDecksHoldSeveralChunksForEveryKeyInUse) {
-    GenerationData data("content");
+    GenerationData data(TestSupport::ContentRoot());
     auto loaded = data.database.Load<NormalRunLevelGenerationData>("Level/Generation/NormalRunLevelGenerationData");
     LevelGenerationSettingsData settings = *loaded->levelGenerationSettingsData();
     settings.BuildDictionaries();

@@ -2,7 +2,8 @@
 // then the provider against the test backend's three responders (one port,
 // 127.0.0.1 to 127.0.0.3, a mode each): the request on the wire, a skewed
 // server, silent servers passed over in order, all silent, no servers, an
-// unknown host, a second call joining the exchange, the era after 2036 and
+// unknown host, a second call joining the exchange, a list set during a
+// first exchange asked by it, the era after 2036 and
 // the broken replies a server may send, each refused for the next server.
 
 #include "TimeFixture.h"
@@ -202,6 +203,34 @@ TEST_F(NtpAgainstResponders, ASecondCallJoinsTheRunningExchange) {
     EXPECT_EQ(responder.requestCount(0), 1);
     EXPECT_EQ(responder.requestCount(1), 1);
     EXPECT_EQ(responder.requestCount(2), 0);
+}
+
+// A download's list arriving while the first exchange still waits on the
+// built-in servers: the same exchange asks it once its own list failed, so
+// there is one exchange, one task, and no failure to report.
+TEST_F(NtpAgainstResponders, AListSetDuringAFirstExchangeIsAskedAfterItsOwn) {
+    responder.setTimeSource([this] { return UnixSeconds(device->utcNow()) + 60; });
+    responder.setMode(0, NtpMode::Silent);
+    auto ntp = Provider({NtpResponder::Host(0)});
+    auto task = ntp->SynchronizeAsync();
+    EXPECT_TRUE(ntp->isSynchronizing());
+    ntp->SetServerList({NtpResponder::Host(1)});
+    EXPECT_TRUE(Wait(task));
+    EXPECT_FALSE(ntp->isSynchronizing());
+    EXPECT_TRUE(ntp->isSynchronized());
+    EXPECT_EQ(ntp->utcNow(), T0 + Engine::TimeSpan::FromSeconds(60));
+    EXPECT_EQ(responder.requestCount(0), 1);
+    EXPECT_EQ(responder.requestCount(1), 1);
+    EXPECT_TRUE(journal.lines.empty());
+
+    // Once synchronised, a failing re-synchronisation keeps its anchor, so
+    // a new list waits for the next one.
+    responder.setMode(1, NtpMode::Silent);
+    auto again = ntp->SynchronizeAsync();
+    ntp->SetServerList({NtpResponder::Host(2)});
+    EXPECT_FALSE(Wait(again));
+    EXPECT_EQ(responder.requestCount(2), 0);
+    EXPECT_EQ(journal.lines, std::vector<std::string>{"NtpDateTimeProvider: Failed to synchronize time."});
 }
 
 TEST_F(NtpAgainstResponders, SecondsWrappedPast2036LandInTheNextEra) {

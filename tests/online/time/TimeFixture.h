@@ -74,6 +74,7 @@ public:
     explicit ScriptedTrueClock(std::shared_ptr<Engine::VirtualClock> device) : device(std::move(device)) {}
     Engine::DateTime utcNow() const override { return synced ? device->utcNow() + skew : device->utcNow(); }
     bool isSynchronized() const override { return synced; }
+    bool isSynchronizing() const override { return pending; }
     std::shared_future<bool> SynchronizeAsync() override {
         ++calls;
         if (!pending) {

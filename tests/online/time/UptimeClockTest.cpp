@@ -102,15 +102,21 @@ TEST_F(UptimeClock, FailuresKeepTheAnchorAndSayWhy) {
     EXPECT_TRUE(trusted->isSynchronized());
     EXPECT_TRUE(storage->items.empty());
 
-    // The true clock failing: logged, nothing changes.
+    // The true clock failing: nothing changes, and the failure is the true
+    // clock's to report (it knows whether it asked anyone), not repeated.
     auto unsynced = std::make_shared<ScriptedTrueClock>(clock);
     auto second = Start(unsynced);
     (void)second->SynchronizeAsync();
+    EXPECT_TRUE(second->isSynchronizing());
     unsynced->Finish(std::nullopt);
+    EXPECT_FALSE(second->isSynchronizing());
     EXPECT_FALSE(second->isSynchronized());
     EXPECT_EQ(second->utcNow(), T0);
-    ASSERT_EQ(journal.lines.size(), 1u);
-    EXPECT_EQ(journal.lines[0], "UptimeDateTimeProvider: Failed to synchronize time.");
+    EXPECT_TRUE(journal.lines.empty());
+    // Nor does a clock without a true one report a synchronisation it
+    // never attempted.
+    (void)Start(nullptr)->SynchronizeAsync();
+    EXPECT_TRUE(journal.lines.empty());
 
     // A storage that cannot write: the anchor in memory still holds.
     device->bootId = "boot-1";
@@ -121,8 +127,8 @@ TEST_F(UptimeClock, FailuresKeepTheAnchorAndSayWhy) {
     another->Finish(Day);
     EXPECT_TRUE(third->isSynchronized());
     EXPECT_EQ(third->utcNow(), T0 + Day);
-    ASSERT_EQ(journal.lines.size(), 2u);
-    EXPECT_EQ(journal.lines[1], "UptimeDateTimeProvider: Exception: Disk full");
+    ASSERT_EQ(journal.lines.size(), 1u);
+    EXPECT_EQ(journal.lines[0], "UptimeDateTimeProvider: Exception: Disk full");
 }
 
 TEST_F(UptimeClock, TheDebugClockStoresItsOffsetAndDeletesItWhenNeutral) {

@@ -10,6 +10,7 @@
 #include "SaveTestSupport.h"
 #include "persistence/save/CloudSaveData.h"
 #include "persistence/save/DeviceData.h"
+#include "SourceTree.h"
 
 using namespace SaveTestSupport;
 using namespace Vellgate::Persistence::Save;
@@ -31,7 +32,7 @@ protected:
         return Ser::JsonSerializerExtensions::FromJson<T>(*JsonSerializer(), json);
     }
     static std::string Golden(const std::string& name) {
-        const std::string path = "tests/persistence/save/data/" + name;
+        const std::string path = (TestSupport::SourcePath("tests/persistence/save/data") / name).string();
         if (std::getenv("VG_WRITE_GOLDEN") != nullptr) return {};
         std::ifstream in(path, std::ios::binary);
         EXPECT_TRUE(in.good()) << path;
@@ -39,7 +40,7 @@ protected:
     }
     static void MaybeWriteGolden(const std::string& name, const std::string& text) {
         if (std::getenv("VG_WRITE_GOLDEN") == nullptr) return;
-        std::ofstream("tests/persistence/save/data/" + name, std::ios::binary) << text;
+        std::ofstream(TestSupport::SourcePath("tests/persistence/save/data") / name, std::ios::binary) << text;
     }
 };
 

@@ -18,6 +18,7 @@
 #include "rendering/CharacterTrailObject.h"
 #include "rendering/FlashWarning.h"
 #include "rendering/MatcapBlender.h"
+#include "SourceTree.h"
 
 #include <gtest/gtest.h>
 
@@ -83,7 +84,7 @@ TEST(CustomEffectsScreenshotTest, TheWindowDrawsTheSameFrame) {
     scene.Run(window->backend());
     RgbaImage image{CustomEffects::Width, CustomEffects::Height, window->backend().ReadPixels()};
     const ScreenshotResult result = ScreenshotComparison::Compare(
-        image, "tests/rendering/window/reference/custom_effects.png", VG_TEST_OUTPUT_DIR, 2, 0.005);
+        image, TestSupport::SourcePath("tests/rendering/window/reference/custom_effects.png"), TestSupport::TestOutputFolder(), 2, 0.005);
     EXPECT_TRUE(result.matches) << result.message << " (" << window->renderer() << ")";
 
     // The ghosts' colour, the lit headlight and the matcap's violet with

@@ -12,6 +12,7 @@
 #include "engine/window/GlRenderBackend.h"
 #include "engine/window/ScreenshotComparison.h"
 #include "interactables/BlobShadowEnabler.h"
+#include "SourceTree.h"
 
 #include <gtest/gtest.h>
 
@@ -46,9 +47,9 @@ TEST(ObstacleEffectsTest, HeadlessTheFrameRecordsShadowsMidFadeAndTheBurst) {
     EXPECT_EQ(list.ribbons[0].pointCount, ObstacleEffects::Frames) << "a point for each frame it moved";
 
     const std::string text = list.Describe();
-    const std::string golden = ReadText("tests/rendering/window/reference/obstacle_effects_draw_list.txt");
+    const std::string golden = ReadText(TestSupport::SourcePath("tests/rendering/window/reference/obstacle_effects_draw_list.txt").string());
     if (text != golden) {
-        const std::string actual = std::string(VG_TEST_OUTPUT_DIR) + "/obstacle_effects_draw_list.actual.txt";
+        const std::string actual = (TestSupport::TestOutputFolder() / "obstacle_effects_draw_list.actual.txt").string();
         std::ofstream(actual, std::ios::binary) << text;
         ADD_FAILURE() << "the draw list differs from its reference; it is at " << actual;
     }
@@ -62,7 +63,7 @@ TEST(ObstacleEffectsTest, TheWindowDrawsTheSameFrame) {
     scene.Run(window->backend());
     RgbaImage image{ObstacleEffects::Width, ObstacleEffects::Height, window->backend().ReadPixels()};
     const ScreenshotResult result = ScreenshotComparison::Compare(
-        image, "tests/rendering/window/reference/obstacle_effects.png", VG_TEST_OUTPUT_DIR, 2, 0.005);
+        image, TestSupport::SourcePath("tests/rendering/window/reference/obstacle_effects.png"), TestSupport::TestOutputFolder(), 2, 0.005);
     EXPECT_TRUE(result.matches) << result.message << " (" << window->renderer() << ")";
 
     // The burst's colour is on screen, and the shadows darken the ground.

@@ -4,6 +4,7 @@
 // and after. Real time is scripted (realSecondsPerFrame), so bounded waits
 // are exercised without sleeping.
 
+#include "SourceTree.h"
 #include "TestTempFolder.h"
 #include "app/audio/AudioInstance.h"
 #include "app/audio/AudioMixerSnapshotTrigger.h"
@@ -333,7 +334,7 @@ public:
     std::unique_ptr<TestSupport::TestTempFolder> _folder; // first in, last out
     std::filesystem::path dataFolder;
     mutable Engine::Handle<App::States::StateMachineBehaviour> _stateMachineHost;
-    std::filesystem::path contentRoot = "content";
+    std::filesystem::path contentRoot = TestSupport::ContentRoot();
     App::Root::StartupSettings settings;
     double realTime = 0.0;
     double realSecondsPerFrame = 1.0 / 60.0;

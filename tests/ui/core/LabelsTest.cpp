@@ -22,6 +22,7 @@
 #include "ui/core/TextStyleOutlineColorAsset.h"
 #include "ui/core/TextStyleShadow.h"
 #include "ui/core/TextStyleUnderlayColorAsset.h"
+#include "SourceTree.h"
 
 using namespace Engine;
 using namespace Vellgate;
@@ -232,7 +233,7 @@ protected:
         canvas = root->AddComponent<Canvas>();
         label = &NewLabel("Links", "", root->transform());
         label->rectTransform()->setSizeDelta({380, 60});
-        label->setFont(Font::Load("content/Fonts/DejaVuSans.ttf"));
+        label->setFont(Font::Load(TestSupport::SourcePath("content/Fonts/DejaVuSans.ttf")));
         label->setFontSize(20);
         label->setAlignment(TextAnchor::MiddleCenter);
         label->setText("See <link=\"https://example.org/terms\">terms</link> or <link=\"file:///etc/passwd\">this</link>");

@@ -20,6 +20,7 @@
 #include "engine/window/ScreenshotComparison.h"
 #include "ui/UITypes.h"
 #include "ui/core/FullscreenColorEffect.h"
+#include "SourceTree.h"
 
 #include <gtest/gtest.h>
 
@@ -47,9 +48,7 @@ TEST(FullscreenFlashScreenshotTest, CoversTheScreenAtItsFirstFrameAndIsGoneAfter
     {
         Runtime runtime(std::make_unique<ReplayClock>(std::vector<double>{0.05}));
         RenderPipeline pipeline(runtime.loop(), &window->backend());
-        const auto root = AssetDatabase::FindDefaultRoot();
-        ASSERT_TRUE(root.has_value());
-        AssetDatabase database(*root);
+        AssetDatabase database(TestSupport::ContentRoot());
         Vellgate::UI::RegisterUITypes(database.registry());
         Vellgate::UI::RegisterUIComponents(database.components());
 
@@ -69,7 +68,7 @@ TEST(FullscreenFlashScreenshotTest, CoversTheScreenAtItsFirstFrameAndIsGoneAfter
         runtime.RunFrame();
         RgbaImage first{160, 120, window->backend().ReadPixels()};
         const ScreenshotResult shown = ScreenshotComparison::Compare(
-            first, "tests/ui/window/reference/fullscreen_flash_first_frame.png", VG_TEST_OUTPUT_DIR, 2, 0.005);
+            first, TestSupport::SourcePath("tests/ui/window/reference/fullscreen_flash_first_frame.png"), TestSupport::TestOutputFolder(), 2, 0.005);
         EXPECT_TRUE(shown.matches) << shown.message << " (" << window->renderer() << ")";
         // Every corner is nearly white: the flash spans the whole screen.
         for (const std::size_t pixel : {0u, 159u, 119u * 160u, 119u * 160u + 159u}) {
@@ -81,7 +80,7 @@ TEST(FullscreenFlashScreenshotTest, CoversTheScreenAtItsFirstFrameAndIsGoneAfter
         EXPECT_FALSE(flash->sceneObject()->activeSelf());
         RgbaImage after{160, 120, window->backend().ReadPixels()};
         const ScreenshotResult gone = ScreenshotComparison::Compare(
-            after, "tests/ui/window/reference/fullscreen_flash_gone.png", VG_TEST_OUTPUT_DIR, 2, 0.005);
+            after, TestSupport::SourcePath("tests/ui/window/reference/fullscreen_flash_gone.png"), TestSupport::TestOutputFolder(), 2, 0.005);
         EXPECT_TRUE(gone.matches) << gone.message << " (" << window->renderer() << ")";
         const std::size_t centre = (60u * 160u + 80u) * 4u;
         EXPECT_NEAR(after.pixels[centre] / 255.0f, 0.1f, 0.02f);

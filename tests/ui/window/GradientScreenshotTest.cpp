@@ -15,6 +15,7 @@
 #include "engine/window/ScreenshotComparison.h"
 #include "ui/core/GlowEffect.h"
 #include "ui/core/Gradient3.h"
+#include "SourceTree.h"
 
 #include <cstdlib>
 
@@ -120,7 +121,7 @@ TEST_F(GradientScreenshotTest, GeneratedRadialAndGlowAtAFixedFrame) {
     EXPECT_LT(glowPixel.r, 220) << "the glow is half faded in";
 
     const ScreenshotResult result =
-        ScreenshotComparison::Compare(image, "tests/ui/window/reference/gradient_meshes.png", VG_TEST_OUTPUT_DIR, 2, 0.005);
+        ScreenshotComparison::Compare(image, TestSupport::SourcePath("tests/ui/window/reference/gradient_meshes.png"), TestSupport::TestOutputFolder(), 2, 0.005);
     EXPECT_TRUE(result.matches) << result.message << " (" << window->renderer() << ")";
     Engine::Screen::ResetForTests();
 }

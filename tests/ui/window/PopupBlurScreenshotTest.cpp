@@ -27,6 +27,7 @@
 #include "ui/core/UIRoot.h"
 #include "ui/core/UISystem.h"
 #include "ui/core/ViewServices.h"
+#include "SourceTree.h"
 
 #include <gtest/gtest.h>
 
@@ -107,7 +108,7 @@ TEST(PopupBlurScreenshotTest, APopupOverTheBlurredTintedScreenshotOfAScreen) {
     runtime.RunFrame();
     RgbaImage image{160, 120, window->backend().ReadPixels()};
     const ScreenshotResult result = ScreenshotComparison::Compare(
-        image, "tests/ui/window/reference/popup_over_blur.png", VG_TEST_OUTPUT_DIR, 2, 0.005);
+        image, TestSupport::SourcePath("tests/ui/window/reference/popup_over_blur.png"), TestSupport::TestOutputFolder(), 2, 0.005);
     EXPECT_TRUE(result.matches) << result.message << " (" << window->renderer() << ")";
     EXPECT_EQ(RenderTexture::liveCount(), 1);
 

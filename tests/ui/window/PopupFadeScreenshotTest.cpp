@@ -19,6 +19,7 @@
 #include "ui/core/TransitionResources.h"
 #include "ui/core/UISystem.h"
 #include "ui/core/ViewServices.h"
+#include "SourceTree.h"
 
 #include <gtest/gtest.h>
 
@@ -81,7 +82,7 @@ TEST(PopupFadeScreenshotTest, HalfFadedPopupOverAScreen) {
     runtime.RunFrame();
     RgbaImage image{160, 120, window->backend().ReadPixels()};
     const ScreenshotResult result = ScreenshotComparison::Compare(
-        image, "tests/ui/window/reference/popup_half_faded.png", VG_TEST_OUTPUT_DIR, 2, 0.005);
+        image, TestSupport::SourcePath("tests/ui/window/reference/popup_half_faded.png"), TestSupport::TestOutputFolder(), 2, 0.005);
     EXPECT_TRUE(result.matches) << result.message << " (" << window->renderer() << ")";
     EXPECT_FLOAT_EQ(popupObject->GetComponent<CanvasGroup>()->alpha(), 0.5f);
 

@@ -17,6 +17,7 @@
 #include "ui/core/LabelLocalization.h"
 #include "ui/core/TextStyleOutline.h"
 #include "ui/core/TextStyleShadow.h"
+#include "SourceTree.h"
 
 using namespace Engine;
 using namespace Vellgate;
@@ -48,7 +49,7 @@ TEST(ToolkitLabelsScreenshotTest, StyledLocalizedLabelsAndACountdown) {
         if (&type == &TypeRegistry::Default().Get<Online::IDateTimeProvider>()) return clock;
         return strings;
     });
-    const std::shared_ptr<Font> font = Font::Load("content/Fonts/DejaVuSans.ttf");
+    const std::shared_ptr<Font> font = Font::Load(TestSupport::SourcePath("content/Fonts/DejaVuSans.ttf"));
     // One canvas unit is one pixel of the window.
     Engine::Screen::Device device;
     device.width = 240;
@@ -103,7 +104,7 @@ TEST(ToolkitLabelsScreenshotTest, StyledLocalizedLabelsAndACountdown) {
 
     RgbaImage image{240, 110, window->backend().ReadPixels()};
     const ScreenshotResult result = ScreenshotComparison::Compare(
-        image, "tests/ui/window/reference/toolkit_labels.png", VG_TEST_OUTPUT_DIR, 2, 0.005);
+        image, TestSupport::SourcePath("tests/ui/window/reference/toolkit_labels.png"), TestSupport::TestOutputFolder(), 2, 0.005);
     EXPECT_TRUE(result.matches) << result.message << " (" << window->renderer() << ")";
 
     ViewServices::ResetForTests();
