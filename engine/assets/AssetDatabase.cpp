@@ -11,7 +11,7 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
 
-#include <nlohmann/json.hpp>
+#include "engine/json/ValueDictionary.h"
 
 #include <algorithm>
 
@@ -19,7 +19,7 @@ namespace Engine {
 
 namespace {
 
-using Json = nlohmann::json;
+using JsonValue = Json::Value;
 
 bool IsSafeSegment(std::string_view segment) {
     if (segment.empty() || segment == "." || segment == "..") {
@@ -91,11 +91,12 @@ bool AssetDatabase::Exists(std::string_view path) const {
 
 std::string AssetDatabase::TypeOfFile(std::string_view path) const {
     const std::string display = DisplayName(path);
-    const Json document = ContentFile::Parse(ContentFile::Read(FileFor(path), display), display);
-    if (!document.is_object() || !document.contains("type") || !document["type"].is_string()) {
+    const JsonValue document = ContentFile::Parse(ContentFile::Read(FileFor(path), display), display);
+    const JsonValue* type = document.Find("type");
+    if (type == nullptr || !type->isString()) {
         throw InvalidDataError(display + ": missing \"type\"");
     }
-    return document["type"].get<std::string>();
+    return type->asString();
 }
 
 LoadedAsset AssetDatabase::LoadAsset(std::string_view path) {
@@ -161,20 +162,21 @@ void AssetDatabase::Rollback(std::size_t assetMark, std::size_t templateMark) {
 
 LoadedAsset AssetDatabase::LoadUncached(const std::string& path) {
     const std::string display = DisplayName(path);
-    const Json document = ContentFile::Parse(ContentFile::Read(FileFor(path), display), display);
+    const JsonValue document = ContentFile::Parse(ContentFile::Read(FileFor(path), display), display);
     ContentReader reader(*this, display);
-    if (!document.is_object()) {
+    if (!document.isDictionary()) {
         reader.FailAt("an asset file must be an object with \"type\" and \"fields\"");
     }
-    for (const auto& [name, value] : document.items()) {
+    for (const auto& [name, value] : document.asDictionary()) {
         if (name != "type" && name != "fields") {
             reader.FailAt("unknown field '" + name + "' in data asset");
         }
     }
-    if (!document.contains("type") || !document["type"].is_string()) {
+    const JsonValue* typeValue = document.Find("type");
+    if (typeValue == nullptr || !typeValue->isString()) {
         reader.FailAt("missing \"type\"");
     }
-    const std::string typeName = document["type"].get<std::string>();
+    const std::string& typeName = typeValue->asString();
     if (typeName == TemplateType || typeName == SceneType) {
         throw InvalidDataError(display + ": is a " + typeName + ", not a data asset");
     }
@@ -189,8 +191,8 @@ LoadedAsset AssetDatabase::LoadUncached(const std::string& path) {
     // Entered before its fields are read, so a cycle of references ends here.
     _assets.emplace(path, asset);
     _newAssets.push_back(path);
-    if (document.contains("fields")) {
-        reader.ReadFields(document["fields"], *type, asset.object.get(), "");
+    if (const JsonValue* fields = document.Find("fields")) {
+        reader.ReadFields(*fields, *type, asset.object.get(), "");
     }
     return asset;
 }
@@ -259,17 +261,19 @@ SceneObject* AssetDatabase::BuildTemplate(const std::string& path) {
         throw InvalidOperationError("Templates need an active SceneManager.");
     }
     const std::string display = DisplayName(path);
-    const Json document = ContentFile::Parse(ContentFile::Read(FileFor(path), display), display);
+    const JsonValue document = ContentFile::Parse(ContentFile::Read(FileFor(path), display), display);
     ContentReader reader(*this, display);
-    if (!document.is_object() || !document.contains("type") || document["type"] != TemplateType) {
+    const JsonValue* typeValue = document.Find("type");
+    if (typeValue == nullptr || !typeValue->isString() || typeValue->asString() != TemplateType) {
         reader.FailAt("a template file must be {\"type\": \"Template\", \"root\": {...}}");
     }
-    for (const auto& [name, value] : document.items()) {
+    for (const auto& [name, value] : document.asDictionary()) {
         if (name != "type" && name != "root") {
             reader.FailAt("unknown field '" + name + "' in template");
         }
     }
-    if (!document.contains("root")) {
+    const JsonValue* rootNode = document.Find("root");
+    if (rootNode == nullptr) {
         reader.FailAt("missing \"root\"");
     }
     SceneObject* root = nullptr;
@@ -284,7 +288,7 @@ SceneObject* AssetDatabase::BuildTemplate(const std::string& path) {
         }
         return SceneObject::Create(name, parent, std::move(transform));
     };
-    reader.BuildNode(document["root"], nullptr, make, "");
+    reader.BuildNode(*rootNode, nullptr, make, "");
     reader.ReadPendingFields();
     return root;
 }
@@ -303,32 +307,34 @@ bool AssetDatabase::HasScene(std::string_view path) const {
 
 namespace {
 
-const Json& SceneObjects(const Json& document, ContentReader& reader) {
-    if (!document.is_object() || !document.contains("type") || document["type"] != AssetDatabase::SceneType) {
+const JsonValue::List& SceneObjects(const JsonValue& document, ContentReader& reader) {
+    const JsonValue* typeValue = document.Find("type");
+    if (typeValue == nullptr || !typeValue->isString() || typeValue->asString() != AssetDatabase::SceneType) {
         reader.FailAt("a scene file must be {\"type\": \"Scene\", \"objects\": [...]}");
     }
-    for (const auto& [name, value] : document.items()) {
+    for (const auto& [name, value] : document.asDictionary()) {
         if (name != "type" && name != "objects") {
             reader.FailAt("unknown field '" + name + "' in scene");
         }
     }
-    if (!document.contains("objects") || !document["objects"].is_array()) {
+    const JsonValue* objects = document.Find("objects");
+    if (objects == nullptr || !objects->isList()) {
         reader.FailAt("field 'objects' must be an array");
     }
-    return document["objects"];
+    return objects->asList();
 }
 
 } // namespace
 
 void AssetDatabase::BuildScene(std::string_view path, Scene& scene) {
     const std::string display = DisplayName(path);
-    const Json document = ContentFile::Parse(ContentFile::Read(FileFor(path), display), display);
+    const JsonValue document = ContentFile::Parse(ContentFile::Read(FileFor(path), display), display);
     ContentReader reader(*this, display);
-    const Json& objects = SceneObjects(document, reader);
+    const JsonValue::List& objects = SceneObjects(document, reader);
     auto make = [&scene](const std::string& name, Transform* parent, std::unique_ptr<Transform> transform) {
         return scene.CreateObject(name, parent, std::move(transform));
     };
-    for (const Json& node : objects) {
+    for (const JsonValue& node : objects) {
         reader.BuildNode(node, nullptr, make, "");
     }
     reader.ReadPendingFields();
@@ -336,13 +342,13 @@ void AssetDatabase::BuildScene(std::string_view path, Scene& scene) {
 
 void AssetDatabase::BuildSceneUnder(std::string_view path, Transform& parent) {
     const std::string display = DisplayName(path);
-    const Json document = ContentFile::Parse(ContentFile::Read(FileFor(path), display), display);
+    const JsonValue document = ContentFile::Parse(ContentFile::Read(FileFor(path), display), display);
     ContentReader reader(*this, display);
-    const Json& objects = SceneObjects(document, reader);
+    const JsonValue::List& objects = SceneObjects(document, reader);
     auto make = [&parent](const std::string& name, Transform* under, std::unique_ptr<Transform> transform) {
         return SceneObject::Create(name, under ? under : &parent, std::move(transform));
     };
-    for (const Json& node : objects) {
+    for (const JsonValue& node : objects) {
         reader.BuildNode(node, nullptr, make, "");
     }
     reader.ReadPendingFields();

@@ -138,7 +138,7 @@ TEST_F(Content, BrokenFilesNameTheFileAndTheField) {
         {"Broken/ShortVector", ": field 'offset' must be an array of 3 numbers"},
         {"Broken/ObjectInDataAsset", ": field 'next' uses {\"$obj\": id}, which only templates and scenes have"},
         {"Broken/UnknownTopLevel", ": unknown field 'field' in data asset"},
-        {"Broken/NotJson", ": [json.exception.parse_error"},
+        {"Broken/NotJson", ": the text ends too early (line 2, column 1)"},
         {"Broken/DanglingObject", ": field 'Root:Spinner.partner' refers to missing object 99"},
         {"Broken/UnknownTag", ": field 'Root.tag' names tag 'Enemy', which the project settings do not list"},
         {"Broken/UnknownLayer", ": field 'Root.layer' names layer 'Lava', which the project settings do not list"},
