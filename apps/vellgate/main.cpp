@@ -317,6 +317,18 @@ private:
 
 } // namespace
 
+// Whether the process ends by tearing every object down: in builds under a
+// sanitizer (VG_FULL_TEARDOWN), where the teardown finds faults, and when
+// VG_FULL_TEARDOWN=1 asks for it (leak checks by other tools).
+bool FullTeardown() {
+#ifdef VG_FULL_TEARDOWN
+    return true;
+#else
+    const char* asked = std::getenv("VG_FULL_TEARDOWN");
+    return asked && *asked && std::strcmp(asked, "0") != 0;
+#endif
+}
+
 #ifdef VG_HAS_WINDOW
 // Without --window or --headless a window opens only on a real desktop
 // driver: SDL falls back to its offscreen driver without saying so, which
@@ -558,6 +570,18 @@ int main(int argc, char** argv) {
         if (recorder) {
             recorder->recording().Save(options.record);
             std::printf("vellgate: recorded %zu frames to %s\n", recorder->recording().frames.size(), options.record.c_str());
+        }
+        // Everything the game keeps is on disk by now (a quit has saved).
+        // Walking every scene object, template and service only to free
+        // memory the system takes back at once costs a large share of a
+        // short run; a build that checks its teardown still does it.
+        if (!FullTeardown()) {
+#ifdef VG_HAS_WINDOW
+            window.reset();
+            SDL_Quit();
+#endif
+            std::fflush(nullptr);
+            std::_Exit(code);
         }
         database->UnloadTemplates();
         runtime.Shutdown();

@@ -90,13 +90,26 @@ bool AssetDatabase::Exists(std::string_view path) const {
 }
 
 std::string AssetDatabase::TypeOfFile(std::string_view path) const {
-    const std::string display = DisplayName(path);
-    const JsonValue document = ContentFile::Parse(ContentFile::Read(FileFor(path), display), display);
-    const JsonValue* type = document.Find("type");
-    if (type == nullptr || !type->isString()) {
-        throw InvalidDataError(display + ": missing \"type\"");
+    const auto known = _fileTypes.find(path);
+    if (known != _fileTypes.end()) {
+        return known->second;
     }
-    return type->asString();
+    const std::string display = DisplayName(path);
+    std::optional<std::string> type = ContentFile::PeekType(FileFor(path), display);
+    if (!type) {
+        const JsonValue document = ContentFile::Parse(ContentFile::Read(FileFor(path), display), display);
+        const JsonValue* value = document.Find("type");
+        if (value == nullptr || !value->isString()) {
+            throw InvalidDataError(display + ": missing \"type\"");
+        }
+        type = value->asString();
+    }
+    NoteType(std::string(path), *type);
+    return *type;
+}
+
+void AssetDatabase::NoteType(const std::string& path, const std::string& type) const {
+    _fileTypes.insert_or_assign(path, type);
 }
 
 LoadedAsset AssetDatabase::LoadAsset(std::string_view path) {
@@ -177,6 +190,7 @@ LoadedAsset AssetDatabase::LoadUncached(const std::string& path) {
         reader.FailAt("missing \"type\"");
     }
     const std::string& typeName = typeValue->asString();
+    NoteType(path, typeName);
     if (typeName == TemplateType || typeName == SceneType) {
         throw InvalidDataError(display + ": is a " + typeName + ", not a data asset");
     }
@@ -272,6 +286,7 @@ SceneObject* AssetDatabase::BuildTemplate(const std::string& path) {
             reader.FailAt("unknown field '" + name + "' in template");
         }
     }
+    NoteType(path, TemplateType);
     const JsonValue* rootNode = document.Find("root");
     if (rootNode == nullptr) {
         reader.FailAt("missing \"root\"");

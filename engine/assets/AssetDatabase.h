@@ -111,7 +111,11 @@ public:
 
     // <root>/<path>.json after checking the path (see Failures).
     std::filesystem::path FileFor(std::string_view path) const;
-    // The "type" of an asset file without loading it; IOError/InvalidDataError as for a load.
+    // The "type" of an asset file without loading it: known once the file
+    // has been read, else from its first bytes when it starts with its type
+    // (the file is read whole only when it does not). Remembered for the
+    // database's life. IOError/InvalidDataError as for a load, for what the
+    // read sees; a file broken further on is refused by its load.
     std::string TypeOfFile(std::string_view path) const;
 
 private:
@@ -122,6 +126,7 @@ private:
     void RunLoadChecks(std::size_t assetMark) const;
     std::shared_ptr<void> CastTo(const LoadedAsset& asset, const TypeInfo& target, std::string_view path);
     std::string DisplayName(std::string_view path) const;
+    void NoteType(const std::string& path, const std::string& type) const;
 
     std::filesystem::path _root;
     TypeRegistry* _registry;
@@ -129,6 +134,8 @@ private:
     ProjectSettings _settings;
     std::map<std::string, LoadedAsset, std::less<>> _assets;
     std::map<std::string, SceneObject*, std::less<>> _templates;
+    // The "type" of each file seen so far, so that asking costs no read.
+    mutable std::map<std::string, std::string, std::less<>> _fileTypes;
     // Paths entered by the outermost Load still running, so that a failure
     // anywhere in it can drop them all.
     std::vector<std::string> _newAssets;

@@ -17,6 +17,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -28,6 +29,10 @@ public:
     static constexpr int MaxDepth = 128;
 
     static std::string Read(const std::filesystem::path& file, const std::string& display);
+    // The "type" of a file written the usual way, {"type": "Name", ...},
+    // from its first bytes alone; none when the file starts otherwise (the
+    // caller then reads it whole). IOError as for Read.
+    static std::optional<std::string> PeekType(const std::filesystem::path& file, const std::string& display);
     static Json::Value Parse(std::string_view text, const std::string& display, bool refuseRepeatedKeys = false);
     // The kind of a value as content errors name it ("a string", "an object").
     static const char* KindOf(const Json::Value& value);
