@@ -94,6 +94,8 @@ public:
     // ---- templates and scenes ----
     // The template's root in the template store, built on first use.
     SceneObject* LoadTemplate(std::string_view path);
+    // Whether LoadTemplate has built it (and it has not been unloaded).
+    bool IsTemplateBuilt(std::string_view path) const { return _templates.find(path) != _templates.end(); }
     // Destroys the cached template roots (through the active SceneManager)
     // and forgets them; needed before the SceneManager that holds them goes.
     void UnloadTemplates();

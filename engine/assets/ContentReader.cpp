@@ -1,6 +1,7 @@
 #include "engine/assets/ContentReader.h"
 
 #include "engine/assets/AssetDatabase.h"
+#include "engine/assets/TemplateRef.h"
 #include "engine/base/AnimationCurve.h"
 #include "engine/base/Bounds.h"
 #include "engine/base/Color.h"
@@ -257,6 +258,10 @@ void ContentReader::ReadValue(const JsonValue& value, const TypeInfo& type, void
         return;
     }
     case TypeKind::Record:
+        if (const ComponentFactory::ReferenceFn reference = _database.components().FindTemplateReference(type)) {
+            ReadTemplateReference(value, reference(address), path);
+            return;
+        }
         if (!type.isRegistered() && type.fields().empty()) {
             Fail(path, "has type " + type.fullName() + ", which is not registered");
         }
@@ -517,6 +522,24 @@ std::pair<void*, const TypeInfo*> ContentReader::SceneTarget(SceneObject* node, 
         }
     }
     return {nullptr, nullptr};
+}
+
+void ContentReader::ReadTemplateReference(const JsonValue& value, TemplateReference& reference, const std::string& path) {
+    if (value.isNull()) {
+        reference.Clear();
+        return;
+    }
+    const JsonValue* target = value.Find("$asset");
+    if (target == nullptr || Members(value).size() != 1 || !target->isString()) {
+        Fail(path, "must be {\"$asset\": \"path\"} or null");
+    }
+    const std::string& name = target->asString();
+    // Only that the file is there: reading it is what the reference puts
+    // off (its build refuses a file that is no template).
+    if (!_database.Exists(name)) {
+        Fail(path, "refers to missing asset '" + name + "'");
+    }
+    reference.Bind(_database, name);
 }
 
 void ContentReader::ReadPointer(const JsonValue& value, const TypeInfo& type, void* address, const std::string& path) {

@@ -25,6 +25,7 @@ namespace Engine {
 class AssetDatabase;
 class Component;
 class SceneObject;
+class TemplateReference;
 class Transform;
 class TypeInfo;
 
@@ -72,6 +73,7 @@ private:
 
     bool ReadSpecial(const JsonValue& value, const TypeInfo& type, void* address, const std::string& path);
     void ReadPointer(const JsonValue& value, const TypeInfo& type, void* address, const std::string& path);
+    void ReadTemplateReference(const JsonValue& value, TemplateReference& reference, const std::string& path);
     void ReadEnum(const JsonValue& value, const TypeInfo& type, void* address, const std::string& path);
     // The node's transform kind ("$type"); null for a plain Transform.
     const ComponentFactory::TransformKind* TransformKindOf(const JsonValue& value, const std::string& path) const;

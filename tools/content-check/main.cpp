@@ -16,6 +16,7 @@
 #include "level/art/TrainMeshesCheck.h"
 #include "level/chunks/ChunkPassabilityCheck.h"
 #include "level/chunks/LevelChunkTemplateCheck.h"
+#include "level/generation/LevelChunkCatalogueCheck.h"
 #include "level/generation/NormalRunLevelGenerationDataCheck.h"
 #include "localization/LocalizationChecks.h"
 
@@ -47,6 +48,9 @@ int main(int argc, char** argv) {
             problems.push_back(std::move(problem));
         }
         for (auto& problem : Vellgate::Level::Generation::NormalRunLevelGenerationDataCheck::Run(database)) {
+            problems.push_back(std::move(problem));
+        }
+        for (auto& problem : Vellgate::Level::Generation::LevelChunkCatalogueCheck::Run(database)) {
             problems.push_back(std::move(problem));
         }
         for (auto& problem : Vellgate::Level::ChunkPassabilityCheck::Run(database)) {
