@@ -260,6 +260,14 @@ SceneObject* AssetDatabase::LoadTemplate(std::string_view path) {
     }
 }
 
+void AssetDatabase::BuildReferencedTemplates() {
+    while (!_unbuiltReferences.empty()) {
+        const std::string path = *_unbuiltReferences.begin();
+        _unbuiltReferences.erase(_unbuiltReferences.begin());
+        if (!IsTemplateBuilt(path)) LoadTemplate(path);
+    }
+}
+
 void AssetDatabase::UnloadTemplates() {
     if (SceneManager* scenes = SceneManager::active()) {
         for (const auto& [path, root] : _templates) {

@@ -45,6 +45,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -96,6 +97,12 @@ public:
     SceneObject* LoadTemplate(std::string_view path);
     // Whether LoadTemplate has built it (and it has not been unloaded).
     bool IsTemplateBuilt(std::string_view path) const { return _templates.find(path) != _templates.end(); }
+    // Builds, in path order, every template a TemplateRef read from this
+    // database refers to and nothing has built yet: what content put off,
+    // made before a run's frames need it. Fails as LoadTemplate.
+    void BuildReferencedTemplates();
+    // A TemplateRef read from content refers to the path (the reader's note).
+    void NoteTemplateReference(const std::string& path) { _unbuiltReferences.insert(path); }
     // Destroys the cached template roots (through the active SceneManager)
     // and forgets them; needed before the SceneManager that holds them goes.
     void UnloadTemplates();
@@ -136,6 +143,8 @@ private:
     ProjectSettings _settings;
     std::map<std::string, LoadedAsset, std::less<>> _assets;
     std::map<std::string, SceneObject*, std::less<>> _templates;
+    // Template paths TemplateRefs refer to that may not be built yet.
+    std::set<std::string> _unbuiltReferences;
     // The "type" of each file seen so far, so that asking costs no read.
     mutable std::map<std::string, std::string, std::less<>> _fileTypes;
     // Paths entered by the outermost Load still running, so that a failure

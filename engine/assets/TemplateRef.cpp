@@ -33,6 +33,7 @@ void TemplateReference::ThrowMissing(const std::type_info& component) const {
 }
 
 void TemplateReference::Bind(AssetDatabase& database, std::string path) {
+    database.NoteTemplateReference(path);
     _database = &database;
     _path = std::move(path);
     _built = nullptr;

@@ -1,5 +1,7 @@
 #include "run/GameMode.h"
 
+#include "engine/assets/AssetDatabase.h"
+#include "engine/assets/Resources.h"
 #include "engine/base/Errors.h"
 #include "level/generation/ILevelGenerationRules.h"
 #include "level/generation/SequentialRunRules.h"
@@ -27,6 +29,10 @@ void GameMode::UseGenerationStack(std::shared_ptr<const Level::ILevelData> level
                                   std::shared_ptr<Level::GenericGenerationStack> stack) {
     _levelData = std::move(levelData);
     _generationStack = std::move(stack);
+}
+
+void GameMode::RunStarting() {
+    if (Engine::Resources::installed()) Engine::Resources::current().BuildReferencedTemplates();
 }
 
 void GameMode::Init() {

@@ -58,6 +58,7 @@ void NormalRunMode::UseNormalGenerationStack(std::shared_ptr<const Level::ILevel
 
 void NormalRunMode::RunStarting() {
     if (_normalStack) _normalStack->FinishLoading();
+    GameMode::RunStarting();
 }
 
 std::shared_ptr<Level::ILevel> NormalRunMode::CreateLevel() {
