@@ -85,6 +85,8 @@ struct Options {
     std::string backendCa;
     std::optional<std::uint16_t> ntpPort;
     bool digest = false;
+    // End at the first frame the menu is current (start-up benchmarks).
+    bool untilMenu = false;
 };
 
 // Without a quit (autopilot off, or a start-up stopped on its error view)
@@ -97,7 +99,7 @@ constexpr double AutopilotRunSeconds = 20.0;
 constexpr int AutopilotRevives = 1;
 
 void Usage(std::FILE* out) {
-    std::fputs("usage: vellgate [--headless | --window] [--autoplay] [--frames N] [--seconds N] [--seed N] [--digest] "
+    std::fputs("usage: vellgate [--headless | --window] [--autoplay] [--frames N] [--seconds N] [--until-menu] [--seed N] [--digest] "
                "[--screen WxH] [--record FILE | --replay FILE] [--data-dir DIR] [--content DIR] [--backend URL]\n"
                "       [--backend-ca FILE] [--ntp-port N]\n",
                out);
@@ -128,6 +130,8 @@ bool Parse(int argc, char** argv, Options& o, bool& help) {
             o.window = true;
         } else if (arg == "--autoplay") {
             o.autoplay = true;
+        } else if (arg == "--until-menu") {
+            o.untilMenu = true;
         } else if (arg == "--digest") {
             o.digest = true;
         } else if (arg == "--screen") {
@@ -239,6 +243,7 @@ public:
                                                              : "error view");
         });
     }
+    bool inMenu() const { return _last == "AppMenuState"; }
     bool errorView() {
         // Asked every frame: the scene (a live track included) is searched
         // only while no loading screen has been found.
@@ -554,6 +559,10 @@ int main(int argc, char** argv) {
             else if (options.headless && printer.errorView())
                 stopped = "start-up stopped on the loading error view";
             if (!stopped.empty()) break;
+            if (options.untilMenu && printer.inMenu()) {
+                printer.Print("vellgate", "menu reached at frame " + std::to_string(Engine::Time::frameCount()));
+                break;
+            }
         }
         Engine::FrameLoop& loop = runtime.loop();
         if (!stopped.empty()) {

@@ -85,8 +85,13 @@ std::string AssetDatabase::DisplayName(std::string_view path) const {
 }
 
 bool AssetDatabase::Exists(std::string_view path) const {
+    // A file found once is taken to stay (the type of every file read is
+    // kept too); one not found is looked for again, as it may be written yet.
+    if (_fileTypes.find(path) != _fileTypes.end() || _existing.find(path) != _existing.end()) return true;
     std::error_code error;
-    return IsSafeAssetPath(path) && std::filesystem::is_regular_file(FileFor(path), error);
+    if (!IsSafeAssetPath(path) || !std::filesystem::is_regular_file(FileFor(path), error)) return false;
+    _existing.emplace(path);
+    return true;
 }
 
 std::string AssetDatabase::TypeOfFile(std::string_view path) const {

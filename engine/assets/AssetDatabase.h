@@ -145,6 +145,8 @@ private:
     std::map<std::string, SceneObject*, std::less<>> _templates;
     // Template paths TemplateRefs refer to that may not be built yet.
     std::set<std::string> _unbuiltReferences;
+    // Files found so far, so that a reference checked again costs no look.
+    mutable std::set<std::string, std::less<>> _existing;
     // The "type" of each file seen so far, so that asking costs no read.
     mutable std::map<std::string, std::string, std::less<>> _fileTypes;
     // Paths entered by the outermost Load still running, so that a failure
