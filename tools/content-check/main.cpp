@@ -11,6 +11,7 @@
 #include "engine/loop/HeadlessClock.h"
 #include "engine/runtime/Runtime.h"
 #include "engine/reflect/TypeRegistry.h"
+#include "engine/render/ImageTexture.h"
 
 #include "app/root/GameTypes.h"
 #include "level/art/TrainMeshesCheck.h"
@@ -54,6 +55,9 @@ int main(int argc, char** argv) {
             problems.push_back(std::move(problem));
         }
         for (auto& problem : Vellgate::Level::ChunkPassabilityCheck::Run(database)) {
+            problems.push_back(std::move(problem));
+        }
+        for (auto& problem : Engine::ImageTexture::CheckPictures(database)) {
             problems.push_back(std::move(problem));
         }
         for (auto& problem : Vellgate::Level::Art::TrainMeshesCheck::Run(database)) {
