@@ -728,13 +728,7 @@ SceneObject* ContentReader::BuildNode(const JsonValue& node, Transform* parent, 
     const ProjectSettings& settings = _database.projectSettings();
 
     if (id != nullptr) {
-        std::int64_t number = 0;
-        if (!id->isInteger() || !ReadInteger<std::int64_t>(*id, &number)) {
-            Fail(path + ".id", "must be an integer");
-        }
-        if (!_objects.emplace(number, Entry{object, nullptr, nullptr, nullptr}).second) {
-            Fail(path + ".id", "repeats id " + std::to_string(number));
-        }
+        EnterObject(*id, path + ".id", Entry{object, nullptr, nullptr, nullptr});
     }
     if (tag != nullptr) {
         if (!tag->isString()) {
@@ -792,13 +786,7 @@ SceneObject* ContentReader::BuildNode(const JsonValue& node, Transform* parent, 
             }
             const ComponentFactory::Added added = add(*object);
             if (componentId != nullptr) {
-                std::int64_t number = 0;
-                if (!componentId->isInteger() || !ReadInteger<std::int64_t>(*componentId, &number)) {
-                    Fail(at + ".id", "must be an integer");
-                }
-                if (!_objects.emplace(number, Entry{object, added.component, type, added.object}).second) {
-                    Fail(at + ".id", "repeats id " + std::to_string(number));
-                }
+                EnterObject(*componentId, at + ".id", Entry{object, added.component, type, added.object});
             }
             if (enabled != nullptr) {
                 auto* behaviour = dynamic_cast<Behaviour*>(added.component);
@@ -827,6 +815,16 @@ SceneObject* ContentReader::BuildNode(const JsonValue& node, Transform* parent, 
         object->SetActive(active->asBool());
     }
     return object;
+}
+
+void ContentReader::EnterObject(const JsonValue& id, const std::string& path, const Entry& entry) {
+    std::int64_t number = 0;
+    if (!id.isInteger() || !ReadInteger<std::int64_t>(id, &number)) {
+        Fail(path, "must be an integer");
+    }
+    if (!_objects.emplace(number, entry).second) {
+        Fail(path, "repeats id " + std::to_string(number));
+    }
 }
 
 void ContentReader::ReadPendingFields() {

@@ -72,6 +72,8 @@ private:
     };
 
     bool ReadSpecial(const JsonValue& value, const TypeInfo& type, void* address, const std::string& path);
+    // Files a node or component under its "id" for {"$obj": id}.
+    void EnterObject(const JsonValue& id, const std::string& path, const Entry& entry);
     void ReadPointer(const JsonValue& value, const TypeInfo& type, void* address, const std::string& path);
     void ReadTemplateReference(const JsonValue& value, TemplateReference& reference, const std::string& path);
     void ReadEnum(const JsonValue& value, const TypeInfo& type, void* address, const std::string& path);

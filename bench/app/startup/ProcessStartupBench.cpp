@@ -12,6 +12,7 @@
 // own peak). Quote the medians; the machine's load moves single runs.
 #include <benchmark/benchmark.h>
 
+#include "engine/assets/AssetDatabase.h"
 #include "engine/assets/ContentFile.h"
 #include "engine/json/JsonParseOptions.h"
 #include "engine/json/JsonParser.h"
@@ -36,13 +37,8 @@ namespace {
 namespace fs = std::filesystem;
 using Engine::Json::Value;
 
-fs::path ContentRoot() {
-    for (fs::path at = fs::current_path(); !at.empty(); at = at.parent_path()) {
-        if (fs::is_regular_file(at / "content" / "project.json")) return at / "content";
-        if (at == at.root_path()) break;
-    }
-    return "content";
-}
+// The shipped content, found from the executable as the game finds it.
+fs::path ContentRoot() { return Engine::AssetDatabase::FindDefaultRoot().value_or("content"); }
 
 struct Outcome {
     double wallSeconds = 0.0;

@@ -28,13 +28,8 @@ namespace {
 
 namespace fs = std::filesystem;
 
-fs::path ContentRoot() {
-    for (fs::path at = fs::current_path(); !at.empty(); at = at.parent_path()) {
-        if (fs::is_regular_file(at / "content" / "project.json")) return at / "content";
-        if (at == at.root_path()) break;
-    }
-    return "content";
-}
+// The shipped content (the build names the source tree's).
+fs::path ContentRoot() { return VG_CONTENT_DIR; }
 
 struct Corpus {
     std::vector<std::string> all;
