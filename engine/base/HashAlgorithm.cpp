@@ -46,6 +46,8 @@ void HashAlgorithm::BeginIfNeeded() {
 
 void HashAlgorithm::Update(const std::uint8_t* data, std::size_t count) {
     BeginIfNeeded();
+    // An empty span may carry no pointer at all.
+    if (count == 0) return;
     _length += count;
     if (_buffered > 0) {
         const std::size_t take = std::min(count, BlockBytes - _buffered);
