@@ -19,6 +19,7 @@
 #include "engine/base/Sha256.h"
 #include "engine/input/IInputSource.h"
 #include "engine/input/InputSystem.h"
+#include "engine/input/MergedInputSource.h"
 #include "engine/input/ScriptedInputSource.h"
 #include "engine/input/SessionRecorder.h"
 #include "engine/input/SessionReplay.h"
@@ -46,13 +47,18 @@
 
 #include <SDL2/SDL.h>
 #endif
+#ifdef VG_HAS_AUDIO_DEVICE
+#include "engine/audio/sdl/SdlAudioDevice.h"
+#endif
 
 #include <algorithm>
 #include <charconv>
+#include <csignal>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <signal.h>
 #include <exception>
 #include <filesystem>
 #include <memory>
@@ -67,6 +73,22 @@
 namespace {
 
 namespace fs = std::filesystem;
+
+// SIGTERM and SIGINT only note the signal; the frame loop turns it into a
+// quit through the application between two frames.
+volatile std::sig_atomic_t quitSignal = 0;
+
+extern "C" void NoteQuitSignal(int signal) { quitSignal = signal; }
+
+void CatchQuitSignals() {
+    struct sigaction action {};
+    action.sa_handler = NoteQuitSignal;
+    sigemptyset(&action.sa_mask);
+    sigaction(SIGTERM, &action, nullptr);
+    sigaction(SIGINT, &action, nullptr);
+}
+
+int QuitSignal() { return quitSignal; }
 
 struct Options {
     bool headless = false;
@@ -83,25 +105,25 @@ struct Options {
     std::string contentDir;
     std::string backend;
     std::string backendCa;
+    std::string analyticsJournal;
+    std::string screenshot;
     std::optional<std::uint16_t> ntpPort;
     bool digest = false;
     // End at the first frame the menu is current (start-up benchmarks).
     bool untilMenu = false;
+    // A challenge event's id: the autopilot plays that challenge.
+    std::string challenge;
 };
 
 // Without a quit (autopilot off, or a start-up stopped on its error view)
 // a headless run ends after this much simulated time.
 constexpr double DefaultHeadlessSeconds = 60.0;
-// How long the autopilot's runner runs before it is let die.
-constexpr double AutopilotRunSeconds = 20.0;
-// The revival popups of each run the autopilot answers with a free revive
-// (the later ones with none).
-constexpr int AutopilotRevives = 1;
 
 void Usage(std::FILE* out) {
     std::fputs("usage: vellgate [--headless | --window] [--autoplay] [--frames N] [--seconds N] [--until-menu] [--seed N] [--digest] "
                "[--screen WxH] [--record FILE | --replay FILE] [--data-dir DIR] [--content DIR] [--backend URL]\n"
-               "       [--backend-ca FILE] [--ntp-port N]\n",
+               "       [--backend-ca FILE] [--ntp-port N] [--analytics-journal FILE] [--screenshot FILE]\n"
+               "       [--challenge EVENT-ID]\n",
                out);
 }
 
@@ -182,6 +204,18 @@ bool Parse(int argc, char** argv, Options& o, bool& help) {
             const char* v = value("--backend-ca");
             if (v == nullptr) return false;
             o.backendCa = v;
+        } else if (arg == "--analytics-journal") {
+            const char* v = value("--analytics-journal");
+            if (!v || !*v) return false;
+            o.analyticsJournal = v;
+        } else if (arg == "--challenge") {
+            const char* v = value("--challenge");
+            if (!v || !*v) return false;
+            o.challenge = v;
+        } else if (arg == "--screenshot") {
+            const char* v = value("--screenshot");
+            if (!v || !*v) return false;
+            o.screenshot = v;
         } else if (arg == "--data-dir" || arg == "--content" || arg == "--backend") {
             const char* v = value(argv[i]);
             if (!v || !*v) return false;
@@ -201,6 +235,14 @@ bool Parse(int argc, char** argv, Options& o, bool& help) {
     }
     if (o.window && !o.replay.empty()) {
         std::fprintf(stderr, "vellgate: a replay plays headless (drop --window)\n");
+        return false;
+    }
+    if (!o.challenge.empty() && !o.headless && !o.autoplay && o.replay.empty()) {
+        std::fprintf(stderr, "vellgate: --challenge is played by the autopilot (add --headless or --autoplay)\n");
+        return false;
+    }
+    if (!o.screenshot.empty() && (o.headless || !o.replay.empty())) {
+        std::fprintf(stderr, "vellgate: --screenshot needs the window (drop --headless and --replay)\n");
         return false;
     }
     return true;
@@ -303,23 +345,6 @@ private:
     Engine::Subscription _stage;
 };
 
-#ifdef VG_HAS_WINDOW
-// The window's input with the autopilot's keys after it, as one source, so
-// the game hears both and a recording keeps both.
-class MergedInput final : public Engine::IInputSource {
-public:
-    MergedInput(Engine::IInputSource& first, Engine::IInputSource& second) : _first(&first), _second(&second) {}
-    void Poll(int frame, Engine::InputFrame& out) override {
-        _first->Poll(frame, out);
-        _second->Poll(frame, out);
-    }
-
-private:
-    Engine::IInputSource* _first;
-    Engine::IInputSource* _second;
-};
-#endif
-
 } // namespace
 
 // Whether the process ends by tearing every object down: in builds under a
@@ -420,10 +445,22 @@ int main(int argc, char** argv) {
     if (!options.backend.empty()) settings.UseBackend(options.backend);
     if (!options.backendCa.empty()) settings.backendCaFile = options.backendCa;
     if (options.ntpPort) settings.ntpPort = *options.ntpPort;
+    // Every call the analytics SDKs get, one JSON line each; nothing is sent.
+    if (!options.analyticsJournal.empty()) settings.analyticsJournalFile = options.analyticsJournal;
     // Recorded and replayed sessions, and headless runs not pointed at a
     // backend, stay off the network so they play the same frames anywhere.
     settings.offline = !options.record.empty() || !options.replay.empty() || (!window && options.backend.empty());
     settings.openUrlsInBrowser = static_cast<bool>(window);
+#ifdef VG_HAS_AUDIO_DEVICE
+    // A window plays its sounds; without a device it goes on silent.
+    if (window) {
+        try {
+            settings.audioDevice = std::make_shared<Engine::SdlAudioDevice>();
+        } catch (const std::exception& e) {
+            std::fprintf(stderr, "vellgate: no sound: %s\n", e.what());
+        }
+    }
+#endif
     std::error_code folderError;
     fs::create_directories(settings.dataFolder, folderError);
     if (folderError) {
@@ -446,13 +483,19 @@ int main(int argc, char** argv) {
     long long frames = options.frames;
     if (options.seconds >= 0.0 && options.headless) {
         // The autopilot plays runs back to back for those seconds and then
-        // finishes the run under way; the limit leaves it the time to.
-        // A revive the autopilot answers lets the runner run once more.
-        const double slack = options.autoplay ? AutopilotRunSeconds * (1 + AutopilotRevives) + 10.0 : 0.0;
+        // finishes the run under way; the limit leaves it the time to, even
+        // for a run that never dies. A revive the autopilot answers lets the
+        // runner run once more.
+        using Vellgate::App::States::Autopilot;
+        const double slack =
+            options.autoplay ? Autopilot::SessionRunSeconds * (1 + Autopilot::SessionRevives) + 10.0 : 0.0;
         long long bySeconds = std::llround((options.seconds + slack) / delta);
         frames = frames < 0 ? bySeconds : std::min(frames, bySeconds);
     }
-    if (recording) frames = static_cast<long long>(recording->frames.size());
+    // A recording holds the frame its session quit in: the replay asks to
+    // quit before that last frame, as the recorded session did (or finds
+    // the recorded session's own quit in it).
+    if (recording) frames = std::max<long long>(0, static_cast<long long>(recording->frames.size()) - 1);
     if (frames < 0 && options.headless) frames = std::llround(DefaultHeadlessSeconds / delta);
 
     std::unique_ptr<Engine::SessionReplay> replay;
@@ -484,12 +527,13 @@ int main(int argc, char** argv) {
                                             : options.autoplay ? &autopilotKeys
                                                                : nullptr;
 #ifdef VG_HAS_WINDOW
-        std::unique_ptr<MergedInput> merged;
+        // The window's input with the autopilot's keys after it.
+        std::unique_ptr<Engine::MergedInputSource> merged;
         if (window) {
             backend = &window->backend();
             inputSource = &window->input();
             if (options.autoplay) {
-                merged = std::make_unique<MergedInput>(window->input(), autopilotKeys);
+                merged = std::make_unique<Engine::MergedInputSource>(window->input(), autopilotKeys);
                 inputSource = merged.get();
             }
             window->Attach(runtime.loop());
@@ -508,9 +552,13 @@ int main(int argc, char** argv) {
         std::printf("vellgate: content %s, data %s\n", content->string().c_str(), settings.dataFolder.string().c_str());
         if (options.seed) std::printf("vellgate: seed %lld\n", *options.seed);
         StatePrinter printer;
+        // After the window's own set-up, which may install handlers of its own.
+        CatchQuitSignals();
         const auto entry = runtime.scenes().LoadScene(Vellgate::App::Root::Bootstrapper::EntryScene);
         Engine::Subscription acted;
         Engine::Subscription autopilotRuns;
+        Engine::Subscription challengeLines;
+        Engine::Subscription refusals;
         Vellgate::App::States::Autopilot* autopilotBehaviour = nullptr;
         if (options.autoplay) {
             Engine::SceneObject* pilot = runtime.scenes().CreateObject("Autopilot");
@@ -521,15 +569,20 @@ int main(int argc, char** argv) {
                 std::printf("%s\n", line.c_str());
                 std::fflush(stdout);
             });
+            // What a challenge run ended with, and why one was not played.
+            challengeLines = autopilot->challengeReported().Subscribe([](const std::string& line) {
+                std::printf("%s\n", line.c_str());
+                std::fflush(stdout);
+            });
+            refusals = autopilot->refused().Subscribe(
+                [](const std::string& reason) { std::fprintf(stderr, "vellgate: %s\n", reason.c_str()); });
+            autopilot->challengeEventId = options.challenge;
             autopilot->seed = options.seed.value_or(0);
             autopilot->steeringInput = &autopilotKeys;
             // The same in a window, headless and in a replay, so a recording
-            // replays to the same runs.
-            autopilot->runSeconds = AutopilotRunSeconds;
-            Vellgate::UI::Run::RevivalPopup::Result freeRevive;
-            freeRevive.didRevive = true;
-            freeRevive.revivalType = Vellgate::UI::Run::RevivalType::FreeRevive;
-            autopilot->reviveScript.assign(AutopilotRevives, freeRevive);
+            // replays to the same runs: a person's play, runs ended by the
+            // runner's own collisions (the cap only ends one that never dies).
+            autopilot->PlayAsSession();
             if (options.headless && options.seconds >= 0.0) autopilot->playSeconds = options.seconds;
             autopilotBehaviour = autopilot;
         }
@@ -540,16 +593,28 @@ int main(int argc, char** argv) {
         // run ends with its error. Saves that cannot be loaded stop start-up
         // on the loading screen's error view, which waits for the player;
         // with nobody to read it, a headless run ends there with a failure.
-        bool limitReached = false;
+        // Every other end (a limit, SIGTERM or SIGINT, the window closed)
+        // quits through the application, so its quit listeners (the save
+        // game among them) run in the last frame.
+        bool quitAsked = false;
         std::string stopped;
+        Engine::FrameLoop& loop = runtime.loop();
         for (long long i = 0;; ++i) {
-            if (frames >= 0 && i >= frames) {
-                limitReached = true;
-                break;
-            }
-            if (!options.headless && options.seconds >= 0.0 && Engine::Time::unscaledTimeAsDouble() >= options.seconds) {
-                limitReached = true;
-                break;
+            if (!quitAsked) {
+                const char* why = nullptr;
+                if (frames >= 0 && i >= frames) why = "time limit reached";
+                else if (!options.headless && options.seconds >= 0.0 &&
+                         Engine::Time::unscaledTimeAsDouble() >= options.seconds)
+                    why = "time limit reached";
+                else if (const int signal = QuitSignal()) why = signal == SIGINT ? "SIGINT" : "SIGTERM";
+                if (why) {
+                    // Told outside the digest: a replay ends where its
+                    // recording did, whichever way that session ended.
+                    std::printf("[%7.2f s] vellgate: %s, quitting\n", Engine::Time::unscaledTimeAsDouble(), why);
+                    std::fflush(stdout);
+                    loop.Quit(0);
+                    quitAsked = true;
+                }
             }
             if (!runtime.RunFrame()) break;
             printer.WatchLoadingScreen();
@@ -564,13 +629,11 @@ int main(int argc, char** argv) {
                 break;
             }
         }
-        Engine::FrameLoop& loop = runtime.loop();
         if (!stopped.empty()) {
             std::fprintf(stderr, "vellgate: %s\n", stopped.c_str());
             code = 1;
         } else {
             code = loop.hasQuit() ? loop.exitCode() : 0;
-            if (limitReached && !loop.hasQuit()) printer.Print("vellgate", "time limit reached");
         }
         std::printf("vellgate: state digest %s\n", printer.Digest().c_str());
         std::printf("vellgate: city %s\n",
@@ -580,6 +643,23 @@ int main(int argc, char** argv) {
             recorder->recording().Save(options.record);
             std::printf("vellgate: recorded %zu frames to %s\n", recorder->recording().frames.size(), options.record.c_str());
         }
+#ifdef VG_HAS_WINDOW
+        // What the window showed last, for whoever looks from outside.
+        if (!options.screenshot.empty()) {
+            if (window) {
+                window->SaveScreenshot(options.screenshot);
+                std::printf("vellgate: screenshot %s\n", options.screenshot.c_str());
+            } else {
+                std::fprintf(stderr, "vellgate: no window was open: no screenshot written\n");
+                code = 1;
+            }
+        }
+#else
+        if (!options.screenshot.empty()) {
+            std::fprintf(stderr, "vellgate: built without the window back end: no screenshot written\n");
+            code = 1;
+        }
+#endif
         // Everything the game keeps is on disk by now (a quit has saved).
         // Walking every scene object, template and service only to free
         // memory the system takes back at once costs a large share of a

@@ -5,7 +5,7 @@
 // scripted away, so the bounded time wait costs nothing here.
 #include <benchmark/benchmark.h>
 
-#include "../../tests/app/root/StartupHarness.h"
+#include "startup/StartupHarness.h"
 
 namespace {
 

@@ -14,6 +14,7 @@
 #include "engine/json/ValueDictionary.h"
 
 #include <algorithm>
+#include <typeindex>
 
 namespace Engine {
 
@@ -250,6 +251,9 @@ SceneObject* AssetDatabase::LoadTemplate(std::string_view path) {
     ++_loadDepth;
     try {
         SceneObject* root = BuildTemplate(std::string(path));
+        // The assets the template pulled in are finished as a data asset's
+        // are (a material's look, a texture's picture).
+        if (_loadDepth == 1) RunLoadChecks(assetMark);
         --_loadDepth;
         if (_loadDepth == 0) {
             _newAssets.clear();
@@ -318,7 +322,27 @@ SceneObject* AssetDatabase::BuildTemplate(const std::string& path) {
     };
     reader.BuildNode(*rootNode, nullptr, make, "");
     reader.ReadPendingFields();
+    RunComponentLoadChecks(*root->transform(), display);
     return root;
+}
+
+void AssetDatabase::RunComponentLoadChecks(Transform& node, const std::string& display) const {
+    SceneObject* object = node.sceneObject();
+    for (int i = 0; i < object->componentCount(); ++i) {
+        Component* component = object->GetComponentAt(i);
+        const TypeInfo* type = _registry->Find(std::type_index(typeid(*component)));
+        if (type == nullptr || !type->hasLoadCheck()) {
+            continue;
+        }
+        try {
+            type->RunLoadCheck(component);
+        } catch (const InvalidDataError& error) {
+            throw InvalidDataError(display + ": " + object->name() + ": " + error.what());
+        }
+    }
+    for (int i = 0; i < node.childCount(); ++i) {
+        RunComponentLoadChecks(*node.GetChild(i), display);
+    }
 }
 
 bool AssetDatabase::HasScene(std::string_view path) const {

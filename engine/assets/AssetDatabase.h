@@ -26,7 +26,10 @@
 //
 // A type may register a load check (TypeBuilder::LoadCheck): it runs on
 // every data asset of that type once the outermost Load has read them all,
-// and its InvalidDataError refuses the whole Load, prefixed with the file.
+// and its InvalidDataError refuses the whole Load, prefixed with the file;
+// on a component type it runs on each such component of a template once
+// the template is built (prefixed with the file and the object's name), and
+// refuses the template the same way.
 //
 // Failures: a missing asset is ArgumentError("path") from Load (TryLoad
 // gives null); a path with "..", "." or a backslash segment is
@@ -53,6 +56,7 @@
 namespace Engine {
 
 class SceneObject;
+class Transform;
 class TypeInfo;
 class TypeRegistry;
 
@@ -133,6 +137,8 @@ private:
     void Rollback(std::size_t assetMark, std::size_t templateMark);
     // Runs the load checks of the data assets added since assetMark.
     void RunLoadChecks(std::size_t assetMark) const;
+    // Runs the load checks of the components under node (a template's).
+    void RunComponentLoadChecks(Transform& node, const std::string& display) const;
     std::shared_ptr<void> CastTo(const LoadedAsset& asset, const TypeInfo& target, std::string_view path);
     std::string DisplayName(std::string_view path) const;
     void NoteType(const std::string& path, const std::string& type) const;

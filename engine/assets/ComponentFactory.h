@@ -47,6 +47,8 @@ public:
 
     explicit ComponentFactory(TypeRegistry& registry) : _registry(registry) {}
 
+    TypeRegistry& registry() const { return _registry; }
+
     template <class T>
     const TypeInfo& Register() {
         static_assert(std::is_base_of_v<Component, T>, "ComponentFactory::Register needs a Component type");

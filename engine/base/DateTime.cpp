@@ -3,6 +3,7 @@
 #include <charconv>
 #include <cmath>
 
+#include "engine/base/CustomFormat.h"
 #include "engine/base/Errors.h"
 #include "engine/base/TimeZone.h"
 
@@ -105,12 +106,6 @@ TimeSpan DisplayOffset(const DateTime& value) {
     return TimeZone::local()->GetUtcOffsetForLocal(value.ticks());
 }
 
-int RepeatCount(std::string_view format, std::size_t pos) {
-    std::size_t end = pos;
-    while (end < format.size() && format[end] == format[pos]) ++end;
-    return static_cast<int>(end - pos);
-}
-
 // Standard one-letter formats as custom patterns; null when the letter is not one.
 const char* ExpandStandard(char c) {
     switch (c) {
@@ -132,34 +127,20 @@ const char* ExpandStandard(char c) {
     }
 }
 
-// Length of a quoted literal starting at pos (quote included), its text appended to out.
-std::size_t QuotedLiteral(std::string_view format, std::size_t pos, std::string* out) {
-    const char quote = format[pos];
-    std::size_t i = pos + 1;
-    while (i < format.size() && format[i] != quote) {
-        if (format[i] == '\\') {
-            if (++i >= format.size()) throw FormatError();
-        }
-        if (out) out->push_back(format[i]);
-        ++i;
-    }
-    if (i >= format.size())
-        throw FormatError(std::string("Cannot find a matching quote character for the character '") + quote + "'.");
-    return i - pos + 1;
-}
-
 void AppendCustom(std::string& out, const DateTime& value, std::string_view format) {
     const Civil civil = CivilFromTicks(value.ticks());
-    for (std::size_t i = 0; i < format.size();) {
-        const char c = format[i];
-        std::size_t n = 1;
+    CustomFormat::Walk(format, [&](const CustomFormat::Token& token) {
+        if (token.literal) {
+            out.append(token.text);
+            return true;
+        }
+        const char c = token.letter;
+        const std::size_t n = static_cast<std::size_t>(token.count);
         switch (c) {
         case 'g':
-            n = static_cast<std::size_t>(RepeatCount(format, i));
             out.append("A.D.");
             break;
         case 'h': {
-            n = static_cast<std::size_t>(RepeatCount(format, i));
             int h = value.hour() % 12;
             AppendNumber(out, h == 0 ? 12 : h, n >= 2 ? 2 : 1);
             break;
@@ -167,12 +148,10 @@ void AppendCustom(std::string& out, const DateTime& value, std::string_view form
         case 'H':
         case 'm':
         case 's':
-            n = static_cast<std::size_t>(RepeatCount(format, i));
             AppendNumber(out, c == 'H' ? value.hour() : c == 'm' ? value.minute() : value.second(), n >= 2 ? 2 : 1);
             break;
         case 'f':
         case 'F': {
-            n = static_cast<std::size_t>(RepeatCount(format, i));
             if (n > 7) throw FormatError();
             std::int64_t fraction = (value.ticks() % TimeSpan::TicksPerSecond) / Pow10[7 - n];
             int digits = static_cast<int>(n);
@@ -191,12 +170,10 @@ void AppendCustom(std::string& out, const DateTime& value, std::string_view form
             break;
         }
         case 't':
-            n = static_cast<std::size_t>(RepeatCount(format, i));
             if (n == 1) out.push_back(value.hour() < 12 ? 'A' : 'P');
             else out.append(value.hour() < 12 ? "AM" : "PM");
             break;
         case 'd':
-            n = static_cast<std::size_t>(RepeatCount(format, i));
             if (n <= 2) AppendNumber(out, civil.day, static_cast<int>(n));
             else {
                 const char* name = DayNames[static_cast<int>(value.dayOfWeek())];
@@ -204,7 +181,6 @@ void AppendCustom(std::string& out, const DateTime& value, std::string_view form
             }
             break;
         case 'M':
-            n = static_cast<std::size_t>(RepeatCount(format, i));
             if (n <= 2) AppendNumber(out, civil.month, static_cast<int>(n));
             else {
                 const char* name = MonthNames[civil.month - 1];
@@ -212,42 +188,27 @@ void AppendCustom(std::string& out, const DateTime& value, std::string_view form
             }
             break;
         case 'y':
-            n = static_cast<std::size_t>(RepeatCount(format, i));
             if (n <= 2) AppendNumber(out, civil.year % 100, static_cast<int>(n));
             else AppendNumber(out, civil.year, static_cast<int>(n));
             break;
         case 'z':
-            n = static_cast<std::size_t>(RepeatCount(format, i));
             AppendOffset(out, DisplayOffset(value), static_cast<int>(n));
             break;
         case 'K':
-            if (value.kind() == DateTimeKind::Utc) out.push_back('Z');
-            else if (value.kind() == DateTimeKind::Local) AppendOffset(out, DisplayOffset(value), 3);
-            break;
-        case ':':
-        case '/':
-            out.push_back(c);
-            break;
-        case '\'':
-        case '"':
-            n = QuotedLiteral(format, i, &out);
-            break;
-        case '%':
-            if (i + 1 >= format.size() || format[i + 1] == '%') throw FormatError();
-            AppendCustom(out, value, format.substr(i + 1, 1));
-            n = 2;
-            break;
-        case '\\':
-            if (i + 1 >= format.size()) throw FormatError();
-            out.push_back(format[i + 1]);
-            n = 2;
+            // Each K stands alone.
+            for (std::size_t k = 0; k < n; ++k) {
+                if (value.kind() == DateTimeKind::Utc) out.push_back('Z');
+                else if (value.kind() == DateTimeKind::Local) AppendOffset(out, DisplayOffset(value), 3);
+            }
             break;
         default:
-            out.push_back(c);
+            // ':' and '/' are the invariant separators; other characters
+            // stand for themselves.
+            out.append(n, c);
             break;
         }
-        i += n;
-    }
+        return true;
+    });
 }
 
 // Parsing ------------------------------------------------------------------
@@ -502,10 +463,15 @@ bool ParseExactFields(std::string_view text, std::string_view format, DateTimeSt
     const bool white = HasStyle(styles, DateTimeStyles::AllowWhiteSpaces);
     Scanner sc{text};
     if (white) sc.SkipWhite();
-    for (std::size_t i = 0; i < format.size();) {
-        const char c = format[i];
-        const std::size_t n = static_cast<std::size_t>(RepeatCount(format, i));
-        std::size_t step = n;
+    const bool read = CustomFormat::Walk(format, [&](const CustomFormat::Token& token) {
+        if (token.literal) {
+            for (char l : token.text)
+                if (!sc.Take(l)) return false;
+            if (white) sc.SkipWhite();
+            return true;
+        }
+        const char c = token.letter;
+        const std::size_t n = static_cast<std::size_t>(token.count);
         const int two = n >= 2 ? 2 : 1;
         switch (c) {
         case 'y':
@@ -563,35 +529,23 @@ bool ParseExactFields(std::string_view text, std::string_view format, DateTimeSt
         case 'K':
             if (!sc.AtEnd() && (sc.Peek() == 'Z' || sc.Peek() == '+' || sc.Peek() == '-') && !sc.Zone(f)) return false;
             break;
-        case '\'':
-        case '"': {
-            std::string literal;
-            step = QuotedLiteral(format, i, &literal);
-            for (char l : literal)
-                if (!sc.Take(l)) return false;
-            break;
-        }
-        case '%':
-            if (i + 1 >= format.size() || format[i + 1] == '%') throw FormatError();
-            step = 1; // the next letter is read as a one-letter pattern
-            break;
-        case '\\':
-            if (i + 1 >= format.size()) throw FormatError();
-            if (!sc.Take(format[i + 1])) return false;
-            step = 2;
-            break;
         default:
-            step = 1;
-            if (IsWhite(c)) {
-                if (!white && !sc.Take(c)) return false;
-            } else if (!sc.Take(c)) {
-                return false;
+            // Each other character stands for itself (white space for any
+            // with AllowWhiteSpaces).
+            for (std::size_t k = 0; k < n; ++k) {
+                if (IsWhite(c)) {
+                    if (!white && !sc.Take(c)) return false;
+                } else if (!sc.Take(c)) {
+                    return false;
+                }
+                if (white) sc.SkipWhite();
             }
-            break;
+            return true;
         }
-        i += step;
         if (white) sc.SkipWhite();
-    }
+        return true;
+    });
+    if (!read) return false;
     return sc.AtEnd();
 }
 

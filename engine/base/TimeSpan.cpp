@@ -3,6 +3,7 @@
 #include <charconv>
 #include <cmath>
 
+#include "engine/base/CustomFormat.h"
 #include "engine/base/Errors.h"
 
 namespace Engine {
@@ -33,12 +34,6 @@ void AppendPadded(std::string& out, std::uint64_t value, int width) {
     out.append(buf, r.ptr);
 }
 
-int RepeatCount(std::string_view format, std::size_t pos) {
-    std::size_t end = pos;
-    while (end < format.size() && format[end] == format[pos]) ++end;
-    return static_cast<int>(end - pos);
-}
-
 struct Parts {
     std::uint64_t days, hours, minutes, seconds, fraction; // fraction in ticks
 };
@@ -67,52 +62,35 @@ void AppendFraction(std::string& out, std::uint64_t fraction, int digits, bool t
 
 void AppendCustom(std::string& out, std::int64_t ticks, std::string_view format) {
     const Parts p = Split(ticks);
-    for (std::size_t i = 0; i < format.size();) {
-        const char c = format[i];
-        int n = 1;
+    CustomFormat::Walk(format, [&](const CustomFormat::Token& token) {
+        if (token.literal) {
+            out.append(token.text);
+            return true;
+        }
+        const char c = token.letter;
+        const int n = token.count;
         switch (c) {
         case 'h':
         case 'm':
         case 's':
-            n = RepeatCount(format, i);
             if (n > 2) throw FormatError();
             AppendPadded(out, c == 'h' ? p.hours : c == 'm' ? p.minutes : p.seconds, n);
             break;
         case 'd':
-            n = RepeatCount(format, i);
             if (n > 8) throw FormatError();
             AppendPadded(out, p.days, n);
             break;
         case 'f':
         case 'F':
-            n = RepeatCount(format, i);
             if (n > 7) throw FormatError();
             AppendFraction(out, p.fraction, n, c == 'F');
             break;
-        case '\'':
-        case '"': {
-            const std::size_t end = format.find(c, i + 1);
-            if (end == std::string_view::npos) throw FormatError();
-            out.append(format.substr(i + 1, end - i - 1));
-            n = static_cast<int>(end - i + 1);
-            break;
-        }
-        case '%':
-            // "%x" is the one-letter custom format x; "%%" and a trailing "%" are errors.
-            if (i + 1 >= format.size() || format[i + 1] == '%') throw FormatError();
-            AppendCustom(out, ticks, format.substr(i + 1, 1));
-            n = 2;
-            break;
-        case '\\':
-            if (i + 1 >= format.size()) throw FormatError();
-            out.push_back(format[i + 1]);
-            n = 2;
-            break;
         default:
+            // Anything else must be quoted or escaped.
             throw FormatError();
         }
-        i += static_cast<std::size_t>(n);
-    }
+        return true;
+    });
 }
 
 void AppendConstant(std::string& out, std::int64_t ticks) {

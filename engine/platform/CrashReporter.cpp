@@ -5,7 +5,7 @@
 namespace Engine {
 
 void CrashReporter::SetCustomKey(std::string key, std::string value) {
-    _journal->Record("CrashReporter.SetCustomKey", {key, value});
+    _journal->RecordValues("CrashReporter.setCustomKey", {key, value});
     std::lock_guard lock(_mutex);
     _keys[std::move(key)] = std::move(value);
 }
@@ -15,6 +15,10 @@ std::optional<std::string> CrashReporter::customKey(std::string_view key) const 
     auto it = _keys.find(key);
     if (it == _keys.end()) return std::nullopt;
     return it->second;
+}
+
+void CrashReporter::RecordNonFatal(std::string message) {
+    _journal->RecordValues("CrashReporter.recordNonFatal", {std::move(message)});
 }
 
 } // namespace Engine

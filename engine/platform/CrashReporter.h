@@ -1,7 +1,9 @@
 #pragma once
-// The crash-report SDK's stand-in: metadata keys attached to every later
-// report, each call recorded as "CrashReporter.SetCustomKey" (key, value);
-// the last value per key is kept. Safe from any thread.
+// The crash-report SDK's stand-in (provider "CrashReporter"): metadata keys
+// attached to every later report, each call recorded as
+// "CrashReporter.setCustomKey" (key, value), the last value per key kept;
+// and non-fatal reports, recorded as "CrashReporter.recordNonFatal"
+// (message). Safe from any thread.
 
 #include <map>
 #include <mutex>
@@ -19,6 +21,7 @@ public:
 
     void SetCustomKey(std::string key, std::string value);
     std::optional<std::string> customKey(std::string_view key) const;
+    void RecordNonFatal(std::string message);
 
 private:
     PlatformJournal* _journal;

@@ -1,5 +1,7 @@
 #include "engine/render/Camera.h"
 
+#include "engine/reflect/TypeBuilder.h"
+
 #include "engine/base/Errors.h"
 #include "engine/base/MathUtil.h"
 #include "engine/render/RenderPipeline.h"
@@ -130,5 +132,19 @@ void Camera::Render() {
 }
 
 std::unique_ptr<Component> Camera::Clone() const { return std::unique_ptr<Component>(new Camera(*this)); }
+
+void Camera::Reflect(TypeBuilder<Camera>& t) {
+    t.Name("Camera")
+        .Base<Behaviour>()
+        .Field("_orthographic", &Camera::_orthographic)
+        .Field("_fieldOfView", &Camera::_fieldOfView)
+        .Field("_orthographicSize", &Camera::_orthographicSize)
+        .Field("_nearClipPlane", &Camera::_nearClipPlane)
+        .Field("_farClipPlane", &Camera::_farClipPlane)
+        .Field("_depth", &Camera::_depth)
+        .Field("_cullingMask", &Camera::_cullingMask)
+        .Field("_clearFlags", &Camera::_clearFlags)
+        .Field("_backgroundColor", &Camera::_backgroundColor);
+}
 
 } // namespace Engine

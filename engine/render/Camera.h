@@ -31,6 +31,11 @@
 // before the camera culls (an override may be set here), preRender() after
 // culling, postRender() after its draw list is complete.
 //
+// Content form ("Camera", RenderContentTypes): its projection, clip planes,
+// depth, culling mask (the layer bits as a number), clear flags and
+// background colour; cameras of the world keep using the game's camera
+// set-up, which owns its camera.
+//
 // Fails: setLayerCullDistances with a list that is not 32 long throws
 // ArgumentError("distances"). Nothing else throws.
 
@@ -49,6 +54,8 @@
 namespace Engine {
 
 class RenderTexture;
+template <class T>
+class TypeBuilder;
 
 class Camera : public Behaviour {
 public:
@@ -132,6 +139,7 @@ public:
     Vector3 ScreenToWorldPoint(Vector3 position) const;
 
     std::unique_ptr<Component> Clone() const override;
+    static void Reflect(TypeBuilder<Camera>& t);
 
 protected:
     void OnEnable() override;

@@ -1,6 +1,7 @@
 #pragma once
 // Registers what content gives the renderer (textures from pictures,
-// materials) with the type registry and the component factory.
+// materials, the camera component and its clear flags) with the type
+// registry and the component factory.
 
 namespace Engine {
 

@@ -3,10 +3,14 @@
 #include "engine/base/VectorUtil.h"
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
+#include "engine/render/PrimitiveType.h"
+#include "engine/reflect/TypeBuilder.h"
 #include "engine/scene/CloneMap.h"
 #include "engine/scene/Transform.h"
 
+#include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace Engine {
 
@@ -66,6 +70,76 @@ void SkinnedMeshRenderer::BakeMesh(Mesh& out) const {
 
 std::unique_ptr<Component> SkinnedMeshRenderer::Clone() const {
     return std::unique_ptr<Component>(new SkinnedMeshRenderer(*this));
+}
+
+bool SkinnedMeshRenderer::KnownMesh(std::string_view name) { return PrimitiveNamed(name).has_value(); }
+
+void SkinnedMeshRenderer::BindToNearestBones(float blendDistance) {
+    const Mesh* source = mesh().get();
+    const Matrix4x4 toWorld = transform()->localToWorldMatrix();
+    bindposes.assign(bones.size(), Matrix4x4Identity);
+    for (std::size_t b = 0; b < bones.size(); ++b)
+        if (bones[b]) bindposes[b] = bones[b]->worldToLocalMatrix() * toWorld;
+    boneWeights.clear();
+    if (!source) return;
+    boneWeights.resize(source->vertices().size());
+    for (std::size_t v = 0; v < source->vertices().size(); ++v) {
+        const Vector3 at = MultiplyPoint3x4(toWorld, source->vertices()[v]);
+        int nearest = -1, second = -1;
+        float nearestDistance = std::numeric_limits<float>::max(), secondDistance = nearestDistance;
+        for (std::size_t b = 0; b < bones.size(); ++b) {
+            if (!bones[b]) continue;
+            const float d = glm::length(at - bones[b]->position());
+            if (d < nearestDistance) {
+                second = nearest;
+                secondDistance = nearestDistance;
+                nearest = static_cast<int>(b);
+                nearestDistance = d;
+            } else if (d < secondDistance) {
+                second = static_cast<int>(b);
+                secondDistance = d;
+            }
+        }
+        if (nearest < 0) continue;
+        BoneWeight& w = boneWeights[v];
+        w.boneIndex[0] = nearest;
+        w.weight[0] = 1.0f;
+        // Halfway between the two bones both weigh a half; the second
+        // bone's share falls to 0 at blendDistance from that boundary.
+        const float margin = (secondDistance - nearestDistance) * 0.5f;
+        if (second >= 0 && blendDistance > 0.0f && margin < blendDistance) {
+            const float share = 0.5f * (1.0f - margin / blendDistance);
+            w.boneIndex[1] = second;
+            w.weight[0] = 1.0f - share;
+            w.weight[1] = share;
+        }
+    }
+}
+
+void SkinnedMeshRenderer::ApplyContent() {
+    if (!_mesh.empty())
+        if (auto primitive = PrimitiveNamed(_mesh); primitive && mesh() != Mesh::Primitive(*primitive))
+            setMesh(Mesh::Primitive(*primitive));
+    if (_material && !sharedMaterial()) setSharedMaterial(_material);
+    if (!bones.empty() && bindposes.empty()) BindToNearestBones(_blendDistance);
+}
+
+void SkinnedMeshRenderer::Awake() { ApplyContent(); }
+
+void SkinnedMeshRenderer::OnEnable() {
+    // Fields read from content after the component woke are applied here,
+    // before the renderer joins the pipeline.
+    ApplyContent();
+    MeshRenderer::OnEnable();
+}
+
+void SkinnedMeshRenderer::Reflect(TypeBuilder<SkinnedMeshRenderer>& t) {
+    t.Name("SkinnedMeshRenderer")
+        .Base<MeshRenderer>()
+        .Field("_mesh", &SkinnedMeshRenderer::_mesh)
+        .Field("_material", &SkinnedMeshRenderer::_material)
+        .Field("bones", &SkinnedMeshRenderer::bones)
+        .Field("_blendDistance", &SkinnedMeshRenderer::_blendDistance);
 }
 
 void SkinnedMeshRenderer::OnCloned(const CloneMap& map) {

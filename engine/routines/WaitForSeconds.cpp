@@ -4,13 +4,6 @@
 
 namespace Engine {
 
-bool WaitForSeconds::keepWaiting() {
-    double now = Time::timeAsDouble();
-    if (!_started) {
-        _started = true;
-        _start = now;
-    }
-    return now - _start < _seconds;
-}
+WaitForSeconds::WaitForSeconds(float seconds) : WaitForClockSeconds(&Time::timeAsDouble, seconds) {}
 
 } // namespace Engine

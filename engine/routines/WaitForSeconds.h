@@ -3,19 +3,13 @@
 // wait was first asked; stands still while the time scale is zero. Zero or
 // fewer seconds end at the first ask.
 
-#include "engine/routines/CustomWait.h"
+#include "engine/routines/WaitForClockSeconds.h"
 
 namespace Engine {
 
-class WaitForSeconds : public CustomWait {
+class WaitForSeconds : public WaitForClockSeconds {
 public:
-    explicit WaitForSeconds(float seconds) : _seconds(seconds) {}
-    bool keepWaiting() override;
-
-private:
-    float _seconds;
-    double _start = 0.0;
-    bool _started = false;
+    explicit WaitForSeconds(float seconds);
 };
 
 } // namespace Engine

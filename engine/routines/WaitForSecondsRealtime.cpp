@@ -4,13 +4,6 @@
 
 namespace Engine {
 
-bool WaitForSecondsRealtime::keepWaiting() {
-    double now = Time::unscaledTimeAsDouble();
-    if (!_started) {
-        _started = true;
-        _start = now;
-    }
-    return now - _start < _seconds;
-}
+WaitForSecondsRealtime::WaitForSecondsRealtime(float seconds) : WaitForClockSeconds(&Time::unscaledTimeAsDouble, seconds) {}
 
 } // namespace Engine

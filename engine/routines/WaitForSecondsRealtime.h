@@ -1,19 +1,13 @@
 #pragma once
 // WaitForSeconds on unscaled time: unaffected by the time scale.
 
-#include "engine/routines/CustomWait.h"
+#include "engine/routines/WaitForClockSeconds.h"
 
 namespace Engine {
 
-class WaitForSecondsRealtime : public CustomWait {
+class WaitForSecondsRealtime : public WaitForClockSeconds {
 public:
-    explicit WaitForSecondsRealtime(float seconds) : _seconds(seconds) {}
-    bool keepWaiting() override;
-
-private:
-    float _seconds;
-    double _start = 0.0;
-    bool _started = false;
+    explicit WaitForSecondsRealtime(float seconds);
 };
 
 } // namespace Engine

@@ -1,5 +1,7 @@
 #include "engine/text/Label.h"
 
+#include "engine/reflect/TypeBuilder.h"
+
 #include "engine/base/Errors.h"
 #include "engine/base/Utf.h"
 #include "engine/render/DrawList.h"
@@ -169,7 +171,9 @@ void Label::Layout() const {
             lineLinks.back().push_back(openLink);
         }
     }
-    if (!_font) return;
+    // A size content set outside the range (the setter refuses it) lays
+    // out nothing rather than asking the font for it.
+    if (!_font || _fontSize < 1 || _fontSize > 512) return;
     GlyphAtlas& atlas = _font->atlas();
     const FontLineMetrics m = _font->LineMetrics(_fontSize);
     std::vector<int> widths;
@@ -275,5 +279,25 @@ void Label::AppendQuads(const Canvas& canvas, DrawList& list) const {
 }
 
 std::unique_ptr<Component> Label::Clone() const { return std::unique_ptr<Component>(new Label(*this)); }
+
+void Label::Reflect(TypeBuilder<Label>& t) {
+    t.registry().Register<TextAnchor>([](TypeBuilder<TextAnchor>& e) {
+        e.Name("TextAnchor")
+            .Value("UpperLeft", TextAnchor::UpperLeft)
+            .Value("UpperCenter", TextAnchor::UpperCenter)
+            .Value("UpperRight", TextAnchor::UpperRight)
+            .Value("MiddleLeft", TextAnchor::MiddleLeft)
+            .Value("MiddleCenter", TextAnchor::MiddleCenter)
+            .Value("MiddleRight", TextAnchor::MiddleRight)
+            .Value("LowerLeft", TextAnchor::LowerLeft)
+            .Value("LowerCenter", TextAnchor::LowerCenter)
+            .Value("LowerRight", TextAnchor::LowerRight);
+    });
+    t.Name("Label")
+        .Base<Graphic>()
+        .Field("_text", &Label::_text)
+        .Field("_fontSize", &Label::_fontSize)
+        .Field("_alignment", &Label::_alignment);
+}
 
 } // namespace Engine

@@ -38,6 +38,9 @@
 
 namespace Engine {
 
+template <class T>
+class TypeBuilder;
+
 class Font;
 class Material;
 
@@ -96,6 +99,7 @@ public:
 
     void AppendQuads(const Canvas& canvas, DrawList& list) const override;
     std::unique_ptr<Component> Clone() const override;
+    static void Reflect(TypeBuilder<Label>& t);
 
 private:
     void Layout() const;

@@ -11,6 +11,9 @@
 
 namespace Engine {
 
+template <class T>
+class TypeBuilder;
+
 class Button : public Selectable, public IPointerClickHandler {
 public:
     Button() = default;
@@ -22,6 +25,7 @@ public:
     void OnPointerClick(PointerEventData& eventData) override;
 
     std::unique_ptr<Component> Clone() const override;
+    static void Reflect(TypeBuilder<Button>& t);
 
 private:
     Event<> _onClick;

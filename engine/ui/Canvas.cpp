@@ -1,5 +1,7 @@
 #include "engine/ui/Canvas.h"
 
+#include "engine/reflect/TypeBuilder.h"
+
 #include "engine/base/MathUtil.h"
 #include "engine/loop/FrameLoop.h"
 #include "engine/render/Camera.h"
@@ -119,5 +121,20 @@ void Canvas::AppendOverlay(DrawList& list) {
 }
 
 std::unique_ptr<Component> Canvas::Clone() const { return std::unique_ptr<Component>(new Canvas(*this)); }
+
+void Canvas::Reflect(TypeBuilder<Canvas>& t) {
+    t.registry().Register<RenderMode>([](TypeBuilder<RenderMode>& e) {
+        e.Name("RenderMode")
+            .Value("ScreenSpaceOverlay", RenderMode::ScreenSpaceOverlay)
+            .Value("ScreenSpaceCamera", RenderMode::ScreenSpaceCamera)
+            .Value("WorldSpace", RenderMode::WorldSpace);
+    });
+    t.Name("Canvas")
+        .Base<Behaviour>()
+        .Field("_renderMode", &Canvas::_renderMode)
+        .Field("_scaleFactor", &Canvas::_scaleFactor)
+        .Field("_planeDistance", &Canvas::_planeDistance)
+        .Field("_sortingOrder", &Canvas::_sortingOrder);
+}
 
 } // namespace Engine

@@ -32,6 +32,9 @@
 
 namespace Engine {
 
+template <class T>
+class TypeBuilder;
+
 class Camera;
 class RectTransform;
 
@@ -70,6 +73,7 @@ public:
     void AppendOverlay(DrawList& list) override;
 
     std::unique_ptr<Component> Clone() const override;
+    static void Reflect(TypeBuilder<Canvas>& t);
 
 protected:
     void OnEnable() override;

@@ -1,5 +1,7 @@
 #include "engine/ui/CanvasGroup.h"
 
+#include "engine/reflect/TypeBuilder.h"
+
 #include "engine/base/MathUtil.h"
 #include "engine/scene/SceneObject.h"
 
@@ -21,5 +23,14 @@ float CanvasGroup::EffectiveAlpha(const Transform* element) {
 }
 
 std::unique_ptr<Component> CanvasGroup::Clone() const { return std::unique_ptr<Component>(new CanvasGroup(*this)); }
+
+void CanvasGroup::Reflect(TypeBuilder<CanvasGroup>& t) {
+    t.Name("CanvasGroup")
+        .Base<Behaviour>()
+        .Field("_alpha", &CanvasGroup::_alpha)
+        .Field("_interactable", &CanvasGroup::_interactable)
+        .Field("_blocksRaycasts", &CanvasGroup::_blocksRaycasts)
+        .Field("_ignoreParentGroups", &CanvasGroup::_ignoreParentGroups);
+}
 
 } // namespace Engine

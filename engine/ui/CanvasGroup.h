@@ -8,6 +8,9 @@
 
 namespace Engine {
 
+template <class T>
+class TypeBuilder;
+
 class Transform;
 
 class CanvasGroup : public Behaviour {
@@ -28,6 +31,7 @@ public:
     static float EffectiveAlpha(const Transform* element);
 
     std::unique_ptr<Component> Clone() const override;
+    static void Reflect(TypeBuilder<CanvasGroup>& t);
 
 private:
     float _alpha = 1.0f;

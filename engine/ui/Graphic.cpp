@@ -1,5 +1,7 @@
 #include "engine/ui/Graphic.h"
 
+#include "engine/reflect/TypeBuilder.h"
+
 #include "engine/render/DrawList.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
@@ -126,6 +128,10 @@ const VertexHelper& Graphic::mesh() const {
         }
     }
     return _mesh;
+}
+
+void Graphic::Reflect(TypeBuilder<Graphic>& t) {
+    t.Name("Graphic").Base<Behaviour>().Field("_color", &Graphic::_color).Field("_raycastTarget", &Graphic::_raycastTarget);
 }
 
 } // namespace Engine

@@ -17,6 +17,9 @@
 
 namespace Engine {
 
+template <class T>
+class TypeBuilder;
+
 class Canvas;
 class DrawList;
 class RectTransform;
@@ -45,6 +48,7 @@ public:
     bool ContainsScreenPoint(const Canvas& canvas, Vector2 point) const;
 
     virtual void AppendQuads(const Canvas& canvas, DrawList& list) const;
+    static void Reflect(TypeBuilder<Graphic>& t);
 
     // The mesh in the element's local space: the graphic's own vertices
     // (OnPopulateMesh) passed through the enabled mesh modifiers on its

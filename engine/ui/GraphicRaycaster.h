@@ -8,10 +8,14 @@
 
 namespace Engine {
 
+template <class T>
+class TypeBuilder;
+
 class GraphicRaycaster : public Behaviour {
 public:
     GraphicRaycaster() = default;
     std::unique_ptr<Component> Clone() const override;
+    static void Reflect(TypeBuilder<GraphicRaycaster>& t);
 };
 
 } // namespace Engine

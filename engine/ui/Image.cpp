@@ -1,5 +1,7 @@
 #include "engine/ui/Image.h"
 
+#include "engine/reflect/TypeBuilder.h"
+
 #include "engine/base/MathUtil.h"
 #include "engine/render/DrawList.h"
 
@@ -27,5 +29,21 @@ void Image::AppendQuads(const Canvas& canvas, DrawList& list) const {
 }
 
 std::unique_ptr<Component> Image::Clone() const { return std::unique_ptr<Component>(new Image(*this)); }
+
+void Image::Reflect(TypeBuilder<Image>& t) {
+    t.registry().Register<Type>([](TypeBuilder<Type>& e) {
+        e.Name("Image.Type")
+            .Value("Simple", Type::Simple)
+            .Value("Sliced", Type::Sliced)
+            .Value("Tiled", Type::Tiled)
+            .Value("Filled", Type::Filled);
+    });
+    t.Name("Image")
+        .Base<Graphic>()
+        .Field("_sprite", &Image::_sprite)
+        .Field("_type", &Image::_type)
+        .Field("_fillAmount", &Image::_fillAmount)
+        .Field("_preserveAspect", &Image::_preserveAspect);
+}
 
 } // namespace Engine

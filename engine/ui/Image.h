@@ -12,6 +12,9 @@
 
 namespace Engine {
 
+template <class T>
+class TypeBuilder;
+
 class Texture;
 
 class Image : public Graphic {
@@ -34,6 +37,7 @@ public:
 
     void AppendQuads(const Canvas& canvas, DrawList& list) const override;
     std::unique_ptr<Component> Clone() const override;
+    static void Reflect(TypeBuilder<Image>& t);
 
 private:
     std::string _sprite;

@@ -9,6 +9,9 @@
 
 namespace Engine {
 
+template <class T>
+class TypeBuilder;
+
 class Selectable : public Behaviour {
 public:
     Selectable() = default;
@@ -18,6 +21,7 @@ public:
     void setInteractable(bool value) { _interactable = value; }
 
     std::unique_ptr<Component> Clone() const override { return std::unique_ptr<Component>(new Selectable(*this)); }
+    static void Reflect(TypeBuilder<Selectable>& t);
 
 private:
     bool _interactable = true;

@@ -1,7 +1,9 @@
 #pragma once
 // Registers what content may say of the canvas: the RectTransform kind of
-// a node's transform (its layout record, RectTransformLayout) with the
-// component factory.
+// a node's transform (its layout record, RectTransformLayout) and the
+// canvas components templates place (Canvas, CanvasGroup,
+// GraphicRaycaster, Image, Button; Graphic and Selectable as their bases)
+// with the component factory.
 
 namespace Engine {
 

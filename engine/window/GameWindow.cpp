@@ -2,12 +2,14 @@
 
 #include "engine/loop/FrameLoop.h"
 #include "engine/window/GlRenderBackend.h"
+#include "engine/window/PngFile.h"
 #include "engine/window/SdlInputSource.h"
 
 #include <SDL2/SDL.h>
 #include <epoxy/gl.h>
 
 #include <algorithm>
+#include <cmath>
 #include <exception>
 #include <thread>
 
@@ -66,7 +68,10 @@ std::unique_ptr<GameWindow> GameWindow::Open(const WindowOptions& options, std::
     w->_vsync = options.vsync && SDL_GL_SetSwapInterval(1) == 0;
     if (!w->_vsync) SDL_GL_SetSwapInterval(0);
     try {
-        w->_backend = std::make_unique<GlRenderBackend>(options.logicalWidth, options.logicalHeight);
+        // Drawn at the size the screen takes in the window, in drawable
+        // pixels: no more pixels are drawn than are shown.
+        const Rect box = w->drawnBox();
+        w->_backend = std::make_unique<GlRenderBackend>(static_cast<int>(box.width), static_cast<int>(box.height));
     } catch (const std::exception& e) {
         whyNot = e.what();
         return nullptr;
@@ -107,10 +112,29 @@ Rect GameWindow::letterbox() const {
     return {(w - bw) * 0.5f, (h - bh) * 0.5f, bw, bh};
 }
 
+Rect GameWindow::drawnBox() const {
+    int dw = 0, dh = 0;
+    SDL_GL_GetDrawableSize(_window, &dw, &dh);
+    int sw = 0, sh = 0;
+    SDL_GetWindowSize(_window, &sw, &sh);
+    const Rect box = letterbox();
+    const float k = sw > 0 ? static_cast<float>(dw) / static_cast<float>(sw) : 1.0f;
+    // Window y runs down, GL's up; at least one pixel either way.
+    const float width = std::max(1.0f, std::round(box.width * k));
+    const float height = std::max(1.0f, std::round(box.height * k));
+    const float x = std::round(box.x * k);
+    const float y = std::max(0.0f, static_cast<float>(dh) - std::round((box.y + box.height) * k));
+    return {x, y, width, height};
+}
+
 Vector2 GameWindow::WindowToLogical(float x, float y) const {
     const Rect box = letterbox();
     const float lw = static_cast<float>(_options.logicalWidth), lh = static_cast<float>(_options.logicalHeight);
     return {(x - box.x) * lw / box.width, lh - (y - box.y) * lh / box.height};
+}
+
+void GameWindow::SaveScreenshot(const std::filesystem::path& file) const {
+    PngFile::Write(file, RgbaImage{_backend->width(), _backend->height(), _backend->ReadPixels()});
 }
 
 void GameWindow::Attach(FrameLoop& loop) {
@@ -141,21 +165,21 @@ void GameWindow::PumpEvents() {
 void GameWindow::Present() {
     int dw = 0, dh = 0;
     SDL_GL_GetDrawableSize(_window, &dw, &dh);
-    int sw = 0, sh = 0;
-    SDL_GetWindowSize(_window, &sw, &sh);
-    const Rect box = letterbox();
-    const float k = sw > 0 ? static_cast<float>(dw) / static_cast<float>(sw) : 1.0f;
-    // Window y runs down, GL's up.
-    const int x0 = static_cast<int>(box.x * k);
-    const int y0 = static_cast<int>(static_cast<float>(dh) - (box.y + box.height) * k);
+    const Rect box = drawnBox();
+    const int w = static_cast<int>(box.width), h = static_cast<int>(box.height);
+    const int x0 = static_cast<int>(box.x), y0 = static_cast<int>(box.y);
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
     glViewport(0, 0, dw, dh);
     glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
     glClear(GL_COLOR_BUFFER_BIT);
+    // The frame was drawn at the box's size, unless the window changed size
+    // since: then it is stretched once and the next frame is drawn anew.
     glBindFramebuffer(GL_READ_FRAMEBUFFER, _backend->framebuffer());
-    glBlitFramebuffer(0, 0, _backend->width(), _backend->height(), x0, y0, x0 + static_cast<int>(box.width * k),
-                      y0 + static_cast<int>(box.height * k), GL_COLOR_BUFFER_BIT, GL_LINEAR);
+    const bool same = _backend->width() == w && _backend->height() == h;
+    glBlitFramebuffer(0, 0, _backend->width(), _backend->height(), x0, y0, x0 + w, y0 + h, GL_COLOR_BUFFER_BIT,
+                      same ? GL_NEAREST : GL_LINEAR);
     SDL_GL_SwapWindow(_window);
+    if (!same) _backend->Resize(w, h);
     if (!_vsync && _options.targetFrameRate > 0) {
         const auto frame = std::chrono::duration_cast<std::chrono::steady_clock::duration>(
             std::chrono::duration<double>(1.0 / _options.targetFrameRate));

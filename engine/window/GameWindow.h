@@ -2,7 +2,9 @@
 // The window a person plays in: an SDL window with an OpenGL 3.3 core
 // context, showing the logical screen (Screen keeps its logical size, so
 // layout and inch thresholds match headless) letterboxed into whatever
-// size the window has. It owns the GL back end and the SDL input source.
+// size the window has. The GL back end draws at the size the screen takes
+// in the window, in drawable pixels, and follows the window's resizes; it
+// and the SDL input source are the window's.
 //
 // Attach plugs into a frame loop: SDL's events are pumped in the
 // platform-events phase before the loop delivers its notices (a minimise
@@ -19,6 +21,7 @@
 
 #include <chrono>
 #include <cstdint>
+#include <filesystem>
 #include <memory>
 #include <string>
 
@@ -60,6 +63,9 @@ public:
     SdlInputSource& input() { return *_input; }
 
     void Attach(FrameLoop& loop);
+    // The last frame the back end drew, as a PNG (what the window tests
+    // compare). Fails: IOError naming the file when it cannot be written.
+    void SaveScreenshot(const std::filesystem::path& file) const;
     // Pumps SDL's events now (the attached loop does it each frame).
     void PumpEvents();
     void Present();
@@ -67,6 +73,9 @@ public:
     // Where the logical screen sits in the window, in window pixels
     // (origin top left).
     Rect letterbox() const;
+    // The same in drawable pixels with GL's origin (bottom left): where,
+    // and at what size, the back end's frame is shown.
+    Rect drawnBox() const;
     Vector2 WindowToLogical(float x, float y) const;
 
 private:

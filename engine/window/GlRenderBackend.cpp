@@ -255,25 +255,25 @@ unsigned Link(const char* vertex, const char* fragment, const char* feedback = n
     return p;
 }
 
+// Gives framebuffer an RGBA8 colour buffer of that size (left bound).
+void AttachColour(unsigned framebuffer, unsigned colour, int width, int height) {
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+    glBindRenderbuffer(GL_RENDERBUFFER, colour);
+    glRenderbufferStorage(GL_RENDERBUFFER, GL_RGBA8, width, height);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, colour);
+}
+
 Vector4 Global(const ShaderProperties& globals, const char* name) {
     return globals.GetVector(Shader::PropertyToID(name));
 }
 
 } // namespace
 
-GlRenderBackend::GlRenderBackend(int width, int height) : _width(width), _height(height) {
+GlRenderBackend::GlRenderBackend(int width, int height) {
     glGenFramebuffers(1, &_framebuffer);
-    glBindFramebuffer(GL_FRAMEBUFFER, _framebuffer);
     glGenRenderbuffers(1, &_colour);
-    glBindRenderbuffer(GL_RENDERBUFFER, _colour);
-    glRenderbufferStorage(GL_RENDERBUFFER, GL_RGBA8, width, height);
-    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, _colour);
     glGenRenderbuffers(1, &_depth);
-    glBindRenderbuffer(GL_RENDERBUFFER, _depth);
-    glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH24_STENCIL8, width, height);
-    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER, _depth);
-    if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE)
-        throw InvalidOperationError("The frame buffer could not be made.");
+    Resize(width, height);
 
     _meshProgram = Link(MeshVertex, MeshFragment);
     _matcapOnAt = glGetUniformLocation(_meshProgram, "matcapOn");
@@ -364,6 +364,24 @@ GlRenderBackend::~GlRenderBackend() {
     if (_backgroundFramebuffer) {
         glDeleteRenderbuffers(1, &_backgroundColour);
         glDeleteFramebuffers(1, &_backgroundFramebuffer);
+    }
+}
+
+void GlRenderBackend::Resize(int width, int height) {
+    if (width < 1 || height < 1) throw ArgumentOutOfRangeError(width < 1 ? "width" : "height");
+    if (width == _width && height == _height) return;
+    _width = width;
+    _height = height;
+    AttachColour(_framebuffer, _colour, width, height);
+    glBindRenderbuffer(GL_RENDERBUFFER, _depth);
+    glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH24_STENCIL8, width, height);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER, _depth);
+    if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE)
+        throw InvalidOperationError("The frame buffer could not be made.");
+    // The graded picture is a copy of the frame: it follows its size.
+    if (_gradePicture) {
+        glBindTexture(GL_TEXTURE_2D, _gradePicture);
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, _width, _height, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
     }
 }
 
@@ -459,10 +477,7 @@ void GlRenderBackend::EnsureBackground(int width, int height) {
     }
     _backgroundWidth = width;
     _backgroundHeight = height;
-    glBindFramebuffer(GL_FRAMEBUFFER, _backgroundFramebuffer);
-    glBindRenderbuffer(GL_RENDERBUFFER, _backgroundColour);
-    glRenderbufferStorage(GL_RENDERBUFFER, GL_RGBA8, width, height);
-    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, _backgroundColour);
+    AttachColour(_backgroundFramebuffer, _backgroundColour, width, height);
 }
 
 void GlRenderBackend::UseMatcap(const Material& material) {

@@ -1,6 +1,7 @@
 #pragma once
 // Draws the frame's draw list with OpenGL 3.3 core into a framebuffer of
-// the logical screen size: per camera its viewport, clear and meshes
+// the size it is given (the window's drawable pixels; the list stays in the
+// logical screen's units and is scaled to it): per camera its viewport, clear and meshes
 // (flat-shaded, bent in the vertex shader by the same bend function the
 // C++ side uses, distance and height fog, a fade into the fog colour over
 // the last "_FarClipFadeDistance" before the far clip), runs of the same
@@ -17,7 +18,8 @@
 //
 // Needs a current GL 3.3 core context for its whole life (the window's).
 // Fails: a shader that does not compile or link throws InvalidOperationError
-// with the driver's log.
+// with the driver's log; a size below 1 throws ArgumentOutOfRangeError
+// naming it.
 
 #include "engine/base/Math.h"
 #include "engine/render/IRenderBackend.h"
@@ -52,6 +54,9 @@ public:
     void Blit(const Texture& source, RenderTexture& target, const Material* material, int pass) override;
     void CaptureScreen(RenderTexture& target) override;
 
+    // A new frame size: the next frame is drawn at it (the window's
+    // drawable size changed). The same size changes nothing.
+    void Resize(int width, int height);
     int width() const { return _width; }
     int height() const { return _height; }
     unsigned framebuffer() const { return _framebuffer; }
@@ -117,8 +122,8 @@ private:
     void DrawEffects(const DrawList& list, const CameraPass& camera);
     void ReleaseUnusedTextures();
 
-    int _width;
-    int _height;
+    int _width = 0;
+    int _height = 0;
     unsigned _framebuffer = 0;
     unsigned _colour = 0;
     unsigned _depth = 0;

@@ -5,14 +5,10 @@
 // "ConsentChanged" (only the changed choices' "...ChangedTo"), "AgeGate" and
 // "AgeGateDelayed" ("Age", "IsChild" "True"/"False", "Locale") and
 // "AppTransparencyTrackingPopUp" ("AuthorizationStatus"). Each goes, untimed,
-// to the event analytics and the attribution SDK; until those SDKs exist in
-// this build the events are kept in sentEvents, in order, once per event.
+// to the event analytics and the attribution SDK.
 
+#include "analytics/AnalyticsLogger.h"
 #include "analytics/IAgeGateAnalytics.h"
-
-#include <string>
-#include <utility>
-#include <vector>
 
 namespace Engine {
 template <class T>
@@ -21,13 +17,9 @@ class TypeBuilder;
 
 namespace Vellgate::Analytics {
 
-class AgeGateAnalytics final : public IAgeGateAnalytics {
+class AgeGateAnalytics final : public AnalyticsLogger, public IAgeGateAnalytics {
 public:
-    struct SentEvent {
-        std::string eventId;
-        std::vector<std::pair<std::string, std::string>> parameters;
-        bool operator==(const SentEvent&) const = default;
-    };
+    AgeGateAnalytics() : AnalyticsLogger("AgeGateAnalytics") {}
 
     void TrackUserConsent(bool allowTargetedAds, bool allowGamePersonalization, bool skipped, bool selectAll) override;
     void TrackConsentUpdate(bool allowTargetedAdsChanged, bool allowTargetedAdsValue, bool allowGamePersonalizationChanged,
@@ -37,14 +29,7 @@ public:
     void TrackUserCannotGiveConsent() override;
     void TrackAppTransparencyTrackingPopup(std::string_view status) override;
 
-    const std::vector<SentEvent>& sentEvents() const { return _sentEvents; }
-
     static void Reflect(Engine::TypeBuilder<AgeGateAnalytics>& t);
-
-private:
-    void Send(std::string eventId, std::vector<std::pair<std::string, std::string>> parameters);
-
-    std::vector<SentEvent> _sentEvents;
 };
 
 } // namespace Vellgate::Analytics

@@ -9,6 +9,7 @@
 #include "analytics/BonusEventAnalytics.h"
 #include "analytics/CharacterAnalytics.h"
 #include "analytics/CrewAnalytics.h"
+#include "analytics/PlayerCurrencySnapshotAnalytics.h"
 #include "analytics/CurrencyConversionAnalytics.h"
 #include "analytics/DailyMenuAnalytics.h"
 #include "analytics/EventHubAnalytics.h"
@@ -64,6 +65,7 @@ void RegisterAnalyticsTypes(Engine::TypeRegistry& registry) {
     registry.Register<UpgradeAnalytics>();
     registry.Register<SoftCurrencyAnalytics>();
     registry.Register<CrewAnalytics>();
+    registry.Register<PlayerCurrencySnapshotAnalytics>();
     registry.Register<AdsTracker>();
     registry.Register<TutorialAnalytics>();
     registry.Register<LevelGenerationAnalytics>();

@@ -1,13 +1,11 @@
 #pragma once
-// The crew analytics in their recording form: each event is kept with its
-// parameters, in the order logged, and sent nowhere yet; the analytics
-// issue hands them to the providers.
+// The crew analytics, untimed, to the event analytics and attribution SDKs:
+// "CharacterUnlocked" ("CharacterName"), "CharacterActivated"
+// ("OldCharacterName", "NewCharacterName") and "CharacterLevelUp"
+// ("CharacterName", "NewEvolution", "NewLevel").
 
-#include "analytics/ICrewAnalytics.h"
-
-#include <string>
-#include <utility>
-#include <vector>
+#include "analytics/AnalyticsLogger.h"
+#include "crew/ICrewAnalytics.h"
 
 namespace Engine {
 template <class T>
@@ -16,22 +14,19 @@ class TypeBuilder;
 
 namespace Vellgate::Analytics {
 
-class CrewAnalytics final : public ICrewAnalytics {
+class CrewAnalytics final : public AnalyticsLogger, public Crew::ICrewAnalytics {
 public:
-    struct LoggedEvent {
-        std::string eventId;
-        std::vector<std::pair<std::string, std::string>> parameters;
-    };
-
     static constexpr const char* EventIDCharacterUnlocked = "CharacterUnlocked";
+    static constexpr const char* EventIDCharacterActivated = "CharacterActivated";
+    static constexpr const char* EventIDCharacterLevelUp = "CharacterLevelUp";
+
+    CrewAnalytics() : AnalyticsLogger("CrewAnalytics") {}
 
     void LogCharacterUnlocked(std::string_view characterName) override;
-    const std::vector<LoggedEvent>& loggedEvents() const { return _loggedEvents; }
+    void LogCharacterChanged(std::string_view oldCharacterName, std::string_view newCharacterName) override;
+    void LogCharacterLevelUp(std::string_view characterName, std::string_view newEvolution, int newLevel) override;
 
     static void Reflect(Engine::TypeBuilder<CrewAnalytics>& t);
-
-private:
-    std::vector<LoggedEvent> _loggedEvents;
 };
 
 } // namespace Vellgate::Analytics

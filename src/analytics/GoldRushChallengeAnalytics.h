@@ -1,6 +1,6 @@
 #pragma once
-// The GoldRushChallenge analytics. Least form: it sends nothing yet; the analytics
-// issue adds its events.
+// The GoldRushChallenge analytics. Least form: LogGoldRushEndOfRun sends
+// nothing yet; the analytics issue sends its "GoldRushChallenge" event.
 
 #include "analytics/IGoldRushChallengeAnalytics.h"
 
@@ -13,6 +13,7 @@ namespace Vellgate::Analytics {
 
 class GoldRushChallengeAnalytics final : public IGoldRushChallengeAnalytics {
 public:
+    void LogGoldRushEndOfRun(const LiveOps::Events::ICountChallengeEvent&, int, bool, const std::string&) override {}
     static void Reflect(Engine::TypeBuilder<GoldRushChallengeAnalytics>& t);
 };
 

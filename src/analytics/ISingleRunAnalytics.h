@@ -1,21 +1,20 @@
 #pragma once
 // The analytics collector of one run, made for each run by the run-data
 // factory (from the resume record's analytics part for a resumed run). The
-// run and its run data report to it; GetCurrentSaveData is what the resume
-// record keeps.
+// run, its run data, the end-of-run sequence and the game controller report
+// to it; GetCurrentSaveData is what the resume record keeps.
+//
+// The micro-mission operations take the mission's analytics id (the run
+// reads it off the mission, which lives in the economy above this module).
 
 #include "level/generation/LevelWorld.h"
 #include "level/generation/LevelZone.h"
 
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "engine/base/OrderedMap.h"
-
-namespace Vellgate::Economy {
-struct MissionStartedEventArgs;
-struct MissionUpdatedEventArgs;
-}
 
 namespace Vellgate::Level {
 class LevelChunk;
@@ -45,9 +44,9 @@ struct RunCompletedReport {
 class ISingleRunAnalytics {
 public:
     virtual ~ISingleRunAnalytics() = default;
-    virtual void StartedMicroMission(const Economy::MissionStartedEventArgs& e) = 0;
-    virtual void CompletedMicroMission(const Economy::MissionUpdatedEventArgs& e) = 0;
-    virtual void StoppedMicroMission(const Economy::MissionUpdatedEventArgs& e) = 0;
+    virtual void StartedMicroMission(std::string_view microMissionId) = 0;
+    virtual void CompletedMicroMission(std::string_view microMissionId) = 0;
+    virtual void StoppedMicroMission(std::string_view microMissionId) = 0;
     virtual void WorldEntered(Level::LevelWorld world) = 0;
     virtual void ZoneEntered(Level::LevelZone zone) = 0;
     virtual void LogAreaCompletion() = 0;
@@ -61,9 +60,13 @@ public:
                                       int tokensPickedUp, int powerupsPickedUp) = 0;
     virtual void LogTimedAggregates() = 0;
     virtual void LogRunStarted(bool isTutorialRun, int energyBeforeRun, int maxEnergy) = 0;
-    virtual void DroneRideEnded(bool completed, float durationInSeconds, float length) = 0;
+    virtual void DroneRideEnded(bool completed, int durationInSeconds, int length) = 0;
     virtual void LogChunkCompletions() = 0;
     virtual void OnChunkTransition(const Level::LevelChunk* previous, const Level::LevelChunk* next) = 0;
+    // An in-level ad space went away while it showed no placeholder: its
+    // aspect ratio, seconds since it appeared and load time (none without
+    // an ad).
+    virtual void AdSpaceDespawned(std::string_view aspectRatio, float age, std::optional<float> loadTime) = 0;
     virtual void LogAdSpaceMetrics() = 0;
 };
 

@@ -5,8 +5,7 @@
 namespace Vellgate::Analytics {
 
 void LevelGenerationAnalytics::LogCantFindNewRootError(const std::string& errorMessage) {
-    _loggedEvents.push_back(
-        {EventIDLevelGenerationError, {{"ErrorType", "CantFindRoot"}, {"ErrorMessage", errorMessage}}});
+    LogEvent(EventIDLevelGenerationError, AnalyticsParameters{{"ErrorType", "CantFindRoot"}, {"ErrorMessage", errorMessage}});
 }
 
 void LevelGenerationAnalytics::Reflect(Engine::TypeBuilder<LevelGenerationAnalytics>& t) {

@@ -1,13 +1,10 @@
 #pragma once
-// The level-generation analytics in their recording form: each event is kept
-// with its parameters, in the order logged, and sent nowhere yet; the
-// analytics issue hands them to the providers.
+// The level-generation analytics: the level tree's "LevelGenerationError"
+// ("ErrorType" "CantFindRoot", "ErrorMessage"), untimed, to the event
+// analytics and attribution SDKs.
 
+#include "analytics/AnalyticsLogger.h"
 #include "level/generation/ILevelGenerationAnalytics.h"
-
-#include <string>
-#include <utility>
-#include <vector>
 
 namespace Engine {
 template <class T>
@@ -16,22 +13,15 @@ class TypeBuilder;
 
 namespace Vellgate::Analytics {
 
-class LevelGenerationAnalytics final : public Level::Generation::ILevelGenerationAnalytics {
+class LevelGenerationAnalytics final : public AnalyticsLogger, public Level::Generation::ILevelGenerationAnalytics {
 public:
-    struct LoggedEvent {
-        std::string eventId;
-        std::vector<std::pair<std::string, std::string>> parameters;
-    };
-
     static constexpr const char* EventIDLevelGenerationError = "LevelGenerationError";
 
+    LevelGenerationAnalytics() : AnalyticsLogger("LevelGenerationAnalytics") {}
+
     void LogCantFindNewRootError(const std::string& errorMessage) override;
-    const std::vector<LoggedEvent>& loggedEvents() const { return _loggedEvents; }
 
     static void Reflect(Engine::TypeBuilder<LevelGenerationAnalytics>& t);
-
-private:
-    std::vector<LoggedEvent> _loggedEvents;
 };
 
 } // namespace Vellgate::Analytics

@@ -1,16 +1,18 @@
 #pragma once
 // The analytics of one run so far; kept in the resume save so a resumed run
-// reports the whole run. timedAggregatesDatasets is held as untyped JSON
-// values until the analytics feature fixes the form of a timed aggregate.
+// reports the whole run. A new collection counts the completions of the
+// main world's zones 4 to 7 and of the two side worlds from 0, in that
+// order (the order the area report keeps); completedDailyMissions stays
+// empty, nothing adds to it.
 
 #include <string>
 #include <vector>
 
 #include "analytics/AdSpaceEntry.h"
+#include "analytics/TimedAggregates.h"
 #include "engine/base/OrderedMap.h"
 #include "level/generation/LevelWorld.h"
 #include "level/generation/LevelZone.h"
-#include "persistence/serialization/Value.h"
 
 namespace Vellgate::Analytics {
 
@@ -27,9 +29,13 @@ struct SingleRunAnalyticsData {
     int adReviveOptionsShown = 0;
     Engine::OrderedMap<Level::LevelZone, Engine::OrderedMap<std::string, int>> levelChunkCompletions;
     Engine::OrderedMap<std::string, std::vector<AdSpaceEntry>> adSpaces;
-    Engine::OrderedMap<Level::LevelZone, int> mainZoneCompletionCount;
-    Engine::OrderedMap<Level::LevelWorld, int> worldCompletionCount;
-    std::vector<Persistence::Serialization::Value> timedAggregatesDatasets;
+    Engine::OrderedMap<Level::LevelZone, int> mainZoneCompletionCount{{Level::LevelZone::Zone4, 0},
+                                                                      {Level::LevelZone::Zone5, 0},
+                                                                      {Level::LevelZone::Zone6, 0},
+                                                                      {Level::LevelZone::Zone7, 0}};
+    Engine::OrderedMap<Level::LevelWorld, int> worldCompletionCount{{Level::LevelWorld::Rooftops, 0},
+                                                                    {Level::LevelWorld::Underground, 0}};
+    std::vector<TimedAggregates> timedAggregatesDatasets;
 
     template <class Builder>
     static void Reflect(Builder& t) {

@@ -1,6 +1,6 @@
 #pragma once
-// The TimeTrialChallengeEvent analytics. Least form: it sends nothing yet; the analytics
-// issue adds its events.
+// The TimeTrialChallengeEvent analytics. Least form: LogEndOfRun sends
+// nothing yet; the analytics issue sends its "TimeTrialChallenge" event.
 
 #include "analytics/ITimeTrialChallengeEventAnalytics.h"
 
@@ -13,6 +13,7 @@ namespace Vellgate::Analytics {
 
 class TimeTrialChallengeEventAnalytics final : public ITimeTrialChallengeEventAnalytics {
 public:
+    void LogEndOfRun(const LiveOps::Events::ITimedChallengeEvent&, float, int, bool) override {}
     static void Reflect(Engine::TypeBuilder<TimeTrialChallengeEventAnalytics>& t);
 };
 

@@ -4,38 +4,27 @@
 
 namespace Vellgate::Analytics {
 
-namespace {
-constexpr const char* CloneSuffix = "(Clone)";
-}
-
-std::string UIAnalytics::StripInstanceSuffix(const std::string& name) {
-    const std::string suffix = CloneSuffix;
-    if (name.size() >= suffix.size() && name.compare(name.size() - suffix.size(), suffix.size(), suffix) == 0)
-        return name.substr(0, name.size() - suffix.size());
-    return name;
-}
-
 void UIAnalytics::ScreenShown(const std::string& name, const std::optional<std::string>& startPage) {
-    _recorded.push_back({Kind::TimedStart, "UIScreen" + StripInstanceSuffix(name), {}});
-    if (startPage) {
-        _recorded.push_back({Kind::TimedStart, "UIPage" + *startPage, {}});
-        _page = startPage;
+    LogEvent(EventIDUIScreenPrefix + StripTemplateInstanceName(name), nullptr, true);
+    if (startPage && !startPage->empty()) {
+        _currentPageShowing = StripTemplateInstanceName(*startPage);
+        LogEvent(EventIDUIPagePrefix + _currentPageShowing, nullptr, true);
     }
 }
 
 void UIAnalytics::ScreenClosed(const std::string& name) {
-    _recorded.push_back({Kind::TimedEnd, "UIScreen" + StripInstanceSuffix(name), {}});
-    if (_page) {
-        _recorded.push_back({Kind::TimedEnd, "UIPage" + *_page, {}});
-        _page.reset();
+    EndTimedEventSdkEvent(EventIDUIScreenPrefix + StripTemplateInstanceName(name));
+    if (!_currentPageShowing.empty()) {
+        EndTimedEventSdkEvent(EventIDUIPagePrefix + _currentPageShowing);
+        _currentPageShowing.clear();
     }
 }
 
 void UIAnalytics::PopupClosed(const std::string& name, const std::string& causeOfPopUp, const std::string& result) {
-    Recorded event{Kind::Event, "Pop-UpShown", {{"PopupID", StripInstanceSuffix(name)}}};
-    if (!causeOfPopUp.empty()) event.parameters.emplace_back("CauseOfPopUp", causeOfPopUp);
-    if (!result.empty()) event.parameters.emplace_back("Action", result);
-    _recorded.push_back(std::move(event));
+    AnalyticsParameters parameters{{"PopupID", StripTemplateInstanceName(name)}};
+    if (!causeOfPopUp.empty()) parameters.insert_or_assign("CauseOfPopUp", causeOfPopUp);
+    if (!result.empty()) parameters.insert_or_assign("Action", result);
+    LogEvent(EventIDPopupShown, parameters);
 }
 
 void UIAnalytics::Reflect(Engine::TypeBuilder<UIAnalytics>& t) { t.Name("UIAnalytics").Implements<IUIAnalytics>(); }

@@ -1,13 +1,15 @@
 #pragma once
-// The UI analytics. Until an event analytics SDK exists the events are
-// recorded in the order they would be sent: timed events as a start and an
-// end, parameters in their order, empty optional parameters left out.
+// The UI analytics: a timed "UIScreen{0}" per screen shown (and
+// "UIPage{0}" for its start page), ended when the screen closes, and one
+// "Pop-UpShown" per popup closed ("PopupID", then "CauseOfPopUp" and
+// "Action" when not empty). Names are stripped of their template-instance
+// suffix. Timed events carry no parameters and end in the event analytics
+// SDK only.
 
+#include "analytics/AnalyticsLogger.h"
 #include "analytics/IUIAnalytics.h"
 
 #include <string>
-#include <utility>
-#include <vector>
 
 namespace Engine {
 template <class T>
@@ -16,28 +18,22 @@ class TypeBuilder;
 
 namespace Vellgate::Analytics {
 
-class UIAnalytics final : public IUIAnalytics {
+class UIAnalytics final : public AnalyticsLogger, public IUIAnalytics {
 public:
-    enum class Kind { Event, TimedStart, TimedEnd };
-    struct Recorded {
-        Kind kind;
-        std::string eventId;
-        std::vector<std::pair<std::string, std::string>> parameters;
-    };
+    static constexpr const char* EventIDUIScreenPrefix = "UIScreen";
+    static constexpr const char* EventIDUIPagePrefix = "UIPage";
+    static constexpr const char* EventIDPopupShown = "Pop-UpShown";
+
+    UIAnalytics() : AnalyticsLogger("UIAnalytics") {}
 
     void ScreenShown(const std::string& name, const std::optional<std::string>& startPage) override;
     void ScreenClosed(const std::string& name) override;
     void PopupClosed(const std::string& name, const std::string& causeOfPopUp, const std::string& result) override;
 
-    const std::vector<Recorded>& recorded() const { return _recorded; }
-    // "Name(Clone)" → "Name".
-    static std::string StripInstanceSuffix(const std::string& name);
-
     static void Reflect(Engine::TypeBuilder<UIAnalytics>& t);
 
 private:
-    std::optional<std::string> _page;
-    std::vector<Recorded> _recorded;
+    std::string _currentPageShowing;
 };
 
 } // namespace Vellgate::Analytics

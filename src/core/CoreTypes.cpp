@@ -6,6 +6,7 @@
 #include "core/pools/PoolData.h"
 #include "core/timing/MainThreadDispatcher.h"
 #include "core/util/Range.h"
+#include "core/values/BreadcrumbOverride.h"
 #include "engine/reflect/TypeBuilder.h"
 
 namespace Vellgate::Core {
@@ -17,6 +18,7 @@ void RegisterCoreTypes(Engine::TypeRegistry& registry) {
     registry.Register<Pools::PoolData>();
     registry.Register<Camera::CameraSettings>();
     registry.Register<Camera::CameraTransformData>();
+    registry.Register<Values::BreadcrumbOverride>();
 }
 
 } // namespace Vellgate::Core

@@ -1,7 +1,15 @@
 #pragma once
-// The crew's characters: every character and the selected one. Least
-// form: the crew issue adds the characters and their data.
+// The one entry point to the crew characters: every character, in the
+// store's order, and the runner selected for runs.
+//
+// Events (raised inside the call that caused them, sender the service):
+// selectedCharacterChanged after Select stored another character;
+// onCharacterLeveledUp after a character bought a level;
+// onCharacterUnlocked after a character was unlocked.
+//
+// Fails: Get with an id that is no character is an ArgumentError for "id".
 
+#include "crew/CharacterEventArgs.h"
 #include "engine/base/Event.h"
 
 #include <string_view>
@@ -14,21 +22,26 @@ class CharacterData;
 class ICharacterDataService {
 public:
     virtual ~ICharacterDataService() = default;
-    // The selected character's level; 0 while there are no characters.
-    virtual int selectedCharacterLevel() const = 0;
-    // The saved selection, or the first character that qualifies.
-    virtual CharacterData& GetSelected() = 0;
-    // The character with that id. Fails: an unknown id is a KeyNotFoundError.
-    virtual CharacterData& Get(std::string_view id) = 0;
+
+    virtual Engine::EventView<const ICharacterDataService&, const SelectedCharacterChangedEventArgs&>
+    selectedCharacterChanged() = 0;
+    virtual Engine::EventView<const ICharacterDataService&, const CharacterLeveledUpEventArgs&> onCharacterLeveledUp() = 0;
+    virtual Engine::EventView<const ICharacterDataService&, const CharacterUnlockedEventArgs&> onCharacterUnlocked() = 0;
+
+    // Stores the character as the selected runner; nothing when it already is.
+    virtual void Select(CharacterData& data) = 0;
+    virtual CharacterData& Get(std::string_view characterId) = 0;
     // Whether an id names a crew character (Get throws for the others).
-    virtual bool Has(std::string_view id) const = 0;
-    // Every crew character, in id order.
-    virtual std::vector<CharacterData*> GetCharacters() = 0;
-    virtual bool IsCharacterSelected(std::string_view id) const = 0;
-    // Raised when a crew character levels up.
-    virtual Engine::EventView<> onCharacterLeveledUp() = 0;
-    // Raised when another runner is selected.
-    virtual Engine::EventView<> selectedCharacterChanged() = 0;
+    virtual bool Has(std::string_view characterId) const = 0;
+    // The saved selection, else the first unlocked character in store order.
+    virtual CharacterData& GetSelected() = 0;
+    // The character's id is the saved selection (false while none is saved).
+    virtual bool IsCharacterSelected(const CharacterData& data) const = 0;
+    // The id is GetSelected()'s.
+    virtual bool IsCharacterSelected(std::string_view id) = 0;
+    virtual const std::vector<CharacterData*>& GetCharacters() const = 0;
+    // The selected character's level.
+    virtual int selectedCharacterLevel() = 0;
 };
 
 } // namespace Vellgate::Crew

@@ -1,6 +1,6 @@
 #include "economy/BuildRobotObjectiveFactory.h"
 
-#include "economy/LazyService.h"
+#include "core/injection/LazyService.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "economy/RobotLootParameters.h"
 #include "hideout/IResearchRoom.h"
@@ -8,8 +8,8 @@
 namespace Vellgate::Economy {
 
 namespace {
-LazyService<Hideout::IResearchRoom>& Provided() {
-    static LazyService<Hideout::IResearchRoom> service;
+Core::Injection::LazyService<Hideout::IResearchRoom>& Provided() {
+    static Core::Injection::LazyService<Hideout::IResearchRoom> service;
     return service;
 }
 } // namespace

@@ -1,14 +1,14 @@
 #include "economy/ClaimDailyGiftObjectiveFactory.h"
 
-#include "economy/LazyService.h"
+#include "core/injection/LazyService.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "liveops/progression/IDailyGiftSystem.h"
 
 namespace Vellgate::Economy {
 
 namespace {
-LazyService<LiveOps::Progression::IDailyGiftSystem>& Provided() {
-    static LazyService<LiveOps::Progression::IDailyGiftSystem> service;
+Core::Injection::LazyService<LiveOps::Progression::IDailyGiftSystem>& Provided() {
+    static Core::Injection::LazyService<LiveOps::Progression::IDailyGiftSystem> service;
     return service;
 }
 } // namespace

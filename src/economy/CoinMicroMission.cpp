@@ -1,4 +1,5 @@
 #include "economy/CoinMicroMission.h"
+#include "localization/StringID.h"
 
 #include "economy/CoinBagParameters.h"
 #include "economy/CoinParameters.h"
@@ -45,17 +46,25 @@ CoinMicroMission::CoinMicroMission(IMicroMissionRun& run, int count, int budget,
 }
 
 std::string CoinMicroMission::ObjectiveKey(PowerupType usingPowerup, bool timed) {
-    const char* suffix = nullptr;
+    using Localization::StringID;
     switch (usingPowerup) {
-    case PowerupType::None: suffix = ""; break;
-    case PowerupType::CoinMagnet: suffix = "UsingMagnet"; break;
-    case PowerupType::CoinMultiplier: suffix = "UsingCoinMultiplier"; break;
-    case PowerupType::DoubleJump: suffix = "UsingDoubleJump"; break;
-    case PowerupType::ScoreBoost: suffix = "UsingScoreBoost"; break;
-    case PowerupType::DroneRide: suffix = "UsingDroneRide"; break;
+    case PowerupType::None: return timed ? StringID::MicroMissionCollectCoinsInSeconds : StringID::MicroMissionCollectCoins;
+    case PowerupType::CoinMagnet:
+        return timed ? StringID::MicroMissionCollectCoinsInSecondsUsingMagnet : StringID::MicroMissionCollectCoinsUsingMagnet;
+    case PowerupType::CoinMultiplier:
+        return timed ? StringID::MicroMissionCollectCoinsInSecondsUsingCoinMultiplier
+                     : StringID::MicroMissionCollectCoinsUsingCoinMultiplier;
+    case PowerupType::DoubleJump:
+        return timed ? StringID::MicroMissionCollectCoinsInSecondsUsingDoubleJump
+                     : StringID::MicroMissionCollectCoinsUsingDoubleJump;
+    case PowerupType::ScoreBoost:
+        return timed ? StringID::MicroMissionCollectCoinsInSecondsUsingScoreBoost
+                     : StringID::MicroMissionCollectCoinsUsingScoreBoost;
+    case PowerupType::DroneRide:
+        return timed ? StringID::MicroMissionCollectCoinsInSecondsUsingDroneRide
+                     : StringID::MicroMissionCollectCoinsUsingDroneRide;
     default: return "";
     }
-    return std::string(timed ? "MicroMissionCollectCoinsInSeconds" : "MicroMissionCollectCoins") + suffix;
 }
 
 void CoinMicroMission::OnPickupCurrency(CurrencyParameters& currency, int amount) {

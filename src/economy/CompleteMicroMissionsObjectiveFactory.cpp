@@ -1,6 +1,6 @@
 #include "economy/CompleteMicroMissionsObjectiveFactory.h"
 
-#include "economy/LazyService.h"
+#include "core/injection/LazyService.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "economy/IMicroMissions.h"
 #include "economy/MissionUpdatedEventArgs.h"
@@ -8,8 +8,8 @@
 namespace Vellgate::Economy {
 
 namespace {
-LazyService<IMicroMissions>& Provided() {
-    static LazyService<IMicroMissions> service;
+Core::Injection::LazyService<IMicroMissions>& Provided() {
+    static Core::Injection::LazyService<IMicroMissions> service;
     return service;
 }
 } // namespace

@@ -2,7 +2,7 @@
 
 #include "core/logging/Log.h"
 #include "economy/CurrencyParameters.h"
-#include "economy/LazyService.h"
+#include "core/injection/LazyService.h"
 #include "economy/Loot.h"
 #include "economy/Wallet.h"
 #include "engine/reflect/TypeBuilder.h"
@@ -11,8 +11,8 @@
 namespace Vellgate::Economy {
 
 namespace {
-LazyService<Wallet>& WalletService() {
-    static LazyService<Wallet> wallet;
+Core::Injection::LazyService<Wallet>& WalletService() {
+    static Core::Injection::LazyService<Wallet> wallet;
     return wallet;
 }
 } // namespace
@@ -29,6 +29,10 @@ std::optional<Loot> CurrencyLootParameters::Payout(const Loot& loot, std::string
     }
     WalletService().Get("CurrencyLootParameters has no wallet yet.").Earn(source, {CurrencyItem(_currencyType, loot.amount())});
     return loot;
+}
+
+void CurrencyLootParameters::CheckPayout(const Loot&) const {
+    if (_currencyType) WalletService().Check("CurrencyLootParameters has no wallet yet.");
 }
 
 void CurrencyLootParameters::InitializeType(Engine::Provider<Wallet> wallet) { WalletService() = {std::move(wallet), nullptr}; }

@@ -24,6 +24,8 @@ public:
     // The currency's own rule when it has one.
     bool allowedToPayout() const override;
     std::optional<Loot> Payout(const Loot& loot, std::string_view source) override;
+    // Fails: InvalidOperationError while no wallet is given.
+    void CheckPayout(const Loot& loot) const override;
 
     static void InitializeType(Engine::Provider<Wallet> wallet);
     static void ResetTypeForTests();

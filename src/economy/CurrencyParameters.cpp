@@ -3,7 +3,7 @@
 #include "core/logging/Log.h"
 #include "engine/assets/AssetDatabase.h"
 #include "engine/base/Errors.h"
-#include "economy/AssetFolder.h"
+#include "core/util/AssetFolder.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/reflect/TypeRegistry.h"
 #include "localization/IStrings.h"
@@ -53,7 +53,7 @@ void CurrencyParameters::Register(std::shared_ptr<CurrencyParameters> kind) {
 }
 
 void CurrencyParameters::LoadAll(Engine::AssetDatabase& database, std::string_view folder) {
-    for (const std::string& stem : AssetStemsIn(database, folder)) {
+    for (const std::string& stem : Core::Util::AssetStemsIn(database, folder)) {
         auto kind = database.Load<CurrencyParameters>(std::string(folder) + "/" + stem);
         kind->setName(stem);
         Register(std::move(kind));

@@ -3,7 +3,7 @@
 #include "economy/DailyGoalsObjective.h"
 #include "economy/DailyGoalsObjectiveGroup.h"
 #include "engine/assets/AssetDatabase.h"
-#include "economy/AssetFolder.h"
+#include "core/util/AssetFolder.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/scene/SceneObject.h"
 #include "onboarding/OnboardingSaveKey.h"
@@ -26,7 +26,7 @@ std::string DailyGoalsObjectiveFactory::AnalyticsId(std::string_view format) con
 }
 
 void DailyGoalsObjectiveFactory::LoadAll(Engine::AssetDatabase& database, std::string_view folder) {
-    for (const std::string& stem : AssetStemsIn(database, folder))
+    for (const std::string& stem : Core::Util::AssetStemsIn(database, folder))
         database.Load<DailyGoalsObjectiveFactory>(std::string(folder) + "/" + stem)->setName(stem);
 }
 

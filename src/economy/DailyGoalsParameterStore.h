@@ -2,7 +2,12 @@
 // The daily goals' designer data: the reward slots, the goal set in
 // display order, the goals left out of a save's very first day, the
 // onboarding goals (never locked), the progression and onboarding keys,
-// the feature's unlock and its badge.
+// the feature's unlock, the condition that unlocks it, and its badge.
+//
+// Fails: every load checks it (CheckLoaded: InvalidDataError naming the
+// field): the reward slots are set, every goal of the set is one, and the
+// first day (the set without the day-one exclusions) has a goal for every
+// reward slot.
 
 #include <vector>
 
@@ -16,6 +21,11 @@ class OnboardingSaveKey;
 namespace Vellgate::UI::Menu {
 class BreadcrumbAsset;
 }
+
+namespace Vellgate::Economy::Conditions {
+class ConditionDataAsset;
+class ICondition;
+} // namespace Vellgate::Economy::Conditions
 
 namespace Vellgate::Economy {
 
@@ -32,11 +42,15 @@ public:
     Onboarding::OnboardingSaveKey* _onboardingKey = nullptr;
     std::vector<DailyGoalsObjectiveFactory*> _onboardingFactories;
     UnlockAsset* _unlock = nullptr;
+    Conditions::ConditionDataAsset* _unlockCondition = nullptr;
     UI::Menu::BreadcrumbAsset* dailyGoalsBreadcrumb = nullptr;
 
     // True while the progression key's step is not completed (never without a key).
     bool progressionLocked() const;
+    // The condition inside _unlockCondition; null without one.
+    Conditions::ICondition* unlockCondition() const;
 
+    static void CheckLoaded(const DailyGoalsParameterStore& store);
     static void Reflect(Engine::TypeBuilder<DailyGoalsParameterStore>& t);
 };
 

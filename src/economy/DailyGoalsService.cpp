@@ -10,6 +10,7 @@
 #include "economy/DailyGoalsReward.h"
 #include "economy/RequiredArgument.h"
 #include "economy/UnlockAsset.h"
+#include "economy/conditions/ICondition.h"
 #include "economy/records/IDailyGoalsSave.h"
 #include "economy/records/IUnlockService.h"
 #include "engine/base/Errors.h"
@@ -111,8 +112,11 @@ bool DailyGoalsService::HasUnclaimedObjectives() const {
 bool DailyGoalsService::HasClaimedAllRewards() const { return claimedCount() >= claimedMax(); }
 
 void DailyGoalsService::RefreshUnlockStatus() {
-    // The unlock condition arrives with the condition language; until then
-    // the feature is unlocked by whatever unlocks its unlock asset.
+    UnlockAsset* unlock = _parameterStore->_unlock;
+    const Conditions::ICondition* condition = _parameterStore->unlockCondition();
+    if (!unlock || !condition || _unlockService->IsUnlocked(*unlock) || !condition->isFulfilled()) return;
+    _unlockService->Unlock(*unlock);
+    _featureUnlockAnalytics->LogFeatureUnlock(DailyGoalsAnalyticsName);
 }
 
 void DailyGoalsService::DisposeObjectives() {
@@ -185,16 +189,27 @@ bool DailyGoalsService::TryClaim(DailyGoalsObjective& objective, std::optional<L
     const std::string id = objective.id();
     const int index = claimedCount();
     const auto rewards = goalRewards();
-    std::optional<Loot> paid;
+    const std::optional<Loot>* slot = index >= 0 && index < static_cast<int>(rewards.size()) ? &rewards[index] : nullptr;
+    // Every part of the reward is checked before any is paid: a reward that
+    // cannot be paid leaves the goal claimable with nothing paid.
     try {
-        if (index >= 0 && index < static_cast<int>(rewards.size()) && rewards[index]) paid = rewards[index]->Payout(Source);
+        if (slot && *slot) (*slot)->CheckPayout();
     } catch (const std::exception& error) {
         _claiming.erase(id);
         _log->Error("Claiming daily goal " + id + " failed; it stays claimable: " + error.what());
         return false;
     }
+    std::optional<Loot> paid;
+    try {
+        if (slot && *slot) paid = (*slot)->Payout(Source);
+    } catch (const std::exception& error) {
+        // Past the check a part may have been paid already: the goal is
+        // claimed all the same, so a second claim cannot pay it again.
+        _log->Error("Claiming daily goal " + id + " paid its reward " + (*slot)->ToString() +
+                    " only in part; the goal is claimed: " + error.what());
+    }
     _claiming.erase(id);
-    // Marked only now: a payout that failed above leaves the goal claimable.
+    // Marked only now: a reward refused above leaves the goal claimable.
     auto record = save().progress().find(id);
     if (record != save().progress().end()) record->second.claimed = true;
     reward = paid;

@@ -13,8 +13,11 @@
 //
 // A claim pays the next reward slot in claim order (the first claim of
 // the day the first slot, ...) and marks the goal claimed only after the
-// payout returned: a payout that throws leaves the goal claimable (the
-// error is logged and the claim answers false). A claim of a goal whose
+// payout returned. Every part of the reward is checked first
+// (Loot::CheckPayout): a reward that cannot be paid leaves the goal
+// claimable with nothing paid (the error is logged and the claim answers
+// false). A payout that throws all the same after its check may have paid
+// a part: it is logged and the goal is claimed, so no part pays twice. A claim of a goal whose
 // payout is still running (a listener claiming again) is refused, so a
 // goal pays once. A claim beyond the last slot succeeds and pays nothing.
 // The records change in place and reach the file with the next save; the
@@ -30,6 +33,11 @@
 // Locks: the onboarding goals never; the others while progression is
 // locked once the onboarding key is completed, and always before (a store
 // without an onboarding key has no onboarding to wait for).
+//
+// Unlock: RefreshUnlockStatus (and every read of isUnlocked) unlocks the
+// store's unlock asset once its unlock condition holds, and logs the
+// feature unlock "DailyGoals"; a store without a condition is unlocked
+// only by what unlocks its asset.
 
 #include "economy/IDailyGoalsService.h"
 #include "economy/IDailyGoalsServiceDebug.h"

@@ -1,5 +1,12 @@
 #include "economy/EconomyTypes.h"
 
+#include "crew/CharacterEvolutions.h"
+#include "crew/CharacterParameters.h"
+#include "hideout/VaultRoomData.h"
+#include "crew/CharacterSkinParameters.h"
+#include "crew/abilities/EffectiveAbilityParameters.h"
+#include "economy/records/CurrencyItem.h"
+#include "hideout/ColorAffinity.h"
 #include "economy/AreaData.h"
 #include "economy/AreaStore.h"
 #include "economy/BlueprintParameters.h"
@@ -112,6 +119,7 @@
 #include "economy/UpgradeTokenParameters.h"
 #include "economy/ValueConversions.h"
 #include "economy/Wallet.h"
+#include "economy/CurrencyKinds.h"
 #include "economy/WeightAdjustmentService.h"
 #include "economy/WorldAndZoneUnlockParameters.h"
 #include "economy/conditions/ICondition.h"
@@ -232,6 +240,11 @@ void RegisterEconomyTypes(Engine::TypeRegistry& r) {
     r.Register<UpgradeTokenParameters>();
     r.Register<EnergyCurrencyParameters>();
     r.Register<CurrencyItem>();
+    // A crew record that names the reward kinds (the crew only names them).
+    r.Register<Crew::CharacterParameters>();
+    // The vault room's levels name their milestone loot tables.
+    r.Register<Hideout::VaultRoomUpgrade>();
+    r.Register<Hideout::VaultRoomData>();
     r.Register<CurrencyData>();
     r.Register<ConvertFromItem>();
     r.Register<CurrencyConversionItem>();
@@ -249,6 +262,7 @@ void RegisterEconomyTypes(Engine::TypeRegistry& r) {
     r.Register<Hideout::Upgrades::UpgradeItemData>();
     r.Register<PurchaseData>();
     r.Register<Wallet>();
+    r.Register<CurrencyKinds>();
     r.Register<PurchaseHandler>();
 
     // Unlocks and areas.

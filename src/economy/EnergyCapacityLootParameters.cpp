@@ -1,15 +1,15 @@
 #include "economy/EnergyCapacityLootParameters.h"
 
 #include "economy/IEnergyService.h"
-#include "economy/LazyService.h"
+#include "core/injection/LazyService.h"
 #include "economy/Loot.h"
 #include "engine/reflect/TypeBuilder.h"
 
 namespace Vellgate::Economy {
 
 namespace {
-LazyService<IEnergyService>& Energy() {
-    static LazyService<IEnergyService> energy;
+Core::Injection::LazyService<IEnergyService>& Energy() {
+    static Core::Injection::LazyService<IEnergyService> energy;
     return energy;
 }
 } // namespace

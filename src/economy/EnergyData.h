@@ -2,8 +2,13 @@
 // The energy rules designers tune: what a run costs, the base maximum, the
 // regeneration cycle, and the prices and payouts of buying energy and of a
 // rewarded video. The defaults are a new asset's.
+//
+// Fails: every load checks the numbers the service counts with (CheckLoaded:
+// InvalidDataError naming the field): a negative run cost would refuse
+// every start, a cycle of 0 minutes or one that gains nothing would never
+// regenerate, a maximum below 1 would never let a run start.
 
-#include "economy/CurrencyItem.h"
+#include "economy/records/CurrencyItem.h"
 
 namespace Engine {
 template <class T>
@@ -29,6 +34,7 @@ public:
     // Read by the challenge-attempt popup.
     CurrencyItem _priceIncreaseForChallengeAttemptWithEnergy;
 
+    static void CheckLoaded(const EnergyData& data);
     static void Reflect(Engine::TypeBuilder<EnergyData>& t);
 };
 

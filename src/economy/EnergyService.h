@@ -21,7 +21,7 @@
 // Fails: TryBuyEnergy with a price or a gain item without a kind (or a
 // negative price, or a gain of 0 or less) logs an error and spends nothing.
 
-#include "economy/CurrencyItem.h"
+#include "economy/records/CurrencyItem.h"
 #include "economy/IEnergyService.h"
 #include "engine/routines/RoutineHandle.h"
 

@@ -1,4 +1,5 @@
 #include "economy/GoToMicroMission.h"
+#include "localization/StringID.h"
 
 #include "economy/IMicroMissionRun.h"
 #include "economy/TimedAbstractMicroMission.h"
@@ -14,7 +15,7 @@ GoToMicroMission::GoToMicroMission(IMicroMissionRun& run, int budget, const Budg
     _goal = 1.0f;
     _progress = 0.0f;
     _state = MissionState::Started;
-    _objective = Engine::Format(TimedAbstractMicroMission::LocalizedText("MicroMissionGoTo"),
+    _objective = Engine::Format(TimedAbstractMicroMission::LocalizedText(Localization::StringID::MicroMissionGoTo),
                                 Level::LevelWorldName(goToWorld));
     _paths = run.onPathChanged().Subscribe([this](LevelPath& path) { OnPathChanged(path); });
 }

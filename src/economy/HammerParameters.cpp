@@ -1,6 +1,6 @@
 #include "economy/HammerParameters.h"
 
-#include "economy/LazyService.h"
+#include "core/injection/LazyService.h"
 #include "economy/Wallet.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "onboarding/OnboardingSaveKey.h"
@@ -8,8 +8,8 @@
 namespace Vellgate::Economy {
 
 namespace {
-LazyService<Wallet>& WalletService() {
-    static LazyService<Wallet> wallet;
+Core::Injection::LazyService<Wallet>& WalletService() {
+    static Core::Injection::LazyService<Wallet> wallet;
     return wallet;
 }
 } // namespace

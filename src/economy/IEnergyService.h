@@ -7,7 +7,7 @@
 // false when there is not enough. Reading maxEnergyAmount drops expired
 // capacity boosts and may lower the balance to the new maximum.
 
-#include "economy/CurrencyItem.h"
+#include "economy/records/CurrencyItem.h"
 #include "engine/base/DateTime.h"
 #include "engine/base/Event.h"
 #include "engine/base/TimeSpan.h"

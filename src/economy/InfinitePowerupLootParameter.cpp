@@ -2,7 +2,7 @@
 
 #include "core/logging/Log.h"
 #include "economy/IPowerupTypeData.h"
-#include "economy/LazyService.h"
+#include "core/injection/LazyService.h"
 #include "engine/base/TimeSpan.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "interactables/IInfinitePowerupService.h"
@@ -12,12 +12,12 @@
 namespace Vellgate::Economy {
 
 namespace {
-LazyService<Interactables::IInfinitePowerupService>& Powerups() {
-    static LazyService<Interactables::IInfinitePowerupService> powerups;
+Core::Injection::LazyService<Interactables::IInfinitePowerupService>& Powerups() {
+    static Core::Injection::LazyService<Interactables::IInfinitePowerupService> powerups;
     return powerups;
 }
-LazyService<Interactables::PowerupReferences>& References() {
-    static LazyService<Interactables::PowerupReferences> references;
+Core::Injection::LazyService<Interactables::PowerupReferences>& References() {
+    static Core::Injection::LazyService<Interactables::PowerupReferences> references;
     return references;
 }
 } // namespace

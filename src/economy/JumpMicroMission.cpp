@@ -1,4 +1,5 @@
 #include "economy/JumpMicroMission.h"
+#include "localization/StringID.h"
 
 #include "economy/IMicroMissionRun.h"
 #include "engine/base/TextFormat.h"
@@ -18,12 +19,12 @@ JumpMicroMission::JumpMicroMission(IMicroMissionRun& run, int count, int budget,
     const int limit = static_cast<int>(std::lround(expiresInSeconds));
     const bool timed = expiresInSeconds > 0.0f;
     if (static_cast<std::int32_t>(laneToJumpIn) == IMicroMissionRun::AnyLane)
-        _objective = timed ? Engine::Format(LocalizedText("MicroMissionJumpTimesInSeconds"), count, limit)
-                           : Engine::Format(LocalizedText("MicroMissionJumpTimes"), count);
+        _objective = timed ? Engine::Format(LocalizedText(Localization::StringID::MicroMissionJumpTimesInSeconds), count, limit)
+                           : Engine::Format(LocalizedText(Localization::StringID::MicroMissionJumpTimes), count);
     else
-        _objective = timed ? Engine::Format(LocalizedText("MicroMissionJumpTimesInSecondsInLane"), count, limit,
+        _objective = timed ? Engine::Format(LocalizedText(Localization::StringID::MicroMissionJumpTimesInSecondsInLane), count, limit,
                                             LaneName(laneToJumpIn))
-                           : Engine::Format(LocalizedText("MicroMissionJumpTimesInLane"), count, LaneName(laneToJumpIn));
+                           : Engine::Format(LocalizedText(Localization::StringID::MicroMissionJumpTimesInLane), count, LaneName(laneToJumpIn));
     _jumps = run.onJumpStarted().Subscribe([this] { OnJumpStarted(); });
 }
 

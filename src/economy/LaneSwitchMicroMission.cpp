@@ -1,4 +1,5 @@
 #include "economy/LaneSwitchMicroMission.h"
+#include "localization/StringID.h"
 
 #include "economy/IMicroMissionRun.h"
 #include "economy/TimedAbstractMicroMission.h"
@@ -12,7 +13,7 @@ LaneSwitchMicroMission::LaneSwitchMicroMission(IMicroMissionRun& run, int count,
     _goal = static_cast<float>(count);
     _progress = 0.0f;
     _state = MissionState::Started;
-    _objective = Engine::Format(TimedAbstractMicroMission::LocalizedText("MicroMissionSwitchLane"), count);
+    _objective = Engine::Format(TimedAbstractMicroMission::LocalizedText(Localization::StringID::MicroMissionSwitchLane), count);
     _laneChanges = run.onLaneChangeStarted().Subscribe([this](Level::Paths::RelativeDirection) { IncreaseProgress(1); });
 }
 

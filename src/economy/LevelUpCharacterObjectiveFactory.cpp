@@ -1,15 +1,15 @@
 #include "economy/LevelUpCharacterObjectiveFactory.h"
 
 #include "crew/CharacterData.h"
-#include "economy/LazyService.h"
+#include "core/injection/LazyService.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "crew/ICharacterDataService.h"
 
 namespace Vellgate::Economy {
 
 namespace {
-LazyService<Crew::ICharacterDataService>& Provided() {
-    static LazyService<Crew::ICharacterDataService> service;
+Core::Injection::LazyService<Crew::ICharacterDataService>& Provided() {
+    static Core::Injection::LazyService<Crew::ICharacterDataService> service;
     return service;
 }
 } // namespace
@@ -17,16 +17,14 @@ LazyService<Crew::ICharacterDataService>& Provided() {
 LevelUpCharacterObjectiveFactory::LevelUpCharacterObjective::LevelUpCharacterObjective(DailyGoalsObjectiveFactory& factory, DailyGoalsProgress& progress)
     : CountingObjective(factory, progress, StopWhen::ClaimableOrCompleted) {
     auto& source = Provided().Get("LevelUpCharacterObjectiveFactory has no service yet.");
-    Listen(source.onCharacterLeveledUp().Subscribe([this] { Count(); }));
+    Listen(source.onCharacterLeveledUp().Subscribe([this](auto&, auto&) { Count(); }));
 }
 
 bool LevelUpCharacterObjectiveFactory::isAvailable() const {
     auto& characters = Provided().Get("LevelUpCharacterObjectiveFactory has no service yet.");
     bool canLevel = false;
-    for (const Crew::CharacterData* character : characters.GetCharacters()) {
-        const int evolutions = character->evolutions.count();
-        if (evolutions > 0 && character->level < character->evolutions.GetMaxLevel(evolutions)) canLevel = true;
-    }
+    for (const Crew::CharacterData* character : characters.GetCharacters())
+        if (character->hasNextLevel()) canLevel = true;
     return canLevel && DailyGoalsObjectiveFactory::isAvailable();
 }
 

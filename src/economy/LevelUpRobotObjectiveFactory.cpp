@@ -1,14 +1,14 @@
 #include "economy/LevelUpRobotObjectiveFactory.h"
 
-#include "economy/LazyService.h"
+#include "core/injection/LazyService.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "crew/IRobotService.h"
 
 namespace Vellgate::Economy {
 
 namespace {
-LazyService<Crew::IRobotService>& Provided() {
-    static LazyService<Crew::IRobotService> service;
+Core::Injection::LazyService<Crew::IRobotService>& Provided() {
+    static Core::Injection::LazyService<Crew::IRobotService> service;
     return service;
 }
 } // namespace

@@ -39,6 +39,10 @@ std::optional<Loot> Loot::Payout(std::string_view source) const {
     return _parameters->Payout(*this, source);
 }
 
+void Loot::CheckPayout() const {
+    if (_parameters) _parameters->CheckPayout(*this);
+}
+
 std::string Loot::ToString() const { return std::to_string(amount()) + "x" + (_parameters ? _parameters->name() : ""); }
 
 SerializableLoot Loot::Serializable() const {

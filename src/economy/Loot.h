@@ -50,6 +50,9 @@ public:
 
     // None (and nothing paid) without a kind.
     std::optional<Loot> Payout(std::string_view source) const;
+    // The kind's CheckPayout: throws what Payout would fail with; nothing
+    // without a kind.
+    void CheckPayout() const;
     std::string ToString() const;
     SerializableLoot Serializable() const;
 

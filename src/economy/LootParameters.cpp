@@ -4,7 +4,7 @@
 #include "economy/Loot.h"
 #include "engine/assets/AssetDatabase.h"
 #include "engine/base/Errors.h"
-#include "economy/AssetFolder.h"
+#include "core/util/AssetFolder.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/reflect/TypeRegistry.h"
 #include "engine/scene/SceneObject.h"
@@ -74,7 +74,7 @@ std::string LootParameters::ToString() const {
 }
 
 void LootParameters::LoadAll(Engine::AssetDatabase& database, std::string_view folder) {
-    for (const std::string& stem : AssetStemsIn(database, folder)) database.Load<LootParameters>(std::string(folder) + "/" + stem)->setName(stem);
+    for (const std::string& stem : Core::Util::AssetStemsIn(database, folder)) database.Load<LootParameters>(std::string(folder) + "/" + stem)->setName(stem);
 }
 
 void LootParameters::InitializeType(Engine::Provider<Localization::IStrings> strings) {

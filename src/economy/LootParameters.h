@@ -71,6 +71,10 @@ public:
     // pays its own way; a kind that does not yet (the run core's least
     // kinds) logs an error and pays nothing.
     virtual std::optional<Loot> Payout(const Loot& loot, std::string_view source);
+    // Throws what Payout would fail with (a service it pays through that is
+    // not there, a part that cannot be paid), paying nothing; a reward of
+    // several parts is checked whole before its first part is paid.
+    virtual void CheckPayout(const Loot& loot) const { (void)loot; }
     virtual std::string GetName(bool plural) const;
     virtual std::string GetDescriptionNumeric(int amount) const { return std::to_string(amount); }
 

@@ -1,7 +1,7 @@
 #include "economy/OpenPiggyBankLootParameters.h"
 
 #include "economy/CurrencyLootParameters.h"
-#include "economy/LazyService.h"
+#include "core/injection/LazyService.h"
 #include "economy/Loot.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "onboarding/AbstractCelebrationFlowBase.h"
@@ -10,8 +10,8 @@
 namespace Vellgate::Economy {
 
 namespace {
-LazyService<LiveOps::Progression::IPiggyBankService>& PiggyBank() {
-    static LazyService<LiveOps::Progression::IPiggyBankService> piggyBank;
+Core::Injection::LazyService<LiveOps::Progression::IPiggyBankService>& PiggyBank() {
+    static Core::Injection::LazyService<LiveOps::Progression::IPiggyBankService> piggyBank;
     return piggyBank;
 }
 } // namespace

@@ -1,14 +1,14 @@
 #include "economy/PassMilestoneInRunObjectiveFactory.h"
 
-#include "economy/LazyService.h"
+#include "core/injection/LazyService.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "level/IMilestoneManager.h"
 
 namespace Vellgate::Economy {
 
 namespace {
-LazyService<Level::IMilestoneManager>& Provided() {
-    static LazyService<Level::IMilestoneManager> service;
+Core::Injection::LazyService<Level::IMilestoneManager>& Provided() {
+    static Core::Injection::LazyService<Level::IMilestoneManager> service;
     return service;
 }
 } // namespace

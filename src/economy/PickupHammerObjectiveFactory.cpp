@@ -1,7 +1,7 @@
 #include "economy/PickupHammerObjectiveFactory.h"
 
 #include "economy/CurrencyParameters.h"
-#include "economy/LazyService.h"
+#include "core/injection/LazyService.h"
 #include "economy/Wallet.h"
 #include "engine/base/Errors.h"
 #include "engine/reflect/TypeBuilder.h"
@@ -9,8 +9,8 @@
 namespace Vellgate::Economy {
 
 namespace {
-LazyService<Wallet>& WalletResolver() {
-    static LazyService<Wallet> wallet;
+Core::Injection::LazyService<Wallet>& WalletResolver() {
+    static Core::Injection::LazyService<Wallet> wallet;
     return wallet;
 }
 Wallet& TheWallet() { return WalletResolver().Get("PickupHammerObjectiveFactory has no wallet yet."); }

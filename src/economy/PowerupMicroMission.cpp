@@ -1,4 +1,5 @@
 #include "economy/PowerupMicroMission.h"
+#include "localization/StringID.h"
 
 #include "engine/base/TextFormat.h"
 #include "engine/loop/Console.h"
@@ -59,19 +60,19 @@ std::string PowerupMicroMission::PowerupTypeName(PowerupType type) {
 
 std::string PowerupMicroMission::PowerupNameKey(PowerupType type) {
     switch (type) {
-    case PowerupType::CoinMagnet: return "MicroMissionPowerupNameCoinMagnet";
-    case PowerupType::CoinMultiplier: return "MicroMissionPowerupNameCoinMultiplier";
-    case PowerupType::DoubleJump: return "MicroMissionPowerupNameDoubleJump";
-    case PowerupType::ScoreBoost: return "MicroMissionPowerupNameScoreBoost";
-    case PowerupType::DroneRide: return "MicroMissionPowerupNameDroneRide";
-    case PowerupType::SlowFall: return "MicroMissionPowerupNameSlowFall";
-    case PowerupType::SpeedSuit: return "MicroMissionPowerupNameSpeedSuit";
-    case PowerupType::PowerGloves: return "MicroMissionPowerupNamePowerGlove";
-    case PowerupType::All: return "MicroMissionPowerupNameDefault";
+    case PowerupType::CoinMagnet: return Localization::StringID::MicroMissionPowerupNameCoinMagnet;
+    case PowerupType::CoinMultiplier: return Localization::StringID::MicroMissionPowerupNameCoinMultiplier;
+    case PowerupType::DoubleJump: return Localization::StringID::MicroMissionPowerupNameDoubleJump;
+    case PowerupType::ScoreBoost: return Localization::StringID::MicroMissionPowerupNameScoreBoost;
+    case PowerupType::DroneRide: return Localization::StringID::MicroMissionPowerupNameDroneRide;
+    case PowerupType::SlowFall: return Localization::StringID::MicroMissionPowerupNameSlowFall;
+    case PowerupType::SpeedSuit: return Localization::StringID::MicroMissionPowerupNameSpeedSuit;
+    case PowerupType::PowerGloves: return Localization::StringID::MicroMissionPowerupNamePowerGlove;
+    case PowerupType::All: return Localization::StringID::MicroMissionPowerupNameDefault;
     default:
         Engine::Console::LogWarning("No case found for powerup: " + PowerupTypeName(type) +
                                     ", defaulting to 'collect X powerups'");
-        return "MicroMissionPowerupNameDefault";
+        return Localization::StringID::MicroMissionPowerupNameDefault;
     }
 }
 
@@ -95,7 +96,7 @@ PowerupMicroMission::PowerupMicroMission(int count, int budget, const BudgetedLo
     _goal = static_cast<float>(count);
     _progress = 0.0f;
     _state = MissionState::Started;
-    _objective = Engine::Format(TimedAbstractMicroMission::LocalizedText("MicroMissionPickUpPowerups"), count,
+    _objective = Engine::Format(TimedAbstractMicroMission::LocalizedText(Localization::StringID::MicroMissionPickUpPowerups), count,
                                 TimedAbstractMicroMission::LocalizedText(PowerupNameKey(powerupType)));
     _powerupWeightMultiplier = PowerupWeightModifier{PowerupTypeName(powerupType), powerupSpawnWeightMultiplier};
     const std::shared_ptr<Interactables::PowerupHandler> handler = HandlerProvider() ? HandlerProvider()() : nullptr;

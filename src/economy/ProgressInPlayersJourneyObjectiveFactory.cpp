@@ -1,14 +1,14 @@
 #include "economy/ProgressInPlayersJourneyObjectiveFactory.h"
 
-#include "economy/LazyService.h"
+#include "core/injection/LazyService.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "liveops/progression/IPlayersJourneyService.h"
 
 namespace Vellgate::Economy {
 
 namespace {
-LazyService<LiveOps::Progression::IPlayersJourneyService>& Provided() {
-    static LazyService<LiveOps::Progression::IPlayersJourneyService> service;
+Core::Injection::LazyService<LiveOps::Progression::IPlayersJourneyService>& Provided() {
+    static Core::Injection::LazyService<LiveOps::Progression::IPlayersJourneyService> service;
     return service;
 }
 } // namespace

@@ -2,6 +2,7 @@
 
 #include "core/logging/Log.h"
 #include "economy/CurrencyData.h"
+#include "economy/CurrencyParameters.h"
 #include "economy/PurchaseData.h"
 #include "economy/Purchaseable.h"
 #include "economy/Wallet.h"

@@ -3,7 +3,7 @@
 #include "core/logging/Log.h"
 #include "crew/IRobotService.h"
 #include "crew/RobotParameters.h"
-#include "economy/LazyService.h"
+#include "core/injection/LazyService.h"
 #include "economy/Loot.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "onboarding/AbstractCelebrationFlowBase.h"
@@ -11,8 +11,8 @@
 namespace Vellgate::Economy {
 
 namespace {
-LazyService<Crew::IRobotService>& Robots() {
-    static LazyService<Crew::IRobotService> robots;
+Core::Injection::LazyService<Crew::IRobotService>& Robots() {
+    static Core::Injection::LazyService<Crew::IRobotService> robots;
     return robots;
 }
 Crew::RobotData& Robot(const Crew::RobotParameters* type) {

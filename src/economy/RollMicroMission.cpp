@@ -1,4 +1,5 @@
 #include "economy/RollMicroMission.h"
+#include "localization/StringID.h"
 
 #include "economy/JumpMicroMission.h"
 #include "engine/base/TextFormat.h"
@@ -16,11 +17,11 @@ RollMicroMission::RollMicroMission(IMicroMissionRun& run, int count, int budget,
     _state = MissionState::Started;
     _status.clear();
     _objective = expiresInSeconds > 0.0f
-                     ? Engine::Format(LocalizedText("MicroMissionRollTimesInSeconds"), count,
+                     ? Engine::Format(LocalizedText(Localization::StringID::MicroMissionRollTimesInSeconds), count,
                                       static_cast<int>(std::lround(expiresInSeconds)))
-                     : Engine::Format(LocalizedText("MicroMissionRollTimes"), count);
+                     : Engine::Format(LocalizedText(Localization::StringID::MicroMissionRollTimes), count);
     if (static_cast<std::int32_t>(laneToRollIn) != IMicroMissionRun::AnyLane)
-        _objective += " " + Engine::Format(LocalizedText("MicroMissionRollTimesInLane"),
+        _objective += " " + Engine::Format(LocalizedText(Localization::StringID::MicroMissionRollTimesInLane),
                                            JumpMicroMission::LaneName(laneToRollIn));
     _rolls = run.onRoll().Subscribe([this](bool rolling) { OnRoll(rolling); });
 }

@@ -1,6 +1,6 @@
 #include "economy/RoomTokenParameters.h"
 
-#include "economy/LazyService.h"
+#include "core/injection/LazyService.h"
 #include "economy/records/IUnlockService.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "hideout/HideoutRoom.h"
@@ -12,8 +12,8 @@ namespace Vellgate::Economy {
 
 namespace {
 struct Services {
-    LazyService<Hideout::RoomStore> rooms;
-    LazyService<IUnlockService> unlocks;
+    Core::Injection::LazyService<Hideout::RoomStore> rooms;
+    Core::Injection::LazyService<IUnlockService> unlocks;
 };
 Services& RoomTokenServices() {
     static Services services;

@@ -1,4 +1,5 @@
 #include "economy/RunDistanceInLaneMicroMission.h"
+#include "localization/StringID.h"
 
 #include "economy/JumpMicroMission.h"
 #include "engine/base/TextFormat.h"
@@ -14,8 +15,8 @@ RunDistanceInLaneMicroMission::RunDistanceInLaneMicroMission(IMicroMissionRun& r
     _state = MissionState::Started;
     _status.clear();
     _objective = static_cast<std::int32_t>(laneToRunIn) == IMicroMissionRun::AnyLane
-                     ? Engine::Format(TimedAbstractMicroMission::LocalizedText("MicroMissionRunDistanceInLaneAny"), count)
-                     : Engine::Format(TimedAbstractMicroMission::LocalizedText("MicroMissionRunDistanceInLane"), count,
+                     ? Engine::Format(TimedAbstractMicroMission::LocalizedText(Localization::StringID::MicroMissionRunDistanceInLaneAny), count)
+                     : Engine::Format(TimedAbstractMicroMission::LocalizedText(Localization::StringID::MicroMissionRunDistanceInLane), count,
                                       JumpMicroMission::LaneName(laneToRunIn));
     _distance = run.totalDistance().onChanged().Subscribe([this](const int&) { OnDistanceChanged(); });
 }

@@ -4,7 +4,7 @@
 #include "crew/CharacterData.h"
 #include "crew/ICharacterDataService.h"
 #include "economy/IRunDistanceEvents.h"
-#include "economy/LazyService.h"
+#include "core/injection/LazyService.h"
 #include "engine/reflect/TypeBuilder.h"
 
 #include <vector>
@@ -12,12 +12,12 @@
 namespace Vellgate::Economy {
 
 namespace {
-LazyService<Crew::ICharacterDataService>& Characters() {
-    static LazyService<Crew::ICharacterDataService> characters;
+Core::Injection::LazyService<Crew::ICharacterDataService>& Characters() {
+    static Core::Injection::LazyService<Crew::ICharacterDataService> characters;
     return characters;
 }
-LazyService<IRunDistanceEvents>& Runs() {
-    static LazyService<IRunDistanceEvents> runs;
+Core::Injection::LazyService<IRunDistanceEvents>& Runs() {
+    static Core::Injection::LazyService<IRunDistanceEvents> runs;
     return runs;
 }
 } // namespace
@@ -34,7 +34,7 @@ RunWithCharacterObjectiveFactory::RunWithCharacterObjective::RunWithCharacterObj
             if (character->isUnlocked()) unlocked.push_back(character);
         if (!unlocked.empty()) {
             _requiredCharacter = unlocked[static_cast<std::size_t>(Core::Util::HRandom::Range(0, static_cast<int>(unlocked.size())))];
-            extra = Persistence::Serialization::Value(_requiredCharacter->id);
+            extra = Persistence::Serialization::Value(_requiredCharacter->id());
         }
     }
     auto& runs = Runs().Get("RunWithCharacterObjectiveFactory has no run events yet.");
@@ -48,7 +48,7 @@ void RunWithCharacterObjectiveFactory::RunWithCharacterObjective::OnRunStarted(I
     _distance = run.totalDistance();
     if (!_requiredCharacter) return;
     auto& characters = Characters().Get("RunWithCharacterObjectiveFactory has no character service yet.");
-    if (!characters.IsCharacterSelected(_requiredCharacter->id)) return;
+    if (!characters.IsCharacterSelected(_requiredCharacter->id())) return;
     _runDistance = run.totalDistanceChanged().Subscribe([this](int distance) { OnDistance(distance); });
 }
 
@@ -58,7 +58,7 @@ void RunWithCharacterObjectiveFactory::RunWithCharacterObjective::OnDistance(int
 }
 
 std::string RunWithCharacterObjectiveFactory::RunWithCharacterObjective::displayDescription() const {
-    return FormatDescription(true, std::to_string(progressMax()), _requiredCharacter ? _requiredCharacter->displayName : "");
+    return FormatDescription(true, std::to_string(progressMax()), _requiredCharacter ? _requiredCharacter->displayName() : "");
 }
 
 void RunWithCharacterObjectiveFactory::RunWithCharacterObjective::Dispose(bool disposing) {

@@ -1,7 +1,7 @@
 #include "economy/SeasonEnergyCapacityLootParameters.h"
 
 #include "economy/IEnergyService.h"
-#include "economy/LazyService.h"
+#include "core/injection/LazyService.h"
 #include "economy/Loot.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "liveops/progression/ISeasonPassService.h"
@@ -12,9 +12,9 @@ namespace Vellgate::Economy {
 
 namespace {
 struct Handles {
-    LazyService<IEnergyService> energy;
-    LazyService<Online::IDateTimeProvider> clock;
-    LazyService<LiveOps::Progression::ISeasonPassService> seasonPass;
+    Core::Injection::LazyService<IEnergyService> energy;
+    Core::Injection::LazyService<Online::IDateTimeProvider> clock;
+    Core::Injection::LazyService<LiveOps::Progression::ISeasonPassService> seasonPass;
 };
 Handles& Provided() {
     static Handles handles;

@@ -1,7 +1,7 @@
 #include "economy/SeasonPassXpLootParameters.h"
 
 #include "core/logging/Log.h"
-#include "economy/LazyService.h"
+#include "core/injection/LazyService.h"
 #include "economy/Loot.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "onboarding/AbstractCelebrationFlowBase.h"
@@ -12,8 +12,8 @@
 namespace Vellgate::Economy {
 
 namespace {
-LazyService<LiveOps::Progression::ISeasonPassService>& Handle() {
-    static LazyService<LiveOps::Progression::ISeasonPassService> handle;
+Core::Injection::LazyService<LiveOps::Progression::ISeasonPassService>& Handle() {
+    static Core::Injection::LazyService<LiveOps::Progression::ISeasonPassService> handle;
     return handle;
 }
 } // namespace

@@ -6,7 +6,7 @@
 #include "economy/Loot.h"
 #include "economy/UnlockCharacterLootParameters.h"
 #include "economy/records/IUnlockService.h"
-#include "economy/LazyService.h"
+#include "core/injection/LazyService.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "onboarding/AbstractCelebrationFlowBase.h"
 
@@ -15,8 +15,8 @@ namespace Vellgate::Economy {
 namespace {
 
 struct Services {
-    LazyService<IUnlockService> unlockService;
-    LazyService<Crew::ICharactersSkinService> skinService;
+    Core::Injection::LazyService<IUnlockService> unlockService;
+    Core::Injection::LazyService<Crew::ICharactersSkinService> skinService;
 };
 
 Services& TypeServices() {

@@ -1,14 +1,14 @@
 #include "economy/StartHackingVaultObjectiveFactory.h"
 
-#include "economy/LazyService.h"
+#include "core/injection/LazyService.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "hideout/upgrades/IVaultService.h"
 
 namespace Vellgate::Economy {
 
 namespace {
-LazyService<Hideout::Upgrades::IVaultService>& Provided() {
-    static LazyService<Hideout::Upgrades::IVaultService> service;
+Core::Injection::LazyService<Hideout::Upgrades::IVaultService>& Provided() {
+    static Core::Injection::LazyService<Hideout::Upgrades::IVaultService> service;
     return service;
 }
 } // namespace

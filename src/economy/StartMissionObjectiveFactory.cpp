@@ -1,14 +1,14 @@
 #include "economy/StartMissionObjectiveFactory.h"
 
-#include "economy/LazyService.h"
+#include "core/injection/LazyService.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "hideout/IMissionService.h"
 
 namespace Vellgate::Economy {
 
 namespace {
-LazyService<Hideout::IMissionService>& Provided() {
-    static LazyService<Hideout::IMissionService> service;
+Core::Injection::LazyService<Hideout::IMissionService>& Provided() {
+    static Core::Injection::LazyService<Hideout::IMissionService> service;
     return service;
 }
 } // namespace

@@ -1,17 +1,18 @@
 #include "economy/TokenPackLootParameter.h"
 
-#include "economy/LazyService.h"
+#include "core/injection/LazyService.h"
 #include "economy/Loot.h"
 #include "economy/TokenParameters.h"
 #include "economy/Wallet.h"
+#include "engine/base/Errors.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "onboarding/AbstractCelebrationFlowBase.h"
 
 namespace Vellgate::Economy {
 
 namespace {
-LazyService<Wallet>& WalletService() {
-    static LazyService<Wallet> wallet;
+Core::Injection::LazyService<Wallet>& WalletService() {
+    static Core::Injection::LazyService<Wallet> wallet;
     return wallet;
 }
 } // namespace
@@ -21,6 +22,12 @@ std::optional<Loot> TokenPackLootParameter::Payout(const Loot& loot, std::string
     for (TokenParameters* token : _tokens) items.emplace_back(token, loot.baseAmount());
     WalletService().Get("TokenPackLootParameter has no wallet yet.").Earn(source, items);
     return loot;
+}
+
+void TokenPackLootParameter::CheckPayout(const Loot&) const {
+    WalletService().Check("TokenPackLootParameter has no wallet yet.");
+    for (const TokenParameters* token : _tokens)
+        if (!token) throw Engine::InvalidDataError(name() + " holds a token entry without a kind");
 }
 
 void TokenPackLootParameter::InitializeType(Engine::Provider<Wallet> wallet) { WalletService() = {std::move(wallet), nullptr}; }

@@ -20,6 +20,9 @@ public:
     Onboarding::AbstractCelebrationFlowBase* flow() const override { return _flow; }
     int GetRewardAmount(int amount) const override { return amount * static_cast<int>(_tokens.size()); }
     std::optional<Loot> Payout(const Loot& loot, std::string_view source) override;
+    // Fails: InvalidOperationError without a wallet, InvalidDataError for a
+    // token entry without a kind.
+    void CheckPayout(const Loot& loot) const override;
 
     static void InitializeType(Engine::Provider<Wallet> wallet);
     static void ResetTypeForTests();

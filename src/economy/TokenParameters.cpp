@@ -3,14 +3,14 @@
 #include "crew/CharacterData.h"
 #include "crew/CharacterParameters.h"
 #include "crew/ICharacterDataService.h"
-#include "economy/LazyService.h"
+#include "core/injection/LazyService.h"
 #include "engine/reflect/TypeBuilder.h"
 
 namespace Vellgate::Economy {
 
 namespace {
-LazyService<Crew::ICharacterDataService>& Characters() {
-    static LazyService<Crew::ICharacterDataService> characters;
+Core::Injection::LazyService<Crew::ICharacterDataService>& Characters() {
+    static Core::Injection::LazyService<Crew::ICharacterDataService> characters;
     return characters;
 }
 } // namespace

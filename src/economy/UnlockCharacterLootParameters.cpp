@@ -1,6 +1,6 @@
 #include "economy/UnlockCharacterLootParameters.h"
 
-#include "analytics/ICrewAnalytics.h"
+#include "crew/ICrewAnalytics.h"
 #include "analytics/IFeatureUnlockAnalytics.h"
 #include "core/logging/Log.h"
 #include "core/util/StringExtensions.h"
@@ -8,7 +8,7 @@
 #include "crew/CharacterParameters.h"
 #include "crew/ICharacterDataService.h"
 #include "economy/Loot.h"
-#include "economy/LazyService.h"
+#include "core/injection/LazyService.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "localization/StringID.h"
 #include "localization/StringIDKey.h"
@@ -19,9 +19,9 @@ namespace Vellgate::Economy {
 namespace {
 
 struct Services {
-    LazyService<Crew::ICharacterDataService> characters;
-    LazyService<Analytics::ICrewAnalytics> crewAnalytics;
-    LazyService<Analytics::IFeatureUnlockAnalytics> featureUnlockAnalytics;
+    Core::Injection::LazyService<Crew::ICharacterDataService> characters;
+    Core::Injection::LazyService<Crew::ICrewAnalytics> crewAnalytics;
+    Core::Injection::LazyService<Analytics::IFeatureUnlockAnalytics> featureUnlockAnalytics;
 };
 
 Services& TypeServices() {
@@ -62,7 +62,7 @@ std::optional<Loot> UnlockCharacterLootParameters::Payout(const Loot& loot, std:
 }
 
 void UnlockCharacterLootParameters::InitializeType(Engine::Provider<Crew::ICharacterDataService> characterDataService,
-                                                   Engine::Provider<Analytics::ICrewAnalytics> crewAnalytics,
+                                                   Engine::Provider<Crew::ICrewAnalytics> crewAnalytics,
                                                    Engine::Provider<Analytics::IFeatureUnlockAnalytics> featureUnlockAnalytics) {
     TypeServices() = Services{{std::move(characterDataService), nullptr},
                               {std::move(crewAnalytics), nullptr},

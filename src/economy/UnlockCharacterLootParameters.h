@@ -11,12 +11,12 @@
 #include "onboarding/ICelebrateable.h"
 
 namespace Vellgate::Analytics {
-class ICrewAnalytics;
 class IFeatureUnlockAnalytics;
 }
 
 namespace Vellgate::Crew {
 class CharacterData;
+class ICrewAnalytics;
 class CharacterParameters;
 class ICharacterDataService;
 }
@@ -42,7 +42,7 @@ public:
     std::optional<Loot> Payout(const Loot& loot, std::string_view source) override;
 
     static void InitializeType(Engine::Provider<Crew::ICharacterDataService> characterDataService,
-                               Engine::Provider<Analytics::ICrewAnalytics> crewAnalytics,
+                               Engine::Provider<Crew::ICrewAnalytics> crewAnalytics,
                                Engine::Provider<Analytics::IFeatureUnlockAnalytics> featureUnlockAnalytics);
     static void ResetTypeForTests();
 

@@ -1,7 +1,7 @@
 #include "economy/UpgradeBlueprintParameters.h"
 
-#include "economy/CurrencyItem.h"
-#include "economy/LazyService.h"
+#include "economy/records/CurrencyItem.h"
+#include "core/injection/LazyService.h"
 #include "economy/PowerupUnlockLootParameters.h"
 #include "economy/PurchaseHandler.h"
 #include "economy/Purchaseable.h"
@@ -22,11 +22,11 @@ namespace Vellgate::Economy {
 
 namespace {
 struct Services {
-    LazyService<Wallet> wallet;
-    LazyService<PurchaseHandler> purchases;
-    LazyService<Hideout::Upgrades::UpgradeHandler> upgrades;
-    LazyService<Hideout::RoomStore> rooms;
-    LazyService<IUnlockService> unlocks;
+    Core::Injection::LazyService<Wallet> wallet;
+    Core::Injection::LazyService<PurchaseHandler> purchases;
+    Core::Injection::LazyService<Hideout::Upgrades::UpgradeHandler> upgrades;
+    Core::Injection::LazyService<Hideout::RoomStore> rooms;
+    Core::Injection::LazyService<IUnlockService> unlocks;
     // Found once and kept, as the rooms live as long as the application.
     const Hideout::WorkshopRoom* workshop = nullptr;
 };

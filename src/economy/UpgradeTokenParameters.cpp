@@ -1,6 +1,6 @@
 #include "economy/UpgradeTokenParameters.h"
 
-#include "economy/LazyService.h"
+#include "core/injection/LazyService.h"
 #include "economy/records/IUnlockService.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "hideout/WorkshopRoom.h"
@@ -9,8 +9,8 @@ namespace Vellgate::Economy {
 
 namespace {
 struct Services {
-    LazyService<Hideout::WorkshopRoom> workshop;
-    LazyService<IUnlockService> unlocks;
+    Core::Injection::LazyService<Hideout::WorkshopRoom> workshop;
+    Core::Injection::LazyService<IUnlockService> unlocks;
 };
 Services& UpgradeTokenServices() {
     static Services services;

@@ -1,6 +1,6 @@
 #include "economy/VaultLootParameters.h"
 
-#include "economy/LazyService.h"
+#include "core/injection/LazyService.h"
 #include "economy/Loot.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "onboarding/AbstractCelebrationFlowBase.h"
@@ -9,8 +9,8 @@
 namespace Vellgate::Economy {
 
 namespace {
-LazyService<Hideout::Upgrades::IVaultService>& Vaults() {
-    static LazyService<Hideout::Upgrades::IVaultService> vaults;
+Core::Injection::LazyService<Hideout::Upgrades::IVaultService>& Vaults() {
+    static Core::Injection::LazyService<Hideout::Upgrades::IVaultService> vaults;
     return vaults;
 }
 } // namespace

@@ -69,16 +69,30 @@ Wallet::Wallet(std::shared_ptr<Persistence::Save::ISaveGame> save, std::shared_p
 void Wallet::Earn(std::string_view source, std::span<const CurrencyItem> currency) {
     RequireKinds(currency);
     Persistence::Save::Inventory& inventory = _save->inventory();
+    // A payout is never dropped: what would take a balance past the 32-bit
+    // range is credited up to the limit and the rest is logged, so a run's
+    // coins reach the wallet even beside a balance near the top.
+    std::vector<CurrencyItem> clamped;
     for (const KindTotal& t : TotalsByKind(currency)) {
-        const long long after = inventory.GetCurrencyCount(t.kind->serializableId()) + t.total;
-        if (after < IntMin || after > IntMax) {
-            ClassLog()->Error("Earn from " + std::string(source) + " refused: " + ListText(currency) +
-                              " would take a balance beyond the 32-bit range");
-            return;
+        const long long before = inventory.GetCurrencyCount(t.kind->serializableId());
+        const long long after = before + t.total;
+        if (after >= IntMin && after <= IntMax) continue;
+        if (clamped.empty()) clamped.assign(currency.begin(), currency.end());
+        const long long limit = after > IntMax ? IntMax : IntMin;
+        long long balance = before;
+        for (CurrencyItem& item : clamped) {
+            if (item.type() != t.kind) continue;
+            const long long next = std::clamp(balance + item.count(), IntMin, IntMax);
+            item = CurrencyItem(item.type(), static_cast<int>(next - balance));
+            balance = next;
         }
+        ClassLog()->Error("Earn from " + std::string(source) + " of " + ListText(currency) + " stops " +
+                          t.kind->serializableId() + " at " + std::to_string(limit) + ": " +
+                          std::to_string(after - limit) + " beyond the 32-bit range not credited");
     }
-    _analytics->SoftCurrencyEarned(source, currency);
-    for (const CurrencyItem& item : currency) {
+    const std::span<const CurrencyItem> credited = clamped.empty() ? currency : std::span<const CurrencyItem>(clamped);
+    _analytics->SoftCurrencyEarned(source, credited);
+    for (const CurrencyItem& item : credited) {
         const std::string& id = item.type()->serializableId();
         inventory.SetCurrencyCount(id, inventory.GetCurrencyCount(id) + item.count());
         _onCurrencyGained.Publish(*item.type(), item.count());
@@ -118,6 +132,15 @@ bool Wallet::TrySpend(std::string_view source, std::string_view purchaseName, st
     return true;
 }
 
+void Wallet::EarnUnderStoredId(std::string_view source, const std::string& storedId, int amount) {
+    if (amount <= 0) return;
+    Persistence::Save::Inventory& inventory = _save->inventory();
+    const long long after = std::min(IntMax, static_cast<long long>(inventory.GetCurrencyCount(storedId)) + amount);
+    inventory.SetCurrencyCount(storedId, static_cast<int>(after));
+    ClassLog()->Warning("Earn from " + std::string(source) + " of " + std::to_string(amount) + " under the stored id '" +
+                        storedId + "', which names no loaded currency kind: credited under its id");
+}
+
 int Wallet::GetCurrencyAmount(CurrencyParameters& currencyType) const {
     return _save->inventory().GetCurrencyCount(currencyType.serializableId());
 }
@@ -138,7 +161,7 @@ void Wallet::Debug_SpendAllCurrency() {
 #endif
 
 void Wallet::Reflect(Engine::TypeBuilder<Wallet>& t) {
-    t.Name("Wallet").Constructor<std::shared_ptr<Persistence::Save::ISaveGame>, std::shared_ptr<Analytics::ISoftCurrencyAnalytics>>(
+    t.Name("Wallet").Implements<IWallet>().Constructor<std::shared_ptr<Persistence::Save::ISaveGame>, std::shared_ptr<Analytics::ISoftCurrencyAnalytics>>(
         {"save", "analytics"});
 }
 

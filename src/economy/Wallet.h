@@ -18,12 +18,15 @@
 //
 // Fails: an item without a kind throws ArgumentError ("type") from CanSpend,
 // TrySpend and Earn before anything changes. A negative count in a price,
-// or a sum (or an earned balance) beyond the 32-bit range, is logged as an
-// error and the whole call is refused: CanSpend and TrySpend answer false,
-// Earn changes nothing.
+// or a sum beyond the 32-bit range, is logged as an error and the whole
+// spend is refused: CanSpend and TrySpend answer false. An earn that would
+// take a balance beyond the 32-bit range is credited up to the limit (the
+// analytics report and the events carry what was credited) and the rest
+// is logged as an error naming the kind: a payout is never dropped whole.
 
-#include "economy/CurrencyItem.h"
 #include "economy/IsolatedEvent.h"
+#include "economy/records/CurrencyItem.h"
+#include "economy/records/IWallet.h"
 
 #include <initializer_list>
 #include <memory>
@@ -47,7 +50,7 @@ namespace Vellgate::Economy {
 
 class CurrencyParameters;
 
-class Wallet {
+class Wallet final : public IWallet {
 public:
     Wallet(std::shared_ptr<Persistence::Save::ISaveGame> save, std::shared_ptr<Analytics::ISoftCurrencyAnalytics> analytics);
 
@@ -59,15 +62,21 @@ public:
     void Earn(std::string_view source, std::initializer_list<CurrencyItem> currency) {
         Earn(source, std::span<const CurrencyItem>(currency.begin(), currency.size()));
     }
-    bool TrySpend(std::string_view source, std::string_view purchaseName, std::span<const CurrencyItem> currency);
+    bool TrySpend(std::string_view source, std::string_view purchaseName, std::span<const CurrencyItem> currency) override;
     bool TrySpend(std::string_view source, std::string_view purchaseName, std::initializer_list<CurrencyItem> currency) {
         return TrySpend(source, purchaseName, std::span<const CurrencyItem>(currency.begin(), currency.size()));
     }
 
     bool CanSpend(const CurrencyItem& currency) const { return CanSpend(std::span<const CurrencyItem>(&currency, 1)); }
-    bool CanSpend(std::span<const CurrencyItem> currency) const;
+    bool CanSpend(std::span<const CurrencyItem> currency) const override;
 
-    int GetCurrencyAmount(CurrencyParameters& currencyType) const;
+    // A payout kept under a stored identifier that names no loaded kind (a
+    // kind renamed in the data): credited to the balance under that
+    // identifier (up to the 32-bit limit, as Earn), logged as a warning with
+    // the identifier and amount; no analytics and no events, which need a
+    // kind. Nothing for an amount of 0 or less.
+    void EarnUnderStoredId(std::string_view source, const std::string& storedId, int amount);
+    int GetCurrencyAmount(CurrencyParameters& currencyType) const override;
     void SetCurrencyAmount(const CurrencyItem& currency);
     void EmptyWalletOfCurrency(CurrencyParameters& currencyType);
 #ifdef VG_DEVELOPMENT_BUILD

@@ -2,35 +2,52 @@
 
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/reflect/TypeRegistry.h"
+#include "hideout/ColorAffinity.h"
+#include "hideout/CurrencyUpgradeRequirement.h"
+#include "hideout/HideoutRoomData.h"
+#include "hideout/HideoutUpgrade.h"
 #include "hideout/MissionRoom.h"
+#include "hideout/MissionRoomData.h"
 #include "hideout/MissionService.h"
 #include "hideout/ResearchRoom.h"
+#include "hideout/ResearchRoomData.h"
 #include "hideout/RobotRoom.h"
+#include "hideout/RobotRoomData.h"
+#include "hideout/RoomEffectsStateKey.h"
+#include "hideout/RoomService.h"
 #include "hideout/RoomStore.h"
 #include "hideout/VaultRoom.h"
 #include "hideout/WorkshopRoom.h"
+#include "hideout/WorkshopRoomData.h"
+#include "hideout/assignments/AssignmentService.h"
 #include "hideout/upgrades/VaultService.h"
 
 namespace Vellgate::Hideout {
 
-namespace {
-
-template <class TRoom>
-void RegisterRoom(Engine::TypeRegistry& registry, const char* name) {
-    registry.Register<TRoom>([name](Engine::TypeBuilder<TRoom>& t) { t.Name(name).template Implements<Economy::IUnlock>(); });
-}
-
-} // namespace
-
+// The vault room's records name the economy's loot tables: the economy's
+// registration registers VaultRoomData and VaultRoomUpgrade.
 void RegisterHideoutTypes(Engine::TypeRegistry& registry) {
-    RegisterRoom<VaultRoom>(registry, "VaultRoom");
-    RegisterRoom<WorkshopRoom>(registry, "WorkshopRoom");
-    RegisterRoom<MissionRoom>(registry, "MissionRoom");
-    RegisterRoom<RobotRoom>(registry, "RobotRoom");
-    RegisterRoom<ResearchRoom>(registry, "ResearchRoom");
+    registry.Register<RoomEffectsStateKey>();
+    registry.Register<CurrencyUpgradeRequirement>();
+    registry.Register<HideoutUpgrade>();
+    registry.Register<HideoutRoomData>();
+    registry.Register<RobotRoomUpgrade>();
+    registry.Register<RobotRoomData>();
+    registry.Register<MissionRoomUpgrade>();
+    registry.Register<MissionRoomData>();
+    registry.Register<WorkshopRoomData>();
+    registry.Register<ResearchRoomData>();
+    registry.Register<VaultRoom>();
+    registry.Register<WorkshopRoom>();
+    registry.Register<MissionRoom>();
+    registry.Register<RobotRoom>();
+    registry.Register<ResearchRoom>();
+    registry.Register<RoomService>();
     registry.Register<MissionService>();
     registry.Register<Upgrades::VaultService>();
     registry.Register<RoomStore>();
+    registry.Register<ColorAffinity>();
+    registry.Register<Assignments::AssignmentService>();
 }
 
 } // namespace Vellgate::Hideout

@@ -1,5 +1,10 @@
 #pragma once
-// Stored state of one hideout room.
+// Stored state of one hideout room: its level (0 for a room never
+// upgraded), whether the upgrade tutorial was shown while an upgrade was
+// affordable, and whether the room was unlocked and not seen since. Text
+// form "currentLevel:{0}".
+
+#include <string>
 
 namespace Vellgate::Hideout {
 
@@ -7,6 +12,8 @@ struct SerializedHideoutRoomData {
     int currentLevel = 0;
     bool hasSeenRoomUpgradeTutorial = false;
     bool isNewlyUnlocked = false;
+
+    std::string ToString() const { return "currentLevel:" + std::to_string(currentLevel); }
 
     friend bool operator==(const SerializedHideoutRoomData&, const SerializedHideoutRoomData&) = default;
 

@@ -1,6 +1,7 @@
 #pragma once
 // The CoinMultiplier powerup: a duration powerup. Each start and restart
-// sets count, the level the coin multiplier updater applies to coins.
+// sets count (its stacks) to 1: the level the coin multiplier updater
+// applies to coins, and one less than the milestones' coin multiplier.
 
 #include "interactables/DurationPowerupOf.h"
 
@@ -19,7 +20,7 @@ protected:
         DurationPowerupOf<CoinMultiplierPowerup>::OnStarted();
     }
 
-private:
+    // Protected so that a kind that stacks can raise it as it starts.
     int _count = 0;
 };
 

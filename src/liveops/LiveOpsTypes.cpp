@@ -2,9 +2,12 @@
 
 #include "engine/reflect/TypeBuilder.h"
 #include "liveops/events/BonusXpWeekend.h"
+#include "liveops/events/ChallengeEventSettings.h"
 #include "liveops/events/EventHub.h"
+#include "liveops/events/EventSettings.h"
 #include "liveops/events/Schedule.h"
 #include "liveops/progression/DailyGiftSystem.h"
+#include "liveops/progression/SeasonPassParameters.h"
 #include "liveops/progression/SeasonPassService.h"
 #include "liveops/progression/PlayersJourneyParameterSetData.h"
 #include "liveops/progression/PlayersJourneyParameters.h"
@@ -16,7 +19,11 @@
 namespace Vellgate::LiveOps {
 
 void RegisterLiveOpsTypes(Engine::TypeRegistry& registry) {
-    registry.Register<Events::Schedule>();
+    // With the names of its repetition units, which the remote
+    // configuration gives as text.
+    Events::Schedule::RegisterTypes(registry);
+    registry.Register<Events::EventSettings>();
+    registry.Register<Events::ChallengeEventSettings>();
     registry.Register<Progression::PlayersJourneyLoot>();
     registry.Register<Progression::PlayersJourneyChapter>();
     registry.Register<Progression::PlayersJourneyParameters>();
@@ -30,6 +37,7 @@ void RegisterLiveOpsTypes(Engine::TypeRegistry& registry) {
     registry.Register<Progression::DroneDeliveryManager>();
     registry.Register<Progression::DailySurpriseService>();
     registry.Register<Progression::DailyGiftSystem>();
+    registry.Register<Progression::SeasonPassParameters>();
     registry.Register<Progression::SeasonPassService>();
     registry.Register<Events::EventHub>();
     registry.Register<Events::BonusXpWeekend>();

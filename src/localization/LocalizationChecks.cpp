@@ -2,6 +2,7 @@
 
 #include "engine/assets/AssetDatabase.h"
 #include "engine/assets/TextTable.h"
+#include "engine/base/TextFormat.h"
 #include "engine/platform/CultureInfo.h"
 #include "engine/reflect/OptionalAdapter.h"
 #include "engine/reflect/SequenceAdapter.h"
@@ -16,6 +17,7 @@
 #include "engine/json/ValueDictionary.h"
 
 #include <algorithm>
+#include <array>
 #include <filesystem>
 
 namespace Vellgate::Localization {
@@ -29,8 +31,16 @@ constexpr std::string_view TextPrefix = "Localization/";
 // StringIDKey whose key is no StringID.
 class KeyScanner {
 public:
-    KeyScanner(Engine::TypeRegistry& registry, std::vector<Engine::ContentProblem>& problems, std::string file)
-        : _registry(registry), _keyType(registry.Get<StringIDKey>()), _problems(problems), _file(std::move(file)) {}
+    // Every known key content names, with where: "<file>: <type>.<field>".
+    struct Use {
+        std::string key;
+        std::string user;
+    };
+
+    KeyScanner(Engine::TypeRegistry& registry, std::vector<Engine::ContentProblem>& problems, std::string file,
+               std::vector<Use>& uses)
+        : _registry(registry), _keyType(registry.Get<StringIDKey>()), _problems(problems), _file(std::move(file)),
+          _uses(uses) {}
 
     void ScanAny(const JsonValue& node) {
         if (node.isDictionary()) {
@@ -57,6 +67,8 @@ private:
                 const std::string& name = key->asString();
                 if (!name.empty() && !StringID::Contains(name)) {
                     _problems.push_back({_file, _file + ": " + where + ": unknown text key '" + name + "'"});
+                } else if (!name.empty()) {
+                    _uses.push_back({name, _file + ": " + where});
                 }
             }
             return;
@@ -78,6 +90,7 @@ private:
     const Engine::TypeInfo& _keyType;
     std::vector<Engine::ContentProblem>& _problems;
     std::string _file;
+    std::vector<Use>& _uses;
 };
 
 std::optional<Engine::TextTable> TryTable(const Engine::AssetDatabase& database, std::string_view language) {
@@ -89,8 +102,11 @@ std::optional<Engine::TextTable> TryTable(const Engine::AssetDatabase& database,
     }
 }
 
+// The default language's table is the first enabled entry's; it is
+// returned as reference (with its file) when none was found before.
 void CheckLocalizationData(Engine::AssetDatabase& database, const std::string& path, const std::string& file,
-                           std::vector<Engine::ContentProblem>& problems) {
+                           std::vector<Engine::ContentProblem>& problems, std::optional<Engine::TextTable>& defaultTable,
+                           std::string& defaultFile) {
     auto data = database.Load<LocalizationData>(path);
     std::optional<Engine::TextTable> reference;
     for (std::size_t i = 0; i < data->_languageInfo.size(); ++i) {
@@ -111,6 +127,10 @@ void CheckLocalizationData(Engine::AssetDatabase& database, const std::string& p
         if (!table) continue;
         if (!reference) {
             reference = table;
+            if (!defaultTable) {
+                defaultTable = table;
+                defaultFile = (database.root() / (std::string(textPath) + ".json")).generic_string();
+            }
             continue;
         }
         for (const auto& key : LocalizationChecks::MissingKeys(*reference, *table)) {
@@ -141,8 +161,33 @@ std::vector<std::string> LocalizationChecks::MissingKeys(const Engine::TextTable
     return missing;
 }
 
-std::vector<Engine::ContentProblem> LocalizationChecks::Run(Engine::AssetDatabase& database) {
+std::vector<TextKeyUse> LocalizationChecks::MissingUses(const Engine::TextTable& table,
+                                                        std::span<const TextKeyUse> uses) {
+    std::vector<TextKeyUse> missing;
+    for (const TextKeyUse& use : uses)
+        if (use.key && StringID::Contains(use.key) && !table.Find(use.key)) missing.push_back(use);
+    return missing;
+}
+
+std::vector<std::string> LocalizationChecks::MalformedTexts(const Engine::TextTable& table) {
+    // More arguments than any text takes, so only a placeholder that does
+    // not parse (or names an argument beyond them) fails.
+    static const std::array<Engine::FormatArg, 16> args = {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0};
+    std::vector<std::string> malformed;
+    std::string out;
+    std::string error;
+    for (const auto& [key, text] : table.entries()) {
+        out.clear();
+        if (!Engine::TryFormatTo(out, text, args, &error)) malformed.push_back(key + ": " + error);
+    }
+    return malformed;
+}
+
+std::vector<Engine::ContentProblem> LocalizationChecks::Run(Engine::AssetDatabase& database,
+                                                           std::span<const TextKeyUse> lookups) {
     std::vector<Engine::ContentProblem> problems;
+    std::optional<Engine::TextTable> english;
+    std::string englishFile;
     for (const auto& language : database.AvailableLanguages()) {
         const auto table = TryTable(database, language);
         if (!table) continue;
@@ -150,7 +195,13 @@ std::vector<Engine::ContentProblem> LocalizationChecks::Run(Engine::AssetDatabas
         for (const auto& key : UnknownKeys(*table)) {
             problems.push_back({file, file + ": unknown text key '" + key + "'"});
         }
+        for (const auto& malformed : MalformedTexts(*table)) {
+            problems.push_back({file, file + ": the text " + malformed});
+        }
     }
+    std::vector<KeyScanner::Use> contentUses;
+    std::optional<Engine::TextTable> defaultTable;
+    std::string defaultFile;
 
     std::vector<std::filesystem::path> files;
     std::error_code error;
@@ -169,17 +220,30 @@ std::vector<Engine::ContentProblem> LocalizationChecks::Run(Engine::AssetDatabas
         } catch (const std::exception&) {
             continue; // reported by the engine's check
         }
-        KeyScanner(database.registry(), problems, file).ScanAny(root);
+        KeyScanner(database.registry(), problems, file, contentUses).ScanAny(root);
         const JsonValue* type = root.Find("type");
         if (type != nullptr && type->isString() && type->asString() == "LocalizationData") {
             std::string assetPath = relative.generic_string();
             assetPath.resize(assetPath.size() - 5);
             try {
-                CheckLocalizationData(database, assetPath, file, problems);
+                CheckLocalizationData(database, assetPath, file, problems, defaultTable, defaultFile);
             } catch (const std::exception&) {
                 // A broken asset is the engine check's to report.
             }
         }
+    }
+    // Without language data the English table stands in for the default.
+    if (!defaultTable) {
+        defaultTable = TryTable(database, "en");
+        defaultFile = (database.root() / Engine::AssetDatabase::TextFolder / "en.json").generic_string();
+    }
+    if (!defaultTable) return problems;
+    for (const TextKeyUse& use : MissingUses(*defaultTable, lookups)) {
+        problems.push_back({defaultFile, defaultFile + ": lacks the text '" + use.key + "' that " + use.user + " looks up"});
+    }
+    for (const KeyScanner::Use& use : contentUses) {
+        if (defaultTable->Find(use.key)) continue;
+        problems.push_back({defaultFile, defaultFile + ": lacks the text '" + use.key + "' that " + use.user + " names"});
     }
     return problems;
 }

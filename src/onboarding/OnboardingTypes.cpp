@@ -1,6 +1,8 @@
 #include "onboarding/OnboardingTypes.h"
 
+#include "engine/assets/ComponentFactory.h"
 #include "engine/reflect/TypeBuilder.h"
+#include "onboarding/CelebrationPopup.h"
 #include "onboarding/AbstractCelebrationFlowBase.h"
 #include "onboarding/ChallengeMedalCelebrationFlow.h"
 #include "onboarding/ICelebrateable.h"
@@ -13,6 +15,9 @@ void RegisterOnboardingTypes(Engine::TypeRegistry& registry) {
     registry.Register<ICelebrateable>([](auto& t) { t.Name("ICelebrateable"); });
     registry.Register<AbstractCelebrationFlowBase>();
     registry.Register<ChallengeMedalCelebrationFlow>();
+    registry.Register<CelebrationPopup>();
 }
+
+void RegisterOnboardingComponents(Engine::ComponentFactory& components) { components.Register<CelebrationPopup>(); }
 
 } // namespace Vellgate::Onboarding

@@ -192,7 +192,8 @@ void NtpDateTimeProvider::Reflect(Engine::TypeBuilder<NtpDateTimeProvider>& t) {
     t.Name("NtpDateTimeProvider")
         .Implements<ISynchronizedDateTimeProvider>()
         .Implements<IDateTimeProvider>()
-        .Constructor<std::shared_ptr<Core::App::IDeviceUtility>, std::shared_ptr<Engine::IClock>>({"deviceUtility", "deviceClock"});
+        .Constructor<std::shared_ptr<Core::App::IDeviceUtility>, std::shared_ptr<Engine::IClock>,
+                     std::shared_ptr<Engine::IExecutor>>({"deviceUtility", "deviceClock", "workers"});
 }
 
 } // namespace Vellgate::Online

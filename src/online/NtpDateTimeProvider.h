@@ -53,7 +53,8 @@ public:
     static constexpr int ResolveTimeoutMilliseconds = 1000;
 
     // deviceClock: the device's wall clock (the machine's by default);
-    // workers: where exchanges run (a worker of the provider's own by default).
+    // workers: where exchanges run (the composition root passes the game's
+    // shared worker pool; without one, a worker of the provider's own).
     explicit NtpDateTimeProvider(std::shared_ptr<Core::App::IDeviceUtility> deviceUtility,
                                  std::shared_ptr<Engine::IClock> deviceClock = nullptr,
                                  std::shared_ptr<Engine::IExecutor> workers = nullptr);

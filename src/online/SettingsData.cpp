@@ -110,9 +110,12 @@ void AgeGateSettings::Reflect(Engine::TypeBuilder<AgeGateSettings>& t) {
 }
 
 void BonusXpWeekendSettings::Reflect(Engine::TypeBuilder<BonusXpWeekendSettings>& t) {
+    using Schedules = std::optional<std::vector<LiveOps::Events::Schedule>>;
     t.Name("BonusXpWeekendSettings")
-        .Field("xpBonus", &BonusXpWeekendSettings::xpBonus)
-        .Field("schedules", &BonusXpWeekendSettings::schedules);
+        .Base<LiveOps::Events::EventSettings>()
+        .Constructor<Engine::Optional<float>, Engine::Optional<Schedules>>(
+            {"xpBonus", "schedules"}, Engine::Defaults{{"xpBonus", BonusXpWeekendSettings::DefaultXpBonus}})
+        .Property("xpBonus", &BonusXpWeekendSettings::xpBonus);
 }
 
 void NotificationSettings::Reflect(Engine::TypeBuilder<NotificationSettings>& t) {

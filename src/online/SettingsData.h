@@ -25,6 +25,9 @@
 #include "online/TimeSettings.h"
 #include "online/UserFeedbackSettings.h"
 #include "online/WeightAdjustmentSettings.h"
+#include "engine/base/OrderedMap.h"
+#include "liveops/events/ChallengeEventSettings.h"
+#include "liveops/events/EventSettings.h"
 #include "persistence/serialization/Value.h"
 
 #include <optional>
@@ -64,15 +67,16 @@ struct SettingsData {
     // Absent (unlike an empty list) lets start-up keep the first city.
     std::optional<std::vector<SeasonSettings>> seasonPassSeasons;
     std::optional<BonusXpWeekendSettings> bonusXpWeekend = BonusXpWeekendSettings{};
-    Tree timeTrialChallengeEvents;
-    Tree hackBallChallengeEvents;
-    Tree goldRushChallengeEvents;
-    Tree earnHammersBonusEvent;
-    Tree collectCoinsInRunBonusEvent;
-    Tree reachMilestoneEvent;
-    Tree completeMicroMissionBonusEvent;
-    Tree claimHideoutMissionBonusEvent;
-    Tree runDistanceBonusEvent;
+    // Event id -> record; an id without one reads the built-in default.
+    Engine::OrderedMap<std::string, LiveOps::Events::ChallengeEventSettings> timeTrialChallengeEvents;
+    Engine::OrderedMap<std::string, LiveOps::Events::ChallengeEventSettings> hackBallChallengeEvents;
+    Engine::OrderedMap<std::string, LiveOps::Events::ChallengeEventSettings> goldRushChallengeEvents;
+    std::optional<LiveOps::Events::EventSettings> earnHammersBonusEvent = LiveOps::Events::EventSettings{};
+    std::optional<LiveOps::Events::EventSettings> collectCoinsInRunBonusEvent = LiveOps::Events::EventSettings{};
+    std::optional<LiveOps::Events::EventSettings> reachMilestoneEvent = LiveOps::Events::EventSettings{};
+    std::optional<LiveOps::Events::EventSettings> completeMicroMissionBonusEvent = LiveOps::Events::EventSettings{};
+    std::optional<LiveOps::Events::EventSettings> claimHideoutMissionBonusEvent = LiveOps::Events::EventSettings{};
+    std::optional<LiveOps::Events::EventSettings> runDistanceBonusEvent = LiveOps::Events::EventSettings{};
     std::optional<NewUpdateSettings> newUpdateSettings;
 
     // A copy whose top-level members can be replaced without touching this

@@ -2,6 +2,7 @@
 
 #include "core/util/HRandom.h"
 #include "engine/reflect/TypeBuilder.h"
+#include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Shader.h"
 #include "engine/scene/CloneMap.h"
@@ -99,6 +100,8 @@ void GradientMapper::Reflect(Engine::TypeBuilder<GradientMapper>& t) {
         .Base<Engine::Behaviour>()
         .Field("_useUpdateSpecificGradients", &GradientMapper::_useUpdateSpecificGradients)
         .Field("_gradientGroup", &GradientMapper::_gradientGroup)
+        .Field("_presetCollection", &GradientMapper::_presetCollection)
+        .Field("_targets", &GradientMapper::_targets)
         .Field("_legalPresets", &GradientMapper::_legalPresets)
         .Field("_applyRandomOnEnable", &GradientMapper::_applyRandomOnEnable);
 }

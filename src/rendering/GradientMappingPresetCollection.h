@@ -28,7 +28,7 @@ public:
     Texture2DAtlas* _textureAtlas = nullptr;
     std::vector<GradientMappingPreset> _mappingPresets;
 
-    int presets() const { return static_cast<int>(_mappingPresets.size()); }
+    int presets() const override { return static_cast<int>(_mappingPresets.size()); }
     const Texture2DAtlas* textureAtlas() const { return _textureAtlas; }
     const GradientMappingPreset* GetPreset(int index) const override;
 

@@ -8,7 +8,7 @@
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
-#include "rendering/CameraCallbacks.h"
+#include "rendering/cameras/CameraCallbacks.h"
 #include "rendering/SkylineCamera.h"
 #include "rendering/SkylineSetup.h"
 #include "rendering/Skyplate.h"

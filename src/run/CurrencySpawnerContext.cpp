@@ -13,6 +13,7 @@
 #include "persistence/save/ChangeableDroneDeliverySaveData.h"
 #include "persistence/save/ChangeableStatsData.h"
 #include "persistence/save/ISaveGame.h"
+#include "run/CharacterTokens.h"
 #include "run/IGameController.h"
 #include "core/values/IEventVariable.h"
 #include "run/IRunData.h"
@@ -25,7 +26,11 @@ namespace Vellgate::Run {
 using Interactables::CurrencySpawnKind;
 using Interactables::CurrencySpawnMode;
 
-CurrencySpawnerContext::CurrencySpawnerContext(Services services) : _services(std::move(services)) {}
+CurrencySpawnerContext::CurrencySpawnerContext(Services services) : _services(std::move(services)) {
+    if (_services.characters)
+        _selectionChanged =
+            _services.characters->selectedCharacterChanged().Subscribe([this](auto&, auto&) { _characterChanges.Publish(); });
+}
 
 Economy::CurrencyParameters* CurrencySpawnerContext::CurrencyFor(CurrencySpawnMode mode) const {
     const Economy::CurrencyData* data = _services.currencyData;
@@ -57,8 +62,7 @@ std::vector<Economy::CurrencyParameters*> CurrencySpawnerContext::tokenTypes() c
 Economy::CurrencyParameters* CurrencySpawnerContext::selectedRunnerTokenCurrency() const {
     auto& characters = _services.characters;
     if (!characters || characters->GetCharacters().empty()) return nullptr;
-    // Kinds are shared, immutable assets; the spawners only name them.
-    return const_cast<Economy::CurrencyParameters*>(characters->GetSelected().tokenCurrency);
+    return CharacterTokens::TokenCurrencyOf(&characters->GetSelected());
 }
 
 CurrencySpawnKind CurrencySpawnerContext::KindOf(const Economy::CurrencyParameters* currency) const {
@@ -132,9 +136,7 @@ float CurrencySpawnerContext::runningSpeed() const {
     return _services.gameSpeed ? _services.gameSpeed->runningSpeed() : 0.0f;
 }
 
-Engine::EventView<> CurrencySpawnerContext::selectedCharacterChanged() {
-    return _services.characters ? _services.characters->selectedCharacterChanged() : _noCharacterChanges.view();
-}
+Engine::EventView<> CurrencySpawnerContext::selectedCharacterChanged() { return _characterChanges.view(); }
 
 Engine::EventView<float> CurrencySpawnerContext::onRunningSpeedChanged() {
     return _services.gameSpeed ? _services.gameSpeed->onRunningSpeedChanged() : _noSpeedChanges.view();

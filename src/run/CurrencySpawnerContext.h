@@ -8,7 +8,7 @@
 //
 // A missing service answers as if there were nothing: no currency, no
 // runner, no budget (so no hammer is placed), speed 0, no runner change.
-// selectedCharacterChanged is the character data service's own event.
+// selectedCharacterChanged follows the character data service's event.
 
 #include "interactables/ICurrencySpawnerContext.h"
 
@@ -71,7 +71,10 @@ public:
 
 private:
     Services _services;
-    Engine::Event<> _noCharacterChanges;
+    // The character service's selection changes, passed on without their
+    // arguments.
+    Engine::Event<> _characterChanges;
+    Engine::Subscription _selectionChanged;
     Engine::Event<float> _noSpeedChanges;
 };
 

@@ -58,6 +58,8 @@ void DefaultEndRunSequence::Stop() {
     ++_generation;
     if (_wait) Core::App::RoutineUtil::StopRoutine(_wait);
     _wait = {};
+    if (_askAgain) Core::App::RoutineUtil::StopRoutine(_askAgain);
+    _askAgain = {};
 }
 
 float DefaultEndRunSequence::GetRevivePopupDelayForCollision(CollisionType collisionType) const {
@@ -99,7 +101,9 @@ void DefaultEndRunSequence::CheckForRevive() {
         controller->Revive();
         return;
     }
-    if (CanRevive() && _parts.revivalPopup && _parts.ui) {
+    std::shared_ptr<UI::Run::RevivalPopup> popup =
+        CanRevive() && _parts.ui && _parts.revivalPopup ? _parts.revivalPopup() : nullptr;
+    if (popup) {
         const unsigned generation = _generation;
         UI::Run::RevivalPopup::Payload payload;
         payload.reviveCost = run.runData() ? run.runData()->reviveKeyCost() : 0;
@@ -107,10 +111,23 @@ void DefaultEndRunSequence::CheckForRevive() {
             if (generation != _generation) return;
             OnRevivalPopupHid(run, result.didRevive, static_cast<int>(result.revivalType), result.reviveWithAdOption);
         };
-        _parts.revivalPopup->Open(*_parts.ui, std::move(payload));
+        popup->Open(*_parts.ui, std::move(payload));
+        _askAgain = Core::App::RoutineUtil::StartRoutine(AskAgainUntilShown(popup, generation));
         return;
     }
     controller->EndRun();
+}
+
+Engine::Routine DefaultEndRunSequence::AskAgainUntilShown(std::shared_ptr<UI::Run::RevivalPopup> popup,
+                                                          unsigned generation) {
+    // An accepted request is on the stack once its screenshot has come, at
+    // the end of the frame it was made in.
+    for (;;) {
+        co_yield nullptr;
+        if (generation != _generation || !popup->isOpen() || popup->isOnStack()) break;
+        popup->ShowAgain();
+    }
+    _askAgain = {};
 }
 
 void DefaultEndRunSequence::OnRevivalPopupHid(IRun& run, bool didRevive, int revivalType, bool reviveWithAdOption) {

@@ -17,6 +17,7 @@
 // it is false, with an error logged.
 
 #include "engine/reflect/Provider.h"
+#include "engine/routines/Routine.h"
 #include "engine/routines/RoutineHandle.h"
 #include "run/IEndRunSequence.h"
 #include "run/character/CollisionType.h"
@@ -80,7 +81,9 @@ public:
         std::shared_ptr<UI::Core::IUISystem> ui;
         std::shared_ptr<Persistence::Save::ISaveGame> stats;
         std::shared_ptr<LiveOps::Progression::IPlayersJourneyService> playersJourney;
-        std::shared_ptr<UI::Run::RevivalPopup> revivalPopup;
+        // Resolved when a revive is offered (the UI makes its views once
+        // loading has given it its resources).
+        Engine::Provider<UI::Run::RevivalPopup> revivalPopup;
         std::shared_ptr<Level::IGameTime> gameTime;
     };
 
@@ -103,6 +106,10 @@ private:
     static const std::shared_ptr<Core::Logging::Log> _log;
 
     void CheckForRevive();
+    // A show request dropped (another popup waited for its screenshot)
+    // would leave the run in its death for ever: the popup is asked again
+    // each frame until it is on the stack or has been answered.
+    Engine::Routine AskAgainUntilShown(std::shared_ptr<UI::Run::RevivalPopup> popup, unsigned generation);
     void OnRevivalPopupHid(IRun& run, bool didRevive, int revivalType, bool reviveWithAdOption);
     bool StillCurrent() const { return _run && _stillCurrent && _stillCurrent(*_run); }
 
@@ -110,6 +117,7 @@ private:
     std::function<bool(const IRun&)> _stillCurrent;
     IRun* _run = nullptr;
     Engine::RoutineHandle _wait;
+    Engine::RoutineHandle _askAgain;
     // Makes a popup answer given after Stop or a later start land nowhere.
     unsigned _generation = 0;
 };

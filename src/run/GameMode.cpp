@@ -1,11 +1,13 @@
 #include "run/GameMode.h"
 
+#include "core/logging/Log.h"
 #include "engine/assets/AssetDatabase.h"
 #include "engine/assets/Resources.h"
 #include "engine/base/Errors.h"
 #include "level/generation/ILevelGenerationRules.h"
 #include "level/generation/SequentialRunRules.h"
 #include "run/GameOverSequence.h"
+#include "run/IRun.h"
 #include "run/Run.h"
 #include "run/level/CurrentRunGameSpeedProvider.h"
 #include "run/level/GenericGenerationStack.h"
@@ -16,6 +18,8 @@
 #include "run/level/ILevelFactory.h"
 
 namespace Vellgate::Run {
+
+const std::shared_ptr<Core::Logging::Log> GameMode::_log = Core::Logging::Log::Create("GameMode");
 
 GameMode::GameMode(std::shared_ptr<GameOverSequence> gameOverSequence,
                    std::shared_ptr<Level::ILevelFactory> levelFactory,
@@ -33,6 +37,10 @@ void GameMode::UseGenerationStack(std::shared_ptr<const Level::ILevelData> level
 
 void GameMode::RunStarting() {
     if (Engine::Resources::installed()) Engine::Resources::current().BuildReferencedTemplates();
+}
+
+const Vellgate::Level::Generation::ILevelChunkDataProvider* GameMode::levelChunkDataProvider() const {
+    return _generationStack ? &_generationStack->provider() : nullptr;
 }
 
 void GameMode::Init() {
@@ -84,6 +92,11 @@ Level::IGameSpeedProvider* GameMode::generatedTrackSpeed() const {
 }
 
 void GameMode::HandleGameOver(IRun& run) {
+    if (_lastGameOverRunId == run.runId()) {
+        _log->Error("The game over of run " + run.runId() + " was handled already; it is not paid again.");
+        return;
+    }
+    _lastGameOverRunId = run.runId();
     if (_gameOverSequence) _gameOverSequence->HandleGameOver(run);
     Level::CurrentRunGameSpeedProvider::OnDestroyingRun();
 }

@@ -9,9 +9,13 @@
 //
 // HandleGameOver hands a finished run to the mode's game-over sequence and
 // then tells the current-run speed forwarding that the run is going away.
+// It does so once per run (by run id): a second call for the run it last
+// handled would pay the run again, so it does nothing and logs an error.
 //
 // The mode also names its in-run screen, whether it allows revives, its
-// area and the suffix of its reward source ("Run" + analyticsAppendString).
+// area, the suffix of its reward source ("Run" + analyticsAppendString) and
+// the chunk data its levels are generated from (levelChunkDataProvider:
+// the generation stack's, none without one).
 //
 // Fails: PrepareRun of a mode that is not owned by a shared_ptr throws
 // InvalidOperationError; CreateLevel / CreateRun without a level factory or
@@ -22,11 +26,13 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 namespace Vellgate::Level::Generation {
+class ILevelChunkDataProvider;
 class ILevelGenerationRules;
-}
+} // namespace Vellgate::Level::Generation
 
 namespace Vellgate::UI::Run {
 class IngameScreenBase;
@@ -40,6 +46,10 @@ class ILevelFactory;
 class IGameSpeedProviderAdmin;
 class ILevel;
 } // namespace Vellgate::Run::Level
+
+namespace Vellgate::Core::Logging {
+class Log;
+}
 
 namespace Vellgate::Run {
 
@@ -60,6 +70,7 @@ public:
     virtual bool canRevive() const = 0;
     virtual std::string analyticsAppendString() const = 0;
     virtual GameModeAreas area() const = 0;
+    virtual const Vellgate::Level::Generation::ILevelChunkDataProvider* levelChunkDataProvider() const;
 
     // The generation stack and level data its levels are made with; set once,
     // before Init. Without them the mode's levels have no track.
@@ -103,6 +114,8 @@ protected:
     Level::IGameSpeedProvider* generatedTrackSpeed() const;
 
 private:
+    static const std::shared_ptr<Core::Logging::Log> _log;
+
     std::shared_ptr<GameOverSequence> _gameOverSequence;
     std::shared_ptr<Level::ILevelFactory> _levelFactory;
     std::shared_ptr<Level::IGameSpeedProviderAdmin> _gameSpeedProviderAdmin;
@@ -110,6 +123,7 @@ private:
     std::shared_ptr<Vellgate::Level::Generation::ILevelGenerationRules> _generationRules;
     std::shared_ptr<const Level::ILevelData> _levelData;
     std::shared_ptr<Level::GenericGenerationStack> _generationStack;
+    std::optional<std::string> _lastGameOverRunId;
     bool _initialized = false;
 };
 

@@ -19,7 +19,7 @@ void GameOverSequence::HandleGameOver(IRun& run) {
     bool isNewHighScore = false;
     SaveRunStats(run, isNewHighScore);
     IRunData* data = run.runData();
-    const int characterLevelBeforeXp = data && data->character() ? data->character()->level : 0;
+    const int characterLevelBeforeXp = data && data->character() ? data->character()->level() : 0;
     InternalHandleGameOver(run, isNewHighScore);
     if (data) data->LogEndOfRun(isNewHighScore, characterLevelBeforeXp);
 }

@@ -3,16 +3,20 @@
 // run takes scoreMultiplier as its base when it is created and when it
 // starts.
 //
+// The crew's level purchases add their tokens through the crew's view of
+// it (Crew::IScoreMultiplierTokens).
+//
 // Events: multiplierChanged(sender, args) once per AddScoreMultiplierTokens
 // call that gained at least one level, with the final level.
 
+#include "crew/IScoreMultiplierTokens.h"
 #include "engine/base/Event.h"
 
 namespace Vellgate::Run {
 
 struct MultiplierChangedEventArgs;
 
-class IMultiplierService {
+class IMultiplierService : public Crew::IScoreMultiplierTokens {
 public:
     virtual ~IMultiplierService() = default;
     virtual Engine::EventView<const IMultiplierService&, const MultiplierChangedEventArgs&> multiplierChanged() = 0;
@@ -22,7 +26,7 @@ public:
     virtual int scoreMultiplierCharacters() const = 0;
     virtual int scoreMultiplierTokens() const = 0;
     virtual int scoreMultiplierTokensForNextLevel() const = 0;
-    virtual void AddScoreMultiplierTokens(int tokens) = 0;
+    void AddScoreMultiplierTokens(int tokens) override = 0;
     virtual int GetNextScoreMultiplier(int currentMultiplier) const = 0;
 };
 

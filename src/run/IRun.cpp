@@ -11,6 +11,16 @@
 
 namespace Vellgate::Run {
 
+std::string IRun::analyticsAppendString() const {
+    const GameMode* mode = gameMode();
+    return mode ? mode->analyticsAppendString() : std::string();
+}
+
+const Vellgate::Level::Generation::ILevelChunkDataProvider* IRun::levelChunkDataProvider() const {
+    const GameMode* mode = gameMode();
+    return mode ? mode->levelChunkDataProvider() : nullptr;
+}
+
 Engine::EventView<Economy::CurrencyParameters&, int, bool> IRun::onPickupCurrency() {
     Level::ILevel* l = level();
     return l ? l->onPickupCurrency() : IMicroMissionRun::onPickupCurrency();

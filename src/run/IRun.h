@@ -1,8 +1,11 @@
 #pragma once
 // One run as the rest of the game sees it: its game mode, level, counters,
 // micro missions and the resume record it continues; score boosts from the
-// score-boost and speed-suit powerups; EndRun when it is disposed of.
+// score-boost and speed-suit powerups; EndRun when it is disposed of. Its
+// analytics read the game mode's suffix and chunk data through it (empty
+// and none without a mode).
 
+#include "analytics/IAnalyticsRun.h"
 #include "economy/IMicroMissionRun.h"
 #include "core/values/EventVariableFloat.h"
 #include "run/IRunData.h"
@@ -26,7 +29,7 @@ namespace Level {
 class ILevel;
 }
 
-class IRun : public Economy::IMicroMissionRun {
+class IRun : public Economy::IMicroMissionRun, public Analytics::IAnalyticsRun {
 public:
     virtual GameMode* gameMode() const = 0;
     // Unique per run; a resumed run keeps the id of the run it continues.
@@ -58,6 +61,9 @@ public:
     // The normal mode's world provider; other modes offer none.
     bool IsWorldAvailable(Vellgate::Level::LevelWorld world) const override;
     std::optional<Vellgate::Level::LevelWorld> currentWorld() const override;
+
+    std::string analyticsAppendString() const override;
+    const Vellgate::Level::Generation::ILevelChunkDataProvider* levelChunkDataProvider() const override;
 
     // The run data's clock; a run without data stands at 0.
     const Core::Values::IEventVariable<float>& secondsSpentInLevel() const override {

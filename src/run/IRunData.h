@@ -76,6 +76,9 @@ public:
     virtual Hideout::Upgrades::VaultType pickedUpVaultType() const = 0;
     // One pair per currency picked up, in pickup order, zero amounts too.
     virtual std::vector<std::pair<Economy::CurrencyParameters*, int>> currencyAmount() const = 0;
+    // What a resumed run's record held under stored identifiers that name no
+    // loaded currency kind, as (identifier, amount), kept as it was.
+    virtual const std::vector<std::pair<std::string, int>>& unknownCurrencyAmounts() const = 0;
     virtual const IntValue& totalDistance() const = 0;
     virtual int xpGained() const = 0;
     virtual int xpGainedFromMultiplier() const = 0;

@@ -58,7 +58,8 @@ struct InRunServices {
     std::shared_ptr<Level::GameData> gameData;
     std::shared_ptr<Persistence::Save::ISaveGame> saveGame;
     std::shared_ptr<LiveOps::Progression::IPlayersJourneyService> playersJourney;
-    std::shared_ptr<UI::Run::RevivalPopup> revivalPopup;
+    // Asked when a revive is offered (the UI makes its views late in loading).
+    Engine::Provider<UI::Run::RevivalPopup> revivalPopup;
     std::shared_ptr<Level::IGameTime> gameTime;
 };
 

@@ -1,5 +1,7 @@
 #include "run/InRunStateNormal.h"
 
+#include "localization/StringID.h"
+
 #include "core/logging/Log.h"
 #include "core/states/StateTypeName.h"
 #include "core/timing/Timer.h"
@@ -117,8 +119,9 @@ void InRunStateNormal::StartRun() {
             _startTextTimer = Core::Timing::Timer::ExecuteWithDelay(StartGoTextDelay, [this, screen, strings, run] {
                 // The run may have ended within the delay.
                 if (_runProvider->GetCurrentRun() != run) return;
-                std::optional<std::string> text = strings ? strings->Get("StartRunButton") : std::nullopt;
-                screen->ShowTutorialText(StartGoTextDuration, text.value_or("StartRunButton"));
+                using Localization::StringID;
+                std::optional<std::string> text = strings ? strings->Get(StringID::StartRunButton) : std::nullopt;
+                screen->ShowTutorialText(StartGoTextDuration, text.value_or(StringID::StartRunButton));
             });
         }
     }

@@ -86,6 +86,7 @@ void MultiplierService::AddScoreMultiplierTokens(int tokens) {
 void MultiplierService::Reflect(Engine::TypeBuilder<MultiplierService>& t) {
     t.Name("MultiplierService")
         .Implements<IMultiplierService>()
+        .Implements<Crew::IScoreMultiplierTokens>()
         .Constructor<std::shared_ptr<Persistence::Save::ISaveGame>, std::shared_ptr<MultiplierParameters>,
                      std::shared_ptr<Analytics::IMultiplierAnalytics>, std::shared_ptr<Crew::IBonusEffectService>>(
             {"save", "parameters", "multiplierAnalytics", "bonusEffectService"});

@@ -1,6 +1,6 @@
 #include "run/MultiplierTokenLootParameters.h"
 
-#include "economy/LazyService.h"
+#include "core/injection/LazyService.h"
 #include "economy/Loot.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "run/IMultiplierService.h"
@@ -8,8 +8,8 @@
 namespace Vellgate::Run {
 
 namespace {
-Economy::LazyService<IMultiplierService>& Multiplier() {
-    static Economy::LazyService<IMultiplierService> multiplier;
+Core::Injection::LazyService<IMultiplierService>& Multiplier() {
+    static Core::Injection::LazyService<IMultiplierService> multiplier;
     return multiplier;
 }
 } // namespace

@@ -8,14 +8,14 @@
 #include "crew/ICharacterDataService.h"
 #include "economy/CoinParameters.h"
 #include "economy/CurrencyData.h"
-#include "economy/CurrencyItem.h"
+#include "economy/records/CurrencyItem.h"
 #include "economy/HammerParameters.h"
 #include "economy/HighscoreLoot.h"
 #include "economy/KeyParameters.h"
 #include "economy/UnlockAsset.h"
 #include "economy/Wallet.h"
 #include "hideout/upgrades/IVaultService.h"
-#include "hideout/upgrades/VaultRoom.h"
+#include "hideout/upgrades/IVaultRoom.h"
 #include "level/IMilestoneManager.h"
 #include "liveops/progression/IPlayersJourneyService.h"
 #include "liveops/progression/ISeasonPassService.h"
@@ -26,6 +26,8 @@
 #include "online/IReviewAppService.h"
 #include "persistence/save/ChangeableStatsData.h"
 #include "persistence/save/ISaveGame.h"
+#include "economy/UnlockCharacterLootParameters.h"
+#include "run/CharacterTokens.h"
 #include "run/IRun.h"
 #include "run/IRunData.h"
 #include "run/NormalRunPayload.h"
@@ -90,9 +92,9 @@ void NormalRunGameOverSequence::InternalHandleGameOver(IRun& run, bool isNewHigh
             Crew::CharacterData& selected = _parts.characterDataService->GetSelected();
             if (selected.unlockCelebrationState() == Crew::UnlockCelebrationState::Pending) {
                 selected.UnlockCelebrated();
-                if (selected.characterLoot)
-                    celebrations.push_back(std::make_shared<PresentationObject>(
-                        std::make_shared<const Economy::Loot>(selected.characterLoot, 1)));
+                if (Economy::UnlockCharacterLootParameters* loot = selected.characterLootParameter())
+                    celebrations.push_back(
+                        std::make_shared<PresentationObject>(std::make_shared<const Economy::Loot>(loot, 1)));
             }
         }
         Onboarding::OnboardingSaveKey* hideoutKey = normal->hideoutOnboardingSaveKey();
@@ -128,7 +130,7 @@ void NormalRunGameOverSequence::InternalHandleGameOver(IRun& run, bool isNewHigh
     const Crew::CharacterData* character = data.character();
     Economy::CurrencyParameters* coinKind = currencies ? currencies->coinParameters() : nullptr;
     Economy::CurrencyParameters* hammerKind = currencies ? currencies->hammerParameters() : nullptr;
-    auto* tokenKind = character ? const_cast<Economy::CurrencyParameters*>(character->tokenCurrency) : nullptr;
+    Economy::CurrencyParameters* tokenKind = CharacterTokens::TokenCurrencyOf(character);
     const int coins = coinKind ? data.GetEventVariableForCurrency(*coinKind).value() : 0;
     payload.tokensEarned = tokenKind ? data.GetEventVariableForCurrency(*tokenKind).value() : 0;
     payload.hammersEarned = hammerKind ? data.GetEventVariableForCurrency(*hammerKind).value() : 0;
@@ -146,9 +148,11 @@ void NormalRunGameOverSequence::InternalHandleGameOver(IRun& run, bool isNewHigh
         payload.firstToken = true;
     }
 
-    if (wallet)
+    if (wallet) {
         for (const auto& [kind, amount] : data.currencyAmount())
             if (kind && amount > 0) wallet->Earn(source, {Economy::CurrencyItem(kind, amount)});
+        for (const auto& [id, amount] : data.unknownCurrencyAmounts()) wallet->EarnUnderStoredId(source, id, amount);
+    }
 
     // Paid: a resume record of this run left by a crash before the device
     // save must not be resumed and paid again.

@@ -31,7 +31,7 @@ class Wallet;
 
 namespace Vellgate::Hideout::Upgrades {
 class IVaultService;
-class VaultRoom;
+class IVaultRoom;
 } // namespace Vellgate::Hideout::Upgrades
 
 namespace Vellgate::Level {
@@ -69,7 +69,7 @@ public:
         std::shared_ptr<NormalRunPayload> normalRunPayload;
         std::shared_ptr<Economy::CurrencyData> currencyData;
         std::shared_ptr<Hideout::Upgrades::IVaultService> vaultService;
-        std::shared_ptr<Hideout::Upgrades::VaultRoom> vaultRoom;
+        std::shared_ptr<Hideout::Upgrades::IVaultRoom> vaultRoom;
         std::shared_ptr<Crew::ICharacterDataService> characterDataService;
         std::shared_ptr<Economy::Wallet> wallet;
         std::shared_ptr<Vellgate::Level::IMilestoneManager> milestoneManager;

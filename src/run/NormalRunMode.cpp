@@ -6,6 +6,7 @@
 #include "level/IMilestoneManager.h"
 #include "level/generation/ILevelGenerationRules.h"
 #include "level/generation/NormalLevelGenerator.h"
+#include "level/generation/NormalRunLevelChunkDataProvider.h"
 #include "level/generation/TutorialData.h"
 #include "level/generation/TutorialProvider.h"
 #include "persistence/save/ChangeableOnboardingData.h"
@@ -44,6 +45,11 @@ UI::Run::IngameScreenBase* NormalRunMode::ingameScreen() const { return _ingameS
 bool NormalRunMode::primaryTutorialUnfinished() const {
     if (!_tutorialProvider || !_saveGame || !_tutorialProvider->primaryTutorialData()) return false;
     return !_saveGame->onboarding().HasCompletedTutorial(_tutorialProvider->primaryTutorialData()->tutorialKey());
+}
+
+const Vellgate::Level::Generation::ILevelChunkDataProvider* NormalRunMode::levelChunkDataProvider() const {
+    if (_normalStack) return &_normalStack->provider();
+    return GameMode::levelChunkDataProvider();
 }
 
 void NormalRunMode::SetDebugLevelData(std::shared_ptr<const Level::ILevelData> sourceData) {

@@ -59,6 +59,8 @@ public:
     bool canRevive() const override { return true; }
     std::string analyticsAppendString() const override { return ""; }
     GameModeAreas area() const override { return GameModeAreas::NormalRun; }
+    // The normal stack's chunk data, else the generic stack's.
+    const Vellgate::Level::Generation::ILevelChunkDataProvider* levelChunkDataProvider() const override;
 
     // The primary tutorial is missing from the save's completed tutorials
     // (false without a tutorial provider or save).

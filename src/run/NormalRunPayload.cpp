@@ -1,5 +1,7 @@
 #include "run/NormalRunPayload.h"
 
+#include "run/level/LevelData.h"
+
 #include "economy/HighscoreLoot.h"
 #include "economy/UnlockAsset.h"
 #include "engine/reflect/TypeBuilder.h"
@@ -9,6 +11,7 @@ namespace Vellgate::Run {
 
 void NormalRunPayload::Reflect(Engine::TypeBuilder<NormalRunPayload>& t) {
     t.Name("NormalRunPayload")
+        .Field("_levelData", &NormalRunPayload::_levelData)
         .Field("_highscoreLoot", &NormalRunPayload::_highscoreLoot)
         .Field("_playersJourneyUnlock", &NormalRunPayload::_playersJourneyUnlock)
         .Field("_playersJourneyUnlockLoot", &NormalRunPayload::_playersJourneyUnlockLoot)

@@ -1,5 +1,6 @@
 #pragma once
-// The normal run's designer data: the highscore celebration's reward kind,
+// The normal run's designer data: its level data (the track's chunks and
+// runner), the highscore celebration's reward kind,
 // the unlock that opens the players' journey (until it is unlocked a run
 // counts as the first run), the rewards of the first run and of the first
 // vault brought home, and the onboarding steps those depend on. Every
@@ -21,10 +22,15 @@ namespace Vellgate::Onboarding {
 class OnboardingSaveKey;
 }
 
+namespace Vellgate::Run::Level {
+class LevelData;
+}
+
 namespace Vellgate::Run {
 
 class NormalRunPayload {
 public:
+    Level::LevelData* _levelData = nullptr;
     Economy::HighscoreLoot* _highscoreLoot = nullptr;
     Economy::UnlockAsset* _playersJourneyUnlock = nullptr;
     Economy::Loot _playersJourneyUnlockLoot;
@@ -33,6 +39,7 @@ public:
     Onboarding::OnboardingSaveKey* _hideoutOnboardingSaveKey = nullptr;
     Onboarding::OnboardingSaveKey* _characterTokenOnboardingSaveKey = nullptr;
 
+    Level::LevelData* levelData() const { return _levelData; }
     Economy::HighscoreLoot* highscoreLoot() const { return _highscoreLoot; }
     Economy::UnlockAsset* playersJourneyUnlock() const { return _playersJourneyUnlock; }
     const Economy::Loot& playersJourneyUnlockLoot() const { return _playersJourneyUnlockLoot; }

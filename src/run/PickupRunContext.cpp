@@ -1,5 +1,6 @@
 #include "run/PickupRunContext.h"
 
+#include "run/CharacterTokens.h"
 #include "run/HackBallGameMode.h"
 #include "run/ISpeedBoostGameMode.h"
 #include "run/IRunData.h"
@@ -81,8 +82,7 @@ float PickupRunContext::baseChanceToUpgradeCoins(const Economy::CurrencyParamete
 }
 
 Economy::CurrencyParameters* PickupRunContext::selectedRunnerTokenCurrency() const {
-    // Kinds are shared, immutable assets; the pickups only name them.
-    return _characters ? const_cast<Economy::CurrencyParameters*>(_characters->GetSelected().tokenCurrency) : nullptr;
+    return _characters ? CharacterTokens::TokenCurrencyOf(&_characters->GetSelected()) : nullptr;
 }
 
 void PickupRunContext::CoinBagSpawn(Engine::Transform* modelTransform) {

@@ -1,4 +1,5 @@
 #include "run/Run.h"
+#include "localization/StringID.h"
 
 #include "analytics/ISingleRunAnalytics.h"
 #include "analytics/SingleRunAnalyticsData.h"
@@ -17,6 +18,7 @@
 #include "engine/reflect/TypeDescriber.h"
 #include "engine/reflect/TypeRegistry.h"
 #include "interactables/CoinPickup.h"
+#include "interactables/DroneRidePowerup.h"
 #include "interactables/FiveCoinPickup.h"
 #include "interactables/IInteractableObjectReaction.h"
 #include "interactables/KeycardService.h"
@@ -38,6 +40,7 @@
 #include "run/level/IGameSpeedProviderAdmin.h"
 #include "run/level/IGameTime.h"
 #include "run/level/ILevel.h"
+#include "run/level/TutorialLevel.h"
 #include "ui/core/IUISystem.h"
 #include "ui/core/InGameFeedbackResources.h"
 #include "ui/run/IngamePayoutFeedback.h"
@@ -60,6 +63,9 @@ std::string GameModeName(const GameMode& mode) {
     const auto colon = name.rfind(':');
     return colon == std::string::npos ? name : name.substr(colon + 1);
 }
+
+// The mission's analytics id; empty for an event without a mission.
+std::string MissionId(const Economy::IMicroMission* mission) { return mission ? mission->GetAnalyticsId() : std::string(); }
 
 } // namespace
 
@@ -115,12 +121,17 @@ Run::Run(std::shared_ptr<Level::ILevel> level, std::shared_ptr<GameMode> gameMod
     Analytics::ISingleRunAnalytics& analytics = _runData->singleRunAnalytics();
     if (_microMissions) {
         _subscriptions.push_back(_microMissions->missionStarted().Subscribe(
-            [&analytics](const Economy::MissionStartedEventArgs& e) { analytics.StartedMicroMission(e); }));
-        _subscriptions.push_back(_microMissions->missionSucceded().Subscribe(
-            [&analytics](const Economy::MissionUpdatedEventArgs& e) { analytics.CompletedMicroMission(e); }));
-        _subscriptions.push_back(_microMissions->missionStopped().Subscribe(
-            [&analytics](const Economy::MissionUpdatedEventArgs& e) { analytics.StoppedMicroMission(e); }));
+            [&analytics](const Economy::MissionStartedEventArgs& e) { analytics.StartedMicroMission(MissionId(e.started)); }));
+        _subscriptions.push_back(_microMissions->missionSucceded().Subscribe([&analytics](const Economy::MissionUpdatedEventArgs& e) {
+            analytics.CompletedMicroMission(MissionId(e.microMission));
+        }));
+        _subscriptions.push_back(_microMissions->missionStopped().Subscribe([&analytics](const Economy::MissionUpdatedEventArgs& e) {
+            analytics.StoppedMicroMission(MissionId(e.microMission));
+        }));
     }
+    if (Interactables::DroneRidePowerup* ride = _powerupHandler ? _powerupHandler->droneRidePowerup() : nullptr)
+        _subscriptions.push_back(ride->onDroneRideEnded().Subscribe(
+            [&analytics](bool completed, int seconds, int length) { analytics.DroneRideEnded(completed, seconds, length); }));
     _subscriptions.push_back(
         _level->onPickupCurrency().Subscribe([this](Economy::CurrencyParameters& type, int amount, bool isModified) {
             _runData->AddCurrency(type, amount, isModified);
@@ -169,6 +180,8 @@ void Run::StartRun() {
 }
 
 void Run::SaveCurrentRunResumeData() {
+    // A tutorial is never resumed: quitting it starts it over.
+    if (dynamic_cast<const Level::TutorialLevel*>(_level.get())) return;
     ++_resumeDataSaves;
     if (!_saveGame) return;
     // The record keeps counters only: rewards and bag coins still waiting
@@ -244,7 +257,7 @@ void Run::OnMicroMissionCompleted(const Economy::MissionUpdatedEventArgs& e) {
     payload.feedbackSprite = std::move(sprite);
     payload.feedbackText = std::to_string(reward.amount());
     payload.lootType = parameters;
-    payload.feedbackHeadlineID = "IngameFeedbackMicroMissionCompleted";
+    payload.feedbackHeadlineID = Localization::StringID::IngameFeedbackMicroMissionCompleted;
     payload.rewardIncreasedByBonus = e.microMission->appliedBonus() > 0.0f;
     _ui->ingameFeedbacks().payoutFeedbackTemplate().Enqueue(std::move(payload));
 }

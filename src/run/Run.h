@@ -116,6 +116,8 @@ public:
     void StartRun();
     // Nothing to do: the in-run pause state stops the updates.
     void PauseRun() {}
+    // Replaces the device record's resume record; nothing on a tutorial
+    // level, which is never resumed.
     void SaveCurrentRunResumeData();
     void Update(bool withProgress);
     void FixedUpdate(bool withProgress);

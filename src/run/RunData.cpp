@@ -4,6 +4,7 @@
 #include "level/generation/TutorialProvider.h"
 #include "persistence/save/ChangeableOnboardingData.h"
 #include "analytics/SingleRunAnalytics.h"
+#include "core/logging/Log.h"
 #include "core/util/NumberExtensions.h"
 #include "crew/CharacterData.h"
 #include "crew/IBonusEffectService.h"
@@ -25,6 +26,7 @@
 #include "persistence/save/ChangeableStatsData.h"
 #include "persistence/save/ISaveGame.h"
 #include "persistence/save/RunDataCollection.h"
+#include "run/CharacterTokens.h"
 #include "run/level/GameData.h"
 
 #include <algorithm>
@@ -32,6 +34,15 @@
 namespace Vellgate::Run {
 
 using Core::Util::NumberExtensions;
+
+namespace {
+
+const Core::Logging::Log& ClassLog() {
+    static const std::shared_ptr<Core::Logging::Log> log = Core::Logging::Log::Create("RunData");
+    return *log;
+}
+
+} // namespace
 
 RunData::RunData(const Persistence::Save::RunDataCollection* savedRunData,
                  std::shared_ptr<Analytics::ISingleRunAnalytics> singleRunAnalytics,
@@ -62,7 +73,12 @@ RunData::RunData(const Persistence::Save::RunDataCollection* savedRunData,
     for (const auto& pickup : saved.currencyPickedUp) {
         if (pickup.Item1.empty()) continue;
         auto it = known.find(pickup.Item1);
-        if (it == known.end() || !it->second) continue;
+        if (it == known.end() || !it->second) {
+            ClassLog().Warning("The resumed run holds " + std::to_string(pickup.Item2) + " under the stored id '" +
+                               pickup.Item1 + "', which names no loaded currency kind; it is kept under its id");
+            _unknownCurrencies.emplace_back(pickup.Item1, pickup.Item2);
+            continue;
+        }
         CurrencyVariable(*it->second).setValue(pickup.Item2);
     }
     _totalDistanceFloat = static_cast<float>(saved.totalDistance);
@@ -274,7 +290,7 @@ void RunData::AddTimedAggregates() {
     _singleRunAnalytics->AddToTimedAggregates(NumberExtensions::FloorToInt(_secondsSpentInLevel.value()),
                                               totalDistanceInUnits(), CurrencyAmountOf(coins),
                                               _coinBagPickedUp.value(),
-                                              CurrencyAmountOf(_character ? _character->tokenCurrency : nullptr),
+                                              CurrencyAmountOf(CharacterTokens::TokenCurrencyOf(_character)),
                                               _totalPowerupPickupCount);
 }
 
@@ -290,7 +306,7 @@ bool RunData::SaveStatsFinishedRun(bool updateHighScores, bool updatePowerups) {
     Persistence::Save::ChangeableStatsData* stats = StatsSave();
     if (!stats || !_character) return false;
     const int best = stats->highscore();
-    Persistence::Save::StatsCollection& entry = stats->characterStats()[_character->id];
+    Persistence::Save::StatsCollection& entry = stats->characterStats()[_character->id()];
     if (updatePowerups)
         for (const auto& [name, count] : _powerupPickupCount) entry.pickedUpPowerups[name] += count;
     ++entry.runs;
@@ -306,7 +322,7 @@ bool RunData::SaveStatsFinishedRun(bool updateHighScores, bool updatePowerups) {
 void RunData::SaveStatsStoppedRun(bool updatePowerups) {
     Persistence::Save::ChangeableStatsData* stats = StatsSave();
     if (!stats || !_character) return;
-    Persistence::Save::StatsCollection& entry = stats->characterStats()[_character->id];
+    Persistence::Save::StatsCollection& entry = stats->characterStats()[_character->id()];
     if (updatePowerups)
         for (const auto& [name, count] : _powerupPickupCount) entry.pickedUpPowerups[name] += count;
     entry.totalMetersRun += _totalDistance.value();
@@ -324,6 +340,7 @@ Persistence::Save::RunDataCollection RunData::GetCurrentSaveData() {
     record.xpMultiplier = _xpMultiplier;
     for (const auto& [kind, amount] : _currencyAmounts)
         record.currencyPickedUp.push_back({kind->serializableId(), amount->value()});
+    for (const auto& [id, amount] : _unknownCurrencies) record.currencyPickedUp.push_back({id, amount});
     record.coinBagsPickedUp = _coinBagPickedUp.value();
     record.totalDistance = _totalDistance.value();
     record.score = _score.value();
@@ -351,7 +368,7 @@ void RunData::LogEndOfRun(std::optional<bool> isNewHighscore, int characterLevel
     report.isNewHighscore = isNewHighscore;
     report.powerupsSpawned = _powerupSpawnedCount;
     report.powerupsPickedUp = _powerupPickupCount;
-    report.characterName = _character ? _character->displayName : std::string();
+    report.characterName = _character ? _character->displayName() : std::string();
     report.characterLevel = characterLevelBeforeXp;
     report.coinBagsObtained = _coinBagPickedUp.value();
     report.coinBagsMissed = _missedCoinBags;

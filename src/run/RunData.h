@@ -11,8 +11,11 @@
 // score at the next distance progress.
 //
 // A resumed run (a saved record given) shows its saved distance and score
-// at once and counts XP only for the distance run after resuming; saved
-// currencies whose identifier names no known currency are skipped.
+// at once and counts XP only for the distance run after resuming; a saved
+// currency whose identifier names no loaded kind (a kind renamed in the
+// data) is kept as it was (unknownCurrencyAmounts, written into every later
+// resume record and paid under its identifier) and logged as a warning with
+// its identifier and amount.
 //
 // Parts other than GameData may be null: without analytics a private
 // recording collector is used; without a character service the character
@@ -88,6 +91,7 @@ public:
     const BoolValue& vaultPickedUp() const override { return _vaultPickedUp; }
     Hideout::Upgrades::VaultType pickedUpVaultType() const override { return _vaultTypePickedUp; }
     std::vector<std::pair<Economy::CurrencyParameters*, int>> currencyAmount() const override;
+    const std::vector<std::pair<std::string, int>>& unknownCurrencyAmounts() const override { return _unknownCurrencies; }
     const IntValue& totalDistance() const override { return _totalDistance; }
     int xpGained() const override;
     int xpGainedFromMultiplier() const override;
@@ -126,8 +130,10 @@ public:
     void PowerupSpawned(const std::string& powerupName) override;
     void PowerupRerolled(const std::string& powerupName) override;
     void PowerupPickedUp(const std::string& powerupName) override;
-    const std::string& getawayDroneId() const override { return _getawayDroneId; }
-    void setGetawayDroneId(const std::string& id) override { _getawayDroneId = id; }
+    // One id, whichever name sets or reads it: the getaway pickup sets it,
+    // the gold rush's end of the run reads it.
+    const std::string& getawayDroneId() const override { return _getAwayDroneID; }
+    void setGetawayDroneId(const std::string& id) override { _getAwayDroneID = id; }
     void AdReviveUsed() override { _adRevivesUsed.setValue(_adRevivesUsed.value() + 1); }
     void KeyReviveUsed() override { _keyRevivesUsed.setValue(_keyRevivesUsed.value() + 1); }
     void FreeReviveUsed() override { _freeRevivesUsed.setValue(_freeRevivesUsed.value() + 1); }
@@ -182,6 +188,7 @@ private:
     Persistence::Save::ChangeableStatsData* StatsSave() const;
 
     Engine::OrderedMap<Economy::CurrencyParameters*, std::unique_ptr<Core::Values::EventVariableInt>> _currencyAmounts;
+    std::vector<std::pair<std::string, int>> _unknownCurrencies;
     std::string _getAwayDroneID;
     Engine::Event<int> _onTokenPickedUp;
     Engine::Event<int> _onHammerPickedUp;
@@ -222,7 +229,6 @@ private:
     int _totalPowerupPickupCount = 0;
     Engine::OrderedMap<std::string, int> _powerupPickupCount;
     Engine::OrderedMap<std::string, int> _powerupSpawnedCount;
-    std::string _getawayDroneId;
     Engine::OrderedMap<std::string, int> _microMissionRewards;
     Engine::OrderedMap<Vellgate::Level::LevelWorld, std::set<Vellgate::Level::LevelZone>> _areasVisited;
     int _reviveKeyCost = FirstReviveKeyCost;

@@ -7,6 +7,16 @@
 #include "run/RunDistanceEvents.h"
 #include "run/RunTypes.h"
 
+#include "liveops/services/events/GoldRushChallengeEventData.h"
+#include "liveops/services/events/TimeTrialChallengeEventData.h"
+#include "run/ChallengeGameModePayload.h"
+#include "run/GoldRushModePayload.h"
+#include "run/GameModeAreas.h"
+#include "run/MiniMapInfo.h"
+#include "run/TimeTrialGameModePayload.h"
+#include "run/level/GameSpeedSettings.h"
+#include "run/level/TimeTrialSpeedSettings.h"
+
 #include "run/character/CollisionType.h"
 
 #include "core/values/DataObjectSelector.h"
@@ -56,6 +66,36 @@
 #include "run/level/NewAreaTrigger.h"
 
 namespace Vellgate::Run {
+
+namespace {
+
+// The challenge modes' designer data, and the time-trial and gold-rush
+// challenge assets that name it (liveops/services declares those fields'
+// types only).
+void RegisterChallengeModeTypes(Engine::TypeRegistry& registry) {
+    registry.Register<GameModeAreas>([](Engine::TypeBuilder<GameModeAreas>& t) {
+        t.Name("GameModeAreas")
+            .Value("NormalRun", GameModeAreas::NormalRun)
+            .Value("Downtown", GameModeAreas::Downtown)
+            .Value("Underground", GameModeAreas::Underground)
+            .Value("Rooftops", GameModeAreas::Rooftops)
+            .Value("MegaCorp", GameModeAreas::MegaCorp)
+            .Value("Docks", GameModeAreas::Docks);
+    });
+    registry.Register<MiniMapInfo>([](Engine::TypeBuilder<MiniMapInfo>& t) {
+        t.Name("MiniMapInfo")
+            .Field("_totalLevelLength", &MiniMapInfo::_totalLevelLength)
+            .Field("_additionalExits", &MiniMapInfo::_additionalExits);
+    });
+    registry.Register<IChallengeSettings>([](Engine::TypeBuilder<IChallengeSettings>& t) { t.Name("IChallengeSettings"); });
+    registry.Register<ChallengeGameModePayload>();
+    registry.Register<TimeTrialGameModePayload>();
+    registry.Register<GoldRushModePayload>();
+    registry.Register<LiveOps::Events::TimeTrialChallengeEventData>();
+    registry.Register<LiveOps::Events::GoldRushChallengeEventData>();
+}
+
+} // namespace
 
 void RegisterRunTypes(Engine::TypeRegistry& registry) {
     registry.Register<Milestones::MilestoneData>();
@@ -111,6 +151,7 @@ void RegisterRunTypes(Engine::TypeRegistry& registry) {
     registry.Register<MultiplierService>();
     registry.Register<MultiplierSnapshot>();
     registry.Register<NormalRunPayload>();
+    RegisterChallengeModeTypes(registry);
     registry.Register<RunDistanceEvents>();
     registry.Register<MultiplierTokenLootParameters>();
     RegisterCurrencyPickupTypes(registry);

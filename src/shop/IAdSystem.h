@@ -4,13 +4,18 @@
 // when none could be shown). Callers that pay for a video must still guard
 // against a repeated or late answer: ad networks have been seen to call
 // back twice.
+//
+// Init (the analytics start-up, after the age gate) starts it with the
+// analytics user id and the consent answers.
+
+#include "analytics/IAdSystemStart.h"
 
 #include <functional>
 #include <string_view>
 
 namespace Vellgate::Shop {
 
-class IAdSystem {
+class IAdSystem : public Analytics::IAdSystemStart {
 public:
     virtual ~IAdSystem() = default;
     virtual void TryPlayVideo(std::string_view source, std::function<void(bool)> onFinished) = 0;

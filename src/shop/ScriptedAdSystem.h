@@ -4,7 +4,7 @@
 // answers at once. A value "true" is a video watched to the end; any other
 // value, a failure or a cancellation is a video not shown. With nothing
 // queued the video counts as watched (what a healthy device with a filled
-// ad slot gives).
+// ad slot gives). Init keeps the start's answers, in order, for tests.
 
 #include "shop/IAdSystem.h"
 
@@ -24,6 +24,19 @@ class ScriptedAdSystem final : public IAdSystem {
 public:
     static constexpr const char* CallName = "AdSystem.TryPlayVideo";
 
+    struct Start {
+        std::string userId;
+        bool targetedAdsAllowed = false;
+        bool isUserAdult = false;
+        int userAge = 0;
+        bool operator==(const Start&) const = default;
+    };
+
+    void Init(const std::string& userId, bool targetedAdsAllowed, bool isUserAdult, int userAge) override {
+        _starts.push_back(Start{userId, targetedAdsAllowed, isUserAdult, userAge});
+    }
+    const std::vector<Start>& starts() const { return _starts; }
+
     void TryPlayVideo(std::string_view source, std::function<void(bool)> onFinished) override;
 
     Engine::PlatformScript& script() { return _script; }
@@ -35,6 +48,7 @@ public:
 private:
     Engine::PlatformScript _script;
     std::vector<std::string> _requests;
+    std::vector<Start> _starts;
 };
 
 } // namespace Vellgate::Shop

@@ -5,6 +5,7 @@
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/scene/Behaviour.h"
 #include "engine/tween/Ease.h"
+#include "engine/text/TextContentTypes.h"
 #include "engine/ui/UIContentTypes.h"
 #include "ui/core/AutoPlayAnimation.h"
 #include "ui/core/BaseTransition.h"
@@ -53,6 +54,15 @@
 #include "ui/core/UICrashReporterContext.h"
 #include "ui/core/UISystem.h"
 #include "ui/core/BackBarManager.h"
+#include "ui/core/BackgroundTint.h"
+#include "ui/core/LowMemoryReferences.h"
+#include "ui/core/LowMemoryTrigger.h"
+#include "ui/core/OverlayTransitionController.h"
+#include "ui/core/SlideInResources.h"
+#include "ui/menu/BottomBarBackButton.h"
+#include "ui/menu/HintSpeechBubbleResources.h"
+#include "ui/menu/HintSpeechBubbleSystem.h"
+#include "rendering/cameras/CameraCallbacks.h"
 #include "ui/core/MaterialResources.h"
 #include "ui/core/SafeAreaUtility.h"
 #include "ui/core/ScreenGrab.h"
@@ -76,6 +86,14 @@
 #include "ui/menu/BreadcrumbAsset.h"
 #include "ui/menu/SlideInRegistry.h"
 #include "ui/menu/StatusBarManager.h"
+#include "ui/core/KeyShortcut.h"
+#include "ui/menu/BuyEnergyOrChallengeAttemptPopup.h"
+#include "ui/menu/MainScreen.h"
+#include "ui/run/ChallengeGameOverScreen.h"
+#include "ui/run/ChallengeIntroScreen.h"
+#include "ui/run/GameOverScreen.h"
+#include "ui/run/IngameScreen.h"
+#include "ui/run/RevivalPopup.h"
 #include "ui/presentation/RenderTextureCamera.h"
 #include "ui/presentation/UI3DCamera.h"
 
@@ -157,6 +175,18 @@ void RegisterUITypes(Engine::TypeRegistry& registry) {
     registry.Register<WatermarkData>();
     registry.Register<PopupResources>();
     registry.Register<ScreenResources>();
+    // The views the registries make from their templates, and the keys
+    // that answer them.
+    registry.Register<KeyShortcut>();
+    registry.Register<Menu::MainScreen>();
+    registry.Register<Menu::BuyEnergyOrChallengeAttemptPopup>();
+    registry.Register<Run::IngameScreenBase>(
+        [](Engine::TypeBuilder<Run::IngameScreenBase>& t) { t.Name("IngameScreenBase").Base<Screen>(); });
+    registry.Register<Run::IngameScreen>();
+    registry.Register<Run::GameOverScreen>();
+    registry.Register<Run::ChallengeGameOverScreen>();
+    registry.Register<Run::ChallengeIntroScreen>();
+    registry.Register<Run::RevivalPopup>();
     registry.Register<InGameFeedbackResources>();
     registry.Register<Presentation::RenderedImage>();
     registry.Register<Presentation::CharacterGuide>();
@@ -191,8 +221,18 @@ void RegisterUITypes(Engine::TypeRegistry& registry) {
     registry.Register<MaterialResources>();
     registry.Register<IScreenGrab>([](Engine::TypeBuilder<IScreenGrab>& t) { t.Name("IScreenGrab"); });
     registry.Register<ScreenGrab>();
+    // The UI root's cameras carry the world rendering's callbacks component.
+    registry.Register<Vellgate::Rendering::CameraCallbacks>();
     registry.Register<UIRoot>();
     registry.Register<BackBarManager>();
+    registry.Register<BackgroundTint>();
+    registry.Register<OverlayTransitionController>();
+    registry.Register<LowMemoryReferences>();
+    registry.Register<LowMemoryTrigger>();
+    registry.Register<SlideInResources>();
+    registry.Register<Menu::BottomBarBackButton>();
+    registry.Register<Menu::HintSpeechBubbleResources>();
+    registry.Register<Menu::HintSpeechBubbleSystem>();
     registry.Register<SafeAreaOptions>([](Engine::TypeBuilder<SafeAreaOptions>& t) {
         t.Name("SafeAreaOptions")
             .Value("MoveTowardsTop", SafeAreaOptions::MoveTowardsTop)
@@ -233,6 +273,7 @@ void RegisterUITypes(Engine::TypeRegistry& registry) {
 
 void RegisterUIComponents(Engine::ComponentFactory& components) {
     Engine::UIContentTypes::Register(components);
+    Engine::TextContentTypes::Register(components);
     RegisterUIToolkitComponents(components);
     Vellgate::UI::Core::RegisterToolkitEffectComponents(components);
     components.Register<Vellgate::UI::Core::LoadingScreen>();
@@ -241,7 +282,20 @@ void RegisterUIComponents(Engine::ComponentFactory& components) {
     components.Register<Vellgate::UI::Core::AutoPlayAnimation>();
     components.Register<Vellgate::UI::Core::OnboardingView>();
     components.Register<Vellgate::UI::Core::UIRoot>();
+    components.Register<Vellgate::UI::Core::KeyShortcut>();
+    components.Register<Vellgate::UI::Menu::MainScreen>();
+    components.Register<Vellgate::UI::Menu::BuyEnergyOrChallengeAttemptPopup>();
+    components.Register<Vellgate::UI::Run::IngameScreen>();
+    components.Register<Vellgate::UI::Run::GameOverScreen>();
+    components.Register<Vellgate::UI::Run::ChallengeGameOverScreen>();
+    components.Register<Vellgate::UI::Run::ChallengeIntroScreen>();
+    components.Register<Vellgate::UI::Run::RevivalPopup>();
     components.Register<Vellgate::UI::Core::BackBarManager>();
+    components.Register<Vellgate::UI::Core::BackgroundTint>();
+    components.Register<Vellgate::UI::Core::OverlayTransitionController>();
+    components.Register<Vellgate::UI::Core::LowMemoryReferences>();
+    components.Register<Vellgate::UI::Menu::BottomBarBackButton>();
+    components.Register<Vellgate::Rendering::CameraCallbacks>();
     components.Register<Vellgate::UI::Core::SafeAreaUtility>();
     components.Register<Vellgate::UI::Core::MovingIcon>();
     components.Register<Vellgate::UI::Core::LoadingSpinner>();

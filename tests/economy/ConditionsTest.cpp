@@ -4,6 +4,7 @@
 // many frames, trees read from content by type tag, and the watcher's
 // once-a-frame notifications.
 
+#include "../crew/CrewStandIn.h"
 #include "EconomyFixture.h"
 
 #include "core/app/RoutineUtil.h"
@@ -37,6 +38,7 @@
 #include "liveops/events/ChangeableEventHubSaveData.h"
 #include "liveops/events/IBonusXpWeekend.h"
 #include "liveops/events/IChallengeEvent.h"
+#include "economy/records/CurrencyItem.h"
 #include "liveops/events/IEventHub.h"
 #include "shop/IShopOffersManager.h"
 #include "economy/conditions/AnyCondition.h"
@@ -106,25 +108,6 @@ private:
     std::string _text;
 };
 
-class StandInCharacters final : public Vellgate::Crew::ICharacterDataService {
-public:
-    int selectedCharacterLevel() const override { return 0; }
-    CharacterData& GetSelected() override { return characters.begin()->second; }
-    CharacterData& Get(std::string_view id) override { return characters.at(std::string(id)); }
-    bool Has(std::string_view id) const override { return characters.contains(std::string(id)); }
-    std::vector<CharacterData*> GetCharacters() override {
-        std::vector<CharacterData*> all;
-        for (auto& [id, c] : characters) all.push_back(&c);
-        return all;
-    }
-    bool IsCharacterSelected(std::string_view) const override { return false; }
-    Engine::EventView<> onCharacterLeveledUp() override { return leveledUp.view(); }
-    Engine::EventView<> selectedCharacterChanged() override { return selected.view(); }
-    std::map<std::string, CharacterData> characters;
-    Engine::Event<> leveledUp;
-    Engine::Event<> selected;
-};
-
 class StandInWeekend final : public Vellgate::LiveOps::Events::IBonusXpWeekend {
 public:
     bool IsActive() const override { return active; }
@@ -139,6 +122,24 @@ class StandInChallenge final : public Vellgate::LiveOps::Events::IChallengeEvent
 public:
     std::optional<Vellgate::Core::Util::TimePeriod> GetActivePeriod() const override { return period; }
     bool attemptsFullyRegained() const override { return regained; }
+    // What the condition does not read.
+    std::string challengeType() const override { return {}; }
+    std::string newAttemptsReminderKey() const override { return {}; }
+    int freeAttemptsAmount() const override { return 0; }
+    int attemptsMadeToday() const override { return 0; }
+    Engine::DateTime nextAttemptsRefresh() const override { return {}; }
+    std::vector<const Vellgate::LiveOps::Events::IChallengeEventGoal*> GetGoals() const override { return {}; }
+    const Vellgate::LiveOps::Events::IChallengeEventGoal* GetNextGoal() const override { return nullptr; }
+    std::optional<std::string> GetPersonalBest() const override { return std::nullopt; }
+    const Vellgate::LiveOps::Events::IMedal* GetEarnedMedal() const override { return nullptr; }
+    std::vector<Vellgate::Economy::CurrencyItem> GetAttemptCost() const override { return {}; }
+    float GetProgress() const override { return 0.0f; }
+    std::shared_ptr<Vellgate::Run::ChallengeGameMode> gameMode() override { return nullptr; }
+    bool showPlayAttemptsImpact() const override { return false; }
+    void MarkAttemptsImpactPlayed() override {}
+    void UpdateEventData() override {}
+    void IncrementAttempts() override {}
+    std::string challengeNameKey() const override { return {}; }
     std::optional<Vellgate::Core::Util::TimePeriod> period;
     bool regained = false;
 };
@@ -342,11 +343,11 @@ TEST_F(ConditionsTest, LeavesAnswerFromTheirFeatures) {
     save->stats().characterStats()["Ben"].runs = 1;
     EXPECT_TRUE(runs.isFulfilled());
 
-    auto characters = std::make_shared<StandInCharacters>();
-    characters->characters["Ava"].level = 3;
+    Vellgate::Tests::CrewStandIn crew;
+    Vellgate::Crew::CharacterParameters& ava = crew.Add("Ava");
+    std::shared_ptr<Vellgate::Crew::ICharacterDataService> characters = crew.Service();
+    crew.Get("Ava").setCharacterState(Vellgate::Crew::CharacterState(false, false, 3));
     C::CharacterLevelGreaterThanCondition::InitializeType([characters] { return characters; });
-    Vellgate::Crew::CharacterParameters ava;
-    ava.setName("Ava");
     C::CharacterLevelGreaterThanCondition level;
     level._characterParameter = &ava;
     level._count = 2;
@@ -359,9 +360,9 @@ TEST_F(ConditionsTest, LeavesAnswerFromTheirFeatures) {
     C::CharacterUnlockedAndSeenCondition seen;
     seen._characterParameter = &ava;
     EXPECT_FALSE(seen.isFulfilled()) << "locked";
-    characters->characters["Ava"].Unlock();
+    crew.Get("Ava").Unlock();
     EXPECT_FALSE(seen.isFulfilled()) << "its celebration is pending";
-    characters->characters["Ava"].UnlockCelebrated();
+    crew.Get("Ava").UnlockCelebrated();
     EXPECT_TRUE(seen.isFulfilled());
     EXPECT_EQ(seen.ToString(), "Ava character unlocked and seen");
 
@@ -684,7 +685,8 @@ TEST_F(ConditionsTest, CurrentlyActivePopupRowComparesTheExactClass) {
 }
 
 TEST_F(ConditionsTest, AFaultyLeafIsFalseWithOneLogOverManyReads) {
-    auto characters = std::make_shared<StandInCharacters>();
+    Vellgate::Tests::CrewStandIn crew;
+    std::shared_ptr<Vellgate::Crew::ICharacterDataService> characters = crew.Service();
     C::CharacterLevelGreaterThanCondition::InitializeType([characters] { return characters; });
     Vellgate::Crew::CharacterParameters stranger;
     stranger.setName("Stranger");

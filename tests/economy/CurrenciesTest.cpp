@@ -85,4 +85,52 @@ TEST_F(CurrenciesTest, ConversionRoundsHalvesToEvenRemovesSourcesAndRaisesNothin
     EXPECT_TRUE(journal.empty());
 }
 
+TEST_F(CurrenciesTest, AConversionTheTargetCannotHoldIsRefusedNamingItAndKeepsItsSources) {
+    auto& inventory = save->inventory();
+    inventory.SetCurrencyCount("oldGems", 2000000000);
+    inventory.SetCurrencyCount("oldDust", 4);
+    inventory.SetCurrencyCount("coins", 200000000);
+    inventory.SetCurrencyCount("keys", 1);
+    Eco::CurrencyConverter converter;
+    converter._conversionItems = {
+        {{{"oldGems", 1.0f}}, coins.get()},
+        {{{"oldDust", 0.5f}}, keys.get()},
+    };
+    converter.ConvertCurrencies(*save);
+    // 200,000,000 + 2,000,000,000 is past the 32-bit range: the coins and
+    // the gems stay; the next item converts all the same.
+    EXPECT_EQ(Balance(coins), 200000000);
+    EXPECT_EQ(inventory.GetCurrencyCount("oldGems"), 2000000000);
+    EXPECT_EQ(Balance(keys), 3);
+    EXPECT_FALSE(inventory.record().currencies.contains("oldDust"));
+    EXPECT_EQ(journal, (Journal{"error [CurrencyConverter] The conversion of oldGems into coins would take its balance "
+                                "beyond the 32-bit range; its sources stay as they are."}));
+
+    // Exactly on the limit converts.
+    inventory.SetCurrencyCount("coins", 147483647);
+    converter.ConvertCurrencies(*save);
+    EXPECT_EQ(Balance(coins), 2147483647);
+    EXPECT_FALSE(inventory.record().currencies.contains("oldGems"));
+}
+
+TEST_F(CurrenciesTest, ABalanceUnderAnUnknownStoredIdIsWarnedOfAndKeptAcrossALoadAndASave) {
+    // Saved while the gems were a kind; the kind's stored id has since
+    // been renamed, so nothing loaded answers to "gems".
+    save->inventory().SetCurrencyCount("gems", 40);
+    save->inventory().SetCurrencyCount("coins", 7);
+    ASSERT_TRUE(save->Save());
+    save = StartSave();
+    journal.clear();
+    Eco::CurrencyConverter::WarnOfUnknownKinds(save->inventory());
+    EXPECT_EQ(journal, (Journal{"warning [CurrencyConverter] The balance 40 under the stored id 'gems' names no loaded "
+                                "currency kind; it is kept as it is."}));
+    ASSERT_TRUE(save->Save());
+    save = StartSave();
+    EXPECT_EQ(save->inventory().GetCurrencyCount("gems"), 40);
+    EXPECT_EQ(Balance(coins), 7);
+    // The kind back under its old id finds its balance.
+    auto gems = Kind<Eco::KeyParameters>("Gems", "gems");
+    EXPECT_EQ(Balance(gems), 40);
+}
+
 } // namespace

@@ -4,6 +4,7 @@
 // in claim order and mark the goal only after the payout returned, and
 // completions announce themselves by the slot count.
 
+#include "../crew/CrewStandIn.h"
 #include "EconomyFixture.h"
 
 #include "analytics/IDailyMenuAnalytics.h"
@@ -13,6 +14,10 @@
 #include "economy/DailyGoalsParameterStore.h"
 #include "economy/DailyGoalsReward.h"
 #include "economy/DailyGoalsService.h"
+#include "economy/LootPackParameter.h"
+#include "economy/conditions/ConditionDataAsset.h"
+#include "economy/conditions/FalseCondition.h"
+#include "economy/conditions/TrueCondition.h"
 #include "economy/LootParameters.h"
 #include "crew/CharacterDataService.h"
 #include "crew/IRobotService.h"
@@ -98,12 +103,18 @@ class SlotKind final : public Eco::LootParameters {
 public:
     SlotKind(std::string name, Journal& journal) : _journal(&journal) { setName(std::move(name)); }
     std::optional<Eco::Loot> Payout(const Eco::Loot& loot, std::string_view source) override {
-        if (fail) throw std::runtime_error("payout failed");
+        if (fail || failPastItsCheck) throw std::runtime_error("payout failed");
         if (onPayout) onPayout();
         _journal->push_back("paid " + loot.ToString() + " " + std::string(source));
         return loot;
     }
+    // A kind that cannot pay says so when checked; failPastItsCheck fails
+    // only once paying.
+    void CheckPayout(const Eco::Loot&) const override {
+        if (fail) throw std::runtime_error("payout failed");
+    }
     bool fail = false;
+    bool failPastItsCheck = false;
     std::function<void()> onPayout;
 
 private:
@@ -135,6 +146,8 @@ protected:
         }
         store->_rewardParameters = &rewards;
         store->_unlock = &unlock;
+        // The shipped badge is off until a goal completes.
+        breadcrumb._defaultEnabledState = false;
         store->dailyGoalsBreadcrumb = &breadcrumb;
     }
     void TearDown() override {
@@ -312,6 +325,29 @@ TEST_F(DailyGoalsTest, MovingTheZoneAheadStartsTheNextDayEarly) {
     EXPECT_EQ(service->expireTime(), DateTime(2026, 3, 4, 0, 0, 0, DateTimeKind::Utc));
 }
 
+TEST_F(DailyGoalsTest, TheFeatureUnlocksOnceWhenItsConditionHolds) {
+    Eco::Conditions::ConditionDataAsset condition;
+    condition._condition = std::make_shared<Eco::Conditions::FalseCondition>();
+    store->_unlockCondition = &condition;
+    Start();
+    service->RefreshUnlockStatus();
+    EXPECT_FALSE(service->isUnlocked());
+    EXPECT_TRUE(journal.empty());
+
+    condition._condition = std::make_shared<Eco::Conditions::TrueCondition>();
+    EXPECT_TRUE(service->isUnlocked());
+    EXPECT_TRUE(unlocks->IsUnlocked(unlock));
+    service->RefreshUnlockStatus();
+    EXPECT_EQ(journal, (Journal{"feature DailyGoals"})) << "logged once, when it unlocked";
+
+    // Without a condition only the asset's own unlock counts.
+    store->_unlockCondition = nullptr;
+    save = StartSave();
+    unlocks = std::make_shared<Eco::UnlockService>(save);
+    Start();
+    EXPECT_FALSE(service->isUnlocked());
+}
+
 TEST_F(DailyGoalsTest, LocksFollowTheOnboardingAndProgressionKeys) {
     Vellgate::Onboarding::OnboardingSaveKey onboarding, progression;
     onboarding.setName("DailiesOnboarding");
@@ -365,6 +401,42 @@ TEST_F(DailyGoalsTest, AThrowingPayoutLeavesTheGoalClaimableAndAClaimDuringItsPa
     EXPECT_FALSE(Claim("OpenGame")); // a second claim in the same frame
     EXPECT_EQ(journal, (Journal{"error [DailyGoalsService] Claiming daily goal OpenGame failed; it stays claimable: payout failed",
                                 "paid 1xSlot1 DailyGoalsService"}));
+}
+
+// A reward of several parts: each part is checked before any is paid, so
+// a part that cannot be paid leaves the goal claimable with nothing paid,
+// and claiming again once it can pays every part once. A part that fails
+// only once paying (past its check) has the goal claimed with what was
+// paid: nothing pays twice.
+TEST_F(DailyGoalsTest, AClaimChecksEveryPartOfItsRewardBeforePayingAnyAndNeverPaysAPartTwice) {
+    Eco::LootPackParameter pack;
+    pack.setName("Pack");
+    pack._containedLoot = {Eco::Loot(slotKinds[1].get(), 4), Eco::Loot(slotKinds[2].get(), 6)};
+    rewards._slots[0]._fallbackLoot = Eco::Loot(&pack, 1);
+    rewards._slots[1]._fallbackLoot = Eco::Loot(&pack, 1);
+    Start();
+    Complete("Poke1");
+
+    slotKinds[2]->fail = true;
+    EXPECT_FALSE(Claim("OpenGame"));
+    EXPECT_EQ(Goal("OpenGame").state(), State::Claimable);
+    EXPECT_EQ(journal, (Journal{"error [DailyGoalsService] Claiming daily goal OpenGame failed; it stays claimable: "
+                                "payout failed"}));
+    slotKinds[2]->fail = false;
+    journal.clear();
+    EXPECT_TRUE(Claim("OpenGame"));
+    EXPECT_FALSE(Claim("OpenGame"));
+    EXPECT_EQ(journal, (Journal{"paid 4xSlot2 LootPackParameter", "paid 6xSlot3 LootPackParameter"}));
+
+    slotKinds[2]->failPastItsCheck = true;
+    journal.clear();
+    EXPECT_TRUE(Claim("Poke1"));
+    EXPECT_EQ(Goal("Poke1").state(), State::Completed);
+    EXPECT_FALSE(Claim("Poke1"));
+    EXPECT_EQ(service->claimedCount(), 2);
+    EXPECT_EQ(journal, (Journal{"paid 4xSlot2 LootPackParameter",
+                                "error [DailyGoalsService] Claiming daily goal Poke1 paid its reward 1xPack only in "
+                                "part; the goal is claimed: payout failed"}));
 }
 
 TEST_F(DailyGoalsTest, ASlotWithoutASeasonPassPaysItsFallbackAndNoneWithoutUsableLoot) {
@@ -467,13 +539,10 @@ protected:
         Eco::PassMilestoneInRunObjectiveFactory::InitializeType([this] { return milestones; });
         Eco::StartMissionObjectiveFactory::InitializeType([this] { return missions; });
         Eco::ProgressInPlayersJourneyObjectiveFactory::InitializeType([this] { return journey; });
-        for (const char* id : {"Ava", "Bo", "Cy"}) {
-            Vellgate::Crew::CharacterData character;
-            character.id = id;
-            character.displayName = id;
-            if (std::string(id) != "Cy") character.Unlock();
-            characters->Add(character);
-        }
+        for (const char* id : {"Ava", "Bo", "Cy"}) crew.Add(id, id, false, 10);
+        characters = crew.Service();
+        crew.Get("Ava").Unlock();
+        crew.Get("Bo").Unlock();
     }
     void TearDown() override {
         Eco::PickupHammerObjectiveFactory::ResetTypeForTests();
@@ -502,7 +571,9 @@ protected:
     std::shared_ptr<Eco::Wallet> wallet;
     std::shared_ptr<Eco::HammerParameters> hammers;
     std::shared_ptr<ResearchRoom> research = std::make_shared<ResearchRoom>();
-    std::shared_ptr<Vellgate::Crew::CharacterDataService> characters = std::make_shared<Vellgate::Crew::CharacterDataService>();
+    // Ava, Bo (unlocked) and Cy, each with levels 1-10.
+    Vellgate::Tests::CrewStandIn crew;
+    std::shared_ptr<Vellgate::Crew::CharacterDataService> characters;
     std::shared_ptr<Runs> runs = std::make_shared<Runs>();
     std::shared_ptr<DailyGift> gift = std::make_shared<DailyGift>();
     std::shared_ptr<Vaults> vaults = std::make_shared<Vaults>();
@@ -589,21 +660,21 @@ TEST_F(DailyGoalKindsTest, RunWithCharacterKeepsItsChoiceForTheDayAndCountsOnlyI
     Start();
     auto& goal = static_cast<Eco::RunWithCharacterObjectiveFactory::RunWithCharacterObjective&>(Goal("RunChar"));
     ASSERT_NE(goal.requiredCharacter(), nullptr);
-    const std::string chosen = goal.requiredCharacter()->id;
+    const std::string chosen = goal.requiredCharacter()->id();
     EXPECT_NE(chosen, "Cy"); // locked characters are never chosen
     const auto& extra = save->dailyGoals().progress().find("RunChar")->second.extraData;
     ASSERT_TRUE(extra && extra->isString());
     EXPECT_EQ(extra->asString(), chosen);
     const std::string other = chosen == "Ava" ? "Bo" : "Ava";
 
-    characters->Select(other);
+    characters->Select(characters->Get(other));
     PlayedRun first(0);
     runs->started.Publish(first);
     first.RunTo(300);
     runs->ended.Publish();
     EXPECT_EQ(goal.progressCurrent(), 0); // another character adds nothing
 
-    characters->Select(chosen);
+    characters->Select(characters->Get(chosen));
     PlayedRun resumed(120); // a resumed run counts from its total at the start
     runs->started.Publish(resumed);
     resumed.RunTo(200);
@@ -615,7 +686,7 @@ TEST_F(DailyGoalKindsTest, RunWithCharacterKeepsItsChoiceForTheDayAndCountsOnlyI
     save = StartSave();
     Start();
     EXPECT_EQ(static_cast<Eco::RunWithCharacterObjectiveFactory::RunWithCharacterObjective&>(Goal("RunChar"))
-                  .requiredCharacter()->id, chosen);
+                  .requiredCharacter()->id(), chosen);
     EXPECT_EQ(Goal("RunChar").progressCurrent(), 300);
 
     // A saved id that no longer names a character picks a new one and stores it.
@@ -625,7 +696,7 @@ TEST_F(DailyGoalKindsTest, RunWithCharacterKeepsItsChoiceForTheDayAndCountsOnlyI
     const auto* renewed =
         static_cast<Eco::RunWithCharacterObjectiveFactory::RunWithCharacterObjective&>(Goal("RunChar")).requiredCharacter();
     ASSERT_NE(renewed, nullptr);
-    EXPECT_EQ(save->dailyGoals().progress().find("RunChar")->second.extraData->asString(), renewed->id);
+    EXPECT_EQ(save->dailyGoals().progress().find("RunChar")->second.extraData->asString(), renewed->id());
 
     // After the rollover the record is cleared and the choice is made again.
     clock->utc = DateTime(2026, 3, 3, 0, 0, 1, DateTimeKind::Utc);
@@ -638,7 +709,6 @@ TEST_F(DailyGoalKindsTest, RunWithCharacterKeepsItsChoiceForTheDayAndCountsOnlyI
 // stop at claimable detach then, the daily gift and milestone kinds keep
 // listening until disposed (and count nothing more).
 TEST_F(DailyGoalKindsTest, ListeningKindsCountTheirEventsAndStopAsTheirKindSays) {
-    for (auto& character : characters->GetCharacters()) character->evolutions._levelCounts = {10};
     journey = std::make_shared<Vellgate::LiveOps::Progression::PlayersJourneyService>(nullptr, [this]() -> Vellgate::LiveOps::Progression::PlayersJourneySaveData& { return journeySave; });
     struct Row {
         const char* id;
@@ -653,7 +723,7 @@ TEST_F(DailyGoalKindsTest, ListeningKindsCountTheirEventsAndStopAsTheirKindSays)
     Add<Eco::StartMissionObjectiveFactory>("MissionHO", 2);
     const Row rows[] = {
         {"DailyGift", [this] { gift->claimed.Publish(); }, true},
-        {"LevelUpChar", [this] { characters->InvokeCharacterLeveledUp(); }, false},
+        {"LevelUpChar", [this] { characters->InvokeCharacterLeveledUp({}); }, false},
         {"OpenVault", [this] { vaults->opened.Publish(); }, false},
         {"Milestone", [this] { milestones->reached.Publish(Vellgate::Level::MilestoneReachedEventArgs(500, nullptr)); }, true},
         {"HackVault", [this] { vaults->activated.Publish(); }, false},
@@ -678,18 +748,15 @@ TEST_F(DailyGoalKindsTest, ListeningKindsCountTheirEventsAndStopAsTheirKindSays)
 TEST_F(DailyGoalKindsTest, CrewLevelUpGoalsAreLockedWhileEveryCharacterIsAtItsMaximum) {
     Add<Eco::LevelUpCharacterObjectiveFactory>("LevelUpChar", 1);
     Start();
-    // No character has a level table: nothing to level.
+    for (Vellgate::Crew::CharacterData* character : characters->GetCharacters())
+        character->setCharacterState(character->characterState()->With(std::nullopt, std::nullopt, 10));
     EXPECT_EQ(Goal("LevelUpChar").state(), Eco::DailyGoalsObjective::State::Locked);
-    for (auto& character : characters->GetCharacters()) {
-        character->evolutions._levelCounts = {10, 11}; // levels 1-10, 10-20
-        character->level = 20;
-    }
-    EXPECT_EQ(Goal("LevelUpChar").state(), Eco::DailyGoalsObjective::State::Locked);
-    characters->InvokeCharacterLeveledUp();
+    characters->InvokeCharacterLeveledUp({});
     EXPECT_EQ(Goal("LevelUpChar").progressCurrent(), 0); // locked: counts nothing
-    characters->Get("Cy").level = 19; // a locked crew member still counts as crew
+    // A locked crew member still counts as crew.
+    crew.Get("Cy").setCharacterState(Vellgate::Crew::CharacterState(false, false, 9));
     EXPECT_EQ(Goal("LevelUpChar").state(), Eco::DailyGoalsObjective::State::InProgress);
-    characters->InvokeCharacterLeveledUp();
+    characters->InvokeCharacterLeveledUp({});
     EXPECT_EQ(Goal("LevelUpChar").state(), Eco::DailyGoalsObjective::State::Claimable);
 }
 

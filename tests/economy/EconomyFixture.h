@@ -1,4 +1,5 @@
 #pragma once
+#include "TestStrings.h"
 // Shared set-up of the economy tests: a registry with the save and economy
 // types, a real save game over a fresh folder (so balances and ownership
 // live where the game keeps them), a few currency kinds registered under
@@ -21,7 +22,7 @@
 #include "core/logging/Log.h"
 #include "economy/CoinBagParameters.h"
 #include "economy/CoinParameters.h"
-#include "economy/CurrencyItem.h"
+#include "economy/records/CurrencyItem.h"
 #include "economy/CurrencyParameters.h"
 #include "crew/CrewTypes.h"
 #include "economy/EconomyTypes.h"
@@ -94,32 +95,7 @@ private:
 };
 
 // Every key reads as itself, unless texts gives it one.
-class KeyStrings final : public Vellgate::Localization::IStrings {
-public:
-    LanguageChangedEvent onLanguageChanged() override { return _changed.view(); }
-    std::shared_ptr<Vellgate::Localization::Language> defaultLanguage() const override { return nullptr; }
-    std::shared_ptr<Vellgate::Localization::Language> language() const override { return nullptr; }
-    void setLanguage(const std::shared_ptr<Vellgate::Localization::Language>&) override {}
-    const std::vector<std::shared_ptr<Vellgate::Localization::Language>>& languages() const override { return _languages; }
-    std::optional<std::string> Get(std::string_view key) const override {
-        const auto found = texts.find(std::string(key));
-        return found != texts.end() ? found->second : std::string(key);
-    }
-    std::optional<std::string> Get(const char* key) const override { return Get(std::string_view(key ? key : "")); }
-    std::optional<std::string> Get(const Vellgate::Localization::StringIDKey& key) const override { return Get(key.key()); }
-    std::optional<std::string> GetDefault(std::string_view key) const override { return std::string(key); }
-    std::string GetLegal(std::string_view key) const override { return std::string(key); }
-    bool IsMapped(std::string_view) const override { return true; }
-    const Engine::CultureInfo& cultureInfo() const override { return _culture; }
-    Engine::CultureInfo GetLegalCultureInfo() const override { return _culture; }
-
-    std::map<std::string, std::string> texts;
-
-private:
-    Engine::Event<const std::shared_ptr<Vellgate::Localization::Language>&> _changed;
-    std::vector<std::shared_ptr<Vellgate::Localization::Language>> _languages;
-    Engine::CultureInfo _culture;
-};
+using KeyStrings = Vellgate::Tests::TestStrings;
 
 class FixedAuth final : public Vellgate::Online::IHalvexAuth {
 public:

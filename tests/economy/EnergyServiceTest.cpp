@@ -35,6 +35,7 @@ public:
 // Keeps each request's answer so the test decides when (and how often) it comes.
 class HeldAdSystem final : public Vellgate::Shop::IAdSystem {
 public:
+    void Init(const std::string&, bool, bool, int) override {}
     void TryPlayVideo(std::string_view source, std::function<void(bool)> onFinished) override {
         sources.emplace_back(source);
         pending.push_back(std::move(onFinished));
@@ -105,6 +106,7 @@ TEST_F(EnergyServiceTest, TheCatchUpPaysTheCyclesCompletedWhileClosed) {
     const Case cases[] = {
         {35, 3, 5, 5, false},  // 4 cycles due, 3 fit under the maximum; the old end stays
         {17, 2, 4, 25, true},  // the cycle in progress resumes where it was
+        {5, 1, 3, 15, true},   // exactly on the end: that cycle is paid here, the next ends a cycle later
         {2, 0, 2, 5, true},    // nothing due yet: 0 is still reported
         {-60, 0, 2, -50, true} // an end more than a cycle ahead is pulled back to now + 10 min
     };
@@ -133,6 +135,21 @@ TEST_F(EnergyServiceTest, TheWaitingRoutineEarnsOnceTheStoredEndPassesAndStartsT
     EXPECT_EQ(Energy(), 3);
     EXPECT_EQ(End(), Minutes(closed, 15));
     EXPECT_TRUE(service->isRegenerating());
+}
+
+// Reopened exactly on the stored end, then filled: the one cycle the
+// catch-up resumed is the only one running, so the fill stops it and
+// nothing pays past the maximum when its end comes.
+TEST_F(EnergyServiceTest, AFillAfterReopeningOnTheEndStopsTheOnlyCycle) {
+    ClosedWith(2, 5);
+    clock->utc = Minutes(closed, 5);
+    service->Initialize();
+    service->FillEnergy();
+    EXPECT_EQ(Energy(), 5);
+    EXPECT_FALSE(service->isRegenerating());
+    clock->utc = Minutes(closed, 16);
+    Step(3);
+    EXPECT_EQ(Energy(), 5);
 }
 
 TEST_F(EnergyServiceTest, AFirstLaunchFillsSilentlyAndRegeneratesNothing) {

@@ -92,6 +92,8 @@ TEST_F(LootTablesTest, BudgetArithmeticTable) {
         {"whole budget", 100, 0.0f, 1.0f, 0.0f, 100},
         {"budget value 30", 100, 0.0f, 1.0f, 30.0f, 4},
         {"a tenth of 1000 in single precision", 1000, 0.0f, 0.1f, 0.0f, 100},
+        {"a quarter of 10 rounds up", 10, 0.0f, 0.25f, 0.0f, 3},
+        {"a quarter of 2 rounds up to a reward", 2, 0.0f, 0.25f, 0.0f, 1},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);

@@ -6,6 +6,8 @@
 // while the unbought upgrades and room levels need more than the wallet
 // holds.
 
+#include "../crew/CrewStandIn.h"
+#include "../hideout/RoomStandIns.h"
 #include "EconomyFixture.h"
 
 #include "crew/CharacterData.h"
@@ -31,7 +33,6 @@
 #include "economy/UpgradeBlueprintParameters.h"
 #include "economy/UpgradeTier.h"
 #include "economy/WorkshopUnlockLootParameters.h"
-#include "hideout/IHideoutUpgrade.h"
 #include "hideout/upgrades/UpgradeHandler.h"
 #include "engine/base/Errors.h"
 #include "hideout/MissionRoom.h"
@@ -93,15 +94,10 @@ TEST_F(PayoutRulesTest, HammersArePayableAfterTheirStepAndBelowTheCap) {
 }
 
 TEST_F(PayoutRulesTest, TokensFollowTheirCharacterAndSkinTokensTheirCondition) {
-    auto characters = std::make_shared<Vellgate::Crew::CharacterDataService>();
-    Eco::TokenParameters::InitializeType(
-        [characters] { return std::static_pointer_cast<Vellgate::Crew::ICharacterDataService>(characters); });
-    Vellgate::Crew::CharacterParameters rio;
-    rio.setName("Rio");
-    Vellgate::Crew::CharacterData data;
-    data.id = "Rio";
-    data.parameters = &rio;
-    characters->Add(data);
+    Vellgate::Tests::CrewStandIn crew;
+    Vellgate::Crew::CharacterParameters& rio = crew.Add("Rio");
+    std::shared_ptr<Vellgate::Crew::ICharacterDataService> characters = crew.Service();
+    Eco::TokenParameters::InitializeType([characters] { return characters; });
 
     auto free = Kind<Eco::TokenParameters>("AnyToken", "anyToken");
     EXPECT_TRUE(free->allowedToPayout()) << "a token without a character";
@@ -131,7 +127,8 @@ TEST_F(PayoutRulesTest, ResearchTokensArePayableOnceTheRoomIsUnlocked) {
             return std::static_pointer_cast<Vellgate::Analytics::IFeatureUnlockAnalytics>(
                 std::make_shared<RecordingFeatureUnlockAnalytics>(journal));
         });
-    auto room = std::make_shared<Vellgate::Hideout::ResearchRoom>();
+    Vellgate::Tests::RoomKit rooms(unlocks);
+    auto room = rooms.Make<Vellgate::Hideout::ResearchRoom>();
     Eco::ResearchRoomUnlockLootParameters::InitializeType([room] { return room; });
     Eco::ResearchRoomUnlockLootParameters roomReward;
     auto research = Kind<Eco::ResearchTokenParameters>("ResearchTokens", "researchTokens");
@@ -145,11 +142,11 @@ TEST_F(PayoutRulesTest, ResearchTokensArePayableOnceTheRoomIsUnlocked) {
 TEST_F(PayoutRulesTest, RoomTokensNeedSomeUnlockedRoomAndUpgradeTokensTheWorkshop) {
     namespace H = Vellgate::Hideout;
     auto unlocks = std::make_shared<Eco::UnlockService>(save);
-    auto workshop = std::make_shared<H::WorkshopRoom>();
-    auto research = std::make_shared<H::ResearchRoom>();
-    auto store = std::make_shared<H::RoomStore>(std::make_shared<H::VaultRoom>(), workshop,
-                                                std::make_shared<H::MissionRoom>(), std::make_shared<H::RobotRoom>(),
-                                                research);
+    Vellgate::Tests::RoomKit rooms(unlocks);
+    auto workshop = rooms.Make<H::WorkshopRoom>();
+    auto research = rooms.Make<H::ResearchRoom>();
+    auto store = std::make_shared<H::RoomStore>(rooms.Make<H::VaultRoom>(), workshop, rooms.Make<H::MissionRoom>(),
+                                                rooms.Make<H::RobotRoom>(), research);
     auto roomTokens = Kind<Eco::RoomTokenParameters>("RoomTokens", "roomTokens");
     auto upgradeTokens = Kind<Eco::UpgradeTokenParameters>("UpgradeTokens", "upgradeTokens");
     EXPECT_THROW((void)roomTokens->allowedToPayout(), Engine::InvalidOperationError) << "before the root hands the rooms";
@@ -169,16 +166,6 @@ TEST_F(PayoutRulesTest, RoomTokensNeedSomeUnlockedRoomAndUpgradeTokensTheWorksho
     EXPECT_TRUE(upgradeTokens->allowedToPayout());
 }
 
-// A room level's upgrade priced as the economy's data price it.
-class RoomUpgrade final : public Vellgate::Hideout::IHideoutUpgrade {
-public:
-    explicit RoomUpgrade(std::vector<Eco::CurrencyItem> price) { _requirement.Editor_SetPrices(std::move(price)); }
-    const Eco::Purchaseable& currencyUpgradeRequirement() const override { return _requirement; }
-
-private:
-    Eco::Purchaseable _requirement;
-};
-
 class UpgradeBlueprintRuleTest : public PayoutRulesTest {
 protected:
     void SetUp() override {
@@ -192,10 +179,13 @@ protected:
                 return std::static_pointer_cast<Vellgate::Analytics::IFeatureUnlockAnalytics>(
                     std::make_shared<RecordingFeatureUnlockAnalytics>(journal));
             });
-        workshop = std::make_shared<H::WorkshopRoom>();
-        vault = std::make_shared<H::VaultRoom>();
-        store = std::make_shared<H::RoomStore>(vault, workshop, std::make_shared<H::MissionRoom>(),
-                                               std::make_shared<H::RobotRoom>(), std::make_shared<H::ResearchRoom>());
+        rooms = std::make_unique<Vellgate::Tests::RoomKit>(unlocks);
+        workshopData = &rooms->Data<H::WorkshopRoomData>();
+        vaultData = &rooms->Data<H::VaultRoomData>();
+        workshop = rooms->Make<H::WorkshopRoom>(*workshopData);
+        vault = rooms->Make<H::VaultRoom>(*vaultData);
+        store = std::make_shared<H::RoomStore>(vault, workshop, rooms->Make<H::MissionRoom>(), rooms->Make<H::RobotRoom>(),
+                                               rooms->Make<H::ResearchRoom>());
         Eco::WorkshopUnlockLootParameters::InitializeType([this] { return workshop; });
         blueprints->_lootParameters = &workshopReward;
 
@@ -240,6 +230,9 @@ protected:
 
     std::shared_ptr<Eco::UpgradeBlueprintParameters> blueprints;
     std::shared_ptr<Eco::UnlockService> unlocks;
+    std::unique_ptr<Vellgate::Tests::RoomKit> rooms;
+    Vellgate::Hideout::WorkshopRoomData* workshopData = nullptr;
+    Vellgate::Hideout::VaultRoomData* vaultData = nullptr;
     std::shared_ptr<Vellgate::Hideout::WorkshopRoom> workshop;
     std::shared_ptr<Vellgate::Hideout::VaultRoom> vault;
     std::shared_ptr<Vellgate::Hideout::RoomStore> store;
@@ -256,17 +249,20 @@ TEST_F(UpgradeBlueprintRuleTest, NeededCountsUnboughtTiersAndRemainingRoomLevels
 
     // The vault at level 1 of 3, its upgrades priced in blueprints twice at
     // the top level: the current level's upgrade and both above count once.
-    vault->SetLevels(1, 3);
-    vault->SetUpgrade(1, std::make_shared<RoomUpgrade>(std::vector<Eco::CurrencyItem>{{blueprints.get(), 1}}));
-    vault->SetUpgrade(2, std::make_shared<RoomUpgrade>(std::vector<Eco::CurrencyItem>{{coins.get(), 9}}));
-    vault->SetUpgrade(3, std::make_shared<RoomUpgrade>(
-                             std::vector<Eco::CurrencyItem>{{blueprints.get(), 4}, {blueprints.get(), 2}}));
+    auto level = [](std::vector<Eco::CurrencyItem> price) {
+        Vellgate::Hideout::VaultRoomUpgrade upgrade;
+        upgrade._currencyUpgradeRequirement._price = std::move(price);
+        return upgrade;
+    };
+    vaultData->_upgrades = {level({}), level({{blueprints.get(), 1}}), level({{coins.get(), 9}}),
+                            level({{blueprints.get(), 4}, {blueprints.get(), 2}})};
+    vault->setCurrentLevel(1);
     EXPECT_EQ(blueprints->NeededAmount(), 5 + 1 + 6);
-    workshop->SetLevels(0, 1);
-    workshop->SetUpgrade(1, std::make_shared<RoomUpgrade>(std::vector<Eco::CurrencyItem>{{coins.get(), 7}}));
+    workshopData->_upgrades.resize(2);
+    workshopData->_upgrades[1]._currencyUpgradeRequirement._price = {{coins.get(), 7}};
     EXPECT_EQ(blueprints->NeededAmount(), 12) << "a room whose top level is not priced in them adds nothing";
 
-    vault->SetLevels(3, 3);
+    vault->setCurrentLevel(3);
     save->inventory().AddItem("Magnet3", 1);
     EXPECT_EQ(blueprints->NeededAmount(), 0) << "everything bought";
     unlocks->Unlock(*workshop);

@@ -4,8 +4,10 @@
 // unlock once; skins that unlock with skin tokens, or that the skin service
 // refused, pay nothing.
 
+#include "../hideout/RoomStandIns.h"
+#include "../crew/CrewStandIn.h"
 #include "EconomyFixture.h"
-#include "analytics/ICrewAnalytics.h"
+#include "crew/ICrewAnalytics.h"
 #include "crew/CharacterDataService.h"
 #include "crew/CharacterParameters.h"
 #include "crew/CharacterSkinParameters.h"
@@ -39,12 +41,14 @@ namespace {
 
 namespace Crew = Vellgate::Crew;
 
-class RecordingCrewAnalytics final : public Vellgate::Analytics::ICrewAnalytics {
+class RecordingCrewAnalytics final : public Vellgate::Crew::ICrewAnalytics {
 public:
     explicit RecordingCrewAnalytics(Journal& journal) : _journal(&journal) {}
     void LogCharacterUnlocked(std::string_view characterName) override {
         _journal->push_back("CharacterUnlocked " + std::string(characterName));
     }
+    void LogCharacterChanged(std::string_view, std::string_view) override {}
+    void LogCharacterLevelUp(std::string_view, std::string_view, int) override {}
 
 private:
     Journal* _journal;
@@ -79,21 +83,15 @@ protected:
             [this] { return std::static_pointer_cast<Vellgate::Analytics::IFeatureUnlockAnalytics>(analytics); });
         Eco::UnlockAsset::InitializeType([this] { return std::static_pointer_cast<Eco::IUnlockService>(service); });
         crewAnalytics = std::make_shared<RecordingCrewAnalytics>(journal);
-        characters = std::make_shared<Crew::CharacterDataService>();
         skins = std::make_shared<ScriptedSkinService>(*service, journal);
         Eco::UnlockCharacterLootParameters::InitializeType(
             [this] { return std::static_pointer_cast<Crew::ICharacterDataService>(characters); },
-            [this] { return std::static_pointer_cast<Vellgate::Analytics::ICrewAnalytics>(crewAnalytics); },
+            [this] { return std::static_pointer_cast<Vellgate::Crew::ICrewAnalytics>(crewAnalytics); },
             [this] { return std::static_pointer_cast<Vellgate::Analytics::IFeatureUnlockAnalytics>(analytics); });
         Eco::SkinUnlockLootParameters::InitializeType(
             [this] { return std::static_pointer_cast<Eco::IUnlockService>(service); },
             [this] { return std::static_pointer_cast<Crew::ICharactersSkinService>(skins); });
-        rio.setName("Rio");
-        rio._displayName = "Rio";
-        Crew::CharacterData data;
-        data.id = "Rio";
-        data.parameters = &rio;
-        characters->Add(data);
+        characters = crew.Service();
         rioKind.setName("RioUnlock");
         rioKind._character = &rio;
         rioKind._sendFeatureUnlockEvent = true;
@@ -112,16 +110,19 @@ protected:
     }
     template <class TKind, class TRoom>
     std::shared_ptr<TRoom> BindRoom() {
-        auto room = std::make_shared<TRoom>();
+        if (!rooms) rooms = std::make_unique<Vellgate::Tests::RoomKit>(service);
+        auto room = rooms->Make<TRoom>();
         TKind::InitializeType([room] { return room; });
         return room;
     }
     std::shared_ptr<Eco::UnlockService> service;
+    std::unique_ptr<Vellgate::Tests::RoomKit> rooms;
     std::shared_ptr<RecordingFeatureUnlockAnalytics> analytics;
     std::shared_ptr<RecordingCrewAnalytics> crewAnalytics;
+    Vellgate::Tests::CrewStandIn crew;
+    Crew::CharacterParameters& rio = crew.Add("Rio");
     std::shared_ptr<Crew::CharacterDataService> characters;
     std::shared_ptr<ScriptedSkinService> skins;
-    Crew::CharacterParameters rio;
     Eco::UnlockCharacterLootParameters rioKind;
 };
 

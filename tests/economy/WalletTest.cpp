@@ -56,8 +56,22 @@ TEST_F(WalletTest, EarnAndSpendTable) {
          {"analytics earned S [(0xCoins)]", "gained Coins 0", "changed S"}},
         {"earn negative lowers", 5, 0, false, {-7}, {}, true, -2, 0,
          {"analytics earned S [(-7xCoins)]", "gained Coins -7", "changed S"}},
-        {"earn beyond 32 bits refused", INT_MAX, 0, false, {1}, {}, false, INT_MAX, 0,
-         {"error [Wallet] Earn from S refused: (1xCoins) would take a balance beyond the 32-bit range"}},
+        // A payout past the 32-bit range is credited up to the limit, the rest
+        // logged; exactly on the limit nothing is cut.
+        {"earn exactly to the limit", INT_MAX - 7, 0, false, {3, 4}, {}, true, INT_MAX, 0,
+         {"analytics earned S [(3xCoins),(4xCoins)]", "gained Coins 3", "gained Coins 4", "changed S"}},
+        {"earn past the limit credits up to it", INT_MAX - 5, 1, false, {3, 4}, {2}, false, INT_MAX, 3,
+         {"error [Wallet] Earn from S of (3xCoins),(4xCoins),(2xKeys) stops coins at 2147483647: 2 beyond the "
+          "32-bit range not credited",
+          "analytics earned S [(3xCoins),(2xCoins),(2xKeys)]", "gained Coins 3", "gained Coins 2", "gained Keys 2",
+          "changed S"}},
+        {"earn at the limit credits nothing more", INT_MAX, 0, false, {1}, {}, false, INT_MAX, 0,
+         {"error [Wallet] Earn from S of (1xCoins) stops coins at 2147483647: 1 beyond the 32-bit range not credited",
+          "analytics earned S [(0xCoins)]", "gained Coins 0", "changed S"}},
+        {"a negative earn stops at the lower limit", INT_MIN + 2, 0, false, {-5}, {}, false, INT_MIN, 0,
+         {"error [Wallet] Earn from S of (-5xCoins) stops coins at -2147483648: -3 beyond the 32-bit range not "
+          "credited",
+          "analytics earned S [(-2xCoins)]", "gained Coins -2", "changed S"}},
         {"spend exactly the balance", 30, 1, true, {30}, {1}, true, 0, 0,
          {"analytics spent S P [(30xCoins),(1xKeys)]", "spent (30xCoins)", "spent (1xKeys)", "changed S"}},
         {"spend too much", 29, 5, true, {30}, {1}, false, 29, 5, {}},

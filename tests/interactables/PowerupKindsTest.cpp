@@ -3,6 +3,7 @@
 // charges, the shield's coin collection and how it is credited, the
 // first-use unlock, and the micro-mission powerup's spawning.
 
+#include "TestUnlocks.h"
 #include "PowerupFixture.h"
 #include "ScriptedPowerupRun.h"
 
@@ -32,27 +33,13 @@ public:
     void OnUnlocked() override {}
 };
 
-class SetUnlocks final : public Vellgate::Economy::IUnlockService {
+// Every world and zone unlocked; keys as the test unlocks them.
+class SetUnlocks final : public Vellgate::Tests::TestUnlocks {
 public:
-    Engine::EventView<Vellgate::Economy::IUnlock&> onUnlocked() override { return _unlocked.view(); }
-    Engine::EventView<Vellgate::Level::LevelWorld> onLevelWorldsUnlocked() override { return _worlds.view(); }
-    Engine::EventView<Vellgate::Level::LevelWorld, Vellgate::Level::LevelZone> onLevelZonesUnlocked() override {
-        return _zones.view();
+    SetUnlocks() {
+        worlds = static_cast<Vellgate::Level::LevelWorld>(-1);
+        zonesFollowWorlds = true;
     }
-    bool IsUnlocked(const Vellgate::Economy::IUnlock& unlock) const override { return keys.count(unlock.unlockKey()) > 0; }
-    bool Unlock(Vellgate::Economy::IUnlock& unlock) override { return keys.insert(unlock.unlockKey()).second; }
-    bool Unlock(Vellgate::Level::LevelWorld) override { return false; }
-    bool Unlock(Vellgate::Level::LevelWorld, Vellgate::Level::LevelZone) override { return false; }
-    bool IsUnlocked(Vellgate::Level::LevelWorld) const override { return true; }
-    bool AreAnyUnlocked(Vellgate::Level::LevelWorld) const override { return true; }
-    bool IsUnlocked(Vellgate::Level::LevelWorld, Vellgate::Level::LevelZone) const override { return true; }
-    bool AreAnyUnlocked(Vellgate::Level::LevelWorld, Vellgate::Level::LevelZone) const override { return true; }
-    std::set<std::string> keys;
-
-private:
-    Engine::Event<Vellgate::Economy::IUnlock&> _unlocked;
-    Engine::Event<Vellgate::Level::LevelWorld> _worlds;
-    Engine::Event<Vellgate::Level::LevelWorld, Vellgate::Level::LevelZone> _zones;
 };
 
 std::shared_ptr<Vellgate::Hideout::Upgrades::Upgrade> Tier(float seconds) {

@@ -6,6 +6,7 @@
 #include "localization/LocalizationChecks.h"
 #include "localization/StringID.h"
 #include "localization/StringIDKey.h"
+#include "localization/TextKeyUses.h"
 
 #include <fstream>
 #include <unistd.h>
@@ -82,19 +83,41 @@ TEST_F(LocalizationChecksTest, RefusesUnknownKeysMissingTextsAndBrokenLanguageEn
     EXPECT_EQ(Problems(), expected);
 }
 
+// English must hold every text built code looks up (named with the place
+// that looks it up) and every text content names (named with its file and
+// field), and no text may have a placeholder that does not parse.
+TEST_F(LocalizationChecksTest, RefusesAnEnglishTableLackingALookedUpTextAndAMalformedPlaceholder) {
+    Write("Localization/en.json", R"({"Score": "Score {0}", "Achieved": "{0", "Next": "{1} of {0:N0}"})");
+    Write("Localization/de.json", R"({"Score": "Punkte {0}", "Achieved": "{0} geschafft}", "Next": "Weiter"})");
+    Write("Localization/Data/LocalizationData.json",
+          R"({"type": "LocalizationData", "fields": {"_languageInfo": [)" + Entry("en", "", true, "Localization/en") +
+              "," + Entry("de", "", true, "Localization/de") + "]}}");
+    Write("Holder.json", R"({"type": "KeyHolder", "fields": {"title": {"_key": "StartRunButton"}, "names": []}})");
+    const Localization::TextKeyUse uses[] = {
+        {"Score", "src/ui/run/Hud.cpp:12"}, {"HighscoreLengthFormat", "src/app/Loading.cpp:40"}, {"Contains", "x.cpp:1"}};
+    Engine::AssetDatabase database(_root);
+    std::vector<std::string> messages;
+    for (const auto& problem : LocalizationChecks::Run(database, uses))
+        messages.push_back(problem.message.substr(problem.message.find(": ") + 2));
+    const std::vector<std::string> expected = {
+        "the text Achieved: Input string was not in a correct format.",
+        "the text Achieved: Input string was not in a correct format.",
+        "lacks the text 'HighscoreLengthFormat' that src/app/Loading.cpp:40 looks up",
+        "lacks the text 'StartRunButton' that " + (_root / "Holder.json").generic_string() + ": KeyHolder.title names",
+    };
+    EXPECT_EQ(messages, expected);
+}
+
 TEST_F(LocalizationChecksTest, TheShippedContentPassesAndEnglishHoldsTheKeysCodeLooksUp) {
     Engine::AssetDatabase database("content");
-    EXPECT_TRUE(LocalizationChecks::Run(database).empty());
+    const auto uses = Localization::LookedUpTextKeys();
+    EXPECT_GT(uses.size(), 50u) << "the build found the sources' lookups";
+    const auto problems = LocalizationChecks::Run(database, uses);
+    EXPECT_TRUE(problems.empty()) << problems.size() << " problems, the first: " << problems.front().message;
     const Engine::TextTable english = database.LoadTextTable("en");
     EXPECT_TRUE(LocalizationChecks::UnknownKeys(english).empty());
-    using Localization::StringID;
-    for (const char* key : {StringID::ShorthandDays, StringID::ShorthandWeeks, StringID::ShorthandHours,
-                            StringID::ShorthandMinutes, StringID::ShorthandSeconds, StringID::HighscoreLengthFormat,
-                            StringID::StartRunButton}) {
-        const std::string* text = english.Find(key);
-        ASSERT_NE(text, nullptr) << key;
-        EXPECT_FALSE(text->empty()) << key;
-    }
+    EXPECT_TRUE(LocalizationChecks::MissingUses(english, uses).empty());
+    EXPECT_TRUE(LocalizationChecks::MalformedTexts(english).empty());
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 #include "engine/base/Errors.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/reflect/TypeRegistry.h"
+#include "liveops/LiveOpsTypes.h"
 #include "online/OnlineTypes.h"
 #include "online/SettingsData.h"
 #include "online/SettingsDefaults.h"
@@ -19,6 +20,7 @@ namespace {
 class SettingsRecordsTest : public ::testing::Test {
 protected:
     void SetUp() override {
+        LiveOps::RegisterLiveOpsTypes(Engine::TypeRegistry::Default());
         RegisterOnlineTypes(Engine::TypeRegistry::Default());
         SettingsDefaults defaults;
         defaults.ntpServer = "time.example.test";
@@ -45,13 +47,13 @@ TEST_F(SettingsRecordsTest, AnEmptyDocumentHoldsEveryDefault) {
     ASSERT_TRUE(data.authSettings);
     EXPECT_EQ(data.authSettings->url, "https://account.example.test/");
     ASSERT_TRUE(data.bonusXpWeekend);
-    EXPECT_EQ(data.bonusXpWeekend->xpBonus, 0.5f);
+    EXPECT_EQ(data.bonusXpWeekend->xpBonus(), 0.5f);
     ASSERT_TRUE(data.shopOffers);
     EXPECT_EQ(data.shopOffers->keyAmount, -1);
     EXPECT_EQ(data.shopOffers->cooldown, 24.0f);
     EXPECT_FALSE(data.adNetworkSettings);
     EXPECT_FALSE(data.newUpdateSettings);
-    EXPECT_TRUE(data.timeTrialChallengeEvents.isNull());
+    EXPECT_TRUE(data.timeTrialChallengeEvents.empty());
 
     ASSERT_TRUE(data.notificationSettings);
     const NotificationSettings& n = *data.notificationSettings;
@@ -80,7 +82,7 @@ TEST_F(SettingsRecordsTest, KeysIgnoreLetterCaseAndValuesTakeTheirForms) {
         "notificationSettings": {"reminderPriority": ["energy", 3], "proximityLimit": null},
         "userFeedbackSettings": {"userFeedbackFrequencyHours": "1.00:00:00"},
         "timeSettings": {"ntpServers": []}, "adNetworkSettings": null,
-        "goldRushChallengeEvents": {"gr1": {"freeAttemptsPerDay": 2}}})");
+        "goldRushChallengeEvents": {"gr1": {"FREEATTEMPTSPERDAY": 2}}})");
     EXPECT_EQ(data.refreshSeconds, 600.0f);
     ASSERT_TRUE(data.notificationSettings);
     EXPECT_EQ(data.notificationSettings->reminderPriority,
@@ -92,8 +94,9 @@ TEST_F(SettingsRecordsTest, KeysIgnoreLetterCaseAndValuesTakeTheirForms) {
     EXPECT_EQ(data.userFeedbackSettings->userFeedbackFrequencyHours, Engine::TimeSpan::FromDays(1));
     EXPECT_FALSE(data.userFeedbackSettings->userFeedbackIndividualFrequencyHours);
     EXPECT_TRUE(data.timeSettings.ntpServers.empty());
-    // A section without its record yet keeps the document's own tree.
-    EXPECT_FALSE(data.goldRushChallengeEvents.isNull());
+    // A challenge record's keys too; its event ids are kept as written.
+    ASSERT_EQ(data.goldRushChallengeEvents.size(), 1u);
+    EXPECT_EQ(data.goldRushChallengeEvents.at("gr1").freeAttemptsPerDay(), 2);
 }
 
 TEST_F(SettingsRecordsTest, AnUndefinedEnumerationNumberIsRefused) {

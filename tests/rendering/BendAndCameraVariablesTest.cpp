@@ -8,7 +8,7 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
 #include "rendering/BendEffect.h"
-#include "rendering/CameraCallbacks.h"
+#include "rendering/cameras/CameraCallbacks.h"
 #include "rendering/CameraShaderVariables.h"
 #include "rendering/ManualRendering.h"
 

@@ -1,21 +1,29 @@
 #pragma once
-// A level around a FakeRunner whose world resets and lane-change starts
-// the test raises; the rest answers empty.
+// The tests' one level stand-in: every event is the test's to raise, the
+// frame and physics steps the run gives it are recorded, generations,
+// destructions and revives counted (a revive completes at once unless
+// holdRevive, when pendingRevive completes it), and the runner, intro chunk
+// and current node are what the test sets.
 #include "FakeRunner.h"
+#include "engine/base/Event.h"
+#include "level/generation/LevelTreeNode.h"
 #include "run/level/ILevel.h"
+
+#include <functional>
+#include <memory>
+#include <utility>
+#include <vector>
 
 namespace RunTest {
 
 class FakeLevel : public Vellgate::Run::Level::ILevel {
 public:
-    explicit FakeLevel(FakeRunner& runner) : _runner(&runner) {}
+    FakeLevel() = default;
+    explicit FakeLevel(Vellgate::Run::Character::ICharacter& runner) : runnerOf(&runner) {}
 
-    Engine::Event<Engine::Vector3> worldReset;
-    Engine::Event<Vellgate::Level::Paths::RelativeDirection> laneChangeStarted;
-
-    Vellgate::Run::Character::ICharacter* character() const override { return _runner; }
-    Vellgate::Level::IntroLevelChunk* introChunk() const override { return nullptr; }
-    const Vellgate::Level::Generation::LevelTreeNode* currentNode() const override { return nullptr; }
+    Vellgate::Run::Character::ICharacter* character() const override { return runnerOf; }
+    Vellgate::Level::IntroLevelChunk* introChunk() const override { return intro; }
+    const Vellgate::Level::Generation::LevelTreeNode* currentNode() const override { return node.get(); }
     const Vellgate::Level::Generation::LevelTreeNode* previousNode() const override { return nullptr; }
     Vellgate::Run::Character::Lane currentLane() const override { return Vellgate::Run::Character::Lane::Center; }
     int otherLaneIndex() const override { return 0; }
@@ -23,45 +31,56 @@ public:
     float distanceMovedOnCurrentChunk() const override { return 0.0f; }
     void CheckpointEntered(Engine::Vector3) override {}
     void OnInRunLootPayout(Vellgate::Economy::CurrencyParameters&, int) override {}
-    Engine::EventView<Vellgate::Level::Paths::LevelPath&> onPathChanged() override { return _path.view(); }
-    void StartGeneration(Vellgate::Run::IRun&, std::function<void()>) override {}
-    void Destroy() override {}
-    void Revive(std::function<void()> onComplete) override {
-        ++revives;
-        if (onComplete) onComplete();
+    Engine::EventView<Vellgate::Level::Paths::LevelPath&> onPathChanged() override { return pathChanged.view(); }
+    void StartGeneration(Vellgate::Run::IRun&, std::function<void()> onFinished) override {
+        ++generations;
+        if (onFinished) onFinished();
     }
-    int revives = 0;
-    Engine::EventView<Vellgate::Level::LevelWorld> onWorldEnter() override { return _world.view(); }
-    Engine::EventView<Vellgate::Level::LevelZone> onZoneEnter() override { return _zone.view(); }
+    void Destroy() override { ++destroys; }
+    void Revive(std::function<void()> done) override {
+        ++revives;
+        if (holdRevive) pendingRevive = std::move(done);
+        else if (done) done();
+    }
+    Engine::EventView<Vellgate::Level::LevelWorld> onWorldEnter() override { return worldEnter.view(); }
+    Engine::EventView<Vellgate::Level::LevelZone> onZoneEnter() override { return zoneEnter.view(); }
     Engine::EventView<Engine::Vector3> onWorldReset() override { return worldReset.view(); }
-    void Update(float) override {}
-    void FixedUpdate(float, bool) override {}
-    Engine::EventView<float> progressUpdated() override { return _progress.view(); }
+    void Update(float dt) override { frameSteps.push_back(dt); }
+    void FixedUpdate(float dt, bool withProgress) override { physicsSteps.push_back({dt, withProgress}); }
+    Engine::EventView<float> progressUpdated() override { return progress.view(); }
     Engine::EventView<Vellgate::Level::LevelChunk*, Vellgate::Level::LevelChunk*> onTraversedToNewChunk() override {
-        return _traversed.view();
+        return traversed.view();
     }
     Engine::EventView<Vellgate::Economy::CurrencyParameters&, int, bool> onPickupCurrency() override {
-        return _pickup.view();
+        return pickup.view();
     }
     Engine::EventView<Vellgate::Interactables::Obstacle&> onSingleObstacleDemolished() override {
-        return _demolished.view();
+        return demolished.view();
     }
     Engine::EventView<Vellgate::Level::Paths::RelativeDirection> onLaneChangeStarted() override {
         return laneChangeStarted.view();
     }
-    Engine::EventView<Vellgate::Run::Character::Lane> onLaneChangeEnded() override { return _laneEnded.view(); }
+    Engine::EventView<Vellgate::Run::Character::Lane> onLaneChangeEnded() override { return laneChangeEnded.view(); }
     bool hasChasingGuard() const override { return false; }
 
-private:
-    FakeRunner* _runner;
-    Engine::Event<Vellgate::Level::Paths::LevelPath&> _path;
-    Engine::Event<Vellgate::Level::LevelWorld> _world;
-    Engine::Event<Vellgate::Level::LevelZone> _zone;
-    Engine::Event<float> _progress;
-    Engine::Event<Vellgate::Level::LevelChunk*, Vellgate::Level::LevelChunk*> _traversed;
-    Engine::Event<Vellgate::Economy::CurrencyParameters&, int, bool> _pickup;
-    Engine::Event<Vellgate::Interactables::Obstacle&> _demolished;
-    Engine::Event<Vellgate::Run::Character::Lane> _laneEnded;
+    Vellgate::Run::Character::ICharacter* runnerOf = nullptr;
+    Vellgate::Level::IntroLevelChunk* intro = nullptr;
+    std::unique_ptr<Vellgate::Level::Generation::LevelTreeNode> node;
+    std::vector<float> frameSteps;
+    std::vector<std::pair<float, bool>> physicsSteps;
+    int generations = 0, destroys = 0, revives = 0;
+    bool holdRevive = false;
+    std::function<void()> pendingRevive;
+    Engine::Event<Vellgate::Level::Paths::LevelPath&> pathChanged;
+    Engine::Event<Vellgate::Level::LevelWorld> worldEnter;
+    Engine::Event<Vellgate::Level::LevelZone> zoneEnter;
+    Engine::Event<Engine::Vector3> worldReset;
+    Engine::Event<float> progress;
+    Engine::Event<Vellgate::Level::LevelChunk*, Vellgate::Level::LevelChunk*> traversed;
+    Engine::Event<Vellgate::Economy::CurrencyParameters&, int, bool> pickup;
+    Engine::Event<Vellgate::Interactables::Obstacle&> demolished;
+    Engine::Event<Vellgate::Level::Paths::RelativeDirection> laneChangeStarted;
+    Engine::Event<Vellgate::Run::Character::Lane> laneChangeEnded;
 };
 
 } // namespace RunTest

@@ -1,27 +1,55 @@
 #pragma once
-// A UI system with no screens or popups whose in-run feedbacks the test
-// reads.
+// A UI system whose in-run feedbacks the test reads and that keeps popups
+// and screens as a stack and a record: a popup shown goes on top, closing
+// takes it off and tells it (OnClosedAsPopup); a screen shown becomes the
+// current one. It draws nothing, so the views need no scene.
 #include "ui/core/IUISystem.h"
+#include "ui/core/IUISystemInternal.h"
 #include "ui/core/InGameFeedbackResources.h"
+#include "ui/core/View.h"
+#include "ui/core/ViewCallbackContainer.h"
+
+#include <vector>
 
 namespace RunTest {
 
-class FakeUISystem final : public Vellgate::UI::Core::IUISystem {
+class FakeUISystem final : public Vellgate::UI::Core::IUISystem, public Vellgate::UI::Core::IUISystemInternal {
 public:
-    Vellgate::UI::Core::View* currentScreen() const override { return nullptr; }
-    void HideCurrentScreen() override {}
+    Vellgate::UI::Core::View* currentScreen() const override { return screen; }
+    void HideCurrentScreen() override { screen = nullptr; }
     void KillIngameFeedback() override {}
     Vellgate::UI::Core::InGameFeedbackResources& ingameFeedbacks() override { return feedbacks; }
     Engine::EventView<Vellgate::UI::Core::View*> screenChanged() override { return _view.view(); }
     Engine::EventView<Vellgate::UI::Core::View*> popupShown() override { return _view.view(); }
     Engine::EventView<> lastPopupClosed() override { return _plain.view(); }
     Engine::EventView<Vellgate::UI::Core::View*> popupClosed() override { return _popupClosedEvent.view(); }
-    void ShowPopup(Vellgate::UI::Core::View&) override {}
-    void CloseCurrentPopup() override {}
-    bool IsPopupActive() const override { return false; }
+    void ShowPopup(Vellgate::UI::Core::View& view) override { popups.push_back(&view); }
+    void CloseCurrentPopup() override {
+        if (popups.empty()) return;
+        Vellgate::UI::Core::View* top = popups.back();
+        popups.pop_back();
+        top->OnClosedAsPopup();
+        _popupClosedEvent.Publish(top);
+    }
+    bool IsPopupActive() const override { return !popups.empty(); }
+    Vellgate::UI::Core::View* currentPopup() const override { return popups.empty() ? nullptr : popups.back(); }
     void SetLayerCamerasActive(bool) override {}
+
+    void ShowScreen(Vellgate::UI::Core::ViewCallbackContainer& container) override { ShowScreen(container.view); }
+    void ShowScreen(Vellgate::UI::Core::View* view) override {
+        screen = view;
+        ++screensShown;
+    }
+    Vellgate::UI::Menu::MainScreen& mainScreen() override { throw Engine::NotSupportedError("No main screen here."); }
+    void ShowPopup(Vellgate::UI::Core::ViewCallbackContainer& container) override { ShowPopup(*container.view); }
+    void QueueSlideIn(std::function<Vellgate::UI::Core::ViewCallbackContainer*()>) override {}
+    void QueueIngameFeedback(std::function<Vellgate::UI::Core::ViewCallbackContainer*()>) override {}
+
     Engine::Event<Vellgate::UI::Core::View*> _popupClosedEvent;
     Vellgate::UI::Core::InGameFeedbackResources feedbacks;
+    std::vector<Vellgate::UI::Core::View*> popups;
+    Vellgate::UI::Core::View* screen = nullptr;
+    int screensShown = 0;
 
 private:
     Engine::Event<Vellgate::UI::Core::View*> _view;

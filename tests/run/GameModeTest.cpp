@@ -133,8 +133,9 @@ protected:
 };
 
 TEST_F(GameModeTest, EveryPreparedRunAsksForFreshRulesAndAChallengeRefusesRevives) {
-    auto mode = std::make_shared<RulesCountingMode>(nullptr, std::make_shared<Vellgate::Run::Level::LevelFactory>(),
-                                                    speed, Factory());
+    auto mode = std::make_shared<RulesCountingMode>(nullptr, nullptr, nullptr, nullptr,
+                                                    std::make_shared<Vellgate::Run::Level::LevelFactory>(), speed,
+                                                    Run::MiniMapInfo{}, Factory());
     auto a = mode->PrepareRun();
     auto b = mode->PrepareRun();
     EXPECT_NE(a, b);
@@ -209,8 +210,9 @@ TEST_F(GameModeTest, ATutorialHintShowsOnlyInTheNormalRun) {
     auto normal = std::make_shared<Run::NormalRunMode>(
         nullptr, std::make_shared<Vellgate::Run::Level::LevelFactory>(), speed, Factory(), save, nullptr, screen);
     normal->Init();
-    auto challenge = std::make_shared<RulesCountingMode>(nullptr, std::make_shared<Vellgate::Run::Level::LevelFactory>(),
-                                                         speed, Factory());
+    auto challenge = std::make_shared<RulesCountingMode>(nullptr, nullptr, nullptr, nullptr,
+                                                         std::make_shared<Vellgate::Run::Level::LevelFactory>(), speed,
+                                                         Run::MiniMapInfo{}, Factory());
     Run::GameMode* current = challenge.get();
     Run::Level::TutorialHintTrigger::InitializeType([&current] { return current; }, nullptr);
     auto* hint = Engine::SceneObject::Create("Hint")->AddComponent<Run::Level::TutorialHintTrigger>();

@@ -46,6 +46,7 @@ public:
     Engine::EventView<> saveLoaded() override { return _event.view(); }
     Engine::EventView<> saveFailed() override { return _event.view(); }
     Engine::EventView<> backupRestored() override { return _event.view(); }
+    Engine::EventView<> saving() override { return _event.view(); }
     Vellgate::Persistence::Save::Inventory& inventory() override { return _inventory; }
     Vellgate::Persistence::Save::ChangeableMultiplierSaveData& multiplier() override { return _multiplier; }
     Vellgate::Persistence::Save::ChangeableCharacterSaveData& characters() override { return _characters; }

@@ -3,12 +3,16 @@
 // the vault room's tutorial vault, the tutorial run and the journey's
 // review condition.
 
+#include "../crew/CrewStandIn.h"
 #include "run/NormalRunGameOverSequence.h"
 
+#include "FinishedRun.h"
+#include "ReviewCondition.h"
 #include "MemorySaveGame.h"
 #include "analytics/FeatureUnlockAnalytics.h"
 #include "analytics/SoftCurrencyAnalytics.h"
 #include "crew/CharacterDataService.h"
+#include "economy/UnlockCharacterLootParameters.h"
 #include "crew/CoinMultiplierBonusEffect.h"
 #include "crew/IBonusEffectService.h"
 #include "economy/CoinBagParameters.h"
@@ -22,7 +26,7 @@
 #include "economy/UnlockableLootParameters.h"
 #include "economy/Wallet.h"
 #include "hideout/upgrades/IVaultService.h"
-#include "hideout/upgrades/VaultRoom.h"
+#include "hideout/upgrades/IVaultRoom.h"
 #include "liveops/progression/IPlayersJourneyService.h"
 #include "liveops/progression/ISinglePlayerLeaderboardService.h"
 #include "onboarding/CelebrationPopup.h"
@@ -39,7 +43,8 @@
 #include "run/level/GameData.h"
 #include "run/level/Level.h"
 #include "run/level/TutorialLevel.h"
-#include "ui/core/UISystem.h"
+#include "FakeUISystem.h"
+#include "ui/core/ViewServices.h"
 #include "ui/run/GameOverScreen.h"
 
 #include <gtest/gtest.h>
@@ -47,14 +52,6 @@
 namespace Vellgate::Tests {
 namespace {
 
-// The sequence only marks the review condition; the prompt's schedule is
-// the review service's own.
-struct ReviewCondition final : Vellgate::Online::IReviewAppService {
-    bool triggered = false;
-    bool showReviewAppPopupConditionTriggered() const override { return triggered; }
-    void setShowReviewAppPopupConditionTriggered(bool value) override { triggered = value; }
-    void TryShowReviewAppPopup() override {}
-};
 
 
 using Onboarding::HighscorePresentationObject;
@@ -115,9 +112,10 @@ public:
     std::vector<std::pair<Hideout::Upgrades::VaultType, std::string>> added;
 };
 
-class Room final : public Hideout::Upgrades::VaultRoom {
+class Room final : public Hideout::Upgrades::IVaultRoom {
 public:
     bool isUnlocked() const override { return unlocked; }
+    Economy::BudgetedLootTable* milestoneRewardLootTable() const override { return nullptr; }
     bool unlocked = false;
 };
 
@@ -126,24 +124,6 @@ class JourneyUnlockKind final : public Economy::UnlockableLootParameters {
 public:
     Economy::IUnlock* unlockable() const override { return target; }
     Economy::IUnlock* target = nullptr;
-};
-
-// A run whose payout is under test: a level, run data and the mode.
-class FinishedRun final : public Run::IRun {
-public:
-    Run::GameMode* gameMode() const override { return mode; }
-    const std::string& runId() const override { return id; }
-    Run::Level::ILevel* level() const override { return levelPart.get(); }
-    Run::IRunData* runData() const override { return data.get(); }
-    Economy::IMicroMissions* microMissions() const override { return nullptr; }
-    const Persistence::Save::ResumeRunSaveData* resumeRunData() const override { return nullptr; }
-    void IncreaseScoreBoost(float) override {}
-    void DecreaseScoreBoost(float) override {}
-    void EndRun() override {}
-    Run::GameMode* mode = nullptr;
-    std::string id = "run-1";
-    std::shared_ptr<Run::Level::ILevel> levelPart;
-    std::shared_ptr<Run::RunData> data;
 };
 
 class Mode final : public Run::GameMode {
@@ -163,13 +143,16 @@ protected:
         Economy::UnlockableLootParameters::InitializeType(
             [this] { return unlocks; }, [] { return std::make_shared<Analytics::FeatureUnlockAnalytics>(); });
         Onboarding::OnboardingSaveKey::InitializeType([this] { return save; });
+        // The game-over screen shows itself through the UI the views reach.
+        UI::Core::ViewServices::SetSource([this](const Engine::TypeInfo&) -> std::shared_ptr<void> {
+            return std::static_pointer_cast<UI::Core::IUISystemInternal>(ui);
+        });
         coinKind.setName("Coins");
         keyKind.setName("Keys");
         hammerKind.setName("Hammers");
         currencies->_coinParameters = &coinKind;
         currencies->_keyParameters = &keyKind;
         currencies->_hammerParameters = &hammerKind;
-        characters->GetSelected().id = "runner";
         journeyUnlock._unlockKey = "PlayersJourney";
         journeyUnlockKind.target = &journeyUnlock;
         firstRunKind.setName("FirstRun");
@@ -207,6 +190,7 @@ protected:
         Economy::UnlockAsset::ResetTypeForTests();
         Economy::UnlockableLootParameters::ResetTypeForTests();
         Onboarding::OnboardingSaveKey::ResetTypeForTests();
+        UI::Core::ViewServices::ResetForTests();
     }
 
     // A finished run of 300 m (score 105 at multiplier 1) with these coins.
@@ -231,14 +215,21 @@ protected:
     int Coins() { return wallet->GetCurrencyAmount(coinKind); }
 
     std::shared_ptr<MemorySaveGame> save = std::make_shared<MemorySaveGame>();
-    std::shared_ptr<UI::Core::UISystem> ui = std::make_shared<UI::Core::UISystem>();
+    std::shared_ptr<::RunTest::FakeUISystem> ui = std::make_shared<::RunTest::FakeUISystem>();
     std::shared_ptr<Onboarding::CelebrationPopup> popup = std::make_shared<Onboarding::CelebrationPopup>();
     std::shared_ptr<UI::Run::GameOverScreen> screen = std::make_shared<UI::Run::GameOverScreen>();
     std::shared_ptr<Run::NormalRunPayload> payload = std::make_shared<Run::NormalRunPayload>();
     std::shared_ptr<Economy::CurrencyData> currencies = std::make_shared<Economy::CurrencyData>();
     std::shared_ptr<Vaults> vaults = std::make_shared<Vaults>();
     std::shared_ptr<Room> room = std::make_shared<Room>();
-    std::shared_ptr<Crew::CharacterDataService> characters = std::make_shared<Crew::CharacterDataService>();
+    // The runner, locked and selected.
+    Tests::CrewStandIn crew;
+    Crew::CharacterParameters& runnerParameters = crew.Add("runner");
+    std::shared_ptr<Crew::CharacterDataService> characters = [this] {
+        auto service = crew.Service();
+        service->Select(service->Get("runner"));
+        return service;
+    }();
     std::shared_ptr<Economy::UnlockService> unlocks = std::make_shared<Economy::UnlockService>(save);
     std::shared_ptr<Economy::Wallet> wallet =
         std::make_shared<Economy::Wallet>(save, std::make_shared<Analytics::SoftCurrencyAnalytics>());
@@ -310,9 +301,9 @@ TEST_F(NormalRunGameOverSequenceTest, ALaterHighscoreIsCelebratedFirstWithThePre
 
 TEST_F(NormalRunGameOverSequenceTest, ACharacterUnlockWaitingIsCelebratedOnceAfterTheHighscore) {
     unlocks->Unlock(journeyUnlock);
-    Economy::LootParameters characterKind;
+    Economy::UnlockCharacterLootParameters characterKind;
+    runnerParameters._characterLootParameter = &characterKind;
     Crew::CharacterData& runner = characters->GetSelected();
-    runner.characterLoot = &characterKind;
     runner.Unlock();
     ASSERT_EQ(runner.unlockCelebrationState(), Crew::UnlockCelebrationState::Pending);
     hideoutKey.setCompleted(true);

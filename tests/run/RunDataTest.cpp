@@ -1,7 +1,9 @@
+#include "../crew/CrewStandIn.h"
 #include "level/generation/TutorialData.h"
 #include "level/generation/TutorialProvider.h"
 #include "persistence/save/ChangeableOnboardingData.h"
 #include "MemorySaveGame.h"
+#include "SeasonPassStandIn.h"
 
 #include "crew/CharacterData.h"
 #include "crew/CharacterDataService.h"
@@ -43,21 +45,7 @@ public:
     Engine::DateTime utcNow() const override { return Engine::DateTime(2024, 3, 1, 12, 0, 0, Engine::DateTimeKind::Utc); }
 };
 
-// XP equals the run distance (a distance fraction of 1).
-class SeasonPass final : public LiveOps::Progression::ISeasonPassService {
-public:
-    bool isUnlocked() const override { return true; }
-    bool onboardingCompleted() const override { return true; }
-    float xpMultiplier() const override { return multiplier; }
-    float GetXpFromDistance(float distance) const override { return distance; }
-    void AccumulateXp(int, float, std::string_view) override {}
-    bool isActiveUnlockedAndOnboarded() const override { return true; }
-    std::optional<std::string> GetCurrentSeasonId() const override { return std::nullopt; }
-    std::optional<LiveOps::Progression::SeasonInfo> GetCurrentSeasonInfo() const override { return std::nullopt; }
-    void SetXpMultiplier(float) override {}
-    bool TryUnlockPremium() override { return false; }
-    float multiplier = 1.0f;
-};
+using SeasonPass = Tests::SeasonPassStandIn;
 
 class BonusEffects final : public Crew::IBonusEffectService {
 public:
@@ -87,7 +75,6 @@ protected:
     RunDataTest() {
         Persistence::Save::SaveTime::InitializeType([] { return std::make_shared<FixedTime>(); });
         obstacles->_demolishableObstacleTypeScores = {{Interactables::DemolishableObstacleTypes::Small, 50}};
-        characters->GetSelected().id = "runner";
     }
     ~RunDataTest() override { Persistence::Save::SaveTime::ResetTypeForTests(); }
 
@@ -102,7 +89,13 @@ protected:
     std::shared_ptr<Run::Level::GameData> gameData = std::make_shared<Run::Level::GameData>();
     std::shared_ptr<Interactables::DemolishableObstacleData> obstacles =
         std::make_shared<Interactables::DemolishableObstacleData>();
-    std::shared_ptr<Crew::CharacterDataService> characters = std::make_shared<Crew::CharacterDataService>();
+    // The one runner, "runner".
+    Tests::CrewStandIn crew = [] {
+        Tests::CrewStandIn c;
+        c.Add("runner", "Runner", true);
+        return c;
+    }();
+    std::shared_ptr<Crew::CharacterDataService> characters = crew.Service();
     std::shared_ptr<MemorySaveGame> save = std::make_shared<MemorySaveGame>();
     std::shared_ptr<SeasonPass> seasonPass = std::make_shared<SeasonPass>();
     std::shared_ptr<BonusEffects> bonus = std::make_shared<BonusEffects>();

@@ -38,6 +38,7 @@
 #include "run/level/GameTime.h"
 #include "run/level/IGameSpeedProviderAdmin.h"
 #include "run/level/ILevel.h"
+#include "FakeLevel.h"
 #include "run/level/LevelFactory.h"
 #include "ui/core/IUISystem.h"
 #include "ui/core/InGameFeedbackResources.h"
@@ -66,58 +67,11 @@ public:
     float animationSpeed = -1.0f;
 };
 
-class TrackLevel final : public Run::Level::ILevel {
+// The level stand-in with a bare runner.
+class TrackLevel final : public RunTest::FakeLevel {
 public:
-    Run::Character::ICharacter* character() const override {
-        return hasRunner ? const_cast<Runner*>(&runner) : nullptr;
-    }
-    Level::IntroLevelChunk* introChunk() const override { return nullptr; }
-    const Level::Generation::LevelTreeNode* currentNode() const override { return node.get(); }
-    const Level::Generation::LevelTreeNode* previousNode() const override { return nullptr; }
-    Run::Character::Lane currentLane() const override { return Run::Character::Lane::Center; }
-    int otherLaneIndex() const override { return 0; }
-    Engine::EventView<Vellgate::Level::Paths::RelativeDirection> onLaneChangeStarted() override {
-        return _laneStarted.view();
-    }
-    Engine::EventView<Run::Character::Lane> onLaneChangeEnded() override { return _laneEnded.view(); }
-    bool hasChasingGuard() const override { return false; }
-    Engine::Event<Vellgate::Level::Paths::RelativeDirection> _laneStarted;
-    Engine::Event<Run::Character::Lane> _laneEnded;
-    Engine::Vector3 levelOrigin() const override { return Engine::Vector3{0.0f}; }
-    float distanceMovedOnCurrentChunk() const override { return 0.0f; }
-    void CheckpointEntered(Engine::Vector3) override {}
-    void OnInRunLootPayout(Economy::CurrencyParameters&, int) override {}
-    Engine::EventView<Level::Paths::LevelPath&> onPathChanged() override { return pathChanged.view(); }
-    Engine::Event<Level::Paths::LevelPath&> pathChanged;
-    void StartGeneration(Run::IRun&, std::function<void()>) override {}
-    void Destroy() override {}
-    void Revive(std::function<void()> done) override {
-        if (done) done();
-    }
-    Engine::EventView<LevelWorld> onWorldEnter() override { return worldEnter.view(); }
-    Engine::EventView<Level::LevelZone> onZoneEnter() override { return zoneEnter.view(); }
-    Engine::EventView<Engine::Vector3> onWorldReset() override { return worldReset.view(); }
-    void Update(float dt) override { frameSteps.push_back(dt); }
-    void FixedUpdate(float dt, bool withProgress) override { physicsSteps.push_back({dt, withProgress}); }
-    Engine::EventView<float> progressUpdated() override { return progress.view(); }
-    Engine::EventView<Level::LevelChunk*, Level::LevelChunk*> onTraversedToNewChunk() override {
-        return traversed.view();
-    }
-    Engine::EventView<Economy::CurrencyParameters&, int, bool> onPickupCurrency() override { return pickup.view(); }
-    Engine::EventView<Interactables::Obstacle&> onSingleObstacleDemolished() override { return demolished.view(); }
-
+    TrackLevel() { runnerOf = &runner; }
     Runner runner;
-    bool hasRunner = true;
-    std::unique_ptr<Level::Generation::LevelTreeNode> node;
-    std::vector<float> frameSteps;
-    std::vector<std::pair<float, bool>> physicsSteps;
-    Engine::Event<LevelWorld> worldEnter;
-    Engine::Event<Level::LevelZone> zoneEnter;
-    Engine::Event<Engine::Vector3> worldReset;
-    Engine::Event<float> progress;
-    Engine::Event<Level::LevelChunk*, Level::LevelChunk*> traversed;
-    Engine::Event<Economy::CurrencyParameters&, int, bool> pickup;
-    Engine::Event<Interactables::Obstacle&> demolished;
 };
 
 class Speed final : public Run::Level::IGameSpeedProviderAdmin {
@@ -209,15 +163,13 @@ protected:
         auto data = gameData;
         return std::make_shared<Run::Run>(
             level, mode, speed, save, coins, fiveCoins, gameTime, handler, missions, nullptr, nullptr, nullptr, ui,
-            [data](Run::IRun&, const Persistence::Save::ResumeRunSaveData* resume) {
+            [data](Run::IRun& run, const Persistence::Save::ResumeRunSaveData* resume) {
                 const auto* saved = resume && resume->savedRunData() ? &*resume->savedRunData() : nullptr;
-                return std::make_shared<Run::RunData>(saved, std::make_shared<Analytics::SingleRunAnalytics>(), data,
+                return std::make_shared<Run::RunData>(saved, std::make_shared<Analytics::SingleRunAnalytics>(&run), data,
                                                       nullptr, nullptr, nullptr, nullptr, nullptr, nullptr);
             });
     }
-    Analytics::SingleRunAnalytics& Analytics(Run::Run& run) {
-        return dynamic_cast<Analytics::SingleRunAnalytics&>(run.data().singleRunAnalytics());
-    }
+    Analytics::SingleRunAnalyticsData Analytics(Run::Run& run) { return run.data().singleRunAnalytics().GetCurrentSaveData(); }
     Level::LevelChunk* Chunk(LevelWorld world, LevelChunkTransitionType type) {
         auto* chunk = chunkObject->AddComponent<Level::LevelChunk>();
         chunk->_world = world;
@@ -278,7 +230,7 @@ TEST_F(RunTest, UpdateScalesByGameTimeAndAdvancesOnlyWithProgress) {
 
 TEST_F(RunTest, UpdateWithoutARunnerIsAnInvalidRunState) {
     auto run = Make();
-    level->hasRunner = false;
+    level->runnerOf = nullptr;
     try {
         run->Update(true);
         FAIL() << "no exception";
@@ -296,26 +248,23 @@ TEST_F(RunTest, LevelEventsBecomeRunData) {
         const char* name;
         LevelChunkTransitionType from;
         LevelWorld into;
-        std::vector<LevelWorld> passed;
+        int rooftopsPassed, undergroundPassed;
     };
     const std::vector<Case> cases = {
-        {"ran past the roof transition",
-         LevelChunkTransitionType::MainToRoof,
-         LevelWorld::Main,
-         {LevelWorld::Rooftops}},
-        {"took the roof transition", LevelChunkTransitionType::MainToRoof, LevelWorld::Rooftops, {}},
-        {"ran past the underground",
-         LevelChunkTransitionType::MainToUnder,
-         LevelWorld::Main,
-         {LevelWorld::Underground}},
-        {"an ordinary chunk", LevelChunkTransitionType::None, LevelWorld::Main, {}},
+        {"ran past the roof transition", LevelChunkTransitionType::MainToRoof, LevelWorld::Main, 1, 0},
+        {"took the roof transition", LevelChunkTransitionType::MainToRoof, LevelWorld::Rooftops, 0, 0},
+        {"ran past the underground", LevelChunkTransitionType::MainToUnder, LevelWorld::Main, 0, 1},
+        {"an ordinary chunk", LevelChunkTransitionType::None, LevelWorld::Main, 0, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         auto caseRun = Make();
         level->traversed.Publish(Chunk(LevelWorld::Main, c.from), Chunk(c.into, LevelChunkTransitionType::None));
-        EXPECT_EQ(Analytics(*caseRun).worldTransitionsPassed(), c.passed);
-        EXPECT_EQ(Analytics(*caseRun).chunkTransitions(), 1);
+        const Analytics::SingleRunAnalyticsData analytics = Analytics(*caseRun);
+        EXPECT_EQ(analytics.rooftopsEntrancesPassed, c.rooftopsPassed);
+        EXPECT_EQ(analytics.undergroundEntrancesPassed, c.undergroundPassed);
+        ASSERT_EQ(analytics.levelChunkCompletions.size(), 1u) << "the chunk left counts as completed";
+        EXPECT_EQ(analytics.levelChunkCompletions.begin()->second.begin()->second, 1);
         EXPECT_TRUE(caseRun->data().areasVisited().contains(c.into));
         caseRun->EndRun();
     }
@@ -351,6 +300,19 @@ TEST_F(RunTest, MicroMissionRewardsAreCountedAndSomeShownAsFeedback) {
     EXPECT_EQ(queued[0].feedbackHeadlineID, "IngameFeedbackMicroMissionCompleted");
     EXPECT_TRUE(queued[0].rewardIncreasedByBonus);
     EXPECT_EQ(queued[0].lootType, &coinsLoot);
+}
+
+TEST_F(RunTest, TheMissionsEventsReachTheRunsAnalyticsByTheMissionsIds) {
+    auto run = Make();
+    Economy::LootParameters token;
+    Mission mission(&token, 1, 0.0f);
+    missions->started.Publish(Economy::MissionStartedEventArgs{&mission});
+    missions->succeeded.Publish(Economy::MissionUpdatedEventArgs{&mission});
+    missions->started.Publish(Economy::MissionStartedEventArgs{&mission});
+    missions->stopped.Publish(Economy::MissionUpdatedEventArgs{&mission});
+    const Analytics::SingleRunAnalyticsData analytics = Analytics(*run);
+    EXPECT_EQ(analytics.completedMicroMissions, std::vector<std::string>{"Mission"});
+    EXPECT_EQ(analytics.unfinishedMicroMissions, std::vector<std::string>{"Mission"});
 }
 
 TEST_F(RunTest, EndRunClearsTheRecordStopsMissionsAndDropsSubscriptions) {

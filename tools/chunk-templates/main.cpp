@@ -221,6 +221,14 @@ struct ChunkSpec {
     // Dressing beside the track (lane 0: left, 2: right): a weighted
     // choice of prop groups, redrawn each time the chunk is set up.
     std::vector<Placement> props;
+    // Vehicles parked at the kerb (lane 0: left, 2: right; count: the
+    // release's vehicle group, 1 to 6), drawn from the release's vehicle
+    // data each time the chunk is set up.
+    std::vector<Placement> vehicles;
+    // The release's art (by ArtObjectType) and road art (by RoadArtType)
+    // at their distances into the chunk.
+    std::vector<std::pair<std::string, double>> art;
+    std::vector<std::pair<std::string, double>> road;
     // A tutorial chunk's text hint at its start, by text key.
     std::optional<std::string> hint;
     // The description's line, for the passability refusal.
@@ -253,6 +261,8 @@ struct Description {
 };
 
 constexpr int LaneCount = 3;
+// The release's vehicle groups (VehicleType Type1 to Type6).
+constexpr int VehicleGroups = 6;
 constexpr double LaneWidth = 2.0;
 constexpr const char* ChunkFolder = "Level/Chunks";
 constexpr const char* DescriptionPath = "Level/ChunkTemplates.txt";
@@ -290,6 +300,8 @@ constexpr double RoofHeight = 8.0;
 constexpr double ArtSpacing = 10.0;
 constexpr double ArtLeftX = -7.0;
 constexpr double ArtRightX = 11.0;
+// How far beside the outer lanes' centres a parked vehicle stands.
+constexpr double VehicleKerbX = 2.2;
 
 // "Zone1,Zone2" as the content's flag form "Zone1, Zone2".
 std::string Flags(const std::string& list) {
@@ -367,6 +379,29 @@ std::vector<Placement> ParsePlacements(const std::string& text, const std::strin
     return placements;
 }
 
+// "Name@z", comma separated, the name one of `names`.
+std::vector<std::pair<std::string, double>> ParseNamed(const std::string& text, const std::string& what,
+                                                       const std::set<std::string>& names) {
+    std::vector<std::pair<std::string, double>> placements;
+    for (const std::string& item : Split(text, ',')) {
+        const auto at = item.find('@');
+        if (at == std::string::npos) throw DescriptionError("'" + item + "' is not <name>@z (" + what + ")");
+        const std::string name = item.substr(0, at);
+        if (!names.count(name)) throw DescriptionError("'" + name + "' is no " + what + " type");
+        placements.emplace_back(name, ParseNumber(item.substr(at + 1), what + " z"));
+    }
+    return placements;
+}
+
+const std::set<std::string> ArtObjectTypes = {
+    "MainToRooftopsPlatformBuilding", "MainToRooftopsFrontSideBuilding", "RooftopsToMainGroundArt",
+    "UndergroundEntrance", "UndergroundExit", "UndergroundExitAfterCollision", "RoadCapperStart", "RoadCapperEnd",
+    "IntroSideArt", "IntroSkylineArt", "CrewPageBackgroundArt", "UndergroundEntrancePavement", "SkylineCloudArtA",
+    "SkylineCloudArtB", "SkylineCloudArtC", "SkylineCloudArtD", "SkylineSunArt", "IntroVfx"};
+const std::set<std::string> RoadArtTypes = {"HHH", "HHO", "HHU", "OHH", "OHO", "OOO", "UHH", "UHU",
+                                            "UUU", "HHX", "HOH", "HUH", "XHH", "HHHStationStart",
+                                            "HHHStationEnd", "HHH20"};
+
 Shape ParseShape(const std::string& text) {
     if (text == "straight") return Shape::Straight;
     if (text == "fork") return Shape::Fork;
@@ -440,6 +475,13 @@ void LayOutDeckChunk(ChunkSpec& c, int k, int rowsBlocked, double spacing, const
     if (row > 0 && k % 2 == 0) {
         const double z = 25.0 + (row - 1) * spacing;
         c.powerups.push_back({(k + row - 1) % LaneCount, z, 1});
+    }
+    // The street's own look: a crossing where the chunk begins and a
+    // vehicle parked halfway along, at the kerbs in turn, of each group in
+    // turn.
+    if (c.world == "Main") {
+        c.road.emplace_back("HHH", 2.0);
+        if (c.shape == Shape::Straight) c.vehicles.push_back({k % 2 == 0 ? 0 : 2, c.length / 2.0, k % VehicleGroups + 1});
     }
 }
 
@@ -546,6 +588,12 @@ Description Parse(const fs::path& file) {
                 if (auto v = take("props")) c.props = ParsePlacements(*v, "props");
                 for (const Placement& prop : c.props)
                     if (prop.lane == 1) throw DescriptionError("props stand beside the track (lane 0 or 2)");
+                if (auto v = take("vehicles")) c.vehicles = ParsePlacements(*v, "vehicles");
+                for (const Placement& vehicle : c.vehicles)
+                    if (vehicle.lane == 1 || vehicle.count < 1 || vehicle.count > VehicleGroups)
+                        throw DescriptionError("vehicles park at a kerb in a group: vehicles=<0 or 2>@<z>[*<1 to 6>]");
+                if (auto v = take("art")) c.art = ParseNamed(*v, "art", ArtObjectTypes);
+                if (auto v = take("road")) c.road = ParseNamed(*v, "road", RoadArtTypes);
                 c.hint = take("hint");
                 if (c.hint && c.list != List::Tutorial) throw DescriptionError("only a tutorial chunk shows hints");
                 if (!options.empty()) throw DescriptionError("unknown option '" + options.begin()->first + "'");
@@ -666,6 +714,9 @@ public:
         for (std::size_t i = 0; i < _c.obstacles.size(); ++i) Obstacle(i);
         if (_c.shape == Shape::Pad) Pad();
         for (std::size_t i = 0; i < _c.props.size(); ++i) Props(i);
+        for (std::size_t i = 0; i < _c.vehicles.size(); ++i) Vehicle(i);
+        for (std::size_t i = 0; i < _c.art.size(); ++i) ReleaseArt(i);
+        for (std::size_t i = 0; i < _c.road.size(); ++i) RoadArt(i);
         for (std::size_t i = 0; i < _c.powerups.size(); ++i) Powerup(i);
         Collectables();
         if (_c.list == List::Tutorial) TutorialTriggers();
@@ -1789,6 +1840,32 @@ private:
                                                                      {"_maxGroupsToEnable", 1.0}}}}});
         node.emplace_back("children", std::move(children));
         _children.push_back(std::move(node));
+    }
+
+    // A vehicle of the release's group parked at the kerb, facing along
+    // the track.
+    void Vehicle(std::size_t i) {
+        const Placement& p = _c.vehicles[i];
+        Child(Node(Next(), "Vehicle_" + std::to_string(i), p.lane == 0 ? -VehicleKerbX : LaneX(LaneCount - 1) + VehicleKerbX,
+                   0, p.z),
+              JsonArray{JsonObject{{"type", "UpdateSpecificVehicleSpawner"},
+                                   {"id", Next()},
+                                   {"fields", JsonObject{{"_vehicleType", p.count - 1}}}}});
+    }
+
+    // The release's art of a type, over the middle lane.
+    void ReleaseArt(std::size_t i) {
+        const auto& [type, z] = _c.art[i];
+        Child(Node(Next(), "ReleaseArt_" + std::to_string(i), LaneX(1), 0, z),
+              JsonArray{JsonObject{{"type", "UpdateSpecificArtPlacement"}, {"id", Next()}, {"fields", JsonObject{{"_type", type}}}}});
+    }
+
+    // The release's road art of a pattern across the lanes, from the
+    // first lane's centre.
+    void RoadArt(std::size_t i) {
+        const auto& [type, z] = _c.road[i];
+        Child(Node(Next(), "RoadArt_" + std::to_string(i), LaneX(0), 0, z),
+              JsonArray{JsonObject{{"type", "RoadArtPlacement"}, {"id", Next()}, {"fields", JsonObject{{"_type", type}}}}});
     }
 
     void Powerup(std::size_t i) {

@@ -14,12 +14,17 @@
 #include "engine/render/ImageTexture.h"
 
 #include "app/root/GameTypes.h"
+#include "app/root/ViewClasses.h"
+#include "crew/CharacterParameterStore.h"
+#include "level/art/ReleaseDataCheck.h"
 #include "level/art/TrainMeshesCheck.h"
 #include "level/chunks/ChunkPassabilityCheck.h"
 #include "level/chunks/LevelChunkTemplateCheck.h"
 #include "level/generation/LevelChunkCatalogueCheck.h"
 #include "level/generation/NormalRunLevelGenerationDataCheck.h"
+#include "liveops/services/events/ChallengeEventDataCheck.h"
 #include "localization/LocalizationChecks.h"
+#include "localization/TextKeyUses.h"
 
 #include <cstdio>
 #include <exception>
@@ -42,7 +47,9 @@ int main(int argc, char** argv) {
         Engine::AssetDatabase database(root);
         Vellgate::App::Root::RegisterGameTypes(Engine::TypeRegistry::Default(), database.components());
         auto problems = Engine::ContentCheck::Run(database);
-        for (auto& problem : Vellgate::Localization::LocalizationChecks::Run(database)) {
+        // English must hold every text built code looks up.
+        for (auto& problem :
+             Vellgate::Localization::LocalizationChecks::Run(database, Vellgate::Localization::LookedUpTextKeys())) {
             problems.push_back(std::move(problem));
         }
         for (auto& problem : Vellgate::Level::LevelChunkTemplateCheck::Run(database)) {
@@ -61,6 +68,18 @@ int main(int argc, char** argv) {
             problems.push_back(std::move(problem));
         }
         for (auto& problem : Vellgate::Level::Art::TrainMeshesCheck::Run(database)) {
+            problems.push_back(std::move(problem));
+        }
+        for (auto& problem : Vellgate::Level::Art::ReleaseDataCheck::Run(database)) {
+            problems.push_back(std::move(problem));
+        }
+        for (auto& problem : Vellgate::LiveOps::Events::ChallengeEventDataCheck::Run(database)) {
+            problems.push_back(std::move(problem));
+        }
+        for (auto& problem : Vellgate::Crew::CharacterParameterStore::Check(database)) {
+            problems.push_back(std::move(problem));
+        }
+        for (auto& problem : Vellgate::App::Root::CheckViewClasses(database)) {
             problems.push_back(std::move(problem));
         }
         for (const auto& problem : problems) {

@@ -1,11 +1,13 @@
 // One frame of the game on a live track, played by the autopilot's keys,
-// drawn by the OpenGL back end into a 270 x 480 offscreen window: the CPU
-// time of the whole frame and of each of its phases (counters in
-// milliseconds per frame; Physics covers every fixed step of the frame).
+// drawn by the OpenGL back end into an offscreen window of the size `make
+// run` opens (the logical 1080 x 1920 screen in a window fitted to a
+// desktop): the CPU time of the whole frame and of each of its phases
+// (counters in milliseconds per frame; Physics covers every fixed step of
+// the frame) and the frames a second that makes.
 // Frame times are fixed (the headless clock), so the simulation does the
 // same work whatever the machine; on Mesa's software rasteriser the Render
 // phase includes the driver's vertex work.
-#include "../../../tests/app/root/StartupHarness.h"
+#include "startup/StartupHarness.h"
 #include "app/states/Autopilot.h"
 #include "app/states/AppRunState.h"
 #include "engine/base/Random.h"
@@ -46,9 +48,8 @@ bool InNormalRun(Vellgate::Tests::StartupHarness& harness) {
 void BM_LiveTrackFrameGl(benchmark::State& state) {
     Engine::Console::setEcho(false);
     SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
+    // The executable's window: its defaults, hidden and unpaced.
     Engine::WindowOptions options;
-    options.logicalWidth = options.windowWidth = 270;
-    options.logicalHeight = options.windowHeight = 480;
     options.hidden = true;
     options.vsync = false;
     options.targetFrameRate = 0;
@@ -59,8 +60,8 @@ void BM_LiveTrackFrameGl(benchmark::State& state) {
         return;
     }
     Engine::Screen::Device device;
-    device.width = 270;
-    device.height = 480;
+    device.width = options.logicalWidth;
+    device.height = options.logicalHeight;
     Engine::Screen::Configure(device);
     Engine::Random::ResetShared(1);
 
@@ -99,10 +100,15 @@ void BM_LiveTrackFrameGl(benchmark::State& state) {
     harness->Step(180);
     spent.fill(0.0);
     long long frames = 0;
+    const Clock::time_point began = Clock::now();
     for (auto _ : state) {
         harness->Step();
         ++frames;
     }
+    const double seconds = std::chrono::duration<double>(Clock::now() - began).count();
+    state.counters["frames_per_s"] = seconds > 0.0 ? static_cast<double>(frames) / seconds : 0.0;
+    state.counters["drawn_w"] = window->backend().width();
+    state.counters["drawn_h"] = window->backend().height();
     for (int p = 0; p < Engine::FramePhaseCount; ++p)
         state.counters[std::string(PhaseNames[p]) + "_ms"] = spent[static_cast<std::size_t>(p)] / static_cast<double>(frames);
     harness.reset();

@@ -1,6 +1,6 @@
 #include "app/audio/AudioGameEvents.h"
 
-#include "app/audio/IAudioLevel.h"
+#include "app/audio/RunAudioLevel.h"
 #include "app/states/AppGameOverState.h"
 #include "app/states/AppLoadingState.h"
 #include "app/states/AppMenuState.h"
@@ -19,9 +19,15 @@ AudioGameEvents::AudioGameEvents(std::shared_ptr<Machine> machine) : _machine(st
         _stateChanged.Publish(StateOf(oldState), StateOf(newState));
     });
     if (auto* runState = _machine->GetState<States::AppRunState>()) {
-        _started = runState->runStarted().Subscribe(
-            [this](Run::IRun& run) { _runStarted.Publish(dynamic_cast<IAudioLevel*>(run.level())); });
-        _ended = runState->runEnded().Subscribe([this](Run::IRun&) { _runEnded.Publish(); });
+        _started = runState->runStarted().Subscribe([this](Run::IRun& run) {
+            _level.reset();
+            if (run.level()) _level = std::make_unique<RunAudioLevel>(*run.level());
+            _runStarted.Publish(_level.get());
+        });
+        _ended = runState->runEnded().Subscribe([this](Run::IRun&) {
+            _runEnded.Publish();
+            _level.reset();
+        });
     }
 }
 

@@ -1,8 +1,8 @@
 #pragma once
 // The game events background audio follows, taken from the application
 // state machine (each change, named as audio tells the states apart) and
-// from the run state (a run started, with its level when that level can
-// tell audio its world and zone; a run ended).
+// from the run state (a run started, with its level as audio sees it, held
+// until the run ends; a run ended).
 //
 // Events: stateChanged(old, new); runStarted(level or null); runEnded().
 
@@ -26,6 +26,8 @@ class AppState;
 
 namespace Vellgate::App::Audio {
 
+class RunAudioLevel;
+
 class AudioGameEvents final : public IAudioGameEvents {
 public:
     using Machine = Core::States::IStateMachine<States::AppState>;
@@ -45,6 +47,7 @@ public:
 
 private:
     std::shared_ptr<Machine> _machine;
+    std::unique_ptr<RunAudioLevel> _level;
     Engine::Event<AudioAppState, AudioAppState> _stateChanged;
     Engine::Event<IAudioLevel*> _runStarted;
     Engine::Event<> _runEnded;

@@ -1,5 +1,7 @@
 #include "app/build/AnalyticsSdkInitializer.h"
 
+#include "analytics/IAnalyticsSdkInitializer.h"
+
 #include "app/build/BuildInformation.h"
 #include "app/build/ISignatureProvider.h"
 #include "app/root/Service.h"
@@ -10,6 +12,22 @@
 #include <string>
 
 namespace Vellgate::App::Build {
+
+namespace {
+
+class AnalyticsView final : public Analytics::IAnalyticsSdkInitializer {
+public:
+    std::shared_ptr<Engine::AppPlatformSdk> sdk() const override { return AnalyticsSdkInitializer::sdk(); }
+    Engine::PlatformAction InitAsync() override { return AnalyticsSdkInitializer::InitAsync(); }
+    bool initDone() const override { return AnalyticsSdkInitializer::initDone(); }
+    bool canUse() const override { return AnalyticsSdkInitializer::canUse(); }
+};
+
+} // namespace
+
+std::shared_ptr<Analytics::IAnalyticsSdkInitializer> AnalyticsSdkInitializer::analyticsView() {
+    return std::make_shared<AnalyticsView>();
+}
 
 const std::shared_ptr<Core::Logging::Log>& AnalyticsSdkInitializer::log() {
     static const std::shared_ptr<Core::Logging::Log> instance = Core::Logging::Log::Create("AnalyticsSdkInitializer");

@@ -30,6 +30,10 @@ namespace Engine {
 class AppPlatformSdk;
 }
 
+namespace Vellgate::Analytics {
+class IAnalyticsSdkInitializer;
+}
+
 namespace Vellgate::Core::Logging {
 class Log;
 }
@@ -51,6 +55,9 @@ public:
     static Engine::PlatformAction InitAsync();
     static bool initDone() { return _initDone.load(); }
     static bool canUse() { return _canUse.load(); }
+    // This start-up as the analytics wait for it (one object that asks the
+    // members above).
+    static std::shared_ptr<Analytics::IAnalyticsSdkInitializer> analyticsView();
 
     // Tests only: forgets the SDK, the flags and a pending start-up.
     static void ResetForTests();

@@ -1,7 +1,8 @@
 #pragma once
 // What this build is: its number (written into the data asset
-// "BuildInformation" by the build), its type ("release" in the shipped
-// configuration; "qa" and "dev" are recognised too) and its store flavour.
+// "BuildInformation" by the build), its type (the build configuration's
+// VG_BUILD_TYPE: "release" by default, "dev" or "qa") and its store
+// flavour.
 
 #include <memory>
 #include <string>
@@ -22,7 +23,9 @@ public:
 
     std::string buildNumber;
 
-    static std::string buildType() { return "release"; }
+    static std::string buildType();
+    // A "dev" or "qa" build: the developers' tools are bound.
+    static bool isDevelopmentBuildType() { return buildType() != "release"; }
     static std::string buildFlavor() { return DefaultStoreFlavor; }
 
     // The asset from the installed resources; null when it is missing.

@@ -1,8 +1,9 @@
 #pragma once
-// What quality and its benchmark read of the downloaded online settings.
-// The settings record carries no quality overrides or benchmark settings
-// yet, so every override is absent and the kill switch is off; the
-// downloaded event is the online settings' own.
+// What quality and its benchmark read of the downloaded online settings:
+// the record's qualitySettingsData overrides and its
+// qualityPerformanceBenchmarkSettings threshold and kill switch, read
+// afresh on every call (a section the record lacks gives no override and
+// the switch off); the downloaded event is the online settings' own.
 //
 // Events: downloaded() when a new set of settings has arrived.
 
@@ -26,10 +27,10 @@ class OnlineQualitySettings final : public IQualityOnlineSettings {
 public:
     explicit OnlineQualitySettings(std::shared_ptr<Online::IOnlineSettings<Online::SettingsData>> settings);
 
-    std::optional<bool> highQualityGraphicsDefaultOverride() const override { return std::nullopt; }
-    std::optional<int> lowQualityDPITargetOverride() const override { return std::nullopt; }
-    std::optional<float> fpsThresholdOverride() const override { return std::nullopt; }
-    bool killSwitch() const override { return false; }
+    std::optional<bool> highQualityGraphicsDefaultOverride() const override;
+    std::optional<int> lowQualityDPITargetOverride() const override;
+    std::optional<float> fpsThresholdOverride() const override;
+    bool killSwitch() const override;
     Engine::EventView<> downloaded() override;
 
     static void Reflect(Engine::TypeBuilder<OnlineQualitySettings>& t);

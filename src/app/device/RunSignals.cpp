@@ -7,6 +7,7 @@
 #include "run/IRun.h"
 #include "run/character/ICharacter.h"
 #include "run/level/ILevel.h"
+#include "run/level/TutorialLevel.h"
 
 namespace Vellgate::App::Device {
 
@@ -23,7 +24,7 @@ RunSignals::RunSignals(std::shared_ptr<Machine> machine) : _machine(std::move(ma
         if (Run::Level::ILevel* level = run.level())
             if (Run::Character::ICharacter* runner = level->character())
                 _revived = runner->onRevive().Subscribe([this] { _characterRevived.Publish(); });
-        _runStarted.Publish(false);
+        _runStarted.Publish(dynamic_cast<const Run::Level::TutorialLevel*>(run.level()) != nullptr);
     });
     _paused = runState->runPaused().Subscribe([this] { _runPaused.Publish(); });
     _resumed = runState->runResumed().Subscribe([this] { _runResumed.Publish(); });

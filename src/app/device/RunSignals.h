@@ -2,8 +2,8 @@
 // The run and state events the device services follow, taken from the
 // run state (a run created, started, paused, resumed, ended; the current
 // run's runner revived) and the application state machine (each change,
-// told whether the run state is now current). No level says it is the
-// tutorial yet, so runStarted reports false.
+// told whether the run state is now current). runStarted tells whether
+// the started run's level is the tutorial level.
 //
 // Events: as IRunSignals.
 

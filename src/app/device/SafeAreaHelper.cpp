@@ -6,7 +6,10 @@
 #include "core/logging/Log.h"
 #include "engine/platform/DeviceInfo.h"
 #include "engine/render/Screen.h"
+#include "engine/scene/CloneMap.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
 
 #include <cmath>
 #include <fmt/format.h>
@@ -61,8 +64,16 @@ void SafeAreaHelper::Update() {
     if (!_provider) return;
     const Engine::Rect r = _provider->safeArea();
     if (r.x != _lastSafeArea.x || r.y != _lastSafeArea.y || r.width != _lastSafeArea.width ||
-        r.height != _lastSafeArea.height)
+        r.height != _lastSafeArea.height || CanvasFigures() != _fittedFigures)
         ApplyChange(r);
+}
+
+std::pair<Engine::Vector2, float> SafeAreaHelper::CanvasFigures() const {
+    const auto* canvas = GetComponent<Engine::Canvas>();
+    const Engine::RectTransform* own = Engine::RectTransform::Of(sceneObject());
+    if (!canvas || !own) return {_canvasPixelSize, _ownRectHeight};
+    const Engine::Rect rect = own->rect();
+    return {Engine::Vector2(rect.width, rect.height) * canvas->scaleFactor(), rect.height};
 }
 
 SafeAreaHelper::Fit SafeAreaHelper::FitTo(Engine::Rect r, Engine::Vector2 canvas, float ownHeight) {
@@ -82,12 +93,22 @@ SafeAreaHelper::Fit SafeAreaHelper::FitTo(Engine::Rect r, Engine::Vector2 canvas
 
 void SafeAreaHelper::ApplyChange(Engine::Rect r) {
     _lastSafeArea = r;
-    const Fit fit = FitTo(r, _canvasPixelSize, _ownRectHeight);
+    _fittedFigures = CanvasFigures();
+    const Fit fit = FitTo(r, _fittedFigures.first, _fittedFigures.second);
     _anchorMin = fit.anchorMin;
     _anchorMax = fit.anchorMax;
+    if (auto* rect = dynamic_cast<Engine::RectTransform*>(_safeAreaTransform)) {
+        rect->setAnchorMin(fit.anchorMin);
+        rect->setAnchorMax(fit.anchorMax);
+    }
     _insets.topValue = fit.top;
     _insets.bottomValue = fit.bottom;
     ChangedEvent().Publish();
+}
+
+void SafeAreaHelper::OnCloned(const Engine::CloneMap& map) {
+    Engine::Behaviour::OnCloned(map);
+    _safeAreaTransform = map.Map(_safeAreaTransform);
 }
 
 void SafeAreaHelper::Reflect(Engine::TypeBuilder<SafeAreaHelper>& t) {

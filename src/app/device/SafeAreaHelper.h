@@ -7,10 +7,13 @@
 // the last one applied; a change fits the safe-area rect's anchors, updates
 // the insets and raises the class-wide onSafeAreaChanged.
 //
-// Until the canvas model exists in the engine, the canvas's pixel size and
-// the own rect's height in canvas units are given through setters, and the
-// fitted anchors are read back (safeAreaAnchorMin/Max) by whoever owns the
-// rect.
+// It sits on the UI root's canvas object: the canvas's pixel size and its
+// own rect's height in canvas units come from there (a helper on an object
+// without a canvas takes them from the setters), and the fitted anchors go
+// to the safe-area rect (_safeAreaTransform, when it is a canvas rect) and
+// can be read back (safeAreaAnchorMin/Max). A change of the canvas's
+// figures (its scale set for the screen) fits the UI again, as a change of
+// the safe area does.
 //
 // Fails: waking without a safe-area rect logs the error "SafeArea UI anchor
 // not set on UIRoot > SafeAreaHelper!" and disables the component; insets
@@ -26,10 +29,12 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 
 namespace Engine {
+class CloneMap;
 class Transform;
-}
+} // namespace Engine
 
 namespace Vellgate::Core::Logging {
 class Log;
@@ -83,6 +88,7 @@ public:
     // canvasPixelSize whose own rect is ownRectHeight canvas units high.
     static Fit FitTo(Engine::Rect r, Engine::Vector2 canvasPixelSize, float ownRectHeight);
 
+    void OnCloned(const Engine::CloneMap& map) override;
     static void Reflect(Engine::TypeBuilder<SafeAreaHelper>& t);
 
 protected:
@@ -91,12 +97,16 @@ protected:
 
 private:
     void ApplyChange(Engine::Rect r);
+    // The canvas's pixel size and own rect height in canvas units now.
+    std::pair<Engine::Vector2, float> CanvasFigures() const;
 
     static const std::shared_ptr<Core::Logging::Log> _log;
     const SafeAreaData* _safeAreaData = nullptr;
     Engine::Transform* _safeAreaTransform = nullptr;
     Engine::Vector2 _canvasPixelSize{0.0f, 0.0f};
     float _ownRectHeight = 0.0f;
+    // The figures the last fit used.
+    std::pair<Engine::Vector2, float> _fittedFigures{{0.0f, 0.0f}, 0.0f};
     std::optional<std::string> _deviceModel;
     Engine::Rect _lastSafeArea;
     Insets _insets;

@@ -21,6 +21,14 @@
 #include "economy/LevelUpCharacterObjectiveFactory.h"
 #include "economy/ProgressInPlayersJourneyObjectiveFactory.h"
 #include "economy/RunWithCharacterObjectiveFactory.h"
+#include "economy/BuildRobotObjectiveFactory.h"
+#include "economy/ClaimDailyGiftObjectiveFactory.h"
+#include "economy/CompleteMicroMissionsObjectiveFactory.h"
+#include "economy/LevelUpRobotObjectiveFactory.h"
+#include "economy/OpenVaultObjectiveFactory.h"
+#include "economy/PassMilestoneInRunObjectiveFactory.h"
+#include "economy/StartHackingVaultObjectiveFactory.h"
+#include "economy/StartMissionObjectiveFactory.h"
 #include "economy/InfinitePowerupLootParameter.h"
 #include "run/MultiplierTokenLootParameters.h"
 #include "economy/TokenPackLootParameter.h"
@@ -33,6 +41,19 @@
 #include "economy/PowerupMissionParameters.h"
 #include "economy/PowerupUnlockLootParameters.h"
 #include "economy/UnlockCharacterLootParameters.h"
+#include "crew/CharacterData.h"
+#include "crew/ICrewAnalytics.h"
+#include "crew/IScoreMultiplierTokens.h"
+#include "economy/records/IPlayerCurrencySnapshotAnalytics.h"
+#include "economy/records/IWallet.h"
+#include "hideout/AssigneeExtensions.h"
+#include "hideout/MissionRoom.h"
+#include "hideout/CurrencyUpgradeRequirement.h"
+#include "hideout/HideoutRoom.h"
+#include "hideout/IRoomUpgradeAnalytics.h"
+#include "economy/records/IPlayerCurrencySnapshotAnalytics.h"
+#include "crew/abilities/BuffHackingFromVaultQualityAbility.h"
+#include "hideout/assignments/AssignmentService.h"
 #include "economy/MissionRoomUnlockLootParameters.h"
 #include "economy/ResearchRoomUnlockLootParameters.h"
 #include "economy/RobotRoomUnlockLootParameters.h"
@@ -117,6 +138,21 @@ void AppInitializedTypes::Fill(InitializedTypeList& list, Engine::TypeRegistry& 
         t.Name("AudioMixerSnapshotTrigger").Method("InitializeType", &Audio::AudioMixerSnapshotTrigger::InitializeType);
     }));
     list.Add<Economy::UnlockCharacterLootParameters>(registry);
+    // The crew characters buy their levels and ask for their assignments
+    // through these; the mission power reads the mission room.
+    list.Add(registry.Register<Crew::CharacterData>([](Engine::TypeBuilder<Crew::CharacterData>& t) {
+        t.Name("CharacterData").Method("InitializeType", &Crew::CharacterData::InitializeType);
+    }));
+    list.Add(registry.Register<Hideout::AssigneeExtensions>([](Engine::TypeBuilder<Hideout::AssigneeExtensions>& t) {
+        t.Name("AssigneeExtensions").Method("InitializeType", &Hideout::AssigneeExtensions::InitializeType);
+    }));
+    // The rooms' upgrades pay through the wallet and report to analytics;
+    // the vault-quality ability reads the vault being hacked.
+    list.Add(registry.Register<Hideout::HideoutRoom>([](Engine::TypeBuilder<Hideout::HideoutRoom>& t) {
+        t.Name("HideoutRoom").Method("InitializeType", &Hideout::HideoutRoom::InitializeType);
+    }));
+    list.Add<Hideout::CurrencyUpgradeRequirement>(registry);
+    list.Add<Crew::Abilities::BuffHackingFromVaultQualityAbility>(registry);
     // Room rewards unlock the room services bound in the container.
     list.Add<Economy::VaultRoomUnlockLootParameters>(registry);
     list.Add<Economy::WorkshopUnlockLootParameters>(registry);
@@ -158,11 +194,18 @@ void AppInitializedTypes::Fill(InitializedTypeList& list, Engine::TypeRegistry& 
             t.Name("TutorialDataExtensions").Method("InitializeType", &Level::Generation::TutorialDataExtensions::InitializeType);
         }));
     list.Add<Level::Generation::PowerupTutorialData>(registry);
-    // Daily goals over the services bound so far; the goals of the vaults,
-    // missions, milestones, robots and the daily gift join with their services.
+    // Every kind of daily goal, over the service it listens to.
     list.Add<Economy::RunWithCharacterObjectiveFactory>(registry);
     list.Add<Economy::LevelUpCharacterObjectiveFactory>(registry);
     list.Add<Economy::ProgressInPlayersJourneyObjectiveFactory>(registry);
+    list.Add<Economy::BuildRobotObjectiveFactory>(registry);
+    list.Add<Economy::ClaimDailyGiftObjectiveFactory>(registry);
+    list.Add<Economy::CompleteMicroMissionsObjectiveFactory>(registry);
+    list.Add<Economy::LevelUpRobotObjectiveFactory>(registry);
+    list.Add<Economy::OpenVaultObjectiveFactory>(registry);
+    list.Add<Economy::PassMilestoneInRunObjectiveFactory>(registry);
+    list.Add<Economy::StartHackingVaultObjectiveFactory>(registry);
+    list.Add<Economy::StartMissionObjectiveFactory>(registry);
     // The season energy capacity reward joins with a bound season pass.
     list.Add<Economy::InfinitePowerupLootParameter>(registry);
     list.Add<Run::MultiplierTokenLootParameters>(registry);

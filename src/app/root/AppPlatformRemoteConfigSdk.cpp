@@ -1,12 +1,18 @@
 #include "app/root/AppPlatformRemoteConfigSdk.h"
 
 #include "app/build/AnalyticsSdkInitializer.h"
+#include "app/root/AnalyticsPlatform.h"
+#include "app/root/Bootstrapper.h"
 #include "engine/base/Errors.h"
 #include "engine/platform/AppPlatformSdk.h"
 
 namespace Vellgate::App::Root {
 
-bool AppPlatformRemoteConfigSdk::isInstalled() const { return Build::AnalyticsSdkInitializer::sdk() != nullptr; }
+bool AppPlatformRemoteConfigSdk::isInstalled() const {
+    const std::shared_ptr<Engine::AppPlatformSdk> sdk = Build::AnalyticsSdkInitializer::sdk();
+    const AnalyticsPlatform* desktop = Bootstrapper::analyticsPlatform();
+    return sdk && !(desktop && desktop->madeSdk(*sdk));
+}
 
 bool AppPlatformRemoteConfigSdk::initDone() const { return Build::AnalyticsSdkInitializer::initDone(); }
 

@@ -1,6 +1,9 @@
 #pragma once
 // The remote-configuration layer's view of the app platform SDK installed
-// through AnalyticsSdkInitializer (none on the desktop build).
+// through AnalyticsSdkInitializer. The desktop build has no remote
+// configuration service: the stand-in the composition root makes for
+// analytics and crash reports (AnalyticsPlatform) counts as none here, so
+// the settings download without overrides as they always did there.
 
 #include "online/IRemoteConfigSdk.h"
 

@@ -24,6 +24,10 @@ namespace Vellgate::Core::Injection {
 class Resolver;
 }
 
+namespace Vellgate::UI::Core {
+class UIResources;
+}
+
 namespace Vellgate::App::Root {
 
 struct BindingContext;
@@ -43,10 +47,16 @@ public:
     static void BindAudioAndUI(Core::Injection::Resolver& resolver, const BindingContext& context);
     static void BindPowerupsAndPickups(Core::Injection::Resolver& resolver, const BindingContext& context);
     static void BindFeatures(Core::Injection::Resolver& resolver, const BindingContext& context);
-    // Development builds only: the input logger (and, with the content
-    // track, the time controls' game clock and the level-data wrapper).
+    // Development builds ("dev" and "qa") only: the input logger (and, with
+    // the content track, the time controls' game clock and the level-data
+    // wrapper; elsewhere the daily goals' debug operations and the powerup
+    // spawners' developer keys).
     static bool InstallsDebugTools();
     static void BindDebugTools(Core::Injection::Resolver& resolver, const BindingContext& context);
+    // Development builds only, before the views preload: the input drill
+    // (InputTestScreen) as the screen registry's "inputTest" when the
+    // registry has its template.
+    static void BindDebugViews(UI::Core::UIResources& resources);
 };
 
 } // namespace Vellgate::App::Root

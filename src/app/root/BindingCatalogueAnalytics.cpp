@@ -43,6 +43,8 @@
 #include "analytics/TutorialAnalytics.h"
 #include "analytics/UIAnalytics.h"
 #include "analytics/UpgradeAnalytics.h"
+#include "economy/CurrencyParameters.h"
+#include "hideout/IRoomUpgradeAnalytics.h"
 #include "analytics/VaultAnalytics.h"
 #include "app/root/BindingContext.h"
 #include "core/injection/Resolver.h"
@@ -78,12 +80,19 @@ void BindingCatalogue::BindAnalytics(Resolver& r, const BindingContext& context)
     r.InstanceOf<Analytics::CharacterAnalytics>().Resolves<Analytics::ICharacterAnalytics>();
     // 20. GameOverScreenAnalytics -> IGameOverScreenAnalytics
     r.InstanceOf<Analytics::GameOverScreenAnalytics>().Resolves<Analytics::IGameOverScreenAnalytics>();
-    // 21. UpgradeAnalytics -> IUpgradeAnalytics
-    r.InstanceOf<Analytics::UpgradeAnalytics>().Resolves<Analytics::IUpgradeAnalytics>();
+    // 21. UpgradeAnalytics -> IUpgradeAnalytics; also as the hideout rooms report their upgrades. A price's
+    //   kinds are named by their asset names.
+    r.ResultOf([] {
+         return std::make_shared<Analytics::UpgradeAnalytics>([](const Economy::CurrencyItem& item) {
+             return item.type() ? item.type()->name() : std::string();
+         });
+     })
+        .Resolves<Analytics::IUpgradeAnalytics>()
+        .And<Hideout::IRoomUpgradeAnalytics>();
     // 22. SoftCurrencyAnalytics -> ISoftCurrencyAnalytics
     r.InstanceOf<Analytics::SoftCurrencyAnalytics>().Resolves<Analytics::ISoftCurrencyAnalytics>();
     // 23. CrewAnalytics -> ICrewAnalytics
-    r.InstanceOf<Analytics::CrewAnalytics>().Resolves<Analytics::ICrewAnalytics>();
+    r.InstanceOf<Analytics::CrewAnalytics>().Resolves<Crew::ICrewAnalytics>();
     // 24. AdsTracker -> IAdAnalytics
     r.InstanceOf<Analytics::AdsTracker>().Resolves<Analytics::IAdAnalytics>();
     // 25. TutorialAnalytics -> ITutorialAnalytics

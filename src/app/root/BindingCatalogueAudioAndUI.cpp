@@ -25,7 +25,21 @@
 #include "run/camera/CameraThemeController.h"
 #include "run/input/InputHandler.h"
 #include "run/level/GameData.h"
+#include "onboarding/CelebrationPopup.h"
+#include "shop/ATTScreen.h"
+#include "shop/AgeGateScreen.h"
+#include "shop/ConsentScreen.h"
+#include "shop/NotEnoughCurrencyPopup.h"
+#include "shop/ShopPopup.h"
 #include "ui/core/BackBarManager.h"
+#include "ui/core/PopupResources.h"
+#include "ui/core/ScreenResources.h"
+#include "ui/menu/BuyEnergyOrChallengeAttemptPopup.h"
+#include "ui/run/ChallengeGameOverScreen.h"
+#include "ui/run/ChallengeIntroScreen.h"
+#include "ui/run/GameOverScreen.h"
+#include "ui/run/IngameScreen.h"
+#include "ui/run/RevivalPopup.h"
 #include "ui/core/ColorData.h"
 #include "ui/core/SafeAreaUtility.h"
 #include "ui/core/ScreenGrab.h"
@@ -36,6 +50,7 @@
 #include "ui/core/UIAudioData.h"
 #include "ui/core/UIResources.h"
 #include "ui/core/UISystem.h"
+#include "ui/menu/HintSpeechBubbleSystem.h"
 #include "ui/menu/StatusBarManager.h"
 #include "ui/presentation/RenderTextureCamera.h"
 #include "ui/presentation/UI3DCamera.h"
@@ -46,6 +61,27 @@ using Core::Injection::Resolver;
 using namespace Bindings;
 
 namespace {
+// A view of the game: the one its registry makes from its template under
+// the UI root, kept by the scene (a request before the loading state has
+// given the UI system its resources throws InvalidOperationError).
+template <class TView>
+void BindScreen(Resolver& r, const char* property) {
+    r.ResultOf([property](std::shared_ptr<UI::Core::IUISystem> ui) {
+         TView& view = ui->screens().Get<TView>(property);
+         return Unowned(&view, &view);
+     })
+        .ResolvesOwnType();
+}
+
+template <class TView>
+void BindPopup(Resolver& r, const char* property) {
+    r.ResultOf([property](std::shared_ptr<UI::Core::IUISystem> ui) {
+         TView& view = ui->popups().Get<TView>(property);
+         return Unowned(&view, &view);
+     })
+        .ResolvesOwnType();
+}
+
 // The cache of one view kind, made with the UI system as its provider.
 template <class TKind>
 void BindTemplateCache(Resolver& r) {
@@ -100,8 +136,13 @@ void BindingCatalogue::BindAudioAndUI(Resolver& r, const BindingContext& context
          });
      })
         .ResolvesOwnType();
-    // (later) 100. HintSpeechBubbleSystem -> own type; HintSpeechBubbleResources argument: payload
+    // 100. HintSpeechBubbleSystem -> own type; HintSpeechBubbleResources argument: payload
     //   uiResources.hintSpeechBubbles.
+    r.ResultOf([](std::shared_ptr<States::AppLoadingStatePayload> payload) {
+         return std::make_shared<UI::Menu::HintSpeechBubbleSystem>(
+             payload->uiResources ? payload->uiResources->hintSpeechBubbles : nullptr);
+     })
+        .ResolvesOwnType();
     // 101. factory -> UIRoot: a new instance made from the template payload uiRootTemplate.
     // What the template leaves out (all of it, while the content has none)
     // the root makes itself.
@@ -168,11 +209,12 @@ void BindingCatalogue::BindAudioAndUI(Resolver& r, const BindingContext& context
         .Resolves<Run::Input::IInputHandler>()
         .And<Run::Input::IInputSimulation>();
     // 108. factory -> SafeAreaHelper: the UI root's safeAreaHelper.
-    // Until the UI root arrives: the one placed in a loaded scene, or a new
+    // A root without one gets the one placed in a loaded scene, or a new
     // one kept across loads (as the status bar below).
     // The UI's safe-area utilities read its insets and follow its changes.
-    r.ResultOf([] {
-         auto* helper = Engine::SceneObject::FindObjectOfType<Device::SafeAreaHelper>(true);
+    r.ResultOf([](std::shared_ptr<UI::Core::UIRoot> root) {
+         auto* helper = dynamic_cast<Device::SafeAreaHelper*>(root->safeAreaHelper());
+         if (!helper) helper = Engine::SceneObject::FindObjectOfType<Device::SafeAreaHelper>(true);
          if (!helper) helper = Kept<Device::SafeAreaHelper>(nullptr, "SafeAreaHelper");
          Engine::Handle<Device::SafeAreaHelper> held = helper;
          auto insets = [held]() mutable {
@@ -187,12 +229,7 @@ void BindingCatalogue::BindAudioAndUI(Resolver& r, const BindingContext& context
         .ResolvesOwnType();
     // (later) 109. factory -> IBriefPoster: the UI root's briefPoster.
     // 110. factory -> StatusBarManager: the UI root's statusBarManager.
-    // The UI root arrives with the UI framework; until then the status bar
-    // is the one placed in a loaded scene, or a new one kept across loads.
-    r.ResultOf([] {
-         if (auto* placed = Engine::SceneObject::FindObjectOfType<UI::Menu::StatusBarManager>(true)) return Unowned(placed);
-         return Unowned(Kept<UI::Menu::StatusBarManager>(nullptr, "StatusBarManager"));
-     })
+    r.ResultOf([](std::shared_ptr<UI::Core::UIRoot> root) { return Unowned(root->statusBarManager()); })
         .ResolvesOwnType();
     // 111. factory -> BackBarManager: the UI root's backBarManager.
     r.ResultOf([](std::shared_ptr<UI::Core::UIRoot> root) { return Unowned(root->backBarManager()); })
@@ -212,6 +249,19 @@ void BindingCatalogue::BindAudioAndUI(Resolver& r, const BindingContext& context
          return Unowned(payload->uiResources ? payload->uiResources->uiColors : nullptr);
      })
         .ResolvesOwnType();
+    // The views the game shows, from the registries' templates.
+    BindScreen<UI::Run::GameOverScreen>(r, "gameOver");
+    BindScreen<UI::Run::ChallengeIntroScreen>(r, "challengeIntroScreen");
+    BindScreen<UI::Run::ChallengeGameOverScreen>(r, "challengeGameOver");
+    BindScreen<UI::Run::IngameScreen>(r, "normalRunIngame");
+    BindScreen<Shop::AgeGateScreen>(r, "ageGateScreen");
+    BindScreen<Shop::ConsentScreen>(r, "consentScreen");
+    BindScreen<Shop::ATTScreen>(r, "attScreen");
+    BindPopup<UI::Run::RevivalPopup>(r, "revivalPopup");
+    BindPopup<Onboarding::CelebrationPopup>(r, "celebrationPopup");
+    BindPopup<UI::Menu::BuyEnergyOrChallengeAttemptPopup>(r, "buyEnergyOrChallengeAttemptPopup");
+    BindPopup<Shop::NotEnoughCurrencyPopup>(r, "notEnoughCurrencyPopup");
+    BindPopup<Shop::ShopPopup>(r, "shopPopup");
     // 118. factory -> TransitionResources: payload uiResources.transitions.
     //   Views ask for it on every show, so it comes with the views.
     r.ResultOf([](std::shared_ptr<States::AppLoadingStatePayload> payload) {

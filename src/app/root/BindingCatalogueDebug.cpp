@@ -6,6 +6,9 @@
 #include "run/input/IInputHandler.h"
 #include "run/input/InputHandler.h"
 #include "run/input/InputLogger.h"
+#include "run/input/InputTestScreen.h"
+#include "ui/core/ScreenResources.h"
+#include "ui/core/UIResources.h"
 
 #include <memory>
 
@@ -13,7 +16,7 @@ namespace Vellgate::App::Root {
 
 using Core::Injection::Resolver;
 
-bool BindingCatalogue::InstallsDebugTools() { return Build::BuildInformation::buildType() != "release"; }
+bool BindingCatalogue::InstallsDebugTools() { return Build::BuildInformation::isDevelopmentBuildType(); }
 
 // The developers' tools; only development builds bind them (BindServices
 // asks InstallsDebugTools), the release start-up never does.
@@ -28,6 +31,13 @@ void BindingCatalogue::BindDebugTools(Resolver& r, const BindingContext& context
                                                                    [input](Run::Input::InputLogger* p) { delete p; })
                         : std::shared_ptr<Run::Input::InputLogger>();
      }).ResolvesOwnType();
+}
+
+void BindingCatalogue::BindDebugViews(UI::Core::UIResources& resources) {
+    if (!InstallsDebugTools() || !resources.screens) return;
+    UI::Core::ScreenResources& screens = *resources.screens;
+    if (screens.templateOf("inputTest") && !screens.IsBound("inputTest"))
+        screens.Bind<Run::Input::InputTestScreen>("inputTest");
 }
 
 } // namespace Vellgate::App::Root

@@ -4,6 +4,7 @@
 #include "app/build/BuildInformation.h"
 #include "app/build/ILoadingStats.h"
 #include "app/device/CustomQualitySettingsData.h"
+#include "app/device/IPerformanceHelper.h"
 #include "app/device/IRunSignals.h"
 #include "app/device/OnlineQualitySettings.h"
 #include "app/device/QualityPerformanceService.h"
@@ -23,7 +24,16 @@
 #include "app/states/AppLoadingStatePayload.h"
 #include "core/injection/Resolver.h"
 #include "crew/BonusEffectService.h"
+#include "analytics/PlayerCurrencySnapshotAnalytics.h"
 #include "crew/CharacterDataService.h"
+#include "crew/CharacterParameterStore.h"
+#include "crew/IScoreMultiplierTokens.h"
+#include "economy/CurrencyKinds.h"
+#include "economy/records/IWallet.h"
+#include "hideout/IAssignmentsSave.h"
+#include "hideout/assignments/AssignmentService.h"
+#include "persistence/save/ChangeableCharacterSaveData.h"
+#include "persistence/save/ChangeableHideoutSaveData.h"
 #include "crew/CharacterSkinParameters.h"
 #include "crew/TalentService.h"
 #include "debug/FpsBenchmarkManager.h"
@@ -83,7 +93,10 @@
 #include "online/services/PromoCodeLootLookup.h"
 #include "online/services/PromoCodeService.h"
 #include "online/services/UserFeedbackService.h"
+#include "analytics/IPerformanceAnalytics.h"
 #include "app/root/StartupSettings.h"
+#include "ui/core/LowMemoryTrigger.h"
+#include "ui/core/UIRoot.h"
 #include "persistence/serialization/Serializer.h"
 #include "persistence/save/SaveGame.h"
 #include "persistence/serialization/ISerializer.h"
@@ -95,7 +108,15 @@
 #include "crew/IBonusEffectService.h"
 #include "hideout/upgrades/IVaultParameterProvider.h"
 #include "hideout/upgrades/UpgradeHandler.h"
-#include "hideout/upgrades/VaultRoom.h"
+#include "hideout/upgrades/IVaultRoom.h"
+#include "hideout/RoomService.h"
+#include "economy/UnlockAsset.h"
+#include "ui/menu/BreadcrumbAsset.h"
+#include "hideout/IHideoutRoomSaveData.h"
+#include "hideout/IHideoutMissionSaveData.h"
+#include "hideout/IVaultOpeningAssignee.h"
+#include "crew/CharacterAssigneeCriteria.h"
+#include "crew/CharacterAssignmentReselection.h"
 #include "interactables/PowerupHandler.h"
 #include "level/IMilestoneManager.h"
 #include "run/milestones/MilestoneData.h"
@@ -124,6 +145,17 @@ Hideout::Upgrades::UpgradeHandler::Tiers TiersOf(const std::vector<Hideout::Upgr
         if (owning) ++result.owned;
     }
     return result;
+}
+
+// A room over its payload data; without any, over data of one free level
+// (kept with the room), so a payload that names none still starts.
+template <class TRoom, class TData, class... TExtra>
+std::shared_ptr<TRoom> MakeRoom(std::shared_ptr<Hideout::RoomService> rooms, TData* data, TExtra... extra) {
+    if (data) return std::make_shared<TRoom>(std::move(rooms), data, std::move(extra)...);
+    auto fallback = std::make_shared<TData>();
+    fallback->_upgrades.resize(1);
+    return std::shared_ptr<TRoom>(new TRoom(std::move(rooms), fallback.get(), std::move(extra)...),
+                                  [fallback](TRoom* room) { delete room; });
 }
 
 const Core::Logging::Log& FeaturesLog() {
@@ -163,7 +195,9 @@ void BindingCatalogue::BindFeatures(Resolver& r, const BindingContext& context) 
     // 159. PurchaseHandler -> own type
     r.InstanceOf<Economy::PurchaseHandler>().ResolvesOwnType();
     // 160. Wallet -> own type
-    r.InstanceOf<Economy::Wallet>().ResolvesOwnType();
+    r.InstanceOf<Economy::Wallet>().ResolvesOwnType().And<Economy::IWallet>();
+    // Which currency kind a price item is, for the UI below the economy.
+    r.InstanceOf<Economy::CurrencyKinds>().Resolves<Economy::ICurrencyKinds>();
     // 161. SaveGame -> ISaveGame
     r.ResultOf([](std::shared_ptr<Online::IHalvexAuth> auth,
                   std::shared_ptr<Persistence::Storage::SafeFileSystem> fileSystem,
@@ -271,19 +305,30 @@ void BindingCatalogue::BindFeatures(Resolver& r, const BindingContext& context) 
          return std::shared_ptr<Level::IMilestoneManager>(std::make_shared<Run::Milestones::MilestoneManager>(
              optional(std::type_identity<UI::Core::IUISystem>{}), std::move(data),
              optional(std::type_identity<Interactables::PowerupHandler>{}),
-             optional(std::type_identity<Hideout::Upgrades::VaultRoom>{}),
+             optional(std::type_identity<Hideout::Upgrades::IVaultRoom>{}),
              optional(std::type_identity<Persistence::Save::ISaveGame>{}),
              optional(std::type_identity<Crew::ICharacterDataService>{}),
              optional(std::type_identity<Crew::IBonusEffectService>{}),
              optional(std::type_identity<Hideout::Upgrades::IVaultParameterProvider>{})));
      }).Resolves<Level::IMilestoneManager>();
-    // (later) 176. factory -> ICharacterParameterProvider: payload characters (a CharacterParameterStore).
-    // 177. CharacterDataService -> ICharacterDataService; the selected runner wears the payload's
-    //   defaultCharacterSkin until the skin service stores a choice.
+    // 176. factory -> ICharacterParameterProvider: payload characters (a CharacterParameterStore; an empty
+    //   store when the payload names none). The character and skin assets are named after their files
+    //   first: the names are the characters' and skins' ids.
     r.ResultOf([](std::shared_ptr<States::AppLoadingStatePayload> payload) {
-         auto service = std::make_shared<Crew::CharacterDataService>();
-         if (payload->defaultCharacterSkin) service->GetSelected().selectedSkin = *payload->defaultCharacterSkin;
-         return std::shared_ptr<Crew::ICharacterDataService>(std::move(service));
+         if (Engine::Resources::installed()) Crew::CharacterParameterStore::NameAssets(Engine::Resources::current());
+         if (!payload->characters)
+             return std::shared_ptr<Crew::ICharacterParameterProvider>(std::make_shared<Crew::CharacterParameterStore>());
+         return std::shared_ptr<Crew::ICharacterParameterProvider>(Unowned(payload->characters));
+     }).ResolvesOwnType();
+    // 177. CharacterDataService -> ICharacterDataService, over the save game's character record and
+    //   inventory; it repairs the saved record as it is built. The runner wears the selected character's
+    //   selected skin.
+    r.ResultOf([](std::shared_ptr<Persistence::Save::ISaveGame> save,
+                  std::shared_ptr<Crew::ICharacterParameterProvider> parameters) {
+         auto* created = new Crew::CharacterDataService(&save->characters(), &save->inventory(), parameters.get());
+         // It keeps references: what it reads stays alive with it.
+         return std::shared_ptr<Crew::ICharacterDataService>(
+             created, [save, parameters](Crew::ICharacterDataService* p) { delete p; });
      }).Resolves<Crew::ICharacterDataService>();
     // (later) 178. CharactersSkinService -> ICharactersSkinService; CharactersSkinData argument: payload
     //   charactersSkinData.
@@ -293,7 +338,8 @@ void BindingCatalogue::BindFeatures(Resolver& r, const BindingContext& context) 
          return std::make_shared<Run::MultiplierParameters>();
      }).ResolvesOwnType();
     // 180. MultiplierService -> IMultiplierService
-    r.InstanceOf<Run::MultiplierService>().Resolves<Run::IMultiplierService>();
+    //   Also as the crew sees it: where a bought level's multiplier tokens go.
+    r.InstanceOf<Run::MultiplierService>().Resolves<Run::IMultiplierService>().And<Crew::IScoreMultiplierTokens>();
     // 181. Strings -> IStrings; LocalizationData argument: payload localizationData.
     r.InstanceOf<Localization::Strings>()
         .WithParameter("localizationData")
@@ -319,22 +365,45 @@ void BindingCatalogue::BindFeatures(Resolver& r, const BindingContext& context) 
          layers->Follow(quality->highQualityGraphicsChanged());
          return layers;
      }).ResolvesOwnType();
-    // 187. VaultRoom -> own type; VaultRoomData argument: payload vaultRoomData (the rooms hold only their
-    //   unlock so far: their data arguments come with the rooms' own state).
-    r.InstanceOf<Hideout::VaultRoom>().ResolvesOwnType();
+    // 187. VaultRoom -> own type; VaultRoomData argument: payload vaultRoomData. Also as the run sees it
+    //   (its milestone table), so the store, the rewards and the run read one room.
+    r.ResultOf([](std::shared_ptr<Hideout::RoomService> rooms, std::shared_ptr<States::AppLoadingStatePayload> payload) {
+         return MakeRoom<Hideout::VaultRoom>(std::move(rooms), payload->vaultRoomData);
+     })
+        .ResolvesOwnType()
+        .And<Hideout::Upgrades::IVaultRoom>();
     // 188. WorkshopRoom -> own type; WorkshopRoomData argument: payload workshopRoomData.
-    r.InstanceOf<Hideout::WorkshopRoom>().ResolvesOwnType();
+    r.ResultOf([](std::shared_ptr<Hideout::RoomService> rooms, std::shared_ptr<States::AppLoadingStatePayload> payload) {
+         return MakeRoom<Hideout::WorkshopRoom>(std::move(rooms), payload->workshopRoomData);
+     }).ResolvesOwnType();
     // 189. MissionRoom -> own type; MissionRoomData argument: payload missionRoomData; IHideoutMissionSaveData
     //   argument: save game hideout.
-    r.InstanceOf<Hideout::MissionRoom>().ResolvesOwnType();
+    r.ResultOf([](std::shared_ptr<Hideout::RoomService> rooms, std::shared_ptr<States::AppLoadingStatePayload> payload,
+                  std::shared_ptr<Persistence::Save::ISaveGame> save) {
+         std::shared_ptr<Hideout::IHideoutMissionSaveData> missions(save, &save->hideout());
+         return MakeRoom<Hideout::MissionRoom>(std::move(rooms), payload->missionRoomData, std::move(missions));
+     }).ResolvesOwnType();
     // 190. RobotRoom -> own type; RobotRoomData argument: payload robotRoomData.
-    r.InstanceOf<Hideout::RobotRoom>().ResolvesOwnType();
+    r.ResultOf([](std::shared_ptr<Hideout::RoomService> rooms, std::shared_ptr<States::AppLoadingStatePayload> payload) {
+         return MakeRoom<Hideout::RobotRoom>(std::move(rooms), payload->robotRoomData);
+     }).ResolvesOwnType();
     // 191. ResearchRoom -> own type; ResearchRoomData argument: payload researchRoomData.
-    r.InstanceOf<Hideout::ResearchRoom>().ResolvesOwnType();
+    //   Also under the interface the build-a-robot daily goal listens to.
+    r.ResultOf([](std::shared_ptr<Hideout::RoomService> rooms, std::shared_ptr<States::AppLoadingStatePayload> payload) {
+         return MakeRoom<Hideout::ResearchRoom>(std::move(rooms), payload->researchRoomData);
+     })
+        .ResolvesOwnType()
+        .And<Hideout::IResearchRoom>();
     // 192. RoomStore -> own type
     r.InstanceOf<Hideout::RoomStore>().ResolvesOwnType();
-    // (later) 193. RoomService -> own type; ChangeableHideoutSaveData argument: save game hideout; BreadcrumbAsset
+    // 193. RoomService -> own type; ChangeableHideoutSaveData argument: save game hideout; BreadcrumbAsset
     //   argument: payload hideoutUnlockedBreadcrumb; UnlockAsset argument: payload hideoutUnlockKey.
+    r.ResultOf([](std::shared_ptr<Persistence::Save::ISaveGame> save, std::shared_ptr<Economy::IUnlockService> unlocks,
+                  std::shared_ptr<States::AppLoadingStatePayload> payload) {
+         std::shared_ptr<Hideout::IHideoutRoomSaveData> rooms(save, &save->hideout());
+         return std::make_shared<Hideout::RoomService>(std::move(rooms), std::move(unlocks), payload->hideoutUnlockKey,
+                                                       payload->hideoutUnlockedBreadcrumb);
+     }).ResolvesOwnType();
     // (later) 194. factory -> IMissionGenerator: payload hideoutMissionGeneratorData (a CompatibilityMissionGenerator),
     //   after calling its Init with save game hideout, the resolved IDateTimeProvider and the resolved
     //   ICharacterDataService.
@@ -342,11 +411,33 @@ void BindingCatalogue::BindFeatures(Resolver& r, const BindingContext& context) 
     // 196. MissionService -> own type; named argument canStartMissionBreadcrumb: payload
     //   canStartMissionBreadcrumb; named argument canClaimMissionBreadcrumb: payload canClaimMissionBreadcrumb.
     //   Its least form holds the current missions only (the breadcrumbs come with the missions).
-    r.InstanceOf<Hideout::MissionService>().ResolvesOwnType();
-    // (later) 197. AssignmentService -> own type; save argument: save game hideout; assignees argument: every character
+    //   Also under its interface, which the start-a-mission daily goal listens to.
+    r.InstanceOf<Hideout::MissionService>().ResolvesOwnType().And<Hideout::IMissionService>();
+    // 197. AssignmentService -> own type; save argument: save game hideout; assignees argument: every character
     //   of ICharacterDataService.GetCharacters(), as an IAssignee, followed by every robot of
-    //   IRobotService.GetRobots(); initializer: the assignee registration described below.
-    // (later) 198. CharacterAssignmentReselection -> own type
+    //   IRobotService.GetRobots() (none until the robots land); initializer, in this order (a link whose
+    //   assignment registers after ValidateAssignees would be deleted): CharacterAssigneeCriteria for
+    //   CharacterData, the research room's research slots (none yet), the mission provider's current
+    //   missions (none until the missions land), the vault service as the one vault-hacking assignment,
+    //   then ValidateAssignees.
+    r.ResultOf([](std::shared_ptr<Persistence::Save::ISaveGame> save, std::shared_ptr<Crew::ICharacterDataService> characters,
+                  std::shared_ptr<Hideout::Upgrades::IVaultService> vaults) {
+         std::vector<Hideout::IAssignee*> assignees;
+         for (Crew::CharacterData* character : characters->GetCharacters()) assignees.push_back(character);
+         std::shared_ptr<Hideout::IAssignmentsSave> links(save, &save->hideout());
+         auto* created = new Hideout::Assignments::AssignmentService(std::move(links), std::move(assignees));
+         // Registered assignments are held by pointer: they live as long as the service.
+         auto service = std::shared_ptr<Hideout::Assignments::AssignmentService>(
+             created, [characters, vaults](Hideout::Assignments::AssignmentService* p) { delete p; });
+         service->RegisterAssigneeTypeCriteria<Crew::CharacterData>(
+             std::make_shared<Crew::CharacterAssigneeCriteria>(*characters, *service));
+         using VaultHacking = Hideout::Assignments::IAssignmentOf<Hideout::IVaultOpeningAssignee>;
+         service->Register<Hideout::IVaultOpeningAssignee>(dynamic_cast<VaultHacking*>(vaults.get()));
+         service->ValidateAssignees();
+         return service;
+     }).ResolvesOwnType();
+    // 198. CharacterAssignmentReselection -> own type
+    r.InstanceOf<Crew::CharacterAssignmentReselection>().ResolvesOwnType();
     // (later) 199. factory -> RobotParameterStore: payload robots.
     // (later) 200. RobotModelGenerator -> own type; RobotModelDataSet argument: payload robotModelData.
     // 201. PlayersJourneyService -> own type; PlayersJourneyParameterSetData argument: payload
@@ -359,8 +450,11 @@ void BindingCatalogue::BindFeatures(Resolver& r, const BindingContext& context) 
         .ResolvesOwnType()
         .And<LiveOps::Progression::IPlayersJourneyService>();
     // 202. SeasonPassService -> ISeasonPassService; SeasonPassParameters argument: payload
-    //   seasonPassParameters. Its least form has no season (the parameters come with the season pass).
-    r.InstanceOf<LiveOps::Progression::SeasonPassService>().Resolves<LiveOps::Progression::ISeasonPassService>();
+    //   seasonPassParameters. Its least form has no season; the parameters give a run's XP.
+    r.ResultOf([](std::shared_ptr<States::AppLoadingStatePayload> payload) {
+         return std::shared_ptr<LiveOps::Progression::ISeasonPassService>(
+             std::make_shared<LiveOps::Progression::SeasonPassService>(Unowned(payload->seasonPassParameters)));
+     }).Resolves<LiveOps::Progression::ISeasonPassService>();
     // (later) 203. BreadcrumbSystem -> IBreadcrumbSystem; BreadcrumbData argument: payload uiResources._breadcrumbData.
     // 204. AgeGateManager -> IAgeGate; ChangeableUserData argument: save game user; AgeGateSettings ...
     //   The age, consent and tracking screens are read when the flow shows
@@ -382,12 +476,8 @@ void BindingCatalogue::BindFeatures(Resolver& r, const BindingContext& context) 
              section ? *section : Online::AgeGateSettings{}, payload ? payload->ageRestrictions : nullptr, std::move(ui),
              std::move(device), std::move(analytics), std::move(initializer), std::move(tracking), std::move(screens));
      }).Resolves<Online::IAgeGate>();
-    //   The screens of the flow, made bare until their templates exist.
-    r.ResultOf([](std::shared_ptr<Online::IAgeGate> gate) { return std::make_shared<Shop::AgeGateScreen>(std::move(gate)); })
-        .ResolvesOwnType();
-    r.ResultOf([](std::shared_ptr<Online::IAgeGate> gate) { return std::make_shared<Shop::ConsentScreen>(std::move(gate)); })
-        .ResolvesOwnType();
-    r.ResultOf([] { return std::make_shared<Shop::ATTScreen>(); }).ResolvesOwnType();
+    //   The screens of the flow are the screen registry's (the audio and UI
+    //   group binds them); they reach the gate through the view services.
     // 205. EnergyService -> IEnergyService; CurrencyData argument: payload currencyData; EnergyData ...
     r.InstanceOf<Economy::EnergyService>()
         .WithParameter("data")
@@ -396,8 +486,10 @@ void BindingCatalogue::BindFeatures(Resolver& r, const BindingContext& context) 
             return std::make_shared<Economy::EnergyData>();
         })
         .Resolves<Economy::IEnergyService>();
-    // (later) 206. PlayerCurrencySnapshotAnalytics -> IPlayerCurrencySnapshotAnalytics;
-    //   PlayerCurrencySnapshotAnalyticsData argument: payload playerCurrencySnapshotAnalyticsData.
+    // 206. PlayerCurrencySnapshotAnalytics -> IPlayerCurrencySnapshotAnalytics;
+    //   PlayerCurrencySnapshotAnalyticsData argument: payload playerCurrencySnapshotAnalyticsData. Its
+    //   recording form keeps the triggers only (the balances and their data come with the analytics).
+    r.InstanceOf<Analytics::PlayerCurrencySnapshotAnalytics>().Resolves<Economy::IPlayerCurrencySnapshotAnalytics>();
     // 207. UserFeedbackService -> own type; UserFeedbackDataStore argument: payload userFeedbackDataStore.
     //   The question opens in the user feedback popup once the settings screens bind one.
     r.ResultOf([&r](std::shared_ptr<States::AppLoadingStatePayload> payload,
@@ -411,7 +503,20 @@ void BindingCatalogue::BindFeatures(Resolver& r, const BindingContext& context) 
                                                               std::move(powerups), std::move(save), std::move(popup),
                                                               std::move(online));
      }).ResolvesOwnType();
-    // (later) 208. LowMemoryTrigger -> own type; LowMemoryReferences argument: the UI root's lowMemoryReferences.
+    // 208. LowMemoryTrigger -> own type; LowMemoryReferences argument: the UI root's lowMemoryReferences.
+    //   The warning is the performance helper's; real time is the start-up's clock.
+    {
+        std::function<double()> realtime = context.settings ? context.settings->realtimeSinceStartup : nullptr;
+        r.ResultOf([realtime](std::shared_ptr<Analytics::IPerformanceAnalytics> analytics,
+                              std::shared_ptr<Device::IPerformanceHelper> performance,
+                              std::shared_ptr<UI::Core::UIRoot> root) {
+             auto* created = new UI::Core::LowMemoryTrigger(analytics, performance->lowMemoryWarning(),
+                                                             root->lowMemoryReferences(), realtime);
+             // It holds the helper's event: the helper lives as long as it.
+             return std::shared_ptr<UI::Core::LowMemoryTrigger>(
+                 created, [performance](UI::Core::LowMemoryTrigger* p) { delete p; });
+         }).ResolvesOwnType();
+    }
     // 209. DailyGoalsService -> IDailyGoalsService; DailyGoalsParameterStore argument: payload
     //   dailyGoalsParameterStore (the goals of its folder named after their files first; an empty store when
     //   the payload names none). Its debug operations are reachable only in "dev" and "qa" builds.

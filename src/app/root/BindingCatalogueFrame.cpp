@@ -2,6 +2,12 @@
 
 #include "analytics/AnalyticsInitializer.h"
 #include "analytics/ApplicationAnalytics.h"
+#include "app/build/ISignatureProvider.h"
+#include "online/IOnlineSettings.h"
+#include "online/SettingsData.h"
+#include "persistence/save/ChangeableUserData.h"
+#include "persistence/save/ISaveGame.h"
+#include "shop/IAdSystem.h"
 #include "core/app/IDeviceUtility.h"
 #include "app/device/PerformanceHelper.h"
 #include "app/device/RunSignals.h"
@@ -50,7 +56,15 @@ void BindingCatalogue::BindApplicationFrame(Resolver& r, const BindingContext& c
     // 6. MainThreadDispatcher -> IDispatcher.
     r.ResultOf([] { return std::make_shared<Core::Timing::MainThreadDispatcher>(); }).Resolves<Core::Timing::IDispatcher>();
     // 7. AnalyticsInitializer -> IAnalyticsInitializer; ChangeableUserData argument: save game user.
-    r.InstanceOf<Analytics::AnalyticsInitializer>().Resolves<Analytics::IAnalyticsInitializer>();
+    r.ResultOf([](std::shared_ptr<Persistence::Save::ISaveGame> save, std::shared_ptr<Shop::IAdSystem> adSystem,
+                  std::shared_ptr<Build::ISignatureProvider> signatures,
+                  std::shared_ptr<Online::IOnlineSettings<Online::SettingsData>> onlineSettings) {
+         // The user record lives as long as the save game that holds it.
+         std::shared_ptr<Analytics::IAnalyticsUserIdStore> user(save, &save->user());
+         return std::make_shared<Analytics::AnalyticsInitializer>(std::move(user), std::move(adSystem),
+                                                                  std::move(signatures), std::move(onlineSettings));
+     })
+        .Resolves<Analytics::IAnalyticsInitializer>();
     // 8. ApplicationAnalytics -> own type.
     r.InstanceOf<Analytics::ApplicationAnalytics>().ResolvesOwnType();
     // 9. factory -> IDeviceLocaleProvider (own type): the bound IDeviceUtility itself; every device ...

@@ -7,6 +7,7 @@
 #include "core/injection/Resolver.h"
 #include "crew/IBonusEffectService.h"
 #include "crew/ICharacterDataService.h"
+#include "crew/RobotService.h"
 #include "economy/IRunDistanceEvents.h"
 #include "economy/CurrencyData.h"
 #include "economy/CurrencyParameters.h"
@@ -84,6 +85,7 @@
 #include "run/IRunData.h"
 #include "run/IRunProvider.h"
 #include "run/NormalRunGameOverSequence.h"
+#include "hideout/upgrades/IVaultRoom.h"
 #include "run/NormalRunMode.h"
 #include "run/RunFactory.h"
 #include "run/level/CurrentRunGameSpeedProvider.h"
@@ -316,15 +318,14 @@ void WireArtParts(Resolver& r) {
 
 // The normal run's generation stack over the chunk templates of the
 // content's normal-run generation data (NormalGenerationStack::
-// GenerationDataPath, loaded through its check) and the level data
-// "Run/LevelData" (none without content: the mode's levels then have no
+// GenerationDataPath, loaded through its check) and the level data of the
+// normal-run payload (none without it: the mode's levels then have no
 // track), with its generator from the bound level-generator factory. The
 // runner hears the bound input handler.
-void UseContentTrack(Resolver& r, Run::NormalRunMode& mode,
+void UseContentTrack(Resolver& r, Run::NormalRunMode& mode, const Run::NormalRunPayload* payload,
                      const std::shared_ptr<Run::Level::IGameSpeedProviderAdmin>& speed) {
-    if (!Engine::Resources::installed()) return;
-    std::shared_ptr<Run::Level::LevelData> levelData = Engine::Resources::Load<Run::Level::LevelData>("Run/LevelData");
-    if (!levelData) return;
+    if (!Engine::Resources::installed() || !payload || !payload->levelData()) return;
+    std::shared_ptr<Run::Level::LevelData> levelData = Unowned(payload->levelData());
     std::shared_ptr<Run::Level::GameData> gameData = r.Get<Run::Level::GameData>();
     std::shared_ptr<Run::Level::IGameTime> gameTime = r.Get<Run::Level::IGameTime>();
     std::shared_ptr<Run::Input::IInputHandler> input = Optional<Run::Input::IInputHandler>(r);
@@ -441,7 +442,8 @@ void BindingCatalogue::BindGameServices(Resolver& r, const BindingContext& conte
                                                             std::make_shared<States::AppRunStateQuery>(std::move(machine)),
                                                             std::move(weekend), r.Get<LiveOps::Progression::ISeasonPassService>());
      }).ResolvesOwnType();
-    // (later) 62. RobotService -> IRobotService
+    // 62. RobotService -> IRobotService. Its least form holds no robots (the level-up daily goal listens to it).
+    r.InstanceOf<Crew::RobotService>().Resolves<Crew::IRobotService>();
     // 63. UICrashReporterContext -> own type
     r.InstanceOf<UI::Core::UICrashReporterContext>().ResolvesOwnType();
     // 64. factory -> CurrencyData (own type): payload currencyData. Every kind of the currency folder is
@@ -515,22 +517,17 @@ void BindingCatalogue::BindNormalRunMode(Resolver& r, const BindingContext& cont
          parts.bonusEffectService = Optional<Crew::IBonusEffectService>(r);
          parts.saveGame = Optional<Persistence::Save::ISaveGame>(r);
          parts.milestoneManager = Optional<Level::IMilestoneManager>(r);
+         parts.vaultRoom = Optional<Hideout::Upgrades::IVaultRoom>(r);
          auto sequence = std::make_shared<Run::NormalRunGameOverSequence>(std::move(parts));
          auto mode = std::make_shared<Run::NormalRunMode>(
              std::move(sequence), std::move(levelFactory), speed, std::move(runFactory),
              Optional<Persistence::Save::ISaveGame>(r), Optional<Level::Generation::TutorialProvider>(r),
              Optional<UI::Run::IngameScreen>(r), Optional<Level::IMilestoneManager>(r));
-         UseContentTrack(r, *mode, speed);
+         UseContentTrack(r, *mode, payload->normalRunPayload, speed);
          InstallResumeRecordChecks(r, mode, applicationVersion);
          mode->Init();
          return mode;
      }).ResolvesOwnType();
-    // The views of the run's end (without graphics: they answer from their
-    // scripts) and the normal run's in-run screen.
-    r.ResultOf([] { return std::make_shared<UI::Run::RevivalPopup>(); }).ResolvesOwnType();
-    r.ResultOf([] { return std::make_shared<Onboarding::CelebrationPopup>(); }).ResolvesOwnType();
-    r.ResultOf([] { return std::make_shared<UI::Run::GameOverScreen>(); }).ResolvesOwnType();
-    r.ResultOf([] { return std::make_shared<UI::Run::IngameScreen>(); }).ResolvesOwnType();
     // 74. CurrentRunGameSpeedProvider -> IGameSpeedProvider
     r.InstanceOf<Run::Level::CurrentRunGameSpeedProvider>().Resolves<Run::Level::IGameSpeedProvider>();
 }

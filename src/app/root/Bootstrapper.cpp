@@ -4,6 +4,7 @@
 #include "app/build/BuildInformation.h"
 #include "app/build/ExceptionHandler.h"
 #include "app/build/LoadingStats.h"
+#include "app/root/AnalyticsPlatform.h"
 #include "app/root/AppInitializedTypes.h"
 #include "app/root/BindingCatalogue.h"
 #include "app/root/BindingContext.h"
@@ -17,6 +18,7 @@
 #include "core/injection/Resolver.h"
 #include "core/logging/Log.h"
 #include "engine/animation/AnimationSystem.h"
+#include "engine/audio/AudioEngine.h"
 #include "engine/base/Guid.h"
 #include "engine/loop/Console.h"
 #include "engine/loop/Time.h"
@@ -52,6 +54,8 @@ using Online::SettingsData;
 // One composition root per process.
 struct RootState {
     std::shared_ptr<Build::LoadingStats> loadingStats;
+    // The analytics SDKs, made before the services that report to them.
+    std::unique_ptr<AnalyticsPlatform> analytics;
     std::unique_ptr<Core::Injection::Resolver> resolver;
     City loadedCity = City::NewYork;
     StartupSettings settings = StartupSettings::Defaults();
@@ -62,6 +66,10 @@ struct RootState {
     // The animators (runner, guard, intro props), advanced in the frame's
     // animation phase on scaled time; none is made while another runs.
     std::unique_ptr<Engine::AnimationSystem> animations;
+    // The sounds' mix and the mixer's snapshot transitions, advanced in the
+    // animation phase on unscaled time (the settings' device, else the null
+    // one); none is made while another engine runs.
+    std::unique_ptr<Engine::AudioEngine> audio;
 };
 
 RootState& Root() {
@@ -116,10 +124,14 @@ Core::Injection::Resolver* Bootstrapper::resolver() { return Root().resolver.get
 
 bool Bootstrapper::mainSceneRequested() { return Root().mainSceneRequested; }
 
+const AnalyticsPlatform* Bootstrapper::analyticsPlatform() { return Root().analytics.get(); }
+
 City Bootstrapper::GetLoadedCity() { return Root().loadedCity; }
 
 void Bootstrapper::ResetForTests() {
     RootState& root = Root();
+    // The analytics hold services of the container: they go first.
+    root.analytics.reset();
     root.resolver.reset();
     root.loadingStats.reset();
     root.loadedCity = City::NewYork;
@@ -127,6 +139,7 @@ void Bootstrapper::ResetForTests() {
     root.mainSceneRequested = false;
     root.tweens.reset();
     root.animations.reset();
+    root.audio.reset();
     UI::Core::ViewServices::ResetForTests();
 }
 
@@ -137,6 +150,10 @@ void Bootstrapper::Start() {
         root.tweens = std::make_unique<Engine::TweenManager>(Engine::FrameLoop::active());
     if (!Engine::AnimationSystem::active())
         root.animations = std::make_unique<Engine::AnimationSystem>(Engine::FrameLoop::active());
+    if (!Engine::AudioEngine::active()) {
+        root.audio = std::make_unique<Engine::AudioEngine>(root.settings.audioDevice);
+        if (Engine::FrameLoop* loop = Engine::FrameLoop::active()) root.audio->Attach(*loop);
+    }
     if (!root.loadingStats) root.loadingStats = MakeLoadingStats();
     Checkpoint("Start");
     SetupCalenders();
@@ -162,6 +179,7 @@ void Bootstrapper::InitializeGame() {
     Core::Logging::Log::Initialize();
     Checkpoint("Log");
     Checkpoint("FileLogger");
+    root.analytics = std::make_unique<AnalyticsPlatform>(root.settings);
 
     BindingContext context{root.loadingStats, &Bootstrapper::GetLoadedCity, &root.settings};
     BindingCatalogue::BindServices(*root.resolver, context);

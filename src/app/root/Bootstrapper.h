@@ -16,6 +16,9 @@
 // added to the open scenes, one frame apart; the main scene's host takes
 // over from there.
 //
+// Before the bindings it makes the analytics SDKs (AnalyticsPlatform),
+// installed for the analytics until the root is reset.
+//
 // Process-wide state: a second start (another entry scene) does nothing.
 // Checkpoints go to the recorder bound as ILoadingStats.
 //
@@ -55,6 +58,7 @@ class LoadingScreen;
 
 namespace Vellgate::App::Root {
 
+class AnalyticsPlatform;
 struct StartupSettings;
 
 class Bootstrapper : public Engine::Behaviour {
@@ -87,9 +91,12 @@ public:
     static Core::Injection::Resolver* resolver();
     // True once the start-up routine has requested the main scene.
     static bool mainSceneRequested();
+    // The analytics SDKs of this start; null before it.
+    static const AnalyticsPlatform* analyticsPlatform();
 
-    // Tests only: forgets the container, the recorder, the city and the
-    // settings (the locator and the exception policy have their own).
+    // Forgets the analytics SDKs, the container, the recorder, the city and
+    // the settings (the locator and the exception policy have their own);
+    // tests, and the game as it ends.
     static void ResetForTests();
 
     static void Reflect(Engine::TypeBuilder<Bootstrapper>& t);

@@ -11,6 +11,7 @@
 #include "interactables/InteractablesTypes.h"
 #include "level/LevelTypes.h"
 #include "liveops/LiveOpsTypes.h"
+#include "liveops/services/LiveOpsServicesTypes.h"
 #include "localization/LocalizationTypes.h"
 #include "onboarding/OnboardingTypes.h"
 #include "online/OnlineTypes.h"
@@ -42,6 +43,7 @@ void RegisterServiceTypes(Engine::TypeRegistry& registry) {
     Onboarding::RegisterOnboardingTypes(registry);
     Shop::RegisterShopTypes(registry);
     Economy::RegisterEconomyTypes(registry);
+    LiveOps::RegisterLiveOpsServicesTypes(registry);
     Online::RegisterOnlineServicesTypes(registry);
     Rendering::RegisterRenderingTypes(registry);
     Run::RegisterRunTypes(registry);
@@ -54,6 +56,8 @@ void RegisterGameTypes(Engine::TypeRegistry& registry, Engine::ComponentFactory&
     // The run's content components are the benchmarks' and fixtures' too.
     Run::RegisterRunContentComponents(registry, components);
     UI::RegisterUIComponents(components);
+    Onboarding::RegisterOnboardingComponents(components);
+    Shop::RegisterShopComponents(components);
     RegisterAppComponents(registry, components);
 }
 

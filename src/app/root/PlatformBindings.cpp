@@ -10,6 +10,7 @@
 #include "engine/platform/UrlOpener.h"
 #include "online/IOnlineSettings.h"
 #include "engine/platform/MachineClock.h"
+#include "engine/platform/TaskPool.h"
 #include "core/app/IDeviceUtility.h"
 #include "persistence/storage/IStorage.h"
 #include "app/root/StartupSettings.h"
@@ -78,6 +79,8 @@ void PlatformBindings::BindDateTimeProvider(Resolver& r, const StartupSettings& 
     std::shared_ptr<Engine::IClock> deviceClock =
         settings.deviceClock ? settings.deviceClock : std::make_shared<Engine::MachineClock>();
     r.Constant<Engine::IClock>(deviceClock).Resolves<Engine::IClock>();
+    // The game's one worker pool: the network clock's exchanges run on it.
+    r.Constant<Engine::IExecutor>(std::make_shared<Engine::TaskPool>(1)).Resolves<Engine::IExecutor>();
     const std::uint16_t ntpPort = settings.ntpPort;
     const bool offline = settings.offline;
     const std::function<double()> realtime = settings.realtimeSinceStartup;

@@ -1,5 +1,7 @@
 #include "app/root/RunFactoryBinding.h"
 
+#include "app/root/ChallengeModeBinding.h"
+
 #include "analytics/SingleRunAnalytics.h"
 #include "core/injection/Resolver.h"
 #include "crew/IBonusEffectService.h"
@@ -10,11 +12,23 @@
 #include "interactables/DemolishableObstacleData.h"
 #include "interactables/CurrencyPickupReaction.h"
 #include "interactables/FiveCoinPickup.h"
+#include "interactables/IInfinitePowerupService.h"
 #include "interactables/PowerupHandler.h"
 #include "level/IMilestoneManager.h"
 #include "level/generation/TutorialProvider.h"
+#include "liveops/progression/ISeasonPassService.h"
+#include "liveops/services/events/GoldRushChallengeEventData.h"
+#include "liveops/services/events/GoldRushChallengeEvent.h"
+#include "liveops/services/events/HackBallChallengeEvent.h"
+#include "liveops/services/events/HackBallChallengeEventData.h"
+#include "liveops/services/events/TimeTrialChallengeEvent.h"
+#include "liveops/services/events/TimeTrialChallengeEventData.h"
+#include "online/IDateTimeProvider.h"
+#include "online/IOnlineSettings.h"
+#include "online/SettingsData.h"
 #include "persistence/save/ISaveGame.h"
 #include "persistence/save/ResumeRunSaveData.h"
+#include "run/ChallengeGameMode.h"
 #include "run/GameMode.h"
 #include "run/IMultiplierService.h"
 #include "run/Run.h"
@@ -37,6 +51,22 @@ std::shared_ptr<T> Optional(Core::Injection::Resolver& r) {
     return r.HasBinding<T>() ? r.Get<T>() : nullptr;
 }
 
+// The constant function of a challenge kind: a data asset of the kind to a
+// new event, with the kind's mode factory over the same asset
+// (ChallengeModeBinding). The container lives as long as the application,
+// so the function may keep it; the services are resolved when an event is
+// made.
+template <class TEvent, class TModes>
+void BindChallengeEventFactory(Core::Injection::Resolver& r, TModes modes) {
+    typename TEvent::Factory factory = [&r, modes](auto data) {
+        typename TEvent::GameModeFactory gameMode = modes(r, data);
+        return std::make_shared<TEvent>(std::move(data), std::move(gameMode), r.Get<Persistence::Save::ISaveGame>(),
+                                        r.Get<Online::IOnlineSettings<Online::SettingsData>>(),
+                                        r.Get<Online::IDateTimeProvider>());
+    };
+    r.Constant<typename TEvent::Factory>(std::move(factory)).ResolvesOwnType();
+}
+
 } // namespace
 
 void RunFactoryBinding::BindRunFactory(Core::Injection::Resolver& r) {
@@ -46,16 +76,18 @@ void RunFactoryBinding::BindRunFactory(Core::Injection::Resolver& r) {
                                    std::shared_ptr<Run::Level::IGameSpeedProviderAdmin> gameSpeedProvider) {
         // A new run-data factory per run, with a new analytics collector made
         // from the resume record's analytics part.
-        Run::Run::RunDataFactory runData = [&r](Run::IRun&, const Persistence::Save::ResumeRunSaveData* resume) {
+        Run::Run::RunDataFactory runData = [&r](Run::IRun& run, const Persistence::Save::ResumeRunSaveData* resume) {
             const Persistence::Save::RunDataCollection* saved =
                 resume && resume->savedRunData() ? &*resume->savedRunData() : nullptr;
-            auto analytics = resume && resume->savedRunAnalyticsData()
-                                 ? std::make_shared<Analytics::SingleRunAnalytics>(*resume->savedRunAnalyticsData())
-                                 : std::make_shared<Analytics::SingleRunAnalytics>();
+            auto analytics = std::make_shared<Analytics::SingleRunAnalytics>(
+                &run, resume ? resume->savedRunAnalyticsData() : std::nullopt, Optional<Interactables::PowerupHandler>(r),
+                Optional<Online::IOnlineSettings<Online::SettingsData>>(r), Optional<Crew::IBonusEffectService>(r));
             return std::make_shared<Run::RunData>(saved, std::move(analytics), r.Get<Run::Level::GameData>(),
                                                   Optional<Interactables::DemolishableObstacleData>(r),
                                                   Optional<Crew::ICharacterDataService>(r),
-                                                  Optional<Persistence::Save::ISaveGame>(r), nullptr, nullptr,
+                                                  Optional<Persistence::Save::ISaveGame>(r),
+                                                  Optional<Interactables::IInfinitePowerupService>(r),
+                                                  Optional<LiveOps::Progression::ISeasonPassService>(r),
                                                   Optional<Crew::IBonusEffectService>(r),
                                                   Optional<Level::Generation::TutorialProvider>(r));
         };
@@ -76,12 +108,30 @@ void RunFactoryBinding::BindRunFactory(Core::Injection::Resolver& r) {
 }
 
 void RunFactoryBinding::BindEventServices(Core::Injection::Resolver& r) {
-    // In this order once the challenge events exist: the time-trial,
-    // gold-rush and hack-ball event factories (constants), BonusXpWeekend,
-    // the six bonus events (hammers, pickup coins, reach milestone,
-    // complete micro mission, claim hideout mission, run distance) with
-    // their payload data, and EventHub over the event list.
-    (void)r;
+    BindTimeTrialFactory(r);
+    BindGoldRushFactory(r);
+    BindHackBallFactory(r);
+    // Then, as they land: BonusXpWeekend, the six bonus events (hammers,
+    // pickup coins, reach milestone, complete micro mission, claim hideout
+    // mission, run distance) with their payload data, and EventHub over the
+    // event list (one event per entry of the payload's time-trial, then
+    // hack-ball, then gold-rush challenge data, then the bonus events).
+}
+
+void RunFactoryBinding::BindTimeTrialFactory(Core::Injection::Resolver& r) {
+    BindChallengeEventFactory<LiveOps::Events::TimeTrialChallengeEvent>(r, &ChallengeModeBinding::TimeTrialModes);
+}
+
+void RunFactoryBinding::BindGoldRushFactory(Core::Injection::Resolver& r) {
+    BindChallengeEventFactory<LiveOps::Events::GoldRushChallengeEvent>(r, &ChallengeModeBinding::GoldRushModes);
+}
+
+void RunFactoryBinding::BindHackBallFactory(Core::Injection::Resolver& r) {
+    // The hack ball's mode is not built yet: its events have none.
+    BindChallengeEventFactory<LiveOps::Events::HackBallChallengeEvent>(r, [](Core::Injection::Resolver&, auto) {
+        return LiveOps::Events::HackBallChallengeEvent::GameModeFactory(
+            [](auto&) { return std::shared_ptr<Run::ChallengeGameMode>(); });
+    });
 }
 
 } // namespace Vellgate::App::Root

@@ -14,8 +14,11 @@
 #include <vector>
 
 namespace Engine {
+class IAudioDevice;
 class IClock;
-}
+class PlatformJournal;
+class PlatformScript;
+} // namespace Engine
 
 namespace Vellgate::Core::Injection {
 class Resolver;
@@ -61,6 +64,9 @@ struct StartupSettings {
     std::uint16_t ntpPort = 123;
     // The device's wall clock and uptime; null: the machine's.
     std::shared_ptr<Engine::IClock> deviceClock;
+    // Where the sounds' mix goes (the window's playback device); null: the
+    // headless device, which only counts it.
+    std::shared_ptr<Engine::IAudioDevice> audioDevice;
     // Seconds of real time since start-up; empty: the engine's clock.
     std::function<double()> realtimeSinceStartup;
     // Start-up checkpoints are recorded only in builds that ask for them;
@@ -69,6 +75,12 @@ struct StartupSettings {
     // Links the player taps open in the desktop's browser (a game in a
     // window); otherwise they are only recorded.
     bool openUrlsInBrowser = false;
+    // The analytics SDKs' journal and script (the advertising id the device
+    // reports, the SDKs' answers); null: the composition root makes its own.
+    // With a journal file, every call is also written there as a JSON line.
+    std::shared_ptr<Engine::PlatformJournal> analyticsJournal;
+    std::shared_ptr<Engine::PlatformScript> analyticsScript;
+    std::filesystem::path analyticsJournalFile;
     // Runs after every binding and before anything is resolved; tests and
     // tools replace services here (Unbind, then bind their own).
     std::function<void(Core::Injection::Resolver&)> adjustBindings;

@@ -11,21 +11,30 @@
 #include "app/device/IQualityPerformanceService.h"
 #include "app/device/QualityService.h"
 #include "app/device/FrameTimingReporter.h"
+#include "app/root/BindingCatalogue.h"
 #include "app/root/Service.h"
+#include "app/root/ViewClasses.h"
 #include "app/states/AppLoadingState.h"
 #include "app/states/AppRunState.h"
 #include "app/states/CameraMachineBehaviour.h"
 #include "core/util/MiscExtensions.h"
 #include "core/util/NumberExtensions.h"
+#include "crew/CharacterAssignmentReselection.h"
 #include "crew/ITalentService.h"
+#include "hideout/assignments/AssignmentService.h"
 #include "app/states/AppLoadingStatePayload.h"
 #include "interactables/PoolDataCollection.h"
+#include "level/art/UpdateSpecificData.h"
+#include "level/generation/LevelArea.h"
+#include "level/generation/NormalRunLevelGenerationData.h"
 #include "economy/CascadingUnlocks.h"
 #include "economy/CurrencyConverter.h"
 #include "economy/CurrencyData.h"
 #include "economy/IEnergyService.h"
+#include "economy/records/ICurrencyKinds.h"
 #include "economy/records/IUnlockService.h"
 #include "persistence/save/ISaveGame.h"
+#include "persistence/save/Inventory.h"
 #include "engine/loop/Time.h"
 #include "engine/scene/SceneObject.h"
 #include "localization/IStrings.h"
@@ -41,6 +50,7 @@
 #include "rendering/CustomCullingLayers.h"
 #include "rendering/SkylineSetup.h"
 #include "ui/core/IScreenGrab.h"
+#include "ui/core/LowMemoryTrigger.h"
 #include "ui/core/UIResources.h"
 #include "ui/core/UIRoot.h"
 #include "ui/core/UISystem.h"
@@ -67,6 +77,8 @@ void InitializeAnalytics(AppLoadingStateLoader&) { Service::Get<Analytics::IAnal
 void ResolveApplicationAnalytics(AppLoadingStateLoader&) { Service::Get<Analytics::ApplicationAnalytics>(); }
 
 void InitializeTerminationAnalytics(AppLoadingStateLoader&) { Service::Get<Analytics::AppTerminationAnalytics>()->Initialize(); }
+
+void ResolveLowMemoryTrigger(AppLoadingStateLoader&) { Service::Get<UI::Core::LowMemoryTrigger>(); }
 
 void ResolveNotificationAnalytics(AppLoadingStateLoader&) { Service::Get<Analytics::INotificationAnalytics>(); }
 
@@ -118,8 +130,16 @@ void SetLocalization(AppLoadingStateLoader& loader) {
 
 void ResolveTalents(AppLoadingStateLoader&) { Service::Get<Crew::ITalentService>(); }
 
+// Built with its initializer: the saved assignment links are repaired here.
+void ResolveAssignments(AppLoadingStateLoader&) { Service::Get<Hideout::Assignments::AssignmentService>(); }
+
+void ResolveAssignmentReselection(AppLoadingStateLoader&) { Service::Get<Crew::CharacterAssignmentReselection>(); }
+
 void PreloadViews(AppLoadingStateLoader&) {
-    if (auto* resources = Service::Get<AppLoadingStatePayload>()->uiResources) resources->Preload();
+    auto* resources = Service::Get<AppLoadingStatePayload>()->uiResources;
+    if (!resources) return;
+    Root::BindingCatalogue::BindDebugViews(*resources);
+    resources->Preload();
 }
 
 void InitializeReminders(AppLoadingStateLoader&) { Service::Get<Online::Reminders>()->Init(); }
@@ -132,14 +152,26 @@ void InitializeGameData(AppLoadingStateLoader&) { Service::Get<Run::Level::GameD
 
 // The normal run's initial areas (each world, then its zones) come with the
 // level generation data; until it exists the service is only created.
-void UnlockInitialAreas(AppLoadingStateLoader&) { Service::Get<Economy::IUnlockService>(); }
+// Every player starts with the release's initial areas: each world, then
+// its zones; unlocking what is unlocked already changes nothing.
+void UnlockInitialAreas(AppLoadingStateLoader&) {
+    auto unlocks = Service::Get<Economy::IUnlockService>();
+    auto release = Service::Get<Level::Art::UpdateSpecificData>();
+    const auto* generation = release ? release->normalRunLevelGenerationData() : nullptr;
+    if (!unlocks || !generation) return;
+    for (const Level::Generation::LevelArea& area : generation->initialAreaUnlocks()) {
+        unlocks->Unlock(area.world);
+        unlocks->Unlock(area.world, area.zones);
+    }
+}
 
 void ConvertCurrencies(AppLoadingStateLoader&) {
     // The currency list registers the loaded kinds before anything converts.
     Service::Get<Economy::CurrencyData>();
     auto payload = Service::Get<AppLoadingStatePayload>();
-    if (payload->currencyConversion)
-        payload->currencyConversion->ConvertCurrencies(*Service::Get<Persistence::Save::ISaveGame>());
+    auto save = Service::Get<Persistence::Save::ISaveGame>();
+    if (payload->currencyConversion) payload->currencyConversion->ConvertCurrencies(*save);
+    Economy::CurrencyConverter::WarnOfUnknownKinds(save->inventory());
 }
 
 // The pickup pools, preloaded before the first run takes from them.
@@ -150,20 +182,21 @@ void CreatePools(AppLoadingStateLoader&) {
 void ResolveCascadingUnlocks(AppLoadingStateLoader&) { Service::Get<Economy::CascadingUnlocks>(); }
 
 // The table of the loading step, all in one frame. Steps whose service
-// does not exist yet (low memory, assignments, UI resources,
-// vaults, leaderboards) are Nothing until their subsystems land.
+// does not exist yet (native view elements, vaults, leaderboards) are
+// Nothing until their subsystems land; the UI root's is its start routine, run and waited for
+// before the table (InitializeUI).
 constexpr AppLoadingStateLoader::Step LoadSteps[] = {
     {"UIRoot", Nothing, 0.1337f},
     {"IAnalyticsInitializer", InitializeAnalytics, None},
     {"ApplicationAnalytics", ResolveApplicationAnalytics, None},
     {"AppTerminationAnalytics", InitializeTerminationAnalytics, None},
-    {"LowMemoryTrigger", Nothing, None},
+    {"LowMemoryTrigger", ResolveLowMemoryTrigger, None},
     {"FrameTimingReporter", InitializeFrameTimingReporter, 0.31415927f},
     {"QualityService", ResolveQualityService, None},
     {"SetFidelity", SetFidelity, 0.31415927f},
     {"GameData", InitializeGameData, None},
     {"IAudioSystem", InitializeAudioSystem, 0.42f},
-    {"AssignmentService", Nothing, None},
+    {"AssignmentService", ResolveAssignments, None},
     {"CreatePools", CreatePools, None},
     {"ApplyBend", ApplyBend, None},
     {"CameraMachineBehaviour", InitializeCameraMachine, None},
@@ -176,7 +209,7 @@ constexpr AppLoadingStateLoader::Step LoadSteps[] = {
     {"ConvertCurrencies", ConvertCurrencies, 1.0f},
     {"SetLocalization", SetLocalization, None},
     {"CascadingUnlocks", ResolveCascadingUnlocks, None},
-    {"CharacterAssignmentReselection", Nothing, None},
+    {"CharacterAssignmentReselection", ResolveAssignmentReselection, None},
     {"CustomCullingLayers", UpdateCullingLayers, None},
     {"INotificationAnalytics", ResolveNotificationAnalytics, None},
     {"IQualityPerformanceService", ResolveQualityPerformance, None},
@@ -227,9 +260,12 @@ Engine::Routine AppLoadingStateLoader::InitializeUI() {
     // The safe-area helper gives the UI's utilities and slide-ins their insets.
     Service::Get<Device::SafeAreaHelper>();
     if (auto ui = std::dynamic_pointer_cast<UI::Core::UISystem>(Service::Get<UI::Core::IUISystem>())) {
-        ui->Init(Service::Get<AppLoadingStatePayload>()->uiResources, root.get());
+        UI::Core::UIResources* resources = Service::Get<AppLoadingStatePayload>()->uiResources;
+        if (resources) Root::BindViewClasses(*resources);
+        ui->Init(resources, root.get());
         ui->SetScreenGrab(Service::Get<UI::Core::IScreenGrab>());
         ui->SetAnalytics(Service::Get<Analytics::IUIAnalytics>());
+        ui->SetCurrencyKinds(Service::Get<Economy::ICurrencyKinds>());
         // The audio system is made later than the UI: reached when needed.
         ui->SetSnapshotOverride([](Engine::AudioMixerSnapshot* snapshot, bool set) {
             if (!snapshot) return;

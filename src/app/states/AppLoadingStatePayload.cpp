@@ -18,6 +18,9 @@
 #include "economy/ValueConversions.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "liveops/progression/DroneDeliveryData.h"
+#include "liveops/services/events/GoldRushChallengeEventData.h"
+#include "liveops/services/events/HackBallChallengeEventData.h"
+#include "liveops/services/events/TimeTrialChallengeEventData.h"
 #include "interactables/DemolishableObstacleData.h"
 #include "interactables/PoolDataCollection.h"
 #include "interactables/PowerupData.h"
@@ -25,6 +28,7 @@
 #include "localization/LocalizationData.h"
 #include "rendering/AuxCameras.h"
 #include "liveops/progression/PlayersJourneyParameters.h"
+#include "liveops/progression/SeasonPassParameters.h"
 #include "run/MultiplierParameters.h"
 #include "run/NormalRunPayload.h"
 #include "run/level/GameData.h"
@@ -36,7 +40,13 @@
 #include "online/services/PromoCodeLootLookup.h"
 #include "online/services/UserFeedbackDataStore.h"
 #include "ui/core/UIRoot.h"
-#include "crew/CharacterSkinParameters.h"
+#include "crew/CharacterParameterStore.h"
+#include "hideout/MissionRoomData.h"
+#include "hideout/ResearchRoomData.h"
+#include "hideout/RobotRoomData.h"
+#include "hideout/VaultRoomData.h"
+#include "hideout/WorkshopRoomData.h"
+#include "ui/menu/BreadcrumbAsset.h"
 
 namespace Vellgate::App::States {
 
@@ -62,7 +72,11 @@ void AppLoadingStatePayload::Reflect(Engine::TypeBuilder<AppLoadingStatePayload>
         .Field("microMissions", &AppLoadingStatePayload::microMissions)
         .Field("playersJourneyParameterSetData", &AppLoadingStatePayload::playersJourneyParameterSetData)
         .Field("playersJourneyUnlockAsset", &AppLoadingStatePayload::playersJourneyUnlockAsset)
+        .Field("seasonPassParameters", &AppLoadingStatePayload::seasonPassParameters)
         .Field("droneDeliveryData", &AppLoadingStatePayload::droneDeliveryData)
+        .Field("timeTrialChallengeEventData", &AppLoadingStatePayload::timeTrialChallengeEventData)
+        .Field("hackBallChallengeEventData", &AppLoadingStatePayload::hackBallChallengeEventData)
+        .Field("goldRushChallengeEventData", &AppLoadingStatePayload::goldRushChallengeEventData)
         .Field("auxCameras", &AppLoadingStatePayload::auxCameras)
         .Field("localizationData", &AppLoadingStatePayload::localizationData)
         .Field("gameData", &AppLoadingStatePayload::gameData)
@@ -76,7 +90,13 @@ void AppLoadingStatePayload::Reflect(Engine::TypeBuilder<AppLoadingStatePayload>
         .Field("userFeedbackDataStore", &AppLoadingStatePayload::userFeedbackDataStore)
         .Field("hideoutUnlockKey", &AppLoadingStatePayload::hideoutUnlockKey)
         .Field("ageRestrictions", &AppLoadingStatePayload::ageRestrictions)
-        .Field("defaultCharacterSkin", &AppLoadingStatePayload::defaultCharacterSkin);
+        .Field("characters", &AppLoadingStatePayload::characters)
+        .Field("missionRoomData", &AppLoadingStatePayload::missionRoomData)
+        .Field("workshopRoomData", &AppLoadingStatePayload::workshopRoomData)
+        .Field("vaultRoomData", &AppLoadingStatePayload::vaultRoomData)
+        .Field("researchRoomData", &AppLoadingStatePayload::researchRoomData)
+        .Field("robotRoomData", &AppLoadingStatePayload::robotRoomData)
+        .Field("hideoutUnlockedBreadcrumb", &AppLoadingStatePayload::hideoutUnlockedBreadcrumb);
 }
 
 } // namespace Vellgate::App::States

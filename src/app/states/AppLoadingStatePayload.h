@@ -49,7 +49,13 @@ class GameData;
 }
 namespace Vellgate::LiveOps::Progression {
 class DroneDeliveryData;
+class SeasonPassParameters;
 }
+namespace Vellgate::LiveOps::Events {
+class GoldRushChallengeEventData;
+class HackBallChallengeEventData;
+class TimeTrialChallengeEventData;
+} // namespace Vellgate::LiveOps::Events
 namespace Vellgate::Economy {
 class CurrencyConverter;
 class CurrencyData;
@@ -81,7 +87,19 @@ class TutorialData;
 }
 
 namespace Vellgate::Crew {
-class CharacterSkinParameters;
+class CharacterParameterStore;
+}
+
+namespace Vellgate::Hideout {
+class MissionRoomData;
+class ResearchRoomData;
+class RobotRoomData;
+class VaultRoomData;
+class WorkshopRoomData;
+} // namespace Vellgate::Hideout
+
+namespace Vellgate::UI::Menu {
+class BreadcrumbAsset;
 }
 
 namespace Vellgate::App::States {
@@ -121,8 +139,14 @@ public:
     // Players Journey
     LiveOps::Progression::PlayersJourneyParameterSetData playersJourneyParameterSetData;
     Economy::UnlockAsset* playersJourneyUnlockAsset = nullptr;
+    // Season Pass
+    LiveOps::Progression::SeasonPassParameters* seasonPassParameters = nullptr;
     // Drone delivery
     LiveOps::Progression::DroneDeliveryData* droneDeliveryData = nullptr;
+    // Challenge events: one event per entry, in array order
+    std::vector<LiveOps::Events::TimeTrialChallengeEventData*> timeTrialChallengeEventData;
+    std::vector<LiveOps::Events::HackBallChallengeEventData*> hackBallChallengeEventData;
+    std::vector<LiveOps::Events::GoldRushChallengeEventData*> goldRushChallengeEventData;
     // Aux Cameras
     Rendering::AuxCameras* auxCameras = nullptr;
     // Localization
@@ -142,8 +166,15 @@ public:
     Online::UserFeedbackDataStore* userFeedbackDataStore = nullptr;
     Economy::UnlockAsset* hideoutUnlockKey = nullptr;
     Online::AgeRestrictions* ageRestrictions = nullptr;
-    // Crew: the skin (with its runner model) a runner without a stored choice wears
-    Crew::CharacterSkinParameters* defaultCharacterSkin = nullptr;
+    // Meta: the crew characters.
+    Crew::CharacterParameterStore* characters = nullptr;
+    // Hideout: the rooms' data and the hideout-unlocked badge.
+    Hideout::MissionRoomData* missionRoomData = nullptr;
+    Hideout::WorkshopRoomData* workshopRoomData = nullptr;
+    Hideout::VaultRoomData* vaultRoomData = nullptr;
+    Hideout::ResearchRoomData* researchRoomData = nullptr;
+    Hideout::RobotRoomData* robotRoomData = nullptr;
+    UI::Menu::BreadcrumbAsset* hideoutUnlockedBreadcrumb = nullptr;
 
     static void Reflect(Engine::TypeBuilder<AppLoadingStatePayload>& t);
 };

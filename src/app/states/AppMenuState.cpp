@@ -7,12 +7,11 @@
 #include "app/states/AppLoadingState.h"
 #include "app/states/AppRunState.h"
 #include "app/states/CameraMachineBehaviour.h"
+#include "app/states/GameController.h"
 #include "crew/ICharacterDataService.h"
-#include "economy/CurrencyItem.h"
+#include "economy/records/CurrencyItem.h"
 #include "economy/IDailyGoalsService.h"
 #include "economy/Wallet.h"
-#include "ui/run/RunHud.h"
-#include "engine/input/Input.h"
 #include "engine/loop/Time.h"
 #include "engine/scene/SceneObject.h"
 #include "level/art/LoadingBackgroundContainer.h"
@@ -24,11 +23,17 @@
 #include "run/IGameController.h"
 #include "run/IRun.h"
 #include "run/IRunData.h"
+#include "run/GoldRushMode.h"
 #include "run/NormalRunMode.h"
 #include "ui/core/IUISystem.h"
 #include "ui/core/IUISystemInternal.h"
 #include "ui/core/LoadingScreen.h"
+#include "ui/core/PopupResources.h"
+#include "ui/core/ScreenResources.h"
+#include "ui/menu/BuyEnergyOrChallengeAttemptPopup.h"
 #include "ui/menu/MainScreen.h"
+#include "ui/run/ChallengeGameOverScreen.h"
+#include "ui/run/GameOverScreen.h"
 
 #include <cmath>
 
@@ -47,19 +52,40 @@ AppMenuState::~AppMenuState() = default;
 void AppMenuState::OnLeave(AppState* newState) {
     (void)newState;
     Get(_cameraMachineBehaviour).SetMenuCameraActive(false);
+    _playPressed.Unsubscribe();
+    _goPressed.Unsubscribe();
+    _mainMenuPressed.Unsubscribe();
+    _challengeMainMenuPressed.Unsubscribe();
 }
 
-void AppMenuState::OnUpdate() {
-    bool play = Engine::Input::GetKeyDown(Engine::KeyCode::Return);
-    for (const Engine::PointerEvent& e : Engine::Input::snapshot().events())
-        play = play || e.phase == Engine::PointerPhase::Down;
-    if (!play) return;
-    // The first press after a run takes the run's summary away.
-    if (auto* hud = Engine::SceneObject::FindObjectOfType<UI::Run::RunHud>(true); hud && hud->summaryShown()) {
-        hud->Dismiss();
-        return;
-    }
-    Get(_gameController).TryStartNewRun(Run::RunIntro::Normal, true);
+bool AppMenuState::Play() {
+    if (!_ageGateFlowEnded) return false;
+    auto& controller = Get(_gameController);
+    const bool tutorial = Run::GameController::IsTutorialRun(controller.currentRun());
+    if (controller.TryStartNewRun(Run::RunIntro::Normal, !tutorial)) return true;
+    ShowEnergyOffer();
+    return false;
+}
+
+void AppMenuState::ShowEnergyOffer() {
+    Get(_ui).popups().Get<UI::Menu::BuyEnergyOrChallengeAttemptPopup>("buyEnergyOrChallengeAttemptPopup").Show();
+}
+
+// The views the menu answers while it is current (the views live on; the
+// subscriptions go with the state).
+void AppMenuState::ListenToViews() {
+    auto& ui = Get(_ui);
+    auto* internal = dynamic_cast<UI::Core::IUISystemInternal*>(&ui);
+    if (!internal) return;
+    _playPressed = internal->mainScreen().playPressed().Subscribe([this] { Play(); });
+    auto& gameOver = ui.screens().Get<UI::Run::GameOverScreen>("gameOver");
+    _goPressed = gameOver.goPressed().Subscribe([this] { Play(); });
+    _mainMenuPressed = gameOver.mainMenuPressed().Subscribe([this] { ShowMainScreen(); });
+    if (ui.screens().IsBound("challengeGameOver"))
+        _challengeMainMenuPressed = ui.screens()
+                                        .Get<UI::Run::ChallengeGameOverScreen>("challengeGameOver")
+                                        .mainMenuPressed()
+                                        .Subscribe([this] { ShowMainScreen(); });
 }
 
 void AppMenuState::OnEnter(AppState* oldState) {
@@ -68,6 +94,7 @@ void AppMenuState::OnEnter(AppState* oldState) {
     // wears the world camera's look.
     Get(_cameraMachineBehaviour).SetMenuCameraActive(true);
     Get(_save);
+    ListenToViews();
     // The main menu refreshes its features' unlocks on every entry.
     Root::Service::Get<Economy::IDailyGoalsService>()->RefreshUnlockStatus();
     if (dynamic_cast<AppLoadingState*>(oldState))
@@ -96,6 +123,7 @@ void AppMenuState::FromLoading() {
 }
 
 void AppMenuState::PostAgeGateAction(bool saveExists) {
+    _ageGateFlowEnded = true;
     if (saveExists) {
         _save->device().resumeRunData.ClearSave();
         Get(_gameController).ResumeRunFromSave();
@@ -113,10 +141,15 @@ void AppMenuState::FromRun(AppState& state) {
             const bool normal = dynamic_cast<Run::NormalRunMode*>(run->gameMode()) != nullptr;
             data->SaveStatsStoppedRun(normal);
             data->LogEndOfRun(std::nullopt, Root::Service::Get<Crew::ICharacterDataService>()->selectedCharacterLevel());
-            // The vault payout joins with the vault service; a gold-rush
-            // run, which pays neither, joins with the challenge modes.
+            // The vault payout joins with the vault service. A gold-rush
+            // run pays its coins only when completed, at its game over:
+            // given up, it pays nothing here.
             data->SettlePendingPayouts();
-            for (const auto& [currency, amount] : data->currencyAmount()) EarnCurrency(currency, amount);
+            if (!dynamic_cast<Run::GoldRushMode*>(run->gameMode())) {
+                for (const auto& [currency, amount] : data->currencyAmount()) EarnCurrency(currency, amount);
+                for (const auto& [id, amount] : data->unknownCurrencyAmounts())
+                    Get(_wallet).EarnUnderStoredId(StoppedRunEarnSource, id, amount);
+            }
         }
     }
     ShowMainScreen();

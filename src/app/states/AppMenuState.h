@@ -9,11 +9,18 @@
 // run's statistics, pay its currencies out, show the main screen, save and
 // rebuild.
 //
+// While it is current it answers the menu's views: the main screen's play
+// button and the game-over screen's Go start a run (Play), the game-over
+// screen's main menu shows the main screen. No run starts before the age
+// gate's flow has ended; the tutorial run costs no energy; a start refused
+// for want of energy shows the energy offer.
+//
 // Services are resolved through Service on first use and then held.
 // Fails: nothing is caught (errors reach the exception policy); a failed
 // save is the save game's to report.
 
 #include "app/states/AppState.h"
+#include "engine/base/Subscription.h"
 
 #include <memory>
 
@@ -48,11 +55,12 @@ public:
     ~AppMenuState() override;
     void OnEnter(AppState* oldState) override;
     void OnLeave(AppState* newState) override;
-    // Until the main screen's play button exists, Enter or a press of the
-    // mouse or a finger makes its call: a normal run through the game
-    // controller (spending energy; refused without it). While the last
-    // run's summary is up, the press only takes it away.
-    void OnUpdate() override;
+    // The play button's call: a normal run through the game controller,
+    // spending energy unless it is the tutorial run. False, and nothing
+    // started, before the age gate's flow has ended or without the energy
+    // (the energy offer is shown then).
+    bool Play();
+    bool ageGateFlowEnded() const { return _ageGateFlowEnded; }
 
     // Pays one currency of a stopped run; amounts of 0 or less are not paid.
     void EarnCurrency(Economy::CurrencyParameters* type, int value);
@@ -63,6 +71,8 @@ private:
     void FromRun(AppState& runState);
     void ShowMainScreen();
     void SaveAndRebuild();
+    void ListenToViews();
+    void ShowEnergyOffer();
 
     template <class T>
     T& Get(std::shared_ptr<T>& handle);
@@ -75,6 +85,11 @@ private:
     std::shared_ptr<Online::IAgeGate> _ageGate;
     std::shared_ptr<Online::RemindersRedirect> _remindersRedirect;
     std::shared_ptr<Persistence::Save::ISaveGame> _save;
+    bool _ageGateFlowEnded = false;
+    Engine::Subscription _playPressed;
+    Engine::Subscription _goPressed;
+    Engine::Subscription _mainMenuPressed;
+    Engine::Subscription _challengeMainMenuPressed;
 };
 
 } // namespace Vellgate::App::States

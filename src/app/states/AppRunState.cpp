@@ -3,6 +3,7 @@
 #include "app/root/Service.h"
 #include "app/states/AppMenuState.h"
 #include "app/states/CameraMachineBehaviour.h"
+#include "core/app/ApplicationState.h"
 #include "core/util/Easings.h"
 #include "core/values/EventVariableFloat.h"
 #include "engine/input/Input.h"
@@ -13,10 +14,8 @@
 #include "localization/IStrings.h"
 #include "persistence/save/ISaveGame.h"
 #include "run/GameMode.h"
-#include "ui/run/RunHud.h"
 #include "economy/CoinParameters.h"
 #include "engine/loop/Time.h"
-#include "app/states/AppGameOverState.h"
 #include "engine/scene/SceneObject.h"
 #include "run/IGameController.h"
 #include "run/IRunData.h"
@@ -39,6 +38,7 @@
 #include "ui/core/IUISystem.h"
 #include "ui/menu/IMainScreen.h"
 #include "ui/menu/StatusBarManager.h"
+#include "ui/run/IngameScreen.h"
 #include "ui/run/IngameScreenBase.h"
 #include "ui/run/RevivalPopup.h"
 
@@ -91,7 +91,7 @@ void AppRunState::Init() {
     services.gameData = TryGet<RunLevel::GameData>();
     services.saveGame = TryGet<Persistence::Save::ISaveGame>();
     services.playersJourney = TryGet<LiveOps::Progression::IPlayersJourneyService>();
-    services.revivalPopup = TryGet<UI::Run::RevivalPopup>();
+    services.revivalPopup = [] { return TryGet<UI::Run::RevivalPopup>(); };
     services.gameTime = _gameTime;
 
     _idleState = std::make_unique<InRunStateIdle>(_ingameMachine);
@@ -164,7 +164,10 @@ void AppRunState::ShowHud() {
     // that no frame builds the list; the summary reads them afresh.
     _hudCoinRead = std::make_shared<HudCoinRead>();
     auto coinRead = _hudCoinRead;
-    UI::Run::RunHud::Ensure()->Bind(
+    GameMode* mode = currentMode();
+    auto* screen = mode ? dynamic_cast<UI::Run::IngameScreen*>(mode->ingameScreen()) : nullptr;
+    if (!screen) return;
+    screen->BindRunValues(
         [data] { return data() ? data()->score().value() : 0; },
         [data] { return data() ? data()->totalDistance().value() : 0; },
         [data, coinRead] {
@@ -180,8 +183,22 @@ void AppRunState::ShowHud() {
         });
 }
 
+void AppRunState::KeepResumableRun() {
+    Run::InRunState* inRun = _ingameMachine.currentState();
+    if (inRun == _normalState.get() || inRun == _pauseState.get()) SaveRunData();
+}
+
+void AppRunState::StopUnresumableRunOnQuit() {
+    Run::InRunState* inRun = _ingameMachine.currentState();
+    if (!_currentRun || (inRun != _deathState.get() && inRun != _getawayDroneState.get())) return;
+    if (auto controller = TryGet<Vellgate::Run::IGameController>()) controller->StopRun();
+}
+
 void AppRunState::OnEnter(AppState* oldState) {
     if (!dynamic_cast<AppMenuState*>(oldState)) return;
+    _unfocused = Core::App::ApplicationState::unfocused().Subscribe([this] { KeepResumableRun(); });
+    _quit = Core::App::ApplicationState::quit().Subscribe([this] { StopUnresumableRunOnQuit(); });
+    if (auto save = TryGet<Persistence::Save::ISaveGame>()) _saving = save->saving().Subscribe([this] { KeepResumableRun(); });
     ShowHud();
     const unsigned token = ++_startToken;
     _cameraMachineBehaviour->SetMainCameraActive(true);
@@ -227,10 +244,13 @@ void AppRunState::StartRun(unsigned token) {
                 _ingameMachine.ChangeState<InRunStateNormal>();
             });
         } else {
-            // A run resumed from the save: it starts behind the pause screen.
+            // A run resumed from the save: it starts behind the pause screen,
+            // paused until the player resumes it (the pause screen's least
+            // form shows nothing and pauses nothing itself).
             ShowIngameScreen();
             if (cameraRunState) cameraRunState->SkipTransition();
             _ingameMachine.ChangeState<InRunStateNormal>();
+            if (_currentRun->resumeRunData()) PauseRun();
             GameMode* mode = currentMode();
             UI::Run::IngameScreenBase* screen = mode ? mode->ingameScreen() : nullptr;
             auto onPauseShown = [this, token] {
@@ -278,7 +298,11 @@ void AppRunState::StartRun(unsigned token) {
 }
 
 void AppRunState::OnLeave(AppState* newState) {
+    (void)newState;
     ++_startToken;
+    _unfocused.Unsubscribe();
+    _saving.Unsubscribe();
+    _quit.Unsubscribe();
     if (_currentRun) {
         Character::ICharacter* character = _currentRun->character();
         if (character && character->transform())
@@ -297,15 +321,6 @@ void AppRunState::OnLeave(AppState* newState) {
         _currentRun->runData()->SettlePendingPayouts();
         _runEnded.Publish(*_currentRun);
         _currentRun->runData()->SettlePendingPayouts();
-    }
-    // A run that ended leaves its summary up until the player dismisses it.
-    if (auto* hud = Engine::SceneObject::FindObjectOfType<UI::Run::RunHud>(true)) {
-        if (dynamic_cast<AppGameOverState*>(newState)) {
-            if (_hudCoinRead) _hudCoinRead->frame = HudCoinRead{}.frame;
-            hud->ShowSummary();
-        } else {
-            hud->Dismiss();
-        }
     }
     _hudCoinRead.reset();
     DestroyCurrentRunAndLevel();
@@ -332,10 +347,10 @@ void AppRunState::SkipIntro() {
         if (Character::ICharacter* character = _currentRun->character()) character->SkipIntroSequence();
 }
 
-void AppRunState::SetChallengeIntro(std::string headerKey, std::string subHeaderKey,
-                                    const Engine::Object* challengeIcon, UI::Run::IIngameScreen* ingameScreen) {
+void AppRunState::SetChallengeIntro(std::string headerKey, std::string subHeaderKey, std::string challengeIcon,
+                                    UI::Run::IIngameScreen* ingameScreen) {
     _challengeIntroPayload = std::make_unique<UI::Run::ChallengeIntroScreen::Payload>(
-        std::move(headerKey), std::move(subHeaderKey), challengeIcon, ingameScreen);
+        std::move(headerKey), std::move(subHeaderKey), std::move(challengeIcon), ingameScreen);
     _intro = RunIntro::Challenge;
     _hideMainMenuInstantly = true;
     if (_currentRun)

@@ -17,6 +17,14 @@
 // Leaving the state returns the in-run machine to idle from whichever
 // in-run state it is in, so the next run starts from idle.
 //
+// While it is current, the way out of a run keeps what the run collected:
+// the application losing focus, and every save (the save game writes on
+// pause and quit), store the run's resume record while the runner runs or
+// is paused, so the next start resumes the run with all it collected. A
+// run that cannot be resumed (its runner dead, the revive undecided, or on
+// the getaway drone) is stopped when the application quits: the menu pays
+// what it collected, as for a run given up, and saves.
+//
 // Fails: construction needs the service locator to resolve the UI system,
 // game time, the camera host, the status bar manager and the camera state
 // machine (their errors reach the caller); PreloadGameLevel(nullptr)
@@ -111,7 +119,7 @@ public:
     void ShowHud();
     void SaveRunData();
     void SkipIntro();
-    void SetChallengeIntro(std::string headerKey, std::string subHeaderKey, const Engine::Object* challengeIcon,
+    void SetChallengeIntro(std::string headerKey, std::string subHeaderKey, std::string challengeIcon,
                            UI::Run::IIngameScreen* ingameScreen);
     void ForceKillPlayer();
     void StartDroneRideGetaway();
@@ -131,6 +139,9 @@ public:
 
 private:
     void StartRun(unsigned token);
+    // The application is leaving the run (focus lost, a save, a quit).
+    void KeepResumableRun();
+    void StopUnresumableRunOnQuit();
     void ShowIngameScreen();
     void DestroyCurrentRunAndLevel();
     bool StillStarting(unsigned token) const { return token == _startToken && _currentRun; }
@@ -165,6 +176,9 @@ private:
     std::shared_ptr<IStateMachine<Run::Camera::CameraState>> _cameraStateMachine;
 
     Engine::Subscription _dieSubscription;
+    Engine::Subscription _unfocused;
+    Engine::Subscription _saving;
+    Engine::Subscription _quit;
     Engine::Event<Run::IRun&> _creatingRun;
     Engine::Event<Run::IRun&> _runCreated;
     Engine::Event<Run::IRun&> _runStarted;

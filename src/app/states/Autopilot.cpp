@@ -1,11 +1,22 @@
 #include "app/states/Autopilot.h"
 
 #include "app/root/Service.h"
+#include "app/states/AppLoadingStatePayload.h"
 #include "app/states/AppMenuState.h"
 #include "app/states/AppRunState.h"
 #include "app/states/StateMachineBehaviour.h"
 #include "core/values/IEventVariable.h"
 #include "economy/CoinParameters.h"
+#include "economy/Wallet.h"
+#include "liveops/events/IChallengeEventGoal.h"
+#include "liveops/events/IMedal.h"
+#include "liveops/services/events/GoldRushChallengeEvent.h"
+#include "liveops/services/events/HackBallChallengeEvent.h"
+#include "liveops/services/events/TimeTrialChallengeEvent.h"
+#include "onboarding/PresentationObject.h"
+#include "run/ChallengeGameMode.h"
+#include "run/NormalRunMode.h"
+#include "ui/run/ChallengeGameOverScreen.h"
 #include "engine/loop/Application.h"
 #include "engine/loop/Time.h"
 #include "engine/scene/SceneObject.h"
@@ -19,14 +30,29 @@
 #include "run/IRun.h"
 #include "run/IRunEvents.h"
 #include "run/IRunData.h"
+#include "run/InRunStatePause.h"
 #include "run/level/GenericGenerationStack.h"
 #include "run/level/Level.h"
 #include "run/level/TutorialLevel.h"
+#include "engine/input/KeyCode.h"
+#include "engine/input/ScriptedInputSource.h"
+#include "engine/ui/Button.h"
 #include "shop/AgeGateScreen.h"
 #include "shop/ConsentScreen.h"
 #include "ui/core/IUISystem.h"
 
+#include "engine/reflect/TypeRegistry.h"
+#include "level/IMilestoneManager.h"
+#include "level/generation/LevelChunkDifficulty.h"
+#include "run/GameMode.h"
+#include "run/level/IGameSpeedProvider.h"
+#include "run/level/IGameSpeedProviderAdmin.h"
+
 #include <fmt/format.h>
+
+#include <algorithm>
+#include <cmath>
+#include <iterator>
 
 namespace Vellgate::App::States {
 
@@ -45,6 +71,64 @@ Run::Level::Level* SteerableLevel(App::States::AppRunState* runState) {
 Run::Level::TutorialLevel* CurrentTutorial(App::States::AppRunState* runState) {
     if (!runState || !runState->currentRun()) return nullptr;
     return dynamic_cast<Run::Level::TutorialLevel*>(runState->currentRun()->level());
+}
+
+const char* CollisionName(Run::Character::CollisionType type) {
+    static constexpr const char* Names[] = {"Default",      "StraightLow",  "StraightHigh", "StraightLowHigh",
+                                            "Moving",       "Stumble",      "GrazingLeft",  "GrazingRight",
+                                            "HardLeft",     "HardRight",    "Fall",         "Fallback",
+                                            "FallBackwards"};
+    const auto index = static_cast<std::size_t>(type);
+    return index < std::size(Names) ? Names[index] : "Unknown";
+}
+
+std::string DifficultyName(int difficulty) {
+    const Engine::TypeInfo* type = Engine::TypeRegistry::Default().Find<Vellgate::Level::LevelChunkDifficulty>();
+    const Engine::EnumInfo::Entry* entry = type && type->enumInfo() ? type->enumInfo()->FindByValue(difficulty) : nullptr;
+    return entry ? entry->name : std::to_string(difficulty);
+}
+
+// The run's speed over its first speed (1 when it cannot be read).
+float NormalizedSpeed(App::States::AppRunState* runState) {
+    Run::GameMode* mode = runState ? runState->currentMode() : nullptr;
+    auto* speed = mode ? dynamic_cast<Run::Level::IGameSpeedProvider*>(mode->gameSpeedProvider()) : nullptr;
+    return speed ? speed->normalizedSpeed() : 1.0f;
+}
+
+// The challenge event of the loading payload's data asset of that id, made
+// through its kind's bound factory; null (with the ids there are in known)
+// when the payload has none of that id.
+std::shared_ptr<LiveOps::Events::IChallengeEvent> MakeChallengeEvent(const std::string& id, std::string& known) {
+    using namespace LiveOps::Events;
+    auto payload = App::Root::Service::Get<App::States::AppLoadingStatePayload>();
+    std::shared_ptr<IChallengeEvent> made;
+    auto look = [&](const auto& list, auto factory) {
+        for (auto* data : list) {
+            if (!data) continue;
+            known += (known.empty() ? "" : ", ") + data->id();
+            // The content keeps the asset for the application's life.
+            using Data = std::remove_pointer_t<std::remove_reference_t<decltype(data)>>;
+            if (!made && data->id() == id) made = (*factory)(std::shared_ptr<const Data>(std::shared_ptr<void>(), data));
+        }
+    };
+    // The event hub's order: time trials, hack balls, gold rushes.
+    look(payload->timeTrialChallengeEventData, App::Root::Service::Get<TimeTrialChallengeEvent::Factory>());
+    look(payload->hackBallChallengeEventData, App::Root::Service::Get<HackBallChallengeEvent::Factory>());
+    look(payload->goldRushChallengeEventData, App::Root::Service::Get<GoldRushChallengeEvent::Factory>());
+    return made;
+}
+
+const char* YesNo(bool value) { return value ? "yes" : "no"; }
+
+std::string MedalName(const LiveOps::Events::IMedal* medal) { return medal ? medal->id() : "none"; }
+
+template <class T>
+std::shared_ptr<T> TryService() {
+    try {
+        return App::Root::Service::Get<T>();
+    } catch (const std::exception&) {
+        return nullptr;
+    }
 }
 
 bool PrimaryTutorialNeeded() {
@@ -81,8 +165,10 @@ std::string Autopilot::RunLine(const Run::IRun& run) const {
         chunks = level->levelGenerator()->chunksSpawned();
         peak = level->levelGenerator()->peakLiveChunks();
     }
-    return fmt::format("run: seed={} distance={} score={} coins={} chunks={} peakLiveChunks={} frames={}", seed,
-                       distance, score, coins, chunks, peak, Engine::Time::frameCount() - _runStartFrame);
+    return fmt::format(
+        "run: seed={} distance={} score={} coins={} chunks={} peakLiveChunks={} frames={} milestones={} hardest={} end={}",
+        seed, distance, score, coins, chunks, peak, Engine::Time::frameCount() - _runStartFrame, _milestones,
+        DifficultyName(_hardest), _ending);
 }
 
 void Autopilot::FoldBytes(const void* data, std::size_t size) {
@@ -105,13 +191,19 @@ void Autopilot::WatchEvents(Run::Level::Level& level) {
         FoldEvent('L', static_cast<std::int32_t>(direction));
     });
     if (level.character())
-        _death = level.character()->onDeath().Subscribe(
-            [this](Run::Character::CollisionType type) { FoldEvent('D', static_cast<std::int32_t>(type)); });
+        _death = level.character()->onDeath().Subscribe([this](Run::Character::CollisionType type) {
+            _lastDeath = type;
+            FoldEvent('D', static_cast<std::int32_t>(type));
+        });
+    _chunks = level.onTraversedToNewChunk().Subscribe([this](Vellgate::Level::LevelChunk*, Vellgate::Level::LevelChunk* chunk) {
+        if (chunk) _hardest = std::max(_hardest, static_cast<int>(chunk->difficulty()));
+    });
 }
 
 void Autopilot::StopWatchingEvents() {
     _laneChanges.Unsubscribe();
     _death.Unsubscribe();
+    _chunks.Unsubscribe();
     _watchedLevel = nullptr;
 }
 
@@ -141,7 +233,18 @@ void Autopilot::WatchRunEnds() {
     if (_runEnds.active()) return;
     Run::IRunEvents* events = App::Root::Service::Get<Run::IGameController>()->runEvents();
     if (!events) return;
-    _runEnds = events->runEnded().Subscribe([this](Run::IRun& run) { _runEnded.Publish(RunLine(run)); });
+    _runEnds = events->runEnded().Subscribe([this](Run::IRun& run) {
+        if (const Run::IRunData* data = run.runData(); data && data->runCompleted().value()) _ending = "completed";
+        _runEnded.Publish(RunLine(run));
+        if (_challengeEvent && dynamic_cast<Run::ChallengeGameMode*>(run.gameMode())) WatchChallengeGameOver();
+    });
+    try {
+        if (auto milestones = App::Root::Service::Get<Vellgate::Level::IMilestoneManager>())
+            _milestoneReached = milestones->milestoneReached().Subscribe(
+                [this](const Vellgate::Level::MilestoneReachedEventArgs&) { ++_milestones; });
+    } catch (const std::exception&) {
+        // A game without milestones counts none.
+    }
 }
 
 bool Autopilot::AnswerRevivalPopup() {
@@ -151,7 +254,7 @@ bool Autopilot::AnswerRevivalPopup() {
     } catch (const std::exception&) {
         return false;
     }
-    if (!popup || !popup->isOpen()) return false;
+    if (!popup || !popup->isOpen() || popup->answered()) return false;
     UI::Run::RevivalPopup::Result answer;
     if (_popupsAnswered < reviveScript.size()) answer = reviveScript[_popupsAnswered];
     ++_popupsAnswered;
@@ -173,6 +276,10 @@ bool Autopilot::DismissCelebrations() {
     return true;
 }
 
+// The gate's screens are answered through their own controls: with keys
+// the player would press (the age's digits, then Return; Return or N on
+// the consent), or, without an input to press them into, by clicking their
+// buttons. Each showing is answered once.
 bool Autopilot::AnswerAgeGate() {
     std::shared_ptr<UI::Core::IUISystem> ui;
     try {
@@ -181,25 +288,38 @@ bool Autopilot::AnswerAgeGate() {
         return false;
     }
     UI::Core::View* screen = ui ? ui->currentScreen() : nullptr;
-    if (auto* age = dynamic_cast<Shop::AgeGateScreen*>(screen)) {
-        // The age screen stays current until the gate has taken the answer
-        // (the next frame): one answer per showing.
-        if (age->selectedAge()) return true;
-        age->SelectAge(answerAge);
-        age->Confirm();
+    auto* age = dynamic_cast<Shop::AgeGateScreen*>(screen);
+    auto* consent = dynamic_cast<Shop::ConsentScreen*>(screen);
+    if (!age && !consent) {
+        _gateAnswered = nullptr;
+        return false;
+    }
+    if (_gateAnswered == screen) return true;
+    _gateAnswered = screen;
+    int frame = Engine::Time::frameCount() + 1;
+    auto press = [this, &frame](Engine::KeyCode key) {
+        steeringInput->Key(frame, key);
+        frame += 2;
+    };
+    if (age) {
+        if (steeringInput) {
+            for (char digit : std::to_string(answerAge))
+                press(static_cast<Engine::KeyCode>(static_cast<int>(Engine::KeyCode::Alpha0) + (digit - '0')));
+            press(Engine::KeyCode::Return);
+        } else {
+            age->SelectAge(answerAge);
+            if (age->_okButton) age->_okButton->Click();
+        }
         Act("answer age");
         return true;
     }
-    if (auto* consent = dynamic_cast<Shop::ConsentScreen*>(screen)) {
-        if (_consentAnswered == consent) return true;
-        _consentAnswered = consent;
-        if (skipConsent) consent->Skip();
-        else consent->Play();
-        Act(skipConsent ? "skip consent" : "accept consent");
-        return true;
+    if (steeringInput) {
+        press(skipConsent ? Engine::KeyCode::N : Engine::KeyCode::Return);
+    } else if (Engine::Button* button = skipConsent ? consent->_skipButton : consent->_playButton) {
+        button->Click();
     }
-    _consentAnswered = nullptr;
-    return false;
+    Act(skipConsent ? "skip consent" : "accept consent");
+    return true;
 }
 
 App::States::AppState* Autopilot::CurrentAppState() {
@@ -214,7 +334,26 @@ App::States::AppState* Autopilot::CurrentAppState() {
     return host->stateMachine().currentState();
 }
 
+App::States::AppRunState* Autopilot::CurrentRunState() {
+    return dynamic_cast<App::States::AppRunState*>(CurrentAppState());
+}
+
 std::string Autopilot::digest() const { return fmt::format("{:016x}", _digest); }
+
+void Autopilot::BeginRun() {
+    ++_runsStarted;
+    _ending = "stopped";
+    _milestones = 0;
+    _hardest = 0;
+    _reviveAnswered = false;
+    _pending = AutopilotSteering::Action::None;
+    _lookAgainTime = 0.0;
+    _popupsAnswered = 0;
+    _runStartFrame = Engine::Time::frameCount();
+    _phase = Phase::Running;
+    _runnerSeenAlive = false;
+    _tutorialRewound = false;
+}
 
 void Autopilot::Update() {
     if (_phase == Phase::Done) return;
@@ -223,6 +362,24 @@ void Autopilot::Update() {
     const bool inMenu = dynamic_cast<App::States::AppMenuState*>(state) != nullptr;
     auto* runState = dynamic_cast<App::States::AppRunState*>(state);
     if (runState && runState->currentRun()) Fold(*runState->currentRun());
+    if (_challengeScreenShows >= 0) {
+        auto screen = TryService<UI::Run::ChallengeGameOverScreen>();
+        if (screen && screen->timesShown() > _challengeScreenShows && screen->payload()) ReportChallenge();
+    }
+
+    // A run resumed from the save waits behind the pause screen: the
+    // autopilot unpauses it and plays it to its end like one it started.
+    if ((_phase == Phase::Waiting || _phase == Phase::Menu) && runState && runState->currentRun() &&
+        runState->currentRun()->resumeRunData() &&
+        dynamic_cast<Run::InRunStatePause*>(runState->currentInRunState())) {
+        if (_firstMenu < 0.0) _firstMenu = now;
+        WatchRunEnds();
+        StopWatchingEvents();
+        BeginRun();
+        App::Root::Service::Get<Run::IGameController>()->ResumeRun();
+        Act("resume run");
+        return;
+    }
 
     switch (_phase) {
     case Phase::Waiting:
@@ -237,6 +394,8 @@ void Autopilot::Update() {
         if (AnswerRevivalPopup()) {
             _phase = Phase::Running;
             _runnerSeenAlive = false;
+            _reviveAnswered = true;
+            _ending = "stopped";
             return;
         }
         if (now - _phaseStart >= deathSeconds) {
@@ -259,15 +418,18 @@ void Autopilot::Update() {
             return;
         }
         WatchRunEnds();
-        if (App::Root::Service::Get<Run::IGameController>()->TryStartNewRun(Run::RunIntro::Normal, true)) {
+        if (!challengeEventId.empty()) {
+            StopWatchingEvents();
+            if (!StartChallenge()) return;
+            BeginRun();
+            Act("start challenge");
+            return;
+        }
+        // The menu's play button: the tutorial run costs no energy.
+        if (auto* menu = dynamic_cast<App::States::AppMenuState*>(state); menu && menu->Play()) {
             // The last run's level is gone (a new one may take its address).
             StopWatchingEvents();
-            ++_runsStarted;
-            _popupsAnswered = 0;
-            _runStartFrame = Engine::Time::frameCount();
-            _phase = Phase::Running;
-            _runnerSeenAlive = false;
-            _tutorialRewound = false;
+            BeginRun();
             Act("start run");
         }
         return;
@@ -288,25 +450,204 @@ void Autopilot::Update() {
             if (Run::Level::Level* level = SteerableLevel(runState)) {
                 if (level->runner().alive()) {
                     _runnerSeenAlive = true;
+                    ReportRevive(level);
                 } else if (_runnerSeenAlive) {
                     _phase = Phase::Dead;
+                    _ending = std::string("died:") + CollisionName(_lastDeath);
                     Act("runner died");
                     return;
                 }
             }
         }
-        if (!runState || now - _phaseStart < runSeconds) return;
-        // A steered tutorial run goes on until the tutorial is done; unsteered,
-        // it would never get past its obstacles.
-        if (steeringInput && CurrentTutorial(runState) && PrimaryTutorialNeeded()) return;
+        if (!runState) return;
+        if (steeringInput && CurrentTutorial(runState)) {
+            // A steered tutorial run goes on until the tutorial is done (its
+            // deaths wind the runner back, so nothing else ends it).
+            if (now - _phaseStart < std::min(runSeconds, tutorialRunSeconds) || PrimaryTutorialNeeded()) return;
+        } else if (now - _phaseStart < runSeconds) {
+            // Unsteered, a tutorial run would never get past its obstacles.
+            return;
+        }
         if (auto* level = dynamic_cast<Run::Level::Level*>(runState->currentRun() ? runState->currentRun()->level() : nullptr))
             level->runner().Kill(Run::Character::CollisionType::None);
         _phase = Phase::Dead;
+        _ending = steeringInput && CurrentTutorial(runState) ? "tutorial" : "cap";
         Act("kill runner");
         return;
     case Phase::Done:
         return;
     }
+}
+
+bool Autopilot::StartChallenge() {
+    if (!_challengeEvent) {
+        std::string known;
+        _challengeEvent = MakeChallengeEvent(challengeEventId, known);
+        if (!_challengeEvent) {
+            Refuse("no challenge event " + challengeEventId + " (the content has " + (known.empty() ? "none" : known) +
+                   ")");
+            return false;
+        }
+    }
+    LiveOps::Events::IChallengeEvent& event = *_challengeEvent;
+    std::shared_ptr<Run::ChallengeGameMode> mode = event.gameMode();
+    if (!mode) {
+        Refuse("the challenge event " + challengeEventId + " has no game mode");
+        return false;
+    }
+    if (event.freeAttemptsAmount() - event.attemptsMadeToday() < 1) {
+        Refuse("the challenge event " + challengeEventId + " has no free attempt left today");
+        return false;
+    }
+    auto controller = App::Root::Service::Get<Run::IGameController>();
+    controller->RebuildRun(*mode);
+    if (!controller->TryStartNewRun(Run::RunIntro::Challenge, true)) {
+        controller->RebuildRun(*App::Root::Service::Get<Run::NormalRunMode>());
+        Refuse("the challenge event " + challengeEventId + " did not start: not enough energy");
+        return false;
+    }
+    event.IncrementAttempts();
+    const std::string type = event.challengeType();
+    steering.seek = type == "GoldRush"    ? AutopilotSteering::Seek::Coins
+                    : type == "TimeTrial" ? AutopilotSteering::Seek::SpeedBoosts
+                                          : AutopilotSteering::Seek::Nothing;
+    auto screen = TryService<UI::Run::ChallengeGameOverScreen>();
+    _challengeScreenShows = screen ? screen->timesShown() : 0;
+    auto celebrations = TryService<Onboarding::CelebrationPopup>();
+    _celebrationsBefore = celebrations ? celebrations->shown().size() : 0;
+    return true;
+}
+
+void Autopilot::Refuse(const std::string& reason) {
+    _refused.Publish(reason);
+    _phase = Phase::Done;
+    _quitRequested = true;
+    Act("quit");
+    Engine::Application::Quit(RefusedExitCode);
+}
+
+void Autopilot::WatchChallengeGameOver() {
+    _walletChanges.clear();
+    _pendingWalletChanges.clear();
+    auto wallet = TryService<Economy::Wallet>();
+    if (!wallet) return;
+    _walletGained = wallet->onCurrencyGained().Subscribe(
+        [this](Economy::CurrencyParameters& kind, int amount) { _pendingWalletChanges.emplace_back(kind.name(), amount); });
+    _walletSpent = wallet->onCurrencySpent().Subscribe([this](const Economy::CurrencyItem& item) {
+        _pendingWalletChanges.emplace_back(item.type() ? item.type()->name() : std::string("?"), -item.count());
+    });
+    // A change's source comes once after its items.
+    _walletChanged = wallet->onChanged().Subscribe([this](const std::string& source) {
+        for (const auto& [kind, amount] : _pendingWalletChanges)
+            _walletChanges.push_back(fmt::format("{} {} {:+d}", source, kind, amount));
+        _pendingWalletChanges.clear();
+    });
+}
+
+void Autopilot::ReportChallenge() {
+    auto screen = TryService<UI::Run::ChallengeGameOverScreen>();
+    _challengeScreenShows = -1;
+    _walletGained.Unsubscribe();
+    _walletSpent.Unsubscribe();
+    _walletChanged.Unsubscribe();
+    if (!screen || !screen->payload()) return;
+    const UI::Run::ChallengeGameOverPayload& result = *screen->payload();
+    std::vector<std::string> goals;
+    if (auto celebrations = TryService<Onboarding::CelebrationPopup>())
+        for (std::size_t i = _celebrationsBefore; i < celebrations->shown().size(); ++i)
+            for (const auto& object : celebrations->shown()[i].loot)
+                if (auto* medal = dynamic_cast<const Onboarding::ChallengeMedalPresentationObject*>(object.get()))
+                    for (const LiveOps::Events::IChallengeEventGoal* goal : medal->achievedGoals)
+                        if (goal) goals.push_back(MedalName(goal->medal()) + " " + goal->text());
+    auto joined = [](const std::vector<std::string>& parts, const char* separator) {
+        std::string text;
+        for (const std::string& part : parts) text += (text.empty() ? "" : separator) + part;
+        return text.empty() ? std::string("none") : text;
+    };
+    _challengeReported.Publish(fmt::format("challenge: {} completed={} score={} medal={} previous={} new={} best={}",
+                                           challengeEventId, YesNo(result.runCompleted), result.score,
+                                           MedalName(result.medalForScore), MedalName(result.previousMedal),
+                                           MedalName(result.newMedal), YesNo(result.isPersonalBest)));
+    _challengeReported.Publish(fmt::format("challenge: xp base={} multiplier={} total={} eventCompleted={}",
+                                           result.baseXp, result.multiplierXp, result.totalXp,
+                                           YesNo(result.eventCompleted)));
+    _challengeReported.Publish("challenge: goals " + joined(goals, ", "));
+    _challengeReported.Publish("challenge: wallet " + joined(_walletChanges, "; "));
+}
+
+void Autopilot::ReportRevive(Run::Level::Level* level) {
+    if (!_reviveAnswered) return;
+    _reviveAnswered = false;
+    Act(level->lastRevivePlacedAhead() ? "revived on the track" : "revived in place");
+}
+
+void Autopilot::PlayAsSession() {
+    runSeconds = SessionRunSeconds;
+    player = FairPlayer();
+    UI::Run::RevivalPopup::Result freeRevive;
+    freeRevive.didRevive = true;
+    freeRevive.revivalType = UI::Run::RevivalType::FreeRevive;
+    reviveScript.assign(SessionRevives, freeRevive);
+}
+
+Autopilot::Player Autopilot::FairPlayer() {
+    Player fair;
+    fair.reactionSeconds = 0.2;
+    fair.mistakeChance = 0.06;
+    fair.mistakeChancePerSpeed = 0.15;
+    fair.missShare = 0.5;
+    fair.missSeconds = 1.0;
+    fair.lateSeconds = 0.25;
+    return fair;
+}
+
+void Autopilot::Steer(Run::Level::Level& level, int frame) {
+    const double now = Engine::Time::unscaledTimeAsDouble();
+    if (_pending != AutopilotSteering::Action::None) {
+        if (now < _pendingTime) return;
+        const AutopilotSteering::Action action = _pending;
+        _pending = AutopilotSteering::Action::None;
+        if (!level.runner().alive()) return;
+        AutopilotSteering::Press(action, *steeringInput, frame);
+        _lastPressFrame = frame;
+        // What the swipe did is seen a reaction time later.
+        _lookAgainTime = now + player.reactionSeconds;
+        return;
+    }
+    if (frame < _lastPressFrame + 2 || now < _lookAgainTime) return;
+    const AutopilotSteering::Action action = steering.Decide(level.runner());
+    if (action == AutopilotSteering::Action::None) return;
+    // The tutorial teaches and winds the runner back: it is played without
+    // fault, as its steps ask.
+    const Player faultless;
+    const Player& how = CurrentTutorial(CurrentRunState()) ? faultless : player;
+    double delay = how.reactionSeconds;
+    const double chance =
+        how.mistakeChance +
+        how.mistakeChancePerSpeed * std::max(0.0, static_cast<double>(NormalizedSpeed(CurrentRunState())) - 1.0);
+    if (chance > 0.0) {
+        if (!_mistakesSeeded) {
+            _mistakes = Engine::Random(static_cast<std::int32_t>(seed));
+            _mistakesSeeded = true;
+        }
+        if (_mistakes.value() < chance) {
+            if (_mistakes.value() < how.missShare) {
+                // Looking away: this decision and the next ones are missed.
+                _lookAgainTime = now + how.missSeconds;
+                FoldEvent('M', 1);
+                return;
+            }
+            delay += how.lateSeconds;
+            FoldEvent('M', 0);
+        }
+    }
+    if (delay <= 0.0) {
+        AutopilotSteering::Press(action, *steeringInput, frame);
+        _lastPressFrame = frame;
+        return;
+    }
+    _pending = action;
+    _pendingTime = now + delay;
 }
 
 void Autopilot::FixedUpdate() {
@@ -316,12 +657,7 @@ void Autopilot::FixedUpdate() {
     if (!level) return;
     // A new player meets the tutorial's first obstacle head on.
     if (CurrentTutorial(runState) && !_tutorialRewound) return;
-    const int frame = Engine::Time::frameCount() + 1;
-    if (frame < _lastPressFrame + 2) return;
-    const AutopilotSteering::Action action = steering.Decide(level->runner());
-    if (action == AutopilotSteering::Action::None) return;
-    AutopilotSteering::Press(action, *steeringInput, frame);
-    _lastPressFrame = frame;
+    Steer(*level, Engine::Time::frameCount() + 1);
 }
 
 } // namespace Vellgate::App::States

@@ -5,6 +5,9 @@
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
+#include "interactables/CoinPickup.h"
+#include "interactables/FiveCoinPickup.h"
+#include "interactables/SpeedBoostPickup.h"
 #include "level/paths/RelativeDirection.h"
 #include "run/character/Character.h"
 #include "run/input/IInputSimulation.h"
@@ -83,6 +86,43 @@ bool AutopilotSteering::HasGround(const Run::Character::Character& runner, float
     });
 }
 
+int AutopilotSteering::CountSought(const Run::Character::Character& runner, float x) {
+    Engine::PhysicsWorld* world = Engine::PhysicsWorld::active();
+    const Engine::Transform* t = runner.transform();
+    if (!world || !t) return 0;
+    const Engine::Vector3 pos = t->position();
+    const float half = lookAhead;
+    world->OverlapBox(Engine::Vector3{x, pos.y + ProbeHalfHeight + 0.05f, pos.z + LookStart + half},
+                      Engine::Vector3{ProbeHalfWidth, ProbeHalfHeight, half}, Engine::Quaternion{1, 0, 0, 0}, _hits);
+    int count = 0;
+    for (Engine::Collider* c : _hits) {
+        const Engine::SceneObject* object = c ? c->sceneObject() : nullptr;
+        if (!object) continue;
+        const bool sought = seek == Seek::Coins
+                                ? object->GetComponentInParent<Interactables::CoinPickup>() ||
+                                      object->GetComponentInParent<Interactables::FiveCoinPickup>()
+                                : object->GetComponentInParent<Interactables::SpeedBoostPickup>() != nullptr;
+        if (sought) ++count;
+    }
+    return count;
+}
+
+AutopilotSteering::Action AutopilotSteering::SeekAction(const Run::Character::Character& runner, float x) {
+    if (seek == Seek::Nothing) return Action::None;
+    int best = CountSought(runner, x);
+    Action action = Action::None;
+    const auto consider = [&](float laneX, Action toward) {
+        const int count = CountSought(runner, laneX);
+        if (count > best && Probe(runner, laneX, NeighbourMargin) == Lane::Free && HasGround(runner, laneX)) {
+            best = count;
+            action = toward;
+        }
+    };
+    consider(x - laneWidth, Action::Left);
+    consider(x + laneWidth, Action::Right);
+    return action;
+}
+
 AutopilotSteering::Action AutopilotSteering::Decide(const Run::Character::Character& runner) {
     if (!runner.alive() || !runner.isGrounded() ||
         runner.currentLaneChangeDirection() != Vellgate::Level::Paths::RelativeDirection::None)
@@ -90,7 +130,7 @@ AutopilotSteering::Action AutopilotSteering::Decide(const Run::Character::Charac
     const float x = runner.transform() ? runner.transform()->position().x : 0.0f;
     switch (Probe(runner, x, 0.0f)) {
     case Lane::Free:
-        return Action::None;
+        return SeekAction(runner, x);
     case Lane::Jumpable:
         return Action::Jump;
     case Lane::Rollable:

@@ -11,6 +11,12 @@
 // under it, so an outer lane's runner is not sent off the track. It acts through the keyboard of a scripted input
 // source, so the game hears it exactly as a player's input, and it stays
 // still while the runner changes lane or is in the air.
+//
+// With something to seek (a challenge's coins or speed boosts), a way that
+// is free does not end the look: it counts the pickups sought within twice
+// its look ahead in its own lane and the two beside it, and changes to the
+// free neighbouring lane (with ground) that holds more of them than its
+// own, left before right on a tie.
 
 #include "engine/base/Math.h"
 
@@ -35,12 +41,14 @@ namespace Vellgate::App::States {
 class AutopilotSteering {
 public:
     enum class Action { None, Left, Right, Jump, Roll };
+    enum class Seek { Nothing, Coins, SpeedBoosts };
 
     // World units ahead of the runner it looks.
     float lookAhead = 10.0f;
     float laneWidth = 2.0f;
     // The layers obstacles and their triggers are on.
     std::uint32_t obstacleLayers = 0xFFFFFFFFu;
+    Seek seek = Seek::Nothing;
 
     Action Decide(const Run::Character::Character& runner);
     // Presses the action's key (arrows) in the given frame of the source.
@@ -57,6 +65,10 @@ private:
     Lane Probe(const Run::Character::Character& runner, float x, float margin);
     // Whether a lane at x has ground under the stretch looked at.
     bool HasGround(const Run::Character::Character& runner, float x);
+    // The pickups sought in the lane at x ahead of the runner.
+    int CountSought(const Run::Character::Character& runner, float x);
+    // A free way: a lane change towards more of what is sought, or none.
+    Action SeekAction(const Run::Character::Character& runner, float x);
 
     std::vector<Engine::Collider*> _hits;
 };

@@ -16,6 +16,7 @@
 #include "run/character/ICharacter.h"
 #include "run/ChallengeIntroParameters.h"
 #include "run/level/ILevel.h"
+#include "run/level/TutorialLevel.h"
 #include "ui/run/IngameScreenBase.h"
 
 namespace Vellgate::Run {
@@ -103,10 +104,12 @@ bool GameController::TryStartNewRun(RunIntro intro, bool consumeEnergy) {
     }
     _stateMachine->ChangeState<AppRunState>();
     if (IRunData* data = runData())
-        // The tutorial level arrives with the tutorial feature; until then
-        // no run is a tutorial run.
-        data->singleRunAnalytics().LogRunStarted(false, energyBeforeRun, _energy->maxEnergyAmount());
+        data->singleRunAnalytics().LogRunStarted(IsTutorialRun(currentRun()), energyBeforeRun, _energy->maxEnergyAmount());
     return true;
+}
+
+bool GameController::IsTutorialRun(const IRun* run) {
+    return run && dynamic_cast<const Level::TutorialLevel*>(run->level()) != nullptr;
 }
 
 void GameController::ResumeRunFromSave() {

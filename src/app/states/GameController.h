@@ -10,7 +10,9 @@
 // TryStartNewRun reads the energy before spending it, spends it when asked
 // (false, and nothing else, when there is not enough), prepares the intro,
 // enters the run state and logs the run start on the run's analytics with
-// the energy from before the run.
+// the energy from before the run and whether it is the tutorial run (its
+// level the tutorial level, IsTutorialRun), which the menu starts without
+// spending energy.
 //
 // Fails: null parts throw ArgumentNullError naming them. Requests before
 // the machine has started (no run state yet) are logged and ignored.
@@ -73,6 +75,9 @@ public:
     void Revive() override;
     void SaveResumeRunData() override;
     void StartGetawayDrone() override;
+
+    // Whether run is the tutorial run: its level is the tutorial level.
+    static bool IsTutorialRun(const IRun* run);
 
     static void Reflect(Engine::TypeBuilder<GameController>& t);
 

@@ -57,6 +57,9 @@ constexpr BuiltInKeys::SaveSalt SaveSalts[] = {
 
 std::string_view BuiltInKeys::AnalyticsSalt() { return "c04f19e3-pRq8vTz2k-6b7e0d95-e1c3a8b7f260"; }
 
+// A placeholder until the build is given its own key.
+std::string_view BuiltInKeys::EventSdkApiKey() { return "VG7K2Q9XW4M1T8R5B3NP"; }
+
 const BuiltInKeys::SaveSalt& BuiltInKeys::UserDataSalt(int version) {
     if (version < 1 || version > 6) throw Engine::ArgumentOutOfRangeError("version");
     return SaveSalts[version - 1];

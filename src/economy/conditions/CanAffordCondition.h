@@ -7,7 +7,7 @@
 // InitializeType hands over the wallet, asked on every evaluation; without
 // it the condition is false and logs that once.
 
-#include "economy/CurrencyItem.h"
+#include "economy/records/CurrencyItem.h"
 #include "economy/conditions/FaultReportingCondition.h"
 #include "engine/reflect/Provider.h"
 

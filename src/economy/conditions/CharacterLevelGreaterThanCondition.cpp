@@ -18,7 +18,7 @@ bool CharacterLevelGreaterThanCondition::isFulfilled() const {
     if (!characters) return Fault("CharacterLevelGreaterThanCondition has no character data service");
     const std::string& id = _characterParameter->id();
     if (!characters->Has(id)) return Fault("CharacterLevelGreaterThanCondition: no character " + id);
-    return characters->Get(id).level > _count;
+    return characters->Get(id).level() > _count;
 }
 
 std::string CharacterLevelGreaterThanCondition::ToString() const {

@@ -1,7 +1,7 @@
 #include "economy/conditions/ClaimableFreeProgressionPackCondition.h"
 
 #include "economy/conditions/ConditionService.h"
-#include "economy/CurrencyItem.h"
+#include "economy/records/CurrencyItem.h"
 #include "economy/UnlockAsset.h"
 #include "shop/IShopOffersManager.h"
 #include "engine/reflect/TypeBuilder.h"

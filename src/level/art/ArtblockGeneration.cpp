@@ -1,5 +1,7 @@
 #include "level/art/ArtblockGeneration.h"
 
+#include "economy/records/IUnlockService.h"
+
 #include "core/logging/Log.h"
 #include "core/pools/PoolData.h"
 #include "core/pools/PoolFactory.h"
@@ -81,22 +83,28 @@ ArtblockGeneration::ArtblockGeneration(const ArtblockChunkData* artblockChunkDat
                                        const Generation::NormalRunLevelGenerationData* normalRunLevelGenerationData)
     : _updateSpecificArtData(updateSpecificArtData), _roadArtData(roadArtData),
       _normalRunLevelGenerationData(normalRunLevelGenerationData),
-      _criteriaCollection({&_baseCriteria, &_enforceBridgeCriteria, &_preventBridgeCriteria, &_checkSpannerCriteria}) {
-    // Art block pools start empty and fill on demand, so blocks of worlds
-    // and zones unlocked later need no preloading when they unlock.
-    (void)unlockService;
+      _criteriaCollection({&_baseCriteria, &_enforceBridgeCriteria, &_preventBridgeCriteria, &_checkSpannerCriteria}),
+      _unlockService(unlockService) {
     if (artblockChunkData) {
         for (const ArtblockDataEntry& entry : artblockChunkData->artblockDataEntries()) {
             if (!entry._artblockChunk) {
                 _log->Error("Skipping null chunk in ArtblockChunkData!");
                 continue;
             }
+            const ArtblockChunk* block = entry._artblockChunk;
+            if (_unlockService && _unlockService->AreAnyUnlocked(block->world(), block->zones()))
+                _partlyUnlocked.push_back(block);
             Core::Pools::PoolData data;
             data.allocCount = PoolAllocCountArtBlocks;
             data.template_ = entry._artblockChunk->sceneObject();
             _artBlockPools[entry._artblockChunk] = Core::Pools::PoolFactory::CreatePool<ArtblockChunk>(data);
             _map[entry._artblockChunk->world()].push_back(entry);
         }
+    }
+    if (!_partlyUnlocked.empty()) {
+        _worldsUnlocked = _unlockService->onLevelWorldsUnlocked().Subscribe([this](LevelWorld worlds) { OnWorldsUnlocked(worlds); });
+        _zonesUnlocked = _unlockService->onLevelZonesUnlocked().Subscribe(
+            [this](LevelWorld world, LevelZone zones) { OnZonesUnlocked(world, zones); });
     }
     // The candidate list of a draw holds at most one world's entries; sized
     // once, so drawing a template never allocates.
@@ -126,6 +134,27 @@ ArtblockGeneration::ArtblockGeneration(const ArtblockChunkData* artblockChunkDat
                 }
 }
 
+void ArtblockGeneration::OnWorldsUnlocked(LevelWorld worlds) {
+    for (const ArtblockChunk* block : _partlyUnlocked)
+        if (block->world() == worlds) PreloadBlock(block);
+}
+
+void ArtblockGeneration::OnZonesUnlocked(LevelWorld world, LevelZone zones) {
+    if (!_unlockService->IsUnlocked(world)) return;
+    auto entries = _map.find(world);
+    if (entries == _map.end()) return;
+    for (const ArtblockDataEntry& entry : entries->second)
+        if ((entry._artblockChunk->zones() & zones) != LevelZone::None) PreloadBlock(entry._artblockChunk);
+}
+
+// The constant is 0, so this makes nothing today: pools fill on demand and
+// through PreloadArtBlocks before a run.
+void ArtblockGeneration::PreloadBlock(const ArtblockChunk* block) {
+    auto pool = _artBlockPools.find(block);
+    if (pool != _artBlockPools.end() && pool->second->inactiveCount() < PoolAllocCountArtBlocks)
+        pool->second->PreloadEntries(PoolAllocCountArtBlocks);
+}
+
 void ArtblockGeneration::PreloadArtBlocks(int liveSlots) {
     if (liveSlots <= 0) return;
     // Walked in data order (not the pools' address order), so the blocks
@@ -141,6 +170,14 @@ void ArtblockGeneration::PreloadArtBlocks(int liveSlots) {
             const int missing = target - pool->second->instanceCount();
             if (missing > 0) pool->second->PreloadEntries(pool->second->inactiveCount() + missing);
         }
+}
+
+void ArtblockGeneration::PreloadArt(int live) {
+    if (live <= 0) return;
+    for (const auto& [templateObject, pool] : _updateSpecificArtObjectPools) {
+        const int missing = live - pool->instanceCount();
+        if (missing > 0) pool->PreloadEntries(pool->inactiveCount() + missing);
+    }
 }
 
 void ArtblockGeneration::PrimeFillRoutines(int chunks) {

@@ -16,6 +16,12 @@
 // placed on the left and reserve the slots opposite. A slot nothing fits
 // stays empty.
 //
+// Unlocks: blocks of which some zone of their world is unlocked when the
+// service is made have their pools preloaded again (to
+// PoolAllocCountArtBlocks) when their world unlocks, and blocks of an
+// unlocked world when zones they share unlock; the service listens to the
+// unlock service only when some block was partly unlocked.
+//
 // Fails: an art block entry without a block is skipped with "Skipping null
 // chunk in ArtblockChunkData!"; an end run nothing fits logs "Failed to
 // spawn end artblock for world {0}, zone {1}, side {2} and max size {3}"
@@ -23,6 +29,7 @@
 // filter list are shared by every container and reused for each choice.
 
 #include "core/pools/Pool.h"
+#include "engine/base/Subscription.h"
 #include "engine/routines/Routine.h"
 #include "level/art/ArtblockContainer.h"
 #include "level/art/ArtblockDataEntry.h"
@@ -136,6 +143,9 @@ public:
     // the random choice or a newly reached world asks more of a block than
     // ever before.
     void PreloadArtBlocks(int liveSlots);
+    // Fills every release-art and road-art pool to live instances (what a
+    // track holding that many placements at once could ask of one).
+    void PreloadArt(int live);
     // Leaves recycled frames for the fill routines of as many chunks
     // dressed at once (a fork's branch dresses beside the track).
     void PrimeFillRoutines(int chunks);
@@ -162,6 +172,9 @@ public:
 private:
     using ArtPool = Core::Pools::Pool<UpdateSpecificArtObject>;
     UpdateSpecificArtObject* TakeArt(UpdateSpecificArtObject* templateObject, int allocCount, Engine::Transform* parent);
+    void OnWorldsUnlocked(LevelWorld worlds);
+    void OnZonesUnlocked(LevelWorld world, LevelZone zones);
+    void PreloadBlock(const ArtblockChunk* block);
 
     std::map<LevelWorld, std::vector<ArtblockDataEntry>> _map;
     std::map<const ArtblockChunk*, std::shared_ptr<Core::Pools::Pool<ArtblockChunk>>> _artBlockPools;
@@ -175,6 +188,9 @@ private:
     CheckSpannerCriteria _checkSpannerCriteria;
     CriteriaCollection _criteriaCollection;
     std::vector<const ArtblockDataEntry*> _templateFilter;
+    Economy::IUnlockService* _unlockService;
+    std::vector<const ArtblockChunk*> _partlyUnlocked;
+    Engine::Subscription _worldsUnlocked, _zonesUnlocked;
     static const std::shared_ptr<Core::Logging::Log> _log;
 };
 

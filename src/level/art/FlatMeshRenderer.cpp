@@ -10,28 +10,16 @@
 
 namespace Vellgate::Level::Art {
 
-namespace {
-
-std::optional<Engine::PrimitiveType> PrimitiveOf(std::string_view name) {
-    if (name == "Cube") return Engine::PrimitiveType::Cube;
-    if (name == "Sphere") return Engine::PrimitiveType::Sphere;
-    if (name == "Capsule") return Engine::PrimitiveType::Capsule;
-    if (name == "Quad") return Engine::PrimitiveType::Quad;
-    return std::nullopt;
-}
-
-} // namespace
-
 FlatMeshRenderer::FlatMeshRenderer() = default;
 
 FlatMeshRenderer::FlatMeshRenderer(const FlatMeshRenderer& other) = default;
 
 FlatMeshRenderer::~FlatMeshRenderer() = default;
 
-bool FlatMeshRenderer::KnownMesh(std::string_view name) { return PrimitiveOf(name).has_value(); }
+bool FlatMeshRenderer::KnownMesh(std::string_view name) { return Engine::PrimitiveNamed(name).has_value(); }
 
 std::shared_ptr<const Engine::Mesh> FlatMeshRenderer::NamedMesh(std::string_view name) {
-    const auto primitive = PrimitiveOf(name);
+    const auto primitive = Engine::PrimitiveNamed(name);
     return primitive ? Engine::Mesh::Primitive(*primitive) : nullptr;
 }
 

@@ -14,6 +14,8 @@ class IGradientMappingPresetCollection {
 public:
     virtual ~IGradientMappingPresetCollection() = default;
     virtual const Rendering::GradientMappingPreset* GetPreset(int preset) const = 0;
+    // How many presets it holds: valid indices are 0 to presets() - 1.
+    virtual int presets() const = 0;
 };
 
 } // namespace Vellgate::Level::Art

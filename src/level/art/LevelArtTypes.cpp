@@ -43,11 +43,10 @@ void Register(Engine::TypeRegistry& registry, Engine::ComponentFactory& componen
     registry.Register<ShaderKeywordCustomization>();
     registry.Register<MaterialCustomization>();
     registry.Register<PooledSceneObjectSpawnerBase>();
+    // A template that is only pooled (a parked vehicle) carries the plain one.
+    components.Register<Core::Pools::PooledSceneObject>();
     components.Register<PooledSceneObjectSpawner>();
     components.Register<ObstacleSpawner>();
-    // Obstacles and triggers name the renderers whose meshes they change.
-    registry.Register<Engine::MeshRenderer>(
-        [](auto& t) { t.Name("MeshRenderer").template Base<Engine::Behaviour>(); });
     components.Register<FlatMeshRenderer>();
     components.Register<RendererMaterialCustomizedPoolObject>();
     using Customized = CustomizedPooledSceneObjectSpawner<RendererMaterialCustomizedPoolObject, MaterialCustomization>;

@@ -1,6 +1,7 @@
 #include "level/art/UpdateSpecificVehicleData.h"
 
 #include "core/logging/Log.h"
+#include "core/pools/PoolFactory.h"
 #include "core/pools/PooledSceneObject.h"
 #include "engine/base/Errors.h"
 #include "engine/base/TextFormat.h"
@@ -96,6 +97,18 @@ void UpdateSpecificVehicleData::Reset() {
     CreateVehiclePickers();
     for (std::size_t i = 0; i < _vehicleGroups.size(); ++i)
         _vehicleGroups[i].name = Engine::Format("Vehicle Type {0}", static_cast<int>(i) + 1);
+}
+
+void UpdateSpecificVehicleData::PreloadVehicles(int live) const {
+    if (live <= 0) return;
+    for (const WeightedVehicleObjectGroup& group : _vehicleGroups)
+        for (const WeightedVehicleObject& vehicle : group.vehicleWeights) {
+            if (!vehicle.vehicleTemplate) continue;
+            auto pool = Core::Pools::PoolFactory::GetPoolForTemplate<Core::Pools::PooledSceneObject>(
+                vehicle.vehicleTemplate->sceneObject());
+            const int missing = live - pool->instanceCount();
+            if (missing > 0) pool->PreloadEntries(pool->inactiveCount() + missing);
+        }
 }
 
 void UpdateSpecificVehicleData::Reflect(Engine::TypeBuilder<UpdateSpecificVehicleData>& t) {

@@ -82,6 +82,10 @@ public:
     std::vector<std::string> _domains;
     std::vector<WeightedVehicleObjectGroup> _vehicleGroups;
 
+    // Fills the pool of every vehicle of every group to live instances, so
+    // the spawners of a live track take their vehicles from the pools.
+    void PreloadVehicles(int live) const;
+
     static void Reflect(Engine::TypeBuilder<UpdateSpecificVehicleData>& t);
     static void ResetForTests();
 

@@ -94,6 +94,12 @@ public:
 
     void DoInit() { SetupPools(); }
 
+    // The zone an intro chunk of that data stands in: one of its zones at
+    // random.
+    virtual LevelZone IntroZone(const LevelChunkData& data) {
+        return static_cast<LevelZone>(Core::Util::Bit::GetRandomSetBit(static_cast<int>(data.zones())));
+    }
+
     LevelChunk* CreateIntroChunk(Engine::Transform* container, Engine::Vector3 position, Engine::Vector3 forward,
                                  const Persistence::Save::ResumeRunSaveData* resumeData, LevelZone& zone,
                                  LevelZoneSection& zoneSection) override {
@@ -115,7 +121,7 @@ public:
                 }
             if (!data) throw Core::Util::GameException("No intro chunk data exists");
         }
-        zone = static_cast<LevelZone>(Core::Util::Bit::GetRandomSetBit(static_cast<int>(data->zones())));
+        zone = IntroZone(*data);
         zoneSection = LevelZoneSection::Start;
         return InstantiateChunk(container, position, forward, data->id());
     }

@@ -5,6 +5,8 @@
 
 #include <bit>
 #include <cstdint>
+
+#include "level/generation/LevelFlags.h"
 #include <string>
 
 namespace Vellgate::Level {
@@ -17,13 +19,9 @@ enum class LevelWorld : std::int32_t {
     MegacorpHQ = 8,
 };
 
-constexpr LevelWorld operator|(LevelWorld a, LevelWorld b) {
-    return static_cast<LevelWorld>(static_cast<std::int32_t>(a) | static_cast<std::int32_t>(b));
-}
-constexpr LevelWorld operator&(LevelWorld a, LevelWorld b) {
-    return static_cast<LevelWorld>(static_cast<std::int32_t>(a) & static_cast<std::int32_t>(b));
-}
-constexpr LevelWorld& operator|=(LevelWorld& a, LevelWorld b) { return a = a | b; }
+template <>
+struct IsLevelFlags<LevelWorld> : std::true_type {};
+
 // Whether the value names exactly one world.
 constexpr bool IsSingleWorld(LevelWorld w) { return std::popcount(static_cast<std::uint32_t>(w)) == 1; }
 

@@ -4,6 +4,8 @@
 
 #include <cstdint>
 
+#include "level/generation/LevelFlags.h"
+
 namespace Vellgate::Level {
 
 enum class LevelZone : std::int32_t {
@@ -18,13 +20,8 @@ enum class LevelZone : std::int32_t {
     Zone8 = 128,
 };
 
-constexpr LevelZone operator|(LevelZone a, LevelZone b) {
-    return static_cast<LevelZone>(static_cast<std::int32_t>(a) | static_cast<std::int32_t>(b));
-}
-constexpr LevelZone operator&(LevelZone a, LevelZone b) {
-    return static_cast<LevelZone>(static_cast<std::int32_t>(a) & static_cast<std::int32_t>(b));
-}
-constexpr LevelZone& operator|=(LevelZone& a, LevelZone b) { return a = a | b; }
+template <>
+struct IsLevelFlags<LevelZone> : std::true_type {};
 
 template <class Builder>
 void ReflectLevelZone(Builder& t) {

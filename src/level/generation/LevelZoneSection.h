@@ -3,6 +3,8 @@
 
 #include <cstdint>
 
+#include "level/generation/LevelFlags.h"
+
 namespace Vellgate::Level {
 
 enum class LevelZoneSection : std::int32_t {
@@ -12,12 +14,8 @@ enum class LevelZoneSection : std::int32_t {
     End = 4,
 };
 
-constexpr LevelZoneSection operator|(LevelZoneSection a, LevelZoneSection b) {
-    return static_cast<LevelZoneSection>(static_cast<std::int32_t>(a) | static_cast<std::int32_t>(b));
-}
-constexpr LevelZoneSection operator&(LevelZoneSection a, LevelZoneSection b) {
-    return static_cast<LevelZoneSection>(static_cast<std::int32_t>(a) & static_cast<std::int32_t>(b));
-}
+template <>
+struct IsLevelFlags<LevelZoneSection> : std::true_type {};
 
 // Registration for the type registry; a template so this header needs no
 // registry include.

@@ -69,6 +69,14 @@ LevelChunk* NormalRunChunkSpawner::CreateIntroChunk(Engine::Transform* container
     throw Core::Util::GameException("No resume chunk data exists for " + LevelWorldName(area->world));
 }
 
+LevelZone NormalRunChunkSpawner::IntroZone(const LevelChunkData& data) {
+    const int available = _availableZones ? static_cast<int>(_availableZones(data.world())) : 0;
+    if (available == 0) return ChunkSpawner::IntroZone(data);
+    const int usable = static_cast<int>(data.zones()) & available;
+    if (usable != 0) return static_cast<LevelZone>(Core::Util::Bit::GetRandomSetBit(usable));
+    return static_cast<LevelZone>(available & -available);
+}
+
 LevelChunk* NormalRunChunkSpawner::CreateMilestoneChunk(Engine::Transform* container, Engine::Vector3 position,
                                                         Engine::Vector3 forward, LevelWorld world, LevelZone zone,
                                                         float unitsToNextMilestone) {

@@ -58,6 +58,14 @@ public:
 
     using ResumedAreaReader = std::function<std::optional<ResumedArea>(const Persistence::Save::ResumeRunSaveData&)>;
     void SetResumedAreaReader(ResumedAreaReader reader) { _resumedAreaReader = std::move(reader); }
+    // The zones of a world the player may run in (its unlocked ones); the
+    // intro stands in one of them.
+    using AvailableZones = std::function<LevelZone(LevelWorld)>;
+    void SetAvailableZones(AvailableZones zones) { _availableZones = std::move(zones); }
+    // One of the data's zones that is available, at random; without one,
+    // the lowest available zone of its world; with nothing available, one
+    // of the data's zones.
+    LevelZone IntroZone(const LevelChunkData& data) override;
 
     LevelChunk* CreateIntroChunk(Engine::Transform* container, Engine::Vector3 position, Engine::Vector3 forward,
                                  const Persistence::Save::ResumeRunSaveData* resumeData, LevelZone& zone,
@@ -85,6 +93,7 @@ private:
     const ILevelGenerationSettingsData* _generationSettingsData;
     TutorialProvider* _tutorialProvider;
     ResumedAreaReader _resumedAreaReader;
+    AvailableZones _availableZones;
 };
 
 } // namespace Vellgate::Level::Generation

@@ -1,6 +1,14 @@
 #pragma once
-// The challenge features' wrapper over their per-challenge map of the
-// user-data tree (one map per challenge kind, keyed by challenge id).
+// The save game's wrapper over one challenge kind's map of the user-data
+// tree (timeTrialChallengeEvents, hackBallChallengeEvents or
+// goldRushChallengeEvents): event id (the id of the event's data asset) to
+// its record.
+//
+// GetEventSaveData is a read that writes: the first look-up of an id adds a
+// default record under it, so the next save of the game holds the event
+// even when the player has only looked at it. The event relies on that to
+// hand out a record it can change in place; the records of the three kinds
+// never mix.
 
 #include <string>
 #include <string_view>
@@ -17,16 +25,11 @@ class ChangeableChallengeEventSaveData
 public:
     using Map = Engine::OrderedMap<std::string, ChallengeEventSaveData<TScore>>;
 
-    // The stored state of the challenge, or null when it has none yet.
-    ChallengeEventSaveData<TScore>* Find(std::string_view challengeId) {
-        auto it = this->_data->find(std::string(challengeId));
-        return it == this->_data->end() ? nullptr : &it->second;
+    // The record stored under the id, added with the defaults when there is
+    // none. Valid until the map next gains a record or is reloaded.
+    ChallengeEventSaveData<TScore>& GetEventSaveData(std::string_view eventId) {
+        return (*this->_data)[std::string(eventId)];
     }
-    // The stored state of the challenge, created empty on first use.
-    ChallengeEventSaveData<TScore>& GetOrAdd(std::string_view challengeId) {
-        return (*this->_data)[std::string(challengeId)];
-    }
-    Map& challenges() { return *this->_data; }
 };
 
 } // namespace Vellgate::LiveOps::Events

@@ -1,6 +1,9 @@
 #pragma once
 // A bonus event: its progress (1 or more: completed) and the text key of
 // its ends-soon reminder.
+//
+// IEvent is a virtual base, so a bonus event built on Event (which
+// implements IEvent) has one IEvent, answered by Event.
 
 #include "liveops/events/IEvent.h"
 
@@ -8,7 +11,7 @@
 
 namespace Vellgate::LiveOps::Events {
 
-class IBonusEvent : public IEvent {
+class IBonusEvent : public virtual IEvent {
 public:
     virtual std::string endsSoonReminderKey() const { return {}; }
     virtual float GetProgress() const = 0;

@@ -1,4 +1,5 @@
 #include "online/services/PromoCodeService.h"
+#include "localization/StringID.h"
 
 #include "analytics/IPromoCodeAnalytics.h"
 #include "core/app/RoutineUtil.h"
@@ -106,16 +107,16 @@ std::string PromoCodeService::MessageFor(std::int32_t errorCode) const {
     const char* key = nullptr;
     switch (errorCode) {
     case NoCodeEntered: return {};
-    case UpdateAppError: key = "PROMO_CODES_ERROR_UPDATE_GAME"; break;
-    case ContactSupportError: key = "PROMO_CODES_ERROR_CONTACT_SUPPORT"; break;
-    case ContentAlreadyOwned: key = "PROMO_CODES_ERROR_ALREADY_OWNED"; break;
+    case UpdateAppError: key = Localization::StringID::PROMO_CODES_ERROR_UPDATE_GAME; break;
+    case ContactSupportError: key = Localization::StringID::PROMO_CODES_ERROR_CONTACT_SUPPORT; break;
+    case ContentAlreadyOwned: key = Localization::StringID::PROMO_CODES_ERROR_ALREADY_OWNED; break;
     case 7000:
     case 7001:
     case 7002:
-    case 7006: key = "PROMO_CODES_ERROR_TRY_AGAIN"; break;
-    case CodeDoesNotExist: key = "PROMO_CODES_ERROR_CODE_NOT_EXIST"; break;
-    case 7005: key = "PROMO_CODES_ERROR_CODE_EXPIRED"; break;
-    case CodeAlreadyUsed: key = "PROMO_CODES_ERROR_CODE_BEEN_USED"; break;
+    case 7006: key = Localization::StringID::PROMO_CODES_ERROR_TRY_AGAIN; break;
+    case CodeDoesNotExist: key = Localization::StringID::PROMO_CODES_ERROR_CODE_NOT_EXIST; break;
+    case 7005: key = Localization::StringID::PROMO_CODES_ERROR_CODE_EXPIRED; break;
+    case CodeAlreadyUsed: key = Localization::StringID::PROMO_CODES_ERROR_CODE_BEEN_USED; break;
     default: return "Error Code: " + std::to_string(errorCode);
     }
     return _strings ? _strings->Get(key).value_or(key) : std::string(key);

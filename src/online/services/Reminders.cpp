@@ -1,4 +1,5 @@
 #include "online/services/Reminders.h"
+#include "localization/StringID.h"
 
 #include "core/app/ApplicationState.h"
 #include "core/logging/Log.h"
@@ -171,7 +172,7 @@ void Reminders::AddDailyGift(std::vector<Reminder>& out, DateTime now) const {
     const DateTime earliest = now + TimeSpan::FromMinutes(10);
     for (int i = 0; i < s->dailyGiftReminders; ++i) {
         const DateTime t = std::max(first.AddDays(i), earliest);
-        out.push_back(Make(ReminderKind::DailyGift, t, Text("ReminderTitleDailyGift"), Text("ReminderDailyGift"), true,
+        out.push_back(Make(ReminderKind::DailyGift, t, Text(Localization::StringID::ReminderTitleDailyGift), Text(Localization::StringID::ReminderDailyGift), true,
                            false, NotificationChannelId::ReminderChannelId));
     }
 }
@@ -180,7 +181,7 @@ void Reminders::AddVault(std::vector<Reminder>& out, DateTime now) const {
     const Hideout::Upgrades::IVault* vault = _vaultService->CurrentActiveVault();
     if (!vault || !(vault->timeRemaining() > TimeSpan())) return;
     out.push_back(Make(ReminderKind::VaultReady, ShiftOutOfQuietTime(now + vault->timeRemaining()),
-                       Text("ReminderTitleVaultIsReady"), Text("ReminderVaultIsReady"), true, false,
+                       Text(Localization::StringID::ReminderTitleVaultIsReady), Text(Localization::StringID::ReminderVaultIsReady), true, false,
                        NotificationChannelId::ReminderChannelId));
 }
 
@@ -188,7 +189,7 @@ void Reminders::AddMissions(std::vector<Reminder>& out, DateTime now) const {
     for (const Hideout::MissionAssignment& mission : _missionService->currentMissions()) {
         if (!mission.hasBeenStarted() || !(mission.timeRemaining() > TimeSpan())) continue;
         out.push_back(Make(ReminderKind::MissionComplete, ShiftOutOfQuietTime(now + mission.timeRemaining()),
-                           Text("ReminderTitleMissionComplete"), Text("ReminderMissionComplete"), true, false,
+                           Text(Localization::StringID::ReminderTitleMissionComplete), Text(Localization::StringID::ReminderMissionComplete), true, false,
                            NotificationChannelId::ReminderChannelId));
     }
 }
@@ -197,7 +198,7 @@ void Reminders::AddResearch(std::vector<Reminder>& out, DateTime now) const {
     const auto research = _researchRoom->GetActiveResearch();
     if (!research || !(research->timeLeft > TimeSpan())) return;
     out.push_back(Make(ReminderKind::ResearchComplete, ShiftOutOfQuietTime(now + research->timeLeft),
-                       Text("ReminderTitleResearchComplete"), Text("ReminderResearchComplete"), true, false,
+                       Text(Localization::StringID::ReminderTitleResearchComplete), Text(Localization::StringID::ReminderResearchComplete), true, false,
                        NotificationChannelId::ReminderChannelId));
 }
 
@@ -216,7 +217,7 @@ void Reminders::AddDailySurprise(std::vector<Reminder>& out) const {
 void Reminders::AddEnergy(std::vector<Reminder>& out) const {
     if (!_energyService->enabled() || !(_energyService->energyAmount() < _energyService->maxEnergyAmount())) return;
     out.push_back(Make(ReminderKind::Energy, ShiftOutOfQuietTime(_energyService->GetFullEnergyEndTime()),
-                       Text("FullEnergyReminderTitle"), Text("FullEnergyReminderDescription"), false, true,
+                       Text(Localization::StringID::FullEnergyReminderTitle), Text(Localization::StringID::FullEnergyReminderDescription), false, true,
                        NotificationChannelId::ReminderChannelId));
 }
 
@@ -240,7 +241,7 @@ void Reminders::AddSeasonRewards(std::vector<Reminder>& out, DateTime now) const
         return;
     out.push_back(Make(ReminderKind::SeasonPassRewardAvailable,
                        ShiftOutOfQuietTime(now + *s->seasonRewardUnclaimedReminderTime),
-                       Text("ReminderSeasonRewardAvailableTitle"), Text("ReminderSeasonRewardAvailable"), true, false,
+                       Text(Localization::StringID::ReminderSeasonRewardAvailableTitle), Text(Localization::StringID::ReminderSeasonRewardAvailable), true, false,
                        NotificationChannelId::ReminderChannelId));
 }
 

@@ -19,9 +19,6 @@ class ChangeableHideoutSaveData final : public ChangeableData<HideoutSaveData>,
                                         public Hideout::IHideoutRoomSaveData,
                                         public Hideout::IAssignmentsSave {
 public:
-    bool newlyUnlocked() const { return _data->newlyUnlocked; }
-    void setNewlyUnlocked(bool value) { _data->newlyUnlocked = value; }
-
     // IHideoutMissionSaveData
     int purchasedMissionSlots() const override { return _data->purchasedMissionSlots; }
     void setPurchasedMissionSlots(int value) override { _data->purchasedMissionSlots = value; }
@@ -41,6 +38,8 @@ public:
     Hideout::SerializedHideoutRoomData* GetRoomData(std::string_view id) override;
     void SetRoomData(std::string_view id, const Hideout::SerializedHideoutRoomData& record) override;
     void RemoveRoomData(std::string_view id) override { _data->roomData.erase(std::string(id)); }
+    bool newlyUnlocked() const override { return _data->newlyUnlocked; }
+    void setNewlyUnlocked(bool value) override { _data->newlyUnlocked = value; }
 
     // IAssignmentsSave
     void RemoveAssigned(std::string_view assigneeId) override { _data->assignedData.erase(std::string(assigneeId)); }

@@ -1,14 +1,16 @@
 #pragma once
-// Age gate, consent answers and the analytics id.
+// Age gate, consent answers and the analytics id (the store the analytics
+// start-up keeps its user id in).
 
 #include <utility>
 
+#include "analytics/IAnalyticsUserIdStore.h"
 #include "persistence/ChangeableData.h"
 #include "persistence/save/UserData.h"
 
 namespace Vellgate::Persistence::Save {
 
-class ChangeableUserData final : public ChangeableData<UserData> {
+class ChangeableUserData final : public ChangeableData<UserData>, public Analytics::IAnalyticsUserIdStore {
 public:
     std::optional<int> userAge() const { return _data->userAge; }
     void setUserAge(std::optional<int> value) { _data->userAge = std::move(value); }
@@ -18,8 +20,8 @@ public:
     void setTargetedAdsAllowed(std::optional<bool> value) { _data->targetedAdsAllowed = std::move(value); }
     std::optional<bool> gamePersonalizationAllowed() const { return _data->gamePersonalizationAllowed; }
     void setGamePersonalizationAllowed(std::optional<bool> value) { _data->gamePersonalizationAllowed = std::move(value); }
-    const std::string& analyticsUserId() const { return _data->analyticsUserId; }
-    void setAnalyticsUserId(std::string value) { _data->analyticsUserId = std::move(value); }
+    const std::string& analyticsUserId() const override { return _data->analyticsUserId; }
+    void setAnalyticsUserId(std::string value) override { _data->analyticsUserId = std::move(value); }
 };
 
 } // namespace Vellgate::Persistence::Save

@@ -1,12 +1,12 @@
 #pragma once
 // Crew characters: selection, states, skins (user-data key "characterData"). Every member stays
-// null until the character service sets it.
+// null until the character service sets it (the states are the crew's records).
 
 #include <optional>
 #include <string>
 
 #include "engine/base/OrderedMap.h"
-#include "persistence/save/CharacterState.h"
+#include "crew/CharacterState.h"
 
 namespace Engine {
 template <class T>
@@ -17,7 +17,7 @@ namespace Vellgate::Persistence::Save {
 
 struct CharacterSaveData {
     std::optional<std::string> selected;
-    std::optional<Engine::OrderedMap<std::string, CharacterState>> characters;
+    std::optional<Engine::OrderedMap<std::string, Crew::CharacterState>> characters;
     std::optional<Engine::OrderedMap<std::string, std::string>> selectedSkins;
 
     static void Reflect(Engine::TypeBuilder<CharacterSaveData>& t);

@@ -51,6 +51,9 @@ namespace Vellgate::Persistence::Save {
 class CloudSaveData : public IVersionedData {
 public:
     static constexpr int currentDataVersion = 6;
+    // Keys every version of the file has written: a payload without them is
+    // damage, whatever its dataVersion says, not a new player.
+    static constexpr const char* KeysOfEveryVersion[] = {"dataVersion", "inventoryData"};
 
     InventoryData inventoryData;
     MultiplierSaveData multiplierData;

@@ -23,6 +23,9 @@ namespace Vellgate::Persistence::Save {
 class DeviceData : public IVersionedData {
 public:
     static constexpr int currentDataVersion = 1;
+    // Keys every version of the file has written (the first, which had none,
+    // is read only by the migrations).
+    static constexpr const char* KeysOfEveryVersion[] = {"dataVersion"};
 
     std::optional<Online::OnlineSettingsSetInfo> onlineSettingsSetUsed;
     ResumeRunSaveData resumeRunData;

@@ -6,7 +6,9 @@
 // Events (main thread, no arguments): saveLoaded after a successful load
 // bound the wrappers; saveFailed once per file whose write failed;
 // backupRestored each time a file was replaced by its newest backup while
-// loading.
+// loading; saving at the start of every Save that writes, before anything
+// is written, so state kept outside the records (a run's resume record)
+// is brought up to date first.
 
 #include <exception>
 
@@ -62,6 +64,7 @@ public:
     virtual Engine::EventView<> saveLoaded() = 0;
     virtual Engine::EventView<> saveFailed() = 0;
     virtual Engine::EventView<> backupRestored() = 0;
+    virtual Engine::EventView<> saving() = 0;
 
     virtual Inventory& inventory() = 0;
     virtual ChangeableMultiplierSaveData& multiplier() = 0;

@@ -1,5 +1,6 @@
 #pragma once
-// Currencies, owned items and new-item badges. Raises onAddedOwnedItem
+// Currencies, owned items and new-item badges (the badges also as the
+// lower modules set them, INewItemFlags). Raises onAddedOwnedItem
 // after every AddItem and onRemovedOwnedItem after a RemoveItem that found
 // the item (with the item id), on the caller's thread.
 //
@@ -10,13 +11,14 @@
 #include <string>
 #include <string_view>
 
+#include "economy/records/INewItemFlags.h"
 #include "engine/base/Event.h"
 #include "persistence/ChangeableData.h"
 #include "persistence/save/InventoryData.h"
 
 namespace Vellgate::Persistence::Save {
 
-class Inventory final : public ChangeableData<InventoryData> {
+class Inventory final : public ChangeableData<InventoryData>, public Economy::INewItemFlags {
 public:
     Engine::EventView<const std::string&> onAddedOwnedItem() { return _onAddedOwnedItem.view(); }
     Engine::EventView<const std::string&> onRemovedOwnedItem() { return _onRemovedOwnedItem.view(); }
@@ -24,8 +26,8 @@ public:
     int shieldCharges() const { return _data->shieldCharges; }
     void setShieldCharges(int value) { _data->shieldCharges = value; }
 
-    bool IsNew(std::string_view id) const { return _data->newItems.contains(std::string(id)); }
-    void SetIsNew(std::string_view id, bool value);
+    bool IsNew(std::string_view id) const override { return _data->newItems.contains(std::string(id)); }
+    void SetIsNew(std::string_view id, bool value) override;
 
     // currencyId: the currency's stored identifier.
     int GetCurrencyCount(std::string_view currencyId) const;

@@ -196,15 +196,69 @@ std::string DescribeChain(std::exception_ptr error) {
 
 } // namespace
 
-void SaveGame::ReadRecord(const Storage::IFile& file, const Engine::TypeInfo& type, void* record) {
+template <class TScore>
+void SaveGame::DropUnreadableChallengeRecords(Serialization::ValueDictionary& data, std::string_view section) {
+    Serialization::Value* records = data.Find(section);
+    if (records == nullptr || records->isNull()) return;
+    if (!records->isDictionary()) {
+        _log->Error("Dropped " + std::string(section) + ", which is not a map of challenge records");
+        data.Remove(section);
+        return;
+    }
+    const Engine::TypeInfo& type = Engine::TypeRegistry::Default().Get<LiveOps::Events::ChallengeEventSaveData<TScore>>();
+    std::vector<std::string> unreadable;
+    for (const auto& entry : records->asDictionary()) {
+        LiveOps::Events::ChallengeEventSaveData<TScore> probe;
+        try {
+            _serializer->ConvertValue(type, &probe, entry.value);
+        } catch (const Engine::InvalidDataError&) {
+            _log->Error("Dropped the challenge record \"" + entry.key + "\" of " + std::string(section) +
+                        ", which cannot be read: " + DescribeChain(std::current_exception()));
+            unreadable.push_back(entry.key);
+        }
+    }
+    for (const std::string& key : unreadable) records->asDictionary().Remove(key);
+}
+
+void SaveGame::ReplaceUnreadableRunAnalytics(Serialization::ValueDictionary& data) {
+    Serialization::Value* resume = data.Find("resumeRunData");
+    if (resume == nullptr || !resume->isDictionary()) return;
+    Serialization::Value* analytics = resume->asDictionary().Find("savedRunAnalyticsData");
+    if (analytics == nullptr || analytics->isNull()) return;
+    Analytics::SingleRunAnalyticsData probe;
+    try {
+        _serializer->ConvertValue(Engine::TypeRegistry::Default().Get<Analytics::SingleRunAnalyticsData>(), &probe,
+                                  *analytics);
+    } catch (const Engine::InvalidDataError&) {
+        _log->Error("The suspended run's analytics cannot be read; the run resumes with a fresh collection: " +
+                    DescribeChain(std::current_exception()));
+        *analytics = Serialization::Value::MakeDictionary(resume->asDictionary().ignoreCase());
+    }
+}
+
+void SaveGame::ReadRecord(const Storage::IFile& file, const Engine::TypeInfo& type, void* record,
+                          std::span<const char* const> keysOfEveryVersion) {
     file.Load([&](Engine::Stream& payload) {
-        const Serialization::Value tree = _serializer->ReadDocument(payload);
-        // Every version of both files has written its dataVersion (the first
-        // format, which had none, is read only by the migrations), so a
-        // payload without it is damage that would otherwise read as a new
-        // player.
-        if (!tree.isDictionary() || tree.asDictionary().Find("dataVersion") == nullptr)
-            throw Engine::InvalidDataError("The payload is not a " + type.name() + " record.");
+        Serialization::Value tree = _serializer->ReadDocument(payload);
+        // A payload without a key every version has written is damage that
+        // would otherwise read as a new player, and the next saves would
+        // rotate the good backups away.
+        if (!tree.isDictionary()) throw Engine::InvalidDataError("The payload is not a " + type.name() + " record.");
+        for (const char* key : keysOfEveryVersion)
+            if (tree.asDictionary().Find(key) == nullptr)
+                throw Engine::InvalidDataError("The payload is not a " + type.name() + " record: it has no " + key + ".");
+        // One challenge event's record that cannot be read costs that
+        // event's attempts and best, not the player's whole progress (nor a
+        // revert to an older backup).
+        if (&type == &Engine::TypeRegistry::Default().Get<CloudSaveData>()) {
+            DropUnreadableChallengeRecords<float>(tree.asDictionary(), "timeTrialChallengeEvents");
+            DropUnreadableChallengeRecords<int>(tree.asDictionary(), "hackBallChallengeEvents");
+            DropUnreadableChallengeRecords<int>(tree.asDictionary(), "goldRushChallengeEvents");
+        }
+        // The analytics of a suspended run are worth less than the run: a
+        // part that cannot be read starts afresh instead of losing the run's
+        // coins and score with the whole device record.
+        if (&type == &Engine::TypeRegistry::Default().Get<DeviceData>()) ReplaceUnreadableRunAnalytics(tree.asDictionary());
         _serializer->ConvertValue(type, record, tree);
     });
 }
@@ -264,7 +318,7 @@ std::unique_ptr<T> SaveGame::LoadData(const std::string& path, int currentVersio
     std::exception_ptr first;
     try {
         auto record = std::make_unique<T>();
-        ReadRecord(*file, type, record.get());
+        ReadRecord(*file, type, record.get(), T::KeysOfEveryVersion);
         if (record->dataVersion() < currentVersion) throw Engine::InvalidDataError("");
         return record;
     } catch (const Engine::InvalidDataError&) {
@@ -345,6 +399,7 @@ bool SaveGame::SaveData(const T& record, const std::string& path, const SaveSalt
 
 bool SaveGame::Save() {
     if (_loadError) return false;
+    _saving.Publish();
     const bool user = SaveData(*_userData, userDataFile(), userDataSalt());
     const bool device = SaveData(*_device, DeviceDataFile, deviceDataSalt());
     return user && device;

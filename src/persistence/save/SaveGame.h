@@ -17,10 +17,17 @@
 // sealed "<file>.temp" is complete (a save killed before its last rename)
 // gets that file moved in; a missing file that still has a backup is
 // restored from it; a truncated, empty or malformed file, or one whose
-// payload is not a whole record with its dataVersion, is treated as corrupt
+// payload is not a whole record with the keys every version of the file has
+// written (its dataVersion; for the user data its inventory too, so a
+// sealed payload of the current version that holds no records is not a
+// new player), is treated as corrupt
 // (migrate, then revert). A corrupt file is moved aside as
 // "<file>.corrupt-<n>" before its backup takes its place, never deleted;
-// each restore logs a warning naming the file. Only when no backup is left,
+// each restore logs a warning naming the file. Within a readable user-data
+// file, one challenge event's record that cannot be read (a wrong type, a
+// broken date) is dropped with an error naming the event id and its map,
+// and the rest loads: it costs that event's attempts and best, not the
+// player's progress. Only when no backup is left,
 // or on a genuine I/O error, does loading fail, with an error naming the
 // file. Then the
 // error is reported to the exception policy as handled and kept in
@@ -39,12 +46,14 @@
 #include <exception>
 #include <functional>
 #include <memory>
+#include <span>
 #include <string>
 #include <string_view>
 
 #include "persistence/save/IDataMigrations.h"
 #include "persistence/save/ISaveGame.h"
 #include "persistence/save/SaveSalts.h"
+#include "persistence/serialization/ValueFwd.h"
 
 namespace Engine {
 template <class T>
@@ -98,6 +107,7 @@ public:
     Engine::EventView<> saveLoaded() override { return _saveLoaded.view(); }
     Engine::EventView<> saveFailed() override { return _saveFailed.view(); }
     Engine::EventView<> backupRestored() override { return _backupRestored.view(); }
+    Engine::EventView<> saving() override { return _saving.view(); }
 
     Inventory& inventory() override { return *_inventory; }
     ChangeableMultiplierSaveData& multiplier() override { return *_multiplier; }
@@ -160,7 +170,16 @@ public:
 private:
     // The typed record of a file, refusing a payload that is not a whole
     // record of its type (InvalidDataError through the envelope).
-    void ReadRecord(const Storage::IFile& file, const Engine::TypeInfo& type, void* record);
+    void ReadRecord(const Storage::IFile& file, const Engine::TypeInfo& type, void* record,
+                    std::span<const char* const> keysOfEveryVersion);
+    // Removes from the user tree's challenge map each record that does not
+    // read as a ChallengeEventSaveData<TScore> (and the map when it is no
+    // map), logging each one.
+    template <class TScore>
+    void DropUnreadableChallengeRecords(Serialization::ValueDictionary& data, std::string_view section);
+    // Replaces the device tree's resume-record analytics part by an empty
+    // (fresh) collection when it does not read as one, logging it.
+    void ReplaceUnreadableRunAnalytics(Serialization::ValueDictionary& data);
     // A missing file whose sealed ".temp" is complete: moves it in.
     bool FinishInterruptedSave(const Storage::IFile& file, const std::string& path, const SaveSalts::Salt& salt);
     // Parks a damaged file as "<path>.corrupt-<n>" and reverts to the newest
@@ -186,6 +205,7 @@ private:
     Engine::Event<> _saveLoaded;
     Engine::Event<> _saveFailed;
     Engine::Event<> _backupRestored;
+    Engine::Event<> _saving;
     std::unique_ptr<Inventory> _inventory;
     std::unique_ptr<ChangeableMultiplierSaveData> _multiplier;
     std::unique_ptr<ChangeableCharacterSaveData> _characters;

@@ -69,9 +69,10 @@ void SaveTypes::Register(Engine::TypeRegistry& r) {
     r.Register<LiveOps::Progression::SerializableSeasonTrackEntry>();
     r.Register<LiveOps::Progression::SeasonPassData>();
     r.Register<Analytics::AdSpaceEntry>();
+    r.Register<Analytics::TimedAggregates>();
     r.Register<Analytics::SingleRunAnalyticsData>();
 
-    r.Register<CharacterState>();
+    r.Register<Crew::CharacterState>();
     r.Register<RobotState>();
     r.Register<VaultState>();
     r.Register<StatsCollection>();

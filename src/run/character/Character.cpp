@@ -1,6 +1,7 @@
 #include "run/character/Character.h"
 
 #include "core/app/RoutineUtil.h"
+#include "crew/CharacterSkinParameters.h"
 #include "core/logging/Log.h"
 #include "core/util/Easings.h"
 #include "engine/loop/Time.h"
@@ -159,7 +160,8 @@ void Character::Init(Crew::CharacterData* selectedCharacter, AttemptChangeLaneDe
         _deathAnimationListener = _characterAnimation->AddDeathAnimationCompletedListener(this, [] {});
     if (_characterAnchor) _initialModelAnchorPosition = _characterAnchor->localPosition();
 
-    if (_characterData) SetCharacterModel(_characterData->GetSelectedSkinData().characterModelTemplate);
+    if (const Crew::CharacterSkinParameters* skin = _characterData ? _characterData->GetSelectedSkinData() : nullptr)
+        SetCharacterModel(skin->characterModelTemplate);
 
     _verticalMovement = std::make_unique<VerticalMovement>(*_gameData, *this);
 

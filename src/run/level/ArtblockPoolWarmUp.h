@@ -7,7 +7,9 @@
 //
 // The slots are counted as LiveTrackCapacity counts, over the chunks with
 // an art-block container, and the fill routines' frames for as many
-// dressed chunks. Nothing happens without an art-block service.
+// dressed chunks; so are the release's art and road art placements, whose
+// every pool is filled to that many, and the vehicle spawners, whose every
+// vehicle's pool is. Nothing happens without an art-block service.
 
 #include <vector>
 

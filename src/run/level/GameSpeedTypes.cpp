@@ -5,6 +5,8 @@
 #include "run/level/CurrentRunGameSpeedProvider.h"
 #include "run/level/GameSpeedSettings.h"
 #include "run/level/NormalRunGameSpeedProvider.h"
+#include "run/level/TimeTrialGameSpeedProvider.h"
+#include "run/level/TimeTrialSpeedSettings.h"
 
 namespace Vellgate::Run::Level::GameSpeedTypes {
 
@@ -14,6 +16,8 @@ void Register(Engine::TypeRegistry& registry) {
     registry.Register<GameSpeedProvider>();
     registry.Register<NormalRunGameSpeedProvider>();
     registry.Register<CurrentRunGameSpeedProvider>();
+    registry.Register<TimeTrialSpeedSettings>();
+    registry.Register<TimeTrialGameSpeedProvider>();
 }
 
 } // namespace Vellgate::Run::Level::GameSpeedTypes

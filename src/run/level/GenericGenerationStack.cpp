@@ -58,9 +58,8 @@ const std::vector<std::string>& GenericGenerationStack::completeChunkList() cons
 }
 
 std::shared_ptr<GenericGenerationStack>
-GenericGenerationStack::FromGenerationData(const NormalRunLevelGenerationData& data, const ILevelData* levelData,
-                                           std::optional<int> preAllocationCount, Services services) {
-    const NormalRunLevelChunkTemplatesData& templates = data.levelChunkTemplateData();
+GenericGenerationStack::FromTemplates(const LevelChunkTemplatesData& templates, const ILevelData* levelData,
+                                      std::optional<int> preAllocationCount, Services services) {
     const auto& list = templates._levelChunkList;
     std::vector<Vellgate::Level::LevelChunk*> chunks;
     for (std::size_t i = 0; i < list._levelChunks.size(); ++i)
@@ -72,6 +71,12 @@ GenericGenerationStack::FromGenerationData(const NormalRunLevelGenerationData& d
     return std::make_shared<GenericGenerationStack>(std::move(chunks), std::move(intros),
                                                     preAllocationCount.value_or(templates._levelChunkPoolAllocationCount),
                                                     levelData, std::move(services));
+}
+
+std::shared_ptr<GenericGenerationStack>
+GenericGenerationStack::FromGenerationData(const NormalRunLevelGenerationData& data, const ILevelData* levelData,
+                                           std::optional<int> preAllocationCount, Services services) {
+    return FromTemplates(data.levelChunkTemplateData(), levelData, preAllocationCount, std::move(services));
 }
 
 std::shared_ptr<GenericGenerationStack> GenericGenerationStack::FromContent(Engine::AssetDatabase& database,

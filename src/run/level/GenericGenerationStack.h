@@ -7,9 +7,10 @@
 // the world-transition chunks, since those rules place every chunk in Main
 // and a chunk after a transition would stand in another world's track.
 //
-// FromGenerationData takes the normal run's generation data's chunk list
-// (the chunks selected for use, in its order) and its intro chunks, and its
-// pool size unless one is given. FromContent loads every chunk template
+// FromTemplates takes a templates data asset's chunk list (the chunks
+// selected for use, in its order) and its intro chunks, and its pool size
+// unless one is given: a challenge mode's chunk list, or (FromGenerationData)
+// the normal run's generation data's. FromContent loads every chunk template
 // under Level/Chunks through the template check and then the generation
 // data at GenerationDataPath through its own check, so one content gives
 // one list.
@@ -73,6 +74,9 @@ public:
     static constexpr const char* GenerationDataPath = "Level/Generation/NormalRunLevelGenerationData";
 
     static std::shared_ptr<GenericGenerationStack>
+    FromTemplates(const Vellgate::Level::Generation::LevelChunkTemplatesData& templates, const ILevelData* levelData,
+                  std::optional<int> preAllocationCount, Services services);
+    static std::shared_ptr<GenericGenerationStack>
     FromGenerationData(const Vellgate::Level::Generation::NormalRunLevelGenerationData& data,
                        const ILevelData* levelData, std::optional<int> preAllocationCount, Services services);
     static std::shared_ptr<GenericGenerationStack> FromContent(Engine::AssetDatabase& database,
@@ -83,6 +87,7 @@ public:
     Generator& generator() const { return *_generator; }
     std::shared_ptr<Generator> generatorShared() const { return _generator; }
     Spawner& spawner() const { return *_spawner; }
+    const Vellgate::Level::Generation::LevelChunkDataProvider& provider() const { return *_provider; }
     const std::vector<std::string>& completeChunkList() const;
     const std::vector<std::string>& sequentialChunkList() const { return _sequentialChunkList; }
 

@@ -281,6 +281,12 @@ void Level::FixedUpdate(float deltaTime, bool withProgress) {
     if (_recorder) _recorder->DoUpdate();
     const float speed = _gameSpeedProvider->gameSpeed();
     if (withProgress && CanMoveCharacter() && _currentPath) {
+        // The node the run starts on is never entered: its area is visited
+        // once the runner runs there, not when loading made it.
+        if (!_startAreaVisited && _currentNode) {
+            _startAreaVisited = true;
+            VisitArea(*_currentNode);
+        }
         const Vector3 before = _currentPathPosition;
         bool endReached = false;
         _currentPath->MoveAlong(_currentPathPosition, _currentPathT, speed * deltaTime, endReached);
@@ -355,8 +361,11 @@ void Level::TraversedToNewNode(LevelTreeNode& newNode, LevelTreeNode* oldNode, L
     _onTraversedToNewChunk.Publish(oldChunk, newChunk);
     _currentNode = &newNode;
     SetPreviousNode(oldNode);
-    if (_saveGame && !_saveGame->area().HasVisited(newNode.world, newNode.zone))
-        _saveGame->area().Visit(newNode.world, newNode.zone);
+    VisitArea(newNode);
+}
+
+void Level::VisitArea(const LevelTreeNode& node) {
+    if (_saveGame && !_saveGame->area().HasVisited(node.world, node.zone)) _saveGame->area().Visit(node.world, node.zone);
 }
 
 void Level::CheckFloatingOrigin() {
@@ -562,6 +571,7 @@ void Level::Revive(std::function<void()> onReviveComplete) {
         RaiseProgress();
     }
 
+    _lastRevivePlacedAhead = reviveForward;
     auto complete = std::make_shared<std::function<void()>>(std::move(onReviveComplete));
     _reviveRoutine = Core::App::RoutineUtil::StartRoutine(
         _character->Revive(_currentPathPosition, [this, nodeBefore, reviveForward, complete] {

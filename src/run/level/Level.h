@@ -8,7 +8,9 @@
 // another chunk, shifts the world back towards the origin at a chunk entry
 // once the runner is beyond worldResetDistance, and reports progress in
 // world units (the chunk's start distance plus the distance covered in it,
-// never past its end).
+// never past its end). A chunk's world and zone count as visited in the
+// save when the runner enters it, and the first chunk's once the runner
+// runs there (loading the level visits nothing).
 //
 // The guard (only with a guard template in the level data) is made with
 // the runner and placed at the runner's start, with a recorder of the
@@ -140,6 +142,9 @@ public:
     // the runner's revive routine (see the revive notes above). A level
     // without a track completes at once.
     void Revive(std::function<void()> onReviveComplete) override;
+    // Whether the last revive placed the runner ahead on the track (a
+    // revival point, a fall, a runner in the air) rather than in place.
+    bool lastRevivePlacedAhead() const { return _lastRevivePlacedAhead; }
     // Clears the obstacles in the box ahead of the runner: from one unit
     // behind it, demolishDistanceMinimum to demolishDistanceMaximum long as
     // the normalized speed goes from 1 to 2, 10 high. An obstacle in a
@@ -218,6 +223,8 @@ public:
     Interactables::CoinMultiplierUpdater* coinMultiplierUpdater() const { return _coinMultiplierUpdater.get(); }
 
 protected:
+    // Marks the node's world and zone visited in the save, once.
+    void VisitArea(const Vellgate::Level::Generation::LevelTreeNode& node);
     virtual void TraversedToNewNode(Vellgate::Level::Generation::LevelTreeNode& newNode,
                                     Vellgate::Level::Generation::LevelTreeNode* oldNode,
                                     Vellgate::Level::Paths::LevelPath& entryPath);
@@ -290,6 +297,8 @@ protected:
     std::unique_ptr<CoinMultiplierContext> _coinMultiplierContext;
     std::unique_ptr<Interactables::CoinMultiplierUpdater> _coinMultiplierUpdater;
     bool _generationStarted = false;
+    bool _startAreaVisited = false;
+    bool _lastRevivePlacedAhead = false;
     bool _destroyed = false;
     float _totalDistance = 0.0f;
     Engine::Event<Vellgate::Level::LevelWorld> _onWorldEnter;

@@ -4,6 +4,7 @@
 #include "level/generation/NormalLevelGenerator.h"
 #include "level/generation/TutorialProvider.h"
 #include "run/level/GameData.h"
+#include "run/level/GenericGenerationStack.h"
 #include "run/level/RunLevelGenerationContext.h"
 
 namespace Vellgate::Run::Level {
@@ -33,6 +34,18 @@ std::shared_ptr<NormalLevelGenerator> LevelGeneratorFactory::CreateNormalLevelGe
     services.worldZoneDataProvider = worldZoneDataProvider;
     return std::make_shared<NormalLevelGenerator>(NewRunContext(gameSpeedProvider), std::move(chunkSpawner),
                                                   _services.levelGenerationAnalytics, std::move(services));
+}
+
+std::shared_ptr<GenericGenerationStack> LevelGeneratorFactory::CreateGenericGenerationStack(
+    const LevelChunkTemplatesData& chunkTemplates, const ILevelData* levelData, IGameSpeedProvider* gameSpeedProvider) {
+    GenericGenerationStack::Services services;
+    services.gameSpeedProvider = gameSpeedProvider;
+    services.gameData = _services.gameData.get();
+    services.spawnDistance = _services.spawnDistance;
+    services.powerupHandler = _services.powerupHandler;
+    services.highQualityGraphics = _services.highQualityGraphics;
+    services.analytics = _services.levelGenerationAnalytics;
+    return GenericGenerationStack::FromTemplates(chunkTemplates, levelData, std::nullopt, std::move(services));
 }
 
 } // namespace Vellgate::Run::Level

@@ -3,8 +3,8 @@
 // game data, the spawn distance source (the camera host's render
 // distance), the quality flag, the level-generation analytics, the
 // milestone manager and the tutorial provider, and hands them to every
-// generator it makes. CreateLevelGenerator makes the generic generator of a
-// challenge mode over its spawner.
+// generator it makes. CreateLevelGenerator makes a generic generator over a
+// spawner; CreateGenericGenerationStack a challenge mode's whole stack.
 
 #include "run/level/ILevelGeneratorFactory.h"
 
@@ -59,6 +59,9 @@ public:
         std::shared_ptr<Vellgate::Level::Generation::INormalRunChunkSpawner> chunkSpawner,
         Vellgate::Level::Generation::INormalRunLevelChunkDataProvider* levelChunkDataProvider,
         Vellgate::Level::Generation::IWorldZoneDataProvider* worldZoneDataProvider) override;
+    std::shared_ptr<GenericGenerationStack>
+    CreateGenericGenerationStack(const Vellgate::Level::Generation::LevelChunkTemplatesData& chunkTemplates,
+                                 const ILevelData* levelData, IGameSpeedProvider* gameSpeedProvider) override;
 
     Vellgate::Level::IMilestoneManager* milestoneManager() const { return _services.milestoneManager.get(); }
 

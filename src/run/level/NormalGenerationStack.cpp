@@ -47,6 +47,9 @@ NormalGenerationStack::NormalGenerationStack(const NormalRunLevelGenerationData&
             if (!resume.savedLevelData()) return std::nullopt;
             return ResumedArea{resume.savedLevelData()->world, resume.savedLevelData()->zone};
         });
+    _spawner->SetAvailableZones([zones = _worldZoneDataProvider.get()](Vellgate::Level::LevelWorld world) {
+        return zones->GetAvailableZonesByWorld(world);
+    });
     _generator = _services.levelGeneratorFactory->CreateNormalLevelGenerator(
         _services.gameSpeedProvider, _spawner, _provider.get(), _worldZoneDataProvider.get());
 }

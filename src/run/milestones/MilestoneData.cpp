@@ -22,11 +22,19 @@ Economy::Loot MilestoneData::RollBasicLoot() const {
 
 bool MilestoneData::Validate(std::vector<std::string>& problems) const {
     const std::size_t before = problems.size();
-    if (_milestoneInterval <= 0) problems.push_back("_milestoneInterval must be greater than 0");
+    if (_milestoneInterval <= 0) problems.push_back("_milestoneInterval: must be greater than 0");
     if (_firstMilestoneDistance >= _milestoneInterval)
-        problems.push_back("_firstMilestoneDistance must be smaller than _milestoneInterval");
-    if (!_basicMilestoneLootTable) problems.push_back("_basicMilestoneLootTable is not set");
+        problems.push_back("_firstMilestoneDistance: must be smaller than _milestoneInterval");
+    if (!_basicMilestoneLootTable) problems.push_back("_basicMilestoneLootTable: is not set");
     return problems.size() == before;
+}
+
+void MilestoneData::CheckLoaded(const MilestoneData& data) {
+    std::vector<std::string> problems;
+    if (data.Validate(problems)) return;
+    std::string text;
+    for (const std::string& problem : problems) text += (text.empty() ? "" : "; ") + problem;
+    throw Engine::InvalidDataError(text);
 }
 
 void MilestoneData::Reflect(Engine::TypeBuilder<MilestoneData>& t) {
@@ -39,7 +47,8 @@ void MilestoneData::Reflect(Engine::TypeBuilder<MilestoneData>& t) {
         .Field("_basicMilestoneLootTable", &MilestoneData::_basicMilestoneLootTable)
         .Field("_oncePerRunOnly", &MilestoneData::_oncePerRunOnly)
         .Field("_hideoutOnboardingSaveKey", &MilestoneData::_hideoutOnboardingSaveKey)
-        .Field("_vaultRoomOnboardingForceSpawnLoot", &MilestoneData::_vaultRoomOnboardingForceSpawnLoot);
+        .Field("_vaultRoomOnboardingForceSpawnLoot", &MilestoneData::_vaultRoomOnboardingForceSpawnLoot)
+        .LoadCheck(&MilestoneData::CheckLoaded);
 }
 
 } // namespace Vellgate::Run::Milestones

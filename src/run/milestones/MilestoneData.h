@@ -9,6 +9,7 @@
 #include "economy/BudgetedLootTableEntry.h"
 #include "economy/Loot.h"
 
+#include <string>
 #include <vector>
 
 namespace Engine {
@@ -55,8 +56,12 @@ public:
     Economy::Loot RollBasicLoot() const;
 
     // The authoring rules: a first milestone below the interval, a positive
-    // interval and a basic table. Appends the broken ones.
+    // interval and a basic table. Appends the broken ones ("field: rule").
+    // An interval of 0 would stop the first run (its milestone search never
+    // ends), so every load checks them (CheckLoaded: InvalidDataError with
+    // the broken rules, which the asset database prefixes with the file).
     bool Validate(std::vector<std::string>& problems) const;
+    static void CheckLoaded(const MilestoneData& data);
 
     static void Reflect(Engine::TypeBuilder<MilestoneData>& t);
 };

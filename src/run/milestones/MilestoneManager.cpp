@@ -15,7 +15,7 @@
 #include "engine/base/Errors.h"
 #include "engine/base/Random.h"
 #include "hideout/upgrades/IVaultParameterProvider.h"
-#include "hideout/upgrades/VaultRoom.h"
+#include "hideout/upgrades/IVaultRoom.h"
 #include "interactables/CoinMultiplierPowerup.h"
 #include "interactables/PowerupHandler.h"
 #include "persistence/save/ChangeableStatsData.h"
@@ -54,7 +54,7 @@ const std::shared_ptr<Core::Logging::Log>& MilestoneManager::log() {
 MilestoneManager::MilestoneManager(std::shared_ptr<UI::Core::IUISystem> uiSystem,
                                    std::shared_ptr<const MilestoneData> milestoneData,
                                    std::shared_ptr<Interactables::PowerupHandler> powerupHandler,
-                                   std::shared_ptr<Hideout::Upgrades::VaultRoom> vaultRoom,
+                                   std::shared_ptr<Hideout::Upgrades::IVaultRoom> vaultRoom,
                                    std::shared_ptr<Persistence::Save::ISaveGame> saveGame,
                                    std::shared_ptr<Crew::ICharacterDataService> characterDataService,
                                    std::shared_ptr<Crew::IBonusEffectService> bonusEffectService,
@@ -88,9 +88,12 @@ void MilestoneManager::ValidateVaultRoomRewards() const {
     }
 }
 
-// The coin multiplier powerup counts as one stack while it is active: its
-// count is 1 (the powerup has no stacking yet).
-void MilestoneManager::OnCoinMultiplierStateChanged(bool active) { _currentCoinMultiplier = active ? 1 + 1 : 1; }
+// While the coin multiplier powerup is active its stacks add to the single
+// multiplier a milestone's coins always have.
+void MilestoneManager::OnCoinMultiplierStateChanged(bool active) {
+    const Interactables::CoinMultiplierPowerup* powerup = _powerupHandler ? _powerupHandler->coinMultiplierPowerup() : nullptr;
+    _currentCoinMultiplier = active && powerup ? powerup->count() + 1 : 1;
+}
 
 // ---- positions ----------------------------------------------------------------
 
@@ -186,7 +189,7 @@ void MilestoneManager::OnTotalDistanceChanged(int totalDistance) {
     _milestoneReached.Publish(Vellgate::Level::MilestoneReachedEventArgs(passed, loot));
     _nextMilestone = NextMilestoneAfter(passed);
     if (_saveGame && _characterDataService)
-        ++_saveGame->stats().characterStats()[_characterDataService->GetSelected().id].milestoneRewardsReceived;
+        ++_saveGame->stats().characterStats()[_characterDataService->GetSelected().id()].milestoneRewardsReceived;
 }
 
 void MilestoneManager::PayReward(const MilestoneLoot& reward) {

@@ -38,6 +38,7 @@
 // kinds, or have no in-run model, are logged at construction.
 
 #include "level/IMilestoneManager.h"
+#include "localization/StringID.h"
 
 #include "economy/BudgetedLootTableEntry.h"
 #include "economy/Loot.h"
@@ -62,7 +63,7 @@ class ICharacterDataService;
 
 namespace Vellgate::Hideout::Upgrades {
 class IVaultParameterProvider;
-class VaultRoom;
+class IVaultRoom;
 } // namespace Vellgate::Hideout::Upgrades
 
 namespace Vellgate::Interactables {
@@ -83,7 +84,7 @@ class MilestoneData;
 
 class MilestoneManager final : public Vellgate::Level::IMilestoneManager {
 public:
-    static constexpr const char* FeedbackTitle = "MilestoneIngameFeedbackTitle";
+    static constexpr const char* FeedbackTitle = Localization::StringID::MilestoneIngameFeedbackTitle;
     static constexpr const char* PayoutSource = "MilestoneManager";
 
     struct MilestoneLoot {
@@ -94,7 +95,7 @@ public:
 
     MilestoneManager(std::shared_ptr<UI::Core::IUISystem> uiSystem, std::shared_ptr<const MilestoneData> milestoneData,
                      std::shared_ptr<Interactables::PowerupHandler> powerupHandler,
-                     std::shared_ptr<Hideout::Upgrades::VaultRoom> vaultRoom,
+                     std::shared_ptr<Hideout::Upgrades::IVaultRoom> vaultRoom,
                      std::shared_ptr<Persistence::Save::ISaveGame> saveGame,
                      std::shared_ptr<Crew::ICharacterDataService> characterDataService,
                      std::shared_ptr<Crew::IBonusEffectService> bonusEffectService,
@@ -145,7 +146,7 @@ private:
     std::shared_ptr<UI::Core::IUISystem> _uiSystem;
     std::shared_ptr<const MilestoneData> _milestoneData;
     std::shared_ptr<Interactables::PowerupHandler> _powerupHandler;
-    std::shared_ptr<Hideout::Upgrades::VaultRoom> _vaultRoom;
+    std::shared_ptr<Hideout::Upgrades::IVaultRoom> _vaultRoom;
     std::shared_ptr<Persistence::Save::ISaveGame> _saveGame;
     std::shared_ptr<Crew::ICharacterDataService> _characterDataService;
     std::shared_ptr<Crew::IBonusEffectService> _bonusEffectService;

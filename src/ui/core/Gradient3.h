@@ -18,6 +18,7 @@
 #include "engine/base/Math.h"
 #include "engine/ui/BaseMeshEffect.h"
 #include "engine/ui/UIVertex.h"
+#include "ui/core/Gradient3Type.h"
 
 #include <vector>
 
@@ -32,7 +33,7 @@ namespace Vellgate::UI::Core {
 
 class Gradient3 : public Engine::BaseMeshEffect {
 public:
-    enum class Type { Horizontal = 0, Vertical = 1, Radial = 2, Diamond = 3, GeneratedHorizontal = 4, GeneratedVertical = 5 };
+    using Type = Gradient3Type;
     enum class Blend { Override = 0, Add = 1, Multiply = 2 };
 
     struct GeneratedVertexEntry {

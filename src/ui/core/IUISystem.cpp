@@ -1,9 +1,24 @@
 #include "ui/core/IUISystem.h"
 
+#include "engine/base/Errors.h"
 #include "ui/core/IUISound.h"
 #include "ui/core/UIAudioData.h"
 
 namespace Vellgate::UI::Core {
+
+ScreenResources& IUISystem::screens() { throw Engine::InvalidOperationError("This UI system has no screen registry."); }
+
+PopupResources& IUISystem::popups() { throw Engine::InvalidOperationError("This UI system has no popup registry."); }
+
+SlideInResources& IUISystem::slideins() {
+    throw Engine::InvalidOperationError("This UI system has no slide-in registry.");
+}
+
+Engine::Vector2 IUISystem::rootCanvasAspectRatio() const {
+    const Engine::Vector2 size = rootCanvasDimensions();
+    if (size.x == 0.0f || size.y == 0.0f) return Engine::Vector2(0.0f);
+    return Engine::Vector2(size.x / size.y, size.y / size.x);
+}
 
 bool IUISystem::IsPopupShown(const ViewCallbackContainer& container) const {
     (void)container;

@@ -22,6 +22,7 @@ public:
     virtual void ShowScreen(ViewCallbackContainer& container) = 0;
     // The same for a view (null hides the current screen).
     virtual void ShowScreen(View* screen) = 0;
+    // The screen registry's main screen (made on first use).
     virtual Menu::MainScreen& mainScreen() = 0;
     // Opens the popup of container over the screen and the popups; one that
     // is already on the stack comes back to the top (those above close).

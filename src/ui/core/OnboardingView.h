@@ -4,6 +4,7 @@
 // while it is active the back key does nothing.
 
 #include "ui/core/View.h"
+#include "localization/StringID.h"
 
 namespace Vellgate::UI::Core {
 
@@ -11,7 +12,7 @@ class OnboardingReferences;
 
 class OnboardingView : public View {
 public:
-    static constexpr const char* TapToContinueKey = "CelebrationModuleTapToContinue";
+    static constexpr const char* TapToContinueKey = Localization::StringID::CelebrationModuleTapToContinue;
 
     bool isActive() const { return _isActive; }
 

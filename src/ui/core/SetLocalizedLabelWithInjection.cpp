@@ -19,7 +19,7 @@ std::string SetLocalizedLabelWithInjection::InjectedValue() const {
     if (!characters) return {};
     for (const Crew::CharacterData* character : characters->GetCharacters())
         if (character && character->unlockCelebrationState() == Crew::UnlockCelebrationState::Pending)
-            return character->displayName;
+            return character->displayName();
     return {};
 }
 

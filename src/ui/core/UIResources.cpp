@@ -6,8 +6,10 @@
 #include "ui/core/MaterialResources.h"
 #include "ui/core/PopupResources.h"
 #include "ui/core/ScreenResources.h"
+#include "ui/core/SlideInResources.h"
 #include "ui/core/TransitionResources.h"
 #include "ui/core/UIAudioData.h"
+#include "ui/menu/HintSpeechBubbleResources.h"
 
 namespace Vellgate::UI::Core {
 
@@ -20,12 +22,15 @@ void UIResources::Reflect(Engine::TypeBuilder<UIResources>& t) {
     t.Name("UIResources")
         .Field("screens", &UIResources::screens)
         .Field("popups", &UIResources::popups)
+        .Field("slideIns", &UIResources::slideIns)
         .Field("ingameFeedbacks", &UIResources::ingameFeedbacks)
-        .Field("uiColors", &UIResources::uiColors)
-        .Field("transitions", &UIResources::transitions)
-        .Field("audioData", &UIResources::audioData)
         .Field("materials", &UIResources::materials)
-        .Field("popupBackgroundTint", &UIResources::popupBackgroundTint);
+        .Field("transitions", &UIResources::transitions)
+        .Field("uiColors", &UIResources::uiColors)
+        .Field("audioData", &UIResources::audioData)
+        .Field("popupBackgroundTint", &UIResources::popupBackgroundTint)
+        .Field("hintSpeechBubbles", &UIResources::hintSpeechBubbles)
+        .Field("font", &UIResources::font);
 }
 
 } // namespace Vellgate::UI::Core

@@ -1,14 +1,26 @@
 #pragma once
-// The UI's root data: its palette, default transitions, sounds and the tint
-// of the screenshot behind popups and the blur it is drawn with. Least
-// form: the parts the views use so far; the registries join it when their
-// templates exist (the in-run feedbacks' have).
+// The UI's root data: the registries of its screens, popups, slide-ins and
+// in-run feedbacks, its materials (the blur of the screenshot behind
+// popups), default transitions, palette, sounds, the tint of that
+// screenshot, the hint speech bubbles' templates, and the font of its
+// labels (a content path such as "Fonts/DejaVuSans.ttf"; empty: the labels
+// keep theirs).
+//
+// Preload makes and loads every bound screen, then every bound popup (the
+// loading state's "Preload" step); slide-ins and in-run feedbacks are made
+// on first use.
 
 #include "engine/base/Color.h"
+
+#include <string>
 
 namespace Engine {
 template <class T>
 class TypeBuilder;
+}
+
+namespace Vellgate::UI::Menu {
+class HintSpeechBubbleResources;
 }
 
 namespace Vellgate::UI::Core {
@@ -18,6 +30,7 @@ class InGameFeedbackResources;
 class MaterialResources;
 class PopupResources;
 class ScreenResources;
+class SlideInResources;
 class TransitionResources;
 class UIAudioData;
 
@@ -25,14 +38,16 @@ class UIResources {
 public:
     ScreenResources* screens = nullptr;
     PopupResources* popups = nullptr;
+    SlideInResources* slideIns = nullptr;
     InGameFeedbackResources* ingameFeedbacks = nullptr;
-    ColorData* uiColors = nullptr;
-    TransitionResources* transitions = nullptr;
-    UIAudioData* audioData = nullptr;
     MaterialResources* materials = nullptr;
+    TransitionResources* transitions = nullptr;
+    ColorData* uiColors = nullptr;
+    UIAudioData* audioData = nullptr;
     Engine::Color popupBackgroundTint = Engine::Color(0, 0, 0, 0.5f);
+    Menu::HintSpeechBubbleResources* hintSpeechBubbles = nullptr;
+    std::string font;
 
-    // Makes and loads every bound view: the screens', then the popups'.
     void Preload();
 
     static void Reflect(Engine::TypeBuilder<UIResources>& t);

@@ -1,10 +1,16 @@
 #include "ui/core/UISystem.h"
 
 #include "analytics/IUIAnalytics.h"
+#include "economy/records/ICurrencyKinds.h"
 #include "core/app/RoutineUtil.h"
 #include "core/logging/Log.h"
 #include "core/timing/StaticUpdater.h"
+#include "engine/assets/Resources.h"
 #include "engine/base/Errors.h"
+#include "engine/reflect/TypeInfo.h"
+#include "engine/reflect/TypeRegistry.h"
+#include "engine/text/Font.h"
+#include "engine/text/Label.h"
 #include "engine/input/Input.h"
 #include "engine/input/KeyCode.h"
 #include "engine/reflect/TypeBuilder.h"
@@ -13,34 +19,47 @@
 #include "engine/render/RenderTexture.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/SceneObject.h"
-#include "engine/tween/TweenManager.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/EventSystem.h"
-#include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "rendering/cameras/CameraCallbacks.h"
+#include "rendering/cameras/ICameraCallbackReceiver.h"
 #include "ui/core/BackBarManager.h"
 #include "ui/core/HideoutRoomScreen.h"
+#include "ui/core/INotEnoughCurrencyPopup.h"
 #include "ui/core/IOnboardingSequence.h"
+#include "ui/core/IShopPopup.h"
 #include "ui/core/IScreenGrab.h"
 #include "ui/core/IUISound.h"
 #include "ui/core/LoadingScreen.h"
 #include "ui/core/MaterialResources.h"
 #include "ui/core/OnboardingHandle.h"
 #include "ui/core/OnboardingView.h"
+#include "ui/core/OverlayTransitionController.h"
+#include "ui/core/PopupResources.h"
+#include "ui/core/ScreenResources.h"
+#include "ui/core/SlideInResources.h"
 #include "ui/core/UIResources.h"
 #include "ui/core/UIRoot.h"
 #include "ui/core/View.h"
 #include "ui/core/ViewCallbackContainer.h"
+#include "ui/menu/HintSpeechBubbleSystem.h"
 #include "ui/menu/IMainScreen.h"
 #include "ui/menu/MainScreen.h"
 #include "ui/menu/StatusBarManager.h"
 #include "ui/run/IIngameScreen.h"
 
+#include <cxxabi.h>
+
 #include <algorithm>
+#include <cstdlib>
+#include <exception>
+#include <filesystem>
+#include <typeindex>
 
 namespace Vellgate::UI::Core {
 
-UISystem::UISystem()
-    : _mainScreen(std::make_unique<Menu::MainScreen>()), _log(Vellgate::Core::Logging::Log::Create("UISystem")) {}
+UISystem::UISystem() : _log(Vellgate::Core::Logging::Log::Create("UISystem")) {}
 
 UISystem::~UISystem() {
     *_alive = false;
@@ -51,9 +70,13 @@ UISystem::~UISystem() {
 void UISystem::Init(UIResources* resources, UIRoot* root) {
     _resources = resources;
     _root = root;
+    LoadFont();
+    if (root && root->sceneObject()) GiveFont(*root->sceneObject());
     if (resources && resources->audioData) _audioData = *resources->audioData;
+    // Resolved only so that the bubbles' service exists from now on.
+    if (ViewServices::installed()) ViewServices::Get<Menu::HintSpeechBubbleSystem>();
     if (root) {
-        if (Engine::Image* overlay = root->overlayImage()) SetOverlayImage(overlay);
+        HookCameras(*root);
         if (OnboardingView* view = root->onboardingView())
             if (OnboardingReferences* references = root->onboardingReferences()) view->InvokeLoad(*references);
         if (BackBarManager* bar = root->backBarManager()) bar->HideBar(true);
@@ -61,6 +84,17 @@ void UISystem::Init(UIResources* resources, UIRoot* root) {
     if (!_registered && Engine::SceneManager::active()) {
         Vellgate::Core::Timing::StaticUpdater::instance().RegisterForUpdate(this);
         _registered = true;
+    }
+}
+
+void UISystem::HookCameras(UIRoot& root) {
+    _cameraSubscriptions.clear();
+    for (Rendering::CameraCallbacks* callbacks :
+         {root.uiCameraCallbacks(), root.uiCamera1Callbacks(), root.uiCamera2Callbacks()}) {
+        if (!callbacks) continue;
+        _cameraSubscriptions.push_back(callbacks->onPreRender().Subscribe([this](int layer) { InvokePreRenderCamera(layer); }));
+        _cameraSubscriptions.push_back(
+            callbacks->onPostRender().Subscribe([this](int layer) { InvokePostRenderCamera(layer); }));
     }
 }
 
@@ -74,6 +108,77 @@ std::function<void()> UISystem::Guard(std::function<void()> next) {
 
 UIRoot* UISystem::root() const { return _root.get(); }
 
+ScreenResources& UISystem::screens() {
+    if (!_resources || !_resources->screens) throw Engine::InvalidOperationError("The UI resources have no screen registry.");
+    return *_resources->screens;
+}
+
+PopupResources& UISystem::popups() {
+    if (!_resources || !_resources->popups) throw Engine::InvalidOperationError("The UI resources have no popup registry.");
+    return *_resources->popups;
+}
+
+SlideInResources& UISystem::slideins() {
+    if (!_resources || !_resources->slideIns)
+        throw Engine::InvalidOperationError("The UI resources have no slide-in registry.");
+    return *_resources->slideIns;
+}
+
+Engine::Vector2 UISystem::rootCanvasDimensions() const {
+    UIRoot* uiRoot = root();
+    Engine::RectTransform* rect =
+        uiRoot && uiRoot->sceneObject() ? Engine::RectTransform::Of(uiRoot->sceneObject()) : nullptr;
+    // A root without a rectangle of its own is measured by its canvas's.
+    if (!rect && uiRoot && uiRoot->rootCanvas()) rect = uiRoot->rootCanvas()->rectTransform();
+    return rect ? rect->sizeDelta() : Engine::Vector2(0.0f);
+}
+
+Engine::Canvas* UISystem::rootCanvas() const {
+    UIRoot* uiRoot = root();
+    return uiRoot ? uiRoot->rootCanvas() : nullptr;
+}
+
+Engine::RectTransform* UISystem::onboardingHighlightContainer() const {
+    UIRoot* uiRoot = root();
+    return uiRoot ? uiRoot->onboardingHighlightContainer() : nullptr;
+}
+
+Menu::MainScreen& UISystem::mainScreen() { return screens().Get<Menu::MainScreen>("main"); }
+
+void UISystem::RequireSceneObject(const View& view, const char* kind) {
+    if (view.sceneObject()) return;
+    const Engine::TypeInfo* type = Engine::TypeRegistry::Default().Find(std::type_index(typeid(view)));
+    std::string name = typeid(view).name();
+    if (type) {
+        name = type->fullName();
+    } else if (int status = 0; char* readable = abi::__cxa_demangle(name.c_str(), nullptr, nullptr, &status)) {
+        name = readable;
+        std::free(readable);
+    }
+    throw Engine::InvalidOperationError("The " + std::string(kind) + " " + name +
+                                        " is no scene object: only a view made from its registry's template under "
+                                        "the UI root can be shown.");
+}
+
+void UISystem::LoadFont() {
+    if (_font || !_resources || _resources->font.empty() || !Engine::Resources::installed()) return;
+    const std::filesystem::path file = Engine::Resources::current().root() / _resources->font;
+    try {
+        _font = Engine::Font::Load(file);
+    } catch (const std::exception& error) {
+        // Without the font the labels lay out nothing; the UI still works.
+        _log->Error("The UI font " + _resources->font + " cannot be loaded: " + error.what());
+    }
+}
+
+void UISystem::GiveFont(Engine::SceneObject& object) const {
+    if (!_font) return;
+    std::vector<Engine::Label*> labels;
+    object.GetComponentsInChildren(labels, true);
+    for (Engine::Label* label : labels)
+        if (!label->font()) label->setFont(_font);
+}
+
 InGameFeedbackResources& UISystem::ingameFeedbacks() {
     return _resources && _resources->ingameFeedbacks ? *_resources->ingameFeedbacks : _ingameFeedbacks;
 }
@@ -84,7 +189,7 @@ View* UISystem::currentIngameFeedback() const {
     return _currentIngameFeedback ? _currentIngameFeedback->view : nullptr;
 }
 
-std::vector<View*> UISystem::popups() const {
+std::vector<View*> UISystem::popupStack() const {
     std::vector<View*> views;
     for (ViewCallbackContainer* c : _popupStack) views.push_back(c->view);
     return views;
@@ -117,8 +222,7 @@ void UISystem::ShowStep(ViewCallbackContainer& container, std::function<void()> 
 }
 
 void UISystem::HideStep(ViewCallbackContainer& container, std::function<void()> callback) {
-    if (_currentIngameFeedback) _currentIngameFeedback->hideInstant();
-    _ingameFeedbackQueue.clear();
+    EndIngameFeedbackTurn();
     container.hide(Guard(std::move(callback)));
 }
 
@@ -178,6 +282,7 @@ void UISystem::ShowScreen(View* screen) {
 }
 
 void UISystem::ShowScreen(ViewCallbackContainer& container) {
+    if (container.view) RequireSceneObject(*container.view, "screen");
     if (_currentScreen && _currentScreen->view == container.view) return;
     if (!_popupStack.empty()) CloseAllPopups();
     if (!_currentScreen) {
@@ -192,8 +297,7 @@ void UISystem::ShowScreen(ViewCallbackContainer& container) {
 
 void UISystem::ChangeScreen(ViewCallbackContainer& container) {
     _currentScreen = &container;
-    if (_currentIngameFeedback) _currentIngameFeedback->hideInstant();
-    _ingameFeedbackQueue.clear();
+    EndIngameFeedbackTurn();
     View* view = container.view;
     if (dynamic_cast<HideoutRoomScreen*>(view)) SetStatusBarMode(Menu::StatusBarMode::HideoutRoom);
     ShowStep(container, nullptr);
@@ -208,7 +312,10 @@ void UISystem::ChangeScreen(ViewCallbackContainer& container) {
 }
 
 void UISystem::HideCurrentScreen() {
-    if (!_currentScreen) return;
+    if (!_currentScreen) {
+        _log->Error("HideCurrentScreen without a current screen: nothing is hidden.");
+        return;
+    }
     setInputAllowed(false);
     ReportScreenClosed(*_currentScreen);
     ViewCallbackContainer* screen = _currentScreen;
@@ -231,16 +338,26 @@ bool UISystem::IsPopupShown(const ViewCallbackContainer& container) const {
 
 void UISystem::ShowPopup(ViewCallbackContainer& container) {
     if (!container.view) return;
+    RequireSceneObject(*container.view, "popup");
     if (IsPopupShown(container)) {
         while (!_popupStack.empty() && _popupStack.back() != &container) CloseCurrentPopup();
         return;
     }
-    if (_showingPopup) return;
+    if (_showingPopup) {
+        const std::string waiting =
+            _waitingPopup && _waitingPopup->view ? _waitingPopup->view->name() : std::string("another popup");
+        _log->Warning("The popup " + container.view->name() + " is dropped: " + waiting +
+                      " waits for its screenshot.");
+        return;
+    }
     _showingPopup = true;
+    _waitingPopup = &container;
     auto* popup = dynamic_cast<PopupBase*>(container.view);
     if (popup) SetStatusBarMode(popup->statusBarMode());
     std::vector<Engine::Camera*> cameras;
-    const bool fromCameras = _loadingCameras && Engine::SceneObject::FindObjectOfType<LoadingScreen>(false);
+    // A loading screen that has closed stays in its scene but covers nothing.
+    const LoadingScreen* loading = _loadingCameras ? Engine::SceneObject::FindObjectOfType<LoadingScreen>(false) : nullptr;
+    const bool fromCameras = loading && loading->stage() != LoadingScreen::Stage::Closed;
     if (fromCameras) cameras = _loadingCameras();
     if ((popup && popup->IsPopupFullscreen()) || !_screenGrab) {
         // Nothing to grab without a grab service: the popup shows over
@@ -305,6 +422,7 @@ void UISystem::NextPopup(ViewCallbackContainer& container) {
         ShowBackBar(false, true);
     _popupStack.push_back(&container);
     _showingPopup = false;
+    _waitingPopup = nullptr;
     ShowStep(container, nullptr);
     _popupShown.Publish(view);
 }
@@ -416,22 +534,13 @@ Engine::Routine UISystem::WaitForSlideInsUnblocked() {
 void UISystem::NextSlideIn() {
     if (_slideInQueue.empty()) {
         _showingSlideIns = false;
-        if (currentScreenIsIngame()) {
-            _layerCameraOverride = false;
-            ApplyLayerCameras(_layerCamerasActive);
-        }
+        if (currentScreenIsIngame()) SetLayerCamerasOverride(false, _cameraState);
         return;
     }
     _showingSlideIns = true;
     if (UIRoot* root = _root.get()) {
-        Engine::Camera* first = root->cameraUI1();
-        Engine::Camera* second = root->cameraUI2();
-        // A camera is switched through its object (cameras have no switch).
-        auto off = [](Engine::Camera* c) { return c && !c->sceneObject()->activeSelf(); };
-        if (off(second) || (currentScreenIsIngame() && off(first))) {
-            _layerCameraOverride = true;
-            ApplyLayerCameras(true);
-        }
+        if ((currentScreenIsIngame() && CameraOff(root->cameraUI1())) || CameraOff(root->cameraUI2()))
+            SetLayerCamerasOverride(true, true);
     }
     auto next = std::move(_slideInQueue.front());
     _slideInQueue.pop_front();
@@ -444,21 +553,67 @@ void UISystem::NextSlideIn() {
     container->show(Guard([this, container] { container->hide(Guard([this] { NextSlideIn(); })); }));
 }
 
+// --- layer cameras and their render moments
+
 Engine::Camera* UISystem::cameraUI() const {
     UIRoot* uiRoot = root();
     return uiRoot ? uiRoot->cameraUI() : nullptr;
 }
 
+bool UISystem::CameraOff(const Engine::Camera* camera) { return camera && !camera->enabled(); }
+
 void UISystem::SetLayerCamerasActive(bool active) {
-    _layerCamerasActive = active;
-    if (!_layerCameraOverride) ApplyLayerCameras(active);
+    _cameraState = active;
+    if (!_cameraOverride) SetLayerCamerasActiveInternal(active);
 }
 
-void UISystem::ApplyLayerCameras(bool active) {
+void UISystem::SetLayerCamerasOverride(bool setOverride, bool state) {
+    _cameraOverride = setOverride;
+    SetLayerCamerasActiveInternal(setOverride ? state : _cameraState);
+}
+
+void UISystem::SetLayerCamerasActiveInternal(bool active) {
     UIRoot* root = _root.get();
     if (!root) return;
-    if (Engine::Camera* camera = root->cameraUI1()) camera->sceneObject()->SetActive(active);
-    if (Engine::Camera* camera = root->cameraUI2()) camera->sceneObject()->SetActive(active);
+    if (Engine::Camera* camera = root->cameraUI1()) camera->setEnabled(active);
+    if (Engine::Camera* camera = root->cameraUI2()) camera->setEnabled(active);
+}
+
+void UISystem::HookCallbacks(int layer, Rendering::ICameraCallbackReceiver& receiver) {
+    auto& receivers = _cameraCallbacks[layer];
+    if (std::find(receivers.begin(), receivers.end(), &receiver) == receivers.end()) receivers.push_back(&receiver);
+}
+
+void UISystem::UnhookCallbacks(int layer, Rendering::ICameraCallbackReceiver& receiver) {
+    auto found = _cameraCallbacks.find(layer);
+    if (found == _cameraCallbacks.end()) return;
+    auto& receivers = found->second;
+    receivers.erase(std::remove(receivers.begin(), receivers.end(), &receiver), receivers.end());
+}
+
+void UISystem::InvokePreRenderCamera(int layer) { InvokeCamera(layer, true); }
+void UISystem::InvokePostRenderCamera(int layer) { InvokeCamera(layer, false); }
+
+void UISystem::InvokeCamera(int layer, bool pre) {
+    auto found = _cameraCallbacks.find(layer);
+    if (found == _cameraCallbacks.end() || found->second.empty()) return;
+    // A receiver told here may hook or unhook: the ones of this moment are
+    // those hooked when it began. A nested moment (a receiver rendering a
+    // camera) tells from a copy of its own.
+    if (!_telling.empty()) {
+        const std::vector<Rendering::ICameraCallbackReceiver*> nested = found->second;
+        for (auto* receiver : nested) pre ? receiver->OnPreRenderCamera(layer) : receiver->OnPostRenderCamera(layer);
+        return;
+    }
+    _telling.assign(found->second.begin(), found->second.end());
+    for (std::size_t i = 0; i < _telling.size(); ++i) {
+        Rendering::ICameraCallbackReceiver* receiver = _telling[i];
+        auto& live = _cameraCallbacks[layer];
+        // One unhooked by an earlier receiver of this moment is not told.
+        if (std::find(live.begin(), live.end(), receiver) == live.end()) continue;
+        pre ? receiver->OnPreRenderCamera(layer) : receiver->OnPostRenderCamera(layer);
+    }
+    _telling.clear();
 }
 
 // --- in-run feedbacks
@@ -469,24 +624,74 @@ void UISystem::QueueIngameFeedback(std::function<ViewCallbackContainer*()> feedb
 }
 
 void UISystem::NextIngameFeedback() {
+    ++_ingameFeedbackTurn;
     while (!_ingameFeedbackQueue.empty()) {
         auto next = std::move(_ingameFeedbackQueue.front());
         _ingameFeedbackQueue.pop_front();
         ViewCallbackContainer* container = next ? next() : nullptr;
         if (!container) continue;
         _currentIngameFeedback = container;
+        const unsigned turn = _ingameFeedbackTurn;
         container->load();
-        container->show(Guard([this] { NextIngameFeedback(); }));
+        container->show(Guard([this, turn] {
+            // A feedback whose turn ended (hidden at once) moves nothing on.
+            if (turn == _ingameFeedbackTurn) NextIngameFeedback();
+        }));
         return;
     }
     _currentIngameFeedback = nullptr;
 }
 
-void UISystem::KillIngameFeedback() {
-    ++_ingameFeedbackKills;
-    if (_currentIngameFeedback) _currentIngameFeedback->disable();
+void UISystem::EndIngameFeedbackTurn() {
+    ViewCallbackContainer* shown = _currentIngameFeedback;
     _ingameFeedbackQueue.clear();
     _currentIngameFeedback = nullptr;
+    ++_ingameFeedbackTurn;
+    if (shown) shown->hideInstant();
+}
+
+void UISystem::KillIngameFeedback() {
+    ++_ingameFeedbackKills;
+    ViewCallbackContainer* shown = _currentIngameFeedback;
+    _ingameFeedbackQueue.clear();
+    _currentIngameFeedback = nullptr;
+    ++_ingameFeedbackTurn;
+    if (shown) shown->disable();
+}
+
+// --- not enough currency
+
+void UISystem::HandleNotEnoughCurrency(std::span<const Economy::CurrencyItem> cost, Engine::RectTransform* buttonRect) {
+    (void)buttonRect;
+    if (cost.empty()) {
+        _log->Error("HandleNotEnoughCurrency without a price: nothing is shown.");
+        return;
+    }
+    auto* notEnough = dynamic_cast<INotEnoughCurrencyPopup*>(&popups().Read("notEnoughCurrencyPopup"));
+    if (!notEnough)
+        throw Engine::InvalidOperationError("The popup notEnoughCurrencyPopup is no not-enough-currency popup.");
+    const std::optional<Economy::CurrencyItem> missing = notEnough->GetPriorityMissingCurrency(cost);
+    const Economy::CurrencyKind kind =
+        _currencyKinds && missing ? _currencyKinds->KindOf(missing->type()) : Economy::CurrencyKind::Other;
+    if (kind == Economy::CurrencyKind::Key || kind == Economy::CurrencyKind::Coin) {
+        auto* shop = dynamic_cast<IShopPopup*>(&popups().Read("shopPopup"));
+        if (!shop) throw Engine::InvalidOperationError("The popup shopPopup is no shop popup.");
+        if (kind == Economy::CurrencyKind::Key)
+            shop->ShowShop(true, true, false);
+        else
+            shop->ShowShop(false, false, true);
+        return;
+    }
+    notEnough->ShowForCost(std::vector<Economy::CurrencyItem>(cost.begin(), cost.end()));
+}
+
+// --- clearing
+
+void UISystem::Clear() {
+    _popupStack.clear();
+    _currentScreen = nullptr;
+    // Left behind, a texture would be paired with a later close.
+    ReleaseBackgrounds();
 }
 
 // --- onboarding
@@ -576,6 +781,7 @@ T* UISystem::Create(const T& templateView, Layer which) {
     if (!scenes) throw Engine::InvalidOperationError("Views are made from templates only while scenes run.");
     T* instance = scenes->Instantiate(templateView, layer(which));
     instance->sceneObject()->SetActive(false);
+    GiveFont(*instance->sceneObject());
     return instance;
 }
 
@@ -590,78 +796,18 @@ std::unique_ptr<IUISound> UISystem::CreateSound(const std::string& definition) {
     return _soundFactory ? _soundFactory(definition) : nullptr;
 }
 
-void UISystem::SetOverlayImage(Engine::Image* image) {
-    _overlayImage = image;
-    SetOverlay(_overlayColor, _overlayEnabled);
-}
-
-void UISystem::SetOverlay(Engine::Color color, bool enabled) {
-    _overlayColor = color;
-    _overlayEnabled = enabled;
-    if (Engine::Image* image = _overlayImage.get()) {
-        image->setColor(color);
-        image->setEnabled(enabled);
-    }
-}
-
-// The previous overlay ends first; the new one starts at color with
-// startAlpha and is paused for its caller to fill and play.
-std::shared_ptr<Engine::Sequence> UISystem::StartOverlay(Engine::Color color, float startAlpha) {
-    if (_overlaySequence) {
-        auto previous = std::move(_overlaySequence);
-        previous->Complete();
-    }
-    Engine::TweenManager* manager = Engine::TweenManager::active();
-    if (!manager) return nullptr;
-    SetOverlay(Engine::Color(color.r, color.g, color.b, color.a * startAlpha), true);
-    auto sequence = manager->CreateSequence();
-    sequence->Pause();
-    Engine::Sequence* raw = sequence.get();
-    sequence->OnComplete([this, raw] {
-        SetOverlay(_overlayColor, false);
-        if (_overlaySequence.get() == raw) _overlaySequence.reset();
-    });
-    _overlaySequence = sequence;
-    return sequence;
-}
-
-namespace {
-// A tween of the overlay's alpha as a fraction of color's.
-std::shared_ptr<Engine::Tween> AlphaTo(Engine::TweenManager& manager, std::function<void(Engine::Color, bool)> set,
-                                       Engine::Color color, float from, float to, float duration) {
-    auto fraction = std::make_shared<float>(from);
-    auto tween = manager.To<float>([fraction] { return *fraction; },
-                                   [fraction, set, color](float v) {
-                                       *fraction = v;
-                                       set(Engine::Color(color.r, color.g, color.b, color.a * v), true);
-                                   },
-                                   to, duration);
-    tween->SetEase(Engine::Ease::Linear);
-    return tween;
-}
-} // namespace
-
 std::shared_ptr<Engine::Sequence> UISystem::FadeOverlayOut(Engine::Color color, float duration, float startDelay,
                                                            bool forward) {
-    auto sequence = StartOverlay(color, 1.0f);
-    if (!sequence) return nullptr;
-    auto set = [this](Engine::Color c, bool on) { SetOverlay(c, on); };
-    sequence->AppendInterval(startDelay)
-        .Append(AlphaTo(*Engine::TweenManager::active(), set, color, forward ? 1.0f : 0.0f, forward ? 0.0f : 1.0f,
-                        duration));
-    return sequence;
+    UIRoot* uiRoot = root();
+    OverlayTransitionController* overlay = uiRoot ? uiRoot->overlayController() : nullptr;
+    return overlay ? overlay->FadeOverlayOut(color, duration, startDelay, forward) : nullptr;
 }
 
 std::shared_ptr<Engine::Sequence> UISystem::FadeOverlayInOut(Engine::Color color, float durationIn, float durationOut,
                                                              float delayBetweenFades, bool forward) {
-    auto sequence = StartOverlay(color, 0.0f);
-    if (!sequence) return nullptr;
-    auto set = [this](Engine::Color c, bool on) { SetOverlay(c, on); };
-    Engine::TweenManager& manager = *Engine::TweenManager::active();
-    sequence->Append(AlphaTo(manager, set, color, 0.0f, 1.0f, forward ? durationIn : durationOut))
-        .AppendInterval(delayBetweenFades)
-        .Append(AlphaTo(manager, set, color, 1.0f, 0.0f, forward ? durationOut : durationIn));
-    return sequence;
+    UIRoot* uiRoot = root();
+    OverlayTransitionController* overlay = uiRoot ? uiRoot->overlayController() : nullptr;
+    return overlay ? overlay->FadeOverlayInOut(color, durationIn, durationOut, delayBetweenFades, forward) : nullptr;
 }
 
 void UISystem::Reflect(Engine::TypeBuilder<UISystem>& t) {

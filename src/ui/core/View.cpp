@@ -112,12 +112,14 @@ void View::DoShowing() {
 }
 
 void View::DoShowed() {
+    _showed = true;
     Showed();
     Notify(&IViewCallbackReceiver::Showed);
 }
 
 void View::DoHiding() {
     _hasFocus = false;
+    _showed = false;
     Hiding();
     Notify(&IViewCallbackReceiver::Hiding);
 }

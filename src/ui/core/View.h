@@ -82,6 +82,8 @@ public:
     ViewCallbackContainer& internalCallbacks();
     bool hasFocus() const { return _hasFocus; }
     bool inForeground() const { return _inForeground; }
+    // From the end of its show transition (Showed) until it starts hiding.
+    bool showed() const { return _showed; }
 
     // Designer data.
     BaseTransition* _transition = nullptr;
@@ -155,6 +157,7 @@ private:
     std::unique_ptr<ViewCallbackContainer> _internalCallbacks;
     bool _inForeground = true;
     bool _hasFocus = false;
+    bool _showed = false;
     bool _isLoaded = false;
 
     static ViewService<Localization::IStrings> _strings;

@@ -1,24 +1,19 @@
 #pragma once
-// A badge of the main menu. Least form: the override a feature sets to
-// make its badge show (enabled = true); the breadcrumb system reads it
-// when it lands.
+// A badge of the main menu: one kind of attention. Its override and default
+// state are the half the features write (Core::Values::BreadcrumbOverride,
+// below every feature module); the kinds' rules, visuals and popup
+// suppression join with the breadcrumb system.
 
-#include <utility>
+#include "core/values/BreadcrumbOverride.h"
 
 namespace Vellgate::UI::Menu {
 
-class BreadcrumbAsset {
+class BreadcrumbAsset : public ::Vellgate::Core::Values::BreadcrumbOverride {
 public:
-    bool enabled() const { return _enabled; }
-    void setEnabled(bool value) { _enabled = value; }
-
     template <class Builder>
     static void Reflect(Builder& t) {
-        t.Name("BreadcrumbAsset");
+        t.Name("BreadcrumbAsset").template Base<::Vellgate::Core::Values::BreadcrumbOverride>();
     }
-
-private:
-    bool _enabled = false;
 };
 
 } // namespace Vellgate::UI::Menu

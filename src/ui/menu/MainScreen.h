@@ -1,39 +1,62 @@
 #pragma once
 // The main menu screen: its pages side by side and the one shown now
-// (currentPage); a ScreenBase. Least form: the page list and the current page with its
-// change event; the main-menu issue gives it its content and navigation.
+// (currentPage), and the play button (designer reference _playButton).
+// Least form: the page list and the current page with its change event,
+// and the play button, whose press it reports (the menu state starts the
+// run: what a run needs lies above the UI); the main-menu issue gives it
+// its content and navigation.
+//
+// The navigation bar (_navigationBar, optional) is shown or hidden by
+// SetNavigationActive; least form: at once whether animated or not, then
+// onComplete. HideMainPageButtons only records its request until the page
+// has its buttons.
 //
 // Events: onCurrentPageChanged(page) whenever SetCurrentPage shows another
-// page. GetPage answers null for an index outside the pages; SetCurrentPage
-// with such an index changes nothing.
+// page; playPressed() when the play button is pressed (a click, or the
+// key of its KeyShortcut). GetPage answers null for an index outside the
+// pages; SetCurrentPage with such an index changes nothing.
 
+#include "engine/base/Subscription.h"
 #include "engine/base/Event.h"
-#include "ui/core/ScreenBase.h"
+#include "ui/core/Screen.h"
+#include "ui/menu/IMainScreen.h"
 
+#include <optional>
+#include <string>
 #include <vector>
+
+namespace Engine {
+class Button;
+class CloneMap;
+class SceneObject;
+template <class T>
+class TypeBuilder;
+} // namespace Engine
 
 namespace Vellgate::UI::Menu {
 
-class MainScreen : public Core::ScreenBase {
+class MainScreen : public Core::Screen, public IMainScreen {
 public:
+    MainScreen() = default;
+    // A copy (an instantiated template) takes the designer data only.
+    MainScreen(const MainScreen& other);
+
+    Engine::Button* _playButton = nullptr;
+    Engine::SceneObject* _navigationBar = nullptr;
+
+    void SetNavigationActive(bool active, bool instant, std::function<void()> onComplete) override;
+    void HideMainPageButtons(bool hideMainPageButtons, bool instant) override;
+    bool navigationActive() const { return _navigationActive; }
+    bool mainPageButtonsHidden() const { return _mainPageButtonsHidden; }
+
     // The current page's name, for the screen analytics; none without pages.
-    std::optional<std::string> GetCurrentPageName() const override {
-        Core::View* page = GetPage(_currentPage);
-        if (!page) return std::nullopt;
-        return page->name();
-    }
+    std::optional<std::string> GetCurrentPageName() const override;
     int currentPage() const { return _currentPage; }
-    Core::View* GetPage(int index) const {
-        return index >= 0 && static_cast<std::size_t>(index) < _pages.size() ? _pages[static_cast<std::size_t>(index)]
-                                                                               : nullptr;
-    }
+    Core::View* GetPage(int index) const;
     void SetPages(std::vector<Core::View*> pages) { _pages = std::move(pages); }
-    void SetCurrentPage(int index) {
-        if (!GetPage(index) || index == _currentPage) return;
-        _currentPage = index;
-        _onCurrentPageChanged.Publish(index);
-    }
+    void SetCurrentPage(int index);
     Engine::EventView<int> onCurrentPageChanged() { return _onCurrentPageChanged.view(); }
+    Engine::EventView<> playPressed() { return _playPressed.view(); }
     // The first page of that type, or null.
     template <class T>
     T* GetPage() const {
@@ -42,15 +65,22 @@ public:
         return nullptr;
     }
     // Moves the pager to page; a page the screen does not hold changes nothing.
-    void GoToPage(const Core::View* page) {
-        for (std::size_t i = 0; i < _pages.size(); ++i)
-            if (page && _pages[i] == page) SetCurrentPage(static_cast<int>(i));
-    }
+    void GoToPage(const Core::View* page);
+
+    void OnCloned(const Engine::CloneMap& map) override;
+    static void Reflect(Engine::TypeBuilder<MainScreen>& t);
+
+protected:
+    void Loaded() override;
 
 private:
     std::vector<Core::View*> _pages;
     int _currentPage = 0;
+    bool _navigationActive = true;
+    bool _mainPageButtonsHidden = false;
     Engine::Event<int> _onCurrentPageChanged;
+    Engine::Event<> _playPressed;
+    Engine::Subscription _playClicked;
 };
 
 } // namespace Vellgate::UI::Menu

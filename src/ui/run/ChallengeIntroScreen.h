@@ -1,37 +1,66 @@
 #pragma once
-// The intro screen of a challenge mode's run: header, sub-header and icon
-// over a countdown, after which the run goes on. Least form: the challenge
-// issue gives it its content (and may move it beside the challenge modes).
+// The intro screen of a challenge mode's run (the screen registry's
+// challengeIntroScreen): header, sub-header and icon over a countdown from
+// countdownDuration (3 by default), after which the mode's in-run screen
+// is shown and the run goes on (onCountdownFinished, when set). Least
+// form: Show keeps the payload and shows the screen through the UI system;
+// once shown, it waits as long as the countdown takes (0.5 s, a 0.5 s
+// fade-in, a 0.2 s pop-in, a second per number, a 0.2 s fade-out, a 0.4 s
+// shrink and 0.2 s: 5 s at the default) on the global routine runner in
+// scaled time, then shows the in-run screen and calls onCountdownFinished.
+// The challenge intro issue gives it its labels, sounds and tweens.
 
-#include "ui/core/View.h"
+#include "ui/core/Screen.h"
 
 #include <functional>
+#include <optional>
 #include <string>
 
 namespace Engine {
-class Object;
+template <class T>
+class TypeBuilder;
 }
 
 namespace Vellgate::UI::Run {
 
 class IIngameScreen;
 
-class ChallengeIntroScreen : public Core::View {
+class ChallengeIntroScreen : public Core::Screen {
 public:
     struct Payload {
-        Payload(std::string headerKey, std::string subHeaderKey, const Engine::Object* challengeIcon,
+        Payload(std::string headerKey, std::string subHeaderKey, std::string challengeIcon,
                 IIngameScreen* ingameScreen)
-            : headerKey(std::move(headerKey)), subHeaderKey(std::move(subHeaderKey)), challengeIcon(challengeIcon),
-              ingameScreen(ingameScreen) {}
+            : headerKey(std::move(headerKey)), subHeaderKey(std::move(subHeaderKey)),
+              challengeIcon(std::move(challengeIcon)), ingameScreen(ingameScreen) {}
         std::string headerKey;
         std::string subHeaderKey;
-        const Engine::Object* challengeIcon;
+        // The event icon's sprite, by asset path.
+        std::string challengeIcon;
         IIngameScreen* ingameScreen;
-        // Called when the countdown ends.
+        // Called when the countdown ends, after the in-run screen is shown.
         std::function<void()> onCountdownFinished;
     };
 
-    virtual void Show(Payload payload) = 0;
+    ChallengeIntroScreen() = default;
+    // A copy (an instantiated template) takes the designer data only.
+    ChallengeIntroScreen(const ChallengeIntroScreen& other)
+        : Core::Screen(other), _countdownDuration(other._countdownDuration) {}
+
+    int _countdownDuration = 3;
+
+    // Seconds from the show to the in-run screen.
+    float countdownSeconds() const;
+    virtual void Show(Payload payload);
+    const std::optional<Payload>& payload() const { return _payload; }
+
+    static void Reflect(Engine::TypeBuilder<ChallengeIntroScreen>& t);
+
+protected:
+    void Showed() override;
+
+private:
+    std::optional<Payload> _payload;
+    unsigned _showing = 0;
 };
 
 } // namespace Vellgate::UI::Run

@@ -1,14 +1,25 @@
 #pragma once
-// The screen after a finished run: what the run earned and paid. Least
-// form without graphics: Show keeps the payload it was shown with; the
-// game-over UI issue gives it its widgets.
+// The screen after a finished run (the screen registry's gameOver): what
+// the run earned and paid. Least form: Show keeps the payload it was shown
+// with and shows the screen through the UI system; it shows the run's
+// score, distance and coins (designer references _scoreLabel,
+// _distanceLabel, _coinLabel; "Score" and "CurrencyCoins" before their
+// numbers, the distance through the loaded meter format) and two buttons:
+// Go (_goButton, the next run) and the main menu (_mainMenuButton, also the
+// back key). It reports the presses; the menu state acts on them (starting
+// a run lies above the UI). The game-over UI issue gives it its reveal,
+// rows and journey bar.
+//
+// Events: goPressed() and mainMenuPressed() on those presses.
 
+#include "engine/base/Subscription.h"
+#include "engine/base/Event.h"
 #include "engine/base/OrderedMap.h"
 #include "hideout/upgrades/VaultType.h"
 #include "level/generation/LevelWorld.h"
 #include "level/generation/LevelZone.h"
 #include "liveops/progression/PlayersJourneyLoot.h"
-#include "ui/core/View.h"
+#include "ui/core/Screen.h"
 
 #include <cstdint>
 #include <optional>
@@ -16,13 +27,21 @@
 #include <string>
 #include <vector>
 
+namespace Engine {
+class Button;
+class CloneMap;
+class Label;
+template <class T>
+class TypeBuilder;
+} // namespace Engine
+
 namespace Vellgate::Crew {
 class CharacterData;
 }
 
 namespace Vellgate::UI::Run {
 
-class GameOverScreen : public Core::View {
+class GameOverScreen : public Core::Screen {
 public:
     struct Payload {
         int coinsEarned = 0;
@@ -45,17 +64,38 @@ public:
         bool isTutorialRun = false;
     };
 
-    virtual void Show(Payload payload) {
-        _lastPayload = std::move(payload);
-        ++_timesShown;
-    }
+    GameOverScreen() = default;
+    // A copy (an instantiated template) takes the designer data only.
+    GameOverScreen(const GameOverScreen& other);
+
+    Engine::Label* _scoreLabel = nullptr;
+    Engine::Label* _distanceLabel = nullptr;
+    Engine::Label* _coinLabel = nullptr;
+    Engine::Button* _goButton = nullptr;
+    Engine::Button* _mainMenuButton = nullptr;
+
+    virtual void Show(Payload payload);
 
     const std::optional<Payload>& lastPayload() const { return _lastPayload; }
     int timesShown() const { return _timesShown; }
+    Engine::EventView<> goPressed() { return _goPressed.view(); }
+    Engine::EventView<> mainMenuPressed() { return _mainMenuPressed.view(); }
+
+    void OnCloned(const Engine::CloneMap& map) override;
+    static void Reflect(Engine::TypeBuilder<GameOverScreen>& t);
+
+protected:
+    void Loaded() override;
+    void Showing() override;
+    void BackButtonPressed() override { _mainMenuPressed.Publish(); }
 
 private:
     std::optional<Payload> _lastPayload;
     int _timesShown = 0;
+    Engine::Event<> _goPressed;
+    Engine::Event<> _mainMenuPressed;
+    Engine::Subscription _goClicked;
+    Engine::Subscription _mainMenuClicked;
 };
 
 } // namespace Vellgate::UI::Run

@@ -1,9 +1,10 @@
 #pragma once
-// The base of the screens shown during a run (one per game mode). Least
-// form: the operations the run state and the in-run states use and the
-// notification display; the in-run HUD issue gives it its widgets.
+// The base of the screens shown during a run (one per game mode): a
+// Screen, shown through the UI system when its run starts. Least form: the
+// operations the run state and the in-run states use and the notification
+// display; the in-run HUD issue gives it its widgets.
 
-#include "ui/core/View.h"
+#include "ui/core/Screen.h"
 #include "ui/run/IIngameScreen.h"
 #include "ui/run/InGameNotificationUI.h"
 
@@ -11,9 +12,12 @@
 
 namespace Vellgate::UI::Run {
 
-class IngameScreenBase : public Core::View, public IIngameScreen {
+class IngameScreenBase : public Core::Screen, public IIngameScreen {
 public:
-    virtual void Show() {}
+    IngameScreenBase() = default;
+    // A copy (an instantiated template) takes the designer data only.
+    IngameScreenBase(const IngameScreenBase& other) : Core::Screen(other) {}
+
     // Shows the pause screen; pauseShowedCallback (may be empty) runs once
     // it is shown.
     virtual void PauseRun(std::function<void()> pauseShowedCallback) {

@@ -3,6 +3,7 @@
 // way the check can end.
 
 #include "app/build/AnalyticsSdkInitializer.h"
+#include "app/build/BuildInformation.h"
 #include "app/build/ISignatureProvider.h"
 #include "app/root/IServiceResolver.h"
 #include "app/root/Service.h"
@@ -113,7 +114,7 @@ TEST_F(AnalyticsSdkInitializerTest, OneSharedTaskFinishedOnTheWorkerThatComplete
     EXPECT_NE(worker, std::this_thread::get_id());
     ASSERT_EQ(resolver->askedOn.size(), 1u);
     EXPECT_EQ(resolver->askedOn[0], worker);
-    EXPECT_EQ(Property("build_type"), "release");
+    EXPECT_EQ(Property("build_type"), Vellgate::App::Build::BuildInformation::buildType());
     EXPECT_EQ(Property("game_signature"), "sig");
 
     // Once done: a finished task, and no second check.
@@ -143,9 +144,9 @@ TEST_F(AnalyticsSdkInitializerTest, SignatureIsCutTo36CharactersAndAnEmptyOneIsN
         Engine::PlatformAction task = AnalyticsSdkInitializer::InitAsync();
         manual.RunPending();
         ASSERT_TRUE(task.isCompleted());
-        EXPECT_EQ(Property("build_type"), "release") << c.signature;
+        EXPECT_EQ(Property("build_type"), Vellgate::App::Build::BuildInformation::buildType()) << c.signature;
         EXPECT_EQ(Property("game_signature"), c.expected) << c.signature;
-        EXPECT_EQ(journal.Count("Analytics.SetUserProperty"), c.expected ? 2u : 1u) << c.signature;
+        EXPECT_EQ(journal.Count("AppAnalytics.setUserProperty"), c.expected ? 2u : 1u) << c.signature;
     }
 }
 
@@ -181,7 +182,7 @@ TEST_F(AnalyticsSdkInitializerTest, EachEndOfTheCheckSetsFlagsAndLogsAsItShould)
         EXPECT_EQ(AnalyticsSdkInitializer::initDone(), c.done) << c.what;
         EXPECT_EQ(AnalyticsSdkInitializer::canUse(), c.canUse) << c.what;
         EXPECT_EQ(Errors(), c.errors) << c.what;
-        EXPECT_EQ(journal.Count("Analytics.SetUserProperty"), c.userProperties) << c.what;
+        EXPECT_EQ(journal.Count("AppAnalytics.setUserProperty"), c.userProperties) << c.what;
 
         // A cancellation starts a new check; anything else is final.
         Engine::PlatformAction again = AnalyticsSdkInitializer::InitAsync();
@@ -200,7 +201,7 @@ TEST_F(AnalyticsSdkInitializerTest, AFailingSignatureLookupIsLoggedAndStillFinis
     EXPECT_EQ(task.status(), Engine::PlatformTaskStatus::Completed);
     EXPECT_TRUE(AnalyticsSdkInitializer::initDone());
     EXPECT_TRUE(AnalyticsSdkInitializer::canUse());
-    EXPECT_EQ(Property("build_type"), "release");
+    EXPECT_EQ(Property("build_type"), Vellgate::App::Build::BuildInformation::buildType());
     EXPECT_EQ(Errors(), std::vector<std::string>{"Error initializing AnalyticsSdk: no binding"});
 }
 

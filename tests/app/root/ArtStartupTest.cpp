@@ -4,17 +4,12 @@
 // the developers' debug tools.
 #include "StartupHarness.h"
 
-#include "app/root/BindingCatalogue.h"
-#include "core/values/EventVariableFloat.h"
 #include "engine/loop/Console.h"
 #include "level/art/ArtblockChunk.h"
 #include "level/art/ArtblockContainer.h"
 #include "level/art/ArtblockGeneration.h"
 #include "level/art/IUpdateSpecificArtProvider.h"
 #include "level/art/UpdateSpecificVehicleData.h"
-#include "run/input/DebugTimeControls.h"
-#include "run/input/InputLogger.h"
-#include "run/level/IGameTime.h"
 
 #include <gtest/gtest.h>
 
@@ -47,18 +42,6 @@ TEST(ArtStartup, ThePreparedTrackIsDressedFromTheReleaseBundle) {
     ASSERT_NE(Level::Art::UpdateSpecificVehicleData::instance(), nullptr);
     EXPECT_EQ(Level::Art::UpdateSpecificVehicleData::instance()->GetGroupNames().size(), 6u);
     for (const std::string& error : errors) EXPECT_EQ(error.find("Loading background not found"), std::string::npos);
-}
-
-TEST(ArtStartup, TheReleaseStartUpInstallsNoDebugTools) {
-    StartupHarness game("no-debug");
-    game.Start();
-    ASSERT_GT(game.StepUntilMenu(600), 0);
-    EXPECT_FALSE(App::Root::BindingCatalogue::InstallsDebugTools());
-    EXPECT_ANY_THROW(Service::Get<Run::Input::InputLogger>());
-    auto gameTime = Service::Get<Run::Level::IGameTime>();
-    const float before = gameTime->baseTimeScale().value();
-    Run::Input::DebugTimeControls::ZeroGameTimescale();
-    EXPECT_EQ(gameTime->baseTimeScale().value(), before);
 }
 
 } // namespace

@@ -23,6 +23,8 @@
 #include "engine/platform/VirtualClock.h"
 #include "persistence/save/ChangeablePreferencesSaveData.h"
 #include "persistence/save/ISaveGame.h"
+#include "ui/core/IUISystem.h"
+#include "ui/core/View.h"
 
 #include <algorithm>
 #include <filesystem>
@@ -111,7 +113,16 @@ TEST_F(AssemblyTest, AfterStartUpAudioQualityAndLagTrackingRunAndTheLogAndCrashR
     EXPECT_EQ(sdk->crashReporter().customKey("BuildType"), App::Build::BuildInformation::buildType());
     EXPECT_EQ(sdk->crashReporter().customKey("BuildFlavor"), App::Build::BuildInformation::buildFlavor());
     EXPECT_EQ(sdk->crashReporter().customKey("PackageSignature"), "5f:3a:signed");
-    EXPECT_EQ(journal.Count("CrashReporter.SetCustomKey"), 3u) << journal.Describe();
+    std::size_t buildKeys = 0;
+    // The view on top and the run's chunk follow the game; the rest is set once.
+    for (const auto& arguments : journal.CallsTo("CrashReporter.setCustomKey"))
+        buildKeys += arguments[0] != "currentUI" && arguments[0] != "CurrentChunk";
+    EXPECT_EQ(buildKeys, 3u) << journal.Describe();
+    EXPECT_EQ(sdk->crashReporter().customKey("CurrentChunk"), "None") << "the prepared run is in no chunk yet";
+    // The view on top follows the UI: the menu's screen once start-up is over.
+    auto* screen = Service::Get<UI::Core::IUISystem>()->currentScreen();
+    ASSERT_NE(screen, nullptr);
+    EXPECT_EQ(sdk->crashReporter().customKey("currentUI"), screen->name());
 }
 
 TEST_F(AssemblyTest, MusicSwitchedOffAndSavedStartsMutedNextTime) {

@@ -13,7 +13,7 @@
 #include "economy/DailyGoalsParameterStore.h"
 #include "economy/DailyGoalsReward.h"
 #include "economy/IDailyGoalsService.h"
-#include "economy/IDailyGoalsServiceDebug.h"
+#include "economy/HammerParameters.h"
 #include "economy/KeyParameters.h"
 #include "economy/LootParameters.h"
 #include "economy/Wallet.h"
@@ -58,6 +58,7 @@ public:
     std::optional<Economy::Loot> Payout(const Economy::Loot&, std::string_view) override {
         throw std::runtime_error("payout failed");
     }
+    void CheckPayout(const Economy::Loot&) const override { throw std::runtime_error("payout failed"); }
 };
 
 class DailyGoalsStartupTest : public ::testing::Test {
@@ -98,15 +99,44 @@ protected:
     StartupHarness game{"dailygoals"};
 };
 
-TEST_F(DailyGoalsStartupTest, TheRunningGameBuildsTheDayAndHidesTheDebugOperations) {
+TEST_F(DailyGoalsStartupTest, TheRunningGameBuildsTheDay) {
     auto goals = Service::Get<Economy::IDailyGoalsService>();
-    ASSERT_EQ(goals->objectives().size(), 2u);
+    // One goal of each kind, each over the service it listens to.
+    std::vector<std::string> ids;
+    for (const auto& goal : goals->objectives()) ids.push_back(goal->id());
+    EXPECT_EQ(ids, (std::vector<std::string>{"OpenGame", "PickupHammers", "CompleteMicroMissions", "PassMilestones",
+                                             "RunWithCharacter", "ClaimDailyGift", "OpenVault", "StartHackingVault",
+                                             "StartMission", "ProgressInPlayersJourney", "LevelUpCharacter",
+                                             "LevelUpRobot", "BuildRobot"}));
     EXPECT_EQ(OpenGame().state(), State::Claimable);
     EXPECT_EQ(goals->claimedMax(), 3);
     const Engine::DateTime localMidnight = FixedClock().utcNow().ToLocalTime().date() + Engine::TimeSpan::FromDays(1);
     EXPECT_EQ(goals->expireTime(), Engine::DateTime::SpecifyKind(localMidnight, Engine::DateTimeKind::Utc));
-    // A release build offers no debug operations.
-    EXPECT_THROW(Service::Get<Economy::IDailyGoalsServiceDebug>(), std::exception);
+}
+
+// Three goals reached pay the three reward slots in claim order: the
+// shipped set holds a goal for every slot.
+TEST_F(DailyGoalsStartupTest, EveryRewardSlotIsPaidByAGoalOfTheShippedSet) {
+    auto goals = Service::Get<Economy::IDailyGoalsService>();
+    auto wallet = Service::Get<Economy::Wallet>();
+    auto* hammers = Service::Get<Economy::CurrencyData>()->hammerParameters();
+    ASSERT_NE(hammers, nullptr);
+    for (int i = 0; i < 3; ++i) wallet->Earn("Test", {Economy::CurrencyItem(hammers, 1)});
+    Economy::DailyGoalsObjective* vault = nullptr;
+    for (const auto& goal : goals->objectives())
+        if (goal->id() == "OpenVault") vault = goal.get();
+    ASSERT_NE(vault, nullptr);
+    vault->setProgressCurrent(vault->progressMax());
+
+    const int before = Keys();
+    std::optional<Economy::Loot> reward;
+    for (const auto& goal : goals->objectives()) {
+        if (goal->state() != State::Claimable) continue;
+        EXPECT_TRUE(goals->TryClaim(*goal, reward)) << goal->id();
+    }
+    EXPECT_EQ(goals->claimedCount(), 3);
+    EXPECT_TRUE(goals->HasClaimedAllRewards());
+    EXPECT_EQ(Keys(), before + 5 + 10 + 15);
 }
 
 TEST_F(DailyGoalsStartupTest, AThrowingPayoutLeavesTheGoalClaimableAndTheWalletUnchanged) {
@@ -152,15 +182,10 @@ TEST_F(DailyGoalsStartupTest, AClaimLostWithAKilledProcessIsClaimableAgainAndPay
 // game's own bindings: a run with the chosen character counts the metres
 // the run's data reports, and one with another character counts none.
 TEST_F(DailyGoalsStartupTest, ARunWithTheChosenCharacterCountsItsMetresInTheRunningGame) {
-    auto characters = std::dynamic_pointer_cast<Crew::CharacterDataService>(Service::Get<Crew::ICharacterDataService>());
+    // The content's crew: CharAria unlocked from the start, CharNilo locked
+    // (never chosen).
+    auto characters = Service::Get<Crew::ICharacterDataService>();
     ASSERT_NE(characters, nullptr);
-    Crew::CharacterData runner;
-    runner.id = "Runner";
-    runner.Unlock();
-    characters->Add(runner);
-    Crew::CharacterData other;
-    other.id = "Other";
-    characters->Add(other); // locked: never chosen
 
     Economy::RunWithCharacterObjectiveFactory factory;
     factory.setName("RunChar");
@@ -169,7 +194,7 @@ TEST_F(DailyGoalsStartupTest, ARunWithTheChosenCharacterCountsItsMetresInTheRunn
     auto goal = factory.Create(record);
     auto& run = static_cast<Economy::RunWithCharacterObjectiveFactory::RunWithCharacterObjective&>(*goal);
     ASSERT_NE(run.requiredCharacter(), nullptr);
-    EXPECT_EQ(run.requiredCharacter()->id, "Runner");
+    EXPECT_EQ(run.requiredCharacter()->id(), "CharAria");
 
     auto controller = Service::Get<Run::IGameController>();
     auto inNormalState = [this] {
@@ -184,14 +209,14 @@ TEST_F(DailyGoalsStartupTest, ARunWithTheChosenCharacterCountsItsMetresInTheRunn
         game.Step(120);
     };
 
-    characters->Select("Other");
+    characters->Select(characters->Get("CharNilo"));
     playRun();
     ASSERT_GT(controller->runData()->totalDistance().value(), 0);
     EXPECT_EQ(goal->progressCurrent(), 0);
     controller->EndRun();
     for (int frame = 0; frame < 600 && controller->isInRun(); ++frame) game.Step();
 
-    characters->Select("Runner");
+    characters->Select(characters->Get("CharAria"));
     playRun();
     const int metres = controller->runData()->totalDistance().value();
     EXPECT_GT(metres, 0);

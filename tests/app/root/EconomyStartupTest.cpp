@@ -129,6 +129,13 @@ TEST(EconomyStartup, EnergyIsFilledOnFirstLaunchAndARunStartSpendsIt) {
     ASSERT_NE(dynamic_cast<Economy::EnergyService*>(energy.get()), nullptr);
     EXPECT_EQ(energy->energyAmount(), 5);
     EXPECT_EQ(energy->maxEnergyAmount(), 5);
+    // A returning player's run, which a restart resumes (a tutorial run is
+    // never resumed).
+    energy.reset();
+    ASSERT_TRUE(game.FinishPrimaryTutorial());
+    ASSERT_GT(game.StepUntilMenu(600), 0);
+    energy = Service::Get<Economy::IEnergyService>();
+    EXPECT_EQ(energy->energyAmount(), 5);
     std::vector<std::string> spends;
     auto spent = Service::Get<Economy::Wallet>()->onCurrencySpent().Subscribe(
         [&](const Economy::CurrencyItem& item) { spends.push_back(item.ToString()); });

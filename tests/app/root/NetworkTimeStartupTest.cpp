@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include "StartupHarness.h"
+#include "SuiteBackend.h"
 #include "app/root/Bootstrapper.h"
 #include "engine/loop/FrameLoop.h"
 #include "engine/platform/MachineClock.h"
@@ -31,6 +32,7 @@ using namespace Vellgate;
 using App::Root::Bootstrapper;
 using App::Root::Service;
 using Tests::StartupHarness;
+using Tests::SuiteBackendTest;
 using Tools::TestBackend::NtpMode;
 using Tools::TestBackend::NtpResponder;
 
@@ -40,32 +42,21 @@ const Engine::TimeSpan Day = Engine::TimeSpan::FromDays(1);
 
 std::string Iso(Engine::DateTime time) { return time.ToString("yyyy-MM-ddTHH:mm:ssZ"); }
 
-class NetworkTimeStartupTest : public ::testing::Test {
+class NetworkTimeStartupTest : public SuiteBackendTest {
 protected:
-    static void SetUpTestSuite() {
-        backend = new Tools::TestBackend::TestBackend();
-        backend->Start();
-    }
-    static void TearDownTestSuite() {
-        backend->Stop();
-        delete backend;
-        backend = nullptr;
-    }
     void SetUp() override {
+        SuiteBackendTest::SetUp();
         responder.Start();
         // London now, Tokyo from twelve hours ahead: a clock a day off
         // would choose Tokyo, or neither.
         const Engine::DateTime now = Engine::MachineClock().utcNow();
-        Tools::TestBackend::ScriptedAnswer answer;
-        answer.contentType = "application/json";
-        answer.headers.emplace_back("Expires", *Online::Http::Headers::ConvertValue(now + Engine::TimeSpan::FromHours(1)));
-        answer.body = R"({"result": {"seasonPassSeasons": [)"
-                      R"({"city": "London", "schedules": [{"start": ")" + Iso(now - Engine::TimeSpan::FromHours(12)) +
-                      R"(", "end": ")" + Iso(now + Engine::TimeSpan::FromHours(12)) + R"("}]},)"
-                      R"({"city": "Tokyo", "schedules": [{"start": ")" + Iso(now + Engine::TimeSpan::FromHours(12)) +
-                      R"(", "end": ")" + Iso(now + Engine::TimeSpan::FromDays(3)) + R"("}]}],)"
-                      R"("timeSettings": {"ntpServers": ["127.0.0.1"]}}})";
-        backend->ClearScripts();
+        const Tools::TestBackend::ScriptedAnswer answer = SettingsAnswer(
+            R"({"result": {"seasonPassSeasons": [)"
+            R"({"city": "London", "schedules": [{"start": ")" + Iso(now - Engine::TimeSpan::FromHours(12)) +
+            R"(", "end": ")" + Iso(now + Engine::TimeSpan::FromHours(12)) + R"("}]},)"
+            R"({"city": "Tokyo", "schedules": [{"start": ")" + Iso(now + Engine::TimeSpan::FromHours(12)) +
+            R"(", "end": ")" + Iso(now + Engine::TimeSpan::FromDays(3)) + R"("}]}],)"
+            R"("timeSettings": {"ntpServers": ["127.0.0.1"]}}})");
         backend->Script("/api/v2/settings", answer);
     }
     void TearDown() override { responder.Stop(); }
@@ -73,27 +64,15 @@ protected:
     // A start whose device clock is off by skew, asking the responder.
     void Start(StartupHarness& game, Engine::TimeSpan skew) {
         device = std::make_shared<Engine::VirtualClock>(Engine::MachineClock().utcNow() + skew, Engine::TimeSpan::FromHours(2));
-        game.settings.UseBackend(backend->httpUrl("/"));
-        game.settings.offline = false;
-        game.settings.defaultNtpServer = "127.0.0.1";
-        game.settings.ntpPort = responder.port();
-        game.settings.deviceClock = device;
+        game.UseTestNetwork(backend->httpUrl("/"), responder.port(), device);
         game.Start();
     }
     // Frames until the menu, leaving the worker time to answer between them.
-    static int UntilMenu(StartupHarness& game, int limit) {
-        for (int frames = 1; frames <= limit; ++frames) {
-            game.Step();
-            std::this_thread::sleep_for(std::chrono::microseconds(300));
-            if (game.inMenu()) return frames;
-        }
-        return -1;
-    }
+    static int UntilMenu(StartupHarness& game, int limit) { return game.StepUntilMenu(limit, true); }
     static double SecondsOff(Engine::DateTime time) {
         return std::fabs((time - Engine::MachineClock().utcNow()).totalSeconds());
     }
 
-    static inline Tools::TestBackend::TestBackend* backend = nullptr;
     NtpResponder responder;
     std::shared_ptr<Engine::VirtualClock> device;
 };

@@ -72,6 +72,7 @@ FiveMinutes Play(int seed) {
     auto* pilot = pilotObject->AddComponent<App::States::Autopilot>();
     pilot->seed = seed;
     pilot->runSeconds = 300.0;
+    pilot->tutorialRunSeconds = 300.0;
     // The track is solid: the pilot steers by keys, as a player would, so
     // that its runner lives the five minutes.
     Engine::ScriptedInputSource keys(160.0f);

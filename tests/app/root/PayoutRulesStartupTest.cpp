@@ -117,23 +117,17 @@ TEST(PayoutRulesStartup, TheSpawnerContextAnnouncesAnotherSelectedRunner) {
     game.Start();
     ASSERT_GT(game.StepUntilMenu(600), 0);
 
-    auto characters = std::dynamic_pointer_cast<Crew::CharacterDataService>(Service::Get<Crew::ICharacterDataService>());
+    auto characters = Service::Get<Crew::ICharacterDataService>();
     ASSERT_NE(characters, nullptr);
-    Crew::CharacterData runner;
-    runner.id = "Runner";
-    characters->Add(runner);
-    Crew::CharacterData other;
-    other.id = "Other";
-    characters->Add(other);
     Interactables::ICurrencySpawnerContext* spawners = Interactables::AbstractCurrencySpawner::context();
     ASSERT_NE(spawners, nullptr);
     int changes = 0;
     Engine::Subscription changed = spawners->selectedCharacterChanged().Subscribe([&] { ++changes; });
-    characters->Select("Runner");
+    characters->Select(characters->Get("CharNilo"));
     EXPECT_EQ(changes, 1);
-    characters->Select("Runner");
+    characters->Select(characters->Get("CharNilo"));
     EXPECT_EQ(changes, 1) << "the same runner again";
-    characters->Select("Other");
+    characters->Select(characters->Get("CharAria"));
     EXPECT_EQ(changes, 2);
 }
 
@@ -155,8 +149,9 @@ TEST(PayoutRulesStartup, RoomAndUpgradeTokensWaitForTheRooms) {
 }
 
 // The blueprint kinds of the content reach their services and the handler's
-// upgrades their catalogue tiers: the content prices every upgrade in coins
-// and no room has levels, so nothing needs blueprints and none are payable.
+// upgrades their catalogue tiers: the content prices every upgrade and room
+// level in coins and room tokens, so nothing needs blueprints and none are
+// payable.
 TEST(PayoutRulesStartup, UpgradeBlueprintsAskTheUpgradesAndRooms) {
     StartupHarness game("upgrade-blueprints");
     game.Start();

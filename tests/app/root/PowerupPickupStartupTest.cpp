@@ -7,6 +7,9 @@
 #include <gtest/gtest.h>
 
 #include "StartupHarness.h"
+
+#include "AnalyticsJournal.h"
+#include "engine/platform/PlatformJournal.h"
 #include "app/states/AppLoadingStatePayload.h"
 #include "app/states/AppRunState.h"
 #include "app/states/CameraMachineBehaviour.h"
@@ -274,6 +277,8 @@ Interactables::DroneRidePowerup* DroneRideOfANewRun(StartupHarness& game) {
 // on the track again, still running. A one-second flight keeps it short.
 TEST(PowerupPickupStartup, ARunnerTouchingADroneRidePickupRidesAndLandsAgain) {
     StartupHarness game("drone-ride-touch");
+    auto journal = std::make_shared<Engine::PlatformJournal>();
+    game.settings.analyticsJournal = journal;
     Interactables::DroneRidePowerup* ride = DroneRideOfANewRun(game);
     ASSERT_NE(ride, nullptr);
     ride->setShortenedDuration(1.0f);
@@ -282,7 +287,12 @@ TEST(PowerupPickupStartup, ARunnerTouchingADroneRidePickupRidesAndLandsAgain) {
     heard.push_back(ride->upTransitionStarted().Subscribe([&] { phases.push_back("climb"); }));
     heard.push_back(ride->flightStarted().Subscribe([&] { phases.push_back("flight"); }));
     heard.push_back(ride->downTransitionStarted().Subscribe([&] { phases.push_back("descent"); }));
-    heard.push_back(ride->onDroneRideEnded().Subscribe([&](bool, int, int) { phases.push_back("ended"); }));
+    std::vector<std::pair<std::string, std::string>> rideReport;
+    heard.push_back(ride->onDroneRideEnded().Subscribe([&](bool completed, int seconds, int length) {
+        phases.push_back("ended");
+        rideReport = {{"Duration", std::to_string(seconds)}, {"Length", std::to_string(length)},
+                      {"Completed", completed ? "True" : "False"}};
+    }));
 
     Engine::Transform* runner = Service::Get<Run::IGameController>()->currentRun()->level()->character()->transform();
     const float groundY = runner->position().y;
@@ -304,6 +314,12 @@ TEST(PowerupPickupStartup, ARunnerTouchingADroneRidePickupRidesAndLandsAgain) {
     for (int frame = 0; frame < 400 && ride->state() == Powerup::State::Active; ++frame) game.Step();
     EXPECT_EQ(ride->state(), Powerup::State::Inactive);
     EXPECT_EQ(phases, (std::vector<std::string>{"climb", "flight", "descent", "ended"}));
+    std::vector<TestSupport::LoggedEvent> reported;
+    for (TestSupport::LoggedEvent& event : TestSupport::EventSdkEventsOf(*journal))
+        if (event.eventId == "DroneRideEnded") reported.push_back(std::move(event));
+    ASSERT_EQ(reported.size(), 1u) << "the ride's end reaches the run's analytics";
+    EXPECT_EQ(reported[0].parameters, rideReport);
+    EXPECT_EQ(rideReport.at(2).second, "True") << "survived";
     game.Step(30);
     EXPECT_NEAR(runner->position().y, groundY, 0.1f) << "back on the track";
     EXPECT_TRUE(InNormalRun(game)) << "still running";

@@ -1,12 +1,18 @@
 // Start-up through the real composition root against the local backend:
 // the settings download it waits for at most 5 s of frame time, what a
-// served record changes (the city, the time servers), what failures leave,
-// and the cached record of the last start when the backend is unreachable.
+// served record changes (the city, the time servers, an event's schedules),
+// what failures leave (also a schedule that ends before it starts), and the
+// cached record of the last start when the backend is unreachable.
 
 #include "StartupHarness.h"
+#include "SuiteBackend.h"
 
 #include "engine/loop/Console.h"
 #include "engine/platform/MachineClock.h"
+#include "engine/platform/VirtualClock.h"
+#include "liveops/events/EventSettings.h"
+#include "liveops/services/events/Event.h"
+#include "liveops/services/events/EventData.h"
 #include "online/IDateTimeProvider.h"
 #include "online/IOnlineSettings.h"
 #include "online/NtpDateTimeProvider.h"
@@ -18,7 +24,10 @@
 
 #include <chrono>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <mutex>
+#include <thread>
 
 namespace Vellgate::Tests {
 namespace {
@@ -34,22 +43,8 @@ const char* const TokyoSettings = R"({"result": {
         "schedules": [{"start": "2000-01-01T00:00:00Z", "end": "2100-01-01T00:00:00Z"}]}],
     "timeSettings": {"ntpServers": ["ntp.one.test", "ntp.two.test"]}}})";
 
-class RemoteSettingsStartupTest : public ::testing::Test {
+class RemoteSettingsStartupTest : public SuiteBackendTest {
 protected:
-    static void SetUpTestSuite() {
-        backend = new Tools::TestBackend::TestBackend();
-        backend->Start();
-    }
-    static void TearDownTestSuite() {
-        backend->Stop();
-        delete backend;
-        backend = nullptr;
-    }
-    void SetUp() override {
-        backend->ClearScripts();
-        backend->ClearLog();
-    }
-
     // Starts the game against the backend (or an address nothing answers)
     // and collects the console lines.
     void Start(StartupHarness& game, const std::string& baseUrl) {
@@ -73,19 +68,14 @@ protected:
             if (m.find(part) != std::string::npos) return true;
         return false;
     }
-    static ScriptedAnswer Settings(std::string body) {
-        ScriptedAnswer answer;
-        answer.body = std::move(body);
-        answer.contentType = "application/json";
-        answer.headers.emplace_back(
-            "Expires", *Online::Http::Headers::ConvertValue(Engine::MachineClock().utcNow() + Engine::TimeSpan::FromHours(1)));
-        return answer;
-    }
     static std::shared_ptr<Online::IOnlineSettings<Online::SettingsData>> OnlineSettings() {
         return Service::Get<Online::IOnlineSettings<Online::SettingsData>>();
     }
-
-    static inline Tools::TestBackend::TestBackend* backend = nullptr;
+    static void CopySettingsFiles(const std::filesystem::path& from, const std::filesystem::path& to) {
+        std::filesystem::create_directories(to);
+        for (const char* name : {"onlinesettings", "onlinesettings.meta"})
+            std::filesystem::copy_file(from / name, to / name, std::filesystem::copy_options::overwrite_existing);
+    }
 
 private:
     Engine::Subscription _console;
@@ -100,9 +90,9 @@ TEST_F(RemoteSettingsStartupTest, DownloadsThatStallDripOrFailLetTheMenuComeWith
         bool outlastsTheWait;
         std::string why;
     };
-    ScriptedAnswer stall = Settings(TokyoSettings);
+    ScriptedAnswer stall = SettingsAnswer(TokyoSettings);
     stall.fault = Fault::StallBeforeHeaders;
-    ScriptedAnswer drip = Settings(TokyoSettings);
+    ScriptedAnswer drip = SettingsAnswer(TokyoSettings);
     drip.fault = Fault::Drip;
     drip.dripInterval = std::chrono::milliseconds(2000);
     ScriptedAnswer unavailable;
@@ -135,7 +125,7 @@ TEST_F(RemoteSettingsStartupTest, DownloadsThatStallDripOrFailLetTheMenuComeWith
 }
 
 TEST_F(RemoteSettingsStartupTest, AServedRecordChoosesTheCityAndTheTimeServersAndServesTheNextOfflineStart) {
-    backend->Script("/api/v2/settings", Settings(TokyoSettings));
+    backend->Script("/api/v2/settings", SettingsAnswer(TokyoSettings));
     const auto saved = std::filesystem::temp_directory_path() / ("vg-settings-keep-" + std::to_string(::getpid()));
     std::filesystem::remove_all(saved);
     {
@@ -151,13 +141,10 @@ TEST_F(RemoteSettingsStartupTest, AServedRecordChoosesTheCityAndTheTimeServersAn
         EXPECT_EQ(request.path, "/api/v2/settings");
         EXPECT_NE(request.query.find("Halvex-Device-Id="), std::string::npos);
         EXPECT_EQ(request.Header("Halvex-App-Identifier"), "corvane");
-        std::filesystem::create_directories(saved);
-        for (const char* name : {"onlinesettings", "onlinesettings.meta"})
-            std::filesystem::copy_file(game.dataFolder / name, saved / name);
+        CopySettingsFiles(game.dataFolder, saved);
     }
     StartupHarness offline("settings-offline");
-    for (const char* name : {"onlinesettings", "onlinesettings.meta"})
-        std::filesystem::copy_file(saved / name, offline.dataFolder / name);
+    CopySettingsFiles(saved, offline.dataFolder);
     std::filesystem::remove_all(saved);
     // Nothing listens on port 1.
     Start(offline, "http://127.0.0.1:1/");
@@ -166,6 +153,74 @@ TEST_F(RemoteSettingsStartupTest, AServedRecordChoosesTheCityAndTheTimeServersAn
     EXPECT_EQ(OnlineSettings()->data().flavour, std::optional<std::string>("served"));
     EXPECT_EQ(Service::Get<Online::NtpDateTimeProvider>()->serverList(),
               (std::vector<std::string>{"ntp.one.test", "ntp.two.test"}));
+}
+
+// The test backend's sample switches the run-distance event on every
+// weekend. An event made over the game's own clock and that section sees
+// the period, keeps it when the device clock moves, and follows the next
+// download at once; a later start served a schedule that ends before it
+// starts keeps the record it had and still reaches the menu.
+TEST_F(RemoteSettingsStartupTest, AnEventSectionIsReadIntoItsRecordAndABrokenScheduleLeavesTheLastGoodOne) {
+    using Engine::DateTime;
+    using Engine::DateTimeKind;
+    using LiveOps::Events::Schedule;
+    const DateTime saturdayNoon(2024, 3, 9, 12, 0, 0, DateTimeKind::Utc);
+    const Core::Util::TimePeriod weekend(DateTime(2024, 3, 9, 0, 0, 0, DateTimeKind::Utc),
+                                         DateTime(2024, 3, 11, 0, 0, 0, DateTimeKind::Utc));
+    const std::vector<Schedule> weekly = {Schedule(DateTime(2024, 1, 6, 0, 0, 0, DateTimeKind::Utc), std::nullopt,
+                                                   LiveOps::Events::ScheduleRepeat::Days, 7, Engine::TimeSpan::FromDays(2))};
+    std::ifstream sample("tools/test-backend/sample-settings.json");
+    ASSERT_TRUE(sample);
+    backend->Script("/api/v2/settings", SettingsAnswer({std::istreambuf_iterator<char>(sample), std::istreambuf_iterator<char>()},
+                                                       Engine::TimeSpan::FromMinutes(-1)));
+    const auto saved = std::filesystem::temp_directory_path() / ("vg-settings-event-" + std::to_string(::getpid()));
+    std::filesystem::remove_all(saved);
+    {
+        StartupHarness game("settings-event");
+        auto device = std::make_shared<Engine::VirtualClock>(saturdayNoon, Engine::TimeSpan::FromHours(2));
+        game.settings.deviceClock = device;
+        Start(game, backend->httpUrl("/"));
+        ASSERT_GT(game.StepUntilMenu(600), 0);
+        auto online = OnlineSettings();
+        ASSERT_TRUE(online->data().runDistanceBonusEvent);
+        EXPECT_EQ(online->data().runDistanceBonusEvent->schedules(), std::optional(weekly));
+        CopySettingsFiles(game.dataFolder, saved);
+
+        const LiveOps::Events::Event event(
+            Service::Get<Online::IDateTimeProvider>(), std::make_shared<LiveOps::Events::EventData>(),
+            [online]() -> const LiveOps::Events::IEventSettings* {
+                const auto& section = online->data().runDistanceBonusEvent;
+                return section ? &*section : nullptr;
+            });
+        EXPECT_EQ(event.GetActivePeriod(), std::optional(weekend));
+        EXPECT_FALSE(event.GetUpcomingPeriod());
+        device->setUtcNow(device->utcNow() + Engine::TimeSpan::FromDays(1));
+        EXPECT_EQ(event.GetActivePeriod(), std::optional(weekend)) << "the device clock is not the game's";
+
+        backend->Script("/api/v2/settings", SettingsAnswer(R"({"result": {"runDistanceBonusEvent": {"schedules": []}}})"));
+        (void)online->DownloadAsync();
+        for (int frames = 0; frames < 600 && online->isDownloading(); ++frames) {
+            game.Step();
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        ASSERT_FALSE(online->isDownloading());
+        EXPECT_FALSE(event.GetActivePeriod()) << "switched off by the download, no restart";
+        EXPECT_FALSE(event.GetUpcomingPeriod());
+    }
+
+    backend->Script("/api/v2/settings", SettingsAnswer(R"({"result": {"flavour": "broken", "runDistanceBonusEvent": {
+        "schedules": [{"start": "2024-03-09T00:00:00Z", "end": "2024-03-08T00:00:00Z"}]}}})"));
+    StartupHarness again("settings-event-broken");
+    CopySettingsFiles(saved, again.dataFolder);
+    std::filesystem::remove_all(saved);
+    again.settings.deviceClock = std::make_shared<Engine::VirtualClock>(saturdayNoon, Engine::TimeSpan::FromHours(2));
+    Start(again, backend->httpUrl("/"));
+    ASSERT_GT(again.StepUntilMenu(600), 0);
+    EXPECT_TRUE(Logged("[OnlineSettings] Download: Downloaded data could not be parsed."));
+    const Online::SettingsData& kept = OnlineSettings()->data();
+    EXPECT_EQ(kept.flavour, std::optional<std::string>("none")) << "nothing of the refused body is taken";
+    ASSERT_TRUE(kept.runDistanceBonusEvent);
+    EXPECT_EQ(kept.runDistanceBonusEvent->schedules(), std::optional(weekly));
 }
 
 } // namespace

@@ -37,7 +37,9 @@
 #include "ui/core/IUISystem.h"
 #include "ui/core/InGameFeedbackResources.h"
 #include "ui/run/IngamePayoutFeedback.h"
-#include "ui/run/RunHud.h"
+#include "engine/text/Label.h"
+#include "onboarding/CelebrationPopup.h"
+#include "ui/run/GameOverScreen.h"
 
 #include <functional>
 #include <set>
@@ -59,10 +61,15 @@ struct ScriptedRun {
     explicit ScriptedRun(const char* name) : game(name) {}
 
     // Start-up, a run on the generated track in its normal state, and the
-    // wallet and the track's own pickups watched.
-    void Start() {
+    // wallet and the track's own pickups watched. A returning player's run
+    // is a normal run (a new player's is the tutorial, never resumed).
+    void Start(bool returningPlayer = false) {
         game.Start();
         ASSERT_GT(game.StepUntilMenu(600), 0);
+        if (returningPlayer) {
+            ASSERT_TRUE(game.FinishPrimaryTutorial());
+            ASSERT_GT(game.StepUntilMenu(600), 0);
+        }
         Services();
         ASSERT_TRUE(controller->TryStartNewRun(Run::RunIntro::Skip, false));
         ASSERT_TRUE(StepUntil([this] { return InNormalState(); }, 600));
@@ -167,6 +174,7 @@ TEST(RunPayoutStartup, EachEndingPaysTheRunsCoinsAndTokensExactlyOnce) {
         const char* name;
         void (*end)(ScriptedRun&);
         const char* source;
+        bool resumes = false;
     };
     const std::vector<Case> cases = {
         {"death, then game over", [](ScriptedRun& r) { r.controller->EndRun(); }, "Run"},
@@ -189,14 +197,21 @@ TEST(RunPayoutStartup, EachEndingPaysTheRunsCoinsAndTokensExactlyOnce) {
              r.Services();
              r.gained = before;
              r.track = track;
+             // Into the run state with the resumed run (loading prepares it
+             // a little before).
              ASSERT_TRUE(r.StepUntil(
-                 [&r] { return r.controller->currentRun() && r.controller->currentRun()->resumeRunData(); }, 900))
+                 [&r] {
+                     auto* machine = r.game.machine();
+                     return machine && dynamic_cast<App::States::AppRunState*>(machine->currentState()) &&
+                            r.controller->currentRun() && r.controller->currentRun()->resumeRunData();
+                 },
+                 900))
                  << "the restart goes back into the run";
              r.controller->ResumeRun();
              r.game.Step(2);
              r.controller->EndRun();
          },
-         "Run"},
+         "Run", true},
         {"the HUD's bag animation cut short",
          [](ScriptedRun& r) {
              EXPECT_EQ(r.controller->runData()->PayOutPendingCoinBagCoins(7), 7) << "a part of the bag counted up";
@@ -207,7 +222,7 @@ TEST(RunPayoutStartup, EachEndingPaysTheRunsCoinsAndTokensExactlyOnce) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         ScriptedRun run("exactly-once");
-        run.Start();
+        run.Start(c.resumes);
         if (HasFatalFailure()) return;
         run.Collect();
         if (HasFatalFailure()) return;
@@ -308,9 +323,14 @@ TEST(RunPayoutStartup, AShieldsCoinsAreTheRunsCoinsInItsCountSummaryAndWallet) {
         const int gained = run.Gained(coins);
         EXPECT_GE(gained, 20 + run.Track(coins)) << "the shield's coins are paid";
         EXPECT_EQ(counted, gained) << "the run counts them when its end is told";
-        auto* hud = Engine::SceneObject::FindObjectOfType<UI::Run::RunHud>(true);
-        ASSERT_NE(hud, nullptr);
-        EXPECT_EQ(hud->coinsText(), "Coins " + std::to_string(gained)) << "the summary shows what the wallet gained";
+        // A new player's first run is celebrated before its summary shows.
+        auto gameOver = App::Root::Service::Get<UI::Run::GameOverScreen>();
+        auto celebration = App::Root::Service::Get<Onboarding::CelebrationPopup>();
+        ASSERT_TRUE(run.StepUntil([&] {
+            if (celebration->isOpen()) celebration->Dismiss();
+            return gameOver->lastPayload().has_value();
+        }, 600));
+        EXPECT_EQ(gameOver->_coinLabel->text(), "Coins " + std::to_string(gained)) << "the summary shows what the wallet gained";
     }
 }
 

@@ -14,6 +14,8 @@
 #include "engine/base/VectorUtil.h"
 #include "engine/input/InputSystem.h"
 #include "engine/input/ScriptedInputSource.h"
+#include "engine/animation/AnimatorController.h"
+#include "engine/animation/AnimatorOverrideController.h"
 #include "engine/loop/Console.h"
 #include "engine/scene/Transform.h"
 #include "rendering/CharacterAnimation.h"
@@ -141,6 +143,57 @@ TEST(RunnerPresentationStartup, TheRunnersMovesTakeTheirClipsFromItsContentsList
     run.Press(Engine::KeyCode::LeftArrow, 30);
     run.Press(Engine::KeyCode::RightArrow, 30);
     EXPECT_EQ(complaints, std::vector<std::string>{});
+}
+
+// The runner's single clips come from its content, one of its own each,
+// and its stumbles, deaths, intro idles and the double jump's run put them
+// into their slots.
+TEST(RunnerPresentationStartup, TheRunnerPlaysItsSingleClips) {
+    PresentedRun run("runner-single-clips");
+    ASSERT_NO_FATAL_FAILURE(run.Start());
+    Rendering::CharacterAnimation* animation = run.runner->characterAnimation();
+    ASSERT_NE(animation, nullptr);
+    using C = Rendering::CharacterAnimation;
+    const C::ClipRef C::*singles[] = {
+        &C::_defaultRun, &C::_doubleJumpRun, &C::_droneRideRun, &C::_offsetSlowFallOverride,
+        &C::_liftSlowFallOverride, &C::_fallSlowFallOverride, &C::_landSlowFallOverride, &C::_stumbleDefault,
+        &C::_stumbleLeft, &C::_stumbleRight, &C::_grazingLeft, &C::_grazingRight, &C::_stumbleLow, &C::_stumbleHigh,
+        &C::_deathDefault, &C::_deathStraight, &C::_deathLeft, &C::_deathRight, &C::_deathLow, &C::_deathHigh,
+        &C::_deathFall, &C::_deathMoving, &C::_catchPlayerBackLeft, &C::_catchPlayerBackRight,
+        &C::_catchPlayerShoulderGrab, &C::_catchPlayerCocoonWrap};
+    std::vector<const Engine::AnimatorController::Clip*> distinct;
+    for (const auto single : singles) {
+        ASSERT_NE(animation->*single, nullptr);
+        if (std::find(distinct.begin(), distinct.end(), (animation->*single).get()) == distinct.end())
+            distinct.push_back((animation->*single).get());
+    }
+    EXPECT_EQ(distinct.size(), 26u) << "a clip of its own for each";
+    ASSERT_EQ(animation->_introSequenceIdleVariationClips.size(), 2u);
+    Engine::AnimatorOverrideController* slots = animation->animatorOverride();
+    ASSERT_NE(slots, nullptr);
+
+    using Run::Character::CollisionType;
+    const std::pair<CollisionType, const C::ClipRef C::*> stumbles[] = {
+        {CollisionType::Default, &C::_stumbleDefault},   {CollisionType::StraightLow, &C::_stumbleLow},
+        {CollisionType::StraightHigh, &C::_stumbleHigh}, {CollisionType::GrazingLeft, &C::_grazingLeft},
+        {CollisionType::GrazingRight, &C::_grazingRight}, {CollisionType::HardLeft, &C::_stumbleLeft},
+        {CollisionType::HardRight, &C::_stumbleRight}};
+    for (const auto& [type, clip] : stumbles) {
+        animation->Stumble(type);
+        EXPECT_EQ(slots->ClipFor(C::StumbleSlot), (animation->*clip).get()) << static_cast<int>(type);
+    }
+    std::vector<std::string> complaints;
+    Engine::Subscription logs = Engine::Console::messageReceived().Subscribe(
+        [&](const std::string& m, const std::string&, Engine::LogType type) {
+            if (type == Engine::LogType::Error) complaints.push_back(m);
+        });
+    animation->PlayIdleVariation(1);
+    EXPECT_EQ(slots->ClipFor("start_sequence_hide_ball"), animation->_introSequenceIdleVariationClips[1].get());
+    EXPECT_EQ(complaints, std::vector<std::string>{});
+
+    run.level->runner().Kill(CollisionType::HardLeft);
+    run.game.Step(2);
+    EXPECT_EQ(slots->ClipFor(C::DeathSlot), animation->_deathLeft.get());
 }
 
 // The runner reaches the camera host (its effects' ICharacterCamera): a

@@ -9,6 +9,7 @@
 #include "app/states/AppRunState.h"
 #include "economy/CoinParameters.h"
 #include "economy/CurrencyData.h"
+#include "engine/base/VectorUtil.h"
 #include "engine/assets/AssetDatabase.h"
 #include "engine/assets/Resources.h"
 #include "engine/audio/AudioClip.h"
@@ -164,12 +165,16 @@ TEST(SceneOwnedServicesStartupTest, TheCarsHeadlightWarnsOnceThroughTheGamesAudi
     EXPECT_EQ(plays, 1);
 }
 
-// Whether the game's audio plays a looping clip of that name anywhere.
-bool Looping(const std::string& clip) {
+// Whether the game's audio plays a looping clip of that name anywhere, or,
+// given an object, at that object (the track's own obstacles sound too,
+// wherever the generated track has put them): a sound follows its
+// obstacle's model.
+bool Looping(const std::string& clip, const Engine::Transform* at = nullptr) {
     std::vector<Engine::AudioSource*> sources;
     Engine::SceneObject::FindObjectsOfType(sources, true);
     return std::any_of(sources.begin(), sources.end(), [&](const Engine::AudioSource* source) {
-        return source->isPlaying() && source->loop() && source->clip() && source->clip()->name == clip;
+        const bool here = !at || Engine::Distance(source->transform()->position(), at->position()) < 0.5f;
+        return source->isPlaying() && source->loop() && source->clip() && source->clip()->name == clip && here;
     });
 }
 
@@ -209,10 +214,10 @@ TEST(SceneOwnedServicesStartupTest, TheShippedMovingObstaclesAndCameraPoleSoundT
         EXPECT_EQ(car->_audioDefinition, "Obstacles/VehicleEngine");
         game.Step();
         car->DoUpdate(Dt, true);
-        EXPECT_TRUE(Looping("VehicleEngine")) << "the car's engine runs from its set-up";
+        EXPECT_TRUE(Looping("VehicleEngine", car->modelRoot())) << "the car's engine runs from its set-up";
         car->DoDemolish(false);
         game.Step();
-        EXPECT_FALSE(Looping("VehicleEngine")) << "and stops when it is demolished";
+        EXPECT_FALSE(Looping("VehicleEngine", car->modelRoot())) << "and stops when it is demolished";
     }
     {
         SCOPED_TRACE("train");

@@ -70,11 +70,16 @@ protected:
 
     // Start-up to the menu, a coin bonus of a quarter, and the autopilot
     // with its revival script; each started run picks up the next coin
-    // count of runCoins.
-    void Start(std::vector<RevivalPopup::Result> script, int runs) {
+    // count of runCoins. A returning player's runs are normal runs (a new
+    // player's first is the tutorial, which keeps no resume record).
+    void Start(std::vector<RevivalPopup::Result> script, int runs, bool returningPlayer = false) {
         Engine::Random::ResetShared(3);
         game.Start();
         ASSERT_GT(game.StepUntilMenu(600), 0);
+        if (returningPlayer) {
+            ASSERT_TRUE(game.FinishPrimaryTutorial());
+            ASSERT_GT(game.StepUntilMenu(600), 0);
+        }
         Service::Get<Crew::IBonusEffectAdminService>()->SetAccumulativeEffectValue(
             Crew::CoinMultiplierBonusEffect::effectType, 0.25);
         coins = Service::Get<Economy::CurrencyData>()->coinParameters();
@@ -109,6 +114,7 @@ protected:
         // is completed on its last chunk at once, and its run must earn the
         // players' journey the score a revive asks for.
         pilot->runSeconds = 32.0;
+        pilot->tutorialRunSeconds = 32.0;
         // The track is solid: the pilot steers by keys so that its runner
         // lives until it is killed.
         input = std::make_unique<Engine::InputSystem>(game.runtime->loop(), &keys);
@@ -155,12 +161,16 @@ TEST_F(AutopilotRevivalTest, ThreeRunsWithScriptedRevivesEachPayOnceAtTheirGameO
     const std::vector<std::string> first = {"runStarted",       "tutorial rewind", "kill runner",     "runEnded",
                                             "AppMenuState",     "AppGameOverState", "dismiss celebration",
                                             "AppRunState",      "start run"};
-    const std::vector<std::string> later = {"runStarted",  "kill runner", "revive",       "kill runner",
-                                            "no revive",   "runEnded",    "AppMenuState", "AppGameOverState"};
+    // Where a revived runner comes back depends on the track it fell on.
+    const std::vector<std::string> later = {"runStarted", "kill runner",  "revive",       "revived",
+                                            "kill runner", "no revive",   "runEnded",     "AppMenuState",
+                                            "AppGameOverState"};
     EXPECT_EQ(records[0].events, first);
     for (std::size_t i = 1; i < records.size(); ++i) {
         SCOPED_TRACE(i);
         std::vector<std::string> events = records[i].events;
+        for (std::string& event : events)
+            if (event == "revived on the track" || event == "revived in place") event = "revived";
         // A new highscore is celebrated; the next run starts after it is
         // tapped away, and the autopilot quits after the last.
         auto dropLast = [&events](const char* what) {
@@ -186,7 +196,8 @@ TEST_F(AutopilotRevivalTest, ThreeRunsWithScriptedRevivesEachPayOnceAtTheirGameO
     }
 
     ASSERT_EQ(lines.size(), 3u) << "one line per game over";
-    const std::regex line(R"(run: seed=0 distance=(\d+) score=(\d+) coins=(\d+) chunks=\d+ peakLiveChunks=\d+ frames=\d+)");
+    const std::regex line(
+        R"(run: seed=0 distance=(\d+) score=(\d+) coins=(\d+) chunks=\d+ peakLiveChunks=\d+ frames=\d+ milestones=\d+ hardest=\w+ end=(tutorial|cap))");
     std::uint64_t scores = 0;
     for (std::size_t i = 0; i < lines.size(); ++i) {
         std::smatch m;
@@ -212,7 +223,7 @@ void Write(const std::filesystem::path& file, const std::vector<char>& bytes) {
 }
 
 TEST_F(AutopilotRevivalTest, ACrashBetweenTheTwoSaveWritesAfterAPayoutPaysNothingAgain) {
-    Start({}, 1);
+    Start({}, 1, true);
     if (HasFatalFailure()) return;
     // Into the run, past its start and its resume record.
     auto started = [this] {

@@ -1,3 +1,4 @@
+#include "../../run/level/NoRun.h"
 #include "RunStateFixture.h"
 #include "app/device/CustomQualitySettingsData.h"
 #include "app/device/IQualityOnlineSettings.h"
@@ -36,19 +37,6 @@ struct Events : Vellgate::Run::IRunEvents {
     Engine::EventView<> runResumed() override { return resumed.view(); }
     Engine::EventView<> runCompleted() override { return completed.view(); }
     Engine::EventView<IRun&> runEnded() override { return ended.view(); }
-};
-struct StubRun : IRun {
-    const std::string& runId() const override { return id; }
-    std::string id;
-    Vellgate::Run::GameMode* gameMode() const override { return nullptr; }
-    Vellgate::Run::Level::ILevel* level() const override { return lvl; }
-    Vellgate::Run::IRunData* runData() const override { return nullptr; }
-    Vellgate::Economy::IMicroMissions* microMissions() const override { return nullptr; }
-    const Vellgate::Persistence::Save::ResumeRunSaveData* resumeRunData() const override { return nullptr; }
-    void IncreaseScoreBoost(float) override {}
-    void DecreaseScoreBoost(float) override {}
-    void EndRun() override {}
-    Vellgate::Run::Level::ILevel* lvl = nullptr;
 };
 
 class CameraMachineTest : public ::testing::Test {
@@ -136,8 +124,8 @@ TEST_F(CameraMachineTest, HeightClampFollowsWorldOverrideAndRunEnd) {
         chunkObject->AddComponent<Vellgate::Level::LevelChunk>(), Vellgate::Level::LevelWorld::Underground,
         Vellgate::Level::Generation::LevelTreeNode::TransitionDistances{}, Vellgate::Level::LevelZone::Zone1,
         Vellgate::Level::LevelZoneSection::Middle, 0.0f, 0.0f, nullptr);
-    StubRun run;
-    run.lvl = &level;
+    RunnerTest::NoRun run;
+    run.levelOf = &level;
 
     struct Step {
         const char* what;
@@ -177,8 +165,8 @@ TEST_F(CameraMachineTest, WorldResetMovesTheContainerAndCreatedRunsAreFollowed) 
     Events events;
     controller->Hook(&events);
     FakeLevel level;
-    StubRun run;
-    run.lvl = &level;
+    RunnerTest::NoRun run;
+    run.levelOf = &level;
     events.created.Publish(run);
     container->setPosition(Engine::Vector3(1.0f, 2.0f, 300.0f));
     level.worldReset.Publish(Engine::Vector3(0.0f, 0.0f, -250.0f));
@@ -358,8 +346,8 @@ TEST_F(CameraMachineDataTest, DefaultProviderServesBothSelectorsAndFollowsTheRun
     std::vector<std::string> seen;
     auto sub = theme.onChanged().Subscribe([&](const Camera::CameraThemeData* t) { seen.push_back(t->name); });
     FakeLevel level;
-    StubRun run;
-    run.lvl = &level;
+    RunnerTest::NoRun run;
+    run.levelOf = &level;
     events.started.Publish(run);
     level.worldEnter.Publish(Level::LevelWorld::Rooftops);
     EXPECT_EQ(transform.value(), &assets.roofT1);

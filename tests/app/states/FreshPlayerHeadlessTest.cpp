@@ -9,6 +9,8 @@
 // rewind flashes the screen through the UI's in-run flash, made from its
 // content template, for a quarter of a second.
 #include "../root/StartupHarness.h"
+#include "AnalyticsJournal.h"
+#include "engine/platform/PlatformJournal.h"
 #include "app/states/Autopilot.h"
 #include "economy/CoinParameters.h"
 #include "economy/CurrencyData.h"
@@ -22,6 +24,7 @@
 #include "level/generation/TutorialProvider.h"
 #include "run/IGameController.h"
 #include "run/IRun.h"
+#include "run/IRunData.h"
 #include "run/IRunEvents.h"
 #include "run/NormalRunMode.h"
 #include "run/character/Character.h"
@@ -36,6 +39,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <optional>
 #include <regex>
 #include <string>
 #include <vector>
@@ -57,6 +61,8 @@ struct RunSeen {
 TEST(FreshPlayerHeadlessTest, TheTutorialRewindsOnceAndCompletesThenANormalRunAndCoinsMatchTheWallet) {
     Engine::Random::ResetShared(7);
     StartupHarness game("fresh-player");
+    auto journal = std::make_shared<Engine::PlatformJournal>();
+    game.settings.analyticsJournal = journal;
     game.Start();
     ASSERT_GT(game.StepUntilMenu(600), 0);
     auto tutorials = Service::Get<Level::Generation::TutorialProvider>();
@@ -143,6 +149,11 @@ TEST(FreshPlayerHeadlessTest, TheTutorialRewindsOnceAndCompletesThenANormalRunAn
     EXPECT_TRUE(runs[0].tutorial);
     EXPECT_FALSE(runs[0].tutorialNeededAtEnd) << "the tutorial run completed the tutorial";
     EXPECT_FALSE(runs[1].tutorial) << "then a normal run";
+    std::vector<std::string> startsReported;
+    for (const TestSupport::LoggedEvent& event : TestSupport::EventSdkEventsOf(*journal))
+        if (event.eventId == "RunStarted")
+            startsReported.push_back(event.parameters.empty() ? "" : event.parameters.front().second);
+    EXPECT_EQ(startsReported, (std::vector<std::string>{"True", "False"})) << "the run start reports the tutorial level";
     for (const char* hint : {"Swipe left or right to change lanes", "Find the free lane"})
         EXPECT_NE(std::find(runs[0].texts.begin(), runs[0].texts.end(), hint), runs[0].texts.end())
             << "the tutorial chunks' hint: " << hint;
@@ -167,7 +178,8 @@ TEST(FreshPlayerHeadlessTest, TheTutorialRewindsOnceAndCompletesThenANormalRunAn
     }
 
     runs[1].walletAtNextStart = walletAtQuit;
-    const std::regex line(R"(run: seed=0 distance=\d+ score=\d+ coins=(\d+) chunks=\d+ peakLiveChunks=\d+ frames=\d+)");
+    const std::regex line(
+        R"(run: seed=0 distance=\d+ score=\d+ coins=(\d+) chunks=\d+ peakLiveChunks=\d+ frames=\d+ milestones=\d+ hardest=\w+ end=\S+)");
     for (std::size_t i = 0; i < runs.size(); ++i) {
         SCOPED_TRACE(i);
         std::smatch m;

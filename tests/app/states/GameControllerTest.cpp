@@ -1,6 +1,6 @@
 #include "RunStateFixture.h"
 
-#include "analytics/SingleRunAnalytics.h"
+#include "AnalyticsJournal.h"
 #include "economy/IEnergyService.h"
 #include "app/states/GameController.h"
 #include "run/InRunStateDeath.h"
@@ -60,9 +60,11 @@ protected:
         controller = std::make_shared<Vellgate::Run::GameController>(
             NotOwned<Core::States::IStateMachine<App::States::AppState>>(&machine()), NotOwned(camera), energy);
     }
-    // The run start as the run's analytics recorded it.
-    const std::optional<Analytics::SingleRunAnalytics::RunStarted>& Logged(IRun& run) {
-        return dynamic_cast<Analytics::SingleRunAnalytics&>(run.runData()->singleRunAnalytics()).runStarted();
+    // The run start as the run's analytics reported it.
+    std::optional<TestSupport::LoggedEvent> Logged() const {
+        for (const TestSupport::LoggedEvent& event : sdks.EventSdkEvents())
+            if (event.eventId == "RunStarted") return event;
+        return std::nullopt;
     }
     void FinishMenuHide() {
         if (auto pending = std::move(mainScreen.pending)) pending();
@@ -76,7 +78,7 @@ TEST_F(GameControllerTest, WithoutEnergyNothingStartsAndNothingIsLogged) {
     auto run = Prepare();
     EXPECT_FALSE(controller->TryStartNewRun(RunIntro::Normal, true));
     EXPECT_TRUE(InApp<App::States::AppMenuState>());
-    EXPECT_FALSE(Logged(*run).has_value());
+    EXPECT_FALSE(Logged().has_value());
     EXPECT_FALSE(controller->isInRun());
 }
 
@@ -86,9 +88,9 @@ TEST_F(GameControllerTest, TheLoggedEnergyIsTheAmountBeforeSpending) {
     ASSERT_TRUE(controller->TryStartNewRun(RunIntro::Normal, true));
     FinishMenuHide();
     EXPECT_EQ(energy->amount, 2);
-    ASSERT_TRUE(Logged(*run).has_value());
-    EXPECT_EQ(Logged(*run)->energyBeforeRun, 3);
-    EXPECT_EQ(Logged(*run)->maxEnergy, 5);
+    ASSERT_TRUE(Logged().has_value());
+    EXPECT_EQ(Logged()->parameters, (std::vector<std::pair<std::string, std::string>>{
+                                        {"TutorialRun", "False"}, {"EnergyBeforeRun", "3"}, {"MaxEnergy", "5"}}));
     EXPECT_EQ(controller->runData(), run->runData());
 }
 

@@ -5,7 +5,8 @@
 // its feet, so that the content gets its chance. Every run that ends does
 // so by a collision the content makes, never by a missing path, an
 // exception or a kill. On the way the runners pass each obstacle that moves
-// or reacts, and, with the roofs unlocked, a jump pad lifts one onto them.
+// or reacts, and, with the roofs unlocked and the jump pad the only way up,
+// a jump pad lifts one onto them.
 #include "../root/StartupHarness.h"
 #include "app/states/AppRunState.h"
 #include "app/states/Autopilot.h"
@@ -27,10 +28,13 @@
 #include "level/generation/LevelZone.h"
 #include "run/IRun.h"
 #include "run/level/Level.h"
+#include "ContentJson.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
+#include <fstream>
 #include <map>
 #include <memory>
 #include <string>
@@ -156,10 +160,31 @@ TEST(HeadlessContentTest, MinutesOfGeneratedContentEndRunsOnlyByCollisions) {
 // A player with the roofs unlocked meets world transitions; a jump pad among
 // them lifts the runner onto the roofs, where the run goes on.
 TEST(HeadlessContentTest, WithTheRoofsUnlockedAJumpPadLiftsTheRunnerOntoThem) {
-    // Three chunks lead onto the roofs and the first transition is drawn at
-    // random among them: this seed draws the jump pad on today's content.
-    Engine::Random::ResetShared(2);
+    // Three chunks lead onto the roofs: the shipped content with the two
+    // ramps left out of the chunks selected for use, so the generator's
+    // every transition onto the roofs is the jump pad, whatever the draws.
+    Engine::Random::ResetShared(7);
     PilotedGame game("headless-jump-pad");
+    const std::filesystem::path content = game.harness.dataFolder / "content";
+    std::filesystem::copy("content", content, std::filesystem::copy_options::recursive);
+    const std::filesystem::path dataFile = content / "Level/Generation/NormalRunLevelGenerationData.json";
+    Engine::Json::Value data = TestSupport::ReadContentJson(dataFile);
+    Engine::Json::ValueDictionary& list = data.asDictionary().Find("fields")->asDictionary()
+                                              .Find("_levelChunkTemplatesData")->asDictionary()
+                                              .Find("_levelChunkList")->asDictionary();
+    const auto& chunks = list.Find("_levelChunks")->asList();
+    auto& selected = list.Find("_chunksSelectedForUse")->asList();
+    int ramps = 0;
+    for (std::size_t i = 0; i < chunks.size(); ++i) {
+        const std::string& chunk = chunks[i].Find("$asset")->asString();
+        if (chunk.find("Main_ToRoof_") != std::string::npos) {
+            selected[i] = Engine::Json::Value(std::int64_t{0});
+            ++ramps;
+        }
+    }
+    ASSERT_EQ(ramps, 2);
+    TestSupport::WriteContentJson(dataFile, data);
+    game.harness.contentRoot = content;
     ASSERT_TRUE(game.Start());
     ASSERT_GT(game.harness.StepUntilMenu(600), 0);
     auto unlocks = Vellgate::App::Root::Service::Get<Vellgate::Economy::IUnlockService>();

@@ -209,6 +209,19 @@ TEST_F(InRunStateTest, AKeyReviveRaisesTheNextCostAndOtherRevivesDoNot) {
     }
 }
 
+TEST_F(InRunStateTest, ARevivePopupDroppedByTheUIIsAskedForAgainSoTheRunNeverHangsInDeath) {
+    auto run = Running();
+    ui.dropShows = 2;
+    Die(CollisionType::Default);
+    RunGameSeconds(3.1f);
+    EXPECT_EQ(ui.dropped, 2);
+    ASSERT_EQ(ui.currentPopup(), revivalPopup.get()) << "asked again a frame after each drop";
+    EXPECT_EQ(revivalPopup->timesOpened(), 1) << "one offer";
+    revivalPopup->Answer({true, RevivalType::FreeRevive, false});
+    EXPECT_TRUE(InRun<InRunStateNormal>());
+    EXPECT_EQ(mode->lastLevel->revives, 1);
+}
+
 TEST_F(InRunStateTest, TheGetawayDroneEndsTheRunThreeGameSecondsAfterItsCamera) {
     Running();
     runState->StartDroneRideGetaway();

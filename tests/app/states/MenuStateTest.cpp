@@ -76,6 +76,8 @@ TEST_F(MenuStateTest, AFinishedRunPassesGameOverThenSavesAndRebuildsTheNextRun) 
     ASSERT_TRUE(celebration->isOpen());
     EXPECT_EQ(Service::Get<UI::Run::GameOverScreen>()->timesShown(), 0);
     celebration->Dismiss();
+    // The screen follows once the popup's hide has gone.
+    for (int i = 0; i < 120 && Service::Get<UI::Run::GameOverScreen>()->timesShown() == 0; ++i) game.Step();
     EXPECT_EQ(Service::Get<UI::Run::GameOverScreen>()->timesShown(), 1);
     EXPECT_EQ(dynamic_cast<UI::Core::UISystem*>(Service::Get<UI::Core::IUISystem>().get())->ingameFeedbackKills(), 1);
     EXPECT_TRUE(std::filesystem::exists(game.dataFolder / "offlineUser" / "userData"));

@@ -2,7 +2,8 @@
 // way a person plays it in the window: Enter in the menu starts a normal
 // run, a left arrow and a rightward mouse drag each change lane, Escape
 // pauses and resumes the run, the HUD shows its score, the runner's
-// collision ends it, and Enter takes the run's summary away.
+// collision ends it under the game-over screen's summary, and Escape goes
+// back to the main screen from there.
 #include "../root/StartupHarness.h"
 #include "app/states/AppGameOverState.h"
 #include "app/states/AppRunState.h"
@@ -18,7 +19,12 @@
 #include "run/IRun.h"
 #include "run/IRunData.h"
 #include "run/level/Level.h"
-#include "ui/run/RunHud.h"
+#include "app/root/Service.h"
+#include "engine/text/Label.h"
+#include "ui/core/IUISystem.h"
+#include "ui/menu/MainScreen.h"
+#include "ui/run/GameOverScreen.h"
+#include "ui/run/IngameScreen.h"
 
 #include <gtest/gtest.h>
 
@@ -120,10 +126,9 @@ TEST_F(PlayerInputTest, KeysAndTheMouseStartSteerPauseAndEndARun) {
     Step(2);
     EXPECT_TRUE(InRunStateIs<Vellgate::Run::InRunStateNormal>()) << "Escape resumed";
 
-    auto* hudDuringRun = Engine::SceneObject::FindObjectOfType<Vellgate::UI::Run::RunHud>(true);
-    ASSERT_NE(hudDuringRun, nullptr);
-    EXPECT_TRUE(hudDuringRun->shown());
-    EXPECT_FALSE(hudDuringRun->summaryShown());
+    auto hud = Vellgate::App::Root::Service::Get<Vellgate::UI::Run::IngameScreen>();
+    auto ui = Vellgate::App::Root::Service::Get<Vellgate::UI::Core::IUISystem>();
+    EXPECT_EQ(ui->currentScreen(), hud.get()) << "the HUD is the run's screen";
     // A shield or a drone ride picked up on the way can hold it off a while.
     for (int i = 0; i < 60 * 120 && !died; ++i) Step(1);
     ASSERT_TRUE(died.has_value()) << "nobody steers: the runner meets an obstacle";
@@ -131,25 +136,29 @@ TEST_F(PlayerInputTest, KeysAndTheMouseStartSteerPauseAndEndARun) {
     const int finalScore = data->score().value();
     const int finalDistance = data->totalDistance().value();
     Step(1);
-    EXPECT_EQ(hudDuringRun->scoreText(), "Score " + std::to_string(data->score().value())) << "the HUD follows the run";
+    EXPECT_EQ(hud->_scoreLabel->text(), "Score " + std::to_string(data->score().value())) << "the HUD follows the run";
     EXPECT_NE(*died, CollisionType::None);
     // With no revive to offer the run ends by itself and the menu returns
-    // under the run's summary, which Enter takes away (starting nothing).
+    // under the game-over screen's summary, which Escape leaves for the
+    // main screen (starting nothing).
     for (int i = 0; i < 60 * 15 && !harness.inMenu(); ++i) Step(1);
     ASSERT_TRUE(harness.inMenu());
-    auto* hud = Engine::SceneObject::FindObjectOfType<Vellgate::UI::Run::RunHud>(true);
-    ASSERT_NE(hud, nullptr);
-    EXPECT_TRUE(hud->summaryShown());
-    EXPECT_EQ(hud->titleText(), "Run over - Enter for the menu");
-    EXPECT_EQ(hud->scoreText(), "Score " + std::to_string(finalScore));
-    EXPECT_EQ(hud->distanceText(), "Distance " + std::to_string(finalDistance));
+    // The run's celebration (its highscore) comes first: Return taps it away.
+    auto gameOver = Vellgate::App::Root::Service::Get<Vellgate::UI::Run::GameOverScreen>();
+    for (int i = 0; i < 300 && ui->currentScreen() != gameOver.get(); i += 3) {
+        if (ui->currentPopup()) keys.Key(next(), Engine::KeyCode::Return);
+        Step(3);
+    }
+    ASSERT_EQ(ui->currentScreen(), gameOver.get());
+    EXPECT_EQ(gameOver->_scoreLabel->text(), "Score " + std::to_string(finalScore));
+    EXPECT_EQ(gameOver->_distanceLabel->text(), std::to_string(finalDistance) + "m");
     const int coinsGained = wallet->GetCurrencyAmount(*coins) - coinsBefore;
     EXPECT_GT(coinsGained, 0) << "the runner picked up the track's coins";
-    EXPECT_EQ(hud->coinsText(), "Coins " + std::to_string(coinsGained)) << "the summary shows what the wallet gained";
-    keys.Key(next(), Engine::KeyCode::Return);
+    EXPECT_EQ(gameOver->_coinLabel->text(), "Coins " + std::to_string(coinsGained)) << "the summary shows what the wallet gained";
+    keys.Key(next(), Engine::KeyCode::Escape);
     Step(2);
-    EXPECT_FALSE(hud->shown());
-    EXPECT_TRUE(harness.inMenu()) << "the press only took the summary away";
+    EXPECT_NE(dynamic_cast<Vellgate::UI::Menu::MainScreen*>(ui->currentScreen()), nullptr);
+    EXPECT_TRUE(harness.inMenu()) << "the back key only went to the main screen";
 }
 
 } // namespace

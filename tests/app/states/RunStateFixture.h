@@ -3,8 +3,11 @@
 // resolves, inside an engine runtime (the camera host and intro chunks are
 // components).
 
+#include "../../crew/CrewStandIn.h"
+#include "AnalyticsJournal.h"
 #include "LogCapture.h"
 #include "analytics/PerformanceAnalytics.h"
+#include "analytics/SingleRunAnalytics.h"
 #include "analytics/SoftCurrencyAnalytics.h"
 #include "app/build/LoadingStats.h"
 #include "app/root/IServiceResolver.h"
@@ -52,6 +55,7 @@
 #include "run/level/GameSpeedSettings.h"
 #include "run/level/IGameTime.h"
 #include "run/level/ILevel.h"
+#include "../../run/FakeLevel.h"
 #include "ui/core/IUISystem.h"
 #include "ui/core/InGameFeedbackResources.h"
 #include "ui/menu/IMainScreen.h"
@@ -114,6 +118,13 @@ public:
     Engine::EventView<> lastPopupClosed() override { return _closed.view(); }
     Engine::EventView<Vellgate::UI::Core::View*> popupClosed() override { return _popupClosedEvent.view(); }
     void ShowPopup(Vellgate::UI::Core::View& view) override {
+        // As the UI system drops a request while another popup waits for
+        // its screenshot.
+        if (dropShows > 0) {
+            --dropShows;
+            ++dropped;
+            return;
+        }
         popups.push_back(&view);
         _popup.Publish(&view);
     }
@@ -125,9 +136,12 @@ public:
         _popupClosedEvent.Publish(top);
     }
     bool IsPopupActive() const override { return !popups.empty(); }
+    UI::Core::View* currentPopup() const override { return popups.empty() ? nullptr : popups.back(); }
     void SetLayerCamerasActive(bool active) override { layerCameras = active; }
     std::vector<UI::Core::View*> popups;
     bool layerCameras = true;
+    int dropShows = 0;
+    int dropped = 0;
     Engine::Event<Vellgate::UI::Core::View*> _popupClosedEvent;
     UI::Core::View* screen = nullptr;
     UI::Core::InGameFeedbackResources feedbacks;
@@ -160,7 +174,7 @@ public:
     std::vector<LiveOps::Progression::PlayersJourneyChapter> _chapters;
 };
 
-class FakeMainScreen : public UI::Menu::MainScreen, public UI::Menu::IMainScreen {
+class FakeMainScreen : public UI::Menu::MainScreen {
 public:
     void SetNavigationActive(bool active, bool instant, std::function<void()> onComplete) override {
         calls.push_back(std::string("nav ") + (active ? "on" : "off") + (instant ? " instant" : " animated"));
@@ -229,64 +243,11 @@ public:
     bool controller = false;
 };
 
-class FakeLevel : public Vellgate::Run::Level::ILevel {
+// The level stand-in with the run state's own runner.
+class FakeLevel : public RunTest::FakeLevel {
 public:
-    Vellgate::Run::Character::ICharacter* character() const override { return const_cast<FakeCharacter*>(&runner); }
-    Level::IntroLevelChunk* introChunk() const override { return intro; }
-    const Level::Generation::LevelTreeNode* currentNode() const override { return node.get(); }
-    const Level::Generation::LevelTreeNode* previousNode() const override { return nullptr; }
-    Vellgate::Run::Character::Lane currentLane() const override { return Vellgate::Run::Character::Lane::Center; }
-    int otherLaneIndex() const override { return 0; }
-    Engine::EventView<Vellgate::Level::Paths::RelativeDirection> onLaneChangeStarted() override {
-        return _laneStarted.view();
-    }
-    Engine::EventView<Vellgate::Run::Character::Lane> onLaneChangeEnded() override { return _laneEnded.view(); }
-    bool hasChasingGuard() const override { return false; }
-    Engine::Event<Vellgate::Level::Paths::RelativeDirection> _laneStarted;
-    Engine::Event<Vellgate::Run::Character::Lane> _laneEnded;
-    Engine::Vector3 levelOrigin() const override { return Engine::Vector3{0.0f}; }
-    float distanceMovedOnCurrentChunk() const override { return 0.0f; }
-    void CheckpointEntered(Engine::Vector3) override {}
-    void OnInRunLootPayout(Economy::CurrencyParameters&, int) override {}
-    Engine::EventView<Level::Paths::LevelPath&> onPathChanged() override { return pathChanged.view(); }
-    Engine::Event<Level::Paths::LevelPath&> pathChanged;
-    void StartGeneration(IRun&, std::function<void()> onFinished) override {
-        ++generations;
-        if (onFinished) onFinished();
-    }
-    void Destroy() override { ++destroys; }
-    // Completes at once unless holdRevive: then pendingRevive completes it.
-    void Revive(std::function<void()> done) override {
-        ++revives;
-        if (holdRevive) pendingRevive = std::move(done);
-        else if (done) done();
-    }
-    Engine::EventView<Level::LevelWorld> onWorldEnter() override { return worldEnter.view(); }
-    Engine::EventView<Level::LevelZone> onZoneEnter() override { return zoneEnter.view(); }
-    Engine::EventView<Engine::Vector3> onWorldReset() override { return worldReset.view(); }
-    void Update(float dt) override { frameSteps.push_back(dt); }
-    void FixedUpdate(float dt, bool withProgress) override { physicsSteps.push_back({dt, withProgress}); }
-    Engine::EventView<float> progressUpdated() override { return progress.view(); }
-    Engine::EventView<Level::LevelChunk*, Level::LevelChunk*> onTraversedToNewChunk() override {
-        return traversed.view();
-    }
-    Engine::EventView<Economy::CurrencyParameters&, int, bool> onPickupCurrency() override { return pickup.view(); }
-    Engine::EventView<Interactables::Obstacle&> onSingleObstacleDemolished() override { return demolished.view(); }
+    FakeLevel() { runnerOf = &runner; }
     FakeCharacter runner;
-    std::vector<float> frameSteps;
-    std::vector<std::pair<float, bool>> physicsSteps;
-    Engine::Event<float> progress;
-    Engine::Event<Level::LevelChunk*, Level::LevelChunk*> traversed;
-    Engine::Event<Economy::CurrencyParameters&, int, bool> pickup;
-    Engine::Event<Interactables::Obstacle&> demolished;
-    Level::IntroLevelChunk* intro = nullptr;
-    std::unique_ptr<Level::Generation::LevelTreeNode> node;
-    int generations = 0, destroys = 0, revives = 0;
-    bool holdRevive = false;
-    std::function<void()> pendingRevive;
-    Engine::Event<Level::LevelWorld> worldEnter;
-    Engine::Event<Level::LevelZone> zoneEnter;
-    Engine::Event<Engine::Vector3> worldReset;
 };
 
 class FakeIngameScreen : public UI::Run::IngameScreen {
@@ -402,10 +363,11 @@ protected:
         auto data = gameData;
         return std::make_shared<Vellgate::Run::Run>(
             level, shared_from_this(), speed, saveGame, nullptr, nullptr, gameTime, nullptr, nullptr, nullptr, nullptr,
-            nullptr, ui, [data](IRun&, const Persistence::Save::ResumeRunSaveData* resume) {
+            nullptr, ui, [data](IRun& run, const Persistence::Save::ResumeRunSaveData* resume) {
                 const auto* saved = resume && resume->savedRunData() ? &*resume->savedRunData() : nullptr;
-                return std::make_shared<Vellgate::Run::RunData>(saved, nullptr, data, nullptr, nullptr, nullptr,
-                                                                nullptr, nullptr, nullptr);
+                return std::make_shared<Vellgate::Run::RunData>(
+                    saved, std::make_shared<Analytics::SingleRunAnalytics>(&run), data, nullptr, nullptr, nullptr,
+                    nullptr, nullptr, nullptr);
             });
     }
 
@@ -508,6 +470,8 @@ public:
 class RunStateFixture : public ::testing::Test {
 public:
     RunStateFixture() {
+        // Each run's analytics report to the event analytics SDK's stand-in.
+        sdks.StartEventSdk();
         gameController = std::make_shared<FakeGameController>();
         App::States::CameraMachineBehaviour::InitializeType([this] { return gameController; }, {});
         Engine::SceneObject* cameraObject = Engine::SceneObject::Create("Camera");
@@ -536,7 +500,8 @@ public:
             NotOwned<Online::IAgeGate>(&ageGate), std::make_shared<NeverInRun>(),
             std::make_shared<LiveOps::Events::BonusXpWeekend>(), std::make_shared<LiveOps::Progression::SeasonPassService>()));
         services->Bind<Online::IAgeGate>(NotOwned<Online::IAgeGate>(&ageGate));
-        services->Bind<Crew::ICharacterDataService>(std::make_shared<Crew::CharacterDataService>());
+        crew.Add("runner", "Runner", true);
+        services->Bind<Crew::ICharacterDataService>(crew.Service());
         services->Bind<Economy::IDailyGoalsService>(std::make_shared<NoDailyGoals>());
         services->Bind(wallet);
         services->Bind<Vellgate::Run::IGameController>(gameController);
@@ -613,9 +578,11 @@ public:
         _subs.push_back(view.Subscribe([this, name] { events.push_back(name); }));
     }
 
+    TestSupport::AnalyticsJournal sdks;
     LogCapture log;
     OrderJournal order;
     JournaledSaveGame saveGame;
+    Tests::CrewStandIn crew;
     PendingAgeGate ageGate;
     std::shared_ptr<Economy::Wallet> wallet = std::make_shared<Economy::Wallet>(
         NotOwned<Persistence::Save::ISaveGame>(&saveGame), std::make_shared<Analytics::SoftCurrencyAnalytics>());

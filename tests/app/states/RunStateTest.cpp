@@ -176,7 +176,7 @@ TEST_F(RunStateFixture, SkipIntroSkipsTheChunkAndStartsSlowedDownOnce) {
 TEST_F(RunStateFixture, ChallengeIntroHidesMenuInstantlyAndRunsUnderItsCountdown) {
     Prepare();
     FakeIngameScreen challengeIngame;
-    runState->SetChallengeIntro("HeaderKey", "SubKey", nullptr, &challengeIngame);
+    runState->SetChallengeIntro("HeaderKey", "SubKey", "Icons/Events/Challenge", &challengeIngame);
     Start();
     EXPECT_THAT(mainScreen.calls, ElementsAre("nav off instant", "buttons hidden instant"));
     ASSERT_EQ(challengeScreen.shown.size(), 1u);

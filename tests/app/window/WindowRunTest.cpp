@@ -6,6 +6,7 @@
 // headless to the same frames.
 #include "../../engine/window/WindowTestSupport.h"
 #include "../root/StartupHarness.h"
+#include "SdlEvents.h"
 
 #include "app/root/Service.h"
 #include "app/states/AppRunState.h"
@@ -32,6 +33,12 @@
 #include "engine/window/SdlInputSource.h"
 #include "engine/window/ScreenshotComparison.h"
 #include "interactables/PowerupHandler.h"
+#include "app/states/AutopilotSteering.h"
+#include "run/character/Character.h"
+#include "run/input/IInputSimulation.h"
+#include "level/art/FlatMeshRenderer.h"
+#include "level/art/RoadArtPlacement.h"
+#include "level/art/UpdateSpecificVehicleSpawner.h"
 #include "interactables/SpeedSuitPowerup.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
@@ -70,22 +77,8 @@ constexpr int Width = 270;
 constexpr int Height = 480;
 constexpr int Seed = 11;
 
-void Key(SDL_Keycode key, bool down) {
-    SDL_Event e{};
-    e.type = down ? SDL_KEYDOWN : SDL_KEYUP;
-    e.key.keysym.sym = key;
-    e.key.state = down ? SDL_PRESSED : SDL_RELEASED;
-    SDL_PushEvent(&e);
-}
-
-void Button(bool down, int x, int y) {
-    SDL_Event e{};
-    e.type = down ? SDL_MOUSEBUTTONDOWN : SDL_MOUSEBUTTONUP;
-    e.button.button = SDL_BUTTON_LEFT;
-    e.button.x = x;
-    e.button.y = y;
-    SDL_PushEvent(&e);
-}
+using WindowTest::Button;
+using WindowTest::Key;
 
 void Motion(int x, int y) {
     SDL_Event e{};
@@ -139,6 +132,28 @@ bool InRunStateIs(StartupHarness& harness) {
     return state && dynamic_cast<S*>(state->currentInRunState());
 }
 
+// The run camera the camera host's container holds; null without one.
+const Engine::Camera* RunCamera() {
+    auto* host = Engine::SceneObject::FindObjectOfType<Vellgate::App::States::CameraMachineBehaviour>(true);
+    if (!host || !host->cameraContainer()) return nullptr;
+    return host->cameraContainer()->sceneObject()->GetComponentInChildren<Engine::Camera>(true);
+}
+
+// Where the camera draws a world point (bent as the curved world bends it)
+// and the picture's colour there; the back end's rows run from the bottom,
+// as screen points do.
+Engine::Vector3 ScreenOf(const Engine::Camera& camera, Engine::Vector3 world) {
+    return camera.WorldToScreenPoint(Engine::Bend::ApplyGlobal(world));
+}
+std::size_t PixelIndex(Engine::Vector3 screen) {
+    return (static_cast<std::size_t>(std::clamp(static_cast<int>(screen.y), 0, Height - 1)) * Width +
+            static_cast<std::size_t>(std::clamp(static_cast<int>(screen.x), 0, Width - 1))) * 4u;
+}
+Engine::Color PixelOf(const Engine::RgbaImage& image, const Engine::Camera& camera, Engine::Vector3 world) {
+    const std::size_t at = PixelIndex(ScreenOf(camera, world));
+    return Engine::Color(image.pixels[at] / 255.0f, image.pixels[at + 1] / 255.0f, image.pixels[at + 2] / 255.0f);
+}
+
 // What a frame of the game shows of its simulation: the application state,
 // the in-run state and the runner's position, folded frame by frame.
 class FrameDigest {
@@ -172,10 +187,7 @@ protected:
     void SetUp() override {
         window = OpenOffscreenWindow(Width, Height, whyNot);
         ASSERT_NE(window, nullptr) << "no GL 3.3 core context under SDL's offscreen driver: " << whyNot;
-        Engine::Screen::Device device;
-        device.width = Width;
-        device.height = Height;
-        Engine::Screen::Configure(device);
+        ConfigureScreen(Width, Height);
         Engine::Random::ResetShared(Seed);
     }
     void TearDown() override { Engine::Screen::ResetForTests(); }
@@ -389,26 +401,19 @@ TEST_F(WindowRunTest, ASeededRunIsDrawnWhereTheRunCameraPutsIt) {
     const Engine::Collider* obstacle = obstacleAhead();
     ASSERT_NE(obstacle, nullptr) << "an obstacle lies ahead in the runner's lane";
 
-    auto* host = Engine::SceneObject::FindObjectOfType<Vellgate::App::States::CameraMachineBehaviour>(true);
-    ASSERT_NE(host, nullptr);
-    ASSERT_NE(host->cameraContainer(), nullptr);
-    auto* camera = host->cameraContainer()->sceneObject()->GetComponentInChildren<Engine::Camera>(true);
+    const Engine::Camera* camera = RunCamera();
     ASSERT_NE(camera, nullptr) << "the run has a camera";
 
     const Engine::RgbaImage image{Width, Height, window->backend().ReadPixels()};
     const Engine::ScreenshotResult result = Engine::ScreenshotComparison::Compare(
         image, "tests/app/window/reference/seeded_run.png", VG_TEST_OUTPUT_DIR, 2, 0.005);
     EXPECT_TRUE(result.matches) << result.message << " (" << window->renderer() << ")";
-    // The back end's rows run from the bottom, as screen points do.
-    // Drawn where the curved world's bend puts it.
+    // Drawn where the curved world's bend puts it, on the screen.
     auto pixel = [&](Engine::Vector3 world) {
-        const Engine::Vector3 screen = camera->WorldToScreenPoint(Engine::Bend::ApplyGlobal(world));
-        const int x = static_cast<int>(screen.x);
-        const int y = static_cast<int>(screen.y);
-        EXPECT_TRUE(x >= 0 && x < Width && y >= 0 && y < Height && screen.z > 0.0f) << "off screen";
-        const std::size_t at = (static_cast<std::size_t>(std::clamp(y, 0, Height - 1)) * Width +
-                                static_cast<std::size_t>(std::clamp(x, 0, Width - 1))) * 4u;
-        return Engine::Color(image.pixels[at] / 255.0f, image.pixels[at + 1] / 255.0f, image.pixels[at + 2] / 255.0f);
+        const Engine::Vector3 screen = ScreenOf(*camera, world);
+        EXPECT_TRUE(screen.x >= 0 && screen.x < Width && screen.y >= 0 && screen.y < Height && screen.z > 0.0f)
+            << "off screen";
+        return PixelOf(image, *camera, world);
     };
     const Engine::Vector3 runner = level->character()->transform()->position();
     // The runner's blue body, the grey ground of its lane and of the lanes
@@ -424,6 +429,75 @@ TEST_F(WindowRunTest, ASeededRunIsDrawnWhereTheRunCameraPutsIt) {
     // A box's centre always projects inside its silhouette.
     const Engine::Color face = pixel(b.center);
     EXPECT_GT(face.r, face.b + 0.3f) << "the obstacle";
+}
+
+// The street of a returning player's normal run wears the release's look:
+// a vehicle of the release's vehicle data parked at the kerb and its road
+// art (a crossing) across the lanes, drawn where the run camera puts them,
+// against a reference picture.
+TEST_F(WindowRunTest, TheStreetShowsTheReleasesVehiclesAndRoadArt) {
+    Session session(*window, true);
+    ASSERT_TRUE(session.ready);
+    ASSERT_TRUE(session.EnterNormalRun());
+    auto* level = CurrentLevel(session.harness);
+    ASSERT_NE(level, nullptr);
+    // A parked vehicle between 12 and 30 ahead of the runner.
+    auto vehicleAhead = [&]() -> const Engine::Transform* {
+        std::vector<Vellgate::Level::Art::UpdateSpecificVehicleSpawner*> spawners;
+        Engine::SceneObject::FindObjectsOfType(spawners);
+        level = CurrentLevel(session.harness);
+        if (!level || !level->character()) return nullptr;
+        const float runner = level->character()->transform()->position().z;
+
+        for (const auto* spawner : spawners) {
+            const Engine::Transform* at = spawner->transform();
+            const float ahead = at->position().z - runner;
+            if (at->childCount() > 0 && ahead > 12.0f && ahead < 30.0f) return at->GetChild(0);
+        }
+        return nullptr;
+    };
+    // Steered round the obstacles as the autopilot steers, through the
+    // input handler, until the first parked vehicle is in view.
+    Vellgate::App::States::AutopilotSteering steering;
+    auto input = Vellgate::App::Root::Service::Get<Vellgate::Run::Input::IInputSimulation>();
+    ASSERT_NE(input, nullptr);
+    for (int i = 0; i < 1800 && !vehicleAhead(); ++i) {
+        if (auto* runner = dynamic_cast<const Vellgate::Run::Character::Character*>(level->character()))
+            Vellgate::App::States::AutopilotSteering::Simulate(steering.Decide(*runner), *input);
+        session.Step(1);
+    }
+    const Engine::Transform* vehicle = vehicleAhead();
+    ASSERT_NE(vehicle, nullptr) << "a vehicle parked ahead";
+    ASSERT_NE(level, nullptr);
+    std::vector<Vellgate::Level::Art::RoadArtPlacement*> placements;
+    Engine::SceneObject::FindObjectsOfType(placements);
+    const Engine::Transform* crossing = nullptr;
+    const float runner = level->character()->transform()->position().z;
+    for (const auto* placement : placements) {
+        const float ahead = placement->transform()->position().z - runner;
+        if (placement->transform()->childCount() > 0 && ahead > 6.0f && (!crossing || ahead < crossing->position().z - runner))
+            crossing = placement->transform()->GetChild(0);
+    }
+    ASSERT_NE(crossing, nullptr) << "a crossing ahead";
+
+    const Engine::RgbaImage image{Width, Height, window->backend().ReadPixels()};
+    const Engine::ScreenshotResult result = Engine::ScreenshotComparison::Compare(
+        image, "tests/app/window/reference/street_vehicle_and_crossing.png", VG_TEST_OUTPUT_DIR, 2, 0.005);
+    EXPECT_TRUE(result.matches) << result.message << " (" << window->renderer() << ")";
+    const Engine::Camera* camera = RunCamera();
+    ASSERT_NE(camera, nullptr);
+    auto pixel = [&](Engine::Vector3 world) { return PixelOf(image, *camera, world); };
+    // The vehicle's body in its own colour (grading and fog soften it).
+    const Engine::Transform* body = vehicle->Find("Body");
+    ASSERT_NE(body, nullptr);
+    const Engine::Color drawn = pixel(body->position());
+    const Engine::Color own = body->sceneObject()->GetComponent<Vellgate::Level::Art::FlatMeshRenderer>()->_color;
+    EXPECT_NEAR(drawn.r, own.r, 0.3f) << "the vehicle's body";
+    EXPECT_NEAR(drawn.g, own.g, 0.3f) << "the vehicle's body";
+    EXPECT_NEAR(drawn.b, own.b, 0.3f) << "the vehicle's body";
+    // A stripe of the crossing, near white on the grey road.
+    const Engine::Color stripe = pixel(crossing->GetChild(1)->position());
+    EXPECT_GT(std::min({stripe.r, stripe.g, stripe.b}), 0.7f) << "a stripe of the crossing";
 }
 
 // The menu's camera wears the world camera's look: the menu's frame matches
@@ -590,16 +664,13 @@ TEST_F(WindowRunTest, TheRunnerMidJumpInTheSpeedSuitIsDrawnPosedAndReplaysHeadle
         EXPECT_TRUE(result.matches) << result.message << " (" << window->renderer() << ")";
         // The raised left arm where its bone puts it, beside and above the
         // body, in the suit's orange matcap over its own blue.
-        auto* host = Engine::SceneObject::FindObjectOfType<Vellgate::App::States::CameraMachineBehaviour>(true);
-        ASSERT_TRUE(host && host->cameraContainer());
-        auto* camera = host->cameraContainer()->sceneObject()->GetComponentInChildren<Engine::Camera>(true);
+        const Engine::Camera* camera = RunCamera();
         ASSERT_NE(camera, nullptr);
         auto* level = CurrentLevel(session.harness);
         const Engine::Transform* arm = level->character()->transform()->FindInHierarchy("ArmLeftMesh");
         ASSERT_NE(arm, nullptr);
-        const Engine::Vector3 screen = camera->WorldToScreenPoint(Engine::Bend::ApplyGlobal(arm->position()));
-        const std::size_t at = (static_cast<std::size_t>(std::clamp(static_cast<int>(screen.y), 0, Height - 1)) * Width +
-                                static_cast<std::size_t>(std::clamp(static_cast<int>(screen.x), 0, Width - 1))) * 4u;
+        const Engine::Vector3 screen = ScreenOf(*camera, arm->position());
+        const std::size_t at = PixelIndex(screen);
         EXPECT_GT(image.pixels[at] - image.pixels[at + 2], 100) << "the arm at " << screen.x << ", " << screen.y;
         EXPECT_LT(screen.x, static_cast<float>(Width) / 2.0f) << "left of the body";
         recorded = session.recorder.recording();

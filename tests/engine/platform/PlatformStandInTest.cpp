@@ -118,10 +118,10 @@ TEST_F(SdkTest, JournalKeepsCallsOfAllProductsInOrderWithArguments) {
     clipboard.setText("player-1");
     sdk.crashReporter().SetCustomKey("BuildType", "qa");
     EXPECT_EQ(journal.calls(), (std::vector<PlatformCall>{
-                                   {"CrashReporter.SetCustomKey", {"BuildType", "release"}},
-                                   {"Analytics.SetUserProperty", {"build_type", "release"}},
+                                   {"CrashReporter.setCustomKey", {"BuildType", "release"}},
+                                   {"AppAnalytics.setUserProperty", {"build_type", "release"}},
                                    {"Clipboard.setText", {"player-1"}},
-                                   {"CrashReporter.SetCustomKey", {"BuildType", "qa"}},
+                                   {"CrashReporter.setCustomKey", {"BuildType", "qa"}},
                                }))
         << journal.Describe();
     EXPECT_EQ(sdk.crashReporter().customKey("BuildType"), "qa");

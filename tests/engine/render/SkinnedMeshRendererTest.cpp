@@ -1,7 +1,12 @@
 // Baking a skinned pose: vertices follow their bones by weight, in the
 // renderer's space; the snapshot stays when the bones move on; unweighted
-// vertices and missing bones keep the mesh's own placement.
+// vertices and missing bones keep the mesh's own placement. The content
+// form binds its bones as loaded and weighs each vertex to its nearest.
+#include "engine/assets/AssetDatabase.h"
 #include "engine/base/VectorUtil.h"
+#include "engine/reflect/TypeRegistry.h"
+#include "engine/render/RenderContentTypes.h"
+#include "engine/scene/SceneManager.h"
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/SkinnedMeshRenderer.h"
@@ -10,6 +15,10 @@
 #include "engine/scene/Transform.h"
 
 #include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <unistd.h>
 
 using namespace Engine;
 
@@ -93,6 +102,64 @@ TEST_F(SkinnedMeshRendererTest, AMissingBoneOrMeshBakesWhatIsLeft) {
     renderer->BakeMesh(baked);
     EXPECT_TRUE(baked.vertices().empty());
     EXPECT_EQ(renderer->bakeCount(), 2);
+}
+
+// A capsule skinned to a lower and an upper bone, as content writes it.
+TEST(SkinnedMeshRendererContentTest, AContentRendererBindsItsBonesAndWeighsEachVertexToItsNearest) {
+    namespace fs = std::filesystem;
+    const fs::path folder = fs::temp_directory_path() / ("vg-skinned-content-" + std::to_string(::getpid()));
+    fs::create_directories(folder / "Looks");
+    std::ofstream(folder / "Looks" / "Skin.json") << R"({"type": "ContentMaterial", "fields": {"_color": "#FF0000FF"}})";
+    std::ofstream(folder / "Looks" / "Body.json") << R"({"type": "Template", "root": {
+        "id": 1, "name": "Body", "active": true,
+        "components": [{"type": "SkinnedMeshRenderer", "id": 2, "fields": {"_mesh": "Capsule",
+            "_material": {"$asset": "Looks/Skin"}, "bones": [{"$obj": 3}, {"$obj": 4}], "_blendDistance": 0.25}}],
+        "children": [
+            {"id": 3, "name": "Lower", "active": true, "transform": {"position": [0, -0.5, 0]}, "components": [], "children": []},
+            {"id": 4, "name": "Upper", "active": true, "transform": {"position": [0, 0.5, 0]}, "components": [], "children": []}]}})";
+    Runtime runtime;
+    TypeRegistry registry;
+    {
+        AssetDatabase database(folder.string(), &registry);
+        RenderContentTypes::Register(registry, database.components());
+        SceneObject* body = SceneManager::active()->Instantiate(*database.LoadTemplate("Looks/Body"));
+        auto* renderer = body->GetComponent<SkinnedMeshRenderer>();
+        ASSERT_NE(renderer, nullptr);
+        EXPECT_EQ(renderer->mesh(), Mesh::Primitive(PrimitiveType::Capsule));
+        ASSERT_NE(renderer->sharedMaterial(), nullptr);
+        EXPECT_EQ(renderer->sharedMaterial()->color(), Color(1, 0, 0, 1));
+        ASSERT_EQ(renderer->bones.size(), 2u);
+        EXPECT_EQ(renderer->bones[1], body->transform()->Find("Upper"));
+        EXPECT_EQ(renderer->bindposes.size(), 2u);
+        const std::vector<Vector3>& vertices = renderer->mesh()->vertices();
+        ASSERT_EQ(renderer->boneWeights.size(), vertices.size());
+        for (std::size_t v = 0; v < vertices.size(); ++v) {
+            const BoneWeight& w = renderer->boneWeights[v];
+            const float y = vertices[v].y;
+            // Halfway (y = 0) both weigh a half; 0.25 from there on the
+            // nearer bone alone.
+            if (std::abs(y) >= 0.25f) {
+                EXPECT_EQ(w.boneIndex[0], y < 0 ? 0 : 1) << y;
+                EXPECT_FLOAT_EQ(w.weight[0], 1.0f) << y;
+            } else {
+                EXPECT_NEAR(w.weight[0], 1.0f - 0.5f * (1.0f - std::abs(y) / 0.25f), 1e-4f) << y;
+                EXPECT_NEAR(w.weight[0] + w.weight[1], 1.0f, 1e-5f);
+            }
+        }
+        // Bound as it was loaded: the rest pose bakes the capsule as it is;
+        // raising the upper bone raises the top and leaves the bottom.
+        Mesh baked;
+        renderer->BakeMesh(baked);
+        for (std::size_t v = 0; v < vertices.size(); ++v) ExpectNear(baked.vertices()[v], vertices[v]);
+        renderer->bones[1]->setLocalPosition({0, 1.5f, 0});
+        renderer->BakeMesh(baked);
+        for (std::size_t v = 0; v < vertices.size(); ++v) {
+            if (vertices[v].y >= 0.25f) ExpectNear(baked.vertices()[v], vertices[v] + Vector3(0, 1, 0));
+            if (vertices[v].y <= -0.25f) ExpectNear(baked.vertices()[v], vertices[v]);
+        }
+        SceneObject::Destroy(body);
+    }
+    fs::remove_all(folder);
 }
 
 } // namespace

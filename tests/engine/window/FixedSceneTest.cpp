@@ -17,7 +17,9 @@
 #include "engine/text/Label.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/window/GlRenderBackend.h"
+#include "engine/window/PngFile.h"
 #include "engine/window/ScreenshotComparison.h"
+#include "engine/base/Errors.h"
 
 #include <gtest/gtest.h>
 
@@ -202,4 +204,49 @@ TEST_F(GlFixedSceneTest, TexturesNotDrawnForAWhileLeaveTheGpuAndComeBackWhenDraw
     const std::size_t centre = (static_cast<std::size_t>(FixedScene::Height / 2) * FixedScene::Width + FixedScene::Width / 2) * 4;
     EXPECT_EQ(pixels[centre], 255);
     EXPECT_EQ(pixels[centre + 1], 0) << "uploaded again";
+}
+
+// A window smaller than the logical screen draws at its own size: the
+// frame is the window's, and it is the reference picture at that size
+// (edges aside), not the logical frame shrunk afterwards.
+TEST(GlDrawableSizeTest, AWindowHalfTheScreensSizeDrawsTheSceneAtItsOwnSize) {
+    SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
+    WindowOptions options;
+    options.logicalWidth = FixedScene::Width;
+    options.logicalHeight = FixedScene::Height;
+    options.windowWidth = FixedScene::Width / 2;
+    options.windowHeight = FixedScene::Height / 2;
+    options.hidden = true;
+    options.vsync = false;
+    options.targetFrameRate = 0;
+    std::string whyNot;
+    auto window = GameWindow::Open(options, whyNot);
+    ASSERT_NE(window, nullptr) << whyNot;
+    EXPECT_EQ(window->backend().width(), FixedScene::Width / 2);
+    EXPECT_EQ(window->backend().height(), FixedScene::Height / 2);
+    {
+        Runtime runtime;
+        RenderPipeline pipeline(runtime.loop(), &window->backend());
+        FixedScene::Scene scene = FixedScene::Build();
+        runtime.RunFrame();
+        const RgbaImage drawn{window->backend().width(), window->backend().height(), window->backend().ReadPixels()};
+        const RgbaImage reference = PngFile::Read("tests/engine/window/reference/fixed_scene.png");
+        RgbaImage shrunk{drawn.width, drawn.height, std::vector<std::uint8_t>(drawn.pixels.size())};
+        for (int y = 0; y < drawn.height; ++y)
+            for (int x = 0; x < drawn.width; ++x)
+                for (int c = 0; c < 4; ++c) {
+                    int sum = 0;
+                    for (int dy = 0; dy < 2; ++dy)
+                        for (int dx = 0; dx < 2; ++dx)
+                            sum += reference.pixels[((static_cast<std::size_t>(2 * y + dy) * reference.width) + 2 * x + dx) * 4 + c];
+                    shrunk.pixels[(static_cast<std::size_t>(y) * drawn.width + x) * 4 + c] = static_cast<std::uint8_t>(sum / 4);
+                }
+        // Edges and glyphs land on other pixels at the other size.
+        EXPECT_LE(ScreenshotComparison::CountDifferent(drawn, shrunk, 24), static_cast<long long>(drawn.width) * drawn.height / 20);
+    }
+    window->backend().Resize(40, 60);
+    EXPECT_EQ(window->backend().ReadPixels().size(), 40u * 60u * 4u) << "a resize makes the next frame that size";
+    EXPECT_THROW(window->backend().Resize(0, 60), ArgumentOutOfRangeError);
+    Screen::ResetForTests();
+    Shader::ResetGlobalsForTests();
 }

@@ -11,6 +11,10 @@
 #include "interactables/CompoundObstacle.h"
 #include "level/art/ArtblockGeneration.h"
 #include "level/art/IGradientMappingPresetCollection.h"
+#include "level/art/ReleaseDataCheck.h"
+#include "engine/assets/AssetDatabase.h"
+#include "engine/assets/TextTable.h"
+#include "engine/reflect/TypeRegistry.h"
 #include "level/art/LoadingBackgroundContainer.h"
 #include "level/art/RoadArtData.h"
 #include "level/art/RoadArtPlacement.h"
@@ -28,6 +32,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
+#include <fstream>
 #include <cmath>
 #include <limits>
 #include <memory>
@@ -330,6 +336,7 @@ public:
         return reinterpret_cast<const Vellgate::Rendering::GradientMappingPreset*>(&_slots[preset]);
     }
     const Vellgate::Rendering::GradientMappingPreset* At(int preset) const { return GetPreset(preset); }
+    int presets() const override { return 8; }
 
 private:
     char _slots[8] = {};
@@ -355,6 +362,56 @@ TEST(GradientData, PresetsByGroupAndIndex) {
                   "[UpdateSpecificGradientData] Attempting to retrieve a random gradient from group 2, but there are only 2 groups",
                   "[UpdateSpecificGradientData] Attempting to retrieve a gradient from group -1 at index 0, but there are only 2 groups",
                   "[UpdateSpecificGradientData] Attempting to retrieve a gradient from group 0 at index 2, but there are only 2 presets in the group"}));
+}
+
+// ---- the content check of the release data ----------------------------------------
+
+TEST(ReleaseDataCheck, EachBrokenEntryIsNamed) {
+    using Check = ReleaseDataCheck;
+    UpdateSpecificVehicleData vehicles;
+    vehicles._vehicleGroups.resize(5);
+    vehicles._vehicleGroups[1].name = "Vans";
+    vehicles._vehicleGroups[1].vehicleWeights.resize(2);
+    vehicles._vehicleGroups[1].vehicleWeights[1].spawnWeight = -1.0f;
+    EXPECT_EQ(Check::Problems(vehicles),
+              (std::vector<std::string>{"The vehicle data has 5 groups, not one per vehicle type (6)!",
+                                        "Vehicle group Vans: entry 0 names no vehicle template!",
+                                        "Vehicle group Vans: entry 1 names no vehicle template!",
+                                        "Vehicle group Vans: entry 1 has a negative spawn weight!"}));
+
+    Presets presets;
+    UpdateSpecificGradientData gradients;
+    gradients._gradientGroups.push_back({"Cars", {0, 7, 8, -1}});
+    EXPECT_EQ(Check::Problems(gradients), (std::vector<std::string>{"The gradient data has groups but no preset collection!"}));
+    gradients._presetCollection = &presets;
+    EXPECT_EQ(Check::Problems(gradients),
+              (std::vector<std::string>{"Gradient group Cars: preset 8 is outside the preset collection's 8 presets!",
+                                        "Gradient group Cars: preset -1 is outside the preset collection's 8 presets!"}));
+
+    UpdateSpecificArtData art;
+    art._entries.push_back({ArtObjectType::UndergroundExit, {UpdateSpecificArtData::ZoneEntry{}}});
+    EXPECT_EQ(Check::Problems(art), (std::vector<std::string>{"Art type UndergroundExit: zone entry 0 names no template!"}));
+    RoadArtData road;
+    road._worldSettings.push_back({LevelWorld::Main, {RoadArtData::ZoneSetting{LevelZone::Zone1, {RoadArtData::RoadArtEntry{}}}}});
+    EXPECT_EQ(Check::Problems(road),
+              (std::vector<std::string>{"Road art world setting 0, zone setting 0: entry 0 names no template!"}));
+
+    namespace fs = std::filesystem;
+    const fs::path root = fs::temp_directory_path() / "vellgate-release-data-check";
+    fs::remove_all(root);
+    fs::create_directories(root / "Season");
+    std::ofstream(root / "Season" / "Wide.json") << R"({"type": "Texture", "fields": {}})";
+    Engine::TypeRegistry registry;
+    Engine::AssetDatabase database(root, &registry);
+    UpdateSpecificSeasonData season{"Season/Wide", "Season/Narrow", "navy", "SeasonIntro"};
+    const Engine::TextTable english("en", {{"Other", "text"}});
+    EXPECT_EQ(Check::Problems(season, database, english),
+              (std::vector<std::string>{"Season data: _seasonBackgroundImageNarrow names no texture \"Season/Narrow\"!",
+                                        "Season data: the intro text \"SeasonIntro\" is not in the English texts!"}));
+    season._seasonIntroText.clear();
+    season._seasonBackgroundImageNarrow = "Season/Wide";
+    EXPECT_TRUE(Check::Problems(season, database, english).empty());
+    fs::remove_all(root);
 }
 
 } // namespace

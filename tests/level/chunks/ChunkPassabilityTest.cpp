@@ -34,7 +34,11 @@ TEST(ChunkPassability, TheRouteSearchOverGroundPlans) {
         const char* name;
         std::vector<Footprint> footprints;
         std::optional<float> impassableAt;
+        ChunkPassability::Settings settings = {};
     };
+    // Two lanes, a step of 1 and a change of 3 steps, for the rows that
+    // need whole steps to sit on a boundary.
+    const ChunkPassability::Settings twoLanes{{0.0f, 2.0f}, 0.5f, 3.0f, 1.0f};
     // 40 long; a lane change takes 2.5 of run.
     const std::vector<Case> cases = {
         {"an empty chunk", {}, std::nullopt},
@@ -59,14 +63,18 @@ TEST(ChunkPassability, TheRouteSearchOverGroundPlans) {
         // Zigzag: each lane closes in turn, with room to change each time.
         {"a zigzag with room", {At(2, 0, 10), At(0, 12, 10), At(2, 25, 5), At(4, 25, 5)}, std::nullopt},
         {"a wall at the very start", {At(0, 0), At(2, 0), At(4, 0)}, 0.0f},
+        // The lane being left must stay open through the change too: the
+        // other lane opens at 5, and every change from there runs through
+        // the block at 7 of the lane left, to the right and to the left.
+        {"the lane left closes during the only change to the right", {At(0, 7, 33), At(2, 0, 4)}, 7.0f, twoLanes},
+        {"the lane left closes during the only change to the left", {At(2, 7, 33), At(0, 0, 4)}, 7.0f, twoLanes},
     };
-    ChunkPassability::Settings settings;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        const auto z = ChunkPassability::FirstImpassableZ(c.footprints, 40.0f, settings);
+        const auto z = ChunkPassability::FirstImpassableZ(c.footprints, 40.0f, c.settings);
         ASSERT_EQ(z.has_value(), c.impassableAt.has_value()) << (z ? *z : -1.0f);
         if (z) {
-            EXPECT_NEAR(*z, *c.impassableAt, settings.step);
+            EXPECT_NEAR(*z, *c.impassableAt, c.settings.step);
         }
     }
 }

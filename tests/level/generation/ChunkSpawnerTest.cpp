@@ -322,4 +322,32 @@ TEST_F(NormalRunChunkSpawnerTest, ChunksOfADisabledWorldOrLeadingIntoOneGetNoPoo
     EXPECT_TRUE(spawner->levelChunkPools().contains("Main"));
 }
 
+// The intro stands in a zone the player may run in: one of its zones that
+// is available, else the lowest available zone of its world; with no zone
+// available (no unlocks known) one of its own.
+TEST_F(NormalRunChunkSpawnerTest, TheIntroStandsInAnAvailableZone) {
+    using Z = LevelZone;
+    const LevelZone firstThree = Z::Zone1 | Z::Zone2 | Z::Zone3;
+    struct Row {
+        const char* name;
+        LevelZone introZones, available, allowed;
+    } rows[] = {
+        {"all four, three unlocked", firstThree | Z::Zone4, firstThree, firstThree},
+        {"only a locked one", Z::Zone4, firstThree, Z::Zone1},
+        {"nothing known", Z::Zone4, Z::None, Z::Zone4},
+    };
+    Build();
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        spawner->SetAvailableZones([&](LevelWorld world) { return world == LevelWorld::Main ? row.available : Z::None; });
+        const LevelChunkData intro("Intro", LevelWorld::Main, row.introZones, LevelZoneSection::Start,
+                                   LevelChunkDifficulty::Easy, LevelChunkTransitionType::None, 30.0f, {});
+        for (int draw = 0; draw < 40; ++draw) {
+            const LevelZone zone = spawner->IntroZone(intro);
+            EXPECT_NE(zone, Z::None);
+            EXPECT_EQ(zone & row.allowed, zone) << static_cast<int>(zone);
+        }
+    }
+}
+
 } // namespace

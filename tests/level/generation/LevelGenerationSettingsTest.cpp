@@ -1,3 +1,4 @@
+#include "TestUnlocks.h"
 #include "economy/records/IUnlockService.h"
 #include "engine/base/Errors.h"
 #include "engine/base/Random.h"
@@ -23,34 +24,7 @@ using namespace Vellgate::Level;
 using namespace Vellgate::Level::Generation;
 using Vellgate::Core::Util::Range;
 
-class Unlocks : public Vellgate::Economy::IUnlockService {
-public:
-    bool IsUnlocked(LevelWorld worlds) const override { return (worlds & this->worlds) == worlds; }
-    bool IsUnlocked(LevelWorld world, LevelZone zones) const override {
-        if (!IsSingleWorld(world)) throw Engine::ArgumentError("Must be exactly one world", "world");
-        if (!IsUnlocked(world)) return false;
-        auto it = zonesByWorld.find(world);
-        const LevelZone have = it == zonesByWorld.end() ? LevelZone::None : it->second;
-        return (zones & have) == zones;
-    }
-    // The generation settings only ask; the rest of the service is inert here.
-    Engine::EventView<Vellgate::Economy::IUnlock&> onUnlocked() override { return _unlocked.view(); }
-    Engine::EventView<LevelWorld> onLevelWorldsUnlocked() override { return _worlds.view(); }
-    Engine::EventView<LevelWorld, LevelZone> onLevelZonesUnlocked() override { return _zones.view(); }
-    bool IsUnlocked(const Vellgate::Economy::IUnlock&) const override { return false; }
-    bool Unlock(Vellgate::Economy::IUnlock&) override { return false; }
-    bool Unlock(LevelWorld) override { return false; }
-    bool Unlock(LevelWorld, LevelZone) override { return false; }
-    bool AreAnyUnlocked(LevelWorld w) const override { return (w & worlds) != LevelWorld::None; }
-    bool AreAnyUnlocked(LevelWorld, LevelZone) const override { return false; }
-    LevelWorld worlds = LevelWorld::None;
-    std::map<LevelWorld, LevelZone> zonesByWorld;
-
-private:
-    Engine::Event<Vellgate::Economy::IUnlock&> _unlocked;
-    Engine::Event<LevelWorld> _worlds;
-    Engine::Event<LevelWorld, LevelZone> _zones;
-};
+using Unlocks = Vellgate::Tests::TestUnlocks;
 
 LevelGenerationSettingsData Settings() {
     LevelGenerationSettingsData s;

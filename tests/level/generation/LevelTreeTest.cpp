@@ -42,13 +42,14 @@ protected:
         return chunk;
     }
 
-    // A node for a new chunk, added to the tree and hung below parent.
+    // A node for a new chunk, added to the tree (the fixture's unless
+    // given) and hung below parent.
     std::shared_ptr<LevelTreeNode> Add(const std::shared_ptr<LevelTreeNode>& parent, const std::string& name,
-                                       LevelWorld world = LevelWorld::Main) {
+                                       LevelWorld world = LevelWorld::Main, LevelTree* into = nullptr) {
         LevelChunk* chunk = MakeChunk(name, world);
         auto node = std::make_shared<LevelTreeNode>(chunk, world, LevelTreeNode::TransitionDistances{},
                                                     LevelZone::Zone1, LevelZoneSection::Middle, 0.0f, 0.0f, nullptr);
-        tree.AddNodeToTree(node);
+        (into ? *into : tree).AddNodeToTree(node);
         if (parent) parent->exits.emplace_back(&anyExit, node);
         return node;
     }
@@ -142,6 +143,32 @@ TEST_F(LevelTreeTest, AGrandchildEnteredDirectlyIsFoundByTheFallbackAndReported)
 
     tree.EnteredNewChunk(after->levelChunk());
     EXPECT_EQ(despawned, (Names{"Start", "Skipped"}));
+}
+
+// The search from the old root tests six levels of descendants and no
+// more: on a chain of single exits the sixth level is found, the seventh
+// is not, and then the entered chunk's own node is taken as the root.
+TEST_F(LevelTreeTest, TheFallbackSearchStopsAtItsDepth) {
+    struct Case {
+        int level;
+        bool found;
+    };
+    for (const Case c : {Case{6, true}, Case{7, false}}) {
+        SCOPED_TRACE(c.level);
+        LevelTree fresh{analytics};
+        analytics->cantFindRootErrors.clear();
+        auto root = Add(nullptr, "Start", LevelWorld::Main, &fresh);
+        std::vector<std::shared_ptr<LevelTreeNode>> chain{root};
+        for (int level = 1; level <= 8; ++level)
+            chain.push_back(Add(chain.back(), "Level" + std::to_string(level), LevelWorld::Main, &fresh));
+        fresh.SetupRoot(root);
+
+        fresh.EnteredNewChunk(chain[static_cast<std::size_t>(c.level)]->levelChunk());
+        EXPECT_EQ(fresh.levelTreeRoot(), chain[static_cast<std::size_t>(c.level)]);
+        EXPECT_EQ(analytics->cantFindRootErrors,
+                  (std::vector<std::string>{std::string("Failed to find new root after Start. Fix ") +
+                                            (c.found ? "found" : "didn't find") + " root. Fallback depth 5"}));
+    }
 }
 
 TEST_F(LevelTreeTest, AChunkFoundNowhereBelowTheRootStillLeavesARoot) {

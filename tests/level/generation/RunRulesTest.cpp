@@ -1,3 +1,4 @@
+#include "TestUnlocks.h"
 #include "VisitedAreas.h"
 #include "economy/records/IUnlockService.h"
 #include "engine/base/Errors.h"
@@ -31,26 +32,13 @@ using namespace Vellgate::Level::Generation;
 using Vellgate::Core::Util::Range;
 using Cookie = NormalRunRules::NormalRuleCookie;
 
-class Unlocks : public Vellgate::Economy::IUnlockService {
+// The rules ask for worlds only: every zone of an unlocked world counts.
+class Unlocks : public Vellgate::Tests::TestUnlocks {
 public:
-    bool IsUnlocked(LevelWorld worlds) const override { return (worlds & this->worlds) == worlds; }
-    bool IsUnlocked(LevelWorld world, LevelZone) const override { return IsUnlocked(world); }
-    // The rules only ask; the rest of the service is inert here.
-    Engine::EventView<Vellgate::Economy::IUnlock&> onUnlocked() override { return _unlocked.view(); }
-    Engine::EventView<LevelWorld> onLevelWorldsUnlocked() override { return _worlds.view(); }
-    Engine::EventView<LevelWorld, LevelZone> onLevelZonesUnlocked() override { return _zones.view(); }
-    bool IsUnlocked(const Vellgate::Economy::IUnlock&) const override { return false; }
-    bool Unlock(Vellgate::Economy::IUnlock&) override { return false; }
-    bool Unlock(LevelWorld) override { return false; }
-    bool Unlock(LevelWorld, LevelZone) override { return false; }
-    bool AreAnyUnlocked(LevelWorld w) const override { return (w & worlds) != LevelWorld::None; }
-    bool AreAnyUnlocked(LevelWorld, LevelZone) const override { return false; }
-    LevelWorld worlds = LevelWorld::Main | LevelWorld::Rooftops;
-
-private:
-    Engine::Event<Vellgate::Economy::IUnlock&> _unlocked;
-    Engine::Event<LevelWorld> _worlds;
-    Engine::Event<LevelWorld, LevelZone> _zones;
+    Unlocks() {
+        worlds = LevelWorld::Main | LevelWorld::Rooftops;
+        zonesFollowWorlds = true;
+    }
 };
 
 std::shared_ptr<LevelTreeNode> Node(LevelZone zone, LevelZoneSection section, float distanceSinceZoneChange = 0.0f,

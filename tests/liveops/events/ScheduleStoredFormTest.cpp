@@ -122,10 +122,12 @@ TEST_F(ScheduleStoredFormTest, InvalidValuesAreConversionErrorsNamingTheCause) {
         const char* name;
         const char* json;
         const char* paramName; // null: not an argument error
+        const char* causeText = nullptr; // null: not checked
     };
     const std::vector<Case> cases = {
         {"end before start", R"({"start": "2022-06-09", "end": "2022-06-08"})", "end"},
         {"negative duration", R"({"start": "2022-06-09", "duration": "-01:00:00"})", "duration"},
+        {"undefined repeat number", R"({"start": "2022-06-09", "repeat": 7})", "", "Enum value not defined"},
         {"unknown repeat name", R"({"start": "2022-06-09", "repeat": "Weeks"})", nullptr},
         {"malformed date", R"({"start": "yesterday"})", nullptr},
         {"malformed duration", R"({"start": "2022-06-09", "duration": "four hours"})", nullptr},
@@ -141,6 +143,9 @@ TEST_F(ScheduleStoredFormTest, InvalidValuesAreConversionErrorsNamingTheCause) {
                 std::rethrow_exception(e.inner());
             } catch (const Engine::ArgumentError& inner) {
                 EXPECT_EQ(inner.paramName(), c.paramName);
+                if (c.causeText != nullptr) {
+                    EXPECT_STREQ(inner.what(), c.causeText);
+                }
             } catch (...) {
                 ADD_FAILURE() << "cause is not an ArgumentError: " << e.message();
             }

@@ -95,6 +95,7 @@ TEST(ScheduleTest, HourlyRepetition) {
         {"a repetition begins as the previous one ends", deals, At(2022, 6, 9, 12),
          P(At(2022, 6, 9, 12), At(2022, 6, 9, 16))},
         {"many days on", deals, At(2022, 7, 20, 23, 30), P(At(2022, 7, 20, 20), At(2022, 7, 21))},
+        {"a leap day, years on", deals, At(2024, 2, 29, 13, 37), P(At(2024, 2, 29, 12), At(2024, 2, 29, 16))},
         {"between repetitions: the next one", gaps, At(2022, 6, 9, 2), P(At(2022, 6, 9, 4), At(2022, 6, 9, 5))},
         {"at a repetition's end: the next one", gaps, At(2022, 6, 9, 5), P(At(2022, 6, 9, 8), At(2022, 6, 9, 9))},
         {"end cuts a repetition", ending, At(2022, 6, 9, 9), P(At(2022, 6, 9, 8), At(2022, 6, 9, 10))},

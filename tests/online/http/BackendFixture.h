@@ -13,6 +13,7 @@
 #include "online/http/RequestExtensions.h"
 #include "online/http/WebClient.h"
 #include "online/http/WebClientExtensions.h"
+#include "SuiteBackend.h"
 #include "test-backend/TestBackend.h"
 
 #include <gtest/gtest.h>
@@ -24,26 +25,15 @@
 
 namespace Vellgate::Online::Http::Testing {
 
-class BackendTest : public ::testing::Test {
+class BackendTest : public Tests::SuiteBackendTest {
 protected:
-    static void SetUpTestSuite() {
-        backend = new Tools::TestBackend::TestBackend();
-        backend->Start();
-    }
-    static void TearDownTestSuite() {
-        backend->Stop();
-        delete backend;
-        backend = nullptr;
-    }
-
     void SetUp() override {
         Engine::Console::Reset();
         Engine::Console::setEcho(std::getenv("VG_ECHO") != nullptr);
         Engine::Time::Reset();
         Core::App::RoutineUtil::ResetForTests();
         Engine::WebTransportSettings::ResetForTests();
-        backend->ClearLog();
-        backend->ClearScripts();
+        SuiteBackendTest::SetUp();
         _console = Engine::Console::messageReceivedThreaded().Subscribe(
             [this](const std::string& message, const std::string&, Engine::LogType) { messages.push_back(message); });
         runtime = std::make_unique<Engine::Runtime>(std::make_unique<Engine::HeadlessClock>());
@@ -78,7 +68,6 @@ protected:
         return false;
     }
 
-    static inline Tools::TestBackend::TestBackend* backend = nullptr;
     std::unique_ptr<Engine::Runtime> runtime;
     std::shared_ptr<WebClient> client;
     std::vector<std::string> messages;

@@ -7,8 +7,10 @@
 #include "engine/loop/ExchangePacing.h"
 #include "engine/platform/MachineClock.h"
 #include "online/http/HttpClock.h"
+#include "online/http/HttpException.h"
 #include "online/http/IResponse.h"
 #include "online/http/IHeaders.h"
+#include "online/http/ResponseBuilder.h"
 
 #include <chrono>
 
@@ -82,6 +84,20 @@ TEST_F(BackendTest, GzipIsInflatedOnlyWhenItIsGzip) {
     auto kept = Get("/fake-gz");
     FetchAsync(kept);
     EXPECT_EQ(Body(*kept), "plain text");
+
+    // The inflated size is capped where the response is built, also for a
+    // body sent without a length: 64 MiB inflates, a byte more is refused.
+    constexpr std::size_t Cap = std::size_t{64} * 1024 * 1024;
+    for (const std::size_t size : {Cap, Cap + 1}) {
+        SCOPED_TRACE(size);
+        const auto bomb = Engine::Gzip::Compress(std::vector<std::uint8_t>(size, 'a'));
+        const auto build = [&] { return ResponseBuilder::Build(200, "", {{"Content-Encoding", "gzip"}}, bomb, nullptr); };
+        if (size == Cap) {
+            EXPECT_EQ(build()->bytes()->size(), Cap);
+        } else {
+            EXPECT_THROW(build(), HttpException);
+        }
+    }
 }
 
 TEST_F(BackendTest, RedirectsUpToTheLimit) {

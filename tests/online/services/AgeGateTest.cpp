@@ -3,6 +3,7 @@
 // tracking screens, and what it reports.
 
 #include "AgeGateFixture.h"
+#include "AnalyticsJournal.h"
 
 #include "analytics/AgeGateAnalytics.h"
 #include "engine/platform/ManualExecutor.h"
@@ -24,13 +25,14 @@ namespace Vellgate::Online::Testing {
 namespace {
 
 using Analytics::AgeGateAnalytics;
-using Event = AgeGateAnalytics::SentEvent;
+using Event = TestSupport::LoggedEvent;
 
 class AgeGateTest : public ::testing::Test {
 protected:
     AgeGateTest() {
         restrictions._thresholds.push_back({"us", 16, "United States"});
         user->LoadData(record);
+        sdks.StartEventSdk();
     }
 
     std::shared_ptr<AgeGateManager> Make(std::shared_ptr<IAppTrackingTransparency> prompt = nullptr) {
@@ -49,10 +51,12 @@ protected:
     }
     std::vector<std::string> EventIds() const {
         std::vector<std::string> ids;
-        for (const Event& e : analytics->sentEvents()) ids.push_back(e.eventId);
+        for (const Event& e : sdks.EventSdkEvents()) ids.push_back(e.eventId);
         return ids;
     }
+    std::vector<Event> SentEvents() const { return sdks.EventSdkEvents(); }
 
+    TestSupport::AnalyticsJournal sdks;
     EngineHost host;
     Persistence::Save::UserData record;
     std::shared_ptr<Persistence::Save::ChangeableUserData> user = std::make_shared<Persistence::Save::ChangeableUserData>();
@@ -93,9 +97,9 @@ TEST_F(AgeGateTest, TheLimitComesFromTheOnlineThresholdOrTheCountryOfTheLocale) 
         EXPECT_EQ(gate->isUserAdult(), row.adult);
     }
     // The age report is judged with the new age and carries the locale.
-    EXPECT_EQ(analytics->sentEvents().front(),
+    EXPECT_EQ(SentEvents().front(),
               (Event{"AgeGate", {{"Age", "15"}, {"IsChild", "True"}, {"Locale", "en-US"}}}));
-    EXPECT_EQ(analytics->sentEvents()[1].parameters[1].second, "False");
+    EXPECT_EQ(SentEvents()[1].parameters[1].second, "False");
 }
 
 TEST_F(AgeGateTest, AChildIsNeverAskedForConsentAndItsReportHasThreeEmptyParameters) {
@@ -114,7 +118,7 @@ TEST_F(AgeGateTest, AChildIsNeverAskedForConsentAndItsReportHasThreeEmptyParamet
     EXPECT_EQ(postActions, 1);
     EXPECT_EQ(initializer->late, 1);
     EXPECT_EQ(EventIds(), (std::vector<std::string>{"AgeGate", "ConsentGiven"}));
-    EXPECT_EQ(analytics->sentEvents().back(),
+    EXPECT_EQ(SentEvents().back(),
               (Event{"ConsentGiven", {{"TargetedAds", ""}, {"GamePersonalization", ""}, {"QuickSelectOption", ""}}}));
 }
 
@@ -139,7 +143,7 @@ TEST_F(AgeGateTest, AnAdultIsAskedForConsentAndTheScreenSaysHowItWasGiven) {
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
         record = {};
-        *analytics = AgeGateAnalytics();
+        sdks.journal.Clear();
         ui->shownScreens.clear();
         postActions = 0;
         Make();
@@ -155,7 +159,7 @@ TEST_F(AgeGateTest, AnAdultIsAskedForConsentAndTheScreenSaysHowItWasGiven) {
         EXPECT_EQ(postActions, 1);
         // Targeted ads allowed: the tracking screen, for a frame here.
         EXPECT_EQ(ui->shownScreens.size(), row.trackingScreen ? 3u : 2u);
-        EXPECT_EQ(analytics->sentEvents().back(),
+        EXPECT_EQ(SentEvents().back(),
                   (Event{"ConsentGiven",
                          {{"TargetedAds", row.targetedAds ? "Allowed" : "NotAllowed"},
                           {"GamePersonalization", row.personalization ? "Allowed" : "NotAllowed"},
@@ -175,7 +179,7 @@ TEST_F(AgeGateTest, EverythingAnsweredRunsThePostActionAtOnceWithoutARoutine) {
     EXPECT_TRUE(ui->shownScreens.empty());
     host.Frames(2);
     EXPECT_EQ(postActions, 1);
-    EXPECT_TRUE(analytics->sentEvents().empty());
+    EXPECT_TRUE(SentEvents().empty());
 }
 
 TEST_F(AgeGateTest, ARaisedVersionAsksTheAgeAgainAndANewAgeEmptiesTheConsent) {
@@ -203,7 +207,7 @@ TEST_F(AgeGateTest, ASavedConsentUnderTheLimitIsResetWhenTheGateIsMade) {
     Make();
     EXPECT_EQ(record.targetedAdsAllowed, false);
     EXPECT_EQ(record.gamePersonalizationAllowed, false);
-    EXPECT_TRUE(analytics->sentEvents().empty());
+    EXPECT_TRUE(SentEvents().empty());
 }
 
 TEST_F(AgeGateTest, WithAPromptTheFlowRunsEveryStartAndReportsItsAnswer) {
@@ -226,18 +230,20 @@ TEST_F(AgeGateTest, WithAPromptTheFlowRunsEveryStartAndReportsItsAnswer) {
     EXPECT_EQ(gate->appTrackingTransparencyStatus(), "DENIED");
     EXPECT_FALSE(gate->appTrackingTransparencyAllowTargetedAds());
     EXPECT_EQ(EventIds(), (std::vector<std::string>{"AppTransparencyTrackingPopUp"}));
-    EXPECT_EQ(analytics->sentEvents()[0].parameters[0], (std::pair<std::string, std::string>{"AuthorizationStatus", "DENIED"}));
+    EXPECT_EQ(SentEvents()[0].parameters[0], (std::pair<std::string, std::string>{"AuthorizationStatus", "DENIED"}));
 }
 
 TEST(AgeGateAnalyticsTest, AConsentChangeNamesOnlyTheChoicesThatChanged) {
+    TestSupport::AnalyticsJournal sdks;
+    sdks.StartEventSdk();
     AgeGateAnalytics analytics;
     analytics.TrackConsentUpdate(true, false, false, true);
     analytics.TrackConsentUpdate(true, true, true, false);
     analytics.TrackUserAgeDelayed(40, false, "fr");
-    EXPECT_EQ(analytics.sentEvents()[0], (Event{"ConsentChanged", {{"TargetedAdsChangedTo", "NotAllowed"}}}));
-    EXPECT_EQ(analytics.sentEvents()[1], (Event{"ConsentChanged", {{"TargetedAdsChangedTo", "Allowed"},
+    EXPECT_EQ(sdks.EventSdkEvents()[0], (Event{"ConsentChanged", {{"TargetedAdsChangedTo", "NotAllowed"}}}));
+    EXPECT_EQ(sdks.EventSdkEvents()[1], (Event{"ConsentChanged", {{"TargetedAdsChangedTo", "Allowed"},
                                                                    {"GamePersonalizationChangedTo", "NotAllowed"}}}));
-    EXPECT_EQ(analytics.sentEvents()[2], (Event{"AgeGateDelayed", {{"Age", "40"}, {"IsChild", "False"}, {"Locale", "fr"}}}));
+    EXPECT_EQ(sdks.EventSdkEvents()[2], (Event{"AgeGateDelayed", {{"Age", "40"}, {"IsChild", "False"}, {"Locale", "fr"}}}));
 }
 
 } // namespace

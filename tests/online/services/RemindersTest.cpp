@@ -3,6 +3,7 @@
 // platform over the local-notification stand-in) and the redirect of the
 // reminder the game was opened from.
 
+#include "../../hideout/RoomStandIns.h"
 #include "AgeGateFixture.h"
 #include "ServicesFixture.h"
 
@@ -71,6 +72,7 @@ public:
 
 class Vault final : public Hideout::Upgrades::IVault {
 public:
+    Hideout::Upgrades::VaultType type() const override { return Hideout::Upgrades::VaultType::Tier1; }
     TimeSpan timeRemaining() const override { return remaining; }
     TimeSpan remaining;
 };
@@ -218,7 +220,8 @@ protected:
     std::shared_ptr<FixedSettings> settings = std::make_shared<FixedSettings>();
     std::shared_ptr<Vaults> vaults = std::make_shared<Vaults>();
     std::shared_ptr<Hideout::MissionService> missions = std::make_shared<Hideout::MissionService>();
-    std::shared_ptr<Hideout::ResearchRoom> research = std::make_shared<Hideout::ResearchRoom>();
+    Tests::RoomKit rooms;
+    std::shared_ptr<Hideout::ResearchRoom> research = rooms.Make<Hideout::ResearchRoom>();
     std::shared_ptr<DailyGift> dailyGift = std::make_shared<DailyGift>();
     std::shared_ptr<Gate> gate = std::make_shared<Gate>();
     std::shared_ptr<Surprise> surprise = std::make_shared<Surprise>();

@@ -1,4 +1,5 @@
 #pragma once
+#include "TestStrings.h"
 // The app services over a real save game in a temporary folder, the local
 // backend's https listener and the game's web client, with texts that read
 // as their keys and analytics that remember what they were told.
@@ -15,6 +16,7 @@
 #include "localization/IStrings.h"
 #include "localization/StringIDKey.h"
 #include "online/IHalvexAuth.h"
+#include "../../support/FixedOnlineSettings.h"
 #include "online/IOnlineSettings.h"
 #include "online/OnlineTypes.h"
 #include "online/SettingsData.h"
@@ -40,50 +42,9 @@ public:
     void Invalidate() override {}
 };
 
-class KeyStrings final : public Localization::IStrings {
-public:
-    LanguageChangedEvent onLanguageChanged() override { return _changed.view(); }
-    std::shared_ptr<Localization::Language> defaultLanguage() const override { return nullptr; }
-    std::shared_ptr<Localization::Language> language() const override { return nullptr; }
-    void setLanguage(const std::shared_ptr<Localization::Language>&) override {}
-    const std::vector<std::shared_ptr<Localization::Language>>& languages() const override { return _languages; }
-    // An empty key gives no text, as the text service does.
-    std::optional<std::string> Get(std::string_view key) const override {
-        return key.empty() ? std::nullopt : std::optional<std::string>(key);
-    }
-    std::optional<std::string> Get(const char* key) const override { return Get(std::string_view(key ? key : "")); }
-    std::optional<std::string> Get(const Localization::StringIDKey& key) const override { return Get(key.key()); }
-    std::optional<std::string> GetDefault(std::string_view key) const override { return std::string(key); }
-    std::string GetLegal(std::string_view key) const override { return std::string(key); }
-    bool IsMapped(std::string_view) const override { return true; }
-    const Engine::CultureInfo& cultureInfo() const override { return _culture; }
-    Engine::CultureInfo GetLegalCultureInfo() const override { return _culture; }
+using KeyStrings = Tests::TestStrings;
 
-private:
-    Engine::Event<const std::shared_ptr<Localization::Language>&> _changed;
-    std::vector<std::shared_ptr<Localization::Language>> _languages;
-    Engine::CultureInfo _culture;
-};
-
-// The settings record a test fills in; never downloaded.
-class FixedSettings final : public IOnlineSettings<SettingsData> {
-public:
-    SettingsData settings;
-    Engine::EventView<> downloaded() override { return _downloaded.view(); }
-    bool isDownloading() const override { return false; }
-    std::optional<Engine::TimeSpan> age() const override { return std::nullopt; }
-    bool isExpired() const override { return false; }
-    Parameters& parameters() override { return _parameters; }
-    const Parameters& parameters() const override { return _parameters; }
-    const SettingsData& data() const override { return settings; }
-    Engine::RoutineHandle DownloadIfExpiredAsync() override { return {}; }
-    Engine::RoutineHandle DownloadAsync() override { return {}; }
-    Engine::RoutineHandle DownloadSetsAsync(OnlineSettingsDownloadSetsCompleteHandler) override { return {}; }
-
-private:
-    Engine::Event<> _downloaded;
-    Parameters _parameters;
-};
+using FixedSettings = ::TestSupport::FixedOnlineSettings;
 
 struct RecordingPromoAnalytics final : Analytics::IPromoCodeAnalytics {
     std::vector<std::string> clientErrors, serverErrors;

@@ -17,6 +17,7 @@ public:
     Engine::EventView<> saveLoaded() override { return _event.view(); }
     Engine::EventView<> saveFailed() override { return _event.view(); }
     Engine::EventView<> backupRestored() override { return _event.view(); }
+    Engine::EventView<> saving() override { return _event.view(); }
     Persistence::Save::ChangeableAreaData& area() override { return _area; }
     std::exception_ptr loadError() const override { return nullptr; }
     bool Save() override { return false; }

@@ -13,6 +13,7 @@
 
 using namespace SaveTestSupport;
 using namespace Vellgate::Persistence::Save;
+using Vellgate::Crew::CharacterState;
 using Vellgate::Hideout::Upgrades::VaultType;
 using Vellgate::Level::LevelWorld;
 using Vellgate::Level::LevelZone;
@@ -174,7 +175,13 @@ TEST_F(RecordsTest, EveryStoredFormRoundTripsWithItsKeys) {
 
     // Spot checks of the exact keys and forms a peer file relies on.
     const Ser::Value tree = JsonSerializer()->ParseJson(text);
+    // The character record as the crew's service reads it back.
+    EXPECT_EQ(Path(tree, {"characterData", "selected"})->asString(), "ace");
+    EXPECT_EQ(Path(tree, {"characterData", "characters", "ace", "isUnlocked"})->asBool(), true);
     EXPECT_EQ(Path(tree, {"characterData", "characters", "ace", "wasUnlockCelebrated"})->asBool(), true);
+    EXPECT_EQ(Path(tree, {"characterData", "characters", "ace", "level"})->asInt64(), 3);
+    EXPECT_EQ(Path(tree, {"characterData", "selectedSkins", "ace"})->asString(), "gold");
+    EXPECT_EQ(back.characterData.characters->find("ace")->second, CharacterState(true, true, 3));
     EXPECT_EQ(Path(tree, {"robotData", "robots", "bolt", "level"})->asInt64(), 2);
     EXPECT_EQ(Path(tree, {"vaults", "ownedVaults", "Gold"})->asInt64(), 2);
     EXPECT_EQ(Path(tree, {"vaults", "activeVault", "type"})->asString(), "Silver");
@@ -210,6 +217,9 @@ TEST_F(RecordsTest, DeviceRecordRoundTripsWithResumeSave) {
     Vellgate::Analytics::SingleRunAnalyticsData analytics;
     analytics.mainZoneCompletionCount.insert_or_assign(LevelZone::Zone2, 1);
     analytics.adSpaces["menu"].push_back({1.5f, std::nullopt});
+    analytics.timedAggregatesDatasets = {{19, 190, 57, 1, 4, 0}, {39, 200, 60, 2, 5, 1}};
+    analytics.levelChunkCompletions[LevelZone::Zone3]["Main_Straight_60"] = 2;
+    analytics.unfinishedMicroMissions = {"m1"};
     MilestoneCollection milestones;
     milestones.oncePerRunOnlyReceived.push_back({"p", "t"});
     d.resumeRunData = ResumeRunSaveData(run, GameSpeedCollection{}, analytics, LevelCollection{LevelWorld::Main, LevelZone::Zone1, true},
@@ -224,6 +234,19 @@ TEST_F(RecordsTest, DeviceRecordRoundTripsWithResumeSave) {
               "coins");
     EXPECT_EQ(Path(tree, {"userFeedbackData", "feedbackAsked", "run", "Item2"})->asInt64(), 2);
     EXPECT_EQ(Path(tree, {"onlineSettingsSetUsed", "name"})->asString(), "set");
+    // The run analytics under their stored keys, each timed entry field by field.
+    const Ser::Value* timed = Path(tree, {"resumeRunData", "savedRunAnalyticsData", "timedAggregatesDatasets"});
+    ASSERT_NE(timed, nullptr);
+    const auto& second = timed->asList().at(1).asDictionary();
+    std::vector<std::string> keys;
+    for (const auto& entry : second) keys.push_back(entry.key);
+    EXPECT_EQ(keys, (std::vector<std::string>{"endTime", "distance", "coins", "coinBags", "tokens", "powerups",
+                                              "discardData"}));
+    EXPECT_EQ(second.Find("coins")->asInt64(), 60);
+    EXPECT_EQ(Path(tree, {"resumeRunData", "savedRunAnalyticsData", "levelChunkCompletions", "Zone3", "Main_Straight_60"})->asInt64(), 2);
+    EXPECT_EQ(Path(tree, {"resumeRunData", "savedRunAnalyticsData", "mainZoneCompletionCount", "Zone2"})->asInt64(), 1);
+    ASSERT_TRUE(back.resumeRunData.savedRunAnalyticsData());
+    EXPECT_EQ(back.resumeRunData.savedRunAnalyticsData()->timedAggregatesDatasets, analytics.timedAggregatesDatasets);
     ASSERT_TRUE(back.resumeRunData.savedLevelData());
     EXPECT_TRUE(back.resumeRunData.savedLevelData()->skyplateActive);
     ResumeRunSaveData::ResetTypeForTests();

@@ -11,6 +11,7 @@
 #include "engine/base/Errors.h"
 #include "engine/base/FileStream.h"
 #include "engine/loop/FrameLoop.h"
+#include "liveops/events/ChangeableChallengeEventSaveData.h"
 #include "persistence/save/ChangeableUserData.h"
 #include "persistence/save/CloudSaveData.h"
 #include "persistence/save/DataMigrations.h"
@@ -276,10 +277,10 @@ void SealPayload(SaveGameTest& t, const std::string& relative, const std::string
 
 // The warnings of the "SaveGame" tag while it lives.
 struct Warnings {
-    Warnings()
+    explicit Warnings(Vellgate::Core::Logging::LogLevel only = Vellgate::Core::Logging::LogLevel::Warning)
         : _sub(Vellgate::Core::Logging::Log::messageLogged().Subscribe(
-              [this](Vellgate::Core::Logging::LogLevel level, const std::string& tag, std::string_view message) {
-                  if (level == Vellgate::Core::Logging::LogLevel::Warning && tag == "SaveGame") lines.emplace_back(message);
+              [this, only](Vellgate::Core::Logging::LogLevel level, const std::string& tag, std::string_view message) {
+                  if (level == only && tag == "SaveGame") lines.emplace_back(message);
               })) {}
     bool Any(const std::string& part) const {
         return std::any_of(lines.begin(), lines.end(), [&](const std::string& l) { return l.find(part) != std::string::npos; });
@@ -308,6 +309,10 @@ TEST_F(SaveGameTest, MalformedPayloadInAValidEnvelopeRestoresTheBackup) {
         {"empty", "", SaveSalts::UserData(6), 5},
         {"cut-off object", R"({"dataVersion": 6, "inventoryData": {"currencies": {"coins": 9}})", SaveSalts::UserData(6), 5},
         {"text after the object", R"({"dataVersion": 6} trailing)", SaveSalts::UserData(6), 5},
+        // Whatever its version says, a tree without the records every version
+        // has written is no player's progress.
+        {"current version, no records", R"({"dataVersion": 6})", SaveSalts::UserData(6), 5},
+        {"older version, no records", R"({"dataVersion": 5})", SaveSalts::UserData(5), 5},
         {"array", "[]", SaveSalts::UserData(6), 5},
         {"number", "42", SaveSalts::UserData(6), 5},
         {"older version", R"({"dataVersion": 5, "inventoryData": {"currencies": {"coins": 8}}})", SaveSalts::UserData(5), 8},
@@ -385,6 +390,144 @@ TEST_F(SaveGameTest, CompleteTemporaryFileOfAKilledSaveIsTheNewestGeneration) {
     auto fallback = Start();
     ASSERT_FALSE(fallback->loadError());
     EXPECT_EQ(fallback->inventory().GetCurrencyCount("coins"), 5);
+}
+
+// The challenge events' records as the user file stores them: each date as
+// its UTC round-trip text (back to the tick), an absent date without its
+// key, and the record a first look-up added written with the next save.
+TEST_F(SaveGameTest, ChallengeRecordsKeepTheirDatesToTheTickAndLeaveAbsentOnesOut) {
+    const Engine::DateTime day = Engine::DateTime(2024, 2, 29, 0, 0, 0, Engine::DateTimeKind::Utc);
+    const Engine::DateTime start = Engine::DateTime(2024, 2, 26, 13, 7, 9, Engine::DateTimeKind::Utc).AddTicks(1234567);
+    {
+        auto game = Start();
+        auto& trial = game->timeTrialChallengeEvents().GetEventSaveData("TimeTrialUnderground");
+        trial.periodStart = start;
+        trial.attemptDate = day;
+        trial.attempts = 3;
+        trial.personalBest = 61.37f;
+        trial.ShowPlayAttemptsImpact = true;
+        // Only looked at.
+        (void)game->goldRushChallengeEvents().GetEventSaveData("GoldRushDowntown");
+        ASSERT_TRUE(game->Save());
+    }
+    const Ser::Value tree = ReadJson(UserFile, SaveSalts::UserData(6));
+    const Ser::Value* trial = Path(tree, {"timeTrialChallengeEvents", "TimeTrialUnderground"});
+    ASSERT_NE(trial, nullptr);
+    std::vector<std::string> keys;
+    for (const auto& entry : trial->asDictionary()) keys.push_back(entry.key);
+    EXPECT_EQ(keys, (std::vector<std::string>{"periodStart", "attemptDate", "attempts", "personalBest", "ShowPlayAttemptsImpact"}));
+    EXPECT_EQ(Path(*trial, {"attemptDate"})->asString(), "2024-02-29T00:00:00.0000000Z");
+    EXPECT_EQ(Path(*trial, {"periodStart"})->asString(), "2024-02-26T13:07:09.1234567Z");
+    const Ser::Value* looked = Path(tree, {"goldRushChallengeEvents", "GoldRushDowntown"});
+    ASSERT_NE(looked, nullptr) << "the look-up's record is saved";
+    keys.clear();
+    for (const auto& entry : looked->asDictionary()) keys.push_back(entry.key);
+    EXPECT_EQ(keys, (std::vector<std::string>{"attempts", "personalBest", "ShowPlayAttemptsImpact"}));
+    EXPECT_TRUE(Path(tree, {"hackBallChallengeEvents"})->asDictionary().empty());
+
+    auto again = Start();
+    const auto& read = again->timeTrialChallengeEvents().GetEventSaveData("TimeTrialUnderground");
+    ASSERT_TRUE(read.attemptDate && read.periodStart);
+    EXPECT_EQ(read.attemptDate->ticks(), day.ticks());
+    EXPECT_EQ(read.periodStart->ticks(), start.ticks());
+    EXPECT_EQ(read.attempts, 3);
+    EXPECT_EQ(read.personalBest, 61.37f);
+    EXPECT_TRUE(read.ShowPlayAttemptsImpact);
+    EXPECT_EQ(again->goldRushChallengeEvents().GetEventSaveData("GoldRushDowntown"),
+              Vellgate::LiveOps::Events::ChallengeEventSaveData<int>{});
+}
+
+TEST_F(SaveGameTest, AVersion4SaveHasEachChallengeRecordUnderItsEventId) {
+    WriteJson(UserFile, R"({"dataVersion": 4, "inventoryData": {"currencies": {"coins": 8}},
+        "timeTrialChallenge": {"attempts": 3, "personalBest": 61.5, "periodStart": "2024-03-01T00:00:00.0000000Z"},
+        "goldRushChallenge": {"attempts": 1}, "hackBallChallenge": {"ShowPlayAttemptsImpact": true}})",
+              SaveSalts::UserData(4));
+    auto game = Start();
+    ASSERT_FALSE(game->loadError()) << Engine::DescribeException(game->loadError());
+    EXPECT_EQ(game->inventory().GetCurrencyCount("coins"), 8);
+    const auto& trial = game->timeTrialChallengeEvents().GetEventSaveData("TimeTrialUnderground");
+    EXPECT_EQ(trial.attempts, 3);
+    EXPECT_EQ(trial.personalBest, 61.5f);
+    EXPECT_EQ(trial.periodStart, Engine::DateTime(2024, 3, 1, 0, 0, 0, Engine::DateTimeKind::Utc));
+    EXPECT_EQ(game->goldRushChallengeEvents().GetEventSaveData("GoldRushDowntown").attempts, 1);
+    EXPECT_TRUE(game->hackBallChallengeEvents().GetEventSaveData("HackAttackDowntown").ShowPlayAttemptsImpact);
+    EXPECT_EQ(game->timeTrialChallengeEvents().record().size(), 1u);
+}
+
+// One challenge record that does not read costs that event's attempts and
+// best, named in an error; the player's other progress loads from the same
+// file, with no backup restored and nothing parked aside.
+TEST_F(SaveGameTest, AnUnreadableChallengeRecordIsDroppedAndTheRestOfTheSaveLoads) {
+    WriteJson(UserFile, R"({"dataVersion": 6, "inventoryData": {"currencies": {"coins": 42}},
+        "timeTrialChallengeEvents": {
+            "Good": {"attempts": 2, "attemptDate": "2024-02-29T00:00:00.0000000Z"},
+            "Bad": {"attempts": "many"},
+            "BadDate": {"attemptDate": "yesterday"},
+            "NotARecord": [1, 2]},
+        "goldRushChallengeEvents": 7,
+        "hackBallChallengeEvents": {"Fine": {"personalBest": 12}}})",
+              SaveSalts::UserData(6));
+    Warnings errors(Vellgate::Core::Logging::LogLevel::Error);
+    Warnings warnings;
+    auto game = Start();
+    ASSERT_FALSE(game->loadError()) << Engine::DescribeException(game->loadError());
+    EXPECT_EQ(game->inventory().GetCurrencyCount("coins"), 42);
+    const auto& trials = game->timeTrialChallengeEvents().record();
+    ASSERT_EQ(trials.size(), 1u);
+    EXPECT_EQ(trials.at("Good").attempts, 2);
+    EXPECT_TRUE(game->goldRushChallengeEvents().record().empty());
+    EXPECT_EQ(game->hackBallChallengeEvents().record().at("Fine").personalBest, 12);
+
+    EXPECT_TRUE(errors.Any("Dropped the challenge record \"Bad\" of timeTrialChallengeEvents, which cannot be read: "
+                           "Error assigning attempts."));
+    EXPECT_TRUE(errors.Any("Dropped the challenge record \"BadDate\" of timeTrialChallengeEvents, which cannot be read: "
+                           "Error assigning attemptDate."));
+    EXPECT_TRUE(errors.Any("Dropped the challenge record \"NotARecord\" of timeTrialChallengeEvents"));
+    EXPECT_TRUE(errors.Any("Dropped goldRushChallengeEvents, which is not a map of challenge records"));
+    EXPECT_EQ(errors.lines.size(), 4u);
+    EXPECT_TRUE(warnings.lines.empty());
+    EXPECT_EQ(Listing(), (std::vector<std::string>{UserFile}));
+}
+
+// A suspended run's analytics part that does not read (a damaged or
+// edited file) gives the run a fresh collection, with one error, instead
+// of costing the device record and with it the run's coins and score.
+TEST_F(SaveGameTest, AnUnreadableRunAnalyticsPartOfTheResumeRecordStartsAfresh) {
+    SaveCoins(5);
+    struct Case {
+        const char* what;
+        const char* analytics;
+        bool error;
+    } cases[] = {
+        {"a number where a count belongs", R"({"rooftopsEntrancesUsed": "many", "adReviveCount": 2})", true},
+        {"not a record", R"("lost")", true},
+        {"a timed entry that is no entry", R"({"timedAggregatesDatasets": [{"endTime": "soon"}]})", true},
+        {"a readable part", R"({"adReviveCount": 2})", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        WriteJson("deviceData",
+                  std::string(R"({"dataVersion": 1, "resumeRunData": {"appVersion": "1.0", "runId": "r1",
+                      "savedRunData": {"score": 300, "totalDistance": 40, "currencyPickedUp": [{"Item1": "coins", "Item2": 25}]},
+                      "savedRunAnalyticsData": )") + c.analytics + "}}",
+                  SaveSalts::DeviceData());
+        Warnings errors(Vellgate::Core::Logging::LogLevel::Error);
+        auto game = Start();
+        ASSERT_FALSE(game->loadError()) << Engine::DescribeException(game->loadError());
+        const ResumeRunSaveData& record = game->device().resumeRunData;
+        EXPECT_EQ(record.runId, "r1");
+        ASSERT_TRUE(record.savedRunData());
+        EXPECT_EQ(record.savedRunData()->score, 300);
+        EXPECT_EQ(record.savedRunData()->currencyPickedUp.at(0).Item2, 25);
+        ASSERT_TRUE(record.savedRunAnalyticsData()) << "a collection the run can continue";
+        const Vellgate::Analytics::SingleRunAnalyticsData& analytics = *record.savedRunAnalyticsData();
+        EXPECT_EQ(analytics.adReviveCount, c.error ? 0 : 2);
+        EXPECT_EQ(analytics.mainZoneCompletionCount.size(), 4u) << "a fresh collection's areas";
+        EXPECT_TRUE(analytics.timedAggregatesDatasets.empty());
+        EXPECT_EQ(errors.lines.size(), c.error ? 1u : 0u);
+        EXPECT_EQ(errors.Any("The suspended run's analytics cannot be read; the run resumes with a fresh collection"), c.error);
+        EXPECT_EQ(game->inventory().GetCurrencyCount("coins"), 5) << "the user file loads as it was";
+    }
 }
 
 } // namespace

@@ -127,6 +127,23 @@ TEST(HideoutWrapperTest, AssignmentLookups) {
     EXPECT_EQ(slot, 1);
     EXPECT_TRUE(hideout.TryGetAssignment("ace", assignment));
     EXPECT_EQ(assignment, "mission2");
+
+    // The links are walked in the order they were first stored, which the
+    // assignment service hands to each assignment as its team.
+    hideout.SetAssigned("zed", "mission2", 0);
+    hideout.SetAssigned("bo", "mission2", 3);
+    hideout.SetAssigned("ace", "mission3", 0);
+    std::vector<std::string> order;
+    hideout.IterateAssigned([&](const Vellgate::Hideout::SerializedAssigneeData& link) { order.push_back(link.assigneeId); });
+    EXPECT_EQ(order, (std::vector<std::string>{"ace", "zed", "bo"}));
+    hideout.RemoveAssigned("zed");
+    EXPECT_FALSE(hideout.TryGetAssignment("zed", assignment));
+
+    EXPECT_EQ(hideout.GetRoomData("VaultRoom"), nullptr);
+    hideout.SetRoomData("VaultRoom", {3, true, false});
+    EXPECT_EQ(*hideout.GetRoomData("VaultRoom"), (Vellgate::Hideout::SerializedHideoutRoomData{3, true, false}));
+    hideout.setNewlyUnlocked(true);
+    EXPECT_TRUE(hideout.newlyUnlocked());
 }
 
 TEST(InAppWrapperTest, HistoryIsAggregatedInFirstPurchaseOrder) {

@@ -128,6 +128,29 @@ TEST_F(CollisionTest, ASecondStumbleInDangerKillsOnlyAfterTheGrace) {
     EXPECT_EQ(analytics.caughtCount(), 1);
 }
 
+// The stumble grace spares only the hits that may be graced: held against
+// a solid stumble obstacle until it lags a tenth of its speed behind the
+// path, the runner is stuck, and that hit is taken (and kills, in danger)
+// although the grace still runs; an ordinary touch just before is spared.
+TEST_F(CollisionTest, StuckOnAStumbleObstacleKillsInsideTheGrace) {
+    Character* c = Make({0, 0, 0});
+    auto* block = Box("Stumble", {0, 1, 0.75f}, {2, 2, 0.4f});
+    c->OnTriggerEnter(*block);
+    ASSERT_TRUE(c->isCharacterDangerState());
+    Step(*c, 0.01f);
+    c->OnTriggerEnter(*block);
+    EXPECT_FALSE(c->isDead()) << "an ordinary touch inside the grace is spared";
+    for (int i = 0; i < 10 && !c->isDead(); ++i) {
+        ASSERT_GT(c->currentStumbleGracePeriod(), 0.0f);
+        Step(*c, 0.01f);
+        c->OnTriggerStay(*block);
+    }
+    EXPECT_TRUE(c->isDead());
+    EXPECT_GT(c->currentStumbleGracePeriod(), 0.0f);
+    EXPECT_EQ(stumbles, (std::vector<CollisionType>{CollisionType::Stumble}));
+    EXPECT_EQ(deaths, (std::vector<CollisionType>{CollisionType::Stumble}));
+}
+
 TEST_F(CollisionTest, AFrontalHitKillsAtOnceEvenWhenSafe) {
     struct Case {
         const char* tag;

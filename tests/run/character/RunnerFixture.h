@@ -4,6 +4,7 @@
 // feet at the object's position) on layer "Character", the obstacle trigger
 // capsule on a child on layer "CharacterTriggers", a rotation anchor, and a
 // flat floor whose top is at y 0 under the whole test area.
+#include "../FakeServices.h"
 #include "core/values/EventVariableFloat.h"
 #include "engine/loop/Time.h"
 #include "engine/physics/BoxCollider.h"
@@ -34,45 +35,14 @@ constexpr int CharacterLayer = 9;
 constexpr int TriggerLayer = 15;
 constexpr int TrackLayer = 6;
 
-class FixedSpeed : public Vellgate::Run::Level::IGameSpeedProvider {
+// The run's speed held at 12.5, its own bounds.
+class FixedSpeed : public RunTest::SpeedSource {
 public:
-    float speed = 12.5f;
-    Engine::EventView<float> onGameSpeedChanged() override { return _changed.view(); }
-    Engine::EventView<float> onRunningSpeedChanged() override { return _changed.view(); }
-    float gameSpeed() const override { return speed; }
-    float preOverrideGameSpeed() const override { return speed; }
-    float runningSpeed() const override { return speed; }
-    void OverrideGameSpeed(float, float) override {}
-    void OverrideGameSpeedContinuously(float) override {}
-    void EndOverride(float) override {}
-    float minSpeed() const override { return speed; }
-    float maxSpeed() const override { return speed; }
-    float normalizedSpeed() const override { return 0.0f; }
-    float EstimatedRunSpeedForTime(float) const override { return speed; }
-
-private:
-    Engine::Event<float> _changed;
+    FixedSpeed() { speed = min = max = 12.5f; }
 };
 
 // Game time the test moves by hand.
-class ManualGameTime : public Vellgate::Run::Level::IGameTime {
-public:
-    float GetTimeScale() const override { return 1.0f; }
-    void AddTimeModifier(float, float, Vellgate::Core::Util::Easings::Functions) override {}
-    void AddTimeModifier(float, float, float, Vellgate::Core::Util::Easings::Functions) override {}
-    void AddTimeModifier(float, float, float, const Engine::AnimationCurve&) override {}
-    void RemoveTimeModifiers() override {}
-    void Update() override {}
-    Vellgate::Core::Values::EventVariableFloat& baseTimeScale() override { return _scale; }
-    const Vellgate::Core::Values::IEventVariable<float>& timeScale() const override { return _scale; }
-    const Vellgate::Core::Values::IEventVariable<float>& time() const override { return _time; }
-    float deltaTime() const override { return 0.0f; }
-    void Advance(float seconds) { _time.setValue(_time.value() + seconds); }
-
-private:
-    Vellgate::Core::Values::EventVariableFloat _scale{1.0f};
-    Vellgate::Core::Values::EventVariableFloat _time{0.0f};
-};
+using RunTest::ManualGameTime;
 
 class RunnerFixture : public ::testing::Test {
 protected:

@@ -4,6 +4,7 @@
 // room, vault parameters, a save, characters, bonus effects and a coin
 // multiplier powerup the test controls, and runs whose distance the test
 // sets.
+#include "../../crew/CrewStandIn.h"
 #include "../FakeLevel.h"
 #include "../FakeUISystem.h"
 #include "../MemorySaveGame.h"
@@ -19,7 +20,7 @@
 #include "engine/base/Random.h"
 #include "engine/runtime/Runtime.h"
 #include "hideout/upgrades/IVaultParameterProvider.h"
-#include "hideout/upgrades/VaultRoom.h"
+#include "hideout/upgrades/IVaultRoom.h"
 #include "interactables/CoinMultiplierPowerup.h"
 #include "level/IMilestoneManager.h"
 #include "persistence/save/MilestoneCollection.h"
@@ -49,7 +50,21 @@ using Hideout::Upgrades::VaultType;
 
 using Ui = RunTest::FakeUISystem;
 
-class Room final : public Hideout::Upgrades::VaultRoom {
+// The coin multiplier with as many stacks as the test gives it (the game's
+// own starts with one).
+class StackedCoinMultiplier final : public Interactables::CoinMultiplierPowerup {
+public:
+    using CoinMultiplierPowerup::CoinMultiplierPowerup;
+    int stacks = 1;
+
+protected:
+    void OnStarted() override {
+        CoinMultiplierPowerup::OnStarted();
+        _count = stacks;
+    }
+};
+
+class Room final : public Hideout::Upgrades::IVaultRoom {
 public:
     bool isUnlocked() const override { return unlocked; }
     Economy::BudgetedLootTable* milestoneRewardLootTable() const override { return table; }
@@ -78,12 +93,8 @@ public:
 
 class TestRun final : public RunnerTest::NoRun {
 public:
-    Run::Level::ILevel* level() const override { return levelPtr; }
     Run::IRunData* runData() const override { return data.get(); }
-    const Persistence::Save::ResumeRunSaveData* resumeRunData() const override { return resume; }
     std::shared_ptr<Run::RunData> data;
-    Run::Level::ILevel* levelPtr = nullptr;
-    const Persistence::Save::ResumeRunSaveData* resume = nullptr;
 };
 
 template <class T>
@@ -117,7 +128,7 @@ protected:
         auto run = std::make_unique<TestRun>();
         run->data = std::make_shared<Run::RunData>(nullptr, nullptr, gameData, nullptr, nullptr, nullptr, nullptr,
                                                    nullptr, nullptr);
-        run->levelPtr = &level;
+        run->levelOf = &level;
         run->resume = resume;
         return run;
     }
@@ -146,10 +157,15 @@ protected:
     std::shared_ptr<Room> room = std::make_shared<Room>();
     std::shared_ptr<Vaults> vaults = std::make_shared<Vaults>();
     std::shared_ptr<Vellgate::Persistence::Save::ISaveGame> save = std::make_shared<Vellgate::Tests::MemorySaveGame>();
-    std::shared_ptr<Crew::CharacterDataService> characters = std::make_shared<Crew::CharacterDataService>();
+    // The one runner, "runner".
+    Vellgate::Tests::CrewStandIn crew = [] {
+        Vellgate::Tests::CrewStandIn c;
+        c.Add("runner", "Runner", true);
+        return c;
+    }();
+    std::shared_ptr<Crew::CharacterDataService> characters = crew.Service();
     std::shared_ptr<Crew::BonusEffectService> bonus = std::make_shared<Crew::BonusEffectService>();
-    std::shared_ptr<Interactables::CoinMultiplierPowerup> coinMultiplier =
-        RunTest::MakePowerup<Interactables::CoinMultiplierPowerup>();
+    std::shared_ptr<StackedCoinMultiplier> coinMultiplier = RunTest::MakePowerup<StackedCoinMultiplier>();
     std::unique_ptr<Interactables::PowerupHandler> handler;
     RunTest::FakeRunner runner;
     PayoutLevel level{runner};

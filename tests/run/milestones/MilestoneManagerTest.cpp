@@ -81,29 +81,44 @@ TEST_F(MilestoneManagerTest, ARewardIsDecidedOnceForTheFirstMilestoneAtOrBeyondT
 }
 
 TEST_F(MilestoneManagerTest, InRunCoinsArePaidWithTheCoinMultiplierAndTheBonus) {
-    bonus->SetAccumulativeEffectValue(Crew::CoinBagMultiplierBonusEffect::effectType, 0.25);
-    Make();
-    coinMultiplier->Start(Interactables::PowerupOrigin::Pickup);
-    ASSERT_EQ(manager->currentCoinMultiplier(), 2);
-    Listen();
-    auto run = NewRun();
-    manager->PrepareRun(*run);
-    manager->GetLootForNextMilestoneAfter(0.0f);
-    DistanceTo(*run, 501);
-    ASSERT_EQ(Queued().size(), 1u);
-    const auto payload = Queued().front();
-    EXPECT_EQ(payload.feedbackText, "25");
-    EXPECT_TRUE(payload.rewardIncreasedByBonus);
-    EXPECT_EQ(payload.feedbackHeadlineID, "MilestoneIngameFeedbackTitle");
-    EXPECT_TRUE(level.paid.empty()) << "paid when the feedback pays out";
-    payload.onPayoutLoot();
-    ASSERT_EQ(level.paid.size(), 1u);
-    EXPECT_EQ(level.paid[0], std::make_pair(static_cast<Economy::CurrencyParameters*>(&coin), 25));
-    payload.onPayoutLoot();
-    EXPECT_EQ(level.paid.size(), 1u) << "paid once";
-    ASSERT_EQ(reached.size(), 1u);
-    EXPECT_EQ(reached[0].loot->amount(), 10) << "the event carries the amount before the multipliers";
-    EXPECT_EQ(save->stats().milestoneRewardsReceived(), 1);
+    // 10 coins x (stacks + 1) x 1.25, halves to even.
+    struct Case {
+        int stacks;
+        int multiplier;
+        const char* paid;
+    };
+    std::size_t feedbacks = 0;
+    for (const Case& c : {Case{1, 2, "25"}, Case{2, 3, "38"}}) {
+        SCOPED_TRACE(c.stacks);
+        bonus->SetAccumulativeEffectValue(Crew::CoinBagMultiplierBonusEffect::effectType, 0.25);
+        Make();
+        coinMultiplier->stacks = c.stacks;
+        coinMultiplier->Start(Interactables::PowerupOrigin::Pickup);
+        ASSERT_EQ(manager->currentCoinMultiplier(), c.multiplier);
+        reached.clear();
+        Listen();
+        auto run = NewRun();
+        manager->PrepareRun(*run);
+        manager->GetLootForNextMilestoneAfter(0.0f);
+        DistanceTo(*run, 501);
+        ASSERT_EQ(Queued().size(), ++feedbacks);
+        const auto payload = Queued().back();
+        EXPECT_EQ(payload.feedbackText, c.paid);
+        EXPECT_TRUE(payload.rewardIncreasedByBonus);
+        EXPECT_EQ(payload.feedbackHeadlineID, "MilestoneIngameFeedbackTitle");
+        level.paid.clear();
+        payload.onPayoutLoot();
+        ASSERT_EQ(level.paid.size(), 1u);
+        EXPECT_EQ(level.paid[0], std::make_pair(static_cast<Economy::CurrencyParameters*>(&coin), std::stoi(c.paid)));
+        payload.onPayoutLoot();
+        EXPECT_EQ(level.paid.size(), 1u) << "paid once";
+        ASSERT_EQ(reached.size(), 1u);
+        EXPECT_EQ(reached[0].loot->amount(), 10) << "the event carries the amount before the multipliers";
+        coinMultiplier->End();
+        EXPECT_EQ(manager->currentCoinMultiplier(), 1);
+        manager->EndRun();
+    }
+    EXPECT_EQ(save->stats().milestoneRewardsReceived(), 2);
 }
 
 TEST_F(MilestoneManagerTest, AOncePerRunEntryIsRefusedForTheRestOfTheRunAndAfterAResume) {

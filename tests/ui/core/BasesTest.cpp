@@ -1,4 +1,11 @@
 // The popup, room screen and onboarding bases, and the small widgets.
+#include "engine/base/Errors.h"
+#include "engine/input/InputSystem.h"
+#include "engine/input/ScriptedInputSource.h"
+#include "engine/loop/Time.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "ui/core/KeyShortcut.h"
 #include "UIFixture.h"
 
 #include "engine/input/InputSystem.h"
@@ -101,19 +108,19 @@ TEST_F(BasesTest, ToggleShowUnderAnotherPopupClosesTheUpperOne) {
     upper->Show();
     EXPECT_EQ(upper->sceneObject()->transform()->siblingIndex(), 1) << "shown last among its siblings";
     lower->ToggleShow();
-    EXPECT_EQ(ui->popups(), (std::vector<View*>{lower}));
+    EXPECT_EQ(ui->popupStack(), (std::vector<View*>{lower}));
     lower->ToggleShow();
-    EXPECT_TRUE(ui->popups().empty());
+    EXPECT_TRUE(ui->popupStack().empty());
     lower->ToggleShow();
-    EXPECT_EQ(ui->popups(), (std::vector<View*>{lower}));
+    EXPECT_EQ(ui->popupStack(), (std::vector<View*>{lower}));
 
     // The back key on a popup and its close button both close the top one.
     upper->Show();
     auto* button = Engine::RectTransform::Create("Close", lower->transform())->AddComponent<ClosePopupButton>();
     button->ButtonClicked();
-    EXPECT_EQ(ui->popups(), (std::vector<View*>{lower}));
+    EXPECT_EQ(ui->popupStack(), (std::vector<View*>{lower}));
     lower->internalCallbacks().backButtonPressed();
-    EXPECT_TRUE(ui->popups().empty());
+    EXPECT_TRUE(ui->popupStack().empty());
 }
 
 TEST_F(BasesTest, EachRoomShowMakesANewModelThatTheHideRemoves) {
@@ -242,6 +249,76 @@ TEST_F(BasesTest, AnEnabledWidgetStopsAClickAndADisabledOneLetsItThrough) {
     runtime.RunFrames(4);
     EXPECT_EQ(clicks->count, 1);
     Engine::Screen::ResetForTests();
+}
+
+} // namespace
+
+namespace {
+
+class BarePopup : public Vellgate::UI::Core::Popup {};
+class BareScreen : public Vellgate::UI::Core::Screen {};
+
+// Only a view made under the UI root (a scene object) can be shown: a bare
+// one is refused by name before anything changes.
+TEST_F(BasesTest, AViewThatIsNoSceneObjectCannotBeShownAndIsNamed) {
+    BarePopup popup;
+    BareScreen screen;
+    for (auto* view : std::initializer_list<View*>{&popup, &screen}) {
+        try {
+            if (view == &popup)
+                ui->ShowPopup(*view);
+            else
+                ui->ShowScreen(view);
+            ADD_FAILURE() << "a bare view was shown";
+        } catch (const Engine::InvalidOperationError& error) {
+            const std::string message = error.what();
+            EXPECT_NE(message.find(view == &popup ? "BarePopup" : "BareScreen"), std::string::npos) << message;
+            EXPECT_NE(message.find("is no scene object"), std::string::npos) << message;
+        }
+    }
+    EXPECT_FALSE(ui->IsPopupActive());
+    EXPECT_EQ(ui->currentScreen(), nullptr);
+}
+
+// A key presses the button of the view in front, from the frame after the
+// view came to the front, and never one behind a popup.
+TEST_F(BasesTest, AKeyShortcutPressesItsButtonOnlyWhileItsViewIsInFront) {
+    Engine::ScriptedInputSource keys(160.0f);
+    Engine::InputSystem input(runtime.loop(), &keys);
+    auto& screenRect = Element("Screen");
+    screenRect.sceneObject()->AddComponent<Engine::Canvas>();
+    auto* screen = screenRect.sceneObject()->AddComponent<BareScreen>();
+    Engine::SceneObject* buttonObject = Engine::RectTransform::Create("Go", &screenRect);
+    auto* button = buttonObject->AddComponent<Engine::Button>();
+    auto* shortcut = buttonObject->AddComponent<KeyShortcut>();
+    shortcut->_key = Engine::KeyCode::Return;
+    int clicks = 0;
+    Engine::Subscription clicked = button->onClick().Subscribe([&clicks] { ++clicks; });
+    screenRect.sceneObject()->SetActive(false);
+    auto pressReturn = [&] {
+        keys.Key(Engine::Time::frameCount() + 1, Engine::KeyCode::Return);
+        runtime.RunFrames(2);
+    };
+
+    pressReturn();
+    EXPECT_EQ(clicks, 0) << "not shown";
+    screen->Show();
+    keys.Key(Engine::Time::frameCount(), Engine::KeyCode::Return);
+    EXPECT_FALSE(shortcut->armed()) << "shown this frame: from the next one";
+    pressReturn();
+    EXPECT_EQ(clicks, 1);
+    TestPopup* popup = MakePopup("Over");
+    popup->Show();
+    runtime.RunFrames(1);
+    pressReturn();
+    EXPECT_EQ(clicks, 1) << "behind a popup";
+    ui->CloseCurrentPopup();
+    runtime.RunFrames(1);
+    pressReturn();
+    EXPECT_EQ(clicks, 2) << "in front again";
+    button->setInteractable(false);
+    pressReturn();
+    EXPECT_EQ(clicks, 2) << "a switched-off button";
 }
 
 } // namespace

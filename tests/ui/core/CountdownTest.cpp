@@ -118,6 +118,36 @@ TEST_F(CountdownTest, ReachingTheEndShowsTheFinishedTextAndRaisesFinishedOnce) {
     EXPECT_EQ(order, (std::vector<std::string>{"finished", "onFinished"}));
 }
 
+// No time left is the end, not only time overdue: a clock standing on the
+// end, or a provider that never goes below zero, finishes at the next
+// update, once, and the routine stops.
+TEST_F(CountdownTest, ExactlyZeroLeftFinishes) {
+    countdown->_finishedFormatStringId = Localization::StringIDKey("Done");
+    struct Case {
+        const char* name;
+        TimeSpan passed;
+        bool clamped;
+    };
+    const Case cases[] = {{"the clock on the end", TimeSpan::FromSeconds(2), false},
+                          {"a provider clamping at zero", TimeSpan::FromSeconds(30), true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        finishedCount = 0;
+        if (c.clamped)
+            countdown->setRemainingTimeProvider([](DateTime end, DateTime now) { return std::max(end - now, TimeSpan::Zero); });
+        countdown->setEnd(In(TimeSpan::FromSeconds(2)));
+        object->SetActive(true);
+        ASSERT_EQ(label->text(), "2s");
+        clock->utc = clock->utc + c.passed;
+        runtime.RunFrame();
+        EXPECT_EQ(label->text(), "Finished!");
+        EXPECT_EQ(finishedCount, 1);
+        Pass(TimeSpan::Zero, 3);
+        EXPECT_EQ(finishedCount, 1);
+        object->SetActive(false);
+    }
+}
+
 TEST_F(CountdownTest, AnEndAlreadyPassedShowsTheFinishedTextWithoutFinished) {
     countdown->_finishedFormatStringId = Localization::StringIDKey("Done");
     countdown->setEnd(In(TimeSpan::FromSeconds(-5)));

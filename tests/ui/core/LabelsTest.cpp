@@ -124,19 +124,10 @@ TEST_F(LabelsTest, TextSourceShowsTheHeaderTextOnEveryShowingAndClearsForAnEmpty
 }
 
 TEST_F(LabelsTest, AnInjectedLabelNamesTheFirstCharacterWithAPendingCelebration) {
-    // Ids keep the service's order: a celebrated, b and c waiting, d locked.
-    auto add = [this](const char* id, const char* name, int unlockSteps) {
-        Crew::CharacterData c;
-        c.id = id;
-        c.displayName = name;
-        if (unlockSteps >= 1) c.Unlock();
-        if (unlockSteps >= 2) c.UnlockCelebrated();
-        characters->Add(c);
-    };
-    add("a", "Ada", 2);
-    add("b", "Bo", 1);
-    add("c", "Cy", 1);
-    add("d", "Di", 0);
+    // The store's order: a celebrated, b and c waiting, d locked.
+    for (auto [id, name] : {std::pair{"a", "Ada"}, {"b", "Bo"}, {"c", "Cy"}, {"d", "Di"}}) crew.Add(id, name);
+    for (const char* id : {"a", "b", "c"}) crew.Get(id).Unlock();
+    crew.Get("a").UnlockCelebrated();
     struct Case {
         SetLocalizedLabelWithInjection::Injection injection;
         std::string shown;
@@ -151,8 +142,8 @@ TEST_F(LabelsTest, AnInjectedLabelNamesTheFirstCharacterWithAPendingCelebration)
         label.sceneObject()->SetActive(true);
         EXPECT_EQ(label.text(), c.shown);
     }
-    characters->Get("b").UnlockCelebrated();
-    characters->Get("c").UnlockCelebrated();
+    crew.Get("b").UnlockCelebrated();
+    crew.Get("c").UnlockCelebrated();
     Label& none = NewLabel("Nobody");
     none.sceneObject()->SetActive(false);
     auto* set = none.sceneObject()->AddComponent<SetLocalizedLabelWithInjection>();

@@ -6,6 +6,8 @@
 #include "ui/core/InGameFeedbackResources.h"
 #include "ui/core/PopupResources.h"
 #include "ui/core/ScreenResources.h"
+#include "ui/core/SlideInResources.h"
+#include "ui/core/UIResources.h"
 
 using namespace Vellgate::UI::Core;
 using namespace Vellgate::UI::Core::Testing;
@@ -23,7 +25,13 @@ protected:
 };
 using ShopPopup = NumberedPopup<0>;
 class Effect : public InGameFeedbackBase {};
-class MainLike : public Screen {};
+class MainLike : public Screen {
+protected:
+    void Loaded() override {
+        if (loadedOrder) loadedOrder->push_back("screen");
+    }
+};
+class Talent : public SlideInBase {};
 
 class RegistryTest : public UIFixture {
 protected:
@@ -47,6 +55,10 @@ TEST_F(RegistryTest, TheRegistriesDeclareTheirPropertiesInOrder) {
     EXPECT_EQ(InGameFeedbackResources().properties(),
               (std::vector<std::string>{"slideInTest", "payoutFeedbackTemplate", "coinPayoutFeedbackTemplate",
                                         "fullscreenColorEffect"}));
+    EXPECT_EQ(SlideInResources().properties(),
+              (std::vector<std::string>{"debugSlideIn", "robotAddedRewardSlideIn", "purchaseFailedSlideIn",
+                                        "dailyGoalCompletedSlideIn", "messageSlideIn", "piggyBankNoticeSlideIn",
+                                        "bonusEventCompletedSlideIn", "talentPointSlideIn"}));
 }
 
 TEST_F(RegistryTest, TheFirstReadMakesTheViewUnderItsLayerAndLaterReadsReturnIt) {
@@ -68,6 +80,17 @@ TEST_F(RegistryTest, TheFirstReadMakesTheViewUnderItsLayerAndLaterReadsReturnIt)
     Effect& effect = feedbacks.Get<Effect>("fullscreenColorEffect");
     EXPECT_EQ(effect.transform()->parent(), ui->layer(UISystem::Layer::IngameFeedback));
     EXPECT_FALSE(effect.sceneObject()->activeSelf());
+
+    // Slide-ins under theirs, each template field its own.
+    SlideInResources slideIns;
+    slideIns._talentPointSlideInTemplate = Template<Talent>("Talent");
+    Talent& talent = slideIns.Get<Talent>("talentPointSlideIn");
+    EXPECT_EQ(talent.transform()->parent(), ui->layer(UISystem::Layer::SlideIns));
+    EXPECT_FALSE(talent.sceneObject()->activeSelf());
+    EXPECT_EQ(slideIns._talentPointSlideInTemplate, nullptr);
+    EXPECT_EQ(slideInCache->count(), 1);
+    EXPECT_EQ(&slideIns.Get<Talent>("talentPointSlideIn"), &talent);
+    EXPECT_EQ(slideInCache->count(), 1) << "instantiated once";
 }
 
 TEST_F(RegistryTest, AnEmptyTemplateFailsOnEveryRead) {
@@ -121,6 +144,33 @@ TEST_F(RegistryTest, PreloadMakesAndLoadsTheBoundViewsInDeclarationOrder) {
     ScreenResources screens;
     screens.SetTemplate("main", Template<MainLike>("Main"));
     EXPECT_EQ(screens.Get<MainLike>("main").transform()->parent(), ui->layer(UISystem::Layer::Screens));
+}
+
+TEST_F(RegistryTest, TheUIResourcesPreloadTheScreensThenThePopups) {
+    std::vector<std::string> order;
+    loadedOrder = &order;
+    ScreenResources screens;
+    PopupResources popups;
+    screens.Bind<MainLike>("main");
+    popups.Bind<NumberedPopup<1>>("playersJourneyPopup");
+    screens.SetTemplate("main", Template<MainLike>("Main"));
+    popups.SetTemplate("playersJourneyPopup", Template<NumberedPopup<1>>("Journey"));
+    UIResources resources;
+    resources.screens = &screens;
+    resources.popups = &popups;
+    resources.Preload();
+    EXPECT_EQ(order, (std::vector<std::string>{"screen", "popup1"}));
+    EXPECT_FALSE(screens.Get<MainLike>("main").sceneObject()->activeSelf()) << "made and loaded, not shown";
+    loadedOrder = nullptr;
+}
+
+TEST_F(RegistryTest, ReadGivesTheBoundClassesViewAsItsKind) {
+    PopupResources popups;
+    popups.SetTemplate("shopPopup", Template<ShopPopup>("Shop"));
+    EXPECT_THROW(popups.Read("shopPopup"), Engine::InvalidOperationError) << "no class bound";
+    popups.Bind<ShopPopup>("shopPopup");
+    PopupBase& read = popups.Read("shopPopup");
+    EXPECT_EQ(&read, &popups.Get<ShopPopup>("shopPopup"));
 }
 
 } // namespace

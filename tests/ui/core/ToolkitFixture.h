@@ -2,6 +2,7 @@
 // Scenes, a hand-driven tween clock and the services the toolkit's widgets
 // reach through the view services: texts, a scripted clock and the crew.
 
+#include "../../crew/CrewStandIn.h"
 #include "UIFixture.h"
 #include "crew/CharacterDataService.h"
 #include "engine/base/DateTime.h"
@@ -24,7 +25,7 @@ protected:
             auto& r = Engine::TypeRegistry::Default();
             if (&type == &r.Get<Localization::IStrings>()) return strings;
             if (&type == &r.Get<Online::IDateTimeProvider>()) return clock;
-            if (&type == &r.Get<Crew::ICharacterDataService>()) return characters;
+            if (&type == &r.Get<Crew::ICharacterDataService>()) return crew.Service();
             throw std::runtime_error("no test service " + type.fullName());
         });
         logged = Vellgate::Core::Logging::Log::messageLogged().Subscribe(
@@ -42,7 +43,8 @@ protected:
     Engine::TweenManager tweens; // hand-driven
     std::shared_ptr<FakeStrings> strings = std::make_shared<FakeStrings>();
     std::shared_ptr<ScriptedClock> clock = std::make_shared<ScriptedClock>();
-    std::shared_ptr<Crew::CharacterDataService> characters = std::make_shared<Crew::CharacterDataService>();
+    // Characters are added before a view first asks for the service.
+    Tests::CrewStandIn crew;
     std::vector<std::string> errors;
     Engine::Subscription logged;
 };

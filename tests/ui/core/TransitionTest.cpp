@@ -7,6 +7,9 @@
 #include "ui/core/FadeResizeTransition.h"
 #include "ui/core/FadeTransition.h"
 #include "ui/core/OverlayTransitionColor.h"
+#include "ui/core/OverlayTransitionController.h"
+#include "ui/core/UIRoot.h"
+#include "engine/ui/Image.h"
 #include "ui/core/PopupHideTransition.h"
 #include "ui/core/PopupShowTransition.h"
 
@@ -22,6 +25,17 @@ constexpr float Step = 0.025f;
 
 class TransitionTest : public UIFixture {
 protected:
+    // The overlay transitions fade the UI root's overlay.
+    TransitionTest() {
+        root = Engine::SceneObject::Create("UIRoot")->AddComponent<UIRoot>();
+        root->EnsureParts();
+        ui->Init(nullptr, root);
+    }
+    Engine::Image& overlay() const { return *root->overlayController()->overlayImage(); }
+    bool overlayEnabled() const { return overlay().enabled(); }
+    Engine::Color overlayColor() const { return overlay().color(); }
+    UIRoot* root = nullptr;
+
     // Runs one Animate and notes when R and F came and the element's state
     // then.
     struct Reports {
@@ -182,11 +196,11 @@ TEST_F(TransitionTest, OverlayTransitionsReportBeforeTheOverlayEnds) {
         e.sceneObject()->AddComponent<OverlayTransitionColor>()->SetColor(Engine::Color(1, 0, 0, 1));
         const float start = time();
         auto shown = Run(t, e, true);
-        EXPECT_TRUE(ui->overlayEnabled());
+        EXPECT_TRUE(overlayEnabled());
         std::optional<float> overlayEnd;
         for (int i = 0; i < 80 && !overlayEnd; ++i) {
             Advance(Step);
-            if (!ui->overlayEnabled()) overlayEnd = time() - start;
+            if (!overlayEnabled()) overlayEnd = time() - start;
         }
         ASSERT_TRUE(shown->r && shown->f && overlayEnd);
         EXPECT_NEAR(*shown->r - start, row.r, Step + 1e-3f);
@@ -202,13 +216,13 @@ TEST_F(TransitionTest, OutOverlayFadesItsColourAndHidesAtTheFirstUpdate) {
     e.sceneObject()->AddComponent<OverlayTransitionColor>()->SetColor(Engine::Color(0, 0, 1, 1));
     auto hidden = Run(out, e, false);
     EXPECT_TRUE(e.sceneObject()->activeSelf()) << "visible until the overlay's first update";
-    EXPECT_EQ(ui->overlayColor(), Engine::Color(0, 0, 1, 1));
+    EXPECT_EQ(overlayColor(), Engine::Color(0, 0, 1, 1));
     Advance(Step);
     EXPECT_FALSE(e.sceneObject()->activeSelf());
     Advance(0.5f + 0.2f - Step);
-    EXPECT_NEAR(ui->overlayColor().a, 0.5f, 0.07f) << "half way through the fade";
+    EXPECT_NEAR(overlayColor().a, 0.5f, 0.07f) << "half way through the fade";
     out.SkipTransition(e);
-    EXPECT_FALSE(ui->overlayEnabled());
+    EXPECT_FALSE(overlayEnabled());
 }
 
 TEST_F(TransitionTest, WhiteKeepsTheOldStateUntilFullyWhite) {
@@ -218,10 +232,10 @@ TEST_F(TransitionTest, WhiteKeepsTheOldStateUntilFullyWhite) {
     auto shown = Run(white, e, true);
     Advance(0.1f);
     EXPECT_FALSE(e.sceneObject()->activeSelf());
-    EXPECT_NEAR(ui->overlayColor().a, 0.5f, 0.13f);
+    EXPECT_NEAR(overlayColor().a, 0.5f, 0.13f);
     Advance(0.125f);
     EXPECT_TRUE(e.sceneObject()->activeSelf());
-    EXPECT_EQ(ui->overlayColor(), Engine::Color::White);
+    EXPECT_EQ(overlayColor(), Engine::Color::White);
 }
 
 TEST_F(TransitionTest, OverlayOutWithoutAColourComponentFailsWithItsWarning) {

@@ -1,4 +1,5 @@
 #pragma once
+#include "TestStrings.h"
 // Scenes, a hand-driven tween clock, the real UI system and the default
 // transitions, reached by views through the view services.
 
@@ -15,11 +16,13 @@
 #include "ui/core/OutOverlayTransition.h"
 #include "ui/core/Popup.h"
 #include "ui/core/Screen.h"
+#include "ui/core/SlideInBase.h"
 #include "ui/core/TemplateInstanceCache.h"
 #include "ui/core/TransitionResources.h"
 #include "ui/core/UISystem.h"
 #include "ui/core/ViewServices.h"
 #include "ui/core/WhiteInOutOverlayTransition.h"
+#include "ui/menu/HintSpeechBubbleSystem.h"
 #include "ui/menu/StatusBarManager.h"
 
 #include <gtest/gtest.h>
@@ -31,34 +34,10 @@
 
 namespace Vellgate::UI::Core::Testing {
 
-// Texts by key; nothing else of the text service is used here.
-class FakeStrings : public Localization::IStrings {
+// Texts by key only: an unmapped key has none.
+class FakeStrings : public Tests::TestStrings {
 public:
-    std::map<std::string, std::string, std::less<>> texts;
-    LanguageChangedEvent onLanguageChanged() override { return _changed.view(); }
-    std::shared_ptr<Localization::Language> defaultLanguage() const override { return nullptr; }
-    std::shared_ptr<Localization::Language> language() const override { return nullptr; }
-    void setLanguage(const std::shared_ptr<Localization::Language>&) override {}
-    const std::vector<std::shared_ptr<Localization::Language>>& languages() const override { return _languages; }
-    std::optional<std::string> Get(std::string_view key) const override {
-        auto it = texts.find(key);
-        if (it == texts.end()) return std::nullopt;
-        return it->second;
-    }
-    std::optional<std::string> Get(const char* key) const override {
-        return key ? Get(std::string_view(key)) : std::nullopt;
-    }
-    std::optional<std::string> Get(const Localization::StringIDKey&) const override { return std::nullopt; }
-    std::optional<std::string> GetDefault(std::string_view key) const override { return Get(key); }
-    std::string GetLegal(std::string_view) const override { return {}; }
-    bool IsMapped(std::string_view key) const override { return texts.count(std::string(key)) > 0; }
-    const Engine::CultureInfo& cultureInfo() const override { return _culture; }
-    Engine::CultureInfo GetLegalCultureInfo() const override { return _culture; }
-
-private:
-    Engine::Event<const std::shared_ptr<Localization::Language>&> _changed;
-    std::vector<std::shared_ptr<Localization::Language>> _languages;
-    Engine::CultureInfo _culture;
+    FakeStrings() { keysAsTexts = false; }
 };
 
 class UIFixture : public ::testing::Test {
@@ -70,6 +49,7 @@ protected:
         resources->_defaultIngameFeedbackTransition = &instant;
         popupCache = std::make_shared<TemplateInstanceCache<PopupBase>>(NotOwned<ITemplateInstanceProvider<PopupBase>>(ui.get()));
         screenCache = std::make_shared<TemplateInstanceCache<ScreenBase>>(NotOwned<ITemplateInstanceProvider<ScreenBase>>(ui.get()));
+        slideInCache = std::make_shared<TemplateInstanceCache<SlideInBase>>(NotOwned<ITemplateInstanceProvider<SlideInBase>>(ui.get()));
         feedbackCache = std::make_shared<TemplateInstanceCache<InGameFeedbackBase>>(
             NotOwned<ITemplateInstanceProvider<InGameFeedbackBase>>(ui.get()));
         ViewServices::SetSource([this](const Engine::TypeInfo& type) -> std::shared_ptr<void> {
@@ -81,6 +61,8 @@ protected:
             if (&type == &r.Get<TemplateInstanceCache<PopupBase>>()) return popupCache;
             if (&type == &r.Get<TemplateInstanceCache<ScreenBase>>()) return screenCache;
             if (&type == &r.Get<TemplateInstanceCache<InGameFeedbackBase>>()) return feedbackCache;
+            if (&type == &r.Get<TemplateInstanceCache<SlideInBase>>()) return slideInCache;
+            if (&type == &r.Get<Menu::HintSpeechBubbleSystem>()) return hintSpeechBubbles;
             throw std::runtime_error("no test service " + type.fullName());
         });
         logged = Vellgate::Core::Logging::Log::messageLogged().Subscribe(
@@ -125,8 +107,10 @@ protected:
     std::shared_ptr<TransitionResources> resources = std::make_shared<TransitionResources>();
     std::shared_ptr<UISystem> ui = std::make_shared<UISystem>();
     std::shared_ptr<FakeStrings> strings = std::make_shared<FakeStrings>();
+    std::shared_ptr<Menu::HintSpeechBubbleSystem> hintSpeechBubbles = std::make_shared<Menu::HintSpeechBubbleSystem>();
     std::shared_ptr<TemplateInstanceCache<PopupBase>> popupCache;
     std::shared_ptr<TemplateInstanceCache<ScreenBase>> screenCache;
+    std::shared_ptr<TemplateInstanceCache<SlideInBase>> slideInCache;
     std::shared_ptr<TemplateInstanceCache<InGameFeedbackBase>> feedbackCache;
     std::vector<std::string> logs;
     Engine::Subscription logged;

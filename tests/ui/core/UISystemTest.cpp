@@ -2,7 +2,9 @@
 // end: popups over their blurred backgrounds, screens, slide-ins, in-run
 // feedbacks, onboarding, the back key and the volume, read from one trace.
 #include "UIFixture.h"
+#include "AnalyticsJournal.h"
 #include "analytics/UIAnalytics.h"
+#include "ui/core/UICrashReporterContext.h"
 #include "engine/audio/AudioMixerSnapshot.h"
 #include "engine/input/InputSystem.h"
 #include "engine/input/ScriptedInputSource.h"
@@ -14,6 +16,8 @@
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Image.h"
 #include "ui/core/BackBarManager.h"
+#include "ui/core/BackgroundTint.h"
+#include "ui/menu/BottomBarBackButton.h"
 #include "ui/core/HideoutRoomScreen.h"
 #include "ui/core/IOnboardingSequence.h"
 #include "ui/core/MaterialResources.h"
@@ -24,6 +28,9 @@
 #include "ui/core/UIResources.h"
 #include "ui/core/UIRoot.h"
 #include "ui/run/IIngameScreen.h"
+#include "rendering/cameras/ICameraCallbackReceiver.h"
+#include "engine/render/Camera.h"
+#include "engine/tween/TweenManager.h"
 
 using namespace Vellgate::UI::Core;
 using namespace Vellgate::UI::Core::Testing;
@@ -79,6 +86,29 @@ public:
     void GoToEnd(Engine::RectTransform&) override {}
 };
 
+// Keeps each view's show ready-for-next until Report; hides at once.
+class HeldTransition : public BaseTransition {
+public:
+    bool Validate(Engine::RectTransform&) override { return true; }
+    void Animate(Engine::RectTransform& rect, std::function<void()> ready, std::function<void()>, bool forward) override {
+        if (forward) {
+            readies[&rect] = std::move(ready);
+            return;
+        }
+        rect.sceneObject()->SetActive(false);
+        if (ready) ready();
+    }
+    void SkipTransition(Engine::RectTransform&) override {}
+    void GoToStart(Engine::RectTransform&) override {}
+    void GoToEnd(Engine::RectTransform&) override {}
+    void Report(View& view) {
+        auto* rect = Engine::RectTransform::Of(view.sceneObject());
+        auto ready = std::move(readies[rect]);
+        if (ready) ready();
+    }
+    std::map<Engine::RectTransform*, std::function<void()>> readies;
+};
+
 class ScriptedSequence : public IOnboardingSequence {
 public:
     Trace* trace = nullptr;
@@ -100,6 +130,7 @@ class UISystemTest : public UIFixture {
 protected:
     UISystemTest() {
         Engine::RenderTexture::ResetCountsForTests();
+        sdks.StartEventSdk();
         Engine::SceneObject* rootObject = Engine::SceneObject::Create("UIRoot");
         root = rootObject->AddComponent<UIRoot>();
         root->EnsureParts();
@@ -128,6 +159,8 @@ protected:
         v->trace = &trace;
         return v;
     }
+    Engine::Image* Background() const { return root->background()->image(); }
+    bool BackgroundShown() const { return root->background()->sceneObject()->activeSelf(); }
     TracedPopup* MakePopup(const std::string& name) { return Make<TracedPopup>(name, root->popups(), true); }
     TracedScreen* MakeScreen(const std::string& name) { return Make<TracedScreen>(name, root->screens(), true); }
     // Shown at the end of the frame, over its screenshot.
@@ -151,6 +184,7 @@ protected:
     Engine::AudioMixerSnapshot lowered;
     UIResources uiResources;
     std::shared_ptr<ScreenGrab> grab = std::make_shared<ScreenGrab>();
+    TestSupport::AnalyticsJournal sdks;
     std::shared_ptr<UIAnalytics> analytics = std::make_shared<UIAnalytics>();
     bool overrideSet = false;
     Trace trace;
@@ -163,9 +197,9 @@ TEST_F(UISystemTest, APopupOpensAtTheEndOfTheFrameOverItsBlurredTintedScreenshot
     TracedPopup* a = MakePopup("A");
     backend.ClearCommands();
     a->Show();
-    EXPECT_TRUE(ui->popups().empty()) << "waiting for the screenshot";
+    EXPECT_TRUE(ui->popupStack().empty()) << "waiting for the screenshot";
     runtime.RunFrame();
-    ASSERT_EQ(ui->popups(), (std::vector<View*>{a}));
+    ASSERT_EQ(ui->popupStack(), (std::vector<View*>{a}));
 
     using Kind = Engine::NullRenderBackend::Command::Kind;
     ASSERT_EQ(Commands(Kind::CaptureScreen).size(), 1u);
@@ -178,8 +212,8 @@ TEST_F(UISystemTest, APopupOpensAtTheEndOfTheFrameOverItsBlurredTintedScreenshot
     EXPECT_EQ((std::tuple{blits[2].source, blits[2].target, blits[2].pass}),
               (std::tuple{std::string("Temp"), std::string("BackgroundScreenshot"), 0}));
 
-    Engine::Image* background = root->background();
-    ASSERT_TRUE(background->enabled());
+    Engine::Image* background = Background();
+    ASSERT_TRUE(BackgroundShown());
     EXPECT_EQ(background->texture()->name(), "Blurred");
     EXPECT_EQ(background->color(), Engine::Color(0.5f, 0.5f, 0.5f, 1.0f)) << "white blended half-way to black";
     EXPECT_EQ(Engine::RenderTexture::liveCount(), 1) << "the temporaries are gone";
@@ -193,7 +227,7 @@ TEST_F(UISystemTest, ShowingAStackedPopupClosesThoseAboveAndDoesNotShowItAgain) 
     Open(*b);
     trace.clear();
     a->Show();
-    EXPECT_EQ(ui->popups(), (std::vector<View*>{a}));
+    EXPECT_EQ(ui->popupStack(), (std::vector<View*>{a}));
     EXPECT_EQ(trace, (Trace{"B Hiding", "A GainedFocus", "popupClosed B"})) << "A is not shown again";
     EXPECT_TRUE(a->inForeground());
     EXPECT_EQ(Engine::RenderTexture::liveCount(), 1) << "B's background went with it";
@@ -206,8 +240,13 @@ TEST_F(UISystemTest, ASecondPopupAskedWhileOneWaitsForItsScreenshotIsDropped) {
     b->Show();
     runtime.RunFrame();
     runtime.RunFrame();
-    EXPECT_EQ(ui->popups(), (std::vector<View*>{a}));
+    EXPECT_EQ(ui->popupStack(), (std::vector<View*>{a}));
     EXPECT_EQ(Engine::RenderTexture::liveCount(), 1);
+    EXPECT_EQ(logs, (std::vector<std::string>{"UISystem: The popup B is dropped: A waits for its screenshot."}))
+        << "the caller can tell, and ask again";
+    b->Show();
+    runtime.RunFrame();
+    EXPECT_EQ(ui->popupStack(), (std::vector<View*>{a, b})) << "asked again once A is shown, B opens";
 }
 
 TEST_F(UISystemTest, AFullScreenPopupHasNoBackgroundAndClosingItShowsTheFirstOnesAgain) {
@@ -215,14 +254,14 @@ TEST_F(UISystemTest, AFullScreenPopupHasNoBackgroundAndClosingItShowsTheFirstOne
     TracedPopup* full = MakePopup("Full");
     full->_isPopupFullscreen = true;
     Open(*a);
-    auto first = root->background()->texture();
+    auto first = Background()->texture();
     full->Show();
-    EXPECT_EQ(ui->popups().size(), 2u) << "a full-screen popup opens at once";
-    EXPECT_FALSE(root->background()->enabled());
+    EXPECT_EQ(ui->popupStack().size(), 2u) << "a full-screen popup opens at once";
+    EXPECT_FALSE(BackgroundShown());
     EXPECT_EQ(ui->backgroundCount(), 2u);
     ui->CloseCurrentPopup();
-    EXPECT_TRUE(root->background()->enabled());
-    EXPECT_EQ(root->background()->texture(), first);
+    EXPECT_TRUE(BackgroundShown());
+    EXPECT_EQ(Background()->texture(), first);
 }
 
 TEST_F(UISystemTest, TheLastPopupClosedDestroysEveryBackgroundAndBringsTheScreenBack) {
@@ -239,13 +278,36 @@ TEST_F(UISystemTest, TheLastPopupClosedDestroysEveryBackgroundAndBringsTheScreen
                             "popupClosed A", "lastPopupClosed"}));
     EXPECT_EQ(Engine::RenderTexture::liveCount(), 0);
     EXPECT_EQ(Engine::RenderTexture::createdCount(), Engine::RenderTexture::destroyedCount());
-    EXPECT_FALSE(root->background()->enabled());
+    EXPECT_FALSE(BackgroundShown());
     EXPECT_TRUE(screen->inForeground());
     EXPECT_TRUE(ui->inputAllowed());
-    ASSERT_EQ(analytics->recorded().size(), 3u);
-    EXPECT_EQ(analytics->recorded()[1].eventId, "Pop-UpShown");
-    EXPECT_EQ(analytics->recorded()[1].parameters, (std::vector<std::pair<std::string, std::string>>{{"PopupID", "B"}}))
+    const auto events = sdks.EventSdkEvents();
+    ASSERT_EQ(events.size(), 3u);
+    EXPECT_EQ(events[1], (TestSupport::LoggedEvent{"Pop-UpShown", {{"PopupID", "B"}}, false}))
         << "empty cause and result are left out";
+}
+
+TEST_F(UISystemTest, TheCrashReportsCurrentUIKeyNamesTheViewOnTop) {
+    UICrashReporterContext context(ui);
+    context.Init();
+    auto currentUI = [this] { return sdks.appSdk->sdk()->crashReporter().customKey("currentUI").value_or("unset"); };
+    TracedScreen* screen = MakeScreen("Main(Clone)");
+    screen->Show();
+    EXPECT_EQ(currentUI(), "Main(Clone)") << "the object name as it stands";
+    TracedPopup* a = MakePopup("A");
+    TracedPopup* b = MakePopup("B");
+    Open(*a);
+    EXPECT_EQ(currentUI(), "A");
+    Open(*b);
+    EXPECT_EQ(currentUI(), "B");
+    ui->CloseCurrentPopup();
+    EXPECT_EQ(currentUI(), "A") << "the popup now on top";
+    ui->CloseCurrentPopup();
+    EXPECT_EQ(currentUI(), "Main(Clone)") << "no popup: the screen";
+    ui->HideCurrentScreen();
+    Open(*a);
+    ui->CloseCurrentPopup();
+    EXPECT_EQ(currentUI(), "null") << "neither";
 }
 
 TEST_F(UISystemTest, LowersVolumeAnywhereOnTheStackHoldsTheOverride) {
@@ -281,12 +343,11 @@ TEST_F(UISystemTest, AScreenChangeClosesThePopupsAndIsAnnouncedAfterTheNewShowSt
                             "Second Showing", "screenChanged Second"}));
     EXPECT_EQ(ui->currentScreen(), second);
     EXPECT_EQ(Engine::RenderTexture::liveCount(), 0);
-    const auto& events = analytics->recorded();
-    ASSERT_GE(events.size(), 4u);
-    EXPECT_EQ(events[0].eventId, "UIScreenFirst");
-    EXPECT_EQ(events[2].kind, UIAnalytics::Kind::TimedEnd);
-    EXPECT_EQ(events[2].eventId, "UIScreenFirst");
-    EXPECT_EQ(events[3].eventId, "UIScreenSecond");
+    const auto calls = sdks.Calls("EventSdk");
+    ASSERT_GE(calls.size(), 4u);
+    EXPECT_EQ(calls[0], "logEvent(UIScreenFirst, true)");
+    EXPECT_EQ(calls[2], "endTimedEvent(UIScreenFirst)");
+    EXPECT_EQ(calls[3], "logEvent(UIScreenSecond, true)");
 
     second->Show();
     EXPECT_EQ(trace.back(), "screenChanged Second") << "the current screen again does nothing";
@@ -310,7 +371,7 @@ TEST_F(UISystemTest, AViewThatIsNoScreenBaseIsShownAndLogged) {
     EXPECT_EQ(ui->currentScreen(), plain);
     EXPECT_EQ(logs, (std::vector<std::string>{
                         "UISystem: Showing screen Plain but it's not a ScreenBase! How can that happen?!"}));
-    EXPECT_TRUE(analytics->recorded().empty());
+    EXPECT_TRUE(sdks.Calls("EventSdk").empty());
 }
 
 TEST_F(UISystemTest, SlideInsQueuedWhileBlockedShowOnTheFirstFrameAfterOneAfterTheOther) {
@@ -384,22 +445,42 @@ TEST_F(UISystemTest, TheBackKeyReachesTheTopViewUnlessOnboardingRunsOrInputIsBlo
     EXPECT_EQ(trace.back(), "A Back");
 }
 
-TEST_F(UISystemTest, TheInRunFeedbackLosesFocusTwiceWhenTheFirstPopupOpens) {
+TEST_F(UISystemTest, AFeedbackHiddenByAPopupCloseEndsItsTurnSoTheNextShowsOnceThePopupIsGone) {
     auto* run = Make<TracedIngameScreen>("Run", root->screens());
     run->Show();
-    auto* feedback = Make<TracedFeedback>("Feedback", root->ingameFeedback(), true);
-    // Held by a transition that has not reported, the feedback stays current.
-    NeverReady held;
-    feedback->_transition = &held;
-    ui->QueueIngameFeedback([feedback] { return &feedback->internalCallbacks(); });
-    ASSERT_EQ(ui->currentIngameFeedback(), feedback);
-    trace.clear();
+    // Held: neither reports ready until told (the slide transitions stop
+    // their show when hidden at once, so a hidden feedback never reports).
+    HeldTransition held;
+    auto* first = Make<TracedFeedback>("First", root->ingameFeedback(), true);
+    auto* behind = Make<TracedFeedback>("Behind", root->ingameFeedback(), true);
+    auto* next = Make<TracedFeedback>("Next", root->ingameFeedback(), true);
+    auto* last = Make<TracedFeedback>("Last", root->ingameFeedback(), true);
+    for (auto* f : {first, behind, next, last}) f->_transition = &held;
+    auto queue = [this](TracedFeedback* f) { ui->QueueIngameFeedback([f] { return &f->internalCallbacks(); }); };
+    queue(first);
+    EXPECT_FALSE(ui->IsIngameFeedbackActive()) << "one shown, none waiting";
+    queue(behind);
+    EXPECT_TRUE(ui->IsIngameFeedbackActive());
     TracedPopup* a = MakePopup("A");
+    trace.clear();
     Open(*a);
-    EXPECT_EQ(std::count(trace.begin(), trace.end(), "Feedback LostFocus"), 2);
+    EXPECT_EQ(std::count(trace.begin(), trace.end(), "First LostFocus"), 2) << "lose focus, then the background";
     trace.clear();
     ui->CloseCurrentPopup();
-    EXPECT_EQ(std::count(trace.begin(), trace.end(), "Feedback GainedFocus"), 2);
+    EXPECT_EQ(trace, (Trace{"First Hiding", "A Hiding", "popupClosed A", "lastPopupClosed"}))
+        << "hidden at once, the one behind dropped, and no focus given back to it";
+    EXPECT_EQ(ui->currentIngameFeedback(), nullptr) << "its turn ended";
+    EXPECT_FALSE(ui->IsIngameFeedbackActive());
+
+    trace.clear();
+    queue(next);
+    EXPECT_EQ(trace, (Trace{"Next Showing"})) << "no waiting for KillIngameFeedback";
+    queue(last);
+    held.Report(*first);
+    EXPECT_EQ(ui->currentIngameFeedback(), next) << "the hidden one's late ready moves nothing on";
+    EXPECT_TRUE(ui->IsIngameFeedbackActive());
+    held.Report(*next);
+    EXPECT_EQ(ui->currentIngameFeedback(), last);
 }
 
 TEST_F(UISystemTest, EverySequenceDrivenToItsEndLeavesInputAllowedAndNoTextureAlive) {
@@ -433,6 +514,163 @@ TEST_F(UISystemTest, EverySequenceDrivenToItsEndLeavesInputAllowedAndNoTextureAl
     EXPECT_FALSE(ui->IsPopupActive());
     EXPECT_FALSE(ui->isRunningOnboarding());
     EXPECT_EQ(ui->currentScreen(), first);
+}
+
+TEST_F(UISystemTest, TheLayerCamerasFollowTheStateAskedForUnlessASlideInHoldsThem) {
+    struct Row {
+        const char* name;
+        bool overRun;     // the current screen is an in-run screen
+        bool asked;       // SetLayerCamerasActive before the slide-in
+        bool heldDuring;  // the override holds them while it shows
+        bool overrideAfter;
+        bool onAfter;
+    };
+    const Row rows[] = {
+        {"off over the run: held on, then given back", true, false, true, false, false},
+        {"on over the run: nothing to hold", true, true, false, false, true},
+        // Only an in-run screen gives the cameras back when the queue empties.
+        {"off over another screen: held on and kept", false, false, true, true, true},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        ui->SetLayerCamerasOverride(false, true);
+        ui->SetLayerCamerasActive(true);
+        View* screen = row.overRun ? static_cast<View*>(Make<TracedIngameScreen>("Run", root->screens()))
+                                   : static_cast<View*>(MakeScreen("Menu"));
+        ui->ShowScreen(screen);
+        ui->SetLayerCamerasActive(row.asked);
+        EXPECT_EQ(root->cameraUI1()->enabled(), row.asked);
+        EXPECT_EQ(root->cameraUI2()->enabled(), row.asked);
+        HeldTransition held;
+        auto* slideIn = Make<TracedSlideIn>("SlideIn", root->slideins());
+        slideIn->_transition = &held;
+        ui->QueueSlideIn([slideIn] { return &slideIn->internalCallbacks(); });
+        EXPECT_EQ(ui->layerCameraOverride(), row.heldDuring);
+        EXPECT_TRUE(root->cameraUI1()->enabled() && root->cameraUI2()->enabled()) << "drawn over whatever shows";
+        ui->SetLayerCamerasActive(row.asked);
+        EXPECT_TRUE(root->cameraUI1()->enabled()) << "a request while held is only remembered";
+        held.Report(*slideIn);
+        EXPECT_FALSE(ui->showingSlideIns());
+        EXPECT_EQ(ui->layerCameraOverride(), row.overrideAfter);
+        EXPECT_EQ(root->cameraUI1()->enabled(), row.onAfter);
+        EXPECT_EQ(root->cameraUI2()->enabled(), row.onAfter);
+        EXPECT_TRUE(root->cameraUI()->enabled()) << "the main UI camera is never switched";
+    }
+}
+
+// Notes the render moments it is told of.
+class MomentReceiver : public Vellgate::Rendering::ICameraCallbackReceiver {
+public:
+    std::vector<std::string> heard;
+    std::function<void()> onPre;
+    void OnPreRenderCamera(int layer) override {
+        heard.push_back("pre " + std::to_string(layer));
+        if (onPre) onPre();
+    }
+    void OnPostRenderCamera(int layer) override { heard.push_back("post " + std::to_string(layer)); }
+};
+
+TEST_F(UISystemTest, AReceiverHookedOnALayerHearsOnlyThatCamerasRenderMoments) {
+    // The shipped root's layers: "UI", "UI+1", "UI+2".
+    root->cameraUI()->sceneObject()->setLayer(4);
+    root->cameraUI1()->sceneObject()->setLayer(14);
+    root->cameraUI2()->sceneObject()->setLayer(12);
+    MomentReceiver layer1, first, second;
+    ui->HookCallbacks(14, layer1);
+    runtime.RunFrame();
+    EXPECT_EQ(layer1.heard, (std::vector<std::string>{"pre 14", "post 14"}));
+
+    ui->UnhookCallbacks(13, layer1);
+    ui->UnhookCallbacks(4, layer1);
+    layer1.heard.clear();
+    runtime.RunFrame();
+    EXPECT_EQ(layer1.heard.size(), 2u) << "unhooking from another layer changes nothing";
+
+    // Told in the order hooked; one unhooked while told hears nothing more.
+    ui->HookCallbacks(4, first);
+    ui->HookCallbacks(4, second);
+    first.onPre = [&] { ui->UnhookCallbacks(4, second); };
+    runtime.RunFrame();
+    EXPECT_EQ(first.heard, (std::vector<std::string>{"pre 4", "post 4"}));
+    EXPECT_TRUE(second.heard.empty());
+
+    ui->UnhookCallbacks(14, layer1);
+    layer1.heard.clear();
+    ui->SetLayerCamerasActive(false);
+    ui->HookCallbacks(14, layer1);
+    runtime.RunFrame();
+    EXPECT_TRUE(layer1.heard.empty()) << "a switched-off camera has no moments";
+}
+
+TEST_F(UISystemTest, ClearForgetsTheViewsWithoutHidingThemAndReleasesEveryBackground) {
+    TracedScreen* screen = MakeScreen("Screen");
+    screen->Show();
+    TracedPopup* a = MakePopup("A");
+    TracedPopup* b = MakePopup("B");
+    Open(*a);
+    Open(*b);
+    ASSERT_EQ(Engine::RenderTexture::liveCount(), 2);
+    trace.clear();
+    ui->Clear();
+    EXPECT_TRUE(trace.empty()) << "nothing hidden, no events";
+    EXPECT_EQ(ui->currentScreen(), nullptr);
+    EXPECT_FALSE(ui->IsPopupActive());
+    EXPECT_EQ(Engine::RenderTexture::liveCount(), 0) << "back to the baseline";
+    EXPECT_EQ(ui->backgroundCount(), 0u);
+    EXPECT_FALSE(BackgroundShown());
+    Open(*a);
+    ui->CloseCurrentPopup();
+    EXPECT_EQ(Engine::RenderTexture::liveCount(), 0) << "a later close pairs its own texture";
+}
+
+TEST_F(UISystemTest, MisusesAreLoggedAndChangeNothing) {
+    ui->HideCurrentScreen();
+    ui->HandleNotEnoughCurrency({}, nullptr);
+    EXPECT_EQ(logs, (std::vector<std::string>{"UISystem: HideCurrentScreen without a current screen: nothing is hidden.",
+                                              "UISystem: HandleNotEnoughCurrency without a price: nothing is shown."}));
+    EXPECT_TRUE(ui->inputAllowed());
+    EXPECT_FALSE(ui->IsPopupActive());
+}
+
+TEST_F(UISystemTest, TheRootCanvasFiguresAreTheUIRootsRectangle) {
+    auto* rect = Engine::RectTransform::Of(root->rootCanvas()->sceneObject());
+    rect->setSizeDelta(Engine::Vector2(1080.0f, 1920.0f));
+    Engine::SceneObject* rootObject = root->sceneObject();
+    ASSERT_EQ(Engine::RectTransform::Of(rootObject), nullptr) << "this root's rectangle is its canvas's";
+    EXPECT_EQ(ui->rootCanvasDimensions(), Engine::Vector2(1080.0f, 1920.0f));
+    EXPECT_NEAR(ui->rootCanvasAspectRatio().x, 0.5625f, 1e-6f);
+    EXPECT_NEAR(ui->rootCanvasAspectRatio().y, 1.0f / 0.5625f, 1e-5f);
+    EXPECT_EQ(ui->rootCanvas(), root->rootCanvas());
+    EXPECT_EQ(ui->onboardingHighlightContainer(), root->onboardingHighlightContainer());
+}
+
+TEST_F(UISystemTest, TheBackBarFollowsTheTopPopupAndTheScreen) {
+    BackBarManager* bar = root->backBarManager();
+    Engine::SceneObject* barObject = bar->_backBar->sceneObject();
+    auto y = [bar] { return bar->_backBarTransform->anchoredPosition().y; };
+    EXPECT_FALSE(barObject->activeSelf()) << "hidden when the system was set up";
+    EXPECT_EQ(y(), -170.0f);
+    MakeScreen("Screen")->Show();
+    TracedPopup* shop = MakePopup("Shop");
+    shop->_showBackButton = true;
+    TracedPopup* plain = MakePopup("Plain");
+    Open(*shop);
+    EXPECT_TRUE(barObject->activeSelf());
+    EXPECT_TRUE(bar->isSliding());
+    Advance(0.5f);
+    EXPECT_EQ(y(), 0.0f) << "slid in";
+    Open(*plain);
+    EXPECT_FALSE(barObject->activeSelf()) << "hidden at once under a popup without it";
+    ui->CloseCurrentPopup();
+    EXPECT_TRUE(barObject->activeSelf());
+    EXPECT_EQ(y(), -170.0f) << "placed hidden, then sliding in again";
+    EXPECT_TRUE(bar->isSliding());
+    Advance(0.5f);
+    ui->CloseCurrentPopup();
+    EXPECT_TRUE(barObject->activeSelf()) << "slides out with the last popup";
+    Advance(0.5f);
+    EXPECT_FALSE(barObject->activeSelf());
+    EXPECT_EQ(y(), -170.0f);
 }
 
 } // namespace

@@ -23,6 +23,7 @@
 #include "ui/core/ScreenGrab.h"
 #include "ui/core/TransitionResources.h"
 #include "ui/core/UIResources.h"
+#include "ui/core/BackgroundTint.h"
 #include "ui/core/UIRoot.h"
 #include "ui/core/UISystem.h"
 #include "ui/core/ViewServices.h"
@@ -120,7 +121,7 @@ TEST(PopupBlurScreenshotTest, APopupOverTheBlurredTintedScreenshotOfAScreen) {
     ui->CloseCurrentPopup();
     runtime.RunFrame();
     EXPECT_EQ(RenderTexture::liveCount(), 0);
-    EXPECT_FALSE(root->background()->enabled());
+    EXPECT_FALSE(root->background()->sceneObject()->activeSelf());
 
     ViewServices::ResetForTests();
     Engine::Screen::ResetForTests();

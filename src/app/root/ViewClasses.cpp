@@ -1,0 +1,93 @@
+#include "app/root/ViewClasses.h"
+
+#include "engine/assets/AssetDatabase.h"
+#include "engine/base/Errors.h"
+#include "onboarding/CelebrationPopup.h"
+#include "shop/ATTScreen.h"
+#include "shop/AgeGateScreen.h"
+#include "shop/ConsentScreen.h"
+#include "shop/NotEnoughCurrencyPopup.h"
+#include "shop/ShopPopup.h"
+#include "ui/core/PopupResources.h"
+#include "ui/core/ScreenResources.h"
+#include "ui/core/SlideInResources.h"
+#include "ui/core/UIResources.h"
+#include "ui/menu/BuyEnergyOrChallengeAttemptPopup.h"
+#include "ui/menu/MainScreen.h"
+#include "ui/menu/TalentPointSlideIn.h"
+#include "ui/run/ChallengeGameOverScreen.h"
+#include "ui/run/ChallengeIntroScreen.h"
+#include "ui/run/GameOverScreen.h"
+#include "ui/run/IngameScreen.h"
+#include "ui/run/RevivalPopup.h"
+
+#include <exception>
+#include <string>
+
+namespace Vellgate::App::Root {
+
+void BindViewClasses(UI::Core::ScreenResources& screens) {
+    screens.Bind<UI::Run::GameOverScreen>("gameOver");
+    screens.Bind<UI::Run::ChallengeIntroScreen>("challengeIntroScreen");
+    screens.Bind<UI::Run::ChallengeGameOverScreen>("challengeGameOver");
+    screens.Bind<UI::Run::IngameScreen>("normalRunIngame");
+    screens.Bind<UI::Menu::MainScreen>("main");
+    screens.Bind<Shop::AgeGateScreen>("ageGateScreen");
+    screens.Bind<Shop::ConsentScreen>("consentScreen");
+    screens.Bind<Shop::ATTScreen>("attScreen");
+}
+
+void BindViewClasses(UI::Core::PopupResources& popups) {
+    popups.Bind<UI::Run::RevivalPopup>("revivalPopup");
+    popups.Bind<Onboarding::CelebrationPopup>("celebrationPopup");
+    popups.Bind<UI::Menu::BuyEnergyOrChallengeAttemptPopup>("buyEnergyOrChallengeAttemptPopup");
+    popups.Bind<Shop::NotEnoughCurrencyPopup>("notEnoughCurrencyPopup");
+    popups.Bind<Shop::ShopPopup>("shopPopup");
+}
+
+void BindViewClasses(UI::Core::SlideInResources& slideIns) {
+    slideIns.Bind<UI::Menu::TalentPointSlideIn>("talentPointSlideIn");
+}
+
+namespace {
+template <class TRegistry>
+void Collect(TRegistry* registry, const char* name, std::string& problems) {
+    if (!registry) return;
+    BindViewClasses(*registry);
+    for (const std::string& problem : registry->MismatchedTemplates())
+        problems += (problems.empty() ? "" : "; ") + std::string(name) + ": " + problem;
+}
+
+template <class TRegistry>
+void CheckAll(Engine::AssetDatabase& database, const char* type, std::vector<Engine::ContentProblem>& problems) {
+    for (const std::string& path : Engine::ContentCheck::AssetPathsOfType(database, type)) {
+        std::shared_ptr<TRegistry> registry;
+        try {
+            registry = database.Load<TRegistry>(path);
+        } catch (const std::exception&) {
+            continue; // broken content is the content check's own problem
+        }
+        BindViewClasses(*registry);
+        const std::string file = database.FileFor(path).generic_string();
+        for (const std::string& problem : registry->MismatchedTemplates()) problems.push_back({file, file + ": " + problem});
+    }
+}
+} // namespace
+
+void BindViewClasses(UI::Core::UIResources& resources) {
+    std::string problems;
+    Collect(resources.screens, "ScreenResources", problems);
+    Collect(resources.popups, "PopupResources", problems);
+    Collect(resources.slideIns, "SlideInResources", problems);
+    if (!problems.empty()) throw Engine::InvalidDataError("The UI resources' views are not their properties' classes: " + problems);
+}
+
+std::vector<Engine::ContentProblem> CheckViewClasses(Engine::AssetDatabase& database) {
+    std::vector<Engine::ContentProblem> problems;
+    CheckAll<UI::Core::ScreenResources>(database, "ScreenResources", problems);
+    CheckAll<UI::Core::PopupResources>(database, "PopupResources", problems);
+    CheckAll<UI::Core::SlideInResources>(database, "SlideInResources", problems);
+    return problems;
+}
+
+} // namespace Vellgate::App::Root

@@ -1,0 +1,31 @@
+#pragma once
+// The vault room's data asset: one level record per room level, entry 0
+// the starting level. Registered by the economy (its records name the
+// economy's loot tables).
+//
+// Fails: a list without a record is refused at load (InvalidDataError).
+
+#include "hideout/HideoutRoomData.h"
+#include "hideout/VaultRoomUpgrade.h"
+
+#include <vector>
+
+namespace Vellgate::Hideout {
+
+class VaultRoomData final : public HideoutRoomData {
+public:
+    using Upgrade = VaultRoomUpgrade;
+    std::vector<VaultRoomUpgrade> _upgrades;
+
+    static void CheckLoaded(const VaultRoomData& data) { RequireLevels(data._upgrades.size()); }
+
+    template <class Builder>
+    static void Reflect(Builder& t) {
+        t.Name("VaultRoomData")
+            .template Base<HideoutRoomData>()
+            .Field("_upgrades", &VaultRoomData::_upgrades)
+            .LoadCheck(&VaultRoomData::CheckLoaded);
+    }
+};
+
+} // namespace Vellgate::Hideout

@@ -1,0 +1,33 @@
+#include "run/GoldRushMode.h"
+
+#include "liveops/events/ICountChallengeEvent.h"
+#include "run/GoldRushModePayload.h"
+#include "run/level/LevelData.h"
+
+namespace Vellgate::Run {
+
+GoldRushMode::GoldRushMode(LiveOps::Events::ICountChallengeEvent& challengeEvent, const GoldRushModePayload& payload,
+                           std::shared_ptr<Level::ILevelGeneratorFactory> levelGeneratorFactory,
+                           std::shared_ptr<Level::ILevelFactory> levelFactory,
+                           std::shared_ptr<GameOverSequence> gameOverSequence,
+                           std::shared_ptr<Level::IGameSpeedProviderAdmin> gameSpeedProvider,
+                           std::shared_ptr<UI::Core::IUISystem> uiSystem, RunFactory runFactory)
+    : ChallengeGameMode(std::move(gameOverSequence), payload.levelData(), payload.chunkTemplatesData(),
+                        std::move(levelGeneratorFactory), std::move(levelFactory), std::move(gameSpeedProvider),
+                        payload.miniMapInfo(), std::move(runFactory)),
+      _challengeEvent(challengeEvent), _payload(payload), _uiSystem(std::move(uiSystem)) {
+    SetChallengeIntroParameters(ChallengeIntroParameters(_challengeEvent.challengeNameKey(),
+                                                         _payload.introDescriptionKey(), _challengeEvent.eventIcon()));
+}
+
+GoldRushMode::~GoldRushMode() = default;
+
+UI::Run::IngameScreenBase* GoldRushMode::ingameScreen() const {
+    return IngameScreenOf(_uiSystem.get(), IngameScreenProperty);
+}
+
+std::string GoldRushMode::analyticsAppendString() const { return _challengeEvent.id(); }
+
+GameModeAreas GoldRushMode::area() const { return _payload.area(); }
+
+} // namespace Vellgate::Run

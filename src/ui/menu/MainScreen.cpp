@@ -1,0 +1,65 @@
+#include "ui/menu/MainScreen.h"
+
+#include "engine/reflect/TypeBuilder.h"
+#include "engine/scene/CloneMap.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/ui/Button.h"
+
+namespace Vellgate::UI::Menu {
+
+MainScreen::MainScreen(const MainScreen& other)
+    : Core::Screen(other), IMainScreen(other), _playButton(other._playButton), _navigationBar(other._navigationBar) {}
+
+void MainScreen::SetNavigationActive(bool active, bool instant, std::function<void()> onComplete) {
+    (void)instant;
+    _navigationActive = active;
+    if (_navigationBar) _navigationBar->SetActive(active);
+    if (onComplete) onComplete();
+}
+
+void MainScreen::HideMainPageButtons(bool hideMainPageButtons, bool instant) {
+    (void)instant;
+    _mainPageButtonsHidden = hideMainPageButtons;
+}
+
+std::optional<std::string> MainScreen::GetCurrentPageName() const {
+    Core::View* page = GetPage(_currentPage);
+    if (!page) return std::nullopt;
+    return page->name();
+}
+
+Core::View* MainScreen::GetPage(int index) const {
+    return index >= 0 && static_cast<std::size_t>(index) < _pages.size() ? _pages[static_cast<std::size_t>(index)]
+                                                                           : nullptr;
+}
+
+void MainScreen::SetCurrentPage(int index) {
+    if (!GetPage(index) || index == _currentPage) return;
+    _currentPage = index;
+    _onCurrentPageChanged.Publish(index);
+}
+
+void MainScreen::GoToPage(const Core::View* page) {
+    for (std::size_t i = 0; i < _pages.size(); ++i)
+        if (page && _pages[i] == page) SetCurrentPage(static_cast<int>(i));
+}
+
+void MainScreen::Loaded() {
+    Core::Screen::Loaded();
+    if (_playButton) _playClicked = _playButton->onClick().Subscribe([this] { _playPressed.Publish(); });
+}
+
+void MainScreen::OnCloned(const Engine::CloneMap& map) {
+    Core::Screen::OnCloned(map);
+    _playButton = map.Map(_playButton);
+    _navigationBar = map.Map(_navigationBar);
+}
+
+void MainScreen::Reflect(Engine::TypeBuilder<MainScreen>& t) {
+    t.Name("MainScreen")
+        .Base<Core::Screen>()
+        .Field("_playButton", &MainScreen::_playButton)
+        .Field("_navigationBar", &MainScreen::_navigationBar);
+}
+
+} // namespace Vellgate::UI::Menu

@@ -1,0 +1,129 @@
+// Data assets whose numbers the game counts with are checked when they
+// load, so broken ones stop at the content check and at start-up with the
+// file and the field, instead of stalling a run or refusing every start:
+// a milestone interval of 0, a negative run cost, a daily-goal set with
+// fewer goals than reward slots, a cost ability that would make missions
+// free, a room without its starting level. Each refusal comes once, from the load;
+// the shipped assets pass.
+#include "StartupHarness.h"
+#include "TestTempFolder.h"
+#include "crew/abilities/EffectiveAbilityParameters.h"
+#include "economy/DailyGoalsParameterStore.h"
+#include "hideout/MissionRoomData.h"
+#include "economy/EnergyData.h"
+#include "engine/assets/AssetDatabase.h"
+#include "engine/assets/ContentCheck.h"
+#include "engine/base/Errors.h"
+#include "run/milestones/MilestoneData.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace Vellgate::Tests {
+namespace {
+
+struct BadAsset {
+    const char* name;
+    const char* path;
+    const char* json;
+    std::function<void(Engine::AssetDatabase&, const std::string&)> load;
+    const char* problem;
+};
+
+template <class T>
+void LoadAs(Engine::AssetDatabase& database, const std::string& path) {
+    (void)database.Load<T>(path);
+}
+
+void Write(const std::filesystem::path& file, const std::string& text) {
+    std::filesystem::create_directories(file.parent_path());
+    std::ofstream(file) << text;
+}
+
+// The files the bad assets refer to, as small as they can be.
+void WriteNeighbours(const std::filesystem::path& root) {
+    Write(root / "Table.json", R"({"type": "BudgetedLootTable", "fields": {}})");
+    Write(root / "Goal.json", R"({"type": "OpenGameObjectiveFactory", "fields": {"_requiredProgress": 1}})");
+    Write(root / "Goal2.json", R"({"type": "OpenGameObjectiveFactory", "fields": {"_requiredProgress": 1}})");
+    Write(root / "Goal3.json", R"({"type": "OpenGameObjectiveFactory", "fields": {"_requiredProgress": 1}})");
+    Write(root / "Cheaper.json", R"({"type": "CheaperMissionsAbility", "fields": {}})");
+    Write(root / "Slots.json", R"({"type": "DailyGoalsRewardParameters", "fields": {"_slots": [{}, {}, {}]}})");
+}
+
+TEST(DataAssetChecks, BrokenNumbersAreRefusedAtLoadAndByTheContentCheckNamingFileAndField) {
+    const std::vector<BadAsset> rows = {
+        {"a milestone interval of 0", "Milestones",
+         R"({"type": "MilestoneData", "fields": {"_firstMilestoneDistance": 0, "_milestoneInterval": 0,
+             "_basicMilestoneLootTable": {"$asset": "Table"}}})",
+         LoadAs<Run::Milestones::MilestoneData>,
+         "Milestones.json: _milestoneInterval: must be greater than 0; _firstMilestoneDistance: must be smaller than "
+         "_milestoneInterval"},
+        {"a first milestone past the interval", "Milestones",
+         R"({"type": "MilestoneData", "fields": {"_firstMilestoneDistance": 1000, "_milestoneInterval": 1000,
+             "_basicMilestoneLootTable": {"$asset": "Table"}}})",
+         LoadAs<Run::Milestones::MilestoneData>,
+         "Milestones.json: _firstMilestoneDistance: must be smaller than _milestoneInterval"},
+        {"a negative run cost", "Energy", R"({"type": "EnergyData", "fields": {"_costPerRun": -3}})",
+         LoadAs<Economy::EnergyData>, "Energy.json: _costPerRun: must not be negative (it is -3)"},
+        {"a regeneration cycle of no time", "Energy", R"({"type": "EnergyData", "fields": {"_regenerateTime": 0}})",
+         LoadAs<Economy::EnergyData>, "Energy.json: _regenerateTime: must be at least 1 minute (it is 0)"},
+        {"fewer goals than reward slots", "Store",
+         R"({"type": "DailyGoalsParameterStore", "fields": {"_rewardParameters": {"$asset": "Slots"},
+             "_objectiveParameters": [{"$asset": "Goal"}, {"$asset": "Goal2"}]}})",
+         LoadAs<Economy::DailyGoalsParameterStore>,
+         "Store.json: _objectiveParameters: holds 2 goals for the first day (without _dayOneExcludes) for 3 reward "
+         "slots; every slot needs a goal"},
+        {"a day-one exclusion that leaves a slot without a goal", "Store",
+         R"({"type": "DailyGoalsParameterStore", "fields": {"_rewardParameters": {"$asset": "Slots"},
+             "_objectiveParameters": [{"$asset": "Goal"}, {"$asset": "Goal2"}, {"$asset": "Goal3"}],
+             "_dayOneExcludes": [{"$asset": "Goal"}]}})",
+         LoadAs<Economy::DailyGoalsParameterStore>, "Store.json: _objectiveParameters: holds 2 goals for the first day"},
+        {"a cost ability that would make missions free", "Cheap",
+         R"({"type": "EffectiveAbilityParameters", "fields": {"_ability": {"$asset": "Cheaper"},
+             "_efficiencies": [0.5, 1.0]}})",
+         LoadAs<Crew::Abilities::EffectiveAbilityParameters>,
+         "Cheap.json: _efficiencies[1]: must be below 1 for a cost, duration or cooldown ability (it is 1)"},
+        {"an assignee's ability that names none", "Nothing",
+         R"({"type": "EffectiveAbilityParameters", "fields": {"_efficiencies": [0.5]}})",
+         LoadAs<Crew::Abilities::EffectiveAbilityParameters>, "Nothing.json: _ability: must name an ability"},
+        {"a room without its starting level", "Room", R"({"type": "MissionRoomData", "fields": {"_upgrades": []}})",
+         LoadAs<Hideout::MissionRoomData>, "Room.json: _upgrades: must hold at least the starting level"},
+        {"a mission room level of negative slots", "Room",
+         R"({"type": "MissionRoomData", "fields": {"_upgrades": [{}, {"_missionSlots": -1}]}})",
+         LoadAs<Hideout::MissionRoomData>, "Room.json: _upgrades[1]._missionSlots: must not be negative"},
+    };
+    for (const BadAsset& row : rows) {
+        SCOPED_TRACE(row.name);
+        ResetProcessState();
+        Engine::Runtime runtime(std::make_unique<Engine::HeadlessClock>());
+        TestSupport::TestTempFolder root("vg-asset-checks");
+        WriteNeighbours(root.path());
+        Write(root.path() / (std::string(row.path) + ".json"), row.json);
+        Engine::AssetDatabase database(root.path());
+        App::Root::RegisterGameTypes(Engine::TypeRegistry::Default(), database.components());
+
+        std::vector<std::string> problems;
+        for (const auto& problem : Engine::ContentCheck::Run(database)) problems.push_back(problem.message);
+        ASSERT_EQ(problems.size(), 1u) << ::testing::PrintToString(problems);
+        EXPECT_NE(problems[0].find(row.problem), std::string::npos) << problems[0];
+
+        Engine::AssetDatabase fresh(root.path());
+        try {
+            row.load(fresh, row.path);
+            ADD_FAILURE() << "loaded";
+        } catch (const Engine::InvalidDataError& error) {
+            EXPECT_NE(std::string(error.what()).find(row.problem), std::string::npos) << error.what();
+        }
+        database.UnloadTemplates();
+        fresh.UnloadTemplates();
+        runtime.Shutdown();
+    }
+    ResetProcessState();
+}
+
+} // namespace
+} // namespace Vellgate::Tests

@@ -1,0 +1,173 @@
+#pragma once
+// A player's way through the game's views, the same headless and in the
+// window: a returning player who may be offered a revive starts at the
+// menu, presses Return (the main screen's play button), runs a while, dies,
+// gives the revive up by clicking its button, taps the run's celebration
+// away and meets the game-over screen. At each stop ("menu", "run",
+// "revive", "celebration" when there is one, "gameOver") the caller looks.
+//
+// Presses and clicks go through press and tap (logical screen points, y
+// up); without a window they are scripted input the game's input system
+// reads.
+
+#include "StartupHarness.h"
+
+#include "app/states/AppRunState.h"
+#include "crew/CharacterData.h"
+#include "crew/ICharacterDataService.h"
+#include "engine/base/Random.h"
+#include "engine/input/InputSystem.h"
+#include "engine/input/ScriptedInputSource.h"
+#include "engine/loop/Time.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "liveops/progression/IPlayersJourneyService.h"
+#include "onboarding/CelebrationPopup.h"
+#include "persistence/save/ChangeableStatsData.h"
+#include "run/IGameController.h"
+#include "run/InRunStateNormal.h"
+#include "run/IRun.h"
+#include "run/level/Level.h"
+#include "run/level/TutorialLevel.h"
+#include "ui/core/IUISystem.h"
+#include "ui/menu/MainScreen.h"
+#include "ui/run/GameOverScreen.h"
+#include "ui/run/RevivalPopup.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace Vellgate::Tests {
+
+class ViewsFlow {
+public:
+    explicit ViewsFlow(std::string name) : harness(std::move(name)) {
+        press = [this](Engine::KeyCode key) { keys.Key(Engine::Time::frameCount() + 1, key); };
+        tap = [this](Engine::Vector2 point) { keys.Tap(Engine::Time::frameCount() + 1, point); };
+    }
+    ~ViewsFlow() { input.reset(); }
+
+    // Starts the game; with scripted presses, its input reads them; then
+    // afterStart plugs in what the caller adds (a window).
+    void Start() {
+        harness.Start();
+        if (scripted) input = std::make_unique<Engine::InputSystem>(harness.runtime->loop(), &keys);
+        if (afterStart) afterStart();
+    }
+    void Step(int frames = 1) {
+        for (int i = 0; i < frames; ++i) {
+            harness.Step();
+            if (onFrame) onFrame();
+        }
+    }
+    bool StepUntil(const std::function<bool()>& done, int limit) {
+        for (int i = 0; i < limit && !done(); ++i) Step();
+        return done();
+    }
+    void Press(Engine::KeyCode key) {
+        press(key);
+        Step(2);
+    }
+    void Tap(Engine::Vector2 point) {
+        tap(point);
+        Step(2);
+    }
+    // The middle of a button's image as the screen shows it.
+    static Engine::Vector2 CentreOf(const Engine::Button& button) {
+        auto* image = button.GetComponent<Engine::Image>();
+        const auto corners = image->ScreenCorners(*image->canvas()->rootCanvas());
+        return (corners[0] + corners[2]) * 0.5f;
+    }
+
+    App::States::AppRunState* RunState() const {
+        auto* machine = harness.machine();
+        return machine ? dynamic_cast<App::States::AppRunState*>(machine->currentState()) : nullptr;
+    }
+    bool InRun() const { return RunState() != nullptr; }
+    bool InNormalState() const {
+        auto* state = RunState();
+        return state && dynamic_cast<Run::InRunStateNormal*>(state->currentInRunState());
+    }
+    bool InTutorial() const {
+        auto* state = RunState();
+        return state && state->currentRun() && dynamic_cast<Run::Level::TutorialLevel*>(state->currentRun()->level());
+    }
+    UI::Core::IUISystem& Ui() const { return *App::Root::Service::Get<UI::Core::IUISystem>(); }
+    // A view in front of the player with its show transition finished.
+    static bool Settled(UI::Core::View* view) {
+        return view && view->hasFocus() && view->inForeground() && view->showed();
+    }
+    bool MainScreenInFront() const {
+        auto* main = dynamic_cast<UI::Menu::MainScreen*>(Ui().currentScreen());
+        return main && !Ui().IsPopupActive() && Settled(main);
+    }
+
+    void Play(const std::function<void(const std::string&)>& atStop) {
+        if (!harness.PrepareReturningPlayer()) {
+            ADD_FAILURE() << "no returning player";
+            return;
+        }
+        Engine::Random::ResetShared(7);
+        Start();
+        if (harness.StepUntilMenu(600) < 0) return;
+        // Revives are offered from the second run on, once the players'
+        // journey has reached its first reward.
+        auto save = App::Root::Service::Get<Persistence::Save::ISaveGame>();
+        auto characters = App::Root::Service::Get<Crew::ICharacterDataService>();
+        save->stats().characterStats()[characters->GetSelected().id()].runs = 1;
+        auto journey = App::Root::Service::Get<LiveOps::Progression::IPlayersJourneyService>();
+        journey->AccumulateScore(journey->chapters().front().chapterRewards().front().totalRequiredScore());
+
+        if (!StepUntil([this] { return MainScreenInFront(); }, 300)) return;
+        Stop("menu", atStop);
+        Press(Engine::KeyCode::Return);
+        if (!StepUntil([this] { return InNormalState(); }, 900)) return;
+        Step(30);
+        Stop("run", atStop);
+
+        auto* level = dynamic_cast<Run::Level::Level*>(RunState()->currentRun()->level());
+        level->runner().Kill(Run::Character::CollisionType::StraightLowHigh);
+        auto popup = App::Root::Service::Get<UI::Run::RevivalPopup>();
+        if (!StepUntil([this, &popup] { return Ui().currentPopup() == popup.get() && Settled(popup.get()); }, 600))
+            return;
+        Stop("revive", atStop);
+        Tap(CentreOf(*popup->_giveUpButton));
+
+        auto gameOver = App::Root::Service::Get<UI::Run::GameOverScreen>();
+        auto celebration = App::Root::Service::Get<Onboarding::CelebrationPopup>();
+        auto over = [this, &gameOver] { return Ui().currentScreen() == gameOver.get() && !Ui().IsPopupActive() && Settled(gameOver.get()); };
+        auto celebrating = [this, &celebration] { return Ui().currentPopup() == celebration.get() && Settled(celebration.get()); };
+        if (!StepUntil([&] { return over() || celebrating(); }, 900)) return;
+        while (celebrating()) {
+            Stop("celebration", atStop);
+            Press(Engine::KeyCode::Return);
+            if (!StepUntil([&] { return over() || celebrating(); }, 300)) return;
+        }
+        Stop("gameOver", atStop);
+    }
+
+    StartupHarness harness;
+    Engine::ScriptedInputSource keys{160.0f};
+    std::unique_ptr<Engine::InputSystem> input;
+    // Off when the caller plugs its own input in (the window's).
+    bool scripted = true;
+    std::function<void(Engine::KeyCode)> press;
+    std::function<void(Engine::Vector2)> tap;
+    std::function<void()> onFrame;
+    std::function<void()> afterStart;
+    std::vector<std::string> stopsReached;
+
+private:
+    void Stop(const std::string& stop, const std::function<void(const std::string&)>& atStop) {
+        if (!stopsReached.empty() && stopsReached.back() == stop) return;
+        stopsReached.push_back(stop);
+        if (atStop) atStop(stop);
+    }
+};
+
+} // namespace Vellgate::Tests

@@ -1,0 +1,304 @@
+// The game's views in the offscreen window through the real composition
+// root, as a player sees and answers them: the main screen, a death under
+// the revive offer over the blurred run, and the game-over summary, each
+// against its reference picture, with their texts read headless alike; the
+// age and consent screens answered by keys and by clicks (Enter before the
+// gate has ended starting nothing), and by the autopilot through the same
+// keys on a first start; a start refused for want of energy telling why;
+// and the executable's --screenshot writing what its window showed.
+#include "../../engine/window/WindowTestSupport.h"
+#include "../root/DrawnLabels.h"
+#include "../root/ViewsFlow.h"
+#include "SdlEvents.h"
+
+#include "app/states/AppMenuState.h"
+#include "app/states/Autopilot.h"
+#include "economy/IEnergyService.h"
+#include "engine/input/MergedInputSource.h"
+#include "engine/loop/HeadlessClock.h"
+#include "engine/render/RenderPipeline.h"
+#include "engine/render/Screen.h"
+#include "engine/text/Label.h"
+#include "engine/window/GlRenderBackend.h"
+#include "engine/window/PngFile.h"
+#include "engine/window/SdlInputSource.h"
+#include "engine/window/ScreenshotComparison.h"
+#include "persistence/save/ChangeableUserData.h"
+#include "persistence/save/ISaveGame.h"
+#include "shop/AgeGateScreen.h"
+#include "shop/ConsentScreen.h"
+#include "ui/menu/BuyEnergyOrChallengeAttemptPopup.h"
+#include "app/states/AppLoadingStatePayload.h"
+#include "economy/PurchaseData.h"
+#include "economy/Wallet.h"
+#include "shop/ShopPopup.h"
+#include "ui/core/BackBarManager.h"
+#include "ui/core/UIRoot.h"
+#include "ui/core/UISystem.h"
+#include "ui/menu/BottomBarBackButton.h"
+
+#include <SDL2/SDL.h>
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+namespace {
+
+using Vellgate::App::Root::Service;
+using Vellgate::Tests::DrawnTexts;
+using Vellgate::Tests::ViewsFlow;
+using WindowTest::Button;
+using WindowTest::Key;
+
+constexpr int Width = 270;
+constexpr int Height = 480;
+
+SDL_Keycode SdlKey(Engine::KeyCode key) {
+    switch (key) {
+    case Engine::KeyCode::Return: return SDLK_RETURN;
+    case Engine::KeyCode::Escape: return SDLK_ESCAPE;
+    default: return static_cast<SDL_Keycode>(static_cast<int>(key));
+    }
+}
+
+class ViewsWindowTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        window = OpenOffscreenWindow(Width, Height, whyNot);
+        ASSERT_NE(window, nullptr) << "no GL 3.3 core context under SDL's offscreen driver: " << whyNot;
+        ConfigureScreen(Width, Height);
+    }
+    void TearDown() override { Engine::Screen::ResetForTests(); }
+
+    // A flow whose presses and clicks are SDL's events in the window (a
+    // press is down one frame, up the next), drawn by GL once it starts;
+    // with alsoScripted the flow's own script is read after the window's
+    // input. Start: start it now (else the flow's Play does).
+    void Drive(ViewsFlow& flow, bool alsoScripted = false, bool start = true) {
+        flow.scripted = false;
+        flow.press = [](Engine::KeyCode key) {
+            Key(SdlKey(key), true);
+            pendingUp = SdlKey(key);
+        };
+        flow.tap = [](Engine::Vector2 point) {
+            // Logical points run up from the bottom; the window's down from the top.
+            const int x = static_cast<int>(point.x), y = Height - static_cast<int>(point.y);
+            Button(true, x, y);
+            Button(false, x, y);
+        };
+        flow.onFrame = [] {
+            if (pendingUp != 0) Key(pendingUp, false);
+            pendingUp = 0;
+        };
+        flow.afterStart = [this, &flow, alsoScripted] {
+            window->Attach(flow.harness.runtime->loop());
+            Engine::IInputSource* source = &window->input();
+            if (alsoScripted) {
+                merged = std::make_unique<Engine::MergedInputSource>(window->input(), flow.keys);
+                source = merged.get();
+            }
+            input = std::make_unique<Engine::InputSystem>(flow.harness.runtime->loop(), source);
+            pipeline = std::make_unique<Engine::RenderPipeline>(flow.harness.runtime->loop(), &window->backend());
+        };
+        if (start) flow.Start();
+    }
+    void Undrive() {
+        pipeline.reset();
+        input.reset();
+        merged.reset();
+    }
+    ::testing::AssertionResult Matches(const char* reference) {
+        const Engine::RgbaImage image{Width, Height, window->backend().ReadPixels()};
+        const auto result = Engine::ScreenshotComparison::Compare(
+            image, std::string("tests/app/window/reference/") + reference, VG_TEST_OUTPUT_DIR, 2, 0.005);
+        if (result.matches) return ::testing::AssertionSuccess();
+        return ::testing::AssertionFailure() << result.message << " (" << window->renderer() << ")";
+    }
+
+    static inline SDL_Keycode pendingUp = 0;
+    std::string whyNot;
+    std::unique_ptr<Engine::GameWindow> window;
+    std::unique_ptr<Engine::MergedInputSource> merged;
+    std::unique_ptr<Engine::InputSystem> input;
+    std::unique_ptr<Engine::RenderPipeline> pipeline;
+};
+
+TEST_F(ViewsWindowTest, TheMenuTheReviveOfferAndTheGameOverAreDrawnAndReadHeadlessAlike) {
+    std::map<std::string, std::vector<std::string>> inWindow;
+    {
+        ViewsFlow flow("views-window");
+        Drive(flow, false, false);
+        flow.Play([&](const std::string& stop) {
+            inWindow[stop] = DrawnTexts();
+            const std::map<std::string, const char*> pictures = {
+                {"menu", "views_menu.png"}, {"revive", "views_revive.png"}, {"gameOver", "views_game_over.png"}};
+            // The revive offer: its question and buttons over the blurred run.
+            if (auto picture = pictures.find(stop); picture != pictures.end()) {
+                EXPECT_TRUE(Matches(picture->second)) << stop;
+            }
+        });
+        Undrive();
+        for (const char* stop : {"menu", "revive", "gameOver"}) EXPECT_TRUE(inWindow.count(stop)) << stop;
+    }
+    std::map<std::string, std::vector<std::string>> headless;
+    ViewsFlow flow("views-headless");
+    flow.Play([&](const std::string& stop) { headless[stop] = DrawnTexts(); });
+    EXPECT_EQ(inWindow, headless) << "the same views draw the same texts headless";
+    EXPECT_EQ(headless["revive"], (std::vector<std::string>{"Keep running?", "Free", "Give up"}));
+}
+
+// The age screen and the consent screen as a new player meets them.
+struct GateAnswer {
+    const char* name;
+    bool byKeys;
+    int age;
+    bool targetedAds;
+    bool personalization;
+};
+
+TEST_F(ViewsWindowTest, TheAgeAndConsentScreensAreAnsweredByKeysAndByClicks) {
+    for (const GateAnswer& c : {GateAnswer{"keys", true, 30, true, true}, GateAnswer{"clicks", false, 20, true, false}}) {
+        SCOPED_TRACE(c.name);
+        ViewsFlow flow(std::string("gate-") + c.name);
+        flow.harness.answerAgeGate = false;
+        Drive(flow);
+        ASSERT_GT(flow.harness.StepUntilMenu(600), 0);
+        auto age = Service::Get<Vellgate::Shop::AgeGateScreen>();
+        ASSERT_TRUE(flow.StepUntil([&] { return flow.Ui().currentScreen() == age.get() && ViewsFlow::Settled(age.get()); }, 120));
+        // Enter (and a click beside the controls) before the gate has ended.
+        flow.Press(Engine::KeyCode::Return);
+        flow.Tap({135.0f, 60.0f});
+        flow.Step(5);
+        EXPECT_FALSE(flow.InRun()) << "nothing starts a run while the gate is open";
+        EXPECT_EQ(flow.Ui().currentScreen(), age.get()) << "OK waits for an age";
+        if (c.byKeys) {
+            flow.Press(Engine::KeyCode::Alpha3);
+            flow.Press(Engine::KeyCode::Alpha0);
+        } else {
+            for (int i = 0; i < 3; ++i) flow.Tap(ViewsFlow::CentreOf(*age->_moreButton));
+        }
+        EXPECT_EQ(age->selectedAge(), c.age);
+        EXPECT_EQ(age->_ageLabel->text(), std::to_string(c.age) + " years old");
+        if (c.byKeys) {
+            EXPECT_TRUE(Matches("age_gate.png"));
+            flow.Press(Engine::KeyCode::Return);
+        } else {
+            flow.Tap(ViewsFlow::CentreOf(*age->_okButton));
+        }
+        auto consent = Service::Get<Vellgate::Shop::ConsentScreen>();
+        ASSERT_TRUE(flow.StepUntil([&] { return flow.Ui().currentScreen() == consent.get() && ViewsFlow::Settled(consent.get()); }, 120));
+        if (c.byKeys) {
+            flow.Press(Engine::KeyCode::Return);
+        } else {
+            flow.Tap(ViewsFlow::CentreOf(*consent->_adsToggle));
+            flow.Tap(ViewsFlow::CentreOf(*consent->_playButton));
+        }
+        ASSERT_TRUE(flow.StepUntil([&flow] { return flow.MainScreenInFront(); }, 300)) << "the gate has ended";
+        auto& user = Service::Get<Vellgate::Persistence::Save::ISaveGame>()->user();
+        EXPECT_EQ(user.userAge(), c.age);
+        EXPECT_EQ(user.targetedAdsAllowed(), c.targetedAds);
+        EXPECT_EQ(user.gamePersonalizationAllowed(), c.personalization);
+        flow.Press(Engine::KeyCode::Return);
+        EXPECT_TRUE(flow.StepUntil([&flow] { return flow.InRun(); }, 30)) << "now Enter starts the run";
+        Undrive();
+    }
+}
+
+TEST_F(ViewsWindowTest, OnAFirstStartTheAutopilotAnswersTheGateThroughItsControls) {
+    ViewsFlow flow("gate-autopilot");
+    flow.harness.answerAgeGate = false;
+    Drive(flow, true);
+    Engine::SceneObject* object = flow.harness.runtime->scenes().CreateObject("Autopilot");
+    flow.harness.runtime->scenes().DontDestroyOnLoad(object);
+    auto* pilot = object->AddComponent<Vellgate::App::States::Autopilot>();
+    pilot->steeringInput = &flow.keys;
+    std::vector<std::string> acted;
+    Engine::Subscription actions = pilot->acted().Subscribe([&acted](const std::string& a) { acted.push_back(a); });
+    // What the age screen showed the player on the way.
+    std::set<std::string> shownAges;
+    flow.onFrame = [&] {
+        if (auto* age = dynamic_cast<Vellgate::Shop::AgeGateScreen*>(flow.Ui().currentScreen()))
+            if (age->_ageLabel->sceneObject()->activeInHierarchy()) shownAges.insert(age->_ageLabel->text());
+    };
+    ASSERT_TRUE(flow.StepUntil([&flow] { return flow.InRun(); }, 1200));
+    EXPECT_EQ(std::vector<std::string>(acted.begin(), acted.begin() + 3),
+              (std::vector<std::string>{"answer age", "accept consent", "start run"}));
+    EXPECT_TRUE(shownAges.count("30 years old")) << "the age was typed into the screen";
+    auto& user = Service::Get<Vellgate::Persistence::Save::ISaveGame>()->user();
+    EXPECT_EQ(user.userAge(), 30);
+    EXPECT_EQ(user.targetedAdsAllowed(), true);
+    Undrive();
+}
+
+TEST_F(ViewsWindowTest, WithoutEnergyTheMenuTellsWhyNoRunStarts) {
+    ViewsFlow flow("no-energy");
+    ASSERT_TRUE(flow.harness.PrepareReturningPlayer());
+    Drive(flow);
+    ASSERT_GT(flow.harness.StepUntilMenu(600), 0);
+    ASSERT_TRUE(flow.StepUntil([&flow] { return flow.MainScreenInFront(); }, 300));
+    auto energy = Service::Get<Vellgate::Economy::IEnergyService>();
+    while (energy->TryConsumeEnergy()) {
+    }
+    flow.Press(Engine::KeyCode::Return);
+    auto popup = Service::Get<Vellgate::UI::Menu::BuyEnergyOrChallengeAttemptPopup>();
+    ASSERT_TRUE(flow.StepUntil([&] { return flow.Ui().currentPopup() == popup.get() && ViewsFlow::Settled(popup.get()); }, 120));
+    EXPECT_FALSE(flow.InRun());
+    EXPECT_TRUE(Matches("energy_refused.png")) << "the reason over the blurred menu";
+    EXPECT_EQ(DrawnTexts(), (std::vector<std::string>{"Out of energy", "Your energy refills over time.", "OK"}));
+    Undrive();
+}
+
+TEST_F(ViewsWindowTest, WithoutKeysAKeyPriceOpensTheShopOverTheBlurredMenuWithTheBackBar) {
+    ViewsFlow flow("shop-window");
+    ASSERT_TRUE(flow.harness.PrepareReturningPlayer());
+    // The menu's world behind the blur is drawn from the shared random.
+    Engine::Random::ResetShared(7);
+    Drive(flow);
+    ASSERT_GT(flow.harness.StepUntilMenu(600), 0);
+    ASSERT_TRUE(flow.StepUntil([&flow] { return flow.MainScreenInFront(); }, 300));
+    auto wallet = Service::Get<Vellgate::Economy::Wallet>();
+    const auto& slot = Service::Get<Vellgate::App::States::AppLoadingStatePayload>()->purchaseData->vaultHackingSlot();
+    wallet->SetCurrencyAmount({slot.price().front().type(), 0});
+    if (!wallet->TrySpend("Test", slot.id(), slot.price())) flow.Ui().HandleNotEnoughCurrency(slot.price(), nullptr);
+    auto shop = Service::Get<Vellgate::Shop::ShopPopup>();
+    auto& ui = dynamic_cast<Vellgate::UI::Core::UISystem&>(flow.Ui());
+    Vellgate::UI::Core::BackBarManager* bar = ui.root()->backBarManager();
+    ASSERT_TRUE(flow.StepUntil(
+        [&] { return flow.Ui().currentPopup() == shop.get() && ViewsFlow::Settled(shop.get()) && !bar->isSliding(); },
+        120));
+    EXPECT_TRUE(Matches("views_shop.png")) << "the shop, its title and groups, over the tinted menu; the bar below";
+    EXPECT_EQ(DrawnTexts(), (std::vector<std::string>{"Shop", "Keys", "Coins"}));
+    // The bar's button does what the back key does.
+    flow.Tap(ViewsFlow::CentreOf(*bar->_backBar->_button));
+    ASSERT_TRUE(flow.StepUntil([&flow] { return flow.MainScreenInFront(); }, 120));
+    EXPECT_FALSE(flow.Ui().IsPopupActive());
+    Undrive();
+}
+
+// make run's window (the logical 1080 x 1920 screen at 540 x 960) drawn at
+// its own size, and what it showed last written by --screenshot.
+TEST(VellgateScreenshotTest, TheExecutableWritesTheLastFrameItsWindowDrew) {
+    const std::filesystem::path folder = std::filesystem::path(VG_TEST_OUTPUT_DIR) / "screenshot-run";
+    std::filesystem::remove_all(folder);
+    std::filesystem::create_directories(folder);
+    const std::filesystem::path picture = folder / "last.png";
+    const std::string command = "SDL_VIDEODRIVER=offscreen '" + std::string(VG_VELLGATE_EXE) +
+                                "' --window --frames 90 --data-dir '" + (folder / "data").string() +
+                                "' --screenshot '" + picture.string() + "' > '" + (folder / "out.txt").string() +
+                                "' 2>&1";
+    ASSERT_EQ(std::system(command.c_str()), 0) << "see " << (folder / "out.txt");
+    const Engine::RgbaImage image = Engine::PngFile::Read(picture);
+    EXPECT_EQ(image.width, 540);
+    EXPECT_EQ(image.height, 960);
+    bool lit = false;
+    for (std::size_t i = 0; i + 3 < image.pixels.size() && !lit; i += 4)
+        lit = image.pixels[i] > 40 || image.pixels[i + 1] > 40 || image.pixels[i + 2] > 40;
+    EXPECT_TRUE(lit) << "the picture shows the game, not an empty window";
+}
+
+} // namespace
