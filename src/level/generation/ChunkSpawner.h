@@ -7,8 +7,9 @@
 // gets its pool at once; one still in content gets it when a chunk of it is
 // first placed (its template built and checked then, LevelChunkTemplateCheck,
 // which refuses a broken one with InvalidDataError) or when MakeAllPools asks, and until then counts as a pool with its
-// pre-filled instances idle, so draws fall the same either way. With a
-// drone ride path template, a Main chunk's pre-filled instances get their
+// pre-filled instances idle, so draws fall the same either way. A pool
+// measures its template's length before it makes instances, which copy it.
+// With a drone ride path template, a Main chunk's pre-filled instances get their
 // drone ride paths there (an instance the pool makes later, on its first
 // placement).
 //
@@ -226,6 +227,11 @@ protected:
     }
 
     ChunkPool& CreateChunkPool(LevelChunk& chunkTemplate) {
+        // Instances carry the length their template measured at the origin
+        // unturned; a template the chunk catalogue describes is not measured
+        // yet, and an instance measuring itself on the track after a turn
+        // comes out short.
+        if (chunkTemplate.exitConfigs() && !chunkTemplate.exitConfigs()->empty()) chunkTemplate.length();
         Core::Pools::PoolData data;
         data.template_ = chunkTemplate.sceneObject();
         data.allocCount = _chunkTemplateData->levelChunkPoolPreAllocationCount();

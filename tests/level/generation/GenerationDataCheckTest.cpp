@@ -224,9 +224,13 @@ TEST(GenerationDataCheckTest, TheCatalogueLetsTheDecksAndPoolsWaitForTheFirstPla
     EXPECT_TRUE(spawner.levelChunkPools().empty());
     EXPECT_EQ(provider.levelChunkDataByChunkName().at("MainRule")->length(), 40.0f);
 
+    // Placed after a turn, the chunk is as long as its template: the
+    // generator adds this length to where the next chunk starts.
     ForcedChunkSelectionParameters forced("RoofRule", LevelWorld::Rooftops, LevelZone::Zone1, LevelZoneSection::Start);
-    LevelChunk* placed = spawner.CreateChunk(nullptr, Engine::Vector3(0.0f), Engine::Vector3(0.0f, 0.0f, 1.0f), forced);
+    LevelChunk* placed = spawner.CreateChunk(nullptr, Engine::Vector3(30.0f, 0.0f, -440.0f),
+                                             glm::normalize(Engine::Vector3(1.0f, 0.0f, 1.0f)), forced);
     ASSERT_NE(placed, nullptr);
+    EXPECT_FLOAT_EQ(placed->length(), 40.0f);
     EXPECT_TRUE(built(RoofRule));
     EXPECT_FALSE(built(MainRule));
     EXPECT_EQ(spawner.pendingPoolCount(), 3u);
