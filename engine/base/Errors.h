@@ -68,6 +68,8 @@ VG_ENGINE_ERROR_KIND(OverflowError, "Arithmetic operation resulted in an overflo
 VG_ENGINE_ERROR_KIND(FormatError, "Input string was not in a correct format.")
 VG_ENGINE_ERROR_KIND(InvalidCastError, "Specified cast is not valid.")
 VG_ENGINE_ERROR_KIND(IndexOutOfRangeError, "Index was outside the bounds of the array.")
+// A member or type that the code asked for does not exist on the object.
+VG_ENGINE_ERROR_KIND(TypeAccessError, "Attempt to access the type failed.")
 // A designer reference (a template, an asset) that was left empty.
 VG_ENGINE_ERROR_KIND(UnassignedReferenceError, "The variable has not been assigned.")
 #undef VG_ENGINE_ERROR_KIND

@@ -378,7 +378,8 @@ void AppendCustom(std::string& out, Number n, std::string_view format) {
 
 // Standard formats shared by integers and floating values. defaultPrecision
 // is the significant digits the value carries (15, 7, or 0 for an exact integer).
-void AppendStandardNumber(std::string& out, Number& n, const Standard& s, int defaultPrecision) {
+void AppendStandardNumber(std::string& out, Number& n, const Standard& s, int defaultPrecision,
+                          const NumberFormatInfo& numberFormat) {
     const char upper = static_cast<char>(s.letter & ~0x20);
     switch (upper) {
     case 'F':
@@ -395,7 +396,7 @@ void AppendStandardNumber(std::string& out, Number& n, const Standard& s, int de
         Round(n, n.scale + decimals);
         if (n.negative) out.push_back('-');
         AppendFixed(out, n, decimals, true);
-        out.append(" %");
+        out.append(numberFormat.percentPattern == NumberFormatInfo::PercentPattern::NumberSpacePercent ? " %" : "%");
         return;
     }
     case 'C': {
@@ -424,7 +425,8 @@ void AppendStandardNumber(std::string& out, Number& n, const Standard& s, int de
     }
 }
 
-void AppendInteger(std::string& out, bool isSigned, std::uint64_t bits, int bytes, std::string_view format) {
+void AppendInteger(std::string& out, bool isSigned, std::uint64_t bits, int bytes, std::string_view format,
+                   const NumberFormatInfo& numberFormat) {
     const bool negative = isSigned && static_cast<std::int64_t>(bits) < 0;
     const std::uint64_t magnitude = negative ? 0 - bits : bits;
     Standard s;
@@ -463,11 +465,11 @@ void AppendInteger(std::string& out, bool isSigned, std::uint64_t bits, int byte
     Number n;
     n.negative = negative;
     FromUnsigned(n, magnitude);
-    AppendStandardNumber(out, n, s, 0);
+    AppendStandardNumber(out, n, s, 0, numberFormat);
 }
 
 template <typename T>
-void AppendFloating(std::string& out, T value, std::string_view format) {
+void AppendFloating(std::string& out, T value, std::string_view format, const NumberFormatInfo& numberFormat) {
     constexpr int Precision = sizeof(T) == 8 ? 15 : 7;
     if (std::isnan(value)) {
         out.append("NaN");
@@ -503,7 +505,7 @@ void AppendFloating(std::string& out, T value, std::string_view format) {
     Number n;
     FromFloating(n, value, digits);
     if (!standard) AppendCustom(out, n, format);
-    else AppendStandardNumber(out, n, s, digits);
+    else AppendStandardNumber(out, n, s, digits, numberFormat);
 }
 
 std::size_t DisplayLength(std::string_view text) {
@@ -519,12 +521,26 @@ std::size_t DisplayLength(std::string_view text) {
 
 } // namespace
 
+const NumberFormatInfo& NumberFormatInfo::Invariant() {
+    static const NumberFormatInfo invariant{PercentPattern::NumberSpacePercent};
+    return invariant;
+}
+
+const NumberFormatInfo& NumberFormatInfo::EnglishUnitedStates() {
+    static const NumberFormatInfo english{PercentPattern::NumberPercent};
+    return english;
+}
+
 void FormatArg::AppendTo(std::string& out, std::string_view format) const {
+    AppendTo(out, format, NumberFormatInfo::Invariant());
+}
+
+void FormatArg::AppendTo(std::string& out, std::string_view format, const NumberFormatInfo& numberFormat) const {
     switch (_kind) {
-    case Kind::Int: AppendInteger(out, true, _u, _bytes, format); break;
-    case Kind::UInt: AppendInteger(out, false, _u, _bytes, format); break;
-    case Kind::Double: AppendFloating(out, _d, format); break;
-    case Kind::Float: AppendFloating(out, _f, format); break;
+    case Kind::Int: AppendInteger(out, true, _u, _bytes, format, numberFormat); break;
+    case Kind::UInt: AppendInteger(out, false, _u, _bytes, format, numberFormat); break;
+    case Kind::Double: AppendFloating(out, _d, format, numberFormat); break;
+    case Kind::Float: AppendFloating(out, _f, format, numberFormat); break;
     case Kind::Bool: out.append(_b ? "True" : "False"); break;
     case Kind::Char: out.push_back(_c); break;
     case Kind::String: out.append(_s); break;
@@ -554,6 +570,11 @@ bool TryFormatTo(std::string& out, std::string_view format, std::span<const Form
 }
 
 void FormatTo(std::string& out, std::string_view format, std::span<const FormatArg> args) {
+    FormatTo(out, NumberFormatInfo::Invariant(), format, args);
+}
+
+void FormatTo(std::string& out, const NumberFormatInfo& numberFormat, std::string_view format,
+              std::span<const FormatArg> args) {
     const std::size_t count = args.size();
     const std::size_t len = format.size();
     std::size_t pos = 0;
@@ -657,7 +678,7 @@ void FormatTo(std::string& out, std::string_view format, std::span<const FormatA
         ++pos;
 
         const std::size_t itemStart = out.size();
-        args[index].AppendTo(out, itemFormat);
+        args[index].AppendTo(out, itemFormat, numberFormat);
         if (width > 0) {
             const std::size_t shown = DisplayLength(std::string_view(out).substr(itemStart));
             if (shown < width) {

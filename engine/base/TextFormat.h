@@ -17,6 +17,11 @@
 // use their own formats (DateTime.h, TimeSpan.h); bool gives "True"/"False";
 // a null const char* gives "". A format on a string or bool is ignored.
 //
+// A NumberFormatInfo is the little of a culture that number text here
+// varies by: the percent pattern. The overloads without one use the
+// invariant culture ("n %", "-n %"); EnglishUnitedStates writes "n%" and
+// "-n%" and is otherwise the same (group ",", decimal ".").
+//
 // FormatArg holds a view of its value (strings are not copied), so arguments
 // must outlive the call, which they do for a call expression.
 
@@ -30,6 +35,14 @@
 #include "engine/base/TimeSpan.h"
 
 namespace Engine {
+
+struct NumberFormatInfo {
+    enum class PercentPattern : std::uint8_t { NumberSpacePercent, NumberPercent };
+    PercentPattern percentPattern = PercentPattern::NumberSpacePercent;
+
+    static const NumberFormatInfo& Invariant();
+    static const NumberFormatInfo& EnglishUnitedStates();
+};
 
 class FormatArg {
 public:
@@ -62,6 +75,7 @@ public:
     Kind kind() const { return _kind; }
     // Appends the value with a format string (empty for the default form).
     void AppendTo(std::string& out, std::string_view format) const;
+    void AppendTo(std::string& out, std::string_view format, const NumberFormatInfo& numberFormat) const;
 
 private:
     Kind _kind;
@@ -96,6 +110,22 @@ template <typename... Args>
 std::string Format(std::string_view format, const Args&... args) {
     std::string out;
     FormatTo(out, format, args...);
+    return out;
+}
+
+// The same in a culture's number format.
+void FormatTo(std::string& out, const NumberFormatInfo& numberFormat, std::string_view format,
+              std::span<const FormatArg> args);
+template <typename... Args>
+    requires(std::is_constructible_v<FormatArg, const Args&> && ...)
+std::string Format(const NumberFormatInfo& numberFormat, std::string_view format, const Args&... args) {
+    std::string out;
+    if constexpr (sizeof...(Args) == 0) {
+        FormatTo(out, numberFormat, format, std::span<const FormatArg>());
+    } else {
+        const FormatArg list[] = {FormatArg(args)...};
+        FormatTo(out, numberFormat, format, std::span<const FormatArg>(list));
+    }
     return out;
 }
 

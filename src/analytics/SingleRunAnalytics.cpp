@@ -8,6 +8,33 @@
 #include "core/util/Statistics.h"
 #include "crew/IBonusEffect.h"
 #include "crew/IBonusEffectService.h"
+#include "crew/AccelerationIncreaseBonusEffect.h"
+#include "crew/AirborneScoreMultiplierBonusEffect.h"
+#include "crew/AllPowerupsDurationBonusEffect.h"
+#include "crew/CenterLaneScoreMultiplierBonusEffect.h"
+#include "crew/CoinBagMultiplierBonusEffect.h"
+#include "crew/CoinMultiplierPerTalentPointBonusEffect.h"
+#include "crew/CoinUpgradeBonusEffect.h"
+#include "crew/DoublePowerupBonusEffect.h"
+#include "crew/DoubleTokenChanceBonusEffect.h"
+#include "crew/DroneRideExtraLifeBonusEffect.h"
+#include "crew/FreeReviveBonusEffect.h"
+#include "crew/LeftLaneScoreMultiplierBonusEffect.h"
+#include "crew/MilestoneVaultUpgradeBonusEffect.h"
+#include "crew/MissionRewardBonusEffect.h"
+#include "crew/PermanentScoreMultiplierBonusEffect.h"
+#include "crew/PowerupDurationBonusEffect.h"
+#include "crew/PowerupScoreMultiplierBonusEffect.h"
+#include "crew/PunchScoreIncreaseBonusEffect.h"
+#include "crew/QuestRewardBonusEffect.h"
+#include "crew/ReduceStumbleTimeBonusEffect.h"
+#include "crew/RightLaneScoreMultiplierBonusEffect.h"
+#include "crew/ScoreMultiplierAdditiveBonusEffect.h"
+#include "crew/SeasonPassXpMultiplierBonusEffect.h"
+#include "crew/ShieldCoinCollectionBonusEffect.h"
+#include "crew/SpeedSuitExtraLifeBonusEffect.h"
+#include "crew/SpeedSuitScoreMultiplierIncreaseBonusEffect.h"
+#include "crew/VaultRewardBonusEffect.h"
 #include "engine/base/InvariantNumber.h"
 #include "engine/base/TextFormat.h"
 #include "engine/platform/AppAnalyticsStandard.h"
@@ -59,56 +86,64 @@ constexpr std::array<const char*, 7> EffectParameters = {
 constexpr std::size_t OtherScores = 5;
 constexpr std::size_t NotReported = EffectParameters.size();
 
-constexpr std::string_view PowerUpDurationKinds[] = {
-    "AllPowerupsDurationBonusEffect",
-    "PowerupDurationBonusEffect<CoinMagnetPowerup>",
-    "PowerupDurationBonusEffect<SlowFallPowerup>",
-    "PowerupDurationBonusEffect<DoubleJumpPowerup>",
-    "PowerupDurationBonusEffect<ScoreBoostPowerup>",
-    "PowerupDurationBonusEffect<DroneRidePowerup>",
-    "PowerupDurationBonusEffect<SpeedSuitPowerup>",
-    "PowerupDurationBonusEffect<CoinMultiplierPowerup>",
-    "PowerupDurationBonusEffect<PowerGlovesPowerup>",
+// An effect's kind is its class: an effect is of a kind when it is of
+// that class or one derived from it.
+using KindTest = bool (*)(const Crew::IBonusEffect&);
+template <class TEffect>
+bool IsOf(const Crew::IBonusEffect& effect) {
+    return dynamic_cast<const TEffect*>(&effect) != nullptr;
+}
+constexpr KindTest PowerUpDurationKinds[] = {
+    IsOf<Crew::AllPowerupsDurationBonusEffect>,
+    IsOf<Crew::PowerupDurationBonusEffect<Interactables::CoinMagnetPowerup>>,
+    IsOf<Crew::PowerupDurationBonusEffect<Interactables::SlowFallPowerup>>,
+    IsOf<Crew::PowerupDurationBonusEffect<Interactables::DoubleJumpPowerup>>,
+    IsOf<Crew::PowerupDurationBonusEffect<Interactables::ScoreBoostPowerup>>,
+    IsOf<Crew::PowerupDurationBonusEffect<Interactables::DroneRidePowerup>>,
+    IsOf<Crew::PowerupDurationBonusEffect<Interactables::SpeedSuitPowerup>>,
+    IsOf<Crew::PowerupDurationBonusEffect<Interactables::CoinMultiplierPowerup>>,
+    IsOf<Crew::PowerupDurationBonusEffect<Interactables::PowerGlovesPowerup>>,
 };
-constexpr std::string_view ScoreBonusKinds[] = {
-    "PermanentScoreMultiplierBonusEffect",
-    "ScoreMultiplierAdditiveBonusEffect",
-    "PowerupScoreMultiplierBonusEffect<CoinMagnetPowerup>",
-    "PowerupScoreMultiplierBonusEffect<DoubleJumpPowerup>",
-    "PowerupScoreMultiplierBonusEffect<SlowFallPowerup>",
-    "PowerupScoreMultiplierBonusEffect<CoinMultiplierPowerup>",
-    "PowerupScoreMultiplierBonusEffect<DroneRidePowerup>",
-    "LeftLaneScoreMultiplierBonusEffect",
-    "RightLaneScoreMultiplierBonusEffect",
-    "CenterLaneScoreMultiplierBonusEffect",
-    "AirborneScoreMultiplierBonusEffect",
-    "SpeedSuitScoreMultiplierIncreaseBonusEffect",
-    "PunchScoreIncreaseBonusEffect",
+constexpr KindTest ScoreBonusKinds[] = {
+    IsOf<Crew::PermanentScoreMultiplierBonusEffect>,
+    IsOf<Crew::ScoreMultiplierAdditiveBonusEffect>,
+    IsOf<Crew::PowerupScoreMultiplierBonusEffect<Interactables::CoinMagnetPowerup>>,
+    IsOf<Crew::PowerupScoreMultiplierBonusEffect<Interactables::DoubleJumpPowerup>>,
+    IsOf<Crew::PowerupScoreMultiplierBonusEffect<Interactables::SlowFallPowerup>>,
+    IsOf<Crew::PowerupScoreMultiplierBonusEffect<Interactables::CoinMultiplierPowerup>>,
+    IsOf<Crew::PowerupScoreMultiplierBonusEffect<Interactables::DroneRidePowerup>>,
+    IsOf<Crew::LeftLaneScoreMultiplierBonusEffect>,
+    IsOf<Crew::RightLaneScoreMultiplierBonusEffect>,
+    IsOf<Crew::CenterLaneScoreMultiplierBonusEffect>,
+    IsOf<Crew::AirborneScoreMultiplierBonusEffect>,
+    IsOf<Crew::SpeedSuitScoreMultiplierIncreaseBonusEffect>,
+    IsOf<Crew::PunchScoreIncreaseBonusEffect>,
 };
-constexpr std::string_view CoinBonusKinds[] = {
-    "CoinMultiplierPerTalentPointBonusEffect",
-    "CoinUpgradeBonusEffect",
-    "ShieldCoinCollectionBonusEffect",
-    "CoinBagMultiplierBonusEffect",
+constexpr KindTest CoinBonusKinds[] = {
+    IsOf<Crew::CoinMultiplierPerTalentPointBonusEffect>,
+    IsOf<Crew::CoinUpgradeBonusEffect>,
+    IsOf<Crew::ShieldCoinCollectionBonusEffect>,
+    IsOf<Crew::CoinBagMultiplierBonusEffect>,
 };
-constexpr std::string_view XPBonusKinds[] = {"SeasonPassXpMultiplierBonusEffect"};
-constexpr std::string_view InGameEffectKinds[] = {
-    "ReduceStumbleTimeBonusEffect",  "AccelerationIncreaseBonusEffect", "FreeReviveBonusEffect",
-    "SpeedSuitExtraLifeBonusEffect", "DroneRideExtraLifeBonusEffect",   "DoublePowerupBonusEffect",
+constexpr KindTest XPBonusKinds[] = {IsOf<Crew::SeasonPassXpMultiplierBonusEffect>};
+constexpr KindTest InGameEffectKinds[] = {
+    IsOf<Crew::ReduceStumbleTimeBonusEffect>,  IsOf<Crew::AccelerationIncreaseBonusEffect>,
+    IsOf<Crew::FreeReviveBonusEffect>,         IsOf<Crew::SpeedSuitExtraLifeBonusEffect>,
+    IsOf<Crew::DroneRideExtraLifeBonusEffect>, IsOf<Crew::DoublePowerupBonusEffect>,
 };
-constexpr std::string_view UnreportedKinds[] = {"QuestRewardBonusEffect", "DoubleTokenChanceBonusEffect"};
-constexpr std::string_view RewardKinds[] = {
-    "MissionRewardBonusEffect",
-    "VaultRewardBonusEffect",
-    "MilestoneVaultUpgradeBonusEffect",
+constexpr KindTest UnreportedKinds[] = {IsOf<Crew::QuestRewardBonusEffect>, IsOf<Crew::DoubleTokenChanceBonusEffect>};
+constexpr KindTest RewardKinds[] = {
+    IsOf<Crew::MissionRewardBonusEffect>,
+    IsOf<Crew::VaultRewardBonusEffect>,
+    IsOf<Crew::MilestoneVaultUpgradeBonusEffect>,
 };
 
 // The kinds of that report, tested in this order; an effect goes to the
-// parameter of the first group one of whose kinds it is of (its own class
-// or one it derives from), and every other effect to "OtherScores".
+// parameter of the first group one of whose kinds it is of, and every other
+// effect to "OtherScores".
 struct EffectGroup {
     std::size_t parameter;
-    std::span<const std::string_view> kinds;
+    std::span<const KindTest> kinds;
 };
 
 constexpr EffectGroup EffectGroups[] = {
@@ -459,12 +494,12 @@ void SingleRunAnalytics::LogRunCompleted(const RunCompletedReport& report) {
 void SingleRunAnalytics::LogActiveBonusEffects() {
     std::array<std::vector<std::string>, EffectParameters.size()> lists;
     if (_bonusEffectService)
-        for (const auto& effect : _bonusEffectService->ActiveBonusEffects()) {
+        for (const Crew::IBonusEffect* effect : _bonusEffectService->ActiveBonusEffects()) {
             if (!effect) continue;
             std::size_t parameter = OtherScores;
             for (const EffectGroup& group : EffectGroups)
                 if (std::any_of(group.kinds.begin(), group.kinds.end(),
-                                [&effect](std::string_view kind) { return effect->IsOfKind(kind); })) {
+                                [effect](KindTest isOfKind) { return isOfKind(*effect); })) {
                     parameter = group.parameter;
                     break;
                 }

@@ -1,8 +1,10 @@
 #pragma once
-// The Talent analytics. Least form: it sends nothing yet; the analytics
-// issue adds its events.
+// The talents' analytics, untimed, to the event analytics and attribution
+// SDKs: "TalentPoint" ("AccumulatedTalentPoints", "ActiveTalentCount",
+// both integers in the invariant culture).
 
-#include "analytics/ITalentAnalytics.h"
+#include "analytics/AnalyticsLogger.h"
+#include "crew/ITalentAnalytics.h"
 
 namespace Engine {
 template <class T>
@@ -11,8 +13,14 @@ class TypeBuilder;
 
 namespace Vellgate::Analytics {
 
-class TalentAnalytics final : public ITalentAnalytics {
+class TalentAnalytics final : public AnalyticsLogger, public Crew::ITalentAnalytics {
 public:
+    static constexpr const char* EventIDTalentPoint = "TalentPoint";
+
+    TalentAnalytics() : AnalyticsLogger("TalentAnalytics") {}
+
+    void LogAccumulatedTalentPoints(int amountOfTalentPoints, int amountOfActiveTalents) override;
+
     static void Reflect(Engine::TypeBuilder<TalentAnalytics>& t);
 };
 

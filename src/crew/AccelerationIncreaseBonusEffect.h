@@ -1,14 +1,17 @@
 #pragma once
-// The bonus effect that speeds up the run's speed schedule: its summed
-// value is a fraction (0.2 makes every speed step come 20 % sooner).
+// The bonus effect that speeds up the run's speed schedule: a fraction
+// (0.2 makes every speed step come 20 % sooner).
 
-#include <string_view>
+#include "crew/BonusEffect.h"
 
 namespace Vellgate::Crew {
 
-class AccelerationIncreaseBonusEffect {
+class AccelerationIncreaseBonusEffect final : public BonusEffect<float> {
 public:
-    static constexpr std::string_view effectType = "AccelerationIncreaseBonusEffect";
+    AccelerationIncreaseBonusEffect(float accelerationFractionalIncrease, std::string analyticsName) : BonusEffect(accelerationFractionalIncrease, std::move(analyticsName)) {}
+
+    float accelerationFractionalIncrease() const { return value(); }
+    std::string ToString() const override { return Text("Acceleration in run: +{0:P0}", value()); }
 };
 
 } // namespace Vellgate::Crew

@@ -1,14 +1,16 @@
 #pragma once
-// A bonus-effect kind read by the pickups and powerups: a factor added to every
-// powerup's duration.
+// A fraction added to every duration powerup's duration factor.
 
-#include <string_view>
+#include "crew/BonusEffect.h"
 
 namespace Vellgate::Crew {
 
-class AllPowerupsDurationBonusEffect {
+class AllPowerupsDurationBonusEffect final : public BonusEffect<float> {
 public:
-    static constexpr std::string_view effectType = "AllPowerupsDurationBonusEffect";
+    AllPowerupsDurationBonusEffect(float durationFractionalIncrease, std::string analyticsName) : BonusEffect(durationFractionalIncrease, std::move(analyticsName)) {}
+
+    float durationFractionalIncrease() const { return value(); }
+    std::string ToString() const override { return Text("Duration for all powerups: +{0:P0}", value()); }
 };
 
 } // namespace Vellgate::Crew

@@ -1,13 +1,12 @@
 #pragma once
-// The bonus-effect service, one object behind both its interfaces. Least
-// form: a map from effect kind to its summed value, set through
-// SetAccumulativeEffectValue; a kind never set sums to 0. The crew issue
-// replaces the map with the active effects themselves.
+// The bonus-effect service, one object behind both its interfaces: the
+// switched-on effects in activation order (each owned by the toggle of the
+// talent or perk that built it). Starts empty; the list is never cleared.
+
 #include "crew/IBonusEffectAdminService.h"
 #include "crew/IBonusEffectService.h"
 
-#include <map>
-#include <string>
+#include <vector>
 
 namespace Engine {
 template <class T>
@@ -18,18 +17,14 @@ namespace Vellgate::Crew {
 
 class BonusEffectService final : public IBonusEffectService, public IBonusEffectAdminService {
 public:
-    double GetAccumulativeEffectValue(std::string_view effectType) const override {
-        auto it = _values.find(effectType);
-        return it == _values.end() ? 0.0 : it->second;
-    }
-    void SetAccumulativeEffectValue(std::string_view effectType, double value) override {
-        _values[std::string(effectType)] = value;
-    }
+    const std::vector<const IBonusEffect*>& ActiveBonusEffects() const override { return _activeBonusEffects; }
+    void ActivateEffect(const IBonusEffect& effect) override { _activeBonusEffects.push_back(&effect); }
+    void DeactivateEffect(const IBonusEffect& effect) override;
 
     static void Reflect(Engine::TypeBuilder<BonusEffectService>& t);
 
 private:
-    std::map<std::string, double, std::less<>> _values;
+    std::vector<const IBonusEffect*> _activeBonusEffects;
 };
 
 } // namespace Vellgate::Crew

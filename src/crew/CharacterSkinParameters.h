@@ -1,37 +1,69 @@
 #pragma once
-// A character skin's designer data: the runner model it shows, how it is
-// unlocked and its name; a skin is unlocked under its id (the asset name).
-// Least form: the crew issue adds the skin's perk, rarity and price. The
-// model is a template; the runner instantiates it for each run.
+// One character skin's designer data (listed in its character's skins): the
+// runner model it shows (a template, instantiated for each run, whose root
+// carries the model's animator and CharacterModelVFX), its name (a text
+// key; displayName is its text through the texts InitializeType gave), how
+// it is unlocked (with its price in skin tokens for a SkinToken skin),
+// whether it is unlocked from the start, its rarity and the perk it
+// carries. Its id is the asset's name: the skin's unlock key, its value in
+// the saved selected skins and the purchase name of a token purchase.
+//
+// The menu models, materials and the reward kind that grants it join with
+// the skin views.
 
 #include "crew/CharacterSkinUnlockType.h"
+#include "economy/records/CurrencyItem.h"
 #include "economy/records/IUnlock.h"
+#include "engine/reflect/Provider.h"
 #include "engine/scene/SceneObject.h"
 
 #include <string>
+#include <vector>
 
 namespace Vellgate::Crew {
+
+class ICrewTexts;
+class Perk;
+class SkinRarityData;
 
 class CharacterSkinParameters final : public Economy::IUnlock {
 public:
     Engine::SceneObject* characterModelTemplate = nullptr;
     CharacterSkinUnlockType _skinUnlockType = CharacterSkinUnlockType::Loot;
-    // Plain text until the crew issue localizes it.
     std::string _displayName;
+    std::vector<Economy::CurrencyItem> _price;
+    bool _initiallyUnlocked = false;
+    SkinRarityData* _rarityData = nullptr;
+    Perk* _playerPerk = nullptr;
 
     const std::string& id() const { return _name; }
     void setName(std::string value) { _name = std::move(value); }
     CharacterSkinUnlockType skinUnlockType() const { return _skinUnlockType; }
-    const std::string& displayName() const { return _displayName; }
+    // The key's text; the key itself before InitializeType.
+    std::string displayName() const;
+    const std::vector<Economy::CurrencyItem>& price() const { return _price; }
+    bool initiallyUnlocked() const { return _initiallyUnlocked; }
+    // Null for a skin without a rarity.
+    const SkinRarityData* rarityData() const { return _rarityData; }
+    // Null for a skin without a perk.
+    Perk* playerPerk() const { return _playerPerk; }
     std::string unlockKey() const override { return _name; }
     void OnUnlocked() override {}
+
+    static void InitializeType(Engine::Provider<ICrewTexts> strings);
+    static void ResetTypeForTests();
 
     template <class Builder>
     static void Reflect(Builder& t) {
         t.Name("CharacterSkinParameters")
             .Field("characterModelTemplate", &CharacterSkinParameters::characterModelTemplate)
             .Field("_skinUnlockType", &CharacterSkinParameters::_skinUnlockType)
-            .Field("_displayName", &CharacterSkinParameters::_displayName);
+            .Field("_displayName", &CharacterSkinParameters::_displayName)
+            .Field("_price", &CharacterSkinParameters::_price)
+            .Field("_initiallyUnlocked", &CharacterSkinParameters::_initiallyUnlocked)
+            .Field("_rarityData", &CharacterSkinParameters::_rarityData)
+            .Field("_playerPerk", &CharacterSkinParameters::_playerPerk)
+            .Method("InitializeType", &CharacterSkinParameters::InitializeType);
     }
 
 private:

@@ -1,14 +1,17 @@
 #pragma once
-// A bonus-effect kind read by the pickups and powerups: the coin bag's added
-// multiplication level (0.5 makes a bag of 20 pay 30).
+// The coin bag's added multiplication level (0.5 makes a bag of 20 pay 30),
+// also added to the milestones' in-run currency payouts.
 
-#include <string_view>
+#include "crew/BonusEffect.h"
 
 namespace Vellgate::Crew {
 
-class CoinBagMultiplierBonusEffect {
+class CoinBagMultiplierBonusEffect final : public BonusEffect<float> {
 public:
-    static constexpr std::string_view effectType = "CoinBagMultiplierBonusEffect";
+    CoinBagMultiplierBonusEffect(float multiplierFractionalIncrease, std::string analyticsName) : BonusEffect(multiplierFractionalIncrease, std::move(analyticsName)) {}
+
+    float multiplierFractionalIncrease() const { return value(); }
+    std::string ToString() const override { return Text("Coin bag multiplier: +{0:P0}", value()); }
 };
 
 } // namespace Vellgate::Crew

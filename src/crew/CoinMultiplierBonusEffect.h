@@ -1,14 +1,17 @@
 #pragma once
-// A bonus-effect kind read by the run: its summed value is a fraction; a finished run earns this fraction of its coins
-// again as bonus coins.
+// The fraction of a finished normal run's coins that it earns again as
+// bonus coins. Built only through its per-talent-point kind.
 
-#include <string_view>
+#include "crew/BonusEffect.h"
 
 namespace Vellgate::Crew {
 
-class CoinMultiplierBonusEffect {
+class CoinMultiplierBonusEffect : public BonusEffect<float> {
 public:
-    static constexpr std::string_view effectType = "CoinMultiplierBonusEffect";
+    CoinMultiplierBonusEffect(float multiplierFractionalIncrease, std::string analyticsName) : BonusEffect(multiplierFractionalIncrease, std::move(analyticsName)) {}
+
+    float multiplierFractionalIncrease() const { return value(); }
+    std::string ToString() const override { return Text("Coin multiplier bonus: +{0:P0} (Increases with talents)", value()); }
 };
 
 } // namespace Vellgate::Crew

@@ -1,14 +1,17 @@
 #pragma once
-// A bonus-effect kind read by the pickups and powerups: added to the chance that a
-// spawned coin becomes a five-coin.
+// Added to the chance that a coin spawned in a normal run becomes a
+// five-coin.
 
-#include <string_view>
+#include "crew/BonusEffect.h"
 
 namespace Vellgate::Crew {
 
-class CoinUpgradeBonusEffect {
+class CoinUpgradeBonusEffect final : public BonusEffect<float> {
 public:
-    static constexpr std::string_view effectType = "CoinUpgradeBonusEffect";
+    CoinUpgradeBonusEffect(float chanceToUpgradeCoins, std::string analyticsName) : BonusEffect(chanceToUpgradeCoins, std::move(analyticsName)) {}
+
+    float chanceToUpgradeCoins() const { return value(); }
+    std::string ToString() const override { return Text("Chance to upgrade coins in run: +{0:P0}", value()); }
 };
 
 } // namespace Vellgate::Crew

@@ -8,9 +8,52 @@
 #include "crew/CharacterSkinUnlockType.h"
 #include "crew/CharacterUnlockOrigin.h"
 #include "crew/ICrewAnalytics.h"
+#include "crew/ISkinAnalytics.h"
+#include "crew/ITalentAnalytics.h"
+#include "crew/IBonusEffectRun.h"
 #include "crew/RobotEvolutions.h"
 #include "crew/RobotParameters.h"
 #include "crew/RobotService.h"
+#include "crew/AccelerationIncreaseTalent.h"
+#include "crew/AirborneScoreMultiplierBonusEffect.h"
+#include "crew/AirborneScoreMultiplierTalent.h"
+#include "crew/AllPowerupDurationPerk.h"
+#include "crew/BonusEffectWrapper.h"
+#include "crew/CoinBagMultiplierPerk.h"
+#include "crew/CoinMultiplierPerTalentPointTalent.h"
+#include "crew/CoinUpgradePerk.h"
+#include "crew/CoinUpgradeTalent.h"
+#include "crew/DoublePowerupTalent.h"
+#include "crew/DoubleTokenChanceTalent.h"
+#include "crew/DroneRideExtraLifePerk.h"
+#include "crew/FreeRevivalPerk.h"
+#include "crew/LaneScoreMultiplierBonusEffect.h"
+#include "crew/LaneScoreMultiplierPerk.h"
+#include "crew/LaneScoreMultiplierTalent.h"
+#include "crew/MilestoneVaultUpgradePerk.h"
+#include "crew/MissionRewardPerk.h"
+#include "crew/Perk.h"
+#include "crew/PowerupDurationPerk.h"
+#include "crew/PowerupDurationTalent.h"
+#include "crew/PowerupScoreMultiplierTalent.h"
+#include "crew/PunchScoreIncreaseTalent.h"
+#include "crew/QuestRewardPerk.h"
+#include "crew/QuestRewardTalent.h"
+#include "crew/ReduceStumbleTimeTalent.h"
+#include "crew/ScoreMultiplierAdditivePerk.h"
+#include "crew/ScoreMultiplierPerTalentPointTalent.h"
+#include "crew/ScoreMultiplierPerk.h"
+#include "crew/ScoreMultiplierTalent.h"
+#include "crew/SeasonPassXpMultiplierPerTalentPointsTalent.h"
+#include "crew/SeasonPassXpMultiplierPerk.h"
+#include "crew/SeasonPassXpMultiplierTalent.h"
+#include "crew/ShieldCoinCollectionTalent.h"
+#include "crew/SkinRarityData.h"
+#include "crew/SpeedSuitExtraLifePerk.h"
+#include "crew/SpeedSuitScoreMultiplierIncreaseTalent.h"
+#include "crew/Talent.h"
+#include "crew/TalentData.h"
+#include "crew/VaultRewardPerk.h"
 #include "crew/TalentService.h"
 #include "crew/CharacterAssignmentReselection.h"
 #include "crew/abilities/Ability.h"
@@ -31,11 +74,14 @@
 #include "crew/abilities/FasterMissionsAbility.h"
 #include "crew/abilities/MissionAssignmentFilter.h"
 #include "crew/abilities/NoAbility.h"
+#include "crew/IBonusEffectPowerups.h"
+#include "crew/ICrewTexts.h"
 #include "crew/abilities/ReduceNextMissionCooldownAbility.h"
 #include "crew/abilities/RobotFilter.h"
 #include "crew/abilities/VaultAssignmentFilter.h"
 #include "crew/abilities/VaultTapIncreaseAbility.h"
 #include "engine/reflect/TypeBuilder.h"
+#include "hideout/IMissionService.h"
 #include "hideout/ColorAffinity.h"
 
 namespace Vellgate::Crew {
@@ -92,8 +138,54 @@ void RegisterCrewTypes(Engine::TypeRegistry& registry) {
     registry.Register<RobotEvolutions>();
     RegisterAbilityTypes(registry);
     registry.Register<ICrewAnalytics>([](auto& t) { t.Name("ICrewAnalytics"); });
+    registry.Register<ISkinAnalytics>([](auto& t) { t.Name("ISkinAnalytics"); });
+    registry.Register<ITalentAnalytics>([](auto& t) { t.Name("ITalentAnalytics"); });
+    registry.Register<ICrewTexts>([](auto& t) { t.Name("ICrewTexts"); });
+    registry.Register<IBonusEffectRun>([](auto& t) { t.Name("IBonusEffectRun"); });
+    registry.Register<IBonusEffectPowerups>([](auto& t) { t.Name("IBonusEffectPowerups"); });
     registry.Register<BonusEffectService>();
-    registry.Register<TalentService>();
+    // The conditional kinds read the run through these.
+    registry.Register<AirborneScoreMultiplierBonusEffect>();
+    registry.Register<LaneScoreMultiplierBonusEffect>();
+    registry.Register<BonusEffectWrapper>();
+    registry.Register<Talent>();
+    registry.Register<Perk>();
+    registry.Register<AccelerationIncreaseTalent>();
+    registry.Register<AirborneScoreMultiplierTalent>();
+    registry.Register<CoinMultiplierPerTalentPointTalent>();
+    registry.Register<CoinUpgradeTalent>();
+    registry.Register<DoublePowerupTalent>();
+    registry.Register<DoubleTokenChanceTalent>();
+    registry.Register<LaneScoreMultiplierTalent>();
+    registry.Register<PowerupDurationTalent>();
+    registry.Register<PowerupScoreMultiplierTalent>();
+    registry.Register<PunchScoreIncreaseTalent>();
+    registry.Register<QuestRewardTalent>();
+    registry.Register<ReduceStumbleTimeTalent>();
+    registry.Register<ScoreMultiplierPerTalentPointTalent>();
+    registry.Register<ScoreMultiplierTalent>();
+    registry.Register<SeasonPassXpMultiplierPerTalentPointsTalent>();
+    registry.Register<SeasonPassXpMultiplierTalent>();
+    registry.Register<ShieldCoinCollectionTalent>();
+    registry.Register<SpeedSuitScoreMultiplierIncreaseTalent>();
+    registry.Register<AllPowerupDurationPerk>();
+    registry.Register<CoinBagMultiplierPerk>();
+    registry.Register<CoinUpgradePerk>();
+    registry.Register<DroneRideExtraLifePerk>();
+    registry.Register<FreeRevivalPerk>();
+    registry.Register<LaneScoreMultiplierPerk>();
+    registry.Register<MilestoneVaultUpgradePerk>();
+    registry.Register<MissionRewardPerk>();
+    registry.Register<PowerupDurationPerk>();
+    registry.Register<QuestRewardPerk>();
+    registry.Register<ScoreMultiplierAdditivePerk>();
+    registry.Register<ScoreMultiplierPerk>();
+    registry.Register<SeasonPassXpMultiplierPerk>();
+    registry.Register<SpeedSuitExtraLifePerk>();
+    registry.Register<VaultRewardPerk>();
+    registry.Register<TalentTier>();
+    registry.Register<TalentData>();
+    registry.Register<SkinRarityData>();
     registry.Register<CharacterDataService>();
     registry.Register<RobotParameters>();
     registry.Register<RobotService>();

@@ -1,14 +1,16 @@
 #pragma once
-// A bonus-effect kind read by the powerup pickups: the chance that a
-// pickup also starts a second, random powerup.
+// The chance that a powerup pickup also starts a second, random powerup.
 
-#include <string_view>
+#include "crew/BonusEffect.h"
 
 namespace Vellgate::Crew {
 
-class DoublePowerupBonusEffect {
+class DoublePowerupBonusEffect final : public BonusEffect<float> {
 public:
-    static constexpr std::string_view effectType = "DoublePowerupBonusEffect";
+    DoublePowerupBonusEffect(float chanceToDoublePowerup, std::string analyticsName) : BonusEffect(chanceToDoublePowerup, std::move(analyticsName)) {}
+
+    float chanceToDoublePowerup() const { return value(); }
+    std::string ToString() const override { return Text("Chance to get double powerups: +{0:P0}", value()); }
 };
 
 } // namespace Vellgate::Crew

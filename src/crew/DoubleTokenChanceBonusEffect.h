@@ -1,14 +1,16 @@
 #pragma once
-// A bonus-effect kind read by the pickups and powerups: the chance that a spawned
-// token is worth 2.
+// The chance that a spawned token is worth 2.
 
-#include <string_view>
+#include "crew/BonusEffect.h"
 
 namespace Vellgate::Crew {
 
-class DoubleTokenChanceBonusEffect {
+class DoubleTokenChanceBonusEffect final : public BonusEffect<float> {
 public:
-    static constexpr std::string_view effectType = "DoubleTokenChanceBonusEffect";
+    DoubleTokenChanceBonusEffect(float chanceToDoubleToken, std::string analyticsName) : BonusEffect(chanceToDoubleToken, std::move(analyticsName)) {}
+
+    float chanceToDoubleToken() const { return value(); }
+    std::string ToString() const override { return Text("Chance for double token: +{0:P0}", value()); }
 };
 
 } // namespace Vellgate::Crew

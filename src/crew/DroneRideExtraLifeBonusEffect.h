@@ -1,14 +1,16 @@
 #pragma once
-// A bonus-effect kind read by the powerups: obstacle hits the drone ride
-// survives beyond its first.
+// Obstacle hits the drone ride survives beyond its first.
 
-#include <string_view>
+#include "crew/BonusEffect.h"
 
 namespace Vellgate::Crew {
 
-class DroneRideExtraLifeBonusEffect {
+class DroneRideExtraLifeBonusEffect final : public BonusEffect<int> {
 public:
-    static constexpr std::string_view effectType = "DroneRideExtraLifeBonusEffect";
+    DroneRideExtraLifeBonusEffect(int extraLives, std::string analyticsName) : BonusEffect(extraLives, std::move(analyticsName)) {}
+
+    int extraLives() const { return value(); }
+    std::string ToString() const override { return Text("Drone Ride Extra Lives: +{0}", value()); }
 };
 
 } // namespace Vellgate::Crew

@@ -1,12 +1,11 @@
 #pragma once
-// One active bonus effect as its readers see it: the name the analytics
-// report it by, and its kind. An effect kind is named by its class name
-// (as each kind's effectType is); IsOfKind is true for the effect's own
-// kind and every kind it derives from, since a reader asking for a kind
-// means that kind and those built on it.
+// One switched-on bonus effect, as the bonus-effect service lists it: the
+// id of the talent or perk that built it (analyticsName, which analytics
+// reports for the active effects) and its text form (the statistics
+// popup's line). Every kind derives from BonusEffect<T>; the talent or perk
+// that built an effect owns it.
 
 #include <string>
-#include <string_view>
 
 namespace Vellgate::Crew {
 
@@ -14,7 +13,7 @@ class IBonusEffect {
 public:
     virtual ~IBonusEffect() = default;
     virtual const std::string& analyticsName() const = 0;
-    virtual bool IsOfKind(std::string_view effectType) const = 0;
+    virtual std::string ToString() const = 0;
 };
 
 } // namespace Vellgate::Crew

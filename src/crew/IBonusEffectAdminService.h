@@ -1,15 +1,19 @@
 #pragma once
-// Adds and removes bonus effects (talents, abilities). Least form: the sum
-// of one kind is set directly; the crew issue adds the effects themselves.
-
-#include <string_view>
+// The write side of the bonus-effect service. Only the talents' and
+// perks' toggles call it, and never add one effect twice; the service
+// keeps the effects (owned by their toggles) in activation order.
 
 namespace Vellgate::Crew {
+
+class IBonusEffect;
 
 class IBonusEffectAdminService {
 public:
     virtual ~IBonusEffectAdminService() = default;
-    virtual void SetAccumulativeEffectValue(std::string_view effectType, double value) = 0;
+    // Appends the effect.
+    virtual void ActivateEffect(const IBonusEffect& effect) = 0;
+    // Removes its first occurrence; nothing when it is absent.
+    virtual void DeactivateEffect(const IBonusEffect& effect) = 0;
 };
 
 } // namespace Vellgate::Crew

@@ -1,14 +1,16 @@
 #pragma once
-// The chance (a fraction) that a vault decided for a milestone is raised one
-// tier. Least form: its kind name, summed by the bonus effect service.
+// The chance that a vault paid at a distance milestone is raised one tier.
 
-#include <string_view>
+#include "crew/BonusEffect.h"
 
 namespace Vellgate::Crew {
 
-class MilestoneVaultUpgradeBonusEffect {
+class MilestoneVaultUpgradeBonusEffect final : public BonusEffect<float> {
 public:
-    static constexpr std::string_view effectType = "MilestoneVaultUpgradeBonusEffect";
+    MilestoneVaultUpgradeBonusEffect(float upgradeChanceFraction, std::string analyticsName) : BonusEffect(upgradeChanceFraction, std::move(analyticsName)) {}
+
+    float upgradeChanceFraction() const { return value(); }
+    std::string ToString() const override { return Text("Chance to upgrade vaults received at milestones: {0:P0}", value()); }
 };
 
 } // namespace Vellgate::Crew

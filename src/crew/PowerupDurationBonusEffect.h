@@ -1,17 +1,38 @@
 #pragma once
-// A bonus-effect kind read by one powerup class T: a factor added to that
-// powerup's duration. Its kind name carries T's class name.
+// A fraction added to one duration powerup's duration factor:
+// 1 + S(this powerup's kind) + S(all powerups). PowerupDurationBonusEffect<>
+// is the abstract kind of every powerup's; each closed class
+// (PowerupDurationBonusEffect<Interactables::ShieldPowerup> ...) is a kind
+// of its own, so a request for one powerup sees only its effects.
 
-#include <string>
-#include <string_view>
+#include "crew/BonusEffect.h"
+#include "crew/PowerupClasses.h"
 
 namespace Vellgate::Crew {
 
-template <class T>
-class PowerupDurationBonusEffect {
+template <class TPowerup = void>
+class PowerupDurationBonusEffect;
+
+template <>
+class PowerupDurationBonusEffect<void> : public BonusEffect<float> {
 public:
-    static inline const std::string effectTypeName = std::string("PowerupDurationBonusEffect<") + T::className + ">";
-    static inline const std::string_view effectType = effectTypeName;
+    float durationFractionalIncrease() const { return value(); }
+    std::string ToString() const override = 0;
+
+protected:
+    PowerupDurationBonusEffect(float durationFractionalIncrease, std::string analyticsName)
+        : BonusEffect(durationFractionalIncrease, std::move(analyticsName)) {}
+};
+
+template <class TPowerup>
+class PowerupDurationBonusEffect final : public PowerupDurationBonusEffect<void> {
+public:
+    PowerupDurationBonusEffect(float durationFractionalIncrease, std::string analyticsName)
+        : PowerupDurationBonusEffect<void>(durationFractionalIncrease, std::move(analyticsName)) {}
+
+    std::string ToString() const override {
+        return Text("Powerup Duration - {0}: +{1:P0}", PowerupClass<TPowerup>::className, value());
+    }
 };
 
 } // namespace Vellgate::Crew

@@ -1,14 +1,16 @@
 #pragma once
-// A bonus-effect kind read by the run: its summed value is a fraction;
-// the score of a demolished obstacle grows by this fraction.
+// The fraction by which the score of a demolished obstacle grows.
 
-#include <string_view>
+#include "crew/BonusEffect.h"
 
 namespace Vellgate::Crew {
 
-class PunchScoreIncreaseBonusEffect {
+class PunchScoreIncreaseBonusEffect final : public BonusEffect<float> {
 public:
-    static constexpr std::string_view effectType = "PunchScoreIncreaseBonusEffect";
+    PunchScoreIncreaseBonusEffect(float punchScoreFractionalIncrease, std::string analyticsName) : BonusEffect(punchScoreFractionalIncrease, std::move(analyticsName)) {}
+
+    float punchScoreFractionalIncrease() const { return value(); }
+    std::string ToString() const override { return Text("Punching score increase: +{0:P0}", value()); }
 };
 
 } // namespace Vellgate::Crew

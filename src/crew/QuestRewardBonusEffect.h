@@ -1,14 +1,17 @@
 #pragma once
-// The bonus effect that raises micro-mission rewards: its summed value is
-// the fraction added to a mission's reward budget.
+// The fraction added to a micro mission's reward budget (stored as the
+// mission's applied bonus).
 
-#include <string_view>
+#include "crew/BonusEffect.h"
 
 namespace Vellgate::Crew {
 
-class QuestRewardBonusEffect {
+class QuestRewardBonusEffect final : public BonusEffect<float> {
 public:
-    static constexpr std::string_view effectType = "QuestRewardBonusEffect";
+    QuestRewardBonusEffect(float questRewardIncreaseFraction, std::string analyticsName) : BonusEffect(questRewardIncreaseFraction, std::move(analyticsName)) {}
+
+    float questRewardIncreaseFraction() const { return value(); }
+    std::string ToString() const override { return Text("Quest Reward: +{0:P0}", value()); }
 };
 
 } // namespace Vellgate::Crew

@@ -1,28 +1,25 @@
 #pragma once
-// The bonus effect that shortens the runner's danger time after a stumble:
-// its summed value is a fraction of the time taken off, capped by the
-// movement data.
+// The fraction by which the runner's danger time after a stumble is
+// shortened. GetStumbleTime is the danger time a stumble takes:
+// (1 - min(cap, summed reductions)) x the danger time, both from the
+// runner's movement data; the full time without a service.
 
-#include "crew/IBonusEffectService.h"
-
-#include <algorithm>
-#include <string_view>
+#include "crew/BonusEffect.h"
 
 namespace Vellgate::Crew {
 
-class ReduceStumbleTimeBonusEffect {
-public:
-    static constexpr std::string_view effectType = "ReduceStumbleTimeBonusEffect";
+class IBonusEffectService;
 
-    // (1 - min(cap, summed reductions)) x the data's danger time; the full
-    // time without a service.
+class ReduceStumbleTimeBonusEffect final : public BonusEffect<float> {
+public:
+    ReduceStumbleTimeBonusEffect(float stumbleTimeFractionalReduction, std::string analyticsName)
+        : BonusEffect(stumbleTimeFractionalReduction, std::move(analyticsName)) {}
+
+    float stumbleTimeFractionalReduction() const { return value(); }
+    std::string ToString() const override { return Text("Stumble time: -{0:P0}", value()); }
+
     static float GetStumbleTime(const IBonusEffectService* bonusEffectService, float dangerRecoverTime,
-                                float dangerRecoveryTimeReductionCap) {
-        const float reduction =
-            bonusEffectService ? bonusEffectService->GetAccumulativeEffect<ReduceStumbleTimeBonusEffect, float>()
-                               : 0.0f;
-        return (1.0f - std::min(dangerRecoveryTimeReductionCap, reduction)) * dangerRecoverTime;
-    }
+                                float dangerRecoveryTimeReductionCap);
 };
 
 } // namespace Vellgate::Crew

@@ -1,13 +1,16 @@
 #pragma once
-// A bonus-effect kind read by the run: its summed value is a whole number of levels added to the meta score multiplier.
+// Whole levels added to the meta score multiplier.
 
-#include <string_view>
+#include "crew/BonusEffect.h"
 
 namespace Vellgate::Crew {
 
-class ScoreMultiplierAdditiveBonusEffect {
+class ScoreMultiplierAdditiveBonusEffect final : public BonusEffect<int> {
 public:
-    static constexpr std::string_view effectType = "ScoreMultiplierAdditiveBonusEffect";
+    ScoreMultiplierAdditiveBonusEffect(int scoreMultiplierAddend, std::string analyticsName) : BonusEffect(scoreMultiplierAddend, std::move(analyticsName)) {}
+
+    int scoreMultiplierAddend() const { return value(); }
+    std::string ToString() const override { return Text("Score multiplier: +{0}", value()); }
 };
 
 } // namespace Vellgate::Crew

@@ -1,15 +1,15 @@
 #include "crew/ShieldCoinCollection.h"
 
-#include <cmath>
+#include "core/util/NumberExtensions.h"
 
 namespace Vellgate::Crew {
 
 void ShieldCoinCollection::OnUpdate(float deltaTime) {
-    _activeTime += deltaTime;
-    const int amount = static_cast<int>(std::lround(static_cast<double>(_activeTime) * _coinsPerSecond));
-    if (amount == _amount) return;
-    _amount = amount;
-    _onCollectedAmountChanged.Publish(_amount);
+    _timeActive += deltaTime;
+    const int amount = Core::Util::NumberExtensions::RoundToInt(_timeActive * _coinsPerSecond);
+    if (amount == _lastAmount) return;
+    _lastAmount = amount;
+    _onCollectedAmountChanged.Publish(_lastAmount);
 }
 
 } // namespace Vellgate::Crew

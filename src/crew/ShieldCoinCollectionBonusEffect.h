@@ -1,13 +1,17 @@
 #pragma once
-// A bonus-effect kind read by the powerups: coins per second added to the shield's coin collection.
+// Coins per second added to the shield's base rate; a positive rate makes a
+// shield in a normal run collect coins while it lasts.
 
-#include <string_view>
+#include "crew/BonusEffect.h"
 
 namespace Vellgate::Crew {
 
-class ShieldCoinCollectionBonusEffect {
+class ShieldCoinCollectionBonusEffect final : public BonusEffect<float> {
 public:
-    static constexpr std::string_view effectType = "ShieldCoinCollectionBonusEffect";
+    ShieldCoinCollectionBonusEffect(float coinsPerSecond, std::string analyticsName) : BonusEffect(coinsPerSecond, std::move(analyticsName)) {}
+
+    float coinsPerSecond() const { return value(); }
+    std::string ToString() const override { return Text("Gain +{0} coins per second while shield is active", value()); }
 };
 
 } // namespace Vellgate::Crew

@@ -1,13 +1,16 @@
 #pragma once
-// A bonus-effect kind read by the powerups: hits the speed suit absorbs beyond its first.
+// Hits the speed suit absorbs beyond its first.
 
-#include <string_view>
+#include "crew/BonusEffect.h"
 
 namespace Vellgate::Crew {
 
-class SpeedSuitExtraLifeBonusEffect {
+class SpeedSuitExtraLifeBonusEffect final : public BonusEffect<int> {
 public:
-    static constexpr std::string_view effectType = "SpeedSuitExtraLifeBonusEffect";
+    SpeedSuitExtraLifeBonusEffect(int extraLives, std::string analyticsName) : BonusEffect(extraLives, std::move(analyticsName)) {}
+
+    int extraLives() const { return value(); }
+    std::string ToString() const override { return Text("Speed Suit Extra Lives: +{0}", value()); }
 };
 
 } // namespace Vellgate::Crew

@@ -1,13 +1,16 @@
 #pragma once
-// A bonus-effect kind read by the powerups: a factor added to the rate of the speed suit's score-boost steps.
+// A fraction added to the rate of the speed suit's score-boost steps.
 
-#include <string_view>
+#include "crew/BonusEffect.h"
 
 namespace Vellgate::Crew {
 
-class SpeedSuitScoreMultiplierIncreaseBonusEffect {
+class SpeedSuitScoreMultiplierIncreaseBonusEffect final : public BonusEffect<float> {
 public:
-    static constexpr std::string_view effectType = "SpeedSuitScoreMultiplierIncreaseBonusEffect";
+    SpeedSuitScoreMultiplierIncreaseBonusEffect(float multiplierSpawnRateFractionalIncrease, std::string analyticsName) : BonusEffect(multiplierSpawnRateFractionalIncrease, std::move(analyticsName)) {}
+
+    float multiplierSpawnRateFractionalIncrease() const { return value(); }
+    std::string ToString() const override { return Text("Spawn +1 multipliers {0:P0} faster while speed juice is active", value()); }
 };
 
 } // namespace Vellgate::Crew

@@ -1,13 +1,22 @@
 #pragma once
-// One talent of a talent tier, as far as the menus' badges read it:
-// whether the player has activated it. Least form: the crew issue adds
-// the talent's bonus effect and price.
+// A talent: a bonus-effect wrapper of the talent tree, picked by the player
+// in an open tier, with its name (a text key; displayName is its text).
+// The talents page shows its icon, which joins with the page.
+
+#include "crew/BonusEffectWrapper.h"
 
 namespace Vellgate::Crew {
 
-class Talent {
+class Talent : public BonusEffectWrapper {
 public:
-    bool active = false;
+    std::string _displayName;
+
+    std::string displayName() const { return Text(_displayName); }
+
+    template <class Builder>
+    static void Reflect(Builder& t) {
+        t.Name("Talent").template Base<BonusEffectWrapper>().Field("_displayName", &Talent::_displayName);
+    }
 };
 
 } // namespace Vellgate::Crew

@@ -1,6 +1,7 @@
 #pragma once
-// A row of the talent tree: the talent points it needs before its talents
-// can be chosen, and its talents (owned by the talent service).
+// A row of the talent tree (a record of the talent data): the talent points
+// it needs before one of its talents can be picked, and its talents (the
+// talents page shows one or two). A new row needs 1 point.
 
 #include <vector>
 
@@ -8,9 +9,20 @@ namespace Vellgate::Crew {
 
 class Talent;
 
-struct TalentTier {
-    int pointsToUnlock = 0;
-    std::vector<const Talent*> talents;
+class TalentTier {
+public:
+    int _pointsToUnlock = 1;
+    std::vector<Talent*> _talents;
+
+    int pointsToUnlock() const { return _pointsToUnlock; }
+    const std::vector<Talent*>& talents() const { return _talents; }
+
+    template <class Builder>
+    static void Reflect(Builder& t) {
+        t.Name("TalentTier")
+            .Field("_pointsToUnlock", &TalentTier::_pointsToUnlock)
+            .Field("_talents", &TalentTier::_talents);
+    }
 };
 
 } // namespace Vellgate::Crew

@@ -4,6 +4,8 @@
 #include "crew/CharacterParameters.h"
 #include "hideout/VaultRoomData.h"
 #include "crew/CharacterSkinParameters.h"
+#include "crew/CharactersSkinData.h"
+#include "ui/menu/BreadcrumbAsset.h"
 #include "crew/abilities/EffectiveAbilityParameters.h"
 #include "economy/records/CurrencyItem.h"
 #include "hideout/ColorAffinity.h"
@@ -242,6 +244,9 @@ void RegisterEconomyTypes(Engine::TypeRegistry& r) {
     r.Register<CurrencyItem>();
     // A crew record that names the reward kinds (the crew only names them).
     r.Register<Crew::CharacterParameters>();
+    // The skins' data names a condition asset and the menu's badges.
+    r.Register<Crew::BreadcrumbForCharacter>();
+    r.Register<Crew::CharactersSkinData>();
     // The vault room's levels name their milestone loot tables.
     r.Register<Hideout::VaultRoomUpgrade>();
     r.Register<Hideout::VaultRoomData>();

@@ -6,32 +6,26 @@
 // Fails: without a provider the kind has nothing to unlock, which the base
 // logs and pays nothing.
 
+#include "core/injection/LazyService.h"
 #include "economy/RoomUnlockLootParameters.h"
 #include "engine/reflect/Provider.h"
 
 #include <memory>
+#include <utility>
 
 namespace Vellgate::Economy {
 
 template <class TRoom>
 class RoomUnlockLootParametersOf : public RoomUnlockLootParameters {
 public:
-    IUnlock* unlockable() const override {
-        Room& room = TypeRoom();
-        if (!room.instance && room.provider) room.instance = room.provider();
-        return room.instance.get();
-    }
+    IUnlock* unlockable() const override { return TypeRoom().TryGet(); }
 
-    static void InitializeType(Engine::Provider<TRoom> room) { TypeRoom() = Room{std::move(room), nullptr}; }
-    static void ResetTypeForTests() { TypeRoom() = Room{}; }
+    static void InitializeType(Engine::Provider<TRoom> room) { TypeRoom() = {std::move(room), nullptr}; }
+    static void ResetTypeForTests() { TypeRoom() = {}; }
 
 private:
-    struct Room {
-        Engine::Provider<TRoom> provider;
-        std::shared_ptr<TRoom> instance;
-    };
-    static Room& TypeRoom() {
-        static Room room;
+    static Core::Injection::LazyService<TRoom>& TypeRoom() {
+        static Core::Injection::LazyService<TRoom> room;
         return room;
     }
 };

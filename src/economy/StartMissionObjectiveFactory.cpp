@@ -16,7 +16,8 @@ Core::Injection::LazyService<Hideout::IMissionService>& Provided() {
 StartMissionObjectiveFactory::StartMissionObjective::StartMissionObjective(DailyGoalsObjectiveFactory& factory, DailyGoalsProgress& progress)
     : CountingObjective(factory, progress, StopWhen::ClaimableOrCompleted) {
     auto& source = Provided().Get("StartMissionObjectiveFactory has no service yet.");
-    Listen(source.onMissionStarted().Subscribe([this] { Count(); }));
+    Listen(source.onMissionStarted().Subscribe(
+        [this](Hideout::IMissionService&, const Hideout::MissionStartedEventArgs&) { Count(); }));
 }
 
 void StartMissionObjectiveFactory::InitializeType(Engine::Provider<Hideout::IMissionService> provider) { Provided() = {std::move(provider), nullptr}; }

@@ -8,7 +8,6 @@
 #include "hideout/HideoutUpgrade.h"
 #include "hideout/MissionRoom.h"
 #include "hideout/MissionRoomData.h"
-#include "hideout/MissionService.h"
 #include "hideout/ResearchRoom.h"
 #include "hideout/ResearchRoomData.h"
 #include "hideout/RobotRoom.h"
@@ -43,7 +42,6 @@ void RegisterHideoutTypes(Engine::TypeRegistry& registry) {
     registry.Register<RobotRoom>();
     registry.Register<ResearchRoom>();
     registry.Register<RoomService>();
-    registry.Register<MissionService>();
     registry.Register<Upgrades::VaultService>();
     registry.Register<RoomStore>();
     registry.Register<ColorAffinity>();

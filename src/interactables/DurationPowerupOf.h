@@ -28,7 +28,7 @@ public:
 
     float accumulatedDurationBonusEffectFactor() const override {
         if (!_bonusEffectService) return 1.0f;
-        return _bonusEffectService->GetAccumulativeEffectValue(Crew::PowerupDurationBonusEffect<T>::effectType) + 1.0f +
+        return _bonusEffectService->GetAccumulativeEffect<Crew::PowerupDurationBonusEffect<T>, float>() + 1.0f +
                _bonusEffectService->GetAccumulativeEffect<Crew::AllPowerupsDurationBonusEffect, float>();
     }
 

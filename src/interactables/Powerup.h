@@ -21,6 +21,7 @@
 // subscriber that throws leaves the window closed again and the error
 // propagates; the callback is skipped for that change.
 
+#include "crew/IBonusEffectPowerup.h"
 #include "economy/records/IUnlock.h"
 #include "engine/base/Event.h"
 #include "interactables/PowerupOrigin.h"
@@ -48,7 +49,7 @@ namespace Vellgate::Interactables {
 
 class IInfinitePowerupService;
 
-class Powerup : public Economy::IUnlock {
+class Powerup : public Economy::IUnlock, public Crew::IBonusEffectPowerup {
 public:
     enum class State : std::int32_t { Inactive = 0, Active = 1, Paused = 2 };
     using StateChangedCallback = std::function<void(Powerup&)>;
@@ -61,7 +62,9 @@ public:
     Powerup& operator=(const Powerup&) = delete;
 
     State state() const { return _state; }
-    const std::string& lowerCaseName() const { return _lowerCaseName; }
+    // As the powerup score bonus effects ask: the state is Active.
+    bool isActive() const override { return _state == State::Active; }
+    const std::string& lowerCaseName() const override { return _lowerCaseName; }
     std::string unlockKey() const override { return _unlockKey; }
     void OnUnlocked() override {}
     bool seenAsUnlocked = true;

@@ -11,9 +11,32 @@
 #include "interactables/ScoreBoostPowerup.h"
 #include "interactables/ShieldPowerup.h"
 #include "interactables/SlowFallPowerup.h"
+#include "interactables/PowerupType.h"
 #include "interactables/SpeedSuitPowerup.h"
+#include "crew/PowerupClasses.h"
 
 namespace Vellgate::Interactables {
+
+namespace {
+
+// The crew names the powerup classes and flags by declaration only; they
+// must be these.
+template <class TPowerup>
+constexpr bool CrewNamesIt(PowerupType flag) {
+    return Crew::PowerupClass<TPowerup>::className == std::string_view(TPowerup::className) &&
+           Crew::PowerupClass<TPowerup>::flag == static_cast<std::int32_t>(flag);
+}
+static_assert(CrewNamesIt<CoinMagnetPowerup>(PowerupType::CoinMagnet));
+static_assert(CrewNamesIt<CoinMultiplierPowerup>(PowerupType::CoinMultiplier));
+static_assert(CrewNamesIt<DoubleJumpPowerup>(PowerupType::DoubleJump));
+static_assert(CrewNamesIt<ScoreBoostPowerup>(PowerupType::ScoreBoost));
+static_assert(CrewNamesIt<DroneRidePowerup>(PowerupType::DroneRide));
+static_assert(CrewNamesIt<SlowFallPowerup>(PowerupType::SlowFall));
+static_assert(CrewNamesIt<SpeedSuitPowerup>(PowerupType::SpeedSuit));
+static_assert(CrewNamesIt<PowerGlovesPowerup>(PowerupType::PowerGloves));
+static_assert(CrewNamesIt<ShieldPowerup>(PowerupType::Shield));
+
+} // namespace
 
 const std::shared_ptr<Core::Logging::Log> PowerupHandler::_log = Core::Logging::Log::Create("PowerupHandler");
 
@@ -107,6 +130,11 @@ bool PowerupHandler::TryGetPowerup(Powerup*& powerup, const std::string& powerup
     if (it == _powerups.end()) return false;
     powerup = it->second.get();
     return true;
+}
+
+const Crew::IBonusEffectPowerup* PowerupHandler::FindBonusEffectPowerup(std::string_view className) const {
+    const auto it = _powerups.find(std::string(className));
+    return it == _powerups.end() ? nullptr : it->second.get();
 }
 
 void PowerupHandler::OnPowerupStateChanged(Powerup& powerupChanged) {

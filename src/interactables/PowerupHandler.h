@@ -17,6 +17,7 @@
 // was null or empty" at error level and fails; TryGetPowerup<T> of a
 // powerup that is not a T throws InvalidCastError.
 
+#include "crew/IBonusEffectPowerups.h"
 #include "engine/base/AsciiText.h"
 #include "engine/base/Errors.h"
 
@@ -49,7 +50,7 @@ class ShieldPowerup;
 class SlowFallPowerup;
 class SpeedSuitPowerup;
 
-class PowerupHandler {
+class PowerupHandler final : public Crew::IBonusEffectPowerups {
 public:
     struct Powerups {
         std::shared_ptr<CoinMagnetPowerup> coinMagnet{};
@@ -98,6 +99,9 @@ public:
     int Count(const std::function<bool(const Powerup&)>& predicate) const;
     Powerup* GetPowerup(const std::string& name) const;
     bool TryGetPowerup(Powerup*& powerup, const std::string& powerupName) const;
+    // The powerup of that class name (any case), for the powerup score
+    // bonus effects; null when there is none.
+    const Crew::IBonusEffectPowerup* FindBonusEffectPowerup(std::string_view className) const override;
     template <class T>
     bool TryGetPowerup(T*& powerup) const {
         powerup = nullptr;

@@ -14,7 +14,7 @@ namespace Vellgate::Localization {
 
 class StringID {
 public:
-    static constexpr std::size_t Count = 1465;
+    static constexpr std::size_t Count = 1481;
     static constexpr const char* EmptyString = "";
 
     static constexpr const char* AccelerationIncreaseTalentDescription = "AccelerationIncreaseTalentDescription";
@@ -610,6 +610,18 @@ public:
     static constexpr const char* MissionRoomPJDescription = "MissionRoomPJDescription";
     static constexpr const char* MissionSelectedTeam = "MissionSelectedTeam";
     static constexpr const char* MissionTitleGeneric = "MissionTitleGeneric";
+    static constexpr const char* MissionTypeTitle = "MissionTypeTitle";
+    static constexpr const char* Mission_0192d0c1b6e15514 = "Mission_0192d0c1b6e15514";
+    static constexpr const char* Mission_043aa36bddde5744 = "Mission_043aa36bddde5744";
+    static constexpr const char* Mission_063221e5d84c52ae = "Mission_063221e5d84c52ae";
+    static constexpr const char* Mission_1e7db31686e75409 = "Mission_1e7db31686e75409";
+    static constexpr const char* Mission_36c465073be55968 = "Mission_36c465073be55968";
+    static constexpr const char* Mission_3e4eb1330ee75997 = "Mission_3e4eb1330ee75997";
+    static constexpr const char* Mission_479192d3f3645e59 = "Mission_479192d3f3645e59";
+    static constexpr const char* Mission_4df3012fb2a1519b = "Mission_4df3012fb2a1519b";
+    static constexpr const char* Mission_585ec21d07065b63 = "Mission_585ec21d07065b63";
+    static constexpr const char* Mission_5bbd4b1c84f458cd = "Mission_5bbd4b1c84f458cd";
+    static constexpr const char* Mission_97b3817a80065858 = "Mission_97b3817a80065858";
     static constexpr const char* Mission_Collect01 = "Mission_Collect01";
     static constexpr const char* Mission_Collect17 = "Mission_Collect17";
     static constexpr const char* Mission_Collect18 = "Mission_Collect18";
@@ -648,6 +660,10 @@ public:
     static constexpr const char* Mission_Sabotage32 = "Mission_Sabotage32";
     static constexpr const char* Mission_Sabotage33 = "Mission_Sabotage33";
     static constexpr const char* Mission_Tutorial00 = "Mission_Tutorial00";
+    static constexpr const char* Mission_a277d51b2cb4578a = "Mission_a277d51b2cb4578a";
+    static constexpr const char* Mission_a29bbee8e80656a6 = "Mission_a29bbee8e80656a6";
+    static constexpr const char* Mission_c20deac9000153ba = "Mission_c20deac9000153ba";
+    static constexpr const char* Mission_f9c78e7f76fd5bb0 = "Mission_f9c78e7f76fd5bb0";
     static constexpr const char* MissionsPopupHeader = "MissionsPopupHeader";
     static constexpr const char* MoreEnergy = "MoreEnergy";
     static constexpr const char* MoreEnergyDescriptionFormat = "MoreEnergyDescriptionFormat";

@@ -11,6 +11,16 @@
 #include "analytics/SingleRunAnalytics.h"
 #include "crew/IBonusEffect.h"
 #include "crew/IBonusEffectService.h"
+#include "crew/AllPowerupsDurationBonusEffect.h"
+#include "crew/DoubleTokenChanceBonusEffect.h"
+#include "crew/LeftLaneScoreMultiplierBonusEffect.h"
+#include "crew/MissionRewardBonusEffect.h"
+#include "crew/PowerupDurationBonusEffect.h"
+#include "crew/QuestRewardBonusEffect.h"
+#include "crew/ReduceStumbleTimeBonusEffect.h"
+#include "crew/SeasonPassXpMultiplierBonusEffect.h"
+#include "crew/ShieldCoinCollectionBonusEffect.h"
+#include "crew/VaultRewardBonusEffect.h"
 #include "engine/platform/CrashReporter.h"
 #include "engine/runtime/Runtime.h"
 #include "engine/scene/SceneObject.h"
@@ -77,25 +87,22 @@ public:
     Chunks chunks;
 };
 
-// An effect of a kind and the kinds it derives from.
-class Effect final : public Crew::IBonusEffect {
+// Effects of kinds no report group names: one built on a reported kind,
+// one of a kind of its own.
+class BetterXpEffect final : public Crew::SeasonPassXpMultiplierBonusEffect {
 public:
-    Effect(std::string name, std::vector<std::string> kinds) : _name(std::move(name)), _kinds(std::move(kinds)) {}
-    const std::string& analyticsName() const override { return _name; }
-    bool IsOfKind(std::string_view kind) const override {
-        return std::find(_kinds.begin(), _kinds.end(), kind) != _kinds.end();
-    }
-
-private:
-    std::string _name;
-    std::vector<std::string> _kinds;
+    using SeasonPassXpMultiplierBonusEffect::SeasonPassXpMultiplierBonusEffect;
+};
+class MysteryEffect final : public Crew::BonusEffect<float> {
+public:
+    explicit MysteryEffect(std::string name) : BonusEffect(0.1f, std::move(name)) {}
+    std::string ToString() const override { return "mystery"; }
 };
 
 class Effects final : public Crew::IBonusEffectService {
 public:
-    double GetAccumulativeEffectValue(std::string_view) const override { return 0.0; }
-    std::span<const std::shared_ptr<const Crew::IBonusEffect>> ActiveBonusEffects() const override { return active; }
-    std::vector<std::shared_ptr<const Crew::IBonusEffect>> active;
+    const std::vector<const Crew::IBonusEffect*>& ActiveBonusEffects() const override { return active; }
+    std::vector<const Crew::IBonusEffect*> active;
 };
 
 // The run's totals after a time: each grows at its own pace.
@@ -498,24 +505,20 @@ TEST_F(SingleRunAnalyticsTest, TheAggregatesSayHowTheRunEndedAndWriteNumbersInTh
 }
 
 TEST_F(SingleRunAnalyticsTest, ActiveBonusEffectsGoToTheFirstGroupOfTheirKindAndSomeToNone) {
-    const auto effect = [](std::string name, std::vector<std::string> kinds) {
-        return std::make_shared<const Effect>(std::move(name), std::move(kinds));
-    };
-    effects->active = {
-        effect("magnetTime", {"PowerupDurationBonusEffect<CoinMagnetPowerup>", "PowerupDurationBonusEffect"}),
-        effect("shieldTime", {"PowerupDurationBonusEffect<ShieldPowerup>", "PowerupDurationBonusEffect"}),
-        effect("allTime", {"AllPowerupsDurationBonusEffect"}),
-        effect("left", {"LeftLaneScoreMultiplierBonusEffect"}),
-        // Derived from a kind of the coin group.
-        effect("shieldCoins", {"BetterShieldCoinsBonusEffect", "ShieldCoinCollectionBonusEffect"}),
-        effect("xp", {"SeasonPassXpMultiplierBonusEffect"}),
-        effect("stumble", {"ReduceStumbleTimeBonusEffect"}),
-        effect("quest", {"QuestRewardBonusEffect"}),
-        effect("doubleToken", {"DoubleTokenChanceBonusEffect"}),
-        effect("vault", {"VaultRewardBonusEffect"}),
-        effect("missions", {"MissionRewardBonusEffect"}),
-        effect("mystery", {"SomethingNewBonusEffect"}),
-    };
+    const Crew::PowerupDurationBonusEffect<Interactables::CoinMagnetPowerup> magnetTime(0.1f, "magnetTime");
+    const Crew::PowerupDurationBonusEffect<Interactables::ShieldPowerup> shieldTime(0.1f, "shieldTime");
+    const Crew::AllPowerupsDurationBonusEffect allTime(0.1f, "allTime");
+    const Crew::LeftLaneScoreMultiplierBonusEffect left(0.1f, "left");
+    const Crew::ShieldCoinCollectionBonusEffect shieldCoins(3.0f, "shieldCoins");
+    const BetterXpEffect xp(0.1f, "xp"); // derived from a kind of the XP group
+    const Crew::ReduceStumbleTimeBonusEffect stumble(0.1f, "stumble");
+    const Crew::QuestRewardBonusEffect quest(0.1f, "quest");
+    const Crew::DoubleTokenChanceBonusEffect doubleToken(0.1f, "doubleToken");
+    const Crew::VaultRewardBonusEffect vault(0.1f, "vault");
+    const Crew::MissionRewardBonusEffect missions(0.1f, "missions");
+    const MysteryEffect mystery("mystery");
+    effects->active = {&magnetTime, &shieldTime, &allTime, &left,        &shieldCoins, &xp,
+                       &stumble,    &quest,      &doubleToken, &vault, &missions,    &mystery};
     Make()->LogRunCompleted(Report());
     EXPECT_EQ(Only("ActiveBonusEffects"), (Parameters{{"PowerUpDuration", "magnetTime;allTime"},
                                                       {"ScoreBonus", "left"},

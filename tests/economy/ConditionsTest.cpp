@@ -5,6 +5,8 @@
 // once-a-frame notifications.
 
 #include "../crew/CrewStandIn.h"
+#include "../crew/SkinServiceStub.h"
+#include "../crew/TalentStandIn.h"
 #include "EconomyFixture.h"
 
 #include "core/app/RoutineUtil.h"
@@ -15,6 +17,7 @@
 #include "economy/conditions/AllCondition.h"
 #include "economy/conditions/CharacterHasPurchasableSkinCondition.h"
 #include "crew/ICharactersSkinService.h"
+#include "crew/ScoreMultiplierTalent.h"
 #include "economy/conditions/CharacterUnlockedAndSeenCondition.h"
 #include "economy/conditions/TutorialCompletedCondition.h"
 #include "level/generation/TutorialData.h"
@@ -366,9 +369,8 @@ TEST_F(ConditionsTest, LeavesAnswerFromTheirFeatures) {
     EXPECT_TRUE(seen.isFulfilled());
     EXPECT_EQ(seen.ToString(), "Ava character unlocked and seen");
 
-    class Skins final : public Vellgate::Crew::ICharactersSkinService {
+    class Skins final : public Vellgate::Tests::SkinServiceStub {
     public:
-        bool TryUnlockSkin(Vellgate::Crew::CharacterSkinParameters&, std::string_view) override { return false; }
         bool HasPurchasableSkin(std::string_view id) const override { return id == forSale; }
         std::string forSale;
     };
@@ -612,31 +614,25 @@ TEST_F(ConditionsTest, DroneDeliveryRows) {
 }
 
 TEST_F(ConditionsTest, NewTalentRowsReadTiersInOrderAgainstThePoints) {
-    class Talents final : public Vellgate::Crew::ITalentService {
-    public:
-        bool initialized() const override { return true; }
-        int numberOfTalentTiers() const override { return static_cast<int>(tiers.size()); }
-        Vellgate::Crew::TalentTier GetTalentTier(int index) const override { return tiers.at(static_cast<std::size_t>(index)); }
-        int talentPoints() const override { return points; }
-        std::vector<Vellgate::Crew::TalentTier> tiers;
-        int points = 0;
-    };
-    std::array<Vellgate::Crew::Talent, 4> talent{};
-    auto talents = std::make_shared<Talents>();
-    talents->tiers = {{0, {&talent[0], &talent[1]}}, {5, {&talent[2], &talent[3]}}};
-    C::NewTalentAvailableCondition::InitializeType([talents] { return talents; });
+    Vellgate::Tests::TalentStandIn talents;
+    auto& first = talents.AddTalent<Vellgate::Crew::ScoreMultiplierTalent>("A", 0.1f, 0);
+    talents.AddTalent<Vellgate::Crew::ScoreMultiplierTalent>("B", 0.1f);
+    auto& third = talents.AddTalent<Vellgate::Crew::ScoreMultiplierTalent>("C", 0.1f, 5);
+    talents.AddTalent<Vellgate::Crew::ScoreMultiplierTalent>("D", 0.1f);
+    std::shared_ptr<Vellgate::Crew::ITalentService> service = talents.Service();
+    C::NewTalentAvailableCondition::InitializeType([service] { return service; });
     C::NewTalentAvailableCondition available;
     EXPECT_TRUE(available.isFulfilled()) << "the free tier has no active talent";
-    talent[1].active = true;
+    first.Activate();
     EXPECT_FALSE(available.isFulfilled()) << "the second tier needs 5 points";
-    talents->points = 5;
+    service->setTalentPoints(5);
     EXPECT_TRUE(available.isFulfilled());
-    talent[2].active = true;
-    EXPECT_FALSE(available.isFulfilled());
-    talents->tiers.clear();
+    third.Activate();
     EXPECT_FALSE(available.isFulfilled());
     EXPECT_EQ(available.ToString(), "NewTalentAvailableCondition");
     EXPECT_EQ(Errors(), 0);
+    // The service goes before the talents it initialised.
+    C::NewTalentAvailableCondition::ResetTypeForTests();
 }
 
 TEST_F(ConditionsTest, CurrentlyActivePopupRowComparesTheExactClass) {

@@ -509,8 +509,12 @@ public:
 
 class Missions final : public Vellgate::Hideout::IMissionService {
 public:
-    Engine::EventView<> onMissionStarted() override { return started.view(); }
-    Engine::Event<> started;
+    Engine::EventView<Vellgate::Hideout::IMissionService&, const Vellgate::Hideout::MissionStartedEventArgs&> onMissionStarted() override {
+        return started.view();
+    }
+    void RecalculateMissionRewards() override {}
+    void Start() { started.Publish(*this, Vellgate::Hideout::MissionStartedEventArgs(nullptr)); }
+    Engine::Event<Vellgate::Hideout::IMissionService&, const Vellgate::Hideout::MissionStartedEventArgs&> started;
 };
 
 class Runs final : public Eco::IRunDistanceEvents {
@@ -727,7 +731,7 @@ TEST_F(DailyGoalKindsTest, ListeningKindsCountTheirEventsAndStopAsTheirKindSays)
         {"OpenVault", [this] { vaults->opened.Publish(); }, false},
         {"Milestone", [this] { milestones->reached.Publish(Vellgate::Level::MilestoneReachedEventArgs(500, nullptr)); }, true},
         {"HackVault", [this] { vaults->activated.Publish(); }, false},
-        {"MissionHO", [this] { missions->started.Publish(); }, false},
+        {"MissionHO", [this] { missions->Start(); }, false},
     };
     Start();
     for (const Row& row : rows) {

@@ -6,7 +6,8 @@
 
 #include "EconomyFixture.h"
 #include "core/values/EventVariableFloat.h"
-#include "crew/IBonusEffectService.h"
+#include "crew/QuestRewardBonusEffect.h"
+#include "BonusEffectSizes.h"
 #include "economy/BudgetedLootTable.h"
 #include "economy/CurrencyLootParameters.h"
 #include "economy/IMicroMissionRun.h"
@@ -31,13 +32,6 @@ public:
     Vellgate::Core::Values::EventVariableFloat time{0.0f};
 };
 
-class FixedBonus final : public Vellgate::Crew::IBonusEffectService {
-public:
-    double GetAccumulativeEffectValue(std::string_view effectType) const override {
-        return effectType == "QuestRewardBonusEffect" ? questReward : 0.0;
-    }
-    double questReward = 0.0;
-};
 
 // A kind that counts what the test tells it to, and can misreport.
 class CountMission final : public Eco::TimedAbstractMicroMission {
@@ -86,7 +80,7 @@ protected:
             [this] { return std::static_pointer_cast<Eco::IValueConversion>(conversions); });
         wallet = std::make_shared<Eco::Wallet>(save, std::make_shared<RecordingSoftCurrencyAnalytics>(journal));
         Eco::CurrencyLootParameters::InitializeType([this] { return wallet; });
-        Eco::AbstractMicroMission::InitializeType([this] { return bonus; });
+        Eco::AbstractMicroMission::InitializeType([this] { return bonus.service; });
         auto strings = std::make_shared<KeyStrings>();
         strings->texts["MicroMissionTimeLeft"] = "{0} left";
         Eco::TimedAbstractMicroMission::InitializeType(
@@ -135,7 +129,7 @@ protected:
     std::shared_ptr<Eco::ValueConversions> conversions = std::make_shared<Eco::ValueConversions>();
     std::shared_ptr<Eco::Wallet> wallet;
     std::shared_ptr<Eco::CurrencyLootParameters> coinLoot = std::make_shared<Eco::CurrencyLootParameters>();
-    std::shared_ptr<FixedBonus> bonus = std::make_shared<FixedBonus>();
+    Vellgate::TestSupport::BonusEffectSizes bonus;
     Eco::BudgetedLootTable table;
     std::shared_ptr<Eco::UnlockService> unlocks;
     std::shared_ptr<Eco::MicroMissionParameters> provider;
@@ -216,12 +210,12 @@ TEST_F(MicroMissionsTest, TheRewardIsRolledAtCreationWithTheBonus) {
     Set({CountParameters("A", 10, &table)});
     for (const Row row : {Row{0.0, 10}, Row{0.25, 12}, Row{0.35, 14}}) {
         SCOPED_TRACE(row.bonus);
-        Eco::AbstractMicroMission::InitializeType([this] { return bonus; });
-        bonus->questReward = row.bonus;
+        Eco::AbstractMicroMission::InitializeType([this] { return bonus.service; });
+        bonus.Set<Vellgate::Crew::QuestRewardBonusEffect>(static_cast<float>(row.bonus));
         controller->Start(run);
         EXPECT_EQ(controller->current()->reward().amount(), row.expected);
         EXPECT_FLOAT_EQ(controller->current()->appliedBonus(), static_cast<float>(row.bonus));
-        bonus->questReward = 1.0; // the reward stays what it was at creation
+        bonus.Set<Vellgate::Crew::QuestRewardBonusEffect>(1.0f); // the reward stays what it was at creation
         EXPECT_EQ(controller->current()->reward().amount(), row.expected);
         controller->Stop();
     }

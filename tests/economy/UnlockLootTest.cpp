@@ -6,6 +6,7 @@
 
 #include "../hideout/RoomStandIns.h"
 #include "../crew/CrewStandIn.h"
+#include "../crew/SkinServiceStub.h"
 #include "EconomyFixture.h"
 #include "crew/ICrewAnalytics.h"
 #include "crew/CharacterDataService.h"
@@ -55,10 +56,9 @@ private:
 };
 
 // Unlocks through the real unlock service unless told to refuse.
-class ScriptedSkinService final : public Crew::ICharactersSkinService {
+class ScriptedSkinService final : public Vellgate::Tests::SkinServiceStub {
 public:
     ScriptedSkinService(Eco::IUnlockService& unlocks, Journal& journal) : _unlocks(&unlocks), _journal(&journal) {}
-    bool HasPurchasableSkin(std::string_view) const override { return false; }
     bool TryUnlockSkin(Crew::CharacterSkinParameters& skin, std::string_view source) override {
         _journal->push_back("skin " + skin.id() + " " + std::string(source));
         if (refuse) return false;

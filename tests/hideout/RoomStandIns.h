@@ -39,8 +39,8 @@ public:
     int purchasedMissionSlots() const override { return purchased; }
     void setPurchasedMissionSlots(int value) override { purchased = value; }
     const Engine::OrderedMap<std::string, Hideout::SerializedMissionData>& GetMissionData() const override { return missions; }
-    Hideout::SerializedMissionData* GetMissionData(std::string_view id) override {
-        const auto found = missions.find(std::string(id));
+    Hideout::SerializedMissionData* GetMissionData(const std::string& id) override {
+        const auto found = missions.find(id);
         return found == missions.end() ? nullptr : &found->second;
     }
     void SetMissionData(std::string_view id, std::optional<Hideout::SerializedMissionData> data) override {

@@ -1,4 +1,6 @@
 #include "PickupFixture.h"
+#include "crew/CoinBagMultiplierBonusEffect.h"
+#include "crew/DoubleTokenChanceBonusEffect.h"
 
 #include "engine/base/Random.h"
 #include "engine/render/Material.h"
@@ -81,7 +83,7 @@ TEST(CurrencyPickup, ATokenRerollsItsValueEveryTimeItLeavesItsPool) {
     };
     for (const Case& c : std::vector<Case>{{0.0, {1}}, {1.0, {2}}, {0.5, {1, 2}}}) {
         SCOPED_TRACE(c.chance);
-        f.bonus->SetAccumulativeEffectValue("DoubleTokenChanceBonusEffect", c.chance);
+        f.effects.Set<Crew::DoubleTokenChanceBonusEffect>(c.chance);
         std::set<int> seen;
         for (int i = 0; i < 20; ++i) {
             auto* token = TokenPickupRed::Spawn(f.track, {}, Identity);
@@ -187,7 +189,7 @@ TEST(CurrencyPickupReaction, ContactsAreTakenAtOnceOrFlyAndCountOnArrival) {
         SCOPED_TRACE(c.name);
         PickupFixture f;
         f.run->normalMode = c.normalMode;
-        f.bonus->SetAccumulativeEffectValue("CoinBagMultiplierBonusEffect", 0.5);
+        f.effects.Set<Crew::CoinBagMultiplierBonusEffect>(0.5);
         if (*c.running) f.handler->GetPowerup(c.running)->Start(PowerupOrigin::Pickup);
         int picking = 0;
         std::vector<std::pair<int, bool>> collected;

@@ -137,7 +137,7 @@ TEST(DroneRidePowerupTest, AHitWithoutLivesCrashesAndReportsFalse) {
     for (int extraLives : {0, 1}) {
         SCOPED_TRACE(extraLives);
         PowerupFixture f;
-        f.bonus->SetAccumulativeEffectValue(Vellgate::Crew::DroneRideExtraLifeBonusEffect::effectType, extraLives);
+        f.effects.Set<Vellgate::Crew::DroneRideExtraLifeBonusEffect>(extraLives);
         f.data->_droneRide.droneRideCrashTransitionDown = Engine::AnimationCurve::Linear(0.0f, 0.5f, 1.0f, 0.5f);
         RideRig rig(f);
         int collisions = 0;
@@ -170,7 +170,7 @@ TEST(DroneRidePowerupTest, HitsShakeTheCameraUntilTheCrash) {
     for (const Case& c : std::vector<Case>{{0, 2, {Crash}}, {1, 3, {Collision, Crash}}, {2, 2, {Collision, Collision}}}) {
         SCOPED_TRACE(c.extraLives);
         PowerupFixture f;
-        f.bonus->SetAccumulativeEffectValue(Vellgate::Crew::DroneRideExtraLifeBonusEffect::effectType, c.extraLives);
+        f.effects.Set<Vellgate::Crew::DroneRideExtraLifeBonusEffect>(c.extraLives);
         f.data->_droneRide.droneRideCollisionCameraShakeParameters._shakeStrength = Collision;
         f.data->_droneRide.droneRideCrashCameraShakeParameters._shakeStrength = Crash;
         RideRig rig(f);

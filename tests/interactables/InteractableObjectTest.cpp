@@ -1,4 +1,5 @@
 #include "PickupFixture.h"
+#include "crew/CoinUpgradeBonusEffect.h"
 
 #include "core/util/HRandom.h"
 #include "engine/base/Random.h"
@@ -153,7 +154,7 @@ TEST(InteractableObject, EachPickupClassHasItsOwnEventsSoCoinListenersNeverSeeFi
         SCOPED_TRACE(c.name);
         f.run->normalMode = c.normalMode;
         f.run->upgradeChance = c.baseChance;
-        f.bonus->SetAccumulativeEffectValue("CoinUpgradeBonusEffect", c.bonus);
+        f.effects.Set<Crew::CoinUpgradeBonusEffect>(c.bonus);
         coins = fiveCoins = 0;
         InteractableObjectBase* spawned = CoinPickup::SpawnWithChanceToUpgrade(f.track, {}, Engine::QuaternionIdentity);
         EXPECT_EQ(dynamic_cast<FiveCoinPickup*>(spawned) != nullptr, c.fiveCoin);

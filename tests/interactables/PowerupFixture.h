@@ -4,6 +4,7 @@
 
 #include "core/logging/Log.h"
 #include "crew/BonusEffectService.h"
+#include "BonusEffectSizes.h"
 #include "engine/loop/Console.h"
 #include "hideout/upgrades/Upgrade.h"
 #include "interactables/CoinMagnetPowerup.h"
@@ -99,6 +100,7 @@ struct PowerupFixture {
     std::shared_ptr<Interactables::PowerupData> data = std::make_shared<Interactables::PowerupData>();
     std::shared_ptr<FixedInfinitePowerups> infinite = std::make_shared<FixedInfinitePowerups>();
     std::shared_ptr<Crew::BonusEffectService> bonus = std::make_shared<Crew::BonusEffectService>();
+    TestSupport::BonusEffectSizes effects{bonus};
     Interactables::PowerupHandler::Powerups set;
     std::unique_ptr<Interactables::PowerupHandler> handler;
 };

@@ -183,7 +183,7 @@ TEST(PowerupKindsTest, ExtraLivesOfTheSpeedSuitAbsorbHits) {
     for (int extraLives : {0, 1}) {
         SCOPED_TRACE(extraLives);
         PowerupFixture f;
-        f.bonus->SetAccumulativeEffectValue(Crew::SpeedSuitExtraLifeBonusEffect::effectType, extraLives);
+        f.effects.Set<Crew::SpeedSuitExtraLifeBonusEffect>(extraLives);
         SpeedSuitRig rig(f);
         rig.suit->Start(PowerupOrigin::Pickup);
         for (int hit = 0; hit < extraLives; ++hit) {
@@ -263,7 +263,7 @@ TEST(PowerupKindsTest, ShieldCollectionNeedsTheEndlessModeAndSurvivesARestart) {
     rig.shield->End();
 
     rig.run->normalMode = true;
-    f.bonus->SetAccumulativeEffectValue(Crew::ShieldCoinCollectionBonusEffect::effectType, 1.0);
+    f.effects.Set<Crew::ShieldCoinCollectionBonusEffect>(1.0);
     rig.shield->Start(PowerupOrigin::Pickup);
     Crew::ShieldCoinCollection* collection = rig.shield->coinCollection();
     ASSERT_NE(collection, nullptr);

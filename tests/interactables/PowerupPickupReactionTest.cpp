@@ -138,7 +138,7 @@ TEST(PowerupPickupReaction, TheBonusStartsASecondPowerupAmongThoseThatMayStartAs
         SCOPED_TRACE(c.name);
         PowerupPickupReactionTest f;
         Engine::Random::ResetShared(3);
-        f.bonus->SetAccumulativeEffectValue(Crew::DoublePowerupBonusEffect::effectType, c.bonus);
+        f.effects.Set<Crew::DoublePowerupBonusEffect>(c.bonus);
         // Left as candidates: the score boost only. The drone ride may not
         // start as a double, the shield is infinite with more than 10 s,
         // micro missions are locked.
@@ -164,7 +164,7 @@ TEST(PowerupPickupReaction, TheBonusStartsASecondPowerupAmongThoseThatMayStartAs
 
 TEST(PowerupPickupReaction, ASecondPowerupWithoutCandidatesStartsNone) {
     PowerupPickupReactionTest f;
-    f.bonus->SetAccumulativeEffectValue(Crew::DoublePowerupBonusEffect::effectType, 2.0);
+    f.effects.Set<Crew::DoublePowerupBonusEffect>(2.0);
     for (Powerup* p : f.handler->powerups())
         if (auto* duration = dynamic_cast<Interactables::DurationPowerup*>(p))
             const_cast<Interactables::UnlockablePowerUpData*>(duration->powerupData())->canBeActivatedAsDoublePowerup = false;

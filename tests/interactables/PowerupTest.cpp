@@ -174,8 +174,8 @@ TEST(DurationPowerup, TheDurationComesFromTheTierTheWorkshopBonusTheBonusEffects
         PowerupFixture f;
         auto upgrade = std::make_shared<Hideout::Upgrades::Upgrade>(c.tiers, c.ownedTiers);
         upgrade->durationUpgradeBonus = c.workshopBonusPercent;
-        f.bonus->SetAccumulativeEffectValue(Crew::PowerupDurationBonusEffect<CoinMagnetPowerup>::effectType, c.ownBonus);
-        f.bonus->SetAccumulativeEffectValue(Crew::AllPowerupsDurationBonusEffect::effectType, c.allBonus);
+        f.effects.Set<Crew::PowerupDurationBonusEffect<CoinMagnetPowerup>>(c.ownBonus);
+        f.effects.Set<Crew::AllPowerupsDurationBonusEffect>(c.allBonus);
         CoinMagnetPowerup magnet(upgrade, nullptr, &f.data->coinMagnet(), f.infinite, f.bonus);
         magnet.RunStarted(nullptr);
         if (c.shortened >= 0) magnet.setShortenedDuration(c.shortened);

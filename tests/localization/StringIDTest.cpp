@@ -11,7 +11,7 @@ namespace {
 
 TEST(StringID, ListsEveryKeyOnceInOrdinalOrder) {
     const auto& entries = StringID::entries();
-    ASSERT_EQ(entries.size(), 1465u);
+    ASSERT_EQ(entries.size(), 1481u);
     std::set<std::string_view> distinct(entries.begin(), entries.end());
     EXPECT_EQ(distinct.size(), entries.size());
     for (std::size_t i = 0; i < entries.size(); ++i) {
@@ -20,9 +20,9 @@ TEST(StringID, ListsEveryKeyOnceInOrdinalOrder) {
             EXPECT_LT(entries[i - 1], entries[i]) << entries[i];
         }
     }
-    EXPECT_EQ(entries[1462], "megacorp");
-    EXPECT_EQ(entries[1463], "singleplayerLeaderboardCellTooltip");
-    EXPECT_EQ(entries[1464], "years");
+    EXPECT_EQ(entries[1478], "megacorp");
+    EXPECT_EQ(entries[1479], "singleplayerLeaderboardCellTooltip");
+    EXPECT_EQ(entries[1480], "years");
     EXPECT_EQ(distinct.count(StringID::EmptyString), 0u);
     EXPECT_FALSE(StringID::Contains(StringID::EmptyString));
 }

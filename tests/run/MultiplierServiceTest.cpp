@@ -8,6 +8,7 @@
 #include "analytics/IMultiplierAnalytics.h"
 #include "core/logging/Log.h"
 #include "crew/IBonusEffectService.h"
+#include "BonusEffectSizes.h"
 #include "crew/ScoreMultiplierAdditiveBonusEffect.h"
 #include "engine/base/Errors.h"
 #include "engine/loop/Console.h"
@@ -35,13 +36,6 @@ public:
     std::vector<float> levels;
 };
 
-class Effects final : public Crew::IBonusEffectService {
-public:
-    double GetAccumulativeEffectValue(std::string_view type) const override {
-        return type == Crew::ScoreMultiplierAdditiveBonusEffect::effectType ? additive : 0.0;
-    }
-    double additive = 0.0;
-};
 
 class MultiplierServiceTest : public ::testing::Test {
 protected:
@@ -63,7 +57,8 @@ protected:
     std::shared_ptr<MemorySaveGame> save = std::make_shared<MemorySaveGame>();
     std::shared_ptr<MultiplierParameters> parameters = std::make_shared<MultiplierParameters>();
     std::shared_ptr<Analytics> analytics = std::make_shared<Analytics>();
-    std::shared_ptr<Effects> effects = std::make_shared<Effects>();
+    TestSupport::BonusEffectSizes bonus;
+    std::shared_ptr<Crew::IBonusEffectService> effects = bonus.service;
     std::unique_ptr<MultiplierService> service;
     Engine::Subscription subscription;
     std::vector<float> events;
@@ -115,7 +110,7 @@ TEST_F(MultiplierServiceTest, StartRaisesASavedLevelOfZeroAndLevelsAFullBar) {
 
 TEST_F(MultiplierServiceTest, BonusEffectAddsToTheRunsBase) {
     save->multiplier().setScoreMultiplier(3);
-    effects->additive = 2;
+    bonus.Set<Crew::ScoreMultiplierAdditiveBonusEffect>(2);
     auto& s = Make();
     EXPECT_FLOAT_EQ(s.scoreMultiplier(), 5.0f);
     EXPECT_EQ(s.scoreMultiplierCharacters(), 3);

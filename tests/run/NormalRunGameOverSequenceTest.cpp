@@ -12,6 +12,7 @@
 #include "analytics/FeatureUnlockAnalytics.h"
 #include "analytics/SoftCurrencyAnalytics.h"
 #include "crew/CharacterDataService.h"
+#include "BonusEffectSizes.h"
 #include "economy/UnlockCharacterLootParameters.h"
 #include "crew/CoinMultiplierBonusEffect.h"
 #include "crew/IBonusEffectService.h"
@@ -63,13 +64,6 @@ public:
     }
 };
 
-class Effects final : public Crew::IBonusEffectService {
-public:
-    double GetAccumulativeEffectValue(std::string_view type) const override {
-        return type == Crew::CoinMultiplierBonusEffect::effectType ? coinBonus : 0.0;
-    }
-    double coinBonus = 0.0;
-};
 
 class Leaderboard final : public LiveOps::Progression::ISinglePlayerLeaderboardService {
 public:
@@ -236,7 +230,8 @@ protected:
     std::shared_ptr<Journey> journey = std::make_shared<Journey>();
     std::shared_ptr<Leaderboard> leaderboard = std::make_shared<Leaderboard>();
     std::shared_ptr<ReviewCondition> review = std::make_shared<ReviewCondition>();
-    std::shared_ptr<Effects> effects = std::make_shared<Effects>();
+    TestSupport::BonusEffectSizes bonus;
+    std::shared_ptr<Crew::IBonusEffectService> effects = bonus.service;
     std::shared_ptr<Run::Level::GameData> gameData = std::make_shared<Run::Level::GameData>();
     std::shared_ptr<Run::NormalRunGameOverSequence> sequence;
     Economy::CoinParameters coinKind;
@@ -325,7 +320,7 @@ TEST_F(NormalRunGameOverSequenceTest, ACharacterUnlockWaitingIsCelebratedOnceAft
 
 TEST_F(NormalRunGameOverSequenceTest, BonusCoinsRoundHalvesToEven) {
     unlocks->Unlock(journeyUnlock);
-    effects->coinBonus = 0.25;
+    bonus.Set<Crew::CoinMultiplierBonusEffect>(0.25f);
     struct Case {
         int coins, bonus;
     };

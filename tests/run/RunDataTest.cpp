@@ -9,7 +9,8 @@
 #include "crew/CharacterDataService.h"
 #include "crew/IBonusEffectService.h"
 #include "crew/PunchScoreIncreaseBonusEffect.h"
-#include "crew/ScoreMultiplierBonusEffect.h"
+#include "crew/PermanentScoreMultiplierBonusEffect.h"
+#include "BonusEffectSizes.h"
 #include "economy/CoinBagParameters.h"
 #include "economy/CoinParameters.h"
 #include "economy/HammerParameters.h"
@@ -47,16 +48,6 @@ public:
 
 using SeasonPass = Tests::SeasonPassStandIn;
 
-class BonusEffects final : public Crew::IBonusEffectService {
-public:
-    double GetAccumulativeEffectValue(std::string_view type) const override {
-        if (type == Crew::ScoreMultiplierBonusEffect::effectType) return scoreMultiplier;
-        if (type == Crew::PunchScoreIncreaseBonusEffect::effectType) return punchScore;
-        return 0.0;
-    }
-    double scoreMultiplier = 0.0, punchScore = 0.0;
-};
-
 class InfinitePowerups final : public Interactables::IInfinitePowerupService {
 public:
     Engine::TimeSpan GetTimeLeft(const std::string& name) const override {
@@ -79,7 +70,7 @@ protected:
     ~RunDataTest() override { Persistence::Save::SaveTime::ResetTypeForTests(); }
 
     std::unique_ptr<RunData> Make(const Persistence::Save::RunDataCollection* saved = nullptr) {
-        auto data = std::make_unique<RunData>(saved, nullptr, gameData, obstacles, characters, save, infinite, seasonPass, bonus);
+        auto data = std::make_unique<RunData>(saved, nullptr, gameData, obstacles, characters, save, infinite, seasonPass, bonus.service);
         if (!saved) data->OnNewRun();
         return data;
     }
@@ -98,7 +89,7 @@ protected:
     std::shared_ptr<Crew::CharacterDataService> characters = crew.Service();
     std::shared_ptr<MemorySaveGame> save = std::make_shared<MemorySaveGame>();
     std::shared_ptr<SeasonPass> seasonPass = std::make_shared<SeasonPass>();
-    std::shared_ptr<BonusEffects> bonus = std::make_shared<BonusEffects>();
+    TestSupport::BonusEffectSizes bonus;
     std::shared_ptr<InfinitePowerups> infinite = std::make_shared<InfinitePowerups>();
 };
 
@@ -116,7 +107,7 @@ TEST_F(RunDataTest, DistanceScoreAndXpFromWorldUnits) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        bonus->scoreMultiplier = c.bonus;
+        bonus.Set<Crew::PermanentScoreMultiplierBonusEffect>(c.bonus);
         auto data = Make();
         data->SetBaseScoreMultiplier(c.base);
         data->IncreaseScoreBoost(c.boost);
@@ -136,7 +127,7 @@ TEST_F(RunDataTest, TheUnfinishedPrimaryTutorialScalesDistanceScore) {
     auto provider = std::make_shared<Level::Generation::TutorialProvider>(
         std::vector<Level::Generation::TutorialData*>{&tutorial});
     auto data = std::make_unique<RunData>(nullptr, nullptr, gameData, obstacles, characters, save, infinite,
-                                          seasonPass, bonus, provider);
+                                          seasonPass, bonus.service, provider);
     data->OnNewRun();
     data->SetTotalDistanceRun(171.0f);
     EXPECT_EQ(data->score().value(), 10);
@@ -219,7 +210,7 @@ TEST_F(RunDataTest, CurrenciesByKind) {
 }
 
 TEST_F(RunDataTest, ADemolishedObstacleScoresAtTheNextProgress) {
-    bonus->punchScore = 0.5;
+    bonus.Set<Crew::PunchScoreIncreaseBonusEffect>(0.5f);
     auto data = Make();
     std::vector<std::pair<int, bool>> gained;
     auto sub = data->onAdditionalScoreGained().Subscribe([&](int s, bool b) { gained.push_back({s, b}); });
@@ -252,7 +243,7 @@ TEST_F(RunDataTest, APunchScoresByTypeTimesMultiplierAndBonusFloored) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(static_cast<int>(c.type));
-        bonus->punchScore = c.bonus;
+        bonus.Set<Crew::PunchScoreIncreaseBonusEffect>(c.bonus);
         auto data = Make();
         data->SetBaseScoreMultiplier(c.multiplier);
         std::vector<std::pair<int, bool>> gained;

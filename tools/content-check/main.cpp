@@ -16,6 +16,8 @@
 #include "app/root/GameTypes.h"
 #include "app/root/ViewClasses.h"
 #include "crew/CharacterParameterStore.h"
+#include "crew/TalentData.h"
+#include "hideout/missions/MissionContentCheck.h"
 #include "level/art/ReleaseDataCheck.h"
 #include "level/art/TrainMeshesCheck.h"
 #include "level/chunks/ChunkPassabilityCheck.h"
@@ -80,6 +82,12 @@ int main(int argc, char** argv) {
             problems.push_back(std::move(problem));
         }
         for (auto& problem : Vellgate::App::Root::CheckViewClasses(database)) {
+            problems.push_back(std::move(problem));
+        }
+        for (auto& problem : Vellgate::Crew::TalentData::Check(database)) {
+            problems.push_back(std::move(problem));
+        }
+        for (auto& problem : Vellgate::Hideout::Missions::MissionContentCheck::Run(database)) {
             problems.push_back(std::move(problem));
         }
         for (const auto& problem : problems) {

@@ -41,7 +41,21 @@
 #include "economy/PowerupMissionParameters.h"
 #include "economy/PowerupUnlockLootParameters.h"
 #include "economy/UnlockCharacterLootParameters.h"
+#include "crew/AirborneScoreMultiplierBonusEffect.h"
+#include "crew/BonusEffectWrapper.h"
 #include "crew/CharacterData.h"
+#include "crew/CharacterSkinParameters.h"
+#include "crew/IBonusEffectPowerups.h"
+#include "crew/IBonusEffectRun.h"
+#include "crew/ICharactersSkinService.h"
+#include "crew/ICrewTexts.h"
+#include "crew/LaneScoreMultiplierBonusEffect.h"
+#include "crew/MissionRewardPerk.h"
+#include "crew/PowerupScoreMultiplierTalent.h"
+#include "crew/SkinRarityData.h"
+#include "economy/SkinUnlockLootParameters.h"
+#include "economy/conditions/CharacterHasPurchasableSkinCondition.h"
+#include "hideout/IMissionService.h"
 #include "crew/ICrewAnalytics.h"
 #include "crew/IScoreMultiplierTokens.h"
 #include "economy/records/IPlayerCurrencySnapshotAnalytics.h"
@@ -54,6 +68,9 @@
 #include "economy/records/IPlayerCurrencySnapshotAnalytics.h"
 #include "crew/abilities/BuffHackingFromVaultQualityAbility.h"
 #include "hideout/assignments/AssignmentService.h"
+#include "hideout/missions/MissionGeneratorEntry.h"
+#include "crew/IBonusEffectService.h"
+#include "engine/platform/IClock.h"
 #include "economy/MissionRoomUnlockLootParameters.h"
 #include "economy/ResearchRoomUnlockLootParameters.h"
 #include "economy/RobotRoomUnlockLootParameters.h"
@@ -146,6 +163,19 @@ void AppInitializedTypes::Fill(InitializedTypeList& list, Engine::TypeRegistry& 
     list.Add(registry.Register<Hideout::AssigneeExtensions>([](Engine::TypeBuilder<Hideout::AssigneeExtensions>& t) {
         t.Name("AssigneeExtensions").Method("InitializeType", &Hideout::AssigneeExtensions::InitializeType);
     }));
+    // Talents, perks, skins and rarities read their texts, the conditional
+    // score bonuses the run and the powerups, the mission-reward perk the
+    // missions, through these; skin rewards and the purchasable-skin badge
+    // unlock and ask through the skin service.
+    list.Add<Crew::BonusEffectWrapper>(registry);
+    list.Add<Crew::CharacterSkinParameters>(registry);
+    list.Add<Crew::SkinRarityData>(registry);
+    list.Add<Crew::AirborneScoreMultiplierBonusEffect>(registry);
+    list.Add<Crew::LaneScoreMultiplierBonusEffect>(registry);
+    list.Add<Crew::PowerupScoreMultiplierTalent>(registry);
+    list.Add<Crew::MissionRewardPerk>(registry);
+    list.Add<Economy::SkinUnlockLootParameters>(registry);
+    list.Add<Economy::Conditions::CharacterHasPurchasableSkinCondition>(registry);
     // The rooms' upgrades pay through the wallet and report to analytics;
     // the vault-quality ability reads the vault being hacked.
     list.Add(registry.Register<Hideout::HideoutRoom>([](Engine::TypeBuilder<Hideout::HideoutRoom>& t) {
@@ -159,6 +189,9 @@ void AppInitializedTypes::Fill(InitializedTypeList& list, Engine::TypeRegistry& 
     list.Add<Economy::MissionRoomUnlockLootParameters>(registry);
     list.Add<Economy::RobotRoomUnlockLootParameters>(registry);
     list.Add<Economy::ResearchRoomUnlockLootParameters>(registry);
+    // New missions' reward budgets follow the mission-reward bonus, and
+    // their seeds start from the device's tick counter.
+    list.Add<Hideout::Missions::MissionGeneratorEntry>(registry);
     list.Add<Economy::DailyGoalsService>(registry);
     list.Add<Economy::PickupHammerObjectiveFactory>(registry);
     list.Add<Economy::CurrencyLootParameters>(registry);

@@ -150,9 +150,9 @@ void BindingCatalogue::BindAnalytics(Resolver& r, const BindingContext& context)
     // 51. BonusEventAnalytics -> IBonusEventAnalytics
     r.InstanceOf<Analytics::BonusEventAnalytics>().Resolves<Analytics::IBonusEventAnalytics>();
     // 52. SkinAnalytics -> ISkinAnalytics
-    r.InstanceOf<Analytics::SkinAnalytics>().Resolves<Analytics::ISkinAnalytics>();
+    r.InstanceOf<Analytics::SkinAnalytics>().Resolves<Crew::ISkinAnalytics>();
     // 53. TalentAnalytics -> ITalentAnalytics
-    r.InstanceOf<Analytics::TalentAnalytics>().Resolves<Analytics::ITalentAnalytics>();
+    r.InstanceOf<Analytics::TalentAnalytics>().Resolves<Crew::ITalentAnalytics>();
 }
 
 } // namespace Vellgate::App::Root

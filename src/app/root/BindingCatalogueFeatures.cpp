@@ -33,9 +33,18 @@
 #include "hideout/IAssignmentsSave.h"
 #include "hideout/assignments/AssignmentService.h"
 #include "persistence/save/ChangeableCharacterSaveData.h"
+#include "persistence/save/ChangeableTalentData.h"
 #include "persistence/save/ChangeableHideoutSaveData.h"
 #include "crew/CharacterSkinParameters.h"
+#include "crew/CharactersSkinData.h"
+#include "crew/CharactersSkinService.h"
+#include "crew/ISkinAnalytics.h"
+#include "crew/ITalentAnalytics.h"
+#include "crew/TalentData.h"
 #include "crew/TalentService.h"
+#include "app/root/CrewTexts.h"
+#include "economy/conditions/ConditionDataAsset.h"
+#include "economy/conditions/ICondition.h"
 #include "debug/FpsBenchmarkManager.h"
 #include "debug/FpsTracker.h"
 #include "debug/SpreadsheetUploader.h"
@@ -66,7 +75,15 @@
 #include "localization/Strings.h"
 #include "online/services/AgeGateManager.h"
 #include "engine/platform/IClock.h"
-#include "hideout/MissionService.h"
+#include "hideout/missions/CompatibilityMissionGenerator.h"
+#include "hideout/missions/HideoutMissionProvider.h"
+#include "hideout/missions/IMissionGenerator.h"
+#include "hideout/missions/MissionAssignment.h"
+#include "hideout/missions/MissionService.h"
+#include "analytics/IMissionAnalytics.h"
+#include "economy/Wallet.h"
+#include "online/IDateTimeProvider.h"
+#include "hideout/IHideoutMissionSaveData.h"
 #include "hideout/upgrades/VaultService.h"
 #include "liveops/progression/DailySurpriseService.h"
 #include "liveops/progression/SeasonPassService.h"
@@ -190,8 +207,25 @@ void BindingCatalogue::BindFeatures(Resolver& r, const BindingContext& context) 
     r.InstanceOf<Crew::BonusEffectService>()
         .Resolves<Crew::IBonusEffectService>()
         .And<Crew::IBonusEffectAdminService>();
-    // 158. TalentService -> ITalentService; TalentData argument: payload talentData; initializer: ...
-    r.InstanceOf<Crew::TalentService>().Initialized(false).ByInvoking("Initialize").Resolves<Crew::ITalentService>();
+    // 158. TalentService -> ITalentService; TalentData argument: payload talentData (an empty one when the
+    //   payload names none), over the save's talent record; Initialize runs once, right after construction,
+    //   after the powerup handler has resolved (the powerup score talents look their powerup up in it).
+    r.ResultOf([&r](std::shared_ptr<States::AppLoadingStatePayload> payload,
+                    std::shared_ptr<Persistence::Save::ISaveGame> save,
+                    std::shared_ptr<Crew::IBonusEffectAdminService> bonusEffects,
+                    std::shared_ptr<Crew::ITalentAnalytics> analytics) {
+         auto powerups =
+             r.HasBinding<Interactables::PowerupHandler>() ? r.Get<Interactables::PowerupHandler>() : nullptr;
+         std::shared_ptr<const Crew::TalentData> data =
+             payload->talentData ? Unowned(payload->talentData) : std::make_shared<Crew::TalentData>();
+         auto* created = new Crew::TalentService(std::move(data), &save->talentData(), std::move(bonusEffects),
+                                                 std::move(analytics));
+         // It keeps references: the save (and the handler its effects read) stay alive with it.
+         std::shared_ptr<Crew::ITalentService> service(created,
+                                                       [save, powerups](Crew::ITalentService* p) { delete p; });
+         created->Initialize();
+         return service;
+     }).Resolves<Crew::ITalentService>();
     // 159. PurchaseHandler -> own type
     r.InstanceOf<Economy::PurchaseHandler>().ResolvesOwnType();
     // 160. Wallet -> own type
@@ -330,8 +364,22 @@ void BindingCatalogue::BindFeatures(Resolver& r, const BindingContext& context) 
          return std::shared_ptr<Crew::ICharacterDataService>(
              created, [save, parameters](Crew::ICharacterDataService* p) { delete p; });
      }).Resolves<Crew::ICharacterDataService>();
-    // (later) 178. CharactersSkinService -> ICharactersSkinService; CharactersSkinData argument: payload
-    //   charactersSkinData.
+    // 178. CharactersSkinService -> ICharactersSkinService; CharactersSkinData argument: payload
+    //   charactersSkinData (an empty one when the payload names none). The feature's condition asset is
+    //   read here, where the economy's conditions are seen.
+    r.ResultOf([](std::shared_ptr<States::AppLoadingStatePayload> payload,
+                  std::shared_ptr<Crew::ICharacterDataService> characters,
+                  std::shared_ptr<Economy::IUnlockService> unlocks, std::shared_ptr<Economy::IWallet> wallet,
+                  std::shared_ptr<Crew::ITalentService> talents, std::shared_ptr<Crew::ISkinAnalytics> analytics) {
+         std::shared_ptr<const Crew::CharactersSkinData> data = payload->charactersSkinData
+                                                                    ? Unowned(payload->charactersSkinData)
+                                                                    : std::make_shared<Crew::CharactersSkinData>();
+         const Economy::Conditions::ConditionDataAsset* condition = data->unlockCondition();
+         auto fulfilled = [condition] { return condition && condition->condition() && condition->condition()->isFulfilled(); };
+         return std::shared_ptr<Crew::ICharactersSkinService>(std::make_shared<Crew::CharactersSkinService>(
+             std::move(characters), std::move(unlocks), std::move(wallet), std::move(data), std::move(talents),
+             std::move(analytics), std::move(fulfilled)));
+     }).Resolves<Crew::ICharactersSkinService>();
     // 179. factory -> MultiplierParameters: payload multipliers (a new asset's defaults when the payload names none).
     r.ResultOf([](std::shared_ptr<States::AppLoadingStatePayload> payload) {
          if (payload->multipliers) return Unowned(payload->multipliers);
@@ -346,6 +394,10 @@ void BindingCatalogue::BindFeatures(Resolver& r, const BindingContext& context) 
         .From(
             [](std::shared_ptr<States::AppLoadingStatePayload> payload) { return Unowned(payload->localizationData); })
         .Resolves<Localization::IStrings>();
+    //   And as the crew's data assets read their texts.
+    r.ResultOf([](std::shared_ptr<Localization::IStrings> strings) {
+         return std::shared_ptr<Crew::ICrewTexts>(std::make_shared<CrewTexts>(std::move(strings)));
+     }).ResolvesOwnType();
     // 182. SpreadsheetUploader -> own type
     r.InstanceOf<Debug::SpreadsheetUploader>().ResolvesOwnType();
     // 183. Spreadsheets -> own type
@@ -404,33 +456,61 @@ void BindingCatalogue::BindFeatures(Resolver& r, const BindingContext& context) 
          return std::make_shared<Hideout::RoomService>(std::move(rooms), std::move(unlocks), payload->hideoutUnlockKey,
                                                        payload->hideoutUnlockedBreadcrumb);
      }).ResolvesOwnType();
-    // (later) 194. factory -> IMissionGenerator: payload hideoutMissionGeneratorData (a CompatibilityMissionGenerator),
+    // 194. factory -> IMissionGenerator: payload hideoutMissionGeneratorData (a CompatibilityMissionGenerator),
     //   after calling its Init with save game hideout, the resolved IDateTimeProvider and the resolved
     //   ICharacterDataService.
-    // (later) 195. HideoutMissionProvider -> own type; IHideoutMissionSaveData argument: save game hideout.
+    r.ResultOf([](std::shared_ptr<States::AppLoadingStatePayload> payload, std::shared_ptr<Persistence::Save::ISaveGame> save,
+                  std::shared_ptr<Online::IDateTimeProvider> time, std::shared_ptr<Crew::ICharacterDataService> characters) {
+         Hideout::Missions::CompatibilityMissionGenerator* generator = payload->hideoutMissionGeneratorData;
+         if (!generator) throw Engine::InvalidDataError("hideoutMissionGeneratorData: the loading payload names no mission generator");
+         std::shared_ptr<Hideout::IHideoutMissionSaveData> missions(save, &save->hideout());
+         generator->Init(std::move(missions), std::move(time), std::move(characters));
+         // The payload's data outlives the container.
+         return std::shared_ptr<Hideout::Missions::IMissionGenerator>(payload, generator);
+     }).ResolvesOwnType();
+    // 195. HideoutMissionProvider -> own type; IHideoutMissionSaveData argument: save game hideout.
+    r.ResultOf([](std::shared_ptr<Hideout::MissionRoom> room, std::shared_ptr<Persistence::Save::ISaveGame> save,
+                  std::shared_ptr<Hideout::Missions::IMissionGenerator> generator) {
+         std::shared_ptr<Hideout::IHideoutMissionSaveData> missions(save, &save->hideout());
+         return std::make_shared<Hideout::Missions::HideoutMissionProvider>(std::move(room), std::move(missions),
+                                                                            std::move(generator));
+     }).ResolvesOwnType();
     // 196. MissionService -> own type; named argument canStartMissionBreadcrumb: payload
     //   canStartMissionBreadcrumb; named argument canClaimMissionBreadcrumb: payload canClaimMissionBreadcrumb.
-    //   Its least form holds the current missions only (the breadcrumbs come with the missions).
     //   Also under its interface, which the start-a-mission daily goal listens to.
-    r.InstanceOf<Hideout::MissionService>().ResolvesOwnType().And<Hideout::IMissionService>();
+    r.ResultOf([&r](std::shared_ptr<States::AppLoadingStatePayload> payload, std::shared_ptr<Hideout::MissionRoom> room,
+                    std::shared_ptr<Hideout::Missions::HideoutMissionProvider> provider,
+                    std::shared_ptr<Hideout::Missions::IMissionGenerator> generator,
+                    std::shared_ptr<Hideout::Assignments::AssignmentService> assignments,
+                    std::shared_ptr<Analytics::IMissionAnalytics> analytics, std::shared_ptr<Economy::Wallet> wallet,
+                    std::shared_ptr<Persistence::Save::ISaveGame> save, std::shared_ptr<Online::IDateTimeProvider> time) {
+         return std::make_shared<Hideout::Missions::MissionService>(
+             std::move(room), std::move(provider), std::move(generator), std::move(assignments),
+             payload->canStartMissionBreadcrumb, payload->canClaimMissionBreadcrumb, std::move(analytics), std::move(wallet),
+             std::move(save), std::move(time), r.Get<Crew::IBonusEffectService>());
+     })
+        .ResolvesOwnType()
+        .And<Hideout::IMissionService>();
     // 197. AssignmentService -> own type; save argument: save game hideout; assignees argument: every character
     //   of ICharacterDataService.GetCharacters(), as an IAssignee, followed by every robot of
     //   IRobotService.GetRobots() (none until the robots land); initializer, in this order (a link whose
     //   assignment registers after ValidateAssignees would be deleted): CharacterAssigneeCriteria for
     //   CharacterData, the research room's research slots (none yet), the mission provider's current
-    //   missions (none until the missions land), the vault service as the one vault-hacking assignment,
-    //   then ValidateAssignees.
+    //   missions, the vault service as the one vault-hacking assignment, then ValidateAssignees.
     r.ResultOf([](std::shared_ptr<Persistence::Save::ISaveGame> save, std::shared_ptr<Crew::ICharacterDataService> characters,
-                  std::shared_ptr<Hideout::Upgrades::IVaultService> vaults) {
+                  std::shared_ptr<Hideout::Upgrades::IVaultService> vaults,
+                  std::shared_ptr<Hideout::Missions::HideoutMissionProvider> missions) {
          std::vector<Hideout::IAssignee*> assignees;
          for (Crew::CharacterData* character : characters->GetCharacters()) assignees.push_back(character);
          std::shared_ptr<Hideout::IAssignmentsSave> links(save, &save->hideout());
          auto* created = new Hideout::Assignments::AssignmentService(std::move(links), std::move(assignees));
          // Registered assignments are held by pointer: they live as long as the service.
          auto service = std::shared_ptr<Hideout::Assignments::AssignmentService>(
-             created, [characters, vaults](Hideout::Assignments::AssignmentService* p) { delete p; });
+             created, [characters, vaults, missions](Hideout::Assignments::AssignmentService* p) { delete p; });
          service->RegisterAssigneeTypeCriteria<Crew::CharacterData>(
              std::make_shared<Crew::CharacterAssigneeCriteria>(*characters, *service));
+         for (const auto& mission : missions->currentMissions())
+             if (mission) service->Register<Hideout::IMissionAssignee>(mission.get());
          using VaultHacking = Hideout::Assignments::IAssignmentOf<Hideout::IVaultOpeningAssignee>;
          service->Register<Hideout::IVaultOpeningAssignee>(dynamic_cast<VaultHacking*>(vaults.get()));
          service->ValidateAssignees();

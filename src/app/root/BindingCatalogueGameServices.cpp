@@ -35,7 +35,7 @@
 #include "app/states/AppRunStateQuery.h"
 #include "economy/IEnergyService.h"
 #include "engine/platform/IClock.h"
-#include "hideout/MissionService.h"
+#include "hideout/missions/MissionService.h"
 #include "hideout/ResearchRoom.h"
 #include "hideout/upgrades/IVaultService.h"
 #include "liveops/progression/IDailyGiftSystem.h"
@@ -84,6 +84,8 @@
 #include "run/RunDistanceEvents.h"
 #include "run/IRunData.h"
 #include "run/IRunProvider.h"
+#include "run/BonusEffectRun.h"
+#include "crew/IBonusEffectRun.h"
 #include "run/NormalRunGameOverSequence.h"
 #include "hideout/upgrades/IVaultRoom.h"
 #include "run/NormalRunMode.h"
@@ -426,7 +428,7 @@ void BindingCatalogue::BindGameServices(Resolver& r, const BindingContext& conte
          return std::make_shared<Online::Reminders>(
              r.Get<Persistence::Save::ISaveGame>(), r.Get<Online::IGameNotificationsPlatform>(),
              r.Get<Online::IOnlineSettings<Online::SettingsData>>(), r.Get<Hideout::Upgrades::IVaultService>(),
-             r.Get<Hideout::MissionService>(), r.Get<Hideout::ResearchRoom>(),
+             r.Get<Hideout::Missions::MissionService>(), r.Get<Hideout::ResearchRoom>(),
              r.Get<LiveOps::Progression::IDailyGiftSystem>(), r.Get<Localization::IStrings>(), r.Get<Online::IAgeGate>(),
              r.Get<LiveOps::Progression::IDailySurpriseService>(), r.Get<Economy::IEnergyService>(),
              r.Get<LiveOps::Progression::ISeasonPassService>(), std::move(hub), std::move(clock));
@@ -456,6 +458,10 @@ void BindingCatalogue::BindGameServices(Resolver& r, const BindingContext& conte
     // 65. factory -> IRunProvider: the application state machine's run state, GetState<AppRunState>().
     r.ResultOf([](std::shared_ptr<Core::States::IStateMachine<States::AppState>> machine) {
          return Unowned<Run::IRunProvider>(machine->GetState<States::AppRunState>(), machine);
+     }).ResolvesOwnType();
+    //   And as the crew's conditional score bonuses ask the run of the moment.
+    r.ResultOf([](std::shared_ptr<Run::IRunProvider> runs) {
+         return std::shared_ptr<Crew::IBonusEffectRun>(std::make_shared<Run::BonusEffectRun>(Weakly(runs)));
      }).ResolvesOwnType();
     // 66. factory -> DefaultCameraData: release defaultCameraData. No release data carries it yet: every
     //   release shares the content's "Run/Camera/DefaultCameraData" (null without content).

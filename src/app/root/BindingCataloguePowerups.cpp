@@ -6,6 +6,7 @@
 #include "app/root/BindingHelpers.h"
 #include "app/states/AppLoadingStatePayload.h"
 #include "core/injection/Resolver.h"
+#include "crew/IBonusEffectPowerups.h"
 #include "crew/IBonusEffectService.h"
 #include "crew/ICharacterDataService.h"
 #include "economy/records/IUnlockService.h"
@@ -264,6 +265,10 @@ void BindingCatalogue::BindPowerupsAndPickups(Resolver& r, const BindingContext&
                                       r.Get<DroneRidePowerup>(), r.Get<SlowFallPowerup>(), r.Get<SpeedSuitPowerup>(),
                                       r.Get<PowerGlovesPowerup>(), r.Get<MicroMissionPowerup>()},
              std::move(data));
+     }).ResolvesOwnType();
+    //   And as the crew's powerup score bonuses find their powerup.
+    r.ResultOf([](std::shared_ptr<PowerupHandler> powerups) {
+         return std::shared_ptr<Crew::IBonusEffectPowerups>(std::move(powerups));
      }).ResolvesOwnType();
     // 130. factory -> PowerupData: payload powerupData, after calling its Initialize().
     r.ResultOf([](std::shared_ptr<States::AppLoadingStatePayload> payload) {

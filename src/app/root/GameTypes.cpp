@@ -7,6 +7,7 @@
 #include "debug/DebugTypes.h"
 #include "economy/EconomyTypes.h"
 #include "hideout/HideoutTypes.h"
+#include "hideout/missions/MissionsTypes.h"
 #include "shop/ShopTypes.h"
 #include "interactables/InteractablesTypes.h"
 #include "level/LevelTypes.h"
@@ -43,6 +44,7 @@ void RegisterServiceTypes(Engine::TypeRegistry& registry) {
     Onboarding::RegisterOnboardingTypes(registry);
     Shop::RegisterShopTypes(registry);
     Economy::RegisterEconomyTypes(registry);
+    Hideout::Missions::RegisterMissionsTypes(registry);
     LiveOps::RegisterLiveOpsServicesTypes(registry);
     Online::RegisterOnlineServicesTypes(registry);
     Rendering::RegisterRenderingTypes(registry);

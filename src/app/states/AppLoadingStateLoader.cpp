@@ -22,6 +22,7 @@
 #include "crew/CharacterAssignmentReselection.h"
 #include "crew/ITalentService.h"
 #include "hideout/assignments/AssignmentService.h"
+#include "hideout/missions/MissionService.h"
 #include "app/states/AppLoadingStatePayload.h"
 #include "interactables/PoolDataCollection.h"
 #include "level/art/UpdateSpecificData.h"
@@ -131,7 +132,12 @@ void SetLocalization(AppLoadingStateLoader& loader) {
 void ResolveTalents(AppLoadingStateLoader&) { Service::Get<Crew::ITalentService>(); }
 
 // Built with its initializer: the saved assignment links are repaired here.
-void ResolveAssignments(AppLoadingStateLoader&) { Service::Get<Hideout::Assignments::AssignmentService>(); }
+// The mission service comes with it, so missions tick (and finish while the
+// game was closed) before the mission screen first asks.
+void ResolveAssignments(AppLoadingStateLoader&) {
+    Service::Get<Hideout::Assignments::AssignmentService>();
+    Service::Get<Hideout::Missions::MissionService>();
+}
 
 void ResolveAssignmentReselection(AppLoadingStateLoader&) { Service::Get<Crew::CharacterAssignmentReselection>(); }
 

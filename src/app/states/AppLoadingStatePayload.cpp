@@ -41,12 +41,15 @@
 #include "online/services/UserFeedbackDataStore.h"
 #include "ui/core/UIRoot.h"
 #include "crew/CharacterParameterStore.h"
+#include "crew/CharactersSkinData.h"
+#include "crew/TalentData.h"
 #include "hideout/MissionRoomData.h"
 #include "hideout/ResearchRoomData.h"
 #include "hideout/RobotRoomData.h"
 #include "hideout/VaultRoomData.h"
 #include "hideout/WorkshopRoomData.h"
 #include "ui/menu/BreadcrumbAsset.h"
+#include "hideout/missions/CompatibilityMissionGenerator.h"
 
 namespace Vellgate::App::States {
 
@@ -91,12 +94,17 @@ void AppLoadingStatePayload::Reflect(Engine::TypeBuilder<AppLoadingStatePayload>
         .Field("hideoutUnlockKey", &AppLoadingStatePayload::hideoutUnlockKey)
         .Field("ageRestrictions", &AppLoadingStatePayload::ageRestrictions)
         .Field("characters", &AppLoadingStatePayload::characters)
+        .Field("talentData", &AppLoadingStatePayload::talentData)
+        .Field("charactersSkinData", &AppLoadingStatePayload::charactersSkinData)
         .Field("missionRoomData", &AppLoadingStatePayload::missionRoomData)
         .Field("workshopRoomData", &AppLoadingStatePayload::workshopRoomData)
         .Field("vaultRoomData", &AppLoadingStatePayload::vaultRoomData)
         .Field("researchRoomData", &AppLoadingStatePayload::researchRoomData)
         .Field("robotRoomData", &AppLoadingStatePayload::robotRoomData)
-        .Field("hideoutUnlockedBreadcrumb", &AppLoadingStatePayload::hideoutUnlockedBreadcrumb);
+        .Field("hideoutUnlockedBreadcrumb", &AppLoadingStatePayload::hideoutUnlockedBreadcrumb)
+        .Field("hideoutMissionGeneratorData", &AppLoadingStatePayload::hideoutMissionGeneratorData)
+        .Field("canStartMissionBreadcrumb", &AppLoadingStatePayload::canStartMissionBreadcrumb)
+        .Field("canClaimMissionBreadcrumb", &AppLoadingStatePayload::canClaimMissionBreadcrumb);
 }
 
 } // namespace Vellgate::App::States

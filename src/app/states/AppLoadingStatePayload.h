@@ -88,10 +88,15 @@ class TutorialData;
 
 namespace Vellgate::Crew {
 class CharacterParameterStore;
-}
+class CharactersSkinData;
+class TalentData;
+} // namespace Vellgate::Crew
 
 namespace Vellgate::Hideout {
 class MissionRoomData;
+namespace Missions {
+class CompatibilityMissionGenerator;
+}
 class ResearchRoomData;
 class RobotRoomData;
 class VaultRoomData;
@@ -168,6 +173,9 @@ public:
     Online::AgeRestrictions* ageRestrictions = nullptr;
     // Meta: the crew characters.
     Crew::CharacterParameterStore* characters = nullptr;
+    // Meta: the talents and perks, and the skins feature.
+    Crew::TalentData* talentData = nullptr;
+    Crew::CharactersSkinData* charactersSkinData = nullptr;
     // Hideout: the rooms' data and the hideout-unlocked badge.
     Hideout::MissionRoomData* missionRoomData = nullptr;
     Hideout::WorkshopRoomData* workshopRoomData = nullptr;
@@ -175,6 +183,10 @@ public:
     Hideout::ResearchRoomData* researchRoomData = nullptr;
     Hideout::RobotRoomData* robotRoomData = nullptr;
     UI::Menu::BreadcrumbAsset* hideoutUnlockedBreadcrumb = nullptr;
+    // Hideout missions: the generator and the two mission badges.
+    Hideout::Missions::CompatibilityMissionGenerator* hideoutMissionGeneratorData = nullptr;
+    UI::Menu::BreadcrumbAsset* canStartMissionBreadcrumb = nullptr;
+    UI::Menu::BreadcrumbAsset* canClaimMissionBreadcrumb = nullptr;
 
     static void Reflect(Engine::TypeBuilder<AppLoadingStatePayload>& t);
 };

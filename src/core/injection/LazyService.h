@@ -3,8 +3,8 @@
 // kind, a crew character): the provider the composition root hands over
 // (InitializeType), resolved on first use and then kept.
 //
-// Fails: asked before a provider was given, InvalidOperationError naming
-// what is missing.
+// Fails: asked (Get) before a provider was given, InvalidOperationError
+// naming what is missing; TryGet answers null instead.
 
 #include "engine/base/Errors.h"
 #include "engine/reflect/Provider.h"
@@ -29,6 +29,11 @@ struct LazyService {
             instance = provider();
         }
         return *instance;
+    }
+    // Null without a provider.
+    T* TryGet() {
+        if (!instance && provider) instance = provider();
+        return instance.get();
     }
 };
 

@@ -1,7 +1,8 @@
 #include "economy/conditions/NewTalentAvailableCondition.h"
 
-#include "crew/Talent.h"
 #include "crew/ITalentService.h"
+#include "crew/Talent.h"
+#include "crew/TalentTier.h"
 #include "economy/conditions/ConditionService.h"
 #include "engine/reflect/TypeBuilder.h"
 
@@ -19,10 +20,10 @@ bool NewTalentAvailableCondition::isFulfilled() const {
     const int points = service->talentPoints();
     const int tiers = service->numberOfTalentTiers();
     for (int i = 0; i < tiers; ++i) {
-        const Crew::TalentTier tier = service->GetTalentTier(i);
-        if (tier.pointsToUnlock > points) continue;
-        const bool anyActive = std::any_of(tier.talents.begin(), tier.talents.end(),
-                                           [](const Crew::Talent* talent) { return talent && talent->active; });
+        const Crew::TalentTier& tier = service->GetTalentTier(i);
+        if (tier.pointsToUnlock() > points) continue;
+        const bool anyActive = std::any_of(tier.talents().begin(), tier.talents().end(),
+                                           [](const Crew::Talent* talent) { return talent && talent->active(); });
         if (!anyActive) return true;
     }
     return false;

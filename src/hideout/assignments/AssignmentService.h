@@ -89,6 +89,8 @@ public:
     // assignee is not known; no callback, no event.
     void ValidateAssignees();
 
+    // An assignment of that id is registered.
+    bool IsRegistered(const std::string& assignmentId) const { return _currentAssignments.contains(assignmentId); }
     // A saved link exists (its assignment need not be registered).
     bool IsAssigned(std::string_view assigneeId) const;
     bool IsAssigned(const IAssignee& assignee) const { return IsAssigned(assignee.assigneeId()); }

@@ -8,7 +8,8 @@
 #include "engine/base/Errors.h"
 #include "engine/platform/IClock.h"
 #include "engine/reflect/TypeBuilder.h"
-#include "hideout/MissionService.h"
+#include "hideout/missions/MissionAssignment.h"
+#include "hideout/missions/MissionService.h"
 #include "hideout/ResearchRoom.h"
 #include "hideout/upgrades/IVault.h"
 #include "hideout/upgrades/IVaultService.h"
@@ -53,7 +54,7 @@ Reminders::Reminders(std::shared_ptr<Persistence::Save::ISaveGame> saveGame,
                      std::shared_ptr<IGameNotificationsPlatform> notifications,
                      std::shared_ptr<IOnlineSettings<SettingsData>> onlineSettings,
                      std::shared_ptr<Hideout::Upgrades::IVaultService> vaultService,
-                     std::shared_ptr<Hideout::MissionService> missionService,
+                     std::shared_ptr<Hideout::Missions::MissionService> missionService,
                      std::shared_ptr<Hideout::ResearchRoom> researchRoom,
                      std::shared_ptr<LiveOps::Progression::IDailyGiftSystem> dailyGiftSystem,
                      std::shared_ptr<Localization::IStrings> strings, std::shared_ptr<IAgeGate> ageGate,
@@ -186,9 +187,11 @@ void Reminders::AddVault(std::vector<Reminder>& out, DateTime now) const {
 }
 
 void Reminders::AddMissions(std::vector<Reminder>& out, DateTime now) const {
-    for (const Hideout::MissionAssignment& mission : _missionService->currentMissions()) {
-        if (!mission.hasBeenStarted() || !(mission.timeRemaining() > TimeSpan())) continue;
-        out.push_back(Make(ReminderKind::MissionComplete, ShiftOutOfQuietTime(now + mission.timeRemaining()),
+    for (const auto& mission : _missionService->currentMissions()) {
+        if (!mission || !mission->hasBeenStarted()) continue;
+        const TimeSpan left = mission->timeRemaining();
+        if (!(left > TimeSpan())) continue;
+        out.push_back(Make(ReminderKind::MissionComplete, ShiftOutOfQuietTime(now + left),
                            Text(Localization::StringID::ReminderTitleMissionComplete), Text(Localization::StringID::ReminderMissionComplete), true, false,
                            NotificationChannelId::ReminderChannelId));
     }

@@ -38,9 +38,11 @@ namespace Vellgate::Economy {
 class IEnergyService;
 }
 namespace Vellgate::Hideout {
-class MissionService;
 class ResearchRoom;
-} // namespace Vellgate::Hideout
+}
+namespace Vellgate::Hideout::Missions {
+class MissionService;
+}
 namespace Vellgate::Hideout::Upgrades {
 class IVaultService;
 }
@@ -81,7 +83,7 @@ public:
               std::shared_ptr<IGameNotificationsPlatform> notifications,
               std::shared_ptr<IOnlineSettings<SettingsData>> onlineSettings,
               std::shared_ptr<Hideout::Upgrades::IVaultService> vaultService,
-              std::shared_ptr<Hideout::MissionService> missionService,
+              std::shared_ptr<Hideout::Missions::MissionService> missionService,
               std::shared_ptr<Hideout::ResearchRoom> researchRoom,
               std::shared_ptr<LiveOps::Progression::IDailyGiftSystem> dailyGiftSystem,
               std::shared_ptr<Localization::IStrings> strings, std::shared_ptr<IAgeGate> ageGate,
@@ -135,7 +137,7 @@ private:
     std::shared_ptr<IGameNotificationsPlatform> _notifications;
     std::shared_ptr<IOnlineSettings<SettingsData>> _onlineSettings;
     std::shared_ptr<Hideout::Upgrades::IVaultService> _vaultService;
-    std::shared_ptr<Hideout::MissionService> _missionService;
+    std::shared_ptr<Hideout::Missions::MissionService> _missionService;
     std::shared_ptr<Hideout::ResearchRoom> _researchRoom;
     std::shared_ptr<LiveOps::Progression::IDailyGiftSystem> _dailyGiftSystem;
     std::shared_ptr<Localization::IStrings> _strings;

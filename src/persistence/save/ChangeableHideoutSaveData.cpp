@@ -4,8 +4,8 @@
 
 namespace Vellgate::Persistence::Save {
 
-Hideout::SerializedMissionData* ChangeableHideoutSaveData::GetMissionData(std::string_view missionId) {
-    auto it = _data->currentMissionsData.find(std::string(missionId));
+Hideout::SerializedMissionData* ChangeableHideoutSaveData::GetMissionData(const std::string& missionId) {
+    auto it = _data->currentMissionsData.find(missionId);
     return it == _data->currentMissionsData.end() ? nullptr : &it->second;
 }
 

@@ -25,7 +25,7 @@ public:
     const Engine::OrderedMap<std::string, Hideout::SerializedMissionData>& GetMissionData() const override {
         return _data->currentMissionsData;
     }
-    Hideout::SerializedMissionData* GetMissionData(std::string_view missionId) override;
+    Hideout::SerializedMissionData* GetMissionData(const std::string& missionId) override;
     void SetMissionData(std::string_view missionId, std::optional<Hideout::SerializedMissionData> data) override;
 
     // Null when the assignment has no running research.

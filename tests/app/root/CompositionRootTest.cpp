@@ -123,9 +123,6 @@ TEST_F(CompositionRootTest, SharedBindingsHandOutOneObject) {
     auto admin = resolver->Get<Crew::IBonusEffectAdminService>();
     EXPECT_EQ(dynamic_cast<Crew::BonusEffectService*>(effects.get()), dynamic_cast<Crew::BonusEffectService*>(admin.get()));
 
-    // Initialised before anyone receives it.
-    EXPECT_TRUE(resolver->Get<Crew::ITalentService>()->initialized());
-
     EXPECT_EQ(resolver->Get<Level::LoadedCityProvider>()->operator()(), Level::City::Tokyo);
 }
 

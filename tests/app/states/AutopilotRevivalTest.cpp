@@ -80,8 +80,7 @@ protected:
             ASSERT_TRUE(game.FinishPrimaryTutorial());
             ASSERT_GT(game.StepUntilMenu(600), 0);
         }
-        Service::Get<Crew::IBonusEffectAdminService>()->SetAccumulativeEffectValue(
-            Crew::CoinMultiplierBonusEffect::effectType, 0.25);
+        Service::Get<Crew::IBonusEffectAdminService>()->ActivateEffect(coinBonus);
         coins = Service::Get<Economy::CurrencyData>()->coinParameters();
         wallet = Service::Get<Economy::Wallet>();
         Run::IRunEvents* events = Service::Get<Run::IGameController>()->runEvents();
@@ -131,6 +130,8 @@ protected:
         ASSERT_TRUE(pilot->quitRequested()) << "the autopilot did not finish its runs";
     }
 
+    // Outlives the root whose bonus-effect service lists it.
+    Crew::CoinMultiplierBonusEffect coinBonus{0.25f, "Test"};
     StartupHarness game;
     Engine::ScriptedInputSource keys{160.0f};
     std::unique_ptr<Engine::InputSystem> input;

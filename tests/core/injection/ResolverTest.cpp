@@ -4,6 +4,7 @@
 #include <latch>
 #include <thread>
 
+#include "core/injection/LazyService.h"
 #include "core/injection/Resolver.h"
 
 namespace InjectionFixture {
@@ -652,6 +653,32 @@ TEST_F(ResolverTest, ManyThreadsOnReadyBindingsAndProviders) {
         });
     for (auto& t : threads) t.join();
     for (const auto& s : seen) EXPECT_EQ(s, seen[0]);
+}
+
+} // namespace
+
+namespace {
+
+// A class-wide service resolves once and is kept; without a provider Get
+// names what is missing and TryGet answers null.
+TEST(LazyService, ResolvesOnceAndAnswersNullOrThrowsWithoutAProvider) {
+    Vellgate::Core::Injection::LazyService<int> lazy;
+    EXPECT_EQ(lazy.TryGet(), nullptr);
+    EXPECT_THROW(
+        {
+            try {
+                lazy.Get("no counter");
+            } catch (const Engine::InvalidOperationError& e) {
+                EXPECT_STREQ(e.what(), "no counter");
+                throw;
+            }
+        },
+        Engine::InvalidOperationError);
+    int calls = 0;
+    lazy.provider = [&calls] { return std::make_shared<int>(++calls); };
+    EXPECT_EQ(*lazy.TryGet(), 1);
+    EXPECT_EQ(&lazy.Get("no counter"), lazy.TryGet());
+    EXPECT_EQ(calls, 1);
 }
 
 } // namespace

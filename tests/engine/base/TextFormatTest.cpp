@@ -155,6 +155,10 @@ TEST(TextFormatTest, CompositeItemsAndAlignment) {
     EXPECT_EQ(Format("{0:N0} {1}", 2.5f, std::string("s")), "3 s");
     EXPECT_EQ(Format("plain"), "plain");
     EXPECT_EQ(Format("+{0:P0}", 0.15), "+15 %");
+    EXPECT_EQ(Format(Engine::NumberFormatInfo::EnglishUnitedStates(), "+{0:P0}", 0.15f), "+15%");
+    EXPECT_EQ(Format(Engine::NumberFormatInfo::EnglishUnitedStates(), "{0:P1} {1:P0} {2:N0}", -0.125, 0.005, 1234.5),
+              "-12.5% 1% 1,235");
+    EXPECT_EQ(Format(Engine::NumberFormatInfo::Invariant(), "{0:P0}", 1.2), "120 %");
     EXPECT_EQ(Format("{0:0.0}%", 12.25), "12.3%");
 }
 

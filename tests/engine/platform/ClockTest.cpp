@@ -1,6 +1,7 @@
 #include "engine/base/Errors.h"
 #include "engine/base/TimeZone.h"
 #include "engine/platform/MachineClock.h"
+#include "engine/platform/TickCount.h"
 #include "engine/platform/VirtualClock.h"
 
 #include <gtest/gtest.h>
@@ -31,6 +32,31 @@ TEST(VirtualClock, SettingTheDateLeavesUptimeAlone) {
     clock.setUtcNow(DateTime(2023, 6, 1, DateTimeKind::Utc));
     EXPECT_EQ(clock.utcNow(), DateTime(2023, 6, 1, DateTimeKind::Utc));
     EXPECT_EQ(clock.uptime(), TimeSpan::FromSeconds(5));
+}
+
+// The tick counter is the uptime's whole milliseconds in 32 signed bits:
+// it turns negative after 2^31 ms and wraps back to zero at 2^32 ms.
+TEST(TickCount, IsTheUptimeInMillisecondsWrappedToThirtyTwoSignedBits) {
+    const struct {
+        std::int64_t uptimeTicks;
+        std::int32_t expected;
+    } rows[] = {
+        {0, 0},
+        {TimeSpan::TicksPerMillisecond - 1, 0},
+        {TimeSpan::TicksPerMillisecond * 1234, 1234},
+        {TimeSpan::TicksPerMillisecond * 2147483647LL, 2147483647},
+        {TimeSpan::TicksPerMillisecond * 2147483648LL, -2147483647 - 1},
+        {TimeSpan::TicksPerMillisecond * (4294967296LL - 8), -8},
+        {TimeSpan::TicksPerMillisecond * 4294967296LL, 0},
+    };
+    for (const auto& row : rows) {
+        Engine::VirtualClock clock(DateTime(2024, 1, 1, DateTimeKind::Utc), TimeSpan(row.uptimeTicks));
+        EXPECT_EQ(Engine::TickCount(clock), row.expected) << row.uptimeTicks;
+    }
+    // The wall clock does not move it.
+    Engine::VirtualClock clock(DateTime(2024, 1, 1, DateTimeKind::Utc), TimeSpan::FromSeconds(2));
+    clock.setUtcNow(DateTime(2030, 1, 1, DateTimeKind::Utc));
+    EXPECT_EQ(Engine::TickCount(clock), 2000);
 }
 
 TEST(VirtualClock, RejectsGoingBackAndRunningOffTheCalendar) {

@@ -4,6 +4,7 @@
 // reminder the game was opened from.
 
 #include "../../hideout/RoomStandIns.h"
+#include "../../hideout/missions/MissionKit.h"
 #include "AgeGateFixture.h"
 #include "ServicesFixture.h"
 
@@ -12,7 +13,6 @@
 #include "engine/platform/LocalNotifications.h"
 #include "engine/platform/PlatformJournal.h"
 #include "engine/platform/PlatformScript.h"
-#include "hideout/MissionService.h"
 #include "hideout/ResearchRoom.h"
 #include "hideout/upgrades/IVault.h"
 #include "hideout/upgrades/VaultService.h"
@@ -192,6 +192,10 @@ protected:
         save = std::make_shared<Persistence::Save::SaveGame>(
             std::make_shared<NoAccount>(), std::make_shared<Persistence::Storage::SafeFileSystem>(folder.path().string()),
             std::make_shared<Persistence::Serialization::Serializer>(), nullptr);
+        missionKit.generator->_missionGenerators = {Tests::Missions::Entry("m", 1, 120, {{0, 10}})};
+        missionKit.Unlock();
+        missionKit.Build();
+        missions = missionKit.service;
         reminders = std::make_shared<Reminders>(save, platform, settings, vaults, missions, research, dailyGift,
                                                 std::make_shared<KeyStrings>(), gate, surprise, energy, seasonPass,
                                                 hub, clock);
@@ -219,7 +223,9 @@ protected:
     std::shared_ptr<AndroidNotificationsPlatform> platform = std::make_shared<AndroidNotificationsPlatform>(service);
     std::shared_ptr<FixedSettings> settings = std::make_shared<FixedSettings>();
     std::shared_ptr<Vaults> vaults = std::make_shared<Vaults>();
-    std::shared_ptr<Hideout::MissionService> missions = std::make_shared<Hideout::MissionService>();
+    // Three mission slots over a clock of their own: the reminders add what is left to their now.
+    Tests::Missions::MissionKit missionKit{{3}, {3}, false};
+    std::shared_ptr<Hideout::Missions::MissionService> missions;
     Tests::RoomKit rooms;
     std::shared_ptr<Hideout::ResearchRoom> research = rooms.Make<Hideout::ResearchRoom>();
     std::shared_ptr<DailyGift> dailyGift = std::make_shared<DailyGift>();
@@ -236,7 +242,10 @@ protected:
 TEST_F(RemindersTest, WithTheDefaultsEveryFutureReminderIsScheduledWithItsTextsAndChannel) {
     vault.remaining = TimeSpan::FromHours(1);
     vaults->active = &vault;
-    missions->SetCurrentMissions({{true, TimeSpan::FromHours(2)}, {false, TimeSpan::FromHours(3)}, {true, TimeSpan()}});
+    // Running with two hours left, not started, finished.
+    ASSERT_TRUE(missionKit.Start(missionKit.Slot(0), 0));
+    ASSERT_TRUE(missionKit.Start(missionKit.Slot(2), 1));
+    missionKit.Slot(2).FinishMission(std::nullopt);
     research->SetActiveResearch(Hideout::ResearchRoom::AssignmentInfo{TimeSpan::FromMinutes(150)});
     energy->amount = 2;
     energy->full = Local(6, 18);

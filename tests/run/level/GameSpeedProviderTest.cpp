@@ -1,6 +1,7 @@
 #include "run/level/GameSpeedProvider.h"
 
-#include "crew/IBonusEffectService.h"
+#include "crew/AccelerationIncreaseBonusEffect.h"
+#include "BonusEffectSizes.h"
 #include "engine/base/Errors.h"
 #include "persistence/save/ResumeRunSaveData.h"
 #include "run/GameMode.h"
@@ -55,13 +56,6 @@ public:
     std::shared_ptr<Vellgate::Run::Run> run;
 };
 
-class Bonus : public Vellgate::Crew::IBonusEffectService {
-public:
-    double GetAccumulativeEffectValue(std::string_view type) const override {
-        return type == "AccelerationIncreaseBonusEffect" ? acceleration : 0.0;
-    }
-    double acceleration = 0.0;
-};
 
 // Initial 10; (start 10, change 5, max 15) and (start 12, change 5, max 20);
 // a linear curve, so eased speeds are easy to state.
@@ -263,9 +257,9 @@ TEST_F(GameSpeedTest, DebugStepsMoveThroughTheIntervals) {
 }
 
 TEST_F(GameSpeedTest, NormalRunAccelerationBonusSpeedsUpTheIntervals) {
-    auto bonus = std::make_shared<Bonus>();
-    bonus->acceleration = 0.2;
-    NormalRunGameSpeedProvider normal(&settings, runs, bonus);
+    Vellgate::TestSupport::BonusEffectSizes bonus;
+    bonus.Set<Vellgate::Crew::AccelerationIncreaseBonusEffect>(0.2f);
+    NormalRunGameSpeedProvider normal(&settings, runs, bonus.service);
     normal.InitializeSpeed(nullptr);
     // Every frame counts 1.2 times as interval progress: the same schedule
     // driven with 1.2 x the frame time runs in step.
@@ -286,7 +280,7 @@ TEST_F(GameSpeedTest, NormalRunAccelerationBonusSpeedsUpTheIntervals) {
 
 TEST_F(GameSpeedTest, TheTutorialLevelFreezesTheScheduleButNotAnOverrideTransition) {
     runs->Prepare(true);
-    NormalRunGameSpeedProvider normal(&settings, runs, std::make_shared<Bonus>());
+    NormalRunGameSpeedProvider normal(&settings, runs, std::make_shared<Vellgate::Crew::BonusEffectService>());
     normal.InitializeSpeed(nullptr);
     RunTo(normal, now, 20.0f);
     EXPECT_FLOAT_EQ(normal.gameSpeed(), 10.0f);

@@ -10,6 +10,7 @@
 #include "../MemorySaveGame.h"
 #include "../RunPowerups.h"
 #include "crew/BonusEffectService.h"
+#include "BonusEffectSizes.h"
 #include "crew/CharacterDataService.h"
 #include "crew/CoinBagMultiplierBonusEffect.h"
 #include "crew/MilestoneVaultUpgradeBonusEffect.h"
@@ -165,6 +166,7 @@ protected:
     }();
     std::shared_ptr<Crew::CharacterDataService> characters = crew.Service();
     std::shared_ptr<Crew::BonusEffectService> bonus = std::make_shared<Crew::BonusEffectService>();
+    TestSupport::BonusEffectSizes effects{bonus};
     std::shared_ptr<StackedCoinMultiplier> coinMultiplier = RunTest::MakePowerup<StackedCoinMultiplier>();
     std::unique_ptr<Interactables::PowerupHandler> handler;
     RunTest::FakeRunner runner;

@@ -90,7 +90,7 @@ TEST_F(MilestoneManagerTest, InRunCoinsArePaidWithTheCoinMultiplierAndTheBonus) 
     std::size_t feedbacks = 0;
     for (const Case& c : {Case{1, 2, "25"}, Case{2, 3, "38"}}) {
         SCOPED_TRACE(c.stacks);
-        bonus->SetAccumulativeEffectValue(Crew::CoinBagMultiplierBonusEffect::effectType, 0.25);
+        effects.Set<Crew::CoinBagMultiplierBonusEffect>(0.25);
         Make();
         coinMultiplier->stacks = c.stacks;
         coinMultiplier->Start(Interactables::PowerupOrigin::Pickup);
@@ -193,7 +193,7 @@ TEST_F(MilestoneManagerTest, VaultTiersUpgradeUpToTier6AndNoFurther) {
     Economy::VaultInRunLootParameters tier6 = Named<Economy::VaultInRunLootParameters>("Tier6");
     tier6.vaultType = VaultType::Tier6;
     data->_tutorialLoot = {Economy::Loot(&tier6, 1)};
-    bonus->SetAccumulativeEffectValue(Crew::MilestoneVaultUpgradeBonusEffect::effectType, 2.0);
+    effects.Set<Crew::MilestoneVaultUpgradeBonusEffect>(2.0);
     Make();
     auto run = NewRun();
     manager->PrepareRun(*run);

@@ -26,7 +26,16 @@
 #include "core/timing/StaticUpdater.h"
 #include "core/util/MiscExtensions.h"
 #include "core/util/NumberExtensions.h"
+#include "crew/AirborneScoreMultiplierBonusEffect.h"
+#include "crew/BonusEffectWrapper.h"
 #include "crew/CharacterData.h"
+#include "crew/CharacterSkinParameters.h"
+#include "crew/LaneScoreMultiplierBonusEffect.h"
+#include "crew/MissionRewardPerk.h"
+#include "crew/PowerupScoreMultiplierTalent.h"
+#include "crew/SkinRarityData.h"
+#include "economy/SkinUnlockLootParameters.h"
+#include "economy/conditions/CharacterHasPurchasableSkinCondition.h"
 #include "economy/CurrencyParameters.h"
 #include "hideout/AssigneeExtensions.h"
 #include "hideout/CurrencyUpgradeRequirement.h"
@@ -120,6 +129,15 @@ inline void ResetProcessState() {
     Economy::UnlockAssetNewState::ResetTypeForTests();
     // The crew's services are the root's.
     Crew::CharacterData::ResetTypeForTests();
+    Crew::BonusEffectWrapper::ResetTypeForTests();
+    Crew::CharacterSkinParameters::ResetTypeForTests();
+    Crew::SkinRarityData::ResetTypeForTests();
+    Crew::AirborneScoreMultiplierBonusEffect::ResetTypeForTests();
+    Crew::LaneScoreMultiplierBonusEffect::ResetTypeForTests();
+    Crew::PowerupScoreMultiplierTalent::ResetTypeForTests();
+    Crew::MissionRewardPerk::ResetTypeForTests();
+    Economy::SkinUnlockLootParameters::ResetTypeForTests();
+    Economy::Conditions::CharacterHasPurchasableSkinCondition::ResetTypeForTests();
     Hideout::AssigneeExtensions::ResetTypeForTests();
     Hideout::HideoutRoom::ResetTypeForTests();
     Hideout::CurrencyUpgradeRequirement::ResetTypeForTests();

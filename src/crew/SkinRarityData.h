@@ -1,0 +1,43 @@
+#pragma once
+// A skin rarity's designer data: its name (a text key; rarityName is its
+// text, read once per asset through the texts InitializeType gave), the
+// talent points a skin of this rarity adds when the skin service unlocks
+// it, and its rank (rarities compare by _compareValue, ascending). The
+// colours of its cards and celebration join with the skin views.
+
+#include "engine/reflect/Provider.h"
+
+#include <compare>
+#include <optional>
+#include <string>
+
+namespace Engine {
+template <class T>
+class TypeBuilder;
+}
+
+namespace Vellgate::Crew {
+
+class ICrewTexts;
+
+class SkinRarityData {
+public:
+    std::string _rarityNameKey;
+    int _talentPointsGainedWhenUnlocked = 0;
+    int _compareValue = 0;
+
+    const std::string& rarityName() const;
+    int talentPointsGainedWhenUnlocked() const { return _talentPointsGainedWhenUnlocked; }
+    int compareValue() const { return _compareValue; }
+    auto operator<=>(const SkinRarityData& other) const { return _compareValue <=> other._compareValue; }
+    bool operator==(const SkinRarityData& other) const { return _compareValue == other._compareValue; }
+
+    static void InitializeType(Engine::Provider<ICrewTexts> strings);
+    static void ResetTypeForTests();
+    static void Reflect(Engine::TypeBuilder<SkinRarityData>& t);
+
+private:
+    mutable std::optional<std::string> _rarityName;
+};
+
+} // namespace Vellgate::Crew
