@@ -6,10 +6,10 @@
 #include <string_view>
 
 #include "engine/base/Errors.h"
-#include "persistence/serialization/JsonParser.h"
-#include "persistence/serialization/JsonWriter.h"
+#include "engine/json/JsonParser.h"
+#include "engine/json/JsonWriter.h"
 
-using namespace Vellgate::Persistence::Serialization;
+using namespace Engine::Json;
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string_view text(reinterpret_cast<const char*>(data), size);

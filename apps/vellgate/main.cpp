@@ -109,6 +109,8 @@ struct Options {
     std::string screenshot;
     std::optional<std::uint16_t> ntpPort;
     bool digest = false;
+    // End at the first frame the menu is current (start-up benchmarks).
+    bool untilMenu = false;
     // A challenge event's id: the autopilot plays that challenge.
     std::string challenge;
 };
@@ -118,7 +120,7 @@ struct Options {
 constexpr double DefaultHeadlessSeconds = 60.0;
 
 void Usage(std::FILE* out) {
-    std::fputs("usage: vellgate [--headless | --window] [--autoplay] [--frames N] [--seconds N] [--seed N] [--digest] "
+    std::fputs("usage: vellgate [--headless | --window] [--autoplay] [--frames N] [--seconds N] [--until-menu] [--seed N] [--digest] "
                "[--screen WxH] [--record FILE | --replay FILE] [--data-dir DIR] [--content DIR] [--backend URL]\n"
                "       [--backend-ca FILE] [--ntp-port N] [--analytics-journal FILE] [--screenshot FILE]\n"
                "       [--challenge EVENT-ID]\n",
@@ -150,6 +152,8 @@ bool Parse(int argc, char** argv, Options& o, bool& help) {
             o.window = true;
         } else if (arg == "--autoplay") {
             o.autoplay = true;
+        } else if (arg == "--until-menu") {
+            o.untilMenu = true;
         } else if (arg == "--digest") {
             o.digest = true;
         } else if (arg == "--screen") {
@@ -281,6 +285,7 @@ public:
                                                              : "error view");
         });
     }
+    bool inMenu() const { return _last == "AppMenuState"; }
     bool errorView() {
         // Asked every frame: the scene (a live track included) is searched
         // only while no loading screen has been found.
@@ -341,6 +346,18 @@ private:
 };
 
 } // namespace
+
+// Whether the process ends by tearing every object down: in builds under a
+// sanitizer (VG_FULL_TEARDOWN), where the teardown finds faults, and when
+// VG_FULL_TEARDOWN=1 asks for it (leak checks by other tools).
+bool FullTeardown() {
+#ifdef VG_FULL_TEARDOWN
+    return true;
+#else
+    const char* asked = std::getenv("VG_FULL_TEARDOWN");
+    return asked && *asked && std::strcmp(asked, "0") != 0;
+#endif
+}
 
 #ifdef VG_HAS_WINDOW
 // Without --window or --headless a window opens only on a real desktop
@@ -607,6 +624,10 @@ int main(int argc, char** argv) {
             else if (options.headless && printer.errorView())
                 stopped = "start-up stopped on the loading error view";
             if (!stopped.empty()) break;
+            if (options.untilMenu && printer.inMenu()) {
+                printer.Print("vellgate", "menu reached at frame " + std::to_string(Engine::Time::frameCount()));
+                break;
+            }
         }
         if (!stopped.empty()) {
             std::fprintf(stderr, "vellgate: %s\n", stopped.c_str());
@@ -639,6 +660,18 @@ int main(int argc, char** argv) {
             code = 1;
         }
 #endif
+        // Everything the game keeps is on disk by now (a quit has saved).
+        // Walking every scene object, template and service only to free
+        // memory the system takes back at once costs a large share of a
+        // short run; a build that checks its teardown still does it.
+        if (!FullTeardown()) {
+#ifdef VG_HAS_WINDOW
+            window.reset();
+            SDL_Quit();
+#endif
+            std::fflush(nullptr);
+            std::_Exit(code);
+        }
         database->UnloadTemplates();
         runtime.Shutdown();
         // The composition root's services go while the engine that made them

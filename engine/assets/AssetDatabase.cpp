@@ -11,7 +11,7 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
 
-#include <nlohmann/json.hpp>
+#include "engine/json/ValueDictionary.h"
 
 #include <algorithm>
 #include <typeindex>
@@ -20,7 +20,7 @@ namespace Engine {
 
 namespace {
 
-using Json = nlohmann::json;
+using JsonValue = Json::Value;
 
 bool IsSafeSegment(std::string_view segment) {
     if (segment.empty() || segment == "." || segment == "..") {
@@ -86,17 +86,36 @@ std::string AssetDatabase::DisplayName(std::string_view path) const {
 }
 
 bool AssetDatabase::Exists(std::string_view path) const {
+    // A file found once is taken to stay (the type of every file read is
+    // kept too); one not found is looked for again, as it may be written yet.
+    if (_fileTypes.find(path) != _fileTypes.end() || _existing.find(path) != _existing.end()) return true;
     std::error_code error;
-    return IsSafeAssetPath(path) && std::filesystem::is_regular_file(FileFor(path), error);
+    if (!IsSafeAssetPath(path) || !std::filesystem::is_regular_file(FileFor(path), error)) return false;
+    _existing.emplace(path);
+    return true;
 }
 
 std::string AssetDatabase::TypeOfFile(std::string_view path) const {
-    const std::string display = DisplayName(path);
-    const Json document = ContentFile::Parse(ContentFile::Read(FileFor(path), display), display);
-    if (!document.is_object() || !document.contains("type") || !document["type"].is_string()) {
-        throw InvalidDataError(display + ": missing \"type\"");
+    const auto known = _fileTypes.find(path);
+    if (known != _fileTypes.end()) {
+        return known->second;
     }
-    return document["type"].get<std::string>();
+    const std::string display = DisplayName(path);
+    std::optional<std::string> type = ContentFile::PeekType(FileFor(path), display);
+    if (!type) {
+        const JsonValue document = ContentFile::Parse(ContentFile::Read(FileFor(path), display), display);
+        const JsonValue* value = document.Find("type");
+        if (value == nullptr || !value->isString()) {
+            throw InvalidDataError(display + ": missing \"type\"");
+        }
+        type = value->asString();
+    }
+    NoteType(std::string(path), *type);
+    return *type;
+}
+
+void AssetDatabase::NoteType(const std::string& path, const std::string& type) const {
+    _fileTypes.insert_or_assign(path, type);
 }
 
 LoadedAsset AssetDatabase::LoadAsset(std::string_view path) {
@@ -162,20 +181,22 @@ void AssetDatabase::Rollback(std::size_t assetMark, std::size_t templateMark) {
 
 LoadedAsset AssetDatabase::LoadUncached(const std::string& path) {
     const std::string display = DisplayName(path);
-    const Json document = ContentFile::Parse(ContentFile::Read(FileFor(path), display), display);
+    const JsonValue document = ContentFile::Parse(ContentFile::Read(FileFor(path), display), display);
     ContentReader reader(*this, display);
-    if (!document.is_object()) {
+    if (!document.isDictionary()) {
         reader.FailAt("an asset file must be an object with \"type\" and \"fields\"");
     }
-    for (const auto& [name, value] : document.items()) {
+    for (const auto& [name, value] : document.asDictionary()) {
         if (name != "type" && name != "fields") {
             reader.FailAt("unknown field '" + name + "' in data asset");
         }
     }
-    if (!document.contains("type") || !document["type"].is_string()) {
+    const JsonValue* typeValue = document.Find("type");
+    if (typeValue == nullptr || !typeValue->isString()) {
         reader.FailAt("missing \"type\"");
     }
-    const std::string typeName = document["type"].get<std::string>();
+    const std::string& typeName = typeValue->asString();
+    NoteType(path, typeName);
     if (typeName == TemplateType || typeName == SceneType) {
         throw InvalidDataError(display + ": is a " + typeName + ", not a data asset");
     }
@@ -190,8 +211,8 @@ LoadedAsset AssetDatabase::LoadUncached(const std::string& path) {
     // Entered before its fields are read, so a cycle of references ends here.
     _assets.emplace(path, asset);
     _newAssets.push_back(path);
-    if (document.contains("fields")) {
-        reader.ReadFields(document["fields"], *type, asset.object.get(), "");
+    if (const JsonValue* fields = document.Find("fields")) {
+        reader.ReadFields(*fields, *type, asset.object.get(), "");
     }
     return asset;
 }
@@ -248,6 +269,14 @@ SceneObject* AssetDatabase::LoadTemplate(std::string_view path) {
     }
 }
 
+void AssetDatabase::BuildReferencedTemplates() {
+    while (!_unbuiltReferences.empty()) {
+        const std::string path = *_unbuiltReferences.begin();
+        _unbuiltReferences.erase(_unbuiltReferences.begin());
+        if (!IsTemplateBuilt(path)) LoadTemplate(path);
+    }
+}
+
 void AssetDatabase::UnloadTemplates() {
     if (SceneManager* scenes = SceneManager::active()) {
         for (const auto& [path, root] : _templates) {
@@ -263,17 +292,20 @@ SceneObject* AssetDatabase::BuildTemplate(const std::string& path) {
         throw InvalidOperationError("Templates need an active SceneManager.");
     }
     const std::string display = DisplayName(path);
-    const Json document = ContentFile::Parse(ContentFile::Read(FileFor(path), display), display);
+    const JsonValue document = ContentFile::Parse(ContentFile::Read(FileFor(path), display), display);
     ContentReader reader(*this, display);
-    if (!document.is_object() || !document.contains("type") || document["type"] != TemplateType) {
+    const JsonValue* typeValue = document.Find("type");
+    if (typeValue == nullptr || !typeValue->isString() || typeValue->asString() != TemplateType) {
         reader.FailAt("a template file must be {\"type\": \"Template\", \"root\": {...}}");
     }
-    for (const auto& [name, value] : document.items()) {
+    for (const auto& [name, value] : document.asDictionary()) {
         if (name != "type" && name != "root") {
             reader.FailAt("unknown field '" + name + "' in template");
         }
     }
-    if (!document.contains("root")) {
+    NoteType(path, TemplateType);
+    const JsonValue* rootNode = document.Find("root");
+    if (rootNode == nullptr) {
         reader.FailAt("missing \"root\"");
     }
     SceneObject* root = nullptr;
@@ -288,7 +320,7 @@ SceneObject* AssetDatabase::BuildTemplate(const std::string& path) {
         }
         return SceneObject::Create(name, parent, std::move(transform));
     };
-    reader.BuildNode(document["root"], nullptr, make, "");
+    reader.BuildNode(*rootNode, nullptr, make, "");
     reader.ReadPendingFields();
     RunComponentLoadChecks(*root->transform(), display);
     return root;
@@ -327,32 +359,34 @@ bool AssetDatabase::HasScene(std::string_view path) const {
 
 namespace {
 
-const Json& SceneObjects(const Json& document, ContentReader& reader) {
-    if (!document.is_object() || !document.contains("type") || document["type"] != AssetDatabase::SceneType) {
+const JsonValue::List& SceneObjects(const JsonValue& document, ContentReader& reader) {
+    const JsonValue* typeValue = document.Find("type");
+    if (typeValue == nullptr || !typeValue->isString() || typeValue->asString() != AssetDatabase::SceneType) {
         reader.FailAt("a scene file must be {\"type\": \"Scene\", \"objects\": [...]}");
     }
-    for (const auto& [name, value] : document.items()) {
+    for (const auto& [name, value] : document.asDictionary()) {
         if (name != "type" && name != "objects") {
             reader.FailAt("unknown field '" + name + "' in scene");
         }
     }
-    if (!document.contains("objects") || !document["objects"].is_array()) {
+    const JsonValue* objects = document.Find("objects");
+    if (objects == nullptr || !objects->isList()) {
         reader.FailAt("field 'objects' must be an array");
     }
-    return document["objects"];
+    return objects->asList();
 }
 
 } // namespace
 
 void AssetDatabase::BuildScene(std::string_view path, Scene& scene) {
     const std::string display = DisplayName(path);
-    const Json document = ContentFile::Parse(ContentFile::Read(FileFor(path), display), display);
+    const JsonValue document = ContentFile::Parse(ContentFile::Read(FileFor(path), display), display);
     ContentReader reader(*this, display);
-    const Json& objects = SceneObjects(document, reader);
+    const JsonValue::List& objects = SceneObjects(document, reader);
     auto make = [&scene](const std::string& name, Transform* parent, std::unique_ptr<Transform> transform) {
         return scene.CreateObject(name, parent, std::move(transform));
     };
-    for (const Json& node : objects) {
+    for (const JsonValue& node : objects) {
         reader.BuildNode(node, nullptr, make, "");
     }
     reader.ReadPendingFields();
@@ -360,13 +394,13 @@ void AssetDatabase::BuildScene(std::string_view path, Scene& scene) {
 
 void AssetDatabase::BuildSceneUnder(std::string_view path, Transform& parent) {
     const std::string display = DisplayName(path);
-    const Json document = ContentFile::Parse(ContentFile::Read(FileFor(path), display), display);
+    const JsonValue document = ContentFile::Parse(ContentFile::Read(FileFor(path), display), display);
     ContentReader reader(*this, display);
-    const Json& objects = SceneObjects(document, reader);
+    const JsonValue::List& objects = SceneObjects(document, reader);
     auto make = [&parent](const std::string& name, Transform* under, std::unique_ptr<Transform> transform) {
         return SceneObject::Create(name, under ? under : &parent, std::move(transform));
     };
-    for (const Json& node : objects) {
+    for (const JsonValue& node : objects) {
         reader.BuildNode(node, nullptr, make, "");
     }
     reader.ReadPendingFields();

@@ -48,6 +48,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -98,6 +99,14 @@ public:
     // ---- templates and scenes ----
     // The template's root in the template store, built on first use.
     SceneObject* LoadTemplate(std::string_view path);
+    // Whether LoadTemplate has built it (and it has not been unloaded).
+    bool IsTemplateBuilt(std::string_view path) const { return _templates.find(path) != _templates.end(); }
+    // Builds, in path order, every template a TemplateRef read from this
+    // database refers to and nothing has built yet: what content put off,
+    // made before a run's frames need it. Fails as LoadTemplate.
+    void BuildReferencedTemplates();
+    // A TemplateRef read from content refers to the path (the reader's note).
+    void NoteTemplateReference(const std::string& path) { _unbuiltReferences.insert(path); }
     // Destroys the cached template roots (through the active SceneManager)
     // and forgets them; needed before the SceneManager that holds them goes.
     void UnloadTemplates();
@@ -115,7 +124,11 @@ public:
 
     // <root>/<path>.json after checking the path (see Failures).
     std::filesystem::path FileFor(std::string_view path) const;
-    // The "type" of an asset file without loading it; IOError/InvalidDataError as for a load.
+    // The "type" of an asset file without loading it: known once the file
+    // has been read, else from its first bytes when it starts with its type
+    // (the file is read whole only when it does not). Remembered for the
+    // database's life. IOError/InvalidDataError as for a load, for what the
+    // read sees; a file broken further on is refused by its load.
     std::string TypeOfFile(std::string_view path) const;
 
 private:
@@ -128,6 +141,7 @@ private:
     void RunComponentLoadChecks(Transform& node, const std::string& display) const;
     std::shared_ptr<void> CastTo(const LoadedAsset& asset, const TypeInfo& target, std::string_view path);
     std::string DisplayName(std::string_view path) const;
+    void NoteType(const std::string& path, const std::string& type) const;
 
     std::filesystem::path _root;
     TypeRegistry* _registry;
@@ -135,6 +149,12 @@ private:
     ProjectSettings _settings;
     std::map<std::string, LoadedAsset, std::less<>> _assets;
     std::map<std::string, SceneObject*, std::less<>> _templates;
+    // Template paths TemplateRefs refer to that may not be built yet.
+    std::set<std::string> _unbuiltReferences;
+    // Files found so far, so that a reference checked again costs no look.
+    mutable std::set<std::string, std::less<>> _existing;
+    // The "type" of each file seen so far, so that asking costs no read.
+    mutable std::map<std::string, std::string, std::less<>> _fileTypes;
     // Paths entered by the outermost Load still running, so that a failure
     // anywhere in it can drop them all.
     std::vector<std::string> _newAssets;

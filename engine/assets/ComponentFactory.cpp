@@ -1,5 +1,7 @@
 #include "engine/assets/ComponentFactory.h"
 
+#include "engine/reflect/TypeInfo.h"
+
 namespace Engine {
 
 void ComponentFactory::Add(const TypeInfo& type, AddFn add) {
@@ -12,6 +14,11 @@ void ComponentFactory::Add(const TypeInfo& type, AddFn add) {
 ComponentFactory::AddFn ComponentFactory::Find(const TypeInfo& type) const {
     const auto it = _add.find(&type);
     return it == _add.end() ? nullptr : it->second;
+}
+
+ComponentFactory::ReferenceFn ComponentFactory::FindTemplateReference(const TypeInfo& type) const {
+    const auto it = _templateReferences.find(type.typeIndex());
+    return it == _templateReferences.end() ? nullptr : it->second;
 }
 
 const ComponentFactory::TransformKind* ComponentFactory::FindTransform(std::string_view name) const {

@@ -9,6 +9,10 @@
 //
 // Add returns null for a type nobody registered here.
 //
+// Registering a component type T also lets content hold TemplateRef<T>
+// (engine/assets/TemplateRef.h), a template reference built on first use:
+// FindTemplateReference answers for the field's type.
+//
 // Transform kinds: a node may ask for another Transform than the plain one
 // ("transform": {"$type": name, ...}); RegisterTransform<T, TLayout>(name)
 // records how to make a T and the reflected layout record content fills
@@ -16,6 +20,7 @@
 // places the new T and throws ArgumentError naming the field for a layout
 // it refuses.
 
+#include "engine/assets/TemplateRef.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/scene/SceneObject.h"
 
@@ -24,6 +29,7 @@
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <typeindex>
 
 namespace Engine {
 
@@ -56,8 +62,16 @@ public:
             T* component = object.AddComponent<T>();
             return {component, component};
         });
+        _templateReferences[std::type_index(typeid(TemplateRef<T>))] = [](void* address) -> TemplateReference& {
+            return *static_cast<TemplateRef<T>*>(address);
+        };
         return *info;
     }
+
+    // How to reach the TemplateReference inside a TemplateRef<T> value.
+    using ReferenceFn = TemplateReference& (*)(void* address);
+    // Null unless the type is TemplateRef<T> of a registered component T.
+    ReferenceFn FindTemplateReference(const TypeInfo& type) const;
 
     struct TransformKind {
         const TypeInfo* layout = nullptr;
@@ -88,6 +102,7 @@ private:
     TypeRegistry& _registry;
     std::map<const TypeInfo*, AddFn> _add;
     std::map<std::string, TransformKind, std::less<>> _transforms;
+    std::map<std::type_index, ReferenceFn> _templateReferences;
 };
 
 } // namespace Engine

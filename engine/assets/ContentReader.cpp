@@ -1,6 +1,7 @@
 #include "engine/assets/ContentReader.h"
 
 #include "engine/assets/AssetDatabase.h"
+#include "engine/assets/TemplateRef.h"
 #include "engine/base/AnimationCurve.h"
 #include "engine/base/Bounds.h"
 #include "engine/base/Color.h"
@@ -24,7 +25,8 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
 
-#include <nlohmann/json.hpp>
+#include "engine/assets/ContentFile.h"
+#include "engine/json/ValueDictionary.h"
 
 #include <cmath>
 #include <limits>
@@ -33,21 +35,15 @@ namespace Engine {
 
 namespace {
 
-using Json = nlohmann::json;
+using JsonValue = Json::Value;
+using Json::ValueKind;
 
-const char* JsonKind(const Json& value) {
-    switch (value.type()) {
-    case Json::value_t::null: return "null";
-    case Json::value_t::boolean: return "a boolean";
-    case Json::value_t::number_integer:
-    case Json::value_t::number_unsigned: return "an integer";
-    case Json::value_t::number_float: return "a number";
-    case Json::value_t::string: return "a string";
-    case Json::value_t::array: return "an array";
-    case Json::value_t::object: return "an object";
-    default: return "a binary value";
-    }
-}
+const char* JsonKind(const JsonValue& value) { return ContentFile::KindOf(value); }
+
+const JsonValue::List& Items(const JsonValue& value) { return value.asList(); }
+const Json::ValueDictionary& Members(const JsonValue& value) { return value.asDictionary(); }
+std::size_t Count(const JsonValue& value) { return value.isList() ? value.asList().size() : 0; }
+float Float(const JsonValue& value) { return static_cast<float>(value.ToDouble()); }
 
 std::string Joined(const std::string& path, const std::string& name) {
     return path.empty() ? name : path + "." + name;
@@ -58,17 +54,17 @@ std::string Indexed(const std::string& path, std::size_t index) {
 }
 
 template <class Int>
-bool ReadInteger(const Json& value, void* address) {
-    if (value.is_number_unsigned()) {
-        const auto v = value.get<std::uint64_t>();
+bool ReadInteger(const JsonValue& value, void* address) {
+    if (value.kind() == ValueKind::UInt64) {
+        const auto v = value.asUInt64();
         if (v > static_cast<std::uint64_t>(std::numeric_limits<Int>::max())) {
             return false;
         }
         *static_cast<Int*>(address) = static_cast<Int>(v);
         return true;
     }
-    if (value.is_number_integer()) {
-        const auto v = value.get<std::int64_t>();
+    if (value.kind() == ValueKind::Int64 || value.kind() == ValueKind::Int32) {
+        const auto v = value.kind() == ValueKind::Int64 ? value.asInt64() : std::int64_t{value.asInt32()};
         if constexpr (std::is_unsigned_v<Int>) {
             if (v < 0 || static_cast<std::uint64_t>(v) > std::numeric_limits<Int>::max()) {
                 return false;
@@ -97,14 +93,20 @@ void ContentReader::FailAt(const std::string& problem) const {
     throw InvalidDataError(_fileName + ": " + problem);
 }
 
-void ContentReader::ReadFields(const Json& fields, const TypeInfo& type, void* object, const std::string& path) {
-    if (!fields.is_object()) {
+void ContentReader::ReadFields(const JsonValue& fields, const TypeInfo& type, void* object, const std::string& path,
+                               std::initializer_list<std::string_view> skip) {
+    if (!fields.isDictionary()) {
         if (path.empty()) {
             FailAt(std::string("the fields of ") + type.name() + " must be an object, not " + JsonKind(fields));
         }
         Fail(path, std::string("must be an object of ") + type.name() + "'s fields, not " + JsonKind(fields));
     }
-    for (const auto& [name, value] : fields.items()) {
+    for (const auto& [name, value] : Members(fields)) {
+        bool skipped = false;
+        for (std::string_view key : skip) skipped = skipped || name == key;
+        if (skipped) {
+            continue;
+        }
         const FieldInfo* field = type.FindField(name);
         if (field == nullptr || field->isStatic()) {
             FailAt("unknown field '" + name + "' in " + type.name() + (path.empty() ? "" : " at '" + path + "'"));
@@ -117,14 +119,14 @@ void ContentReader::ReadFields(const Json& fields, const TypeInfo& type, void* o
     }
 }
 
-void ContentReader::ReadValue(const Json& value, const TypeInfo& type, void* address, const std::string& path) {
+void ContentReader::ReadValue(const JsonValue& value, const TypeInfo& type, void* address, const std::string& path) {
     if (ReadSpecial(value, type, address, path)) {
         return;
     }
     auto expect = [&](const char* what) { Fail(path, std::string("must be ") + what + ", not " + JsonKind(value)); };
     auto integer = [&](auto tag) {
         using Int = decltype(tag);
-        if (!value.is_number_integer()) {
+        if (!value.isInteger()) {
             expect("an integer");
         }
         if (!ReadInteger<Int>(value, address)) {
@@ -133,10 +135,10 @@ void ContentReader::ReadValue(const Json& value, const TypeInfo& type, void* add
     };
     switch (type.kind()) {
     case TypeKind::Bool:
-        if (!value.is_boolean()) {
+        if (!value.isBoolean()) {
             expect("a boolean");
         }
-        *static_cast<bool*>(address) = value.get<bool>();
+        *static_cast<bool*>(address) = value.asBool();
         return;
     case TypeKind::Int8: return integer(std::int8_t{});
     case TypeKind::UInt8: return integer(std::uint8_t{});
@@ -147,44 +149,42 @@ void ContentReader::ReadValue(const Json& value, const TypeInfo& type, void* add
     case TypeKind::Int64: return integer(std::int64_t{});
     case TypeKind::UInt64: return integer(std::uint64_t{});
     case TypeKind::Float:
-        if (!value.is_number()) {
+        if (!value.isNumber()) {
             expect("a number");
         }
-        *static_cast<float*>(address) = value.get<float>();
+        *static_cast<float*>(address) = Float(value);
         return;
     case TypeKind::Double:
-        if (!value.is_number()) {
+        if (!value.isNumber()) {
             expect("a number");
         }
-        *static_cast<double*>(address) = value.get<double>();
+        *static_cast<double*>(address) = value.ToDouble();
         return;
     case TypeKind::String:
-        if (!value.is_string()) {
+        if (!value.isString()) {
             expect("a string");
         }
-        *static_cast<std::string*>(address) = value.get<std::string>();
+        *static_cast<std::string*>(address) = value.asString();
         return;
     case TypeKind::Enum: return ReadEnum(value, type, address, path);
     case TypeKind::DateTime:
-        if (!value.is_string() ||
-            !DateTime::TryParseRoundTrip(value.get_ref<const std::string&>(), *static_cast<DateTime*>(address))) {
+        if (!value.isString() || !DateTime::TryParseRoundTrip(value.asString(), *static_cast<DateTime*>(address))) {
             expect("a round-trip date text");
         }
         return;
     case TypeKind::TimeSpan:
-        if (!value.is_string() ||
-            !TimeSpan::TryParse(value.get_ref<const std::string&>(), *static_cast<TimeSpan*>(address))) {
+        if (!value.isString() || !TimeSpan::TryParse(value.asString(), *static_cast<TimeSpan*>(address))) {
             expect("a time span text");
         }
         return;
     case TypeKind::Guid:
-        if (!value.is_string() || !Guid::TryParse(value.get_ref<const std::string&>(), *static_cast<Guid*>(address))) {
+        if (!value.isString() || !Guid::TryParse(value.asString(), *static_cast<Guid*>(address))) {
             expect("a GUID text");
         }
         return;
     case TypeKind::Optional: {
         const OptionalAdapter& optional = *type.optional();
-        if (value.is_null()) {
+        if (value.isNull()) {
             optional.Reset(address);
             return;
         }
@@ -193,26 +193,28 @@ void ContentReader::ReadValue(const Json& value, const TypeInfo& type, void* add
     }
     case TypeKind::Pointer: return ReadPointer(value, type, address, path);
     case TypeKind::Sequence: {
-        if (!value.is_array()) {
+        if (!value.isList()) {
             expect("an array");
         }
         const SequenceAdapter& sequence = *type.sequence();
+        const JsonValue::List& items = Items(value);
         sequence.Clear(address);
-        sequence.Reserve(address, value.size());
-        for (std::size_t i = 0; i < value.size(); ++i) {
-            ReadValue(value[i], sequence.elementType(), sequence.Append(address), Indexed(path, i));
+        sequence.Reserve(address, items.size());
+        for (std::size_t i = 0; i < items.size(); ++i) {
+            ReadValue(items[i], sequence.elementType(), sequence.Append(address), Indexed(path, i));
         }
         return;
     }
     case TypeKind::Set: {
-        if (!value.is_array()) {
+        if (!value.isList()) {
             expect("an array");
         }
         const SetAdapter& set = *type.set();
+        const JsonValue::List& items = Items(value);
         set.Clear(address);
-        for (std::size_t i = 0; i < value.size(); ++i) {
+        for (std::size_t i = 0; i < items.size(); ++i) {
             auto element = set.elementType().Create();
-            ReadValue(value[i], set.elementType(), element.get(), Indexed(path, i));
+            ReadValue(items[i], set.elementType(), element.get(), Indexed(path, i));
             if (!set.Insert(address, element.get())) {
                 Fail(Indexed(path, i), "repeats an element of the set");
             }
@@ -223,7 +225,7 @@ void ContentReader::ReadValue(const Json& value, const TypeInfo& type, void* add
         const MapAdapter& map = *type.map();
         map.Clear(address);
         // Text keys are written as an object; other keys as [key, value] pairs.
-        auto insert = [&](const Json& key, const Json& item, const std::string& itemPath) {
+        auto insert = [&](const JsonValue& key, const JsonValue& item, const std::string& itemPath) {
             auto keyObject = map.keyType().Create();
             ReadValue(key, map.keyType(), keyObject.get(), itemPath);
             auto [slot, entered] = map.Insert(address, keyObject.get());
@@ -232,29 +234,34 @@ void ContentReader::ReadValue(const Json& value, const TypeInfo& type, void* add
             }
             ReadValue(item, map.valueType(), slot, itemPath);
         };
-        if (value.is_object()) {
+        if (value.isDictionary()) {
             const TypeKind keyKind = map.keyType().kind();
             if (keyKind != TypeKind::String && keyKind != TypeKind::Enum) {
                 Fail(path, "must be an array of [key, value] pairs, its keys are not texts");
             }
-            for (const auto& [key, item] : value.items()) {
-                insert(Json(key), item, path + "['" + key + "']");
+            for (const auto& [key, item] : Members(value)) {
+                insert(JsonValue(key), item, path + "['" + key + "']");
             }
             return;
         }
-        if (!value.is_array()) {
+        if (!value.isList()) {
             expect("an object or an array of [key, value] pairs");
         }
-        for (std::size_t i = 0; i < value.size(); ++i) {
-            const Json& pair = value[i];
-            if (!pair.is_array() || pair.size() != 2) {
+        const JsonValue::List& pairs = Items(value);
+        for (std::size_t i = 0; i < pairs.size(); ++i) {
+            const JsonValue& pair = pairs[i];
+            if (Count(pair) != 2) {
                 Fail(Indexed(path, i), "must be a [key, value] pair");
             }
-            insert(pair[0], pair[1], Indexed(path, i));
+            insert(Items(pair)[0], Items(pair)[1], Indexed(path, i));
         }
         return;
     }
     case TypeKind::Record:
+        if (const ComponentFactory::ReferenceFn reference = _database.components().FindTemplateReference(type)) {
+            ReadTemplateReference(value, reference(address), path);
+            return;
+        }
         if (!type.isRegistered() && type.fields().empty()) {
             Fail(path, "has type " + type.fullName() + ", which is not registered");
         }
@@ -266,13 +273,13 @@ void ContentReader::ReadValue(const Json& value, const TypeInfo& type, void* add
     }
 }
 
-void ContentReader::ReadEnum(const Json& value, const TypeInfo& type, void* address, const std::string& path) {
+void ContentReader::ReadEnum(const JsonValue& value, const TypeInfo& type, void* address, const std::string& path) {
     const EnumInfo& info = *type.enumInfo();
-    if (!value.is_string()) {
+    if (!value.isString()) {
         Fail(path, "must be the name of a " + type.name() + " value, not " + JsonKind(value));
     }
     // A flags value is its names joined with ", ".
-    const std::string& text = value.get_ref<const std::string&>();
+    const std::string& text = value.asString();
     std::int64_t result = 0;
     std::size_t start = 0;
     bool any = false;
@@ -299,42 +306,43 @@ void ContentReader::ReadEnum(const Json& value, const TypeInfo& type, void* addr
     info.Write(address, result);
 }
 
-bool ContentReader::ReadSpecial(const Json& value, const TypeInfo& type, void* address, const std::string& path) {
+bool ContentReader::ReadSpecial(const JsonValue& value, const TypeInfo& type, void* address, const std::string& path) {
     const TypeId id = type.id();
     auto numbers = [&](std::size_t count, float* out) {
-        if (!value.is_array() || value.size() != count) {
+        if (Count(value) != count) {
             Fail(path, "must be an array of " + std::to_string(count) + " numbers");
         }
+        const JsonValue::List& items = Items(value);
         for (std::size_t i = 0; i < count; ++i) {
-            if (!value[i].is_number()) {
+            if (!items[i].isNumber()) {
                 Fail(path, "must be an array of " + std::to_string(count) + " numbers");
             }
-            out[i] = value[i].get<float>();
+            out[i] = Float(items[i]);
         }
     };
     auto integers = [&](std::size_t count, int* out) {
-        if (!value.is_array() || value.size() != count) {
+        if (Count(value) != count) {
             Fail(path, "must be an array of " + std::to_string(count) + " integers");
         }
+        const JsonValue::List& items = Items(value);
         for (std::size_t i = 0; i < count; ++i) {
-            if (!value[i].is_number_integer() || !ReadInteger<int>(value[i], &out[i])) {
+            if (!items[i].isInteger() || !ReadInteger<int>(items[i], &out[i])) {
                 Fail(path, "must be an array of " + std::to_string(count) + " integers");
             }
         }
     };
-    auto color = [&](const Json& text, const std::string& at) {
+    auto color = [&](const JsonValue& text, const std::string& at) {
         Color parsed;
-        if (!text.is_string() || text.get_ref<const std::string&>().size() < 4 ||
-            !ParseHtmlString(text.get_ref<const std::string&>(), parsed)) {
+        if (!text.isString() || text.asString().size() < 4 || !ParseHtmlString(text.asString(), parsed)) {
             Fail(at, "must be a colour text \"#RRGGBBAA\"");
         }
         return parsed;
     };
     auto object = [&](std::initializer_list<const char*> keys) {
-        if (!value.is_object()) {
+        if (!value.isDictionary()) {
             Fail(path, "must be an object, not " + std::string(JsonKind(value)));
         }
-        for (const auto& [name, item] : value.items()) {
+        for (const auto& [name, item] : Members(value)) {
             bool known = false;
             for (const char* key : keys) {
                 known = known || name == key;
@@ -357,7 +365,7 @@ bool ContentReader::ReadSpecial(const Json& value, const TypeInfo& type, void* a
         integers(3, &static_cast<Vector3Int*>(address)->x);
     } else if (id == TypeIdOf<Quaternion>()) {
         float parts[4] = {};
-        if (value.is_array() && value.size() == 3) {
+        if (Count(value) == 3) {
             numbers(3, parts);
             *static_cast<Quaternion*>(address) = Euler(parts[0], parts[1], parts[2]);
         } else {
@@ -375,28 +383,30 @@ bool ContentReader::ReadSpecial(const Json& value, const TypeInfo& type, void* a
     } else if (id == TypeIdOf<Bounds>()) {
         object({"center", "size"});
         Vector3 center{0.0f}, size{0.0f};
-        if (value.contains("center")) {
-            ReadValue(value["center"], _database.registry().Get<Vector3>(), &center, Joined(path, "center"));
+        if (const JsonValue* c = value.Find("center")) {
+            ReadValue(*c, _database.registry().Get<Vector3>(), &center, Joined(path, "center"));
         }
-        if (value.contains("size")) {
-            ReadValue(value["size"], _database.registry().Get<Vector3>(), &size, Joined(path, "size"));
+        if (const JsonValue* s = value.Find("size")) {
+            ReadValue(*s, _database.registry().Get<Vector3>(), &size, Joined(path, "size"));
         }
         *static_cast<Bounds*>(address) = Bounds(center, size);
     } else if (id == TypeIdOf<AnimationCurve>()) {
         // Keys as [time, value] or [time, value, inTangent, outTangent].
-        if (!value.is_array()) {
+        if (!value.isList()) {
             Fail(path, "must be an array of keys [time, value(, inTangent, outTangent)]");
         }
+        const JsonValue::List& list = Items(value);
         std::vector<Keyframe> keys;
-        for (std::size_t i = 0; i < value.size(); ++i) {
-            const Json& key = value[i];
+        keys.reserve(list.size());
+        for (std::size_t i = 0; i < list.size(); ++i) {
+            const JsonValue& key = list[i];
             float parts[4] = {};
-            const bool ok = key.is_array() && (key.size() == 2 || key.size() == 4);
-            for (std::size_t k = 0; ok && k < key.size(); ++k) {
-                if (!key[k].is_number()) {
+            const bool ok = Count(key) == 2 || Count(key) == 4;
+            for (std::size_t k = 0; ok && k < Count(key); ++k) {
+                if (!Items(key)[k].isNumber()) {
                     Fail(Indexed(path, i), "must be a key [time, value(, inTangent, outTangent)]");
                 }
-                parts[k] = key[k].get<float>();
+                parts[k] = Float(Items(key)[k]);
             }
             if (!ok) {
                 Fail(Indexed(path, i), "must be a key [time, value(, inTangent, outTangent)]");
@@ -411,39 +421,39 @@ bool ContentReader::ReadSpecial(const Json& value, const TypeInfo& type, void* a
         std::vector<GradientColorKey> colorKeys;
         std::vector<GradientAlphaKey> alphaKeys;
         auto pairs = [&](const char* name, auto&& add) {
-            if (!value.contains(name)) {
+            const JsonValue* found = value.Find(name);
+            if (found == nullptr) {
                 return;
             }
-            const Json& list = value[name];
             const std::string listPath = Joined(path, name);
-            if (!list.is_array() || list.size() > static_cast<std::size_t>(Gradient::MaxKeys)) {
+            if (!found->isList() || Count(*found) > static_cast<std::size_t>(Gradient::MaxKeys)) {
                 Fail(listPath, "must be an array of at most " + std::to_string(Gradient::MaxKeys) + " keys");
             }
+            const JsonValue::List& list = Items(*found);
             for (std::size_t i = 0; i < list.size(); ++i) {
-                if (!list[i].is_array() || list[i].size() != 2 || !list[i][1].is_number()) {
+                if (Count(list[i]) != 2 || !Items(list[i])[1].isNumber()) {
                     Fail(Indexed(listPath, i), "must be a key [value, time]");
                 }
-                add(list[i][0], list[i][1].get<float>(), Indexed(listPath, i));
+                add(Items(list[i])[0], Float(Items(list[i])[1]), Indexed(listPath, i));
             }
         };
-        pairs("colorKeys", [&](const Json& c, float t, const std::string& at) {
+        pairs("colorKeys", [&](const JsonValue& c, float t, const std::string& at) {
             colorKeys.emplace_back(color(c, at), t);
         });
-        pairs("alphaKeys", [&](const Json& a, float t, const std::string& at) {
-            if (!a.is_number()) {
+        pairs("alphaKeys", [&](const JsonValue& a, float t, const std::string& at) {
+            if (!a.isNumber()) {
                 Fail(at, "must be a key [alpha, time]");
             }
-            alphaKeys.emplace_back(a.get<float>(), t);
+            alphaKeys.emplace_back(Float(a), t);
         });
-        if (value.contains("mode")) {
-            const Json& mode = value["mode"];
-            if (mode == "Blend") {
+        if (const JsonValue* mode = value.Find("mode")) {
+            const std::string name = mode->isString() ? mode->asString() : JsonKind(*mode);
+            if (name == "Blend" && mode->isString()) {
                 gradient.setMode(GradientMode::Blend);
-            } else if (mode == "Fixed") {
+            } else if (name == "Fixed" && mode->isString()) {
                 gradient.setMode(GradientMode::Fixed);
             } else {
-                Fail(Joined(path, "mode"), "has no GradientMode named '" +
-                                               (mode.is_string() ? mode.get<std::string>() : mode.dump()) + "'");
+                Fail(Joined(path, "mode"), "has no GradientMode named '" + name + "'");
             }
         }
         gradient.SetKeys(colorKeys.empty() ? gradient.colorKeys() : colorKeys,
@@ -514,26 +524,43 @@ std::pair<void*, const TypeInfo*> ContentReader::SceneTarget(SceneObject* node, 
     return {nullptr, nullptr};
 }
 
-void ContentReader::ReadPointer(const Json& value, const TypeInfo& type, void* address, const std::string& path) {
+void ContentReader::ReadTemplateReference(const JsonValue& value, TemplateReference& reference, const std::string& path) {
+    if (value.isNull()) {
+        reference.Clear();
+        return;
+    }
+    const JsonValue* target = value.Find("$asset");
+    if (target == nullptr || Members(value).size() != 1 || !target->isString()) {
+        Fail(path, "must be {\"$asset\": \"path\"} or null");
+    }
+    const std::string& name = target->asString();
+    // Only that the file is there: reading it is what the reference puts
+    // off (its build refuses a file that is no template).
+    if (!_database.Exists(name)) {
+        Fail(path, "refers to missing asset '" + name + "'");
+    }
+    reference.Bind(_database, name);
+}
+
+void ContentReader::ReadPointer(const JsonValue& value, const TypeInfo& type, void* address, const std::string& path) {
     const PointerAdapter& pointer = *type.pointer();
     const TypeInfo& pointee = pointer.pointeeType();
-    if (value.is_null()) {
+    if (value.isNull()) {
         pointer.Reset(address);
         return;
     }
-    if (!value.is_object()) {
+    if (!value.isDictionary()) {
         Fail(path, "must be an object, {\"$asset\": path}, {\"$obj\": id} or null, not " + std::string(JsonKind(value)));
     }
     auto assign = [&](void* target, const TypeInfo& targetType) {
         // Scene objects are owned by their scene: the pointer shares nothing.
         pointer.Assign(address, std::shared_ptr<void>(std::shared_ptr<void>(), target), targetType);
     };
-    if (value.contains("$asset")) {
-        const Json& reference = value["$asset"];
-        if (value.size() != 1 || !reference.is_string()) {
+    if (const JsonValue* reference = value.Find("$asset")) {
+        if (Members(value).size() != 1 || !reference->isString()) {
             Fail(path, "must be {\"$asset\": \"path\"}");
         }
-        const std::string target = reference.get<std::string>();
+        const std::string& target = reference->asString();
         if (!_database.Exists(target)) {
             Fail(path, "refers to missing asset '" + target + "'");
         }
@@ -563,17 +590,17 @@ void ContentReader::ReadPointer(const Json& value, const TypeInfo& type, void* a
         }
         return;
     }
-    if (value.contains("$obj")) {
-        const Json& reference = value["$obj"];
-        if (value.size() != 1 || !reference.is_number_integer()) {
+    if (const JsonValue* reference = value.Find("$obj")) {
+        std::int64_t id = 0;
+        if (Members(value).size() != 1 || !reference->isInteger() || !ReadInteger<std::int64_t>(*reference, &id)) {
             Fail(path, "must be {\"$obj\": id}");
         }
         if (_objects.empty() && _pending.empty()) {
             Fail(path, "uses {\"$obj\": id}, which only templates and scenes have");
         }
-        const auto it = _objects.find(reference.get<std::int64_t>());
+        const auto it = _objects.find(id);
         if (it == _objects.end()) {
-            Fail(path, "refers to missing object " + std::to_string(reference.get<std::int64_t>()));
+            Fail(path, "refers to missing object " + std::to_string(id));
         }
         if (!IsSceneType(pointee)) {
             Fail(path, "refers to object " + std::to_string(it->first) + ", but holds a " + pointee.name());
@@ -591,12 +618,11 @@ void ContentReader::ReadPointer(const Json& value, const TypeInfo& type, void* a
         Fail(path, "must be {\"$asset\": path}, {\"$obj\": id} or null");
     }
     const TypeInfo* concrete = &pointee;
-    Json fields = value;
-    if (value.contains("$type")) {
-        if (!value["$type"].is_string()) {
+    if (const JsonValue* typeName = value.Find("$type")) {
+        if (!typeName->isString()) {
             Fail(Joined(path, "$type"), "must be a type name");
         }
-        const std::string name = value["$type"].get<std::string>();
+        const std::string& name = typeName->asString();
         concrete = _database.registry().FindByName(name);
         if (concrete == nullptr) {
             Fail(Joined(path, "$type"), "names unknown type '" + name + "'");
@@ -604,54 +630,47 @@ void ContentReader::ReadPointer(const Json& value, const TypeInfo& type, void* a
         if (!pointee.IsAssignableFrom(*concrete)) {
             Fail(Joined(path, "$type"), "names " + name + ", which is not a " + pointee.name());
         }
-        fields.erase("$type");
     }
     if (!concrete->canCreate()) {
         Fail(path, "holds " + concrete->name() + ", which cannot be made; name a concrete type in \"$type\"");
     }
     void* made = pointer.Emplace(address, *concrete);
-    ReadFields(fields, *concrete, made, path);
+    ReadFields(value, *concrete, made, path, {"$type"});
 }
 
-const ComponentFactory::TransformKind* ContentReader::TransformKindOf(const Json& value, const std::string& path) const {
-    if (!value.is_object() || !value.contains("$type")) {
+const ComponentFactory::TransformKind* ContentReader::TransformKindOf(const JsonValue& value, const std::string& path) const {
+    const JsonValue* type = value.Find("$type");
+    if (type == nullptr) {
         return nullptr;
     }
-    const Json& type = value["$type"];
-    if (!type.is_string()) {
+    if (!type->isString()) {
         Fail(Joined(path, "$type"), "must be a string");
     }
-    const ComponentFactory::TransformKind* kind = _database.components().FindTransform(type.get<std::string>());
+    const ComponentFactory::TransformKind* kind = _database.components().FindTransform(type->asString());
     if (kind == nullptr) {
-        Fail(Joined(path, "$type"), "names " + type.get<std::string>() + ", which is not a transform kind content can make");
+        Fail(Joined(path, "$type"), "names " + type->asString() + ", which is not a transform kind content can make");
     }
     return kind;
 }
 
-void ContentReader::ReadTransform(const Json& value, Transform& transform,
+void ContentReader::ReadTransform(const JsonValue& value, Transform& transform,
                                   const ComponentFactory::TransformKind* kind, const std::string& path) {
-    if (!value.is_object()) {
+    if (!value.isDictionary()) {
         Fail(path, "must be an object with position, rotation and scale");
     }
     TypeRegistry& registry = _database.registry();
     // The kind's layout goes first: a position given beside it then moves
     // the element from where its anchors put it.
     if (kind != nullptr) {
-        Json layout = Json::object();
-        for (const auto& [name, item] : value.items()) {
-            if (name != "$type" && name != "position" && name != "rotation" && name != "scale") {
-                layout[name] = item;
-            }
-        }
         const std::shared_ptr<void> record = kind->layout->Create();
-        ReadFields(layout, *kind->layout, record.get(), path);
+        ReadFields(value, *kind->layout, record.get(), path, {"$type", "position", "rotation", "scale"});
         try {
             kind->apply(transform, record.get());
         } catch (const ArgumentError& error) {
             Fail(Joined(path, error.paramName()), error.message());
         }
     }
-    for (const auto& [name, item] : value.items()) {
+    for (const auto& [name, item] : Members(value)) {
         if (name == "position") {
             Vector3 v{0.0f};
             ReadValue(item, registry.Get<Vector3>(), &v, Joined(path, name));
@@ -670,87 +689,93 @@ void ContentReader::ReadTransform(const Json& value, Transform& transform,
     }
 }
 
-SceneObject* ContentReader::BuildNode(const Json& node, Transform* parent, const MakeObject& make,
+SceneObject* ContentReader::BuildNode(const JsonValue& node, Transform* parent, const MakeObject& make,
                                       const std::string& parentPath) {
-    if (!node.is_object()) {
+    if (!node.isDictionary()) {
         FailAt("object at '" + parentPath + "' must be an object, not " + JsonKind(node));
     }
-    static const char* const known[] = {"id", "name", "active", "tag", "layer", "transform", "components", "children"};
-    for (const auto& [name, item] : node.items()) {
-        bool ok = false;
-        for (const char* key : known) {
-            ok = ok || name == key;
-        }
-        if (!ok) {
-            FailAt("unknown field '" + name + "' in object at '" + parentPath + "'");
-        }
+    // One pass over the members finds every known one and refuses the rest.
+    const JsonValue* id = nullptr;
+    const JsonValue* nameValue = nullptr;
+    const JsonValue* active = nullptr;
+    const JsonValue* tag = nullptr;
+    const JsonValue* layer = nullptr;
+    const JsonValue* transform = nullptr;
+    const JsonValue* components = nullptr;
+    const JsonValue* children = nullptr;
+    for (const auto& [key, item] : Members(node)) {
+        if (key == "id") id = &item;
+        else if (key == "name") nameValue = &item;
+        else if (key == "active") active = &item;
+        else if (key == "tag") tag = &item;
+        else if (key == "layer") layer = &item;
+        else if (key == "transform") transform = &item;
+        else if (key == "components") components = &item;
+        else if (key == "children") children = &item;
+        else FailAt("unknown field '" + key + "' in object at '" + parentPath + "'");
     }
     std::string name = "New Object";
-    if (node.contains("name")) {
-        if (!node["name"].is_string()) {
+    if (nameValue != nullptr) {
+        if (!nameValue->isString()) {
             Fail(Joined(parentPath, "name"), "must be a string");
         }
-        name = node["name"].get<std::string>();
+        name = nameValue->asString();
     }
     const std::string path = parentPath.empty() ? name : parentPath + "/" + name;
     const ComponentFactory::TransformKind* transformKind =
-        node.contains("transform") ? TransformKindOf(node["transform"], path + ".transform") : nullptr;
+        transform != nullptr ? TransformKindOf(*transform, path + ".transform") : nullptr;
     SceneObject* object = make(name, parent, transformKind ? transformKind->make() : nullptr);
     const ProjectSettings& settings = _database.projectSettings();
 
-    if (node.contains("id")) {
-        if (!node["id"].is_number_integer()) {
-            Fail(path + ".id", "must be an integer");
-        }
-        if (!_objects.emplace(node["id"].get<std::int64_t>(), Entry{object, nullptr, nullptr, nullptr}).second) {
-            Fail(path + ".id", "repeats id " + std::to_string(node["id"].get<std::int64_t>()));
-        }
+    if (id != nullptr) {
+        EnterObject(*id, path + ".id", Entry{object, nullptr, nullptr, nullptr});
     }
-    if (node.contains("tag")) {
-        const Json& tag = node["tag"];
-        if (!tag.is_string()) {
+    if (tag != nullptr) {
+        if (!tag->isString()) {
             Fail(path + ".tag", "must be a string");
         }
-        if (!settings.HasTag(tag.get<std::string>())) {
-            Fail(path + ".tag", "names tag '" + tag.get<std::string>() + "', which the project settings do not list");
+        if (!settings.HasTag(tag->asString())) {
+            Fail(path + ".tag", "names tag '" + tag->asString() + "', which the project settings do not list");
         }
-        object->setTag(tag.get<std::string>());
+        object->setTag(tag->asString());
     }
-    if (node.contains("layer")) {
-        const Json& layer = node["layer"];
+    if (layer != nullptr) {
         int index = -1;
-        if (layer.is_string()) {
-            index = settings.NameToLayer(layer.get<std::string>());
+        if (layer->isString()) {
+            index = settings.NameToLayer(layer->asString());
             if (index < 0) {
-                Fail(path + ".layer", "names layer '" + layer.get<std::string>() + "', which the project settings do not list");
+                Fail(path + ".layer", "names layer '" + layer->asString() + "', which the project settings do not list");
             }
-        } else if (layer.is_number_integer() && layer.get<std::int64_t>() >= 0 && layer.get<std::int64_t>() < 32) {
-            index = layer.get<int>();
-        } else {
+        } else if (!layer->isInteger() || !ReadInteger<int>(*layer, &index) || index < 0 || index >= 32) {
             Fail(path + ".layer", "must be a layer name or a number 0 to 31");
         }
         object->setLayer(index);
     }
-    if (node.contains("transform")) {
-        ReadTransform(node["transform"], *object->transform(), transformKind, path + ".transform");
+    if (transform != nullptr) {
+        ReadTransform(*transform, *object->transform(), transformKind, path + ".transform");
     }
-    if (node.contains("components")) {
-        const Json& components = node["components"];
-        if (!components.is_array()) {
+    if (components != nullptr) {
+        if (!components->isList()) {
             Fail(path + ".components", "must be an array");
         }
-        for (std::size_t i = 0; i < components.size(); ++i) {
-            const Json& description = components[i];
+        const JsonValue::List& list = Items(*components);
+        for (std::size_t i = 0; i < list.size(); ++i) {
+            const JsonValue& description = list[i];
             const std::string at = Indexed(path + ".components", i);
-            if (!description.is_object() || !description.contains("type") || !description["type"].is_string()) {
+            const JsonValue* typeValue = description.Find("type");
+            if (typeValue == nullptr || !typeValue->isString()) {
                 Fail(at, "must be an object with a \"type\"");
             }
-            for (const auto& [key, item] : description.items()) {
-                if (key != "type" && key != "id" && key != "enabled" && key != "fields") {
-                    FailAt("unknown field '" + key + "' in component at '" + at + "'");
-                }
+            const JsonValue* componentId = nullptr;
+            const JsonValue* enabled = nullptr;
+            const JsonValue* fields = nullptr;
+            for (const auto& [key, item] : Members(description)) {
+                if (key == "id") componentId = &item;
+                else if (key == "enabled") enabled = &item;
+                else if (key == "fields") fields = &item;
+                else if (key != "type") FailAt("unknown field '" + key + "' in component at '" + at + "'");
             }
-            const std::string typeName = description["type"].get<std::string>();
+            const std::string& typeName = typeValue->asString();
             const TypeInfo* type = _database.registry().FindByName(typeName);
             if (type == nullptr) {
                 Fail(at + ".type", "names unknown type '" + typeName + "'");
@@ -760,43 +785,46 @@ SceneObject* ContentReader::BuildNode(const Json& node, Transform* parent, const
                 Fail(at + ".type", "names " + typeName + ", which is not a component type content can add");
             }
             const ComponentFactory::Added added = add(*object);
-            if (description.contains("id")) {
-                if (!description["id"].is_number_integer()) {
-                    Fail(at + ".id", "must be an integer");
-                }
-                const auto id = description["id"].get<std::int64_t>();
-                if (!_objects.emplace(id, Entry{object, added.component, type, added.object}).second) {
-                    Fail(at + ".id", "repeats id " + std::to_string(id));
-                }
+            if (componentId != nullptr) {
+                EnterObject(*componentId, at + ".id", Entry{object, added.component, type, added.object});
             }
-            if (description.contains("enabled")) {
+            if (enabled != nullptr) {
                 auto* behaviour = dynamic_cast<Behaviour*>(added.component);
-                if (!description["enabled"].is_boolean() || behaviour == nullptr) {
+                if (!enabled->isBoolean() || behaviour == nullptr) {
                     Fail(at + ".enabled", "must be a boolean on a behaviour");
                 }
-                behaviour->setEnabled(description["enabled"].get<bool>());
+                behaviour->setEnabled(enabled->asBool());
             }
-            if (description.contains("fields")) {
-                _pending.push_back(Pending{&description["fields"], type, added.object, path + ":" + typeName});
+            if (fields != nullptr) {
+                _pending.push_back(Pending{fields, type, added.object, path + ":" + typeName});
             }
         }
     }
-    if (node.contains("children")) {
-        const Json& children = node["children"];
-        if (!children.is_array()) {
+    if (children != nullptr) {
+        if (!children->isList()) {
             Fail(path + ".children", "must be an array");
         }
-        for (const Json& child : children) {
+        for (const JsonValue& child : Items(*children)) {
             BuildNode(child, object->transform(), make, path);
         }
     }
-    if (node.contains("active")) {
-        if (!node["active"].is_boolean()) {
+    if (active != nullptr) {
+        if (!active->isBoolean()) {
             Fail(path + ".active", "must be a boolean");
         }
-        object->SetActive(node["active"].get<bool>());
+        object->SetActive(active->asBool());
     }
     return object;
+}
+
+void ContentReader::EnterObject(const JsonValue& id, const std::string& path, const Entry& entry) {
+    std::int64_t number = 0;
+    if (!id.isInteger() || !ReadInteger<std::int64_t>(id, &number)) {
+        Fail(path, "must be an integer");
+    }
+    if (!_objects.emplace(number, entry).second) {
+        Fail(path, "repeats id " + std::to_string(number));
+    }
 }
 
 void ContentReader::ReadPendingFields() {

@@ -9,13 +9,15 @@
 
 #include "engine/assets/ComponentFactory.h"
 
-#include <nlohmann/json_fwd.hpp>
+#include "engine/json/JsonFwd.h"
 
 #include <cstdint>
 #include <functional>
+#include <initializer_list>
 #include <map>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace Engine {
@@ -23,12 +25,13 @@ namespace Engine {
 class AssetDatabase;
 class Component;
 class SceneObject;
+class TemplateReference;
 class Transform;
 class TypeInfo;
 
 class ContentReader {
 public:
-    using Json = nlohmann::json;
+    using JsonValue = Json::Value;
     // Makes a node's object: (name, parent or null for a root, its transform
     // or null for a plain one).
     using MakeObject =
@@ -39,12 +42,15 @@ public:
     const std::string& fileName() const { return _fileName; }
 
     // Reads value into the object of type at address.
-    void ReadValue(const Json& value, const TypeInfo& type, void* address, const std::string& path);
-    // Reads a {"field": value} object into the record at object.
-    void ReadFields(const Json& fields, const TypeInfo& type, void* object, const std::string& path);
+    void ReadValue(const JsonValue& value, const TypeInfo& type, void* address, const std::string& path);
+    // Reads a {"field": value} object into the record at object; a key in
+    // skip is passed over (the "$type" of an inline record, the transform's
+    // own members beside a layout).
+    void ReadFields(const JsonValue& fields, const TypeInfo& type, void* object, const std::string& path,
+                    std::initializer_list<std::string_view> skip = {});
 
     // Pass one: makes the node and its subtree with their components.
-    SceneObject* BuildNode(const Json& node, Transform* parent, const MakeObject& make, const std::string& path);
+    SceneObject* BuildNode(const JsonValue& node, Transform* parent, const MakeObject& make, const std::string& path);
     // Pass two: reads the fields of every component made so far.
     void ReadPendingFields();
 
@@ -59,18 +65,21 @@ private:
         void* object = nullptr;         // the component as that type
     };
     struct Pending {
-        const Json* fields;
+        const JsonValue* fields;
         const TypeInfo* type;
         void* object;
         std::string path;
     };
 
-    bool ReadSpecial(const Json& value, const TypeInfo& type, void* address, const std::string& path);
-    void ReadPointer(const Json& value, const TypeInfo& type, void* address, const std::string& path);
-    void ReadEnum(const Json& value, const TypeInfo& type, void* address, const std::string& path);
+    bool ReadSpecial(const JsonValue& value, const TypeInfo& type, void* address, const std::string& path);
+    // Files a node or component under its "id" for {"$obj": id}.
+    void EnterObject(const JsonValue& id, const std::string& path, const Entry& entry);
+    void ReadPointer(const JsonValue& value, const TypeInfo& type, void* address, const std::string& path);
+    void ReadTemplateReference(const JsonValue& value, TemplateReference& reference, const std::string& path);
+    void ReadEnum(const JsonValue& value, const TypeInfo& type, void* address, const std::string& path);
     // The node's transform kind ("$type"); null for a plain Transform.
-    const ComponentFactory::TransformKind* TransformKindOf(const Json& value, const std::string& path) const;
-    void ReadTransform(const Json& value, Transform& transform, const ComponentFactory::TransformKind* kind, const std::string& path);
+    const ComponentFactory::TransformKind* TransformKindOf(const JsonValue& value, const std::string& path) const;
+    void ReadTransform(const JsonValue& value, Transform& transform, const ComponentFactory::TransformKind* kind, const std::string& path);
     // The object of a scene-side pointee type (SceneObject, Transform, a
     // component type) for a node/component; null when none fits.
     std::pair<void*, const TypeInfo*> SceneTarget(SceneObject* node, Component* component, const TypeInfo* componentType,

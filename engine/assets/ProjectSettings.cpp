@@ -4,7 +4,7 @@
 
 #include "engine/base/Errors.h"
 
-#include <nlohmann/json.hpp>
+#include "engine/json/ValueDictionary.h"
 
 #include <cmath>
 #include <set>
@@ -13,7 +13,7 @@ namespace Engine {
 
 namespace {
 
-using Json = nlohmann::json;
+using JsonValue = Json::Value;
 
 void CheckLayer(int layer, const char* paramName) {
     if (layer < 0 || layer >= ProjectSettings::LayerCount) {
@@ -25,13 +25,15 @@ void CheckLayer(int layer, const char* paramName) {
     throw InvalidDataError(source + ": " + problem);
 }
 
-const Json& Member(const Json& root, const char* name, const std::string& source) {
-    const auto it = root.find(name);
-    if (it == root.end()) {
+const JsonValue& Member(const JsonValue& root, const char* name, const std::string& source) {
+    const JsonValue* found = root.Find(name);
+    if (found == nullptr) {
         Fail(source, std::string("missing field '") + name + "' in project settings");
     }
-    return *it;
+    return *found;
 }
+
+const JsonValue::List* ListOf(const JsonValue& value) { return value.isList() ? &value.asList() : nullptr; }
 
 } // namespace
 
@@ -41,65 +43,65 @@ ProjectSettings::ProjectSettings() : _tags{"Untagged"} {
 }
 
 ProjectSettings ProjectSettings::Parse(std::string_view text, const std::string& source) {
-    const Json root = ContentFile::Parse(text, source);
-    if (!root.is_object()) {
+    const JsonValue root = ContentFile::Parse(text, source);
+    if (!root.isDictionary()) {
         Fail(source, "project settings must be an object");
     }
     static const std::set<std::string> known{"tags", "layers", "collisionMatrix", "fixedTimestep", "screen"};
-    for (const auto& [name, value] : root.items()) {
+    for (const auto& [name, value] : root.asDictionary()) {
         if (!known.count(name)) {
             Fail(source, "unknown field '" + name + "' in project settings");
         }
     }
 
     ProjectSettings settings;
-    const Json& tags = Member(root, "tags", source);
-    if (!tags.is_array()) {
+    const JsonValue::List* tags = ListOf(Member(root, "tags", source));
+    if (tags == nullptr) {
         Fail(source, "field 'tags' must be an array of strings");
     }
     settings._tags.clear();
     std::set<std::string> seenTags;
-    for (const auto& tag : tags) {
-        if (!tag.is_string() || tag.get_ref<const std::string&>().empty()) {
+    for (const auto& tag : *tags) {
+        if (!tag.isString() || tag.asString().empty()) {
             Fail(source, "field 'tags' must be an array of non-empty strings");
         }
-        if (!seenTags.insert(tag.get<std::string>()).second) {
-            Fail(source, "tag '" + tag.get<std::string>() + "' is listed twice");
+        if (!seenTags.insert(tag.asString()).second) {
+            Fail(source, "tag '" + tag.asString() + "' is listed twice");
         }
-        settings._tags.push_back(tag.get<std::string>());
+        settings._tags.push_back(tag.asString());
     }
     if (!seenTags.count("Untagged")) {
         Fail(source, "field 'tags' must hold 'Untagged'");
     }
 
-    const Json& layers = Member(root, "layers", source);
-    if (!layers.is_array() || layers.size() != LayerCount) {
+    const JsonValue::List* layers = ListOf(Member(root, "layers", source));
+    if (layers == nullptr || layers->size() != LayerCount) {
         Fail(source, "field 'layers' must be an array of 32 strings");
     }
     std::set<std::string> seenLayers;
     for (int i = 0; i < LayerCount; ++i) {
-        const Json& name = layers[static_cast<std::size_t>(i)];
-        if (!name.is_string()) {
+        const JsonValue& name = (*layers)[static_cast<std::size_t>(i)];
+        if (!name.isString()) {
             Fail(source, "field 'layers' must be an array of 32 strings");
         }
-        const auto& text = name.get_ref<const std::string&>();
+        const auto& text = name.asString();
         if (!text.empty() && !seenLayers.insert(text).second) {
             Fail(source, "layer '" + text + "' is named twice");
         }
         settings._layers[static_cast<std::size_t>(i)] = text;
     }
 
-    const Json& matrix = Member(root, "collisionMatrix", source);
-    if (!matrix.is_array() || matrix.size() != LayerCount) {
+    const JsonValue::List* matrix = ListOf(Member(root, "collisionMatrix", source));
+    if (matrix == nullptr || matrix->size() != LayerCount) {
         Fail(source, "field 'collisionMatrix' must be 32 rows of 32 '0'/'1' characters");
     }
     for (int row = 0; row < LayerCount; ++row) {
-        const Json& line = matrix[static_cast<std::size_t>(row)];
-        if (!line.is_string() || line.get_ref<const std::string&>().size() != LayerCount) {
+        const JsonValue& line = (*matrix)[static_cast<std::size_t>(row)];
+        if (!line.isString() || line.asString().size() != LayerCount) {
             Fail(source, "field 'collisionMatrix' must be 32 rows of 32 '0'/'1' characters");
         }
         std::uint32_t bits = 0;
-        const auto& text = line.get_ref<const std::string&>();
+        const auto& text = line.asString();
         for (int column = 0; column < LayerCount; ++column) {
             const char c = text[static_cast<std::size_t>(column)];
             if (c != '0' && c != '1') {
@@ -120,30 +122,30 @@ ProjectSettings ProjectSettings::Parse(std::string_view text, const std::string&
         }
     }
 
-    const Json& step = Member(root, "fixedTimestep", source);
-    if (!step.is_number() || !(step.get<double>() > 0.0) || !std::isfinite(step.get<double>())) {
+    const JsonValue& step = Member(root, "fixedTimestep", source);
+    if (!step.isNumber() || !(step.ToDouble() > 0.0) || !std::isfinite(step.ToDouble())) {
         Fail(source, "field 'fixedTimestep' must be a positive number");
     }
-    settings._fixedTimestep = step.get<double>();
+    settings._fixedTimestep = step.ToDouble();
 
-    const Json& screen = Member(root, "screen", source);
-    if (!screen.is_object()) {
+    const JsonValue& screen = Member(root, "screen", source);
+    if (!screen.isDictionary()) {
         Fail(source, "field 'screen' must be an object");
     }
-    for (const auto& [name, value] : screen.items()) {
+    for (const auto& [name, value] : screen.asDictionary()) {
         if (name != "width" && name != "height" && name != "dpi") {
             Fail(source, "unknown field '" + name + "' in screen");
         }
-        if (!value.is_number() || !(value.get<double>() > 0.0) || !std::isfinite(value.get<double>()) ||
-            ((name != "dpi") && (!value.is_number_integer() || value.get<std::int64_t>() > 65535))) {
+        if (!value.isNumber() || !(value.ToDouble() > 0.0) || !std::isfinite(value.ToDouble()) ||
+            ((name != "dpi") && (!value.isInteger() || value.ToDouble() > 65535))) {
             Fail(source, "field 'screen." + name + "' must be a positive number");
         }
         if (name == "width") {
-            settings._screenWidth = value.get<int>();
+            settings._screenWidth = static_cast<int>(value.ToDouble());
         } else if (name == "height") {
-            settings._screenHeight = value.get<int>();
+            settings._screenHeight = static_cast<int>(value.ToDouble());
         } else {
-            settings._screenDpi = value.get<float>();
+            settings._screenDpi = static_cast<float>(value.ToDouble());
         }
     }
     return settings;

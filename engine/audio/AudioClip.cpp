@@ -32,14 +32,20 @@ std::shared_ptr<AudioClip> AudioClip::Generate(std::string name, AudioWaveform w
 
 float AudioClip::length() const {
     if (sampleRate <= 0) return 0.0f;
-    return static_cast<float>(data().size()) / static_cast<float>(sampleRate);
+    return static_cast<float>(SampleCount()) / static_cast<float>(sampleRate);
+}
+
+std::size_t AudioClip::SampleCount() const {
+    if (_made) return _data.size();
+    if (sampleRate <= 0 || !(lengthSeconds > 0.0f) || !std::isfinite(lengthSeconds)) return 0;
+    return static_cast<std::size_t>(std::llround(static_cast<double>(lengthSeconds) * sampleRate));
 }
 
 const std::vector<float>& AudioClip::data() const {
     if (_made) return _data;
+    const std::size_t count = SampleCount();
     _made = true;
-    if (sampleRate <= 0 || !(lengthSeconds > 0.0f) || !std::isfinite(lengthSeconds)) return _data;
-    const auto count = static_cast<std::size_t>(std::llround(static_cast<double>(lengthSeconds) * sampleRate));
+    if (count == 0) return _data;
     _data.resize(count, 0.0f);
     const double step = 2.0 * 3.14159265358979323846 * toneFrequency / sampleRate;
     std::uint32_t state = seed == 0 ? 0x9E3779B9u : seed;

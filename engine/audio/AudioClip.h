@@ -1,8 +1,10 @@
 #pragma once
 // A mono sound: float samples at the clip's own sample rate. Clips come
 // from content as a short recipe (waveform, tone, length, amplitude, seed)
-// and make their samples on first use, so the repository carries no binary
-// audio; tests and tools build clips from samples directly.
+// and make their samples when data() is first asked for (a device mixing
+// them; headless nothing does), so the repository carries no binary audio;
+// length and sample count come from the recipe. Tests and tools build clips
+// from samples directly.
 //
 // Fails: FromSamples throws ArgumentOutOfRangeError("frequency") for a
 // sample rate that is not positive. A recipe with a negative length or a
@@ -39,13 +41,15 @@ public:
     int frequency() const { return sampleRate; }
     int channels() const { return 1; }
     // Sample frames.
-    int samples() const { return static_cast<int>(data().size()); }
+    int samples() const { return static_cast<int>(SampleCount()); }
     float length() const;
     const std::vector<float>& data() const;
 
     static void Reflect(TypeBuilder<AudioClip>& t);
 
 private:
+    std::size_t SampleCount() const;
+
     mutable std::vector<float> _data;
     mutable bool _made = false;
 };

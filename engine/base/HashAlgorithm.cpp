@@ -3,10 +3,9 @@
 #include "engine/base/Errors.h"
 #include "engine/base/Stream.h"
 
+#include <algorithm>
 #include <array>
 #include <cstring>
-#include <openssl/err.h>
-#include <openssl/evp.h>
 
 namespace Engine {
 
@@ -20,40 +19,14 @@ void CheckRange(std::size_t size, std::size_t offset, std::size_t count) {
     if (offset > size || count > size - offset) throw ArgumentError(BoundsMessage);
 }
 
-[[noreturn]] void ThrowLibraryFailure(const char* what) {
-    char text[256] = "unknown error";
-    unsigned long code = ERR_get_error();
-    if (code != 0) ERR_error_string_n(code, text, sizeof text);
-    ERR_clear_error();
-    throw InvalidOperationError(std::string("The digest library failed to ") + what + ": " + text);
-}
-
 } // namespace
 
-HashAlgorithm::HashAlgorithm(evp_md_st* md, const char* objectName) : _md(md), _objectName(objectName) {
-    if (_md == nullptr) ThrowLibraryFailure("load the digest");
-    _ctx = EVP_MD_CTX_new();
-    if (_ctx == nullptr) {
-        EVP_MD_free(_md);
-        ThrowLibraryFailure("create a digest context");
-    }
-    _hashSizeBits = EVP_MD_get_size(_md) * 8;
-}
+HashAlgorithm::~HashAlgorithm() = default;
 
-HashAlgorithm::~HashAlgorithm() {
-    Dispose();
-}
-
-void HashAlgorithm::Dispose() {
-    if (_ctx == nullptr) return;
-    EVP_MD_CTX_free(_ctx);
-    EVP_MD_free(_md);
-    _ctx = nullptr;
-    _md = nullptr;
-}
+void HashAlgorithm::Dispose() { _disposed = true; }
 
 void HashAlgorithm::ThrowIfDisposed() const {
-    if (_ctx == nullptr) throw ObjectDisposedError(_objectName);
+    if (_disposed) throw ObjectDisposedError(_objectName);
 }
 
 void HashAlgorithm::Initialize() {
@@ -64,22 +37,50 @@ void HashAlgorithm::Initialize() {
 
 void HashAlgorithm::BeginIfNeeded() {
     if (_started) return;
-    // Reusing the context with the same fetched digest keeps its provider
-    // state, so a new message costs no allocation.
-    if (EVP_DigestInit_ex2(_ctx, _md, nullptr) != 1) ThrowLibraryFailure("start a digest");
+    Reset();
+    _length = 0;
+    _buffered = 0;
     _started = true;
     _finalized = false;
 }
 
 void HashAlgorithm::Update(const std::uint8_t* data, std::size_t count) {
     BeginIfNeeded();
-    if (count > 0 && EVP_DigestUpdate(_ctx, data, count) != 1) ThrowLibraryFailure("digest a block");
+    // An empty span may carry no pointer at all.
+    if (count == 0) return;
+    _length += count;
+    if (_buffered > 0) {
+        const std::size_t take = std::min(count, BlockBytes - _buffered);
+        std::memcpy(_block + _buffered, data, take);
+        _buffered += take;
+        data += take;
+        count -= take;
+        if (_buffered < BlockBytes) return;
+        Compress(_block);
+        _buffered = 0;
+    }
+    for (; count >= BlockBytes; data += BlockBytes, count -= BlockBytes) Compress(data);
+    if (count > 0) std::memcpy(_block, data, count);
+    _buffered = count;
 }
 
 void HashAlgorithm::Finish() {
     BeginIfNeeded();
-    unsigned int size = 0;
-    if (EVP_DigestFinal_ex(_ctx, _digest, &size) != 1) ThrowLibraryFailure("finish a digest");
+    // A one bit, zeros up to the last eight bytes of a block, then the
+    // message's length in bits.
+    const std::uint64_t bits = _length * 8;
+    _block[_buffered++] = 0x80;
+    if (_buffered > BlockBytes - 8) {
+        std::memset(_block + _buffered, 0, BlockBytes - _buffered);
+        Compress(_block);
+        _buffered = 0;
+    }
+    std::memset(_block + _buffered, 0, BlockBytes - 8 - _buffered);
+    for (int i = 0; i < 8; ++i) _block[BlockBytes - 1 - i] = static_cast<std::uint8_t>(bits >> (8 * i));
+    Compress(_block);
+    _buffered = 0;
+    for (std::size_t i = 0; i < hashSizeBytes(); ++i)
+        _digest[i] = static_cast<std::uint8_t>(_state[i / 4] >> (24 - 8 * (i % 4)));
     _started = false;
     _finalized = true;
 }

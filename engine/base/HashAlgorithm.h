@@ -1,12 +1,14 @@
 #pragma once
-// Incremental message digest over OpenSSL's EVP interface, with the
-// platform's block protocol: any number of TransformBlock calls, then one
+// Incremental message digest with the platform's block protocol: any number of TransformBlock calls, then one
 // TransformFinalBlock, after which hash() holds the digest. The next
 // TransformBlock (or Initialize) starts a new message. ComputeHash digests
 // whatever was transformed but not finalised plus its input, as the platform
-// does; on a fresh object that is a one-shot digest. One EVP context is kept
-// for the object's life and reset between messages, so steady use does not
-// allocate.
+// does; on a fresh object that is a one-shot digest. The digests are the
+// program's own (both are 64-byte-block Merkle-Damgard hashes, so the
+// buffering and padding live here and a derived class gives the state and
+// its compression): the save's tamper check hashes at start-up, and a
+// crypto library's provider set-up would cost the start a few megabytes of
+// touched pages. Nothing allocates.
 //
 // Failures: offset/count outside the input, or an output span too small →
 // ArgumentError "Offset and length were out of bounds for the array or count
@@ -20,9 +22,6 @@
 #include <span>
 #include <string>
 #include <vector>
-
-struct evp_md_st;
-struct evp_md_ctx_st;
 
 namespace Engine {
 
@@ -66,25 +65,35 @@ public:
     std::vector<std::uint8_t> ComputeHash(Stream& stream);
 
     void Dispose();
-    bool disposed() const { return _ctx == nullptr; }
+    bool disposed() const { return _disposed; }
 
 protected:
-    // md is a fetched EVP digest; this object takes its reference.
-    HashAlgorithm(evp_md_st* md, const char* objectName);
+    static constexpr std::size_t BlockBytes = 64;
+    HashAlgorithm(int hashSizeBits, const char* objectName) : _objectName(objectName), _hashSizeBits(hashSizeBits) {}
+
+    // The chaining state: up to eight 32-bit words, read and written big-endian.
+    std::uint32_t _state[8] = {};
 
 private:
+    // Sets _state to the algorithm's initial value.
+    virtual void Reset() = 0;
+    // Folds one 64-byte block into _state.
+    virtual void Compress(const std::uint8_t* block) = 0;
+
     void ThrowIfDisposed() const;
     void BeginIfNeeded();
     void Update(const std::uint8_t* data, std::size_t count);
     void Finish();
 
-    evp_md_st* _md = nullptr;
-    evp_md_ctx_st* _ctx = nullptr;
     const char* _objectName;
     int _hashSizeBits = 0;
+    bool _disposed = false;
     bool _started = false;
     bool _finalized = false;
-    std::uint8_t _digest[64] = {};
+    std::uint64_t _length = 0;
+    std::size_t _buffered = 0;
+    std::uint8_t _block[BlockBytes] = {};
+    std::uint8_t _digest[32] = {};
 };
 
 } // namespace Engine

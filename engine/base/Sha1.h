@@ -13,6 +13,10 @@ public:
     Sha1();
     // One-shot digest.
     static std::array<std::uint8_t, HashSizeBytes> HashData(std::span<const std::uint8_t> data);
+
+private:
+    void Reset() override;
+    void Compress(const std::uint8_t* block) override;
 };
 
 } // namespace Engine

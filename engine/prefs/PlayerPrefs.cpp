@@ -4,7 +4,11 @@
 #include "engine/prefs/IPrefsStorage.h"
 #include "engine/prefs/MemoryPrefsStorage.h"
 
-#include <nlohmann/json.hpp>
+#include "engine/base/Utf.h"
+#include "engine/json/JsonParseOptions.h"
+#include "engine/json/JsonParser.h"
+#include "engine/json/JsonWriter.h"
+#include "engine/json/ValueDictionary.h"
 
 #include <cmath>
 #include <limits>
@@ -13,7 +17,7 @@ namespace Engine {
 
 namespace {
 
-using Json = nlohmann::json;
+using JsonValue = Json::Value;
 
 // Stored form: {"int": {key: n}, "float": {key: x}, "string": {key: "s"}}.
 // JSON has no NaN or infinity, so those floats are stored as these names.
@@ -22,22 +26,12 @@ constexpr const char* FloatSection = "float";
 constexpr const char* StringSection = "string";
 constexpr int MaxDepth = 4;
 
-Json FloatToJson(float value) {
-    if (std::isnan(value)) {
-        return "NaN";
+float FloatFromJson(const JsonValue& value, const std::string& key) {
+    if (value.isNumber()) {
+        return static_cast<float>(value.ToDouble());
     }
-    if (std::isinf(value)) {
-        return value > 0 ? "Infinity" : "-Infinity";
-    }
-    return value;
-}
-
-float FloatFromJson(const Json& value, const std::string& key) {
-    if (value.is_number()) {
-        return value.get<float>();
-    }
-    if (value.is_string()) {
-        const auto& text = value.get_ref<const std::string&>();
+    if (value.isString()) {
+        const auto& text = value.asString();
         if (text == "NaN") {
             return std::numeric_limits<float>::quiet_NaN();
         }
@@ -79,41 +73,39 @@ void PlayerPrefs::Load() {
         if (!text) {
             return;
         }
-        // The parser is iterative, but a hostile file could still nest deeply
-        // enough to make destruction recursive; the stored form is two deep.
-        const Json root = Json::parse(*text, [](int depth, Json::parse_event_t, Json&) {
-            if (depth > MaxDepth) {
-                throw InvalidDataError("nesting is deeper than the stored form allows");
-            }
-            return true;
-        });
-        if (!root.is_object()) {
+        // A hostile file could nest deeply enough to make destruction
+        // recursive; the stored form is two deep.
+        Json::JsonParseOptions options;
+        options.strict = true;
+        options.ignoreCase = false;
+        options.maxDepth = MaxDepth;
+        const JsonValue root = Json::JsonParser::Parse(*text, options);
+        if (!root.isDictionary()) {
             throw InvalidDataError("the root is not an object");
         }
-        for (const auto& [section, entries] : root.items()) {
+        for (const auto& [section, entries] : root.asDictionary()) {
             if (section != IntSection && section != FloatSection && section != StringSection) {
                 throw InvalidDataError("unknown section '" + section + "'");
             }
-            if (!entries.is_object()) {
+            if (!entries.isDictionary()) {
                 throw InvalidDataError("section '" + section + "' is not an object");
             }
-            for (const auto& [key, value] : entries.items()) {
+            for (const auto& [key, value] : entries.asDictionary()) {
                 Value parsed;
                 if (section == IntSection) {
-                    if (!value.is_number_integer() ||
-                        value.get<std::int64_t>() < std::numeric_limits<int>::min() ||
-                        value.get<std::int64_t>() > std::numeric_limits<int>::max() ||
-                        (value.is_number_unsigned() && value.get<std::uint64_t>() > std::numeric_limits<int>::max())) {
+                    if (value.kind() != Json::ValueKind::Int64 ||
+                        value.asInt64() < std::numeric_limits<int>::min() ||
+                        value.asInt64() > std::numeric_limits<int>::max()) {
                         throw InvalidDataError("int preference '" + key + "' is not a 32-bit integer");
                     }
-                    parsed = value.get<int>();
+                    parsed = static_cast<int>(value.asInt64());
                 } else if (section == FloatSection) {
                     parsed = FloatFromJson(value, key);
                 } else {
-                    if (!value.is_string()) {
+                    if (!value.isString()) {
                         throw InvalidDataError("string preference '" + key + "' is not a string");
                     }
-                    parsed = value.get<std::string>();
+                    parsed = value.asString();
                 }
                 if (!loaded.emplace(key, std::move(parsed)).second) {
                     throw InvalidDataError("preference '" + key + "' is stored twice");
@@ -128,17 +120,34 @@ void PlayerPrefs::Load() {
 }
 
 std::string PlayerPrefs::Serialize() const {
-    Json root = {{IntSection, Json::object()}, {FloatSection, Json::object()}, {StringSection, Json::object()}};
-    for (const auto& [key, value] : _values) {
-        if (const int* i = std::get_if<int>(&value)) {
-            root[IntSection][key] = *i;
-        } else if (const float* f = std::get_if<float>(&value)) {
-            root[FloatSection][key] = FloatToJson(*f);
-        } else {
-            root[StringSection][key] = std::get<std::string>(value);
+    // Sections in this order, keys sorted within each; non-finite floats
+    // come out as the strings the reader takes back.
+    std::string text;
+    Json::JsonWriter writer(text, true);
+    writer.BeginObject();
+    for (const char* section : {IntSection, FloatSection, StringSection}) {
+        writer.Key(section);
+        writer.BeginObject();
+        for (const auto& [key, value] : _values) {
+            if (const int* i = std::get_if<int>(&value)) {
+                if (section == IntSection) {
+                    writer.Key(key);
+                    writer.Int64(*i);
+                }
+            } else if (const float* f = std::get_if<float>(&value)) {
+                if (section == FloatSection) {
+                    writer.Key(key);
+                    writer.Single(*f);
+                }
+            } else if (section == StringSection) {
+                writer.Key(key);
+                writer.String(std::get<std::string>(value));
+            }
         }
+        writer.EndObject();
     }
-    return root.dump(1, '\t');
+    writer.EndObject();
+    return text;
 }
 
 void PlayerPrefs::SetInt(std::string_view key, int value) {
@@ -168,12 +177,11 @@ float PlayerPrefs::GetFloat(std::string_view key, float defaultValue) const {
 void PlayerPrefs::SetString(std::string_view key, std::string_view value) {
     // Checked here rather than at Save, so the caller that stored the bad
     // text is the one that hears about it. Keys need the same check.
-    for (std::string_view text : {key, value}) {
-        try {
-            (void)Json(std::string(text)).dump();
-        } catch (const Json::exception&) {
-            throw ArgumentError("Preference text is not valid UTF-8.", text == key ? "key" : "value");
-        }
+    if (!Utf::IsValidUtf8(key)) {
+        throw ArgumentError("Preference text is not valid UTF-8.", "key");
+    }
+    if (!Utf::IsValidUtf8(value)) {
+        throw ArgumentError("Preference text is not valid UTF-8.", "value");
     }
     std::lock_guard lock(_mutex);
     _values.insert_or_assign(std::string(key), std::string(value));

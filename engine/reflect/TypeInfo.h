@@ -19,7 +19,6 @@
 // unknown name throws ArgumentError "<type> has no field named <name>.".
 
 #include <cstddef>
-#include <deque>
 #include <functional>
 #include <memory>
 #include <string>
@@ -33,6 +32,7 @@
 #include "engine/reflect/FieldInfo.h"
 #include "engine/reflect/MethodInfo.h"
 #include "engine/reflect/PropertyInfo.h"
+#include "engine/reflect/StableList.h"
 #include "engine/reflect/TypeId.h"
 #include "engine/reflect/TypeKind.h"
 #include "engine/reflect/UpcastPath.h"
@@ -112,7 +112,7 @@ public:
     std::pair<const TypeInfo*, void*> DynamicType(void* object) const;
 
     // Own fields in registration (stored) order.
-    const std::deque<FieldInfo>& fields() const noexcept { return _fields; }
+    const StableList<FieldInfo>& fields() const noexcept { return _fields; }
     // Own and inherited fields, base class fields first, each with its
     // address inside the object (a pointer to this type).
     void ForEachField(void* object, const std::function<void(const FieldInfo&, void* address)>& visit) const;
@@ -133,16 +133,16 @@ public:
         return nullptr;
     }
 
-    const std::deque<PropertyInfo>& properties() const noexcept { return _properties; }
+    const StableList<PropertyInfo>& properties() const noexcept { return _properties; }
     const PropertyInfo* FindProperty(std::string_view name) const;
 
     // Public constructors in registration order; when Reflect registered
     // none, the default constructor if the type has one.
-    const std::deque<ConstructorInfo>& constructors() const noexcept {
+    const StableList<ConstructorInfo>& constructors() const noexcept {
         return _constructors.empty() ? _implicitConstructors : _constructors;
     }
     // Instance and static methods in registration order.
-    const std::deque<MethodInfo>& methods() const noexcept { return _methods; }
+    const StableList<MethodInfo>& methods() const noexcept { return _methods; }
     std::vector<const MethodInfo*> FindMethods(std::string_view name, bool isStatic) const;
 
     // Set by kind; null otherwise.
@@ -198,11 +198,11 @@ private:
     std::function<void(const void*)> _loadCheck;
 
     std::vector<BaseInfo> _bases;
-    std::deque<FieldInfo> _fields;
-    std::deque<PropertyInfo> _properties;
-    std::deque<ConstructorInfo> _constructors;
-    std::deque<ConstructorInfo> _implicitConstructors;
-    std::deque<MethodInfo> _methods;
+    StableList<FieldInfo> _fields;
+    StableList<PropertyInfo> _properties;
+    StableList<ConstructorInfo> _constructors;
+    StableList<ConstructorInfo> _implicitConstructors;
+    StableList<MethodInfo> _methods;
     std::unique_ptr<EnumInfo> _enum;
     std::unique_ptr<SequenceAdapter> _sequence;
     std::unique_ptr<MapAdapter> _map;

@@ -38,4 +38,10 @@ bool ImageConversion::LoadImage(Texture& texture, std::span<const std::uint8_t> 
     return true;
 }
 
+bool ImageConversion::ReadSize(std::span<const std::uint8_t> bytes, int& width, int& height) {
+    if (bytes.empty() || bytes.size() > static_cast<std::size_t>(std::numeric_limits<int>::max())) return false;
+    int channels = 0;
+    return stbi_info_from_memory(bytes.data(), static_cast<int>(bytes.size()), &width, &height, &channels) != 0;
+}
+
 } // namespace Engine

@@ -15,6 +15,9 @@ public:
     // bottom first, as textures hold them). Bytes that do not decode leave
     // the texture as it was and give false.
     static bool LoadImage(Texture& texture, std::span<const std::uint8_t> bytes);
+    // The size of PNG or JPEG bytes from their header, decoding nothing;
+    // false for bytes that are neither.
+    static bool ReadSize(std::span<const std::uint8_t> bytes, int& width, int& height);
 };
 
 } // namespace Engine

@@ -1,17 +1,25 @@
 #pragma once
 // A texture content gives as a picture: "_png" holds the image's PNG (or
-// JPEG) bytes in Base64, decoded once the asset is loaded, so a matcap or a
-// decal travels with the asset that names it and needs no file of its own.
+// JPEG) bytes in Base64, so a matcap or a decal travels with the asset that
+// names it and needs no file of its own. Loading reads only what the size
+// needs (a PNG's header); the picture is decoded when a renderer first asks
+// for its pixels, which headless never happens. A JPEG, whose size needs
+// more than its header, is decoded at once.
 //
-// Fails: bytes that are not Base64 or do not decode refuse the asset with
-// InvalidDataError("_png: ..."), naming the file through the database.
+// Fails: text that is not Base64, or bytes that are no PNG or JPEG, refuse
+// the asset with InvalidDataError("_png: ..."), naming the file through the
+// database. A PNG whose data turns out broken when it is drawn logs an
+// error and shows transparent; Decode (the content check's) refuses it.
 
+#include "engine/assets/ContentCheck.h"
 #include "engine/render/Texture.h"
 
 #include <string>
+#include <vector>
 
 namespace Engine {
 
+class AssetDatabase;
 template <class T>
 class TypeBuilder;
 
@@ -21,10 +29,18 @@ public:
 
     std::string _png;
 
-    // Decodes _png into the pixels; the asset's load step.
+    // Checks _png and takes the picture's size; the asset's load step.
+    void Prepare();
+    // Decodes _png into the pixels now; InvalidDataError as the load's.
     void Decode();
+    // Decodes every ImageTexture of the content, for the content check: one
+    // problem ("<file>: _png: ...") per picture that does not decode.
+    static std::vector<ContentProblem> CheckPictures(AssetDatabase& database);
 
     static void Reflect(TypeBuilder<ImageTexture>& t);
+
+protected:
+    void DecodePending() override;
 };
 
 } // namespace Engine

@@ -21,6 +21,26 @@ Texture::Texture(std::string name, int width, int height, bool withPixels)
     if (withPixels) AllocatePixels();
 }
 
+const std::vector<std::uint8_t>& Texture::pixels() const {
+    if (_pending) {
+        // Making the picture is no change a reader could tell from the
+        // outside: the pixels were always these, only not yet decoded.
+        auto& self = const_cast<Texture&>(*this);
+        self._pending = false;
+        self.DecodePending();
+    }
+    return _pixels;
+}
+
+void Texture::DeferPixels(int width, int height) {
+    if (width < 0) throw ArgumentOutOfRangeError("width");
+    if (height < 0) throw ArgumentOutOfRangeError("height");
+    _width = width;
+    _height = height;
+    _pixels.clear();
+    _pending = true;
+}
+
 void Texture::AllocatePixels() {
     _pixels.assign(static_cast<std::size_t>(_width) * static_cast<std::size_t>(_height) * 4u, 0);
     ++_version;

@@ -2,7 +2,10 @@
 // A picture the renderer can sample: RGBA8 pixels, rows bottom first, as
 // the GPU back end uploads them. Headless nothing samples it, but images
 // and glyph atlases keep the same texture objects in both builds. version()
-// grows on every change so a back end knows when to upload again.
+// grows on every change so a back end knows when to upload again. A texture
+// may put its pixels off (DeferPixels): its size is known, and the pixels
+// are made (DecodePending) the first time pixels() is asked for, which
+// headless never is.
 //
 // Fails: a negative size throws ArgumentOutOfRangeError("width"/"height");
 // SetPixels with the wrong number of bytes throws ArgumentError ("pixels").
@@ -24,7 +27,7 @@ public:
     // Distinct per texture made in this process; draw lists sort by it.
     int id() const { return _id; }
     std::uint64_t version() const { return _version; }
-    const std::vector<std::uint8_t>& pixels() const { return _pixels; }
+    const std::vector<std::uint8_t>& pixels() const;
 
     void SetPixels(std::vector<std::uint8_t> rgba);
     // Writes one channel-for-all block: every byte of value goes to r, g, b
@@ -38,6 +41,10 @@ protected:
     Texture(std::string name, int width, int height, bool withPixels);
     void rename(std::string value) { _name = std::move(value); }
     void AllocatePixels();
+    // Takes the size now and the pixels later: DecodePending makes them
+    // (through SetPixels) when they are first asked for.
+    void DeferPixels(int width, int height);
+    virtual void DecodePending() {}
 
 private:
     std::string _name;
@@ -46,6 +53,7 @@ private:
     int _id;
     std::uint64_t _version = 1;
     std::vector<std::uint8_t> _pixels;
+    bool _pending = false;
 };
 
 } // namespace Engine

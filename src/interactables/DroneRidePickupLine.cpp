@@ -63,8 +63,9 @@ DroneRidePickupLine::ChunkTable& DroneRidePickupLine::SortedChunks() {
 void DroneRidePickupLine::Awake() {
     ChunkTable& table = SortedChunks();
     if (!table.empty()) return;
-    for (Engine::SceneObject* chunk : _droneRideChunks)
-        if (DroneRidePickupLineChunk* c = ChunkOf(chunk)) table[static_cast<int>(c->difficulty())].push_back(chunk);
+    for (const auto& chunk : _droneRideChunks)
+        if (DroneRidePickupLineChunk* c = ChunkOf(chunk.root()))
+            table[static_cast<int>(c->difficulty())].push_back(chunk.root());
 }
 
 void DroneRidePickupLine::OnDisable() { StopObstacleAnimations(); }
@@ -107,7 +108,7 @@ void DroneRidePickupLine::SpawnPickups(float rideLength, Run::Character::ICharac
         LineLog().Error("SpawnPickups: The line has no end chunks; it is assembled without one.", sceneObject());
     else
         end = _endChunks[static_cast<std::size_t>(
-            Core::Util::HRandom::Range(0, static_cast<int>(_endChunks.size())))];
+            Core::Util::HRandom::Range(0, static_cast<int>(_endChunks.size())))].root();
     const DroneRidePickupLineChunk* endChunk = ChunkOf(end);
     const float limit = rideLength - (endChunk ? endChunk->length() : 0.0f);
 

@@ -24,6 +24,7 @@
 // Fails: a line without end chunks is assembled without one (logged as an
 // error); an empty chunk table places no chunks.
 
+#include "engine/assets/TemplateRef.h"
 #include "engine/base/Math.h"
 #include "engine/routines/Routine.h"
 #include "engine/routines/RoutineHandle.h"
@@ -74,8 +75,10 @@ public:
     // A fresh table for the next line that wakes (another content set).
     static void ResetChunkTableForTests() { SortedChunks().clear(); }
 
-    std::vector<Engine::SceneObject*> _droneRideChunks;
-    std::vector<Engine::SceneObject*> _endChunks;
+    // Built when the first line wakes (a run's start builds what content
+    // put off, so that is before its first ride).
+    std::vector<Engine::TemplateRef<DroneRidePickupLineChunk>> _droneRideChunks;
+    std::vector<Engine::TemplateRef<DroneRidePickupLineChunk>> _endChunks;
     float _startFreeSpacing = 0.0f;
     float _inDuration = 0.5f;
     float _startPositionOffset = 50.0f;

@@ -13,17 +13,18 @@
 #include "localization/StringID.h"
 #include "localization/StringIDKey.h"
 
-#include <nlohmann/json.hpp>
+#include "engine/assets/ContentFile.h"
+#include "engine/json/ValueDictionary.h"
 
+#include <algorithm>
 #include <array>
 #include <filesystem>
-#include <fstream>
 
 namespace Vellgate::Localization {
 
 namespace {
 
-using Json = nlohmann::json;
+using JsonValue = Engine::Json::Value;
 constexpr std::string_view TextPrefix = "Localization/";
 
 // Walks a stored value by its registered type and reports every
@@ -41,29 +42,29 @@ public:
         : _registry(registry), _keyType(registry.Get<StringIDKey>()), _problems(problems), _file(std::move(file)),
           _uses(uses) {}
 
-    void ScanAny(const Json& node) {
-        if (node.is_object()) {
-            const auto type = node.find("type");
-            const auto fields = node.find("fields");
-            if (type != node.end() && type->is_string() && fields != node.end()) {
-                if (const Engine::TypeInfo* info = _registry.FindByName(type->get<std::string>())) {
-                    ScanTyped(*fields, *info, type->get<std::string>());
+    void ScanAny(const JsonValue& node) {
+        if (node.isDictionary()) {
+            const JsonValue* type = node.Find("type");
+            const JsonValue* fields = node.Find("fields");
+            if (type != nullptr && type->isString() && fields != nullptr) {
+                if (const Engine::TypeInfo* info = _registry.FindByName(type->asString())) {
+                    ScanTyped(*fields, *info, type->asString());
                 }
             }
-            for (const auto& [name, child] : node.items()) {
+            for (const auto& [name, child] : node.asDictionary()) {
                 if (name != "fields") ScanAny(child);
             }
-        } else if (node.is_array()) {
-            for (const auto& child : node) ScanAny(child);
+        } else if (node.isList()) {
+            for (const auto& child : node.asList()) ScanAny(child);
         }
     }
 
 private:
-    void ScanTyped(const Json& value, const Engine::TypeInfo& type, const std::string& where) {
+    void ScanTyped(const JsonValue& value, const Engine::TypeInfo& type, const std::string& where) {
         if (&type == &_keyType) {
-            const auto key = value.is_object() ? value.find("_key") : value.end();
-            if (key != value.end() && key->is_string()) {
-                const std::string name = key->get<std::string>();
+            const JsonValue* key = value.Find("_key");
+            if (key != nullptr && key->isString()) {
+                const std::string& name = key->asString();
                 if (!name.empty() && !StringID::Contains(name)) {
                     _problems.push_back({_file, _file + ": " + where + ": unknown text key '" + name + "'"});
                 } else if (!name.empty()) {
@@ -74,10 +75,10 @@ private:
         }
         if (const auto* optional = type.optional()) {
             ScanTyped(value, optional->valueType(), where);
-        } else if (const auto* sequence = type.sequence(); sequence && value.is_array()) {
-            for (const auto& element : value) ScanTyped(element, sequence->elementType(), where);
-        } else if (value.is_object() && !value.contains("$asset") && !value.contains("$obj")) {
-            for (const auto& [name, child] : value.items()) {
+        } else if (const auto* sequence = type.sequence(); sequence && value.isList()) {
+            for (const auto& element : value.asList()) ScanTyped(element, sequence->elementType(), where);
+        } else if (value.isDictionary() && !value.Find("$asset") && !value.Find("$obj")) {
+            for (const auto& [name, child] : value.asDictionary()) {
                 if (const Engine::FieldInfo* field = type.FindField(name)) {
                     ScanTyped(child, field->type(), where + "." + name);
                 }
@@ -213,15 +214,15 @@ std::vector<Engine::ContentProblem> LocalizationChecks::Run(Engine::AssetDatabas
         const auto relative = std::filesystem::relative(path, database.root());
         if (relative.parent_path() == Engine::AssetDatabase::TextFolder) continue;
         const std::string file = path.generic_string();
-        Json root;
+        JsonValue root;
         try {
-            std::ifstream in(path);
-            root = Json::parse(in);
+            root = Engine::ContentFile::Parse(Engine::ContentFile::Read(path, file), file);
         } catch (const std::exception&) {
             continue; // reported by the engine's check
         }
         KeyScanner(database.registry(), problems, file, contentUses).ScanAny(root);
-        if (root.is_object() && root.value("type", std::string()) == "LocalizationData") {
+        const JsonValue* type = root.Find("type");
+        if (type != nullptr && type->isString() && type->asString() == "LocalizationData") {
             std::string assetPath = relative.generic_string();
             assetPath.resize(assetPath.size() - 5);
             try {

@@ -1,6 +1,8 @@
 #include "run/GameMode.h"
 
 #include "core/logging/Log.h"
+#include "engine/assets/AssetDatabase.h"
+#include "engine/assets/Resources.h"
 #include "engine/base/Errors.h"
 #include "level/generation/ILevelGenerationRules.h"
 #include "level/generation/SequentialRunRules.h"
@@ -31,6 +33,10 @@ void GameMode::UseGenerationStack(std::shared_ptr<const Level::ILevelData> level
                                   std::shared_ptr<Level::GenericGenerationStack> stack) {
     _levelData = std::move(levelData);
     _generationStack = std::move(stack);
+}
+
+void GameMode::RunStarting() {
+    if (Engine::Resources::installed()) Engine::Resources::current().BuildReferencedTemplates();
 }
 
 const Vellgate::Level::Generation::ILevelChunkDataProvider* GameMode::levelChunkDataProvider() const {

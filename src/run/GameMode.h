@@ -86,6 +86,10 @@ public:
 
     // Null for modes without a challenge intro.
     virtual const ChallengeIntroParameters* challengeIntroParameters() const { return nullptr; }
+    // A prepared run of the mode is about to start: what content put off
+    // (the templates TemplateRefs refer to, through the installed asset
+    // database) is built now, before the run's frames.
+    virtual void RunStarting();
     Level::IGameSpeedProviderAdmin* gameSpeedProvider() const { return _gameSpeedProviderAdmin.get(); }
     GameOverSequence* gameOverSequence() const { return _gameOverSequence.get(); }
     // The rules the last prepared run generates its track by; the level

@@ -62,6 +62,11 @@ void NormalRunMode::UseNormalGenerationStack(std::shared_ptr<const Level::ILevel
     _normalStack = std::move(stack);
 }
 
+void NormalRunMode::RunStarting() {
+    if (_normalStack) _normalStack->FinishLoading();
+    GameMode::RunStarting();
+}
+
 std::shared_ptr<Level::ILevel> NormalRunMode::CreateLevel() {
     auto* speed = dynamic_cast<Level::IGameSpeedProvider*>(gameSpeedProvider());
     if (_normalStack && _normalLevelData && speed) {

@@ -71,6 +71,8 @@ public:
     void UseNormalGenerationStack(std::shared_ptr<const Level::ILevelData> levelData,
                                   std::shared_ptr<Level::NormalGenerationStack> stack);
     Level::NormalGenerationStack* normalGenerationStack() const { return _normalStack.get(); }
+    // Finishes the generation stack's loading (NormalGenerationStack::FinishLoading), then the mode's.
+    void RunStarting() override;
     // Development builds: the mode's levels read sourceData through the
     // level-data debugging wrapper.
     void SetDebugLevelData(std::shared_ptr<const Level::ILevelData> sourceData);

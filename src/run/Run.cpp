@@ -171,6 +171,7 @@ void Run::DecreaseScoreBoost(float boostAmount) { _runData->DecreaseScoreBoost(b
 
 void Run::StartRun() {
     _started = true;
+    if (_gameMode) _gameMode->RunStarting();
     if (!_resumeRunData) {
         _runData->OnNewRun();
         SaveCurrentRunResumeData();

@@ -55,8 +55,9 @@ protected:
     std::vector<SceneObject*> LineChunks() {
         SceneObject* line = database.LoadTemplate("Interactables/DroneRide/PickupLine");
         auto* component = line->GetComponent<DroneRidePickupLine>();
-        std::vector<SceneObject*> chunks = component->_droneRideChunks;
-        chunks.insert(chunks.end(), component->_endChunks.begin(), component->_endChunks.end());
+        std::vector<SceneObject*> chunks;
+        for (const auto& chunk : component->_droneRideChunks) chunks.push_back(chunk.root());
+        for (const auto& chunk : component->_endChunks) chunks.push_back(chunk.root());
         return chunks;
     }
 

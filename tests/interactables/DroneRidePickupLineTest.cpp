@@ -127,8 +127,8 @@ protected:
         SceneObject* object = SceneObject::Create("Line");
         object->SetActive(false);
         auto* line = object->AddComponent<DroneRidePickupLine>();
-        line->_droneRideChunks = std::move(chunks);
-        line->_endChunks = std::move(ends);
+        for (SceneObject* chunk : chunks) line->_droneRideChunks.push_back(chunk->GetComponent<DroneRidePickupLineChunk>());
+        for (SceneObject* end : ends) line->_endChunks.push_back(end->GetComponent<DroneRidePickupLineChunk>());
         // Each line here brings its own chunk table when it wakes.
         DroneRidePickupLine::ResetChunkTableForTests();
         object->SetActive(true);

@@ -237,7 +237,8 @@ TEST(DroneRidePowerupTest, TheRideLaysItsPickupLineAheadAndTakesItAwayAgain) {
     Engine::SceneObject* end = Engine::SceneObject::Create("End", templates->transform());
     end->AddComponent<Vellgate::Interactables::DroneRidePickupLineChunk>()->_length = 10.0f;
     Engine::SceneObject* lineTemplate = Engine::SceneObject::Create("Line", templates->transform());
-    lineTemplate->AddComponent<Vellgate::Interactables::DroneRidePickupLine>()->_endChunks = {end};
+    lineTemplate->AddComponent<Vellgate::Interactables::DroneRidePickupLine>()->_endChunks = {
+        end->GetComponent<Vellgate::Interactables::DroneRidePickupLineChunk>()};
     f.data->_droneRide.droneRidePickupLines = {lineTemplate};
 
     Engine::Transform* anchor = Engine::SceneObject::Create("Anchor")->transform();

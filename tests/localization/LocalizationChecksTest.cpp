@@ -74,8 +74,8 @@ TEST_F(LocalizationChecksTest, RefusesUnknownKeysMissingTextsAndBrokenLanguageEn
                                 "names": [{"_key": "Score"}, {"_key": ""}, {"_key": "Nope"}]}})");
     const std::vector<std::string> expected = {
         "unknown text key 'NotAKey'",
-        "KeyHolder.names: unknown text key 'Nope'",
         "KeyHolder.title: unknown text key 'Titel'",
+        "KeyHolder.names: unknown text key 'Nope'",
         "language entry 1 (de): lacks the text 'Achieved'",
         "language entry 3: 'e1', 'U$' is no culture name",
         "language entry 4: no text table 'Localization/it'",

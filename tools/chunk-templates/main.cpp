@@ -1,7 +1,10 @@
 // vellgate-chunk-templates [content-dir] [--description file] [--check]:
 // writes the chunk templates under Level/Chunks and the normal run's
 // generation data from the compact description Level/ChunkTemplates.txt
-// (the format is explained at the top of that file). --check writes
+// (the format is explained at the top of that file), and beside the
+// generation data the chunk catalogue: each template's description as the
+// game reads it off the built template, so the run chooses chunks without
+// building them. --check writes
 // nothing and fails when a file differs from what the description makes,
 // is missing, or is a template under Level/Chunks the description no longer
 // makes; without it such stale templates are removed.
@@ -10,8 +13,15 @@
 // gives the same bytes, so the checked-in files can be compared with a
 // fresh run.
 
+#include "app/root/GameTypes.h"
 #include "engine/assets/AssetDatabase.h"
+#include "engine/loop/HeadlessClock.h"
+#include "engine/reflect/TypeRegistry.h"
+#include "engine/runtime/Runtime.h"
 #include "level/chunks/ChunkPassability.h"
+#include "level/chunks/LevelChunkTemplateCheck.h"
+#include "level/generation/LevelChunkDescription.h"
+#include "level/generation/LevelGenerationNames.h"
 
 #include <algorithm>
 #include <charconv>
@@ -1915,6 +1925,11 @@ private:
     std::vector<Vellgate::Level::ChunkPassability::Footprint> _footprints;
 };
 
+// The catalogue sits beside the generation data.
+std::string CataloguePath(const Description& d) {
+    return (fs::path(d.output).parent_path() / "ChunkCatalogue").generic_string();
+}
+
 Json GenerationData(const Description& d) {
     JsonArray unlocks;
     for (const auto& [world, zones] : d.unlocks) unlocks.push_back(JsonObject{{"world", world}, {"zones", zones}});
@@ -1938,7 +1953,8 @@ Json GenerationData(const Description& d) {
                          {"_levelChunkList", JsonObject{{"_levelChunks", rule}, {"_chunksSelectedForUse", selected}}},
                          {"_introChunkTemplates", intro},
                          {"_resumeChunkTemplates", resume},
-                         {"_paddingChunkTemplates", padding}};
+                         {"_paddingChunkTemplates", padding},
+                         {"_chunkCatalogue", AssetRef(CataloguePath(d))}};
     for (const TutorialSpec& t : d.tutorials)
         if (t.powerup) powerupTutorials.push_back(AssetRef(t.asset));
     if (!milestone.empty()) templates.emplace_back("_milestoneChunkTemplates", milestone);
@@ -1960,6 +1976,46 @@ Json TutorialAsset(const TutorialSpec& t) {
     fields.emplace_back("_tutorialKey", *t.key);
     if (t.scoreFactor) fields.emplace_back("_tutorialScoreFactor", *t.scoreFactor);
     return JsonObject{{"type", "TutorialData"}, {"fields", fields}};
+}
+
+// One template's description; fields at their defaults are left out.
+Json DescriptionJson(const Vellgate::Level::Generation::LevelChunkDescription& c) {
+    using namespace Vellgate::Level::Generation;
+    const LevelChunkDescription defaults;
+    JsonObject o{{"name", c.name},
+                 {"world", Vellgate::Level::LevelWorldName(c.world)},
+                 {"zones", LevelZoneText(c.zones)},
+                 {"difficulty", LevelChunkDifficultyText(c.difficulty)}};
+    if (c.allowedZoneSections != defaults.allowedZoneSections)
+        o.emplace_back("allowedZoneSections", LevelZoneSectionText(c.allowedZoneSections));
+    if (c.transitionType != defaults.transitionType)
+        o.emplace_back("transitionType", LevelChunkTransitionTypeText(c.transitionType));
+    JsonArray exits;
+    for (Vellgate::Level::LevelWorld world : c.exitWorlds) exits.push_back(Vellgate::Level::LevelWorldName(world));
+    o.emplace_back("exitWorlds", exits);
+    o.emplace_back("length", static_cast<double>(c.length));
+    if (!(c.requiredRunSpeed == defaults.requiredRunSpeed))
+        o.emplace_back("requiredRunSpeed", JsonObject{{"_minimum", static_cast<double>(c.requiredRunSpeed.minimum())},
+                                                      {"_maximum", static_cast<double>(c.requiredRunSpeed.maximum())}});
+    if (c.analyticsTag) o.emplace_back("analyticsTag", *c.analyticsTag);
+    return o;
+}
+
+// Builds every template the description makes, as the game would, from
+// the files under root, and describes each.
+Json Catalogue(const fs::path& root, const Description& d) {
+    Engine::Runtime runtime(std::make_unique<Engine::HeadlessClock>());
+    Engine::AssetDatabase database(root);
+    Vellgate::App::Root::RegisterGameTypes(Engine::TypeRegistry::Default(), database.components());
+    JsonObject chunks;
+    std::set<std::string> paths;
+    for (const ChunkSpec& c : d.chunks) paths.insert(std::string(ChunkFolder) + "/" + c.name);
+    for (const std::string& path : paths) {
+        const Vellgate::Level::LevelChunk* chunk = Vellgate::Level::LevelChunkTemplateCheck::LoadChecked(database, path);
+        chunks.emplace_back(path, DescriptionJson(Vellgate::Level::Generation::LevelChunkDescription::Of(*chunk)));
+    }
+    database.UnloadTemplates();
+    return JsonObject{{"type", "LevelChunkCatalogue"}, {"fields", JsonObject{{"chunks", chunks}}}};
 }
 
 // ---- files ----
@@ -2021,19 +2077,27 @@ int main(int argc, char** argv) {
 
         int problems = 0;
         int written = 0;
-        for (const auto& [path, text] : files) {
+        auto compareOrWrite = [&](const fs::path& path, const std::string& text) {
             const std::optional<std::string> current = ReadFile(path);
-            if (current == text) continue;
+            if (current == text) return;
             if (check) {
                 std::fprintf(stderr, "%s: %s\n", path.string().c_str(), current ? "out of date" : "missing");
                 ++problems;
-                continue;
+                return;
             }
             fs::create_directories(path.parent_path());
             std::ofstream out(path, std::ios::binary | std::ios::trunc);
             out << text;
             if (!out.flush()) throw std::runtime_error(path.string() + ": cannot be written");
             ++written;
+        };
+        for (const auto& [path, text] : files) compareOrWrite(path, text);
+        // The catalogue describes the templates as written: made from the
+        // files once they are the description's.
+        if (problems == 0) {
+            const fs::path catalogue = *root / (CataloguePath(d) + ".json");
+            compareOrWrite(catalogue, ToText(Catalogue(*root, d)));
+            files[catalogue] = std::string();
         }
         for (const fs::path& path : stale) {
             if (check) {

@@ -11,6 +11,7 @@
 #include "engine/loop/HeadlessClock.h"
 #include "engine/runtime/Runtime.h"
 #include "engine/reflect/TypeRegistry.h"
+#include "engine/render/ImageTexture.h"
 
 #include "app/root/GameTypes.h"
 #include "app/root/ViewClasses.h"
@@ -21,6 +22,7 @@
 #include "level/art/TrainMeshesCheck.h"
 #include "level/chunks/ChunkPassabilityCheck.h"
 #include "level/chunks/LevelChunkTemplateCheck.h"
+#include "level/generation/LevelChunkCatalogueCheck.h"
 #include "level/generation/NormalRunLevelGenerationDataCheck.h"
 #include "liveops/services/events/ChallengeEventDataCheck.h"
 #include "localization/LocalizationChecks.h"
@@ -58,7 +60,13 @@ int main(int argc, char** argv) {
         for (auto& problem : Vellgate::Level::Generation::NormalRunLevelGenerationDataCheck::Run(database)) {
             problems.push_back(std::move(problem));
         }
+        for (auto& problem : Vellgate::Level::Generation::LevelChunkCatalogueCheck::Run(database)) {
+            problems.push_back(std::move(problem));
+        }
         for (auto& problem : Vellgate::Level::ChunkPassabilityCheck::Run(database)) {
+            problems.push_back(std::move(problem));
+        }
+        for (auto& problem : Engine::ImageTexture::CheckPictures(database)) {
             problems.push_back(std::move(problem));
         }
         for (auto& problem : Vellgate::Level::Art::TrainMeshesCheck::Run(database)) {

@@ -18,7 +18,9 @@ const std::vector<std::uint8_t>& Buffer() {
     return data;
 }
 
-// The wrapper fed in 4 KiB blocks, the way a hashing stream sees data.
+// The program's digest fed in blocks, the way a hashing stream sees data;
+// the crypto library's below as the peer (it has the processor's SHA
+// instructions; ours is plain code, ample for the saves and names it hashes).
 template <class Algorithm>
 void Wrapper(benchmark::State& state) {
     const auto& data = Buffer();

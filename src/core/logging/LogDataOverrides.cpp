@@ -2,7 +2,11 @@
 
 #include "engine/base/Errors.h"
 
-#include <nlohmann/json.hpp>
+#include "engine/json/JsonFormatError.h"
+#include "engine/json/JsonParseOptions.h"
+#include "engine/json/JsonParser.h"
+#include "engine/json/JsonWriter.h"
+#include "engine/json/ValueDictionary.h"
 
 namespace Vellgate::Core::Logging {
 
@@ -14,42 +18,53 @@ LogSetting* LogDataOverrides::Find(std::string_view tag) {
 }
 
 std::string LogDataOverrides::ToJson() const {
-    auto list = nlohmann::ordered_json::array();
+    // Compact and pure ASCII, like every JSON the game writes.
+    std::string text;
+    Engine::Json::JsonWriter writer(text, false);
+    writer.BeginObject();
+    writer.Key("settings");
+    writer.BeginArray();
     for (const auto& setting : settings) {
-        nlohmann::ordered_json entry;
-        entry["tag"] = setting.tag;
-        entry["level"] = static_cast<int>(setting.level);
-        list.push_back(std::move(entry));
+        writer.BeginObject();
+        writer.Key("tag");
+        writer.String(setting.tag);
+        writer.Key("level");
+        writer.Int64(static_cast<int>(setting.level));
+        writer.EndObject();
     }
-    nlohmann::ordered_json root;
-    root["settings"] = std::move(list);
-    // ensure_ascii: stored text is pure ASCII like every JSON the game writes.
-    return root.dump(-1, ' ', true);
+    writer.EndArray();
+    writer.EndObject();
+    return text;
 }
 
 LogDataOverrides LogDataOverrides::Parse(std::string_view text) {
-    nlohmann::json root;
+    Engine::Json::Value root;
     try {
-        root = nlohmann::json::parse(text.begin(), text.end());
-    } catch (const nlohmann::json::exception& e) {
+        Engine::Json::JsonParseOptions options;
+        options.strict = true;
+        options.ignoreCase = false;
+        root = Engine::Json::JsonParser::Parse(text, options);
+    } catch (const Engine::Json::JsonFormatError& e) {
         throw Engine::InvalidDataError(e.what());
     }
-    if (!root.is_object()) throw Engine::InvalidDataError("log data overrides must be a JSON object");
+    if (!root.isDictionary()) throw Engine::InvalidDataError("log data overrides must be a JSON object");
     LogDataOverrides result;
-    auto it = root.find("settings");
-    if (it == root.end() || it->is_null()) return result;
-    if (!it->is_array()) throw Engine::InvalidDataError("'settings' must be an array");
-    for (const auto& entry : *it) {
-        if (!entry.is_object()) throw Engine::InvalidDataError("each setting must be an object");
-        auto tag = entry.find("tag");
-        auto level = entry.find("level");
-        if (tag == entry.end() || !tag->is_string()) throw Engine::InvalidDataError("a setting has no text 'tag'");
-        if (level == entry.end() || !level->is_number_integer())
+    const Engine::Json::Value* list = root.Find("settings");
+    if (list == nullptr || list->isNull()) return result;
+    if (!list->isList()) throw Engine::InvalidDataError("'settings' must be an array");
+    for (const auto& entry : list->asList()) {
+        if (!entry.isDictionary()) throw Engine::InvalidDataError("each setting must be an object");
+        const Engine::Json::Value* tag = entry.Find("tag");
+        const Engine::Json::Value* level = entry.Find("level");
+        if (tag == nullptr || !tag->isString()) throw Engine::InvalidDataError("a setting has no text 'tag'");
+        if (level == nullptr || !level->isInteger())
             throw Engine::InvalidDataError("a setting has no integer 'level'");
-        const auto value = level->get<long long>();
+        if (level->kind() == Engine::Json::ValueKind::UInt64)
+            throw Engine::InvalidDataError("level " + std::to_string(level->asUInt64()) + " is outside 0..4");
+        const auto value = level->asInt64();
         if (value < 0 || value > static_cast<int>(LogLevel::None))
             throw Engine::InvalidDataError("level " + std::to_string(value) + " is outside 0..4");
-        result.settings.push_back(LogSetting{tag->get<std::string>(), static_cast<LogLevel>(value)});
+        result.settings.push_back(LogSetting{tag->asString(), static_cast<LogLevel>(value)});
     }
     return result;
 }

@@ -11,22 +11,24 @@
 
 #include <cstdint>
 
+#include "engine/json/ICodePointReader.h"
+
 namespace Engine {
 class Stream;
 }
 
 namespace Vellgate::Core::Streams {
 
-class UnbufferedStreamReader {
+class UnbufferedStreamReader final : public Engine::Json::ICodePointReader {
 public:
     explicit UnbufferedStreamReader(Engine::Stream& inputStream);
 
     // The next code point, or -1 at the end.
-    int Read();
+    int Read() override;
     // The next code point without consuming it, or -1 at the end.
-    int Peek();
+    int Peek() override;
     // Bytes consumed so far (for error positions).
-    std::int64_t bytesConsumed() const { return _consumed; }
+    std::int64_t bytesConsumed() const override { return _consumed; }
     void Dispose();
 
 private:

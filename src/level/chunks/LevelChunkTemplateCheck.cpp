@@ -1,6 +1,7 @@
 #include "level/chunks/LevelChunkTemplateCheck.h"
 
 #include "engine/assets/AssetDatabase.h"
+#include "engine/assets/TemplateRef.h"
 #include "engine/base/Errors.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/MeshRenderer.h"
@@ -102,17 +103,27 @@ std::vector<std::string> LevelChunkTemplateCheck::UnseenSolids(const LevelChunk&
     return problems;
 }
 
-LevelChunk* LevelChunkTemplateCheck::LoadChecked(Engine::AssetDatabase& database, std::string_view path) {
-    Engine::SceneObject* root = database.LoadTemplate(path);
-    const std::string file = database.FileFor(path).generic_string();
+namespace {
+
+LevelChunk* CheckedRoot(Engine::SceneObject* root, const std::string& file) {
     auto* chunk = root ? root->GetComponent<LevelChunk>() : nullptr;
     if (!chunk) throw Engine::InvalidDataError(file + ": chunk template has no LevelChunk on its root");
-    const std::vector<std::string> problems = Problems(*chunk);
+    const std::vector<std::string> problems = LevelChunkTemplateCheck::Problems(*chunk);
     if (problems.empty()) return chunk;
     std::string message = file + ": chunk template " + root->name() + " is refused:";
     for (const std::string& problem : problems)
         message += " " + problem;
     throw Engine::InvalidDataError(message);
+}
+
+} // namespace
+
+LevelChunk* LevelChunkTemplateCheck::LoadChecked(Engine::AssetDatabase& database, std::string_view path) {
+    return CheckedRoot(database.LoadTemplate(path), database.FileFor(path).generic_string());
+}
+
+LevelChunk* LevelChunkTemplateCheck::Checked(const Engine::TemplateReference& chunkTemplate) {
+    return CheckedRoot(chunkTemplate.root(), chunkTemplate.file());
 }
 
 std::vector<std::string> LevelChunkTemplateCheck::TemplatePaths(const Engine::AssetDatabase& database) {

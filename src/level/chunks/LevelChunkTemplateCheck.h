@@ -23,7 +23,9 @@
 
 namespace Engine {
 class AssetDatabase;
-}
+class SceneObject;
+class TemplateReference;
+} // namespace Engine
 
 namespace Vellgate::Level {
 
@@ -39,6 +41,8 @@ public:
     static constexpr const char* ExitOrderMessage = "The paths of an exit are not listed from the leftmost lane!";
 
     static LevelChunk* LoadChecked(Engine::AssetDatabase& database, std::string_view path);
+    // The same for a template reference: builds it when it is not yet.
+    static LevelChunk* Checked(const Engine::TemplateReference& chunkTemplate);
     // Every broken rule of one template, in the order above (validation first).
     static std::vector<std::string> Problems(const LevelChunk& chunkTemplate);
     // "The solid collider {object} has no renderer!" for each such collider,

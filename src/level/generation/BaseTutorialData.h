@@ -3,6 +3,8 @@
 // first draw) and the key stored in the save once it is completed.
 // tutorialNeeded says whether its chunks should be offered now.
 
+#include "engine/assets/TemplateRef.h"
+
 #include <string>
 #include <vector>
 
@@ -16,14 +18,14 @@ class BaseTutorialData {
 public:
     virtual ~BaseTutorialData() = default;
 
-    const std::vector<TutorialLevelChunk*>& levelChunks() const { return _levelChunks; }
+    const std::vector<Engine::TemplateRef<TutorialLevelChunk>>& levelChunks() const { return _levelChunks; }
     virtual std::string tutorialKey() const = 0;
     virtual bool tutorialNeeded() const = 0;
     // The asset's name, for messages.
     const std::string& name() const { return _name; }
     void setName(std::string value) { _name = std::move(value); }
 
-    std::vector<TutorialLevelChunk*> _levelChunks;
+    std::vector<Engine::TemplateRef<TutorialLevelChunk>> _levelChunks;
 
 private:
     std::string _name;

@@ -1,11 +1,17 @@
 #pragma once
 // The chunk spawner of a game mode over its chunk data provider. DoInit
-// (right after construction) makes one pool per chunk id, pre-filled with
+// (right after construction) gives each chunk id a pool, pre-filled with
 // the templates data's levelChunkPoolPreAllocationCount instances: the
 // intro templates, then the regular ones; the first template of a name
-// wins, later ones of that name share its pool. With a drone ride path
-// template, a Main chunk's pre-filled instances get their drone ride paths
-// there (an instance the pool makes later, on its first placement).
+// wins, later ones of that name share its pool. A template made already
+// gets its pool at once; one still in content gets it when a chunk of it is
+// first placed (its template built and checked then, LevelChunkTemplateCheck,
+// which refuses a broken one with InvalidDataError) or when MakeAllPools asks, and until then counts as a pool with its
+// pre-filled instances idle, so draws fall the same either way. A pool
+// measures its template's length before it makes instances, which copy it.
+// With a drone ride path template, a Main chunk's pre-filled instances get their
+// drone ride paths there (an instance the pool makes later, on its first
+// placement).
 //
 // A forced record places the chunk of its id. A rule record draws from the
 // deck of its (world, zone, section) key: under Easy and the record's
@@ -38,6 +44,8 @@
 #include "core/pools/PoolData.h"
 #include "core/pools/PoolFactory.h"
 #include "core/util/Bit.h"
+#include "engine/assets/TemplateRef.h"
+#include "level/chunks/LevelChunkTemplateCheck.h"
 #include "core/util/GameException.h"
 #include "engine/base/Errors.h"
 #include "engine/base/Random.h"
@@ -136,8 +144,22 @@ public:
         return chunk.name();
     }
 
-    // One pool per chunk id, in id order.
+    // One pool per chunk id whose template is built, in id order.
     const Pools& levelChunkPools() const { return _levelChunkPools; }
+    // Chunk ids whose pool waits for its template.
+    std::size_t pendingPoolCount() const { return _pendingPools.size(); }
+    // Builds every template still waiting and makes its pool, in id order.
+    void MakeAllPools() {
+        while (!_pendingPools.empty()) MakePool(_pendingPools.begin()->first);
+    }
+    // Every chunk template with a pool, in id order.
+    std::vector<LevelChunk*> pooledTemplates() const {
+        std::vector<LevelChunk*> templates;
+        for (const auto& [id, pool] : _levelChunkPools)
+            if (Engine::SceneObject* root = pool->poolData().template_)
+                if (auto* chunk = root->GetComponent<LevelChunk>()) templates.push_back(chunk);
+        return templates;
+    }
     // Instances of every pool, idle and in use.
     int pooledInstanceCount() const {
         int count = 0;
@@ -180,17 +202,36 @@ protected:
     }
 
     template <class TChunk>
-    void CreateChunkPoolLists(const std::vector<TChunk*>& templates,
-                              const std::function<bool(const LevelChunk&)>& disableChunkPredicate) {
-        for (TChunk* chunkTemplate : templates) {
+    void CreateChunkPoolLists(const std::vector<Engine::TemplateRef<TChunk>>& templates,
+                              const std::function<bool(const LevelChunkDescription&)>& disableChunkPredicate) {
+        for (const Engine::TemplateRef<TChunk>& chunkTemplate : templates) {
             if (!chunkTemplate) continue;
-            if (disableChunkPredicate && disableChunkPredicate(*chunkTemplate)) continue;
-            if (_levelChunkPools.contains(chunkTemplate->name())) continue;
-            CreateChunkPool(*chunkTemplate);
+            const LevelChunkDescription description = _chunkTemplateData->Describe(chunkTemplate);
+            if (disableChunkPredicate && disableChunkPredicate(description)) continue;
+            if (_levelChunkPools.contains(description.name) || _pendingPools.contains(description.name)) continue;
+            if (chunkTemplate.isBuilt())
+                CreateChunkPool(*chunkTemplate.get());
+            else
+                _pendingPools.emplace(description.name, chunkTemplate);
         }
     }
 
-    void CreateChunkPool(LevelChunk& chunkTemplate) {
+    // Builds the waiting template of the id and makes its pool.
+    ChunkPool& MakePool(const std::string& id) {
+        const auto waiting = _pendingPools.find(id);
+        if (waiting == _pendingPools.end()) throw Core::Util::GameException("No pool exists for " + id);
+        const Engine::TemplateReference chunkTemplate = waiting->second;
+        LevelChunk& chunk = *LevelChunkTemplateCheck::Checked(chunkTemplate);
+        _pendingPools.erase(waiting);
+        return CreateChunkPool(chunk);
+    }
+
+    ChunkPool& CreateChunkPool(LevelChunk& chunkTemplate) {
+        // Instances carry the length their template measured at the origin
+        // unturned; a template the chunk catalogue describes is not measured
+        // yet, and an instance measuring itself on the track after a turn
+        // comes out short.
+        if (chunkTemplate.exitConfigs() && !chunkTemplate.exitConfigs()->empty()) chunkTemplate.length();
         Core::Pools::PoolData data;
         data.template_ = chunkTemplate.sceneObject();
         data.allocCount = _chunkTemplateData->levelChunkPoolPreAllocationCount();
@@ -200,7 +241,7 @@ protected:
         if (_droneLinePathTemplate)
             pool->ForEachInactive(
                 [this](LevelChunk& chunk) { chunk.GenerateDroneRidePathsIfNeeded(*_droneLinePathTemplate); });
-        _levelChunkPools.emplace(chunkTemplate.name(), std::move(pool));
+        return *_levelChunkPools.emplace(chunkTemplate.name(), std::move(pool)).first->second;
     }
 
     // Up to count + 1 draws; see the class comment.
@@ -217,10 +258,13 @@ protected:
         return nullptr;
     }
 
-    // No idle instance left, or no pool at all.
+    // No idle instance left, or no pool at all; a pool still waiting for its
+    // template has its pre-filled instances idle.
     bool IsChunkInUse(const std::string& id) const {
         auto it = _levelChunkPools.find(id);
-        return it == _levelChunkPools.end() || it->second->inactiveCount() == 0;
+        if (it != _levelChunkPools.end()) return it->second->inactiveCount() == 0;
+        if (_pendingPools.contains(id)) return _chunkTemplateData->levelChunkPoolPreAllocationCount() <= 0;
+        return true;
     }
 
     static bool IsChunkUnlocked(const LevelChunkData& data) {
@@ -257,8 +301,8 @@ protected:
                                  const std::string& levelChunkId) {
         (void)container; // chunks sit at the top of the scene, so an origin shift moves each by itself
         auto it = _levelChunkPools.find(levelChunkId);
-        if (it == _levelChunkPools.end()) throw Core::Util::GameException("No pool exists for " + levelChunkId);
-        LevelChunk* chunk = it->second->Get(nullptr, Engine::Vector3{0.0f}, Engine::Quaternion(1.0f, 0.0f, 0.0f, 0.0f));
+        ChunkPool& pool = it != _levelChunkPools.end() ? *it->second : MakePool(levelChunkId);
+        LevelChunk* chunk = pool.Get(nullptr, Engine::Vector3{0.0f}, Engine::Quaternion(1.0f, 0.0f, 0.0f, 0.0f));
         const Engine::Vector3 entry = chunk->entryPosition();
         chunk->transform()->setPosition(position - entry);
         chunk->transform()->setRotation(Engine::LookRotation(forward, Engine::Vector3{0.0f, 1.0f, 0.0f}));
@@ -269,6 +313,7 @@ protected:
     ILevelChunkTemplatesData* _chunkTemplateData;
     TDataProvider* _levelChunkDataProvider;
     Pools _levelChunkPools;
+    std::map<std::string, Engine::TemplateReference> _pendingPools;
     const Paths::LinePath* _droneLinePathTemplate;
 };
 

@@ -15,9 +15,9 @@ class PowerupTutorialData;
 class INormalRunLevelChunkTemplatesData : public virtual ILevelChunkTemplatesData {
 public:
     // Null while the lists are not available.
-    virtual const std::vector<LevelChunk*>* resumeChunkTemplates() const = 0;
-    virtual const std::vector<MilestoneLevelChunk*>* milestoneChunkTemplates() const = 0;
-    virtual const std::vector<LevelChunk*>& paddingChunkTemplates() const = 0;
+    virtual const std::vector<Engine::TemplateRef<LevelChunk>>* resumeChunkTemplates() const = 0;
+    virtual const std::vector<Engine::TemplateRef<MilestoneLevelChunk>>* milestoneChunkTemplates() const = 0;
+    virtual const std::vector<Engine::TemplateRef<LevelChunk>>& paddingChunkTemplates() const = 0;
     virtual const std::vector<PowerupTutorialData*>& powerupTutorialDataList() const = 0;
     virtual float maxLevelChunkLength() const = 0;
 };

@@ -1,16 +1,17 @@
 #include "level/generation/LevelChunkData.h"
 
 #include "level/chunks/LevelChunk.h"
-#include "level/generation/LevelChunkAnalyticsTag.h"
+#include "level/generation/LevelChunkDescription.h"
 
 namespace Vellgate::Level::Generation {
 
 LevelChunkData::LevelChunkData(const LevelChunk& chunkTemplate)
-    : LevelChunkData(chunkTemplate.name(), chunkTemplate.world(), chunkTemplate.zones(),
-                     chunkTemplate.allowedZoneSections(), chunkTemplate.difficulty(), chunkTemplate.transitionType(),
-                     chunkTemplate.length(), chunkTemplate.requiredRunSpeed(),
-                     chunkTemplate.analyticsTag() ? std::optional<std::string>(chunkTemplate.analyticsTag()->tag())
-                                                  : std::nullopt) {}
+    : LevelChunkData(LevelChunkDescription::Of(chunkTemplate)) {}
+
+LevelChunkData::LevelChunkData(const LevelChunkDescription& description)
+    : LevelChunkData(description.name, description.world, description.zones, description.allowedZoneSections,
+                     description.difficulty, description.transitionType, description.length,
+                     description.requiredRunSpeed, description.analyticsTag) {}
 
 LevelChunkData::LevelChunkData(std::string id, LevelWorld world, LevelZone zones,
                                LevelZoneSection allowedZoneSections, LevelChunkDifficulty difficulty,

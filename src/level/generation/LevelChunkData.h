@@ -1,8 +1,9 @@
 #pragma once
 // The plain description of one chunk template that the decks hold: what the
-// rules and the spawner choose by, copied from the template once, so that
-// the data outlives the templates (they are destroyed after set-up). One
-// object per template; it may sit in many decks.
+// rules and the spawner choose by, copied once from the chunk catalogue (or
+// from the template itself), so that choosing builds no template and the
+// data outlives the templates. One object per template; it may sit in many
+// decks.
 
 #include "core/util/Range.h"
 #include "level/generation/LevelChunkDifficulty.h"
@@ -23,12 +24,14 @@ class LevelChunk;
 namespace Vellgate::Level::Generation {
 
 class IRequiredUnlock;
+struct LevelChunkDescription;
 
 class LevelChunkData {
 public:
     using RequiredUnlocks = std::vector<std::shared_ptr<const IRequiredUnlock>>;
 
     explicit LevelChunkData(const LevelChunk& chunkTemplate);
+    explicit LevelChunkData(const LevelChunkDescription& description);
     LevelChunkData(std::string id, LevelWorld world, LevelZone zones, LevelZoneSection allowedZoneSections,
                    LevelChunkDifficulty difficulty, LevelChunkTransitionType transitionType, float length,
                    Core::Util::Range requiredRunSpeed, std::optional<std::string> analyticsTag = std::nullopt);

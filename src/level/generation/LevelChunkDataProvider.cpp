@@ -5,6 +5,7 @@
 #include "level/chunks/IntroLevelChunk.h"
 #include "level/generation/ILevelChunkTemplatesData.h"
 #include "level/generation/LevelChunkData.h"
+#include "level/generation/LevelChunkDescription.h"
 
 #include <array>
 
@@ -61,15 +62,16 @@ void LevelChunkDataProvider::DoInit() {
 
 void LevelChunkDataProvider::SetupData() {
     if (const auto* intro = _chunkTemplateData->introChunkTemplates())
-        for (const IntroLevelChunk* chunk : *intro)
-            if (chunk) _introChunkData.push_back(CreateChunkData(*chunk));
+        for (const auto& chunk : *intro)
+            if (chunk) _introChunkData.push_back(CreateChunkData(Describe(chunk)));
     if (const auto* templates = _chunkTemplateData->chunkTemplates()) {
         const EnabledChunks& enabled = _chunkTemplateData->enabledChunks();
-        for (const LevelChunk* chunk : *templates) {
+        for (const auto& chunk : *templates) {
             if (!chunk) continue;
-            const auto flag = enabled.find(chunk->name());
-            enabledLevelChunks.insert_or_assign(chunk->name(), flag != enabled.end() && flag->second);
-            if (!ShouldDisableChunk(*chunk)) CreateChunkData(*chunk);
+            const LevelChunkDescription description = Describe(chunk);
+            const auto flag = enabled.find(description.name);
+            enabledLevelChunks.insert_or_assign(description.name, flag != enabled.end() && flag->second);
+            if (!ShouldDisableChunk(description)) CreateChunkData(description);
         }
     }
 }
@@ -94,8 +96,12 @@ void LevelChunkDataProvider::BuildChunkList(LevelChunks& target) const {
     }
 }
 
-const LevelChunkData* LevelChunkDataProvider::CreateChunkData(const LevelChunk& chunkTemplate) {
-    _ownedChunkData.push_back(std::make_unique<LevelChunkData>(chunkTemplate));
+LevelChunkDescription LevelChunkDataProvider::Describe(const Engine::TemplateReference& chunkTemplate) const {
+    return _chunkTemplateData->Describe(chunkTemplate);
+}
+
+const LevelChunkData* LevelChunkDataProvider::CreateChunkData(const LevelChunkDescription& description) {
+    _ownedChunkData.push_back(std::make_unique<LevelChunkData>(description));
     const LevelChunkData* data = _ownedChunkData.back().get();
     _levelChunkDataByChunkName.try_emplace(data->id(), data);
     return data;

@@ -1,6 +1,7 @@
 #pragma once
 // The chunk data of a game mode. DoInit makes one chunk data per template
-// (the first of a name is the one kept by name), then files every enabled
+// (the first of a name is the one kept by name) from its description (the
+// chunk catalogue's, so no template is built), then files every enabled
 // chunk that has data into one deck per (zone, section) pair it allows.
 // The provider owns every chunk data it made; decks point into them.
 //
@@ -11,6 +12,10 @@
 
 #include <memory>
 
+namespace Engine {
+class TemplateReference;
+}
+
 namespace Vellgate::Level {
 class LevelChunk;
 }
@@ -18,6 +23,7 @@ class LevelChunk;
 namespace Vellgate::Level::Generation {
 
 class ILevelChunkTemplatesData;
+struct LevelChunkDescription;
 
 class LevelChunkDataProvider : public virtual ILevelChunkDataProvider {
 public:
@@ -37,10 +43,13 @@ public:
     EnabledChunks enabledLevelChunks;
 
 protected:
-    virtual bool ShouldDisableChunk(const LevelChunk& /*chunk*/) const { return false; }
+    virtual bool ShouldDisableChunk(const LevelChunkDescription& /*chunk*/) const { return false; }
     virtual void SetupData();
     void BuildChunkList(LevelChunks& target) const;
-    const LevelChunkData* CreateChunkData(const LevelChunk& chunkTemplate);
+    const LevelChunkData* CreateChunkData(const LevelChunkDescription& description);
+    // What the decks choose the template by, without building it when the
+    // chunk catalogue knows it.
+    LevelChunkDescription Describe(const Engine::TemplateReference& chunkTemplate) const;
 
 private:
     ILevelChunkTemplatesData* _chunkTemplateData;

@@ -4,6 +4,7 @@
 #include "engine/reflect/TypeRegistry.h"
 #include "level/generation/LevelArea.h"
 #include "level/generation/LevelDifficultyData.h"
+#include "level/generation/LevelChunkCatalogue.h"
 #include "level/generation/LevelChunkList.h"
 #include "level/generation/LevelGenerationSettingsData.h"
 #include "level/generation/NormalRunLevelGenerationData.h"
@@ -30,6 +31,8 @@ void Register(Engine::TypeRegistry& registry) {
     registry.Register<LevelDifficultySetting>();
     registry.Register<LevelDifficultyData>();
     registry.Register<LevelGenerationSettingsData>();
+    registry.Register<LevelChunkDescription>();
+    registry.Register<LevelChunkCatalogue>();
     registry.Register<LevelChunkList>();
     registry.Register<LevelChunkTemplatesData>();
     registry.Register<NormalRunLevelChunkTemplatesData>();

@@ -27,14 +27,13 @@ NormalRunChunkSpawner::NormalRunChunkSpawner(INormalRunLevelChunkTemplatesData* 
       _normalTemplateData(chunkTemplateData), _generationSettingsData(generationSettingsData),
       _tutorialProvider(tutorialProvider) {}
 
-bool NormalRunChunkSpawner::ShouldDisableChunkOnAccountOfWorld(const LevelChunk& chunk) const {
+bool NormalRunChunkSpawner::ShouldDisableChunkOnAccountOfWorld(const LevelChunkDescription& chunk) const {
     if (!_generationSettingsData) return false;
     const auto& enabled = _generationSettingsData->enabledWorlds();
     auto isEnabled = [&](LevelWorld world) { return std::find(enabled.begin(), enabled.end(), world) != enabled.end(); };
-    if (!isEnabled(chunk.world())) return true;
-    if (const auto& exits = chunk.exitConfigs())
-        for (const ConnectionConfig& exit : *exits)
-            if (!isEnabled(exit.world())) return true;
+    if (!isEnabled(chunk.world)) return true;
+    for (LevelWorld exit : chunk.exitWorlds)
+        if (!isEnabled(exit)) return true;
     return false;
 }
 
@@ -47,7 +46,7 @@ void NormalRunChunkSpawner::SetupPools() {
     };
     if (_tutorialProvider) tutorialPools(_tutorialProvider->primaryTutorialData());
     for (const PowerupTutorialData* tutorial : _normalTemplateData->powerupTutorialDataList()) tutorialPools(tutorial);
-    auto byWorld = [this](const LevelChunk& chunk) { return ShouldDisableChunkOnAccountOfWorld(chunk); };
+    auto byWorld = [this](const LevelChunkDescription& chunk) { return ShouldDisableChunkOnAccountOfWorld(chunk); };
     if (const auto* chunks = _chunkTemplateData->chunkTemplates()) CreateChunkPoolLists(*chunks, byWorld);
     if (const auto* milestones = _normalTemplateData->milestoneChunkTemplates())
         CreateChunkPoolLists(*milestones, byWorld);

@@ -87,7 +87,7 @@ protected:
                                        const DifficultyDecks& availableChunksByDifficulty) override;
 
 private:
-    bool ShouldDisableChunkOnAccountOfWorld(const LevelChunk& chunk) const;
+    bool ShouldDisableChunkOnAccountOfWorld(const LevelChunkDescription& chunk) const;
 
     INormalRunLevelChunkTemplatesData* _normalTemplateData;
     const ILevelGenerationSettingsData* _generationSettingsData;

@@ -52,18 +52,17 @@ bool NormalRunLevelChunkDataProvider::IsWorldEnabled(LevelWorld world) const {
     return std::ranges::find(worlds, world) != worlds.end();
 }
 
-bool NormalRunLevelChunkDataProvider::ShouldDisableChunk(const LevelChunk& chunk) const {
-    if (!IsWorldEnabled(chunk.world())) return true;
-    if (const auto& exits = chunk.exitConfigs())
-        for (const ConnectionConfig& exit : *exits)
-            if (!IsWorldEnabled(exit.world())) return true;
+bool NormalRunLevelChunkDataProvider::ShouldDisableChunk(const LevelChunkDescription& chunk) const {
+    if (!IsWorldEnabled(chunk.world)) return true;
+    for (LevelWorld exit : chunk.exitWorlds)
+        if (!IsWorldEnabled(exit)) return true;
     return false;
 }
 
 void NormalRunLevelChunkDataProvider::SetupData() {
     if (const auto* resume = _chunkTemplateData->resumeChunkTemplates())
-        for (const LevelChunk* chunk : *resume)
-            if (chunk) _resumeChunkData.push_back(CreateChunkData(*chunk));
+        for (const auto& chunk : *resume)
+            if (chunk) _resumeChunkData.push_back(CreateChunkData(Describe(chunk)));
 
     _tutorialChunkData.clear();
     _powerupTutorialChunkData.clear();
@@ -73,20 +72,23 @@ void NormalRunLevelChunkDataProvider::SetupData() {
 
     _milestoneChunks.clear();
     if (const auto* milestones = _chunkTemplateData->milestoneChunkTemplates()) {
-        for (const MilestoneLevelChunk* chunk : *milestones) {
+        for (const auto& chunk : *milestones) {
             if (!chunk) continue;
-            const LevelChunkData* data = CreateChunkData(*chunk);
-            for (int zone : ZoneBits(chunk->zones()))
-                _milestoneChunks[chunk->world()][static_cast<LevelZone>(zone)].Add(data);
+            const LevelChunkDescription description = Describe(chunk);
+            const LevelChunkData* data = CreateChunkData(description);
+            for (int zone : ZoneBits(description.zones))
+                _milestoneChunks[description.world][static_cast<LevelZone>(zone)].Add(data);
         }
     }
 
     _paddingChunks.clear();
-    for (const LevelChunk* chunk : _chunkTemplateData->paddingChunkTemplates()) {
-        if (!chunk || ShouldDisableChunk(*chunk)) continue;
-        const LevelChunkData* data = CreateChunkData(*chunk);
-        for (int zone : ZoneBits(chunk->zones()))
-            _paddingChunks[chunk->world()][static_cast<LevelZone>(zone)].Add(data);
+    for (const auto& chunk : _chunkTemplateData->paddingChunkTemplates()) {
+        if (!chunk) continue;
+        const LevelChunkDescription description = Describe(chunk);
+        if (ShouldDisableChunk(description)) continue;
+        const LevelChunkData* data = CreateChunkData(description);
+        for (int zone : ZoneBits(description.zones))
+            _paddingChunks[description.world][static_cast<LevelZone>(zone)].Add(data);
     }
 
     LevelChunkDataProvider::SetupData();
@@ -96,9 +98,9 @@ void NormalRunLevelChunkDataProvider::CreateTutorialDeck(const BaseTutorialData*
                                                          std::vector<const LevelChunkData*>* list) {
     if (!tutorialData || TutorialDataExtensions::IsCompleted(*tutorialData)) return;
     LevelChunkDataSet deck(false);
-    for (const TutorialLevelChunk* chunk : tutorialData->levelChunks()) {
+    for (const auto& chunk : tutorialData->levelChunks()) {
         if (!chunk) continue;
-        const LevelChunkData* data = CreateChunkData(*chunk);
+        const LevelChunkData* data = CreateChunkData(Describe(chunk));
         deck.Add(data);
         if (list) list->push_back(data);
     }

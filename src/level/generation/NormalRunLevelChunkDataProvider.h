@@ -44,7 +44,7 @@ public:
     void DebugSetLevelChunkList(LevelChunks levelChunkList) { levelChunks = std::move(levelChunkList); }
 
 protected:
-    bool ShouldDisableChunk(const LevelChunk& chunk) const override;
+    bool ShouldDisableChunk(const LevelChunkDescription& chunk) const override;
     void SetupData() override;
 
 private:

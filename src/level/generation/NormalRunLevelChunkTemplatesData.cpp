@@ -13,14 +13,15 @@ void NormalRunLevelChunkTemplatesData::BuildEnabledChunkLists() {
     LevelChunkTemplatesData::BuildEnabledChunkLists();
 }
 
-void NormalRunLevelChunkTemplatesData::AddChunkToLists(LevelChunk* chunk, bool chunkEnabled) {
-    LevelChunkTemplatesData::AddChunkToLists(chunk, chunkEnabled);
-    if (chunk->length() > _maxLevelChunkLength) _maxLevelChunkLength = chunk->length();
+void NormalRunLevelChunkTemplatesData::AddChunkToLists(const Engine::TemplateRef<LevelChunk>& chunk,
+                                                       const LevelChunkDescription& description, bool chunkEnabled) {
+    LevelChunkTemplatesData::AddChunkToLists(chunk, description, chunkEnabled);
+    if (description.length > _maxLevelChunkLength) _maxLevelChunkLength = description.length;
 }
 
 void NormalRunLevelChunkTemplatesData::DestroyChunkTemplates() {
-    for (LevelChunk* chunk : _resumeChunkTemplates) DestroyTemplate(chunk);
-    for (MilestoneLevelChunk* chunk : _milestoneChunkTemplates) DestroyTemplate(chunk);
+    for (const auto& chunk : _resumeChunkTemplates) DestroyTemplate(chunk);
+    for (const auto& chunk : _milestoneChunkTemplates) DestroyTemplate(chunk);
     _resumeChunkTemplates.clear();
     _milestoneChunkTemplates.clear();
     LevelChunkTemplatesData::DestroyChunkTemplates();

@@ -15,28 +15,31 @@ public:
     void BuildEnabledChunkLists() override;
     void DestroyChunkTemplates() override;
 
-    const std::vector<LevelChunk*>* resumeChunkTemplates() const override {
+    const std::vector<Engine::TemplateRef<LevelChunk>>* resumeChunkTemplates() const override {
         return listsAvailable ? &_resumeChunkTemplates : nullptr;
     }
-    const std::vector<MilestoneLevelChunk*>* milestoneChunkTemplates() const override {
+    const std::vector<Engine::TemplateRef<MilestoneLevelChunk>>* milestoneChunkTemplates() const override {
         return listsAvailable ? &_milestoneChunkTemplates : nullptr;
     }
-    const std::vector<LevelChunk*>& paddingChunkTemplates() const override { return _paddingChunkTemplates; }
+    const std::vector<Engine::TemplateRef<LevelChunk>>& paddingChunkTemplates() const override {
+        return _paddingChunkTemplates;
+    }
     const std::vector<PowerupTutorialData*>& powerupTutorialDataList() const override {
         return _powerupTutorialDataList;
     }
     float maxLevelChunkLength() const override { return _maxLevelChunkLength; }
 
-    std::vector<LevelChunk*> _resumeChunkTemplates;
-    std::vector<MilestoneLevelChunk*> _milestoneChunkTemplates;
-    std::vector<LevelChunk*> _paddingChunkTemplates;
+    std::vector<Engine::TemplateRef<LevelChunk>> _resumeChunkTemplates;
+    std::vector<Engine::TemplateRef<MilestoneLevelChunk>> _milestoneChunkTemplates;
+    std::vector<Engine::TemplateRef<LevelChunk>> _paddingChunkTemplates;
     std::vector<PowerupTutorialData*> _powerupTutorialDataList;
 
     // The lists as content stores them.
     static void Reflect(Engine::TypeBuilder<NormalRunLevelChunkTemplatesData>& t);
 
 protected:
-    void AddChunkToLists(LevelChunk* chunk, bool chunkEnabled) override;
+    void AddChunkToLists(const Engine::TemplateRef<LevelChunk>& chunk, const LevelChunkDescription& description,
+                         bool chunkEnabled) override;
 
 private:
     float _maxLevelChunkLength = 0.0f;

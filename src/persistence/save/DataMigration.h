@@ -16,10 +16,10 @@
 
 #include "persistence/save/IDataMigration.h"
 #include "persistence/save/SaveSalts.h"
+#include "persistence/serialization/ValueFwd.h"
 
 namespace Vellgate::Persistence::Serialization {
 class Serializer;
-class ValueDictionary;
 } // namespace Vellgate::Persistence::Serialization
 
 namespace Vellgate::Persistence::Save {

@@ -53,6 +53,7 @@
 #include "persistence/save/IDataMigrations.h"
 #include "persistence/save/ISaveGame.h"
 #include "persistence/save/SaveSalts.h"
+#include "persistence/serialization/ValueFwd.h"
 
 namespace Engine {
 template <class T>
@@ -64,7 +65,6 @@ class IHalvexAuth;
 }
 namespace Vellgate::Persistence::Serialization {
 class ISerializer;
-class ValueDictionary;
 }
 namespace Vellgate::Persistence::Storage {
 class IFile;

@@ -17,11 +17,9 @@
 
 #include "engine/base/DateTime.h"
 #include "engine/base/Guid.h"
+#include "persistence/serialization/ValueFwd.h"
 
 namespace Vellgate::Persistence::Serialization {
-
-class Decimal;
-class Value;
 
 class BsonWriter {
 public:

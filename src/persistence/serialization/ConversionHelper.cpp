@@ -2,6 +2,7 @@
 
 #include "engine/base/Base64.h"
 #include "engine/base/InvariantNumber.h"
+#include "engine/json/StoredDateTime.h"
 #include "persistence/serialization/Value.h"
 
 namespace Vellgate::Persistence::Serialization {
@@ -12,18 +13,8 @@ constexpr std::int64_t MinMs = -(Engine::DateTime::UnixEpochTicks / TicksPerMs);
 constexpr std::int64_t MaxMs = (Engine::DateTime::MaxTicks - Engine::DateTime::UnixEpochTicks) / TicksPerMs;
 } // namespace
 
-Engine::DateTime ConversionHelper::ToStoredUtc(Engine::DateTime value) {
-    if (value.kind() == Engine::DateTimeKind::Local && value.ticks() != 0 && value.ticks() != Engine::DateTime::MaxTicks)
-        return value.ToUniversalTime();
-    return Engine::DateTime::SpecifyKind(value, Engine::DateTimeKind::Utc);
-}
-
-void ConversionHelper::AppendDateTime(std::string& out, Engine::DateTime value) {
-    ToStoredUtc(value).FormatTo(out, "o");
-}
-
 std::int64_t ConversionHelper::ToBsonMilliseconds(Engine::DateTime value) {
-    return (ToStoredUtc(value).ticks() - Engine::DateTime::UnixEpochTicks) / TicksPerMs;
+    return (Engine::Json::StoredDateTime::ToStoredUtc(value).ticks() - Engine::DateTime::UnixEpochTicks) / TicksPerMs;
 }
 
 Engine::DateTime ConversionHelper::FromBsonMilliseconds(std::int64_t ms) {
@@ -43,7 +34,7 @@ std::optional<std::string> ConversionHelper::ValueAsString(const Value& value) {
     case ValueKind::Double: Engine::InvariantNumber::AppendDouble(s, value.asDouble()); return s;
     case ValueKind::Decimal: return value.asDecimal().ToString();
     case ValueKind::Guid: return value.asGuid().ToString();
-    case ValueKind::DateTime: AppendDateTime(s, value.asDateTime()); return s;
+    case ValueKind::DateTime: Engine::Json::StoredDateTime::Append(s, value.asDateTime()); return s;
     case ValueKind::Bytes: return Engine::Base64::Encode(value.asBytes());
     default: return std::nullopt;
     }

@@ -1,30 +1,19 @@
 #pragma once
-// Text forms shared by the JSON writer, the BSON writer and the conversions.
-//
-// Date-times are written as the ISO 8601 round-trip text in UTC with seven
-// fraction digits and "Z". A local value is converted to UTC first. The
-// minimum and maximum date-times (of any kind) and unspecified values are
-// written with their clock value unchanged: converting a sentinel "as
-// local" would move it off the sentinel in every zone but UTC (the minimum
-// became 05:00Z west of UTC), and an unspecified value has no zone to
-// convert from. Reading such text back gives the same ticks as a UTC value
-// in any zone.
+// Text forms shared by the BSON writer and the conversions. Date-times are
+// stored as engine/json's StoredDateTime says (UTC round-trip text;
+// sentinels and unspecified values unconverted).
 
 #include <cstdint>
 #include <optional>
 #include <string>
 
 #include "engine/base/DateTime.h"
+#include "persistence/serialization/ValueFwd.h"
 
 namespace Vellgate::Persistence::Serialization {
 
-class Value;
-
 class ConversionHelper {
 public:
-    // The UTC instant a date-time is stored as (see the class comment).
-    static Engine::DateTime ToStoredUtc(Engine::DateTime value);
-    static void AppendDateTime(std::string& out, Engine::DateTime value);
     // Milliseconds since the Unix epoch of the stored instant, truncated
     // toward zero (BSON type 0x09).
     static std::int64_t ToBsonMilliseconds(Engine::DateTime value);

@@ -3,6 +3,8 @@
 // the engine's type registry. Objects are passed type-erased as a TypeInfo
 // and an address; SerializerExtensions has the typed forms.
 
+#include "persistence/serialization/ValueFwd.h"
+
 namespace Engine {
 class TypeInfo;
 }
@@ -12,8 +14,6 @@ class Stream;
 }
 
 namespace Vellgate::Persistence::Serialization {
-
-class Value;
 
 class ISerializer {
 public:

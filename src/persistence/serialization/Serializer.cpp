@@ -29,6 +29,7 @@
 #include "persistence/serialization/BsonWriter.h"
 #include "persistence/serialization/ConversionError.h"
 #include "persistence/serialization/ConversionHelper.h"
+#include "engine/json/StoredDateTime.h"
 #include "persistence/serialization/Decimal.h"
 #include "persistence/serialization/JsonParser.h"
 #include "persistence/serialization/JsonWriter.h"
@@ -112,7 +113,7 @@ public:
     void Guid(const Engine::Guid& v) { _w.String(v.ToString()); }
     void DateTime(Engine::DateTime v) {
         _text.clear();
-        ConversionHelper::AppendDateTime(_text, v);
+        Engine::Json::StoredDateTime::Append(_text, v);
         _w.String(_text);
     }
     void Dec(const Decimal& v) { _w.WriteDecimal(v); }
@@ -315,7 +316,7 @@ public:
         case TypeKind::Double: return Engine::InvariantNumber::ToString(*static_cast<const double*>(k));
         case TypeKind::Guid: return static_cast<const Engine::Guid*>(k)->ToString();
         case TypeKind::TimeSpan: return static_cast<const Engine::TimeSpan*>(k)->ToString();
-        case TypeKind::DateTime: ConversionHelper::AppendDateTime(s, *static_cast<const Engine::DateTime*>(k)); return s;
+        case TypeKind::DateTime: Engine::Json::StoredDateTime::Append(s, *static_cast<const Engine::DateTime*>(k)); return s;
         default: throw Engine::NotSupportedError("Type " + t.fullName() + " cannot be a dictionary key.");
         }
     }

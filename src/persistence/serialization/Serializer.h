@@ -40,6 +40,7 @@
 #include "persistence/serialization/IJsonSerializer.h"
 #include "persistence/serialization/ISerializer.h"
 #include "persistence/serialization/SerializerFormat.h"
+#include "persistence/serialization/ValueFwd.h"
 
 namespace Engine {
 template <class T>
@@ -47,8 +48,6 @@ class TypeBuilder;
 }
 
 namespace Vellgate::Persistence::Serialization {
-
-class Value;
 
 class Serializer : public ISerializer, public IJsonSerializer, public IBsonSerializer {
 public:

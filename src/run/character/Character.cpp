@@ -32,6 +32,7 @@
 #include "interactables/ShieldPowerup.h"
 #include "interactables/SlowFallPowerup.h"
 #include "interactables/SpeedSuitPowerup.h"
+#include "level/chunks/AutoTriggerReference.h"
 #include "level/chunks/LevelChunk.h"
 #include "level/generation/LevelTreeNode.h"
 #include "run/level/TutorialCheckpointTrigger.h"
@@ -560,6 +561,9 @@ void Character::OnTriggerEnter(Engine::Collider& other) {
         return;
     }
     if (other.CompareTag("CharacterIgnore")) return;
+    // A chunk's spawn and despawn triggers answer the runner themselves;
+    // they are no obstacle, whichever of the two hears the entry first.
+    if (other.GetComponent<Vellgate::Level::AutoTriggerReference>()) return;
     if (other.CompareTag("ObstacleUnder")) {
         other.setEnabled(false);
         _onRollUnderObstacle.Publish(other);

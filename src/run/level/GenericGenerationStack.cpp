@@ -28,7 +28,7 @@ GenericGenerationStack::GenericGenerationStack(std::vector<Vellgate::Level::Leve
         _templates->_levelChunkList._levelChunks.push_back(chunk);
         _templates->_levelChunkList._chunksSelectedForUse.push_back(true);
     }
-    _templates->_introChunkTemplates = std::move(introTemplates);
+    for (Vellgate::Level::IntroLevelChunk* intro : introTemplates) _templates->_introChunkTemplates.push_back(intro);
     _templates->BuildEnabledChunkLists();
     _provider = std::make_unique<LevelChunkDataProvider>(_templates.get());
     _provider->DoInit();
@@ -45,9 +45,9 @@ GenericGenerationStack::GenericGenerationStack(std::vector<Vellgate::Level::Leve
                                                                std::move(services.spawnDistance),
                                                                services.highQualityGraphics,
                                                                std::move(services.powerupHandler));
-    ArtblockPoolWarmUp::Warm(_templates->_levelChunkList._levelChunks, context->spawnDistance());
-    CoinPoolWarmUp::Warm(_templates->_levelChunkList._levelChunks, context->spawnDistance());
-    KeycardPoolWarmUp::Warm(_templates->_levelChunkList._levelChunks, context->spawnDistance());
+    ArtblockPoolWarmUp::Warm(chunkTemplates, context->spawnDistance());
+    CoinPoolWarmUp::Warm(chunkTemplates, context->spawnDistance());
+    KeycardPoolWarmUp::Warm(chunkTemplates, context->spawnDistance());
     _generator = std::make_shared<Generator>(std::move(context), _spawner, std::move(services.analytics));
 }
 
@@ -64,10 +64,10 @@ GenericGenerationStack::FromTemplates(const LevelChunkTemplatesData& templates, 
     std::vector<Vellgate::Level::LevelChunk*> chunks;
     for (std::size_t i = 0; i < list._levelChunks.size(); ++i)
         if (list._levelChunks[i] && i < list._chunksSelectedForUse.size() && list._chunksSelectedForUse[i])
-            chunks.push_back(list._levelChunks[i]);
+            chunks.push_back(list._levelChunks[i].get());
     std::vector<Vellgate::Level::IntroLevelChunk*> intros;
-    for (Vellgate::Level::IntroLevelChunk* intro : templates._introChunkTemplates)
-        if (intro) intros.push_back(intro);
+    for (const auto& intro : templates._introChunkTemplates)
+        if (intro) intros.push_back(intro.get());
     return std::make_shared<GenericGenerationStack>(std::move(chunks), std::move(intros),
                                                     preAllocationCount.value_or(templates._levelChunkPoolAllocationCount),
                                                     levelData, std::move(services));

@@ -52,8 +52,17 @@ NormalGenerationStack::NormalGenerationStack(const NormalRunLevelGenerationData&
     });
     _generator = _services.levelGeneratorFactory->CreateNormalLevelGenerator(
         _services.gameSpeedProvider, _spawner, _provider.get(), _worldZoneDataProvider.get());
-    std::vector<Vellgate::Level::LevelChunk*> chunks = _templates->_levelChunkList._levelChunks;
-    chunks.insert(chunks.end(), _templates->paddingChunkTemplates().begin(), _templates->paddingChunkTemplates().end());
+}
+
+void NormalGenerationStack::FinishLoading() {
+    if (_loaded) return;
+    _loaded = true;
+    _spawner->MakeAllPools();
+    std::vector<Vellgate::Level::LevelChunk*> chunks;
+    for (const auto& chunk : _templates->_levelChunkList._levelChunks)
+        if (chunk) chunks.push_back(chunk.get());
+    for (const auto& chunk : _templates->paddingChunkTemplates())
+        if (chunk) chunks.push_back(chunk.get());
     // The camera that sets the spawn distance comes with the run; the
     // generation's default stands in for it here.
     ArtblockPoolWarmUp::Warm(chunks, RunLevelGenerationContext::DefaultSpawnDistance);
@@ -68,7 +77,7 @@ std::shared_ptr<NormalGenerationStack> NormalGenerationStack::FromContent(Engine
                                                                           std::optional<int> preAllocationCount,
                                                                           Services services) {
     const std::shared_ptr<NormalRunLevelGenerationData> data =
-        NormalRunLevelGenerationDataCheck::LoadCheckedWithTemplates(database, GenerationDataPath);
+        NormalRunLevelGenerationDataCheck::LoadChecked(database, GenerationDataPath);
     return std::make_shared<NormalGenerationStack>(*data, levelData, preAllocationCount, std::move(services));
 }
 

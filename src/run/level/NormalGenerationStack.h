@@ -3,14 +3,17 @@
 // up: its own copies of the generation data's chunk templates and settings
 // (building the lists changes them; the loaded asset stays as it was), the
 // world-zone data over the unlocks, the normal-run chunk data with the
-// tutorial decks, the normal-run spawner with its pools, and the normal
-// level generator from the level-generator factory. A resumed run starts
+// tutorial decks (from the chunk catalogue: no template is built for
+// them), the normal-run spawner with its pools (each made when its chunk is
+// first placed, the rest by FinishLoading), and the normal level generator
+// from the level-generator factory. A resumed run starts
 // on its saved world's resume chunk in its saved zone. Each run gets new
 // normal run rules (CreateNormalRunRules) after the unlocked worlds are
 // refreshed (UpdateUnlockedWorlds).
 //
-// Fails: FromContent passes on the template check's InvalidDataError for a
-// broken template and the generation data check's for broken data; data
+// Fails: FromContent passes on the generation data check's InvalidDataError
+// for broken data; a broken template is refused by the template check's
+// InvalidDataError when it is built (a placement, FinishLoading); data
 // without settings throws InvalidDataError "The normal run's generation
 // data has no settings".
 
@@ -70,6 +73,15 @@ public:
     Vellgate::Level::Generation::NormalRunLevelChunkDataProvider& provider() const { return *_provider; }
     Vellgate::Level::Generation::WorldZoneDataProvider& worldZoneDataProvider() const { return *_worldZoneDataProvider; }
 
+    // Builds every chunk template no placement has needed yet, with its
+    // pool, and fills the shared pools (art blocks, coins, keycards) for
+    // what a live track of the stack's chunks holds at once, so a run's
+    // frames make none of it. The stack's own set-up builds only the
+    // templates of the chunks it places; the first run calls this before
+    // its frames. Later calls do nothing.
+    void FinishLoading();
+    bool loadingFinished() const { return _loaded; }
+
     void UpdateUnlockedWorlds();
     std::shared_ptr<Vellgate::Level::Generation::ILevelGenerationRules> CreateNormalRunRules() const;
 
@@ -81,6 +93,7 @@ private:
     std::shared_ptr<Vellgate::Level::Generation::NormalRunChunkSpawner> _spawner;
     std::shared_ptr<Vellgate::Level::Generation::NormalLevelGenerator> _generator;
     Services _services;
+    bool _loaded = false;
 };
 
 } // namespace Vellgate::Run::Level

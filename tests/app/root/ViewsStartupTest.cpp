@@ -23,8 +23,9 @@
 #include "shop/AgeGateScreen.h"
 #include "engine/ui/Button.h"
 
+#include "ContentJson.h"
+
 #include <gtest/gtest.h>
-#include <nlohmann/json.hpp>
 
 #include <algorithm>
 #include <filesystem>
@@ -46,10 +47,10 @@ constexpr const char* KeyClose = "\xE2\x9F\xA7"; // ⟧
 std::filesystem::path TestLanguageContent(const std::filesystem::path& folder) {
     const auto content = folder / "content";
     std::filesystem::copy(TestSupport::ContentRoot(), content, std::filesystem::copy_options::recursive);
-    nlohmann::json table;
-    std::ifstream(TestSupport::ContentRoot() / "Localization/en.json") >> table;
-    for (auto& [key, text] : table.items()) text = std::string(KeyOpen) + key + KeyClose + text.get<std::string>();
-    std::ofstream(content / "Localization/en.json") << table.dump(2);
+    Engine::Json::Value table = TestSupport::ReadContentJson(TestSupport::ContentRoot() / "Localization/en.json");
+    for (auto& [key, text] : table.asDictionary())
+        text = Engine::Json::Value(std::string(KeyOpen) + key + KeyClose + text.asString());
+    TestSupport::WriteContentJson(content / "Localization/en.json", table);
     return content;
 }
 

@@ -28,13 +28,13 @@
 #include "level/generation/LevelZone.h"
 #include "run/IRun.h"
 #include "run/level/Level.h"
+#include "ContentJson.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
-#include <nlohmann/json.hpp>
 #include <map>
 #include <memory>
 #include <string>
@@ -168,18 +168,22 @@ TEST(HeadlessContentTest, WithTheRoofsUnlockedAJumpPadLiftsTheRunnerOntoThem) {
     const std::filesystem::path content = game.harness.dataFolder / "content";
     std::filesystem::copy(TestSupport::ContentRoot(), content, std::filesystem::copy_options::recursive);
     const std::filesystem::path dataFile = content / "Level/Generation/NormalRunLevelGenerationData.json";
-    nlohmann::json data = nlohmann::json::parse(std::ifstream(dataFile));
-    auto& list = data["fields"]["_levelChunkTemplatesData"]["_levelChunkList"];
+    Engine::Json::Value data = TestSupport::ReadContentJson(dataFile);
+    Engine::Json::ValueDictionary& list = data.asDictionary().Find("fields")->asDictionary()
+                                              .Find("_levelChunkTemplatesData")->asDictionary()
+                                              .Find("_levelChunkList")->asDictionary();
+    const auto& chunks = list.Find("_levelChunks")->asList();
+    auto& selected = list.Find("_chunksSelectedForUse")->asList();
     int ramps = 0;
-    for (std::size_t i = 0; i < list["_levelChunks"].size(); ++i) {
-        const std::string chunk = list["_levelChunks"][i]["$asset"];
+    for (std::size_t i = 0; i < chunks.size(); ++i) {
+        const std::string& chunk = chunks[i].Find("$asset")->asString();
         if (chunk.find("Main_ToRoof_") != std::string::npos) {
-            list["_chunksSelectedForUse"][i] = 0;
+            selected[i] = Engine::Json::Value(std::int64_t{0});
             ++ramps;
         }
     }
     ASSERT_EQ(ramps, 2);
-    std::ofstream(dataFile) << data.dump(2);
+    TestSupport::WriteContentJson(dataFile, data);
     game.harness.contentRoot = content;
     ASSERT_TRUE(game.Start());
     ASSERT_GT(game.harness.StepUntilMenu(600), 0);

@@ -3,7 +3,7 @@
 #include "core/logging/LogDataOverrides.h"
 #include "SourceTree.h"
 
-#include <nlohmann/json.hpp>
+#include "engine/json/JsonParser.h"
 
 namespace Vellgate::Core::Logging::Testing {
 namespace {
@@ -54,8 +54,8 @@ TEST_F(LogDataProviderTest, ChangeSettingStoresTheOverrideAndRelevels) {
     LogDataProvider::ChangeSetting("Run", LogLevel::None); // same record, not a second one
 
     EXPECT_EQ(run->level(), LogLevel::None);
-    auto stored = nlohmann::json::parse(Stored());
-    EXPECT_EQ(stored, nlohmann::json::parse(R"({"settings":[{"tag":"Run","level":4}]})"));
+    auto stored = Engine::Json::JsonParser::Parse(Stored());
+    EXPECT_EQ(stored, Engine::Json::JsonParser::Parse(R"({"settings":[{"tag":"Run","level":4}]})"));
     // The asset itself is untouched: a fresh load reads the designer's value.
     EXPECT_EQ(LogData::LoadInstance(*_assets)->settings[1].level, LogLevel::Info);
 }
@@ -65,7 +65,7 @@ TEST_F(LogDataProviderTest, OverrideOfAnUnlistedTagIsStoredButChangesNoLogger) {
     Log::Initialize();
     LogDataProvider::ChangeSetting("Ghost", LogLevel::Error);
     EXPECT_EQ(ghost->level(), LogLevel::Verbose);
-    EXPECT_EQ(nlohmann::json::parse(Stored()), nlohmann::json::parse(R"({"settings":[{"tag":"Ghost","level":3}]})"));
+    EXPECT_EQ(Engine::Json::JsonParser::Parse(Stored()), Engine::Json::JsonParser::Parse(R"({"settings":[{"tag":"Ghost","level":3}]})"));
 }
 
 TEST_F(LogDataProviderTest, ChangeAllSettingsOverridesEveryListedTag) {
@@ -119,7 +119,7 @@ TEST_P(OverrideParseTest, OneConsoleEntryNoOverridesNoFailure) {
 
     // The next store replaces the broken text.
     LogDataProvider::ChangeSetting("Hud", LogLevel::Info);
-    EXPECT_EQ(nlohmann::json::parse(Stored()), nlohmann::json::parse(R"({"settings":[{"tag":"Hud","level":1}]})"));
+    EXPECT_EQ(Engine::Json::JsonParser::Parse(Stored()), Engine::Json::JsonParser::Parse(R"({"settings":[{"tag":"Hud","level":1}]})"));
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -1,3 +1,4 @@
+#include "TestTempFolder.h"
 #include "TestTypes.h"
 
 #include "engine/assets/AssetDatabase.h"
@@ -14,6 +15,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <filesystem>
+#include <fstream>
 
 namespace {
 
@@ -139,7 +142,7 @@ TEST_F(Content, BrokenFilesNameTheFileAndTheField) {
         {"Broken/ShortVector", ": field 'offset' must be an array of 3 numbers"},
         {"Broken/ObjectInDataAsset", ": field 'next' uses {\"$obj\": id}, which only templates and scenes have"},
         {"Broken/UnknownTopLevel", ": unknown field 'field' in data asset"},
-        {"Broken/NotJson", ": [json.exception.parse_error"},
+        {"Broken/NotJson", ": the text ends too early (line 2, column 1)"},
         {"Broken/DanglingObject", ": field 'Root:Spinner.partner' refers to missing object 99"},
         {"Broken/UnknownTag", ": field 'Root.tag' names tag 'Enemy', which the project settings do not list"},
         {"Broken/UnknownLayer", ": field 'Root.layer' names layer 'Lava', which the project settings do not list"},
@@ -261,6 +264,38 @@ TEST_F(Content, TheCheckReportsEveryBrokenFileAndNothingElse) {
     // CycleY fails with CycleX's error, which is listed once, under CycleX.
     expected.erase(FileOf("Broken/CycleY"));
     EXPECT_EQ(files, expected);
+}
+
+// A file's type comes from its first bytes when it starts with it, else
+// from a whole read; once a file has been read its type costs nothing.
+TEST(AssetFileTypes, AreReadFromTheStartOrWholeAndOnce) {
+    const TestSupport::TestTempFolder folder("vg-types");
+    auto write = [&](const std::string& name, const std::string& text) {
+        std::ofstream(folder.path() / (name + ".json"), std::ios::binary) << text;
+    };
+    write("First", "\xEF\xBB\xBF {\n  \"type\" : \"LogData\", \"fields\": {\n  \"includeFrameCount\": tru }}");
+    write("Later", R"({"fields": {}, "type": "LogData"})");
+    write("Escaped", R"({"type": "Log\u0044ata", "fields": {}})");
+    write("Nameless", R"({"fields": {}})");
+    Engine::TypeRegistry registry;
+    RegisterAll(registry);
+    AssetDatabase database(folder.path(), &registry);
+    EXPECT_EQ(database.TypeOfFile("First"), "LogData");
+    EXPECT_EQ(database.TypeOfFile("Later"), "LogData");
+    EXPECT_EQ(database.TypeOfFile("Escaped"), "LogData");
+    EXPECT_THROW(database.TypeOfFile("Nameless"), Engine::InvalidDataError);
+    // The start was fine; the load reads on and refuses the rest.
+    try {
+        database.LoadAsset("First");
+        FAIL() << "a broken file loaded";
+    } catch (const Engine::InvalidDataError& error) {
+        EXPECT_NE(error.message().find("invalid literal (line 3, column 27)"), std::string::npos) << error.message();
+    }
+    database.LoadAsset("Later");
+    std::filesystem::remove(folder.path() / "Later.json");
+    std::filesystem::remove(folder.path() / "Escaped.json");
+    EXPECT_EQ(database.TypeOfFile("Later"), "LogData");
+    EXPECT_EQ(database.TypeOfFile("Escaped"), "LogData");
 }
 
 TEST(Resources, LoadsThroughTheInstalledDatabase) {

@@ -78,7 +78,8 @@ TEST(ProjectSettings, BrokenFilesNameTheFileAndTheMember) {
         {Replaced(good, "\"dpi\"", "\"dpu\""), "p.json: unknown field 'dpu' in screen"},
         {Replaced(good, "\"width\": 1080", "\"width\": 10.5"), "p.json: field 'screen.width' must be a positive number"},
         {"{\"tags\": [\"Untagged\"]}", "p.json: missing field 'layers' in project settings"},
-        {"{", "p.json: [json.exception.parse_error"},
+        {"{", "p.json: the text ends too early (line 1, column 2)"},
+        {"{\n  \"tags\": [\"Untagged\",]\n}", "p.json: unexpected character (line 2, column 23)"},
         {std::string(200, '[') + std::string(200, ']'), "p.json: nested deeper than 128 levels"},
     };
     for (const auto& c : cases) {
@@ -119,7 +120,7 @@ TEST(TextTable, RejectsWhatIsNotAFlatTableOfTexts) {
         {R"(["Play"])", "de.json: a text table must be an object of key to text"},
         {R"({"a": "x", "b": 3})", "de.json: text 'b' is not a string"},
         {R"({"a": {"nested": "x"}})", "de.json: text 'a' is not a string"},
-        {R"({"a": "x", "a": "y"})", "de.json: key 'a' is given twice"},
+        {R"({"a": "x", "a": "y"})", "de.json: key 'a' is given twice (line 1, column 12)"},
     };
     for (const auto& [text, message] : cases) {
         try {

@@ -149,6 +149,9 @@ TEST(AudioClipTest, GeneratedClipsHaveTheirLengthAndShape) {
     float peak = 0.0f;
     for (float v : sine->data()) peak = std::max(peak, std::fabs(v));
     EXPECT_NEAR(peak, 0.25f, 1e-4f);
+    // The recipe's length (asked before any sample is made) is the samples'.
+    EXPECT_EQ(sine->data().size(), 22050u);
+    EXPECT_EQ(AudioClip::Generate("odd", AudioWaveform::Square, 10.0f, 0.33333f, 0.5f, 1000)->samples(), 333);
     auto n1 = AudioClip::Generate("n", AudioWaveform::Noise, 0.0f, 0.01f);
     auto n2 = AudioClip::Generate("n", AudioWaveform::Noise, 0.0f, 0.01f);
     EXPECT_EQ(n1->data(), n2->data());

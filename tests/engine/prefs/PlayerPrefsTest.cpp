@@ -76,6 +76,18 @@ TEST_F(PlayerPrefsFile, EveryTypeSurvivesSaveAndReload) {
     EXPECT_FALSE(fs::exists(Engine::AtomicFileWriter::TempPathFor(file())));
 }
 
+// Files on players' devices were written tab-indented, with UTF-8 texts as
+// they are and floats in their shortest double form: they still load.
+TEST_F(PlayerPrefsFile, FilesOfTheEarlierLayoutStillLoad) {
+    WriteText(file(), "{\n\t\"float\": {\n\t\t\"ratio\": 0.10000000149011612\n\t},\n\t\"int\": {\n\t\t\"coins\": 7\n\t},"
+                      "\n\t\"string\": {\n\t\t\"name\": \"Zo\xc3\xab\"\n\t}\n}");
+    auto prefs = Open();
+    EXPECT_EQ(prefs->loadError(), "");
+    EXPECT_EQ(prefs->GetFloat("ratio"), 0.1f);
+    EXPECT_EQ(prefs->GetInt("coins"), 7);
+    EXPECT_EQ(prefs->GetString("name"), "Zo\xc3\xab");
+}
+
 TEST_F(PlayerPrefsFile, DeletionsAreSavedToo) {
     {
         auto prefs = Open();
@@ -173,7 +185,7 @@ TEST_P(CorruptPrefsFile, StartsEmptyReportsAndKeepsTheFileUntilTheNextSave) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, CorruptPrefsFile,
-    ::testing::Values(std::pair{"{\"int\": {\"a\": 1", "parse error"},
+    ::testing::Values(std::pair{"{\"int\": {\"a\": 1", "Unexpected end of JSON input"},
                       std::pair{"[1, 2]", "the root is not an object"},
                       std::pair{R"({"bool": {"a": true}})", "unknown section 'bool'"},
                       std::pair{R"({"int": [1]})", "section 'int' is not an object"},

@@ -57,14 +57,30 @@ protected:
     std::unique_ptr<Engine::AssetDatabase> database;
 };
 
-TEST_F(RenderContentTest, ATexturesPictureIsDecodedWhenItLoads) {
+// The size comes with the load; the picture when something asks for its
+// pixels (a renderer drawing it), and only then.
+TEST_F(RenderContentTest, ATexturesSizeIsReadWhenItLoadsAndItsPictureWhenItIsDrawn) {
     Write("Two", std::string(R"({"type": "ImageTexture", "fields": {"_png": ")") + TwoPixelPng + "\"}}");
     const std::shared_ptr<Engine::Texture> texture = database->Load<Engine::Texture>("Looks/Two");
     ASSERT_NE(texture, nullptr);
     EXPECT_EQ(texture->width(), 2);
     EXPECT_EQ(texture->height(), 1);
+    const std::uint64_t loaded = texture->version();
     EXPECT_EQ(texture->pixels(), (std::vector<std::uint8_t>{255, 0, 0, 255, 0, 255, 0, 128}));
+    EXPECT_GT(texture->version(), loaded) << "decoded on the first ask, so an uploaded copy is renewed";
     EXPECT_EQ(database->Load<Engine::Texture>("Looks/Two"), texture) << "one texture for every reference";
+
+    // A picture whose header reads but whose data does not decode loads,
+    // shows transparent where it is drawn, and is refused by the check.
+    std::vector<std::uint8_t> broken = *Engine::Base64::TryDecode(TwoPixelPng);
+    for (std::size_t i = 41; i < broken.size() - 12; ++i) broken[i] = 0xFF;
+    Write("Broken", std::string(R"({"type": "ImageTexture", "fields": {"_png": ")") + Engine::Base64::Encode(broken) + "\"}}");
+    const std::shared_ptr<Engine::Texture> drawn = database->Load<Engine::Texture>("Looks/Broken");
+    EXPECT_EQ(drawn->pixels(), std::vector<std::uint8_t>(2 * 1 * 4, 0));
+    const auto problems = Engine::ImageTexture::CheckPictures(*database);
+    ASSERT_EQ(problems.size(), 1u);
+    EXPECT_NE(problems[0].message.find("Broken.json: _png: not a PNG or JPEG image"), std::string::npos)
+        << problems[0].message;
 }
 
 TEST_F(RenderContentTest, APictureThatDoesNotDecodeIsRefusedNamingTheFileAndField) {

@@ -4,8 +4,12 @@
 #include "engine/loop/HeadlessClock.h"
 #include "engine/reflect/TypeRegistry.h"
 #include "engine/runtime/Runtime.h"
+#include "level/chunks/LevelChunk.h"
+#include "level/generation/ForcedChunkSelectionParameters.h"
+#include "level/generation/LevelChunkCatalogueCheck.h"
 #include "level/generation/LevelChunkData.h"
 #include "level/generation/LevelGenerationSettingsData.h"
+#include "level/generation/NormalRunChunkSpawner.h"
 #include "level/generation/NormalRunLevelChunkDataProvider.h"
 #include "level/generation/NormalRunLevelGenerationData.h"
 #include "level/generation/NormalRunLevelGenerationDataCheck.h"
@@ -38,7 +42,7 @@ struct Chunk {
 std::string TemplateJson(const Chunk& c) {
     const std::string to = c.to.empty() ? c.world : c.to;
     return R"({"type": "Template", "root": {"id": 1, "name": ")" + c.name +
-           R"(", "active": true, "components": [{"type": "LevelChunk", "id": 2, "fields": {"_world": ")" + c.world +
+           R"(", "active": true, "components": [{"type": "LevelChunk", "id": 2, "fields": {"_analyticsTag": {"$asset": "Level/Chunks/Tag"}, "_world": ")" + c.world +
            R"(", "_zones": ")" + c.zones + R"(", "_allowedZoneSections": ")" + c.sections +
            R"(", "_levelPaths": [{"$obj": 3}], "_entryPaths": [{"$obj": 3}], "_exitConfigs": [{"_paths": [{"$obj": 3}],
            "_world": ")" + to +
@@ -51,7 +55,17 @@ struct Fixture {
     std::vector<std::string> enabledWorlds{"Main", "Rooftops"};
     std::vector<Chunk> rule;
     std::vector<Chunk> padding;
+    // The chunk catalogue's entries ("path": {...}, ...); none without.
+    std::string catalogue;
 };
+
+// A catalogue entry as the chunk tool writes it for a Chunk of the fixture.
+std::string Entry(const Chunk& c, int length = 40) {
+    return R"("Level/Chunks/)" + c.name + R"(": {"name": ")" + c.name + R"(", "world": ")" + c.world +
+           R"(", "zones": ")" + c.zones + R"(", "allowedZoneSections": ")" + c.sections + R"(", "exitWorlds": [")" +
+           (c.to.empty() ? c.world : c.to) + R"("], "length": )" + std::to_string(length) +
+           R"(, "analyticsTag": "Straight"})";
+}
 
 // Settings: Main with Zone1 and Zone2, Rooftops with Zone1.
 fs::path Write(const std::string& name, const Fixture& f) {
@@ -59,6 +73,7 @@ fs::path Write(const std::string& name, const Fixture& f) {
     fs::remove_all(root);
     fs::create_directories(root / "Level/Chunks");
     fs::create_directories(root / "Level/Generation");
+    std::ofstream(root / "Level/Chunks/Tag.json") << R"({"type": "LevelChunkAnalyticsTag", "fields": {"_tag": "Straight"}})";
     std::string worlds;
     for (const std::string& w : f.enabledWorlds) worlds += (worlds.empty() ? "\"" : ", \"") + w + "\"";
     std::ofstream(root / "Level/Generation/Settings.json") << R"({"type": "LevelGenerationSettingsData", "fields": {
@@ -81,11 +96,17 @@ fs::path Write(const std::string& name, const Fixture& f) {
     const std::string padding = list(f.padding);
     std::string selected;
     for (std::size_t i = 0; i < f.rule.size(); ++i) selected += i ? ", 1" : "1";
+    std::string catalogue;
+    if (!f.catalogue.empty()) {
+        std::ofstream(root / "Level/Generation/Catalogue.json")
+            << R"({"type": "LevelChunkCatalogue", "fields": {"chunks": {)" + f.catalogue + "}}}";
+        catalogue = R"(, "_chunkCatalogue": {"$asset": "Level/Generation/Catalogue"})";
+    }
     std::ofstream(root / "Level/Generation/Data.json") << R"({"type": "NormalRunLevelGenerationData", "fields": {
         "_levelGenerationSettingsData": {"$asset": "Level/Generation/Settings"},
         "_levelChunkTemplatesData": {
           "_levelChunkList": {"_levelChunks": [)" + rule + R"(], "_chunksSelectedForUse": [)" + selected + R"(]},
-          "_paddingChunkTemplates": [)" + padding + R"(]}}})";
+          "_paddingChunkTemplates": [)" + padding + "]" + catalogue + "}}}";
     return root;
 }
 
@@ -178,6 +199,57 @@ TEST(GenerationDataCheckTest, BrokenDataIsRefusedAtLoadNamingItsFileWorldAndZone
     const auto problems = NormalRunLevelGenerationDataCheck::Run(data.database);
     ASSERT_EQ(problems.size(), 1u);
     EXPECT_NE(problems[0].file.find("Level/Generation/Data.json"), std::string::npos);
+}
+
+// With a catalogue the decks, the check and the spawner's pools cost no
+// template until a chunk is placed; the template is built (and checked)
+// then, and MakeAllPools builds the rest.
+TEST(GenerationDataCheckTest, TheCatalogueLetsTheDecksAndPoolsWaitForTheFirstPlacement) {
+    Fixture fixture{{"Main", "Rooftops"}, {MainRule, RoofRule}, {MainPadding, RoofPadding}};
+    fixture.catalogue = Entry(MainRule) + ", " + Entry(RoofRule) + ", " + Entry(MainPadding) + ", " + Entry(RoofPadding);
+    GenerationData data(Write("catalogued", fixture));
+    auto built = [&](const Chunk& c) { return data.database.IsTemplateBuilt("Level/Chunks/" + c.name); };
+    EXPECT_TRUE(data.Problems().empty());
+    EXPECT_FALSE(built(MainRule) || built(RoofRule) || built(MainPadding) || built(RoofPadding));
+
+    auto asset = data.database.Load<NormalRunLevelGenerationData>("Level/Generation/Data");
+    LevelGenerationSettingsData settings = *asset->levelGenerationSettingsData();
+    settings.BuildDictionaries();
+    NormalRunLevelChunkTemplatesData templates = asset->levelChunkTemplateData();
+    templates.BuildEnabledChunkLists();
+    NormalRunLevelChunkDataProvider provider(&templates, &settings);
+    provider.DoInit();
+    NormalRunChunkSpawner spawner(&templates, &provider, nullptr, &settings, nullptr);
+    spawner.DoInit();
+    EXPECT_EQ(spawner.pendingPoolCount(), 4u);
+    EXPECT_TRUE(spawner.levelChunkPools().empty());
+    EXPECT_EQ(provider.levelChunkDataByChunkName().at("MainRule")->length(), 40.0f);
+
+    // Placed after a turn, the chunk is as long as its template: the
+    // generator adds this length to where the next chunk starts.
+    ForcedChunkSelectionParameters forced("RoofRule", LevelWorld::Rooftops, LevelZone::Zone1, LevelZoneSection::Start);
+    LevelChunk* placed = spawner.CreateChunk(nullptr, Engine::Vector3(30.0f, 0.0f, -440.0f),
+                                             glm::normalize(Engine::Vector3(1.0f, 0.0f, 1.0f)), forced);
+    ASSERT_NE(placed, nullptr);
+    EXPECT_FLOAT_EQ(placed->length(), 40.0f);
+    EXPECT_TRUE(built(RoofRule));
+    EXPECT_FALSE(built(MainRule));
+    EXPECT_EQ(spawner.pendingPoolCount(), 3u);
+    spawner.MakeAllPools();
+    EXPECT_EQ(spawner.pendingPoolCount(), 0u);
+    EXPECT_EQ(spawner.levelChunkPools().size(), 4u);
+    EXPECT_TRUE(built(MainRule) && built(MainPadding) && built(RoofPadding));
+}
+
+TEST(GenerationDataCheckTest, TheCatalogueCheckNamesEachWrongEntryAndEachListedTemplateItLacks) {
+    Fixture fixture{{"Main", "Rooftops"}, {MainRule, RoofRule}, {MainPadding, RoofPadding}};
+    fixture.catalogue = Entry(MainRule, 30) + ", " + Entry(RoofRule) + ", " + Entry(MainPadding);
+    GenerationData data(Write("miscatalogued", fixture));
+    const auto problems = LevelChunkCatalogueCheck::Run(data.database);
+    std::vector<std::string> messages;
+    for (const auto& problem : problems) messages.push_back(problem.message.substr(problem.message.find(".json: ") + 7));
+    EXPECT_EQ(messages, (std::vector<std::string>{"entry 'Level/Chunks/MainRule' says length 30, the template 40",
+                                                   "chunk template 'Level/Chunks/RoofPadding' is in no chunk catalogue"}));
 }
 
 TEST(GenerationDataCheckTest, DataWithoutSettingsIsRefused) {

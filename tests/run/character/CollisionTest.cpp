@@ -8,6 +8,7 @@
 #include "interactables/Obstacle.h"
 #include "interactables/ObstacleOverTrigger.h"
 #include "interactables/StaticObstacle.h"
+#include "level/chunks/AutoTriggerReference.h"
 #include "rendering/ObstacleStumbleVFX.h"
 #include "interactables/PowerGlovesPowerup.h"
 #include "interactables/Powerup.h"
@@ -191,6 +192,9 @@ TEST_F(CollisionTest, TheObstacleColliderTagsAndWhatTheRunnerDoes) {
         std::vector<CollisionType> deaths, stumbles;
         int jumps, rolls;
         bool colliderLeftOn;
+        // A chunk's spawn or despawn trigger (AutoTriggerReference): it
+        // answers the runner itself, whichever of the two hears it first.
+        bool chunkTrigger = false;
     };
     const Case cases[] = {
         {"Obstacle", false, false, 1, {CollisionType::StraightLowHigh}, {}, 0, 0, true},
@@ -203,6 +207,7 @@ TEST_F(CollisionTest, TheObstacleColliderTagsAndWhatTheRunnerDoes) {
         {"QueueRoll", true, false, 1, {}, {}, 0, 0, true},
         {"JumpPad", true, false, 1, {}, {}, 0, 0, true},
         {"CharacterIgnore", false, false, 1, {}, {}, 0, 0, true},
+        {"Untagged", true, false, 1, {}, {}, 0, 0, true, true},
     };
     for (const Case& k : cases) {
         SCOPED_TRACE(std::string(k.tag) + (k.contacts == 2 ? " (two triggers)" : "") + (k.airborne ? " in the air" : ""));
@@ -217,6 +222,7 @@ TEST_F(CollisionTest, TheObstacleColliderTagsAndWhatTheRunnerDoes) {
         auto jumped = c->onJumpOverObstacle().Subscribe([&](Engine::Collider&) { ++jumps; });
         auto rolled = c->onRollUnderObstacle().Subscribe([&](Engine::Collider&) { ++rolls; });
         Engine::BoxCollider* first = Box(k.tag, {0, 1, 0.9f}, {2, 2, 1}, k.trigger);
+        if (k.chunkTrigger) first->sceneObject()->AddComponent<Vellgate::Level::AutoTriggerReference>();
         Engine::BoxCollider* second = nullptr;
         if (k.contacts == 2) {
             auto* pair = first->sceneObject()->AddComponent<Vellgate::Interactables::ObstacleOverTrigger>();

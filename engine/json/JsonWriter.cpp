@@ -1,4 +1,4 @@
-#include "persistence/serialization/JsonWriter.h"
+#include "engine/json/JsonWriter.h"
 
 #include <array>
 #include <charconv>
@@ -11,12 +11,12 @@
 #include "engine/base/InvariantNumber.h"
 #include "engine/base/Stream.h"
 #include "engine/base/Utf.h"
-#include "persistence/serialization/Decimal.h"
-#include "persistence/serialization/Value.h"
-#include "persistence/serialization/ValueDictionary.h"
-#include "persistence/serialization/ConversionHelper.h"
+#include "engine/json/Decimal.h"
+#include "engine/json/Value.h"
+#include "engine/json/ValueDictionary.h"
+#include "engine/json/StoredDateTime.h"
 
-namespace Vellgate::Persistence::Serialization {
+namespace Engine::Json {
 
 namespace {
 constexpr std::size_t SpillSize = 64 * 1024;
@@ -316,7 +316,7 @@ void JsonWriter::WriteValue(const Value& value) {
     case ValueKind::Guid: String(value.asGuid().ToString()); return;
     case ValueKind::DateTime: {
         std::string text;
-        ConversionHelper::AppendDateTime(text, value.asDateTime());
+        StoredDateTime::Append(text, value.asDateTime());
         String(text);
         return;
     }
@@ -336,4 +336,4 @@ void JsonWriter::WriteValue(const Value& value) {
     }
 }
 
-} // namespace Vellgate::Persistence::Serialization
+} // namespace Engine::Json

@@ -1,4 +1,4 @@
-#include "persistence/serialization/JsonParser.h"
+#include "engine/json/JsonParser.h"
 
 #include <array>
 #include <bit>
@@ -6,17 +6,19 @@
 #include <cstring>
 #include <iterator>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <fmt/format.h>
 
-#include "core/streams/UnbufferedStreamReader.h"
 #include "engine/base/Errors.h"
 #include "engine/base/InvariantNumber.h"
 #include "engine/base/Utf.h"
-#include "persistence/serialization/ValueDictionary.h"
+#include "engine/json/ICodePointReader.h"
+#include "engine/json/JsonFormatError.h"
+#include "engine/json/ValueDictionary.h"
 
-namespace Vellgate::Persistence::Serialization {
+namespace Engine::Json {
 
 namespace {
 
@@ -24,6 +26,20 @@ namespace {
 class MemorySource {
 public:
     explicit MemorySource(std::string_view text) : _begin(text.data()), _p(text.data()), _end(text.data() + text.size()) {}
+    // Line and column (1-based, in characters) of the cursor; counted only
+    // when an error needs them.
+    std::pair<int, int> LineAndColumn(std::int64_t offset) const {
+        int line = 1, column = 1;
+        for (const char* q = _begin; q != _begin + offset; ++q) {
+            if (*q == '\n') {
+                ++line;
+                column = 1;
+            } else if ((static_cast<unsigned char>(*q) & 0xC0) != 0x80) {
+                ++column;
+            }
+        }
+        return {line, column};
+    }
     bool AtEnd() const { return _p == _end; }
     char Peek() const { return *_p; }
     char Next() { return *_p++; }
@@ -42,7 +58,7 @@ private:
 // Characters from an unbuffered reader, handed on as UTF-8 bytes.
 class ReaderSource {
 public:
-    explicit ReaderSource(Core::Streams::UnbufferedStreamReader& reader) : _reader(&reader) {}
+    explicit ReaderSource(ICodePointReader& reader) : _reader(&reader) {}
     bool AtEnd() { return _pos == _len && _reader->Peek() < 0; }
     char Peek() {
         if (_pos == _len) {
@@ -59,6 +75,7 @@ public:
         return _buf[_pos++];
     }
     std::int64_t offset() const { return _reader->bytesConsumed() - static_cast<std::int64_t>(_len - _pos); }
+    std::pair<int, int> LineAndColumn(std::int64_t) const { return {0, 0}; }
     static constexpr bool Contiguous = false;
     const char* cursor() const { return nullptr; }
     const char* end() const { return nullptr; }
@@ -73,7 +90,7 @@ private:
         _len = tmp.size();
         _pos = 0;
     }
-    Core::Streams::UnbufferedStreamReader* _reader;
+    ICodePointReader* _reader;
     char _buf[4] = {};
     std::size_t _pos = 0;
     std::size_t _len = 0;
@@ -132,14 +149,25 @@ public:
     }
 
 private:
-    [[noreturn]] void Fail(const char* what) {
-        throw Engine::FormatError(fmt::format("Invalid JSON at byte {}: {}.", _src.offset(), what));
+    // Every failure says where it happened; message() keeps the reader's
+    // wording, problem() is the same thing without the position.
+    [[noreturn]] void Throw(std::string message, std::string problem, std::int64_t offset) {
+        const auto [line, column] = _src.LineAndColumn(offset);
+        throw JsonFormatError(std::move(message), std::move(problem), offset, line, column);
     }
-    [[noreturn]] void FailEnd() { throw Engine::FormatError("Unexpected end of JSON input."); }
+    [[noreturn]] void Throw(std::string message, std::string problem) {
+        Throw(std::move(message), std::move(problem), _src.offset());
+    }
+    [[noreturn]] void FailAt(std::int64_t offset, const std::string& what) {
+        Throw(fmt::format("Invalid JSON at byte {}: {}.", offset, what), what, offset);
+    }
+    [[noreturn]] void Fail(const std::string& what) { FailAt(_src.offset(), what); }
+    [[noreturn]] void FailEnd() { Throw("Unexpected end of JSON input.", "the text ends too early"); }
 
     void Enter() {
         if (++_depth > _opt.maxDepth)
-            throw Engine::FormatError(fmt::format("JSON nesting is deeper than {} levels.", _opt.maxDepth));
+            Throw(fmt::format("JSON nesting is deeper than {} levels.", _opt.maxDepth),
+                  fmt::format("nested deeper than {} levels", _opt.maxDepth));
     }
     void Leave() { --_depth; }
 
@@ -249,7 +277,12 @@ private:
     // share of the stack.
     Value CloseObject(std::size_t start) {
         ValueDictionary dict(_opt.ignoreCase);
-        dict.SetAll(_members.data() + start, _members.data() + _members.size());
+        ValueDictionary::Entry* first = _members.data() + start;
+        if (const ValueDictionary::Entry* repeat =
+                dict.SetAll(first, _members.data() + _members.size(), _refuseRepeats)) {
+            FailAt(_keyOffsets[start + static_cast<std::size_t>(repeat - first)],
+                   "key '" + repeat->key + "' is given twice");
+        }
         DropMembers(start);
         Leave();
         return Value(std::move(dict));
@@ -262,6 +295,7 @@ private:
     }
     void DropMembers(std::size_t start) {
         _members.erase(_members.begin() + static_cast<std::ptrdiff_t>(start), _members.end());
+        if (_refuseRepeats) _keyOffsets.resize(start);
     }
     Value CloseArray(std::size_t start) {
         const auto first = _items.begin() + static_cast<std::ptrdiff_t>(start);
@@ -337,11 +371,11 @@ private:
     unsigned ReadHex4() {
         unsigned v = 0;
         for (int i = 0; i < 4; ++i) {
-            if (_src.AtEnd()) throw Engine::FormatError("Unexpected end of JSON input inside a \\u escape.");
+            if (_src.AtEnd()) Throw("Unexpected end of JSON input inside a \\u escape.", "the text ends inside a \\u escape");
             const int h = HexDigit(_src.Next());
             if (h < 0) {
                 if (_opt.strict) Fail("invalid \\u escape");
-                throw Engine::FormatError("Invalid hexadecimal digits in a \\u escape.");
+                Throw("Invalid hexadecimal digits in a \\u escape.", "invalid \\u escape");
             }
             v = (v << 4) | static_cast<unsigned>(h);
         }
@@ -468,7 +502,8 @@ private:
     void ExpectWord(const char* word) {
         for (const char* w = word; *w != 0; ++w) {
             if (_src.AtEnd()) FailEnd();
-            if (_src.Next() != *w) Fail("invalid literal");
+            if (_src.Peek() != *w) Fail("invalid literal");
+            _src.Next();
         }
     }
 
@@ -501,17 +536,20 @@ private:
             SkipWhite();
             if (_src.AtEnd()) FailEnd();
             if (_src.Peek() != '"') Fail("expected a key");
+            const std::int64_t keyOffset = _src.offset();
             std::string key = ParseString();
             SkipWhite();
             Expect(':', "expected ':'");
             SkipWhite();
             Value value = StrictValue();
             _members.push_back(ValueDictionary::Entry{std::move(key), std::move(value)});
+            if (_refuseRepeats) _keyOffsets.push_back(keyOffset);
             SkipWhite();
             if (_src.AtEnd()) FailEnd();
-            const char c = _src.Next();
+            const char c = _src.Peek();
+            if (c != '}' && c != ',') Fail("expected ',' or '}'");
+            _src.Next();
             if (c == '}') break;
-            if (c != ',') Fail("expected ',' or '}'");
         }
         return CloseObject(start);
     }
@@ -531,9 +569,10 @@ private:
             _items.push_back(std::move(value));
             SkipWhite();
             if (_src.AtEnd()) FailEnd();
-            const char c = _src.Next();
+            const char c = _src.Peek();
+            if (c != ']' && c != ',') Fail("expected ',' or ']'");
+            _src.Next();
             if (c == ']') break;
-            if (c != ',') Fail("expected ',' or ']'");
         }
         return CloseArray(start);
     }
@@ -571,6 +610,9 @@ private:
 
     Src& _src;
     const JsonParseOptions& _opt;
+    const bool _refuseRepeats = _opt.strict && _opt.refuseRepeatedKeys;
+    // Where each key on the member stack starts, while repeats are refused.
+    std::vector<std::int64_t> _keyOffsets;
     int _depth = 0;
     unsigned _highSurrogate = 0;
     std::string _word;
@@ -589,10 +631,10 @@ Value JsonParser::Parse(std::string_view text, const JsonParseOptions& options) 
     return options.strict ? parser.ParseStrict() : parser.ParseLenient();
 }
 
-Value JsonParser::Parse(Core::Streams::UnbufferedStreamReader& reader, const JsonParseOptions& options) {
+Value JsonParser::Parse(ICodePointReader& reader, const JsonParseOptions& options) {
     ReaderSource src(reader);
     Parser<ReaderSource> parser(src, options);
     return options.strict ? parser.ParseStrict() : parser.ParseLenient();
 }
 
-} // namespace Vellgate::Persistence::Serialization
+} // namespace Engine::Json

@@ -1,13 +1,13 @@
-#include "persistence/serialization/Value.h"
+#include "engine/json/Value.h"
 
 #include <new>
 #include <string>
 #include <utility>
 
 #include "engine/base/Errors.h"
-#include "persistence/serialization/ValueDictionary.h"
+#include "engine/json/ValueDictionary.h"
 
-namespace Vellgate::Persistence::Serialization {
+namespace Engine::Json {
 
 Value::Value(std::string v) : _kind(ValueKind::String) { new (&_u.str) std::string(std::move(v)); }
 Value::Value(Bytes v) : _kind(ValueKind::Bytes) { _u.bytes = new Bytes(std::move(v)); }
@@ -117,6 +117,21 @@ bool Value::isNumber() const {
     }
 }
 
+double Value::ToDouble() const {
+    switch (_kind) {
+    case ValueKind::Int32: return _u.int32;
+    case ValueKind::Int64: return static_cast<double>(_u.int64);
+    case ValueKind::UInt64: return static_cast<double>(_u.uint64);
+    case ValueKind::Double: return _u.dbl;
+    case ValueKind::Decimal: return _u.dec.ToDouble();
+    default: ThrowKind(ValueKind::Double);
+    }
+}
+
+const Value* Value::Find(std::string_view key) const {
+    return _kind == ValueKind::Dictionary ? _u.dict->Find(key) : nullptr;
+}
+
 #define VG_VALUE_ACCESSOR(Ret, Name, Kind, Member)          \
     Ret Value::Name() const {                               \
         if (_kind != ValueKind::Kind) ThrowKind(ValueKind::Kind); \
@@ -170,4 +185,4 @@ bool operator==(const Value& a, const Value& b) {
     return false;
 }
 
-} // namespace Vellgate::Persistence::Serialization
+} // namespace Engine::Json

@@ -1,8 +1,8 @@
-#include "persistence/serialization/ValueDictionary.h"
+#include "engine/json/ValueDictionary.h"
 
 #include <utility>
 
-namespace Vellgate::Persistence::Serialization {
+namespace Engine::Json {
 
 namespace {
 constexpr std::size_t IndexThreshold = 12;
@@ -73,11 +73,12 @@ void ValueDictionary::Append(std::string key, Value value) {
     }
 }
 
-void ValueDictionary::SetAll(Entry* first, Entry* last) {
+ValueDictionary::Entry* ValueDictionary::SetAll(Entry* first, Entry* last, bool stopAtRepeat) {
     _entries.reserve(_entries.size() + static_cast<std::size_t>(last - first));
     for (Entry* e = first; e != last; ++e) {
         const std::size_t i = IndexOf(e->key);
         if (i != NotFound) {
+            if (stopAtRepeat) return e;
             _entries[i].value = std::move(e->value);
             continue;
         }
@@ -88,6 +89,7 @@ void ValueDictionary::SetAll(Entry* first, Entry* last) {
             Rehash();
         }
     }
+    return nullptr;
 }
 
 void ValueDictionary::Set(std::string key, Value value) {
@@ -125,4 +127,4 @@ bool operator==(const ValueDictionary& a, const ValueDictionary& b) {
     return true;
 }
 
-} // namespace Vellgate::Persistence::Serialization
+} // namespace Engine::Json

@@ -5,13 +5,13 @@
 
 #include "engine/base/Errors.h"
 #include "engine/base/MemoryStream.h"
-#include "persistence/serialization/HalvexJson.h"
-#include "persistence/serialization/JsonParser.h"
-#include "persistence/serialization/JsonWriter.h"
-#include "persistence/serialization/Value.h"
-#include "persistence/serialization/ValueDictionary.h"
+#include "engine/json/JsonFormatError.h"
+#include "engine/json/JsonParser.h"
+#include "engine/json/JsonWriter.h"
+#include "engine/json/Value.h"
+#include "engine/json/ValueDictionary.h"
 
-using namespace Vellgate::Persistence::Serialization;
+using namespace Engine::Json;
 
 namespace {
 
@@ -22,12 +22,18 @@ Value Dict(std::initializer_list<std::pair<const char*, Value>> entries) {
 }
 Value List(std::initializer_list<Value> items) { return Value(Value::List(items)); }
 Value I(std::int64_t v) { return Value(v); }
+std::string Write(const Value& v, bool indent) {
+    std::string out;
+    JsonWriter w(out, indent);
+    w.WriteValue(v);
+    return out;
+}
 
 TEST(JsonWriterTest, IndentedExampleByteForByte) {
     const Value v = Dict({{"a", I(1)}, {"b", List({I(1), I(2)})}, {"c", Dict({})}});
-    EXPECT_EQ(HalvexJson::Serialize(v, true), "{\n  \"a\": 1,\n  \"b\": [\n    1,\n    2\n  ],\n  \"c\": {}\n}");
-    EXPECT_EQ(HalvexJson::Serialize(v, false), "{\"a\":1,\"b\":[1,2],\"c\":{}}");
-    EXPECT_EQ(HalvexJson::Serialize(List({}), true), "[]");
+    EXPECT_EQ(Write(v, true), "{\n  \"a\": 1,\n  \"b\": [\n    1,\n    2\n  ],\n  \"c\": {}\n}");
+    EXPECT_EQ(Write(v, false), "{\"a\":1,\"b\":[1,2],\"c\":{}}");
+    EXPECT_EQ(Write(List({}), true), "[]");
 }
 
 TEST(JsonWriterTest, StringsArePureAscii) {
@@ -43,7 +49,7 @@ TEST(JsonWriterTest, StringsArePureAscii) {
         {"\b\f\n\r", "\"\\b\\f\\n\\r\""},
         {"\xFF", "\"\\ufffd\""},
     };
-    for (const Case& c : cases) EXPECT_EQ(HalvexJson::Serialize(Value(c.in), false), c.out) << c.in;
+    for (const Case& c : cases) EXPECT_EQ(Write(Value(c.in), false), c.out) << c.in;
 }
 
 TEST(JsonWriterTest, NumberForms) {
@@ -98,7 +104,7 @@ TEST(JsonWriterTest, TextIsExactWhereverTheBufferEnds) {
         w.Flush();
     }
     const std::vector<std::uint8_t> sunk = sink.ToArray();
-    EXPECT_EQ(std::string(sunk.begin(), sunk.end()), HalvexJson::Serialize(big, true));
+    EXPECT_EQ(std::string(sunk.begin(), sunk.end()), Write(big, true));
     EXPECT_TRUE(chunk.empty());
 
     std::string partial;
@@ -175,6 +181,38 @@ TEST(JsonParserTest, StrictModeReportsMalformedInput) {
     }
 }
 
+// A file's reader points at the place: line and column (in characters, so
+// the "é" counts once), the problem without the reader's wording.
+TEST(JsonParserTest, FailuresSayWhere) {
+    struct Case {
+        std::string text;
+        bool refuseRepeats;
+        std::string located;
+    };
+    const Case cases[] = {
+        {"{\n  \"a\": [1,]\n}", false, "unexpected character (line 2, column 11)"},
+        {"{\"\xC3\xA9\": tru}", false, "invalid literal (line 1, column 10)"},
+        {"[1,\n", false, "the text ends too early (line 2, column 1)"},
+        {"{\"a\": 1,\n \"a\": 2}", true, "key 'a' is given twice (line 2, column 2)"},
+        {"{\"a\": {\"b\": 1, \"b\": 2}}", true, "key 'b' is given twice (line 1, column 16)"},
+        {std::string(129, '['), false, "nested deeper than 128 levels (line 1, column 129)"},
+    };
+    for (const Case& c : cases) {
+        JsonParseOptions strict;
+        strict.strict = true;
+        strict.refuseRepeatedKeys = c.refuseRepeats;
+        try {
+            JsonParser::Parse(c.text, strict);
+            ADD_FAILURE() << "accepted " << c.text;
+        } catch (const JsonFormatError& error) {
+            EXPECT_EQ(error.Located(), c.located) << c.text;
+        }
+    }
+    JsonParseOptions replacing;
+    replacing.strict = true;
+    EXPECT_EQ(JsonParser::Parse("{\"a\": 1, \"a\": 2}", replacing), Dict({{"a", I(2)}}));
+}
+
 TEST(JsonParserTest, NestingIsBounded) {
     const std::string deep(100000, '[');
     EXPECT_THROW(JsonParser::Parse(deep), Engine::FormatError);
@@ -190,7 +228,7 @@ TEST(JsonRoundTripTest, WrittenTreesReadBack) {
                           {"big", Value(std::uint64_t{18446744073709551615ull})},
                           {"f", Value(0.5)},
                           {"list", List({Dict({{"x", Value(false)}}), List({})})}});
-    for (bool indent : {true, false}) EXPECT_EQ(JsonParser::Parse(HalvexJson::Serialize(v, indent)), v);
+    for (bool indent : {true, false}) EXPECT_EQ(JsonParser::Parse(Write(v, indent)), v);
 }
 
 } // namespace

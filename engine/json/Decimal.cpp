@@ -1,11 +1,11 @@
-#include "persistence/serialization/Decimal.h"
+#include "engine/json/Decimal.h"
 
 #include <algorithm>
 #include <cmath>
 
 #include "engine/base/Errors.h"
 
-namespace Vellgate::Persistence::Serialization {
+namespace Engine::Json {
 
 namespace {
 __extension__ typedef unsigned __int128 U128;
@@ -93,4 +93,4 @@ Decimal Decimal::Parse(std::string_view text) {
     return d;
 }
 
-} // namespace Vellgate::Persistence::Serialization
+} // namespace Engine::Json
