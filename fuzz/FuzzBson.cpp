@@ -1,13 +1,13 @@
 // Any bytes give a tree or an engine error, never a read out of bounds;
 // a tree read from BSON writes back to a document that reads again.
+#include "engine/base/Errors.h"
+#include "persistence/serialization/BsonReader.h"
+#include "persistence/serialization/BsonWriter.h"
+
 #include <cstddef>
 #include <cstdint>
 #include <span>
 #include <vector>
-
-#include "engine/base/Errors.h"
-#include "persistence/serialization/BsonReader.h"
-#include "persistence/serialization/BsonWriter.h"
 
 using namespace Vellgate::Persistence::Serialization;
 

@@ -1,17 +1,17 @@
 // Response building must answer any status, header lines and body with a
 // response or an HttpException, and every reader of the response (content
 // type, typed header reads, body as text, the printable form) must cope.
-#include <cstddef>
-#include <cstdint>
-#include <string>
-#include <string_view>
-#include <vector>
-
 #include "engine/base/Errors.h"
 #include "online/http/ContentType.h"
 #include "online/http/IHeaders.h"
 #include "online/http/ResponseBuilder.h"
 #include "online/http/Util.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
 
 using namespace Vellgate::Online::Http;
 
@@ -25,7 +25,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::size_t pos = 0;
     while (pos < rest.size()) {
         const std::size_t eol = rest.find('\n', pos);
-        const std::string_view line = rest.substr(pos, eol == std::string_view::npos ? std::string_view::npos : eol - pos);
+        const std::string_view line =
+            rest.substr(pos, eol == std::string_view::npos ? std::string_view::npos : eol - pos);
         pos = eol == std::string_view::npos ? rest.size() : eol + 1;
         if (line.empty()) break;
         const std::size_t colon = line.find(':');

@@ -1,13 +1,13 @@
 // Both JSON modes must answer any input with a tree or an engine error,
 // and a tree they produce must write and read back.
+#include "engine/base/Errors.h"
+#include "engine/json/JsonParser.h"
+#include "engine/json/JsonWriter.h"
+
 #include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
-
-#include "engine/base/Errors.h"
-#include "engine/json/JsonParser.h"
-#include "engine/json/JsonWriter.h"
 
 using namespace Engine::Json;
 

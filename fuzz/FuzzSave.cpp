@@ -3,22 +3,12 @@
 // game loads the folder. Whatever the payload, the load must neither crash
 // nor fail (a good backup exists), and must never hand out fresh records
 // in place of the backup's progress.
-#include <cstddef>
-#include <cstdint>
-#include <cstdlib>
-#include <filesystem>
-#include <memory>
-#include <optional>
-#include <span>
-#include <string>
-#include <vector>
-
 #include "core/app/ApplicationState.h"
 #include "engine/base/Errors.h"
 #include "engine/loop/Console.h"
-#include "engine/runtime/Runtime.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/reflect/TypeRegistry.h"
+#include "engine/runtime/Runtime.h"
 #include "online/IHalvexAuth.h"
 #include "persistence/save/CloudSaveData.h"
 #include "persistence/save/DataMigrations.h"
@@ -34,6 +24,16 @@
 #include "persistence/storage/FileSystemExtensions.h"
 #include "persistence/storage/IFile.h"
 #include "persistence/storage/SafeFileSystem.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <span>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -114,12 +114,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     good.inventoryData.currencies["coins"] = BackupCoins;
     auto serializer = JsonSerializer();
     Sto::FileSystemExtensions::SaveObject(*user->WithBackups(0)->File("offlineUser/userData.bak"),
-                                          Engine::TypeRegistry::Default().Get<Save::CloudSaveData>(), &good, *serializer);
+                                          Engine::TypeRegistry::Default().Get<Save::CloudSaveData>(), &good,
+                                          *serializer);
     Sto::FileSystemExtensions::SaveRawData(*user->WithBackups(0)->File("offlineUser/userData"),
                                            std::span<const std::uint8_t>(data, size));
 
     {
-        Save::SaveGame game(std::make_shared<OfflineAuth>(), fs, serializer, [] { return Save::DataMigrations::CreateDefault(); });
+        Save::SaveGame game(std::make_shared<OfflineAuth>(), fs, serializer,
+                            [] { return Save::DataMigrations::CreateDefault(); });
         if (game.loadError()) std::abort(); // a good backup was there
         // A restore parks the damaged file aside first.
         if (std::filesystem::exists(setup.root / "offlineUser" / "userData.corrupt-1")) {

@@ -8,11 +8,10 @@
 #include "app/root/Bootstrapper.h"
 #include "app/root/GameInstaller.h"
 #include "app/root/StartupSettings.h"
-#include "level/generation/City.h"
 #include "app/states/AppState.h"
+#include "app/states/Autopilot.h"
 #include "app/states/StateMachineBehaviour.h"
 #include "core/states/StateTypeName.h"
-#include "app/states/Autopilot.h"
 #include "engine/assets/AssetDatabase.h"
 #include "engine/assets/Resources.h"
 #include "engine/base/Random.h"
@@ -25,19 +24,20 @@
 #include "engine/input/SessionReplay.h"
 #include "engine/loop/FrameLoop.h"
 #include "engine/loop/HeadlessClock.h"
-#include "engine/runtime/Runtime.h"
 #include "engine/loop/SystemClock.h"
 #include "engine/loop/Time.h"
-#include "engine/render/NullRenderBackend.h"
-#include "engine/render/RenderPipeline.h"
-#include "engine/render/Screen.h"
 #include "engine/prefs/FilePrefsStorage.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/reflect/TypeRegistry.h"
+#include "engine/render/NullRenderBackend.h"
+#include "engine/render/RenderPipeline.h"
+#include "engine/render/Screen.h"
+#include "engine/runtime/Runtime.h"
 #include "engine/scene/Handle.h"
 #include "engine/scene/SceneLoadOperation.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/SceneObject.h"
+#include "level/generation/City.h"
 #include "ui/core/LoadingScreen.h"
 
 #ifdef VG_HAS_WINDOW
@@ -53,17 +53,17 @@
 
 #include <algorithm>
 #include <charconv>
-#include <csignal>
 #include <cmath>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <signal.h>
 #include <exception>
 #include <filesystem>
 #include <memory>
 #include <optional>
 #include <random>
+#include <signal.h>
 #include <string>
 #include <string_view>
 #include <system_error>
@@ -120,7 +120,8 @@ struct Options {
 constexpr double DefaultHeadlessSeconds = 60.0;
 
 void Usage(std::FILE* out) {
-    std::fputs("usage: vellgate [--headless | --window] [--autoplay] [--frames N] [--seconds N] [--until-menu] [--seed N] [--digest] "
+    std::fputs("usage: vellgate [--headless | --window] [--autoplay] [--frames N] [--seconds N] [--until-menu] [--seed "
+               "N] [--digest] "
                "[--screen WxH] [--record FILE | --replay FILE] [--data-dir DIR] [--content DIR] [--backend URL]\n"
                "       [--backend-ca FILE] [--ntp-port N] [--analytics-journal FILE] [--screenshot FILE]\n"
                "       [--challenge EVENT-ID]\n",
@@ -266,7 +267,8 @@ public:
         Attach();
         std::string previous = _last;
         while (!_pending.empty()) {
-            auto next = std::find_if(_pending.begin(), _pending.end(), [&](const auto& c) { return c.first == previous; });
+            auto next =
+                std::find_if(_pending.begin(), _pending.end(), [&](const auto& c) { return c.first == previous; });
             if (next == _pending.end()) next = _pending.begin();
             Print("state", next->first + " -> " + next->second);
             previous = _last = next->second;
@@ -508,12 +510,9 @@ int main(int argc, char** argv) {
     int code = 0;
     try {
         std::unique_ptr<Engine::IFrameClock> clock;
-        if (replay)
-            clock = replay->MakeClock();
-        else if (options.headless)
-            clock = std::make_unique<Engine::HeadlessClock>(delta);
-        else
-            clock = std::make_unique<Engine::SystemClock>();
+        if (replay) clock = replay->MakeClock();
+        else if (options.headless) clock = std::make_unique<Engine::HeadlessClock>(delta);
+        else clock = std::make_unique<Engine::SystemClock>();
         if (recorder) clock = recorder->Wrap(std::move(clock));
         Engine::Runtime runtime(std::move(clock));
 
@@ -523,7 +522,7 @@ int main(int argc, char** argv) {
         // it recorded instead: the autopilot then presses into a source
         // nobody reads, deciding as it did.
         Engine::ScriptedInputSource autopilotKeys(Engine::Screen::dpi() > 0.0f ? Engine::Screen::dpi() : 160.0f);
-        Engine::IInputSource* inputSource = replay ? static_cast<Engine::IInputSource*>(replay.get())
+        Engine::IInputSource* inputSource = replay             ? static_cast<Engine::IInputSource*>(replay.get())
                                             : options.autoplay ? &autopilotKeys
                                                                : nullptr;
 #ifdef VG_HAS_WINDOW
@@ -564,7 +563,8 @@ int main(int argc, char** argv) {
             Engine::SceneObject* pilot = runtime.scenes().CreateObject("Autopilot");
             runtime.scenes().DontDestroyOnLoad(pilot);
             auto* autopilot = pilot->AddComponent<Vellgate::App::States::Autopilot>();
-            acted = autopilot->acted().Subscribe([&printer](const std::string& action) { printer.Print("autopilot", action); });
+            acted = autopilot->acted().Subscribe(
+                [&printer](const std::string& action) { printer.Print("autopilot", action); });
             autopilotRuns = autopilot->runEnded().Subscribe([](const std::string& line) {
                 std::printf("%s\n", line.c_str());
                 std::fflush(stdout);
@@ -620,9 +620,9 @@ int main(int argc, char** argv) {
             printer.WatchLoadingScreen();
             printer.Poll();
             if (entry->failed())
-                stopped = std::string("the entry scene ") + Vellgate::App::Root::Bootstrapper::EntryScene + " could not be loaded";
-            else if (options.headless && printer.errorView())
-                stopped = "start-up stopped on the loading error view";
+                stopped = std::string("the entry scene ") + Vellgate::App::Root::Bootstrapper::EntryScene +
+                          " could not be loaded";
+            else if (options.headless && printer.errorView()) stopped = "start-up stopped on the loading error view";
             if (!stopped.empty()) break;
             if (options.untilMenu && printer.inMenu()) {
                 printer.Print("vellgate", "menu reached at frame " + std::to_string(Engine::Time::frameCount()));
@@ -641,7 +641,8 @@ int main(int argc, char** argv) {
         if (options.digest && autopilotBehaviour) std::printf("digest: %s\n", autopilotBehaviour->digest().c_str());
         if (recorder) {
             recorder->recording().Save(options.record);
-            std::printf("vellgate: recorded %zu frames to %s\n", recorder->recording().frames.size(), options.record.c_str());
+            std::printf("vellgate: recorded %zu frames to %s\n", recorder->recording().frames.size(),
+                        options.record.c_str());
         }
 #ifdef VG_HAS_WINDOW
         // What the window showed last, for whoever looks from outside.

@@ -3,9 +3,9 @@
 // save game over an empty data folder, the city and main scenes, the
 // loading state's steps and the first run's preparation. Real time is
 // scripted away, so the bounded time wait costs nothing here.
-#include <benchmark/benchmark.h>
-
 #include "startup/StartupHarness.h"
+
+#include <benchmark/benchmark.h>
 
 namespace {
 

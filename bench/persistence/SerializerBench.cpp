@@ -1,19 +1,6 @@
 // Serialising and parsing the same records with this serializer,
 // nlohmann::json and RapidJSON, in MB/s of JSON text; and the envelope's
 // digest against a raw one-shot SHA-1 over the same bytes.
-#include <benchmark/benchmark.h>
-
-#include <map>
-#include <memory>
-#include <optional>
-#include <string>
-#include <vector>
-
-#include <nlohmann/json.hpp>
-#include <rapidjson/document.h>
-#include <rapidjson/prettywriter.h>
-#include <rapidjson/stringbuffer.h>
-
 #include "core/streams/StreamExtensions.h"
 #include "engine/base/DateTime.h"
 #include "engine/base/MemoryStream.h"
@@ -23,6 +10,18 @@
 #include "persistence/serialization/JsonWriter.h"
 #include "persistence/serialization/Serializer.h"
 #include "persistence/serialization/Value.h"
+
+#include <benchmark/benchmark.h>
+
+#include <map>
+#include <memory>
+#include <nlohmann/json.hpp>
+#include <optional>
+#include <rapidjson/document.h>
+#include <rapidjson/prettywriter.h>
+#include <rapidjson/stringbuffer.h>
+#include <string>
+#include <vector>
 
 using namespace Vellgate::Persistence::Serialization;
 
@@ -35,8 +34,12 @@ struct Mission {
     bool claimed = false;
     std::vector<int> rewards;
     static void Reflect(Engine::TypeBuilder<Mission>& t) {
-        t.Name("Mission").Field("id", &Mission::id).Field("level", &Mission::level).Field("progress", &Mission::progress)
-            .Field("claimed", &Mission::claimed).Field("rewards", &Mission::rewards);
+        t.Name("Mission")
+            .Field("id", &Mission::id)
+            .Field("level", &Mission::level)
+            .Field("progress", &Mission::progress)
+            .Field("claimed", &Mission::claimed)
+            .Field("rewards", &Mission::rewards);
     }
 };
 
@@ -51,9 +54,15 @@ struct Save {
     std::vector<Mission> missions;
     std::vector<std::string> onboarding;
     static void Reflect(Engine::TypeBuilder<Save>& t) {
-        t.Name("Save").Field("dataVersion", &Save::dataVersion).Field("accountTag", &Save::accountTag)
-            .Field("coins", &Save::coins).Field("tokens", &Save::tokens).Field("lastSave", &Save::lastSave)
-            .Field("nickname", &Save::nickname).Field("currencies", &Save::currencies).Field("missions", &Save::missions)
+        t.Name("Save")
+            .Field("dataVersion", &Save::dataVersion)
+            .Field("accountTag", &Save::accountTag)
+            .Field("coins", &Save::coins)
+            .Field("tokens", &Save::tokens)
+            .Field("lastSave", &Save::lastSave)
+            .Field("nickname", &Save::nickname)
+            .Field("currencies", &Save::currencies)
+            .Field("missions", &Save::missions)
             .Field("onboarding", &Save::onboarding);
     }
 };
@@ -74,7 +83,8 @@ Save MakeSave(int missions) {
     s.tokens = 42;
     s.lastSave = Engine::DateTime(2024, 5, 6, 7, 8, 9, Engine::DateTimeKind::Utc);
     s.nickname = "runner";
-    for (const char* c : {"coins", "tokens", "hammers", "keys", "energy"}) s.currencies[c] = 100;
+    for (const char* c : {"coins", "tokens", "hammers", "keys", "energy"})
+        s.currencies[c] = 100;
     for (int i = 0; i < missions; ++i) {
         Mission m;
         m.id = "mission_" + std::to_string(i);
@@ -84,13 +94,14 @@ Save MakeSave(int missions) {
         m.rewards = {i, i + 1, i + 2};
         s.missions.push_back(std::move(m));
     }
-    for (int i = 0; i < 40; ++i) s.onboarding.push_back("step_" + std::to_string(i));
+    for (int i = 0; i < 40; ++i)
+        s.onboarding.push_back("step_" + std::to_string(i));
     return s;
 }
 
 const Save& Fixture(int which) {
-    static const Save small = MakeSave(60);      // a default-save-like tree, a few KB
-    static const Save large = MakeSave(7000);    // about 1 MB of indented JSON
+    static const Save small = MakeSave(60);   // a default-save-like tree, a few KB
+    static const Save large = MakeSave(7000); // about 1 MB of indented JSON
     return which == 0 ? small : large;
 }
 
@@ -116,7 +127,8 @@ void Ours_WriteRecord(benchmark::State& state) {
 
 void Ours_ParseTree(benchmark::State& state) {
     const std::string text = Text(static_cast<int>(state.range(0)));
-    for (auto _ : state) benchmark::DoNotOptimize(JsonParser::Parse(text));
+    for (auto _ : state)
+        benchmark::DoNotOptimize(JsonParser::Parse(text));
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * text.size()));
 }
 
@@ -147,14 +159,16 @@ void Ours_WriteTree(benchmark::State& state) {
 
 void Nlohmann_Parse(benchmark::State& state) {
     const std::string text = Text(static_cast<int>(state.range(0)));
-    for (auto _ : state) benchmark::DoNotOptimize(nlohmann::ordered_json::parse(text));
+    for (auto _ : state)
+        benchmark::DoNotOptimize(nlohmann::ordered_json::parse(text));
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * text.size()));
 }
 
 void Nlohmann_Write(benchmark::State& state) {
     const std::string text = Text(static_cast<int>(state.range(0)));
     const auto doc = nlohmann::ordered_json::parse(text);
-    for (auto _ : state) benchmark::DoNotOptimize(doc.dump(2, ' ', true));
+    for (auto _ : state)
+        benchmark::DoNotOptimize(doc.dump(2, ' ', true));
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * text.size()));
 }
 
@@ -198,7 +212,8 @@ void Envelope_Sha1(benchmark::State& state) {
 void Raw_Sha1(benchmark::State& state) {
     const std::string text = Text(1);
     std::vector<std::uint8_t> copy(text.begin(), text.end());
-    for (auto _ : state) benchmark::DoNotOptimize(Engine::Sha1::HashData(copy));
+    for (auto _ : state)
+        benchmark::DoNotOptimize(Engine::Sha1::HashData(copy));
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * text.size()));
 }
 

@@ -15,8 +15,7 @@ bool PlaysOnce(WrapMode mode) { return mode == WrapMode::Once || mode == WrapMod
 Animation::Animation() = default;
 
 Animation::Animation(const Animation& other)
-    : Behaviour(other), _clip(other._clip), _playAutomatically(other._playAutomatically),
-      _wrapMode(other._wrapMode) {
+    : Behaviour(other), _clip(other._clip), _playAutomatically(other._playAutomatically), _wrapMode(other._wrapMode) {
     for (const auto& s : other._states) {
         auto copy = std::make_unique<AnimationState>(*s);
         copy->setEnabled(false);

@@ -29,9 +29,12 @@ float AnimationState::WrappedTime() const {
     const float len = length();
     if (len <= 0.0f) return 0.0f;
     switch (effectiveWrapMode()) {
-    case WrapMode::Loop: return Repeat(_time, len);
-    case WrapMode::PingPong: return PingPong(_time, len);
-    default: return Clamp(_time, 0.0f, len);
+    case WrapMode::Loop:
+        return Repeat(_time, len);
+    case WrapMode::PingPong:
+        return PingPong(_time, len);
+    default:
+        return Clamp(_time, 0.0f, len);
     }
 }
 

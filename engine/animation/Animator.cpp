@@ -93,9 +93,8 @@ void Animator::ResetParametersToDefaults() {
     if (!_controller) return;
     for (std::size_t i = 0; i < _values.size(); ++i) {
         const AnimatorController::Parameter& p = _controller->parameters[i];
-        _values[i] = Value{p.defaultFloat, p.defaultInt, p.type == AnimatorController::ParameterType::Trigger
-                                                               ? false
-                                                               : p.defaultBool};
+        _values[i] = Value{p.defaultFloat, p.defaultInt,
+                           p.type == AnimatorController::ParameterType::Trigger ? false : p.defaultBool};
     }
 }
 
@@ -197,12 +196,24 @@ bool Animator::ConditionsHold(const AnimatorController::Transition& transition) 
         const float number = type == AnimatorController::ParameterType::Int ? static_cast<float>(v.i) : v.f;
         bool holds = false;
         switch (c.mode) {
-        case Mode::If: holds = v.b; break;
-        case Mode::IfNot: holds = !v.b; break;
-        case Mode::Greater: holds = number > c.threshold; break;
-        case Mode::Less: holds = number < c.threshold; break;
-        case Mode::Equals: holds = number == c.threshold; break;
-        case Mode::NotEqual: holds = number != c.threshold; break;
+        case Mode::If:
+            holds = v.b;
+            break;
+        case Mode::IfNot:
+            holds = !v.b;
+            break;
+        case Mode::Greater:
+            holds = number > c.threshold;
+            break;
+        case Mode::Less:
+            holds = number < c.threshold;
+            break;
+        case Mode::Equals:
+            holds = number == c.threshold;
+            break;
+        case Mode::NotEqual:
+            holds = number != c.threshold;
+            break;
         }
         if (!holds) return false;
     }
@@ -212,8 +223,8 @@ bool Animator::ConditionsHold(const AnimatorController::Transition& transition) 
 void Animator::ConsumeTriggers(const AnimatorController::Transition& transition) {
     for (const AnimatorController::Condition& c : transition.conditions) {
         const int i = IndexOf(AnimatorController::StringToHash(c.parameter));
-        if (i >= 0 && _controller->parameters[static_cast<std::size_t>(i)].type ==
-                          AnimatorController::ParameterType::Trigger)
+        if (i >= 0 &&
+            _controller->parameters[static_cast<std::size_t>(i)].type == AnimatorController::ParameterType::Trigger)
             _values[static_cast<std::size_t>(i)].b = false;
     }
 }
@@ -301,9 +312,12 @@ int AxisOf(AnimatorController::Channel channel) { return static_cast<int>(channe
 
 Vector3 Read(const Transform& t, int property) {
     switch (property) {
-    case 0: return t.localPosition();
-    case 1: return t.localEulerAngles();
-    default: return t.localScale();
+    case 0:
+        return t.localPosition();
+    case 1:
+        return t.localEulerAngles();
+    default:
+        return t.localScale();
     }
 }
 
@@ -364,9 +378,15 @@ void Animator::Pose() {
             c.written = true;
         }
         switch (property) {
-        case 0: target->setLocalPosition(value); break;
-        case 1: target->setLocalEulerAngles(value); break;
-        default: target->setLocalScale(value); break;
+        case 0:
+            target->setLocalPosition(value);
+            break;
+        case 1:
+            target->setLocalEulerAngles(value);
+            break;
+        default:
+            target->setLocalScale(value);
+            break;
         }
     }
 }

@@ -3,6 +3,7 @@
 #include "engine/assets/ContentFile.h"
 #include "engine/assets/ContentReader.h"
 #include "engine/base/Errors.h"
+#include "engine/json/ValueDictionary.h"
 #include "engine/reflect/TypeInfo.h"
 #include "engine/reflect/TypeRegistry.h"
 #include "engine/scene/Behaviour.h"
@@ -10,8 +11,6 @@
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
-
-#include "engine/json/ValueDictionary.h"
 
 #include <algorithm>
 #include <typeindex>
@@ -41,7 +40,8 @@ bool IsSafeAssetPath(std::string_view path) {
     std::size_t start = 0;
     while (true) {
         const auto slash = path.find('/', start);
-        if (!IsSafeSegment(path.substr(start, slash == std::string_view::npos ? std::string_view::npos : slash - start))) {
+        if (!IsSafeSegment(
+                path.substr(start, slash == std::string_view::npos ? std::string_view::npos : slash - start))) {
             return false;
         }
         if (slash == std::string_view::npos) {
@@ -81,9 +81,7 @@ std::filesystem::path AssetDatabase::FileFor(std::string_view path) const {
     return _root / (std::string(path) + ".json");
 }
 
-std::string AssetDatabase::DisplayName(std::string_view path) const {
-    return FileFor(path).generic_string();
-}
+std::string AssetDatabase::DisplayName(std::string_view path) const { return FileFor(path).generic_string(); }
 
 bool AssetDatabase::Exists(std::string_view path) const {
     // A file found once is taken to stay (the type of every file read is
@@ -232,9 +230,7 @@ void AssetDatabase::Unload(std::string_view path) {
     }
 }
 
-void AssetDatabase::UnloadAll() {
-    _assets.clear();
-}
+void AssetDatabase::UnloadAll() { _assets.clear(); }
 
 SceneObject* AssetDatabase::LoadTemplate(std::string_view path) {
     const auto cached = _templates.find(path);

@@ -53,7 +53,7 @@ public:
     const TypeInfo& Register() {
         static_assert(std::is_base_of_v<Component, T>, "ComponentFactory::Register needs a Component type");
         const TypeInfo* info = nullptr;
-        if constexpr (requires(TypeBuilder<T>& t) { T::Reflect(t); }) {
+        if constexpr (requires(TypeBuilder<T> & t) { T::Reflect(t); }) {
             info = &_registry.Register<T>();
         } else {
             info = &_registry.Get<T>();

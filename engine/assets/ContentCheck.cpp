@@ -36,7 +36,8 @@ std::vector<ContentProblem> ContentCheck::Run(AssetDatabase& database) {
         }
     }
     if (error) {
-        report(database.root().generic_string(), "Cannot list " + database.root().generic_string() + ": " + error.message());
+        report(database.root().generic_string(),
+               "Cannot list " + database.root().generic_string() + ": " + error.message());
     }
     std::sort(files.begin(), files.end());
 

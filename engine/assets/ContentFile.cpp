@@ -80,7 +80,8 @@ std::optional<std::string> ContentFile::PeekType(const std::filesystem::path& fi
     // or anything else first, is left to the whole read.
     std::size_t at = 0;
     auto white = [&] {
-        while (at < text.size() && (text[at] == ' ' || text[at] == '\t' || text[at] == '\n' || text[at] == '\r')) ++at;
+        while (at < text.size() && (text[at] == ' ' || text[at] == '\t' || text[at] == '\n' || text[at] == '\r'))
+            ++at;
     };
     auto take = [&](std::string_view expected) {
         white();
@@ -110,17 +111,25 @@ Json::Value ContentFile::Parse(std::string_view text, const std::string& display
 
 const char* ContentFile::KindOf(const Json::Value& value) {
     switch (value.kind()) {
-    case Json::ValueKind::Null: return "null";
-    case Json::ValueKind::Boolean: return "a boolean";
+    case Json::ValueKind::Null:
+        return "null";
+    case Json::ValueKind::Boolean:
+        return "a boolean";
     case Json::ValueKind::Int32:
     case Json::ValueKind::Int64:
-    case Json::ValueKind::UInt64: return "an integer";
+    case Json::ValueKind::UInt64:
+        return "an integer";
     case Json::ValueKind::Double:
-    case Json::ValueKind::Decimal: return "a number";
-    case Json::ValueKind::String: return "a string";
-    case Json::ValueKind::List: return "an array";
-    case Json::ValueKind::Dictionary: return "an object";
-    default: return "a binary value";
+    case Json::ValueKind::Decimal:
+        return "a number";
+    case Json::ValueKind::String:
+        return "a string";
+    case Json::ValueKind::List:
+        return "an array";
+    case Json::ValueKind::Dictionary:
+        return "an object";
+    default:
+        return "a binary value";
     }
 }
 

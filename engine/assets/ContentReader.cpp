@@ -1,6 +1,7 @@
 #include "engine/assets/ContentReader.h"
 
 #include "engine/assets/AssetDatabase.h"
+#include "engine/assets/ContentFile.h"
 #include "engine/assets/TemplateRef.h"
 #include "engine/base/AnimationCurve.h"
 #include "engine/base/Bounds.h"
@@ -13,6 +14,7 @@
 #include "engine/base/Rect.h"
 #include "engine/base/TimeSpan.h"
 #include "engine/base/VectorUtil.h"
+#include "engine/json/ValueDictionary.h"
 #include "engine/reflect/MapAdapter.h"
 #include "engine/reflect/OptionalAdapter.h"
 #include "engine/reflect/PointerAdapter.h"
@@ -24,9 +26,6 @@
 #include "engine/scene/Behaviour.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
-
-#include "engine/assets/ContentFile.h"
-#include "engine/json/ValueDictionary.h"
 
 #include <cmath>
 #include <limits>
@@ -45,13 +44,9 @@ const Json::ValueDictionary& Members(const JsonValue& value) { return value.asDi
 std::size_t Count(const JsonValue& value) { return value.isList() ? value.asList().size() : 0; }
 float Float(const JsonValue& value) { return static_cast<float>(value.ToDouble()); }
 
-std::string Joined(const std::string& path, const std::string& name) {
-    return path.empty() ? name : path + "." + name;
-}
+std::string Joined(const std::string& path, const std::string& name) { return path.empty() ? name : path + "." + name; }
 
-std::string Indexed(const std::string& path, std::size_t index) {
-    return path + "[" + std::to_string(index) + "]";
-}
+std::string Indexed(const std::string& path, std::size_t index) { return path + "[" + std::to_string(index) + "]"; }
 
 template <class Int>
 bool ReadInteger(const JsonValue& value, void* address) {
@@ -89,9 +84,7 @@ void ContentReader::Fail(const std::string& path, const std::string& problem) co
     throw InvalidDataError(_fileName + ": field '" + path + "' " + problem);
 }
 
-void ContentReader::FailAt(const std::string& problem) const {
-    throw InvalidDataError(_fileName + ": " + problem);
-}
+void ContentReader::FailAt(const std::string& problem) const { throw InvalidDataError(_fileName + ": " + problem); }
 
 void ContentReader::ReadFields(const JsonValue& fields, const TypeInfo& type, void* object, const std::string& path,
                                std::initializer_list<std::string_view> skip) {
@@ -103,7 +96,8 @@ void ContentReader::ReadFields(const JsonValue& fields, const TypeInfo& type, vo
     }
     for (const auto& [name, value] : Members(fields)) {
         bool skipped = false;
-        for (std::string_view key : skip) skipped = skipped || name == key;
+        for (std::string_view key : skip)
+            skipped = skipped || name == key;
         if (skipped) {
             continue;
         }
@@ -140,14 +134,22 @@ void ContentReader::ReadValue(const JsonValue& value, const TypeInfo& type, void
         }
         *static_cast<bool*>(address) = value.asBool();
         return;
-    case TypeKind::Int8: return integer(std::int8_t{});
-    case TypeKind::UInt8: return integer(std::uint8_t{});
-    case TypeKind::Int16: return integer(std::int16_t{});
-    case TypeKind::UInt16: return integer(std::uint16_t{});
-    case TypeKind::Int32: return integer(std::int32_t{});
-    case TypeKind::UInt32: return integer(std::uint32_t{});
-    case TypeKind::Int64: return integer(std::int64_t{});
-    case TypeKind::UInt64: return integer(std::uint64_t{});
+    case TypeKind::Int8:
+        return integer(std::int8_t{});
+    case TypeKind::UInt8:
+        return integer(std::uint8_t{});
+    case TypeKind::Int16:
+        return integer(std::int16_t{});
+    case TypeKind::UInt16:
+        return integer(std::uint16_t{});
+    case TypeKind::Int32:
+        return integer(std::int32_t{});
+    case TypeKind::UInt32:
+        return integer(std::uint32_t{});
+    case TypeKind::Int64:
+        return integer(std::int64_t{});
+    case TypeKind::UInt64:
+        return integer(std::uint64_t{});
     case TypeKind::Float:
         if (!value.isNumber()) {
             expect("a number");
@@ -166,7 +168,8 @@ void ContentReader::ReadValue(const JsonValue& value, const TypeInfo& type, void
         }
         *static_cast<std::string*>(address) = value.asString();
         return;
-    case TypeKind::Enum: return ReadEnum(value, type, address, path);
+    case TypeKind::Enum:
+        return ReadEnum(value, type, address, path);
     case TypeKind::DateTime:
         if (!value.isString() || !DateTime::TryParseRoundTrip(value.asString(), *static_cast<DateTime*>(address))) {
             expect("a round-trip date text");
@@ -191,7 +194,8 @@ void ContentReader::ReadValue(const JsonValue& value, const TypeInfo& type, void
         ReadValue(value, optional.valueType(), optional.Emplace(address), path);
         return;
     }
-    case TypeKind::Pointer: return ReadPointer(value, type, address, path);
+    case TypeKind::Pointer:
+        return ReadPointer(value, type, address, path);
     case TypeKind::Sequence: {
         if (!value.isList()) {
             expect("an array");
@@ -437,9 +441,8 @@ bool ContentReader::ReadSpecial(const JsonValue& value, const TypeInfo& type, vo
                 add(Items(list[i])[0], Float(Items(list[i])[1]), Indexed(listPath, i));
             }
         };
-        pairs("colorKeys", [&](const JsonValue& c, float t, const std::string& at) {
-            colorKeys.emplace_back(color(c, at), t);
-        });
+        pairs("colorKeys",
+              [&](const JsonValue& c, float t, const std::string& at) { colorKeys.emplace_back(color(c, at), t); });
         pairs("alphaKeys", [&](const JsonValue& a, float t, const std::string& at) {
             if (!a.isNumber()) {
                 Fail(at, "must be a key [alpha, time]");
@@ -491,8 +494,8 @@ bool ContentReader::IsSceneType(const TypeInfo& type) const {
 }
 
 std::pair<void*, const TypeInfo*> ContentReader::SceneTarget(SceneObject* node, Component* component,
-                                                              const TypeInfo* componentType, void* componentObject,
-                                                              const TypeInfo& pointee) const {
+                                                             const TypeInfo* componentType, void* componentObject,
+                                                             const TypeInfo& pointee) const {
     TypeRegistry& registry = _database.registry();
     if (component != nullptr) {
         if (pointee.IsAssignableFrom(*componentType)) {
@@ -524,7 +527,8 @@ std::pair<void*, const TypeInfo*> ContentReader::SceneTarget(SceneObject* node, 
     return {nullptr, nullptr};
 }
 
-void ContentReader::ReadTemplateReference(const JsonValue& value, TemplateReference& reference, const std::string& path) {
+void ContentReader::ReadTemplateReference(const JsonValue& value, TemplateReference& reference,
+                                          const std::string& path) {
     if (value.isNull()) {
         reference.Clear();
         return;
@@ -550,7 +554,8 @@ void ContentReader::ReadPointer(const JsonValue& value, const TypeInfo& type, vo
         return;
     }
     if (!value.isDictionary()) {
-        Fail(path, "must be an object, {\"$asset\": path}, {\"$obj\": id} or null, not " + std::string(JsonKind(value)));
+        Fail(path,
+             "must be an object, {\"$asset\": path}, {\"$obj\": id} or null, not " + std::string(JsonKind(value)));
     }
     auto assign = [&](void* target, const TypeInfo& targetType) {
         // Scene objects are owned by their scene: the pointer shares nothing.
@@ -638,7 +643,8 @@ void ContentReader::ReadPointer(const JsonValue& value, const TypeInfo& type, vo
     ReadFields(value, *concrete, made, path, {"$type"});
 }
 
-const ComponentFactory::TransformKind* ContentReader::TransformKindOf(const JsonValue& value, const std::string& path) const {
+const ComponentFactory::TransformKind* ContentReader::TransformKindOf(const JsonValue& value,
+                                                                      const std::string& path) const {
     const JsonValue* type = value.Find("$type");
     if (type == nullptr) {
         return nullptr;
@@ -744,7 +750,8 @@ SceneObject* ContentReader::BuildNode(const JsonValue& node, Transform* parent, 
         if (layer->isString()) {
             index = settings.NameToLayer(layer->asString());
             if (index < 0) {
-                Fail(path + ".layer", "names layer '" + layer->asString() + "', which the project settings do not list");
+                Fail(path + ".layer",
+                     "names layer '" + layer->asString() + "', which the project settings do not list");
             }
         } else if (!layer->isInteger() || !ReadInteger<int>(*layer, &index) || index < 0 || index >= 32) {
             Fail(path + ".layer", "must be a layer name or a number 0 to 31");

@@ -8,7 +8,6 @@
 // may point forwards, backwards or at an ancestor.
 
 #include "engine/assets/ComponentFactory.h"
-
 #include "engine/json/JsonFwd.h"
 
 #include <cstdint>
@@ -79,11 +78,13 @@ private:
     void ReadEnum(const JsonValue& value, const TypeInfo& type, void* address, const std::string& path);
     // The node's transform kind ("$type"); null for a plain Transform.
     const ComponentFactory::TransformKind* TransformKindOf(const JsonValue& value, const std::string& path) const;
-    void ReadTransform(const JsonValue& value, Transform& transform, const ComponentFactory::TransformKind* kind, const std::string& path);
+    void ReadTransform(const JsonValue& value, Transform& transform, const ComponentFactory::TransformKind* kind,
+                       const std::string& path);
     // The object of a scene-side pointee type (SceneObject, Transform, a
     // component type) for a node/component; null when none fits.
-    std::pair<void*, const TypeInfo*> SceneTarget(SceneObject* node, Component* component, const TypeInfo* componentType,
-                                                  void* componentObject, const TypeInfo& pointee) const;
+    std::pair<void*, const TypeInfo*> SceneTarget(SceneObject* node, Component* component,
+                                                  const TypeInfo* componentType, void* componentObject,
+                                                  const TypeInfo& pointee) const;
     bool IsSceneType(const TypeInfo& type) const;
 
     AssetDatabase& _database;

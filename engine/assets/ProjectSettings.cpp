@@ -1,9 +1,7 @@
 #include "engine/assets/ProjectSettings.h"
 
 #include "engine/assets/ContentFile.h"
-
 #include "engine/base/Errors.h"
-
 #include "engine/json/ValueDictionary.h"
 
 #include <cmath>
@@ -198,9 +196,7 @@ bool ProjectSettings::GetLayerCollision(int layer1, int layer2) const {
 void ProjectSettings::SetLayerCollision(int layer1, int layer2, bool collide) {
     CheckLayer(layer1, "layer1");
     CheckLayer(layer2, "layer2");
-    auto set = [collide](std::uint32_t& row, int bit) {
-        row = collide ? (row | (1u << bit)) : (row & ~(1u << bit));
-    };
+    auto set = [collide](std::uint32_t& row, int bit) { row = collide ? (row | (1u << bit)) : (row & ~(1u << bit)); };
     set(_collisions[static_cast<std::size_t>(layer1)], layer2);
     set(_collisions[static_cast<std::size_t>(layer2)], layer1);
 }

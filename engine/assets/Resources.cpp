@@ -27,12 +27,8 @@ AssetDatabase& Resources::current() {
     return *Installed();
 }
 
-bool Resources::installed() {
-    return Installed() != nullptr;
-}
+bool Resources::installed() { return Installed() != nullptr; }
 
-void Resources::ResetForTests() {
-    Installed().reset();
-}
+void Resources::ResetForTests() { Installed().reset(); }
 
 } // namespace Engine

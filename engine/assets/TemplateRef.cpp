@@ -7,7 +7,6 @@
 #include "engine/scene/SceneObject.h"
 
 #include <typeindex>
-
 #include <utility>
 
 namespace Engine {

@@ -1,8 +1,7 @@
 #include "engine/assets/TextTable.h"
 
-#include "engine/base/Errors.h"
-
 #include "engine/assets/ContentFile.h"
+#include "engine/base/Errors.h"
 #include "engine/json/ValueDictionary.h"
 
 namespace Engine {

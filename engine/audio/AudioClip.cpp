@@ -52,9 +52,15 @@ const std::vector<float>& AudioClip::data() const {
     for (std::size_t i = 0; i < count; ++i) {
         double v = 0.0;
         switch (waveform) {
-        case AudioWaveform::Silence: v = 0.0; break;
-        case AudioWaveform::Sine: v = std::sin(step * static_cast<double>(i)); break;
-        case AudioWaveform::Square: v = std::sin(step * static_cast<double>(i)) >= 0.0 ? 1.0 : -1.0; break;
+        case AudioWaveform::Silence:
+            v = 0.0;
+            break;
+        case AudioWaveform::Sine:
+            v = std::sin(step * static_cast<double>(i));
+            break;
+        case AudioWaveform::Square:
+            v = std::sin(step * static_cast<double>(i)) >= 0.0 ? 1.0 : -1.0;
+            break;
         case AudioWaveform::Noise:
             // xorshift32: cheap, and the same on every machine.
             state ^= state << 13;

@@ -29,9 +29,12 @@ AudioEngine::AudioEngine(std::shared_ptr<IAudioDevice> device)
 
 AudioEngine::~AudioEngine() {
     Detach();
-    for (AudioSource* s : _sources) s->_engine = nullptr;
-    for (AudioListener* l : _listeners) l->_engine = nullptr;
-    for (AudioMixer* m : _mixers) m->_engine = nullptr;
+    for (AudioSource* s : _sources)
+        s->_engine = nullptr;
+    for (AudioListener* l : _listeners)
+        l->_engine = nullptr;
+    for (AudioMixer* m : _mixers)
+        m->_engine = nullptr;
     if (g_active == this) g_active = nullptr;
 }
 
@@ -91,7 +94,8 @@ float AudioEngine::GainOf(const AudioMixerGroup* group) {
 
 void AudioEngine::Advance(float unscaledSeconds) {
     if (!(unscaledSeconds > 0.0f) || !std::isfinite(unscaledSeconds)) return;
-    for (AudioMixer* m : _mixers) m->Advance(unscaledSeconds);
+    for (AudioMixer* m : _mixers)
+        m->Advance(unscaledSeconds);
 
     _pendingFrames += static_cast<double>(unscaledSeconds) * _sampleRate;
     const int frames = static_cast<int>(_pendingFrames);

@@ -38,8 +38,8 @@ std::vector<AudioMixerGroup*> AudioMixer::FindMatchingGroups(std::string_view su
     for (AudioMixerGroup* g : groups) {
         if (!g) continue;
         const std::string path = g->path();
-        const bool suffix = path.size() > subPath.size() && path.ends_with(subPath) &&
-                            path[path.size() - subPath.size() - 1] == '/';
+        const bool suffix =
+            path.size() > subPath.size() && path.ends_with(subPath) && path[path.size() - subPath.size() - 1] == '/';
         if (path == subPath || suffix) found.push_back(g);
     }
     return found;
@@ -61,10 +61,8 @@ const AudioMixerGroup* AudioMixer::FindExposed(std::string_view parameter) const
 bool AudioMixer::SetFloat(std::string_view parameter, float value) {
     if (!FindExposed(parameter)) return false;
     auto it = _parameters.find(parameter);
-    if (it == _parameters.end())
-        _parameters.emplace(std::string(parameter), value);
-    else
-        it->second = value;
+    if (it == _parameters.end()) _parameters.emplace(std::string(parameter), value);
+    else it->second = value;
     return true;
 }
 
@@ -106,7 +104,8 @@ void AudioMixer::TransitionToSnapshots(std::span<AudioMixerSnapshot* const> list
     _transitionElapsed = 0.0f;
     _transitionTime = std::isfinite(timeToReach) && timeToReach > 0.0f ? timeToReach : 0.0f;
     if (_transitionTime == 0.0f) {
-        for (auto& s : _state) s.current = s.to;
+        for (auto& s : _state)
+            s.current = s.to;
     } else if (!_engine && AudioEngine::active()) {
         AudioEngine::active()->TrackMixer(*this);
     }
@@ -116,7 +115,8 @@ void AudioMixer::Advance(float seconds) {
     if (!inTransition() || !(seconds > 0.0f)) return;
     _transitionElapsed += seconds;
     const float t = _transitionElapsed >= _transitionTime ? 1.0f : _transitionElapsed / _transitionTime;
-    for (auto& s : _state) s.current = s.from + (s.to - s.from) * t;
+    for (auto& s : _state)
+        s.current = s.from + (s.to - s.from) * t;
 }
 
 float AudioMixer::GroupVolume(const AudioMixerGroup& group) const {

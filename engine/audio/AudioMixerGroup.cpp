@@ -8,7 +8,8 @@ std::string AudioMixerGroup::path() const {
     std::string result = name;
     // Bounded so that a parent cycle in broken content cannot hang a lookup.
     int depth = 0;
-    for (const AudioMixerGroup* p = parent; p && depth < 64; p = p->parent, ++depth) result = p->name + "/" + result;
+    for (const AudioMixerGroup* p = parent; p && depth < 64; p = p->parent, ++depth)
+        result = p->name + "/" + result;
     return result;
 }
 

@@ -78,7 +78,8 @@ void AudioSource::Play() {
 void AudioSource::Stop() {
     _main.active = false;
     _main.position = 0.0;
-    for (Voice& v : _oneShots) v.active = false;
+    for (Voice& v : _oneShots)
+        v.active = false;
 }
 
 void AudioSource::PlayOneShot(const AudioClip* clip, float volumeScale) {

@@ -13,25 +13,30 @@ bool Space(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c
 } // namespace
 
 bool AsciiText::EqualsIgnoreCase(std::string_view a, std::string_view b) {
-    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) { return Lower(x) == Lower(y); });
+    return a.size() == b.size() &&
+           std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) { return Lower(x) == Lower(y); });
 }
 
 std::string AsciiText::ToLower(std::string_view text) {
     std::string out(text);
-    for (char& c : out) c = Lower(c);
+    for (char& c : out)
+        c = Lower(c);
     return out;
 }
 
 std::string AsciiText::ToUpper(std::string_view text) {
     std::string out(text);
-    for (char& c : out) c = Upper(c);
+    for (char& c : out)
+        c = Upper(c);
     return out;
 }
 
 std::string AsciiText::Trim(std::string_view text) {
     std::size_t b = 0, e = text.size();
-    while (b < e && Space(text[b])) ++b;
-    while (e > b && Space(text[e - 1])) --e;
+    while (b < e && Space(text[b]))
+        ++b;
+    while (e > b && Space(text[e - 1]))
+        --e;
     return std::string(text.substr(b, e - b));
 }
 

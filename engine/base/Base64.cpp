@@ -85,9 +85,12 @@ std::string Base64::Encode(std::span<const std::uint8_t> bytes) {
 std::vector<std::uint8_t> Base64::Decode(std::string_view text) {
     std::vector<std::uint8_t> out;
     switch (DecodeInto(text, out)) {
-    case DecodeResult::Ok: return out;
-    case DecodeResult::BadLength: throw FormatError(BadLengthMessage);
-    case DecodeResult::BadCharacter: break;
+    case DecodeResult::Ok:
+        return out;
+    case DecodeResult::BadLength:
+        throw FormatError(BadLengthMessage);
+    case DecodeResult::BadCharacter:
+        break;
     }
     throw FormatError(BadCharacterMessage);
 }

@@ -11,16 +11,14 @@ namespace Engine {
 void Bounds::setMin(Vector3 value) { SetMinMax(value, max()); }
 void Bounds::setMax(Vector3 value) { SetMinMax(min(), value); }
 
-void Bounds::SetMinMax(Vector3 min, Vector3 max)
-{
+void Bounds::SetMinMax(Vector3 min, Vector3 max) {
     extents = (max - min) * 0.5f;
     center = min + extents;
 }
 
 void Bounds::Encapsulate(Vector3 point) { SetMinMax(Min(min(), point), Max(max(), point)); }
 
-void Bounds::Encapsulate(const Bounds& other)
-{
+void Bounds::Encapsulate(const Bounds& other) {
     Encapsulate(other.center - other.extents);
     Encapsulate(other.center + other.extents);
 }
@@ -28,15 +26,13 @@ void Bounds::Encapsulate(const Bounds& other)
 void Bounds::Expand(float amount) { extents += Vector3(amount * 0.5f); }
 void Bounds::Expand(Vector3 amount) { extents += amount * 0.5f; }
 
-bool Bounds::Contains(Vector3 point) const
-{
+bool Bounds::Contains(Vector3 point) const {
     Vector3 lo = min(), hi = max();
     return point.x >= lo.x && point.x <= hi.x && point.y >= lo.y && point.y <= hi.y && point.z >= lo.z &&
            point.z <= hi.z;
 }
 
-bool Bounds::Intersects(const Bounds& other) const
-{
+bool Bounds::Intersects(const Bounds& other) const {
     Vector3 lo = min(), hi = max(), otherLo = other.min(), otherHi = other.max();
     return lo.x <= otherHi.x && hi.x >= otherLo.x && lo.y <= otherHi.y && hi.y >= otherLo.y && lo.z <= otherHi.z &&
            hi.z >= otherLo.z;
@@ -46,8 +42,7 @@ Vector3 Bounds::ClosestPoint(Vector3 point) const { return glm::clamp(point, min
 
 float Bounds::SqrDistance(Vector3 point) const { return SqrMagnitude(point - ClosestPoint(point)); }
 
-bool Bounds::IntersectRay(Vector3 origin, Vector3 direction, float& distance) const
-{
+bool Bounds::IntersectRay(Vector3 origin, Vector3 direction, float& distance) const {
     Vector3 dir = Normalized(direction);
     if (dir == Vec3::Zero) return false;
 
@@ -74,8 +69,7 @@ bool Bounds::IntersectRay(Vector3 origin, Vector3 direction, float& distance) co
     return true;
 }
 
-bool Bounds::IntersectRay(Vector3 origin, Vector3 direction) const
-{
+bool Bounds::IntersectRay(Vector3 origin, Vector3 direction) const {
     float ignored = 0.0f;
     return IntersectRay(origin, direction, ignored);
 }

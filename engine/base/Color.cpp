@@ -10,16 +10,14 @@ namespace {
 
 std::uint8_t ToByte(float channel) { return static_cast<std::uint8_t>(RoundToInt(Clamp01(channel) * 255.0f)); }
 
-int HexDigit(char c)
-{
+int HexDigit(char c) {
     if (c >= '0' && c <= '9') return c - '0';
     if (c >= 'a' && c <= 'f') return c - 'a' + 10;
     if (c >= 'A' && c <= 'F') return c - 'A' + 10;
     return -1;
 }
 
-void AppendHexByte(std::string& out, std::uint8_t value)
-{
+void AppendHexByte(std::string& out, std::uint8_t value) {
     static constexpr char Digits[] = "0123456789ABCDEF";
     out.push_back(Digits[value >> 4]);
     out.push_back(Digits[value & 0x0F]);
@@ -45,15 +43,13 @@ Color operator/(Color a, float f) { return {a.r / f, a.g / f, a.b / f, a.a / f};
 
 Color Lerp(Color a, Color b, float t) { return LerpUnclamped(a, b, Clamp01(t)); }
 
-Color LerpUnclamped(Color a, Color b, float t)
-{
+Color LerpUnclamped(Color a, Color b, float t) {
     return {a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t, a.a + (b.a - a.a) * t};
 }
 
 Color32 Lerp(Color32 a, Color32 b, float t) { return LerpUnclamped(a, b, Clamp01(t)); }
 
-Color32 LerpUnclamped(Color32 a, Color32 b, float t)
-{
+Color32 LerpUnclamped(Color32 a, Color32 b, float t) {
     // Truncates like the byte form of the usual API; unclamped t wraps the
     // way a byte cast does, so keep t in range when that matters.
     auto channel = [t](std::uint8_t x, std::uint8_t y) {
@@ -62,8 +58,7 @@ Color32 LerpUnclamped(Color32 a, Color32 b, float t)
     return {channel(a.r, b.r), channel(a.g, b.g), channel(a.b, b.b), channel(a.a, b.a)};
 }
 
-void RGBToHSV(Color rgb, float& h, float& s, float& v)
-{
+void RGBToHSV(Color rgb, float& h, float& s, float& v) {
     float max = Max(Max(rgb.r, rgb.g), rgb.b);
     float min = Min(Min(rgb.r, rgb.g), rgb.b);
     float delta = max - min;
@@ -83,8 +78,7 @@ void RGBToHSV(Color rgb, float& h, float& s, float& v)
     h = hue;
 }
 
-Color HSVToRGB(float h, float s, float v, bool hdr)
-{
+Color HSVToRGB(float h, float s, float v, bool hdr) {
     Color result{v, v, v, 1.0f};
     if (s > 0.0f) {
         float sector = Repeat(h, 1.0f) * 6.0f;
@@ -94,12 +88,24 @@ Color HSVToRGB(float h, float s, float v, bool hdr)
         float q = v * (1.0f - s * f);
         float t = v * (1.0f - s * (1.0f - f));
         switch (i % 6) {
-        case 0: result = {v, t, p, 1.0f}; break;
-        case 1: result = {q, v, p, 1.0f}; break;
-        case 2: result = {p, v, t, 1.0f}; break;
-        case 3: result = {p, q, v, 1.0f}; break;
-        case 4: result = {t, p, v, 1.0f}; break;
-        default: result = {v, p, q, 1.0f}; break;
+        case 0:
+            result = {v, t, p, 1.0f};
+            break;
+        case 1:
+            result = {q, v, p, 1.0f};
+            break;
+        case 2:
+            result = {p, v, t, 1.0f};
+            break;
+        case 3:
+            result = {p, q, v, 1.0f};
+            break;
+        case 4:
+            result = {t, p, v, 1.0f};
+            break;
+        default:
+            result = {v, p, q, 1.0f};
+            break;
         }
     }
     if (!hdr) {
@@ -110,8 +116,7 @@ Color HSVToRGB(float h, float s, float v, bool hdr)
     return result;
 }
 
-bool ParseHtmlString(std::string_view text, Color& color)
-{
+bool ParseHtmlString(std::string_view text, Color& color) {
     if (text.empty() || text.front() != '#') return false;
     text.remove_prefix(1);
     const std::size_t n = text.size();
@@ -126,7 +131,8 @@ bool ParseHtmlString(std::string_view text, Color& color)
     std::uint8_t channels[4] = {0, 0, 0, 255};
     if (n <= 4) {
         // Short forms repeat each digit: "#F80" is "#FF8800".
-        for (std::size_t i = 0; i < n; ++i) channels[i] = static_cast<std::uint8_t>(digits[i] * 17);
+        for (std::size_t i = 0; i < n; ++i)
+            channels[i] = static_cast<std::uint8_t>(digits[i] * 17);
     } else {
         for (std::size_t i = 0; i < n / 2; ++i)
             channels[i] = static_cast<std::uint8_t>(digits[2 * i] * 16 + digits[2 * i + 1]);
@@ -135,8 +141,7 @@ bool ParseHtmlString(std::string_view text, Color& color)
     return true;
 }
 
-std::string ToHtmlStringRGB(Color color)
-{
+std::string ToHtmlStringRGB(Color color) {
     Color32 c(color);
     std::string out;
     out.reserve(6);
@@ -146,8 +151,7 @@ std::string ToHtmlStringRGB(Color color)
     return out;
 }
 
-std::string ToHtmlStringRGBA(Color color)
-{
+std::string ToHtmlStringRGBA(Color color) {
     Color32 c(color);
     std::string out = ToHtmlStringRGB(color);
     AppendHexByte(out, c.a);

@@ -62,7 +62,8 @@ bool Walk(std::string_view format, Visit&& visit) {
             i += 2;
         } else {
             std::size_t end = i;
-            while (end < format.size() && format[end] == c) ++end;
+            while (end < format.size() && format[end] == c)
+                ++end;
             token.letter = c;
             token.count = static_cast<int>(end - i);
             i = end;

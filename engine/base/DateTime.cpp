@@ -1,11 +1,11 @@
 #include "engine/base/DateTime.h"
 
-#include <charconv>
-#include <cmath>
-
 #include "engine/base/CustomFormat.h"
 #include "engine/base/Errors.h"
 #include "engine/base/TimeZone.h"
+
+#include <charconv>
+#include <cmath>
 
 namespace Engine {
 namespace {
@@ -52,7 +52,8 @@ Civil CivilFromTicks(std::int64_t ticks) {
     const int doy = static_cast<int>(n);
     const int* table = DaysTo[Leap(year)];
     int month = 1;
-    while (doy >= table[month]) ++month;
+    while (doy >= table[month])
+        ++month;
     return {year, month, doy - table[month - 1] + 1, doy + 1};
 }
 
@@ -73,7 +74,9 @@ std::int64_t TimeTicks(int hour, int minute, int second) {
     return hour * TimeSpan::TicksPerHour + minute * TimeSpan::TicksPerMinute + second * TimeSpan::TicksPerSecond;
 }
 
-std::int64_t Clamp(std::int64_t ticks) { return ticks < 0 ? 0 : ticks > DateTime::MaxTicks ? DateTime::MaxTicks : ticks; }
+std::int64_t Clamp(std::int64_t ticks) {
+    return ticks < 0 ? 0 : ticks > DateTime::MaxTicks ? DateTime::MaxTicks : ticks;
+}
 
 void AppendNumber(std::string& out, std::int64_t value, int minDigits) {
     char buf[24];
@@ -109,21 +112,41 @@ TimeSpan DisplayOffset(const DateTime& value) {
 // Standard one-letter formats as custom patterns; null when the letter is not one.
 const char* ExpandStandard(char c) {
     switch (c) {
-    case 'd': return "MM/dd/yyyy";
-    case 'D': return "dddd, dd MMMM yyyy";
-    case 'f': return "dddd, dd MMMM yyyy HH:mm";
-    case 'F': case 'U': return "dddd, dd MMMM yyyy HH:mm:ss";
-    case 'g': return "MM/dd/yyyy HH:mm";
-    case 'G': return "MM/dd/yyyy HH:mm:ss";
-    case 'm': case 'M': return "MMMM dd";
-    case 'o': case 'O': return "yyyy'-'MM'-'dd'T'HH':'mm':'ss'.'fffffffK";
-    case 'r': case 'R': return "ddd, dd MMM yyyy HH':'mm':'ss 'GMT'";
-    case 's': return "yyyy'-'MM'-'dd'T'HH':'mm':'ss";
-    case 't': return "HH:mm";
-    case 'T': return "HH:mm:ss";
-    case 'u': return "yyyy'-'MM'-'dd HH':'mm':'ss'Z'";
-    case 'y': case 'Y': return "yyyy MMMM";
-    default: return nullptr;
+    case 'd':
+        return "MM/dd/yyyy";
+    case 'D':
+        return "dddd, dd MMMM yyyy";
+    case 'f':
+        return "dddd, dd MMMM yyyy HH:mm";
+    case 'F':
+    case 'U':
+        return "dddd, dd MMMM yyyy HH:mm:ss";
+    case 'g':
+        return "MM/dd/yyyy HH:mm";
+    case 'G':
+        return "MM/dd/yyyy HH:mm:ss";
+    case 'm':
+    case 'M':
+        return "MMMM dd";
+    case 'o':
+    case 'O':
+        return "yyyy'-'MM'-'dd'T'HH':'mm':'ss'.'fffffffK";
+    case 'r':
+    case 'R':
+        return "ddd, dd MMM yyyy HH':'mm':'ss 'GMT'";
+    case 's':
+        return "yyyy'-'MM'-'dd'T'HH':'mm':'ss";
+    case 't':
+        return "HH:mm";
+    case 'T':
+        return "HH:mm:ss";
+    case 'u':
+        return "yyyy'-'MM'-'dd HH':'mm':'ss'Z'";
+    case 'y':
+    case 'Y':
+        return "yyyy MMMM";
+    default:
+        return nullptr;
     }
 }
 
@@ -233,7 +256,8 @@ struct Scanner {
     bool AtEnd() const { return i >= s.size(); }
     char Peek() const { return i < s.size() ? s[i] : '\0'; }
     void SkipWhite() {
-        while (i < s.size() && IsWhite(s[i])) ++i;
+        while (i < s.size() && IsWhite(s[i]))
+            ++i;
     }
     bool Take(char c) {
         if (i < s.size() && s[i] == c) {
@@ -553,7 +577,8 @@ bool ParseExactFields(std::string_view text, std::string_view format, DateTimeSt
 
 DateTime::DateTime(std::int64_t ticks, DateTimeKind kind) : _ticks(ticks), _kind(kind) {
     if (ticks < 0 || ticks > MaxTicks)
-        throw ArgumentOutOfRangeError("ticks", "Ticks must be between DateTime.MinValue.Ticks and DateTime.MaxValue.Ticks.");
+        throw ArgumentOutOfRangeError("ticks",
+                                      "Ticks must be between DateTime.MinValue.Ticks and DateTime.MaxValue.Ticks.");
 }
 
 DateTime::DateTime(int year, int month, int day, DateTimeKind kind)
@@ -562,8 +587,7 @@ DateTime::DateTime(int year, int month, int day, DateTimeKind kind)
 DateTime::DateTime(int year, int month, int day, int hour, int minute, int second, DateTimeKind kind)
     : _ticks(DateTicks(year, month, day) + TimeTicks(hour, minute, second)), _kind(kind) {}
 
-DateTime::DateTime(int year, int month, int day, int hour, int minute, int second, int millisecond,
-                   DateTimeKind kind)
+DateTime::DateTime(int year, int month, int day, int hour, int minute, int second, int millisecond, DateTimeKind kind)
     : _ticks(DateTicks(year, month, day) + TimeTicks(hour, minute, second)), _kind(kind) {
     if (millisecond < 0 || millisecond > 999)
         throw ArgumentOutOfRangeError("millisecond", "Valid values are between 0 and 999, inclusive.");
@@ -585,7 +609,8 @@ namespace {
 std::int64_t ScaledTicks(double value, double scale) {
     const double ticks = std::round(value * scale);
     // Anything beyond the calendar's width cannot land inside it.
-    if (!(ticks >= -static_cast<double>(DateTime::MaxTicks) - 1 && ticks <= static_cast<double>(DateTime::MaxTicks) + 1))
+    if (!(ticks >= -static_cast<double>(DateTime::MaxTicks) - 1 &&
+          ticks <= static_cast<double>(DateTime::MaxTicks) + 1))
         throw ArgumentOutOfRangeError("value", "Value to add was out of range.");
     return static_cast<std::int64_t>(ticks);
 }
@@ -603,7 +628,9 @@ DateTime DateTime::AddMinutes(double value) const {
 DateTime DateTime::AddHours(double value) const {
     return AddTicks(ScaledTicks(value, static_cast<double>(TimeSpan::TicksPerHour)));
 }
-DateTime DateTime::AddDays(double value) const { return AddTicks(ScaledTicks(value, static_cast<double>(TicksPerDay))); }
+DateTime DateTime::AddDays(double value) const {
+    return AddTicks(ScaledTicks(value, static_cast<double>(TicksPerDay)));
+}
 
 DateTime DateTime::AddMonths(int months) const {
     if (months < -120000 || months > 120000)
@@ -627,7 +654,8 @@ DateTime DateTime::AddMonths(int months) const {
 }
 
 DateTime DateTime::AddYears(int years) const {
-    if (years < -10000 || years > 10000) throw ArgumentOutOfRangeError("years", "Years value must be between +/-10000.");
+    if (years < -10000 || years > 10000)
+        throw ArgumentOutOfRangeError("years", "Years value must be between +/-10000.");
     return AddMonths(years * 12);
 }
 
@@ -662,7 +690,8 @@ DateTime DateTime::ToLocalTime() const {
 
 DateTime DateTime::FromUnixTimeMilliseconds(std::int64_t milliseconds) {
     constexpr std::int64_t MinMs = -UnixEpochTicks / TimeSpan::TicksPerMillisecond;
-    constexpr std::int64_t MaxMs = MaxTicks / TimeSpan::TicksPerMillisecond - UnixEpochTicks / TimeSpan::TicksPerMillisecond;
+    constexpr std::int64_t MaxMs =
+        MaxTicks / TimeSpan::TicksPerMillisecond - UnixEpochTicks / TimeSpan::TicksPerMillisecond;
     if (milliseconds < MinMs || milliseconds > MaxMs)
         throw ArgumentOutOfRangeError("milliseconds",
                                       "Valid values are between -62135596800000 and 253402300799999, inclusive.");
@@ -737,8 +766,7 @@ DateTime DateTime::ParseExact(std::string_view text, std::string_view format, Da
     return result;
 }
 
-bool DateTime::TryParseExact(std::string_view text, std::string_view format, DateTime& result,
-                             DateTimeStyles styles) {
+bool DateTime::TryParseExact(std::string_view text, std::string_view format, DateTime& result, DateTimeStyles styles) {
     if (format.empty()) return false;
     try {
         Fields f;

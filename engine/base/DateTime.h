@@ -23,11 +23,11 @@
 // zzz, ':' and '/', quoted literals, backslash escapes, "%x" for a one-letter
 // custom format; any other character is copied as is.
 
+#include "engine/base/TimeSpan.h"
+
 #include <cstdint>
 #include <string>
 #include <string_view>
-
-#include "engine/base/TimeSpan.h"
 
 namespace Engine {
 

@@ -25,8 +25,7 @@ DecimalDigits ToDecimalDigits(T value, int precision) {
     if (precision > 0)
         r = std::to_chars(buf, buf + sizeof buf, static_cast<double>(value), std::chars_format::scientific,
                           precision - 1);
-    else
-        r = std::to_chars(buf, buf + sizeof buf, value, std::chars_format::scientific);
+    else r = std::to_chars(buf, buf + sizeof buf, value, std::chars_format::scientific);
     const char* p = buf;
     if (*p == '-') {
         d.negative = true;
@@ -38,7 +37,8 @@ DecimalDigits ToDecimalDigits(T value, int precision) {
     int exp = 0;
     std::from_chars(*p == '+' ? p + 1 : p, r.ptr, exp);
     d.exponent = exp;
-    while (d.count > 1 && d.digits[d.count - 1] == '0') --d.count;
+    while (d.count > 1 && d.digits[d.count - 1] == '0')
+        --d.count;
     return d;
 }
 

@@ -28,8 +28,7 @@ private:
 // Errors that name a parameter.
 class ArgumentError : public Exception {
 public:
-    explicit ArgumentError(std::string message, std::string paramName = {},
-                           std::exception_ptr inner = nullptr);
+    explicit ArgumentError(std::string message, std::string paramName = {}, std::exception_ptr inner = nullptr);
     const std::string& paramName() const noexcept { return _paramName; }
     const char* kindName() const noexcept override { return "ArgumentError"; }
 
@@ -51,12 +50,12 @@ public:
     const char* kindName() const noexcept override { return "ArgumentOutOfRangeError"; }
 };
 
-#define VG_ENGINE_ERROR_KIND(Name, Default)                                              \
-    class Name : public Exception {                                                      \
-    public:                                                                              \
-        explicit Name(std::string message = Default, std::exception_ptr inner = nullptr) \
-            : Exception(std::move(message), inner) {}                                    \
-        const char* kindName() const noexcept override { return #Name; }                \
+#define VG_ENGINE_ERROR_KIND(Name, Default)                                                                            \
+    class Name : public Exception {                                                                                    \
+    public:                                                                                                            \
+        explicit Name(std::string message = Default, std::exception_ptr inner = nullptr)                               \
+            : Exception(std::move(message), inner) {}                                                                  \
+        const char* kindName() const noexcept override { return #Name; }                                               \
     };
 
 VG_ENGINE_ERROR_KIND(EndOfStreamError, "Unable to read beyond the end of the stream.")
@@ -76,8 +75,7 @@ VG_ENGINE_ERROR_KIND(UnassignedReferenceError, "The variable has not been assign
 
 class ObjectDisposedError : public Exception {
 public:
-    explicit ObjectDisposedError(std::string objectName,
-                                 std::string message = "Cannot access a disposed object.");
+    explicit ObjectDisposedError(std::string objectName, std::string message = "Cannot access a disposed object.");
     const std::string& objectName() const noexcept { return _objectName; }
     const char* kindName() const noexcept override { return "ObjectDisposedError"; }
 

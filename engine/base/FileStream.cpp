@@ -24,12 +24,18 @@ FileAccess DefaultAccess(FileMode mode) { return mode == FileMode::Append ? File
 
 const char* ModeName(FileMode mode) {
     switch (mode) {
-    case FileMode::CreateNew: return "CreateNew";
-    case FileMode::Create: return "Create";
-    case FileMode::Open: return "Open";
-    case FileMode::OpenOrCreate: return "OpenOrCreate";
-    case FileMode::Truncate: return "Truncate";
-    case FileMode::Append: return "Append";
+    case FileMode::CreateNew:
+        return "CreateNew";
+    case FileMode::Create:
+        return "Create";
+    case FileMode::Open:
+        return "Open";
+    case FileMode::OpenOrCreate:
+        return "OpenOrCreate";
+    case FileMode::Truncate:
+        return "Truncate";
+    case FileMode::Append:
+        return "Append";
     }
     return "?";
 }
@@ -58,12 +64,23 @@ FileStream::FileStream(std::string path, FileMode mode, FileAccess access, std::
 
     int flags = O_CLOEXEC | (_canRead && _canWrite ? O_RDWR : _canWrite ? O_WRONLY : O_RDONLY);
     switch (mode) {
-    case FileMode::CreateNew: flags |= O_CREAT | O_EXCL; break;
-    case FileMode::Create: flags |= O_CREAT | O_TRUNC; break;
-    case FileMode::Open: break;
-    case FileMode::OpenOrCreate: flags |= O_CREAT; break;
-    case FileMode::Truncate: flags |= O_TRUNC; break;
-    case FileMode::Append: flags |= O_CREAT; break; // positioned at the end below; O_APPEND would defeat pwrite
+    case FileMode::CreateNew:
+        flags |= O_CREAT | O_EXCL;
+        break;
+    case FileMode::Create:
+        flags |= O_CREAT | O_TRUNC;
+        break;
+    case FileMode::Open:
+        break;
+    case FileMode::OpenOrCreate:
+        flags |= O_CREAT;
+        break;
+    case FileMode::Truncate:
+        flags |= O_TRUNC;
+        break;
+    case FileMode::Append:
+        flags |= O_CREAT;
+        break; // positioned at the end below; O_APPEND would defeat pwrite
     }
     int fd;
     do {
@@ -95,12 +112,16 @@ FileStream::~FileStream() {
 
 void FileStream::ThrowOsError(int err) const {
     switch (err) {
-    case ENOENT: throw IOError("Could not find file '" + _path + "'.");
-    case EEXIST: throw IOError("The file '" + _path + "' already exists.");
+    case ENOENT:
+        throw IOError("Could not find file '" + _path + "'.");
+    case EEXIST:
+        throw IOError("The file '" + _path + "' already exists.");
     case EACCES:
     case EPERM:
-    case EISDIR: throw IOError("Access to the path '" + _path + "' is denied.");
-    default: throw IOError(std::string(std::strerror(err)) + ": '" + _path + "'");
+    case EISDIR:
+        throw IOError("Access to the path '" + _path + "' is denied.");
+    default:
+        throw IOError(std::string(std::strerror(err)) + ": '" + _path + "'");
     }
 }
 

@@ -48,13 +48,20 @@ bool ParseDigits(std::string_view s, bool dashed, std::array<std::uint8_t, 16>& 
 
 bool ParseForm(std::string_view s, char form, std::array<std::uint8_t, 16>& out) {
     switch (form) {
-    case 'D': case 'd': return ParseDigits(s, true, out);
-    case 'N': case 'n': return ParseDigits(s, false, out);
-    case 'B': case 'b':
+    case 'D':
+    case 'd':
+        return ParseDigits(s, true, out);
+    case 'N':
+    case 'n':
+        return ParseDigits(s, false, out);
+    case 'B':
+    case 'b':
         return s.size() == 38 && s.front() == '{' && s.back() == '}' && ParseDigits(s.substr(1, 36), true, out);
-    case 'P': case 'p':
+    case 'P':
+    case 'p':
         return s.size() == 38 && s.front() == '(' && s.back() == ')' && ParseDigits(s.substr(1, 36), true, out);
-    default: return false;
+    default:
+        return false;
     }
 }
 
@@ -66,7 +73,8 @@ bool ValidFormat(std::string_view format) {
 
 Guid::Guid(std::span<const std::uint8_t> bytes) {
     if (bytes.size() != 16) throw ArgumentError("Byte array for Guid must be exactly 16 bytes long.", "b");
-    for (int i = 0; i < 16; ++i) _bytes[static_cast<std::size_t>(i)] = bytes[static_cast<std::size_t>(PlatformIndex[i])];
+    for (int i = 0; i < 16; ++i)
+        _bytes[static_cast<std::size_t>(i)] = bytes[static_cast<std::size_t>(PlatformIndex[i])];
 }
 
 Guid Guid::NewGuid() {
@@ -86,11 +94,12 @@ Guid Guid::NewGuid() {
 }
 
 bool Guid::TryParse(std::string_view text, Guid& result) {
-    while (!text.empty() && IsSpace(text.front())) text.remove_prefix(1);
-    while (!text.empty() && IsSpace(text.back())) text.remove_suffix(1);
+    while (!text.empty() && IsSpace(text.front()))
+        text.remove_prefix(1);
+    while (!text.empty() && IsSpace(text.back()))
+        text.remove_suffix(1);
     std::array<std::uint8_t, 16> bytes{};
-    char form = text.size() == 32 ? 'N' : text.size() == 36 ? 'D'
-              : !text.empty() && text.front() == '{' ? 'B' : 'P';
+    char form = text.size() == 32 ? 'N' : text.size() == 36 ? 'D' : !text.empty() && text.front() == '{' ? 'B' : 'P';
     if (!ParseForm(text, form, bytes)) return false;
     result._bytes = bytes;
     return true;
@@ -138,7 +147,8 @@ std::string Guid::ToString(std::string_view format) const {
 
 std::array<std::uint8_t, 16> Guid::ToByteArray() const {
     std::array<std::uint8_t, 16> out{};
-    for (int i = 0; i < 16; ++i) out[static_cast<std::size_t>(PlatformIndex[i])] = _bytes[static_cast<std::size_t>(i)];
+    for (int i = 0; i < 16; ++i)
+        out[static_cast<std::size_t>(PlatformIndex[i])] = _bytes[static_cast<std::size_t>(i)];
     return out;
 }
 

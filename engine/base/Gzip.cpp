@@ -14,7 +14,9 @@ namespace {
 constexpr std::size_t MaxChunk = UINT_MAX;
 
 [[noreturn]] void ThrowCorrupt(const z_stream& zs, int rc) {
-    std::string reason = zs.msg != nullptr ? zs.msg : rc == Z_NEED_DICT ? "needs a preset dictionary" : "error " + std::to_string(rc);
+    std::string reason = zs.msg != nullptr   ? zs.msg
+                         : rc == Z_NEED_DICT ? "needs a preset dictionary"
+                                             : "error " + std::to_string(rc);
     throw InvalidDataError("The gzip data is corrupt (zlib: " + reason + ").");
 }
 
@@ -50,7 +52,9 @@ std::vector<std::uint8_t> Gzip::Decompress(std::span<const std::uint8_t> data, s
             inPos += n;
         }
         if (produced == out.size()) {
-            if (out.size() >= hardCap) throw InvalidDataError("The gzip data expands to more than " + std::to_string(maxOutputSize) + " bytes.");
+            if (out.size() >= hardCap)
+                throw InvalidDataError("The gzip data expands to more than " + std::to_string(maxOutputSize) +
+                                       " bytes.");
             out.resize(out.size() > hardCap / 2 ? hardCap : out.size() * 2);
         }
         std::size_t room = std::min(MaxChunk, out.size() - produced);

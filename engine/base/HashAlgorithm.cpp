@@ -59,7 +59,8 @@ void HashAlgorithm::Update(const std::uint8_t* data, std::size_t count) {
         Compress(_block);
         _buffered = 0;
     }
-    for (; count >= BlockBytes; data += BlockBytes, count -= BlockBytes) Compress(data);
+    for (; count >= BlockBytes; data += BlockBytes, count -= BlockBytes)
+        Compress(data);
     if (count > 0) std::memcpy(_block, data, count);
     _buffered = count;
 }
@@ -76,7 +77,8 @@ void HashAlgorithm::Finish() {
         _buffered = 0;
     }
     std::memset(_block + _buffered, 0, BlockBytes - 8 - _buffered);
-    for (int i = 0; i < 8; ++i) _block[BlockBytes - 1 - i] = static_cast<std::uint8_t>(bits >> (8 * i));
+    for (int i = 0; i < 8; ++i)
+        _block[BlockBytes - 1 - i] = static_cast<std::uint8_t>(bits >> (8 * i));
     Compress(_block);
     _buffered = 0;
     for (std::size_t i = 0; i < hashSizeBytes(); ++i)

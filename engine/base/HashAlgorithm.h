@@ -43,14 +43,13 @@ public:
     // Digests input[offset, offset + count). When output is not empty the
     // same bytes are copied to output[outputOffset, ...) (platform protocol,
     // used by pass-through streams). Returns count.
-    std::size_t TransformBlock(std::span<const std::uint8_t> input, std::size_t inputOffset,
-                               std::size_t inputCount, std::span<std::uint8_t> output = {},
-                               std::size_t outputOffset = 0);
+    std::size_t TransformBlock(std::span<const std::uint8_t> input, std::size_t inputOffset, std::size_t inputCount,
+                               std::span<std::uint8_t> output = {}, std::size_t outputOffset = 0);
     // Digests all of data.
     void TransformBlock(std::span<const std::uint8_t> data);
     // Digests the last bytes and finishes; returns a copy of those bytes.
-    std::vector<std::uint8_t> TransformFinalBlock(std::span<const std::uint8_t> input,
-                                                  std::size_t inputOffset, std::size_t inputCount);
+    std::vector<std::uint8_t> TransformFinalBlock(std::span<const std::uint8_t> input, std::size_t inputOffset,
+                                                  std::size_t inputCount);
     // Digests data (may be empty) and finishes, without copying.
     void TransformFinalBlock(std::span<const std::uint8_t> data = {});
 
@@ -59,8 +58,7 @@ public:
     std::span<const std::uint8_t> hash() const;
 
     std::vector<std::uint8_t> ComputeHash(std::span<const std::uint8_t> data);
-    std::vector<std::uint8_t> ComputeHash(std::span<const std::uint8_t> data, std::size_t offset,
-                                          std::size_t count);
+    std::vector<std::uint8_t> ComputeHash(std::span<const std::uint8_t> data, std::size_t offset, std::size_t count);
     // Reads the stream from its position to the end.
     std::vector<std::uint8_t> ComputeHash(Stream& stream);
 

@@ -1,12 +1,12 @@
 #include "engine/base/InvariantNumber.h"
 
+#include "engine/base/DecimalDigits.h"
+#include "engine/base/Errors.h"
+
 #include <charconv>
 #include <cmath>
 #include <limits>
 #include <system_error>
-
-#include "engine/base/DecimalDigits.h"
-#include "engine/base/Errors.h"
 
 namespace Engine {
 namespace {
@@ -69,8 +69,10 @@ bool AppendSpecial(std::string& out, T value) {
 bool IsWhite(char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
 
 std::string_view Trim(std::string_view s) {
-    while (!s.empty() && IsWhite(s.front())) s.remove_prefix(1);
-    while (!s.empty() && IsWhite(s.back())) s.remove_suffix(1);
+    while (!s.empty() && IsWhite(s.front()))
+        s.remove_prefix(1);
+    while (!s.empty() && IsWhite(s.back()))
+        s.remove_suffix(1);
     return s;
 }
 

@@ -38,14 +38,37 @@ public:
     static void AppendRoundTrip(std::string& out, float value);
 
     template <std::signed_integral T>
-    static std::string ToString(T value) { std::string s; AppendInt64(s, value); return s; }
+    static std::string ToString(T value) {
+        std::string s;
+        AppendInt64(s, value);
+        return s;
+    }
     template <std::unsigned_integral T>
-        requires(!std::same_as<T, bool>)
-    static std::string ToString(T value) { std::string s; AppendUInt64(s, value); return s; }
-    static std::string ToString(double value) { std::string s; AppendDouble(s, value); return s; }
-    static std::string ToString(float value) { std::string s; AppendSingle(s, value); return s; }
-    static std::string ToRoundTripString(double value) { std::string s; AppendRoundTrip(s, value); return s; }
-    static std::string ToRoundTripString(float value) { std::string s; AppendRoundTrip(s, value); return s; }
+    requires(!std::same_as<T, bool>) static std::string ToString(T value) {
+        std::string s;
+        AppendUInt64(s, value);
+        return s;
+    }
+    static std::string ToString(double value) {
+        std::string s;
+        AppendDouble(s, value);
+        return s;
+    }
+    static std::string ToString(float value) {
+        std::string s;
+        AppendSingle(s, value);
+        return s;
+    }
+    static std::string ToRoundTripString(double value) {
+        std::string s;
+        AppendRoundTrip(s, value);
+        return s;
+    }
+    static std::string ToRoundTripString(float value) {
+        std::string s;
+        AppendRoundTrip(s, value);
+        return s;
+    }
 
     static bool TryParseInt32(std::string_view text, std::int32_t& result);
     static bool TryParseInt64(std::string_view text, std::int64_t& result);

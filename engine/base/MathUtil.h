@@ -21,9 +21,8 @@ inline constexpr float NegativeInfinity = -std::numeric_limits<float>::infinity(
 // Bounds are taken in the value's type so that Clamp(x, 0, 1) on a float
 // does not become ambiguous between the int and float forms.
 template <class T>
-    requires std::is_arithmetic_v<T>
-constexpr T Clamp(T value, std::type_identity_t<T> min, std::type_identity_t<T> max)
-{
+requires std::is_arithmetic_v<T>
+constexpr T Clamp(T value, std::type_identity_t<T> min, std::type_identity_t<T> max) {
     return value < min ? min : (value > max ? max : value);
 }
 
@@ -81,12 +80,11 @@ float SmoothStep(float from, float to, float t);
 // deltaTime is the frame's (scaled) delta, which base code has no clock for.
 // A zero or negative deltaTime (a paused game) returns current and leaves
 // the velocity as it was.
-float SmoothDamp(float current, float target, float& currentVelocity, float smoothTime,
-                 float maxSpeed, float deltaTime);
-float SmoothDamp(float current, float target, float& currentVelocity, float smoothTime,
+float SmoothDamp(float current, float target, float& currentVelocity, float smoothTime, float maxSpeed,
                  float deltaTime);
-float SmoothDampAngle(float current, float target, float& currentVelocity, float smoothTime,
-                      float maxSpeed, float deltaTime);
+float SmoothDamp(float current, float target, float& currentVelocity, float smoothTime, float deltaTime);
+float SmoothDampAngle(float current, float target, float& currentVelocity, float smoothTime, float maxSpeed,
+                      float deltaTime);
 
 // Equal within a relative tolerance of 1e-6 of the larger magnitude, with an
 // absolute floor of 8 * Epsilon so values near zero compare sensibly.

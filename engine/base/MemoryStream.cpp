@@ -64,8 +64,8 @@ void MemoryStream::EnsureCapacity(std::int64_t required) {
 std::size_t MemoryStream::Read(std::span<std::uint8_t> buffer) {
     ThrowIfDisposed();
     if (_position >= _length || buffer.empty()) return 0;
-    std::size_t n = static_cast<std::size_t>(std::min<std::int64_t>(_length - _position,
-                                                                    static_cast<std::int64_t>(buffer.size())));
+    std::size_t n =
+        static_cast<std::size_t>(std::min<std::int64_t>(_length - _position, static_cast<std::int64_t>(buffer.size())));
     std::memcpy(buffer.data(), _data + _position, n);
     _position += static_cast<std::int64_t>(n);
     return n;
@@ -127,9 +127,7 @@ void MemoryStream::setLength(std::int64_t value) {
     if (_position > _length) _position = _length;
 }
 
-std::vector<std::uint8_t> MemoryStream::ToArray() const {
-    return std::vector<std::uint8_t>(_data, _data + _length);
-}
+std::vector<std::uint8_t> MemoryStream::ToArray() const { return std::vector<std::uint8_t>(_data, _data + _length); }
 
 std::span<const std::uint8_t> MemoryStream::GetBuffer() const {
     ThrowIfDisposed();

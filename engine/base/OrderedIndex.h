@@ -80,10 +80,8 @@ public:
 private:
     // A set's entry is its key; a map's entry is a (key, value) pair.
     const K& KeyOf(const_iterator it) const {
-        if constexpr (std::is_same_v<Entry, K>)
-            return *it;
-        else
-            return it->first;
+        if constexpr (std::is_same_v<Entry, K>) return *it;
+        else return it->first;
     }
 
     std::list<Entry> _entries;

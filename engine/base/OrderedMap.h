@@ -27,7 +27,8 @@ public:
 
     OrderedMap() = default;
     OrderedMap(std::initializer_list<value_type> values) {
-        for (const auto& v : values) insert_or_assign(v.first, v.second);
+        for (const auto& v : values)
+            insert_or_assign(v.first, v.second);
     }
 
     iterator begin() noexcept { return _core.begin(); }

@@ -21,7 +21,8 @@ public:
 
     OrderedSet() = default;
     OrderedSet(std::initializer_list<T> values) {
-        for (const auto& v : values) insert(v);
+        for (const auto& v : values)
+            insert(v);
     }
 
     const_iterator begin() const noexcept { return _core.begin(); }

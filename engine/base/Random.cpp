@@ -3,7 +3,6 @@
 #include "engine/base/Errors.h"
 
 #include <algorithm>
-
 #include <sys/random.h>
 
 namespace Engine {
@@ -43,9 +42,7 @@ std::uint32_t Random::NextUInt() {
     return _state.w;
 }
 
-float Random::value() {
-    return static_cast<float>(NextUInt() & 0x7FFFFFu) * (1.0f / 8388607.0f);
-}
+float Random::value() { return static_cast<float>(NextUInt() & 0x7FFFFFu) * (1.0f / 8388607.0f); }
 
 float Random::Range(float min, float max) {
     float t = value();

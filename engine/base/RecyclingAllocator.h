@@ -24,7 +24,8 @@ public:
     RecyclingAllocator(const RecyclingAllocator<U>&) noexcept {}
 
     T* allocate(std::size_t n) {
-        static_assert(alignof(T) <= alignof(std::max_align_t), "the free lists hand out blocks aligned for std::max_align_t only");
+        static_assert(alignof(T) <= alignof(std::max_align_t),
+                      "the free lists hand out blocks aligned for std::max_align_t only");
         return static_cast<T*>(AllocateRecycled(n * sizeof(T)));
     }
     void deallocate(T* block, std::size_t n) noexcept { FreeRecycled(block, n * sizeof(T)); }

@@ -23,8 +23,10 @@ void Sha1::Reset() {
 
 void Sha1::Compress(const std::uint8_t* block) {
     std::uint32_t w[80];
-    for (int i = 0; i < 16; ++i) w[i] = BigEndianWord(block + 4 * i);
-    for (int i = 16; i < 80; ++i) w[i] = Rotl(w[i - 3] ^ w[i - 8] ^ w[i - 14] ^ w[i - 16], 1);
+    for (int i = 0; i < 16; ++i)
+        w[i] = BigEndianWord(block + 4 * i);
+    for (int i = 16; i < 80; ++i)
+        w[i] = Rotl(w[i - 3] ^ w[i - 8] ^ w[i - 14] ^ w[i - 16], 1);
     std::uint32_t a = _state[0], b = _state[1], c = _state[2], d = _state[3], e = _state[4];
     // Four runs of twenty rounds, each with its own function and constant,
     // so no round tests which it is.

@@ -2,8 +2,7 @@
 
 namespace Engine {
 
-Subscription::Subscription(std::weak_ptr<Detail::EventCoreBase> core,
-                           std::shared_ptr<Detail::EventEntryBase> entry)
+Subscription::Subscription(std::weak_ptr<Detail::EventCoreBase> core, std::shared_ptr<Detail::EventEntryBase> entry)
     : _core(std::move(core)), _entry(std::move(entry)) {}
 
 Subscription& Subscription::operator=(Subscription&& other) noexcept {
@@ -23,8 +22,6 @@ void Subscription::Unsubscribe() {
     _core.reset();
 }
 
-bool Subscription::active() const {
-    return _entry && _entry->active.load() && !_core.expired();
-}
+bool Subscription::active() const { return _entry && _entry->active.load() && !_core.expired(); }
 
 } // namespace Engine

@@ -1,7 +1,6 @@
 #include "engine/base/TextEncoding.h"
 
 #include "engine/base/AsciiText.h"
-
 #include "engine/base/Utf.h"
 
 #include <algorithm>
@@ -10,7 +9,6 @@
 namespace Engine {
 
 namespace {
-
 
 const TextEncoding g_utf8(TextEncoding::Kind::Utf8, "utf-8");
 const TextEncoding g_ascii(TextEncoding::Kind::Ascii, "us-ascii");
@@ -40,14 +38,17 @@ std::string TextEncoding::Decode(std::span<const std::uint8_t> bytes) const {
         const std::string_view text(reinterpret_cast<const char*>(bytes.data()), bytes.size());
         std::size_t i = 0;
         if (text.size() >= 3 && text.substr(0, 3) == "\xEF\xBB\xBF") i = 3;
-        while (i < text.size()) Utf::AppendUtf8(out, Utf::DecodeNext(text, i));
+        while (i < text.size())
+            Utf::AppendUtf8(out, Utf::DecodeNext(text, i));
         return out;
     }
     case Kind::Ascii:
-        for (std::uint8_t b : bytes) out.push_back(b < 0x80 ? static_cast<char>(b) : '?');
+        for (std::uint8_t b : bytes)
+            out.push_back(b < 0x80 ? static_cast<char>(b) : '?');
         return out;
     case Kind::Latin1:
-        for (std::uint8_t b : bytes) Utf::AppendUtf8(out, static_cast<char32_t>(b));
+        for (std::uint8_t b : bytes)
+            Utf::AppendUtf8(out, static_cast<char32_t>(b));
         return out;
     case Kind::Utf16Le:
     case Kind::Utf16Be: {
@@ -70,7 +71,8 @@ std::string TextEncoding::Encode(std::string_view utf8) const {
     std::string out;
     std::size_t i = 0;
     switch (_kind) {
-    case Kind::Utf8: return std::string(utf8);
+    case Kind::Utf8:
+        return std::string(utf8);
     case Kind::Ascii:
     case Kind::Latin1:
         while (i < utf8.size()) {
@@ -98,11 +100,14 @@ std::string TextEncoding::Encode(std::string_view utf8) const {
 
 std::size_t TextEncoding::MaxByteCount(std::size_t charCount) const {
     switch (_kind) {
-    case Kind::Utf8: return (charCount + 1) * 3;
+    case Kind::Utf8:
+        return (charCount + 1) * 3;
     case Kind::Ascii:
-    case Kind::Latin1: return charCount + 1;
+    case Kind::Latin1:
+        return charCount + 1;
     case Kind::Utf16Le:
-    case Kind::Utf16Be: return (charCount + 1) * 2;
+    case Kind::Utf16Be:
+        return (charCount + 1) * 2;
     }
     return charCount;
 }

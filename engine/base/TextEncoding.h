@@ -23,7 +23,7 @@ public:
     Kind kind() const { return _kind; }
     const std::string& webName() const { return _webName; }
     std::string Decode(std::span<const std::uint8_t> bytes) const;
-    std::string Encode(std::string_view utf8) const;  // as bytes in a string
+    std::string Encode(std::string_view utf8) const; // as bytes in a string
     // The most bytes charCount characters can take.
     std::size_t MaxByteCount(std::size_t charCount) const;
 

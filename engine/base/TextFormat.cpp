@@ -1,12 +1,12 @@
 #include "engine/base/TextFormat.h"
 
-#include <charconv>
-#include <cmath>
-#include <cstring>
-
 #include "engine/base/DecimalDigits.h"
 #include "engine/base/Errors.h"
 #include "engine/base/InvariantNumber.h"
+
+#include <charconv>
+#include <cmath>
+#include <cstring>
 
 namespace Engine {
 namespace {
@@ -32,7 +32,8 @@ void FromUnsigned(Number& n, std::uint64_t magnitude) {
     const auto r = std::to_chars(buf, buf + sizeof buf, magnitude);
     int len = static_cast<int>(r.ptr - buf);
     n.scale = magnitude == 0 ? 0 : len;
-    while (len > 0 && buf[len - 1] == '0') --len;
+    while (len > 0 && buf[len - 1] == '0')
+        --len;
     std::memcpy(n.digits, buf, static_cast<std::size_t>(len));
     n.count = len;
 }
@@ -57,7 +58,8 @@ void Round(Number& n, int pos) {
     const bool up = n.digits[pos] >= '5';
     int i = pos;
     if (up) {
-        while (i > 0 && n.digits[i - 1] == '9') --i;
+        while (i > 0 && n.digits[i - 1] == '9')
+            --i;
         if (i == 0) {
             n.digits[0] = '1';
             i = 1;
@@ -66,7 +68,8 @@ void Round(Number& n, int pos) {
             ++n.digits[i - 1];
         }
     } else {
-        while (i > 0 && n.digits[i - 1] == '0') --i;
+        while (i > 0 && n.digits[i - 1] == '0')
+            --i;
     }
     n.count = i;
     if (n.count == 0) {
@@ -117,7 +120,8 @@ void AppendScientific(std::string& out, const Number& n, int decimals, char e, i
     const int shown = trimmed ? (n.count > 1 ? n.count - 1 : 0) : decimals;
     if (shown > 0) {
         out.push_back('.');
-        for (int k = 1; k <= shown; ++k) out.push_back(n.At(k) ? n.At(k) : '0');
+        for (int k = 1; k <= shown; ++k)
+            out.push_back(n.At(k) ? n.At(k) : '0');
     }
     AppendExponent(out, n.count == 0 ? 0 : n.scale - 1, e, minExpDigits, true);
 }
@@ -213,7 +217,9 @@ void AppendCustom(std::string& out, Number n, std::string_view format) {
         for (std::size_t i = 0; i < section.size(); ++i) {
             const char c = section[i];
             switch (c) {
-            case '#': ++digitCount; break;
+            case '#':
+                ++digitCount;
+                break;
             case '0':
                 if (firstDigit == 0x7FFFFFFF) firstDigit = digitCount;
                 ++digitCount;
@@ -235,23 +241,31 @@ void AppendCustom(std::string& out, Number n, std::string_view format) {
                     thousandCount = 1;
                 }
                 break;
-            case '%': scaleAdjust += 2; break;
+            case '%':
+                scaleAdjust += 2;
+                break;
             case '\'':
             case '"': {
                 const std::size_t end = section.find(c, i + 1);
                 i = end == std::string_view::npos ? section.size() : end;
                 break;
             }
-            case '\\': ++i; break;
+            case '\\':
+                ++i;
+                break;
             case 'E':
             case 'e':
                 if ((i + 1 < section.size() && section[i + 1] == '0') ||
-                    (i + 2 < section.size() && (section[i + 1] == '+' || section[i + 1] == '-') && section[i + 2] == '0')) {
-                    while (i + 1 < section.size() && (section[i + 1] == '0' || section[i + 1] == '+' || section[i + 1] == '-')) ++i;
+                    (i + 2 < section.size() && (section[i + 1] == '+' || section[i + 1] == '-') &&
+                     section[i + 2] == '0')) {
+                    while (i + 1 < section.size() &&
+                           (section[i + 1] == '0' || section[i + 1] == '+' || section[i + 1] == '-'))
+                        ++i;
                     scientific = true;
                 }
                 break;
-            default: break;
+            default:
+                break;
             }
         }
         if (decimalPos < 0) decimalPos = digitCount;
@@ -329,8 +343,11 @@ void AppendCustom(std::string& out, Number n, std::string_view format) {
                 decimalWritten = true;
             }
             break;
-        case '%': out.push_back('%'); break;
-        case ',': break;
+        case '%':
+            out.push_back('%');
+            break;
+        case ',':
+            break;
         case '\'':
         case '"': {
             const std::size_t end = section.find(c, i + 1);
@@ -354,24 +371,29 @@ void AppendCustom(std::string& out, Number n, std::string_view format) {
                 std::size_t j = i + 1;
                 if (j < section.size() && section[j] == '0') ++zeros;
                 else if (j + 1 < section.size() && section[j] == '+' && section[j + 1] == '0') positiveSign = true;
-                else if (j + 1 < section.size() && section[j] == '-' && section[j + 1] == '0') {}
-                else {
+                else if (j + 1 < section.size() && section[j] == '-' && section[j + 1] == '0') {
+                } else {
                     out.push_back(c);
                     break;
                 }
-                while (++j < section.size() && section[j] == '0') ++zeros;
+                while (++j < section.size() && section[j] == '0')
+                    ++zeros;
                 if (zeros > 10) zeros = 10;
                 AppendExponent(out, n.count == 0 ? 0 : n.scale - decimalPos, c, zeros, positiveSign);
                 scientific = false;
                 i = j - 1;
             } else {
                 out.push_back(c);
-                if (i + 1 < section.size() && (section[i + 1] == '+' || section[i + 1] == '-')) out.push_back(section[++i]);
-                while (i + 1 < section.size() && section[i + 1] == '0') out.push_back(section[++i]);
+                if (i + 1 < section.size() && (section[i + 1] == '+' || section[i + 1] == '-'))
+                    out.push_back(section[++i]);
+                while (i + 1 < section.size() && section[i + 1] == '0')
+                    out.push_back(section[++i]);
             }
             break;
         }
-        default: out.push_back(c); break;
+        default:
+            out.push_back(c);
+            break;
         }
     }
 }
@@ -421,7 +443,8 @@ void AppendStandardNumber(std::string& out, Number& n, const Standard& s, int de
         AppendGeneral(out, n, precision, s.letter == 'g' ? 'e' : 'E');
         return;
     }
-    default: throw FormatError(BadSpecifier);
+    default:
+        throw FormatError(BadSpecifier);
     }
 }
 
@@ -459,7 +482,8 @@ void AppendInteger(std::string& out, bool isSigned, std::uint64_t bits, int byte
         const auto r = std::to_chars(buf, buf + sizeof buf, bits & mask, 16);
         const int len = static_cast<int>(r.ptr - buf);
         if (s.precision > len) out.append(static_cast<std::size_t>(s.precision - len), '0');
-        for (char* p = buf; p < r.ptr; ++p) out.push_back(s.letter == 'X' && *p >= 'a' ? static_cast<char>(*p - 32) : *p);
+        for (char* p = buf; p < r.ptr; ++p)
+            out.push_back(s.letter == 'X' && *p >= 'a' ? static_cast<char>(*p - 32) : *p);
         return;
     }
     Number n;
@@ -537,15 +561,33 @@ void FormatArg::AppendTo(std::string& out, std::string_view format) const {
 
 void FormatArg::AppendTo(std::string& out, std::string_view format, const NumberFormatInfo& numberFormat) const {
     switch (_kind) {
-    case Kind::Int: AppendInteger(out, true, _u, _bytes, format, numberFormat); break;
-    case Kind::UInt: AppendInteger(out, false, _u, _bytes, format, numberFormat); break;
-    case Kind::Double: AppendFloating(out, _d, format, numberFormat); break;
-    case Kind::Float: AppendFloating(out, _f, format, numberFormat); break;
-    case Kind::Bool: out.append(_b ? "True" : "False"); break;
-    case Kind::Char: out.push_back(_c); break;
-    case Kind::String: out.append(_s); break;
-    case Kind::DateTime: _dt.FormatTo(out, format); break;
-    case Kind::TimeSpan: _ts.FormatTo(out, format); break;
+    case Kind::Int:
+        AppendInteger(out, true, _u, _bytes, format, numberFormat);
+        break;
+    case Kind::UInt:
+        AppendInteger(out, false, _u, _bytes, format, numberFormat);
+        break;
+    case Kind::Double:
+        AppendFloating(out, _d, format, numberFormat);
+        break;
+    case Kind::Float:
+        AppendFloating(out, _f, format, numberFormat);
+        break;
+    case Kind::Bool:
+        out.append(_b ? "True" : "False");
+        break;
+    case Kind::Char:
+        out.push_back(_c);
+        break;
+    case Kind::String:
+        out.append(_s);
+        break;
+    case Kind::DateTime:
+        _dt.FormatTo(out, format);
+        break;
+    case Kind::TimeSpan:
+        _ts.FormatTo(out, format);
+        break;
     }
 }
 
@@ -614,13 +656,15 @@ void FormatTo(std::string& out, const NumberFormatInfo& numberFormat, std::strin
             ch = format[pos];
         } while (ch >= '0' && ch <= '9' && index < 1000000);
         if (index >= count) throw FormatError(BadIndex);
-        while (pos < len && (ch = format[pos]) == ' ') ++pos;
+        while (pos < len && (ch = format[pos]) == ' ')
+            ++pos;
 
         bool leftJustify = false;
         std::size_t width = 0;
         if (ch == ',') {
             ++pos;
-            while (pos < len && format[pos] == ' ') ++pos;
+            while (pos < len && format[pos] == ' ')
+                ++pos;
             if (pos == len) throw FormatError(BadFormat);
             ch = format[pos];
             if (ch == '-') {
@@ -635,7 +679,8 @@ void FormatTo(std::string& out, const NumberFormatInfo& numberFormat, std::strin
                 ch = format[pos];
             } while (ch >= '0' && ch <= '9' && width < 1000000);
         }
-        while (pos < len && (ch = format[pos]) == ' ') ++pos;
+        while (pos < len && (ch = format[pos]) == ' ')
+            ++pos;
 
         // The item's format is a view into the text unless it holds escaped
         // braces; only then is it copied.

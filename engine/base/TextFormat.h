@@ -25,14 +25,14 @@
 // FormatArg holds a view of its value (strings are not copied), so arguments
 // must outlive the call, which they do for a call expression.
 
+#include "engine/base/DateTime.h"
+#include "engine/base/TimeSpan.h"
+
 #include <cstdint>
 #include <span>
 #include <string>
 #include <string_view>
 #include <type_traits>
-
-#include "engine/base/DateTime.h"
-#include "engine/base/TimeSpan.h"
 
 namespace Engine {
 
@@ -51,8 +51,7 @@ public:
     // Integers remember their width so "X" writes the two's complement of
     // the argument's own type (-1 as int is "FFFFFFFF").
     template <typename T>
-        requires(std::is_integral_v<T> && !std::is_same_v<T, bool> && !std::is_same_v<T, char>)
-    FormatArg(T value)
+    requires(std::is_integral_v<T> && !std::is_same_v<T, bool> && !std::is_same_v<T, char>) FormatArg(T value)
         : _kind(std::is_signed_v<T> ? Kind::Int : Kind::UInt), _bytes(sizeof(T)),
           _u(static_cast<std::uint64_t>(value)) {}
     FormatArg(bool value) : _kind(Kind::Bool), _b(value) {}
@@ -69,8 +68,7 @@ public:
     FormatArg(const Engine::TimeSpan& value) : _kind(Kind::TimeSpan), _ts(value) {}
     // Enumerations format as their number; name them yourself where text is wanted.
     template <typename E>
-        requires std::is_enum_v<E>
-    FormatArg(E value) : FormatArg(static_cast<std::underlying_type_t<E>>(value)) {}
+    requires std::is_enum_v<E> FormatArg(E value) : FormatArg(static_cast<std::underlying_type_t<E>>(value)) {}
 
     Kind kind() const { return _kind; }
     // Appends the value with a format string (empty for the default form).
@@ -95,8 +93,8 @@ private:
 // Appends the formatted text to out (no allocation beyond out's growth).
 void FormatTo(std::string& out, std::string_view format, std::span<const FormatArg> args);
 template <typename... Args>
-    requires(std::is_constructible_v<FormatArg, const Args&> && ...)
-void FormatTo(std::string& out, std::string_view format, const Args&... args) {
+requires(std::is_constructible_v<FormatArg, const Args&>&&...) void FormatTo(std::string& out, std::string_view format,
+                                                                             const Args&... args) {
     if constexpr (sizeof...(Args) == 0) {
         FormatTo(out, format, std::span<const FormatArg>());
     } else {
@@ -106,8 +104,8 @@ void FormatTo(std::string& out, std::string_view format, const Args&... args) {
 }
 
 template <typename... Args>
-    requires(std::is_constructible_v<FormatArg, const Args&> && ...)
-std::string Format(std::string_view format, const Args&... args) {
+requires(std::is_constructible_v<FormatArg, const Args&>&&...) std::string
+    Format(std::string_view format, const Args&... args) {
     std::string out;
     FormatTo(out, format, args...);
     return out;
@@ -117,8 +115,8 @@ std::string Format(std::string_view format, const Args&... args) {
 void FormatTo(std::string& out, const NumberFormatInfo& numberFormat, std::string_view format,
               std::span<const FormatArg> args);
 template <typename... Args>
-    requires(std::is_constructible_v<FormatArg, const Args&> && ...)
-std::string Format(const NumberFormatInfo& numberFormat, std::string_view format, const Args&... args) {
+requires(std::is_constructible_v<FormatArg, const Args&>&&...) std::string
+    Format(const NumberFormatInfo& numberFormat, std::string_view format, const Args&... args) {
     std::string out;
     if constexpr (sizeof...(Args) == 0) {
         FormatTo(out, numberFormat, format, std::span<const FormatArg>());

@@ -1,10 +1,10 @@
 #include "engine/base/TimeSpan.h"
 
-#include <charconv>
-#include <cmath>
-
 #include "engine/base/CustomFormat.h"
 #include "engine/base/Errors.h"
+
+#include <charconv>
+#include <cmath>
 
 namespace Engine {
 namespace {
@@ -164,8 +164,10 @@ struct Cursor {
 bool IsWhite(char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
 
 ParseStatus ParseSpan(std::string_view text, std::int64_t& result) {
-    while (!text.empty() && IsWhite(text.front())) text.remove_prefix(1);
-    while (!text.empty() && IsWhite(text.back())) text.remove_suffix(1);
+    while (!text.empty() && IsWhite(text.front()))
+        text.remove_prefix(1);
+    while (!text.empty() && IsWhite(text.back()))
+        text.remove_suffix(1);
     Cursor c{text};
     const bool negative = c.Take('-');
     std::uint64_t first;
@@ -226,7 +228,9 @@ TimeSpan::TimeSpan(int days, int hours, int minutes, int seconds, int millisecon
     // Fits comfortably in 64 bits for any int inputs before the range check.
     const std::int64_t totalMs =
         (static_cast<std::int64_t>(days) * 3600 * 24 + static_cast<std::int64_t>(hours) * 3600 +
-         static_cast<std::int64_t>(minutes) * 60 + seconds) * 1000 + milliseconds;
+         static_cast<std::int64_t>(minutes) * 60 + seconds) *
+            1000 +
+        milliseconds;
     if (totalMs > INT64_MAX / TicksPerMillisecond || totalMs < INT64_MIN / TicksPerMillisecond)
         throw ArgumentOutOfRangeError({}, TooLong);
     _ticks = totalMs * TicksPerMillisecond;
@@ -243,7 +247,9 @@ TimeSpan TimeSpan::FromMilliseconds(double value) {
 double TimeSpan::totalMilliseconds() const { return static_cast<double>(_ticks) / TicksPerMillisecond; }
 
 TimeSpan TimeSpan::Duration() const {
-    if (_ticks == INT64_MIN) throw OverflowError("The duration cannot be returned for TimeSpan.MinValue because the absolute value of TimeSpan.MinValue exceeds the value of TimeSpan.MaxValue.");
+    if (_ticks == INT64_MIN)
+        throw OverflowError("The duration cannot be returned for TimeSpan.MinValue because the absolute value of "
+                            "TimeSpan.MinValue exceeds the value of TimeSpan.MaxValue.");
     return TimeSpan(_ticks < 0 ? -_ticks : _ticks);
 }
 
@@ -308,9 +314,12 @@ void TimeSpan::FormatTo(std::string& out, std::string_view format) const {
 TimeSpan TimeSpan::Parse(std::string_view text) {
     std::int64_t ticks = 0;
     switch (ParseSpan(text, ticks)) {
-    case ParseStatus::Ok: return TimeSpan(ticks);
-    case ParseStatus::Overflow: throw OverflowError(ElementTooLarge);
-    default: throw FormatError(BadText);
+    case ParseStatus::Ok:
+        return TimeSpan(ticks);
+    case ParseStatus::Overflow:
+        throw OverflowError(ElementTooLarge);
+    default:
+        throw FormatError(BadText);
     }
 }
 

@@ -1,10 +1,10 @@
 #include "engine/base/TimeZone.h"
 
-#include <ctime>
-#include <mutex>
-
 #include "engine/base/DateTime.h"
 #include "engine/base/Errors.h"
+
+#include <ctime>
+#include <mutex>
 
 namespace Engine {
 namespace {

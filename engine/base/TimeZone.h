@@ -9,10 +9,10 @@
 // Thread safety: SetLocal/Reset may race with readers; each reader keeps the
 // source it got alive for the duration of its call.
 
+#include "engine/base/TimeSpan.h"
+
 #include <cstdint>
 #include <memory>
-
-#include "engine/base/TimeSpan.h"
 
 namespace Engine {
 

@@ -105,26 +105,30 @@ void Utf::AppendUtf16(std::u16string& out, char32_t cp) {
 std::u16string Utf::ToUtf16(std::string_view utf8) {
     std::u16string out;
     out.reserve(utf8.size());
-    for (std::size_t i = 0; i < utf8.size();) AppendUtf16(out, DecodeNext(utf8, i));
+    for (std::size_t i = 0; i < utf8.size();)
+        AppendUtf16(out, DecodeNext(utf8, i));
     return out;
 }
 
 std::string Utf::ToUtf8(std::u16string_view utf16) {
     std::string out;
     out.reserve(utf16.size());
-    for (std::size_t i = 0; i < utf16.size();) AppendUtf8(out, DecodeNext(utf16, i));
+    for (std::size_t i = 0; i < utf16.size();)
+        AppendUtf8(out, DecodeNext(utf16, i));
     return out;
 }
 
 std::size_t Utf::Utf16Length(std::string_view utf8) {
     std::size_t n = 0;
-    for (std::size_t i = 0; i < utf8.size();) n += DecodeNext(utf8, i) >= 0x10000 ? 2 : 1;
+    for (std::size_t i = 0; i < utf8.size();)
+        n += DecodeNext(utf8, i) >= 0x10000 ? 2 : 1;
     return n;
 }
 
 std::size_t Utf::Utf8Length(std::u16string_view utf16) {
     std::size_t n = 0;
-    for (std::size_t i = 0; i < utf16.size();) n += Utf8Size(DecodeNext(utf16, i));
+    for (std::size_t i = 0; i < utf16.size();)
+        n += Utf8Size(DecodeNext(utf16, i));
     return n;
 }
 

@@ -13,18 +13,18 @@ namespace {
 constexpr float SameDirectionDot = 0.999999f;
 
 template <class V>
-float SqrMagnitudeOf(V v) { return glm::dot(v, v); }
+float SqrMagnitudeOf(V v) {
+    return glm::dot(v, v);
+}
 
 template <class V>
-V NormalizedOf(V v)
-{
+V NormalizedOf(V v) {
     float length = std::sqrt(glm::dot(v, v));
     return length > VectorEpsilon ? v / length : V(0.0f);
 }
 
 template <class V>
-float AngleOf(V from, V to)
-{
+float AngleOf(V from, V to) {
     // Both lengths at once: one sqrt, and a zero vector gives 0 rather than NaN.
     float denominator = std::sqrt(glm::dot(from, from) * glm::dot(to, to));
     if (denominator < 1e-15f) return 0.0f;
@@ -33,16 +33,14 @@ float AngleOf(V from, V to)
 }
 
 template <class V>
-V ClampMagnitudeOf(V v, float maxLength)
-{
+V ClampMagnitudeOf(V v, float maxLength) {
     float sqr = glm::dot(v, v);
     if (sqr > maxLength * maxLength) return v * (maxLength / std::sqrt(sqr));
     return v;
 }
 
 template <class V>
-V MoveTowardsOf(V current, V target, float maxDistanceDelta)
-{
+V MoveTowardsOf(V current, V target, float maxDistanceDelta) {
     V toTarget = target - current;
     float sqr = glm::dot(toTarget, toTarget);
     if (sqr == 0.0f || (maxDistanceDelta >= 0.0f && sqr <= maxDistanceDelta * maxDistanceDelta)) return target;
@@ -50,8 +48,7 @@ V MoveTowardsOf(V current, V target, float maxDistanceDelta)
 }
 
 template <class V>
-V SmoothDampOf(V current, V target, V& currentVelocity, float smoothTime, float maxSpeed, float deltaTime)
-{
+V SmoothDampOf(V current, V target, V& currentVelocity, float smoothTime, float maxSpeed, float deltaTime) {
     // Same spring as the scalar form; a paused frame leaves everything alone
     // instead of dividing by zero.
     if (!(deltaTime > 0.0f)) return current;
@@ -73,22 +70,19 @@ V SmoothDampOf(V current, V target, V& currentVelocity, float smoothTime, float 
 }
 
 // Any unit vector perpendicular to the unit vector v.
-Vector3 AnyPerpendicular(Vector3 v)
-{
+Vector3 AnyPerpendicular(Vector3 v) {
     Vector3 axis = glm::cross(Vec3::Right, v);
     if (glm::dot(axis, axis) < 1e-6f) axis = glm::cross(Vec3::Up, v);
     return glm::normalize(axis);
 }
 
-double WrapDegrees(double radians)
-{
+double WrapDegrees(double radians) {
     double degrees = std::fmod(radians * (180.0 / 3.14159265358979323846), 360.0);
     if (degrees < 0.0) degrees += 360.0;
     return degrees;
 }
 
-float ToEulerComponent(double radians)
-{
+float ToEulerComponent(double radians) {
     // A tiny negative angle lands on 360 once rounded to float; that is 0.
     float degrees = static_cast<float>(WrapDegrees(radians));
     return degrees >= 360.0f ? 0.0f : degrees;
@@ -113,41 +107,42 @@ Vector3 Normalized(Vector3 v) { return NormalizedOf(v); }
 float Angle(Vector2 from, Vector2 to) { return AngleOf(from, to); }
 float Angle(Vector3 from, Vector3 to) { return AngleOf(from, to); }
 
-float SignedAngle(Vector2 from, Vector2 to)
-{
-    return AngleOf(from, to) * Sign(from.x * to.y - from.y * to.x);
-}
+float SignedAngle(Vector2 from, Vector2 to) { return AngleOf(from, to) * Sign(from.x * to.y - from.y * to.x); }
 
-float SignedAngle(Vector3 from, Vector3 to, Vector3 axis)
-{
+float SignedAngle(Vector3 from, Vector3 to, Vector3 axis) {
     return AngleOf(from, to) * Sign(glm::dot(axis, glm::cross(from, to)));
 }
 
-Vector3 Project(Vector3 vector, Vector3 onNormal)
-{
+Vector3 Project(Vector3 vector, Vector3 onNormal) {
     float sqr = glm::dot(onNormal, onNormal);
     if (sqr < std::numeric_limits<float>::min()) return Vec3::Zero;
     return onNormal * (glm::dot(vector, onNormal) / sqr);
 }
 
-Vector3 ProjectOnPlane(Vector3 vector, Vector3 planeNormal)
-{
+Vector3 ProjectOnPlane(Vector3 vector, Vector3 planeNormal) {
     float sqr = glm::dot(planeNormal, planeNormal);
     if (sqr < std::numeric_limits<float>::min()) return vector;
     return vector - planeNormal * (glm::dot(vector, planeNormal) / sqr);
 }
 
-Vector2 Reflect(Vector2 inDirection, Vector2 normal) { return inDirection - 2.0f * glm::dot(normal, inDirection) * normal; }
-Vector3 Reflect(Vector3 inDirection, Vector3 normal) { return inDirection - 2.0f * glm::dot(normal, inDirection) * normal; }
+Vector2 Reflect(Vector2 inDirection, Vector2 normal) {
+    return inDirection - 2.0f * glm::dot(normal, inDirection) * normal;
+}
+Vector3 Reflect(Vector3 inDirection, Vector3 normal) {
+    return inDirection - 2.0f * glm::dot(normal, inDirection) * normal;
+}
 Vector2 Perpendicular(Vector2 v) { return {-v.y, v.x}; }
 Vector2 ClampMagnitude(Vector2 v, float maxLength) { return ClampMagnitudeOf(v, maxLength); }
 Vector3 ClampMagnitude(Vector3 v, float maxLength) { return ClampMagnitudeOf(v, maxLength); }
 
-Vector2 MoveTowards(Vector2 current, Vector2 target, float maxDistanceDelta) { return MoveTowardsOf(current, target, maxDistanceDelta); }
-Vector3 MoveTowards(Vector3 current, Vector3 target, float maxDistanceDelta) { return MoveTowardsOf(current, target, maxDistanceDelta); }
+Vector2 MoveTowards(Vector2 current, Vector2 target, float maxDistanceDelta) {
+    return MoveTowardsOf(current, target, maxDistanceDelta);
+}
+Vector3 MoveTowards(Vector3 current, Vector3 target, float maxDistanceDelta) {
+    return MoveTowardsOf(current, target, maxDistanceDelta);
+}
 
-Vector3 RotateTowards(Vector3 current, Vector3 target, float maxRadiansDelta, float maxMagnitudeDelta)
-{
+Vector3 RotateTowards(Vector3 current, Vector3 target, float maxRadiansDelta, float maxMagnitudeDelta) {
     float currentLength = Magnitude(current);
     float targetLength = Magnitude(target);
     if (currentLength <= VectorEpsilon || targetLength <= VectorEpsilon)
@@ -177,8 +172,7 @@ Vector4 LerpUnclamped(Vector4 a, Vector4 b, float t) { return a + (b - a) * t; }
 
 Vector3 Slerp(Vector3 a, Vector3 b, float t) { return SlerpUnclamped(a, b, Clamp01(t)); }
 
-Vector3 SlerpUnclamped(Vector3 a, Vector3 b, float t)
-{
+Vector3 SlerpUnclamped(Vector3 a, Vector3 b, float t) {
     float lengthA = Magnitude(a);
     float lengthB = Magnitude(b);
     if (lengthA <= VectorEpsilon || lengthB <= VectorEpsilon) return LerpUnclamped(a, b, t);
@@ -195,15 +189,13 @@ Vector3 SlerpUnclamped(Vector3 a, Vector3 b, float t)
     return (from * std::cos(theta) + side * std::sin(theta)) * length;
 }
 
-Vector2 SmoothDamp(Vector2 current, Vector2 target, Vector2& currentVelocity, float smoothTime,
-                   float maxSpeed, float deltaTime)
-{
+Vector2 SmoothDamp(Vector2 current, Vector2 target, Vector2& currentVelocity, float smoothTime, float maxSpeed,
+                   float deltaTime) {
     return SmoothDampOf(current, target, currentVelocity, smoothTime, maxSpeed, deltaTime);
 }
 
-Vector3 SmoothDamp(Vector3 current, Vector3 target, Vector3& currentVelocity, float smoothTime,
-                   float maxSpeed, float deltaTime)
-{
+Vector3 SmoothDamp(Vector3 current, Vector3 target, Vector3& currentVelocity, float smoothTime, float maxSpeed,
+                   float deltaTime) {
     return SmoothDampOf(current, target, currentVelocity, smoothTime, maxSpeed, deltaTime);
 }
 
@@ -220,8 +212,7 @@ Vector3Int Max(Vector3Int a, Vector3Int b) { return glm::max(a, b); }
 
 // ---- quaternions ---------------------------------------------------------
 
-Quaternion Euler(float x, float y, float z)
-{
+Quaternion Euler(float x, float y, float z) {
     // Half angles in double so that round numbers (90, 180) come out exact
     // enough for EulerAngles to give them back.
     constexpr double halfDeg2Rad = 3.14159265358979323846 / 360.0;
@@ -239,12 +230,14 @@ Quaternion Euler(float x, float y, float z)
 
 Quaternion Euler(Vector3 euler) { return Euler(euler.x, euler.y, euler.z); }
 
-Vector3 EulerAngles(Quaternion rotation)
-{
+Vector3 EulerAngles(Quaternion rotation) {
     double x = rotation.x, y = rotation.y, z = rotation.z, w = rotation.w;
     double n = std::sqrt(x * x + y * y + z * z + w * w);
     if (n == 0.0) return Vec3::Zero;
-    x /= n; y /= n; z /= n; w /= n;
+    x /= n;
+    y /= n;
+    z /= n;
+    w /= n;
 
     // The rotation matrix R = Ry * Rx * Rz has R12 = -sin(ax), and its
     // second row and third column carry z and y scaled by cos(ax).
@@ -270,8 +263,7 @@ Vector3 EulerAngles(Quaternion rotation)
     return {ToEulerComponent(ax), ToEulerComponent(ay), ToEulerComponent(az)};
 }
 
-Quaternion AngleAxis(float angle, Vector3 axis)
-{
+Quaternion AngleAxis(float angle, Vector3 axis) {
     Vector3 unit = NormalizedOf(axis);
     if (unit == Vec3::Zero) return QuaternionIdentity;
     double half = angle * (3.14159265358979323846 / 360.0);
@@ -279,8 +271,7 @@ Quaternion AngleAxis(float angle, Vector3 axis)
     return Quaternion{static_cast<float>(std::cos(half)), unit.x * s, unit.y * s, unit.z * s};
 }
 
-void ToAngleAxis(Quaternion rotation, float& angle, Vector3& axis)
-{
+void ToAngleAxis(Quaternion rotation, float& angle, Vector3& axis) {
     Quaternion q = Normalized(rotation);
     float w = Clamp(q.w, -1.0f, 1.0f);
     float s = std::sqrt(Max(0.0f, 1.0f - w * w));
@@ -293,8 +284,7 @@ void ToAngleAxis(Quaternion rotation, float& angle, Vector3& axis)
     axis = Vector3(q.x, q.y, q.z) / s;
 }
 
-Quaternion LookRotation(Vector3 forward, Vector3 up)
-{
+Quaternion LookRotation(Vector3 forward, Vector3 up) {
     Vector3 f = NormalizedOf(forward);
     if (f == Vec3::Zero) return QuaternionIdentity;
     Vector3 right = glm::cross(up, f);
@@ -304,8 +294,7 @@ Quaternion LookRotation(Vector3 forward, Vector3 up)
     return glm::normalize(glm::quat_cast(glm::mat3(right, trueUp, f)));
 }
 
-Quaternion FromToRotation(Vector3 from, Vector3 to)
-{
+Quaternion FromToRotation(Vector3 from, Vector3 to) {
     Vector3 a = NormalizedOf(from);
     Vector3 b = NormalizedOf(to);
     if (a == Vec3::Zero || b == Vec3::Zero) return QuaternionIdentity;
@@ -322,8 +311,7 @@ Quaternion FromToRotation(Vector3 from, Vector3 to)
 
 Quaternion Inverse(Quaternion rotation) { return glm::inverse(rotation); }
 
-Quaternion Normalized(Quaternion rotation)
-{
+Quaternion Normalized(Quaternion rotation) {
     float length = std::sqrt(glm::dot(rotation, rotation));
     if (length < std::numeric_limits<float>::min()) return QuaternionIdentity;
     return rotation / length;
@@ -331,16 +319,14 @@ Quaternion Normalized(Quaternion rotation)
 
 float Dot(Quaternion a, Quaternion b) { return glm::dot(a, b); }
 
-float Angle(Quaternion a, Quaternion b)
-{
+float Angle(Quaternion a, Quaternion b) {
     float dot = Min(std::fabs(glm::dot(a, b)), 1.0f);
     return dot > SameDirectionDot ? 0.0f : std::acos(dot) * 2.0f * Rad2Deg;
 }
 
 Quaternion Slerp(Quaternion a, Quaternion b, float t) { return SlerpUnclamped(a, b, Clamp01(t)); }
 
-Quaternion SlerpUnclamped(Quaternion a, Quaternion b, float t)
-{
+Quaternion SlerpUnclamped(Quaternion a, Quaternion b, float t) {
     float dot = glm::dot(a, b);
     if (dot < 0.0f) {
         b = -b;
@@ -356,14 +342,12 @@ Quaternion SlerpUnclamped(Quaternion a, Quaternion b, float t)
 
 Quaternion Lerp(Quaternion a, Quaternion b, float t) { return LerpUnclamped(a, b, Clamp01(t)); }
 
-Quaternion LerpUnclamped(Quaternion a, Quaternion b, float t)
-{
+Quaternion LerpUnclamped(Quaternion a, Quaternion b, float t) {
     if (glm::dot(a, b) < 0.0f) b = -b;
     return Normalized(a + (b - a) * t);
 }
 
-Quaternion RotateTowards(Quaternion from, Quaternion to, float maxDegreesDelta)
-{
+Quaternion RotateTowards(Quaternion from, Quaternion to, float maxDegreesDelta) {
     float angle = Angle(from, to);
     if (angle == 0.0f) return to;
     return SlerpUnclamped(from, to, Min(1.0f, maxDegreesDelta / angle));
@@ -373,8 +357,7 @@ Vector3 Rotate(Quaternion rotation, Vector3 point) { return rotation * point; }
 
 // ---- matrices ------------------------------------------------------------
 
-Matrix4x4 TRS(Vector3 translation, Quaternion rotation, Vector3 scale)
-{
+Matrix4x4 TRS(Vector3 translation, Quaternion rotation, Vector3 scale) {
     Matrix4x4 m = glm::mat4_cast(rotation);
     m[0] *= scale.x;
     m[1] *= scale.y;
@@ -383,8 +366,7 @@ Matrix4x4 TRS(Vector3 translation, Quaternion rotation, Vector3 scale)
     return m;
 }
 
-Vector3 MultiplyPoint(const Matrix4x4& m, Vector3 point)
-{
+Vector3 MultiplyPoint(const Matrix4x4& m, Vector3 point) {
     Vector4 v = m * Vector4(point, 1.0f);
     return Vector3(v) / v.w;
 }

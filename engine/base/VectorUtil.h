@@ -68,10 +68,10 @@ Vector4 LerpUnclamped(Vector4 a, Vector4 b, float t);
 Vector3 Slerp(Vector3 a, Vector3 b, float t);
 Vector3 SlerpUnclamped(Vector3 a, Vector3 b, float t);
 // See the scalar SmoothDamp; velocity is the caller's state.
-Vector2 SmoothDamp(Vector2 current, Vector2 target, Vector2& currentVelocity, float smoothTime,
-                   float maxSpeed, float deltaTime);
-Vector3 SmoothDamp(Vector3 current, Vector3 target, Vector3& currentVelocity, float smoothTime,
-                   float maxSpeed, float deltaTime);
+Vector2 SmoothDamp(Vector2 current, Vector2 target, Vector2& currentVelocity, float smoothTime, float maxSpeed,
+                   float deltaTime);
+Vector3 SmoothDamp(Vector3 current, Vector3 target, Vector3& currentVelocity, float smoothTime, float maxSpeed,
+                   float deltaTime);
 
 Vector2 Scale(Vector2 a, Vector2 b);
 Vector3 Scale(Vector3 a, Vector3 b);

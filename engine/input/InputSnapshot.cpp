@@ -8,21 +8,31 @@ namespace {
 
 KeyCode AliasOf(KeyCode key) {
     switch (key) {
-    case KeyCode::W: return KeyCode::UpArrow;
-    case KeyCode::A: return KeyCode::LeftArrow;
-    case KeyCode::S: return KeyCode::DownArrow;
-    case KeyCode::D: return KeyCode::RightArrow;
-    default: return KeyCode::None;
+    case KeyCode::W:
+        return KeyCode::UpArrow;
+    case KeyCode::A:
+        return KeyCode::LeftArrow;
+    case KeyCode::S:
+        return KeyCode::DownArrow;
+    case KeyCode::D:
+        return KeyCode::RightArrow;
+    default:
+        return KeyCode::None;
     }
 }
 
 KeyCode SecondOf(KeyCode arrow) {
     switch (arrow) {
-    case KeyCode::UpArrow: return KeyCode::W;
-    case KeyCode::LeftArrow: return KeyCode::A;
-    case KeyCode::DownArrow: return KeyCode::S;
-    case KeyCode::RightArrow: return KeyCode::D;
-    default: return KeyCode::None;
+    case KeyCode::UpArrow:
+        return KeyCode::W;
+    case KeyCode::LeftArrow:
+        return KeyCode::A;
+    case KeyCode::DownArrow:
+        return KeyCode::S;
+    case KeyCode::RightArrow:
+        return KeyCode::D;
+    default:
+        return KeyCode::None;
     }
 }
 
@@ -78,7 +88,8 @@ void InputSnapshot::Advance(const InputFrame& frame) {
     // Pointers released last frame are gone; the rest start the frame clean.
     _pointers.erase(std::remove_if(_pointers.begin(), _pointers.end(), [](const PointerState& p) { return !p.down; }),
                     _pointers.end());
-    for (PointerState& p : _pointers) p.pressedThisFrame = p.releasedThisFrame = false;
+    for (PointerState& p : _pointers)
+        p.pressedThisFrame = p.releasedThisFrame = false;
     _events.clear();
     for (const PointerEvent& e : frame.pointers) {
         PointerState* p = Find(e.pointerId);

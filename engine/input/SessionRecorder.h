@@ -6,8 +6,8 @@
 //
 // Fails: like its parts; nothing here throws on its own.
 
-#include "engine/input/SessionRecording.h"
 #include "engine/base/Subscription.h"
+#include "engine/input/SessionRecording.h"
 
 #include <cstdint>
 #include <memory>

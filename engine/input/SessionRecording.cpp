@@ -68,8 +68,7 @@ RecordedFrame ParseFrame(std::string_view text, std::size_t line) {
         if (f.input.keys.size() + f.input.pointers.size() + f.notices.size() >= MaxEventsPerFrame)
             Bad(line, "too many events");
         if (section == 'n') {
-            if (w.size() != 2 || (w[0] != 'P' && w[0] != 'F') || (w[1] != '0' && w[1] != '1'))
-                Bad(line, "bad notice");
+            if (w.size() != 2 || (w[0] != 'P' && w[0] != 'F') || (w[1] != '0' && w[1] != '1')) Bad(line, "bad notice");
             f.notices.push_back(RecordedNotice{w[0] == 'P', w[1] == '1'});
         } else if (section == 'k') {
             const auto parts = Split(w, ':');
@@ -88,7 +87,9 @@ RecordedFrame ParseFrame(std::string_view text, std::size_t line) {
             const float x = Parse<float>(parts[2], line, "x");
             const float y = Parse<float>(parts[3], line, "y");
             if (!std::isfinite(x) || !std::isfinite(y)) Bad(line, "position out of range");
-            const PointerPhase phase = kind == 'd' ? PointerPhase::Down : kind == 'm' ? PointerPhase::Move : PointerPhase::Up;
+            const PointerPhase phase = kind == 'd'   ? PointerPhase::Down
+                                       : kind == 'm' ? PointerPhase::Move
+                                                     : PointerPhase::Up;
             f.input.pointers.push_back(PointerEvent{id, phase, Vector2(x, y)});
         }
     }
@@ -102,7 +103,8 @@ std::string SessionRecording::ToText() const {
                       std::to_string(screenWidth) + " " + std::to_string(screenHeight) + "\n";
     for (const RecordedFrame& f : frames) {
         out += "f " + Number(f.delta);
-        for (const RecordedNotice& n : f.notices) out += std::string(" ") + (n.isPause ? 'P' : 'F') + (n.value ? '1' : '0');
+        for (const RecordedNotice& n : f.notices)
+            out += std::string(" ") + (n.isPause ? 'P' : 'F') + (n.value ? '1' : '0');
         if (!f.input.keys.empty()) {
             out += " k";
             for (const KeyEvent& k : f.input.keys)
@@ -149,9 +151,7 @@ SessionRecording SessionRecording::FromText(const std::string& text) {
     return r;
 }
 
-void SessionRecording::Save(const std::filesystem::path& path) const {
-    AtomicFileWriter().Write(path, ToText());
-}
+void SessionRecording::Save(const std::filesystem::path& path) const { AtomicFileWriter().Write(path, ToText()); }
 
 SessionRecording SessionRecording::Load(const std::filesystem::path& path) {
     std::ifstream in(path, std::ios::binary);

@@ -23,7 +23,8 @@ SessionReplay::~SessionReplay() {
 std::unique_ptr<IFrameClock> SessionReplay::MakeClock() const {
     std::vector<double> deltas;
     deltas.reserve(_recording.frames.size());
-    for (const RecordedFrame& f : _recording.frames) deltas.push_back(f.delta);
+    for (const RecordedFrame& f : _recording.frames)
+        deltas.push_back(f.delta);
     return std::make_unique<ReplayClock>(std::move(deltas));
 }
 
@@ -33,10 +34,8 @@ void SessionReplay::Attach(FrameLoop& loop) {
         _playing = _next++;
         if (_playing >= _recording.frames.size()) return;
         for (const RecordedNotice& n : _recording.frames[_playing].notices) {
-            if (n.isPause)
-                _loop->PostPause(n.value);
-            else
-                _loop->PostFocus(n.value);
+            if (n.isPause) _loop->PostPause(n.value);
+            else _loop->PostFocus(n.value);
         }
     });
 }

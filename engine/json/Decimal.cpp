@@ -1,9 +1,9 @@
 #include "engine/json/Decimal.h"
 
+#include "engine/base/Errors.h"
+
 #include <algorithm>
 #include <cmath>
-
-#include "engine/base/Errors.h"
 
 namespace Engine::Json {
 
@@ -37,7 +37,8 @@ void Decimal::AppendTo(std::string& out) const {
         mag /= 10;
     } while (mag != 0);
     const int s = scale();
-    while (n <= s) digits[n++] = '0';
+    while (n <= s)
+        digits[n++] = '0';
     if (isNegative()) out.push_back('-');
     for (int i = n - 1; i >= 0; --i) {
         out.push_back(digits[i]);
@@ -57,8 +58,10 @@ double Decimal::ToDouble() const {
 }
 
 bool Decimal::TryParse(std::string_view text, Decimal& result) {
-    while (!text.empty() && (text.front() == ' ' || text.front() == '\t')) text.remove_prefix(1);
-    while (!text.empty() && (text.back() == ' ' || text.back() == '\t')) text.remove_suffix(1);
+    while (!text.empty() && (text.front() == ' ' || text.front() == '\t'))
+        text.remove_prefix(1);
+    while (!text.empty() && (text.back() == ' ' || text.back() == '\t'))
+        text.remove_suffix(1);
     bool negative = false;
     if (!text.empty() && (text.front() == '-' || text.front() == '+')) {
         negative = text.front() == '-';

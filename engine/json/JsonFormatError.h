@@ -6,17 +6,18 @@
 // column 9)"). message() keeps the reader's own wording ("Invalid JSON at
 // byte 40: expected ':'.").
 
+#include "engine/base/Errors.h"
+
 #include <cstdint>
 #include <string>
-
-#include "engine/base/Errors.h"
 
 namespace Engine::Json {
 
 class JsonFormatError : public FormatError {
 public:
     JsonFormatError(std::string message, std::string problem, std::int64_t offset, int line, int column)
-        : FormatError(std::move(message)), _problem(std::move(problem)), _offset(offset), _line(line), _column(column) {}
+        : FormatError(std::move(message)), _problem(std::move(problem)), _offset(offset), _line(line), _column(column) {
+    }
 
     // What is wrong, in lower case without the position ("expected ':'").
     const std::string& problem() const noexcept { return _problem; }

@@ -1,22 +1,21 @@
 #include "engine/json/JsonParser.h"
 
-#include <array>
-#include <bit>
-#include <cstdint>
-#include <cstring>
-#include <iterator>
-#include <string>
-#include <utility>
-#include <vector>
-
-#include <fmt/format.h>
-
 #include "engine/base/Errors.h"
 #include "engine/base/InvariantNumber.h"
 #include "engine/base/Utf.h"
 #include "engine/json/ICodePointReader.h"
 #include "engine/json/JsonFormatError.h"
 #include "engine/json/ValueDictionary.h"
+
+#include <array>
+#include <bit>
+#include <cstdint>
+#include <cstring>
+#include <fmt/format.h>
+#include <iterator>
+#include <string>
+#include <utility>
+#include <vector>
 
 namespace Engine::Json {
 
@@ -25,7 +24,8 @@ namespace {
 // Contiguous text: the common case (a whole payload in memory).
 class MemorySource {
 public:
-    explicit MemorySource(std::string_view text) : _begin(text.data()), _p(text.data()), _end(text.data() + text.size()) {}
+    explicit MemorySource(std::string_view text)
+        : _begin(text.data()), _p(text.data()), _end(text.data() + text.size()) {}
     // Line and column (1-based, in characters) of the cursor; counted only
     // when an error needs them.
     std::pair<int, int> LineAndColumn(std::int64_t offset) const {
@@ -96,16 +96,33 @@ private:
     std::size_t _len = 0;
 };
 
-enum class Token { NONE, CURLY_OPEN, CURLY_CLOSE, SQUARED_OPEN, SQUARED_CLOSE, COLON, COMMA, STRING, NUMBER, TRUE, FALSE, NULL_ };
+enum class Token {
+    NONE,
+    CURLY_OPEN,
+    CURLY_CLOSE,
+    SQUARED_OPEN,
+    SQUARED_CLOSE,
+    COLON,
+    COMMA,
+    STRING,
+    NUMBER,
+    TRUE,
+    FALSE,
+    NULL_
+};
 
 // Character classes by table: the scanning loops test one byte per step.
 enum : std::uint8_t { White = 1, Break = 2, StringStop = 4, StrictStringStop = 8 };
 constexpr std::array<std::uint8_t, 256> MakeClasses() {
     std::array<std::uint8_t, 256> t{};
-    for (unsigned char c : {' ', '\t', '\n', '\r'}) t[c] |= White | Break;
-    for (unsigned char c : {'{', '}', '[', ']', ',', ':', '"'}) t[c] |= Break;
-    for (unsigned char c : {'"', '\\'}) t[c] |= StringStop | StrictStringStop;
-    for (unsigned c = 0; c < 0x20; ++c) t[c] |= StrictStringStop;
+    for (unsigned char c : {' ', '\t', '\n', '\r'})
+        t[c] |= White | Break;
+    for (unsigned char c : {'{', '}', '[', ']', ',', ':', '"'})
+        t[c] |= Break;
+    for (unsigned char c : {'"', '\\'})
+        t[c] |= StringStop | StrictStringStop;
+    for (unsigned c = 0; c < 0x20; ++c)
+        t[c] |= StrictStringStop;
     return t;
 }
 constexpr std::array<std::uint8_t, 256> Classes = MakeClasses();
@@ -204,7 +221,8 @@ private:
             }
             _src.Advance(static_cast<std::size_t>(q - p));
         } else {
-            while (!_src.AtEnd() && IsWhite(_src.Peek())) _src.Next();
+            while (!_src.AtEnd() && IsWhite(_src.Peek()))
+                _src.Next();
         }
     }
     // Consumes the word up to the next break into _word (kept short: only
@@ -215,11 +233,13 @@ private:
             const char* p = _src.cursor();
             const char* e = _src.end();
             const char* q = p;
-            while (q != e && !IsWordBreak(*q)) ++q;
+            while (q != e && !IsWordBreak(*q))
+                ++q;
             _word.assign(p, static_cast<std::size_t>(q - p));
             _src.Advance(static_cast<std::size_t>(q - p));
         } else {
-            while (!_src.AtEnd() && !IsWordBreak(_src.Peek())) _word.push_back(_src.Next());
+            while (!_src.AtEnd() && !IsWordBreak(_src.Peek()))
+                _word.push_back(_src.Next());
         }
     }
 
@@ -229,21 +249,33 @@ private:
         if (_src.AtEnd()) FailEnd();
         const char c = _src.Peek();
         switch (c) {
-        case '"': return Token::STRING;
-        case ',': _src.Next(); return Token::COMMA;
-        case ':': return Token::COLON;
-        case '[': return Token::SQUARED_OPEN;
-        case '{': return Token::CURLY_OPEN;
-        case ']': _src.Next(); return Token::SQUARED_CLOSE;
-        case '}': _src.Next(); return Token::CURLY_CLOSE;
-        default: break;
+        case '"':
+            return Token::STRING;
+        case ',':
+            _src.Next();
+            return Token::COMMA;
+        case ':':
+            return Token::COLON;
+        case '[':
+            return Token::SQUARED_OPEN;
+        case '{':
+            return Token::CURLY_OPEN;
+        case ']':
+            _src.Next();
+            return Token::SQUARED_CLOSE;
+        case '}':
+            _src.Next();
+            return Token::CURLY_CLOSE;
+        default:
+            break;
         }
         if (c == '-' || IsDigit(c)) return Token::NUMBER;
         if constexpr (Src::Contiguous) {
             const char* p = _src.cursor();
             const char* e = _src.end();
             const char* q = p;
-            while (q != e && !IsWordBreak(*q)) ++q;
+            while (q != e && !IsWordBreak(*q))
+                ++q;
             const std::string_view word(p, static_cast<std::size_t>(q - p));
             _src.Advance(word.size());
             if (word == "false") return Token::FALSE;
@@ -260,13 +292,20 @@ private:
 
     Value ParseByToken(Token token) {
         switch (token) {
-        case Token::CURLY_OPEN: return ParseObject();
-        case Token::SQUARED_OPEN: return ParseArray();
-        case Token::STRING: return Value(ParseString());
-        case Token::NUMBER: return ParseNumber();
-        case Token::TRUE: return Value(true);
-        case Token::FALSE: return Value(false);
-        default: return Value();
+        case Token::CURLY_OPEN:
+            return ParseObject();
+        case Token::SQUARED_OPEN:
+            return ParseArray();
+        case Token::STRING:
+            return Value(ParseString());
+        case Token::NUMBER:
+            return ParseNumber();
+        case Token::TRUE:
+            return Value(true);
+        case Token::FALSE:
+            return Value(false);
+        default:
+            return Value();
         }
     }
 
@@ -371,7 +410,8 @@ private:
     unsigned ReadHex4() {
         unsigned v = 0;
         for (int i = 0; i < 4; ++i) {
-            if (_src.AtEnd()) Throw("Unexpected end of JSON input inside a \\u escape.", "the text ends inside a \\u escape");
+            if (_src.AtEnd())
+                Throw("Unexpected end of JSON input inside a \\u escape.", "the text ends inside a \\u escape");
             const int h = HexDigit(_src.Next());
             if (h < 0) {
                 if (_opt.strict) Fail("invalid \\u escape");
@@ -395,14 +435,30 @@ private:
         }
         FlushSurrogate(s);
         switch (c) {
-        case '"': s.push_back('"'); break;
-        case '\\': s.push_back('\\'); break;
-        case '/': s.push_back('/'); break;
-        case 'b': s.push_back('\b'); break;
-        case 'f': s.push_back('\f'); break;
-        case 'n': s.push_back('\n'); break;
-        case 'r': s.push_back('\r'); break;
-        case 't': s.push_back('\t'); break;
+        case '"':
+            s.push_back('"');
+            break;
+        case '\\':
+            s.push_back('\\');
+            break;
+        case '/':
+            s.push_back('/');
+            break;
+        case 'b':
+            s.push_back('\b');
+            break;
+        case 'f':
+            s.push_back('\f');
+            break;
+        case 'n':
+            s.push_back('\n');
+            break;
+        case 'r':
+            s.push_back('\r');
+            break;
+        case 't':
+            s.push_back('\t');
+            break;
         default:
             if (_opt.strict) Fail("invalid escape");
             break; // dropped with its backslash
@@ -420,7 +476,8 @@ private:
                 const char* e = _src.end();
                 const char* q = p;
                 const std::uint8_t stop = _opt.strict ? StrictStringStop : StringStop;
-                while (q != e && !Is(*q, stop)) ++q;
+                while (q != e && !Is(*q, stop))
+                    ++q;
                 if (q != p) {
                     FlushSurrogate(s);
                     s.append(p, static_cast<std::size_t>(q - p));
@@ -460,7 +517,8 @@ private:
         std::uint64_t u = 0;
         if (Engine::InvariantNumber::TryParseUInt64(word, u)) return Value(u);
         bool digits = !word.empty();
-        for (std::size_t k = (!word.empty() && (word[0] == '-' || word[0] == '+')) ? 1 : 0; k < word.size(); ++k) digits = digits && IsDigit(word[k]);
+        for (std::size_t k = (!word.empty() && (word[0] == '-' || word[0] == '+')) ? 1 : 0; k < word.size(); ++k)
+            digits = digits && IsDigit(word[k]);
         double d = 0.0;
         if (digits && word.size() > 1 && Engine::InvariantNumber::TryParseDouble(word, d)) return Value(d);
         return Value(std::int64_t{0});
@@ -473,15 +531,20 @@ private:
             const char* e = _src.end();
             const char* q = p;
             bool neg = false;
-            if (q != e && *q == '-') { neg = true; ++q; }
+            if (q != e && *q == '-') {
+                neg = true;
+                ++q;
+            }
             const char* digitsStart = q;
             std::int64_t v = 0;
-            while (q != e && IsDigit(*q) && q - digitsStart < 18) v = v * 10 + (*q++ - '0');
+            while (q != e && IsDigit(*q) && q - digitsStart < 18)
+                v = v * 10 + (*q++ - '0');
             if (q != digitsStart && (q == e || IsWordBreak(*q))) {
                 _src.Advance(static_cast<std::size_t>(q - p));
                 return Value(neg ? -v : v);
             }
-            while (q != e && !IsWordBreak(*q)) ++q;
+            while (q != e && !IsWordBreak(*q))
+                ++q;
             _src.Advance(static_cast<std::size_t>(q - p));
             return NumberFromText(std::string_view(p, static_cast<std::size_t>(q - p)));
         }
@@ -511,13 +574,23 @@ private:
         if (_src.AtEnd()) FailEnd();
         const char c = _src.Peek();
         switch (c) {
-        case '{': return StrictObject();
-        case '[': return StrictArray();
-        case '"': return Value(ParseString());
-        case 't': ExpectWord("true"); return Value(true);
-        case 'f': ExpectWord("false"); return Value(false);
-        case 'n': ExpectWord("null"); return Value();
-        default: break;
+        case '{':
+            return StrictObject();
+        case '[':
+            return StrictArray();
+        case '"':
+            return Value(ParseString());
+        case 't':
+            ExpectWord("true");
+            return Value(true);
+        case 'f':
+            ExpectWord("false");
+            return Value(false);
+        case 'n':
+            ExpectWord("null");
+            return Value();
+        default:
+            break;
         }
         if (c == '-' || IsDigit(c)) return StrictNumber();
         Fail("unexpected character");
@@ -584,20 +657,24 @@ private:
         if (_src.Peek() == '-') take();
         if (!digit()) Fail("invalid number");
         if (_src.Peek() == '0') take();
-        else while (digit()) take();
+        else
+            while (digit())
+                take();
         bool isFloat = false;
         if (!_src.AtEnd() && _src.Peek() == '.') {
             isFloat = true;
             take();
             if (!digit()) Fail("invalid number");
-            while (digit()) take();
+            while (digit())
+                take();
         }
         if (!_src.AtEnd() && (_src.Peek() == 'e' || _src.Peek() == 'E')) {
             isFloat = true;
             take();
             if (!_src.AtEnd() && (_src.Peek() == '+' || _src.Peek() == '-')) take();
             if (!digit()) Fail("invalid number");
-            while (digit()) take();
+            while (digit())
+                take();
         }
         if (!_src.AtEnd() && !IsWordBreak(_src.Peek())) Fail("invalid number");
         if (isFloat) {
@@ -623,8 +700,8 @@ private:
 } // namespace
 
 Value JsonParser::Parse(std::string_view text, const JsonParseOptions& options) {
-    if (text.size() >= 3 && static_cast<unsigned char>(text[0]) == 0xEF && static_cast<unsigned char>(text[1]) == 0xBB &&
-        static_cast<unsigned char>(text[2]) == 0xBF)
+    if (text.size() >= 3 && static_cast<unsigned char>(text[0]) == 0xEF &&
+        static_cast<unsigned char>(text[1]) == 0xBB && static_cast<unsigned char>(text[2]) == 0xBF)
         text.remove_prefix(3);
     MemorySource src(text);
     Parser<MemorySource> parser(src, options);

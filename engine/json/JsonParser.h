@@ -11,10 +11,10 @@
 // or non-hexadecimal "\u" escape, nesting deeper than maxDepth. Strict mode
 // turns every malformed input into a FormatError.
 
-#include <string_view>
-
 #include "engine/json/JsonParseOptions.h"
 #include "engine/json/Value.h"
+
+#include <string_view>
 
 namespace Engine::Json {
 

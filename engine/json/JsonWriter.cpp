@@ -1,20 +1,20 @@
 #include "engine/json/JsonWriter.h"
 
-#include <array>
-#include <charconv>
-#include <cmath>
-#include <cstring>
-#include <span>
-
 #include "engine/base/Base64.h"
 #include "engine/base/Errors.h"
 #include "engine/base/InvariantNumber.h"
 #include "engine/base/Stream.h"
 #include "engine/base/Utf.h"
 #include "engine/json/Decimal.h"
+#include "engine/json/StoredDateTime.h"
 #include "engine/json/Value.h"
 #include "engine/json/ValueDictionary.h"
-#include "engine/json/StoredDateTime.h"
+
+#include <array>
+#include <charconv>
+#include <cmath>
+#include <cstring>
+#include <span>
 
 namespace Engine::Json {
 
@@ -28,7 +28,8 @@ constexpr std::size_t IndentRunSpaces = 2 * JsonWriter::DefaultMaxDepth;
 constexpr std::array<char, IndentRunSpaces + 1> MakeIndentRun() {
     std::array<char, IndentRunSpaces + 1> run{};
     run[0] = '\n';
-    for (std::size_t i = 1; i < run.size(); ++i) run[i] = ' ';
+    for (std::size_t i = 1; i < run.size(); ++i)
+        run[i] = ' ';
     return run;
 }
 constexpr std::array<char, IndentRunSpaces + 1> IndentRun = MakeIndentRun();
@@ -36,7 +37,8 @@ constexpr std::array<char, IndentRunSpaces + 1> IndentRun = MakeIndentRun();
 // Bytes copied as they are: printable ASCII other than '"' and '\\'.
 constexpr std::array<bool, 256> MakePlain() {
     std::array<bool, 256> t{};
-    for (unsigned c = 32; c <= 126; ++c) t[c] = c != '"' && c != '\\';
+    for (unsigned c = 32; c <= 126; ++c)
+        t[c] = c != '"' && c != '\\';
     return t;
 }
 constexpr std::array<bool, 256> Plain = MakePlain();
@@ -53,7 +55,8 @@ constexpr std::size_t LocalPayload = LocalSize - IndentRunSpaces - 8;
 inline void CopySmall(char* dst, const char* src, std::size_t n) {
     if (n >= 16) {
         std::size_t i = 0;
-        for (; i + 16 <= n; i += 16) std::memcpy(dst + i, src + i, 16);
+        for (; i + 16 <= n; i += 16)
+            std::memcpy(dst + i, src + i, 16);
         if (i != n) std::memcpy(dst + n - 16, src + n - 16, 16);
     } else if (n >= 8) {
         std::memcpy(dst, src, 8);
@@ -62,7 +65,8 @@ inline void CopySmall(char* dst, const char* src, std::size_t n) {
         std::memcpy(dst, src, 4);
         std::memcpy(dst + n - 4, src + n - 4, 4);
     } else {
-        for (std::size_t i = 0; i < n; ++i) dst[i] = src[i];
+        for (std::size_t i = 0; i < n; ++i)
+            dst[i] = src[i];
     }
 }
 
@@ -81,7 +85,11 @@ char* PutQuoted(char* p, std::string_view s) {
 }
 
 void AppendUnitEscape(std::string& out, unsigned unit) {
-    const char buf[6] = {'\\', 'u', HexLower[(unit >> 12) & 0xF], HexLower[(unit >> 8) & 0xF], HexLower[(unit >> 4) & 0xF],
+    const char buf[6] = {'\\',
+                         'u',
+                         HexLower[(unit >> 12) & 0xF],
+                         HexLower[(unit >> 8) & 0xF],
+                         HexLower[(unit >> 4) & 0xF],
                          HexLower[unit & 0xF]};
     out.append(buf, 6);
 }
@@ -268,7 +276,8 @@ void JsonWriter::AppendEscaped(std::string& out, std::string_view s) {
     while (i < n) {
         // Plain printable ASCII runs are copied in one go.
         std::size_t j = i;
-        while (j < n && Plain[static_cast<unsigned char>(s[j])]) ++j;
+        while (j < n && Plain[static_cast<unsigned char>(s[j])])
+            ++j;
         if (j != i) {
             out.append(s.data() + i, j - i);
             i = j;
@@ -276,14 +285,36 @@ void JsonWriter::AppendEscaped(std::string& out, std::string_view s) {
         }
         const unsigned char c = static_cast<unsigned char>(s[i]);
         switch (c) {
-        case '\b': out.append("\\b"); ++i; continue;
-        case '\t': out.append("\\t"); ++i; continue;
-        case '\n': out.append("\\n"); ++i; continue;
-        case '\f': out.append("\\f"); ++i; continue;
-        case '\r': out.append("\\r"); ++i; continue;
-        case '"': out.append("\\\""); ++i; continue;
-        case '\\': out.append("\\\\"); ++i; continue;
-        default: break;
+        case '\b':
+            out.append("\\b");
+            ++i;
+            continue;
+        case '\t':
+            out.append("\\t");
+            ++i;
+            continue;
+        case '\n':
+            out.append("\\n");
+            ++i;
+            continue;
+        case '\f':
+            out.append("\\f");
+            ++i;
+            continue;
+        case '\r':
+            out.append("\\r");
+            ++i;
+            continue;
+        case '"':
+            out.append("\\\"");
+            ++i;
+            continue;
+        case '\\':
+            out.append("\\\\");
+            ++i;
+            continue;
+        default:
+            break;
         }
         if (c < 0x80) {
             AppendUnitEscape(out, c);
@@ -304,16 +335,36 @@ void JsonWriter::AppendEscaped(std::string& out, std::string_view s) {
 
 void JsonWriter::WriteValue(const Value& value) {
     switch (value.kind()) {
-    case ValueKind::Null: Null(); return;
-    case ValueKind::Boolean: Bool(value.asBool()); return;
-    case ValueKind::String: String(value.asString()); return;
-    case ValueKind::Int32: Int64(value.asInt32()); return;
-    case ValueKind::Int64: Int64(value.asInt64()); return;
-    case ValueKind::UInt64: UInt64(value.asUInt64()); return;
-    case ValueKind::Double: Double(value.asDouble()); return;
-    case ValueKind::Decimal: WriteDecimal(value.asDecimal()); return;
-    case ValueKind::Bytes: String(Engine::Base64::Encode(value.asBytes())); return;
-    case ValueKind::Guid: String(value.asGuid().ToString()); return;
+    case ValueKind::Null:
+        Null();
+        return;
+    case ValueKind::Boolean:
+        Bool(value.asBool());
+        return;
+    case ValueKind::String:
+        String(value.asString());
+        return;
+    case ValueKind::Int32:
+        Int64(value.asInt32());
+        return;
+    case ValueKind::Int64:
+        Int64(value.asInt64());
+        return;
+    case ValueKind::UInt64:
+        UInt64(value.asUInt64());
+        return;
+    case ValueKind::Double:
+        Double(value.asDouble());
+        return;
+    case ValueKind::Decimal:
+        WriteDecimal(value.asDecimal());
+        return;
+    case ValueKind::Bytes:
+        String(Engine::Base64::Encode(value.asBytes()));
+        return;
+    case ValueKind::Guid:
+        String(value.asGuid().ToString());
+        return;
     case ValueKind::DateTime: {
         std::string text;
         StoredDateTime::Append(text, value.asDateTime());
@@ -322,7 +373,8 @@ void JsonWriter::WriteValue(const Value& value) {
     }
     case ValueKind::List:
         BeginArray();
-        for (const Value& v : value.asList()) WriteValue(v);
+        for (const Value& v : value.asList())
+            WriteValue(v);
         EndArray();
         return;
     case ValueKind::Dictionary:

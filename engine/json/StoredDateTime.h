@@ -8,9 +8,9 @@
 // UTC), and an unspecified value has no zone to convert from. Reading such
 // text back gives the same ticks as a UTC value in any zone.
 
-#include <string>
-
 #include "engine/base/DateTime.h"
+
+#include <string>
 
 namespace Engine::Json {
 

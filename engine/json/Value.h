@@ -10,21 +10,33 @@
 // Failures: an accessor for the wrong kind is InvalidOperationError
 // ("Value is not a <kind>.").
 
+#include "engine/base/DateTime.h"
+#include "engine/base/Guid.h"
+#include "engine/json/Decimal.h"
+
 #include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
-
-#include "engine/base/DateTime.h"
-#include "engine/base/Guid.h"
-#include "engine/json/Decimal.h"
 
 namespace Engine::Json {
 
 class ValueDictionary;
 
 enum class ValueKind : std::uint8_t {
-    Null, Boolean, String, Int64, Double, Int32, UInt64, Decimal, Bytes, Guid, DateTime, List, Dictionary
+    Null,
+    Boolean,
+    String,
+    Int64,
+    Double,
+    Int32,
+    UInt64,
+    Decimal,
+    Bytes,
+    Guid,
+    DateTime,
+    List,
+    Dictionary
 };
 
 class Value {
@@ -48,7 +60,8 @@ public:
     Value(Bytes v);
     Value(List v);
     Value(ValueDictionary v);
-    template <class T> Value(const T*) = delete; // no pointer-to-bool surprises
+    template <class T>
+    Value(const T*) = delete; // no pointer-to-bool surprises
 
     static Value MakeList() { return Value(List{}); }
     static Value MakeDictionary(bool ignoreCase = false);
@@ -57,7 +70,9 @@ public:
     Value(Value&& other) noexcept;
     Value& operator=(const Value& other);
     Value& operator=(Value&& other) noexcept;
-    ~Value() { if (OwnsStorage()) Reset(); }
+    ~Value() {
+        if (OwnsStorage()) Reset();
+    }
 
     ValueKind kind() const { return _kind; }
     bool isNull() const { return _kind == ValueKind::Null; }
@@ -100,9 +115,9 @@ public:
 private:
     // Whether the kind holds a string or a heap child (scalars need no clean-up).
     bool OwnsStorage() const noexcept { return ((1u << static_cast<unsigned>(_kind)) & HeapKinds) != 0; }
-    static constexpr unsigned HeapKinds = (1u << static_cast<unsigned>(ValueKind::String)) |
-        (1u << static_cast<unsigned>(ValueKind::Bytes)) | (1u << static_cast<unsigned>(ValueKind::List)) |
-        (1u << static_cast<unsigned>(ValueKind::Dictionary));
+    static constexpr unsigned HeapKinds =
+        (1u << static_cast<unsigned>(ValueKind::String)) | (1u << static_cast<unsigned>(ValueKind::Bytes)) |
+        (1u << static_cast<unsigned>(ValueKind::List)) | (1u << static_cast<unsigned>(ValueKind::Dictionary));
     void Reset() noexcept;
     void CopyFrom(const Value& other);
     void MoveFrom(Value& other) noexcept;

@@ -47,15 +47,18 @@ std::size_t ValueDictionary::IndexOf(std::string_view key) const {
 void ValueDictionary::IndexInsert(std::uint32_t entryIndex) {
     const std::size_t mask = _slots.size() - 1;
     std::size_t s = Hash(_entries[entryIndex].key) & mask;
-    while (_slots[s] != 0) s = (s + 1) & mask;
+    while (_slots[s] != 0)
+        s = (s + 1) & mask;
     _slots[s] = entryIndex + 1;
 }
 
 void ValueDictionary::Rehash() {
     std::size_t capacity = 32;
-    while (capacity < _entries.size() * 2) capacity *= 2;
+    while (capacity < _entries.size() * 2)
+        capacity *= 2;
     _slots.assign(capacity, 0);
-    for (std::size_t i = 0; i < _entries.size(); ++i) IndexInsert(static_cast<std::uint32_t>(i));
+    for (std::size_t i = 0; i < _entries.size(); ++i)
+        IndexInsert(static_cast<std::uint32_t>(i));
 }
 
 bool ValueDictionary::TryAdd(std::string key, Value value) {

@@ -7,12 +7,12 @@
 // for small dictionaries and hashed once a dictionary grows, so building a
 // large one stays linear in its size.
 
+#include "engine/json/Value.h"
+
 #include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
-
-#include "engine/json/Value.h"
 
 namespace Engine::Json {
 

@@ -12,11 +12,16 @@ namespace Engine {
 
 const char* LogTypeName(LogType type) {
     switch (type) {
-    case LogType::Log: return "Log";
-    case LogType::Warning: return "Warning";
-    case LogType::Error: return "Error";
-    case LogType::Exception: return "Exception";
-    case LogType::Assert: return "Assert";
+    case LogType::Log:
+        return "Log";
+    case LogType::Warning:
+        return "Warning";
+    case LogType::Error:
+        return "Error";
+    case LogType::Exception:
+        return "Exception";
+    case LogType::Assert:
+        return "Assert";
     }
     return "Log";
 }
@@ -55,10 +60,8 @@ void SafePublish(E& event, const std::string& message, const std::string& stack,
 
 void Echo(LogType type, const std::string& message, const std::string& stack) {
     if (!State().echo.load()) return;
-    if (type == LogType::Log)
-        std::fprintf(stderr, "%s\n", message.c_str());
-    else
-        std::fprintf(stderr, "%s: %s\n", LogTypeName(type), message.c_str());
+    if (type == LogType::Log) std::fprintf(stderr, "%s\n", message.c_str());
+    else std::fprintf(stderr, "%s: %s\n", LogTypeName(type), message.c_str());
     if (!stack.empty()) std::fprintf(stderr, "%s\n", stack.c_str());
 }
 

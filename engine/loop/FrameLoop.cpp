@@ -21,11 +21,14 @@ FrameLoop::FrameLoop(std::unique_ptr<IFrameClock> clock) : _clock(std::move(cloc
     // A new loop starts at frame 0 with the default clocks.
     Time::Reset();
     Console::SetMainThread();
-    for (auto& list : _hooks) list.reserve(8);
+    for (auto& list : _hooks)
+        list.reserve(8);
     _notices.reserve(8);
     _noticesInFlight.reserve(8);
-    _internalHooks[0] = AddPhaseHook(FramePhase::PlatformEvents, PhaseOrder::ApplicationEvents, [this] { DeliverNotices(); });
-    _internalHooks[1] = AddPhaseHook(FramePhase::PlatformEvents, PhaseOrder::ConsoleQueue, [] { Console::DeliverQueued(); });
+    _internalHooks[0] =
+        AddPhaseHook(FramePhase::PlatformEvents, PhaseOrder::ApplicationEvents, [this] { DeliverNotices(); });
+    _internalHooks[1] =
+        AddPhaseHook(FramePhase::PlatformEvents, PhaseOrder::ConsoleQueue, [] { Console::DeliverQueued(); });
     _internalHooks[2] = AddPhaseHook(FramePhase::EndOfFrame, PhaseOrder::Quit, [this] { FinishQuit(); });
 }
 
@@ -87,10 +90,8 @@ void FrameLoop::RunPhase(FramePhase phase) {
     int p = static_cast<int>(phase);
     _currentPhase = p;
     auto& list = _hooks[static_cast<std::size_t>(p - 1)];
-    if (phase == FramePhase::Physics)
-        RunFixedSteps();
-    else
-        RunHooks(list);
+    if (phase == FramePhase::Physics) RunFixedSteps();
+    else RunHooks(list);
     _currentPhase = 0;
     auto& dirty = _hooksDirty[static_cast<std::size_t>(p - 1)];
     if (dirty) {
@@ -139,7 +140,8 @@ bool FrameLoop::RunFrame() {
     if (_hasQuit) return false;
     _currentPhase = 1;
     BeginFrame();
-    for (int p = 1; p <= FramePhaseCount; ++p) RunPhase(static_cast<FramePhase>(p));
+    for (int p = 1; p <= FramePhaseCount; ++p)
+        RunPhase(static_cast<FramePhase>(p));
     return !_hasQuit;
 }
 

@@ -21,18 +21,16 @@
 
 #include "engine/base/Event.h"
 #include "engine/loop/FramePhase.h"
+#include "engine/loop/IFrameClock.h"
 
 #include <array>
 #include <cstdint>
 #include <functional>
-#include "engine/loop/IFrameClock.h"
-
 #include <memory>
 #include <mutex>
 #include <vector>
 
 namespace Engine {
-
 
 class FrameLoop {
 public:

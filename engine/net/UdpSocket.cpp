@@ -3,17 +3,16 @@
 #include "engine/base/Errors.h"
 
 #include <arpa/inet.h>
-#include <netdb.h>
-#include <poll.h>
-#include <unistd.h>
-
 #include <cerrno>
 #include <chrono>
 #include <condition_variable>
 #include <cstring>
 #include <memory>
 #include <mutex>
+#include <netdb.h>
+#include <poll.h>
 #include <thread>
+#include <unistd.h>
 
 namespace Engine {
 
@@ -135,8 +134,8 @@ std::optional<std::size_t> UdpSocket::Receive(std::span<std::uint8_t> buffer, Ti
         if (ready == 0) return std::nullopt;
         sockaddr_storage sender{};
         socklen_t senderSize = sizeof(sender);
-        const ssize_t got = ::recvfrom(_fd, buffer.data(), buffer.size(), MSG_TRUNC,
-                                       reinterpret_cast<sockaddr*>(&sender), &senderSize);
+        const ssize_t got =
+            ::recvfrom(_fd, buffer.data(), buffer.size(), MSG_TRUNC, reinterpret_cast<sockaddr*>(&sender), &senderSize);
         if (got < 0) {
             // A peer's port that answers "unreachable" shows up here; it
             // is the same as no answer for a datagram exchange.

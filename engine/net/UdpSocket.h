@@ -22,7 +22,6 @@
 #include <optional>
 #include <span>
 #include <string>
-
 #include <sys/socket.h>
 
 namespace Engine {

@@ -1,7 +1,6 @@
 #include "engine/net/Uri.h"
 
 #include "engine/base/AsciiText.h"
-
 #include "engine/base/Errors.h"
 
 #include <cctype>
@@ -12,14 +11,14 @@ namespace {
 
 const char* Invalid = "Invalid URI: The format of the URI could not be determined.";
 
-
 } // namespace
 
 Uri::Uri(std::string_view text) {
     const auto schemeEnd = text.find("://");
     if (schemeEnd == std::string_view::npos || schemeEnd == 0) throw FormatError(Invalid);
     for (char c : text.substr(0, schemeEnd)) {
-        if (!std::isalnum(static_cast<unsigned char>(c)) && c != '+' && c != '-' && c != '.') throw FormatError(Invalid);
+        if (!std::isalnum(static_cast<unsigned char>(c)) && c != '+' && c != '-' && c != '.')
+            throw FormatError(Invalid);
     }
     for (char c : text) {
         if (static_cast<unsigned char>(c) <= 32 || c == 127) throw FormatError(Invalid);

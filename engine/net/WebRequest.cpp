@@ -1,23 +1,19 @@
 #include "engine/net/WebRequest.h"
 
 #include "engine/base/AsciiText.h"
-
 #include "engine/base/Errors.h"
 #include "engine/loop/ExchangePacing.h"
 #include "engine/loop/Time.h"
 #include "engine/net/WebTransportSettings.h"
 
-#include <curl/curl.h>
-
 #include <algorithm>
 #include <cctype>
+#include <curl/curl.h>
 #include <mutex>
 
 namespace Engine {
 
 namespace {
-
-
 
 void GlobalInit() {
     static std::once_flag once;
@@ -37,7 +33,7 @@ struct WebRequest::State {
     bool hasUpload = false;
 
     CURL* easy = nullptr;
-    CURLM* ownMulti = nullptr;  // the thread-driven path only
+    CURLM* ownMulti = nullptr; // the thread-driven path only
     bool inShared = false;
     curl_slist* headerList = nullptr;
     char errorBuffer[CURL_ERROR_SIZE] = {};
@@ -236,7 +232,8 @@ CURL* MakeEasy(WebRequest::State& s) {
     if (s.hasUpload || s.method == "POST" || s.method == "PUT") {
         // The whole body with its length: never chunked.
         curl_easy_setopt(easy, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(s.upload.size()));
-        curl_easy_setopt(easy, CURLOPT_POSTFIELDS, s.upload.empty() ? "" : reinterpret_cast<const char*>(s.upload.data()));
+        curl_easy_setopt(easy, CURLOPT_POSTFIELDS,
+                         s.upload.empty() ? "" : reinterpret_cast<const char*>(s.upload.data()));
         if (s.method == "GET") curl_easy_setopt(easy, CURLOPT_CUSTOMREQUEST, "GET");
     }
 

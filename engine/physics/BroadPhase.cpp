@@ -46,13 +46,15 @@ void BroadPhase::Rebuild(const std::vector<Collider*>& colliders) {
 bool BroadPhase::Refresh() {
     for (const Entry& e : _entries)
         if (!e.collider->alive()) return false;
-    for (Entry& e : _entries) e = MakeEntry(e.collider);
+    for (Entry& e : _entries)
+        e = MakeEntry(e.collider);
     // Insertion sort: the order of the last placements is nearly right.
     for (std::size_t i = 1; i < _entries.size(); ++i) {
         if (!EntryLess(_entries[i], _entries[i - 1])) continue;
         const Entry moving = _entries[i];
         std::size_t j = i;
-        for (; j > 0 && EntryLess(moving, _entries[j - 1]); --j) _entries[j] = _entries[j - 1];
+        for (; j > 0 && EntryLess(moving, _entries[j - 1]); --j)
+            _entries[j] = _entries[j - 1];
         _entries[j] = moving;
     }
     UpdateReach();

@@ -27,7 +27,8 @@ void CheckLayer(int layer, const char* name) {
 
 Vector3 CheckedDirection(Vector3 direction) {
     const float len = glm::length(direction);
-    if (!(len > 1e-12f) || !std::isfinite(len)) throw ArgumentError("Direction must be a non-zero vector.", "direction");
+    if (!(len > 1e-12f) || !std::isfinite(len))
+        throw ArgumentError("Direction must be a non-zero vector.", "direction");
     return direction / len;
 }
 
@@ -93,8 +94,10 @@ PhysicsWorld::PhysicsWorld(FrameLoop& loop) : PhysicsWorld() {
 
 PhysicsWorld::~PhysicsWorld() {
     if (_loop && FrameLoop::active() == _loop) _loop->RemovePhaseHook(_hook);
-    for (Collider* c : _colliders) c->_world = nullptr;
-    for (Rigidbody* b : _bodies) b->_world = nullptr;
+    for (Collider* c : _colliders)
+        c->_world = nullptr;
+    for (Rigidbody* b : _bodies)
+        b->_world = nullptr;
     if (g_active == this) g_active = nullptr;
 }
 
@@ -128,7 +131,8 @@ std::uint32_t PhysicsWorld::CollisionMask(int layer) const {
 }
 
 void PhysicsWorld::SetCollisionMatrix(const ProjectSettings& settings) {
-    for (int i = 0; i < LayerCount; ++i) _masks[static_cast<std::size_t>(i)] = settings.CollisionMask(i);
+    for (int i = 0; i < LayerCount; ++i)
+        _masks[static_cast<std::size_t>(i)] = settings.CollisionMask(i);
 }
 
 // ---- registration ------------------------------------------------------------
@@ -271,9 +275,15 @@ void PhysicsWorld::DeliverTo(SceneObject& object, const Delivery& d) {
         if (auto* behaviour = dynamic_cast<Behaviour*>(r); behaviour && !behaviour->isActiveAndEnabled()) continue;
         try {
             switch (d.call) {
-            case Call::Exit: r->OnTriggerExit(*d.other); break;
-            case Call::Enter: r->OnTriggerEnter(*d.other); break;
-            case Call::Stay: r->OnTriggerStay(*d.other); break;
+            case Call::Exit:
+                r->OnTriggerExit(*d.other);
+                break;
+            case Call::Enter:
+                r->OnTriggerEnter(*d.other);
+                break;
+            case Call::Stay:
+                r->OnTriggerStay(*d.other);
+                break;
             }
         } catch (...) {
             Console::LogException(std::current_exception(), component);
@@ -386,8 +396,8 @@ void PhysicsWorld::CollidersNear(const Bounds& box, std::vector<Collider*>& resu
     std::sort(results.begin(), results.end(), IdLess);
 }
 
-void PhysicsWorld::OverlapSphere(Vector3 center, float radius, std::vector<Collider*>& results,
-                                 std::uint32_t layerMask, QueryTriggerInteraction triggers) const {
+void PhysicsWorld::OverlapSphere(Vector3 center, float radius, std::vector<Collider*>& results, std::uint32_t layerMask,
+                                 QueryTriggerInteraction triggers) const {
     if (radius < 0.0f || !std::isfinite(radius)) throw ArgumentOutOfRangeError("radius");
     Overlap(PhysicsShape::Sphere(center, radius), layerMask, triggers, results);
 }

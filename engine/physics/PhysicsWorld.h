@@ -43,9 +43,9 @@
 #include "engine/physics/RaycastHit.h"
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <limits>
-#include <cstddef>
 #include <span>
 #include <vector>
 

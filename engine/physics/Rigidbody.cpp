@@ -1,8 +1,7 @@
 #include "engine/physics/Rigidbody.h"
 
-#include "engine/reflect/TypeBuilder.h"
-
 #include "engine/physics/PhysicsWorld.h"
+#include "engine/reflect/TypeBuilder.h"
 #include "engine/scene/Transform.h"
 
 namespace Engine {
@@ -26,12 +25,9 @@ void Rigidbody::OnDisable() {
 
 void Rigidbody::ApplyTargets() {
     Transform* t = transform();
-    if (_targetPosition && _targetRotation)
-        t->SetPositionAndRotation(*_targetPosition, *_targetRotation);
-    else if (_targetPosition)
-        t->setPosition(*_targetPosition);
-    else if (_targetRotation)
-        t->setRotation(*_targetRotation);
+    if (_targetPosition && _targetRotation) t->SetPositionAndRotation(*_targetPosition, *_targetRotation);
+    else if (_targetPosition) t->setPosition(*_targetPosition);
+    else if (_targetRotation) t->setRotation(*_targetRotation);
     _targetPosition.reset();
     _targetRotation.reset();
 }

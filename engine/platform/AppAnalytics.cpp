@@ -21,9 +21,7 @@ std::optional<std::string> AppAnalytics::userProperty(std::string_view name) con
     return it->second;
 }
 
-void AppAnalytics::LogEvent(std::string name) {
-    _journal->RecordValues("AppAnalytics.logEvent", {std::move(name)});
-}
+void AppAnalytics::LogEvent(std::string name) { _journal->RecordValues("AppAnalytics.logEvent", {std::move(name)}); }
 
 void AppAnalytics::LogEvent(std::string name, std::string parameterName, PlatformScalar value) {
     LogEvent(std::move(name), PlatformValue::TypedPairs{{std::move(parameterName), std::move(value)}});

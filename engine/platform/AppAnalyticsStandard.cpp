@@ -18,22 +18,23 @@ constexpr EnumNameTable<AppAnalyticsEvent, 8> Events = {{{
                                                         }},
                                                         ""};
 
-constexpr EnumNameTable<AppAnalyticsParameter, 13> Parameters = {{{
-                                                                     {AppAnalyticsParameter::VirtualCurrencyName, "currency_name"},
-                                                                     {AppAnalyticsParameter::Value, "value"},
-                                                                     {AppAnalyticsParameter::ItemName, "item_name"},
-                                                                     {AppAnalyticsParameter::ItemId, "item_id"},
-                                                                     {AppAnalyticsParameter::ContentType, "content_type"},
-                                                                     {AppAnalyticsParameter::Character, "character"},
-                                                                     {AppAnalyticsParameter::Level, "level"},
-                                                                     {AppAnalyticsParameter::AdPlatform, "ad_platform"},
-                                                                     {AppAnalyticsParameter::AdSource, "ad_source"},
-                                                                     {AppAnalyticsParameter::AdFormat, "ad_format"},
-                                                                     {AppAnalyticsParameter::AdUnitName, "ad_unit_name"},
-                                                                     {AppAnalyticsParameter::Currency, "currency"},
-                                                                     {AppAnalyticsParameter::Score, "score"},
-                                                                 }},
-                                                                 ""};
+constexpr EnumNameTable<AppAnalyticsParameter, 13> Parameters = {
+    {{
+        {AppAnalyticsParameter::VirtualCurrencyName, "currency_name"},
+        {AppAnalyticsParameter::Value, "value"},
+        {AppAnalyticsParameter::ItemName, "item_name"},
+        {AppAnalyticsParameter::ItemId, "item_id"},
+        {AppAnalyticsParameter::ContentType, "content_type"},
+        {AppAnalyticsParameter::Character, "character"},
+        {AppAnalyticsParameter::Level, "level"},
+        {AppAnalyticsParameter::AdPlatform, "ad_platform"},
+        {AppAnalyticsParameter::AdSource, "ad_source"},
+        {AppAnalyticsParameter::AdFormat, "ad_format"},
+        {AppAnalyticsParameter::AdUnitName, "ad_unit_name"},
+        {AppAnalyticsParameter::Currency, "currency"},
+        {AppAnalyticsParameter::Score, "score"},
+    }},
+    ""};
 
 } // namespace
 

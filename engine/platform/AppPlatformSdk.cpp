@@ -9,11 +9,7 @@ namespace Engine {
 
 AppPlatformSdk::AppPlatformSdk(PlatformJournal& journal, PlatformScript& script, IExecutor& executor,
                                const IClock& clock)
-    : _journal(&journal),
-      _script(&script),
-      _executor(&executor),
-      _analytics(journal),
-      _crashReporter(journal),
+    : _journal(&journal), _script(&script), _executor(&executor), _analytics(journal), _crashReporter(journal),
       _remoteConfig(journal, script, executor, clock) {}
 
 PlatformTask<DependencyStatus> AppPlatformSdk::CheckAndFixDependenciesAsync() {
@@ -32,8 +28,7 @@ PlatformTask<DependencyStatus> AppPlatformSdk::CheckAndFixDependenciesAsync() {
         case PlatformAnswer::Kind::Value:
             break;
         }
-        if (const auto status = ParseDependencyStatus(answer.text))
-            task.SetResult(*status);
+        if (const auto status = ParseDependencyStatus(answer.text)) task.SetResult(*status);
         else
             task.SetException(std::make_exception_ptr(
                 InvalidDataError("Unknown dependency status in the platform script: " + answer.text)));

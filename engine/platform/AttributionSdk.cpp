@@ -25,13 +25,14 @@ void AttributionSdk::TrackEvent(std::string name, PlatformValue::TextPairs attri
 void AttributionSdk::TrackRevenue(std::string currency, double amount, std::string productSku, std::string productName,
                                   std::string productCategory, int productQuantity, double productPrice) {
     _journal->RecordValues("Attribution.trackRevenue",
-                     {std::move(currency), amount, std::move(productSku), std::move(productName),
-                                                std::move(productCategory), productQuantity, productPrice});
+                           {std::move(currency), amount, std::move(productSku), std::move(productName),
+                            std::move(productCategory), productQuantity, productPrice});
 }
 
-void AttributionSdk::TrackAdRevenue(std::string adPlatform, std::string currency, double revenue, std::string networkName) {
-    _journal->RecordValues("Attribution.trackAdRevenue", {std::move(adPlatform), std::move(currency),
-                                                                              revenue, std::move(networkName)});
+void AttributionSdk::TrackAdRevenue(std::string adPlatform, std::string currency, double revenue,
+                                    std::string networkName) {
+    _journal->RecordValues("Attribution.trackAdRevenue",
+                           {std::move(adPlatform), std::move(currency), revenue, std::move(networkName)});
 }
 
 } // namespace Engine

@@ -6,17 +6,18 @@ namespace Engine {
 
 namespace {
 
-constexpr EnumNameTable<DependencyStatus, 8> Names = {{{
-                                                          {DependencyStatus::Available, "Available"},
-                                                          {DependencyStatus::UnavailableDisabled, "UnavailableDisabled"},
-                                                          {DependencyStatus::UnavailableInvalid, "UnavailableInvalid"},
-                                                          {DependencyStatus::UnavailableMissing, "UnavailableMissing"},
-                                                          {DependencyStatus::UnavailablePermission, "UnavailablePermission"},
-                                                          {DependencyStatus::UnavailableUpdateRequired, "UnavailableUpdateRequired"},
-                                                          {DependencyStatus::UnavailableUpdating, "UnavailableUpdating"},
-                                                          {DependencyStatus::UnavailableOther, "UnavailableOther"},
-                                                      }},
-                                                      "UnavailableOther"};
+constexpr EnumNameTable<DependencyStatus, 8> Names = {
+    {{
+        {DependencyStatus::Available, "Available"},
+        {DependencyStatus::UnavailableDisabled, "UnavailableDisabled"},
+        {DependencyStatus::UnavailableInvalid, "UnavailableInvalid"},
+        {DependencyStatus::UnavailableMissing, "UnavailableMissing"},
+        {DependencyStatus::UnavailablePermission, "UnavailablePermission"},
+        {DependencyStatus::UnavailableUpdateRequired, "UnavailableUpdateRequired"},
+        {DependencyStatus::UnavailableUpdating, "UnavailableUpdating"},
+        {DependencyStatus::UnavailableOther, "UnavailableOther"},
+    }},
+    "UnavailableOther"};
 
 } // namespace
 

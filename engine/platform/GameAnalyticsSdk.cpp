@@ -17,26 +17,25 @@ void GameAnalyticsSdk::AddDesignEvent(std::string name, PlatformValue::TextPairs
 void GameAnalyticsSdk::AddResourceEvent(std::string flow, std::string currency, double amount, std::string itemType,
                                         std::string itemId) {
     _journal->RecordValues("GameAnalytics.addResourceEvent",
-                     {std::move(flow), std::move(currency), amount, std::move(itemType),
-                                                std::move(itemId)});
+                           {std::move(flow), std::move(currency), amount, std::move(itemType), std::move(itemId)});
 }
 
 void GameAnalyticsSdk::AddBusinessEvent(std::string currency, std::int64_t amountInCents, std::string itemType,
                                         std::string itemId, std::string cartType, std::string receipt,
                                         std::string signature) {
     _journal->RecordValues("GameAnalytics.addBusinessEvent",
-                     {std::move(currency), amountInCents, std::move(itemType), std::move(itemId),
-                                                std::move(cartType), std::move(receipt), std::move(signature)});
+                           {std::move(currency), amountInCents, std::move(itemType), std::move(itemId),
+                            std::move(cartType), std::move(receipt), std::move(signature)});
 }
 
-void GameAnalyticsSdk::AddProgressionEvent(std::string status, std::string level1, std::string level2, std::int64_t score) {
+void GameAnalyticsSdk::AddProgressionEvent(std::string status, std::string level1, std::string level2,
+                                           std::int64_t score) {
     _journal->RecordValues("GameAnalytics.addProgressionEvent",
-                     {std::move(status), std::move(level1), std::move(level2), score});
+                           {std::move(status), std::move(level1), std::move(level2), score});
 }
 
 void GameAnalyticsSdk::SubscribeAdImpressions(std::string placementId, std::string adObject) {
-    _journal->RecordValues("GameAnalytics.subscribeAdImpressions",
-                     {std::move(placementId), std::move(adObject)});
+    _journal->RecordValues("GameAnalytics.subscribeAdImpressions", {std::move(placementId), std::move(adObject)});
 }
 
 } // namespace Engine

@@ -25,7 +25,8 @@ public:
     void Initialize();
     void AddDesignEvent(std::string name, PlatformValue::TextPairs fields, bool mergeFields);
     // flow: "Source" (earned) or "Sink" (spent).
-    void AddResourceEvent(std::string flow, std::string currency, double amount, std::string itemType, std::string itemId);
+    void AddResourceEvent(std::string flow, std::string currency, double amount, std::string itemType,
+                          std::string itemId);
     void AddBusinessEvent(std::string currency, std::int64_t amountInCents, std::string itemType, std::string itemId,
                           std::string cartType, std::string receipt, std::string signature);
     void AddProgressionEvent(std::string status, std::string level1, std::string level2, std::int64_t score);

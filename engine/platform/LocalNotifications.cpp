@@ -13,8 +13,15 @@ namespace {
 std::string Flag(bool value) { return value ? "true" : "false"; }
 
 std::vector<std::string> Describe(const LocalNotification& n, const std::string& channel) {
-    return {channel,          n.title, n.text,           n.fireTime.ToString("o"), std::to_string(n.number),
-            n.group,          Flag(n.groupSummary),      n.smallIcon,              n.largeIcon};
+    return {channel,
+            n.title,
+            n.text,
+            n.fireTime.ToString("o"),
+            std::to_string(n.number),
+            n.group,
+            Flag(n.groupSummary),
+            n.smallIcon,
+            n.largeIcon};
 }
 
 } // namespace

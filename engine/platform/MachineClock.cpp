@@ -11,9 +11,7 @@ DateTime MachineClock::utcNow() const {
     return DateTime(DateTime::UnixEpochTicks + sinceEpoch.count(), DateTimeKind::Utc);
 }
 
-DateTime MachineClock::localNow() const {
-    return utcNow().ToLocalTime();
-}
+DateTime MachineClock::localNow() const { return utcNow().ToLocalTime(); }
 
 TimeSpan MachineClock::uptime() const {
     timespec now{};

@@ -16,7 +16,8 @@ void PlatformJournal::RecordValues(std::string name, std::vector<PlatformValue> 
     PlatformCall call;
     call.name = std::move(name);
     call.arguments.reserve(values.size());
-    for (const PlatformValue& value : values) call.arguments.push_back(value.Text());
+    for (const PlatformValue& value : values)
+        call.arguments.push_back(value.Text());
     call.values = std::move(values);
     Append(std::move(call));
 }
@@ -54,7 +55,8 @@ void PlatformJournal::StreamTo(const std::filesystem::path& file) {
     auto stream = std::make_unique<std::ofstream>(file, std::ios::out | std::ios::trunc | std::ios::binary);
     if (!*stream) throw IOError("Cannot open the journal file " + file.string() + ".");
     std::lock_guard lock(_mutex);
-    for (const PlatformCall& call : _calls) *stream << call.JsonLine() << '\n';
+    for (const PlatformCall& call : _calls)
+        *stream << call.JsonLine() << '\n';
     stream->flush();
     _stream = std::move(stream);
 }

@@ -125,7 +125,8 @@ private:
             continuations.swap(_state->continuations);
         }
         // Outside the lock: a continuation may read this task.
-        for (auto& c : continuations) c(*this);
+        for (auto& c : continuations)
+            c(*this);
     }
 
     std::shared_ptr<State> _state;

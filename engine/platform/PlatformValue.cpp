@@ -2,7 +2,6 @@
 
 #include <cmath>
 #include <cstdio>
-
 #include <fmt/format.h>
 
 namespace Engine {

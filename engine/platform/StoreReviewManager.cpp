@@ -17,7 +17,8 @@ PlatformTask<std::string> StoreReviewManager::RequestReviewFlow() {
         const PlatformAnswer answer =
             script->Take("StoreReview.RequestReviewFlow").value_or(PlatformAnswer::Value("review-info"));
         if (answer.kind == PlatformAnswer::Kind::Canceled) task.SetCanceled();
-        else if (answer.kind == PlatformAnswer::Kind::Failure) task.SetException(std::make_exception_ptr(IOError(answer.text)));
+        else if (answer.kind == PlatformAnswer::Kind::Failure)
+            task.SetException(std::make_exception_ptr(IOError(answer.text)));
         else task.SetResult(answer.text);
     });
     return task;
@@ -29,7 +30,8 @@ PlatformAction StoreReviewManager::LaunchReviewFlow(const std::string& reviewInf
     _executor->Post([task, script = _script]() mutable {
         const PlatformAnswer answer = script->Take("StoreReview.LaunchReviewFlow").value_or(PlatformAnswer::Value({}));
         if (answer.kind == PlatformAnswer::Kind::Canceled) task.SetCanceled();
-        else if (answer.kind == PlatformAnswer::Kind::Failure) task.SetException(std::make_exception_ptr(IOError(answer.text)));
+        else if (answer.kind == PlatformAnswer::Kind::Failure)
+            task.SetException(std::make_exception_ptr(IOError(answer.text)));
         else task.SetResult(std::monostate{});
     });
     return task;

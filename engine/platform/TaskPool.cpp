@@ -21,9 +21,7 @@ TaskPool::TaskPool(int workerCount, ErrorHandler onError) : _onError(std::move(o
     }
 }
 
-TaskPool::~TaskPool() {
-    Shutdown();
-}
+TaskPool::~TaskPool() { Shutdown(); }
 
 void TaskPool::Post(std::function<void()> job) {
     if (!job) {

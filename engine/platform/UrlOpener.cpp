@@ -2,10 +2,9 @@
 
 #include "engine/platform/PlatformJournal.h"
 
+#include <cctype>
 #include <spawn.h>
 #include <sys/wait.h>
-
-#include <cctype>
 #include <thread>
 
 extern char** environ;
@@ -25,12 +24,9 @@ bool StartsWithNoCase(std::string_view text, std::string_view prefix) {
 
 bool UrlOpener::IsAllowed(std::string_view url) {
     std::size_t rest;
-    if (StartsWithNoCase(url, "https://"))
-        rest = 8;
-    else if (StartsWithNoCase(url, "http://"))
-        rest = 7;
-    else
-        return false;
+    if (StartsWithNoCase(url, "https://")) rest = 8;
+    else if (StartsWithNoCase(url, "http://")) rest = 7;
+    else return false;
     for (char c : url) {
         const auto u = static_cast<unsigned char>(c);
         if (u <= 0x20 || u == 0x7f) return false;

@@ -9,17 +9,11 @@ VirtualClock::VirtualClock() : VirtualClock(DateTime(2024, 1, 1, 0, 0, 0, DateTi
 VirtualClock::VirtualClock(DateTime utcStart, TimeSpan uptimeStart)
     : _utcTicks(utcStart.ticks()), _uptimeTicks(uptimeStart.ticks()) {}
 
-DateTime VirtualClock::utcNow() const {
-    return DateTime(_utcTicks.load(), DateTimeKind::Utc);
-}
+DateTime VirtualClock::utcNow() const { return DateTime(_utcTicks.load(), DateTimeKind::Utc); }
 
-DateTime VirtualClock::localNow() const {
-    return utcNow().ToLocalTime();
-}
+DateTime VirtualClock::localNow() const { return utcNow().ToLocalTime(); }
 
-TimeSpan VirtualClock::uptime() const {
-    return TimeSpan(_uptimeTicks.load());
-}
+TimeSpan VirtualClock::uptime() const { return TimeSpan(_uptimeTicks.load()); }
 
 void VirtualClock::Advance(TimeSpan delta) {
     if (delta < TimeSpan::Zero) {
@@ -32,8 +26,6 @@ void VirtualClock::Advance(TimeSpan delta) {
     _uptimeTicks.store((uptime() + delta).ticks());
 }
 
-void VirtualClock::setUtcNow(DateTime value) {
-    _utcTicks.store(value.ticks());
-}
+void VirtualClock::setUtcNow(DateTime value) { _utcTicks.store(value.ticks()); }
 
 } // namespace Engine

@@ -1,14 +1,13 @@
 #include "engine/prefs/PlayerPrefs.h"
 
 #include "engine/base/Errors.h"
-#include "engine/prefs/IPrefsStorage.h"
-#include "engine/prefs/MemoryPrefsStorage.h"
-
 #include "engine/base/Utf.h"
 #include "engine/json/JsonParseOptions.h"
 #include "engine/json/JsonParser.h"
 #include "engine/json/JsonWriter.h"
 #include "engine/json/ValueDictionary.h"
+#include "engine/prefs/IPrefsStorage.h"
+#include "engine/prefs/MemoryPrefsStorage.h"
 
 #include <cmath>
 #include <limits>
@@ -57,9 +56,7 @@ std::mutex& InstalledMutex() {
 
 } // namespace
 
-PlayerPrefs::PlayerPrefs(std::shared_ptr<IPrefsStorage> storage) : _storage(std::move(storage)) {
-    Load();
-}
+PlayerPrefs::PlayerPrefs(std::shared_ptr<IPrefsStorage> storage) : _storage(std::move(storage)) { Load(); }
 
 PlayerPrefs::~PlayerPrefs() = default;
 
@@ -93,8 +90,7 @@ void PlayerPrefs::Load() {
             for (const auto& [key, value] : entries.asDictionary()) {
                 Value parsed;
                 if (section == IntSection) {
-                    if (value.kind() != Json::ValueKind::Int64 ||
-                        value.asInt64() < std::numeric_limits<int>::min() ||
+                    if (value.kind() != Json::ValueKind::Int64 || value.asInt64() < std::numeric_limits<int>::min() ||
                         value.asInt64() > std::numeric_limits<int>::max()) {
                         throw InvalidDataError("int preference '" + key + "' is not a 32-bit integer");
                     }
@@ -242,4 +238,3 @@ void PlayerPrefs::ResetForTests() {
 }
 
 } // namespace Engine
-

@@ -7,12 +7,12 @@
 // ArgumentNullError (naming the parameter) for a null argument to a value or
 // reference parameter; whatever the constructor throws passes through.
 
+#include "engine/reflect/ParameterInfo.h"
+
 #include <functional>
 #include <memory>
 #include <span>
 #include <vector>
-
-#include "engine/reflect/ParameterInfo.h"
 
 namespace Engine {
 

@@ -5,12 +5,12 @@
 // An enumeration marked as flags (TypeBuilder::Flags) holds bit values that
 // combine; writers then spell a combination as its member names.
 
+#include "engine/reflect/TypeKind.h"
+
 #include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
-
-#include "engine/reflect/TypeKind.h"
 
 namespace Engine {
 

@@ -26,8 +26,8 @@ public:
     // field; lets a member pointer be matched to its FieldInfo.
     using Key = std::array<unsigned char, 16>;
 
-    FieldInfo(std::string name, const TypeInfo& type, const TypeInfo& declaringType, bool isReadOnly,
-              bool isStatic, AddressFn address, const Key& key, std::size_t keySize);
+    FieldInfo(std::string name, const TypeInfo& type, const TypeInfo& declaringType, bool isReadOnly, bool isStatic,
+              AddressFn address, const Key& key, std::size_t keySize);
 
     const std::string& name() const noexcept { return _name; }
     const TypeInfo& type() const noexcept { return *_type; }

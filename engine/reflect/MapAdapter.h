@@ -23,7 +23,8 @@ public:
 
     virtual std::size_t Size(const void* map) const = 0;
     virtual void Clear(void* map) const = 0;
-    virtual void ForEach(const void* map, const std::function<void(const void* key, const void* value)>& visit) const = 0;
+    virtual void ForEach(const void* map,
+                         const std::function<void(const void* key, const void* value)>& visit) const = 0;
     virtual void ForEach(void* map, const std::function<void(const void* key, void* value)>& visit) const = 0;
     // The value under the key, default-constructed and entered when absent;
     // second is true when it was entered.

@@ -13,13 +13,13 @@
 // a parameter given null that cannot be null; what the method throws passes
 // through.
 
+#include "engine/reflect/ParameterInfo.h"
+
 #include <functional>
 #include <memory>
 #include <span>
 #include <string>
 #include <vector>
-
-#include "engine/reflect/ParameterInfo.h"
 
 namespace Engine {
 
@@ -27,8 +27,8 @@ class MethodInfo {
 public:
     using Thunk = std::function<std::shared_ptr<void>(void*, std::span<const std::shared_ptr<void>>)>;
 
-    MethodInfo(std::string name, const TypeInfo* declaringType, bool isStatic,
-               std::vector<ParameterInfo> parameters, const TypeInfo* returnType, Thunk thunk);
+    MethodInfo(std::string name, const TypeInfo* declaringType, bool isStatic, std::vector<ParameterInfo> parameters,
+               const TypeInfo* returnType, Thunk thunk);
 
     const std::string& name() const noexcept { return _name; }
     // Null for a free function object.

@@ -1,8 +1,8 @@
 #include "engine/reflect/ParameterInfo.h"
 
-#include <string>
-
 #include "engine/base/Errors.h"
+
+#include <string>
 
 namespace Engine {
 

@@ -4,12 +4,12 @@
 // from a value of the property's type and fails with InvalidOperationError
 // "<name> has no public setter." when there is no setter.
 
+#include "engine/reflect/FieldInfo.h"
+
 #include <cstring>
 #include <functional>
 #include <memory>
 #include <string>
-
-#include "engine/reflect/FieldInfo.h"
 
 namespace Engine {
 
@@ -20,8 +20,8 @@ public:
     using Getter = std::function<std::shared_ptr<void>(const void* object)>;
     using Setter = std::function<void(void* object, const void* value)>;
 
-    PropertyInfo(std::string name, const TypeInfo& type, const TypeInfo& declaringType, Getter getter,
-                 Setter setter, const FieldInfo::Key& getterKey, std::size_t getterKeySize);
+    PropertyInfo(std::string name, const TypeInfo& type, const TypeInfo& declaringType, Getter getter, Setter setter,
+                 const FieldInfo::Key& getterKey, std::size_t getterKeySize);
 
     const std::string& name() const noexcept { return _name; }
     const TypeInfo& type() const noexcept { return *_type; }

@@ -19,9 +19,7 @@ public:
     virtual std::size_t Size(const void* container) const = 0;
     // ArgumentOutOfRangeError "index" past the end.
     virtual void* At(void* container, std::size_t index) const = 0;
-    const void* At(const void* container, std::size_t index) const {
-        return At(const_cast<void*>(container), index);
-    }
+    const void* At(const void* container, std::size_t index) const { return At(const_cast<void*>(container), index); }
     virtual void Clear(void* container) const = 0;
     virtual void Reserve(void* container, std::size_t count) const = 0;
     // Appends a default-constructed element and returns its address.

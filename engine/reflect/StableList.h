@@ -33,12 +33,32 @@ public:
         reference operator*() const { return **_slot; }
         pointer operator->() const { return _slot->get(); }
         reference operator[](difference_type n) const { return *_slot[n]; }
-        Iterator& operator++() { ++_slot; return *this; }
-        Iterator operator++(int) { Iterator old = *this; ++_slot; return old; }
-        Iterator& operator--() { --_slot; return *this; }
-        Iterator operator--(int) { Iterator old = *this; --_slot; return old; }
-        Iterator& operator+=(difference_type n) { _slot += n; return *this; }
-        Iterator& operator-=(difference_type n) { _slot -= n; return *this; }
+        Iterator& operator++() {
+            ++_slot;
+            return *this;
+        }
+        Iterator operator++(int) {
+            Iterator old = *this;
+            ++_slot;
+            return old;
+        }
+        Iterator& operator--() {
+            --_slot;
+            return *this;
+        }
+        Iterator operator--(int) {
+            Iterator old = *this;
+            --_slot;
+            return old;
+        }
+        Iterator& operator+=(difference_type n) {
+            _slot += n;
+            return *this;
+        }
+        Iterator& operator-=(difference_type n) {
+            _slot -= n;
+            return *this;
+        }
         friend Iterator operator+(Iterator it, difference_type n) { return it += n; }
         friend Iterator operator+(difference_type n, Iterator it) { return it += n; }
         friend Iterator operator-(Iterator it, difference_type n) { return it -= n; }

@@ -19,14 +19,14 @@
 // MakeFunctionInfo, which describes any callable the way a registered
 // method is described.
 
+#include "engine/reflect/TypeDescriber.h"
+
 #include <cstring>
 #include <string>
 #include <string_view>
 #include <type_traits>
 #include <utility>
 #include <vector>
-
-#include "engine/reflect/TypeDescriber.h"
 
 namespace Engine {
 
@@ -63,8 +63,7 @@ public:
     }
 
     template <class C, class M>
-        requires(!std::is_function_v<M>)
-    TypeBuilder& Field(std::string_view name, M C::*member) {
+    requires(!std::is_function_v<M>) TypeBuilder& Field(std::string_view name, M C::*member) {
         static_assert(std::is_base_of_v<C, T>, "Field: the member must belong to T or a base of T");
         using Plain = std::remove_cv_t<M>;
         FieldInfo::Key key{};
@@ -104,10 +103,9 @@ public:
         static_assert(!std::is_abstract_v<T>, "Constructor: T is abstract");
         auto checked = Detail::CheckParameterNames(std::move(names), sizeof...(A), defaults);
         auto parameters = Detail::MakeParameters<A...>(_registry, checked, defaults);
-        _info._constructors.emplace_back(_info, std::move(parameters),
-                                         [](std::span<const std::shared_ptr<void>> args) {
-                                             return Construct<A...>(args, std::index_sequence_for<A...>{});
-                                         });
+        _info._constructors.emplace_back(_info, std::move(parameters), [](std::span<const std::shared_ptr<void>> args) {
+            return Construct<A...>(args, std::index_sequence_for<A...>{});
+        });
         return *this;
     }
 
@@ -126,9 +124,7 @@ public:
     }
 
     // A named value of an enumeration, in declaration order.
-    TypeBuilder& Value(std::string_view name, T value)
-        requires std::is_enum_v<T>
-    {
+    TypeBuilder& Value(std::string_view name, T value) requires std::is_enum_v<T> {
         using U = std::underlying_type_t<T>;
         _info._enum->Add(std::string(name), static_cast<std::int64_t>(static_cast<U>(value)));
         return *this;
@@ -136,9 +132,7 @@ public:
 
     // Marks an enumeration whose values are bit flags meant to combine, so a
     // combination is stored as its names ("Zone1, Zone2") and not a number.
-    TypeBuilder& Flags()
-        requires std::is_enum_v<T>
-    {
+    TypeBuilder& Flags() requires std::is_enum_v<T> {
         _info._enum->setFlags(true);
         return *this;
     }
@@ -157,8 +151,8 @@ private:
     template <class B>
     void AddBase(bool isInterface) {
         const TypeInfo& base = _registry.Get<B>();
-        _info._bases.push_back(BaseInfo{&base, [](void* p) -> void* { return static_cast<B*>(static_cast<T*>(p)); },
-                                        isInterface});
+        _info._bases.push_back(
+            BaseInfo{&base, [](void* p) -> void* { return static_cast<B*>(static_cast<T*>(p)); }, isInterface});
     }
 
     void CheckNewMember(std::string_view name) const {
@@ -211,8 +205,7 @@ private:
     template <class... A, std::size_t... I>
     static std::shared_ptr<void> Construct(std::span<const std::shared_ptr<void>> args, std::index_sequence<I...>) {
         (void)args;
-        return std::static_pointer_cast<void>(
-            std::make_shared<T>(Detail::ParameterTraits<A>::Unbox(args[I])...));
+        return std::static_pointer_cast<void>(std::make_shared<T>(Detail::ParameterTraits<A>::Unbox(args[I])...));
     }
 
     template <bool isStatic, class F, class... A>
@@ -260,15 +253,15 @@ MethodInfo MakeFunctionInfo(TypeRegistry& registry, std::string name, F function
     return [&]<class... A>(Detail::TypeList<A...>) {
         auto checked = Detail::CheckParameterNames(std::move(names), sizeof...(A), defaults);
         auto parameters = Detail::MakeParameters<A...>(registry, checked, defaults);
-        MethodInfo::Thunk thunk = [function = std::move(function)](void*,
-                                                                   std::span<const std::shared_ptr<void>> args) {
+        MethodInfo::Thunk thunk = [function = std::move(function)](void*, std::span<const std::shared_ptr<void>> args) {
             return [&]<std::size_t... I>(std::index_sequence<I...>) {
                 return Detail::ReturnTraits<R>::Box(
                     [&]() -> R { return function(Detail::ParameterTraits<A>::Unbox(args[I])...); });
-            }(std::index_sequence_for<A...>{});
+            }
+            (std::index_sequence_for<A...>{});
         };
-        return MethodInfo(std::move(name), nullptr, true, std::move(parameters), Detail::ReturnTraits<R>::Info(registry),
-                          std::move(thunk));
+        return MethodInfo(std::move(name), nullptr, true, std::move(parameters),
+                          Detail::ReturnTraits<R>::Info(registry), std::move(thunk));
     }(typename Tr::Args{});
 }
 

@@ -1,8 +1,7 @@
 #include "engine/reflect/TypeDescriber.h"
 
-#include <cxxabi.h>
-
 #include <cstdlib>
+#include <cxxabi.h>
 
 namespace Engine::Detail {
 
@@ -27,8 +26,7 @@ std::string DemangleTypeName(const char* mangled) {
 
 void* CastForPointer(const TypeInfo& pointee, const TypeInfo& type, void* object) {
     void* cast = type.CastTo(object, pointee);
-    if (!cast && object)
-        throw ArgumentError(type.fullName() + " is not a " + pointee.fullName() + ".", "type");
+    if (!cast && object) throw ArgumentError(type.fullName() + " is not a " + pointee.fullName() + ".", "type");
     return cast;
 }
 
@@ -40,7 +38,8 @@ void ThrowDefaultMismatch(const std::string& parameter, const TypeInfo& type) {
 std::vector<std::string> CheckParameterNames(std::vector<std::string> names, std::size_t count,
                                              const Defaults& defaults) {
     if (names.empty()) {
-        for (std::size_t i = 0; i < count; ++i) names.push_back("arg" + std::to_string(i));
+        for (std::size_t i = 0; i < count; ++i)
+            names.push_back("arg" + std::to_string(i));
     } else if (names.size() != count) {
         throw ArgumentError("Expected " + std::to_string(count) + " parameter names, got " +
                                 std::to_string(names.size()) + ".",
@@ -48,7 +47,8 @@ std::vector<std::string> CheckParameterNames(std::vector<std::string> names, std
     }
     for (const auto& [name, value] : defaults.values()) {
         bool found = false;
-        for (const std::string& n : names) found = found || n == name;
+        for (const std::string& n : names)
+            found = found || n == name;
         if (!found) throw ArgumentError("No parameter named " + name + " takes a default.", "defaults");
     }
     return names;

@@ -5,6 +5,20 @@
 // type-erased boundary of ConstructorInfo and MethodInfo. Include
 // TypeBuilder.h, not this.
 
+#include "engine/base/Errors.h"
+#include "engine/base/Optional.h"
+#include "engine/base/OrderedMap.h"
+#include "engine/base/OrderedSet.h"
+#include "engine/reflect/Defaults.h"
+#include "engine/reflect/MapAdapter.h"
+#include "engine/reflect/OptionalAdapter.h"
+#include "engine/reflect/PointerAdapter.h"
+#include "engine/reflect/Provider.h"
+#include "engine/reflect/SequenceAdapter.h"
+#include "engine/reflect/SetAdapter.h"
+#include "engine/reflect/TypeInfo.h"
+#include "engine/reflect/TypeRegistry.h"
+
 #include <any>
 #include <cstdint>
 #include <functional>
@@ -20,20 +34,6 @@
 #include <typeinfo>
 #include <utility>
 #include <vector>
-
-#include "engine/base/Errors.h"
-#include "engine/reflect/Defaults.h"
-#include "engine/reflect/MapAdapter.h"
-#include "engine/base/Optional.h"
-#include "engine/reflect/OptionalAdapter.h"
-#include "engine/base/OrderedMap.h"
-#include "engine/base/OrderedSet.h"
-#include "engine/reflect/PointerAdapter.h"
-#include "engine/reflect/Provider.h"
-#include "engine/reflect/SequenceAdapter.h"
-#include "engine/reflect/SetAdapter.h"
-#include "engine/reflect/TypeInfo.h"
-#include "engine/reflect/TypeRegistry.h"
 
 namespace Engine {
 
@@ -53,49 +53,96 @@ std::string DefaultTypeName() {
     else return DemangleTypeName(typeid(T).name());
 }
 
-template <class T> struct IsVector : std::false_type {};
-template <class T, class A> struct IsVector<std::vector<T, A>> : std::true_type { using Element = T; };
-
-template <class T> struct IsMap : std::false_type {};
-template <class K, class V, class C, class A> struct IsMap<std::map<K, V, C, A>> : std::true_type {
-    using Key = K; using Value = V; static constexpr bool ordered = false;
+template <class T>
+struct IsVector : std::false_type {};
+template <class T, class A>
+struct IsVector<std::vector<T, A>> : std::true_type {
+    using Element = T;
 };
-template <class K, class V, class C> struct IsMap<OrderedMap<K, V, C>> : std::true_type {
-    using Key = K; using Value = V; static constexpr bool ordered = true;
-};
-
-template <class T> struct IsSet : std::false_type {};
-template <class T, class C, class A> struct IsSet<std::set<T, C, A>> : std::true_type {
-    using Element = T; static constexpr bool ordered = false;
-};
-template <class T, class C> struct IsSet<OrderedSet<T, C>> : std::true_type {
-    using Element = T; static constexpr bool ordered = true;
-};
-
-template <class T> struct IsStdOptional : std::false_type {};
-template <class T> struct IsStdOptional<std::optional<T>> : std::true_type { using Value = T; };
-
-template <class T> struct IsSharedPtr : std::false_type {};
-template <class T> struct IsSharedPtr<std::shared_ptr<T>> : std::true_type { using Pointee = T; };
-
-template <class T> struct IsStdFunction : std::false_type {};
-template <class R, class... A> struct IsStdFunction<std::function<R(A...)>> : std::true_type {};
-
-template <class T> struct ProvidedBy { using Type = void; };
-template <class U> struct ProvidedBy<std::function<std::shared_ptr<U>()>> { using Type = U; };
-
-template <class T> struct IsOptionalMarker : std::false_type { using Type = T; };
-template <class T> struct IsOptionalMarker<Optional<T>> : std::true_type { using Type = T; };
-
-// The object type behind std::shared_ptr<U> and U*.
-template <class B> struct StripHandle { using Type = B; };
-template <class U> struct StripHandle<std::shared_ptr<U>> { using Type = U; };
-template <class U> struct StripHandle<U*> { using Type = U; };
 
 template <class T>
-constexpr bool IsPlainClass = std::is_class_v<T> && !IsVector<T>::value && !IsMap<T>::value &&
-                              !IsSet<T>::value && !IsStdOptional<T>::value && !IsSharedPtr<T>::value &&
-                              !IsStdFunction<T>::value && !std::is_same_v<T, std::string>;
+struct IsMap : std::false_type {};
+template <class K, class V, class C, class A>
+struct IsMap<std::map<K, V, C, A>> : std::true_type {
+    using Key = K;
+    using Value = V;
+    static constexpr bool ordered = false;
+};
+template <class K, class V, class C>
+struct IsMap<OrderedMap<K, V, C>> : std::true_type {
+    using Key = K;
+    using Value = V;
+    static constexpr bool ordered = true;
+};
+
+template <class T>
+struct IsSet : std::false_type {};
+template <class T, class C, class A>
+struct IsSet<std::set<T, C, A>> : std::true_type {
+    using Element = T;
+    static constexpr bool ordered = false;
+};
+template <class T, class C>
+struct IsSet<OrderedSet<T, C>> : std::true_type {
+    using Element = T;
+    static constexpr bool ordered = true;
+};
+
+template <class T>
+struct IsStdOptional : std::false_type {};
+template <class T>
+struct IsStdOptional<std::optional<T>> : std::true_type {
+    using Value = T;
+};
+
+template <class T>
+struct IsSharedPtr : std::false_type {};
+template <class T>
+struct IsSharedPtr<std::shared_ptr<T>> : std::true_type {
+    using Pointee = T;
+};
+
+template <class T>
+struct IsStdFunction : std::false_type {};
+template <class R, class... A>
+struct IsStdFunction<std::function<R(A...)>> : std::true_type {};
+
+template <class T>
+struct ProvidedBy {
+    using Type = void;
+};
+template <class U>
+struct ProvidedBy<std::function<std::shared_ptr<U>()>> {
+    using Type = U;
+};
+
+template <class T>
+struct IsOptionalMarker : std::false_type {
+    using Type = T;
+};
+template <class T>
+struct IsOptionalMarker<Optional<T>> : std::true_type {
+    using Type = T;
+};
+
+// The object type behind std::shared_ptr<U> and U*.
+template <class B>
+struct StripHandle {
+    using Type = B;
+};
+template <class U>
+struct StripHandle<std::shared_ptr<U>> {
+    using Type = U;
+};
+template <class U>
+struct StripHandle<U*> {
+    using Type = U;
+};
+
+template <class T>
+constexpr bool IsPlainClass =
+    std::is_class_v<T> && !IsVector<T>::value && !IsMap<T>::value && !IsSet<T>::value && !IsStdOptional<T>::value &&
+    !IsSharedPtr<T>::value && !IsStdFunction<T>::value && !std::is_same_v<T, std::string>;
 
 template <class T>
 constexpr TypeKind ScalarKind() {
@@ -135,10 +182,12 @@ public:
     std::size_t Size(const void* m) const override { return static_cast<const C*>(m)->size(); }
     void Clear(void* m) const override { static_cast<C*>(m)->clear(); }
     void ForEach(const void* m, const std::function<void(const void*, const void*)>& visit) const override {
-        for (const auto& [k, v] : *static_cast<const C*>(m)) visit(&k, &v);
+        for (const auto& [k, v] : *static_cast<const C*>(m))
+            visit(&k, &v);
     }
     void ForEach(void* m, const std::function<void(const void*, void*)>& visit) const override {
-        for (auto& [k, v] : *static_cast<C*>(m)) visit(&k, &v);
+        for (auto& [k, v] : *static_cast<C*>(m))
+            visit(&k, &v);
     }
     std::pair<void*, bool> Insert(void* m, const void* key) const override {
         auto [it, inserted] = static_cast<C*>(m)->try_emplace(*static_cast<const K*>(key));
@@ -161,7 +210,8 @@ public:
     std::size_t Size(const void* s) const override { return static_cast<const C*>(s)->size(); }
     void Clear(void* s) const override { static_cast<C*>(s)->clear(); }
     void ForEach(const void* s, const std::function<void(const void*)>& visit) const override {
-        for (const auto& e : *static_cast<const C*>(s)) visit(&e);
+        for (const auto& e : *static_cast<const C*>(s))
+            visit(&e);
     }
     bool Insert(void* s, const void* e) const override {
         return static_cast<C*>(s)->insert(*static_cast<const T*>(e)).second;
@@ -196,8 +246,7 @@ public:
     }
     void Reset(void* p) const override { static_cast<std::shared_ptr<T>*>(p)->reset(); }
     void* Emplace(void* p, const TypeInfo& type) const override {
-        if (!type.canCreate())
-            throw ArgumentError("Cannot create an instance of " + type.fullName() + ".", "type");
+        if (!type.canCreate()) throw ArgumentError("Cannot create an instance of " + type.fullName() + ".", "type");
         auto object = type.Create();
         Store(p, object, type);
         return object.get();
@@ -221,9 +270,7 @@ template <class T>
 class RawPointerAdapter final : public PointerAdapter {
 public:
     explicit RawPointerAdapter(const TypeInfo& pointee) : PointerAdapter(pointee, false) {}
-    void* Get(const void* p) const override {
-        return const_cast<std::remove_const_t<T>*>(*static_cast<T* const*>(p));
-    }
+    void* Get(const void* p) const override { return const_cast<std::remove_const_t<T>*>(*static_cast<T* const*>(p)); }
     void Reset(void* p) const override { *static_cast<T**>(p) = nullptr; }
     void* Emplace(void*, const TypeInfo&) const override {
         throw NotSupportedError("A raw pointer cannot own a new object.");
@@ -299,8 +346,8 @@ struct TypeDescriber {
         } else if constexpr (IsSet<T>::value) {
             using S = IsSet<T>;
             info._kind = TypeKind::Set;
-            info._set = std::make_unique<SetAdapterOf<T, typename S::Element>>(registry.Get<typename S::Element>(),
-                                                                                S::ordered);
+            info._set =
+                std::make_unique<SetAdapterOf<T, typename S::Element>>(registry.Get<typename S::Element>(), S::ordered);
         } else if constexpr (IsStdFunction<T>::value) {
             info._kind = TypeKind::Function;
             using U = typename ProvidedBy<T>::Type;
@@ -319,8 +366,7 @@ struct TypeDescriber {
             info._providerType = &registry.Get<Provider<T>>();
             if constexpr (std::is_default_constructible_v<T> && !std::is_abstract_v<T>)
                 info._implicitConstructors.emplace_back(
-                    info, std::vector<ParameterInfo>{},
-                    [](std::span<const std::shared_ptr<void>>) {
+                    info, std::vector<ParameterInfo>{}, [](std::span<const std::shared_ptr<void>>) {
                         return std::static_pointer_cast<void>(std::make_shared<T>());
                     });
         }

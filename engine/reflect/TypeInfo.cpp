@@ -104,7 +104,8 @@ std::vector<const TypeInfo*> TypeInfo::Interfaces() const {
         for (const BaseInfo& b : type._bases) {
             if (b.isInterface) {
                 bool seen = false;
-                for (const TypeInfo* r : result) seen = seen || r == b.type;
+                for (const TypeInfo* r : result)
+                    seen = seen || r == b.type;
                 if (!seen) result.push_back(b.type);
             }
             self(self, *b.type);
@@ -129,7 +130,8 @@ void TypeInfo::ForEachField(void* object, const std::function<void(const FieldIn
             b.type->ForEachField(b.upcast(object), visit);
             break;
         }
-    for (const FieldInfo& f : _fields) visit(f, f.Address(object));
+    for (const FieldInfo& f : _fields)
+        visit(f, f.Address(object));
 }
 
 const FieldInfo* TypeInfo::FindField(std::string_view name) const {
@@ -146,8 +148,7 @@ const FieldInfo& TypeInfo::GetField(std::string_view name) const {
 
 void* TypeInfo::FieldAddress(void* object, const FieldInfo& field) const {
     void* asDeclaring = CastTo(object, field.declaringType());
-    if (!asDeclaring)
-        throw ArgumentError(field.name() + " is not a field of " + _fullName + ".", "field");
+    if (!asDeclaring) throw ArgumentError(field.name() + " is not a field of " + _fullName + ".", "field");
     return field.Address(asDeclaring);
 }
 

@@ -18,15 +18,6 @@
 // one that cannot be copied throw NotSupportedError; GetField with an
 // unknown name throws ArgumentError "<type> has no field named <name>.".
 
-#include <cstddef>
-#include <functional>
-#include <memory>
-#include <string>
-#include <string_view>
-#include <typeindex>
-#include <utility>
-#include <vector>
-
 #include "engine/reflect/ConstructorInfo.h"
 #include "engine/reflect/EnumInfo.h"
 #include "engine/reflect/FieldInfo.h"
@@ -36,6 +27,15 @@
 #include "engine/reflect/TypeId.h"
 #include "engine/reflect/TypeKind.h"
 #include "engine/reflect/UpcastPath.h"
+
+#include <cstddef>
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <typeindex>
+#include <utility>
+#include <vector>
 
 namespace Engine {
 

@@ -7,7 +7,7 @@
 namespace Engine {
 
 enum class TypeKind : std::uint8_t {
-    Other,    // anything without a storage form (interfaces, services)
+    Other, // anything without a storage form (interfaces, services)
     Bool,
     Int8,
     UInt8,

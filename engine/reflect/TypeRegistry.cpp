@@ -112,7 +112,8 @@ void TypeRegistry::Publish(TypeId id, TypeInfo* info) {
     Chunk* c = _chunks[chunk].load(std::memory_order_relaxed);
     if (!c) {
         auto fresh = std::make_unique<Chunk>();
-        for (auto& slot : *fresh) slot.store(nullptr, std::memory_order_relaxed);
+        for (auto& slot : *fresh)
+            slot.store(nullptr, std::memory_order_relaxed);
         c = fresh.get();
         _ownedChunks.push_back(std::move(fresh));
         _chunks[chunk].store(c, std::memory_order_release);

@@ -18,6 +18,8 @@
 // several registered types ("Type name <name> is ambiguous."); Register of a
 // type whose Reflect throws leaves it partly filled and rethrows.
 
+#include "engine/reflect/TypeId.h"
+
 #include <array>
 #include <atomic>
 #include <map>
@@ -28,8 +30,6 @@
 #include <typeindex>
 #include <unordered_map>
 #include <vector>
-
-#include "engine/reflect/TypeId.h"
 
 namespace Engine {
 

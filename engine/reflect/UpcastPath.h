@@ -16,7 +16,8 @@ public:
     void AppendAll(const UpcastPath& rest) { _steps.insert(_steps.end(), rest._steps.begin(), rest._steps.end()); }
     bool empty() const noexcept { return _steps.empty(); }
     void* Apply(void* object) const noexcept {
-        for (UpcastFn step : _steps) object = step(object);
+        for (UpcastFn step : _steps)
+            object = step(object);
         return object;
     }
 

@@ -8,10 +8,10 @@
 // Points further along z than the smoothed camera are pushed sideways by
 // bend.x and down by bend.y, growing with the square of the distance.
 
-#define VG_BEND_FUNCTION                                                                                 \
-    vec3 vg_Bend(vec3 p, vec4 bendMultiplier, vec4 cameraPosition) {                                     \
-        float d = max(p.z - cameraPosition.z, 0.0);                                                      \
-        p.x += bendMultiplier.x * d * d;                                                                 \
-        p.y -= bendMultiplier.y * d * d;                                                                 \
-        return p;                                                                                        \
+#define VG_BEND_FUNCTION                                                                                               \
+    vec3 vg_Bend(vec3 p, vec4 bendMultiplier, vec4 cameraPosition) {                                                   \
+        float d = max(p.z - cameraPosition.z, 0.0);                                                                    \
+        p.x += bendMultiplier.x * d * d;                                                                               \
+        p.y -= bendMultiplier.y * d * d;                                                                               \
+        return p;                                                                                                      \
     }

@@ -1,16 +1,14 @@
 #include "engine/render/Camera.h"
 
-#include "engine/reflect/TypeBuilder.h"
-
 #include "engine/base/Errors.h"
 #include "engine/base/MathUtil.h"
+#include "engine/reflect/TypeBuilder.h"
 #include "engine/render/RenderPipeline.h"
-
-#include <glm/gtc/matrix_transform.hpp>
 #include "engine/render/Screen.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
 
+#include <glm/gtc/matrix_transform.hpp>
 #include <vector>
 
 namespace Engine {
@@ -84,7 +82,8 @@ Camera::Camera(const Camera& other)
 
 void Camera::setLayerCullDistances(const std::vector<float>& value) {
     if (value.size() != LayerCount) throw ArgumentError("There must be one cull distance per layer (32).", "distances");
-    for (std::size_t i = 0; i < value.size(); ++i) _layerCullDistances[i] = value[i];
+    for (std::size_t i = 0; i < value.size(); ++i)
+        _layerCullDistances[i] = value[i];
 }
 
 Matrix4x4 Camera::worldToCameraMatrix() const {

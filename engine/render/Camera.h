@@ -40,15 +40,15 @@
 // ArgumentError("distances"). Nothing else throws.
 
 #include "engine/base/Color.h"
+#include "engine/base/Event.h"
 #include "engine/base/Math.h"
 #include "engine/base/Rect.h"
-#include "engine/base/Event.h"
 #include "engine/render/CameraClearFlags.h"
 #include "engine/scene/Behaviour.h"
 
 #include <array>
-#include <memory>
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 namespace Engine {

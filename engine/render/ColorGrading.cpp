@@ -18,10 +18,11 @@ std::unique_ptr<Texture> ColorGrading::MakeLookup(std::string name, int size, co
     for (int g = 0; g < size; ++g)
         for (int b = 0; b < size; ++b)
             for (int r = 0; r < size; ++r) {
-                const Color c = map(Color(static_cast<float>(r) / top, static_cast<float>(g) / top,
-                                          static_cast<float>(b) / top, 1.0f));
+                const Color c = map(
+                    Color(static_cast<float>(r) / top, static_cast<float>(g) / top, static_cast<float>(b) / top, 1.0f));
                 const std::size_t at = (static_cast<std::size_t>(g) * static_cast<std::size_t>(width) +
-                                        static_cast<std::size_t>(b * size + r)) * 4u;
+                                        static_cast<std::size_t>(b * size + r)) *
+                                       4u;
                 pixels[at] = byte(c.r);
                 pixels[at + 1] = byte(c.g);
                 pixels[at + 2] = byte(c.b);

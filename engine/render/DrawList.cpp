@@ -1,9 +1,8 @@
 #include "engine/render/DrawList.h"
 
-#include "engine/render/RenderTexture.h"
-
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
+#include "engine/render/RenderTexture.h"
 #include "engine/render/Texture.h"
 
 #include <fmt/format.h>
@@ -38,13 +37,13 @@ void DrawList::Assign(const DrawList& other) {
 std::string DrawList::Describe() const {
     std::string out = fmt::format("screen {}x{}\n", screenWidth, screenHeight);
     for (const CameraPass& c : cameras) {
-        out += fmt::format("camera depth {:.2f} rect ({:.1f}, {:.1f}, {:.1f}, {:.1f}) clear {} background "
-                           "({:.3f}, {:.3f}, {:.3f}, {:.3f}) at ({:.2f}, {:.2f}, {:.2f}) draws {}{}\n",
-                           c.depth, c.pixelRect.x, c.pixelRect.y, c.pixelRect.width, c.pixelRect.height,
-                           static_cast<int>(c.clearFlags), c.backgroundColor.r, c.backgroundColor.g,
-                           c.backgroundColor.b, c.backgroundColor.a, c.position.x, c.position.y, c.position.z,
-                           c.drawCount, (c.target ? " into " + c.target->name() : std::string()) +
-                                            (c.grading ? " graded" : ""));
+        out +=
+            fmt::format("camera depth {:.2f} rect ({:.1f}, {:.1f}, {:.1f}, {:.1f}) clear {} background "
+                        "({:.3f}, {:.3f}, {:.3f}, {:.3f}) at ({:.2f}, {:.2f}, {:.2f}) draws {}{}\n",
+                        c.depth, c.pixelRect.x, c.pixelRect.y, c.pixelRect.width, c.pixelRect.height,
+                        static_cast<int>(c.clearFlags), c.backgroundColor.r, c.backgroundColor.g, c.backgroundColor.b,
+                        c.backgroundColor.a, c.position.x, c.position.y, c.position.z, c.drawCount,
+                        (c.target ? " into " + c.target->name() : std::string()) + (c.grading ? " graded" : ""));
         for (int i = c.firstDraw; i < c.firstDraw + c.drawCount; ++i) {
             const MeshDraw& d = draws[static_cast<std::size_t>(i)];
             const Vector3 p(d.localToWorld[3]);
@@ -60,9 +59,9 @@ std::string DrawList::Describe() const {
                            d.halfSize.y, d.depth, d.color.r, d.color.g, d.color.b, d.color.a);
     }
     for (const ParticleDraw& q : particles)
-        out += fmt::format("particle layer {} at ({:.2f}, {:.2f}, {:.2f}) size {:.2f} colour ({:.3f}, {:.3f}, {:.3f}, {:.3f})\n",
-                           q.layer, q.position.x, q.position.y, q.position.z, q.size, q.color.r, q.color.g, q.color.b,
-                           q.color.a);
+        out += fmt::format(
+            "particle layer {} at ({:.2f}, {:.2f}, {:.2f}) size {:.2f} colour ({:.3f}, {:.3f}, {:.3f}, {:.3f})\n",
+            q.layer, q.position.x, q.position.y, q.position.z, q.size, q.color.r, q.color.g, q.color.b, q.color.a);
     for (const RibbonDraw& r : ribbons) {
         out += fmt::format("ribbon layer {} width {:.2f} to {:.2f} points", r.layer, r.startWidth, r.endWidth);
         for (int i = r.firstPoint; i < r.firstPoint + r.pointCount; ++i) {

@@ -14,8 +14,8 @@ bool Frustum::Intersects(const Bounds& bounds) const {
     for (const Vector4& p : _planes) {
         const Vector3 n(p);
         // The box corner furthest along the plane's normal.
-        const float reach = std::fabs(n.x) * bounds.extents.x + std::fabs(n.y) * bounds.extents.y +
-                            std::fabs(n.z) * bounds.extents.z;
+        const float reach =
+            std::fabs(n.x) * bounds.extents.x + std::fabs(n.y) * bounds.extents.y + std::fabs(n.z) * bounds.extents.z;
         if (glm::dot(n, bounds.center) + p.w + reach < 0.0f) return false;
     }
     return true;

@@ -60,9 +60,10 @@ void ImageTexture::Reflect(TypeBuilder<ImageTexture>& t) {
     // load check may finish it: the picture's size is read and its bytes
     // checked before anything looks at it, and bytes that are no picture
     // refuse the load; the pixels wait for a renderer.
-    t.Name("ImageTexture").Base<Texture>().Field("_png", &ImageTexture::_png).LoadCheck([](const ImageTexture& texture) {
-        const_cast<ImageTexture&>(texture).Prepare();
-    });
+    t.Name("ImageTexture")
+        .Base<Texture>()
+        .Field("_png", &ImageTexture::_png)
+        .LoadCheck([](const ImageTexture& texture) { const_cast<ImageTexture&>(texture).Prepare(); });
 }
 
 } // namespace Engine

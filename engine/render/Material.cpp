@@ -59,7 +59,8 @@ bool Material::IsKeywordEnabled(std::string_view keyword) const {
 }
 
 void Material::setShaderKeywords(std::vector<std::string> keywords) {
-    for (const auto& k : keywords) CheckKeyword(k);
+    for (const auto& k : keywords)
+        CheckKeyword(k);
     std::sort(keywords.begin(), keywords.end());
     keywords.erase(std::unique(keywords.begin(), keywords.end()), keywords.end());
     _keywords = std::move(keywords);

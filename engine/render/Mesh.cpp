@@ -87,12 +87,9 @@ std::shared_ptr<Mesh> MakeRound(const char* name, float radius, float stretch) {
             if (cylinder)
                 AddQuad(v, t, point(Rings, s, true), point(Rings, s, false), point(Rings, s + 1, false),
                         point(Rings, s + 1, true));
-            if (ring == 0)
-                AddTriangle(v, t, a, c, d);
-            else if (ring == 2 * Rings - 1)
-                AddTriangle(v, t, a, b, d);
-            else
-                AddQuad(v, t, a, b, c, d);
+            if (ring == 0) AddTriangle(v, t, a, c, d);
+            else if (ring == 2 * Rings - 1) AddTriangle(v, t, a, b, d);
+            else AddQuad(v, t, a, b, c, d);
         }
     }
     auto m = std::make_shared<Mesh>(name);
@@ -110,10 +107,14 @@ std::shared_ptr<const Mesh> Mesh::Primitive(PrimitiveType type) {
     static const std::array<std::shared_ptr<const Mesh>, 4> meshes{
         MakeRound("Sphere", 0.5f, 0.0f), MakeRound("Capsule", 0.5f, 0.5f), MakeCube(), MakeQuad()};
     switch (type) {
-    case PrimitiveType::Sphere: return meshes[0];
-    case PrimitiveType::Capsule: return meshes[1];
-    case PrimitiveType::Cube: return meshes[2];
-    case PrimitiveType::Quad: return meshes[3];
+    case PrimitiveType::Sphere:
+        return meshes[0];
+    case PrimitiveType::Capsule:
+        return meshes[1];
+    case PrimitiveType::Cube:
+        return meshes[2];
+    case PrimitiveType::Quad:
+        return meshes[3];
     }
     throw ArgumentOutOfRangeError("type");
 }
@@ -125,8 +126,7 @@ void Mesh::SetVertices(std::vector<Vector3> vertices) {
 }
 
 void Mesh::SetNormals(std::vector<Vector3> normals) {
-    if (normals.size() != _vertices.size())
-        throw ArgumentError("There must be one normal per vertex.", "normals");
+    if (normals.size() != _vertices.size()) throw ArgumentError("There must be one normal per vertex.", "normals");
     _normals = std::move(normals);
     ++_version;
 }
@@ -147,7 +147,8 @@ void Mesh::RecalculateNormals() {
         Vector3 n = glm::cross(b - a, c - a);
         const float len = glm::length(n);
         n = len > 0.0f ? n / len : Vector3(0.0f);
-        for (int k = 0; k < 3; ++k) _normals[_triangles[i + static_cast<std::size_t>(k)]] = n;
+        for (int k = 0; k < 3; ++k)
+            _normals[_triangles[i + static_cast<std::size_t>(k)]] = n;
     }
 }
 

@@ -42,7 +42,8 @@ Bounds MeshRenderer::bounds() const {
     const Vector3 center = Vector3(m * Vector4(local.center, 1.0f));
     Vector3 extents(0.0f);
     for (int row = 0; row < 3; ++row)
-        for (int col = 0; col < 3; ++col) extents[row] += std::fabs(m[col][row]) * local.extents[col];
+        for (int col = 0; col < 3; ++col)
+            extents[row] += std::fabs(m[col][row]) * local.extents[col];
     Bounds b;
     b.center = center;
     b.extents = extents;
@@ -57,8 +58,6 @@ void MeshRenderer::OnDisable() {
     if (RenderPipeline* p = RenderPipeline::active()) p->RemoveRenderer(*this);
 }
 
-std::unique_ptr<Component> MeshRenderer::Clone() const {
-    return std::unique_ptr<Component>(new MeshRenderer(*this));
-}
+std::unique_ptr<Component> MeshRenderer::Clone() const { return std::unique_ptr<Component>(new MeshRenderer(*this)); }
 
 } // namespace Engine

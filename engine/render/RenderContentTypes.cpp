@@ -3,7 +3,6 @@
 #include "engine/assets/ComponentFactory.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/reflect/TypeRegistry.h"
-#include "engine/scene/Behaviour.h"
 #include "engine/render/Camera.h"
 #include "engine/render/CameraClearFlags.h"
 #include "engine/render/ContentMaterial.h"
@@ -12,6 +11,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/SkinnedMeshRenderer.h"
 #include "engine/render/Texture.h"
+#include "engine/scene/Behaviour.h"
 
 namespace Engine {
 

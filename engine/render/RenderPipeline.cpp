@@ -1,10 +1,9 @@
 #include "engine/render/RenderPipeline.h"
 
-#include "engine/render/ColorGrading.h"
-
 #include "engine/base/Errors.h"
 #include "engine/loop/FrameLoop.h"
 #include "engine/render/Camera.h"
+#include "engine/render/ColorGrading.h"
 #include "engine/render/Frustum.h"
 #include "engine/render/IEffectSource.h"
 #include "engine/render/IOverlaySource.h"
@@ -43,7 +42,8 @@ void InsertionSort(std::vector<T*>& list, Less less) {
     for (std::size_t i = 1; i < list.size(); ++i) {
         T* item = list[i];
         std::size_t j = i;
-        for (; j > 0 && less(item, list[j - 1]); --j) list[j] = list[j - 1];
+        for (; j > 0 && less(item, list[j - 1]); --j)
+            list[j] = list[j - 1];
         list[j] = item;
     }
 }
@@ -60,7 +60,8 @@ RenderPipeline::RenderPipeline(IRenderBackend* backend) : _backend(backend) {
     activePipeline = this;
     std::vector<Camera*> cameras;
     SceneObject::FindObjectsOfType<Camera>(cameras);
-    for (Camera* c : cameras) AddCamera(*c);
+    for (Camera* c : cameras)
+        AddCamera(*c);
     std::vector<MeshRenderer*> renderers;
     SceneObject::FindObjectsOfType<MeshRenderer>(renderers);
     for (MeshRenderer* r : renderers)
@@ -117,7 +118,8 @@ void RenderPipeline::Render() {
 
     Compact();
     _effectOrder.assign(_effects.begin(), _effects.end());
-    InsertionSort(_effectOrder, [](const IEffectSource* a, const IEffectSource* b) { return a->effectId() < b->effectId(); });
+    InsertionSort(_effectOrder,
+                  [](const IEffectSource* a, const IEffectSource* b) { return a->effectId() < b->effectId(); });
     for (IEffectSource* source : _effectOrder)
         if (std::find(_effects.begin(), _effects.end(), source) != _effects.end()) source->AppendEffects(_list);
 
@@ -141,10 +143,8 @@ void RenderPipeline::RenderCamera(Camera& camera, RenderTexture* target) {
     _list.screenWidth = Screen::width();
     _list.screenHeight = Screen::height();
     Cull(camera);
-    if (target)
-        _backend->RenderToTexture(_list, Shader::globals(), *target);
-    else
-        _backend->RenderToScreen(_list, Shader::globals());
+    if (target) _backend->RenderToTexture(_list, Shader::globals(), *target);
+    else _backend->RenderToScreen(_list, Shader::globals());
     std::swap(_list, _singleList);
 }
 
@@ -175,16 +175,15 @@ void RenderPipeline::Cull(Camera& camera) {
         if (!(mask & (1u << static_cast<unsigned>(layer)))) continue;
         const Bounds b = r->bounds();
         if (!frustum.Intersects(b)) continue;
-        const float limit = distances[static_cast<std::size_t>(layer)] > 0.0f ? distances[static_cast<std::size_t>(layer)]
-                                                                             : farClip;
-        const float nearest = glm::dot(b.center - eye, forward) - (std::fabs(forward.x) * b.extents.x +
-                                                                   std::fabs(forward.y) * b.extents.y +
-                                                                   std::fabs(forward.z) * b.extents.z);
+        const float limit =
+            distances[static_cast<std::size_t>(layer)] > 0.0f ? distances[static_cast<std::size_t>(layer)] : farClip;
+        const float nearest = glm::dot(b.center - eye, forward) -
+                              (std::fabs(forward.x) * b.extents.x + std::fabs(forward.y) * b.extents.y +
+                               std::fabs(forward.z) * b.extents.z);
         if (nearest > limit) continue;
         _list.draws.push_back(MeshDraw{r->mesh().get(), r->drawnMaterial(),
                                        r->HasPropertyBlock() ? &r->propertyBlock().properties() : nullptr,
-                                       r->transform()->localToWorldMatrix(), layer, r->instanceId(),
-                                       r->skinned()});
+                                       r->transform()->localToWorldMatrix(), layer, r->instanceId(), r->skinned()});
     }
     std::sort(_list.draws.begin() + first, _list.draws.end(), [](const MeshDraw& a, const MeshDraw& b) {
         if (a.material->renderQueue() != b.material->renderQueue())
@@ -194,11 +193,10 @@ void RenderPipeline::Cull(Camera& camera) {
         return a.rendererId < b.rendererId;
     });
     camera.NotifyPreRender();
-    _list.cameras.push_back(CameraPass{camera.instanceId(), camera.depth(), camera.pixelRect(), camera.clearFlags(),
-                                       camera.backgroundColor(), camera.worldToCameraMatrix(),
-                                       camera.projectionMatrix(), eye, farClip, first,
-                                       static_cast<int>(_list.draws.size()) - first, camera.targetTexture().get(),
-                                       GradingOf(camera), mask});
+    _list.cameras.push_back(CameraPass{
+        camera.instanceId(), camera.depth(), camera.pixelRect(), camera.clearFlags(), camera.backgroundColor(),
+        camera.worldToCameraMatrix(), camera.projectionMatrix(), eye, farClip, first,
+        static_cast<int>(_list.draws.size()) - first, camera.targetTexture().get(), GradingOf(camera), mask});
     camera.NotifyPostRender();
 }
 

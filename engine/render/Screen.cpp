@@ -38,8 +38,9 @@ void Screen::Configure(const Device& device) {
     s.resolution = {device.width, device.height, device.refreshRate};
     s.dpi = device.dpi;
     s.fullScreen = true;
-    s.safeArea = device.safeArea ? *device.safeArea
-                                 : Rect(0.0f, 0.0f, static_cast<float>(device.width), static_cast<float>(device.height));
+    s.safeArea = device.safeArea
+                     ? *device.safeArea
+                     : Rect(0.0f, 0.0f, static_cast<float>(device.width), static_cast<float>(device.height));
     s.orientation = device.orientation;
 }
 

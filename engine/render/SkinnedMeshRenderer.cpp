@@ -1,10 +1,10 @@
 #include "engine/render/SkinnedMeshRenderer.h"
 
 #include "engine/base/VectorUtil.h"
+#include "engine/reflect/TypeBuilder.h"
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/PrimitiveType.h"
-#include "engine/reflect/TypeBuilder.h"
 #include "engine/scene/CloneMap.h"
 #include "engine/scene/Transform.h"
 

@@ -62,7 +62,8 @@ void Texture::SetCoverage(int x, int y, int width, int height, const std::uint8_
             if (tx < 0 || tx >= _width) continue;
             const std::uint8_t v = coverage[static_cast<std::ptrdiff_t>(row) * pitch + col];
             std::uint8_t* p = &_pixels[(static_cast<std::size_t>(ty) * static_cast<std::size_t>(_width) +
-                                        static_cast<std::size_t>(tx)) * 4u];
+                                        static_cast<std::size_t>(tx)) *
+                                       4u];
             p[0] = p[1] = p[2] = p[3] = v;
         }
     }

@@ -67,21 +67,19 @@ public:
             return {};
         }
         template <class T>
-            requires std::derived_from<std::remove_cvref_t<T>, IEnumerator>
-        std::suspend_always yield_value(T&& enumerator) {
+        requires std::derived_from<std::remove_cvref_t<T>, IEnumerator> std::suspend_always
+        yield_value(T&& enumerator) {
             current = YieldValue(static_cast<IEnumerator*>(&enumerator));
             return {};
         }
         template <class T>
-            requires std::derived_from<T, IEnumerator>
-        std::suspend_always yield_value(std::shared_ptr<T> enumerator) {
+        requires std::derived_from<T, IEnumerator> std::suspend_always yield_value(std::shared_ptr<T> enumerator) {
             keepAlive = std::move(enumerator);
             current = YieldValue(keepAlive.get());
             return {};
         }
         template <class T>
-            requires std::derived_from<T, IEnumerator>
-        std::suspend_always yield_value(std::unique_ptr<T> enumerator) {
+        requires std::derived_from<T, IEnumerator> std::suspend_always yield_value(std::unique_ptr<T> enumerator) {
             keepAlive = std::shared_ptr<IEnumerator>(std::move(enumerator));
             current = YieldValue(keepAlive.get());
             return {};

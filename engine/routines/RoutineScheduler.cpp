@@ -135,8 +135,8 @@ void RoutineScheduler::Step(std::uint32_t index) {
             continue; // already ended: no wait at all
         }
         // Nested: stepped inline, starting now.
-        if (std::find(e->stack.begin(), e->stack.end(), v.nested) != e->stack.end() ||
-            v.nested == e->root.get() || e->stack.size() >= MaxNesting) {
+        if (std::find(e->stack.begin(), e->stack.end(), v.nested) != e->stack.end() || v.nested == e->root.get() ||
+            e->stack.size() >= MaxNesting) {
             Console::LogError("A routine yielded an enumerator that is already running in it; it was ended.");
             e->stopRequested = true;
             break;
@@ -207,17 +207,16 @@ std::size_t RoutineScheduler::runningCount() const { return _running; }
 
 void RoutineScheduler::ReserveNesting(std::size_t depth) {
     _nesting = std::max(_nesting, std::min(depth, MaxNesting));
-    for (const std::unique_ptr<Entry>& entry : _entries) entry->stack.reserve(_nesting);
+    for (const std::unique_ptr<Entry>& entry : _entries)
+        entry->stack.reserve(_nesting);
 }
 
 void RoutineScheduler::Compact() {
     std::size_t kept = 0;
     for (std::size_t i = 0; i < _order.size(); ++i) {
         std::uint32_t index = _order[i];
-        if (_entries[index]->running)
-            _order[kept++] = index;
-        else
-            _free.push_back(index);
+        if (_entries[index]->running) _order[kept++] = index;
+        else _free.push_back(index);
     }
     _order.resize(kept);
 }
@@ -231,10 +230,8 @@ void RoutineScheduler::ResumeRoutines() {
         Entry& e = *_entries[index];
         if (!e.running || e.stepping) continue;
         bool due = false;
-        if (e.wait == Wait::NextFrame)
-            due = frame >= e.resumeFrame;
-        else if (e.wait == Wait::Routine)
-            due = !IsRunning(e.awaited);
+        if (e.wait == Wait::NextFrame) due = frame >= e.resumeFrame;
+        else if (e.wait == Wait::Routine) due = !IsRunning(e.awaited);
         if (due) Step(index);
     }
     if (--_passDepth == 0) Compact();
@@ -292,7 +289,8 @@ void RoutineScheduler::CancelInvoke(InvokeId id) {
     for (auto& c : _callsPending)
         if (c.id == id) c.cancelled = true;
     if (!_firing)
-        _calls.erase(std::remove_if(_calls.begin(), _calls.end(), [](const Call& c) { return c.cancelled; }), _calls.end());
+        _calls.erase(std::remove_if(_calls.begin(), _calls.end(), [](const Call& c) { return c.cancelled; }),
+                     _calls.end());
 }
 
 void RoutineScheduler::CancelInvokes(const void* owner) {
@@ -303,7 +301,8 @@ void RoutineScheduler::CancelInvokes(const void* owner) {
     for (auto& c : _callsPending)
         if (c.owner == owner) c.cancelled = true;
     if (any && !_firing)
-        _calls.erase(std::remove_if(_calls.begin(), _calls.end(), [](const Call& c) { return c.cancelled; }), _calls.end());
+        _calls.erase(std::remove_if(_calls.begin(), _calls.end(), [](const Call& c) { return c.cancelled; }),
+                     _calls.end());
 }
 
 bool RoutineScheduler::IsInvoking(const void* owner) const {

@@ -4,6 +4,7 @@
 
 namespace Engine {
 
-WaitForSecondsRealtime::WaitForSecondsRealtime(float seconds) : WaitForClockSeconds(&Time::unscaledTimeAsDouble, seconds) {}
+WaitForSecondsRealtime::WaitForSecondsRealtime(float seconds)
+    : WaitForClockSeconds(&Time::unscaledTimeAsDouble, seconds) {}
 
 } // namespace Engine

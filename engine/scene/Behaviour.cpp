@@ -9,10 +9,8 @@ namespace Engine {
 
 void Behaviour::setEnabled(bool value) {
     if (_enabled == value) return;
-    if (auto* m = SceneManager::active(); m && _sceneObject)
-        m->SetBehaviourEnabled(*this, value);
-    else
-        _enabled = value;
+    if (auto* m = SceneManager::active(); m && _sceneObject) m->SetBehaviourEnabled(*this, value);
+    else _enabled = value;
 }
 
 bool Behaviour::isActiveAndEnabled() const {

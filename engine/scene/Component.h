@@ -80,7 +80,7 @@ private:
     Copier _copier = nullptr;
     std::uint64_t _serial = 0;
     int _executionOrder = 0;
-    bool _enabled = true;       // Behaviour's flag; plain components stay enabled
+    bool _enabled = true; // Behaviour's flag; plain components stay enabled
     bool _awoken = false;
     bool _enableCalled = false; // OnEnable ran without a matching OnDisable
     bool _started = false;

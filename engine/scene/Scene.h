@@ -36,7 +36,8 @@ public:
 
     // A new active root object (under parent when given, which must be in
     // this scene).
-    SceneObject* CreateObject(std::string name, Transform* parent = nullptr, std::unique_ptr<Transform> transform = nullptr);
+    SceneObject* CreateObject(std::string name, Transform* parent = nullptr,
+                              std::unique_ptr<Transform> transform = nullptr);
 
 private:
     friend class SceneManager;

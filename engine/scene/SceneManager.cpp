@@ -67,9 +67,7 @@ SceneManager* SceneManager::active() { return activeManager; }
 
 // ---- scenes ----------------------------------------------------------------
 
-Scene& SceneManager::NewScene(std::string path) {
-    return *new Scene(std::move(path), _nextSceneHandle++);
-}
+Scene& SceneManager::NewScene(std::string path) { return *new Scene(std::move(path), _nextSceneHandle++); }
 
 Scene& SceneManager::CreateScene(std::string path) {
     Scene& scene = NewScene(std::move(path));
@@ -100,12 +98,9 @@ void SceneManager::FinishPendingLoads() {
         std::unique_ptr<Scene> scene(&NewScene(load.path));
         try {
             auto it = _builders.find(load.path);
-            if (it != _builders.end())
-                it->second(*scene);
-            else if (_source)
-                _source->BuildScene(load.path, *scene);
-            else
-                throw InvalidOperationError("Scene '" + load.path + "' has no source any more.");
+            if (it != _builders.end()) it->second(*scene);
+            else if (_source) _source->BuildScene(load.path, *scene);
+            else throw InvalidOperationError("Scene '" + load.path + "' has no source any more.");
         } catch (...) {
             Console::LogException(std::current_exception());
             // Nothing in it ever woke: drop it without callbacks.
@@ -121,10 +116,8 @@ void SceneManager::FinishPendingLoads() {
         load.operation->_done = true;
         if (load.mode == LoadSceneMode::Single) {
             for (std::size_t i = 0; i < _scenes.size();) {
-                if (_scenes[i].get() != &loaded)
-                    Unload(*_scenes[i]);
-                else
-                    ++i;
+                if (_scenes[i].get() != &loaded) Unload(*_scenes[i]);
+                else ++i;
             }
             _activeScene = &loaded;
         }
@@ -164,7 +157,8 @@ void SceneManager::Unload(Scene& scene) {
     if (it == _scenes.end()) return;
     scene._unloaded = true;
     std::vector<SceneObject*> roots = scene._roots;
-    for (SceneObject* root : roots) Destroy(root);
+    for (SceneObject* root : roots)
+        Destroy(root);
     _unloading.push_back(std::move(*it));
     _scenes.erase(it);
     if (_activeScene == &scene) _activeScene = nullptr;
@@ -243,7 +237,8 @@ void SceneManager::MoveToScene(SceneObject& object, Scene& scene) {
         object._sceneSlot = scene._objects.size();
         scene._objects.push_back(std::move(owned));
     }
-    for (Transform* child : object._transform->_children) MoveToScene(*child->sceneObject(), scene);
+    for (Transform* child : object._transform->_children)
+        MoveToScene(*child->sceneObject(), scene);
 }
 
 void SceneManager::DetachFromParentOrRoots(SceneObject& object) {
@@ -302,10 +297,8 @@ void SceneManager::SetSiblingIndex(Transform& transform, int index) {
         auto at = static_cast<std::size_t>(std::clamp(index, 0, static_cast<int>(list.size())));
         list.insert(list.begin() + static_cast<std::ptrdiff_t>(at), item);
     };
-    if (transform._parent)
-        move(transform._parent->_children, &transform);
-    else if (auto* scene = transform.sceneObject()->_scene)
-        move(scene->_roots, transform.sceneObject());
+    if (transform._parent) move(transform._parent->_children, &transform);
+    else if (auto* scene = transform.sceneObject()->_scene) move(scene->_roots, transform.sceneObject());
 }
 
 void SceneManager::DontDestroyOnLoad(Object* object) {
@@ -371,7 +364,8 @@ SceneObject* SceneManager::FinishInstantiate(const SceneObject& original, Transf
         copy = CloneTree(original, *_templates, pairs);
         copy->_name = original._name + "(Clone)";
         CloneMap map;
-        for (auto& p : pairs) map.Add(p.first, p.second);
+        for (auto& p : pairs)
+            map.Add(p.first, p.second);
         map.Seal();
         for (auto& p : pairs)
             if (auto* c = dynamic_cast<Component*>(p.second)) c->OnCloned(map);
@@ -440,13 +434,15 @@ void SceneManager::MarkDestroyed(SceneObject& object) {
         Unregister(*c);
         if (auto* b = dynamic_cast<Behaviour*>(c.get())) b->StopAllRoutines();
     }
-    for (Transform* child : object._transform->_children) MarkDestroyed(*child->sceneObject());
+    for (Transform* child : object._transform->_children)
+        MarkDestroyed(*child->sceneObject());
 }
 
 void SceneManager::Deactivate(SceneObject& object) {
     if (object._activeInHierarchy) {
         object._activeInHierarchy = false;
-        for (std::size_t i = 0; i < object._components.size(); ++i) DisableComponent(*object._components[i]);
+        for (std::size_t i = 0; i < object._components.size(); ++i)
+            DisableComponent(*object._components[i]);
     }
     for (std::size_t i = 0; i < object._transform->_children.size(); ++i)
         Deactivate(*object._transform->_children[i]->sceneObject());
@@ -473,7 +469,8 @@ void SceneManager::FreeTree(SceneObject& object) {
         Transform::PlacementChanged();
         FreeTree(*child->sceneObject());
     }
-    for (auto& c : object._components) Unregister(*c);
+    for (auto& c : object._components)
+        Unregister(*c);
     TakeFromScene(object).reset();
 }
 
@@ -552,15 +549,18 @@ void SceneManager::DestroyAll() {
     for (int round = 0; round < 8; ++round) {
         for (auto& scene : _scenes) {
             std::vector<SceneObject*> roots = scene->_roots;
-            for (SceneObject* r : roots) Destroy(r);
+            for (SceneObject* r : roots)
+                Destroy(r);
         }
         for (Scene* s : {_kept.get(), _templates.get()}) {
             std::vector<SceneObject*> roots = s->_roots;
-            for (SceneObject* r : roots) Destroy(r);
+            for (SceneObject* r : roots)
+                Destroy(r);
         }
         RunDeferredDestroys();
         bool empty = _kept->_objects.empty() && _templates->_objects.empty();
-        for (auto& scene : _scenes) empty = empty && scene->_objects.empty();
+        for (auto& scene : _scenes)
+            empty = empty && scene->_objects.empty();
         if (empty) break;
     }
     _scenes.clear();
@@ -592,7 +592,8 @@ void SceneManager::RefreshActive(SceneObject& object) {
         }
     }
     std::size_t base = _walk.size();
-    for (Transform* child : object._transform->_children) _walk.push_back(child->sceneObject());
+    for (Transform* child : object._transform->_children)
+        _walk.push_back(child->sceneObject());
     std::size_t end = _walk.size();
     for (std::size_t i = base; i < end; ++i) {
         SceneObject* child = _walk[i];
@@ -612,10 +613,8 @@ void SceneManager::SetBehaviourEnabled(Behaviour& behaviour, bool value) {
     behaviour._enabled = value;
     SceneObject* object = behaviour._sceneObject;
     if (!object || !object->_activeInHierarchy || !behaviour.alive()) return;
-    if (value)
-        EnableComponent(behaviour);
-    else
-        DisableComponent(behaviour);
+    if (value) EnableComponent(behaviour);
+    else DisableComponent(behaviour);
 }
 
 void SceneManager::OnComponentAttached(Component& component) {
@@ -683,9 +682,10 @@ void SceneManager::Add(TickList& list, Component& component) {
         list.pending.push_back(entry);
         return;
     }
-    auto it = std::lower_bound(list.entries.begin(), list.entries.end(), entry, [](const TickEntry& a, const TickEntry& b) {
-        return KeyLess(a.order, a.serial, b.order, b.serial);
-    });
+    auto it =
+        std::lower_bound(list.entries.begin(), list.entries.end(), entry, [](const TickEntry& a, const TickEntry& b) {
+            return KeyLess(a.order, a.serial, b.order, b.serial);
+        });
     if (it != list.entries.end() && it->serial == entry.serial) {
         it->component = &component;
         return;
@@ -698,9 +698,10 @@ void SceneManager::Remove(TickList& list, Component& component) {
                                 [&](const TickEntry& e) { return e.component == &component; });
     if (pending != list.pending.end()) list.pending.erase(pending);
     TickEntry key{component._executionOrder, component._serial, nullptr};
-    auto it = std::lower_bound(list.entries.begin(), list.entries.end(), key, [](const TickEntry& a, const TickEntry& b) {
-        return KeyLess(a.order, a.serial, b.order, b.serial);
-    });
+    auto it =
+        std::lower_bound(list.entries.begin(), list.entries.end(), key, [](const TickEntry& a, const TickEntry& b) {
+            return KeyLess(a.order, a.serial, b.order, b.serial);
+        });
     if (it == list.entries.end() || it->serial != key.serial || it->component != &component) return;
     if (list.iterating) {
         it->component = nullptr;
@@ -800,7 +801,8 @@ void SceneManager::ForEachLoadedRoot(bool (*visit)(SceneObject*, void*), void* c
 
 namespace {
 
-SceneObject* FindActive(SceneObject* object, bool (*match)(const SceneObject&, std::string_view), std::string_view key) {
+SceneObject* FindActive(SceneObject* object, bool (*match)(const SceneObject&, std::string_view),
+                        std::string_view key) {
     if (!object->activeInHierarchy()) return nullptr;
     if (match(*object, key)) return object;
     Transform* t = object->transform();
@@ -835,7 +837,8 @@ SceneObject* SceneManager::Find(std::string_view nameOrPath) const {
     ForEachLoadedRoot(
         [](SceneObject* root, void* p) {
             auto* c = static_cast<Ctx*>(p);
-            c->found = FindActive(root, [](const SceneObject& o, std::string_view k) { return o.name() == k; }, c->key);
+            c->found = FindActive(
+                root, [](const SceneObject& o, std::string_view k) { return o.name() == k; }, c->key);
             return c->found == nullptr;
         },
         &ctx);
@@ -850,7 +853,8 @@ SceneObject* SceneManager::FindWithTag(std::string_view tag) const {
     ForEachLoadedRoot(
         [](SceneObject* root, void* p) {
             auto* c = static_cast<Ctx*>(p);
-            c->found = FindActive(root, [](const SceneObject& o, std::string_view k) { return o.CompareTag(k); }, c->key);
+            c->found = FindActive(
+                root, [](const SceneObject& o, std::string_view k) { return o.CompareTag(k); }, c->key);
             return c->found == nullptr;
         },
         &ctx);

@@ -26,8 +26,8 @@
 // the Console as exceptions. A second manager while one is active throws
 // InvalidOperationError.
 
-#include "engine/base/Math.h"
 #include "engine/base/Event.h"
+#include "engine/base/Math.h"
 #include "engine/scene/LoadSceneMode.h"
 
 #include <cstdint>
@@ -83,7 +83,8 @@ public:
 
     // ---- objects ----
     // transform: the object's own (a RectTransform, ...); null for a plain one.
-    SceneObject* CreateObject(std::string name, Transform* parent = nullptr, std::unique_ptr<Transform> transform = nullptr);
+    SceneObject* CreateObject(std::string name, Transform* parent = nullptr,
+                              std::unique_ptr<Transform> transform = nullptr);
     // A root of the template store: never wakes, never ticks, not found by
     // the scene searches; Instantiate it.
     SceneObject* CreateTemplate(std::string name, std::unique_ptr<Transform> transform = nullptr);
@@ -178,10 +179,10 @@ private:
     SceneObject* FinishInstantiate(const SceneObject& original, Transform* parent, const Vector3* position,
                                    const Quaternion* rotation);
 
-    std::vector<std::unique_ptr<Scene>> _scenes;        // loaded, in load order
-    std::vector<std::unique_ptr<Scene>> _unloading;     // emptied at the end of the frame
+    std::vector<std::unique_ptr<Scene>> _scenes;    // loaded, in load order
+    std::vector<std::unique_ptr<Scene>> _unloading; // emptied at the end of the frame
     std::unique_ptr<Scene> _templates;
-    std::unique_ptr<Scene> _kept;                       // objects kept across loads
+    std::unique_ptr<Scene> _kept; // objects kept across loads
     Scene* _activeScene = nullptr;
     int _nextSceneHandle = 1;
     ISceneSource* _source = nullptr;
@@ -193,8 +194,8 @@ private:
     TickList _fixed;
     TickList _update;
     TickList _late;
-    std::vector<SceneObject*> _walk;              // reused snapshot stack of child walks
-    std::vector<Object*> _destroyQueue;           // objects and components, in request order
+    std::vector<SceneObject*> _walk;                                // reused snapshot stack of child walks
+    std::vector<Object*> _destroyQueue;                             // objects and components, in request order
     std::vector<std::pair<SceneObject*, Component*>> _destroyBatch; // the batch being torn down
     std::uint64_t _nextSerial = 1;
 

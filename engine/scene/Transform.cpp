@@ -30,7 +30,8 @@ void Transform::SetParent(Transform* parent, bool keepWorldPlacement) {
 
 Transform* Transform::root() {
     Transform* t = this;
-    while (t->_parent) t = t->_parent;
+    while (t->_parent)
+        t = t->_parent;
     return t;
 }
 
@@ -100,18 +101,14 @@ void Transform::setLocalEulerAngles(Vector3 degrees) {
     PlacementChanged();
 }
 
-Vector3 Transform::position() const {
-    return _parent ? _parent->TransformPoint(_localPosition) : _localPosition;
-}
+Vector3 Transform::position() const { return _parent ? _parent->TransformPoint(_localPosition) : _localPosition; }
 
 void Transform::setPosition(Vector3 value) {
     _localPosition = _parent ? _parent->InverseTransformPoint(value) : value;
     PlacementChanged();
 }
 
-Quaternion Transform::rotation() const {
-    return _parent ? _parent->rotation() * _localRotation : _localRotation;
-}
+Quaternion Transform::rotation() const { return _parent ? _parent->rotation() * _localRotation : _localRotation; }
 
 void Transform::setRotation(Quaternion value) {
     _localRotation = _parent ? Normalized(Inverse(_parent->rotation()) * value) : value;
@@ -182,8 +179,7 @@ void Transform::Translate(Vector3 translation, bool worldSpace) {
 
 void Transform::Rotate(Vector3 eulerDegrees, bool worldSpace) {
     Quaternion q = Euler(eulerDegrees);
-    if (worldSpace)
-        setRotation(q * rotation());
+    if (worldSpace) setRotation(q * rotation());
     else {
         _localRotation = Normalized(_localRotation * q);
         PlacementChanged();

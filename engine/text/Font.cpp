@@ -35,7 +35,8 @@ std::shared_ptr<Font> Font::Load(const std::filesystem::path& path) {
     return std::shared_ptr<Font>(new Font(std::move(face), std::move(family)));
 }
 
-Font::Font(std::unique_ptr<Face> face, std::string familyName) : _face(std::move(face)), _familyName(std::move(familyName)) {}
+Font::Font(std::unique_ptr<Face> face, std::string familyName)
+    : _face(std::move(face)), _familyName(std::move(familyName)) {}
 Font::~Font() = default;
 
 GlyphAtlas& Font::atlas() {

@@ -18,9 +18,9 @@ namespace Engine {
 class GlyphAtlas;
 
 struct GlyphBitmap {
-    int advance = 0;  // pen movement, pixels
-    int left = 0;     // from the pen to the bitmap's left edge
-    int top = 0;      // from the baseline up to the bitmap's top edge
+    int advance = 0; // pen movement, pixels
+    int left = 0;    // from the pen to the bitmap's left edge
+    int top = 0;     // from the baseline up to the bitmap's top edge
     int width = 0;
     int height = 0;
     // Coverage, top row first, width bytes a row.

@@ -50,7 +50,11 @@ const GlyphAtlas::Entry& GlyphAtlas::Get(char32_t codePoint, int pixelSize) {
                            static_cast<float>(g.height));
     const float w = static_cast<float>(_texture->width());
     const float h = static_cast<float>(_texture->height());
-    Entry e{g.advance, g.left, g.top, g.width, g.height,
+    Entry e{g.advance,
+            g.left,
+            g.top,
+            g.width,
+            g.height,
             Vector4(static_cast<float>(x) / w, static_cast<float>(y) / h, static_cast<float>(x + g.width) / w,
                     static_cast<float>(y + g.height) / h)};
     return _entries.emplace(key, e).first->second;

@@ -1,9 +1,8 @@
 #include "engine/text/Label.h"
 
-#include "engine/reflect/TypeBuilder.h"
-
 #include "engine/base/Errors.h"
 #include "engine/base/Utf.h"
+#include "engine/reflect/TypeBuilder.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/Material.h"
 #include "engine/render/Shader.h"
@@ -46,11 +45,7 @@ bool ReadLinkOpen(const std::string& text, std::size_t at, std::size_t& end, std
 } // namespace
 
 Label::Label(const Label& other)
-    : Graphic(other),
-      _text(other._text),
-      _font(other._font),
-      _fontSize(other._fontSize),
-      _alignment(other._alignment),
+    : Graphic(other), _text(other._text), _font(other._font), _fontSize(other._fontSize), _alignment(other._alignment),
       _material(other._material ? std::make_shared<Material>(*other._material) : nullptr) {}
 
 Material& Label::material() {
@@ -179,7 +174,8 @@ void Label::Layout() const {
     std::vector<int> widths;
     for (const auto& line : lines) {
         int w = 0;
-        for (char32_t c : line) w += atlas.Get(c, _fontSize).advance;
+        for (char32_t c : line)
+            w += atlas.Get(c, _fontSize).advance;
         widths.push_back(w);
     }
     const int widest = widths.empty() ? 0 : *std::max_element(widths.begin(), widths.end());
@@ -190,8 +186,9 @@ void Label::Layout() const {
     const int row = static_cast<int>(_alignment) / 3;
     // Pens start on whole pixels so glyphs land on the pixel grid of an
     // unscaled canvas.
-    float top = row == 0 ? area.yMax() : row == 1 ? area.center().y + static_cast<float>(blockHeight) * 0.5f
-                                                  : area.yMin() + static_cast<float>(blockHeight);
+    float top = row == 0   ? area.yMax()
+                : row == 1 ? area.center().y + static_cast<float>(blockHeight) * 0.5f
+                           : area.yMin() + static_cast<float>(blockHeight);
     top = std::round(top);
     bool inked = false;
     float inkMinX = 0, inkMinY = 0, inkMaxX = 0, inkMaxY = 0;
@@ -199,7 +196,8 @@ void Label::Layout() const {
         const float width = static_cast<float>(widths[l]);
         float pen = column == 0 ? area.xMin() : column == 1 ? area.center().x - width * 0.5f : area.xMax() - width;
         pen = std::round(pen);
-        const float baseline = top - static_cast<float>(m.ascender) - static_cast<float>(m.lineHeight) * static_cast<float>(l);
+        const float baseline =
+            top - static_cast<float>(m.ascender) - static_cast<float>(m.lineHeight) * static_cast<float>(l);
         for (std::size_t ci = 0; ci < lines[l].size(); ++ci) {
             const char32_t c = lines[l][ci];
             const GlyphAtlas::Entry& g = atlas.Get(c, _fontSize);
@@ -210,7 +208,8 @@ void Label::Layout() const {
             if (g.width > 0 && g.height > 0) {
                 const float x0 = pen + static_cast<float>(g.left);
                 const float y1 = baseline + static_cast<float>(g.top);
-                const Rect r{x0, y1 - static_cast<float>(g.height), static_cast<float>(g.width), static_cast<float>(g.height)};
+                const Rect r{x0, y1 - static_cast<float>(g.height), static_cast<float>(g.width),
+                             static_cast<float>(g.height)};
                 _glyphs.push_back(PlacedGlyph{r, g.uv});
                 if (!inked) {
                     inkMinX = r.xMin(), inkMinY = r.yMin(), inkMaxX = r.xMax(), inkMaxY = r.yMax();
@@ -244,9 +243,13 @@ void Label::AppendQuads(const Canvas& canvas, DrawList& list) const {
     auto pass = [&](Color c, float dx, float dy) {
         for (const PlacedGlyph& g : _glyphs) {
             const Rect& r = g.rect;
-            list.overlay.push_back(OverlayQuad{{screen(r.xMin() + dx, r.yMin() + dy), screen(r.xMin() + dx, r.yMax() + dy),
-                                                screen(r.xMax() + dx, r.yMax() + dy), screen(r.xMax() + dx, r.yMin() + dy)},
-                                               g.uv, c, atlas, true});
+            list.overlay.push_back(
+                OverlayQuad{{screen(r.xMin() + dx, r.yMin() + dy), screen(r.xMin() + dx, r.yMax() + dy),
+                             screen(r.xMax() + dx, r.yMax() + dy), screen(r.xMax() + dx, r.yMin() + dy)},
+                            g.uv,
+                            c,
+                            atlas,
+                            true});
         }
     };
     const float alpha = inheritedAlpha();
@@ -268,7 +271,8 @@ void Label::AppendQuads(const Canvas& canvas, DrawList& list) const {
             const Color outline = faded(_material->GetColor(outlineColorId));
             for (int dy = -1; dy <= 1; ++dy)
                 for (int dx = -1; dx <= 1; ++dx)
-                    if (dx != 0 || dy != 0) pass(outline, static_cast<float>(dx) * width, static_cast<float>(dy) * width);
+                    if (dx != 0 || dy != 0)
+                        pass(outline, static_cast<float>(dx) * width, static_cast<float>(dy) * width);
         }
         if (_material->HasProperty(faceId)) {
             const Color f = _material->GetColor(faceId);

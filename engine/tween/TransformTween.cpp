@@ -6,10 +6,8 @@ namespace Engine {
 
 TransformTween::TransformTween(Transform& transform, Kind kind, Vector3 end, float duration)
     : Tween(duration), _transform(&transform), _kind(kind) {
-    if (kind == Kind::LocalMove)
-        _endPosition = end;
-    else
-        _endRotation = Euler(end);
+    if (kind == Kind::LocalMove) _endPosition = end;
+    else _endRotation = Euler(end);
     SetTarget(&transform);
 }
 
@@ -26,10 +24,8 @@ void TransformTween::Apply(float t) {
         Kill();
         return;
     }
-    if (_kind == Kind::LocalMove)
-        transform->setLocalPosition(_startPosition + (_endPosition - _startPosition) * t);
-    else
-        transform->setLocalRotation(SlerpUnclamped(_startRotation, _endRotation, t));
+    if (_kind == Kind::LocalMove) transform->setLocalPosition(_startPosition + (_endPosition - _startPosition) * t);
+    else transform->setLocalRotation(SlerpUnclamped(_startRotation, _endRotation, t));
 }
 
 } // namespace Engine

@@ -40,25 +40,53 @@ public:
     Tween(const Tween&) = delete;
     Tween& operator=(const Tween&) = delete;
 
-    Tween& SetEase(Ease ease) { _ease = ease; _overshoot = Easing::DefaultOvershoot; _curve.reset(); return *this; }
+    Tween& SetEase(Ease ease) {
+        _ease = ease;
+        _overshoot = Easing::DefaultOvershoot;
+        _curve.reset();
+        return *this;
+    }
     // The back eases with their own overshoot (1.70158 is the standard one).
-    Tween& SetEase(Ease ease, float overshoot) { _ease = ease; _overshoot = overshoot; _curve.reset(); return *this; }
+    Tween& SetEase(Ease ease, float overshoot) {
+        _ease = ease;
+        _overshoot = overshoot;
+        _curve.reset();
+        return *this;
+    }
     // A designer's curve instead of a standard ease: the position at time
     // fraction t is curve(t), also at the end (curve(1), which need not be
     // 1). The curve is copied.
     Tween& SetEase(const AnimationCurve& curve);
     const AnimationCurve* easeCurve() const { return _curve.get(); }
-    Tween& SetDelay(float seconds) { _delay = seconds; return *this; }
-    Tween& SetIgnoreTimeScale(bool value) { _ignoreTimeScale = value; return *this; }
+    Tween& SetDelay(float seconds) {
+        _delay = seconds;
+        return *this;
+    }
+    Tween& SetIgnoreTimeScale(bool value) {
+        _ignoreTimeScale = value;
+        return *this;
+    }
     // This tween's own clock rate on top of the game's (1: as the clock
     // runs); the manager multiplies the frame time by it.
-    Tween& SetTimeScale(float value) { _timeScale = value; return *this; }
+    Tween& SetTimeScale(float value) {
+        _timeScale = value;
+        return *this;
+    }
     float timeScale() const { return _timeScale; }
     // Anything used as a key for TweenManager::Kill(target).
-    Tween& SetTarget(const void* target) { _target = target; return *this; }
+    Tween& SetTarget(const void* target) {
+        _target = target;
+        return *this;
+    }
     Tween& SetLoops(int loops, LoopType type = LoopType::Restart);
-    Tween& OnUpdate(std::function<void()> callback) { _onUpdate = std::move(callback); return *this; }
-    Tween& OnComplete(std::function<void()> callback) { _onComplete = std::move(callback); return *this; }
+    Tween& OnUpdate(std::function<void()> callback) {
+        _onUpdate = std::move(callback);
+        return *this;
+    }
+    Tween& OnComplete(std::function<void()> callback) {
+        _onComplete = std::move(callback);
+        return *this;
+    }
 
     Ease ease() const { return _ease; }
     float duration() const { return _duration; }

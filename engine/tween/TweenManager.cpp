@@ -118,8 +118,8 @@ bool TweenManager::IsTweening(const void* target) const {
 }
 
 int TweenManager::activeCount() const {
-    return static_cast<int>(std::count_if(_tweens.begin(), _tweens.end(),
-                                          [](const std::shared_ptr<Tween>& t) { return Runs(t); }));
+    return static_cast<int>(
+        std::count_if(_tweens.begin(), _tweens.end(), [](const std::shared_ptr<Tween>& t) { return Runs(t); }));
 }
 
 } // namespace Engine

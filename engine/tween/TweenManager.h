@@ -45,8 +45,7 @@ public:
     std::shared_ptr<Sequence> CreateSequence();
 
     template <class T>
-    std::shared_ptr<Tween> To(std::function<T()> getter, std::function<void(T)> setter, T endValue,
-                              float duration);
+    std::shared_ptr<Tween> To(std::function<T()> getter, std::function<void(T)> setter, T endValue, float duration);
 
     // Tweens of a transform's local position, or of its local rotation to
     // Euler angles in degrees (the shortest way); their target is the

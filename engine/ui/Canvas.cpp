@@ -1,15 +1,14 @@
 #include "engine/ui/Canvas.h"
 
-#include "engine/reflect/TypeBuilder.h"
-
 #include "engine/base/MathUtil.h"
 #include "engine/loop/FrameLoop.h"
+#include "engine/reflect/TypeBuilder.h"
 #include "engine/render/Camera.h"
 #include "engine/render/RenderPipeline.h"
-#include "engine/scene/Transform.h"
-#include "engine/ui/Graphic.h"
 #include "engine/render/Screen.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/scene/Transform.h"
+#include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransform.h"
 
 #include <cmath>
@@ -110,7 +109,8 @@ void AppendTree(const Canvas& canvas, Transform* t, DrawList& list) {
         if (auto* nested = o->GetComponent<Canvas>(); nested && !nested->enabled()) return;
     for (int i = 0; i < o->componentCount(); ++i)
         if (auto* g = dynamic_cast<Graphic*>(o->GetComponentAt(i)); g && g->enabled()) g->AppendQuads(canvas, list);
-    for (int i = 0; i < t->childCount(); ++i) AppendTree(canvas, t->GetChild(i), list);
+    for (int i = 0; i < t->childCount(); ++i)
+        AppendTree(canvas, t->GetChild(i), list);
 }
 
 } // namespace

@@ -1,8 +1,7 @@
 #include "engine/ui/CanvasGroup.h"
 
-#include "engine/reflect/TypeBuilder.h"
-
 #include "engine/base/MathUtil.h"
+#include "engine/reflect/TypeBuilder.h"
 #include "engine/scene/SceneObject.h"
 
 #include <cmath>

@@ -1,5 +1,4 @@
 #include "engine/ui/EventSystem.h"
-#include "engine/ui/GraphicRaycaster.h"
 
 #include "engine/input/Input.h"
 #include "engine/loop/Console.h"
@@ -8,6 +7,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/GraphicRaycaster.h"
 #include "engine/ui/IBeginDragHandler.h"
 #include "engine/ui/IDragHandler.h"
 #include "engine/ui/IEndDragHandler.h"
@@ -65,9 +65,11 @@ void RaycastTree(const Canvas& canvas, Transform* t, Vector2 point, Graphic*& hi
     if (auto* raycaster = o->GetComponent<GraphicRaycaster>(); raycaster && !raycaster->enabled()) return;
     for (int i = 0; i < o->componentCount(); ++i) {
         auto* g = dynamic_cast<Graphic*>(o->GetComponentAt(i));
-        if (g && g->enabled() && g->raycastTarget() && g->ContainsScreenPoint(canvas, point) && !BlockedByGroup(t)) hit = g;
+        if (g && g->enabled() && g->raycastTarget() && g->ContainsScreenPoint(canvas, point) && !BlockedByGroup(t))
+            hit = g;
     }
-    for (int i = 0; i < t->childCount(); ++i) RaycastTree(canvas, t->GetChild(i), point, hit);
+    for (int i = 0; i < t->childCount(); ++i)
+        RaycastTree(canvas, t->GetChild(i), point, hit);
 }
 
 } // namespace
@@ -85,7 +87,9 @@ public:
         _p.data.dragging = true;
         Send<IBeginDragHandler>(_p.drag.get(), [&](IBeginDragHandler& h) { h.OnBeginDrag(_p.data); });
     }
-    void Drag() override { Send<IDragHandler>(_p.drag.get(), [&](IDragHandler& h) { h.OnDrag(_p.data); }); }
+    void Drag() override {
+        Send<IDragHandler>(_p.drag.get(), [&](IDragHandler& h) { h.OnDrag(_p.data); });
+    }
     void ReleasePress() override {
         Send<IPointerUpHandler>(_p.press.get(), [&](IPointerUpHandler& h) { h.OnPointerUp(_p.data); });
         _p.data.eligibleForClick = false;
@@ -110,7 +114,8 @@ EventSystem* EventSystem::current() { return currentSystem; }
 void EventSystem::OnEnable() {
     currentSystem = this;
     auto* loop = FrameLoop::active();
-    if (loop && !_hook) _hook = loop->AddPhaseHook(FramePhase::PointerEvents, PointerEventsOrder, [this] { Process(); });
+    if (loop && !_hook)
+        _hook = loop->AddPhaseHook(FramePhase::PointerEvents, PointerEventsOrder, [this] { Process(); });
 }
 
 void EventSystem::OnDisable() {
@@ -136,9 +141,10 @@ EventSystem::Pointer* EventSystem::Find(int pointerId) {
 Graphic* EventSystem::Raycast(Vector2 screenPoint) {
     std::vector<Canvas*> canvases;
     SceneObject::FindObjectsOfType<Canvas>(canvases);
-    canvases.erase(std::remove_if(canvases.begin(), canvases.end(),
-                                  [](Canvas* c) { return !c->enabled() || !c->isRootCanvas() || !c->drawsAsOverlay(); }),
-                   canvases.end());
+    canvases.erase(
+        std::remove_if(canvases.begin(), canvases.end(),
+                       [](Canvas* c) { return !c->enabled() || !c->isRootCanvas() || !c->drawsAsOverlay(); }),
+        canvases.end());
     std::stable_sort(canvases.begin(), canvases.end(), [](const Canvas* a, const Canvas* b) {
         if (a->sortingOrder() != b->sortingOrder()) return a->sortingOrder() > b->sortingOrder();
         return a->instanceId() > b->instanceId();

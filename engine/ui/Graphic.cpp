@@ -1,7 +1,6 @@
 #include "engine/ui/Graphic.h"
 
 #include "engine/reflect/TypeBuilder.h"
-
 #include "engine/render/DrawList.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
@@ -28,7 +27,8 @@ std::array<Vector2, 4> Graphic::ScreenCorners(const Canvas& canvas) const {
     std::array<Vector2, 4> out{};
     if (const RectTransform* rt = rectTransform()) {
         const auto world = rt->GetWorldCorners();
-        for (std::size_t i = 0; i < 4; ++i) out[i] = canvas.WorldToScreenPoint(world[i]);
+        for (std::size_t i = 0; i < 4; ++i)
+            out[i] = canvas.WorldToScreenPoint(world[i]);
     } else {
         const Vector2 p = canvas.WorldToScreenPoint(transform()->position());
         out.fill(p);
@@ -131,7 +131,10 @@ const VertexHelper& Graphic::mesh() const {
 }
 
 void Graphic::Reflect(TypeBuilder<Graphic>& t) {
-    t.Name("Graphic").Base<Behaviour>().Field("_color", &Graphic::_color).Field("_raycastTarget", &Graphic::_raycastTarget);
+    t.Name("Graphic")
+        .Base<Behaviour>()
+        .Field("_color", &Graphic::_color)
+        .Field("_raycastTarget", &Graphic::_raycastTarget);
 }
 
 } // namespace Engine

@@ -8,12 +8,12 @@
 
 #include "engine/base/Color.h"
 #include "engine/base/Math.h"
+#include "engine/scene/Behaviour.h"
+#include "engine/ui/VertexHelper.h"
 
 #include <array>
 #include <cstdint>
 #include <vector>
-#include "engine/ui/VertexHelper.h"
-#include "engine/scene/Behaviour.h"
 
 namespace Engine {
 

@@ -1,8 +1,7 @@
 #include "engine/ui/Image.h"
 
-#include "engine/reflect/TypeBuilder.h"
-
 #include "engine/base/MathUtil.h"
+#include "engine/reflect/TypeBuilder.h"
 #include "engine/render/DrawList.h"
 
 #include <cmath>

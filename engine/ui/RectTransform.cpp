@@ -129,7 +129,8 @@ std::array<Vector3, 4> RectTransform::GetLocalCorners() const {
 std::array<Vector3, 4> RectTransform::GetWorldCorners() const {
     std::array<Vector3, 4> corners = GetLocalCorners();
     const Matrix4x4 m = localToWorldMatrix();
-    for (auto& c : corners) c = Vector3(m * Vector4(c, 1.0f));
+    for (auto& c : corners)
+        c = Vector3(m * Vector4(c, 1.0f));
     return corners;
 }
 

@@ -20,9 +20,9 @@
 // here throws; exceptions from handlers propagate from the call that raised
 // the event.
 
+#include "engine/base/Event.h"
 #include "engine/base/Math.h"
 #include "engine/base/Rect.h"
-#include "engine/base/Event.h"
 #include "engine/scene/Behaviour.h"
 #include "engine/scene/Handle.h"
 #include "engine/ui/IBeginDragHandler.h"

@@ -4,7 +4,6 @@
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/EffectSourceLink.h"
-#include "engine/scene/SceneObject.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/scene/SceneObject.h"
@@ -104,9 +103,7 @@ void ParticleSystem::ClearWithChildren() {
         system->Clear();
 }
 
-void ParticleSystem::Update() {
-    Advance(useUnscaledTime ? Time::unscaledDeltaTime() : Time::deltaTime());
-}
+void ParticleSystem::Update() { Advance(useUnscaledTime ? Time::unscaledDeltaTime() : Time::deltaTime()); }
 
 Vector3 ParticleSystem::BirthPosition() {
     if (_shapeMeshRenderer && _shapeMeshRenderer->mesh() && !_shapeMeshRenderer->mesh()->vertices().empty()) {

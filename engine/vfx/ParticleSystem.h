@@ -79,7 +79,9 @@ public:
     void Play();
     void Play(float emitSeconds);
     void Stop(bool clear = false);
-    void Stop(ParticleSystemStopBehavior behavior) { Stop(behavior == ParticleSystemStopBehavior::StopEmittingAndClear); }
+    void Stop(ParticleSystemStopBehavior behavior) {
+        Stop(behavior == ParticleSystemStopBehavior::StopEmittingAndClear);
+    }
     // Removes every particle; after the emission has ended the effect dies.
     void Clear();
     void Advance(float dt);

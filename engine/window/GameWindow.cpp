@@ -6,10 +6,9 @@
 #include "engine/window/SdlInputSource.h"
 
 #include <SDL2/SDL.h>
-#include <epoxy/gl.h>
-
 #include <algorithm>
 #include <cmath>
+#include <epoxy/gl.h>
 #include <exception>
 #include <thread>
 
@@ -77,7 +76,8 @@ std::unique_ptr<GameWindow> GameWindow::Open(const WindowOptions& options, std::
         return nullptr;
     }
     GameWindow* self = w.get();
-    w->_input = std::make_unique<SdlInputSource>([self](float x, float y) { return self->WindowToLogical(x, y); }, ww, wh);
+    w->_input =
+        std::make_unique<SdlInputSource>([self](float x, float y) { return self->WindowToLogical(x, y); }, ww, wh);
     w->_lastPresent = std::chrono::steady_clock::now();
     return w;
 }
@@ -151,12 +151,23 @@ void GameWindow::PumpEvents() {
             if (_loop) _loop->Quit(0);
         } else if (e.type == SDL_WINDOWEVENT && _loop) {
             switch (e.window.event) {
-            case SDL_WINDOWEVENT_MINIMIZED: _loop->PostPause(true); break;
-            case SDL_WINDOWEVENT_RESTORED: _loop->PostPause(false); break;
-            case SDL_WINDOWEVENT_FOCUS_GAINED: _loop->PostFocus(true); break;
-            case SDL_WINDOWEVENT_FOCUS_LOST: _loop->PostFocus(false); break;
-            case SDL_WINDOWEVENT_SIZE_CHANGED: _input->setWindowSize(e.window.data1, e.window.data2); break;
-            default: break;
+            case SDL_WINDOWEVENT_MINIMIZED:
+                _loop->PostPause(true);
+                break;
+            case SDL_WINDOWEVENT_RESTORED:
+                _loop->PostPause(false);
+                break;
+            case SDL_WINDOWEVENT_FOCUS_GAINED:
+                _loop->PostFocus(true);
+                break;
+            case SDL_WINDOWEVENT_FOCUS_LOST:
+                _loop->PostFocus(false);
+                break;
+            case SDL_WINDOWEVENT_SIZE_CHANGED:
+                _input->setWindowSize(e.window.data1, e.window.data2);
+                break;
+            default:
+                break;
             }
         }
     }

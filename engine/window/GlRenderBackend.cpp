@@ -6,16 +6,14 @@
 #include "engine/render/DrawList.h"
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
+#include "engine/render/RenderTexture.h"
 #include "engine/render/Shader.h"
 #include "engine/render/ShaderProperties.h"
 #include "engine/render/SkinnedMeshRenderer.h"
-#include "engine/render/RenderTexture.h"
 #include "engine/render/Texture.h"
 
-#include <epoxy/gl.h>
-
 #include <algorithm>
-
+#include <epoxy/gl.h>
 #include <string>
 
 namespace Engine {
@@ -338,7 +336,8 @@ GlRenderBackend::~GlRenderBackend() {
         glDeleteBuffers(1, &m.vertices);
         glDeleteBuffers(1, &m.indices);
     }
-    for (auto& [id, t] : _textures) glDeleteTextures(1, &t.name);
+    for (auto& [id, t] : _textures)
+        glDeleteTextures(1, &t.name);
     glDeleteVertexArrays(1, &_overlayVao);
     glDeleteBuffers(1, &_overlayBuffer);
     glDeleteVertexArrays(1, &_effectVao);
@@ -509,8 +508,8 @@ void GlRenderBackend::DrawPass(const DrawList& list, const CameraPass& c) {
             const MeshDraw& d = list.draws[static_cast<std::size_t>(j)];
             if (j > i && (first.skin || d.skin)) break;
             if (d.mesh != first.mesh || d.material != first.material) break;
-            const Vector4 tint = d.block && d.block->Has(colorId) ? d.block->GetVector(colorId)
-                                                                   : d.material->color().ToVector4();
+            const Vector4 tint =
+                d.block && d.block->Has(colorId) ? d.block->GetVector(colorId) : d.material->color().ToVector4();
             const float* m = &d.localToWorld[0][0];
             _instances.insert(_instances.end(), m, m + 16);
             _instances.insert(_instances.end(), {tint.x, tint.y, tint.z, tint.w});
@@ -618,7 +617,8 @@ void GlRenderBackend::Render(const DrawList& list, const ShaderProperties& globa
             continue;
         }
         const GLint x = static_cast<GLint>(c.pixelRect.x * sx), y = static_cast<GLint>(c.pixelRect.y * sy);
-        const GLsizei w = static_cast<GLsizei>(c.pixelRect.width * sx), h = static_cast<GLsizei>(c.pixelRect.height * sy);
+        const GLsizei w = static_cast<GLsizei>(c.pixelRect.width * sx),
+                      h = static_cast<GLsizei>(c.pixelRect.height * sy);
         if (c.clearFlags == CameraClearFlags::Depth && backgroundDrawn) {
             // Clearing depth only shows what lies behind: the skyline's picture.
             glBindFramebuffer(GL_READ_FRAMEBUFFER, _backgroundFramebuffer);
@@ -663,7 +663,8 @@ void GlRenderBackend::DrawEffects(const DrawList& list, const CameraPass& c) {
         _effectVertices.insert(_effectVertices.end(), {p.x, p.y, p.z, colour.r, colour.g, colour.b, colour.a});
     };
     auto quad = [&](Vector3 a, Vector3 b, Vector3 d, Vector3 e, const Color& colour) {
-        for (Vector3 p : {a, b, d, a, d, e}) vertex(p, colour);
+        for (Vector3 p : {a, b, d, a, d, e})
+            vertex(p, colour);
     };
     _effectVertices.clear();
     // A decal lies on the far face of its projector's box, where content
@@ -716,7 +717,8 @@ void GlRenderBackend::DrawEffects(const DrawList& list, const CameraPass& c) {
     if (!_particleInstances.empty()) {
         glUseProgram(_particleProgram);
         glUniformMatrix4fv(glGetUniformLocation(_particleProgram, "viewMatrix"), 1, GL_FALSE, &c.view[0][0]);
-        glUniformMatrix4fv(glGetUniformLocation(_particleProgram, "projectionMatrix"), 1, GL_FALSE, &c.projection[0][0]);
+        glUniformMatrix4fv(glGetUniformLocation(_particleProgram, "projectionMatrix"), 1, GL_FALSE,
+                           &c.projection[0][0]);
         glBindVertexArray(_particleVao);
         glBindBuffer(GL_ARRAY_BUFFER, _particleBuffer);
         glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(_particleInstances.size() * sizeof(float)),
@@ -799,9 +801,9 @@ void GlRenderBackend::DrawOverlay(const DrawList& list) {
             }
             const Vector2 uv[4] = {{q.uv.x, q.uv.y}, {q.uv.x, q.uv.w}, {q.uv.z, q.uv.w}, {q.uv.z, q.uv.y}};
             for (int k : {0, 1, 2, 0, 2, 3})
-                _overlayVertices.insert(_overlayVertices.end(),
-                                        {q.corners[static_cast<std::size_t>(k)].x, q.corners[static_cast<std::size_t>(k)].y,
-                                         uv[k].x, uv[k].y, q.color.r, q.color.g, q.color.b, q.color.a});
+                _overlayVertices.insert(_overlayVertices.end(), {q.corners[static_cast<std::size_t>(k)].x,
+                                                                 q.corners[static_cast<std::size_t>(k)].y, uv[k].x,
+                                                                 uv[k].y, q.color.r, q.color.g, q.color.b, q.color.a});
         }
         if (first.texture) TextureFor(*first.texture);
         glUniform1i(modeAt, first.texture ? (first.coverage ? 2 : 1) : 0);
@@ -831,7 +833,9 @@ Pixels Scaled(const Pixels& source, int sw, int sh, int tw, int th) {
                 for (int sx = x0; sx < x1; ++sx)
                     for (int c = 0; c < 4; ++c)
                         sum[c] += source[(static_cast<std::size_t>(sy) * static_cast<std::size_t>(sw) +
-                                          static_cast<std::size_t>(sx)) * 4u + static_cast<std::size_t>(c)];
+                                          static_cast<std::size_t>(sx)) *
+                                             4u +
+                                         static_cast<std::size_t>(c)];
             const auto count = static_cast<unsigned>((y1 - y0) * (x1 - x0));
             for (int c = 0; c < 4; ++c)
                 out[(static_cast<std::size_t>(y) * static_cast<std::size_t>(tw) + static_cast<std::size_t>(x)) * 4u +
@@ -852,8 +856,10 @@ Pixels Blurred(const Pixels& in, int w, int h, bool across) {
                 const int sx = across ? std::clamp(x + d, 0, w - 1) : x;
                 const int sy = across ? y : std::clamp(y + d, 0, h - 1);
                 for (int c = 0; c < 4; ++c)
-                    sum[c] += in[(static_cast<std::size_t>(sy) * static_cast<std::size_t>(w) + static_cast<std::size_t>(sx)) *
-                                     4u + static_cast<std::size_t>(c)];
+                    sum[c] +=
+                        in[(static_cast<std::size_t>(sy) * static_cast<std::size_t>(w) + static_cast<std::size_t>(sx)) *
+                               4u +
+                           static_cast<std::size_t>(c)];
             }
             for (int c = 0; c < 4; ++c)
                 out[(static_cast<std::size_t>(y) * static_cast<std::size_t>(w) + static_cast<std::size_t>(x)) * 4u +
@@ -918,7 +924,8 @@ std::vector<Vector3> GlRenderBackend::BendOnGpu(const std::vector<Vector3>& poin
     glBindVertexArray(vao);
     glGenBuffers(1, &in);
     glBindBuffer(GL_ARRAY_BUFFER, in);
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(points.size() * sizeof(Vector3)), points.data(), GL_STATIC_DRAW);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(points.size() * sizeof(Vector3)), points.data(),
+                 GL_STATIC_DRAW);
     glEnableVertexAttribArray(0);
     glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(Vector3), nullptr);
     glGenBuffers(1, &out);

@@ -76,8 +76,7 @@ public:
 
     // Runs the vertex shader's bend on points through transform feedback,
     // for checking it against Bend::Apply.
-    std::vector<Vector3> BendOnGpu(const std::vector<Vector3>& points, Vector4 bendMultiplier,
-                                   Vector4 cameraPosition);
+    std::vector<Vector3> BendOnGpu(const std::vector<Vector3>& points, Vector4 bendMultiplier, Vector4 cameraPosition);
 
 private:
     struct GpuMesh {

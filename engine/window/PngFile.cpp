@@ -2,9 +2,8 @@
 
 #include "engine/base/Errors.h"
 
-#include <png.h>
-
 #include <cstring>
+#include <png.h>
 
 namespace Engine {
 

@@ -57,14 +57,15 @@ ScreenshotResult ScreenshotComparison::Compare(const RgbaImage& actual, const st
             diff.pixels[i] = 255;
             diff.pixels[i + 1] = diff.pixels[i + 2] = 0;
         } else {
-            for (std::size_t c = 0; c < 3; ++c) diff.pixels[i + c] = static_cast<std::uint8_t>(diff.pixels[i + c] / 3);
+            for (std::size_t c = 0; c < 3; ++c)
+                diff.pixels[i + c] = static_cast<std::uint8_t>(diff.pixels[i + c] / 3);
         }
         diff.pixels[i + 3] = 255;
     }
     PngFile::Write(actualPath, actual);
     PngFile::Write(outputFolder / (name + ".diff.png"), diff);
-    r.message = std::to_string(r.differentPixels) + " of " + std::to_string(r.totalPixels) +
-                " pixels differ from " + reference.string() + "; see " + actualPath.string() + " and the diff beside it.";
+    r.message = std::to_string(r.differentPixels) + " of " + std::to_string(r.totalPixels) + " pixels differ from " +
+                reference.string() + "; see " + actualPath.string() + " and the diff beside it.";
     return r;
 }
 

@@ -10,6 +10,8 @@ void ABTestAnalytics::LogTestIdentifier(std::string_view testId, std::string_vie
     LogEvent(EventIDTestIdentifier, parameters);
 }
 
-void ABTestAnalytics::Reflect(Engine::TypeBuilder<ABTestAnalytics>& t) { t.Name("ABTestAnalytics").Implements<IABTestAnalytics>(); }
+void ABTestAnalytics::Reflect(Engine::TypeBuilder<ABTestAnalytics>& t) {
+    t.Name("ABTestAnalytics").Implements<IABTestAnalytics>();
+}
 
 } // namespace Vellgate::Analytics

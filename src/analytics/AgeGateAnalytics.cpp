@@ -15,8 +15,10 @@ const char* Allowed(bool value) { return value ? "Allowed" : "NotAllowed"; }
 void AgeGateAnalytics::TrackUserConsent(bool allowTargetedAds, bool allowGamePersonalization, bool skipped,
                                         bool selectAll) {
     LogEvent("ConsentGiven", AnalyticsParameters{{"TargetedAds", Allowed(allowTargetedAds)},
-                          {"GamePersonalization", Allowed(allowGamePersonalization)},
-                          {"QuickSelectOption", skipped ? "Skip" : selectAll ? "SelectAll" : "Custom"}});
+                                                 {"GamePersonalization", Allowed(allowGamePersonalization)},
+                                                 {"QuickSelectOption", skipped     ? "Skip"
+                                                                       : selectAll ? "SelectAll"
+                                                                                   : "Custom"}});
 }
 
 void AgeGateAnalytics::TrackConsentUpdate(bool allowTargetedAdsChanged, bool allowTargetedAdsValue,
@@ -29,16 +31,20 @@ void AgeGateAnalytics::TrackConsentUpdate(bool allowTargetedAdsChanged, bool all
 }
 
 void AgeGateAnalytics::TrackUserAge(int age, bool isChild, std::string_view locale) {
-    LogEvent("AgeGate", AnalyticsParameters{{"Age", fmt::format("{}", age)}, {"IsChild", isChild ? "True" : "False"}, {"Locale", std::string(locale)}});
+    LogEvent("AgeGate", AnalyticsParameters{{"Age", fmt::format("{}", age)},
+                                            {"IsChild", isChild ? "True" : "False"},
+                                            {"Locale", std::string(locale)}});
 }
 
 void AgeGateAnalytics::TrackUserAgeDelayed(int age, bool isChild, std::string_view locale) {
-    LogEvent("AgeGateDelayed",
-             AnalyticsParameters{{"Age", fmt::format("{}", age)}, {"IsChild", isChild ? "True" : "False"}, {"Locale", std::string(locale)}});
+    LogEvent("AgeGateDelayed", AnalyticsParameters{{"Age", fmt::format("{}", age)},
+                                                   {"IsChild", isChild ? "True" : "False"},
+                                                   {"Locale", std::string(locale)}});
 }
 
 void AgeGateAnalytics::TrackUserCannotGiveConsent() {
-    LogEvent("ConsentGiven", AnalyticsParameters{{"TargetedAds", ""}, {"GamePersonalization", ""}, {"QuickSelectOption", ""}});
+    LogEvent("ConsentGiven",
+             AnalyticsParameters{{"TargetedAds", ""}, {"GamePersonalization", ""}, {"QuickSelectOption", ""}});
 }
 
 void AgeGateAnalytics::TrackAppTransparencyTrackingPopup(std::string_view status) {

@@ -22,8 +22,8 @@ public:
     AgeGateAnalytics() : AnalyticsLogger("AgeGateAnalytics") {}
 
     void TrackUserConsent(bool allowTargetedAds, bool allowGamePersonalization, bool skipped, bool selectAll) override;
-    void TrackConsentUpdate(bool allowTargetedAdsChanged, bool allowTargetedAdsValue, bool allowGamePersonalizationChanged,
-                            bool allowGamePersonalizationValue) override;
+    void TrackConsentUpdate(bool allowTargetedAdsChanged, bool allowTargetedAdsValue,
+                            bool allowGamePersonalizationChanged, bool allowGamePersonalizationValue) override;
     void TrackUserAge(int age, bool isChild, std::string_view locale) override;
     void TrackUserAgeDelayed(int age, bool isChild, std::string_view locale) override;
     void TrackUserCannotGiveConsent() override;

@@ -33,15 +33,12 @@ void Guarded(const Core::Logging::Log& log, std::string_view what, Step step) {
 
 } // namespace
 
-AnalyticsInitializer::AnalyticsInitializer(std::shared_ptr<IAnalyticsUserIdStore> userSave,
-                                           std::shared_ptr<IAdSystemStart> adSystem,
-                                           std::shared_ptr<IPackageSignatureSource> signatureProvider,
-                                           std::shared_ptr<Online::IOnlineSettings<Online::SettingsData>> onlineSettings)
-    : _userSave(std::move(userSave)),
-      _adSystem(std::move(adSystem)),
-      _signatureProvider(std::move(signatureProvider)),
-      _onlineSettings(std::move(onlineSettings)),
-      _log(Core::Logging::Log::Create("AnalyticsInitializer")) {
+AnalyticsInitializer::AnalyticsInitializer(
+    std::shared_ptr<IAnalyticsUserIdStore> userSave, std::shared_ptr<IAdSystemStart> adSystem,
+    std::shared_ptr<IPackageSignatureSource> signatureProvider,
+    std::shared_ptr<Online::IOnlineSettings<Online::SettingsData>> onlineSettings)
+    : _userSave(std::move(userSave)), _adSystem(std::move(adSystem)), _signatureProvider(std::move(signatureProvider)),
+      _onlineSettings(std::move(onlineSettings)), _log(Core::Logging::Log::Create("AnalyticsInitializer")) {
     if (!_userSave) throw Engine::ArgumentNullError("userSave");
 }
 
@@ -104,21 +101,21 @@ void AnalyticsInitializer::StartLateProviders(Online::IAgeGate& ageGate) {
         // its own copies and touches only the app SDK and its crash reporter.
         // The SDK's own start-up task keeps this continuation, so it holds
         // the SDK weakly (a strong hold is a cycle).
-        (void)appSdk->InitAsync().ContinueWith(
-            [weakSdk = std::weak_ptr<IAnalyticsSdkInitializer>(appSdk), id,
-             buildType = runtime.buildType()](const Engine::PlatformAction&) {
-                const std::shared_ptr<IAnalyticsSdkInitializer> appSdk = weakSdk.lock();
-                if (!appSdk) return;
-                const std::shared_ptr<Engine::AppPlatformSdk> sdk = appSdk->sdk();
-                if (!sdk) return;
-                sdk->analytics().SetUserId(id);
-                sdk->crashReporter().SetCustomKey(std::string(BuildType), buildType);
-            });
+        (void)appSdk->InitAsync().ContinueWith([weakSdk = std::weak_ptr<IAnalyticsSdkInitializer>(appSdk), id,
+                                                buildType = runtime.buildType()](const Engine::PlatformAction&) {
+            const std::shared_ptr<IAnalyticsSdkInitializer> appSdk = weakSdk.lock();
+            if (!appSdk) return;
+            const std::shared_ptr<Engine::AppPlatformSdk> sdk = appSdk->sdk();
+            if (!sdk) return;
+            sdk->analytics().SetUserId(id);
+            sdk->crashReporter().SetCustomKey(std::string(BuildType), buildType);
+        });
     });
     AttributionAnalytics::Init(id, _onlineSettings, ageGate);
     GameMetricsInitializer::Init(id, ageGate);
     Guarded(*_log, "Could not start the ad system", [&] {
-        const bool targetedAdsAllowed = ageGate.targetedAdsAllowed() && ageGate.appTrackingTransparencyAllowTargetedAds();
+        const bool targetedAdsAllowed =
+            ageGate.targetedAdsAllowed() && ageGate.appTrackingTransparencyAllowTargetedAds();
         if (_adSystem) _adSystem->Init(id, targetedAdsAllowed, ageGate.isUserAdult(), ageGate.userAge());
     });
 }

@@ -20,7 +20,8 @@ constexpr std::string_view CloneMarker = "(Clone)";
 Engine::PlatformValue::TextPairs ToPairs(const AnalyticsParameters& parameters) {
     Engine::PlatformValue::TextPairs pairs;
     pairs.reserve(parameters.size());
-    for (const auto& [key, value] : parameters) pairs.emplace_back(key, value);
+    for (const auto& [key, value] : parameters)
+        pairs.emplace_back(key, value);
     return pairs;
 }
 
@@ -85,9 +86,11 @@ void AnalyticsLogger::SendEventSdkEvent(const Core::Logging::Log& log, const std
                                         const AnalyticsParameters* parameters, bool timed) {
     const std::shared_ptr<Engine::EventAnalyticsSdk>& sdk = AnalyticsRuntime::instance().providers().eventSdk;
     if (!sdk) return;
-    const Engine::EventSdkStatus status = parameters ? sdk->LogEvent(id, ToPairs(*parameters), timed) : sdk->LogEvent(id, timed);
+    const Engine::EventSdkStatus status =
+        parameters ? sdk->LogEvent(id, ToPairs(*parameters), timed) : sdk->LogEvent(id, timed);
     if (status == Engine::EventSdkStatus::Failed)
-        log.Error(fmt::format("Failed to log EventSdk event {0} with with status: {1}", id, Engine::EventSdkStatusName(status)));
+        log.Error(fmt::format("Failed to log EventSdk event {0} with with status: {1}", id,
+                              Engine::EventSdkStatusName(status)));
 }
 
 void AnalyticsLogger::EndTimedEventSdkEvent(std::string_view id, const AnalyticsParameters* parameters) {
@@ -95,10 +98,8 @@ void AnalyticsLogger::EndTimedEventSdkEvent(std::string_view id, const Analytics
         auto send = [](const std::string& name, const AnalyticsParameters* held) {
             const std::shared_ptr<Engine::EventAnalyticsSdk>& sdk = AnalyticsRuntime::instance().providers().eventSdk;
             if (!sdk) return;
-            if (held)
-                sdk->EndTimedEvent(name, ToPairs(*held));
-            else
-                sdk->EndTimedEvent(name);
+            if (held) sdk->EndTimedEvent(name, ToPairs(*held));
+            else sdk->EndTimedEvent(name);
         };
         AnalyticsQueue& queue = AnalyticsRuntime::instance().eventSdkQueue();
         if (queue.hasFlushed()) {
@@ -207,9 +208,9 @@ void AnalyticsLogger::LogAlternateStoreAnalyticsEvent(std::string_view id, const
 void AnalyticsLogger::TruncateParameters(std::string_view id, std::optional<AnalyticsParameters>& shortened,
                                          const AnalyticsParameters& parameters, std::size_t max) const {
     if (parameters.size() <= max) return;
-    const std::string message = fmt::format(
-        "Parameter limit exceeded for event {0}, count {1}, limit {2}. Parameter list will be truncated.", id,
-        parameters.size(), max);
+    const std::string message =
+        fmt::format("Parameter limit exceeded for event {0}, count {1}, limit {2}. Parameter list will be truncated.",
+                    id, parameters.size(), max);
     _log->Error(message);
     if (const auto reporter = AnalyticsRuntime::instance().crashReporter()) reporter->RecordNonFatal(message);
     shortened.emplace();

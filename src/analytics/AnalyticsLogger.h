@@ -90,8 +90,9 @@ protected:
     const Core::Logging::Log& log() const { return *_log; }
 
 private:
-    static void LogAppAnalyticsEvent(const std::shared_ptr<IAnalyticsSdkInitializer>& sdk, const Core::Logging::Log& log,
-                                     const std::string& id, const std::optional<AppAnalyticsParameters>& parameters);
+    static void LogAppAnalyticsEvent(const std::shared_ptr<IAnalyticsSdkInitializer>& sdk,
+                                     const Core::Logging::Log& log, const std::string& id,
+                                     const std::optional<AppAnalyticsParameters>& parameters);
     static void SendEventSdkEvent(const Core::Logging::Log& log, const std::string& id,
                                   const AnalyticsParameters* parameters, bool timed);
     void TruncateParameters(std::string_view id, std::optional<AnalyticsParameters>& shortened,

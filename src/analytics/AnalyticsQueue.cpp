@@ -8,9 +8,7 @@
 namespace Vellgate::Analytics {
 
 AnalyticsQueue::AnalyticsQueue(std::string name, std::size_t capacity)
-    : _name(std::move(name)),
-      _capacity(capacity),
-      _log(Core::Logging::Log::Create("AnalyticsQueue", _name)),
+    : _name(std::move(name)), _capacity(capacity), _log(Core::Logging::Log::Create("AnalyticsQueue", _name)),
       _queue(std::make_unique<std::deque<Action>>()) {}
 
 AnalyticsQueue::~AnalyticsQueue() = default;
@@ -21,7 +19,8 @@ void AnalyticsQueue::Enqueue(Action action) {
     if (_queue->size() >= _capacity) {
         _queue->pop_front();
         if (++_dropped % DropsPerWarning == 1)
-            _log->Warning(fmt::format("The queue holds {0} actions: dropped the oldest ({1} so far).", _capacity, _dropped));
+            _log->Warning(
+                fmt::format("The queue holds {0} actions: dropped the oldest ({1} so far).", _capacity, _dropped));
     }
     _queue->push_back(std::move(action));
 }

@@ -60,10 +60,13 @@ void AnalyticsRuntime::SetCrashReporterKey(std::string key, std::string value) c
     if (const auto reporter = crashReporter()) reporter->SetCustomKey(std::move(key), std::move(value));
 }
 
-std::string AnalyticsRuntime::buildType() const { return _providers.buildType ? _providers.buildType() : std::string(); }
+std::string AnalyticsRuntime::buildType() const {
+    return _providers.buildType ? _providers.buildType() : std::string();
+}
 
 std::string AnalyticsRuntime::eventSdkApiKey() const {
-    return _providers.eventSdkApiKey ? _providers.eventSdkApiKey() : std::string(Core::Util::BuiltInKeys::EventSdkApiKey());
+    return _providers.eventSdkApiKey ? _providers.eventSdkApiKey()
+                                     : std::string(Core::Util::BuiltInKeys::EventSdkApiKey());
 }
 
 } // namespace Vellgate::Analytics

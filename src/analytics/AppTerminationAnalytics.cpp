@@ -4,6 +4,8 @@
 
 namespace Vellgate::Analytics {
 
-void AppTerminationAnalytics::Reflect(Engine::TypeBuilder<AppTerminationAnalytics>& t) { t.Name("AppTerminationAnalytics").Method("Initialize", &AppTerminationAnalytics::Initialize); }
+void AppTerminationAnalytics::Reflect(Engine::TypeBuilder<AppTerminationAnalytics>& t) {
+    t.Name("AppTerminationAnalytics").Method("Initialize", &AppTerminationAnalytics::Initialize);
+}
 
 } // namespace Vellgate::Analytics

@@ -72,10 +72,8 @@ void AttributionAnalytics::OnOnlineSettingsDownloaded() {
     try {
         Engine::AttributionSdk* sdk = Sdk();
         if (!sdk || !initialized()) return;
-        if (KillSwitchOn())
-            sdk->StopTracking();
-        else
-            sdk->ResumeTracking();
+        if (KillSwitchOn()) sdk->StopTracking();
+        else sdk->ResumeTracking();
     } catch (...) {
         LogFailure("Could not follow the attribution kill switch");
     }
@@ -90,7 +88,8 @@ void AttributionAnalytics::TrackEvent(std::string_view eventName, const Analytic
         const AnalyticsParameters* source = attributionSpecificAttributes ? attributionSpecificAttributes : parameters;
         Engine::PlatformValue::TextPairs attributes;
         if (source)
-            for (const auto& [key, value] : *source) attributes.emplace_back(key, value);
+            for (const auto& [key, value] : *source)
+                attributes.emplace_back(key, value);
         sdk->TrackEvent(std::string(attributionSpecificEventId ? *attributionSpecificEventId : eventName),
                         std::move(attributes));
     } catch (...) {

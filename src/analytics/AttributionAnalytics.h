@@ -15,13 +15,12 @@
 // Main thread only; nothing throws.
 
 #include "analytics/AnalyticsParameters.h"
+#include "engine/base/Event.h"
 
 #include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
-
-#include "engine/base/Event.h"
 
 namespace Vellgate::Online {
 class IAgeGate;
@@ -39,7 +38,8 @@ public:
     static bool initialized();
     static Engine::EventView<> onInitialized();
 
-    static void Init(const std::string& hashedUserId, std::shared_ptr<Online::IOnlineSettings<Online::SettingsData>> onlineSettings,
+    static void Init(const std::string& hashedUserId,
+                     std::shared_ptr<Online::IOnlineSettings<Online::SettingsData>> onlineSettings,
                      Online::IAgeGate& ageGate);
     static void OnOnlineSettingsDownloaded();
     static void TrackEvent(std::string_view eventName, const AnalyticsParameters* parameters,

@@ -4,6 +4,8 @@
 
 namespace Vellgate::Analytics {
 
-void BonusEventAnalytics::Reflect(Engine::TypeBuilder<BonusEventAnalytics>& t) { t.Name("BonusEventAnalytics").Implements<IBonusEventAnalytics>(); }
+void BonusEventAnalytics::Reflect(Engine::TypeBuilder<BonusEventAnalytics>& t) {
+    t.Name("BonusEventAnalytics").Implements<IBonusEventAnalytics>();
+}
 
 } // namespace Vellgate::Analytics

@@ -4,6 +4,8 @@
 
 namespace Vellgate::Analytics {
 
-void CharacterAnalytics::Reflect(Engine::TypeBuilder<CharacterAnalytics>& t) { t.Name("CharacterAnalytics").Implements<ICharacterAnalytics>(); }
+void CharacterAnalytics::Reflect(Engine::TypeBuilder<CharacterAnalytics>& t) {
+    t.Name("CharacterAnalytics").Implements<ICharacterAnalytics>();
+}
 
 } // namespace Vellgate::Analytics

@@ -21,6 +21,8 @@ void CrewAnalytics::LogCharacterLevelUp(std::string_view characterName, std::str
                                                           {"NewLevel", std::to_string(newLevel)}});
 }
 
-void CrewAnalytics::Reflect(Engine::TypeBuilder<CrewAnalytics>& t) { t.Name("CrewAnalytics").Implements<Crew::ICrewAnalytics>(); }
+void CrewAnalytics::Reflect(Engine::TypeBuilder<CrewAnalytics>& t) {
+    t.Name("CrewAnalytics").Implements<Crew::ICrewAnalytics>();
+}
 
 } // namespace Vellgate::Analytics

@@ -4,6 +4,8 @@
 
 namespace Vellgate::Analytics {
 
-void CurrencyConversionAnalytics::Reflect(Engine::TypeBuilder<CurrencyConversionAnalytics>& t) { t.Name("CurrencyConversionAnalytics").Implements<ICurrencyConversionAnalytics>(); }
+void CurrencyConversionAnalytics::Reflect(Engine::TypeBuilder<CurrencyConversionAnalytics>& t) {
+    t.Name("CurrencyConversionAnalytics").Implements<ICurrencyConversionAnalytics>();
+}
 
 } // namespace Vellgate::Analytics

@@ -4,6 +4,8 @@
 
 namespace Vellgate::Analytics {
 
-void DailyMenuAnalytics::Reflect(Engine::TypeBuilder<DailyMenuAnalytics>& t) { t.Name("DailyMenuAnalytics").Implements<IDailyMenuAnalytics>(); }
+void DailyMenuAnalytics::Reflect(Engine::TypeBuilder<DailyMenuAnalytics>& t) {
+    t.Name("DailyMenuAnalytics").Implements<IDailyMenuAnalytics>();
+}
 
 } // namespace Vellgate::Analytics

@@ -4,6 +4,8 @@
 
 namespace Vellgate::Analytics {
 
-void EventHubAnalytics::Reflect(Engine::TypeBuilder<EventHubAnalytics>& t) { t.Name("EventHubAnalytics").Implements<IEventHubAnalytics>(); }
+void EventHubAnalytics::Reflect(Engine::TypeBuilder<EventHubAnalytics>& t) {
+    t.Name("EventHubAnalytics").Implements<IEventHubAnalytics>();
+}
 
 } // namespace Vellgate::Analytics

@@ -18,7 +18,9 @@ const Core::Logging::Log& ClassLog() {
 
 bool EventSdkAnalytics::initialized() { return AnalyticsRuntime::instance().eventSdk().initialized; }
 
-Engine::EventView<> EventSdkAnalytics::onInitialized() { return AnalyticsRuntime::instance().eventSdk().onInitialized.view(); }
+Engine::EventView<> EventSdkAnalytics::onInitialized() {
+    return AnalyticsRuntime::instance().eventSdk().onInitialized.view();
+}
 
 std::string EventSdkAnalytics::EventSdkApiKey() { return AnalyticsRuntime::instance().eventSdkApiKey(); }
 

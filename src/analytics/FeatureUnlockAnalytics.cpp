@@ -4,6 +4,8 @@
 
 namespace Vellgate::Analytics {
 
-void FeatureUnlockAnalytics::Reflect(Engine::TypeBuilder<FeatureUnlockAnalytics>& t) { t.Name("FeatureUnlockAnalytics").Implements<IFeatureUnlockAnalytics>(); }
+void FeatureUnlockAnalytics::Reflect(Engine::TypeBuilder<FeatureUnlockAnalytics>& t) {
+    t.Name("FeatureUnlockAnalytics").Implements<IFeatureUnlockAnalytics>();
+}
 
 } // namespace Vellgate::Analytics

@@ -50,7 +50,8 @@ void GameMetrics::Start(const std::string& userId) {
 void GameMetrics::AddDesignEvent(const std::string& name, const AnalyticsParameters& fields, bool mergeFields) {
     Guarded([&](Engine::GameAnalyticsSdk& sdk) {
         Engine::PlatformValue::TextPairs pairs;
-        for (const auto& [key, value] : fields) pairs.emplace_back(key, value);
+        for (const auto& [key, value] : fields)
+            pairs.emplace_back(key, value);
         sdk.AddDesignEvent(name, std::move(pairs), mergeFields);
     });
 }

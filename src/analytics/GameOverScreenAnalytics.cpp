@@ -4,6 +4,8 @@
 
 namespace Vellgate::Analytics {
 
-void GameOverScreenAnalytics::Reflect(Engine::TypeBuilder<GameOverScreenAnalytics>& t) { t.Name("GameOverScreenAnalytics").Implements<IGameOverScreenAnalytics>(); }
+void GameOverScreenAnalytics::Reflect(Engine::TypeBuilder<GameOverScreenAnalytics>& t) {
+    t.Name("GameOverScreenAnalytics").Implements<IGameOverScreenAnalytics>();
+}
 
 } // namespace Vellgate::Analytics

@@ -4,6 +4,8 @@
 
 namespace Vellgate::Analytics {
 
-void GoldRushChallengeAnalytics::Reflect(Engine::TypeBuilder<GoldRushChallengeAnalytics>& t) { t.Name("GoldRushChallengeAnalytics").Implements<IGoldRushChallengeAnalytics>(); }
+void GoldRushChallengeAnalytics::Reflect(Engine::TypeBuilder<GoldRushChallengeAnalytics>& t) {
+    t.Name("GoldRushChallengeAnalytics").Implements<IGoldRushChallengeAnalytics>();
+}
 
 } // namespace Vellgate::Analytics

@@ -4,6 +4,8 @@
 
 namespace Vellgate::Analytics {
 
-void HackBallChallengeAnalytics::Reflect(Engine::TypeBuilder<HackBallChallengeAnalytics>& t) { t.Name("HackBallChallengeAnalytics").Implements<IHackBallChallengeAnalytics>(); }
+void HackBallChallengeAnalytics::Reflect(Engine::TypeBuilder<HackBallChallengeAnalytics>& t) {
+    t.Name("HackBallChallengeAnalytics").Implements<IHackBallChallengeAnalytics>();
+}
 
 } // namespace Vellgate::Analytics

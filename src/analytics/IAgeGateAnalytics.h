@@ -12,7 +12,8 @@ namespace Vellgate::Analytics {
 class IAgeGateAnalytics {
 public:
     virtual ~IAgeGateAnalytics() = default;
-    virtual void TrackUserConsent(bool allowTargetedAds, bool allowGamePersonalization, bool skipped, bool selectAll) = 0;
+    virtual void TrackUserConsent(bool allowTargetedAds, bool allowGamePersonalization, bool skipped,
+                                  bool selectAll) = 0;
     virtual void TrackConsentUpdate(bool allowTargetedAdsChanged, bool allowTargetedAdsValue,
                                     bool allowGamePersonalizationChanged, bool allowGamePersonalizationValue) = 0;
     virtual void TrackUserAge(int age, bool isChild, std::string_view locale) = 0;

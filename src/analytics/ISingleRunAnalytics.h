@@ -7,14 +7,13 @@
 // The micro-mission operations take the mission's analytics id (the run
 // reads it off the mission, which lives in the economy above this module).
 
+#include "engine/base/OrderedMap.h"
 #include "level/generation/LevelWorld.h"
 #include "level/generation/LevelZone.h"
 
 #include <optional>
 #include <string>
 #include <string_view>
-
-#include "engine/base/OrderedMap.h"
 
 namespace Vellgate::Level {
 class LevelChunk;

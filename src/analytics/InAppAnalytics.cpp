@@ -4,6 +4,8 @@
 
 namespace Vellgate::Analytics {
 
-void InAppAnalytics::Reflect(Engine::TypeBuilder<InAppAnalytics>& t) { t.Name("InAppAnalytics").Implements<IInAppAnalytics>(); }
+void InAppAnalytics::Reflect(Engine::TypeBuilder<InAppAnalytics>& t) {
+    t.Name("InAppAnalytics").Implements<IInAppAnalytics>();
+}
 
 } // namespace Vellgate::Analytics

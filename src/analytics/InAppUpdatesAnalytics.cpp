@@ -4,6 +4,8 @@
 
 namespace Vellgate::Analytics {
 
-void InAppUpdatesAnalytics::Reflect(Engine::TypeBuilder<InAppUpdatesAnalytics>& t) { t.Name("InAppUpdatesAnalytics").Implements<IInAppUpdatesAnalytics>(); }
+void InAppUpdatesAnalytics::Reflect(Engine::TypeBuilder<InAppUpdatesAnalytics>& t) {
+    t.Name("InAppUpdatesAnalytics").Implements<IInAppUpdatesAnalytics>();
+}
 
 } // namespace Vellgate::Analytics

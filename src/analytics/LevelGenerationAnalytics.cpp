@@ -5,7 +5,8 @@
 namespace Vellgate::Analytics {
 
 void LevelGenerationAnalytics::LogCantFindNewRootError(const std::string& errorMessage) {
-    LogEvent(EventIDLevelGenerationError, AnalyticsParameters{{"ErrorType", "CantFindRoot"}, {"ErrorMessage", errorMessage}});
+    LogEvent(EventIDLevelGenerationError,
+             AnalyticsParameters{{"ErrorType", "CantFindRoot"}, {"ErrorMessage", errorMessage}});
 }
 
 void LevelGenerationAnalytics::Reflect(Engine::TypeBuilder<LevelGenerationAnalytics>& t) {

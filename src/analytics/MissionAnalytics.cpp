@@ -66,8 +66,9 @@ void MissionAnalytics::LogMission(const char* eventId, const MissionReport& miss
     for (std::size_t i = 0; i < mission.slots.size(); ++i) {
         const Hideout::IAssignee* assignee = i < mission.assignees.size() ? mission.assignees[i] : nullptr;
         const bool matches = Crew::Abilities::ColorAffinityExtensions::Matches(mission.slots[i], assignee);
-        parameters.insert_or_assign(Engine::Format(ParamIDSlot, i),
-                                    Engine::Format(ParamValueSlot, ColorName(mission.slots[i]), matches ? "True" : "False"));
+        parameters.insert_or_assign(
+            Engine::Format(ParamIDSlot, i),
+            Engine::Format(ParamValueSlot, ColorName(mission.slots[i]), matches ? "True" : "False"));
     }
     parameters.insert_or_assign("RewardID", Rewards(mission, nullptr));
     parameters.insert_or_assign("RewardUnlocked", Rewards(mission, &power));
@@ -109,7 +110,8 @@ void MissionAnalytics::Reflect(Engine::TypeBuilder<MissionAnalytics>& t) {
     t.Name("MissionAnalytics")
         .Implements<IMissionAnalytics>()
         .Constructor<std::shared_ptr<Crew::ICharacterDataService>, std::shared_ptr<Crew::IRobotService>,
-                     std::shared_ptr<Crew::IBonusEffectService>>({"characterDataService", "robotService", "bonusEffectService"});
+                     std::shared_ptr<Crew::IBonusEffectService>>(
+            {"characterDataService", "robotService", "bonusEffectService"});
 }
 
 } // namespace Vellgate::Analytics

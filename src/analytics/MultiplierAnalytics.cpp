@@ -4,6 +4,8 @@
 
 namespace Vellgate::Analytics {
 
-void MultiplierAnalytics::Reflect(Engine::TypeBuilder<MultiplierAnalytics>& t) { t.Name("MultiplierAnalytics").Implements<IMultiplierAnalytics>(); }
+void MultiplierAnalytics::Reflect(Engine::TypeBuilder<MultiplierAnalytics>& t) {
+    t.Name("MultiplierAnalytics").Implements<IMultiplierAnalytics>();
+}
 
 } // namespace Vellgate::Analytics

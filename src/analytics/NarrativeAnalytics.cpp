@@ -4,6 +4,8 @@
 
 namespace Vellgate::Analytics {
 
-void NarrativeAnalytics::Reflect(Engine::TypeBuilder<NarrativeAnalytics>& t) { t.Name("NarrativeAnalytics").Implements<INarrativeAnalytics>(); }
+void NarrativeAnalytics::Reflect(Engine::TypeBuilder<NarrativeAnalytics>& t) {
+    t.Name("NarrativeAnalytics").Implements<INarrativeAnalytics>();
+}
 
 } // namespace Vellgate::Analytics

@@ -4,6 +4,8 @@
 
 namespace Vellgate::Analytics {
 
-void NotificationAnalytics::Reflect(Engine::TypeBuilder<NotificationAnalytics>& t) { t.Name("NotificationAnalytics").Implements<INotificationAnalytics>(); }
+void NotificationAnalytics::Reflect(Engine::TypeBuilder<NotificationAnalytics>& t) {
+    t.Name("NotificationAnalytics").Implements<INotificationAnalytics>();
+}
 
 } // namespace Vellgate::Analytics

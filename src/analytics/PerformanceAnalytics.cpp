@@ -4,6 +4,8 @@
 
 namespace Vellgate::Analytics {
 
-void PerformanceAnalytics::Reflect(Engine::TypeBuilder<PerformanceAnalytics>& t) { t.Name("PerformanceAnalytics").Implements<IPerformanceAnalytics>(); }
+void PerformanceAnalytics::Reflect(Engine::TypeBuilder<PerformanceAnalytics>& t) {
+    t.Name("PerformanceAnalytics").Implements<IPerformanceAnalytics>();
+}
 
 } // namespace Vellgate::Analytics

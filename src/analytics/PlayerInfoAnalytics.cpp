@@ -4,6 +4,8 @@
 
 namespace Vellgate::Analytics {
 
-void PlayerInfoAnalytics::Reflect(Engine::TypeBuilder<PlayerInfoAnalytics>& t) { t.Name("PlayerInfoAnalytics").Implements<IPlayerInfoAnalytics>(); }
+void PlayerInfoAnalytics::Reflect(Engine::TypeBuilder<PlayerInfoAnalytics>& t) {
+    t.Name("PlayerInfoAnalytics").Implements<IPlayerInfoAnalytics>();
+}
 
 } // namespace Vellgate::Analytics

@@ -4,6 +4,8 @@
 
 namespace Vellgate::Analytics {
 
-void PlayersJourneyAnalytics::Reflect(Engine::TypeBuilder<PlayersJourneyAnalytics>& t) { t.Name("PlayersJourneyAnalytics").Implements<IPlayersJourneyAnalytics>(); }
+void PlayersJourneyAnalytics::Reflect(Engine::TypeBuilder<PlayersJourneyAnalytics>& t) {
+    t.Name("PlayersJourneyAnalytics").Implements<IPlayersJourneyAnalytics>();
+}
 
 } // namespace Vellgate::Analytics

@@ -4,6 +4,8 @@
 
 namespace Vellgate::Analytics {
 
-void PromoCodeAnalytics::Reflect(Engine::TypeBuilder<PromoCodeAnalytics>& t) { t.Name("PromoCodeAnalytics").Implements<IPromoCodeAnalytics>(); }
+void PromoCodeAnalytics::Reflect(Engine::TypeBuilder<PromoCodeAnalytics>& t) {
+    t.Name("PromoCodeAnalytics").Implements<IPromoCodeAnalytics>();
+}
 
 } // namespace Vellgate::Analytics

@@ -4,6 +4,8 @@
 
 namespace Vellgate::Analytics {
 
-void ResearchAnalytics::Reflect(Engine::TypeBuilder<ResearchAnalytics>& t) { t.Name("ResearchAnalytics").Implements<IResearchAnalytics>(); }
+void ResearchAnalytics::Reflect(Engine::TypeBuilder<ResearchAnalytics>& t) {
+    t.Name("ResearchAnalytics").Implements<IResearchAnalytics>();
+}
 
 } // namespace Vellgate::Analytics

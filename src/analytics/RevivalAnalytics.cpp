@@ -4,6 +4,8 @@
 
 namespace Vellgate::Analytics {
 
-void RevivalAnalytics::Reflect(Engine::TypeBuilder<RevivalAnalytics>& t) { t.Name("RevivalAnalytics").Implements<IRevivalAnalytics>(); }
+void RevivalAnalytics::Reflect(Engine::TypeBuilder<RevivalAnalytics>& t) {
+    t.Name("RevivalAnalytics").Implements<IRevivalAnalytics>();
+}
 
 } // namespace Vellgate::Analytics

@@ -4,6 +4,8 @@
 
 namespace Vellgate::Analytics {
 
-void RobotAnalytics::Reflect(Engine::TypeBuilder<RobotAnalytics>& t) { t.Name("RobotAnalytics").Implements<IRobotAnalytics>(); }
+void RobotAnalytics::Reflect(Engine::TypeBuilder<RobotAnalytics>& t) {
+    t.Name("RobotAnalytics").Implements<IRobotAnalytics>();
+}
 
 } // namespace Vellgate::Analytics

@@ -4,6 +4,8 @@
 
 namespace Vellgate::Analytics {
 
-void SeasonPassAnalytics::Reflect(Engine::TypeBuilder<SeasonPassAnalytics>& t) { t.Name("SeasonPassAnalytics").Implements<ISeasonPassAnalytics>(); }
+void SeasonPassAnalytics::Reflect(Engine::TypeBuilder<SeasonPassAnalytics>& t) {
+    t.Name("SeasonPassAnalytics").Implements<ISeasonPassAnalytics>();
+}
 
 } // namespace Vellgate::Analytics

@@ -4,6 +4,8 @@
 
 namespace Vellgate::Analytics {
 
-void SettingsAnalytics::Reflect(Engine::TypeBuilder<SettingsAnalytics>& t) { t.Name("SettingsAnalytics").Implements<ISettingsAnalytics>(); }
+void SettingsAnalytics::Reflect(Engine::TypeBuilder<SettingsAnalytics>& t) {
+    t.Name("SettingsAnalytics").Implements<ISettingsAnalytics>();
+}
 
 } // namespace Vellgate::Analytics

@@ -4,6 +4,8 @@
 
 namespace Vellgate::Analytics {
 
-void SinglePlayerLeaderboardAnalytics::Reflect(Engine::TypeBuilder<SinglePlayerLeaderboardAnalytics>& t) { t.Name("SinglePlayerLeaderboardAnalytics").Implements<ISinglePlayerLeaderboardAnalytics>(); }
+void SinglePlayerLeaderboardAnalytics::Reflect(Engine::TypeBuilder<SinglePlayerLeaderboardAnalytics>& t) {
+    t.Name("SinglePlayerLeaderboardAnalytics").Implements<ISinglePlayerLeaderboardAnalytics>();
+}
 
 } // namespace Vellgate::Analytics

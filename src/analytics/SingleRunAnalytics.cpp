@@ -6,8 +6,6 @@
 #include "core/logging/Log.h"
 #include "core/util/NumberExtensions.h"
 #include "core/util/Statistics.h"
-#include "crew/IBonusEffect.h"
-#include "crew/IBonusEffectService.h"
 #include "crew/AccelerationIncreaseBonusEffect.h"
 #include "crew/AirborneScoreMultiplierBonusEffect.h"
 #include "crew/AllPowerupsDurationBonusEffect.h"
@@ -19,6 +17,8 @@
 #include "crew/DoubleTokenChanceBonusEffect.h"
 #include "crew/DroneRideExtraLifeBonusEffect.h"
 #include "crew/FreeReviveBonusEffect.h"
+#include "crew/IBonusEffect.h"
+#include "crew/IBonusEffectService.h"
 #include "crew/LeftLaneScoreMultiplierBonusEffect.h"
 #include "crew/MilestoneVaultUpgradeBonusEffect.h"
 #include "crew/MissionRewardBonusEffect.h"
@@ -153,9 +153,8 @@ constexpr EffectGroup EffectGroups[] = {
 
 // The infinite-powerup report's powerups, in its order.
 constexpr std::array<const char*, 10> InfinitePowerupNames = {
-    "doublejumppowerup",  "scoreboostpowerup", "coinmagnetpowerup",  "coinmultiplierpowerup",
-    "slowfallpowerup",    "shieldpowerup",     "droneridepowerup",   "speedsuitpowerup",
-    "powerglovespowerup", "micromissionpowerup",
+    "doublejumppowerup", "scoreboostpowerup", "coinmagnetpowerup", "coinmultiplierpowerup", "slowfallpowerup",
+    "shieldpowerup",     "droneridepowerup",  "speedsuitpowerup",  "powerglovespowerup",    "micromissionpowerup",
 };
 
 int NextCaptureAfterBucket(int bucket) {
@@ -170,7 +169,8 @@ SingleRunAnalytics::SingleRunAnalytics(const IAnalyticsRun* run, std::optional<S
                                        std::shared_ptr<Interactables::PowerupHandler> powerupHandler,
                                        std::shared_ptr<Online::IOnlineSettings<Online::SettingsData>> onlineSettings,
                                        std::shared_ptr<Crew::IBonusEffectService> bonusEffectService)
-    : AnalyticsLogger("SingleRunAnalytics"), _run(run), _dataSet(savedData ? std::move(*savedData) : SingleRunAnalyticsData{}),
+    : AnalyticsLogger("SingleRunAnalytics"), _run(run),
+      _dataSet(savedData ? std::move(*savedData) : SingleRunAnalyticsData{}),
       _powerupHandler(std::move(powerupHandler)), _onlineSettings(std::move(onlineSettings)),
       _bonusEffectService(std::move(bonusEffectService)) {
     // A resumed run picks its captures up where the saved ones stopped:
@@ -240,11 +240,18 @@ void SingleRunAnalytics::WorldEntered(LevelWorld world) {
     _previousWorld = _currentWorld;
     _currentWorld = world;
     switch (world) {
-    case LevelWorld::Rooftops: ++_dataSet.rooftopsEntrancesUsed; break;
-    case LevelWorld::Underground: ++_dataSet.undergroundEntrancesUsed; break;
+    case LevelWorld::Rooftops:
+        ++_dataSet.rooftopsEntrancesUsed;
+        break;
+    case LevelWorld::Underground:
+        ++_dataSet.undergroundEntrancesUsed;
+        break;
     case LevelWorld::Main:
-    case LevelWorld::MegacorpHQ: break;
-    default: log().Error(Engine::Format("Invalid world {0} in WorldEntered", Level::LevelWorldName(world))); break;
+    case LevelWorld::MegacorpHQ:
+        break;
+    default:
+        log().Error(Engine::Format("Invalid world {0} in WorldEntered", Level::LevelWorldName(world)));
+        break;
     }
 }
 
@@ -252,18 +259,26 @@ void SingleRunAnalytics::ZoneEntered(LevelZone zone) {
     // The test is on the world before the last world change, as the reports
     // have always counted.
     if (_previousWorld == LevelWorld::Main)
-        if (auto left = _dataSet.mainZoneCompletionCount.find(_currentZone); left != _dataSet.mainZoneCompletionCount.end())
+        if (auto left = _dataSet.mainZoneCompletionCount.find(_currentZone);
+            left != _dataSet.mainZoneCompletionCount.end())
             ++left->second;
     _currentZone = zone;
 }
 
 void SingleRunAnalytics::WorldTransitionPassed(LevelWorld world) {
     switch (world) {
-    case LevelWorld::Rooftops: ++_dataSet.rooftopsEntrancesPassed; break;
-    case LevelWorld::Underground: ++_dataSet.undergroundEntrancesPassed; break;
+    case LevelWorld::Rooftops:
+        ++_dataSet.rooftopsEntrancesPassed;
+        break;
+    case LevelWorld::Underground:
+        ++_dataSet.undergroundEntrancesPassed;
+        break;
     case LevelWorld::Main:
-    case LevelWorld::MegacorpHQ: break;
-    default: log().Error(Engine::Format("Invalid world {0} in WorldTransitionPassed", Level::LevelWorldName(world))); break;
+    case LevelWorld::MegacorpHQ:
+        break;
+    default:
+        log().Error(Engine::Format("Invalid world {0} in WorldTransitionPassed", Level::LevelWorldName(world)));
+        break;
     }
 }
 
@@ -385,7 +400,8 @@ void SingleRunAnalytics::LogChunkCompletions() {
             }
             parameters.insert_or_assign(tag, std::move(counts));
         }
-        LogEvent(Engine::Format(EventIDLevelChunkCompletion, Level::Generation::LevelZoneText(zone)) + suffix, parameters);
+        LogEvent(Engine::Format(EventIDLevelChunkCompletion, Level::Generation::LevelZoneText(zone)) + suffix,
+                 parameters);
     }
 }
 
@@ -506,7 +522,8 @@ void SingleRunAnalytics::LogActiveBonusEffects() {
             if (parameter != NotReported) lists[parameter].push_back(effect->analyticsName());
         }
     AnalyticsParameters parameters;
-    for (std::size_t i = 0; i < EffectParameters.size(); ++i) parameters.insert_or_assign(EffectParameters[i], Joined(lists[i]));
+    for (std::size_t i = 0; i < EffectParameters.size(); ++i)
+        parameters.insert_or_assign(EffectParameters[i], Joined(lists[i]));
     LogEvent(EventIDActiveBonusEffects, parameters);
 }
 

@@ -5,14 +5,14 @@
 // order (the order the area report keeps); completedDailyMissions stays
 // empty, nothing adds to it.
 
-#include <string>
-#include <vector>
-
 #include "analytics/AdSpaceEntry.h"
 #include "analytics/TimedAggregates.h"
 #include "engine/base/OrderedMap.h"
 #include "level/generation/LevelWorld.h"
 #include "level/generation/LevelZone.h"
+
+#include <string>
+#include <vector>
 
 namespace Vellgate::Analytics {
 

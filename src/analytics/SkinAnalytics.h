@@ -22,8 +22,8 @@ public:
 
     SkinAnalytics() : AnalyticsLogger("SkinAnalytics") {}
 
-    void LogNewSkinUnlocked(const Crew::CharacterSkinParameters& unlockedSkin, const Crew::CharacterParameters& character,
-                            std::string_view source) override;
+    void LogNewSkinUnlocked(const Crew::CharacterSkinParameters& unlockedSkin,
+                            const Crew::CharacterParameters& character, std::string_view source) override;
     void LogSkinChanged(const Crew::CharacterSkinParameters& oldSkin, const Crew::CharacterSkinParameters& newSkin,
                         const Crew::CharacterParameters& character) override;
 

@@ -4,6 +4,8 @@
 
 namespace Vellgate::Analytics {
 
-void SoftCurrencyAnalytics::Reflect(Engine::TypeBuilder<SoftCurrencyAnalytics>& t) { t.Name("SoftCurrencyAnalytics").Implements<ISoftCurrencyAnalytics>(); }
+void SoftCurrencyAnalytics::Reflect(Engine::TypeBuilder<SoftCurrencyAnalytics>& t) {
+    t.Name("SoftCurrencyAnalytics").Implements<ISoftCurrencyAnalytics>();
+}
 
 } // namespace Vellgate::Analytics

@@ -4,6 +4,8 @@
 
 namespace Vellgate::Analytics {
 
-void TimeTrialChallengeEventAnalytics::Reflect(Engine::TypeBuilder<TimeTrialChallengeEventAnalytics>& t) { t.Name("TimeTrialChallengeEventAnalytics").Implements<ITimeTrialChallengeEventAnalytics>(); }
+void TimeTrialChallengeEventAnalytics::Reflect(Engine::TypeBuilder<TimeTrialChallengeEventAnalytics>& t) {
+    t.Name("TimeTrialChallengeEventAnalytics").Implements<ITimeTrialChallengeEventAnalytics>();
+}
 
 } // namespace Vellgate::Analytics

@@ -10,7 +10,8 @@ namespace Vellgate::Analytics {
 std::string TimedAggregates::paramID() const {
     // 600 itself is named as the bucket it would start, as the reports
     // have always named it.
-    if (endTime > SingleRunAnalytics::DurationMaxBucket) return Engine::Format("{0}+", SingleRunAnalytics::DurationMaxBucket);
+    if (endTime > SingleRunAnalytics::DurationMaxBucket)
+        return Engine::Format("{0}+", SingleRunAnalytics::DurationMaxBucket);
     const int start = endTime / SingleRunAnalytics::DurationBucketSize * SingleRunAnalytics::DurationBucketSize;
     return Engine::Format(SingleRunAnalytics::ValueDurationBucketFormat, start,
                           start + SingleRunAnalytics::DurationBucketSize - 1);

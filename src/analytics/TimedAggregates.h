@@ -33,8 +33,8 @@ struct TimedAggregates {
     TimedAggregates() = default;
     TimedAggregates(int end, int distanceRun, int coinsPickedUp, int coinBagsPickedUp, int tokensPickedUp,
                     int powerupsPickedUp)
-        : endTime(end), distance(distanceRun), coins(coinsPickedUp), coinBags(coinBagsPickedUp),
-          tokens(tokensPickedUp), powerups(powerupsPickedUp) {}
+        : endTime(end), distance(distanceRun), coins(coinsPickedUp), coinBags(coinBagsPickedUp), tokens(tokensPickedUp),
+          powerups(powerupsPickedUp) {}
     // Discarded: numbers it does not have.
     explicit TimedAggregates(int end) : endTime(end), discardData(true) {}
 

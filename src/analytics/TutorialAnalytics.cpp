@@ -4,6 +4,8 @@
 
 namespace Vellgate::Analytics {
 
-void TutorialAnalytics::Reflect(Engine::TypeBuilder<TutorialAnalytics>& t) { t.Name("TutorialAnalytics").Implements<ITutorialAnalytics>(); }
+void TutorialAnalytics::Reflect(Engine::TypeBuilder<TutorialAnalytics>& t) {
+    t.Name("TutorialAnalytics").Implements<ITutorialAnalytics>();
+}
 
 } // namespace Vellgate::Analytics

@@ -4,7 +4,8 @@
 
 namespace Vellgate::Analytics {
 
-void UpgradeAnalytics::LogHideoutRoomUpgraded(std::string_view room, int level, std::span<const Economy::CurrencyItem> price) {
+void UpgradeAnalytics::LogHideoutRoomUpgraded(std::string_view room, int level,
+                                              std::span<const Economy::CurrencyItem> price) {
     std::string cost, currency;
     for (const Economy::CurrencyItem& item : price) {
         if (!cost.empty()) {
@@ -18,8 +19,9 @@ void UpgradeAnalytics::LogHideoutRoomUpgraded(std::string_view room, int level, 
         cost = "0";
         currency = "NoCurrency";
     }
-    _loggedEvents.push_back({EventIDUpgradePurchased,
-                             {{"Item", std::string(room) + std::to_string(level)}, {"Cost", cost}, {"Currency", currency}}});
+    _loggedEvents.push_back(
+        {EventIDUpgradePurchased,
+         {{"Item", std::string(room) + std::to_string(level)}, {"Cost", cost}, {"Currency", currency}}});
 }
 
 void UpgradeAnalytics::Reflect(Engine::TypeBuilder<UpgradeAnalytics>& t) {

@@ -35,7 +35,8 @@ public:
 
     explicit UpgradeAnalytics(CurrencyNamer currencyName = {}) : _currencyName(std::move(currencyName)) {}
 
-    void LogHideoutRoomUpgraded(std::string_view room, int level, std::span<const Economy::CurrencyItem> price) override;
+    void LogHideoutRoomUpgraded(std::string_view room, int level,
+                                std::span<const Economy::CurrencyItem> price) override;
     const std::vector<LoggedEvent>& loggedEvents() const { return _loggedEvents; }
 
     static void Reflect(Engine::TypeBuilder<UpgradeAnalytics>& t);

@@ -4,6 +4,8 @@
 
 namespace Vellgate::Analytics {
 
-void VaultAnalytics::Reflect(Engine::TypeBuilder<VaultAnalytics>& t) { t.Name("VaultAnalytics").Implements<IVaultAnalytics>(); }
+void VaultAnalytics::Reflect(Engine::TypeBuilder<VaultAnalytics>& t) {
+    t.Name("VaultAnalytics").Implements<IVaultAnalytics>();
+}
 
 } // namespace Vellgate::Analytics

@@ -5,6 +5,11 @@
 #include "app/audio/MixerSnapshotSelector.h"
 #include "app/audio/SavedAudioPreferences.h"
 #include "app/audio/StateBasedAudio.h"
+#include "app/build/BuildInformation.h"
+#include "app/build/DefaultSignatureProvider.h"
+#include "app/build/LoadingStats.h"
+#include "app/device/DeviceContentTypes.h"
+#include "app/device/DeviceUtilitySimulated.h"
 #include "app/device/IPerformanceHelper.h"
 #include "app/device/OnlineQualitySettings.h"
 #include "app/device/PerformanceHelper.h"
@@ -12,13 +17,7 @@
 #include "app/device/QualityService.h"
 #include "app/device/RunSignals.h"
 #include "app/device/SavedQualityPreferences.h"
-#include "core/values/DataObjectSelector.h"
-#include "engine/audio/AudioMixerSnapshot.h"
-#include "app/build/BuildInformation.h"
-#include "app/build/DefaultSignatureProvider.h"
-#include "app/build/LoadingStats.h"
-#include "app/device/DeviceContentTypes.h"
-#include "app/device/DeviceUtilitySimulated.h"
+#include "app/root/AppPlatformRemoteConfigSdk.h"
 #include "app/root/Bootstrapper.h"
 #include "app/states/AppGameOverStatePayload.h"
 #include "app/states/AppLoadingStatePayload.h"
@@ -26,8 +25,9 @@
 #include "app/states/GameController.h"
 #include "app/states/MainDataContainer.h"
 #include "app/states/StateMachineBehaviour.h"
+#include "core/values/DataObjectSelector.h"
 #include "engine/assets/ComponentFactory.h"
-#include "app/root/AppPlatformRemoteConfigSdk.h"
+#include "engine/audio/AudioMixerSnapshot.h"
 #include "engine/reflect/TypeBuilder.h"
 
 namespace Vellgate::App {
@@ -45,7 +45,8 @@ void RegisterAppTypes(Engine::TypeRegistry& registry) {
     registry.Register<Audio::SavedAudioPreferences>();
     registry.Register<Audio::MixerSnapshotSelector>();
     registry.Register<Audio::AudioGameEvents>();
-    registry.Register<Audio::StateBasedAudio>([](Engine::TypeBuilder<Audio::StateBasedAudio>& t) { t.Name("StateBasedAudio"); });
+    registry.Register<Audio::StateBasedAudio>(
+        [](Engine::TypeBuilder<Audio::StateBasedAudio>& t) { t.Name("StateBasedAudio"); });
     using SnapshotSelector = Core::Values::DataObjectSelector<Engine::AudioMixerSnapshot*>;
     registry.Register<SnapshotSelector>([](Engine::TypeBuilder<SnapshotSelector>& t) {
         t.Name("DataObjectSelector<AudioMixerSnapshot>")
@@ -54,7 +55,8 @@ void RegisterAppTypes(Engine::TypeRegistry& registry) {
     registry.Register<Device::SavedQualityPreferences>();
     registry.Register<Device::OnlineQualitySettings>();
     registry.Register<Device::RunSignals>();
-    registry.Register<Device::QualityService>([](Engine::TypeBuilder<Device::QualityService>& t) { t.Name("QualityService"); });
+    registry.Register<Device::QualityService>(
+        [](Engine::TypeBuilder<Device::QualityService>& t) { t.Name("QualityService"); });
     registry.Register<Device::QualityPerformanceService>([](Engine::TypeBuilder<Device::QualityPerformanceService>& t) {
         t.Name("QualityPerformanceService").Implements<Device::IQualityPerformanceService>();
     });

@@ -8,7 +8,7 @@
 namespace Engine {
 class ComponentFactory;
 class TypeRegistry;
-}
+} // namespace Engine
 
 namespace Vellgate::App {
 

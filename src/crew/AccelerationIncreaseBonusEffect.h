@@ -8,7 +8,8 @@ namespace Vellgate::Crew {
 
 class AccelerationIncreaseBonusEffect final : public BonusEffect<float> {
 public:
-    AccelerationIncreaseBonusEffect(float accelerationFractionalIncrease, std::string analyticsName) : BonusEffect(accelerationFractionalIncrease, std::move(analyticsName)) {}
+    AccelerationIncreaseBonusEffect(float accelerationFractionalIncrease, std::string analyticsName)
+        : BonusEffect(accelerationFractionalIncrease, std::move(analyticsName)) {}
 
     float accelerationFractionalIncrease() const { return value(); }
     std::string ToString() const override { return Text("Acceleration in run: +{0:P0}", value()); }

@@ -12,8 +12,8 @@ namespace Vellgate::Crew {
 bool CharacterAssigneeCriteria::CanAssign(Hideout::IAssignee& assignee) {
     auto* character = dynamic_cast<CharacterData*>(&assignee);
     if (!character)
-        throw Engine::ArgumentError("Assignee was not of type CharacterData, but was still checked by CharacterAssigneeCriteria?",
-                                    "assignee");
+        throw Engine::ArgumentError(
+            "Assignee was not of type CharacterData, but was still checked by CharacterAssigneeCriteria?", "assignee");
     return CanAssign(std::span<CharacterData* const>(&character, 1));
 }
 

@@ -14,7 +14,8 @@ CharacterAssignmentReselection::CharacterAssignmentReselection(
     : _assignmentService(std::move(assignmentService)), _characterDataService(std::move(characterDataService)) {
     if (!_assignmentService) throw Engine::ArgumentNullError("assignmentService");
     if (!_characterDataService) throw Engine::ArgumentNullError("characterDataService");
-    _assigned = _assignmentService->onAssigned().Subscribe([this](Hideout::IAssignee& assignee) { OnAssigned(assignee); });
+    _assigned =
+        _assignmentService->onAssigned().Subscribe([this](Hideout::IAssignee& assignee) { OnAssigned(assignee); });
 }
 
 void CharacterAssignmentReselection::OnAssigned(Hideout::IAssignee& assignee) {

@@ -104,7 +104,8 @@ const Hideout::ColorAffinity* CharacterData::colorAffinity() const { return _par
 
 bool CharacterData::canLevelUp() const {
     const CharacterEvolutionLevel* next = nextLevel();
-    return next && isAssignable() && Shared().wallet.Get("Characters have no wallet yet.").CanSpend(next->levelUpPrice());
+    return next && isAssignable() &&
+           Shared().wallet.Get("Characters have no wallet yet.").CanSpend(next->levelUpPrice());
 }
 
 UnlockCelebrationState CharacterData::unlockCelebrationState() const {
@@ -148,14 +149,20 @@ bool CharacterData::TryPurchaseLevel() {
     if (currentAssignment()) return false;
     const int newLevel = state.level() + 1;
     const std::string purchaseName = Engine::Format("{0} Level {1}", id(), newLevel);
-    if (!Shared().wallet.Get("Characters have no wallet yet.").TrySpend(WalletSource, purchaseName, next->levelUpPrice()))
+    if (!Shared()
+             .wallet.Get("Characters have no wallet yet.")
+             .TrySpend(WalletSource, purchaseName, next->levelUpPrice()))
         return false;
     setCharacterState(state.With(std::nullopt, std::nullopt, newLevel));
     _canUpgrade = UpgradeableNow();
-    Shared().multiplierTokens.Get("Characters have no score multiplier yet.").AddScoreMultiplierTokens(next->multiplierTokensAwarded());
-    Shared().crewAnalytics.Get("Characters have no crew analytics yet.")
+    Shared()
+        .multiplierTokens.Get("Characters have no score multiplier yet.")
+        .AddScoreMultiplierTokens(next->multiplierTokensAwarded());
+    Shared()
+        .crewAnalytics.Get("Characters have no crew analytics yet.")
         .LogCharacterLevelUp(displayName(), std::to_string(newLevel / AmountOfLevelsPerStar), newLevel);
-    Shared().currencySnapshots.Get("Characters have no currency snapshots yet.")
+    Shared()
+        .currencySnapshots.Get("Characters have no currency snapshots yet.")
         .LogSnapshot(Economy::PlayerCurrencySnapshotTrigger::CharacterLeveledUp);
     _characterEvents->InvokeCharacterLeveledUp(CharacterLeveledUpEventArgs{this});
     return true;
@@ -202,7 +209,8 @@ void CharacterData::SelectSkin(std::string_view skinId) {
 const std::vector<CharacterSkinParameters*>& CharacterData::GetAllSkins() const { return _parameters->GetSkins(); }
 
 std::string CharacterData::ToString() const {
-    return Engine::Format("{0} ({1}), {2}, level {3}", displayName(), id(), isUnlocked() ? "unlocked" : "locked", level());
+    return Engine::Format("{0} ({1}), {2}, level {3}", displayName(), id(), isUnlocked() ? "unlocked" : "locked",
+                          level());
 }
 
 void CharacterData::InitializeType(Engine::Provider<Economy::IWallet> wallet,

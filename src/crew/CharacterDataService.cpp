@@ -22,7 +22,8 @@ const Core::Logging::Log& ClassLog() {
 
 bool HasSkin(const CharacterParameters& parameters, const std::string& skinId) {
     const auto& skins = parameters.GetSkins();
-    return std::any_of(skins.begin(), skins.end(), [&](const CharacterSkinParameters* s) { return s && s->id() == skinId; });
+    return std::any_of(skins.begin(), skins.end(),
+                       [&](const CharacterSkinParameters* s) { return s && s->id() == skinId; });
 }
 
 } // namespace
@@ -57,7 +58,8 @@ void CharacterDataService::Repair() {
         } else {
             const int max = std::max(character->maxLevel(), 1);
             const int clamped = std::clamp(state->level(), 1, max);
-            if (clamped != state->level()) character->setCharacterState(state->With(std::nullopt, std::nullopt, clamped));
+            if (clamped != state->level())
+                character->setCharacterState(state->With(std::nullopt, std::nullopt, clamped));
         }
         const auto skin = skins.find(character->id());
         if (skin != skins.end() && !HasSkin(character->characterParameters(), skin->second)) {
@@ -83,8 +85,8 @@ void CharacterDataService::Select(CharacterData& data) {
 CharacterData& CharacterDataService::Get(std::string_view characterId) {
     const auto found = _byId.find(characterId);
     if (found == _byId.end())
-        throw Engine::ArgumentError("The given key '" + std::string(characterId) + "' was not present in the dictionary.",
-                                    "id");
+        throw Engine::ArgumentError(
+            "The given key '" + std::string(characterId) + "' was not present in the dictionary.", "id");
     return *found->second;
 }
 

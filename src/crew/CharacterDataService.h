@@ -51,7 +51,8 @@ public:
     selectedCharacterChanged() override {
         return _selectedCharacterChanged.view();
     }
-    Engine::EventView<const ICharacterDataService&, const CharacterLeveledUpEventArgs&> onCharacterLeveledUp() override {
+    Engine::EventView<const ICharacterDataService&, const CharacterLeveledUpEventArgs&>
+    onCharacterLeveledUp() override {
         return _characterLeveledUp.view();
     }
     Engine::EventView<const ICharacterDataService&, const CharacterUnlockedEventArgs&> onCharacterUnlocked() override {

@@ -12,8 +12,7 @@ public:
 
     template <class Builder>
     static void Reflect(Builder& t) {
-        t.Name("CharacterEvolution")
-            .Field("_levels", &CharacterEvolution::_levels);
+        t.Name("CharacterEvolution").Field("_levels", &CharacterEvolution::_levels);
     }
 };
 

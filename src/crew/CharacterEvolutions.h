@@ -12,8 +12,7 @@ class CharacterEvolutions final : public Evolutions<CharacterEvolution, Characte
 public:
     template <class Builder>
     static void Reflect(Builder& t) {
-        t.Name("CharacterEvolutions")
-            .Field("_evolutions", &CharacterEvolutions::_evolutions);
+        t.Name("CharacterEvolutions").Field("_evolutions", &CharacterEvolutions::_evolutions);
     }
 };
 

@@ -61,11 +61,12 @@ std::vector<std::string> CharacterParameterStore::Problems() const {
             problems.push_back(field + " has no name: a character asset lives in " + std::string(CharactersFolder));
         else if (!names.insert(character->id()).second)
             problems.push_back(field + ": two characters are named " + character->id());
-        if (!character->GetDefaultSkinParameters()) problems.push_back(field + " (" + character->id() + ") has no skin");
+        if (!character->GetDefaultSkinParameters())
+            problems.push_back(field + " (" + character->id() + ") has no skin");
         for (const CharacterSkinParameters* skin : character->GetSkins())
             if (skin && skin->id().empty())
-                problems.push_back(field + " (" + character->id() + ") has a skin without a name: a skin asset lives in " +
-                                   std::string(SkinsFolder));
+                problems.push_back(field + " (" + character->id() +
+                                   ") has a skin without a name: a skin asset lives in " + std::string(SkinsFolder));
         const auto* evolutions = character->evolutions();
         if (!evolutions || evolutions->count() == 0 || evolutions->GetMaxLevel(1) < 1)
             problems.push_back(field + " (" + character->id() + ") has no level table");

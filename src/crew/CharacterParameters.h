@@ -74,7 +74,9 @@ public:
     // The first skin whose id is skinId (array order).
     const CharacterSkinParameters& GetSkinParameters(std::string_view skinId) const;
     // Null for a character without skins.
-    const CharacterSkinParameters* GetDefaultSkinParameters() const { return _skins.empty() ? nullptr : _skins.front(); }
+    const CharacterSkinParameters* GetDefaultSkinParameters() const {
+        return _skins.empty() ? nullptr : _skins.front();
+    }
     const std::vector<CharacterSkinParameters*>& GetSkins() const { return _skins; }
     // Null for a character without ability parameters.
     const Abilities::EffectiveAbility* GetEffectiveAbility(int tier) const;

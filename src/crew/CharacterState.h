@@ -23,7 +23,8 @@ public:
     int level() const { return _level; }
 
     // Every given value replaces the current one; absent values stay.
-    CharacterState With(std::optional<bool> isUnlocked = std::nullopt, std::optional<bool> wasUnlockCelebrated = std::nullopt,
+    CharacterState With(std::optional<bool> isUnlocked = std::nullopt,
+                        std::optional<bool> wasUnlockCelebrated = std::nullopt,
                         std::optional<int> level = std::nullopt) const {
         return CharacterState(isUnlocked.value_or(_isUnlocked), wasUnlockCelebrated.value_or(_wasUnlockCelebrated),
                               level.value_or(_level));

@@ -8,7 +8,8 @@ namespace Vellgate::Crew {
 
 class CoinBagMultiplierBonusEffect final : public BonusEffect<float> {
 public:
-    CoinBagMultiplierBonusEffect(float multiplierFractionalIncrease, std::string analyticsName) : BonusEffect(multiplierFractionalIncrease, std::move(analyticsName)) {}
+    CoinBagMultiplierBonusEffect(float multiplierFractionalIncrease, std::string analyticsName)
+        : BonusEffect(multiplierFractionalIncrease, std::move(analyticsName)) {}
 
     float multiplierFractionalIncrease() const { return value(); }
     std::string ToString() const override { return Text("Coin bag multiplier: +{0:P0}", value()); }

@@ -8,10 +8,13 @@ namespace Vellgate::Crew {
 
 class CoinMultiplierBonusEffect : public BonusEffect<float> {
 public:
-    CoinMultiplierBonusEffect(float multiplierFractionalIncrease, std::string analyticsName) : BonusEffect(multiplierFractionalIncrease, std::move(analyticsName)) {}
+    CoinMultiplierBonusEffect(float multiplierFractionalIncrease, std::string analyticsName)
+        : BonusEffect(multiplierFractionalIncrease, std::move(analyticsName)) {}
 
     float multiplierFractionalIncrease() const { return value(); }
-    std::string ToString() const override { return Text("Coin multiplier bonus: +{0:P0} (Increases with talents)", value()); }
+    std::string ToString() const override {
+        return Text("Coin multiplier bonus: +{0:P0} (Increases with talents)", value());
+    }
 };
 
 } // namespace Vellgate::Crew

@@ -7,7 +7,8 @@ namespace Vellgate::Crew {
 
 class DoubleTokenChanceBonusEffect final : public BonusEffect<float> {
 public:
-    DoubleTokenChanceBonusEffect(float chanceToDoubleToken, std::string analyticsName) : BonusEffect(chanceToDoubleToken, std::move(analyticsName)) {}
+    DoubleTokenChanceBonusEffect(float chanceToDoubleToken, std::string analyticsName)
+        : BonusEffect(chanceToDoubleToken, std::move(analyticsName)) {}
 
     float chanceToDoubleToken() const { return value(); }
     std::string ToString() const override { return Text("Chance for double token: +{0:P0}", value()); }

@@ -7,7 +7,8 @@ namespace Vellgate::Crew {
 
 class DroneRideExtraLifeBonusEffect final : public BonusEffect<int> {
 public:
-    DroneRideExtraLifeBonusEffect(int extraLives, std::string analyticsName) : BonusEffect(extraLives, std::move(analyticsName)) {}
+    DroneRideExtraLifeBonusEffect(int extraLives, std::string analyticsName)
+        : BonusEffect(extraLives, std::move(analyticsName)) {}
 
     int extraLives() const { return value(); }
     std::string ToString() const override { return Text("Drone Ride Extra Lives: +{0}", value()); }

@@ -34,7 +34,8 @@ public:
     int GetMaxLevel(int evolution) const {
         RequireEvolution(evolution);
         int level = EvolutionAt(1).levelCount();
-        for (int e = 2; e <= evolution; ++e) level += EvolutionAt(e).levelCount() - 1;
+        for (int e = 2; e <= evolution; ++e)
+            level += EvolutionAt(e).levelCount() - 1;
         return level;
     }
     bool LevelExists(int evolution, int level) const {
@@ -58,7 +59,8 @@ public:
             return count();
         }
         int evolution = 1;
-        for (int e = 2; e <= count() && GetMinLevel(e) <= level; ++e) evolution = e;
+        for (int e = 2; e <= count() && GetMinLevel(e) <= level; ++e)
+            evolution = e;
         return evolution;
     }
     const TEvolution& GetEvolution(int evolution) const {

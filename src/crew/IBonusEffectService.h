@@ -41,7 +41,8 @@ public:
         static_assert(std::is_base_of_v<BonusEffect<TResult>, TEffect>, "TResult is the value type of TEffect");
         TResult sum{};
         for (const IBonusEffect* entry : ActiveBonusEffects())
-            if (const auto* effect = dynamic_cast<const TEffect*>(entry)) sum = effect->AccumulatedDisplayEffectWith(sum);
+            if (const auto* effect = dynamic_cast<const TEffect*>(entry))
+                sum = effect->AccumulatedDisplayEffectWith(sum);
         return sum;
     }
 

@@ -25,8 +25,10 @@ public:
 
     virtual Engine::EventView<const ICharacterDataService&, const SelectedCharacterChangedEventArgs&>
     selectedCharacterChanged() = 0;
-    virtual Engine::EventView<const ICharacterDataService&, const CharacterLeveledUpEventArgs&> onCharacterLeveledUp() = 0;
-    virtual Engine::EventView<const ICharacterDataService&, const CharacterUnlockedEventArgs&> onCharacterUnlocked() = 0;
+    virtual Engine::EventView<const ICharacterDataService&, const CharacterLeveledUpEventArgs&>
+    onCharacterLeveledUp() = 0;
+    virtual Engine::EventView<const ICharacterDataService&, const CharacterUnlockedEventArgs&>
+    onCharacterUnlocked() = 0;
 
     // Stores the character as the selected runner; nothing when it already is.
     virtual void Select(CharacterData& data) = 0;

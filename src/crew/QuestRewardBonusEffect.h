@@ -8,7 +8,8 @@ namespace Vellgate::Crew {
 
 class QuestRewardBonusEffect final : public BonusEffect<float> {
 public:
-    QuestRewardBonusEffect(float questRewardIncreaseFraction, std::string analyticsName) : BonusEffect(questRewardIncreaseFraction, std::move(analyticsName)) {}
+    QuestRewardBonusEffect(float questRewardIncreaseFraction, std::string analyticsName)
+        : BonusEffect(questRewardIncreaseFraction, std::move(analyticsName)) {}
 
     float questRewardIncreaseFraction() const { return value(); }
     std::string ToString() const override { return Text("Quest Reward: +{0:P0}", value()); }

@@ -12,8 +12,7 @@ public:
 
     template <class Builder>
     static void Reflect(Builder& t) {
-        t.Name("RobotEvolution")
-            .Field("_levels", &RobotEvolution::_levels);
+        t.Name("RobotEvolution").Field("_levels", &RobotEvolution::_levels);
     }
 };
 

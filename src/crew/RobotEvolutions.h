@@ -10,8 +10,7 @@ class RobotEvolutions final : public Evolutions<RobotEvolution, RobotEvolutionLe
 public:
     template <class Builder>
     static void Reflect(Builder& t) {
-        t.Name("RobotEvolutions")
-            .Field("_evolutions", &RobotEvolutions::_evolutions);
+        t.Name("RobotEvolutions").Field("_evolutions", &RobotEvolutions::_evolutions);
     }
 };
 

@@ -8,7 +8,8 @@ namespace Vellgate::Crew {
 
 class ShieldCoinCollectionBonusEffect final : public BonusEffect<float> {
 public:
-    ShieldCoinCollectionBonusEffect(float coinsPerSecond, std::string analyticsName) : BonusEffect(coinsPerSecond, std::move(analyticsName)) {}
+    ShieldCoinCollectionBonusEffect(float coinsPerSecond, std::string analyticsName)
+        : BonusEffect(coinsPerSecond, std::move(analyticsName)) {}
 
     float coinsPerSecond() const { return value(); }
     std::string ToString() const override { return Text("Gain +{0} coins per second while shield is active", value()); }

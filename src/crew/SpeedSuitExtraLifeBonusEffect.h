@@ -7,7 +7,8 @@ namespace Vellgate::Crew {
 
 class SpeedSuitExtraLifeBonusEffect final : public BonusEffect<int> {
 public:
-    SpeedSuitExtraLifeBonusEffect(int extraLives, std::string analyticsName) : BonusEffect(extraLives, std::move(analyticsName)) {}
+    SpeedSuitExtraLifeBonusEffect(int extraLives, std::string analyticsName)
+        : BonusEffect(extraLives, std::move(analyticsName)) {}
 
     int extraLives() const { return value(); }
     std::string ToString() const override { return Text("Speed Suit Extra Lives: +{0}", value()); }

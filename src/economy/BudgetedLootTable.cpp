@@ -83,7 +83,9 @@ std::vector<Loot> BudgetedLootTable::RollCandidates(int budget, const Filter* fi
     return result;
 }
 
-std::vector<Loot> BudgetedLootTable::Roll(int budget, int rollCount) const { return RollCandidates(budget, nullptr, rollCount); }
+std::vector<Loot> BudgetedLootTable::Roll(int budget, int rollCount) const {
+    return RollCandidates(budget, nullptr, rollCount);
+}
 
 std::vector<Loot> BudgetedLootTable::Roll(int budget, const Filter& filterPredicate, float budgetFactorFactor,
                                           int rollCount) const {
@@ -91,7 +93,9 @@ std::vector<Loot> BudgetedLootTable::Roll(int budget, const Filter& filterPredic
     return RollCandidates(scaled, filterPredicate ? &filterPredicate : nullptr, rollCount);
 }
 
-std::vector<const BudgetedLootTableEntry*> BudgetedLootTable::RollForLootEntry() const { return RollForLootEntry(nullptr); }
+std::vector<const BudgetedLootTableEntry*> BudgetedLootTable::RollForLootEntry() const {
+    return RollForLootEntry(nullptr);
+}
 
 std::vector<const BudgetedLootTableEntry*> BudgetedLootTable::RollForLootEntry(const Filter& filterPredicate) const {
     std::vector<const BudgetedLootTableEntry*> candidates, picked;

@@ -3,10 +3,10 @@
 #include "core/logging/Log.h"
 #include "core/util/HRandom.h"
 #include "economy/BudgetedLootTable.h"
-#include "economy/records/BudgetedLootTableEntryId.h"
 #include "economy/IRandomLootParameter.h"
 #include "economy/IValueConversion.h"
 #include "economy/LootParameters.h"
+#include "economy/records/BudgetedLootTableEntryId.h"
 #include "engine/base/Errors.h"
 #include "engine/reflect/TypeBuilder.h"
 

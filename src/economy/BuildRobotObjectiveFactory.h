@@ -8,7 +8,9 @@
 #include "economy/DailyGoalsObjectiveFactory.h"
 #include "engine/reflect/Provider.h"
 
-namespace Vellgate::Hideout { class IResearchRoom; }
+namespace Vellgate::Hideout {
+class IResearchRoom;
+}
 
 namespace Vellgate::Economy {
 

@@ -19,7 +19,8 @@ CascadingUnlocks::CascadingUnlocks(std::shared_ptr<IUnlockService> unlockService
         if (!entry.targetUnlock) throw Engine::ArgumentNullError("targetUnlock");
     }
     _subscription = _unlockService->onUnlocked().Subscribe([this](IUnlock& unlocked) { OnUnlocked(unlocked); });
-    for (const Entry& entry : entries) _unlockDict.insert_or_assign(entry.key, entry);
+    for (const Entry& entry : entries)
+        _unlockDict.insert_or_assign(entry.key, entry);
     for (const Entry& entry : entries)
         if (_unlockService->IsUnlocked(*entry.key)) Ensure(entry);
 }

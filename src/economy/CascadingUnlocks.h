@@ -8,8 +8,8 @@
 // earlier one. Created once the save game is loaded (the loading state
 // resolves it).
 
-#include "engine/base/Subscription.h"
 #include "engine/base/OrderedMap.h"
+#include "engine/base/Subscription.h"
 
 #include <memory>
 #include <optional>
@@ -42,7 +42,8 @@ public:
     };
 
     CascadingUnlocks(std::shared_ptr<IUnlockService> unlockService,
-                     std::shared_ptr<Analytics::IFeatureUnlockAnalytics> featureUnlockAnalytics, std::vector<Entry> entries);
+                     std::shared_ptr<Analytics::IFeatureUnlockAnalytics> featureUnlockAnalytics,
+                     std::vector<Entry> entries);
 
     static void Reflect(Engine::TypeBuilder<CascadingUnlocks>& t);
 

@@ -13,18 +13,23 @@ Core::Injection::LazyService<LiveOps::Progression::IDailyGiftSystem>& Provided()
 }
 } // namespace
 
-ClaimDailyGiftObjectiveFactory::ClaimDailyGiftObjective::ClaimDailyGiftObjective(DailyGoalsObjectiveFactory& factory, DailyGoalsProgress& progress)
+ClaimDailyGiftObjectiveFactory::ClaimDailyGiftObjective::ClaimDailyGiftObjective(DailyGoalsObjectiveFactory& factory,
+                                                                                 DailyGoalsProgress& progress)
     : CountingObjective(factory, progress, StopWhen::Disposed) {
     auto& source = Provided().Get("ClaimDailyGiftObjectiveFactory has no service yet.");
     Listen(source.onCurrentDayClaimed().Subscribe([this] { Count(); }));
 }
 
-void ClaimDailyGiftObjectiveFactory::InitializeType(Engine::Provider<LiveOps::Progression::IDailyGiftSystem> provider) { Provided() = {std::move(provider), nullptr}; }
+void ClaimDailyGiftObjectiveFactory::InitializeType(Engine::Provider<LiveOps::Progression::IDailyGiftSystem> provider) {
+    Provided() = {std::move(provider), nullptr};
+}
 
 void ClaimDailyGiftObjectiveFactory::ResetTypeForTests() { Provided() = {}; }
 
 void ClaimDailyGiftObjectiveFactory::Reflect(Engine::TypeBuilder<ClaimDailyGiftObjectiveFactory>& t) {
-    t.Name("ClaimDailyGiftObjectiveFactory").Base<DailyGoalsObjectiveFactory>().Method("InitializeType", &ClaimDailyGiftObjectiveFactory::InitializeType);
+    t.Name("ClaimDailyGiftObjectiveFactory")
+        .Base<DailyGoalsObjectiveFactory>()
+        .Method("InitializeType", &ClaimDailyGiftObjectiveFactory::InitializeType);
 }
 
 } // namespace Vellgate::Economy

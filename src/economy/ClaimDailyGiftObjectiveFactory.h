@@ -6,7 +6,9 @@
 #include "economy/DailyGoalsObjectiveFactory.h"
 #include "engine/reflect/Provider.h"
 
-namespace Vellgate::LiveOps::Progression { class IDailyGiftSystem; }
+namespace Vellgate::LiveOps::Progression {
+class IDailyGiftSystem;
+}
 
 namespace Vellgate::Economy {
 

@@ -4,6 +4,10 @@
 
 namespace Vellgate::Economy {
 
-void CoinLootParameters::Reflect(Engine::TypeBuilder<CoinLootParameters>& t) { t.Name("CoinLootParameters").Base<CurrencyLootParameters>().Field("_detailedName", &CoinLootParameters::_detailedName); }
+void CoinLootParameters::Reflect(Engine::TypeBuilder<CoinLootParameters>& t) {
+    t.Name("CoinLootParameters")
+        .Base<CurrencyLootParameters>()
+        .Field("_detailedName", &CoinLootParameters::_detailedName);
+}
 
 } // namespace Vellgate::Economy

@@ -1,5 +1,4 @@
 #include "economy/CoinMicroMission.h"
-#include "localization/StringID.h"
 
 #include "economy/CoinBagParameters.h"
 #include "economy/CoinParameters.h"
@@ -9,6 +8,7 @@
 #include "interactables/CoinMagnetPowerup.h"
 #include "interactables/DroneRidePowerup.h"
 #include "interactables/PowerupHandler.h"
+#include "localization/StringID.h"
 
 #include <cmath>
 
@@ -29,8 +29,8 @@ bool IsInactive(const Interactables::Powerup* powerup) {
 } // namespace
 
 CoinMicroMission::CoinMicroMission(IMicroMissionRun& run, int count, int budget, const BudgetedLootTable* lootTable,
-                                   float expiresInSeconds, PowerupType usingPowerup,
-                                   float powerupSpawnWeightMultiplier, Interactables::PowerupHandler* powerups)
+                                   float expiresInSeconds, PowerupType usingPowerup, float powerupSpawnWeightMultiplier,
+                                   Interactables::PowerupHandler* powerups)
     : TimedAbstractMicroMission(run, expiresInSeconds, budget, lootTable), _powerups(powerups),
       _usePowerup(usingPowerup), _expiresInSeconds(expiresInSeconds) {
     _progress = 0.0f;
@@ -48,9 +48,11 @@ CoinMicroMission::CoinMicroMission(IMicroMissionRun& run, int count, int budget,
 std::string CoinMicroMission::ObjectiveKey(PowerupType usingPowerup, bool timed) {
     using Localization::StringID;
     switch (usingPowerup) {
-    case PowerupType::None: return timed ? StringID::MicroMissionCollectCoinsInSeconds : StringID::MicroMissionCollectCoins;
+    case PowerupType::None:
+        return timed ? StringID::MicroMissionCollectCoinsInSeconds : StringID::MicroMissionCollectCoins;
     case PowerupType::CoinMagnet:
-        return timed ? StringID::MicroMissionCollectCoinsInSecondsUsingMagnet : StringID::MicroMissionCollectCoinsUsingMagnet;
+        return timed ? StringID::MicroMissionCollectCoinsInSecondsUsingMagnet
+                     : StringID::MicroMissionCollectCoinsUsingMagnet;
     case PowerupType::CoinMultiplier:
         return timed ? StringID::MicroMissionCollectCoinsInSecondsUsingCoinMultiplier
                      : StringID::MicroMissionCollectCoinsUsingCoinMultiplier;
@@ -63,7 +65,8 @@ std::string CoinMicroMission::ObjectiveKey(PowerupType usingPowerup, bool timed)
     case PowerupType::DroneRide:
         return timed ? StringID::MicroMissionCollectCoinsInSecondsUsingDroneRide
                      : StringID::MicroMissionCollectCoinsUsingDroneRide;
-    default: return "";
+    default:
+        return "";
     }
 }
 
@@ -72,7 +75,8 @@ void CoinMicroMission::OnPickupCurrency(CurrencyParameters& currency, int amount
     if (Contains(_usePowerup, PowerupType::CoinMagnet) &&
         IsInactive(_powerups ? _powerups->coinMagnetPowerup() : nullptr))
         return;
-    if (Contains(_usePowerup, PowerupType::DroneRide) && IsInactive(_powerups ? _powerups->droneRidePowerup() : nullptr))
+    if (Contains(_usePowerup, PowerupType::DroneRide) &&
+        IsInactive(_powerups ? _powerups->droneRidePowerup() : nullptr))
         return;
     IncreaseProgress(amount);
 }

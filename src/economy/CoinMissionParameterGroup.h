@@ -10,7 +10,9 @@ namespace Vellgate::Economy {
 class CoinMissionParameterGroup final : public MissionParameterGroupOf<CoinMissionParameters> {
 public:
     static void Reflect(Engine::TypeBuilder<CoinMissionParameterGroup>& t) {
-        t.Name("CoinMissionParameterGroup").template Base<MissionParameterGroup>().Field("_missions", &CoinMissionParameterGroup::_missions);
+        t.Name("CoinMissionParameterGroup")
+            .template Base<MissionParameterGroup>()
+            .Field("_missions", &CoinMissionParameterGroup::_missions);
     }
 };
 

@@ -1,9 +1,9 @@
 #include "economy/CoinMissionParameters.h"
 
+#include "economy/BudgetedLootTable.h"
 #include "economy/CoinMicroMission.h"
 #include "economy/UnlockableLootParameters.h"
 #include "economy/records/IUnlockService.h"
-#include "economy/BudgetedLootTable.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "interactables/PowerupHandler.h"
 

@@ -9,7 +9,8 @@ class CoinMultiplierPowerup;
 
 namespace Vellgate::Economy {
 
-class CoinMultiplierUnlockLootParameters final : public PowerupUnlockLootParameters<Interactables::CoinMultiplierPowerup> {
+class CoinMultiplierUnlockLootParameters final
+    : public PowerupUnlockLootParameters<Interactables::CoinMultiplierPowerup> {
 public:
     static void Reflect(Engine::TypeBuilder<CoinMultiplierUnlockLootParameters>& t);
 };

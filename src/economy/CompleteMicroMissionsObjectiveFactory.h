@@ -5,7 +5,9 @@
 #include "economy/DailyGoalsObjectiveFactory.h"
 #include "engine/reflect/Provider.h"
 
-namespace Vellgate::Economy { class IMicroMissions; }
+namespace Vellgate::Economy {
+class IMicroMissions;
+}
 
 namespace Vellgate::Economy {
 

@@ -27,9 +27,10 @@ protected:
     }
     void StopIfDone() {
         const State now = state();
-        const bool done = _stopWhen == StopWhen::NotInProgress
-                              ? now != State::InProgress
-                              : _stopWhen == StopWhen::ClaimableOrCompleted && (now == State::Claimable || now == State::Completed);
+        const bool done =
+            _stopWhen == StopWhen::NotInProgress
+                ? now != State::InProgress
+                : _stopWhen == StopWhen::ClaimableOrCompleted && (now == State::Claimable || now == State::Completed);
         if (done) _listener.Unsubscribe();
     }
     void Dispose(bool disposing) override {

@@ -33,20 +33,22 @@ void CurrencyConverter::ConvertCurrencies(Persistence::Save::ISaveGame& saveGame
         // cannot hold leaves every source where it is for a later start.
         double total = static_cast<double>(inventory.GetCurrencyCount(target));
         for (const ConvertFromItem& source : item.idsToConvert) {
-            const double product =
-                static_cast<double>(inventory.GetCurrencyCount(source.id)) * static_cast<double>(source.conversionFactor);
+            const double product = static_cast<double>(inventory.GetCurrencyCount(source.id)) *
+                                   static_cast<double>(source.conversionFactor);
             // nearbyint under the default rounding mode: halves go to the even neighbour.
             total += std::isfinite(product) ? std::nearbyint(product) : product;
         }
         if (!std::isfinite(total) || total > std::numeric_limits<int>::max() ||
             total < std::numeric_limits<int>::min()) {
             std::string sources;
-            for (const ConvertFromItem& source : item.idsToConvert) sources += (sources.empty() ? "" : ", ") + source.id;
+            for (const ConvertFromItem& source : item.idsToConvert)
+                sources += (sources.empty() ? "" : ", ") + source.id;
             ClassLog().Error("The conversion of " + sources + " into " + target +
                              " would take its balance beyond the 32-bit range; its sources stay as they are.");
             continue;
         }
-        for (const ConvertFromItem& source : item.idsToConvert) inventory.RemoveCurrency(source.id);
+        for (const ConvertFromItem& source : item.idsToConvert)
+            inventory.RemoveCurrency(source.id);
         inventory.SetCurrencyCount(target, static_cast<int>(total));
     }
 }

@@ -15,12 +15,18 @@ std::string CurrencyFormatter::GetCurrencyStyle(const CurrencyParameters* parame
     if (dynamic_cast<const KeyParameters*>(parameters)) return _keyStyleTag;
     if (const auto* token = dynamic_cast<const TokenParameters*>(parameters)) {
         switch (token->variant) {
-        case TokenVariants::Red: return _redStyleTag;
-        case TokenVariants::Green: return _greenStyleTag;
-        case TokenVariants::Blue: return _blueStyleTag;
-        case TokenVariants::Yellow: return _yellowStyleTag;
-        case TokenVariants::Purple: return _purpleStyleTag;
-        case TokenVariants::TokenPack: break;
+        case TokenVariants::Red:
+            return _redStyleTag;
+        case TokenVariants::Green:
+            return _greenStyleTag;
+        case TokenVariants::Blue:
+            return _blueStyleTag;
+        case TokenVariants::Yellow:
+            return _yellowStyleTag;
+        case TokenVariants::Purple:
+            return _purpleStyleTag;
+        case TokenVariants::TokenPack:
+            break;
         }
     }
     return {};

@@ -1,8 +1,8 @@
 #include "economy/CurrencyLootParameters.h"
 
+#include "core/injection/LazyService.h"
 #include "core/logging/Log.h"
 #include "economy/CurrencyParameters.h"
-#include "core/injection/LazyService.h"
 #include "economy/Loot.h"
 #include "economy/Wallet.h"
 #include "engine/reflect/TypeBuilder.h"
@@ -27,7 +27,9 @@ std::optional<Loot> CurrencyLootParameters::Payout(const Loot& loot, std::string
         ClassLog().Error("Attempted to pay out " + name() + ", but _currencyType was not set!");
         return std::nullopt;
     }
-    WalletService().Get("CurrencyLootParameters has no wallet yet.").Earn(source, {CurrencyItem(_currencyType, loot.amount())});
+    WalletService()
+        .Get("CurrencyLootParameters has no wallet yet.")
+        .Earn(source, {CurrencyItem(_currencyType, loot.amount())});
     return loot;
 }
 
@@ -35,7 +37,9 @@ void CurrencyLootParameters::CheckPayout(const Loot&) const {
     if (_currencyType) WalletService().Check("CurrencyLootParameters has no wallet yet.");
 }
 
-void CurrencyLootParameters::InitializeType(Engine::Provider<Wallet> wallet) { WalletService() = {std::move(wallet), nullptr}; }
+void CurrencyLootParameters::InitializeType(Engine::Provider<Wallet> wallet) {
+    WalletService() = {std::move(wallet), nullptr};
+}
 
 void CurrencyLootParameters::ResetTypeForTests() { WalletService() = {}; }
 

@@ -1,9 +1,9 @@
 #include "economy/CurrencyParameters.h"
 
 #include "core/logging/Log.h"
+#include "core/util/AssetFolder.h"
 #include "engine/assets/AssetDatabase.h"
 #include "engine/base/Errors.h"
-#include "core/util/AssetFolder.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/reflect/TypeRegistry.h"
 #include "localization/IStrings.h"

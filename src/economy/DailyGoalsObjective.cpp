@@ -27,7 +27,8 @@ int DailyGoalsObjective::progressMax() const { return _factory->requiredProgress
 DailyGoalsObjectiveGroup* DailyGoalsObjective::group() const { return _factory->group(); }
 
 DailyGoalsObjective::State DailyGoalsObjective::state() const {
-    if (!_factory->isAvailable() || (dailyGoalsService && dailyGoalsService->IsObjectiveLocked(*this))) return State::Locked;
+    if (!_factory->isAvailable() || (dailyGoalsService && dailyGoalsService->IsObjectiveLocked(*this)))
+        return State::Locked;
     if (_progress->claimed) return State::Completed;
     if (_progress->progress >= progressMax()) return State::Claimable;
     return State::InProgress;
@@ -42,8 +43,10 @@ void DailyGoalsObjective::setProgressCurrent(int value) {
 
 void DailyGoalsObjective::ForceProgression(int progress) { _progress->progress = std::min(progress, progressMax()); }
 
-std::string DailyGoalsObjective::FormatDescription(bool plural, const std::string& first, const std::string& second) const {
-    const std::string& key = plural ? _factory->displayDescriptionKeyPlural() : _factory->displayDescriptionKeySingular();
+std::string DailyGoalsObjective::FormatDescription(bool plural, const std::string& first,
+                                                   const std::string& second) const {
+    const std::string& key =
+        plural ? _factory->displayDescriptionKeyPlural() : _factory->displayDescriptionKeySingular();
     std::string text = strings ? strings->Get(std::string_view(key)).value_or(key) : key;
     const std::pair<const char*, const std::string*> arguments[] = {{"{0}", &first}, {"{1}", &second}};
     for (const auto& [marker, value] : arguments)
@@ -58,10 +61,14 @@ std::string DailyGoalsObjective::displayDescription() const {
 
 const char* DailyGoalsObjective::StateName(State state) {
     switch (state) {
-    case State::InProgress: return "InProgress";
-    case State::Claimable: return "Claimable";
-    case State::Completed: return "Completed";
-    case State::Locked: return "Locked";
+    case State::InProgress:
+        return "InProgress";
+    case State::Claimable:
+        return "Claimable";
+    case State::Completed:
+        return "Completed";
+    case State::Locked:
+        return "Locked";
     }
     return "";
 }
@@ -69,8 +76,9 @@ const char* DailyGoalsObjective::StateName(State state) {
 std::string DailyGoalsObjective::ToString() const {
     std::string extra;
     if (_progress->extraData && _progress->extraData->isString()) extra = _progress->extraData->asString();
-    return "id:" + id() + ",progress:" + std::to_string(progressCurrent()) + ",progressMax:" + std::to_string(progressMax()) +
-           ",claimState:" + StateName(state()) + ",extraData:" + extra + ",description:" + displayDescription();
+    return "id:" + id() + ",progress:" + std::to_string(progressCurrent()) +
+           ",progressMax:" + std::to_string(progressMax()) + ",claimState:" + StateName(state()) +
+           ",extraData:" + extra + ",description:" + displayDescription();
 }
 
 } // namespace Vellgate::Economy

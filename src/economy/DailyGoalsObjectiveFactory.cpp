@@ -1,9 +1,9 @@
 #include "economy/DailyGoalsObjectiveFactory.h"
 
+#include "core/util/AssetFolder.h"
 #include "economy/DailyGoalsObjective.h"
 #include "economy/DailyGoalsObjectiveGroup.h"
 #include "engine/assets/AssetDatabase.h"
-#include "core/util/AssetFolder.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/scene/SceneObject.h"
 #include "onboarding/OnboardingSaveKey.h"

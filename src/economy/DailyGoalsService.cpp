@@ -53,13 +53,11 @@ DailyGoalsService::DailyGoalsService(std::shared_ptr<Localization::IStrings> str
                                      std::shared_ptr<UI::Core::IUISystem> uiSystem,
                                      std::shared_ptr<IUnlockService> unlockService,
                                      std::shared_ptr<Analytics::IFeatureUnlockAnalytics> featureUnlockAnalytics)
-    : _strings(Required(std::move(strings), "strings")),
-      _saveGame(Required(std::move(saveGame), "saveGame")),
+    : _strings(Required(std::move(strings), "strings")), _saveGame(Required(std::move(saveGame), "saveGame")),
       _dateTimeProvider(Required(std::move(dateTimeProvider), "dateTimeProvider")),
       _parameterStore(Required(std::move(parameterStore), "parameterStore")),
       _dailyMenuAnalytics(Required(std::move(dailyMenuAnalytics), "dailyMenuAnalytics")),
-      _uiSystem(std::move(uiSystem)),
-      _unlockService(Required(std::move(unlockService), "unlockService")),
+      _uiSystem(std::move(uiSystem)), _unlockService(Required(std::move(unlockService), "unlockService")),
       _featureUnlockAnalytics(Required(std::move(featureUnlockAnalytics), "featureUnlockAnalytics")),
       _log(Core::Logging::Log::Create("DailyGoalsService")) {
     DailyGoalsObjective::strings = _strings.get();
@@ -87,7 +85,8 @@ int DailyGoalsService::claimedCount() const {
 }
 
 int DailyGoalsService::claimedMax() const {
-    return _parameterStore->_rewardParameters ? static_cast<int>(_parameterStore->_rewardParameters->slots().size()) : 0;
+    return _parameterStore->_rewardParameters ? static_cast<int>(_parameterStore->_rewardParameters->slots().size())
+                                              : 0;
 }
 
 bool DailyGoalsService::isUnlocked() {
@@ -100,7 +99,8 @@ Engine::DateTime DailyGoalsService::expireTime() const { return save().expireTim
 std::vector<std::optional<Loot>> DailyGoalsService::goalRewards() const {
     std::vector<std::optional<Loot>> rewards;
     if (_parameterStore->_rewardParameters)
-        for (const DailyGoalsReward& slot : _parameterStore->_rewardParameters->slots()) rewards.push_back(slot.loot());
+        for (const DailyGoalsReward& slot : _parameterStore->_rewardParameters->slots())
+            rewards.push_back(slot.loot());
     return rewards;
 }
 
@@ -120,7 +120,8 @@ void DailyGoalsService::RefreshUnlockStatus() {
 }
 
 void DailyGoalsService::DisposeObjectives() {
-    for (const auto& goal : _objectives) goal->Dispose();
+    for (const auto& goal : _objectives)
+        goal->Dispose();
 }
 
 void DailyGoalsService::RebuildObjectivesIfNeeded() {
@@ -144,7 +145,8 @@ void DailyGoalsService::RebuildObjectivesIfNeeded() {
                 factories.push_back(factory);
     } else {
         for (auto* factory : all)
-            if (factory && record.progress().find(factory->id()) != record.progress().end()) factories.push_back(factory);
+            if (factory && record.progress().find(factory->id()) != record.progress().end())
+                factories.push_back(factory);
         if (factories.empty())
             for (auto* factory : all)
                 if (factory) factories.push_back(factory);
@@ -189,7 +191,8 @@ bool DailyGoalsService::TryClaim(DailyGoalsObjective& objective, std::optional<L
     const std::string id = objective.id();
     const int index = claimedCount();
     const auto rewards = goalRewards();
-    const std::optional<Loot>* slot = index >= 0 && index < static_cast<int>(rewards.size()) ? &rewards[index] : nullptr;
+    const std::optional<Loot>* slot =
+        index >= 0 && index < static_cast<int>(rewards.size()) ? &rewards[index] : nullptr;
     // Every part of the reward is checked before any is paid: a reward that
     // cannot be paid leaves the goal claimable with nothing paid.
     try {

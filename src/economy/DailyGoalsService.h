@@ -90,7 +90,8 @@ public:
     static constexpr const char* Source = "DailyGoalsService";
 
     // Fails: a null argument is ArgumentNullError.
-    DailyGoalsService(std::shared_ptr<Localization::IStrings> strings, std::shared_ptr<Persistence::Save::ISaveGame> saveGame,
+    DailyGoalsService(std::shared_ptr<Localization::IStrings> strings,
+                      std::shared_ptr<Persistence::Save::ISaveGame> saveGame,
                       std::shared_ptr<Online::IDateTimeProvider> dateTimeProvider,
                       std::shared_ptr<DailyGoalsParameterStore> parameterStore,
                       std::shared_ptr<Analytics::IDailyMenuAnalytics> dailyMenuAnalytics,

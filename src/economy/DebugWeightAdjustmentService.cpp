@@ -21,10 +21,14 @@ const Core::Logging::Log& ClassLog() {
 
 const char* TypeName(Online::WeightAdjustmentType type) {
     switch (type) {
-    case Online::WeightAdjustmentType::Keep: return "Keep";
-    case Online::WeightAdjustmentType::Replace: return "Replace";
-    case Online::WeightAdjustmentType::Multiply: return "Multiply";
-    case Online::WeightAdjustmentType::Add: return "Add";
+    case Online::WeightAdjustmentType::Keep:
+        return "Keep";
+    case Online::WeightAdjustmentType::Replace:
+        return "Replace";
+    case Online::WeightAdjustmentType::Multiply:
+        return "Multiply";
+    case Online::WeightAdjustmentType::Add:
+        return "Add";
     }
     return "Unknown";
 }
@@ -82,8 +86,8 @@ void DebugWeightAdjustmentService::RemoveWeightAdjustmentOverrides(const std::st
     if (d != _overrides.end()) _overrides.erase(d);
 }
 
-std::optional<Online::WeightAdjustment> DebugWeightAdjustmentService::GetWeightAdjustmentOverride(
-    const std::string& domain, const std::string& id) const {
+std::optional<Online::WeightAdjustment>
+DebugWeightAdjustmentService::GetWeightAdjustmentOverride(const std::string& domain, const std::string& id) const {
     auto d = _overrides.find(std::string_view(domain));
     if (d == _overrides.end()) return std::nullopt;
     auto entry = d->second.find(std::string_view(id));
@@ -95,7 +99,8 @@ std::vector<std::tuple<std::string, std::string, Online::WeightAdjustment>>
 DebugWeightAdjustmentService::GetWeightAdjustmentOverrides() const {
     std::vector<std::tuple<std::string, std::string, Online::WeightAdjustment>> all;
     for (const auto& [domain, names] : _overrides)
-        for (const auto& [id, adjustment] : names) all.emplace_back(domain, id, adjustment);
+        for (const auto& [id, adjustment] : names)
+            all.emplace_back(domain, id, adjustment);
     return all;
 }
 
@@ -105,7 +110,8 @@ void DebugWeightAdjustmentService::Save() {
     } else {
         Online::WeightAdjustmentTable table;
         for (const auto& [domain, names] : _overrides)
-            for (const auto& [id, adjustment] : names) table[domain].insert_or_assign(id, adjustment);
+            for (const auto& [id, adjustment] : names)
+                table[domain].insert_or_assign(id, adjustment);
         Persistence::Storage::StorageExtensions::Save(*_storage, StorageName, table);
     }
     LogOverrides("Saved adjustment overrides:");

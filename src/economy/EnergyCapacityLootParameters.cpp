@@ -1,7 +1,7 @@
 #include "economy/EnergyCapacityLootParameters.h"
 
-#include "economy/IEnergyService.h"
 #include "core/injection/LazyService.h"
+#include "economy/IEnergyService.h"
 #include "economy/Loot.h"
 #include "engine/reflect/TypeBuilder.h"
 
@@ -15,7 +15,8 @@ Core::Injection::LazyService<IEnergyService>& Energy() {
 } // namespace
 
 std::optional<Loot> EnergyCapacityLootParameters::Payout(const Loot& loot, std::string_view) {
-    Energy().Get("EnergyCapacityLootParameters has no energy service yet.")
+    Energy()
+        .Get("EnergyCapacityLootParameters has no energy service yet.")
         .AddEnergyCapacityBoost(_energyCapacityID, loot.amount(), std::nullopt);
     return loot;
 }

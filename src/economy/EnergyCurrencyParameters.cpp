@@ -4,6 +4,8 @@
 
 namespace Vellgate::Economy {
 
-void EnergyCurrencyParameters::Reflect(Engine::TypeBuilder<EnergyCurrencyParameters>& t) { t.Name("EnergyCurrencyParameters").Base<CurrencyParameters>(); }
+void EnergyCurrencyParameters::Reflect(Engine::TypeBuilder<EnergyCurrencyParameters>& t) {
+    t.Name("EnergyCurrencyParameters").Base<CurrencyParameters>();
+}
 
 } // namespace Vellgate::Economy

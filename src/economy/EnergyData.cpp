@@ -10,7 +10,8 @@ namespace Vellgate::Economy {
 
 void EnergyData::CheckLoaded(const EnergyData& data) {
     auto require = [](bool holds, const char* field, const char* rule, int value) {
-        if (!holds) throw Engine::InvalidDataError(std::string(field) + ": " + rule + " (it is " + std::to_string(value) + ")");
+        if (!holds)
+            throw Engine::InvalidDataError(std::string(field) + ": " + rule + " (it is " + std::to_string(value) + ")");
     };
     require(data._costPerRun >= 0, "_costPerRun", "must not be negative", data._costPerRun);
     require(data._maxAmount >= 1, "_maxAmount", "must be at least 1", data._maxAmount);

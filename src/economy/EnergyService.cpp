@@ -22,14 +22,13 @@
 namespace Vellgate::Economy {
 
 EnergyService::EnergyService(std::shared_ptr<EnergyData> data, std::shared_ptr<CurrencyData> currencyData,
-                             std::shared_ptr<Wallet> wallet, std::shared_ptr<Online::IDateTimeProvider> dateTimeProvider,
+                             std::shared_ptr<Wallet> wallet,
+                             std::shared_ptr<Online::IDateTimeProvider> dateTimeProvider,
                              std::shared_ptr<Persistence::Save::ISaveGame> saveGame,
                              std::shared_ptr<Shop::IAdSystem> adSystem)
-    : _wallet(Required(std::move(wallet), "wallet")),
-      _data(Required(std::move(data), "data")),
+    : _wallet(Required(std::move(wallet), "wallet")), _data(Required(std::move(data), "data")),
       _dateTimeProvider(Required(std::move(dateTimeProvider), "dateTimeProvider")),
-      _saveGame(Required(std::move(saveGame), "saveGame")),
-      _adSystem(Required(std::move(adSystem), "adSystem")),
+      _saveGame(Required(std::move(saveGame), "saveGame")), _adSystem(Required(std::move(adSystem), "adSystem")),
       _log(Core::Logging::Log::Create("EnergyService")) {
     _energyCurrencyParameters = Required(std::move(currencyData), "currencyData")->energyParameters();
     if (!_energyCurrencyParameters) throw Engine::ArgumentNullError("currencyData.energyParameters");
@@ -52,12 +51,11 @@ int EnergyService::maxEnergyAmount() {
     int sum = 0;
     std::vector<std::string> expired;
     for (const auto& [id, info] : boosts) {
-        if (info.endTime() && now > *info.endTime())
-            expired.push_back(id);
-        else
-            sum += info.extraCapacityAmount();
+        if (info.endTime() && now > *info.endTime()) expired.push_back(id);
+        else sum += info.extraCapacityAmount();
     }
-    for (const auto& id : expired) boosts.erase(id);
+    for (const auto& id : expired)
+        boosts.erase(id);
     const int maximum = _data->_maxAmount + sum;
     if (!expired.empty()) SetBalanceSilently(std::clamp(energyAmount(), 0, std::max(0, maximum)));
     return maximum;
@@ -131,7 +129,8 @@ void EnergyService::StopRegeneration() {
 }
 
 Engine::Routine EnergyService::RegenerateEnergy() {
-    while (save().regenerateEndTime() && *save().regenerateEndTime() > UtcNow()) co_yield nullptr;
+    while (save().regenerateEndTime() && *save().regenerateEndTime() > UtcNow())
+        co_yield nullptr;
     Earn(Source, _data->_energyGainedPerRegenerateCycle);
     _regenerateEnergyRoutine = Engine::RoutineHandle();
     if (energyAmount() < maxEnergyAmount()) StartRegeneration();
@@ -155,7 +154,8 @@ bool EnergyService::TryBuyEnergy() {
     // Checked before the spend: a broken gain item would otherwise take the
     // price and then fail to pay.
     if (!price.type() || price.count() < 0 || !gain.type() || gain.count() <= 0) {
-        _log->Error("Cannot buy energy: price " + price.ToString() + " or energy " + gain.ToString() + " is not set up");
+        _log->Error("Cannot buy energy: price " + price.ToString() + " or energy " + gain.ToString() +
+                    " is not set up");
         return false;
     }
     if (!_wallet->TrySpend(Source, PurchaseEnergyName, {price})) return false;
@@ -212,24 +212,22 @@ Engine::DateTime EnergyService::GetFullEnergyEndTime() {
         const int missing = maximum - balance;
         const Engine::DateTime local = end->ToLocalTime();
         if (missing == 1) return local;
-        const int cycles = _data->_energyGainedPerRegenerateCycle > 0
-                               ? (missing - 1) / _data->_energyGainedPerRegenerateCycle
-                               : 0;
+        const int cycles =
+            _data->_energyGainedPerRegenerateCycle > 0 ? (missing - 1) / _data->_energyGainedPerRegenerateCycle : 0;
         return local + Engine::TimeSpan::FromTicks(Cycle().ticks() * cycles);
     }
     return _dateTimeProvider->now();
 }
 
-void EnergyService::AddEnergyCapacityBoost(const std::string& boostID, int amount, std::optional<Engine::DateTime> endTime) {
+void EnergyService::AddEnergyCapacityBoost(const std::string& boostID, int amount,
+                                           std::optional<Engine::DateTime> endTime) {
     auto& boosts = save().energyCapacityBoosts();
     auto found = boosts.find(boostID);
     if (found != boosts.end()) {
         const int old = found->second.extraCapacityAmount();
         found->second = EnergyCapacityInfo(endTime, amount);
-        if (amount - old < 1)
-            SetBalanceSilently(std::clamp(energyAmount(), 0, std::max(0, maxEnergyAmount())));
-        else
-            Earn(EnergyCapacitySource, amount - old);
+        if (amount - old < 1) SetBalanceSilently(std::clamp(energyAmount(), 0, std::max(0, maxEnergyAmount())));
+        else Earn(EnergyCapacitySource, amount - old);
     } else {
         boosts.insert_or_assign(boostID, EnergyCapacityInfo(endTime, amount));
         Earn(EnergyCapacitySource, amount);

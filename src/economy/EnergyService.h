@@ -21,8 +21,8 @@
 // Fails: TryBuyEnergy with a price or a gain item without a kind (or a
 // negative price, or a gain of 0 or less) logs an error and spends nothing.
 
-#include "economy/records/CurrencyItem.h"
 #include "economy/IEnergyService.h"
+#include "economy/records/CurrencyItem.h"
 #include "engine/routines/RoutineHandle.h"
 
 #include <memory>
@@ -85,7 +85,8 @@ public:
     CurrencyItem priceIncreaseForChallengeAttemptWithEnergy() const override;
     int amountOfEnergyGainedForPurchase() const override;
     Engine::DateTime GetFullEnergyEndTime() override;
-    void AddEnergyCapacityBoost(const std::string& boostID, int amount, std::optional<Engine::DateTime> endTime) override;
+    void AddEnergyCapacityBoost(const std::string& boostID, int amount,
+                                std::optional<Engine::DateTime> endTime) override;
     bool TryGetEnergyCapacityBoost(const std::string& boostID, int& amount,
                                    std::optional<Engine::DateTime>& endTime) const override;
     bool RemoveEnergyCapacityBoost(const std::string& boostID) override;

@@ -9,7 +9,8 @@ namespace Vellgate::Economy {
 
 std::vector<LootParameters*> FixedAmountLootTable::allLoot() const {
     std::vector<LootParameters*> all;
-    for (const FixedAmountLootTableEntry& entry : _entries) all.push_back(entry.lootParameters());
+    for (const FixedAmountLootTableEntry& entry : _entries)
+        all.push_back(entry.lootParameters());
     return all;
 }
 
@@ -19,7 +20,8 @@ std::vector<Loot> FixedAmountLootTable::Roll(const Filter& filterPredicate, int 
     std::vector<const FixedAmountLootTableEntry*> candidates;
     for (const FixedAmountLootTableEntry& entry : _entries)
         if (entry.weight() > 0.0f && (!filterPredicate || filterPredicate(entry))) candidates.push_back(&entry);
-    LootTableRolls::Roll(candidates, rollCount, [&](const FixedAmountLootTableEntry& entry) { result.push_back(entry.GetLoot()); });
+    LootTableRolls::Roll(candidates, rollCount,
+                         [&](const FixedAmountLootTableEntry& entry) { result.push_back(entry.GetLoot()); });
     return result;
 }
 

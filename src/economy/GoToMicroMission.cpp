@@ -1,9 +1,9 @@
 #include "economy/GoToMicroMission.h"
-#include "localization/StringID.h"
 
 #include "economy/IMicroMissionRun.h"
 #include "economy/TimedAbstractMicroMission.h"
 #include "engine/base/TextFormat.h"
+#include "localization/StringID.h"
 
 namespace Vellgate::Economy {
 
@@ -22,12 +22,16 @@ GoToMicroMission::GoToMicroMission(IMicroMissionRun& run, int budget, const Budg
 
 std::int32_t GoToMicroMission::TransitionFlag(Level::LevelWorld world) {
     switch (world) {
-    case Level::LevelWorld::Rooftops: return static_cast<std::int32_t>(LevelPath::LevelPathType::TransitionToRoof);
+    case Level::LevelWorld::Rooftops:
+        return static_cast<std::int32_t>(LevelPath::LevelPathType::TransitionToRoof);
     case Level::LevelWorld::Underground:
         return static_cast<std::int32_t>(LevelPath::LevelPathType::TransitionToUnderGround);
-    case Level::LevelWorld::MegacorpHQ: return static_cast<std::int32_t>(LevelPath::LevelPathType::TransitionToMegacorpHQ);
-    case Level::LevelWorld::Main: return static_cast<std::int32_t>(LevelPath::LevelPathType::TransitionToMain);
-    default: return 0;
+    case Level::LevelWorld::MegacorpHQ:
+        return static_cast<std::int32_t>(LevelPath::LevelPathType::TransitionToMegacorpHQ);
+    case Level::LevelWorld::Main:
+        return static_cast<std::int32_t>(LevelPath::LevelPathType::TransitionToMain);
+    default:
+        return 0;
     }
 }
 

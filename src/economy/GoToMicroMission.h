@@ -17,7 +17,8 @@ class IMicroMissionRun;
 
 class GoToMicroMission final : public AbstractMicroMission {
 public:
-    GoToMicroMission(IMicroMissionRun& run, int budget, const BudgetedLootTable* lootTable, Level::LevelWorld goToWorld);
+    GoToMicroMission(IMicroMissionRun& run, int budget, const BudgetedLootTable* lootTable,
+                     Level::LevelWorld goToWorld);
 
     std::string GetAnalyticsId() const override;
     // The path-type flag of the transition into the world; 0 for none.

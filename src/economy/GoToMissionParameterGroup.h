@@ -10,7 +10,9 @@ namespace Vellgate::Economy {
 class GoToMissionParameterGroup final : public MissionParameterGroupOf<GoToMissionParameters> {
 public:
     static void Reflect(Engine::TypeBuilder<GoToMissionParameterGroup>& t) {
-        t.Name("GoToMissionParameterGroup").template Base<MissionParameterGroup>().Field("_missions", &GoToMissionParameterGroup::_missions);
+        t.Name("GoToMissionParameterGroup")
+            .template Base<MissionParameterGroup>()
+            .Field("_missions", &GoToMissionParameterGroup::_missions);
     }
 };
 

@@ -1,8 +1,8 @@
 #include "economy/GoToMissionParameters.h"
 
+#include "economy/BudgetedLootTable.h"
 #include "economy/GoToMicroMission.h"
 #include "economy/IMicroMissionRun.h"
-#include "economy/BudgetedLootTable.h"
 #include "engine/reflect/TypeBuilder.h"
 
 namespace Vellgate::Economy {

@@ -20,7 +20,9 @@ bool HammerParameters::allowedToPayout() const {
     return wallet.GetCurrencyAmount(const_cast<HammerParameters&>(*this)) < _maxHammers;
 }
 
-void HammerParameters::InitializeType(Engine::Provider<Wallet> wallet) { WalletService() = {std::move(wallet), nullptr}; }
+void HammerParameters::InitializeType(Engine::Provider<Wallet> wallet) {
+    WalletService() = {std::move(wallet), nullptr};
+}
 
 void HammerParameters::ResetTypeForTests() { WalletService() = {}; }
 

@@ -37,7 +37,8 @@ public:
     virtual CurrencyItem priceIncreaseForChallengeAttemptWithEnergy() const = 0;
     virtual int amountOfEnergyGainedForPurchase() const = 0;
     virtual Engine::DateTime GetFullEnergyEndTime() = 0;
-    virtual void AddEnergyCapacityBoost(const std::string& boostID, int amount, std::optional<Engine::DateTime> endTime) = 0;
+    virtual void AddEnergyCapacityBoost(const std::string& boostID, int amount,
+                                        std::optional<Engine::DateTime> endTime) = 0;
     virtual bool TryGetEnergyCapacityBoost(const std::string& boostID, int& amount,
                                            std::optional<Engine::DateTime>& endTime) const = 0;
     virtual bool RemoveEnergyCapacityBoost(const std::string& boostID) = 0;

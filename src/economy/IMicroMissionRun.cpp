@@ -27,7 +27,9 @@ Silent& Events() {
 
 } // namespace
 
-Engine::EventView<CurrencyParameters&, int, bool> IMicroMissionRun::onPickupCurrency() { return Events().pickup.view(); }
+Engine::EventView<CurrencyParameters&, int, bool> IMicroMissionRun::onPickupCurrency() {
+    return Events().pickup.view();
+}
 Engine::EventView<> IMicroMissionRun::onJumpStarted() { return Events().jump.view(); }
 Engine::EventView<Level::Paths::RelativeDirection> IMicroMissionRun::onLaneChangeStarted() {
     return Events().laneChange.view();

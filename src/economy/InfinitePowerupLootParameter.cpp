@@ -1,8 +1,8 @@
 #include "economy/InfinitePowerupLootParameter.h"
 
+#include "core/injection/LazyService.h"
 #include "core/logging/Log.h"
 #include "economy/IPowerupTypeData.h"
-#include "core/injection/LazyService.h"
 #include "engine/base/TimeSpan.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "interactables/IInfinitePowerupService.h"
@@ -23,7 +23,8 @@ Core::Injection::LazyService<Interactables::PowerupReferences>& References() {
 } // namespace
 
 std::optional<Loot> InfinitePowerupLootParameter::Payout(const Loot& loot, std::string_view) {
-    const auto* powerup = _powerupLoot.parameters() ? dynamic_cast<const IPowerupTypeData*>(_powerupLoot.parameters()) : nullptr;
+    const auto* powerup =
+        _powerupLoot.parameters() ? dynamic_cast<const IPowerupTypeData*>(_powerupLoot.parameters()) : nullptr;
     // Nothing is granted, so nothing is reported as paid.
     if (!powerup) {
         ClassLog().Error("Attempted to pay out " + name() + ", but its powerup reward names no powerup.");
@@ -44,8 +45,9 @@ std::string InfinitePowerupLootParameter::GetName(bool) const {
     return _powerupLoot.parameters() ? _powerupLoot.parameters()->GetName(false) : LootParameters::GetName(false);
 }
 
-void InfinitePowerupLootParameter::InitializeType(Engine::Provider<Interactables::IInfinitePowerupService> infinitePowerups,
-                                                  Engine::Provider<Interactables::PowerupReferences> powerupReferences) {
+void InfinitePowerupLootParameter::InitializeType(
+    Engine::Provider<Interactables::IInfinitePowerupService> infinitePowerups,
+    Engine::Provider<Interactables::PowerupReferences> powerupReferences) {
     Powerups() = {std::move(infinitePowerups), nullptr};
     References() = {std::move(powerupReferences), nullptr};
 }

@@ -1,8 +1,8 @@
 #include "economy/JumpMicroMission.h"
-#include "localization/StringID.h"
 
 #include "economy/IMicroMissionRun.h"
 #include "engine/base/TextFormat.h"
+#include "localization/StringID.h"
 
 #include <cmath>
 
@@ -19,23 +19,31 @@ JumpMicroMission::JumpMicroMission(IMicroMissionRun& run, int count, int budget,
     const int limit = static_cast<int>(std::lround(expiresInSeconds));
     const bool timed = expiresInSeconds > 0.0f;
     if (static_cast<std::int32_t>(laneToJumpIn) == IMicroMissionRun::AnyLane)
-        _objective = timed ? Engine::Format(LocalizedText(Localization::StringID::MicroMissionJumpTimesInSeconds), count, limit)
-                           : Engine::Format(LocalizedText(Localization::StringID::MicroMissionJumpTimes), count);
+        _objective =
+            timed ? Engine::Format(LocalizedText(Localization::StringID::MicroMissionJumpTimesInSeconds), count, limit)
+                  : Engine::Format(LocalizedText(Localization::StringID::MicroMissionJumpTimes), count);
     else
-        _objective = timed ? Engine::Format(LocalizedText(Localization::StringID::MicroMissionJumpTimesInSecondsInLane), count, limit,
-                                            LaneName(laneToJumpIn))
-                           : Engine::Format(LocalizedText(Localization::StringID::MicroMissionJumpTimesInLane), count, LaneName(laneToJumpIn));
+        _objective = timed ? Engine::Format(LocalizedText(Localization::StringID::MicroMissionJumpTimesInSecondsInLane),
+                                            count, limit, LaneName(laneToJumpIn))
+                           : Engine::Format(LocalizedText(Localization::StringID::MicroMissionJumpTimesInLane), count,
+                                            LaneName(laneToJumpIn));
     _jumps = run.onJumpStarted().Subscribe([this] { OnJumpStarted(); });
 }
 
 std::string JumpMicroMission::LaneName(Run::Character::Lane lane) {
     switch (static_cast<std::int32_t>(lane)) {
-    case 0: return "Left";
-    case 1: return "Center";
-    case 2: return "Right";
-    case 3: return "Any";
-    case 4: return "Other";
-    default: return std::to_string(static_cast<std::int32_t>(lane));
+    case 0:
+        return "Left";
+    case 1:
+        return "Center";
+    case 2:
+        return "Right";
+    case 3:
+        return "Any";
+    case 4:
+        return "Other";
+    default:
+        return std::to_string(static_cast<std::int32_t>(lane));
     }
 }
 

@@ -10,7 +10,9 @@ namespace Vellgate::Economy {
 class JumpMissionParameterGroup final : public MissionParameterGroupOf<JumpMissionParameters> {
 public:
     static void Reflect(Engine::TypeBuilder<JumpMissionParameterGroup>& t) {
-        t.Name("JumpMissionParameterGroup").template Base<MissionParameterGroup>().Field("_missions", &JumpMissionParameterGroup::_missions);
+        t.Name("JumpMissionParameterGroup")
+            .template Base<MissionParameterGroup>()
+            .Field("_missions", &JumpMissionParameterGroup::_missions);
     }
 };
 

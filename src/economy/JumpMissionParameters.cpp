@@ -1,7 +1,7 @@
 #include "economy/JumpMissionParameters.h"
 
-#include "economy/JumpMicroMission.h"
 #include "economy/BudgetedLootTable.h"
+#include "economy/JumpMicroMission.h"
 #include "engine/reflect/TypeBuilder.h"
 
 namespace Vellgate::Economy {

@@ -4,6 +4,8 @@
 
 namespace Vellgate::Economy {
 
-void KeyParameters::Reflect(Engine::TypeBuilder<KeyParameters>& t) { t.Name("KeyParameters").Base<CurrencyParameters>(); }
+void KeyParameters::Reflect(Engine::TypeBuilder<KeyParameters>& t) {
+    t.Name("KeyParameters").Base<CurrencyParameters>();
+}
 
 } // namespace Vellgate::Economy

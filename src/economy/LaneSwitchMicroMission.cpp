@@ -1,9 +1,9 @@
 #include "economy/LaneSwitchMicroMission.h"
-#include "localization/StringID.h"
 
 #include "economy/IMicroMissionRun.h"
 #include "economy/TimedAbstractMicroMission.h"
 #include "engine/base/TextFormat.h"
+#include "localization/StringID.h"
 
 namespace Vellgate::Economy {
 
@@ -13,8 +13,10 @@ LaneSwitchMicroMission::LaneSwitchMicroMission(IMicroMissionRun& run, int count,
     _goal = static_cast<float>(count);
     _progress = 0.0f;
     _state = MissionState::Started;
-    _objective = Engine::Format(TimedAbstractMicroMission::LocalizedText(Localization::StringID::MicroMissionSwitchLane), count);
-    _laneChanges = run.onLaneChangeStarted().Subscribe([this](Level::Paths::RelativeDirection) { IncreaseProgress(1); });
+    _objective =
+        Engine::Format(TimedAbstractMicroMission::LocalizedText(Localization::StringID::MicroMissionSwitchLane), count);
+    _laneChanges =
+        run.onLaneChangeStarted().Subscribe([this](Level::Paths::RelativeDirection) { IncreaseProgress(1); });
 }
 
 std::string LaneSwitchMicroMission::GetAnalyticsId() const {

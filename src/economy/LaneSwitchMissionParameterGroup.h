@@ -10,7 +10,9 @@ namespace Vellgate::Economy {
 class LaneSwitchMissionParameterGroup final : public MissionParameterGroupOf<LaneSwitchMissionParameters> {
 public:
     static void Reflect(Engine::TypeBuilder<LaneSwitchMissionParameterGroup>& t) {
-        t.Name("LaneSwitchMissionParameterGroup").template Base<MissionParameterGroup>().Field("_missions", &LaneSwitchMissionParameterGroup::_missions);
+        t.Name("LaneSwitchMissionParameterGroup")
+            .template Base<MissionParameterGroup>()
+            .Field("_missions", &LaneSwitchMissionParameterGroup::_missions);
     }
 };
 

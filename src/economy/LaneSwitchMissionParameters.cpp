@@ -1,7 +1,7 @@
 #include "economy/LaneSwitchMissionParameters.h"
 
-#include "economy/LaneSwitchMicroMission.h"
 #include "economy/BudgetedLootTable.h"
+#include "economy/LaneSwitchMicroMission.h"
 #include "engine/reflect/TypeBuilder.h"
 
 namespace Vellgate::Economy {

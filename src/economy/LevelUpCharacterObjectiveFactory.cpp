@@ -1,9 +1,9 @@
 #include "economy/LevelUpCharacterObjectiveFactory.h"
 
-#include "crew/CharacterData.h"
 #include "core/injection/LazyService.h"
-#include "engine/reflect/TypeBuilder.h"
+#include "crew/CharacterData.h"
 #include "crew/ICharacterDataService.h"
+#include "engine/reflect/TypeBuilder.h"
 
 namespace Vellgate::Economy {
 
@@ -14,7 +14,8 @@ Core::Injection::LazyService<Crew::ICharacterDataService>& Provided() {
 }
 } // namespace
 
-LevelUpCharacterObjectiveFactory::LevelUpCharacterObjective::LevelUpCharacterObjective(DailyGoalsObjectiveFactory& factory, DailyGoalsProgress& progress)
+LevelUpCharacterObjectiveFactory::LevelUpCharacterObjective::LevelUpCharacterObjective(
+    DailyGoalsObjectiveFactory& factory, DailyGoalsProgress& progress)
     : CountingObjective(factory, progress, StopWhen::ClaimableOrCompleted) {
     auto& source = Provided().Get("LevelUpCharacterObjectiveFactory has no service yet.");
     Listen(source.onCharacterLeveledUp().Subscribe([this](auto&, auto&) { Count(); }));
@@ -28,12 +29,16 @@ bool LevelUpCharacterObjectiveFactory::isAvailable() const {
     return canLevel && DailyGoalsObjectiveFactory::isAvailable();
 }
 
-void LevelUpCharacterObjectiveFactory::InitializeType(Engine::Provider<Crew::ICharacterDataService> provider) { Provided() = {std::move(provider), nullptr}; }
+void LevelUpCharacterObjectiveFactory::InitializeType(Engine::Provider<Crew::ICharacterDataService> provider) {
+    Provided() = {std::move(provider), nullptr};
+}
 
 void LevelUpCharacterObjectiveFactory::ResetTypeForTests() { Provided() = {}; }
 
 void LevelUpCharacterObjectiveFactory::Reflect(Engine::TypeBuilder<LevelUpCharacterObjectiveFactory>& t) {
-    t.Name("LevelUpCharacterObjectiveFactory").Base<DailyGoalsObjectiveFactory>().Method("InitializeType", &LevelUpCharacterObjectiveFactory::InitializeType);
+    t.Name("LevelUpCharacterObjectiveFactory")
+        .Base<DailyGoalsObjectiveFactory>()
+        .Method("InitializeType", &LevelUpCharacterObjectiveFactory::InitializeType);
 }
 
 } // namespace Vellgate::Economy

@@ -6,7 +6,9 @@
 #include "economy/DailyGoalsObjectiveFactory.h"
 #include "engine/reflect/Provider.h"
 
-namespace Vellgate::Crew { class ICharacterDataService; }
+namespace Vellgate::Crew {
+class ICharacterDataService;
+}
 
 namespace Vellgate::Economy {
 

@@ -5,7 +5,9 @@
 #include "economy/DailyGoalsObjectiveFactory.h"
 #include "engine/reflect/Provider.h"
 
-namespace Vellgate::Crew { class IRobotService; }
+namespace Vellgate::Crew {
+class IRobotService;
+}
 
 namespace Vellgate::Economy {
 

@@ -9,7 +9,8 @@
 namespace Vellgate::Economy {
 
 Loot::Loot(LootParameters* parameters, int amount) {
-    if (amount < 1) throw Engine::ArgumentOutOfRangeError((parameters ? parameters->name() : std::string()) + ":amount");
+    if (amount < 1)
+        throw Engine::ArgumentOutOfRangeError((parameters ? parameters->name() : std::string()) + ":amount");
     if (!parameters) throw Engine::ArgumentNullError("parameters");
     _parameters = parameters;
     _amount = amount;
@@ -54,10 +55,12 @@ void Loot::Reflect(Engine::TypeBuilder<Loot>& t) {
 }
 
 void LootExtensions::Payout(std::span<const Loot> loot, std::string_view source) {
-    for (const Loot& each : loot) (void)each.Payout(source);
+    for (const Loot& each : loot)
+        (void)each.Payout(source);
 }
 
-std::vector<Loot> LootExtensions::FromSerializable(LootParameterLookup& lookup, std::span<const SerializableLoot> stored) {
+std::vector<Loot> LootExtensions::FromSerializable(LootParameterLookup& lookup,
+                                                   std::span<const SerializableLoot> stored) {
     static const std::shared_ptr<Core::Logging::Log> log = Core::Logging::Log::Create("Loot");
     std::vector<Loot> loot;
     loot.reserve(stored.size());
@@ -68,7 +71,8 @@ std::vector<Loot> LootExtensions::FromSerializable(LootParameterLookup& lookup, 
             continue;
         }
         if (each.amount < 1) {
-            log->Error("Stored reward " + each.lootParameterId + " with amount " + std::to_string(each.amount) + " dropped");
+            log->Error("Stored reward " + each.lootParameterId + " with amount " + std::to_string(each.amount) +
+                       " dropped");
             continue;
         }
         loot.emplace_back(kind, each.amount);

@@ -14,7 +14,9 @@ struct LootLocalization {
 
     template <class Builder>
     static void Reflect(Builder& t) {
-        t.Name("LootLocalization").Field("single", &LootLocalization::single).Field("plural", &LootLocalization::plural);
+        t.Name("LootLocalization")
+            .Field("single", &LootLocalization::single)
+            .Field("plural", &LootLocalization::plural);
     }
 };
 

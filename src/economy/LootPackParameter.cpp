@@ -7,7 +7,8 @@ namespace Vellgate::Economy {
 
 std::optional<Loot> LootPackParameter::Payout(const Loot& loot, std::string_view) {
     CheckPayout(loot);
-    for (const Loot& contained : _containedLoot) (void)contained.Payout(Source);
+    for (const Loot& contained : _containedLoot)
+        (void)contained.Payout(Source);
     return loot;
 }
 

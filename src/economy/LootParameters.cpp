@@ -1,10 +1,10 @@
 #include "economy/LootParameters.h"
 
 #include "core/logging/Log.h"
+#include "core/util/AssetFolder.h"
 #include "economy/Loot.h"
 #include "engine/assets/AssetDatabase.h"
 #include "engine/base/Errors.h"
-#include "core/util/AssetFolder.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/reflect/TypeRegistry.h"
 #include "engine/scene/SceneObject.h"
@@ -50,7 +50,8 @@ bool LootParameters::ValidateStringIDs() const {
 
 std::string LootParameters::GetName(bool plural) const {
     if (!ValidateStringIDs()) return "NO NAME FOUND";
-    const Localization::StringIDKey& key = plural && !_stringIds.plural->key().empty() ? *_stringIds.plural : *_stringIds.single;
+    const Localization::StringIDKey& key =
+        plural && !_stringIds.plural->key().empty() ? *_stringIds.plural : *_stringIds.single;
     return GetTextOf(key);
 }
 
@@ -74,7 +75,8 @@ std::string LootParameters::ToString() const {
 }
 
 void LootParameters::LoadAll(Engine::AssetDatabase& database, std::string_view folder) {
-    for (const std::string& stem : Core::Util::AssetStemsIn(database, folder)) database.Load<LootParameters>(std::string(folder) + "/" + stem)->setName(stem);
+    for (const std::string& stem : Core::Util::AssetStemsIn(database, folder))
+        database.Load<LootParameters>(std::string(folder) + "/" + stem)->setName(stem);
 }
 
 void LootParameters::InitializeType(Engine::Provider<Localization::IStrings> strings) {

@@ -20,9 +20,7 @@ MicroMissions::MicroMissions(std::shared_ptr<IMissionProvider> missionProvider,
 
 MicroMissions::~MicroMissions() { _missionSubscriptions.clear(); }
 
-bool MicroMissions::areMicroMissionsUnlocked() const {
-    return _unlockService && _unlockService->IsUnlocked(*this);
-}
+bool MicroMissions::areMicroMissionsUnlocked() const { return _unlockService && _unlockService->IsUnlocked(*this); }
 
 void MicroMissions::Start(IMicroMissionRun& run) {
     if (_current) {
@@ -72,8 +70,7 @@ void MicroMissions::Stop() {
     if (!_current) return;
     // A listener of the success may end the run before the payout: the
     // mission is not reported as stopped after it succeeded.
-    if (_current->state() != MissionState::Succeeded)
-        _missionStopped.Publish(MissionUpdatedEventArgs{_current.get()});
+    if (_current->state() != MissionState::Succeeded) _missionStopped.Publish(MissionUpdatedEventArgs{_current.get()});
     StopQuietly();
 }
 

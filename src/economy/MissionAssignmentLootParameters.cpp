@@ -9,7 +9,9 @@ namespace Vellgate::Economy {
 std::optional<Loot> MissionAssignmentLootParameters::Payout(const Loot& loot, std::string_view) { return loot; }
 
 void MissionAssignmentLootParameters::Reflect(Engine::TypeBuilder<MissionAssignmentLootParameters>& t) {
-    t.Name("MissionAssignmentLootParameters").Base<LootParameters>().Field("_celebrationFlow", &MissionAssignmentLootParameters::_celebrationFlow);
+    t.Name("MissionAssignmentLootParameters")
+        .Base<LootParameters>()
+        .Field("_celebrationFlow", &MissionAssignmentLootParameters::_celebrationFlow);
 }
 
 } // namespace Vellgate::Economy

@@ -18,7 +18,8 @@ public:
     std::vector<MissionParameters*> GetMissions() override {
         std::vector<MissionParameters*> missions;
         missions.reserve(_missions.size());
-        for (auto& mission : _missions) missions.push_back(&mission);
+        for (auto& mission : _missions)
+            missions.push_back(&mission);
         return missions;
     }
     void ImportMissionParameters(std::vector<T> newMissions) { _missions = std::move(newMissions); }

@@ -10,7 +10,9 @@ namespace Vellgate::Economy {
 class MissionRoomUnlockLootParameters final : public RoomUnlockLootParametersOf<Hideout::MissionRoom> {
 public:
     static void Reflect(Engine::TypeBuilder<MissionRoomUnlockLootParameters>& t) {
-        t.Name("MissionRoomUnlockLootParameters").Base<RoomUnlockLootParameters>().Method("InitializeType", &MissionRoomUnlockLootParameters::InitializeType);
+        t.Name("MissionRoomUnlockLootParameters")
+            .Base<RoomUnlockLootParameters>()
+            .Method("InitializeType", &MissionRoomUnlockLootParameters::InitializeType);
     }
 };
 

@@ -1,9 +1,9 @@
 #include "economy/ObstacleMicroMission.h"
-#include "localization/StringID.h"
 
 #include "economy/IMicroMissionRun.h"
 #include "economy/TimedAbstractMicroMission.h"
 #include "engine/base/TextFormat.h"
+#include "localization/StringID.h"
 
 namespace Vellgate::Economy {
 
@@ -16,7 +16,8 @@ ObstacleMicroMission::ObstacleMicroMission(IMicroMissionRun& run, int count, int
     _progress = 0.0f;
     _state = MissionState::Started;
     _objective = Engine::Format(
-        TimedAbstractMicroMission::LocalizedText(over ? Localization::StringID::MicroMissionJumpOverObstacle : Localization::StringID::MicroMissionRollUnderObstacle),
+        TimedAbstractMicroMission::LocalizedText(over ? Localization::StringID::MicroMissionJumpOverObstacle
+                                                      : Localization::StringID::MicroMissionRollUnderObstacle),
         count);
     _obstacles = (over ? run.onJumpOverObstacle() : run.onRollUnderObstacle()).Subscribe([this](Engine::Collider&) {
         IncreaseProgress(1);

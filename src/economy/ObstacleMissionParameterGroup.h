@@ -1,8 +1,8 @@
 #pragma once
 // The designers' group of obstacle missions.
 
-#include "economy/ObstacleMissionParameters.h"
 #include "economy/MissionParameterGroupOf.h"
+#include "economy/ObstacleMissionParameters.h"
 #include "engine/reflect/TypeBuilder.h"
 
 namespace Vellgate::Economy {
@@ -10,7 +10,9 @@ namespace Vellgate::Economy {
 class ObstacleMissionParameterGroup final : public MissionParameterGroupOf<ObstacleMissionParameters> {
 public:
     static void Reflect(Engine::TypeBuilder<ObstacleMissionParameterGroup>& t) {
-        t.Name("ObstacleMissionParameterGroup").template Base<MissionParameterGroup>().Field("_missions", &ObstacleMissionParameterGroup::_missions);
+        t.Name("ObstacleMissionParameterGroup")
+            .template Base<MissionParameterGroup>()
+            .Field("_missions", &ObstacleMissionParameterGroup::_missions);
     }
 };
 

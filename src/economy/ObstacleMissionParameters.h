@@ -15,7 +15,8 @@ namespace Vellgate::Economy {
 class ObstacleMissionParameters final : public MissionParameters {
 public:
     ObstacleMissionParameters() : MissionParameters(0) {}
-    ObstacleMissionParameters(int goal, int budget, DirectionAroundObstacle directionAroundObstacle) : MissionParameters(budget), _goal(goal), _directionAroundObstacle(directionAroundObstacle) {}
+    ObstacleMissionParameters(int goal, int budget, DirectionAroundObstacle directionAroundObstacle)
+        : MissionParameters(budget), _goal(goal), _directionAroundObstacle(directionAroundObstacle) {}
 
     std::unique_ptr<IMicroMission> StartMission(IMicroMissionRun& run) override;
     bool CanStart(IMicroMissionRun&) override { return true; }

@@ -1,11 +1,11 @@
 #include "economy/OpenPiggyBankLootParameters.h"
 
-#include "economy/CurrencyLootParameters.h"
 #include "core/injection/LazyService.h"
+#include "economy/CurrencyLootParameters.h"
 #include "economy/Loot.h"
 #include "engine/reflect/TypeBuilder.h"
-#include "onboarding/AbstractCelebrationFlowBase.h"
 #include "liveops/progression/IPiggyBankService.h"
+#include "onboarding/AbstractCelebrationFlowBase.h"
 
 namespace Vellgate::Economy {
 

@@ -5,7 +5,9 @@
 #include "economy/DailyGoalsObjectiveFactory.h"
 #include "engine/reflect/Provider.h"
 
-namespace Vellgate::Hideout::Upgrades { class IVaultService; }
+namespace Vellgate::Hideout::Upgrades {
+class IVaultService;
+}
 
 namespace Vellgate::Economy {
 

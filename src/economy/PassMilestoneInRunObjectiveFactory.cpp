@@ -13,18 +13,23 @@ Core::Injection::LazyService<Level::IMilestoneManager>& Provided() {
 }
 } // namespace
 
-PassMilestoneInRunObjectiveFactory::PassMilestoneInRunObjective::PassMilestoneInRunObjective(DailyGoalsObjectiveFactory& factory, DailyGoalsProgress& progress)
+PassMilestoneInRunObjectiveFactory::PassMilestoneInRunObjective::PassMilestoneInRunObjective(
+    DailyGoalsObjectiveFactory& factory, DailyGoalsProgress& progress)
     : CountingObjective(factory, progress, StopWhen::Disposed) {
     auto& source = Provided().Get("PassMilestoneInRunObjectiveFactory has no service yet.");
     Listen(source.milestoneReached().Subscribe([this](const Level::MilestoneReachedEventArgs&) { Count(); }));
 }
 
-void PassMilestoneInRunObjectiveFactory::InitializeType(Engine::Provider<Level::IMilestoneManager> provider) { Provided() = {std::move(provider), nullptr}; }
+void PassMilestoneInRunObjectiveFactory::InitializeType(Engine::Provider<Level::IMilestoneManager> provider) {
+    Provided() = {std::move(provider), nullptr};
+}
 
 void PassMilestoneInRunObjectiveFactory::ResetTypeForTests() { Provided() = {}; }
 
 void PassMilestoneInRunObjectiveFactory::Reflect(Engine::TypeBuilder<PassMilestoneInRunObjectiveFactory>& t) {
-    t.Name("PassMilestoneInRunObjectiveFactory").Base<DailyGoalsObjectiveFactory>().Method("InitializeType", &PassMilestoneInRunObjectiveFactory::InitializeType);
+    t.Name("PassMilestoneInRunObjectiveFactory")
+        .Base<DailyGoalsObjectiveFactory>()
+        .Method("InitializeType", &PassMilestoneInRunObjectiveFactory::InitializeType);
 }
 
 } // namespace Vellgate::Economy

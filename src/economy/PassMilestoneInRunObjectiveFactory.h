@@ -6,7 +6,9 @@
 #include "economy/DailyGoalsObjectiveFactory.h"
 #include "engine/reflect/Provider.h"
 
-namespace Vellgate::Level { class IMilestoneManager; }
+namespace Vellgate::Level {
+class IMilestoneManager;
+}
 
 namespace Vellgate::Economy {
 

@@ -1,7 +1,7 @@
 #include "economy/PickupHammerObjectiveFactory.h"
 
-#include "economy/CurrencyParameters.h"
 #include "core/injection/LazyService.h"
+#include "economy/CurrencyParameters.h"
 #include "economy/Wallet.h"
 #include "engine/base/Errors.h"
 #include "engine/reflect/TypeBuilder.h"
@@ -20,7 +20,8 @@ PickupHammerObjectiveFactory::PickupHammerObjective::PickupHammerObjective(Daily
                                                                            DailyGoalsProgress& progress)
     : CountingObjective(factory, progress, StopWhen::ClaimableOrCompleted) {
     auto* hammers = dynamic_cast<PickupHammerObjectiveFactory*>(&factory);
-    if (!hammers) throw Engine::InvalidCastError("The factory of a hammer goal must be a PickupHammerObjectiveFactory.");
+    if (!hammers)
+        throw Engine::InvalidCastError("The factory of a hammer goal must be a PickupHammerObjectiveFactory.");
     _hammerCurrencyParameters = hammers->_hammerCurrencyParameters;
     _lastCount = _hammerCurrencyParameters ? TheWallet().GetCurrencyAmount(*_hammerCurrencyParameters) : 0;
     Listen(TheWallet().onChanged().Subscribe([this](const std::string& source) { OnWalletChanged(source); }));

@@ -1,9 +1,8 @@
 #include "economy/PowerupMicroMission.h"
-#include "localization/StringID.h"
 
+#include "economy/TimedAbstractMicroMission.h"
 #include "engine/base/TextFormat.h"
 #include "engine/loop/Console.h"
-#include "economy/TimedAbstractMicroMission.h"
 #include "interactables/CoinMagnetPowerup.h"
 #include "interactables/CoinMultiplierPowerup.h"
 #include "interactables/DoubleJumpPowerup.h"
@@ -14,6 +13,7 @@
 #include "interactables/ShieldPowerup.h"
 #include "interactables/SlowFallPowerup.h"
 #include "interactables/SpeedSuitPowerup.h"
+#include "localization/StringID.h"
 
 #include <utility>
 
@@ -34,11 +34,11 @@ bool Contains(PowerupType value, PowerupType flag) {
 }
 
 const std::pair<PowerupType, const char*> Names[] = {
-    {PowerupType::CoinMagnet, "CoinMagnet"},   {PowerupType::CoinMultiplier, "CoinMultiplier"},
-    {PowerupType::DoubleJump, "DoubleJump"},   {PowerupType::ScoreBoost, "ScoreBoost"},
-    {PowerupType::DroneRide, "DroneRide"},     {PowerupType::SlowFall, "SlowFall"},
-    {PowerupType::SpeedSuit, "SpeedSuit"},     {PowerupType::PowerGloves, "PowerGloves"},
-    {PowerupType::Shield, "Shield"},           {PowerupType::MicroMission, "MicroMission"},
+    {PowerupType::CoinMagnet, "CoinMagnet"}, {PowerupType::CoinMultiplier, "CoinMultiplier"},
+    {PowerupType::DoubleJump, "DoubleJump"}, {PowerupType::ScoreBoost, "ScoreBoost"},
+    {PowerupType::DroneRide, "DroneRide"},   {PowerupType::SlowFall, "SlowFall"},
+    {PowerupType::SpeedSuit, "SpeedSuit"},   {PowerupType::PowerGloves, "PowerGloves"},
+    {PowerupType::Shield, "Shield"},         {PowerupType::MicroMission, "MicroMission"},
 };
 
 } // namespace
@@ -60,15 +60,24 @@ std::string PowerupMicroMission::PowerupTypeName(PowerupType type) {
 
 std::string PowerupMicroMission::PowerupNameKey(PowerupType type) {
     switch (type) {
-    case PowerupType::CoinMagnet: return Localization::StringID::MicroMissionPowerupNameCoinMagnet;
-    case PowerupType::CoinMultiplier: return Localization::StringID::MicroMissionPowerupNameCoinMultiplier;
-    case PowerupType::DoubleJump: return Localization::StringID::MicroMissionPowerupNameDoubleJump;
-    case PowerupType::ScoreBoost: return Localization::StringID::MicroMissionPowerupNameScoreBoost;
-    case PowerupType::DroneRide: return Localization::StringID::MicroMissionPowerupNameDroneRide;
-    case PowerupType::SlowFall: return Localization::StringID::MicroMissionPowerupNameSlowFall;
-    case PowerupType::SpeedSuit: return Localization::StringID::MicroMissionPowerupNameSpeedSuit;
-    case PowerupType::PowerGloves: return Localization::StringID::MicroMissionPowerupNamePowerGlove;
-    case PowerupType::All: return Localization::StringID::MicroMissionPowerupNameDefault;
+    case PowerupType::CoinMagnet:
+        return Localization::StringID::MicroMissionPowerupNameCoinMagnet;
+    case PowerupType::CoinMultiplier:
+        return Localization::StringID::MicroMissionPowerupNameCoinMultiplier;
+    case PowerupType::DoubleJump:
+        return Localization::StringID::MicroMissionPowerupNameDoubleJump;
+    case PowerupType::ScoreBoost:
+        return Localization::StringID::MicroMissionPowerupNameScoreBoost;
+    case PowerupType::DroneRide:
+        return Localization::StringID::MicroMissionPowerupNameDroneRide;
+    case PowerupType::SlowFall:
+        return Localization::StringID::MicroMissionPowerupNameSlowFall;
+    case PowerupType::SpeedSuit:
+        return Localization::StringID::MicroMissionPowerupNameSpeedSuit;
+    case PowerupType::PowerGloves:
+        return Localization::StringID::MicroMissionPowerupNamePowerGlove;
+    case PowerupType::All:
+        return Localization::StringID::MicroMissionPowerupNameDefault;
     default:
         Engine::Console::LogWarning("No case found for powerup: " + PowerupTypeName(type) +
                                     ", defaulting to 'collect X powerups'");
@@ -84,7 +93,8 @@ bool PowerupMicroMission::Matches(const Powerup& powerup, PowerupType type) {
     if (dynamic_cast<const Interactables::ScoreBoostPowerup*>(&powerup)) return Contains(type, PowerupType::ScoreBoost);
     if (dynamic_cast<const Interactables::DroneRidePowerup*>(&powerup)) return Contains(type, PowerupType::DroneRide);
     if (dynamic_cast<const Interactables::ShieldPowerup*>(&powerup)) return Contains(type, PowerupType::Shield);
-    if (dynamic_cast<const Interactables::PowerGlovesPowerup*>(&powerup)) return Contains(type, PowerupType::PowerGloves);
+    if (dynamic_cast<const Interactables::PowerGlovesPowerup*>(&powerup))
+        return Contains(type, PowerupType::PowerGloves);
     if (dynamic_cast<const Interactables::SlowFallPowerup*>(&powerup)) return Contains(type, PowerupType::SlowFall);
     if (dynamic_cast<const Interactables::SpeedSuitPowerup*>(&powerup)) return Contains(type, PowerupType::SpeedSuit);
     return false;
@@ -96,8 +106,9 @@ PowerupMicroMission::PowerupMicroMission(int count, int budget, const BudgetedLo
     _goal = static_cast<float>(count);
     _progress = 0.0f;
     _state = MissionState::Started;
-    _objective = Engine::Format(TimedAbstractMicroMission::LocalizedText(Localization::StringID::MicroMissionPickUpPowerups), count,
-                                TimedAbstractMicroMission::LocalizedText(PowerupNameKey(powerupType)));
+    _objective =
+        Engine::Format(TimedAbstractMicroMission::LocalizedText(Localization::StringID::MicroMissionPickUpPowerups),
+                       count, TimedAbstractMicroMission::LocalizedText(PowerupNameKey(powerupType)));
     _powerupWeightMultiplier = PowerupWeightModifier{PowerupTypeName(powerupType), powerupSpawnWeightMultiplier};
     const std::shared_ptr<Interactables::PowerupHandler> handler = HandlerProvider() ? HandlerProvider()() : nullptr;
     if (!handler) return;

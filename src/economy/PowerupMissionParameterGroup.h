@@ -1,8 +1,8 @@
 #pragma once
 // The designers' group of powerup missions.
 
-#include "economy/PowerupMissionParameters.h"
 #include "economy/MissionParameterGroupOf.h"
+#include "economy/PowerupMissionParameters.h"
 #include "engine/reflect/TypeBuilder.h"
 
 namespace Vellgate::Economy {
@@ -10,7 +10,9 @@ namespace Vellgate::Economy {
 class PowerupMissionParameterGroup final : public MissionParameterGroupOf<PowerupMissionParameters> {
 public:
     static void Reflect(Engine::TypeBuilder<PowerupMissionParameterGroup>& t) {
-        t.Name("PowerupMissionParameterGroup").template Base<MissionParameterGroup>().Field("_missions", &PowerupMissionParameterGroup::_missions);
+        t.Name("PowerupMissionParameterGroup")
+            .template Base<MissionParameterGroup>()
+            .Field("_missions", &PowerupMissionParameterGroup::_missions);
     }
 };
 

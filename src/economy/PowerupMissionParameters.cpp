@@ -1,10 +1,10 @@
 #include "economy/PowerupMissionParameters.h"
 
+#include "economy/BudgetedLootTable.h"
 #include "economy/CoinMissionParameters.h"
 #include "economy/PowerupMicroMission.h"
 #include "economy/UnlockableLootParameters.h"
 #include "economy/records/IUnlockService.h"
-#include "economy/BudgetedLootTable.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "interactables/IInfinitePowerupService.h"
 #include "interactables/PowerupReferenceCollection.h"
@@ -41,7 +41,8 @@ void PowerupMissionParameters::InitializeType(
 void PowerupMissionParameters::ResetTypeForTests() { Type() = {}; }
 
 std::unique_ptr<IMicroMission> PowerupMissionParameters::StartMission(IMicroMissionRun&) {
-    return std::make_unique<PowerupMicroMission>(_goal, _budget, _rewardLootTable, _type, _powerupSpawnChanceMultiplier);
+    return std::make_unique<PowerupMicroMission>(_goal, _budget, _rewardLootTable, _type,
+                                                 _powerupSpawnChanceMultiplier);
 }
 
 bool PowerupMissionParameters::CanStart(IMicroMissionRun&) {

@@ -1,11 +1,11 @@
 #include "economy/PremiumSeasonPassLootParameters.h"
 
-#include "core/logging/Log.h"
 #include "core/injection/LazyService.h"
+#include "core/logging/Log.h"
 #include "economy/Loot.h"
 #include "engine/reflect/TypeBuilder.h"
-#include "onboarding/AbstractCelebrationFlowBase.h"
 #include "liveops/progression/ISeasonPassService.h"
+#include "onboarding/AbstractCelebrationFlowBase.h"
 
 #include <cmath>
 
@@ -27,14 +27,18 @@ std::optional<Loot> PremiumSeasonPassLootParameters::Payout(const Loot& loot, st
     return loot;
 }
 
-void PremiumSeasonPassLootParameters::InitializeType(Engine::Provider<LiveOps::Progression::ISeasonPassService> seasonPass) {
+void PremiumSeasonPassLootParameters::InitializeType(
+    Engine::Provider<LiveOps::Progression::ISeasonPassService> seasonPass) {
     Handle() = {std::move(seasonPass), nullptr};
 }
 
 void PremiumSeasonPassLootParameters::ResetTypeForTests() { Handle() = {}; }
 
 void PremiumSeasonPassLootParameters::Reflect(Engine::TypeBuilder<PremiumSeasonPassLootParameters>& t) {
-    t.Name("PremiumSeasonPassLootParameters").Base<LootParameters>().Field("_flow", &PremiumSeasonPassLootParameters::_flow).Method("InitializeType", &PremiumSeasonPassLootParameters::InitializeType);
+    t.Name("PremiumSeasonPassLootParameters")
+        .Base<LootParameters>()
+        .Field("_flow", &PremiumSeasonPassLootParameters::_flow)
+        .Method("InitializeType", &PremiumSeasonPassLootParameters::InitializeType);
 }
 
 } // namespace Vellgate::Economy

@@ -13,7 +13,8 @@ Core::Injection::LazyService<LiveOps::Progression::IPlayersJourneyService>& Prov
 }
 } // namespace
 
-ProgressInPlayersJourneyObjectiveFactory::ProgressInPlayersJourneyObjective::ProgressInPlayersJourneyObjective(DailyGoalsObjectiveFactory& factory, DailyGoalsProgress& progress)
+ProgressInPlayersJourneyObjectiveFactory::ProgressInPlayersJourneyObjective::ProgressInPlayersJourneyObjective(
+    DailyGoalsObjectiveFactory& factory, DailyGoalsProgress& progress)
     : CountingObjective(factory, progress, StopWhen::ClaimableOrCompleted) {
     auto& source = Provided().Get("ProgressInPlayersJourneyObjectiveFactory has no service yet.");
     Listen(source.onRewardPaidOut().Subscribe([this] { Count(); }));
@@ -24,12 +25,18 @@ bool ProgressInPlayersJourneyObjectiveFactory::isAvailable() const {
     return journey.GetNextAvailableLoot(journey.totalAccumulatedScore()) != nullptr;
 }
 
-void ProgressInPlayersJourneyObjectiveFactory::InitializeType(Engine::Provider<LiveOps::Progression::IPlayersJourneyService> provider) { Provided() = {std::move(provider), nullptr}; }
+void ProgressInPlayersJourneyObjectiveFactory::InitializeType(
+    Engine::Provider<LiveOps::Progression::IPlayersJourneyService> provider) {
+    Provided() = {std::move(provider), nullptr};
+}
 
 void ProgressInPlayersJourneyObjectiveFactory::ResetTypeForTests() { Provided() = {}; }
 
-void ProgressInPlayersJourneyObjectiveFactory::Reflect(Engine::TypeBuilder<ProgressInPlayersJourneyObjectiveFactory>& t) {
-    t.Name("ProgressInPlayersJourneyObjectiveFactory").Base<DailyGoalsObjectiveFactory>().Method("InitializeType", &ProgressInPlayersJourneyObjectiveFactory::InitializeType);
+void ProgressInPlayersJourneyObjectiveFactory::Reflect(
+    Engine::TypeBuilder<ProgressInPlayersJourneyObjectiveFactory>& t) {
+    t.Name("ProgressInPlayersJourneyObjectiveFactory")
+        .Base<DailyGoalsObjectiveFactory>()
+        .Method("InitializeType", &ProgressInPlayersJourneyObjectiveFactory::InitializeType);
 }
 
 } // namespace Vellgate::Economy

@@ -7,7 +7,9 @@
 #include "economy/DailyGoalsObjectiveFactory.h"
 #include "engine/reflect/Provider.h"
 
-namespace Vellgate::LiveOps::Progression { class IPlayersJourneyService; }
+namespace Vellgate::LiveOps::Progression {
+class IPlayersJourneyService;
+}
 
 namespace Vellgate::Economy {
 

@@ -3,9 +3,9 @@
 // hacking slot, and two entries kept for the designer data (the shield for
 // coins and the workshop unlock) that nothing reads.
 
-#include "economy/records/CurrencyItem.h"
 #include "economy/StandardPurchase.h"
 #include "economy/UpgradeItemData.h"
+#include "economy/records/CurrencyItem.h"
 
 namespace Engine {
 template <class T>

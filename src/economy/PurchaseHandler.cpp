@@ -28,7 +28,8 @@ const Core::Logging::Log& ClassLog() {
 template <class Tier>
 std::vector<Purchaseable*> Items(std::vector<Tier>& tiers) {
     std::vector<Purchaseable*> items;
-    for (Tier& tier : tiers) items.push_back(&tier);
+    for (Tier& tier : tiers)
+        items.push_back(&tier);
     return items;
 }
 
@@ -71,12 +72,12 @@ PurchaseHandler::PurchaseHandler(std::shared_ptr<PurchaseData> data, std::shared
     Register(Items(u.powerGloves.duration));
     if (_registrationFailed)
         ClassLog().Error("The catalogue set-up has errors; owned items without a catalogue entry are kept.");
-    else
-        RemoveStaleOwnership();
+    else RemoveStaleOwnership();
 }
 
 void PurchaseHandler::Register(const std::vector<Purchaseable*>& items) {
-    for (Purchaseable* item : items) Register(*item);
+    for (Purchaseable* item : items)
+        Register(*item);
 }
 
 void PurchaseHandler::Register(Purchaseable& item) {
@@ -104,7 +105,8 @@ void PurchaseHandler::RemoveStaleOwnership() {
     std::vector<std::string> stale;
     for (const auto& [id, count] : inventory.GetOwnedItemsEnumerator())
         if (!_idToPurchaseables.contains(id)) stale.push_back(id);
-    for (const std::string& id : stale) inventory.RemoveItem(id);
+    for (const std::string& id : stale)
+        inventory.RemoveItem(id);
 }
 
 bool PurchaseHandler::IsOwned(const IOwnedItem& item) const { return IsOwned(item.id()); }
@@ -156,8 +158,9 @@ void PurchaseHandler::Purchase(Purchaseable& item, std::string_view source,
 
 void PurchaseHandler::Reflect(Engine::TypeBuilder<PurchaseHandler>& t) {
     t.Name("PurchaseHandler")
-        .Constructor<std::shared_ptr<PurchaseData>, std::shared_ptr<Wallet>, std::shared_ptr<Persistence::Save::ISaveGame>,
-                     std::shared_ptr<CurrencyData>>({"data", "wallet", "saveGame", "currencyData"});
+        .Constructor<std::shared_ptr<PurchaseData>, std::shared_ptr<Wallet>,
+                     std::shared_ptr<Persistence::Save::ISaveGame>, std::shared_ptr<CurrencyData>>(
+            {"data", "wallet", "saveGame", "currencyData"});
 }
 
 } // namespace Vellgate::Economy

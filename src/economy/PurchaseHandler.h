@@ -62,8 +62,14 @@ public:
     void TryPurchase(T& item, std::string_view source, std::function<void(T&)> succeeded, std::function<void()> failed,
                      std::function<void(T&)> notEnoughCurrency) {
         Purchase(
-            item, source, [&](Purchaseable&) { if (succeeded) succeeded(item); }, failed,
-            [&](Purchaseable&) { if (notEnoughCurrency) notEnoughCurrency(item); });
+            item, source,
+            [&](Purchaseable&) {
+                if (succeeded) succeeded(item);
+            },
+            failed,
+            [&](Purchaseable&) {
+                if (notEnoughCurrency) notEnoughCurrency(item);
+            });
     }
 
     // The registered catalogue, in registration order.

@@ -10,7 +10,9 @@ namespace Vellgate::Economy {
 class ResearchRoomUnlockLootParameters final : public RoomUnlockLootParametersOf<Hideout::ResearchRoom> {
 public:
     static void Reflect(Engine::TypeBuilder<ResearchRoomUnlockLootParameters>& t) {
-        t.Name("ResearchRoomUnlockLootParameters").Base<RoomUnlockLootParameters>().Method("InitializeType", &ResearchRoomUnlockLootParameters::InitializeType);
+        t.Name("ResearchRoomUnlockLootParameters")
+            .Base<RoomUnlockLootParameters>()
+            .Method("InitializeType", &ResearchRoomUnlockLootParameters::InitializeType);
     }
 };
 

@@ -5,7 +5,9 @@
 namespace Vellgate::Economy {
 
 void RobotBlueprintLootParameters::Reflect(Engine::TypeBuilder<RobotBlueprintLootParameters>& t) {
-    t.Name("RobotBlueprintLootParameters").Base<CurrencyLootParameters>().Field("_detailedName", &RobotBlueprintLootParameters::_detailedName);
+    t.Name("RobotBlueprintLootParameters")
+        .Base<CurrencyLootParameters>()
+        .Field("_detailedName", &RobotBlueprintLootParameters::_detailedName);
 }
 
 } // namespace Vellgate::Economy

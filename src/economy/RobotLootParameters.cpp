@@ -1,9 +1,9 @@
 #include "economy/RobotLootParameters.h"
 
+#include "core/injection/LazyService.h"
 #include "core/logging/Log.h"
 #include "crew/IRobotService.h"
 #include "crew/RobotParameters.h"
-#include "core/injection/LazyService.h"
 #include "economy/Loot.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "onboarding/AbstractCelebrationFlowBase.h"
@@ -37,8 +37,9 @@ std::optional<Loot> RobotLootParameters::Payout(const Loot& loot, std::string_vi
     return loot;
 }
 
-std::shared_ptr<RobotLootParameters> RobotLootParameters::Create(Onboarding::AbstractCelebrationFlowBase* celebrationFlow,
-                                                                 Crew::RobotParameters* robotType) {
+std::shared_ptr<RobotLootParameters>
+RobotLootParameters::Create(Onboarding::AbstractCelebrationFlowBase* celebrationFlow,
+                            Crew::RobotParameters* robotType) {
     auto kind = std::make_shared<RobotLootParameters>();
     kind->_celebrationFlow = celebrationFlow;
     kind->_robotType = robotType;

@@ -10,7 +10,9 @@ namespace Vellgate::Economy {
 class RobotRoomUnlockLootParameters final : public RoomUnlockLootParametersOf<Hideout::RobotRoom> {
 public:
     static void Reflect(Engine::TypeBuilder<RobotRoomUnlockLootParameters>& t) {
-        t.Name("RobotRoomUnlockLootParameters").Base<RoomUnlockLootParameters>().Method("InitializeType", &RobotRoomUnlockLootParameters::InitializeType);
+        t.Name("RobotRoomUnlockLootParameters")
+            .Base<RoomUnlockLootParameters>()
+            .Method("InitializeType", &RobotRoomUnlockLootParameters::InitializeType);
     }
 };
 

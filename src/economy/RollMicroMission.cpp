@@ -1,8 +1,8 @@
 #include "economy/RollMicroMission.h"
-#include "localization/StringID.h"
 
 #include "economy/JumpMicroMission.h"
 #include "engine/base/TextFormat.h"
+#include "localization/StringID.h"
 
 #include <cmath>
 

@@ -1,8 +1,8 @@
 #pragma once
 // The designers' group of roll missions.
 
-#include "economy/RollMissionParameters.h"
 #include "economy/MissionParameterGroupOf.h"
+#include "economy/RollMissionParameters.h"
 #include "engine/reflect/TypeBuilder.h"
 
 namespace Vellgate::Economy {
@@ -10,7 +10,9 @@ namespace Vellgate::Economy {
 class RollMissionParameterGroup final : public MissionParameterGroupOf<RollMissionParameters> {
 public:
     static void Reflect(Engine::TypeBuilder<RollMissionParameterGroup>& t) {
-        t.Name("RollMissionParameterGroup").template Base<MissionParameterGroup>().Field("_missions", &RollMissionParameterGroup::_missions);
+        t.Name("RollMissionParameterGroup")
+            .template Base<MissionParameterGroup>()
+            .Field("_missions", &RollMissionParameterGroup::_missions);
     }
 };
 

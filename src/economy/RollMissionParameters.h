@@ -14,7 +14,8 @@ namespace Vellgate::Economy {
 class RollMissionParameters final : public MissionParameters {
 public:
     RollMissionParameters() : MissionParameters(0) {}
-    RollMissionParameters(int goal, int budget, float expiresInSeconds, Run::Character::Lane laneToRollIn) : MissionParameters(budget), _goal(goal), _expiresInSeconds(expiresInSeconds), _laneToRollIn(laneToRollIn) {}
+    RollMissionParameters(int goal, int budget, float expiresInSeconds, Run::Character::Lane laneToRollIn)
+        : MissionParameters(budget), _goal(goal), _expiresInSeconds(expiresInSeconds), _laneToRollIn(laneToRollIn) {}
 
     std::unique_ptr<IMicroMission> StartMission(IMicroMissionRun& run) override;
     bool CanStart(IMicroMissionRun&) override { return true; }

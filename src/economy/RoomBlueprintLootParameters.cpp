@@ -5,7 +5,9 @@
 namespace Vellgate::Economy {
 
 void RoomBlueprintLootParameters::Reflect(Engine::TypeBuilder<RoomBlueprintLootParameters>& t) {
-    t.Name("RoomBlueprintLootParameters").Base<CurrencyLootParameters>().Field("_detailedName", &RoomBlueprintLootParameters::_detailedName);
+    t.Name("RoomBlueprintLootParameters")
+        .Base<CurrencyLootParameters>()
+        .Field("_detailedName", &RoomBlueprintLootParameters::_detailedName);
 }
 
 } // namespace Vellgate::Economy

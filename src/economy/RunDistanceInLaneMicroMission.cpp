@@ -1,8 +1,8 @@
 #include "economy/RunDistanceInLaneMicroMission.h"
-#include "localization/StringID.h"
 
 #include "economy/JumpMicroMission.h"
 #include "engine/base/TextFormat.h"
+#include "localization/StringID.h"
 
 namespace Vellgate::Economy {
 
@@ -14,10 +14,14 @@ RunDistanceInLaneMicroMission::RunDistanceInLaneMicroMission(IMicroMissionRun& r
     _progress = 0.0f;
     _state = MissionState::Started;
     _status.clear();
-    _objective = static_cast<std::int32_t>(laneToRunIn) == IMicroMissionRun::AnyLane
-                     ? Engine::Format(TimedAbstractMicroMission::LocalizedText(Localization::StringID::MicroMissionRunDistanceInLaneAny), count)
-                     : Engine::Format(TimedAbstractMicroMission::LocalizedText(Localization::StringID::MicroMissionRunDistanceInLane), count,
-                                      JumpMicroMission::LaneName(laneToRunIn));
+    _objective =
+        static_cast<std::int32_t>(laneToRunIn) == IMicroMissionRun::AnyLane
+            ? Engine::Format(
+                  TimedAbstractMicroMission::LocalizedText(Localization::StringID::MicroMissionRunDistanceInLaneAny),
+                  count)
+            : Engine::Format(
+                  TimedAbstractMicroMission::LocalizedText(Localization::StringID::MicroMissionRunDistanceInLane),
+                  count, JumpMicroMission::LaneName(laneToRunIn));
     _distance = run.totalDistance().onChanged().Subscribe([this](const int&) { OnDistanceChanged(); });
 }
 

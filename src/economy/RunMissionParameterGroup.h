@@ -1,8 +1,8 @@
 #pragma once
 // The designers' group of run-in-lane missions.
 
-#include "economy/RunMissionParameters.h"
 #include "economy/MissionParameterGroupOf.h"
+#include "economy/RunMissionParameters.h"
 #include "engine/reflect/TypeBuilder.h"
 
 namespace Vellgate::Economy {
@@ -10,7 +10,9 @@ namespace Vellgate::Economy {
 class RunMissionParameterGroup final : public MissionParameterGroupOf<RunMissionParameters> {
 public:
     static void Reflect(Engine::TypeBuilder<RunMissionParameterGroup>& t) {
-        t.Name("RunMissionParameterGroup").template Base<MissionParameterGroup>().Field("_missions", &RunMissionParameterGroup::_missions);
+        t.Name("RunMissionParameterGroup")
+            .template Base<MissionParameterGroup>()
+            .Field("_missions", &RunMissionParameterGroup::_missions);
     }
 };
 

@@ -15,7 +15,8 @@ namespace Vellgate::Economy {
 class RunMissionParameters final : public MissionParameters {
 public:
     RunMissionParameters() : MissionParameters(0) {}
-    RunMissionParameters(int goal, int budget, Run::Character::Lane laneToRunIn) : MissionParameters(budget), _goal(goal), _laneToRunIn(laneToRunIn) {}
+    RunMissionParameters(int goal, int budget, Run::Character::Lane laneToRunIn)
+        : MissionParameters(budget), _goal(goal), _laneToRunIn(laneToRunIn) {}
 
     std::unique_ptr<IMicroMission> StartMission(IMicroMissionRun& run) override;
     bool CanStart(IMicroMissionRun&) override { return true; }

@@ -1,10 +1,10 @@
 #include "economy/RunWithCharacterObjectiveFactory.h"
 
+#include "core/injection/LazyService.h"
 #include "core/util/HRandom.h"
 #include "crew/CharacterData.h"
 #include "crew/ICharacterDataService.h"
 #include "economy/IRunDistanceEvents.h"
-#include "core/injection/LazyService.h"
 #include "engine/reflect/TypeBuilder.h"
 
 #include <vector>
@@ -22,18 +22,20 @@ Core::Injection::LazyService<IRunDistanceEvents>& Runs() {
 }
 } // namespace
 
-RunWithCharacterObjectiveFactory::RunWithCharacterObjective::RunWithCharacterObjective(DailyGoalsObjectiveFactory& factory,
-                                                                                       DailyGoalsProgress& progress)
+RunWithCharacterObjectiveFactory::RunWithCharacterObjective::RunWithCharacterObjective(
+    DailyGoalsObjectiveFactory& factory, DailyGoalsProgress& progress)
     : DailyGoalsObjective(factory, progress) {
     auto& characters = Characters().Get("RunWithCharacterObjectiveFactory has no character service yet.");
     auto& extra = progressRecord().extraData;
-    if (extra && extra->isString() && characters.Has(extra->asString())) _requiredCharacter = &characters.Get(extra->asString());
+    if (extra && extra->isString() && characters.Has(extra->asString()))
+        _requiredCharacter = &characters.Get(extra->asString());
     if (!_requiredCharacter) {
         std::vector<Crew::CharacterData*> unlocked;
         for (Crew::CharacterData* character : characters.GetCharacters())
             if (character->isUnlocked()) unlocked.push_back(character);
         if (!unlocked.empty()) {
-            _requiredCharacter = unlocked[static_cast<std::size_t>(Core::Util::HRandom::Range(0, static_cast<int>(unlocked.size())))];
+            _requiredCharacter =
+                unlocked[static_cast<std::size_t>(Core::Util::HRandom::Range(0, static_cast<int>(unlocked.size())))];
             extra = Persistence::Serialization::Value(_requiredCharacter->id());
         }
     }
@@ -58,7 +60,8 @@ void RunWithCharacterObjectiveFactory::RunWithCharacterObjective::OnDistance(int
 }
 
 std::string RunWithCharacterObjectiveFactory::RunWithCharacterObjective::displayDescription() const {
-    return FormatDescription(true, std::to_string(progressMax()), _requiredCharacter ? _requiredCharacter->displayName() : "");
+    return FormatDescription(true, std::to_string(progressMax()),
+                             _requiredCharacter ? _requiredCharacter->displayName() : "");
 }
 
 void RunWithCharacterObjectiveFactory::RunWithCharacterObjective::Dispose(bool disposing) {

@@ -1,7 +1,7 @@
 #include "economy/SeasonEnergyCapacityLootParameters.h"
 
-#include "economy/IEnergyService.h"
 #include "core/injection/LazyService.h"
+#include "economy/IEnergyService.h"
 #include "economy/Loot.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "liveops/progression/ISeasonPassService.h"
@@ -32,10 +32,11 @@ std::optional<Loot> SeasonEnergyCapacityLootParameters::Payout(const Loot& loot,
     return loot;
 }
 
-void SeasonEnergyCapacityLootParameters::InitializeType(Engine::Provider<IEnergyService> energyService,
-                                                        Engine::Provider<Online::IDateTimeProvider> dateTimeProvider,
-                                                        Engine::Provider<LiveOps::Progression::ISeasonPassService> seasonPass) {
-    Provided() = {{std::move(energyService), nullptr}, {std::move(dateTimeProvider), nullptr}, {std::move(seasonPass), nullptr}};
+void SeasonEnergyCapacityLootParameters::InitializeType(
+    Engine::Provider<IEnergyService> energyService, Engine::Provider<Online::IDateTimeProvider> dateTimeProvider,
+    Engine::Provider<LiveOps::Progression::ISeasonPassService> seasonPass) {
+    Provided() = {
+        {std::move(energyService), nullptr}, {std::move(dateTimeProvider), nullptr}, {std::move(seasonPass), nullptr}};
 }
 
 void SeasonEnergyCapacityLootParameters::ResetTypeForTests() { Provided() = {}; }

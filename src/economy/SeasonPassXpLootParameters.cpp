@@ -1,11 +1,11 @@
 #include "economy/SeasonPassXpLootParameters.h"
 
-#include "core/logging/Log.h"
 #include "core/injection/LazyService.h"
+#include "core/logging/Log.h"
 #include "economy/Loot.h"
 #include "engine/reflect/TypeBuilder.h"
-#include "onboarding/AbstractCelebrationFlowBase.h"
 #include "liveops/progression/ISeasonPassService.h"
+#include "onboarding/AbstractCelebrationFlowBase.h"
 
 #include <cmath>
 
@@ -49,7 +49,10 @@ void SeasonPassXpLootParameters::InitializeType(Engine::Provider<LiveOps::Progre
 void SeasonPassXpLootParameters::ResetTypeForTests() { Handle() = {}; }
 
 void SeasonPassXpLootParameters::Reflect(Engine::TypeBuilder<SeasonPassXpLootParameters>& t) {
-    t.Name("SeasonPassXpLootParameters").Base<LootParameters>().Field("_flow", &SeasonPassXpLootParameters::_flow).Method("InitializeType", &SeasonPassXpLootParameters::InitializeType);
+    t.Name("SeasonPassXpLootParameters")
+        .Base<LootParameters>()
+        .Field("_flow", &SeasonPassXpLootParameters::_flow)
+        .Method("InitializeType", &SeasonPassXpLootParameters::InitializeType);
 }
 
 } // namespace Vellgate::Economy

@@ -6,8 +6,8 @@
 // Fails: without a current season it logs "Trying to payout XP but no
 // season is active" and pays nothing.
 
-#include "economy/LootParameters.h"
 #include "economy/IConditionalLoot.h"
+#include "economy/LootParameters.h"
 #include "onboarding/ICelebrateable.h"
 
 namespace Vellgate::LiveOps::Progression {
@@ -16,7 +16,9 @@ class ISeasonPassService;
 
 namespace Vellgate::Economy {
 
-class SeasonPassXpLootParameters final : public LootParameters, public IConditionalLoot, public Onboarding::ICelebrateable {
+class SeasonPassXpLootParameters final : public LootParameters,
+                                         public IConditionalLoot,
+                                         public Onboarding::ICelebrateable {
 public:
     Onboarding::AbstractCelebrationFlowBase* _flow = nullptr;
     Onboarding::AbstractCelebrationFlowBase* flow() const override { return _flow; }

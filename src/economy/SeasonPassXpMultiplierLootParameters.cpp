@@ -1,11 +1,11 @@
 #include "economy/SeasonPassXpMultiplierLootParameters.h"
 
-#include "core/logging/Log.h"
 #include "core/injection/LazyService.h"
+#include "core/logging/Log.h"
 #include "economy/Loot.h"
 #include "engine/reflect/TypeBuilder.h"
-#include "onboarding/AbstractCelebrationFlowBase.h"
 #include "liveops/progression/ISeasonPassService.h"
+#include "onboarding/AbstractCelebrationFlowBase.h"
 
 #include <cmath>
 
@@ -34,14 +34,18 @@ std::optional<Loot> SeasonPassXpMultiplierLootParameters::Payout(const Loot& loo
     return loot;
 }
 
-void SeasonPassXpMultiplierLootParameters::InitializeType(Engine::Provider<LiveOps::Progression::ISeasonPassService> seasonPass) {
+void SeasonPassXpMultiplierLootParameters::InitializeType(
+    Engine::Provider<LiveOps::Progression::ISeasonPassService> seasonPass) {
     Handle() = {std::move(seasonPass), nullptr};
 }
 
 void SeasonPassXpMultiplierLootParameters::ResetTypeForTests() { Handle() = {}; }
 
 void SeasonPassXpMultiplierLootParameters::Reflect(Engine::TypeBuilder<SeasonPassXpMultiplierLootParameters>& t) {
-    t.Name("SeasonPassXpMultiplierLootParameters").Base<LootParameters>().Field("_flow", &SeasonPassXpMultiplierLootParameters::_flow).Method("InitializeType", &SeasonPassXpMultiplierLootParameters::InitializeType);
+    t.Name("SeasonPassXpMultiplierLootParameters")
+        .Base<LootParameters>()
+        .Field("_flow", &SeasonPassXpMultiplierLootParameters::_flow)
+        .Method("InitializeType", &SeasonPassXpMultiplierLootParameters::InitializeType);
 }
 
 } // namespace Vellgate::Economy

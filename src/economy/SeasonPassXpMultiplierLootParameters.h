@@ -5,8 +5,8 @@
 // Fails: while the season pass is not active, unlocked and onboarded it
 // logs an error and pays nothing.
 
-#include "economy/LootParameters.h"
 #include "economy/IConditionalLoot.h"
+#include "economy/LootParameters.h"
 #include "onboarding/ICelebrateable.h"
 
 namespace Vellgate::LiveOps::Progression {
@@ -15,7 +15,9 @@ class ISeasonPassService;
 
 namespace Vellgate::Economy {
 
-class SeasonPassXpMultiplierLootParameters final : public LootParameters, public IConditionalLoot, public Onboarding::ICelebrateable {
+class SeasonPassXpMultiplierLootParameters final : public LootParameters,
+                                                   public IConditionalLoot,
+                                                   public Onboarding::ICelebrateable {
 public:
     Onboarding::AbstractCelebrationFlowBase* _flow = nullptr;
     Onboarding::AbstractCelebrationFlowBase* flow() const override { return _flow; }

@@ -1,12 +1,12 @@
 #include "economy/SkinUnlockLootParameters.h"
 
+#include "core/injection/LazyService.h"
 #include "core/logging/Log.h"
 #include "crew/CharacterSkinParameters.h"
 #include "crew/ICharactersSkinService.h"
 #include "economy/Loot.h"
 #include "economy/UnlockCharacterLootParameters.h"
 #include "economy/records/IUnlockService.h"
-#include "core/injection/LazyService.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "onboarding/AbstractCelebrationFlowBase.h"
 

@@ -14,7 +14,7 @@
 namespace Vellgate::Crew {
 class CharacterSkinParameters;
 class ICharactersSkinService;
-}
+} // namespace Vellgate::Crew
 
 namespace Vellgate::Economy {
 

@@ -13,18 +13,23 @@ Core::Injection::LazyService<Hideout::Upgrades::IVaultService>& Provided() {
 }
 } // namespace
 
-StartHackingVaultObjectiveFactory::StartHackingVaultObjective::StartHackingVaultObjective(DailyGoalsObjectiveFactory& factory, DailyGoalsProgress& progress)
+StartHackingVaultObjectiveFactory::StartHackingVaultObjective::StartHackingVaultObjective(
+    DailyGoalsObjectiveFactory& factory, DailyGoalsProgress& progress)
     : CountingObjective(factory, progress, StopWhen::ClaimableOrCompleted) {
     auto& source = Provided().Get("StartHackingVaultObjectiveFactory has no service yet.");
     Listen(source.onActivatedVault().Subscribe([this] { Count(); }));
 }
 
-void StartHackingVaultObjectiveFactory::InitializeType(Engine::Provider<Hideout::Upgrades::IVaultService> provider) { Provided() = {std::move(provider), nullptr}; }
+void StartHackingVaultObjectiveFactory::InitializeType(Engine::Provider<Hideout::Upgrades::IVaultService> provider) {
+    Provided() = {std::move(provider), nullptr};
+}
 
 void StartHackingVaultObjectiveFactory::ResetTypeForTests() { Provided() = {}; }
 
 void StartHackingVaultObjectiveFactory::Reflect(Engine::TypeBuilder<StartHackingVaultObjectiveFactory>& t) {
-    t.Name("StartHackingVaultObjectiveFactory").Base<DailyGoalsObjectiveFactory>().Method("InitializeType", &StartHackingVaultObjectiveFactory::InitializeType);
+    t.Name("StartHackingVaultObjectiveFactory")
+        .Base<DailyGoalsObjectiveFactory>()
+        .Method("InitializeType", &StartHackingVaultObjectiveFactory::InitializeType);
 }
 
 } // namespace Vellgate::Economy

@@ -13,19 +13,24 @@ Core::Injection::LazyService<Hideout::IMissionService>& Provided() {
 }
 } // namespace
 
-StartMissionObjectiveFactory::StartMissionObjective::StartMissionObjective(DailyGoalsObjectiveFactory& factory, DailyGoalsProgress& progress)
+StartMissionObjectiveFactory::StartMissionObjective::StartMissionObjective(DailyGoalsObjectiveFactory& factory,
+                                                                           DailyGoalsProgress& progress)
     : CountingObjective(factory, progress, StopWhen::ClaimableOrCompleted) {
     auto& source = Provided().Get("StartMissionObjectiveFactory has no service yet.");
     Listen(source.onMissionStarted().Subscribe(
         [this](Hideout::IMissionService&, const Hideout::MissionStartedEventArgs&) { Count(); }));
 }
 
-void StartMissionObjectiveFactory::InitializeType(Engine::Provider<Hideout::IMissionService> provider) { Provided() = {std::move(provider), nullptr}; }
+void StartMissionObjectiveFactory::InitializeType(Engine::Provider<Hideout::IMissionService> provider) {
+    Provided() = {std::move(provider), nullptr};
+}
 
 void StartMissionObjectiveFactory::ResetTypeForTests() { Provided() = {}; }
 
 void StartMissionObjectiveFactory::Reflect(Engine::TypeBuilder<StartMissionObjectiveFactory>& t) {
-    t.Name("StartMissionObjectiveFactory").Base<DailyGoalsObjectiveFactory>().Method("InitializeType", &StartMissionObjectiveFactory::InitializeType);
+    t.Name("StartMissionObjectiveFactory")
+        .Base<DailyGoalsObjectiveFactory>()
+        .Method("InitializeType", &StartMissionObjectiveFactory::InitializeType);
 }
 
 } // namespace Vellgate::Economy

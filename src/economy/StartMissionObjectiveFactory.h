@@ -5,7 +5,9 @@
 #include "economy/DailyGoalsObjectiveFactory.h"
 #include "engine/reflect/Provider.h"
 
-namespace Vellgate::Hideout { class IMissionService; }
+namespace Vellgate::Hideout {
+class IMissionService;
+}
 
 namespace Vellgate::Economy {
 

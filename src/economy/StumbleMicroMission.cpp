@@ -1,9 +1,9 @@
 #include "economy/StumbleMicroMission.h"
-#include "localization/StringID.h"
 
 #include "economy/IMicroMissionRun.h"
 #include "economy/TimedAbstractMicroMission.h"
 #include "engine/base/TextFormat.h"
+#include "localization/StringID.h"
 
 namespace Vellgate::Economy {
 
@@ -13,7 +13,8 @@ StumbleMicroMission::StumbleMicroMission(IMicroMissionRun& run, int count, int b
     _goal = static_cast<float>(count);
     _progress = 0.0f;
     _state = MissionState::Started;
-    _objective = Engine::Format(TimedAbstractMicroMission::LocalizedText(Localization::StringID::MicroMissionStumble), count);
+    _objective =
+        Engine::Format(TimedAbstractMicroMission::LocalizedText(Localization::StringID::MicroMissionStumble), count);
     _stumbles = run.onStumble().Subscribe([this](Run::Character::CollisionType) { IncreaseProgress(1); });
 }
 

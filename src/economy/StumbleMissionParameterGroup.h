@@ -1,8 +1,8 @@
 #pragma once
 // The designers' group of stumble missions.
 
-#include "economy/StumbleMissionParameters.h"
 #include "economy/MissionParameterGroupOf.h"
+#include "economy/StumbleMissionParameters.h"
 #include "engine/reflect/TypeBuilder.h"
 
 namespace Vellgate::Economy {
@@ -10,7 +10,9 @@ namespace Vellgate::Economy {
 class StumbleMissionParameterGroup final : public MissionParameterGroupOf<StumbleMissionParameters> {
 public:
     static void Reflect(Engine::TypeBuilder<StumbleMissionParameterGroup>& t) {
-        t.Name("StumbleMissionParameterGroup").template Base<MissionParameterGroup>().Field("_missions", &StumbleMissionParameterGroup::_missions);
+        t.Name("StumbleMissionParameterGroup")
+            .template Base<MissionParameterGroup>()
+            .Field("_missions", &StumbleMissionParameterGroup::_missions);
     }
 };
 

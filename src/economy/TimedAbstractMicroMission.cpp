@@ -48,8 +48,7 @@ TimedAbstractMicroMission::TimedAbstractMicroMission(IMicroMissionRun& run, floa
         _expiresInSeconds = expiresInSeconds;
         _lastStatusSecondsLeft = -1;
         _expireTime = run.secondsSpentInLevel().value() + expiresInSeconds;
-        _timeSubscription =
-            run.secondsSpentInLevel().onChanged().Subscribe([this](const float& t) { TimeChanged(t); });
+        _timeSubscription = run.secondsSpentInLevel().onChanged().Subscribe([this](const float& t) { TimeChanged(t); });
     } else {
         _expireTime = 0.0f;
     }

@@ -4,6 +4,8 @@
 
 namespace Vellgate::Economy {
 
-void TokenLootParameters::Reflect(Engine::TypeBuilder<TokenLootParameters>& t) { t.Name("TokenLootParameters").Base<CurrencyLootParameters>(); }
+void TokenLootParameters::Reflect(Engine::TypeBuilder<TokenLootParameters>& t) {
+    t.Name("TokenLootParameters").Base<CurrencyLootParameters>();
+}
 
 } // namespace Vellgate::Economy

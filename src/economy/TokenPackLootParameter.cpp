@@ -19,7 +19,8 @@ Core::Injection::LazyService<Wallet>& WalletService() {
 
 std::optional<Loot> TokenPackLootParameter::Payout(const Loot& loot, std::string_view source) {
     std::vector<CurrencyItem> items;
-    for (TokenParameters* token : _tokens) items.emplace_back(token, loot.baseAmount());
+    for (TokenParameters* token : _tokens)
+        items.emplace_back(token, loot.baseAmount());
     WalletService().Get("TokenPackLootParameter has no wallet yet.").Earn(source, items);
     return loot;
 }
@@ -30,7 +31,9 @@ void TokenPackLootParameter::CheckPayout(const Loot&) const {
         if (!token) throw Engine::InvalidDataError(name() + " holds a token entry without a kind");
 }
 
-void TokenPackLootParameter::InitializeType(Engine::Provider<Wallet> wallet) { WalletService() = {std::move(wallet), nullptr}; }
+void TokenPackLootParameter::InitializeType(Engine::Provider<Wallet> wallet) {
+    WalletService() = {std::move(wallet), nullptr};
+}
 
 void TokenPackLootParameter::ResetTypeForTests() { WalletService() = {}; }
 

@@ -1,9 +1,9 @@
 #include "economy/TokenParameters.h"
 
+#include "core/injection/LazyService.h"
 #include "crew/CharacterData.h"
 #include "crew/CharacterParameters.h"
 #include "crew/ICharacterDataService.h"
-#include "core/injection/LazyService.h"
 #include "engine/reflect/TypeBuilder.h"
 
 namespace Vellgate::Economy {

@@ -37,9 +37,7 @@ void UnlockAssetNewState::InitializeType(Engine::Provider<Persistence::Save::ISa
 void UnlockAssetNewState::ResetTypeForTests() { Handle() = SaveHandle{}; }
 
 void UnlockAssetNewState::Reflect(Engine::TypeBuilder<UnlockAssetNewState>& t) {
-    t.Name("UnlockAssetNewState")
-        .Base<UnlockAsset>()
-        .Method("InitializeType", &UnlockAssetNewState::InitializeType);
+    t.Name("UnlockAssetNewState").Base<UnlockAsset>().Method("InitializeType", &UnlockAssetNewState::InitializeType);
 }
 
 } // namespace Vellgate::Economy

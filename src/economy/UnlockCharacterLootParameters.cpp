@@ -1,14 +1,14 @@
 #include "economy/UnlockCharacterLootParameters.h"
 
-#include "crew/ICrewAnalytics.h"
 #include "analytics/IFeatureUnlockAnalytics.h"
+#include "core/injection/LazyService.h"
 #include "core/logging/Log.h"
 #include "core/util/StringExtensions.h"
 #include "crew/CharacterData.h"
 #include "crew/CharacterParameters.h"
 #include "crew/ICharacterDataService.h"
+#include "crew/ICrewAnalytics.h"
 #include "economy/Loot.h"
-#include "core/injection/LazyService.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "localization/StringID.h"
 #include "localization/StringIDKey.h"
@@ -32,7 +32,10 @@ Services& TypeServices() {
 } // namespace
 
 Crew::CharacterData* UnlockCharacterLootParameters::characterData() const {
-    if (!_characterData && _character) _characterData = &TypeServices().characters.Get("Character rewards have no character data service yet.").Get(_character->id());
+    if (!_characterData && _character)
+        _characterData = &TypeServices()
+                              .characters.Get("Character rewards have no character data service yet.")
+                              .Get(_character->id());
     return _characterData;
 }
 
@@ -41,7 +44,9 @@ bool UnlockCharacterLootParameters::canBePayedOut() const {
     return data && !data->isUnlocked();
 }
 
-std::string UnlockCharacterLootParameters::GetName(bool) const { return _character ? _character->displayName() : std::string(); }
+std::string UnlockCharacterLootParameters::GetName(bool) const {
+    return _character ? _character->displayName() : std::string();
+}
 
 std::optional<std::string> UnlockCharacterLootParameters::GetDescriptionForUnlock(int) const {
     const std::string format = GetTextOf(Localization::StringIDKey(Localization::StringID::LootUnlockCharacterFormat));
@@ -56,14 +61,20 @@ std::optional<Loot> UnlockCharacterLootParameters::Payout(const Loot& loot, std:
     }
     if (data->isUnlocked()) return loot;
     data->Unlock();
-    TypeServices().crewAnalytics.Get("Character rewards have no crew analytics yet.").LogCharacterUnlocked(_character->displayName());
-    if (_sendFeatureUnlockEvent) TypeServices().featureUnlockAnalytics.Get("Character rewards have no analytics yet.").LogFeatureUnlock(_analyticsName);
+    TypeServices()
+        .crewAnalytics.Get("Character rewards have no crew analytics yet.")
+        .LogCharacterUnlocked(_character->displayName());
+    if (_sendFeatureUnlockEvent)
+        TypeServices()
+            .featureUnlockAnalytics.Get("Character rewards have no analytics yet.")
+            .LogFeatureUnlock(_analyticsName);
     return loot;
 }
 
-void UnlockCharacterLootParameters::InitializeType(Engine::Provider<Crew::ICharacterDataService> characterDataService,
-                                                   Engine::Provider<Crew::ICrewAnalytics> crewAnalytics,
-                                                   Engine::Provider<Analytics::IFeatureUnlockAnalytics> featureUnlockAnalytics) {
+void UnlockCharacterLootParameters::InitializeType(
+    Engine::Provider<Crew::ICharacterDataService> characterDataService,
+    Engine::Provider<Crew::ICrewAnalytics> crewAnalytics,
+    Engine::Provider<Analytics::IFeatureUnlockAnalytics> featureUnlockAnalytics) {
     TypeServices() = Services{{std::move(characterDataService), nullptr},
                               {std::move(crewAnalytics), nullptr},
                               {std::move(featureUnlockAnalytics), nullptr}};

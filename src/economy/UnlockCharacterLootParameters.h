@@ -19,7 +19,7 @@ class CharacterData;
 class ICrewAnalytics;
 class CharacterParameters;
 class ICharacterDataService;
-}
+} // namespace Vellgate::Crew
 
 namespace Vellgate::Economy {
 

@@ -30,7 +30,9 @@ UnlockService::UnlockService(std::shared_ptr<Persistence::Save::ISaveGame> saveG
     if (!_saveGame) throw Engine::ArgumentNullError("saveGame");
 }
 
-bool UnlockService::IsUnlocked(const IUnlock& unlock) const { return _saveGame->unlocks().IsUnlocked(unlock.unlockKey()); }
+bool UnlockService::IsUnlocked(const IUnlock& unlock) const {
+    return _saveGame->unlocks().IsUnlocked(unlock.unlockKey());
+}
 
 bool UnlockService::Unlock(IUnlock& unlock) {
     if (!_saveGame->unlocks().Unlock(unlock.unlockKey())) return false;

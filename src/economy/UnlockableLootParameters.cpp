@@ -2,9 +2,9 @@
 
 #include "analytics/IFeatureUnlockAnalytics.h"
 #include "core/logging/Log.h"
+#include "economy/Loot.h"
 #include "economy/records/IUnlock.h"
 #include "economy/records/IUnlockService.h"
-#include "economy/Loot.h"
 #include "engine/base/Errors.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "onboarding/AbstractCelebrationFlowBase.h"
@@ -56,7 +56,8 @@ std::optional<Loot> UnlockableLootParameters::Payout(const Loot& loot, std::stri
         ClassLog().Error(ToString() + " has nothing to unlock");
         return std::nullopt;
     }
-    if (UnlockService().Unlock(*target) && _sendFeatureUnlockEvent) FeatureUnlockAnalytics().LogFeatureUnlock(_analyticsName);
+    if (UnlockService().Unlock(*target) && _sendFeatureUnlockEvent)
+        FeatureUnlockAnalytics().LogFeatureUnlock(_analyticsName);
     return loot;
 }
 
@@ -64,14 +65,17 @@ std::optional<std::string> UnlockableLootParameters::Text(const Localization::St
     return key.key().empty() ? std::nullopt : std::optional<std::string>(GetTextOf(key));
 }
 
-std::optional<std::string> UnlockableLootParameters::GetDescriptionForUnlock(int) const { return Text(_unlockDescriptionKey); }
+std::optional<std::string> UnlockableLootParameters::GetDescriptionForUnlock(int) const {
+    return Text(_unlockDescriptionKey);
+}
 
 std::optional<std::string> UnlockableLootParameters::GetDescriptionForUnlocked(int) const {
     return Text(_unlockedDescriptionKey);
 }
 
-void UnlockableLootParameters::InitializeType(Engine::Provider<IUnlockService> unlockService,
-                                              Engine::Provider<Analytics::IFeatureUnlockAnalytics> featureUnlockAnalytics) {
+void UnlockableLootParameters::InitializeType(
+    Engine::Provider<IUnlockService> unlockService,
+    Engine::Provider<Analytics::IFeatureUnlockAnalytics> featureUnlockAnalytics) {
     TypeServices() = Services{std::move(unlockService), std::move(featureUnlockAnalytics), nullptr, nullptr};
 }
 

@@ -5,7 +5,9 @@
 namespace Vellgate::Economy {
 
 void UpgradeBlueprintLootParameters::Reflect(Engine::TypeBuilder<UpgradeBlueprintLootParameters>& t) {
-    t.Name("UpgradeBlueprintLootParameters").Base<CurrencyLootParameters>().Field("_detailedName", &UpgradeBlueprintLootParameters::_detailedName);
+    t.Name("UpgradeBlueprintLootParameters")
+        .Base<CurrencyLootParameters>()
+        .Field("_detailedName", &UpgradeBlueprintLootParameters::_detailedName);
 }
 
 } // namespace Vellgate::Economy

@@ -1,12 +1,12 @@
 #include "economy/UpgradeBlueprintParameters.h"
 
-#include "economy/records/CurrencyItem.h"
 #include "core/injection/LazyService.h"
 #include "economy/PowerupUnlockLootParameters.h"
 #include "economy/PurchaseHandler.h"
 #include "economy/Purchaseable.h"
 #include "economy/UpgradeTier.h"
 #include "economy/Wallet.h"
+#include "economy/records/CurrencyItem.h"
 #include "economy/records/IUnlockService.h"
 #include "engine/base/Errors.h"
 #include "engine/reflect/TypeBuilder.h"
@@ -50,11 +50,14 @@ int CountIn(const std::vector<CurrencyItem>& price, const CurrencyParameters* ki
 int UpgradeBlueprintParameters::NeededAmount() const {
     auto& services = BlueprintServices();
     int needed = 0;
-    const PurchaseHandler& purchases = services.purchases.Get("UpgradeBlueprintParameters has no purchase handler yet.");
-    for (const auto& upgrade : services.upgrades.Get("UpgradeBlueprintParameters has no upgrade handler yet.").GetAllUpgrades()) {
+    const PurchaseHandler& purchases =
+        services.purchases.Get("UpgradeBlueprintParameters has no purchase handler yet.");
+    for (const auto& upgrade :
+         services.upgrades.Get("UpgradeBlueprintParameters has no upgrade handler yet.").GetAllUpgrades()) {
         const auto current = upgrade->currentTier();
         const auto& items = upgrade->tierItems;
-        if (!current || static_cast<std::size_t>(*current) >= items.size() || !items[static_cast<std::size_t>(*current)])
+        if (!current || static_cast<std::size_t>(*current) >= items.size() ||
+            !items[static_cast<std::size_t>(*current)])
             continue;
         if (!PricedIn(items[static_cast<std::size_t>(*current)]->price(), this)) continue;
         for (const Hideout::Upgrades::UpgradeTier* tier : items)
@@ -96,12 +99,9 @@ void UpgradeBlueprintParameters::InitializeType(Engine::Provider<Wallet> wallet,
                                                 Engine::Provider<Hideout::Upgrades::UpgradeHandler> upgrades,
                                                 Engine::Provider<Hideout::RoomStore> rooms,
                                                 Engine::Provider<IUnlockService> unlocks) {
-    BlueprintServices() = {{std::move(wallet), nullptr},
-                           {std::move(purchases), nullptr},
-                           {std::move(upgrades), nullptr},
-                           {std::move(rooms), nullptr},
-                           {std::move(unlocks), nullptr},
-                           nullptr};
+    BlueprintServices() = {{std::move(wallet), nullptr},   {std::move(purchases), nullptr},
+                           {std::move(upgrades), nullptr}, {std::move(rooms), nullptr},
+                           {std::move(unlocks), nullptr},  nullptr};
 }
 
 void UpgradeBlueprintParameters::ResetTypeForTests() { BlueprintServices() = {}; }

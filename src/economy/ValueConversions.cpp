@@ -32,7 +32,9 @@ int ValueConversions::Convert(const LootParameters& loot, int amount) {
 }
 
 void ValueConversions::Conversion::Reflect(Engine::TypeBuilder<Conversion>& t) {
-    t.Name("ValueConversions.Conversion").Field("loot", &Conversion::loot).Field("budgetValue", &Conversion::budgetValue);
+    t.Name("ValueConversions.Conversion")
+        .Field("loot", &Conversion::loot)
+        .Field("budgetValue", &Conversion::budgetValue);
 }
 
 void ValueConversions::Reflect(Engine::TypeBuilder<ValueConversions>& t) {

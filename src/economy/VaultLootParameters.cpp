@@ -3,8 +3,8 @@
 #include "core/injection/LazyService.h"
 #include "economy/Loot.h"
 #include "engine/reflect/TypeBuilder.h"
-#include "onboarding/AbstractCelebrationFlowBase.h"
 #include "hideout/upgrades/IVaultService.h"
+#include "onboarding/AbstractCelebrationFlowBase.h"
 
 namespace Vellgate::Economy {
 
@@ -18,7 +18,8 @@ Core::Injection::LazyService<Hideout::Upgrades::IVaultService>& Vaults() {
 std::optional<Loot> VaultLootParameters::Payout(const Loot& loot, std::string_view source) {
     if (!_payoutToVaultService) return loot;
     auto& vaults = Vaults().Get("VaultLootParameters has no vault service yet.");
-    for (int i = 0; i < loot.amount(); ++i) vaults.AddVault(_vaultType, source);
+    for (int i = 0; i < loot.amount(); ++i)
+        vaults.AddVault(_vaultType, source);
     return loot;
 }
 

@@ -10,7 +10,9 @@ namespace Vellgate::Economy {
 class VaultRoomUnlockLootParameters final : public RoomUnlockLootParametersOf<Hideout::VaultRoom> {
 public:
     static void Reflect(Engine::TypeBuilder<VaultRoomUnlockLootParameters>& t) {
-        t.Name("VaultRoomUnlockLootParameters").Base<RoomUnlockLootParameters>().Method("InitializeType", &VaultRoomUnlockLootParameters::InitializeType);
+        t.Name("VaultRoomUnlockLootParameters")
+            .Base<RoomUnlockLootParameters>()
+            .Method("InitializeType", &VaultRoomUnlockLootParameters::InitializeType);
     }
 };
 

@@ -56,12 +56,10 @@ std::string ListText(std::span<const CurrencyItem> currency) {
 
 } // namespace
 
-Wallet::Wallet(std::shared_ptr<Persistence::Save::ISaveGame> save, std::shared_ptr<Analytics::ISoftCurrencyAnalytics> analytics)
-    : _save(std::move(save)),
-      _analytics(std::move(analytics)),
-      _onChanged(ClassLog(), "onChanged"),
-      _onCurrencyGained(ClassLog(), "onCurrencyGained"),
-      _onCurrencySpent(ClassLog(), "onCurrencySpent") {
+Wallet::Wallet(std::shared_ptr<Persistence::Save::ISaveGame> save,
+               std::shared_ptr<Analytics::ISoftCurrencyAnalytics> analytics)
+    : _save(std::move(save)), _analytics(std::move(analytics)), _onChanged(ClassLog(), "onChanged"),
+      _onCurrencyGained(ClassLog(), "onCurrencyGained"), _onCurrencySpent(ClassLog(), "onCurrencySpent") {
     if (!_save) throw Engine::ArgumentNullError("save");
     if (!_analytics) throw Engine::ArgumentNullError("analytics");
 }
@@ -137,8 +135,9 @@ void Wallet::EarnUnderStoredId(std::string_view source, const std::string& store
     Persistence::Save::Inventory& inventory = _save->inventory();
     const long long after = std::min(IntMax, static_cast<long long>(inventory.GetCurrencyCount(storedId)) + amount);
     inventory.SetCurrencyCount(storedId, static_cast<int>(after));
-    ClassLog()->Warning("Earn from " + std::string(source) + " of " + std::to_string(amount) + " under the stored id '" +
-                        storedId + "', which names no loaded currency kind: credited under its id");
+    ClassLog()->Warning("Earn from " + std::string(source) + " of " + std::to_string(amount) +
+                        " under the stored id '" + storedId +
+                        "', which names no loaded currency kind: credited under its id");
 }
 
 int Wallet::GetCurrencyAmount(CurrencyParameters& currencyType) const {
@@ -156,13 +155,16 @@ void Wallet::EmptyWalletOfCurrency(CurrencyParameters& currencyType) {
 
 #ifdef VG_DEVELOPMENT_BUILD
 void Wallet::Debug_SpendAllCurrency() {
-    for (const auto& [id, kind] : CurrencyParameters::allCurrencies()) _save->inventory().SetCurrencyCount(id, 0);
+    for (const auto& [id, kind] : CurrencyParameters::allCurrencies())
+        _save->inventory().SetCurrencyCount(id, 0);
 }
 #endif
 
 void Wallet::Reflect(Engine::TypeBuilder<Wallet>& t) {
-    t.Name("Wallet").Implements<IWallet>().Constructor<std::shared_ptr<Persistence::Save::ISaveGame>, std::shared_ptr<Analytics::ISoftCurrencyAnalytics>>(
-        {"save", "analytics"});
+    t.Name("Wallet")
+        .Implements<IWallet>()
+        .Constructor<std::shared_ptr<Persistence::Save::ISaveGame>, std::shared_ptr<Analytics::ISoftCurrencyAnalytics>>(
+            {"save", "analytics"});
 }
 
 } // namespace Vellgate::Economy

@@ -52,7 +52,8 @@ class CurrencyParameters;
 
 class Wallet final : public IWallet {
 public:
-    Wallet(std::shared_ptr<Persistence::Save::ISaveGame> save, std::shared_ptr<Analytics::ISoftCurrencyAnalytics> analytics);
+    Wallet(std::shared_ptr<Persistence::Save::ISaveGame> save,
+           std::shared_ptr<Analytics::ISoftCurrencyAnalytics> analytics);
 
     IsolatedEventView<const std::string&> onChanged() { return _onChanged.view(); }
     IsolatedEventView<CurrencyParameters&, int> onCurrencyGained() { return _onCurrencyGained.view(); }
@@ -62,8 +63,10 @@ public:
     void Earn(std::string_view source, std::initializer_list<CurrencyItem> currency) {
         Earn(source, std::span<const CurrencyItem>(currency.begin(), currency.size()));
     }
-    bool TrySpend(std::string_view source, std::string_view purchaseName, std::span<const CurrencyItem> currency) override;
-    bool TrySpend(std::string_view source, std::string_view purchaseName, std::initializer_list<CurrencyItem> currency) {
+    bool TrySpend(std::string_view source, std::string_view purchaseName,
+                  std::span<const CurrencyItem> currency) override;
+    bool TrySpend(std::string_view source, std::string_view purchaseName,
+                  std::initializer_list<CurrencyItem> currency) {
         return TrySpend(source, purchaseName, std::span<const CurrencyItem>(currency.begin(), currency.size()));
     }
 

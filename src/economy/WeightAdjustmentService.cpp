@@ -33,7 +33,8 @@ void WeightAdjustmentService::AddWeightAdjustments(const Online::WeightAdjustmen
         NameMap& target = _adjustments[domain];
         for (const auto& [name, adjustment] : names) {
             if (!std::isfinite(adjustment.value)) {
-                ClassLog().Warning("Ignored the weight adjustment of " + domain + "[" + name + "]: its value is not finite");
+                ClassLog().Warning("Ignored the weight adjustment of " + domain + "[" + name +
+                                   "]: its value is not finite");
                 continue;
             }
             target.insert_or_assign(name, adjustment);
@@ -41,7 +42,8 @@ void WeightAdjustmentService::AddWeightAdjustments(const Online::WeightAdjustmen
     }
 }
 
-void WeightAdjustmentService::RefillOn(Engine::EventView<> source, std::function<void(WeightAdjustmentService&)> refill) {
+void WeightAdjustmentService::RefillOn(Engine::EventView<> source,
+                                       std::function<void(WeightAdjustmentService&)> refill) {
     refill(*this);
     _sources.push_back(source.Subscribe([this, refill = std::move(refill)] { refill(*this); }));
 }

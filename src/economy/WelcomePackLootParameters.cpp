@@ -6,7 +6,8 @@
 namespace Vellgate::Economy {
 
 std::optional<Loot> WelcomePackLootParameters::Payout(const Loot& loot, std::string_view source) {
-    for (const Loot& listed : _loot) (void)listed.Payout(source);
+    for (const Loot& listed : _loot)
+        (void)listed.Payout(source);
     return loot;
 }
 

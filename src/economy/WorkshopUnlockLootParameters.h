@@ -10,7 +10,9 @@ namespace Vellgate::Economy {
 class WorkshopUnlockLootParameters final : public RoomUnlockLootParametersOf<Hideout::WorkshopRoom> {
 public:
     static void Reflect(Engine::TypeBuilder<WorkshopUnlockLootParameters>& t) {
-        t.Name("WorkshopUnlockLootParameters").Base<RoomUnlockLootParameters>().Method("InitializeType", &WorkshopUnlockLootParameters::InitializeType);
+        t.Name("WorkshopUnlockLootParameters")
+            .Base<RoomUnlockLootParameters>()
+            .Method("InitializeType", &WorkshopUnlockLootParameters::InitializeType);
     }
 };
 

@@ -1,9 +1,9 @@
 #include "economy/WorldAndZoneUnlockParameters.h"
 
 #include "analytics/IFeatureUnlockAnalytics.h"
-#include "economy/records/IUnlockService.h"
 #include "economy/Loot.h"
 #include "economy/UnlockableLootParameters.h"
+#include "economy/records/IUnlockService.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "onboarding/AbstractCelebrationFlowBase.h"
 
@@ -25,12 +25,14 @@ std::optional<Loot> WorldAndZoneUnlockParameters::Payout(const Loot& loot, std::
     IUnlockService& unlocks = Access::UnlockService();
     const bool newWorld = unlocks.Unlock(_world);
     const bool newZones = unlocks.Unlock(_world, _zones);
-    if ((newWorld || newZones) && _sendFeatureUnlockEvent) Access::FeatureUnlockAnalytics().LogFeatureUnlock(_analyticsName);
+    if ((newWorld || newZones) && _sendFeatureUnlockEvent)
+        Access::FeatureUnlockAnalytics().LogFeatureUnlock(_analyticsName);
     return loot;
 }
 
 std::optional<std::string> WorldAndZoneUnlockParameters::GetDescriptionForUnlock(int) const {
-    return _unlockDescriptionKey.key().empty() ? std::nullopt : std::optional<std::string>(GetTextOf(_unlockDescriptionKey));
+    return _unlockDescriptionKey.key().empty() ? std::nullopt
+                                               : std::optional<std::string>(GetTextOf(_unlockDescriptionKey));
 }
 
 std::optional<std::string> WorldAndZoneUnlockParameters::GetDescriptionForUnlocked(int) const {

@@ -25,7 +25,9 @@ int AssigneeExtensions::GetMissionPower(const IMissionAssignee& assignee, float 
     return Core::Util::NumberExtensions::RoundToInt(power);
 }
 
-void AssigneeExtensions::InitializeType(Engine::Provider<MissionRoom> missionRoom) { Room() = {std::move(missionRoom), nullptr}; }
+void AssigneeExtensions::InitializeType(Engine::Provider<MissionRoom> missionRoom) {
+    Room() = {std::move(missionRoom), nullptr};
+}
 
 void AssigneeExtensions::ResetTypeForTests() { Room() = {}; }
 

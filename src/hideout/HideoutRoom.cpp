@@ -36,9 +36,10 @@ const HideoutRoomData* Required(const HideoutRoomData* data) {
 
 } // namespace
 
-HideoutRoom::HideoutRoom(std::shared_ptr<RoomService> roomService, const HideoutRoomData* data, std::string_view className)
-    : _roomService(std::move(roomService)), _data(Required(data)), _log(Core::Logging::Log::Create("HideoutRoom", className)),
-      _effectsStateMachine(data->defaultStateKey()) {
+HideoutRoom::HideoutRoom(std::shared_ptr<RoomService> roomService, const HideoutRoomData* data,
+                         std::string_view className)
+    : _roomService(std::move(roomService)), _data(Required(data)),
+      _log(Core::Logging::Log::Create("HideoutRoom", className)), _effectsStateMachine(data->defaultStateKey()) {
     if (!_roomService) throw Engine::ArgumentNullError("roomService");
 }
 

@@ -17,7 +17,9 @@ public:
         return failedRequirement == nullptr;
     }
     bool OnUpgraded(const HideoutRoom& room) const override { return _currencyUpgradeRequirement.OnUpgraded(room); }
-    const CurrencyUpgradeRequirement& currencyUpgradeRequirement() const override { return _currencyUpgradeRequirement; }
+    const CurrencyUpgradeRequirement& currencyUpgradeRequirement() const override {
+        return _currencyUpgradeRequirement;
+    }
 
     template <class Builder>
     static void Reflect(Builder& t) {

@@ -3,11 +3,11 @@
 // (crew member or robot) to an assignment and a slot. Assignees and
 // assignments are named by their ids, the part of them that is stored.
 
+#include "hideout/SerializedAssigneeData.h"
+
 #include <functional>
 #include <string>
 #include <string_view>
-
-#include "hideout/SerializedAssigneeData.h"
 
 namespace Vellgate::Hideout {
 

@@ -4,12 +4,12 @@
 // Missions ask for their record whenever they are asked anything, so the
 // lookup takes the id as it is kept and allocates nothing.
 
+#include "engine/base/OrderedMap.h"
+#include "hideout/SerializedMissionData.h"
+
 #include <optional>
 #include <string>
 #include <string_view>
-
-#include "engine/base/OrderedMap.h"
-#include "hideout/SerializedMissionData.h"
 
 namespace Vellgate::Hideout {
 

@@ -3,9 +3,9 @@
 // state per room id, and the hideout-wide flag of a hideout unlocked but not
 // yet seen.
 
-#include <string_view>
-
 #include "hideout/SerializedHideoutRoomData.h"
+
+#include <string_view>
 
 namespace Vellgate::Hideout {
 

@@ -15,7 +15,8 @@ namespace Vellgate::Hideout {
 class IRoomUpgradeAnalytics {
 public:
     virtual ~IRoomUpgradeAnalytics() = default;
-    virtual void LogHideoutRoomUpgraded(std::string_view room, int level, std::span<const Economy::CurrencyItem> price) = 0;
+    virtual void LogHideoutRoomUpgraded(std::string_view room, int level,
+                                        std::span<const Economy::CurrencyItem> price) = 0;
 };
 
 } // namespace Vellgate::Hideout

@@ -26,10 +26,12 @@ MissionRoom::MissionRoom(std::shared_ptr<RoomService> roomService, const Mission
     : HideoutRoomOf(std::move(roomService), data, "MissionRoom"), _missionSave(Required(std::move(missionSave))),
       _statModules{BasicRoomStatModule(data->missionSpeedIcon(), MissionSpeedTitle,
                                        [this](int level) {
-                                           return Engine::Format("+{0:0.0}%", UpgradeNear(level).missionDurationReduction());
+                                           return Engine::Format("+{0:0.0}%",
+                                                                 UpgradeNear(level).missionDurationReduction());
                                        }),
-                   BasicRoomStatModule(data->powerBoostIcon(), PowerBoostTitle,
-                                       [this](int level) { return Engine::Format("+{0:0.#}%", UpgradeNear(level).powerBoost()); })},
+                   BasicRoomStatModule(
+                       data->powerBoostIcon(), PowerBoostTitle,
+                       [this](int level) { return Engine::Format("+{0:0.#}%", UpgradeNear(level).powerBoost()); })},
       _largeStatModule(
           data->extraMissionIcon(), ExtraMissionTitle,
           [this](int level) {

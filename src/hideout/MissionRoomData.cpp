@@ -10,7 +10,8 @@ void MissionRoomData::CheckLoaded(const MissionRoomData& data) {
         const MissionRoomUpgrade& upgrade = data._upgrades[level];
         const std::string where = "_upgrades[" + std::to_string(level) + "].";
         if (upgrade._missionSlots < 0) throw Engine::InvalidDataError(where + "_missionSlots: must not be negative");
-        if (upgrade._maxMissionPool < 0) throw Engine::InvalidDataError(where + "_maxMissionPool: must not be negative");
+        if (upgrade._maxMissionPool < 0)
+            throw Engine::InvalidDataError(where + "_maxMissionPool: must not be negative");
     }
 }
 

@@ -11,7 +11,8 @@ class MissionAssignment;
 
 class MissionStartedEventArgs {
 public:
-    explicit MissionStartedEventArgs(Missions::MissionAssignment* missionAssignment) : _missionAssignment(missionAssignment) {}
+    explicit MissionStartedEventArgs(Missions::MissionAssignment* missionAssignment)
+        : _missionAssignment(missionAssignment) {}
 
     Missions::MissionAssignment* missionAssignment() const { return _missionAssignment; }
 

@@ -27,8 +27,6 @@ int RobotRoom::GetRoomLevelForStars(int stars) const {
     return -1;
 }
 
-void RobotRoom::Reflect(Engine::TypeBuilder<RobotRoom>& t) {
-    t.Name("RobotRoom").Implements<Economy::IUnlock>();
-}
+void RobotRoom::Reflect(Engine::TypeBuilder<RobotRoom>& t) { t.Name("RobotRoom").Implements<Economy::IUnlock>(); }
 
 } // namespace Vellgate::Hideout

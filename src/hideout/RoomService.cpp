@@ -8,8 +8,9 @@
 
 namespace Vellgate::Hideout {
 
-RoomService::RoomService(std::shared_ptr<IHideoutRoomSaveData> save, std::shared_ptr<Economy::IUnlockService> unlockService,
-                         Economy::IUnlock* unlockKey, Core::Values::BreadcrumbOverride* hideoutUnlockedBreadcrumb)
+RoomService::RoomService(std::shared_ptr<IHideoutRoomSaveData> save,
+                         std::shared_ptr<Economy::IUnlockService> unlockService, Economy::IUnlock* unlockKey,
+                         Core::Values::BreadcrumbOverride* hideoutUnlockedBreadcrumb)
     : _save(std::move(save)), _unlockService(std::move(unlockService)), _unlockKey(unlockKey),
       _hideoutUnlockedBreadcrumb(hideoutUnlockedBreadcrumb) {
     if (!_save) throw Engine::ArgumentNullError("save");

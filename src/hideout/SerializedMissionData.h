@@ -2,13 +2,13 @@
 // Stored state of one hideout mission: what the generator made (guid,
 // version, seed, index), its rewards and slots, and its timing.
 
-#include <optional>
-#include <string>
-#include <vector>
-
 #include "economy/records/SerializableLoot.h"
 #include "engine/base/DateTime.h"
 #include "engine/base/TimeSpan.h"
+
+#include <optional>
+#include <string>
+#include <vector>
 
 namespace Vellgate::Hideout {
 

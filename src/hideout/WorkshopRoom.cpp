@@ -9,6 +9,8 @@ WorkshopRoom::WorkshopRoom(std::shared_ptr<RoomService> roomService, const Works
     Load();
 }
 
-void WorkshopRoom::Reflect(Engine::TypeBuilder<WorkshopRoom>& t) { t.Name("WorkshopRoom").Implements<Economy::IUnlock>(); }
+void WorkshopRoom::Reflect(Engine::TypeBuilder<WorkshopRoom>& t) {
+    t.Name("WorkshopRoom").Implements<Economy::IUnlock>();
+}
 
 } // namespace Vellgate::Hideout

@@ -27,18 +27,30 @@ std::function<ICurrencySpawnerContext*()>& ContextProvider() {
 
 const char* CurrencySpawnModeName(CurrencySpawnMode mode) {
     switch (mode) {
-    case CurrencySpawnMode::Coin: return "Coin";
-    case CurrencySpawnMode::CurrentToken: return "CurrentToken";
-    case CurrencySpawnMode::OtherToken: return "OtherToken";
-    case CurrencySpawnMode::RedToken: return "RedToken";
-    case CurrencySpawnMode::GreenToken: return "GreenToken";
-    case CurrencySpawnMode::BlueToken: return "BlueToken";
-    case CurrencySpawnMode::YellowToken: return "YellowToken";
-    case CurrencySpawnMode::PurpleToken: return "PurpleToken";
-    case CurrencySpawnMode::CoinBag: return "CoinBag";
-    case CurrencySpawnMode::GoldRushCoinBag: return "GoldRushCoinBag";
-    case CurrencySpawnMode::TokenPack: return "TokenPack";
-    case CurrencySpawnMode::Hammer: return "Hammer";
+    case CurrencySpawnMode::Coin:
+        return "Coin";
+    case CurrencySpawnMode::CurrentToken:
+        return "CurrentToken";
+    case CurrencySpawnMode::OtherToken:
+        return "OtherToken";
+    case CurrencySpawnMode::RedToken:
+        return "RedToken";
+    case CurrencySpawnMode::GreenToken:
+        return "GreenToken";
+    case CurrencySpawnMode::BlueToken:
+        return "BlueToken";
+    case CurrencySpawnMode::YellowToken:
+        return "YellowToken";
+    case CurrencySpawnMode::PurpleToken:
+        return "PurpleToken";
+    case CurrencySpawnMode::CoinBag:
+        return "CoinBag";
+    case CurrencySpawnMode::GoldRushCoinBag:
+        return "GoldRushCoinBag";
+    case CurrencySpawnMode::TokenPack:
+        return "TokenPack";
+    case CurrencySpawnMode::Hammer:
+        return "Hammer";
     }
     return "";
 }
@@ -52,7 +64,9 @@ void AbstractCurrencySpawner::InitializeType(std::function<ICurrencySpawnerConte
     ContextProvider() = std::move(context);
 }
 
-ICurrencySpawnerContext* AbstractCurrencySpawner::context() { return ContextProvider() ? ContextProvider()() : nullptr; }
+ICurrencySpawnerContext* AbstractCurrencySpawner::context() {
+    return ContextProvider() ? ContextProvider()() : nullptr;
+}
 
 std::string AbstractCurrencySpawner::ModeName(const char* prefix) const {
     return std::string(prefix) + " -  " + CurrencySpawnModeName(_currencySpawnMode);
@@ -77,13 +91,15 @@ Economy::CurrencyParameters* AbstractCurrencySpawner::GetCurrencyType() const {
     case CurrencySpawnMode::CoinBag:
     case CurrencySpawnMode::GoldRushCoinBag:
     case CurrencySpawnMode::TokenPack:
-    case CurrencySpawnMode::Hammer: return spawnContext->CurrencyFor(_currencySpawnMode);
+    case CurrencySpawnMode::Hammer:
+        return spawnContext->CurrencyFor(_currencySpawnMode);
     }
     ClassLog().Error("Could not find suitable currency type for spawner. Spawning coins instead", sceneObject());
     return spawnContext->CurrencyFor(CurrencySpawnMode::Coin);
 }
 
-Economy::CurrencyParameters* AbstractCurrencySpawner::GetRandomOtherToken(Economy::CurrencyParameters* currentToken) const {
+Economy::CurrencyParameters*
+AbstractCurrencySpawner::GetRandomOtherToken(Economy::CurrencyParameters* currentToken) const {
     ICurrencySpawnerContext* spawnContext = context();
     if (!spawnContext) return nullptr;
     // Drawing among the others (rather than redrawing until the draw
@@ -115,11 +131,21 @@ InteractableObjectBase* AbstractCurrencySpawner::Spawn(Economy::CurrencyParamete
     case CurrencySpawnKind::Coin:
         if (CoinPickup::pool()) placed = CoinPickup::SpawnWithChanceToUpgrade(parent, localPosition, rotation);
         break;
-    case CurrencySpawnKind::RedToken: placed = SpawnPooled<TokenPickupRed>(parent, localPosition); break;
-    case CurrencySpawnKind::GreenToken: placed = SpawnPooled<TokenPickupGreen>(parent, localPosition); break;
-    case CurrencySpawnKind::BlueToken: placed = SpawnPooled<TokenPickupBlue>(parent, localPosition); break;
-    case CurrencySpawnKind::YellowToken: placed = SpawnPooled<TokenPickupYellow>(parent, localPosition); break;
-    case CurrencySpawnKind::PurpleToken: placed = SpawnPooled<TokenPickupPurple>(parent, localPosition); break;
+    case CurrencySpawnKind::RedToken:
+        placed = SpawnPooled<TokenPickupRed>(parent, localPosition);
+        break;
+    case CurrencySpawnKind::GreenToken:
+        placed = SpawnPooled<TokenPickupGreen>(parent, localPosition);
+        break;
+    case CurrencySpawnKind::BlueToken:
+        placed = SpawnPooled<TokenPickupBlue>(parent, localPosition);
+        break;
+    case CurrencySpawnKind::YellowToken:
+        placed = SpawnPooled<TokenPickupYellow>(parent, localPosition);
+        break;
+    case CurrencySpawnKind::PurpleToken:
+        placed = SpawnPooled<TokenPickupPurple>(parent, localPosition);
+        break;
     case CurrencySpawnKind::OtherToken:
         ClassLog().Error("Attempting to spawn token type " + spawnContext->NameOf(type) +
                              ", which has no spawn case implemented.",
@@ -140,7 +166,8 @@ InteractableObjectBase* AbstractCurrencySpawner::Spawn(Economy::CurrencyParamete
                          sceneObject());
         return nullptr;
     }
-    if (auto* pickup = dynamic_cast<ICurrencyPickup*>(placed)) pickup->SetBaseMultiplicationLevel(static_cast<float>(level));
+    if (auto* pickup = dynamic_cast<ICurrencyPickup*>(placed))
+        pickup->SetBaseMultiplicationLevel(static_cast<float>(level));
     return placed;
 }
 

@@ -60,10 +60,8 @@ protected:
     AbstractCurrencySpawner() = default;
     // A copy holds none of the original's pickups.
     AbstractCurrencySpawner(const AbstractCurrencySpawner& other)
-        : InteractableObjectSpawner(other),
-          _currencySpawnMode(other._currencySpawnMode),
-          _baseMultiplierLevel(other._baseMultiplierLevel),
-          _coinBagValue(other._coinBagValue) {}
+        : InteractableObjectSpawner(other), _currencySpawnMode(other._currencySpawnMode),
+          _baseMultiplierLevel(other._baseMultiplierLevel), _coinBagValue(other._coinBagValue) {}
 
     // "<prefix> -  " + the mode's name.
     std::string ModeName(const char* prefix) const;

@@ -94,19 +94,16 @@ protected:
     bool SpawnFrom(bool spawnActive);
 
 private:
-    using SpawnedPickup =
-        std::variant<std::monostate, Core::Pools::PoolHandle<CoinMagnetPickup>,
-                     Core::Pools::PoolHandle<CoinMultiplierPickup>, Core::Pools::PoolHandle<DoubleJumpPickup>,
-                     Core::Pools::PoolHandle<ScoreBoostPickup>, Core::Pools::PoolHandle<DroneRidePickup>,
-                     Core::Pools::PoolHandle<SlowFallPickup>, Core::Pools::PoolHandle<SpeedSuitPickup>,
-                     Core::Pools::PoolHandle<PowerGlovesPickup>, Core::Pools::PoolHandle<ShieldPickup>,
-                     Core::Pools::PoolHandle<MicroMissionPickup>, Core::Pools::PoolHandle<KeycardPickup>,
-                     Core::Pools::PoolHandle<ShortenedPowerGlovesPickup>,
-                     Core::Pools::PoolHandle<ShortenedSpeedSuitPickup>,
-                     Core::Pools::PoolHandle<ShortenedSlowFallPickup>,
-                     Core::Pools::PoolHandle<UnskippablePowerGlovePickup>,
-                     Core::Pools::PoolHandle<UnskippableSlowFallPickup>,
-                     Core::Pools::PoolHandle<UnskippableDoubleJumpPickup>>;
+    using SpawnedPickup = std::variant<
+        std::monostate, Core::Pools::PoolHandle<CoinMagnetPickup>, Core::Pools::PoolHandle<CoinMultiplierPickup>,
+        Core::Pools::PoolHandle<DoubleJumpPickup>, Core::Pools::PoolHandle<ScoreBoostPickup>,
+        Core::Pools::PoolHandle<DroneRidePickup>, Core::Pools::PoolHandle<SlowFallPickup>,
+        Core::Pools::PoolHandle<SpeedSuitPickup>, Core::Pools::PoolHandle<PowerGlovesPickup>,
+        Core::Pools::PoolHandle<ShieldPickup>, Core::Pools::PoolHandle<MicroMissionPickup>,
+        Core::Pools::PoolHandle<KeycardPickup>, Core::Pools::PoolHandle<ShortenedPowerGlovesPickup>,
+        Core::Pools::PoolHandle<ShortenedSpeedSuitPickup>, Core::Pools::PoolHandle<ShortenedSlowFallPickup>,
+        Core::Pools::PoolHandle<UnskippablePowerGlovePickup>, Core::Pools::PoolHandle<UnskippableSlowFallPickup>,
+        Core::Pools::PoolHandle<UnskippableDoubleJumpPickup>>;
 
     static ContextProvider& Provider();
 

@@ -15,7 +15,6 @@ namespace Vellgate::Interactables {
 
 class CoinMagnetPowerupData : public UnlockablePowerUpData {
 public:
-
     static void Reflect(Engine::TypeBuilder<CoinMagnetPowerupData>& t);
 };
 

@@ -15,7 +15,6 @@ namespace Vellgate::Interactables {
 
 class CoinMultiplierPowerupData : public UnlockablePowerUpData {
 public:
-
     static void Reflect(Engine::TypeBuilder<CoinMultiplierPowerupData>& t);
 };
 

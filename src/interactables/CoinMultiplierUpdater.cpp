@@ -46,7 +46,8 @@ void CoinMultiplierUpdater::Enable() {
     _activeCoins.clear();
     _activeCoins.reserve(256);
     _subscriptions.push_back(CoinPickup::spawned().Subscribe([this](CoinPickup& coin) { OnCoinSpawned(coin); }));
-    _subscriptions.push_back(FiveCoinPickup::spawned().Subscribe([this](FiveCoinPickup& coin) { OnCoinSpawned(coin); }));
+    _subscriptions.push_back(
+        FiveCoinPickup::spawned().Subscribe([this](FiveCoinPickup& coin) { OnCoinSpawned(coin); }));
     _subscriptions.push_back(CoinPickup::despawned().Subscribe([this](CoinPickup& coin) { OnCoinDespawned(coin); }));
     _subscriptions.push_back(
         FiveCoinPickup::despawned().Subscribe([this](FiveCoinPickup& coin) { OnCoinDespawned(coin); }));
@@ -105,8 +106,8 @@ std::vector<ICoinMultiplierUpdatable*> CoinMultiplierUpdater::GetCoinsToAnimate(
 
 int CoinMultiplierUpdater::CompareCoinDepth(const ICoinMultiplierUpdatable& a, const ICoinMultiplierUpdatable& b) {
     const float za = DepthOf(a), zb = DepthOf(b);
-    const float tolerance = std::max(1e-6f * std::max(std::fabs(za), std::fabs(zb)),
-                                     8.0f * std::numeric_limits<float>::denorm_min());
+    const float tolerance =
+        std::max(1e-6f * std::max(std::fabs(za), std::fabs(zb)), 8.0f * std::numeric_limits<float>::denorm_min());
     if (std::fabs(za - zb) < tolerance) return 0;
     return za > zb ? 1 : -1;
 }
@@ -121,9 +122,10 @@ Engine::Routine CoinMultiplierUpdater::Wave(float k, float stepCap, bool startin
         if (std::find(animate.begin(), animate.end(), coin) == animate.end())
             coin->SetMultiplicationLevel(static_cast<float>(_currentMultiplierCount));
     if (animate.empty()) co_return;
-    std::stable_sort(animate.begin(), animate.end(), [](const ICoinMultiplierUpdatable* a, const ICoinMultiplierUpdatable* b) {
-        return CompareCoinDepth(*a, *b) < 0;
-    });
+    std::stable_sort(animate.begin(), animate.end(),
+                     [](const ICoinMultiplierUpdatable* a, const ICoinMultiplierUpdatable* b) {
+                         return CompareCoinDepth(*a, *b) < 0;
+                     });
     float previous = 0.0f;
     for (ICoinMultiplierUpdatable* coin : animate) {
         const float s = _context.normalizedSpeed();
@@ -137,10 +139,8 @@ Engine::Routine CoinMultiplierUpdater::Wave(float k, float stepCap, bool startin
         previous = target;
         // A coin despawned during the wave takes the level at its next spawn.
         if (std::find(_activeCoins.begin(), _activeCoins.end(), coin) == _activeCoins.end()) continue;
-        if (starting)
-            coin->PowerUpStartAnimation(_currentMultiplierCount);
-        else
-            coin->PowerUpEndAnimation(_currentMultiplierCount);
+        if (starting) coin->PowerUpStartAnimation(_currentMultiplierCount);
+        else coin->PowerUpEndAnimation(_currentMultiplierCount);
     }
 }
 

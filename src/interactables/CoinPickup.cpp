@@ -29,7 +29,9 @@ void CoinPickup::InitializeType(std::function<Crew::IBonusEffectService*()> bonu
     CoinTypeData().runContext = std::move(runContext);
 }
 
-void CoinPickup::setCoinCurrency(Economy::CurrencyParameters* coinCurrency) { CoinTypeData().coinCurrency = coinCurrency; }
+void CoinPickup::setCoinCurrency(Economy::CurrencyParameters* coinCurrency) {
+    CoinTypeData().coinCurrency = coinCurrency;
+}
 
 InteractableObjectBase* CoinPickup::SpawnWithChanceToUpgrade(Engine::Transform* parent, Engine::Vector3 localPosition,
                                                              Engine::Quaternion rotation) {

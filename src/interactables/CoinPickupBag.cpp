@@ -21,8 +21,8 @@ CoinPickupBag* CoinPickupBag::Spawn(Economy::CurrencyParameters* coinBagParamete
                                     Engine::Transform* parent, Engine::Vector3 localPosition,
                                     Engine::Quaternion rotation) {
     if (!pool()) throw Engine::InvalidOperationError("The pickup class CoinPickupBag has no pool yet");
-    CoinPickupBag* bag = pool()->Get(parent, parent ? parent->TransformPoint(localPosition) : localPosition,
-                                     Normalised(rotation));
+    CoinPickupBag* bag =
+        pool()->Get(parent, parent ? parent->TransformPoint(localPosition) : localPosition, Normalised(rotation));
     bag->Initialize(coinBagParameters, baseValue);
     return InteractableObject<CoinPickupBag>::Spawn(bag);
 }

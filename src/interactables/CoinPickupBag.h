@@ -25,8 +25,8 @@ public:
     CoinPickupBag(const CoinPickupBag& other) = default;
 
     static void InitializeType(std::function<IPickupRunContext*()> runContext);
-    static CoinPickupBag* Spawn(Economy::CurrencyParameters* coinBagParameters, int baseValue, Engine::Transform* parent,
-                                Engine::Vector3 localPosition, Engine::Quaternion rotation);
+    static CoinPickupBag* Spawn(Economy::CurrencyParameters* coinBagParameters, int baseValue,
+                                Engine::Transform* parent, Engine::Vector3 localPosition, Engine::Quaternion rotation);
     using InteractableObject<CoinPickupBag>::Spawn;
 
     Economy::CurrencyParameters* currencyType() const override { return _coinBagParameters; }

@@ -26,7 +26,9 @@ template <class T>
 class CoinPickupBase : public CurrencyPickup<T>, public ICoinMultiplierUpdatable {
 public:
     Engine::Transform* transform() const override { return Engine::Component::transform(); }
-    void SetMultiplicationLevel(float newMultiplier) override { CurrencyPickup<T>::SetMultiplicationLevel(newMultiplier); }
+    void SetMultiplicationLevel(float newMultiplier) override {
+        CurrencyPickup<T>::SetMultiplicationLevel(newMultiplier);
+    }
 
     void PowerUpStartAnimation(int newMultiplier) override {
         if (!_multiplierAnimation) {
@@ -35,7 +37,8 @@ public:
         }
         StopModelTweens();
         _coinsDoubled = true;
-        for (Engine::Transform* model : _coinTransforms) model->setLocalPosition(Engine::Vector3(0.0f));
+        for (Engine::Transform* model : _coinTransforms)
+            model->setLocalPosition(Engine::Vector3(0.0f));
         ShowExtraModels();
         FinishAfter(_multiplierAnimation->Animate(_coinTransforms, true), newMultiplier, false);
     }
@@ -69,7 +72,8 @@ protected:
     void OnInit() override {
         Engine::Transform* parent = this->models();
         _coinTransforms.clear();
-        for (int i = 0; i < parent->childCount(); ++i) _coinTransforms.push_back(parent->GetChild(i));
+        for (int i = 0; i < parent->childCount(); ++i)
+            _coinTransforms.push_back(parent->GetChild(i));
     }
     void OnSpawn() override {
         CurrencyPickup<T>::OnSpawn();
@@ -92,7 +96,8 @@ private:
     }
     void StopModelTweens() {
         if (Engine::TweenManager* tweens = Engine::TweenManager::active())
-            for (Engine::Transform* model : _coinTransforms) tweens->Kill(model);
+            for (Engine::Transform* model : _coinTransforms)
+                tweens->Kill(model);
     }
     // The level changes only once the models have moved; an un-doubling
     // gathers and hides them first.
@@ -109,7 +114,8 @@ private:
         });
     }
     void ShowExtraModels() {
-        for (std::size_t k = 1; k < _coinTransforms.size(); ++k) _coinTransforms[k]->sceneObject()->SetActive(_coinsDoubled);
+        for (std::size_t k = 1; k < _coinTransforms.size(); ++k)
+            _coinTransforms[k]->sceneObject()->SetActive(_coinsDoubled);
     }
 
     bool _coinsDoubled = false;

@@ -34,14 +34,15 @@ std::shared_ptr<Engine::Tween> AxisTween(Engine::TweenManager& tweens, Engine::T
 
 Engine::Routine WaitThenInvoke(std::vector<std::shared_ptr<Engine::Tween>> tweens, std::function<void()> action) {
     for (const auto& tween : tweens)
-        while (tween->keepWaiting()) co_yield nullptr;
+        while (tween->keepWaiting())
+            co_yield nullptr;
     action();
 }
 
 } // namespace
 
-std::vector<std::shared_ptr<Engine::Tween>> CoinPickupMultiplierAnimationData::Animate(
-    const std::vector<Engine::Transform*>& models, bool spread) const {
+std::vector<std::shared_ptr<Engine::Tween>>
+CoinPickupMultiplierAnimationData::Animate(const std::vector<Engine::Transform*>& models, bool spread) const {
     std::vector<std::shared_ptr<Engine::Tween>> result;
     Engine::TweenManager* tweens = Engine::TweenManager::active();
     if (!tweens) return result;

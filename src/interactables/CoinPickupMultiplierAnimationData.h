@@ -35,10 +35,13 @@ public:
     float _yDuration = 0.2f;
 
     // The local x a model takes when spread (doubled).
-    float SpreadX(std::size_t modelIndex) const { return modelIndex % 2 == 0 ? _animationMagnitudeX : -_animationMagnitudeX; }
+    float SpreadX(std::size_t modelIndex) const {
+        return modelIndex % 2 == 0 ? _animationMagnitudeX : -_animationMagnitudeX;
+    }
     // Tweens every model's local x to its spread place (spread) or the
     // centre, and its local y to the hop's target.
-    std::vector<std::shared_ptr<Engine::Tween>> Animate(const std::vector<Engine::Transform*>& models, bool spread) const;
+    std::vector<std::shared_ptr<Engine::Tween>> Animate(const std::vector<Engine::Transform*>& models,
+                                                        bool spread) const;
     static void AfterTweens(std::vector<std::shared_ptr<Engine::Tween>> tweens, std::function<void()> action);
 
     static void Reflect(Engine::TypeBuilder<CoinPickupMultiplierAnimationData>& t);

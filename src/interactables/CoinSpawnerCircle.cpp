@@ -17,7 +17,8 @@ const Core::Logging::Log& CoinSpawnerCircle::ClassLog() {
 
 int CoinSpawnerCircle::spawnCount() const {
     int total = 0;
-    for (const auto& ring : _rings) total += ring._count;
+    for (const auto& ring : _rings)
+        total += ring._count;
     return total;
 }
 
@@ -44,7 +45,8 @@ Engine::Vector3 CoinSpawnerCircle::GetPosition(int i) const {
     for (const auto& ring : _rings) {
         sum += ring._count;
         if (sum > i) {
-            const float angle = 2.0f * std::numbers::pi_v<float> * static_cast<float>(i) / static_cast<float>(ring._count);
+            const float angle =
+                2.0f * std::numbers::pi_v<float> * static_cast<float>(i) / static_cast<float>(ring._count);
             return {std::cos(angle) * ring._size, std::sin(angle) * ring._size, 0.0f};
         }
     }

@@ -13,7 +13,8 @@ namespace Vellgate::Interactables {
 class CoinSpawnerSingle : public InteractableObjectSpawner {
 public:
     CoinSpawnerSingle() = default;
-    CoinSpawnerSingle(const CoinSpawnerSingle& other) : InteractableObjectSpawner(other), spawnerName(other.spawnerName) {}
+    CoinSpawnerSingle(const CoinSpawnerSingle& other)
+        : InteractableObjectSpawner(other), spawnerName(other.spawnerName) {}
 
     std::string spawnerName = "CoinSpawnerSingle";
 

@@ -27,10 +27,8 @@ void CompoundTriggerResult::Perform(const Entry& entry) {
 
 void CompoundTriggerResult::PerformAction() {
     for (std::size_t i = 0; i < _all.size(); ++i) {
-        if (_all[i].delay <= 0.0f)
-            Perform(_all[i]);
-        else
-            _pending.push_back(Core::App::RoutineUtil::StartRoutine(Delayed(i)));
+        if (_all[i].delay <= 0.0f) Perform(_all[i]);
+        else _pending.push_back(Core::App::RoutineUtil::StartRoutine(Delayed(i)));
     }
 }
 

@@ -10,9 +10,8 @@
 // Game time comes from the clock InitializeType was given; without one the
 // delays count the engine's scaled time.
 
-#include "interactables/AbstractTriggerResult.h"
-
 #include "engine/routines/RoutineHandle.h"
+#include "interactables/AbstractTriggerResult.h"
 
 #include <functional>
 #include <vector>

@@ -2,21 +2,21 @@
 
 #include "crew/CoinBagMultiplierBonusEffect.h"
 #include "crew/IBonusEffectService.h"
+#include "interactables/CoinMagnetPowerup.h"
 #include "interactables/CoinPickup.h"
 #include "interactables/CoinPickupBag.h"
+#include "interactables/DoubleJumpPowerup.h"
 #include "interactables/FiveCoinPickup.h"
 #include "interactables/HammerPickup.h"
 #include "interactables/IPickupRunContext.h"
 #include "interactables/PowerupHandler.h"
+#include "interactables/SlowFallPowerup.h"
 #include "interactables/TokenPickupBlue.h"
 #include "interactables/TokenPickupGreen.h"
 #include "interactables/TokenPickupPack.h"
 #include "interactables/TokenPickupPurple.h"
 #include "interactables/TokenPickupRed.h"
 #include "interactables/TokenPickupYellow.h"
-#include "interactables/CoinMagnetPowerup.h"
-#include "interactables/DoubleJumpPowerup.h"
-#include "interactables/SlowFallPowerup.h"
 
 namespace Vellgate::Interactables {
 

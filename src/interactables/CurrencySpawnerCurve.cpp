@@ -19,11 +19,14 @@ void CurrencySpawnerCurve::SpawnObjects(bool) {
     if (!arc) return;
     ICurrencySpawnerContext* spawnContext = context();
     arc->SetSpeed(spawnContext->runningSpeed(), true);
-    _speedChanged = spawnContext->onRunningSpeedChanged().Subscribe([this](float speed) { OnRunningSpeedChanged(speed); });
+    _speedChanged =
+        spawnContext->onRunningSpeedChanged().Subscribe([this](float speed) { OnRunningSpeedChanged(speed); });
     SpawnDelayed(arc->count());
 }
 
-void CurrencySpawnerCurve::SpawnDelayedObject(int index) { _container.Add(Spawn(transform(), _curve->Evaluate(index)), index); }
+void CurrencySpawnerCurve::SpawnDelayedObject(int index) {
+    _container.Add(Spawn(transform(), _curve->Evaluate(index)), index);
+}
 
 void CurrencySpawnerCurve::OnRunningSpeedChanged(float speed) {
     if (!_curve || std::abs(_curve->speed() - speed) < SpeedDifferenceRequiredForReposition) return;

@@ -22,9 +22,7 @@ public:
 
     CurrencySpawnerCurve() = default;
     CurrencySpawnerCurve(const CurrencySpawnerCurve& other)
-        : AbstractCurrencySpawner(other),
-          _curveSettings(other._curveSettings),
-          _curveCountMin(other._curveCountMin),
+        : AbstractCurrencySpawner(other), _curveSettings(other._curveSettings), _curveCountMin(other._curveCountMin),
           _curveCountMax(other._curveCountMax) {}
 
     PickupCurve::Settings _curveSettings;

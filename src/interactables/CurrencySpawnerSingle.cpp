@@ -33,9 +33,7 @@ void CurrencySpawnerSingle::RefreshSpawn() {
 // A runner without a token of its own (the crew's stand-in before any
 // character is added) leaves a spot for the runner's token empty: that is
 // no currency the spawners lack a case for.
-bool CurrencySpawnerSingle::PlacesRunnersToken() const {
-    return _currencySpawnMode == CurrencySpawnMode::CurrentToken;
-}
+bool CurrencySpawnerSingle::PlacesRunnersToken() const { return _currencySpawnMode == CurrencySpawnMode::CurrentToken; }
 
 void CurrencySpawnerSingle::DespawnObjects() {
     _container.DespawnAll();

@@ -36,8 +36,9 @@ float DemolishableObstacleData::GetScore(DemolishableObstacleTypes type) const {
 
 void DemolishableObstacleData::ValidateDemolishableTypesScores() {
     for (DemolishableObstacleTypes type : allDemolishableObstacleTypes()) {
-        const bool present = std::any_of(_demolishableObstacleTypeScores.begin(), _demolishableObstacleTypeScores.end(),
-                                         [type](const DemolishableObstacleTypeScore& e) { return e.obstacleType == type; });
+        const bool present =
+            std::any_of(_demolishableObstacleTypeScores.begin(), _demolishableObstacleTypeScores.end(),
+                        [type](const DemolishableObstacleTypeScore& e) { return e.obstacleType == type; });
         if (!present) _demolishableObstacleTypeScores.push_back({type, _fallBackScore});
     }
     // Entries are held by value, so no entry object can be listed twice:

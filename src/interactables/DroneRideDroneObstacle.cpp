@@ -46,17 +46,21 @@ bool DroneRideDroneObstacle::isMoving() const { return std::abs(_speedFactor) > 
 void DroneRideDroneObstacle::OnCloned(const Engine::CloneMap& map) {
     Obstacle::OnCloned(map);
     _particleExplosion = map.Map(_particleExplosion);
-    for (Engine::Behaviour*& animator : _hoverAnimators) animator = map.Map(animator);
+    for (Engine::Behaviour*& animator : _hoverAnimators)
+        animator = map.Map(animator);
     _scalingBoxCollider = map.Map(_scalingBoxCollider);
-    for (Engine::BoxCollider*& collider : _nonScalingBoxColliders) collider = map.Map(collider);
+    for (Engine::BoxCollider*& collider : _nonScalingBoxColliders)
+        collider = map.Map(collider);
     _flashingLight = map.Map(_flashingLight);
     _lens = map.Map(_lens);
     _glow = map.Map(_glow);
     _freightRenderer = map.Map(_freightRenderer);
     _freightBoxRenderer = map.Map(_freightBoxRenderer);
     _droneRenderer = map.Map(_droneRenderer);
-    for (Engine::SceneObject*& object : _activeIfStatic) object = map.Map(object);
-    for (Engine::SceneObject*& object : _activeIfMoving) object = map.Map(object);
+    for (Engine::SceneObject*& object : _activeIfStatic)
+        object = map.Map(object);
+    for (Engine::SceneObject*& object : _activeIfMoving)
+        object = map.Map(object);
 }
 
 void DroneRideDroneObstacle::Awake() {
@@ -88,8 +92,10 @@ void DroneRideDroneObstacle::OnInit(Run::Character::ICharacter* initCharacter) {
     SetMaterial(_freightRenderer, moving ? _freightMovingMaterial : _freightStaticMaterial);
     SetMaterial(_droneRenderer, moving ? _droneMovingMaterial : _droneStaticMaterial);
     SetMaterial(_freightBoxRenderer, moving ? _freightMovingMaterial : _freightBoxStaticMaterial);
-    for (Engine::SceneObject* object : _activeIfMoving) SetActive(object, moving);
-    for (Engine::SceneObject* object : _activeIfStatic) SetActive(object, !moving);
+    for (Engine::SceneObject* object : _activeIfMoving)
+        SetActive(object, moving);
+    for (Engine::SceneObject* object : _activeIfStatic)
+        SetActive(object, !moving);
     for (Engine::Behaviour* animator : _hoverAnimators)
         if (animator) animator->setEnabled(!moving);
     SetActive(_flashingLight, moving);

@@ -107,8 +107,8 @@ void DroneRidePickupLine::SpawnPickups(float rideLength, Run::Character::ICharac
     if (_endChunks.empty())
         LineLog().Error("SpawnPickups: The line has no end chunks; it is assembled without one.", sceneObject());
     else
-        end = _endChunks[static_cast<std::size_t>(
-            Core::Util::HRandom::Range(0, static_cast<int>(_endChunks.size())))].root();
+        end = _endChunks[static_cast<std::size_t>(Core::Util::HRandom::Range(0, static_cast<int>(_endChunks.size())))]
+                  .root();
     const DroneRidePickupLineChunk* endChunk = ChunkOf(end);
     const float limit = rideLength - (endChunk ? endChunk->length() : 0.0f);
 
@@ -140,7 +140,8 @@ void DroneRidePickupLine::SpawnPickups(float rideLength, Run::Character::ICharac
 }
 
 void DroneRidePickupLine::DoUpdate(float deltaTime) {
-    for (DroneRidePickupLineChunk* chunk : _currentlySpawnedChunks) chunk->DoUpdate(deltaTime);
+    for (DroneRidePickupLineChunk* chunk : _currentlySpawnedChunks)
+        chunk->DoUpdate(deltaTime);
 }
 
 void DroneRidePickupLine::DespawnAnimated() {
@@ -155,7 +156,8 @@ void DroneRidePickupLine::DespawnAnimated() {
 
 void DroneRidePickupLine::Despawn() {
     _currentSpawnLength = 0.0f;
-    for (DroneRidePickupLineChunk* chunk : _currentlySpawnedChunks) chunk->Despawn();
+    for (DroneRidePickupLineChunk* chunk : _currentlySpawnedChunks)
+        chunk->Despawn();
     _currentlySpawnedChunks.clear();
 }
 
@@ -163,7 +165,8 @@ void DroneRidePickupLine::StopObstacleAnimations() {
     if (_obstacleAnimationRoutine.IsRunning()) StopRoutine(_obstacleAnimationRoutine);
     _obstacleAnimationRoutine = Engine::RoutineHandle();
     if (Engine::TweenManager* tweens = Engine::TweenManager::active())
-        for (Engine::Transform* element : _popElements) tweens->Kill(element);
+        for (Engine::Transform* element : _popElements)
+            tweens->Kill(element);
 }
 
 float DroneRidePickupLine::Stagger(float delay) const {
@@ -172,9 +175,9 @@ float DroneRidePickupLine::Stagger(float delay) const {
 }
 
 void DroneRidePickupLine::SortByDepth() {
-    std::stable_sort(_popElements.begin(), _popElements.end(), [](const Engine::Transform* a, const Engine::Transform* b) {
-        return CompareTransformDepth(*a, *b) < 0;
-    });
+    std::stable_sort(
+        _popElements.begin(), _popElements.end(),
+        [](const Engine::Transform* a, const Engine::Transform* b) { return CompareTransformDepth(*a, *b) < 0; });
 }
 
 Engine::Routine DroneRidePickupLine::PopIn() {

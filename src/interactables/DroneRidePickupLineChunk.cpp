@@ -45,13 +45,15 @@ void DroneRidePickupLineChunk::Despawn() {
     sceneObject()->GetComponentsInChildren(spawners);
     for (InteractableObjectSpawner* spawner : spawners)
         if (spawner->isActiveAndEnabled()) spawner->DespawnObjects();
-    for (Obstacle* obstacle : _obstacles) obstacle->DoChunkDespawned();
+    for (Obstacle* obstacle : _obstacles)
+        obstacle->DoChunkDespawned();
     _obstacles.clear();
     Engine::SceneObject::Destroy(sceneObject());
 }
 
 void DroneRidePickupLineChunk::DoUpdate(float deltaTime) {
-    for (Obstacle* obstacle : _obstacles) obstacle->DoUpdate(deltaTime, false);
+    for (Obstacle* obstacle : _obstacles)
+        obstacle->DoUpdate(deltaTime, false);
 }
 
 void DroneRidePickupLineChunk::Reflect(Engine::TypeBuilder<DroneRidePickupLineChunk>& t) {

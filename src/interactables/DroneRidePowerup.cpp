@@ -115,7 +115,8 @@ void DroneRidePowerup::SpawnLine() {
         Core::Util::HRandom::Range(0, static_cast<int>(data->droneRidePickupLines.size())))];
     // Laid where the climb, at its mean speed, ends.
     const float meanClimbSpeed = speed + (droneRideGameSpeed - speed) * 0.5f;
-    const Engine::Vector3 at(0.0f, droneRideRelativeHeight + _baseChunkHeight, z + meanClimbSpeed * TimeForUpTransition);
+    const Engine::Vector3 at(0.0f, droneRideRelativeHeight + _baseChunkHeight,
+                             z + meanClimbSpeed * TimeForUpTransition);
     if (DroneRidePickupLine* line = _currentSpawnedLine.get()) {
         line->Despawn();
         line->transform()->setPosition(at);
@@ -182,7 +183,8 @@ void DroneRidePowerup::OnUpdate(float deltaTime) {
             _goingDown = false;
         } else {
             const Engine::AnimationCurve* down = nullptr;
-            if (data) down = _hitCount < _hitsAllowed ? &data->droneRideTransitionDown : &data->droneRideCrashTransitionDown;
+            if (data)
+                down = _hitCount < _hitsAllowed ? &data->droneRideTransitionDown : &data->droneRideCrashTransitionDown;
             height = _baseChunkHeight + Curve(down, _transitionTimer * 0.5f, false) * rel;
             if (_rider) _rider->DisableCollisions();
         }

@@ -15,7 +15,8 @@ void DroneRidePowerupData::Reflect(Engine::TypeBuilder<DroneRidePowerupData>& t)
         .Field("droneRideTransitionDown", &DroneRidePowerupData::droneRideTransitionDown)
         .Field("droneRideCrashTransitionDown", &DroneRidePowerupData::droneRideCrashTransitionDown)
         .Field("droneRideCameraTransformData", &DroneRidePowerupData::droneRideCameraTransformData)
-        .Field("droneRideCollisionCameraShakeParameters", &DroneRidePowerupData::droneRideCollisionCameraShakeParameters)
+        .Field("droneRideCollisionCameraShakeParameters",
+               &DroneRidePowerupData::droneRideCollisionCameraShakeParameters)
         .Field("droneRideCrashCameraShakeParameters", &DroneRidePowerupData::droneRideCrashCameraShakeParameters)
         .Field("droneRidePickupLines", &DroneRidePowerupData::droneRidePickupLines)
         .Field("droneRideDurationAnalyticsName", &DroneRidePowerupData::droneRideDurationAnalyticsName);

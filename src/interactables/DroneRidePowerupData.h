@@ -18,7 +18,7 @@ namespace Engine {
 class SceneObject;
 template <class T>
 class TypeBuilder;
-}
+} // namespace Engine
 
 namespace Vellgate::Interactables {
 

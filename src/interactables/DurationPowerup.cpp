@@ -1,7 +1,7 @@
 #include "interactables/DurationPowerup.h"
 
-#include "hideout/upgrades/Upgrade.h"
 #include "economy/records/IUnlockService.h"
+#include "hideout/upgrades/Upgrade.h"
 #include "interactables/IInfinitePowerupService.h"
 #include "interactables/IPowerupRun.h"
 #include "interactables/UnlockablePowerUpData.h"
@@ -38,10 +38,8 @@ void DurationPowerup::setTimeLeft(float value) {
 void DurationPowerup::CountDown(float deltaTime) {
     const Engine::TimeSpan infinite =
         infinitePowerupService() ? infinitePowerupService()->GetTimeLeft(lowerCaseName()) : Engine::TimeSpan::Zero;
-    if (infinite > Engine::TimeSpan::Zero)
-        setTimeLeft(static_cast<float>(infinite.totalSeconds()));
-    else
-        setTimeLeft(_timeLeft - deltaTime);
+    if (infinite > Engine::TimeSpan::Zero) setTimeLeft(static_cast<float>(infinite.totalSeconds()));
+    else setTimeLeft(_timeLeft - deltaTime);
 }
 
 void DurationPowerup::OnUpdate(float deltaTime) {

@@ -39,8 +39,9 @@ protected:
             setDuration(shortenedDuration());
             useShortenedDuration = false;
         } else {
-            const auto tier = durationUpgrade() ? durationUpgrade()->currentTierValue(accumulatedDurationBonusEffectFactor())
-                                                : std::nullopt;
+            const auto tier = durationUpgrade()
+                                  ? durationUpgrade()->currentTierValue(accumulatedDurationBonusEffectFactor())
+                                  : std::nullopt;
             setDuration(tier ? *tier : 0.0f);
         }
         setTimeLeft(duration());

@@ -8,7 +8,8 @@ namespace Vellgate::Interactables {
 void GetAwayDronePickupSpawner::SpawnObjects(bool spawnActive) {
     const auto& pool = GetawayDronePickup::pool();
     if (!pool) return;
-    GetawayDronePickup* pickup = GetawayDronePickup::Spawn(transform(), Engine::Vector3(0.0f), Engine::Quaternion(0.0f, 0.0f, 0.0f, 0.0f));
+    GetawayDronePickup* pickup =
+        GetawayDronePickup::Spawn(transform(), Engine::Vector3(0.0f), Engine::Quaternion(0.0f, 0.0f, 0.0f, 0.0f));
     pickup->setActive(spawnActive);
     pickup->SetDroneAttributes(_withVisibleArrows, _threeLanesWide, _getAwayDroneID);
     _currentPickup = pool->HandleOf(pickup);

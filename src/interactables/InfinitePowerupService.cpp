@@ -32,7 +32,8 @@ std::vector<std::string> InfinitePowerupService::activeInfinitePowerups() {
     _active.clear();
     for (const auto& [name, end] : saved)
         if (IsPowerupName(name) && GetTimeLeft(name) <= Engine::TimeSpan::Zero) _active.push_back(name);
-    for (const std::string& name : _active) saved.erase(name);
+    for (const std::string& name : _active)
+        saved.erase(name);
     _active.clear();
     for (const auto& [name, end] : saved)
         if (IsPowerupName(name)) _active.push_back(name);

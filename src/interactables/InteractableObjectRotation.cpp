@@ -31,7 +31,8 @@ void InteractableObjectRotation::Enable() {
         Add(coin);
     }));
     _subscriptions.push_back(CoinPickup::despawned().Subscribe([this](CoinPickup& coin) { RemoveObject(&coin); }));
-    _subscriptions.push_back(FiveCoinPickup::despawned().Subscribe([this](FiveCoinPickup& coin) { RemoveObject(&coin); }));
+    _subscriptions.push_back(
+        FiveCoinPickup::despawned().Subscribe([this](FiveCoinPickup& coin) { RemoveObject(&coin); }));
 }
 
 void InteractableObjectRotation::Disable() {
@@ -41,7 +42,8 @@ void InteractableObjectRotation::Disable() {
 
 void InteractableObjectRotation::RotateObjects(float deltaTime) {
     const Engine::Quaternion step = glm::angleAxis(glm::radians(-180.0f * deltaTime), Up);
-    for (InteractableObjectBase* coin : _activeObjects) coin->Rotate(step);
+    for (InteractableObjectBase* coin : _activeObjects)
+        coin->Rotate(step);
 }
 
 void InteractableObjectRotation::Add(InteractableObjectBase& coin) {

@@ -3,98 +3,98 @@
 #include "engine/assets/ComponentFactory.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/reflect/TypeRegistry.h"
+#include "engine/render/Projector.h"
 #include "interactables/AbstractCurrencySpawner.h"
 #include "interactables/AbstractPowerupSpawner.h"
-#include "interactables/CoinSpawnerCircle.h"
-#include "interactables/CoinSpawnerSingle.h"
-#include "interactables/CurrencySpawnMode.h"
-#include "interactables/CurrencySpawnerCurve.h"
-#include "interactables/SpawnerSpawnerCurve.h"
-#include "interactables/CurrencySpawnerLine.h"
-#include "interactables/CurrencySpawnerSingle.h"
-#include "interactables/HammerSpawnerSingle.h"
-#include "interactables/PickupCurve.h"
-#include "interactables/PickupLine.h"
-#include "interactables/SpeedBoostSpawnerSingle.h"
-#include "interactables/CoinSpawner.h"
-#include "interactables/InteractableObjectSpawner.h"
-#include "interactables/ObjectGroup.h"
-#include "interactables/Obstacle.h"
 #include "interactables/AbstractTriggerResult.h"
-#include "interactables/CameraPoleObstacle.h"
-#include "interactables/CompoundTriggerResult.h"
-#include "interactables/EnrageCameraTriggerResult.h"
-#include "interactables/KeycardTriggerAction.h"
-#include "interactables/ObstacleEnabler.h"
-#include "interactables/ObstacleMover.h"
-#include "interactables/TriggerAction.h"
-#include "interactables/CompoundObstacle.h"
-#include "interactables/JumpPad.h"
-#include "interactables/TransformingObstacle.h"
-#include "engine/render/Projector.h"
 #include "interactables/BlobShadowEnabler.h"
 #include "interactables/BlobShadowMaterial.h"
-#include "interactables/ObstacleMaterial.h"
-#include "interactables/NumberModel.h"
-#include "interactables/ObstacleOverTrigger.h"
-#include "interactables/ObstacleTrigger.h"
-#include "interactables/RandomizedPosition.h"
-#include "interactables/StaticObstacle.h"
+#include "interactables/CameraPoleObstacle.h"
+#include "interactables/CoinMagnetPickup.h"
+#include "interactables/CoinMultiplierPickup.h"
+#include "interactables/CoinPickup.h"
+#include "interactables/CoinPickupBag.h"
+#include "interactables/CoinPickupMultiplierAnimationData.h"
+#include "interactables/CoinSpawner.h"
+#include "interactables/CoinSpawnerCircle.h"
+#include "interactables/CoinSpawnerSingle.h"
+#include "interactables/CompoundObstacle.h"
+#include "interactables/CompoundTriggerResult.h"
+#include "interactables/CurrencyPickupReaction.h"
+#include "interactables/CurrencySpawnMode.h"
+#include "interactables/CurrencySpawnerCurve.h"
+#include "interactables/CurrencySpawnerLine.h"
+#include "interactables/CurrencySpawnerSingle.h"
 #include "interactables/DemolishableObstacleData.h"
+#include "interactables/DoubleJumpPickup.h"
+#include "interactables/DroneRideDroneObstacle.h"
+#include "interactables/DroneRidePickup.h"
+#include "interactables/DroneRidePickupLine.h"
+#include "interactables/DroneRidePickupLineChunk.h"
 #include "interactables/DroppingObstacle.h"
 #include "interactables/DroppingObstacleApproachTrigger.h"
 #include "interactables/DroppingObstacleDropTrigger.h"
+#include "interactables/EnrageCameraTriggerResult.h"
+#include "interactables/FiveCoinPickup.h"
+#include "interactables/GetAwayDronePickupSpawner.h"
+#include "interactables/GetawayDronePickup.h"
+#include "interactables/HackBallPickup.h"
+#include "interactables/HackBallSceneObject.h"
+#include "interactables/HammerPickup.h"
+#include "interactables/HammerSpawnerSingle.h"
+#include "interactables/InfinitePowerupService.h"
+#include "interactables/InteractableObjectSpawner.h"
+#include "interactables/JumpPad.h"
+#include "interactables/KeycardPickup.h"
+#include "interactables/KeycardTriggerAction.h"
+#include "interactables/MicroMissionPickup.h"
+#include "interactables/NumberModel.h"
+#include "interactables/ObjectGroup.h"
+#include "interactables/Obstacle.h"
 #include "interactables/ObstacleCameraShake.h"
+#include "interactables/ObstacleEnabler.h"
+#include "interactables/ObstacleMaterial.h"
+#include "interactables/ObstacleMover.h"
+#include "interactables/ObstacleOverTrigger.h"
+#include "interactables/ObstacleTrigger.h"
+#include "interactables/PickupCurve.h"
+#include "interactables/PickupLine.h"
 #include "interactables/PingPongObstacle.h"
+#include "interactables/PoolDataCollection.h"
+#include "interactables/PowerGlovesPickup.h"
+#include "interactables/PowerupData.h"
+#include "interactables/PowerupSpawnerConnection.h"
+#include "interactables/PowerupSpawnerWeightData.h"
+#include "interactables/PowerupType.h"
+#include "interactables/RandomizedPosition.h"
+#include "interactables/ScoreBoostPickup.h"
+#include "interactables/ShieldPickup.h"
+#include "interactables/ShortenedPowerGlovesPickup.h"
+#include "interactables/ShortenedSlowFallPickup.h"
+#include "interactables/ShortenedSpeedSuitPickup.h"
 #include "interactables/SimpleMovingObstacle.h"
 #include "interactables/SimpleTrainObstacle.h"
-#include "interactables/TriggeredMovingObstacle.h"
-#include "interactables/CoinPickup.h"
-#include "interactables/CoinPickupMultiplierAnimationData.h"
-#include "interactables/CoinPickupBag.h"
-#include "interactables/CurrencyPickupReaction.h"
-#include "interactables/FiveCoinPickup.h"
-#include "interactables/HammerPickup.h"
-#include "interactables/InfinitePowerupService.h"
-#include "interactables/PowerupData.h"
+#include "interactables/SinglePowerupSpawner.h"
+#include "interactables/SlowFallPickup.h"
+#include "interactables/SpawnerSpawnerCurve.h"
+#include "interactables/SpeedBoostPickup.h"
+#include "interactables/SpeedBoostSpawnerSingle.h"
+#include "interactables/SpeedSuitPickup.h"
+#include "interactables/StaticObstacle.h"
 #include "interactables/TokenPickupBlue.h"
 #include "interactables/TokenPickupGreen.h"
 #include "interactables/TokenPickupPack.h"
 #include "interactables/TokenPickupPurple.h"
 #include "interactables/TokenPickupRed.h"
 #include "interactables/TokenPickupYellow.h"
-#include "interactables/PowerupSpawnerWeightData.h"
-#include "interactables/PowerupType.h"
-#include "interactables/WeightedEnableRandomObjectGroup.h"
-#include "interactables/WeightedPowerupSpawner.h"
-#include "interactables/SinglePowerupSpawner.h"
-#include "interactables/PowerupSpawnerConnection.h"
-#include "interactables/CoinMagnetPickup.h"
-#include "interactables/CoinMultiplierPickup.h"
-#include "interactables/DoubleJumpPickup.h"
-#include "interactables/DroneRidePickup.h"
-#include "interactables/DroneRideDroneObstacle.h"
-#include "interactables/DroneRidePickupLine.h"
-#include "interactables/DroneRidePickupLineChunk.h"
-#include "interactables/GetawayDronePickup.h"
-#include "interactables/GetAwayDronePickupSpawner.h"
-#include "interactables/HackBallPickup.h"
-#include "interactables/HackBallSceneObject.h"
-#include "interactables/KeycardPickup.h"
-#include "interactables/MicroMissionPickup.h"
-#include "interactables/PoolDataCollection.h"
-#include "interactables/PowerGlovesPickup.h"
-#include "interactables/ScoreBoostPickup.h"
-#include "interactables/ShieldPickup.h"
-#include "interactables/ShortenedPowerGlovesPickup.h"
-#include "interactables/ShortenedSlowFallPickup.h"
-#include "interactables/ShortenedSpeedSuitPickup.h"
-#include "interactables/SlowFallPickup.h"
-#include "interactables/SpeedBoostPickup.h"
-#include "interactables/SpeedSuitPickup.h"
+#include "interactables/TransformingObstacle.h"
+#include "interactables/TriggerAction.h"
+#include "interactables/TriggeredMovingObstacle.h"
 #include "interactables/UnskippableDoubleJumpPickup.h"
 #include "interactables/UnskippablePowerGlovePickup.h"
 #include "interactables/UnskippableSlowFallPickup.h"
+#include "interactables/WeightedEnableRandomObjectGroup.h"
+#include "interactables/WeightedPowerupSpawner.h"
 
 namespace Vellgate::Interactables {
 
@@ -154,9 +154,8 @@ void RegisterInteractablesTypes(Engine::TypeRegistry& registry) {
     registry.Register<SpeedSuitPowerupData>();
     registry.Register<MicroMissionPowerupData>();
     registry.Register<PowerupData>();
-    registry.Register<InfinitePowerupService>([](auto& t) {
-        t.Name("InfinitePowerupService").template Implements<IInfinitePowerupService>();
-    });
+    registry.Register<InfinitePowerupService>(
+        [](auto& t) { t.Name("InfinitePowerupService").template Implements<IInfinitePowerupService>(); });
     // The one reaction of the ten currency pickup classes answers as each.
     registry.Register<CurrencyPickupReaction>([](auto& t) {
         t.Name("CurrencyPickupReaction")
@@ -234,9 +233,8 @@ void RegisterInteractablesComponents(Engine::TypeRegistry& registry, Engine::Com
     components.Register<ObstacleOverTrigger>();
     registry.Register<ObstacleCameraShake>();
     registry.Register<DroppingObstacleTrigger>();
-    registry.Register<DroppingObstacleApproachTrigger>([](auto& t) {
-        t.Name("DroppingObstacleApproachTrigger").template Base<DroppingObstacleTrigger>();
-    });
+    registry.Register<DroppingObstacleApproachTrigger>(
+        [](auto& t) { t.Name("DroppingObstacleApproachTrigger").template Base<DroppingObstacleTrigger>(); });
     registry.Register<DroppingObstacleDropTrigger>(
         [](auto& t) { t.Name("DroppingObstacleDropTrigger").template Base<DroppingObstacleTrigger>(); });
     components.Register<SimpleMovingObstacle>();
@@ -274,12 +272,12 @@ void RegisterInteractablesComponents(Engine::TypeRegistry& registry, Engine::Com
     components.Register<NumberModel>();
     components.Register<RandomizedPosition>();
     components.Register<WeightedEnableRandomObjectGroup>();
-    RegisterPickupComponents<CoinMagnetPickup, CoinMultiplierPickup, ScoreBoostPickup, DoubleJumpPickup,
-                             SlowFallPickup, DroneRidePickup, ShieldPickup, SpeedSuitPickup, PowerGlovesPickup,
-                             MicroMissionPickup, KeycardPickup, ShortenedPowerGlovesPickup, ShortenedSpeedSuitPickup,
-                             ShortenedSlowFallPickup, UnskippablePowerGlovePickup, UnskippableDoubleJumpPickup,
-                             UnskippableSlowFallPickup, GetawayDronePickup, HackBallPickup, HackBallSceneObject,
-                             SpeedBoostPickup>(components);
+    RegisterPickupComponents<
+        CoinMagnetPickup, CoinMultiplierPickup, ScoreBoostPickup, DoubleJumpPickup, SlowFallPickup, DroneRidePickup,
+        ShieldPickup, SpeedSuitPickup, PowerGlovesPickup, MicroMissionPickup, KeycardPickup, ShortenedPowerGlovesPickup,
+        ShortenedSpeedSuitPickup, ShortenedSlowFallPickup, UnskippablePowerGlovePickup, UnskippableDoubleJumpPickup,
+        UnskippableSlowFallPickup, GetawayDronePickup, HackBallPickup, HackBallSceneObject, SpeedBoostPickup>(
+        components);
 }
 
 } // namespace Vellgate::Interactables

@@ -1,9 +1,8 @@
 // The keycard's reaction and the keycard gate.
+#include "engine/reflect/TypeBuilder.h"
 #include "interactables/KeycardPickupReaction.h"
 #include "interactables/KeycardService.h"
 #include "interactables/KeycardTriggerAction.h"
-
-#include "engine/reflect/TypeBuilder.h"
 
 namespace Vellgate::Interactables {
 
@@ -35,7 +34,9 @@ bool KeycardTriggerAction::AttemptTrigger() {
 }
 
 void KeycardTriggerAction::Reflect(Engine::TypeBuilder<KeycardTriggerAction>& t) {
-    t.Name("KeycardTriggerAction").Base<TriggerAction>().Method("InitializeType", &KeycardTriggerAction::InitializeType);
+    t.Name("KeycardTriggerAction")
+        .Base<TriggerAction>()
+        .Method("InitializeType", &KeycardTriggerAction::InitializeType);
 }
 
 } // namespace Vellgate::Interactables

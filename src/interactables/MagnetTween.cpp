@@ -9,8 +9,7 @@
 namespace Vellgate::Interactables {
 
 MagnetTween::MagnetTween(ICurrencyPickup& currencyPickup, Engine::Transform* target, float normalizedSpeed)
-    : _currencyPickup(&currencyPickup), _target(target),
-      _startPosition(currencyPickup.modelContainer()->position()),
+    : _currencyPickup(&currencyPickup), _target(target), _startPosition(currencyPickup.modelContainer()->position()),
       _duration(glm::length(_startPosition - target->position()) / (normalizedSpeed * CoinMagnetPullStrength)) {}
 
 void MagnetTween::MoveTowardsTarget(float deltaTime) {

@@ -15,7 +15,6 @@ namespace Vellgate::Interactables {
 
 class MicroMissionPowerupData : public UnlockablePowerUpData {
 public:
-
     static void Reflect(Engine::TypeBuilder<MicroMissionPowerupData>& t);
 };
 

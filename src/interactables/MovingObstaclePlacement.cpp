@@ -14,7 +14,8 @@ Engine::Transform* MovingObstaclePlacement::Runner(Run::Character::ICharacter* r
     return context ? context->RunnerTransform(runner) : nullptr;
 }
 
-Engine::Vector3 MovingObstaclePlacement::MeetingPoint(const Engine::Transform& obstacle, Engine::Vector3 localPosition) {
+Engine::Vector3 MovingObstaclePlacement::MeetingPoint(const Engine::Transform& obstacle,
+                                                      Engine::Vector3 localPosition) {
     const Engine::Transform* parent = obstacle.parent();
     return parent ? parent->TransformPoint(localPosition) : localPosition;
 }
@@ -25,9 +26,9 @@ Engine::Vector3 MovingObstaclePlacement::Oncoming(Engine::Vector3 meeting, Engin
     return meeting - forward * (along * speedFactor);
 }
 
-Engine::Vector3 MovingObstaclePlacement::PlaceModel(const Engine::Transform& obstacle, Engine::Vector3 meetLocalPosition,
-                                                    Engine::Transform& model, const Engine::Transform& runner,
-                                                    float speedFactor) {
+Engine::Vector3 MovingObstaclePlacement::PlaceModel(const Engine::Transform& obstacle,
+                                                    Engine::Vector3 meetLocalPosition, Engine::Transform& model,
+                                                    const Engine::Transform& runner, float speedFactor) {
     const Engine::Vector3 placed =
         Oncoming(MeetingPoint(obstacle, meetLocalPosition), runner.position(), model.forward(), speedFactor);
     model.setPosition(placed);

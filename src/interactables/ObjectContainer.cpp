@@ -19,7 +19,8 @@ void ObjectContainer::Add(InteractableObjectBase* object, int index) {
     // FiveCoinPickup before CoinPickup: a five-coin is a coin of its own class.
     const bool known = Assign<FiveCoinPickup>(object, entry.handle) || Assign<CoinPickup>(object, entry.handle) ||
                        Assign<TokenPickupRed>(object, entry.handle) || Assign<TokenPickupGreen>(object, entry.handle) ||
-                       Assign<TokenPickupBlue>(object, entry.handle) || Assign<TokenPickupYellow>(object, entry.handle) ||
+                       Assign<TokenPickupBlue>(object, entry.handle) ||
+                       Assign<TokenPickupYellow>(object, entry.handle) ||
                        Assign<TokenPickupPurple>(object, entry.handle) || Assign<CoinPickupBag>(object, entry.handle) ||
                        Assign<HammerPickup>(object, entry.handle) || Assign<SpeedBoostPickup>(object, entry.handle);
     if (known) _entries.push_back(entry);
@@ -28,10 +29,8 @@ void ObjectContainer::Add(InteractableObjectBase* object, int index) {
 InteractableObjectBase* ObjectContainer::Resolve(const Entry& entry) {
     return std::visit(
         [](const auto& handle) -> InteractableObjectBase* {
-            if constexpr (std::is_same_v<std::decay_t<decltype(handle)>, std::monostate>)
-                return nullptr;
-            else
-                return handle.get();
+            if constexpr (std::is_same_v<std::decay_t<decltype(handle)>, std::monostate>) return nullptr;
+            else return handle.get();
         },
         entry.handle);
 }

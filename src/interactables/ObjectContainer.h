@@ -2,10 +2,9 @@
 // The pickups one spawner has out in the level, each with the index it was
 // placed at, in placing order. Spawn asks a delegate for each index in the
 // calling frame (a spawner's SpawnDelayed places them a frame apart); a
-// step that yields no pickup is skipped and its index stays unused. An entry goes stale on its own when its pickup is collected
-// or recycled (the pool's spawn check), so DespawnAll returns only what is
-// still this spawner's. Keeps its storage across spawns: reuse allocates
-// nothing once it held as many entries before.
+// step that yields no pickup is skipped and its index stays unused. An entry goes stale on its own when its pickup is
+// collected or recycled (the pool's spawn check), so DespawnAll returns only what is still this spawner's. Keeps its
+// storage across spawns: reuse allocates nothing once it held as many entries before.
 
 #include "core/pools/PoolHandle.h"
 #include "interactables/CoinPickup.h"
@@ -61,12 +60,12 @@ public:
     void DespawnAll();
 
 private:
-    using AnyHandle = std::variant<std::monostate, Core::Pools::PoolHandle<CoinPickup>,
-                                   Core::Pools::PoolHandle<FiveCoinPickup>, Core::Pools::PoolHandle<TokenPickupRed>,
-                                   Core::Pools::PoolHandle<TokenPickupGreen>, Core::Pools::PoolHandle<TokenPickupBlue>,
-                                   Core::Pools::PoolHandle<TokenPickupYellow>,
-                                   Core::Pools::PoolHandle<TokenPickupPurple>, Core::Pools::PoolHandle<CoinPickupBag>,
-                                   Core::Pools::PoolHandle<HammerPickup>, Core::Pools::PoolHandle<SpeedBoostPickup>>;
+    using AnyHandle =
+        std::variant<std::monostate, Core::Pools::PoolHandle<CoinPickup>, Core::Pools::PoolHandle<FiveCoinPickup>,
+                     Core::Pools::PoolHandle<TokenPickupRed>, Core::Pools::PoolHandle<TokenPickupGreen>,
+                     Core::Pools::PoolHandle<TokenPickupBlue>, Core::Pools::PoolHandle<TokenPickupYellow>,
+                     Core::Pools::PoolHandle<TokenPickupPurple>, Core::Pools::PoolHandle<CoinPickupBag>,
+                     Core::Pools::PoolHandle<HammerPickup>, Core::Pools::PoolHandle<SpeedBoostPickup>>;
     struct Entry {
         AnyHandle handle;
         int index = 0;

@@ -13,7 +13,8 @@ class ObstacleOverTrigger : public ObstacleTrigger {
 public:
     ObstacleOverTrigger() = default;
     ObstacleOverTrigger(const ObstacleOverTrigger& other)
-        : ObstacleTrigger(other), useTwoTriggerSetup(other.useTwoTriggerSetup), _secondCollider(other._secondCollider) {}
+        : ObstacleTrigger(other), useTwoTriggerSetup(other.useTwoTriggerSetup), _secondCollider(other._secondCollider) {
+    }
 
     void ConvertToObstacleOverTrigger() override;
 

@@ -18,7 +18,8 @@ void PickupCurve::Settings::Reflect(Engine::TypeBuilder<Settings>& t) {
         .Field("maxLength", &Settings::maxLength);
 }
 
-PickupCurve::PickupCurve(PickupJump jumpData, float speed, std::optional<Engine::Vector3> offset, const Settings* settings)
+PickupCurve::PickupCurve(PickupJump jumpData, float speed, std::optional<Engine::Vector3> offset,
+                         const Settings* settings)
     : _jumpData(jumpData), _offset(_positionOffset + offset.value_or(Engine::Vector3(0.0f))), _speed(speed) {
     if (settings) _settings = *settings;
     Precalc();

@@ -16,7 +16,8 @@ public:
 
     // None without a spawner context. settings may be null (defaults) and
     // must outlive the arc otherwise.
-    static std::optional<PickupCurve> CreateCurve(std::optional<Engine::Vector3> offset, PickupCurve::Settings* settings);
+    static std::optional<PickupCurve> CreateCurve(std::optional<Engine::Vector3> offset,
+                                                  PickupCurve::Settings* settings);
 };
 
 } // namespace Vellgate::Interactables

@@ -25,8 +25,7 @@ void PickupLine::Settings::Reflect(Engine::TypeBuilder<Settings>& t) {
 }
 
 PickupLine::PickupLine(float laneChangeSpeedForPickups, std::function<float()> initialSpeedProvider, Settings* settings)
-    : _laneChangeSpeedForPickups(laneChangeSpeedForPickups),
-      _initialSpeedProvider(std::move(initialSpeedProvider)),
+    : _laneChangeSpeedForPickups(laneChangeSpeedForPickups), _initialSpeedProvider(std::move(initialSpeedProvider)),
       _settings(settings ? settings : &_defaultSettings) {
     Precalc();
 }
@@ -87,10 +86,8 @@ void PickupLine::AdjustWaypointPositionsToFitDesiredSpacing() {
     Engine::Vector3 last = waypoints[0];
     for (auto& waypoint : waypoints) {
         const float x = SnapToLane(waypoint.x);
-        if (x == last.x)
-            waypoint.z = last.z + spacing * std::round((waypoint.z - last.z) / spacing);
-        else
-            waypoint.z = last.z + std::abs(x - last.x) * progress * 0.5f;
+        if (x == last.x) waypoint.z = last.z + spacing * std::round((waypoint.z - last.z) / spacing);
+        else waypoint.z = last.z + std::abs(x - last.x) * progress * 0.5f;
         waypoint.x = x;
         last = waypoint;
     }

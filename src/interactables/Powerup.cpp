@@ -11,8 +11,9 @@ Powerup::Powerup(std::string_view className, std::shared_ptr<Economy::IUnlockSer
                  Economy::UnlockableLootParameters* unlockLoot,
                  std::shared_ptr<IInfinitePowerupService> infinitePowerupService)
     : _lowerCaseName(Engine::AsciiText::ToLower(className)), _unlockKey(className),
-      _infinitePowerupService(std::move(infinitePowerupService)), _log(Core::Logging::Log::Create("Powerup", className)),
-      _unlockService(std::move(unlockService)), _unlockLoot(unlockLoot) {}
+      _infinitePowerupService(std::move(infinitePowerupService)),
+      _log(Core::Logging::Log::Create("Powerup", className)), _unlockService(std::move(unlockService)),
+      _unlockLoot(unlockLoot) {}
 
 Powerup::~Powerup() = default;
 

@@ -1,6 +1,7 @@
 #include "interactables/PowerupHandler.h"
 
 #include "core/logging/Log.h"
+#include "crew/PowerupClasses.h"
 #include "interactables/CoinMagnetPowerup.h"
 #include "interactables/CoinMultiplierPowerup.h"
 #include "interactables/DoubleJumpPowerup.h"
@@ -8,12 +9,11 @@
 #include "interactables/MicroMissionPowerup.h"
 #include "interactables/PowerGlovesPowerup.h"
 #include "interactables/PowerupData.h"
+#include "interactables/PowerupType.h"
 #include "interactables/ScoreBoostPowerup.h"
 #include "interactables/ShieldPowerup.h"
 #include "interactables/SlowFallPowerup.h"
-#include "interactables/PowerupType.h"
 #include "interactables/SpeedSuitPowerup.h"
-#include "crew/PowerupClasses.h"
 
 namespace Vellgate::Interactables {
 
@@ -76,7 +76,8 @@ void PowerupHandler::OnRunStarted(Run::IRun* run, bool isNormalRunMode) {
 }
 
 void PowerupHandler::OnEndRun() {
-    for (Powerup* powerup : _ordered) powerup->RunEnded();
+    for (Powerup* powerup : _ordered)
+        powerup->RunEnded();
 }
 
 void PowerupHandler::Update(float deltaTime) {
@@ -163,7 +164,8 @@ void PowerupHandler::OnPowerupStateChanged(Powerup& powerupChanged) {
         Powerup* p = GetPowerup(influenced);
         if (!p || p->state() != Powerup::State::Paused) continue;
         bool anyActive = false;
-        for (const std::string& influencer : pausing.GetInfluencingPowerups(*p)) anyActive = anyActive || isActive(influencer);
+        for (const std::string& influencer : pausing.GetInfluencingPowerups(*p))
+            anyActive = anyActive || isActive(influencer);
         if (!anyActive) p->Resume();
     }
 }

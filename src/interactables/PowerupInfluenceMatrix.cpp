@@ -16,8 +16,7 @@ void PowerupInfluenceMatrix::Initialize(std::string_view assetName, std::string_
     const std::size_t n = rows.size();
     auto refuse = [&](const std::string& what) {
         throw Engine::InvalidDataError(std::string(assetName) + ": " + std::string(matrixName) + " " + what +
-                                       "; it needs " + std::to_string(n) + " rows of " + std::to_string(n) +
-                                       " cells");
+                                       "; it needs " + std::to_string(n) + " rows of " + std::to_string(n) + " cells");
     };
     if (_powerupInfluences.size() < n) refuse("has " + std::to_string(_powerupInfluences.size()) + " rows");
     for (std::size_t i = 0; i < n; ++i)

@@ -26,7 +26,8 @@ namespace Vellgate::Interactables {
 template <class TPowerup, class TPickup>
 class PowerupPickupReaction : public IInteractableObjectReaction<TPickup> {
 public:
-    PowerupPickupReaction(std::shared_ptr<TPowerup> powerup, std::shared_ptr<Crew::IBonusEffectService> bonusEffectService,
+    PowerupPickupReaction(std::shared_ptr<TPowerup> powerup,
+                          std::shared_ptr<Crew::IBonusEffectService> bonusEffectService,
                           std::shared_ptr<PowerupHandler> powerupHandler)
         : _bonusEffectService(std::move(bonusEffectService)), _powerupHandler(std::move(powerupHandler)),
           _powerup(std::move(powerup)) {
@@ -40,9 +41,9 @@ public:
         pickup.setActive(false);
         if (!_powerup) return;
         _powerup->Start(PowerupOrigin::Pickup);
-        const float chance =
-            _bonusEffectService ? _bonusEffectService->GetAccumulativeEffect<Crew::DoublePowerupBonusEffect, float>()
-                                : 0.0f;
+        const float chance = _bonusEffectService
+                                 ? _bonusEffectService->GetAccumulativeEffect<Crew::DoublePowerupBonusEffect, float>()
+                                 : 0.0f;
         if (Engine::Random::shared().value() < chance) StartSecondPowerup();
     }
     void Update(float) override {}

@@ -73,12 +73,12 @@ const PowerupReferenceCollection* Lookup(const Map& map, const Key& key) {
 const PowerupReferenceCollection* PowerupReferences::GetPowerupReferenceFromPowerupType(PowerupType type) const {
     return Lookup(_powerupReferencesByType, type);
 }
-const PowerupReferenceCollection* PowerupReferences::GetPowerupReferenceFromPickupName(
-    const std::string& pickupName) const {
+const PowerupReferenceCollection*
+PowerupReferences::GetPowerupReferenceFromPickupName(const std::string& pickupName) const {
     return Lookup(_powerupReferencesByPickup, pickupName);
 }
-const PowerupReferenceCollection* PowerupReferences::GetPowerupReferenceFromPowerupName(
-    const std::string& powerupName) const {
+const PowerupReferenceCollection*
+PowerupReferences::GetPowerupReferenceFromPowerupName(const std::string& powerupName) const {
     return Lookup(_powerupReferencesByPowerup, powerupName);
 }
 bool PowerupReferences::DoesPowerupExist(const std::string& powerupName) const {

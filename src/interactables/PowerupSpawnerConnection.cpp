@@ -14,7 +14,8 @@ bool PowerupSpawnerConnection::HasBeenSpawnedByOthers(PowerupType type) const {
 
 void PowerupSpawnerConnection::OnCloned(const Engine::CloneMap& map) {
     Engine::Behaviour::OnCloned(map);
-    for (WeightedPowerupSpawner*& spawner : _connectedSpawners) spawner = map.Map(spawner);
+    for (WeightedPowerupSpawner*& spawner : _connectedSpawners)
+        spawner = map.Map(spawner);
 }
 
 void PowerupSpawnerConnection::Reflect(Engine::TypeBuilder<PowerupSpawnerConnection>& t) {

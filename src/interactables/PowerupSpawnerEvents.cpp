@@ -28,23 +28,26 @@ void PowerupSpawnerEvents::RegisterEvents(PowerupHandler& powerupHandler) {
 
 void PowerupSpawnerEvents::DeregisterEvents() { _powerupSubscriptions.clear(); }
 
-void PowerupSpawnerEvents::OnPowerupStarted(Powerup&, Powerup::State newState, Powerup::State oldState,
-                                            PowerupOrigin) {
+void PowerupSpawnerEvents::OnPowerupStarted(Powerup&, Powerup::State newState, Powerup::State oldState, PowerupOrigin) {
     if (oldState != Powerup::State::Inactive || newState != Powerup::State::Active) return;
     // By index: a re-roll may place a pickup whose spawner registers anew.
-    for (std::size_t i = 0; i < _powerupSpawners.size(); ++i) _powerupSpawners[i]->OnPowerupStarted();
+    for (std::size_t i = 0; i < _powerupSpawners.size(); ++i)
+        _powerupSpawners[i]->OnPowerupStarted();
 }
 
 void PowerupSpawnerEvents::OnMicroMissionStarted(const std::optional<PowerupWeightModifier>& modifier) {
-    for (std::size_t i = 0; i < _powerupSpawners.size(); ++i) _powerupSpawners[i]->MicroMissionStarted(modifier);
+    for (std::size_t i = 0; i < _powerupSpawners.size(); ++i)
+        _powerupSpawners[i]->MicroMissionStarted(modifier);
 }
 
 void PowerupSpawnerEvents::OnMicroMissionModified() {
-    for (std::size_t i = 0; i < _powerupSpawners.size(); ++i) _powerupSpawners[i]->MicroMissionSucceded();
+    for (std::size_t i = 0; i < _powerupSpawners.size(); ++i)
+        _powerupSpawners[i]->MicroMissionSucceded();
 }
 
 void PowerupSpawnerEvents::OnSettingDownloaded() {
-    for (std::size_t i = 0; i < _powerupSpawners.size(); ++i) _powerupSpawners[i]->OnSettingsDownloaded();
+    for (std::size_t i = 0; i < _powerupSpawners.size(); ++i)
+        _powerupSpawners[i]->OnSettingsDownloaded();
 }
 
 } // namespace Vellgate::Interactables

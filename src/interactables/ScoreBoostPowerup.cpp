@@ -23,7 +23,7 @@ void ScoreBoostPowerup::OnStarted() {
     if (IPowerupRun* run = powerupRun()) run->IncreaseScoreBoost(_power);
     const auto* data = dynamic_cast<const ScoreBootPowerupData*>(powerupData());
     UnlockDurationUpgradeOnFirstUse({data ? std::string_view(data->scoreBoostDurationAnalyticsName) : "",
-                     data ? std::string_view(data->scoreBoostPowerAnalyticsName) : ""});
+                                     data ? std::string_view(data->scoreBoostPowerAnalyticsName) : ""});
 }
 
 void ScoreBoostPowerup::OnEnded() {

@@ -39,8 +39,9 @@ void ShieldPowerup::OnStarted() {
     if (_usingShortDuration && data) {
         setDuration(data->shortDuration);
     } else {
-        const auto tier =
-            durationUpgrade() ? durationUpgrade()->currentTierValue(accumulatedDurationBonusEffectFactor()) : std::nullopt;
+        const auto tier = durationUpgrade()
+                              ? durationUpgrade()->currentTierValue(accumulatedDurationBonusEffectFactor())
+                              : std::nullopt;
         if (!tier) log().Warning("OnStarted: The shield's duration upgrade has no current tier; it ends at once.");
         setDuration(tier ? *tier : 0.0f);
     }
@@ -48,8 +49,9 @@ void ShieldPowerup::OnStarted() {
 
     const float coinsPerSecond =
         (data ? data->baseCoinsPerSecond : 0.0f) +
-        (bonusEffectService() ? bonusEffectService()->GetAccumulativeEffect<Crew::ShieldCoinCollectionBonusEffect, float>()
-                             : 0.0f);
+        (bonusEffectService()
+             ? bonusEffectService()->GetAccumulativeEffect<Crew::ShieldCoinCollectionBonusEffect, float>()
+             : 0.0f);
     if (coinsPerSecond > 0.0f && powerupRun() && powerupRun()->isNormalRunMode() && !_coinCollection) {
         _coinCollection = std::make_shared<Crew::ShieldCoinCollection>(coinsPerSecond);
         EnsureCoinCredit();
@@ -77,10 +79,8 @@ void ShieldPowerup::OnUpdate(float deltaTime) {
     const Engine::TimeSpan infinite = infinitePowerupService() && !_shieldLostThisRun
                                           ? infinitePowerupService()->GetTimeLeft(lowerCaseName())
                                           : Engine::TimeSpan::Zero;
-    if (infinite > Engine::TimeSpan::Zero)
-        setTimeLeft(static_cast<float>(infinite.totalSeconds()));
-    else
-        setTimeLeft(timeLeft() - deltaTime);
+    if (infinite > Engine::TimeSpan::Zero) setTimeLeft(static_cast<float>(infinite.totalSeconds()));
+    else setTimeLeft(timeLeft() - deltaTime);
     if (timeLeft() <= 0.0f) End();
 }
 

@@ -13,7 +13,8 @@ class TypeBuilder;
 
 namespace Vellgate::Interactables {
 
-class ShortenedPowerGlovesPickup : public InteractableObject<ShortenedPowerGlovesPickup>, public IPowerupPickupShortenedDuration {
+class ShortenedPowerGlovesPickup : public InteractableObject<ShortenedPowerGlovesPickup>,
+                                   public IPowerupPickupShortenedDuration {
 public:
     ShortenedPowerGlovesPickup() = default;
     ShortenedPowerGlovesPickup(const ShortenedPowerGlovesPickup& other) = default;

@@ -13,7 +13,8 @@ class TypeBuilder;
 
 namespace Vellgate::Interactables {
 
-class ShortenedSlowFallPickup : public InteractableObject<ShortenedSlowFallPickup>, public IPowerupPickupShortenedDuration {
+class ShortenedSlowFallPickup : public InteractableObject<ShortenedSlowFallPickup>,
+                                public IPowerupPickupShortenedDuration {
 public:
     ShortenedSlowFallPickup() = default;
     ShortenedSlowFallPickup(const ShortenedSlowFallPickup& other) = default;

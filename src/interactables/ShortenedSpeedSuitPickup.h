@@ -13,7 +13,8 @@ class TypeBuilder;
 
 namespace Vellgate::Interactables {
 
-class ShortenedSpeedSuitPickup : public InteractableObject<ShortenedSpeedSuitPickup>, public IPowerupPickupShortenedDuration {
+class ShortenedSpeedSuitPickup : public InteractableObject<ShortenedSpeedSuitPickup>,
+                                 public IPowerupPickupShortenedDuration {
 public:
     ShortenedSpeedSuitPickup() = default;
     ShortenedSpeedSuitPickup(const ShortenedSpeedSuitPickup& other) = default;

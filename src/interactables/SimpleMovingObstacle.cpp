@@ -6,8 +6,8 @@
 #include "engine/scene/CloneMap.h"
 #include "engine/scene/Transform.h"
 #include "interactables/IMovingObstacleContext.h"
-#include "interactables/MovingObstacleServices.h"
 #include "interactables/MovingObstaclePlacement.h"
+#include "interactables/MovingObstacleServices.h"
 
 #include <algorithm>
 
@@ -22,8 +22,7 @@ void SimpleMovingObstacle::OnCloned(const Engine::CloneMap& map) {
 }
 
 void SimpleMovingObstacle::Awake() {
-    if (_scalingBoxCollider)
-        _modelLength = _scalingBoxCollider->center().z + _scalingBoxCollider->size().z / 2.0f;
+    if (_scalingBoxCollider) _modelLength = _scalingBoxCollider->center().z + _scalingBoxCollider->size().z / 2.0f;
 }
 
 void SimpleMovingObstacle::OnEnable() {
@@ -87,7 +86,7 @@ void SimpleMovingObstacle::MoveInDeathState(float dt) {
     if (_currentSlowdown == ProgressSlowdownType::NotSet) {
         _currentSlowdownDuration = 0.0f;
         _currentSlowdown = std::abs(at.x - runnerAt.x) > LaneTolerance ? ProgressSlowdownType::DontSlowdown
-                                                                        : ProgressSlowdownType::SlowdownOverDistance;
+                                                                       : ProgressSlowdownType::SlowdownOverDistance;
     } else {
         _currentSlowdownDuration = std::min(DeathSlowdownTime, _currentSlowdownDuration + dt);
     }

@@ -13,11 +13,10 @@ namespace Vellgate::Interactables {
 
 std::string SinglePowerupSpawner::spawnerName() const {
     static const std::array<const char*, 17> names{
-        "CoinMagnet",         "ScoreBoost",         "CoinMultiplier",        "DoubleJump",
-        "Keycard",            "SpeedSuit",          "PowerGlove",            "SlowFall",
-        "Shield",             "DroneRide",          "ShortenedPowerGlove",   "ShortenedSpeedSuit",
-        "ShortenedSlowFall",  "MicroMission",       "UnskippablePowerGlove", "UnskippableSlowFall",
-        "UnskippableDoubleJump"};
+        "CoinMagnet",          "ScoreBoost",           "CoinMultiplier",    "DoubleJump",   "Keycard",
+        "SpeedSuit",           "PowerGlove",           "SlowFall",          "Shield",       "DroneRide",
+        "ShortenedPowerGlove", "ShortenedSpeedSuit",   "ShortenedSlowFall", "MicroMission", "UnskippablePowerGlove",
+        "UnskippableSlowFall", "UnskippableDoubleJump"};
     const auto index = static_cast<std::size_t>(_spawnType);
     return index < names.size() ? names[index] : std::to_string(static_cast<std::int32_t>(_spawnType));
 }
@@ -84,7 +83,9 @@ void SinglePowerupSpawner::InfiniteDurationActivation(const std::string& powerup
 }
 
 void SinglePowerupSpawner::Reflect(Engine::TypeBuilder<SinglePowerupSpawner>& t) {
-    t.Name("SinglePowerupSpawner").Base<AbstractPowerupSpawner>().Field("_spawnType", &SinglePowerupSpawner::_spawnType);
+    t.Name("SinglePowerupSpawner")
+        .Base<AbstractPowerupSpawner>()
+        .Field("_spawnType", &SinglePowerupSpawner::_spawnType);
 }
 
 } // namespace Vellgate::Interactables

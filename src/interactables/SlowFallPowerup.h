@@ -14,7 +14,6 @@ public:
     using DurationPowerupOf<SlowFallPowerup>::DurationPowerupOf;
 
     void OnUpdate(float deltaTime) override;
-
 };
 
 } // namespace Vellgate::Interactables

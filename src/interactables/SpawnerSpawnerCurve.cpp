@@ -18,7 +18,8 @@ namespace Vellgate::Interactables {
 
 void SpawnerSpawnerCurve::Initialize(Level::LevelWorld) {
     if (_spawnerTemplate && _spawnerTemplate->sceneObject())
-        _pool = Core::Pools::PoolFactory::GetPoolForTemplate<InteractableObjectSpawner>(_spawnerTemplate->sceneObject());
+        _pool =
+            Core::Pools::PoolFactory::GetPoolForTemplate<InteractableObjectSpawner>(_spawnerTemplate->sceneObject());
 }
 
 PickupCurve* SpawnerSpawnerCurve::curve() {
@@ -32,7 +33,8 @@ void SpawnerSpawnerCurve::SpawnObjects(bool) {
     if (!arc) return;
     ICurrencySpawnerContext* spawnContext = AbstractCurrencySpawner::context();
     arc->SetSpeed(spawnContext->runningSpeed(), true);
-    _speedChanged = spawnContext->onRunningSpeedChanged().Subscribe([this](float speed) { OnRunningSpeedChanged(speed); });
+    _speedChanged =
+        spawnContext->onRunningSpeedChanged().Subscribe([this](float speed) { OnRunningSpeedChanged(speed); });
     _children.reserve(static_cast<std::size_t>(std::max(arc->count(), 0)));
     SpawnDelayed(arc->count());
 }
@@ -69,8 +71,8 @@ void SpawnerSpawnerCurve::DespawnObjects() {
 }
 
 int SpawnerSpawnerCurve::spawnedCount() const {
-    return static_cast<int>(std::count_if(_children.begin(), _children.end(),
-                                          [](const auto& handle) { return handle.get() != nullptr; }));
+    return static_cast<int>(
+        std::count_if(_children.begin(), _children.end(), [](const auto& handle) { return handle.get() != nullptr; }));
 }
 
 std::string SpawnerSpawnerCurve::spawnerName() const {

@@ -34,13 +34,9 @@ public:
 
     SpawnerSpawnerCurve() = default;
     SpawnerSpawnerCurve(const SpawnerSpawnerCurve& other)
-        : InteractableObjectSpawner(other),
-          _spawnerTemplate(other._spawnerTemplate),
-          _lerpRotation(other._lerpRotation),
-          _startRotation(other._startRotation),
-          _endRotation(other._endRotation),
-          _curveSettings(other._curveSettings),
-          _curveCountMin(other._curveCountMin),
+        : InteractableObjectSpawner(other), _spawnerTemplate(other._spawnerTemplate),
+          _lerpRotation(other._lerpRotation), _startRotation(other._startRotation), _endRotation(other._endRotation),
+          _curveSettings(other._curveSettings), _curveCountMin(other._curveCountMin),
           _curveCountMax(other._curveCountMax) {}
 
     InteractableObjectSpawner* _spawnerTemplate = nullptr;

@@ -28,17 +28,16 @@ void SpeedSuitPowerup::OnStarted() {
     _remainingHits = (bonus ? bonus->GetAccumulativeEffect<Crew::SpeedSuitExtraLifeBonusEffect, int>() : 0) + 1;
     _powerupStartSpeed = powerupRun() ? powerupRun()->preOverrideGameSpeed() : 0.0f;
     _scoreBoostIncreasedRateFactor =
-        (bonus ? bonus->GetAccumulativeEffect<Crew::SpeedSuitScoreMultiplierIncreaseBonusEffect, float>() : 0.0f) + 1.0f;
+        (bonus ? bonus->GetAccumulativeEffect<Crew::SpeedSuitScoreMultiplierIncreaseBonusEffect, float>() : 0.0f) +
+        1.0f;
     DurationPowerupOf<SpeedSuitPowerup>::OnStarted();
     const SpeedSuitPowerupData* suit = data();
     UnlockDurationUpgradeOnFirstUse({suit ? std::string_view(suit->speedSuitDurationAnalyticsName) : ""});
 }
 
 void SpeedSuitPowerup::OnRestarted() {
-    if (_isSpeedingDown)
-        OnStarted();
-    else
-        DurationPowerupOf<SpeedSuitPowerup>::OnStarted();
+    if (_isSpeedingDown) OnStarted();
+    else DurationPowerupOf<SpeedSuitPowerup>::OnStarted();
 }
 
 void SpeedSuitPowerup::OnHit() {

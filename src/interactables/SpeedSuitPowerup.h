@@ -17,9 +17,9 @@
 // Events: speedingDown(), scoreBoostIncreased(), speedStreaksEnabled()
 // (once per activation, after delayBeforeSpeedStreaks seconds).
 
-#include "engine/base/Event.h"
 #include "core/values/EventVariable.h"
 #include "core/values/IDataObjectProvider.h"
+#include "engine/base/Event.h"
 #include "interactables/DurationPowerupOf.h"
 
 namespace Vellgate::Core::Camera {

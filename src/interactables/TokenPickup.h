@@ -16,7 +16,8 @@ public:
 
     void OnSpawned() override {
         CurrencyPickup<T>::OnSpawned();
-        _baseValue = static_cast<float>(Core::Util::HRandom::NextDouble()) < TokenPickupHelper::chanceToDouble() ? 2 : 1;
+        _baseValue =
+            static_cast<float>(Core::Util::HRandom::NextDouble()) < TokenPickupHelper::chanceToDouble() ? 2 : 1;
     }
 
     Economy::CurrencyParameters* _tokenParameters = nullptr;

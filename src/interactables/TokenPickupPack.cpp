@@ -24,7 +24,8 @@ void TokenPickupPack::InitializeType(std::function<IPickupRunContext*()> runCont
 
 void TokenPickupPack::OnCloned(const Engine::CloneMap& map) {
     CurrencyPickup<TokenPickupPack>::OnCloned(map);
-    for (auto& renderer : _objects) renderer = map.Map(renderer);
+    for (auto& renderer : _objects)
+        renderer = map.Map(renderer);
 }
 
 void TokenPickupPack::OnInit() {

@@ -23,7 +23,8 @@ class AbstractTriggerResult;
 class TriggerAction : public InteractableObject<TriggerAction> {
 public:
     TriggerAction() = default;
-    TriggerAction(const TriggerAction& other) : InteractableObject<TriggerAction>(other), result(other.result), _model(other._model) {}
+    TriggerAction(const TriggerAction& other)
+        : InteractableObject<TriggerAction>(other), result(other.result), _model(other._model) {}
 
     void OnPlayerCollision(Engine::Transform* player) override;
     virtual bool AttemptTrigger() { return true; }

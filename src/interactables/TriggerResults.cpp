@@ -1,16 +1,15 @@
 // The trigger results: AbstractTriggerResult, ObstacleEnabler,
 // ObstacleMover, EnrageCameraTriggerResult.
-#include "interactables/AbstractTriggerResult.h"
-#include "interactables/CameraPoleObstacle.h"
-#include "interactables/EnrageCameraTriggerResult.h"
-#include "interactables/ObstacleEnabler.h"
-#include "interactables/ObstacleMover.h"
-
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/scene/CloneMap.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
 #include "engine/tween/TweenManager.h"
+#include "interactables/AbstractTriggerResult.h"
+#include "interactables/CameraPoleObstacle.h"
+#include "interactables/EnrageCameraTriggerResult.h"
+#include "interactables/ObstacleEnabler.h"
+#include "interactables/ObstacleMover.h"
 
 namespace Vellgate::Interactables {
 
@@ -57,16 +56,12 @@ void ObstacleMover::PerformAction() {
     Engine::Transform& own = *transform();
     Engine::TweenManager* tweens = Engine::TweenManager::active();
     if (_shouldRotate) {
-        if (tweens)
-            tweens->LocalRotate(own, _targetRotation, _rotationDuration)->SetEase(_rotationCurve);
-        else
-            own.setLocalEulerAngles(_targetRotation);
+        if (tweens) tweens->LocalRotate(own, _targetRotation, _rotationDuration)->SetEase(_rotationCurve);
+        else own.setLocalEulerAngles(_targetRotation);
     }
     if (_shouldMove) {
-        if (tweens)
-            tweens->LocalMove(own, _targetPosition, _moveDuration)->SetEase(_moveCurve);
-        else
-            own.setLocalPosition(_targetPosition);
+        if (tweens) tweens->LocalMove(own, _targetPosition, _moveDuration)->SetEase(_moveCurve);
+        else own.setLocalPosition(_targetPosition);
     }
 }
 

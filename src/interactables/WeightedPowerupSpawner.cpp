@@ -125,7 +125,8 @@ AbstractPowerupSpawner::SpawnMethod WeightedPowerupSpawner::GetSpawnDelegate() {
     const std::vector<Candidate>& available = Available();
     if (available.empty()) return nullptr;
     float sum = 0.0f;
-    for (const Candidate& candidate : available) sum += candidate.effectiveWeight;
+    for (const Candidate& candidate : available)
+        sum += candidate.effectiveWeight;
     float r = Engine::Random::shared().Range(0.0f, sum);
     for (const Candidate& candidate : available) {
         r -= candidate.effectiveWeight;

@@ -9,10 +9,9 @@
 // ShouldSpawnMilestoneChunkAt and GetMaxChunkLengthBeforeMilestone work in
 // track length units.
 
+#include "engine/base/Event.h"
 #include "level/MilestoneReachedEventArgs.h"
 #include "level/MilestoneReward.h"
-
-#include "engine/base/Event.h"
 
 namespace Vellgate::Persistence::Save {
 struct MilestoneCollection;

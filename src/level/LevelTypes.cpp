@@ -2,14 +2,14 @@
 
 #include "engine/assets/ComponentFactory.h"
 #include "engine/reflect/TypeBuilder.h"
+#include "level/RunDistanceVisualizer.h"
 #include "level/art/LevelArtTypes.h"
 #include "level/chunks/LevelChunkTypes.h"
 #include "level/generation/City.h"
+#include "level/generation/LevelGenerationTypes.h"
 #include "level/generation/LevelWorld.h"
 #include "level/generation/LevelZone.h"
-#include "level/generation/LevelGenerationTypes.h"
 #include "level/paths/LevelPathTypes.h"
-#include "level/RunDistanceVisualizer.h"
 
 namespace Vellgate::Level {
 

@@ -7,14 +7,14 @@
 #include "liveops/events/EventSettings.h"
 #include "liveops/events/Schedule.h"
 #include "liveops/progression/DailyGiftSystem.h"
-#include "liveops/progression/SeasonPassParameters.h"
-#include "liveops/progression/SeasonPassService.h"
-#include "liveops/progression/PlayersJourneyParameterSetData.h"
-#include "liveops/progression/PlayersJourneyParameters.h"
-#include "liveops/progression/PlayersJourneyService.h"
 #include "liveops/progression/DailySurpriseService.h"
 #include "liveops/progression/DroneDeliveryData.h"
 #include "liveops/progression/DroneDeliveryManager.h"
+#include "liveops/progression/PlayersJourneyParameterSetData.h"
+#include "liveops/progression/PlayersJourneyParameters.h"
+#include "liveops/progression/PlayersJourneyService.h"
+#include "liveops/progression/SeasonPassParameters.h"
+#include "liveops/progression/SeasonPassService.h"
 
 namespace Vellgate::LiveOps {
 
@@ -28,11 +28,9 @@ void RegisterLiveOpsTypes(Engine::TypeRegistry& registry) {
     registry.Register<Progression::PlayersJourneyChapter>();
     registry.Register<Progression::PlayersJourneyParameters>();
     registry.Register<Progression::PlayersJourneyParameterSetData>();
-    registry.Register<Progression::IPlayersJourneyService>(
-        [](auto& t) { t.Name("IPlayersJourneyService"); });
-    registry.Register<Progression::PlayersJourneyService>([](auto& t) {
-        t.Name("PlayersJourneyService").template Implements<Progression::IPlayersJourneyService>();
-    });
+    registry.Register<Progression::IPlayersJourneyService>([](auto& t) { t.Name("IPlayersJourneyService"); });
+    registry.Register<Progression::PlayersJourneyService>(
+        [](auto& t) { t.Name("PlayersJourneyService").template Implements<Progression::IPlayersJourneyService>(); });
     registry.Register<Progression::DroneDeliveryData>();
     registry.Register<Progression::DroneDeliveryManager>();
     registry.Register<Progression::DailySurpriseService>();

@@ -31,7 +31,8 @@ void LegalLanguage::ImportLocalePaste() {
         auto end = _pasteLocaleList.find_first_of(" \t\r\n", start);
         if (end == std::string::npos) end = _pasteLocaleList.size();
         std::string piece = _pasteLocaleList.substr(start, end - start);
-        if (!piece.empty() && std::find(affectedLocales.begin(), affectedLocales.end(), piece) == affectedLocales.end()) {
+        if (!piece.empty() &&
+            std::find(affectedLocales.begin(), affectedLocales.end(), piece) == affectedLocales.end()) {
             affectedLocales.push_back(std::move(piece));
         }
         start = end + 1;

@@ -21,7 +21,7 @@ namespace Engine {
 class CultureInfo;
 template <class T>
 class TypeBuilder;
-}
+} // namespace Engine
 
 namespace Vellgate::Localization {
 

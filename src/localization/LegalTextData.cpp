@@ -38,8 +38,8 @@ void LegalTextData::SetLanguageFor(const std::string* combined) {
     _currentLanguage = _fallbackLanguage;
     if (combined) {
         for (LegalLanguage* language : legalLanguages) {
-            if (language && std::find(language->affectedLocales.begin(), language->affectedLocales.end(),
-                                      *combined) != language->affectedLocales.end()) {
+            if (language && std::find(language->affectedLocales.begin(), language->affectedLocales.end(), *combined) !=
+                                language->affectedLocales.end()) {
                 _currentLanguage = language;
                 break;
             }
@@ -75,7 +75,8 @@ void LegalTextData::SyncLanguageKeys() {
         }
         language->terms = std::move(terms);
     };
-    for (LegalLanguage* language : legalLanguages) sync(language);
+    for (LegalLanguage* language : legalLanguages)
+        sync(language);
     sync(_fallbackLanguage);
 }
 

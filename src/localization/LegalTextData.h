@@ -23,7 +23,7 @@ namespace Engine {
 class CultureInfo;
 template <class T>
 class TypeBuilder;
-}
+} // namespace Engine
 namespace Vellgate::Core::App {
 class IDeviceLocaleProvider;
 }

@@ -20,14 +20,17 @@ std::map<std::string, std::string, std::less<>>& NativeNames() {
 
 std::string Cased(std::string_view text, int (*convert)(int)) {
     std::string result(text);
-    for (char& c : result) c = static_cast<char>(convert(static_cast<unsigned char>(c)));
+    for (char& c : result)
+        c = static_cast<char>(convert(static_cast<unsigned char>(c)));
     return result;
 }
 
 std::string TypeName(LocaleType type) {
     switch (type) {
-    case LocaleType::Language: return "Language";
-    case LocaleType::LanguageAndRegion: return "LanguageAndRegion";
+    case LocaleType::Language:
+        return "Language";
+    case LocaleType::LanguageAndRegion:
+        return "LanguageAndRegion";
     }
     return std::to_string(static_cast<int>(type));
 }
@@ -87,8 +90,10 @@ bool Locale::TryParse(const std::optional<std::string>& input, std::optional<Loc
 
 std::string Locale::GetLanguageCode() const {
     switch (_localeType) {
-    case LocaleType::LanguageAndRegion: return _language + "-" + _region;
-    case LocaleType::Language: return _language;
+    case LocaleType::LanguageAndRegion:
+        return _language + "-" + _region;
+    case LocaleType::Language:
+        return _language;
     }
     _log->Error("Unhandled localeType: " + TypeName(_localeType));
     return {};
@@ -96,8 +101,10 @@ std::string Locale::GetLanguageCode() const {
 
 bool Locale::IsValid() const {
     switch (_localeType) {
-    case LocaleType::LanguageAndRegion: return !_language.empty() && !_region.empty();
-    case LocaleType::Language: return !_language.empty();
+    case LocaleType::LanguageAndRegion:
+        return !_language.empty() && !_region.empty();
+    case LocaleType::Language:
+        return !_language.empty();
     }
     _log->Error("Unhandled localeType: " + TypeName(_localeType));
     return false;

@@ -1,8 +1,10 @@
 #include "localization/LocalizationChecks.h"
 
 #include "engine/assets/AssetDatabase.h"
+#include "engine/assets/ContentFile.h"
 #include "engine/assets/TextTable.h"
 #include "engine/base/TextFormat.h"
+#include "engine/json/ValueDictionary.h"
 #include "engine/platform/CultureInfo.h"
 #include "engine/reflect/OptionalAdapter.h"
 #include "engine/reflect/SequenceAdapter.h"
@@ -12,9 +14,6 @@
 #include "localization/LocalizationData.h"
 #include "localization/StringID.h"
 #include "localization/StringIDKey.h"
-
-#include "engine/assets/ContentFile.h"
-#include "engine/json/ValueDictionary.h"
 
 #include <algorithm>
 #include <array>
@@ -55,7 +54,8 @@ public:
                 if (name != "fields") ScanAny(child);
             }
         } else if (node.isList()) {
-            for (const auto& child : node.asList()) ScanAny(child);
+            for (const auto& child : node.asList())
+                ScanAny(child);
         }
     }
 
@@ -76,7 +76,8 @@ private:
         if (const auto* optional = type.optional()) {
             ScanTyped(value, optional->valueType(), where);
         } else if (const auto* sequence = type.sequence(); sequence && value.isList()) {
-            for (const auto& element : value.asList()) ScanTyped(element, sequence->elementType(), where);
+            for (const auto& element : value.asList())
+                ScanTyped(element, sequence->elementType(), where);
         } else if (value.isDictionary() && !value.Find("$asset") && !value.Find("$obj")) {
             for (const auto& [name, child] : value.asDictionary()) {
                 if (const Engine::FieldInfo* field = type.FindField(name)) {
@@ -105,8 +106,8 @@ std::optional<Engine::TextTable> TryTable(const Engine::AssetDatabase& database,
 // The default language's table is the first enabled entry's; it is
 // returned as reference (with its file) when none was found before.
 void CheckLocalizationData(Engine::AssetDatabase& database, const std::string& path, const std::string& file,
-                           std::vector<Engine::ContentProblem>& problems, std::optional<Engine::TextTable>& defaultTable,
-                           std::string& defaultFile) {
+                           std::vector<Engine::ContentProblem>& problems,
+                           std::optional<Engine::TextTable>& defaultTable, std::string& defaultFile) {
     auto data = database.Load<LocalizationData>(path);
     std::optional<Engine::TextTable> reference;
     for (std::size_t i = 0; i < data->_languageInfo.size(); ++i) {
@@ -184,14 +185,15 @@ std::vector<std::string> LocalizationChecks::MalformedTexts(const Engine::TextTa
 }
 
 std::vector<Engine::ContentProblem> LocalizationChecks::Run(Engine::AssetDatabase& database,
-                                                           std::span<const TextKeyUse> lookups) {
+                                                            std::span<const TextKeyUse> lookups) {
     std::vector<Engine::ContentProblem> problems;
     std::optional<Engine::TextTable> english;
     std::string englishFile;
     for (const auto& language : database.AvailableLanguages()) {
         const auto table = TryTable(database, language);
         if (!table) continue;
-        const std::string file = (database.root() / Engine::AssetDatabase::TextFolder / (language + ".json")).generic_string();
+        const std::string file =
+            (database.root() / Engine::AssetDatabase::TextFolder / (language + ".json")).generic_string();
         for (const auto& key : UnknownKeys(*table)) {
             problems.push_back({file, file + ": unknown text key '" + key + "'"});
         }
@@ -239,11 +241,13 @@ std::vector<Engine::ContentProblem> LocalizationChecks::Run(Engine::AssetDatabas
     }
     if (!defaultTable) return problems;
     for (const TextKeyUse& use : MissingUses(*defaultTable, lookups)) {
-        problems.push_back({defaultFile, defaultFile + ": lacks the text '" + use.key + "' that " + use.user + " looks up"});
+        problems.push_back(
+            {defaultFile, defaultFile + ": lacks the text '" + use.key + "' that " + use.user + " looks up"});
     }
     for (const KeyScanner::Use& use : contentUses) {
         if (defaultTable->Find(use.key)) continue;
-        problems.push_back({defaultFile, defaultFile + ": lacks the text '" + use.key + "' that " + use.user + " names"});
+        problems.push_back(
+            {defaultFile, defaultFile + ": lacks the text '" + use.key + "' that " + use.user + " names"});
     }
     return problems;
 }

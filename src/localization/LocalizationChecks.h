@@ -25,7 +25,7 @@
 namespace Engine {
 class AssetDatabase;
 class TextTable;
-}
+} // namespace Engine
 
 namespace Vellgate::Localization {
 

@@ -23,7 +23,7 @@ namespace Engine {
 class TextAsset;
 template <class T>
 class TypeBuilder;
-}
+} // namespace Engine
 namespace Vellgate::Core::Logging {
 class Log;
 }

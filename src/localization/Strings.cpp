@@ -67,7 +67,8 @@ std::shared_ptr<const Strings::TextMap> Strings::LoadLanguageMap(const Language&
         return map;
     }
     map->reserve(table->size());
-    for (auto& [key, text] : *table) map->insert_or_assign(key, std::move(text));
+    for (auto& [key, text] : *table)
+        map->insert_or_assign(key, std::move(text));
     return map;
 }
 
@@ -112,7 +113,8 @@ void Strings::setLanguage(const std::shared_ptr<Language>& value) {
         _log->Error("No language found");
         auto map = std::make_shared<TextMap>();
         map->reserve(StringID::Count);
-        for (std::string_view key : StringID::entries()) map->emplace(std::string(key), std::string());
+        for (std::string_view key : StringID::entries())
+            map->emplace(std::string(key), std::string());
         _currentLanguageMap = std::move(map);
         resolved = std::make_shared<Language>(Locale::Create("en", "US"), nullptr);
     }
@@ -134,7 +136,9 @@ std::optional<std::string> Strings::Get(const char* key) const {
     return key ? Lookup(*_currentLanguageMap, key) : std::nullopt;
 }
 
-std::optional<std::string> Strings::Get(const StringIDKey& key) const { return Lookup(*_currentLanguageMap, key.key()); }
+std::optional<std::string> Strings::Get(const StringIDKey& key) const {
+    return Lookup(*_currentLanguageMap, key.key());
+}
 
 std::optional<std::string> Strings::GetDefault(std::string_view key) const { return Lookup(*_defaultLanguageMap, key); }
 
@@ -143,7 +147,9 @@ std::string Strings::GetLegal(std::string_view key) const {
     return legal ? legal->GetLegalText(key) : std::string();
 }
 
-bool Strings::IsMapped(std::string_view key) const { return _currentLanguageMap->find(key) != _currentLanguageMap->end(); }
+bool Strings::IsMapped(std::string_view key) const {
+    return _currentLanguageMap->find(key) != _currentLanguageMap->end();
+}
 
 Engine::CultureInfo Strings::GetLegalCultureInfo() const {
     const LegalTextData* legal = _localizationData->legalTextData;

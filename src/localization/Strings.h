@@ -42,7 +42,7 @@ class Log;
 namespace Vellgate::Persistence::Save {
 class ChangeablePreferencesSaveData;
 class ISaveGame;
-}
+} // namespace Vellgate::Persistence::Save
 namespace Vellgate::Persistence::Serialization {
 class IJsonSerializer;
 }

@@ -43,9 +43,7 @@ void CelebrationPopup::OnCloned(const Engine::CloneMap& map) {
 }
 
 void CelebrationPopup::Reflect(Engine::TypeBuilder<CelebrationPopup>& t) {
-    t.Name("CelebrationPopup")
-        .Base<UI::Core::Popup>()
-        .Field("_continueButton", &CelebrationPopup::_continueButton);
+    t.Name("CelebrationPopup").Base<UI::Core::Popup>().Field("_continueButton", &CelebrationPopup::_continueButton);
 }
 
 } // namespace Vellgate::Onboarding

@@ -2,8 +2,8 @@
 
 #include "engine/assets/ComponentFactory.h"
 #include "engine/reflect/TypeBuilder.h"
-#include "onboarding/CelebrationPopup.h"
 #include "onboarding/AbstractCelebrationFlowBase.h"
+#include "onboarding/CelebrationPopup.h"
 #include "onboarding/ChallengeMedalCelebrationFlow.h"
 #include "onboarding/ICelebrateable.h"
 #include "onboarding/OnboardingSaveKey.h"

@@ -31,7 +31,8 @@ AndroidNotificationsPlatform::~AndroidNotificationsPlatform() = default;
 
 std::vector<GameNotificationChannel> AndroidNotificationsPlatform::Channels() {
     return {
-        GameNotificationChannel(NotificationChannelId::DefaultChannelId, "Default Game Channel", "Generic notifications"),
+        GameNotificationChannel(NotificationChannelId::DefaultChannelId, "Default Game Channel",
+                                "Generic notifications"),
         GameNotificationChannel(NotificationChannelId::NewsChannelId, "News Channel", "News feed notifications"),
         GameNotificationChannel(NotificationChannelId::ReminderChannelId, "Reminder Channel", "Reminder notifications"),
     };

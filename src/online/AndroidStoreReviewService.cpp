@@ -37,13 +37,15 @@ Engine::RoutineHandle AndroidStoreReviewService::RequestReview(ReviewCompleteHan
 Engine::Routine AndroidStoreReviewService::RequestRoutine(std::shared_ptr<Engine::StoreReviewManager> manager,
                                                           ReviewCompleteHandler reviewCompleted) {
     Engine::PlatformTask<std::string> request = manager->RequestReviewFlow();
-    while (!request.isCompleted()) co_yield nullptr;
+    while (!request.isCompleted())
+        co_yield nullptr;
     if (request.status() != Engine::PlatformTaskStatus::Completed) {
         if (reviewCompleted) reviewCompleted(FailureName(request));
         co_return;
     }
     Engine::PlatformAction launch = manager->LaunchReviewFlow(request.result());
-    while (!launch.isCompleted()) co_yield nullptr;
+    while (!launch.isCompleted())
+        co_yield nullptr;
     if (!reviewCompleted) co_return;
     if (launch.status() != Engine::PlatformTaskStatus::Completed) reviewCompleted(FailureName(launch));
     else reviewCompleted(std::nullopt);

@@ -14,7 +14,7 @@ class Routine;
 class StoreReviewManager;
 template <class T>
 class TypeBuilder;
-}
+} // namespace Engine
 
 namespace Vellgate::Online {
 

@@ -3,14 +3,12 @@
 #include "engine/base/Base64.h"
 #include "engine/base/Errors.h"
 
+#include <fcntl.h>
+#include <memory>
 #include <openssl/evp.h>
 #include <openssl/rand.h>
-
-#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
-
-#include <memory>
 #include <vector>
 
 namespace Vellgate::Online {
@@ -55,20 +53,23 @@ AuthSecretBox::AuthSecretBox(std::filesystem::path keyFile) : _keyFile(std::move
         ::chmod(_keyFile.c_str(), 0600);
         return;
     }
-    if (RAND_bytes(_key.data(), static_cast<int>(KeySize)) != 1) throw Engine::IOError("No random source for the account key.");
+    if (RAND_bytes(_key.data(), static_cast<int>(KeySize)) != 1)
+        throw Engine::IOError("No random source for the account key.");
     WriteKeyFile(_keyFile, _key.data());
 }
 
 std::string AuthSecretBox::Seal(std::string_view plain) const {
     std::vector<std::uint8_t> out(NonceSize + plain.size() + TagSize);
-    if (RAND_bytes(out.data(), static_cast<int>(NonceSize)) != 1) throw Engine::IOError("No random source for the account key.");
+    if (RAND_bytes(out.data(), static_cast<int>(NonceSize)) != 1)
+        throw Engine::IOError("No random source for the account key.");
     CipherContext cipher;
     int length = 0;
     int total = 0;
-    bool ok = cipher.context != nullptr &&
-              EVP_EncryptInit_ex(cipher.context, EVP_aes_256_gcm(), nullptr, _key.data(), out.data()) == 1 &&
-              EVP_EncryptUpdate(cipher.context, out.data() + NonceSize, &length,
-                                reinterpret_cast<const unsigned char*>(plain.data()), static_cast<int>(plain.size())) == 1;
+    bool ok =
+        cipher.context != nullptr &&
+        EVP_EncryptInit_ex(cipher.context, EVP_aes_256_gcm(), nullptr, _key.data(), out.data()) == 1 &&
+        EVP_EncryptUpdate(cipher.context, out.data() + NonceSize, &length,
+                          reinterpret_cast<const unsigned char*>(plain.data()), static_cast<int>(plain.size())) == 1;
     total = length;
     ok = ok && EVP_EncryptFinal_ex(cipher.context, out.data() + NonceSize + total, &length) == 1;
     total += length;
@@ -92,7 +93,8 @@ std::optional<std::string> AuthSecretBox::Open(std::string_view sealed) const {
                                 bytes->data() + NonceSize, static_cast<int>(cipherSize)) == 1 &&
               EVP_CIPHER_CTX_ctrl(cipher.context, EVP_CTRL_GCM_SET_TAG, static_cast<int>(TagSize), tag.data()) == 1;
     int finalLength = 0;
-    ok = ok && EVP_DecryptFinal_ex(cipher.context, reinterpret_cast<unsigned char*>(plain.data()) + length, &finalLength) == 1;
+    ok = ok && EVP_DecryptFinal_ex(cipher.context, reinterpret_cast<unsigned char*>(plain.data()) + length,
+                                   &finalLength) == 1;
     if (!ok) return std::nullopt;
     plain.resize(static_cast<std::size_t>(length + finalLength));
     return plain;

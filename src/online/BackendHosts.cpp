@@ -28,12 +28,9 @@ BackendHosts::BackendHosts(std::vector<std::string> hosts) {
 
 std::string BackendHosts::HostOf(std::string_view address) {
     std::size_t scheme = 0;
-    if (StartsWithNoCase(address, "https://"))
-        scheme = 8;
-    else if (StartsWithNoCase(address, "http://"))
-        scheme = 7;
-    else
-        return {};
+    if (StartsWithNoCase(address, "https://")) scheme = 8;
+    else if (StartsWithNoCase(address, "http://")) scheme = 7;
+    else return {};
     std::string_view rest = address.substr(scheme);
     std::string_view authority = rest.substr(0, rest.find_first_of("/?#"));
     // user-info would let "backend@evil" read as the backend to a careless eye.
@@ -51,8 +48,8 @@ bool BackendHosts::IsTrusted(std::string_view address) const {
     return !host.empty() && std::find(_hosts.begin(), _hosts.end(), host) != _hosts.end();
 }
 
-std::string BackendHosts::CredentialAddress(std::string_view candidate, std::string_view fallback, std::string_view what,
-                                            const Core::Logging::Log& log) const {
+std::string BackendHosts::CredentialAddress(std::string_view candidate, std::string_view fallback,
+                                            std::string_view what, const Core::Logging::Log& log) const {
     if (IsTrusted(candidate)) return std::string(candidate);
     std::string shown(candidate.substr(0, candidate.find_first_of("?#")));
     log.Error("Refusing the " + std::string(what) + " address '" + shown +

@@ -17,7 +17,8 @@ namespace Vellgate::Online {
 class BackendRequestExtensions {
 public:
     BackendRequestExtensions() = delete;
-    static std::shared_ptr<Http::IRequest> WithHalvexDeviceId(std::shared_ptr<Http::IRequest> request, bool sendDeviceId);
+    static std::shared_ptr<Http::IRequest> WithHalvexDeviceId(std::shared_ptr<Http::IRequest> request,
+                                                              bool sendDeviceId);
     static std::optional<Error> GetServiceError(const Http::IRequest& request);
 };
 

@@ -40,7 +40,8 @@ void CodePayoutConfirmation::Reflect(Engine::TypeBuilder<CodePayoutConfirmation>
     t.Name("CodePayoutConfirmation").Field("code", &CodePayoutConfirmation::code);
 }
 
-CodeRedemptionServer::CodeRedemptionServer(std::optional<Engine::Uri> baseUri, std::shared_ptr<Http::IWebClient> webClient,
+CodeRedemptionServer::CodeRedemptionServer(std::optional<Engine::Uri> baseUri,
+                                           std::shared_ptr<Http::IWebClient> webClient,
                                            std::shared_ptr<Persistence::Serialization::IJsonSerializer> jsonSerializer)
     : _baseUri(baseUri ? *baseUri : Engine::Uri("https://invalid/")), _webClient(std::move(webClient)),
       _jsonSerializer(std::move(jsonSerializer)) {
@@ -57,12 +58,12 @@ Engine::RoutineHandle CodeRedemptionServer::GetPayloadAsync(const std::string& c
         Http::UriExtensions::WithQueryParameter(Http::UriExtensions::Combine(_baseUri, ApiGetPayload), "code", trimmed);
     auto request = Http::WebClientExtensions::CreateGet(*_webClient, uri);
     const Engine::TypeInfo* payloadType = &type;
-    return Http::RequestExtensions::FetchResponseAsync(
-        request, [this, alive = std::weak_ptr<const bool>(_alive), payloadType, make = std::move(make),
-                  handler = std::move(handler)](const auto& finished) {
-            if (alive.expired()) return;
-            OnPayload(*finished, *payloadType, make, handler);
-        });
+    return Http::RequestExtensions::FetchResponseAsync(request, [this, alive = std::weak_ptr<const bool>(_alive),
+                                                                 payloadType, make = std::move(make),
+                                                                 handler = std::move(handler)](const auto& finished) {
+        if (alive.expired()) return;
+        OnPayload(*finished, *payloadType, make, handler);
+    });
 }
 
 void CodeRedemptionServer::OnPayload(const Http::IRequest& request, const Engine::TypeInfo& type,
@@ -77,7 +78,8 @@ void CodeRedemptionServer::OnPayload(const Http::IRequest& request, const Engine
                      " - " + error->message);
         } else {
             failure = "Request failed: " + request.statusMessage();
-            LogError("GetPayloadAsync: Request failed: " + request.statusMessage() + "\nException: " + ExceptionText(request));
+            LogError("GetPayloadAsync: Request failed: " + request.statusMessage() +
+                     "\nException: " + ExceptionText(request));
         }
         if (!response) {
             handler(nullptr, failure);
@@ -119,7 +121,8 @@ void CodeRedemptionServer::OnPayload(const Http::IRequest& request, const Engine
 Engine::RoutineHandle CodeRedemptionServer::PostPayoutConfirmationAsync(const std::string& code,
                                                                         PostPayoutConfirmationCompleteHandler handler) {
     const std::string trimmed = CheckedCode(code, static_cast<bool>(handler));
-    auto request = Http::WebClientExtensions::CreatePost(*_webClient, Http::UriExtensions::Combine(_baseUri, ApiConfirmPayout));
+    auto request =
+        Http::WebClientExtensions::CreatePost(*_webClient, Http::UriExtensions::Combine(_baseUri, ApiConfirmPayout));
     Http::RequestExtensions::WithJsonContent(request, CodePayoutConfirmation{trimmed}, *_jsonSerializer);
     return Http::RequestExtensions::FetchResponseAsync(
         request, [this, alive = std::weak_ptr<const bool>(_alive), handler = std::move(handler)](const auto& finished) {

@@ -21,7 +21,7 @@ namespace Engine {
 class Routine;
 template <class T>
 class TypeBuilder;
-}
+} // namespace Engine
 
 namespace Vellgate::Persistence::Serialization {
 class IJsonSerializer;
@@ -30,7 +30,7 @@ class IJsonSerializer;
 namespace Vellgate::Online::Http {
 class IRequest;
 class IWebClient;
-}
+} // namespace Vellgate::Online::Http
 
 namespace Vellgate::Online {
 

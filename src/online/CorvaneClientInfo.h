@@ -14,7 +14,7 @@ namespace Engine {
 struct DeviceInfo;
 template <class T>
 class TypeBuilder;
-}
+} // namespace Engine
 namespace Vellgate::Core::App {
 class IDeviceLocaleProvider;
 }

@@ -13,7 +13,8 @@ using Persistence::Storage::StorageExtensions;
 DebugDateTimeProvider::DebugDateTimeProvider(std::shared_ptr<Persistence::Storage::IStorage> storage,
                                              std::shared_ptr<IDateTimeProvider> trueDateTimeProvider,
                                              std::shared_ptr<Engine::IClock> deviceClock)
-    : _storage(std::move(storage)), _trueDateTimeProvider(std::move(trueDateTimeProvider)), _deviceClock(std::move(deviceClock)) {
+    : _storage(std::move(storage)), _trueDateTimeProvider(std::move(trueDateTimeProvider)),
+      _deviceClock(std::move(deviceClock)) {
     if (!_storage) throw Engine::ArgumentNullError("storage");
     if (!_trueDateTimeProvider) throw Engine::ArgumentNullError("trueDateTimeProvider");
     if (!_deviceClock) throw Engine::ArgumentNullError("deviceClock");
@@ -46,7 +47,9 @@ void DebugDateTimeProvider::Reset() {
 }
 
 void DebugDateTimeProvider::State::Reflect(Engine::TypeBuilder<State>& t) {
-    t.Name("DebugDateTimeProvider.State").Field("useSystemClock", &State::useSystemClock).Field("offset", &State::offset);
+    t.Name("DebugDateTimeProvider.State")
+        .Field("useSystemClock", &State::useSystemClock)
+        .Field("offset", &State::offset);
 }
 
 } // namespace Vellgate::Online

@@ -17,7 +17,7 @@ namespace Engine {
 class IClock;
 template <class T>
 class TypeBuilder;
-}
+} // namespace Engine
 
 namespace Vellgate::Persistence::Storage {
 class IStorage;

@@ -14,7 +14,9 @@ struct FeedbackAskedEntry {
 
     template <class Builder>
     static void Reflect(Builder& t) {
-        t.Name("FeedbackAskedEntry").Field("Item1", &FeedbackAskedEntry::Item1).Field("Item2", &FeedbackAskedEntry::Item2);
+        t.Name("FeedbackAskedEntry")
+            .Field("Item1", &FeedbackAskedEntry::Item1)
+            .Field("Item2", &FeedbackAskedEntry::Item2);
     }
 };
 

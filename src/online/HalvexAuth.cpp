@@ -32,7 +32,9 @@ namespace {
 using Persistence::Serialization::Value;
 using Persistence::Serialization::ValueDictionary;
 
-std::string ExceptionText(const std::exception_ptr& error) { return error ? Engine::DescribeException(error) : std::string(); }
+std::string ExceptionText(const std::exception_ptr& error) {
+    return error ? Engine::DescribeException(error) : std::string();
+}
 
 Engine::DateTime UtcNow() { return Http::HttpClock::Get().utcNow(); }
 
@@ -95,7 +97,8 @@ void HalvexAuth::Load() {
         for (std::optional<std::string>* secret : {&stored.loginToken, &stored.halvexId}) {
             if (!*secret) continue;
             *secret = _secrets->Open(**secret);
-            if (!*secret) throw Engine::InvalidDataError("The account record does not open under this installation's key.");
+            if (!*secret)
+                throw Engine::InvalidDataError("The account record does not open under this installation's key.");
         }
         // An authentication cut off by the app's end left this state behind.
         if (stored.state == HalvexAuthState::Authenticating) stored.state = HalvexAuthState::Error;
@@ -162,7 +165,8 @@ Engine::RoutineHandle HalvexAuth::Authenticate(AuthenticateCompleteHandler compl
 }
 
 Engine::Routine HalvexAuth::AuthenticateRoutine(std::shared_ptr<HalvexAuth> self, AuthenticateCompleteHandler handler) {
-    while (self->_data.state == HalvexAuthState::Authenticating) co_yield nullptr;
+    while (self->_data.state == HalvexAuthState::Authenticating)
+        co_yield nullptr;
     if (self->_platforms) {
         std::vector<Engine::RoutineHandle> updates;
         for (const auto& platform : *self->_platforms)
@@ -172,7 +176,8 @@ Engine::Routine HalvexAuth::AuthenticateRoutine(std::shared_ptr<HalvexAuth> self
     }
     std::optional<Error> error;
     if (!self->CanAuthenticate()) {
-        error = Error{ErrorCategory, 1, "Could not authenticate, because user is not logged in to any of the supported platforms",
+        error = Error{ErrorCategory, 1,
+                      "Could not authenticate, because user is not logged in to any of the supported platforms",
                       std::nullopt, std::nullopt};
     } else if (!self->IsCachedTokenValid()) {
         self->_data.state = HalvexAuthState::Authenticating;
@@ -192,7 +197,8 @@ Engine::Routine HalvexAuth::AuthenticateRoutine(std::shared_ptr<HalvexAuth> self
                                      self->_data.signatures->find(name)->second != signature;
                 if (!self->_data.halvexId || changed) {
                     ValueDictionary object;
-                    for (const auto& [key, value] : *values) object.Set(key, Value(value));
+                    for (const auto& [key, value] : *values)
+                        object.Set(key, Value(value));
                     content.Set(name, Value(std::move(object)));
                 }
             }
@@ -246,8 +252,8 @@ std::optional<Error> HalvexAuth::HandleAuthenticateResponse(const Http::IRequest
     } else if (envelope && envelope->error) {
         error = envelope->error;
     } else {
-        error = Error{Error::HttpErrorCategory, StatusOf(request), "Authenticate request failed: " + request.statusMessage(),
-                      std::nullopt, std::nullopt};
+        error = Error{Error::HttpErrorCategory, StatusOf(request),
+                      "Authenticate request failed: " + request.statusMessage(), std::nullopt, std::nullopt};
     }
     _data.state = HalvexAuthState::Error;
     return error;
@@ -267,11 +273,12 @@ Engine::Routine HalvexAuth::DetachRoutine(std::shared_ptr<HalvexAuth> self, std:
         co_return;
     }
     Value::List list;
-    for (const std::string& name : names) list.emplace_back(name);
+    for (const std::string& name : names)
+        list.emplace_back(name);
     ValueDictionary body;
     body.Set("detach", Value(std::move(list)));
-    auto request =
-        Http::WebClientExtensions::CreatePost(*self->_webClient, Http::UriExtensions::Combine(self->_baseUri, ApiDetach));
+    auto request = Http::WebClientExtensions::CreatePost(*self->_webClient,
+                                                         Http::UriExtensions::Combine(self->_baseUri, ApiDetach));
     Http::RequestExtensions::WithJsonContent(request, Value(std::move(body)));
     HalvexAuthRequestExtensions::AddHalvexAuthHeader(*request, self->_data.loginToken.value_or(""));
     co_yield self->_webClient->FetchResponseAsync(request);
@@ -282,16 +289,18 @@ Engine::Routine HalvexAuth::DetachRoutine(std::shared_ptr<HalvexAuth> self, std:
     if (request->isSuccessful() && envelope && envelope->result) {
         self->_data.loginToken = envelope->result->accessToken;
         if (self->_data.signatures)
-            for (const std::string& name : names) self->_data.signatures->erase(name);
+            for (const std::string& name : names)
+                self->_data.signatures->erase(name);
         self->Save();
         if (handler) handler(true, std::nullopt);
         co_return;
     }
-    if (request->isSuccessful()) error = Error{ErrorCategory, 2, "Detach response error: " + failure, std::nullopt, std::nullopt};
+    if (request->isSuccessful())
+        error = Error{ErrorCategory, 2, "Detach response error: " + failure, std::nullopt, std::nullopt};
     else if (envelope && envelope->error) error = *envelope->error;
     else
-        error = Error{Error::HttpErrorCategory, StatusOf(*request), "Detach request failed: " + request->statusMessage(),
-                      std::nullopt, std::nullopt};
+        error = Error{Error::HttpErrorCategory, StatusOf(*request),
+                      "Detach request failed: " + request->statusMessage(), std::nullopt, std::nullopt};
     HalvexAuthLog::Error("DetachPlatformsAsync: " + error.message);
     if (handler) handler(false, error);
 }
@@ -306,8 +315,8 @@ Engine::Routine HalvexAuth::TemporaryCodeRoutine(std::shared_ptr<HalvexAuth> sel
         HalvexAuthLog::Error("GenerateTemporaryCodeAsync: Not authorized");
         co_return;
     }
-    auto request = Http::WebClientExtensions::CreatePost(*self->_webClient,
-                                                         Http::UriExtensions::Combine(self->_baseUri, ApiGenerateTemporaryCode));
+    auto request = Http::WebClientExtensions::CreatePost(
+        *self->_webClient, Http::UriExtensions::Combine(self->_baseUri, ApiGenerateTemporaryCode));
     HalvexAuthRequestExtensions::AddHalvexAuthHeader(*request, self->_data.loginToken.value_or(""));
     co_yield self->_webClient->FetchResponseAsync(request);
 
@@ -320,11 +329,13 @@ Engine::Routine HalvexAuth::TemporaryCodeRoutine(std::shared_ptr<HalvexAuth> sel
         co_return;
     }
     if (request->isSuccessful())
-        error = Error{ErrorCategory, 2, "Generate temporary code response error: " + failure, std::nullopt, std::nullopt};
+        error =
+            Error{ErrorCategory, 2, "Generate temporary code response error: " + failure, std::nullopt, std::nullopt};
     else if (envelope && envelope->error) error = *envelope->error;
     else
-        error = Error{Error::HttpErrorCategory, StatusOf(*request),
-                      "Generate temporary code request failed: " + request->statusMessage(), std::nullopt, std::nullopt};
+        error =
+            Error{Error::HttpErrorCategory, StatusOf(*request),
+                  "Generate temporary code request failed: " + request->statusMessage(), std::nullopt, std::nullopt};
     HalvexAuthLog::Error("GenerateTemporaryCodeAsync: " + error.message);
     if (handler) handler(std::nullopt, error);
 }
@@ -355,7 +366,8 @@ HalvexAuthError HalvexAuthErrorExtensions::GetHalvexAuthError(const Error& error
     case HalvexAuthError::InvalidTemporaryCode:
     case HalvexAuthError::InvalidHalvexAuthToken:
     case HalvexAuthError::AppIdentifierMismatch:
-    case HalvexAuthError::AccessTokenExpired: return static_cast<HalvexAuthError>(error.code);
+    case HalvexAuthError::AccessTokenExpired:
+        return static_cast<HalvexAuthError>(error.code);
     }
     return HalvexAuthError::Unknown;
 }

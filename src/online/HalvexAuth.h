@@ -33,14 +33,14 @@ namespace Engine {
 class Routine;
 template <class T>
 class TypeBuilder;
-}
+} // namespace Engine
 namespace Vellgate::Persistence::Storage {
 class IStorage;
 }
 namespace Vellgate::Online::Http {
 class IRequest;
 class IWebClient;
-}
+} // namespace Vellgate::Online::Http
 
 namespace Vellgate::Online {
 

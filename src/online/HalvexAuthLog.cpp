@@ -6,7 +6,9 @@
 
 namespace Vellgate::Online {
 
-void HalvexAuthLog::Error(std::string_view message) { Engine::Console::LogError("[HalvexAuth] " + std::string(message)); }
+void HalvexAuthLog::Error(std::string_view message) {
+    Engine::Console::LogError("[HalvexAuth] " + std::string(message));
+}
 void HalvexAuthLog::Warning(std::string_view message) {
     Engine::Console::LogWarning("[HalvexAuth] " + std::string(message));
 }

@@ -8,8 +8,9 @@
 
 namespace Vellgate::Online {
 
-const std::shared_ptr<Http::IRequest>& HalvexAuthRequestExtensions::AuthenticatedWithHalvexAuth(
-    const std::shared_ptr<Http::IRequest>& request, std::string_view halvexTag) {
+const std::shared_ptr<Http::IRequest>&
+HalvexAuthRequestExtensions::AuthenticatedWithHalvexAuth(const std::shared_ptr<Http::IRequest>& request,
+                                                         std::string_view halvexTag) {
     if (!Http::RequestExtensions::IsHttps(*request))
         throw Engine::InvalidOperationError("HalvexAuth only allowed when using https.");
     request->SetOption(AuthenticateWithHalvexAuthOption, true);

@@ -24,8 +24,8 @@ public:
     static constexpr const char* AuthorizationHeader = "Authorization";
     static constexpr const char* AuthorizationFormat = "HalvexAuth AccessToken=\"{0}\"";
 
-    static const std::shared_ptr<Http::IRequest>& AuthenticatedWithHalvexAuth(const std::shared_ptr<Http::IRequest>& request,
-                                                                             std::string_view halvexTag);
+    static const std::shared_ptr<Http::IRequest>&
+    AuthenticatedWithHalvexAuth(const std::shared_ptr<Http::IRequest>& request, std::string_view halvexTag);
     static bool IsAuthenticationErrorResponse(const Http::IRequest& request);
     static void AddHalvexAuthHeader(Http::IRequest& request, std::string_view accessToken);
 };

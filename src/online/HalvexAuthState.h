@@ -17,12 +17,18 @@ enum class HalvexAuthState : std::int32_t {
 
 inline std::string HalvexAuthStateName(HalvexAuthState state) {
     switch (state) {
-    case HalvexAuthState::None: return "None";
-    case HalvexAuthState::Authenticating: return "Authenticating";
-    case HalvexAuthState::Authorized: return "Authorized";
-    case HalvexAuthState::Error: return "Error";
-    case HalvexAuthState::Invalid: return "Invalid";
-    case HalvexAuthState::Expired: return "Expired";
+    case HalvexAuthState::None:
+        return "None";
+    case HalvexAuthState::Authenticating:
+        return "Authenticating";
+    case HalvexAuthState::Authorized:
+        return "Authorized";
+    case HalvexAuthState::Error:
+        return "Error";
+    case HalvexAuthState::Invalid:
+        return "Invalid";
+    case HalvexAuthState::Expired:
+        return "Expired";
     }
     return std::to_string(static_cast<int>(state));
 }

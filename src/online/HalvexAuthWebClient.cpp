@@ -11,8 +11,8 @@
 
 namespace Vellgate::Online {
 
-HalvexAuthWebClient::HalvexAuthWebClient(std::shared_ptr<Http::IWebClient> inner, std::shared_ptr<IHalvexAuth> halvexAuth,
-                                         BackendHosts trustedHosts)
+HalvexAuthWebClient::HalvexAuthWebClient(std::shared_ptr<Http::IWebClient> inner,
+                                         std::shared_ptr<IHalvexAuth> halvexAuth, BackendHosts trustedHosts)
     : WebClientWrapper(std::move(inner)), _halvexAuth(std::move(halvexAuth)), _trustedHosts(std::move(trustedHosts)) {
     if (!_halvexAuth) throw Engine::ArgumentNullError("halvexAuth");
 }
@@ -20,7 +20,8 @@ HalvexAuthWebClient::HalvexAuthWebClient(std::shared_ptr<Http::IWebClient> inner
 void HalvexAuthWebClient::PrepareRequest(Http::IRequest& request) const {
     using Ext = HalvexAuthRequestExtensions;
     if (!Http::RequestExtensions::GetOption<bool>(request, Ext::AuthenticateWithHalvexAuthOption, false)) return;
-    const std::string tag = Http::RequestExtensions::GetOption<std::string>(request, Ext::AuthenticationHalvexTagOption, "");
+    const std::string tag =
+        Http::RequestExtensions::GetOption<std::string>(request, Ext::AuthenticationHalvexTagOption, "");
     if (!tag.empty() && tag != _halvexAuth->halvexTag().value_or("")) throw HalvexAuthException("Halvex tag mismatch");
     if (_halvexAuth->state() != HalvexAuthState::Authorized) throw HalvexAuthException("Not authorized");
     const std::string address = request.uri().absoluteUri();

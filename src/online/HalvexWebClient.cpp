@@ -40,8 +40,8 @@ std::string DeviceTime() {
 
 } // namespace
 
-HalvexWebClient::HalvexWebClient(std::shared_ptr<Http::IWebClient> webClient, std::shared_ptr<IHalvexClientInfo> clientInfo,
-                                 std::string backendDomainSuffix)
+HalvexWebClient::HalvexWebClient(std::shared_ptr<Http::IWebClient> webClient,
+                                 std::shared_ptr<IHalvexClientInfo> clientInfo, std::string backendDomainSuffix)
     : WebClientWrapper(std::move(webClient)), _backendDomainSuffix(std::move(backendDomainSuffix)) {
     std::transform(_backendDomainSuffix.begin(), _backendDomainSuffix.end(), _backendDomainSuffix.begin(),
                    [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
@@ -94,11 +94,13 @@ void HalvexWebClient::PrepareRequest(Http::IRequest& request) const {
         LogWarning("HalvexWebClient used with " + host +
                    ". Its client headers are meant for hosts of the backend domain only.");
     Http::Headers& headers = request.headers();
-    for (const auto& [name, value] : _clientInfoHeaders) headers.Set(name, value);
+    for (const auto& [name, value] : _clientInfoHeaders)
+        headers.Set(name, value);
     headers.Set(HalvexHeader::DeviceTime, DeviceTime());
     if (_tags && !_tags->empty()) {
         std::string joined;
-        for (const std::string& tag : *_tags) joined += (joined.empty() ? "" : ",") + tag;
+        for (const std::string& tag : *_tags)
+            joined += (joined.empty() ? "" : ",") + tag;
         headers.Set(HalvexHeader::Tags, joined);
     }
     bool sendDeviceId = false;

@@ -20,10 +20,13 @@ namespace Vellgate::Online {
 class ICodeRedemptionServer {
 public:
     // The payload is an object of the type asked for, or null on failure.
-    using RawPayloadHandler = std::function<void(std::shared_ptr<void> payload, std::optional<std::string> errorMessage)>;
+    using RawPayloadHandler =
+        std::function<void(std::shared_ptr<void> payload, std::optional<std::string> errorMessage)>;
     template <class T>
-    using GetPayloadCompleteHandler = std::function<void(std::shared_ptr<T> payload, std::optional<std::string> errorMessage)>;
-    using PostPayoutConfirmationCompleteHandler = std::function<void(bool success, std::optional<std::string> errorMessage)>;
+    using GetPayloadCompleteHandler =
+        std::function<void(std::shared_ptr<T> payload, std::optional<std::string> errorMessage)>;
+    using PostPayoutConfirmationCompleteHandler =
+        std::function<void(bool success, std::optional<std::string> errorMessage)>;
 
     virtual ~ICodeRedemptionServer() = default;
 
@@ -41,8 +44,9 @@ public:
             raw = [handler = std::move(handler)](std::shared_ptr<void> payload, std::optional<std::string> error) {
                 handler(std::static_pointer_cast<T>(payload), std::move(error));
             };
-        return GetPayloadAsync(code, Engine::TypeRegistry::Default().Get<T>(),
-                               [] { return std::static_pointer_cast<void>(std::make_shared<T>()); }, std::move(raw));
+        return GetPayloadAsync(
+            code, Engine::TypeRegistry::Default().Get<T>(),
+            [] { return std::static_pointer_cast<void>(std::make_shared<T>()); }, std::move(raw));
     }
 };
 

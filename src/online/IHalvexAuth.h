@@ -4,9 +4,9 @@
 // later login does not move the files), the access token, the state, an
 // authentication routine and the invalidation of a rejected token.
 
+#include "engine/routines/RoutineHandle.h"
 #include "online/Error.h"
 #include "online/HalvexAuthState.h"
-#include "engine/routines/RoutineHandle.h"
 
 #include <functional>
 #include <optional>

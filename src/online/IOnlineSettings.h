@@ -25,8 +25,8 @@
 namespace Vellgate::Online {
 
 // Called once per sets request: the sets, or none and the failure text.
-using OnlineSettingsDownloadSetsCompleteHandler =
-    std::function<void(std::optional<std::vector<OnlineSettingsSetInfo>> sets, std::optional<std::string> errorMessage)>;
+using OnlineSettingsDownloadSetsCompleteHandler = std::function<void(
+    std::optional<std::vector<OnlineSettingsSetInfo>> sets, std::optional<std::string> errorMessage)>;
 
 template <class T>
 class IOnlineSettings {

@@ -23,8 +23,11 @@ void InAppUpdateBridgeAndroid::OnUpdateAvailabilityResult(std::int32_t value) {
     case 0:
     case 1:
     case 2:
-    case 4: _onUpdateAvailableResult.Publish(static_cast<InAppUpdateAvailability>(value)); break;
-    default: break;
+    case 4:
+        _onUpdateAvailableResult.Publish(static_cast<InAppUpdateAvailability>(value));
+        break;
+    default:
+        break;
     }
 }
 

@@ -17,7 +17,7 @@ class PlatformJournal;
 class PlatformScript;
 template <class T>
 class TypeBuilder;
-}
+} // namespace Engine
 
 namespace Vellgate::Online {
 

@@ -36,7 +36,8 @@ InAppUpdateBridgeIOS::InAppUpdateBridgeIOS(std::shared_ptr<IOnlineSettings<Setti
 
 void InAppUpdateBridgeIOS::CheckForUpdate() {
     const SettingsData& data = _onlineSettings->data();
-    const std::string address = data.newUpdateData ? data.newUpdateData->inAppUpdateUrlIOS : NewUpdateData().inAppUpdateUrlIOS;
+    const std::string address =
+        data.newUpdateData ? data.newUpdateData->inAppUpdateUrlIOS : NewUpdateData().inAppUpdateUrlIOS;
     std::optional<Engine::Uri> uri;
     try {
         uri = Http::UriExtensions::WithQueryParameter(Engine::Uri(address), "bundleId", _bundleId);
@@ -45,9 +46,10 @@ void InAppUpdateBridgeIOS::CheckForUpdate() {
         return;
     }
     auto request = Http::WebClientExtensions::CreateGet(*_webClient, *uri);
-    Http::RequestExtensions::FetchResponseAsync(request, [this, alive = std::weak_ptr<bool>(_alive)](const auto& finished) {
-        if (!alive.expired()) OnLookup(*finished);
-    });
+    Http::RequestExtensions::FetchResponseAsync(request,
+                                                [this, alive = std::weak_ptr<bool>(_alive)](const auto& finished) {
+                                                    if (!alive.expired()) OnLookup(*finished);
+                                                });
 }
 
 void InAppUpdateBridgeIOS::OnLookup(const Http::IRequest& request) {

@@ -23,7 +23,7 @@ class IJsonSerializer;
 namespace Vellgate::Online::Http {
 class IRequest;
 class IWebClient;
-}
+} // namespace Vellgate::Online::Http
 
 namespace Vellgate::Online {
 

@@ -13,8 +13,8 @@ InAppUpdateService::InAppUpdateService(std::shared_ptr<IInAppUpdateBridge> inApp
     : _inAppUpdateBridge(std::move(inAppUpdateBridge)), _dispatcher(std::move(dispatcher)) {
     if (!_inAppUpdateBridge) throw Engine::ArgumentNullError("inAppUpdateBridge");
     _bridgeSubscription = _inAppUpdateBridge->onUpdateAvailableResult().Subscribe(
-        [this, alive = std::weak_ptr<bool>(_alive), dispatcher = std::weak_ptr<Core::Timing::IDispatcher>(_dispatcher)](
-            InAppUpdateAvailability status) {
+        [this, alive = std::weak_ptr<bool>(_alive),
+         dispatcher = std::weak_ptr<Core::Timing::IDispatcher>(_dispatcher)](InAppUpdateAvailability status) {
             if (auto target = dispatcher.lock()) {
                 target->Invoke([this, alive, status] {
                     if (!alive.expired()) OnUpdateAvailableResult(status);

@@ -29,11 +29,17 @@ struct NotificationSettings {
     std::optional<Engine::TimeSpan> challengeEventNewAttemptsReminderTimeOfDay = Engine::TimeSpan::FromHours(10);
     std::int32_t dailyGiftReminders = 1;
     // Highest priority first.
-    std::vector<ReminderKind> reminderPriority{
-        ReminderKind::SeasonPassNewSeason, ReminderKind::VaultReady,         ReminderKind::MissionComplete,
-        ReminderKind::ResearchComplete,    ReminderKind::Energy,             ReminderKind::Event,
-        ReminderKind::DailyGift,           ReminderKind::Workshop,           ReminderKind::DailySurprise,
-        ReminderKind::SeasonPassExpiring,  ReminderKind::SeasonPassRewardAvailable};
+    std::vector<ReminderKind> reminderPriority{ReminderKind::SeasonPassNewSeason,
+                                               ReminderKind::VaultReady,
+                                               ReminderKind::MissionComplete,
+                                               ReminderKind::ResearchComplete,
+                                               ReminderKind::Energy,
+                                               ReminderKind::Event,
+                                               ReminderKind::DailyGift,
+                                               ReminderKind::Workshop,
+                                               ReminderKind::DailySurprise,
+                                               ReminderKind::SeasonPassExpiring,
+                                               ReminderKind::SeasonPassRewardAvailable};
     std::optional<Engine::TimeSpan> seasonEndsSoonTime = Engine::TimeSpan::FromHours(35);
     std::optional<Engine::TimeSpan> seasonRewardUnclaimedReminderTime = Engine::TimeSpan::FromMinutes(30);
 

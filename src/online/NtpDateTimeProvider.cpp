@@ -25,7 +25,8 @@ const Core::Logging::Log& ClassLog() {
 std::uint64_t NewNonce() {
     std::random_device device;
     std::uint64_t nonce = 0;
-    while (nonce == 0) nonce = (static_cast<std::uint64_t>(device()) << 32) | device();
+    while (nonce == 0)
+        nonce = (static_cast<std::uint64_t>(device()) << 32) | device();
     return nonce;
 }
 
@@ -152,10 +153,8 @@ std::shared_future<bool> NtpDateTimeProvider::SynchronizeAsync() {
             }
             if (!error && !answered) ClassLog().Error("Failed to synchronize time.");
             inFlight.reset();
-            if (error)
-                exchange->done.set_exception(error);
-            else
-                exchange->done.set_value(answered);
+            if (error) exchange->done.set_exception(error);
+            else exchange->done.set_value(answered);
             return;
         }
     });
@@ -194,17 +193,20 @@ NtpTimeResult NtpDateTimeProvider::GetNtpTime(const std::string& server, std::ui
         const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(NtpTimeoutMilliseconds);
         std::string why = "no reply within " + std::to_string(NtpTimeoutMilliseconds) + " ms";
         for (;;) {
-            const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
+            const auto left =
+                std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
             if (left.count() <= 0) break;
             Engine::NetAddress from;
-            const auto length = socket.Receive(reply, Engine::TimeSpan::FromMilliseconds(static_cast<double>(left.count())), &from);
+            const auto length =
+                socket.Receive(reply, Engine::TimeSpan::FromMilliseconds(static_cast<double>(left.count())), &from);
             if (!length) break;
             const Engine::DateTime receiveTime = deviceClock.utcNow();
             if (!(from == *address)) {
                 why = "reply from " + from.ToString();
                 continue;
             }
-            const auto times = NtpPacket::CheckReply(std::span(reply.data(), *length), nonce, result.transmitTime, receiveTime, why);
+            const auto times =
+                NtpPacket::CheckReply(std::span(reply.data(), *length), nonce, result.transmitTime, receiveTime, why);
             if (!times) break;
             result.receiveTime = receiveTime;
             result.serverReceiveTime = times->serverReceiveTime;

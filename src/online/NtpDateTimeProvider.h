@@ -23,9 +23,9 @@
 //
 // Fails: a null deviceUtility is ArgumentNullError("deviceUtility").
 
+#include "engine/base/Subscription.h"
 #include "online/ISynchronizedDateTimeProvider.h"
 #include "online/NtpTimeResult.h"
-#include "engine/base/Subscription.h"
 
 #include <cstdint>
 #include <functional>
@@ -41,7 +41,7 @@ class IClock;
 class IExecutor;
 template <class T>
 class TypeBuilder;
-}
+} // namespace Engine
 
 namespace Vellgate::Core::App {
 class IDeviceUtility;

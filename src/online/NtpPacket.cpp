@@ -9,7 +9,8 @@ const Engine::DateTime NtpPacket::NtpPrimeEpoch{1900, 1, 1, 0, 0, 0, Engine::Dat
 NtpPacket::Buffer NtpPacket::MakeRequest(std::uint64_t nonce) {
     Buffer request{};
     request[0] = 0x1B;
-    for (int i = 0; i < 8; ++i) request[TransmitTimeStampOffset + i] = static_cast<std::uint8_t>(nonce >> (56 - 8 * i));
+    for (int i = 0; i < 8; ++i)
+        request[TransmitTimeStampOffset + i] = static_cast<std::uint8_t>(nonce >> (56 - 8 * i));
     return request;
 }
 
@@ -23,13 +24,14 @@ std::uint64_t NtpPacket::ParseTimestamp(std::span<const std::uint8_t> bytes, std
 }
 
 Engine::DateTime NtpPacket::NtpTimestampToDateTime(std::span<const std::uint8_t> bytes, std::size_t offset,
-                                                    Engine::DateTime deviceUtcNow) {
+                                                   Engine::DateTime deviceUtcNow) {
     const std::int64_t seconds = ParseUint(bytes, offset);
     const std::uint64_t fraction = ParseUint(bytes, offset + 4);
     // fraction / 2^32 of a second, to the nearest millisecond.
-    const auto milliseconds = static_cast<std::int64_t>(std::nearbyint(static_cast<double>(fraction) * 1000.0 / 4294967296.0));
-    const Engine::DateTime time =
-        NtpPrimeEpoch.AddTicks(seconds * Engine::TimeSpan::TicksPerSecond + milliseconds * Engine::TimeSpan::TicksPerMillisecond);
+    const auto milliseconds =
+        static_cast<std::int64_t>(std::nearbyint(static_cast<double>(fraction) * 1000.0 / 4294967296.0));
+    const Engine::DateTime time = NtpPrimeEpoch.AddTicks(seconds * Engine::TimeSpan::TicksPerSecond +
+                                                         milliseconds * Engine::TimeSpan::TicksPerMillisecond);
     return AdjustEra(time, deviceUtcNow);
 }
 
@@ -39,10 +41,12 @@ Engine::DateTime NtpPacket::AdjustEra(Engine::DateTime time, Engine::DateTime de
     const std::int64_t low = deviceUtcNow.ticks() - halfEra;
     std::int64_t ticks = time.ticks();
     if (ticks < low) {
-        while (ticks < low) ticks += era;
+        while (ticks < low)
+            ticks += era;
     } else {
         const std::int64_t high = deviceUtcNow.ticks() + halfEra;
-        while (ticks > high) ticks -= era;
+        while (ticks > high)
+            ticks -= era;
     }
     return Engine::DateTime(ticks, Engine::DateTimeKind::Utc);
 }
@@ -73,7 +77,8 @@ std::optional<NtpPacket::Times> NtpPacket::CheckReply(std::span<const std::uint8
     } else {
         Times times{NtpTimestampToDateTime(reply, ReceiveTimeStampOffset, transmitTime),
                     NtpTimestampToDateTime(reply, TransmitTimeStampOffset, transmitTime)};
-        const Engine::TimeSpan roundTrip = (receiveTime - transmitTime) - (times.serverTransmitTime - times.serverReceiveTime);
+        const Engine::TimeSpan roundTrip =
+            (receiveTime - transmitTime) - (times.serverTransmitTime - times.serverReceiveTime);
         if (roundTrip < Engine::TimeSpan::Zero) {
             why = "negative round trip";
             return std::nullopt;

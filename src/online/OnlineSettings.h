@@ -23,6 +23,7 @@
 
 #include "core/app/RoutineUtil.h"
 #include "core/streams/Checksum.h"
+#include "core/streams/StreamExtensions.h"
 #include "engine/base/Errors.h"
 #include "engine/base/MemoryStream.h"
 #include "engine/net/Uri.h"
@@ -46,7 +47,6 @@
 #include "persistence/serialization/Value.h"
 #include "persistence/storage/IDirectory.h"
 #include "persistence/storage/IFile.h"
-#include "core/streams/StreamExtensions.h"
 
 #include <memory>
 #include <optional>
@@ -137,7 +137,8 @@ private:
             const std::vector<std::uint8_t> metaBytes = ReadAll(*metaFile);
             Engine::MemoryStream metaStream{std::span<const std::uint8_t>(metaBytes)};
             OnlineSettingsMetaData meta;
-            _serializer->ReadObject(Engine::TypeRegistry::Default().Get<OnlineSettingsMetaData>(), &meta, metaStream, true);
+            _serializer->ReadObject(Engine::TypeRegistry::Default().Get<OnlineSettingsMetaData>(), &meta, metaStream,
+                                    true);
             ServiceResponse<T> envelope = ReadEnvelope(ReadAll(*settingsFile));
             if (!envelope.result) throw Engine::InvalidDataError("The cached answer holds no settings.");
             _data = std::move(*envelope.result);
@@ -159,7 +160,8 @@ private:
                 stream->Write(body);
             }
             Engine::MemoryStream metaStream;
-            _serializer->WriteObject(Engine::TypeRegistry::Default().Get<OnlineSettingsMetaData>(), &*_metaData, metaStream);
+            _serializer->WriteObject(Engine::TypeRegistry::Default().Get<OnlineSettingsMetaData>(), &*_metaData,
+                                     metaStream);
             auto stream = metaFile->OpenWrite(true);
             stream->Write(metaStream.ToArray());
         } catch (const std::exception& error) {
@@ -169,7 +171,8 @@ private:
 
     static std::string FailureText(const Http::IRequest& request) {
         if (auto error = BackendRequestExtensions::GetServiceError(request))
-            return "Request failed: " + error->category + " error " + std::to_string(error->code) + " - " + error->message;
+            return "Request failed: " + error->category + " error " + std::to_string(error->code) + " - " +
+                   error->message;
         std::string exception;
         if (request.exception()) exception = Engine::DescribeException(request.exception());
         return "Request failed: " + request.statusMessage() + "\nException: " + exception;
@@ -178,7 +181,8 @@ private:
     Engine::Routine DownloadRoutine() {
         _isDownloading = true;
         Engine::Uri uri = Combine(_baseUri, ApiGetSettings);
-        for (const auto& [key, value] : _parameters) uri = Http::UriExtensions::WithQueryParameter(uri, key, value);
+        for (const auto& [key, value] : _parameters)
+            uri = Http::UriExtensions::WithQueryParameter(uri, key, value);
         auto request = Http::WebClientExtensions::CreateGet(*_webClient, uri);
         co_yield _webClient->FetchResponseAsync(request);
         _isDownloading = false;

@@ -3,10 +3,10 @@
 // and the device record remembers it). Immutable: built through its
 // constructor, also when read from the save.
 
+#include "engine/base/DateTime.h"
+
 #include <string>
 #include <utility>
-
-#include "engine/base/DateTime.h"
 
 namespace Vellgate::Online {
 

@@ -1,48 +1,48 @@
 #include "online/OnlineTypes.h"
 
 #include "engine/reflect/TypeBuilder.h"
+#include "online/AccessTokenResult.h"
 #include "online/AgeRestrictions.h"
 #include "online/AndroidNotificationsPlatform.h"
-#include "online/CorvaneClientInfo.h"
-#include "online/DefaultNotificationsPlatform.h"
-#include "online/IosNotificationsPlatform.h"
-#include "online/NoAppTrackingTransparency.h"
-#include "online/PromptAppTrackingTransparency.h"
-#include "online/HalvexWebClient.h"
-#include "online/InstallationInfo.h"
-#include "online/http/CacheWebClient.h"
-#include "online/http/WebCache.h"
-#include "online/Error.h"
-#include "online/IRemoteConfigSdk.h"
-#include "online/OnlineSettingsMetaData.h"
-#include "online/OverrideData.h"
-#include "online/ServiceResponse.h"
-#include "online/http/CacheMetaData.h"
-#include "persistence/serialization/IJsonSerializer.h"
-#include "persistence/serialization/Value.h"
-#include "persistence/storage/IStorage.h"
-#include "online/HalvexAuth.h"
-#include "online/HalvexAuthState.h"
-#include "online/PersistentAuthData.h"
-#include "online/AccessTokenResult.h"
-#include "online/TempCode.h"
-#include "online/DebugDateTimeProvider.h"
-#include "online/NtpDateTimeProvider.h"
-#include "online/OnlineSettings.h"
-#include "online/RemoteConfigOnlineSettingsOverride.h"
 #include "online/AndroidStoreReviewService.h"
 #include "online/CodeRedemptionServer.h"
+#include "online/CorvaneClientInfo.h"
+#include "online/DebugDateTimeProvider.h"
+#include "online/DefaultNotificationsPlatform.h"
+#include "online/Error.h"
+#include "online/HalvexAuth.h"
+#include "online/HalvexAuthState.h"
+#include "online/HalvexWebClient.h"
+#include "online/IRemoteConfigSdk.h"
 #include "online/InAppUpdateBridgeAndroid.h"
 #include "online/InAppUpdateBridgeIOS.h"
 #include "online/InAppUpdateBridgeUnsupported.h"
 #include "online/InAppUpdateService.h"
+#include "online/InstallationInfo.h"
+#include "online/IosNotificationsPlatform.h"
+#include "online/NoAppTrackingTransparency.h"
 #include "online/NoReviewService.h"
+#include "online/NtpDateTimeProvider.h"
+#include "online/OnlineSettings.h"
+#include "online/OnlineSettingsMetaData.h"
+#include "online/OverrideData.h"
+#include "online/PersistentAuthData.h"
+#include "online/PromptAppTrackingTransparency.h"
 #include "online/ReminderKind.h"
+#include "online/RemoteConfigOnlineSettingsOverride.h"
+#include "online/ServiceResponse.h"
 #include "online/SettingsData.h"
+#include "online/TempCode.h"
 #include "online/UptimeDateTimeProvider.h"
 #include "online/WeightAdjustmentSettings.h"
 #include "online/WeightAdjustmentType.h"
+#include "online/http/CacheMetaData.h"
+#include "online/http/CacheWebClient.h"
+#include "online/http/WebCache.h"
 #include "online/http/WebClient.h"
+#include "persistence/serialization/IJsonSerializer.h"
+#include "persistence/serialization/Value.h"
+#include "persistence/storage/IStorage.h"
 
 #include <memory>
 
@@ -57,9 +57,10 @@ void RegisterOnlineTypes(Engine::TypeRegistry& registry) {
         [](Engine::TypeBuilder<RemoteConfigOnlineSettingsOverride<SettingsData>>& t) {
             t.Name("RemoteConfigOnlineSettingsOverride<SettingsData>")
                 .Implements<IOnlineSettings<SettingsData>>()
-                .Constructor<std::shared_ptr<IOnlineSettings<SettingsData>>, std::shared_ptr<Persistence::Storage::IStorage>,
-                             std::shared_ptr<Persistence::Serialization::IJsonSerializer>,
-                             std::shared_ptr<IRemoteConfigSdk>>({"baseSettings", "storage", "jsonSerializer", "sdk"});
+                .Constructor<
+                    std::shared_ptr<IOnlineSettings<SettingsData>>, std::shared_ptr<Persistence::Storage::IStorage>,
+                    std::shared_ptr<Persistence::Serialization::IJsonSerializer>, std::shared_ptr<IRemoteConfigSdk>>(
+                    {"baseSettings", "storage", "jsonSerializer", "sdk"});
         });
     registry.Register<ServiceResponse<SettingsData>>([](Engine::TypeBuilder<ServiceResponse<SettingsData>>& t) {
         t.Name("ServiceResponse<SettingsData>");
@@ -81,27 +82,24 @@ void RegisterOnlineTypes(Engine::TypeRegistry& registry) {
     registry.Register<Http::CacheMetaData>();
     registry.Register<CorvaneClientInfo>();
     registry.Register<InstallationInfoModel>();
-    registry.Register<InstallationInfo>([](Engine::TypeBuilder<InstallationInfo>& t) {
-        t.Name("InstallationInfo").Implements<IInstallationInfo>();
-    });
-    registry.Register<HalvexWebClient>([](Engine::TypeBuilder<HalvexWebClient>& t) {
-        t.Name("HalvexWebClient").Implements<Http::IWebClient>();
-    });
-    registry.Register<Http::CacheWebClient>([](Engine::TypeBuilder<Http::CacheWebClient>& t) {
-        t.Name("CacheWebClient").Implements<Http::IWebClient>();
-    });
-    registry.Register<Http::WebCache>([](Engine::TypeBuilder<Http::WebCache>& t) {
-        t.Name("WebCache").Implements<Http::IWebCache>();
-    });
+    registry.Register<InstallationInfo>(
+        [](Engine::TypeBuilder<InstallationInfo>& t) { t.Name("InstallationInfo").Implements<IInstallationInfo>(); });
+    registry.Register<HalvexWebClient>(
+        [](Engine::TypeBuilder<HalvexWebClient>& t) { t.Name("HalvexWebClient").Implements<Http::IWebClient>(); });
+    registry.Register<Http::CacheWebClient>(
+        [](Engine::TypeBuilder<Http::CacheWebClient>& t) { t.Name("CacheWebClient").Implements<Http::IWebClient>(); });
+    registry.Register<Http::WebCache>(
+        [](Engine::TypeBuilder<Http::WebCache>& t) { t.Name("WebCache").Implements<Http::IWebCache>(); });
     registry.Register<HalvexAuth>();
     registry.Register<HalvexAuthState>([](auto& t) { ReflectHalvexAuthState(t); });
     registry.Register<PersistentAuthData>();
     registry.Register<AccessTokenResult>();
     registry.Register<TempCode>();
-    registry.Register<ServiceResponse<AccessTokenResult>>([](Engine::TypeBuilder<ServiceResponse<AccessTokenResult>>& t) {
-        t.Name("ServiceResponse<AccessTokenResult>");
-        ServiceResponse<AccessTokenResult>::Reflect(t);
-    });
+    registry.Register<ServiceResponse<AccessTokenResult>>(
+        [](Engine::TypeBuilder<ServiceResponse<AccessTokenResult>>& t) {
+            t.Name("ServiceResponse<AccessTokenResult>");
+            ServiceResponse<AccessTokenResult>::Reflect(t);
+        });
     registry.Register<ServiceResponse<TempCode>>([](Engine::TypeBuilder<ServiceResponse<TempCode>>& t) {
         t.Name("ServiceResponse<TempCode>");
         ServiceResponse<TempCode>::Reflect(t);

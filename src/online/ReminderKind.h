@@ -31,9 +31,10 @@ enum class ReminderKind : std::int32_t {
 // The kind's name: the thread id of its reminders.
 inline const char* ReminderKindName(ReminderKind kind) {
     static constexpr std::array<const char*, 15> names{
-        "VaultReady",         "MissionComplete", "ResearchComplete",          "DailyGift",      "CityJourney",
-        "NewCityJourney",     "Workshop",        "CityReward",                "DailySurprise",  "Energy",
-        "SeasonPassExpiring", "SeasonPassRewardAvailable", "BonusXpWeekend", "Event",          "SeasonPassNewSeason"};
+        "VaultReady",     "MissionComplete", "ResearchComplete",   "DailyGift",
+        "CityJourney",    "NewCityJourney",  "Workshop",           "CityReward",
+        "DailySurprise",  "Energy",          "SeasonPassExpiring", "SeasonPassRewardAvailable",
+        "BonusXpWeekend", "Event",           "SeasonPassNewSeason"};
     const auto index = static_cast<std::size_t>(kind);
     return index < names.size() ? names[index] : "";
 }

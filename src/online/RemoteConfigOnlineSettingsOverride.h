@@ -132,7 +132,8 @@ private:
 
     void SaveOverrideData() {
         if (!_storage) return;
-        _storage->Save(OverriddenSettingsStorageName, Engine::TypeRegistry::Default().Get<OverrideData>(), &_overrideData);
+        _storage->Save(OverriddenSettingsStorageName, Engine::TypeRegistry::Default().Get<OverrideData>(),
+                       &_overrideData);
     }
 
     static bool EqualsIgnoreCase(std::string_view a, std::string_view b) {
@@ -175,7 +176,8 @@ private:
                 for (const Engine::FieldInfo& field : type.fields())
                     if (field.isPublic() && !field.isStatic() && EqualsIgnoreCase(field.name(), key)) member = &field;
                 if (!member) continue;
-                if (member->isReadOnly()) throw Engine::InvalidOperationError("Member " + member->name() + " is read-only.");
+                if (member->isReadOnly())
+                    throw Engine::InvalidOperationError("Member " + member->name() + " is read-only.");
                 std::shared_ptr<void> value = ConvertValue(member->type(), text);
                 if (!copy) copy = _baseSettings->data().Clone();
                 member->Set(&*copy, value.get());
@@ -189,7 +191,8 @@ private:
 
     template <class Task>
     static Engine::Routine WaitFor(Task task) {
-        while (!task.isCompleted()) co_yield nullptr;
+        while (!task.isCompleted())
+            co_yield nullptr;
     }
 
     Engine::Routine DownloadAsyncRoutine() {
@@ -233,7 +236,8 @@ private:
                     co_yield WaitFor(activation);
                     _overrideData.fetchTime = info.fetchTime;
                     _overrideData.settings.clear();
-                    for (const auto& [key, value] : remoteConfig.allValues()) _overrideData.settings[key] = value;
+                    for (const auto& [key, value] : remoteConfig.allValues())
+                        _overrideData.settings[key] = value;
                     try {
                         SaveOverrideData();
                     } catch (const std::exception& error) {
@@ -254,9 +258,12 @@ private:
 
     static const char* FailureReasonName(Engine::FetchFailureReason reason) {
         switch (reason) {
-            case Engine::FetchFailureReason::Throttled: return "Throttled";
-            case Engine::FetchFailureReason::Error: return "Error";
-            default: return "Invalid";
+        case Engine::FetchFailureReason::Throttled:
+            return "Throttled";
+        case Engine::FetchFailureReason::Error:
+            return "Error";
+        default:
+            return "Invalid";
         }
     }
 

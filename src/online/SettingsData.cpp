@@ -7,24 +7,21 @@
 namespace Vellgate::Online {
 
 std::string AlternateStoreAdSettings::ToString() const {
-    return "placementIdAdult: " + placementIdAdult.value_or("") + " | placementIdChild: " + placementIdChild.value_or("") +
+    return "placementIdAdult: " + placementIdAdult.value_or("") +
+           " | placementIdChild: " + placementIdChild.value_or("") +
            " | killSwitch: " + (killSwitch ? "True" : "False") + " ";
 }
 
 void SeasonSettings::Reflect(Engine::TypeBuilder<SeasonSettings>& t) {
-    t.Name("SeasonSettings")
-        .Field("city", &SeasonSettings::city)
-        .Field("schedules", &SeasonSettings::schedules);
+    t.Name("SeasonSettings").Field("city", &SeasonSettings::city).Field("schedules", &SeasonSettings::schedules);
 }
 
 void TimeSettings::Reflect(Engine::TypeBuilder<TimeSettings>& t) {
-    t.Name("TimeSettings")
-        .Field("ntpServers", &TimeSettings::ntpServers);
+    t.Name("TimeSettings").Field("ntpServers", &TimeSettings::ntpServers);
 }
 
 void AuthSettings::Reflect(Engine::TypeBuilder<AuthSettings>& t) {
-    t.Name("AuthSettings")
-        .Field("url", &AuthSettings::url);
+    t.Name("AuthSettings").Field("url", &AuthSettings::url);
 }
 
 void PromoCodeSettings::Reflect(Engine::TypeBuilder<PromoCodeSettings>& t) {
@@ -35,9 +32,7 @@ void PromoCodeSettings::Reflect(Engine::TypeBuilder<PromoCodeSettings>& t) {
 }
 
 void SupportUrls::Reflect(Engine::TypeBuilder<SupportUrls>& t) {
-    t.Name("SupportUrls")
-        .Field("supportUrl", &SupportUrls::supportUrl)
-        .Field("privacyUrl", &SupportUrls::privacyUrl);
+    t.Name("SupportUrls").Field("supportUrl", &SupportUrls::supportUrl).Field("privacyUrl", &SupportUrls::privacyUrl);
 }
 
 void ShopOffers::Reflect(Engine::TypeBuilder<ShopOffers>& t) {
@@ -127,7 +122,8 @@ void NotificationSettings::Reflect(Engine::TypeBuilder<NotificationSettings>& t)
         .Field("bonusEventStartedReminderDelay", &NotificationSettings::bonusEventStartedReminderDelay)
         .Field("bonusEventEndsSoonReminderTimeLeft", &NotificationSettings::bonusEventEndsSoonReminderTimeLeft)
         .Field("challengeEventStartedReminderDelay", &NotificationSettings::challengeEventStartedReminderDelay)
-        .Field("challengeEventNewAttemptsReminderTimeOfDay", &NotificationSettings::challengeEventNewAttemptsReminderTimeOfDay)
+        .Field("challengeEventNewAttemptsReminderTimeOfDay",
+               &NotificationSettings::challengeEventNewAttemptsReminderTimeOfDay)
         .Field("dailyGiftReminders", &NotificationSettings::dailyGiftReminders)
         .Field("reminderPriority", &NotificationSettings::reminderPriority)
         .Field("seasonEndsSoonTime", &NotificationSettings::seasonEndsSoonTime)

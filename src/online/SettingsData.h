@@ -7,6 +7,9 @@
 // Sections whose features are not built yet are kept as the document's
 // own JSON tree (null when absent) until their owners give them records.
 
+#include "engine/base/OrderedMap.h"
+#include "liveops/events/ChallengeEventSettings.h"
+#include "liveops/events/EventSettings.h"
 #include "online/AdNetworkSettings.h"
 #include "online/AgeGateSettings.h"
 #include "online/AlternateStoreAdSettings.h"
@@ -25,9 +28,6 @@
 #include "online/TimeSettings.h"
 #include "online/UserFeedbackSettings.h"
 #include "online/WeightAdjustmentSettings.h"
-#include "engine/base/OrderedMap.h"
-#include "liveops/events/ChallengeEventSettings.h"
-#include "liveops/events/EventSettings.h"
 #include "persistence/serialization/Value.h"
 
 #include <optional>

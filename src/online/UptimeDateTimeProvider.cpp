@@ -31,10 +31,8 @@ UptimeDateTimeProvider::UptimeDateTimeProvider(std::shared_ptr<Persistence::Stor
                                                std::shared_ptr<ISynchronizedDateTimeProvider> trueDateTimeProvider,
                                                std::shared_ptr<Engine::IClock> deviceClock,
                                                std::function<double()> realtime)
-    : _storage(std::move(storage)),
-      _deviceUtility(std::move(deviceUtility)),
-      _trueDateTimeProvider(std::move(trueDateTimeProvider)),
-      _deviceClock(std::move(deviceClock)),
+    : _storage(std::move(storage)), _deviceUtility(std::move(deviceUtility)),
+      _trueDateTimeProvider(std::move(trueDateTimeProvider)), _deviceClock(std::move(deviceClock)),
       _realtime(std::move(realtime)) {
     if (!_storage) throw Engine::ArgumentNullError("storage");
     if (!_deviceUtility) throw Engine::ArgumentNullError("deviceUtility");
@@ -62,7 +60,8 @@ double UptimeDateTimeProvider::Realtime() const {
 
 Engine::DateTime UptimeDateTimeProvider::utcNow() const {
     TakeUpSynchronization();
-    return Engine::DateTime::SpecifyKind(_startTime + Engine::TimeSpan::FromMilliseconds(std::nearbyint(Realtime() * 1000.0)),
+    return Engine::DateTime::SpecifyKind(_startTime +
+                                             Engine::TimeSpan::FromMilliseconds(std::nearbyint(Realtime() * 1000.0)),
                                          Engine::DateTimeKind::Utc);
 }
 

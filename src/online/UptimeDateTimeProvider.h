@@ -20,9 +20,9 @@
 // Fails: a null storage, deviceUtility or deviceClock is ArgumentNullError
 // naming it; the true provider may be absent.
 
-#include "online/ISynchronizedDateTimeProvider.h"
 #include "engine/base/DateTime.h"
 #include "engine/base/Subscription.h"
+#include "online/ISynchronizedDateTimeProvider.h"
 
 #include <functional>
 #include <memory>
@@ -33,7 +33,7 @@ namespace Engine {
 class IClock;
 template <class T>
 class TypeBuilder;
-}
+} // namespace Engine
 
 namespace Vellgate::Core::App {
 class IDeviceUtility;
@@ -59,8 +59,7 @@ public:
     UptimeDateTimeProvider(std::shared_ptr<Persistence::Storage::IStorage> storage,
                            std::shared_ptr<Core::App::IDeviceUtility> deviceUtility,
                            std::shared_ptr<ISynchronizedDateTimeProvider> trueDateTimeProvider,
-                           std::shared_ptr<Engine::IClock> deviceClock,
-                           std::function<double()> realtime = {});
+                           std::shared_ptr<Engine::IClock> deviceClock, std::function<double()> realtime = {});
     UptimeDateTimeProvider(const UptimeDateTimeProvider&) = delete;
     UptimeDateTimeProvider& operator=(const UptimeDateTimeProvider&) = delete;
 

@@ -2,11 +2,11 @@
 // State of the user-feedback prompt, kept in the device record under
 // "userFeedbackData".
 
-#include <string>
-
 #include "engine/base/DateTime.h"
 #include "engine/base/OrderedMap.h"
 #include "online/FeedbackAskedEntry.h"
+
+#include <string>
 
 namespace Vellgate::Online {
 

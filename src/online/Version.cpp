@@ -10,7 +10,8 @@ std::optional<Version> Version::TryParse(std::string_view text) {
     std::size_t start = 0;
     while (true) {
         const std::size_t dot = text.find('.', start);
-        const std::string_view part = text.substr(start, dot == std::string_view::npos ? std::string_view::npos : dot - start);
+        const std::string_view part =
+            text.substr(start, dot == std::string_view::npos ? std::string_view::npos : dot - start);
         if (part.empty()) return std::nullopt;
         std::int32_t value = 0;
         const auto [end, error] = std::from_chars(part.data(), part.data() + part.size(), value);

@@ -27,12 +27,18 @@ const std::string* StringField(const Value& record, std::string_view key) {
 double NumberOf(const Value* value) {
     if (!value) return std::nan("");
     switch (value->kind()) {
-    case Persistence::Serialization::ValueKind::Int32: return value->asInt32();
-    case Persistence::Serialization::ValueKind::Int64: return static_cast<double>(value->asInt64());
-    case Persistence::Serialization::ValueKind::UInt64: return static_cast<double>(value->asUInt64());
-    case Persistence::Serialization::ValueKind::Double: return value->asDouble();
-    case Persistence::Serialization::ValueKind::Decimal: return value->asDecimal().ToDouble();
-    default: return std::nan("");
+    case Persistence::Serialization::ValueKind::Int32:
+        return value->asInt32();
+    case Persistence::Serialization::ValueKind::Int64:
+        return static_cast<double>(value->asInt64());
+    case Persistence::Serialization::ValueKind::UInt64:
+        return static_cast<double>(value->asUInt64());
+    case Persistence::Serialization::ValueKind::Double:
+        return value->asDouble();
+    case Persistence::Serialization::ValueKind::Decimal:
+        return value->asDecimal().ToDouble();
+    default:
+        return std::nan("");
     }
 }
 
@@ -57,10 +63,10 @@ WeightedSpawnerOverrideReader::Read(const SettingsData& settings) {
                 const std::string* powerup = entry.isDictionary() ? StringField(entry, "powerup") : nullptr;
                 const Value* weight = entry.isDictionary() ? entry.asDictionary().Find("weight") : nullptr;
                 const double value = NumberOf(weight);
-                if (!powerup || !std::isfinite(value) || value < 0.0 ||
-                    !std::isfinite(static_cast<float>(value))) {
+                if (!powerup || !std::isfinite(value) || value < 0.0 || !std::isfinite(static_cast<float>(value))) {
                     Logger()->Warning("Ignoring the override " + (powerup ? *powerup : std::string("(unnamed)")) +
-                                      " of " + record.spawnerTypeKey + ": its weight must be a finite number of 0 or more");
+                                      " of " + record.spawnerTypeKey +
+                                      ": its weight must be a finite number of 0 or more");
                     continue;
                 }
                 record.overrides.push_back({*powerup, static_cast<float>(value)});

@@ -13,7 +13,7 @@ class TypeBuilder;
 namespace Vellgate::UI::Presentation {
 class RenderTextureCamera;
 class UI3DCamera;
-}
+} // namespace Vellgate::UI::Presentation
 
 namespace Vellgate::Rendering {
 

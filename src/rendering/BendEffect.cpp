@@ -59,6 +59,8 @@ Engine::Routine BendEffect::Blend(float time) {
     _blend = Engine::RoutineHandle();
 }
 
-void BendEffect::Reflect(Engine::TypeBuilder<BendEffect>& t) { t.Name("BendEffect").Field("_bend", &BendEffect::_bend); }
+void BendEffect::Reflect(Engine::TypeBuilder<BendEffect>& t) {
+    t.Name("BendEffect").Field("_bend", &BendEffect::_bend);
+}
 
 } // namespace Vellgate::Rendering

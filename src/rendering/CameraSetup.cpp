@@ -11,17 +11,10 @@
 namespace Vellgate::Rendering {
 
 CameraSetup::CameraSetup(const CameraSetup& other)
-    : Engine::Behaviour(other),
-      _orthographic(other._orthographic),
-      _fieldOfView(other._fieldOfView),
-      _orthographicSize(other._orthographicSize),
-      _nearClipPlane(other._nearClipPlane),
-      _farClipPlane(other._farClipPlane),
-      _depth(other._depth),
-      _cullingMask(other._cullingMask),
-      _clearFlags(other._clearFlags),
-      _backgroundColor(other._backgroundColor),
-      _worldLookFrom(other._worldLookFrom) {}
+    : Engine::Behaviour(other), _orthographic(other._orthographic), _fieldOfView(other._fieldOfView),
+      _orthographicSize(other._orthographicSize), _nearClipPlane(other._nearClipPlane),
+      _farClipPlane(other._farClipPlane), _depth(other._depth), _cullingMask(other._cullingMask),
+      _clearFlags(other._clearFlags), _backgroundColor(other._backgroundColor), _worldLookFrom(other._worldLookFrom) {}
 
 void CameraSetup::OnCloned(const Engine::CloneMap& map) { _worldLookFrom = map.Map(_worldLookFrom); }
 

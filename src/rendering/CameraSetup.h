@@ -16,8 +16,8 @@
 // view, depth and culling mask stay. Null: the figures above are its own.
 
 #include "engine/base/Color.h"
-#include "engine/render/CameraClearFlags.h"
 #include "engine/base/Subscription.h"
+#include "engine/render/CameraClearFlags.h"
 #include "engine/scene/Behaviour.h"
 
 namespace Engine {

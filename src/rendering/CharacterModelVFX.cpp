@@ -40,9 +40,9 @@ void CharacterModelVFX::Reflect(Engine::TypeBuilder<CharacterModelVFX>& t) {
 }
 
 void CharacterModelVFX::OnCloned(const Engine::CloneMap& map) {
-    for (VFX** effect : {&_characterMagnetModel, &_powerGloveEffect, &_powerGloveExpiringEffect, &_slowFallWingSuitModel,
-                         &_doubleJumpBootsEffect, &_doubleJumpBootsGlowEffect, &_slowFallWingSuitTrailEffect,
-                         &_dangerEffect, &_cocoonModelEffect, &_whirlWindEffect})
+    for (VFX** effect : {&_characterMagnetModel, &_powerGloveEffect, &_powerGloveExpiringEffect,
+                         &_slowFallWingSuitModel, &_doubleJumpBootsEffect, &_doubleJumpBootsGlowEffect,
+                         &_slowFallWingSuitTrailEffect, &_dangerEffect, &_cocoonModelEffect, &_whirlWindEffect})
         *effect = map.Map(*effect);
     for (VFX*& bomb : _hackBombs)
         bomb = map.Map(bomb);

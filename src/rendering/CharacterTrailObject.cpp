@@ -61,7 +61,8 @@ void CharacterTrailObject::CopyBoneTransformsRecursive(const Engine::Transform* 
     if (!source || !target || source->childCount() != target->childCount()) return;
     target->setLocalPosition(source->localPosition());
     target->setLocalRotation(source->localRotation());
-    for (int i = 0; i < source->childCount(); ++i) CopyBoneTransformsRecursive(source->GetChild(i), target->GetChild(i));
+    for (int i = 0; i < source->childCount(); ++i)
+        CopyBoneTransformsRecursive(source->GetChild(i), target->GetChild(i));
 }
 
 void CharacterTrailObject::OnCloned(const Engine::CloneMap& map) {

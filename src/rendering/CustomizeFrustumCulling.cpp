@@ -9,10 +9,10 @@
 namespace Vellgate::Rendering {
 
 Engine::Matrix4x4 CustomizeFrustumCulling::WidenedCullingMatrix(const Engine::Camera& camera) {
-    const Engine::Matrix4x4 p =
-        glm::perspective((camera.fieldOfView() + ExtraFieldOfView) * Engine::Deg2Rad, camera.aspect(),
-                         camera.nearClipPlane(), camera.farClipPlane());
-    const Engine::Matrix4x4 t = glm::translate(Engine::Matrix4x4(1.0f), Engine::Vector3(0.0f, 0.0f, -ApexDistanceBehind));
+    const Engine::Matrix4x4 p = glm::perspective((camera.fieldOfView() + ExtraFieldOfView) * Engine::Deg2Rad,
+                                                 camera.aspect(), camera.nearClipPlane(), camera.farClipPlane());
+    const Engine::Matrix4x4 t =
+        glm::translate(Engine::Matrix4x4(1.0f), Engine::Vector3(0.0f, 0.0f, -ApexDistanceBehind));
     return p * t * camera.worldToCameraMatrix();
 }
 
@@ -25,7 +25,8 @@ void CustomizeFrustumCulling::OnEnable() { Hook(); }
 
 void CustomizeFrustumCulling::Hook() {
     if (!_cam || _preCull.active()) return;
-    _preCull = _cam->preCull().Subscribe([](Engine::Camera& camera) { camera.setCullingMatrix(WidenedCullingMatrix(camera)); });
+    _preCull = _cam->preCull().Subscribe(
+        [](Engine::Camera& camera) { camera.setCullingMatrix(WidenedCullingMatrix(camera)); });
 }
 
 void CustomizeFrustumCulling::OnDisable() {

@@ -20,7 +20,8 @@ void FlashWarning::Init(const Engine::Transform* runner) {
     setEnabled(true);
     _thisRenderer = sceneObject()->GetComponent<Engine::MeshRenderer>();
     _children.clear();
-    for (int i = 0; i < transform()->childCount(); ++i) _children.push_back(transform()->GetChild(i)->sceneObject());
+    for (int i = 0; i < transform()->childCount(); ++i)
+        _children.push_back(transform()->GetChild(i)->sceneObject());
     _runner = runner;
     _phase = Phase::Idle;
     SetLights(false);
@@ -113,7 +114,6 @@ void FlashWarning::Update() {
 }
 
 void FlashWarning::OnDisable() { _phase = Phase::Idle; }
-
 
 void FlashWarning::Reflect(Engine::TypeBuilder<FlashWarning>& t) {
     t.Name("FlashWarning")

@@ -3,7 +3,6 @@
 #include "engine/base/MathUtil.h"
 #include "engine/render/Shader.h"
 
-
 namespace Vellgate::Rendering {
 
 int FogEffect::FogColorId() {

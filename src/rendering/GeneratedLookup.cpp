@@ -24,7 +24,7 @@ Engine::Color GeneratedLookup::Map(Engine::Color c) const {
 const Engine::Texture* GeneratedLookup::texture() const {
     if (!_texture)
         _texture = Engine::ColorGrading::MakeLookup(name.empty() ? "GeneratedLookup" : name, std::max(2, _size),
-                                                   [this](Engine::Color c) { return Map(c); });
+                                                    [this](Engine::Color c) { return Map(c); });
     return _texture.get();
 }
 

@@ -6,9 +6,9 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Shader.h"
 #include "engine/scene/CloneMap.h"
+#include "level/art/UpdateSpecificGradientData.h"
 #include "rendering/GradientMappingPresetCollection.h"
 #include "rendering/Texture2DAtlas.h"
-#include "level/art/UpdateSpecificGradientData.h"
 
 namespace Vellgate::Rendering {
 
@@ -21,9 +21,7 @@ std::function<const UpdateSpecificGradientData*()>& GradientDataProvider() {
     return provider;
 }
 
-const UpdateSpecificGradientData* GradientData() {
-    return GradientDataProvider() ? GradientDataProvider()() : nullptr;
-}
+const UpdateSpecificGradientData* GradientData() { return GradientDataProvider() ? GradientDataProvider()() : nullptr; }
 
 } // namespace
 
@@ -34,7 +32,8 @@ void GradientMapper::InitializeType(std::function<const UpdateSpecificGradientDa
 void GradientMapper::ResetTypeForTests() { GradientDataProvider() = nullptr; }
 
 void GradientMapper::OnCloned(const Engine::CloneMap& map) {
-    for (Engine::MeshRenderer*& target : _targets) target = map.Map(target);
+    for (Engine::MeshRenderer*& target : _targets)
+        target = map.Map(target);
 }
 
 void GradientMapper::OnEnable() {

@@ -6,8 +6,10 @@
 namespace Vellgate::Rendering {
 
 void GraphicColorAnimator::Reflect(Engine::TypeBuilder<GraphicColorAnimator>& t) {
-    t.Name("GraphicColorAnimator").Base<Engine::Behaviour>()
-        .Field("_randomizeTime", &GraphicColorAnimator::_randomizeTime).Field("_speed", &GraphicColorAnimator::_speed);
+    t.Name("GraphicColorAnimator")
+        .Base<Engine::Behaviour>()
+        .Field("_randomizeTime", &GraphicColorAnimator::_randomizeTime)
+        .Field("_speed", &GraphicColorAnimator::_speed);
 }
 
 void GraphicColorAnimator::DoUpdate() {

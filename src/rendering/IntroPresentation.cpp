@@ -37,14 +37,13 @@ void IntroPresentation::ApplyIntroBend() {
 
 void IntroPresentation::ApplyDefaultBend(float seconds) {
     if (!_defaultBendEffect) return;
-    if (seconds > 0.0f)
-        _defaultBendEffect->ApplyBendGradually(seconds);
-    else
-        _defaultBendEffect->ApplyBend();
+    if (seconds > 0.0f) _defaultBendEffect->ApplyBendGradually(seconds);
+    else _defaultBendEffect->ApplyBend();
 }
 
 void IntroPresentation::SetDronesHovering(const Level::IntroProps& props, bool hovering) {
-    for (Engine::Behaviour* animator : props._droneTransformAnimators) Enable(animator, hovering);
+    for (Engine::Behaviour* animator : props._droneTransformAnimators)
+        Enable(animator, hovering);
     Enable(props._droneJitterTransformAnimator, !hovering);
 }
 
@@ -53,7 +52,8 @@ void IntroPresentation::ResetEffects(const Level::IntroProps* props) {
     Stop(props->_hackBombExplosionVFX);
     Stop(props->_securityCameraSmokeAndSparks);
     Stop(props->_truckTireSmoke);
-    for (Engine::Behaviour* effect : props->_droneEffects) Stop(effect);
+    for (Engine::Behaviour* effect : props->_droneEffects)
+        Stop(effect);
     SetDronesHovering(*props, true);
 }
 
@@ -62,7 +62,8 @@ void IntroPresentation::PlayBreakoutEffects(const Level::IntroProps* props) {
     Play(props->_hackBombExplosionVFX);
     Play(props->_securityCameraSmokeAndSparks);
     SetDronesHovering(*props, false);
-    for (Engine::Behaviour* effect : props->_droneEffects) Play(effect);
+    for (Engine::Behaviour* effect : props->_droneEffects)
+        Play(effect);
 }
 
 void IntroPresentation::PlayTireSmoke(const Level::IntroProps* props) {

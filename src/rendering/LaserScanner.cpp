@@ -180,8 +180,7 @@ void LaserScanner::OnTriggerEnter(Engine::Collider& other) {
         if (queued.get() == scannable) return;
     _scanQueue.emplace_back(scannable);
     if (!_scanObject) return;
-    if ((scannable->isPriorityTarget() && !_scanObject->isPriorityTarget()) || _scanObject == &_dummy)
-        TurnOffScanner();
+    if ((scannable->isPriorityTarget() && !_scanObject->isPriorityTarget()) || _scanObject == &_dummy) TurnOffScanner();
 }
 
 void LaserScanner::OnTriggerExit(Engine::Collider& other) {

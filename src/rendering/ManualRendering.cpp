@@ -60,9 +60,9 @@ bool ManualRendering::RenderToViewportRect(Engine::Camera& renderingCamera, floa
         return false;
     if (r.xMax() <= 0.0f || r.xMin() >= 1.0f || r.yMax() <= 0.0f || r.yMin() >= 1.0f) return false;
 
-    renderingCamera.setProjectionMatrix(NoPerspectiveRectProjection(renderingCamera, fullRectAspect,
-                                                                    cutLeft / r.width, cutRight / r.width,
-                                                                    cutBottom / r.height, cutTop / r.height));
+    renderingCamera.setProjectionMatrix(NoPerspectiveRectProjection(renderingCamera, fullRectAspect, cutLeft / r.width,
+                                                                    cutRight / r.width, cutBottom / r.height,
+                                                                    cutTop / r.height));
     renderingCamera.Render();
     return true;
 }

@@ -9,7 +9,7 @@
 namespace Engine {
 class ComponentFactory;
 class TypeRegistry;
-}
+} // namespace Engine
 
 namespace Vellgate::Rendering {
 

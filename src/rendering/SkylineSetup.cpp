@@ -11,9 +11,9 @@
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
-#include "rendering/cameras/CameraCallbacks.h"
 #include "rendering/IWorldRun.h"
 #include "rendering/Skyplate.h"
+#include "rendering/cameras/CameraCallbacks.h"
 
 namespace Vellgate::Rendering {
 
@@ -32,8 +32,8 @@ IWorldRun* WorldRun() {
 } // namespace
 
 SkylineSetup::SkylineSetup(const SkylineSetup& other)
-    : Engine::Behaviour(other), _cameraHeightFactor(other._cameraHeightFactor), _maxMovementDelta(other._maxMovementDelta),
-      _backgroundDistanceToFarPlane(other._backgroundDistanceToFarPlane),
+    : Engine::Behaviour(other), _cameraHeightFactor(other._cameraHeightFactor),
+      _maxMovementDelta(other._maxMovementDelta), _backgroundDistanceToFarPlane(other._backgroundDistanceToFarPlane),
       _backgroundTransform(other._backgroundTransform), _skyplate(other._skyplate), _groups(other._groups),
       _parallaxCamera(other._parallaxCamera), _backgroundRenderer(other._backgroundRenderer),
       _skylineCamera(other._skylineCamera), _skylineCameraCallbacks(other._skylineCameraCallbacks) {}
@@ -44,7 +44,8 @@ std::unique_ptr<Engine::Component> SkylineSetup::Clone() const {
 
 void SkylineSetup::OnCloned(const Engine::CloneMap& map) {
     _backgroundTransform = map.Map(_backgroundTransform);
-    for (ParallaxGroup& group : _groups) group._root = map.Map(group._root);
+    for (ParallaxGroup& group : _groups)
+        group._root = map.Map(group._root);
     _parallaxCamera = map.Map(_parallaxCamera);
     _backgroundRenderer = map.Map(_backgroundRenderer);
     _skylineCamera = map.Map(_skylineCamera);

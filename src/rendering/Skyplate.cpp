@@ -39,7 +39,9 @@ int ColorId() {
 Skyplate::Skyplate(const Skyplate& other)
     : Engine::Behaviour(other), _quad(other._quad), _meshRenderer(other._meshRenderer) {}
 
-std::unique_ptr<Engine::Component> Skyplate::Clone() const { return std::unique_ptr<Engine::Component>(new Skyplate(*this)); }
+std::unique_ptr<Engine::Component> Skyplate::Clone() const {
+    return std::unique_ptr<Engine::Component>(new Skyplate(*this));
+}
 
 void Skyplate::OnCloned(const Engine::CloneMap& map) {
     _quad = map.Map(_quad);

@@ -13,10 +13,8 @@ void SkyplateTrigger::OnTriggerEnter(Engine::Collider& other) {
     if (!object || !object->GetComponent<Vellgate::Level::ITrackRunner>()) return;
     Skyplate* plate = Skyplate::instance();
     if (!plate) return;
-    if (_skyplateState)
-        plate->Enable(_fadeTime);
-    else
-        plate->Disable(_fadeTime);
+    if (_skyplateState) plate->Enable(_fadeTime);
+    else plate->Disable(_fadeTime);
 }
 
 void SkyplateTrigger::Reflect(Engine::TypeBuilder<SkyplateTrigger>& t) {

@@ -8,10 +8,10 @@
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
-#include "rendering/cameras/CameraCallbacks.h"
 #include "rendering/SkylineCamera.h"
 #include "rendering/SkylineSetup.h"
 #include "rendering/Skyplate.h"
+#include "rendering/cameras/CameraCallbacks.h"
 
 #include <cmath>
 #include <memory>
@@ -33,7 +33,8 @@ Engine::MeshRenderer* Shape(Engine::Transform* parent, const char* name, Engine:
     return r;
 }
 
-std::shared_ptr<Engine::Material> Flat(const char* name, Engine::Color colour, int queue = Engine::Material::GeometryQueue) {
+std::shared_ptr<Engine::Material> Flat(const char* name, Engine::Color colour,
+                                       int queue = Engine::Material::GeometryQueue) {
     auto material = std::make_shared<Engine::Material>("Skyline", name);
     material->setColor(colour);
     material->setRenderQueue(queue);
@@ -42,8 +43,8 @@ std::shared_ptr<Engine::Material> Flat(const char* name, Engine::Color colour, i
 
 // A ring's children spread around it at its height; AdjustObjects puts
 // them on the ring.
-void Ring(SkylineSetup& setup, const char* name, int count, float distance, float height, float speed,
-          float firstAngle, const std::shared_ptr<Engine::Material>& material) {
+void Ring(SkylineSetup& setup, const char* name, int count, float distance, float height, float speed, float firstAngle,
+          const std::shared_ptr<Engine::Material>& material) {
     Engine::Transform* root = Engine::SceneObject::Create(name, setup.transform())->transform();
     root->sceneObject()->setLayer(StandInSkyline::Layer);
     for (int i = 0; i < count; ++i) {
@@ -96,9 +97,8 @@ SkylineSetup* StandInSkyline::Build() {
         for (int i = 0; i < group._root->childCount(); ++i)
             group._root->GetChild(i)->setLocalScale(PieceSize(group._root->sceneObject()->name(), i));
 
-    Engine::MeshRenderer* background =
-        Shape(root->transform(), "Background", Engine::PrimitiveType::Quad,
-              Flat("Background", {0.62f, 0.78f, 0.93f, 1.0f}, BackgroundQueue));
+    Engine::MeshRenderer* background = Shape(root->transform(), "Background", Engine::PrimitiveType::Quad,
+                                             Flat("Background", {0.62f, 0.78f, 0.93f, 1.0f}, BackgroundQueue));
     setup->_backgroundTransform = background->transform();
     setup->setBackgroundRenderer(background);
 

@@ -44,10 +44,9 @@ double TimedAnimator::PhaseFraction(std::int32_t instanceId) {
     const std::array<std::uint8_t, 4> bytes{static_cast<std::uint8_t>(id), static_cast<std::uint8_t>(id >> 8),
                                             static_cast<std::uint8_t>(id >> 16), static_cast<std::uint8_t>(id >> 24)};
     const auto digest = Engine::Sha1::HashData(bytes);
-    const auto seed = static_cast<std::int32_t>(static_cast<std::uint32_t>(digest[0]) |
-                                                static_cast<std::uint32_t>(digest[1]) << 8 |
-                                                static_cast<std::uint32_t>(digest[2]) << 16 |
-                                                static_cast<std::uint32_t>(digest[3]) << 24);
+    const auto seed = static_cast<std::int32_t>(
+        static_cast<std::uint32_t>(digest[0]) | static_cast<std::uint32_t>(digest[1]) << 8 |
+        static_cast<std::uint32_t>(digest[2]) << 16 | static_cast<std::uint32_t>(digest[3]) << 24);
     Engine::Random random(seed);
     return static_cast<double>(random.NextUInt()) / 4294967296.0;
 }

@@ -58,8 +58,8 @@ protected:
     float ContinuousStep() const;
     // A colour animator's colour: clamped along the curve between source
     // and target, or in Continuous mode source x speed x ContinuousStep.
-    Engine::Color ColorValue(AnimationMode mode, float speed, const Engine::AnimationCurve& curve,
-                             Engine::Color source, Engine::Color target) const;
+    Engine::Color ColorValue(AnimationMode mode, float speed, const Engine::AnimationCurve& curve, Engine::Color source,
+                             Engine::Color target) const;
 };
 
 } // namespace Vellgate::Rendering

@@ -44,7 +44,8 @@ void TransformAnimator::Reflect(Engine::TypeBuilder<TransformAnimator>& t) {
 
 void TransformAnimator::OnCloned(const Engine::CloneMap& map) {
     // A copy animates its own parts, not the template's.
-    for (Engine::Transform*& target : _targets) target = map.Map(target);
+    for (Engine::Transform*& target : _targets)
+        target = map.Map(target);
     BuildLookup();
 }
 
@@ -107,9 +108,9 @@ void TransformAnimator::DoUpdate() {
     const Engine::Vector3 rotation =
         setsRotation ? Value(_rotationAnimationMode, _rotationSpeed, _rotationCurve, _rotationSource, _rotationTarget)
                      : _rotationTarget * (_rotationSpeed * step);
-    const Engine::Vector3 scale =
-        setsScale ? Value(_scaleAnimationMode, _scaleSpeed, _scaleCurve, _scaleSource, _scaleTarget)
-                  : _scaleSource * (_scaleSpeed * step);
+    const Engine::Vector3 scale = setsScale
+                                      ? Value(_scaleAnimationMode, _scaleSpeed, _scaleCurve, _scaleSource, _scaleTarget)
+                                      : _scaleSource * (_scaleSpeed * step);
 
     for (Engine::Transform* target : _targets) {
         if (!target) continue;
@@ -125,14 +126,11 @@ void TransformAnimator::DoUpdate() {
         } else if (_movementAnimationMode == AnimationMode::Continuous) {
             target->Translate(position, false);
         }
-        if (setsRotation)
-            target->setLocalEulerAngles(rotation);
+        if (setsRotation) target->setLocalEulerAngles(rotation);
         else if (_rotationAnimationMode == AnimationMode::Continuous)
             target->setLocalRotation(target->localRotation() * Engine::Euler(rotation));
-        if (setsScale)
-            target->setLocalScale(scale);
-        else if (_scaleAnimationMode == AnimationMode::Continuous)
-            target->setLocalScale(target->localScale() + scale);
+        if (setsScale) target->setLocalScale(scale);
+        else if (_scaleAnimationMode == AnimationMode::Continuous) target->setLocalScale(target->localScale() + scale);
     }
 }
 

@@ -17,7 +17,7 @@
 namespace Engine {
 class RectTransform;
 class Transform;
-}
+} // namespace Engine
 
 namespace Vellgate::Rendering {
 
@@ -66,7 +66,7 @@ protected:
 private:
     void BuildLookup();
     Engine::Vector3 Value(AnimationMode mode, float speed, const Engine::AnimationCurve& curve, Engine::Vector3 source,
-                         Engine::Vector3 target) const;
+                          Engine::Vector3 target) const;
 
     // Looked up, never walked: the order of pointers does not matter.
     std::map<Engine::Transform*, Engine::RectTransform*> _rtLookup;

@@ -1,11 +1,10 @@
 #include "rendering/VFX.h"
 
-#include "engine/loop/Time.h"
-
 #include "core/app/ForWait.h"
 #include "core/app/ForWaitSetup.h"
 #include "core/app/RoutineUtil.h"
 #include "core/app/Wait.h"
+#include "engine/loop/Time.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/routines/Routine.h"
 

@@ -21,10 +21,8 @@ Engine::Provider<Economy::IWeightAdjustmentService>& ServiceProvider() {
 
 void WeightedRandomTexture::WeightedTexture::AdjustWeight(const std::vector<std::string>& domains,
                                                           Economy::IWeightAdjustmentService* service) {
-    if (service)
-        _adjustedWeight = service->AdjustWeight(domains, _name, _weight);
-    else
-        _adjustedWeight.reset();
+    if (service) _adjustedWeight = service->AdjustWeight(domains, _name, _weight);
+    else _adjustedWeight.reset();
 }
 
 void WeightedRandomTexture::WeightedTexture::Reflect(Engine::TypeBuilder<WeightedTexture>& t) {
@@ -47,7 +45,8 @@ void WeightedRandomTexture::OnDestroy() { CleanupMaterial(); }
 
 void WeightedRandomTexture::AdjustWeights() {
     std::shared_ptr<Economy::IWeightAdjustmentService> service = ServiceProvider() ? ServiceProvider()() : nullptr;
-    for (WeightedTexture& entry : _textures) entry.AdjustWeight(_domains, service.get());
+    for (WeightedTexture& entry : _textures)
+        entry.AdjustWeight(_domains, service.get());
 }
 
 void WeightedRandomTexture::ApplyRandomTexture() {

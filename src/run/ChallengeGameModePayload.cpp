@@ -5,7 +5,6 @@
 #include "level/generation/LevelChunkTemplatesData.h"
 #include "run/level/LevelData.h"
 
-
 namespace Vellgate::Run {
 
 std::vector<std::string> ChallengeGameModePayload::Problems(const char* levelDataField,
@@ -19,8 +18,8 @@ std::vector<std::string> ChallengeGameModePayload::Problems(const char* levelDat
         const auto& list = chunks->_levelChunkList;
         bool anyInUse = false;
         for (std::size_t i = 0; i < list._levelChunks.size(); ++i)
-            anyInUse = anyInUse || (list._levelChunks[i] && i < list._chunksSelectedForUse.size() &&
-                                    list._chunksSelectedForUse[i]);
+            anyInUse = anyInUse ||
+                       (list._levelChunks[i] && i < list._chunksSelectedForUse.size() && list._chunksSelectedForUse[i]);
         if (!anyInUse) problems.push_back(std::string(chunkListField) + ": the chunk list has no chunk in use");
     }
     std::string message;

@@ -80,8 +80,7 @@ void ChallengeGameOverSequence<T>::HandleChallengeGameOver(T score, int objectiv
 }
 
 template <class T>
-typename ChallengeGameOverSequence<T>::RunResult ChallengeGameOverSequence<T>::GetRunResult(T score,
-                                                                                          IRun& run) const {
+typename ChallengeGameOverSequence<T>::RunResult ChallengeGameOverSequence<T>::GetRunResult(T score, IRun& run) const {
     RunResult result;
     T best{};
     const bool hasBest = _challengeEvent.TryGetPersonalBest(best);
@@ -97,7 +96,7 @@ typename ChallengeGameOverSequence<T>::RunResult ChallengeGameOverSequence<T>::G
 
 template <class T>
 typename ChallengeGameOverSequence<T>::XpResult ChallengeGameOverSequence<T>::GetXp(T score, int objectiveCount,
-                                                                                   IRun& run) const {
+                                                                                    IRun& run) const {
     XpResult result;
     const IRunData* data = run.runData();
     const bool completed = data && data->runCompleted().value();
@@ -137,7 +136,8 @@ ChallengeGameOverSequence<T>::GetAchievedGoals(const IMedal* previousMedal, cons
 }
 
 template <class T>
-std::vector<Economy::Loot> ChallengeGameOverSequence<T>::PayoutGoalRewards(const std::vector<const Goal*>& goals) const {
+std::vector<Economy::Loot>
+ChallengeGameOverSequence<T>::PayoutGoalRewards(const std::vector<const Goal*>& goals) const {
     std::vector<Economy::Loot> paid;
     const std::string source = _challengeEvent.id();
     for (const Goal* goal : goals)

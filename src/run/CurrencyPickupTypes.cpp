@@ -81,7 +81,8 @@ void RegisterCurrencyPickupTypes(Engine::TypeRegistry& registry) {
     });
     registry.Register<CoinPickupBag>([](Engine::TypeBuilder<CoinPickupBag>& t) {
         ReflectCurrencyPickup(t, "CoinPickupBag");
-        t.Field("_baseValue", &CoinPickupBag::_baseValue).Field("_coinBagCustomizer", &CoinPickupBag::_coinBagCustomizer);
+        t.Field("_baseValue", &CoinPickupBag::_baseValue)
+            .Field("_coinBagCustomizer", &CoinPickupBag::_coinBagCustomizer);
     });
     registry.Register<HammerPickup>([](Engine::TypeBuilder<HammerPickup>& t) {
         ReflectCurrencyPickup(t, "HammerPickup");

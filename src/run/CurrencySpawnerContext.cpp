@@ -1,5 +1,6 @@
 #include "run/CurrencySpawnerContext.h"
 
+#include "core/values/IEventVariable.h"
 #include "crew/CharacterData.h"
 #include "crew/ICharacterDataService.h"
 #include "economy/CoinBagParameters.h"
@@ -15,7 +16,6 @@
 #include "persistence/save/ISaveGame.h"
 #include "run/CharacterTokens.h"
 #include "run/IGameController.h"
-#include "core/values/IEventVariable.h"
 #include "run/IRunData.h"
 #include "run/character/CharacterMovementData.h"
 #include "run/level/GameData.h"
@@ -28,26 +28,37 @@ using Interactables::CurrencySpawnMode;
 
 CurrencySpawnerContext::CurrencySpawnerContext(Services services) : _services(std::move(services)) {
     if (_services.characters)
-        _selectionChanged =
-            _services.characters->selectedCharacterChanged().Subscribe([this](auto&, auto&) { _characterChanges.Publish(); });
+        _selectionChanged = _services.characters->selectedCharacterChanged().Subscribe(
+            [this](auto&, auto&) { _characterChanges.Publish(); });
 }
 
 Economy::CurrencyParameters* CurrencySpawnerContext::CurrencyFor(CurrencySpawnMode mode) const {
     const Economy::CurrencyData* data = _services.currencyData;
     if (!data) return nullptr;
     switch (mode) {
-    case CurrencySpawnMode::Coin: return data->coinParameters();
-    case CurrencySpawnMode::RedToken: return data->redTokenParameters();
-    case CurrencySpawnMode::GreenToken: return data->greenTokenParameters();
-    case CurrencySpawnMode::BlueToken: return data->blueTokenParameters();
-    case CurrencySpawnMode::YellowToken: return data->yellowTokenParameters();
-    case CurrencySpawnMode::PurpleToken: return data->purpleTokenParameters();
-    case CurrencySpawnMode::CoinBag: return data->coinBagParameters();
-    case CurrencySpawnMode::GoldRushCoinBag: return data->goldRushCoinBagParameters();
-    case CurrencySpawnMode::TokenPack: return data->tokenPackParameters();
-    case CurrencySpawnMode::Hammer: return data->hammerParameters();
+    case CurrencySpawnMode::Coin:
+        return data->coinParameters();
+    case CurrencySpawnMode::RedToken:
+        return data->redTokenParameters();
+    case CurrencySpawnMode::GreenToken:
+        return data->greenTokenParameters();
+    case CurrencySpawnMode::BlueToken:
+        return data->blueTokenParameters();
+    case CurrencySpawnMode::YellowToken:
+        return data->yellowTokenParameters();
+    case CurrencySpawnMode::PurpleToken:
+        return data->purpleTokenParameters();
+    case CurrencySpawnMode::CoinBag:
+        return data->coinBagParameters();
+    case CurrencySpawnMode::GoldRushCoinBag:
+        return data->goldRushCoinBagParameters();
+    case CurrencySpawnMode::TokenPack:
+        return data->tokenPackParameters();
+    case CurrencySpawnMode::Hammer:
+        return data->hammerParameters();
     case CurrencySpawnMode::CurrentToken:
-    case CurrencySpawnMode::OtherToken: break;
+    case CurrencySpawnMode::OtherToken:
+        break;
     }
     return nullptr;
 }
@@ -71,12 +82,18 @@ CurrencySpawnKind CurrencySpawnerContext::KindOf(const Economy::CurrencyParamete
     if (dynamic_cast<const Economy::HammerParameters*>(currency)) return CurrencySpawnKind::Hammer;
     if (const auto* token = dynamic_cast<const Economy::TokenParameters*>(currency)) {
         switch (token->variant) {
-        case Economy::TokenVariants::Red: return CurrencySpawnKind::RedToken;
-        case Economy::TokenVariants::Green: return CurrencySpawnKind::GreenToken;
-        case Economy::TokenVariants::Blue: return CurrencySpawnKind::BlueToken;
-        case Economy::TokenVariants::Yellow: return CurrencySpawnKind::YellowToken;
-        case Economy::TokenVariants::Purple: return CurrencySpawnKind::PurpleToken;
-        case Economy::TokenVariants::TokenPack: break;
+        case Economy::TokenVariants::Red:
+            return CurrencySpawnKind::RedToken;
+        case Economy::TokenVariants::Green:
+            return CurrencySpawnKind::GreenToken;
+        case Economy::TokenVariants::Blue:
+            return CurrencySpawnKind::BlueToken;
+        case Economy::TokenVariants::Yellow:
+            return CurrencySpawnKind::YellowToken;
+        case Economy::TokenVariants::Purple:
+            return CurrencySpawnKind::PurpleToken;
+        case Economy::TokenVariants::TokenPack:
+            break;
         }
         return CurrencySpawnKind::OtherToken;
     }
@@ -113,7 +130,8 @@ Interactables::HammerBudget CurrencySpawnerContext::hammerBudget() const {
 }
 
 float CurrencySpawnerContext::GetRequiredRunTimeForHammerSpawn(int currentHammerCount) const {
-    return _services.droneDelivery ? _services.droneDelivery->GetRequiredRunTimeForHammerSpawn(currentHammerCount) : 0.0f;
+    return _services.droneDelivery ? _services.droneDelivery->GetRequiredRunTimeForHammerSpawn(currentHammerCount)
+                                   : 0.0f;
 }
 
 float CurrencySpawnerContext::laneChangeSpeedForPickups() const {
@@ -130,7 +148,9 @@ Interactables::PickupJump CurrencySpawnerContext::normalJump() const {
 
 float CurrencySpawnerContext::minSpeed() const { return _services.gameSpeed ? _services.gameSpeed->minSpeed() : 0.0f; }
 
-float CurrencySpawnerContext::gameSpeed() const { return _services.gameSpeed ? _services.gameSpeed->gameSpeed() : 0.0f; }
+float CurrencySpawnerContext::gameSpeed() const {
+    return _services.gameSpeed ? _services.gameSpeed->gameSpeed() : 0.0f;
+}
 
 float CurrencySpawnerContext::runningSpeed() const {
     return _services.gameSpeed ? _services.gameSpeed->runningSpeed() : 0.0f;

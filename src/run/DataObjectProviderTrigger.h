@@ -75,8 +75,8 @@ public:
 protected:
     DataObjectProviderTrigger() : _dataVariable(std::make_unique<EventVariable<T>>()) {}
     DataObjectProviderTrigger(const DataObjectProviderTrigger& other)
-        : Engine::Behaviour(other), _overrideData(other._overrideData), _world(other._world),
-          _zone(other._zone), _dataVariable(std::make_unique<EventVariable<T>>()) {}
+        : Engine::Behaviour(other), _overrideData(other._overrideData), _world(other._world), _zone(other._zone),
+          _dataVariable(std::make_unique<EventVariable<T>>()) {}
 
     virtual T zoneSpecificDataObject() const = 0;
     virtual T overrideDataObject() const = 0;
@@ -88,8 +88,8 @@ protected:
         const T overrideData = overrideDataObject();
         if (_overrideData && !overrideData)
             log()->Error("Override Data not set on: '" + sceneObject()->name() + "' but overrideTheme is true!", this);
-        _dataVariable = std::make_unique<EventVariable<T>>(_overrideData && overrideData ? overrideData
-                                                                                          : zoneSpecificDataObject());
+        _dataVariable =
+            std::make_unique<EventVariable<T>>(_overrideData && overrideData ? overrideData : zoneSpecificDataObject());
     }
 
     void FixedUpdate() override {

@@ -90,7 +90,8 @@ bool DefaultEndRunSequence::CanRevive() const {
         _log->Error("Revive needs the players' journey's first reward; the run ends without one.");
         return false;
     }
-    return journey->totalAccumulatedScore() >= journey->chapters().front().chapterRewards().front().totalRequiredScore();
+    return journey->totalAccumulatedScore() >=
+           journey->chapters().front().chapterRewards().front().totalRequiredScore();
 }
 
 void DefaultEndRunSequence::CheckForRevive() {

@@ -12,9 +12,9 @@
 #include "run/level/CurrentRunGameSpeedProvider.h"
 #include "run/level/GenericGenerationStack.h"
 #include "run/level/IGameSpeedProvider.h"
-#include "run/level/ILevelData.h"
 #include "run/level/IGameSpeedProviderAdmin.h"
 #include "run/level/ILevel.h"
+#include "run/level/ILevelData.h"
 #include "run/level/ILevelFactory.h"
 
 namespace Vellgate::Run {

@@ -12,7 +12,8 @@ void GoldRushModePayload::Reflect(Engine::TypeBuilder<GoldRushModePayload>& t) {
         .Field("_xpPerCoinPickedUp", &GoldRushModePayload::_xpPerCoinPickedUp)
         .Field("_levelData", &GoldRushModePayload::_levelData)
         .Field("_chunkTemplatesData", &GoldRushModePayload::_chunkTemplatesData)
-        .LoadCheck([](const GoldRushModePayload& payload) { payload.CheckLoaded("_levelData", "_chunkTemplatesData"); });
+        .LoadCheck(
+            [](const GoldRushModePayload& payload) { payload.CheckLoaded("_levelData", "_chunkTemplatesData"); });
 }
 
 } // namespace Vellgate::Run

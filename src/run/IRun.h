@@ -6,8 +6,8 @@
 // and none without a mode).
 
 #include "analytics/IAnalyticsRun.h"
-#include "economy/IMicroMissionRun.h"
 #include "core/values/EventVariableFloat.h"
+#include "economy/IMicroMissionRun.h"
 #include "run/IRunData.h"
 
 #include <string>

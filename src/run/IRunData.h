@@ -91,7 +91,8 @@ public:
     virtual const IntValue& adRevivesUsed() const = 0;
     virtual const IntValue& keyRevivesUsed() const = 0;
     virtual const Engine::OrderedMap<std::string, int>& powerupPickupCount() const = 0;
-    virtual const Engine::OrderedMap<Vellgate::Level::LevelWorld, std::set<Vellgate::Level::LevelZone>>& areasVisited() const = 0;
+    virtual const Engine::OrderedMap<Vellgate::Level::LevelWorld, std::set<Vellgate::Level::LevelZone>>&
+    areasVisited() const = 0;
     virtual const Engine::OrderedMap<std::string, int>& powerupSpawnedCount() const = 0;
     virtual const BoolValue& hasKeycard() const = 0;
     virtual const BoolValue& runQuit() const = 0;

@@ -1,13 +1,12 @@
 #include "run/InRunStateNormal.h"
 
-#include "localization/StringID.h"
-
 #include "core/logging/Log.h"
 #include "core/states/StateTypeName.h"
 #include "core/timing/Timer.h"
 #include "core/util/Easings.h"
 #include "core/values/EventVariableFloat.h"
 #include "localization/IStrings.h"
+#include "localization/StringID.h"
 #include "run/GameMode.h"
 #include "run/IRunProvider.h"
 #include "run/InRunStateDeath.h"

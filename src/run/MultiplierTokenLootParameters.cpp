@@ -15,7 +15,9 @@ Core::Injection::LazyService<IMultiplierService>& Multiplier() {
 } // namespace
 
 std::optional<Economy::Loot> MultiplierTokenLootParameters::Payout(const Economy::Loot& loot, std::string_view) {
-    Multiplier().Get("MultiplierTokenLootParameters has no multiplier service yet.").AddScoreMultiplierTokens(loot.amount());
+    Multiplier()
+        .Get("MultiplierTokenLootParameters has no multiplier service yet.")
+        .AddScoreMultiplierTokens(loot.amount());
     return loot;
 }
 

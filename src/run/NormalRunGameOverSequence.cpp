@@ -8,14 +8,15 @@
 #include "crew/ICharacterDataService.h"
 #include "economy/CoinParameters.h"
 #include "economy/CurrencyData.h"
-#include "economy/records/CurrencyItem.h"
 #include "economy/HammerParameters.h"
 #include "economy/HighscoreLoot.h"
 #include "economy/KeyParameters.h"
 #include "economy/UnlockAsset.h"
+#include "economy/UnlockCharacterLootParameters.h"
 #include "economy/Wallet.h"
-#include "hideout/upgrades/IVaultService.h"
+#include "economy/records/CurrencyItem.h"
 #include "hideout/upgrades/IVaultRoom.h"
+#include "hideout/upgrades/IVaultService.h"
 #include "level/IMilestoneManager.h"
 #include "liveops/progression/IPlayersJourneyService.h"
 #include "liveops/progression/ISeasonPassService.h"
@@ -26,7 +27,6 @@
 #include "online/IReviewAppService.h"
 #include "persistence/save/ChangeableStatsData.h"
 #include "persistence/save/ISaveGame.h"
-#include "economy/UnlockCharacterLootParameters.h"
 #include "run/CharacterTokens.h"
 #include "run/IRun.h"
 #include "run/IRunData.h"
@@ -102,14 +102,16 @@ void NormalRunGameOverSequence::InternalHandleGameOver(IRun& run, bool isNewHigh
             !_parts.vaultRoom->isUnlocked()) {
             normal->vaultRoomUnlockLoot().Payout(source);
             if (normal->vaultRoomUnlockLoot().parameters())
-                celebrations.push_back(std::make_shared<PresentationObject>(std::make_shared<const Economy::Loot>(normal->vaultRoomUnlockLoot())));
+                celebrations.push_back(std::make_shared<PresentationObject>(
+                    std::make_shared<const Economy::Loot>(normal->vaultRoomUnlockLoot())));
             payload.isTutorialVault = true;
         }
     } else if (normal) {
         normal->playersJourneyUnlockLoot().Payout(source);
         if (_parts.singlePlayerLeaderboardService) _parts.singlePlayerLeaderboardService->TrySubmitScore(payload.score);
         if (normal->firstRunCelebrationLoot().parameters())
-            celebrations.push_back(std::make_shared<PresentationObject>(std::make_shared<const Economy::Loot>(normal->firstRunCelebrationLoot())));
+            celebrations.push_back(std::make_shared<PresentationObject>(
+                std::make_shared<const Economy::Loot>(normal->firstRunCelebrationLoot())));
     }
 
     // The players' journey.
@@ -151,7 +153,8 @@ void NormalRunGameOverSequence::InternalHandleGameOver(IRun& run, bool isNewHigh
     if (wallet) {
         for (const auto& [kind, amount] : data.currencyAmount())
             if (kind && amount > 0) wallet->Earn(source, {Economy::CurrencyItem(kind, amount)});
-        for (const auto& [id, amount] : data.unknownCurrencyAmounts()) wallet->EarnUnderStoredId(source, id, amount);
+        for (const auto& [id, amount] : data.unknownCurrencyAmounts())
+            wallet->EarnUnderStoredId(source, id, amount);
     }
 
     // Paid: a resume record of this run left by a crash before the device

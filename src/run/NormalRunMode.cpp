@@ -1,4 +1,3 @@
-#include "run/level/LevelDataDebugging.h"
 #include "run/NormalRunMode.h"
 
 #include "engine/base/Errors.h"
@@ -15,10 +14,11 @@
 #include "run/Run.h"
 #include "run/level/GenericGenerationStack.h"
 #include "run/level/IGameSpeedProvider.h"
-#include "run/level/NormalGenerationStack.h"
 #include "run/level/IGameSpeedProviderAdmin.h"
 #include "run/level/ILevel.h"
 #include "run/level/ILevelFactory.h"
+#include "run/level/LevelDataDebugging.h"
+#include "run/level/NormalGenerationStack.h"
 #include "ui/run/IngameScreen.h"
 
 namespace Vellgate::Run {

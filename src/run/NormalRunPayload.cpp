@@ -1,11 +1,10 @@
 #include "run/NormalRunPayload.h"
 
-#include "run/level/LevelData.h"
-
 #include "economy/HighscoreLoot.h"
 #include "economy/UnlockAsset.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "onboarding/OnboardingSaveKey.h"
+#include "run/level/LevelData.h"
 
 namespace Vellgate::Run {
 

@@ -1,10 +1,5 @@
 #include "run/PickupRunContext.h"
 
-#include "run/CharacterTokens.h"
-#include "run/HackBallGameMode.h"
-#include "run/ISpeedBoostGameMode.h"
-#include "run/IRunData.h"
-
 #include "crew/CharacterData.h"
 #include "crew/ICharacterDataService.h"
 #include "economy/CoinBagParameters.h"
@@ -13,10 +8,13 @@
 #include "engine/scene/Transform.h"
 #include "interactables/CurrencyPickupReaction.h"
 #include "interactables/PowerupHandler.h"
+#include "run/CharacterTokens.h"
+#include "run/HackBallGameMode.h"
 #include "run/IGameController.h"
 #include "run/IRun.h"
 #include "run/IRunData.h"
 #include "run/IRunEvents.h"
+#include "run/ISpeedBoostGameMode.h"
 #include "run/NormalRunMode.h"
 #include "run/character/Character.h"
 #include "run/level/IGameSpeedProvider.h"
@@ -33,10 +31,8 @@ void PickupRunContext::Bind(std::shared_ptr<Interactables::PowerupHandler> power
     _powerups = powerups;
     _currencyReaction = currencyReaction;
     if (!_game) return;
-    if (_game->runEvents())
-        HookRunEvents();
-    else
-        _subscriptions.push_back(_game->eventsHooked().Subscribe([this] { HookRunEvents(); }));
+    if (_game->runEvents()) HookRunEvents();
+    else _subscriptions.push_back(_game->eventsHooked().Subscribe([this] { HookRunEvents(); }));
 }
 
 void PickupRunContext::HookRunEvents() {

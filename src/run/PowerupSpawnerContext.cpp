@@ -46,10 +46,8 @@ PowerupSpawnerContext::PowerupSpawnerContext(Services services) : _services(std:
         }));
     }
     if (_services.game) {
-        if (_services.game->runEvents())
-            HookRunEvents();
-        else
-            _subscriptions.push_back(_services.game->eventsHooked().Subscribe([this] { HookRunEvents(); }));
+        if (_services.game->runEvents()) HookRunEvents();
+        else _subscriptions.push_back(_services.game->eventsHooked().Subscribe([this] { HookRunEvents(); }));
     }
 }
 
@@ -77,8 +75,10 @@ void PowerupSpawnerContext::OnRunStarted() {
     OnRunEnded();
     if (_services.powerupHandler) _events.RegisterEvents(*_services.powerupHandler);
     if (Economy::IMicroMissions* missions = _services.microMissions.get()) {
-        _runSubscriptions.push_back(missions->missionStarted().Subscribe(
-            [this](const Economy::MissionStartedEventArgs& args) { _events.OnMicroMissionStarted(ModifierOf(args.started)); }));
+        _runSubscriptions.push_back(
+            missions->missionStarted().Subscribe([this](const Economy::MissionStartedEventArgs& args) {
+                _events.OnMicroMissionStarted(ModifierOf(args.started));
+            }));
         _runSubscriptions.push_back(missions->missionSucceded().Subscribe(
             [this](const Economy::MissionUpdatedEventArgs&) { _events.OnMicroMissionModified(); }));
         _runSubscriptions.push_back(missions->missionStopped().Subscribe(

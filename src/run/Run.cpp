@@ -1,5 +1,4 @@
 #include "run/Run.h"
-#include "localization/StringID.h"
 
 #include "analytics/ISingleRunAnalytics.h"
 #include "analytics/SingleRunAnalyticsData.h"
@@ -27,6 +26,7 @@
 #include "level/IMilestoneManager.h"
 #include "level/chunks/LevelChunk.h"
 #include "level/generation/LevelTreeNode.h"
+#include "localization/StringID.h"
 #include "persistence/save/ChangeableStatsData.h"
 #include "persistence/save/DeviceData.h"
 #include "persistence/save/ISaveGame.h"
@@ -65,7 +65,9 @@ std::string GameModeName(const GameMode& mode) {
 }
 
 // The mission's analytics id; empty for an event without a mission.
-std::string MissionId(const Economy::IMicroMission* mission) { return mission ? mission->GetAnalyticsId() : std::string(); }
+std::string MissionId(const Economy::IMicroMission* mission) {
+    return mission ? mission->GetAnalyticsId() : std::string();
+}
 
 } // namespace
 
@@ -120,18 +122,24 @@ Run::Run(std::shared_ptr<Level::ILevel> level, std::shared_ptr<GameMode> gameMod
     if (_multiplierService) _runData->SetBaseScoreMultiplier(_multiplierService->scoreMultiplier());
     Analytics::ISingleRunAnalytics& analytics = _runData->singleRunAnalytics();
     if (_microMissions) {
-        _subscriptions.push_back(_microMissions->missionStarted().Subscribe(
-            [&analytics](const Economy::MissionStartedEventArgs& e) { analytics.StartedMicroMission(MissionId(e.started)); }));
-        _subscriptions.push_back(_microMissions->missionSucceded().Subscribe([&analytics](const Economy::MissionUpdatedEventArgs& e) {
-            analytics.CompletedMicroMission(MissionId(e.microMission));
-        }));
-        _subscriptions.push_back(_microMissions->missionStopped().Subscribe([&analytics](const Economy::MissionUpdatedEventArgs& e) {
-            analytics.StoppedMicroMission(MissionId(e.microMission));
-        }));
+        _subscriptions.push_back(
+            _microMissions->missionStarted().Subscribe([&analytics](const Economy::MissionStartedEventArgs& e) {
+                analytics.StartedMicroMission(MissionId(e.started));
+            }));
+        _subscriptions.push_back(
+            _microMissions->missionSucceded().Subscribe([&analytics](const Economy::MissionUpdatedEventArgs& e) {
+                analytics.CompletedMicroMission(MissionId(e.microMission));
+            }));
+        _subscriptions.push_back(
+            _microMissions->missionStopped().Subscribe([&analytics](const Economy::MissionUpdatedEventArgs& e) {
+                analytics.StoppedMicroMission(MissionId(e.microMission));
+            }));
     }
     if (Interactables::DroneRidePowerup* ride = _powerupHandler ? _powerupHandler->droneRidePowerup() : nullptr)
-        _subscriptions.push_back(ride->onDroneRideEnded().Subscribe(
-            [&analytics](bool completed, int seconds, int length) { analytics.DroneRideEnded(completed, seconds, length); }));
+        _subscriptions.push_back(
+            ride->onDroneRideEnded().Subscribe([&analytics](bool completed, int seconds, int length) {
+                analytics.DroneRideEnded(completed, seconds, length);
+            }));
     _subscriptions.push_back(
         _level->onPickupCurrency().Subscribe([this](Economy::CurrencyParameters& type, int amount, bool isModified) {
             _runData->AddCurrency(type, amount, isModified);

@@ -14,7 +14,7 @@
 namespace Engine {
 class ComponentFactory;
 class TypeRegistry;
-}
+} // namespace Engine
 
 namespace Vellgate::Run {
 

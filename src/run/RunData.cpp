@@ -1,8 +1,5 @@
 #include "run/RunData.h"
 
-#include "level/generation/TutorialData.h"
-#include "level/generation/TutorialProvider.h"
-#include "persistence/save/ChangeableOnboardingData.h"
 #include "analytics/SingleRunAnalytics.h"
 #include "core/logging/Log.h"
 #include "core/util/NumberExtensions.h"
@@ -22,7 +19,10 @@
 #include "interactables/IInfinitePowerupService.h"
 #include "interactables/Obstacle.h"
 #include "level/chunks/LevelChunk.h"
+#include "level/generation/TutorialData.h"
+#include "level/generation/TutorialProvider.h"
 #include "liveops/progression/ISeasonPassService.h"
+#include "persistence/save/ChangeableOnboardingData.h"
 #include "persistence/save/ChangeableStatsData.h"
 #include "persistence/save/ISaveGame.h"
 #include "persistence/save/RunDataCollection.h"
@@ -57,7 +57,8 @@ RunData::RunData(const Persistence::Save::RunDataCollection* savedRunData,
     : _singleRunAnalytics(std::move(singleRunAnalytics)), _gameData(std::move(gameData)),
       _demolishableObstacleData(std::move(demolishableObstacleData)),
       _characterDataService(std::move(characterDataService)), _saveGame(std::move(saveGame)),
-      _infinitePowerupService(std::move(infinitePowerupService)), _seasonPassService(std::move(seasonPassService)), _bonusEffectService(std::move(bonusEffectService)) {
+      _infinitePowerupService(std::move(infinitePowerupService)), _seasonPassService(std::move(seasonPassService)),
+      _bonusEffectService(std::move(bonusEffectService)) {
     if (!_gameData) throw Engine::ArgumentNullError("gameData");
     _tutorialProvider = std::move(tutorialProvider);
     if (!_singleRunAnalytics) _singleRunAnalytics = std::make_shared<Analytics::SingleRunAnalytics>();
@@ -111,7 +112,8 @@ int RunData::CurrencyAmountOf(const Economy::CurrencyParameters* currency) const
 std::vector<std::pair<Economy::CurrencyParameters*, int>> RunData::currencyAmount() const {
     std::vector<std::pair<Economy::CurrencyParameters*, int>> result;
     result.reserve(_currencyAmounts.size());
-    for (const auto& [kind, amount] : _currencyAmounts) result.emplace_back(kind, amount->value());
+    for (const auto& [kind, amount] : _currencyAmounts)
+        result.emplace_back(kind, amount->value());
     return result;
 }
 
@@ -124,8 +126,8 @@ int RunData::xpGained() const { return NumberExtensions::RoundToInt(_xpGained); 
 int RunData::xpGainedFromMultiplier() const { return NumberExtensions::RoundToInt(_xpGainedFromMultiplier); }
 
 float RunData::scoreMultiplier() const {
-    const float bonus =
-        _bonusEffectService ? _bonusEffectService->GetAccumulativeEffect<Crew::ScoreMultiplierBonusEffect, float>()
+    const float bonus = _bonusEffectService
+                            ? _bonusEffectService->GetAccumulativeEffect<Crew::ScoreMultiplierBonusEffect, float>()
                             : 0.0f;
     return (_scoreBoost.value() + _baseScoreMultiplier.value()) * (1.0f + bonus);
 }
@@ -174,18 +176,15 @@ void RunData::DecreaseScoreBoost(float boostAmount) {
 }
 
 void RunData::IncrementReviveCost() {
-    if (_reviveKeyCost == 5)
-        _reviveKeyCost = 8;
-    else if (_reviveKeyCost == 8)
-        _reviveKeyCost = 13;
-    else
-        _reviveKeyCost += 8;
+    if (_reviveKeyCost == 5) _reviveKeyCost = 8;
+    else if (_reviveKeyCost == 8) _reviveKeyCost = 13;
+    else _reviveKeyCost += 8;
 }
 
 void RunData::ObstacleDestroyed(const Interactables::Obstacle& obstacle) {
     if (!_demolishableObstacleData) return;
-    const float bonus =
-        _bonusEffectService ? _bonusEffectService->GetAccumulativeEffect<Crew::PunchScoreIncreaseBonusEffect, float>()
+    const float bonus = _bonusEffectService
+                            ? _bonusEffectService->GetAccumulativeEffect<Crew::PunchScoreIncreaseBonusEffect, float>()
                             : 0.0f;
     const float s =
         _demolishableObstacleData->GetScore(obstacle.demolishableObstacleType()) * scoreMultiplier() * (1.0f + bonus);
@@ -248,7 +247,8 @@ void RunData::UpdateInfinitePowerupDuration() {
     // Over a copy of the names: the service may end a powerup meanwhile.
     std::vector<std::string> names;
     names.reserve(_infinitePowerupTimeLeft.size());
-    for (const auto& [name, left] : _infinitePowerupTimeLeft) names.push_back(name);
+    for (const auto& [name, left] : _infinitePowerupTimeLeft)
+        names.push_back(name);
     for (const std::string& name : names) {
         float& left = _infinitePowerupTimeLeft[name];
         _infinitePowerupDuration[name] += std::min(_secondsSinceLastUpdateOfInfinitePowerupDuration, left);
@@ -266,7 +266,9 @@ void RunData::CoinBagDespawn(Engine::Transform* coinBag) {
     if (it != _coinBagTransforms.end()) _coinBagTransforms.erase(it);
 }
 
-void RunData::ChunkEntered(const Vellgate::Level::LevelChunk& chunk) { _areasVisited[chunk.world()].insert(chunk.zone()); }
+void RunData::ChunkEntered(const Vellgate::Level::LevelChunk& chunk) {
+    _areasVisited[chunk.world()].insert(chunk.zone());
+}
 
 void RunData::CalculateMissedCoinBags(float characterPositionZ) {
     int behind = 0;
@@ -288,8 +290,7 @@ void RunData::AddTimedAggregates() {
     for (const auto& [kind, amount] : _currencyAmounts)
         if (dynamic_cast<const Economy::CoinParameters*>(kind)) coins = kind;
     _singleRunAnalytics->AddToTimedAggregates(NumberExtensions::FloorToInt(_secondsSpentInLevel.value()),
-                                              totalDistanceInUnits(), CurrencyAmountOf(coins),
-                                              _coinBagPickedUp.value(),
+                                              totalDistanceInUnits(), CurrencyAmountOf(coins), _coinBagPickedUp.value(),
                                               CurrencyAmountOf(CharacterTokens::TokenCurrencyOf(_character)),
                                               _totalPowerupPickupCount);
 }
@@ -298,9 +299,7 @@ void RunData::AddMicroMissionReward(const std::string& lootParametersName, int a
     _microMissionRewards[lootParametersName] += amount;
 }
 
-Persistence::Save::ChangeableStatsData* RunData::StatsSave() const {
-    return _saveGame ? &_saveGame->stats() : nullptr;
-}
+Persistence::Save::ChangeableStatsData* RunData::StatsSave() const { return _saveGame ? &_saveGame->stats() : nullptr; }
 
 bool RunData::SaveStatsFinishedRun(bool updateHighScores, bool updatePowerups) {
     Persistence::Save::ChangeableStatsData* stats = StatsSave();
@@ -308,7 +307,8 @@ bool RunData::SaveStatsFinishedRun(bool updateHighScores, bool updatePowerups) {
     const int best = stats->highscore();
     Persistence::Save::StatsCollection& entry = stats->characterStats()[_character->id()];
     if (updatePowerups)
-        for (const auto& [name, count] : _powerupPickupCount) entry.pickedUpPowerups[name] += count;
+        for (const auto& [name, count] : _powerupPickupCount)
+            entry.pickedUpPowerups[name] += count;
     ++entry.runs;
     entry.totalMetersRun += _totalDistance.value();
     entry.longestRun = std::max(entry.longestRun, _totalDistance.value());
@@ -324,7 +324,8 @@ void RunData::SaveStatsStoppedRun(bool updatePowerups) {
     if (!stats || !_character) return;
     Persistence::Save::StatsCollection& entry = stats->characterStats()[_character->id()];
     if (updatePowerups)
-        for (const auto& [name, count] : _powerupPickupCount) entry.pickedUpPowerups[name] += count;
+        for (const auto& [name, count] : _powerupPickupCount)
+            entry.pickedUpPowerups[name] += count;
     entry.totalMetersRun += _totalDistance.value();
     entry.longestRun = std::max(entry.longestRun, _totalDistance.value());
     stats->IncreaseDailySecondsInRun(_secondsSpentInLevel.value());
@@ -340,7 +341,8 @@ Persistence::Save::RunDataCollection RunData::GetCurrentSaveData() {
     record.xpMultiplier = _xpMultiplier;
     for (const auto& [kind, amount] : _currencyAmounts)
         record.currencyPickedUp.push_back({kind->serializableId(), amount->value()});
-    for (const auto& [id, amount] : _unknownCurrencies) record.currencyPickedUp.push_back({id, amount});
+    for (const auto& [id, amount] : _unknownCurrencies)
+        record.currencyPickedUp.push_back({id, amount});
     record.coinBagsPickedUp = _coinBagPickedUp.value();
     record.totalDistance = _totalDistance.value();
     record.score = _score.value();

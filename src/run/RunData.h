@@ -41,12 +41,12 @@
 namespace Vellgate::Crew {
 class IBonusEffectService;
 class ICharacterDataService;
-}
+} // namespace Vellgate::Crew
 
 namespace Vellgate::Interactables {
 class DemolishableObstacleData;
 class IInfinitePowerupService;
-}
+} // namespace Vellgate::Interactables
 
 namespace Vellgate::LiveOps::Progression {
 class ISeasonPassService;
@@ -55,7 +55,7 @@ class ISeasonPassService;
 namespace Vellgate::Persistence::Save {
 class ChangeableStatsData;
 class ISaveGame;
-}
+} // namespace Vellgate::Persistence::Save
 
 namespace Vellgate::Run::Level {
 class GameData;
@@ -91,7 +91,9 @@ public:
     const BoolValue& vaultPickedUp() const override { return _vaultPickedUp; }
     Hideout::Upgrades::VaultType pickedUpVaultType() const override { return _vaultTypePickedUp; }
     std::vector<std::pair<Economy::CurrencyParameters*, int>> currencyAmount() const override;
-    const std::vector<std::pair<std::string, int>>& unknownCurrencyAmounts() const override { return _unknownCurrencies; }
+    const std::vector<std::pair<std::string, int>>& unknownCurrencyAmounts() const override {
+        return _unknownCurrencies;
+    }
     const IntValue& totalDistance() const override { return _totalDistance; }
     int xpGained() const override;
     int xpGainedFromMultiplier() const override;
@@ -104,7 +106,8 @@ public:
     const IntValue& adRevivesUsed() const override { return _adRevivesUsed; }
     const IntValue& keyRevivesUsed() const override { return _keyRevivesUsed; }
     const Engine::OrderedMap<std::string, int>& powerupPickupCount() const override { return _powerupPickupCount; }
-    const Engine::OrderedMap<Vellgate::Level::LevelWorld, std::set<Vellgate::Level::LevelZone>>& areasVisited() const override {
+    const Engine::OrderedMap<Vellgate::Level::LevelWorld, std::set<Vellgate::Level::LevelZone>>&
+    areasVisited() const override {
         return _areasVisited;
     }
     const Engine::OrderedMap<std::string, int>& powerupSpawnedCount() const override { return _powerupSpawnedCount; }
@@ -124,7 +127,9 @@ public:
     int reviveKeyCost() const override { return _reviveKeyCost; }
     void IncrementReviveCost() override;
     void ObstacleDestroyed(const Interactables::Obstacle& obstacle) override;
-    void AddCurrency(Economy::CurrencyParameters& currency, int amount) override { AddCurrency(currency, amount, false); }
+    void AddCurrency(Economy::CurrencyParameters& currency, int amount) override {
+        AddCurrency(currency, amount, false);
+    }
     void PickedUpVault(Hideout::Upgrades::VaultType type) override;
     Analytics::ISingleRunAnalytics& singleRunAnalytics() const override { return *_singleRunAnalytics; }
     void PowerupSpawned(const std::string& powerupName) override;

@@ -39,7 +39,8 @@ void RunDistanceEvents::RunDistance::Follow(IRun& run) {
     _distance.Unsubscribe();
     _run = &run;
     if (const IRunData* data = run.runData())
-        _distance = data->totalDistance().onChanged().Subscribe([this](const int& metres) { _changed.Publish(metres); });
+        _distance =
+            data->totalDistance().onChanged().Subscribe([this](const int& metres) { _changed.Publish(metres); });
 }
 
 void RunDistanceEvents::Reflect(Engine::TypeBuilder<RunDistanceEvents>& t) {

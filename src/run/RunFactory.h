@@ -14,9 +14,9 @@ class Run;
 namespace Level {
 class IGameSpeedProviderAdmin;
 class ILevel;
-}
+} // namespace Level
 
 using RunFactory = std::function<std::shared_ptr<Run>(std::shared_ptr<Level::ILevel>, std::shared_ptr<GameMode>,
-                                                       std::shared_ptr<Level::IGameSpeedProviderAdmin>)>;
+                                                      std::shared_ptr<Level::IGameSpeedProviderAdmin>)>;
 
 } // namespace Vellgate::Run

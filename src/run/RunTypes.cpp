@@ -1,69 +1,67 @@
-#include "run/input/InputLogger.h"
-#include "run/input/InputTestScreen.h"
-#include "run/input/TestInputReciever.h"
-#include "run/CurrencyPickupTypes.h"
-#include "run/RunnerEffectTypes.h"
-#include "run/MultiplierTokenLootParameters.h"
-#include "run/RunDistanceEvents.h"
 #include "run/RunTypes.h"
 
-#include "liveops/services/events/GoldRushChallengeEventData.h"
-#include "liveops/services/events/TimeTrialChallengeEventData.h"
-#include "run/ChallengeGameModePayload.h"
-#include "run/GoldRushModePayload.h"
-#include "run/GameModeAreas.h"
-#include "run/MiniMapInfo.h"
-#include "run/TimeTrialGameModePayload.h"
-#include "run/level/GameSpeedSettings.h"
-#include "run/level/TimeTrialSpeedSettings.h"
-
-#include "run/character/CollisionType.h"
-
+#include "core/camera/CameraTransformData.h"
 #include "core/values/DataObjectSelector.h"
 #include "engine/assets/ComponentFactory.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/render/Texture.h"
+#include "liveops/services/events/GoldRushChallengeEventData.h"
+#include "liveops/services/events/TimeTrialChallengeEventData.h"
+#include "rendering/CharacterVFX.h"
+#include "run/ChallengeGameModePayload.h"
+#include "run/CurrencyPickupTypes.h"
+#include "run/DataTriggerDetection.h"
+#include "run/GameModeAreas.h"
+#include "run/GoldRushModePayload.h"
+#include "run/MiniMapInfo.h"
 #include "run/MultiplierParameters.h"
 #include "run/MultiplierService.h"
 #include "run/MultiplierSnapshot.h"
+#include "run/MultiplierTokenLootParameters.h"
 #include "run/NormalRunMode.h"
 #include "run/NormalRunPayload.h"
-#include "run/milestones/MilestoneData.h"
-#include "run/milestones/MilestoneManager.h"
+#include "run/RunDistanceEvents.h"
+#include "run/RunnerEffectTypes.h"
+#include "run/TimeTrialGameModePayload.h"
 #include "run/camera/CameraController.h"
 #include "run/camera/CameraModifier.h"
-#include "run/camera/CameraShakeVFX.h"
-#include "run/camera/ClampCameraHeightTrigger.h"
 #include "run/camera/CameraShakeParameters.h"
-#include "rendering/CharacterVFX.h"
+#include "run/camera/CameraShakeVFX.h"
 #include "run/camera/CameraThemeData.h"
 #include "run/camera/CameraThemeTrigger.h"
 #include "run/camera/CameraTransformTrigger.h"
-#include "core/camera/CameraTransformData.h"
-#include "run/camera/JumpPadCamera.h"
+#include "run/camera/ClampCameraHeightTrigger.h"
 #include "run/camera/DefaultCameraData.h"
-#include "run/DataTriggerDetection.h"
+#include "run/camera/JumpPadCamera.h"
 #include "run/character/Character.h"
-#include "run/character/CoinPickupDetection.h"
-#include "run/character/InteractableObjectDetection.h"
-#include "run/character/TokenPickupDetection.h"
-#include "run/guard/InGameDrone.h"
-#include "run/level/TutorialCheckpointTrigger.h"
-#include "run/level/TutorialCompletionTrigger.h"
-#include "run/level/TutorialHintTrigger.h"
 #include "run/character/CharacterMovementData.h"
+#include "run/character/CoinPickupDetection.h"
+#include "run/character/CollisionType.h"
+#include "run/character/InteractableObjectDetection.h"
 #include "run/character/JumpData.h"
 #include "run/character/LeewayData.h"
+#include "run/character/TokenPickupDetection.h"
 #include "run/guard/CharacterFollowerGuard.h"
 #include "run/guard/GuardAnimationEventReceiver.h"
+#include "run/guard/InGameDrone.h"
 #include "run/input/InputHandler.h"
+#include "run/input/InputLogger.h"
+#include "run/input/InputTestScreen.h"
+#include "run/input/TestInputReciever.h"
 #include "run/level/GameData.h"
+#include "run/level/GameSpeedSettings.h"
 #include "run/level/GameSpeedTypes.h"
 #include "run/level/GameTime.h"
 #include "run/level/LevelData.h"
 #include "run/level/LevelFactory.h"
 #include "run/level/LevelGeneratorFactory.h"
 #include "run/level/NewAreaTrigger.h"
+#include "run/level/TimeTrialSpeedSettings.h"
+#include "run/level/TutorialCheckpointTrigger.h"
+#include "run/level/TutorialCompletionTrigger.h"
+#include "run/level/TutorialHintTrigger.h"
+#include "run/milestones/MilestoneData.h"
+#include "run/milestones/MilestoneManager.h"
 
 namespace Vellgate::Run {
 
@@ -87,7 +85,8 @@ void RegisterChallengeModeTypes(Engine::TypeRegistry& registry) {
             .Field("_totalLevelLength", &MiniMapInfo::_totalLevelLength)
             .Field("_additionalExits", &MiniMapInfo::_additionalExits);
     });
-    registry.Register<IChallengeSettings>([](Engine::TypeBuilder<IChallengeSettings>& t) { t.Name("IChallengeSettings"); });
+    registry.Register<IChallengeSettings>(
+        [](Engine::TypeBuilder<IChallengeSettings>& t) { t.Name("IChallengeSettings"); });
     registry.Register<ChallengeGameModePayload>();
     registry.Register<TimeTrialGameModePayload>();
     registry.Register<GoldRushModePayload>();
@@ -138,7 +137,8 @@ void RegisterRunTypes(Engine::TypeRegistry& registry) {
     registry.Register<Character::CharacterMovementData>();
     registry.Register<Character::LeewayData>();
     registry.Register<Level::GameData>();
-    registry.Register<Input::IInputHandler>([](Engine::TypeBuilder<Input::IInputHandler>& t) { t.Name("IInputHandler"); });
+    registry.Register<Input::IInputHandler>(
+        [](Engine::TypeBuilder<Input::IInputHandler>& t) { t.Name("IInputHandler"); });
     registry.Register<Input::InputLogger>([](Engine::TypeBuilder<Input::InputLogger>& t) { t.Name("InputLogger"); });
     registry.Register<Input::IInputSimulation>(
         [](Engine::TypeBuilder<Input::IInputSimulation>& t) { t.Name("IInputSimulation"); });
@@ -169,7 +169,9 @@ void RegisterRunTypes(Engine::TypeRegistry& registry) {
                 .Value("Text", Level::TutorialHintTrigger::TutorialHints::Text);
         });
     registry.Register<Character::DroneType>([](Engine::TypeBuilder<Character::DroneType>& t) {
-        t.Name("DroneType").Value("Standard", Character::DroneType::Standard).Value("GetAway", Character::DroneType::GetAway);
+        t.Name("DroneType")
+            .Value("Standard", Character::DroneType::Standard)
+            .Value("GetAway", Character::DroneType::GetAway);
     });
 }
 

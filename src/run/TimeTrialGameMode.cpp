@@ -5,8 +5,8 @@
 #include "run/IRunEvents.h"
 #include "run/Run.h"
 #include "run/TimeTrialGameModePayload.h"
-#include "run/level/LevelData.h"
 #include "run/character/ICharacter.h"
+#include "run/level/LevelData.h"
 #include "run/level/TimeTrialGameSpeedProvider.h"
 
 namespace Vellgate::Run {

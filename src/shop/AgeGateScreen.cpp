@@ -33,7 +33,8 @@ Online::IAgeGate& AgeGateScreen::ageGate() {
 
 std::vector<int> AgeGateScreen::ages() const {
     std::vector<int> list;
-    for (int age = MinimumAge; age <= MaximumAge; ++age) list.push_back(age);
+    for (int age = MinimumAge; age <= MaximumAge; ++age)
+        list.push_back(age);
     return list;
 }
 

@@ -73,7 +73,9 @@ void ConsentScreen::Play() {
                              Online::ConsentEventPayload{targetedAds, gamePersonalization, false, selectAll});
 }
 
-void ConsentScreen::Skip() { ageGate().SetUserConsent(false, false, Online::ConsentEventPayload{false, false, true, false}); }
+void ConsentScreen::Skip() {
+    ageGate().SetUserConsent(false, false, Online::ConsentEventPayload{false, false, true, false});
+}
 
 void ConsentScreen::OnCloned(const Engine::CloneMap& map) {
     UI::Core::Screen::OnCloned(map);

@@ -19,7 +19,8 @@ using Economy::CurrencyKind;
 UI::Core::ViewService<Economy::IWallet> NotEnoughCurrencyPopup::_wallet;
 UI::Core::ViewService<Economy::ICurrencyKinds> NotEnoughCurrencyPopup::_kinds;
 
-NotEnoughCurrencyPopup::NotEnoughCurrencyPopup() : _log(Vellgate::Core::Logging::Log::Create("NotEnoughCurrencyPopup")) {}
+NotEnoughCurrencyPopup::NotEnoughCurrencyPopup()
+    : _log(Vellgate::Core::Logging::Log::Create("NotEnoughCurrencyPopup")) {}
 
 NotEnoughCurrencyPopup::NotEnoughCurrencyPopup(const NotEnoughCurrencyPopup& other)
     : UI::Core::Popup(other), UI::Core::INotEnoughCurrencyPopup(other), _currentAmountLabel(other._currentAmountLabel),
@@ -39,7 +40,8 @@ bool NotEnoughCurrencyPopup::CanPay(const CurrencyItem& item) const {
     return _wallet.get().CanSpend(std::span<const CurrencyItem>(&item, 1));
 }
 
-std::optional<CurrencyItem> NotEnoughCurrencyPopup::GetPriorityMissingCurrency(std::span<const CurrencyItem> cost) const {
+std::optional<CurrencyItem>
+NotEnoughCurrencyPopup::GetPriorityMissingCurrency(std::span<const CurrencyItem> cost) const {
     if (cost.empty()) return std::nullopt;
     static constexpr std::array<CurrencyKind, 6> Order = {CurrencyKind::Blueprint, CurrencyKind::ResearchToken,
                                                           CurrencyKind::Token,     CurrencyKind::Key,
@@ -83,13 +85,20 @@ void NotEnoughCurrencyPopup::Hid() {
 namespace {
 const char* KindName(CurrencyKind kind) {
     switch (kind) {
-    case CurrencyKind::Blueprint: return "Blueprint";
-    case CurrencyKind::ResearchToken: return "ResearchToken";
-    case CurrencyKind::Token: return "Token";
-    case CurrencyKind::Key: return "Key";
-    case CurrencyKind::Coin: return "Coin";
-    case CurrencyKind::SkinToken: return "SkinToken";
-    case CurrencyKind::Other: break;
+    case CurrencyKind::Blueprint:
+        return "Blueprint";
+    case CurrencyKind::ResearchToken:
+        return "ResearchToken";
+    case CurrencyKind::Token:
+        return "Token";
+    case CurrencyKind::Key:
+        return "Key";
+    case CurrencyKind::Coin:
+        return "Coin";
+    case CurrencyKind::SkinToken:
+        return "SkinToken";
+    case CurrencyKind::Other:
+        break;
     }
     return "Other";
 }

@@ -77,8 +77,8 @@ public:
     void Show(Payload payload);
     const Payload& payload() const { return _payload; }
 
-    std::optional<Economy::CurrencyItem> GetPriorityMissingCurrency(
-        std::span<const Economy::CurrencyItem> cost) const override;
+    std::optional<Economy::CurrencyItem>
+    GetPriorityMissingCurrency(std::span<const Economy::CurrencyItem> cost) const override;
     void ShowForCost(std::vector<Economy::CurrencyItem> cost) override;
 
     std::string GetCauseString() const override;

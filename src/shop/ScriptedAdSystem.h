@@ -6,9 +6,8 @@
 // queued the video counts as watched (what a healthy device with a filled
 // ad slot gives). Init keeps the start's answers, in order, for tests.
 
-#include "shop/IAdSystem.h"
-
 #include "engine/platform/PlatformScript.h"
+#include "shop/IAdSystem.h"
 
 #include <string>
 #include <vector>

@@ -35,7 +35,7 @@ void ShopPopup::Loaded() {
 
 void ShopPopup::Showing() {
     UI::Core::Popup::Showing();
-    _scrolledTo = _payload.scrollToKeys() ? ScrollTarget::Keys
+    _scrolledTo = _payload.scrollToKeys()    ? ScrollTarget::Keys
                   : _payload.scrollToCoins() ? ScrollTarget::Coins
                                              : ScrollTarget::None;
     if (!_scrollRect) return;

@@ -6,8 +6,8 @@
 #include "shop/AgeGateScreen.h"
 #include "shop/ConsentScreen.h"
 #include "shop/NotEnoughCurrencyPopup.h"
-#include "shop/ShopPopup.h"
 #include "shop/ScriptedAdSystem.h"
+#include "shop/ShopPopup.h"
 
 namespace Vellgate::Shop {
 

@@ -25,13 +25,13 @@
 #include "ui/core/TabPageCollection.h"
 #include "ui/core/TableLayout.h"
 #include "ui/core/TextSource.h"
-#include "ui/core/View.h"
 #include "ui/core/TextStyleColorAsset.h"
 #include "ui/core/TextStyleOutline.h"
 #include "ui/core/TextStyleOutlineColorAsset.h"
 #include "ui/core/TextStyleShadow.h"
 #include "ui/core/TextStyleUnderlayColorAsset.h"
 #include "ui/core/TimeFormatter.h"
+#include "ui/core/View.h"
 #include "ui/menu/Breadcrumb.h"
 
 namespace Vellgate::UI {
@@ -61,7 +61,8 @@ void RegisterUIToolkitTypes(Engine::TypeRegistry& registry) {
     registry.Register<LayoutPadding>();
     registry.Register<BaseLayout>();
     registry.Register<HorizontalLayout>();
-    registry.Register<TableLayout>([](Engine::TypeBuilder<TableLayout>& t) { t.Name("TableLayout").Base<BaseLayout>(); });
+    registry.Register<TableLayout>(
+        [](Engine::TypeBuilder<TableLayout>& t) { t.Name("TableLayout").Base<BaseLayout>(); });
     registry.Register<HGridLayout>();
     registry.Register<IgnoreLayout>();
     registry.Register<RectTransformAnchor>();

@@ -1,101 +1,101 @@
 #include "ui/UITypes.h"
-#include "ui/UIToolkitTypes.h"
 
 #include "engine/assets/ComponentFactory.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/scene/Behaviour.h"
-#include "engine/tween/Ease.h"
 #include "engine/text/TextContentTypes.h"
+#include "engine/tween/Ease.h"
 #include "engine/ui/UIContentTypes.h"
+#include "hideout/RoomEffectsStateApplicator.h"
+#include "rendering/cameras/CameraCallbacks.h"
+#include "ui/UIToolkitTypes.h"
+#include "ui/core/AnimatedArrow.h"
 #include "ui/core/AutoPlayAnimation.h"
+#include "ui/core/BackBarManager.h"
+#include "ui/core/BackgroundTint.h"
 #include "ui/core/BaseTransition.h"
-#include "ui/core/FadeResizeOvershootTransition.h"
-#include "ui/core/FadeResizeTransition.h"
-#include "ui/core/FadeTransition.h"
 #include "ui/core/ClosePopupButton.h"
+#include "ui/core/CloudMover.h"
+#include "ui/core/CoinPayoutFeedbackTransition.h"
 #include "ui/core/ColorAsset.h"
 #include "ui/core/ColorAssetPair.h"
 #include "ui/core/ColorAssetWithAlpha.h"
 #include "ui/core/ColorData.h"
+#include "ui/core/DailyGoalSlideInTransition.h"
+#include "ui/core/FadeResizeOvershootTransition.h"
+#include "ui/core/FadeResizeTransition.h"
+#include "ui/core/FadeTransition.h"
+#include "ui/core/FloatingText.h"
+#include "ui/core/FullscreenColorEffect.h"
 #include "ui/core/HideoutRoomScreen.h"
 #include "ui/core/IconTransform.h"
 #include "ui/core/InGameFeedbackBase.h"
 #include "ui/core/InGameFeedbackResources.h"
-#include "ui/core/FullscreenColorEffect.h"
+#include "ui/core/InstantTransition.h"
+#include "ui/core/KeyShortcut.h"
+#include "ui/core/LoadingScreen.h"
+#include "ui/core/LoadingSpinner.h"
+#include "ui/core/LowMemoryReferences.h"
+#include "ui/core/LowMemoryTrigger.h"
+#include "ui/core/MaterialResources.h"
+#include "ui/core/MicroMissionSlideInTransition.h"
+#include "ui/core/MovingIcon.h"
 #include "ui/core/OnboardingReferences.h"
 #include "ui/core/OnboardingView.h"
-#include "ui/core/Popup.h"
-#include "ui/core/PopupBase.h"
-#include "ui/core/PopupResources.h"
-#include "ui/core/Screen.h"
-#include "ui/core/ScreenBase.h"
-#include "ui/core/ScreenResources.h"
-#include "ui/core/SlideInBase.h"
-#include "ui/core/TemplateInstanceCache.h"
-#include "ui/core/WatermarkData.h"
-#include "ui/core/Widget.h"
-#include "ui/menu/StatusBarMode.h"
-#include "ui/presentation/CharacterGuide.h"
-#include "ui/presentation/OnboardingDialogBox.h"
-#include "ui/presentation/RenderedImage.h"
-#include "hideout/RoomEffectsStateApplicator.h"
-#include "ui/core/InstantTransition.h"
 #include "ui/core/OutOverlayTransition.h"
 #include "ui/core/OverlayTransition.h"
 #include "ui/core/OverlayTransitionColor.h"
-#include "ui/core/PopupHideTransition.h"
-#include "ui/core/PopupShowTransition.h"
-#include "ui/core/TransitionResources.h"
-#include "ui/core/UIAudioData.h"
-#include "ui/core/UIResources.h"
-#include "ui/core/View.h"
-#include "ui/core/WhiteInOutOverlayTransition.h"
-#include "ui/core/LoadingScreen.h"
-#include "ui/core/UICrashReporterContext.h"
-#include "ui/core/UISystem.h"
-#include "ui/core/BackBarManager.h"
-#include "ui/core/BackgroundTint.h"
-#include "ui/core/LowMemoryReferences.h"
-#include "ui/core/LowMemoryTrigger.h"
 #include "ui/core/OverlayTransitionController.h"
-#include "ui/core/SlideInResources.h"
-#include "ui/menu/BottomBarBackButton.h"
-#include "ui/menu/HintSpeechBubbleResources.h"
-#include "ui/menu/HintSpeechBubbleSystem.h"
-#include "rendering/cameras/CameraCallbacks.h"
-#include "ui/core/MaterialResources.h"
+#include "ui/core/Popup.h"
+#include "ui/core/PopupBase.h"
+#include "ui/core/PopupHideTransition.h"
+#include "ui/core/PopupResources.h"
+#include "ui/core/PopupShowTransition.h"
 #include "ui/core/SafeAreaUtility.h"
+#include "ui/core/Screen.h"
+#include "ui/core/ScreenBase.h"
 #include "ui/core/ScreenGrab.h"
-#include "ui/core/UIRoot.h"
-#include "ui/core/AnimatedArrow.h"
-#include "ui/core/CloudMover.h"
-#include "ui/core/FloatingText.h"
-#include "ui/core/LoadingSpinner.h"
-#include "ui/core/MovingIcon.h"
-#include "ui/core/WhiteoutModule.h"
-#include "ui/core/CoinPayoutFeedbackTransition.h"
-#include "ui/core/DailyGoalSlideInTransition.h"
-#include "ui/core/MicroMissionSlideInTransition.h"
+#include "ui/core/ScreenResources.h"
+#include "ui/core/SlideInBase.h"
+#include "ui/core/SlideInResources.h"
 #include "ui/core/SlideInTransition.h"
 #include "ui/core/TTIngameFeedBackTransition.h"
 #include "ui/core/TTTransitionReferences.h"
 #include "ui/core/TalentPointSlideInTransition.h"
-#include "ui/menu/TalentPointSlideIn.h"
-#include "ui/core/WatermarkApplier.h"
+#include "ui/core/TemplateInstanceCache.h"
 #include "ui/core/ToolkitEffectTypes.h"
+#include "ui/core/TransitionResources.h"
+#include "ui/core/UIAudioData.h"
+#include "ui/core/UICrashReporterContext.h"
+#include "ui/core/UIResources.h"
+#include "ui/core/UIRoot.h"
+#include "ui/core/UISystem.h"
+#include "ui/core/View.h"
+#include "ui/core/WatermarkApplier.h"
+#include "ui/core/WatermarkData.h"
+#include "ui/core/WhiteInOutOverlayTransition.h"
+#include "ui/core/WhiteoutModule.h"
+#include "ui/core/Widget.h"
+#include "ui/menu/BottomBarBackButton.h"
 #include "ui/menu/BreadcrumbAsset.h"
+#include "ui/menu/BuyEnergyOrChallengeAttemptPopup.h"
+#include "ui/menu/HintSpeechBubbleResources.h"
+#include "ui/menu/HintSpeechBubbleSystem.h"
+#include "ui/menu/MainScreen.h"
 #include "ui/menu/SlideInRegistry.h"
 #include "ui/menu/StatusBarManager.h"
-#include "ui/core/KeyShortcut.h"
-#include "ui/menu/BuyEnergyOrChallengeAttemptPopup.h"
-#include "ui/menu/MainScreen.h"
+#include "ui/menu/StatusBarMode.h"
+#include "ui/menu/TalentPointSlideIn.h"
+#include "ui/presentation/CharacterGuide.h"
+#include "ui/presentation/OnboardingDialogBox.h"
+#include "ui/presentation/RenderTextureCamera.h"
+#include "ui/presentation/RenderedImage.h"
+#include "ui/presentation/UI3DCamera.h"
 #include "ui/run/ChallengeGameOverScreen.h"
 #include "ui/run/ChallengeIntroScreen.h"
 #include "ui/run/GameOverScreen.h"
 #include "ui/run/IngameScreen.h"
 #include "ui/run/RevivalPopup.h"
-#include "ui/presentation/RenderTextureCamera.h"
-#include "ui/presentation/UI3DCamera.h"
 
 namespace Vellgate::UI {
 
@@ -107,9 +107,10 @@ void RegisterTemplateKind(Engine::TypeRegistry& registry, const std::string& kin
         [kind](Engine::TypeBuilder<Core::ITemplateInstanceProvider<TKind>>& t) {
             t.Name("Vellgate::UI::Core::ITemplateInstanceProvider<" + kind + ">");
         });
-    registry.Register<Core::TemplateInstanceCache<TKind>>([kind](Engine::TypeBuilder<Core::TemplateInstanceCache<TKind>>& t) {
-        t.Name("Vellgate::UI::Core::TemplateInstanceCache<" + kind + ">");
-    });
+    registry.Register<Core::TemplateInstanceCache<TKind>>(
+        [kind](Engine::TypeBuilder<Core::TemplateInstanceCache<TKind>>& t) {
+            t.Name("Vellgate::UI::Core::TemplateInstanceCache<" + kind + ">");
+        });
 }
 } // namespace
 
@@ -252,9 +253,7 @@ void RegisterUITypes(Engine::TypeRegistry& registry) {
     registry.Register<AnimatedArrow>();
     registry.Register<CloudMover>();
     registry.Register<SlideInDirection>([](Engine::TypeBuilder<SlideInDirection>& t) {
-        t.Name("SlideInTransition::Direction")
-            .Value("Down", SlideInDirection::Down)
-            .Value("Up", SlideInDirection::Up);
+        t.Name("SlideInTransition::Direction").Value("Down", SlideInDirection::Down).Value("Up", SlideInDirection::Up);
     });
     registry.Register<SlideInTransition>();
     registry.Register<DailyGoalSlideInTransition>();
@@ -266,9 +265,8 @@ void RegisterUITypes(Engine::TypeRegistry& registry) {
     registry.Register<CoinPayoutFeedbackTransition>();
     Vellgate::UI::Core::RegisterToolkitEffectTypes(registry);
     // Header-only: named here.
-    registry.Register<Menu::StatusBarManager>([](Engine::TypeBuilder<Menu::StatusBarManager>& t) {
-        t.Name("StatusBarManager").Base<Engine::Behaviour>();
-    });
+    registry.Register<Menu::StatusBarManager>(
+        [](Engine::TypeBuilder<Menu::StatusBarManager>& t) { t.Name("StatusBarManager").Base<Engine::Behaviour>(); });
 }
 
 void RegisterUIComponents(Engine::ComponentFactory& components) {

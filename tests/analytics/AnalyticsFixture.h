@@ -7,7 +7,6 @@
 // operations.
 
 #include "AnalyticsJournal.h"
-
 #include "analytics/AnalyticsLogger.h"
 #include "analytics/IAdSystemStart.h"
 #include "analytics/IAnalyticsUserIdStore.h"
@@ -146,14 +145,16 @@ private:
 // Parameters "a" = "1", "b" = "2", ... for count of them.
 inline AnalyticsParameters Lettered(int count) {
     AnalyticsParameters parameters;
-    for (int i = 0; i < count; ++i) parameters.insert_or_assign(std::string(1, char('a' + i)), std::to_string(i + 1));
+    for (int i = 0; i < count; ++i)
+        parameters.insert_or_assign(std::string(1, char('a' + i)), std::to_string(i + 1));
     return parameters;
 }
 
 // "{a=1, b=2, ...}" for the first count lettered parameters.
 inline std::string LetteredText(int count) {
     std::string text = "{";
-    for (int i = 0; i < count; ++i) text += (i ? ", " : "") + std::string(1, char('a' + i)) + "=" + std::to_string(i + 1);
+    for (int i = 0; i < count; ++i)
+        text += (i ? ", " : "") + std::string(1, char('a' + i)) + "=" + std::to_string(i + 1);
     return text + "}";
 }
 

@@ -3,11 +3,10 @@
 // order, failure statuses, the queue's contract and the text helpers.
 
 #include "AnalyticsFixture.h"
-
+#include "analytics/ABTestAnalytics.h"
 #include "analytics/AnalyticsQueue.h"
 #include "analytics/AttributionAnalytics.h"
 #include "analytics/EventSdkAnalytics.h"
-#include "analytics/ABTestAnalytics.h"
 #include "analytics/LevelGenerationAnalytics.h"
 #include "engine/base/Errors.h"
 
@@ -41,7 +40,8 @@ TEST_F(AnalyticsLoggerTest, AfterTheStartTwelveParametersReachTheEventSdkAsTheFi
 
     EXPECT_EQ(sdks.Calls("EventSdk"), (std::vector<std::string>{"logEvent(E, " + LetteredText(10) + ", false)"}));
     EXPECT_EQ(logs.errors(), (std::vector<std::string>{TruncationError}));
-    EXPECT_EQ(sdks.Calls("CrashReporter"), (std::vector<std::string>{std::string("recordNonFatal(") + TruncationError + ")"}));
+    EXPECT_EQ(sdks.Calls("CrashReporter"),
+              (std::vector<std::string>{std::string("recordNonFatal(") + TruncationError + ")"}));
     EXPECT_EQ(sdks.Calls("Attribution"), (std::vector<std::string>{"trackEvent(E, " + LetteredText(12) + ")"}));
     EXPECT_EQ(parameters.size(), 12u) << "the caller's map is left whole";
 
@@ -66,7 +66,8 @@ TEST_F(AnalyticsLoggerTest, BeforeTheStartEventsAreHeldAndReplayedWholeInLogOrde
     ASSERT_EQ(sdk.size(), 8u) << sdks.journal.Describe();
     EXPECT_EQ(std::vector<std::string>(sdk.begin() + 4, sdk.end()),
               (std::vector<std::string>{"logEvent(E, " + LetteredText(12) + ", false)", "logEvent(Timed, true)",
-                                        "endTimedEvent(Timed)", "logEvent(Last, {a=changed" + LetteredText(12).substr(4) + ", false)"}))
+                                        "endTimedEvent(Timed)",
+                                        "logEvent(Last, {a=changed" + LetteredText(12).substr(4) + ", false)"}))
         << "replayed with every parameter, as they were when logged";
     EXPECT_TRUE(sdks.Calls("CrashReporter").empty());
     EXPECT_TRUE(logs.errors().empty());
@@ -75,7 +76,8 @@ TEST_F(AnalyticsLoggerTest, BeforeTheStartEventsAreHeldAndReplayedWholeInLogOrde
     AttributionAnalytics::Init("user", settings, gate);
     EXPECT_EQ(sdks.Calls("Attribution"),
               (std::vector<std::string>{"setCustomUserId(user)", "init()", "trackEvent(E, " + LetteredText(12) + ")",
-                                        "trackEvent(Timed, {})", "trackEvent(Last, {a=changed" + LetteredText(12).substr(4) + ")"}));
+                                        "trackEvent(Timed, {})",
+                                        "trackEvent(Last, {a=changed" + LetteredText(12).substr(4) + ")"}));
 
     // Started: later events go out at once, the queues stay flushed.
     sdks.journal.Clear();
@@ -142,9 +144,11 @@ TEST(AnalyticsQueueTest, AFullQueueDropsTheOldestWithOneWarningPerHundredAndADis
     LogLines logs;
     AnalyticsQueue queue("Attribution");
     std::vector<int> ran;
-    for (int i = 0; i < 1000; ++i) queue.Enqueue([&ran, i] { ran.push_back(i); });
+    for (int i = 0; i < 1000; ++i)
+        queue.Enqueue([&ran, i] { ran.push_back(i); });
     EXPECT_TRUE(logs.warnings().empty()) << "1,000 actions fit";
-    for (int i = 1000; i < 1201; ++i) queue.Enqueue([&ran, i] { ran.push_back(i); });
+    for (int i = 1000; i < 1201; ++i)
+        queue.Enqueue([&ran, i] { ran.push_back(i); });
     EXPECT_EQ(queue.count(), 1000u);
     EXPECT_EQ(queue.dropped(), 201u);
     EXPECT_EQ(logs.warnings().size(), 3u) << "drops 1, 101 and 201";
@@ -173,7 +177,8 @@ TEST_F(AnalyticsLoggerTest, TheAlternateStoreNeverStartsSoItsHookReachesNothing)
 TEST(AnalyticsLoggerTexts, StripTemplateInstanceNameCutsAtTheFirstClone) {
     const std::pair<const char*, const char*> rows[] = {
         {"Main(Clone)x(Clone)", "Main"}, {"Main(Clone)", "Main"}, {"Main", "Main"}, {"(Clone)", ""}, {"", ""}};
-    for (const auto& [name, stripped] : rows) EXPECT_EQ(AnalyticsLogger::StripTemplateInstanceName(name), stripped) << name;
+    for (const auto& [name, stripped] : rows)
+        EXPECT_EQ(AnalyticsLogger::StripTemplateInstanceName(name), stripped) << name;
 }
 
 TEST(AnalyticsLoggerTexts, GenerateCurrencyStringNamesOnlyCountsOfOneOrMore) {

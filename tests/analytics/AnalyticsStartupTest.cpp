@@ -3,7 +3,6 @@
 // kill switch, purchases, and what a bad key or a second start does.
 
 #include "AnalyticsFixture.h"
-
 #include "analytics/AnalyticsInitializer.h"
 #include "analytics/AttributionAnalytics.h"
 #include "analytics/EventSdkAnalytics.h"
@@ -110,8 +109,10 @@ TEST_F(AnalyticsStartupTest, WithoutAUsableAdvertisingIdTheIdIsHalvexAndAGuid) {
 TEST_F(AnalyticsStartupTest, TheGameSignatureIsCutToFortyAndAnEmptyOneSetsNoProperty) {
     user->id = "user";
     const std::pair<std::string, std::vector<std::string>> rows[] = {
-        {std::string(300, 's'), {"setUserProperty(build_type, release)", "setUserProperty(game_signature, " + std::string(40, 's') + ")"}},
-        {std::string(40, 't'), {"setUserProperty(build_type, release)", "setUserProperty(game_signature, " + std::string(40, 't') + ")"}},
+        {std::string(300, 's'),
+         {"setUserProperty(build_type, release)", "setUserProperty(game_signature, " + std::string(40, 's') + ")"}},
+        {std::string(40, 't'),
+         {"setUserProperty(build_type, release)", "setUserProperty(game_signature, " + std::string(40, 't') + ")"}},
         {"", {"setUserProperty(build_type, release)"}},
     };
     for (const auto& [signature, properties] : rows) {
@@ -135,9 +136,11 @@ TEST_F(AnalyticsStartupTest, AMissingOrMalformedKeyLeavesTheEventSdkOffWithABoun
         sdks.apiKey = key;
         LogLines keyLogs;
         Make()->Initialize();
-        for (int i = 0; i < 1005; ++i) probe.LogEvent("E");
+        for (int i = 0; i < 1005; ++i)
+            probe.LogEvent("E");
         EXPECT_EQ(keyLogs.errors(),
-                  (std::vector<std::string>{"The event analytics API key is missing or malformed; event analytics stay off."}));
+                  (std::vector<std::string>{
+                      "The event analytics API key is missing or malformed; event analytics stay off."}));
         EXPECT_TRUE(sdks.Calls("EventSdk").empty());
         EXPECT_FALSE(EventSdkAnalytics::initialized());
         EXPECT_EQ(AnalyticsRuntime::instance().eventSdkQueue().count(), AnalyticsQueue::DefaultCapacity);
@@ -161,21 +164,67 @@ TEST_F(AnalyticsStartupTest, TheLateStageFollowsConsentAgeAndTheKillSwitch) {
     };
     const std::vector<std::string> adultGame{"setCustomId(user)", "initialize()"};
     const Row rows[] = {
-        {"adult, all allowed", true, 30, true, true, false, {}, {"setCustomUserId(user)", "init()", "trackEvent(Held, {})"},
-         adultGame, "user,targeted,adult,30"},
-        {"no ads consent", true, 30, false, true, false, {}, {"setCustomUserId(user)", "init()", "trackEvent(Held, {})"},
-         adultGame, "user,untargeted,adult,30"},
-        {"tracking denied", true, 30, true, false, false, {}, {"setCustomUserId(user)", "init()", "trackEvent(Held, {})"},
-         adultGame, "user,untargeted,adult,30"},
-        {"minor of 12", false, 12, false, true, false, {},
-         {"setCustomUserId(user)", "setLimitDataSharing(true)", "init()", "trackEvent(Held, {})"}, {},
-         "user,untargeted,minor,12"},
-        {"kill switch on at the gate, then off", true, 30, true, true, true, {false}, {}, adultGame,
+        {"adult, all allowed",
+         true,
+         30,
+         true,
+         true,
+         false,
+         {},
+         {"setCustomUserId(user)", "init()", "trackEvent(Held, {})"},
+         adultGame,
          "user,targeted,adult,30"},
-        {"off, on, off", true, 30, true, true, false, {true, false},
+        {"no ads consent",
+         true,
+         30,
+         false,
+         true,
+         false,
+         {},
+         {"setCustomUserId(user)", "init()", "trackEvent(Held, {})"},
+         adultGame,
+         "user,untargeted,adult,30"},
+        {"tracking denied",
+         true,
+         30,
+         true,
+         false,
+         false,
+         {},
+         {"setCustomUserId(user)", "init()", "trackEvent(Held, {})"},
+         adultGame,
+         "user,untargeted,adult,30"},
+        {"minor of 12",
+         false,
+         12,
+         false,
+         true,
+         false,
+         {},
+         {"setCustomUserId(user)", "setLimitDataSharing(true)", "init()", "trackEvent(Held, {})"},
+         {},
+         "user,untargeted,minor,12"},
+        {"kill switch on at the gate, then off",
+         true,
+         30,
+         true,
+         true,
+         true,
+         {false},
+         {},
+         adultGame,
+         "user,targeted,adult,30"},
+        {"off, on, off",
+         true,
+         30,
+         true,
+         true,
+         false,
+         {true, false},
          {"setCustomUserId(user)", "init()", "trackEvent(Held, {})", "stopTracking()", "resumeTracking()",
           "trackEvent(After1, {})"},
-         adultGame, "user,targeted,adult,30"},
+         adultGame,
+         "user,targeted,adult,30"},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.what);
@@ -234,7 +283,8 @@ TEST_F(AnalyticsStartupTest, APurchaseIsRevenueOfCategoryIapOnlyWhileAttribution
     initializer->LateInitialize(gate);
     sdks.journal.Clear();
     AttributionAnalytics::TrackPurchase("EUR", 4.99, "sku.1", "Pack");
-    EXPECT_EQ(sdks.Calls("Attribution"), (std::vector<std::string>{"trackRevenue(EUR, 4.99, sku.1, Pack, IAP, 1, 4.99)"}));
+    EXPECT_EQ(sdks.Calls("Attribution"),
+              (std::vector<std::string>{"trackRevenue(EUR, 4.99, sku.1, Pack, IAP, 1, 4.99)"}));
     settings->Download(true);
     AttributionAnalytics::TrackPurchase("EUR", 4.99, "sku.1", "Pack");
     EXPECT_EQ(sdks.Calls("Attribution").back(), "stopTracking()");
@@ -249,8 +299,9 @@ TEST_F(AnalyticsStartupTest, ASecondLateStartIsLoggedAndChangesNothing) {
     initializer->LateInitialize(gate);
     EXPECT_EQ(sdks.journal.calls().size(), calls);
     EXPECT_EQ(ads->starts.size(), 1u);
-    EXPECT_EQ(logs.errors(), (std::vector<std::string>{
-                                 "LateInitialize was called again in this launch; the providers have been started already."}));
+    EXPECT_EQ(logs.errors(),
+              (std::vector<std::string>{
+                  "LateInitialize was called again in this launch; the providers have been started already."}));
 }
 
 TEST_F(AnalyticsStartupTest, AGatePassedBeforeTheIdIsKnownStartsTheLateProvidersWithIt) {

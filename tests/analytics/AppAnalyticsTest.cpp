@@ -2,7 +2,6 @@
 // start-up has finished, refused or dropped by its outcome, and typed.
 
 #include "AnalyticsFixture.h"
-
 #include "engine/platform/TaskPool.h"
 
 #include <gtest/gtest.h>
@@ -47,7 +46,8 @@ TEST_F(AppAnalyticsTest, AnUnusableSdkTakesNothingAndWithoutAnSdkTheSendIsRefuse
     none.appSdk = nullptr;
     AnalyticsRuntime::instance().Install(none);
     probe.LogAppAnalyticsEventWhenReady("refused");
-    EXPECT_EQ(logs.errors(), (std::vector<std::string>{"Trying to log event before AnalyticsSdk has been initialized"}));
+    EXPECT_EQ(logs.errors(),
+              (std::vector<std::string>{"Trying to log event before AnalyticsSdk has been initialized"}));
 }
 
 TEST_F(AppAnalyticsTest, OnlyTextWholeNumbersOfSixtyFourBitsAndDoublesAreSent) {
@@ -68,8 +68,10 @@ TEST_F(AppAnalyticsTest, OnlyTextWholeNumbersOfSixtyFourBitsAndDoublesAreSent) {
         {"one text", {{"name", std::string("Rex")}}, "logEvent(E, {name=Rex})", ""},
         {"one 32-bit", {{"level", std::int32_t{3}}}, "", shortError},
         {"one without value", {{"level", std::monostate{}}}, "", shortError},
-        {"three", {{"level", std::int64_t{4}}, {"character", std::string("Rex")}, {"score", std::int64_t{900}}},
-         "logEvent(E, {level=4, character=Rex, score=900})", ""},
+        {"three",
+         {{"level", std::int64_t{4}}, {"character", std::string("Rex")}, {"score", std::int64_t{900}}},
+         "logEvent(E, {level=4, character=Rex, score=900})",
+         ""},
         {"three, one 32-bit",
          {{"level", std::int32_t{4}}, {"character", std::string("Rex")}, {"score", std::int64_t{900}}},
          "",
@@ -80,8 +82,10 @@ TEST_F(AppAnalyticsTest, OnlyTextWholeNumbersOfSixtyFourBitsAndDoublesAreSent) {
         sdks.journal.Clear();
         LogLines rowLogs;
         probe.LogAppAnalyticsEventWhenReady("E", &row.parameters);
-        EXPECT_EQ(AppAnalyticsCalls(), row.sent.empty() ? std::vector<std::string>{} : std::vector<std::string>{row.sent});
-        EXPECT_EQ(rowLogs.errors(), row.error.empty() ? std::vector<std::string>{} : std::vector<std::string>{row.error});
+        EXPECT_EQ(AppAnalyticsCalls(),
+                  row.sent.empty() ? std::vector<std::string>{} : std::vector<std::string>{row.sent});
+        EXPECT_EQ(rowLogs.errors(),
+                  row.error.empty() ? std::vector<std::string>{} : std::vector<std::string>{row.error});
     }
     // The typed form keeps the types in the journal.
     sdks.journal.Clear();
@@ -123,7 +127,8 @@ TEST(AppAnalyticsThreads, WhenReadySendsFromTheTaskPoolAreOrderedAndOnlyTheAppSd
         return names;
     }();
     for (const std::string& provider : workerProviders)
-        EXPECT_TRUE(provider == "AppPlatformSdk" || provider == "AppAnalytics" || provider == "CrashReporter") << provider;
+        EXPECT_TRUE(provider == "AppPlatformSdk" || provider == "AppAnalytics" || provider == "CrashReporter")
+            << provider;
 }
 
 } // namespace

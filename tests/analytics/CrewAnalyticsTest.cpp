@@ -1,11 +1,12 @@
 // The crew's events as the event analytics SDK receives them (names,
 // parameters in order), and the currency snapshots' triggers by name.
 
-#include <gtest/gtest.h>
-
 #include "analytics/CrewAnalytics.h"
-#include "analytics/PlayerCurrencySnapshotAnalytics.h"
+
 #include "AnalyticsJournal.h"
+#include "analytics/PlayerCurrencySnapshotAnalytics.h"
+
+#include <gtest/gtest.h>
 
 namespace {
 
@@ -32,7 +33,8 @@ TEST(CrewAnalyticsTest, EachCrewEventKeepsItsNameAndParametersInOrder) {
 TEST(CrewAnalyticsTest, SnapshotsKeepTheirTriggersByName) {
     using Vellgate::Economy::PlayerCurrencySnapshotTrigger;
     Vellgate::Analytics::PlayerCurrencySnapshotAnalytics snapshots;
-    for (int trigger = 0; trigger <= 7; ++trigger) snapshots.LogSnapshot(static_cast<PlayerCurrencySnapshotTrigger>(trigger));
+    for (int trigger = 0; trigger <= 7; ++trigger)
+        snapshots.LogSnapshot(static_cast<PlayerCurrencySnapshotTrigger>(trigger));
     EXPECT_EQ(snapshots.loggedTriggers(),
               (std::vector<std::string>{"AppStarted", "RobotCrafted", "HideoutRoomUpgraded", "PowerupUpgraded",
                                         "CharacterLeveledUp", "CharacterEvolved", "RobotLeveledUp", "RobotEvolved"}));

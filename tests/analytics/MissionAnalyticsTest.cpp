@@ -3,10 +3,11 @@
 // finishing early cost); a refresh pairs the old and new unstarted
 // missions by position.
 
-#include <gtest/gtest.h>
-
 #include "analytics/MissionAnalytics.h"
+
 #include "AnalyticsJournal.h"
+
+#include <gtest/gtest.h>
 
 namespace {
 
@@ -39,16 +40,22 @@ TEST(MissionAnalyticsTest, StartClaimAndRefreshCarryTheirParameters) {
     const auto events = sdks.EventSdkEvents();
     ASSERT_EQ(events.size(), 3u);
     EXPECT_EQ(events[0].eventId, "HideoutMissionStarted");
-    EXPECT_EQ(events[0].parameters, (Parameters{{"MissionId", "g"}, {"AssigneesUsed", "null"}, {"ActiveBonusEffects", ""},
-                                                {"Slot0", "null;False"}, {"RewardID", "Coins_10;Keys_2;"},
+    EXPECT_EQ(events[0].parameters, (Parameters{{"MissionId", "g"},
+                                                {"AssigneesUsed", "null"},
+                                                {"ActiveBonusEffects", ""},
+                                                {"Slot0", "null;False"},
+                                                {"RewardID", "Coins_10;Keys_2;"},
                                                 {"RewardUnlocked", "Coins_10;"}}));
     EXPECT_EQ(events[1].eventId, "HideoutMissionDone");
     EXPECT_EQ(events[1].parameters[1], (std::pair<std::string, std::string>{"SpeedUpPaid", "Coins_25"}));
     EXPECT_EQ(events[1].parameters.back(), (std::pair<std::string, std::string>{"RewardUnlocked", "Coins_10;Keys_2;"}));
     EXPECT_EQ(events[2].eventId, "MissionRefresh0");
-    EXPECT_EQ(events[2].parameters, (Parameters{{"OldMission", "old"}, {"OldMissionSlots", "null_0;"},
-                                                {"OldMissionRewards", "Coins_10;Keys_2;"}, {"NewMission", "new"},
-                                                {"NewMissionSlots", "null_0;"}, {"NewMissionRewards", "Coins_10;Keys_2;"}}));
+    EXPECT_EQ(events[2].parameters, (Parameters{{"OldMission", "old"},
+                                                {"OldMissionSlots", "null_0;"},
+                                                {"OldMissionRewards", "Coins_10;Keys_2;"},
+                                                {"NewMission", "new"},
+                                                {"NewMissionSlots", "null_0;"},
+                                                {"NewMissionRewards", "Coins_10;Keys_2;"}}));
 }
 
 } // namespace

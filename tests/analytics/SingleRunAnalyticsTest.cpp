@@ -4,15 +4,15 @@
 // the world, zone, chunk and micro-mission collection, and every report's
 // id, parameters in order and values.
 
-#include "AnalyticsFixture.h"
+#include "analytics/SingleRunAnalytics.h"
 
+#include "AnalyticsFixture.h"
 #include "analytics/GameMetrics.h"
 #include "analytics/IAnalyticsRun.h"
-#include "analytics/SingleRunAnalytics.h"
-#include "crew/IBonusEffect.h"
-#include "crew/IBonusEffectService.h"
 #include "crew/AllPowerupsDurationBonusEffect.h"
 #include "crew/DoubleTokenChanceBonusEffect.h"
+#include "crew/IBonusEffect.h"
+#include "crew/IBonusEffectService.h"
 #include "crew/LeftLaneScoreMultiplierBonusEffect.h"
 #include "crew/MissionRewardBonusEffect.h"
 #include "crew/PowerupDurationBonusEffect.h"
@@ -40,7 +40,9 @@
 
 namespace Vellgate::Analytics {
 // An entry in a failure message: its end time and value.
-void PrintTo(const TimedAggregates& entry, std::ostream* out) { *out << entry.endTime << ":" << entry.ToAnalyticsValue(); }
+void PrintTo(const TimedAggregates& entry, std::ostream* out) {
+    *out << entry.endTime << ":" << entry.ToAnalyticsValue();
+}
 } // namespace Vellgate::Analytics
 
 namespace Vellgate::Analytics::Testing {
@@ -57,8 +59,9 @@ public:
     void Add(const std::string& name, std::optional<std::string> tag) {
         list.push_back(name);
         data.push_back(std::make_unique<Level::Generation::LevelChunkData>(
-            name, LevelWorld::Main, LevelZone::Zone1, Level::LevelZoneSection::Middle, Level::LevelChunkDifficulty::Easy,
-            Level::LevelChunkTransitionType::None, 60.0f, Core::Util::Range(0.0f, 100.0f), std::move(tag)));
+            name, LevelWorld::Main, LevelZone::Zone1, Level::LevelZoneSection::Middle,
+            Level::LevelChunkDifficulty::Easy, Level::LevelChunkTransitionType::None, 60.0f,
+            Core::Util::Range(0.0f, 100.0f), std::move(tag)));
         byName.insert_or_assign(name, data.back().get());
     }
 
@@ -66,7 +69,9 @@ public:
     const ChunkDataByName& levelChunkDataByChunkName() const override { return byName; }
     const std::vector<std::string>& completeChunkList() const override { return list; }
     const EnabledChunks& enabledChunks() const override { return _enabled; }
-    DifficultyDecks& GetLevelChunksByDifficulty(LevelWorld, LevelZone, Level::LevelZoneSection) override { return _decks; }
+    DifficultyDecks& GetLevelChunksByDifficulty(LevelWorld, LevelZone, Level::LevelZoneSection) override {
+        return _decks;
+    }
     DifficultiesBySection GetAvailableDifficultyBySection(LevelWorld, LevelZone) const override { return {}; }
 
     std::vector<std::string> list;
@@ -180,7 +185,10 @@ TEST_F(SingleRunAnalyticsTest, EachBucketHoldsTheGrowthSinceTheCaptureBeforeIt) 
     };
     const std::vector<Row> rows = {
         {"ends at 50 s", 50 * 60, {{"0-19", Totals(19)}, {"20-39", Growth(19, 39)}, {"40-59", Growth(39, 50)}}, 3},
-        {"ends at 39.5 s, just after the capture at 39", 39 * 60 + 30, {{"0-19", Totals(19)}, {"20-39", Growth(39, 39.5)}}, 2},
+        {"ends at 39.5 s, just after the capture at 39",
+         39 * 60 + 30,
+         {{"0-19", Totals(19)}, {"20-39", Growth(39, 39.5)}},
+         2},
         {"ends at exactly 600 s", 600 * 60, {{"580-599", Growth(579, 599)}, {"600-619", Growth(599, 600)}}, 31},
         {"ends at 700 s", 700 * 60, {{"580-599", Growth(579, 599)}, {"600+", Growth(619, 700)}}, 31},
     };
@@ -223,7 +231,8 @@ TEST_F(SingleRunAnalyticsTest, TheBucketsGoOutInEventsOfAtMostTen) {
         }
         analytics->LogTimedAggregates();
         std::vector<std::size_t> sizes;
-        for (const auto& event : Events("EndOfRunTimedAggregates")) sizes.push_back(event.parameters.size());
+        for (const auto& event : Events("EndOfRunTimedAggregates"))
+            sizes.push_back(event.parameters.size());
         EXPECT_EQ(sizes, row.sizes);
     }
 }
@@ -255,14 +264,15 @@ TEST_F(SingleRunAnalyticsTest, WorldsAndZonesCountTheirVisitsWhenLeft) {
     // A zone left counts when the world before the last world change was
     // Main, even when the player is elsewhere by then; only zones 4 to 7.
     auto zones = Make();
-    zones->ZoneEntered(LevelZone::Zone4);            // Zone1 left: not counted
-    zones->ZoneEntered(LevelZone::Zone5);            // Zone4 left
-    zones->WorldEntered(LevelWorld::Underground);    // the world before: Main
-    zones->ZoneEntered(LevelZone::Zone6);            // Zone5 left, counted
-    zones->WorldEntered(LevelWorld::Main);           // the world before: Underground
-    zones->ZoneEntered(LevelZone::Zone7);            // Zone6 left, not counted
+    zones->ZoneEntered(LevelZone::Zone4);         // Zone1 left: not counted
+    zones->ZoneEntered(LevelZone::Zone5);         // Zone4 left
+    zones->WorldEntered(LevelWorld::Underground); // the world before: Main
+    zones->ZoneEntered(LevelZone::Zone6);         // Zone5 left, counted
+    zones->WorldEntered(LevelWorld::Main);        // the world before: Underground
+    zones->ZoneEntered(LevelZone::Zone7);         // Zone6 left, not counted
     data = zones->GetCurrentSaveData();
-    std::vector<std::pair<LevelZone, int>> counts(data.mainZoneCompletionCount.begin(), data.mainZoneCompletionCount.end());
+    std::vector<std::pair<LevelZone, int>> counts(data.mainZoneCompletionCount.begin(),
+                                                  data.mainZoneCompletionCount.end());
     EXPECT_EQ(counts, (std::vector<std::pair<LevelZone, int>>{
                           {LevelZone::Zone4, 1}, {LevelZone::Zone5, 1}, {LevelZone::Zone6, 0}, {LevelZone::Zone7, 0}}));
     EXPECT_EQ(data.worldCompletionCount.at(LevelWorld::Underground), 1);
@@ -276,7 +286,8 @@ TEST_F(SingleRunAnalyticsTest, WorldsAndZonesCountTheirVisitsWhenLeft) {
     data = zones->GetCurrentSaveData();
     EXPECT_EQ(data.rooftopsEntrancesPassed, 1);
     EXPECT_EQ(data.undergroundEntrancesPassed, 1);
-    EXPECT_EQ(logs.errors(), (std::vector<std::string>{"Invalid world None in WorldEntered", "Invalid world 16 in WorldEntered"}));
+    EXPECT_EQ(logs.errors(),
+              (std::vector<std::string>{"Invalid world None in WorldEntered", "Invalid world 16 in WorldEntered"}));
 }
 
 TEST_F(SingleRunAnalyticsTest, ChunksCountUnderTheirZoneByNameWithoutCloneAndTheCrashKeyFollowsTheNextOne) {
@@ -372,7 +383,8 @@ TEST_F(SingleRunAnalyticsTest, ChunkCompletionsListEveryTaggedChunkOfTheModeByTa
     EXPECT_EQ(Only("ChunkCompletionZone1"), (Parameters{{"Straight", "0;0"}, {"Fork", "1"}}));
     const auto ids = sdks.EventSdkEvents();
     EXPECT_EQ(ids.at(0).eventId, "ChunkCompletionZone3") << "the zone met first goes first";
-    EXPECT_EQ(logs.errors(), (std::vector<std::string>{"No chunk data for the listed chunk Gone in the chunk completions"}));
+    EXPECT_EQ(logs.errors(),
+              (std::vector<std::string>{"No chunk data for the listed chunk Gone in the chunk completions"}));
 }
 
 TEST_F(SingleRunAnalyticsTest, AdSpacesReportFillCountsOfMinimumAgeAndFillTimePercentiles) {
@@ -402,7 +414,8 @@ TEST_F(SingleRunAnalyticsTest, AdSpacesReportFillCountsOfMinimumAgeAndFillTimePe
     settings->record.adSpaceAnalyticsMinAge = 6.0f;
     sdks.journal.Clear();
     analytics->LogAdSpaceMetrics();
-    EXPECT_EQ(Events("InGameAdSpaces").at(0).parameters.at(2), (std::pair<std::string, std::string>{"OfMinAgeWithNoFillCount", "1"}));
+    EXPECT_EQ(Events("InGameAdSpaces").at(0).parameters.at(2),
+              (std::pair<std::string, std::string>{"OfMinAgeWithNoFillCount", "1"}));
     sdks.journal.Clear();
     Make()->LogAdSpaceMetrics();
     EXPECT_TRUE(Events("InGameAdSpaces").empty());
@@ -430,9 +443,11 @@ TEST_F(SingleRunAnalyticsTest, TheEndOfRunReportsGoOutInOrderWithTheirParameters
     handler = std::make_shared<Interactables::PowerupHandler>(
         Interactables::PowerupHandler::Powerups{
             .coinMagnet = std::make_shared<Interactables::CoinMagnetPowerup>(
-                std::make_shared<Hideout::Upgrades::Upgrade>(std::vector<float>{10.0f}), nullptr, nullptr, nullptr, nullptr),
+                std::make_shared<Hideout::Upgrades::Upgrade>(std::vector<float>{10.0f}), nullptr, nullptr, nullptr,
+                nullptr),
             .doubleJump = std::make_shared<Interactables::DoubleJumpPowerup>(
-                std::make_shared<Hideout::Upgrades::Upgrade>(std::vector<float>{10.0f}), nullptr, nullptr, nullptr, nullptr)},
+                std::make_shared<Hideout::Upgrades::Upgrade>(std::vector<float>{10.0f}), nullptr, nullptr, nullptr,
+                nullptr)},
         nullptr);
     GameMetrics::Start("user");
     auto analytics = Make();
@@ -450,19 +465,15 @@ TEST_F(SingleRunAnalyticsTest, TheEndOfRunReportsGoOutInOrderWithTheirParameters
     sdks.manualExecutor.RunPending(); // the app platform SDK's start-up
 
     std::vector<std::string> ids;
-    for (const auto& event : sdks.EventSdkEvents()) ids.push_back(event.eventId);
+    for (const auto& event : sdks.EventSdkEvents())
+        ids.push_back(event.eventId);
     EXPECT_EQ(ids, (std::vector<std::string>{"EndOfRunAggregates", "ActiveBonusEffects", "EndOfRunMission",
                                              "EndOfRunItemsUsage1", "EndOfRunItemsUsage2"}));
-    const Parameters aggregates{{"TotalDistance", "1234"},
-                                {"TotalDuration", "95"},
-                                {"UndergroundUsage", "1;0"},
-                                {"RooftopsUsage", "0;1"},
-                                {"Score", "4321"},
-                                {"NewRecord", "Yes"},
-                                {"RevivesUsed", "1;1;1"},
-                                {"CharacterNameLevel", "Aria;7"},
-                                {"ScoreMultiplier", "1"},
-                                {"TimedPowerUpUsage", "0;0;0;0;0;12;0;0;0;0;"}};
+    const Parameters aggregates{{"TotalDistance", "1234"},   {"TotalDuration", "95"},
+                                {"UndergroundUsage", "1;0"}, {"RooftopsUsage", "0;1"},
+                                {"Score", "4321"},           {"NewRecord", "Yes"},
+                                {"RevivesUsed", "1;1;1"},    {"CharacterNameLevel", "Aria;7"},
+                                {"ScoreMultiplier", "1"},    {"TimedPowerUpUsage", "0;0;0;0;0;12;0;0;0;0;"}};
     EXPECT_EQ(Only("EndOfRunAggregates"), aggregates);
     ASSERT_EQ(sdks.journal.CallsTo("GameAnalytics.addDesignEvent").size(), 1u);
     const auto design = sdks.journal.CallsOf("GameAnalytics").front();
@@ -473,7 +484,8 @@ TEST_F(SingleRunAnalyticsTest, TheEndOfRunReportsGoOutInOrderWithTheirParameters
                                                    {"UnfinishedMicroMissionIDs", "m1;m2"},
                                                    {"CompletedDailyMissionIDs", ""},
                                                    {"MicroMissionRewards", "{a:1, b:2}"}}));
-    EXPECT_EQ(Only("EndOfRunItemsUsage1"), (Parameters{{"coinmagnetpowerupCounts", "3;2"}, {"doublejumppowerupCounts", "0;0"}}));
+    EXPECT_EQ(Only("EndOfRunItemsUsage1"),
+              (Parameters{{"coinmagnetpowerupCounts", "3;2"}, {"doublejumppowerupCounts", "0;0"}}));
     EXPECT_EQ(Only("EndOfRunItemsUsage2"), (Parameters{{"CoinBags", "5;2"}}));
     EXPECT_EQ(sdks.Calls("AppAnalytics"),
               (std::vector<std::string>{"logEvent(post_score, {level=7, character=Aria, score=4321})"}));
@@ -488,7 +500,8 @@ TEST_F(SingleRunAnalyticsTest, TheAggregatesSayHowTheRunEndedAndWriteNumbersInTh
         const char* newRecord;
         const char* multiplierText;
     };
-    for (const Row& row : {Row{true, 1.0f, "Yes", "1"}, Row{false, 1.1f, "No", "1.1"}, Row{std::nullopt, 2.5f, "Abandoned", "2.5"}}) {
+    for (const Row& row :
+         {Row{true, 1.0f, "Yes", "1"}, Row{false, 1.1f, "No", "1.1"}, Row{std::nullopt, 2.5f, "Abandoned", "2.5"}}) {
         SCOPED_TRACE(row.newRecord);
         sdks.journal.Clear();
         RunCompletedReport report = Report();
@@ -500,7 +513,8 @@ TEST_F(SingleRunAnalyticsTest, TheAggregatesSayHowTheRunEndedAndWriteNumbersInTh
         EXPECT_EQ(aggregates.at(8).second, row.multiplierText);
     }
     EXPECT_EQ(SingleRunAnalytics::FormatInfinitePowerupDuration({}), "0;0;0;0;0;0;0;0;0;0;");
-    EXPECT_EQ(SingleRunAnalytics::FormatInfinitePowerupDuration({{"doublejumppowerup", 3.99f}, {"micromissionpowerup", 60.0f}}),
+    EXPECT_EQ(SingleRunAnalytics::FormatInfinitePowerupDuration(
+                  {{"doublejumppowerup", 3.99f}, {"micromissionpowerup", 60.0f}}),
               "3;0;0;0;0;0;0;0;0;60;");
 }
 
@@ -517,7 +531,7 @@ TEST_F(SingleRunAnalyticsTest, ActiveBonusEffectsGoToTheFirstGroupOfTheirKindAnd
     const Crew::VaultRewardBonusEffect vault(0.1f, "vault");
     const Crew::MissionRewardBonusEffect missions(0.1f, "missions");
     const MysteryEffect mystery("mystery");
-    effects->active = {&magnetTime, &shieldTime, &allTime, &left,        &shieldCoins, &xp,
+    effects->active = {&magnetTime, &shieldTime, &allTime,     &left,  &shieldCoins, &xp,
                        &stumble,    &quest,      &doubleToken, &vault, &missions,    &mystery};
     Make()->LogRunCompleted(Report());
     EXPECT_EQ(Only("ActiveBonusEffects"), (Parameters{{"PowerUpDuration", "magnetTime;allTime"},
@@ -532,7 +546,8 @@ TEST_F(SingleRunAnalyticsTest, ActiveBonusEffectsGoToTheFirstGroupOfTheirKindAnd
     effects->active.clear();
     sdks.journal.Clear();
     Make()->LogRunCompleted(Report());
-    for (const auto& [key, value] : Only("ActiveBonusEffects")) EXPECT_EQ(value, "") << key;
+    for (const auto& [key, value] : Only("ActiveBonusEffects"))
+        EXPECT_EQ(value, "") << key;
 }
 
 TEST_F(SingleRunAnalyticsTest, WithoutItsRunAReportSaysSoAndGoesOutWithoutSuffixOrChunks) {

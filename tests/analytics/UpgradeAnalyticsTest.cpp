@@ -2,9 +2,9 @@
 // name and level, the cost and currency lists follow the price, and an
 // empty price reads "0" and "NoCurrency".
 
-#include <gtest/gtest.h>
-
 #include "analytics/UpgradeAnalytics.h"
+
+#include <gtest/gtest.h>
 
 namespace {
 
@@ -12,7 +12,8 @@ using Vellgate::Analytics::UpgradeAnalytics;
 using Parameters = std::vector<std::pair<std::string, std::string>>;
 
 TEST(UpgradeAnalyticsTest, ARoomUpgradeNamesItsItemCostAndCurrenciesInPriceOrder) {
-    UpgradeAnalytics analytics([](const Vellgate::Economy::CurrencyItem& item) { return item.count() > 100 ? "Coins" : "RoomTokens"; });
+    UpgradeAnalytics analytics(
+        [](const Vellgate::Economy::CurrencyItem& item) { return item.count() > 100 ? "Coins" : "RoomTokens"; });
     const std::vector<Vellgate::Economy::CurrencyItem> price = {{nullptr, 800}, {nullptr, 1}};
     analytics.LogHideoutRoomUpgraded("VaultRoom", 3, price);
     analytics.LogHideoutRoomUpgraded("RobotRoom", 1, {});

@@ -4,8 +4,6 @@
 // start-up repair and release, the errors, and the runner reselected when
 // the selected character is sent away.
 
-#include <gtest/gtest.h>
-
 #include "CrewServices.h"
 #include "core/logging/Log.h"
 #include "crew/CharacterAssigneeCriteria.h"
@@ -13,20 +11,23 @@
 #include "engine/base/Errors.h"
 #include "hideout/IVaultOpeningAssignee.h"
 
+#include <gtest/gtest.h>
+
 #include <functional>
 
 namespace Vellgate::Tests {
 namespace {
 
-using Hideout::Assignments::AssignmentService;
 using Hideout::IMissionAssignee;
+using Hideout::Assignments::AssignmentService;
 using Links = std::vector<std::string>;
 
 // A mission that journals its callbacks; an unstarted one refuses the team
 // the save links to it.
 class Mission final : public Hideout::Assignments::IAssignmentOf<IMissionAssignee> {
 public:
-    Mission(std::string id, Journal& journal, bool started = true) : _id(std::move(id)), _journal(&journal), _started(started) {}
+    Mission(std::string id, Journal& journal, bool started = true)
+        : _id(std::move(id)), _journal(&journal), _started(started) {}
     const std::string& assignmentId() const override { return _id; }
     bool Loaded(std::span<IMissionAssignee* const> assignees) override {
         _journal->push_back(_id + " loaded " + std::to_string(assignees.size()));
@@ -35,7 +36,9 @@ public:
     bool CanAssign(IMissionAssignee&) override { return true; }
     bool CanUnassign(IMissionAssignee&) override { return true; }
     void Assigned(IMissionAssignee& assignee) override { _journal->push_back(_id + " got " + assignee.assigneeId()); }
-    void Unassigned(IMissionAssignee& assignee) override { _journal->push_back(_id + " lost " + assignee.assigneeId()); }
+    void Unassigned(IMissionAssignee& assignee) override {
+        _journal->push_back(_id + " lost " + assignee.assigneeId());
+    }
 
 private:
     std::string _id;
@@ -54,21 +57,25 @@ public:
     // `unlocked` characters of Aria, Bo, Cy, Dee are unlocked, in that order.
     void Start(int unlocked) {
         const char* ids[] = {"CharAria", "CharBo", "CharCy", "CharDee"};
-        for (int i = 0; i < 4; ++i) crew->Add(ids[i], "", i < unlocked);
+        for (int i = 0; i < 4; ++i)
+            crew->Add(ids[i], "", i < unlocked);
         std::vector<Hideout::IAssignee*> assignees;
-        for (Crew::CharacterData* character : crew->Service()->GetCharacters()) assignees.push_back(character);
+        for (Crew::CharacterData* character : crew->Service()->GetCharacters())
+            assignees.push_back(character);
         service = std::make_shared<AssignmentService>(services->links, assignees);
         services->assignments = service;
         service->RegisterAssigneeTypeCriteria<Crew::CharacterData>(
             std::make_shared<Crew::CharacterAssigneeCriteria>(*crew->Service(), *service));
-        assigned = service->onAssigned().Subscribe([this](Hideout::IAssignee& a) { journal.push_back("assigned " + a.assigneeId()); });
-        unassigned =
-            service->onUnassigned().Subscribe([this](Hideout::IAssignee& a) { journal.push_back("unassigned " + a.assigneeId()); });
+        assigned = service->onAssigned().Subscribe(
+            [this](Hideout::IAssignee& a) { journal.push_back("assigned " + a.assigneeId()); });
+        unassigned = service->onUnassigned().Subscribe(
+            [this](Hideout::IAssignee& a) { journal.push_back("unassigned " + a.assigneeId()); });
     }
     IMissionAssignee& Character(const char* id) { return crew->Get(id); }
     std::vector<IMissionAssignee*> Characters(std::initializer_list<const char*> ids) {
         std::vector<IMissionAssignee*> found;
-        for (const char* id : ids) found.push_back(&Character(id));
+        for (const char* id : ids)
+            found.push_back(&Character(id));
         return found;
     }
     Links SavedLinks() const {
@@ -102,25 +109,46 @@ TEST_F(AssignmentsTest, TheCharactersRuleKeepsOneFreeAndALinkIsMadeOnlyByAChecke
     };
     using T = AssignmentsTest;
     const std::vector<Row> rows = {
-        {"one of two free characters", 2, nullptr,
-         [](T& t, Mission& a, Mission&) { return t.service->TryAssign(t.Character("CharAria"), a, 0); }, true,
-         {"assigneeId:CharAria, assignmentId:A @0"}, {"A got CharAria", "assigned CharAria"}},
-        {"both of two as a group", 2, nullptr,
+        {"one of two free characters",
+         2,
+         nullptr,
+         [](T& t, Mission& a, Mission&) { return t.service->TryAssign(t.Character("CharAria"), a, 0); },
+         true,
+         {"assigneeId:CharAria, assignmentId:A @0"},
+         {"A got CharAria", "assigned CharAria"}},
+        {"both of two as a group",
+         2,
+         nullptr,
          [](T& t, Mission& a, Mission&) {
              return t.service->TryAssign<IMissionAssignee>(t.Characters({"CharAria", "CharBo"}), a, std::vector{0, 1});
          },
-         false, {}, {}},
-        {"a locked character", 2, nullptr,
-         [](T& t, Mission& a, Mission&) { return t.service->TryAssign(t.Character("CharCy"), a, 0); }, false, {}, {}},
-        {"a character on A, for B", 3,
+         false,
+         {},
+         {}},
+        {"a locked character",
+         2,
+         nullptr,
+         [](T& t, Mission& a, Mission&) { return t.service->TryAssign(t.Character("CharCy"), a, 0); },
+         false,
+         {},
+         {}},
+        {"a character on A, for B",
+         3,
          [](T& t, Mission& a) { ASSERT_TRUE(t.service->TryAssign(t.Character("CharAria"), a, 0)); },
-         [](T& t, Mission&, Mission& b) { return t.service->CanAssignTo(t.Character("CharAria"), b); }, false,
-         {"assigneeId:CharAria, assignmentId:A @0"}, {"A got CharAria", "assigned CharAria"}},
-        {"a character on A, for A", 3,
+         [](T& t, Mission&, Mission& b) { return t.service->CanAssignTo(t.Character("CharAria"), b); },
+         false,
+         {"assigneeId:CharAria, assignmentId:A @0"},
+         {"A got CharAria", "assigned CharAria"}},
+        {"a character on A, for A",
+         3,
          [](T& t, Mission& a) { ASSERT_TRUE(t.service->TryAssign(t.Character("CharAria"), a, 0)); },
-         [](T& t, Mission& a, Mission&) { return t.service->CanAssignTo(t.Character("CharAria"), a); }, false,
-         {"assigneeId:CharAria, assignmentId:A @0"}, {"A got CharAria", "assigned CharAria"}},
-        {"a group of three, slot by slot", 4, nullptr,
+         [](T& t, Mission& a, Mission&) { return t.service->CanAssignTo(t.Character("CharAria"), a); },
+         false,
+         {"assigneeId:CharAria, assignmentId:A @0"},
+         {"A got CharAria", "assigned CharAria"}},
+        {"a group of three, slot by slot",
+         4,
+         nullptr,
          [](T& t, Mission& a, Mission&) {
              return t.service->TryAssign<IMissionAssignee>(t.Characters({"CharAria", "CharBo", "CharCy"}), a,
                                                            std::vector{2, 0, 1});
@@ -129,29 +157,42 @@ TEST_F(AssignmentsTest, TheCharactersRuleKeepsOneFreeAndALinkIsMadeOnlyByAChecke
          {"assigneeId:CharAria, assignmentId:A @2", "assigneeId:CharBo, assignmentId:A @0",
           "assigneeId:CharCy, assignmentId:A @1"},
          {"A got CharAria", "assigned CharAria", "A got CharBo", "assigned CharBo", "A got CharCy", "assigned CharCy"}},
-        {"a group of three with two slots", 4, nullptr,
+        {"a group of three with two slots",
+         4,
+         nullptr,
          [](T& t, Mission& a, Mission&) {
              return t.service->TryAssign<IMissionAssignee>(t.Characters({"CharAria", "CharBo", "CharCy"}), a,
                                                            std::vector{0, 1});
          },
-         false, {}, {}},
-        {"releasing from its mission", 3,
+         false,
+         {},
+         {}},
+        {"releasing from its mission",
+         3,
          [](T& t, Mission& a) { ASSERT_TRUE(t.service->TryAssign(t.Character("CharAria"), a, 0)); },
-         [](T& t, Mission&, Mission&) { return t.service->TryUnassign(t.Character("CharAria")); }, true, {},
+         [](T& t, Mission&, Mission&) { return t.service->TryUnassign(t.Character("CharAria")); },
+         true,
+         {},
          {"A got CharAria", "assigned CharAria", "A lost CharAria", "unassigned CharAria"}},
-        {"a link to an unregistered assignment, released", 3,
+        {"a link to an unregistered assignment, released",
+         3,
          [](T& t, Mission&) { t.services->links->SetAssigned("CharAria", "Gone", 0); },
-         [](T& t, Mission&, Mission&) { return t.service->TryUnassign(t.Character("CharAria")); }, true, {},
+         [](T& t, Mission&, Mission&) { return t.service->TryUnassign(t.Character("CharAria")); },
+         true,
+         {},
          {"unassigned CharAria"}},
-        {"deregistering a mission", 4,
+        {"deregistering a mission",
+         4,
          [](T& t, Mission& a) {
-             ASSERT_TRUE(t.service->TryAssign<IMissionAssignee>(t.Characters({"CharBo", "CharCy"}), a, std::vector{0, 1}));
+             ASSERT_TRUE(
+                 t.service->TryAssign<IMissionAssignee>(t.Characters({"CharBo", "CharCy"}), a, std::vector{0, 1}));
          },
          [](T& t, Mission& a, Mission&) {
              t.service->Deregister<IMissionAssignee>(&a);
              return !t.service->IsAssigned("CharBo");
          },
-         true, {},
+         true,
+         {},
          {"A got CharBo", "assigned CharBo", "A got CharCy", "assigned CharCy", "A lost CharBo", "unassigned CharBo",
           "A lost CharCy", "unassigned CharCy"}},
     };
@@ -192,10 +233,12 @@ TEST_F(AssignmentsTest, StartUpReleasesTheTeamsOfUnstartedMissionsAndDropsLinksT
     service->Register(&unstarted);
     service->Register(&twin);
     service->ValidateAssignees();
-    EXPECT_EQ(journal, (Journal{"Started loaded 1", "Unstarted loaded 1", "Unstarted lost CharBo", "unassigned CharBo"}))
+    EXPECT_EQ(journal,
+              (Journal{"Started loaded 1", "Unstarted loaded 1", "Unstarted lost CharBo", "unassigned CharBo"}))
         << "only the unstarted mission's release is announced";
     EXPECT_EQ(SavedLinks(), (Links{"assigneeId:CharAria, assignmentId:Started @1"}));
-    EXPECT_EQ(errors, (std::vector<std::string>{"Duplicate assignment for id 'Started', skipping registration of Started"}));
+    EXPECT_EQ(errors,
+              (std::vector<std::string>{"Duplicate assignment for id 'Started', skipping registration of Started"}));
 
     Hideout::Assignments::IAssignmentOf<IMissionAssignee>* current = nullptr;
     EXPECT_TRUE(service->TryGetAssignment(Character("CharAria"), current));
@@ -217,7 +260,8 @@ TEST_F(AssignmentsTest, AssigneesAreFoundByIdAndKindAndTheCharactersRuleRefusesA
     Hideout::IVaultOpeningAssignee* hacker = nullptr;
     EXPECT_FALSE(service->TryGetAssignee("CharBo", hacker));
     std::vector<std::string> ids;
-    for (IMissionAssignee* assignee : service->GetAssignees<IMissionAssignee>()) ids.push_back(assignee->assigneeId());
+    for (IMissionAssignee* assignee : service->GetAssignees<IMissionAssignee>())
+        ids.push_back(assignee->assigneeId());
     EXPECT_EQ(ids, (std::vector<std::string>{"CharAria", "CharBo", "CharCy", "CharDee"})) << "in the order given";
 
     Crew::CharacterAssigneeCriteria criteria(*crew->Service(), *service);
@@ -226,7 +270,8 @@ TEST_F(AssignmentsTest, AssigneesAreFoundByIdAndKindAndTheCharactersRuleRefusesA
         (void)criteria.CanAssign(robot);
         ADD_FAILURE() << "a robot was checked";
     } catch (const Engine::ArgumentError& error) {
-        EXPECT_STREQ(error.what(), "Assignee was not of type CharacterData, but was still checked by CharacterAssigneeCriteria?");
+        EXPECT_STREQ(error.what(),
+                     "Assignee was not of type CharacterData, but was still checked by CharacterAssigneeCriteria?");
     }
     std::vector<Hideout::IAssignee*> mixed = {&robot, &crew->Get("CharAria")};
     EXPECT_TRUE(criteria.CanAssign(std::span<Hideout::IAssignee* const>(mixed))) << "the robot is left out";

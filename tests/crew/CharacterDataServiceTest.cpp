@@ -3,11 +3,11 @@
 // stale selections and skins), the selection and its event, and the
 // construction errors.
 
-#include <gtest/gtest.h>
-
 #include "CrewStandIn.h"
 #include "allocation/AllocationCounter.h"
 #include "core/logging/Log.h"
+
+#include <gtest/gtest.h>
 
 namespace Vellgate::Tests {
 namespace {
@@ -35,7 +35,8 @@ protected:
 TEST_F(CharacterDataServiceTest, AFreshSaveGivesEveryCharacterALockedFirstLevelAndNoSavedSelection) {
     auto service = crew.Service();
     std::vector<std::string> ids;
-    for (const Crew::CharacterData* character : service->GetCharacters()) ids.push_back(character->id());
+    for (const Crew::CharacterData* character : service->GetCharacters())
+        ids.push_back(character->id());
     EXPECT_EQ(ids, (std::vector<std::string>{"CharZed", "CharAria", "CharBo"}));
     for (const char* id : {"CharZed", "CharAria", "CharBo"})
         EXPECT_EQ(crew.save.characters()->find(id)->second, CharacterState(false, false, 1)) << id;
@@ -81,9 +82,9 @@ TEST_F(CharacterDataServiceTest, SelectingStoresTheIdAndRaisesOnlyForAnotherChar
 // level in range is left alone; states of ids that are no character stay.
 TEST_F(CharacterDataServiceTest, TheStartUpRepairClampsSavedLevelsIntoTheTable) {
     crew.save.setCharacters(Crew::ICharacterSaveData::States{{"CharZed", CharacterState(true, false, 0)},
-                                                            {"CharAria", CharacterState(false, true, 31)},
-                                                            {"CharBo", CharacterState(true, true, 15)},
-                                                            {"Retired", CharacterState(true, true, 99)}});
+                                                             {"CharAria", CharacterState(false, true, 31)},
+                                                             {"CharBo", CharacterState(true, true, 15)},
+                                                             {"Retired", CharacterState(true, true, 99)}});
     auto service = crew.Service();
     EXPECT_EQ(crew.save.characters()->find("CharZed")->second, CharacterState(true, false, 1));
     EXPECT_EQ(crew.save.characters()->find("CharAria")->second, CharacterState(false, true, 30));
@@ -108,8 +109,8 @@ TEST_F(CharacterDataServiceTest, AStaleSavedRunnerIsClearedWithOneErrorAndTheFir
 // A saved skin the character no longer has would fail every read of the
 // runner's skin: the repair drops it and the character wears its default.
 TEST_F(CharacterDataServiceTest, AStaleSavedSkinIsDroppedAndTheDefaultSkinIsWorn) {
-    crew.save.setSelectedSkins(Crew::ICharacterSaveData::SelectedSkins{{"CharAria", "RetiredOutfit"},
-                                                                      {"CharBo", "CharBoSkin"}});
+    crew.save.setSelectedSkins(
+        Crew::ICharacterSaveData::SelectedSkins{{"CharAria", "RetiredOutfit"}, {"CharBo", "CharBoSkin"}});
     auto service = crew.Service();
     EXPECT_FALSE(crew.save.selectedSkins()->contains("CharAria"));
     EXPECT_EQ(crew.save.selectedSkins()->find("CharBo")->second, "CharBoSkin");
@@ -153,8 +154,9 @@ TEST_F(CharacterDataServiceTest, TwoCharactersOfOneNameANamelessOneOrNoSaveFailC
     CrewStandIn nameless;
     nameless.Add("");
     EXPECT_THROW(nameless.Service(), Engine::ArgumentError);
-    for (auto [save, inventory] : {std::pair<Crew::ICharacterSaveData*, Economy::INewItemFlags*>{nullptr, &crew.inventory},
-                                   {&crew.save, nullptr}}) {
+    for (auto [save, inventory] :
+         {std::pair<Crew::ICharacterSaveData*, Economy::INewItemFlags*>{nullptr, &crew.inventory},
+          {&crew.save, nullptr}}) {
         try {
             Crew::CharacterDataService service(save, inventory, &crew.store);
             ADD_FAILURE() << "no save";

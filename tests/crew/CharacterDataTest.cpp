@@ -3,14 +3,14 @@
 // nothing at all), unlocking, the newly-upgradeable badge, skins, and the
 // colour rule and mission power it brings to the hideout.
 
-#include <gtest/gtest.h>
-
 #include "CrewServices.h"
 #include "crew/abilities/ColorAffinityExtensions.h"
 #include "crew/abilities/EffectiveAbilityParameters.h"
 #include "crew/abilities/ExtraColorAbility.h"
 #include "crew/abilities/NoAbility.h"
 #include "hideout/ColorAffinity.h"
+
+#include <gtest/gtest.h>
 
 namespace Vellgate::Tests {
 namespace {
@@ -31,9 +31,13 @@ protected:
         }
         crew.Add("CharNilo", "Nilo", true);
         leveledUp = crew.Service()->onCharacterLeveledUp().Subscribe(
-            [this](auto&, const Crew::CharacterLeveledUpEventArgs& args) { events.push_back("leveled up " + args.characterData->id()); });
+            [this](auto&, const Crew::CharacterLeveledUpEventArgs& args) {
+                events.push_back("leveled up " + args.characterData->id());
+            });
         unlocked = crew.Service()->onCharacterUnlocked().Subscribe(
-            [this](auto&, const Crew::CharacterUnlockedEventArgs& args) { events.push_back("unlocked " + args.characterData->id()); });
+            [this](auto&, const Crew::CharacterUnlockedEventArgs& args) {
+                events.push_back("unlocked " + args.characterData->id());
+            });
     }
     CharacterData& Aria() { return crew.Get("CharAria"); }
     void SetLevel(int level) { Aria().setCharacterState(CharacterState(true, true, level)); }
@@ -86,10 +90,20 @@ TEST_F(CharacterDataTest, APurchaseIsRefusedAtTheMaximumOnAMissionOrShortOfCoins
         {"at the maximum", 30, false, 10000, false, false, {}},
         {"on a mission", 3, true, 10000, false, false, {}},
         {"short of coins", 3, false, 39, false, false, {"spend CharacterData 'CharAria Level 4' 40"}},
-        {"exactly enough", 3, false, 40, true, true,
+        {"exactly enough",
+         3,
+         false,
+         40,
+         true,
+         true,
          {"spend CharacterData 'CharAria Level 4' 40", "can spend 50", "tokens 1",
           "CharacterLevelUp CharacterName=Aria NewEvolution=0 NewLevel=4", "snapshot CharacterLeveledUp"}},
-        {"the tenth level", 9, false, 100, true, true,
+        {"the tenth level",
+         9,
+         false,
+         100,
+         true,
+         true,
          {"spend CharacterData 'CharAria Level 10' 100", "can spend 110", "tokens 2",
           "CharacterLevelUp CharacterName=Aria NewEvolution=1 NewLevel=10", "snapshot CharacterLeveledUp"}},
     };
@@ -183,8 +197,8 @@ TEST_F(CharacterDataTest, SelectingAnotherSkinRaisesThePresentationThenTheSkinAn
     Engine::Subscription presentation = Aria().onPresentationChanged().Subscribe([&](Engine::SceneObject* m) {
         raised.push_back(m == second->characterModelTemplate ? "presentation AriaStreet's model" : "presentation ?");
     });
-    Engine::Subscription skin =
-        Aria().onSelectedSkinChanged().Subscribe([&](const Crew::CharacterSkinParameters& s) { raised.push_back("skin " + s.id()); });
+    Engine::Subscription skin = Aria().onSelectedSkinChanged().Subscribe(
+        [&](const Crew::CharacterSkinParameters& s) { raised.push_back("skin " + s.id()); });
 
     EXPECT_EQ(Aria().GetSelectedSkinData()->id(), "CharAriaSkin") << "the first skin without a choice";
     Aria().SelectSkin("CharAriaSkin");
@@ -239,7 +253,9 @@ public:
     int maxStars() const override { return 0; }
     int missionPowerProvided() const override { return power; }
     const Hideout::ColorAffinity* colorAffinity() const override { return color; }
-    const Crew::Abilities::EffectiveAbility* ability() const override { return parameters ? &parameters->Get(0) : nullptr; }
+    const Crew::Abilities::EffectiveAbility* ability() const override {
+        return parameters ? &parameters->Get(0) : nullptr;
+    }
     const Hideout::ColorAffinity* color = nullptr;
     const Crew::Abilities::EffectiveAbilityParameters* parameters = nullptr;
     int power = 0;

@@ -42,8 +42,8 @@ public:
         _journal->push_back("changed " + std::string(from) + " " + std::string(to));
     }
     void LogCharacterLevelUp(std::string_view name, std::string_view evolution, int level) override {
-        _journal->push_back("CharacterLevelUp CharacterName=" + std::string(name) + " NewEvolution=" +
-                            std::string(evolution) + " NewLevel=" + std::to_string(level));
+        _journal->push_back("CharacterLevelUp CharacterName=" + std::string(name) +
+                            " NewEvolution=" + std::string(evolution) + " NewLevel=" + std::to_string(level));
     }
 
 private:
@@ -72,14 +72,16 @@ struct CrewServices {
     std::shared_ptr<MemoryAssignmentsSave> links = std::make_shared<MemoryAssignmentsSave>();
     NamedAssignment mission{"MissionA"};
     std::shared_ptr<Hideout::Assignments::AssignmentService> assignments = [this] {
-        auto service = std::make_shared<Hideout::Assignments::AssignmentService>(links, std::vector<Hideout::IAssignee*>{});
+        auto service =
+            std::make_shared<Hideout::Assignments::AssignmentService>(links, std::vector<Hideout::IAssignee*>{});
         service->Register(&mission);
         return service;
     }();
     RoomKit rooms;
     Hideout::MissionRoomData& missionRoomData = [this]() -> Hideout::MissionRoomData& {
         auto& data = rooms.Data<Hideout::MissionRoomData>({{}, {}, {}});
-        for (std::size_t level = 0; level < 3; ++level) data._upgrades[level]._powerBoost = std::array{0.0f, 25.0f, 12.5f}[level];
+        for (std::size_t level = 0; level < 3; ++level)
+            data._upgrades[level]._powerBoost = std::array{0.0f, 25.0f, 12.5f}[level];
         return data;
     }();
     std::shared_ptr<Hideout::MissionRoom> missionRoom = rooms.Make<Hideout::MissionRoom>(missionRoomData);

@@ -53,7 +53,8 @@ public:
                                    bool initiallyUnlocked = false, int levels = 30) {
         auto evolutions = std::make_unique<Crew::CharacterEvolutions>();
         std::vector<Crew::CharacterEvolutionLevel> rows(static_cast<std::size_t>(levels));
-        for (int level = 1; level <= levels; ++level) rows[static_cast<std::size_t>(level - 1)]._missionPower = 10 * level;
+        for (int level = 1; level <= levels; ++level)
+            rows[static_cast<std::size_t>(level - 1)]._missionPower = 10 * level;
         evolutions->_evolutions.emplace_back(std::move(rows));
         auto skin = std::make_unique<Crew::CharacterSkinParameters>();
         skin->setName(id + "Skin");

@@ -1,10 +1,10 @@
 // The level table of characters and robots: evolutions share their
 // boundary level, the level and evolution queries and their range errors.
 
-#include <gtest/gtest.h>
-
 #include "crew/CharacterEvolutions.h"
 #include "crew/RobotEvolutions.h"
+
+#include <gtest/gtest.h>
 
 #include <functional>
 #include <vector>
@@ -21,7 +21,8 @@ CharacterEvolutions Table(const std::vector<int>& rowCounts) {
     CharacterEvolutions table;
     for (std::size_t e = 0; e < rowCounts.size(); ++e) {
         std::vector<CharacterEvolutionLevel> rows(static_cast<std::size_t>(rowCounts[e]));
-        for (std::size_t i = 0; i < rows.size(); ++i) rows[i]._missionPower = static_cast<int>((e + 1) * 100 + i);
+        for (std::size_t i = 0; i < rows.size(); ++i)
+            rows[i]._missionPower = static_cast<int>((e + 1) * 100 + i);
         table._evolutions.emplace_back(std::move(rows));
     }
     return table;

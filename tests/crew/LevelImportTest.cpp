@@ -2,9 +2,9 @@
 // level and evolution, rounded half to even, its diminishing form, the
 // robots' price, and the tables built from them.
 
-#include <gtest/gtest.h>
-
 #include "level-import/LevelTableImport.h"
+
+#include <gtest/gtest.h>
 
 namespace {
 
@@ -23,8 +23,8 @@ TEST(LevelImportTest, AValueGrowsWithLevelAndEvolutionAndRoundsHalfToEven) {
 
 TEST(LevelImportTest, TheDiminishingFormApproachesItsCap) {
     const EvolutionImportParameters p{1.0f, 0.0f, 1.0f, 0.0f, 0.0f, 100.0f, 50.0f};
-    EXPECT_EQ(p.CalculateWithDiminishingReturn(1, 50), 1);     // 1 / (0.01 + 1)
-    EXPECT_EQ(p.CalculateWithDiminishingReturn(1, 5000), 50);  // 1 / (0.01 + 0.01)
+    EXPECT_EQ(p.CalculateWithDiminishingReturn(1, 50), 1);    // 1 / (0.01 + 1)
+    EXPECT_EQ(p.CalculateWithDiminishingReturn(1, 5000), 50); // 1 / (0.01 + 0.01)
     EXPECT_EQ(p.CalculateWithDiminishingReturn(1, 1000000), 100);
 }
 
@@ -39,7 +39,8 @@ TEST(LevelImportTest, TablesAreBuiltRowByRowAndRobotEvolutionsShareTheirBoundary
     const EvolutionImportParameters price{10.0f, 0.0f, 1.0f, 0.0f, 0.0f, 0.0f, 0.0f};
     const EvolutionImportParameters power{1.0f, 0.0f, 2.0f, 3.0f, 0.0f, 0.0f, 0.0f};
     const EvolutionImportParameters tokens{0.1f, 0.0f, 1.0f, 1.0f, 0.0f, 0.0f, 0.0f};
-    const Vellgate::Crew::CharacterEvolution character = LevelTableImport::CharacterLevels(30, nullptr, price, power, tokens);
+    const Vellgate::Crew::CharacterEvolution character =
+        LevelTableImport::CharacterLevels(30, nullptr, price, power, tokens);
     ASSERT_EQ(character.levelCount(), 30);
     EXPECT_TRUE(character.GetLevel(0).levelUpPrice().empty()) << "the first level is free";
     EXPECT_EQ(character.GetLevel(3).levelUpPrice()[0].count(), 40);
@@ -47,10 +48,12 @@ TEST(LevelImportTest, TablesAreBuiltRowByRowAndRobotEvolutionsShareTheirBoundary
     EXPECT_EQ(character.GetLevel(29).multiplierTokensAwarded(), 4);
 
     Vellgate::Crew::RobotEvolutions robot;
-    robot.ImportEvolutions(LevelTableImport::RobotLevels({10, 11}, price, power, {RobotImportParameter{nullptr, 0.0f, 0.0f, 0.0f, 1.0f, 1.0f, 0.0f, 5.0f}}));
+    robot.ImportEvolutions(LevelTableImport::RobotLevels(
+        {10, 11}, price, power, {RobotImportParameter{nullptr, 0.0f, 0.0f, 0.0f, 1.0f, 1.0f, 0.0f, 5.0f}}));
     EXPECT_EQ(robot.GetMaxLevel(2), 20);
     EXPECT_EQ(robot.GetLevel(1, 10)._hackingPower, 100);
-    EXPECT_EQ(robot.GetLevel(2, 10)._costToUnlock[0].count(), 20) << "level 10 again, as the step into evolution 2 (+ 5 × 2)";
+    EXPECT_EQ(robot.GetLevel(2, 10)._costToUnlock[0].count(), 20)
+        << "level 10 again, as the step into evolution 2 (+ 5 × 2)";
     EXPECT_EQ(robot.GetLevel(1, 10)._costToUnlock[0].count(), 10);
     EXPECT_EQ(robot.GetLevel(2, 11)._costToUnlock[0].count(), 11);
 }

@@ -8,78 +8,77 @@
 #include "../crew/SkinServiceStub.h"
 #include "../crew/TalentStandIn.h"
 #include "EconomyFixture.h"
-
 #include "core/app/RoutineUtil.h"
 #include "crew/CharacterData.h"
 #include "crew/CharacterParameters.h"
 #include "crew/ICharacterDataService.h"
+#include "crew/ICharactersSkinService.h"
+#include "crew/ITalentService.h"
+#include "crew/ScoreMultiplierTalent.h"
+#include "crew/Talent.h"
+#include "economy/UnlockService.h"
 #include "economy/Wallet.h"
 #include "economy/conditions/AllCondition.h"
-#include "economy/conditions/CharacterHasPurchasableSkinCondition.h"
-#include "crew/ICharactersSkinService.h"
-#include "crew/ScoreMultiplierTalent.h"
-#include "economy/conditions/CharacterUnlockedAndSeenCondition.h"
-#include "economy/conditions/TutorialCompletedCondition.h"
-#include "level/generation/TutorialData.h"
-#include "persistence/save/ChangeableOnboardingData.h"
-#include "economy/conditions/NewPiggyBankNotSeenCondition.h"
-#include "economy/conditions/PiggyBankCanOpenNotSeenCondition.h"
-#include "economy/conditions/PiggyBankFullNotSeenCondition.h"
-#include "economy/conditions/PiggyBankInfoPopupNotSeenCondition.h"
-#include "economy/conditions/FirstDailyGiftClaimableCondition.h"
-#include "economy/conditions/TodayDailyGiftClaimableCondition.h"
-#include "liveops/progression/IDailyGiftSystem.h"
-#include "liveops/progression/IPiggyBankService.h"
+#include "economy/conditions/AnyCondition.h"
 #include "economy/conditions/BonusXpWeekendActiveCondition.h"
 #include "economy/conditions/BonusXpWeekendTaggedCondition.h"
+#include "economy/conditions/CanAffordCondition.h"
+#include "economy/conditions/CharacterHasPurchasableSkinCondition.h"
+#include "economy/conditions/CharacterLevelGreaterThanCondition.h"
+#include "economy/conditions/CharacterUnlockedAndSeenCondition.h"
 #include "economy/conditions/ClaimableFreeFlashDealCondition.h"
 #include "economy/conditions/ClaimableFreeProgressionPackCondition.h"
-#include "economy/conditions/EventHubAttemptsRefreshedCondition.h"
-#include "economy/conditions/EventHubClaimableRewardsCondition.h"
-#include "economy/conditions/EventHubNewEventCondition.h"
-#include "economy/UnlockService.h"
-#include "liveops/events/ChangeableEventHubSaveData.h"
-#include "liveops/events/IBonusXpWeekend.h"
-#include "liveops/events/IChallengeEvent.h"
-#include "economy/records/CurrencyItem.h"
-#include "liveops/events/IEventHub.h"
-#include "shop/IShopOffersManager.h"
-#include "economy/conditions/AnyCondition.h"
-#include "economy/conditions/CanAffordCondition.h"
-#include "economy/conditions/CharacterLevelGreaterThanCondition.h"
 #include "economy/conditions/ConditionDataAsset.h"
 #include "economy/conditions/ConditionWatcher.h"
-#include "economy/conditions/FalseCondition.h"
-#include "economy/conditions/IfElseCondition.h"
-#include "economy/conditions/NotCondition.h"
-#include "economy/conditions/OnboardingCompletedCondition.h"
-#include "economy/conditions/ScriptableCondition.h"
-#include "economy/conditions/SeasonActiveCondition.h"
-#include "crew/ITalentService.h"
-#include "crew/Talent.h"
 #include "economy/conditions/CurrentlyActivePopupCondition.h"
 #include "economy/conditions/DroneDeliveryNewHammersCondition.h"
 #include "economy/conditions/DroneDeliveryUnlockSeenCondition.h"
 #include "economy/conditions/DroneDeliveryUnlockedCondition.h"
+#include "economy/conditions/EventHubAttemptsRefreshedCondition.h"
+#include "economy/conditions/EventHubClaimableRewardsCondition.h"
+#include "economy/conditions/EventHubNewEventCondition.h"
+#include "economy/conditions/FalseCondition.h"
+#include "economy/conditions/FirstDailyGiftClaimableCondition.h"
+#include "economy/conditions/IfElseCondition.h"
+#include "economy/conditions/NewPiggyBankNotSeenCondition.h"
 #include "economy/conditions/NewTalentAvailableCondition.h"
+#include "economy/conditions/NotCondition.h"
+#include "economy/conditions/OnboardingCompletedCondition.h"
+#include "economy/conditions/PiggyBankCanOpenNotSeenCondition.h"
+#include "economy/conditions/PiggyBankFullNotSeenCondition.h"
+#include "economy/conditions/PiggyBankInfoPopupNotSeenCondition.h"
+#include "economy/conditions/ScriptableCondition.h"
+#include "economy/conditions/SeasonActiveCondition.h"
 #include "economy/conditions/SeasonPassClaimableRewardsNotSeenCondition.h"
 #include "economy/conditions/SeasonPassHasGoldPassCondition.h"
-#include "engine/scene/SceneObject.h"
-#include "liveops/progression/DroneDeliveryData.h"
-#include "liveops/progression/DroneDeliveryManager.h"
-#include "persistence/save/ChangeableDroneDeliverySaveData.h"
-#include "ui/core/IUISystem.h"
-#include "ui/core/InGameFeedbackResources.h"
-#include "ui/core/PopupBase.h"
+#include "economy/conditions/TodayDailyGiftClaimableCondition.h"
 #include "economy/conditions/TotalRunsGreaterThanCondition.h"
 #include "economy/conditions/TrueCondition.h"
+#include "economy/conditions/TutorialCompletedCondition.h"
 #include "economy/conditions/UnlockedCondition.h"
+#include "economy/records/CurrencyItem.h"
 #include "economy/records/IUnlockService.h"
 #include "engine/assets/AssetDatabase.h"
 #include "engine/base/Errors.h"
+#include "engine/scene/SceneObject.h"
+#include "level/generation/TutorialData.h"
+#include "liveops/events/ChangeableEventHubSaveData.h"
+#include "liveops/events/IBonusXpWeekend.h"
+#include "liveops/events/IChallengeEvent.h"
+#include "liveops/events/IEventHub.h"
+#include "liveops/progression/DroneDeliveryData.h"
+#include "liveops/progression/DroneDeliveryManager.h"
+#include "liveops/progression/IDailyGiftSystem.h"
+#include "liveops/progression/IPiggyBankService.h"
 #include "liveops/progression/ISeasonPassService.h"
 #include "onboarding/OnboardingSaveKey.h"
+#include "persistence/save/ChangeableDroneDeliverySaveData.h"
+#include "persistence/save/ChangeableOnboardingData.h"
 #include "persistence/save/ChangeableStatsData.h"
+#include "shop/IShopOffersManager.h"
+#include "ui/core/IUISystem.h"
+#include "ui/core/InGameFeedbackResources.h"
+#include "ui/core/PopupBase.h"
 
 #include <algorithm>
 #include <array>
@@ -237,7 +236,8 @@ protected:
 };
 
 TEST_F(ConditionsTest, CombinatorTruthTable) {
-    auto ifElse = [](std::shared_ptr<C::ICondition> i, std::shared_ptr<C::ICondition> t, std::shared_ptr<C::ICondition> e) {
+    auto ifElse = [](std::shared_ptr<C::ICondition> i, std::shared_ptr<C::ICondition> t,
+                     std::shared_ptr<C::ICondition> e) {
         auto c = std::make_shared<C::IfElseCondition>();
         c->_if = std::move(i);
         c->_then = std::move(t);
@@ -273,7 +273,8 @@ TEST_F(ConditionsTest, CombinatorTruthTable) {
         {"IfElse without the chosen then", ifElse(True(), nullptr, True()), false},
         {"IfElse without the chosen else", ifElse(False(), True(), nullptr), false},
     };
-    for (const auto& row : rows) EXPECT_EQ(row.condition->isFulfilled(), row.expected) << row.name;
+    for (const auto& row : rows)
+        EXPECT_EQ(row.condition->isFulfilled(), row.expected) << row.name;
 }
 
 TEST_F(ConditionsTest, AllAndAnyStopAtTheDecidingElement) {
@@ -311,7 +312,8 @@ TEST_F(ConditionsTest, TextForms) {
         {runs, "total runs > 3"},
         {scriptable, "?"},
     };
-    for (const auto& row : rows) EXPECT_EQ(row.condition->ToString(), row.text);
+    for (const auto& row : rows)
+        EXPECT_EQ(row.condition->ToString(), row.text);
     EXPECT_EQ(asset->ToString(), "");
     asset->_condition = True();
     scriptable->_condition = asset.get();
@@ -320,7 +322,8 @@ TEST_F(ConditionsTest, TextForms) {
 }
 
 TEST_F(ConditionsTest, LeavesAnswerFromTheirFeatures) {
-    Vellgate::Onboarding::OnboardingSaveKey::InitializeType([this] { return std::static_pointer_cast<Save::ISaveGame>(save); });
+    Vellgate::Onboarding::OnboardingSaveKey::InitializeType(
+        [this] { return std::static_pointer_cast<Save::ISaveGame>(save); });
     Vellgate::Onboarding::OnboardingSaveKey step;
     step.setName("HammerOnboarding");
     C::OnboardingCompletedCondition onboarding;
@@ -338,7 +341,8 @@ TEST_F(ConditionsTest, LeavesAnswerFromTheirFeatures) {
     save->inventory().SetCurrencyCount("coins", 5);
     EXPECT_TRUE(afford.isFulfilled()) << "asked afresh, not cached";
 
-    C::TotalRunsGreaterThanCondition::InitializeType([this] { return std::static_pointer_cast<Save::ISaveGame>(save); });
+    C::TotalRunsGreaterThanCondition::InitializeType(
+        [this] { return std::static_pointer_cast<Save::ISaveGame>(save); });
     C::TotalRunsGreaterThanCondition runs;
     runs._count = 2;
     save->stats().characterStats()["Ava"].runs = 2;
@@ -529,7 +533,8 @@ TEST_F(ConditionsTest, ShopRowsAndMoreThanOneFreePackIsFalseWithOneLog) {
     EXPECT_EQ(Errors(), 0);
 
     shop->packs = {{&zero, &otherUnlock}, {nullptr, &freeUnlock}};
-    for (int frame = 0; frame < 50; ++frame) EXPECT_FALSE(pack.isFulfilled());
+    for (int frame = 0; frame < 50; ++frame)
+        EXPECT_FALSE(pack.isFulfilled());
     EXPECT_EQ(Errors(), 1);
 }
 
@@ -591,7 +596,8 @@ TEST_F(ConditionsTest, DroneDeliveryRows) {
     auto drones = std::make_shared<DroneDelivery>();
     C::DroneDeliveryUnlockedCondition::InitializeType([drones] { return drones; });
     C::DroneDeliveryNewHammersCondition::InitializeType([drones] { return drones; });
-    C::DroneDeliveryUnlockSeenCondition::InitializeType([this] { return std::static_pointer_cast<Save::ISaveGame>(save); });
+    C::DroneDeliveryUnlockSeenCondition::InitializeType(
+        [this] { return std::static_pointer_cast<Save::ISaveGame>(save); });
     C::DroneDeliveryUnlockedCondition unlocked;
     C::DroneDeliveryNewHammersCondition newHammers;
     C::DroneDeliveryUnlockSeenCondition tabSeen;
@@ -722,7 +728,8 @@ TEST_F(ConditionsTest, AFaultyLeafIsFalseWithOneLogOverManyReads) {
     };
     for (std::size_t i = 0; i < faulty.size(); ++i) {
         journal.clear();
-        for (int frame = 0; frame < 50; ++frame) EXPECT_FALSE(faulty[i]->isFulfilled()) << faulty[i]->ToString();
+        for (int frame = 0; frame < 50; ++frame)
+            EXPECT_FALSE(faulty[i]->isFulfilled()) << faulty[i]->ToString();
         EXPECT_EQ(Errors(), 1) << faulty[i]->ToString();
     }
 }

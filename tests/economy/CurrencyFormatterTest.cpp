@@ -1,7 +1,8 @@
 // The inline currency formats: style tags and colours by kind.
+#include "economy/CurrencyFormatter.h"
+
 #include "economy/CoinBagParameters.h"
 #include "economy/CoinParameters.h"
-#include "economy/CurrencyFormatter.h"
 #include "economy/KeyParameters.h"
 #include "economy/TokenParameters.h"
 #include "engine/base/Errors.h"

@@ -6,55 +6,54 @@
 
 #include "../crew/CrewStandIn.h"
 #include "EconomyFixture.h"
-
 #include "analytics/IDailyMenuAnalytics.h"
 #include "core/app/RoutineUtil.h"
+#include "crew/CharacterDataService.h"
+#include "crew/IRobotService.h"
+#include "economy/BuildRobotObjectiveFactory.h"
+#include "economy/ClaimDailyGiftObjectiveFactory.h"
+#include "economy/CompleteMicroMissionsObjectiveFactory.h"
+#include "economy/CurrencyLootParameters.h"
 #include "economy/DailyGoalsObjective.h"
 #include "economy/DailyGoalsObjectiveFactory.h"
 #include "economy/DailyGoalsParameterStore.h"
 #include "economy/DailyGoalsReward.h"
 #include "economy/DailyGoalsService.h"
+#include "economy/HammerParameters.h"
+#include "economy/IRunDistanceEvents.h"
+#include "economy/LevelUpCharacterObjectiveFactory.h"
+#include "economy/LevelUpRobotObjectiveFactory.h"
 #include "economy/LootPackParameter.h"
+#include "economy/LootParameters.h"
+#include "economy/OpenGameObjectiveFactory.h"
+#include "economy/OpenVaultObjectiveFactory.h"
+#include "economy/PassMilestoneInRunObjectiveFactory.h"
+#include "economy/PickupHammerObjectiveFactory.h"
+#include "economy/ProgressInPlayersJourneyObjectiveFactory.h"
+#include "economy/RobotLootParameters.h"
+#include "economy/RunWithCharacterObjectiveFactory.h"
+#include "economy/StartHackingVaultObjectiveFactory.h"
+#include "economy/StartMissionObjectiveFactory.h"
+#include "economy/UnlockService.h"
+#include "economy/Wallet.h"
 #include "economy/conditions/ConditionDataAsset.h"
 #include "economy/conditions/FalseCondition.h"
 #include "economy/conditions/TrueCondition.h"
-#include "economy/LootParameters.h"
-#include "crew/CharacterDataService.h"
-#include "crew/IRobotService.h"
-#include "economy/BuildRobotObjectiveFactory.h"
-#include "economy/CompleteMicroMissionsObjectiveFactory.h"
-#include "economy/HammerParameters.h"
-#include "economy/IRunDistanceEvents.h"
-#include "economy/LevelUpRobotObjectiveFactory.h"
-#include "economy/OpenGameObjectiveFactory.h"
-#include "economy/PickupHammerObjectiveFactory.h"
-#include "economy/CurrencyLootParameters.h"
-#include "economy/RobotLootParameters.h"
-#include "economy/RunWithCharacterObjectiveFactory.h"
-#include "economy/ClaimDailyGiftObjectiveFactory.h"
-#include "economy/LevelUpCharacterObjectiveFactory.h"
-#include "economy/OpenVaultObjectiveFactory.h"
-#include "economy/PassMilestoneInRunObjectiveFactory.h"
-#include "economy/ProgressInPlayersJourneyObjectiveFactory.h"
-#include "economy/StartHackingVaultObjectiveFactory.h"
-#include "economy/StartMissionObjectiveFactory.h"
+#include "engine/base/TimeZone.h"
+#include "engine/loop/Time.h"
 #include "hideout/IMissionService.h"
+#include "hideout/IResearchRoom.h"
 #include "hideout/upgrades/IVaultService.h"
 #include "level/IMilestoneManager.h"
 #include "liveops/progression/IDailyGiftSystem.h"
 #include "liveops/progression/PlayersJourneyParameterSetData.h"
 #include "liveops/progression/PlayersJourneyParameters.h"
-#include "liveops/progression/PlayersJourneyService.h"
 #include "liveops/progression/PlayersJourneySaveData.h"
-#include "persistence/save/MilestoneCollection.h"
-#include "economy/Wallet.h"
-#include "hideout/IResearchRoom.h"
-#include "economy/UnlockService.h"
-#include "engine/base/TimeZone.h"
-#include "engine/loop/Time.h"
+#include "liveops/progression/PlayersJourneyService.h"
 #include "onboarding/OnboardingSaveKey.h"
 #include "online/IDateTimeProvider.h"
 #include "persistence/save/ChangeableDailyGoalsSaveData.h"
+#include "persistence/save/MilestoneCollection.h"
 #include "ui/menu/BreadcrumbAsset.h"
 #include "ui/menu/SlideInRegistry.h"
 
@@ -76,7 +75,8 @@ public:
 
 class RecordingDailyMenuAnalytics final : public Vellgate::Analytics::IDailyMenuAnalytics {
 public:
-    void LogDailyGoalsReport(const std::vector<std::string>& completed, const std::vector<std::string>& incomplete) override {
+    void LogDailyGoalsReport(const std::vector<std::string>& completed,
+                             const std::vector<std::string>& incomplete) override {
         reports.push_back({completed, incomplete});
     }
     std::vector<std::pair<std::vector<std::string>, std::vector<std::string>>> reports;
@@ -125,7 +125,8 @@ class DailyGoalsTest : public EconomyFixture {
 protected:
     void SetUp() override {
         EconomyFixture::SetUp();
-        Vellgate::Onboarding::OnboardingSaveKey::InitializeType([this] { return std::static_pointer_cast<Save::ISaveGame>(save); });
+        Vellgate::Onboarding::OnboardingSaveKey::InitializeType(
+            [this] { return std::static_pointer_cast<Save::ISaveGame>(save); });
         Eco::DailyGoalsService::InitializeType([this] { return slideIns; });
         unlocks = std::make_shared<Eco::UnlockService>(save);
         Eco::UnlockAsset::InitializeType([this] { return unlocks; });
@@ -161,12 +162,14 @@ protected:
     }
     void Start() {
         service.reset();
-        service = std::make_shared<Eco::DailyGoalsService>(std::make_shared<KeyStrings>(), save, clock, store, analytics,
-                                                           nullptr, unlocks, std::make_shared<RecordingFeatureUnlockAnalytics>(journal));
+        service = std::make_shared<Eco::DailyGoalsService>(std::make_shared<KeyStrings>(), save, clock, store,
+                                                           analytics, nullptr, unlocks,
+                                                           std::make_shared<RecordingFeatureUnlockAnalytics>(journal));
     }
     std::vector<std::string> Ids() const {
         std::vector<std::string> ids;
-        for (const auto& goal : service->objectives()) ids.push_back(goal->id());
+        for (const auto& goal : service->objectives())
+            ids.push_back(goal->id());
         return ids;
     }
     Eco::DailyGoalsObjective& Goal(const std::string& id) {
@@ -186,7 +189,8 @@ protected:
 
     std::shared_ptr<ManualClock> clock = std::make_shared<ManualClock>();
     std::shared_ptr<RecordingDailyMenuAnalytics> analytics = std::make_shared<RecordingDailyMenuAnalytics>();
-    std::shared_ptr<Vellgate::UI::Menu::SlideInRegistry> slideIns = std::make_shared<Vellgate::UI::Menu::SlideInRegistry>();
+    std::shared_ptr<Vellgate::UI::Menu::SlideInRegistry> slideIns =
+        std::make_shared<Vellgate::UI::Menu::SlideInRegistry>();
     std::shared_ptr<Eco::UnlockService> unlocks;
     std::shared_ptr<Eco::DailyGoalsParameterStore> store = std::make_shared<Eco::DailyGoalsParameterStore>();
     std::vector<std::shared_ptr<PokeFactory>> pokes;
@@ -227,7 +231,8 @@ TEST_F(DailyGoalsTest, TheFirstDayLeavesOutItsExclusionsAndASameDayRestartKeepsP
 
 TEST_F(DailyGoalsTest, ClaimsPayTheSlotsInClaimOrderAndAFourthClaimPaysNothing) {
     Start();
-    for (const char* id : {"Poke3", "Poke1", "Poke2"}) Complete(id);
+    for (const char* id : {"Poke3", "Poke1", "Poke2"})
+        Complete(id);
     std::vector<std::string> claimed;
     for (const char* id : {"Poke2", "OpenGame", "Poke3", "Poke1"}) {
         std::optional<Eco::Loot> reward;
@@ -267,7 +272,8 @@ TEST_F(DailyGoalsTest, CompletionsAnnounceByTheSlotCountAndStopOnceEverythingIsC
     EXPECT_EQ(slideIns->queued().size(), 1u);
     EXPECT_EQ(completed, 3);
 
-    for (const char* id : {"Poke1", "Poke2", "Poke3"}) ASSERT_TRUE(Claim(id));
+    for (const char* id : {"Poke1", "Poke2", "Poke3"})
+        ASSERT_TRUE(Claim(id));
     breadcrumb.setEnabled(false);
     Complete("Poke4");
     Step(2);
@@ -399,8 +405,10 @@ TEST_F(DailyGoalsTest, AThrowingPayoutLeavesTheGoalClaimableAndAClaimDuringItsPa
     EXPECT_TRUE(service->TryClaim(Goal("OpenGame"), reward));
     EXPECT_FALSE(inner);
     EXPECT_FALSE(Claim("OpenGame")); // a second claim in the same frame
-    EXPECT_EQ(journal, (Journal{"error [DailyGoalsService] Claiming daily goal OpenGame failed; it stays claimable: payout failed",
-                                "paid 1xSlot1 DailyGoalsService"}));
+    EXPECT_EQ(
+        journal,
+        (Journal{"error [DailyGoalsService] Claiming daily goal OpenGame failed; it stays claimable: payout failed",
+                 "paid 1xSlot1 DailyGoalsService"}));
 }
 
 // A reward of several parts: each part is checked before any is paid, so
@@ -495,7 +503,9 @@ public:
 
 class Milestones final : public Vellgate::Level::IMilestoneManager {
 public:
-    Engine::EventView<const Vellgate::Level::MilestoneReachedEventArgs&> milestoneReached() override { return reached.view(); }
+    Engine::EventView<const Vellgate::Level::MilestoneReachedEventArgs&> milestoneReached() override {
+        return reached.view();
+    }
     void PrepareRun(Vellgate::Run::IRun&) override {}
     void EndRun() override {}
     Vellgate::Persistence::Save::MilestoneCollection GetCurrentSaveData() const override { return {}; }
@@ -509,7 +519,8 @@ public:
 
 class Missions final : public Vellgate::Hideout::IMissionService {
 public:
-    Engine::EventView<Vellgate::Hideout::IMissionService&, const Vellgate::Hideout::MissionStartedEventArgs&> onMissionStarted() override {
+    Engine::EventView<Vellgate::Hideout::IMissionService&, const Vellgate::Hideout::MissionStartedEventArgs&>
+    onMissionStarted() override {
         return started.view();
     }
     void RecalculateMissionRewards() override {}
@@ -543,7 +554,8 @@ protected:
         Eco::PassMilestoneInRunObjectiveFactory::InitializeType([this] { return milestones; });
         Eco::StartMissionObjectiveFactory::InitializeType([this] { return missions; });
         Eco::ProgressInPlayersJourneyObjectiveFactory::InitializeType([this] { return journey; });
-        for (const char* id : {"Ava", "Bo", "Cy"}) crew.Add(id, id, false, 10);
+        for (const char* id : {"Ava", "Bo", "Cy"})
+            crew.Add(id, id, false, 10);
         characters = crew.Service();
         crew.Get("Ava").Unlock();
         crew.Get("Bo").Unlock();
@@ -619,18 +631,16 @@ TEST_F(DailyGoalKindsTest, HammersCountRaisingWalletChangesButNotTheDroneDeliver
         int progress;
     };
     const Row rows[] = {
-        {5, "Run", 1},              // one change counts one, however many hammers
-        {2, "DroneDeliveryTab", 1}, // paid by the drone delivery: not counted
+        {5, "Run", 1},                   // one change counts one, however many hammers
+        {2, "DroneDeliveryTab", 1},      // paid by the drone delivery: not counted
         {-4, "DroneDeliveryManager", 1}, // lowered: only the base moves
         {1, "Run", 2},
         {1, "Run", 3},
         {1, "Run", 3}, // claimable: no longer listening
     };
     for (const Row& row : rows) {
-        if (row.change > 0)
-            EarnHammers(row.change, row.source);
-        else
-            ASSERT_TRUE(wallet->TrySpend(row.source, "CrateOpening", {Eco::CurrencyItem(hammers.get(), -row.change)}));
+        if (row.change > 0) EarnHammers(row.change, row.source);
+        else ASSERT_TRUE(wallet->TrySpend(row.source, "CrateOpening", {Eco::CurrencyItem(hammers.get(), -row.change)}));
         EXPECT_EQ(Goal("Hammers").progressCurrent(), row.progress) << row.source;
     }
     EXPECT_FALSE(static_cast<Eco::CountingObjective&>(Goal("Hammers")).listening());
@@ -690,15 +700,19 @@ TEST_F(DailyGoalKindsTest, RunWithCharacterKeepsItsChoiceForTheDayAndCountsOnlyI
     save = StartSave();
     Start();
     EXPECT_EQ(static_cast<Eco::RunWithCharacterObjectiveFactory::RunWithCharacterObjective&>(Goal("RunChar"))
-                  .requiredCharacter()->id(), chosen);
+                  .requiredCharacter()
+                  ->id(),
+              chosen);
     EXPECT_EQ(Goal("RunChar").progressCurrent(), 300);
 
     // A saved id that no longer names a character picks a new one and stores it.
-    save->dailyGoals().progress().find("RunChar")->second.extraData = Vellgate::Persistence::Serialization::Value("Gone");
+    save->dailyGoals().progress().find("RunChar")->second.extraData =
+        Vellgate::Persistence::Serialization::Value("Gone");
     service.reset();
     Start();
     const auto* renewed =
-        static_cast<Eco::RunWithCharacterObjectiveFactory::RunWithCharacterObjective&>(Goal("RunChar")).requiredCharacter();
+        static_cast<Eco::RunWithCharacterObjectiveFactory::RunWithCharacterObjective&>(Goal("RunChar"))
+            .requiredCharacter();
     ASSERT_NE(renewed, nullptr);
     EXPECT_EQ(save->dailyGoals().progress().find("RunChar")->second.extraData->asString(), renewed->id());
 
@@ -713,7 +727,8 @@ TEST_F(DailyGoalKindsTest, RunWithCharacterKeepsItsChoiceForTheDayAndCountsOnlyI
 // stop at claimable detach then, the daily gift and milestone kinds keep
 // listening until disposed (and count nothing more).
 TEST_F(DailyGoalKindsTest, ListeningKindsCountTheirEventsAndStopAsTheirKindSays) {
-    journey = std::make_shared<Vellgate::LiveOps::Progression::PlayersJourneyService>(nullptr, [this]() -> Vellgate::LiveOps::Progression::PlayersJourneySaveData& { return journeySave; });
+    journey = std::make_shared<Vellgate::LiveOps::Progression::PlayersJourneyService>(
+        nullptr, [this]() -> Vellgate::LiveOps::Progression::PlayersJourneySaveData& { return journeySave; });
     struct Row {
         const char* id;
         std::function<void()> raise;
@@ -729,7 +744,8 @@ TEST_F(DailyGoalKindsTest, ListeningKindsCountTheirEventsAndStopAsTheirKindSays)
         {"DailyGift", [this] { gift->claimed.Publish(); }, true},
         {"LevelUpChar", [this] { characters->InvokeCharacterLeveledUp({}); }, false},
         {"OpenVault", [this] { vaults->opened.Publish(); }, false},
-        {"Milestone", [this] { milestones->reached.Publish(Vellgate::Level::MilestoneReachedEventArgs(500, nullptr)); }, true},
+        {"Milestone", [this] { milestones->reached.Publish(Vellgate::Level::MilestoneReachedEventArgs(500, nullptr)); },
+         true},
         {"HackVault", [this] { vaults->activated.Publish(); }, false},
         {"MissionHO", [this] { missions->Start(); }, false},
     };
@@ -746,7 +762,8 @@ TEST_F(DailyGoalKindsTest, ListeningKindsCountTheirEventsAndStopAsTheirKindSays)
         EXPECT_EQ(goal.listening(), row.listensAfterClaimable) << row.id;
     }
     service.reset(); // disposing detaches every listener
-    for (const Row& row : rows) row.raise();
+    for (const Row& row : rows)
+        row.raise();
 }
 
 TEST_F(DailyGoalKindsTest, CrewLevelUpGoalsAreLockedWhileEveryCharacterIsAtItsMaximum) {
@@ -774,18 +791,21 @@ TEST_F(DailyGoalKindsTest, JourneyGoalsCountPaidRewardsWhileARewardIsLeftRegardl
     parameters->_chapters[0]._chapterRewards[1]._id = "b";
     parameters->_chapters[0]._chapterRewards[1]._requiredScore = 200;
     sets._defaultParameter = parameters.get();
-    journey = std::make_shared<Vellgate::LiveOps::Progression::PlayersJourneyService>(&sets, [this]() -> Vellgate::LiveOps::Progression::PlayersJourneySaveData& { return journeySave; });
+    journey = std::make_shared<Vellgate::LiveOps::Progression::PlayersJourneyService>(
+        &sets, [this]() -> Vellgate::LiveOps::Progression::PlayersJourneySaveData& { return journeySave; });
     Vellgate::Onboarding::OnboardingSaveKey never;
     never.setName("Never");
     auto factory = Add<Eco::ProgressInPlayersJourneyObjectiveFactory>("Story", 2);
     factory->_requiredOnboarding = &never; // not consulted by this kind
     Start();
     EXPECT_EQ(Goal("Story").state(), Eco::DailyGoalsObjective::State::InProgress);
-    for (const auto& reward : journey->AccumulateScore(150)) journey->PayoutReward(reward);
+    for (const auto& reward : journey->AccumulateScore(150))
+        journey->PayoutReward(reward);
     EXPECT_EQ(Goal("Story").progressCurrent(), 1);
     journey->PayoutReward(journey->chapters()[0].chapterRewards()[0]); // paid twice: refused, not counted
     EXPECT_EQ(Goal("Story").progressCurrent(), 1);
-    for (const auto& reward : journey->AccumulateScore(100)) journey->PayoutReward(reward);
+    for (const auto& reward : journey->AccumulateScore(100))
+        journey->PayoutReward(reward);
     // The road is done: the goal locks although it reached its count.
     EXPECT_EQ(Goal("Story").progressCurrent(), 1);
     EXPECT_EQ(Goal("Story").state(), Eco::DailyGoalsObjective::State::Locked);

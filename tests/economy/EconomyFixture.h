@@ -6,6 +6,41 @@
 // fixed stored ids, a journal that records analytics reports, events and
 // error logs in the one order they happened, and the recorders feeding it.
 
+#include "analytics/IFeatureUnlockAnalytics.h"
+#include "analytics/ISoftCurrencyAnalytics.h"
+#include "core/app/ApplicationState.h"
+#include "core/logging/Log.h"
+#include "crew/CrewTypes.h"
+#include "economy/CoinBagParameters.h"
+#include "economy/CoinParameters.h"
+#include "economy/CurrencyParameters.h"
+#include "economy/EconomyTypes.h"
+#include "economy/KeyParameters.h"
+#include "economy/TokenParameters.h"
+#include "economy/UnlockAsset.h"
+#include "economy/UnlockAssetNewState.h"
+#include "economy/records/CurrencyItem.h"
+#include "engine/loop/Console.h"
+#include "engine/loop/HeadlessClock.h"
+#include "engine/platform/CultureInfo.h"
+#include "engine/prefs/PlayerPrefs.h"
+#include "engine/reflect/TypeBuilder.h"
+#include "engine/runtime/Runtime.h"
+#include "level/LevelTypes.h"
+#include "localization/IStrings.h"
+#include "localization/LocalizationTypes.h"
+#include "localization/StringIDKey.h"
+#include "onboarding/OnboardingTypes.h"
+#include "online/IHalvexAuth.h"
+#include "persistence/save/DataMigrations.h"
+#include "persistence/save/Inventory.h"
+#include "persistence/save/SaveGame.h"
+#include "persistence/save/SaveTypes.h"
+#include "persistence/serialization/Serializer.h"
+#include "persistence/storage/FileOperations.h"
+#include "persistence/storage/SafeFileSystem.h"
+#include "ui/UITypes.h"
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -16,41 +51,6 @@
 #include <unistd.h>
 #include <vector>
 
-#include "analytics/IFeatureUnlockAnalytics.h"
-#include "analytics/ISoftCurrencyAnalytics.h"
-#include "core/app/ApplicationState.h"
-#include "core/logging/Log.h"
-#include "economy/CoinBagParameters.h"
-#include "economy/CoinParameters.h"
-#include "economy/records/CurrencyItem.h"
-#include "economy/CurrencyParameters.h"
-#include "crew/CrewTypes.h"
-#include "economy/EconomyTypes.h"
-#include "level/LevelTypes.h"
-#include "localization/IStrings.h"
-#include "localization/LocalizationTypes.h"
-#include "localization/StringIDKey.h"
-#include "onboarding/OnboardingTypes.h"
-#include "ui/UITypes.h"
-#include "economy/KeyParameters.h"
-#include "economy/TokenParameters.h"
-#include "economy/UnlockAsset.h"
-#include "economy/UnlockAssetNewState.h"
-#include "engine/loop/Console.h"
-#include "engine/loop/HeadlessClock.h"
-#include "engine/platform/CultureInfo.h"
-#include "engine/runtime/Runtime.h"
-#include "engine/prefs/PlayerPrefs.h"
-#include "engine/reflect/TypeBuilder.h"
-#include "online/IHalvexAuth.h"
-#include "persistence/save/DataMigrations.h"
-#include "persistence/save/Inventory.h"
-#include "persistence/save/SaveGame.h"
-#include "persistence/save/SaveTypes.h"
-#include "persistence/serialization/Serializer.h"
-#include "persistence/storage/FileOperations.h"
-#include "persistence/storage/SafeFileSystem.h"
-
 namespace EconomyTest {
 
 namespace Eco = Vellgate::Economy;
@@ -60,7 +60,8 @@ using Journal = std::vector<std::string>;
 
 inline std::string Text(std::span<const Eco::CurrencyItem> items) {
     std::string text = "[";
-    for (const auto& item : items) text += (text.size() > 1 ? "," : "") + item.ToString();
+    for (const auto& item : items)
+        text += (text.size() > 1 ? "," : "") + item.ToString();
     return text + "]";
 }
 

@@ -3,13 +3,13 @@
 // regeneration routine earns on the trusted clock, buying and videos pay
 // at most once, and capacity boosts raise, lower and expire the maximum.
 
-#include "EconomyFixture.h"
+#include "economy/EnergyService.h"
 
+#include "EconomyFixture.h"
 #include "core/app/RoutineUtil.h"
 #include "economy/CurrencyData.h"
 #include "economy/EnergyCurrencyParameters.h"
 #include "economy/EnergyData.h"
-#include "economy/EnergyService.h"
 #include "economy/Wallet.h"
 #include "engine/base/TimeZone.h"
 #include "online/IDateTimeProvider.h"

@@ -3,7 +3,6 @@
 // paid; recording stand-ins show what reached each target.
 
 #include "EconomyFixture.h"
-
 #include "crew/IRobotService.h"
 #include "crew/RobotParameters.h"
 #include "economy/BudgetedLootTable.h"
@@ -13,17 +12,15 @@
 #include "economy/IEnergyService.h"
 #include "economy/IPowerupTypeData.h"
 #include "economy/InfinitePowerupLootParameter.h"
-#include "economy/RandomRobotBlueprintLootParameters.h"
-#include "economy/RoomBlueprintLootParameters.h"
-#include "economy/SeasonEnergyCapacityLootParameters.h"
-#include "interactables/IInfinitePowerupService.h"
-#include "interactables/PowerupReferences.h"
 #include "economy/LootPackParameter.h"
 #include "economy/OpenPiggyBankLootParameters.h"
 #include "economy/PremiumSeasonPassLootParameters.h"
+#include "economy/RandomRobotBlueprintLootParameters.h"
 #include "economy/RandomTokenLootParameters.h"
 #include "economy/RobotLootParameters.h"
+#include "economy/RoomBlueprintLootParameters.h"
 #include "economy/ScoreMultiplierLootParameters.h"
+#include "economy/SeasonEnergyCapacityLootParameters.h"
 #include "economy/SeasonOutfitLootParameters.h"
 #include "economy/SeasonPassXpLootParameters.h"
 #include "economy/SeasonPassXpMultiplierLootParameters.h"
@@ -33,6 +30,8 @@
 #include "economy/Wallet.h"
 #include "economy/WelcomePackLootParameters.h"
 #include "hideout/upgrades/IVaultService.h"
+#include "interactables/IInfinitePowerupService.h"
+#include "interactables/PowerupReferences.h"
 #include "liveops/progression/IPiggyBankService.h"
 #include "liveops/progression/ISeasonPassService.h"
 
@@ -62,13 +61,15 @@ public:
     float xpMultiplier() const override { return multiplier; }
     float GetXpFromDistance(float distance) const override { return distance; }
     void AccumulateXp(int xp, float effectiveMultiplier, std::string_view source) override {
-        _journal->push_back("xp " + std::to_string(xp) + " x" + std::to_string(effectiveMultiplier) + " " + std::string(source));
+        _journal->push_back("xp " + std::to_string(xp) + " x" + std::to_string(effectiveMultiplier) + " " +
+                            std::string(source));
     }
     bool isActiveUnlockedAndOnboarded() const override { return season.has_value(); }
     std::optional<std::string> GetCurrentSeasonId() const override { return season; }
     std::optional<Vellgate::LiveOps::Progression::SeasonInfo> GetCurrentSeasonInfo() const override {
         if (!season) return std::nullopt;
-        return Vellgate::LiveOps::Progression::SeasonInfo{*season, {{2026, 1, 1}, Engine::DateTime(2026, 2, 1)}, {}, nullptr};
+        return Vellgate::LiveOps::Progression::SeasonInfo{
+            *season, {{2026, 1, 1}, Engine::DateTime(2026, 2, 1)}, {}, nullptr};
     }
     void SetXpMultiplier(float value) override { _journal->push_back("multiplier " + std::to_string(value)); }
     bool TryUnlockPremium() override { return premium; }
@@ -100,7 +101,9 @@ public:
     void AddEnergyCapacityBoost(const std::string& id, int amount, std::optional<Engine::DateTime> end) override {
         _journal->push_back("boost " + id + " " + std::to_string(amount) + (end ? " ends" : " permanent"));
     }
-    bool TryGetEnergyCapacityBoost(const std::string&, int&, std::optional<Engine::DateTime>&) const override { return false; }
+    bool TryGetEnergyCapacityBoost(const std::string&, int&, std::optional<Engine::DateTime>&) const override {
+        return false;
+    }
     bool RemoveEnergyCapacityBoost(const std::string&) override { return false; }
     Engine::EventView<> capacityChanged() override { return _changed.view(); }
 
@@ -183,24 +186,27 @@ protected:
         Eco::EnergyCapacityLootParameters::InitializeType([this] { return energy; });
         Eco::OpenPiggyBankLootParameters::InitializeType([this] { return piggyBank; });
         Eco::RobotLootParameters::InitializeType([this] { return robots; });
-        Eco::InfinitePowerupLootParameter::InitializeType([this] { return infinite; },
-                                                          [] { return std::make_shared<Vellgate::Interactables::PowerupReferences>(); });
-        Eco::SeasonEnergyCapacityLootParameters::InitializeType([this] { return energy; }, nullptr, [this] { return seasonPass; });
+        Eco::InfinitePowerupLootParameter::InitializeType(
+            [this] { return infinite; }, [] { return std::make_shared<Vellgate::Interactables::PowerupReferences>(); });
+        Eco::SeasonEnergyCapacityLootParameters::InitializeType([this] { return energy; }, nullptr,
+                                                                [this] { return seasonPass; });
         coinLoot->setName("CoinLoot");
         coinLoot->_currencyType = coins.get();
         keyLoot->setName("KeyLoot");
         keyLoot->_currencyType = keys.get();
-        for (const char* name : {"Red", "Blue", "Green"}) tokens.push_back(Kind<Eco::TokenParameters>(name, name));
+        for (const char* name : {"Red", "Blue", "Green"})
+            tokens.push_back(Kind<Eco::TokenParameters>(name, name));
     }
     void TearDown() override {
-        for (auto reset : {&Eco::CurrencyLootParameters::ResetTypeForTests, &Eco::TokenPackLootParameter::ResetTypeForTests,
-                           &Eco::VaultLootParameters::ResetTypeForTests, &Eco::SeasonPassXpLootParameters::ResetTypeForTests,
-                           &Eco::SeasonPassXpMultiplierLootParameters::ResetTypeForTests,
-                           &Eco::PremiumSeasonPassLootParameters::ResetTypeForTests,
-                           &Eco::EnergyCapacityLootParameters::ResetTypeForTests,
-                           &Eco::OpenPiggyBankLootParameters::ResetTypeForTests, &Eco::RobotLootParameters::ResetTypeForTests,
-                           &Eco::InfinitePowerupLootParameter::ResetTypeForTests,
-                           &Eco::SeasonEnergyCapacityLootParameters::ResetTypeForTests})
+        for (auto reset :
+             {&Eco::CurrencyLootParameters::ResetTypeForTests, &Eco::TokenPackLootParameter::ResetTypeForTests,
+              &Eco::VaultLootParameters::ResetTypeForTests, &Eco::SeasonPassXpLootParameters::ResetTypeForTests,
+              &Eco::SeasonPassXpMultiplierLootParameters::ResetTypeForTests,
+              &Eco::PremiumSeasonPassLootParameters::ResetTypeForTests,
+              &Eco::EnergyCapacityLootParameters::ResetTypeForTests,
+              &Eco::OpenPiggyBankLootParameters::ResetTypeForTests, &Eco::RobotLootParameters::ResetTypeForTests,
+              &Eco::InfinitePowerupLootParameter::ResetTypeForTests,
+              &Eco::SeasonEnergyCapacityLootParameters::ResetTypeForTests})
             reset();
         EconomyFixture::TearDown();
     }
@@ -222,11 +228,13 @@ TEST_F(LootKindsTest, CurrencyAndTokenPacksEarnInOneWalletCall) {
     EXPECT_EQ(Shown(Eco::Loot(coinLoot.get(), 100).Payout("Quest")), "100xCoinLoot");
     Eco::TokenPackLootParameter pack;
     pack.setName("TokenPack");
-    for (const auto& token : tokens) pack._tokens.push_back(token.get());
+    for (const auto& token : tokens)
+        pack._tokens.push_back(token.get());
     const Eco::Loot packLoot(&pack, 5);
     EXPECT_EQ(packLoot.amount(), 15);
     EXPECT_EQ(Shown(packLoot.Payout("Quest")), "15xTokenPack"); // shown as the total
-    EXPECT_EQ(journal, (Journal{"analytics earned Quest [(100xCoins)]", "analytics earned Quest [(5xRed),(5xBlue),(5xGreen)]"}));
+    EXPECT_EQ(journal,
+              (Journal{"analytics earned Quest [(100xCoins)]", "analytics earned Quest [(5xRed),(5xBlue),(5xGreen)]"}));
     EXPECT_EQ(Balance(coins), 100);
     EXPECT_EQ(Balance(tokens[1]), 5);
 
@@ -245,8 +253,8 @@ TEST_F(LootKindsTest, PacksNestWithTheirSourcesAndARandomKindRepeatsItsFirstRoll
     welcome.setName("Welcome");
     welcome._loot = {Eco::Loot(&pack, 1), Eco::Loot(keyLoot.get(), 1)};
     EXPECT_EQ(Shown(Eco::Loot(&welcome, 1).Payout("Shop")), "1xWelcome");
-    EXPECT_EQ(journal, (Journal{"analytics earned LootPackParameter [(10xCoins)]", "analytics earned LootPackParameter [(2xKeys)]",
-                                "analytics earned Shop [(1xKeys)]"}));
+    EXPECT_EQ(journal, (Journal{"analytics earned LootPackParameter [(10xCoins)]",
+                                "analytics earned LootPackParameter [(2xKeys)]", "analytics earned Shop [(1xKeys)]"}));
 
     journal.clear();
     Eco::BudgetedLootTable table;
@@ -279,7 +287,8 @@ TEST_F(LootKindsTest, VaultsEnergyCapacityAndMarkersPayTheirTargets) {
     Eco::ScoreMultiplierLootParameters marker;
     marker.setName("Marker");
     EXPECT_EQ(Shown(Eco::Loot(&marker, 7).Payout("Journey")), "7xMarker");
-    EXPECT_EQ(journal, (Journal{"vault 30 Journey", "vault 30 Journey", "vault 30 Journey", "boost Talent 2 permanent"}));
+    EXPECT_EQ(journal,
+              (Journal{"vault 30 Journey", "vault 30 Journey", "vault 30 Journey", "boost Talent 2 permanent"}));
 }
 
 TEST_F(LootKindsTest, SeasonPassKindsMultiplyRoundHalfToEvenAndRefuseWithoutASeason) {
@@ -360,7 +369,8 @@ TEST_F(LootKindsTest, InfinitePowerupsGrantTheInnerRewardsHoursAndNothingWithout
     infinitePowerup._powerupLoot = Eco::Loot(&magnet, 24);
     EXPECT_EQ(Shown(Eco::Loot(&infinitePowerup, 1).Payout("Shop")), "none");
     ASSERT_EQ(journal.size(), 2u);
-    for (const auto& line : journal) EXPECT_EQ(line.rfind("error [LootParameters] Attempted to pay out Infinite", 0), 0u) << line;
+    for (const auto& line : journal)
+        EXPECT_EQ(line.rfind("error [LootParameters] Attempted to pay out Infinite", 0), 0u) << line;
 }
 
 TEST_F(LootKindsTest, SeasonEnergyCapacityEndsWithTheSeasonAndBlueprintsPayAsCurrencies) {

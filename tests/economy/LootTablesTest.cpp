@@ -6,11 +6,11 @@
 
 #include "EconomyFixture.h"
 #include "economy/BudgetedLootTable.h"
-#include "economy/records/BudgetedLootTableEntryId.h"
 #include "economy/FixedAmountLootTable.h"
 #include "economy/IRandomLootParameter.h"
 #include "economy/LootParameters.h"
 #include "economy/ValueConversions.h"
+#include "economy/records/BudgetedLootTableEntryId.h"
 #include "engine/assets/AssetDatabase.h"
 #include "engine/base/Errors.h"
 #include "engine/base/Random.h"
@@ -83,7 +83,7 @@ TEST_F(LootTablesTest, BudgetArithmeticTable) {
         int budget;
         float factorFactor; // 0: the plain Roll
         float entryFactor;
-        float budgetValue;  // 0: no conversion
+        float budgetValue; // 0: no conversion
         int expected;
     };
     const std::vector<Row> rows = {
@@ -101,7 +101,8 @@ TEST_F(LootTablesTest, BudgetArithmeticTable) {
         if (row.budgetValue > 0.0f) conversions->_conversions.push_back({&coinsLoot, row.budgetValue});
         Eco::BudgetedLootTable table;
         table._entries = {Entry(&coinsLoot, row.entryFactor)};
-        const auto loot = row.factorFactor > 0.0f ? table.Roll(row.budget, nullptr, row.factorFactor, 1) : table.Roll(row.budget, 1);
+        const auto loot =
+            row.factorFactor > 0.0f ? table.Roll(row.budget, nullptr, row.factorFactor, 1) : table.Roll(row.budget, 1);
         ASSERT_EQ(loot.size(), 1u);
         EXPECT_EQ(loot[0].amount(), row.expected);
     }
@@ -119,10 +120,12 @@ TEST_F(LootTablesTest, LoggedCasesBudgetZeroDuplicateConversionAndRandomKind) {
     conversions->_conversions.clear();
     table._entries = {Entry(&random)};
     EXPECT_EQ(table.Roll(3, 1).size(), 1u);
-    EXPECT_EQ(journal, (Journal{
-        "error [BudgetedLootTableEntry] Skipped a reward of CoinLoot: budget 0 gives the amount 0",
-        "error [ValueConversions] More than one entry of CoinLoot found en conversion table",
-        "error [BudgetedLootTableEntry] Using IRandomLootParameter in BudgetedLootTableEntry is not supported"}));
+    EXPECT_EQ(
+        journal,
+        (Journal{
+            "error [BudgetedLootTableEntry] Skipped a reward of CoinLoot: budget 0 gives the amount 0",
+            "error [ValueConversions] More than one entry of CoinLoot found en conversion table",
+            "error [BudgetedLootTableEntry] Using IRandomLootParameter in BudgetedLootTableEntry is not supported"}));
 }
 
 TEST_F(LootTablesTest, ListingsAndEntryIds) {
@@ -133,9 +136,13 @@ TEST_F(LootTablesTest, ListingsAndEntryIds) {
     nested._entries = {Entry(&b), Entry(&c)};
     outer._entries = {Entry(&a, 1.0f, 0.0f), Nest(&nested), Entry(&c)};
     std::vector<std::string> all, available;
-    for (auto* kind : outer.allLoot()) all.push_back(kind->name());
+    for (auto* kind : outer.allLoot())
+        all.push_back(kind->name());
     EXPECT_EQ(all, (std::vector<std::string>{"A", "B", "C", "C"}));
-    outer.VisitAvailableLoot([&](Eco::LootParameters& kind) { available.push_back(kind.name()); return true; });
+    outer.VisitAvailableLoot([&](Eco::LootParameters& kind) {
+        available.push_back(kind.name());
+        return true;
+    });
     EXPECT_EQ(available, (std::vector<std::string>{"B"}));
     int visited = 0;
     outer._entries.push_back(Entry(&b));
@@ -158,7 +165,8 @@ TEST_F(LootTablesTest, SeededWeightsSplitThreeToOne) {
     table._entries = {Entry(&a, 1.0f, 3.0f), Entry(&b, 1.0f, 1.0f)};
     const auto loot = table.Roll(10, 4000);
     ASSERT_EQ(loot.size(), 4000u);
-    const auto first = std::count_if(loot.begin(), loot.end(), [&](const Eco::Loot& l) { return l.parameters() == &a; });
+    const auto first =
+        std::count_if(loot.begin(), loot.end(), [&](const Eco::Loot& l) { return l.parameters() == &a; });
     EXPECT_NEAR(static_cast<double>(first) / 4000.0, 0.75, 0.03);
 }
 
@@ -168,7 +176,8 @@ TEST_F(LootTablesTest, FixedTablesPickTheirAmounts) {
     auto table = Eco::FixedAmountLootTable::Create({{&a, 1.0f, 7}, {&b, 5.0f, 9}});
     const auto loot = table->Roll(3);
     ASSERT_EQ(loot.size(), 3u);
-    for (const auto& l : loot) EXPECT_EQ(l.ToString(), "7xA");
+    for (const auto& l : loot)
+        EXPECT_EQ(l.ToString(), "7xA");
     EXPECT_TRUE(table->allowedToPayout());
     EXPECT_EQ(table->allLoot().size(), 2u);
 }
@@ -182,7 +191,8 @@ TEST_F(LootTablesTest, ATableThatNestsItselfGivesNothingAndNamesItself) {
     EXPECT_TRUE(first.Roll(100, 1).empty());
     EXPECT_TRUE(first.allLoot().empty());
     ASSERT_FALSE(journal.empty());
-    EXPECT_EQ(journal.front(), "error [BudgetedLootTable] Loot table First nests itself; its nesting entry gives nothing");
+    EXPECT_EQ(journal.front(),
+              "error [BudgetedLootTable] Loot table First nests itself; its nesting entry gives nothing");
 }
 
 TEST_F(LootTablesTest, ATableAssetThatNestsItselfIsRefusedAtLoad) {

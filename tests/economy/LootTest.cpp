@@ -3,9 +3,10 @@
 // wins, try-get for stale ids), paying a sequence, and stored rewards of a
 // save whose kind no longer exists.
 
+#include "economy/Loot.h"
+
 #include "EconomyFixture.h"
 #include "economy/IConditionalLoot.h"
-#include "economy/Loot.h"
 #include "economy/LootParameterLookup.h"
 #include "economy/LootParameters.h"
 #include "engine/base/Errors.h"
@@ -81,7 +82,8 @@ TEST_F(LootTest, ABonusRaisesThePaidAmountAndTheStoredFormKeepsTheBase) {
 
 TEST_F(LootTest, NamesFallBackToTheSingularAndWarnWithoutRecords) {
     auto strings = std::make_shared<KeyStrings>();
-    Eco::LootParameters::InitializeType([strings] { return std::static_pointer_cast<Vellgate::Localization::IStrings>(strings); });
+    Eco::LootParameters::InitializeType(
+        [strings] { return std::static_pointer_cast<Vellgate::Localization::IStrings>(strings); });
     JournalKind kind("Hammers", journal);
     kind._stringIds.single = Vellgate::Localization::StringIDKey("HammerName");
     kind._stringIds.plural = Vellgate::Localization::StringIDKey("");

@@ -4,10 +4,6 @@
 #include "EconomyFixture.h"
 #include "core/values/EventVariableFloat.h"
 #include "core/values/EventVariableInt.h"
-#include "economy/ObstacleMicroMission.h"
-#include "economy/RollMicroMission.h"
-#include "economy/RunDistanceInLaneMicroMission.h"
-#include "economy/StumbleMicroMission.h"
 #include "economy/BudgetedLootTable.h"
 #include "economy/CoinBagParameters.h"
 #include "economy/CoinMicroMission.h"
@@ -18,18 +14,22 @@
 #include "economy/IMicroMissionRun.h"
 #include "economy/JumpMicroMission.h"
 #include "economy/LaneSwitchMicroMission.h"
+#include "economy/ObstacleMicroMission.h"
 #include "economy/PowerupMicroMission.h"
 #include "economy/PowerupMissionParameters.h"
+#include "economy/RollMicroMission.h"
+#include "economy/RunDistanceInLaneMicroMission.h"
+#include "economy/StumbleMicroMission.h"
 #include "economy/UnlockService.h"
 #include "economy/UnlockableLootParameters.h"
 #include "economy/ValueConversions.h"
 #include "engine/loop/Console.h"
+#include "engine/scene/SceneObject.h"
 #include "interactables/CoinMagnetPowerup.h"
 #include "interactables/CoinMultiplierPowerup.h"
 #include "interactables/IInfinitePowerupService.h"
 #include "interactables/PowerupHandler.h"
 #include "interactables/PowerupReferences.h"
-#include "engine/scene/SceneObject.h"
 #include "level/paths/LinePath.h"
 
 using namespace EconomyTest;
@@ -56,7 +56,9 @@ public:
     Engine::EventView<Engine::Collider&> onJumpOverObstacle() override { return jumpsOver.view(); }
     Engine::EventView<Engine::Collider&> onRollUnderObstacle() override { return rollsUnder.view(); }
     const Vellgate::Core::Values::IEventVariable<int>& totalDistance() const override { return distance; }
-    Vellgate::Run::Character::Lane currentLane() const override { return static_cast<Vellgate::Run::Character::Lane>(lane); }
+    Vellgate::Run::Character::Lane currentLane() const override {
+        return static_cast<Vellgate::Run::Character::Lane>(lane);
+    }
     bool isNormalRunMode() const override { return normalMode; }
     bool IsWorldAvailable(LevelWorld world) const override { return (available & world) == world; }
     std::optional<LevelWorld> currentWorld() const override { return world; }
@@ -118,14 +120,15 @@ protected:
         table._entries = {Eco::BudgetedLootTableEntry(coinLoot.get(), 1.0f, 1.0f, 0.0f, nullptr)};
         unlocks = std::make_shared<Eco::UnlockService>(save);
         Vellgate::Interactables::PowerupHandler::Powerups set;
-        set.coinMagnet = std::make_shared<Vellgate::Interactables::CoinMagnetPowerup>(nullptr, nullptr, nullptr, nullptr, nullptr);
-        set.coinMultiplier =
-            std::make_shared<Vellgate::Interactables::CoinMultiplierPowerup>(nullptr, nullptr, nullptr, nullptr, nullptr);
+        set.coinMagnet =
+            std::make_shared<Vellgate::Interactables::CoinMagnetPowerup>(nullptr, nullptr, nullptr, nullptr, nullptr);
+        set.coinMultiplier = std::make_shared<Vellgate::Interactables::CoinMultiplierPowerup>(nullptr, nullptr, nullptr,
+                                                                                              nullptr, nullptr);
         handler = std::make_shared<Vellgate::Interactables::PowerupHandler>(set, nullptr);
         handler->OnRunStarted(nullptr, true);
         Eco::PowerupMicroMission::InitializeType([this] { return handler; });
-        Eco::CoinMissionParameters::InitializeType([this] { return std::static_pointer_cast<Eco::IUnlockService>(unlocks); },
-                                                   [this] { return handler; });
+        Eco::CoinMissionParameters::InitializeType(
+            [this] { return std::static_pointer_cast<Eco::IUnlockService>(unlocks); }, [this] { return handler; });
         Eco::PowerupMissionParameters::InitializeType(
             [this] { return std::static_pointer_cast<Eco::IUnlockService>(unlocks); }, [this] { return references; },
             [this] { return std::static_pointer_cast<Vellgate::Interactables::IInfinitePowerupService>(infinite); });
@@ -196,20 +199,23 @@ TEST_F(MicroMissionKindsTest, TextsAndAnalyticsIdsNameTheKindsParameters) {
     EXPECT_EQ(timed->objective(), "MicroMissionCollectCoinsInSecondsUsingMagnet");
     EXPECT_EQ(timed->GetAnalyticsId(), "CoinMissions_50_CoinMagnet_30s_10");
     EXPECT_EQ(CoinMission(PowerupType::None, 60)->GetAnalyticsId(), "CoinMissions_60_None_10");
-    EXPECT_EQ(Eco::CoinMicroMission::ObjectiveKey(PowerupType::DroneRide, false), "MicroMissionCollectCoinsUsingDroneRide");
+    EXPECT_EQ(Eco::CoinMicroMission::ObjectiveKey(PowerupType::DroneRide, false),
+              "MicroMissionCollectCoinsUsingDroneRide");
     EXPECT_EQ(Eco::CoinMicroMission::ObjectiveKey(PowerupType::Shield, true), "");
 
     Eco::JumpMicroMission jump(run, 5, 10, &table, 20.0f, static_cast<Vellgate::Run::Character::Lane>(0));
     EXPECT_EQ(jump.GetAnalyticsId(), "Missions.Micro.Missions.JumpMicroMission_5_Left_20s_10");
     EXPECT_EQ(jump.objective(), "MicroMissionJumpTimesInSecondsInLane");
     EXPECT_EQ(Eco::LaneSwitchMicroMission(run, 10, 10, &table).GetAnalyticsId(), "LaneSwitchMissions_10_10");
-    EXPECT_EQ(Eco::GoToMicroMission(run, 10, &table, LevelWorld::Rooftops).GetAnalyticsId(), "GoToMissions_Rooftops_10");
+    EXPECT_EQ(Eco::GoToMicroMission(run, 10, &table, LevelWorld::Rooftops).GetAnalyticsId(),
+              "GoToMissions_Rooftops_10");
 
     Eco::PowerupMicroMission magnets(3, 10, &table, PowerupType::CoinMagnet, 50.0f);
     EXPECT_EQ(magnets.GetAnalyticsId(), "PowerupMissions_CoinMagnet_3_10");
     EXPECT_TRUE(warnings.empty());
     Eco::PowerupMicroMission shields(3, 10, &table, PowerupType::Shield, 50.0f);
-    EXPECT_EQ(warnings, std::vector<std::string>{"No case found for powerup: Shield, defaulting to 'collect X powerups'"});
+    EXPECT_EQ(warnings,
+              std::vector<std::string>{"No case found for powerup: Shield, defaulting to 'collect X powerups'"});
 }
 
 TEST_F(MicroMissionKindsTest, APowerupMissionCountsPickupStartsAndRestartsOnly) {
@@ -230,7 +236,8 @@ TEST_F(MicroMissionKindsTest, APowerupMissionCountsPickupStartsAndRestartsOnly) 
 
 TEST_F(MicroMissionKindsTest, JumpAndLaneSwitchMissionsCountTheirRunnersMoves) {
     Eco::JumpMicroMission left(run, 2, 10, &table, 0.0f, static_cast<Vellgate::Run::Character::Lane>(0));
-    Eco::JumpMicroMission any(run, 2, 10, &table, 0.0f, static_cast<Vellgate::Run::Character::Lane>(Eco::IMicroMissionRun::AnyLane));
+    Eco::JumpMicroMission any(run, 2, 10, &table, 0.0f,
+                              static_cast<Vellgate::Run::Character::Lane>(Eco::IMicroMissionRun::AnyLane));
     Eco::LaneSwitchMicroMission lanes(run, 2, 10, &table);
     run.lane = 1;
     run.jumps.Publish();
@@ -253,9 +260,9 @@ TEST_F(MicroMissionKindsTest, AGoToMissionSucceedsOnTheTransitionIntoItsWorld) {
         int flag;
     };
     for (const Case& c : std::vector<Case>{{LevelWorld::Rooftops, PathType::TransitionToRoof, 2},
-                                          {LevelWorld::Underground, PathType::TransitionToUnderGround, 4},
-                                          {LevelWorld::MegacorpHQ, PathType::TransitionToMegacorpHQ, 32},
-                                          {LevelWorld::Main, PathType::TransitionToMain, 8}}) {
+                                           {LevelWorld::Underground, PathType::TransitionToUnderGround, 4},
+                                           {LevelWorld::MegacorpHQ, PathType::TransitionToMegacorpHQ, 32},
+                                           {LevelWorld::Main, PathType::TransitionToMain, 8}}) {
         SCOPED_TRACE(Vellgate::Level::LevelWorldName(c.world));
         EXPECT_EQ(Eco::GoToMicroMission::TransitionFlag(c.world), c.flag);
         Eco::GoToMicroMission mission(run, 10, &table, c.world);

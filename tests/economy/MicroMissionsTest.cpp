@@ -4,15 +4,16 @@
 // stop, the run's end, the time limit counted in run time, and a mission
 // whose reward roll is broken.
 
+#include "economy/MicroMissions.h"
+
+#include "BonusEffectSizes.h"
 #include "EconomyFixture.h"
 #include "core/values/EventVariableFloat.h"
 #include "crew/QuestRewardBonusEffect.h"
-#include "BonusEffectSizes.h"
 #include "economy/BudgetedLootTable.h"
 #include "economy/CurrencyLootParameters.h"
 #include "economy/IMicroMissionRun.h"
 #include "economy/MicroMissionParameters.h"
-#include "economy/MicroMissions.h"
 #include "economy/MissionParameterGroupOf.h"
 #include "economy/TimedAbstractMicroMission.h"
 #include "economy/UnlockService.h"
@@ -20,7 +21,6 @@
 #include "economy/Wallet.h"
 #include "engine/base/Errors.h"
 #include "engine/base/Random.h"
-
 
 using namespace EconomyTest;
 
@@ -31,7 +31,6 @@ public:
     const Vellgate::Core::Values::IEventVariable<float>& secondsSpentInLevel() const override { return time; }
     Vellgate::Core::Values::EventVariableFloat time{0.0f};
 };
-
 
 // A kind that counts what the test tells it to, and can misreport.
 class CountMission final : public Eco::TimedAbstractMicroMission {
@@ -92,18 +91,16 @@ protected:
         provider = std::make_shared<Eco::MicroMissionParameters>();
         controller = std::make_shared<Eco::MicroMissions>(provider, unlocks);
         unlocks->Unlock(*controller);
-        subscriptions.push_back(controller->missionStarted().Subscribe([this](const Eco::MissionStartedEventArgs& e) {
-            journal.push_back("started " + e.started->objective());
-        }));
+        subscriptions.push_back(controller->missionStarted().Subscribe(
+            [this](const Eco::MissionStartedEventArgs& e) { journal.push_back("started " + e.started->objective()); }));
         subscriptions.push_back(controller->missionUpdated().Subscribe([this](const Eco::MissionUpdatedEventArgs& e) {
             journal.push_back("updated " + e.microMission->status());
         }));
         subscriptions.push_back(controller->missionSucceded().Subscribe([this](const Eco::MissionUpdatedEventArgs& e) {
             journal.push_back("succeeded " + std::to_string(e.microMission->reward().amount()));
         }));
-        subscriptions.push_back(controller->missionStopped().Subscribe([this](const Eco::MissionUpdatedEventArgs&) {
-            journal.push_back("stopped");
-        }));
+        subscriptions.push_back(controller->missionStopped().Subscribe(
+            [this](const Eco::MissionUpdatedEventArgs&) { journal.push_back("stopped"); }));
     }
     void TearDown() override {
         subscriptions.clear();
@@ -120,7 +117,8 @@ protected:
         group->ImportMissionParameters(std::move(missions));
         provider->_missionGroups = {group};
         std::vector<CountParameters*> result;
-        for (auto& mission : group->_missions) result.push_back(&mission);
+        for (auto& mission : group->_missions)
+            result.push_back(&mission);
         return result;
     }
     CountMission& Current() { return dynamic_cast<CountMission&>(*controller->current()); }
@@ -198,7 +196,8 @@ TEST_F(MicroMissionsTest, TheDrawIsUniformOverTheStartableMissions) {
         controller->Stop();
     }
     EXPECT_EQ(missions[1]->starts, 0);
-    for (int i : {0, 2, 3}) EXPECT_NEAR(missions[i]->starts, draws / 3, 120) << missions[i]->name;
+    for (int i : {0, 2, 3})
+        EXPECT_NEAR(missions[i]->starts, draws / 3, 120) << missions[i]->name;
     EXPECT_EQ(missions[0]->starts + missions[2]->starts + missions[3]->starts, draws);
 }
 
@@ -279,7 +278,8 @@ TEST_F(MicroMissionsTest, ATimeLimitCountsRunTimeOncePerSecond) {
     CountMission& mission = Current();
     EXPECT_FLOAT_EQ(mission.expireTime(), 4.0f);
     Journal();
-    for (float t : {1.5f, 1.7f, 2.0f, 2.2f, 3.9f, 4.0f}) run.time.setValue(t);
+    for (float t : {1.5f, 1.7f, 2.0f, 2.2f, 3.9f, 4.0f})
+        run.time.setValue(t);
     EXPECT_EQ(mission.status(), "0s left");
     EXPECT_EQ(mission.state(), Eco::MissionState::Failed);
     EXPECT_EQ(controller->current(), nullptr);

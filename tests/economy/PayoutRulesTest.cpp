@@ -9,31 +9,29 @@
 #include "../crew/CrewStandIn.h"
 #include "../hideout/RoomStandIns.h"
 #include "EconomyFixture.h"
-
 #include "crew/CharacterData.h"
 #include "crew/CharacterDataService.h"
 #include "crew/CharacterParameters.h"
 #include "economy/CurrencyLootParameters.h"
 #include "economy/HammerParameters.h"
+#include "economy/PurchaseData.h"
+#include "economy/PurchaseHandler.h"
+#include "economy/Purchaseable.h"
 #include "economy/ResearchRoomUnlockLootParameters.h"
 #include "economy/ResearchTokenParameters.h"
+#include "economy/RoomTokenParameters.h"
+#include "economy/ShieldPowerupUnlockLootParameters.h"
 #include "economy/SkinTokenParameters.h"
 #include "economy/TokenParameters.h"
 #include "economy/UnlockService.h"
 #include "economy/UnlockableLootParameters.h"
-#include "economy/Wallet.h"
-#include "economy/conditions/FalseCondition.h"
-#include "economy/conditions/TrueCondition.h"
-#include "economy/RoomTokenParameters.h"
-#include "economy/UpgradeTokenParameters.h"
-#include "economy/PurchaseData.h"
-#include "economy/PurchaseHandler.h"
-#include "economy/Purchaseable.h"
-#include "economy/ShieldPowerupUnlockLootParameters.h"
 #include "economy/UpgradeBlueprintParameters.h"
 #include "economy/UpgradeTier.h"
+#include "economy/UpgradeTokenParameters.h"
+#include "economy/Wallet.h"
 #include "economy/WorkshopUnlockLootParameters.h"
-#include "hideout/upgrades/UpgradeHandler.h"
+#include "economy/conditions/FalseCondition.h"
+#include "economy/conditions/TrueCondition.h"
 #include "engine/base/Errors.h"
 #include "hideout/MissionRoom.h"
 #include "hideout/ResearchRoom.h"
@@ -41,6 +39,7 @@
 #include "hideout/RoomStore.h"
 #include "hideout/VaultRoom.h"
 #include "hideout/WorkshopRoom.h"
+#include "hideout/upgrades/UpgradeHandler.h"
 #include "onboarding/OnboardingSaveKey.h"
 
 namespace EconomyTest {
@@ -149,9 +148,10 @@ TEST_F(PayoutRulesTest, RoomTokensNeedSomeUnlockedRoomAndUpgradeTokensTheWorksho
                                                 rooms.Make<H::RobotRoom>(), research);
     auto roomTokens = Kind<Eco::RoomTokenParameters>("RoomTokens", "roomTokens");
     auto upgradeTokens = Kind<Eco::UpgradeTokenParameters>("UpgradeTokens", "upgradeTokens");
-    EXPECT_THROW((void)roomTokens->allowedToPayout(), Engine::InvalidOperationError) << "before the root hands the rooms";
-    Eco::RoomTokenParameters::InitializeType([store] { return store; },
-                                             [unlocks] { return std::static_pointer_cast<Eco::IUnlockService>(unlocks); });
+    EXPECT_THROW((void)roomTokens->allowedToPayout(), Engine::InvalidOperationError)
+        << "before the root hands the rooms";
+    Eco::RoomTokenParameters::InitializeType(
+        [store] { return store; }, [unlocks] { return std::static_pointer_cast<Eco::IUnlockService>(unlocks); });
     Eco::UpgradeTokenParameters::InitializeType(
         [workshop] { return workshop; }, [unlocks] { return std::static_pointer_cast<Eco::IUnlockService>(unlocks); });
 
@@ -184,8 +184,8 @@ protected:
         vaultData = &rooms->Data<H::VaultRoomData>();
         workshop = rooms->Make<H::WorkshopRoom>(*workshopData);
         vault = rooms->Make<H::VaultRoom>(*vaultData);
-        store = std::make_shared<H::RoomStore>(vault, workshop, rooms->Make<H::MissionRoom>(), rooms->Make<H::RobotRoom>(),
-                                               rooms->Make<H::ResearchRoom>());
+        store = std::make_shared<H::RoomStore>(vault, workshop, rooms->Make<H::MissionRoom>(),
+                                               rooms->Make<H::RobotRoom>(), rooms->Make<H::ResearchRoom>());
         Eco::WorkshopUnlockLootParameters::InitializeType([this] { return workshop; });
         blueprints->_lootParameters = &workshopReward;
 

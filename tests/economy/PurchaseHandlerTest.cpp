@@ -4,11 +4,12 @@
 // tier however often it is bought at once, and a purchase that survives a
 // save failing at any file operation with spend and ownership together.
 
+#include "economy/PurchaseHandler.h"
+
 #include "EconomyFixture.h"
 #include "economy/PurchaseData.h"
-#include "economy/PurchaseHandler.h"
-#include "economy/Wallet.h"
 #include "economy/UpgradeTier.h"
+#include "economy/Wallet.h"
 
 using namespace EconomyTest;
 using Vellgate::Hideout::Upgrades::UpgradeTier;
@@ -66,7 +67,8 @@ TEST_F(PurchaseHandlerTest, RegistersTheElevenListsInOrder) {
     u.powerGloves.duration = {Tier("k", 1)};
     auto handler = Handler();
     std::string order;
-    for (const auto& [id, item] : handler->registeredItems()) order += id;
+    for (const auto& [id, item] : handler->registeredItems())
+        order += id;
     EXPECT_EQ(order, "abcdefghijk");
     EXPECT_TRUE(journal.empty());
 }
@@ -77,11 +79,15 @@ TEST_F(PurchaseHandlerTest, SetUpErrorsAreLoggedAndKeepEveryOwnedItem) {
     data->_upgrades.shield.duration.push_back(Tier("notset", 6));
     save->inventory().AddItem("RetiredTier", 1);
     auto handler = Handler();
-    EXPECT_EQ(journal, (Journal{
-        "error [PurchaseHandler] Purchaseable with id 'Magnet1' has already been registered, check setup!",
-        "error [PurchaseHandler] Purchaseable id is not set for 'Vellgate::Hideout::Upgrades::UpgradeTier', with price: (5xCoins)",
-        "error [PurchaseHandler] Purchaseable id is not set for 'Vellgate::Hideout::Upgrades::UpgradeTier', with price: (6xCoins)",
-        "error [PurchaseHandler] The catalogue set-up has errors; owned items without a catalogue entry are kept."}));
+    EXPECT_EQ(
+        journal,
+        (Journal{"error [PurchaseHandler] Purchaseable with id 'Magnet1' has already been registered, check setup!",
+                 "error [PurchaseHandler] Purchaseable id is not set for 'Vellgate::Hideout::Upgrades::UpgradeTier', "
+                 "with price: (5xCoins)",
+                 "error [PurchaseHandler] Purchaseable id is not set for 'Vellgate::Hideout::Upgrades::UpgradeTier', "
+                 "with price: (6xCoins)",
+                 "error [PurchaseHandler] The catalogue set-up has errors; owned items without a catalogue entry are "
+                 "kept."}));
     // The first item keeps the id.
     EXPECT_EQ(handler->registeredItems().find("Magnet1")->second, &Magnet(1));
     EXPECT_TRUE(save->inventory().HasItem("RetiredTier"));
@@ -112,16 +118,25 @@ TEST_F(PurchaseHandlerTest, PurchaseTable) {
         Journal expected;
         int coinsAfter;
     };
-    const std::string failedText =
-        "error [PurchaseHandler] Failed to purchase item Magnet2: attempting to purchase non-consumable multiple times, "
-        "or an item which has other required items";
+    const std::string failedText = "error [PurchaseHandler] Failed to purchase item Magnet2: attempting to purchase "
+                                   "non-consumable multiple times, "
+                                   "or an item which has other required items";
     const std::vector<Case> cases = {
-        {"first tier", 150, {}, 1, false,
-         {"analytics spent Upgrade Element Magnet1 [(100xCoins)]", "succeeded Magnet1", "purchased Magnet1"}, 50},
+        {"first tier",
+         150,
+         {},
+         1,
+         false,
+         {"analytics spent Upgrade Element Magnet1 [(100xCoins)]", "succeeded Magnet1", "purchased Magnet1"},
+         50},
         {"owned tier", 500, {"Magnet1", "Magnet2"}, 2, false, {failedText, "failed"}, 500},
         {"required tier missing", 500, {}, 2, false, {failedText, "failed"}, 500},
         {"too little currency", 199, {"Magnet1"}, 2, false, {"notEnoughCurrency Magnet2"}, 199},
-        {"unregistered item", 500, {}, 0, true,
+        {"unregistered item",
+         500,
+         {},
+         0,
+         true,
          {"error [PurchaseHandler] Attempted to buy item with id \"Elsewhere\" that was not registered as a "
           "purchaseable - did you remember to register it in PurchaseHandler.Init?",
           "error [PurchaseHandler] Failed to purchase item Elsewhere: attempting to purchase non-consumable multiple "
@@ -132,10 +147,12 @@ TEST_F(PurchaseHandlerTest, PurchaseTable) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         save->inventory().Debug_RemoveAllItems();
-        for (const auto& id : c.owned) save->inventory().AddItem(id, 1);
+        for (const auto& id : c.owned)
+            save->inventory().AddItem(id, 1);
         wallet->SetCurrencyAmount(Eco::CurrencyItem(coins.get(), c.coins));
         auto handler = Handler();
-        auto sub = handler->onItemPurchased().Subscribe([this](Eco::Purchaseable& p) { journal.push_back("purchased " + p.id()); });
+        auto sub = handler->onItemPurchased().Subscribe(
+            [this](Eco::Purchaseable& p) { journal.push_back("purchased " + p.id()); });
         journal.clear();
         UpgradeTier elsewhere = Tier("Elsewhere", 10);
         Buy(*handler, c.unregistered ? elsewhere : Magnet(c.tier));
@@ -150,8 +167,9 @@ TEST_F(PurchaseHandlerTest, AnUnregisteredRequiredIdIsNotOwned) {
     auto handler = Handler();
     journal.clear();
     EXPECT_FALSE(handler->CanAttemptBuy(data->_upgrades.shield.duration[0]));
-    EXPECT_EQ(journal, (Journal{"error [PurchaseHandler] Item 'Shield1' requires 'GhostTier', which is not a registered "
-                                "purchaseable"}));
+    EXPECT_EQ(journal,
+              (Journal{"error [PurchaseHandler] Item 'Shield1' requires 'GhostTier', which is not a registered "
+                       "purchaseable"}));
     EXPECT_EQ(Balance(coins), 500);
 }
 
@@ -161,7 +179,8 @@ TEST_F(PurchaseHandlerTest, OneTierIsPaidOnceHoweverOftenItIsBoughtAtOnce) {
     // A wallet listener that buys the same tier again while it is being paid,
     // and another that throws: the tier is owned and paid once.
     auto again = wallet->onCurrencySpent().Subscribe([&](const Eco::CurrencyItem&) { Buy(*handler, Magnet(1)); });
-    auto broken = wallet->onCurrencySpent().Subscribe([](const Eco::CurrencyItem&) { throw std::runtime_error("boom"); });
+    auto broken =
+        wallet->onCurrencySpent().Subscribe([](const Eco::CurrencyItem&) { throw std::runtime_error("boom"); });
     Buy(*handler, Magnet(1));
     Buy(*handler, Magnet(1));
     EXPECT_TRUE(handler->IsOwned("Magnet1"));

@@ -4,34 +4,34 @@
 // unlock once; skins that unlock with skin tokens, or that the skin service
 // refused, pay nothing.
 
-#include "../hideout/RoomStandIns.h"
 #include "../crew/CrewStandIn.h"
 #include "../crew/SkinServiceStub.h"
+#include "../hideout/RoomStandIns.h"
 #include "EconomyFixture.h"
-#include "crew/ICrewAnalytics.h"
 #include "crew/CharacterDataService.h"
 #include "crew/CharacterParameters.h"
 #include "crew/CharacterSkinParameters.h"
 #include "crew/ICharactersSkinService.h"
+#include "crew/ICrewAnalytics.h"
 #include "economy/CoinMagnetUnlockLootParameters.h"
 #include "economy/HideoutUnlockLootParameters.h"
-#include "economy/ScoreBoostUnlockLootParameters.h"
-#include "hideout/upgrades/Upgrade.h"
-#include "interactables/PowerupHandler.h"
-#include "interactables/ScoreBoostPowerup.h"
+#include "economy/Loot.h"
 #include "economy/MissionRoomUnlockLootParameters.h"
 #include "economy/ResearchRoomUnlockLootParameters.h"
 #include "economy/RobotRoomUnlockLootParameters.h"
+#include "economy/ScoreBoostUnlockLootParameters.h"
 #include "economy/SkinUnlockLootParameters.h"
-#include "economy/UnlockCharacterLootParameters.h"
-#include "economy/VaultRoomUnlockLootParameters.h"
-#include "economy/WorkshopUnlockLootParameters.h"
-#include "onboarding/AbstractCelebrationFlowBase.h"
-#include "economy/Loot.h"
 #include "economy/UnlockAsset.h"
 #include "economy/UnlockAssetLootParameters.h"
+#include "economy/UnlockCharacterLootParameters.h"
 #include "economy/UnlockService.h"
+#include "economy/VaultRoomUnlockLootParameters.h"
+#include "economy/WorkshopUnlockLootParameters.h"
 #include "economy/WorldAndZoneUnlockParameters.h"
+#include "hideout/upgrades/Upgrade.h"
+#include "interactables/PowerupHandler.h"
+#include "interactables/ScoreBoostPowerup.h"
+#include "onboarding/AbstractCelebrationFlowBase.h"
 #include "persistence/save/ChangeableUnlocksData.h"
 
 using namespace EconomyTest;
@@ -182,10 +182,10 @@ TEST_F(UnlockLootTest, EveryKindPaidTwiceUnlocksOnceAndReportsOnce) {
     Eco::SkinUnlockLootParameters skinKind;
     skinKind._skinParameters = &skin;
     skinKind._characterLootParameters = &rioKind;
-    std::vector<Eco::LootParameters*> kinds = {&featureKind, &hideoutKind,  &roofKind,    &missionKind, &researchKind,
-                                               &robotKind,   &vaultKind,    &workshopKind, &skinKind};
-    const std::vector<std::string> names = {"SeasonPass",   "Hideout",   "Rooftops",  "MissionRoom", "ResearchRoom",
-                                            "RobotRoom",    "VaultRoom", "Workshop",  "RioSkin"};
+    std::vector<Eco::LootParameters*> kinds = {&featureKind, &hideoutKind, &roofKind,     &missionKind, &researchKind,
+                                               &robotKind,   &vaultKind,   &workshopKind, &skinKind};
+    const std::vector<std::string> names = {"SeasonPass", "Hideout",   "Rooftops", "MissionRoom", "ResearchRoom",
+                                            "RobotRoom",  "VaultRoom", "Workshop", "RioSkin"};
     for (std::size_t i = 0; i < kinds.size(); ++i) {
         auto* kind = kinds[i];
         kind->setName(names[i]);
@@ -244,8 +244,9 @@ TEST_F(UnlockLootTest, ASkinThatUnlocksWithSkinTokensOrIsRefusedPaysNothing) {
 
     EXPECT_FALSE(Eco::Loot(&tokenKind, 1).Payout("S").has_value());
     EXPECT_FALSE(Eco::Loot(&refusedKind, 1).Payout("S").has_value());
-    EXPECT_EQ(journal, (Journal{"error [LootParameters] RioSkinTokensUnlock can't be paid out since it unlocks with skin tokens",
-                                "skin RioSkinRefused S"}));
+    EXPECT_EQ(journal,
+              (Journal{"error [LootParameters] RioSkinTokensUnlock can't be paid out since it unlocks with skin tokens",
+                       "skin RioSkinRefused S"}));
     EXPECT_TRUE(refusedKind.canBePayedOut());
     EXPECT_FALSE(characters->Get("Rio").isUnlocked());
 }

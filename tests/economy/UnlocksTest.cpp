@@ -3,8 +3,6 @@
 // call with their analytics, listeners that change subscriptions while an
 // event is raised, new-item marks, and the area store's lookup.
 
-#include <functional>
-
 #include "EconomyFixture.h"
 #include "economy/AreaData.h"
 #include "economy/AreaStore.h"
@@ -13,6 +11,8 @@
 #include "engine/base/Errors.h"
 #include "persistence/save/ChangeableUnlocksData.h"
 #include "persistence/save/UnlocksData.h"
+
+#include <functional>
 
 using namespace EconomyTest;
 using Vellgate::Level::LevelWorld;
@@ -37,11 +37,13 @@ protected:
     void SetUp() override {
         EconomyFixture::SetUp();
         service = std::make_shared<Eco::UnlockService>(save);
-        subs.push_back(service->onUnlocked().Subscribe([this](Eco::IUnlock& u) { journal.push_back("unlocked " + u.unlockKey()); }));
+        subs.push_back(service->onUnlocked().Subscribe(
+            [this](Eco::IUnlock& u) { journal.push_back("unlocked " + u.unlockKey()); }));
         subs.push_back(service->onLevelWorldsUnlocked().Subscribe(
             [this](LevelWorld w) { journal.push_back("worlds " + std::to_string(static_cast<int>(w))); }));
         subs.push_back(service->onLevelZonesUnlocked().Subscribe([this](LevelWorld w, LevelZone z) {
-            journal.push_back("zones " + std::to_string(static_cast<int>(w)) + " " + std::to_string(static_cast<int>(z)));
+            journal.push_back("zones " + std::to_string(static_cast<int>(w)) + " " +
+                              std::to_string(static_cast<int>(z)));
         }));
     }
     std::shared_ptr<Eco::UnlockService> service;
@@ -58,15 +60,35 @@ TEST_F(UnlocksTest, FreshSaveWorldAndZoneTable) {
     const std::vector<Case> cases = {
         {"main is unlocked", [](auto& s) { return s.IsUnlocked(LevelWorld::Main); }, true, {}},
         {"rooftops is locked", [](auto& s) { return s.IsUnlocked(LevelWorld::Rooftops); }, false, {}},
-        {"any of main and rooftops", [](auto& s) { return s.AreAnyUnlocked(LevelWorld::Main | LevelWorld::Rooftops); }, true, {}},
-        {"zone of a locked world", [](auto& s) { return s.IsUnlocked(LevelWorld::Rooftops, LevelZone::Zone1); }, false, {}},
-        {"any of zones 3 and 4", [](auto& s) { return s.AreAnyUnlocked(LevelWorld::Main, LevelZone::Zone3 | LevelZone::Zone4); }, true, {}},
-        {"all of zones 3 and 4", [](auto& s) { return s.IsUnlocked(LevelWorld::Main, LevelZone::Zone3 | LevelZone::Zone4); }, false, {}},
+        {"any of main and rooftops",
+         [](auto& s) { return s.AreAnyUnlocked(LevelWorld::Main | LevelWorld::Rooftops); },
+         true,
+         {}},
+        {"zone of a locked world",
+         [](auto& s) { return s.IsUnlocked(LevelWorld::Rooftops, LevelZone::Zone1); },
+         false,
+         {}},
+        {"any of zones 3 and 4",
+         [](auto& s) { return s.AreAnyUnlocked(LevelWorld::Main, LevelZone::Zone3 | LevelZone::Zone4); },
+         true,
+         {}},
+        {"all of zones 3 and 4",
+         [](auto& s) { return s.IsUnlocked(LevelWorld::Main, LevelZone::Zone3 | LevelZone::Zone4); },
+         false,
+         {}},
         {"zones of a locked world unlock only the new zone",
-         [](auto& s) { return s.Unlock(LevelWorld::Rooftops, LevelZone::Zone1 | LevelZone::Zone2); }, true, {"zones 2 2"}},
+         [](auto& s) { return s.Unlock(LevelWorld::Rooftops, LevelZone::Zone1 | LevelZone::Zone2); },
+         true,
+         {"zones 2 2"}},
         {"zones do not unlock the world", [](auto& s) { return s.IsUnlocked(LevelWorld::Rooftops); }, false, {}},
-        {"only the new world is raised", [](auto& s) { return s.Unlock(LevelWorld::Main | LevelWorld::Rooftops); }, true, {"worlds 2"}},
-        {"the zone now counts", [](auto& s) { return s.IsUnlocked(LevelWorld::Rooftops, LevelZone::Zone1 | LevelZone::Zone2); }, true, {}},
+        {"only the new world is raised",
+         [](auto& s) { return s.Unlock(LevelWorld::Main | LevelWorld::Rooftops); },
+         true,
+         {"worlds 2"}},
+        {"the zone now counts",
+         [](auto& s) { return s.IsUnlocked(LevelWorld::Rooftops, LevelZone::Zone1 | LevelZone::Zone2); },
+         true,
+         {}},
         {"unlocked worlds again", [](auto& s) { return s.Unlock(LevelWorld::Rooftops); }, false, {}},
         {"unlocked zones again", [](auto& s) { return s.Unlock(LevelWorld::Main, LevelZone::Zone1); }, false, {}},
     };
@@ -120,7 +142,8 @@ TEST_F(UnlocksTest, CascadesRunInsideTheFirstUnlockAndReportNamedTargets) {
     auto analytics = std::make_shared<RecordingFeatureUnlockAnalytics>(journal);
     Eco::UnlockAsset::InitializeType([this] { return service; });
     Eco::UnlockAssetNewState::InitializeType([this] { return std::static_pointer_cast<Save::ISaveGame>(save); });
-    Unlockable slowFall("slowfall", journal), powerGloves("powergloves", journal), microMissions("MICRO_MISSION_UNLOCK", journal);
+    Unlockable slowFall("slowfall", journal), powerGloves("powergloves", journal),
+        microMissions("MICRO_MISSION_UNLOCK", journal);
     Eco::UnlockAssetNewState slowFallUpgrade, powerGlovesUpgrade;
     slowFallUpgrade._unlockKey = "SlowFallDuration";
     powerGlovesUpgrade._unlockKey = "PowerGlovesDuration";
@@ -143,7 +166,8 @@ TEST_F(UnlocksTest, CascadesRunInsideTheFirstUnlockAndReportNamedTargets) {
                                 "feature powerglovesduration"}));
     journal.clear();
     ASSERT_TRUE(service->Unlock(journey));
-    EXPECT_EQ(journal, (Journal{"unlocked PlayersJourney", "OnUnlocked MICRO_MISSION_UNLOCK", "unlocked MICRO_MISSION_UNLOCK"}));
+    EXPECT_EQ(journal,
+              (Journal{"unlocked PlayersJourney", "OnUnlocked MICRO_MISSION_UNLOCK", "unlocked MICRO_MISSION_UNLOCK"}));
     EXPECT_TRUE(journey.isUnlocked());
     EXPECT_TRUE(service->IsUnlocked(microMissions));
 

@@ -4,13 +4,14 @@
 // changes, listener isolation, silent writes, and a seeded conservation
 // run against a model of the balances.
 
+#include "economy/Wallet.h"
+
+#include "EconomyFixture.h"
+#include "engine/base/Errors.h"
+
 #include <climits>
 #include <map>
 #include <random>
-
-#include "EconomyFixture.h"
-#include "economy/Wallet.h"
-#include "engine/base/Errors.h"
 
 using namespace EconomyTest;
 using Eco::CurrencyItem;
@@ -28,7 +29,8 @@ protected:
         }));
         subs.push_back(wallet->onCurrencySpent().Subscribe(
             [this](const CurrencyItem& item) { journal.push_back("spent " + item.ToString()); }));
-        subs.push_back(wallet->onChanged().Subscribe([this](const std::string& source) { journal.push_back("changed " + source); }));
+        subs.push_back(wallet->onChanged().Subscribe(
+            [this](const std::string& source) { journal.push_back("changed " + source); }));
     }
     CurrencyItem C(int n) const { return CurrencyItem(coins.get(), n); }
     CurrencyItem K(int n) const { return CurrencyItem(keys.get(), n); }
@@ -40,8 +42,8 @@ protected:
 
 struct Row {
     const char* name;
-    int coins, keys;      // balances before
-    bool spend;           // TrySpend, else Earn
+    int coins, keys;                        // balances before
+    bool spend;                             // TrySpend, else Earn
     std::vector<int> coinCounts, keyCounts; // the list: coin items, then key items
     bool result;
     int coinsAfter, keysAfter;
@@ -50,39 +52,135 @@ struct Row {
 
 TEST_F(WalletTest, EarnAndSpendTable) {
     const std::vector<Row> rows = {
-        {"earn two kinds", 0, 0, false, {10}, {2}, true, 10, 2,
+        {"earn two kinds",
+         0,
+         0,
+         false,
+         {10},
+         {2},
+         true,
+         10,
+         2,
          {"analytics earned S [(10xCoins),(2xKeys)]", "gained Coins 10", "gained Keys 2", "changed S"}},
-        {"earn zero still raises", 5, 0, false, {0}, {}, true, 5, 0,
+        {"earn zero still raises",
+         5,
+         0,
+         false,
+         {0},
+         {},
+         true,
+         5,
+         0,
          {"analytics earned S [(0xCoins)]", "gained Coins 0", "changed S"}},
-        {"earn negative lowers", 5, 0, false, {-7}, {}, true, -2, 0,
+        {"earn negative lowers",
+         5,
+         0,
+         false,
+         {-7},
+         {},
+         true,
+         -2,
+         0,
          {"analytics earned S [(-7xCoins)]", "gained Coins -7", "changed S"}},
         // A payout past the 32-bit range is credited up to the limit, the rest
         // logged; exactly on the limit nothing is cut.
-        {"earn exactly to the limit", INT_MAX - 7, 0, false, {3, 4}, {}, true, INT_MAX, 0,
+        {"earn exactly to the limit",
+         INT_MAX - 7,
+         0,
+         false,
+         {3, 4},
+         {},
+         true,
+         INT_MAX,
+         0,
          {"analytics earned S [(3xCoins),(4xCoins)]", "gained Coins 3", "gained Coins 4", "changed S"}},
-        {"earn past the limit credits up to it", INT_MAX - 5, 1, false, {3, 4}, {2}, false, INT_MAX, 3,
+        {"earn past the limit credits up to it",
+         INT_MAX - 5,
+         1,
+         false,
+         {3, 4},
+         {2},
+         false,
+         INT_MAX,
+         3,
          {"error [Wallet] Earn from S of (3xCoins),(4xCoins),(2xKeys) stops coins at 2147483647: 2 beyond the "
           "32-bit range not credited",
           "analytics earned S [(3xCoins),(2xCoins),(2xKeys)]", "gained Coins 3", "gained Coins 2", "gained Keys 2",
           "changed S"}},
-        {"earn at the limit credits nothing more", INT_MAX, 0, false, {1}, {}, false, INT_MAX, 0,
+        {"earn at the limit credits nothing more",
+         INT_MAX,
+         0,
+         false,
+         {1},
+         {},
+         false,
+         INT_MAX,
+         0,
          {"error [Wallet] Earn from S of (1xCoins) stops coins at 2147483647: 1 beyond the 32-bit range not credited",
           "analytics earned S [(0xCoins)]", "gained Coins 0", "changed S"}},
-        {"a negative earn stops at the lower limit", INT_MIN + 2, 0, false, {-5}, {}, false, INT_MIN, 0,
+        {"a negative earn stops at the lower limit",
+         INT_MIN + 2,
+         0,
+         false,
+         {-5},
+         {},
+         false,
+         INT_MIN,
+         0,
          {"error [Wallet] Earn from S of (-5xCoins) stops coins at -2147483648: -3 beyond the 32-bit range not "
           "credited",
           "analytics earned S [(-2xCoins)]", "gained Coins -2", "changed S"}},
-        {"spend exactly the balance", 30, 1, true, {30}, {1}, true, 0, 0,
+        {"spend exactly the balance",
+         30,
+         1,
+         true,
+         {30},
+         {1},
+         true,
+         0,
+         0,
          {"analytics spent S P [(30xCoins),(1xKeys)]", "spent (30xCoins)", "spent (1xKeys)", "changed S"}},
         {"spend too much", 29, 5, true, {30}, {1}, false, 29, 5, {}},
         {"duplicate kind summed and refused", 100, 0, true, {60, 60}, {}, false, 100, 0, {}},
-        {"duplicate kind summed and paid", 100, 0, true, {60, 40}, {}, true, 0, 0,
+        {"duplicate kind summed and paid",
+         100,
+         0,
+         true,
+         {60, 40},
+         {},
+         true,
+         0,
+         0,
          {"analytics spent S P [(60xCoins),(40xCoins)]", "spent (60xCoins)", "spent (40xCoins)", "changed S"}},
-        {"negative count refused", 100, 0, true, {-5}, {}, false, 100, 0,
+        {"negative count refused",
+         100,
+         0,
+         true,
+         {-5},
+         {},
+         false,
+         100,
+         0,
          {"error [Wallet] Price (-5xCoins) refused: it holds a negative count"}},
-        {"sum beyond 32 bits refused", INT_MAX, 0, true, {INT_MAX, 1}, {}, false, INT_MAX, 0,
+        {"sum beyond 32 bits refused",
+         INT_MAX,
+         0,
+         true,
+         {INT_MAX, 1},
+         {},
+         false,
+         INT_MAX,
+         0,
          {"error [Wallet] Price (2147483647xCoins),(1xCoins) refused: its sum is beyond the 32-bit range"}},
-        {"zero count allowed", 0, 0, true, {0}, {}, true, 0, 0,
+        {"zero count allowed",
+         0,
+         0,
+         true,
+         {0},
+         {},
+         true,
+         0,
+         0,
          {"analytics spent S P [(0xCoins)]", "spent (0xCoins)", "changed S"}},
         {"empty price affordable", 0, 0, true, {}, {}, true, 0, 0, {"analytics spent S P []", "changed S"}},
     };
@@ -92,8 +190,10 @@ TEST_F(WalletTest, EarnAndSpendTable) {
         wallet->SetCurrencyAmount(K(row.keys));
         journal.clear();
         std::vector<CurrencyItem> items;
-        for (int n : row.coinCounts) items.push_back(C(n));
-        for (int n : row.keyCounts) items.push_back(K(n));
+        for (int n : row.coinCounts)
+            items.push_back(C(n));
+        for (int n : row.keyCounts)
+            items.push_back(K(n));
         bool result = true;
         if (row.spend) {
             EXPECT_EQ(wallet->CanSpend(items), row.result);
@@ -178,7 +278,8 @@ TEST_F(WalletTest, SeededSequencesConserveBalances) {
     const std::vector<Eco::CurrencyParameters*> kinds = {coins.get(), keys.get(), bags.get()};
     for (unsigned seed : {1u, 7u, 1234u}) {
         SCOPED_TRACE(seed);
-        for (auto* k : kinds) wallet->EmptyWalletOfCurrency(*k);
+        for (auto* k : kinds)
+            wallet->EmptyWalletOfCurrency(*k);
         std::mt19937 random(seed);
         std::map<std::string, long long> model;
         int successes = 0;
@@ -190,22 +291,28 @@ TEST_F(WalletTest, SeededSequencesConserveBalances) {
                 items.emplace_back(kinds[random() % kinds.size()], static_cast<int>(random() % 40));
             if (random() % 2 == 0) {
                 wallet->Earn("S", items);
-                for (const auto& item : items) model[item.type()->serializableId()] += item.count();
+                for (const auto& item : items)
+                    model[item.type()->serializableId()] += item.count();
                 ++successes;
             } else {
                 std::map<std::string, long long> need;
-                for (const auto& item : items) need[item.type()->serializableId()] += item.count();
+                for (const auto& item : items)
+                    need[item.type()->serializableId()] += item.count();
                 bool affordable = true;
-                for (const auto& [id, sum] : need) affordable = affordable && model[id] >= sum;
+                for (const auto& [id, sum] : need)
+                    affordable = affordable && model[id] >= sum;
                 ASSERT_EQ(wallet->TrySpend("S", "P", items), affordable);
                 if (affordable) {
-                    for (const auto& [id, sum] : need) model[id] -= sum;
+                    for (const auto& [id, sum] : need)
+                        model[id] -= sum;
                     ++successes;
                 }
             }
-            for (auto* k : kinds) ASSERT_GE(wallet->GetCurrencyAmount(*k), 0);
+            for (auto* k : kinds)
+                ASSERT_GE(wallet->GetCurrencyAmount(*k), 0);
         }
-        for (auto* k : kinds) EXPECT_EQ(wallet->GetCurrencyAmount(*k), model[k->serializableId()]);
+        for (auto* k : kinds)
+            EXPECT_EQ(wallet->GetCurrencyAmount(*k), model[k->serializableId()]);
         EXPECT_EQ(analytics->calls - callsBefore, successes);
     }
 }

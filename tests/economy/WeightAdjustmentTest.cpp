@@ -2,11 +2,11 @@
 // case-blind matching, clamping, the ad-space section winning, values that
 // are not finite ignored, and a refill that rebuilds from scratch.
 
-#include <cmath>
-#include <limits>
-
 #include "EconomyFixture.h"
 #include "economy/WeightAdjustmentService.h"
+
+#include <cmath>
+#include <limits>
 
 using namespace EconomyTest;
 using Vellgate::Online::WeightAdjustment;
@@ -15,7 +15,8 @@ using Vellgate::Online::WeightAdjustmentType;
 
 namespace {
 
-WeightAdjustmentTable Table(std::initializer_list<std::tuple<std::string, std::string, WeightAdjustmentType, float>> rows) {
+WeightAdjustmentTable
+Table(std::initializer_list<std::tuple<std::string, std::string, WeightAdjustmentType, float>> rows) {
     WeightAdjustmentTable table;
     for (const auto& [domain, name, type, value] : rows) {
         auto& names = table[domain];
@@ -86,8 +87,9 @@ TEST_F(WeightAdjustmentTest, ValuesThatAreNotFiniteAreIgnored) {
     EXPECT_EQ(service.AdjustWeight(chunks, "Bus", 2.0f), 2.0f);
     EXPECT_EQ(service.AdjustWeight(chunks, "Tram", 2.0f), 2.0f);
     EXPECT_EQ(journal.size(), 2u);
-    EXPECT_EQ(journal.front(),
-              "warning [WeightAdjustmentService] Ignored the weight adjustment of Chunks[Bus]: its value is not finite");
+    EXPECT_EQ(
+        journal.front(),
+        "warning [WeightAdjustmentService] Ignored the weight adjustment of Chunks[Bus]: its value is not finite");
 }
 
 } // namespace
@@ -105,8 +107,10 @@ TEST_F(WeightAdjustmentTest, TheSettingsSectionsReadFromTheDownloadedText) {
     registry.Register<Vellgate::Online::WeightAdjustmentSettings>();
     registry.Register<Vellgate::Online::SettingsData>();
     Vellgate::Persistence::Serialization::Serializer serializer;
-    const auto data = Vellgate::Persistence::Serialization::JsonSerializerExtensions::FromJson<Vellgate::Online::SettingsData>(
-        serializer, R"({"weightAdjustmentSettings": {"adjustments": {"Chunks": {"Bus": {"type": "Multiply", "value": 2}}}},
+    const auto data =
+        Vellgate::Persistence::Serialization::JsonSerializerExtensions::FromJson<Vellgate::Online::SettingsData>(
+            serializer,
+            R"({"weightAdjustmentSettings": {"adjustments": {"Chunks": {"Bus": {"type": "Multiply", "value": 2}}}},
                        "adSpaceWeightAdjustments": {"ads": {"Banner": {"type": "Replace", "value": 0.5}}}})");
     ASSERT_TRUE(data.weightAdjustmentSettings);
     ASSERT_TRUE(data.adSpaceWeightAdjustments);

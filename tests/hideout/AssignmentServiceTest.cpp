@@ -3,13 +3,14 @@
 // refused with an error, and the assignees are known by their ids. The
 // checks, assigns and repairs with real characters are the crew's tests.
 
-#include <gtest/gtest.h>
+#include "hideout/assignments/AssignmentService.h"
 
 #include "AssignmentStandIns.h"
 #include "core/logging/Log.h"
 #include "engine/base/Errors.h"
 #include "hideout/IAssignee.h"
-#include "hideout/assignments/AssignmentService.h"
+
+#include <gtest/gtest.h>
 
 #include <memory>
 

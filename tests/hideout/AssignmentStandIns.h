@@ -46,7 +46,8 @@ public:
         return found != links.end();
     }
     void IterateAssigned(const std::function<void(const Hideout::SerializedAssigneeData&)>& visit) const override {
-        for (const auto& [id, link] : links) visit(link);
+        for (const auto& [id, link] : links)
+            visit(link);
     }
     Engine::OrderedMap<std::string, Hideout::SerializedAssigneeData> links;
 };

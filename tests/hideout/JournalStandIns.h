@@ -38,7 +38,8 @@ private:
     bool Affordable(std::span<const Economy::CurrencyItem> currency) const { return Total(currency) <= balance; }
     static int Total(std::span<const Economy::CurrencyItem> currency) {
         int total = 0;
-        for (const Economy::CurrencyItem& item : currency) total += item.count();
+        for (const Economy::CurrencyItem& item : currency)
+            total += item.count();
         return total;
     }
     Journal* _journal;

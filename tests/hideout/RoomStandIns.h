@@ -38,7 +38,9 @@ public:
 
     int purchasedMissionSlots() const override { return purchased; }
     void setPurchasedMissionSlots(int value) override { purchased = value; }
-    const Engine::OrderedMap<std::string, Hideout::SerializedMissionData>& GetMissionData() const override { return missions; }
+    const Engine::OrderedMap<std::string, Hideout::SerializedMissionData>& GetMissionData() const override {
+        return missions;
+    }
     Hideout::SerializedMissionData* GetMissionData(const std::string& id) override {
         const auto found = missions.find(id);
         return found == missions.end() ? nullptr : &found->second;

@@ -5,8 +5,6 @@
 // the presentation state; the robot room's star rating and coin
 // multiplier; the mission room's slots, levels and stat lines.
 
-#include <gtest/gtest.h>
-
 #include "JournalStandIns.h"
 #include "RoomStandIns.h"
 #include "core/logging/Log.h"
@@ -19,6 +17,8 @@
 #include "hideout/RobotRoom.h"
 #include "hideout/VaultRoom.h"
 #include "hideout/WorkshopRoom.h"
+
+#include <gtest/gtest.h>
 
 #include <algorithm>
 #include <optional>
@@ -45,7 +45,8 @@ protected:
     // Level L of `levels` costs 100 × L.
     static std::vector<std::vector<Economy::CurrencyItem>> Prices(int levels) {
         std::vector<std::vector<Economy::CurrencyItem>> prices(static_cast<std::size_t>(levels));
-        for (int level = 1; level < levels; ++level) prices[static_cast<std::size_t>(level)] = {{nullptr, 100 * level}};
+        for (int level = 1; level < levels; ++level)
+            prices[static_cast<std::size_t>(level)] = {{nullptr, 100 * level}};
         return prices;
     }
     Journal Spends() const {
@@ -106,12 +107,33 @@ TEST_F(RoomsTest, LoadingKeepsTheLevelInRangeAndAnUpgradeIsPaidBeforeItsLevelIsW
     } rows[] = {
         {"a fresh save", std::nullopt, 0, false, 0, false, 0, Failed::Next, {}},
         {"saved above the maximum", 12, 5000, false, 7, false, 7, Failed::None, {}},
-        {"saved below 0", -3, 1000, false, 0, true, 1, Failed::None,
+        {"saved below 0",
+         -3,
+         1000,
+         false,
+         0,
+         true,
+         1,
+         Failed::None,
          {"spend VaultRoom 'VaultRoomLevel1' 100", "UpgradePurchased Item=VaultRoom1", "snapshot HideoutRoomUpgraded"}},
-        {"a success from 2", 2, 1000, false, 2, true, 3, Failed::None,
+        {"a success from 2",
+         2,
+         1000,
+         false,
+         2,
+         true,
+         3,
+         Failed::None,
          {"spend VaultRoom 'VaultRoomLevel3' 300", "UpgradePurchased Item=VaultRoom3", "snapshot HideoutRoomUpgraded"}},
         {"too little currency", 2, 299, false, 2, false, 2, Failed::Next, {}},
-        {"a payment refused after the check", 2, 1000, true, 2, false, 2, Failed::Next,
+        {"a payment refused after the check",
+         2,
+         1000,
+         true,
+         2,
+         false,
+         2,
+         Failed::Next,
          {"spend VaultRoom 'VaultRoomLevel3' 300"}},
     };
     for (const Row& row : rows) {
@@ -283,7 +305,8 @@ TEST_F(RoomsTest, TheMissionRoomRaisesItsSlotsOnceUnlockedAndNamesTheLevelsThatB
     kit.save->rooms["MissionRoom"] = {3, false, false};
     auto room = kit.Make<Hideout::MissionRoom>(data);
     std::vector<int> raised;
-    Engine::Subscription changed = room->availableMissionSlots().onChanged().Subscribe([&](const int& value) { raised.push_back(value); });
+    Engine::Subscription changed =
+        room->availableMissionSlots().onChanged().Subscribe([&](const int& value) { raised.push_back(value); });
     EXPECT_EQ(room->availableMissionSlots().value(), 0) << "locked at level 3";
     EXPECT_EQ(room->currentRoomSlots(), 0);
     UnlockBoth(*room);
@@ -312,7 +335,8 @@ TEST_F(RoomsTest, TheMissionRoomRaisesItsSlotsOnceUnlockedAndNamesTheLevelsThatB
     // decimals; the extra-mission line compares with the level ten below.
     auto& skipping = kit.Data<Hideout::MissionRoomData>(Prices(13));
     const int skipSlots[] = {1, 1, 2, 3, 3, 3, 3, 3, 3, 3, 3, 3, 5};
-    for (std::size_t level = 0; level < 13; ++level) skipping._upgrades[level]._missionSlots = skipSlots[level];
+    for (std::size_t level = 0; level < 13; ++level)
+        skipping._upgrades[level]._missionSlots = skipSlots[level];
     skipping._upgrades[1]._powerBoost = 12.0f;
     auto other = kit.Make<Hideout::MissionRoom>(skipping);
     EXPECT_EQ(other->GetLevelRequiredForSlots(4), 12);
@@ -324,7 +348,8 @@ TEST_F(RoomsTest, TheMissionRoomRaisesItsSlotsOnceUnlockedAndNamesTheLevelsThatB
     EXPECT_EQ(room->GetPriceForSlot(1)->count(), 10);
     EXPECT_TRUE(errors.empty());
     EXPECT_FALSE(room->GetPriceForSlot(2).has_value());
-    EXPECT_EQ(errors, (std::vector<std::string>{"HideoutRoom:MissionRoom: Price for slot with index: 2 is out of range"}));
+    EXPECT_EQ(errors,
+              (std::vector<std::string>{"HideoutRoom:MissionRoom: Price for slot with index: 2 is out of range"}));
 
     room->UpdateEffectsStateMachine();
     std::vector<const Hideout::RoomEffectsStateKey*> states;

@@ -1,9 +1,9 @@
-#include "PickupFixture.h"
+#include "interactables/CoinMultiplierUpdater.h"
 
+#include "PickupFixture.h"
 #include "core/app/RoutineUtil.h"
 #include "core/util/Easings.h"
 #include "engine/tween/TweenManager.h"
-#include "interactables/CoinMultiplierUpdater.h"
 #include "interactables/ICoinMultiplierContext.h"
 
 #include <gtest/gtest.h>
@@ -74,13 +74,14 @@ TEST(CoinMultiplierUpdater, AWaveSpansItsConstantOverTheSquaredSpeedNearestCoins
     };
     // 41 coins two units apart: every increment stays below the step cap.
     for (const Case& c : std::vector<Case>{{"start at speed 1", false, 1, 1, 2.5f},
-                                          {"stop at speed 1", true, 1, 1, 2.0f},
-                                          {"start at speed 2: a quarter", false, 2, 1, 2.5f},
-                                          {"waits are game time times the scale", false, 1, 0.5f, 2.5f}}) {
+                                           {"stop at speed 1", true, 1, 1, 2.0f},
+                                           {"start at speed 2: a quarter", false, 2, 1, 2.5f},
+                                           {"waits are game time times the scale", false, 1, 0.5f, 2.5f}}) {
         SCOPED_TRACE(c.name);
         WaveFixture f;
         std::vector<CoinPickup*> coins;
-        for (int i = 40; i >= 0; --i) coins.insert(coins.begin(), f.CoinAt(2.0f + 2.0f * static_cast<float>(i)));
+        for (int i = 40; i >= 0; --i)
+            coins.insert(coins.begin(), f.CoinAt(2.0f + 2.0f * static_cast<float>(i)));
         f.context.speed = c.speed;
         f.context.scale = c.timeScale;
         const float startTime = f.context.time;
@@ -92,12 +93,14 @@ TEST(CoinMultiplierUpdater, AWaveSpansItsConstantOverTheSquaredSpeedNearestCoins
         const float t0 = c.stopping ? f.context.time : startTime;
         std::map<CoinPickup*, float> switched = f.RunWave(coins, c.stopping ? 1 : 2);
         ASSERT_EQ(switched.size(), coins.size());
-        for (CoinPickup* coin : coins) EXPECT_EQ(coin->value(), c.stopping ? 1 : 2);
+        for (CoinPickup* coin : coins)
+            EXPECT_EQ(coin->value(), c.stopping ? 1 : 2);
         // The first two start together; the second coin's target is the
         // first increment, which nothing waits for.
         EXPECT_EQ(switched[coins[0]], t0);
         EXPECT_EQ(switched[coins[1]], t0);
-        for (std::size_t i = 1; i < coins.size(); ++i) EXPECT_LE(switched[coins[i - 1]], switched[coins[i]]);
+        for (std::size_t i = 1; i < coins.size(); ++i)
+            EXPECT_LE(switched[coins[i - 1]], switched[coins[i]]);
         const float second = c.k / (c.speed * c.speed) * Core::Util::Easings::QuadraticEaseOut(1.0f / 40.0f);
         const float span = (c.k / (c.speed * c.speed) - second) * c.timeScale;
         EXPECT_NEAR(switched[coins.back()] - t0, span, 41 * WaveFixture::Step);
@@ -127,14 +130,16 @@ TEST(CoinMultiplierUpdater, CoinsAllAtOneDepthStartAtOnce) {
     WaveFixture f;
     std::vector<CoinPickup*> row = {f.CoinAt(40), f.CoinAt(40), f.CoinAt(40)};
     f.powerup().Start(PowerupOrigin::Pickup);
-    for (CoinPickup* coin : row) EXPECT_EQ(coin->value(), 2) << "zN = z0: every coin at once";
+    for (CoinPickup* coin : row)
+        EXPECT_EQ(coin->value(), 2) << "zN = z0: every coin at once";
     EXPECT_FALSE(f.updater.waveRunning());
 }
 
 TEST(CoinMultiplierUpdater, PauseAndResumeStartNoWaveAndALaterStartTakesOverAStopWave) {
     WaveFixture f;
     std::vector<CoinPickup*> coins;
-    for (int i = 0; i < 20; ++i) coins.push_back(f.CoinAt(5.0f + 4.0f * static_cast<float>(i)));
+    for (int i = 0; i < 20; ++i)
+        coins.push_back(f.CoinAt(5.0f + 4.0f * static_cast<float>(i)));
     f.powerup().Start(PowerupOrigin::Pickup);
     f.RunWave(coins, 2);
     f.powerup().Pause();
@@ -147,11 +152,13 @@ TEST(CoinMultiplierUpdater, PauseAndResumeStartNoWaveAndALaterStartTakesOverASto
     f.powerup().End();
     EXPECT_TRUE(f.updater.waveRunning()) << "ending a paused powerup starts the stop wave";
     EXPECT_EQ(f.updater.currentMultiplierCount(), 0);
-    for (int i = 0; i < 10; ++i) f.Frame();
+    for (int i = 0; i < 10; ++i)
+        f.Frame();
     ASSERT_EQ(coins.back()->value(), 2) << "the stop wave has not reached the far coins yet";
     f.powerup().Start(PowerupOrigin::Pickup);
     f.RunWave(coins, 2);
-    for (CoinPickup* coin : coins) EXPECT_EQ(coin->value(), 2);
+    for (CoinPickup* coin : coins)
+        EXPECT_EQ(coin->value(), 2);
 }
 
 TEST(CoinMultiplierUpdater, ACoinSpawnedDuringThePowerupIsDoubledAtOnceAndDespawnedCoinsAreForgotten) {
@@ -200,7 +207,8 @@ TEST(CoinMultiplierUpdater, ACoinsValueChangesOnlyAtTheEndOfItsAnimation) {
     f.Frame();
     EXPECT_EQ(coin->value(), 1) << "collected now it counts single";
     EXPECT_GT(models->GetChild(2)->localPosition().y, 0.0f) << "hopping";
-    for (int i = 0; i < 15; ++i) f.Frame();
+    for (int i = 0; i < 15; ++i)
+        f.Frame();
     EXPECT_EQ(coin->value(), 2);
     EXPECT_NEAR(models->GetChild(0)->localPosition().x, 0.3f, 1e-5f);
     EXPECT_NEAR(models->GetChild(1)->localPosition().x, -0.3f, 1e-5f);
@@ -210,7 +218,8 @@ TEST(CoinMultiplierUpdater, ACoinsValueChangesOnlyAtTheEndOfItsAnimation) {
     f.Frame();
     EXPECT_EQ(coin->value(), 2);
     EXPECT_TRUE(shown(1));
-    for (int i = 0; i < 15; ++i) f.Frame();
+    for (int i = 0; i < 15; ++i)
+        f.Frame();
     EXPECT_EQ(coin->value(), 1);
     EXPECT_FALSE(coin->coinsDoubled());
     EXPECT_FALSE(shown(1) || shown(2));

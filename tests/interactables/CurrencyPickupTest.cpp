@@ -1,11 +1,10 @@
 #include "PickupFixture.h"
 #include "crew/CoinBagMultiplierBonusEffect.h"
 #include "crew/DoubleTokenChanceBonusEffect.h"
-
 #include "engine/base/Random.h"
 #include "engine/render/Material.h"
-#include "engine/render/MeshRenderer.h"
 #include "engine/render/Mesh.h"
+#include "engine/render/MeshRenderer.h"
 #include "interactables/InteractableObjectRotation.h"
 
 #include <gtest/gtest.h>
@@ -33,7 +32,7 @@ TEST(CurrencyPickup, ValueIsLevelPlusOneTimesBaseLevelTimesBaseValueRoundedHalfT
         int expected;
     };
     const std::vector<Case> cases = {
-        {"a coin", 0, 1, 1},       {"the coin multiplier", 1, 1, 2}, {"a spawner's base level too", 1, 2, 4},
+        {"a coin", 0, 1, 1},           {"the coin multiplier", 1, 1, 2}, {"a spawner's base level too", 1, 2, 4},
         {"2.5 goes to 2", 0, 2.5f, 2}, {"3.5 goes to 4", 0, 3.5f, 4},
     };
     for (const Case& c : cases) {
@@ -102,7 +101,8 @@ TEST(CurrencyPickup, ABagIsSpawnedOnlyThroughItsOwnSpawnWithItsAmountAndMesh) {
         CoinPickupBag::Spawn(f.track, {}, Identity);
         ADD_FAILURE() << "no error";
     } catch (const Engine::InvalidOperationError& e) {
-        EXPECT_STREQ(e.what(), "_coinBagParameters is null. Please use Spawn(CoinBagParameters...) to create coin bags");
+        EXPECT_STREQ(e.what(),
+                     "_coinBagParameters is null. Please use Spawn(CoinBagParameters...) to create coin bags");
     }
     CoinPickupBag::pool()->Put(object);
 
@@ -196,14 +196,16 @@ TEST(CurrencyPickupReaction, ContactsAreTakenAtOnceOrFlyAndCountOnArrival) {
         auto a = CurrencyPickupReaction::pickingUpCurrency().Subscribe([&](ICurrencyPickup&) { ++picking; });
         auto b = CurrencyPickupReaction::pickedUpCurrency().Subscribe(
             [&](ICurrencyPickup& p) { collected.emplace_back(p.value(), p.isModified()); });
-        ICurrencyPickup* pickup = c.bag ? static_cast<ICurrencyPickup*>(CoinPickupBag::Spawn(Kind(0), 20, f.track, {}, Identity))
-                                        : CoinPickup::Spawn(f.track, {0, 0, 3}, Identity);
+        ICurrencyPickup* pickup =
+            c.bag ? static_cast<ICurrencyPickup*>(CoinPickupBag::Spawn(Kind(0), 20, f.track, {}, Identity))
+                  : CoinPickup::Spawn(f.track, {0, 0, 3}, Identity);
         pickup->OnPlayerCollision(f.runner);
         EXPECT_EQ(picking, 1);
         EXPECT_EQ(static_cast<int>(collected.size()), c.collectedAtContact);
         EXPECT_EQ(f.reaction->flightsInProgress(), c.flights);
         EXPECT_EQ(dynamic_cast<InteractableObjectBase*>(pickup)->active(), c.flights > 0) << "a flying coin shows";
-        for (int frame = 0; frame < 60 && f.reaction->flightsInProgress() > 0; ++frame) f.reaction->Update(0.02f);
+        for (int frame = 0; frame < 60 && f.reaction->flightsInProgress() > 0; ++frame)
+            f.reaction->Update(0.02f);
         ASSERT_EQ(collected.size(), 1u);
         EXPECT_EQ(collected[0], std::make_pair(c.value, c.modified));
         EXPECT_FALSE(dynamic_cast<InteractableObjectBase*>(pickup)->active());
@@ -216,7 +218,8 @@ TEST(CurrencyPickupReaction, FlightsFollowTheTargetArriveWithinHalfAUnitAndCount
     auto* target = Engine::SceneObject::Create("MagnetTarget")->transform();
     f.run->magnetTarget = target;
     std::vector<ICurrencyPickup*> collected;
-    auto sub = CurrencyPickupReaction::pickedUpCurrency().Subscribe([&](ICurrencyPickup& p) { collected.push_back(&p); });
+    auto sub =
+        CurrencyPickupReaction::pickedUpCurrency().Subscribe([&](ICurrencyPickup& p) { collected.push_back(&p); });
     auto* near = CoinPickup::Spawn(f.track, {0, 0, 3}, Identity);
     auto* far = CoinPickup::Spawn(f.track, {0, 0, 15}, Identity);
     near->OnPlayerCollision(f.runner);
@@ -272,7 +275,8 @@ TEST(CurrencyPickupReaction, CoinsInFlightAtTheRunsEndAreDroppedAndNotCounted) {
     auto* coin = CoinPickup::Spawn(f.track, {0, 0, 10}, Identity);
     coin->OnPlayerCollision(f.runner);
     f.reaction->OnEndRun();
-    for (int i = 0; i < 100; ++i) f.reaction->Update(0.1f);
+    for (int i = 0; i < 100; ++i)
+        f.reaction->Update(0.1f);
     EXPECT_EQ(collected, 0);
     EXPECT_TRUE(coin->active()) << "neither hidden nor counted";
 }

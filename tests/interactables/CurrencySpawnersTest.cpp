@@ -6,7 +6,6 @@
 // base level of pooled coins.
 
 #include "PickupFixture.h"
-
 #include "engine/loop/Console.h"
 #include "interactables/CoinSpawnerCircle.h"
 #include "interactables/CoinSpawnerSingle.h"
@@ -67,7 +66,8 @@ public:
     float GetRequiredRunTimeForHammerSpawn(int count) const override {
         // R(0) 60, increase 30, per hammer 10.
         float required = 60.0f;
-        for (int n = 1; n <= count; ++n) required += 30.0f + 10.0f * static_cast<float>(n);
+        for (int n = 1; n <= count; ++n)
+            required += 30.0f + 10.0f * static_cast<float>(n);
         return required;
     }
     float laneChangeSpeedForPickups() const override { return 10.0f; }
@@ -98,8 +98,9 @@ public:
                                                                     {Blue, CurrencySpawnKind::BlueToken},
                                                                     {Pack, CurrencySpawnKind::OtherToken},
                                                                     {Hammers, CurrencySpawnKind::Hammer}};
-    std::map<const CurrencyParameters*, std::string> names = {
-        {Coins, "Coins"}, {Red, "RedTokens"}, {Blue, "BlueTokens"}, {Pack, "TokenPack"}, {Hammers, "Hammers"}, {Keys, "Keys"}};
+    std::map<const CurrencyParameters*, std::string> names = {{Coins, "Coins"},     {Red, "RedTokens"},
+                                                              {Blue, "BlueTokens"}, {Pack, "TokenPack"},
+                                                              {Hammers, "Hammers"}, {Keys, "Keys"}};
     std::set<const CurrencyParameters*> refused;
     CurrencyParameters* selected = Red;
     HammerBudget budget{0, 0, 0, 0.0f, 0.0f, 1, 16};
@@ -200,7 +201,8 @@ TEST_F(CurrencySpawnersTest, TokenPackAndOtherTokenWithoutAnotherKindPlaceNothin
     EXPECT_TRUE(Logged("No token type other than RedTokens"));
 
     context->tokens = {Red, Blue, Pack};
-    for (int i = 0; i < 20; ++i) EXPECT_NE(other->GetRandomOtherToken(Red), Red);
+    for (int i = 0; i < 20; ++i)
+        EXPECT_NE(other->GetRandomOtherToken(Red), Red);
 }
 
 TEST_F(CurrencySpawnersTest, ACurrentTokenSpawnerFollowsTheSelectedRunner) {
@@ -214,7 +216,8 @@ TEST_F(CurrencySpawnersTest, ACurrentTokenSpawnerFollowsTheSelectedRunner) {
     context->SelectRunner(Blue);
     ASSERT_EQ(spawner->spawnedCount(), 1);
     EXPECT_NE(Child<TokenPickupBlue>(spawner->transform(), spawner->transform()->childCount() - 1), nullptr);
-    EXPECT_EQ(TokenPickupRed::pool()->inactiveCount(), TokenPickupRed::pool()->instanceCount()) << "the red one went back";
+    EXPECT_EQ(TokenPickupRed::pool()->inactiveCount(), TokenPickupRed::pool()->instanceCount())
+        << "the red one went back";
 
     spawner->DespawnObjects();
     context->SelectRunner(Red);
@@ -244,7 +247,7 @@ TEST_F(CurrencySpawnersTest, HammersNeedTodaysRunTimeAgainstTheRequiredTime) {
         float seconds;
         bool placed;
     };
-    const Row rows[] = {{0, 60.0f, false}, {0, 60.5f, true}, {1, 100.0f, false},
+    const Row rows[] = {{0, 60.0f, false}, {0, 60.5f, true},   {1, 100.0f, false},
                         {1, 100.5f, true}, {2, 150.0f, false}, {2, 150.5f, true}};
     for (const Row& row : rows) {
         context->budget.walletHammers = row.held;

@@ -4,6 +4,7 @@
 // their looks through a pop-in's hiding and showing of the model; each
 // drone's collider is shortened to its speed.
 
+#include "SourceTree.h"
 #include "app/root/GameTypes.h"
 #include "engine/assets/AssetDatabase.h"
 #include "engine/loop/HeadlessClock.h"
@@ -22,7 +23,6 @@
 #include "rendering/FlashWarning.h"
 #include "rendering/MovingObstacleEffects.h"
 #include "rendering/TransformAnimator.h"
-#include "SourceTree.h"
 
 #include <gtest/gtest.h>
 
@@ -44,7 +44,8 @@ bool Below(const Transform* t, const Transform* root) {
 
 class DroneRideDroneContentTest : public ::testing::Test {
 protected:
-    DroneRideDroneContentTest() : runtime(std::make_unique<Engine::HeadlessClock>()), database(TestSupport::ContentRoot(), &registry) {
+    DroneRideDroneContentTest()
+        : runtime(std::make_unique<Engine::HeadlessClock>()), database(TestSupport::ContentRoot(), &registry) {
         Vellgate::App::Root::RegisterGameTypes(registry, database.components());
         MovingObstacleServices::InitializeEffects([this] { return &effects; });
     }
@@ -56,8 +57,10 @@ protected:
         SceneObject* line = database.LoadTemplate("Interactables/DroneRide/PickupLine");
         auto* component = line->GetComponent<DroneRidePickupLine>();
         std::vector<SceneObject*> chunks;
-        for (const auto& chunk : component->_droneRideChunks) chunks.push_back(chunk.root());
-        for (const auto& chunk : component->_endChunks) chunks.push_back(chunk.root());
+        for (const auto& chunk : component->_droneRideChunks)
+            chunks.push_back(chunk.root());
+        for (const auto& chunk : component->_endChunks)
+            chunks.push_back(chunk.root());
         return chunks;
     }
 

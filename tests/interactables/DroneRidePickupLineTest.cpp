@@ -2,6 +2,10 @@
 // sections, lanes, lengths, the end chunk), the staggered pop-in and the
 // pop-out ahead of the runner, and the drones' hits and hovering.
 
+#include "interactables/DroneRidePickupLine.h"
+
+#include "ScriptedPowerupRun.h"
+#include "StandInObstacleContext.h"
 #include "core/app/RoutineUtil.h"
 #include "engine/base/Random.h"
 #include "engine/loop/Console.h"
@@ -15,7 +19,6 @@
 #include "engine/scene/Transform.h"
 #include "engine/tween/TweenManager.h"
 #include "interactables/DroneRideDroneObstacle.h"
-#include "interactables/DroneRidePickupLine.h"
 #include "interactables/DroneRidePickupLineChunk.h"
 #include "interactables/IDroneRideDroneContext.h"
 #include "interactables/IMovingObstacleContext.h"
@@ -24,9 +27,6 @@
 #include "interactables/MovingObstacleServices.h"
 #include "interactables/ObstacleMaterial.h"
 #include "interactables/StaticObstacle.h"
-
-#include "ScriptedPowerupRun.h"
-#include "StandInObstacleContext.h"
 
 #include <gtest/gtest.h>
 
@@ -127,8 +127,10 @@ protected:
         SceneObject* object = SceneObject::Create("Line");
         object->SetActive(false);
         auto* line = object->AddComponent<DroneRidePickupLine>();
-        for (SceneObject* chunk : chunks) line->_droneRideChunks.push_back(chunk->GetComponent<DroneRidePickupLineChunk>());
-        for (SceneObject* end : ends) line->_endChunks.push_back(end->GetComponent<DroneRidePickupLineChunk>());
+        for (SceneObject* chunk : chunks)
+            line->_droneRideChunks.push_back(chunk->GetComponent<DroneRidePickupLineChunk>());
+        for (SceneObject* end : ends)
+            line->_endChunks.push_back(end->GetComponent<DroneRidePickupLineChunk>());
         // Each line here brings its own chunk table when it wakes.
         DroneRidePickupLine::ResetChunkTableForTests();
         object->SetActive(true);
@@ -157,7 +159,8 @@ private:
 
 TEST_F(DroneRidePickupLineTest, TheRideRisesInDifficultyInEqualSectionsAndEndsWithTheEndChunk) {
     std::vector<SceneObject*> chunks;
-    for (int d = 0; d < 5; ++d) chunks.push_back(Chunk(20.0f, 2, 2, static_cast<Difficulty>(d)));
+    for (int d = 0; d < 5; ++d)
+        chunks.push_back(Chunk(20.0f, 2, 2, static_cast<Difficulty>(d)));
     SceneObject* end = Chunk(10.0f, 0, 0, Difficulty{});
     DroneRidePickupLine* line = Line(chunks, {end});
     EXPECT_EQ(DroneRidePickupLine::sortedDroneRideChunks().size(), 5u);
@@ -254,7 +257,8 @@ TEST_F(DroneRidePickupLineTest, PopInIsStaggeredByTheSpeedAndPopOutTakesOnlyWhat
         line->DespawnAnimated();
         EXPECT_TRUE(line->poppingOut());
         Frames(95);
-        for (Engine::Transform* e : line->popElements()) EXPECT_NEAR(e->localPosition().y, 0.0f, 1e-4f) << "a second's wait";
+        for (Engine::Transform* e : line->popElements())
+            EXPECT_NEAR(e->localPosition().y, 0.0f, 1e-4f) << "a second's wait";
         Frames(200);
         const auto& out = line->popElements();
         ASSERT_EQ(out.size(), 2u) << "the one behind stays";
@@ -279,7 +283,8 @@ TEST_F(DroneRidePickupLineTest, ASecondDespawnStopsThePopOutWhereItIs) {
     EXPECT_NE(line->popElements()[0]->localPosition().y, 0.0f) << "under way";
     line->DespawnAnimated();
     std::vector<float> heights;
-    for (Engine::Transform* e : line->popElements()) heights.push_back(e->localPosition().y);
+    for (Engine::Transform* e : line->popElements())
+        heights.push_back(e->localPosition().y);
     Frames(200);
     ASSERT_EQ(line->popElements().size(), heights.size());
     for (std::size_t i = 0; i < heights.size(); ++i)

@@ -5,7 +5,6 @@
 
 #include "PowerupFixture.h"
 #include "ScriptedPowerupRun.h"
-
 #include "core/camera/CameraTransformData.h"
 #include "core/values/DataObjectSelector.h"
 #include "crew/DroneRideExtraLifeBonusEffect.h"
@@ -167,7 +166,8 @@ TEST(DroneRidePowerupTest, HitsShakeTheCameraUntilTheCrash) {
         std::vector<float> strengths;
     };
     constexpr float Collision = 0.1f, Crash = 0.9f;
-    for (const Case& c : std::vector<Case>{{0, 2, {Crash}}, {1, 3, {Collision, Crash}}, {2, 2, {Collision, Collision}}}) {
+    for (const Case& c :
+         std::vector<Case>{{0, 2, {Crash}}, {1, 3, {Collision, Crash}}, {2, 2, {Collision, Collision}}}) {
         SCOPED_TRACE(c.extraLives);
         PowerupFixture f;
         f.effects.Set<Vellgate::Crew::DroneRideExtraLifeBonusEffect>(c.extraLives);
@@ -179,7 +179,8 @@ TEST(DroneRidePowerupTest, HitsShakeTheCameraUntilTheCrash) {
             [&](const Vellgate::Interactables::ObstacleCameraShake& shake) { shakes.push_back(shake._shakeStrength); });
         rig.ride->Start(PowerupOrigin::Pickup);
         rig.Fly(3.0f);
-        for (int i = 0; i < c.hits; ++i) rig.rider.hit.Publish(rig.Collider());
+        for (int i = 0; i < c.hits; ++i)
+            rig.rider.hit.Publish(rig.Collider());
         EXPECT_EQ(shakes, c.strengths);
     }
 }
@@ -221,7 +222,6 @@ TEST(DroneRidePowerupTest, TheGetawayFliesSlowerAndDeathEndsTheRide) {
     rig.ride->Start(PowerupOrigin::Pickup);
     EXPECT_FLOAT_EQ(rig.run->overrideSpeed, 35.0f) << "the trigger was used up";
 }
-
 
 // A ride lays its line 2 s of the climb's mean speed ahead at the flight
 // height, under the runner's anchor, over its flight's length; a restart
@@ -278,7 +278,8 @@ TEST(DroneRidePowerupTest, TheRideLaysItsPickupLineAheadAndTakesItAwayAgain) {
     bare->RunStarted(nullptr);
     bare->Start(PowerupOrigin::Pickup);
     EXPECT_EQ(bare->currentSpawnedLine(), nullptr);
-    for (int i = 0; i < 12; ++i) bare->Update(0.25f);
+    for (int i = 0; i < 12; ++i)
+        bare->Update(0.25f);
     EXPECT_FALSE(bare->inTransition()) << "it flies all the same";
     Vellgate::Interactables::DroneRidePickupLine::ResetChunkTableForTests();
 }
@@ -309,7 +310,8 @@ TEST(DroneRidePowerupTest, TheSpeedSuitAndTheRideHandTheirCameraPlacements) {
     suit->Start(PowerupOrigin::Pickup);
     EXPECT_EQ(selector->activeDataProvider(), suit.get());
     EXPECT_EQ(suit->dataObject().value(), &suitCamera);
-    for (int i = 0; i < 41 && !suit->isSpeedingDown(); ++i) suit->Update(0.25f);
+    for (int i = 0; i < 41 && !suit->isSpeedingDown(); ++i)
+        suit->Update(0.25f);
     ASSERT_TRUE(suit->isSpeedingDown());
     EXPECT_EQ(selector->activeDataProvider(), nullptr) << "given back as it speeds down";
 

@@ -2,12 +2,12 @@
 // gate, the results' fire and reset, and the compound result's game-time
 // delays (paused, and cancelled by a reset).
 #include "core/app/RoutineUtil.h"
+#include "engine/base/VectorUtil.h"
 #include "engine/loop/ReplayClock.h"
 #include "engine/loop/Time.h"
 #include "engine/runtime/Runtime.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
-#include "engine/base/VectorUtil.h"
 #include "engine/tween/TweenManager.h"
 #include "interactables/CameraPoleObstacle.h"
 #include "interactables/CompoundTriggerResult.h"

@@ -1,8 +1,9 @@
+#include "interactables/InfinitePowerupService.h"
+
+#include "core/logging/Log.h"
 #include "engine/base/Errors.h"
 #include "engine/loop/Console.h"
 #include "engine/platform/VirtualClock.h"
-#include "core/logging/Log.h"
-#include "interactables/InfinitePowerupService.h"
 
 #include <gtest/gtest.h>
 
@@ -35,7 +36,8 @@ TEST(InfinitePowerupService, ActivationExtendsARunningPeriodOrStartsOneNow) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         ServiceFixture f;
-        if (c.minutesLeftBefore != -1) f.saved["shieldpowerup"] = f.clock.utcNow() + TimeSpan::FromMinutes(c.minutesLeftBefore);
+        if (c.minutesLeftBefore != -1)
+            f.saved["shieldpowerup"] = f.clock.utcNow() + TimeSpan::FromMinutes(c.minutesLeftBefore);
         std::vector<std::string> raised;
         auto sub = f.service.onActivateInfiniteDuration().Subscribe([&](const std::string& n) { raised.push_back(n); });
         f.service.ActivateInfiniteDuration("shieldpowerup", c.duration);

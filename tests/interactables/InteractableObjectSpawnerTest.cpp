@@ -1,8 +1,9 @@
 // The spawner base's one-a-frame placing and the object container every
 // spawner keeps its pickups in.
+#include "interactables/InteractableObjectSpawner.h"
+
 #include "PickupFixture.h"
 #include "core/pools/Pool.h"
-#include "interactables/InteractableObjectSpawner.h"
 #include "interactables/ObjectContainer.h"
 
 #include <gtest/gtest.h>

@@ -1,7 +1,6 @@
 #include "PickupFixture.h"
-#include "crew/CoinUpgradeBonusEffect.h"
-
 #include "core/util/HRandom.h"
+#include "crew/CoinUpgradeBonusEffect.h"
 #include "engine/base/Random.h"
 
 #include <gtest/gtest.h>
@@ -49,7 +48,8 @@ struct ProbeFixture {
         ProbePickup::setReactionProvider([this] { return reaction; });
         subs.push_back(ProbePickup::spawned().Subscribe([](ProbePickup&) { Journal().push_back("spawned event"); }));
         subs.push_back(ProbePickup::despawned().Subscribe([](ProbePickup&) {
-            Journal().push_back("despawned event, " + std::to_string(ProbePickup::pool()->inactiveCount()) + " in pool");
+            Journal().push_back("despawned event, " + std::to_string(ProbePickup::pool()->inactiveCount()) +
+                                " in pool");
         }));
         subs.push_back(ProbePickup::playerCollision().Subscribe([] { Journal().push_back("contact event"); }));
     }
@@ -76,15 +76,21 @@ TEST(InteractableObject, SpawnDespawnAndContactFollowTheirOrder) {
     Engine::Transform detection;
     const std::vector<Step> steps = {
         {"first spawn: init once, before the first OnSpawn",
-         [&] { probe = ProbePickup::Spawn(parent, {1.0f, 0.0f, 2.0f}, Engine::Quaternion(0, 0, 0, 0)); },
+         [&] {
+             probe = ProbePickup::Spawn(parent, {1.0f, 0.0f, 2.0f}, Engine::Quaternion(0, 0, 0, 0));
+         },
          {"init", "pool spawned", "spawn", "spawned event"}},
-        {"a contact: the event, then the reaction", [&] { probe->OnPlayerCollision(&detection); },
+        {"a contact: the event, then the reaction",
+         [&] { probe->OnPlayerCollision(&detection); },
          {"contact event", "reaction with the detection"}},
-        {"despawn: the event sees it back in the pool", [&] { probe->Despawn(); },
+        {"despawn: the event sees it back in the pool",
+         [&] { probe->Despawn(); },
          {"despawn", "pool despawned", "despawned event, 1 in pool"}},
-        {"a later spawn: no init", [&] { probe = ProbePickup::Spawn(parent, {}, Engine::Quaternion(0, 0, 0, 0)); },
+        {"a later spawn: no init",
+         [&] { probe = ProbePickup::Spawn(parent, {}, Engine::Quaternion(0, 0, 0, 0)); },
          {"pool spawned", "spawn", "spawned event"}},
-        {"a hidden pickup raises nothing", [&] {
+        {"a hidden pickup raises nothing",
+         [&] {
              probe->setActive(false);
              probe->OnPlayerCollision(&detection);
          },

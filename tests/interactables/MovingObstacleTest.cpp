@@ -301,9 +301,9 @@ TEST_F(MovingObstacleTest, ADroppingObstacleLogsWhatIsMissingAndShakesOnceWhenIt
     auto* bare = Make<DroppingObstacle>({0, 0, 0}, object);
     object->SetActive(true);
     (void)bare;
-    for (const char* text : {"No collider set for Obstacle", "No effect for character approaching was set for Obstacle",
-                             "No effect for obstacle dropped was set for Obstacle",
-                             "No effect for obstacle landing was set for Obstacle"})
+    for (const char* text :
+         {"No collider set for Obstacle", "No effect for character approaching was set for Obstacle",
+          "No effect for obstacle dropped was set for Obstacle", "No effect for obstacle landing was set for Obstacle"})
         EXPECT_TRUE(Logged(text)) << text;
 
     auto* drop = Make<DroppingObstacle>({0, 0, 30}, object);

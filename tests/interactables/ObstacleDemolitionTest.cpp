@@ -50,9 +50,9 @@ TEST_F(ObstacleDemolisherTest, TheBoxIsTenWideHeightTallAndDistanceLongAhead) {
     // From (0, 0, 0) along +z, distance 20, height 10: x within 5, y from 0
     // to 10, z from 0 to 20 (each probe is 0.2 across).
     const Case cases[] = {
-        {{4.8f, 5, 10}, true},  {{5.3f, 5, 10}, false}, {{-4.8f, 5, 10}, true}, {{0, 9.8f, 10}, true},
-        {{0, 10.3f, 10}, false}, {{0, -0.3f, 10}, false}, {{0, 5, 19.8f}, true}, {{0, 5, 20.3f}, false},
-        {{0, 5, -0.3f}, false},
+        {{4.8f, 5, 10}, true}, {{5.3f, 5, 10}, false},  {{-4.8f, 5, 10}, true},
+        {{0, 9.8f, 10}, true}, {{0, 10.3f, 10}, false}, {{0, -0.3f, 10}, false},
+        {{0, 5, 19.8f}, true}, {{0, 5, 20.3f}, false},  {{0, 5, -0.3f}, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(::testing::Message() << c.at.x << " " << c.at.y << " " << c.at.z);

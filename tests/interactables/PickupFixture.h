@@ -4,7 +4,6 @@
 // reaction over a handler of real powerups, and a scripted run context.
 
 #include "PowerupFixture.h"
-
 #include "core/pools/PoolFactory.h"
 #include "engine/runtime/Runtime.h"
 #include "engine/scene/SceneManager.h"
@@ -100,7 +99,8 @@ struct PickupFixture : PowerupFixture {
     Engine::Runtime runtime;
     std::shared_ptr<ScriptedRunContext> run = std::make_shared<ScriptedRunContext>();
     std::shared_ptr<Interactables::CurrencyPickupReaction> reaction =
-        std::make_shared<Interactables::CurrencyPickupReaction>(std::shared_ptr<Interactables::PowerupHandler>(handler.get(), [](auto*) {}), run, bonus);
+        std::make_shared<Interactables::CurrencyPickupReaction>(
+            std::shared_ptr<Interactables::PowerupHandler>(handler.get(), [](auto*) {}), run, bonus);
     Engine::Transform* track = nullptr;
     Engine::Transform* runner = nullptr;
 };

@@ -29,13 +29,18 @@ void ExpectNear(Vector3 actual, Vector3 expected, const char* what) {
 // Lane changes at 10 units/s of sideways speed while running 20 units/s:
 // one lane takes 4 units of track.
 PickupLine Line(PickupLine::Settings& settings) {
-    return PickupLine(10.0f, [] { return 20.0f; }, &settings);
+    return PickupLine(
+        10.0f, [] { return 20.0f; }, &settings);
 }
 
 TEST(PickupLineTest, AStraightRowIsSpacedAlongTheTrackAndOneWaypointHasNone) {
     PickupLine::Settings single;
     EXPECT_EQ(Line(single).count(), 0);
-    EXPECT_EQ(PickupLine(10.0f, [] { return 20.0f; }, nullptr).count(), 0) << "default settings";
+    EXPECT_EQ(PickupLine(
+                  10.0f, [] { return 20.0f; }, nullptr)
+                  .count(),
+              0)
+        << "default settings";
 
     PickupLine::Settings straight;
     straight._waypoints = {Vector3(0.0f), Vector3(0.0f, 0.0f, 19.0f)};

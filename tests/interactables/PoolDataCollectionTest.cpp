@@ -1,3 +1,5 @@
+#include "interactables/PoolDataCollection.h"
+
 #include "core/pools/PoolFactory.h"
 #include "engine/base/Errors.h"
 #include "engine/loop/Console.h"
@@ -6,7 +8,6 @@
 #include "engine/scene/SceneObject.h"
 #include "interactables/CoinPickup.h"
 #include "interactables/HackBallSceneObject.h"
-#include "interactables/PoolDataCollection.h"
 
 #include <gtest/gtest.h>
 
@@ -72,7 +73,8 @@ TEST(PoolDataCollectionTest, CheckTemplatesRefusesARowWhoseTemplateLacksItsClass
         collection.CheckTemplates();
         ADD_FAILURE() << "a coin template in the five-coin row";
     } catch (const Engine::InvalidDataError& e) {
-        EXPECT_STREQ(e.what(), "PoolDataCollection: the template Coin of _fiveCoinPool has no FiveCoinPickup component");
+        EXPECT_STREQ(e.what(),
+                     "PoolDataCollection: the template Coin of _fiveCoinPool has no FiveCoinPickup component");
     }
 }
 

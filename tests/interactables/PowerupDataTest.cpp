@@ -1,15 +1,14 @@
 #include "PowerupFixture.h"
-
+#include "SourceTree.h"
 #include "app/root/GameTypes.h"
 #include "engine/assets/AssetDatabase.h"
+#include "engine/base/Errors.h"
 #include "engine/loop/HeadlessClock.h"
+#include "engine/reflect/TypeRegistry.h"
 #include "engine/runtime/Runtime.h"
 #include "engine/scene/SceneObject.h"
 #include "interactables/DroneRidePickupLine.h"
-#include "engine/base/Errors.h"
-#include "engine/reflect/TypeRegistry.h"
 #include "interactables/PowerupReferences.h"
-#include "SourceTree.h"
 
 #include <gtest/gtest.h>
 
@@ -54,7 +53,8 @@ TEST(PowerupReferences, TenRowsInMatrixOrderFoundOnlyByTheirLowercasedNames) {
         std::string name;
         const PowerupReferenceCollection* row;
     };
-    for (const Lookup& l : std::vector<Lookup>{{"coinmagnetpowerup", &rows[0]}, {"CoinMagnetPowerup", nullptr}, {"", nullptr}}) {
+    for (const Lookup& l :
+         std::vector<Lookup>{{"coinmagnetpowerup", &rows[0]}, {"CoinMagnetPowerup", nullptr}, {"", nullptr}}) {
         EXPECT_EQ(references.GetPowerupReferenceFromPowerupName(l.name), l.row) << l.name;
         EXPECT_EQ(references.DoesPowerupExist(l.name), l.row != nullptr) << l.name;
     }
@@ -65,7 +65,8 @@ TEST(PowerupReferences, TenRowsInMatrixOrderFoundOnlyByTheirLowercasedNames) {
     }
     // The powerups' own names are the rows' names.
     Vellgate::Tests::PowerupFixture f;
-    for (std::size_t i = 0; const Powerup* p : {static_cast<const Powerup*>(f.set.coinMagnet.get()), static_cast<const Powerup*>(f.set.microMission.get())})
+    for (std::size_t i = 0; const Powerup* p : {static_cast<const Powerup*>(f.set.coinMagnet.get()),
+                                                static_cast<const Powerup*>(f.set.microMission.get())})
         EXPECT_EQ(p->lowerCaseName(), rows[i++ == 0 ? 0 : 9].powerupName);
 }
 
@@ -123,7 +124,8 @@ TEST(PowerupData, TheContentAssetHoldsTenRecordsAndTwoFullMatrices) {
     EXPECT_FALSE(data->microMission().canBeActivatedAsDoublePowerup);
     for (const PowerupInfluenceMatrix* m : {&data->powerupPausingMatrix(), &data->powerupBlockSpawningMatrix()}) {
         ASSERT_EQ(m->_powerupInfluences.size(), 10u);
-        for (const auto& row : m->_powerupInfluences) EXPECT_EQ(row._powerupInfluences.size(), 10u);
+        for (const auto& row : m->_powerupInfluences)
+            EXPECT_EQ(row._powerupInfluences.size(), 10u);
     }
     EXPECT_TRUE(data->powerupBlockSpawningMatrix().IsInfluencedBy("shieldpowerup", "shieldpowerup"));
     ASSERT_FALSE(data->droneRide().droneRidePickupLines.empty());

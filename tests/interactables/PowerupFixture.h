@@ -2,9 +2,10 @@
 // The ten powerups with settable infinite periods, tier durations and
 // bonus effects, a handler over them, and a capture of error logs.
 
+#include "BonusEffectSizes.h"
+#include "ScriptedPowerupRun.h"
 #include "core/logging/Log.h"
 #include "crew/BonusEffectService.h"
-#include "BonusEffectSizes.h"
 #include "engine/loop/Console.h"
 #include "hideout/upgrades/Upgrade.h"
 #include "interactables/CoinMagnetPowerup.h"
@@ -20,7 +21,6 @@
 #include "interactables/ShieldPowerup.h"
 #include "interactables/SlowFallPowerup.h"
 #include "interactables/SpeedSuitPowerup.h"
-#include "ScriptedPowerupRun.h"
 
 #include <map>
 #include <memory>
@@ -65,8 +65,10 @@ inline Interactables::PowerupInfluenceMatrix Matrix(const std::vector<std::pair<
                                                     int columns = 10) {
     Interactables::PowerupInfluenceMatrix matrix;
     matrix._powerupInfluences.resize(static_cast<std::size_t>(rows));
-    for (auto& row : matrix._powerupInfluences) row._powerupInfluences.assign(static_cast<std::size_t>(columns), 0);
-    for (auto [i, j] : cells) matrix._powerupInfluences[static_cast<std::size_t>(i)]._powerupInfluences[static_cast<std::size_t>(j)] = 1;
+    for (auto& row : matrix._powerupInfluences)
+        row._powerupInfluences.assign(static_cast<std::size_t>(columns), 0);
+    for (auto [i, j] : cells)
+        matrix._powerupInfluences[static_cast<std::size_t>(i)]._powerupInfluences[static_cast<std::size_t>(j)] = 1;
     return matrix;
 }
 
@@ -77,15 +79,24 @@ struct PowerupFixture {
         data->_powerupBlockSpawningMatrix = Matrix({});
         data->Initialize("PowerupData");
         auto upgrade = [this] { return std::make_shared<Hideout::Upgrades::Upgrade>(tiers); };
-        set.coinMagnet = std::make_shared<Interactables::CoinMagnetPowerup>(upgrade(), nullptr, &data->coinMagnet(), infinite, bonus);
-        set.coinMultiplier = std::make_shared<Interactables::CoinMultiplierPowerup>(upgrade(), nullptr, &data->coinMultiplier(), infinite, bonus);
-        set.scoreBoost = std::make_shared<Interactables::ScoreBoostPowerup>(upgrade(), nullptr, &data->scoreBoost(), infinite, bonus);
-        set.doubleJump = std::make_shared<Interactables::DoubleJumpPowerup>(upgrade(), nullptr, &data->doubleJump(), infinite, bonus);
-        set.shield = std::make_shared<Interactables::ShieldPowerup>(upgrade(), nullptr, &data->shield(), infinite, bonus);
-        set.droneRide = std::make_shared<Interactables::DroneRidePowerup>(upgrade(), nullptr, &data->droneRide(), infinite, bonus);
-        set.slowFall = std::make_shared<Interactables::SlowFallPowerup>(upgrade(), nullptr, &data->slowFall(), infinite, bonus);
-        set.speedSuit = std::make_shared<Interactables::SpeedSuitPowerup>(upgrade(), nullptr, &data->speedSuit(), infinite, bonus);
-        set.powerGloves = std::make_shared<Interactables::PowerGlovesPowerup>(upgrade(), nullptr, &data->powerGloves(), infinite, bonus);
+        set.coinMagnet = std::make_shared<Interactables::CoinMagnetPowerup>(upgrade(), nullptr, &data->coinMagnet(),
+                                                                            infinite, bonus);
+        set.coinMultiplier = std::make_shared<Interactables::CoinMultiplierPowerup>(
+            upgrade(), nullptr, &data->coinMultiplier(), infinite, bonus);
+        set.scoreBoost = std::make_shared<Interactables::ScoreBoostPowerup>(upgrade(), nullptr, &data->scoreBoost(),
+                                                                            infinite, bonus);
+        set.doubleJump = std::make_shared<Interactables::DoubleJumpPowerup>(upgrade(), nullptr, &data->doubleJump(),
+                                                                            infinite, bonus);
+        set.shield =
+            std::make_shared<Interactables::ShieldPowerup>(upgrade(), nullptr, &data->shield(), infinite, bonus);
+        set.droneRide =
+            std::make_shared<Interactables::DroneRidePowerup>(upgrade(), nullptr, &data->droneRide(), infinite, bonus);
+        set.slowFall =
+            std::make_shared<Interactables::SlowFallPowerup>(upgrade(), nullptr, &data->slowFall(), infinite, bonus);
+        set.speedSuit =
+            std::make_shared<Interactables::SpeedSuitPowerup>(upgrade(), nullptr, &data->speedSuit(), infinite, bonus);
+        set.powerGloves = std::make_shared<Interactables::PowerGlovesPowerup>(upgrade(), nullptr, &data->powerGloves(),
+                                                                              infinite, bonus);
         set.microMission = std::make_shared<Interactables::MicroMissionPowerup>(nullptr, nullptr, infinite, missionRun);
         handler = std::make_unique<Interactables::PowerupHandler>(set, data);
     }

@@ -3,10 +3,9 @@
 // charges, the shield's coin collection and how it is credited, the
 // first-use unlock, and the micro-mission powerup's spawning.
 
-#include "TestUnlocks.h"
 #include "PowerupFixture.h"
 #include "ScriptedPowerupRun.h"
-
+#include "TestUnlocks.h"
 #include "crew/ShieldCoinCollection.h"
 #include "crew/ShieldCoinCollectionBonusEffect.h"
 #include "crew/SpeedSuitExtraLifeBonusEffect.h"
@@ -214,10 +213,10 @@ struct ShieldRig {
 TEST(PowerupKindsTest, TheShieldCollectsCoinsAndIsCreditedOnce) {
     struct Row {
         const char* name;
-        bool endInRun;   // the shield ends (a hit, its time) before the run ends
-        bool quit;       // the player quits as it ends
-        bool hudRuns;    // the HUD's payout feedback reaches its end
-        bool midRunSave; // the run settles (the resume record) while the shield runs
+        bool endInRun;     // the shield ends (a hit, its time) before the run ends
+        bool quit;         // the player quits as it ends
+        bool hudRuns;      // the HUD's payout feedback reaches its end
+        bool midRunSave;   // the run settles (the resume record) while the shield runs
         int creditedAtEnd; // before the HUD or the run's payout: a run's end counts them at once
         int credited;
     };
@@ -240,10 +239,8 @@ TEST(PowerupKindsTest, TheShieldCollectsCoinsAndIsCreditedOnce) {
         rig.shield->Update(2.0f);
         EXPECT_EQ(rig.shield->coinCollection()->amount(), 6);
         rig.run->quit = row.quit;
-        if (row.endInRun)
-            rig.shield->End();
-        else
-            rig.shield->RunEnded();
+        if (row.endInRun) rig.shield->End();
+        else rig.shield->RunEnded();
         EXPECT_EQ(rig.shield->coinCollection(), nullptr);
         EXPECT_EQ(rig.run->coins, row.creditedAtEnd);
         if (row.hudRuns && rig.hudCredit) rig.hudCredit();

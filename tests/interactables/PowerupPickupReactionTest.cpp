@@ -2,8 +2,9 @@
 // powerup for the tier's duration; a second contact while it runs is a
 // restart; outside a run the start is refused and only the hiding stays.
 
+#include "interactables/PowerupPickupReaction.h"
+
 #include "PickupFixture.h"
-#include "interactables/GetawayDronePickupReaction.h"
 #include "crew/DoublePowerupBonusEffect.h"
 #include "engine/base/Random.h"
 #include "engine/physics/BoxCollider.h"
@@ -12,11 +13,11 @@
 #include "interactables/DroneRidePickup.h"
 #include "interactables/DroneRidePickupReaction.h"
 #include "interactables/GetAwayDronePickupSpawner.h"
-#include "interactables/ShortenedSlowFallPickup.h"
-#include "interactables/SlowFallPickup.h"
-#include "interactables/PowerupPickupReaction.h"
+#include "interactables/GetawayDronePickupReaction.h"
 #include "interactables/ShieldPickup.h"
 #include "interactables/ShieldPickupReaction.h"
+#include "interactables/ShortenedSlowFallPickup.h"
+#include "interactables/SlowFallPickup.h"
 
 #include <gtest/gtest.h>
 
@@ -107,8 +108,9 @@ TEST(PowerupPickupReaction, AShortenedPickupSetsTheDurationOfOneStart) {
     MakePool<ShortenedSlowFallPickup>(f.runtime, "ShortenedSlowFall");
     MakePool<SlowFallPickup>(f.runtime, "SlowFall");
     auto handler = std::shared_ptr<Interactables::PowerupHandler>(f.handler.get(), [](auto*) {});
-    auto shortened = std::make_shared<Interactables::PowerupPickupReaction<Interactables::SlowFallPowerup, ShortenedSlowFallPickup>>(
-        f.set.slowFall, f.bonus, handler);
+    auto shortened =
+        std::make_shared<Interactables::PowerupPickupReaction<Interactables::SlowFallPowerup, ShortenedSlowFallPickup>>(
+            f.set.slowFall, f.bonus, handler);
     auto plain = std::make_shared<Interactables::PowerupPickupReaction<Interactables::SlowFallPowerup, SlowFallPickup>>(
         f.set.slowFall, f.bonus, handler);
     ShortenedSlowFallPickup::setReactionProvider([shortened] { return shortened; });
@@ -142,10 +144,9 @@ TEST(PowerupPickupReaction, TheBonusStartsASecondPowerupAmongThoseThatMayStartAs
         // Left as candidates: the score boost only. The drone ride may not
         // start as a double, the shield is infinite with more than 10 s,
         // micro missions are locked.
-        for (Interactables::DurationPowerup* p :
-             std::initializer_list<Interactables::DurationPowerup*>{f.set.coinMultiplier.get(), f.set.doubleJump.get(),
-                                                                    f.set.slowFall.get(), f.set.speedSuit.get(),
-                                                                    f.set.powerGloves.get(), f.set.droneRide.get()})
+        for (Interactables::DurationPowerup* p : std::initializer_list<Interactables::DurationPowerup*>{
+                 f.set.coinMultiplier.get(), f.set.doubleJump.get(), f.set.slowFall.get(), f.set.speedSuit.get(),
+                 f.set.powerGloves.get(), f.set.droneRide.get()})
             const_cast<Interactables::UnlockablePowerUpData*>(p->powerupData())->canBeActivatedAsDoublePowerup = false;
         f.infinite->secondsLeft["shieldpowerup"] = 100.0;
         f.set.shield->Start(PowerupOrigin::Infinite);
@@ -167,7 +168,8 @@ TEST(PowerupPickupReaction, ASecondPowerupWithoutCandidatesStartsNone) {
     f.effects.Set<Crew::DoublePowerupBonusEffect>(2.0);
     for (Powerup* p : f.handler->powerups())
         if (auto* duration = dynamic_cast<Interactables::DurationPowerup*>(p))
-            const_cast<Interactables::UnlockablePowerUpData*>(duration->powerupData())->canBeActivatedAsDoublePowerup = false;
+            const_cast<Interactables::UnlockablePowerUpData*>(duration->powerupData())->canBeActivatedAsDoublePowerup =
+                false;
     f.missionRun->microMissions = false;
     EXPECT_NO_THROW(f.Touch<CoinMagnetPickup>());
     EXPECT_EQ(f.handler->Count([](const Powerup& p) { return p.state() != Powerup::State::Inactive; }), 1);
@@ -206,7 +208,8 @@ TEST_F(DronePickupTest, ADroneWithinATenthOfAUnitLandsInTheFrameOfTheContact) {
     far->Transition(target, [&] { ++finished; });
     EXPECT_EQ(finished, 1) << "a far drone flies first";
     EXPECT_TRUE(far->inTransition());
-    for (int frame = 0; frame < 30 && finished == 1; ++frame) runtime.RunFrame();
+    for (int frame = 0; frame < 30 && finished == 1; ++frame)
+        runtime.RunFrame();
     EXPECT_EQ(finished, 2) << "the frames fly it there";
     EXPECT_FALSE(far->_droneModel->sceneObject()->activeSelf());
 }

@@ -4,7 +4,6 @@
 // counters of spawns and re-rolls, and spawners made on scene objects.
 
 #include "PickupFixture.h"
-
 #include "interactables/IPowerupSpawnerContext.h"
 #include "interactables/PowerupSpawnerEvents.h"
 #include "interactables/SinglePowerupSpawner.h"

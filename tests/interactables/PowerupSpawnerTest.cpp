@@ -4,7 +4,6 @@
 // spawners' fixed pickups.
 
 #include "PowerupSpawnerFixture.h"
-
 #include "engine/base/Random.h"
 #include "engine/input/InputSystem.h"
 #include "engine/input/ScriptedInputSource.h"
@@ -61,7 +60,8 @@ TEST(WeightedPowerupSpawner, TheDroneRideOnlyInMainAndMicroMissionsOnlyWhenFree)
     EXPECT_GT(main[PowerupType::MicroMission], 0);
     spawner->Initialize(Rooftops);
     f.context->missionRunning = true;
-    EXPECT_EQ(f.Draws(*spawner, 200)[PowerupType::None], 200) << "no drone ride outside Main, no mission while one runs";
+    EXPECT_EQ(f.Draws(*spawner, 200)[PowerupType::None], 200)
+        << "no drone ride outside Main, no mission while one runs";
     spawner->Initialize(Main);
     f.context->missionRunning = false;
     f.context->missionsUnlocked = false;
@@ -112,18 +112,20 @@ TEST(WeightedPowerupSpawner, OnlineOverridesLayOverTheDesignerWeights) {
     using Interactables::WeightedSpawnerOverrideList;
     PowerupSpawnerFixture f;
     auto* spawner = f.Weighted({{PowerupType::CoinMagnet, 1.0f}, {PowerupType::Shield, 1.0f}});
-    f.context->overrides = std::make_shared<WeightedSpawnerOverrideList>(WeightedSpawnerOverrideList{
-        {"otherSpawnData", {{"Shield", 0.0f}}}, {"SuperPowerupSpawnDATA", {{"coinmagnet", 0.0f}, {"coinmagnet", 9.0f}}}});
+    f.context->overrides = std::make_shared<WeightedSpawnerOverrideList>(
+        WeightedSpawnerOverrideList{{"otherSpawnData", {{"Shield", 0.0f}}},
+                                    {"SuperPowerupSpawnDATA", {{"coinmagnet", 0.0f}, {"coinmagnet", 9.0f}}}});
     spawner->OnSettingsDownloaded();
-    EXPECT_EQ(f.Draws(*spawner, 200)[PowerupType::Shield], 200) << "key and name match ignoring case; the first entry wins";
+    EXPECT_EQ(f.Draws(*spawner, 200)[PowerupType::Shield], 200)
+        << "key and name match ignoring case; the first entry wins";
     EXPECT_FLOAT_EQ(f.tables[0]->weights[0].weight(), 1.0f) << "the designer table is not written";
 
     f.context->overrides.reset();
     spawner->OnSettingsDownloaded();
     EXPECT_EQ(f.Draws(*spawner, 200)[PowerupType::Shield], 200) << "settings without the array keep the override";
 
-    f.context->overrides = std::make_shared<WeightedSpawnerOverrideList>(
-        WeightedSpawnerOverrideList{{"superPowerupSpawnData", {}}});
+    f.context->overrides =
+        std::make_shared<WeightedSpawnerOverrideList>(WeightedSpawnerOverrideList{{"superPowerupSpawnData", {}}});
     spawner->OnSettingsDownloaded();
     EXPECT_GT(f.Draws(*spawner, 200)[PowerupType::CoinMagnet], 50) << "a removed override restores the designer weight";
 }
@@ -171,8 +173,8 @@ TEST(SinglePowerupSpawner, ShortenedPickupsSpawnWhileTheirPowerupIsInfinite) {
 TEST(SinglePowerupSpawner, NamesItselfByItsSpawnType) {
     PowerupSpawnerFixture f;
     const std::pair<SpawnType, const char*> names[] = {
-        {SpawnType::CoinMagnet, "CoinMagnet"},   {SpawnType::Keycard, "Keycard"},
-        {SpawnType::PowerGlove, "PowerGlove"},   {SpawnType::ShortenedSlowFall, "ShortenedSlowFall"},
+        {SpawnType::CoinMagnet, "CoinMagnet"},     {SpawnType::Keycard, "Keycard"},
+        {SpawnType::PowerGlove, "PowerGlove"},     {SpawnType::ShortenedSlowFall, "ShortenedSlowFall"},
         {SpawnType::MicroMission, "MicroMission"}, {SpawnType::UnskippableDoubleJump, "UnskippableDoubleJump"},
     };
     auto* spawner = f.Single(SpawnType::CoinMagnet);

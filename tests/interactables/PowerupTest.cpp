@@ -1,5 +1,4 @@
 #include "PowerupFixture.h"
-
 #include "crew/AllPowerupsDurationBonusEffect.h"
 #include "crew/PowerupDurationBonusEffect.h"
 
@@ -92,9 +91,10 @@ TEST(PowerupLifeCycle, ChangesAskedForFromInsideASubscriberOrOutsideARunAreRefus
         Powerup& p = *f.set.coinMagnet;
         p.RunStarted(nullptr);
         if (c.fromRestarted) p.Start(PowerupOrigin::Pickup);
-        Engine::Subscription sub = c.fromRestarted
-                                       ? p.restarted().Subscribe([&](Powerup& self, PowerupOrigin) { c.op(self); })
-                                       : p.stateChanged().Subscribe([&](Powerup& self, State, State, PowerupOrigin) { c.op(self); });
+        Engine::Subscription sub =
+            c.fromRestarted
+                ? p.restarted().Subscribe([&](Powerup& self, PowerupOrigin) { c.op(self); })
+                : p.stateChanged().Subscribe([&](Powerup& self, State, State, PowerupOrigin) { c.op(self); });
         ErrorCapture log;
         p.Start(PowerupOrigin::Pickup);
         EXPECT_EQ(p.state(), State::Active);
@@ -221,7 +221,8 @@ TEST(DurationPowerup, AnInfinitePeriodReplacesTheCountdownAndLetsPickupsBackInIt
         double secondsLeft;
         bool infinite, allowSpawn;
     };
-    for (const Case& c : std::vector<Case>{{0, false, true}, {3600, true, false}, {10.5, true, false}, {10, true, true}, {0.5, true, true}}) {
+    for (const Case& c : std::vector<Case>{
+             {0, false, true}, {3600, true, false}, {10.5, true, false}, {10, true, true}, {0.5, true, true}}) {
         SCOPED_TRACE(c.secondsLeft);
         PowerupFixture f;
         DurationPowerup& p = *f.set.scoreBoost;
@@ -255,11 +256,12 @@ TEST(PowerupHandler, NamesIgnoreCaseAndAnEmptyNameIsLogged) {
                                             std::string("TryGetPowerup: powerupName was null or empty")));
 
     std::vector<std::string> order;
-    for (const Powerup* p : f.handler->powerups()) order.push_back(p->lowerCaseName());
-    EXPECT_EQ(order, (std::vector<std::string>{"coinmagnetpowerup", "coinmultiplierpowerup", "scoreboostpowerup",
-                                               "doublejumppowerup", "shieldpowerup", "droneridepowerup",
-                                               "slowfallpowerup", "speedsuitpowerup", "powerglovespowerup",
-                                               "micromissionpowerup"}));
+    for (const Powerup* p : f.handler->powerups())
+        order.push_back(p->lowerCaseName());
+    EXPECT_EQ(order,
+              (std::vector<std::string>{"coinmagnetpowerup", "coinmultiplierpowerup", "scoreboostpowerup",
+                                        "doublejumppowerup", "shieldpowerup", "droneridepowerup", "slowfallpowerup",
+                                        "speedsuitpowerup", "powerglovespowerup", "micromissionpowerup"}));
     EXPECT_EQ(f.set.shield->unlockKey(), "ShieldPowerup");
 }
 
@@ -308,7 +310,8 @@ TEST(PowerupHandler, PauseAllThenResumeAllRestoresTheSameSetThroughTheMatrix) {
     f.set.shield->Start(PowerupOrigin::Pickup);
     auto states = [&] {
         std::vector<State> s;
-        for (const Powerup* p : f.handler->powerups()) s.push_back(p->state());
+        for (const Powerup* p : f.handler->powerups())
+            s.push_back(p->state());
         return s;
     };
     const auto before = states();

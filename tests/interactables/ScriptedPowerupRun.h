@@ -47,7 +47,8 @@ public:
         };
     }
     void Settle() {
-        for (auto& entry : ledger) Pay(*entry);
+        for (auto& entry : ledger)
+            Pay(*entry);
         ledger.clear();
     }
 

@@ -2,7 +2,6 @@
 // the lift and its hand-overs, the pole's enrage distances, the demolition
 // of a transforming obstacle and the appendage counts.
 #include "PowerupFixture.h"
-
 #include "engine/loop/Time.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/runtime/Runtime.h"
@@ -10,12 +9,12 @@
 #include "engine/scene/Transform.h"
 #include "interactables/CameraPoleObstacle.h"
 #include "interactables/CompoundObstacle.h"
-#include "interactables/IMovingObstacleContext.h"
-#include "interactables/IObstacleSound.h"
-#include "interactables/MovingObstacleServices.h"
 #include "interactables/IJumpPadCamera.h"
 #include "interactables/IJumpPadRunner.h"
+#include "interactables/IMovingObstacleContext.h"
+#include "interactables/IObstacleSound.h"
 #include "interactables/JumpPad.h"
+#include "interactables/MovingObstacleServices.h"
 #include "interactables/TransformingObstacle.h"
 
 #include <gtest/gtest.h>
@@ -33,7 +32,9 @@ using Vellgate::Tests::ErrorCapture;
 using Vellgate::Tests::PowerupFixture;
 
 struct RecordingRunner final : IJumpPadRunner {
-    void OverrideGameSpeed(float speed, float time) override { calls.push_back("speed " + Num(speed) + " in " + Num(time)); }
+    void OverrideGameSpeed(float speed, float time) override {
+        calls.push_back("speed " + Num(speed) + " in " + Num(time));
+    }
     void EndGameSpeedOverride(float time) override { calls.push_back("end speed in " + Num(time)); }
     void GoToNearestPath(std::int32_t types, float distance) override {
         calls.push_back("path " + std::to_string(types) + " within " + Num(distance));
@@ -289,13 +290,15 @@ TEST(CompoundObstacleTest, CountsShowTheUniqueFrontAndAppendagesAndAnOutOfRangeC
     SceneObject* root = SceneObject::Create("Vehicle");
     SceneObject* front = SceneObject::Create("Front", root->transform());
     std::vector<SceneObject*> parts;
-    for (int i = 0; i < 5; ++i) parts.push_back(SceneObject::Create("Part" + std::to_string(i), root->transform()));
+    for (int i = 0; i < 5; ++i)
+        parts.push_back(SceneObject::Create("Part" + std::to_string(i), root->transform()));
     auto* compound = root->AddComponent<CompoundObstacle>();
     compound->_uniqueFront = front;
     compound->_appendages = parts;
     auto shown = [&] {
         std::string s = front->activeSelf() ? "F" : "-";
-        for (SceneObject* p : parts) s += p->activeSelf() ? "1" : "0";
+        for (SceneObject* p : parts)
+            s += p->activeSelf() ? "1" : "0";
         return s;
     };
     compound->SetCompoundCount(3, true);

@@ -1,5 +1,4 @@
 #include "LocalizationFixture.h"
-
 #include "engine/base/Errors.h"
 #include "localization/LegalKeys.h"
 

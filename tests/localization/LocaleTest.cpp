@@ -1,5 +1,4 @@
 #include "LocalizationFixture.h"
-
 #include "engine/platform/CultureInfo.h"
 
 #include <functional>

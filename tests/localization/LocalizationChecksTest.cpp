@@ -1,13 +1,13 @@
-#include "LocalizationFixture.h"
+#include "localization/LocalizationChecks.h"
 
+#include "LocalizationFixture.h"
+#include "SourceTree.h"
 #include "engine/assets/AssetDatabase.h"
 #include "engine/assets/TextTable.h"
 #include "engine/reflect/TypeBuilder.h"
-#include "localization/LocalizationChecks.h"
 #include "localization/StringID.h"
 #include "localization/StringIDKey.h"
 #include "localization/TextKeyUses.h"
-#include "SourceTree.h"
 
 #include <fstream>
 #include <unistd.h>
@@ -90,12 +90,13 @@ TEST_F(LocalizationChecksTest, RefusesUnknownKeysMissingTextsAndBrokenLanguageEn
 TEST_F(LocalizationChecksTest, RefusesAnEnglishTableLackingALookedUpTextAndAMalformedPlaceholder) {
     Write("Localization/en.json", R"({"Score": "Score {0}", "Achieved": "{0", "Next": "{1} of {0:N0}"})");
     Write("Localization/de.json", R"({"Score": "Punkte {0}", "Achieved": "{0} geschafft}", "Next": "Weiter"})");
-    Write("Localization/Data/LocalizationData.json",
-          R"({"type": "LocalizationData", "fields": {"_languageInfo": [)" + Entry("en", "", true, "Localization/en") +
-              "," + Entry("de", "", true, "Localization/de") + "]}}");
+    Write("Localization/Data/LocalizationData.json", R"({"type": "LocalizationData", "fields": {"_languageInfo": [)" +
+                                                         Entry("en", "", true, "Localization/en") + "," +
+                                                         Entry("de", "", true, "Localization/de") + "]}}");
     Write("Holder.json", R"({"type": "KeyHolder", "fields": {"title": {"_key": "StartRunButton"}, "names": []}})");
-    const Localization::TextKeyUse uses[] = {
-        {"Score", "src/ui/run/Hud.cpp:12"}, {"HighscoreLengthFormat", "src/app/Loading.cpp:40"}, {"Contains", "x.cpp:1"}};
+    const Localization::TextKeyUse uses[] = {{"Score", "src/ui/run/Hud.cpp:12"},
+                                             {"HighscoreLengthFormat", "src/app/Loading.cpp:40"},
+                                             {"Contains", "x.cpp:1"}};
     Engine::AssetDatabase database(_root);
     std::vector<std::string> messages;
     for (const auto& problem : LocalizationChecks::Run(database, uses))

@@ -4,7 +4,6 @@
 // JSON serializer, and the error lines logged meanwhile.
 
 #include "../app/states/LogCapture.h"
-
 #include "core/app/IDeviceLocaleProvider.h"
 #include "core/logging/Log.h"
 #include "engine/assets/TextAsset.h"
@@ -12,9 +11,9 @@
 #include "localization/Language.h"
 #include "localization/LegalLanguage.h"
 #include "localization/LegalTextData.h"
+#include "localization/Locale.h"
 #include "localization/LocalizationData.h"
 #include "localization/LocalizationTypes.h"
-#include "localization/Locale.h"
 #include "localization/Strings.h"
 #include "localization/TermKeys.h"
 #include "online/IHalvexAuth.h"
@@ -95,7 +94,8 @@ protected:
         }
         data->setTextResolver([this](const std::string& path) -> std::shared_ptr<const Engine::TextAsset> {
             ++reads[path];
-            if (const auto it = files.find(path); it != files.end()) return Engine::TextAsset::FromFile(path, it->second);
+            if (const auto it = files.find(path); it != files.end())
+                return Engine::TextAsset::FromFile(path, it->second);
             const auto it = texts.find(path.substr(std::string("Localization/").size()));
             return Engine::TextAsset::FromText(path, it == texts.end() ? "{}" : it->second);
         });

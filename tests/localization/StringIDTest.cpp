@@ -1,4 +1,5 @@
 #include "localization/StringID.h"
+
 #include "localization/StringIDKey.h"
 
 #include <gtest/gtest.h>

@@ -1,5 +1,4 @@
 #include "LocalizationFixture.h"
-
 #include "localization/StringID.h"
 #include "localization/StringIDKey.h"
 
@@ -25,7 +24,11 @@ TEST_F(StringsTest, ChoosesTheStartLanguageFromTheSavedCodeElseTheDevice) {
     const std::vector<Case> cases = {
         {"saved de_DE takes the language without region", {{"en"}, {"de"}}, "de_DE", "fr-FR", "de", false},
         {"device pt-PT prefers pt over an extra region", {{"en"}, {"pt-BR", {"PT"}}, {"pt"}}, "", "pt-PT", "pt", true},
-        {"device pt-PT without pt takes the extra region", {{"en"}, {"pt-BR", {"PT"}}}, std::nullopt, "pt-PT", "pt-BR",
+        {"device pt-PT without pt takes the extra region",
+         {{"en"}, {"pt-BR", {"PT"}}},
+         std::nullopt,
+         "pt-PT",
+         "pt-BR",
          true},
         {"extra regions are compared as written", {{"en"}, {"pt-AO"}, {"pt-BR", {"pt"}}}, "", "pt-PT", "pt-AO", true},
         {"device en-GB takes the first English", {{"de"}, {"en-US"}, {"en-AU"}}, "", "en-GB", "en-US", true},

@@ -4,7 +4,6 @@
 // client's retry on 401 and its host rule, and the error table.
 
 #include "../online/http/BackendFixture.h"
-
 #include "../support/TestTempFolder.h"
 #include "engine/base/Errors.h"
 #include "engine/platform/VirtualClock.h"
@@ -25,11 +24,10 @@
 #include "persistence/storage/SafeFileSystem.h"
 #include "persistence/storage/StorageExtensions.h"
 
-#include <sys/stat.h>
-
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <sys/stat.h>
 
 namespace Vellgate::Online {
 namespace {
@@ -51,8 +49,8 @@ protected:
         formatters->Add(std::make_shared<Http::JsonContentFormatter>(strict));
         client->setContentFormatters(formatters);
         fileSystem = std::make_shared<Persistence::Storage::SafeFileSystem>(folder.path().string())->WithPrivateFiles();
-        storage = std::make_shared<Persistence::Storage::FileStorage>(fileSystem,
-                                                                     std::make_shared<Persistence::Serialization::Serializer>());
+        storage = std::make_shared<Persistence::Storage::FileStorage>(
+            fileSystem, std::make_shared<Persistence::Serialization::Serializer>());
         secrets = std::make_shared<AuthSecretBox>(folder.path() / "key");
     }
     void TearDown() override {
@@ -67,14 +65,16 @@ protected:
         ScriptedAnswer answer;
         answer.contentType = "application/json";
         answer.headers.emplace_back("Date", *Http::Headers::ConvertValue(serverNow));
-        answer.body = R"({"result": {"accessToken": ")" + token + R"(", "halvexId": "id-42", "halvexTag": "Tag42", "expires": ")" +
+        answer.body = R"({"result": {"accessToken": ")" + token +
+                      R"(", "halvexId": "id-42", "halvexTag": "Tag42", "expires": ")" +
                       (serverNow + validFor).ToUniversalTime().ToString("yyyy-MM-dd'T'HH:mm:ss'Z'") + R"("}})";
         return answer;
     }
     std::pair<bool, std::optional<Error>> Authenticate(HalvexAuth& auth) {
         std::optional<std::pair<bool, std::optional<Error>>> result;
         auth.Authenticate([&](bool success, const std::optional<Error>& error) { result.emplace(success, error); });
-        for (int i = 0; i < 3600 && !result; ++i) runtime->RunFrame();
+        for (int i = 0; i < 3600 && !result; ++i)
+            runtime->RunFrame();
         EXPECT_TRUE(result);
         return result.value_or(std::make_pair(false, std::optional<Error>()));
     }
@@ -137,8 +137,8 @@ TEST_F(AccountTest, WithoutAnyLoginNothingIsAskedAndTheStateStays) {
 
 TEST_F(AccountTest, AnAnonymousAccountIsCreatedWithTheExpiryOnTheDeviceClockAndStoredSealed) {
     // The server's clock runs two hours ahead of the device's.
-    backend->Script("/api/v3/user/create",
-                    TokenAnswer(clock.utcNow() + Engine::TimeSpan::FromHours(2), Engine::TimeSpan::FromSeconds(3600), "tok-SECRET"));
+    backend->Script("/api/v3/user/create", TokenAnswer(clock.utcNow() + Engine::TimeSpan::FromHours(2),
+                                                       Engine::TimeSpan::FromSeconds(3600), "tok-SECRET"));
     auto auth = Make();
     auth->allowAnonymous = true;
     const auto [success, error] = Authenticate(*auth);
@@ -237,7 +237,8 @@ TEST_F(AccountTest, TheAuthenticatedClientRetriesARejectedTokenOnceAndOnlyTalksT
     auto request = Http::WebClientExtensions::CreateGet(*authenticated, Engine::Uri(backend->httpsUrl("/data")));
     HalvexAuthRequestExtensions::AuthenticatedWithHalvexAuth(request, "");
     const Engine::RoutineHandle routine = authenticated->FetchResponseAsync(request);
-    for (int i = 0; i < 3600 && routine.IsRunning(); ++i) runtime->RunFrame();
+    for (int i = 0; i < 3600 && routine.IsRunning(); ++i)
+        runtime->RunFrame();
 
     std::vector<std::string> paths, authorizations;
     for (const auto& r : backend->RequestLog()) {
@@ -245,7 +246,8 @@ TEST_F(AccountTest, TheAuthenticatedClientRetriesARejectedTokenOnceAndOnlyTalksT
         if (r.path == "/data") authorizations.push_back(r.Header("Authorization"));
     }
     EXPECT_EQ(paths, (std::vector<std::string>{"/api/v3/user/create", "/data", "/api/v3/user/login", "/data"}));
-    EXPECT_EQ(authorizations, (std::vector<std::string>{"HalvexAuth AccessToken=\"first\"", "HalvexAuth AccessToken=\"second\""}));
+    EXPECT_EQ(authorizations,
+              (std::vector<std::string>{"HalvexAuth AccessToken=\"first\"", "HalvexAuth AccessToken=\"second\""}));
     EXPECT_EQ(auth->state(), HalvexAuthState::Invalid);
 
     // An http address: refused before anything is sent.

@@ -3,10 +3,11 @@
 // record's text.
 
 #include "../online/http/BackendFixture.h"
-
+#include "../support/TestTempFolder.h"
 #include "core/app/IDeviceLocaleProvider.h"
 #include "engine/base/Errors.h"
 #include "engine/platform/DeviceInfo.h"
+#include "engine/reflect/TypeBuilder.h"
 #include "online/CorvaneClientInfo.h"
 #include "online/Error.h"
 #include "online/HalvexHeader.h"
@@ -14,8 +15,6 @@
 #include "online/IHalvexClientInfo.h"
 #include "online/InstallationInfo.h"
 #include "online/OnlineTypes.h"
-#include "../support/TestTempFolder.h"
-#include "engine/reflect/TypeBuilder.h"
 #include "persistence/serialization/Serializer.h"
 #include "persistence/storage/FileStorage.h"
 #include "persistence/storage/SafeFileSystem.h"
@@ -64,7 +63,8 @@ TEST_F(BackendClientTest, TheClientInformationIsCheckedWhenTheClientIsMade) {
         {"corvane", "en", {}, "Invalid deviceLocale format: en."},
         {"corvane", "eng-GBR", {}, ""},
         {"corvane", "en-US", TimeSpan::FromMinutes(14 * 60 + 30), "deviceUtcOffset must be between -12:00 and 14:00"},
-        {"corvane", "en-US", TimeSpan::FromMinutes(-(12 * 60 + 30)), "deviceUtcOffset must be between -12:00 and 14:00"},
+        {"corvane", "en-US", TimeSpan::FromMinutes(-(12 * 60 + 30)),
+         "deviceUtcOffset must be between -12:00 and 14:00"},
         {"corvane", "en-US", TimeSpan::FromHours(-12), ""},
         {"corvane", "en-US", TimeSpan::FromHours(14), ""},
     };

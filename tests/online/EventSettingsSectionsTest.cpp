@@ -6,6 +6,7 @@
 // challenge keys into its own map of event id to record, a number below 0
 // taken as 0 and logged, and one that does not read refusing the document.
 
+#include "SourceTree.h"
 #include "core/logging/Log.h"
 #include "engine/base/Errors.h"
 #include "engine/reflect/TypeBuilder.h"
@@ -19,7 +20,6 @@
 #include "persistence/serialization/ConversionError.h"
 #include "persistence/serialization/Serializer.h"
 #include "persistence/serialization/SerializerExtensions.h"
-#include "SourceTree.h"
 
 #include <gtest/gtest.h>
 
@@ -34,10 +34,10 @@ namespace {
 using Engine::DateTime;
 using Engine::DateTimeKind;
 using Engine::TimeSpan;
+using LiveOps::Events::ChallengeEventSettings;
 using LiveOps::Events::EventSettings;
 using LiveOps::Events::Schedule;
 using LiveOps::Events::ScheduleRepeat;
-using LiveOps::Events::ChallengeEventSettings;
 using Section = std::optional<EventSettings> SettingsData::*;
 using ChallengeSection = Engine::OrderedMap<std::string, ChallengeEventSettings> SettingsData::*;
 
@@ -56,7 +56,9 @@ const std::vector<std::pair<const char*, ChallengeSection>> ChallengeSections = 
     {"goldRushChallengeEvents", &SettingsData::goldRushChallengeEvents},
 };
 
-DateTime Utc(int year, int month, int day, int hour = 0) { return DateTime(year, month, day, hour, 0, 0, DateTimeKind::Utc); }
+DateTime Utc(int year, int month, int day, int hour = 0) {
+    return DateTime(year, month, day, hour, 0, 0, DateTimeKind::Utc);
+}
 
 class EventSettingsSectionsTest : public ::testing::Test {
 protected:
@@ -112,7 +114,8 @@ TEST_F(EventSettingsSectionsTest, ReadsTheFormsADesignerWrites) {
         {"repeat by name in any case, keys too",
          R"({"SCHEDULES": [{"Start": "2024-01-06T00:00:00Z", "repeat": "dAyS", "repeatInterval": 7}]})",
          std::vector<Schedule>{Schedule(saturday, std::nullopt, ScheduleRepeat::Days, 7)}},
-        {"repeat by a defined number", R"({"schedules": [{"start": "2024-01-06T00:00:00Z", "repeat": 2, "repeatInterval": 1}]})",
+        {"repeat by a defined number",
+         R"({"schedules": [{"start": "2024-01-06T00:00:00Z", "repeat": 2, "repeatInterval": 1}]})",
          std::vector<Schedule>{Schedule(saturday, std::nullopt, ScheduleRepeat::Months, 1)}},
         {"an offset converted to UTC", R"({"schedules": [{"start": "2024-01-06T02:00:00+02:00"}]})",
          std::vector<Schedule>{Schedule(saturday)}},
@@ -158,8 +161,9 @@ TEST_F(EventSettingsSectionsTest, TheBonusXpWeekendIsAnEventRecordWithItsBonus) 
     // Written back in the stored keys' order.
     serializer.indent = false;
     const BonusXpWeekendSettings weekend(0.25f, std::vector<Schedule>{Schedule(Utc(2024, 1, 6))});
-    EXPECT_EQ(Persistence::Serialization::JsonSerializerExtensions::ToJson(serializer, weekend),
-              R"({"xpBonus":0.25,"schedules":[{"start":"2024-01-06T00:00:00.0000000Z","repeat":"None","repeatInterval":0}]})");
+    EXPECT_EQ(
+        Persistence::Serialization::JsonSerializerExtensions::ToJson(serializer, weekend),
+        R"({"xpBonus":0.25,"schedules":[{"start":"2024-01-06T00:00:00.0000000Z","repeat":"None","repeatInterval":0}]})");
 }
 
 // The settings download refuses a document that does not read (see the
@@ -178,7 +182,8 @@ TEST_F(EventSettingsSectionsTest, AScheduleItsConstructorRefusesFailsTheWholeDoc
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         try {
-            (void)Read(std::string(R"({"flavour": "broken", "runDistanceBonusEvent": {"schedules": [)") + c.schedule + "]}}");
+            (void)Read(std::string(R"({"flavour": "broken", "runDistanceBonusEvent": {"schedules": [)") + c.schedule +
+                       "]}}");
             ADD_FAILURE() << "the document was read";
         } catch (const Persistence::Serialization::ConversionError& error) {
             // The cause is the constructor's own error, several levels in.
@@ -204,8 +209,8 @@ TEST_F(EventSettingsSectionsTest, TheTestBackendsSampleSwitchesTheRunDistanceEve
     std::ifstream file(sample);
     ASSERT_TRUE(file) << sample;
     const std::string text{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
-    const auto envelope = Persistence::Serialization::JsonSerializerExtensions::FromJson<ServiceResponse<SettingsData>>(
-        serializer, text);
+    const auto envelope =
+        Persistence::Serialization::JsonSerializerExtensions::FromJson<ServiceResponse<SettingsData>>(serializer, text);
     ASSERT_TRUE(envelope.result);
     ASSERT_TRUE(envelope.result->runDistanceBonusEvent);
     const auto& schedules = envelope.result->runDistanceBonusEvent->schedules();
@@ -226,7 +231,8 @@ TEST_F(EventSettingsSectionsTest, EachChallengeKeyFillsItsOwnMapOfRecordsByEvent
             "Later": {"freeAttemptsPerDay": 1, "attemptBaseCost": 20, "attemptCostIncrement": 4,
                       "schedules": [{"start": "2024-03-09T00:00:00Z", "end": "2024-03-12T00:00:00Z"}]},
             "Earlier": {"freeAttemptsPerDay": 3}}})");
-        for (const auto& [otherKey, other] : ChallengeSections) EXPECT_EQ((data.*other).size(), other == section ? 2u : 0u) << otherKey;
+        for (const auto& [otherKey, other] : ChallengeSections)
+            EXPECT_EQ((data.*other).size(), other == section ? 2u : 0u) << otherKey;
         const auto& map = data.*section;
         ASSERT_EQ(map.size(), 2u);
         EXPECT_EQ(map.begin()->first, "Later") << "in the document's order";
@@ -253,7 +259,8 @@ TEST_F(EventSettingsSectionsTest, AChallengeNumberBelowZeroIsTakenAsZeroAndLogge
     std::vector<std::string> errors;
     const auto logged = Core::Logging::Log::messageLogged().Subscribe(
         [&](Core::Logging::LogLevel level, const std::string& tag, std::string_view message) {
-            if (level == Core::Logging::LogLevel::Error && tag == "ChallengeEventSettings") errors.emplace_back(message);
+            if (level == Core::Logging::LogLevel::Error && tag == "ChallengeEventSettings")
+                errors.emplace_back(message);
         });
     const SettingsData data = Read(R"({"timeTrialChallengeEvents": {"TimeTrialUnderground":
         {"freeAttemptsPerDay": -1, "attemptBaseCost": -2147483648, "attemptCostIncrement": 0}}})");
@@ -283,7 +290,8 @@ TEST_F(EventSettingsSectionsTest, AChallengeNumberThatDoesNotReadRefusesTheWhole
     for (const char* value : {R"("many")", "[]", "4294967296"}) {
         SCOPED_TRACE(value);
         EXPECT_THROW((void)Read(std::string(R"({"flavour": "broken", "hackBallChallengeEvents": {"HackAttackDowntown":
-            {"freeAttemptsPerDay": )") + value + "}}}"),
+            {"freeAttemptsPerDay": )") +
+                                value + "}}}"),
                      Persistence::Serialization::ConversionError);
     }
 }

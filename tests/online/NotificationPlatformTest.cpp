@@ -46,7 +46,8 @@ TEST_F(NotificationPlatformTest, EveryPlatformRefusesAnIncompleteNotificationAnd
         {"Invalid body", [](GameNotification& n) { n.body.reset(); }},
         {"Invalid deliveryTime", [](GameNotification& n) { n.deliveryTime.reset(); }},
     };
-    for (IGameNotificationsPlatform* platform : std::initializer_list<IGameNotificationsPlatform*>{&android, &desktop, &ios}) {
+    for (IGameNotificationsPlatform* platform :
+         std::initializer_list<IGameNotificationsPlatform*>{&android, &desktop, &ios}) {
         for (const Row& row : rows) {
             SCOPED_TRACE(row.message);
             GameNotification n = Complete();
@@ -115,8 +116,8 @@ TEST_F(NotificationPlatformTest, ThePhonePlatformSendsTheFieldsAndKeepsThePlatfo
     ASSERT_EQ(sends.size(), 2u);
     EXPECT_EQ(sends[0][0], "game_channel0");
     EXPECT_EQ(sends[0][4], "-1");
-    EXPECT_EQ(sends[1], (std::vector<std::string>{"reminder_channel1", "T", "B", badged.deliveryTime->ToString("o"), "1",
-                                                  "VaultReady", "true", "notification_icon", ""}));
+    EXPECT_EQ(sends[1], (std::vector<std::string>{"reminder_channel1", "T", "B", badged.deliveryTime->ToString("o"),
+                                                  "1", "VaultReady", "true", "notification_icon", ""}));
     // The same record again goes under the id it was given.
     platform.ScheduleNotification(&plain);
     EXPECT_EQ(journal.CallsTo("LocalNotifications.SendNotification")[2].back(), "70");
@@ -145,7 +146,8 @@ TEST_F(NotificationPlatformTest, TheOpeningNotificationAndReceivedOnesComeBackCo
     EXPECT_EQ(last->badgeNumber, 1);
     EXPECT_FALSE(last->subtitle);
     int received = 0;
-    Engine::Subscription s = platform.notificationReceived().Subscribe([&](const GameNotification& n) { received += *n.id; });
+    Engine::Subscription s =
+        platform.notificationReceived().Subscribe([&](const GameNotification& n) { received += *n.id; });
     service->Receive(intent);
     platform.Dispose();
     service->Receive(intent);

@@ -2,19 +2,19 @@
 // the digest check, expiry, failures that keep the record, the cache files
 // and the addresses asked.
 
-#include "../online/http/BackendFixture.h"
+#include "online/OnlineSettings.h"
 
+#include "../online/http/BackendFixture.h"
 #include "../support/TestTempFolder.h"
 #include "engine/base/Errors.h"
 #include "engine/platform/VirtualClock.h"
 #include "engine/reflect/TypeBuilder.h"
-#include "online/OnlineSettings.h"
 #include "online/OnlineTypes.h"
 #include "online/SettingsData.h"
 #include "online/http/ContentFormatters.h"
 #include "online/http/Headers.h"
-#include "online/http/JsonContentFormatter.h"
 #include "online/http/HttpClock.h"
+#include "online/http/JsonContentFormatter.h"
 #include "persistence/serialization/Serializer.h"
 #include "persistence/storage/SafeFileSystem.h"
 
@@ -50,17 +50,20 @@ protected:
     }
 
     std::unique_ptr<Settings> Make(const std::string& basePath = "/") {
-        auto settings = std::make_unique<Settings>(Engine::Uri(backend->httpUrl(basePath)), client, serializer, fileSystem);
+        auto settings =
+            std::make_unique<Settings>(Engine::Uri(backend->httpUrl(basePath)), client, serializer, fileSystem);
         _subscriptions.push_back(settings->downloaded().Subscribe([this] { ++downloads; }));
         return settings;
     }
-    void Serve(const std::string& body, bool expires = true, int status = 200, const std::string& path = "/api/v2/settings") {
+    void Serve(const std::string& body, bool expires = true, int status = 200,
+               const std::string& path = "/api/v2/settings") {
         ScriptedAnswer answer;
         answer.status = status;
         answer.body = body;
         answer.contentType = "application/json";
         if (expires)
-            answer.headers.emplace_back("Expires", *Http::Headers::ConvertValue(clock.utcNow() + Engine::TimeSpan::FromHours(1)));
+            answer.headers.emplace_back("Expires",
+                                        *Http::Headers::ConvertValue(clock.utcNow() + Engine::TimeSpan::FromHours(1)));
         backend->Script(path, answer);
     }
     void Download(Settings& settings) {
@@ -68,7 +71,8 @@ protected:
         // True from the call's return until the routine ends (an exchange
         // refused at once ends it inside the call).
         EXPECT_EQ(settings.isDownloading(), routine.IsRunning());
-        for (int i = 0; i < 3600 && routine.IsRunning(); ++i) runtime->RunFrame();
+        for (int i = 0; i < 3600 && routine.IsRunning(); ++i)
+            runtime->RunFrame();
         EXPECT_FALSE(settings.isDownloading());
     }
 
@@ -195,7 +199,8 @@ TEST_F(OnlineSettingsTest, TheSettingsPathIsBelowTheBaseAndTheSetsPathReplacesIt
         sets = std::move(s);
         failure = std::move(e);
     });
-    for (int i = 0; i < 3600 && routine.IsRunning(); ++i) runtime->RunFrame();
+    for (int i = 0; i < 3600 && routine.IsRunning(); ++i)
+        runtime->RunFrame();
     EXPECT_FALSE(failure) << *failure;
     ASSERT_TRUE(sets);
     ASSERT_EQ(sets->size(), 1u);

@@ -3,7 +3,6 @@
 // the menu's refresh rule.
 
 #include "../online/http/BackendFixture.h"
-
 #include "../support/TestTempFolder.h"
 #include "engine/platform/AppPlatformSdk.h"
 #include "engine/platform/ManualExecutor.h"
@@ -73,7 +72,9 @@ public:
 // A storage whose saves fail, as on a full disk.
 class FullStorage final : public Persistence::Storage::IStorage {
 public:
-    void Save(std::string_view, const Engine::TypeInfo&, const void*) override { throw Engine::IOError("No space left on device"); }
+    void Save(std::string_view, const Engine::TypeInfo&, const void*) override {
+        throw Engine::IOError("No space left on device");
+    }
     void Load(const Engine::TypeInfo&, std::string_view, void*) override {}
     bool ItemExists(std::string_view) override { return false; }
     void Delete(std::string_view) override {}
@@ -89,7 +90,8 @@ protected:
         RegisterOnlineTypes(Engine::TypeRegistry::Default());
         Http::HttpClock::Install(&clock);
         serializer = std::make_shared<Persistence::Serialization::Serializer>();
-        auto fileSystem = std::make_shared<Persistence::Storage::SafeFileSystem>(folder.path().string(), std::nullopt, 0);
+        auto fileSystem =
+            std::make_shared<Persistence::Storage::SafeFileSystem>(folder.path().string(), std::nullopt, 0);
         storage = std::make_shared<Persistence::Storage::FileStorage>(fileSystem, serializer);
         sdk = std::make_shared<ScriptedSdk>(journal, script, executor, clock);
         base = std::make_shared<ScriptedBase>();
@@ -226,9 +228,14 @@ TEST_F(RemoteConfigOverrideTest, TheMenuAsksOnlyWhenTheRecordIsOldEnoughAndNoDow
         bool asks;
     };
     const std::vector<Case> cases = {
-        {3600, std::nullopt, false, true}, {3600, 3599, false, false}, {3600, 3600, false, true},
-        {10, 59, false, false},            {10, 60, false, true},      {200000, 86400, false, true},
-        {200000, 86399, false, false},     {3600, std::nullopt, true, false},
+        {3600, std::nullopt, false, true},
+        {3600, 3599, false, false},
+        {3600, 3600, false, true},
+        {10, 59, false, false},
+        {10, 60, false, true},
+        {200000, 86400, false, true},
+        {200000, 86399, false, false},
+        {3600, std::nullopt, true, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.refreshSeconds) + " " + std::to_string(c.ageSeconds.value_or(-1)));

@@ -69,11 +69,17 @@ TEST_F(SettingsRecordsTest, AnEmptyDocumentHoldsEveryDefault) {
     EXPECT_EQ(n.dailyGiftReminders, 1);
     EXPECT_EQ(n.seasonEndsSoonTime, TimeSpan::Parse("1.11:00:00"));
     EXPECT_EQ(n.seasonRewardUnclaimedReminderTime, TimeSpan::Parse("00:30:00"));
-    const std::vector<ReminderKind> priority = {
-        ReminderKind::SeasonPassNewSeason, ReminderKind::VaultReady,    ReminderKind::MissionComplete,
-        ReminderKind::ResearchComplete,    ReminderKind::Energy,        ReminderKind::Event,
-        ReminderKind::DailyGift,           ReminderKind::Workshop,      ReminderKind::DailySurprise,
-        ReminderKind::SeasonPassExpiring,  ReminderKind::SeasonPassRewardAvailable};
+    const std::vector<ReminderKind> priority = {ReminderKind::SeasonPassNewSeason,
+                                                ReminderKind::VaultReady,
+                                                ReminderKind::MissionComplete,
+                                                ReminderKind::ResearchComplete,
+                                                ReminderKind::Energy,
+                                                ReminderKind::Event,
+                                                ReminderKind::DailyGift,
+                                                ReminderKind::Workshop,
+                                                ReminderKind::DailySurprise,
+                                                ReminderKind::SeasonPassExpiring,
+                                                ReminderKind::SeasonPassRewardAvailable};
     EXPECT_EQ(n.reminderPriority, priority);
 }
 
@@ -121,7 +127,8 @@ TEST_F(SettingsRecordsTest, ACloneSharesNothingTheOverridesChange) {
     copy.timeSettings.ntpServers = {"other"};
     EXPECT_EQ(source.refreshSeconds, 3600.0f);
     EXPECT_EQ(source.timeSettings.ntpServers, std::vector<std::string>{"time.example.test"});
-    EXPECT_EQ((AlternateStoreAdSettings{"a", "c", true}.ToString()), "placementIdAdult: a | placementIdChild: c | killSwitch: True ");
+    EXPECT_EQ((AlternateStoreAdSettings{"a", "c", true}.ToString()),
+              "placementIdAdult: a | placementIdChild: c | killSwitch: True ");
 }
 
 } // namespace

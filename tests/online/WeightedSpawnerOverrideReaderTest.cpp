@@ -1,13 +1,14 @@
 // The spawner weight overrides as a download brings them: records keep the
 // backend's letter case, and only finite weights of 0 or more are kept.
 
+#include "online/WeightedSpawnerOverrideReader.h"
+
 #include "core/logging/Log.h"
 #include "engine/loop/Console.h"
 #include "engine/reflect/TypeRegistry.h"
 #include "online/OnlineTypes.h"
 #include "online/SettingsData.h"
 #include "online/SettingsDefaults.h"
-#include "online/WeightedSpawnerOverrideReader.h"
 #include "persistence/serialization/Serializer.h"
 #include "persistence/serialization/SerializerExtensions.h"
 #include "persistence/serialization/ValueDictionary.h"

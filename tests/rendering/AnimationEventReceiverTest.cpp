@@ -1,12 +1,11 @@
 // The runner model's clip events reach the runner's animation and the
 // model's effects by their method names, through the model's receiver.
-#include "rendering/CharacterAnimationEventReceiver.h"
-
 #include "engine/animation/AnimationSystem.h"
 #include "engine/animation/Animator.h"
 #include "engine/runtime/Runtime.h"
 #include "engine/scene/SceneObject.h"
 #include "rendering/CharacterAnimation.h"
+#include "rendering/CharacterAnimationEventReceiver.h"
 #include "rendering/CharacterModelVFX.h"
 #include "rendering/ToggleSceneObjectVFX.h"
 
@@ -76,8 +75,8 @@ TEST(CharacterAnimationEventReceiverTest, WithoutTheRunnersPartsTheEventsAreSkip
     Engine::AnimationSystem system(&runtime.loop());
     Engine::SceneObject* model = Engine::SceneObject::Create("Model");
     auto* animator = model->AddComponent<Engine::Animator>();
-    animator->setRuntimeAnimatorController(ControllerFiring({{0.1f, "ToggleCocoonModelActive", 0.0f, 1, ""},
-                                                             {0.2f, "IntroSequenceAnimationEnded", 0.0f, 0, ""}}));
+    animator->setRuntimeAnimatorController(ControllerFiring(
+        {{0.1f, "ToggleCocoonModelActive", 0.0f, 1, ""}, {0.2f, "IntroSequenceAnimationEnded", 0.0f, 0, ""}}));
     auto* receiver = model->AddComponent<CharacterAnimationEventReceiver>();
     EXPECT_EQ(receiver->characterAnimation(), nullptr);
     EXPECT_EQ(receiver->characterModelVFX(), nullptr);

@@ -3,12 +3,6 @@
 // moving its anchored position, all channels off, speed 0), the colour
 // animators, the delayed wiggle and the steady spin.
 
-#include "rendering/DelayedTransformAnimator.h"
-#include "rendering/GraphicColorAnimator.h"
-#include "rendering/MaterialColorAnimator.h"
-#include "rendering/RotateAround.h"
-#include "rendering/TransformAnimator.h"
-
 #include "engine/base/VectorUtil.h"
 #include "engine/loop/HeadlessClock.h"
 #include "engine/loop/Time.h"
@@ -21,6 +15,11 @@
 #include "engine/scene/Transform.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "rendering/DelayedTransformAnimator.h"
+#include "rendering/GraphicColorAnimator.h"
+#include "rendering/MaterialColorAnimator.h"
+#include "rendering/RotateAround.h"
+#include "rendering/TransformAnimator.h"
 
 #include <gtest/gtest.h>
 

@@ -1,16 +1,15 @@
 // The bend asset, the camera's shader variables and callbacks, and drawing
 // a camera into a UI rectangle.
 #include "RenderingTestSupport.h"
-
 #include "engine/base/MathUtil.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Screen.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
 #include "rendering/BendEffect.h"
-#include "rendering/cameras/CameraCallbacks.h"
 #include "rendering/CameraShaderVariables.h"
 #include "rendering/ManualRendering.h"
+#include "rendering/cameras/CameraCallbacks.h"
 
 using namespace Vellgate::Rendering;
 using Engine::Shader;
@@ -67,7 +66,7 @@ TEST_F(BendEffectTest, ABlendFromANeverWrittenGlobalStartsFlatAndNoTimeAppliesAt
     runtime->RunFrame();
     a.ApplyBendGradually(0.25f);
     ExpectVector(Bend(), {0.001f, 0.002f, 0.0f, 0.0f}); // a quarter of (4, 8) from (0, 0)
-    a.ApplyBendGradually(0.0f); // stops the blend and lands on the bend
+    a.ApplyBendGradually(0.0f);                         // stops the blend and lands on the bend
     ExpectVector(Bend(), {0.004f, 0.008f, 0.0f, 0.0f});
     EXPECT_FALSE(a.isBlending());
     b._bend = {1.0f, 1.0f};
@@ -121,7 +120,8 @@ TEST_F(BendEffectTest, CameraCallbacksRelayTheCamerasMomentsWithItsLayer) {
     object->AddComponent<Engine::Camera>();
     auto* callbacks = object->AddComponent<CameraCallbacks>();
     std::vector<std::string> moments;
-    auto pre = callbacks->onPreRender().Subscribe([&](int layer) { moments.push_back("pre " + std::to_string(layer)); });
+    auto pre =
+        callbacks->onPreRender().Subscribe([&](int layer) { moments.push_back("pre " + std::to_string(layer)); });
     auto post =
         callbacks->onPostRender().Subscribe([&](int layer) { moments.push_back("post " + std::to_string(layer)); });
     pipeline->Render();

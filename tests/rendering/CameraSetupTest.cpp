@@ -1,13 +1,13 @@
 // A designer's camera that wears another camera's world look: the menu's
 // view of the world drawn as the run camera draws it.
-#include "RenderingTestSupport.h"
+#include "rendering/CameraSetup.h"
 
+#include "RenderingTestSupport.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Texture.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
-#include "rendering/CameraSetup.h"
 #include "rendering/ColorCorrectionComponent.h"
 
 using namespace Vellgate::Rendering;

@@ -1,7 +1,6 @@
 // The three camera-theme effects: fog globals, the skyline gradient and
 // colour grading.
 #include "RenderingTestSupport.h"
-
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Texture.h"

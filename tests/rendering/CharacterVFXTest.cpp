@@ -9,14 +9,16 @@
 #include "FakeMilestoneManager.h"
 #include "PresentedRunner.h"
 #include "engine/loop/Console.h"
+#include "engine/physics/BoxCollider.h"
 #include "engine/render/Shader.h"
 #include "engine/runtime/Runtime.h"
+#include "engine/scene/SceneManager.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
 #include "engine/vfx/ParticleSystem.h"
-#include "engine/physics/BoxCollider.h"
 #include "interactables/DroneRidePowerup.h"
 #include "interactables/IDroneRideRunner.h"
+#include "interactables/IObstacleSound.h"
 #include "interactables/PowerGlovesPowerup.h"
 #include "interactables/PowerupOrigin.h"
 #include "interactables/ShieldPowerup.h"
@@ -24,10 +26,8 @@
 #include "interactables/SpeedSuitPowerupData.h"
 #include "level/MilestoneReachedEventArgs.h"
 #include "rendering/CharacterModelVFX.h"
-#include "engine/scene/SceneManager.h"
 #include "rendering/CharacterShaderPosition.h"
 #include "rendering/CoinExplosionVFX.h"
-#include "interactables/IObstacleSound.h"
 #include "rendering/GibVFX.h"
 #include "rendering/ICharacterCamera.h"
 #include "rendering/MatcapBlender.h"
@@ -227,9 +227,9 @@ TEST_F(CharacterVFXTest, TheSuitsTheRidesTheMilestonesAndTheHackBallsEventsReach
     TestSupport::FakeMilestoneManager milestones;
     Engine::Event<> hackBall;
     // The root's answer: here, a milestone at 1000 pays a coin bag.
-    CharacterVFX::InitializeType({[&] { return &milestones; },
-                                  [](const Vellgate::Level::MilestoneReachedEventArgs& e) { return e.distance == 1000; },
-                                  hackBall.view()});
+    CharacterVFX::InitializeType(
+        {[&] { return &milestones; },
+         [](const Vellgate::Level::MilestoneReachedEventArgs& e) { return e.distance == 1000; }, hackBall.view()});
     vfx->_speedStreaksVFX = Effect<ToggleSceneObjectVFX>("Streaks");
     vfx->_milestoneCelebrationEffect = Effect<ToggleSceneObjectVFX>("Celebration");
     vfx->_coinBagPickupEffect = Effect<ToggleSceneObjectVFX>("CoinBag");
@@ -325,7 +325,8 @@ TEST(CharacterModelVFXTest, AModelMadeFromItsTemplateSwitchesItsOwnParts) {
     templateVFX->_fallUnderStarsTransform = scenes.CreateObject("Under", original->transform())->transform();
     templateVFX->_cocoonModelEffect =
         scenes.CreateObject("Cocoon", original->transform())->AddComponent<ToggleSceneObjectVFX>();
-    templateVFX->_hackBombs = {scenes.CreateObject("Bomb", original->transform())->AddComponent<ToggleSceneObjectVFX>()};
+    templateVFX->_hackBombs = {
+        scenes.CreateObject("Bomb", original->transform())->AddComponent<ToggleSceneObjectVFX>()};
 
     auto* copy = scenes.Instantiate(*original)->GetComponent<CharacterModelVFX>();
     ASSERT_NE(copy, nullptr);
@@ -355,14 +356,16 @@ TEST(CoinExplosionVFXTest, ItsSoundIsMadeOnWakingPlayedWithTheBurstAndGivenBack)
     };
     std::vector<std::string> calls;
     std::vector<std::pair<std::string, Engine::Transform*>> made;
-    auto maker = [&](const std::string& name, Engine::Transform* follow) -> std::unique_ptr<Vellgate::Interactables::IObstacleSound> {
+    auto maker = [&](const std::string& name,
+                     Engine::Transform* follow) -> std::unique_ptr<Vellgate::Interactables::IObstacleSound> {
         made.emplace_back(name, follow);
         if (name != "Character/CoinExplosion") return nullptr; // unknown: the maker logs it
         return std::make_unique<Sound>(&calls);
     };
     CoinExplosionVFX::InitializeType([](Vellgate::Economy::CurrencyParameters*) { return 10; }, maker);
     Engine::Runtime runtime;
-    for (const std::string& definition : {std::string("Character/CoinExplosion"), std::string("Missing"), std::string()}) {
+    for (const std::string& definition :
+         {std::string("Character/CoinExplosion"), std::string("Missing"), std::string()}) {
         SCOPED_TRACE(definition);
         calls.clear();
         made.clear();
@@ -386,8 +389,8 @@ TEST(CoinExplosionVFXTest, ItsSoundIsMadeOnWakingPlayedWithTheBurstAndGivenBack)
         EXPECT_EQ(particles->bursts.front().count, 2);
         Engine::Object::Destroy(o);
         runtime.RunFrames(1);
-        const std::vector<std::string> expected = known ? std::vector<std::string>{"play", "play", "release"}
-                                                        : std::vector<std::string>{};
+        const std::vector<std::string> expected =
+            known ? std::vector<std::string>{"play", "play", "release"} : std::vector<std::string>{};
         EXPECT_EQ(calls, expected);
     }
     CoinExplosionVFX::ResetTypeForTests();

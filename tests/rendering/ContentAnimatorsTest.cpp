@@ -3,6 +3,7 @@
 // and the runner's intro ends on its clip's event.
 
 #include "PresentedRunner.h"
+#include "SourceTree.h"
 #include "engine/animation/AnimationContentTypes.h"
 #include "engine/animation/AnimationSystem.h"
 #include "engine/animation/Animator.h"
@@ -17,7 +18,6 @@
 #include "rendering/CharacterAnimationEventReceiver.h"
 #include "rendering/CharacterUIAnimation.h"
 #include "rendering/IPresentedTrack.h"
-#include "SourceTree.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,5 @@
 // The widened culling frustum and the per-layer cull distances.
 #include "RenderingTestSupport.h"
-
 #include "engine/base/MathUtil.h"
 #include "engine/base/VectorUtil.h"
 #include "engine/render/Camera.h"
@@ -54,12 +53,13 @@ protected:
 
 TEST_F(CullingTest, TheCullingMatrixIsTheWiderPerspectiveTenUnitsBackTimesWorldToCamera) {
     runtime->RunFrame();
-    const Engine::Matrix4x4 expected =
-        glm::perspective(65.0f * Engine::Deg2Rad, camera->aspect(), 0.5f, 200.0f) *
-        glm::translate(Engine::Matrix4x4(1.0f), Engine::Vector3(0.0f, 0.0f, -10.0f)) * camera->worldToCameraMatrix();
+    const Engine::Matrix4x4 expected = glm::perspective(65.0f * Engine::Deg2Rad, camera->aspect(), 0.5f, 200.0f) *
+                                       glm::translate(Engine::Matrix4x4(1.0f), Engine::Vector3(0.0f, 0.0f, -10.0f)) *
+                                       camera->worldToCameraMatrix();
     ASSERT_TRUE(camera->hasCullingMatrixOverride());
     for (int c = 0; c < 4; ++c)
-        for (int r = 0; r < 4; ++r) EXPECT_NEAR(camera->cullingMatrix()[c][r], expected[c][r], 1e-5f);
+        for (int r = 0; r < 4; ++r)
+            EXPECT_NEAR(camera->cullingMatrix()[c][r], expected[c][r], 1e-5f);
     // Drawing keeps the camera's own projection.
     EXPECT_EQ(backend.lastList().cameras.front().projection,
               glm::perspective(50.0f * Engine::Deg2Rad, camera->aspect(), 0.5f, 200.0f));
@@ -89,7 +89,8 @@ protected:
         camera = Engine::SceneObject::Create("Main")->AddComponent<Engine::Camera>();
     }
     CustomCullingLayers Layers() {
-        return CustomCullingLayers(&distances, [this] { return camera; }, [this] { return highQuality; });
+        return CustomCullingLayers(
+            &distances, [this] { return camera; }, [this] { return highQuality; });
     }
     Engine::Camera* camera = nullptr;
     CullingDistances distances{"CullingDistances"};

@@ -71,7 +71,8 @@ protected:
     CharacterTrail* Trail(float interval, int maxObjects = 5) {
         Engine::SceneObject* ghost = Engine::SceneManager::active()->CreateTemplate("Ghost");
         auto* ghostObject = ghost->AddComponent<CharacterTrailObject>();
-        ghostObject->_bodyFilter = SceneObject::Create("Body", ghost->transform())->AddComponent<Engine::MeshRenderer>();
+        ghostObject->_bodyFilter =
+            SceneObject::Create("Body", ghost->transform())->AddComponent<Engine::MeshRenderer>();
         SceneObject* model = SceneObject::Create("Model");
         model->SetActive(false);
         body = model->AddComponent<Engine::SkinnedMeshRenderer>();
@@ -107,11 +108,13 @@ TEST_F(CustomEffectsTest, AFrameOfHalfAUnitLeavesFiveGhostsDenserTowardTheRunner
     const std::vector<float> z = ActiveGhostZ(*trail);
     const std::vector<float> expected{0.1f, 0.18f, 0.244f, 0.2952f, 0.33616f};
     ASSERT_EQ(z.size(), expected.size());
-    for (std::size_t i = 0; i < z.size(); ++i) EXPECT_NEAR(z[i], expected[i], 1e-5f);
+    for (std::size_t i = 0; i < z.size(); ++i)
+        EXPECT_NEAR(z[i], expected[i], 1e-5f);
     EXPECT_NEAR(trail->lastSpawnPosition().z, 0.33616f, 1e-5f);
     EXPECT_EQ(body->bakeCount(), 1);
     std::set<const Engine::Mesh*> poses;
-    for (const CharacterTrailObject* g : trail->ghosts()) poses.insert(g->_bodyFilter->mesh().get());
+    for (const CharacterTrailObject* g : trail->ghosts())
+        poses.insert(g->_bodyFilter->mesh().get());
     EXPECT_EQ(poses.size(), 1u);
 
     // A world shift carries the last ghost's place with it.
@@ -306,7 +309,8 @@ TEST_F(FlashWarningTest, TheSoundIsMadeOnceFromItsDefinitionAndPlaysOncePerInitA
     EXPECT_EQ(sounds.definitions, std::vector<std::string>{"VehicleWarning"});
     EXPECT_EQ(sounds.followed, warning->transform());
     runner->setPosition({0.0f, 0, -5});
-    for (int i = 0; i < 40; ++i) Frames(1);
+    for (int i = 0; i < 40; ++i)
+        Frames(1);
     EXPECT_EQ(sounds.plays, 1) << "several flash cycles, one sound";
     EXPECT_TRUE(warning->hasPlayedAudio());
     warning->Cleanup();
@@ -314,7 +318,8 @@ TEST_F(FlashWarningTest, TheSoundIsMadeOnceFromItsDefinitionAndPlaysOncePerInitA
     EXPECT_FALSE(warning->enabled());
     warning->Init(runner);
     EXPECT_FALSE(warning->hasPlayedAudio());
-    for (int i = 0; i < 40; ++i) Frames(1);
+    for (int i = 0; i < 40; ++i)
+        Frames(1);
     EXPECT_EQ(sounds.plays, 2);
     EXPECT_EQ(sounds.definitions.size(), 1u) << "one instance for every Init";
     Engine::Object::Destroy(warning->sceneObject());
@@ -329,7 +334,8 @@ TEST_F(FlashWarningTest, TheSoundStaysSilentInAnotherLaneAndWithoutADefinition) 
     Frames(2);
     EXPECT_TRUE(warning->flashing());
     runner->setPosition({1.2f, 0, -5});
-    for (int i = 0; i < 10; ++i) Frames(1);
+    for (int i = 0; i < 10; ++i)
+        Frames(1);
     EXPECT_EQ(sounds.plays, 0);
     SceneObject* quiet = SceneObject::Create("Quiet");
     auto* silent = quiet->AddComponent<FlashWarning>();
@@ -337,7 +343,8 @@ TEST_F(FlashWarningTest, TheSoundStaysSilentInAnotherLaneAndWithoutADefinition) 
     EXPECT_EQ(sounds.definitions.size(), 1u);
     silent->Init(runner);
     runner->setPosition({0.0f, 0, -5});
-    for (int i = 0; i < 10; ++i) Frames(1);
+    for (int i = 0; i < 10; ++i)
+        Frames(1);
     EXPECT_TRUE(silent->flashing());
     EXPECT_FALSE(silent->hasPlayedAudio());
 }

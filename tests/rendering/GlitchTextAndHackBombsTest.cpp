@@ -168,7 +168,8 @@ TEST_F(GlitchTextAndHackBombsTest, TheLabelGetsACopyOfTheNearestPresetOrOfItsOwn
         EXPECT_FLOAT_EQ(MarkOf(*helper->materialInstance()), c.expectedMark);
         runtime->RunFrames(1);
         for (const auto& preset : presets)
-            EXPECT_FALSE(preset->HasProperty(Engine::Shader::PropertyToID(Rendering::GlitchTextHelper::ClipTopProperty)))
+            EXPECT_FALSE(
+                preset->HasProperty(Engine::Shader::PropertyToID(Rendering::GlitchTextHelper::ClipTopProperty)))
                 << "the presets themselves are left alone";
     }
 }
@@ -196,15 +197,19 @@ TEST_F(GlitchTextAndHackBombsTest, TheFirstCountOfBombsPlayAndTheRestStop) {
     auto* toggle = model->AddComponent<Rendering::ToggleHackBombsActiveFromAnimation>();
     std::vector<Rendering::VFX*> bombs;
     for (int i = 0; i < 3; ++i)
-        bombs.push_back(SceneObject::Create("Bomb", model->transform())->AddComponent<Rendering::ToggleSceneObjectVFX>());
+        bombs.push_back(
+            SceneObject::Create("Bomb", model->transform())->AddComponent<Rendering::ToggleSceneObjectVFX>());
     toggle->_hackBombs = {bombs[0], nullptr, bombs[1], bombs[2]};
     struct Case {
         int count;
         std::vector<bool> playing;
     };
     // The missing second entry still takes its place in the count.
-    const Case cases[] = {{3, {true, true, false}}, {4, {true, true, true}}, {1, {true, false, false}},
-                          {0, {false, false, false}}, {-1, {false, false, false}}};
+    const Case cases[] = {{3, {true, true, false}},
+                          {4, {true, true, true}},
+                          {1, {true, false, false}},
+                          {0, {false, false, false}},
+                          {-1, {false, false, false}}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.count);
         toggle->ToggleHackBombsActive(c.count);

@@ -1,12 +1,12 @@
 // The intro chunk's look: the menu's and the run's bend, the cinematic's
 // effects and the drones' motion.
-#include "RenderingTestSupport.h"
+#include "rendering/IntroPresentation.h"
 
+#include "RenderingTestSupport.h"
 #include "engine/render/Shader.h"
 #include "engine/scene/SceneObject.h"
-#include "rendering/BendEffect.h"
 #include "level/chunks/IntroProps.h"
-#include "rendering/IntroPresentation.h"
+#include "rendering/BendEffect.h"
 #include "rendering/SceneObjectVFX.h"
 #include "rendering/TransformAnimator.h"
 

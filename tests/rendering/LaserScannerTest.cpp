@@ -1,14 +1,14 @@
 // The laser scanner: idle spots, target choice and priority, the sweep and
 // its ends, game time.
-#include "RenderingTestSupport.h"
+#include "rendering/LaserScanner.h"
 
+#include "RenderingTestSupport.h"
 #include "engine/base/MathUtil.h"
 #include "engine/base/Random.h"
 #include "engine/base/VectorUtil.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
-#include "rendering/LaserScanner.h"
 #include "rendering/Scannable.h"
 #include "rendering/ToggleSceneObjectVFX.h"
 

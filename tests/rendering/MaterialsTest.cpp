@@ -1,7 +1,6 @@
 // Gradient mapping, weighted random textures, texture mirroring, time
 // offsets and the custom light direction.
 #include "RenderingTestSupport.h"
-
 #include "economy/records/IWeightAdjustmentService.h"
 #include "engine/base/Random.h"
 #include "engine/base/VectorUtil.h"
@@ -10,13 +9,13 @@
 #include "engine/render/Texture.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
+#include "level/art/UpdateSpecificGradientData.h"
 #include "rendering/CustomDirectionalLight.h"
 #include "rendering/GradientMapper.h"
 #include "rendering/GradientMappingPresetCollection.h"
 #include "rendering/MaterialTimeOffset.h"
 #include "rendering/RandomizeTextureOffset.h"
 #include "rendering/Texture2DAtlas.h"
-#include "level/art/UpdateSpecificGradientData.h"
 #include "rendering/WeightedRandomTexture.h"
 
 #include <map>
@@ -33,7 +32,8 @@ protected:
         Engine::Random::ResetShared(1234);
         atlas._textureCount = 9;
         collection._textureAtlas = &atlas;
-        for (int i = 0; i < 5; ++i) collection._mappingPresets.push_back({"p" + std::to_string(i), i, i + 1, i + 2});
+        for (int i = 0; i < 5; ++i)
+            collection._mappingPresets.push_back({"p" + std::to_string(i), i, i + 1, i + 2});
     }
     void TearDown() override {
         GradientMapper::ResetTypeForTests();
@@ -105,8 +105,7 @@ TEST_F(MaterialsTest, ReleasePresetsComeFromTheGroupAndAMissingGroupAppliesNothi
     mapper->_gradientGroup = 6;
     mapper->ApplyRandomPreset();
     EXPECT_FLOAT_EQ(BlockFloat(body, GradientMapper::TextureAProperty), 1.0f);
-    EXPECT_EQ(mapper->GetGradientGroupNames(),
-              (std::vector<std::pair<int, std::string>>{{0, "Taxis"}, {1, "Buses"}}));
+    EXPECT_EQ(mapper->GetGradientGroupNames(), (std::vector<std::pair<int, std::string>>{{0, "Taxis"}, {1, "Buses"}}));
 }
 
 namespace {

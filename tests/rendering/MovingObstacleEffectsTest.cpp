@@ -1,6 +1,8 @@
 // Moving obstacles with the rendering's effects: a vehicle's and a train's
 // headlight warning below them, set up with the runner and cleaned up with
 // the chunk, and a triggered mover's four effects over its distance window.
+#include "rendering/MovingObstacleEffects.h"
+
 #include "core/app/RoutineUtil.h"
 #include "engine/loop/ReplayClock.h"
 #include "engine/loop/Time.h"
@@ -16,7 +18,6 @@
 #include "interactables/SimpleTrainObstacle.h"
 #include "interactables/TriggeredMovingObstacle.h"
 #include "rendering/FlashWarning.h"
-#include "rendering/MovingObstacleEffects.h"
 #include "rendering/ToggleSceneObjectVFX.h"
 #include "rendering/VFX.h"
 

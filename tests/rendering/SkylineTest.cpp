@@ -1,7 +1,6 @@
 // The skyline following the main camera, its background texture, the sky
 // plate's fades and the plate triggers.
 #include "RenderingTestSupport.h"
-
 #include "engine/base/MathUtil.h"
 #include "engine/base/VectorUtil.h"
 #include "engine/physics/BoxCollider.h"
@@ -154,7 +153,8 @@ TEST_F(SkylineTest, TheSkylineCameraDrawsIntoAScreenSizeBackgroundTextureMadeAga
     EXPECT_EQ(Engine::Shader::GetGlobalTexture(SkylineCamera::BackgroundTexture()), skyCamera->texture().get());
     skyCamera->setEnabled(false); // the parallax camera switched off: not drawn
     runtime->RunFrame();
-    for (const Engine::CameraPass& pass : backend.lastList().cameras) EXPECT_EQ(pass.target, nullptr);
+    for (const Engine::CameraPass& pass : backend.lastList().cameras)
+        EXPECT_EQ(pass.target, nullptr);
 }
 
 TEST_F(SkylineTest, EnableWithoutFadeTimeShowsTheFullPlateForOneFrameThenHidesTheSkyline) {
@@ -168,7 +168,8 @@ TEST_F(SkylineTest, EnableWithoutFadeTimeShowsTheFullPlateForOneFrameThenHidesTh
     EXPECT_TRUE(QuadShown());
     EXPECT_TRUE(BackgroundShown());
     EXPECT_FLOAT_EQ(sky->backgroundColor().r, 0.3f);
-    const Engine::Color color = plateObject->_meshRenderer->propertyBlock().GetColor(Engine::Shader::PropertyToID("_Color"));
+    const Engine::Color color =
+        plateObject->_meshRenderer->propertyBlock().GetColor(Engine::Shader::PropertyToID("_Color"));
     EXPECT_FLOAT_EQ(color.g, 0.2f);
     EXPECT_FLOAT_EQ(color.a, 1.0f);
     runtime->RunFrame();

@@ -5,9 +5,6 @@
 // screen's payload, the gold rush's coins and the time trial's seconds,
 // and a mode that pays each run once.
 
-#include "run/GoldRushGameOverSequence.h"
-#include "run/TimeTrialGameOverSequence.h"
-
 #include "FakeUISystem.h"
 #include "FinishedRun.h"
 #include "MemorySaveGame.h"
@@ -30,9 +27,11 @@
 #include "online/IDateTimeProvider.h"
 #include "persistence/save/RunDataCollection.h"
 #include "run/GameMode.h"
+#include "run/GoldRushGameOverSequence.h"
 #include "run/GoldRushModePayload.h"
 #include "run/RunData.h"
 #include "run/TimeTrialGameModePayload.h"
+#include "run/TimeTrialGameOverSequence.h"
 #include "run/level/GameData.h"
 #include "run/level/Level.h"
 #include "ui/core/ViewServices.h"
@@ -164,10 +163,11 @@ struct Bench {
         return parts;
     }
     template <class TEvent, class TSave>
-    static TEvent Made(std::shared_ptr<const typename TEvent::Data> data, std::shared_ptr<ChallengeEventSettings> settings,
-                       TSave& save) {
-        return TEvent(std::make_shared<FixedClock>(), [settings]() -> const IEventSettings* { return settings.get(); },
-                      [&save]() -> TSave& { return save; }, std::move(data));
+    static TEvent Made(std::shared_ptr<const typename TEvent::Data> data,
+                       std::shared_ptr<ChallengeEventSettings> settings, TSave& save) {
+        return TEvent(
+            std::make_shared<FixedClock>(), [settings]() -> const IEventSettings* { return settings.get(); },
+            [&save]() -> TSave& { return save; }, std::move(data));
     }
     TestEvent<CountChallengeEvent>& Rush() {
         if (!rush) {
@@ -182,7 +182,8 @@ struct Bench {
         if (!trial) {
             trial = std::make_unique<TestEvent<TimedChallengeEvent>>(
                 Made<TestEvent<TimedChallengeEvent>>(trialData, settings, trialSave));
-            trialSequence = std::make_shared<Run::TimeTrialGameOverSequence>(*trial, nullptr, trialPayload, Parts<float>());
+            trialSequence =
+                std::make_shared<Run::TimeTrialGameOverSequence>(*trial, nullptr, trialPayload, Parts<float>());
             trialMode = std::make_shared<EventMode>(trialSequence, trialData->_id);
         }
         return *trial;
@@ -222,7 +223,8 @@ struct Bench {
             for (const auto& each : shown.loot)
                 if (auto* medal = dynamic_cast<const Onboarding::ChallengeMedalPresentationObject*>(each.get())) {
                     std::vector<std::string> goals;
-                    for (const IChallengeEventGoal* goal : medal->achievedGoals) goals.push_back(goal->medal()->id());
+                    for (const IChallengeEventGoal* goal : medal->achievedGoals)
+                        goals.push_back(goal->medal()->id());
                     lists.push_back(goals);
                 }
         return lists;
@@ -307,10 +309,26 @@ TEST_F(ChallengeGameOverSequenceTest, EachWayARunEndsPaysItsXpRecordsItsScoreAnd
     const Case cases[] = {
         {"crashed", 0, false, 300, "none", "none", 0, {}, {}, 1600},
         {"completed, worse than the best", 300, true, 120, "Bronze", "Bronze", 300, {}, {}, 710},
-        {"first completion reaching goal 2", 0, true, 300, "Silver", "Silver", 300,
-         {"GoalOne x1 GoldRushDowntown", "GoalTwo x2 GoldRushDowntown"}, {{"Bronze", "Silver"}}, 1620},
-        {"completed on goal 2 with goal 1 earned before", 120, true, 250, "Silver", "Silver", 250,
-         {"GoalTwo x2 GoldRushDowntown"}, {{"Silver"}}, 1370},
+        {"first completion reaching goal 2",
+         0,
+         true,
+         300,
+         "Silver",
+         "Silver",
+         300,
+         {"GoalOne x1 GoldRushDowntown", "GoalTwo x2 GoldRushDowntown"},
+         {{"Bronze", "Silver"}},
+         1620},
+        {"completed on goal 2 with goal 1 earned before",
+         120,
+         true,
+         250,
+         "Silver",
+         "Silver",
+         250,
+         {"GoalTwo x2 GoldRushDowntown"},
+         {{"Silver"}},
+         1370},
         {"completed below every goal", 0, true, 50, "none", "none", 50, {}, {}, 350},
     };
     for (const Case& c : cases) {
@@ -385,7 +403,8 @@ TEST_F(ChallengeGameOverSequenceTest, TheTimeTrialScoresItsSecondsAndCountsItsBo
     EXPECT_FLOAT_EQ(best, 83.25f);
     EXPECT_EQ(shown.medalForScore, &medals[1]) << "under 90 s";
     EXPECT_EQ(shown.baseXp, 1004) << "2 x 2 boosts + 1000 x 1";
-    EXPECT_EQ(GoalPayouts(), (std::vector<std::string>{"GoalOne x1 TimeTrialUnderground", "GoalTwo x2 TimeTrialUnderground"}));
+    EXPECT_EQ(GoalPayouts(),
+              (std::vector<std::string>{"GoalOne x1 TimeTrialUnderground", "GoalTwo x2 TimeTrialUnderground"}));
 }
 
 TEST_F(ChallengeGameOverSequenceTest, ASecondGameOverForTheSameRunPaysNothing) {

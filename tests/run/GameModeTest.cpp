@@ -4,7 +4,10 @@
 
 #include "MemorySaveGame.h"
 #include "analytics/SingleRunAnalytics.h"
+#include "engine/physics/BoxCollider.h"
 #include "engine/runtime/Runtime.h"
+#include "engine/scene/SceneObject.h"
+#include "level/chunks/ITrackRunner.h"
 #include "level/generation/TutorialData.h"
 #include "level/generation/TutorialProvider.h"
 #include "persistence/save/ChangeableStatsData.h"
@@ -21,9 +24,6 @@
 #include "run/level/LevelFactory.h"
 #include "run/level/TutorialHintTrigger.h"
 #include "run/level/TutorialLevel.h"
-#include "engine/physics/BoxCollider.h"
-#include "engine/scene/SceneObject.h"
-#include "level/chunks/ITrackRunner.h"
 #include "ui/run/IngameScreen.h"
 
 #include <gtest/gtest.h>
@@ -207,8 +207,8 @@ public:
 
 TEST_F(GameModeTest, ATutorialHintShowsOnlyInTheNormalRun) {
     auto screen = std::make_shared<UI::Run::IngameScreen>();
-    auto normal = std::make_shared<Run::NormalRunMode>(
-        nullptr, std::make_shared<Vellgate::Run::Level::LevelFactory>(), speed, Factory(), save, nullptr, screen);
+    auto normal = std::make_shared<Run::NormalRunMode>(nullptr, std::make_shared<Vellgate::Run::Level::LevelFactory>(),
+                                                       speed, Factory(), save, nullptr, screen);
     normal->Init();
     auto challenge = std::make_shared<RulesCountingMode>(nullptr, nullptr, nullptr, nullptr,
                                                          std::make_shared<Vellgate::Run::Level::LevelFactory>(), speed,

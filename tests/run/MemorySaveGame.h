@@ -3,8 +3,6 @@
 // one, nothing is loaded or written, Save answers true and counts.
 
 #include "engine/base/Event.h"
-#include "persistence/save/DeviceData.h"
-#include "persistence/save/ISaveGame.h"
 #include "liveops/events/ChangeableBonusEventSaveData.h"
 #include "liveops/events/ChangeableChallengeEventSaveData.h"
 #include "liveops/events/ChangeableEventHubSaveData.h"
@@ -34,6 +32,7 @@
 #include "persistence/save/ChangeableUserData.h"
 #include "persistence/save/ChangeableVaultsSaveData.h"
 #include "persistence/save/DeviceData.h"
+#include "persistence/save/ISaveGame.h"
 #include "persistence/save/InAppSave.h"
 #include "persistence/save/Inventory.h"
 #include "persistence/save/PromoCodeSaveData.h"
@@ -72,17 +71,31 @@ public:
     Vellgate::Persistence::Save::ChangeableDailySurpriseData& dailySurprise() override { return _dailySurprise; }
     Vellgate::Persistence::Save::ChangeableLeaderboardSaveData& leaderboard() override { return _leaderboard; }
     Vellgate::Persistence::Save::ChangeableEnergySaveData& energySaveData() override { return _energySaveData; }
-    Vellgate::Persistence::Save::ChangeableActiveInfinitePowerupData& infinitePowerups() override { return _infinitePowerups; }
+    Vellgate::Persistence::Save::ChangeableActiveInfinitePowerupData& infinitePowerups() override {
+        return _infinitePowerups;
+    }
     Vellgate::Persistence::Save::ChangeableBonusXpWeekendSaveData& bonusXpWeekend() override { return _bonusXpWeekend; }
-    LiveOps::Events::ChangeableChallengeEventSaveData<float>& timeTrialChallengeEvents() override { return _timeTrialChallengeEvents; }
-    LiveOps::Events::ChangeableChallengeEventSaveData<int>& hackBallChallengeEvents() override { return _hackBallChallengeEvents; }
-    LiveOps::Events::ChangeableChallengeEventSaveData<int>& goldRushChallengeEvents() override { return _goldRushChallengeEvents; }
-    Vellgate::Persistence::Save::ChangeablePiggyBankSaveData& piggyBankSaveData() override { return _piggyBankSaveData; }
+    LiveOps::Events::ChangeableChallengeEventSaveData<float>& timeTrialChallengeEvents() override {
+        return _timeTrialChallengeEvents;
+    }
+    LiveOps::Events::ChangeableChallengeEventSaveData<int>& hackBallChallengeEvents() override {
+        return _hackBallChallengeEvents;
+    }
+    LiveOps::Events::ChangeableChallengeEventSaveData<int>& goldRushChallengeEvents() override {
+        return _goldRushChallengeEvents;
+    }
+    Vellgate::Persistence::Save::ChangeablePiggyBankSaveData& piggyBankSaveData() override {
+        return _piggyBankSaveData;
+    }
     LiveOps::Events::ChangeableBonusEventSaveData& earnHammersBonusEvent() override { return _earnHammersBonusEvent; }
     LiveOps::Events::ChangeableBonusEventSaveData& collectCoinsInRunEvent() override { return _collectCoinsInRunEvent; }
     LiveOps::Events::ChangeableBonusEventSaveData& reachMilestoneEvent() override { return _reachMilestoneEvent; }
-    LiveOps::Events::ChangeableBonusEventSaveData& completeMicroMissionBonusEvent() override { return _completeMicroMissionBonusEvent; }
-    LiveOps::Events::ChangeableBonusEventSaveData& claimHideoutMissionBonusEvent() override { return _claimHideoutMissionBonusEvent; }
+    LiveOps::Events::ChangeableBonusEventSaveData& completeMicroMissionBonusEvent() override {
+        return _completeMicroMissionBonusEvent;
+    }
+    LiveOps::Events::ChangeableBonusEventSaveData& claimHideoutMissionBonusEvent() override {
+        return _claimHideoutMissionBonusEvent;
+    }
     LiveOps::Events::ChangeableBonusEventSaveData& runDistanceBonusEvent() override { return _runDistanceBonusEvent; }
     LiveOps::Events::ChangeableEventHubSaveData& eventHubSave() override { return _eventHubSave; }
     Vellgate::Persistence::Save::ChangeableTalentData& talentData() override { return _talentData; }

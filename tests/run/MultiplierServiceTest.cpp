@@ -4,19 +4,19 @@
 
 #include "run/MultiplierService.h"
 
+#include "BonusEffectSizes.h"
 #include "MemorySaveGame.h"
 #include "analytics/IMultiplierAnalytics.h"
 #include "core/logging/Log.h"
 #include "crew/IBonusEffectService.h"
-#include "BonusEffectSizes.h"
 #include "crew/ScoreMultiplierAdditiveBonusEffect.h"
+#include "economy/Loot.h"
 #include "engine/base/Errors.h"
 #include "engine/loop/Console.h"
 #include "run/MultiplierChangedEventArgs.h"
 #include "run/MultiplierParameters.h"
 #include "run/MultiplierSnapshot.h"
 #include "run/MultiplierTokenLootParameters.h"
-#include "economy/Loot.h"
 
 #include <gtest/gtest.h>
 
@@ -35,7 +35,6 @@ public:
     void OnMultiplierChanged(float newMultiplier) override { levels.push_back(newMultiplier); }
     std::vector<float> levels;
 };
-
 
 class MultiplierServiceTest : public ::testing::Test {
 protected:
@@ -176,7 +175,8 @@ TEST_F(MultiplierServiceTest, MultiplierTokenRewardsAddTheirAmountAsTokens) {
     auto& s = Make();
     Run::MultiplierTokenLootParameters tokens;
     tokens.setName("MultiplierTokens");
-    Run::MultiplierTokenLootParameters::InitializeType([this] { return std::shared_ptr<Run::IMultiplierService>(service.get(), [](auto*) {}); });
+    Run::MultiplierTokenLootParameters::InitializeType(
+        [this] { return std::shared_ptr<Run::IMultiplierService>(service.get(), [](auto*) {}); });
     const auto paid = Economy::Loot(&tokens, 17).Payout("Journey");
     Run::MultiplierTokenLootParameters::ResetTypeForTests();
     ASSERT_TRUE(paid);

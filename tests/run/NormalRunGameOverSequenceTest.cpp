@@ -3,17 +3,17 @@
 // the vault room's tutorial vault, the tutorial run and the journey's
 // review condition.
 
-#include "../crew/CrewStandIn.h"
 #include "run/NormalRunGameOverSequence.h"
 
+#include "../crew/CrewStandIn.h"
+#include "BonusEffectSizes.h"
+#include "FakeUISystem.h"
 #include "FinishedRun.h"
-#include "ReviewCondition.h"
 #include "MemorySaveGame.h"
+#include "ReviewCondition.h"
 #include "analytics/FeatureUnlockAnalytics.h"
 #include "analytics/SoftCurrencyAnalytics.h"
 #include "crew/CharacterDataService.h"
-#include "BonusEffectSizes.h"
-#include "economy/UnlockCharacterLootParameters.h"
 #include "crew/CoinMultiplierBonusEffect.h"
 #include "crew/IBonusEffectService.h"
 #include "economy/CoinBagParameters.h"
@@ -23,11 +23,12 @@
 #include "economy/HighscoreLoot.h"
 #include "economy/KeyParameters.h"
 #include "economy/UnlockAsset.h"
+#include "economy/UnlockCharacterLootParameters.h"
 #include "economy/UnlockService.h"
 #include "economy/UnlockableLootParameters.h"
 #include "economy/Wallet.h"
-#include "hideout/upgrades/IVaultService.h"
 #include "hideout/upgrades/IVaultRoom.h"
+#include "hideout/upgrades/IVaultService.h"
 #include "liveops/progression/IPlayersJourneyService.h"
 #include "liveops/progression/ISinglePlayerLeaderboardService.h"
 #include "onboarding/CelebrationPopup.h"
@@ -44,7 +45,6 @@
 #include "run/level/GameData.h"
 #include "run/level/Level.h"
 #include "run/level/TutorialLevel.h"
-#include "FakeUISystem.h"
 #include "ui/core/ViewServices.h"
 #include "ui/run/GameOverScreen.h"
 
@@ -52,8 +52,6 @@
 
 namespace Vellgate::Tests {
 namespace {
-
-
 
 using Onboarding::HighscorePresentationObject;
 
@@ -63,7 +61,6 @@ public:
         return Engine::DateTime(2024, 3, 1, 12, 0, 0, Engine::DateTimeKind::Utc);
     }
 };
-
 
 class Leaderboard final : public LiveOps::Progression::ISinglePlayerLeaderboardService {
 public:
@@ -83,7 +80,9 @@ public:
         return reached;
     }
     void PayoutReward(const LiveOps::Progression::PlayersJourneyLoot& reward) override { paid.push_back(reward.id()); }
-    const LiveOps::Progression::PlayersJourneyLoot* GetNextAvailableLoot(std::uint64_t) const override { return nullptr; }
+    const LiveOps::Progression::PlayersJourneyLoot* GetNextAvailableLoot(std::uint64_t) const override {
+        return nullptr;
+    }
     Engine::EventView<> onRewardPaidOut() override { return _paidOut.view(); }
     Engine::Event<> _paidOut;
     std::uint64_t total = 0;
@@ -362,7 +361,6 @@ TEST_F(NormalRunGameOverSequenceTest, AChaptersLastJourneyRewardSetsTheReviewCon
     EXPECT_EQ(journey->paid, (std::vector<std::string>{"a", "a", "b"}));
     EXPECT_EQ(Shown().playersJourneyLoot.size(), 2u);
 }
-
 
 TEST_F(NormalRunGameOverSequenceTest, BagCoinsTheHudHasNotPaidArePaidOnceAtGameOver) {
     unlocks->Unlock(journeyUnlock);

@@ -3,6 +3,8 @@
 // the run counts it; the hack-ball mode raises hackBallPickedUp; other
 // modes take the pickup and nothing more.
 
+#include "engine/runtime/Runtime.h"
+#include "engine/scene/SceneObject.h"
 #include "interactables/HackBallPickupReaction.h"
 #include "interactables/SpeedBoostPickupReaction.h"
 #include "persistence/save/ResumeRunSaveData.h"
@@ -16,8 +18,6 @@
 #include "run/level/GameData.h"
 #include "run/level/GameTime.h"
 #include "run/level/Level.h"
-#include "engine/runtime/Runtime.h"
-#include "engine/scene/SceneObject.h"
 
 #include <gtest/gtest.h>
 
@@ -68,10 +68,10 @@ public:
     void Use(std::shared_ptr<GameMode> mode) {
         run = std::make_shared<Run::Run>(
             std::make_shared<Vellgate::Run::Level::Level>(), std::move(mode), nullptr, nullptr, nullptr, nullptr,
-            std::make_shared<Vellgate::Run::Level::GameTime>(1.0f), nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
-            [](IRun&, const Persistence::Save::ResumeRunSaveData*) {
-                return std::make_shared<RunData>(nullptr, nullptr, std::make_shared<Vellgate::Run::Level::GameData>(), nullptr,
-                                                 nullptr, nullptr, nullptr, nullptr, nullptr);
+            std::make_shared<Vellgate::Run::Level::GameTime>(1.0f), nullptr, nullptr, nullptr, nullptr, nullptr,
+            nullptr, [](IRun&, const Persistence::Save::ResumeRunSaveData*) {
+                return std::make_shared<RunData>(nullptr, nullptr, std::make_shared<Vellgate::Run::Level::GameData>(),
+                                                 nullptr, nullptr, nullptr, nullptr, nullptr, nullptr);
             });
     }
     std::shared_ptr<Run::Run> run;

@@ -1,16 +1,14 @@
+#include "run/RunData.h"
+
 #include "../crew/CrewStandIn.h"
-#include "level/generation/TutorialData.h"
-#include "level/generation/TutorialProvider.h"
-#include "persistence/save/ChangeableOnboardingData.h"
+#include "BonusEffectSizes.h"
 #include "MemorySaveGame.h"
 #include "SeasonPassStandIn.h"
-
 #include "crew/CharacterData.h"
 #include "crew/CharacterDataService.h"
 #include "crew/IBonusEffectService.h"
-#include "crew/PunchScoreIncreaseBonusEffect.h"
 #include "crew/PermanentScoreMultiplierBonusEffect.h"
-#include "BonusEffectSizes.h"
+#include "crew/PunchScoreIncreaseBonusEffect.h"
 #include "economy/CoinBagParameters.h"
 #include "economy/CoinParameters.h"
 #include "economy/HammerParameters.h"
@@ -23,12 +21,14 @@
 #include "interactables/IInfinitePowerupService.h"
 #include "interactables/Obstacle.h"
 #include "interactables/StaticObstacle.h"
+#include "level/generation/TutorialData.h"
+#include "level/generation/TutorialProvider.h"
 #include "liveops/progression/ISeasonPassService.h"
 #include "online/IDateTimeProvider.h"
+#include "persistence/save/ChangeableOnboardingData.h"
 #include "persistence/save/ChangeableStatsData.h"
 #include "persistence/save/RunDataCollection.h"
 #include "persistence/save/SaveTime.h"
-#include "run/RunData.h"
 #include "run/level/GameData.h"
 
 #include <gtest/gtest.h>
@@ -43,7 +43,9 @@ using Run::RunData;
 
 class FixedTime final : public Online::IDateTimeProvider {
 public:
-    Engine::DateTime utcNow() const override { return Engine::DateTime(2024, 3, 1, 12, 0, 0, Engine::DateTimeKind::Utc); }
+    Engine::DateTime utcNow() const override {
+        return Engine::DateTime(2024, 3, 1, 12, 0, 0, Engine::DateTimeKind::Utc);
+    }
 };
 
 using SeasonPass = Tests::SeasonPassStandIn;
@@ -70,7 +72,8 @@ protected:
     ~RunDataTest() override { Persistence::Save::SaveTime::ResetTypeForTests(); }
 
     std::unique_ptr<RunData> Make(const Persistence::Save::RunDataCollection* saved = nullptr) {
-        auto data = std::make_unique<RunData>(saved, nullptr, gameData, obstacles, characters, save, infinite, seasonPass, bonus.service);
+        auto data = std::make_unique<RunData>(saved, nullptr, gameData, obstacles, characters, save, infinite,
+                                              seasonPass, bonus.service);
         if (!saved) data->OnNewRun();
         return data;
     }
@@ -124,10 +127,10 @@ TEST_F(RunDataTest, TheUnfinishedPrimaryTutorialScalesDistanceScore) {
     Level::Generation::TutorialData tutorial;
     tutorial._tutorialKey = "Primary";
     tutorial._tutorialScoreFactor = 0.5f;
-    auto provider = std::make_shared<Level::Generation::TutorialProvider>(
-        std::vector<Level::Generation::TutorialData*>{&tutorial});
-    auto data = std::make_unique<RunData>(nullptr, nullptr, gameData, obstacles, characters, save, infinite,
-                                          seasonPass, bonus.service, provider);
+    auto provider =
+        std::make_shared<Level::Generation::TutorialProvider>(std::vector<Level::Generation::TutorialData*>{&tutorial});
+    auto data = std::make_unique<RunData>(nullptr, nullptr, gameData, obstacles, characters, save, infinite, seasonPass,
+                                          bonus.service, provider);
     data->OnNewRun();
     data->SetTotalDistanceRun(171.0f);
     EXPECT_EQ(data->score().value(), 10);
@@ -188,10 +191,12 @@ TEST_F(RunDataTest, CurrenciesByKind) {
     Economy::HammerParameters hammer;
     auto data = Make();
     std::vector<std::string> events;
-    auto s1 = data->onCoinBagPickedUp().Subscribe(
-        [&](int amount, bool modified) { events.push_back("bag " + std::to_string(amount) + (modified ? " mod" : "")); });
+    auto s1 = data->onCoinBagPickedUp().Subscribe([&](int amount, bool modified) {
+        events.push_back("bag " + std::to_string(amount) + (modified ? " mod" : ""));
+    });
     auto s2 = data->onTokenPickedUp().Subscribe([&](int total) { events.push_back("token " + std::to_string(total)); });
-    auto s3 = data->onHammerPickedUp().Subscribe([&](int total) { events.push_back("hammer " + std::to_string(total)); });
+    auto s3 =
+        data->onHammerPickedUp().Subscribe([&](int total) { events.push_back("hammer " + std::to_string(total)); });
 
     data->AddCurrency(coins, 3);
     data->AddCurrency(bag, 250, true);
@@ -271,7 +276,8 @@ TEST_F(RunDataTest, MissedCoinBagsCountDespawnedAndThoseLeftBehind) {
     data->CoinBagDespawn(bags[1]->transform()); // passed without a pickup
     data->CalculateMissedCoinBags(30.0f);       // 25 behind, 35 ahead
     EXPECT_EQ(data->missedCoinBags(), 2);
-    for (auto* b : bags) Engine::Object::Destroy(b);
+    for (auto* b : bags)
+        Engine::Object::Destroy(b);
 }
 
 TEST_F(RunDataTest, FinishedRunStatistics) {
@@ -339,7 +345,7 @@ TEST_F(RunDataTest, ResumedRunShowsItsCountersAtOnceAndStartsXpFromZero) {
     EXPECT_EQ(resumed->currencyAmount().size(), 1u); // the unknown and unnamed ones skipped
     resumed->SetTotalDistanceRun(gameData->ConvertRunDistanceToWorldUnits(172));
     EXPECT_EQ(resumed->totalXp().value(), 2); // one metre at multiplier 2
-    EXPECT_TRUE(scores.empty()); // 60.35: still 60 shown
+    EXPECT_TRUE(scores.empty());              // 60.35: still 60 shown
     Economy::CurrencyParameters::ResetTypeForTests();
 }
 
@@ -370,7 +376,6 @@ TEST(RunDataConstructionTest, NeedsGameData) {
                  Engine::ArgumentNullError);
 }
 
-
 // Bag coins wait in the ledger from the pickup; the HUD's payout step and
 // the end-of-run flush move them to the coins, each coin once.
 TEST_F(RunDataTest, BagCoinsArePendingUntilTheHudOrTheEndOfTheRunPaysThem) {
@@ -389,10 +394,12 @@ TEST_F(RunDataTest, BagCoinsArePendingUntilTheHudOrTheEndOfTheRunPaysThem) {
     const std::vector<Step> steps = {
         {"the HUD pays part", [&] { return data->PayOutPendingCoinBagCoins(5); }, 5, 15, 15},
         {"never more than is pending", [&] { return data->PayOutPendingCoinBagCoins(100); }, 15, 0, 30},
-        {"nothing is left for the flush", [&] {
+        {"nothing is left for the flush",
+         [&] {
              data->FlushPendingCoinBagCoins();
              return 0;
-         }, 0, 0, 30},
+         },
+         0, 0, 30},
         {"a negative step moves nothing", [&] { return data->PayOutPendingCoinBagCoins(-3); }, 0, 0, 30},
     };
     for (const Step& s : steps) {

@@ -1,9 +1,12 @@
 #include "run/Run.h"
 
+#include "FakeLevel.h"
 #include "FakeUISystem.h"
 #include "MemorySaveGame.h"
 #include "analytics/SingleRunAnalytics.h"
 #include "core/values/EventVariableFloat.h"
+#include "economy/CoinBagParameters.h"
+#include "economy/CoinParameters.h"
 #include "economy/CurrencyLootParameters.h"
 #include "economy/IMicroMission.h"
 #include "economy/IMicroMissions.h"
@@ -15,13 +18,11 @@
 #include "engine/loop/Time.h"
 #include "engine/runtime/Runtime.h"
 #include "engine/scene/SceneObject.h"
+#include "hideout/upgrades/Upgrade.h"
+#include "interactables/CoinMagnetPowerup.h"
 #include "interactables/CoinPickup.h"
 #include "interactables/FiveCoinPickup.h"
 #include "interactables/IInteractableObjectReaction.h"
-#include "economy/CoinBagParameters.h"
-#include "economy/CoinParameters.h"
-#include "hideout/upgrades/Upgrade.h"
-#include "interactables/CoinMagnetPowerup.h"
 #include "interactables/Powerup.h"
 #include "interactables/PowerupHandler.h"
 #include "level/chunks/LevelChunk.h"
@@ -38,7 +39,6 @@
 #include "run/level/GameTime.h"
 #include "run/level/IGameSpeedProviderAdmin.h"
 #include "run/level/ILevel.h"
-#include "FakeLevel.h"
 #include "run/level/LevelFactory.h"
 #include "ui/core/IUISystem.h"
 #include "ui/core/InGameFeedbackResources.h"
@@ -165,11 +165,13 @@ protected:
             level, mode, speed, save, coins, fiveCoins, gameTime, handler, missions, nullptr, nullptr, nullptr, ui,
             [data](Run::IRun& run, const Persistence::Save::ResumeRunSaveData* resume) {
                 const auto* saved = resume && resume->savedRunData() ? &*resume->savedRunData() : nullptr;
-                return std::make_shared<Run::RunData>(saved, std::make_shared<Analytics::SingleRunAnalytics>(&run), data,
-                                                      nullptr, nullptr, nullptr, nullptr, nullptr, nullptr);
+                return std::make_shared<Run::RunData>(saved, std::make_shared<Analytics::SingleRunAnalytics>(&run),
+                                                      data, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr);
             });
     }
-    Analytics::SingleRunAnalyticsData Analytics(Run::Run& run) { return run.data().singleRunAnalytics().GetCurrentSaveData(); }
+    Analytics::SingleRunAnalyticsData Analytics(Run::Run& run) {
+        return run.data().singleRunAnalytics().GetCurrentSaveData();
+    }
     Level::LevelChunk* Chunk(LevelWorld world, LevelChunkTransitionType type) {
         auto* chunk = chunkObject->AddComponent<Level::LevelChunk>();
         chunk->_world = world;

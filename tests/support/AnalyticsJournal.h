@@ -78,7 +78,8 @@ inline std::vector<LoggedEvent> EventSdkEventsOf(const Engine::PlatformJournal& 
         if (call.operation() != "logEvent") continue;
         LoggedEvent event;
         event.eventId = std::get<std::string>(call.values.front().value());
-        if (call.values.size() == 3) event.parameters = std::get<Engine::PlatformValue::TextPairs>(call.values[1].value());
+        if (call.values.size() == 3)
+            event.parameters = std::get<Engine::PlatformValue::TextPairs>(call.values[1].value());
         event.timed = std::get<bool>(call.values.back().value());
         events.push_back(std::move(event));
     }
@@ -120,7 +121,8 @@ public:
         std::vector<std::string> texts;
         for (const Engine::PlatformCall& call : journal.CallsOf(provider)) {
             std::string text = std::string(call.operation()) + "(";
-            for (std::size_t i = 0; i < call.arguments.size(); ++i) text += (i ? ", " : "") + call.arguments[i];
+            for (std::size_t i = 0; i < call.arguments.size(); ++i)
+                text += (i ? ", " : "") + call.arguments[i];
             texts.push_back(text + ")");
         }
         return texts;

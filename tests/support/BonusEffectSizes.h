@@ -16,8 +16,8 @@ namespace TestSupport {
 
 class BonusEffectSizes {
 public:
-    explicit BonusEffectSizes(
-        std::shared_ptr<Vellgate::Crew::BonusEffectService> bonusEffects = std::make_shared<Vellgate::Crew::BonusEffectService>())
+    explicit BonusEffectSizes(std::shared_ptr<Vellgate::Crew::BonusEffectService> bonusEffects =
+                                  std::make_shared<Vellgate::Crew::BonusEffectService>())
         : service(std::move(bonusEffects)) {}
     ~BonusEffectSizes() {
         for (auto& [kind, effect] : _effects)

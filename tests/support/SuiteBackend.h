@@ -31,12 +31,13 @@ protected:
     }
     // A negative freshFor makes the answer stale at once, so the next
     // download asks again.
-    static Tools::TestBackend::ScriptedAnswer SettingsAnswer(std::string body,
-                                                             Engine::TimeSpan freshFor = Engine::TimeSpan::FromHours(1)) {
+    static Tools::TestBackend::ScriptedAnswer
+    SettingsAnswer(std::string body, Engine::TimeSpan freshFor = Engine::TimeSpan::FromHours(1)) {
         Tools::TestBackend::ScriptedAnswer answer;
         answer.body = std::move(body);
         answer.contentType = "application/json";
-        answer.headers.emplace_back("Expires", *Online::Http::Headers::ConvertValue(Engine::MachineClock().utcNow() + freshFor));
+        answer.headers.emplace_back("Expires",
+                                    *Online::Http::Headers::ConvertValue(Engine::MachineClock().utcNow() + freshFor));
         return answer;
     }
 

@@ -348,8 +348,9 @@ ObstacleKind ParseKind(const std::string& text) {
     if (text == "pingpong") return ObstacleKind::PingPong;
     if (text == "pole") return ObstacleKind::Pole;
     if (text == "gate") return ObstacleKind::Gate;
-    throw DescriptionError("unknown obstacle kind '" + text +
-                           "' (solid, over, under, stumble, gap, car, train, triggered, dropping, pingpong, pole, gate)");
+    throw DescriptionError(
+        "unknown obstacle kind '" + text +
+        "' (solid, over, under, stumble, gap, car, train, triggered, dropping, pingpong, pole, gate)");
 }
 
 // "lane@z" or "lane@z*count", comma separated; an obstacle may name its
@@ -393,13 +394,26 @@ std::vector<std::pair<std::string, double>> ParseNamed(const std::string& text, 
     return placements;
 }
 
-const std::set<std::string> ArtObjectTypes = {
-    "MainToRooftopsPlatformBuilding", "MainToRooftopsFrontSideBuilding", "RooftopsToMainGroundArt",
-    "UndergroundEntrance", "UndergroundExit", "UndergroundExitAfterCollision", "RoadCapperStart", "RoadCapperEnd",
-    "IntroSideArt", "IntroSkylineArt", "CrewPageBackgroundArt", "UndergroundEntrancePavement", "SkylineCloudArtA",
-    "SkylineCloudArtB", "SkylineCloudArtC", "SkylineCloudArtD", "SkylineSunArt", "IntroVfx"};
-const std::set<std::string> RoadArtTypes = {"HHH", "HHO", "HHU", "OHH", "OHO", "OOO", "UHH", "UHU",
-                                            "UUU", "HHX", "HOH", "HUH", "XHH", "HHHStationStart",
+const std::set<std::string> ArtObjectTypes = {"MainToRooftopsPlatformBuilding",
+                                              "MainToRooftopsFrontSideBuilding",
+                                              "RooftopsToMainGroundArt",
+                                              "UndergroundEntrance",
+                                              "UndergroundExit",
+                                              "UndergroundExitAfterCollision",
+                                              "RoadCapperStart",
+                                              "RoadCapperEnd",
+                                              "IntroSideArt",
+                                              "IntroSkylineArt",
+                                              "CrewPageBackgroundArt",
+                                              "UndergroundEntrancePavement",
+                                              "SkylineCloudArtA",
+                                              "SkylineCloudArtB",
+                                              "SkylineCloudArtC",
+                                              "SkylineCloudArtD",
+                                              "SkylineSunArt",
+                                              "IntroVfx"};
+const std::set<std::string> RoadArtTypes = {"HHH",           "HHO",  "HHU", "OHH", "OHO", "OOO", "UHH",
+                                            "UHU",           "UUU",  "HHX", "HOH", "HUH", "XHH", "HHHStationStart",
                                             "HHHStationEnd", "HHH20"};
 
 Shape ParseShape(const std::string& text) {
@@ -412,10 +426,14 @@ Shape ParseShape(const std::string& text) {
 
 std::string ShapeName(Shape shape) {
     switch (shape) {
-    case Shape::Straight: return "Straight";
-    case Shape::Fork: return "Fork";
-    case Shape::Ramp: return "Ramp";
-    case Shape::Pad: return "Pad";
+    case Shape::Straight:
+        return "Straight";
+    case Shape::Fork:
+        return "Fork";
+    case Shape::Ramp:
+        return "Ramp";
+    case Shape::Pad:
+        return "Pad";
     }
     return "";
 }
@@ -481,7 +499,8 @@ void LayOutDeckChunk(ChunkSpec& c, int k, int rowsBlocked, double spacing, const
     // turn.
     if (c.world == "Main") {
         c.road.emplace_back("HHH", 2.0);
-        if (c.shape == Shape::Straight) c.vehicles.push_back({k % 2 == 0 ? 0 : 2, c.length / 2.0, k % VehicleGroups + 1});
+        if (c.shape == Shape::Straight)
+            c.vehicles.push_back({k % 2 == 0 ? 0 : 2, c.length / 2.0, k % VehicleGroups + 1});
     }
 }
 
@@ -598,7 +617,8 @@ Description Parse(const fs::path& file) {
                 if (c.hint && c.list != List::Tutorial) throw DescriptionError("only a tutorial chunk shows hints");
                 if (!options.empty()) throw DescriptionError("unknown option '" + options.begin()->first + "'");
                 for (const Placement& o : c.obstacles)
-                    if (o.kind == ObstacleKind::Gap && (c.shape != Shape::Straight || o.z < 0.0 || o.z + GapLength > c.length))
+                    if (o.kind == ObstacleKind::Gap &&
+                        (c.shape != Shape::Straight || o.z < 0.0 || o.z + GapLength > c.length))
                         throw DescriptionError("a gap lies inside a straight chunk's length");
                 c.line = number;
                 addChunk(std::move(c));
@@ -686,7 +706,8 @@ public:
             const double turnZ = _c.length - 40.0;
             const int spawn = Trigger("SpawnBranch", LaneWidth, 20.0);
             const int despawnBranch = Trigger("DespawnBranch", LaneWidth, _c.length - 20.0);
-            const int despawnStraight = Trigger("DespawnStraight", LaneWidth + (_c.length - 20.0 - turnZ), _c.length - 20.0);
+            const int despawnStraight =
+                Trigger("DespawnStraight", LaneWidth + (_c.length - 20.0 - turnZ), _c.length - 20.0);
             exitList.push_back(JsonObject{{"_paths", Refs(lanes)},
                                           {"_world", _c.world},
                                           {"_despawnAlternativeConnections", true},
@@ -710,14 +731,21 @@ public:
             revives = {Point("Revive_0", 1, _c.length / 3.0), Point("Revive_1", 1, 2.0 * _c.length / 3.0)};
         }
         Ground();
-        for (std::size_t i = 0; i < _c.coins.size(); ++i) Coins(i);
-        for (std::size_t i = 0; i < _c.obstacles.size(); ++i) Obstacle(i);
+        for (std::size_t i = 0; i < _c.coins.size(); ++i)
+            Coins(i);
+        for (std::size_t i = 0; i < _c.obstacles.size(); ++i)
+            Obstacle(i);
         if (_c.shape == Shape::Pad) Pad();
-        for (std::size_t i = 0; i < _c.props.size(); ++i) Props(i);
-        for (std::size_t i = 0; i < _c.vehicles.size(); ++i) Vehicle(i);
-        for (std::size_t i = 0; i < _c.art.size(); ++i) ReleaseArt(i);
-        for (std::size_t i = 0; i < _c.road.size(); ++i) RoadArt(i);
-        for (std::size_t i = 0; i < _c.powerups.size(); ++i) Powerup(i);
+        for (std::size_t i = 0; i < _c.props.size(); ++i)
+            Props(i);
+        for (std::size_t i = 0; i < _c.vehicles.size(); ++i)
+            Vehicle(i);
+        for (std::size_t i = 0; i < _c.art.size(); ++i)
+            ReleaseArt(i);
+        for (std::size_t i = 0; i < _c.road.size(); ++i)
+            RoadArt(i);
+        for (std::size_t i = 0; i < _c.powerups.size(); ++i)
+            Powerup(i);
         Collectables();
         if (_c.list == List::Tutorial) TutorialTriggers();
         const std::optional<int> artblocks = Artblocks();
@@ -788,17 +816,16 @@ private:
 
     static Json Refs(const std::vector<int>& ids) {
         JsonArray refs;
-        for (int id : ids) refs.push_back(ObjRef(id));
+        for (int id : ids)
+            refs.push_back(ObjRef(id));
         return refs;
     }
 
     static double LaneX(int lane) { return lane * LaneWidth; }
 
     static JsonObject Node(int id, const std::string& name, double x, double y, double z) {
-        return JsonObject{{"id", id},
-                          {"name", name},
-                          {"active", true},
-                          {"transform", JsonObject{{"position", Vec(x, y, z)}}}};
+        return JsonObject{
+            {"id", id}, {"name", name}, {"active", true}, {"transform", JsonObject{{"position", Vec(x, y, z)}}}};
     }
 
     void Child(JsonObject node, JsonArray components) {
@@ -933,13 +960,12 @@ private:
         JsonArray truckParts;
         truckParts.push_back(PropModel(1.25, Vec(2.2, 2.5, 6), "#8C5A3CFF"));
         truckParts.push_back(PropEffect("TireSmoke", 0.2, -3, tyreSmoke));
-        _children.push_back(AnimatedProp("Truck", -4, 0, 8, "Level/Intro/TruckAnimator", parts.truck,
-                                         std::move(truckParts)));
+        _children.push_back(
+            AnimatedProp("Truck", -4, 0, 8, "Level/Intro/TruckAnimator", parts.truck, std::move(truckParts)));
         _children.push_back(AnimatedProp("Vehicle_01", -3, 0, 15, "Level/Intro/VehicleAnimator", parts.vehicle1,
                                          JsonArray{PropModel(0.8, Vec(1.8, 1.6, 4), "#1E1E24FF")}));
-        _children.push_back(AnimatedProp("Vehicle_02", LaneX(LaneCount - 1) + 3.5, 0, 17,
-                                         "Level/Intro/VehicleAnimator", parts.vehicle2,
-                                         JsonArray{PropModel(0.8, Vec(1.8, 1.6, 4), "#1E1E24FF")}));
+        _children.push_back(AnimatedProp("Vehicle_02", LaneX(LaneCount - 1) + 3.5, 0, 17, "Level/Intro/VehicleAnimator",
+                                         parts.vehicle2, JsonArray{PropModel(0.8, Vec(1.8, 1.6, 4), "#1E1E24FF")}));
 
         // The squadron jitters as a whole after the breakout; each drone
         // hovers on its own before it. Each animator moves a pivot of its
@@ -959,17 +985,18 @@ private:
             JsonArray droneParts;
             droneParts.push_back(PropModel(0, Vec(0.8, 0.3, 0.8), "#30343CFF"));
             droneParts.push_back(PropEffect("Effect", 0, 0, effect));
-            JsonObject bob{{"type", "TransformAnimator"},
-                           {"id", hover},
-                           {"fields", JsonObject{{"_targets", JsonArray{ObjRef(hoverPivot)}},
-                                                 {"_movementAnimationMode", "PingPong"},
-                                                 {"_movementSource", Vec(0, 0, 0)},
-                                                 {"_movementTarget", Vec(0, 0.35, 0)},
-                                                 {"_movementSpeed", hoverSpeed[i]},
-                                                 {"_movementCurve", JsonArray{JsonArray{0, 0, 0, 0}, JsonArray{1, 1, 0, 0}}}}}};
-            drones.push_back(WithChildren(std::move(drone), JsonArray{std::move(bob)},
-                                          JsonArray{WithChildren(Node(hoverPivot, "Hover", 0, 0, 0), JsonArray{},
-                                                                 std::move(droneParts))}));
+            JsonObject bob{
+                {"type", "TransformAnimator"},
+                {"id", hover},
+                {"fields", JsonObject{{"_targets", JsonArray{ObjRef(hoverPivot)}},
+                                      {"_movementAnimationMode", "PingPong"},
+                                      {"_movementSource", Vec(0, 0, 0)},
+                                      {"_movementTarget", Vec(0, 0.35, 0)},
+                                      {"_movementSpeed", hoverSpeed[i]},
+                                      {"_movementCurve", JsonArray{JsonArray{0, 0, 0, 0}, JsonArray{1, 1, 0, 0}}}}}};
+            drones.push_back(WithChildren(
+                std::move(drone), JsonArray{std::move(bob)},
+                JsonArray{WithChildren(Node(hoverPivot, "Hover", 0, 0, 0), JsonArray{}, std::move(droneParts))}));
             hovers.push_back(ObjRef(hover));
             droneEffects.push_back(ObjRef(effect));
         }
@@ -984,10 +1011,9 @@ private:
                                                {"_rotationSource", Vec(0, 0, -3)},
                                                {"_rotationTarget", Vec(0, 0, 3)},
                                                {"_rotationSpeed", 7}}}};
-        _children.push_back(WithChildren(Node(parts.squadron, "DroneSquadron", LaneX(1), 7, 24),
-                                         JsonArray{std::move(shake)},
-                                         JsonArray{WithChildren(Node(jitterPivot, "Jitter", 0, 0, 0), JsonArray{},
-                                                                std::move(drones))}));
+        _children.push_back(WithChildren(
+            Node(parts.squadron, "DroneSquadron", LaneX(1), 7, 24), JsonArray{std::move(shake)},
+            JsonArray{WithChildren(Node(jitterPivot, "Jitter", 0, 0, 0), JsonArray{}, std::move(drones))}));
         parts.skyline = Next();
         _children.push_back(WithChildren(Node(parts.skyline, "IntroSkyline", LaneX(1), 0, _c.length + 30.0),
                                          JsonArray{}, JsonArray{PropModel(15, Vec(60, 30, 2), "#4A5468FF")}));
@@ -1033,11 +1059,12 @@ private:
         JsonObject node = Node(id, name, LaneX(1), 0, z);
         node.insert(node.begin() + 3, {"tag", "CharacterIgnore"});
         node.insert(node.begin() + 4, {"layer", "Obstacles"});
-        Child(std::move(node),
-              JsonArray{JsonObject{{"type", "BoxCollider"},
-                                   {"id", box},
-                                   {"fields", JsonObject{{"_isTrigger", true}, {"_size", Vec(8, 4, 1)}, {"_center", Vec(0, 2.5, 0)}}}},
-                        std::move(component)});
+        Child(std::move(node), JsonArray{JsonObject{{"type", "BoxCollider"},
+                                                    {"id", box},
+                                                    {"fields", JsonObject{{"_isTrigger", true},
+                                                                          {"_size", Vec(8, 4, 1)},
+                                                                          {"_center", Vec(0, 2.5, 0)}}}},
+                                         std::move(component)});
     }
 
     // The tutorial's steps in one of its chunks: the first chunk starts the
@@ -1063,7 +1090,8 @@ private:
                                                              {"_hintDuration", 3.0},
                                                              {"_hintText", JsonObject{{"_key", *_c.hint}}}}}});
         std::map<double, std::set<int>> rows;
-        for (const Placement& o : _c.obstacles) rows[o.z].insert(o.lane);
+        for (const Placement& o : _c.obstacles)
+            rows[o.z].insert(o.lane);
         int step = 0;
         for (const auto& [z, blocked] : rows) {
             if (blocked.count(1)) {
@@ -1114,18 +1142,30 @@ private:
     }
     static Json KindColor(ObstacleKind kind) {
         switch (kind) {
-        case ObstacleKind::Solid: return Json("#D93326FF");
-        case ObstacleKind::Over: return Json("#F2991AFF");
-        case ObstacleKind::Under: return Json("#F2D926FF");
-        case ObstacleKind::Stumble: return Json("#9959CCFF");
-        case ObstacleKind::Gap: return Json("#1A1A1AFF");
-        case ObstacleKind::Car: return Json("#3380D9FF");
-        case ObstacleKind::Train: return Json("#2E8C57FF");
-        case ObstacleKind::Triggered: return Json("#E0591AFF");
-        case ObstacleKind::Dropping: return Json("#8C6633FF");
-        case ObstacleKind::PingPong: return Json("#CC3399FF");
-        case ObstacleKind::Pole: return Json("#A0A0A8FF");
-        case ObstacleKind::Gate: return Json("#E0C020FF");
+        case ObstacleKind::Solid:
+            return Json("#D93326FF");
+        case ObstacleKind::Over:
+            return Json("#F2991AFF");
+        case ObstacleKind::Under:
+            return Json("#F2D926FF");
+        case ObstacleKind::Stumble:
+            return Json("#9959CCFF");
+        case ObstacleKind::Gap:
+            return Json("#1A1A1AFF");
+        case ObstacleKind::Car:
+            return Json("#3380D9FF");
+        case ObstacleKind::Train:
+            return Json("#2E8C57FF");
+        case ObstacleKind::Triggered:
+            return Json("#E0591AFF");
+        case ObstacleKind::Dropping:
+            return Json("#8C6633FF");
+        case ObstacleKind::PingPong:
+            return Json("#CC3399FF");
+        case ObstacleKind::Pole:
+            return Json("#A0A0A8FF");
+        case ObstacleKind::Gate:
+            return Json("#E0C020FF");
         }
         return Json("#FFFFFFFF");
     }
@@ -1209,12 +1249,12 @@ private:
         std::string name;
         std::string tag;
         std::string layer;
-        double x = 0, y = 0, z = 0;                    // node position
-        double pitch = 0, yaw = 0;                     // node rotation, degrees
-        double sx = 1, sy = 1, sz = 1;                 // collider size
-        double cx = 0, cy = 0, cz = 0;                 // collider centre
+        double x = 0, y = 0, z = 0;    // node position
+        double pitch = 0, yaw = 0;     // node rotation, degrees
+        double sx = 1, sy = 1, sz = 1; // collider size
+        double cx = 0, cy = 0, cz = 0; // collider centre
         bool trigger = false;
-        std::optional<Json> color;                     // drawn when set
+        std::optional<Json> color; // drawn when set
     };
 
     void AddBox(const Box& b) {
@@ -1238,9 +1278,10 @@ private:
         // Pass-by triggers turn their collider back on when a pooled chunk
         // is reused (the runner switches off those it has counted).
         if (b.tag == "ObstacleOver" || b.tag == "ObstacleUnder")
-            components.push_back(JsonObject{{"type", b.tag == "ObstacleOver" ? "ObstacleOverTrigger" : "ObstacleTrigger"},
-                                            {"id", Next()},
-                                            {"fields", JsonObject{{"_collider", ObjRef(box)}}}});
+            components.push_back(
+                JsonObject{{"type", b.tag == "ObstacleOver" ? "ObstacleOverTrigger" : "ObstacleTrigger"},
+                           {"id", Next()},
+                           {"fields", JsonObject{{"_collider", ObjRef(box)}}}});
         JsonArray children;
         if (obstacle && b.color) {
             // The blob shadow on the ground under it, faded in on approach.
@@ -1307,10 +1348,8 @@ private:
             if (branch) return {{x, roof, static_cast<float>(PadZ)}, {x, roof, length}};
             return {{x, 0, 0}, {x, 0, static_cast<float>(PadStreetEnd)}};
         }
-        if (branch)
-            return {{x, 0, 0}, {x, 0, length - 40.0f}, {x + 30.0f, 0, length - 10.0f}};
-        if (_c.shape == Shape::Ramp)
-            return {{x, 0, 0}, {x, 0, 20.0f}, {x, static_cast<float>(RampRise()), length}};
+        if (branch) return {{x, 0, 0}, {x, 0, length - 40.0f}, {x + 30.0f, 0, length - 10.0f}};
+        if (_c.shape == Shape::Ramp) return {{x, 0, 0}, {x, 0, 20.0f}, {x, static_cast<float>(RampRise()), length}};
         return {{x, 0, 0}, {x, 0, length}};
     }
 
@@ -1330,7 +1369,8 @@ private:
         const int componentId = Next();
         std::vector<int> left;
         std::vector<int> right;
-        for (int i = 0; i < 2 * count; ++i) (i < count ? left : right).push_back(Next());
+        for (int i = 0; i < 2 * count; ++i)
+            (i < count ? left : right).push_back(Next());
         const int firstBridge = count >= 9 ? count / 2 - 1 : count;
         JsonArray slots;
         for (int side = 0; side < 2; ++side) {
@@ -1341,18 +1381,18 @@ private:
                                        side == 0 ? ArtLeftX : ArtRightX, 0.0, i * ArtSpacing);
                 JsonObject slotFields{{"oppositeSlot", ObjRef(opposite)}, {"_side", side == 0 ? "Left" : "Right"}};
                 if (i >= firstBridge && i < firstBridge + 3) slotFields.emplace_back("_allowBridge", true);
-                node.emplace_back("components",
-                                  JsonArray{JsonObject{{"type", "ArtblockSlot"}, {"id", Next()}, {"fields", slotFields}}});
+                node.emplace_back("components", JsonArray{JsonObject{
+                                                    {"type", "ArtblockSlot"}, {"id", Next()}, {"fields", slotFields}}});
                 node.emplace_back("children", JsonArray{});
                 slots.push_back(std::move(node));
             }
         }
         JsonObject container = Node(containerId, "Artblocks", 0.0, 0.0, 0.0);
-        container.emplace_back("components",
-                               JsonArray{JsonObject{{"type", "ArtblockContainer"},
-                                                    {"id", componentId},
-                                                    {"fields", JsonObject{{"_leftSlots", Refs(left)},
-                                                                          {"_rightSlots", Refs(right)}}}}});
+        container.emplace_back(
+            "components",
+            JsonArray{JsonObject{{"type", "ArtblockContainer"},
+                                 {"id", componentId},
+                                 {"fields", JsonObject{{"_leftSlots", Refs(left)}, {"_rightSlots", Refs(right)}}}}});
         container.emplace_back("children", std::move(slots));
         _children.push_back(std::move(container));
         return containerId;
@@ -1518,8 +1558,8 @@ private:
         int locomotive = 0;
         std::vector<int> carts(2);
         JsonArray parts;
-        parts.push_back(Part("Locomotive", {0, Height / 2, CarLength / 2}, {Width, Height, CarLength}, *b.color, "Cube", true,
-                             &locomotive));
+        parts.push_back(Part("Locomotive", {0, Height / 2, CarLength / 2}, {Width, Height, CarLength}, *b.color, "Cube",
+                             true, &locomotive));
         for (std::size_t i = 0; i < carts.size(); ++i) {
             const double z = (CarLength + Coupling) * static_cast<double>(i + 1) + CarLength / 2;
             parts.push_back(Part("Cart_" + std::to_string(i), {0, Height * 0.475, z}, {Width, Height * 0.95, CarLength},
@@ -1527,8 +1567,7 @@ private:
         }
         parts.push_back(Headlight({0, static_cast<float>(Height * 0.7), -0.02f}));
         JsonObject trainNode = Tagged(Node(train, "Train", 0, 0, 0), "ObstacleMoving", b.layer);
-        Finish(trainNode, JsonArray{Collider(box, Width, Height, Length, 0, Height / 2, Length / 2)},
-               std::move(parts));
+        Finish(trainNode, JsonArray{Collider(box, Width, Height, Length, 0, Height / 2, Length / 2)}, std::move(parts));
         JsonObject node = Tagged(Node(id, b.name, b.x, b.y, b.z), "", b.layer);
         Finish(node,
                JsonArray{Component("SimpleTrainObstacle", Next(),
@@ -1569,26 +1608,28 @@ private:
         JsonObject wall = Wall(barrier, "Barrier", box, b);
         int warning = 0, starting = 0, moving = 0, finished = 0;
         JsonArray children{std::move(wall), std::move(startNode)};
-        children.push_back(EffectPart("WarningEffect", {0, 0.03f, 0}, {1.9f, 1.3f, 1}, Json("#F2D926C0"), warning, "Quad"));
+        children.push_back(
+            EffectPart("WarningEffect", {0, 0.03f, 0}, {1.9f, 1.3f, 1}, Json("#F2D926C0"), warning, "Quad"));
         children.push_back(EffectPart("StartingEffect", {0, 7.6f, 0}, {2.0f, 0.3f, 1.4f}, Json("#BFB39980"), starting));
         children.push_back(EffectPart("MovingEffect", {0.9f, 3.75f, 0}, {0.1f, 7.5f, 0.1f}, Json("#FFFFFF80"), moving));
-        children.push_back(EffectPart("FinishedEffect", {0, 1.2f, -0.52f}, {1.4f, 0.15f, 0.04f}, Json("#F22626FF"), finished));
+        children.push_back(
+            EffectPart("FinishedEffect", {0, 1.2f, -0.52f}, {1.4f, 0.15f, 0.04f}, Json("#F22626FF"), finished));
         JsonObject node = Tagged(Node(id, b.name, b.x, b.y, b.z), "", b.layer);
         Finish(node,
-               JsonArray{Component("TriggeredMovingObstacle", component,
-                                   JsonObject{{"_modelRoot", ObjRef(barrier)},
-                                              {"_boxCollider", ObjRef(box)},
-                                              {"_characterDistanceWarningEffect", 45.0},
-                                              {"_characterDistanceStart", 40.0},
-                                              {"_characterDistanceEnd", 22.0},
-                                              {"_startTransform", ObjRef(start)},
-                                              {"_movementSpeedCurve", JsonArray{JsonArray{0, 0, 0, 0},
-                                                                                JsonArray{1, 1, 0, 0}}},
-                                              {"_audioDefinition", BarrierMovingAudio},
-                                              {"_initialWarningEffect", ObjRef(warning)},
-                                              {"_startingEffect", ObjRef(starting)},
-                                              {"_movingEffect", ObjRef(moving)},
-                                              {"_onFinishedEffect", ObjRef(finished)}})},
+               JsonArray{Component(
+                   "TriggeredMovingObstacle", component,
+                   JsonObject{{"_modelRoot", ObjRef(barrier)},
+                              {"_boxCollider", ObjRef(box)},
+                              {"_characterDistanceWarningEffect", 45.0},
+                              {"_characterDistanceStart", 40.0},
+                              {"_characterDistanceEnd", 22.0},
+                              {"_startTransform", ObjRef(start)},
+                              {"_movementSpeedCurve", JsonArray{JsonArray{0, 0, 0, 0}, JsonArray{1, 1, 0, 0}}},
+                              {"_audioDefinition", BarrierMovingAudio},
+                              {"_initialWarningEffect", ObjRef(warning)},
+                              {"_startingEffect", ObjRef(starting)},
+                              {"_movingEffect", ObjRef(moving)},
+                              {"_onFinishedEffect", ObjRef(finished)}})},
                std::move(children));
         _children.push_back(std::move(node));
         PlanBlock("Obstacle", b.x, b.z, 1.6, 1.0, 0);
@@ -1612,8 +1653,8 @@ private:
         JsonObject dropped = Part("Dropped", {0, 4.5, 0}, {0.2, 6.0, 0.2}, Json("#FFFFFF80"), "Cube", false);
         JsonObject landing = Part("Landing", {0, 0.15, 0}, {2.4, 0.3, 1.8}, Json("#BFB39980"), "Cube", false);
         auto trigger = [&](const char* name, const char* type, double z) {
-            JsonObject t = Tagged(Node(Next(), name, LaneX(1) - b.x, 0, std::max(z, 1.0 - b.z)), "CharacterIgnore",
-                                  b.layer);
+            JsonObject t =
+                Tagged(Node(Next(), name, LaneX(1) - b.x, 0, std::max(z, 1.0 - b.z)), "CharacterIgnore", b.layer);
             Finish(t, JsonArray{Collider(Next(), LaneCount * LaneWidth, 2.5, 1.0, 0, 1.75, 0, true),
                                 Component(type, Next(), JsonObject{{"_droppingObstacle", ObjRef(component)}})});
             return t;
@@ -1653,14 +1694,15 @@ private:
         JsonObject modelNode = Node(model, "Model", 0, 0, 0);
         Finish(modelNode, JsonArray{}, JsonArray{Part("Block", {0, 0.75, 0}, {1.6, 1.5, 1.0}, *b.color)});
         JsonObject node = Tagged(Node(id, b.name, b.x, b.y, b.z), "Obstacle", b.layer);
-        Finish(node,
-               JsonArray{Collider(box, 1.6, 1.5, 1.0, 0, 0.75, 0),
-                         Component("PingPongObstacle", Next(),
-                                   JsonObject{{"_modelRoot", ObjRef(model)},
-                                              {"_movementCurve", JsonArray{JsonArray{0, 0, 0, 0}, JsonArray{1, 1, 0, 0}}},
-                                              {"_animationSpeedMinMax", JsonArray{0.4, 0.7}},
-                                              {"_moveOffset", Vec(0, 0, Travel)}})},
-               JsonArray{std::move(modelNode)});
+        Finish(
+            node,
+            JsonArray{Collider(box, 1.6, 1.5, 1.0, 0, 0.75, 0),
+                      Component("PingPongObstacle", Next(),
+                                JsonObject{{"_modelRoot", ObjRef(model)},
+                                           {"_movementCurve", JsonArray{JsonArray{0, 0, 0, 0}, JsonArray{1, 1, 0, 0}}},
+                                           {"_animationSpeedMinMax", JsonArray{0.4, 0.7}},
+                                           {"_moveOffset", Vec(0, 0, Travel)}})},
+            JsonArray{std::move(modelNode)});
         _children.push_back(std::move(node));
         PlanBlock("Obstacle", b.x, b.z, 1.6, 1.0 + Travel, Travel / 2);
     }
@@ -1713,10 +1755,11 @@ private:
         const std::size_t at = _children.size();
         AddBox(barrier);
         const int barrierId = IdOf(_children, at);
-        JsonObject readerNode = Tagged(Node(reader, "KeycardReader", 0, 0, -3.0), "CharacterIgnore", "InteractableObject");
+        JsonObject readerNode =
+            Tagged(Node(reader, "KeycardReader", 0, 0, -3.0), "CharacterIgnore", "InteractableObject");
         JsonArray readerParts;
-        readerParts.push_back(Part("Reader", {0.95, 1.0, 0}, {0.15, 0.4, 0.25}, Json("#20E0A0FF"), "Cube", true,
-                                   &readerModel));
+        readerParts.push_back(
+            Part("Reader", {0.95, 1.0, 0}, {0.15, 0.4, 0.25}, Json("#20E0A0FF"), "Cube", true, &readerModel));
         Finish(readerNode,
                JsonArray{Collider(Next(), 1.6, 2.0, 1.0, 0, 1.0, 0, true),
                          Component("KeycardTriggerAction", Next(),
@@ -1727,10 +1770,9 @@ private:
         JsonObject node = Tagged(Node(id, b.name, b.x, b.y, b.z), "", b.layer);
         Finish(node,
                JsonArray{Component("ObstacleEnabler", enabler,
-                                   JsonObject{{"_objectGroups",
-                                               JsonArray{JsonObject{{"objects", Refs({barrierId})},
-                                                                    {"defaultState", true},
-                                                                    {"targetState", false}}}}})},
+                                   JsonObject{{"_objectGroups", JsonArray{JsonObject{{"objects", Refs({barrierId})},
+                                                                                     {"defaultState", true},
+                                                                                     {"targetState", false}}}}})},
                JsonArray{Part("Post_L", {-0.95, 1.25, 0}, {0.2, 2.5, 0.3}, *b.color),
                          Part("Post_R", {0.95, 1.25, 0}, {0.2, 2.5, 0.3}, *b.color), std::move(readerNode),
                          std::move(keycard)});
@@ -1750,16 +1792,16 @@ private:
         const double end = RoofHeight / PadLiftHeight;
         JsonObject node = Tagged(Node(id, "JumpPad", LaneX(1), 0, PadZ), "JumpPad", "Obstacles");
         Finish(node,
-               JsonArray{Collider(box, LaneCount * LaneWidth, 4.0, 1.0, 0, 2.2, 0, true),
-                         Component("JumpPad", Next(),
-                                   JsonObject{{"_collider", ObjRef(box)},
-                                              {"_heightToJumpTo", PadLiftHeight},
-                                              {"_timeForTransition", PadLiftTime},
-                                              {"_gameSpeedForTransition", PadLiftSpeed},
-                                              {"_transitionCurve", JsonArray{JsonArray{0, 0, 0, 4},
-                                                                             JsonArray{0.45, 1, 0, 0},
-                                                                             JsonArray{1, Round(end), 0, 0}}},
-                                              {"_endCameraTransitionAfterSeconds", 1.0}})},
+               JsonArray{
+                   Collider(box, LaneCount * LaneWidth, 4.0, 1.0, 0, 2.2, 0, true),
+                   Component("JumpPad", Next(),
+                             JsonObject{{"_collider", ObjRef(box)},
+                                        {"_heightToJumpTo", PadLiftHeight},
+                                        {"_timeForTransition", PadLiftTime},
+                                        {"_gameSpeedForTransition", PadLiftSpeed},
+                                        {"_transitionCurve", JsonArray{JsonArray{0, 0, 0, 4}, JsonArray{0.45, 1, 0, 0},
+                                                                       JsonArray{1, Round(end), 0, 0}}},
+                                        {"_endCameraTransitionAfterSeconds", 1.0}})},
                std::move(plates));
         _children.push_back(std::move(node));
     }
@@ -1783,11 +1825,11 @@ private:
         std::get<JsonObject>(modelNode.back().second.value).emplace_back("scale", Vec(b.sx, b.sy, b.sz));
         modelNode.emplace_back("components", JsonArray{Renderer(Next(), *b.color)});
         modelNode.emplace_back("children", JsonArray{});
-        vehicleNode.emplace_back(
-            "components",
-            JsonArray{JsonObject{{"type", "BoxCollider"},
-                                 {"id", box},
-                                 {"fields", JsonObject{{"_size", Vec(b.sx, b.sy, b.sz)}, {"_center", Vec(b.cx, b.cy, b.cz)}}}}});
+        vehicleNode.emplace_back("components",
+                                 JsonArray{JsonObject{{"type", "BoxCollider"},
+                                                      {"id", box},
+                                                      {"fields", JsonObject{{"_size", Vec(b.sx, b.sy, b.sz)},
+                                                                            {"_center", Vec(b.cx, b.cy, b.cz)}}}}});
         JsonObject headlight = Headlight({0, 0.8f, -1.52f});
         vehicleNode.emplace_back("children", JsonArray{std::move(modelNode), std::move(headlight)});
         JsonObject node = Node(id, b.name, b.x, b.y, b.z);
@@ -1846,8 +1888,8 @@ private:
     // the track.
     void Vehicle(std::size_t i) {
         const Placement& p = _c.vehicles[i];
-        Child(Node(Next(), "Vehicle_" + std::to_string(i), p.lane == 0 ? -VehicleKerbX : LaneX(LaneCount - 1) + VehicleKerbX,
-                   0, p.z),
+        Child(Node(Next(), "Vehicle_" + std::to_string(i),
+                   p.lane == 0 ? -VehicleKerbX : LaneX(LaneCount - 1) + VehicleKerbX, 0, p.z),
               JsonArray{JsonObject{{"type", "UpdateSpecificVehicleSpawner"},
                                    {"id", Next()},
                                    {"fields", JsonObject{{"_vehicleType", p.count - 1}}}}});
@@ -1857,7 +1899,8 @@ private:
     void ReleaseArt(std::size_t i) {
         const auto& [type, z] = _c.art[i];
         Child(Node(Next(), "ReleaseArt_" + std::to_string(i), LaneX(1), 0, z),
-              JsonArray{JsonObject{{"type", "UpdateSpecificArtPlacement"}, {"id", Next()}, {"fields", JsonObject{{"_type", type}}}}});
+              JsonArray{JsonObject{
+                  {"type", "UpdateSpecificArtPlacement"}, {"id", Next()}, {"fields", JsonObject{{"_type", type}}}}});
     }
 
     // The release's road art of a pattern across the lanes, from the
@@ -1865,7 +1908,8 @@ private:
     void RoadArt(std::size_t i) {
         const auto& [type, z] = _c.road[i];
         Child(Node(Next(), "RoadArt_" + std::to_string(i), LaneX(0), 0, z),
-              JsonArray{JsonObject{{"type", "RoadArtPlacement"}, {"id", Next()}, {"fields", JsonObject{{"_type", type}}}}});
+              JsonArray{
+                  JsonObject{{"type", "RoadArtPlacement"}, {"id", Next()}, {"fields", JsonObject{{"_type", type}}}}});
     }
 
     void Powerup(std::size_t i) {
@@ -1873,9 +1917,10 @@ private:
         const int id = Next();
         const int component = Next();
         Child(Node(id, "Powerup_" + std::to_string(i), LaneX(p.lane), 0, p.z),
-              JsonArray{JsonObject{{"type", "WeightedPowerupSpawner"},
-                                   {"id", component},
-                                   {"fields", JsonObject{{"_spawnerData", AssetRef(*_d.worlds.at(_c.world).powerups)}}}}});
+              JsonArray{
+                  JsonObject{{"type", "WeightedPowerupSpawner"},
+                             {"id", component},
+                             {"fields", JsonObject{{"_spawnerData", AssetRef(*_d.worlds.at(_c.world).powerups)}}}}});
     }
 
     // One spawner component on its own node per placement.
@@ -1893,23 +1938,27 @@ private:
             const double dx = LaneX(p.count) - LaneX(p.lane);
             JsonArray waypoints{Vec(0, 0, 0), Vec(0, 0, 7.6), Vec(dx, 0, 7.6), Vec(dx, 0, 15.2)};
             Spawner("CoinLine_" + std::to_string(i), p, 0,
-                    JsonObject{{"type", "CurrencySpawnerLine"},
-                               {"fields", JsonObject{{"_lineSettings", JsonObject{{"_waypoints", std::move(waypoints)}}}}}});
+                    JsonObject{
+                        {"type", "CurrencySpawnerLine"},
+                        {"fields", JsonObject{{"_lineSettings", JsonObject{{"_waypoints", std::move(waypoints)}}}}}});
         }
         for (std::size_t i = 0; i < _c.arcs.size(); ++i)
             Spawner("CoinArc_" + std::to_string(i), _c.arcs[i], 0, JsonObject{{"type", "CurrencySpawnerCurve"}});
         for (std::size_t i = 0; i < _c.rings.size(); ++i)
-            Spawner("CoinRing_" + std::to_string(i), _c.rings[i], 2.0,
-                    JsonObject{{"type", "CoinSpawnerCircle"},
-                               {"fields", JsonObject{{"_rings", JsonArray{JsonObject{{"_count", 5}, {"_size", 1.0}},
-                                                                          JsonObject{{"_count", 8}, {"_size", 1.8}}}}}}});
+            Spawner(
+                "CoinRing_" + std::to_string(i), _c.rings[i], 2.0,
+                JsonObject{{"type", "CoinSpawnerCircle"},
+                           {"fields", JsonObject{{"_rings", JsonArray{JsonObject{{"_count", 5}, {"_size", 1.0}},
+                                                                      JsonObject{{"_count", 8}, {"_size", 1.8}}}}}}});
         for (std::size_t i = 0; i < _c.tokens.size(); ++i)
             Spawner("Token_" + std::to_string(i), _c.tokens[i], 0,
-                    JsonObject{{"type", "CurrencySpawnerSingle"}, {"fields", JsonObject{{"_currencySpawnMode", "CurrentToken"}}}});
+                    JsonObject{{"type", "CurrencySpawnerSingle"},
+                               {"fields", JsonObject{{"_currencySpawnMode", "CurrentToken"}}}});
         for (std::size_t i = 0; i < _c.hammers.size(); ++i)
             Spawner("Hammer_" + std::to_string(i), _c.hammers[i], 0, JsonObject{{"type", "HammerSpawnerSingle"}});
         for (std::size_t i = 0; i < _c.boosts.size(); ++i)
-            Spawner("SpeedBoost_" + std::to_string(i), _c.boosts[i], 0, JsonObject{{"type", "SpeedBoostSpawnerSingle"}});
+            Spawner("SpeedBoost_" + std::to_string(i), _c.boosts[i], 0,
+                    JsonObject{{"type", "SpeedBoostSpawnerSingle"}});
         for (std::size_t i = 0; i < _c.getaways.size(); ++i)
             Spawner("GetawayDrone_" + std::to_string(i), _c.getaways[i], 0,
                     JsonObject{{"type", "GetAwayDronePickupSpawner"},
@@ -1932,7 +1981,8 @@ std::string CataloguePath(const Description& d) {
 
 Json GenerationData(const Description& d) {
     JsonArray unlocks;
-    for (const auto& [world, zones] : d.unlocks) unlocks.push_back(JsonObject{{"world", world}, {"zones", zones}});
+    for (const auto& [world, zones] : d.unlocks)
+        unlocks.push_back(JsonObject{{"world", world}, {"zones", zones}});
     JsonArray rule, selected, intro, resume, padding, milestone, powerupTutorials;
     for (const ChunkSpec& c : d.chunks) {
         Json ref = AssetRef(std::string(ChunkFolder) + "/" + c.name);
@@ -1941,12 +1991,22 @@ Json GenerationData(const Description& d) {
             rule.push_back(ref);
             selected.push_back(1);
             break;
-        case List::Padding: padding.push_back(ref); break;
-        case List::Resume: resume.push_back(ref); break;
-        case List::Intro: intro.push_back(ref); break;
-        case List::Milestone: milestone.push_back(ref); break;
-        case List::Tutorial: break;
-        case List::Track: break;
+        case List::Padding:
+            padding.push_back(ref);
+            break;
+        case List::Resume:
+            resume.push_back(ref);
+            break;
+        case List::Intro:
+            intro.push_back(ref);
+            break;
+        case List::Milestone:
+            milestone.push_back(ref);
+            break;
+        case List::Tutorial:
+            break;
+        case List::Track:
+            break;
         }
     }
     JsonObject templates{{"_levelChunkPoolAllocationCount", d.poolCount},
@@ -1967,7 +2027,8 @@ Json GenerationData(const Description& d) {
 
 Json TutorialAsset(const TutorialSpec& t) {
     JsonArray chunks;
-    for (const std::string& name : t.chunks) chunks.push_back(AssetRef(std::string(ChunkFolder) + "/" + name));
+    for (const std::string& name : t.chunks)
+        chunks.push_back(AssetRef(std::string(ChunkFolder) + "/" + name));
     JsonObject fields{{"_levelChunks", chunks}};
     if (t.powerup) {
         fields.emplace_back("_powerup", *t.powerup);
@@ -1991,7 +2052,8 @@ Json DescriptionJson(const Vellgate::Level::Generation::LevelChunkDescription& c
     if (c.transitionType != defaults.transitionType)
         o.emplace_back("transitionType", LevelChunkTransitionTypeText(c.transitionType));
     JsonArray exits;
-    for (Vellgate::Level::LevelWorld world : c.exitWorlds) exits.push_back(Vellgate::Level::LevelWorldName(world));
+    for (Vellgate::Level::LevelWorld world : c.exitWorlds)
+        exits.push_back(Vellgate::Level::LevelWorldName(world));
     o.emplace_back("exitWorlds", exits);
     o.emplace_back("length", static_cast<double>(c.length));
     if (!(c.requiredRunSpeed == defaults.requiredRunSpeed))
@@ -2009,9 +2071,11 @@ Json Catalogue(const fs::path& root, const Description& d) {
     Vellgate::App::Root::RegisterGameTypes(Engine::TypeRegistry::Default(), database.components());
     JsonObject chunks;
     std::set<std::string> paths;
-    for (const ChunkSpec& c : d.chunks) paths.insert(std::string(ChunkFolder) + "/" + c.name);
+    for (const ChunkSpec& c : d.chunks)
+        paths.insert(std::string(ChunkFolder) + "/" + c.name);
     for (const std::string& path : paths) {
-        const Vellgate::Level::LevelChunk* chunk = Vellgate::Level::LevelChunkTemplateCheck::LoadChecked(database, path);
+        const Vellgate::Level::LevelChunk* chunk =
+            Vellgate::Level::LevelChunkTemplateCheck::LoadChecked(database, path);
         chunks.emplace_back(path, DescriptionJson(Vellgate::Level::Generation::LevelChunkDescription::Of(*chunk)));
     }
     database.UnloadTemplates();
@@ -2059,15 +2123,16 @@ int main(int argc, char** argv) {
             files[*root / ChunkFolder / (c.name + ".json")] = ToText(builder.Build());
             // A chunk the runner cannot get through is refused before
             // anything is written.
-            const auto blocked = Vellgate::Level::ChunkPassability::FirstImpassableZ(
-                builder.footprints(), static_cast<float>(c.length), {});
+            const auto blocked = Vellgate::Level::ChunkPassability::FirstImpassableZ(builder.footprints(),
+                                                                                     static_cast<float>(c.length), {});
             if (blocked)
                 throw DescriptionError(descriptionFile.value_or(*root / DescriptionPath).string() + ":" +
                                        std::to_string(c.line) + ": chunk " + c.name +
                                        " leaves no passable route at z " + Number(*blocked));
         }
         files[*root / (d.output + ".json")] = ToText(GenerationData(d));
-        for (const TutorialSpec& t : d.tutorials) files[*root / (t.asset + ".json")] = ToText(TutorialAsset(t));
+        for (const TutorialSpec& t : d.tutorials)
+            files[*root / (t.asset + ".json")] = ToText(TutorialAsset(t));
 
         std::vector<fs::path> stale;
         for (const auto& entry : fs::directory_iterator(*root / ChunkFolder))
@@ -2091,7 +2156,8 @@ int main(int argc, char** argv) {
             if (!out.flush()) throw std::runtime_error(path.string() + ": cannot be written");
             ++written;
         };
-        for (const auto& [path, text] : files) compareOrWrite(path, text);
+        for (const auto& [path, text] : files)
+            compareOrWrite(path, text);
         // The catalogue describes the templates as written: made from the
         // files once they are the description's.
         if (problems == 0) {
@@ -2108,8 +2174,9 @@ int main(int argc, char** argv) {
             }
         }
         if (check && problems) {
-            std::fprintf(stderr, "vellgate-chunk-templates: %d file(s) do not match the description; run "
-                                 "vellgate-chunk-templates to rewrite them\n",
+            std::fprintf(stderr,
+                         "vellgate-chunk-templates: %d file(s) do not match the description; run "
+                         "vellgate-chunk-templates to rewrite them\n",
                          problems);
             return 1;
         }

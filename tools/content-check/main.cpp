@@ -6,17 +6,16 @@
 // start-up, so every asset, template and scene reads exactly as it will in
 // play; templates need a live scene manager, hence the runtime.
 
-#include "engine/assets/AssetDatabase.h"
-#include "engine/assets/ContentCheck.h"
-#include "engine/loop/HeadlessClock.h"
-#include "engine/runtime/Runtime.h"
-#include "engine/reflect/TypeRegistry.h"
-#include "engine/render/ImageTexture.h"
-
 #include "app/root/GameTypes.h"
 #include "app/root/ViewClasses.h"
 #include "crew/CharacterParameterStore.h"
 #include "crew/TalentData.h"
+#include "engine/assets/AssetDatabase.h"
+#include "engine/assets/ContentCheck.h"
+#include "engine/loop/HeadlessClock.h"
+#include "engine/reflect/TypeRegistry.h"
+#include "engine/render/ImageTexture.h"
+#include "engine/runtime/Runtime.h"
 #include "hideout/missions/MissionContentCheck.h"
 #include "level/art/ReleaseDataCheck.h"
 #include "level/art/TrainMeshesCheck.h"

@@ -1,17 +1,16 @@
 #include "test-backend/NtpResponder.h"
 
 #include <arpa/inet.h>
-#include <fcntl.h>
-#include <netinet/in.h>
-#include <poll.h>
-#include <sys/socket.h>
-#include <unistd.h>
-
 #include <chrono>
 #include <cmath>
 #include <cstring>
+#include <fcntl.h>
+#include <netinet/in.h>
+#include <poll.h>
 #include <stdexcept>
 #include <string>
+#include <sys/socket.h>
+#include <unistd.h>
 
 namespace Vellgate::Tools::TestBackend {
 
@@ -46,8 +45,10 @@ void PutTimestamp(std::uint8_t* at, double unixSeconds) {
     // Seconds wrap at the end of each era, as a server's do.
     const auto seconds = static_cast<std::uint32_t>(static_cast<std::uint64_t>(whole) & 0xFFFFFFFFu);
     const auto fraction = static_cast<std::uint32_t>(std::min((ntp - whole) * 4294967296.0, 4294967295.0));
-    for (int i = 0; i < 4; ++i) at[i] = static_cast<std::uint8_t>(seconds >> (24 - 8 * i));
-    for (int i = 0; i < 4; ++i) at[4 + i] = static_cast<std::uint8_t>(fraction >> (24 - 8 * i));
+    for (int i = 0; i < 4; ++i)
+        at[i] = static_cast<std::uint8_t>(seconds >> (24 - 8 * i));
+    for (int i = 0; i < 4; ++i)
+        at[4 + i] = static_cast<std::uint8_t>(fraction >> (24 - 8 * i));
 }
 
 } // namespace
@@ -128,7 +129,8 @@ double NtpResponder::Now() const {
 void NtpResponder::Serve() {
     while (_running) {
         pollfd waiting[Count + 1];
-        for (int i = 0; i < Count; ++i) waiting[i] = {_sockets[i], POLLIN, 0};
+        for (int i = 0; i < Count; ++i)
+            waiting[i] = {_sockets[i], POLLIN, 0};
         waiting[Count] = {_wake[0], POLLIN, 0};
         if (::poll(waiting, Count + 1, -1) < 0) continue;
         if (waiting[Count].revents) break;
@@ -137,7 +139,8 @@ void NtpResponder::Serve() {
             std::uint8_t packet[512];
             sockaddr_in from{};
             socklen_t fromSize = sizeof(from);
-            const ssize_t got = ::recvfrom(_sockets[i], packet, sizeof(packet), 0, reinterpret_cast<sockaddr*>(&from), &fromSize);
+            const ssize_t got =
+                ::recvfrom(_sockets[i], packet, sizeof(packet), 0, reinterpret_cast<sockaddr*>(&from), &fromSize);
             if (got <= 0) continue;
             NtpMode mode;
             double now;

@@ -18,14 +18,14 @@ namespace Vellgate::Tools::TestBackend {
 enum class NtpMode {
     Good,
     Silent,
-    Short,          // 47 bytes
-    ClientMode,     // mode 3
+    Short,      // 47 bytes
+    ClientMode, // mode 3
     Version1,
     Stratum0,
-    Leap3,          // clock not synchronised
+    Leap3, // clock not synchronised
     ZeroTransmit,
     WrongOriginate,
-    OtherPort,      // the reply comes from another port
+    OtherPort, // the reply comes from another port
 };
 
 class NtpResponder {

@@ -2,11 +2,10 @@
 
 #include "test-backend/TestCertificates.h"
 
-#include <httplib.h>
-
 #include <algorithm>
 #include <cctype>
 #include <fstream>
+#include <httplib.h>
 #include <optional>
 #include <random>
 #include <stdexcept>
@@ -50,7 +49,8 @@ std::string LoggedRequest::Header(const std::string& name) const {
 }
 
 bool LoggedRequest::HasHeader(const std::string& name) const {
-    return std::any_of(headers.begin(), headers.end(), [&](const auto& pair) { return EqualsIgnoreCase(pair.first, name); });
+    return std::any_of(headers.begin(), headers.end(),
+                       [&](const auto& pair) { return EqualsIgnoreCase(pair.first, name); });
 }
 
 TestBackend::TestBackend() = default;
@@ -95,7 +95,8 @@ void TestBackend::Start() {
     _httpsThread = std::thread([this] { _https->listen_after_bind(); });
     // The sockets are bound already, so a client that connects now waits
     // in the backlog; this only keeps Start() from racing Stop().
-    while (!_http->is_running() || !_https->is_running()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    while (!_http->is_running() || !_https->is_running())
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
 }
 
 void TestBackend::Stop() {
@@ -210,7 +211,8 @@ void TestBackend::Answer(const ScriptedAnswer& answer, httplib::Response& respon
     if (answer.delay.count() > 0 && !Wait(answer.delay)) return;
     if (answer.fault == Fault::StallBeforeHeaders && !Wait(answer.stall)) return;
     response.status = answer.status;
-    for (const auto& [name, value] : answer.headers) response.set_header(name, value);
+    for (const auto& [name, value] : answer.headers)
+        response.set_header(name, value);
     std::string body = answer.body;
     if (answer.fault == Fault::BadGzip) {
         response.set_header("Content-Encoding", "gzip");

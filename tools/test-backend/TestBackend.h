@@ -31,7 +31,7 @@ class Server;
 class SSLServer;
 struct Request;
 struct Response;
-}
+} // namespace httplib
 
 namespace Vellgate::Tools::TestBackend {
 
@@ -63,7 +63,8 @@ struct ScriptedAnswer {
 };
 
 // A 5xx answer with the backend's error envelope and, when given, "Retry-After".
-ScriptedAnswer ServerError(int status, const std::string& retryAfter = {}, const std::string& errorCode = "ServerError");
+ScriptedAnswer ServerError(int status, const std::string& retryAfter = {},
+                           const std::string& errorCode = "ServerError");
 
 struct LoggedRequest {
     std::string method;

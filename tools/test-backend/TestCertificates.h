@@ -5,7 +5,6 @@
 
 #include <openssl/evp.h>
 #include <openssl/x509.h>
-
 #include <string>
 
 namespace Vellgate::Tools::TestBackend {

@@ -47,11 +47,16 @@ struct ModeName {
     const char* name;
 };
 constexpr ModeName ModeNames[] = {
-    {NtpMode::Good, "good"},           {NtpMode::Silent, "silent"},
-    {NtpMode::Short, "short"},         {NtpMode::ClientMode, "client-mode"},
-    {NtpMode::Version1, "version1"},   {NtpMode::Stratum0, "stratum0"},
-    {NtpMode::Leap3, "leap3"},         {NtpMode::ZeroTransmit, "zero-transmit"},
-    {NtpMode::WrongOriginate, "wrong-originate"}, {NtpMode::OtherPort, "other-port"},
+    {NtpMode::Good, "good"},
+    {NtpMode::Silent, "silent"},
+    {NtpMode::Short, "short"},
+    {NtpMode::ClientMode, "client-mode"},
+    {NtpMode::Version1, "version1"},
+    {NtpMode::Stratum0, "stratum0"},
+    {NtpMode::Leap3, "leap3"},
+    {NtpMode::ZeroTransmit, "zero-transmit"},
+    {NtpMode::WrongOriginate, "wrong-originate"},
+    {NtpMode::OtherPort, "other-port"},
 };
 
 std::optional<NtpMode> ParseMode(std::string_view name) {
@@ -67,15 +72,17 @@ const char* NameOf(NtpMode mode) {
 }
 
 int Usage() {
-    std::cerr << "usage: vellgate-test-backend [--idle-seconds N] [--settings FILE] [--settings-fault stall|drip|503]\n"
-                 "                             [--ntp-skew SECONDS] [--ntp-modes MODE[,MODE[,MODE]]]\n"
-                 "modes: good silent short client-mode version1 stratum0 leap3 zero-transmit wrong-originate other-port\n";
+    std::cerr
+        << "usage: vellgate-test-backend [--idle-seconds N] [--settings FILE] [--settings-fault stall|drip|503]\n"
+           "                             [--ntp-skew SECONDS] [--ntp-modes MODE[,MODE[,MODE]]]\n"
+           "modes: good silent short client-mode version1 stratum0 leap3 zero-transmit wrong-originate other-port\n";
     return 2;
 }
 
 int TotalRequests(const NtpResponder& ntp) {
     int total = 0;
-    for (int i = 0; i < NtpResponder::Count; ++i) total += ntp.requestCount(i);
+    for (int i = 0; i < NtpResponder::Count; ++i)
+        total += ntp.requestCount(i);
     return total;
 }
 
@@ -161,10 +168,11 @@ int main(int argc, char** argv) {
         return 1;
     }
     ntp.setSkewSeconds(ntpSkew);
-    for (int i = 0; i < NtpResponder::Count; ++i) ntp.setMode(i, modes[i]);
+    for (int i = 0; i < NtpResponder::Count; ++i)
+        ntp.setMode(i, modes[i]);
     if (!settingsFile.empty() || !settingsFault.empty()) backend.Script("/api/v2/settings", settings);
-    std::cout << "http=" << backend.httpPort() << " https=" << backend.httpsPort() << " ca=" << backend.caFile().string()
-              << "\n";
+    std::cout << "http=" << backend.httpPort() << " https=" << backend.httpsPort()
+              << " ca=" << backend.caFile().string() << "\n";
     for (int i = 0; i < NtpResponder::Count; ++i)
         std::cout << "ntp=" << NtpResponder::Host(i) << ":" << ntp.port() << " mode=" << NameOf(modes[i])
                   << " skew=" << ntpSkew << "\n";

@@ -32,12 +32,14 @@ int main(int argc, char** argv) {
                 status = 1;
                 continue;
             }
-            const auto missing = language == "en" ? std::vector<std::string>{}
-                                                  : LocalizationChecks::MissingKeys(english, table);
+            const auto missing =
+                language == "en" ? std::vector<std::string>{} : LocalizationChecks::MissingKeys(english, table);
             const auto unknown = LocalizationChecks::UnknownKeys(table);
             std::printf("%s: %zu missing, %zu unknown\n", language.c_str(), missing.size(), unknown.size());
-            for (const auto& key : missing) std::printf("  missing %s\n", key.c_str());
-            for (const auto& key : unknown) std::printf("  unknown %s\n", key.c_str());
+            for (const auto& key : missing)
+                std::printf("  missing %s\n", key.c_str());
+            for (const auto& key : unknown)
+                std::printf("  unknown %s\n", key.c_str());
         }
         return status;
     } catch (const std::exception& error) {

@@ -10,8 +10,6 @@
 // process, the CPU time and the peak resident memory are GNU time's for the
 // game alone (a child of this large process would carry its pages into its
 // own peak). Quote the medians; the machine's load moves single runs.
-#include <benchmark/benchmark.h>
-
 #include "engine/assets/AssetDatabase.h"
 #include "engine/assets/ContentFile.h"
 #include "engine/json/JsonParseOptions.h"
@@ -19,6 +17,8 @@
 #include "engine/json/JsonWriter.h"
 #include "engine/json/Value.h"
 #include "engine/json/ValueDictionary.h"
+
+#include <benchmark/benchmark.h>
 
 #include <chrono>
 #include <cstdio>
@@ -54,12 +54,14 @@ Outcome Run(const std::vector<std::string>& command, const std::vector<std::stri
     std::vector<std::string> full = {"/usr/bin/time", "-f", "%U %S %M", "-o", measured.string()};
     full.insert(full.end(), command.begin(), command.end());
     std::vector<char*> argv;
-    for (std::string& word : full) argv.push_back(word.data());
+    for (std::string& word : full)
+        argv.push_back(word.data());
     argv.push_back(nullptr);
     const auto start = std::chrono::steady_clock::now();
     const pid_t child = ::fork();
     if (child == 0) {
-        for (const std::string& entry : environment) ::putenv(const_cast<char*>(entry.c_str()));
+        for (const std::string& entry : environment)
+            ::putenv(const_cast<char*>(entry.c_str()));
         std::FILE* null = std::freopen("/dev/null", "w", stdout);
         (void)null;
         null = std::freopen("/dev/null", "w", stderr);
@@ -104,7 +106,9 @@ void Write(const fs::path& file, const Value& document) {
     std::ofstream(file, std::ios::binary) << text << "\n";
 }
 
-Value* Member(Value& object, std::string_view key) { return object.isDictionary() ? object.asDictionary().Find(key) : nullptr; }
+Value* Member(Value& object, std::string_view key) {
+    return object.isDictionary() ? object.asDictionary().Find(key) : nullptr;
+}
 
 // A copy of content with every template twice; the chunk templates' twins
 // are in the run's chunk list and the catalogue, the others lie beside
@@ -115,7 +119,8 @@ fs::path DoubledContent(const fs::path& content, const fs::path& target) {
     std::vector<std::string> chunkTwins;
     for (const auto& entry : fs::recursive_directory_iterator(target)) {
         if (!entry.is_regular_file() || entry.path().extension() != ".json") continue;
-        if (Engine::ContentFile::PeekType(entry.path(), entry.path().string()) != std::optional<std::string>("Template"))
+        if (Engine::ContentFile::PeekType(entry.path(), entry.path().string()) !=
+            std::optional<std::string>("Template"))
             continue;
         Value document = Parse(Read(entry.path()));
         Value* root = Member(document, "root");
@@ -176,7 +181,8 @@ const Setup& Prepared() {
     return setup;
 }
 
-void Measure(benchmark::State& state, const std::vector<std::string>& command, const std::vector<std::string>& environment = {}) {
+void Measure(benchmark::State& state, const std::vector<std::string>& command,
+             const std::vector<std::string>& environment = {}) {
     for (auto _ : state) {
         const Outcome outcome = Run(command, environment);
         if (outcome.status != 0) {
@@ -192,15 +198,23 @@ void Measure(benchmark::State& state, const std::vector<std::string>& command, c
 void BM_HeadlessToFirstMenuFrame(benchmark::State& state) {
     const Setup& s = Prepared();
     const fs::path content = state.range(0) ? s.doubled : ContentRoot();
-    Measure(state, {VG_VELLGATE, "--headless", "--until-menu", "--content", content.string(), "--data-dir", s.data.string()});
+    Measure(state,
+            {VG_VELLGATE, "--headless", "--until-menu", "--content", content.string(), "--data-dir", s.data.string()});
 }
 BENCHMARK(BM_HeadlessToFirstMenuFrame)
-    ->ArgName("doubled")->Arg(0)->Arg(1)
-    ->UseManualTime()->Iterations(1)->Repetitions(7)->ReportAggregatesOnly(true)->Unit(benchmark::kMillisecond);
+    ->ArgName("doubled")
+    ->Arg(0)
+    ->Arg(1)
+    ->UseManualTime()
+    ->Iterations(1)
+    ->Repetitions(7)
+    ->ReportAggregatesOnly(true)
+    ->Unit(benchmark::kMillisecond);
 
 void BM_WindowTo(benchmark::State& state) {
     const Setup& s = Prepared();
-    std::vector<std::string> command{VG_VELLGATE, "--window", "--content", ContentRoot().string(), "--data-dir", s.data.string()};
+    std::vector<std::string> command{VG_VELLGATE,  "--window",     "--content", ContentRoot().string(),
+                                     "--data-dir", s.data.string()};
     if (state.range(0)) {
         command.push_back("--until-menu");
     } else {
@@ -209,7 +223,13 @@ void BM_WindowTo(benchmark::State& state) {
     Measure(state, command, {"SDL_VIDEODRIVER=offscreen"});
 }
 BENCHMARK(BM_WindowTo)
-    ->ArgName("menu")->Arg(0)->Arg(1)
-    ->UseManualTime()->Iterations(1)->Repetitions(5)->ReportAggregatesOnly(true)->Unit(benchmark::kMillisecond);
+    ->ArgName("menu")
+    ->Arg(0)
+    ->Arg(1)
+    ->UseManualTime()
+    ->Iterations(1)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true)
+    ->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -17,6 +17,8 @@
 // allocate nothing: any allocation there fails the benchmark, and
 // VG_TRACE_ALLOCATIONS=1 writes each one's call stack to stderr.
 
+#include "SourceTree.h"
+#include "allocation/AllocationCounter.h"
 #include "analytics/SingleRunAnalytics.h"
 #include "app/root/GameTypes.h"
 #include "app/states/AutopilotSteering.h"
@@ -52,19 +54,16 @@
 #include "level/art/ArtblockGeneration.h"
 #include "level/generation/SequentialRunRules.h"
 #include "run/IRun.h"
-#include "run/RunData.h"
 #include "run/PickupRunContext.h"
+#include "run/RunData.h"
 #include "run/character/Character.h"
+#include "run/input/InputHandler.h"
 #include "run/level/GameData.h"
 #include "run/level/GameTime.h"
 #include "run/level/GenericGenerationStack.h"
 #include "run/level/IGameSpeedProvider.h"
 #include "run/level/Level.h"
-#include "run/input/InputHandler.h"
 #include "run/level/LevelData.h"
-
-#include "allocation/AllocationCounter.h"
-#include "SourceTree.h"
 
 #include <benchmark/benchmark.h>
 
@@ -124,11 +123,11 @@ private:
 template <class... TPickup>
 void HidePowerupPickupsWhenTouched() {
     (TPickup::setReactionProvider(
-         [reaction = std::make_shared<Vellgate::Interactables::PowerupPickupReaction<Vellgate::Interactables::Powerup, TPickup>>(
+         [reaction = std::make_shared<
+              Vellgate::Interactables::PowerupPickupReaction<Vellgate::Interactables::Powerup, TPickup>>(
               nullptr, nullptr, nullptr)] { return reaction; }),
      ...);
 }
-
 
 void BM_GeneratedRun(benchmark::State& state) {
     constexpr int Frames = 600 * 60;
@@ -159,7 +158,8 @@ void BM_GeneratedRun(benchmark::State& state) {
         // reaction the runner's detections reach.
         database.Load<Vellgate::Interactables::PoolDataCollection>("Interactables/PoolDataCollection")->CreatePools();
         auto pickupContext = std::make_shared<PickupRunContext>(nullptr, nullptr, nullptr);
-        auto reaction = std::make_shared<Vellgate::Interactables::CurrencyPickupReaction>(powerups, pickupContext, nullptr);
+        auto reaction =
+            std::make_shared<Vellgate::Interactables::CurrencyPickupReaction>(powerups, pickupContext, nullptr);
         Vellgate::Interactables::CoinPickup::setReactionProvider([reaction] { return reaction; });
         Vellgate::Interactables::FiveCoinPickup::setReactionProvider([reaction] { return reaction; });
         // A keycard hides when touched, as the game's reaction has it.
@@ -173,13 +173,18 @@ void BM_GeneratedRun(benchmark::State& state) {
         FixedSpeed speed;
         std::shared_ptr<Vellgate::Level::Art::ArtblockChunkData> artblocks =
             database.Load<Vellgate::Level::Art::ArtblockChunkData>("Level/Art/ArtblockChunkData");
-        auto dressing =
-            std::make_unique<Vellgate::Level::Art::ArtblockGeneration>(artblocks.get(), nullptr, nullptr, nullptr, nullptr);
+        auto dressing = std::make_unique<Vellgate::Level::Art::ArtblockGeneration>(artblocks.get(), nullptr, nullptr,
+                                                                                   nullptr, nullptr);
         Vellgate::Level::Art::ArtblockContainer::InitializeType([&dressing] { return dressing.get(); });
         Input::InputHandler input;
         Vellgate::App::States::AutopilotSteering steering;
-        Character::Character::InitializeType({[&] { return gameData.get(); }, [&] { return &input; },
-                                              [&] { return &gameTime; }, [&] { return powerups.get(); }, {}, {}, {}});
+        Character::Character::InitializeType({[&] { return gameData.get(); },
+                                              [&] { return &input; },
+                                              [&] { return &gameTime; },
+                                              [&] { return powerups.get(); },
+                                              {},
+                                              {},
+                                              {}});
         {
             Level::GenericGenerationStack::Services services;
             services.gameSpeedProvider = &speed;
@@ -242,7 +247,8 @@ void BM_GeneratedRun(benchmark::State& state) {
             std::sort(sorted.begin(), sorted.end());
             p99 = std::max(p99, sorted[static_cast<std::size_t>(0.99 * static_cast<double>(sorted.size()))]);
             double total = 0.0;
-            for (double t : frameTimes) total += t;
+            for (double t : frameTimes)
+                total += t;
             simulatedSeconds += total / 1000.0;
             simulatedFrames += frames;
             distance = runData.totalDistance().value();
@@ -265,8 +271,7 @@ void BM_GeneratedRun(benchmark::State& state) {
     state.counters["distance"] = distance;
     state.counters["steady chunks"] = steadyChunks / runs;
     state.counters["deaths"] = deaths;
-    if (steadyAllocations > 0.0)
-        state.SkipWithError("the steady frames allocated; VG_TRACE_ALLOCATIONS=1 shows where");
+    if (steadyAllocations > 0.0) state.SkipWithError("the steady frames allocated; VG_TRACE_ALLOCATIONS=1 shows where");
 }
 BENCHMARK(BM_GeneratedRun)->Unit(benchmark::kMillisecond)->Iterations(1);
 

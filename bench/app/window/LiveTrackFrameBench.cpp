@@ -7,24 +7,24 @@
 // Frame times are fixed (the headless clock), so the simulation does the
 // same work whatever the machine; on Mesa's software rasteriser the Render
 // phase includes the driver's vertex work.
-#include "startup/StartupHarness.h"
-#include "app/states/Autopilot.h"
 #include "app/states/AppRunState.h"
+#include "app/states/Autopilot.h"
 #include "engine/base/Random.h"
 #include "engine/input/InputSystem.h"
 #include "engine/input/ScriptedInputSource.h"
 #include "engine/loop/Console.h"
-#include "engine/loop/FramePhase.h"
 #include "engine/loop/FrameLoop.h"
+#include "engine/loop/FramePhase.h"
 #include "engine/render/RenderPipeline.h"
 #include "engine/render/Screen.h"
 #include "engine/window/GameWindow.h"
 #include "engine/window/GlRenderBackend.h"
 #include "run/InRunStateNormal.h"
+#include "startup/StartupHarness.h"
 
-#include <SDL2/SDL.h>
 #include <benchmark/benchmark.h>
 
+#include <SDL2/SDL.h>
 #include <array>
 #include <chrono>
 #include <climits>
@@ -35,9 +35,9 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-const char* const PhaseNames[Engine::FramePhaseCount] = {
-    "Begin", "PlatformEvents", "Physics", "PointerEvents", "Update",    "Routines",
-    "Tweens", "Animation",     "LateUpdate", "Layout",      "Render",    "EndOfFrame"};
+const char* const PhaseNames[Engine::FramePhaseCount] = {"Begin",      "PlatformEvents", "Physics", "PointerEvents",
+                                                         "Update",     "Routines",       "Tweens",  "Animation",
+                                                         "LateUpdate", "Layout",         "Render",  "EndOfFrame"};
 
 bool InNormalRun(Vellgate::Tests::StartupHarness& harness) {
     auto* machine = harness.machine();
@@ -92,7 +92,8 @@ void BM_LiveTrackFrameGl(benchmark::State& state) {
     }
 
     // Warm: to the menu, into a run, and a few seconds on the track.
-    for (int i = 0; i < 1200 && !InNormalRun(*harness); ++i) harness->Step();
+    for (int i = 0; i < 1200 && !InNormalRun(*harness); ++i)
+        harness->Step();
     if (!InNormalRun(*harness)) {
         state.SkipWithError("no run started");
         return;
@@ -110,7 +111,8 @@ void BM_LiveTrackFrameGl(benchmark::State& state) {
     state.counters["drawn_w"] = window->backend().width();
     state.counters["drawn_h"] = window->backend().height();
     for (int p = 0; p < Engine::FramePhaseCount; ++p)
-        state.counters[std::string(PhaseNames[p]) + "_ms"] = spent[static_cast<std::size_t>(p)] / static_cast<double>(frames);
+        state.counters[std::string(PhaseNames[p]) + "_ms"] =
+            spent[static_cast<std::size_t>(p)] / static_cast<double>(frames);
     harness.reset();
     Engine::Screen::ResetForTests();
 }

@@ -1,6 +1,6 @@
-#include <benchmark/benchmark.h>
-
 #include "core/injection/Resolver.h"
+
+#include <benchmark/benchmark.h>
 
 namespace InjectionBench {
 
@@ -20,7 +20,9 @@ template <int N>
 struct Node {
     explicit Node(std::shared_ptr<Node<N - 1>> previous) : previous(std::move(previous)) {}
     std::shared_ptr<Node<N - 1>> previous;
-    static void Reflect(Engine::TypeBuilder<Node>& t) { t.template Constructor<std::shared_ptr<Node<N - 1>>>({"previous"}); }
+    static void Reflect(Engine::TypeBuilder<Node>& t) {
+        t.template Constructor<std::shared_ptr<Node<N - 1>>>({"previous"});
+    }
 };
 template <>
 struct Node<0> {};

@@ -27,29 +27,33 @@ struct Setup {
         Log::ResetForTests();
         Log::SetLevel("Bench", level);
         if (withHandler) {
-            handler = Log::messageLogged().Subscribe(
-                [this](LogLevel, const std::string&, std::string_view m) { seen.fetch_add(static_cast<long>(m.size())); });
+            handler = Log::messageLogged().Subscribe([this](LogLevel, const std::string&, std::string_view m) {
+                seen.fetch_add(static_cast<long>(m.size()));
+            });
         }
     }
 };
 
 void BM_LogSuppressed(benchmark::State& state) {
     Setup s(LogLevel::None, state.range(0) != 0);
-    for (auto _ : state) s.log->Info("a message nobody prints");
+    for (auto _ : state)
+        s.log->Info("a message nobody prints");
     benchmark::DoNotOptimize(s.seen.load());
 }
 BENCHMARK(BM_LogSuppressed)->ArgName("handler")->Arg(0)->Arg(1);
 
 void BM_LogPrinted(benchmark::State& state) {
     Setup s(LogLevel::Verbose, state.range(0) != 0);
-    for (auto _ : state) s.log->Info("a message that reaches the console");
+    for (auto _ : state)
+        s.log->Info("a message that reaches the console");
     benchmark::DoNotOptimize(s.seen.load());
 }
 BENCHMARK(BM_LogPrinted)->ArgName("handler")->Arg(0)->Arg(1);
 
 void BM_CanLogGuard(benchmark::State& state) {
     Setup s(LogLevel::Warning, false);
-    for (auto _ : state) benchmark::DoNotOptimize(LogExtensions::CanLog(s.log, LogLevel::Info));
+    for (auto _ : state)
+        benchmark::DoNotOptimize(LogExtensions::CanLog(s.log, LogLevel::Info));
 }
 BENCHMARK(BM_CanLogGuard);
 

@@ -1,14 +1,13 @@
 // Get and put of a warmed pool: after warm-up a cycle must allocate nothing.
 // Allocations are counted by the benchmark support library.
 
+#include "allocation/AllocationCounter.h"
 #include "core/pools/Pool.h"
 #include "core/pools/PooledSceneObject.h"
 #include "engine/loop/Console.h"
 #include "engine/runtime/Runtime.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/SceneObject.h"
-
-#include "allocation/AllocationCounter.h"
 
 #include <benchmark/benchmark.h>
 
@@ -43,12 +42,14 @@ void BM_PoolGetPut(benchmark::State& state) {
     auto cycle = [&] {
         for (int i = 0; i < state.range(0); ++i)
             out.push_back(pool.Get(chunk, Engine::Vector3(0, 0, static_cast<float>(i)), identity));
-        for (Coin* c : out) c->Despawn();
+        for (Coin* c : out)
+            c->Despawn();
         out.clear();
     };
     cycle(); // warm-up: the hierarchy's child lists reach their size
     const long long before = Vellgate::Testing::AllocationCount();
-    for (auto _ : state) cycle();
+    for (auto _ : state)
+        cycle();
     state.counters["allocs/iter"] =
         static_cast<double>(Vellgate::Testing::AllocationCount() - before) / static_cast<double>(state.iterations());
     state.SetItemsProcessed(state.iterations() * state.range(0));

@@ -2,12 +2,11 @@
 // headless frame. Allocations are counted by the benchmark support
 // library; after warm-up a steady pass must allocate nothing.
 
+#include "allocation/AllocationCounter.h"
 #include "core/timing/IUpdate.h"
 #include "core/timing/StaticUpdater.h"
 #include "engine/loop/Console.h"
 #include "engine/runtime/Runtime.h"
-
-#include "allocation/AllocationCounter.h"
 
 #include <benchmark/benchmark.h>
 
@@ -30,7 +29,8 @@ void BM_UpdaterPass(benchmark::State& state) {
     StaticUpdater::ResetForTests();
     std::vector<Ticker> tickers(Count);
     auto& updater = StaticUpdater::instance();
-    for (auto& t : tickers) updater.RegisterForUpdate(&t);
+    for (auto& t : tickers)
+        updater.RegisterForUpdate(&t);
     updater.UpdateAll(0.016f); // warm-up: applies the registrations
     const long long before = Vellgate::Testing::AllocationCount();
     for (auto _ : state) {
@@ -49,10 +49,12 @@ void BM_FrameWithUpdater(benchmark::State& state) {
     Engine::Runtime runtime;
     StaticUpdater::ResetForTests();
     std::vector<Ticker> tickers(Count);
-    for (auto& t : tickers) StaticUpdater::instance().RegisterForUpdate(&t);
+    for (auto& t : tickers)
+        StaticUpdater::instance().RegisterForUpdate(&t);
     runtime.RunFrames(10);
     const long long before = Vellgate::Testing::AllocationCount();
-    for (auto _ : state) runtime.RunFrame();
+    for (auto _ : state)
+        runtime.RunFrame();
     state.counters["allocs/iter"] =
         static_cast<double>(Vellgate::Testing::AllocationCount() - before) / static_cast<double>(state.iterations());
     StaticUpdater::ResetForTests();

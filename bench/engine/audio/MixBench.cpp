@@ -1,6 +1,7 @@
 // Cost of mixing one 60 Hz frame with 32 looping sources, as a full pool
 // plays in a busy run. The "allocs/frame" counter must stay 0: the mix
 // buffer reaches its size on the first frame and is reused.
+#include "allocation/AllocationCounter.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioEngine.h"
 #include "engine/audio/AudioListener.h"
@@ -8,7 +9,6 @@
 #include "engine/audio/AudioWaveform.h"
 #include "engine/runtime/Runtime.h"
 #include "engine/scene/SceneObject.h"
-#include "allocation/AllocationCounter.h"
 
 #include <benchmark/benchmark.h>
 
@@ -34,15 +34,17 @@ void BM_Mix32Sources(benchmark::State& state) {
         source->Play();
     }
     const float frame = 1.0f / 60.0f;
-    for (int i = 0; i < 10; ++i) audio.Advance(frame);
+    for (int i = 0; i < 10; ++i)
+        audio.Advance(frame);
 
     const long long before = Vellgate::Testing::AllocationCount();
     for (auto _ : state) {
         audio.Advance(frame);
     }
-    state.counters["allocs/frame"] = static_cast<double>(Vellgate::Testing::AllocationCount() - before) /
-                                     static_cast<double>(state.iterations());
-    state.counters["frames/s"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+    state.counters["allocs/frame"] =
+        static_cast<double>(Vellgate::Testing::AllocationCount() - before) / static_cast<double>(state.iterations());
+    state.counters["frames/s"] =
+        benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
 }
 BENCHMARK(BM_Mix32Sources);
 

@@ -4,7 +4,6 @@
 #include <benchmark/benchmark.h>
 
 #include <openssl/evp.h>
-
 #include <vector>
 
 namespace {
@@ -12,7 +11,8 @@ namespace {
 const std::vector<std::uint8_t>& Buffer() {
     static const std::vector<std::uint8_t> data = [] {
         std::vector<std::uint8_t> v(1 << 20);
-        for (std::size_t i = 0; i < v.size(); ++i) v[i] = static_cast<std::uint8_t>(i * 31 + 7);
+        for (std::size_t i = 0; i < v.size(); ++i)
+            v[i] = static_cast<std::uint8_t>(i * 31 + 7);
         return v;
     }();
     return data;
@@ -28,7 +28,8 @@ void Wrapper(benchmark::State& state) {
     const std::size_t block = static_cast<std::size_t>(state.range(0));
     for (auto _ : state) {
         std::size_t offset = 0;
-        for (; offset + block <= data.size(); offset += block) sha.TransformBlock(data, offset, block);
+        for (; offset + block <= data.size(); offset += block)
+            sha.TransformBlock(data, offset, block);
         sha.TransformFinalBlock(data, offset, data.size() - offset);
         benchmark::DoNotOptimize(sha.hash().data());
     }
@@ -44,7 +45,8 @@ void RawEvp(benchmark::State& state, const char* name) {
     for (auto _ : state) {
         EVP_DigestInit_ex2(ctx, md, nullptr);
         std::size_t offset = 0;
-        for (; offset + block <= data.size(); offset += block) EVP_DigestUpdate(ctx, data.data() + offset, block);
+        for (; offset + block <= data.size(); offset += block)
+            EVP_DigestUpdate(ctx, data.data() + offset, block);
         EVP_DigestUpdate(ctx, data.data() + offset, data.size() - offset);
         unsigned int size = 0;
         EVP_DigestFinal_ex(ctx, out, &size);
@@ -62,7 +64,8 @@ void Sha256RawEvp(benchmark::State& state) { RawEvp(state, "SHA256"); }
 
 void Sha1OneShot(benchmark::State& state) {
     const auto& data = Buffer();
-    for (auto _ : state) benchmark::DoNotOptimize(Engine::Sha1::HashData(data));
+    for (auto _ : state)
+        benchmark::DoNotOptimize(Engine::Sha1::HashData(data));
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) * static_cast<std::int64_t>(data.size()));
 }
 

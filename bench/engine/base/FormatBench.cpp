@@ -1,11 +1,10 @@
+#include "engine/base/DateTime.h"
+#include "engine/base/TextFormat.h"
+
 #include <benchmark/benchmark.h>
 
 #include <fmt/format.h>
-
 #include <string>
-
-#include "engine/base/DateTime.h"
-#include "engine/base/TextFormat.h"
 
 namespace {
 
@@ -82,8 +81,8 @@ void BM_FmtDate(benchmark::State& state) {
     for (auto _ : state) {
         out.clear();
         const std::int64_t fraction = when.ticks() % Engine::TimeSpan::TicksPerSecond / 1000;
-        fmt::format_to(std::back_inserter(out), "{:02}:{:02}:{:02}:{:04} {}", when.hour(), when.minute(),
-                       when.second(), fraction, "message");
+        fmt::format_to(std::back_inserter(out), "{:02}:{:02}:{:02}:{:04} {}", when.hour(), when.minute(), when.second(),
+                       fraction, "message");
         benchmark::DoNotOptimize(out.data());
         when = when.AddTicks(12345);
     }

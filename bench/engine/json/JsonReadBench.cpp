@@ -5,11 +5,11 @@
 // DOM parser with its buffers reused; and the same for the largest files
 // alone (chunk templates), where a reader's speed on long arrays and deep
 // objects shows.
-#include <benchmark/benchmark.h>
-
 #include "engine/json/JsonParseOptions.h"
 #include "engine/json/JsonParser.h"
 #include "engine/json/Value.h"
+
+#include <benchmark/benchmark.h>
 
 #include <nlohmann/json.hpp>
 #include <rapidjson/document.h>
@@ -51,7 +51,8 @@ const Corpus& Texts() {
         std::sort(sorted.begin(), sorted.end(), [](const auto& a, const auto& b) { return a.size() > b.size(); });
         sorted.resize(std::min<std::size_t>(sorted.size(), 20));
         c.largest = std::move(sorted);
-        for (const auto& text : c.largest) c.largestBytes += text.size();
+        for (const auto& text : c.largest)
+            c.largestBytes += text.size();
         return c;
     }();
     return corpus;
@@ -62,7 +63,8 @@ void Run(benchmark::State& state, bool largest, Parse parse) {
     const Corpus& corpus = Texts();
     const auto& texts = largest ? corpus.largest : corpus.all;
     for (auto _ : state)
-        for (const std::string& text : texts) parse(text);
+        for (const std::string& text : texts)
+            parse(text);
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) *
                             static_cast<std::int64_t>(largest ? corpus.largestBytes : corpus.allBytes));
 }
@@ -71,13 +73,13 @@ void BM_ContentRead_Own(benchmark::State& state) {
     Engine::Json::JsonParseOptions options;
     options.strict = true;
     options.ignoreCase = false;
-    Run(state, state.range(0) != 0, [&](const std::string& text) {
-        benchmark::DoNotOptimize(Engine::Json::JsonParser::Parse(text, options));
-    });
+    Run(state, state.range(0) != 0,
+        [&](const std::string& text) { benchmark::DoNotOptimize(Engine::Json::JsonParser::Parse(text, options)); });
 }
 
 void BM_ContentRead_Nlohmann(benchmark::State& state) {
-    Run(state, state.range(0) != 0, [](const std::string& text) { benchmark::DoNotOptimize(nlohmann::json::parse(text)); });
+    Run(state, state.range(0) != 0,
+        [](const std::string& text) { benchmark::DoNotOptimize(nlohmann::json::parse(text)); });
 }
 
 void BM_ContentRead_RapidJson(benchmark::State& state) {
@@ -95,7 +97,8 @@ void BM_ContentRead_Simdjson(benchmark::State& state) {
     const Corpus& corpus = Texts();
     const bool largest = state.range(0) != 0;
     std::vector<simdjson::padded_string> texts;
-    for (const std::string& text : largest ? corpus.largest : corpus.all) texts.emplace_back(text);
+    for (const std::string& text : largest ? corpus.largest : corpus.all)
+        texts.emplace_back(text);
     simdjson::dom::parser parser;
     for (auto _ : state)
         for (const simdjson::padded_string& text : texts) {

@@ -1,17 +1,15 @@
 // Cost of a frame: empty, and with 1,000 ticking behaviours and 1,000
 // waiting routines. Every allocation in the process is counted; the
 // "allocs/frame" counter must stay 0 in steady state.
+#include "allocation/AllocationCounter.h"
 #include "engine/loop/Console.h"
-#include "engine/runtime/Runtime.h"
 #include "engine/routines/Routine.h"
 #include "engine/routines/RoutineScheduler.h"
+#include "engine/runtime/Runtime.h"
 #include "engine/scene/Behaviour.h"
 #include "engine/scene/SceneManager.h"
 
-#include "allocation/AllocationCounter.h"
-
 #include <benchmark/benchmark.h>
-
 
 namespace {
 
@@ -28,13 +26,16 @@ protected:
 class Idle : public Behaviour {};
 
 Routine Waiting() {
-    for (;;) co_yield nullptr;
+    for (;;)
+        co_yield nullptr;
 }
 
 void Measure(benchmark::State& state, Runtime& runtime) {
-    for (int i = 0; i < 10; ++i) runtime.RunFrame(); // warm up: Start calls, first-tick pruning
+    for (int i = 0; i < 10; ++i)
+        runtime.RunFrame(); // warm up: Start calls, first-tick pruning
     long long before = Vellgate::Testing::AllocationCount();
-    for (auto _ : state) runtime.RunFrame();
+    for (auto _ : state)
+        runtime.RunFrame();
     long long after = Vellgate::Testing::AllocationCount();
     state.counters["allocs/frame"] =
         benchmark::Counter(static_cast<double>(after - before) / static_cast<double>(state.iterations()));
@@ -56,7 +57,8 @@ void BM_Frame1000Behaviours1000Routines(benchmark::State& state) {
         o->AddComponent<Ticker>();
         o->AddComponent<Idle>(); // never ticked after its first frame
     }
-    for (int i = 0; i < 1000; ++i) runtime.routines().StartRoutine(Waiting());
+    for (int i = 0; i < 1000; ++i)
+        runtime.routines().StartRoutine(Waiting());
     Measure(state, runtime);
 }
 BENCHMARK(BM_Frame1000Behaviours1000Routines);

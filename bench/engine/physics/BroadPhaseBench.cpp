@@ -4,6 +4,7 @@
 // queries of a step (a ground ray, a ray ahead, an overlap). Reports steps
 // per second and allocations per steady-state step (the target is none).
 
+#include "allocation/AllocationCounter.h"
 #include "engine/loop/Console.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/CapsuleCollider.h"
@@ -12,7 +13,6 @@
 #include "engine/runtime/Runtime.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
-#include "allocation/AllocationCounter.h"
 
 #include <benchmark/benchmark.h>
 
@@ -82,12 +82,15 @@ void BM_TrackStep(benchmark::State& state) {
         world.OverlapSphere(at->position(), 1.5f, near);
     };
     // One lap sizes every kept list.
-    for (float covered = 0.0f; covered <= TrackLength; covered += 0.25f) step();
+    for (float covered = 0.0f; covered <= TrackLength; covered += 0.25f)
+        step();
     const long long before = Vellgate::Testing::AllocationCount();
-    for (auto _ : state) step();
+    for (auto _ : state)
+        step();
     state.counters["allocs/step"] =
         static_cast<double>(Vellgate::Testing::AllocationCount() - before) / static_cast<double>(state.iterations());
-    state.counters["steps/s"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+    state.counters["steps/s"] =
+        benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
     state.counters["pairs"] = static_cast<double>(pairs);
 }
 BENCHMARK(BM_TrackStep)->Arg(200)->Arg(500)->Arg(1000);

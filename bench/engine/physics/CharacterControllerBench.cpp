@@ -3,6 +3,7 @@
 // touches. Allocations are counted by the benchmark support library; a move
 // must allocate nothing.
 
+#include "allocation/AllocationCounter.h"
 #include "engine/loop/Console.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/CharacterController.h"
@@ -10,7 +11,6 @@
 #include "engine/runtime/Runtime.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
-#include "allocation/AllocationCounter.h"
 
 #include <benchmark/benchmark.h>
 

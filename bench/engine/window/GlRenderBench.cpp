@@ -3,25 +3,24 @@
 // Mesa's software rasteriser the vertex work runs on the submitting thread,
 // so this measures the driver as much as the back end; the null back end's
 // figure is in bench_engine_render.
+#include "allocation/AllocationCounter.h"
 #include "engine/loop/Console.h"
-#include "engine/runtime/Runtime.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/RenderPipeline.h"
 #include "engine/render/Screen.h"
+#include "engine/runtime/Runtime.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
 #include "engine/window/GameWindow.h"
 #include "engine/window/GlRenderBackend.h"
 
-#include "allocation/AllocationCounter.h"
+#include <benchmark/benchmark.h>
 
 #include <SDL2/SDL.h>
-#include <benchmark/benchmark.h>
 #include <epoxy/gl.h>
-
 #include <memory>
 #include <string>
 #include <vector>
@@ -53,7 +52,8 @@ void BM_Render2000MeshObjectsGl(benchmark::State& state) {
     auto* camera = SceneObject::Create("Camera")->AddComponent<Camera>();
     camera->setFarClipPlane(250.0f);
     std::vector<std::shared_ptr<Material>> materials;
-    for (int i = 0; i < 6; ++i) materials.push_back(std::make_shared<Material>("World", "M"));
+    for (int i = 0; i < 6; ++i)
+        materials.push_back(std::make_shared<Material>("World", "M"));
     const PrimitiveType shapes[] = {PrimitiveType::Cube, PrimitiveType::Capsule, PrimitiveType::Sphere};
     for (int i = 0; i < 2000; ++i) {
         SceneObject* o = SceneObject::Create("object");
@@ -62,7 +62,8 @@ void BM_Render2000MeshObjectsGl(benchmark::State& state) {
         r->setMesh(Mesh::Primitive(shapes[i % 3]));
         r->setSharedMaterial(materials[static_cast<std::size_t>(i % 6)]);
     }
-    for (int i = 0; i < 5; ++i) pipeline.Render();
+    for (int i = 0; i < 5; ++i)
+        pipeline.Render();
     glFinish();
     const long long before = Vellgate::Testing::AllocationCount();
     for (auto _ : state) {

@@ -2,12 +2,11 @@
 // over half of them: a draw, the reshuffles included, must allocate nothing.
 // Allocations are counted by the benchmark support library.
 
+#include "allocation/AllocationCounter.h"
 #include "engine/base/Random.h"
 #include "engine/loop/Console.h"
 #include "level/generation/LevelChunkData.h"
 #include "level/generation/LevelChunkDataSet.h"
-
-#include "allocation/AllocationCounter.h"
 
 #include <benchmark/benchmark.h>
 
@@ -29,10 +28,12 @@ void BM_ChunkDeckDraw(benchmark::State& state) {
                            LevelChunkDifficulty::Easy, LevelChunkTransitionType::None, 100.0f + static_cast<float>(i),
                            Vellgate::Core::Util::Range(i % 2 == 0 ? 0.0f : 50.0f, 1000.0f));
     LevelChunkDataSet deck;
-    for (const LevelChunkData& card : cards) deck.Add(&card);
+    for (const LevelChunkData& card : cards)
+        deck.Add(&card);
     deck.GetNextChunkData(1000.0f, 20.0f);
     const long long before = Vellgate::Testing::AllocationCount();
-    for (auto _ : state) benchmark::DoNotOptimize(deck.GetNextChunkData(1000.0f, 20.0f));
+    for (auto _ : state)
+        benchmark::DoNotOptimize(deck.GetNextChunkData(1000.0f, 20.0f));
     state.counters["allocs/iter"] =
         static_cast<double>(Vellgate::Testing::AllocationCount() - before) / static_cast<double>(state.iterations());
 }

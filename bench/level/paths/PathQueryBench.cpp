@@ -4,13 +4,12 @@
 // library; once the spline's boxes and length are known a query must
 // allocate nothing.
 
+#include "allocation/AllocationCounter.h"
 #include "engine/loop/Console.h"
 #include "engine/runtime/Runtime.h"
 #include "engine/scene/SceneObject.h"
 #include "level/paths/LinePath.h"
 #include "level/paths/SplinePath.h"
-
-#include "allocation/AllocationCounter.h"
 
 #include <benchmark/benchmark.h>
 
@@ -29,7 +28,8 @@ struct Chunk {
             paths.push_back(line);
         }
         spline = Engine::SceneObject::Create("S")->AddComponent<SplinePath>();
-        for (int i = 0; i < 9; ++i) spline->points.push_back(PathPoint({(i % 2) * 3.0f, 0, i * 5.0f}));
+        for (int i = 0; i < 9; ++i)
+            spline->points.push_back(PathPoint({(i % 2) * 3.0f, 0, i * 5.0f}));
         paths.push_back(spline);
     }
     std::vector<LevelPath*> paths;

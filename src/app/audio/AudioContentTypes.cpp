@@ -1,10 +1,10 @@
 #include "app/audio/AudioContentTypes.h"
 
 #include "app/audio/AudioDefinition.h"
+#include "app/audio/AudioSystem.h"
 #include "app/audio/CharacterAudio.h"
 #include "app/audio/FlexibleDurationAudioVFX.h"
 #include "app/audio/IntroChunkAudio.h"
-#include "app/audio/AudioSystem.h"
 #include "app/audio/PlayableSound.h"
 #include "app/audio/StateBasedAudioData.h"
 #include "engine/assets/ComponentFactory.h"

@@ -15,9 +15,10 @@ namespace Vellgate::App::Audio {
 
 AudioGameEvents::AudioGameEvents(std::shared_ptr<Machine> machine) : _machine(std::move(machine)) {
     if (!_machine) throw Engine::ArgumentNullError("machine");
-    _machineChanged = _machine->onStateChanged().Subscribe([this](States::AppState* oldState, States::AppState* newState) {
-        _stateChanged.Publish(StateOf(oldState), StateOf(newState));
-    });
+    _machineChanged =
+        _machine->onStateChanged().Subscribe([this](States::AppState* oldState, States::AppState* newState) {
+            _stateChanged.Publish(StateOf(oldState), StateOf(newState));
+        });
     if (auto* runState = _machine->GetState<States::AppRunState>()) {
         _started = runState->runStarted().Subscribe([this](Run::IRun& run) {
             _level.reset();

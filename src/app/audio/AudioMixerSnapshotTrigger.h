@@ -11,8 +11,8 @@
 // is null and registration does nothing.
 
 #include "app/audio/IMixerSnapshotProvider.h"
-#include "run/DataObjectProviderTrigger.h"
 #include "engine/reflect/Provider.h"
+#include "run/DataObjectProviderTrigger.h"
 
 namespace Engine {
 class AudioMixerSnapshot;
@@ -23,9 +23,8 @@ namespace Vellgate::App::Audio {
 class IMixerSnapshotSelector;
 class StateBasedAudioData;
 
-class AudioMixerSnapshotTrigger final
-    : public Run::DataObjectProviderTrigger<Engine::AudioMixerSnapshot*>,
-      public IMixerSnapshotProvider {
+class AudioMixerSnapshotTrigger final : public Run::DataObjectProviderTrigger<Engine::AudioMixerSnapshot*>,
+                                        public IMixerSnapshotProvider {
 public:
     AudioMixerSnapshotTrigger() = default;
     AudioMixerSnapshotTrigger(const AudioMixerSnapshotTrigger& other) = default;

@@ -34,9 +34,7 @@ bool AudioPlayer::InTriggerLayers(const Engine::Collider& other) const {
     return layer >= 0 && layer < 32 && ((_triggerLayers >> layer) & 1u);
 }
 
-void AudioPlayer::Awake() {
-    Handle(Created);
-}
+void AudioPlayer::Awake() { Handle(Created); }
 
 void AudioPlayer::OnEnable() { Handle(Enable); }
 void AudioPlayer::Start() { Handle(FirstFrame); }

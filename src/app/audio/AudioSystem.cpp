@@ -1,8 +1,7 @@
 #include "app/audio/AudioSystem.h"
 
-#include "app/audio/AudioInstance.h"
-
 #include "app/audio/AudioDefinition.h"
+#include "app/audio/AudioInstance.h"
 #include "app/audio/IAudioInstance.h"
 #include "app/audio/IAudioPreferences.h"
 #include "app/audio/IMixerSnapshotSelector.h"
@@ -60,7 +59,8 @@ IMixerSnapshotSelector& AudioSystem::Selector() {
 void AudioSystem::Awake() {
     if (_sourcesMade) return;
     _sourcesMade = true;
-    for (int i = 0; i < DefaultBufferCount; ++i) PutIntoPool(CreateSource());
+    for (int i = 0; i < DefaultBufferCount; ++i)
+        PutIntoPool(CreateSource());
 }
 
 Engine::AudioSource* AudioSystem::CreateSource() {
@@ -145,18 +145,14 @@ void AudioSystem::ForgetAudioInstance(IAudioInstance& instance) {
     std::erase(_queuedForRelease, &instance);
     auto it = std::find(_activeInstances.begin(), _activeInstances.end(), &instance);
     if (it == _activeInstances.end()) return;
-    if (_inPass)
-        *it = nullptr; // compacted after the pass
-    else
-        _activeInstances.erase(it);
+    if (_inPass) *it = nullptr; // compacted after the pass
+    else _activeInstances.erase(it);
 }
 
 void AudioSystem::ReleaseAudioSource(Engine::AudioSource* source) {
     if (!source) return;
-    if (source->isPlaying())
-        _pendingBufferSources.push_back(source);
-    else
-        PutIntoPool(source);
+    if (source->isPlaying()) _pendingBufferSources.push_back(source);
+    else PutIntoPool(source);
 }
 
 void AudioSystem::ReturnStoppedPending() {
@@ -183,7 +179,8 @@ void AudioSystem::Update() {
     }
     _inPass = false;
     std::erase(_activeInstances, nullptr);
-    for (IAudioInstance* instance : _queuedForRelease) ReleaseNow(*instance);
+    for (IAudioInstance* instance : _queuedForRelease)
+        ReleaseNow(*instance);
     _queuedForRelease.clear();
     ReturnStoppedPending();
 }

@@ -23,9 +23,9 @@
 #include "interactables/SlowFallPowerup.h"
 #include "interactables/SpeedBoostPickup.h"
 #include "interactables/SpeedSuitPowerup.h"
+#include "run/HackBallGameMode.h"
 #include "run/character/Character.h"
 #include "run/character/CollisionType.h"
-#include "run/HackBallGameMode.h"
 #include "run/guard/InGameDrone.h"
 #include "run/level/IGameTime.h"
 

@@ -8,8 +8,7 @@ namespace Vellgate::App::Audio {
 
 DefaultAudioMixerSnapshotProvider::DefaultAudioMixerSnapshotProvider(const StateBasedAudioData& data,
                                                                      IAudioGameEvents& events)
-    : _data(data),
-      _variable(data.GetMixerSnapshotForWorldAndZone(Level::LevelWorld::Main, Level::LevelZone::Zone1)) {
+    : _data(data), _variable(data.GetMixerSnapshotForWorldAndZone(Level::LevelWorld::Main, Level::LevelZone::Zone1)) {
     _runStarted = events.runStarted().Subscribe([this](IAudioLevel* level) {
         if (!level) return;
         _worldEntered = level->onWorldEnter().Subscribe([this](Level::LevelWorld w) {
@@ -36,6 +35,8 @@ void DefaultAudioMixerSnapshotProvider::ResetWorldAndZone() {
     Update();
 }
 
-void DefaultAudioMixerSnapshotProvider::Update() { _variable.setValue(_data.GetMixerSnapshotForWorldAndZone(_world, _zone)); }
+void DefaultAudioMixerSnapshotProvider::Update() {
+    _variable.setValue(_data.GetMixerSnapshotForWorldAndZone(_world, _zone));
+}
 
 } // namespace Vellgate::App::Audio

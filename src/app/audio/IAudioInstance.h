@@ -6,8 +6,8 @@
 // Events: onOneshotFinished() when a sound that does not loop has ended
 // (played out or stopped), once per play, from the audio system's pass.
 
-#include "engine/base/Math.h"
 #include "engine/base/Event.h"
+#include "engine/base/Math.h"
 
 namespace Engine {
 class AudioClip;

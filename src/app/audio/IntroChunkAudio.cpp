@@ -23,7 +23,8 @@ void IntroChunkAudio::AudioEntry::Reflect(Engine::TypeBuilder<AudioEntry>& t) {
 IntroChunkAudio::IntroChunkAudio(const IntroChunkAudio& other)
     : Engine::Behaviour(other), Level::IIntroAudio(other), _idleTossAudio(other._idleTossAudio),
       _idleVariationAudio(other._idleVariationAudio) {
-    for (const AudioEntry& entry : other._audioEntries) _audioEntries.push_back({entry._audioDefinition, entry.delay, {}});
+    for (const AudioEntry& entry : other._audioEntries)
+        _audioEntries.push_back({entry._audioDefinition, entry.delay, {}});
 }
 
 IntroChunkAudio::IntroChunkAudio() = default;
@@ -109,7 +110,8 @@ void IntroChunkAudio::SetMenuVolume(float volume) {
 }
 
 void IntroChunkAudio::PlayCinematic(Engine::Transform* pivot) {
-    for (AudioEntry& entry : _audioEntries) entry.Play(pivot);
+    for (AudioEntry& entry : _audioEntries)
+        entry.Play(pivot);
 }
 
 } // namespace Vellgate::App::Audio

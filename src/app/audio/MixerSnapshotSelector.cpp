@@ -12,7 +12,8 @@ IMixerSnapshotProvider* AsSnapshotProvider(Core::Values::IDataObjectProvider<Eng
 }
 } // namespace
 
-MixerSnapshotSelector::MixerSnapshotSelector(std::shared_ptr<SharedSelector> selector) : _selector(std::move(selector)) {
+MixerSnapshotSelector::MixerSnapshotSelector(std::shared_ptr<SharedSelector> selector)
+    : _selector(std::move(selector)) {
     if (!_selector) throw Engine::ArgumentNullError("selector");
     _selectorChanged = _selector->activeDataProviderChanged().Subscribe(
         [this](SharedSelector::Provider* provider) { _changed.Publish(AsSnapshotProvider(provider)); });
@@ -32,7 +33,9 @@ void MixerSnapshotSelector::RemoveAsOverrideDataProvider(IMixerSnapshotProvider*
     _selector->RemoveAsOverrideDataProvider(provider);
 }
 
-void MixerSnapshotSelector::RegisterDataProvider(IMixerSnapshotProvider* provider) { _selector->RegisterDataProvider(provider); }
+void MixerSnapshotSelector::RegisterDataProvider(IMixerSnapshotProvider* provider) {
+    _selector->RegisterDataProvider(provider);
+}
 
 void MixerSnapshotSelector::DeregisterDataProvider(IMixerSnapshotProvider* provider) {
     _selector->DeregisterDataProvider(provider);

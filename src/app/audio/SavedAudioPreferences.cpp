@@ -7,7 +7,8 @@
 
 namespace Vellgate::App::Audio {
 
-SavedAudioPreferences::SavedAudioPreferences(std::shared_ptr<Persistence::Save::ISaveGame> save) : _save(std::move(save)) {
+SavedAudioPreferences::SavedAudioPreferences(std::shared_ptr<Persistence::Save::ISaveGame> save)
+    : _save(std::move(save)) {
     if (!_save) throw Engine::ArgumentNullError("save");
 }
 

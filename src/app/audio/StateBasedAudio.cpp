@@ -91,8 +91,10 @@ void StateBasedAudio::OnStateChanged(AudioAppState oldState, AudioAppState newSt
         _defaultProvider->ResetWorldAndZone();
         EnterWorld(static_cast<int>(LevelWorld::Main));
     }
-    for (auto& i : instancesFor(newState)) i->Play(CrossFadeDuration);
-    for (auto& i : instancesFor(oldState)) i->Stop(CrossFadeDuration);
+    for (auto& i : instancesFor(newState))
+        i->Play(CrossFadeDuration);
+    for (auto& i : instancesFor(oldState))
+        i->Stop(CrossFadeDuration);
 }
 
 void StateBasedAudio::EnterWorld(int worldFlags) {
@@ -121,8 +123,7 @@ void StateBasedAudio::StopAmbience() {
 
 void StateBasedAudio::ScreenAmbience(UI::Core::View* view) {
     IAudioInstance* ambience = nullptr;
-    if (auto* room = dynamic_cast<UI::Core::HideoutRoomScreen*>(view))
-        ambience = room->roomAmbience();
+    if (auto* room = dynamic_cast<UI::Core::HideoutRoomScreen*>(view)) ambience = room->roomAmbience();
     else if (dynamic_cast<UI::Menu::MainScreen*>(view) || dynamic_cast<UI::Run::IIngameScreen*>(view))
         ambience = _ambience[0].get();
     PlayAmbience(ambience);

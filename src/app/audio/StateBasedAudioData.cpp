@@ -8,17 +8,14 @@ namespace Vellgate::App::Audio {
 using Level::LevelWorld;
 
 Engine::AudioMixerSnapshot* StateBasedAudioData::GetMixerSnapshotForWorldAndZone(LevelWorld world,
-                                                                                  Level::LevelZone zone) const {
+                                                                                 Level::LevelZone zone) const {
     int index = -1;
     for (std::size_t i = 0; i < zoneValues.size(); ++i)
         if (zoneValues[i] == zone) index = static_cast<int>(i);
     const std::vector<Engine::AudioMixerSnapshot*>* list = &_mainMixerSnapshots;
-    if (world == LevelWorld::Rooftops)
-        list = &_rooftopsMixerSnapshots;
-    else if (world == LevelWorld::Underground)
-        list = &_undergroundMixerSnapshots;
-    else if (world == LevelWorld::MegacorpHQ)
-        list = &_megacorpMixerSnapshots;
+    if (world == LevelWorld::Rooftops) list = &_rooftopsMixerSnapshots;
+    else if (world == LevelWorld::Underground) list = &_undergroundMixerSnapshots;
+    else if (world == LevelWorld::MegacorpHQ) list = &_megacorpMixerSnapshots;
     if (index >= 0 && static_cast<std::size_t>(index) < list->size() && (*list)[static_cast<std::size_t>(index)])
         return (*list)[static_cast<std::size_t>(index)];
     return _fallbackMixerSnapshot;

@@ -1,7 +1,6 @@
 #include "app/build/AnalyticsSdkInitializer.h"
 
 #include "analytics/IAnalyticsSdkInitializer.h"
-
 #include "app/build/BuildInformation.h"
 #include "app/build/ISignatureProvider.h"
 #include "app/root/Service.h"

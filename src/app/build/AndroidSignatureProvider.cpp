@@ -1,12 +1,12 @@
 #include "app/build/AndroidSignatureProvider.h"
 
-#include <fmt/format.h>
-#include <span>
-
 #include "core/logging/Log.h"
 #include "engine/base/Base64.h"
 #include "engine/base/Errors.h"
 #include "engine/base/Sha256.h"
+
+#include <fmt/format.h>
+#include <span>
 
 namespace Vellgate::App::Build {
 

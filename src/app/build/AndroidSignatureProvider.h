@@ -7,12 +7,12 @@
 // A failing platform lookup never ends start-up: it logs an error and the
 // signature stays empty (it is only reported, never compared).
 
+#include "app/build/ISignatureProvider.h"
+#include "app/build/PackageSignatureInfo.h"
+
 #include <functional>
 #include <memory>
 #include <string>
-
-#include "app/build/ISignatureProvider.h"
-#include "app/build/PackageSignatureInfo.h"
 
 namespace Vellgate::Core::Logging {
 class Log;

@@ -1,9 +1,9 @@
 #pragma once
 // The signature provider of platforms without package signatures: empty.
 
-#include <string>
-
 #include "app/build/ISignatureProvider.h"
+
+#include <string>
 
 namespace Vellgate::App::Build {
 

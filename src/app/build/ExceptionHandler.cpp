@@ -1,8 +1,8 @@
 #include "app/build/ExceptionHandler.h"
 
 #include "core/logging/Log.h"
-#include "engine/loop/Console.h"
 #include "engine/loop/Application.h"
+#include "engine/loop/Console.h"
 
 namespace Vellgate::App::Build {
 
@@ -16,7 +16,8 @@ void ExceptionHandler::Initialize() {
     _subscription = Engine::Console::messageReceived().Subscribe(&ExceptionHandler::OnLogMessageReceivedAndroidRelease);
 }
 
-void ExceptionHandler::OnLogMessageReceivedAndroidRelease(const std::string&, const std::string&, Engine::LogType type) {
+void ExceptionHandler::OnLogMessageReceivedAndroidRelease(const std::string&, const std::string&,
+                                                          Engine::LogType type) {
     if (type != Engine::LogType::Exception) return;
     if (Core::Logging::HandledExceptionLog::TakeIsLogging()) return;
     log()->Info("Terminating app because of unhandled exception");

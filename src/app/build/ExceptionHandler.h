@@ -11,13 +11,13 @@
 // that lower layers (the save game) can announce a handled failure without
 // the application frame; the handler that Initialize subscribes reads it.
 
+#include "core/logging/HandledExceptionLog.h"
+#include "engine/base/Subscription.h"
+#include "engine/loop/LogType.h"
+
 #include <exception>
 #include <memory>
 #include <string>
-
-#include "core/logging/HandledExceptionLog.h"
-#include "engine/loop/LogType.h"
-#include "engine/base/Subscription.h"
 
 namespace Vellgate::Core::Logging {
 class Log;

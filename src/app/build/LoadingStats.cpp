@@ -1,10 +1,10 @@
 #include "app/build/LoadingStats.h"
 
-#include <fmt/format.h>
-#include <utility>
-
 #include "engine/loop/Time.h"
 #include "engine/reflect/TypeBuilder.h"
+
+#include <fmt/format.h>
+#include <utility>
 
 namespace Vellgate::App::Build {
 
@@ -22,7 +22,8 @@ void LoadingStats::SetCheckpoint(std::string_view name) {
 
 std::string LoadingStats::GetFormattedLog() const {
     std::string text;
-    for (const std::string& line : _stats) text += line + "\n";
+    for (const std::string& line : _stats)
+        text += line + "\n";
     return text;
 }
 

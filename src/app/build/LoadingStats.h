@@ -5,12 +5,12 @@
 // VG_LOADING_STATS, or when a test asks for it; off, SetCheckpoint records
 // nothing. One instance per process, made first thing at start-up.
 
+#include "app/build/ILoadingStats.h"
+
 #include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
-
-#include "app/build/ILoadingStats.h"
 
 namespace Engine {
 template <class T>

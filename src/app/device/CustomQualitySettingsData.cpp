@@ -11,17 +11,23 @@ void CustomQualitySettings::Reflect(Engine::TypeBuilder<CustomQualitySettings>& 
 
 bool CustomQualitySettingsData::defaultHighQualitySettings(DevicePlatform platform) const {
     switch (platform) {
-    case DevicePlatform::IOS: return _isIOSDefaultSettingHigh;
-    case DevicePlatform::Android: return _isAndroidDefaultSettingHigh;
-    default: return true;
+    case DevicePlatform::IOS:
+        return _isIOSDefaultSettingHigh;
+    case DevicePlatform::Android:
+        return _isAndroidDefaultSettingHigh;
+    default:
+        return true;
     }
 }
 
 bool CustomQualitySettingsData::defaultFrameRateSettings(DevicePlatform platform) const {
     switch (platform) {
-    case DevicePlatform::IOS: return _isIOSDefaultFrameRateHigh;
-    case DevicePlatform::Android: return _isAndroidDefaultFrameRateHigh;
-    default: return true;
+    case DevicePlatform::IOS:
+        return _isIOSDefaultFrameRateHigh;
+    case DevicePlatform::Android:
+        return _isAndroidDefaultFrameRateHigh;
+    default:
+        return true;
     }
 }
 

@@ -1,8 +1,7 @@
 #include "app/device/DeviceUtilitySimulated.h"
 
-#include "engine/reflect/TypeBuilder.h"
-
 #include "engine/platform/MachineClock.h"
+#include "engine/reflect/TypeBuilder.h"
 
 #include <fstream>
 
@@ -11,7 +10,8 @@ namespace Vellgate::App::Device {
 DeviceUtilitySimulated::DeviceUtilitySimulated(Engine::CultureInfo culture,
                                                std::function<void(const std::string&)> clipboard,
                                                std::shared_ptr<Engine::IClock> clock, std::string bootId)
-    : _culture(std::move(culture)), _clipboard(std::move(clipboard)), _clock(std::move(clock)), _bootId(std::move(bootId)) {
+    : _culture(std::move(culture)), _clipboard(std::move(clipboard)), _clock(std::move(clock)),
+      _bootId(std::move(bootId)) {
     if (!_clock) _clock = std::make_shared<Engine::MachineClock>();
 }
 
@@ -19,7 +19,8 @@ std::string DeviceUtilitySimulated::ReadBootId() {
     std::ifstream file("/proc/sys/kernel/random/boot_id");
     std::string id;
     if (!file || !std::getline(file, id)) return {};
-    while (!id.empty() && (id.back() == '\n' || id.back() == '\r' || id.back() == ' ')) id.pop_back();
+    while (!id.empty() && (id.back() == '\n' || id.back() == '\r' || id.back() == ' '))
+        id.pop_back();
     return id;
 }
 
@@ -43,6 +44,10 @@ std::string DeviceUtilitySimulated::GetUnfilteredLocale() {
     return _culture.isInvariant() ? std::string("en-US") : _culture.name();
 }
 
-void DeviceUtilitySimulated::Reflect(Engine::TypeBuilder<DeviceUtilitySimulated>& t) { t.Name("DeviceUtilitySimulated").Implements<Core::App::IDeviceUtility>().Implements<Core::App::IDeviceLocaleProvider>(); }
+void DeviceUtilitySimulated::Reflect(Engine::TypeBuilder<DeviceUtilitySimulated>& t) {
+    t.Name("DeviceUtilitySimulated")
+        .Implements<Core::App::IDeviceUtility>()
+        .Implements<Core::App::IDeviceLocaleProvider>();
+}
 
 } // namespace Vellgate::App::Device

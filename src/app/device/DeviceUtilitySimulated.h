@@ -24,7 +24,7 @@ namespace Engine {
 class IClock;
 template <class T>
 class TypeBuilder;
-}
+} // namespace Engine
 
 namespace Vellgate::App::Device {
 

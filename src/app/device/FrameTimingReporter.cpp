@@ -45,10 +45,8 @@ void FrameTimingReporter::Initialize(UI::Core::IUISystem& uiSystem, std::shared_
     SetAnnotationLoadingScreen();
     StartRecordingLoadingTime();
     s.screenChanged = uiSystem.screenChanged().Subscribe([](UI::Core::View* view) {
-        if (dynamic_cast<UI::Run::IIngameScreen*>(view))
-            SetAnnotationInGameScreen();
-        else
-            SetAnnotationMenuScreen();
+        if (dynamic_cast<UI::Run::IIngameScreen*>(view)) SetAnnotationInGameScreen();
+        else SetAnnotationMenuScreen();
         StopRecordingLoadingTime();
     });
 }

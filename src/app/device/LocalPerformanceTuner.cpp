@@ -5,10 +5,14 @@ namespace Vellgate::App::Device {
 namespace {
 const char* ScreenName(Screen s) {
     switch (s) {
-    case Screen::Ingame: return "Ingame";
-    case Screen::Menu: return "Menu";
-    case Screen::Loading: return "Loading";
-    default: return "Invalid";
+    case Screen::Ingame:
+        return "Ingame";
+    case Screen::Menu:
+        return "Menu";
+    case Screen::Loading:
+        return "Loading";
+    default:
+        return "Invalid";
     }
 }
 } // namespace

@@ -58,7 +58,8 @@ std::string PerformanceHelper::PercentText(int count, int frames) {
 
 std::string PerformanceHelper::rawFrameCounts() const {
     std::string text = std::to_string(_frames);
-    for (int c : _counts) text += ";" + std::to_string(c);
+    for (int c : _counts)
+        text += ";" + std::to_string(c);
     return text;
 }
 

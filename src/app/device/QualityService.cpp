@@ -20,12 +20,9 @@ QualityService::QualityService(IQualityOnlineSettings& onlineSettings, IQualityP
     _dpiTargetOverride = _online.lowQualityDPITargetOverride();
     _highQualityGraphics = DecideHighQuality();
     ApplyRenderScale();
-    if (auto saved = _preferences.highFrameRate())
-        _highFrameRate = *saved;
-    else if (_data.IsCurrentDeviceLowQuality())
-        _highFrameRate = false;
-    else
-        _highFrameRate = _data.defaultFrameRateSettings(_platform);
+    if (auto saved = _preferences.highFrameRate()) _highFrameRate = *saved;
+    else if (_data.IsCurrentDeviceLowQuality()) _highFrameRate = false;
+    else _highFrameRate = _data.defaultFrameRateSettings(_platform);
     ApplyFrameRate();
 }
 
@@ -85,10 +82,8 @@ int QualityService::FrameRateFor(int refreshRate, bool highFrameRate) {
 
 void QualityService::ApplyFrameRate() {
     const int f = FrameRateFor(Engine::Screen::currentResolution().refreshRate, _highFrameRate);
-    if (_platform == DevicePlatform::IOS)
-        Engine::QualitySettings::setTargetFrameRate(f);
-    else
-        Engine::QualitySettings::setVSyncCount(_highFrameRate ? 1 : 2);
+    if (_platform == DevicePlatform::IOS) Engine::QualitySettings::setTargetFrameRate(f);
+    else Engine::QualitySettings::setVSyncCount(_highFrameRate ? 1 : 2);
     Engine::Time::setFixedDeltaTime(1.0f / static_cast<float>(f));
 }
 

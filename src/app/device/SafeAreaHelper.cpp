@@ -30,8 +30,8 @@ std::string SafeAreaHelper::Insets::ToString() const { return fmt::format("t:{0}
 SafeAreaHelper::SafeAreaHelper() = default;
 SafeAreaHelper::SafeAreaHelper(const SafeAreaHelper& other)
     : Engine::Behaviour(other), _safeAreaData(other._safeAreaData), _safeAreaTransform(other._safeAreaTransform),
-      _canvasPixelSize(other._canvasPixelSize), _ownRectHeight(other._ownRectHeight),
-      _deviceModel(other._deviceModel) {}
+      _canvasPixelSize(other._canvasPixelSize), _ownRectHeight(other._ownRectHeight), _deviceModel(other._deviceModel) {
+}
 SafeAreaHelper::~SafeAreaHelper() = default;
 
 Engine::EventView<> SafeAreaHelper::onSafeAreaChanged() { return ChangedEvent().view(); }

@@ -20,9 +20,9 @@
 // stay 0 and no event is raised.
 
 #include "app/device/ISafeAreaInsets.h"
+#include "engine/base/Event.h"
 #include "engine/base/Math.h"
 #include "engine/base/Rect.h"
-#include "engine/base/Event.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/scene/Behaviour.h"
 

@@ -12,8 +12,8 @@ CustomSafeAreaProvider::CustomSafeAreaProvider(const DeviceSafeArea& entry, Engi
     const float sy = entry._referenceResolution.y > 0.0f ? screenSize.y / entry._referenceResolution.y : 1.0f;
     const Engine::Rect& r = entry._safeArea;
     _portrait = Engine::Rect(sx * r.x, sy * r.y, sx * r.width, sy * r.height);
-    _upsideDown = Engine::Rect(_portrait.x, screenSize.y - (_portrait.height + _portrait.y), _portrait.width,
-                               _portrait.height);
+    _upsideDown =
+        Engine::Rect(_portrait.x, screenSize.y - (_portrait.height + _portrait.y), _portrait.width, _portrait.height);
 }
 
 Engine::Rect CustomSafeAreaProvider::safeArea() const {

@@ -22,7 +22,9 @@ void SavedQualityPreferences::setHighQualityGraphics(std::optional<bool> value) 
 
 std::optional<bool> SavedQualityPreferences::highFrameRate() const { return _save->preferences().highFrameRate(); }
 
-void SavedQualityPreferences::setHighFrameRate(std::optional<bool> value) { _save->preferences().setHighFrameRate(value); }
+void SavedQualityPreferences::setHighFrameRate(std::optional<bool> value) {
+    _save->preferences().setHighFrameRate(value);
+}
 
 std::optional<bool> SavedQualityPreferences::benchmarkResult() const { return _save->preferences().benchmarkResult(); }
 

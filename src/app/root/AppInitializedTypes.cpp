@@ -7,95 +7,89 @@
 #include "app/audio/StateBasedAudioData.h"
 #include "app/root/InitializedTypeList.h"
 #include "app/states/CameraMachineBehaviour.h"
-#include "run/camera/CameraThemeTrigger.h"
-#include "run/camera/CameraTransformTrigger.h"
-#include "interactables/PowerupCameraData.h"
-#include "run/camera/JumpPadCamera.h"
-#include "interactables/KeycardTriggerAction.h"
-#include "economy/BudgetedLootTableEntry.h"
-#include "economy/CurrencyParameters.h"
-#include "economy/CurrencyLootParameters.h"
-#include "economy/DailyGoalsService.h"
-#include "economy/EnergyCapacityLootParameters.h"
-#include "economy/PickupHammerObjectiveFactory.h"
-#include "economy/LevelUpCharacterObjectiveFactory.h"
-#include "economy/ProgressInPlayersJourneyObjectiveFactory.h"
-#include "economy/RunWithCharacterObjectiveFactory.h"
-#include "economy/BuildRobotObjectiveFactory.h"
-#include "economy/ClaimDailyGiftObjectiveFactory.h"
-#include "economy/CompleteMicroMissionsObjectiveFactory.h"
-#include "economy/LevelUpRobotObjectiveFactory.h"
-#include "economy/OpenVaultObjectiveFactory.h"
-#include "economy/PassMilestoneInRunObjectiveFactory.h"
-#include "economy/StartHackingVaultObjectiveFactory.h"
-#include "economy/StartMissionObjectiveFactory.h"
-#include "economy/InfinitePowerupLootParameter.h"
-#include "run/MultiplierTokenLootParameters.h"
-#include "economy/TokenPackLootParameter.h"
-#include "economy/LootParameters.h"
-#include "economy/UnlockAsset.h"
-#include "economy/UnlockableLootParameters.h"
-#include "economy/MicroMissionUnlockLootParameters.h"
-#include "economy/CoinMissionParameters.h"
-#include "economy/PowerupMicroMission.h"
-#include "economy/PowerupMissionParameters.h"
-#include "economy/PowerupUnlockLootParameters.h"
-#include "economy/UnlockCharacterLootParameters.h"
 #include "crew/AirborneScoreMultiplierBonusEffect.h"
 #include "crew/BonusEffectWrapper.h"
 #include "crew/CharacterData.h"
 #include "crew/CharacterSkinParameters.h"
 #include "crew/IBonusEffectPowerups.h"
 #include "crew/IBonusEffectRun.h"
+#include "crew/IBonusEffectService.h"
 #include "crew/ICharactersSkinService.h"
+#include "crew/ICrewAnalytics.h"
 #include "crew/ICrewTexts.h"
+#include "crew/IScoreMultiplierTokens.h"
 #include "crew/LaneScoreMultiplierBonusEffect.h"
 #include "crew/MissionRewardPerk.h"
 #include "crew/PowerupScoreMultiplierTalent.h"
 #include "crew/SkinRarityData.h"
-#include "economy/SkinUnlockLootParameters.h"
-#include "economy/conditions/CharacterHasPurchasableSkinCondition.h"
-#include "hideout/IMissionService.h"
-#include "crew/ICrewAnalytics.h"
-#include "crew/IScoreMultiplierTokens.h"
-#include "economy/records/IPlayerCurrencySnapshotAnalytics.h"
-#include "economy/records/IWallet.h"
-#include "hideout/AssigneeExtensions.h"
-#include "hideout/MissionRoom.h"
-#include "hideout/CurrencyUpgradeRequirement.h"
-#include "hideout/HideoutRoom.h"
-#include "hideout/IRoomUpgradeAnalytics.h"
-#include "economy/records/IPlayerCurrencySnapshotAnalytics.h"
 #include "crew/abilities/BuffHackingFromVaultQualityAbility.h"
-#include "hideout/assignments/AssignmentService.h"
-#include "hideout/missions/MissionGeneratorEntry.h"
-#include "crew/IBonusEffectService.h"
-#include "engine/platform/IClock.h"
+#include "economy/BudgetedLootTableEntry.h"
+#include "economy/BuildRobotObjectiveFactory.h"
+#include "economy/ClaimDailyGiftObjectiveFactory.h"
+#include "economy/CoinMissionParameters.h"
+#include "economy/CompleteMicroMissionsObjectiveFactory.h"
+#include "economy/CurrencyLootParameters.h"
+#include "economy/CurrencyParameters.h"
+#include "economy/DailyGoalsService.h"
+#include "economy/EnergyCapacityLootParameters.h"
+#include "economy/HammerParameters.h"
+#include "economy/InfinitePowerupLootParameter.h"
+#include "economy/LevelUpCharacterObjectiveFactory.h"
+#include "economy/LevelUpRobotObjectiveFactory.h"
+#include "economy/LootParameters.h"
+#include "economy/MicroMissionUnlockLootParameters.h"
 #include "economy/MissionRoomUnlockLootParameters.h"
+#include "economy/OpenVaultObjectiveFactory.h"
+#include "economy/PassMilestoneInRunObjectiveFactory.h"
+#include "economy/PickupHammerObjectiveFactory.h"
+#include "economy/PowerupMicroMission.h"
+#include "economy/PowerupMissionParameters.h"
+#include "economy/PowerupUnlockLootParameters.h"
+#include "economy/ProgressInPlayersJourneyObjectiveFactory.h"
 #include "economy/ResearchRoomUnlockLootParameters.h"
 #include "economy/RobotRoomUnlockLootParameters.h"
+#include "economy/RoomTokenParameters.h"
+#include "economy/RunWithCharacterObjectiveFactory.h"
+#include "economy/SkinUnlockLootParameters.h"
+#include "economy/StartHackingVaultObjectiveFactory.h"
+#include "economy/StartMissionObjectiveFactory.h"
+#include "economy/TokenPackLootParameter.h"
+#include "economy/TokenParameters.h"
+#include "economy/UnlockAsset.h"
+#include "economy/UnlockAssetNewState.h"
+#include "economy/UnlockCharacterLootParameters.h"
+#include "economy/UnlockableLootParameters.h"
+#include "economy/UpgradeBlueprintParameters.h"
+#include "economy/UpgradeTokenParameters.h"
 #include "economy/VaultRoomUnlockLootParameters.h"
 #include "economy/WorkshopUnlockLootParameters.h"
-#include "economy/UnlockAssetNewState.h"
-#include "economy/UnlockableLootParameters.h"
-#include "economy/HammerParameters.h"
-#include "economy/TokenParameters.h"
-#include "economy/RoomTokenParameters.h"
-#include "economy/UpgradeTokenParameters.h"
-#include "economy/UpgradeBlueprintParameters.h"
 #include "economy/conditions/CanAffordCondition.h"
+#include "economy/conditions/CharacterHasPurchasableSkinCondition.h"
 #include "economy/conditions/CharacterLevelGreaterThanCondition.h"
 #include "economy/conditions/CharacterUnlockedAndSeenCondition.h"
-#include "economy/conditions/TutorialCompletedCondition.h"
 #include "economy/conditions/CurrentlyActivePopupCondition.h"
-#include "economy/conditions/NewTalentAvailableCondition.h"
-#include "economy/conditions/SeasonActiveCondition.h"
-#include "economy/conditions/SeasonPassHasGoldPassCondition.h"
-#include "economy/conditions/SeasonPassClaimableRewardsNotSeenCondition.h"
 #include "economy/conditions/DroneDeliveryNewHammersCondition.h"
 #include "economy/conditions/DroneDeliveryUnlockSeenCondition.h"
 #include "economy/conditions/DroneDeliveryUnlockedCondition.h"
+#include "economy/conditions/NewTalentAvailableCondition.h"
+#include "economy/conditions/SeasonActiveCondition.h"
+#include "economy/conditions/SeasonPassClaimableRewardsNotSeenCondition.h"
+#include "economy/conditions/SeasonPassHasGoldPassCondition.h"
 #include "economy/conditions/TotalRunsGreaterThanCondition.h"
+#include "economy/conditions/TutorialCompletedCondition.h"
+#include "economy/records/IPlayerCurrencySnapshotAnalytics.h"
+#include "economy/records/IWallet.h"
+#include "engine/platform/IClock.h"
+#include "hideout/AssigneeExtensions.h"
+#include "hideout/CurrencyUpgradeRequirement.h"
+#include "hideout/HideoutRoom.h"
+#include "hideout/IMissionService.h"
+#include "hideout/IRoomUpgradeAnalytics.h"
+#include "hideout/MissionRoom.h"
+#include "hideout/assignments/AssignmentService.h"
+#include "hideout/missions/MissionGeneratorEntry.h"
+#include "interactables/KeycardTriggerAction.h"
+#include "interactables/PowerupCameraData.h"
 #include "interactables/PowerupHandler.h"
 #include "interactables/PowerupReferences.h"
 #include "level/generation/ICompletedTutorials.h"
@@ -105,7 +99,11 @@
 #include "online/IDateTimeProvider.h"
 #include "persistence/save/SaveTime.h"
 #include "run/MultiplierSnapshot.h"
+#include "run/MultiplierTokenLootParameters.h"
 #include "run/camera/CameraModifier.h"
+#include "run/camera/CameraThemeTrigger.h"
+#include "run/camera/CameraTransformTrigger.h"
+#include "run/camera/JumpPadCamera.h"
 #include "run/level/IGameTime.h"
 #include "run/level/NewAreaTrigger.h"
 #include "run/level/WaitForGameTime.h"
@@ -131,9 +129,10 @@ void AppInitializedTypes::Fill(InitializedTypeList& list, Engine::TypeRegistry& 
     // Jump pads take the camera over through the same transform-data selector.
     list.Add<Run::Camera::JumpPadCamera>(registry);
     // So do the speed suit's and the drone ride's placements.
-    list.Add(registry.Register<Interactables::PowerupCameraData>([](Engine::TypeBuilder<Interactables::PowerupCameraData>& t) {
-        t.Name("PowerupCameraData").Method("InitializeType", &Interactables::PowerupCameraData::InitializeType);
-    }));
+    list.Add(registry.Register<Interactables::PowerupCameraData>(
+        [](Engine::TypeBuilder<Interactables::PowerupCameraData>& t) {
+            t.Name("PowerupCameraData").Method("InitializeType", &Interactables::PowerupCameraData::InitializeType);
+        }));
     // Keycard gates ask the keycard service.
     list.Add<Interactables::KeycardTriggerAction>(registry);
     list.Add<Economy::CurrencyParameters>(registry);
@@ -151,9 +150,11 @@ void AppInitializedTypes::Fill(InitializedTypeList& list, Engine::TypeRegistry& 
     list.Add(registry.Register<Audio::AudioInstance>([](Engine::TypeBuilder<Audio::AudioInstance>& t) {
         t.Name("AudioInstance").Method("InitializeType", &Audio::AudioInstance::InitializeType);
     }));
-    list.Add(registry.Register<Audio::AudioMixerSnapshotTrigger>([](Engine::TypeBuilder<Audio::AudioMixerSnapshotTrigger>& t) {
-        t.Name("AudioMixerSnapshotTrigger").Method("InitializeType", &Audio::AudioMixerSnapshotTrigger::InitializeType);
-    }));
+    list.Add(registry.Register<Audio::AudioMixerSnapshotTrigger>(
+        [](Engine::TypeBuilder<Audio::AudioMixerSnapshotTrigger>& t) {
+            t.Name("AudioMixerSnapshotTrigger")
+                .Method("InitializeType", &Audio::AudioMixerSnapshotTrigger::InitializeType);
+        }));
     list.Add<Economy::UnlockCharacterLootParameters>(registry);
     // The crew characters buy their levels and ask for their assignments
     // through these; the mission power reads the mission room.
@@ -224,7 +225,8 @@ void AppInitializedTypes::Fill(InitializedTypeList& list, Engine::TypeRegistry& 
     // handler and references.
     list.Add(registry.Register<Level::Generation::TutorialDataExtensions>(
         [](Engine::TypeBuilder<Level::Generation::TutorialDataExtensions>& t) {
-            t.Name("TutorialDataExtensions").Method("InitializeType", &Level::Generation::TutorialDataExtensions::InitializeType);
+            t.Name("TutorialDataExtensions")
+                .Method("InitializeType", &Level::Generation::TutorialDataExtensions::InitializeType);
         }));
     list.Add<Level::Generation::PowerupTutorialData>(registry);
     // Every kind of daily goal, over the service it listens to.

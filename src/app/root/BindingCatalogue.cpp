@@ -3,8 +3,8 @@
 #include "app/build/ILoadingStats.h"
 #include "app/root/BindingContext.h"
 #include "app/root/CommonServicesBinding.h"
-#include "app/root/PlatformBindings.h"
 #include "app/root/IntroChunkBinding.h"
+#include "app/root/PlatformBindings.h"
 #include "app/root/RunFactoryBinding.h"
 #include "core/injection/Resolver.h"
 

@@ -1,10 +1,8 @@
-#include "app/root/BindingCatalogue.h"
-
-#include "interactables/KeycardService.h"
 #include "analytics/ABTestAnalytics.h"
 #include "analytics/AdsTracker.h"
 #include "analytics/AgeGateAnalytics.h"
 #include "analytics/AppTerminationAnalytics.h"
+#include "analytics/BenchmarkAnalytics.h"
 #include "analytics/BonusEventAnalytics.h"
 #include "analytics/CharacterAnalytics.h"
 #include "analytics/CrewAnalytics.h"
@@ -22,14 +20,10 @@
 #include "analytics/MultiplierAnalytics.h"
 #include "analytics/NarrativeAnalytics.h"
 #include "analytics/NotificationAnalytics.h"
-#include "analytics/BenchmarkAnalytics.h"
 #include "analytics/PerformanceAnalytics.h"
 #include "analytics/PlayerInfoAnalytics.h"
 #include "analytics/PlayersJourneyAnalytics.h"
 #include "analytics/PromoCodeAnalytics.h"
-#include "core/timing/IDispatcher.h"
-#include "online/InAppUpdateBridgeUnsupported.h"
-#include "online/InAppUpdateService.h"
 #include "analytics/ResearchAnalytics.h"
 #include "analytics/RevivalAnalytics.h"
 #include "analytics/RobotAnalytics.h"
@@ -43,12 +37,17 @@
 #include "analytics/TutorialAnalytics.h"
 #include "analytics/UIAnalytics.h"
 #include "analytics/UpgradeAnalytics.h"
-#include "economy/CurrencyParameters.h"
-#include "hideout/IRoomUpgradeAnalytics.h"
 #include "analytics/VaultAnalytics.h"
+#include "app/root/BindingCatalogue.h"
 #include "app/root/BindingContext.h"
 #include "core/injection/Resolver.h"
+#include "core/timing/IDispatcher.h"
+#include "economy/CurrencyParameters.h"
 #include "economy/UnlockService.h"
+#include "hideout/IRoomUpgradeAnalytics.h"
+#include "interactables/KeycardService.h"
+#include "online/InAppUpdateBridgeUnsupported.h"
+#include "online/InAppUpdateService.h"
 
 namespace Vellgate::App::Root {
 
@@ -58,7 +57,8 @@ using Core::Injection::Resolver;
 void BindingCatalogue::BindAnalytics(Resolver& r, const BindingContext& context) {
     (void)context;
     // 11. SinglePlayerLeaderboardAnalytics -> ISinglePlayerLeaderboardAnalytics
-    r.InstanceOf<Analytics::SinglePlayerLeaderboardAnalytics>().Resolves<Analytics::ISinglePlayerLeaderboardAnalytics>();
+    r.InstanceOf<Analytics::SinglePlayerLeaderboardAnalytics>()
+        .Resolves<Analytics::ISinglePlayerLeaderboardAnalytics>();
     // 12. RevivalAnalytics -> IRevivalAnalytics
     r.InstanceOf<Analytics::RevivalAnalytics>().Resolves<Analytics::IRevivalAnalytics>();
     // 13. PerformanceAnalytics -> IPerformanceAnalytics
@@ -83,9 +83,8 @@ void BindingCatalogue::BindAnalytics(Resolver& r, const BindingContext& context)
     // 21. UpgradeAnalytics -> IUpgradeAnalytics; also as the hideout rooms report their upgrades. A price's
     //   kinds are named by their asset names.
     r.ResultOf([] {
-         return std::make_shared<Analytics::UpgradeAnalytics>([](const Economy::CurrencyItem& item) {
-             return item.type() ? item.type()->name() : std::string();
-         });
+         return std::make_shared<Analytics::UpgradeAnalytics>(
+             [](const Economy::CurrencyItem& item) { return item.type() ? item.type()->name() : std::string(); });
      })
         .Resolves<Analytics::IUpgradeAnalytics>()
         .And<Hideout::IRoomUpgradeAnalytics>();
@@ -142,7 +141,8 @@ void BindingCatalogue::BindAnalytics(Resolver& r, const BindingContext& context)
     // 47. HackBallChallengeAnalytics -> IHackBallChallengeAnalytics
     r.InstanceOf<Analytics::HackBallChallengeAnalytics>().Resolves<Analytics::IHackBallChallengeAnalytics>();
     // 48. TimeTrialChallengeEventAnalytics -> ITimeTrialChallengeEventAnalytics
-    r.InstanceOf<Analytics::TimeTrialChallengeEventAnalytics>().Resolves<Analytics::ITimeTrialChallengeEventAnalytics>();
+    r.InstanceOf<Analytics::TimeTrialChallengeEventAnalytics>()
+        .Resolves<Analytics::ITimeTrialChallengeEventAnalytics>();
     // 49. EventHubAnalytics -> IEventHubAnalytics
     r.InstanceOf<Analytics::EventHubAnalytics>().Resolves<Analytics::IEventHubAnalytics>();
     // 50. GoldRushChallengeAnalytics -> IGoldRushChallengeAnalytics

@@ -1,5 +1,3 @@
-#include "app/root/BindingCatalogue.h"
-
 #include "app/audio/AudioGameEvents.h"
 #include "app/audio/AudioSystem.h"
 #include "app/audio/MixerSnapshotSelector.h"
@@ -8,52 +6,53 @@
 #include "app/audio/StateBasedAudioData.h"
 #include "app/device/QualityService.h"
 #include "app/device/SafeAreaHelper.h"
-#include "app/states/AppState.h"
-#include "core/states/IStateMachine.h"
-#include "persistence/save/ISaveGame.h"
+#include "app/root/BindingCatalogue.h"
 #include "app/root/BindingContext.h"
 #include "app/root/BindingHelpers.h"
 #include "app/root/Service.h"
 #include "app/states/AppLoadingStatePayload.h"
+#include "app/states/AppState.h"
 #include "core/injection/Resolver.h"
+#include "core/states/IStateMachine.h"
 #include "core/values/DataObjectSelector.h"
 #include "engine/scene/SceneObject.h"
-#include "rendering/AuxCameras.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "onboarding/CelebrationPopup.h"
+#include "persistence/save/ISaveGame.h"
+#include "rendering/AuxCameras.h"
 #include "run/camera/CameraThemeController.h"
 #include "run/input/InputHandler.h"
 #include "run/level/GameData.h"
-#include "onboarding/CelebrationPopup.h"
 #include "shop/ATTScreen.h"
 #include "shop/AgeGateScreen.h"
 #include "shop/ConsentScreen.h"
 #include "shop/NotEnoughCurrencyPopup.h"
 #include "shop/ShopPopup.h"
 #include "ui/core/BackBarManager.h"
+#include "ui/core/ColorData.h"
 #include "ui/core/PopupResources.h"
+#include "ui/core/SafeAreaUtility.h"
+#include "ui/core/ScreenGrab.h"
 #include "ui/core/ScreenResources.h"
+#include "ui/core/TalentPointSlideInTransition.h"
+#include "ui/core/TemplateInstanceCache.h"
+#include "ui/core/TransitionResources.h"
+#include "ui/core/UIAudioData.h"
+#include "ui/core/UIResources.h"
+#include "ui/core/UIRoot.h"
+#include "ui/core/UISystem.h"
 #include "ui/menu/BuyEnergyOrChallengeAttemptPopup.h"
+#include "ui/menu/HintSpeechBubbleSystem.h"
+#include "ui/menu/StatusBarManager.h"
+#include "ui/presentation/RenderTextureCamera.h"
+#include "ui/presentation/UI3DCamera.h"
 #include "ui/run/ChallengeGameOverScreen.h"
 #include "ui/run/ChallengeIntroScreen.h"
 #include "ui/run/GameOverScreen.h"
 #include "ui/run/IngameScreen.h"
 #include "ui/run/RevivalPopup.h"
-#include "ui/core/ColorData.h"
-#include "ui/core/SafeAreaUtility.h"
-#include "ui/core/ScreenGrab.h"
-#include "ui/core/TalentPointSlideInTransition.h"
-#include "ui/core/UIRoot.h"
-#include "ui/core/TemplateInstanceCache.h"
-#include "ui/core/TransitionResources.h"
-#include "ui/core/UIAudioData.h"
-#include "ui/core/UIResources.h"
-#include "ui/core/UISystem.h"
-#include "ui/menu/HintSpeechBubbleSystem.h"
-#include "ui/menu/StatusBarManager.h"
-#include "ui/presentation/RenderTextureCamera.h"
-#include "ui/presentation/UI3DCamera.h"
 
 namespace Vellgate::App::Root {
 
@@ -69,8 +68,7 @@ void BindScreen(Resolver& r, const char* property) {
     r.ResultOf([property](std::shared_ptr<UI::Core::IUISystem> ui) {
          TView& view = ui->screens().Get<TView>(property);
          return Unowned(&view, &view);
-     })
-        .ResolvesOwnType();
+     }).ResolvesOwnType();
 }
 
 template <class TView>
@@ -78,8 +76,7 @@ void BindPopup(Resolver& r, const char* property) {
     r.ResultOf([property](std::shared_ptr<UI::Core::IUISystem> ui) {
          TView& view = ui->popups().Get<TView>(property);
          return Unowned(&view, &view);
-     })
-        .ResolvesOwnType();
+     }).ResolvesOwnType();
 }
 
 // The cache of one view kind, made with the UI system as its provider.
@@ -87,8 +84,7 @@ template <class TKind>
 void BindTemplateCache(Resolver& r) {
     r.ResultOf([](std::shared_ptr<UI::Core::ITemplateInstanceProvider<TKind>> provider) {
          return std::make_shared<UI::Core::TemplateInstanceCache<TKind>>(std::move(provider));
-     })
-        .ResolvesOwnType();
+     }).ResolvesOwnType();
 }
 } // namespace
 
@@ -96,8 +92,9 @@ void BindTemplateCache(Resolver& r) {
 void BindingCatalogue::BindAudioAndUI(Resolver& r, const BindingContext& context) {
     (void)context;
     // 96. factory -> StateBasedAudioData: payload stateBasedAudioData.
-    r.ResultOf([](std::shared_ptr<States::AppLoadingStatePayload> payload) { return Unowned(payload->stateBasedAudioData); })
-        .ResolvesOwnType();
+    r.ResultOf([](std::shared_ptr<States::AppLoadingStatePayload> payload) {
+         return Unowned(payload->stateBasedAudioData);
+     }).ResolvesOwnType();
     // 97. factory -> IAudioSystem: a new instance made from the template payload audioSystemTemplate;
     //   initializer: invokes the instance method named Initialize (the loading state's "IAudioSystem" step
     //   makes that call, once).
@@ -106,8 +103,7 @@ void BindingCatalogue::BindAudioAndUI(Resolver& r, const BindingContext& context
          audio->SetServiceProviders([] { return Service::Get<Audio::IAudioPreferences>(); },
                                     [] { return Service::Get<Audio::IMixerSnapshotSelector>(); });
          return Unowned(audio);
-     })
-        .Resolves<Audio::IAudioSystem>();
+     }).Resolves<Audio::IAudioSystem>();
     // 98. DataObjectSelector of the engine's audio mixer snapshots -> IDataObjectSelector of the same element
     //   type.
     r.InstanceOf<Core::Values::DataObjectSelector<Engine::AudioMixerSnapshot*>>()
@@ -115,34 +111,29 @@ void BindingCatalogue::BindAudioAndUI(Resolver& r, const BindingContext& context
     // Audio's own view of the selector, the saved audio preferences and the game events it follows.
     r.ResultOf([](std::shared_ptr<Core::Values::IDataObjectSelector<Engine::AudioMixerSnapshot*>> selector) {
          return std::make_shared<Audio::MixerSnapshotSelector>(std::move(selector));
-     })
-        .Resolves<Audio::IMixerSnapshotSelector>();
+     }).Resolves<Audio::IMixerSnapshotSelector>();
     r.ResultOf([](std::shared_ptr<Persistence::Save::ISaveGame> save) {
          return std::make_shared<Audio::SavedAudioPreferences>(std::move(save));
-     })
-        .Resolves<Audio::IAudioPreferences>();
+     }).Resolves<Audio::IAudioPreferences>();
     r.ResultOf([](std::shared_ptr<Core::States::IStateMachine<States::AppState>> machine) {
          return std::make_shared<Audio::AudioGameEvents>(std::move(machine));
-     })
-        .Resolves<Audio::IAudioGameEvents>();
+     }).Resolves<Audio::IAudioGameEvents>();
     // 99. StateBasedAudio -> own type; StateBasedAudioData argument: payload stateBasedAudioData.
-    r.ResultOf([](std::shared_ptr<States::AppLoadingStatePayload> payload, std::shared_ptr<Audio::IAudioGameEvents> events,
+    r.ResultOf([](std::shared_ptr<States::AppLoadingStatePayload> payload,
+                  std::shared_ptr<Audio::IAudioGameEvents> events,
                   std::shared_ptr<Audio::IMixerSnapshotSelector> selector, std::shared_ptr<Audio::IAudioSystem> audio,
                   std::shared_ptr<UI::Core::IUISystem> ui) {
          auto* created = new Audio::StateBasedAudio(*payload->stateBasedAudioData, *events, *selector, *audio, *ui);
          // It keeps references: the services it follows stay alive with it.
-         return std::shared_ptr<Audio::StateBasedAudio>(created, [payload, events, selector, audio, ui](Audio::StateBasedAudio* p) {
-             delete p;
-         });
-     })
-        .ResolvesOwnType();
+         return std::shared_ptr<Audio::StateBasedAudio>(
+             created, [payload, events, selector, audio, ui](Audio::StateBasedAudio* p) { delete p; });
+     }).ResolvesOwnType();
     // 100. HintSpeechBubbleSystem -> own type; HintSpeechBubbleResources argument: payload
     //   uiResources.hintSpeechBubbles.
     r.ResultOf([](std::shared_ptr<States::AppLoadingStatePayload> payload) {
          return std::make_shared<UI::Menu::HintSpeechBubbleSystem>(
              payload->uiResources ? payload->uiResources->hintSpeechBubbles : nullptr);
-     })
-        .ResolvesOwnType();
+     }).ResolvesOwnType();
     // 101. factory -> UIRoot: a new instance made from the template payload uiRootTemplate.
     // What the template leaves out (all of it, while the content has none)
     // the root makes itself.
@@ -150,8 +141,7 @@ void BindingCatalogue::BindAudioAndUI(Resolver& r, const BindingContext& context
          auto* root = Kept<UI::Core::UIRoot>(payload->uiRootTemplate, "UIRoot");
          root->EnsureParts();
          return Unowned(root);
-     })
-        .ResolvesOwnType();
+     }).ResolvesOwnType();
     // 102. UISystem -> IUISystem, IUISystemInternal, ITemplateInstanceProvider<PopupBase>, ...
     //   Made bare; the loading state hands it the UI resources and the UI
     //   root (and what it reaches beyond the UI) before anything shows.
@@ -167,14 +157,15 @@ void BindingCatalogue::BindAudioAndUI(Resolver& r, const BindingContext& context
          auto* cameras = Kept<Rendering::AuxCameras>(payload->auxCameras, "AuxCameras");
          cameras->EnsureCameras();
          return Unowned(cameras);
-     })
-        .ResolvesOwnType();
+     }).ResolvesOwnType();
     // 104. factory -> RenderTextureCamera: the auxiliary cameras' renderTextureCamera.
-    r.ResultOf([](std::shared_ptr<Rendering::AuxCameras> cameras) { return Unowned(cameras->renderTextureCamera); })
-        .ResolvesOwnType();
+    r.ResultOf([](std::shared_ptr<Rendering::AuxCameras> cameras) {
+         return Unowned(cameras->renderTextureCamera);
+     }).ResolvesOwnType();
     // 105. factory -> UI3DCamera: the auxiliary cameras' ui3DRenderCamera.
-    r.ResultOf([](std::shared_ptr<Rendering::AuxCameras> cameras) { return Unowned(cameras->ui3DRenderCamera); })
-        .ResolvesOwnType();
+    r.ResultOf([](std::shared_ptr<Rendering::AuxCameras> cameras) {
+         return Unowned(cameras->ui3DRenderCamera);
+     }).ResolvesOwnType();
     // 106. CameraThemeController -> own type
     r.InstanceOf<Run::Camera::CameraThemeController>().ResolvesOwnType();
     // 107. factory -> IInputHandler and IInputSimulation (one instance): the UI root's inputHandler.
@@ -225,15 +216,16 @@ void BindingCatalogue::BindAudioAndUI(Resolver& r, const BindingContext& context
          UI::Core::SafeAreaUtility::InitializeType(insets, Device::SafeAreaHelper::onSafeAreaChanged());
          UI::Core::TalentPointSlideInTransition::InitializeType(insets);
          return Unowned(helper);
-     })
-        .ResolvesOwnType();
+     }).ResolvesOwnType();
     // (later) 109. factory -> IBriefPoster: the UI root's briefPoster.
     // 110. factory -> StatusBarManager: the UI root's statusBarManager.
-    r.ResultOf([](std::shared_ptr<UI::Core::UIRoot> root) { return Unowned(root->statusBarManager()); })
-        .ResolvesOwnType();
+    r.ResultOf([](std::shared_ptr<UI::Core::UIRoot> root) {
+         return Unowned(root->statusBarManager());
+     }).ResolvesOwnType();
     // 111. factory -> BackBarManager: the UI root's backBarManager.
-    r.ResultOf([](std::shared_ptr<UI::Core::UIRoot> root) { return Unowned(root->backBarManager()); })
-        .ResolvesOwnType();
+    r.ResultOf([](std::shared_ptr<UI::Core::UIRoot> root) {
+         return Unowned(root->backBarManager());
+     }).ResolvesOwnType();
     // 112. TemplateInstanceCache<PopupBase> -> own type
     BindTemplateCache<UI::Core::PopupBase>(r);
     // 113. TemplateInstanceCache<ScreenBase> -> own type
@@ -247,8 +239,7 @@ void BindingCatalogue::BindAudioAndUI(Resolver& r, const BindingContext& context
     // 117. factory -> ColorData: payload uiResources.uiColors.
     r.ResultOf([](std::shared_ptr<States::AppLoadingStatePayload> payload) {
          return Unowned(payload->uiResources ? payload->uiResources->uiColors : nullptr);
-     })
-        .ResolvesOwnType();
+     }).ResolvesOwnType();
     // The views the game shows, from the registries' templates.
     BindScreen<UI::Run::GameOverScreen>(r, "gameOver");
     BindScreen<UI::Run::ChallengeIntroScreen>(r, "challengeIntroScreen");
@@ -266,8 +257,7 @@ void BindingCatalogue::BindAudioAndUI(Resolver& r, const BindingContext& context
     //   Views ask for it on every show, so it comes with the views.
     r.ResultOf([](std::shared_ptr<States::AppLoadingStatePayload> payload) {
          return Unowned(payload->uiResources ? payload->uiResources->transitions : nullptr);
-     })
-        .ResolvesOwnType();
+     }).ResolvesOwnType();
 }
 
 } // namespace Vellgate::App::Root

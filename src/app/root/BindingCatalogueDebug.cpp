@@ -1,6 +1,5 @@
-#include "app/root/BindingCatalogue.h"
-
 #include "app/build/BuildInformation.h"
+#include "app/root/BindingCatalogue.h"
 #include "app/root/BindingContext.h"
 #include "core/injection/Resolver.h"
 #include "run/input/IInputHandler.h"

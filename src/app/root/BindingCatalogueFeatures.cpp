@@ -1,6 +1,10 @@
-#include "app/root/BindingCatalogue.h"
-
+#include "analytics/IAgeGateAnalytics.h"
+#include "analytics/IAnalyticsInitializer.h"
 #include "analytics/IBenchmarkAnalytics.h"
+#include "analytics/IMissionAnalytics.h"
+#include "analytics/IPerformanceAnalytics.h"
+#include "analytics/IPromoCodeAnalytics.h"
+#include "analytics/PlayerCurrencySnapshotAnalytics.h"
 #include "app/build/BuildInformation.h"
 #include "app/build/ILoadingStats.h"
 #include "app/device/CustomQualitySettingsData.h"
@@ -9,136 +13,127 @@
 #include "app/device/OnlineQualitySettings.h"
 #include "app/device/QualityPerformanceService.h"
 #include "app/device/QualityService.h"
-#include "app/states/CameraMachineBehaviour.h"
-#include "rendering/CustomCullingLayers.h"
 #include "app/device/SavedQualityPreferences.h"
-#include "interactables/InfinitePowerupService.h"
-#include "persistence/save/ChangeableActiveInfinitePowerupData.h"
-#include "persistence/save/ISaveGame.h"
-#include "persistence/save/Inventory.h"
-#include "online/IDateTimeProvider.h"
-#include "online/IOnlineSettings.h"
-#include "online/SettingsData.h"
+#include "app/root/BindingCatalogue.h"
 #include "app/root/BindingContext.h"
 #include "app/root/BindingHelpers.h"
+#include "app/root/CrewTexts.h"
+#include "app/root/StartupSettings.h"
 #include "app/states/AppLoadingStatePayload.h"
+#include "app/states/CameraMachineBehaviour.h"
+#include "core/app/IDeviceLocaleProvider.h"
 #include "core/injection/Resolver.h"
+#include "core/logging/Log.h"
 #include "crew/BonusEffectService.h"
-#include "analytics/PlayerCurrencySnapshotAnalytics.h"
+#include "crew/CharacterAssigneeCriteria.h"
+#include "crew/CharacterAssignmentReselection.h"
 #include "crew/CharacterDataService.h"
 #include "crew/CharacterParameterStore.h"
-#include "crew/IScoreMultiplierTokens.h"
-#include "economy/CurrencyKinds.h"
-#include "economy/records/IWallet.h"
-#include "hideout/IAssignmentsSave.h"
-#include "hideout/assignments/AssignmentService.h"
-#include "persistence/save/ChangeableCharacterSaveData.h"
-#include "persistence/save/ChangeableTalentData.h"
-#include "persistence/save/ChangeableHideoutSaveData.h"
 #include "crew/CharacterSkinParameters.h"
 #include "crew/CharactersSkinData.h"
 #include "crew/CharactersSkinService.h"
+#include "crew/IBonusEffectService.h"
+#include "crew/IScoreMultiplierTokens.h"
 #include "crew/ISkinAnalytics.h"
 #include "crew/ITalentAnalytics.h"
 #include "crew/TalentData.h"
 #include "crew/TalentService.h"
-#include "app/root/CrewTexts.h"
-#include "economy/conditions/ConditionDataAsset.h"
-#include "economy/conditions/ICondition.h"
 #include "debug/FpsBenchmarkManager.h"
 #include "debug/FpsTracker.h"
 #include "debug/SpreadsheetUploader.h"
 #include "debug/Spreadsheets.h"
+#include "economy/CurrencyKinds.h"
 #include "economy/DailyGoalsObjectiveFactory.h"
-#include "economy/conditions/ConditionWatcher.h"
 #include "economy/DailyGoalsParameterStore.h"
 #include "economy/DailyGoalsService.h"
 #include "economy/EnergyData.h"
 #include "economy/EnergyService.h"
 #include "economy/MicroMissionParameters.h"
 #include "economy/MicroMissions.h"
-#include "economy/TimedAbstractMicroMission.h"
-#include "economy/records/IUnlockService.h"
 #include "economy/PurchaseData.h"
 #include "economy/PurchaseHandler.h"
+#include "economy/TimedAbstractMicroMission.h"
+#include "economy/UnlockAsset.h"
 #include "economy/ValueConversions.h"
+#include "economy/Wallet.h"
+#include "economy/conditions/ConditionDataAsset.h"
+#include "economy/conditions/ConditionWatcher.h"
+#include "economy/conditions/ICondition.h"
+#include "economy/records/IUnlockService.h"
+#include "economy/records/IWallet.h"
+#include "engine/assets/Resources.h"
+#include "engine/net/Uri.h"
+#include "engine/platform/IClock.h"
+#include "hideout/IAssignmentsSave.h"
+#include "hideout/IHideoutMissionSaveData.h"
+#include "hideout/IHideoutRoomSaveData.h"
+#include "hideout/IVaultOpeningAssignee.h"
 #include "hideout/MissionRoom.h"
 #include "hideout/ResearchRoom.h"
 #include "hideout/RobotRoom.h"
-#include "hideout/VaultRoom.h"
+#include "hideout/RoomService.h"
 #include "hideout/RoomStore.h"
+#include "hideout/VaultRoom.h"
 #include "hideout/WorkshopRoom.h"
-#include "economy/Wallet.h"
-#include "liveops/progression/PlayersJourneyService.h"
-#include "localization/IStrings.h"
-#include "localization/LocalizationData.h"
-#include "localization/Strings.h"
-#include "online/services/AgeGateManager.h"
-#include "engine/platform/IClock.h"
+#include "hideout/assignments/AssignmentService.h"
 #include "hideout/missions/CompatibilityMissionGenerator.h"
 #include "hideout/missions/HideoutMissionProvider.h"
 #include "hideout/missions/IMissionGenerator.h"
 #include "hideout/missions/MissionAssignment.h"
 #include "hideout/missions/MissionService.h"
-#include "analytics/IMissionAnalytics.h"
-#include "economy/Wallet.h"
-#include "online/IDateTimeProvider.h"
-#include "hideout/IHideoutMissionSaveData.h"
+#include "hideout/upgrades/IVaultParameterProvider.h"
+#include "hideout/upgrades/IVaultRoom.h"
+#include "hideout/upgrades/UpgradeHandler.h"
 #include "hideout/upgrades/VaultService.h"
-#include "liveops/progression/DailySurpriseService.h"
-#include "liveops/progression/SeasonPassService.h"
-#include "analytics/IAgeGateAnalytics.h"
-#include "analytics/IAnalyticsInitializer.h"
-#include "core/app/IDeviceLocaleProvider.h"
-#include "online/IAppTrackingTransparency.h"
-#include "persistence/save/ChangeableUserData.h"
-#include "shop/ATTScreen.h"
-#include "shop/AgeGateScreen.h"
-#include "shop/ConsentScreen.h"
-#include "ui/core/IUISystem.h"
-#include "online/IHalvexAuth.h"
-#include "analytics/IPromoCodeAnalytics.h"
-#include "core/logging/Log.h"
-#include "engine/net/Uri.h"
+#include "interactables/InfinitePowerupService.h"
+#include "interactables/PowerupHandler.h"
 #include "interactables/PowerupReferences.h"
+#include "level/IMilestoneManager.h"
+#include "liveops/progression/DailySurpriseService.h"
+#include "liveops/progression/PlayersJourneyService.h"
+#include "liveops/progression/SeasonPassService.h"
+#include "localization/IStrings.h"
+#include "localization/LocalizationData.h"
+#include "localization/Strings.h"
 #include "online/BackendHosts.h"
 #include "online/CodeRedemptionServer.h"
 #include "online/HalvexWebClient.h"
+#include "online/IAppTrackingTransparency.h"
+#include "online/IDateTimeProvider.h"
+#include "online/IHalvexAuth.h"
 #include "online/IHalvexClientInfo.h"
+#include "online/IOnlineSettings.h"
+#include "online/SettingsData.h"
+#include "online/services/AgeGateManager.h"
 #include "online/services/IUserFeedbackPopup.h"
 #include "online/services/NewUpdateService.h"
 #include "online/services/PromoCodeLootLookup.h"
 #include "online/services/PromoCodeService.h"
 #include "online/services/UserFeedbackService.h"
-#include "analytics/IPerformanceAnalytics.h"
-#include "app/root/StartupSettings.h"
-#include "ui/core/LowMemoryTrigger.h"
-#include "ui/core/UIRoot.h"
-#include "persistence/serialization/Serializer.h"
+#include "persistence/save/ChangeableActiveInfinitePowerupData.h"
+#include "persistence/save/ChangeableCharacterSaveData.h"
+#include "persistence/save/ChangeableHideoutSaveData.h"
+#include "persistence/save/ChangeableTalentData.h"
+#include "persistence/save/ChangeableUserData.h"
+#include "persistence/save/ISaveGame.h"
+#include "persistence/save/Inventory.h"
 #include "persistence/save/SaveGame.h"
 #include "persistence/serialization/ISerializer.h"
+#include "persistence/serialization/Serializer.h"
 #include "persistence/storage/SafeFileSystem.h"
+#include "rendering/CustomCullingLayers.h"
 #include "run/MultiplierParameters.h"
 #include "run/MultiplierService.h"
-#include "ui/menu/SlideInRegistry.h"
-#include "engine/assets/Resources.h"
-#include "crew/IBonusEffectService.h"
-#include "hideout/upgrades/IVaultParameterProvider.h"
-#include "hideout/upgrades/UpgradeHandler.h"
-#include "hideout/upgrades/IVaultRoom.h"
-#include "hideout/RoomService.h"
-#include "economy/UnlockAsset.h"
-#include "ui/menu/BreadcrumbAsset.h"
-#include "hideout/IHideoutRoomSaveData.h"
-#include "hideout/IHideoutMissionSaveData.h"
-#include "hideout/IVaultOpeningAssignee.h"
-#include "crew/CharacterAssigneeCriteria.h"
-#include "crew/CharacterAssignmentReselection.h"
-#include "interactables/PowerupHandler.h"
-#include "level/IMilestoneManager.h"
 #include "run/milestones/MilestoneData.h"
 #include "run/milestones/MilestoneManager.h"
+#include "shop/ATTScreen.h"
+#include "shop/AgeGateScreen.h"
+#include "shop/ConsentScreen.h"
 #include "ui/core/IUISystem.h"
+#include "ui/core/LowMemoryTrigger.h"
+#include "ui/core/UIRoot.h"
+#include "ui/menu/BreadcrumbAsset.h"
+#include "ui/menu/SlideInRegistry.h"
 
 namespace Vellgate::App::Root {
 
@@ -195,11 +190,11 @@ void BindingCatalogue::BindFeatures(Resolver& r, const BindingContext& context) 
              auto save = r.HasBinding<Persistence::Save::ISaveGame>() ? r.Get<Persistence::Save::ISaveGame>() : nullptr;
              const Persistence::Save::Inventory* inventory = save ? &save->inventory() : nullptr;
              const auto& u = purchases->upgrades();
-             data = {TiersOf(u.coinMagnet.duration, inventory),     TiersOf(u.coinMultiplier.duration, inventory),
-                     TiersOf(u.scoreBoost.duration, inventory),     TiersOf(u.scoreBoost.power, inventory),
-                     TiersOf(u.doubleJump.duration, inventory),     TiersOf(u.slowFall.duration, inventory),
-                     TiersOf(u.shield.duration, inventory),         TiersOf(u.droneRide.duration, inventory),
-                     TiersOf(u.speedSuit.duration, inventory),      TiersOf(u.powerGloves.duration, inventory)};
+             data = {TiersOf(u.coinMagnet.duration, inventory), TiersOf(u.coinMultiplier.duration, inventory),
+                     TiersOf(u.scoreBoost.duration, inventory), TiersOf(u.scoreBoost.power, inventory),
+                     TiersOf(u.doubleJump.duration, inventory), TiersOf(u.slowFall.duration, inventory),
+                     TiersOf(u.shield.duration, inventory),     TiersOf(u.droneRide.duration, inventory),
+                     TiersOf(u.speedSuit.duration, inventory),  TiersOf(u.powerGloves.duration, inventory)};
          }
          return std::make_shared<Hideout::Upgrades::UpgradeHandler>(data);
      }).ResolvesOwnType();
@@ -264,7 +259,8 @@ void BindingCatalogue::BindFeatures(Resolver& r, const BindingContext& context) 
          serializer->strict = true;
          const auto& promo = online->data().promoCodeSettings;
          const std::string address =
-             promo ? hosts.CredentialAddress(promo->promoCodeBaseUrl, fallback, "promo codes", FeaturesLog()) : fallback;
+             promo ? hosts.CredentialAddress(promo->promoCodeBaseUrl, fallback, "promo codes", FeaturesLog())
+                   : fallback;
          return std::make_shared<Online::CodeRedemptionServer>(Engine::Uri(address), std::move(client),
                                                                std::move(serializer));
      }).Resolves<Online::ICodeRedemptionServer>();
@@ -282,32 +278,33 @@ void BindingCatalogue::BindFeatures(Resolver& r, const BindingContext& context) 
     //   CustomQualitySettingsData argument: payload customQualitySettingsData.
     r.ResultOf([](std::shared_ptr<Persistence::Save::ISaveGame> save) {
          return std::make_shared<Device::SavedQualityPreferences>(std::move(save));
-     })
-        .Resolves<Device::IQualityPreferences>();
+     }).Resolves<Device::IQualityPreferences>();
     r.ResultOf([](std::shared_ptr<Online::IOnlineSettings<Online::SettingsData>> settings) {
          return std::make_shared<Device::OnlineQualitySettings>(std::move(settings));
-     })
-        .Resolves<Device::IQualityOnlineSettings>();
-    r.ResultOf([](std::shared_ptr<States::AppLoadingStatePayload> payload, std::shared_ptr<Device::IQualityOnlineSettings> online,
+     }).Resolves<Device::IQualityOnlineSettings>();
+    r.ResultOf([](std::shared_ptr<States::AppLoadingStatePayload> payload,
+                  std::shared_ptr<Device::IQualityOnlineSettings> online,
                   std::shared_ptr<Device::IQualityPreferences> preferences) {
          auto* created = new Device::QualityService(*online, *preferences, *payload->customQualitySettingsData);
          // It keeps references: what it reads stays alive with it.
-         return std::shared_ptr<Device::QualityService>(created, [payload, online, preferences](Device::QualityService* p) {
-             delete p;
-         });
-     })
-        .ResolvesOwnType();
+         return std::shared_ptr<Device::QualityService>(
+             created, [payload, online, preferences](Device::QualityService* p) { delete p; });
+     }).ResolvesOwnType();
     // 170. QualityPerformanceService -> IQualityPerformanceService; CustomQualitySettingsData argument: payload
     //   customQualitySettingsData.
-    r.ResultOf([](std::shared_ptr<States::AppLoadingStatePayload> payload, std::shared_ptr<Device::QualityService> quality,
-                  std::shared_ptr<Device::IQualityOnlineSettings> online, std::shared_ptr<Device::IQualityPreferences> preferences,
-                  std::shared_ptr<Analytics::IBenchmarkAnalytics> analytics, std::shared_ptr<Device::IRunSignals> runs) {
+    r.ResultOf([](std::shared_ptr<States::AppLoadingStatePayload> payload,
+                  std::shared_ptr<Device::QualityService> quality,
+                  std::shared_ptr<Device::IQualityOnlineSettings> online,
+                  std::shared_ptr<Device::IQualityPreferences> preferences,
+                  std::shared_ptr<Analytics::IBenchmarkAnalytics> analytics,
+                  std::shared_ptr<Device::IRunSignals> runs) {
          auto* created = new Device::QualityPerformanceService(*quality, *online, *preferences,
                                                                *payload->customQualitySettingsData, *analytics, *runs);
          return std::shared_ptr<Device::IQualityPerformanceService>(
-             created, [payload, quality, online, preferences, analytics, runs](Device::IQualityPerformanceService* p) { delete p; });
-     })
-        .Resolves<Device::IQualityPerformanceService>();
+             created, [payload, quality, online, preferences, analytics, runs](Device::IQualityPerformanceService* p) {
+                 delete p;
+             });
+     }).Resolves<Device::IQualityPerformanceService>();
     // 171. constant -> ILoadingStats: the start-up's _loadingStats.
     r.Constant<Build::ILoadingStats>(context.loadingStats).Resolves<Build::ILoadingStats>();
     // 172. factory -> IMissionProvider: payload microMissions (a MicroMissionParameters); an empty set while the
@@ -351,7 +348,8 @@ void BindingCatalogue::BindFeatures(Resolver& r, const BindingContext& context) 
     r.ResultOf([](std::shared_ptr<States::AppLoadingStatePayload> payload) {
          if (Engine::Resources::installed()) Crew::CharacterParameterStore::NameAssets(Engine::Resources::current());
          if (!payload->characters)
-             return std::shared_ptr<Crew::ICharacterParameterProvider>(std::make_shared<Crew::CharacterParameterStore>());
+             return std::shared_ptr<Crew::ICharacterParameterProvider>(
+                 std::make_shared<Crew::CharacterParameterStore>());
          return std::shared_ptr<Crew::ICharacterParameterProvider>(Unowned(payload->characters));
      }).ResolvesOwnType();
     // 177. CharacterDataService -> ICharacterDataService, over the save game's character record and
@@ -375,7 +373,9 @@ void BindingCatalogue::BindFeatures(Resolver& r, const BindingContext& context) 
                                                                     ? Unowned(payload->charactersSkinData)
                                                                     : std::make_shared<Crew::CharactersSkinData>();
          const Economy::Conditions::ConditionDataAsset* condition = data->unlockCondition();
-         auto fulfilled = [condition] { return condition && condition->condition() && condition->condition()->isFulfilled(); };
+         auto fulfilled = [condition] {
+             return condition && condition->condition() && condition->condition()->isFulfilled();
+         };
          return std::shared_ptr<Crew::ICharactersSkinService>(std::make_shared<Crew::CharactersSkinService>(
              std::move(characters), std::move(unlocks), std::move(wallet), std::move(data), std::move(talents),
              std::move(analytics), std::move(fulfilled)));
@@ -410,7 +410,8 @@ void BindingCatalogue::BindFeatures(Resolver& r, const BindingContext& context) 
     //   camera is the camera host's (the stand-in rig's until content carries one); it follows the
     //   high-quality-graphics setting.
     r.ResultOf([](std::shared_ptr<States::AppLoadingStatePayload> payload,
-                  std::shared_ptr<States::CameraMachineBehaviour> cameras, std::shared_ptr<Device::QualityService> quality) {
+                  std::shared_ptr<States::CameraMachineBehaviour> cameras,
+                  std::shared_ptr<Device::QualityService> quality) {
          auto layers = std::make_shared<Rendering::CustomCullingLayers>(
              payload->cullingDistances, [cameras] { return cameras->engineCamera(); },
              [quality] { return quality->highQualityGraphics(); });
@@ -419,13 +420,15 @@ void BindingCatalogue::BindFeatures(Resolver& r, const BindingContext& context) 
      }).ResolvesOwnType();
     // 187. VaultRoom -> own type; VaultRoomData argument: payload vaultRoomData. Also as the run sees it
     //   (its milestone table), so the store, the rewards and the run read one room.
-    r.ResultOf([](std::shared_ptr<Hideout::RoomService> rooms, std::shared_ptr<States::AppLoadingStatePayload> payload) {
-         return MakeRoom<Hideout::VaultRoom>(std::move(rooms), payload->vaultRoomData);
-     })
+    r.ResultOf(
+         [](std::shared_ptr<Hideout::RoomService> rooms, std::shared_ptr<States::AppLoadingStatePayload> payload) {
+             return MakeRoom<Hideout::VaultRoom>(std::move(rooms), payload->vaultRoomData);
+         })
         .ResolvesOwnType()
         .And<Hideout::Upgrades::IVaultRoom>();
     // 188. WorkshopRoom -> own type; WorkshopRoomData argument: payload workshopRoomData.
-    r.ResultOf([](std::shared_ptr<Hideout::RoomService> rooms, std::shared_ptr<States::AppLoadingStatePayload> payload) {
+    r.ResultOf([](std::shared_ptr<Hideout::RoomService> rooms,
+                  std::shared_ptr<States::AppLoadingStatePayload> payload) {
          return MakeRoom<Hideout::WorkshopRoom>(std::move(rooms), payload->workshopRoomData);
      }).ResolvesOwnType();
     // 189. MissionRoom -> own type; MissionRoomData argument: payload missionRoomData; IHideoutMissionSaveData
@@ -436,14 +439,16 @@ void BindingCatalogue::BindFeatures(Resolver& r, const BindingContext& context) 
          return MakeRoom<Hideout::MissionRoom>(std::move(rooms), payload->missionRoomData, std::move(missions));
      }).ResolvesOwnType();
     // 190. RobotRoom -> own type; RobotRoomData argument: payload robotRoomData.
-    r.ResultOf([](std::shared_ptr<Hideout::RoomService> rooms, std::shared_ptr<States::AppLoadingStatePayload> payload) {
+    r.ResultOf([](std::shared_ptr<Hideout::RoomService> rooms,
+                  std::shared_ptr<States::AppLoadingStatePayload> payload) {
          return MakeRoom<Hideout::RobotRoom>(std::move(rooms), payload->robotRoomData);
      }).ResolvesOwnType();
     // 191. ResearchRoom -> own type; ResearchRoomData argument: payload researchRoomData.
     //   Also under the interface the build-a-robot daily goal listens to.
-    r.ResultOf([](std::shared_ptr<Hideout::RoomService> rooms, std::shared_ptr<States::AppLoadingStatePayload> payload) {
-         return MakeRoom<Hideout::ResearchRoom>(std::move(rooms), payload->researchRoomData);
-     })
+    r.ResultOf(
+         [](std::shared_ptr<Hideout::RoomService> rooms, std::shared_ptr<States::AppLoadingStatePayload> payload) {
+             return MakeRoom<Hideout::ResearchRoom>(std::move(rooms), payload->researchRoomData);
+         })
         .ResolvesOwnType()
         .And<Hideout::IResearchRoom>();
     // 192. RoomStore -> own type
@@ -459,10 +464,13 @@ void BindingCatalogue::BindFeatures(Resolver& r, const BindingContext& context) 
     // 194. factory -> IMissionGenerator: payload hideoutMissionGeneratorData (a CompatibilityMissionGenerator),
     //   after calling its Init with save game hideout, the resolved IDateTimeProvider and the resolved
     //   ICharacterDataService.
-    r.ResultOf([](std::shared_ptr<States::AppLoadingStatePayload> payload, std::shared_ptr<Persistence::Save::ISaveGame> save,
-                  std::shared_ptr<Online::IDateTimeProvider> time, std::shared_ptr<Crew::ICharacterDataService> characters) {
+    r.ResultOf([](std::shared_ptr<States::AppLoadingStatePayload> payload,
+                  std::shared_ptr<Persistence::Save::ISaveGame> save, std::shared_ptr<Online::IDateTimeProvider> time,
+                  std::shared_ptr<Crew::ICharacterDataService> characters) {
          Hideout::Missions::CompatibilityMissionGenerator* generator = payload->hideoutMissionGeneratorData;
-         if (!generator) throw Engine::InvalidDataError("hideoutMissionGeneratorData: the loading payload names no mission generator");
+         if (!generator)
+             throw Engine::InvalidDataError(
+                 "hideoutMissionGeneratorData: the loading payload names no mission generator");
          std::shared_ptr<Hideout::IHideoutMissionSaveData> missions(save, &save->hideout());
          generator->Init(std::move(missions), std::move(time), std::move(characters));
          // The payload's data outlives the container.
@@ -483,11 +491,12 @@ void BindingCatalogue::BindFeatures(Resolver& r, const BindingContext& context) 
                     std::shared_ptr<Hideout::Missions::IMissionGenerator> generator,
                     std::shared_ptr<Hideout::Assignments::AssignmentService> assignments,
                     std::shared_ptr<Analytics::IMissionAnalytics> analytics, std::shared_ptr<Economy::Wallet> wallet,
-                    std::shared_ptr<Persistence::Save::ISaveGame> save, std::shared_ptr<Online::IDateTimeProvider> time) {
+                    std::shared_ptr<Persistence::Save::ISaveGame> save,
+                    std::shared_ptr<Online::IDateTimeProvider> time) {
          return std::make_shared<Hideout::Missions::MissionService>(
              std::move(room), std::move(provider), std::move(generator), std::move(assignments),
-             payload->canStartMissionBreadcrumb, payload->canClaimMissionBreadcrumb, std::move(analytics), std::move(wallet),
-             std::move(save), std::move(time), r.Get<Crew::IBonusEffectService>());
+             payload->canStartMissionBreadcrumb, payload->canClaimMissionBreadcrumb, std::move(analytics),
+             std::move(wallet), std::move(save), std::move(time), r.Get<Crew::IBonusEffectService>());
      })
         .ResolvesOwnType()
         .And<Hideout::IMissionService>();
@@ -497,11 +506,13 @@ void BindingCatalogue::BindFeatures(Resolver& r, const BindingContext& context) 
     //   assignment registers after ValidateAssignees would be deleted): CharacterAssigneeCriteria for
     //   CharacterData, the research room's research slots (none yet), the mission provider's current
     //   missions, the vault service as the one vault-hacking assignment, then ValidateAssignees.
-    r.ResultOf([](std::shared_ptr<Persistence::Save::ISaveGame> save, std::shared_ptr<Crew::ICharacterDataService> characters,
+    r.ResultOf([](std::shared_ptr<Persistence::Save::ISaveGame> save,
+                  std::shared_ptr<Crew::ICharacterDataService> characters,
                   std::shared_ptr<Hideout::Upgrades::IVaultService> vaults,
                   std::shared_ptr<Hideout::Missions::HideoutMissionProvider> missions) {
          std::vector<Hideout::IAssignee*> assignees;
-         for (Crew::CharacterData* character : characters->GetCharacters()) assignees.push_back(character);
+         for (Crew::CharacterData* character : characters->GetCharacters())
+             assignees.push_back(character);
          std::shared_ptr<Hideout::IAssignmentsSave> links(save, &save->hideout());
          auto* created = new Hideout::Assignments::AssignmentService(std::move(links), std::move(assignees));
          // Registered assignments are held by pointer: they live as long as the service.
@@ -522,7 +533,8 @@ void BindingCatalogue::BindFeatures(Resolver& r, const BindingContext& context) 
     // (later) 200. RobotModelGenerator -> own type; RobotModelDataSet argument: payload robotModelData.
     // 201. PlayersJourneyService -> own type; PlayersJourneyParameterSetData argument: payload
     //   playersJourneyParameterSetData. Also under its interface, which the run's revive check and payout read.
-    r.ResultOf([](std::shared_ptr<States::AppLoadingStatePayload> payload, std::shared_ptr<Persistence::Save::ISaveGame> save) {
+    r.ResultOf([](std::shared_ptr<States::AppLoadingStatePayload> payload,
+                  std::shared_ptr<Persistence::Save::ISaveGame> save) {
          return std::make_shared<LiveOps::Progression::PlayersJourneyService>(
              &payload->playersJourneyParameterSetData,
              [save]() -> LiveOps::Progression::PlayersJourneySaveData& { return save->playersJourney(); });
@@ -553,8 +565,9 @@ void BindingCatalogue::BindFeatures(Resolver& r, const BindingContext& context) 
              [&r] { return static_cast<UI::Core::View*>(r.Get<Shop::ATTScreen>().get()); }};
          return std::make_shared<Online::AgeGateManager>(
              std::shared_ptr<Persistence::Save::ChangeableUserData>(save, &save->user()),
-             section ? *section : Online::AgeGateSettings{}, payload ? payload->ageRestrictions : nullptr, std::move(ui),
-             std::move(device), std::move(analytics), std::move(initializer), std::move(tracking), std::move(screens));
+             section ? *section : Online::AgeGateSettings{}, payload ? payload->ageRestrictions : nullptr,
+             std::move(ui), std::move(device), std::move(analytics), std::move(initializer), std::move(tracking),
+             std::move(screens));
      }).Resolves<Online::IAgeGate>();
     //   The screens of the flow are the screen registry's (the audio and UI
     //   group binds them); they reach the gate through the view services.
@@ -591,7 +604,7 @@ void BindingCatalogue::BindFeatures(Resolver& r, const BindingContext& context) 
                               std::shared_ptr<Device::IPerformanceHelper> performance,
                               std::shared_ptr<UI::Core::UIRoot> root) {
              auto* created = new UI::Core::LowMemoryTrigger(analytics, performance->lowMemoryWarning(),
-                                                             root->lowMemoryReferences(), realtime);
+                                                            root->lowMemoryReferences(), realtime);
              // It holds the helper's event: the helper lives as long as it.
              return std::shared_ptr<UI::Core::LowMemoryTrigger>(
                  created, [performance](UI::Core::LowMemoryTrigger* p) { delete p; });
@@ -601,15 +614,17 @@ void BindingCatalogue::BindFeatures(Resolver& r, const BindingContext& context) 
     //   dailyGoalsParameterStore (the goals of its folder named after their files first; an empty store when
     //   the payload names none). Its debug operations are reachable only in "dev" and "qa" builds.
     {
-        auto goals = r.InstanceOf<Economy::DailyGoalsService>()
-                          .WithParameter("parameterStore")
-                          .From([](std::shared_ptr<States::AppLoadingStatePayload> payload) {
-                              if (!payload->dailyGoalsParameterStore) return std::make_shared<Economy::DailyGoalsParameterStore>();
-                              if (Engine::Resources::installed())
-                                  Economy::DailyGoalsObjectiveFactory::LoadAll(Engine::Resources::current(), DailyGoalsFolder);
-                              return Unowned(payload->dailyGoalsParameterStore);
-                          })
-                          .Resolves<Economy::IDailyGoalsService>();
+        auto goals =
+            r.InstanceOf<Economy::DailyGoalsService>()
+                .WithParameter("parameterStore")
+                .From([](std::shared_ptr<States::AppLoadingStatePayload> payload) {
+                    if (!payload->dailyGoalsParameterStore)
+                        return std::make_shared<Economy::DailyGoalsParameterStore>();
+                    if (Engine::Resources::installed())
+                        Economy::DailyGoalsObjectiveFactory::LoadAll(Engine::Resources::current(), DailyGoalsFolder);
+                    return Unowned(payload->dailyGoalsParameterStore);
+                })
+                .Resolves<Economy::IDailyGoalsService>();
         const std::string buildType = Build::BuildInformation::buildType();
         if (buildType == "dev" || buildType == "qa") goals.And<Economy::IDailyGoalsServiceDebug>();
     }
@@ -624,7 +639,8 @@ void BindingCatalogue::BindFeatures(Resolver& r, const BindingContext& context) 
     // 212. ConditionWatcher -> IConditionWatcher
     r.InstanceOf<Economy::Conditions::ConditionWatcher>().Resolves<Economy::Conditions::IConditionWatcher>();
     // 213. InfinitePowerupService -> IInfinitePowerupService, on the trusted clock and the save's periods.
-    r.ResultOf([](std::shared_ptr<Online::IDateTimeProvider> clock, std::shared_ptr<Persistence::Save::ISaveGame> save) {
+    r.ResultOf([](std::shared_ptr<Online::IDateTimeProvider> clock,
+                  std::shared_ptr<Persistence::Save::ISaveGame> save) {
          return std::make_shared<Interactables::InfinitePowerupService>(
              [clock] { return clock->utcNow(); },
              [save]() -> Engine::OrderedMap<std::string, Engine::DateTime>& {

@@ -1,33 +1,24 @@
-#include "engine/platform/IClock.h"
-#include "liveops/progression/DailyGiftSystem.h"
-#include "app/root/BindingCatalogue.h"
-
 #include "analytics/IFeatureUnlockAnalytics.h"
+#include "analytics/ITutorialAnalytics.h"
+#include "app/root/BindingCatalogue.h"
 #include "app/root/BindingContext.h"
-#include "interactables/DemolishableObstacleData.h"
 #include "app/root/BindingHelpers.h"
 #include "app/states/AppLoadingStatePayload.h"
 #include "app/states/CameraMachineBehaviour.h"
+#include "core/camera/CameraTransformData.h"
 #include "core/injection/Resolver.h"
 #include "core/values/DataObjectSelector.h"
+#include "crew/ICharacterDataService.h"
 #include "economy/CascadingUnlocks.h"
-#include "economy/records/IUnlockService.h"
 #include "economy/LootParameterLookup.h"
 #include "economy/LootParameters.h"
 #include "economy/UnlockAsset.h"
+#include "economy/records/IUnlockService.h"
 #include "engine/assets/Resources.h"
+#include "engine/platform/IClock.h"
 #include "engine/scene/SceneObject.h"
-#include "run/camera/CameraState.h"
-#include "run/camera/CameraThemeData.h"
-#include "core/camera/CameraTransformData.h"
-#include "crew/ICharacterDataService.h"
-#include "liveops/progression/DroneDeliveryData.h"
-#include "liveops/progression/DroneDeliveryManager.h"
-#include "persistence/save/ISaveGame.h"
-#include "run/level/GameData.h"
-#include "run/level/IGameTime.h"
-#include "run/level/LevelFactory.h"
-#include "run/level/LevelGeneratorFactory.h"
+#include "interactables/DemolishableObstacleData.h"
+#include "interactables/PowerupHandler.h"
 #include "level/IMilestoneManager.h"
 #include "level/art/ArtblockGeneration.h"
 #include "level/art/RoadArtData.h"
@@ -39,9 +30,17 @@
 #include "level/generation/ILevelGenerationAnalytics.h"
 #include "level/generation/TutorialData.h"
 #include "level/generation/TutorialProvider.h"
+#include "liveops/progression/DailyGiftSystem.h"
+#include "liveops/progression/DroneDeliveryData.h"
+#include "liveops/progression/DroneDeliveryManager.h"
+#include "persistence/save/ISaveGame.h"
 #include "persistence/save/SaveCompletedTutorials.h"
-#include "analytics/ITutorialAnalytics.h"
-#include "interactables/PowerupHandler.h"
+#include "run/camera/CameraState.h"
+#include "run/camera/CameraThemeData.h"
+#include "run/level/GameData.h"
+#include "run/level/IGameTime.h"
+#include "run/level/LevelFactory.h"
+#include "run/level/LevelGeneratorFactory.h"
 
 namespace Vellgate::App::Root {
 
@@ -70,8 +69,7 @@ void BindingCatalogue::BindGameData(Resolver& r, const BindingContext& context) 
     r.ResultOf([](std::shared_ptr<States::AppLoadingStatePayload> payload) {
          if (payload->gameData) return Unowned(payload->gameData);
          return std::make_shared<Run::Level::GameData>();
-     })
-        .ResolvesOwnType();
+     }).ResolvesOwnType();
     // (later) 76. factory -> InAppData: payload inAppData.
     // (later) 77. factory -> ShopOfferData: payload shopOfferData.
     // 78. factory -> DemolishableObstacleData: payload demolishableObstacleData (an empty asset without
@@ -86,8 +84,7 @@ void BindingCatalogue::BindGameData(Resolver& r, const BindingContext& context) 
     r.ResultOf([](std::shared_ptr<States::AppLoadingStatePayload> payload) {
          if (Engine::Resources::installed()) Economy::LootParameters::LoadAll(Engine::Resources::current(), LootFolder);
          return Unowned(payload->lootParameterLookup);
-     })
-        .ResolvesOwnType();
+     }).ResolvesOwnType();
     // 81. DailyGiftSystem -> IDailyGiftSystem; DailyGiftParameters argument: payload dailyGiftParameters.
     //   Its least form is locked; its next payout is the next local midnight of the device clock.
     r.ResultOf([](std::shared_ptr<Engine::IClock> clock) {
@@ -100,20 +97,17 @@ void BindingCatalogue::BindGameData(Resolver& r, const BindingContext& context) 
          auto data = payload->droneDeliveryData ? Unowned(payload->droneDeliveryData)
                                                 : std::make_shared<LiveOps::Progression::DroneDeliveryData>();
          return std::make_shared<LiveOps::Progression::DroneDeliveryManager>(std::move(data));
-     })
-        .ResolvesOwnType();
+     }).ResolvesOwnType();
     // 83. factory -> CameraMachineBehaviour: the camera machine already present in the loaded scenes, or, ...
     r.ResultOf([](std::shared_ptr<States::AppLoadingStatePayload> payload) {
          if (auto* placed = Engine::SceneObject::FindObjectOfType<States::CameraMachineBehaviour>(true))
              return Unowned(placed);
          return Unowned(Kept<States::CameraMachineBehaviour>(payload->cameraMachineTemplate, "CameraMachine"));
-     })
-        .ResolvesOwnType();
+     }).ResolvesOwnType();
     // 84. factory -> IStateMachine<CameraState>: the camera machine's machine.
     r.ResultOf([](std::shared_ptr<States::CameraMachineBehaviour> camera) {
          return Unowned<Core::States::IStateMachine<Run::Camera::CameraState>>(&camera->machine());
-     })
-        .ResolvesOwnType();
+     }).ResolvesOwnType();
     // 85. DataObjectSelector<CameraTransformData> -> IDataObjectSelector<CameraTransformData>
     r.InstanceOf<Core::Values::DataObjectSelector<const Run::Camera::CameraTransformData*>>()
         .Resolves<Core::Values::IDataObjectSelector<const Run::Camera::CameraTransformData*>>();
@@ -128,13 +122,14 @@ void BindingCatalogue::BindGameData(Resolver& r, const BindingContext& context) 
                   std::shared_ptr<States::AppLoadingStatePayload> payload) {
          std::vector<Economy::CascadingUnlocks::Entry> entries;
          Economy::UnlockAsset* microMissions =
-             Engine::Resources::installed() ? Engine::Resources::Load<Economy::UnlockAsset>(MicroMissionsUnlockPath).get()
-                                            : nullptr;
+             Engine::Resources::installed()
+                 ? Engine::Resources::Load<Economy::UnlockAsset>(MicroMissionsUnlockPath).get()
+                 : nullptr;
          if (payload->playersJourneyUnlockAsset && microMissions)
              entries.emplace_back(payload->playersJourneyUnlockAsset, microMissions);
-         return std::make_shared<Economy::CascadingUnlocks>(std::move(unlocks), std::move(analytics), std::move(entries));
-     })
-        .ResolvesOwnType();
+         return std::make_shared<Economy::CascadingUnlocks>(std::move(unlocks), std::move(analytics),
+                                                            std::move(entries));
+     }).ResolvesOwnType();
     // 88. TutorialProvider -> own type; TutorialData array argument: payload tutorialDataList (null without
     //   tutorials: every run is then a normal one). Tutorials read and complete through the save.
     r.ResultOf([](std::shared_ptr<Persistence::Save::ISaveGame> save) {
@@ -154,14 +149,17 @@ void BindingCatalogue::BindGameData(Resolver& r, const BindingContext& context) 
 void BindingCatalogue::BindLevelGeneration(Resolver& r, const BindingContext& context) {
     (void)context;
     // 89. factory -> UpdateSpecificArtData: release artData.
-    r.ResultOf([](std::shared_ptr<Level::Art::UpdateSpecificData> release) { return Unowned(release->artData()); })
-        .ResolvesOwnType();
+    r.ResultOf([](std::shared_ptr<Level::Art::UpdateSpecificData> release) {
+         return Unowned(release->artData());
+     }).ResolvesOwnType();
     // 90. factory -> RoadArtData: release roadArtData.
-    r.ResultOf([](std::shared_ptr<Level::Art::UpdateSpecificData> release) { return Unowned(release->roadArtData()); })
-        .ResolvesOwnType();
+    r.ResultOf([](std::shared_ptr<Level::Art::UpdateSpecificData> release) {
+         return Unowned(release->roadArtData());
+     }).ResolvesOwnType();
     // 91. factory -> UpdateSpecificVehicleData: release vehicleData.
-    r.ResultOf([](std::shared_ptr<Level::Art::UpdateSpecificData> release) { return Unowned(release->vehicleData()); })
-        .ResolvesOwnType();
+    r.ResultOf([](std::shared_ptr<Level::Art::UpdateSpecificData> release) {
+         return Unowned(release->vehicleData());
+     }).ResolvesOwnType();
     // 92. factory -> UpdateSpecificGradientData: release vehicleGradientData.
     r.ResultOf([](std::shared_ptr<Level::Art::UpdateSpecificData> release) {
          return Unowned(release->vehicleGradientData());
@@ -187,7 +185,7 @@ void BindingCatalogue::BindLevelGeneration(Resolver& r, const BindingContext& co
          };
          services.powerupHandler = [&r] {
              return r.HasBinding<Interactables::PowerupHandler>() ? r.Get<Interactables::PowerupHandler>().get()
-                                                                    : nullptr;
+                                                                  : nullptr;
          };
          services.levelGenerationAnalytics = OptionalService<Level::Generation::ILevelGenerationAnalytics>(r);
          services.milestoneManager = OptionalService<Level::IMilestoneManager>(r);
@@ -199,7 +197,8 @@ void BindingCatalogue::BindLevelGeneration(Resolver& r, const BindingContext& co
     // 95. LevelFactory -> all interfaces
     r.ResultOf([&r](std::shared_ptr<Run::Level::GameData> gameData, std::shared_ptr<Run::Level::IGameTime> gameTime) {
          Run::Level::LevelFactory::Services services;
-         if (r.HasBinding<Persistence::Save::ISaveGame>()) services.saveGame = r.Get<Persistence::Save::ISaveGame>().get();
+         if (r.HasBinding<Persistence::Save::ISaveGame>())
+             services.saveGame = r.Get<Persistence::Save::ISaveGame>().get();
          services.gameData = gameData.get();
          services.gameTime = gameTime.get();
          if (r.HasBinding<Crew::ICharacterDataService>())

@@ -1,134 +1,133 @@
+#include "analytics/ICharacterAnalytics.h"
+#include "analytics/ITutorialAnalytics.h"
+#include "app/audio/ObstacleAudioInstance.h"
+#include "app/device/QualityService.h"
 #include "app/root/BindingCatalogue.h"
 #include "app/root/BindingContext.h"
 #include "app/root/BindingHelpers.h"
+#include "app/root/IntroChunkBinding.h"
+#include "app/root/Service.h"
+#include "app/root/StartupSettings.h"
 #include "app/states/AppLoadingStatePayload.h"
 #include "app/states/AppRunState.h"
+#include "app/states/AppRunStateQuery.h"
+#include "app/states/CameraMachineBehaviour.h"
 #include "app/states/GameController.h"
 #include "core/injection/Resolver.h"
+#include "core/values/IEventVariable.h"
+#include "crew/IBonusEffectRun.h"
 #include "crew/IBonusEffectService.h"
 #include "crew/ICharacterDataService.h"
 #include "crew/RobotService.h"
-#include "economy/IRunDistanceEvents.h"
+#include "economy/CoinBagParameters.h"
 #include "economy/CurrencyData.h"
 #include "economy/CurrencyParameters.h"
+#include "economy/IEnergyService.h"
+#include "economy/IRunDistanceEvents.h"
+#include "economy/InRunCurrencyLootParameters.h"
+#include "economy/Loot.h"
 #include "economy/Wallet.h"
+#include "economy/records/IUnlockService.h"
+#include "economy/records/IWeightAdjustmentService.h"
 #include "engine/assets/Resources.h"
+#include "engine/platform/IClock.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/SceneObject.h"
-#include "level/art/TrainMeshes.h"
-#include "level/art/UpdateSpecificData.h"
-#include "level/art/UpdateSpecificSeasonData.h"
+#include "hideout/ResearchRoom.h"
+#include "hideout/missions/MissionService.h"
+#include "hideout/upgrades/IVaultRoom.h"
+#include "hideout/upgrades/IVaultService.h"
+#include "interactables/BlobShadowEnabler.h"
+#include "interactables/CameraPoleObstacle.h"
+#include "interactables/CompoundTriggerResult.h"
+#include "interactables/DroneRideDroneObstacle.h"
+#include "interactables/MovingObstacleServices.h"
+#include "interactables/PowerupHandler.h"
+#include "interactables/WeightedEnableRandomObjectGroup.h"
+#include "level/IMilestoneManager.h"
+#include "level/MilestoneReachedEventArgs.h"
+#include "level/RunDistanceVisualizer.h"
 #include "level/art/ArtblockChunk.h"
 #include "level/art/ArtblockChunkData.h"
 #include "level/art/ArtblockContainer.h"
 #include "level/art/ArtblockGeneration.h"
 #include "level/art/RoadArtPlacement.h"
+#include "level/art/TrainMeshes.h"
 #include "level/art/UpdateSpecificArtPlacement.h"
+#include "level/art/UpdateSpecificData.h"
 #include "level/art/UpdateSpecificDataContainer.h"
+#include "level/art/UpdateSpecificSeasonData.h"
 #include "level/art/UpdateSpecificVehicleData.h"
-#include "economy/records/IWeightAdjustmentService.h"
-#include "app/device/QualityService.h"
+#include "level/generation/LevelChunkData.h"
+#include "level/generation/NormalRunLevelChunkDataProvider.h"
 #include "level/generation/TutorialProvider.h"
-#include "onboarding/CelebrationPopup.h"
-#include "liveops/progression/IPlayersJourneyService.h"
-#include "online/IReviewAppService.h"
-#include "app/states/AppRunStateQuery.h"
-#include "economy/IEnergyService.h"
-#include "engine/platform/IClock.h"
-#include "hideout/missions/MissionService.h"
-#include "hideout/ResearchRoom.h"
-#include "hideout/upgrades/IVaultService.h"
-#include "liveops/progression/IDailyGiftSystem.h"
-#include "liveops/progression/IDailySurpriseService.h"
-#include "liveops/progression/ISeasonPassService.h"
+#include "level/generation/WorldZoneDataProvider.h"
 #include "liveops/events/BonusXpWeekend.h"
 #include "liveops/events/EventHub.h"
+#include "liveops/progression/IDailyGiftSystem.h"
+#include "liveops/progression/IDailySurpriseService.h"
+#include "liveops/progression/IPlayersJourneyService.h"
+#include "liveops/progression/ISeasonPassService.h"
+#include "localization/IStrings.h"
+#include "onboarding/CelebrationPopup.h"
 #include "online/IAgeGate.h"
 #include "online/IGameNotificationsPlatform.h"
 #include "online/IOnlineSettings.h"
+#include "online/IReviewAppService.h"
 #include "online/SettingsData.h"
 #include "online/services/Reminders.h"
 #include "online/services/RemindersRedirect.h"
 #include "persistence/save/ISaveGame.h"
 #include "persistence/save/ResumeRunSaveData.h"
+#include "persistence/save/SaveVisitedAreas.h"
+#include "rendering/CharacterTrail.h"
 #include "rendering/CharacterUIAnimation.h"
-#include "rendering/TimedAnimator.h"
+#include "rendering/CharacterVFX.h"
 #include "rendering/CoinExplosionVFX.h"
 #include "rendering/DistancePlayVFX.h"
+#include "rendering/GlitchTextHelper.h"
+#include "rendering/ICharacterCamera.h"
+#include "rendering/MovingObstacleEffects.h"
+#include "rendering/ScaleWithGameTime.h"
 #include "rendering/SkylineSetup.h"
 #include "rendering/StandInSkyline.h"
-#include "run/camera/DefaultCameraData.h"
-#include "core/values/IEventVariable.h"
-#include "economy/records/IWeightAdjustmentService.h"
-#include "interactables/BlobShadowEnabler.h"
-#include "interactables/DroneRideDroneObstacle.h"
-#include "interactables/MovingObstacleServices.h"
-#include "app/audio/ObstacleAudioInstance.h"
-#include "run/level/DroneRideDroneContext.h"
-#include "run/level/MovingObstacleContext.h"
-#include "interactables/CameraPoleObstacle.h"
-#include "interactables/CompoundTriggerResult.h"
-#include "interactables/WeightedEnableRandomObjectGroup.h"
-#include "rendering/ScaleWithGameTime.h"
-#include "app/root/Service.h"
-#include "app/root/IntroChunkBinding.h"
-#include "app/states/CameraMachineBehaviour.h"
-#include "run/camera/CameraShakeVFX.h"
-#include "level/RunDistanceVisualizer.h"
+#include "rendering/TimedAnimator.h"
 #include "rendering/VFX.h"
-#include "rendering/MovingObstacleEffects.h"
-#include "rendering/CharacterTrail.h"
-#include "rendering/GlitchTextHelper.h"
-#include "run/character/ICharacter.h"
-#include "run/level/ILevel.h"
-#include "run/RunDistanceEvents.h"
+#include "run/BonusEffectRun.h"
+#include "run/HackBallGameMode.h"
 #include "run/IRunData.h"
 #include "run/IRunProvider.h"
-#include "run/BonusEffectRun.h"
-#include "crew/IBonusEffectRun.h"
 #include "run/NormalRunGameOverSequence.h"
-#include "hideout/upgrades/IVaultRoom.h"
 #include "run/NormalRunMode.h"
-#include "run/RunFactory.h"
-#include "run/level/CurrentRunGameSpeedProvider.h"
-#include "run/level/GameData.h"
-#include "run/level/GameTime.h"
-#include "run/level/ILevelGeneratorFactory.h"
-#include "run/level/NormalGenerationStack.h"
-#include "economy/records/IUnlockService.h"
-#include "level/IMilestoneManager.h"
-#include "persistence/save/SaveVisitedAreas.h"
-#include "run/level/IGameSpeedProvider.h"
 #include "run/NormalRunPayload.h"
-#include "run/level/LevelData.h"
-#include "interactables/PowerupHandler.h"
+#include "run/Run.h"
+#include "run/RunDistanceEvents.h"
+#include "run/RunFactory.h"
+#include "run/camera/CameraShakeVFX.h"
+#include "run/camera/DefaultCameraData.h"
 #include "run/character/Character.h"
+#include "run/character/ICharacter.h"
 #include "run/character/PickupDetectionBase.h"
 #include "run/guard/InGameDrone.h"
+#include "run/input/DebugTimeControls.h"
+#include "run/input/IInputHandler.h"
+#include "run/level/CurrentRunGameSpeedProvider.h"
+#include "run/level/DroneRideDroneContext.h"
+#include "run/level/GameData.h"
+#include "run/level/GameTime.h"
+#include "run/level/IGameSpeedProvider.h"
+#include "run/level/ILevel.h"
+#include "run/level/ILevelFactory.h"
+#include "run/level/ILevelGeneratorFactory.h"
+#include "run/level/LevelData.h"
+#include "run/level/MovingObstacleContext.h"
+#include "run/level/NormalGenerationStack.h"
+#include "run/level/NormalRunGameSpeedProvider.h"
 #include "run/level/TutorialCheckpointTrigger.h"
 #include "run/level/TutorialCompletionTrigger.h"
 #include "run/level/TutorialHintTrigger.h"
-#include "run/Run.h"
-#include "analytics/ITutorialAnalytics.h"
-#include "localization/IStrings.h"
-#include "analytics/ICharacterAnalytics.h"
-#include "run/input/DebugTimeControls.h"
-#include "run/input/IInputHandler.h"
-#include "run/level/ILevelFactory.h"
-#include "run/level/NormalRunGameSpeedProvider.h"
 #include "run/milestones/MilestoneData.h"
-#include "level/generation/LevelChunkData.h"
-#include "level/generation/NormalRunLevelChunkDataProvider.h"
-#include "level/generation/WorldZoneDataProvider.h"
-#include "app/root/StartupSettings.h"
 #include "ui/core/FullscreenColorEffect.h"
-#include "economy/CoinBagParameters.h"
-#include "economy/InRunCurrencyLootParameters.h"
-#include "economy/Loot.h"
-#include "level/MilestoneReachedEventArgs.h"
-#include "rendering/CharacterVFX.h"
-#include "rendering/ICharacterCamera.h"
-#include "run/HackBallGameMode.h"
 #include "ui/core/IUISystem.h"
 #include "ui/core/InGameFeedbackResources.h"
 #include "ui/core/UICrashReporterContext.h"
@@ -254,13 +253,14 @@ void WireRunnerParts(Resolver& r, const std::shared_ptr<Run::Level::IGameTime>& 
     // sounds; the context holds every service weakly.
     const bool hasRelease =
         Engine::SceneObject::FindObjectOfType<Level::Art::UpdateSpecificDataContainer>(true) != nullptr;
-    auto movingObstacles = std::make_shared<Run::Level::MovingObstacleContext>(Run::Level::MovingObstacleContext::Services{
-        Weakly(Optional<Run::Level::IGameSpeedProvider>(r)), Weakly(gameTime),
-        [hasRelease]() -> Level::Art::TrainMeshes* {
-            return hasRelease ? Service::Get<Level::Art::TrainMeshes>().get() : nullptr;
-        },
-        []() -> Run::Camera::ICameraShaker* { return Service::Get<States::CameraMachineBehaviour>().get(); },
-        &Audio::ObstacleAudioInstance::Create});
+    auto movingObstacles =
+        std::make_shared<Run::Level::MovingObstacleContext>(Run::Level::MovingObstacleContext::Services{
+            Weakly(Optional<Run::Level::IGameSpeedProvider>(r)), Weakly(gameTime),
+            [hasRelease]() -> Level::Art::TrainMeshes* {
+                return hasRelease ? Service::Get<Level::Art::TrainMeshes>().get() : nullptr;
+            },
+            []() -> Run::Camera::ICameraShaker* { return Service::Get<States::CameraMachineBehaviour>().get(); },
+            &Audio::ObstacleAudioInstance::Create});
     Interactables::MovingObstacleServices::InitializeType([movingObstacles] { return movingObstacles.get(); });
     // Their headlight warnings and effects are the rendering's.
     auto obstacleEffects = std::make_shared<Rendering::MovingObstacleEffects>();
@@ -301,8 +301,8 @@ void WireRunnerParts(Resolver& r, const std::shared_ptr<Run::Level::IGameTime>& 
 void WireArtParts(Resolver& r) {
     if (!Engine::SceneObject::FindObjectOfType<Level::Art::UpdateSpecificDataContainer>(true)) return;
     std::shared_ptr<Level::Art::ArtblockGeneration> artblocks = r.Get<Level::Art::ArtblockGeneration>();
-    std::function<Level::Art::IUpdateSpecificArtProvider*()> artProvider = Weakly(
-        std::static_pointer_cast<Level::Art::IUpdateSpecificArtProvider>(artblocks));
+    std::function<Level::Art::IUpdateSpecificArtProvider*()> artProvider =
+        Weakly(std::static_pointer_cast<Level::Art::IUpdateSpecificArtProvider>(artblocks));
     Level::Art::ArtblockContainer::InitializeType(Weakly(artblocks));
     Level::Art::UpdateSpecificArtPlacement::InitializeType(artProvider);
     Level::Art::RoadArtPlacement::InitializeType(artProvider);
@@ -335,17 +335,13 @@ void UseContentTrack(Resolver& r, Run::NormalRunMode& mode, const Run::NormalRun
     std::shared_ptr<Analytics::ICharacterAnalytics> characterAnalytics = Optional<Analytics::ICharacterAnalytics>(r);
     // The powerup handler is a scene-engine object the resolver owns; the
     // process-wide providers must not keep it past the engine.
-    Run::Character::Character::InitializeType({[gameData] { return gameData.get(); },
-                                               [input] { return input.get(); },
-                                               [gameTime] { return gameTime.get(); },
-                                               Weakly(Optional<Interactables::PowerupHandler>(r)),
-                                               [bonusEffects] { return bonusEffects.get(); },
-                                               [characterAnalytics] { return characterAnalytics.get(); },
-                                               [ui = Weakly(Optional<UI::Core::IUISystem>(r))] { return RunFlash(ui()); },
-                                               // The camera host shakes and plays the shield hits for the runner.
-                                               []() -> Rendering::ICharacterCamera* {
-                                                   return Service::Get<States::CameraMachineBehaviour>().get();
-                                               }});
+    Run::Character::Character::InitializeType(
+        {[gameData] { return gameData.get(); }, [input] { return input.get(); }, [gameTime] { return gameTime.get(); },
+         Weakly(Optional<Interactables::PowerupHandler>(r)), [bonusEffects] { return bonusEffects.get(); },
+         [characterAnalytics] { return characterAnalytics.get(); },
+         [ui = Weakly(Optional<UI::Core::IUISystem>(r))] { return RunFlash(ui()); },
+         // The camera host shakes and plays the shield hits for the runner.
+         []() -> Rendering::ICharacterCamera* { return Service::Get<States::CameraMachineBehaviour>().get(); }});
     WireRunnerParts(r, gameTime);
     WireArtParts(r);
     // The intro chunk's look, sounds and menu (the main scene's and the UI's).
@@ -360,9 +356,9 @@ void UseContentTrack(Resolver& r, Run::NormalRunMode& mode, const Run::NormalRun
         services.visitedAreas = std::make_shared<Persistence::Save::SaveVisitedAreas>(std::move(save));
     // The templates through their check, the generation data through its
     // own, with the data's pool size.
-    mode.UseNormalGenerationStack(levelData, Run::Level::NormalGenerationStack::FromContent(
-                                                 Engine::Resources::current(), levelData.get(), std::nullopt,
-                                                 std::move(services)));
+    mode.UseNormalGenerationStack(
+        levelData, Run::Level::NormalGenerationStack::FromContent(Engine::Resources::current(), levelData.get(),
+                                                                  std::nullopt, std::move(services)));
     // Development builds: the time controls reach the run's clock, and the
     // levels read the level data through the debugging wrapper.
     if (BindingCatalogue::InstallsDebugTools()) {
@@ -429,20 +425,22 @@ void BindingCatalogue::BindGameServices(Resolver& r, const BindingContext& conte
              r.Get<Persistence::Save::ISaveGame>(), r.Get<Online::IGameNotificationsPlatform>(),
              r.Get<Online::IOnlineSettings<Online::SettingsData>>(), r.Get<Hideout::Upgrades::IVaultService>(),
              r.Get<Hideout::Missions::MissionService>(), r.Get<Hideout::ResearchRoom>(),
-             r.Get<LiveOps::Progression::IDailyGiftSystem>(), r.Get<Localization::IStrings>(), r.Get<Online::IAgeGate>(),
-             r.Get<LiveOps::Progression::IDailySurpriseService>(), r.Get<Economy::IEnergyService>(),
-             r.Get<LiveOps::Progression::ISeasonPassService>(), std::move(hub), std::move(clock));
+             r.Get<LiveOps::Progression::IDailyGiftSystem>(), r.Get<Localization::IStrings>(),
+             r.Get<Online::IAgeGate>(), r.Get<LiveOps::Progression::IDailySurpriseService>(),
+             r.Get<Economy::IEnergyService>(), r.Get<LiveOps::Progression::ISeasonPassService>(), std::move(hub),
+             std::move(clock));
      }).ResolvesOwnType();
     // 61. RemindersRedirect -> own type; the run state as the state machine answers it.
-    r.ResultOf([&r](std::shared_ptr<Online::IGameNotificationsPlatform> platform, std::shared_ptr<UI::Core::IUISystem> ui,
-                    std::shared_ptr<Online::IAgeGate> gate,
+    r.ResultOf([&r](std::shared_ptr<Online::IGameNotificationsPlatform> platform,
+                    std::shared_ptr<UI::Core::IUISystem> ui, std::shared_ptr<Online::IAgeGate> gate,
                     std::shared_ptr<Core::States::IStateMachine<States::AppState>> machine) {
          std::shared_ptr<LiveOps::Events::IBonusXpWeekend> weekend =
              r.HasBinding<LiveOps::Events::IBonusXpWeekend>() ? r.Get<LiveOps::Events::IBonusXpWeekend>()
                                                               : std::make_shared<LiveOps::Events::BonusXpWeekend>();
-         return std::make_shared<Online::RemindersRedirect>(std::move(platform), std::move(ui), std::move(gate),
-                                                            std::make_shared<States::AppRunStateQuery>(std::move(machine)),
-                                                            std::move(weekend), r.Get<LiveOps::Progression::ISeasonPassService>());
+         return std::make_shared<Online::RemindersRedirect>(
+             std::move(platform), std::move(ui), std::move(gate),
+             std::make_shared<States::AppRunStateQuery>(std::move(machine)), std::move(weekend),
+             r.Get<LiveOps::Progression::ISeasonPassService>());
      }).ResolvesOwnType();
     // 62. RobotService -> IRobotService. Its least form holds no robots (the level-up daily goal listens to it).
     r.InstanceOf<Crew::RobotService>().Resolves<Crew::IRobotService>();
@@ -470,8 +468,9 @@ void BindingCatalogue::BindGameServices(Resolver& r, const BindingContext& conte
          return Engine::Resources::Load<Run::Camera::DefaultCameraData>("Run/Camera/DefaultCameraData");
      }).ResolvesOwnType();
     // 67. factory -> TrainMeshes: release trainMeshes.
-    r.ResultOf([](std::shared_ptr<Level::Art::UpdateSpecificData> release) { return Unowned(release->trainMeshes()); })
-        .ResolvesOwnType();
+    r.ResultOf([](std::shared_ptr<Level::Art::UpdateSpecificData> release) {
+         return Unowned(release->trainMeshes());
+     }).ResolvesOwnType();
     // 68. factory -> ArtblockChunkData: release artblockChunkData.
     r.ResultOf([](std::shared_ptr<Level::Art::UpdateSpecificData> release) {
          return Unowned(release->artblockChunkData());
@@ -487,8 +486,9 @@ void BindingCatalogue::BindGameServices(Resolver& r, const BindingContext& conte
          return Unowned(instance->GetComponent<Rendering::SkylineSetup>());
      }).ResolvesOwnType();
     // 70. factory -> UpdateSpecificSeasonData (own type): release seasonData.
-    r.ResultOf([](std::shared_ptr<Level::Art::UpdateSpecificData> release) { return Unowned(release->seasonData()); })
-        .ResolvesOwnType();
+    r.ResultOf([](std::shared_ptr<Level::Art::UpdateSpecificData> release) {
+         return Unowned(release->seasonData());
+     }).ResolvesOwnType();
 }
 
 // The normal run mode; its game-over sequence and speed provider are visible only to it.
@@ -508,8 +508,9 @@ void BindingCatalogue::BindNormalRunMode(Resolver& r, const BindingContext& cont
     //   subsystems bind nothing yet are null. The resume record learns from
     //   it which stored runs this build can resume.
     r.ResultOf([&r, applicationVersion](std::shared_ptr<Run::Level::ILevelFactory> levelFactory,
-                    std::shared_ptr<Run::Level::IGameSpeedProviderAdmin> speed, Run::RunFactory runFactory,
-                    std::shared_ptr<States::AppLoadingStatePayload> payload) {
+                                        std::shared_ptr<Run::Level::IGameSpeedProviderAdmin> speed,
+                                        Run::RunFactory runFactory,
+                                        std::shared_ptr<States::AppLoadingStatePayload> payload) {
          Run::NormalRunGameOverSequence::Parts parts;
          parts.ui = Optional<UI::Core::IUISystem>(r);
          parts.normalRunPayload = Unowned(payload->normalRunPayload);

@@ -1,7 +1,7 @@
-#include "app/root/BindingCatalogue.h"
-
+#include "analytics/IFeatureUnlockAnalytics.h"
 #include "app/build/BuildInformation.h"
-
+#include "app/device/QualityService.h"
+#include "app/root/BindingCatalogue.h"
 #include "app/root/BindingContext.h"
 #include "app/root/BindingHelpers.h"
 #include "app/states/AppLoadingStatePayload.h"
@@ -9,56 +9,53 @@
 #include "crew/IBonusEffectPowerups.h"
 #include "crew/IBonusEffectService.h"
 #include "crew/ICharacterDataService.h"
+#include "economy/IMicroMissions.h"
+#include "economy/Wallet.h"
 #include "economy/records/IUnlockService.h"
 #include "hideout/upgrades/Upgrade.h"
 #include "hideout/upgrades/UpgradeHandler.h"
-#include "interactables/KeycardPickupReaction.h"
+#include "interactables/AbstractCurrencySpawner.h"
+#include "interactables/AbstractPowerupSpawner.h"
+#include "interactables/CoinMagnetPickup.h"
 #include "interactables/CoinMagnetPowerup.h"
+#include "interactables/CoinMultiplierPickup.h"
 #include "interactables/CoinMultiplierPowerup.h"
 #include "interactables/CoinPickup.h"
 #include "interactables/CoinPickupBag.h"
 #include "interactables/CurrencyPickupReaction.h"
+#include "interactables/DoubleJumpPickup.h"
 #include "interactables/DoubleJumpPowerup.h"
+#include "interactables/DroneRidePickupReaction.h"
 #include "interactables/DroneRidePowerup.h"
 #include "interactables/FiveCoinPickup.h"
+#include "interactables/GetawayDronePickupReaction.h"
+#include "interactables/HackBallPickupReaction.h"
 #include "interactables/HammerPickup.h"
 #include "interactables/IInfinitePowerupService.h"
 #include "interactables/IMovingObstacleContext.h"
+#include "interactables/IPowerupRun.h"
+#include "interactables/KeycardPickupReaction.h"
+#include "interactables/MicroMissionPickupReaction.h"
+#include "interactables/MicroMissionPowerup.h"
 #include "interactables/MovingObstacleServices.h"
 #include "interactables/ObstacleCameraShake.h"
-#include "interactables/MicroMissionPowerup.h"
+#include "interactables/PowerGlovesPickup.h"
 #include "interactables/PowerGlovesPowerup.h"
 #include "interactables/PowerupData.h"
 #include "interactables/PowerupHandler.h"
 #include "interactables/PowerupPickupReaction.h"
+#include "interactables/PowerupReferences.h"
+#include "interactables/ScoreBoostPickup.h"
+#include "interactables/ScoreBoostPowerup.h"
 #include "interactables/ShieldPickupReaction.h"
-#include "interactables/AbstractPowerupSpawner.h"
-#include "interactables/DroneRidePickupReaction.h"
-#include "interactables/GetawayDronePickupReaction.h"
-#include "interactables/MicroMissionPickupReaction.h"
+#include "interactables/ShieldPowerup.h"
 #include "interactables/ShortenedPowerGlovesPickup.h"
 #include "interactables/ShortenedSlowFallPickup.h"
 #include "interactables/ShortenedSpeedSuitPickup.h"
-#include "economy/IMicroMissions.h"
-#include "online/IOnlineSettings.h"
-#include "online/SettingsData.h"
-#include "run/PowerupSpawnerContext.h"
-#include "interactables/CoinMagnetPickup.h"
-#include "interactables/CoinMultiplierPickup.h"
-#include "interactables/HackBallPickupReaction.h"
-#include "interactables/SpeedBoostPickupReaction.h"
-#include "interactables/DoubleJumpPickup.h"
-#include "interactables/PowerGlovesPickup.h"
-#include "interactables/ScoreBoostPickup.h"
 #include "interactables/SlowFallPickup.h"
-#include "interactables/SpeedSuitPickup.h"
-#include "interactables/UnskippableDoubleJumpPickup.h"
-#include "interactables/UnskippablePowerGlovePickup.h"
-#include "interactables/UnskippableSlowFallPickup.h"
-#include "interactables/PowerupReferences.h"
-#include "interactables/ScoreBoostPowerup.h"
-#include "interactables/ShieldPowerup.h"
 #include "interactables/SlowFallPowerup.h"
+#include "interactables/SpeedBoostPickupReaction.h"
+#include "interactables/SpeedSuitPickup.h"
 #include "interactables/SpeedSuitPowerup.h"
 #include "interactables/TokenPickupBlue.h"
 #include "interactables/TokenPickupGreen.h"
@@ -67,23 +64,23 @@
 #include "interactables/TokenPickupPurple.h"
 #include "interactables/TokenPickupRed.h"
 #include "interactables/TokenPickupYellow.h"
+#include "interactables/UnskippableDoubleJumpPickup.h"
+#include "interactables/UnskippablePowerGlovePickup.h"
+#include "interactables/UnskippableSlowFallPickup.h"
+#include "liveops/progression/DroneDeliveryManager.h"
+#include "online/IOnlineSettings.h"
+#include "online/SettingsData.h"
+#include "persistence/save/ISaveGame.h"
+#include "run/CurrencySpawnerContext.h"
 #include "run/IGameController.h"
 #include "run/PickupRunContext.h"
-#include "app/device/QualityService.h"
 #include "run/PowerupRunContext.h"
+#include "run/PowerupSpawnerContext.h"
+#include "run/level/GameData.h"
+#include "run/level/IGameSpeedProvider.h"
 #include "ui/core/IUISystem.h"
 #include "ui/core/InGameFeedbackResources.h"
 #include "ui/run/ShieldCoinPayout.h"
-#include "analytics/IFeatureUnlockAnalytics.h"
-#include "economy/IMicroMissions.h"
-#include "interactables/IPowerupRun.h"
-#include "economy/Wallet.h"
-#include "interactables/AbstractCurrencySpawner.h"
-#include "liveops/progression/DroneDeliveryManager.h"
-#include "persistence/save/ISaveGame.h"
-#include "run/CurrencySpawnerContext.h"
-#include "run/level/GameData.h"
-#include "run/level/IGameSpeedProvider.h"
 
 namespace Vellgate::App::Root {
 
@@ -119,12 +116,12 @@ void BindRunDrivingPowerup(Resolver& r, const TRecord& (PowerupData::*record)() 
                            std::shared_ptr<Hideout::Upgrades::Upgrade> UpgradeHandler::*upgrade,
                            std::function<void(TPowerup&)> finish = {}) {
     r.ResultOf([&r, record, upgrade, finish](std::shared_ptr<States::AppLoadingStatePayload> payload,
-                                             std::shared_ptr<UpgradeHandler> upgrades, std::shared_ptr<IPowerupRun> run) {
+                                             std::shared_ptr<UpgradeHandler> upgrades,
+                                             std::shared_ptr<IPowerupRun> run) {
          const PowerupData* data = payload->powerupData;
-         auto powerup = std::make_shared<TPowerup>((*upgrades).*upgrade, Optional<Economy::IUnlockService>(r),
-                                                   data ? &(data->*record)() : nullptr,
-                                                   Optional<IInfinitePowerupService>(r),
-                                                   Optional<Crew::IBonusEffectService>(r), std::move(run));
+         auto powerup = std::make_shared<TPowerup>(
+             (*upgrades).*upgrade, Optional<Economy::IUnlockService>(r), data ? &(data->*record)() : nullptr,
+             Optional<IInfinitePowerupService>(r), Optional<Crew::IBonusEffectService>(r), std::move(run));
          if (finish) finish(*powerup);
          return powerup;
      }).ResolvesOwnType();
@@ -164,9 +161,8 @@ std::function<IPickupRunContext*()> PickupRunContextProvider() {
 template <class... TPickup>
 auto SetPowerupPickupReactions(Resolver& r) {
     auto reactions = std::make_tuple(r.Get<IInteractableObjectReaction<TPickup>>()...);
-    (TPickup::setReactionProvider([weak = std::weak_ptr(r.Get<IInteractableObjectReaction<TPickup>>())] {
-         return weak.lock();
-     }),
+    (TPickup::setReactionProvider(
+         [weak = std::weak_ptr(r.Get<IInteractableObjectReaction<TPickup>>())] { return weak.lock(); }),
      ...);
     return reactions;
 }
@@ -197,7 +193,8 @@ void BindingCatalogue::BindPowerupsAndPickups(Resolver& r, const BindingContext&
     // 119. CoinMagnetPowerup -> own type
     BindDurationPowerup<CoinMagnetPowerup>(r, &PowerupData::coinMagnet, &UpgradeHandler::coinMagnetDuration);
     // 120. CoinMultiplierPowerup -> own type
-    BindDurationPowerup<CoinMultiplierPowerup>(r, &PowerupData::coinMultiplier, &UpgradeHandler::coinMultiplierDuration);
+    BindDurationPowerup<CoinMultiplierPowerup>(r, &PowerupData::coinMultiplier,
+                                               &UpgradeHandler::coinMultiplierDuration);
     // 121. ScoreBoostPowerup -> own type
     r.ResultOf([&r](std::shared_ptr<States::AppLoadingStatePayload> payload, std::shared_ptr<UpgradeHandler> upgrades,
                     std::shared_ptr<IPowerupRun> run) {
@@ -228,7 +225,8 @@ void BindingCatalogue::BindPowerupsAndPickups(Resolver& r, const BindingContext&
     BindRunDrivingPowerup<DroneRidePowerup>(
         r, &PowerupData::droneRide, &UpgradeHandler::droneRideDuration, [](DroneRidePowerup& ride) {
             ride.setCameraShaker([](const ObstacleCameraShake& shake) {
-                if (IMovingObstacleContext* obstacles = MovingObstacleServices::context()) obstacles->ShakeCamera(shake);
+                if (IMovingObstacleContext* obstacles = MovingObstacleServices::context())
+                    obstacles->ShakeCamera(shake);
             });
         });
     // 125. SlowFallPowerup -> own type
@@ -240,9 +238,9 @@ void BindingCatalogue::BindPowerupsAndPickups(Resolver& r, const BindingContext&
     // 128. MicroMissionPowerup -> own type
     r.ResultOf([&r](std::shared_ptr<States::AppLoadingStatePayload> payload) {
          const PowerupData* data = payload->powerupData;
-         return std::make_shared<MicroMissionPowerup>(
-             Optional<Economy::IUnlockService>(r), data ? data->microMission().unlockableLootParameters() : nullptr,
-             Optional<IInfinitePowerupService>(r), r.Get<IPowerupRun>());
+         return std::make_shared<MicroMissionPowerup>(Optional<Economy::IUnlockService>(r),
+                                                      data ? data->microMission().unlockableLootParameters() : nullptr,
+                                                      Optional<IInfinitePowerupService>(r), r.Get<IPowerupRun>());
      }).ResolvesOwnType();
     // (added) PowerupRunContext -> IPowerupRun: the current run as the powerup kinds drive it.
     r.ResultOf([&r](std::shared_ptr<States::AppLoadingStatePayload> payload) {
@@ -342,7 +340,8 @@ void BindingCatalogue::BindPowerupsAndPickups(Resolver& r, const BindingContext&
         .And<IInteractableObjectReaction<CoinPickupBag>>();
     // 133. PowerupPickupReaction<CoinMagnetPowerup, CoinMagnetPickup> -> IInteractableObjectReaction<CoinMagnetPickup>
     BindPowerupPickupReaction<CoinMagnetPowerup, CoinMagnetPickup>(r);
-    // 134. PowerupPickupReaction<CoinMultiplierPowerup, CoinMultiplierPickup> -> IInteractableObjectReaction<CoinMultiplierPickup>
+    // 134. PowerupPickupReaction<CoinMultiplierPowerup, CoinMultiplierPickup> ->
+    // IInteractableObjectReaction<CoinMultiplierPickup>
     BindPowerupPickupReaction<CoinMultiplierPowerup, CoinMultiplierPickup>(r);
     // 135. PowerupPickupReaction<ScoreBoostPowerup, ScoreBoostPickup> -> IInteractableObjectReaction<ScoreBoostPickup>
     BindPowerupPickupReaction<ScoreBoostPowerup, ScoreBoostPickup>(r);
@@ -381,7 +380,8 @@ void BindingCatalogue::BindPowerupsAndPickups(Resolver& r, const BindingContext&
      }).ResolvesOwnType();
     // 144. PowerupPickupReaction<SpeedSuitPowerup, SpeedSuitPickup> -> IInteractableObjectReaction<SpeedSuitPickup>
     BindPowerupPickupReaction<SpeedSuitPowerup, SpeedSuitPickup>(r);
-    // 145. PowerupPickupReaction<PowerGlovesPowerup, PowerGlovesPickup> -> IInteractableObjectReaction<PowerGlovesPickup>
+    // 145. PowerupPickupReaction<PowerGlovesPowerup, PowerGlovesPickup> ->
+    // IInteractableObjectReaction<PowerGlovesPickup>
     BindPowerupPickupReaction<PowerGlovesPowerup, PowerGlovesPickup>(r);
     // 146. PowerupPickupReaction<PowerGlovesPowerup, ShortenedPowerGlovesPickup> ->
     //   IInteractableObjectReaction<ShortenedPowerGlovesPickup>
@@ -392,11 +392,14 @@ void BindingCatalogue::BindPowerupsAndPickups(Resolver& r, const BindingContext&
     // 148. PowerupPickupReaction<SpeedSuitPowerup, ShortenedSpeedSuitPickup> ->
     //   IInteractableObjectReaction<ShortenedSpeedSuitPickup>
     BindPowerupPickupReaction<SpeedSuitPowerup, ShortenedSpeedSuitPickup>(r);
-    // 149. PowerupPickupReaction<PowerGlovesPowerup, UnskippablePowerGlovePickup> -> IInteractableObjectReaction<UnskippablePowerGlovePickup>
+    // 149. PowerupPickupReaction<PowerGlovesPowerup, UnskippablePowerGlovePickup> ->
+    // IInteractableObjectReaction<UnskippablePowerGlovePickup>
     BindPowerupPickupReaction<PowerGlovesPowerup, UnskippablePowerGlovePickup>(r);
-    // 150. PowerupPickupReaction<SlowFallPowerup, UnskippableSlowFallPickup> -> IInteractableObjectReaction<UnskippableSlowFallPickup>
+    // 150. PowerupPickupReaction<SlowFallPowerup, UnskippableSlowFallPickup> ->
+    // IInteractableObjectReaction<UnskippableSlowFallPickup>
     BindPowerupPickupReaction<SlowFallPowerup, UnskippableSlowFallPickup>(r);
-    // 151. PowerupPickupReaction<DoubleJumpPowerup, UnskippableDoubleJumpPickup> -> IInteractableObjectReaction<UnskippableDoubleJumpPickup>
+    // 151. PowerupPickupReaction<DoubleJumpPowerup, UnskippableDoubleJumpPickup> ->
+    // IInteractableObjectReaction<UnskippableDoubleJumpPickup>
     BindPowerupPickupReaction<DoubleJumpPowerup, UnskippableDoubleJumpPickup>(r);
     // 152. GetawayDronePickupReaction -> IInteractableObjectReaction<GetawayDronePickup>
     r.ResultOf([&r](std::shared_ptr<DroneRidePowerup> droneRide) {

@@ -48,7 +48,8 @@ const SceneOwner* SceneOwnerOf(const std::shared_ptr<T>& service) {
     // Held by nobody yet pointing somewhere: a weak handle of it would be
     // empty from the start.
     if (!scene && service && service.use_count() == 0)
-        throw Engine::InvalidOperationError("A service without an owner cannot be held weakly; name the scene object that owns it.");
+        throw Engine::InvalidOperationError(
+            "A service without an owner cannot be held weakly; name the scene object that owns it.");
     return scene;
 }
 } // namespace Detail
@@ -82,7 +83,8 @@ template <class T>
 T* Kept(const T* templateComponent, const char* name) {
     Engine::SceneManager* scenes = Engine::SceneManager::active();
     if (!scenes) throw Engine::InvalidOperationError("No scenes are loaded.");
-    T* component = templateComponent ? scenes->Instantiate(*templateComponent) : scenes->CreateObject(name)->template AddComponent<T>();
+    T* component = templateComponent ? scenes->Instantiate(*templateComponent)
+                                     : scenes->CreateObject(name)->template AddComponent<T>();
     scenes->DontDestroyOnLoad(component->sceneObject());
     return component;
 }

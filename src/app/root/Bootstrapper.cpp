@@ -22,21 +22,21 @@
 #include "engine/base/Guid.h"
 #include "engine/loop/Console.h"
 #include "engine/loop/ExchangePacing.h"
+#include "engine/loop/FrameLoop.h"
 #include "engine/loop/Time.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/tween/TweenManager.h"
 #include "level/art/LoadingBackgroundContainer.h"
 #include "liveops/events/ScheduleUtility.h"
 #include "online/IOnlineSettings.h"
-#include "online/OnlineSettingsLog.h"
 #include "online/ISynchronizedDateTimeProvider.h"
+#include "online/OnlineSettingsLog.h"
 #include "online/SettingsData.h"
 #include "persistence/save/DeviceData.h"
 #include "persistence/save/ISaveGame.h"
 #include "ui/core/LoadingScreen.h"
-#include "engine/loop/FrameLoop.h"
-#include "engine/tween/TweenManager.h"
 #include "ui/core/ViewServices.h"
 #include "ui/core/WatermarkApplier.h"
 
@@ -235,7 +235,8 @@ Engine::Routine Bootstrapper::LoadGameRoutine() {
         downloading = onlineSettings->isDownloading();
     }
     if (downloading)
-        Online::OnlineSettingsLog::Warning("Download: no answer within the start-up wait; starting with the settings at hand.");
+        Online::OnlineSettingsLog::Warning(
+            "Download: no answer within the start-up wait; starting with the settings at hand.");
     // A download that brought other time servers gives a clock still not
     // synchronised a new chance (the time bindings start it, or hand the
     // list to the one running): the city is chosen after it, with the same
@@ -283,7 +284,8 @@ Engine::Routine Bootstrapper::WaitForNetworkTime(std::shared_future<bool> task) 
     if (!Completed(task)) ClassLog().Warning("Network time did not answer in time; starting without it.");
 }
 
-std::shared_ptr<IOnlineSettings<SettingsData>> Bootstrapper::DownloadOnlineSettings(Persistence::Save::ISaveGame& save) {
+std::shared_ptr<IOnlineSettings<SettingsData>>
+Bootstrapper::DownloadOnlineSettings(Persistence::Save::ISaveGame& save) {
     auto onlineSettings = Service::Get<IOnlineSettings<SettingsData>>();
     Persistence::Save::DeviceData& device = save.device();
     const std::string buildType = Build::BuildInformation::buildType();
@@ -331,7 +333,8 @@ Engine::Routine Bootstrapper::LoadLoadingBackground(City activeCity, UI::Core::L
 }
 
 void Bootstrapper::TryAddWatermark() {
-    if (auto* watermark = Engine::SceneObject::FindObjectOfType<UI::Core::WatermarkApplier>(true)) watermark->UpdateWatermark();
+    if (auto* watermark = Engine::SceneObject::FindObjectOfType<UI::Core::WatermarkApplier>(true))
+        watermark->UpdateWatermark();
 }
 
 std::string Bootstrapper::CityScene(const char* pattern, City city) {

@@ -51,7 +51,7 @@ namespace Vellgate::Online {
 template <class T>
 class IOnlineSettings;
 struct SettingsData;
-}
+} // namespace Vellgate::Online
 namespace Vellgate::Persistence::Save {
 class ISaveGame;
 }
@@ -83,9 +83,10 @@ public:
     // Waits for a network-time task at most timeSyncWaitLimitSeconds of
     // real time.
     static Engine::Routine WaitForNetworkTime(std::shared_future<bool> task);
-    static std::shared_ptr<Online::IOnlineSettings<Online::SettingsData>> DownloadOnlineSettings(
-        Persistence::Save::ISaveGame& save);
-    static Level::City GetActiveCity(Engine::DateTime now, const Online::IOnlineSettings<Online::SettingsData>& onlineSettings);
+    static std::shared_ptr<Online::IOnlineSettings<Online::SettingsData>>
+    DownloadOnlineSettings(Persistence::Save::ISaveGame& save);
+    static Level::City GetActiveCity(Engine::DateTime now,
+                                     const Online::IOnlineSettings<Online::SettingsData>& onlineSettings);
     static Level::City GetLoadedCity();
     static Engine::Routine LoadLoadingBackground(Level::City activeCity, UI::Core::LoadingScreen* loadingScreen);
     static void TryAddWatermark();

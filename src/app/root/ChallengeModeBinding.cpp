@@ -69,7 +69,8 @@ bool HasModeData(const TData* data, const char* kind) {
 } // namespace
 
 LiveOps::Events::TimeTrialChallengeEvent::GameModeFactory
-ChallengeModeBinding::TimeTrialModes(Resolver& r, std::shared_ptr<const LiveOps::Events::TimeTrialChallengeEventData> data) {
+ChallengeModeBinding::TimeTrialModes(Resolver& r,
+                                     std::shared_ptr<const LiveOps::Events::TimeTrialChallengeEventData> data) {
     return [&r, data](LiveOps::Events::ITimedChallengeEvent& event) -> std::shared_ptr<Run::ChallengeGameMode> {
         if (!HasModeData(data.get(), "time-trial")) return nullptr;
         const Run::TimeTrialGameModePayload& payload = *data->gameModePayload();
@@ -87,12 +88,13 @@ ChallengeModeBinding::TimeTrialModes(Resolver& r, std::shared_ptr<const LiveOps:
 }
 
 LiveOps::Events::GoldRushChallengeEvent::GameModeFactory
-ChallengeModeBinding::GoldRushModes(Resolver& r, std::shared_ptr<const LiveOps::Events::GoldRushChallengeEventData> data) {
+ChallengeModeBinding::GoldRushModes(Resolver& r,
+                                    std::shared_ptr<const LiveOps::Events::GoldRushChallengeEventData> data) {
     return [&r, data](LiveOps::Events::ICountChallengeEvent& event) -> std::shared_ptr<Run::ChallengeGameMode> {
         if (!HasModeData(data.get(), "gold-rush")) return nullptr;
         const Run::GoldRushModePayload& payload = *data->gameModePayload();
-        auto speed = std::make_shared<Run::Level::GameSpeedProvider>(data->speedSettings(),
-                                                                     Optional<Run::IRunProvider>(r));
+        auto speed =
+            std::make_shared<Run::Level::GameSpeedProvider>(data->speedSettings(), Optional<Run::IRunProvider>(r));
         auto sequence = std::make_shared<Run::GoldRushGameOverSequence>(
             event, payload, SequenceParts<Run::GoldRushGameOverSequence>(r),
             Optional<Analytics::IGoldRushChallengeAnalytics>(r));

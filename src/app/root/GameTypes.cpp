@@ -8,7 +8,6 @@
 #include "economy/EconomyTypes.h"
 #include "hideout/HideoutTypes.h"
 #include "hideout/missions/MissionsTypes.h"
-#include "shop/ShopTypes.h"
 #include "interactables/InteractablesTypes.h"
 #include "level/LevelTypes.h"
 #include "liveops/LiveOpsTypes.h"
@@ -22,6 +21,7 @@
 #include "rendering/RenderingTypes.h"
 #include "run/RunContentTypes.h"
 #include "run/RunTypes.h"
+#include "shop/ShopTypes.h"
 #include "ui/UITypes.h"
 
 namespace Vellgate::App::Root {

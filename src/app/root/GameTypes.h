@@ -10,7 +10,7 @@
 namespace Engine {
 class ComponentFactory;
 class TypeRegistry;
-}
+} // namespace Engine
 
 namespace Vellgate::App::Root {
 

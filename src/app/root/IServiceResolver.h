@@ -2,9 +2,9 @@
 // The backend of the service locator: returns the single instance bound for
 // a type (as a pointer to that type). Get<T> is the typed form.
 
-#include <memory>
-
 #include "engine/reflect/TypeBuilder.h"
+
+#include <memory>
 
 namespace Vellgate::App::Root {
 

@@ -28,10 +28,9 @@ void IntroChunkBinding::Wire(Core::Injection::Resolver& r) {
     Audio::IntroChunkAudio* placed = Engine::SceneObject::FindObjectOfType<Audio::IntroChunkAudio>(true);
     if (placed && r.HasBinding<Audio::IAudioSystem>()) placed->setAudioSystem(r.Get<Audio::IAudioSystem>());
     Engine::Handle<Audio::IntroChunkAudio> sounds = placed;
-    Level::IntroLevelChunk::InitializeType(
-        [look]() -> Level::IIntroPresentation* { return look.get(); },
-        [sounds]() -> Level::IIntroAudio* { return sounds.get(); },
-        [menu]() -> Level::IIntroMenu* { return menu.lock().get(); });
+    Level::IntroLevelChunk::InitializeType([look]() -> Level::IIntroPresentation* { return look.get(); },
+                                           [sounds]() -> Level::IIntroAudio* { return sounds.get(); },
+                                           [menu]() -> Level::IIntroMenu* { return menu.lock().get(); });
 }
 
 } // namespace Vellgate::App::Root

@@ -15,10 +15,8 @@ void PhysicsWorldHost::Open(const Engine::ProjectSettings& settings) {
     // Without a running loop (a bare scene in a tool) the world is stepped
     // by whoever owns the loop, which here is nobody: it still answers
     // queries.
-    if (Engine::FrameLoop* loop = Engine::FrameLoop::active())
-        _world = std::make_unique<Engine::PhysicsWorld>(*loop);
-    else
-        _world = std::make_unique<Engine::PhysicsWorld>();
+    if (Engine::FrameLoop* loop = Engine::FrameLoop::active()) _world = std::make_unique<Engine::PhysicsWorld>(*loop);
+    else _world = std::make_unique<Engine::PhysicsWorld>();
     _world->SetCollisionMatrix(settings);
 }
 

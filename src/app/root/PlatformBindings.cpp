@@ -2,36 +2,36 @@
 
 #include "app/build/DefaultSignatureProvider.h"
 #include "app/device/DeviceUtilitySimulated.h"
+#include "app/root/StartupSettings.h"
+#include "app/states/AppLoadingStatePayload.h"
 #include "core/app/ApplicationState.h"
+#include "core/app/IDeviceUtility.h"
 #include "core/injection/Resolver.h"
 #include "economy/WeightAdjustmentService.h"
 #include "engine/platform/DeviceInfo.h"
-#include "engine/platform/PlatformJournal.h"
-#include "engine/platform/UrlOpener.h"
-#include "online/IOnlineSettings.h"
 #include "engine/platform/MachineClock.h"
+#include "engine/platform/PlatformJournal.h"
 #include "engine/platform/TaskPool.h"
-#include "core/app/IDeviceUtility.h"
-#include "persistence/storage/IStorage.h"
-#include "app/root/StartupSettings.h"
-#include "online/NtpDateTimeProvider.h"
-#include "app/states/AppLoadingStatePayload.h"
+#include "engine/platform/UrlOpener.h"
+#include "online/DefaultNotificationsPlatform.h"
 #include "online/IDateTimeProvider.h"
+#include "online/IOnlineSettings.h"
+#include "online/NoAppTrackingTransparency.h"
 #include "online/NoReviewService.h"
-#include "online/services/ReviewAppService.h"
-#include "persistence/save/ISaveGame.h"
+#include "online/NtpDateTimeProvider.h"
 #include "online/SettingsData.h"
 #include "online/UptimeDateTimeProvider.h"
+#include "online/services/ReviewAppService.h"
 #include "persistence/save/DataMigrations.h"
 #include "persistence/save/DeviceDataMigration1.h"
+#include "persistence/save/ISaveGame.h"
 #include "persistence/save/UserDataMigration1.h"
 #include "persistence/save/UserDataMigration2.h"
 #include "persistence/save/UserDataMigration3.h"
 #include "persistence/save/UserDataMigration4.h"
 #include "persistence/save/UserDataMigration5.h"
 #include "persistence/save/UserDataMigration6.h"
-#include "online/DefaultNotificationsPlatform.h"
-#include "online/NoAppTrackingTransparency.h"
+#include "persistence/storage/IStorage.h"
 #include "shop/ScriptedAdSystem.h"
 
 #include <vector>
@@ -50,7 +50,8 @@ void PlatformBindings::BindPlatformSpecificServices(Resolver& r) {
     // Uptime and boot id come from the bound device clock and the kernel.
     r.ResultOf([](std::shared_ptr<Engine::IClock> clock) {
          return std::make_shared<Device::DeviceUtilitySimulated>(Engine::DeviceInfo::FromSystem().culture, nullptr,
-                                                                 std::move(clock), Device::DeviceUtilitySimulated::ReadBootId());
+                                                                 std::move(clock),
+                                                                 Device::DeviceUtilitySimulated::ReadBootId());
      }).Resolves<Core::App::IDeviceUtility>();
     r.ResultOf([] {
          return std::make_shared<Build::DefaultSignatureProvider>();
@@ -96,11 +97,12 @@ void PlatformBindings::BindDateTimeProvider(Resolver& r, const StartupSettings& 
         .ResolvesOwnType();
     r.ResultOf([realtime, offline](std::shared_ptr<Persistence::Storage::IStorage> storage,
                                    std::shared_ptr<Core::App::IDeviceUtility> deviceUtility,
-                                   std::shared_ptr<Online::NtpDateTimeProvider> ntp, std::shared_ptr<Engine::IClock> clock,
+                                   std::shared_ptr<Online::NtpDateTimeProvider> ntp,
+                                   std::shared_ptr<Engine::IClock> clock,
                                    std::shared_ptr<IOnlineSettings<SettingsData>> settings) {
          Online::NtpDateTimeProvider* network = ntp.get();
-         auto trusted = std::make_shared<Online::UptimeDateTimeProvider>(
-             std::move(storage), std::move(deviceUtility), std::move(ntp), std::move(clock), realtime);
+         auto trusted = std::make_shared<Online::UptimeDateTimeProvider>(std::move(storage), std::move(deviceUtility),
+                                                                         std::move(ntp), std::move(clock), realtime);
          (void)trusted->SynchronizeAsync();
          // All three live as long as the container; raw pointers keep the
          // handlers from owning what owns them.
@@ -138,10 +140,9 @@ void PlatformBindings::BindReviewService(Resolver& r) {
     r.ResultOf([](std::shared_ptr<Persistence::Save::ISaveGame> save, std::shared_ptr<Online::IReviewService> review,
                   std::shared_ptr<States::AppLoadingStatePayload> payload,
                   std::shared_ptr<Online::IDateTimeProvider> clock) {
-         return std::make_shared<Online::ReviewAppService>(std::move(save), std::move(review),
-                                                           payload ? payload->hideoutUnlockKey : nullptr, std::move(clock));
-     })
-        .Resolves<Online::IReviewAppService>();
+         return std::make_shared<Online::ReviewAppService>(
+             std::move(save), std::move(review), payload ? payload->hideoutUnlockKey : nullptr, std::move(clock));
+     }).Resolves<Online::IReviewAppService>();
 }
 
 void PlatformBindings::BindWeightAdjustmentService(Resolver& r) {
@@ -167,7 +168,8 @@ void PlatformBindings::BindWeightAdjustmentService(Resolver& r) {
 }
 
 void PlatformBindings::BindUrlOpener(Resolver& r, const StartupSettings& settings) {
-    const auto mode = settings.openUrlsInBrowser ? Engine::UrlOpener::Mode::Launch : Engine::UrlOpener::Mode::RecordOnly;
+    const auto mode =
+        settings.openUrlsInBrowser ? Engine::UrlOpener::Mode::Launch : Engine::UrlOpener::Mode::RecordOnly;
     r.ResultOf([mode] {
          // The opener records into the journal it refers to, so the journal
          // lives exactly as long as the opener.

@@ -1,24 +1,23 @@
 #include "app/root/RunFactoryBinding.h"
 
-#include "app/root/ChallengeModeBinding.h"
-
 #include "analytics/SingleRunAnalytics.h"
+#include "app/root/ChallengeModeBinding.h"
 #include "core/injection/Resolver.h"
 #include "crew/IBonusEffectService.h"
-#include "economy/IMicroMissions.h"
 #include "crew/ICharacterDataService.h"
-#include "interactables/KeycardService.h"
+#include "economy/IMicroMissions.h"
 #include "interactables/CoinPickup.h"
-#include "interactables/DemolishableObstacleData.h"
 #include "interactables/CurrencyPickupReaction.h"
+#include "interactables/DemolishableObstacleData.h"
 #include "interactables/FiveCoinPickup.h"
 #include "interactables/IInfinitePowerupService.h"
+#include "interactables/KeycardService.h"
 #include "interactables/PowerupHandler.h"
 #include "level/IMilestoneManager.h"
 #include "level/generation/TutorialProvider.h"
 #include "liveops/progression/ISeasonPassService.h"
-#include "liveops/services/events/GoldRushChallengeEventData.h"
 #include "liveops/services/events/GoldRushChallengeEvent.h"
+#include "liveops/services/events/GoldRushChallengeEventData.h"
 #include "liveops/services/events/HackBallChallengeEvent.h"
 #include "liveops/services/events/HackBallChallengeEventData.h"
 #include "liveops/services/events/TimeTrialChallengeEvent.h"
@@ -80,16 +79,15 @@ void RunFactoryBinding::BindRunFactory(Core::Injection::Resolver& r) {
             const Persistence::Save::RunDataCollection* saved =
                 resume && resume->savedRunData() ? &*resume->savedRunData() : nullptr;
             auto analytics = std::make_shared<Analytics::SingleRunAnalytics>(
-                &run, resume ? resume->savedRunAnalyticsData() : std::nullopt, Optional<Interactables::PowerupHandler>(r),
-                Optional<Online::IOnlineSettings<Online::SettingsData>>(r), Optional<Crew::IBonusEffectService>(r));
-            return std::make_shared<Run::RunData>(saved, std::move(analytics), r.Get<Run::Level::GameData>(),
-                                                  Optional<Interactables::DemolishableObstacleData>(r),
-                                                  Optional<Crew::ICharacterDataService>(r),
-                                                  Optional<Persistence::Save::ISaveGame>(r),
-                                                  Optional<Interactables::IInfinitePowerupService>(r),
-                                                  Optional<LiveOps::Progression::ISeasonPassService>(r),
-                                                  Optional<Crew::IBonusEffectService>(r),
-                                                  Optional<Level::Generation::TutorialProvider>(r));
+                &run, resume ? resume->savedRunAnalyticsData() : std::nullopt,
+                Optional<Interactables::PowerupHandler>(r), Optional<Online::IOnlineSettings<Online::SettingsData>>(r),
+                Optional<Crew::IBonusEffectService>(r));
+            return std::make_shared<Run::RunData>(
+                saved, std::move(analytics), r.Get<Run::Level::GameData>(),
+                Optional<Interactables::DemolishableObstacleData>(r), Optional<Crew::ICharacterDataService>(r),
+                Optional<Persistence::Save::ISaveGame>(r), Optional<Interactables::IInfinitePowerupService>(r),
+                Optional<LiveOps::Progression::ISeasonPassService>(r), Optional<Crew::IBonusEffectService>(r),
+                Optional<Level::Generation::TutorialProvider>(r));
         };
         // The one currency reaction steps as the coin and as the five-coin
         // reaction: twice a frame.
@@ -100,9 +98,8 @@ void RunFactoryBinding::BindRunFactory(Core::Injection::Resolver& r) {
             std::move(level), std::move(gameMode), std::move(gameSpeedProvider),
             Optional<Persistence::Save::ISaveGame>(r), currency, currency, r.Get<Run::Level::IGameTime>(),
             Optional<Interactables::PowerupHandler>(r), Optional<Economy::IMicroMissions>(r),
-            Optional<Run::IMultiplierService>(r),
-            Optional<Level::IMilestoneManager>(r), Optional<Interactables::KeycardService>(r),
-            Optional<UI::Core::IUISystem>(r), runData);
+            Optional<Run::IMultiplierService>(r), Optional<Level::IMilestoneManager>(r),
+            Optional<Interactables::KeycardService>(r), Optional<UI::Core::IUISystem>(r), runData);
     };
     r.Constant<Run::RunFactory>(std::move(factory)).ResolvesOwnType();
 }

@@ -1,10 +1,10 @@
 #include "app/root/Service.h"
 
+#include "engine/base/Errors.h"
+
 #include <atomic>
 #include <mutex>
 #include <vector>
-
-#include "engine/base/Errors.h"
 
 namespace Vellgate::App::Root {
 

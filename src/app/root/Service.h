@@ -10,9 +10,9 @@
 // service resolver is installed."; what the backend throws (the container's
 // ResolveException) reaches the caller.
 
-#include <memory>
-
 #include "app/root/IServiceResolver.h"
+
+#include <memory>
 
 namespace Vellgate::App::Root {
 

@@ -5,10 +5,10 @@
 // same single instance (the container keeps one), and the handle's slot is
 // written atomically.
 
+#include "app/root/Service.h"
+
 #include <atomic>
 #include <memory>
-
-#include "app/root/Service.h"
 
 namespace Vellgate::App::Root {
 

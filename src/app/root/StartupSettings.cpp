@@ -11,7 +11,8 @@ namespace {
 
 std::filesystem::path XdgFolder(const char* variable, const char* fallback) {
     if (const char* value = std::getenv(variable); value && *value) return std::filesystem::path(value) / "vellgate";
-    if (const char* home = std::getenv("HOME"); home && *home) return std::filesystem::path(home) / fallback / "vellgate";
+    if (const char* home = std::getenv("HOME"); home && *home)
+        return std::filesystem::path(home) / fallback / "vellgate";
     return std::filesystem::path(".vellgate");
 }
 

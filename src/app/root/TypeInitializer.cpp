@@ -10,7 +10,8 @@ namespace Vellgate::App::Root {
 void TypeInitializer::InitializeAllTypesInAssembly(Core::Injection::Resolver& resolver,
                                                    const InitializedTypeList& types,
                                                    const std::function<void(std::string_view)>& checkpoint) {
-    for (const Engine::TypeInfo* type : types.types()) Initialize(resolver, *type);
+    for (const Engine::TypeInfo* type : types.types())
+        Initialize(resolver, *type);
     if (checkpoint) checkpoint("InitializeAllTypesInAssembly_" + types.moduleName());
 }
 

@@ -69,7 +69,8 @@ void CheckAll(Engine::AssetDatabase& database, const char* type, std::vector<Eng
         }
         BindViewClasses(*registry);
         const std::string file = database.FileFor(path).generic_string();
-        for (const std::string& problem : registry->MismatchedTemplates()) problems.push_back({file, file + ": " + problem});
+        for (const std::string& problem : registry->MismatchedTemplates())
+            problems.push_back({file, file + ": " + problem});
     }
 }
 } // namespace
@@ -79,7 +80,8 @@ void BindViewClasses(UI::Core::UIResources& resources) {
     Collect(resources.screens, "ScreenResources", problems);
     Collect(resources.popups, "PopupResources", problems);
     Collect(resources.slideIns, "SlideInResources", problems);
-    if (!problems.empty()) throw Engine::InvalidDataError("The UI resources' views are not their properties' classes: " + problems);
+    if (!problems.empty())
+        throw Engine::InvalidDataError("The UI resources' views are not their properties' classes: " + problems);
 }
 
 std::vector<Engine::ContentProblem> CheckViewClasses(Engine::AssetDatabase& database) {

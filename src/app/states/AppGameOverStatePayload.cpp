@@ -4,6 +4,8 @@
 
 namespace Vellgate::App::States {
 
-void AppGameOverStatePayload::Reflect(Engine::TypeBuilder<AppGameOverStatePayload>& t) { t.Name("AppGameOverStatePayload"); }
+void AppGameOverStatePayload::Reflect(Engine::TypeBuilder<AppGameOverStatePayload>& t) {
+    t.Name("AppGameOverStatePayload");
+}
 
 } // namespace Vellgate::App::States

@@ -4,64 +4,61 @@
 #include "analytics/ApplicationAnalytics.h"
 #include "analytics/IAnalyticsInitializer.h"
 #include "analytics/INotificationAnalytics.h"
+#include "analytics/IUIAnalytics.h"
 #include "app/audio/IAudioSystem.h"
-#include "app/device/SafeAreaHelper.h"
 #include "app/audio/StateBasedAudio.h"
 #include "app/build/ILoadingStats.h"
+#include "app/device/FrameTimingReporter.h"
 #include "app/device/IQualityPerformanceService.h"
 #include "app/device/QualityService.h"
-#include "app/device/FrameTimingReporter.h"
+#include "app/device/SafeAreaHelper.h"
 #include "app/root/BindingCatalogue.h"
 #include "app/root/Service.h"
 #include "app/root/ViewClasses.h"
 #include "app/states/AppLoadingState.h"
+#include "app/states/AppLoadingStatePayload.h"
 #include "app/states/AppRunState.h"
 #include "app/states/CameraMachineBehaviour.h"
 #include "core/util/MiscExtensions.h"
 #include "core/util/NumberExtensions.h"
 #include "crew/CharacterAssignmentReselection.h"
 #include "crew/ITalentService.h"
-#include "hideout/assignments/AssignmentService.h"
-#include "hideout/missions/MissionService.h"
-#include "app/states/AppLoadingStatePayload.h"
-#include "interactables/PoolDataCollection.h"
-#include "level/art/UpdateSpecificData.h"
-#include "level/generation/LevelArea.h"
-#include "level/generation/NormalRunLevelGenerationData.h"
 #include "economy/CascadingUnlocks.h"
 #include "economy/CurrencyConverter.h"
 #include "economy/CurrencyData.h"
 #include "economy/IEnergyService.h"
 #include "economy/records/ICurrencyKinds.h"
 #include "economy/records/IUnlockService.h"
-#include "persistence/save/ISaveGame.h"
-#include "persistence/save/Inventory.h"
 #include "engine/loop/Time.h"
+#include "engine/render/Camera.h"
 #include "engine/scene/SceneObject.h"
+#include "hideout/assignments/AssignmentService.h"
+#include "hideout/missions/MissionService.h"
+#include "interactables/PoolDataCollection.h"
+#include "level/art/UpdateSpecificData.h"
+#include "level/generation/LevelArea.h"
+#include "level/generation/NormalRunLevelGenerationData.h"
 #include "localization/IStrings.h"
 #include "localization/StringID.h"
 #include "online/IOnlineSettings.h"
+#include "online/SettingsData.h"
 #include "online/services/Reminders.h"
-#include "analytics/IUIAnalytics.h"
-#include "app/audio/IAudioSystem.h"
-#include "app/device/SafeAreaHelper.h"
-#include "app/states/CameraMachineBehaviour.h"
-#include "engine/render/Camera.h"
+#include "persistence/save/ISaveGame.h"
+#include "persistence/save/Inventory.h"
 #include "rendering/BendEffect.h"
 #include "rendering/CustomCullingLayers.h"
 #include "rendering/SkylineSetup.h"
-#include "ui/core/IScreenGrab.h"
-#include "ui/core/LowMemoryTrigger.h"
-#include "ui/core/UIResources.h"
-#include "ui/core/UIRoot.h"
-#include "ui/core/UISystem.h"
-#include "online/SettingsData.h"
 #include "run/NormalRunMode.h"
 #include "run/Run.h"
 #include "run/level/GameData.h"
+#include "ui/core/IScreenGrab.h"
 #include "ui/core/IUISystem.h"
 #include "ui/core/LoadingScreen.h"
+#include "ui/core/LowMemoryTrigger.h"
 #include "ui/core/UICrashReporterContext.h"
+#include "ui/core/UIResources.h"
+#include "ui/core/UIRoot.h"
+#include "ui/core/UISystem.h"
 
 namespace Vellgate::App::States {
 
@@ -77,7 +74,9 @@ void InitializeAnalytics(AppLoadingStateLoader&) { Service::Get<Analytics::IAnal
 
 void ResolveApplicationAnalytics(AppLoadingStateLoader&) { Service::Get<Analytics::ApplicationAnalytics>(); }
 
-void InitializeTerminationAnalytics(AppLoadingStateLoader&) { Service::Get<Analytics::AppTerminationAnalytics>()->Initialize(); }
+void InitializeTerminationAnalytics(AppLoadingStateLoader&) {
+    Service::Get<Analytics::AppTerminationAnalytics>()->Initialize();
+}
 
 void ResolveLowMemoryTrigger(AppLoadingStateLoader&) { Service::Get<UI::Core::LowMemoryTrigger>(); }
 
@@ -115,7 +114,9 @@ void ApplyBend(AppLoadingStateLoader&) {
     if (Rendering::BendEffect* bend = Service::Get<AppLoadingStatePayload>()->bendEffect) bend->ApplyBend();
 }
 
-void UpdateCullingLayers(AppLoadingStateLoader&) { Service::Get<Rendering::CustomCullingLayers>()->UpdateLayerCullDistance(); }
+void UpdateCullingLayers(AppLoadingStateLoader&) {
+    Service::Get<Rendering::CustomCullingLayers>()->UpdateLayerCullDistance();
+}
 
 void InitializeCameraMachine(AppLoadingStateLoader&) { Service::Get<CameraMachineBehaviour>()->Init(); }
 
@@ -150,7 +151,9 @@ void PreloadViews(AppLoadingStateLoader&) {
 
 void InitializeReminders(AppLoadingStateLoader&) { Service::Get<Online::Reminders>()->Init(); }
 
-void InitializeCrashReporterContext(AppLoadingStateLoader&) { Service::Get<UI::Core::UICrashReporterContext>()->Init(); }
+void InitializeCrashReporterContext(AppLoadingStateLoader&) {
+    Service::Get<UI::Core::UICrashReporterContext>()->Init();
+}
 
 void InitializeEnergy(AppLoadingStateLoader&) { Service::Get<Economy::IEnergyService>()->Initialize(); }
 
@@ -276,10 +279,8 @@ Engine::Routine AppLoadingStateLoader::InitializeUI() {
         ui->SetSnapshotOverride([](Engine::AudioMixerSnapshot* snapshot, bool set) {
             if (!snapshot) return;
             auto audio = Service::Get<Audio::IAudioSystem>();
-            if (set)
-                audio->SetOverrideSnapshot(snapshot);
-            else
-                audio->RemoveOverrideSnapshot(snapshot);
+            if (set) audio->SetOverrideSnapshot(snapshot);
+            else audio->RemoveOverrideSnapshot(snapshot);
         });
         ui->SetLoadingCameras([] {
             std::vector<Engine::Camera*> cameras;

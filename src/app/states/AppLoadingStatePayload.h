@@ -40,7 +40,7 @@ namespace Vellgate::Interactables {
 class DemolishableObstacleData;
 class PoolDataCollection;
 class PowerupData;
-}
+} // namespace Vellgate::Interactables
 namespace Vellgate::Localization {
 class LocalizationData;
 }
@@ -50,7 +50,7 @@ class GameData;
 namespace Vellgate::LiveOps::Progression {
 class DroneDeliveryData;
 class SeasonPassParameters;
-}
+} // namespace Vellgate::LiveOps::Progression
 namespace Vellgate::LiveOps::Events {
 class GoldRushChallengeEventData;
 class HackBallChallengeEventData;
@@ -71,12 +71,12 @@ class ValueConversions;
 namespace Vellgate::UI::Core {
 class UIResources;
 class UIRoot;
-}
+} // namespace Vellgate::UI::Core
 namespace Vellgate::Online {
 class AgeRestrictions;
 class PromoCodeLootLookup;
 class UserFeedbackDataStore;
-}
+} // namespace Vellgate::Online
 
 namespace Vellgate::Run::Milestones {
 class MilestoneData;

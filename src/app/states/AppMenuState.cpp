@@ -1,5 +1,4 @@
 #include "app/states/AppMenuState.h"
-#include "persistence/save/ChangeableStatsData.h"
 
 #include "analytics/IPerformanceAnalytics.h"
 #include "app/root/Service.h"
@@ -9,21 +8,22 @@
 #include "app/states/CameraMachineBehaviour.h"
 #include "app/states/GameController.h"
 #include "crew/ICharacterDataService.h"
-#include "economy/records/CurrencyItem.h"
 #include "economy/IDailyGoalsService.h"
 #include "economy/Wallet.h"
+#include "economy/records/CurrencyItem.h"
 #include "engine/loop/Time.h"
 #include "engine/scene/SceneObject.h"
 #include "level/art/LoadingBackgroundContainer.h"
 #include "online/IAgeGate.h"
 #include "online/services/RemindersRedirect.h"
+#include "persistence/save/ChangeableStatsData.h"
 #include "persistence/save/DeviceData.h"
 #include "persistence/save/ISaveGame.h"
 #include "run/GameMode.h"
+#include "run/GoldRushMode.h"
 #include "run/IGameController.h"
 #include "run/IRun.h"
 #include "run/IRunData.h"
-#include "run/GoldRushMode.h"
 #include "run/NormalRunMode.h"
 #include "ui/core/IUISystem.h"
 #include "ui/core/IUISystemInternal.h"
@@ -82,10 +82,10 @@ void AppMenuState::ListenToViews() {
     _goPressed = gameOver.goPressed().Subscribe([this] { Play(); });
     _mainMenuPressed = gameOver.mainMenuPressed().Subscribe([this] { ShowMainScreen(); });
     if (ui.screens().IsBound("challengeGameOver"))
-        _challengeMainMenuPressed = ui.screens()
-                                        .Get<UI::Run::ChallengeGameOverScreen>("challengeGameOver")
-                                        .mainMenuPressed()
-                                        .Subscribe([this] { ShowMainScreen(); });
+        _challengeMainMenuPressed =
+            ui.screens().Get<UI::Run::ChallengeGameOverScreen>("challengeGameOver").mainMenuPressed().Subscribe([this] {
+                ShowMainScreen();
+            });
 }
 
 void AppMenuState::OnEnter(AppState* oldState) {
@@ -97,12 +97,9 @@ void AppMenuState::OnEnter(AppState* oldState) {
     ListenToViews();
     // The main menu refreshes its features' unlocks on every entry.
     Root::Service::Get<Economy::IDailyGoalsService>()->RefreshUnlockStatus();
-    if (dynamic_cast<AppLoadingState*>(oldState))
-        FromLoading();
-    else if (dynamic_cast<AppGameOverState*>(oldState))
-        SaveAndRebuild();
-    else if (oldState && dynamic_cast<AppRunState*>(oldState))
-        FromRun(*oldState);
+    if (dynamic_cast<AppLoadingState*>(oldState)) FromLoading();
+    else if (dynamic_cast<AppGameOverState*>(oldState)) SaveAndRebuild();
+    else if (oldState && dynamic_cast<AppRunState*>(oldState)) FromRun(*oldState);
     // Memory is released as objects go; there is no collector to ask.
 }
 
@@ -110,15 +107,15 @@ void AppMenuState::FromLoading() {
     // The currency-snapshot analytics arrive with the economy.
     auto performance = Root::Service::Get<Analytics::IPerformanceAnalytics>();
     Get(_remindersRedirect);
-    performance->LogLoadingCompleted(
-        static_cast<int>(std::lround(Engine::Time::realtimeSinceStartupAsDouble())));
+    performance->LogLoadingCompleted(static_cast<int>(std::lround(Engine::Time::realtimeSinceStartupAsDouble())));
     Persistence::Save::ResumeRunSaveData& resumeData = _save->device().resumeRunData;
     // A record of a run that was paid out already (the device data was not
     // written after the payout) is no run to go back to.
     const bool saveExists = resumeData.IsResumable(_save->stats().lastPaidRunId());
     if (!saveExists && resumeData.DoesSaveExists()) resumeData.ClearSave();
     if (!saveExists)
-        if (auto* screen = Engine::SceneObject::FindObjectOfType<UI::Core::LoadingScreen>(true)) screen->FinishSecondStage();
+        if (auto* screen = Engine::SceneObject::FindObjectOfType<UI::Core::LoadingScreen>(true))
+            screen->FinishSecondStage();
     (void)Get(_ageGate).StartAgeGateFlow([this, saveExists] { PostAgeGateAction(saveExists); });
 }
 
@@ -140,13 +137,15 @@ void AppMenuState::FromRun(AppState& state) {
         if (Run::IRunData* data = run->runData()) {
             const bool normal = dynamic_cast<Run::NormalRunMode*>(run->gameMode()) != nullptr;
             data->SaveStatsStoppedRun(normal);
-            data->LogEndOfRun(std::nullopt, Root::Service::Get<Crew::ICharacterDataService>()->selectedCharacterLevel());
+            data->LogEndOfRun(std::nullopt,
+                              Root::Service::Get<Crew::ICharacterDataService>()->selectedCharacterLevel());
             // The vault payout joins with the vault service. A gold-rush
             // run pays its coins only when completed, at its game over:
             // given up, it pays nothing here.
             data->SettlePendingPayouts();
             if (!dynamic_cast<Run::GoldRushMode*>(run->gameMode())) {
-                for (const auto& [currency, amount] : data->currencyAmount()) EarnCurrency(currency, amount);
+                for (const auto& [currency, amount] : data->currencyAmount())
+                    EarnCurrency(currency, amount);
                 for (const auto& [id, amount] : data->unknownCurrencyAmounts())
                     Get(_wallet).EarnUnderStoredId(StoppedRunEarnSource, id, amount);
             }

@@ -6,17 +6,17 @@
 #include "core/app/ApplicationState.h"
 #include "core/util/Easings.h"
 #include "core/values/EventVariableFloat.h"
-#include "engine/input/Input.h"
+#include "economy/CoinParameters.h"
 #include "engine/base/Errors.h"
+#include "engine/input/Input.h"
+#include "engine/loop/Time.h"
+#include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
 #include "level/chunks/IntroLevelChunk.h"
 #include "liveops/progression/IPlayersJourneyService.h"
 #include "localization/IStrings.h"
 #include "persistence/save/ISaveGame.h"
 #include "run/GameMode.h"
-#include "economy/CoinParameters.h"
-#include "engine/loop/Time.h"
-#include "engine/scene/SceneObject.h"
 #include "run/IGameController.h"
 #include "run/IRunData.h"
 #include "run/InRunServices.h"
@@ -167,20 +167,20 @@ void AppRunState::ShowHud() {
     GameMode* mode = currentMode();
     auto* screen = mode ? dynamic_cast<UI::Run::IngameScreen*>(mode->ingameScreen()) : nullptr;
     if (!screen) return;
-    screen->BindRunValues(
-        [data] { return data() ? data()->score().value() : 0; },
-        [data] { return data() ? data()->totalDistance().value() : 0; },
-        [data, coinRead] {
-            const int frame = Engine::Time::frameCount();
-            if (frame - coinRead->frame >= HudCoinReadFrames) {
-                coinRead->frame = frame;
-                coinRead->coins = 0;
-                if (const Run::IRunData* d = data())
-                    for (const auto& [currency, amount] : d->currencyAmount())
-                        if (dynamic_cast<const Economy::CoinParameters*>(currency)) coinRead->coins += amount;
-            }
-            return coinRead->coins;
-        });
+    screen->BindRunValues([data] { return data() ? data()->score().value() : 0; },
+                          [data] { return data() ? data()->totalDistance().value() : 0; },
+                          [data, coinRead] {
+                              const int frame = Engine::Time::frameCount();
+                              if (frame - coinRead->frame >= HudCoinReadFrames) {
+                                  coinRead->frame = frame;
+                                  coinRead->coins = 0;
+                                  if (const Run::IRunData* d = data())
+                                      for (const auto& [currency, amount] : d->currencyAmount())
+                                          if (dynamic_cast<const Economy::CoinParameters*>(currency))
+                                              coinRead->coins += amount;
+                              }
+                              return coinRead->coins;
+                          });
 }
 
 void AppRunState::KeepResumableRun() {
@@ -198,7 +198,8 @@ void AppRunState::OnEnter(AppState* oldState) {
     if (!dynamic_cast<AppMenuState*>(oldState)) return;
     _unfocused = Core::App::ApplicationState::unfocused().Subscribe([this] { KeepResumableRun(); });
     _quit = Core::App::ApplicationState::quit().Subscribe([this] { StopUnresumableRunOnQuit(); });
-    if (auto save = TryGet<Persistence::Save::ISaveGame>()) _saving = save->saving().Subscribe([this] { KeepResumableRun(); });
+    if (auto save = TryGet<Persistence::Save::ISaveGame>())
+        _saving = save->saving().Subscribe([this] { KeepResumableRun(); });
     ShowHud();
     const unsigned token = ++_startToken;
     _cameraMachineBehaviour->SetMainCameraActive(true);

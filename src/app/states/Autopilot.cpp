@@ -8,50 +8,48 @@
 #include "core/values/IEventVariable.h"
 #include "economy/CoinParameters.h"
 #include "economy/Wallet.h"
+#include "engine/input/KeyCode.h"
+#include "engine/input/ScriptedInputSource.h"
+#include "engine/loop/Application.h"
+#include "engine/loop/Time.h"
+#include "engine/reflect/TypeRegistry.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/scene/Transform.h"
+#include "engine/ui/Button.h"
+#include "level/IMilestoneManager.h"
+#include "level/chunks/LevelChunk.h"
+#include "level/generation/ILevelGenerator.h"
+#include "level/generation/LevelChunkDifficulty.h"
+#include "level/generation/TutorialData.h"
+#include "level/generation/TutorialProvider.h"
 #include "liveops/events/IChallengeEventGoal.h"
 #include "liveops/events/IMedal.h"
 #include "liveops/services/events/GoldRushChallengeEvent.h"
 #include "liveops/services/events/HackBallChallengeEvent.h"
 #include "liveops/services/events/TimeTrialChallengeEvent.h"
+#include "onboarding/CelebrationPopup.h"
 #include "onboarding/PresentationObject.h"
 #include "run/ChallengeGameMode.h"
-#include "run/NormalRunMode.h"
-#include "ui/run/ChallengeGameOverScreen.h"
-#include "engine/loop/Application.h"
-#include "engine/loop/Time.h"
-#include "engine/scene/SceneObject.h"
-#include "engine/scene/Transform.h"
-#include "level/chunks/LevelChunk.h"
-#include "onboarding/CelebrationPopup.h"
-#include "level/generation/ILevelGenerator.h"
-#include "level/generation/TutorialData.h"
-#include "level/generation/TutorialProvider.h"
+#include "run/GameMode.h"
 #include "run/IGameController.h"
 #include "run/IRun.h"
-#include "run/IRunEvents.h"
 #include "run/IRunData.h"
+#include "run/IRunEvents.h"
 #include "run/InRunStatePause.h"
+#include "run/NormalRunMode.h"
 #include "run/level/GenericGenerationStack.h"
+#include "run/level/IGameSpeedProvider.h"
+#include "run/level/IGameSpeedProviderAdmin.h"
 #include "run/level/Level.h"
 #include "run/level/TutorialLevel.h"
-#include "engine/input/KeyCode.h"
-#include "engine/input/ScriptedInputSource.h"
-#include "engine/ui/Button.h"
 #include "shop/AgeGateScreen.h"
 #include "shop/ConsentScreen.h"
 #include "ui/core/IUISystem.h"
-
-#include "engine/reflect/TypeRegistry.h"
-#include "level/IMilestoneManager.h"
-#include "level/generation/LevelChunkDifficulty.h"
-#include "run/GameMode.h"
-#include "run/level/IGameSpeedProvider.h"
-#include "run/level/IGameSpeedProviderAdmin.h"
-
-#include <fmt/format.h>
+#include "ui/run/ChallengeGameOverScreen.h"
 
 #include <algorithm>
 #include <cmath>
+#include <fmt/format.h>
 #include <iterator>
 
 namespace Vellgate::App::States {
@@ -74,17 +72,17 @@ Run::Level::TutorialLevel* CurrentTutorial(App::States::AppRunState* runState) {
 }
 
 const char* CollisionName(Run::Character::CollisionType type) {
-    static constexpr const char* Names[] = {"Default",      "StraightLow",  "StraightHigh", "StraightLowHigh",
-                                            "Moving",       "Stumble",      "GrazingLeft",  "GrazingRight",
-                                            "HardLeft",     "HardRight",    "Fall",         "Fallback",
-                                            "FallBackwards"};
+    static constexpr const char* Names[] = {"Default", "StraightLow", "StraightHigh", "StraightLowHigh", "Moving",
+                                            "Stumble", "GrazingLeft", "GrazingRight", "HardLeft",        "HardRight",
+                                            "Fall",    "Fallback",    "FallBackwards"};
     const auto index = static_cast<std::size_t>(type);
     return index < std::size(Names) ? Names[index] : "Unknown";
 }
 
 std::string DifficultyName(int difficulty) {
     const Engine::TypeInfo* type = Engine::TypeRegistry::Default().Find<Vellgate::Level::LevelChunkDifficulty>();
-    const Engine::EnumInfo::Entry* entry = type && type->enumInfo() ? type->enumInfo()->FindByValue(difficulty) : nullptr;
+    const Engine::EnumInfo::Entry* entry =
+        type && type->enumInfo() ? type->enumInfo()->FindByValue(difficulty) : nullptr;
     return entry ? entry->name : std::to_string(difficulty);
 }
 
@@ -108,7 +106,8 @@ std::shared_ptr<LiveOps::Events::IChallengeEvent> MakeChallengeEvent(const std::
             known += (known.empty() ? "" : ", ") + data->id();
             // The content keeps the asset for the application's life.
             using Data = std::remove_pointer_t<std::remove_reference_t<decltype(data)>>;
-            if (!made && data->id() == id) made = (*factory)(std::shared_ptr<const Data>(std::shared_ptr<void>(), data));
+            if (!made && data->id() == id)
+                made = (*factory)(std::shared_ptr<const Data>(std::shared_ptr<void>(), data));
         }
     };
     // The event hub's order: time trials, hack balls, gold rushes.
@@ -165,10 +164,10 @@ std::string Autopilot::RunLine(const Run::IRun& run) const {
         chunks = level->levelGenerator()->chunksSpawned();
         peak = level->levelGenerator()->peakLiveChunks();
     }
-    return fmt::format(
-        "run: seed={} distance={} score={} coins={} chunks={} peakLiveChunks={} frames={} milestones={} hardest={} end={}",
-        seed, distance, score, coins, chunks, peak, Engine::Time::frameCount() - _runStartFrame, _milestones,
-        DifficultyName(_hardest), _ending);
+    return fmt::format("run: seed={} distance={} score={} coins={} chunks={} peakLiveChunks={} frames={} milestones={} "
+                       "hardest={} end={}",
+                       seed, distance, score, coins, chunks, peak, Engine::Time::frameCount() - _runStartFrame,
+                       _milestones, DifficultyName(_hardest), _ending);
 }
 
 void Autopilot::FoldBytes(const void* data, std::size_t size) {
@@ -195,9 +194,10 @@ void Autopilot::WatchEvents(Run::Level::Level& level) {
             _lastDeath = type;
             FoldEvent('D', static_cast<std::int32_t>(type));
         });
-    _chunks = level.onTraversedToNewChunk().Subscribe([this](Vellgate::Level::LevelChunk*, Vellgate::Level::LevelChunk* chunk) {
-        if (chunk) _hardest = std::max(_hardest, static_cast<int>(chunk->difficulty()));
-    });
+    _chunks = level.onTraversedToNewChunk().Subscribe(
+        [this](Vellgate::Level::LevelChunk*, Vellgate::Level::LevelChunk* chunk) {
+            if (chunk) _hardest = std::max(_hardest, static_cast<int>(chunk->difficulty()));
+        });
 }
 
 void Autopilot::StopWatchingEvents() {
@@ -370,8 +370,7 @@ void Autopilot::Update() {
     // A run resumed from the save waits behind the pause screen: the
     // autopilot unpauses it and plays it to its end like one it started.
     if ((_phase == Phase::Waiting || _phase == Phase::Menu) && runState && runState->currentRun() &&
-        runState->currentRun()->resumeRunData() &&
-        dynamic_cast<Run::InRunStatePause*>(runState->currentInRunState())) {
+        runState->currentRun()->resumeRunData() && dynamic_cast<Run::InRunStatePause*>(runState->currentInRunState())) {
         if (_firstMenu < 0.0) _firstMenu = now;
         WatchRunEnds();
         StopWatchingEvents();
@@ -439,7 +438,8 @@ void Autopilot::Update() {
             _phaseStart = now;
             return;
         }
-        if (Run::Level::TutorialLevel* tutorial = CurrentTutorial(runState); tutorial && tutorial->isTutorialRewinding()) {
+        if (Run::Level::TutorialLevel* tutorial = CurrentTutorial(runState);
+            tutorial && tutorial->isTutorialRewinding()) {
             // Not a death: the tutorial winds its runner back.
             // Told, but the run's clock runs on.
             if (!_tutorialRewound) _acted.Publish(std::string("tutorial rewind"));
@@ -468,7 +468,8 @@ void Autopilot::Update() {
             // Unsteered, a tutorial run would never get past its obstacles.
             return;
         }
-        if (auto* level = dynamic_cast<Run::Level::Level*>(runState->currentRun() ? runState->currentRun()->level() : nullptr))
+        if (auto* level =
+                dynamic_cast<Run::Level::Level*>(runState->currentRun() ? runState->currentRun()->level() : nullptr))
             level->runner().Kill(Run::Character::CollisionType::None);
         _phase = Phase::Dead;
         _ending = steeringInput && CurrentTutorial(runState) ? "tutorial" : "cap";
@@ -531,8 +532,9 @@ void Autopilot::WatchChallengeGameOver() {
     _pendingWalletChanges.clear();
     auto wallet = TryService<Economy::Wallet>();
     if (!wallet) return;
-    _walletGained = wallet->onCurrencyGained().Subscribe(
-        [this](Economy::CurrencyParameters& kind, int amount) { _pendingWalletChanges.emplace_back(kind.name(), amount); });
+    _walletGained = wallet->onCurrencyGained().Subscribe([this](Economy::CurrencyParameters& kind, int amount) {
+        _pendingWalletChanges.emplace_back(kind.name(), amount);
+    });
     _walletSpent = wallet->onCurrencySpent().Subscribe([this](const Economy::CurrencyItem& item) {
         _pendingWalletChanges.emplace_back(item.type() ? item.type()->name() : std::string("?"), -item.count());
     });
@@ -561,7 +563,8 @@ void Autopilot::ReportChallenge() {
                         if (goal) goals.push_back(MedalName(goal->medal()) + " " + goal->text());
     auto joined = [](const std::vector<std::string>& parts, const char* separator) {
         std::string text;
-        for (const std::string& part : parts) text += (text.empty() ? "" : separator) + part;
+        for (const std::string& part : parts)
+            text += (text.empty() ? "" : separator) + part;
         return text.empty() ? std::string("none") : text;
     };
     _challengeReported.Publish(fmt::format("challenge: {} completed={} score={} medal={} previous={} new={} best={}",

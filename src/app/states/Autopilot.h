@@ -96,9 +96,8 @@
 #include "engine/base/Subscription.h"
 #include "engine/scene/Behaviour.h"
 #include "engine/scene/Handle.h"
-#include "ui/run/RevivalPopup.h"
-
 #include "run/character/CollisionType.h"
+#include "ui/run/RevivalPopup.h"
 
 #include <cstdint>
 #include <memory>

@@ -2,15 +2,18 @@
 
 #include "app/device/CustomQualitySettings.h"
 #include "app/device/QualityService.h"
+#include "core/camera/CameraTransformData.h"
 #include "core/values/IDataObjectSelector.h"
+#include "core/values/IEventVariable.h"
 #include "engine/animation/Animator.h"
 #include "engine/base/Errors.h"
+#include "engine/base/VectorUtil.h"
 #include "engine/loop/Time.h"
 #include "engine/reflect/TypeBuilder.h"
-#include "engine/base/VectorUtil.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
+#include "interactables/PowerupHandler.h"
 #include "level/chunks/IntroLevelChunk.h"
 #include "level/chunks/LevelChunk.h"
 #include "level/generation/LevelTreeNode.h"
@@ -25,24 +28,21 @@
 #include "run/IGameController.h"
 #include "run/IRun.h"
 #include "run/IRunEvents.h"
+#include "run/Run.h"
 #include "run/camera/CameraController.h"
 #include "run/camera/CameraDeathState.h"
 #include "run/camera/CameraFallingDeathState.h"
 #include "run/camera/CameraGetawayDroneState.h"
 #include "run/camera/CameraIdleState.h"
 #include "run/camera/CameraModifier.h"
-#include "run/camera/CameraShakeParameters.h"
 #include "run/camera/CameraRunState.h"
+#include "run/camera/CameraShakeParameters.h"
 #include "run/camera/CameraThemeController.h"
 #include "run/camera/ClampCameraHeightTrigger.h"
-#include "core/camera/CameraTransformData.h"
 #include "run/camera/DefaultCameraData.h"
 #include "run/camera/DefaultCameraDataProvider.h"
 #include "run/level/IGameTime.h"
 #include "run/level/ILevel.h"
-#include "core/values/IEventVariable.h"
-#include "run/Run.h"
-#include "interactables/PowerupHandler.h"
 
 #include <algorithm>
 #include <cmath>
@@ -62,9 +62,9 @@ void CameraMachineBehaviour::InitializeType(Engine::Provider<Device::QualityServ
                                             Engine::Provider<ThemeSelector> themeDataSelector,
                                             Engine::Provider<TransformSelector> transformDataSelector,
                                             Engine::Provider<Rendering::SkylineSetup> skylineSetup) {
-    TypeProviders() = Providers{std::move(qualityService),     std::move(defaultCameraData),
-                                std::move(gameController),     std::move(themeDataSelector),
-                                std::move(transformDataSelector), std::move(skylineSetup)};
+    TypeProviders() =
+        Providers{std::move(qualityService),    std::move(defaultCameraData),     std::move(gameController),
+                  std::move(themeDataSelector), std::move(transformDataSelector), std::move(skylineSetup)};
 }
 
 void CameraMachineBehaviour::InitializeType(Engine::Provider<Run::IGameController> gameController,
@@ -73,9 +73,10 @@ void CameraMachineBehaviour::InitializeType(Engine::Provider<Run::IGameControlle
 }
 
 void CameraMachineBehaviour::Reflect(Engine::TypeBuilder<CameraMachineBehaviour>& t) {
-    using Reflected = void (*)(Engine::Provider<Device::QualityService>, Engine::Provider<Run::Camera::DefaultCameraData>,
-                               Engine::Provider<Run::IGameController>, Engine::Provider<ThemeSelector>,
-                               Engine::Provider<TransformSelector>, Engine::Provider<Rendering::SkylineSetup>);
+    using Reflected =
+        void (*)(Engine::Provider<Device::QualityService>, Engine::Provider<Run::Camera::DefaultCameraData>,
+                 Engine::Provider<Run::IGameController>, Engine::Provider<ThemeSelector>,
+                 Engine::Provider<TransformSelector>, Engine::Provider<Rendering::SkylineSetup>);
     t.Name("CameraMachineBehaviour")
         .Base<Engine::Behaviour>()
         .Field("_introSequenceTransformData", &CameraMachineBehaviour::_introSequenceTransformData)
@@ -102,7 +103,8 @@ void CameraMachineBehaviour::CompleteMainCamera() {
     Engine::SceneObject* object = _mainCamera->sceneObject();
     if (!_colorCorrectionComponent) {
         _colorCorrectionComponent = object->GetComponent<Rendering::ColorCorrectionComponent>();
-        if (!_colorCorrectionComponent) _colorCorrectionComponent = object->AddComponent<Rendering::ColorCorrectionComponent>();
+        if (!_colorCorrectionComponent)
+            _colorCorrectionComponent = object->AddComponent<Rendering::ColorCorrectionComponent>();
     }
     if (!_customFrustumCulling) {
         _customFrustumCulling = object->GetComponent<Rendering::CustomizeFrustumCulling>();
@@ -118,7 +120,8 @@ void CameraMachineBehaviour::CompleteMainCamera() {
             // In the camera's place among the container's children, so the
             // main camera stays the first camera found in the container.
             int place = 0;
-            while (place < parent->childCount() && parent->GetChild(place) != object->transform()) ++place;
+            while (place < parent->childCount() && parent->GetChild(place) != object->transform())
+                ++place;
             Engine::SceneObject* rig = Engine::SceneObject::Create("CameraModifier", parent);
             rig->transform()->SetSiblingIndex(place);
             object->transform()->SetParent(rig->transform(), false);
@@ -168,7 +171,8 @@ void CameraMachineBehaviour::Init() {
     _cameraController =
         std::make_unique<Camera::CameraController>(rigCamera, _cameraContainer, _transformDataSelector.get());
     _themeController = std::make_unique<Camera::CameraThemeController>();
-    _themeController->Initialize(engineCamera, dynamic_cast<Rendering::ColorCorrectionComponent*>(_colorCorrectionComponent),
+    _themeController->Initialize(engineCamera,
+                                 dynamic_cast<Rendering::ColorCorrectionComponent*>(_colorCorrectionComponent),
                                  _skylineSetup.get(), _themeDataSelector.get());
 
     if (_colorCorrectionComponent) _colorCorrectionComponent->setEnabled(true);
@@ -183,19 +187,19 @@ void CameraMachineBehaviour::Init() {
     auto designed = [this](const Camera::CameraTransformData* data) {
         return data ? data : _unsetStateTransformData.get();
     };
-    _idleState = std::make_unique<Camera::CameraIdleState>(*_cameraController, *_themeController, transforms,
-                                                           designed(_introSequenceTransformData),
-                                                           _defaultCameraDataProvider.get(), [this] { ResetTransform(); });
+    _idleState = std::make_unique<Camera::CameraIdleState>(
+        *_cameraController, *_themeController, transforms, designed(_introSequenceTransformData),
+        _defaultCameraDataProvider.get(), [this] { ResetTransform(); });
     _runState = std::make_unique<Camera::CameraRunState>(
         *_cameraController, *_themeController, transforms, designed(_reviveTransformData), _themeDataSelector.get(),
         [this] { return _currentRun ? _currentRun->powerupHandler() : nullptr; },
         [this]() -> Run::Level::IGameTime* { return _currentRun ? &_currentRun->gameTime() : nullptr; });
     _deathState = std::make_unique<Camera::CameraDeathState>(*_cameraController, *_themeController, transforms,
                                                              designed(_deathTransformData));
-    _fallingDeathState = std::make_unique<Camera::CameraFallingDeathState>(*_cameraController, *_themeController,
-                                                                           transforms, designed(_deathFallingTransformData));
-    _getawayDroneState = std::make_unique<Camera::CameraGetawayDroneState>(*_cameraController, *_themeController,
-                                                                           transforms, designed(_getawayDroneTransformData));
+    _fallingDeathState = std::make_unique<Camera::CameraFallingDeathState>(
+        *_cameraController, *_themeController, transforms, designed(_deathFallingTransformData));
+    _getawayDroneState = std::make_unique<Camera::CameraGetawayDroneState>(
+        *_cameraController, *_themeController, transforms, designed(_getawayDroneTransformData));
     _machine.SetTransitions({
         {_idleState.get(), {_runState.get()}},
         {_runState.get(), {_idleState.get(), _deathState.get(), _fallingDeathState.get(), _getawayDroneState.get()}},
@@ -218,8 +222,7 @@ void CameraMachineBehaviour::Init() {
     // The run events exist once the application machine has started; a
     // controller made earlier announces them.
     if (_gameController) {
-        if (Run::IRunEvents* events = _gameController->runEvents())
-            HookRunEvents(*events);
+        if (Run::IRunEvents* events = _gameController->runEvents()) HookRunEvents(*events);
         else
             _eventsHooked = _gameController->eventsHooked().Subscribe([this] {
                 if (Run::IRunEvents* later = _gameController->runEvents()) HookRunEvents(*later);
@@ -275,8 +278,9 @@ void CameraMachineBehaviour::OnRunStarted(Run::IRun& run) {
     _currentRun = dynamic_cast<Run::Run*>(&run);
     _worldEnter.Unsubscribe();
     if (_runLevel)
-        _worldEnter = _runLevel->onWorldEnter().Subscribe(
-            [this](Vellgate::Level::LevelWorld world) { _clampCameraHeightToGround = world == Vellgate::Level::LevelWorld::Underground; });
+        _worldEnter = _runLevel->onWorldEnter().Subscribe([this](Vellgate::Level::LevelWorld world) {
+            _clampCameraHeightToGround = world == Vellgate::Level::LevelWorld::Underground;
+        });
     _worldRunStarted.Publish();
 }
 
@@ -347,7 +351,8 @@ void CameraMachineBehaviour::SetOffset(Engine::Vector3 offset, Engine::Quaternio
     if (_cameraModifier) _cameraModifier->SetOffset(offset, rotation);
 }
 
-std::shared_ptr<const void> CameraMachineBehaviour::DoCameraShake(const Run::Camera::IShakeStrengthProvider* parameters) {
+std::shared_ptr<const void>
+CameraMachineBehaviour::DoCameraShake(const Run::Camera::IShakeStrengthProvider* parameters) {
     return _cameraModifier ? _cameraModifier->Shake(parameters) : nullptr;
 }
 

@@ -1,20 +1,20 @@
 #include "app/states/GameController.h"
 
+#include "analytics/ISingleRunAnalytics.h"
 #include "app/states/AppGameOverState.h"
 #include "app/states/AppMenuState.h"
 #include "app/states/AppRunState.h"
 #include "app/states/CameraMachineBehaviour.h"
 #include "core/logging/Log.h"
-#include "analytics/ISingleRunAnalytics.h"
 #include "economy/IEnergyService.h"
 #include "engine/base/Errors.h"
 #include "engine/reflect/TypeBuilder.h"
+#include "run/ChallengeIntroParameters.h"
 #include "run/GameMode.h"
 #include "run/IRunData.h"
 #include "run/Run.h"
 #include "run/camera/CameraIdleState.h"
 #include "run/character/ICharacter.h"
-#include "run/ChallengeIntroParameters.h"
 #include "run/level/ILevel.h"
 #include "run/level/TutorialLevel.h"
 #include "ui/run/IngameScreenBase.h"
@@ -38,10 +38,8 @@ GameController::GameController(std::shared_ptr<IStateMachine<AppState>> stateMac
     if (!_stateMachine) throw Engine::ArgumentNullError("stateMachine");
     if (!_camera) throw Engine::ArgumentNullError("cameraMachineBehaviour");
     if (!_energy) throw Engine::ArgumentNullError("energyService");
-    if (_stateMachine->hasInitialized())
-        HookEvents();
-    else
-        _initialized = _stateMachine->onInitialized().Subscribe([this] { HookEvents(); });
+    if (_stateMachine->hasInitialized()) HookEvents();
+    else _initialized = _stateMachine->onInitialized().Subscribe([this] { HookEvents(); });
 }
 
 GameController::~GameController() = default;
@@ -99,12 +97,12 @@ bool GameController::TryStartNewRun(RunIntro intro, bool consumeEnergy) {
         if (parameters)
             runState->SetChallengeIntro(parameters->headerKey(), parameters->subHeaderKey(), parameters->icon(),
                                         mode->ingameScreen());
-        else
-            runState->SkipIntro();
+        else runState->SkipIntro();
     }
     _stateMachine->ChangeState<AppRunState>();
     if (IRunData* data = runData())
-        data->singleRunAnalytics().LogRunStarted(IsTutorialRun(currentRun()), energyBeforeRun, _energy->maxEnergyAmount());
+        data->singleRunAnalytics().LogRunStarted(IsTutorialRun(currentRun()), energyBeforeRun,
+                                                 _energy->maxEnergyAmount());
     return true;
 }
 
@@ -165,7 +163,8 @@ void GameController::Reflect(Engine::TypeBuilder<GameController>& t) {
     t.Name("GameController")
         .Implements<IGameController>()
         .Constructor<std::shared_ptr<IStateMachine<AppState>>, std::shared_ptr<CameraMachineBehaviour>,
-                     std::shared_ptr<Economy::IEnergyService>>({"stateMachine", "cameraMachineBehaviour", "energyService"});
+                     std::shared_ptr<Economy::IEnergyService>>(
+            {"stateMachine", "cameraMachineBehaviour", "energyService"});
 }
 
 } // namespace Vellgate::Run

@@ -17,9 +17,8 @@
 // Fails: null parts throw ArgumentNullError naming them. Requests before
 // the machine has started (no run state yet) are logged and ignored.
 
-#include "run/IGameController.h"
-
 #include "engine/base/Subscription.h"
+#include "run/IGameController.h"
 
 #include <memory>
 
@@ -32,7 +31,7 @@ namespace Vellgate::App::States {
 class AppState;
 class AppRunState;
 class CameraMachineBehaviour;
-}
+} // namespace Vellgate::App::States
 
 namespace Vellgate::Core::States {
 template <class T>

@@ -17,7 +17,8 @@ IntroMenuContext::IntroMenuContext(std::shared_ptr<UI::Core::IUISystem> ui,
         _popupShown = _ui->popupShown().Subscribe([this](UI::Core::View*) { _menuChanged.Publish(); });
         _popupClosed = _ui->popupClosed().Subscribe([this](UI::Core::View*) { _menuChanged.Publish(); });
         if (auto* internal = dynamic_cast<UI::Core::IUISystemInternal*>(_ui.get()))
-            _pageChanged = internal->mainScreen().onCurrentPageChanged().Subscribe([this](int) { _menuChanged.Publish(); });
+            _pageChanged =
+                internal->mainScreen().onCurrentPageChanged().Subscribe([this](int) { _menuChanged.Publish(); });
     }
     if (_machine)
         _stateChanged = _machine->onStateChanged().Subscribe([this](AppState*, AppState*) { _menuChanged.Publish(); });

@@ -27,6 +27,8 @@ void StateMachineBehaviour::Start() {
     _onInitialized.Publish();
 }
 
-void StateMachineBehaviour::Reflect(Engine::TypeBuilder<StateMachineBehaviour>& t) { t.Name("StateMachineBehaviour").Base<Engine::Behaviour>(); }
+void StateMachineBehaviour::Reflect(Engine::TypeBuilder<StateMachineBehaviour>& t) {
+    t.Name("StateMachineBehaviour").Base<Engine::Behaviour>();
+}
 
 } // namespace Vellgate::App::States

@@ -79,7 +79,7 @@ void ApplicationState::OnQuit() {
     _quit.Publish();
 }
 
-Engine::EventView<> ApplicationState::ViewOr(Engine::Event<> ApplicationState::* member) {
+Engine::EventView<> ApplicationState::ViewOr(Engine::Event<> ApplicationState::*member) {
     auto* state = GetInstance();
     return state ? (state->*member).view() : inertEvent().view();
 }

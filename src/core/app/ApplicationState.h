@@ -55,7 +55,7 @@ protected:
 
 private:
     static ApplicationState* GetInstance();
-    static Engine::EventView<> ViewOr(Engine::Event<> ApplicationState::* member);
+    static Engine::EventView<> ViewOr(Engine::Event<> ApplicationState::*member);
     void OnPause(bool value);
     void OnFocus(bool value);
     void OnQuit();

@@ -6,11 +6,13 @@
 namespace Vellgate::Core::App {
 
 std::shared_ptr<ForWait> ForWaitSetup::Seconds() const {
-    return std::make_shared<ForWait>(seconds, [] { return Engine::Time::timeAsDouble(); }, condition);
+    return std::make_shared<ForWait>(
+        seconds, [] { return Engine::Time::timeAsDouble(); }, condition);
 }
 
 std::shared_ptr<ForWait> ForWaitSetup::UnscaledSeconds() const {
-    return std::make_shared<ForWait>(seconds, [] { return Engine::Time::unscaledTimeAsDouble(); }, condition);
+    return std::make_shared<ForWait>(
+        seconds, [] { return Engine::Time::unscaledTimeAsDouble(); }, condition);
 }
 
 std::shared_ptr<ForWait> ForWaitSetup::SecondsOf(TimedWait::Clock clock) const {

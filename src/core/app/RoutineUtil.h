@@ -20,7 +20,7 @@ namespace Engine {
 class Behaviour;
 class IEnumerator;
 class Routine;
-}
+} // namespace Engine
 
 namespace Vellgate::Core::App {
 

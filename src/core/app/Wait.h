@@ -23,7 +23,7 @@ namespace Engine {
 class IEnumerator;
 class Routine;
 class RoutineHandle;
-}
+} // namespace Engine
 
 namespace Vellgate::Core::App {
 

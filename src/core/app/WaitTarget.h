@@ -21,8 +21,7 @@ struct WaitTarget {
     WaitTarget(std::nullptr_t) {}
     WaitTarget(Engine::RoutineHandle h) : handle(h) {}
     template <class T>
-        requires std::derived_from<T, Engine::IEnumerator>
-    WaitTarget(std::shared_ptr<T> e) : enumerator(std::move(e)) {}
+    requires std::derived_from<T, Engine::IEnumerator> WaitTarget(std::shared_ptr<T> e) : enumerator(std::move(e)) {}
     WaitTarget(Engine::Routine&& routine) : enumerator(std::make_shared<Engine::Routine>(std::move(routine))) {}
 
     // An empty handle names nothing, so it counts as null too.

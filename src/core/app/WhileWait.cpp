@@ -11,6 +11,7 @@ TimedWait::Condition Required(TimedWait::Condition condition) {
 }
 } // namespace
 
-WhileWait::WhileWait(Condition condition) : TimedWait(0.0f, {}, Required(condition)), _condition(std::move(condition)) {}
+WhileWait::WhileWait(Condition condition)
+    : TimedWait(0.0f, {}, Required(condition)), _condition(std::move(condition)) {}
 
 } // namespace Vellgate::Core::App

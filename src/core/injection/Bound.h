@@ -3,9 +3,9 @@
 // types in the same contexts (none: globally). Every binding of one
 // resolution shares one entry and therefore one object.
 
-#include <vector>
-
 #include "engine/reflect/TypeBuilder.h"
+
+#include <vector>
 
 namespace Vellgate::Core::Injection {
 

@@ -5,12 +5,12 @@
 // once, AlwaysUseDefault). Both add the step and return the initializer's
 // chain record.
 
-#include <memory>
-#include <utility>
-
 #include "core/injection/ConstantValue.h"
 #include "core/injection/MethodValue.h"
 #include "engine/reflect/TypeBuilder.h"
+
+#include <memory>
+#include <utility>
 
 namespace Vellgate::Core::Injection {
 

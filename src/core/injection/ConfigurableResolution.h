@@ -4,10 +4,10 @@
 // Initialize; each call makes another object, allowed on a frozen
 // container; failures reach the caller as raised).
 
-#include <memory>
-
 #include "core/injection/Resolution.h"
 #include "core/injection/ResolutionInitializer.h"
+
+#include <memory>
 
 namespace Vellgate::Core::Injection {
 
@@ -17,10 +17,13 @@ public:
     using Resolution::Resolution;
 
     ResolutionInitializer<TImpl, TSelf>& Initialized(bool allowSelfResolve) {
-        return Keep(std::make_unique<ResolutionInitializer<TImpl, TSelf>>(static_cast<TSelf&>(*this), allowSelfResolve));
+        return Keep(
+            std::make_unique<ResolutionInitializer<TImpl, TSelf>>(static_cast<TSelf&>(*this), allowSelfResolve));
     }
 
-    std::shared_ptr<TImpl> Create() { return std::static_pointer_cast<TImpl>(CreateAs(registry().template Get<TImpl>())); }
+    std::shared_ptr<TImpl> Create() {
+        return std::static_pointer_cast<TImpl>(CreateAs(registry().template Get<TImpl>()));
+    }
 };
 
 } // namespace Vellgate::Core::Injection

@@ -2,9 +2,9 @@
 // Hands out a given object. implType is the runtime type of the constant
 // when that is a registered type derived from T, else T (also for null).
 
-#include <memory>
-
 #include "core/injection/ConfigurableResolution.h"
+
+#include <memory>
 
 namespace Vellgate::Core::Injection {
 

@@ -2,9 +2,9 @@
 // A named value that is always the same object. valueType is the static
 // type the value was declared with, not its runtime type.
 
-#include <memory>
-
 #include "core/injection/IValue.h"
+
+#include <memory>
 
 namespace Vellgate::Core::Injection {
 

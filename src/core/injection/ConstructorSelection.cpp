@@ -1,8 +1,8 @@
 #include "core/injection/ConstructorSelection.h"
 
-#include <algorithm>
-
 #include "core/injection/Resolver.h"
+
+#include <algorithm>
 
 namespace Vellgate::Core::Injection {
 
@@ -21,10 +21,10 @@ ConstructorSelection::ConstructorSelection(const Engine::TypeInfo& implType) : _
 
 const std::vector<const Engine::ConstructorInfo*>& ConstructorSelection::validConstructors() const {
     if (!_sorted) {
-        for (const Engine::ConstructorInfo& c : _implType->constructors()) _valid.push_back(&c);
-        std::stable_sort(_valid.begin(), _valid.end(), [](const auto* a, const auto* b) {
-            return a->parameters().size() > b->parameters().size();
-        });
+        for (const Engine::ConstructorInfo& c : _implType->constructors())
+            _valid.push_back(&c);
+        std::stable_sort(_valid.begin(), _valid.end(),
+                         [](const auto* a, const auto* b) { return a->parameters().size() > b->parameters().size(); });
         _sorted = true;
     }
     return _valid;
@@ -43,8 +43,9 @@ void ConstructorSelection::AddConstructorParameter(std::optional<std::string> na
             if (name) break;
         }
         if (!name)
-            throw Engine::ArgumentError(_implType->fullName() +
-                                        " does not have any constructors with the specified combination of parameters.");
+            throw Engine::ArgumentError(
+                _implType->fullName() +
+                " does not have any constructors with the specified combination of parameters.");
     }
     for (const auto& [existing, v] : _namedValues)
         if (existing == *name) throw Engine::ArgumentError("Value for parameter already defined");

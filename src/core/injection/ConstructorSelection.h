@@ -9,13 +9,13 @@
 // defined"; no constructor left: "<type> does not have a public constructor
 // taking parameters with the specified names and types.".
 
+#include "core/injection/IValue.h"
+
 #include <memory>
 #include <optional>
 #include <string>
 #include <utility>
 #include <vector>
-
-#include "core/injection/IValue.h"
 
 namespace Engine {
 class ConstructorInfo;

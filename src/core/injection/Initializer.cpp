@@ -73,7 +73,8 @@ void Initializer::AddInstanceMethod(const char* methodName) {
     if (!methodName) throw Engine::ArgumentNullError("methodName");
     std::vector<const Engine::MethodInfo*> methods;
     for (const Engine::TypeInfo* t = _type; t; t = t->baseClass())
-        for (const Engine::MethodInfo* m : t->FindMethods(methodName, false)) methods.push_back(m);
+        for (const Engine::MethodInfo* m : t->FindMethods(methodName, false))
+            methods.push_back(m);
     if (methods.empty())
         throw Engine::ArgumentError("Public instance method " + _type->fullName() + "." + methodName +
                                     " does not exist.");

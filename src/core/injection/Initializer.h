@@ -23,15 +23,15 @@
 //   "First argument of method must be a <short type name>" (method);
 //   "Instance is not a <type>." (instance) from Run.
 
+#include "core/injection/IValue.h"
+#include "core/injection/MethodParameters.h"
+#include "engine/reflect/TypeInfo.h"
+
 #include <memory>
 #include <string_view>
 #include <type_traits>
 #include <utility>
 #include <vector>
-
-#include "core/injection/IValue.h"
-#include "core/injection/MethodParameters.h"
-#include "engine/reflect/TypeInfo.h"
 
 namespace Engine {
 class TypeRegistry;

@@ -3,15 +3,16 @@
 // for which the next Resolves binds. Contexts match exact types only: a
 // subclass of a context is not served by its bindings.
 
-#include <vector>
-
 #include "core/injection/Bound.h"
+
+#include <vector>
 
 namespace Vellgate::Core::Injection {
 
 class InjectedInto {
 public:
-    InjectedInto(Resolution& resolution, Engine::TypeRegistry& registry) : _resolution(&resolution), _registry(&registry) {}
+    InjectedInto(Resolution& resolution, Engine::TypeRegistry& registry)
+        : _resolution(&resolution), _registry(&registry) {}
 
     template <class T>
     InjectedInto& Or() {

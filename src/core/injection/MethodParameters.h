@@ -5,11 +5,11 @@
 // parameter takes the instance and is not requested. Safe to share between
 // threads.
 
+#include "engine/reflect/MethodInfo.h"
+
 #include <memory>
 #include <mutex>
 #include <vector>
-
-#include "engine/reflect/MethodInfo.h"
 
 namespace Vellgate::Core::Injection {
 

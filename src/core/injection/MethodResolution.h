@@ -5,9 +5,9 @@
 // parameter rule with AlwaysUseDefault and TResult as context, on every
 // call.
 
-#include <memory>
-
 #include "core/injection/ConfigurableResolution.h"
+
+#include <memory>
 
 namespace Vellgate::Core::Injection {
 
@@ -19,8 +19,8 @@ template <class TResult>
 class MethodResolution final : public ConfigurableResolution<TResult, MethodResolution<TResult>> {
 public:
     MethodResolution(Resolver* resolver, const Engine::TypeInfo* implType, Engine::MethodInfo factory)
-        : ConfigurableResolution<TResult, MethodResolution<TResult>>(resolver, implType),
-          _factory(std::move(factory)) {}
+        : ConfigurableResolution<TResult, MethodResolution<TResult>>(resolver, implType), _factory(std::move(factory)) {
+    }
 
     const Engine::MethodInfo& factory() const noexcept { return _factory; }
     std::shared_ptr<void> Resolve() override { return InvokeFactory(this->resolver(), _factory, this->implType()); }

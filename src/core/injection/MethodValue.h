@@ -5,13 +5,13 @@
 // the function itself runs on every GetValue. A failed fill is retried on
 // the next call. Safe to use from several threads.
 
-#include <memory>
-#include <mutex>
-#include <vector>
-
 #include "core/injection/IValue.h"
 #include "core/injection/ParameterBehaviour.h"
 #include "engine/reflect/MethodInfo.h"
+
+#include <memory>
+#include <mutex>
+#include <vector>
 
 namespace Vellgate::Core::Injection {
 

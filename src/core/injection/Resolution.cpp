@@ -38,7 +38,8 @@ void Resolution::BindAs(const Engine::TypeInfo& type, const std::vector<const En
 }
 
 void Resolution::BindImplementedInterfaces(const std::vector<const Engine::TypeInfo*>& contexts) {
-    for (const Engine::TypeInfo* i : _implType->Interfaces()) BindAs(*i, contexts);
+    for (const Engine::TypeInfo* i : _implType->Interfaces())
+        BindAs(*i, contexts);
 }
 
 void Resolution::SetInitializer(Initializer& initializer) {

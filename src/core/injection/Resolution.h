@@ -11,11 +11,11 @@
 // constructor value after binding is InvalidOperationError "Modification
 // of resolution is not allowed after binding.".
 
-#include <memory>
-#include <vector>
-
 #include "core/injection/Bound.h"
 #include "core/injection/InjectedInto.h"
+
+#include <memory>
+#include <vector>
 
 namespace Vellgate::Core::Injection {
 

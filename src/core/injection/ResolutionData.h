@@ -20,9 +20,9 @@ namespace Vellgate::Core::Injection {
 class Resolution;
 
 struct ResolutionData {
-    std::shared_ptr<void> instance; // points at implType; null when a factory returned null
-    bool resolved = false;          // the object has been created
-    bool ready = false;             // the object may be handed out (to the thread holding the lock)
+    std::shared_ptr<void> instance;    // points at implType; null when a factory returned null
+    bool resolved = false;             // the object has been created
+    bool ready = false;                // the object may be handed out (to the thread holding the lock)
     std::atomic<bool> complete{false}; // handed out to anyone without the lock
     Resolution* resolution = nullptr;  // dropped once the object is initialised
     const Engine::TypeInfo* implType = nullptr;

@@ -8,10 +8,10 @@
 // initializing-cycle error. A second initializer on one resolution fails on
 // its first step with InvalidOperationError "Initializer already set".
 
-#include <memory>
-
 #include "core/injection/InjectedInto.h"
 #include "core/injection/TypedInitializer.h"
+
+#include <memory>
 
 namespace Vellgate::Core::Injection {
 
@@ -44,9 +44,8 @@ private:
 };
 
 template <class TImpl, class TResolution>
-class ResolutionInitializer final
-    : public TypedInitializer<TImpl, ResolutionInitializer<TImpl, TResolution>,
-                              ResolutionInitializerContext<TImpl, TResolution>> {
+class ResolutionInitializer final : public TypedInitializer<TImpl, ResolutionInitializer<TImpl, TResolution>,
+                                                            ResolutionInitializerContext<TImpl, TResolution>> {
 public:
     using Context = ResolutionInitializerContext<TImpl, TResolution>;
 

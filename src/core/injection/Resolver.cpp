@@ -23,8 +23,8 @@ Resolver::Resolver(Engine::TypeRegistry& registry) : _registry(&registry) {
 
 Resolver::~Resolver() = default;
 
-std::pair<const Engine::TypeInfo*, std::shared_ptr<void>> Resolver::ConstantImplementation(
-    const Engine::TypeInfo& declared, std::shared_ptr<void> value) {
+std::pair<const Engine::TypeInfo*, std::shared_ptr<void>>
+Resolver::ConstantImplementation(const Engine::TypeInfo& declared, std::shared_ptr<void> value) {
     // The runtime type, when the registry knows it as one of the declared
     // type's derivations; anything else keeps the declared type so that
     // binding the constant under that type always works.
@@ -107,7 +107,8 @@ std::shared_ptr<void> Resolver::Cast(const ResolutionData& entry, const Slot& sl
 
 std::string Resolver::StackText() const {
     std::string text;
-    for (auto it = _resolveStack.rbegin(); it != _resolveStack.rend(); ++it) text += " <- " + (*it)->implType->fullName();
+    for (auto it = _resolveStack.rbegin(); it != _resolveStack.rend(); ++it)
+        text += " <- " + (*it)->implType->fullName();
     return text;
 }
 
@@ -217,9 +218,10 @@ std::shared_ptr<void> Resolver::Invoke(const Engine::MethodInfo* function, const
     return function->Invoke(nullptr, arguments);
 }
 
-std::vector<std::shared_ptr<void>> Resolver::ResolveMethodParameterValues(
-    const std::vector<Engine::ParameterInfo>& parameters, const NamedValues* namedValues, ParameterBehaviour behaviour,
-    const Engine::TypeInfo* context) {
+std::vector<std::shared_ptr<void>>
+Resolver::ResolveMethodParameterValues(const std::vector<Engine::ParameterInfo>& parameters,
+                                       const NamedValues* namedValues, ParameterBehaviour behaviour,
+                                       const Engine::TypeInfo* context) {
     std::vector<std::shared_ptr<void>> values;
     values.reserve(parameters.size());
     for (const Engine::ParameterInfo& p : parameters)

@@ -33,6 +33,14 @@
 // that is not self-resolving, later requests of it fail with "Error
 // initializing <impl>" carrying the first failure.
 
+#include "core/injection/ConstantResolution.h"
+#include "core/injection/MethodResolution.h"
+#include "core/injection/ParameterBehaviour.h"
+#include "core/injection/ResolutionData.h"
+#include "core/injection/ResolveException.h"
+#include "core/injection/TypeResolution.h"
+#include "core/injection/TypeTable.h"
+
 #include <atomic>
 #include <deque>
 #include <map>
@@ -41,14 +49,6 @@
 #include <string>
 #include <type_traits>
 #include <vector>
-
-#include "core/injection/ConstantResolution.h"
-#include "core/injection/MethodResolution.h"
-#include "core/injection/ParameterBehaviour.h"
-#include "core/injection/ResolutionData.h"
-#include "core/injection/ResolveException.h"
-#include "core/injection/TypeResolution.h"
-#include "core/injection/TypeTable.h"
 
 namespace Vellgate::Core::Injection {
 
@@ -89,8 +89,8 @@ public:
         return Keep(std::make_unique<ConstantResolution<T>>(this, implType, std::move(object)));
     }
     template <class T>
-        requires(!Engine::Detail::IsSharedPtr<std::decay_t<T>>::value)
-    ConstantResolution<std::decay_t<T>>& Constant(T&& value) {
+    requires(!Engine::Detail::IsSharedPtr<std::decay_t<T>>::value) ConstantResolution<std::decay_t<T>>
+    &Constant(T&& value) {
         using V = std::decay_t<T>;
         return Constant<V>(std::make_shared<V>(std::forward<T>(value)));
     }
@@ -142,19 +142,18 @@ public:
     std::shared_ptr<void> Invoke(const Engine::MethodInfo* function, const Engine::TypeInfo* context,
                                  ParameterBehaviour behaviour);
     template <class F>
-        requires(!std::is_convertible_v<F, const Engine::MethodInfo*>)
-    std::shared_ptr<void> Invoke(F function, const Engine::TypeInfo* context, ParameterBehaviour behaviour,
-                                 std::vector<std::string> names = {}, const Engine::Defaults& defaults = {}) {
+    requires(!std::is_convertible_v<F, const Engine::MethodInfo*>) std::shared_ptr<void> Invoke(
+        F function, const Engine::TypeInfo* context, ParameterBehaviour behaviour, std::vector<std::string> names = {},
+        const Engine::Defaults& defaults = {}) {
         auto info = Engine::MakeFunctionInfo(*_registry, "function", std::move(function), std::move(names), defaults);
         return Invoke(&info, context, behaviour);
     }
 
     // One value per parameter, in order, each by the parameter rule: a named
     // value, else the default as the behaviour says, else Get(type, context).
-    std::vector<std::shared_ptr<void>> ResolveMethodParameterValues(const std::vector<Engine::ParameterInfo>& parameters,
-                                                                    const NamedValues* namedValues,
-                                                                    ParameterBehaviour behaviour,
-                                                                    const Engine::TypeInfo* context);
+    std::vector<std::shared_ptr<void>>
+    ResolveMethodParameterValues(const std::vector<Engine::ParameterInfo>& parameters, const NamedValues* namedValues,
+                                 ParameterBehaviour behaviour, const Engine::TypeInfo* context);
     std::shared_ptr<void> ResolveParameterValue(const Engine::ParameterInfo& parameter, const NamedValues* namedValues,
                                                 ParameterBehaviour behaviour, const Engine::TypeInfo* context);
 
@@ -175,7 +174,7 @@ private:
         return kept;
     }
     std::pair<const Engine::TypeInfo*, std::shared_ptr<void>> ConstantImplementation(const Engine::TypeInfo& declared,
-                                                                                    std::shared_ptr<void> value);
+                                                                                     std::shared_ptr<void> value);
 
     const Slot* Lookup(Engine::TypeId type, const Engine::TypeInfo* context) const noexcept {
         if (context)

@@ -10,11 +10,11 @@
 // InvalidOperationError "Modification of resolution is not allowed after
 // binding." once bound.
 
+#include "core/injection/TypeResolutionBase.h"
+
 #include <memory>
 #include <optional>
 #include <string>
-
-#include "core/injection/TypeResolutionBase.h"
 
 namespace Vellgate::Core::Injection {
 

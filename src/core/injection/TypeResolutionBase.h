@@ -5,12 +5,12 @@
 // "Invalid type. <type> is abstract, array, pointer or has no public
 // constructor." when TImpl cannot be built.
 
+#include "core/injection/ConfigurableResolution.h"
+#include "core/injection/ConstructorSelection.h"
+
 #include <memory>
 #include <optional>
 #include <string>
-
-#include "core/injection/ConfigurableResolution.h"
-#include "core/injection/ConstructorSelection.h"
 
 namespace Vellgate::Core::Injection {
 
@@ -21,7 +21,8 @@ template <class TImpl>
 class TypeResolutionBase : public ConfigurableResolution<TImpl, TypeResolutionBase<TImpl>> {
 public:
     TypeResolutionBase(Resolver* resolver, const Engine::TypeInfo* implType)
-        : ConfigurableResolution<TImpl, TypeResolutionBase<TImpl>>(resolver, (CheckCanBeConstructed(implType), implType)),
+        : ConfigurableResolution<TImpl, TypeResolutionBase<TImpl>>(resolver,
+                                                                   (CheckCanBeConstructed(implType), implType)),
           _selection(*implType) {}
 
     std::shared_ptr<void> Resolve() override { return _selection.Resolve(this->resolver()); }

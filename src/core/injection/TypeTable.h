@@ -7,12 +7,12 @@
 // (the container lock, or the single binding thread). Ids past the fixed
 // capacity (65536) are an OverflowError on insert and absent on lookup.
 
+#include "engine/base/Errors.h"
+#include "engine/reflect/TypeId.h"
+
 #include <array>
 #include <atomic>
 #include <memory>
-
-#include "engine/base/Errors.h"
-#include "engine/reflect/TypeId.h"
 
 namespace Vellgate::Core::Injection {
 
@@ -23,7 +23,8 @@ public:
     TypeTable(const TypeTable&) = delete;
     TypeTable& operator=(const TypeTable&) = delete;
     ~TypeTable() {
-        for (auto& chunk : _chunks) delete chunk.load(std::memory_order_relaxed);
+        for (auto& chunk : _chunks)
+            delete chunk.load(std::memory_order_relaxed);
     }
 
     V* Find(Engine::TypeId id) const noexcept {
@@ -40,7 +41,8 @@ public:
         Chunk* chunk = _chunks[c].load(std::memory_order_acquire);
         if (!chunk) {
             chunk = new Chunk();
-            for (auto& slot : *chunk) slot.store(nullptr, std::memory_order_relaxed);
+            for (auto& slot : *chunk)
+                slot.store(nullptr, std::memory_order_relaxed);
             _chunks[c].store(chunk, std::memory_order_release);
         }
         (*chunk)[id & ChunkMask].store(value, std::memory_order_release);

@@ -10,11 +10,11 @@
 // Members and methods are the ones TImpl's Reflect registered; errors are
 // Initializer's.
 
-#include <string_view>
-#include <type_traits>
-
 #include "core/injection/BySettingContext.h"
 #include "core/injection/Initializer.h"
+
+#include <string_view>
+#include <type_traits>
 
 namespace Vellgate::Core::Injection {
 
@@ -24,13 +24,13 @@ public:
     using Initializer::Initializer;
 
     template <class C, class M>
-        requires(!std::is_function_v<M>)
-    BySettingContext<std::remove_cv_t<M>, TSelf> BySetting(M C::*member) {
+    requires(!std::is_function_v<M>) BySettingContext<std::remove_cv_t<M>, TSelf> BySetting(M C::*member) {
         return {Self(), FindMember(member)};
     }
     template <class G>
-        requires std::is_member_function_pointer_v<G>
-    BySettingContext<std::remove_cvref_t<typename Engine::Detail::FunctionTraits<G>::Result>, TSelf> BySetting(G getter) {
+    requires std::is_member_function_pointer_v<G>
+        BySettingContext<std::remove_cvref_t<typename Engine::Detail::FunctionTraits<G>::Result>, TSelf>
+        BySetting(G getter) {
         return {Self(), FindMember(getter)};
     }
     template <class TValue>
@@ -43,8 +43,7 @@ public:
         return Apply();
     }
     template <class F>
-        requires(!std::is_convertible_v<F, const char*>)
-    TContext ByInvoking(F function) {
+    requires(!std::is_convertible_v<F, const char*>) TContext ByInvoking(F function) {
         AddDelegate(Engine::MakeFunctionInfo(registry(), "ByInvoking", std::move(function)));
         return Apply();
     }

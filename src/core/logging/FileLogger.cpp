@@ -43,11 +43,11 @@ void RemoveOldLogs(const fs::path& folder) {
         files.push_back({entry.last_write_time(), entry.path()});
     }
     if (files.size() < static_cast<std::size_t>(FileLogger::MaxLogFiles)) return;
-    std::sort(files.begin(), files.end(), [](const Old& a, const Old& b) {
-        return a.time != b.time ? a.time < b.time : a.path < b.path;
-    });
+    std::sort(files.begin(), files.end(),
+              [](const Old& a, const Old& b) { return a.time != b.time ? a.time < b.time : a.path < b.path; });
     const std::size_t keep = FileLogger::MaxLogFiles - 1;
-    for (std::size_t i = 0; i + keep < files.size(); ++i) fs::remove(files[i].path);
+    for (std::size_t i = 0; i + keep < files.size(); ++i)
+        fs::remove(files[i].path);
 }
 
 } // namespace

@@ -99,9 +99,15 @@ void Log::Write(LogLevel level, std::string_view message, const Engine::Object* 
         line.append("] ");
         line.append(message);
         switch (level) {
-        case LogLevel::Warning: Engine::Console::LogWarning(line, context); break;
-        case LogLevel::Error: Engine::Console::LogError(line, context); break;
-        default: Engine::Console::Log(line, context); break;
+        case LogLevel::Warning:
+            Engine::Console::LogWarning(line, context);
+            break;
+        case LogLevel::Error:
+            Engine::Console::LogError(line, context);
+            break;
+        default:
+            Engine::Console::Log(line, context);
+            break;
         }
     }
     s.messageLogged.Publish(level, _tag, message);
@@ -113,10 +119,12 @@ void Log::Initialize() {
     std::lock_guard lock(s.mutex);
     if (data) {
         s.table.clear();
-        for (const auto& setting : data->settings) s.Enter(setting.tag, setting.level);
+        for (const auto& setting : data->settings)
+            s.Enter(setting.tag, setting.level);
         s.includeFrameCount.store(data->includeFrameCount, std::memory_order_relaxed);
     }
-    for (Log* log : s.live) log->_level.store(s.LevelOf(log->_id), std::memory_order_relaxed);
+    for (Log* log : s.live)
+        log->_level.store(s.LevelOf(log->_id), std::memory_order_relaxed);
 }
 
 void Log::SetLevel(std::string_view tag, LogLevel level) {
@@ -133,7 +141,8 @@ std::vector<std::string> Log::GetTags() {
     std::lock_guard lock(s.mutex);
     std::vector<std::string> tags;
     tags.reserve(s.table.size());
-    for (const auto& entry : s.table) tags.push_back(entry.first);
+    for (const auto& entry : s.table)
+        tags.push_back(entry.first);
     return tags;
 }
 
@@ -146,7 +155,8 @@ void Log::ResetForTests() {
     std::lock_guard lock(s.mutex);
     s.table.clear();
     s.includeFrameCount.store(false, std::memory_order_relaxed);
-    for (Log* log : s.live) log->_level.store(LogLevel::Verbose, std::memory_order_relaxed);
+    for (Log* log : s.live)
+        log->_level.store(LogLevel::Verbose, std::memory_order_relaxed);
 }
 
 } // namespace Vellgate::Core::Logging

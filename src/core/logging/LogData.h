@@ -20,7 +20,7 @@ class AssetDatabase;
 class TypeRegistry;
 template <class T>
 class TypeBuilder;
-}
+} // namespace Engine
 
 namespace Vellgate::Core::Logging {
 

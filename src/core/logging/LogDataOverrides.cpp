@@ -1,7 +1,6 @@
 #include "core/logging/LogDataOverrides.h"
 
 #include "engine/base/Errors.h"
-
 #include "engine/json/JsonFormatError.h"
 #include "engine/json/JsonParseOptions.h"
 #include "engine/json/JsonParser.h"
@@ -57,8 +56,7 @@ LogDataOverrides LogDataOverrides::Parse(std::string_view text) {
         const Engine::Json::Value* tag = entry.Find("tag");
         const Engine::Json::Value* level = entry.Find("level");
         if (tag == nullptr || !tag->isString()) throw Engine::InvalidDataError("a setting has no text 'tag'");
-        if (level == nullptr || !level->isInteger())
-            throw Engine::InvalidDataError("a setting has no integer 'level'");
+        if (level == nullptr || !level->isInteger()) throw Engine::InvalidDataError("a setting has no integer 'level'");
         if (level->kind() == Engine::Json::ValueKind::UInt64)
             throw Engine::InvalidDataError("level " + std::to_string(level->asUInt64()) + " is outside 0..4");
         const auto value = level->asInt64();

@@ -85,8 +85,10 @@ void LogDataProvider::ChangeAllSettings(LogLevel level) {
     if (data) {
         // Tags are copied first: Override writes into the same list.
         std::vector<std::string> tags;
-        for (const auto& setting : data->settings) tags.push_back(setting.tag);
-        for (const auto& tag : tags) Override(tag, level);
+        for (const auto& setting : data->settings)
+            tags.push_back(setting.tag);
+        for (const auto& tag : tags)
+            Override(tag, level);
     }
     StoreOverrides();
     Log::Initialize();
@@ -100,7 +102,8 @@ void LogDataProvider::Reset() {
         auto fresh = LogData::LoadInstance(*s.assets);
         s.loaded->includeFrameCount = fresh->includeFrameCount;
         const auto n = std::min(s.loaded->settings.size(), fresh->settings.size());
-        for (std::size_t i = 0; i < n; ++i) s.loaded->settings[i].level = fresh->settings[i].level;
+        for (std::size_t i = 0; i < n; ++i)
+            s.loaded->settings[i].level = fresh->settings[i].level;
     }
     Log::Initialize();
 }

@@ -12,9 +12,7 @@
 namespace Vellgate::Core::Logging {
 
 struct LogExtensions {
-    static bool CanLog(const Log* log, LogLevel level) {
-        return log != nullptr && level >= log->level();
-    }
+    static bool CanLog(const Log* log, LogLevel level) { return log != nullptr && level >= log->level(); }
     static bool CanLog(const std::shared_ptr<Log>& log, LogLevel level) { return CanLog(log.get(), level); }
 };
 

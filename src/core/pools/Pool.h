@@ -107,7 +107,8 @@ private:
 
 template <class T>
 const std::shared_ptr<Logging::Log>& Pool<T>::log() {
-    static const std::shared_ptr<Logging::Log> instance = Logging::Log::Create("Pool", PoolNames::ShortTypeName(typeid(T)));
+    static const std::shared_ptr<Logging::Log> instance =
+        Logging::Log::Create("Pool", PoolNames::ShortTypeName(typeid(T)));
     return instance;
 }
 

@@ -1,8 +1,7 @@
 #include "core/pools/PoolNames.h"
 
-#include <cxxabi.h>
-
 #include <cstdlib>
+#include <cxxabi.h>
 #include <memory>
 
 namespace Vellgate::Core::Pools {

@@ -19,8 +19,8 @@
 // from the states' callbacks are not caught (the transitioning flag is
 // cleared first, so the machine stays usable). Main thread only.
 
-#include "core/states/IStateMachine.h"
 #include "core/logging/Log.h"
+#include "core/states/IStateMachine.h"
 #include "engine/base/Errors.h"
 
 #include <memory>
@@ -59,8 +59,10 @@ public:
         if (_started) throw Engine::InvalidOperationError("The state machine has already been started.");
         _started = true;
         _allStates.clear();
-        for (const auto& [from, targets] : _transitions) _allStates.push_back(from);
-        for (T* state : _allStates) state->Init();
+        for (const auto& [from, targets] : _transitions)
+            _allStates.push_back(from);
+        for (T* state : _allStates)
+            state->Init();
         if (!_allStates.empty()) {
             T* first = _allStates.front();
             _previousState = _currentState;
@@ -98,8 +100,8 @@ public:
     void ChangeState(T* newState) override {
         if (!newState) throw Engine::ArgumentNullError("newState");
         if (!CanTransition(newState)) {
-            ClassLog().Error("An invalid transition was requested: " + StateTypeName::OfObject(_currentState) +
-                             " -> " + StateTypeName::OfObject(newState) + ". The request has been ignored.");
+            ClassLog().Error("An invalid transition was requested: " + StateTypeName::OfObject(_currentState) + " -> " +
+                             StateTypeName::OfObject(newState) + ". The request has been ignored.");
             return;
         }
         if (_isTransitioning) {
@@ -127,7 +129,8 @@ public:
         std::string text;
         for (const auto& [from, targets] : _transitions) {
             text += StateTypeName::OfObject(from) + "\n";
-            for (T* target : targets) text += "--> " + StateTypeName::OfObject(target) + "\n";
+            for (T* target : targets)
+                text += "--> " + StateTypeName::OfObject(target) + "\n";
             text += "\n";
         }
         return text;
@@ -135,7 +138,8 @@ public:
     // Diagnostics: one registered state's name per line.
     std::string DescribeStates() const {
         std::string text;
-        for (T* state : _allStates) text += StateTypeName::OfObject(state) + "\n";
+        for (T* state : _allStates)
+            text += StateTypeName::OfObject(state) + "\n";
         return text;
     }
 

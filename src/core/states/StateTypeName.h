@@ -3,9 +3,8 @@
 // as the state machine's messages and descriptions print it. Header-only so
 // that subsystems which only name states need no link to app/.
 
-#include <cxxabi.h>
-
 #include <cstdlib>
+#include <cxxabi.h>
 #include <memory>
 #include <string>
 #include <typeinfo>

@@ -10,7 +10,9 @@ namespace Vellgate::Core::Streams {
 class AssetExtensions {
 public:
     template <class T>
-    static T* FindAssetWithName(std::string_view /*assetName*/) { return nullptr; }
+    static T* FindAssetWithName(std::string_view /*assetName*/) {
+        return nullptr;
+    }
 };
 
 } // namespace Vellgate::Core::Streams

@@ -1,8 +1,8 @@
 #include "core/streams/BoundedInputStream.h"
 
-#include <algorithm>
-
 #include "engine/base/Errors.h"
+
+#include <algorithm>
 
 namespace Vellgate::Core::Streams {
 
@@ -24,7 +24,8 @@ BoundedInputStream::BoundedInputStream(Engine::Stream& stream, std::int64_t leng
 std::size_t BoundedInputStream::Read(std::span<std::uint8_t> buffer) {
     // A negative bound (a corrupt length field) reads as empty.
     const std::int64_t left = std::max<std::int64_t>(0, _length - _pos);
-    const std::size_t want = static_cast<std::size_t>(std::min<std::int64_t>(static_cast<std::int64_t>(buffer.size()), left));
+    const std::size_t want =
+        static_cast<std::size_t>(std::min<std::int64_t>(static_cast<std::int64_t>(buffer.size()), left));
     if (want == 0) return 0;
     const std::size_t n = _inner->Read(buffer.first(want));
     _pos += static_cast<std::int64_t>(n);
@@ -39,7 +40,9 @@ std::size_t BoundedInputStream::Read(std::span<std::uint8_t> buffer, std::int64_
     return Read(buffer.subspan(static_cast<std::size_t>(offset), static_cast<std::size_t>(count)));
 }
 
-void BoundedInputStream::Write(std::span<const std::uint8_t>) { throw Engine::NotSupportedError("Writing not supported."); }
+void BoundedInputStream::Write(std::span<const std::uint8_t>) {
+    throw Engine::NotSupportedError("Writing not supported.");
+}
 
 void BoundedInputStream::setLength(std::int64_t) { throw Engine::NotSupportedError("Writing not supported."); }
 
@@ -65,10 +68,17 @@ std::int64_t BoundedInputStream::Seek(std::int64_t offset, Engine::SeekOrigin or
     if (!canSeek()) ThrowSeekNotSupported();
     std::int64_t target = 0;
     switch (origin) {
-    case Engine::SeekOrigin::Begin: target = offset; break;
-    case Engine::SeekOrigin::Current: target = _pos + offset; break;
-    case Engine::SeekOrigin::End: target = _length + offset; break;
-    default: throw Engine::ArgumentOutOfRangeError("origin");
+    case Engine::SeekOrigin::Begin:
+        target = offset;
+        break;
+    case Engine::SeekOrigin::Current:
+        target = _pos + offset;
+        break;
+    case Engine::SeekOrigin::End:
+        target = _length + offset;
+        break;
+    default:
+        throw Engine::ArgumentOutOfRangeError("origin");
     }
     setPosition(target);
     return target;

@@ -11,7 +11,9 @@ std::span<const std::uint8_t> Bytes(std::string_view text) {
 }
 } // namespace
 
-std::array<std::uint8_t, 20> Checksum::ComputeSHA1(std::span<const std::uint8_t> data) { return Engine::Sha1::HashData(data); }
+std::array<std::uint8_t, 20> Checksum::ComputeSHA1(std::span<const std::uint8_t> data) {
+    return Engine::Sha1::HashData(data);
+}
 
 std::array<std::uint8_t, 32> Checksum::ComputeSHA256(std::span<const std::uint8_t> data) {
     return Engine::Sha256::HashData(data);

@@ -1,9 +1,9 @@
 #include "core/streams/HashStream.h"
 
-#include <cstring>
-
 #include "engine/base/Errors.h"
 #include "engine/base/HashAlgorithm.h"
+
+#include <cstring>
 
 namespace Vellgate::Core::Streams {
 

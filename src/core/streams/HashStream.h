@@ -24,13 +24,13 @@
 // the wrapper disposed; the wrapped stream and the algorithm stay the
 // caller's.
 
+#include "core/streams/HashStreamMode.h"
+#include "engine/base/Stream.h"
+
 #include <cstdint>
 #include <memory>
 #include <span>
 #include <vector>
-
-#include "core/streams/HashStreamMode.h"
-#include "engine/base/Stream.h"
 
 namespace Engine {
 class HashAlgorithm;

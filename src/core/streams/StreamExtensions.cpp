@@ -1,8 +1,5 @@
 #include "core/streams/StreamExtensions.h"
 
-#include <cstring>
-#include <limits>
-
 #include "core/streams/ArrayUtil.h"
 #include "core/streams/BoundedInputStream.h"
 #include "core/streams/HashStream.h"
@@ -11,6 +8,9 @@
 #include "engine/base/MemoryStream.h"
 #include "engine/base/Sha1.h"
 #include "engine/base/Stream.h"
+
+#include <cstring>
+#include <limits>
 
 namespace Vellgate::Core::Streams {
 
@@ -43,7 +43,8 @@ void StreamExtensions::ReadFully(Engine::Stream& s, std::span<std::uint8_t> buff
     if (count < 0 || count > size - offset) throw Engine::ArgumentOutOfRangeError("count");
     std::size_t done = 0;
     while (done < static_cast<std::size_t>(count)) {
-        const std::size_t n = s.Read(buffer.subspan(static_cast<std::size_t>(offset) + done, static_cast<std::size_t>(count) - done));
+        const std::size_t n =
+            s.Read(buffer.subspan(static_cast<std::size_t>(offset) + done, static_cast<std::size_t>(count) - done));
         if (n == 0) throw Engine::EndOfStreamError();
         done += n;
     }
@@ -71,7 +72,8 @@ std::int32_t StreamExtensions::ReadInt32(Engine::Stream& inputStream) {
     std::uint8_t b[4];
     ReadFully(inputStream, b);
     return static_cast<std::int32_t>(static_cast<std::uint32_t>(b[0]) | (static_cast<std::uint32_t>(b[1]) << 8) |
-                                     (static_cast<std::uint32_t>(b[2]) << 16) | (static_cast<std::uint32_t>(b[3]) << 24));
+                                     (static_cast<std::uint32_t>(b[2]) << 16) |
+                                     (static_cast<std::uint32_t>(b[3]) << 24));
 }
 
 void StreamExtensions::WriteInt32(Engine::Stream& outputStream, std::int32_t value) {
@@ -155,7 +157,8 @@ void StreamExtensions::ReadTamperProofData(Engine::Stream& inputStream, std::spa
     hashStream.ProcessToEnd();
     hashStream.FinalizeHash();
     const auto h = hashStream.hash();
-    const bool equal = ArrayUtil::ArraysAreEqual(std::span<const std::uint8_t>(h), std::span<const std::uint8_t>(stored));
+    const bool equal =
+        ArrayUtil::ArraysAreEqual(std::span<const std::uint8_t>(h), std::span<const std::uint8_t>(stored));
     hashStream.Dispose();
     if (!equal) throw Engine::InvalidDataError("Incorrect tamper proof checksum.");
 }

@@ -73,8 +73,8 @@ public:
 
     // Returns what the callback returned, once the digest matched.
     template <class F>
-        requires(!std::is_void_v<std::invoke_result_t<F&, Engine::Stream&>>)
-    static auto ReadTamperProofData(Engine::Stream& inputStream, std::span<const std::uint8_t> saltBytes, F&& read) {
+    requires(!std::is_void_v<std::invoke_result_t<F&, Engine::Stream&>>) static auto ReadTamperProofData(
+        Engine::Stream& inputStream, std::span<const std::uint8_t> saltBytes, F&& read) {
         std::optional<std::invoke_result_t<F&, Engine::Stream&>> result;
         ReadTamperProofData(inputStream, saltBytes, ReadDataFunc([&](Engine::Stream& s) { result.emplace(read(s)); }));
         return std::move(*result);

@@ -3,10 +3,10 @@
 // notifications inside an allowed daily window and reads the device's
 // offset from UTC. Stateless; the local zone is Engine::TimeZone's.
 
-#include <optional>
-
 #include "engine/base/DateTime.h"
 #include "engine/base/TimeSpan.h"
+
+#include <optional>
 
 namespace Vellgate::Core::Streams {
 

@@ -28,10 +28,19 @@ int UnbufferedStreamReader::Decode() {
     int needed = 0;
     int cp = 0;
     int min = 0;
-    if (lead >= 0xC2 && lead <= 0xDF) { needed = 1; cp = lead & 0x1F; min = 0x80; }
-    else if (lead >= 0xE0 && lead <= 0xEF) { needed = 2; cp = lead & 0x0F; min = 0x800; }
-    else if (lead >= 0xF0 && lead <= 0xF4) { needed = 3; cp = lead & 0x07; min = 0x10000; }
-    else return Replacement;
+    if (lead >= 0xC2 && lead <= 0xDF) {
+        needed = 1;
+        cp = lead & 0x1F;
+        min = 0x80;
+    } else if (lead >= 0xE0 && lead <= 0xEF) {
+        needed = 2;
+        cp = lead & 0x0F;
+        min = 0x800;
+    } else if (lead >= 0xF0 && lead <= 0xF4) {
+        needed = 3;
+        cp = lead & 0x07;
+        min = 0x10000;
+    } else return Replacement;
     for (int i = 0; i < needed; ++i) {
         const int b = ReadByteTracked();
         if (b < 0) return Replacement;

@@ -9,9 +9,9 @@
 // Dispose() disposes it (as closing a reader closes what it reads), the
 // destructor does not.
 
-#include <cstdint>
-
 #include "engine/json/ICodePointReader.h"
+
+#include <cstdint>
 
 namespace Engine {
 class Stream;

@@ -5,7 +5,8 @@ namespace Vellgate::Core::Timing {
 void ActionQueue::AddAction(Action action) { _actionQueue.push_back(std::move(action)); }
 
 void ActionQueue::AddAllActionsFromQueue(const ActionQueue& queue) {
-    for (const auto& action : queue._actionQueue) _actionQueue.push_back(action);
+    for (const auto& action : queue._actionQueue)
+        _actionQueue.push_back(action);
 }
 
 void ActionQueue::Clear() {

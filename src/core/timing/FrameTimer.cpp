@@ -37,10 +37,8 @@ void FrameTimer::DoUpdate(float deltaTime) {
     ++_elapsedFrames;
     if (_elapsedFrames < _framesToDelay) return;
     TriggerIntervalElapsed();
-    if (singleShot)
-        Stop();
-    else
-        _elapsedFrames = 0;
+    if (singleShot) Stop();
+    else _elapsedFrames = 0;
 }
 
 void FrameTimer::ExecuteWithDelay(int framesToDelay, std::function<void()> action) {

@@ -78,6 +78,8 @@ void MainThreadDispatcher::Dispose() {
     _jobs->jobs.clear();
 }
 
-void MainThreadDispatcher::Reflect(Engine::TypeBuilder<MainThreadDispatcher>& t) { t.Name("MainThreadDispatcher").Implements<IDispatcher>(); }
+void MainThreadDispatcher::Reflect(Engine::TypeBuilder<MainThreadDispatcher>& t) {
+    t.Name("MainThreadDispatcher").Implements<IDispatcher>();
+}
 
 } // namespace Vellgate::Core::Timing

@@ -8,9 +8,8 @@
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/SceneObject.h"
 
-#include <cxxabi.h>
-
 #include <cstdlib>
+#include <cxxabi.h>
 #include <memory>
 #include <string>
 #include <typeinfo>
@@ -163,9 +162,7 @@ void StaticUpdater::OnDestroy() {
     if (Current().get() == this || !Current().get()) Current() = Engine::Handle<StaticUpdater>();
 }
 
-std::size_t StaticUpdater::registeredCount() const {
-    return _memberCount - _pendingRemovalCount + _pendingAddCount;
-}
+std::size_t StaticUpdater::registeredCount() const { return _memberCount - _pendingRemovalCount + _pendingAddCount; }
 
 bool StaticUpdater::IsRegistered(const IUpdate* update) const {
     auto it = _slots.find(update);

@@ -27,9 +27,8 @@ int ProcessorCount() { return std::max(1, static_cast<int>(std::thread::hardware
 // The platform pool behind every work item. It lives until the process
 // ends, so no worker ever has to join itself.
 Engine::TaskPool& Workers() {
-    static Engine::TaskPool pool(std::max(1, ProcessorCount() - 1), [](std::exception_ptr error) {
-        Engine::Console::LogException(error);
-    });
+    static Engine::TaskPool pool(std::max(1, ProcessorCount() - 1),
+                                 [](std::exception_ptr error) { Engine::Console::LogException(error); });
     return pool;
 }
 

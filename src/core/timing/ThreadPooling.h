@@ -74,8 +74,8 @@ private:
     static ThreadPooling& Instance();
 
     std::shared_ptr<Mailbox> _mailbox = std::make_shared<Mailbox>();
-    std::vector<Callback> _tasks;                    // the main thread's copy
-    std::vector<std::exception_ptr> _exceptions;    // the main thread's copy
+    std::vector<Callback> _tasks;                // the main thread's copy
+    std::vector<std::exception_ptr> _exceptions; // the main thread's copy
 
     static std::atomic<int> _numThreads;
 };
@@ -85,7 +85,8 @@ void ThreadPooling::Foreach(const std::vector<T>& elements,
                             std::function<void(const T&, const ProgressDelegate&)> iterate, Callback callback) {
     // A copy: the caller's vector may be gone before the workers are done.
     auto copy = std::make_shared<const std::vector<T>>(elements);
-    For(0, static_cast<int>(copy->size()),
+    For(
+        0, static_cast<int>(copy->size()),
         [copy, iterate = std::move(iterate)](int index, const ProgressDelegate& progress) {
             iterate((*copy)[static_cast<std::size_t>(index)], progress);
         },

@@ -42,10 +42,8 @@ void Timer::DoUpdate(float deltaTime) {
     _currentInterval -= static_cast<double>(deltaTime);
     if (_currentInterval < 0.0) {
         TriggerIntervalElapsed();
-        if (singleShot)
-            Stop();
-        else
-            _currentInterval = interval();
+        if (singleShot) Stop();
+        else _currentInterval = interval();
     }
 }
 

@@ -2,10 +2,9 @@
 
 #include "engine/base/Errors.h"
 
-#include <fmt/format.h>
-
 #include <cmath>
 #include <cstdint>
+#include <fmt/format.h>
 
 namespace Vellgate::Core::Timing {
 
@@ -14,7 +13,8 @@ std::string TimerHelper::FormatTime(double time) {
     // std::round rounds halves away from zero, as the span conversion does.
     const double milliseconds = std::round(time * 1000.0);
     // The span range, in milliseconds.
-    if (std::fabs(milliseconds) > 922337203685477.0) throw Engine::OverflowError("TimeSpan overflowed because the duration is too long.");
+    if (std::fabs(milliseconds) > 922337203685477.0)
+        throw Engine::OverflowError("TimeSpan overflowed because the duration is too long.");
     std::int64_t ms = static_cast<std::int64_t>(milliseconds);
     if (ms < 0) ms = -ms; // the custom pattern shows no sign
     const auto minutes = (ms / 60000) % 60;

@@ -2,7 +2,6 @@
 
 #include "core/util/AdvertisingInfo.h"
 #include "core/util/IAdvertisingIdClient.h"
-
 #include "engine/loop/Console.h"
 #include "engine/platform/IExecutor.h"
 #include "engine/platform/TaskPool.h"
@@ -18,10 +17,7 @@ namespace {
 
 // Until the game's tagged logging exists this writes its line format
 // straight to the engine console.
-void LogError(const std::string& message)
-{
-    Engine::Console::LogError("[AdvertisingInfoHelper] " + message);
-}
+void LogError(const std::string& message) { Engine::Console::LogError("[AdvertisingInfoHelper] " + message); }
 
 struct Lookup {
     std::mutex mutex;
@@ -37,14 +33,12 @@ struct State {
     std::deque<std::shared_ptr<Lookup>> pending;
 };
 
-State& Shared()
-{
+State& Shared() {
     static State state;
     return state;
 }
 
-bool IsDone(Lookup& lookup)
-{
+bool IsDone(Lookup& lookup) {
     std::lock_guard lock(lookup.mutex);
     return lookup.done;
 }
@@ -52,15 +46,13 @@ bool IsDone(Lookup& lookup)
 } // namespace
 
 void AdvertisingInfoHelper::Configure(std::shared_ptr<IAdvertisingIdClient> client,
-                                      std::shared_ptr<Engine::IExecutor> workers)
-{
+                                      std::shared_ptr<Engine::IExecutor> workers) {
     State& state = Shared();
     state.client = std::move(client);
     state.workers = std::move(workers);
 }
 
-void AdvertisingInfoHelper::GetAdvertisingInfo(Callback onComplete)
-{
+void AdvertisingInfoHelper::GetAdvertisingInfo(Callback onComplete) {
     State& state = Shared();
     if (!state.task || IsDone(*state.task)) {
         if (!state.workers) {
@@ -81,8 +73,7 @@ void AdvertisingInfoHelper::GetAdvertisingInfo(Callback onComplete)
     }
 }
 
-std::shared_ptr<AdvertisingInfo> AdvertisingInfoHelper::GetAdvertisingInfo()
-{
+std::shared_ptr<AdvertisingInfo> AdvertisingInfoHelper::GetAdvertisingInfo() {
     // Read once: Configure may swap the client while a worker runs.
     const std::shared_ptr<IAdvertisingIdClient> client = Shared().client;
     if (!client) {
@@ -104,8 +95,7 @@ std::shared_ptr<AdvertisingInfo> AdvertisingInfoHelper::GetAdvertisingInfo()
     return info;
 }
 
-void AdvertisingInfoHelper::Poll()
-{
+void AdvertisingInfoHelper::Poll() {
     State& state = Shared();
     while (!state.pending.empty() && IsDone(*state.pending.front())) {
         const std::shared_ptr<Lookup> lookup = state.pending.front();
@@ -128,14 +118,8 @@ void AdvertisingInfoHelper::Poll()
     }
 }
 
-int AdvertisingInfoHelper::pendingCount()
-{
-    return static_cast<int>(Shared().pending.size());
-}
+int AdvertisingInfoHelper::pendingCount() { return static_cast<int>(Shared().pending.size()); }
 
-void AdvertisingInfoHelper::ResetForTests()
-{
-    Shared() = State();
-}
+void AdvertisingInfoHelper::ResetForTests() { Shared() = State(); }
 
 } // namespace Vellgate::Core::Util

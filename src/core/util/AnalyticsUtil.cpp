@@ -3,7 +3,6 @@
 #include "core/util/AdvertisingInfo.h"
 #include "core/util/AdvertisingInfoHelper.h"
 #include "core/util/BuiltInKeys.h"
-
 #include "engine/base/Guid.h"
 #include "engine/base/Sha256.h"
 
@@ -13,14 +12,13 @@
 
 namespace Vellgate::Core::Util {
 
-void AnalyticsUtil::TryGetUserId(std::function<void(const std::string&)> onComplete)
-{
+void AnalyticsUtil::TryGetUserId(std::function<void(const std::string&)> onComplete) {
     AdvertisingInfoHelper::GetAdvertisingInfo(
         [onComplete = std::move(onComplete)](const std::shared_ptr<AdvertisingInfo>& info) {
             // A user who limited ad tracking gets an id that cannot be tied
             // back to the advertising identifier.
-            const bool usable = info && !info->limitAdTrackingEnabled && info->advertisingId &&
-                                !info->advertisingId->empty();
+            const bool usable =
+                info && !info->limitAdTrackingEnabled && info->advertisingId && !info->advertisingId->empty();
             const std::string id = usable ? HashUserId(*info->advertisingId) : GenerateHalvexId();
             if (onComplete) {
                 onComplete(id);
@@ -28,13 +26,11 @@ void AnalyticsUtil::TryGetUserId(std::function<void(const std::string&)> onCompl
         });
 }
 
-std::string AnalyticsUtil::GenerateHalvexId()
-{
+std::string AnalyticsUtil::GenerateHalvexId() {
     return std::string(HalvexIdPrefix) + Engine::Guid::NewGuid().ToString("D");
 }
 
-std::string AnalyticsUtil::HashUserId(std::string_view advertisingID)
-{
+std::string AnalyticsUtil::HashUserId(std::string_view advertisingID) {
     std::string text(advertisingID);
     text += BuiltInKeys::AnalyticsSalt();
     const auto* bytes = reinterpret_cast<const std::uint8_t*>(text.data());

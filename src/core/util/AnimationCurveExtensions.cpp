@@ -14,8 +14,7 @@ struct Point {
     float y;
 };
 
-float DistanceToLine(const Point& p, const Point& a, const Point& b)
-{
+float DistanceToLine(const Point& p, const Point& a, const Point& b) {
     const float dx = b.x - a.x;
     const float dy = b.y - a.y;
     const float length = std::sqrt(dx * dx + dy * dy);
@@ -28,8 +27,7 @@ float DistanceToLine(const Point& p, const Point& a, const Point& b)
 // Ramer-Douglas-Peucker: keeps the end points and, recursively, the point
 // farthest from the chord while it lies beyond the tolerance.
 void Simplify(const std::vector<Point>& points, std::size_t first, std::size_t last, float tolerance,
-              std::vector<bool>& keep)
-{
+              std::vector<bool>& keep) {
     if (last <= first + 1) {
         return;
     }
@@ -51,23 +49,20 @@ void Simplify(const std::vector<Point>& points, std::size_t first, std::size_t l
 
 } // namespace
 
-float AnimationCurveExtensions::Differentiate(const Engine::AnimationCurve& curve, float x, float xMin, float xMax)
-{
+float AnimationCurveExtensions::Differentiate(const Engine::AnimationCurve& curve, float x, float xMin, float xMax) {
     const float lo = std::max(xMin, x - Delta);
     const float hi = std::min(xMax, x + Delta);
     return (curve.Evaluate(hi) - curve.Evaluate(lo)) / (hi - lo);
 }
 
-float AnimationCurveExtensions::Differentiate(const Engine::AnimationCurve& curve, float x)
-{
+float AnimationCurveExtensions::Differentiate(const Engine::AnimationCurve& curve, float x) {
     if (curve.length() == 0) {
         return 0.0f;
     }
     return Differentiate(curve, x, curve[0].time, curve[curve.length() - 1].time);
 }
 
-std::vector<float> AnimationCurveExtensions::GetPointSlopes(const Engine::AnimationCurve& curve, int resolution)
-{
+std::vector<float> AnimationCurveExtensions::GetPointSlopes(const Engine::AnimationCurve& curve, int resolution) {
     std::vector<float> slopes;
     for (int i = 0; i < resolution; ++i) {
         slopes.push_back(Differentiate(curve, static_cast<float>(i) / static_cast<float>(resolution)));
@@ -76,8 +71,7 @@ std::vector<float> AnimationCurveExtensions::GetPointSlopes(const Engine::Animat
 }
 
 Engine::AnimationCurve AnimationCurveExtensions::Derivative(const Engine::AnimationCurve& curve, int resolution,
-                                                            float smoothing)
-{
+                                                            float smoothing) {
     const std::vector<float> slopes = GetPointSlopes(curve, resolution);
     std::vector<Point> points;
     points.reserve(slopes.size());
@@ -107,8 +101,8 @@ Engine::AnimationCurve AnimationCurveExtensions::Derivative(const Engine::Animat
     return result;
 }
 
-float AnimationCurveExtensions::Integrate(const Engine::AnimationCurve& curve, float xStart, float xEnd, int sliceCount)
-{
+float AnimationCurveExtensions::Integrate(const Engine::AnimationCurve& curve, float xStart, float xEnd,
+                                          int sliceCount) {
     if (sliceCount < 1) {
         return 0.0f;
     }

@@ -26,10 +26,8 @@ Engine::Routine PlayUnscaled(Engine::Handle<Engine::Animation> animation, std::s
         state->setNormalizedTime(state->length() > 0.0f ? progress / state->length() : 1.0f);
         a->Sample();
         if (progress >= state->length()) {
-            if (state->effectiveWrapMode() == Engine::WrapMode::Loop)
-                progress = 0.0f;
-            else
-                a->Stop(clipName);
+            if (state->effectiveWrapMode() == Engine::WrapMode::Loop) progress = 0.0f;
+            else a->Stop(clipName);
         }
         co_yield Engine::Yield::EndOfFrame;
     }

@@ -18,7 +18,8 @@ inline std::vector<std::string> AssetStemsIn(const Engine::AssetDatabase& databa
     std::vector<std::string> stems;
     std::error_code ec;
     for (const auto& entry : std::filesystem::directory_iterator(dir, ec))
-        if (entry.is_regular_file() && entry.path().extension() == ".json") stems.push_back(entry.path().stem().string());
+        if (entry.is_regular_file() && entry.path().extension() == ".json")
+            stems.push_back(entry.path().stem().string());
     std::sort(stems.begin(), stems.end());
     return stems;
 }

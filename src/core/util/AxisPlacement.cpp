@@ -4,8 +4,7 @@
 
 namespace Vellgate::Core::Util {
 
-void AxisPlacement::Align()
-{
+void AxisPlacement::Align() {
     Engine::Transform* parent = transform();
     for (int i = 0; i < parent->childCount(); ++i) {
         Engine::Transform* child = parent->GetChild(i);
@@ -15,8 +14,7 @@ void AxisPlacement::Align()
     }
 }
 
-void AxisPlacement::Reset()
-{
+void AxisPlacement::Reset() {
     Engine::Transform* parent = transform();
     for (int i = 0; i < parent->childCount(); ++i) {
         parent->GetChild(i)->setLocalPosition(Engine::Vector3(0.0f));

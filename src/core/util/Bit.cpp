@@ -1,7 +1,6 @@
 #include "core/util/Bit.h"
 
 #include "core/util/HRandom.h"
-
 #include "engine/base/Errors.h"
 #include "engine/base/Random.h"
 
@@ -9,13 +8,9 @@
 
 namespace Vellgate::Core::Util {
 
-int Bit::CountSetBits(int value)
-{
-    return std::popcount(static_cast<std::uint32_t>(value));
-}
+int Bit::CountSetBits(int value) { return std::popcount(static_cast<std::uint32_t>(value)); }
 
-int Bit::GetSetBit(int value, int index)
-{
+int Bit::GetSetBit(int value, int index) {
     if (index < 0) {
         throw Engine::ArgumentOutOfRangeError("index", "Index was outside the bounds of the array.");
     }
@@ -29,16 +24,14 @@ int Bit::GetSetBit(int value, int index)
     return 0;
 }
 
-int Bit::GetRandomSetBit(Engine::Random& random, int value)
-{
+int Bit::GetRandomSetBit(Engine::Random& random, int value) {
     if (value == 0) {
         return 0;
     }
     return GetSetBit(value, random.Range(0, CountSetBits(value)));
 }
 
-int Bit::GetRandomSetBit(int value)
-{
+int Bit::GetRandomSetBit(int value) {
     if (value == 0) {
         return 0;
     }

@@ -32,8 +32,15 @@ public:
             Iterator() = default;
             explicit Iterator(std::uint32_t rest) : _rest(rest) {}
             int operator*() const { return static_cast<int>(_rest & (~_rest + 1u)); }
-            Iterator& operator++() { _rest &= _rest - 1u; return *this; }
-            Iterator operator++(int) { Iterator old = *this; ++*this; return old; }
+            Iterator& operator++() {
+                _rest &= _rest - 1u;
+                return *this;
+            }
+            Iterator operator++(int) {
+                Iterator old = *this;
+                ++*this;
+                return old;
+            }
             bool operator==(const Iterator&) const = default;
 
         private:

@@ -16,7 +16,6 @@
 // ignored or clamped as each one says.
 
 #include "core/util/HRandom.h"
-
 #include "engine/base/Errors.h"
 #include "engine/base/Random.h"
 #include "engine/base/TextFormat.h"
@@ -43,8 +42,7 @@ public:
     template <std::ranges::input_range R>
     using ElementOf = std::ranges::range_value_t<R>;
 
-    static Engine::InvalidOperationError ErrorNoElements()
-    {
+    static Engine::InvalidOperationError ErrorNoElements() {
         return Engine::InvalidOperationError("Source sequence has no elements");
     }
 
@@ -137,8 +135,7 @@ public:
 
 private:
     template <class T>
-    static bool IsNull(const T& value)
-    {
+    static bool IsNull(const T& value) {
         if constexpr (requires { value == nullptr; }) {
             return value == nullptr;
         } else if constexpr (requires { value.has_value(); }) {
@@ -150,8 +147,7 @@ private:
 };
 
 template <std::ranges::input_range R>
-bool CollectionExtensions::TryGetRandomElement(R&& source, ElementOf<R>& result)
-{
+bool CollectionExtensions::TryGetRandomElement(R&& source, ElementOf<R>& result) {
     if constexpr (std::ranges::random_access_range<R> && std::ranges::sized_range<R>) {
         const auto count = static_cast<int>(std::ranges::size(source));
         if (count == 0) {
@@ -186,8 +182,7 @@ bool CollectionExtensions::TryGetRandomElement(R&& source, ElementOf<R>& result)
 }
 
 template <std::ranges::input_range R>
-CollectionExtensions::ElementOf<R> CollectionExtensions::GetRandomElement(R&& source)
-{
+CollectionExtensions::ElementOf<R> CollectionExtensions::GetRandomElement(R&& source) {
     ElementOf<R> result{};
     if (!TryGetRandomElement(std::forward<R>(source), result)) {
         throw ErrorNoElements();
@@ -196,16 +191,14 @@ CollectionExtensions::ElementOf<R> CollectionExtensions::GetRandomElement(R&& so
 }
 
 template <std::ranges::input_range R>
-CollectionExtensions::ElementOf<R> CollectionExtensions::GetRandomElementOrDefault(R&& source)
-{
+CollectionExtensions::ElementOf<R> CollectionExtensions::GetRandomElementOrDefault(R&& source) {
     ElementOf<R> result{};
     TryGetRandomElement(std::forward<R>(source), result);
     return result;
 }
 
 template <std::ranges::random_access_range R>
-void CollectionExtensions::Shuffle(R&& list)
-{
+void CollectionExtensions::Shuffle(R&& list) {
     auto first = std::ranges::begin(list);
     auto n = static_cast<int>(std::ranges::distance(list));
     while (n > 1) {
@@ -216,8 +209,7 @@ void CollectionExtensions::Shuffle(R&& list)
 }
 
 template <std::ranges::random_access_range R>
-void CollectionExtensions::Shuffle(R&& list, int seed)
-{
+void CollectionExtensions::Shuffle(R&& list, int seed) {
     Engine::Random random(seed);
     auto first = std::ranges::begin(list);
     auto n = static_cast<int>(std::ranges::distance(list));
@@ -229,8 +221,7 @@ void CollectionExtensions::Shuffle(R&& list, int seed)
 }
 
 template <std::ranges::random_access_range R>
-void CollectionExtensions::SwitchPlaces(R&& list, int i, int j)
-{
+void CollectionExtensions::SwitchPlaces(R&& list, int i, int j) {
     const auto count = static_cast<long long>(std::ranges::distance(list));
     if (i < 0 || j < 0 || i >= count || j >= count) {
         return;
@@ -240,8 +231,7 @@ void CollectionExtensions::SwitchPlaces(R&& list, int i, int j)
 }
 
 template <class T, class A, class U>
-void CollectionExtensions::AddSorted(std::vector<T, A>& list, U&& item)
-{
+void CollectionExtensions::AddSorted(std::vector<T, A>& list, U&& item) {
     if (list.empty() || !(item < list.back())) {
         list.push_back(std::forward<U>(item));
     } else if (!(list.front() < item)) {
@@ -252,8 +242,7 @@ void CollectionExtensions::AddSorted(std::vector<T, A>& list, U&& item)
 }
 
 template <class T, class A, class Eq>
-bool CollectionExtensions::AddDistinct(std::vector<T, A>& list, const T& value, Eq equal)
-{
+bool CollectionExtensions::AddDistinct(std::vector<T, A>& list, const T& value, Eq equal) {
     for (const T& existing : list) {
         if (equal(existing, value)) {
             return false;
@@ -264,8 +253,7 @@ bool CollectionExtensions::AddDistinct(std::vector<T, A>& list, const T& value, 
 }
 
 template <class T, class A, std::ranges::input_range R, class Eq>
-bool CollectionExtensions::AddRangeDistinct(std::vector<T, A>& list, R&& values, Eq equal)
-{
+bool CollectionExtensions::AddRangeDistinct(std::vector<T, A>& list, R&& values, Eq equal) {
     bool all = true;
     for (const auto& value : values) {
         all = AddDistinct(list, static_cast<const T&>(value), equal) && all;
@@ -274,8 +262,7 @@ bool CollectionExtensions::AddRangeDistinct(std::vector<T, A>& list, R&& values,
 }
 
 template <std::ranges::input_range R, class V, class Eq>
-bool CollectionExtensions::ContainsValue(R&& source, const V& value, Eq equal)
-{
+bool CollectionExtensions::ContainsValue(R&& source, const V& value, Eq equal) {
     for (const auto& element : source) {
         if (equal(element, value)) {
             return true;
@@ -285,8 +272,7 @@ bool CollectionExtensions::ContainsValue(R&& source, const V& value, Eq equal)
 }
 
 template <std::ranges::random_access_range R, class V>
-int CollectionExtensions::IndexOf(R&& list, const V& elementToFind)
-{
+int CollectionExtensions::IndexOf(R&& list, const V& elementToFind) {
     const auto count = static_cast<int>(std::ranges::distance(list));
     auto first = std::ranges::begin(list);
     for (int i = 0; i < count; ++i) {
@@ -298,8 +284,7 @@ int CollectionExtensions::IndexOf(R&& list, const V& elementToFind)
 }
 
 template <std::ranges::input_range R>
-bool CollectionExtensions::ValidIndex(R&& source, int index)
-{
+bool CollectionExtensions::ValidIndex(R&& source, int index) {
     if (index < 0) {
         return false;
     }
@@ -315,8 +300,7 @@ bool CollectionExtensions::ValidIndex(R&& source, int index)
 }
 
 template <std::ranges::sized_range R>
-int CollectionExtensions::ClampIndex(R&& list, int index)
-{
+int CollectionExtensions::ClampIndex(R&& list, int index) {
     const auto count = static_cast<int>(std::ranges::size(list));
     if (index < 0) {
         return 0;
@@ -325,8 +309,7 @@ int CollectionExtensions::ClampIndex(R&& list, int index)
 }
 
 template <class T, class A>
-std::vector<T, A> CollectionExtensions::Clone(const std::vector<T, A>& listToClone)
-{
+std::vector<T, A> CollectionExtensions::Clone(const std::vector<T, A>& listToClone) {
     std::vector<T, A> result;
     result.reserve(listToClone.size());
     for (const T& element : listToClone) {
@@ -342,8 +325,7 @@ std::vector<T, A> CollectionExtensions::Clone(const std::vector<T, A>& listToClo
 }
 
 template <std::ranges::input_range First, std::ranges::input_range... Rest>
-auto CollectionExtensions::Combine(First& first, Rest&... rest)
-{
+auto CollectionExtensions::Combine(First& first, Rest&... rest) {
     using View = std::ranges::ref_view<First>;
     static_assert((std::is_same_v<std::remove_cv_t<First>, std::remove_cv_t<Rest>> && ...),
                   "Combine takes collections of one type");
@@ -352,8 +334,7 @@ auto CollectionExtensions::Combine(First& first, Rest&... rest)
 }
 
 template <std::ranges::input_range R, class Pred>
-bool CollectionExtensions::TryFirst(R&& source, Pred predicate, ElementOf<R>& result)
-{
+bool CollectionExtensions::TryFirst(R&& source, Pred predicate, ElementOf<R>& result) {
     for (auto&& element : source) {
         if (predicate(element)) {
             result = element;
@@ -365,8 +346,7 @@ bool CollectionExtensions::TryFirst(R&& source, Pred predicate, ElementOf<R>& re
 }
 
 template <class T, class A, std::ranges::input_range R>
-int CollectionExtensions::RemoveAll(std::vector<T, A>& self, R&& itemsToRemove)
-{
+int CollectionExtensions::RemoveAll(std::vector<T, A>& self, R&& itemsToRemove) {
     int removed = 0;
     for (const auto& item : itemsToRemove) {
         const auto it = std::find(self.begin(), self.end(), item);
@@ -379,8 +359,7 @@ int CollectionExtensions::RemoveAll(std::vector<T, A>& self, R&& itemsToRemove)
 }
 
 template <class Map, class K, class V>
-Map CollectionExtensions::ToDictionary(const std::vector<std::pair<K, V>>& keyValueList)
-{
+Map CollectionExtensions::ToDictionary(const std::vector<std::pair<K, V>>& keyValueList) {
     Map result;
     if constexpr (requires { result.reserve(keyValueList.size()); }) {
         result.reserve(keyValueList.size());
@@ -396,8 +375,7 @@ Map CollectionExtensions::ToDictionary(const std::vector<std::pair<K, V>>& keyVa
 }
 
 template <class Map>
-auto CollectionExtensions::ToKeyValueList(const Map& dictionary)
-{
+auto CollectionExtensions::ToKeyValueList(const Map& dictionary) {
     using Key = std::remove_const_t<typename Map::key_type>;
     std::vector<std::pair<Key, typename Map::mapped_type>> result;
     result.reserve(dictionary.size());
@@ -408,14 +386,12 @@ auto CollectionExtensions::ToKeyValueList(const Map& dictionary)
 }
 
 template <class Map, class K>
-auto& CollectionExtensions::GetOrCreate(Map& dictionary, const K& key)
-{
+auto& CollectionExtensions::GetOrCreate(Map& dictionary, const K& key) {
     return dictionary.try_emplace(key).first->second;
 }
 
 template <class Map, class K, class V>
-bool CollectionExtensions::TryGetValueNotNull(const Map& dictionary, const K& key, V& result)
-{
+bool CollectionExtensions::TryGetValueNotNull(const Map& dictionary, const K& key, V& result) {
     const auto it = dictionary.find(key);
     if (it == dictionary.end()) {
         result = V{};
@@ -426,8 +402,7 @@ bool CollectionExtensions::TryGetValueNotNull(const Map& dictionary, const K& ke
 }
 
 template <class Map, class K>
-bool CollectionExtensions::TryGetValueNotNullOrEmpty(const Map& dictionary, const K& key, std::string& result)
-{
+bool CollectionExtensions::TryGetValueNotNullOrEmpty(const Map& dictionary, const K& key, std::string& result) {
     const auto it = dictionary.find(key);
     if (it == dictionary.end()) {
         result.clear();
@@ -442,8 +417,7 @@ bool CollectionExtensions::TryGetValueNotNullOrEmpty(const Map& dictionary, cons
 }
 
 template <class Map, class Pred>
-void CollectionExtensions::RemoveWhere(Map& dictionary, Pred predicate)
-{
+void CollectionExtensions::RemoveWhere(Map& dictionary, Pred predicate) {
     std::vector<typename Map::key_type> matches;
     for (const auto& entry : dictionary) {
         if (predicate(entry)) {
@@ -456,9 +430,11 @@ void CollectionExtensions::RemoveWhere(Map& dictionary, Pred predicate)
 }
 
 template <class T>
-void CollectionExtensions::AppendText(std::string& out, const T& value)
-{
-    if constexpr (requires { value.first; value.second; }) {
+void CollectionExtensions::AppendText(std::string& out, const T& value) {
+    if constexpr (requires {
+                      value.first;
+                      value.second;
+                  }) {
         out += '[';
         AppendText(out, value.first);
         out += ", ";
@@ -479,8 +455,7 @@ void CollectionExtensions::AppendText(std::string& out, const T& value)
 }
 
 template <std::ranges::input_range R>
-std::string CollectionExtensions::ToReadableString(R&& items)
-{
+std::string CollectionExtensions::ToReadableString(R&& items) {
     std::string out;
     if constexpr (std::ranges::sized_range<R>) {
         out += '(';

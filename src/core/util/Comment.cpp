@@ -5,8 +5,7 @@
 
 namespace Vellgate::Core::Util {
 
-void Comment::Awake()
-{
+void Comment::Awake() {
     if (_logType == LogType::Error) {
         // The game's tagged logging is not in place yet; this writes its
         // line format with the per-object suffix straight to the console.

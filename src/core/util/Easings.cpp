@@ -18,48 +18,77 @@ constexpr float ElasticFrequency = 13.0f * Easings::HALFPI;
 
 } // namespace
 
-float Easings::Interpolate(float p, Functions function)
-{
+float Easings::Interpolate(float p, Functions function) {
     switch (function) {
-    case Functions::QuadraticEaseIn: return QuadraticEaseIn(p);
-    case Functions::QuadraticEaseOut: return QuadraticEaseOut(p);
-    case Functions::QuadraticEaseInOut: return QuadraticEaseInOut(p);
-    case Functions::CubicEaseIn: return CubicEaseIn(p);
-    case Functions::CubicEaseOut: return CubicEaseOut(p);
-    case Functions::CubicEaseInOut: return CubicEaseInOut(p);
-    case Functions::QuarticEaseIn: return QuarticEaseIn(p);
-    case Functions::QuarticEaseOut: return QuarticEaseOut(p);
-    case Functions::QuarticEaseInOut: return QuarticEaseInOut(p);
-    case Functions::QuinticEaseIn: return QuinticEaseIn(p);
-    case Functions::QuinticEaseOut: return QuinticEaseOut(p);
-    case Functions::QuinticEaseInOut: return QuinticEaseInOut(p);
-    case Functions::SineEaseIn: return SineEaseIn(p);
-    case Functions::SineEaseOut: return SineEaseOut(p);
-    case Functions::SineEaseInOut: return SineEaseInOut(p);
-    case Functions::CircularEaseIn: return CircularEaseIn(p);
-    case Functions::CircularEaseOut: return CircularEaseOut(p);
-    case Functions::CircularEaseInOut: return CircularEaseInOut(p);
-    case Functions::ExponentialEaseIn: return ExponentialEaseIn(p);
-    case Functions::ExponentialEaseOut: return ExponentialEaseOut(p);
-    case Functions::ExponentialEaseInOut: return ExponentialEaseInOut(p);
-    case Functions::ElasticEaseIn: return ElasticEaseIn(p);
-    case Functions::ElasticEaseOut: return ElasticEaseOut(p);
-    case Functions::ElasticEaseInOut: return ElasticEaseInOut(p);
-    case Functions::BackEaseIn: return BackEaseIn(p);
-    case Functions::BackEaseOut: return BackEaseOut(p);
-    case Functions::BackEaseInOut: return BackEaseInOut(p);
-    case Functions::BounceEaseIn: return BounceEaseIn(p);
-    case Functions::BounceEaseOut: return BounceEaseOut(p);
-    case Functions::BounceEaseInOut: return BounceEaseInOut(p);
+    case Functions::QuadraticEaseIn:
+        return QuadraticEaseIn(p);
+    case Functions::QuadraticEaseOut:
+        return QuadraticEaseOut(p);
+    case Functions::QuadraticEaseInOut:
+        return QuadraticEaseInOut(p);
+    case Functions::CubicEaseIn:
+        return CubicEaseIn(p);
+    case Functions::CubicEaseOut:
+        return CubicEaseOut(p);
+    case Functions::CubicEaseInOut:
+        return CubicEaseInOut(p);
+    case Functions::QuarticEaseIn:
+        return QuarticEaseIn(p);
+    case Functions::QuarticEaseOut:
+        return QuarticEaseOut(p);
+    case Functions::QuarticEaseInOut:
+        return QuarticEaseInOut(p);
+    case Functions::QuinticEaseIn:
+        return QuinticEaseIn(p);
+    case Functions::QuinticEaseOut:
+        return QuinticEaseOut(p);
+    case Functions::QuinticEaseInOut:
+        return QuinticEaseInOut(p);
+    case Functions::SineEaseIn:
+        return SineEaseIn(p);
+    case Functions::SineEaseOut:
+        return SineEaseOut(p);
+    case Functions::SineEaseInOut:
+        return SineEaseInOut(p);
+    case Functions::CircularEaseIn:
+        return CircularEaseIn(p);
+    case Functions::CircularEaseOut:
+        return CircularEaseOut(p);
+    case Functions::CircularEaseInOut:
+        return CircularEaseInOut(p);
+    case Functions::ExponentialEaseIn:
+        return ExponentialEaseIn(p);
+    case Functions::ExponentialEaseOut:
+        return ExponentialEaseOut(p);
+    case Functions::ExponentialEaseInOut:
+        return ExponentialEaseInOut(p);
+    case Functions::ElasticEaseIn:
+        return ElasticEaseIn(p);
+    case Functions::ElasticEaseOut:
+        return ElasticEaseOut(p);
+    case Functions::ElasticEaseInOut:
+        return ElasticEaseInOut(p);
+    case Functions::BackEaseIn:
+        return BackEaseIn(p);
+    case Functions::BackEaseOut:
+        return BackEaseOut(p);
+    case Functions::BackEaseInOut:
+        return BackEaseInOut(p);
+    case Functions::BounceEaseIn:
+        return BounceEaseIn(p);
+    case Functions::BounceEaseOut:
+        return BounceEaseOut(p);
+    case Functions::BounceEaseInOut:
+        return BounceEaseInOut(p);
     case Functions::Linear:
-    default: return p;
+    default:
+        return p;
     }
 }
 
 float Easings::QuadraticEaseIn(float p) { return p * p; }
 float Easings::QuadraticEaseOut(float p) { return -(p * (p - 2.0f)); }
-float Easings::QuadraticEaseInOut(float p)
-{
+float Easings::QuadraticEaseInOut(float p) {
     if (p < 0.5f) {
         return 2.0f * p * p;
     }
@@ -67,13 +96,11 @@ float Easings::QuadraticEaseInOut(float p)
 }
 
 float Easings::CubicEaseIn(float p) { return p * p * p; }
-float Easings::CubicEaseOut(float p)
-{
+float Easings::CubicEaseOut(float p) {
     const float f = p - 1.0f;
     return f * f * f + 1.0f;
 }
-float Easings::CubicEaseInOut(float p)
-{
+float Easings::CubicEaseInOut(float p) {
     if (p < 0.5f) {
         return 4.0f * p * p * p;
     }
@@ -82,13 +109,11 @@ float Easings::CubicEaseInOut(float p)
 }
 
 float Easings::QuarticEaseIn(float p) { return p * p * p * p; }
-float Easings::QuarticEaseOut(float p)
-{
+float Easings::QuarticEaseOut(float p) {
     const float f = p - 1.0f;
     return f * f * f * (1.0f - p) + 1.0f;
 }
-float Easings::QuarticEaseInOut(float p)
-{
+float Easings::QuarticEaseInOut(float p) {
     if (p < 0.5f) {
         return 8.0f * p * p * p * p;
     }
@@ -97,13 +122,11 @@ float Easings::QuarticEaseInOut(float p)
 }
 
 float Easings::QuinticEaseIn(float p) { return p * p * p * p * p; }
-float Easings::QuinticEaseOut(float p)
-{
+float Easings::QuinticEaseOut(float p) {
     const float f = p - 1.0f;
     return f * f * f * f * f + 1.0f;
 }
-float Easings::QuinticEaseInOut(float p)
-{
+float Easings::QuinticEaseInOut(float p) {
     if (p < 0.5f) {
         return 16.0f * p * p * p * p * p;
     }
@@ -117,8 +140,7 @@ float Easings::SineEaseInOut(float p) { return 0.5f * (1.0f - Cos(p * PI)); }
 
 float Easings::CircularEaseIn(float p) { return 1.0f - Sqrt(1.0f - (p * p)); }
 float Easings::CircularEaseOut(float p) { return Sqrt((2.0f - p) * p); }
-float Easings::CircularEaseInOut(float p)
-{
+float Easings::CircularEaseInOut(float p) {
     if (p < 0.5f) {
         return 0.5f * (1.0f - Sqrt(1.0f - 4.0f * (p * p)));
     }
@@ -127,8 +149,7 @@ float Easings::CircularEaseInOut(float p)
 
 float Easings::ExponentialEaseIn(float p) { return p == 0.0f ? p : Pow2(10.0f * (p - 1.0f)); }
 float Easings::ExponentialEaseOut(float p) { return p == 1.0f ? p : 1.0f - Pow2(-10.0f * p); }
-float Easings::ExponentialEaseInOut(float p)
-{
+float Easings::ExponentialEaseInOut(float p) {
     if (p == 0.0f || p == 1.0f) {
         return p;
     }
@@ -139,12 +160,8 @@ float Easings::ExponentialEaseInOut(float p)
 }
 
 float Easings::ElasticEaseIn(float p) { return Sin(ElasticFrequency * p) * Pow2(10.0f * (p - 1.0f)); }
-float Easings::ElasticEaseOut(float p)
-{
-    return Sin(-ElasticFrequency * (p + 1.0f)) * Pow2(-10.0f * p) + 1.0f;
-}
-float Easings::ElasticEaseInOut(float p)
-{
+float Easings::ElasticEaseOut(float p) { return Sin(-ElasticFrequency * (p + 1.0f)) * Pow2(-10.0f * p) + 1.0f; }
+float Easings::ElasticEaseInOut(float p) {
     if (p < 0.5f) {
         return 0.5f * Sin(ElasticFrequency * (2.0f * p)) * Pow2(10.0f * ((2.0f * p) - 1.0f));
     }
@@ -152,13 +169,11 @@ float Easings::ElasticEaseInOut(float p)
 }
 
 float Easings::BackEaseIn(float p) { return p * p * p - p * Sin(p * PI); }
-float Easings::BackEaseOut(float p)
-{
+float Easings::BackEaseOut(float p) {
     const float f = 1.0f - p;
     return 1.0f - (f * f * f - f * Sin(f * PI));
 }
-float Easings::BackEaseInOut(float p)
-{
+float Easings::BackEaseInOut(float p) {
     if (p < 0.5f) {
         const float f = 2.0f * p;
         return 0.5f * (f * f * f - f * Sin(f * PI));
@@ -168,8 +183,7 @@ float Easings::BackEaseInOut(float p)
 }
 
 float Easings::BounceEaseIn(float p) { return 1.0f - BounceEaseOut(1.0f - p); }
-float Easings::BounceEaseOut(float p)
-{
+float Easings::BounceEaseOut(float p) {
     if (p < 4.0f / 11.0f) {
         return (121.0f * p * p) / 16.0f;
     }
@@ -181,16 +195,14 @@ float Easings::BounceEaseOut(float p)
     }
     return (54.0f / 5.0f * p * p) - (513.0f / 25.0f * p) + 268.0f / 25.0f;
 }
-float Easings::BounceEaseInOut(float p)
-{
+float Easings::BounceEaseInOut(float p) {
     if (p < 0.5f) {
         return 0.5f * (1.0f - BounceEaseOut(1.0f - p * 2.0f));
     }
     return 0.5f * BounceEaseOut(p * 2.0f - 1.0f) + 0.5f;
 }
 
-float Easings::Bell(float x)
-{
+float Easings::Bell(float x) {
     float t = 1.0f - 2.0f * std::fabs(x - 0.5f);
     t = t < 0.0f ? 0.0f : (t > 1.0f ? 1.0f : t);
     return t * t * (3.0f - 2.0f * t);

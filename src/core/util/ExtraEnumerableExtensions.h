@@ -31,13 +31,11 @@ public:
 
             Iterator() = default;
             Iterator(Base current, BaseEnd end, const Pred* predicate)
-                : _current(std::move(current)), _end(std::move(end)), _predicate(predicate)
-            {
+                : _current(std::move(current)), _end(std::move(end)), _predicate(predicate) {
                 SkipMatch();
             }
             reference operator*() const { return *_current; }
-            Iterator& operator++()
-            {
+            Iterator& operator++() {
                 ++_current;
                 SkipMatch();
                 return *this;
@@ -46,8 +44,7 @@ public:
             friend bool operator==(const Iterator& it, std::default_sentinel_t) { return it._current == it._end; }
 
         private:
-            void SkipMatch()
-            {
+            void SkipMatch() {
                 if (!_matched && _current != _end && (*_predicate)(*_current)) {
                     _matched = true;
                     ++_current;
@@ -61,7 +58,9 @@ public:
         };
 
         SkipFirstMatchingView(R& source, Pred predicate) : _source(&source), _predicate(std::move(predicate)) {}
-        Iterator begin() const { return Iterator(std::ranges::begin(*_source), std::ranges::end(*_source), &_predicate); }
+        Iterator begin() const {
+            return Iterator(std::ranges::begin(*_source), std::ranges::end(*_source), &_predicate);
+        }
         std::default_sentinel_t end() const { return {}; }
 
     private:
@@ -70,8 +69,7 @@ public:
     };
 
     template <std::ranges::input_range R, class Pred>
-    static SkipFirstMatchingView<R, Pred> SkipFirstMatching(R& source, Pred predicate)
-    {
+    static SkipFirstMatchingView<R, Pred> SkipFirstMatching(R& source, Pred predicate) {
         return SkipFirstMatchingView<R, Pred>(source, std::move(predicate));
     }
 };

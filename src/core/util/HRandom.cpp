@@ -7,20 +7,15 @@
 
 namespace Vellgate::Core::Util {
 
-Engine::Random& HRandom::random()
-{
-    return Engine::Random::shared();
-}
+Engine::Random& HRandom::random() { return Engine::Random::shared(); }
 
-double HRandom::NextDouble()
-{
+double HRandom::NextDouble() {
     // 32 random bits over 2^32: never 1, evenly spaced, and one engine draw
     // per call so sequences stay easy to reason about in tests.
     return static_cast<double>(random().NextUInt()) / 4294967296.0;
 }
 
-int HRandom::Range(int min, int max)
-{
+int HRandom::Range(int min, int max) {
     const int lower = min < max ? min : max;
     const int upper = min < max ? max : min;
     if (lower == upper) {
@@ -31,14 +26,12 @@ int HRandom::Range(int min, int max)
     return static_cast<int>(lower + offset);
 }
 
-float HRandom::Range(float min, float max)
-{
+float HRandom::Range(float min, float max) {
     const auto u = static_cast<float>(NextDouble());
     return min + (max - min) * u;
 }
 
-double HRandom::NextTriangularDouble(double min, double max, double mean)
-{
+double HRandom::NextTriangularDouble(double min, double max, double mean) {
     const double u = NextDouble();
     if (u < (mean - min) / (max - min)) {
         return min + std::sqrt(u * (max - min) * (mean - min));
@@ -46,13 +39,11 @@ double HRandom::NextTriangularDouble(double min, double max, double mean)
     return max - std::sqrt((1.0 - u) * (max - min) * (max - mean));
 }
 
-int HRandom::RangeTriangle(int min, int max, int mean)
-{
+int HRandom::RangeTriangle(int min, int max, int mean) {
     return static_cast<int>(std::floor(NextTriangularDouble(min, max, mean)));
 }
 
-float HRandom::RangeTriangle(float min, float max, float mean)
-{
+float HRandom::RangeTriangle(float min, float max, float mean) {
     return static_cast<float>(NextTriangularDouble(min, max, mean));
 }
 

@@ -15,7 +15,9 @@ namespace Vellgate::Core::Util {
 #if defined(VG_PLATFORM_IOS)
 void IOSViewController::ShowStatusBar(bool show) { _ShowStatusBar(show); }
 void IOSViewController::SetStatusBarStyle(IOSStatusBarStyle style) { _SetStatusBarStyle(static_cast<int>(style)); }
-void IOSViewController::SetStatusBarAnimation(IOSStatusBarAnimation anim) { _SetStatusBarAnimation(static_cast<int>(anim)); }
+void IOSViewController::SetStatusBarAnimation(IOSStatusBarAnimation anim) {
+    _SetStatusBarAnimation(static_cast<int>(anim));
+}
 void IOSViewController::SetProtectedEdges(IOSUIRectEdge sides) { _SetEdgeProtection(static_cast<int>(sides)); }
 void IOSViewController::ShowHomeIndicator(bool show) { _SetHomeIndicator(show); }
 #else

@@ -18,15 +18,13 @@ class ListExtensions {
 public:
     // Unstable, like the sort it stands for.
     template <std::ranges::random_access_range R, class Less = std::less<>>
-    static void Sort(R&& list, Less less = {})
-    {
+    static void Sort(R&& list, Less less = {}) {
         std::sort(std::ranges::begin(list), std::ranges::end(list), less);
     }
 
     // Sorts ascending: the first permutation in lexicographic order.
     template <std::ranges::random_access_range R, class Less = std::less<>>
-    static void FirstPermutation(R&& list, Less less = {})
-    {
+    static void FirstPermutation(R&& list, Less less = {}) {
         Sort(list, less);
     }
 
@@ -35,8 +33,7 @@ public:
 };
 
 template <std::ranges::random_access_range R, class Less>
-bool ListExtensions::NextPermutation(R&& list, Less less)
-{
+bool ListExtensions::NextPermutation(R&& list, Less less) {
     auto first = std::ranges::begin(list);
     const auto count = static_cast<long long>(std::ranges::distance(list));
     long long i = count - 2;

@@ -21,32 +21,23 @@ struct UnitStrings {
     std::string weeks = "w";
 };
 
-UnitStrings& Units()
-{
+UnitStrings& Units() {
     static UnitStrings units;
     return units;
 }
 
 // Two halves of "{0}{1} {2}{3}".
-std::string TwoUnits(long long first, const std::string& firstUnit, long long second, const std::string& secondUnit)
-{
+std::string TwoUnits(long long first, const std::string& firstUnit, long long second, const std::string& secondUnit) {
     return Engine::Format("{0}{1} {2}{3}", first, firstUnit, second, secondUnit);
 }
 
-std::string OneUnit(long long value, const std::string& unit)
-{
-    return Engine::Format("{0}{1}", value, unit);
-}
+std::string OneUnit(long long value, const std::string& unit) { return Engine::Format("{0}{1}", value, unit); }
 
-bool IsNumberSpace(char c)
-{
-    return c == ' ' || (c >= '\t' && c <= '\r');
-}
+bool IsNumberSpace(char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
 
 // One hexadecimal byte from a two-character pair, white space around it
 // allowed, as the number parser reads it.
-std::optional<std::uint8_t> ParseHexPair(std::string_view pair)
-{
+std::optional<std::uint8_t> ParseHexPair(std::string_view pair) {
     while (!pair.empty() && IsNumberSpace(pair.front())) {
         pair.remove_prefix(1);
     }
@@ -73,8 +64,7 @@ std::optional<std::uint8_t> ParseHexPair(std::string_view pair)
     return static_cast<std::uint8_t>(value);
 }
 
-std::string_view TrimHashes(std::string_view text)
-{
+std::string_view TrimHashes(std::string_view text) {
     while (!text.empty() && text.front() == '#') {
         text.remove_prefix(1);
     }
@@ -84,8 +74,7 @@ std::string_view TrimHashes(std::string_view text)
     return text;
 }
 
-std::uint8_t PairAt(std::string_view text, std::size_t index)
-{
+std::uint8_t PairAt(std::string_view text, std::size_t index) {
     if (index + 2 > text.size()) {
         throw Engine::ArgumentOutOfRangeError("length", "Index and length must refer to a location within the string.");
     }
@@ -110,8 +99,7 @@ const std::string& MiscExtensions::weeksString() { return Units().weeks; }
 void MiscExtensions::setWeeksString(std::string value) { Units().weeks = std::move(value); }
 void MiscExtensions::ResetUnitStrings() { Units() = UnitStrings(); }
 
-std::string MiscExtensions::NicifyTimeString(Engine::TimeSpan ts)
-{
+std::string MiscExtensions::NicifyTimeString(Engine::TimeSpan ts) {
     const UnitStrings& u = Units();
     const int days = ts.days();
     if (days > 7) {
@@ -133,8 +121,7 @@ std::string MiscExtensions::NicifyTimeString(Engine::TimeSpan ts)
     return "0" + u.seconds;
 }
 
-std::string MiscExtensions::FormatSimple(Engine::TimeSpan ts)
-{
+std::string MiscExtensions::FormatSimple(Engine::TimeSpan ts) {
     const UnitStrings& u = Units();
     if (ts.totalSeconds() <= 0.0) {
         return "0" + u.hours;
@@ -148,8 +135,7 @@ std::string MiscExtensions::FormatSimple(Engine::TimeSpan ts)
     return OneUnit(std::llround(ts.totalSeconds()), u.seconds);
 }
 
-std::string MiscExtensions::FormatToHoursAndMinutes(Engine::TimeSpan timeSpan)
-{
+std::string MiscExtensions::FormatToHoursAndMinutes(Engine::TimeSpan timeSpan) {
     const UnitStrings& u = Units();
     const auto hours = static_cast<long long>(std::floor(static_cast<float>(timeSpan.totalHours())));
     const int minutes = timeSpan.minutes();
@@ -163,8 +149,7 @@ std::string MiscExtensions::FormatToHoursAndMinutes(Engine::TimeSpan timeSpan)
     return text + OneUnit(minutes, u.minutes);
 }
 
-std::string MiscExtensions::FormatToShorthandTime(Engine::TimeSpan timeSpan)
-{
+std::string MiscExtensions::FormatToShorthandTime(Engine::TimeSpan timeSpan) {
     const UnitStrings& u = Units();
     const auto hours = static_cast<long long>(std::floor(timeSpan.totalHours()));
     if (hours > 0) {
@@ -176,8 +161,7 @@ std::string MiscExtensions::FormatToShorthandTime(Engine::TimeSpan timeSpan)
     return OneUnit(timeSpan.seconds(), u.seconds);
 }
 
-std::string MiscExtensions::FormatSi(int num)
-{
+std::string MiscExtensions::FormatSi(int num) {
     if (num >= 1'000'000) {
         return Engine::Format("{0:0.#}M", static_cast<float>(num) / 1'000'000.0f);
     }
@@ -187,18 +171,13 @@ std::string MiscExtensions::FormatSi(int num)
     return Engine::Format("{0:#0}", num);
 }
 
-std::string MiscExtensions::ToHex(Engine::Color color)
-{
-    return ToHex(Engine::Color32(color));
-}
+std::string MiscExtensions::ToHex(Engine::Color color) { return ToHex(Engine::Color32(color)); }
 
-std::string MiscExtensions::ToHex(Engine::Color32 color)
-{
+std::string MiscExtensions::ToHex(Engine::Color32 color) {
     return Engine::Format("#{0:X2}{1:X2}{2:X2}", color.r, color.g, color.b);
 }
 
-Engine::Color MiscExtensions::NormalizeRGB(Engine::Color color)
-{
+Engine::Color MiscExtensions::NormalizeRGB(Engine::Color color) {
     const float largest = std::fmax(color.r, std::fmax(color.g, color.b));
     // Dividing black by its zero channel would hand NaN colours to the
     // renderer; black has no hue to normalise, so it stays as it is.
@@ -208,8 +187,7 @@ Engine::Color MiscExtensions::NormalizeRGB(Engine::Color color)
     return {color.r / largest, color.g / largest, color.b / largest, color.a};
 }
 
-bool MiscExtensions::TryParseHexToColor(std::string_view hexString, Engine::Color& color)
-{
+bool MiscExtensions::TryParseHexToColor(std::string_view hexString, Engine::Color& color) {
     color = Engine::Color::White;
     const std::string_view text = TrimHashes(hexString);
     if (text.size() < 6) {
@@ -225,8 +203,7 @@ bool MiscExtensions::TryParseHexToColor(std::string_view hexString, Engine::Colo
     return true;
 }
 
-Engine::Color MiscExtensions::ToColor(std::string_view s)
-{
+Engine::Color MiscExtensions::ToColor(std::string_view s) {
     const std::string_view text = TrimHashes(s);
     const std::uint8_t r = PairAt(text, 0);
     const std::uint8_t g = PairAt(text, 2);
@@ -235,8 +212,7 @@ Engine::Color MiscExtensions::ToColor(std::string_view s)
     return Engine::Color(Engine::Color32(r, g, b, a));
 }
 
-void MiscExtensions::SetLastColor(Engine::Gradient& gradient, Engine::Color color)
-{
+void MiscExtensions::SetLastColor(Engine::Gradient& gradient, Engine::Color color) {
     std::vector<Engine::GradientColorKey> keys = gradient.colorKeys();
     if (keys.empty()) {
         return;
@@ -245,16 +221,14 @@ void MiscExtensions::SetLastColor(Engine::Gradient& gradient, Engine::Color colo
     gradient.setColorKeys(std::move(keys));
 }
 
-void MiscExtensions::Destroy(Engine::Object* obj)
-{
+void MiscExtensions::Destroy(Engine::Object* obj) {
     if (obj == nullptr || !obj->alive()) {
         return;
     }
     Engine::Object::Destroy(obj);
 }
 
-void MiscExtensions::Kill(Engine::SceneObject* go)
-{
+void MiscExtensions::Kill(Engine::SceneObject* go) {
     if (go == nullptr || !go->alive()) {
         return;
     }

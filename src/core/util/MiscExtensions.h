@@ -75,7 +75,7 @@ public:
     // The enumeration value named exactly by the text (case-sensitive);
     // defaultValue for an unknown name (numbers are not names).
     template <class TEnum>
-        requires std::is_enum_v<TEnum>
+    requires std::is_enum_v<TEnum>
     static TEnum ToEnum(std::string_view strEnumValue, TEnum defaultValue);
 
     // Nothing for null or an object already being destroyed; otherwise the
@@ -87,9 +87,7 @@ public:
 };
 
 template <class TEnum>
-    requires std::is_enum_v<TEnum>
-TEnum MiscExtensions::ToEnum(std::string_view strEnumValue, TEnum defaultValue)
-{
+requires std::is_enum_v<TEnum> TEnum MiscExtensions::ToEnum(std::string_view strEnumValue, TEnum defaultValue) {
     const Engine::TypeInfo* info = Engine::TypeRegistry::Default().Find<TEnum>();
     const Engine::EnumInfo* values = info ? info->enumInfo() : nullptr;
     if (!values) {

@@ -2,7 +2,6 @@
 
 #include "core/logging/Log.h"
 #include "core/util/HRandom.h"
-
 #include "engine/base/InvariantNumber.h"
 #include "engine/base/TextFormat.h"
 
@@ -12,15 +11,13 @@ namespace Vellgate::Core::Util {
 
 namespace {
 
-std::string& MeterFormat()
-{
+std::string& MeterFormat() {
     static std::string format = "{0}m";
     return format;
 }
 
 // Digits of a magnitude grouped by three from the right with thin spaces.
-std::string Grouped(std::uint64_t magnitude, bool negative)
-{
+std::string Grouped(std::uint64_t magnitude, bool negative) {
     const std::string digits = Engine::InvariantNumber::ToString(magnitude);
     std::string out;
     if (negative) {
@@ -38,8 +35,7 @@ std::string Grouped(std::uint64_t magnitude, bool negative)
 
 } // namespace
 
-float NumberExtensions::Round(float f)
-{
+float NumberExtensions::Round(float f) {
     const double value = f;
     double whole = 0.0;
     const double fraction = std::modf(value, &whole);
@@ -56,15 +52,9 @@ float NumberExtensions::Round(float f)
     return static_cast<float>(std::ceil(value - 0.5));
 }
 
-int NumberExtensions::RoundToInt(float f)
-{
-    return static_cast<int>(std::nearbyint(f));
-}
+int NumberExtensions::RoundToInt(float f) { return static_cast<int>(std::nearbyint(f)); }
 
-int NumberExtensions::MRoundToInt(float f, float roundFactor)
-{
-    return RoundToInt(MRound(f, roundFactor));
-}
+int NumberExtensions::MRoundToInt(float f, float roundFactor) { return RoundToInt(MRound(f, roundFactor)); }
 
 float NumberExtensions::Ceil(float f) { return std::ceil(f); }
 float NumberExtensions::Floor(float f) { return std::floor(f); }
@@ -73,8 +63,7 @@ int NumberExtensions::FloorToInt(float f) { return static_cast<int>(std::floor(f
 float NumberExtensions::Pow(float f, float power) { return std::pow(f, power); }
 float NumberExtensions::Sqr(float f) { return std::sqrt(f); }
 
-int NumberExtensions::Wrap(int i, int min, int max)
-{
+int NumberExtensions::Wrap(int i, int min, int max) {
     if (i >= max) {
         return i + min - max;
     }
@@ -84,8 +73,7 @@ int NumberExtensions::Wrap(int i, int min, int max)
     return i;
 }
 
-bool NumberExtensions::IsOneOf(int needle, std::initializer_list<int> haystack)
-{
+bool NumberExtensions::IsOneOf(int needle, std::initializer_list<int> haystack) {
     for (const int value : haystack) {
         if (value == needle) {
             return true;
@@ -94,46 +82,38 @@ bool NumberExtensions::IsOneOf(int needle, std::initializer_list<int> haystack)
     return false;
 }
 
-float NumberExtensions::Lerp(float t, float a, float b, bool extrapolate)
-{
+float NumberExtensions::Lerp(float t, float a, float b, bool extrapolate) {
     if (!extrapolate) {
         t = Clamp(t, 0.0f, 1.0f);
     }
     return (1.0f - t) * a + t * b;
 }
 
-bool NumberExtensions::Chance(float percentChance)
-{
-    return percentChance >= HRandom::Range(0.0f, 1.0f);
-}
+bool NumberExtensions::Chance(float percentChance) { return percentChance >= HRandom::Range(0.0f, 1.0f); }
 
 float NumberExtensions::Roll(float max) { return HRandom::Range(0.0f, max); }
 int NumberExtensions::Roll(int max) { return HRandom::Range(0, max); }
 
-float NumberExtensions::Variance(float baseValue, float percentVariance)
-{
+float NumberExtensions::Variance(float baseValue, float percentVariance) {
     const float d = baseValue * percentVariance;
     return baseValue + HRandom::Range(-d, d);
 }
 
-std::string NumberExtensions::ToStringWithThousandSeparator(int number)
-{
+std::string NumberExtensions::ToStringWithThousandSeparator(int number) {
     if (number > 9999) {
         return Grouped(static_cast<std::uint64_t>(number), false);
     }
     return Engine::InvariantNumber::ToString(number);
 }
 
-std::string NumberExtensions::ToStringWithThousandSeparator(std::uint64_t number)
-{
+std::string NumberExtensions::ToStringWithThousandSeparator(std::uint64_t number) {
     if (number > 9999) {
         return Grouped(number, false);
     }
     return Engine::InvariantNumber::ToString(number);
 }
 
-std::string NumberExtensions::ToStringWithThousandSeparator(float number)
-{
+std::string NumberExtensions::ToStringWithThousandSeparator(float number) {
     if (!(number >= 10000.0f) || !std::isfinite(number)) {
         return Engine::InvariantNumber::ToString(number);
     }
@@ -147,8 +127,7 @@ std::string NumberExtensions::ToStringWithThousandSeparator(float number)
     return Grouped(magnitude, false);
 }
 
-std::string NumberExtensions::ToFormattedMetricDistance(int meters)
-{
+std::string NumberExtensions::ToFormattedMetricDistance(int meters) {
     // The format is a translated text: a broken placeholder shows the text
     // as written rather than ending the caller.
     const std::string grouped = ToStringWithThousandSeparator(meters);
@@ -163,13 +142,11 @@ std::string NumberExtensions::ToFormattedMetricDistance(int meters)
     return text;
 }
 
-std::string NumberExtensions::ToPercentageString(float fraction)
-{
+std::string NumberExtensions::ToPercentageString(float fraction) {
     return Engine::Format("{0:N0}", fraction * 100.0f) + "%";
 }
 
-std::string NumberExtensions::ToOrdinal(int num)
-{
+std::string NumberExtensions::ToOrdinal(int num) {
     std::string text = Engine::InvariantNumber::ToString(num);
     if (num < 1) {
         return text;
@@ -177,14 +154,20 @@ std::string NumberExtensions::ToOrdinal(int num)
     switch (num % 100) {
     case 11:
     case 12:
-    case 13: return text + "th";
-    default: break;
+    case 13:
+        return text + "th";
+    default:
+        break;
     }
     switch (num % 10) {
-    case 1: return text + "st";
-    case 2: return text + "nd";
-    case 3: return text + "rd";
-    default: return text + "th";
+    case 1:
+        return text + "st";
+    case 2:
+        return text + "nd";
+    case 3:
+        return text + "rd";
+    default:
+        return text + "th";
     }
 }
 

@@ -79,8 +79,7 @@ public:
 };
 
 template <std::ranges::sized_range R>
-int NumberExtensions::ClampIndex(int index, const R& list)
-{
+int NumberExtensions::ClampIndex(int index, const R& list) {
     const auto count = static_cast<int>(std::ranges::size(list));
     if (index < 0) {
         return 0;

@@ -15,8 +15,7 @@ namespace Vellgate::Core::Util {
 
 namespace {
 
-std::vector<std::string> Split(std::string_view path)
-{
+std::vector<std::string> Split(std::string_view path) {
     std::vector<std::string> parts;
     std::size_t start = 0;
     while (true) {
@@ -30,8 +29,7 @@ std::vector<std::string> Split(std::string_view path)
     }
 }
 
-std::string Join(const std::vector<std::string>& parts, std::size_t from)
-{
+std::string Join(const std::vector<std::string>& parts, std::size_t from) {
     std::string out;
     for (std::size_t i = from; i < parts.size(); ++i) {
         if (i > from) {
@@ -44,8 +42,7 @@ std::string Join(const std::vector<std::string>& parts, std::size_t from)
 
 } // namespace
 
-std::string PathExtensions::UnifyDirectorySeparators(std::string_view path)
-{
+std::string PathExtensions::UnifyDirectorySeparators(std::string_view path) {
     std::string out(path);
     for (char& c : out) {
         if (c == '\\' || c == '/') {
@@ -55,8 +52,7 @@ std::string PathExtensions::UnifyDirectorySeparators(std::string_view path)
     return out;
 }
 
-std::string PathExtensions::UnifyNewlines(std::string_view content, std::string_view newline)
-{
+std::string PathExtensions::UnifyNewlines(std::string_view content, std::string_view newline) {
     std::string out;
     out.reserve(content.size());
     for (std::size_t i = 0; i < content.size(); ++i) {
@@ -75,8 +71,7 @@ std::string PathExtensions::UnifyNewlines(std::string_view content, std::string_
     return out;
 }
 
-std::string PathExtensions::RelativeToAbsolutePath(std::string_view filePath, std::string_view basePath)
-{
+std::string PathExtensions::RelativeToAbsolutePath(std::string_view filePath, std::string_view basePath) {
     const std::string relative = UnifyDirectorySeparators(filePath);
     const std::string base = UnifyDirectorySeparators(basePath);
     const std::vector<std::string> relativeParts = Split(relative);
@@ -107,8 +102,7 @@ std::string PathExtensions::RelativeToAbsolutePath(std::string_view filePath, st
     return out + Join(rest, 0);
 }
 
-std::string PathExtensions::AbsoluteToRelativePath(std::string_view filePath, std::string_view basePath)
-{
+std::string PathExtensions::AbsoluteToRelativePath(std::string_view filePath, std::string_view basePath) {
     const std::string file = UnifyDirectorySeparators(filePath);
     const std::string base = UnifyDirectorySeparators(basePath);
     if (base.empty()) {
@@ -146,8 +140,7 @@ std::string PathExtensions::AbsoluteToRelativePath(std::string_view filePath, st
 
 #if defined(VG_DEVELOPMENT_BUILD)
 
-PathExtensions::Desktop PathExtensions::CurrentDesktop()
-{
+PathExtensions::Desktop PathExtensions::CurrentDesktop() {
 #if defined(__APPLE__)
     return Desktop::MacOS;
 #elif defined(_WIN32)
@@ -157,8 +150,7 @@ PathExtensions::Desktop PathExtensions::CurrentDesktop()
 #endif
 }
 
-std::vector<std::string> PathExtensions::ExplorerCommand(Desktop desktop, std::string_view path, bool isFile)
-{
+std::vector<std::string> PathExtensions::ExplorerCommand(Desktop desktop, std::string_view path, bool isFile) {
     // Each argument reaches the program as it is, so the path needs (and
     // gets) no quoting.
     switch (desktop) {
@@ -178,8 +170,7 @@ std::vector<std::string> PathExtensions::ExplorerCommand(Desktop desktop, std::s
     }
 }
 
-void PathExtensions::OpenPathInExplorer(std::string_view path)
-{
+void PathExtensions::OpenPathInExplorer(std::string_view path) {
     std::error_code error;
     const std::filesystem::path target{std::string(path)};
     const bool isFolder = std::filesystem::is_directory(target, error);

@@ -4,8 +4,7 @@
 
 namespace Vellgate::Core::Util {
 
-void PositiveScaleConstraint::FixScale()
-{
+void PositiveScaleConstraint::FixScale() {
     Engine::Transform* t = transform();
     const Engine::Vector3 world = t->lossyScale();
     Engine::Vector3 local = t->localScale();

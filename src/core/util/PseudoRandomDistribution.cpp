@@ -21,8 +21,7 @@ constexpr std::size_t MaxCachedFactors = 256;
 // this many steps, the bound only guarantees that it ends.
 constexpr int MaxBisectionSteps = 200;
 
-double CachedCFactor(float probability)
-{
+double CachedCFactor(float probability) {
     static std::mutex mutex;
     static std::map<float, double> cache;
     {
@@ -42,8 +41,7 @@ double CachedCFactor(float probability)
 
 } // namespace
 
-PseudoRandomDistribution::PseudoRandomDistribution(float probabilityOfSuccess)
-{
+PseudoRandomDistribution::PseudoRandomDistribution(float probabilityOfSuccess) {
     float p = probabilityOfSuccess;
     if (!(p > 0.0f)) {
         p = 0.0f; // also NaN: a chance nobody can state never succeeds
@@ -53,8 +51,7 @@ PseudoRandomDistribution::PseudoRandomDistribution(float probabilityOfSuccess)
     _probabilityFactor = CachedCFactor(p);
 }
 
-bool PseudoRandomDistribution::Roll()
-{
+bool PseudoRandomDistribution::Roll() {
     const float r = HRandom::Range(0.0f, 1.0f);
     const auto chance = static_cast<float>(_probabilityFactor * (static_cast<double>(_numberOfFailures) + 1.0));
     if (r < chance) {
@@ -67,8 +64,7 @@ bool PseudoRandomDistribution::Roll()
     return false;
 }
 
-double PseudoRandomDistribution::ProbabilityToCFactor(double pValue)
-{
+double PseudoRandomDistribution::ProbabilityToCFactor(double pValue) {
     if (!(pValue > 0.0)) {
         return 0.0;
     }
@@ -95,8 +91,7 @@ double PseudoRandomDistribution::ProbabilityToCFactor(double pValue)
     return mid;
 }
 
-double PseudoRandomDistribution::CFactorToProbability(double cValue)
-{
+double PseudoRandomDistribution::CFactorToProbability(double cValue) {
     if (!(cValue > 0.0)) {
         return 0.0;
     }

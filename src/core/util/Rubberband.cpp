@@ -6,13 +6,9 @@
 
 namespace Vellgate::Core::Util {
 
-void Rubberband::LateUpdate()
-{
-    Follow(Engine::Time::deltaTime());
-}
+void Rubberband::LateUpdate() { Follow(Engine::Time::deltaTime()); }
 
-void Rubberband::Follow(float frameTime)
-{
+void Rubberband::Follow(float frameTime) {
     Engine::Transform* target = _target.get();
     if (target == nullptr) {
         return;

@@ -8,7 +8,8 @@ template <class F>
 void VisitDepthFirst(Engine::SceneObject* object, F&& visit) {
     visit(*object);
     Engine::Transform* transform = object->transform();
-    for (int i = 0; i < transform->childCount(); ++i) VisitDepthFirst(transform->GetChild(i)->sceneObject(), visit);
+    for (int i = 0; i < transform->childCount(); ++i)
+        VisitDepthFirst(transform->GetChild(i)->sceneObject(), visit);
 }
 
 } // namespace

@@ -6,8 +6,7 @@
 
 namespace Vellgate::Core::Util {
 
-float Statistics::Percentile(std::span<const float> samples, float percentile)
-{
+float Statistics::Percentile(std::span<const float> samples, float percentile) {
     if (!(percentile >= 0.0f && percentile <= 1.0f)) {
         throw Engine::ArgumentOutOfRangeError("percentile");
     }

@@ -14,22 +14,19 @@ namespace {
 
 // Case mapping needs Unicode tables; the C library's UTF-8 locale has them.
 // Without it only ASCII letters change case.
-locale_t CaseLocale()
-{
+locale_t CaseLocale() {
     static const locale_t locale = newlocale(LC_CTYPE_MASK, "C.UTF-8", static_cast<locale_t>(nullptr));
     return locale;
 }
 
-char32_t ToLower(char32_t c)
-{
+char32_t ToLower(char32_t c) {
     if (const locale_t l = CaseLocale()) {
         return static_cast<char32_t>(towlower_l(static_cast<wint_t>(c), l));
     }
     return c >= 'A' && c <= 'Z' ? c + 32 : c;
 }
 
-char32_t ToUpper(char32_t c)
-{
+char32_t ToUpper(char32_t c) {
     if (const locale_t l = CaseLocale()) {
         return static_cast<char32_t>(towupper_l(static_cast<wint_t>(c), l));
     }
@@ -38,8 +35,7 @@ char32_t ToUpper(char32_t c)
 
 // Letters, digits and apostrophes continue a word ("o'neil", "1st");
 // anything else starts a new one.
-bool ContinuesWord(char32_t c)
-{
+bool ContinuesWord(char32_t c) {
     if (c == U'\'' || c == U'\u2019') {
         return true;
     }
@@ -49,8 +45,7 @@ bool ContinuesWord(char32_t c)
     return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9');
 }
 
-void AppendUtf8(std::string& out, char32_t c)
-{
+void AppendUtf8(std::string& out, char32_t c) {
     if (c < 0x80) {
         out += static_cast<char>(c);
     } else if (c < 0x800) {
@@ -68,8 +63,7 @@ void AppendUtf8(std::string& out, char32_t c)
     }
 }
 
-std::u32string Fold(std::string_view text)
-{
+std::u32string Fold(std::string_view text) {
     std::u32string out;
     std::size_t index = 0;
     while (index < text.size()) {
@@ -80,15 +74,13 @@ std::u32string Fold(std::string_view text)
 
 } // namespace
 
-bool StringExtensions::IsWhiteSpace(char32_t c)
-{
+bool StringExtensions::IsWhiteSpace(char32_t c) {
     return c == U' ' || (c >= U'\t' && c <= U'\r') || c == U'\u0085' || c == U'\u00A0' || c == U'\u1680' ||
-           (c >= U'\u2000' && c <= U'\u200A') || c == U'\u2028' || c == U'\u2029' || c == U'\u202F' ||
-           c == U'\u205F' || c == U'\u3000';
+           (c >= U'\u2000' && c <= U'\u200A') || c == U'\u2028' || c == U'\u2029' || c == U'\u202F' || c == U'\u205F' ||
+           c == U'\u3000';
 }
 
-bool StringExtensions::IsNullOrWhiteSpace(std::string_view str)
-{
+bool StringExtensions::IsNullOrWhiteSpace(std::string_view str) {
     std::size_t index = 0;
     while (index < str.size()) {
         if (!IsWhiteSpace(Engine::Utf::DecodeNext(str, index))) {
@@ -98,8 +90,7 @@ bool StringExtensions::IsNullOrWhiteSpace(std::string_view str)
     return true;
 }
 
-std::string StringExtensions::FilterWhiteSpaces(std::string_view input)
-{
+std::string StringExtensions::FilterWhiteSpaces(std::string_view input) {
     std::string collapsed;
     collapsed.reserve(input.size());
     for (const char c : input) {
@@ -129,8 +120,7 @@ std::string StringExtensions::FilterWhiteSpaces(std::string_view input)
     return std::string(text.substr(first, last - first));
 }
 
-std::string StringExtensions::ToTitleCase(std::string_view str)
-{
+std::string StringExtensions::ToTitleCase(std::string_view str) {
     std::string out;
     out.reserve(str.size());
     bool inWord = false;
@@ -143,8 +133,7 @@ std::string StringExtensions::ToTitleCase(std::string_view str)
     return out;
 }
 
-bool StringExtensions::Contains(std::string_view haystack, std::string_view needle, StringComparison comp)
-{
+bool StringExtensions::Contains(std::string_view haystack, std::string_view needle, StringComparison comp) {
     switch (comp) {
     case StringComparison::CurrentCultureIgnoreCase:
     case StringComparison::InvariantCultureIgnoreCase:
@@ -155,8 +144,7 @@ bool StringExtensions::Contains(std::string_view haystack, std::string_view need
     }
 }
 
-bool StringExtensions::IsOneOf(std::string_view needle, std::initializer_list<std::string_view> haystack)
-{
+bool StringExtensions::IsOneOf(std::string_view needle, std::initializer_list<std::string_view> haystack) {
     for (const std::string_view candidate : haystack) {
         if (candidate == needle) {
             return true;
@@ -165,8 +153,7 @@ bool StringExtensions::IsOneOf(std::string_view needle, std::initializer_list<st
     return false;
 }
 
-std::string StringExtensions::Truncate(std::string_view value, int length)
-{
+std::string StringExtensions::Truncate(std::string_view value, int length) {
     if (length < 0) {
         throw Engine::ArgumentOutOfRangeError("length", "Length cannot be less than zero.");
     }

@@ -10,7 +10,6 @@
 // zero.") for a negative length. Nothing else throws.
 
 #include "core/util/StringComparison.h"
-
 #include "engine/base/TextFormat.h"
 
 #include <initializer_list>
@@ -24,21 +23,24 @@ class StringExtensions {
 public:
     // The game's composite formatting ({0}, {1:N0}, ...).
     template <class... Args>
-    static std::string Format(std::string_view str, const Args&... args)
-    {
+    static std::string Format(std::string_view str, const Args&... args) {
         return Engine::Format(str, args...);
     }
 
     static bool IsNullOrEmpty(const char* str) { return str == nullptr || *str == '\0'; }
     static bool IsNullOrEmpty(std::string_view str) { return str.empty(); }
     // True for the empty text and for one of only white space.
-    static bool IsNullOrWhiteSpace(const char* str) { return str == nullptr || IsNullOrWhiteSpace(std::string_view(str)); }
+    static bool IsNullOrWhiteSpace(const char* str) {
+        return str == nullptr || IsNullOrWhiteSpace(std::string_view(str));
+    }
     static bool IsNullOrWhiteSpace(std::string_view str);
     static bool IsWhiteSpace(char32_t c);
 
     // Runs of spaces (U+0020) shrink to one, then white space of any kind is
     // trimmed from both ends; null gives the empty text.
-    static std::string FilterWhiteSpaces(const char* input) { return input ? FilterWhiteSpaces(std::string_view(input)) : std::string(); }
+    static std::string FilterWhiteSpaces(const char* input) {
+        return input ? FilterWhiteSpaces(std::string_view(input)) : std::string();
+    }
     static std::string FilterWhiteSpaces(std::string_view input);
     // Lower-cased, then each word's first letter upper-cased.
     static std::string ToTitleCase(std::string_view str);
@@ -46,8 +48,7 @@ public:
     static bool Contains(std::string_view haystack, std::string_view needle, StringComparison comp);
     static bool IsOneOf(std::string_view needle, std::initializer_list<std::string_view> haystack);
     template <std::ranges::input_range R>
-    static bool IsOneOf(std::string_view needle, const R& haystack)
-    {
+    static bool IsOneOf(std::string_view needle, const R& haystack) {
         for (const auto& candidate : haystack) {
             if (std::string_view(candidate) == needle) {
                 return true;

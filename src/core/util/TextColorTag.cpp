@@ -5,12 +5,9 @@
 namespace Vellgate::Core::Util {
 
 TextColorTag::TextColorTag(Engine::Color color)
-    : _color(color), _opening("<color=\"" + MiscExtensions::ToHex(color) + "\">")
-{
-}
+    : _color(color), _opening("<color=\"" + MiscExtensions::ToHex(color) + "\">") {}
 
-std::string TextColorTag::Apply(std::string_view input) const
-{
+std::string TextColorTag::Apply(std::string_view input) const {
     std::string out = _opening;
     out += input;
     out += "</color>";

@@ -2,7 +2,6 @@
 // <color="#RRGGBB">…</color>; the colour's alpha is not written.
 
 #include "core/util/TextTag.h"
-
 #include "engine/base/Color.h"
 
 namespace Vellgate::Core::Util {

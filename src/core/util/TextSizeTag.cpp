@@ -4,8 +4,7 @@
 
 namespace Vellgate::Core::Util {
 
-std::string TextSizeTag::Apply(std::string_view input) const
-{
+std::string TextSizeTag::Apply(std::string_view input) const {
     return Engine::Format("<size=\"{0}px\">{1}</size>", _size, input);
 }
 

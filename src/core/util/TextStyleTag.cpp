@@ -2,8 +2,7 @@
 
 namespace Vellgate::Core::Util {
 
-std::string TextStyleTag::Apply(std::string_view input) const
-{
+std::string TextStyleTag::Apply(std::string_view input) const {
     std::string out = "<style=" + _styleName + ">";
     out += input;
     out += "</style>";

@@ -2,8 +2,7 @@
 
 namespace Vellgate::Core::Util {
 
-std::string TextTag::EscapeMarkup(std::string_view text)
-{
+std::string TextTag::EscapeMarkup(std::string_view text) {
     static constexpr std::string_view EscapedOpen = "<noparse><</noparse>";
     std::string out;
     out.reserve(text.size());

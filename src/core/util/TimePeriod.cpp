@@ -7,8 +7,7 @@ namespace Vellgate::Core::Util {
 
 using Engine::DateTime;
 
-TimePeriod::TimePeriod(DateTime start, std::optional<DateTime> end) : _start(start)
-{
+TimePeriod::TimePeriod(DateTime start, std::optional<DateTime> end) : _start(start) {
     if (end) {
         if (*end < start) {
             throw Engine::ArgumentOutOfRangeError("end");
@@ -17,8 +16,7 @@ TimePeriod::TimePeriod(DateTime start, std::optional<DateTime> end) : _start(sta
     }
 }
 
-std::optional<TimePeriod> TimePeriod::Clamp(DateTime earliest, std::optional<DateTime> latest) const
-{
+std::optional<TimePeriod> TimePeriod::Clamp(DateTime earliest, std::optional<DateTime> latest) const {
     if (_end && *_end < earliest) {
         return std::nullopt;
     }
@@ -39,8 +37,7 @@ std::optional<TimePeriod> TimePeriod::Clamp(DateTime earliest, std::optional<Dat
     return TimePeriod(newStart, newEnd);
 }
 
-std::string TimePeriod::ToString() const
-{
+std::string TimePeriod::ToString() const {
     if (_end) {
         return Engine::Format("From {0:s} to {1:s}", _start, *_end);
     }

@@ -79,7 +79,8 @@ int TransformExtensions::GetHierarchyDepth(const Engine::Transform* t, const Eng
     if (!t) throw Engine::ArgumentNullError("t");
     int depth = 0;
     if (!relativeTo) {
-        for (const Engine::Transform* p = t->parent(); p; p = p->parent()) ++depth;
+        for (const Engine::Transform* p = t->parent(); p; p = p->parent())
+            ++depth;
         return depth;
     }
     for (const Engine::Transform* p = t; p != relativeTo; p = p->parent()) {
@@ -92,10 +93,8 @@ int TransformExtensions::GetHierarchyDepth(const Engine::Transform* t, const Eng
 
 Engine::Vector3 TransformExtensions::InspectorAngles(Engine::Vector3 e, bool upright) {
     Engine::Vector3 r = e;
-    if (upright)
-        r.x = e.x >= 270.0f && e.x <= 360.0f ? e.x - 360.0f : e.x;
-    else
-        r.x = (e.x >= 0.0f && e.x <= 90.0f) || (e.x >= 270.0f && e.x <= 360.0f) ? 180.0f - e.x : e.x;
+    if (upright) r.x = e.x >= 270.0f && e.x <= 360.0f ? e.x - 360.0f : e.x;
+    else r.x = (e.x >= 0.0f && e.x <= 90.0f) || (e.x >= 270.0f && e.x <= 360.0f) ? 180.0f - e.x : e.x;
     r.y = e.y > 180.0f ? e.y - 360.0f : e.y;
     r.z = e.z > 180.0f ? e.z - 360.0f : e.z;
     return r;

@@ -13,8 +13,7 @@ namespace Vellgate::Core::Util {
 class TypeExtensions {
 public:
     template <class T>
-    static constexpr bool IsNumericWithDecimal()
-    {
+    static constexpr bool IsNumericWithDecimal() {
         using U = std::remove_cv_t<T>;
         return std::is_same_v<U, float> || std::is_same_v<U, double>;
     }
@@ -22,15 +21,14 @@ public:
     // Signed or unsigned integers of 8 to 64 bits, or the floating types;
     // bool and the character types are not numbers.
     template <class T>
-    static constexpr bool IsNumeric()
-    {
+    static constexpr bool IsNumeric() {
         using U = std::remove_cv_t<T>;
-        return std::is_same_v<U, std::int8_t> || std::is_same_v<U, std::uint8_t> ||
-               std::is_same_v<U, std::int16_t> || std::is_same_v<U, std::uint16_t> ||
-               std::is_same_v<U, std::int32_t> || std::is_same_v<U, std::uint32_t> ||
-               std::is_same_v<U, std::int64_t> || std::is_same_v<U, std::uint64_t> ||
-               std::is_same_v<U, long long> || std::is_same_v<U, unsigned long long> ||
-               std::is_same_v<U, long> || std::is_same_v<U, unsigned long> || IsNumericWithDecimal<U>();
+        return std::is_same_v<U, std::int8_t> || std::is_same_v<U, std::uint8_t> || std::is_same_v<U, std::int16_t> ||
+               std::is_same_v<U, std::uint16_t> || std::is_same_v<U, std::int32_t> ||
+               std::is_same_v<U, std::uint32_t> || std::is_same_v<U, std::int64_t> ||
+               std::is_same_v<U, std::uint64_t> || std::is_same_v<U, long long> ||
+               std::is_same_v<U, unsigned long long> || std::is_same_v<U, long> || std::is_same_v<U, unsigned long> ||
+               IsNumericWithDecimal<U>();
     }
 
     static bool IsNumericWithDecimal(std::type_index type);

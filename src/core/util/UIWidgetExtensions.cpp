@@ -53,8 +53,7 @@ Rect UIWidgetExtensions::ScreenSpaceToCanvasSpace(Rect rect, Vector2 canvasDimen
 }
 
 Vector2 UIWidgetExtensions::DetermineEndPosition(const Engine::ScrollRect& scrollRect, const RectTransform& target,
-                                                 ScrollType scrollType, float edgePadding,
-                                                 ScrollDirection direction) {
+                                                 ScrollType scrollType, float edgePadding, ScrollDirection direction) {
     const RectTransform& content = ContentOf(scrollRect);
     const RectTransform* viewport = scrollRect.viewport();
     if (!viewport) throw Engine::ArgumentError("The scroll view has no viewport.", "scrollRect");
@@ -143,8 +142,7 @@ void UIWidgetExtensions::HorizontalScrollToTarget(Engine::ScrollRect& scrollRect
     const Vector3 origin = content.InverseTransformPoint(content.position());
     const Vector3 at = content.InverseTransformPoint(target.position());
     content.setAnchoredPosition({origin.x - at.x, origin.y - at.y});
-    if (clamped)
-        scrollRect.setHorizontalNormalizedPosition(Engine::Clamp01(scrollRect.horizontalNormalizedPosition()));
+    if (clamped) scrollRect.setHorizontalNormalizedPosition(Engine::Clamp01(scrollRect.horizontalNormalizedPosition()));
 }
 
 } // namespace Vellgate::Core::Util

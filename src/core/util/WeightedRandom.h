@@ -18,7 +18,6 @@
 // minimum and ("maxCount") for a maximum below it, before touching result.
 
 #include "core/util/HRandom.h"
-
 #include "engine/base/Errors.h"
 
 #include <algorithm>
@@ -37,7 +36,8 @@ public:
 
     // -1 for an empty list or one without an eligible item.
     template <class E>
-    static int GetRandomIndex(const std::vector<E>& items, const std::type_identity_t<std::vector<E>>* ignore, float sum);
+    static int GetRandomIndex(const std::vector<E>& items, const std::type_identity_t<std::vector<E>>* ignore,
+                              float sum);
 
     // A default element (null for pointers) for an empty list, without a
     // draw, and for a list without an item of positive weight.
@@ -52,9 +52,10 @@ public:
 
 private:
     template <class E>
-    static float WeightOf(const E& item)
-    {
-        if constexpr (requires { { item->weight() } -> std::convertible_to<float>; }) {
+    static float WeightOf(const E& item) {
+        if constexpr (requires {
+                          { item->weight() } -> std::convertible_to<float>;
+                      }) {
             return item->weight();
         } else {
             return item.weight();
@@ -63,8 +64,7 @@ private:
 };
 
 template <class E>
-float WeightedRandom::GetSum(const std::vector<E>& items)
-{
+float WeightedRandom::GetSum(const std::vector<E>& items) {
     float sum = 0.0f;
     for (const E& item : items) {
         sum += WeightOf(item);
@@ -73,8 +73,8 @@ float WeightedRandom::GetSum(const std::vector<E>& items)
 }
 
 template <class E>
-int WeightedRandom::GetRandomIndex(const std::vector<E>& items, const std::type_identity_t<std::vector<E>>* ignore, float sum)
-{
+int WeightedRandom::GetRandomIndex(const std::vector<E>& items, const std::type_identity_t<std::vector<E>>* ignore,
+                                   float sum) {
     float r = HRandom::Range(0.0f, sum);
     const int count = static_cast<int>(items.size());
     int fallback = -1;
@@ -96,8 +96,7 @@ int WeightedRandom::GetRandomIndex(const std::vector<E>& items, const std::type_
 }
 
 template <class E>
-E WeightedRandom::GetRandomItem(const std::vector<E>& items)
-{
+E WeightedRandom::GetRandomItem(const std::vector<E>& items) {
     if (items.empty()) {
         return E{};
     }
@@ -106,8 +105,7 @@ E WeightedRandom::GetRandomItem(const std::vector<E>& items)
 }
 
 template <class E>
-void WeightedRandom::GetRandomItems(const std::vector<E>& items, std::vector<E>& result, int minCount, int maxCount)
-{
+void WeightedRandom::GetRandomItems(const std::vector<E>& items, std::vector<E>& result, int minCount, int maxCount) {
     if (minCount < 0) {
         throw Engine::ArgumentOutOfRangeError("minCount");
     }

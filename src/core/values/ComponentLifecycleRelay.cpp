@@ -2,8 +2,7 @@
 
 namespace Vellgate::Core::Values {
 
-void ComponentLifecycleRelay::Call(Callbacks& callbacks)
-{
+void ComponentLifecycleRelay::Call(Callbacks& callbacks) {
     // By index, on a copy of the one callback: a callback that adds to the
     // list may move the storage under itself, and one that clears the list
     // would otherwise destroy the function that is running.

@@ -55,10 +55,8 @@ public:
 
 protected:
     virtual bool Equals(const T& a, const T& b) const {
-        if constexpr (std::is_floating_point_v<T>)
-            return a == b || (std::isnan(a) && std::isnan(b));
-        else
-            return a == b;
+        if constexpr (std::is_floating_point_v<T>) return a == b || (std::isnan(a) && std::isnan(b));
+        else return a == b;
     }
 
 private:

@@ -8,9 +8,12 @@ namespace Vellgate::Crew::Abilities {
 
 Ability::~Ability() = default;
 
-std::string Ability::GetDescription(const TextLookup& text, const Hideout::IAssignee*) const { return text(_description); }
+std::string Ability::GetDescription(const TextLookup& text, const Hideout::IAssignee*) const {
+    return text(_description);
+}
 
-std::string Ability::GetDescriptionWithEfficiency(const TextLookup& text, const Hideout::IAssignee*, float efficiency) const {
+std::string Ability::GetDescriptionWithEfficiency(const TextLookup& text, const Hideout::IAssignee*,
+                                                  float efficiency) const {
     return Engine::Format(text(_descriptionWithEfficiency), EfficiencyText(efficiency));
 }
 
@@ -34,6 +37,8 @@ void Ability::FindStringIdKeys(const std::vector<std::string>& knownKeys) {
 
 std::string Ability::EfficiencyText(float efficiency) { return Engine::Format("{0:0}", efficiency * 100.0f); }
 
-int Ability::Scaled(float value, float efficiency) { return Core::Util::NumberExtensions::RoundToInt(value * efficiency); }
+int Ability::Scaled(float value, float efficiency) {
+    return Core::Util::NumberExtensions::RoundToInt(value * efficiency);
+}
 
 } // namespace Vellgate::Crew::Abilities

@@ -48,7 +48,8 @@ public:
     float totalHackingTapMultiplierIncrease() const { return _totalHackingTapMultiplierIncrease; }
 
 protected:
-    AbilityCalculation(std::span<Hideout::IAssignee* const> assignees, const Hideout::Assignments::IAssignment* assignment,
+    AbilityCalculation(std::span<Hideout::IAssignee* const> assignees,
+                       const Hideout::Assignments::IAssignment* assignment,
                        std::vector<const Hideout::ColorAffinity*> slots, const StrengthSelector& strengthSelector);
 
     // Each filled slot's ability, from slot 0 up.

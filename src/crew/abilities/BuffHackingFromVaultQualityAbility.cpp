@@ -23,14 +23,16 @@ void BuffHackingFromVaultQualityAbility::ApplyAbility(std::span<AbilityAssigneeD
         Vaults().Get("The vault-quality ability has no vault service yet.").CurrentActiveVault();
     if (!vault || !_tierEfficiencies) return;
     AbilityAssigneeData& me = assigneeData[static_cast<std::size_t>(mySlotIndex)];
-    me.addedStrength += Scaled(static_cast<float>(me.baseStrength()), _tierEfficiencies->Get(vault->type()) + efficiency);
+    me.addedStrength +=
+        Scaled(static_cast<float>(me.baseStrength()), _tierEfficiencies->Get(vault->type()) + efficiency);
 }
 
 void BuffHackingFromVaultQualityAbility::CheckLoaded(const BuffHackingFromVaultQualityAbility& ability) {
     if (!ability._tierEfficiencies) throw Engine::InvalidDataError("_tierEfficiencies: must name the vault-tier table");
 }
 
-void BuffHackingFromVaultQualityAbility::InitializeType(Engine::Provider<Hideout::Upgrades::IVaultService> vaultService) {
+void BuffHackingFromVaultQualityAbility::InitializeType(
+    Engine::Provider<Hideout::Upgrades::IVaultService> vaultService) {
     Vaults() = {std::move(vaultService), nullptr};
 }
 

@@ -17,7 +17,8 @@ std::string ColorName(const Ability::TextLookup& text, const Hideout::IAssignee*
 
 } // namespace
 
-std::string BuffOthersWithSameColorAbility::GetDescription(const TextLookup& text, const Hideout::IAssignee* assignee) const {
+std::string BuffOthersWithSameColorAbility::GetDescription(const TextLookup& text,
+                                                           const Hideout::IAssignee* assignee) const {
     return Engine::Format(text(_description), ColorName(text, assignee));
 }
 

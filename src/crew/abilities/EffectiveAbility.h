@@ -15,18 +15,22 @@ class AbilityCalculation;
 
 class EffectiveAbility {
 public:
-    EffectiveAbility(const Ability* ability, float efficiency, const AbilityAssignmentFilter* assignmentFilter = nullptr)
+    EffectiveAbility(const Ability* ability, float efficiency,
+                     const AbilityAssignmentFilter* assignmentFilter = nullptr)
         : _ability(ability), _efficiency(efficiency), _assignmentFilter(assignmentFilter) {}
 
     const Ability* ability() const { return _ability; }
     float efficiency() const { return _efficiency; }
     const AbilityAssignmentFilter* assignmentFilter() const { return _assignmentFilter; }
 
-    std::string GetName(const Ability::TextLookup& text) const { return _ability ? _ability->GetName(text) : std::string(); }
+    std::string GetName(const Ability::TextLookup& text) const {
+        return _ability ? _ability->GetName(text) : std::string();
+    }
     std::string GetDescription(const Ability::TextLookup& text, const Hideout::IAssignee* assignee) const {
         return _ability ? _ability->GetDescription(text, assignee) : std::string();
     }
-    std::string GetDescriptionWithEfficiency(const Ability::TextLookup& text, const Hideout::IAssignee* assignee) const {
+    std::string GetDescriptionWithEfficiency(const Ability::TextLookup& text,
+                                             const Hideout::IAssignee* assignee) const {
         return _ability ? _ability->GetDescriptionWithEfficiency(text, assignee, _efficiency) : std::string();
     }
     // round-half-even(efficiency × 100) in whole numbers, without the

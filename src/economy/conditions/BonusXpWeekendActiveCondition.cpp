@@ -1,8 +1,8 @@
 #include "economy/conditions/BonusXpWeekendActiveCondition.h"
 
 #include "economy/conditions/ConditionService.h"
-#include "liveops/events/IBonusXpWeekend.h"
 #include "engine/reflect/TypeBuilder.h"
+#include "liveops/events/IBonusXpWeekend.h"
 
 namespace Vellgate::Economy::Conditions {
 

@@ -15,7 +15,6 @@ namespace Vellgate::Economy::Conditions {
 
 class BonusXpWeekendActiveCondition final : public FaultReportingCondition {
 public:
-
     bool isFulfilled() const override;
     std::string ToString() const override;
 

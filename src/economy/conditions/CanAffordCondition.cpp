@@ -1,8 +1,8 @@
 #include "economy/conditions/CanAffordCondition.h"
 
-#include "economy/conditions/ConditionService.h"
 #include "economy/CurrencyParameters.h"
 #include "economy/Wallet.h"
+#include "economy/conditions/ConditionService.h"
 #include "engine/reflect/TypeBuilder.h"
 
 #include <span>

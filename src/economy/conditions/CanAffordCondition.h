@@ -7,8 +7,8 @@
 // InitializeType hands over the wallet, asked on every evaluation; without
 // it the condition is false and logs that once.
 
-#include "economy/records/CurrencyItem.h"
 #include "economy/conditions/FaultReportingCondition.h"
+#include "economy/records/CurrencyItem.h"
 #include "engine/reflect/Provider.h"
 
 #include <optional>

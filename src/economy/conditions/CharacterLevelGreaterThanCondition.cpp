@@ -1,9 +1,9 @@
 #include "economy/conditions/CharacterLevelGreaterThanCondition.h"
 
-#include "economy/conditions/ConditionService.h"
 #include "crew/CharacterData.h"
 #include "crew/CharacterParameters.h"
 #include "crew/ICharacterDataService.h"
+#include "economy/conditions/ConditionService.h"
 #include "engine/reflect/TypeBuilder.h"
 
 namespace Vellgate::Economy::Conditions {

@@ -1,8 +1,8 @@
 #include "economy/conditions/ClaimableFreeFlashDealCondition.h"
 
 #include "economy/conditions/ConditionService.h"
-#include "shop/IShopOffersManager.h"
 #include "engine/reflect/TypeBuilder.h"
+#include "shop/IShopOffersManager.h"
 
 namespace Vellgate::Economy::Conditions {
 

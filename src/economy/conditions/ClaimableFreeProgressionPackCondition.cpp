@@ -1,10 +1,10 @@
 #include "economy/conditions/ClaimableFreeProgressionPackCondition.h"
 
+#include "economy/UnlockAsset.h"
 #include "economy/conditions/ConditionService.h"
 #include "economy/records/CurrencyItem.h"
-#include "economy/UnlockAsset.h"
-#include "shop/IShopOffersManager.h"
 #include "engine/reflect/TypeBuilder.h"
+#include "shop/IShopOffersManager.h"
 
 namespace Vellgate::Economy::Conditions {
 

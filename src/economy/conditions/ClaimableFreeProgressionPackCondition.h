@@ -17,7 +17,6 @@ namespace Vellgate::Economy::Conditions {
 
 class ClaimableFreeProgressionPackCondition final : public FaultReportingCondition {
 public:
-
     bool isFulfilled() const override;
     std::string ToString() const override;
 

@@ -48,7 +48,8 @@ void ConditionWatcher::Check(ConditionState& state) {
     // A copy, so a handler that unwatches another handler of this condition
     // does not pull the list from under the loop.
     const std::vector<ConditionChangedHandler> handlers = state.handlers;
-    for (const auto& handler : handlers) (*handler)(value);
+    for (const auto& handler : handlers)
+        (*handler)(value);
 }
 
 Engine::Routine ConditionWatcher::WatchingRoutine() {

@@ -1,8 +1,8 @@
 #include "economy/conditions/DroneDeliveryNewHammersCondition.h"
 
-#include "liveops/progression/DroneDeliveryManager.h"
 #include "economy/conditions/ConditionService.h"
 #include "engine/reflect/TypeBuilder.h"
+#include "liveops/progression/DroneDeliveryManager.h"
 
 namespace Vellgate::Economy::Conditions {
 
@@ -16,7 +16,10 @@ bool DroneDeliveryNewHammersCondition::isFulfilled() const {
     return !service->droneDeliveryComplete() && !service->newHammersSeen();
 }
 
-void DroneDeliveryNewHammersCondition::InitializeType(Engine::Provider<LiveOps::Progression::DroneDeliveryManager> provider) { Service::Set(std::move(provider)); }
+void DroneDeliveryNewHammersCondition::InitializeType(
+    Engine::Provider<LiveOps::Progression::DroneDeliveryManager> provider) {
+    Service::Set(std::move(provider));
+}
 
 void DroneDeliveryNewHammersCondition::ResetTypeForTests() { Service::Set(nullptr); }
 

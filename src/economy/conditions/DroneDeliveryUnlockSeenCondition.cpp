@@ -1,9 +1,9 @@
 #include "economy/conditions/DroneDeliveryUnlockSeenCondition.h"
 
-#include "persistence/save/ChangeableDroneDeliverySaveData.h"
-#include "persistence/save/ISaveGame.h"
 #include "economy/conditions/ConditionService.h"
 #include "engine/reflect/TypeBuilder.h"
+#include "persistence/save/ChangeableDroneDeliverySaveData.h"
+#include "persistence/save/ISaveGame.h"
 
 namespace Vellgate::Economy::Conditions {
 
@@ -17,7 +17,9 @@ bool DroneDeliveryUnlockSeenCondition::isFulfilled() const {
     return service->droneDelivery().droneDeliveryTabSeenAfterUnlock();
 }
 
-void DroneDeliveryUnlockSeenCondition::InitializeType(Engine::Provider<Persistence::Save::ISaveGame> provider) { Service::Set(std::move(provider)); }
+void DroneDeliveryUnlockSeenCondition::InitializeType(Engine::Provider<Persistence::Save::ISaveGame> provider) {
+    Service::Set(std::move(provider));
+}
 
 void DroneDeliveryUnlockSeenCondition::ResetTypeForTests() { Service::Set(nullptr); }
 

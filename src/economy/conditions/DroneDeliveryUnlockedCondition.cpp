@@ -1,8 +1,8 @@
 #include "economy/conditions/DroneDeliveryUnlockedCondition.h"
 
-#include "liveops/progression/DroneDeliveryManager.h"
 #include "economy/conditions/ConditionService.h"
 #include "engine/reflect/TypeBuilder.h"
+#include "liveops/progression/DroneDeliveryManager.h"
 
 namespace Vellgate::Economy::Conditions {
 
@@ -16,7 +16,10 @@ bool DroneDeliveryUnlockedCondition::isFulfilled() const {
     return service->droneDeliveryUnlocked();
 }
 
-void DroneDeliveryUnlockedCondition::InitializeType(Engine::Provider<LiveOps::Progression::DroneDeliveryManager> provider) { Service::Set(std::move(provider)); }
+void DroneDeliveryUnlockedCondition::InitializeType(
+    Engine::Provider<LiveOps::Progression::DroneDeliveryManager> provider) {
+    Service::Set(std::move(provider));
+}
 
 void DroneDeliveryUnlockedCondition::ResetTypeForTests() { Service::Set(nullptr); }
 

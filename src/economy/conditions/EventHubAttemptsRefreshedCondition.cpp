@@ -1,10 +1,9 @@
 #include "economy/conditions/EventHubAttemptsRefreshedCondition.h"
 
 #include "economy/conditions/ConditionService.h"
-#include "liveops/events/IChallengeEvent.h"
-
-#include "liveops/events/IEventHub.h"
 #include "engine/reflect/TypeBuilder.h"
+#include "liveops/events/IChallengeEvent.h"
+#include "liveops/events/IEventHub.h"
 
 namespace Vellgate::Economy::Conditions {
 

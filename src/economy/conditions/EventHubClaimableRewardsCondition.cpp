@@ -1,8 +1,8 @@
 #include "economy/conditions/EventHubClaimableRewardsCondition.h"
 
 #include "economy/conditions/ConditionService.h"
-#include "liveops/events/IEventHub.h"
 #include "engine/reflect/TypeBuilder.h"
+#include "liveops/events/IEventHub.h"
 
 namespace Vellgate::Economy::Conditions {
 

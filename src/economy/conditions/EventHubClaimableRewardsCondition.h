@@ -16,7 +16,6 @@ namespace Vellgate::Economy::Conditions {
 
 class EventHubClaimableRewardsCondition final : public FaultReportingCondition {
 public:
-
     bool isFulfilled() const override;
     std::string ToString() const override;
 

@@ -13,9 +13,7 @@ using Service = ConditionService<FirstDailyGiftClaimableCondition, LiveOps::Prog
 bool FirstDailyGiftClaimableCondition::isFulfilled() const {
     const auto service = Service::Get();
     if (!service) return Fault("FirstDailyGiftClaimableCondition has no daily gift");
-    return service->isUnlocked() &&
-           service->isDailyGiftAvailable() &&
-           !service->firstDailyGiftCollected();
+    return service->isUnlocked() && service->isDailyGiftAvailable() && !service->firstDailyGiftCollected();
 }
 
 void FirstDailyGiftClaimableCondition::InitializeType(

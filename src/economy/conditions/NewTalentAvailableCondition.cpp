@@ -29,7 +29,9 @@ bool NewTalentAvailableCondition::isFulfilled() const {
     return false;
 }
 
-void NewTalentAvailableCondition::InitializeType(Engine::Provider<Crew::ITalentService> provider) { Service::Set(std::move(provider)); }
+void NewTalentAvailableCondition::InitializeType(Engine::Provider<Crew::ITalentService> provider) {
+    Service::Set(std::move(provider));
+}
 
 void NewTalentAvailableCondition::ResetTypeForTests() { Service::Set(nullptr); }
 

@@ -1,8 +1,8 @@
 #include "economy/conditions/SeasonPassClaimableRewardsNotSeenCondition.h"
 
-#include "liveops/progression/ISeasonPassService.h"
 #include "economy/conditions/ConditionService.h"
 #include "engine/reflect/TypeBuilder.h"
+#include "liveops/progression/ISeasonPassService.h"
 
 namespace Vellgate::Economy::Conditions {
 
@@ -16,11 +16,15 @@ bool SeasonPassClaimableRewardsNotSeenCondition::isFulfilled() const {
     return service->hasAccumulatedRewards() && !service->claimableRewardsSeen();
 }
 
-void SeasonPassClaimableRewardsNotSeenCondition::InitializeType(Engine::Provider<LiveOps::Progression::ISeasonPassService> provider) { Service::Set(std::move(provider)); }
+void SeasonPassClaimableRewardsNotSeenCondition::InitializeType(
+    Engine::Provider<LiveOps::Progression::ISeasonPassService> provider) {
+    Service::Set(std::move(provider));
+}
 
 void SeasonPassClaimableRewardsNotSeenCondition::ResetTypeForTests() { Service::Set(nullptr); }
 
-void SeasonPassClaimableRewardsNotSeenCondition::Reflect(Engine::TypeBuilder<SeasonPassClaimableRewardsNotSeenCondition>& t) {
+void SeasonPassClaimableRewardsNotSeenCondition::Reflect(
+    Engine::TypeBuilder<SeasonPassClaimableRewardsNotSeenCondition>& t) {
     t.Name("SeasonPassClaimableRewardsNotSeenCondition")
         .Base<FaultReportingCondition>()
         .Method("InitializeType", &SeasonPassClaimableRewardsNotSeenCondition::InitializeType);

@@ -1,8 +1,8 @@
 #include "economy/conditions/SeasonPassHasGoldPassCondition.h"
 
-#include "liveops/progression/ISeasonPassService.h"
 #include "economy/conditions/ConditionService.h"
 #include "engine/reflect/TypeBuilder.h"
+#include "liveops/progression/ISeasonPassService.h"
 
 #include <optional>
 #include <string>
@@ -20,7 +20,10 @@ bool SeasonPassHasGoldPassCondition::isFulfilled() const {
     return season.has_value() && service->HasUnlockedPremiumForSeason(*season);
 }
 
-void SeasonPassHasGoldPassCondition::InitializeType(Engine::Provider<LiveOps::Progression::ISeasonPassService> provider) { Service::Set(std::move(provider)); }
+void SeasonPassHasGoldPassCondition::InitializeType(
+    Engine::Provider<LiveOps::Progression::ISeasonPassService> provider) {
+    Service::Set(std::move(provider));
+}
 
 void SeasonPassHasGoldPassCondition::ResetTypeForTests() { Service::Set(nullptr); }
 

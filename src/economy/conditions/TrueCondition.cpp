@@ -4,8 +4,6 @@
 
 namespace Vellgate::Economy::Conditions {
 
-void TrueCondition::Reflect(Engine::TypeBuilder<TrueCondition>& t) {
-    t.Name("TrueCondition").Implements<ICondition>();
-}
+void TrueCondition::Reflect(Engine::TypeBuilder<TrueCondition>& t) { t.Name("TrueCondition").Implements<ICondition>(); }
 
 } // namespace Vellgate::Economy::Conditions

@@ -2,9 +2,9 @@
 // Progress of one daily goal. extraData is whatever the goal kind keeps
 // besides its counter, stored as an untyped JSON value.
 
-#include <optional>
-
 #include "persistence/serialization/Value.h"
+
+#include <optional>
 
 namespace Vellgate::Economy {
 

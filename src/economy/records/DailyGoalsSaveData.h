@@ -3,11 +3,11 @@
 // the progress per goal id. Lives in the user-data tree under
 // "dailyGoalsData"; the daily-goals service reaches it through IDailyGoalsSave.
 
-#include <string>
-
 #include "economy/records/DailyGoalsProgress.h"
 #include "engine/base/DateTime.h"
 #include "engine/base/OrderedMap.h"
+
+#include <string>
 
 namespace Vellgate::Economy {
 

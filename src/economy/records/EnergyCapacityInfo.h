@@ -2,9 +2,9 @@
 // A temporary boost of the energy capacity. Immutable: built through its
 // constructor (also when read from the save) and replaced, never changed.
 
-#include <optional>
-
 #include "engine/base/DateTime.h"
+
+#include <optional>
 
 namespace Vellgate::Economy {
 

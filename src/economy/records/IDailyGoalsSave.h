@@ -2,11 +2,11 @@
 // What the daily-goals service needs of the save: the expiry of the current
 // goals and their progress, changed in place and written by the next save.
 
-#include <string>
-
 #include "economy/records/DailyGoalsProgress.h"
 #include "engine/base/DateTime.h"
 #include "engine/base/OrderedMap.h"
+
+#include <string>
 
 namespace Vellgate::Economy {
 

@@ -25,14 +25,22 @@ enum class PlayerCurrencySnapshotTrigger : std::int32_t {
 // the number for a value outside the list.
 inline std::string ToString(PlayerCurrencySnapshotTrigger trigger) {
     switch (trigger) {
-    case PlayerCurrencySnapshotTrigger::AppStarted: return "AppStarted";
-    case PlayerCurrencySnapshotTrigger::RobotCrafted: return "RobotCrafted";
-    case PlayerCurrencySnapshotTrigger::HideoutRoomUpgraded: return "HideoutRoomUpgraded";
-    case PlayerCurrencySnapshotTrigger::PowerupUpgraded: return "PowerupUpgraded";
-    case PlayerCurrencySnapshotTrigger::CharacterLeveledUp: return "CharacterLeveledUp";
-    case PlayerCurrencySnapshotTrigger::CharacterEvolved: return "CharacterEvolved";
-    case PlayerCurrencySnapshotTrigger::RobotLeveledUp: return "RobotLeveledUp";
-    case PlayerCurrencySnapshotTrigger::RobotEvolved: return "RobotEvolved";
+    case PlayerCurrencySnapshotTrigger::AppStarted:
+        return "AppStarted";
+    case PlayerCurrencySnapshotTrigger::RobotCrafted:
+        return "RobotCrafted";
+    case PlayerCurrencySnapshotTrigger::HideoutRoomUpgraded:
+        return "HideoutRoomUpgraded";
+    case PlayerCurrencySnapshotTrigger::PowerupUpgraded:
+        return "PowerupUpgraded";
+    case PlayerCurrencySnapshotTrigger::CharacterLeveledUp:
+        return "CharacterLeveledUp";
+    case PlayerCurrencySnapshotTrigger::CharacterEvolved:
+        return "CharacterEvolved";
+    case PlayerCurrencySnapshotTrigger::RobotLeveledUp:
+        return "RobotLeveledUp";
+    case PlayerCurrencySnapshotTrigger::RobotEvolved:
+        return "RobotEvolved";
     }
     return std::to_string(static_cast<std::int32_t>(trigger));
 }

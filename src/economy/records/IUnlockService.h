@@ -20,7 +20,7 @@
 namespace Vellgate::Level {
 enum class LevelWorld : std::int32_t;
 enum class LevelZone : std::int32_t;
-}
+} // namespace Vellgate::Level
 
 namespace Vellgate::Economy {
 

@@ -48,7 +48,8 @@ void AssignmentService::ValidateAssignees() {
         if (!_currentAssignments.contains(link.assignmentId) || !_allAssignees.contains(link.assigneeId))
             stale.push_back(link.assigneeId);
     });
-    for (const std::string& assigneeId : stale) _saveData->RemoveAssigned(assigneeId);
+    for (const std::string& assigneeId : stale)
+        _saveData->RemoveAssigned(assigneeId);
 }
 
 bool AssignmentService::IsAssigned(std::string_view assigneeId) const {
@@ -97,7 +98,8 @@ void AssignmentService::RemoveLink(IAssignee& assignee) {
 
 IAssignee& AssignmentService::GetAssignee(std::string_view id) const {
     IAssignee* assignee = nullptr;
-    if (!TryGetAssignee(id, assignee)) throw Engine::ArgumentError("No assignee with the id '" + std::string(id) + "'.", "id");
+    if (!TryGetAssignee(id, assignee))
+        throw Engine::ArgumentError("No assignee with the id '" + std::string(id) + "'.", "id");
     return *assignee;
 }
 

@@ -66,11 +66,13 @@ public:
         if (!StoreRegistration(assignment)) return;
         const std::vector<T*> linked = GetAssignees<T>(*assignment);
         if (assignment->Loaded(std::span<T* const>(linked))) return;
-        for (T* assignee : linked) TryUnassign<T>(*assignee, assignment);
+        for (T* assignee : linked)
+            TryUnassign<T>(*assignee, assignment);
     }
     template <class T>
     void Register(std::span<IAssignmentOf<T>* const> assignments) {
-        for (IAssignmentOf<T>* assignment : assignments) Register<T>(assignment);
+        for (IAssignmentOf<T>* assignment : assignments)
+            Register<T>(assignment);
     }
     // Releases the assignment's assignees first, while it is still registered.
     template <class T>
@@ -145,7 +147,8 @@ public:
     bool TryAssign(std::span<T* const> assignees, IAssignmentOf<T>& assignment, std::span<const int> slotIndices) {
         if (slotIndices.size() < assignees.size()) return false;
         if (!CanAssignTo(assignees, assignment)) return false;
-        for (std::size_t i = 0; i < assignees.size(); ++i) Assign(*assignees[i], assignment, slotIndices[i]);
+        for (std::size_t i = 0; i < assignees.size(); ++i)
+            Assign(*assignees[i], assignment, slotIndices[i]);
         return true;
     }
     // Releases the assignee from its registered assignment of kind T, if any.
@@ -169,7 +172,8 @@ public:
     }
     template <class T>
     void UnassignAllAssignees(IAssignmentOf<T>& assignment) {
-        for (T* assignee : GetAssignees<T>(assignment)) TryUnassign<T>(*assignee);
+        for (T* assignee : GetAssignees<T>(assignment))
+            TryUnassign<T>(*assignee);
     }
 
     IAssignee& GetAssignee(std::string_view id) const;

@@ -44,7 +44,8 @@ public:
     MissionGenerator* _tutorialGenerator = nullptr;
     std::vector<MissionGenerator*> _allGenerators;
 
-    void Init(std::shared_ptr<IHideoutMissionSaveData> saveGame, std::shared_ptr<Online::IDateTimeProvider> dateTimeProvider,
+    void Init(std::shared_ptr<IHideoutMissionSaveData> saveGame,
+              std::shared_ptr<Online::IDateTimeProvider> dateTimeProvider,
               std::shared_ptr<Crew::ICharacterDataService> characterDataService);
 
     // None when no active generator has an entry for the pool; none

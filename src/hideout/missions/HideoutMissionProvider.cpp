@@ -29,10 +29,11 @@ const Core::Logging::Log& ClassLog() {
 HideoutMissionProvider::HideoutMissionProvider(std::shared_ptr<MissionRoom> missionRoom,
                                                std::shared_ptr<IHideoutMissionSaveData> saveData,
                                                std::shared_ptr<IMissionGenerator> generator)
-    : _missionRoom(Required(std::move(missionRoom), "missionRoom")), _saveData(Required(std::move(saveData), "saveData")),
-      _generator(Required(std::move(generator), "generator")) {
+    : _missionRoom(Required(std::move(missionRoom), "missionRoom")),
+      _saveData(Required(std::move(saveData), "saveData")), _generator(Required(std::move(generator), "generator")) {
     Resize(_missionRoom->availableMissionSlots().value());
-    _slotsChanged = _missionRoom->availableMissionSlots().onChanged().Subscribe([this](const int& slots) { Resize(slots); });
+    _slotsChanged =
+        _missionRoom->availableMissionSlots().onChanged().Subscribe([this](const int& slots) { Resize(slots); });
 
     std::vector<std::string> dropped;
     for (const auto& [id, record] : _saveData->GetMissionData()) {
@@ -56,10 +57,13 @@ HideoutMissionProvider::HideoutMissionProvider(std::shared_ptr<MissionRoom> miss
             dropped.push_back(id);
         }
     }
-    for (const std::string& id : dropped) _saveData->SetMissionData(id, std::nullopt);
+    for (const std::string& id : dropped)
+        _saveData->SetMissionData(id, std::nullopt);
 }
 
-void HideoutMissionProvider::Resize(int slots) { _currentMissions.resize(static_cast<std::size_t>(std::max(0, slots))); }
+void HideoutMissionProvider::Resize(int slots) {
+    _currentMissions.resize(static_cast<std::size_t>(std::max(0, slots)));
+}
 
 void HideoutMissionProvider::SetMission(int index, std::shared_ptr<MissionAssignment> mission) {
     if (index < 0 || index >= static_cast<int>(_currentMissions.size())) return;
@@ -75,8 +79,8 @@ std::vector<MissionAssignment*> HideoutMissionProvider::GetActiveMissions() cons
 
 void HideoutMissionProvider::Reflect(Engine::TypeBuilder<HideoutMissionProvider>& t) {
     t.Name("HideoutMissionProvider")
-        .Constructor<std::shared_ptr<MissionRoom>, std::shared_ptr<IHideoutMissionSaveData>, std::shared_ptr<IMissionGenerator>>(
-            {"missionRoom", "saveData", "generator"});
+        .Constructor<std::shared_ptr<MissionRoom>, std::shared_ptr<IHideoutMissionSaveData>,
+                     std::shared_ptr<IMissionGenerator>>({"missionRoom", "saveData", "generator"});
 }
 
 } // namespace Vellgate::Hideout::Missions

@@ -25,7 +25,8 @@ public:
     virtual ~IMissionGenerator() = default;
     virtual std::shared_ptr<MissionAssignment> GenerateMission(int maxPool) = 0;
     virtual std::shared_ptr<MissionAssignment> GenerateTutorialMission() = 0;
-    virtual std::shared_ptr<MissionAssignment> RegenerateMission(const SerializedMissionData& serializedMissionData) = 0;
+    virtual std::shared_ptr<MissionAssignment>
+    RegenerateMission(const SerializedMissionData& serializedMissionData) = 0;
     virtual void SetRegisteredIds(std::function<bool(const std::string&)> registered) = 0;
 };
 

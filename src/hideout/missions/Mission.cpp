@@ -30,7 +30,8 @@ Mission::Mission(int version, std::string generatorGuid, int seed, Economy::Curr
       _missionTypeData(missionTypeData), _titleStringID(std::move(missionTitleStringID)), _basePrice(basePrice),
       _baseDurationInMinutes(baseDurationInMinutes), _rewardMultiplier(rewardMultiplier), _reward(std::move(reward)),
       _slots(std::move(slots)) {
-    for (const MissionSlotData* slot : _slots) _slotColors.push_back(slot ? slot->bonusAffinityColor : nullptr);
+    for (const MissionSlotData* slot : _slots)
+        _slotColors.push_back(slot ? slot->bonusAffinityColor : nullptr);
 }
 
 void Mission::RecalculateRewardAmounts(float newRewardMultiplier) {
@@ -54,7 +55,8 @@ SerializedMissionData Mission::ToRecord(int currentIndex) const {
     record.currentIndex = currentIndex;
     record.rewardMultiplier = _rewardMultiplier;
     record.rewards = SerializeRewards(_reward);
-    for (const MissionSlotData* slot : _slots) record.slots.push_back(static_cast<int>(slot ? slot->type : SlotType::None));
+    for (const MissionSlotData* slot : _slots)
+        record.slots.push_back(static_cast<int>(slot ? slot->type : SlotType::None));
     record.difficulty = _difficulty;
     return record;
 }
@@ -68,7 +70,8 @@ std::vector<Economy::SerializableLoot> Mission::SerializeRewards(std::span<const
 
 std::string Mission::ToString() const {
     std::string rewards = "[";
-    for (std::size_t i = 0; i < _reward.size(); ++i) rewards += (i ? ", " : "") + _reward[i].ToString();
+    for (std::size_t i = 0; i < _reward.size(); ++i)
+        rewards += (i ? ", " : "") + _reward[i].ToString();
     rewards += "]";
     std::string slots = "[";
     for (std::size_t i = 0; i < _slots.size(); ++i) {
@@ -79,8 +82,8 @@ std::string Mission::ToString() const {
     return "(generatorGuid:" + _generatorGuid + "," + Engine::Format(" seed:{0},", _seed) + " title:" + _titleStringID +
            "," + Engine::Format(" basePrice:{0},", _basePrice.ToString<Economy::CurrencyParameters>()) +
            Engine::Format(" baseDurationInMinutes:{0},", _baseDurationInMinutes) +
-           Engine::Format(" rewardMultiplier:{0},", _rewardMultiplier) + " reward:" + rewards + ", slots:" + slots + ")" +
-           Engine::Format(" difficulty:{0})", _difficulty);
+           Engine::Format(" rewardMultiplier:{0},", _rewardMultiplier) + " reward:" + rewards + ", slots:" + slots +
+           ")" + Engine::Format(" difficulty:{0})", _difficulty);
 }
 
 } // namespace Vellgate::Hideout::Missions

@@ -15,7 +15,6 @@
 #include "hideout/missions/MissionLoot.h"
 
 #include <span>
-
 #include <string>
 #include <vector>
 
@@ -30,9 +29,10 @@ class MissionTypeData;
 
 class Mission {
 public:
-    Mission(int version, std::string generatorGuid, int seed, Economy::CurrencyItem basePrice, int baseDurationInMinutes,
-            float rewardMultiplier, std::vector<MissionLoot> reward, std::vector<const MissionSlotData*> slots,
-            const MissionTypeData* missionTypeData, int difficulty, std::string missionTitleStringID);
+    Mission(int version, std::string generatorGuid, int seed, Economy::CurrencyItem basePrice,
+            int baseDurationInMinutes, float rewardMultiplier, std::vector<MissionLoot> reward,
+            std::vector<const MissionSlotData*> slots, const MissionTypeData* missionTypeData, int difficulty,
+            std::string missionTitleStringID);
 
     int version() const { return _version; }
     const std::string& generatorGuid() const { return _generatorGuid; }

@@ -166,7 +166,8 @@ Analytics::MissionReport MissionAssignment::Report() const {
     Analytics::MissionReport report;
     report.missionId = _mission.generatorGuid();
     report.hasBeenStarted = hasBeenStarted();
-    if (std::optional<std::string> paid = paidFinishPrice(); paid && !paid->empty()) report.paidFinishPrice = std::move(paid);
+    if (std::optional<std::string> paid = paidFinishPrice(); paid && !paid->empty())
+        report.paidFinishPrice = std::move(paid);
     report.assignees.assign(_assignees.begin(), _assignees.end());
     report.slots = _mission.slotColors();
     for (const MissionLoot& reward : _mission.reward()) {

@@ -69,8 +69,9 @@ std::vector<Engine::ContentProblem> MissionContentCheck::Run(Engine::AssetDataba
                 const ShippedMission& shipped = list->_missions[i];
                 if (Knows(*compatibility, shipped)) continue;
                 problems.push_back({file, file + ": _allGenerators: no generator of version " +
-                                              std::to_string(shipped.version) + " has the shipped entry " + shipped.guid +
-                                              " (" + listFile + ": _missions[" + std::to_string(i) + "])"});
+                                              std::to_string(shipped.version) + " has the shipped entry " +
+                                              shipped.guid + " (" + listFile + ": _missions[" + std::to_string(i) +
+                                              "])"});
             }
         }
     }

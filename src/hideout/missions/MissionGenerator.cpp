@@ -24,7 +24,8 @@ bool MissionGenerator::InUse(const std::string& id) const {
 
 std::shared_ptr<MissionAssignment> MissionGenerator::Wrap(Mission mission) const {
     if (!_saveData || !_dateTimeProvider) throw Engine::InvalidOperationError("MissionGenerator is not initialised.");
-    return std::make_shared<MissionAssignment>(std::move(mission), _resources->cooldownDuration(), _saveData, _dateTimeProvider);
+    return std::make_shared<MissionAssignment>(std::move(mission), _resources->cooldownDuration(), _saveData,
+                                               _dateTimeProvider);
 }
 
 bool MissionGenerator::HasRelevantGeneratorEntries(int maxPool) const {
@@ -56,7 +57,8 @@ std::shared_ptr<MissionAssignment> MissionGenerator::GenerateMission(int maxPool
                                         [this](const std::string& id) { return InUse(id); }));
 }
 
-std::shared_ptr<MissionAssignment> MissionGenerator::RegenerateMission(const SerializedMissionData& serializedMissionData) {
+std::shared_ptr<MissionAssignment>
+MissionGenerator::RegenerateMission(const SerializedMissionData& serializedMissionData) {
     if (!_resources) return nullptr;
     for (const MissionGeneratorEntry& entry : _missionGenerators) {
         if (entry.guid != serializedMissionData.generatorGuid) continue;
@@ -76,7 +78,8 @@ void MissionGenerator::CheckLoaded(const MissionGenerator& generator) {
         if (!guids.insert(entry.guid).second)
             throw Engine::InvalidDataError(field + ".guid: " + entry.guid + " is used twice in this generator");
         if (entry.weight < 0.0f) throw Engine::InvalidDataError(field + ".weight: must not be negative");
-        if (entry.durationInMinutes < 0) throw Engine::InvalidDataError(field + ".durationInMinutes: must not be negative");
+        if (entry.durationInMinutes < 0)
+            throw Engine::InvalidDataError(field + ".durationInMinutes: must not be negative");
         if (entry.pool < 0) throw Engine::InvalidDataError(field + ".pool: must not be negative");
         if (entry.rewardGenerators.empty())
             throw Engine::InvalidDataError(field + ".rewardGenerators: a mission needs at least one reward");

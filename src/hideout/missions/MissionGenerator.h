@@ -12,9 +12,9 @@
 // and the clock) and the colour availability of Random slots.
 //
 // Fails: making or rebuilding a mission before Init is an
-// InvalidOperationError ("MissionGenerator is not initialised."). Refused at load (InvalidDataError naming the field) without
-// resources, or with an entry without a guid, a guid twice, a negative
-// weight, duration or pool, or no reward generator.
+// InvalidOperationError ("MissionGenerator is not initialised."). Refused at load (InvalidDataError naming the field)
+// without resources, or with an entry without a guid, a guid twice, a negative weight, duration or pool, or no reward
+// generator.
 
 #include "hideout/missions/IMissionGenerator.h"
 #include "hideout/missions/MissionGeneratorEntry.h"
@@ -46,13 +46,16 @@ public:
     int version() const { return _version; }
     const std::vector<MissionGeneratorEntry>& entries() const { return _missionGenerators; }
 
-    void Init(std::shared_ptr<IHideoutMissionSaveData> saveData, std::shared_ptr<Online::IDateTimeProvider> dateTimeProvider,
+    void Init(std::shared_ptr<IHideoutMissionSaveData> saveData,
+              std::shared_ptr<Online::IDateTimeProvider> dateTimeProvider,
               const ISlotColorAvailability* slotColorAvailability);
 
     std::shared_ptr<MissionAssignment> GenerateMission(int maxPool) override;
     std::shared_ptr<MissionAssignment> GenerateTutorialMission() override { return GenerateMission(1); }
     std::shared_ptr<MissionAssignment> RegenerateMission(const SerializedMissionData& serializedMissionData) override;
-    void SetRegisteredIds(std::function<bool(const std::string&)> registered) override { _registered = std::move(registered); }
+    void SetRegisteredIds(std::function<bool(const std::string&)> registered) override {
+        _registered = std::move(registered);
+    }
     bool HasRelevantGeneratorEntries(int maxPool) const;
     // Replaces the entry list (the designers' import).
     void ImportValues(std::vector<MissionGeneratorEntry> entries) { _missionGenerators = std::move(entries); }

@@ -29,15 +29,14 @@ Shared& Entries() {
 }
 
 // One past value, wrapping as the 32-bit counter does.
-std::int32_t After(std::int32_t value) {
-    return static_cast<std::int32_t>(static_cast<std::uint32_t>(value) + 1u);
-}
+std::int32_t After(std::int32_t value) { return static_cast<std::int32_t>(static_cast<std::uint32_t>(value) + 1u); }
 
 } // namespace
 
 int MissionGeneratorEntry::NextSeed(const IdInUse& inUse) const {
     Shared& shared = Entries();
-    if (!shared.lastSeed) shared.lastSeed = Engine::TickCount(shared.clock.Get("MissionGeneratorEntry has no clock yet."));
+    if (!shared.lastSeed)
+        shared.lastSeed = Engine::TickCount(shared.clock.Get("MissionGeneratorEntry has no clock yet."));
     // The counter starts low again after a reboot: a seed whose mission is
     // still saved (or registered) would give a second mission the first's id.
     do {
@@ -55,11 +54,12 @@ Mission MissionGeneratorEntry::GenerateMission(int version, MissionGeneratorReso
     const auto& bonus = Entries().bonusEffects.Get("MissionGeneratorEntry has no bonus-effect service yet.");
     const float rewardMultiplier = 1.0f + bonus.GetAccumulativeEffect<Crew::MissionRewardBonusEffect, float>();
     std::vector<MissionLoot> reward = RollReward(resources, rewardMultiplier);
-    return Mission(version, guid, seed, basePrice, durationInMinutes, rewardMultiplier, std::move(reward), std::move(slots),
-                   resources.missionTypeData(), difficulty, titleStringID());
+    return Mission(version, guid, seed, basePrice, durationInMinutes, rewardMultiplier, std::move(reward),
+                   std::move(slots), resources.missionTypeData(), difficulty, titleStringID());
 }
 
-std::vector<MissionLoot> MissionGeneratorEntry::RollReward(MissionGeneratorResources& resources, float rewardMultiplier) const {
+std::vector<MissionLoot> MissionGeneratorEntry::RollReward(MissionGeneratorResources& resources,
+                                                           float rewardMultiplier) const {
     std::vector<MissionLoot> rewards;
     for (const RewardGenerator& generator : rewardGenerators) {
         const float budget = static_cast<float>(generator.budget) * rewardMultiplier;

@@ -77,7 +77,8 @@ public:
 
     Mission GenerateMission(int version, MissionGeneratorResources& resources,
                             const ISlotColorAvailability* slotColorAvailability, const IdInUse& inUse = {}) const;
-    std::optional<Mission> RegenerateMission(const SerializedMissionData& data, MissionGeneratorResources& resources) const;
+    std::optional<Mission> RegenerateMission(const SerializedMissionData& data,
+                                             MissionGeneratorResources& resources) const;
     std::vector<MissionLoot> RollReward(MissionGeneratorResources& resources, float rewardMultiplier) const;
 
     // The next seed whose mission id with this entry's guid is not in use.

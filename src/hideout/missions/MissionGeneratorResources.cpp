@@ -45,8 +45,9 @@ const MissionSlotData* MissionGeneratorResources::DrawAllowed() {
     return Core::Util::CollectionExtensions::GetRandomElement(_allowed);
 }
 
-std::vector<const MissionSlotData*> MissionGeneratorResources::RollSlots(std::span<const SlotType> slotTypes,
-                                                                         const ISlotColorAvailability* slotColorAvailability) {
+std::vector<const MissionSlotData*>
+MissionGeneratorResources::RollSlots(std::span<const SlotType> slotTypes,
+                                     const ISlotColorAvailability* slotColorAvailability) {
     _allowed.clear();
     for (const MissionSlotData* slot : _missionSlotDatas) {
         if (!slot) continue;
@@ -61,8 +62,11 @@ std::vector<const MissionSlotData*> MissionGeneratorResources::RollSlots(std::sp
     std::vector<const MissionSlotData*> slots;
     for (const SlotType type : slotTypes) {
         switch (type) {
-        case SlotType::None: break;
-        case SlotType::Random: slots.push_back(DrawAllowed()); break;
+        case SlotType::None:
+            break;
+        case SlotType::Random:
+            slots.push_back(DrawAllowed());
+            break;
         case SlotType::Red:
         case SlotType::Yellow:
         case SlotType::Purple:
@@ -77,7 +81,8 @@ std::vector<const MissionSlotData*> MissionGeneratorResources::RollSlots(std::sp
             }
             break;
         }
-        default: throw Engine::ArgumentOutOfRangeError("slotTypes");
+        default:
+            throw Engine::ArgumentOutOfRangeError("slotTypes");
         }
     }
     return slots;
@@ -95,11 +100,13 @@ bool MissionGeneratorResources::TryGetSlotData(SlotType slotType, const MissionS
 }
 
 void MissionGeneratorResources::CheckLoaded(const MissionGeneratorResources& resources) {
-    if (!resources._baseCostType) throw Engine::InvalidDataError("_baseCostType: the currency of the mission prices is missing");
+    if (!resources._baseCostType)
+        throw Engine::InvalidDataError("_baseCostType: the currency of the mission prices is missing");
     if (!resources._rewardGenerator) throw Engine::InvalidDataError("_rewardGenerator: missing");
     if (resources._cooldownDuration < 0.0f) throw Engine::InvalidDataError("_cooldownDuration: must not be negative");
     bool anySlot = false;
-    for (const MissionSlotData* slot : resources._missionSlotDatas) anySlot = anySlot || slot;
+    for (const MissionSlotData* slot : resources._missionSlotDatas)
+        anySlot = anySlot || slot;
     if (!anySlot) throw Engine::InvalidDataError("_missionSlotDatas: needs at least one slot kind");
 }
 

@@ -11,7 +11,8 @@ namespace Vellgate::Hideout::Missions {
 class MissionLoot {
 public:
     MissionLoot() = default;
-    MissionLoot(int powerRequirement, Economy::Loot loot) : _powerRequirement(powerRequirement), _loot(std::move(loot)) {}
+    MissionLoot(int powerRequirement, Economy::Loot loot)
+        : _powerRequirement(powerRequirement), _loot(std::move(loot)) {}
 
     int powerRequirement() const { return _powerRequirement; }
     const Economy::Loot& loot() const { return _loot; }

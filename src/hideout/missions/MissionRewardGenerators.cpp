@@ -16,7 +16,8 @@ std::optional<Economy::Loot> StaticMissionRewardGenerator::RollLoot(int) {
 
 std::vector<Economy::LootParameters*> StaticMissionRewardGenerator::GetLoot() const {
     std::vector<Economy::LootParameters*> kinds;
-    for (const Economy::Loot& reward : _missionRewards) kinds.push_back(reward.parameters());
+    for (const Economy::Loot& reward : _missionRewards)
+        kinds.push_back(reward.parameters());
     return kinds;
 }
 

@@ -3,12 +3,12 @@
 #include "analytics/IMissionAnalytics.h"
 #include "analytics/MissionReport.h"
 #include "core/logging/Log.h"
-#include "economy/RequiredArgument.h"
 #include "core/timing/StaticUpdater.h"
 #include "core/util/NumberExtensions.h"
 #include "core/values/BreadcrumbOverride.h"
 #include "crew/IBonusEffectService.h"
 #include "crew/MissionRewardBonusEffect.h"
+#include "economy/RequiredArgument.h"
 #include "economy/Wallet.h"
 #include "engine/base/Errors.h"
 #include "engine/base/TextFormat.h"
@@ -48,15 +48,14 @@ std::vector<Analytics::MissionReport> Reports(std::span<const std::shared_ptr<Mi
 
 } // namespace
 
-MissionService::MissionService(std::shared_ptr<MissionRoom> missionRoom, std::shared_ptr<HideoutMissionProvider> missionProvider,
-                               std::shared_ptr<IMissionGenerator> generator,
-                               std::shared_ptr<Assignments::AssignmentService> assignmentService,
-                               Core::Values::BreadcrumbOverride* canStartMissionBreadcrumb,
-                               Core::Values::BreadcrumbOverride* canClaimMissionBreadcrumb,
-                               std::shared_ptr<Analytics::IMissionAnalytics> analytics, std::shared_ptr<Economy::Wallet> wallet,
-                               std::shared_ptr<Persistence::Save::ISaveGame> saveGame,
-                               std::shared_ptr<Online::IDateTimeProvider> dateTimeProvider,
-                               std::shared_ptr<Crew::IBonusEffectService> bonusEffectService)
+MissionService::MissionService(
+    std::shared_ptr<MissionRoom> missionRoom, std::shared_ptr<HideoutMissionProvider> missionProvider,
+    std::shared_ptr<IMissionGenerator> generator, std::shared_ptr<Assignments::AssignmentService> assignmentService,
+    Core::Values::BreadcrumbOverride* canStartMissionBreadcrumb,
+    Core::Values::BreadcrumbOverride* canClaimMissionBreadcrumb,
+    std::shared_ptr<Analytics::IMissionAnalytics> analytics, std::shared_ptr<Economy::Wallet> wallet,
+    std::shared_ptr<Persistence::Save::ISaveGame> saveGame, std::shared_ptr<Online::IDateTimeProvider> dateTimeProvider,
+    std::shared_ptr<Crew::IBonusEffectService> bonusEffectService)
     : _room(Required(std::move(missionRoom), "missionRoom")),
       _missionProvider(Required(std::move(missionProvider), "missionProvider")),
       _generator(Required(std::move(generator), "generator")),
@@ -116,7 +115,9 @@ bool MissionService::hasInactiveMission() const {
 
 int MissionService::visibleRewardCount() const { return _room->currentLevel() + 1; }
 
-std::optional<Engine::DateTime> MissionService::nextRefreshTime() const { return _saveGame->timestamps().nextMissionRefresh(); }
+std::optional<Engine::DateTime> MissionService::nextRefreshTime() const {
+    return _saveGame->timestamps().nextMissionRefresh();
+}
 
 bool MissionService::isOnboardingCompleted() const { return _room->isOnboardingCompleted(); }
 
@@ -194,11 +195,12 @@ bool MissionService::TryStartMission(MissionAssignment& missionAssignment) {
         slots.push_back(slot);
         assignees.push_back(assignee);
     }
-    if (!_assignmentService->TryAssign<IMissionAssignee>(std::span<IMissionAssignee* const>(assignees), missionAssignment,
-                                                         std::span<const int>(slots)))
+    if (!_assignmentService->TryAssign<IMissionAssignee>(std::span<IMissionAssignee* const>(assignees),
+                                                         missionAssignment, std::span<const int>(slots)))
         return false;
     const Crew::Abilities::MissionAbilityCalculation calculation = CalculateAssignment(missionAssignment);
-    missionAssignment.Start(calculation.totalMissionDurationMultiplier(), calculation.totalMissionCooldownDurationMultiplier());
+    missionAssignment.Start(calculation.totalMissionDurationMultiplier(),
+                            calculation.totalMissionCooldownDurationMultiplier());
     for (const auto& mission : currentMissions())
         if (mission.get() == &missionAssignment) _activeMissions.push_back(mission);
     _analytics->LogMissionStarted(missionAssignment.Report(), calculation.totalStrength());
@@ -208,7 +210,8 @@ bool MissionService::TryStartMission(MissionAssignment& missionAssignment) {
 
 bool MissionService::TryClaimMission(MissionAssignment& assignment, std::vector<Economy::Loot>& lootPayout) {
     lootPayout.clear();
-    if (!assignment.hasSaveData() || !assignment.hasBeenStarted() || assignment.timeRemaining() > Engine::TimeSpan::Zero)
+    if (!assignment.hasSaveData() || !assignment.hasBeenStarted() ||
+        assignment.timeRemaining() > Engine::TimeSpan::Zero)
         return false;
     // Paying again during the cooldown would hand out every reward twice.
     if (assignment.onCooldown()) {
@@ -219,7 +222,8 @@ bool MissionService::TryClaimMission(MissionAssignment& assignment, std::vector<
     _analytics->LogClaimedEvent(assignment.Report(), power);
     for (const MissionLoot& reward : assignment.mission().reward()) {
         if (reward.powerRequirement() > power) continue;
-        if (std::optional<Economy::Loot> paid = reward.loot().Payout(PayoutSource)) lootPayout.push_back(std::move(*paid));
+        if (std::optional<Economy::Loot> paid = reward.loot().Payout(PayoutSource))
+            lootPayout.push_back(std::move(*paid));
     }
     _assignmentService->Deregister<IMissionAssignee>(&assignment);
     assignment.StartCooldown();
@@ -227,7 +231,8 @@ bool MissionService::TryClaimMission(MissionAssignment& assignment, std::vector<
     return true;
 }
 
-Crew::Abilities::MissionAbilityCalculation MissionService::CalculateAssignment(const MissionAssignment& assignment) const {
+Crew::Abilities::MissionAbilityCalculation
+MissionService::CalculateAssignment(const MissionAssignment& assignment) const {
     std::vector<IAssignee*> crew(assignment.mission().slots().size(), nullptr);
     if (assignment.hasBeenStarted()) {
         for (IAssignee* assignee : _assignmentService->GetAssignees(assignment)) {
@@ -236,9 +241,9 @@ Crew::Abilities::MissionAbilityCalculation MissionService::CalculateAssignment(c
                 slot < static_cast<int>(crew.size())) {
                 crew[static_cast<std::size_t>(slot)] = assignee;
             } else {
-                ClassLog().Error(Engine::Format(
-                    "This should not be possible! Assignee '{0}' was assigned to assignment '{1}', but wasn't placed on a slot!",
-                    assignee->assigneeId(), assignment.ToString()));
+                ClassLog().Error(Engine::Format("This should not be possible! Assignee '{0}' was assigned to "
+                                                "assignment '{1}', but wasn't placed on a slot!",
+                                                assignee->assigneeId(), assignment.ToString()));
             }
         }
     } else {
@@ -256,8 +261,9 @@ Economy::CurrencyItem MissionService::GetMissionStartPrice(const MissionAssignme
 }
 
 void MissionService::RecalculateMissionRewards() {
-    const float bonus =
-        _bonusEffectService ? _bonusEffectService->GetAccumulativeEffect<Crew::MissionRewardBonusEffect, float>() : 0.0f;
+    const float bonus = _bonusEffectService
+                            ? _bonusEffectService->GetAccumulativeEffect<Crew::MissionRewardBonusEffect, float>()
+                            : 0.0f;
     const float target = 1.0f + bonus;
     for (const auto& mission : currentMissions()) {
         if (!mission || mission->mission().rewardMultiplier() == target) continue;
@@ -338,7 +344,8 @@ void MissionService::RefundPurchasedMissionSlots() {
         if (price) {
             last = price;
         } else if (last) {
-            ClassLog().Error(Engine::Format("No price for purchased mission slot {0}; refunding the last listed price", i));
+            ClassLog().Error(
+                Engine::Format("No price for purchased mission slot {0}; refunding the last listed price", i));
         }
         if (last) prices.push_back(*last);
     }

@@ -1,14 +1,13 @@
 #include "hideout/missions/MissionsTypes.h"
 
-#include "engine/reflect/TypeBuilder.h"
-#include "engine/reflect/TypeRegistry.h"
 #include "crew/IBonusEffectService.h"
 #include "economy/BudgetedLootTable.h"
 #include "economy/CurrencyParameters.h"
 #include "engine/platform/IClock.h"
-#include "ui/core/ColorAsset.h"
-#include "hideout/MissionRoom.h"
+#include "engine/reflect/TypeBuilder.h"
+#include "engine/reflect/TypeRegistry.h"
 #include "hideout/IHideoutMissionSaveData.h"
+#include "hideout/MissionRoom.h"
 #include "hideout/assignments/AssignmentService.h"
 #include "hideout/missions/AbstractMissionRewardGenerator.h"
 #include "hideout/missions/CompatibilityMissionGenerator.h"
@@ -23,6 +22,7 @@
 #include "hideout/missions/MissionTypeData.h"
 #include "hideout/missions/SlotType.h"
 #include "hideout/missions/StaticMissionRewardGenerator.h"
+#include "ui/core/ColorAsset.h"
 
 namespace Vellgate::Hideout::Missions {
 

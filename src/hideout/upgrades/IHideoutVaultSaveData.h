@@ -3,13 +3,13 @@
 // hacked and the hacking slots. Collections are handed out by reference
 // and may be null until the service creates them.
 
-#include <optional>
-#include <string>
-
 #include "engine/base/OrderedMap.h"
 #include "engine/base/OrderedSet.h"
-#include "hideout/upgrades/VaultType.h"
 #include "hideout/upgrades/VaultState.h"
+#include "hideout/upgrades/VaultType.h"
+
+#include <optional>
+#include <string>
 
 namespace Vellgate::Hideout::Upgrades {
 

@@ -1,8 +1,8 @@
 #include "hideout/upgrades/VaultState.h"
 
-#include <algorithm>
-
 #include "engine/reflect/TypeBuilder.h"
+
+#include <algorithm>
 
 namespace Vellgate::Hideout::Upgrades {
 

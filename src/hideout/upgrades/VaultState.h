@@ -4,10 +4,10 @@
 // save), which keeps the total at 0 or more and the opened count within
 // 0 to the total; Update makes the next state.
 
-#include <optional>
-
 #include "engine/base/DateTime.h"
 #include "hideout/upgrades/VaultType.h"
+
+#include <optional>
 
 namespace Engine {
 template <class T>

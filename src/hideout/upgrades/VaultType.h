@@ -24,18 +24,30 @@ enum class VaultType : std::int32_t {
 // The kind's stored name; the number for a value outside the list.
 inline std::string ToString(VaultType type) {
     switch (type) {
-    case VaultType::Tier1: return "Tier1";
-    case VaultType::Tier2: return "Tier2";
-    case VaultType::Tier3: return "Tier3";
-    case VaultType::Tier4: return "Tier4";
-    case VaultType::Tier5: return "Tier5";
-    case VaultType::Tier6: return "Tier6";
-    case VaultType::CityJourney1: return "CityJourney1";
-    case VaultType::CityJourney2: return "CityJourney2";
-    case VaultType::CityJourney3: return "CityJourney3";
-    case VaultType::Gold: return "Gold";
-    case VaultType::Silver: return "Silver";
-    case VaultType::Bronze: return "Bronze";
+    case VaultType::Tier1:
+        return "Tier1";
+    case VaultType::Tier2:
+        return "Tier2";
+    case VaultType::Tier3:
+        return "Tier3";
+    case VaultType::Tier4:
+        return "Tier4";
+    case VaultType::Tier5:
+        return "Tier5";
+    case VaultType::Tier6:
+        return "Tier6";
+    case VaultType::CityJourney1:
+        return "CityJourney1";
+    case VaultType::CityJourney2:
+        return "CityJourney2";
+    case VaultType::CityJourney3:
+        return "CityJourney3";
+    case VaultType::Gold:
+        return "Gold";
+    case VaultType::Silver:
+        return "Silver";
+    case VaultType::Bronze:
+        return "Bronze";
     }
     return std::to_string(static_cast<std::int32_t>(type));
 }

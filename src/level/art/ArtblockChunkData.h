@@ -8,7 +8,6 @@
 #include "level/art/ZoneFolderSettings.h"
 
 #include <string>
-
 #include <vector>
 
 namespace Vellgate::Level::Art {

@@ -51,8 +51,7 @@ void ArtblockContainer::CheckSlots(std::vector<std::string>& problems) const {
             }
             const std::string name = slot->sceneObject()->name();
             const ArtblockSlot* opposite = slot->oppositeSlot;
-            if (!opposite)
-                problems.push_back("The art-block slot " + name + " has no opposite slot!");
+            if (!opposite) problems.push_back("The art-block slot " + name + " has no opposite slot!");
             else if (inRow(own, opposite))
                 problems.push_back("The art-block slot " + name + " faces a slot on its own side!");
             else if (!inRow(other, opposite))
@@ -123,10 +122,8 @@ void ArtblockContainer::SetUp() {
     for (const auto& [slot, runtime] : table) {
         auto* owned = const_cast<ArtblockSlot*>(slot);
         if (!manager) break;
-        if (slot->_preOccupied)
-            manager->Destroy(owned);
-        else
-            manager->Destroy(owned->sceneObject());
+        if (slot->_preOccupied) manager->Destroy(owned);
+        else manager->Destroy(owned->sceneObject());
     }
     _leftSlots.clear();
     _rightSlots.clear();

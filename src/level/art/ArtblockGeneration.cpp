@@ -1,11 +1,10 @@
 #include "level/art/ArtblockGeneration.h"
 
-#include "economy/records/IUnlockService.h"
-
 #include "core/logging/Log.h"
 #include "core/pools/PoolData.h"
 #include "core/pools/PoolFactory.h"
 #include "core/util/HRandom.h"
+#include "economy/records/IUnlockService.h"
 #include "engine/base/TextFormat.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
@@ -29,9 +28,12 @@ bool Shares(Flags a, Flags b) {
 
 const char* SideName(Side side) {
     switch (side) {
-    case Side::Left: return "Left";
-    case Side::Right: return "Right";
-    default: return "None";
+    case Side::Left:
+        return "Left";
+    case Side::Right:
+        return "Right";
+    default:
+        return "None";
     }
 }
 
@@ -102,7 +104,8 @@ ArtblockGeneration::ArtblockGeneration(const ArtblockChunkData* artblockChunkDat
         }
     }
     if (!_partlyUnlocked.empty()) {
-        _worldsUnlocked = _unlockService->onLevelWorldsUnlocked().Subscribe([this](LevelWorld worlds) { OnWorldsUnlocked(worlds); });
+        _worldsUnlocked =
+            _unlockService->onLevelWorldsUnlocked().Subscribe([this](LevelWorld worlds) { OnWorldsUnlocked(worlds); });
         _zonesUnlocked = _unlockService->onLevelZonesUnlocked().Subscribe(
             [this](LevelWorld world, LevelZone zones) { OnZonesUnlocked(world, zones); });
     }
@@ -119,7 +122,8 @@ ArtblockGeneration::ArtblockGeneration(const ArtblockChunkData* artblockChunkDat
                 Core::Pools::PoolData data;
                 data.allocCount = PoolAllocCountUpdateSpecificArt;
                 data.template_ = zone._template->sceneObject();
-                _updateSpecificArtObjectPools[zone._template] = Core::Pools::PoolFactory::CreatePool<UpdateSpecificArtObject>(data);
+                _updateSpecificArtObjectPools[zone._template] =
+                    Core::Pools::PoolFactory::CreatePool<UpdateSpecificArtObject>(data);
             }
     if (_roadArtData)
         for (const RoadArtData::WorldSetting& world : _roadArtData->worldSettings())
@@ -165,7 +169,8 @@ void ArtblockGeneration::PreloadArtBlocks(int liveSlots) {
             auto pool = _artBlockPools.find(block);
             if (pool == _artBlockPools.end()) continue;
             const int size = std::max(1, block->size());
-            const int slots = block->specialType() == ArtblockChunk::SpecialChunkType::None ? liveSlots : (liveSlots + 1) / 2;
+            const int slots =
+                block->specialType() == ArtblockChunk::SpecialChunkType::None ? liveSlots : (liveSlots + 1) / 2;
             const int target = (slots + size - 1) / size;
             const int missing = target - pool->second->instanceCount();
             if (missing > 0) pool->second->PreloadEntries(pool->second->inactiveCount() + missing);
@@ -187,8 +192,10 @@ void ArtblockGeneration::PrimeFillRoutines(int chunks) {
     std::vector<Engine::Routine> frames;
     frames.reserve(2 * static_cast<std::size_t>(chunks));
     for (int i = 0; i < chunks; ++i) {
-        frames.push_back(FillSegments(Side::Left, nullptr, LevelWorld::Main, LevelZone::Zone1, LevelZoneSection::Middle));
-        frames.push_back(FillSegment(nullptr, LevelWorld::Main, LevelZone::Zone1, LevelZoneSection::Middle, Side::Left));
+        frames.push_back(
+            FillSegments(Side::Left, nullptr, LevelWorld::Main, LevelZone::Zone1, LevelZoneSection::Middle));
+        frames.push_back(
+            FillSegment(nullptr, LevelWorld::Main, LevelZone::Zone1, LevelZoneSection::Middle, Side::Left));
     }
 }
 
@@ -221,7 +228,8 @@ Engine::Routine ArtblockGeneration::FillSegment(ArtblockContainer::Artsegment* s
         }
         const int first = next;
         while (next + 1 < count && !slots[static_cast<std::size_t>(next + 1)]->isAllocated &&
-               slots[static_cast<std::size_t>(next + 1)]->allowBridge == slots[static_cast<std::size_t>(next)]->allowBridge)
+               slots[static_cast<std::size_t>(next + 1)]->allowBridge ==
+                   slots[static_cast<std::size_t>(next)]->allowBridge)
             ++next;
         const int length = next - first + 1;
         ++next;
@@ -234,17 +242,19 @@ Engine::Routine ArtblockGeneration::FillSegment(ArtblockContainer::Artsegment* s
                                                           false, SpawnDirection::RearToFront))
                 s -= placed->size();
             else
-                _log->Error(Engine::Format("Failed to spawn end artblock for world {0}, zone {1}, side {2} and max size {3}",
-                                           LevelWorldName(world), Generation::LevelZoneText(zone), SideName(side), s));
+                _log->Error(
+                    Engine::Format("Failed to spawn end artblock for world {0}, zone {1}, side {2} and max size {3}",
+                                   LevelWorldName(world), Generation::LevelZoneText(zone), SideName(side), s));
         }
         bool previousWasRoad = false;
         while (s > 0) {
             co_yield nullptr;
             const LevelZoneSection section =
-                segmentSection == LevelZoneSection::Start && i == 0 && segment->isStartSegment ? LevelZoneSection::Start
-                                                                                                : LevelZoneSection::Middle;
-            if (ArtblockChunk* placed =
-                    SpawnObjectOnSlot(slots, i, s, world, zone, section, side, previousWasRoad, SpawnDirection::FrontToRear)) {
+                segmentSection == LevelZoneSection::Start && i == 0 && segment->isStartSegment
+                    ? LevelZoneSection::Start
+                    : LevelZoneSection::Middle;
+            if (ArtblockChunk* placed = SpawnObjectOnSlot(slots, i, s, world, zone, section, side, previousWasRoad,
+                                                          SpawnDirection::FrontToRear)) {
                 previousWasRoad = placed->isRoad();
                 i += placed->size();
                 s -= placed->size();
@@ -270,7 +280,8 @@ ArtblockChunk* ArtblockGeneration::SpawnObjectOnSlot(const Slots& slots, int ind
     RuntimeArtblockSlot* first = slots[static_cast<std::size_t>(firstIndex)];
     auto pool = _artBlockPools.find(chosen);
     if (pool == _artBlockPools.end()) return nullptr;
-    const Engine::Vector3 position = first->rootTransform ? first->rootTransform->position() + first->offset : first->offset;
+    const Engine::Vector3 position =
+        first->rootTransform ? first->rootTransform->position() + first->offset : first->offset;
     ArtblockChunk* block = pool->second->Get(first->rootTransform, position, Identity);
     first->chunk = block;
     block->AdjustForSide(side);
@@ -291,7 +302,8 @@ ArtblockGeneration::CriteriaCollection& ArtblockGeneration::GetSpawnCriteria(con
     const int count = static_cast<int>(slots.size());
     int roadRoom = 0;
     if (maxSize >= 1 && allowRoad)
-        while (roadRoom < maxSize && index + roadRoom < count && slots[static_cast<std::size_t>(index + roadRoom)]->allowRoad)
+        while (roadRoom < maxSize && index + roadRoom < count &&
+               slots[static_cast<std::size_t>(index + roadRoom)]->allowRoad)
             ++roadRoom;
     _baseCriteria.Update(maxSize, zone, section, side, roadRoom);
 
@@ -303,7 +315,8 @@ ArtblockGeneration::CriteriaCollection& ArtblockGeneration::GetSpawnCriteria(con
             ++spanRoom;
         }
 
-    const bool enforcing = enforceBridge && index >= 0 && index < count && slots[static_cast<std::size_t>(index)]->allowBridge;
+    const bool enforcing =
+        enforceBridge && index >= 0 && index < count && slots[static_cast<std::size_t>(index)]->allowBridge;
     _enforceBridgeCriteria.setEnabled(enforcing);
     _preventBridgeCriteria.setEnabled(!enforcing);
     if (enforcing) _enforceBridgeCriteria.Update(spanRoom);

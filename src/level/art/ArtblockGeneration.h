@@ -171,7 +171,8 @@ public:
 
 private:
     using ArtPool = Core::Pools::Pool<UpdateSpecificArtObject>;
-    UpdateSpecificArtObject* TakeArt(UpdateSpecificArtObject* templateObject, int allocCount, Engine::Transform* parent);
+    UpdateSpecificArtObject* TakeArt(UpdateSpecificArtObject* templateObject, int allocCount,
+                                     Engine::Transform* parent);
     void OnWorldsUnlocked(LevelWorld worlds);
     void OnZonesUnlocked(LevelWorld world, LevelZone zones);
     void PreloadBlock(const ArtblockChunk* block);

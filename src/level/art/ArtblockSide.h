@@ -12,7 +12,9 @@ enum class Side : std::int32_t {
     Right = 2,
 };
 
-constexpr Side operator|(Side a, Side b) { return static_cast<Side>(static_cast<std::int32_t>(a) | static_cast<std::int32_t>(b)); }
+constexpr Side operator|(Side a, Side b) {
+    return static_cast<Side>(static_cast<std::int32_t>(a) | static_cast<std::int32_t>(b));
+}
 
 struct ArtblockSideExtension {
     // True when the two share a bit.

@@ -16,7 +16,9 @@ void LoadingBackgroundContainer::Unload() {
 }
 
 void LoadingBackgroundContainer::Reflect(Engine::TypeBuilder<LoadingBackgroundContainer>& t) {
-    t.Name("LoadingBackgroundContainer").Base<Engine::Behaviour>().Field("_loadImage", &LoadingBackgroundContainer::_loadImage);
+    t.Name("LoadingBackgroundContainer")
+        .Base<Engine::Behaviour>()
+        .Field("_loadImage", &LoadingBackgroundContainer::_loadImage);
 }
 
 } // namespace Vellgate::Level::Art

@@ -25,7 +25,8 @@ std::vector<std::string> ReleaseDataCheck::Problems(const UpdateSpecificVehicleD
     for (std::size_t g = 0; g < groups.size(); ++g)
         for (std::size_t v = 0; v < groups[g].vehicleWeights.size(); ++v) {
             const auto& vehicle = groups[g].vehicleWeights[v];
-            if (!vehicle.vehicleTemplate) problems.push_back(Engine::Format(NoVehicleMessage, groups[g].name, static_cast<int>(v)));
+            if (!vehicle.vehicleTemplate)
+                problems.push_back(Engine::Format(NoVehicleMessage, groups[g].name, static_cast<int>(v)));
             if (vehicle.spawnWeight < 0.0f)
                 problems.push_back(Engine::Format(NegativeWeightMessage, groups[g].name, static_cast<int>(v)));
         }
@@ -51,7 +52,8 @@ std::vector<std::string> ReleaseDataCheck::Problems(const UpdateSpecificArtData&
     for (const auto& entry : art.entries())
         for (std::size_t z = 0; z < entry.zoneEntries().size(); ++z)
             if (!entry.zoneEntries()[z].templateObject())
-                problems.push_back(Engine::Format(NoArtTemplateMessage, ArtObjectTypeName(entry.type()), static_cast<int>(z)));
+                problems.push_back(
+                    Engine::Format(NoArtTemplateMessage, ArtObjectTypeName(entry.type()), static_cast<int>(z)));
     return problems;
 }
 
@@ -63,8 +65,8 @@ std::vector<std::string> ReleaseDataCheck::Problems(const RoadArtData& roadArt) 
             const auto& entries = worlds[w].zoneSettings()[z].roadArtEntries();
             for (std::size_t e = 0; e < entries.size(); ++e)
                 if (!entries[e].artTemplate())
-                    problems.push_back(Engine::Format(NoRoadArtTemplateMessage, static_cast<int>(w), static_cast<int>(z),
-                                                      static_cast<int>(e)));
+                    problems.push_back(Engine::Format(NoRoadArtTemplateMessage, static_cast<int>(w),
+                                                      static_cast<int>(z), static_cast<int>(e)));
         }
     return problems;
 }
@@ -75,7 +77,8 @@ std::vector<std::string> ReleaseDataCheck::Problems(const UpdateSpecificSeasonDa
     std::vector<std::string> problems;
     for (const auto& [field, path] : {std::pair{"_seasonBackgroundImage", &season._seasonBackgroundImage},
                                       std::pair{"_seasonBackgroundImageNarrow", &season._seasonBackgroundImageNarrow}})
-        if (!path->empty() && !database.Exists(*path)) problems.push_back(Engine::Format(NoTextureMessage, field, *path));
+        if (!path->empty() && !database.Exists(*path))
+            problems.push_back(Engine::Format(NoTextureMessage, field, *path));
     if (auto key = season.seasonIntroTextKey(); key && !english.Find(*key))
         problems.push_back(Engine::Format(NoIntroTextMessage, *key));
     return problems;
@@ -84,12 +87,14 @@ std::vector<std::string> ReleaseDataCheck::Problems(const UpdateSpecificSeasonDa
 namespace {
 
 template <class T>
-void CheckAll(Engine::AssetDatabase& database, const char* type, const std::function<std::vector<std::string>(const T&)>& check,
+void CheckAll(Engine::AssetDatabase& database, const char* type,
+              const std::function<std::vector<std::string>(const T&)>& check,
               std::vector<Engine::ContentProblem>& problems) {
     for (const std::string& path : Engine::ContentCheck::AssetPathsOfType(database, type)) {
         const std::string file = database.FileFor(path).generic_string();
         try {
-            for (std::string& problem : check(*database.Load<T>(path))) problems.push_back({file, file + ": " + problem});
+            for (std::string& problem : check(*database.Load<T>(path)))
+                problems.push_back({file, file + ": " + problem});
         } catch (const std::exception& failure) {
             problems.push_back({file, failure.what()});
         }
@@ -100,14 +105,17 @@ void CheckAll(Engine::AssetDatabase& database, const char* type, const std::func
 
 std::vector<Engine::ContentProblem> ReleaseDataCheck::Run(Engine::AssetDatabase& database) {
     std::vector<Engine::ContentProblem> problems;
-    CheckAll<UpdateSpecificVehicleData>(database, "UpdateSpecificVehicleData", [](const auto& d) { return Problems(d); }, problems);
-    CheckAll<UpdateSpecificGradientData>(database, "UpdateSpecificGradientData", [](const auto& d) { return Problems(d); },
-                                         problems);
-    CheckAll<UpdateSpecificArtData>(database, "UpdateSpecificArtData", [](const auto& d) { return Problems(d); }, problems);
-    CheckAll<RoadArtData>(database, "RoadArtData", [](const auto& d) { return Problems(d); }, problems);
+    CheckAll<UpdateSpecificVehicleData>(
+        database, "UpdateSpecificVehicleData", [](const auto& d) { return Problems(d); }, problems);
+    CheckAll<UpdateSpecificGradientData>(
+        database, "UpdateSpecificGradientData", [](const auto& d) { return Problems(d); }, problems);
+    CheckAll<UpdateSpecificArtData>(
+        database, "UpdateSpecificArtData", [](const auto& d) { return Problems(d); }, problems);
+    CheckAll<RoadArtData>(
+        database, "RoadArtData", [](const auto& d) { return Problems(d); }, problems);
     const Engine::TextTable english = database.LoadTextTable("en");
-    CheckAll<UpdateSpecificSeasonData>(database, "UpdateSpecificSeasonData",
-                                       [&](const auto& d) { return Problems(d, database, english); }, problems);
+    CheckAll<UpdateSpecificSeasonData>(
+        database, "UpdateSpecificSeasonData", [&](const auto& d) { return Problems(d, database, english); }, problems);
     return problems;
 }
 

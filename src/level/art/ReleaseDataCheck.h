@@ -44,14 +44,15 @@ public:
     // {0} field, {1} path.
     static constexpr const char* NoTextureMessage = "Season data: {0} names no texture \"{1}\"!";
     // {0} key.
-    static constexpr const char* NoIntroTextMessage = "Season data: the intro text \"{0}\" is not in the English texts!";
+    static constexpr const char* NoIntroTextMessage =
+        "Season data: the intro text \"{0}\" is not in the English texts!";
 
     static std::vector<std::string> Problems(const UpdateSpecificVehicleData& vehicles);
     static std::vector<std::string> Problems(const UpdateSpecificGradientData& gradients);
     static std::vector<std::string> Problems(const UpdateSpecificArtData& art);
     static std::vector<std::string> Problems(const RoadArtData& roadArt);
-    static std::vector<std::string> Problems(const UpdateSpecificSeasonData& season, const Engine::AssetDatabase& database,
-                                             const Engine::TextTable& english);
+    static std::vector<std::string> Problems(const UpdateSpecificSeasonData& season,
+                                             const Engine::AssetDatabase& database, const Engine::TextTable& english);
     // One problem per problem of every such asset of the content, naming
     // its file.
     static std::vector<Engine::ContentProblem> Run(Engine::AssetDatabase& database);

@@ -35,13 +35,24 @@ constexpr bool SharesBit(RoadArtType a, RoadArtType b) {
 
 template <class Builder>
 void ReflectRoadArtType(Builder& t) {
-    t.Name("RoadArtType").Flags()
-        .Value("None", RoadArtType::None).Value("HHH", RoadArtType::HHH).Value("HHO", RoadArtType::HHO)
-        .Value("HHU", RoadArtType::HHU).Value("OHH", RoadArtType::OHH).Value("OHO", RoadArtType::OHO)
-        .Value("OOO", RoadArtType::OOO).Value("UHH", RoadArtType::UHH).Value("UHU", RoadArtType::UHU)
-        .Value("UUU", RoadArtType::UUU).Value("HHX", RoadArtType::HHX).Value("HOH", RoadArtType::HOH)
-        .Value("HUH", RoadArtType::HUH).Value("XHH", RoadArtType::XHH)
-        .Value("HHHStationStart", RoadArtType::HHHStationStart).Value("HHHStationEnd", RoadArtType::HHHStationEnd)
+    t.Name("RoadArtType")
+        .Flags()
+        .Value("None", RoadArtType::None)
+        .Value("HHH", RoadArtType::HHH)
+        .Value("HHO", RoadArtType::HHO)
+        .Value("HHU", RoadArtType::HHU)
+        .Value("OHH", RoadArtType::OHH)
+        .Value("OHO", RoadArtType::OHO)
+        .Value("OOO", RoadArtType::OOO)
+        .Value("UHH", RoadArtType::UHH)
+        .Value("UHU", RoadArtType::UHU)
+        .Value("UUU", RoadArtType::UUU)
+        .Value("HHX", RoadArtType::HHX)
+        .Value("HOH", RoadArtType::HOH)
+        .Value("HUH", RoadArtType::HUH)
+        .Value("XHH", RoadArtType::XHH)
+        .Value("HHHStationStart", RoadArtType::HHHStationStart)
+        .Value("HHHStationEnd", RoadArtType::HHHStationEnd)
         .Value("HHH20", RoadArtType::HHH20);
 }
 

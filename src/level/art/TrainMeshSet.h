@@ -24,7 +24,9 @@ struct TrainMeshSet {
     std::vector<std::string> _cartMeshes;
     std::vector<std::string> _rampMeshes;
 
-    const std::vector<const Engine::Mesh*>& locomotiveMeshes() const { return Resolve(_locomotiveMeshes, _locomotives); }
+    const std::vector<const Engine::Mesh*>& locomotiveMeshes() const {
+        return Resolve(_locomotiveMeshes, _locomotives);
+    }
     const std::vector<const Engine::Mesh*>& cartMeshes() const { return Resolve(_cartMeshes, _carts); }
     const std::vector<const Engine::Mesh*>& rampMeshes() const { return Resolve(_rampMeshes, _ramps); }
     bool hasRamp() const { return !_rampMeshes.empty(); }

@@ -14,9 +14,11 @@ namespace {
 
 void CheckList(const TrainMeshSet& set, const char* field, const std::vector<std::string>& names,
                const std::vector<const Engine::Mesh*>& meshes, bool required, std::vector<std::string>& problems) {
-    if (required && names.empty()) problems.push_back(Engine::Format(TrainMeshesCheck::EmptyListMessage, set._name, field));
+    if (required && names.empty())
+        problems.push_back(Engine::Format(TrainMeshesCheck::EmptyListMessage, set._name, field));
     for (std::size_t i = 0; i < names.size() && i < meshes.size(); ++i)
-        if (!meshes[i]) problems.push_back(Engine::Format(TrainMeshesCheck::UnknownMeshMessage, set._name, field, names[i]));
+        if (!meshes[i])
+            problems.push_back(Engine::Format(TrainMeshesCheck::UnknownMeshMessage, set._name, field, names[i]));
 }
 
 } // namespace

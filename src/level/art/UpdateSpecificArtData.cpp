@@ -30,7 +30,9 @@ UpdateSpecificArtObject* UpdateSpecificArtData::GetArtTemplate(ArtObjectType typ
 }
 
 void UpdateSpecificArtData::ZoneEntry::Reflect(Engine::TypeBuilder<ZoneEntry>& t) {
-    t.Name("UpdateSpecificArtData.ZoneEntry").Field("_zone", &ZoneEntry::_zone).Field("_template", &ZoneEntry::_template);
+    t.Name("UpdateSpecificArtData.ZoneEntry")
+        .Field("_zone", &ZoneEntry::_zone)
+        .Field("_template", &ZoneEntry::_template);
 }
 
 void UpdateSpecificArtData::ArtTypeEntry::Reflect(Engine::TypeBuilder<ArtTypeEntry>& t) {

@@ -24,7 +24,8 @@ class UpdateSpecificArtPlacement : public Engine::Behaviour {
 public:
     UpdateSpecificArtPlacement() = default;
     // Designer fields only: a copy holds no object yet.
-    UpdateSpecificArtPlacement(const UpdateSpecificArtPlacement& other) : Engine::Behaviour(other), _type(other._type) {}
+    UpdateSpecificArtPlacement(const UpdateSpecificArtPlacement& other)
+        : Engine::Behaviour(other), _type(other._type) {}
 
     static void InitializeType(std::function<IUpdateSpecificArtProvider*()> artProvider);
 

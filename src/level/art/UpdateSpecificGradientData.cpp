@@ -12,8 +12,9 @@ const std::shared_ptr<Core::Logging::Log> UpdateSpecificGradientData::_log =
 
 const Rendering::GradientMappingPreset* UpdateSpecificGradientData::GetRandomPreset(int group) const {
     if (!IsValidGroup(group)) {
-        _log->Error(Engine::Format("Attempting to retrieve a random gradient from group {0}, but there are only {1} groups",
-                                   group, static_cast<int>(_gradientGroups.size())));
+        _log->Error(
+            Engine::Format("Attempting to retrieve a random gradient from group {0}, but there are only {1} groups",
+                           group, static_cast<int>(_gradientGroups.size())));
         return nullptr;
     }
     const std::vector<int>& presets = _gradientGroups[static_cast<std::size_t>(group)]._presets;
@@ -24,15 +25,16 @@ const Rendering::GradientMappingPreset* UpdateSpecificGradientData::GetRandomPre
 
 const Rendering::GradientMappingPreset* UpdateSpecificGradientData::GetPreset(int group, int index) const {
     if (!IsValidGroup(group)) {
-        _log->Error(Engine::Format("Attempting to retrieve a gradient from group {0} at index {1}, but there are only {2} groups",
-                                   group, index, static_cast<int>(_gradientGroups.size())));
+        _log->Error(Engine::Format(
+            "Attempting to retrieve a gradient from group {0} at index {1}, but there are only {2} groups", group,
+            index, static_cast<int>(_gradientGroups.size())));
         return nullptr;
     }
     const std::vector<int>& presets = _gradientGroups[static_cast<std::size_t>(group)]._presets;
     if (index < 0 || index >= static_cast<int>(presets.size())) {
-        _log->Error(Engine::Format(
-            "Attempting to retrieve a gradient from group {0} at index {1}, but there are only {2} presets in the group",
-            group, index, static_cast<int>(presets.size())));
+        _log->Error(Engine::Format("Attempting to retrieve a gradient from group {0} at index {1}, but there are only "
+                                   "{2} presets in the group",
+                                   group, index, static_cast<int>(presets.size())));
         return nullptr;
     }
     return _presetCollection ? _presetCollection->GetPreset(presets[static_cast<std::size_t>(index)]) : nullptr;

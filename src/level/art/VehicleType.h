@@ -12,8 +12,12 @@ inline constexpr int VehicleTypeCount = 6;
 template <class Builder>
 void ReflectVehicleType(Builder& t) {
     t.Name("VehicleType")
-        .Value("Type1", VehicleType::Type1).Value("Type2", VehicleType::Type2).Value("Type3", VehicleType::Type3)
-        .Value("Type4", VehicleType::Type4).Value("Type5", VehicleType::Type5).Value("Type6", VehicleType::Type6);
+        .Value("Type1", VehicleType::Type1)
+        .Value("Type2", VehicleType::Type2)
+        .Value("Type3", VehicleType::Type3)
+        .Value("Type4", VehicleType::Type4)
+        .Value("Type5", VehicleType::Type5)
+        .Value("Type6", VehicleType::Type6);
 }
 
 } // namespace Vellgate::Level::Art

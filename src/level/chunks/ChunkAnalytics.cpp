@@ -7,7 +7,9 @@
 
 namespace Vellgate::Level {
 
-std::string ChunkAnalytics::name() const { return _chunkTemplate ? _chunkTemplate->sceneObject()->name() : std::string(); }
+std::string ChunkAnalytics::name() const {
+    return _chunkTemplate ? _chunkTemplate->sceneObject()->name() : std::string();
+}
 
 void ChunkAnalytics::AddDeath(DeathLocation location) {
     auto [bucket, added] = _deathBuckets.try_emplace(location, 0);

@@ -48,7 +48,8 @@ std::optional<float> ChunkPassability::FirstImpassableZ(const std::vector<Footpr
     for (int i = 0; i <= steps; ++i) {
         const float z = std::min(static_cast<float>(i) * settings.step, length);
         for (std::size_t l = 0; l < laneCount; ++l)
-            open[static_cast<std::size_t>(i)][l] = StateAt(footprints, settings.lanes[l], z, settings) != State::Blocked;
+            open[static_cast<std::size_t>(i)][l] =
+                StateAt(footprints, settings.lanes[l], z, settings) != State::Blocked;
     }
     // reach[i][lane]: the runner can be in the lane at step i. A change
     // started at step i lands at i + changeSteps when both lanes stay open
@@ -95,8 +96,8 @@ std::vector<ChunkPassability::Footprint> ChunkPassability::FootprintsOf(const Le
         Kind kind;
         if (c->CompareTag("ObstacleOver")) kind = Kind::Jumpable;
         else if (c->CompareTag("ObstacleUnder") || c->CompareTag("QueueRoll")) kind = Kind::Rollable;
-        else if (c->CompareTag("ObstacleFall") || (!c->isTrigger() && (c->CompareTag("Obstacle") ||
-                                                                       c->CompareTag("ObstacleMoving"))))
+        else if (c->CompareTag("ObstacleFall") ||
+                 (!c->isTrigger() && (c->CompareTag("Obstacle") || c->CompareTag("ObstacleMoving"))))
             kind = Kind::Blocked;
         else continue;
         const Engine::Bounds b = c->bounds();
@@ -126,8 +127,7 @@ std::string ChunkPassability::CheckPair(const LevelChunk& first, const LevelChun
     }
     const auto z = FirstImpassableZ(all, first.length() + second.length(), settings);
     if (!z) return {};
-    return fmt::format("Chunks {0} then {1} leave no passable route at z {2}", first.name(), second.name(),
-                       Number(*z));
+    return fmt::format("Chunks {0} then {1} leave no passable route at z {2}", first.name(), second.name(), Number(*z));
 }
 
 } // namespace Vellgate::Level

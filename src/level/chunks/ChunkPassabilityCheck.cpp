@@ -19,7 +19,8 @@ std::vector<Engine::ContentProblem> ChunkPassabilityCheck::Run(Engine::AssetData
     std::vector<Loaded> chunks;
     for (const std::string& path : LevelChunkTemplateCheck::TemplatePaths(database)) {
         try {
-            chunks.push_back({database.FileFor(path).generic_string(), LevelChunkTemplateCheck::LoadChecked(database, path)});
+            chunks.push_back(
+                {database.FileFor(path).generic_string(), LevelChunkTemplateCheck::LoadChecked(database, path)});
         } catch (const std::exception&) {
         }
     }

@@ -28,8 +28,8 @@ class ConnectionTriggers {
 public:
     // Whether the collider's object carries exactly this runner.
     static bool IsRunner(Engine::Collider& entered, const ITrackRunner* runner);
-    static void SetUp(const ConnectionConfig& exit, const ITrackRunner* runner,
-                      std::function<void()> spawnNext, std::function<void()> despawnAlternatives);
+    static void SetUp(const ConnectionConfig& exit, const ITrackRunner* runner, std::function<void()> spawnNext,
+                      std::function<void()> despawnAlternatives);
 };
 
 } // namespace Vellgate::Level

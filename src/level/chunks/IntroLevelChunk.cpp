@@ -137,24 +137,23 @@ void IntroLevelChunk::OnDestroy() {
     SetThemeOverride(false);
 }
 
-IIntroCameraRig* IntroLevelChunk::cameraRig() const {
-    return CameraRigProvider() ? CameraRigProvider()() : nullptr;
-}
+IIntroCameraRig* IntroLevelChunk::cameraRig() const { return CameraRigProvider() ? CameraRigProvider()() : nullptr; }
 
 void IntroLevelChunk::OnCloned(const Engine::CloneMap& map) {
     LevelChunk::OnCloned(map);
-    for (Engine::Animator** animator : {&_securityCameraAnimator, &_screenAnimator, &_truckAnimator,
-                                        &_vehicleAnimator_01, &_vehicleAnimator_02})
+    for (Engine::Animator** animator :
+         {&_securityCameraAnimator, &_screenAnimator, &_truckAnimator, &_vehicleAnimator_01, &_vehicleAnimator_02})
         *animator = map.Map(*animator);
-    for (Engine::SceneObject** object : {&_droneSquadron, &_introSkyline, &_introSpawners}) *object = map.Map(*object);
+    for (Engine::SceneObject** object : {&_droneSquadron, &_introSkyline, &_introSpawners})
+        *object = map.Map(*object);
     _props = map.Map(_props);
 }
 
 void IntroLevelChunk::Awake() {
     LevelChunk::Awake();
     if (_securityCameraAnimator && _securityCameraAnimator->runtimeAnimatorController()) {
-        _securityCameraAnimatorOverride = std::make_shared<Engine::AnimatorOverrideController>(
-            _securityCameraAnimator->runtimeAnimatorController());
+        _securityCameraAnimatorOverride =
+            std::make_shared<Engine::AnimatorOverrideController>(_securityCameraAnimator->runtimeAnimatorController());
         _securityCameraAnimator->setOverrideController(_securityCameraAnimatorOverride);
     }
     ResolveIdleVariationClips();
@@ -198,10 +197,11 @@ void IntroLevelChunk::VerifyParameter(Engine::Animator* animator, const char* pa
 }
 
 void IntroLevelChunk::VerifyAnimators() {
-    if (_securityCameraAnimatorOverride && !_securityCameraAnimatorOverride->HasDefaultClip(DefaultSecurityCameraIdleVariationName))
+    if (_securityCameraAnimatorOverride &&
+        !_securityCameraAnimatorOverride->HasDefaultClip(DefaultSecurityCameraIdleVariationName))
         log()->Error(sceneObject()->name() + " could not find a default animation clip named " +
-                         DefaultSecurityCameraIdleVariationName + ", in the " + _securityCameraAnimatorOverride->name() +
-                         ". Did the animators default animation name change?",
+                         DefaultSecurityCameraIdleVariationName + ", in the " +
+                         _securityCameraAnimatorOverride->name() + ". Did the animators default animation name change?",
                      this);
     VerifyParameter(_securityCameraAnimator, SecurityCameraRandomIdleVariationParameter);
     VerifyParameter(_securityCameraAnimator, GeneralStartRunParameter);
@@ -223,8 +223,7 @@ void IntroLevelChunk::InitIntroChunk(IIntroRunner* runner, IIntroGuard* guard, b
     _runner = runner;
     _guard = guard;
     _tutorialLevel = tutorialLevel;
-    if (_runner)
-        _introEnded = _runner->introSequenceEnded().Subscribe([this] { CharacterReachedGameStartPosition(); });
+    if (_runner) _introEnded = _runner->introSequenceEnded().Subscribe([this] { CharacterReachedGameStartPosition(); });
     // The menu's sound follows the menu bound when the run is prepared.
     _menuChanged.Unsubscribe();
     if (IIntroMenu* current = menu()) _menuChanged = current->menuChanged().Subscribe([this] { EvaluateMenuSound(); });
@@ -285,7 +284,8 @@ void IntroLevelChunk::ResetIntroSequence() {
 }
 
 Engine::Routine IntroLevelChunk::WaitUntilFromStart(float start, float timing) {
-    while (Engine::Time::time() - start < timing) co_yield nullptr;
+    while (Engine::Time::time() - start < timing)
+        co_yield nullptr;
 }
 
 Engine::Routine IntroLevelChunk::NextFrame(std::function<void()> action) {
@@ -302,7 +302,8 @@ void IntroLevelChunk::ApplyScaleFromAspect() {
     IIntroCameraRig* rig = cameraRig();
     const int width = Engine::Screen::width();
     if (!rig || width <= 0) return;
-    rig->SetRootScale(CameraIntroScaleForAspect(static_cast<float>(Engine::Screen::height()) / static_cast<float>(width)));
+    rig->SetRootScale(
+        CameraIntroScaleForAspect(static_cast<float>(Engine::Screen::height()) / static_cast<float>(width)));
 }
 
 void IntroLevelChunk::ExecuteIntroSequence(std::function<void()> onSequenceFinished) {
@@ -348,7 +349,8 @@ Engine::Routine IntroLevelChunk::IntroSequenceTransition() {
     co_yield waitUntil(WaitForCameraPanDownTiming);
     SetThemeOverride(false);
     if (IIntroPresentation* look = presentation()) look->ApplyDefaultBend(DefaultBendBlendSeconds);
-    if (IIntroCameraRig* rig = cameraRig()) rig->SetRootScale(Engine::Vector3(1.0f), scaleDuration, _scaleAnimationCurve);
+    if (IIntroCameraRig* rig = cameraRig())
+        rig->SetRootScale(Engine::Vector3(1.0f), scaleDuration, _scaleAnimationCurve);
     if (_guard) _guard->DisableGuard();
     Show(_introSkyline, false);
     Show(_droneSquadron, false);
@@ -455,10 +457,12 @@ Engine::Routine IntroLevelChunk::RandomIdleVariationEnumerator() {
 void IntroLevelChunk::PlayFreeIdleAnimation() {
     const int count = static_cast<int>(_securityCameraRandomIdleVariationClips.size());
     int index = 0;
-    while (index == _lastFreeIdleIndex && count >= 2) index = Core::Util::HRandom::Range(0, count);
+    while (index == _lastFreeIdleIndex && count >= 2)
+        index = Core::Util::HRandom::Range(0, count);
     if (_securityCameraAnimatorOverride && index < count)
-        _securityCameraAnimatorOverride->SetClip(DefaultSecurityCameraIdleVariationName,
-                                                 _securityCameraRandomIdleVariationClips[static_cast<std::size_t>(index)]);
+        _securityCameraAnimatorOverride->SetClip(
+            DefaultSecurityCameraIdleVariationName,
+            _securityCameraRandomIdleVariationClips[static_cast<std::size_t>(index)]);
     Fire(_securityCameraAnimator, SecurityCameraRandomIdleVariationParameter);
     if (_runner) _runner->PlayIdleVariation(index);
     _lastFreeIdleIndex = index;

@@ -20,11 +20,12 @@ void IntroProps::Reflect(Engine::TypeBuilder<IntroProps>& t) {
 
 void IntroProps::OnCloned(const Engine::CloneMap& map) {
     Engine::Behaviour::OnCloned(map);
-    for (Engine::Behaviour** part : {&_hackBombExplosionVFX, &_securityCameraSmokeAndSparks, &_truckTireSmoke,
-                                     &_droneJitterTransformAnimator})
+    for (Engine::Behaviour** part :
+         {&_hackBombExplosionVFX, &_securityCameraSmokeAndSparks, &_truckTireSmoke, &_droneJitterTransformAnimator})
         *part = map.Map(*part);
     for (std::vector<Engine::Behaviour*>* parts : {&_droneEffects, &_droneTransformAnimators})
-        for (Engine::Behaviour*& part : *parts) part = map.Map(part);
+        for (Engine::Behaviour*& part : *parts)
+            part = map.Map(part);
     _audioPivot = map.Map(_audioPivot);
 }
 

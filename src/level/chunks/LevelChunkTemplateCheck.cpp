@@ -89,16 +89,14 @@ std::vector<std::string> LevelChunkTemplateCheck::UnseenSolids(const LevelChunk&
         if (collider->isTrigger()) continue;
         renderers.clear();
         collider->sceneObject()->GetComponentsInChildren<Engine::MeshRenderer>(renderers, true);
-        const bool drawn = std::any_of(renderers.begin(), renderers.end(),
-                                       [](const Engine::MeshRenderer* r) {
-                                           // A template's flat renderers make their mesh when an
-                                           // instance wakes: the name tells whether one will.
-                                           if (const auto* flat = dynamic_cast<const Art::FlatMeshRenderer*>(r))
-                                               return Art::FlatMeshRenderer::KnownMesh(flat->_mesh);
-                                           return r->mesh() != nullptr;
-                                       });
-        if (!drawn)
-            problems.push_back("The solid collider " + collider->sceneObject()->name() + " has no renderer!");
+        const bool drawn = std::any_of(renderers.begin(), renderers.end(), [](const Engine::MeshRenderer* r) {
+            // A template's flat renderers make their mesh when an
+            // instance wakes: the name tells whether one will.
+            if (const auto* flat = dynamic_cast<const Art::FlatMeshRenderer*>(r))
+                return Art::FlatMeshRenderer::KnownMesh(flat->_mesh);
+            return r->mesh() != nullptr;
+        });
+        if (!drawn) problems.push_back("The solid collider " + collider->sceneObject()->name() + " has no renderer!");
     }
     return problems;
 }

@@ -55,14 +55,15 @@ void MilestoneLevelChunk::Init(IMilestoneManager& milestoneManager, const Genera
     }
     Engine::SceneManager* scenes = Engine::SceneManager::active();
     if (model && scenes) {
-        _milestoneLootObject = scenes->Instantiate(*model, _milestoneRewardAnchor ? _milestoneRewardAnchor : transform());
+        _milestoneLootObject =
+            scenes->Instantiate(*model, _milestoneRewardAnchor ? _milestoneRewardAnchor : transform());
         Engine::Transform* placed = _milestoneLootObject->transform();
         placed->setLocalRotation(Engine::Quaternion(1.0f, 0.0f, 0.0f, 0.0f));
         placed->setLocalPosition(Engine::Vector3(0.0f));
     }
 
-    _milestoneReachedSubscription = milestoneManager.milestoneReached().Subscribe(
-        [this](const MilestoneReachedEventArgs& args) {
+    _milestoneReachedSubscription =
+        milestoneManager.milestoneReached().Subscribe([this](const MilestoneReachedEventArgs& args) {
             if (args.distance <= _milestoneDistance) DestroyLootObject();
             _milestoneReachedSubscription.Unsubscribe();
         });

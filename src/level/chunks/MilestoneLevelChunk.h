@@ -15,10 +15,9 @@
 // not InRunLootParameters: '<kind>'\nUsing loot prefab as fallback." once
 // per placement and shows the kind's in-game model.
 
+#include "engine/base/Event.h"
 #include "level/chunks/LevelChunk.h"
 #include "level/generation/RunDistanceScale.h"
-
-#include "engine/base/Event.h"
 
 namespace Vellgate::Level {
 

@@ -1,10 +1,11 @@
 #pragma once
 // Zones that may be the first zone after a transition into the world. Designer data, read-only at run time.
 
-#include <vector>
 #include "level/generation/LevelWorld.h"
 #include "level/generation/LevelZone.h"
+
 #include <utility>
+#include <vector>
 
 namespace Engine {
 template <class T>
@@ -16,7 +17,8 @@ namespace Vellgate::Level::Generation {
 class AllowedZoneList {
 public:
     AllowedZoneList() = default;
-    AllowedZoneList(LevelWorld world, std::vector<LevelZone> allowedZones) : _world(world), _allowedZones(std::move(allowedZones)) {}
+    AllowedZoneList(LevelWorld world, std::vector<LevelZone> allowedZones)
+        : _world(world), _allowedZones(std::move(allowedZones)) {}
 
     LevelWorld world() const { return _world; }
     const std::vector<LevelZone>& allowedZones() const { return _allowedZones; }

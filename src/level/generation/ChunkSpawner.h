@@ -44,9 +44,8 @@
 #include "core/pools/PoolData.h"
 #include "core/pools/PoolFactory.h"
 #include "core/util/Bit.h"
-#include "engine/assets/TemplateRef.h"
-#include "level/chunks/LevelChunkTemplateCheck.h"
 #include "core/util/GameException.h"
+#include "engine/assets/TemplateRef.h"
 #include "engine/base/Errors.h"
 #include "engine/base/Random.h"
 #include "engine/base/VectorUtil.h"
@@ -54,6 +53,7 @@
 #include "engine/scene/Transform.h"
 #include "level/chunks/IntroLevelChunk.h"
 #include "level/chunks/LevelChunk.h"
+#include "level/chunks/LevelChunkTemplateCheck.h"
 #include "level/generation/ChunkRuleSelectionParameters.h"
 #include "level/generation/ForcedChunkSelectionParameters.h"
 #include "level/generation/IChunkSpawner.h"
@@ -77,7 +77,7 @@
 namespace Vellgate::Level::Generation {
 
 template <class TDataProvider>
-    requires std::derived_from<TDataProvider, ILevelChunkDataProvider>
+requires std::derived_from<TDataProvider, ILevelChunkDataProvider>
 class ChunkSpawner : public virtual IChunkSpawner {
 public:
     using ChunkPool = Core::Pools::Pool<LevelChunk>;
@@ -108,8 +108,7 @@ public:
         const auto& intros = _levelChunkDataProvider->introChunkData();
         const LevelChunkData* data = nullptr;
         if (!intros.empty()) {
-            data = intros[static_cast<std::size_t>(
-                Engine::Random::shared().Range(0, static_cast<int>(intros.size())))];
+            data = intros[static_cast<std::size_t>(Engine::Random::shared().Range(0, static_cast<int>(intros.size())))];
         } else {
             // Content without an intro chunk still starts: the run begins on
             // the first chunk of the mode's list.
@@ -150,7 +149,8 @@ public:
     std::size_t pendingPoolCount() const { return _pendingPools.size(); }
     // Builds every template still waiting and makes its pool, in id order.
     void MakeAllPools() {
-        while (!_pendingPools.empty()) MakePool(_pendingPools.begin()->first);
+        while (!_pendingPools.empty())
+            MakePool(_pendingPools.begin()->first);
     }
     // Every chunk template with a pool, in id order.
     std::vector<LevelChunk*> pooledTemplates() const {
@@ -209,10 +209,8 @@ protected:
             const LevelChunkDescription description = _chunkTemplateData->Describe(chunkTemplate);
             if (disableChunkPredicate && disableChunkPredicate(description)) continue;
             if (_levelChunkPools.contains(description.name) || _pendingPools.contains(description.name)) continue;
-            if (chunkTemplate.isBuilt())
-                CreateChunkPool(*chunkTemplate.get());
-            else
-                _pendingPools.emplace(description.name, chunkTemplate);
+            if (chunkTemplate.isBuilt()) CreateChunkPool(*chunkTemplate.get());
+            else _pendingPools.emplace(description.name, chunkTemplate);
         }
     }
 

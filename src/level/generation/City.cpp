@@ -6,10 +6,14 @@ namespace Vellgate::Level {
 
 std::string_view CityName(City city) {
     switch (city) {
-    case City::NewYork: return "NewYork";
-    case City::Tokyo: return "Tokyo";
-    case City::Rio: return "Rio";
-    case City::London: return "London";
+    case City::NewYork:
+        return "NewYork";
+    case City::Tokyo:
+        return "Tokyo";
+    case City::Rio:
+        return "Rio";
+    case City::London:
+        return "London";
     }
     return "NewYork";
 }
@@ -17,7 +21,8 @@ std::string_view CityName(City city) {
 void RegisterCity(Engine::TypeRegistry& registry) {
     registry.Register<City>([](Engine::TypeBuilder<City>& t) {
         t.Name("City");
-        for (City city : AllCities) t.Value(std::string(CityName(city)), city);
+        for (City city : AllCities)
+            t.Value(std::string(CityName(city)), city);
     });
 }
 

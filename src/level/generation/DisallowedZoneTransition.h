@@ -14,7 +14,8 @@ namespace Vellgate::Level::Generation {
 class DisallowedZoneTransition {
 public:
     DisallowedZoneTransition() = default;
-    DisallowedZoneTransition(LevelWorld world, LevelZone fromZone, LevelZone toZone) : _world(world), _fromZone(fromZone), _toZone(toZone) {}
+    DisallowedZoneTransition(LevelWorld world, LevelZone fromZone, LevelZone toZone)
+        : _world(world), _fromZone(fromZone), _toZone(toZone) {}
 
     LevelWorld world() const { return _world; }
     LevelZone fromZone() const { return _fromZone; }

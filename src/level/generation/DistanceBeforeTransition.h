@@ -3,6 +3,7 @@
 
 #include "level/generation/LevelChunkTransitionType.h"
 #include "level/generation/WorldLength.h"
+
 #include <utility>
 
 namespace Engine {
@@ -15,7 +16,8 @@ namespace Vellgate::Level::Generation {
 class DistanceBeforeTransition {
 public:
     DistanceBeforeTransition() = default;
-    DistanceBeforeTransition(LevelChunkTransitionType transitionType, WorldLength length) : _transitionType(transitionType), _length(std::move(length)) {}
+    DistanceBeforeTransition(LevelChunkTransitionType transitionType, WorldLength length)
+        : _transitionType(transitionType), _length(std::move(length)) {}
 
     LevelChunkTransitionType transitionType() const { return _transitionType; }
     const WorldLength& length() const { return _length; }

@@ -29,7 +29,8 @@ class IChunkSpawner {
 public:
     virtual ~IChunkSpawner() = default;
     // resumeData is null for a new run.
-    virtual LevelChunk* CreateIntroChunk(Engine::Transform* container, Engine::Vector3 position, Engine::Vector3 forward,
+    virtual LevelChunk* CreateIntroChunk(Engine::Transform* container, Engine::Vector3 position,
+                                         Engine::Vector3 forward,
                                          const Persistence::Save::ResumeRunSaveData* resumeData, LevelZone& zone,
                                          LevelZoneSection& zoneSection) = 0;
     virtual LevelChunk* CreateChunk(Engine::Transform* container, Engine::Vector3 position, Engine::Vector3 forward,

@@ -17,7 +17,7 @@
 namespace Vellgate::Level {
 class LevelChunk;
 class IntroLevelChunk;
-}
+} // namespace Vellgate::Level
 
 namespace Vellgate::Level::Generation {
 

@@ -19,8 +19,8 @@ public:
     virtual ~ILevelGenerationRules() = default;
     virtual bool allowMilestoneChunks() const = 0;
     virtual bool allowTutorialChunks() const = 0;
-    virtual ChunkSelectionParameters* GetNextChunkParameters(
-        const LevelGenerationParameters& input, std::shared_ptr<IRuleCookie>& ruleCookie) = 0;
+    virtual ChunkSelectionParameters* GetNextChunkParameters(const LevelGenerationParameters& input,
+                                                             std::shared_ptr<IRuleCookie>& ruleCookie) = 0;
 };
 
 } // namespace Vellgate::Level::Generation

@@ -29,8 +29,8 @@ public:
     // 0 when the world and zone have no milestone chunks.
     virtual float GetMaxMilestoneLength(LevelWorld world, LevelZone zone) const = 0;
     // Over the generation settings' chunk difficulties; valid while they are.
-    virtual PrioritizedAlternativeDifficulties GetPrioritizedAlternativeDifficulties(
-        LevelChunkDifficulty originalDifficulty) const = 0;
+    virtual PrioritizedAlternativeDifficulties
+    GetPrioritizedAlternativeDifficulties(LevelChunkDifficulty originalDifficulty) const = 0;
 };
 
 } // namespace Vellgate::Level::Generation

@@ -12,7 +12,6 @@
 #include "level/generation/TutorialData.h"
 
 #include <fmt/format.h>
-
 #include <set>
 #include <string>
 
@@ -22,7 +21,8 @@ namespace {
 
 std::string Names(const std::vector<LevelWorld>& worlds) {
     std::string text;
-    for (LevelWorld world : worlds) text += (text.empty() ? "" : ", ") + LevelWorldName(world);
+    for (LevelWorld world : worlds)
+        text += (text.empty() ? "" : ", ") + LevelWorldName(world);
     return "[" + text + "]";
 }
 
@@ -38,12 +38,15 @@ std::string Difference(const LevelChunkDescription& entry, const LevelChunkDescr
         return differs("allowedZoneSections", LevelZoneSectionText(entry.allowedZoneSections),
                        LevelZoneSectionText(built.allowedZoneSections));
     if (entry.difficulty != built.difficulty)
-        return differs("difficulty", LevelChunkDifficultyText(entry.difficulty), LevelChunkDifficultyText(built.difficulty));
+        return differs("difficulty", LevelChunkDifficultyText(entry.difficulty),
+                       LevelChunkDifficultyText(built.difficulty));
     if (entry.transitionType != built.transitionType)
         return differs("transitionType", LevelChunkTransitionTypeText(entry.transitionType),
                        LevelChunkTransitionTypeText(built.transitionType));
-    if (entry.exitWorlds != built.exitWorlds) return differs("exitWorlds", Names(entry.exitWorlds), Names(built.exitWorlds));
-    if (entry.length != built.length) return differs("length", fmt::format("{}", entry.length), fmt::format("{}", built.length));
+    if (entry.exitWorlds != built.exitWorlds)
+        return differs("exitWorlds", Names(entry.exitWorlds), Names(built.exitWorlds));
+    if (entry.length != built.length)
+        return differs("length", fmt::format("{}", entry.length), fmt::format("{}", built.length));
     if (!(entry.requiredRunSpeed == built.requiredRunSpeed))
         return differs("requiredRunSpeed",
                        fmt::format("{}..{}", entry.requiredRunSpeed.minimum(), entry.requiredRunSpeed.maximum()),
@@ -91,17 +94,23 @@ std::vector<Engine::ContentProblem> LevelChunkCatalogueCheck::Run(Engine::AssetD
         }
         const std::string file = database.FileFor(path).generic_string();
         const NormalRunLevelChunkTemplatesData& templates = data->levelChunkTemplateData();
-        for (const auto& chunk : templates._levelChunkList._levelChunks) listed(chunk, file);
-        for (const auto& chunk : templates._introChunkTemplates) listed(chunk, file);
-        for (const auto& chunk : templates._resumeChunkTemplates) listed(chunk, file);
-        for (const auto& chunk : templates._paddingChunkTemplates) listed(chunk, file);
-        for (const auto& chunk : templates._milestoneChunkTemplates) listed(chunk, file);
+        for (const auto& chunk : templates._levelChunkList._levelChunks)
+            listed(chunk, file);
+        for (const auto& chunk : templates._introChunkTemplates)
+            listed(chunk, file);
+        for (const auto& chunk : templates._resumeChunkTemplates)
+            listed(chunk, file);
+        for (const auto& chunk : templates._paddingChunkTemplates)
+            listed(chunk, file);
+        for (const auto& chunk : templates._milestoneChunkTemplates)
+            listed(chunk, file);
     }
     auto tutorials = [&](const char* type, auto load) {
         for (const std::string& path : Engine::ContentCheck::AssetPathsOfType(database, type)) {
             try {
                 const std::string file = database.FileFor(path).generic_string();
-                for (const auto& chunk : load(path)->levelChunks()) listed(chunk, file);
+                for (const auto& chunk : load(path)->levelChunks())
+                    listed(chunk, file);
             } catch (const std::exception&) {
                 // the engine's check reports a broken asset
             }

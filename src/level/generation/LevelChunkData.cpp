@@ -13,9 +13,8 @@ LevelChunkData::LevelChunkData(const LevelChunkDescription& description)
                      description.difficulty, description.transitionType, description.length,
                      description.requiredRunSpeed, description.analyticsTag) {}
 
-LevelChunkData::LevelChunkData(std::string id, LevelWorld world, LevelZone zones,
-                               LevelZoneSection allowedZoneSections, LevelChunkDifficulty difficulty,
-                               LevelChunkTransitionType transitionType, float length,
+LevelChunkData::LevelChunkData(std::string id, LevelWorld world, LevelZone zones, LevelZoneSection allowedZoneSections,
+                               LevelChunkDifficulty difficulty, LevelChunkTransitionType transitionType, float length,
                                Core::Util::Range requiredRunSpeed, std::optional<std::string> analyticsTag)
     : _difficulty(difficulty), _world(world), _zones(zones), _allowedZoneSections(allowedZoneSections),
       _transitionType(transitionType), _length(length), _requiredRunSpeed(requiredRunSpeed), _id(std::move(id)),

@@ -40,17 +40,18 @@ const ILevelChunkDataProvider::EnabledChunks& LevelChunkDataProvider::enabledChu
     return _chunkTemplateData->enabledChunks();
 }
 
-ILevelChunkDataProvider::DifficultyDecks& LevelChunkDataProvider::GetLevelChunksByDifficulty(
-    LevelWorld world, LevelZone zone, LevelZoneSection section) {
+ILevelChunkDataProvider::DifficultyDecks&
+LevelChunkDataProvider::GetLevelChunksByDifficulty(LevelWorld world, LevelZone zone, LevelZoneSection section) {
     return AtKey(AtKey(AtKey(levelChunks, world), zone), section);
 }
 
-ILevelChunkDataProvider::DifficultiesBySection LevelChunkDataProvider::GetAvailableDifficultyBySection(
-    LevelWorld world, LevelZone zone) const {
+ILevelChunkDataProvider::DifficultiesBySection
+LevelChunkDataProvider::GetAvailableDifficultyBySection(LevelWorld world, LevelZone zone) const {
     DifficultiesBySection result;
     for (const auto& [section, difficulties] : AtKey(AtKey(levelChunks, world), zone)) {
         std::vector<LevelChunkDifficulty>& list = result[section];
-        for (const auto& entry : difficulties) list.push_back(entry.first);
+        for (const auto& entry : difficulties)
+            list.push_back(entry.first);
     }
     return result;
 }

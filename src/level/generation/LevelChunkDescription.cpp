@@ -15,7 +15,8 @@ LevelChunkDescription LevelChunkDescription::Of(const LevelChunk& chunkTemplate)
     description.difficulty = chunkTemplate.difficulty();
     description.transitionType = chunkTemplate.transitionType();
     if (const auto& exits = chunkTemplate.exitConfigs())
-        for (const ConnectionConfig& exit : *exits) description.exitWorlds.push_back(exit.world());
+        for (const ConnectionConfig& exit : *exits)
+            description.exitWorlds.push_back(exit.world());
     description.length = chunkTemplate.length();
     description.requiredRunSpeed = chunkTemplate.requiredRunSpeed();
     if (const LevelChunkAnalyticsTag* tag = chunkTemplate.analyticsTag()) description.analyticsTag = tag->tag();

@@ -21,10 +21,8 @@ void LevelChunkTemplatesData::BuildEnabledChunkLists() {
         const bool selected = selectedForUse[i] != 0;
         if (selected) _completeChunkList.push_back(description.name);
         const auto it = _enabledChunks.find(description.name);
-        if (it != _enabledChunks.end())
-            it->second = it->second || selected;
-        else
-            AddChunkToLists(chunk, description, selected);
+        if (it != _enabledChunks.end()) it->second = it->second || selected;
+        else AddChunkToLists(chunk, description, selected);
     }
 }
 
@@ -33,7 +31,8 @@ LevelChunkDescription LevelChunkTemplatesData::Describe(const Engine::TemplateRe
         if (const LevelChunkDescription* known = _chunkCatalogue->Find(chunkTemplate.path())) return *known;
     Engine::SceneObject* root = chunkTemplate.root();
     const LevelChunk* chunk = root ? root->GetComponent<LevelChunk>() : nullptr;
-    if (!chunk) throw Engine::InvalidDataError("Chunk template " + chunkTemplate.path() + " has no LevelChunk on its root");
+    if (!chunk)
+        throw Engine::InvalidDataError("Chunk template " + chunkTemplate.path() + " has no LevelChunk on its root");
     return LevelChunkDescription::Of(*chunk);
 }
 
@@ -50,8 +49,10 @@ void LevelChunkTemplatesData::DestroyTemplate(const Engine::TemplateReference& c
 }
 
 void LevelChunkTemplatesData::DestroyChunkTemplates() {
-    for (const auto& chunk : _introChunkTemplates) DestroyTemplate(chunk);
-    for (const auto& chunk : _chunkTemplates) DestroyTemplate(chunk);
+    for (const auto& chunk : _introChunkTemplates)
+        DestroyTemplate(chunk);
+    for (const auto& chunk : _chunkTemplates)
+        DestroyTemplate(chunk);
     _levelChunkList = {};
     _introChunkTemplates.clear();
     _chunkTemplates.clear();

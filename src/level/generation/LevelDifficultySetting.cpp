@@ -25,7 +25,8 @@ LevelChunkDifficulty LevelDifficultySetting::GetDifficultyAtSequentialWeight(flo
         return LevelChunkDifficulty::Easy;
     }
     float sum = 0.0f;
-    for (const AllowedDifficultyEntry& entry : _allowedDifficulties) sum += entry.weight();
+    for (const AllowedDifficultyEntry& entry : _allowedDifficulties)
+        sum += entry.weight();
     for (const AllowedDifficultyEntry& entry : _allowedDifficulties) {
         weight -= entry.weight() / sum;
         if (weight <= 0.0f) return entry.difficulty();
@@ -43,7 +44,8 @@ LevelChunkDifficulty LevelDifficultySetting::GetWeightedRandomDifficulty(Engine:
         return LevelChunkDifficulty::Easy;
     }
     float sum = 0.0f;
-    for (const AllowedDifficultyEntry& entry : _allowedDifficulties) sum += entry.weight();
+    for (const AllowedDifficultyEntry& entry : _allowedDifficulties)
+        sum += entry.weight();
     float r = random.Range(0.0f, sum);
     for (const AllowedDifficultyEntry& entry : _allowedDifficulties) {
         if (r <= entry.weight()) return entry.difficulty();

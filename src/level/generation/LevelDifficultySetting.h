@@ -17,7 +17,7 @@ namespace Engine {
 class Random;
 template <class T>
 class TypeBuilder;
-}
+} // namespace Engine
 
 namespace Vellgate::Level::Generation {
 

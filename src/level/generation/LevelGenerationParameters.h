@@ -13,9 +13,8 @@ class LevelTreeNode;
 
 class LevelGenerationParameters {
 public:
-    LevelGenerationParameters(LevelWorld world, std::shared_ptr<LevelTreeNode> parentNode,
-                              float estimatedTotalRunTime, float estimatedRunSpeed,
-                              float distanceSinceTransitionSpawn)
+    LevelGenerationParameters(LevelWorld world, std::shared_ptr<LevelTreeNode> parentNode, float estimatedTotalRunTime,
+                              float estimatedRunSpeed, float distanceSinceTransitionSpawn)
         : world(world), parentNode(std::move(parentNode)), estimatedTotalRunTime(estimatedTotalRunTime),
           estimatedRunSpeed(estimatedRunSpeed), distanceSinceTransitionSpawn(distanceSinceTransitionSpawn) {}
     virtual ~LevelGenerationParameters() = default;

@@ -28,8 +28,8 @@ void LevelGenerationSettingsData::BuildDictionaries() {
     for (const WorldZoneLengths& entry : _worldZonesAndLengths) {
         const LevelWorld world = entry.world();
         if (_enabledZonesByWorlds.count(world)) {
-            Engine::Console::LogError(
-                Engine::Format("There are multiple entries in allowed zones by world for world {0}", LevelWorldName(world)));
+            Engine::Console::LogError(Engine::Format(
+                "There are multiple entries in allowed zones by world for world {0}", LevelWorldName(world)));
             continue;
         }
         _enabledZonesByWorlds[world] = LevelZone::None;
@@ -43,11 +43,13 @@ void LevelGenerationSettingsData::BuildDictionaries() {
 
     for (const AllowedZoneList& entry : _allowedFirstZoneAfterTransition) {
         AddUnique(_firstZones, entry.world(), LevelZone::None, LevelWorldName(entry.world()));
-        for (LevelZone zone : entry.allowedZones()) _firstZones[entry.world()] |= zone;
+        for (LevelZone zone : entry.allowedZones())
+            _firstZones[entry.world()] |= zone;
     }
 
     for (const DisallowedZoneTransition& entry : _disallowedZoneConnections) {
-        LevelZone& to = _disallowedZoneTransitions[entry.world()].try_emplace(entry.fromZone(), LevelZone::None).first->second;
+        LevelZone& to =
+            _disallowedZoneTransitions[entry.world()].try_emplace(entry.fromZone(), LevelZone::None).first->second;
         to |= entry.toZone();
     }
 

@@ -63,8 +63,8 @@
 #include "level/chunks/ConnectionTriggers.h"
 #include "level/chunks/LevelChunk.h"
 #include "level/generation/ChunkSelectionParameters.h"
-#include "level/generation/ForcedLevelGenerationParameters.h"
 #include "level/generation/ForcedChunkSelectionParameters.h"
+#include "level/generation/ForcedLevelGenerationParameters.h"
 #include "level/generation/IChunkSpawner.h"
 #include "level/generation/ILevelGenerationAnalytics.h"
 #include "level/generation/ILevelGenerationRules.h"
@@ -85,13 +85,14 @@
 namespace Vellgate::Level::Generation {
 
 template <class TChunkGenerator>
-    requires std::derived_from<TChunkGenerator, IChunkSpawner>
+requires std::derived_from<TChunkGenerator, IChunkSpawner>
 class LevelGenerator : public ILevelGenerator {
 public:
     static constexpr int MaxSpawnsPerFrame = 2;
     static constexpr const char* ContainerName = "Level";
 
-    LevelGenerator(std::shared_ptr<ILevelGenerationRunContext> runContext, std::shared_ptr<TChunkGenerator> chunkSpawner,
+    LevelGenerator(std::shared_ptr<ILevelGenerationRunContext> runContext,
+                   std::shared_ptr<TChunkGenerator> chunkSpawner,
                    std::shared_ptr<ILevelGenerationAnalytics> levelGenerationAnalytics)
         : _runContext(std::move(runContext)), _chunkSpawner(std::move(chunkSpawner)),
           _levelGenerationAnalytics(std::move(levelGenerationAnalytics)) {
@@ -198,7 +199,9 @@ public:
 
     // ---- the rest of the generator ----
     Engine::EventView<LevelChunk*> onLevelChunkSpawned() { return _levelChunkSpawned.view(); }
-    void setGenerationRules(std::shared_ptr<ILevelGenerationRules> rules) override { _generationRules = std::move(rules); }
+    void setGenerationRules(std::shared_ptr<ILevelGenerationRules> rules) override {
+        _generationRules = std::move(rules);
+    }
     ILevelGenerationRules* generationRules() const { return _generationRules.get(); }
     TChunkGenerator& chunkSpawner() const { return *_chunkSpawner; }
     LevelTree* levelTree() const { return _levelTree.get(); }
@@ -314,7 +317,8 @@ private:
             scheduler->ReserveNesting(1 + RoutinesPerSpawnedChunk * LevelTree::LiveCapacity);
         _chunkPaths.reserve(LevelTree::LiveCapacity);
         _spareChunkPaths.reserve(LevelTree::LiveCapacity);
-        for (std::size_t k = 0; k < LevelTree::LiveCapacity; ++k) _spareChunkPaths.emplace_back().reserve(PathsPerSlot);
+        for (std::size_t k = 0; k < LevelTree::LiveCapacity; ++k)
+            _spareChunkPaths.emplace_back().reserve(PathsPerSlot);
         std::vector<std::shared_ptr<LevelTreeNode>> primed;
         primed.reserve(2 * LevelTree::LiveCapacity);
         for (std::size_t k = 0; k < 2 * LevelTree::LiveCapacity; ++k) {
@@ -371,15 +375,18 @@ private:
         // longer counts as running.
         if (IsRunning(_currentExitSpawningRoutine)) return;
         _spawnsInCurrentFrame = 0;
-        _currentExitSpawningRoutine = Core::App::RoutineUtil::StartRoutine(StartNodeSpawnRoutine(std::move(node), exitPosition));
+        _currentExitSpawningRoutine =
+            Core::App::RoutineUtil::StartRoutine(StartNodeSpawnRoutine(std::move(node), exitPosition));
     }
 
-    Engine::Routine StartNodeSpawnRoutine(std::shared_ptr<LevelTreeNode> node, std::optional<Engine::Vector3> position) {
+    Engine::Routine StartNodeSpawnRoutine(std::shared_ptr<LevelTreeNode> node,
+                                          std::optional<Engine::Vector3> position) {
         co_yield SetupNodeExits(std::move(node), position);
         _currentExitSpawningRoutine = Engine::RoutineHandle();
     }
 
-    Engine::Routine SetupNodeExits(std::shared_ptr<LevelTreeNode> node, std::optional<Engine::Vector3> nodeExitPosition) {
+    Engine::Routine SetupNodeExits(std::shared_ptr<LevelTreeNode> node,
+                                   std::optional<Engine::Vector3> nodeExitPosition) {
         LevelChunk* chunk = node->levelChunk();
         if (!chunk || !chunk->exitConfigs()) co_return;
         const std::vector<ConnectionConfig>& exits = *chunk->exitConfigs();
@@ -478,7 +485,8 @@ private:
                                                  _lastWorldTransitionSpawn);
             child = SpawnNewChunk(exit->exitPosition(), exit->exitForward(), parameters, 0.0f);
             ++_spawnsInCurrentFrame;
-            if (child->deleted) throw Core::Util::GameException("Chunk created is already deleted or queued for deletion");
+            if (child->deleted)
+                throw Core::Util::GameException("Chunk created is already deleted or queued for deletion");
             parentNode->exits.emplace_back(exit, child);
         }
         const Engine::Vector3 d = exit->exitPosition() - firstSpawnExitPosition;
@@ -495,7 +503,7 @@ private:
         LevelZone zone = LevelZone::Zone1;
         LevelZoneSection section = LevelZoneSection::Start;
         LevelChunk* chunk = _chunkSpawner->CreateIntroChunk(_levelContainer, position, forward,
-                                                           _runContext->resumeRunData(), zone, section);
+                                                            _runContext->resumeRunData(), zone, section);
         if (!chunk) throw Core::Util::GameException("No intro chunk was placed");
         if (chunk->transitionType() == LevelChunkTransitionType::None) _lastWorldTransitionSpawn += chunk->length();
         else _lastWorldTransitionSpawn = 0.0f;
@@ -533,8 +541,8 @@ private:
             _lastWorldTransitionSpawn += chunk->length();
         }
         if (!parent || zone != parent->zone || world != parent->world) distanceSinceZoneChange = 0.0f;
-        auto node = LevelTreeNode::Make(chunk, world, distances, zone, section, distanceSinceZoneChange, startDistance,
-                                        cookie);
+        auto node =
+            LevelTreeNode::Make(chunk, world, distances, zone, section, distanceSinceZoneChange, startDistance, cookie);
         AddSpawnedNode(node);
         return node;
     }

@@ -1,11 +1,11 @@
 #include "level/generation/LevelTree.h"
 
-#include "level/generation/ILevelGenerationAnalytics.h"
 #include "core/logging/Log.h"
 #include "engine/base/Errors.h"
 #include "engine/base/TextFormat.h"
 #include "engine/scene/SceneObject.h"
 #include "level/chunks/LevelChunk.h"
+#include "level/generation/ILevelGenerationAnalytics.h"
 #include "level/generation/LevelTreeNode.h"
 
 #include <algorithm>
@@ -50,10 +50,8 @@ void LevelTree::AddNodeToTree(const std::shared_ptr<LevelTreeNode>& treeNode) {
         if (FindPath(path) != _levelPathToNode.end())
             throw Engine::ArgumentError("An item with the same key has already been added.", "key");
     const auto known = std::ranges::find(_availableChunkPaths, chunk, &ChunkPaths::value_type::first);
-    if (known != _availableChunkPaths.end())
-        known->second = &paths;
-    else
-        _availableChunkPaths.emplace_back(chunk, &paths);
+    if (known != _availableChunkPaths.end()) known->second = &paths;
+    else _availableChunkPaths.emplace_back(chunk, &paths);
     if (!IsLive(chunk)) _availableChunks.push_back(chunk);
     for (const Paths::LevelPath* path : paths) {
         const auto at = std::lower_bound(_levelPathToNode.begin(), _levelPathToNode.end(), path,
@@ -74,7 +72,8 @@ const std::shared_ptr<LevelTreeNode>& LevelTree::GetLevelTreeNodeForPath(Paths::
 }
 
 void LevelTree::EnteredNewChunk(LevelChunk* chunkEntered) {
-    for (LevelChunk* queued : _chunksQueuedForDeletion) queued->Despawn();
+    for (LevelChunk* queued : _chunksQueuedForDeletion)
+        queued->Despawn();
     _chunksQueuedForDeletion.clear();
 
     const std::shared_ptr<LevelTreeNode> oldRoot = _levelTreeRoot;
@@ -90,9 +89,9 @@ void LevelTree::EnteredNewChunk(LevelChunk* chunkEntered) {
     _levelTreeRoot.reset();
     std::shared_ptr<LevelTreeNode> found = FindNewRootRecursively(FallbackDepth, *oldRoot, chunkEntered);
     const std::string oldRootName = oldRoot->levelChunk() ? oldRoot->levelChunk()->name() : std::string();
-    _levelGenerationAnalytics->LogCantFindNewRootError(
-        "Failed to find new root after " + oldRootName + ". Fix " + (found ? "found" : "didn't find") +
-        Engine::Format(" root. Fallback depth {0}", FallbackDepth));
+    _levelGenerationAnalytics->LogCantFindNewRootError("Failed to find new root after " + oldRootName + ". Fix " +
+                                                       (found ? "found" : "didn't find") +
+                                                       Engine::Format(" root. Fallback depth {0}", FallbackDepth));
 
     if (found) {
         _levelTreeRoot = found;
@@ -144,9 +143,8 @@ void LevelTree::LogRootNotFound(const LevelTreeNode& oldRoot, const LevelChunk* 
     _log->Error(Engine::Format(
         "Couldn't find new chunk {0} (id {1}) as a child of {2} {3} (id {4}). Fallback fix depth: {5} Old root has "
         "the exits: {6}",
-        chunkEntered ? chunkEntered->name() : std::string(), chunkEntered ? chunkEntered->instanceId() : 0,
-        oldRoot.id, oldChunk ? oldChunk->name() : std::string(), oldChunk ? oldChunk->instanceId() : 0,
-        FallbackDepth, exits));
+        chunkEntered ? chunkEntered->name() : std::string(), chunkEntered ? chunkEntered->instanceId() : 0, oldRoot.id,
+        oldChunk ? oldChunk->name() : std::string(), oldChunk ? oldChunk->instanceId() : 0, FallbackDepth, exits));
 }
 
 void LevelTree::QueuePassedSubtreesForDeletion(LevelTreeNode* oldNode, const LevelTreeNode* newRootNode,
@@ -156,10 +154,8 @@ void LevelTree::QueuePassedSubtreesForDeletion(LevelTreeNode* oldNode, const Lev
         std::ranges::find(_chunksQueuedForDeletion, chunk) != _chunksQueuedForDeletion.end())
         return;
 
-    if (deleteImmediately)
-        chunk->Despawn();
-    else
-        _chunksQueuedForDeletion.push_back(chunk);
+    if (deleteImmediately) chunk->Despawn();
+    else _chunksQueuedForDeletion.push_back(chunk);
 
     Forget(chunk);
     oldNode->deleted = true;
@@ -187,8 +183,10 @@ void LevelTree::ChangeWorldOrigin(Engine::Vector3 positionChange) {
 }
 
 void LevelTree::Destroy() {
-    for (LevelChunk* chunk : _availableChunks) chunk->Despawn();
-    for (LevelChunk* chunk : _chunksQueuedForDeletion) chunk->Despawn();
+    for (LevelChunk* chunk : _availableChunks)
+        chunk->Despawn();
+    for (LevelChunk* chunk : _chunksQueuedForDeletion)
+        chunk->Despawn();
 }
 
 } // namespace Vellgate::Level::Generation

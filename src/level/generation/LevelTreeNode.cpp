@@ -12,7 +12,7 @@ LevelTreeNode::LevelTreeNode(LevelChunk* levelChunk, LevelWorld world,
                              std::shared_ptr<IRuleCookie> ruleCookie)
     : id(_nextId++), world(world), zone(zone), zoneSection(zoneSection),
       distanceSinceTransitionsSpawned(std::move(distanceSinceTransitionsSpawned)),
-      distanceSinceZoneChange(distanceSinceZoneChange), startDistance(startDistance),
-      ruleCookie(std::move(ruleCookie)), _levelChunk(levelChunk) {}
+      distanceSinceZoneChange(distanceSinceZoneChange), startDistance(startDistance), ruleCookie(std::move(ruleCookie)),
+      _levelChunk(levelChunk) {}
 
 } // namespace Vellgate::Level::Generation

@@ -9,10 +9,10 @@
 
 #include "engine/base/RecyclingAllocator.h"
 #include "level/generation/LevelChunkTransitionType.h"
+#include "level/generation/LevelTreeExit.h"
 #include "level/generation/LevelWorld.h"
 #include "level/generation/LevelZone.h"
 #include "level/generation/LevelZoneSection.h"
-#include "level/generation/LevelTreeExit.h"
 #include "level/generation/TransitionDistances.h"
 
 #include <memory>
@@ -40,7 +40,8 @@ public:
 
     template <class... Args>
     static std::shared_ptr<LevelTreeNode> Make(Args&&... args) {
-        return std::allocate_shared<LevelTreeNode>(Engine::RecyclingAllocator<LevelTreeNode>(), std::forward<Args>(args)...);
+        return std::allocate_shared<LevelTreeNode>(Engine::RecyclingAllocator<LevelTreeNode>(),
+                                                   std::forward<Args>(args)...);
     }
 
     LevelChunk* levelChunk() const { return _levelChunk; }

@@ -3,10 +3,10 @@
 // combine them, a level chunk belongs to exactly one. Stored by name
 // ("Main", or "Main, Rooftops" for a combination).
 
+#include "level/generation/LevelFlags.h"
+
 #include <bit>
 #include <cstdint>
-
-#include "level/generation/LevelFlags.h"
 #include <string>
 
 namespace Vellgate::Level {
@@ -28,11 +28,16 @@ constexpr bool IsSingleWorld(LevelWorld w) { return std::popcount(static_cast<st
 // The world's stored name; a combination or unknown value as its number.
 inline std::string LevelWorldName(LevelWorld world) {
     switch (world) {
-    case LevelWorld::None: return "None";
-    case LevelWorld::Main: return "Main";
-    case LevelWorld::Rooftops: return "Rooftops";
-    case LevelWorld::Underground: return "Underground";
-    case LevelWorld::MegacorpHQ: return "MegacorpHQ";
+    case LevelWorld::None:
+        return "None";
+    case LevelWorld::Main:
+        return "Main";
+    case LevelWorld::Rooftops:
+        return "Rooftops";
+    case LevelWorld::Underground:
+        return "Underground";
+    case LevelWorld::MegacorpHQ:
+        return "MegacorpHQ";
     }
     return std::to_string(static_cast<int>(world));
 }
@@ -41,7 +46,8 @@ inline std::string LevelWorldName(LevelWorld world) {
 // registry include (it is instantiated where the registry registers it).
 template <class Builder>
 void ReflectLevelWorld(Builder& t) {
-    t.Name("LevelWorld").Flags()
+    t.Name("LevelWorld")
+        .Flags()
         .Value("None", LevelWorld::None)
         .Value("Main", LevelWorld::Main)
         .Value("Rooftops", LevelWorld::Rooftops)

@@ -2,9 +2,9 @@
 // The zones of a world, as bit flags Zone1 (1) to Zone8 (128). Unlocks keep
 // one combination per world. Stored by name ("Zone1, Zone2").
 
-#include <cstdint>
-
 #include "level/generation/LevelFlags.h"
+
+#include <cstdint>
 
 namespace Vellgate::Level {
 
@@ -25,7 +25,8 @@ struct IsLevelFlags<LevelZone> : std::true_type {};
 
 template <class Builder>
 void ReflectLevelZone(Builder& t) {
-    t.Name("LevelZone").Flags()
+    t.Name("LevelZone")
+        .Flags()
         .Value("None", LevelZone::None)
         .Value("Zone1", LevelZone::Zone1)
         .Value("Zone2", LevelZone::Zone2)

@@ -1,9 +1,9 @@
 #pragma once
 // The part of a zone a chunk is placed in, as bit flags. Stored by name.
 
-#include <cstdint>
-
 #include "level/generation/LevelFlags.h"
+
+#include <cstdint>
 
 namespace Vellgate::Level {
 
@@ -21,7 +21,8 @@ struct IsLevelFlags<LevelZoneSection> : std::true_type {};
 // registry include.
 template <class Builder>
 void ReflectLevelZoneSection(Builder& t) {
-    t.Name("LevelZoneSection").Flags()
+    t.Name("LevelZoneSection")
+        .Flags()
         .Value("None", LevelZoneSection::None)
         .Value("Start", LevelZoneSection::Start)
         .Value("Middle", LevelZoneSection::Middle)

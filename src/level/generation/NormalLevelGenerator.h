@@ -20,6 +20,7 @@
 // padding decks.
 
 #include "engine/base/Errors.h"
+#include "level/IMilestoneManager.h"
 #include "level/chunks/MilestoneLevelChunk.h"
 #include "level/generation/ChunkRuleSelectionParameters.h"
 #include "level/generation/INormalRunChunkSpawner.h"
@@ -31,7 +32,6 @@
 #include "level/generation/TransitionTypeExtension.h"
 #include "level/generation/TutorialData.h"
 #include "level/generation/TutorialProvider.h"
-#include "level/IMilestoneManager.h"
 
 #include <limits>
 

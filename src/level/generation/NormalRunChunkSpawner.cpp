@@ -2,15 +2,15 @@
 
 #include "level/chunks/MilestoneLevelChunk.h"
 #include "level/chunks/TutorialLevelChunk.h"
-#include "level/generation/PowerupTutorialData.h"
-#include "level/generation/TutorialData.h"
-#include "level/generation/TutorialDataExtensions.h"
-#include "level/generation/TutorialProvider.h"
 #include "level/generation/ILevelGenerationSettingsData.h"
 #include "level/generation/INormalRunLevelChunkTemplatesData.h"
 #include "level/generation/LevelChunkDataSet.h"
 #include "level/generation/MilestoneLevelChunkDataSet.h"
+#include "level/generation/PowerupTutorialData.h"
 #include "level/generation/PrioritizedAlternativeDifficulties.h"
+#include "level/generation/TutorialData.h"
+#include "level/generation/TutorialDataExtensions.h"
+#include "level/generation/TutorialProvider.h"
 
 #include <algorithm>
 #include <limits>
@@ -30,7 +30,9 @@ NormalRunChunkSpawner::NormalRunChunkSpawner(INormalRunLevelChunkTemplatesData* 
 bool NormalRunChunkSpawner::ShouldDisableChunkOnAccountOfWorld(const LevelChunkDescription& chunk) const {
     if (!_generationSettingsData) return false;
     const auto& enabled = _generationSettingsData->enabledWorlds();
-    auto isEnabled = [&](LevelWorld world) { return std::find(enabled.begin(), enabled.end(), world) != enabled.end(); };
+    auto isEnabled = [&](LevelWorld world) {
+        return std::find(enabled.begin(), enabled.end(), world) != enabled.end();
+    };
     if (!isEnabled(chunk.world)) return true;
     for (LevelWorld exit : chunk.exitWorlds)
         if (!isEnabled(exit)) return true;
@@ -45,7 +47,8 @@ void NormalRunChunkSpawner::SetupPools() {
         CreateChunkPoolLists(tutorial->levelChunks(), nullptr);
     };
     if (_tutorialProvider) tutorialPools(_tutorialProvider->primaryTutorialData());
-    for (const PowerupTutorialData* tutorial : _normalTemplateData->powerupTutorialDataList()) tutorialPools(tutorial);
+    for (const PowerupTutorialData* tutorial : _normalTemplateData->powerupTutorialDataList())
+        tutorialPools(tutorial);
     auto byWorld = [this](const LevelChunkDescription& chunk) { return ShouldDisableChunkOnAccountOfWorld(chunk); };
     if (const auto* chunks = _chunkTemplateData->chunkTemplates()) CreateChunkPoolLists(*chunks, byWorld);
     if (const auto* milestones = _normalTemplateData->milestoneChunkTemplates())

@@ -1,18 +1,18 @@
 #include "level/generation/NormalRunLevelChunkDataProvider.h"
 
 #include "core/util/Bit.h"
+#include "core/util/GameException.h"
 #include "engine/base/Errors.h"
 #include "level/chunks/LevelChunk.h"
 #include "level/chunks/MilestoneLevelChunk.h"
 #include "level/chunks/TutorialLevelChunk.h"
-#include "core/util/GameException.h"
+#include "level/generation/ILevelGenerationSettingsData.h"
+#include "level/generation/INormalRunLevelChunkTemplatesData.h"
+#include "level/generation/LevelChunkData.h"
 #include "level/generation/PowerupTutorialData.h"
 #include "level/generation/TutorialData.h"
 #include "level/generation/TutorialDataExtensions.h"
 #include "level/generation/TutorialProvider.h"
-#include "level/generation/ILevelGenerationSettingsData.h"
-#include "level/generation/INormalRunLevelChunkTemplatesData.h"
-#include "level/generation/LevelChunkData.h"
 
 #include <algorithm>
 
@@ -43,9 +43,7 @@ NormalRunLevelChunkDataProvider::NormalRunLevelChunkDataProvider(
     if (!_generationSettingsData) throw Engine::ArgumentNullError("generationSettingsData");
 }
 
-float NormalRunLevelChunkDataProvider::maxLevelChunkLength() const {
-    return _chunkTemplateData->maxLevelChunkLength();
-}
+float NormalRunLevelChunkDataProvider::maxLevelChunkLength() const { return _chunkTemplateData->maxLevelChunkLength(); }
 
 bool NormalRunLevelChunkDataProvider::IsWorldEnabled(LevelWorld world) const {
     const auto& worlds = _generationSettingsData->enabledWorlds();
@@ -118,7 +116,8 @@ LevelChunkDataSet& NormalRunLevelChunkDataProvider::GetTutorialChunkDataSet(cons
 }
 
 void NormalRunLevelChunkDataProvider::ResetProgressInTutorials() {
-    for (auto& [tutorial, deck] : _tutorialChunkData) deck.Reset();
+    for (auto& [tutorial, deck] : _tutorialChunkData)
+        deck.Reset();
 }
 
 MilestoneLevelChunkDataSet* NormalRunLevelChunkDataProvider::GetMilestoneChunks(LevelWorld world, LevelZone zone) {
@@ -134,8 +133,8 @@ float NormalRunLevelChunkDataProvider::GetMaxMilestoneLength(LevelWorld world, L
     return set ? set->maxChunkLength() : 0.0f;
 }
 
-PrioritizedAlternativeDifficulties NormalRunLevelChunkDataProvider::GetPrioritizedAlternativeDifficulties(
-    LevelChunkDifficulty originalDifficulty) const {
+PrioritizedAlternativeDifficulties
+NormalRunLevelChunkDataProvider::GetPrioritizedAlternativeDifficulties(LevelChunkDifficulty originalDifficulty) const {
     const std::vector<LevelChunkDifficulty>& difficulties = _generationSettingsData->chunkDifficulties();
     const auto it = std::ranges::find(difficulties, originalDifficulty);
     const int index = it == difficulties.end() ? -1 : static_cast<int>(it - difficulties.begin());

@@ -22,8 +22,7 @@ class ILevelGenerationSettingsData;
 class INormalRunLevelChunkTemplatesData;
 class TutorialProvider;
 
-class NormalRunLevelChunkDataProvider final : public LevelChunkDataProvider,
-                                              public INormalRunLevelChunkDataProvider {
+class NormalRunLevelChunkDataProvider final : public LevelChunkDataProvider, public INormalRunLevelChunkDataProvider {
 public:
     NormalRunLevelChunkDataProvider(INormalRunLevelChunkTemplatesData* chunkTemplateData,
                                     const ILevelGenerationSettingsData* generationSettingsData,
@@ -37,8 +36,8 @@ public:
     const std::vector<PowerupTutorialData*>& powerupTutorialDataList() const override;
     LevelChunkDataSet& GetTutorialChunkDataSet(const BaseTutorialData& tutorialData) override;
     void ResetProgressInTutorials() override;
-    PrioritizedAlternativeDifficulties GetPrioritizedAlternativeDifficulties(
-        LevelChunkDifficulty originalDifficulty) const override;
+    PrioritizedAlternativeDifficulties
+    GetPrioritizedAlternativeDifficulties(LevelChunkDifficulty originalDifficulty) const override;
 
     // Debug runs file their own chunk selection.
     void DebugSetLevelChunkList(LevelChunks levelChunkList) { levelChunks = std::move(levelChunkList); }

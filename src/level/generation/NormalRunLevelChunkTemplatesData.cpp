@@ -20,8 +20,10 @@ void NormalRunLevelChunkTemplatesData::AddChunkToLists(const Engine::TemplateRef
 }
 
 void NormalRunLevelChunkTemplatesData::DestroyChunkTemplates() {
-    for (const auto& chunk : _resumeChunkTemplates) DestroyTemplate(chunk);
-    for (const auto& chunk : _milestoneChunkTemplates) DestroyTemplate(chunk);
+    for (const auto& chunk : _resumeChunkTemplates)
+        DestroyTemplate(chunk);
+    for (const auto& chunk : _milestoneChunkTemplates)
+        DestroyTemplate(chunk);
     _resumeChunkTemplates.clear();
     _milestoneChunkTemplates.clear();
     LevelChunkTemplatesData::DestroyChunkTemplates();

@@ -66,7 +66,8 @@ std::vector<std::string> NormalRunLevelGenerationDataCheck::Problems(const Norma
                 if (zoneIt != worldIt->second.end()) sections = &zoneIt->second;
             }
             for (const auto& [section, sectionName] : Sections) {
-                const auto it = sections ? sections->find(section) : ILevelChunkDataProvider::SectionDecks::const_iterator{};
+                const auto it =
+                    sections ? sections->find(section) : ILevelChunkDataProvider::SectionDecks::const_iterator{};
                 if (!sections || it == sections->end() || !HasRuleChunks(it->second))
                     problems.push_back(Engine::Format(MissingDecksMessage, worldName, ZoneName(zone), sectionName));
             }
@@ -78,8 +79,8 @@ std::vector<std::string> NormalRunLevelGenerationDataCheck::Problems(const Norma
     return problems;
 }
 
-std::shared_ptr<NormalRunLevelGenerationData> NormalRunLevelGenerationDataCheck::LoadChecked(
-    Engine::AssetDatabase& database, std::string_view path) {
+std::shared_ptr<NormalRunLevelGenerationData>
+NormalRunLevelGenerationDataCheck::LoadChecked(Engine::AssetDatabase& database, std::string_view path) {
     auto data = database.Load<NormalRunLevelGenerationData>(path);
     const std::vector<std::string> problems = Problems(*data);
     if (problems.empty()) return data;

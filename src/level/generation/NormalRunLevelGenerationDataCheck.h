@@ -35,7 +35,8 @@ public:
     static constexpr const char* MissingDecksMessage = "World {0} zone {1} has no chunk decks for section {2}!";
     static constexpr const char* MissingPaddingMessage = "World {0} zone {1} has no padding chunks!";
 
-    static std::shared_ptr<NormalRunLevelGenerationData> LoadChecked(Engine::AssetDatabase& database, std::string_view path);
+    static std::shared_ptr<NormalRunLevelGenerationData> LoadChecked(Engine::AssetDatabase& database,
+                                                                     std::string_view path);
     // Every chunk template through the template check first, so one
     // content gives one list, then the data as LoadChecked.
     static std::shared_ptr<NormalRunLevelGenerationData> LoadCheckedWithTemplates(Engine::AssetDatabase& database,

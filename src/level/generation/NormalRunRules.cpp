@@ -49,10 +49,11 @@ NormalRunRules::NormalRunRules(std::shared_ptr<IWorldZoneDataProvider> worldZone
     if (!_unlockService) throw Engine::ArgumentNullError("unlockService");
 }
 
-ChunkSelectionParameters* NormalRunRules::GetNextChunkParameters(
-    const LevelGenerationParameters& input, std::shared_ptr<IRuleCookie>& ruleCookie) {
+ChunkSelectionParameters* NormalRunRules::GetNextChunkParameters(const LevelGenerationParameters& input,
+                                                                 std::shared_ptr<IRuleCookie>& ruleCookie) {
     if (!input.parentNode) throw Engine::ArgumentError("The rules need the node the chunk hangs from", "parentNode");
-    std::shared_ptr<NormalRuleCookie> cookie = std::dynamic_pointer_cast<NormalRuleCookie>(input.parentNode->ruleCookie);
+    std::shared_ptr<NormalRuleCookie> cookie =
+        std::dynamic_pointer_cast<NormalRuleCookie>(input.parentNode->ruleCookie);
     if (!cookie) cookie = CreateNewCookie(input);
 
     const auto [zone, section] = GetZoneAndZoneSection(input, *cookie);
@@ -63,8 +64,8 @@ ChunkSelectionParameters* NormalRunRules::GetNextChunkParameters(
     return &_record;
 }
 
-std::shared_ptr<NormalRunRules::NormalRuleCookie> NormalRunRules::CreateNewCookie(
-    const LevelGenerationParameters& input) const {
+std::shared_ptr<NormalRunRules::NormalRuleCookie>
+NormalRunRules::CreateNewCookie(const LevelGenerationParameters& input) const {
     auto cookie = std::make_shared<NormalRuleCookie>();
     cookie->requiredDistanceUntilZoneChange = UniformFloat(_levelGenerationSettingsData->firstZoneLength());
     for (const auto& [type, length] : _levelGenerationSettingsData->distanceBetweenTransitionsToWorlds())
@@ -115,7 +116,8 @@ std::pair<LevelZone, LevelZoneSection> NormalRunRules::GetZoneAndZoneSection(con
             if (!_save->HasVisited(input.world, candidate)) _zoneBuffer.emplace_back(candidate, weight);
         if (GetNewZone(input, cookie, _zoneBuffer, zone)) section = LevelZoneSection::Start;
     } else if (parent->zoneSection != LevelZoneSection::End) {
-        if (input.distanceSinceZoneChange() >= cookie.requiredDistanceUntilZoneChange && cookie.weightedZones.size() >= 2) {
+        if (input.distanceSinceZoneChange() >= cookie.requiredDistanceUntilZoneChange &&
+            cookie.weightedZones.size() >= 2) {
             section = LevelZoneSection::End;
             ++cookie.zoneCountSinceWorldTransition;
         }
@@ -177,7 +179,8 @@ LevelChunkTransitionType NormalRunRules::GetTransitionType(const LevelGeneration
     const auto& distances = parent->distanceSinceTransitionsSpawned;
     _transitionBuffer.clear();
     if (!cookie.firstOnboardingTransitionSpawned ||
-        input.distanceSinceTransitionSpawn >= _levelGenerationSettingsData->minUnitsBetweenOnboardingWorldTransitions()) {
+        input.distanceSinceTransitionSpawn >=
+            _levelGenerationSettingsData->minUnitsBetweenOnboardingWorldTransitions()) {
         _worldBuffer.clear();
         for (LevelWorld world : availableWorlds)
             if (_unlockService->IsUnlocked(world) && !_save->HasVisitedWorld(world)) _worldBuffer.push_back(world);

@@ -58,8 +58,7 @@ public:
     // save: the save game's visited areas (Persistence::Save::SaveVisitedAreas
     // in the game).
     NormalRunRules(std::shared_ptr<IWorldZoneDataProvider> worldZoneDataProvider,
-                   const ILevelGenerationSettingsData* levelGenerationSettingsData,
-                   std::shared_ptr<IVisitedAreas> save,
+                   const ILevelGenerationSettingsData* levelGenerationSettingsData, std::shared_ptr<IVisitedAreas> save,
                    std::shared_ptr<Economy::IUnlockService> unlockService);
 
     bool allowMilestoneChunks() const override { return true; }

@@ -25,18 +25,30 @@ Providers& providers() {
 const char* PowerupTypeName(Interactables::PowerupType type) {
     using Interactables::PowerupType;
     switch (type) {
-    case PowerupType::None: return "None";
-    case PowerupType::CoinMagnet: return "CoinMagnet";
-    case PowerupType::CoinMultiplier: return "CoinMultiplier";
-    case PowerupType::DoubleJump: return "DoubleJump";
-    case PowerupType::ScoreBoost: return "ScoreBoost";
-    case PowerupType::DroneRide: return "DroneRide";
-    case PowerupType::SlowFall: return "SlowFall";
-    case PowerupType::SpeedSuit: return "SpeedSuit";
-    case PowerupType::PowerGloves: return "PowerGloves";
-    case PowerupType::Shield: return "Shield";
-    case PowerupType::MicroMission: return "MicroMission";
-    case PowerupType::All: return "All";
+    case PowerupType::None:
+        return "None";
+    case PowerupType::CoinMagnet:
+        return "CoinMagnet";
+    case PowerupType::CoinMultiplier:
+        return "CoinMultiplier";
+    case PowerupType::DoubleJump:
+        return "DoubleJump";
+    case PowerupType::ScoreBoost:
+        return "ScoreBoost";
+    case PowerupType::DroneRide:
+        return "DroneRide";
+    case PowerupType::SlowFall:
+        return "SlowFall";
+    case PowerupType::SpeedSuit:
+        return "SpeedSuit";
+    case PowerupType::PowerGloves:
+        return "PowerGloves";
+    case PowerupType::Shield:
+        return "Shield";
+    case PowerupType::MicroMission:
+        return "MicroMission";
+    case PowerupType::All:
+        return "All";
     }
     return "None";
 }
@@ -51,7 +63,8 @@ bool PowerupTutorialData::tutorialNeeded() const {
     const std::shared_ptr<Interactables::PowerupReferences> references =
         providers().references ? providers().references() : nullptr;
     if (!handler || !references) return false;
-    const Interactables::PowerupReferenceCollection* reference = references->GetPowerupReferenceFromPowerupType(_powerup);
+    const Interactables::PowerupReferenceCollection* reference =
+        references->GetPowerupReferenceFromPowerupType(_powerup);
     if (!reference) return false;
     Interactables::Powerup* powerup = nullptr;
     if (!handler->TryGetPowerup(powerup, reference->powerupName) || !powerup) return false;

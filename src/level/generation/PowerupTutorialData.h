@@ -5,10 +5,9 @@
 // through process-wide providers set once by the composition root
 // (InitializeType); without them no powerup tutorial is needed.
 
+#include "engine/reflect/Provider.h"
 #include "interactables/PowerupType.h"
 #include "level/generation/BaseTutorialData.h"
-
-#include "engine/reflect/Provider.h"
 
 namespace Engine {
 template <class T>

@@ -26,8 +26,8 @@ RandomRunRules::RandomRunRules(std::shared_ptr<ILevelChunkDataProvider> levelChu
         _distanceUntilTransition.insert_or_assign(entry.first, DistanceUntilTransition);
 }
 
-ChunkSelectionParameters* RandomRunRules::GetNextChunkParameters(
-    const LevelGenerationParameters& input, std::shared_ptr<IRuleCookie>& ruleCookie) {
+ChunkSelectionParameters* RandomRunRules::GetNextChunkParameters(const LevelGenerationParameters& input,
+                                                                 std::shared_ptr<IRuleCookie>& ruleCookie) {
     using Core::Util::CollectionExtensions;
     LevelChunkTransitionType transitionType = LevelChunkTransitionType::None;
     const std::vector<LevelWorld>& availableWorlds = _worldZoneDataProvider->availableWorlds();

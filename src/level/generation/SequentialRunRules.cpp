@@ -13,7 +13,8 @@ SequentialRunRules::SequentialRunRules(std::vector<std::string> chunkList)
       _record(std::string(), LevelWorld::Main, LevelZone::Zone1, LevelZoneSection::Middle) {
     // Room for the longest name, so naming the next chunk allocates nothing.
     std::size_t longest = 0;
-    for (const std::string& name : _chunkNameList) longest = std::max(longest, name.size());
+    for (const std::string& name : _chunkNameList)
+        longest = std::max(longest, name.size());
     _record.chunkName.reserve(longest);
 }
 

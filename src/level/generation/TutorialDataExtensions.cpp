@@ -24,7 +24,8 @@ bool TutorialDataExtensions::IsCompleted(const BaseTutorialData& tutorial) {
 }
 
 void TutorialDataExtensions::Complete(const BaseTutorialData& tutorial) {
-    if (const std::shared_ptr<ICompletedTutorials> store = completedTutorials()) store->CompleteTutorial(tutorial.tutorialKey());
+    if (const std::shared_ptr<ICompletedTutorials> store = completedTutorials())
+        store->CompleteTutorial(tutorial.tutorialKey());
 }
 
 bool TutorialDataExtensions::IsCompleted(std::span<const BaseTutorialData* const> tutorials) {

@@ -3,6 +3,7 @@
 
 #include "core/util/Range.h"
 #include "level/generation/WorldLengthType.h"
+
 #include <utility>
 
 namespace Engine {
@@ -15,7 +16,8 @@ namespace Vellgate::Level::Generation {
 class WorldLength {
 public:
     WorldLength() = default;
-    WorldLength(WorldLengthType lengthType, Core::Util::Range length) : _lengthType(lengthType), _length(std::move(length)) {}
+    WorldLength(WorldLengthType lengthType, Core::Util::Range length)
+        : _lengthType(lengthType), _length(std::move(length)) {}
 
     WorldLengthType lengthType() const { return _lengthType; }
     const Core::Util::Range& length() const { return _length; }

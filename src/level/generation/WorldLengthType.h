@@ -15,9 +15,7 @@ enum class WorldLengthType : std::int32_t {
 // registry include.
 template <class Builder>
 void ReflectWorldLengthType(Builder& t) {
-    t.Name("WorldLengthType")
-        .Value("Units", WorldLengthType::Units)
-        .Value("ZoneCount", WorldLengthType::ZoneCount);
+    t.Name("WorldLengthType").Value("Units", WorldLengthType::Units).Value("ZoneCount", WorldLengthType::ZoneCount);
 }
 
 } // namespace Vellgate::Level

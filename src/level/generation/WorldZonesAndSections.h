@@ -1,10 +1,11 @@
 #pragma once
 // Per world, the zone sections where a transition out of it may start. Designer data, read-only at run time.
 
-#include <vector>
 #include "level/generation/LevelWorld.h"
 #include "level/generation/ZoneSectionPerZone.h"
+
 #include <utility>
+#include <vector>
 
 namespace Engine {
 template <class T>
@@ -16,7 +17,8 @@ namespace Vellgate::Level::Generation {
 class WorldZonesAndSections {
 public:
     WorldZonesAndSections() = default;
-    WorldZonesAndSections(LevelWorld world, std::vector<ZoneSectionPerZone> zoneAndSections) : _world(world), _zoneAndSections(std::move(zoneAndSections)) {}
+    WorldZonesAndSections(LevelWorld world, std::vector<ZoneSectionPerZone> zoneAndSections)
+        : _world(world), _zoneAndSections(std::move(zoneAndSections)) {}
 
     LevelWorld world() const { return _world; }
     const std::vector<ZoneSectionPerZone>& zoneAndSections() const { return _zoneAndSections; }

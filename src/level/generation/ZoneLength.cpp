@@ -5,9 +5,7 @@
 namespace Vellgate::Level::Generation {
 
 void ZoneLength::Reflect(Engine::TypeBuilder<ZoneLength>& t) {
-    t.Name("ZoneLength")
-        .Field("_zone", &ZoneLength::_zone)
-        .Field("_length", &ZoneLength::_length);
+    t.Name("ZoneLength").Field("_zone", &ZoneLength::_zone).Field("_length", &ZoneLength::_length);
 }
 
 } // namespace Vellgate::Level::Generation

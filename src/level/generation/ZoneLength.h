@@ -3,6 +3,7 @@
 
 #include "core/util/Range.h"
 #include "level/generation/LevelZone.h"
+
 #include <utility>
 
 namespace Engine {

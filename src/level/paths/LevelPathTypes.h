@@ -5,7 +5,7 @@
 namespace Engine {
 class ComponentFactory;
 class TypeRegistry;
-}
+} // namespace Engine
 
 namespace Vellgate::Level::Paths::LevelPathTypes {
 

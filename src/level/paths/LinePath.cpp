@@ -47,10 +47,11 @@ Engine::Vector3 LinePath::GetRight(float pathT) const {
     return RightFrom(GetApproxNonNormalizedUp(pathT), GetForward(pathT));
 }
 
-Engine::Vector3 LinePath::GetUp(float pathT) const { return UpFrom(GetApproxNonNormalizedUp(pathT), GetForward(pathT)); }
+Engine::Vector3 LinePath::GetUp(float pathT) const {
+    return UpFrom(GetApproxNonNormalizedUp(pathT), GetForward(pathT));
+}
 
-bool LinePath::TryGetClosestPoint(Engine::Vector3 pos, float maxDistance, Engine::Vector3& closest,
-                                  float& closestT) {
+bool LinePath::TryGetClosestPoint(Engine::Vector3 pos, float maxDistance, Engine::Vector3& closest, float& closestT) {
     closest = Engine::Vector3(0.0f);
     closestT = 0.0f;
     const float maxSquared = maxDistance * maxDistance;
@@ -107,10 +108,7 @@ void LinePath::MoveAlong(Engine::Vector3& currentPos, float& currentPathT, float
 }
 
 void LinePath::Reflect(Engine::TypeBuilder<LinePath>& t) {
-    t.Name("LinePath")
-        .Base<LevelPath>()
-        .Field("points", &LinePath::points)
-        .Field("hideGizmos", &LinePath::hideGizmos);
+    t.Name("LinePath").Base<LevelPath>().Field("points", &LinePath::points).Field("hideGizmos", &LinePath::hideGizmos);
 }
 
 } // namespace Vellgate::Level::Paths

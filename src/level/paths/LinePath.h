@@ -28,8 +28,7 @@ public:
     Engine::Vector3 GetRight(float pathT) const override;
     Engine::Vector3 GetForward(float pathT) const override;
     float GetMaxT() const override { return static_cast<float>(pointCount() - 1); }
-    bool TryGetClosestPoint(Engine::Vector3 pos, float maxDistance, Engine::Vector3& closest,
-                            float& closestT) override;
+    bool TryGetClosestPoint(Engine::Vector3 pos, float maxDistance, Engine::Vector3& closest, float& closestT) override;
     void MoveAlong(Engine::Vector3& currentPos, float& currentPathT, float distance, bool& endReached) override;
 
     Engine::Vector3 GetApproxNonNormalizedUp(float t) const;

@@ -22,9 +22,7 @@ public:
     LevelPath::LevelPathType _typeToChangeTo = LevelPath::LevelPathType::Any;
     bool _ignoreIfChangingLane = false;
 
-    static Engine::EventView<LevelPath::LevelPathType, bool> onAttemptChangeToPathType() {
-        return Event().view();
-    }
+    static Engine::EventView<LevelPath::LevelPathType, bool> onAttemptChangeToPathType() { return Event().view(); }
 
     void OnTriggerEnter(Engine::Collider& other) override;
 

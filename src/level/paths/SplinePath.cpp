@@ -61,7 +61,9 @@ Engine::Vector3 SplinePath::GetRight(float pathT) const {
     return RightFrom(GetApproxNonNormalizedUp(pathT), GetForward(pathT));
 }
 
-Engine::Vector3 SplinePath::GetUp(float pathT) const { return UpFrom(GetApproxNonNormalizedUp(pathT), GetForward(pathT)); }
+Engine::Vector3 SplinePath::GetUp(float pathT) const {
+    return UpFrom(GetApproxNonNormalizedUp(pathT), GetForward(pathT));
+}
 
 float SplinePath::GetApproximateLength() const {
     const float maxT = GetMaxT();
@@ -92,13 +94,13 @@ void SplinePath::RefreshSegmentBounds() {
         const auto start = static_cast<float>(i);
         Engine::Bounds box(GetPos(start), Engine::Vector3(0.0f));
         box.Encapsulate(GetPos(start + 1.0f));
-        for (float t = start; t < start + 1.0f; t += 0.01f) box.Encapsulate(GetPos(t));
+        for (float t = start; t < start + 1.0f; t += 0.01f)
+            box.Encapsulate(GetPos(t));
         _segmentBounds[static_cast<std::size_t>(i)] = box;
     }
 }
 
-bool SplinePath::TryGetClosestPoint(Engine::Vector3 pos, float maxDistance, Engine::Vector3& closest,
-                                    float& closestT) {
+bool SplinePath::TryGetClosestPoint(Engine::Vector3 pos, float maxDistance, Engine::Vector3& closest, float& closestT) {
     closest = Engine::Vector3(0.0f);
     closestT = 0.0f;
     if (_refused || pointCount() > MaxPoints) return false;
@@ -150,14 +152,15 @@ Engine::Vector3 SplinePath::GetClosestPointNearT(Engine::Vector3 pos, float near
     return GetClosestPointNearT(pos, nearT, maxDistanceT, closestT, ClosestpointneartMaxiterations);
 }
 
-Engine::Vector3 SplinePath::GetClosestPointNearT(Engine::Vector3 pos, float nearT, float maxDistanceT,
-                                                 float& closestT, int recursionsLeft) {
+Engine::Vector3 SplinePath::GetClosestPointNearT(Engine::Vector3 pos, float nearT, float maxDistanceT, float& closestT,
+                                                 int recursionsLeft) {
     const float maxT = GetMaxT();
     const float t0 = std::clamp(nearT - maxDistanceT, 0.0f, maxT);
     const float t1 = std::clamp(nearT + maxDistanceT, 0.0f, maxT);
     // nearbyint rounds halves to even in the default rounding mode.
-    const int count = std::max(ClosestpointneartSamplesMin,
-                               static_cast<int>(std::nearbyint((t1 - t0) * static_cast<float>(ClosestpointneartSamplesPerT))));
+    const int count =
+        std::max(ClosestpointneartSamplesMin,
+                 static_cast<int>(std::nearbyint((t1 - t0) * static_cast<float>(ClosestpointneartSamplesPerT))));
     const float step = (t1 - t0) / static_cast<float>(count - 1);
     float bestT = t0;
     Engine::Vector3 bestPoint = GetPos(t0);

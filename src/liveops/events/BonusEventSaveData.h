@@ -2,11 +2,11 @@
 // Stored state of one bonus event: progress within its current period and
 // the rewards already claimed.
 
-#include <optional>
-#include <string>
-
 #include "engine/base/DateTime.h"
 #include "engine/base/OrderedSet.h"
+
+#include <optional>
+#include <string>
 
 namespace Vellgate::LiveOps::Events {
 

@@ -12,7 +12,9 @@ enum class BonusXpWeekendTag : std::int32_t {
 
 template <class Builder>
 void ReflectBonusXpWeekendTag(Builder& t) {
-    t.Name("BonusXpWeekendTag").Value("ButtonSeen", BonusXpWeekendTag::ButtonSeen).Value("PopupSeen", BonusXpWeekendTag::PopupSeen);
+    t.Name("BonusXpWeekendTag")
+        .Value("ButtonSeen", BonusXpWeekendTag::ButtonSeen)
+        .Value("PopupSeen", BonusXpWeekendTag::PopupSeen);
 }
 
 } // namespace Vellgate::LiveOps::Events

@@ -21,10 +21,10 @@
 // - ShowPlayAttemptsImpact: a new UTC day refilled attempts that had been
 //   used up, and the event hub has not yet played its refill effect.
 
+#include "engine/base/DateTime.h"
+
 #include <optional>
 #include <string_view>
-
-#include "engine/base/DateTime.h"
 
 namespace Vellgate::LiveOps::Events {
 

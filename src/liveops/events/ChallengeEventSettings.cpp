@@ -32,9 +32,9 @@ ChallengeEventSettings ChallengeEventSettings::With(std::optional<int> freeAttem
                                                     std::optional<int> attemptBaseCost,
                                                     std::optional<int> attemptCostIncrement,
                                                     std::optional<std::vector<Schedule>> schedules) const {
-    return ChallengeEventSettings(freeAttemptsPerDay.value_or(_freeAttemptsPerDay), attemptBaseCost.value_or(_attemptBaseCost),
-                                  attemptCostIncrement.value_or(_attemptCostIncrement),
-                                  schedules ? std::move(schedules) : this->schedules());
+    return ChallengeEventSettings(
+        freeAttemptsPerDay.value_or(_freeAttemptsPerDay), attemptBaseCost.value_or(_attemptBaseCost),
+        attemptCostIncrement.value_or(_attemptCostIncrement), schedules ? std::move(schedules) : this->schedules());
 }
 
 void ChallengeEventSettings::Reflect(Engine::TypeBuilder<ChallengeEventSettings>& t) {

@@ -2,11 +2,11 @@
 // The bonus events' wrapper over one BonusEventSaveData of the user-data
 // tree (six bonus events, one record each).
 
-#include <optional>
-#include <string>
-
 #include "liveops/events/BonusEventSaveData.h"
 #include "persistence/ChangeableData.h"
+
+#include <optional>
+#include <string>
 
 namespace Vellgate::LiveOps::Events {
 

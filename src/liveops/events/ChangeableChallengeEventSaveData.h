@@ -10,12 +10,12 @@
 // hand out a record it can change in place; the records of the three kinds
 // never mix.
 
-#include <string>
-#include <string_view>
-
 #include "engine/base/OrderedMap.h"
 #include "liveops/events/ChallengeEventSaveData.h"
 #include "persistence/ChangeableData.h"
+
+#include <string>
+#include <string_view>
 
 namespace Vellgate::LiveOps::Events {
 

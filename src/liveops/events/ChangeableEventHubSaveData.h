@@ -1,10 +1,10 @@
 #pragma once
 // The event hub's wrapper over its EventHubSaveData.
 
-#include <optional>
-
 #include "liveops/events/EventHubSaveData.h"
 #include "persistence/ChangeableData.h"
+
+#include <optional>
 
 namespace Vellgate::LiveOps::Events {
 

@@ -1,9 +1,9 @@
 #pragma once
 // When the event hub was last shown.
 
-#include <optional>
-
 #include "engine/base/DateTime.h"
+
+#include <optional>
 
 namespace Vellgate::LiveOps::Events {
 

@@ -23,9 +23,8 @@
 // economy's CurrencyItem and the mode the run's ChallengeGameMode, both
 // only declared here: this module sits below the economy and the run.
 
-#include "liveops/events/IEvent.h"
-
 #include "engine/base/DateTime.h"
+#include "liveops/events/IEvent.h"
 
 #include <memory>
 #include <optional>

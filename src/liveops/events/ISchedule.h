@@ -4,10 +4,10 @@
 // is over. The caller chooses the clock; the result carries the kind of the
 // moment it was asked about.
 
-#include <optional>
-
 #include "core/util/TimePeriod.h"
 #include "engine/base/DateTime.h"
+
+#include <optional>
 
 namespace Vellgate::LiveOps::Events {
 

@@ -1,10 +1,10 @@
 #include "liveops/events/Schedule.h"
 
-#include <cstdint>
-#include <limits>
-
 #include "engine/base/Errors.h"
 #include "engine/reflect/TypeBuilder.h"
+
+#include <cstdint>
+#include <limits>
 
 namespace Vellgate::LiveOps::Events {
 
@@ -73,10 +73,14 @@ std::optional<DateTime> Schedule::GetStartTime(DateTime now) const {
     const DateTime base = DateTime::SpecifyKind(_start, now.kind());
     if (_start >= now) return base;
     switch (_repeat) {
-    case ScheduleRepeat::Hours: return GetRepeatStartTime(now, IntervalTicks(_repeatInterval, TimeSpan::TicksPerHour));
-    case ScheduleRepeat::Days: return GetRepeatStartTime(now, IntervalTicks(_repeatInterval, TimeSpan::TicksPerDay));
-    case ScheduleRepeat::Months: return GetRepeatInMonthsStartTime(now);
-    default: return base;
+    case ScheduleRepeat::Hours:
+        return GetRepeatStartTime(now, IntervalTicks(_repeatInterval, TimeSpan::TicksPerHour));
+    case ScheduleRepeat::Days:
+        return GetRepeatStartTime(now, IntervalTicks(_repeatInterval, TimeSpan::TicksPerDay));
+    case ScheduleRepeat::Months:
+        return GetRepeatInMonthsStartTime(now);
+    default:
+        return base;
     }
 }
 

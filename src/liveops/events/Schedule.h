@@ -27,19 +27,19 @@
 // earlier than start, and naming "duration" when the duration is negative.
 // An end equal to start and a zero duration are accepted. Queries never throw.
 
-#include <optional>
-
 #include "core/util/TimePeriod.h"
 #include "engine/base/DateTime.h"
 #include "engine/base/TimeSpan.h"
 #include "liveops/events/ISchedule.h"
 #include "liveops/events/ScheduleRepeat.h"
 
+#include <optional>
+
 namespace Engine {
 class TypeRegistry;
 template <class T>
 class TypeBuilder;
-}
+} // namespace Engine
 
 namespace Vellgate::LiveOps::Events {
 

@@ -11,15 +11,15 @@
 // ISchedule) returns a copy of the winner; a range of pointers (raw or
 // shared) returns the pointer, and null pointers are skipped. Never throws.
 
+#include "core/util/TimePeriod.h"
+#include "engine/base/DateTime.h"
+#include "liveops/events/ISchedule.h"
+
 #include <concepts>
 #include <optional>
 #include <ranges>
 #include <type_traits>
 #include <utility>
-
-#include "core/util/TimePeriod.h"
-#include "engine/base/DateTime.h"
-#include "liveops/events/ISchedule.h"
 
 namespace Vellgate::LiveOps::Events {
 
@@ -44,10 +44,10 @@ private:
     static const ISchedule* AsSchedule(const ISchedule& schedule) { return &schedule; }
 
     template <class P>
-        requires(!std::derived_from<P, ISchedule>) && requires(const P& p) {
-            { &*p } -> std::convertible_to<const ISchedule*>;
-            static_cast<bool>(p);
-        }
+    requires(!std::derived_from<P, ISchedule>) && requires(const P& p) {
+        { &*p } -> std::convertible_to<const ISchedule*>;
+        static_cast<bool>(p);
+    }
     static const ISchedule* AsSchedule(const P& pointer) {
         return pointer ? static_cast<const ISchedule*>(&*pointer) : nullptr;
     }

@@ -1,10 +1,10 @@
 #pragma once
 // The daily gift wrapper over its DailyGiftData.
 
-#include <vector>
-
 #include "liveops/progression/DailyGiftData.h"
 #include "persistence/ChangeableData.h"
+
+#include <vector>
 
 namespace Vellgate::LiveOps::Progression {
 

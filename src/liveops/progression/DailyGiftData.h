@@ -1,10 +1,10 @@
 #pragma once
 // The stored daily-gift week.
 
-#include <vector>
-
 #include "engine/base/DateTime.h"
 #include "liveops/progression/DailyGiftDataEntry.h"
+
+#include <vector>
 
 namespace Vellgate::LiveOps::Progression {
 

@@ -13,7 +13,9 @@ struct DailyGiftDataEntry {
 
     template <class Builder>
     static void Reflect(Builder& t) {
-        t.Name("DailyGiftDataEntry").Field("loot", &DailyGiftDataEntry::loot).Field("claimed", &DailyGiftDataEntry::claimed);
+        t.Name("DailyGiftDataEntry")
+            .Field("loot", &DailyGiftDataEntry::loot)
+            .Field("claimed", &DailyGiftDataEntry::claimed);
     }
 };
 

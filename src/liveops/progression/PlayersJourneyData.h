@@ -1,10 +1,10 @@
 #pragma once
 // Stored progress of the players' journey.
 
+#include "engine/base/OrderedSet.h"
+
 #include <cstdint>
 #include <string>
-
-#include "engine/base/OrderedSet.h"
 
 namespace Vellgate::LiveOps::Progression {
 

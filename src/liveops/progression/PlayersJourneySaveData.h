@@ -1,12 +1,12 @@
 #pragma once
 // The players' journey wrapper over its PlayersJourneyData.
 
+#include "liveops/progression/PlayersJourneyData.h"
+#include "persistence/ChangeableData.h"
+
 #include <cstdint>
 #include <string>
 #include <utility>
-
-#include "liveops/progression/PlayersJourneyData.h"
-#include "persistence/ChangeableData.h"
 
 namespace Vellgate::LiveOps::Progression {
 

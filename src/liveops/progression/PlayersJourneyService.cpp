@@ -24,7 +24,8 @@ void PlayersJourneyService::SetUpChapters() {
     for (PlayersJourneyChapter& chapter : _parameters->_chapters) {
         chapter._chapterStartScore = start;
         chapter._chapterIndex = index++;
-        for (PlayersJourneyLoot& reward : chapter._chapterRewards) reward._chapterStartScore = start;
+        for (PlayersJourneyLoot& reward : chapter._chapterRewards)
+            reward._chapterStartScore = start;
         start += chapter.localTotalScore();
     }
 }

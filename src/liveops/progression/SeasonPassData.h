@@ -1,13 +1,13 @@
 #pragma once
 // Stored season-pass progress per season id, and the season bank.
 
-#include <cstdint>
-#include <string>
-
 #include "economy/records/SerializableLoot.h"
 #include "engine/base/OrderedMap.h"
 #include "engine/base/OrderedSet.h"
 #include "liveops/progression/SerializableSeasonTrackEntry.h"
+
+#include <cstdint>
+#include <string>
 
 namespace Vellgate::LiveOps::Progression {
 

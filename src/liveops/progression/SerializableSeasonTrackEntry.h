@@ -1,10 +1,10 @@
 #pragma once
 // One claimable season-pass reward: its loot, season, track and tier.
 
-#include <string>
-
 #include "economy/records/SerializableLoot.h"
 #include "liveops/progression/SeasonTrackType.h"
+
+#include <string>
 
 namespace Vellgate::LiveOps::Progression {
 

@@ -2,11 +2,11 @@
 
 #include "economy/CurrencyParameters.h"
 #include "engine/reflect/TypeBuilder.h"
+#include "liveops/services/events/CountChallengeEventData.h"
 #include "liveops/services/events/EventData.h"
 #include "liveops/services/events/HackBallChallengeEventData.h"
 #include "liveops/services/events/Medal.h"
 #include "liveops/services/events/TimedChallengeEventData.h"
-#include "liveops/services/events/CountChallengeEventData.h"
 
 namespace Vellgate::LiveOps {
 
@@ -16,13 +16,16 @@ void RegisterLiveOpsServicesTypes(Engine::TypeRegistry& registry) {
     registry.Register<Medal>();
     // The score kinds' goals and data are template instances, each
     // registered under its own name.
-    registry.Register<ChallengeEventGoal<int>>([](auto& t) { ChallengeEventGoal<int>::Reflect(t, "ChallengeEventGoalInt32"); });
+    registry.Register<ChallengeEventGoal<int>>(
+        [](auto& t) { ChallengeEventGoal<int>::Reflect(t, "ChallengeEventGoalInt32"); });
     registry.Register<ChallengeEventGoal<float>>(
         [](auto& t) { ChallengeEventGoal<float>::Reflect(t, "ChallengeEventGoalSingle"); });
     registry.Register<CountChallengeEventGoal>();
     registry.Register<TimedChallengeEventGoal>();
-    registry.Register<CountChallengeEventData>([](auto& t) { CountChallengeEventData::Reflect(t, "CountChallengeEventData"); });
-    registry.Register<TimedChallengeEventData>([](auto& t) { TimedChallengeEventData::Reflect(t, "TimedChallengeEventData"); });
+    registry.Register<CountChallengeEventData>(
+        [](auto& t) { CountChallengeEventData::Reflect(t, "CountChallengeEventData"); });
+    registry.Register<TimedChallengeEventData>(
+        [](auto& t) { TimedChallengeEventData::Reflect(t, "TimedChallengeEventData"); });
     // The time-trial and gold-rush assets name the run's payloads: the
     // run's registration describes them.
     registry.Register<HackBallChallengeEventData>();

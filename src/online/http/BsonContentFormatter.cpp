@@ -10,7 +10,8 @@ namespace Vellgate::Online::Http {
 namespace {
 
 bool Accepts(const Engine::TypeInfo* type, const ContentType& contentType) {
-    return contentType.subType() == "bson" && type != nullptr && Persistence::Serialization::Serializer::CanBeBsonObject(*type);
+    return contentType.subType() == "bson" && type != nullptr &&
+           Persistence::Serialization::Serializer::CanBeBsonObject(*type);
 }
 
 } // namespace

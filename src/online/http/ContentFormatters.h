@@ -9,8 +9,10 @@ namespace Vellgate::Online::Http {
 
 class ContentFormatters : public IContentFormatters {
 public:
-    std::shared_ptr<IContentFormatter> GetFormatter(const Engine::TypeInfo* type, const ContentType& contentType) const override;
-    std::shared_ptr<IContentFormatter> GetParser(const Engine::TypeInfo& type, const ContentType& contentType) const override;
+    std::shared_ptr<IContentFormatter> GetFormatter(const Engine::TypeInfo* type,
+                                                    const ContentType& contentType) const override;
+    std::shared_ptr<IContentFormatter> GetParser(const Engine::TypeInfo& type,
+                                                 const ContentType& contentType) const override;
     // Null is ArgumentNullError("formatter").
     void Add(std::shared_ptr<IContentFormatter> formatter) override;
     const std::vector<std::shared_ptr<IContentFormatter>>& formatters() const { return _serializers; }

@@ -12,7 +12,8 @@ ContentType::ContentType(std::string_view text) : _contentType(text) {
     bool first = true;
     while (true) {
         const std::size_t semi = text.find(';', start);
-        const std::string_view piece = text.substr(start, semi == std::string_view::npos ? std::string_view::npos : semi - start);
+        const std::string_view piece =
+            text.substr(start, semi == std::string_view::npos ? std::string_view::npos : semi - start);
         if (first) {
             const std::string lower = Engine::AsciiText::ToLower(piece);
             const std::size_t slash = lower.find('/');
@@ -26,8 +27,10 @@ ContentType::ContentType(std::string_view text) : _contentType(text) {
         } else {
             if (!_parameters) _parameters.emplace();
             const std::size_t eq = piece.find('=');
-            std::string name = eq == std::string_view::npos ? Engine::AsciiText::Trim(piece) : Engine::AsciiText::Trim(piece.substr(0, eq));
-            std::string value = eq == std::string_view::npos ? std::string() : Engine::AsciiText::Trim(piece.substr(eq + 1));
+            std::string name = eq == std::string_view::npos ? Engine::AsciiText::Trim(piece)
+                                                            : Engine::AsciiText::Trim(piece.substr(0, eq));
+            std::string value =
+                eq == std::string_view::npos ? std::string() : Engine::AsciiText::Trim(piece.substr(eq + 1));
             (*_parameters)[name] = std::move(value);
         }
         if (semi == std::string_view::npos) break;

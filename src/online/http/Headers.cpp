@@ -1,7 +1,6 @@
 #include "online/http/Headers.h"
 
 #include "engine/base/AsciiText.h"
-
 #include "engine/base/Errors.h"
 #include "engine/base/InvariantNumber.h"
 #include "online/http/HttpNames.h"
@@ -17,16 +16,16 @@ namespace {
 
 const std::array<const char*, 5> NiceNameExceptions = {"ETag", "P3P", "Content-MD5", "WWW-Authenticate", "TE"};
 
-
-
 } // namespace
 
 Headers::Headers(const IHeaders& other) {
-    for (const auto& [name, value] : other.Pairs()) Add(name, std::string_view(value));
+    for (const auto& [name, value] : other.Pairs())
+        Add(name, std::string_view(value));
 }
 
 Headers::Headers(const std::vector<std::pair<std::string, std::string>>& pairs) {
-    for (const auto& [name, value] : pairs) Add(name, std::string_view(value));
+    for (const auto& [name, value] : pairs)
+        Add(name, std::string_view(value));
 }
 
 std::string Headers::NicifyName(std::string_view name) {
@@ -52,7 +51,9 @@ std::optional<std::string> Headers::ConvertValue(Engine::DateTime value) {
     return value.ToUniversalTime().ToString(Util::Rfc1123Pattern);
 }
 
-std::optional<std::string> Headers::ConvertValue(std::int64_t value) { return Engine::InvariantNumber::ToString(value); }
+std::optional<std::string> Headers::ConvertValue(std::int64_t value) {
+    return Engine::InvariantNumber::ToString(value);
+}
 
 const std::pair<std::string, std::string>* Headers::Find(std::string_view name) const {
     for (const auto& pair : _headers) {
@@ -64,7 +65,8 @@ const std::pair<std::string, std::string>* Headers::Find(std::string_view name) 
 void Headers::AddConverted(std::string_view name, std::optional<std::string> value) {
     if (!value) return;
     if (Find(name) != nullptr) {
-        throw Engine::ArgumentError("An item with the same key has already been added. Key: " + std::string(name), "key");
+        throw Engine::ArgumentError("An item with the same key has already been added. Key: " + std::string(name),
+                                    "key");
     }
     _headers.emplace_back(NicifyName(name), std::move(*value));
 }
@@ -84,10 +86,14 @@ void Headers::SetConverted(std::string_view name, std::optional<std::string> val
     _headers.emplace_back(NicifyName(name), std::move(*value));
 }
 
-void Headers::Add(std::string_view name, std::optional<std::string_view> value) { AddConverted(name, ConvertValue(value)); }
+void Headers::Add(std::string_view name, std::optional<std::string_view> value) {
+    AddConverted(name, ConvertValue(value));
+}
 void Headers::Add(std::string_view name, Engine::DateTime value) { AddConverted(name, ConvertValue(value)); }
 void Headers::Add(std::string_view name, std::int64_t value) { AddConverted(name, ConvertValue(value)); }
-void Headers::Set(std::string_view name, std::optional<std::string_view> value) { SetConverted(name, ConvertValue(value)); }
+void Headers::Set(std::string_view name, std::optional<std::string_view> value) {
+    SetConverted(name, ConvertValue(value));
+}
 void Headers::Set(std::string_view name, Engine::DateTime value) { SetConverted(name, ConvertValue(value)); }
 void Headers::Set(std::string_view name, std::int64_t value) { SetConverted(name, ConvertValue(value)); }
 
@@ -104,8 +110,9 @@ void Headers::Append(std::string_view name, std::optional<std::string_view> valu
 }
 
 bool Headers::Remove(std::string_view name) {
-    const auto it = std::find_if(_headers.begin(), _headers.end(),
-                                 [&](const auto& pair) { return Engine::AsciiText::EqualsIgnoreCase(pair.first, name); });
+    const auto it = std::find_if(_headers.begin(), _headers.end(), [&](const auto& pair) {
+        return Engine::AsciiText::EqualsIgnoreCase(pair.first, name);
+    });
     if (it == _headers.end()) return false;
     _headers.erase(it);
     return true;

@@ -43,7 +43,8 @@ public:
 
     std::string Get(std::string_view name) const override;
     std::string Get(std::string_view name, std::string_view defaultValue) const override;
-    Engine::DateTime Get(std::string_view name, Engine::DateTime defaultValue, bool allowDeltaTimeSeconds) const override;
+    Engine::DateTime Get(std::string_view name, Engine::DateTime defaultValue,
+                         bool allowDeltaTimeSeconds) const override;
     std::optional<Engine::DateTime> Get(std::string_view name, std::optional<Engine::DateTime> defaultValue,
                                         bool allowDeltaTimeSeconds) const override;
     std::int64_t Get(std::string_view name, std::int64_t defaultValue) const override;

@@ -23,8 +23,8 @@ public:
     virtual bool CanParse(const Engine::TypeInfo& type, const ContentType& contentType) const = 0;
     virtual void Format(const Engine::TypeInfo* type, const void* value, const ContentType& contentType,
                         std::vector<std::uint8_t>& output) const = 0;
-    virtual void Parse(const Engine::TypeInfo& type, const ContentType& contentType, std::span<const std::uint8_t> input,
-                       void* target) const = 0;
+    virtual void Parse(const Engine::TypeInfo& type, const ContentType& contentType,
+                       std::span<const std::uint8_t> input, void* target) const = 0;
 };
 
 } // namespace Vellgate::Online::Http

@@ -20,7 +20,8 @@ public:
     // "" when absent.
     virtual std::string Get(std::string_view name) const = 0;
     virtual std::string Get(std::string_view name, std::string_view defaultValue) const = 0;
-    virtual Engine::DateTime Get(std::string_view name, Engine::DateTime defaultValue, bool allowDeltaTimeSeconds) const = 0;
+    virtual Engine::DateTime Get(std::string_view name, Engine::DateTime defaultValue,
+                                 bool allowDeltaTimeSeconds) const = 0;
     virtual std::optional<Engine::DateTime> Get(std::string_view name, std::optional<Engine::DateTime> defaultValue,
                                                 bool allowDeltaTimeSeconds) const = 0;
     virtual std::int64_t Get(std::string_view name, std::int64_t defaultValue) const = 0;

@@ -49,8 +49,10 @@ void JsonContentFormatter::Format(const Engine::TypeInfo* type, const void* valu
 void JsonContentFormatter::Parse(const Engine::TypeInfo& type, const ContentType&, std::span<const std::uint8_t> input,
                                  void* target) const {
     const Engine::TextEncoding* encoding = &Engine::TextEncoding::Utf8();
-    if (input.size() >= 2 && input[0] == 0xFF && input[1] == 0xFE) encoding = Engine::TextEncoding::GetByName("utf-16le");
-    if (input.size() >= 2 && input[0] == 0xFE && input[1] == 0xFF) encoding = Engine::TextEncoding::GetByName("utf-16be");
+    if (input.size() >= 2 && input[0] == 0xFF && input[1] == 0xFE)
+        encoding = Engine::TextEncoding::GetByName("utf-16le");
+    if (input.size() >= 2 && input[0] == 0xFE && input[1] == 0xFF)
+        encoding = Engine::TextEncoding::GetByName("utf-16be");
     const std::string text = encoding->Decode(input);
     _jsonSerializer->ReadJsonValue(type, target, text);
 }

@@ -1,7 +1,6 @@
 #include "online/http/Request.h"
 
 #include "engine/base/AsciiText.h"
-
 #include "engine/base/Errors.h"
 #include "engine/reflect/TypeInfo.h"
 #include "online/http/ContentFormatters.h"
@@ -17,7 +16,6 @@
 namespace Vellgate::Online::Http {
 
 namespace {
-
 
 void DescribeException(const std::exception_ptr& error, std::string& kind, std::string& message) {
     try {
@@ -92,6 +90,8 @@ const OptionValue* Request::GetOption(std::string_view option) const {
     return it != _options.end() ? &it->second : nullptr;
 }
 
-void Request::SetOption(std::string_view option, OptionValue value) { _options[std::string(option)] = std::move(value); }
+void Request::SetOption(std::string_view option, OptionValue value) {
+    _options[std::string(option)] = std::move(value);
+}
 
 } // namespace Vellgate::Online::Http

@@ -1,8 +1,7 @@
 #include "online/http/RequestExtensions.h"
 
-#include "engine/base/AsciiText.h"
-
 #include "core/app/RoutineUtil.h"
+#include "engine/base/AsciiText.h"
 #include "engine/base/InvariantNumber.h"
 #include "engine/routines/Routine.h"
 #include "online/http/Headers.h"
@@ -21,7 +20,6 @@ namespace Vellgate::Online::Http {
 
 namespace {
 
-
 // The headers' text with credential values hidden.
 std::string RedactedText(const IHeaders& headers) {
     std::string out;
@@ -29,7 +27,8 @@ std::string RedactedText(const IHeaders& headers) {
     for (const auto& [name, value] : headers.Pairs()) {
         if (!first) out += '\n';
         first = false;
-        const bool secret = Engine::AsciiText::EqualsIgnoreCase(name, Header::Authorization) || Engine::AsciiText::EqualsIgnoreCase(name, Header::Cookie) ||
+        const bool secret = Engine::AsciiText::EqualsIgnoreCase(name, Header::Authorization) ||
+                            Engine::AsciiText::EqualsIgnoreCase(name, Header::Cookie) ||
                             Engine::AsciiText::EqualsIgnoreCase(name, Header::SetCookie);
         out += name + ": " + (secret ? std::string("<redacted>") : value);
     }
@@ -50,7 +49,8 @@ void AppendBody(std::string& out, const std::optional<std::vector<std::uint8_t>>
 
 } // namespace
 
-const RequestPtr& RequestExtensions::WithContent(const RequestPtr& request, std::optional<std::vector<std::uint8_t>> bytes,
+const RequestPtr& RequestExtensions::WithContent(const RequestPtr& request,
+                                                 std::optional<std::vector<std::uint8_t>> bytes,
                                                  std::string_view contentType) {
     if (!bytes) return request;
     request->setBytes(std::move(bytes));
@@ -80,7 +80,8 @@ const RequestPtr& RequestExtensions::WithBsonContent(const RequestPtr& request, 
     return WithContent(request, std::move(bytes), "application/bson");
 }
 
-const RequestPtr& RequestExtensions::WithHeader(const RequestPtr& request, std::string_view name, std::string_view value) {
+const RequestPtr& RequestExtensions::WithHeader(const RequestPtr& request, std::string_view name,
+                                                std::string_view value) {
     request->headers().Set(name, value);
     return request;
 }
@@ -88,7 +89,8 @@ const RequestPtr& RequestExtensions::WithHeader(const RequestPtr& request, std::
 const RequestPtr& RequestExtensions::WithHeaders(const RequestPtr& request,
                                                  const std::vector<std::pair<std::string, std::string>>* pairs) {
     if (pairs == nullptr) return request;
-    for (const auto& [name, value] : *pairs) request->headers().Set(name, std::string_view(value));
+    for (const auto& [name, value] : *pairs)
+        request->headers().Set(name, std::string_view(value));
     return request;
 }
 
@@ -142,7 +144,8 @@ Engine::Routine RequestExtensions::FetchResponseRoutine(RequestPtr request, Requ
     if (onComplete) onComplete(request);
 }
 
-Engine::RoutineHandle RequestExtensions::FetchResponseAsync(const RequestPtr& request, RequestCompleteHandler onComplete) {
+Engine::RoutineHandle RequestExtensions::FetchResponseAsync(const RequestPtr& request,
+                                                            RequestCompleteHandler onComplete) {
     return Core::App::RoutineUtil::StartRoutine(FetchResponseRoutine(request, std::move(onComplete)));
 }
 
@@ -171,7 +174,8 @@ std::string RequestExtensions::CreateDump(const IRequest& request, RequestDumpOp
             AppendBody(out, response->bytes(), response->headers(), "Response body:", "Response has no body",
                        maxBodyChars, maxHexLines);
         }
-    } else if (HasFlag(options, RequestDumpOption::ResponseHeaders) || HasFlag(options, RequestDumpOption::ResponseBody)) {
+    } else if (HasFlag(options, RequestDumpOption::ResponseHeaders) ||
+               HasFlag(options, RequestDumpOption::ResponseBody)) {
         out += "\nNo response (NULL)";
     }
     return out;

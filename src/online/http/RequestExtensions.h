@@ -24,7 +24,7 @@ class Routine;
 namespace Vellgate::Persistence::Serialization {
 class IJsonSerializer;
 class IBsonSerializer;
-}
+} // namespace Vellgate::Persistence::Serialization
 
 namespace Vellgate::Online::Http {
 

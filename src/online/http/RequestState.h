@@ -6,7 +6,15 @@
 namespace Vellgate::Online::Http {
 
 // Reading is declared only; nothing enters it.
-enum class RequestState : std::int32_t { None = 0, Waiting = 1, Reading = 2, Done = 3, Canceled = 4, TimedOut = 5, Error = 6 };
+enum class RequestState : std::int32_t {
+    None = 0,
+    Waiting = 1,
+    Reading = 2,
+    Done = 3,
+    Canceled = 4,
+    TimedOut = 5,
+    Error = 6
+};
 
 class RequestStateExtensions {
 public:
@@ -17,13 +25,20 @@ public:
     }
     static std::string_view Name(RequestState state) {
         switch (state) {
-        case RequestState::None: return "None";
-        case RequestState::Waiting: return "Waiting";
-        case RequestState::Reading: return "Reading";
-        case RequestState::Done: return "Done";
-        case RequestState::Canceled: return "Canceled";
-        case RequestState::TimedOut: return "TimedOut";
-        case RequestState::Error: return "Error";
+        case RequestState::None:
+            return "None";
+        case RequestState::Waiting:
+            return "Waiting";
+        case RequestState::Reading:
+            return "Reading";
+        case RequestState::Done:
+            return "Done";
+        case RequestState::Canceled:
+            return "Canceled";
+        case RequestState::TimedOut:
+            return "TimedOut";
+        case RequestState::Error:
+            return "Error";
         }
         return "Unknown";
     }

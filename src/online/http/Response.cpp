@@ -13,12 +13,8 @@ namespace Vellgate::Online::Http {
 Response::Response(std::int32_t status, std::string message, Headers headers,
                    std::optional<std::vector<std::uint8_t>> bytes, bool isFromCache,
                    std::shared_ptr<IWebClient> webClient)
-    : _webClient(std::move(webClient)),
-      _status(status),
-      _message(std::move(message)),
-      _bytes(std::move(bytes)),
-      _headers(std::move(headers)),
-      _isFromCache(isFromCache) {}
+    : _webClient(std::move(webClient)), _status(status), _message(std::move(message)), _bytes(std::move(bytes)),
+      _headers(std::move(headers)), _isFromCache(isFromCache) {}
 
 Response::Response(Headers headers, std::optional<std::vector<std::uint8_t>> bytes, bool isFromCache,
                    std::shared_ptr<IWebClient> webClient)

@@ -1,7 +1,6 @@
 #include "online/http/ResponseBuilder.h"
 
 #include "engine/base/AsciiText.h"
-
 #include "engine/base/Gzip.h"
 #include "engine/base/InvariantNumber.h"
 #include "online/http/HttpException.h"
@@ -25,8 +24,8 @@ std::shared_ptr<Response> ResponseBuilder::Build(long code, const std::string& t
     if (!received.empty()) body = received;
     const auto status = static_cast<std::int32_t>(code);
     Headers headers(headerPairs);
-    if (Engine::AsciiText::EqualsIgnoreCase(headers.Get(Header::ContentEncoding), ContentEncoding::Gzip) && body && body->size() >= 2 &&
-        (*body)[0] == 0x1F && (*body)[1] == 0x8B) {
+    if (Engine::AsciiText::EqualsIgnoreCase(headers.Get(Header::ContentEncoding), ContentEncoding::Gzip) && body &&
+        body->size() >= 2 && (*body)[0] == 0x1F && (*body)[1] == 0x8B) {
         std::int64_t length = 0;
         const bool numeric = Engine::InvariantNumber::TryParseInt64(headers.Get(Header::ContentLength), length);
         // A body the transport already inflated is longer than the length

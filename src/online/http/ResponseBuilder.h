@@ -25,7 +25,8 @@ public:
 
     static std::shared_ptr<Response> Build(long code, const std::string& transportError,
                                            const std::vector<std::pair<std::string, std::string>>& headerPairs,
-                                           const std::vector<std::uint8_t>& body, std::shared_ptr<IWebClient> webClient);
+                                           const std::vector<std::uint8_t>& body,
+                                           std::shared_ptr<IWebClient> webClient);
 };
 
 } // namespace Vellgate::Online::Http

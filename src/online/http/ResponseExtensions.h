@@ -20,7 +20,7 @@ class Texture;
 namespace Vellgate::Persistence::Serialization {
 class IJsonSerializer;
 class IBsonSerializer;
-}
+} // namespace Vellgate::Persistence::Serialization
 
 namespace Vellgate::Online::Http {
 

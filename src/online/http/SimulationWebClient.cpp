@@ -26,7 +26,8 @@ std::pair<float, const SimulationResult*> SimulationWebClient::GetSimulationResu
     return {0.0f, nullptr};
 }
 
-const SimulationResult* SimulationWebClient::GetRandomSimulatedRequestResult(const std::vector<SimulationResult>& results) {
+const SimulationResult*
+SimulationWebClient::GetRandomSimulatedRequestResult(const std::vector<SimulationResult>& results) {
     double total = 0.0;
     for (const SimulationResult& result : results)
         if (result.chance > 0.0f) total += result.chance;

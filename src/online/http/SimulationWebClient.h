@@ -70,7 +70,8 @@ public:
 private:
     const SimulationResult* GetRandomSimulatedRequestResult(const std::vector<SimulationResult>& results);
     static void LogOutcome(const IRequest& request);
-    static Engine::Routine FetchResponseRoutine(std::shared_ptr<SimulationWebClient> self, std::shared_ptr<IRequest> request);
+    static Engine::Routine FetchResponseRoutine(std::shared_ptr<SimulationWebClient> self,
+                                                std::shared_ptr<IRequest> request);
 
     Engine::Random _random;
     std::vector<Simulation> _simulations;

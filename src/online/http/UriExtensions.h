@@ -21,7 +21,8 @@ public:
     using QueryParameter = std::pair<std::string, std::optional<std::string>>;
 
     static bool IsHttps(const Engine::Uri& uri);
-    static Engine::Uri WithQueryParameter(const Engine::Uri& uri, std::string_view name, std::optional<std::string_view> value);
+    static Engine::Uri WithQueryParameter(const Engine::Uri& uri, std::string_view name,
+                                          std::optional<std::string_view> value);
     static Engine::Uri WithQueryParameters(const Engine::Uri& uri, const std::vector<QueryParameter>* pairs);
     // A path relative to the base's folder (its path up to the last '/'),
     // or, starting with '/', from the root; the base's query is dropped.

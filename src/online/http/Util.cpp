@@ -19,7 +19,8 @@ std::optional<Engine::DateTime> Util::ParseTimeHeader(std::optional<std::string_
     if (!text) return defaultValue;
     Engine::DateTime parsed;
     if (Engine::DateTime::TryParseExact(*text, Rfc1123Pattern, parsed,
-                                        Engine::DateTimeStyles::AssumeUniversal | Engine::DateTimeStyles::AdjustToUniversal)) {
+                                        Engine::DateTimeStyles::AssumeUniversal |
+                                            Engine::DateTimeStyles::AdjustToUniversal)) {
         return parsed;
     }
     std::int64_t seconds = 0;
@@ -73,7 +74,7 @@ std::optional<std::string> Util::ContentAsString(const std::optional<std::vector
 bool Util::IsTextContentType(const ContentType& contentType) {
     if (contentType.type() == "text") return true;
     return contentType.type() == "application" && (contentType.subType().find("json") != std::string::npos ||
-                                                    contentType.subType().find("javascript") != std::string::npos);
+                                                   contentType.subType().find("javascript") != std::string::npos);
 }
 
 std::string Util::PrintableContent(const std::optional<std::vector<std::uint8_t>>& bytes, const IHeaders& headers,
@@ -81,7 +82,8 @@ std::string Util::PrintableContent(const std::optional<std::vector<std::uint8_t>
     bool printable = bytes.has_value();
     if (bytes) {
         const std::size_t n = std::min<std::size_t>(bytes->size(), 256);
-        for (std::size_t i = 0; i < n && printable; ++i) printable = IsPrintable((*bytes)[i]);
+        for (std::size_t i = 0; i < n && printable; ++i)
+            printable = IsPrintable((*bytes)[i]);
     }
     if (!IsTextContentType(headers.contentType()) && !printable) {
         return bytes ? ContentAsHex(*bytes, 16, maxHexLines) : std::string();
@@ -104,14 +106,16 @@ std::string Util::ContentAsHex(std::span<const std::uint8_t> bytes, std::int32_t
     for (std::size_t line = 0; line < lines; ++line) {
         const std::size_t start = line * perLine;
         const std::size_t end = std::min(bytes.size(), start + perLine);
-        for (int shift = 28; shift >= 0; shift -= 4) out.push_back(hex[(start >> shift) & 15]);
+        for (int shift = 28; shift >= 0; shift -= 4)
+            out.push_back(hex[(start >> shift) & 15]);
         out.push_back(' ');
         for (std::size_t i = start; i < end; ++i) {
             out.push_back(hex[bytes[i] >> 4]);
             out.push_back(hex[bytes[i] & 15]);
             out.push_back(' ');
         }
-        for (std::size_t i = start; i < end; ++i) out.push_back(bytes[i] < 32 ? '.' : static_cast<char>(bytes[i]));
+        for (std::size_t i = start; i < end; ++i)
+            out.push_back(bytes[i] < 32 ? '.' : static_cast<char>(bytes[i]));
         out.push_back('\n');
     }
     const std::size_t shownBytes = std::min(bytes.size(), lines * perLine);

@@ -35,7 +35,8 @@ public:
                                                       std::int32_t& totalCharCount);
     static std::string PrintableContent(const std::optional<std::vector<std::uint8_t>>& bytes, const IHeaders& headers,
                                         std::int32_t maxChars, std::int32_t maxHexLines);
-    static std::string ContentAsHex(std::span<const std::uint8_t> bytes, std::int32_t bytesPerLine, std::int32_t maxLines);
+    static std::string ContentAsHex(std::span<const std::uint8_t> bytes, std::int32_t bytesPerLine,
+                                    std::int32_t maxLines);
     static bool IsTextContentType(const ContentType& contentType);
     static bool IsPrintable(std::uint8_t b) { return b > 31 || b == 9 || b == 10 || b == 13; }
 

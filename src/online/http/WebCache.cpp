@@ -32,8 +32,8 @@ namespace {
 using Persistence::Serialization::ISerializer;
 using Persistence::Storage::IFile;
 
-constexpr std::array<const char*, 6> CachedHeadersToUpdate{"Date",          "ETag",  "Content-Location",
-                                                            "Expires",       "Cache-Control", "Vary"};
+constexpr std::array<const char*, 6> CachedHeadersToUpdate{"Date",    "ETag",          "Content-Location",
+                                                           "Expires", "Cache-Control", "Vary"};
 constexpr std::array<const char*, 2> SecretHeaders{"Authorization", "Cookie"};
 
 bool EqualsIgnoreCase(std::string_view a, std::string_view b) {
@@ -43,7 +43,8 @@ bool EqualsIgnoreCase(std::string_view a, std::string_view b) {
 }
 
 bool IsSecret(std::string_view name) {
-    return std::any_of(SecretHeaders.begin(), SecretHeaders.end(), [&](const char* s) { return EqualsIgnoreCase(name, s); });
+    return std::any_of(SecretHeaders.begin(), SecretHeaders.end(),
+                       [&](const char* s) { return EqualsIgnoreCase(name, s); });
 }
 
 // Every pair with a value that is not blank; credentials never.
@@ -71,15 +72,18 @@ std::optional<Engine::DateTime> Expires(const std::map<std::string, std::string>
 
 std::string Trim(std::string_view text) {
     std::size_t begin = 0, end = text.size();
-    while (begin < end && std::isspace(static_cast<unsigned char>(text[begin]))) ++begin;
-    while (end > begin && std::isspace(static_cast<unsigned char>(text[end - 1]))) --end;
+    while (begin < end && std::isspace(static_cast<unsigned char>(text[begin])))
+        ++begin;
+    while (end > begin && std::isspace(static_cast<unsigned char>(text[end - 1])))
+        --end;
     return std::string(text.substr(begin, end - begin));
 }
 
 void MakePrivate(const std::filesystem::path& folder, const std::string& name) {
     if (folder.empty()) return;
     std::error_code ec;
-    std::filesystem::permissions(folder / name, std::filesystem::perms::owner_read | std::filesystem::perms::owner_write,
+    std::filesystem::permissions(folder / name,
+                                 std::filesystem::perms::owner_read | std::filesystem::perms::owner_write,
                                  std::filesystem::perm_options::replace, ec);
 }
 
@@ -100,8 +104,8 @@ void CacheMetaData::Reflect(Engine::TypeBuilder<CacheMetaData>& t) {
 
 class WebCache::RequestCache : public IRequestCache {
 public:
-    RequestCache(std::shared_ptr<IRequest> request, std::shared_ptr<ISerializer> serializer, std::shared_ptr<IFile> file,
-                 std::shared_ptr<IFile> metafile, std::filesystem::path privateFolder)
+    RequestCache(std::shared_ptr<IRequest> request, std::shared_ptr<ISerializer> serializer,
+                 std::shared_ptr<IFile> file, std::shared_ptr<IFile> metafile, std::filesystem::path privateFolder)
         : _request(std::move(request)), _serializer(std::move(serializer)), _file(std::move(file)),
           _metafile(std::move(metafile)), _privateFolder(std::move(privateFolder)) {
         Load();
@@ -244,8 +248,8 @@ private:
             stream.reset();
             std::optional<std::vector<std::uint8_t>> body;
             if (!bytes.empty()) body = std::move(bytes);
-            _request->setResponse(std::make_shared<Response>(200, "OK", Headers(pairs), std::move(body), true,
-                                                             _request->webClient()));
+            _request->setResponse(
+                std::make_shared<Response>(200, "OK", Headers(pairs), std::move(body), true, _request->webClient()));
             _request->setState(RequestState::Done);
         } catch (...) {
             Util::LogError("Error creating response from cache, purging: " +
@@ -278,8 +282,8 @@ private:
     bool _valid = false;
 };
 
-WebCache::WebCache(std::shared_ptr<Persistence::Storage::IDirectory> cacheDirectory, std::shared_ptr<ISerializer> serializer,
-                   std::filesystem::path privateFolder)
+WebCache::WebCache(std::shared_ptr<Persistence::Storage::IDirectory> cacheDirectory,
+                   std::shared_ptr<ISerializer> serializer, std::filesystem::path privateFolder)
     : _cacheDirectory(std::move(cacheDirectory)), _serializer(std::move(serializer)),
       _privateFolder(std::move(privateFolder)) {
     if (!_cacheDirectory) throw Engine::ArgumentNullError("cacheDirectory");
@@ -327,13 +331,15 @@ void WebCache::Clear(ClearCacheFlags flags, double olderThanSeconds) {
     const std::string suffix = MetaDataSuffix;
     for (const auto& file : _cacheDirectory->GetFiles()) {
         const std::string& name = file->name();
-        if (name.size() < suffix.size() || name.compare(name.size() - suffix.size(), suffix.size(), suffix) != 0) continue;
+        if (name.size() < suffix.size() || name.compare(name.size() - suffix.size(), suffix.size(), suffix) != 0)
+            continue;
         bool remove = HasFlag(flags, ClearCacheFlags::All);
         if (!remove) {
             try {
                 CacheMetaData metadata;
                 LoadMetaData(*_serializer, *file, metadata);
-                if (HasFlag(flags, ClearCacheFlags::Old) && (now - metadata.timestamp).totalSeconds() > olderThanSeconds)
+                if (HasFlag(flags, ClearCacheFlags::Old) &&
+                    (now - metadata.timestamp).totalSeconds() > olderThanSeconds)
                     remove = true;
                 if (HasFlag(flags, ClearCacheFlags::Expired)) {
                     const auto expires = Expires(metadata.responseHeaders);

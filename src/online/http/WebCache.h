@@ -37,7 +37,8 @@ public:
     static constexpr const char* MetaDataSuffix = ".metadata";
 
     WebCache(std::shared_ptr<Persistence::Storage::IDirectory> cacheDirectory,
-             std::shared_ptr<Persistence::Serialization::ISerializer> serializer, std::filesystem::path privateFolder = {});
+             std::shared_ptr<Persistence::Serialization::ISerializer> serializer,
+             std::filesystem::path privateFolder = {});
 
     std::unique_ptr<IRequestCache> GetRequestCache(const std::shared_ptr<IRequest>& request) override;
     void Remove(const Engine::Uri& uri) override;

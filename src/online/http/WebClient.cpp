@@ -1,8 +1,7 @@
 #include "online/http/WebClient.h"
 
-#include "engine/base/AsciiText.h"
-
 #include "core/app/RoutineUtil.h"
+#include "engine/base/AsciiText.h"
 #include "engine/base/Errors.h"
 #include "engine/base/InvariantNumber.h"
 #include "engine/net/WebRequest.h"
@@ -28,11 +27,27 @@ namespace Vellgate::Online::Http {
 
 namespace {
 
-const std::array<const char*, 21> ForbiddenHeaders = {
-    "content-length", "accept-charset", "access-control-request-headers", "access-control-request-method",
-    "connection", "date", "dnt", "expect", "host", "keep-alive", "origin", "referer", "te", "trailer",
-    "transfer-encoding", "upgrade", "via", "x-engine-version", "cookie", "cookie2", "user-agent"};
-
+const std::array<const char*, 21> ForbiddenHeaders = {"content-length",
+                                                      "accept-charset",
+                                                      "access-control-request-headers",
+                                                      "access-control-request-method",
+                                                      "connection",
+                                                      "date",
+                                                      "dnt",
+                                                      "expect",
+                                                      "host",
+                                                      "keep-alive",
+                                                      "origin",
+                                                      "referer",
+                                                      "te",
+                                                      "trailer",
+                                                      "transfer-encoding",
+                                                      "upgrade",
+                                                      "via",
+                                                      "x-engine-version",
+                                                      "cookie",
+                                                      "cookie2",
+                                                      "user-agent"};
 
 bool IsForbidden(std::string_view name) {
     return std::any_of(ForbiddenHeaders.begin(), ForbiddenHeaders.end(),
@@ -80,8 +95,12 @@ T WebClient::ReadDefault(std::string_view option, T fallback) const {
     throw Engine::InvalidCastError();
 }
 
-float WebClient::defaultMinBackOffTime() const { return ReadDefault(Option::MinBackOffTime, Option::DefaultMinBackOffTime); }
-float WebClient::defaultMaxBackOffTime() const { return ReadDefault(Option::MaxBackOffTime, Option::DefaultMaxBackOffTime); }
+float WebClient::defaultMinBackOffTime() const {
+    return ReadDefault(Option::MinBackOffTime, Option::DefaultMinBackOffTime);
+}
+float WebClient::defaultMaxBackOffTime() const {
+    return ReadDefault(Option::MaxBackOffTime, Option::DefaultMaxBackOffTime);
+}
 float WebClient::defaultTimeout() const { return ReadDefault(Option::Timeout, Option::DefaultTimeout); }
 bool WebClient::defaultAcceptGzip() const { return ReadDefault(Option::AcceptGzip, Option::DefaultAcceptGzip); }
 std::string WebClient::defaultAccept() const { return ReadDefault(Option::Accept, std::string()); }
@@ -97,7 +116,8 @@ std::shared_ptr<IRequest> WebClient::CreateRequest(std::shared_ptr<IWebClient> w
                                                    std::optional<std::vector<std::uint8_t>> bytes) {
     auto request = std::make_shared<Request>(std::move(webClient), method, uri, std::move(bytes));
     if (_defaultOptions) {
-        for (const auto& [name, value] : *_defaultOptions) request->SetOption(name, value);
+        for (const auto& [name, value] : *_defaultOptions)
+            request->SetOption(name, value);
     }
     return request;
 }
@@ -136,7 +156,8 @@ void WebClient::CheckBackOff(const IRequest& request) const {
 
 std::unique_ptr<Engine::WebRequest> WebClient::CreateEngineWebRequest(const IRequest& request) const {
     auto engine = std::make_unique<Engine::WebRequest>(request.uri().absoluteUri(), request.method());
-    engine->SetRedirectLimit(RequestExtensions::GetOption(request, Option::MaxRedirectCount, Option::DefaultMaxRedirectCount));
+    engine->SetRedirectLimit(
+        RequestExtensions::GetOption(request, Option::MaxRedirectCount, Option::DefaultMaxRedirectCount));
     for (const auto& [name, value] : request.headers().Pairs()) {
         if (value.empty() || IsForbidden(name)) continue;
         engine->SetRequestHeader(name, value);
@@ -152,15 +173,18 @@ void WebClient::AssertNotCanceled(IRequest& request, Engine::TimeSpan startTime,
     }
     if (!request.isFinished()) return;
     switch (request.state()) {
-    case RequestState::Canceled: throw HttpRequestCanceledException(std::string("Request was canceled (") + step + ")");
+    case RequestState::Canceled:
+        throw HttpRequestCanceledException(std::string("Request was canceled (") + step + ")");
     case RequestState::TimedOut:
         throw HttpRequestCanceledException(std::string("Request was canceled because it failed to complete in time (") +
                                            step + ")");
-    default: throw HttpException(std::string("Unexpected request state (") + step + ")");
+    default:
+        throw HttpException(std::string("Unexpected request state (") + step + ")");
     }
 }
 
-void WebClient::SetResponseFromEngineWebRequest(IRequest& request, Engine::WebRequest& engine, Engine::TimeSpan startTime) {
+void WebClient::SetResponseFromEngineWebRequest(IRequest& request, Engine::WebRequest& engine,
+                                                Engine::TimeSpan startTime) {
     request.setResponse(ResponseBuilder::Build(engine.responseCode(), engine.error(), engine.responseHeaders(),
                                                engine.downloadedBytes(), request.webClient()));
     request.setTime(HttpClock::Get().uptime() - startTime);
@@ -275,11 +299,14 @@ void WebClient::UpdateBackOff(const IRequest& request) {
         }
         break;
     }
-    case RequestState::TimedOut: UpdateBackOffError(request); break;
+    case RequestState::TimedOut:
+        UpdateBackOffError(request);
+        break;
     case RequestState::Error:
         if (!Holds<HttpBackOffException>(request.exception())) UpdateBackOffError(request);
         break;
-    default: break;
+    default:
+        break;
     }
 }
 

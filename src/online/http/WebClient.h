@@ -27,7 +27,7 @@ class Routine;
 class WebRequest;
 template <class T>
 class TypeBuilder;
-}
+} // namespace Engine
 
 namespace Vellgate::Online::Http {
 
@@ -77,7 +77,8 @@ private:
     void CheckBackOff(const IRequest& request) const;
     std::unique_ptr<Engine::WebRequest> CreateEngineWebRequest(const IRequest& request) const;
     static void AssertNotCanceled(IRequest& request, Engine::TimeSpan startTime, const char* step);
-    static void SetResponseFromEngineWebRequest(IRequest& request, Engine::WebRequest& engine, Engine::TimeSpan startTime);
+    static void SetResponseFromEngineWebRequest(IRequest& request, Engine::WebRequest& engine,
+                                                Engine::TimeSpan startTime);
     static void OnRequestException(IRequest& request, std::exception_ptr exception);
     void UpdateBackOff(const IRequest& request);
     void UpdateBackOffError(const IRequest& request);

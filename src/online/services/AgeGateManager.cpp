@@ -47,7 +47,8 @@ int AgeGateManager::restrictionAge() const {
     if (const auto dash = locale.find('-'); dash != std::string::npos) {
         const auto end = locale.find('-', dash + 1);
         country = locale.substr(dash + 1, end == std::string::npos ? std::string::npos : end - dash - 1);
-        for (char& c : country) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+        for (char& c : country)
+            c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
     }
     return _restrictionData ? _restrictionData->GetRestriction(country) : AgeRestrictions::DefaultRestriction;
 }
@@ -122,15 +123,18 @@ void AgeGateManager::ShowScreen(const std::function<UI::Core::View*()>& screen) 
     if (view && internal) internal->ShowScreen(view);
 }
 
-Engine::Routine AgeGateManager::FlowRoutine(std::shared_ptr<AgeGateManager> self, std::function<void()> postAgeGateAction) {
+Engine::Routine AgeGateManager::FlowRoutine(std::shared_ptr<AgeGateManager> self,
+                                            std::function<void()> postAgeGateAction) {
     const bool completeAtStart = self->ageGateComplete();
     if (!self->ageRecorded()) {
         self->ShowScreen(self->_screens.ageGateScreen);
-        while (!self->ageRecorded()) co_yield nullptr;
+        while (!self->ageRecorded())
+            co_yield nullptr;
     }
     if (self->isUserAdult() && !self->consentRegistered()) {
         self->ShowScreen(self->_screens.consentScreen);
-        while (!self->consentRegistered()) co_yield nullptr;
+        while (!self->consentRegistered())
+            co_yield nullptr;
     }
     if (self->platformHasPrompt() || self->targetedAdsAllowed()) {
         self->ShowScreen(self->_screens.attScreen);
@@ -162,11 +166,14 @@ Engine::Routine AgeGateManager::TrackingRequest(std::shared_ptr<AgeGateManager> 
     });
     // The wait ends on the next frame at the earliest, also when the
     // answer came at once.
-    do co_yield nullptr;
+    do
+        co_yield nullptr;
     while (!self->_trackingCompleted);
     self->_trackingCompleted = false;
 }
 
-void AgeGateManager::Reflect(Engine::TypeBuilder<AgeGateManager>& t) { t.Name("AgeGateManager").Implements<IAgeGate>(); }
+void AgeGateManager::Reflect(Engine::TypeBuilder<AgeGateManager>& t) {
+    t.Name("AgeGateManager").Implements<IAgeGate>();
+}
 
 } // namespace Vellgate::Online

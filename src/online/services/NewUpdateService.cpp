@@ -17,7 +17,8 @@ const Core::Logging::Log& ClassLog() {
 
 NewUpdateService::NewUpdateService(std::optional<NewUpdateSettings> newUpdateSettings,
                                    std::shared_ptr<Persistence::Save::ISaveGame> saveGame, std::string appVersion)
-    : _newUpdateSettings(std::move(newUpdateSettings)), _saveGame(std::move(saveGame)), _appVersion(std::move(appVersion)) {}
+    : _newUpdateSettings(std::move(newUpdateSettings)), _saveGame(std::move(saveGame)),
+      _appVersion(std::move(appVersion)) {}
 
 std::optional<std::string> NewUpdateService::storeUrl() const {
     return _newUpdateSettings ? _newUpdateSettings->storeUrl : std::nullopt;

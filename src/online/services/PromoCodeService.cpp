@@ -1,5 +1,4 @@
 #include "online/services/PromoCodeService.h"
-#include "localization/StringID.h"
 
 #include "analytics/IPromoCodeAnalytics.h"
 #include "core/app/RoutineUtil.h"
@@ -10,6 +9,7 @@
 #include "engine/loop/Console.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "localization/IStrings.h"
+#include "localization/StringID.h"
 #include "online/ICodeRedemptionServer.h"
 #include "online/services/PromoCodeLootLookup.h"
 #include "persistence/save/ISaveGame.h"
@@ -91,7 +91,7 @@ void PromoCodeService::ActivateCode(const std::string& code, CompleteHandler onC
     _awaitingPayload = true;
     Engine::RoutineHandle routine = _codeRedemptionServer->GetPayloadAsync<PromoCodeData>(
         _enteredCode, [this, alive = std::weak_ptr<bool>(_alive)](std::shared_ptr<PromoCodeData> payload,
-                                                                 std::optional<std::string> error) {
+                                                                  std::optional<std::string> error) {
             if (!alive.expired()) OnPayload(std::move(payload), error);
         });
     if (_awaitingPayload) _getPayloadRoutine = routine;
@@ -106,18 +106,34 @@ void PromoCodeService::StopGetRoutine() {
 std::string PromoCodeService::MessageFor(std::int32_t errorCode) const {
     const char* key = nullptr;
     switch (errorCode) {
-    case NoCodeEntered: return {};
-    case UpdateAppError: key = Localization::StringID::PROMO_CODES_ERROR_UPDATE_GAME; break;
-    case ContactSupportError: key = Localization::StringID::PROMO_CODES_ERROR_CONTACT_SUPPORT; break;
-    case ContentAlreadyOwned: key = Localization::StringID::PROMO_CODES_ERROR_ALREADY_OWNED; break;
+    case NoCodeEntered:
+        return {};
+    case UpdateAppError:
+        key = Localization::StringID::PROMO_CODES_ERROR_UPDATE_GAME;
+        break;
+    case ContactSupportError:
+        key = Localization::StringID::PROMO_CODES_ERROR_CONTACT_SUPPORT;
+        break;
+    case ContentAlreadyOwned:
+        key = Localization::StringID::PROMO_CODES_ERROR_ALREADY_OWNED;
+        break;
     case 7000:
     case 7001:
     case 7002:
-    case 7006: key = Localization::StringID::PROMO_CODES_ERROR_TRY_AGAIN; break;
-    case CodeDoesNotExist: key = Localization::StringID::PROMO_CODES_ERROR_CODE_NOT_EXIST; break;
-    case 7005: key = Localization::StringID::PROMO_CODES_ERROR_CODE_EXPIRED; break;
-    case CodeAlreadyUsed: key = Localization::StringID::PROMO_CODES_ERROR_CODE_BEEN_USED; break;
-    default: return "Error Code: " + std::to_string(errorCode);
+    case 7006:
+        key = Localization::StringID::PROMO_CODES_ERROR_TRY_AGAIN;
+        break;
+    case CodeDoesNotExist:
+        key = Localization::StringID::PROMO_CODES_ERROR_CODE_NOT_EXIST;
+        break;
+    case 7005:
+        key = Localization::StringID::PROMO_CODES_ERROR_CODE_EXPIRED;
+        break;
+    case CodeAlreadyUsed:
+        key = Localization::StringID::PROMO_CODES_ERROR_CODE_BEEN_USED;
+        break;
+    default:
+        return "Error Code: " + std::to_string(errorCode);
     }
     return _strings ? _strings->Get(key).value_or(key) : std::string(key);
 }
@@ -206,9 +222,11 @@ void PromoCodeService::ClaimPayload(const PromoCodeData& payload) {
     record.savedPromoCodes().insert(_enteredCode);
     if (!payload.codeId.empty()) record.savedPromoCodeIds().insert(payload.codeId);
     std::weak_ptr<Analytics::IPromoCodeAnalytics> analytics = _analytics;
-    _codeRedemptionServer->PostPayoutConfirmationAsync(_enteredCode, [analytics](bool success, std::optional<std::string>) {
-        if (auto target = analytics.lock()) target->LogPromoCodeConfirmation(success);
-    });
+    _codeRedemptionServer->PostPayoutConfirmationAsync(_enteredCode,
+                                                       [analytics](bool success, std::optional<std::string>) {
+                                                           if (auto target = analytics.lock())
+                                                               target->LogPromoCodeConfirmation(success);
+                                                       });
     if (_onComplete) _onComplete(_onCompletePayload);
     _onCompleteEvent.Publish(_onCompletePayload);
 }

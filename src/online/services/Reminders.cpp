@@ -1,5 +1,4 @@
 #include "online/services/Reminders.h"
-#include "localization/StringID.h"
 
 #include "core/app/ApplicationState.h"
 #include "core/logging/Log.h"
@@ -8,9 +7,9 @@
 #include "engine/base/Errors.h"
 #include "engine/platform/IClock.h"
 #include "engine/reflect/TypeBuilder.h"
+#include "hideout/ResearchRoom.h"
 #include "hideout/missions/MissionAssignment.h"
 #include "hideout/missions/MissionService.h"
-#include "hideout/ResearchRoom.h"
 #include "hideout/upgrades/IVault.h"
 #include "hideout/upgrades/IVaultService.h"
 #include "liveops/events/ChangeableEventHubSaveData.h"
@@ -22,6 +21,7 @@
 #include "liveops/progression/IDailySurpriseService.h"
 #include "liveops/progression/ISeasonPassService.h"
 #include "localization/IStrings.h"
+#include "localization/StringID.h"
 #include "online/IAgeGate.h"
 #include "online/IGameNotificationsPlatform.h"
 #include "online/IOnlineSettings.h"
@@ -73,7 +73,8 @@ Reminders::Reminders(std::shared_ptr<Persistence::Save::ISaveGame> saveGame,
       _dailySurprise(Required(std::move(dailySurprise), "dailySurprise")),
       _energyService(Required(std::move(energyService), "energyService")),
       _seasonPassService(Required(std::move(seasonPassService), "seasonPassService")),
-      _eventHub(Required(std::move(eventHub), "eventHub")), _deviceClock(Required(std::move(deviceClock), "deviceClock")) {}
+      _eventHub(Required(std::move(eventHub), "eventHub")),
+      _deviceClock(Required(std::move(deviceClock), "deviceClock")) {}
 
 Reminders::~Reminders() = default;
 
@@ -116,7 +117,8 @@ void Reminders::ScheduleReminders() {
         try {
             _notifications->ScheduleNotification(&reminder.notification);
         } catch (const Engine::ArgumentError& e) {
-            _log->Error(fmt::format("The {0} reminder was not scheduled: {1}", ReminderKindName(reminder.kind), e.what()));
+            _log->Error(
+                fmt::format("The {0} reminder was not scheduled: {1}", ReminderKindName(reminder.kind), e.what()));
         }
     }
     _remindersAreScheduled = true;
@@ -133,7 +135,9 @@ DateTime Reminders::ShiftOutOfQuietTime(DateTime t) const {
     return TimeUtility::ClampTimeOfDay(t, s->quietTimeOfDayEnd, s->quietTimeOfDayStart);
 }
 
-std::optional<std::string> Reminders::Text(const std::string& key) const { return _strings->Get(std::string_view(key)); }
+std::optional<std::string> Reminders::Text(const std::string& key) const {
+    return _strings->Get(std::string_view(key));
+}
 
 Reminders::Reminder Reminders::Make(ReminderKind kind, std::optional<DateTime> time, std::optional<std::string> title,
                                     std::optional<std::string> body, bool badge, bool threadSummary,
@@ -173,8 +177,9 @@ void Reminders::AddDailyGift(std::vector<Reminder>& out, DateTime now) const {
     const DateTime earliest = now + TimeSpan::FromMinutes(10);
     for (int i = 0; i < s->dailyGiftReminders; ++i) {
         const DateTime t = std::max(first.AddDays(i), earliest);
-        out.push_back(Make(ReminderKind::DailyGift, t, Text(Localization::StringID::ReminderTitleDailyGift), Text(Localization::StringID::ReminderDailyGift), true,
-                           false, NotificationChannelId::ReminderChannelId));
+        out.push_back(Make(ReminderKind::DailyGift, t, Text(Localization::StringID::ReminderTitleDailyGift),
+                           Text(Localization::StringID::ReminderDailyGift), true, false,
+                           NotificationChannelId::ReminderChannelId));
     }
 }
 
@@ -182,7 +187,8 @@ void Reminders::AddVault(std::vector<Reminder>& out, DateTime now) const {
     const Hideout::Upgrades::IVault* vault = _vaultService->CurrentActiveVault();
     if (!vault || !(vault->timeRemaining() > TimeSpan())) return;
     out.push_back(Make(ReminderKind::VaultReady, ShiftOutOfQuietTime(now + vault->timeRemaining()),
-                       Text(Localization::StringID::ReminderTitleVaultIsReady), Text(Localization::StringID::ReminderVaultIsReady), true, false,
+                       Text(Localization::StringID::ReminderTitleVaultIsReady),
+                       Text(Localization::StringID::ReminderVaultIsReady), true, false,
                        NotificationChannelId::ReminderChannelId));
 }
 
@@ -192,7 +198,8 @@ void Reminders::AddMissions(std::vector<Reminder>& out, DateTime now) const {
         const TimeSpan left = mission->timeRemaining();
         if (!(left > TimeSpan())) continue;
         out.push_back(Make(ReminderKind::MissionComplete, ShiftOutOfQuietTime(now + left),
-                           Text(Localization::StringID::ReminderTitleMissionComplete), Text(Localization::StringID::ReminderMissionComplete), true, false,
+                           Text(Localization::StringID::ReminderTitleMissionComplete),
+                           Text(Localization::StringID::ReminderMissionComplete), true, false,
                            NotificationChannelId::ReminderChannelId));
     }
 }
@@ -201,7 +208,8 @@ void Reminders::AddResearch(std::vector<Reminder>& out, DateTime now) const {
     const auto research = _researchRoom->GetActiveResearch();
     if (!research || !(research->timeLeft > TimeSpan())) return;
     out.push_back(Make(ReminderKind::ResearchComplete, ShiftOutOfQuietTime(now + research->timeLeft),
-                       Text(Localization::StringID::ReminderTitleResearchComplete), Text(Localization::StringID::ReminderResearchComplete), true, false,
+                       Text(Localization::StringID::ReminderTitleResearchComplete),
+                       Text(Localization::StringID::ReminderResearchComplete), true, false,
                        NotificationChannelId::ReminderChannelId));
 }
 
@@ -211,7 +219,8 @@ void Reminders::AddDailySurprise(std::vector<Reminder>& out) const {
     if (!reward) return;
     const DateTime end = _dailySurprise->endTime();
     std::vector<DateTime> times{end};
-    for (int day = 1; day <= 3; ++day) times.push_back(TimeUtility::WithTimeOfDay(end.AddDays(day), TimeSpan::FromHours(12)));
+    for (int day = 1; day <= 3; ++day)
+        times.push_back(TimeUtility::WithTimeOfDay(end.AddDays(day), TimeSpan::FromHours(12)));
     for (DateTime t : times)
         out.push_back(Make(ReminderKind::DailySurprise, ShiftOutOfQuietTime(t), Text(reward->notificationHeaderKey),
                            Text(reward->notificationTextKey), false, true, NotificationChannelId::ReminderChannelId));
@@ -220,7 +229,8 @@ void Reminders::AddDailySurprise(std::vector<Reminder>& out) const {
 void Reminders::AddEnergy(std::vector<Reminder>& out) const {
     if (!_energyService->enabled() || !(_energyService->energyAmount() < _energyService->maxEnergyAmount())) return;
     out.push_back(Make(ReminderKind::Energy, ShiftOutOfQuietTime(_energyService->GetFullEnergyEndTime()),
-                       Text(Localization::StringID::FullEnergyReminderTitle), Text(Localization::StringID::FullEnergyReminderDescription), false, true,
+                       Text(Localization::StringID::FullEnergyReminderTitle),
+                       Text(Localization::StringID::FullEnergyReminderDescription), false, true,
                        NotificationChannelId::ReminderChannelId));
 }
 
@@ -229,12 +239,12 @@ void Reminders::AddSeasonExpiring(std::vector<Reminder>& out, DateTime now) cons
     if (!s || !s->seasonEndsSoonTime || !_seasonPassService->isUnlocked()) return;
     const auto info = _seasonPassService->GetCurrentSeasonInfo();
     if (!info || !(info->remainingTime > *s->seasonEndsSoonTime)) return;
-    const LiveOps::Progression::SeasonPassStrings strings = info->parameters ? info->parameters->strings
-                                                                             : LiveOps::Progression::SeasonPassStrings{};
-    out.push_back(Make(ReminderKind::SeasonPassExpiring,
-                       ShiftOutOfQuietTime(now + (info->remainingTime - *s->seasonEndsSoonTime)),
-                       Text(strings.seasonExpiringNotificationHeaderKey), Text(strings.seasonExpiringNotificationTextKey),
-                       true, false, NotificationChannelId::ReminderChannelId));
+    const LiveOps::Progression::SeasonPassStrings strings =
+        info->parameters ? info->parameters->strings : LiveOps::Progression::SeasonPassStrings{};
+    out.push_back(Make(
+        ReminderKind::SeasonPassExpiring, ShiftOutOfQuietTime(now + (info->remainingTime - *s->seasonEndsSoonTime)),
+        Text(strings.seasonExpiringNotificationHeaderKey), Text(strings.seasonExpiringNotificationTextKey), true, false,
+        NotificationChannelId::ReminderChannelId));
 }
 
 void Reminders::AddSeasonRewards(std::vector<Reminder>& out, DateTime now) const {
@@ -244,7 +254,8 @@ void Reminders::AddSeasonRewards(std::vector<Reminder>& out, DateTime now) const
         return;
     out.push_back(Make(ReminderKind::SeasonPassRewardAvailable,
                        ShiftOutOfQuietTime(now + *s->seasonRewardUnclaimedReminderTime),
-                       Text(Localization::StringID::ReminderSeasonRewardAvailableTitle), Text(Localization::StringID::ReminderSeasonRewardAvailable), true, false,
+                       Text(Localization::StringID::ReminderSeasonRewardAvailableTitle),
+                       Text(Localization::StringID::ReminderSeasonRewardAvailable), true, false,
                        NotificationChannelId::ReminderChannelId));
 }
 
@@ -282,7 +293,8 @@ void Reminders::AddEvents(std::vector<Reminder>& out, DateTime now) const {
     };
     auto started = [&](const LiveOps::Events::IEvent& e, const Core::Util::TimePeriod& period,
                        const std::optional<TimeSpan>& delay) {
-        if (delay && (!lastShown || *lastShown <= period.start())) add(e, period.start() + *delay, e.startedReminderKey());
+        if (delay && (!lastShown || *lastShown <= period.start()))
+            add(e, period.start() + *delay, e.startedReminderKey());
     };
     for (const LiveOps::Events::IBonusEvent* e : _eventHub->GetAllEvents<LiveOps::Events::IBonusEvent>()) {
         const auto period = periodOf(*e);
@@ -305,7 +317,8 @@ void Reminders::AddEvents(std::vector<Reminder>& out, DateTime now) const {
         const DateTime t = TimeUtility::WithTimeOfDay(now.AddDays(1), *s->challengeEventNewAttemptsReminderTimeOfDay);
         const bool begun = period->start() < now;
         const bool lastsUntil = !period->end() || !(*period->end() < t);
-        if (begun && lastsUntil && e->attemptsMadeToday() >= e->freeAttemptsAmount()) add(*e, t, e->newAttemptsReminderKey());
+        if (begun && lastsUntil && e->attemptsMadeToday() >= e->freeAttemptsAmount())
+            add(*e, t, e->newAttemptsReminderKey());
     }
 }
 
@@ -339,7 +352,8 @@ std::vector<Reminders::Reminder> Reminders::RemindersToSchedule(std::vector<Remi
         const bool wins = std::all_of(rivals.begin(), rivals.end(),
                                       [&](std::size_t i) { return priority < GetReminderPriority(result[i].kind); });
         if (!wins) continue;
-        for (auto it = rivals.rbegin(); it != rivals.rend(); ++it) result.erase(result.begin() + static_cast<std::ptrdiff_t>(*it));
+        for (auto it = rivals.rbegin(); it != rivals.rend(); ++it)
+            result.erase(result.begin() + static_cast<std::ptrdiff_t>(*it));
         result.push_back(std::move(r));
     }
     return result;

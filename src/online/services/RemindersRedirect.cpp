@@ -50,11 +50,21 @@ bool RemindersRedirect::RedirectIfNeeded() {
     const std::optional<ReminderKind> kind = ParseReminderKind(*last->threadId);
     if (!kind) return false;
     switch (*kind) {
-    case ReminderKind::VaultReady: ToHideoutScreen(_views.vaultScreen); return true;
-    case ReminderKind::MissionComplete: ToHideoutScreen(_views.missionScreen); return true;
-    case ReminderKind::ResearchComplete: ToHideoutScreen(_views.researchScreen); return true;
-    case ReminderKind::Workshop: ToHideoutScreen(_views.workshopScreen); return true;
-    case ReminderKind::DailyGift: ToMainPagePopup(_views.dailiesPopup); return true;
+    case ReminderKind::VaultReady:
+        ToHideoutScreen(_views.vaultScreen);
+        return true;
+    case ReminderKind::MissionComplete:
+        ToHideoutScreen(_views.missionScreen);
+        return true;
+    case ReminderKind::ResearchComplete:
+        ToHideoutScreen(_views.researchScreen);
+        return true;
+    case ReminderKind::Workshop:
+        ToHideoutScreen(_views.workshopScreen);
+        return true;
+    case ReminderKind::DailyGift:
+        ToMainPagePopup(_views.dailiesPopup);
+        return true;
     case ReminderKind::SeasonPassRewardAvailable:
     case ReminderKind::SeasonPassNewSeason:
         if (!_seasonPassService->hasCurrentSeason()) return false;
@@ -64,8 +74,11 @@ bool RemindersRedirect::RedirectIfNeeded() {
         if (!_bonusXpWeekend->IsActive()) return false;
         ToMainPagePopup(_views.bonusXpWeekendPopup);
         return true;
-    case ReminderKind::Event: ToMainPagePopup(_views.eventHubPopup); return true;
-    default: return false;
+    case ReminderKind::Event:
+        ToMainPagePopup(_views.eventHubPopup);
+        return true;
+    default:
+        return false;
     }
 }
 

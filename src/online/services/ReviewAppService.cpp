@@ -11,7 +11,8 @@
 namespace Vellgate::Online {
 
 ReviewAppService::ReviewAppService(std::shared_ptr<Persistence::Save::ISaveGame> save,
-                                   std::shared_ptr<IReviewService> reviewService, Economy::UnlockAsset* hideoutUnlockKey,
+                                   std::shared_ptr<IReviewService> reviewService,
+                                   Economy::UnlockAsset* hideoutUnlockKey,
                                    std::shared_ptr<IDateTimeProvider> dateTimeProvider)
     : _save(std::move(save)), _reviewService(std::move(reviewService)), _hideoutUnlockKey(hideoutUnlockKey),
       _dateTimeProvider(std::move(dateTimeProvider)) {
@@ -22,13 +23,15 @@ ReviewAppService::ReviewAppService(std::shared_ptr<Persistence::Save::ISaveGame>
 
 bool ReviewAppService::IsDue() const {
     const auto& record = _save->reviewApp();
-    return record.popupTimesShown() < ShowPopupAmount && (_hideoutUnlockKey == nullptr || _hideoutUnlockKey->isUnlocked()) &&
-           _conditionTriggered && !(record.nextReviewPopupShow() > _dateTimeProvider->now());
+    return record.popupTimesShown() < ShowPopupAmount &&
+           (_hideoutUnlockKey == nullptr || _hideoutUnlockKey->isUnlocked()) && _conditionTriggered &&
+           !(record.nextReviewPopupShow() > _dateTimeProvider->now());
 }
 
 void ReviewAppService::TryShowReviewAppPopup() {
     if (IsDue()) {
-        _reviewService->RequestReview([this, alive = std::weak_ptr<bool>(_alive)](const std::optional<std::string>& error) {
+        _reviewService->RequestReview([this,
+                                       alive = std::weak_ptr<bool>(_alive)](const std::optional<std::string>& error) {
             if (alive.expired() || error) return;
             auto& record = _save->reviewApp();
             record.setNextReviewPopupShow(_dateTimeProvider->now() + Engine::TimeSpan::FromHours(NextShowTimeInHours));

@@ -56,7 +56,9 @@ void RunUserFeedbackData::Reflect(Engine::TypeBuilder<RunUserFeedbackData>& t) {
 }
 
 void PowerupUserFeedbackData::Reflect(Engine::TypeBuilder<PowerupUserFeedbackData>& t) {
-    t.Name("PowerupUserFeedbackData").Base<UserFeedbackData>().Field("_powerupType", &PowerupUserFeedbackData::_powerupType);
+    t.Name("PowerupUserFeedbackData")
+        .Base<UserFeedbackData>()
+        .Field("_powerupType", &PowerupUserFeedbackData::_powerupType);
 }
 
 void WorldUserFeedbackData::Reflect(Engine::TypeBuilder<WorldUserFeedbackData>& t) {

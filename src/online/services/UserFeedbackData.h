@@ -10,11 +10,10 @@
 // ZoneUserFeedbackData "<world>;<zone analytics name, else zone name>"
 // (that zone of that world visited).
 
+#include "engine/base/OrderedMap.h"
 #include "interactables/PowerupType.h"
 #include "level/generation/LevelWorld.h"
 #include "level/generation/LevelZone.h"
-
-#include "engine/base/OrderedMap.h"
 
 #include <set>
 #include <string>

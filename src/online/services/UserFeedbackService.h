@@ -39,9 +39,10 @@ public:
                         std::shared_ptr<IUserFeedbackPopup> popup,
                         std::shared_ptr<IOnlineSettings<SettingsData>> onlineSettings);
 
-    void ShowFeedbackPromptIfNeeded(const std::string& cause, int runDistance,
-                                    const std::vector<std::string>& powerupsPickedUp,
-                                    const Engine::OrderedMap<Level::LevelWorld, std::set<Level::LevelZone>>& visitedAreas);
+    void
+    ShowFeedbackPromptIfNeeded(const std::string& cause, int runDistance,
+                               const std::vector<std::string>& powerupsPickedUp,
+                               const Engine::OrderedMap<Level::LevelWorld, std::set<Level::LevelZone>>& visitedAreas);
 
     static void Reflect(Engine::TypeBuilder<UserFeedbackService>& t);
 

@@ -3,10 +3,10 @@
 // "activeInfinitePowerupData"). The map is never null, so a written file
 // always holds the key.
 
-#include <string>
-
 #include "engine/base/DateTime.h"
 #include "engine/base/OrderedMap.h"
+
+#include <string>
 
 namespace Engine {
 template <class T>

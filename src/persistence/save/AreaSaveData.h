@@ -2,9 +2,9 @@
 // Visited worlds and areas (user-data key "areaSaveData"); an area is written
 // "<world>-<zone>".
 
-#include <string>
-
 #include "engine/base/OrderedSet.h"
+
+#include <string>
 
 namespace Engine {
 template <class T>

@@ -5,8 +5,7 @@
 namespace Vellgate::Persistence::Save {
 
 void BonusXpWeekendSaveData::Reflect(Engine::TypeBuilder<BonusXpWeekendSaveData>& t) {
-    t.Name("BonusXpWeekendSaveData")
-        .Field("tags", &BonusXpWeekendSaveData::tags);
+    t.Name("BonusXpWeekendSaveData").Field("tags", &BonusXpWeekendSaveData::tags);
 }
 
 } // namespace Vellgate::Persistence::Save

@@ -2,11 +2,11 @@
 // When each bonus-XP-weekend marker was last set (user-data key
 // "bonusXpWeekends"); the map is created on the first set.
 
-#include <optional>
-
 #include "engine/base/DateTime.h"
 #include "engine/base/OrderedMap.h"
 #include "liveops/events/BonusXpWeekendTag.h"
+
+#include <optional>
 
 namespace Engine {
 template <class T>

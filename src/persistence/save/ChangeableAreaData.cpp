@@ -1,9 +1,9 @@
 #include "persistence/save/ChangeableAreaData.h"
 
+#include "core/logging/Log.h"
+
 #include <cstdint>
 #include <utility>
-
-#include "core/logging/Log.h"
 
 namespace Vellgate::Persistence::Save {
 
@@ -65,7 +65,8 @@ void ChangeableAreaData::Visit(Level::LevelWorld world, Level::LevelZone zone) {
 
 void ChangeableAreaData::Debug_LogVisitedAreas() const {
     std::string text = "Visited Areas:";
-    for (const std::string& area : _data->visitedAreas) text += "\n" + area;
+    for (const std::string& area : _data->visitedAreas)
+        text += "\n" + area;
     _log->Info(text);
 }
 

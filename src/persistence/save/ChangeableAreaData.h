@@ -2,13 +2,13 @@
 // Visited worlds and areas. An area is stored as "<world>-<zone>" with the
 // names of the world and the zone (for example "Main-Zone1").
 
-#include <memory>
-#include <string>
-
 #include "level/generation/LevelWorld.h"
 #include "level/generation/LevelZone.h"
-#include "persistence/save/AreaSaveData.h"
 #include "persistence/ChangeableData.h"
+#include "persistence/save/AreaSaveData.h"
+
+#include <memory>
+#include <string>
 
 namespace Vellgate::Core::Logging {
 class Log;

@@ -1,8 +1,8 @@
 #pragma once
 // When each marker of the bonus-XP weekend was last set.
 
-#include "persistence/save/BonusXpWeekendSaveData.h"
 #include "persistence/ChangeableData.h"
+#include "persistence/save/BonusXpWeekendSaveData.h"
 
 namespace Vellgate::Persistence::Save {
 

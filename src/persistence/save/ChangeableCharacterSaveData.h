@@ -2,11 +2,11 @@
 // The character service's view of its record (Crew::ICharacterSaveData);
 // the collections are null until it sets them.
 
-#include <utility>
-
 #include "crew/ICharacterSaveData.h"
 #include "persistence/ChangeableData.h"
 #include "persistence/save/CharacterSaveData.h"
+
+#include <utility>
 
 namespace Vellgate::Persistence::Save {
 

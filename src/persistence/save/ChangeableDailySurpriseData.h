@@ -1,10 +1,10 @@
 #pragma once
 // The daily surprise's rewards and end time.
 
-#include <utility>
-
 #include "persistence/ChangeableData.h"
 #include "persistence/save/DailySurpriseSerializedData.h"
+
+#include <utility>
 
 namespace Vellgate::Persistence::Save {
 

@@ -1,11 +1,11 @@
 #pragma once
 // The drone delivery's crates. SetLootTable keeps one opened flag per crate.
 
-#include <optional>
-#include <vector>
-
 #include "persistence/ChangeableData.h"
 #include "persistence/save/DroneDeliverySerializedData.h"
+
+#include <optional>
+#include <vector>
 
 namespace Vellgate::Persistence::Save {
 

@@ -2,10 +2,10 @@
 // Energy regeneration and the capacity boosts (energyCapacityBoosts is the
 // stored energyCapacity map).
 
-#include <utility>
-
 #include "persistence/ChangeableData.h"
 #include "persistence/save/EnergySaveData.h"
+
+#include <utility>
 
 namespace Vellgate::Persistence::Save {
 
@@ -15,7 +15,9 @@ public:
     void setRegenerateEndTime(std::optional<Engine::DateTime> value) { _data->regenerateEndTime = std::move(value); }
     bool isFirstTimePayoutDone() const { return _data->isFirstTimePayoutDone; }
     void setIsFirstTimePayoutDone(bool value) { _data->isFirstTimePayoutDone = std::move(value); }
-    Engine::OrderedMap<std::string, Economy::EnergyCapacityInfo>& energyCapacityBoosts() { return _data->energyCapacity; }
+    Engine::OrderedMap<std::string, Economy::EnergyCapacityInfo>& energyCapacityBoosts() {
+        return _data->energyCapacity;
+    }
 };
 
 } // namespace Vellgate::Persistence::Save

@@ -15,8 +15,8 @@ void ChangeableHideoutSaveData::SetMissionData(std::string_view missionId,
     else _data->currentMissionsData.insert_or_assign(std::string(missionId), std::move(*data));
 }
 
-const Hideout::Upgrades::ResearchAssignmentState* ChangeableHideoutSaveData::GetResearchAssignmentState(
-    std::string_view assignmentId) const {
+const Hideout::Upgrades::ResearchAssignmentState*
+ChangeableHideoutSaveData::GetResearchAssignmentState(std::string_view assignmentId) const {
     auto it = _data->researchAssignmentStates.find(std::string(assignmentId));
     return it == _data->researchAssignmentStates.end() ? nullptr : &it->second;
 }
@@ -38,7 +38,8 @@ void ChangeableHideoutSaveData::SetRoomData(std::string_view id, const Hideout::
 
 void ChangeableHideoutSaveData::SetAssigned(std::string_view assigneeId, std::string_view assignmentId, int slotIndex) {
     _data->assignedData.insert_or_assign(
-        std::string(assigneeId), Hideout::SerializedAssigneeData{std::string(assigneeId), std::string(assignmentId), slotIndex});
+        std::string(assigneeId),
+        Hideout::SerializedAssigneeData{std::string(assigneeId), std::string(assignmentId), slotIndex});
 }
 
 bool ChangeableHideoutSaveData::TryGetAssignment(std::string_view assigneeId, std::string& assignmentId) const {
@@ -63,7 +64,8 @@ bool ChangeableHideoutSaveData::TryGetAssigneeSlotID(std::string_view assigneeId
 
 void ChangeableHideoutSaveData::IterateAssigned(
     const std::function<void(const Hideout::SerializedAssigneeData&)>& visit) const {
-    for (const auto& [id, link] : _data->assignedData) visit(link);
+    for (const auto& [id, link] : _data->assignedData)
+        visit(link);
 }
 
 } // namespace Vellgate::Persistence::Save

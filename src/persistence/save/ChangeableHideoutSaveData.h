@@ -2,15 +2,15 @@
 // The hideout's view of its record: rooms, missions, research and the
 // assignment links, behind the save interfaces of the hideout features.
 
-#include <optional>
-#include <string>
-#include <string_view>
-
 #include "hideout/IAssignmentsSave.h"
 #include "hideout/IHideoutMissionSaveData.h"
 #include "hideout/IHideoutRoomSaveData.h"
 #include "persistence/ChangeableData.h"
 #include "persistence/save/HideoutSaveData.h"
+
+#include <optional>
+#include <string>
+#include <string_view>
 
 namespace Vellgate::Persistence::Save {
 

@@ -1,10 +1,10 @@
 #pragma once
 // The meta score multiplier's view of its record.
 
-#include <utility>
-
 #include "persistence/ChangeableData.h"
 #include "persistence/save/MultiplierSaveData.h"
+
+#include <utility>
 
 namespace Vellgate::Persistence::Save {
 

@@ -21,6 +21,8 @@ void ChangeableOnboardingData::SetOnboardingCompleted(std::string_view id, bool 
 }
 
 std::string ChangeableOnboardingData::Debug_GetCompletedTutorialKeys() const { return Join(_data->tutorialsCompleted); }
-std::string ChangeableOnboardingData::Debug_GetCompletedOnboardingKeys() const { return Join(_data->onboardingCompleted); }
+std::string ChangeableOnboardingData::Debug_GetCompletedOnboardingKeys() const {
+    return Join(_data->onboardingCompleted);
+}
 
 } // namespace Vellgate::Persistence::Save

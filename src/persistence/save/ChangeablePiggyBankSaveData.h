@@ -1,10 +1,10 @@
 #pragma once
 // The piggy bank. ResetPiggyBank empties it and ends it; the seen flags stay.
 
-#include <optional>
-
 #include "persistence/ChangeableData.h"
 #include "persistence/save/PiggyBankSaveData.h"
+
+#include <optional>
 
 namespace Vellgate::Persistence::Save {
 

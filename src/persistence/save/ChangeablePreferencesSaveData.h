@@ -1,10 +1,10 @@
 #pragma once
 // The player's sound, music, language and graphics choices.
 
-#include <utility>
-
 #include "persistence/ChangeableData.h"
 #include "persistence/save/PreferencesSaveData.h"
+
+#include <utility>
 
 namespace Vellgate::Persistence::Save {
 

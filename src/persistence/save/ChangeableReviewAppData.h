@@ -1,10 +1,10 @@
 #pragma once
 // The review prompt's scheduling.
 
-#include <utility>
-
 #include "persistence/ChangeableData.h"
 #include "persistence/save/ReviewAppData.h"
+
+#include <utility>
 
 namespace Vellgate::Persistence::Save {
 

@@ -1,39 +1,44 @@
 #include "persistence/save/ChangeableStatsData.h"
 
-#include <algorithm>
-
 #include "persistence/save/SaveTime.h"
+
+#include <algorithm>
 
 namespace Vellgate::Persistence::Save {
 
 int ChangeableStatsData::highscore() const {
     int best = 0;
-    for (const auto& [id, s] : _data->characterStats) best = std::max(best, s.highscore);
+    for (const auto& [id, s] : _data->characterStats)
+        best = std::max(best, s.highscore);
     return best;
 }
 
 int ChangeableStatsData::totalMetersRun() const {
     // With no character stats this is 0, like every other aggregate.
     int total = 0;
-    for (const auto& [id, s] : _data->characterStats) total += s.totalMetersRun;
+    for (const auto& [id, s] : _data->characterStats)
+        total += s.totalMetersRun;
     return total;
 }
 
 int ChangeableStatsData::longestRun() const {
     int best = 0;
-    for (const auto& [id, s] : _data->characterStats) best = std::max(best, s.longestRun);
+    for (const auto& [id, s] : _data->characterStats)
+        best = std::max(best, s.longestRun);
     return best;
 }
 
 int ChangeableStatsData::totalRuns() const {
     int total = 0;
-    for (const auto& [id, s] : _data->characterStats) total += s.runs;
+    for (const auto& [id, s] : _data->characterStats)
+        total += s.runs;
     return total;
 }
 
 int ChangeableStatsData::milestoneRewardsReceived() const {
     int total = 0;
-    for (const auto& [id, s] : _data->characterStats) total += s.milestoneRewardsReceived;
+    for (const auto& [id, s] : _data->characterStats)
+        total += s.milestoneRewardsReceived;
     return total;
 }
 

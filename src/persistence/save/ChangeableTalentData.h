@@ -4,12 +4,12 @@
 // (Crew::ITalentSaveData): a deactivated id stays with false. Works on the
 // loaded record in place; the save game's next write stores it.
 
-#include <string>
-#include <string_view>
-
 #include "crew/ITalentSaveData.h"
 #include "persistence/ChangeableData.h"
 #include "persistence/save/TalentsData.h"
+
+#include <string>
+#include <string_view>
 
 namespace Vellgate::Persistence::Save {
 
@@ -17,7 +17,9 @@ class ChangeableTalentData final : public ChangeableData<TalentsData>, public Cr
 public:
     int talentPoints() const override { return _data->talentPoints; }
     void setTalentPoints(int value) override { _data->talentPoints = value; }
-    void ActivateTalent(std::string_view id) override { _data->talentsActivated.insert_or_assign(std::string(id), true); }
+    void ActivateTalent(std::string_view id) override {
+        _data->talentsActivated.insert_or_assign(std::string(id), true);
+    }
     void DeactivateTalent(std::string_view id) override {
         _data->talentsActivated.insert_or_assign(std::string(id), false);
     }

@@ -3,11 +3,11 @@
 // exactly one world and fail with ArgumentError "Must be exactly one
 // world" ("world") for none or several.
 
-#include <string>
-#include <string_view>
-
 #include "persistence/ChangeableData.h"
 #include "persistence/save/UnlocksData.h"
+
+#include <string>
+#include <string_view>
 
 namespace Vellgate::Persistence::Save {
 

@@ -2,11 +2,11 @@
 // Age gate, consent answers and the analytics id (the store the analytics
 // start-up keeps its user id in).
 
-#include <utility>
-
 #include "analytics/IAnalyticsUserIdStore.h"
 #include "persistence/ChangeableData.h"
 #include "persistence/save/UserData.h"
+
+#include <utility>
 
 namespace Vellgate::Persistence::Save {
 
@@ -19,7 +19,9 @@ public:
     std::optional<bool> targetedAdsAllowed() const { return _data->targetedAdsAllowed; }
     void setTargetedAdsAllowed(std::optional<bool> value) { _data->targetedAdsAllowed = std::move(value); }
     std::optional<bool> gamePersonalizationAllowed() const { return _data->gamePersonalizationAllowed; }
-    void setGamePersonalizationAllowed(std::optional<bool> value) { _data->gamePersonalizationAllowed = std::move(value); }
+    void setGamePersonalizationAllowed(std::optional<bool> value) {
+        _data->gamePersonalizationAllowed = std::move(value);
+    }
     const std::string& analyticsUserId() const override { return _data->analyticsUserId; }
     void setAnalyticsUserId(std::string value) override { _data->analyticsUserId = std::move(value); }
 };

@@ -4,11 +4,11 @@
 // time of the game's time provider (see SaveTime, which fails when none is
 // installed).
 
-#include <utility>
-
 #include "hideout/upgrades/IHideoutVaultSaveData.h"
 #include "persistence/ChangeableData.h"
 #include "persistence/save/VaultsSaveData.h"
+
+#include <utility>
 
 namespace Vellgate::Persistence::Save {
 

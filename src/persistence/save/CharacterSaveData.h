@@ -2,11 +2,11 @@
 // Crew characters: selection, states, skins (user-data key "characterData"). Every member stays
 // null until the character service sets it (the states are the crew's records).
 
+#include "crew/CharacterState.h"
+#include "engine/base/OrderedMap.h"
+
 #include <optional>
 #include <string>
-
-#include "engine/base/OrderedMap.h"
-#include "crew/CharacterState.h"
 
 namespace Engine {
 template <class T>

@@ -4,8 +4,7 @@
 // key) and "dataVersion" 6. Only the save game creates, loads and writes
 // the tree; features reach their record through their wrapper.
 
-#include <string>
-
+#include "economy/records/DailyGoalsSaveData.h"
 #include "engine/base/OrderedMap.h"
 #include "liveops/events/BonusEventSaveData.h"
 #include "liveops/events/ChallengeEventSaveData.h"
@@ -13,7 +12,6 @@
 #include "liveops/progression/DailyGiftData.h"
 #include "liveops/progression/PlayersJourneyData.h"
 #include "liveops/progression/SeasonPassData.h"
-#include "economy/records/DailyGoalsSaveData.h"
 #include "persistence/save/ActiveInfinitePowerupData.h"
 #include "persistence/save/AreaSaveData.h"
 #include "persistence/save/BonusXpWeekendSaveData.h"
@@ -40,6 +38,8 @@
 #include "persistence/save/UnlocksData.h"
 #include "persistence/save/UserData.h"
 #include "persistence/save/VaultsSaveData.h"
+
+#include <string>
 
 namespace Engine {
 template <class T>

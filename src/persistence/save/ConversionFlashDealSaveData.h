@@ -16,7 +16,8 @@ namespace Vellgate::Persistence::Save {
 class ConversionFlashDealSaveData {
 public:
     ConversionFlashDealSaveData() = default;
-    ConversionFlashDealSaveData(int fromAmount, std::string fromCurrency, int toAmount, std::string toCurrency, bool consumed)
+    ConversionFlashDealSaveData(int fromAmount, std::string fromCurrency, int toAmount, std::string toCurrency,
+                                bool consumed)
         : _fromAmount(fromAmount), _fromCurrency(std::move(fromCurrency)), _toAmount(toAmount),
           _toCurrency(std::move(toCurrency)), _consumed(consumed) {}
 

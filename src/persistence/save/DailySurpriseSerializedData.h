@@ -1,11 +1,11 @@
 #pragma once
 // Daily-surprise rewards (user-data key "dailySurpriseData").
 
-#include <optional>
-#include <string>
-
 #include "engine/base/DateTime.h"
 #include "engine/base/OrderedMap.h"
+
+#include <optional>
+#include <string>
 
 namespace Engine {
 template <class T>

@@ -1,8 +1,5 @@
 #include "persistence/save/DataMigration.h"
 
-#include <string>
-#include <vector>
-
 #include "engine/base/Errors.h"
 #include "persistence/serialization/Serializer.h"
 #include "persistence/serialization/SerializerExtensions.h"
@@ -11,6 +8,9 @@
 #include "persistence/storage/FileSystemExtensions.h"
 #include "persistence/storage/IFile.h"
 #include "persistence/storage/SafeFileSystem.h"
+
+#include <string>
+#include <vector>
 
 namespace Vellgate::Persistence::Save {
 
@@ -25,10 +25,14 @@ std::optional<std::vector<std::uint8_t>> ToBytes(const std::optional<SaveSalts::
 
 std::string Display(const Value& v) {
     switch (v.kind()) {
-    case Serialization::ValueKind::Int64: return std::to_string(v.asInt64());
-    case Serialization::ValueKind::Int32: return std::to_string(v.asInt32());
-    case Serialization::ValueKind::String: return v.asString();
-    default: return Value::KindName(v.kind());
+    case Serialization::ValueKind::Int64:
+        return std::to_string(v.asInt64());
+    case Serialization::ValueKind::Int32:
+        return std::to_string(v.asInt32());
+    case Serialization::ValueKind::String:
+        return v.asString();
+    default:
+        return Value::KindName(v.kind());
     }
 }
 
@@ -36,12 +40,8 @@ std::string Display(const Value& v) {
 
 DataMigration::DataMigration(const Engine::TypeInfo& dataType, int fromDataVersion, int dataVersion, Accepts accepts,
                              std::optional<SaveSalts::Salt> readSalt, const SaveSalts::Salt& salt)
-    : _dataType(dataType),
-      _fromDataVersion(fromDataVersion),
-      _dataVersion(dataVersion),
-      _accepts(accepts),
-      _readSalt(readSalt),
-      _salt(salt) {}
+    : _dataType(dataType), _fromDataVersion(fromDataVersion), _dataVersion(dataVersion), _accepts(accepts),
+      _readSalt(readSalt), _salt(salt) {}
 
 void DataMigration::Rewrite(Serialization::ValueDictionary&, Serialization::Serializer&) const {}
 
@@ -52,7 +52,8 @@ void DataMigration::Migrate(const Storage::SafeFileSystem& fileSystem, std::stri
     Value root;
     try {
         const auto file = fileSystem.WithSalt(ToBytes(_readSalt))->File(dataPath);
-        Storage::FileSystemExtensions::LoadObject(*file, Engine::TypeRegistry::Default().Get<Value>(), &root, serializer);
+        Storage::FileSystemExtensions::LoadObject(*file, Engine::TypeRegistry::Default().Get<Value>(), &root,
+                                                  serializer);
     } catch (const Engine::EndOfStreamError&) {
         root = Value();
     }
@@ -61,8 +62,8 @@ void DataMigration::Migrate(const Storage::SafeFileSystem& fileSystem, std::stri
 
     if (const Value* stored = data.Find("dataVersion"); stored != nullptr && !stored->isNull()) {
         const auto version = Serialization::SerializerExtensions::ConvertValue<std::optional<int>>(serializer, *stored);
-        const bool accepted = !version || (_accepts == Accepts::AtMostFrom ? *version <= _fromDataVersion
-                                                                             : *version == _fromDataVersion);
+        const bool accepted =
+            !version || (_accepts == Accepts::AtMostFrom ? *version <= _fromDataVersion : *version == _fromDataVersion);
         if (!accepted) throw Engine::InvalidDataError("Unsupported dataVersion=" + Display(*stored));
     }
     data.Set("dataVersion", Value(static_cast<std::int64_t>(_dataVersion)));

@@ -11,12 +11,12 @@
 // reads, and with the envelope's invalid-data error when the file was
 // written under another salt; other errors of the file layer pass on.
 
-#include <optional>
-#include <string_view>
-
 #include "persistence/save/IDataMigration.h"
 #include "persistence/save/SaveSalts.h"
 #include "persistence/serialization/ValueFwd.h"
+
+#include <optional>
+#include <string_view>
 
 namespace Vellgate::Persistence::Serialization {
 class Serializer;

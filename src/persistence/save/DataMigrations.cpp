@@ -1,9 +1,5 @@
 #include "persistence/save/DataMigrations.h"
 
-#include <algorithm>
-#include <cctype>
-#include <string>
-
 #include "engine/base/Errors.h"
 #include "engine/reflect/FieldInfo.h"
 #include "engine/reflect/TypeInfo.h"
@@ -18,6 +14,10 @@
 #include "persistence/storage/FileOperations.h"
 #include "persistence/storage/IFile.h"
 #include "persistence/storage/SafeFileSystem.h"
+
+#include <algorithm>
+#include <cctype>
+#include <string>
 
 namespace Vellgate::Persistence::Save {
 
@@ -39,7 +39,8 @@ void DeleteIfExists(const Storage::IFile& file) {
 
 DataMigrations::DataMigrations(std::vector<std::shared_ptr<IDataMigration>> migrations) {
     try {
-        for (auto& step : migrations) AddMigration(std::move(step));
+        for (auto& step : migrations)
+            AddMigration(std::move(step));
         CheckMigrations();
     } catch (const Engine::ArgumentError& e) {
         throw Engine::ArgumentError(e.message(), "migrations");
@@ -112,8 +113,8 @@ const IDataMigration* DataMigrations::GetPriorMigration(const IDataMigration& st
     if (data == nullptr) return nullptr;
     const IDataMigration* best = nullptr;
     for (const auto& candidate : data->migrations) {
-        if (candidate->fromDataVersion() < step.fromDataVersion() && candidate->dataVersion() >= step.fromDataVersion() &&
-            candidate->dataVersion() < step.dataVersion() &&
+        if (candidate->fromDataVersion() < step.fromDataVersion() &&
+            candidate->dataVersion() >= step.fromDataVersion() && candidate->dataVersion() < step.dataVersion() &&
             (best == nullptr || candidate->fromDataVersion() < best->fromDataVersion()))
             best = candidate.get();
     }

@@ -20,13 +20,13 @@
 // find file '<path>'."; a file no step can read the invalid-data error of
 // the version-0 step. Only invalid-data errors drive the chain.
 
+#include "persistence/save/IDataMigrations.h"
+#include "persistence/save/MigrationData.h"
+
 #include <memory>
 #include <string_view>
 #include <utility>
 #include <vector>
-
-#include "persistence/save/IDataMigrations.h"
-#include "persistence/save/MigrationData.h"
 
 namespace Vellgate::Persistence::Save {
 

@@ -4,14 +4,14 @@
 // state, the settings set picked in test builds and the interrupted run.
 // It has no wrapper: callers change its members through ISaveGame::device.
 
-#include <optional>
-#include <string>
-
 #include "engine/base/DateTime.h"
 #include "online/OnlineSettingsSetInfo.h"
 #include "online/UserFeedbackSaveData.h"
 #include "persistence/save/IVersionedData.h"
 #include "persistence/save/ResumeRunSaveData.h"
+
+#include <optional>
+#include <string>
 
 namespace Engine {
 template <class T>

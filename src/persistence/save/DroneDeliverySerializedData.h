@@ -4,11 +4,11 @@
 // vector of bool has no addressable elements for the type registry (they
 // are always set and stored as true/false).
 
-#include <optional>
-#include <vector>
-
 #include "engine/base/DateTime.h"
 #include "persistence/save/RewardItem.h"
+
+#include <optional>
+#include <vector>
 
 namespace Engine {
 template <class T>

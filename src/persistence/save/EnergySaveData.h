@@ -1,12 +1,12 @@
 #pragma once
 // Energy regeneration and capacity boosts (user-data key "energySaveData").
 
-#include <optional>
-#include <string>
-
 #include "economy/records/EnergyCapacityInfo.h"
 #include "engine/base/DateTime.h"
 #include "engine/base/OrderedMap.h"
+
+#include <optional>
+#include <string>
 
 namespace Engine {
 template <class T>

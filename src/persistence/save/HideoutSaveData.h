@@ -1,13 +1,13 @@
 #pragma once
 // Hideout rooms, missions, research and assignments (user-data key "hideoutData").
 
-#include <string>
-
 #include "engine/base/OrderedMap.h"
 #include "hideout/SerializedAssigneeData.h"
 #include "hideout/SerializedHideoutRoomData.h"
 #include "hideout/SerializedMissionData.h"
 #include "hideout/upgrades/ResearchAssignmentState.h"
+
+#include <string>
 
 namespace Engine {
 template <class T>

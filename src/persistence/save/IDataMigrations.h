@@ -2,11 +2,11 @@
 // The migration registry as the save game sees it: bring the file of a
 // record type at a path up to that type's current version, in place.
 
+#include "engine/reflect/TypeBuilder.h"
+
 #include <functional>
 #include <memory>
 #include <string_view>
-
-#include "engine/reflect/TypeBuilder.h"
 
 namespace Vellgate::Persistence::Storage {
 class SafeFileSystem;

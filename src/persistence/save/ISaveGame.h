@@ -10,9 +10,9 @@
 // is written, so state kept outside the records (a run's resume record)
 // is brought up to date first.
 
-#include <exception>
-
 #include "engine/base/Event.h"
+
+#include <exception>
 
 namespace Vellgate::LiveOps::Events {
 template <class TScore>

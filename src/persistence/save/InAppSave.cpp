@@ -1,9 +1,9 @@
 #include "persistence/save/InAppSave.h"
 
+#include "engine/base/Errors.h"
+
 #include <utility>
 #include <vector>
-
-#include "engine/base/Errors.h"
 
 namespace Vellgate::Persistence::Save {
 
@@ -22,12 +22,14 @@ std::string InAppSave::GetPurchaseHistoryAggregated() const {
     std::vector<std::pair<std::string, int>> counts;
     for (const auto& [transaction, product] : _data->purchaseHistory) {
         auto it = counts.begin();
-        while (it != counts.end() && it->first != product) ++it;
+        while (it != counts.end() && it->first != product)
+            ++it;
         if (it == counts.end()) counts.emplace_back(product, 1);
         else ++it->second;
     }
     std::string text;
-    for (const auto& [product, count] : counts) text += product + "(" + std::to_string(count) + ");";
+    for (const auto& [product, count] : counts)
+        text += product + "(" + std::to_string(count) + ");";
     return text;
 }
 

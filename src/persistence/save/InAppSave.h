@@ -5,11 +5,11 @@
 // callers test DoesTransactionExistInHistory first, so a purchase is never
 // paid out twice.
 
-#include <string>
-#include <string_view>
-
 #include "persistence/ChangeableData.h"
 #include "persistence/save/InAppSaveData.h"
+
+#include <string>
+#include <string_view>
 
 namespace Vellgate::Persistence::Save {
 

@@ -1,9 +1,9 @@
 #pragma once
 // Real-money purchase history and counts (user-data key "inAppSaveData").
 
-#include <string>
-
 #include "engine/base/OrderedMap.h"
+
+#include <string>
 
 namespace Engine {
 template <class T>

@@ -54,8 +54,10 @@ void Inventory::RemoveItem(std::string_view id) {
 
 void Inventory::Debug_RemoveAllItems() {
     std::vector<std::string> ids;
-    for (const auto& [id, count] : _data->ownedItems) ids.push_back(id);
-    for (const std::string& id : ids) RemoveItem(id);
+    for (const auto& [id, count] : _data->ownedItems)
+        ids.push_back(id);
+    for (const std::string& id : ids)
+        RemoveItem(id);
     if (const auto& hook = UnlockFirstUpgradeLevels()) hook();
 }
 

@@ -7,14 +7,14 @@
 // Debug_RemoveAllItems also asks the upgrade feature to grant the first
 // upgrade levels again, through the hook installed with InitializeType.
 
-#include <functional>
-#include <string>
-#include <string_view>
-
 #include "economy/records/INewItemFlags.h"
 #include "engine/base/Event.h"
 #include "persistence/ChangeableData.h"
 #include "persistence/save/InventoryData.h"
+
+#include <functional>
+#include <string>
+#include <string_view>
 
 namespace Vellgate::Persistence::Save {
 
@@ -31,7 +31,9 @@ public:
 
     // currencyId: the currency's stored identifier.
     int GetCurrencyCount(std::string_view currencyId) const;
-    void SetCurrencyCount(std::string_view currencyId, int value) { _data->currencies[std::string(currencyId)] = value; }
+    void SetCurrencyCount(std::string_view currencyId, int value) {
+        _data->currencies[std::string(currencyId)] = value;
+    }
     bool RemoveCurrency(std::string_view currencyId) { return _data->currencies.erase(std::string(currencyId)) != 0; }
 
     bool HasItem(std::string_view id) const { return GetItemCount(id) > 0; }

@@ -1,10 +1,10 @@
 #pragma once
 // Currencies, owned items and new-item badges (user-data key "inventoryData").
 
-#include <string>
-
 #include "engine/base/OrderedMap.h"
 #include "engine/base/OrderedSet.h"
+
+#include <string>
 
 namespace Engine {
 template <class T>

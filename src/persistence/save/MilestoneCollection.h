@@ -1,9 +1,9 @@
 #pragma once
 // Distance-milestone progress of an interrupted run.
 
-#include <vector>
-
 #include "economy/records/BudgetedLootTableEntryId.h"
+
+#include <vector>
 
 namespace Engine {
 template <class T>

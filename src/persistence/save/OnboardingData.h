@@ -1,9 +1,9 @@
 #pragma once
 // Completed tutorials and onboarding steps (user-data key "onboardingData").
 
-#include <string>
-
 #include "engine/base/OrderedSet.h"
+
+#include <string>
 
 namespace Engine {
 template <class T>

@@ -1,9 +1,9 @@
 #pragma once
 // The piggy bank (user-data key "piggyBankSaveData").
 
-#include <optional>
-
 #include "engine/base/DateTime.h"
+
+#include <optional>
 
 namespace Engine {
 template <class T>

@@ -1,9 +1,9 @@
 #pragma once
 // Redeemed promo codes and payload ids (user-data key "promoCodeData").
 
-#include <string>
-
 #include "engine/base/OrderedSet.h"
+
+#include <string>
 
 namespace Engine {
 template <class T>

@@ -1,10 +1,10 @@
 #pragma once
 // Redeemed promo codes and payload ids.
 
-#include <utility>
-
 #include "persistence/ChangeableData.h"
 #include "persistence/save/PromoCodeData.h"
+
+#include <utility>
 
 namespace Vellgate::Persistence::Save {
 

@@ -69,7 +69,8 @@ bool ResumeRunSaveData::DoesSaveExists() {
     if (checks.enabledZones) {
         const Level::LevelZone zone = _savedLevelData->zone;
         if (!SingleZone(zone)) return false;
-        if ((static_cast<std::uint32_t>(checks.enabledZones(_savedLevelData->world)) & static_cast<std::uint32_t>(zone)) == 0)
+        if ((static_cast<std::uint32_t>(checks.enabledZones(_savedLevelData->world)) &
+             static_cast<std::uint32_t>(zone)) == 0)
             return false;
     }
     // A save from another build is never resumed: its run data may not fit

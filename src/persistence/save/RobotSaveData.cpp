@@ -5,8 +5,7 @@
 namespace Vellgate::Persistence::Save {
 
 void RobotSaveData::Reflect(Engine::TypeBuilder<RobotSaveData>& t) {
-    t.Name("RobotSaveData")
-        .Field("robots", &RobotSaveData::robots);
+    t.Name("RobotSaveData").Field("robots", &RobotSaveData::robots);
 }
 
 } // namespace Vellgate::Persistence::Save

@@ -1,11 +1,11 @@
 #pragma once
 // Robot levels (user-data key "robotData"); the map is null while no robot has a state.
 
-#include <optional>
-#include <string>
-
 #include "engine/base/OrderedMap.h"
 #include "persistence/save/RobotState.h"
+
+#include <optional>
+#include <string>
 
 namespace Engine {
 template <class T>

@@ -1,12 +1,12 @@
 #pragma once
 // Counters of an interrupted run, kept in the resume save.
 
-#include <string>
-#include <vector>
-
 #include "engine/base/OrderedMap.h"
 #include "hideout/upgrades/VaultType.h"
 #include "persistence/save/CurrencyPickup.h"
+
+#include <string>
+#include <vector>
 
 namespace Engine {
 template <class T>

@@ -1,8 +1,5 @@
 #include "persistence/save/SaveGame.h"
 
-#include <utility>
-#include <vector>
-
 #include "core/app/ApplicationState.h"
 #include "core/logging/HandledExceptionLog.h"
 #include "core/logging/Log.h"
@@ -52,6 +49,9 @@
 #include "persistence/storage/IFile.h"
 #include "persistence/storage/SafeFileSystem.h"
 
+#include <utility>
+#include <vector>
+
 namespace Vellgate::Persistence::Save {
 
 const std::shared_ptr<Core::Logging::Log> SaveGame::_log = Core::Logging::Log::Create("SaveGame");
@@ -67,7 +67,8 @@ std::optional<std::vector<std::uint8_t>> SaltBytes(const SaveSalts::Salt& salt) 
 bool SaveGame::IsSafeFolderName(std::string_view name) {
     if (name.empty() || name.size() > 64) return false;
     for (char c : name) {
-        const bool ok = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_' || c == '-';
+        const bool ok =
+            (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_' || c == '-';
         if (!ok) return false;
     }
     return true;
@@ -76,29 +77,22 @@ bool SaveGame::IsSafeFolderName(std::string_view name) {
 SaveGame::SaveGame(std::shared_ptr<Online::IHalvexAuth> auth, std::shared_ptr<Storage::SafeFileSystem> fileSystem,
                    std::shared_ptr<Serialization::ISerializer> serializer, DataMigrationsFactory getMigrationsFunc,
                    const LoadObserver& beforeLoad)
-    : _userData(std::make_unique<CloudSaveData>()),
-      _inventory(std::make_unique<Inventory>()),
+    : _userData(std::make_unique<CloudSaveData>()), _inventory(std::make_unique<Inventory>()),
       _multiplier(std::make_unique<ChangeableMultiplierSaveData>()),
       _characters(std::make_unique<ChangeableCharacterSaveData>()),
-      _robots(std::make_unique<ChangeableRobotSaveData>()),
-      _timestamps(std::make_unique<ChangeableTimestampData>()),
+      _robots(std::make_unique<ChangeableRobotSaveData>()), _timestamps(std::make_unique<ChangeableTimestampData>()),
       _reviewApp(std::make_unique<ChangeableReviewAppData>()),
       _preferences(std::make_unique<ChangeablePreferencesSaveData>()),
-      _vaults(std::make_unique<ChangeableVaultsSaveData>()),
-      _stats(std::make_unique<ChangeableStatsData>()),
-      _onboarding(std::make_unique<ChangeableOnboardingData>()),
-      _inApp(std::make_unique<InAppSave>()),
-      _promoCode(std::make_unique<PromoCodeSaveData>()),
-      _hideout(std::make_unique<ChangeableHideoutSaveData>()),
+      _vaults(std::make_unique<ChangeableVaultsSaveData>()), _stats(std::make_unique<ChangeableStatsData>()),
+      _onboarding(std::make_unique<ChangeableOnboardingData>()), _inApp(std::make_unique<InAppSave>()),
+      _promoCode(std::make_unique<PromoCodeSaveData>()), _hideout(std::make_unique<ChangeableHideoutSaveData>()),
       _unlocks(std::make_unique<ChangeableUnlocksData>()),
       _playersJourney(std::make_unique<LiveOps::Progression::PlayersJourneySaveData>()),
       _seasonPass(std::make_unique<LiveOps::Progression::SeasonPassSaveData>()),
-      _area(std::make_unique<ChangeableAreaData>()),
-      _user(std::make_unique<ChangeableUserData>()),
+      _area(std::make_unique<ChangeableAreaData>()), _user(std::make_unique<ChangeableUserData>()),
       _dailyGift(std::make_unique<LiveOps::Progression::ChangeableDailyGiftData>()),
       _droneDelivery(std::make_unique<ChangeableDroneDeliverySaveData>()),
-      _dailyGoals(std::make_unique<ChangeableDailyGoalsSaveData>()),
-      _shopOffers(std::make_unique<ShopOffers>()),
+      _dailyGoals(std::make_unique<ChangeableDailyGoalsSaveData>()), _shopOffers(std::make_unique<ShopOffers>()),
       _dailySurprise(std::make_unique<ChangeableDailySurpriseData>()),
       _leaderboard(std::make_unique<ChangeableLeaderboardSaveData>()),
       _energySaveData(std::make_unique<ChangeableEnergySaveData>()),
@@ -115,8 +109,7 @@ SaveGame::SaveGame(std::shared_ptr<Online::IHalvexAuth> auth, std::shared_ptr<St
       _claimHideoutMissionBonusEvent(std::make_unique<LiveOps::Events::ChangeableBonusEventSaveData>()),
       _runDistanceBonusEvent(std::make_unique<LiveOps::Events::ChangeableBonusEventSaveData>()),
       _eventHubSave(std::make_unique<LiveOps::Events::ChangeableEventHubSaveData>()),
-      _talentData(std::make_unique<ChangeableTalentData>()),
-      _device(std::make_unique<DeviceData>()) {
+      _talentData(std::make_unique<ChangeableTalentData>()), _device(std::make_unique<DeviceData>()) {
     if (!auth) throw Engine::ArgumentNullError("auth");
     if (!fileSystem) throw Engine::ArgumentNullError("fileSystem");
     if (!serializer) throw Engine::ArgumentNullError("serializer");
@@ -146,7 +139,8 @@ SaveGame::SaveGame(std::shared_ptr<Online::IHalvexAuth> auth, std::shared_ptr<St
             prefs.Save();
         } else {
             _device = LoadData<DeviceData>(DeviceDataFile, DeviceData::currentDataVersion, deviceDataSalt(), false);
-            _userData = LoadData<CloudSaveData>(userDataFile(), CloudSaveData::currentDataVersion, userDataSalt(), false);
+            _userData =
+                LoadData<CloudSaveData>(userDataFile(), CloudSaveData::currentDataVersion, userDataSalt(), false);
         }
         _migrations.reset();
         LoadUserData();
@@ -205,7 +199,8 @@ void SaveGame::DropUnreadableChallengeRecords(Serialization::ValueDictionary& da
         data.Remove(section);
         return;
     }
-    const Engine::TypeInfo& type = Engine::TypeRegistry::Default().Get<LiveOps::Events::ChallengeEventSaveData<TScore>>();
+    const Engine::TypeInfo& type =
+        Engine::TypeRegistry::Default().Get<LiveOps::Events::ChallengeEventSaveData<TScore>>();
     std::vector<std::string> unreadable;
     for (const auto& entry : records->asDictionary()) {
         LiveOps::Events::ChallengeEventSaveData<TScore> probe;
@@ -217,7 +212,8 @@ void SaveGame::DropUnreadableChallengeRecords(Serialization::ValueDictionary& da
             unreadable.push_back(entry.key);
         }
     }
-    for (const std::string& key : unreadable) records->asDictionary().Remove(key);
+    for (const std::string& key : unreadable)
+        records->asDictionary().Remove(key);
 }
 
 void SaveGame::ReplaceUnreadableRunAnalytics(Serialization::ValueDictionary& data) {
@@ -246,7 +242,8 @@ void SaveGame::ReadRecord(const Storage::IFile& file, const Engine::TypeInfo& ty
         if (!tree.isDictionary()) throw Engine::InvalidDataError("The payload is not a " + type.name() + " record.");
         for (const char* key : keysOfEveryVersion)
             if (tree.asDictionary().Find(key) == nullptr)
-                throw Engine::InvalidDataError("The payload is not a " + type.name() + " record: it has no " + key + ".");
+                throw Engine::InvalidDataError("The payload is not a " + type.name() + " record: it has no " + key +
+                                               ".");
         // One challenge event's record that cannot be read costs that
         // event's attempts and best, not the player's whole progress (nor a
         // revert to an older backup).
@@ -258,13 +255,15 @@ void SaveGame::ReadRecord(const Storage::IFile& file, const Engine::TypeInfo& ty
         // The analytics of a suspended run are worth less than the run: a
         // part that cannot be read starts afresh instead of losing the run's
         // coins and score with the whole device record.
-        if (&type == &Engine::TypeRegistry::Default().Get<DeviceData>()) ReplaceUnreadableRunAnalytics(tree.asDictionary());
+        if (&type == &Engine::TypeRegistry::Default().Get<DeviceData>())
+            ReplaceUnreadableRunAnalytics(tree.asDictionary());
         _serializer->ConvertValue(type, record, tree);
     });
 }
 
 bool SaveGame::FinishInterruptedSave(const Storage::IFile& file, const std::string& path, const SaveSalts::Salt& salt) {
-    const auto temp = _fileSystem->WithSalt(SaltBytes(salt))->File(path + std::string(Storage::SafeFileSystem::TempSuffix));
+    const auto temp =
+        _fileSystem->WithSalt(SaltBytes(salt))->File(path + std::string(Storage::SafeFileSystem::TempSuffix));
     if (!temp->exists()) return false;
     try {
         (void)Storage::FileSystemExtensions::LoadRawData(*temp);
@@ -291,7 +290,8 @@ bool SaveGame::RestoreBackup(const Storage::IFile& file, const std::string& path
             const auto target = _fileSystem->File(aside);
             if (target->exists()) continue;
             file.MoveTo(*target);
-            _log->Warning("Moved the damaged " + where + " aside to " + Storage::SafeFileSystem::GetAbsolutePath(*target));
+            _log->Warning("Moved the damaged " + where + " aside to " +
+                          Storage::SafeFileSystem::GetAbsolutePath(*target));
             break;
         }
     }
@@ -388,7 +388,8 @@ template <class T>
 bool SaveGame::SaveData(const T& record, const std::string& path, const SaveSalts::Salt& salt) {
     try {
         const auto file = _fileSystem->WithSalt(SaltBytes(salt))->File(path);
-        Storage::FileSystemExtensions::SaveObject(*file, Engine::TypeRegistry::Default().Get<T>(), &record, *_serializer);
+        Storage::FileSystemExtensions::SaveObject(*file, Engine::TypeRegistry::Default().Get<T>(), &record,
+                                                  *_serializer);
         return true;
     } catch (...) {
         _log->Error("Error saving " + path + ": " + Engine::DescribeException(std::current_exception()));
@@ -410,8 +411,8 @@ void SaveGame::ExportUserData(const std::string& targetPath) const {
     const std::string folder = Storage::SafeFileSystem::ParentOf(Storage::SafeFileSystem::NormalizeFull(targetPath));
     const auto target = std::make_shared<Storage::SafeFileSystem>(folder, SaltBytes(userDataSalt()), 0);
     const auto file = target->File(Storage::SafeFileSystem::LastComponent(targetPath));
-    Storage::FileSystemExtensions::SaveObject(*file, Engine::TypeRegistry::Default().Get<CloudSaveData>(), _userData.get(),
-                                              *_serializer);
+    Storage::FileSystemExtensions::SaveObject(*file, Engine::TypeRegistry::Default().Get<CloudSaveData>(),
+                                              _userData.get(), *_serializer);
 }
 #endif
 

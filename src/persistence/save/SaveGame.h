@@ -43,17 +43,17 @@
 // "fileSystem" or "serializer". The migration factory may be null while no
 // file needs migrating.
 
+#include "persistence/save/IDataMigrations.h"
+#include "persistence/save/ISaveGame.h"
+#include "persistence/save/SaveSalts.h"
+#include "persistence/serialization/ValueFwd.h"
+
 #include <exception>
 #include <functional>
 #include <memory>
 #include <span>
 #include <string>
 #include <string_view>
-
-#include "persistence/save/IDataMigrations.h"
-#include "persistence/save/ISaveGame.h"
-#include "persistence/save/SaveSalts.h"
-#include "persistence/serialization/ValueFwd.h"
 
 namespace Engine {
 template <class T>
@@ -69,7 +69,7 @@ class ISerializer;
 namespace Vellgate::Persistence::Storage {
 class IFile;
 class SafeFileSystem;
-}
+} // namespace Vellgate::Persistence::Storage
 namespace Engine {
 class TypeInfo;
 }
@@ -136,15 +136,27 @@ public:
     ChangeableEnergySaveData& energySaveData() override { return *_energySaveData; }
     ChangeableActiveInfinitePowerupData& infinitePowerups() override { return *_infinitePowerups; }
     ChangeableBonusXpWeekendSaveData& bonusXpWeekend() override { return *_bonusXpWeekend; }
-    LiveOps::Events::ChangeableChallengeEventSaveData<float>& timeTrialChallengeEvents() override { return *_timeTrialChallengeEvents; }
-    LiveOps::Events::ChangeableChallengeEventSaveData<int>& hackBallChallengeEvents() override { return *_hackBallChallengeEvents; }
-    LiveOps::Events::ChangeableChallengeEventSaveData<int>& goldRushChallengeEvents() override { return *_goldRushChallengeEvents; }
+    LiveOps::Events::ChangeableChallengeEventSaveData<float>& timeTrialChallengeEvents() override {
+        return *_timeTrialChallengeEvents;
+    }
+    LiveOps::Events::ChangeableChallengeEventSaveData<int>& hackBallChallengeEvents() override {
+        return *_hackBallChallengeEvents;
+    }
+    LiveOps::Events::ChangeableChallengeEventSaveData<int>& goldRushChallengeEvents() override {
+        return *_goldRushChallengeEvents;
+    }
     ChangeablePiggyBankSaveData& piggyBankSaveData() override { return *_piggyBankSaveData; }
     LiveOps::Events::ChangeableBonusEventSaveData& earnHammersBonusEvent() override { return *_earnHammersBonusEvent; }
-    LiveOps::Events::ChangeableBonusEventSaveData& collectCoinsInRunEvent() override { return *_collectCoinsInRunEvent; }
+    LiveOps::Events::ChangeableBonusEventSaveData& collectCoinsInRunEvent() override {
+        return *_collectCoinsInRunEvent;
+    }
     LiveOps::Events::ChangeableBonusEventSaveData& reachMilestoneEvent() override { return *_reachMilestoneEvent; }
-    LiveOps::Events::ChangeableBonusEventSaveData& completeMicroMissionBonusEvent() override { return *_completeMicroMissionBonusEvent; }
-    LiveOps::Events::ChangeableBonusEventSaveData& claimHideoutMissionBonusEvent() override { return *_claimHideoutMissionBonusEvent; }
+    LiveOps::Events::ChangeableBonusEventSaveData& completeMicroMissionBonusEvent() override {
+        return *_completeMicroMissionBonusEvent;
+    }
+    LiveOps::Events::ChangeableBonusEventSaveData& claimHideoutMissionBonusEvent() override {
+        return *_claimHideoutMissionBonusEvent;
+    }
     LiveOps::Events::ChangeableBonusEventSaveData& runDistanceBonusEvent() override { return *_runDistanceBonusEvent; }
     LiveOps::Events::ChangeableEventHubSaveData& eventHubSave() override { return *_eventHubSave; }
     ChangeableTalentData& talentData() override { return *_talentData; }
@@ -186,7 +198,8 @@ private:
     // backup; false when there is none.
     bool RestoreBackup(const Storage::IFile& file, const std::string& path);
     template <class T>
-    std::unique_ptr<T> LoadData(const std::string& path, int currentVersion, const SaveSalts::Salt& salt, bool migrated);
+    std::unique_ptr<T> LoadData(const std::string& path, int currentVersion, const SaveSalts::Salt& salt,
+                                bool migrated);
     void LoadUserData();
     template <class T>
     bool SaveData(const T& record, const std::string& path, const SaveSalts::Salt& salt);

@@ -1,9 +1,9 @@
 #include "persistence/save/SaveTime.h"
 
-#include <utility>
-
 #include "engine/base/Errors.h"
 #include "online/IDateTimeProvider.h"
+
+#include <utility>
 
 namespace Vellgate::Persistence::Save {
 
@@ -21,9 +21,7 @@ State& GetState() {
 
 } // namespace
 
-void SaveTime::InitializeType(Provider provider) {
-    GetState() = State{std::move(provider), nullptr};
-}
+void SaveTime::InitializeType(Provider provider) { GetState() = State{std::move(provider), nullptr}; }
 
 Engine::DateTime SaveTime::UtcNow() {
     State& s = GetState();

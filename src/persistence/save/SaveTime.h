@@ -5,10 +5,10 @@
 // one they fail with InvalidOperationError "No time provider installed for
 // the save wrappers", as a service asked for before it can exist does.
 
+#include "engine/base/DateTime.h"
+
 #include <functional>
 #include <memory>
-
-#include "engine/base/DateTime.h"
 
 namespace Vellgate::Online {
 class IDateTimeProvider;

@@ -1,4 +1,3 @@
-#include "persistence/save/SaveGame.h"
 #include "persistence/save/SaveTypes.h"
 
 #include "analytics/AdSpaceEntry.h"
@@ -32,6 +31,7 @@
 #include "persistence/save/CloudSaveData.h"
 #include "persistence/save/CurrencyPickup.h"
 #include "persistence/save/DeviceData.h"
+#include "persistence/save/SaveGame.h"
 
 namespace Vellgate::Persistence::Save {
 

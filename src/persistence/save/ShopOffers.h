@@ -1,10 +1,10 @@
 #pragma once
 // The shop offer manager's view of coin and key offers and flash deals.
 
-#include <utility>
-
 #include "persistence/ChangeableData.h"
 #include "persistence/save/ShopOffersSaveData.h"
+
+#include <utility>
 
 namespace Vellgate::Persistence::Save {
 
@@ -21,11 +21,19 @@ public:
     std::optional<Engine::DateTime> flashDealPeriod() const { return _data->flashDealPeriod; }
     void setFlashDealPeriod(std::optional<Engine::DateTime> value) { _data->flashDealPeriod = std::move(value); }
     std::optional<std::vector<FreeFlashDealSaveData>>& freeFlashDeals() { return _data->freeFlashDeals; }
-    void setFreeFlashDeals(std::optional<std::vector<FreeFlashDealSaveData>> value) { _data->freeFlashDeals = std::move(value); }
+    void setFreeFlashDeals(std::optional<std::vector<FreeFlashDealSaveData>> value) {
+        _data->freeFlashDeals = std::move(value);
+    }
     std::optional<std::vector<FreeFlashDealSaveData>>& adFlashDeals() { return _data->adFlashDeals; }
-    void setAdFlashDeals(std::optional<std::vector<FreeFlashDealSaveData>> value) { _data->adFlashDeals = std::move(value); }
-    std::optional<std::vector<ConversionFlashDealSaveData>>& conversionFlashDeals() { return _data->conversionFlashDeals; }
-    void setConversionFlashDeals(std::optional<std::vector<ConversionFlashDealSaveData>> value) { _data->conversionFlashDeals = std::move(value); }
+    void setAdFlashDeals(std::optional<std::vector<FreeFlashDealSaveData>> value) {
+        _data->adFlashDeals = std::move(value);
+    }
+    std::optional<std::vector<ConversionFlashDealSaveData>>& conversionFlashDeals() {
+        return _data->conversionFlashDeals;
+    }
+    void setConversionFlashDeals(std::optional<std::vector<ConversionFlashDealSaveData>> value) {
+        _data->conversionFlashDeals = std::move(value);
+    }
 };
 
 } // namespace Vellgate::Persistence::Save

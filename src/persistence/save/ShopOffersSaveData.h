@@ -2,12 +2,12 @@
 // Shop offers and flash deals (user-data key "shopOffersData"); the offer
 // manager fills it, the deal lists stay null until then.
 
-#include <optional>
-#include <vector>
-
 #include "engine/base/DateTime.h"
 #include "persistence/save/ConversionFlashDealSaveData.h"
 #include "persistence/save/FreeFlashDealSaveData.h"
+
+#include <optional>
+#include <vector>
 
 namespace Engine {
 template <class T>

@@ -1,9 +1,9 @@
 #pragma once
 // Run statistics of one character.
 
-#include <string>
-
 #include "engine/base/OrderedMap.h"
+
+#include <string>
 
 namespace Engine {
 template <class T>

@@ -1,9 +1,9 @@
 #pragma once
 // Talent points and activated talents (user-data key "talentsData").
 
-#include <string>
-
 #include "engine/base/OrderedMap.h"
+
+#include <string>
 
 namespace Engine {
 template <class T>

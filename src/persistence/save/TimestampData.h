@@ -1,9 +1,9 @@
 #pragma once
 // Timers kept between starts of the application (user-data key "timestampData").
 
-#include <optional>
-
 #include "engine/base/DateTime.h"
+
+#include <optional>
 
 namespace Engine {
 template <class T>

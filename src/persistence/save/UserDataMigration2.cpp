@@ -8,8 +8,8 @@
 namespace Vellgate::Persistence::Save {
 
 UserDataMigration2::UserDataMigration2()
-    : DataMigration(Engine::TypeRegistry::Default().Get<CloudSaveData>(), 1, 2, Accepts::AtMostFrom, SaveSalts::UserData(1),
-                    SaveSalts::UserData(2)) {}
+    : DataMigration(Engine::TypeRegistry::Default().Get<CloudSaveData>(), 1, 2, Accepts::AtMostFrom,
+                    SaveSalts::UserData(1), SaveSalts::UserData(2)) {}
 
 void UserDataMigration2::Rewrite(Serialization::ValueDictionary& data, Serialization::Serializer& serializer) const {
     (void)serializer;

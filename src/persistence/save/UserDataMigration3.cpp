@@ -1,8 +1,8 @@
 #include "persistence/save/UserDataMigration3.h"
 
+#include "engine/base/OrderedSet.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "persistence/save/CloudSaveData.h"
-#include "engine/base/OrderedSet.h"
 #include "persistence/serialization/Serializer.h"
 #include "persistence/serialization/SerializerExtensions.h"
 #include "persistence/serialization/Value.h"
@@ -11,8 +11,8 @@
 namespace Vellgate::Persistence::Save {
 
 UserDataMigration3::UserDataMigration3()
-    : DataMigration(Engine::TypeRegistry::Default().Get<CloudSaveData>(), 2, 3, Accepts::ExactlyFrom, SaveSalts::UserData(2),
-                    SaveSalts::UserData(3)) {}
+    : DataMigration(Engine::TypeRegistry::Default().Get<CloudSaveData>(), 2, 3, Accepts::ExactlyFrom,
+                    SaveSalts::UserData(2), SaveSalts::UserData(3)) {}
 
 void UserDataMigration3::Rewrite(Serialization::ValueDictionary& data, Serialization::Serializer& serializer) const {
     using Serialization::Value;
@@ -24,11 +24,13 @@ void UserDataMigration3::Rewrite(Serialization::ValueDictionary& data, Serializa
     const Value* unlocksData = data.Find("unlocksData");
     if (unlocksData != nullptr && unlocksData->isDictionary()) {
         if (const Value* stored = unlocksData->asDictionary().Find("unlocks"); stored != nullptr && !stored->isNull())
-            unlocks = Serialization::SerializerExtensions::ConvertValue<Engine::OrderedSet<std::string>>(serializer, *stored);
+            unlocks =
+                Serialization::SerializerExtensions::ConvertValue<Engine::OrderedSet<std::string>>(serializer, *stored);
     }
 
     const Value* stats = data.Find("stats");
-    const Value* characterStats = stats != nullptr && stats->isDictionary() ? stats->asDictionary().Find("characterStats") : nullptr;
+    const Value* characterStats =
+        stats != nullptr && stats->isDictionary() ? stats->asDictionary().Find("characterStats") : nullptr;
     if (characterStats != nullptr && characterStats->isDictionary()) {
         long long runs = 0;
         for (const auto& entry : characterStats->asDictionary()) {
@@ -51,7 +53,8 @@ void UserDataMigration3::Rewrite(Serialization::ValueDictionary& data, Serializa
     }
 
     Value list = Value::MakeList();
-    for (const std::string& key : unlocks) list.asList().emplace_back(key);
+    for (const std::string& key : unlocks)
+        list.asList().emplace_back(key);
     Value* target = data.Find("unlocksData");
     if (target == nullptr || !target->isDictionary()) {
         data.Set("unlocksData", Value::MakeDictionary());

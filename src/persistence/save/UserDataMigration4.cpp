@@ -8,8 +8,8 @@
 namespace Vellgate::Persistence::Save {
 
 UserDataMigration4::UserDataMigration4()
-    : DataMigration(Engine::TypeRegistry::Default().Get<CloudSaveData>(), 3, 4, Accepts::ExactlyFrom, SaveSalts::UserData(3),
-                    SaveSalts::UserData(4)) {}
+    : DataMigration(Engine::TypeRegistry::Default().Get<CloudSaveData>(), 3, 4, Accepts::ExactlyFrom,
+                    SaveSalts::UserData(3), SaveSalts::UserData(4)) {}
 
 void UserDataMigration4::Rewrite(Serialization::ValueDictionary& data, Serialization::Serializer& serializer) const {
     (void)serializer;

@@ -8,8 +8,8 @@
 namespace Vellgate::Persistence::Save {
 
 UserDataMigration5::UserDataMigration5()
-    : DataMigration(Engine::TypeRegistry::Default().Get<CloudSaveData>(), 4, 5, Accepts::ExactlyFrom, SaveSalts::UserData(4),
-                    SaveSalts::UserData(5)) {}
+    : DataMigration(Engine::TypeRegistry::Default().Get<CloudSaveData>(), 4, 5, Accepts::ExactlyFrom,
+                    SaveSalts::UserData(4), SaveSalts::UserData(5)) {}
 
 void UserDataMigration5::Rewrite(Serialization::ValueDictionary& data, Serialization::Serializer& serializer) const {
     (void)serializer;

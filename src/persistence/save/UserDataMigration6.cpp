@@ -8,8 +8,8 @@
 namespace Vellgate::Persistence::Save {
 
 UserDataMigration6::UserDataMigration6()
-    : DataMigration(Engine::TypeRegistry::Default().Get<CloudSaveData>(), 5, 6, Accepts::ExactlyFrom, SaveSalts::UserData(5),
-                    SaveSalts::UserData(6)) {}
+    : DataMigration(Engine::TypeRegistry::Default().Get<CloudSaveData>(), 5, 6, Accepts::ExactlyFrom,
+                    SaveSalts::UserData(5), SaveSalts::UserData(6)) {}
 
 void UserDataMigration6::Rewrite(Serialization::ValueDictionary& data, Serialization::Serializer& serializer) const {
     (void)serializer;

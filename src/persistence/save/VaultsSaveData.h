@@ -2,15 +2,15 @@
 // Vaults owned and being hacked (user-data key "vaults"). The collections stay null
 // until the vault service creates them.
 
-#include <optional>
-#include <string>
-
 #include "engine/base/DateTime.h"
-#include "engine/base/TimeSpan.h"
 #include "engine/base/OrderedMap.h"
 #include "engine/base/OrderedSet.h"
-#include "hideout/upgrades/VaultType.h"
+#include "engine/base/TimeSpan.h"
 #include "hideout/upgrades/VaultState.h"
+#include "hideout/upgrades/VaultType.h"
+
+#include <optional>
+#include <string>
 
 namespace Engine {
 template <class T>

@@ -1,13 +1,5 @@
 #include "persistence/serialization/BsonReader.h"
 
-#include <algorithm>
-#include <bit>
-#include <cstring>
-#include <string>
-#include <vector>
-
-#include <fmt/format.h>
-
 #include "engine/base/Errors.h"
 #include "engine/base/Guid.h"
 #include "engine/base/Stream.h"
@@ -15,6 +7,13 @@
 #include "persistence/serialization/ConversionHelper.h"
 #include "persistence/serialization/Decimal.h"
 #include "persistence/serialization/ValueDictionary.h"
+
+#include <algorithm>
+#include <bit>
+#include <cstring>
+#include <fmt/format.h>
+#include <string>
+#include <vector>
 
 namespace Vellgate::Persistence::Serialization {
 
@@ -98,12 +97,16 @@ private:
 
     Value Element(std::uint8_t type, const std::string& name, std::size_t limit) {
         switch (type) {
-        case 0x01: return Value(std::bit_cast<double>(Int64(limit)));
+        case 0x01:
+            return Value(std::bit_cast<double>(Int64(limit)));
         case 0x02:
         case 0x0D:
-        case 0x0E: return Value(String(limit));
-        case 0x03: return Document(limit, false);
-        case 0x04: return Document(limit, true);
+        case 0x0E:
+            return Value(String(limit));
+        case 0x03:
+            return Document(limit, false);
+        case 0x04:
+            return Document(limit, true);
         case 0x05: {
             const std::int32_t n = Int32(limit);
             if (n < 0) throw Engine::InvalidDataError(fmt::format("Invalid BSON binary length {}.", n));
@@ -112,13 +115,15 @@ private:
             const std::uint8_t* p = _data.data() + _pos;
             _pos += static_cast<std::size_t>(n);
             if (subType == 0x04) {
-                if (n != 16) throw Engine::InvalidDataError(fmt::format("Invalid BSON GUID length {} for {}.", n, name));
+                if (n != 16)
+                    throw Engine::InvalidDataError(fmt::format("Invalid BSON GUID length {} for {}.", n, name));
                 return Value(Engine::Guid(std::span<const std::uint8_t>(p, 16)));
             }
             return Value(Value::Bytes(p, p + n));
         }
         case 0x06:
-        case 0x0A: return Value();
+        case 0x0A:
+            return Value();
         case 0x07: {
             Need(12, limit);
             const std::uint8_t* p = _data.data() + _pos;
@@ -129,15 +134,19 @@ private:
             Need(1, limit);
             return Value(_data[_pos++] != 0);
         }
-        case 0x09: return Value(ConversionHelper::FromBsonMilliseconds(Int64(limit)));
+        case 0x09:
+            return Value(ConversionHelper::FromBsonMilliseconds(Int64(limit)));
         case 0x0B: {
             std::string pattern = CString(limit);
             std::string options = CString(limit);
             return Value("/" + pattern + "/" + options);
         }
-        case 0x10: return Value(Int32(limit));
-        case 0x11: return Value(static_cast<std::uint64_t>(Int64(limit)));
-        case 0x12: return Value(Int64(limit));
+        case 0x10:
+            return Value(Int32(limit));
+        case 0x11:
+            return Value(static_cast<std::uint64_t>(Int64(limit)));
+        case 0x12:
+            return Value(Int64(limit));
         case 0x13: {
             const auto lo = static_cast<std::uint32_t>(Int32(limit));
             const auto mid = static_cast<std::uint32_t>(Int32(limit));
@@ -146,10 +155,12 @@ private:
             try {
                 return Value(Decimal(lo, mid, hi, flags));
             } catch (const Engine::ArgumentError&) {
-                throw Engine::InvalidDataError(fmt::format("Invalid BSON decimal for {}.", name), std::current_exception());
+                throw Engine::InvalidDataError(fmt::format("Invalid BSON decimal for {}.", name),
+                                               std::current_exception());
             }
         }
-        default: throw Engine::InvalidDataError(fmt::format("Unknown BSON type for {}: {}", name, static_cast<int>(type)));
+        default:
+            throw Engine::InvalidDataError(fmt::format("Unknown BSON type for {}: {}", name, static_cast<int>(type)));
         }
     }
 
@@ -162,7 +173,8 @@ private:
 
 } // namespace
 
-Value BsonReader::ReadDocument(std::span<const std::uint8_t> data, bool ignoreCase, std::size_t* consumed, int maxDepth) {
+Value BsonReader::ReadDocument(std::span<const std::uint8_t> data, bool ignoreCase, std::size_t* consumed,
+                               int maxDepth) {
     Reader reader(data, ignoreCase, maxDepth);
     Value v = reader.Document(data.size(), false);
     if (consumed != nullptr) {
@@ -184,7 +196,8 @@ Value BsonReader::ReadDocument(Engine::Stream& stream, bool ignoreCase, int maxD
     // stream cannot make us allocate it.
     std::size_t have = 4;
     while (have < static_cast<std::size_t>(length)) {
-        const std::size_t chunk = std::min<std::size_t>(static_cast<std::size_t>(length) - have, std::max<std::size_t>(have, 4096));
+        const std::size_t chunk =
+            std::min<std::size_t>(static_cast<std::size_t>(length) - have, std::max<std::size_t>(have, 4096));
         bytes.resize(have + chunk);
         stream.ReadExactly(std::span<std::uint8_t>(bytes.data() + have, chunk));
         have += chunk;

@@ -14,11 +14,11 @@
 // with the same key has already been added. Key: <name>". Ill-formed UTF-8
 // in names and strings reads as U+FFFD. The terminator byte is not checked.
 
+#include "persistence/serialization/Value.h"
+
 #include <cstddef>
 #include <cstdint>
 #include <span>
-
-#include "persistence/serialization/Value.h"
 
 namespace Engine {
 class Stream;

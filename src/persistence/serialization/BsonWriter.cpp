@@ -1,14 +1,14 @@
 #include "persistence/serialization/BsonWriter.h"
 
-#include <bit>
-#include <cstring>
-#include <string>
-
 #include "engine/base/Errors.h"
 #include "persistence/serialization/ConversionHelper.h"
 #include "persistence/serialization/Decimal.h"
 #include "persistence/serialization/Value.h"
 #include "persistence/serialization/ValueDictionary.h"
+
+#include <bit>
+#include <cstring>
+#include <string>
 
 namespace Vellgate::Persistence::Serialization {
 
@@ -151,25 +151,49 @@ void BsonWriter::WriteDecimal(std::string_view name, const Decimal& value) {
 
 void BsonWriter::WriteValue(std::string_view name, const Value& value) {
     switch (value.kind()) {
-    case ValueKind::Null: Null(name); return;
-    case ValueKind::Boolean: Bool(name, value.asBool()); return;
-    case ValueKind::String: String(name, value.asString()); return;
-    case ValueKind::Int32: Int32(name, value.asInt32()); return;
-    case ValueKind::Int64: Int64(name, value.asInt64()); return;
-    case ValueKind::UInt64: UInt64(name, value.asUInt64()); return;
-    case ValueKind::Double: Double(name, value.asDouble()); return;
-    case ValueKind::Decimal: WriteDecimal(name, value.asDecimal()); return;
-    case ValueKind::Bytes: Binary(name, 0x00, value.asBytes()); return;
-    case ValueKind::Guid: WriteGuid(name, value.asGuid()); return;
-    case ValueKind::DateTime: WriteDateTime(name, value.asDateTime()); return;
+    case ValueKind::Null:
+        Null(name);
+        return;
+    case ValueKind::Boolean:
+        Bool(name, value.asBool());
+        return;
+    case ValueKind::String:
+        String(name, value.asString());
+        return;
+    case ValueKind::Int32:
+        Int32(name, value.asInt32());
+        return;
+    case ValueKind::Int64:
+        Int64(name, value.asInt64());
+        return;
+    case ValueKind::UInt64:
+        UInt64(name, value.asUInt64());
+        return;
+    case ValueKind::Double:
+        Double(name, value.asDouble());
+        return;
+    case ValueKind::Decimal:
+        WriteDecimal(name, value.asDecimal());
+        return;
+    case ValueKind::Bytes:
+        Binary(name, 0x00, value.asBytes());
+        return;
+    case ValueKind::Guid:
+        WriteGuid(name, value.asGuid());
+        return;
+    case ValueKind::DateTime:
+        WriteDateTime(name, value.asDateTime());
+        return;
     case ValueKind::List:
         BeginArray(name);
-        for (const Value& v : value.asList()) WriteValue({}, v);
+        for (const Value& v : value.asList())
+            WriteValue({}, v);
         EndArray();
         return;
     case ValueKind::Dictionary:
         BeginDocument(name);
-        for (const auto& e : value.asDictionary()) WriteValue(e.key, e.value);
+        for (const auto& e : value.asDictionary())
+            WriteValue(e.key, e.value);
         EndDocument();
         return;
     }
@@ -178,7 +202,8 @@ void BsonWriter::WriteValue(std::string_view name, const Value& value) {
 void BsonWriter::WriteRootValue(const Value& value) {
     if (!value.isDictionary()) throw Engine::NotSupportedError("Unsupported type.");
     BeginRoot();
-    for (const auto& e : value.asDictionary()) WriteValue(e.key, e.value);
+    for (const auto& e : value.asDictionary())
+        WriteValue(e.key, e.value);
     EndRoot();
 }
 

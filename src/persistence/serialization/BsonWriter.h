@@ -10,14 +10,14 @@
 // JSON writer: re-entering one is InvalidOperationError "Cyclic reference
 // detected in object"; nesting deeper than maxDepth is InvalidOperationError.
 
+#include "engine/base/DateTime.h"
+#include "engine/base/Guid.h"
+#include "persistence/serialization/ValueFwd.h"
+
 #include <cstdint>
 #include <span>
 #include <string_view>
 #include <vector>
-
-#include "engine/base/DateTime.h"
-#include "engine/base/Guid.h"
-#include "persistence/serialization/ValueFwd.h"
 
 namespace Vellgate::Persistence::Serialization {
 

@@ -26,17 +26,33 @@ Engine::DateTime ConversionHelper::FromBsonMilliseconds(std::int64_t ms) {
 std::optional<std::string> ConversionHelper::ValueAsString(const Value& value) {
     std::string s;
     switch (value.kind()) {
-    case ValueKind::String: return value.asString();
-    case ValueKind::Boolean: return std::string(value.asBool() ? "True" : "False");
-    case ValueKind::Int32: Engine::InvariantNumber::AppendInt64(s, value.asInt32()); return s;
-    case ValueKind::Int64: Engine::InvariantNumber::AppendInt64(s, value.asInt64()); return s;
-    case ValueKind::UInt64: Engine::InvariantNumber::AppendUInt64(s, value.asUInt64()); return s;
-    case ValueKind::Double: Engine::InvariantNumber::AppendDouble(s, value.asDouble()); return s;
-    case ValueKind::Decimal: return value.asDecimal().ToString();
-    case ValueKind::Guid: return value.asGuid().ToString();
-    case ValueKind::DateTime: Engine::Json::StoredDateTime::Append(s, value.asDateTime()); return s;
-    case ValueKind::Bytes: return Engine::Base64::Encode(value.asBytes());
-    default: return std::nullopt;
+    case ValueKind::String:
+        return value.asString();
+    case ValueKind::Boolean:
+        return std::string(value.asBool() ? "True" : "False");
+    case ValueKind::Int32:
+        Engine::InvariantNumber::AppendInt64(s, value.asInt32());
+        return s;
+    case ValueKind::Int64:
+        Engine::InvariantNumber::AppendInt64(s, value.asInt64());
+        return s;
+    case ValueKind::UInt64:
+        Engine::InvariantNumber::AppendUInt64(s, value.asUInt64());
+        return s;
+    case ValueKind::Double:
+        Engine::InvariantNumber::AppendDouble(s, value.asDouble());
+        return s;
+    case ValueKind::Decimal:
+        return value.asDecimal().ToString();
+    case ValueKind::Guid:
+        return value.asGuid().ToString();
+    case ValueKind::DateTime:
+        Engine::Json::StoredDateTime::Append(s, value.asDateTime());
+        return s;
+    case ValueKind::Bytes:
+        return Engine::Base64::Encode(value.asBytes());
+    default:
+        return std::nullopt;
     }
 }
 

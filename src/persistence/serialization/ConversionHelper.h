@@ -3,12 +3,12 @@
 // stored as engine/json's StoredDateTime says (UTC round-trip text;
 // sentinels and unspecified values unconverted).
 
+#include "engine/base/DateTime.h"
+#include "persistence/serialization/ValueFwd.h"
+
 #include <cstdint>
 #include <optional>
 #include <string>
-
-#include "engine/base/DateTime.h"
-#include "persistence/serialization/ValueFwd.h"
 
 namespace Vellgate::Persistence::Serialization {
 

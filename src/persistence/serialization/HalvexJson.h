@@ -4,13 +4,13 @@
 // files, strict for outside data; see JsonParseOptions), Serializer writes
 // pure ASCII with two-space indentation and line feeds.
 
-#include <string>
-#include <string_view>
-
 #include "persistence/serialization/JsonParseOptions.h"
 #include "persistence/serialization/JsonParser.h"
 #include "persistence/serialization/JsonWriter.h"
 #include "persistence/serialization/Value.h"
+
+#include <string>
+#include <string_view>
 
 namespace Vellgate::Persistence::Serialization {
 

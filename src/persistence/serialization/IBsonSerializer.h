@@ -15,7 +15,8 @@ class IBsonSerializer {
 public:
     virtual ~IBsonSerializer() = default;
     // Appends one document; value null is ArgumentNullError "obj".
-    virtual void WriteBsonObject(const Engine::TypeInfo& type, const void* value, std::vector<std::uint8_t>& writer) = 0;
+    virtual void WriteBsonObject(const Engine::TypeInfo& type, const void* value,
+                                 std::vector<std::uint8_t>& writer) = 0;
     virtual void ReadBsonObject(const Engine::TypeInfo& type, void* target, std::span<const std::uint8_t> reader) = 0;
 };
 

@@ -21,7 +21,8 @@ public:
     // value null is ArgumentNullError "value".
     virtual void WriteObject(const Engine::TypeInfo& type, const void* value, Engine::Stream& outputStream) = 0;
     // Replaces the content of target (an object of type).
-    virtual void ReadObject(const Engine::TypeInfo& type, void* target, Engine::Stream& inputStream, bool allowBuffering) = 0;
+    virtual void ReadObject(const Engine::TypeInfo& type, void* target, Engine::Stream& inputStream,
+                            bool allowBuffering) = 0;
     // The untyped tree of a whole stored payload. Unlike ReadObject's
     // lenient reading, a payload that cannot be read to its end (a malformed
     // container, no value, text after the value) is a FormatError.

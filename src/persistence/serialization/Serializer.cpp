@@ -1,11 +1,5 @@
 #include "persistence/serialization/Serializer.h"
 
-#include <cmath>
-#include <cstring>
-#include <limits>
-#include <typeindex>
-#include <utility>
-
 #include "core/streams/StreamExtensions.h"
 #include "core/streams/UnbufferedStreamReader.h"
 #include "engine/base/Base64.h"
@@ -15,6 +9,7 @@
 #include "engine/base/InvariantNumber.h"
 #include "engine/base/Stream.h"
 #include "engine/base/TimeSpan.h"
+#include "engine/json/StoredDateTime.h"
 #include "engine/reflect/EnumInfo.h"
 #include "engine/reflect/FieldInfo.h"
 #include "engine/reflect/MapAdapter.h"
@@ -29,12 +24,17 @@
 #include "persistence/serialization/BsonWriter.h"
 #include "persistence/serialization/ConversionError.h"
 #include "persistence/serialization/ConversionHelper.h"
-#include "engine/json/StoredDateTime.h"
 #include "persistence/serialization/Decimal.h"
 #include "persistence/serialization/JsonParser.h"
 #include "persistence/serialization/JsonWriter.h"
 #include "persistence/serialization/Value.h"
 #include "persistence/serialization/ValueDictionary.h"
+
+#include <cmath>
+#include <cstring>
+#include <limits>
+#include <typeindex>
+#include <utility>
 
 namespace Vellgate::Persistence::Serialization {
 
@@ -194,22 +194,54 @@ public:
             return;
         }
         switch (t.kind()) {
-        case TypeKind::Bool: _e.Bool(*static_cast<const bool*>(p)); return;
-        case TypeKind::Int8: _e.Int32(*static_cast<const std::int8_t*>(p)); return;
-        case TypeKind::UInt8: _e.Int32(*static_cast<const std::uint8_t*>(p)); return;
-        case TypeKind::Int16: _e.Int32(*static_cast<const std::int16_t*>(p)); return;
-        case TypeKind::UInt16: _e.Int32(*static_cast<const std::uint16_t*>(p)); return;
-        case TypeKind::Int32: _e.Int32(*static_cast<const std::int32_t*>(p)); return;
-        case TypeKind::UInt32: _e.UInt32(*static_cast<const std::uint32_t*>(p)); return;
-        case TypeKind::Int64: _e.Int64(*static_cast<const std::int64_t*>(p)); return;
-        case TypeKind::UInt64: _e.UInt64(*static_cast<const std::uint64_t*>(p)); return;
-        case TypeKind::Float: _e.Float(*static_cast<const float*>(p)); return;
-        case TypeKind::Double: _e.Double(*static_cast<const double*>(p)); return;
-        case TypeKind::String: _e.String(*static_cast<const std::string*>(p)); return;
-        case TypeKind::Enum: _e.String(EnumText(t, p)); return;
-        case TypeKind::DateTime: _e.DateTime(*static_cast<const Engine::DateTime*>(p)); return;
-        case TypeKind::TimeSpan: _e.String(static_cast<const Engine::TimeSpan*>(p)->ToString()); return;
-        case TypeKind::Guid: _e.Guid(*static_cast<const Engine::Guid*>(p)); return;
+        case TypeKind::Bool:
+            _e.Bool(*static_cast<const bool*>(p));
+            return;
+        case TypeKind::Int8:
+            _e.Int32(*static_cast<const std::int8_t*>(p));
+            return;
+        case TypeKind::UInt8:
+            _e.Int32(*static_cast<const std::uint8_t*>(p));
+            return;
+        case TypeKind::Int16:
+            _e.Int32(*static_cast<const std::int16_t*>(p));
+            return;
+        case TypeKind::UInt16:
+            _e.Int32(*static_cast<const std::uint16_t*>(p));
+            return;
+        case TypeKind::Int32:
+            _e.Int32(*static_cast<const std::int32_t*>(p));
+            return;
+        case TypeKind::UInt32:
+            _e.UInt32(*static_cast<const std::uint32_t*>(p));
+            return;
+        case TypeKind::Int64:
+            _e.Int64(*static_cast<const std::int64_t*>(p));
+            return;
+        case TypeKind::UInt64:
+            _e.UInt64(*static_cast<const std::uint64_t*>(p));
+            return;
+        case TypeKind::Float:
+            _e.Float(*static_cast<const float*>(p));
+            return;
+        case TypeKind::Double:
+            _e.Double(*static_cast<const double*>(p));
+            return;
+        case TypeKind::String:
+            _e.String(*static_cast<const std::string*>(p));
+            return;
+        case TypeKind::Enum:
+            _e.String(EnumText(t, p));
+            return;
+        case TypeKind::DateTime:
+            _e.DateTime(*static_cast<const Engine::DateTime*>(p));
+            return;
+        case TypeKind::TimeSpan:
+            _e.String(static_cast<const Engine::TimeSpan*>(p)->ToString());
+            return;
+        case TypeKind::Guid:
+            _e.Guid(*static_cast<const Engine::Guid*>(p));
+            return;
         case TypeKind::Optional: {
             const void* inner = t.optional()->Value(p);
             if (inner == nullptr) _e.Null();
@@ -242,7 +274,8 @@ public:
             _e.BeginArray();
             const std::size_t n = seq.Size(p);
             const TypeInfo& et = seq.elementType();
-            for (std::size_t i = 0; i < n; ++i) Write(et, seq.At(p, i));
+            for (std::size_t i = 0; i < n; ++i)
+                Write(et, seq.At(p, i));
             _e.EndArray();
             return;
         }
@@ -265,7 +298,9 @@ public:
             _e.EndObject();
             return;
         }
-        case TypeKind::Record: WriteRecord(t, p); return;
+        case TypeKind::Record:
+            WriteRecord(t, p);
+            return;
         default:
             throw Engine::NotSupportedError("Type " + t.fullName() + " cannot be serialized.");
         }
@@ -278,8 +313,7 @@ public:
             const void* self = t == &type ? p : type.CastTo(const_cast<void*>(p), *t);
             for (const Engine::FieldInfo& f : t->fields()) {
                 if (!f.isPublic() || f.isStatic()) continue;
-                const void* at = &f.declaringType() == t ? f.Address(self)
-                                                         : type.FieldAddress(const_cast<void*>(p), f);
+                const void* at = &f.declaringType() == t ? f.Address(self) : type.FieldAddress(const_cast<void*>(p), f);
                 if (IsNull(f.type(), at)) continue;
                 _e.Name(f.name());
                 Write(f.type(), at);
@@ -301,23 +335,41 @@ public:
     static std::string KeyText(const TypeInfo& t, const void* k) {
         std::string s;
         switch (t.kind()) {
-        case TypeKind::String: return *static_cast<const std::string*>(k);
-        case TypeKind::Enum: return EnumText(t, k);
-        case TypeKind::Bool: return *static_cast<const bool*>(k) ? "True" : "False";
-        case TypeKind::Int8: return Engine::InvariantNumber::ToString(*static_cast<const std::int8_t*>(k));
-        case TypeKind::UInt8: return Engine::InvariantNumber::ToString(*static_cast<const std::uint8_t*>(k));
-        case TypeKind::Int16: return Engine::InvariantNumber::ToString(*static_cast<const std::int16_t*>(k));
-        case TypeKind::UInt16: return Engine::InvariantNumber::ToString(*static_cast<const std::uint16_t*>(k));
-        case TypeKind::Int32: return Engine::InvariantNumber::ToString(*static_cast<const std::int32_t*>(k));
-        case TypeKind::UInt32: return Engine::InvariantNumber::ToString(*static_cast<const std::uint32_t*>(k));
-        case TypeKind::Int64: return Engine::InvariantNumber::ToString(*static_cast<const std::int64_t*>(k));
-        case TypeKind::UInt64: return Engine::InvariantNumber::ToString(*static_cast<const std::uint64_t*>(k));
-        case TypeKind::Float: return Engine::InvariantNumber::ToString(*static_cast<const float*>(k));
-        case TypeKind::Double: return Engine::InvariantNumber::ToString(*static_cast<const double*>(k));
-        case TypeKind::Guid: return static_cast<const Engine::Guid*>(k)->ToString();
-        case TypeKind::TimeSpan: return static_cast<const Engine::TimeSpan*>(k)->ToString();
-        case TypeKind::DateTime: Engine::Json::StoredDateTime::Append(s, *static_cast<const Engine::DateTime*>(k)); return s;
-        default: throw Engine::NotSupportedError("Type " + t.fullName() + " cannot be a dictionary key.");
+        case TypeKind::String:
+            return *static_cast<const std::string*>(k);
+        case TypeKind::Enum:
+            return EnumText(t, k);
+        case TypeKind::Bool:
+            return *static_cast<const bool*>(k) ? "True" : "False";
+        case TypeKind::Int8:
+            return Engine::InvariantNumber::ToString(*static_cast<const std::int8_t*>(k));
+        case TypeKind::UInt8:
+            return Engine::InvariantNumber::ToString(*static_cast<const std::uint8_t*>(k));
+        case TypeKind::Int16:
+            return Engine::InvariantNumber::ToString(*static_cast<const std::int16_t*>(k));
+        case TypeKind::UInt16:
+            return Engine::InvariantNumber::ToString(*static_cast<const std::uint16_t*>(k));
+        case TypeKind::Int32:
+            return Engine::InvariantNumber::ToString(*static_cast<const std::int32_t*>(k));
+        case TypeKind::UInt32:
+            return Engine::InvariantNumber::ToString(*static_cast<const std::uint32_t*>(k));
+        case TypeKind::Int64:
+            return Engine::InvariantNumber::ToString(*static_cast<const std::int64_t*>(k));
+        case TypeKind::UInt64:
+            return Engine::InvariantNumber::ToString(*static_cast<const std::uint64_t*>(k));
+        case TypeKind::Float:
+            return Engine::InvariantNumber::ToString(*static_cast<const float*>(k));
+        case TypeKind::Double:
+            return Engine::InvariantNumber::ToString(*static_cast<const double*>(k));
+        case TypeKind::Guid:
+            return static_cast<const Engine::Guid*>(k)->ToString();
+        case TypeKind::TimeSpan:
+            return static_cast<const Engine::TimeSpan*>(k)->ToString();
+        case TypeKind::DateTime:
+            Engine::Json::StoredDateTime::Append(s, *static_cast<const Engine::DateTime*>(k));
+            return s;
+        default:
+            throw Engine::NotSupportedError("Type " + t.fullName() + " cannot be a dictionary key.");
         }
     }
 
@@ -378,7 +430,9 @@ private:
     static bool IntegerFrom(const Value& v, T& out) {
         long double x = 0;
         switch (v.kind()) {
-        case ValueKind::Int32: x = v.asInt32(); break;
+        case ValueKind::Int32:
+            x = v.asInt32();
+            break;
         case ValueKind::Int64: {
             const std::int64_t i = v.asInt64();
             if constexpr (std::is_signed_v<T>) {
@@ -386,7 +440,8 @@ private:
                     i > static_cast<std::int64_t>(std::numeric_limits<T>::max()))
                     throw Engine::OverflowError();
             } else {
-                if (i < 0 || static_cast<std::uint64_t>(i) > std::numeric_limits<T>::max()) throw Engine::OverflowError();
+                if (i < 0 || static_cast<std::uint64_t>(i) > std::numeric_limits<T>::max())
+                    throw Engine::OverflowError();
             }
             out = static_cast<T>(i);
             return true;
@@ -403,8 +458,12 @@ private:
             x = std::nearbyint(d); // ties to even under the default rounding mode
             break;
         }
-        case ValueKind::Decimal: x = std::nearbyint(v.asDecimal().ToDouble()); break;
-        case ValueKind::Boolean: x = v.asBool() ? 1 : 0; break;
+        case ValueKind::Decimal:
+            x = std::nearbyint(v.asDecimal().ToDouble());
+            break;
+        case ValueKind::Boolean:
+            x = v.asBool() ? 1 : 0;
+            break;
         case ValueKind::String: {
             if constexpr (std::is_signed_v<T>) {
                 std::int64_t i = 0;
@@ -419,9 +478,11 @@ private:
             }
             break;
         }
-        default: return false;
+        default:
+            return false;
         }
-        if (x < static_cast<long double>(std::numeric_limits<T>::min()) || x > static_cast<long double>(std::numeric_limits<T>::max()))
+        if (x < static_cast<long double>(std::numeric_limits<T>::min()) ||
+            x > static_cast<long double>(std::numeric_limits<T>::max()))
             throw Engine::OverflowError();
         out = static_cast<T>(x);
         return true;
@@ -429,16 +490,29 @@ private:
 
     static bool DoubleFrom(const Value& v, double& out) {
         switch (v.kind()) {
-        case ValueKind::Int32: out = v.asInt32(); return true;
-        case ValueKind::Int64: out = static_cast<double>(v.asInt64()); return true;
-        case ValueKind::UInt64: out = static_cast<double>(v.asUInt64()); return true;
-        case ValueKind::Double: out = v.asDouble(); return true;
-        case ValueKind::Decimal: out = v.asDecimal().ToDouble(); return true;
-        case ValueKind::Boolean: out = v.asBool() ? 1.0 : 0.0; return true;
+        case ValueKind::Int32:
+            out = v.asInt32();
+            return true;
+        case ValueKind::Int64:
+            out = static_cast<double>(v.asInt64());
+            return true;
+        case ValueKind::UInt64:
+            out = static_cast<double>(v.asUInt64());
+            return true;
+        case ValueKind::Double:
+            out = v.asDouble();
+            return true;
+        case ValueKind::Decimal:
+            out = v.asDecimal().ToDouble();
+            return true;
+        case ValueKind::Boolean:
+            out = v.asBool() ? 1.0 : 0.0;
+            return true;
         case ValueKind::String:
             if (!Engine::InvariantNumber::TryParseDouble(v.asString(), out)) throw Engine::FormatError();
             return true;
-        default: return false;
+        default:
+            return false;
         }
     }
 
@@ -459,13 +533,17 @@ private:
             while (!s.empty()) {
                 const auto comma = s.find(',');
                 std::string_view part = s.substr(0, comma);
-                while (!part.empty() && part.front() == ' ') part.remove_prefix(1);
-                while (!part.empty() && part.back() == ' ') part.remove_suffix(1);
+                while (!part.empty() && part.front() == ' ')
+                    part.remove_prefix(1);
+                while (!part.empty() && part.back() == ' ')
+                    part.remove_suffix(1);
                 std::int64_t number = 0;
                 const Engine::EnumInfo::Entry* found = nullptr;
                 for (const auto& e : info.entries()) {
-                    if (e.name.size() == part.size() && std::equal(part.begin(), part.end(), e.name.begin(), [](char a, char b) {
-                            return std::tolower(static_cast<unsigned char>(a)) == std::tolower(static_cast<unsigned char>(b));
+                    if (e.name.size() == part.size() &&
+                        std::equal(part.begin(), part.end(), e.name.begin(), [](char a, char b) {
+                            return std::tolower(static_cast<unsigned char>(a)) ==
+                                   std::tolower(static_cast<unsigned char>(b));
                         })) {
                         found = &e;
                         break;
@@ -497,7 +575,8 @@ private:
     }
 
     static Engine::DateTime ParseDate(const std::string& s) {
-        return Engine::DateTime::Parse(s, Engine::DateTimeStyles::AllowWhiteSpaces | Engine::DateTimeStyles::AssumeUniversal |
+        return Engine::DateTime::Parse(s, Engine::DateTimeStyles::AllowWhiteSpaces |
+                                              Engine::DateTimeStyles::AssumeUniversal |
                                               Engine::DateTimeStyles::AdjustToUniversal);
     }
 
@@ -611,35 +690,59 @@ private:
         }
         if (v.isNull()) {
             switch (kind) {
-            case TypeKind::Pointer: t.pointer()->Reset(target); return true;
-            case TypeKind::String: static_cast<std::string*>(target)->clear(); return true;
+            case TypeKind::Pointer:
+                t.pointer()->Reset(target);
+                return true;
+            case TypeKind::String:
+                static_cast<std::string*>(target)->clear();
+                return true;
             case TypeKind::Sequence:
             case TypeKind::Map:
             case TypeKind::Set:
-            case TypeKind::Record: SetDefault(t, target); return true;
-            default: return false;
+            case TypeKind::Record:
+                SetDefault(t, target);
+                return true;
+            default:
+                return false;
             }
         }
         if (IsDecimal(t)) {
             Decimal& out = *static_cast<Decimal*>(target);
             switch (v.kind()) {
-            case ValueKind::Decimal: out = v.asDecimal(); return true;
-            case ValueKind::Int32: out = Decimal::FromInt64(v.asInt32()); return true;
-            case ValueKind::Int64: out = Decimal::FromInt64(v.asInt64()); return true;
-            case ValueKind::UInt64: out = Decimal::Parse(Engine::InvariantNumber::ToString(v.asUInt64())); return true;
-            case ValueKind::Double: out = Decimal::Parse(Engine::InvariantNumber::ToString(v.asDouble())); return true;
-            case ValueKind::String: out = Decimal::Parse(v.asString()); return true;
-            default: return false;
+            case ValueKind::Decimal:
+                out = v.asDecimal();
+                return true;
+            case ValueKind::Int32:
+                out = Decimal::FromInt64(v.asInt32());
+                return true;
+            case ValueKind::Int64:
+                out = Decimal::FromInt64(v.asInt64());
+                return true;
+            case ValueKind::UInt64:
+                out = Decimal::Parse(Engine::InvariantNumber::ToString(v.asUInt64()));
+                return true;
+            case ValueKind::Double:
+                out = Decimal::Parse(Engine::InvariantNumber::ToString(v.asDouble()));
+                return true;
+            case ValueKind::String:
+                out = Decimal::Parse(v.asString());
+                return true;
+            default:
+                return false;
             }
         }
         switch (kind) {
         case TypeKind::Bool:
             switch (v.kind()) {
-            case ValueKind::Boolean: *static_cast<bool*>(target) = v.asBool(); return true;
+            case ValueKind::Boolean:
+                *static_cast<bool*>(target) = v.asBool();
+                return true;
             case ValueKind::String: {
                 std::string s = v.asString();
-                while (!s.empty() && s.back() == ' ') s.pop_back();
-                while (!s.empty() && s.front() == ' ') s.erase(s.begin());
+                while (!s.empty() && s.back() == ' ')
+                    s.pop_back();
+                while (!s.empty() && s.front() == ' ')
+                    s.erase(s.begin());
                 if (KeyEquals(true, s, "true")) *static_cast<bool*>(target) = true;
                 else if (KeyEquals(true, s, "false")) *static_cast<bool*>(target) = false;
                 else throw Engine::FormatError("String '" + v.asString() + "' was not recognized as a valid Boolean.");
@@ -652,23 +755,34 @@ private:
                 return true;
             }
             }
-        case TypeKind::Int8: return Integer<std::int8_t>(target, v);
-        case TypeKind::UInt8: return Integer<std::uint8_t>(target, v);
-        case TypeKind::Int16: return Integer<std::int16_t>(target, v);
-        case TypeKind::UInt16: return Integer<std::uint16_t>(target, v);
-        case TypeKind::Int32: return Integer<std::int32_t>(target, v);
-        case TypeKind::UInt32: return Integer<std::uint32_t>(target, v);
-        case TypeKind::Int64: return Integer<std::int64_t>(target, v);
-        case TypeKind::UInt64: return Integer<std::uint64_t>(target, v);
+        case TypeKind::Int8:
+            return Integer<std::int8_t>(target, v);
+        case TypeKind::UInt8:
+            return Integer<std::uint8_t>(target, v);
+        case TypeKind::Int16:
+            return Integer<std::int16_t>(target, v);
+        case TypeKind::UInt16:
+            return Integer<std::uint16_t>(target, v);
+        case TypeKind::Int32:
+            return Integer<std::int32_t>(target, v);
+        case TypeKind::UInt32:
+            return Integer<std::uint32_t>(target, v);
+        case TypeKind::Int64:
+            return Integer<std::int64_t>(target, v);
+        case TypeKind::UInt64:
+            return Integer<std::uint64_t>(target, v);
         case TypeKind::Float: {
             double d = 0;
             if (!DoubleFrom(v, d)) return false;
             *static_cast<float*>(target) = static_cast<float>(d);
             return true;
         }
-        case TypeKind::Double: return DoubleFrom(v, *static_cast<double*>(target));
-        case TypeKind::String: return String(target, v);
-        case TypeKind::Enum: return Enum(t, target, v);
+        case TypeKind::Double:
+            return DoubleFrom(v, *static_cast<double*>(target));
+        case TypeKind::String:
+            return String(target, v);
+        case TypeKind::Enum:
+            return Enum(t, target, v);
         case TypeKind::DateTime:
             if (v.kind() == ValueKind::DateTime) {
                 *static_cast<Engine::DateTime*>(target) = v.asDateTime();
@@ -710,7 +824,8 @@ private:
             const Engine::SequenceAdapter& seq = *t.sequence();
             seq.Clear(target);
             seq.Reserve(target, v.asList().size());
-            for (const Value& e : v.asList()) Convert(seq.elementType(), seq.Append(target), e, {});
+            for (const Value& e : v.asList())
+                Convert(seq.elementType(), seq.Append(target), e, {});
             return true;
         }
         case TypeKind::Set: {
@@ -739,9 +854,11 @@ private:
         }
         case TypeKind::Pointer: {
             const Engine::PointerAdapter& ptr = *t.pointer();
-            if (!ptr.isOwning()) throw Engine::NotSupportedError("Cannot read a reference to " + ptr.pointeeType().fullName() + ".");
+            if (!ptr.isOwning())
+                throw Engine::NotSupportedError("Cannot read a reference to " + ptr.pointeeType().fullName() + ".");
             const TypeInfo& pt = ptr.pointeeType();
-            if (pt.isAbstract()) throw Engine::NotSupportedError("Cannot instantiate " + pt.fullName() + ", abstract type.");
+            if (pt.isAbstract())
+                throw Engine::NotSupportedError("Cannot instantiate " + pt.fullName() + ", abstract type.");
             void* obj = ptr.Emplace(target, pt);
             Convert(pt, obj, v, member);
             return true;
@@ -780,10 +897,14 @@ bool Serializer::CanBeBsonObject(const TypeInfo& type) {
     if (IsTree(type)) return true;
     switch (type.kind()) {
     case TypeKind::Record:
-    case TypeKind::Map: return true;
-    case TypeKind::Pointer: return CanBeBsonObject(type.pointer()->pointeeType());
-    case TypeKind::Optional: return CanBeBsonObject(type.optional()->valueType());
-    default: return false;
+    case TypeKind::Map:
+        return true;
+    case TypeKind::Pointer:
+        return CanBeBsonObject(type.pointer()->pointeeType());
+    case TypeKind::Optional:
+        return CanBeBsonObject(type.optional()->valueType());
+    default:
+        return false;
     }
 }
 
@@ -828,7 +949,8 @@ void Serializer::WriteObject(const TypeInfo& type, const void* value, Engine::St
         outputStream.Flush();
         return;
     }
-    throw Engine::NotSupportedError("Serializer format not supported: " + std::to_string(static_cast<int>(serializerFormat)));
+    throw Engine::NotSupportedError("Serializer format not supported: " +
+                                    std::to_string(static_cast<int>(serializerFormat)));
 }
 
 Value Serializer::ParseJson(std::string_view text) const { return ParseJson(text, false); }
@@ -854,7 +976,8 @@ Value Serializer::ReadTree(Engine::Stream& inputStream, bool allowBuffering, boo
     } else if (serializerFormat == SerializerFormat::Bson) {
         bson = true;
     } else if (serializerFormat != SerializerFormat::Json) {
-        throw Engine::NotSupportedError("Serializer format not supported: " + std::to_string(static_cast<int>(serializerFormat)));
+        throw Engine::NotSupportedError("Serializer format not supported: " +
+                                        std::to_string(static_cast<int>(serializerFormat)));
     }
     if (bson) return BsonReader::ReadDocument(inputStream, ignoreCase);
     if (!allowBuffering) {
@@ -886,6 +1009,8 @@ void Serializer::ConvertValue(const TypeInfo& type, void* target, const Value& v
     c.Convert(type, target, value, {});
 }
 
-void Serializer::Reflect(Engine::TypeBuilder<Serializer>& t) { t.Name("Serializer").Implements<ISerializer>().Implements<IJsonSerializer>().Implements<IBsonSerializer>(); }
+void Serializer::Reflect(Engine::TypeBuilder<Serializer>& t) {
+    t.Name("Serializer").Implements<ISerializer>().Implements<IJsonSerializer>().Implements<IBsonSerializer>();
+}
 
 } // namespace Vellgate::Persistence::Serialization

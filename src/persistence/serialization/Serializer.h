@@ -28,6 +28,12 @@
 // once after construction. Cycles through pointers are InvalidOperationError
 // "Cyclic reference detected in object".
 
+#include "persistence/serialization/IBsonSerializer.h"
+#include "persistence/serialization/IJsonSerializer.h"
+#include "persistence/serialization/ISerializer.h"
+#include "persistence/serialization/SerializerFormat.h"
+#include "persistence/serialization/ValueFwd.h"
+
 #include <cstdint>
 #include <map>
 #include <memory>
@@ -35,12 +41,6 @@
 #include <string>
 #include <string_view>
 #include <vector>
-
-#include "persistence/serialization/IBsonSerializer.h"
-#include "persistence/serialization/IJsonSerializer.h"
-#include "persistence/serialization/ISerializer.h"
-#include "persistence/serialization/SerializerFormat.h"
-#include "persistence/serialization/ValueFwd.h"
 
 namespace Engine {
 template <class T>
@@ -65,7 +65,8 @@ public:
     void WriteBsonObject(const Engine::TypeInfo& type, const void* value, std::vector<std::uint8_t>& writer) override;
     void ReadBsonObject(const Engine::TypeInfo& type, void* target, std::span<const std::uint8_t> reader) override;
     void WriteObject(const Engine::TypeInfo& type, const void* value, Engine::Stream& outputStream) override;
-    void ReadObject(const Engine::TypeInfo& type, void* target, Engine::Stream& inputStream, bool allowBuffering) override;
+    void ReadObject(const Engine::TypeInfo& type, void* target, Engine::Stream& inputStream,
+                    bool allowBuffering) override;
     Value ReadDocument(Engine::Stream& inputStream) override;
     void ConvertValue(const Engine::TypeInfo& type, void* target, const Value& value) override;
 

@@ -2,17 +2,17 @@
 // Typed forms of the serializer's operations. T must be known to the
 // default type registry (records registered through their Reflect).
 
-#include <cstdint>
-#include <span>
-#include <string>
-#include <string_view>
-#include <vector>
-
 #include "engine/base/MemoryStream.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "persistence/serialization/IBsonSerializer.h"
 #include "persistence/serialization/IJsonSerializer.h"
 #include "persistence/serialization/ISerializer.h"
+
+#include <cstdint>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
 
 namespace Vellgate::Persistence::Serialization {
 

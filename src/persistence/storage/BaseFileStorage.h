@@ -3,9 +3,9 @@
 // payload codec. Every error of the file layer and of the codec reaches the
 // caller unchanged. A null directory is ArgumentNullError "directory".
 
-#include <memory>
-
 #include "persistence/storage/IStorage.h"
+
+#include <memory>
 
 namespace Engine {
 class Stream;

@@ -1,11 +1,11 @@
 #include "persistence/storage/BsonFileStorage.h"
 
-#include <vector>
-
 #include "core/streams/StreamExtensions.h"
 #include "engine/base/Errors.h"
 #include "engine/base/Stream.h"
 #include "persistence/serialization/IBsonSerializer.h"
+
+#include <vector>
 
 namespace Vellgate::Persistence::Storage {
 

@@ -2,9 +2,9 @@
 // A storage whose entries hold one BSON document.
 // A null bsonSerializer is ArgumentNullError "bsonSerializer".
 
-#include <memory>
-
 #include "persistence/storage/BaseFileStorage.h"
+
+#include <memory>
 
 namespace Vellgate::Persistence::Serialization {
 class IBsonSerializer;
@@ -14,7 +14,8 @@ namespace Vellgate::Persistence::Storage {
 
 class BsonFileStorage final : public BaseFileStorage {
 public:
-    BsonFileStorage(std::shared_ptr<IDirectory> directory, std::shared_ptr<Serialization::IBsonSerializer> bsonSerializer);
+    BsonFileStorage(std::shared_ptr<IDirectory> directory,
+                    std::shared_ptr<Serialization::IBsonSerializer> bsonSerializer);
 
 protected:
     void WriteObject(const Engine::TypeInfo& type, const void* obj, Engine::Stream& outputStream) override;

@@ -1,13 +1,13 @@
 #include "persistence/storage/FileOperations.h"
 
+#include "engine/base/Errors.h"
+#include "engine/base/FileStream.h"
+
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <fcntl.h>
 #include <unistd.h>
-
-#include "engine/base/Errors.h"
-#include "engine/base/FileStream.h"
 
 namespace Vellgate::Persistence::Storage {
 
@@ -30,7 +30,8 @@ void FileOperations::SyncFolder(const std::string& folder) {
     const int err = errno;
     ::close(fd);
     // Some file systems cannot sync a directory at all; that is not a lost write.
-    if (rc != 0 && err != EINVAL && err != ENOTSUP) throw Engine::IOError(std::string(std::strerror(err)) + ": '" + folder + "'");
+    if (rc != 0 && err != EINVAL && err != ENOTSUP)
+        throw Engine::IOError(std::string(std::strerror(err)) + ": '" + folder + "'");
 }
 
 } // namespace Vellgate::Persistence::Storage

@@ -2,9 +2,9 @@
 // A storage whose entries hold the serializer's own format (JSON as bound at start-up); reading sniffs BSON, else JSON.
 // A null serializer is ArgumentNullError "serializer".
 
-#include <memory>
-
 #include "persistence/storage/BaseFileStorage.h"
+
+#include <memory>
 
 namespace Engine {
 template <class T>

@@ -1,11 +1,11 @@
 #include "persistence/storage/FileSystemDirectory.h"
 
-#include <filesystem>
-#include <system_error>
-
 #include "engine/base/Errors.h"
 #include "persistence/storage/IFile.h"
 #include "persistence/storage/SafeFileSystem.h"
+
+#include <filesystem>
+#include <system_error>
 
 namespace Vellgate::Persistence::Storage {
 
@@ -18,9 +18,13 @@ std::vector<std::shared_ptr<IDirectory>> FileSystemDirectory::GetSubdirectories(
     return _fileSystem->ListSubdirectories(_absolutePath);
 }
 
-std::vector<std::shared_ptr<IFile>> FileSystemDirectory::GetFiles() const { return _fileSystem->ListFiles(_absolutePath); }
+std::vector<std::shared_ptr<IFile>> FileSystemDirectory::GetFiles() const {
+    return _fileSystem->ListFiles(_absolutePath);
+}
 
-std::shared_ptr<IFile> FileSystemDirectory::File(std::string_view path) const { return _fileSystem->FileIn(_absolutePath, path); }
+std::shared_ptr<IFile> FileSystemDirectory::File(std::string_view path) const {
+    return _fileSystem->FileIn(_absolutePath, path);
+}
 
 std::shared_ptr<IDirectory> FileSystemDirectory::Subdirectory(std::string_view path) const {
     return _fileSystem->SubdirectoryIn(_absolutePath, path);

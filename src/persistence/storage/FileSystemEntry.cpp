@@ -10,7 +10,9 @@ FileSystemEntry::FileSystemEntry(std::shared_ptr<const SafeFileSystem> fileSyste
     : _fileSystem(std::move(fileSystem)), _absolutePath(std::move(absolutePath)),
       _name(SafeFileSystem::LastComponent(_absolutePath)) {}
 
-std::string FileSystemEntry::GetPath(const IDirectory& relativeTo) const { return relativeTo.ToRelativePath(_absolutePath); }
+std::string FileSystemEntry::GetPath(const IDirectory& relativeTo) const {
+    return relativeTo.ToRelativePath(_absolutePath);
+}
 
 std::shared_ptr<IDirectory> FileSystemEntry::GetParent() const {
     const std::string parent = SafeFileSystem::ParentOf(_absolutePath);

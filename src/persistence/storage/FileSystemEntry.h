@@ -2,10 +2,10 @@
 // What files and directories of a SafeFileSystem share: the owning file
 // system (kept alive by the entry), the full path and its last component.
 
+#include "persistence/storage/IFileSystemEntry.h"
+
 #include <memory>
 #include <string>
-
-#include "persistence/storage/IFileSystemEntry.h"
 
 namespace Vellgate::Persistence::Storage {
 

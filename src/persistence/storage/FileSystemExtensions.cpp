@@ -1,14 +1,14 @@
 #include "persistence/storage/FileSystemExtensions.h"
 
-#include <limits>
-#include <string>
-
 #include "core/streams/StreamExtensions.h"
 #include "engine/base/Errors.h"
 #include "engine/base/Stream.h"
 #include "persistence/serialization/IBsonSerializer.h"
 #include "persistence/serialization/IJsonSerializer.h"
 #include "persistence/serialization/ISerializer.h"
+
+#include <limits>
+#include <string>
 
 namespace Vellgate::Persistence::Storage {
 
@@ -37,7 +37,8 @@ void FileSystemExtensions::SaveRawData(const IFile& file, std::span<const std::u
 void FileSystemExtensions::SaveRawData(const IFile& file, std::span<const std::uint8_t> data, std::int64_t offset,
                                        std::int64_t count) {
     if (offset < 0) throw Engine::ArgumentOutOfRangeError("offset");
-    if (count < 0 || offset + count > static_cast<std::int64_t>(data.size())) throw Engine::ArgumentOutOfRangeError("count");
+    if (count < 0 || offset + count > static_cast<std::int64_t>(data.size()))
+        throw Engine::ArgumentOutOfRangeError("count");
     SaveRawData(file, data.subspan(static_cast<std::size_t>(offset), static_cast<std::size_t>(count)));
 }
 
@@ -71,7 +72,8 @@ void FileSystemExtensions::LoadJsonValue(const IFile& file, const Engine::TypeIn
                                          Serialization::IJsonSerializer& serializer) {
     file.Load([&](Engine::Stream& s) {
         const auto bytes = StreamExtensions::ReadAllBytes(s);
-        serializer.ReadJsonValue(type, target, std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
+        serializer.ReadJsonValue(type, target,
+                                 std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
     });
 }
 

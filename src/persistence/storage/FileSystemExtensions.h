@@ -8,13 +8,13 @@
 // negative count or a slice past the end "count"; everything else as
 // IFile, ISerializer and the envelope describe.
 
-#include <cstdint>
-#include <span>
-#include <vector>
-
 #include "engine/base/MemoryStream.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "persistence/storage/IFile.h"
+
+#include <cstdint>
+#include <span>
+#include <vector>
 
 namespace Engine {
 class TypeInfo;
@@ -33,7 +33,8 @@ public:
     static void WriteAllBytes(const IFile& file, std::span<const std::uint8_t> bytes);
     static std::vector<std::uint8_t> ReadAllBytes(const IFile& file);
     static void SaveRawData(const IFile& file, std::span<const std::uint8_t> data);
-    static void SaveRawData(const IFile& file, std::span<const std::uint8_t> data, std::int64_t offset, std::int64_t count);
+    static void SaveRawData(const IFile& file, std::span<const std::uint8_t> data, std::int64_t offset,
+                            std::int64_t count);
     static std::vector<std::uint8_t> LoadRawData(const IFile& file);
 
     static void SaveObject(const IFile& file, const Engine::TypeInfo& type, const void* data,

@@ -1,12 +1,12 @@
 #include "persistence/storage/FileSystemFile.h"
 
-#include <filesystem>
-#include <system_error>
-
 #include "engine/base/Errors.h"
 #include "engine/base/FileStream.h"
 #include "persistence/storage/FileOperations.h"
 #include "persistence/storage/SafeFileSystem.h"
+
+#include <filesystem>
+#include <system_error>
 
 namespace fs = std::filesystem;
 
@@ -69,9 +69,9 @@ std::unique_ptr<Engine::Stream> FileSystemFile::OpenRead() const {
 
 std::unique_ptr<Engine::Stream> FileSystemFile::OpenWrite(bool replaceExisting) const {
     CreateParent(_absolutePath);
-    return std::make_unique<Engine::FileStream>(_absolutePath,
-                                                replaceExisting ? Engine::FileMode::Create : Engine::FileMode::CreateNew,
-                                                Engine::FileAccess::Write);
+    return std::make_unique<Engine::FileStream>(
+        _absolutePath, replaceExisting ? Engine::FileMode::Create : Engine::FileMode::CreateNew,
+        Engine::FileAccess::Write);
 }
 
 void FileSystemFile::Save(const Core::Streams::WriteDataFunc& writeDataFunc) const {

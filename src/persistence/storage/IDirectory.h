@@ -2,12 +2,12 @@
 // A directory of the safe file system. Paths given to File and Subdirectory
 // are resolved against the directory and must stay inside it.
 
+#include "persistence/storage/IFileSystemEntry.h"
+
 #include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
-
-#include "persistence/storage/IFileSystemEntry.h"
 
 namespace Vellgate::Persistence::Storage {
 

@@ -2,11 +2,11 @@
 // A file of the safe file system. Save, Load and Revert work with the
 // envelope and the rotated backups; the other operations see raw bytes.
 
-#include <cstdint>
-#include <memory>
-
 #include "core/streams/StreamExtensions.h"
 #include "persistence/storage/IFileSystemEntry.h"
+
+#include <cstdint>
+#include <memory>
 
 namespace Engine {
 class Stream;

@@ -1,11 +1,11 @@
 #include "persistence/storage/JsonFileStorage.h"
 
-#include <string>
-
 #include "core/streams/StreamExtensions.h"
 #include "engine/base/Errors.h"
 #include "engine/base/Stream.h"
 #include "persistence/serialization/IJsonSerializer.h"
+
+#include <string>
 
 namespace Vellgate::Persistence::Storage {
 
@@ -24,7 +24,8 @@ void JsonFileStorage::WriteObject(const Engine::TypeInfo& type, const void* obj,
 
 void JsonFileStorage::ReadObject(const Engine::TypeInfo& type, void* target, Engine::Stream& inputStream) {
     const auto bytes = Core::Streams::StreamExtensions::ReadAllBytes(inputStream);
-    _jsonSerializer->ReadJsonValue(type, target, std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
+    _jsonSerializer->ReadJsonValue(type, target,
+                                   std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
 }
 
 } // namespace Vellgate::Persistence::Storage

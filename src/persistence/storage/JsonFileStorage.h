@@ -2,9 +2,9 @@
 // A storage whose entries hold JSON text (UTF-8, no byte-order mark).
 // A null jsonSerializer is ArgumentNullError "jsonSerializer".
 
-#include <memory>
-
 #include "persistence/storage/BaseFileStorage.h"
+
+#include <memory>
 
 namespace Vellgate::Persistence::Serialization {
 class IJsonSerializer;
@@ -14,7 +14,8 @@ namespace Vellgate::Persistence::Storage {
 
 class JsonFileStorage final : public BaseFileStorage {
 public:
-    JsonFileStorage(std::shared_ptr<IDirectory> directory, std::shared_ptr<Serialization::IJsonSerializer> jsonSerializer);
+    JsonFileStorage(std::shared_ptr<IDirectory> directory,
+                    std::shared_ptr<Serialization::IJsonSerializer> jsonSerializer);
 
 protected:
     void WriteObject(const Engine::TypeInfo& type, const void* obj, Engine::Stream& outputStream) override;

@@ -1,15 +1,15 @@
 #include "persistence/storage/SafeFileSystem.h"
 
-#include <algorithm>
-#include <filesystem>
-#include <system_error>
-
 #include "engine/base/Errors.h"
 #include "engine/base/FileStream.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "persistence/storage/FileOperations.h"
 #include "persistence/storage/FileSystemDirectory.h"
 #include "persistence/storage/FileSystemFile.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <system_error>
 
 namespace fs = std::filesystem;
 
@@ -18,7 +18,9 @@ namespace Vellgate::Persistence::Storage {
 namespace {
 
 bool IsBlank(std::string_view s) {
-    return std::all_of(s.begin(), s.end(), [](char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f'; });
+    return std::all_of(s.begin(), s.end(), [](char c) {
+        return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f';
+    });
 }
 
 bool Exists(const std::string& path) {
@@ -38,8 +40,8 @@ std::span<const std::uint8_t> SaltSpan(const std::optional<std::vector<std::uint
 
 } // namespace
 
-SafeFileSystem::SafeFileSystem(std::optional<std::string> path, std::optional<std::vector<std::uint8_t>> salt, int backups,
-                               std::shared_ptr<FileOperations> operations)
+SafeFileSystem::SafeFileSystem(std::optional<std::string> path, std::optional<std::vector<std::uint8_t>> salt,
+                               int backups, std::shared_ptr<FileOperations> operations)
     : _backups(backups), _salt(std::move(salt)),
       _operations(operations ? std::move(operations) : std::make_shared<FileOperations>()) {
     if (backups < 0) throw Engine::ArgumentOutOfRangeError("backups");
@@ -53,7 +55,8 @@ std::string SafeFileSystem::NormalizeFull(std::string_view path) {
     std::string p(path);
     std::replace(p.begin(), p.end(), '\\', '/');
     std::string full = fs::absolute(fs::path(p)).lexically_normal().string();
-    while (full.size() > 1 && full.back() == '/') full.pop_back();
+    while (full.size() > 1 && full.back() == '/')
+        full.pop_back();
     return full;
 }
 
@@ -75,13 +78,15 @@ std::string SafeFileSystem::AbsolutePath(std::string_view root, std::string_view
     std::replace(p.begin(), p.end(), '\\', '/');
     fs::path combined = fs::path(std::string(root)) / fs::path(p);
     std::string full = combined.lexically_normal().string();
-    while (full.size() > 1 && full.back() == '/') full.pop_back();
+    while (full.size() > 1 && full.back() == '/')
+        full.pop_back();
     const std::string rootText(root);
-    const bool inside = full == rootText ||
-                        (rootText == "/" ? full.size() > 1 && full[0] == '/'
-                                         : full.size() > rootText.size() && full.compare(0, rootText.size(), rootText) == 0 &&
-                                               full[rootText.size()] == '/');
-    if (!inside) throw Engine::ArgumentError("Invalid path: " + std::string(path) + ", when root is " + rootText, "path");
+    const bool inside = full == rootText || (rootText == "/" ? full.size() > 1 && full[0] == '/'
+                                                             : full.size() > rootText.size() &&
+                                                                   full.compare(0, rootText.size(), rootText) == 0 &&
+                                                                   full[rootText.size()] == '/');
+    if (!inside)
+        throw Engine::ArgumentError("Invalid path: " + std::string(path) + ", when root is " + rootText, "path");
     return full;
 }
 
@@ -89,7 +94,8 @@ std::string SafeFileSystem::RelativePathBelow(const std::string& directory, std:
     std::string p(path);
     std::replace(p.begin(), p.end(), '\\', '/');
     std::string full = (fs::path(directory) / fs::path(p)).lexically_normal().string();
-    while (full.size() > 1 && full.back() == '/') full.pop_back();
+    while (full.size() > 1 && full.back() == '/')
+        full.pop_back();
     const std::size_t skip = directory == "/" ? 1 : directory.size() + 1;
     const bool below = full.size() > skip && full.compare(0, directory.size(), directory) == 0 &&
                        (directory == "/" || full[directory.size()] == '/');
@@ -153,7 +159,8 @@ std::vector<std::shared_ptr<IDirectory>> SafeFileSystem::ListSubdirectories(cons
     std::sort(names.begin(), names.end());
     std::vector<std::shared_ptr<IDirectory>> result;
     for (const auto& n : names)
-        result.push_back(std::make_shared<FileSystemDirectory>(shared_from_this(), directory == "/" ? "/" + n : directory + "/" + n));
+        result.push_back(std::make_shared<FileSystemDirectory>(shared_from_this(),
+                                                               directory == "/" ? "/" + n : directory + "/" + n));
     return result;
 }
 
@@ -167,7 +174,8 @@ std::vector<std::shared_ptr<IFile>> SafeFileSystem::ListFiles(const std::string&
     std::sort(names.begin(), names.end());
     std::vector<std::shared_ptr<IFile>> result;
     for (const auto& n : names)
-        result.push_back(std::make_shared<FileSystemFile>(shared_from_this(), directory == "/" ? "/" + n : directory + "/" + n));
+        result.push_back(
+            std::make_shared<FileSystemFile>(shared_from_this(), directory == "/" ? "/" + n : directory + "/" + n));
     return result;
 }
 
@@ -345,6 +353,8 @@ bool SafeFileSystem::RevertFile(const std::string& file) const {
     return true;
 }
 
-void SafeFileSystem::Reflect(Engine::TypeBuilder<SafeFileSystem>& t) { t.Name("SafeFileSystem").Implements<IFileSystem>().Implements<IDirectory>(); }
+void SafeFileSystem::Reflect(Engine::TypeBuilder<SafeFileSystem>& t) {
+    t.Name("SafeFileSystem").Implements<IFileSystem>().Implements<IDirectory>();
+}
 
 } // namespace Vellgate::Persistence::Storage

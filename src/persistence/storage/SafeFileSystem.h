@@ -26,16 +26,16 @@
 // envelope errors as StreamExtensions describes. Not thread-safe; two
 // instances saving the same file at once are not coordinated.
 
+#include "core/streams/StreamExtensions.h"
+#include "persistence/storage/IDirectory.h"
+#include "persistence/storage/IFileSystem.h"
+
 #include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
-
-#include "core/streams/StreamExtensions.h"
-#include "persistence/storage/IDirectory.h"
-#include "persistence/storage/IFileSystem.h"
 
 namespace Engine {
 template <class T>
@@ -53,8 +53,9 @@ public:
     static constexpr std::string_view TempSuffix = ".temp";
     static constexpr std::string_view BakSuffix = ".bak";
 
-    explicit SafeFileSystem(std::optional<std::string> path, std::optional<std::vector<std::uint8_t>> salt = std::nullopt,
-                            int backups = 0, std::shared_ptr<FileOperations> operations = nullptr);
+    explicit SafeFileSystem(std::optional<std::string> path,
+                            std::optional<std::vector<std::uint8_t>> salt = std::nullopt, int backups = 0,
+                            std::shared_ptr<FileOperations> operations = nullptr);
 
     std::shared_ptr<SafeFileSystem> WithPath(std::string_view newPath) const;
     std::shared_ptr<SafeFileSystem> WithSalt(std::optional<std::vector<std::uint8_t>> newSalt) const;

@@ -3,10 +3,10 @@
 // envelope error, parse or conversion error) into false with obj reset to
 // T's default; Load and Save pass every error on.
 
-#include <string_view>
-
 #include "engine/reflect/TypeBuilder.h"
 #include "persistence/storage/IStorage.h"
+
+#include <string_view>
 
 namespace Vellgate::Persistence::Storage {
 

@@ -9,7 +9,8 @@ namespace Vellgate::Rendering {
 void CameraCallbacks::OnEnable() {
     auto* camera = GetComponent<Engine::Camera>();
     if (!camera) return;
-    _preRender = camera->preRender().Subscribe([this](Engine::Camera&) { _onPreRender.Publish(sceneObject()->layer()); });
+    _preRender =
+        camera->preRender().Subscribe([this](Engine::Camera&) { _onPreRender.Publish(sceneObject()->layer()); });
     _postRender =
         camera->postRender().Subscribe([this](Engine::Camera&) { _onPostRender.Publish(sceneObject()->layer()); });
 }

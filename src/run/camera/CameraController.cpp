@@ -1,11 +1,11 @@
 #include "run/camera/CameraController.h"
 
+#include "core/camera/CameraTransformData.h"
 #include "engine/base/MathUtil.h"
 #include "engine/base/VectorUtil.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Transform.h"
-#include "core/camera/CameraTransformData.h"
 #include "run/character/ICharacter.h"
 #include "run/level/CurrentRunGameSpeedProvider.h"
 #include "run/level/IGameSpeedProvider.h"
@@ -173,10 +173,8 @@ void CameraController::Update(float dt, bool withProgress) {
         float newY = Engine::Lerp(container.y, h, dt * FollowSpeedModifierY);
         if (_currentSettings.followCharacter) {
             const float d = t.y - newY;
-            if (d > MaxHeightDistance)
-                newY += d - MaxHeightDistance;
-            else if (d < MinHeightDistance)
-                newY += d - MinHeightDistance;
+            if (d > MaxHeightDistance) newY += d - MaxHeightDistance;
+            else if (d < MinHeightDistance) newY += d - MinHeightDistance;
         }
         if (withProgress) _cameraContainerTransform->setPosition(Engine::Vector3(newX, newY, newZ));
     }
@@ -184,10 +182,8 @@ void CameraController::Update(float dt, bool withProgress) {
     if (_cameraTransform) {
         Engine::Vector3 euler = _cameraTransform->localEulerAngles();
         float e = _currentSettings.rotation.x - euler.x;
-        if (e > 180.0f)
-            e -= 360.0f;
-        else if (e < -180.0f)
-            e += 360.0f;
+        if (e > 180.0f) e -= 360.0f;
+        else if (e < -180.0f) e += 360.0f;
         euler.x += Engine::Lerp(0.0f, e, dt);
         _cameraTransform->setLocalRotation(Engine::Euler(euler));
     }

@@ -24,13 +24,13 @@
 // Fails: never; Update does nothing without a target or with a destroyed
 // target transform (transitions then pause). Main thread only.
 
+#include "core/camera/CameraSettings.h"
 #include "core/values/IDataObjectProvider.h"
 #include "core/values/IDataObjectSelector.h"
 #include "engine/base/Math.h"
 #include "engine/base/Subscription.h"
 #include "engine/reflect/Provider.h"
 #include "engine/scene/Handle.h"
-#include "core/camera/CameraSettings.h"
 
 #include <optional>
 

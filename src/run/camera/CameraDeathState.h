@@ -8,7 +8,7 @@ namespace Vellgate::Run::Camera {
 class CameraDeathState final : public CameraOverrideState {
 public:
     CameraDeathState(CameraController& controller, CameraThemeController& themeController,
-                    TransformSelector* transformDataSelector, const CameraTransformData* transformData)
+                     TransformSelector* transformDataSelector, const CameraTransformData* transformData)
         : CameraOverrideState(controller, themeController, transformDataSelector, transformData) {}
 };
 

@@ -8,7 +8,7 @@ namespace Vellgate::Run::Camera {
 class CameraGetawayDroneState final : public CameraOverrideState {
 public:
     CameraGetawayDroneState(CameraController& controller, CameraThemeController& themeController,
-                    TransformSelector* transformDataSelector, const CameraTransformData* transformData)
+                            TransformSelector* transformDataSelector, const CameraTransformData* transformData)
         : CameraOverrideState(controller, themeController, transformDataSelector, transformData) {}
 };
 

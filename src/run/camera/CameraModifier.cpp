@@ -81,7 +81,8 @@ Engine::Routine CameraModifier::ShakeRoutine() {
             // Folding from the lowest float picks the strongest shaker even
             // when its strength is 0 (a shake still in its delay).
             strength = std::numeric_limits<float>::lowest();
-            for (const auto& shaker : _shakers) strength = std::max(strength, shaker->GetShakeStrength(time));
+            for (const auto& shaker : _shakers)
+                strength = std::max(strength, shaker->GetShakeStrength(time));
             target = strength * Engine::Random::shared().insideUnitSphere();
         } else {
             rig->setLocalPosition(rig->localPosition() + Engine::Normalized(toTarget) * step);

@@ -24,7 +24,7 @@ namespace Engine {
 class Routine;
 template <class T>
 class TypeBuilder;
-}
+} // namespace Engine
 
 namespace Vellgate::Run::Level {
 class IGameTime;

@@ -1,5 +1,6 @@
 #include "run/camera/CameraRunState.h"
 
+#include "core/camera/CameraTransformData.h"
 #include "core/values/IEventVariable.h"
 #include "interactables/Powerup.h"
 #include "interactables/PowerupHandler.h"
@@ -7,7 +8,6 @@
 #include "run/camera/CameraDeathState.h"
 #include "run/camera/CameraIdleState.h"
 #include "run/camera/CameraThemeController.h"
-#include "core/camera/CameraTransformData.h"
 #include "run/level/IGameTime.h"
 
 namespace Vellgate::Run::Camera {

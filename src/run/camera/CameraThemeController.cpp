@@ -36,8 +36,8 @@ void CameraThemeController::Initialize(Engine::Camera* mainCamera,
     _mainCamera = mainCamera;
     _skylineSetup = skylineSetup;
     _fogEffect = std::make_unique<Rendering::FogEffect>();
-    _skylineEffect = std::make_unique<Rendering::SkylineEffect>(skylineSetup ? skylineSetup->backgroundRenderer()
-                                                                              : nullptr);
+    _skylineEffect =
+        std::make_unique<Rendering::SkylineEffect>(skylineSetup ? skylineSetup->backgroundRenderer() : nullptr);
     if (colorCorrectionComponent) colorCorrectionComponent->setEnabled(true);
     _colorCorrectionEffect = std::make_unique<Rendering::ColorCorrectionEffect>(colorCorrectionComponent);
     if (cameraThemeDataSelector) {

@@ -5,8 +5,8 @@
 // blendTime seconds.
 
 #include "rendering/ColorCorrectionSettings.h"
-#include "rendering/GeneratedLookup.h"
 #include "rendering/FogSettings.h"
+#include "rendering/GeneratedLookup.h"
 #include "rendering/SkylineSettings.h"
 
 #include <string>

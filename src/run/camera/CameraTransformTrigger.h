@@ -5,8 +5,8 @@
 // transform-data selector from entry until leave, disable or the watchdog
 // of its base (see CameraDataAreaTrigger).
 
-#include "run/camera/CameraDataAreaTrigger.h"
 #include "core/camera/CameraTransformData.h"
+#include "run/camera/CameraDataAreaTrigger.h"
 
 namespace Engine {
 template <class T>

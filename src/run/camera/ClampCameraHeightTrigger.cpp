@@ -26,10 +26,8 @@ void ClampCameraHeightTrigger::OnTriggerEnter(Engine::Collider& other) {
     if (!object || !object->GetComponent<Vellgate::Level::ITrackRunner>()) return;
     ICameraHeightClamp* host = HostProvider() ? HostProvider()() : nullptr;
     if (!host) return;
-    if (_endOverride)
-        host->EndClampCameraOverride();
-    else
-        host->SetClampCameraOverride(_overrideState);
+    if (_endOverride) host->EndClampCameraOverride();
+    else host->SetClampCameraOverride(_overrideState);
 }
 
 void ClampCameraHeightTrigger::Reflect(Engine::TypeBuilder<ClampCameraHeightTrigger>& t) {

@@ -1,8 +1,8 @@
 #include "run/camera/DefaultCameraData.h"
 
+#include "core/camera/CameraTransformData.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "run/camera/CameraThemeData.h"
-#include "core/camera/CameraTransformData.h"
 
 namespace Vellgate::Run::Camera {
 
@@ -15,12 +15,9 @@ template <class T>
 const T* Pick(const std::vector<T*>& main, const std::vector<T*>& underground, const std::vector<T*>& rooftops,
               const std::vector<T*>& megacorp, const T* fallback, LevelWorld world, LevelZone zone) {
     const std::vector<T*>* list = &main;
-    if (world == LevelWorld::Rooftops)
-        list = &rooftops;
-    else if (world == LevelWorld::Underground)
-        list = &underground;
-    else if (world == LevelWorld::MegacorpHQ)
-        list = &megacorp;
+    if (world == LevelWorld::Rooftops) list = &rooftops;
+    else if (world == LevelWorld::Underground) list = &underground;
+    else if (world == LevelWorld::MegacorpHQ) list = &megacorp;
     const int index = DefaultCameraData::GetLevelZoneIndex(zone);
     if (index < 0 || static_cast<std::size_t>(index) >= list->size()) return fallback;
     const T* entry = (*list)[static_cast<std::size_t>(index)];

@@ -12,8 +12,7 @@ DefaultCameraDataProvider::DefaultCameraDataProvider(const DefaultCameraData& da
     : _defaultCameraData(&data), _gameController(gameController) {
     UpdateData();
     if (!_gameController) return;
-    if (IRunEvents* events = _gameController->runEvents())
-        HookRunEvents(*events);
+    if (IRunEvents* events = _gameController->runEvents()) HookRunEvents(*events);
     else
         _eventsHooked = _gameController->eventsHooked().Subscribe([this] {
             if (IRunEvents* later = _gameController->runEvents()) HookRunEvents(*later);

@@ -1,9 +1,9 @@
 #include "run/camera/JumpPadCamera.h"
 
+#include "core/camera/CameraTransformData.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/scene/SceneObject.h"
 #include "interactables/JumpPad.h"
-#include "core/camera/CameraTransformData.h"
 
 namespace Vellgate::Run::Camera {
 

@@ -34,7 +34,8 @@ public:
     using Selector = Core::Values::IDataObjectSelector<const CameraTransformData*>;
 
     JumpPadCamera() = default;
-    JumpPadCamera(const JumpPadCamera& other) : Engine::Behaviour(other), _transitionCameraSetting(other._transitionCameraSetting) {}
+    JumpPadCamera(const JumpPadCamera& other)
+        : Engine::Behaviour(other), _transitionCameraSetting(other._transitionCameraSetting) {}
 
     static void InitializeType(Engine::Provider<Selector> dataObjectSelector);
     static void ResetTypeForTests();

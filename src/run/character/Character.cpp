@@ -1,15 +1,19 @@
 #include "run/character/Character.h"
 
+#include "analytics/ICharacterAnalytics.h"
 #include "core/app/RoutineUtil.h"
-#include "crew/CharacterSkinParameters.h"
 #include "core/logging/Log.h"
 #include "core/util/Easings.h"
-#include "engine/loop/Time.h"
 #include "core/values/IEventVariable.h"
 #include "crew/CharacterData.h"
+#include "crew/CharacterSkinParameters.h"
+#include "crew/ReduceStumbleTimeBonusEffect.h"
+#include "engine/animation/Animator.h"
 #include "engine/base/Errors.h"
 #include "engine/base/MathUtil.h"
 #include "engine/base/VectorUtil.h"
+#include "engine/loop/Time.h"
+#include "engine/physics/BoxCollider.h"
 #include "engine/physics/CapsuleCollider.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/reflect/TypeBuilder.h"
@@ -17,38 +21,34 @@
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
-#include "analytics/ICharacterAnalytics.h"
-#include "crew/ReduceStumbleTimeBonusEffect.h"
-#include "engine/physics/BoxCollider.h"
+#include "interactables/DoubleJumpPowerup.h"
+#include "interactables/DroneRidePowerup.h"
 #include "interactables/JumpPad.h"
 #include "interactables/Obstacle.h"
 #include "interactables/ObstacleOverTrigger.h"
-#include "rendering/ObstacleStumbleVFX.h"
 #include "interactables/PowerGlovesPowerup.h"
 #include "interactables/Powerup.h"
 #include "interactables/PowerupHandler.h"
-#include "interactables/DoubleJumpPowerup.h"
-#include "interactables/DroneRidePowerup.h"
 #include "interactables/ShieldPowerup.h"
 #include "interactables/SlowFallPowerup.h"
 #include "interactables/SpeedSuitPowerup.h"
 #include "level/chunks/AutoTriggerReference.h"
 #include "level/chunks/LevelChunk.h"
 #include "level/generation/LevelTreeNode.h"
-#include "run/level/TutorialCheckpointTrigger.h"
-#include "run/level/TutorialLevel.h"
 #include "rendering/CharacterAnimation.h"
 #include "rendering/CharacterModelVFX.h"
 #include "rendering/CharacterVFX.h"
-#include "run/character/CharacterMovementData.h"
-#include "engine/animation/Animator.h"
 #include "rendering/ICharacterCamera.h"
-#include "run/guard/InGameDrone.h"
+#include "rendering/ObstacleStumbleVFX.h"
+#include "run/character/CharacterMovementData.h"
 #include "run/character/LeewayData.h"
+#include "run/guard/InGameDrone.h"
 #include "run/input/IInputHandler.h"
 #include "run/level/GameData.h"
 #include "run/level/IGameSpeedProvider.h"
 #include "run/level/IGameTime.h"
+#include "run/level/TutorialCheckpointTrigger.h"
+#include "run/level/TutorialLevel.h"
 #include "ui/core/FullscreenColorEffect.h"
 
 #include <cmath>
@@ -212,8 +212,8 @@ void Character::Init(Crew::CharacterData* selectedCharacter, AttemptChangeLaneDe
                 _verticalMovement->SetDoubleJump(now == PowerupState::Active);
             }));
     if (auto* slowFall = _powerupHandler->slowFallPowerup())
-        _subscriptions.push_back(slowFall->stateChanged().Subscribe(
-            [this](Interactables::Powerup&, PowerupState now, PowerupState, Origin) {
+        _subscriptions.push_back(
+            slowFall->stateChanged().Subscribe([this](Interactables::Powerup&, PowerupState now, PowerupState, Origin) {
                 _verticalMovement->SetSlowFall(now == PowerupState::Active);
             }));
 }
@@ -315,7 +315,8 @@ Engine::Transform* Character::droneRidePickupAnchor() {
         _droneRidePickupAnchor = Engine::SceneObject::Create("DroneRidePickupAnchor");
         _droneRideAnchorReset = _level->onWorldReset().Subscribe([this](Vector3 offset) {
             if (_droneRidePickupAnchor)
-                _droneRidePickupAnchor->transform()->setPosition(_droneRidePickupAnchor->transform()->position() + offset);
+                _droneRidePickupAnchor->transform()->setPosition(_droneRidePickupAnchor->transform()->position() +
+                                                                 offset);
         });
     }
     return _droneRidePickupAnchor->transform();
@@ -830,10 +831,9 @@ void Character::ResolveHit(Engine::Collider& hitCollider, bool allowStumbleGrace
     if (_verticalMovement) _verticalMovement->EndRoll();
     if (auto* vfx = hitCollider.GetComponentInParent<Rendering::ObstacleStumbleVFX>()) vfx->Play();
     _onStumble.Publish(_lastCollisionType);
-    const bool sideOrPlain = _lastCollisionType == CollisionType::Default ||
-                             _lastCollisionType == CollisionType::Stumble ||
-                             _lastCollisionType == CollisionType::HardLeft ||
-                             _lastCollisionType == CollisionType::HardRight;
+    const bool sideOrPlain =
+        _lastCollisionType == CollisionType::Default || _lastCollisionType == CollisionType::Stumble ||
+        _lastCollisionType == CollisionType::HardLeft || _lastCollisionType == CollisionType::HardRight;
     if (!_isCharacterCurrentlyGrounded && sideOrPlain) {
         _stumbleWhenBecomingGrounded = true;
     } else if (_characterAnimation) {
@@ -924,17 +924,16 @@ void Character::FatalHit(Engine::Collider& hitCollider) {
     }
     if (_powerupHandler) _powerupHandler->PauseAllActivePowerups();
     if (_characterAnalytics)
-        _characterAnalytics->LogCharacterCaught(wasInDanger, runDistance,
-                                                _lastMoveSpeedAtDeath, static_cast<int>(_lastCollisionType), chunk,
-                                                previousChunk, lane, distanceOnChunk, characterPositionY());
+        _characterAnalytics->LogCharacterCaught(wasInDanger, runDistance, _lastMoveSpeedAtDeath,
+                                                static_cast<int>(_lastCollisionType), chunk, previousChunk, lane,
+                                                distanceOnChunk, characterPositionY());
     if (_characterAnimation) _characterAnimation->Die(_lastCollisionType);
     _onDeath.Publish(_lastCollisionType);
     _currentOverTrigger = nullptr;
 }
 
 void Character::CheckKillFloorFallback() {
-    if (_inDroneRide || _isDead || _isCharacterCurrentlyGrounded || !_gameData ||
-        !_gameData->characterMovementData())
+    if (_inDroneRide || _isDead || _isCharacterCurrentlyGrounded || !_gameData || !_gameData->characterMovementData())
         return;
     const float fallbackTime = _gameData->characterMovementData()->killFloorUngroundedFallbackTime;
     if (GameTimeNow() - _lastCharacterGroundedTime < fallbackTime) return;
@@ -1027,8 +1026,7 @@ void Character::OnSwipe(Input::SwipeDirection direction) {
 
 void Character::AttemptChangeLane(RelativeDirection direction) {
     if (!_attemptChangeLane) return;
-    const AttemptLaneChangeResult result =
-        _attemptChangeLane(direction, std::nullopt, LevelPathType::Any, -1.0f);
+    const AttemptLaneChangeResult result = _attemptChangeLane(direction, std::nullopt, LevelPathType::Any, -1.0f);
     if (!result.didChangeLane) return;
     SetLaneChangeDirection(direction, result.laneChangeOrigin, result.laneChangeTarget);
     _laneChangeStarted.Publish(direction);
@@ -1368,8 +1366,8 @@ void Character::MoveCharacterModelTowardsTarget(Engine::Transform* target, float
     if (_moveCharacterModelRoutine) Core::App::RoutineUtil::StopRoutine(_moveCharacterModelRoutine);
     _moveCharacterModelRoutine = Engine::RoutineHandle();
     if (!_characterAnchor || !target) return;
-    _moveCharacterModelRoutine =
-        Core::App::RoutineUtil::StartRoutine(MoveCharacterModelRoutine(target, duration, positionOffset, rotationOffset));
+    _moveCharacterModelRoutine = Core::App::RoutineUtil::StartRoutine(
+        MoveCharacterModelRoutine(target, duration, positionOffset, rotationOffset));
 }
 
 Engine::Routine Character::MoveCharacterModelRoutine(Engine::Transform* target, float duration, Vector3 positionOffset,

@@ -8,8 +8,8 @@ namespace Vellgate::Run::Character {
 
 CharacterIntroRunner::CharacterIntroRunner(ICharacter& character) : _character(&character) {
     if (Rendering::CharacterAnimation* animation = _character->characterAnimation())
-        _animationIntroEnded = animation->OnCharacterIntroSequenceAnimationEnded().Subscribe(
-            [this] { _introSequenceEnded.Publish(); });
+        _animationIntroEnded =
+            animation->OnCharacterIntroSequenceAnimationEnded().Subscribe([this] { _introSequenceEnded.Publish(); });
 }
 
 void CharacterIntroRunner::StartIntroSequence() {

@@ -1,10 +1,10 @@
 #include "run/character/InteractableObjectDetection.h"
 
 #include "core/logging/Log.h"
-#include "engine/physics/Collider.h"
-#include "engine/scene/SceneObject.h"
 #include "engine/physics/CapsuleCollider.h"
+#include "engine/physics/Collider.h"
 #include "engine/reflect/TypeBuilder.h"
+#include "engine/scene/SceneObject.h"
 #include "interactables/InteractableObjectBase.h"
 #include "interactables/PowerupHandler.h"
 

@@ -67,7 +67,8 @@ void CharacterFollower::Follow() {
 }
 
 void CharacterFollower::OnWorldReset(Engine::Vector3 direction) {
-    for (ActionEntry& entry : _chActionQueue) entry.chActionZPosition += direction.z;
+    for (ActionEntry& entry : _chActionQueue)
+        entry.chActionZPosition += direction.z;
     if (Engine::Transform* root = followerRoot()) root->setPosition(root->position() + direction);
 }
 

@@ -37,9 +37,7 @@ public:
         float chActionZPosition = 0.0f;
         float chActionDelay = 0.0f;
         CharacterAction chAction = CharacterAction::Jump;
-        bool ShouldTrigger(float currentPosition) const {
-            return currentPosition >= chActionZPosition + chActionDelay;
-        }
+        bool ShouldTrigger(float currentPosition) const { return currentPosition >= chActionZPosition + chActionDelay; }
     };
 
     float followDelay = 1.0f;

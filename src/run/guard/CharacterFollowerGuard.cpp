@@ -10,8 +10,8 @@
 #include "engine/loop/Time.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/PhysicsWorld.h"
-#include "engine/render/MeshRenderer.h"
 #include "engine/reflect/TypeBuilder.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/scene/CloneMap.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
@@ -32,9 +32,9 @@ const std::shared_ptr<Core::Logging::Log>& GuardLog() {
     return log;
 }
 
-constexpr const char* VerifiedParameters[] = {"IntroSequence", "Run",           "Jump",          "Roll",
-                                              "StepLeft",      "StepRight",     "IsGrounded",    "MovementSpeed",
-                                              "VerticalSpeed", "AlignToCatch",  "CatchPlayer",   "Idle"};
+constexpr const char* VerifiedParameters[] = {"IntroSequence", "Run",          "Jump",        "Roll",
+                                              "StepLeft",      "StepRight",    "IsGrounded",  "MovementSpeed",
+                                              "VerticalSpeed", "AlignToCatch", "CatchPlayer", "Idle"};
 
 } // namespace
 
@@ -132,16 +132,15 @@ void CharacterFollowerGuard::SubscribeFirstFrame() {
         _subscriptions.push_back(c->onDeath().Subscribe([this](Character::CollisionType t) { OnCharacterDeath(t); }));
         _subscriptions.push_back(c->onReviveStarted().Subscribe([this] { OnReviveStarted(); }));
         _subscriptions.push_back(c->onDangerStateChanged().Subscribe([this](bool inDanger) {
-            if (inDanger)
-                BeginFollow();
-            else
-                EndFollow();
+            if (inDanger) BeginFollow();
+            else EndFollow();
         }));
     }
     if (_shadow) _shadow->SetActive(false);
     ApplyGameSpeed();
     if (_gameSpeedProvider)
-        _subscriptions.push_back(_gameSpeedProvider->onGameSpeedChanged().Subscribe([this](float) { ApplyGameSpeed(); }));
+        _subscriptions.push_back(
+            _gameSpeedProvider->onGameSpeedChanged().Subscribe([this](float) { ApplyGameSpeed(); }));
     if (_gameTime)
         _subscriptions.push_back(_gameTime->timeScale().onChanged().Subscribe([this](const float& scale) {
             if (_animator && enabled() && sceneObject()->activeInHierarchy()) _animator->setSpeed(scale);
@@ -150,8 +149,8 @@ void CharacterFollowerGuard::SubscribeFirstFrame() {
 
 void CharacterFollowerGuard::ApplyGameSpeed() {
     if (!_gameSpeedProvider || !enabled() || !sceneObject()->activeInHierarchy()) return;
-    const float u =
-        Engine::InverseLerp(_gameSpeedProvider->minSpeed(), _gameSpeedProvider->maxSpeed(), _gameSpeedProvider->gameSpeed());
+    const float u = Engine::InverseLerp(_gameSpeedProvider->minSpeed(), _gameSpeedProvider->maxSpeed(),
+                                        _gameSpeedProvider->gameSpeed());
     _currentAnimationSpeed = Engine::Lerp(MinAnimationSpeed, MaxAnimationSpeed, u);
     if (HasUsableAnimator()) _animator->SetFloat("MovementSpeed", _currentAnimationSpeed);
 }
@@ -201,8 +200,11 @@ void CharacterFollowerGuard::OnCharacterAction(CharacterAction action) {
     case CharacterAction::StepRight:
         if (_isFollowing && _isGrounded) Trigger("StepRight");
         break;
-    case CharacterAction::EnterDroneRide: EndFollow(); break;
-    default: break;
+    case CharacterAction::EnterDroneRide:
+        EndFollow();
+        break;
+    default:
+        break;
     }
 }
 
@@ -223,7 +225,8 @@ bool CharacterFollowerGuard::RaycastForRollObstacle() {
 
 void CharacterFollowerGuard::BeginFollow() {
     if (_gameData) _fallbackTime = _gameData->guardFallbackTime();
-    _maxRaycastDistance = _maxUnderObstacleDistanceFactor * (_gameSpeedProvider ? _gameSpeedProvider->gameSpeed() : 0.0f);
+    _maxRaycastDistance =
+        _maxUnderObstacleDistanceFactor * (_gameSpeedProvider ? _gameSpeedProvider->gameSpeed() : 0.0f);
     if (!_isFollowingAllowed) {
         EndFollow();
         return;
@@ -309,7 +312,8 @@ void CharacterFollowerGuard::StepInterpolation() {
     }
     if (i.t <= 1.0f) {
         i.t += i.duration > 0.0f ? delta / i.duration : 2.0f;
-        _followerRoot->setPosition(Engine::Lerp(i.startPosition, c->transform()->position() + i.offset, Engine::Clamp01(i.t)));
+        _followerRoot->setPosition(
+            Engine::Lerp(i.startPosition, c->transform()->position() + i.offset, Engine::Clamp01(i.t)));
         _followerRoot->setRotation(Engine::Slerp(i.startRotation, c->transform()->rotation(), Engine::Clamp01(i.t)));
         if (i.t <= 1.0f) return;
     }
@@ -332,12 +336,11 @@ void CharacterFollowerGuard::OnCharacterDeath(Character::CollisionType type) {
     StopInterpolation();
     _hasCharacterDeathSequenceStarted = true;
     if (_shadow) _shadow->SetActive(true);
-    const CatchSequenceType catchType = type == CollisionType::StraightLowHigh ? ChooseCatch() : CatchSequenceType::None;
+    const CatchSequenceType catchType =
+        type == CollisionType::StraightLowHigh ? ChooseCatch() : CatchSequenceType::None;
     _lastCatchSequence = catchType;
-    if (catchType != CatchSequenceType::None)
-        StartCatch(catchType);
-    else
-        StartIdleCelebration();
+    if (catchType != CatchSequenceType::None) StartCatch(catchType);
+    else StartIdleCelebration();
 }
 
 CharacterFollowerGuard::CatchSequenceType CharacterFollowerGuard::ChooseCatch() {
@@ -357,13 +360,17 @@ CharacterFollowerGuard::CatchSequenceType CharacterFollowerGuard::ChooseCatch() 
     const Engine::Vector3 right = runnerTransform->right();
     auto blocked = [&](Engine::Vector3 direction) {
         Engine::RaycastHit h;
-        return world->SphereCast(origin, 0.4f, direction, h, length, _layerMask, Engine::QueryTriggerInteraction::Ignore);
+        return world->SphereCast(origin, 0.4f, direction, h, length, _layerMask,
+                                 Engine::QueryTriggerInteraction::Ignore);
     };
     if (!blocked(d - 0.5f * right)) {
         switch (Core::Util::HRandom::Range(0, 3)) {
-        case 0: return CatchSequenceType::BackLeft;
-        case 1: return CatchSequenceType::ShoulderGrab;
-        default: return CatchSequenceType::CocoonWrap;
+        case 0:
+            return CatchSequenceType::BackLeft;
+        case 1:
+            return CatchSequenceType::ShoulderGrab;
+        default:
+            return CatchSequenceType::CocoonWrap;
         }
     }
     if (!blocked(d + 0.5f * right)) return CatchSequenceType::BackRight;
@@ -374,12 +381,18 @@ void CharacterFollowerGuard::StartCatch(CatchSequenceType type) {
     if (_animatorOverride) {
         ClipPtr align, pickUp;
         switch (type) {
-        case CatchSequenceType::BackLeft: align = _alignWithPlayerBackLeft, pickUp = _catchPlayerBackLeft; break;
-        case CatchSequenceType::BackRight: align = _alignWithPlayerBackRight, pickUp = _catchPlayerBackRight; break;
+        case CatchSequenceType::BackLeft:
+            align = _alignWithPlayerBackLeft, pickUp = _catchPlayerBackLeft;
+            break;
+        case CatchSequenceType::BackRight:
+            align = _alignWithPlayerBackRight, pickUp = _catchPlayerBackRight;
+            break;
         case CatchSequenceType::ShoulderGrab:
             align = _alignWithPlayerShoulderGrab, pickUp = _catchPlayerShoulderGrab;
             break;
-        default: align = _alignWithPlayerCocoonWrap, pickUp = _catchPlayerCocoonWrap; break;
+        default:
+            align = _alignWithPlayerCocoonWrap, pickUp = _catchPlayerCocoonWrap;
+            break;
         }
         _animatorOverride->SetClip(DefaultAlignToPlayerClipName, align);
         _animatorOverride->SetClip(DefaultCatchPlayerClipName, pickUp);
@@ -439,7 +452,8 @@ void CharacterFollowerGuard::StartIntroSequence() {
 void CharacterFollowerGuard::ToggleVisuals(bool show) {
     std::vector<Engine::MeshRenderer*> renderers;
     sceneObject()->GetComponentsInChildren(renderers, true);
-    for (Engine::MeshRenderer* renderer : renderers) renderer->setEnabled(show);
+    for (Engine::MeshRenderer* renderer : renderers)
+        renderer->setEnabled(show);
 }
 
 void CharacterFollowerGuard::ToggleRopeModelActive(bool active) {

@@ -63,7 +63,13 @@ namespace Vellgate::Run::Guard {
 
 class CharacterFollowerGuard : public CharacterFollower {
 public:
-    enum class CatchSequenceType : std::int32_t { None = 0, BackLeft = 1, BackRight = 2, ShoulderGrab = 3, CocoonWrap = 4 };
+    enum class CatchSequenceType : std::int32_t {
+        None = 0,
+        BackLeft = 1,
+        BackRight = 2,
+        ShoulderGrab = 3,
+        CocoonWrap = 4
+    };
     using ClipPtr = std::shared_ptr<const Engine::AnimatorController::Clip>;
 
     static constexpr float MinAnimationSpeed = 0.9375f;
@@ -94,7 +100,8 @@ public:
     float _maxUnderObstacleDistanceFactor = 0.625f;
     std::string _underObstacleTag = "ObstacleUnder";
 
-    void Init(Level::IGameSpeedProvider* gameSpeedProvider, Level::IGameTime* gameTime, const Level::GameData* gameData);
+    void Init(Level::IGameSpeedProvider* gameSpeedProvider, Level::IGameTime* gameTime,
+              const Level::GameData* gameData);
     void EnableGuard();
     void DisableGuard();
     void BeginFollow();

@@ -36,10 +36,8 @@ CharacterRecorder::CharacterRecorder(Character::ICharacter& targetCharacter, Lev
         // The level's lane event: it also names a bounce or a return to a
         // path (None), which raise nothing.
         _subscriptions.push_back(_level->onLaneChangeStarted().Subscribe([this](RelativeDirection direction) {
-            if (direction == RelativeDirection::Left)
-                Raise(CharacterAction::StepLeft);
-            else if (direction == RelativeDirection::Right)
-                Raise(CharacterAction::StepRight);
+            if (direction == RelativeDirection::Left) Raise(CharacterAction::StepLeft);
+            else if (direction == RelativeDirection::Right) Raise(CharacterAction::StepRight);
         }));
         _subscriptions.push_back(
             _level->onWorldReset().Subscribe([this](Engine::Vector3 direction) { OnWorldReset(direction); }));
@@ -57,7 +55,8 @@ void CharacterRecorder::DoUpdate() {
     _positionEntries.push_back(
         PositionEntry{_latestZ, Engine::Vector3(p.x, y, p.z), _character->isGrounded(), _characterVerticalSpeed});
     std::size_t expired = 0;
-    while (expired < _positionEntries.size() && _latestZ - _positionEntries[expired].zPosition >= _maxZ) ++expired;
+    while (expired < _positionEntries.size() && _latestZ - _positionEntries[expired].zPosition >= _maxZ)
+        ++expired;
     // The newest entry always stays, even with a retention of 0 or less.
     expired = std::min(expired, _positionEntries.size() - 1);
     _positionEntries.erase(_positionEntries.begin(), _positionEntries.begin() + static_cast<std::ptrdiff_t>(expired));

@@ -1,5 +1,6 @@
 #include "run/guard/InGameDrone.h"
 
+#include "core/values/IEventVariable.h"
 #include "engine/animation/Animator.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/scene/CloneMap.h"
@@ -7,7 +8,6 @@
 #include "engine/scene/Transform.h"
 #include "engine/vfx/ParticleSystem.h"
 #include "run/level/IGameTime.h"
-#include "core/values/IEventVariable.h"
 
 namespace Vellgate::Run::Guard {
 

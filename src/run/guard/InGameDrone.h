@@ -45,7 +45,8 @@ public:
     InGameDrone() = default;
     InGameDrone(const InGameDrone& other)
         : Engine::Behaviour(other), _droneType(other._droneType), _dronePickupTarget(other._dronePickupTarget),
-          _droneAnimator(other._droneAnimator), _droneModel(other._droneModel), _droneDamagedEffect(other._droneDamagedEffect) {}
+          _droneAnimator(other._droneAnimator), _droneModel(other._droneModel),
+          _droneDamagedEffect(other._droneDamagedEffect) {}
 
     Character::DroneType droneType() const { return _droneType; }
     Engine::Transform* dronePickupTarget() const { return _dronePickupTarget; }

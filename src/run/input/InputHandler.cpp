@@ -62,8 +62,7 @@ void InputHandler::OnRenderScaleChanged(float renderScale) {
     const float reported = Engine::Screen::dpi();
     const float dpi = Engine::Approximately(reported, 0.0f) ? DPI_FALLBACK : reported;
     _screenDpi = dpi * renderScale;
-    if (_inputModule)
-        _inputModule->setPixelDragClickThreshold(std::nearbyint(_screenDpi * DragClickThresholdInches));
+    if (_inputModule) _inputModule->setPixelDragClickThreshold(std::nearbyint(_screenDpi * DragClickThresholdInches));
 }
 
 bool InputHandler::inputAllowed() const { return _eventSystem && _eventSystem->enabled(); }

@@ -6,14 +6,16 @@
 namespace Vellgate::Run::Input {
 
 InputLogger::InputLogger(InputHandler& inputHandler) : _inputHandler(inputHandler) {
-    _subscriptions.push_back(inputHandler.debugOnPointerDown().Subscribe([this](const auto& data) { OnPointerDown(data); }));
+    _subscriptions.push_back(
+        inputHandler.debugOnPointerDown().Subscribe([this](const auto& data) { OnPointerDown(data); }));
     _subscriptions.push_back(inputHandler.debugOnPointerPosition().Subscribe(
         [this](const auto& data, Engine::Vector2 position) { OnPointerPosition(data, position); }));
     _subscriptions.push_back(inputHandler.debugOnSwipeForPointer().Subscribe(
         [this](const auto& data, SwipeDirection direction) { OnSwipe(data, direction); }));
     _subscriptions.push_back(
         inputHandler.debugOnTapForPointer().Subscribe([this](const auto& data, TapInput tap) { OnTap(data, tap); }));
-    _subscriptions.push_back(inputHandler.debugOnPointerUp().Subscribe([this](const auto& data) { OnPointerUp(data); }));
+    _subscriptions.push_back(
+        inputHandler.debugOnPointerUp().Subscribe([this](const auto& data) { OnPointerUp(data); }));
 }
 
 float InputLogger::dpi() const { return _inputHandler.screenDpi(); }

@@ -1,5 +1,6 @@
 #include "run/input/InputTestScreen.h"
 
+#include "core/util/HRandom.h"
 #include "engine/loop/Console.h"
 #include "engine/loop/Time.h"
 #include "engine/prefs/PlayerPrefs.h"
@@ -7,7 +8,6 @@
 #include "engine/scene/CloneMap.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/text/Label.h"
-#include "core/util/HRandom.h"
 #include "run/input/IInputHandler.h"
 #include "ui/core/IUISystem.h"
 #include "ui/core/IUISystemInternal.h"
@@ -18,8 +18,8 @@
 namespace Vellgate::Run::Input {
 
 InputTestScreen::InputTestScreen(const InputTestScreen& other)
-    : UI::Core::Screen(other), _directions(other._directions), _gameOver(other._gameOver),
-      _scoreText(other._scoreText), _highScoreText(other._highScoreText), _gameOverReason(other._gameOverReason),
+    : UI::Core::Screen(other), _directions(other._directions), _gameOver(other._gameOver), _scoreText(other._scoreText),
+      _highScoreText(other._highScoreText), _gameOverReason(other._gameOverReason),
       _speedIncrease(other._speedIncrease) {}
 
 void InputTestScreen::OnCloned(const Engine::CloneMap& map) {
@@ -70,7 +70,8 @@ void InputTestScreen::PickArrow() {
     HideArrows();
     if (_directions.empty()) return;
     _randomDirectionIndex = Core::Util::HRandom::Range(0, static_cast<int>(_directions.size()));
-    if (Engine::SceneObject* arrow = _directions[static_cast<std::size_t>(_randomDirectionIndex)]) arrow->SetActive(true);
+    if (Engine::SceneObject* arrow = _directions[static_cast<std::size_t>(_randomDirectionIndex)])
+        arrow->SetActive(true);
     _didResponCorrect = false;
 }
 
@@ -118,7 +119,8 @@ void InputTestScreen::PlayAgain() {
 
 void InputTestScreen::ReturnToMainMenu() {
     Lose();
-    if (auto* internal = dynamic_cast<UI::Core::IUISystemInternal*>(&_ui.get())) internal->ShowScreen(&internal->mainScreen());
+    if (auto* internal = dynamic_cast<UI::Core::IUISystemInternal*>(&_ui.get()))
+        internal->ShowScreen(&internal->mainScreen());
 }
 
 void InputTestScreen::Reflect(Engine::TypeBuilder<InputTestScreen>& t) {

@@ -23,21 +23,30 @@ enum class TapInput : std::int32_t {
 // The values' own names, as the debug tools print them.
 inline const char* SwipeDirectionName(SwipeDirection direction) {
     switch (direction) {
-    case SwipeDirection::Up: return "Up";
-    case SwipeDirection::Down: return "Down";
-    case SwipeDirection::Left: return "Left";
-    case SwipeDirection::Right: return "Right";
-    case SwipeDirection::None: return "None";
+    case SwipeDirection::Up:
+        return "Up";
+    case SwipeDirection::Down:
+        return "Down";
+    case SwipeDirection::Left:
+        return "Left";
+    case SwipeDirection::Right:
+        return "Right";
+    case SwipeDirection::None:
+        return "None";
     }
     return "None";
 }
 
 inline const char* TapInputName(TapInput tap) {
     switch (tap) {
-    case TapInput::None: return "None";
-    case TapInput::SingleTap: return "SingleTap";
-    case TapInput::DoubleTap: return "DoubleTap";
-    case TapInput::RegisteredElement: return "RegisteredElement";
+    case TapInput::None:
+        return "None";
+    case TapInput::SingleTap:
+        return "SingleTap";
+    case TapInput::DoubleTap:
+        return "DoubleTap";
+    case TapInput::RegisteredElement:
+        return "RegisteredElement";
     }
     return "None";
 }

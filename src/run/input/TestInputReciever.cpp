@@ -9,7 +9,8 @@ namespace Vellgate::Run::Input {
 
 void TestInputReciever::OnEnable() {
     if (!_inputHandler) return;
-    _tapSubscription = _inputHandler->onTapInput().Subscribe([](TapInput tap) { Engine::Console::Log(TapInputName(tap)); });
+    _tapSubscription =
+        _inputHandler->onTapInput().Subscribe([](TapInput tap) { Engine::Console::Log(TapInputName(tap)); });
     _swipeSubscription = _inputHandler->onSwipeStart().Subscribe(
         [](SwipeDirection direction) { Engine::Console::Log(SwipeDirectionName(direction)); });
 }

@@ -1,12 +1,12 @@
 #include "run/level/ArtblockPoolWarmUp.h"
 
+#include "engine/scene/SceneObject.h"
 #include "level/art/ArtblockContainer.h"
 #include "level/art/ArtblockGeneration.h"
 #include "level/art/RoadArtPlacement.h"
 #include "level/art/UpdateSpecificArtPlacement.h"
 #include "level/art/UpdateSpecificVehicleData.h"
 #include "level/art/UpdateSpecificVehicleSpawner.h"
-#include "engine/scene/SceneObject.h"
 #include "level/chunks/LevelChunk.h"
 #include "run/level/LiveTrackCapacity.h"
 
@@ -38,18 +38,20 @@ void ArtblockPoolWarmUp::Warm(const std::vector<Vellgate::Level::LevelChunk*>& c
     Vellgate::Level::Art::ArtblockGeneration* dressing = Vellgate::Level::Art::ArtblockContainer::artblockGeneration();
     if (!dressing) return;
     dressing->PreloadArtBlocks(LiveArtSlots(chunks, spawnDistance));
-    dressing->PrimeFillRoutines(LiveTrackCapacity::Of(chunks, spawnDistance, [](const Vellgate::Level::LevelChunk& chunk) {
-        return chunk.artblockContainer() ? 1 : -1;
-    }));
+    dressing->PrimeFillRoutines(
+        LiveTrackCapacity::Of(chunks, spawnDistance, [](const Vellgate::Level::LevelChunk& chunk) {
+            return chunk.artblockContainer() ? 1 : -1;
+        }));
     dressing->PreloadArt(LiveTrackCapacity::Of(chunks, spawnDistance, [](const Vellgate::Level::LevelChunk& chunk) {
         return NoneAsNegative(Count<Vellgate::Level::Art::UpdateSpecificArtPlacement>(chunk) +
                               Count<Vellgate::Level::Art::RoadArtPlacement>(chunk));
     }));
     if (const Vellgate::Level::Art::UpdateSpecificVehicleData* vehicles =
             Vellgate::Level::Art::UpdateSpecificVehicleData::instance())
-        vehicles->PreloadVehicles(LiveTrackCapacity::Of(chunks, spawnDistance, [](const Vellgate::Level::LevelChunk& chunk) {
-            return NoneAsNegative(Count<Vellgate::Level::Art::UpdateSpecificVehicleSpawner>(chunk));
-        }));
+        vehicles->PreloadVehicles(
+            LiveTrackCapacity::Of(chunks, spawnDistance, [](const Vellgate::Level::LevelChunk& chunk) {
+                return NoneAsNegative(Count<Vellgate::Level::Art::UpdateSpecificVehicleSpawner>(chunk));
+            }));
 }
 
 } // namespace Vellgate::Run::Level

@@ -14,7 +14,8 @@ int CoinPoolWarmUp::LiveCoins(const std::vector<Vellgate::Level::LevelChunk*>& c
         spawners.clear();
         chunk.sceneObject()->GetComponentsInChildren(spawners, true);
         int coins = 0;
-        for (const Interactables::CoinSpawner* spawner : spawners) coins += spawner->_count > 0 ? spawner->_count : 0;
+        for (const Interactables::CoinSpawner* spawner : spawners)
+            coins += spawner->_count > 0 ? spawner->_count : 0;
         return coins;
     });
 }

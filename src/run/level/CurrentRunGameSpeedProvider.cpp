@@ -56,9 +56,7 @@ Engine::EventView<float> CurrentRunGameSpeedProvider::onRunningSpeedChanged() {
     return State().onRunningSpeedChanged.view();
 }
 
-void CurrentRunGameSpeedProvider::ResetTypeForTests() {
-    OnDestroyingRun();
-}
+void CurrentRunGameSpeedProvider::ResetTypeForTests() { OnDestroyingRun(); }
 
 void CurrentRunGameSpeedProvider::Reflect(Engine::TypeBuilder<CurrentRunGameSpeedProvider>& t) {
     t.Name("CurrentRunGameSpeedProvider").Implements<IGameSpeedProvider>();

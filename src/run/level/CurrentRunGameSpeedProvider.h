@@ -40,12 +40,16 @@ public:
     void OverrideGameSpeed(float targetSpeed, float transitionTime) override {
         Source().OverrideGameSpeed(targetSpeed, transitionTime);
     }
-    void OverrideGameSpeedContinuously(float targetSpeed) override { Source().OverrideGameSpeedContinuously(targetSpeed); }
+    void OverrideGameSpeedContinuously(float targetSpeed) override {
+        Source().OverrideGameSpeedContinuously(targetSpeed);
+    }
     void EndOverride(float transitionTime) override { Source().EndOverride(transitionTime); }
     float minSpeed() const override { return Source().minSpeed(); }
     float maxSpeed() const override { return Source().maxSpeed(); }
     float normalizedSpeed() const override { return Source().normalizedSpeed(); }
-    float EstimatedRunSpeedForTime(float gameTime) const override { return Source().EstimatedRunSpeedForTime(gameTime); }
+    float EstimatedRunSpeedForTime(float gameTime) const override {
+        return Source().EstimatedRunSpeedForTime(gameTime);
+    }
 
     // Detaches from the source.
     static void ResetTypeForTests();

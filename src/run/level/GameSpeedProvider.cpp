@@ -133,10 +133,8 @@ Persistence::Save::GameSpeedCollection GameSpeedProvider::GetCurrentSpeedSetting
 
 void GameSpeedProvider::DoUpdate(float deltaTime) {
     UpdateIntervalProgress(deltaTime);
-    if (_adjustingSpeedForOverride)
-        AdvanceOverrideTransition(deltaTime);
-    else if (!_gameSpeedOverridden)
-        UpdateGameSpeed(_baseTargetSpeed, true);
+    if (_adjustingSpeedForOverride) AdvanceOverrideTransition(deltaTime);
+    else if (!_gameSpeedOverridden) UpdateGameSpeed(_baseTargetSpeed, true);
 }
 
 void GameSpeedProvider::UpdateIntervalProgress(float deltaProgress) {

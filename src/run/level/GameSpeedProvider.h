@@ -39,7 +39,7 @@ struct GameSpeedCollection;
 namespace Vellgate::Run {
 class IRunProvider;
 class Run;
-}
+} // namespace Vellgate::Run
 
 namespace Vellgate::Run::Level {
 

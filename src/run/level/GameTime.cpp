@@ -33,7 +33,8 @@ GameTime::GameTime(float baseTimeScale) : _baseTimeScale(baseTimeScale) {
 
 float GameTime::GetTimeScale() const {
     float scale = _baseTimeScale.value();
-    for (const TimeModifier& modifier : _modifiers) scale *= modifier.factor();
+    for (const TimeModifier& modifier : _modifiers)
+        scale *= modifier.factor();
     return scale;
 }
 

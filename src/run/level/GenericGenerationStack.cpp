@@ -8,8 +8,8 @@
 #include "level/generation/NormalRunLevelGenerationDataCheck.h"
 #include "run/level/ArtblockPoolWarmUp.h"
 #include "run/level/CoinPoolWarmUp.h"
-#include "run/level/KeycardPoolWarmUp.h"
 #include "run/level/ILevelData.h"
+#include "run/level/KeycardPoolWarmUp.h"
 #include "run/level/RunLevelGenerationContext.h"
 
 namespace Vellgate::Run::Level {
@@ -18,8 +18,7 @@ using namespace Vellgate::Level::Generation;
 
 GenericGenerationStack::GenericGenerationStack(std::vector<Vellgate::Level::LevelChunk*> chunkTemplates,
                                                std::vector<Vellgate::Level::IntroLevelChunk*> introTemplates,
-                                               int preAllocationCount, const ILevelData* levelData,
-                                               Services services)
+                                               int preAllocationCount, const ILevelData* levelData, Services services)
     : _templates(std::make_unique<LevelChunkTemplatesData>()) {
     if (chunkTemplates.empty() && introTemplates.empty())
         throw Engine::InvalidDataError("No chunk templates under Level/Chunks");
@@ -28,7 +27,8 @@ GenericGenerationStack::GenericGenerationStack(std::vector<Vellgate::Level::Leve
         _templates->_levelChunkList._levelChunks.push_back(chunk);
         _templates->_levelChunkList._chunksSelectedForUse.push_back(true);
     }
-    for (Vellgate::Level::IntroLevelChunk* intro : introTemplates) _templates->_introChunkTemplates.push_back(intro);
+    for (Vellgate::Level::IntroLevelChunk* intro : introTemplates)
+        _templates->_introChunkTemplates.push_back(intro);
     _templates->BuildEnabledChunkLists();
     _provider = std::make_unique<LevelChunkDataProvider>(_templates.get());
     _provider->DoInit();
@@ -41,10 +41,9 @@ GenericGenerationStack::GenericGenerationStack(std::vector<Vellgate::Level::Leve
     _spawner = std::make_shared<Spawner>(_templates.get(), _provider.get(),
                                          levelData ? levelData->droneLinePathTemplate() : nullptr);
     _spawner->DoInit();
-    auto context = std::make_shared<RunLevelGenerationContext>(services.gameSpeedProvider, services.gameData,
-                                                               std::move(services.spawnDistance),
-                                                               services.highQualityGraphics,
-                                                               std::move(services.powerupHandler));
+    auto context = std::make_shared<RunLevelGenerationContext>(
+        services.gameSpeedProvider, services.gameData, std::move(services.spawnDistance), services.highQualityGraphics,
+        std::move(services.powerupHandler));
     ArtblockPoolWarmUp::Warm(chunkTemplates, context->spawnDistance());
     CoinPoolWarmUp::Warm(chunkTemplates, context->spawnDistance());
     KeycardPoolWarmUp::Warm(chunkTemplates, context->spawnDistance());
@@ -57,9 +56,10 @@ const std::vector<std::string>& GenericGenerationStack::completeChunkList() cons
     return _provider->completeChunkList();
 }
 
-std::shared_ptr<GenericGenerationStack>
-GenericGenerationStack::FromTemplates(const LevelChunkTemplatesData& templates, const ILevelData* levelData,
-                                      std::optional<int> preAllocationCount, Services services) {
+std::shared_ptr<GenericGenerationStack> GenericGenerationStack::FromTemplates(const LevelChunkTemplatesData& templates,
+                                                                              const ILevelData* levelData,
+                                                                              std::optional<int> preAllocationCount,
+                                                                              Services services) {
     const auto& list = templates._levelChunkList;
     std::vector<Vellgate::Level::LevelChunk*> chunks;
     for (std::size_t i = 0; i < list._levelChunks.size(); ++i)
@@ -68,9 +68,9 @@ GenericGenerationStack::FromTemplates(const LevelChunkTemplatesData& templates, 
     std::vector<Vellgate::Level::IntroLevelChunk*> intros;
     for (const auto& intro : templates._introChunkTemplates)
         if (intro) intros.push_back(intro.get());
-    return std::make_shared<GenericGenerationStack>(std::move(chunks), std::move(intros),
-                                                    preAllocationCount.value_or(templates._levelChunkPoolAllocationCount),
-                                                    levelData, std::move(services));
+    return std::make_shared<GenericGenerationStack>(
+        std::move(chunks), std::move(intros), preAllocationCount.value_or(templates._levelChunkPoolAllocationCount),
+        levelData, std::move(services));
 }
 
 std::shared_ptr<GenericGenerationStack>

@@ -6,7 +6,7 @@
 namespace Vellgate::Persistence::Save {
 class ResumeRunSaveData;
 struct GameSpeedCollection;
-}
+} // namespace Vellgate::Persistence::Save
 
 namespace Vellgate::Run::Level {
 

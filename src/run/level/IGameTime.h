@@ -18,7 +18,7 @@ namespace Vellgate::Core::Values {
 class EventVariableFloat;
 template <class T>
 class IEventVariable;
-}
+} // namespace Vellgate::Core::Values
 
 namespace Vellgate::Run::Level {
 

@@ -29,11 +29,11 @@ class ILevelData;
 class ILevelGeneratorFactory {
 public:
     virtual ~ILevelGeneratorFactory() = default;
-    virtual std::shared_ptr<Vellgate::Level::Generation::NormalLevelGenerator> CreateNormalLevelGenerator(
-        IGameSpeedProvider* gameSpeedProvider,
-        std::shared_ptr<Vellgate::Level::Generation::INormalRunChunkSpawner> chunkSpawner,
-        Vellgate::Level::Generation::INormalRunLevelChunkDataProvider* levelChunkDataProvider,
-        Vellgate::Level::Generation::IWorldZoneDataProvider* worldZoneDataProvider) = 0;
+    virtual std::shared_ptr<Vellgate::Level::Generation::NormalLevelGenerator>
+    CreateNormalLevelGenerator(IGameSpeedProvider* gameSpeedProvider,
+                               std::shared_ptr<Vellgate::Level::Generation::INormalRunChunkSpawner> chunkSpawner,
+                               Vellgate::Level::Generation::INormalRunLevelChunkDataProvider* levelChunkDataProvider,
+                               Vellgate::Level::Generation::IWorldZoneDataProvider* worldZoneDataProvider) = 0;
     // Fails as GenericGenerationStack::FromTemplates does.
     virtual std::shared_ptr<GenericGenerationStack>
     CreateGenericGenerationStack(const Vellgate::Level::Generation::LevelChunkTemplatesData& chunkTemplates,

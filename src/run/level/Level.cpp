@@ -13,10 +13,6 @@
 #include "interactables/CurrencyPickupReaction.h"
 #include "interactables/ICurrencyPickup.h"
 #include "interactables/Obstacle.h"
-#include "run/camera/CameraShakeParameters.h"
-#include "run/camera/ICameraShaker.h"
-#include "run/level/GameData.h"
-#include "run/level/CoinMultiplierContext.h"
 #include "level/chunks/IntroLevelChunk.h"
 #include "level/chunks/LevelChunk.h"
 #include "level/generation/ILevelGenerator.h"
@@ -27,12 +23,15 @@
 #include "persistence/save/ChangeableAreaData.h"
 #include "persistence/save/ISaveGame.h"
 #include "persistence/serialization/JsonWriter.h"
-#include "run/IRun.h"
 #include "run/GameException.h"
+#include "run/IRun.h"
+#include "run/camera/CameraShakeParameters.h"
+#include "run/camera/ICameraShaker.h"
 #include "run/character/CharacterIntroRunner.h"
 #include "run/guard/CharacterFollowerGuard.h"
 #include "run/guard/CharacterFollowerGuardIntro.h"
 #include "run/guard/CharacterRecorder.h"
+#include "run/level/CoinMultiplierContext.h"
 #include "run/level/GameData.h"
 #include "run/level/IGameSpeedProvider.h"
 #include "run/level/ILevelData.h"
@@ -40,8 +39,8 @@
 
 #include <algorithm>
 #include <cmath>
-#include <limits>
 #include <fmt/format.h>
+#include <limits>
 
 namespace Vellgate::Run::Level {
 
@@ -365,7 +364,8 @@ void Level::TraversedToNewNode(LevelTreeNode& newNode, LevelTreeNode* oldNode, L
 }
 
 void Level::VisitArea(const LevelTreeNode& node) {
-    if (_saveGame && !_saveGame->area().HasVisited(node.world, node.zone)) _saveGame->area().Visit(node.world, node.zone);
+    if (_saveGame && !_saveGame->area().HasVisited(node.world, node.zone))
+        _saveGame->area().Visit(node.world, node.zone);
 }
 
 void Level::CheckFloatingOrigin() {
@@ -419,10 +419,10 @@ Character::AttemptLaneChangeResult Level::AttemptChangeLane(RelativeDirection re
                                                     pathType, maxDistance, found, foundPosition, foundT);
     } else {
         const bool sided = relativeDirection != RelativeDirection::None;
-        hasPath = TryGetNearestOtherPathAndPosition(
-            current, sided ? _currentPath->GetForward(_currentPathT) : Vector3{0.0f},
-            sided ? _currentPath->GetUp(_currentPathT) : Vector3{0.0f}, _currentPath, relativeDirection, pathType,
-            maxDistance, found, foundPosition, foundT);
+        hasPath =
+            TryGetNearestOtherPathAndPosition(current, sided ? _currentPath->GetForward(_currentPathT) : Vector3{0.0f},
+                                              sided ? _currentPath->GetUp(_currentPathT) : Vector3{0.0f}, _currentPath,
+                                              relativeDirection, pathType, maxDistance, found, foundPosition, foundT);
     }
     if (!hasPath || !found) return {false, runner, current};
     // Refuse a path that rises out of reach of both the track and the runner.
@@ -505,10 +505,10 @@ std::string Level::PathDiagnostic() const {
 // ---- revive and demolition ------------------------------------------------------------
 
 void Level::SubscribeToRunner() {
-    _demolishedObstacle =
-        _character->onDemolishedObstacle().Subscribe([this](bool withPhysics) { DemolishObstacles(withPhysics, true); });
-    _demolishedSingleObstacle = _character->onDemolishedSingleObstacle().Subscribe(
-        [this](Interactables::Obstacle& obstacle, bool withPhysics) {
+    _demolishedObstacle = _character->onDemolishedObstacle().Subscribe(
+        [this](bool withPhysics) { DemolishObstacles(withPhysics, true); });
+    _demolishedSingleObstacle =
+        _character->onDemolishedSingleObstacle().Subscribe([this](Interactables::Obstacle& obstacle, bool withPhysics) {
             obstacle.DoDemolish(withPhysics);
             _onSingleObstacleDemolished.Publish(obstacle);
         });
@@ -549,11 +549,10 @@ void Level::Revive(std::function<void()> onReviveComplete) {
                 LevelPath* found = nullptr;
                 Vector3 foundPosition{0.0f};
                 float foundT = 0.0f;
-                if (TryGetNearestOtherPathAndPosition(target, _currentChunkForward, Vector3{0.0f, 1.0f, 0.0f},
-                                                      _currentPath, RelativeDirection::None,
-                                                      LevelPath::LevelPathType::Any,
-                                                      std::numeric_limits<float>::infinity(), found, foundPosition,
-                                                      foundT) &&
+                if (TryGetNearestOtherPathAndPosition(
+                        target, _currentChunkForward, Vector3{0.0f, 1.0f, 0.0f}, _currentPath, RelativeDirection::None,
+                        LevelPath::LevelPathType::Any, std::numeric_limits<float>::infinity(), found, foundPosition,
+                        foundT) &&
                     found) {
                     SetCurrentPath(found, foundT, foundPosition);
                     placed = true;
@@ -589,9 +588,10 @@ bool Level::MovePastEndOfNode(const LevelTreeNode* nodeBefore) {
         _currentPathT = _currentPath->GetMaxT();
         _currentPathPosition = _currentPath->GetPos(_currentPathT);
         if (attempts++ >= MaxReviveSearchAttempts) {
-            log()->Error(fmt::format("Giving up finding new path after {0} attempts. Got to path: {1} and position: {2}",
-                                     MaxReviveSearchAttempts, _currentPath->name(), VectorText(_currentPathPosition)),
-                         _currentPath);
+            log()->Error(
+                fmt::format("Giving up finding new path after {0} attempts. Got to path: {1} and position: {2}",
+                            MaxReviveSearchAttempts, _currentPath->name(), VectorText(_currentPathPosition)),
+                _currentPath);
             return false;
         }
         LevelPath* found = nullptr;

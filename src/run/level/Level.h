@@ -45,11 +45,11 @@
 // diagnostic; "How can it still be at the end?!" and "Tried to set current
 // path to null" are logged errors.
 
+#include "engine/base/Math.h"
 #include "engine/routines/RoutineHandle.h"
 #include "interactables/CoinMultiplierUpdater.h"
 #include "interactables/InteractableObjectRotation.h"
 #include "interactables/ObstacleDemolisher.h"
-#include "engine/base/Math.h"
 #include "run/character/Character.h"
 #include "run/level/ILevel.h"
 

@@ -31,18 +31,18 @@ public:
                                         Vellgate::Level::Generation::ILevelGenerator& levelGenerator,
                                         IGameSpeedProvider& gameSpeedProvider) override {
         auto level = std::make_shared<Level>(data, levelGenerator, gameSpeedProvider, _services.powerupHandler,
-                                             _services.saveGame, _services.cameraMachineBehaviour,
-                                             _services.gameData, _services.gameTime, _services.characterDataService);
+                                             _services.saveGame, _services.cameraMachineBehaviour, _services.gameData,
+                                             _services.gameTime, _services.characterDataService);
         level->setCameraShaker(_services.cameraShaker);
         return level;
     }
     std::shared_ptr<ILevel> CreateTutorialLevel(const ILevelData& data,
                                                 Vellgate::Level::Generation::ILevelGenerator& levelGenerator,
                                                 IGameSpeedProvider& gameSpeedProvider) override {
-        auto level = std::make_shared<TutorialLevel>(
-            data, levelGenerator, gameSpeedProvider, _services.powerupHandler, _services.saveGame,
-            _services.cameraMachineBehaviour, _services.gameData, _services.gameTime, _services.characterDataService,
-            _services.tutorialAnalytics);
+        auto level = std::make_shared<TutorialLevel>(data, levelGenerator, gameSpeedProvider, _services.powerupHandler,
+                                                     _services.saveGame, _services.cameraMachineBehaviour,
+                                                     _services.gameData, _services.gameTime,
+                                                     _services.characterDataService, _services.tutorialAnalytics);
         level->setCameraShaker(_services.cameraShaker);
         return level;
     }

@@ -17,7 +17,8 @@ LevelGeneratorFactory::LevelGeneratorFactory(Services services) : _services(std:
 
 LevelGeneratorFactory::~LevelGeneratorFactory() = default;
 
-std::shared_ptr<ILevelGenerationRunContext> LevelGeneratorFactory::NewRunContext(IGameSpeedProvider* gameSpeedProvider) const {
+std::shared_ptr<ILevelGenerationRunContext>
+LevelGeneratorFactory::NewRunContext(IGameSpeedProvider* gameSpeedProvider) const {
     return std::make_shared<RunLevelGenerationContext>(gameSpeedProvider, _services.gameData.get(),
                                                        _services.spawnDistance, _services.highQualityGraphics,
                                                        _services.powerupHandler);

@@ -6,9 +6,8 @@
 // generator it makes. CreateLevelGenerator makes a generic generator over a
 // spawner; CreateGenericGenerationStack a challenge mode's whole stack.
 
-#include "run/level/ILevelGeneratorFactory.h"
-
 #include "level/generation/LevelGenerator.h"
+#include "run/level/ILevelGeneratorFactory.h"
 
 #include <functional>
 #include <memory>
@@ -54,11 +53,11 @@ public:
             NewRunContext(gameSpeedProvider), std::move(levelChunkGenerator), _services.levelGenerationAnalytics);
     }
 
-    std::shared_ptr<Vellgate::Level::Generation::NormalLevelGenerator> CreateNormalLevelGenerator(
-        IGameSpeedProvider* gameSpeedProvider,
-        std::shared_ptr<Vellgate::Level::Generation::INormalRunChunkSpawner> chunkSpawner,
-        Vellgate::Level::Generation::INormalRunLevelChunkDataProvider* levelChunkDataProvider,
-        Vellgate::Level::Generation::IWorldZoneDataProvider* worldZoneDataProvider) override;
+    std::shared_ptr<Vellgate::Level::Generation::NormalLevelGenerator>
+    CreateNormalLevelGenerator(IGameSpeedProvider* gameSpeedProvider,
+                               std::shared_ptr<Vellgate::Level::Generation::INormalRunChunkSpawner> chunkSpawner,
+                               Vellgate::Level::Generation::INormalRunLevelChunkDataProvider* levelChunkDataProvider,
+                               Vellgate::Level::Generation::IWorldZoneDataProvider* worldZoneDataProvider) override;
     std::shared_ptr<GenericGenerationStack>
     CreateGenericGenerationStack(const Vellgate::Level::Generation::LevelChunkTemplatesData& chunkTemplates,
                                  const ILevelData* levelData, IGameSpeedProvider* gameSpeedProvider) override;

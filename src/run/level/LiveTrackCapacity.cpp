@@ -21,7 +21,8 @@ int LiveTrackCapacity::Of(const std::vector<Vellgate::Level::LevelChunk*>& chunk
         longest = std::max(longest, length);
         density = std::max(density, static_cast<float>(count) / length);
     }
-    return static_cast<int>(std::ceil(density * static_cast<float>(tracks) * (std::max(0.0f, spawnDistance) + 4.0f * longest)));
+    return static_cast<int>(
+        std::ceil(density * static_cast<float>(tracks) * (std::max(0.0f, spawnDistance) + 4.0f * longest)));
 }
 
 } // namespace Vellgate::Run::Level

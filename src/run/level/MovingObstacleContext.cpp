@@ -2,10 +2,10 @@
 
 #include "core/logging/Log.h"
 #include "core/util/HRandom.h"
-#include "engine/scene/SceneObject.h"
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/scene/SceneObject.h"
 #include "interactables/IObstacleSound.h"
 #include "interactables/ObstacleCameraShake.h"
 #include "level/art/TrainMeshes.h"

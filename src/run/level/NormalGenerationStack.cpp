@@ -14,9 +14,9 @@
 #include "persistence/save/ResumeRunSaveData.h"
 #include "run/level/ArtblockPoolWarmUp.h"
 #include "run/level/CoinPoolWarmUp.h"
-#include "run/level/KeycardPoolWarmUp.h"
 #include "run/level/ILevelData.h"
 #include "run/level/ILevelGeneratorFactory.h"
+#include "run/level/KeycardPoolWarmUp.h"
 #include "run/level/RunLevelGenerationContext.h"
 
 namespace Vellgate::Run::Level {

@@ -65,13 +65,14 @@ public:
 
     static std::shared_ptr<NormalGenerationStack> FromContent(Engine::AssetDatabase& database,
                                                               const ILevelData* levelData,
-                                                              std::optional<int> preAllocationCount,
-                                                              Services services);
+                                                              std::optional<int> preAllocationCount, Services services);
 
     Vellgate::Level::Generation::NormalLevelGenerator& generator() const { return *_generator; }
     Vellgate::Level::Generation::NormalRunChunkSpawner& spawner() const { return *_spawner; }
     Vellgate::Level::Generation::NormalRunLevelChunkDataProvider& provider() const { return *_provider; }
-    Vellgate::Level::Generation::WorldZoneDataProvider& worldZoneDataProvider() const { return *_worldZoneDataProvider; }
+    Vellgate::Level::Generation::WorldZoneDataProvider& worldZoneDataProvider() const {
+        return *_worldZoneDataProvider;
+    }
 
     // Builds every chunk template no placement has needed yet, with its
     // pool, and fills the shared pools (art blocks, coins, keycards) for

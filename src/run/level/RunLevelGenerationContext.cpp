@@ -1,11 +1,11 @@
 #include "run/level/RunLevelGenerationContext.h"
 
+#include "core/values/IEventVariable.h"
 #include "engine/scene/Transform.h"
 #include "interactables/PowerupHandler.h"
 #include "level/generation/RunDistanceScale.h"
 #include "persistence/save/ResumeRunSaveData.h"
 #include "run/IRun.h"
-#include "core/values/IEventVariable.h"
 #include "run/IRunData.h"
 #include "run/character/ICharacter.h"
 #include "run/level/GameData.h"

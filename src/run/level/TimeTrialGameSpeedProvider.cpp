@@ -58,9 +58,7 @@ void TimeTrialGameSpeedProvider::Stumble() {
 }
 
 void TimeTrialGameSpeedProvider::Reflect(Engine::TypeBuilder<TimeTrialGameSpeedProvider>& t) {
-    t.Name("TimeTrialGameSpeedProvider")
-        .Implements<IGameSpeedProvider>()
-        .Implements<IGameSpeedProviderAdmin>();
+    t.Name("TimeTrialGameSpeedProvider").Implements<IGameSpeedProvider>().Implements<IGameSpeedProviderAdmin>();
 }
 
 } // namespace Vellgate::Run::Level

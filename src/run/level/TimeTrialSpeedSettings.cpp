@@ -19,7 +19,8 @@ std::vector<std::string> TimeTrialSpeedSettings::Problems() const {
 
 void TimeTrialSpeedSettings::CheckLoaded(const TimeTrialSpeedSettings& settings) {
     std::string text;
-    for (const std::string& problem : settings.Problems()) text += (text.empty() ? "" : "; ") + problem;
+    for (const std::string& problem : settings.Problems())
+        text += (text.empty() ? "" : "; ") + problem;
     if (!text.empty()) throw Engine::InvalidDataError(text);
 }
 

@@ -30,7 +30,8 @@ public:
 
     TutorialCheckpointTrigger() = default;
     TutorialCheckpointTrigger(const TutorialCheckpointTrigger& other)
-        : Engine::Behaviour(other), Engine::ITriggerReceiver(), _tutorialCheckpointStage(other._tutorialCheckpointStage) {}
+        : Engine::Behaviour(other), Engine::ITriggerReceiver(),
+          _tutorialCheckpointStage(other._tutorialCheckpointStage) {}
 
     void OnTriggerEnter(Engine::Collider& other) override;
 

@@ -16,7 +16,6 @@ template <class T>
 class TypeBuilder;
 }
 
-
 namespace Vellgate::Persistence::Save {
 class ISaveGame;
 }

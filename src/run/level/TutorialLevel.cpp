@@ -69,8 +69,8 @@ void TutorialLevel::StartRewind(LevelPath& path, float t, Vector3 position) {
     _character->SetInputAllowed(false);
     _isTutorialRewinding = true;
     LevelPath* target = &path;
-    _tutorialRewindRoutine = Core::App::RoutineUtil::StartRoutine(
-        _character->Rewind(position, [this, target, t, position] {
+    _tutorialRewindRoutine =
+        Core::App::RoutineUtil::StartRoutine(_character->Rewind(position, [this, target, t, position] {
             _tutorialRewindRoutine = Engine::RoutineHandle();
             const float forwardLength = glm::length(_currentChunkForward);
             const Vector3 forward =

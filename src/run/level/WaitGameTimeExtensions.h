@@ -15,7 +15,7 @@
 namespace Vellgate::Core::App {
 class ForWait;
 struct ForWaitSetup;
-}
+} // namespace Vellgate::Core::App
 
 namespace Vellgate::Run::Level {
 

@@ -33,7 +33,8 @@ void MilestoneData::CheckLoaded(const MilestoneData& data) {
     std::vector<std::string> problems;
     if (data.Validate(problems)) return;
     std::string text;
-    for (const std::string& problem : problems) text += (text.empty() ? "" : "; ") + problem;
+    for (const std::string& problem : problems)
+        text += (text.empty() ? "" : "; ") + problem;
     throw Engine::InvalidDataError(text);
 }
 

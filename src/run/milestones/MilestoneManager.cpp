@@ -91,7 +91,8 @@ void MilestoneManager::ValidateVaultRoomRewards() const {
 // While the coin multiplier powerup is active its stacks add to the single
 // multiplier a milestone's coins always have.
 void MilestoneManager::OnCoinMultiplierStateChanged(bool active) {
-    const Interactables::CoinMultiplierPowerup* powerup = _powerupHandler ? _powerupHandler->coinMultiplierPowerup() : nullptr;
+    const Interactables::CoinMultiplierPowerup* powerup =
+        _powerupHandler ? _powerupHandler->coinMultiplierPowerup() : nullptr;
     _currentCoinMultiplier = active && powerup ? powerup->count() + 1 : 1;
 }
 
@@ -136,8 +137,8 @@ void MilestoneManager::PrepareRun(IRun& run) {
     _nextMilestoneLoots.clear();
     _currentRun = &run;
     if (IRunData* data = run.runData())
-        _distanceSubscription =
-            data->totalDistance().onChanged().Subscribe([this](const int& distance) { OnTotalDistanceChanged(distance); });
+        _distanceSubscription = data->totalDistance().onChanged().Subscribe(
+            [this](const int& distance) { OnTotalDistanceChanged(distance); });
     _onboardingVaultSpawned = false;
     const Persistence::Save::ResumeRunSaveData* resume = run.resumeRunData();
     if (!resume) {
@@ -248,7 +249,8 @@ std::shared_ptr<const Economy::Loot> MilestoneManager::DecidedLootFor(int milest
 
 Vellgate::Level::MilestoneReward MilestoneManager::GetLootForNextMilestoneAfter(float afterDistance) {
     int milestone = _nextMilestone;
-    while (static_cast<float>(milestone) < afterDistance) milestone = NextMilestoneAfter(milestone);
+    while (static_cast<float>(milestone) < afterDistance)
+        milestone = NextMilestoneAfter(milestone);
     auto it = _nextMilestoneLoots.find(milestone);
     if (it == _nextMilestoneLoots.end()) {
         MilestoneLoot reward = ChooseReward();
@@ -267,8 +269,7 @@ int MilestoneManager::TotalRewardsReceived() const {
 MilestoneManager::MilestoneLoot MilestoneManager::ChooseReward() {
     MilestoneLoot reward;
     const std::vector<Economy::Loot>& tutorial = _milestoneData->tutorialLoot();
-    const std::size_t received =
-        static_cast<std::size_t>(TotalRewardsReceived()) + _nextMilestoneLoots.size();
+    const std::size_t received = static_cast<std::size_t>(TotalRewardsReceived()) + _nextMilestoneLoots.size();
     if (received < tutorial.size()) {
         reward.loot = std::make_shared<Economy::Loot>(tutorial[received]);
         return reward;
@@ -314,13 +315,20 @@ MilestoneManager::MilestoneLoot MilestoneManager::ChooseReward() {
 
 VaultType MilestoneManager::UpgradedVaultType(VaultType vaultType) {
     switch (vaultType) {
-    case VaultType::Tier1: return VaultType::Tier2;
-    case VaultType::Tier2: return VaultType::Tier3;
-    case VaultType::Tier3: return VaultType::Tier4;
-    case VaultType::Tier4: return VaultType::Tier5;
-    case VaultType::Tier5: return VaultType::Tier6;
-    case VaultType::Tier6: return VaultType::Tier6;
-    default: break;
+    case VaultType::Tier1:
+        return VaultType::Tier2;
+    case VaultType::Tier2:
+        return VaultType::Tier3;
+    case VaultType::Tier3:
+        return VaultType::Tier4;
+    case VaultType::Tier4:
+        return VaultType::Tier5;
+    case VaultType::Tier5:
+        return VaultType::Tier6;
+    case VaultType::Tier6:
+        return VaultType::Tier6;
+    default:
+        break;
     }
     throw Engine::ArgumentOutOfRangeError("vaultType", "No vault upgrade for vault type " +
                                                            std::to_string(static_cast<int>(vaultType)));
@@ -331,8 +339,9 @@ void MilestoneManager::ApplyVaultUpgrade(MilestoneLoot& reward) const {
     const auto* vault = dynamic_cast<const Economy::VaultInRunLootParameters*>(reward.loot->parameters());
     if (!vault) return;
     const float chance =
-        _bonusEffectService ? _bonusEffectService->GetAccumulativeEffect<Crew::MilestoneVaultUpgradeBonusEffect, float>()
-                            : 0.0f;
+        _bonusEffectService
+            ? _bonusEffectService->GetAccumulativeEffect<Crew::MilestoneVaultUpgradeBonusEffect, float>()
+            : 0.0f;
     if (!(chance > Engine::Random::shared().value())) return;
     const VaultType upgraded = UpgradedVaultType(vault->vaultType);
     if (upgraded == vault->vaultType || !_vaultParameterProvider) return;

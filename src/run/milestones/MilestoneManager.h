@@ -37,14 +37,13 @@
 // <kind> instead."; rewards of the vault room's table that are not in-run
 // kinds, or have no in-run model, are logged at construction.
 
-#include "level/IMilestoneManager.h"
-#include "localization/StringID.h"
-
 #include "economy/BudgetedLootTableEntry.h"
 #include "economy/Loot.h"
 #include "engine/base/Event.h"
 #include "engine/base/Subscription.h"
 #include "hideout/upgrades/VaultType.h"
+#include "level/IMilestoneManager.h"
+#include "localization/StringID.h"
 
 #include <map>
 #include <memory>

@@ -19,11 +19,12 @@ void AutoPlayAnimation::Play(bool forward) {
     ++_plays;
     Engine::Handle<AutoPlayAnimation> self = this;
     _inAnimate = true;
-    _transition->Animate(*rect, nullptr,
-                         [self, forward] {
-                             if (AutoPlayAnimation* me = self.get()) me->Finished(forward);
-                         },
-                         forward);
+    _transition->Animate(
+        *rect, nullptr,
+        [self, forward] {
+            if (AutoPlayAnimation* me = self.get()) me->Finished(forward);
+        },
+        forward);
     _inAnimate = false;
 }
 

@@ -59,8 +59,8 @@ void BackBarManager::Slide(float target, std::function<void()> completed) {
         if (completed) completed();
         return;
     }
-    auto tween = tweens->To<float>([this] { return y(); }, [this](float value) { SetY(value); }, target,
-                                   _transitionDuration);
+    auto tween =
+        tweens->To<float>([this] { return y(); }, [this](float value) { SetY(value); }, target, _transitionDuration);
     tween->SetEase(_transitionCurve);
     Engine::Tween* raw = tween.get();
     tween->OnComplete([this, raw, completed = std::move(completed)] {
@@ -75,10 +75,8 @@ void BackBarManager::ShowBar(bool instant) {
     StopSlide();
     if (!_backBar) return;
     _backBar->sceneObject()->SetActive(true);
-    if (instant)
-        SetY(targetShownYPosition());
-    else
-        Slide(targetShownYPosition(), nullptr);
+    if (instant) SetY(targetShownYPosition());
+    else Slide(targetShownYPosition(), nullptr);
 }
 
 void BackBarManager::HideBar(bool instant) {

@@ -18,8 +18,8 @@ void BackgroundTint::SetTintColor(Engine::Color tint) {
     // and the tint.
     const float t = tint.a;
     const float s = 1.0f - t;
-    _image->setColor(Engine::Color(start.r * s + tint.r * t, start.g * s + tint.g * t, start.b * s + tint.b * t,
-                                   start.a * s + t));
+    _image->setColor(
+        Engine::Color(start.r * s + tint.r * t, start.g * s + tint.g * t, start.b * s + tint.b * t, start.a * s + t));
 }
 
 void BackgroundTint::ResetTint() {

@@ -8,11 +8,8 @@
 namespace Vellgate::UI::Core {
 
 BaseLayout::BaseLayout(const BaseLayout& other)
-    : Engine::Behaviour(other),
-      mode(other.mode),
-      _showUpdateWarning(other._showUpdateWarning),
-      _setSizeToContent(other._setSizeToContent),
-      _reverse(other._reverse) {}
+    : Engine::Behaviour(other), mode(other.mode), _showUpdateWarning(other._showUpdateWarning),
+      _setSizeToContent(other._setSizeToContent), _reverse(other._reverse) {}
 
 Engine::RectTransform& BaseLayout::rect() {
     if (!_rect) _rect = Engine::RectTransform::Of(sceneObject());

@@ -64,12 +64,11 @@ void ClickEffect::AnimateScale(Engine::Vector3 to, float seconds, std::function<
     CompleteRunning();
     Engine::Handle<Engine::RectTransform> rect = _rectToScale;
     Engine::Handle<ClickEffect> self = this;
-    auto tween = tweens->To<Engine::Vector3>(
-        [rect] { return rect ? rect->localScale() : Engine::Vector3(1.0f); },
-        [rect](Engine::Vector3 v) {
-            if (rect) rect->setLocalScale(v);
-        },
-        to, seconds);
+    auto tween = tweens->To<Engine::Vector3>([rect] { return rect ? rect->localScale() : Engine::Vector3(1.0f); },
+                                             [rect](Engine::Vector3 v) {
+                                                 if (rect) rect->setLocalScale(v);
+                                             },
+                                             to, seconds);
     tween->SetTarget(_rectToScale).OnComplete([self, onDone] {
         if (self && onDone) onDone();
     });

@@ -4,6 +4,8 @@
 
 namespace Vellgate::UI::Core {
 
-void ColorAsset::Reflect(Engine::TypeBuilder<ColorAsset>& t) { t.Name("ColorAsset").Field("_value", &ColorAsset::_value); }
+void ColorAsset::Reflect(Engine::TypeBuilder<ColorAsset>& t) {
+    t.Name("ColorAsset").Field("_value", &ColorAsset::_value);
+}
 
 } // namespace Vellgate::UI::Core

@@ -33,19 +33,15 @@ bool IsBlank(const std::string& text) {
 Countdown::Countdown() : _remainingTimeProvider(&Countdown::DefaultRemainingTime) {}
 
 Countdown::Countdown(const Countdown& other)
-    : Engine::Behaviour(other),
-      updateSeconds(other.updateSeconds),
-      _countingFormatStringId(other._countingFormatStringId),
-      _finishedFormatStringId(other._finishedFormatStringId),
-      _fontSizeNormal(other._fontSizeNormal),
-      _fontSizeExpanded(other._fontSizeExpanded),
-      _colorAnimated(other._colorAnimated),
-      _timeFormatter(other._timeFormatter),
-      _end(other._end),
+    : Engine::Behaviour(other), updateSeconds(other.updateSeconds),
+      _countingFormatStringId(other._countingFormatStringId), _finishedFormatStringId(other._finishedFormatStringId),
+      _fontSizeNormal(other._fontSizeNormal), _fontSizeExpanded(other._fontSizeExpanded),
+      _colorAnimated(other._colorAnimated), _timeFormatter(other._timeFormatter), _end(other._end),
       _remainingTimeProvider(other._remainingTimeProvider) {}
 
 void Countdown::setEnd(Engine::DateTime value) {
-    if (value.kind() == Engine::DateTimeKind::Unspecified) value = Engine::DateTime::SpecifyKind(value, Engine::DateTimeKind::Utc);
+    if (value.kind() == Engine::DateTimeKind::Unspecified)
+        value = Engine::DateTime::SpecifyKind(value, Engine::DateTimeKind::Utc);
     _end = value.ToLocalTime();
     if (isActiveAndEnabled()) StartCountdown();
 }
@@ -81,7 +77,8 @@ Engine::DateTime Countdown::Now() const {
 }
 
 Engine::TimeSpan Countdown::RemainingTime() const {
-    const RemainingTimeProvider& provider = _remainingTimeProvider ? _remainingTimeProvider : RemainingTimeProvider(&DefaultRemainingTime);
+    const RemainingTimeProvider& provider =
+        _remainingTimeProvider ? _remainingTimeProvider : RemainingTimeProvider(&DefaultRemainingTime);
     return provider(_end, Now());
 }
 
@@ -96,10 +93,8 @@ Engine::Routine Countdown::UpdateRoutine() {
         }
         // A wait of no time ends at once; without a frame in between the
         // loop would never give the frame back.
-        if (updateSeconds > 0.0f)
-            co_yield Engine::WaitForSeconds(updateSeconds);
-        else
-            co_yield nullptr;
+        if (updateSeconds > 0.0f) co_yield Engine::WaitForSeconds(updateSeconds);
+        else co_yield nullptr;
     }
 }
 
@@ -121,7 +116,8 @@ std::string Countdown::TimeText(Engine::TimeSpan remaining) const {
 void Countdown::UpdateLabel(Engine::TimeSpan remaining) {
     if (remaining < Engine::TimeSpan::Zero) remaining = Engine::TimeSpan::Zero;
     const std::string time = TimeText(remaining);
-    const Localization::StringIDKey& key = remaining == Engine::TimeSpan::Zero ? _finishedFormatStringId : _countingFormatStringId;
+    const Localization::StringIDKey& key =
+        remaining == Engine::TimeSpan::Zero ? _finishedFormatStringId : _countingFormatStringId;
     std::string frame;
     if (!IsBlank(key.key()) && _strings) frame = _strings->Get(key.key()).value_or(std::string());
     const std::string shown = IsBlank(frame) ? time : Engine::Format(frame, time);

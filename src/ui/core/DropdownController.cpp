@@ -21,7 +21,8 @@ int DropdownController::value() const {
 void DropdownController::Init() {
     Clear();
     if (_selectedLabel) _selectedLabel->setText(_startText);
-    for (const DropdownItemData& data : _startItems) AddItem(data);
+    for (const DropdownItemData& data : _startItems)
+        AddItem(data);
     HideDropdown();
     if (_checkmark) _checkmark->sceneObject()->SetActive(false);
     if (_buttonLayout) _buttonLayout->Align();
@@ -48,9 +49,7 @@ DropdownMenuItem* DropdownController::CreateMenuItem() {
     return item;
 }
 
-void DropdownController::AddItem(const DropdownItemData& data) {
-    AddItem(data.text, data.value, data.backgroundColor);
-}
+void DropdownController::AddItem(const DropdownItemData& data) { AddItem(data.text, data.value, data.backgroundColor); }
 
 void DropdownController::AddItem(const std::string& text, int value, Engine::Color backgroundColor) {
     DropdownMenuItem* item = CreateMenuItem();

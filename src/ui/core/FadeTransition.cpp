@@ -30,10 +30,8 @@ void FadeTransition::Animate(Engine::RectTransform& rectTransform, std::function
         SetActive(rectTransform, false);
         return;
     }
-    if (forward)
-        GoToStart(rectTransform);
-    else
-        GoToEnd(rectTransform);
+    if (forward) GoToStart(rectTransform);
+    else GoToEnd(rectTransform);
     const float target = forward ? _endAlpha : _startAlpha;
     Engine::TweenManager* manager = tweens();
     if (!manager || !_canvasGroup) {

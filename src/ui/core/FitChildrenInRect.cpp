@@ -29,10 +29,8 @@ void FitChildrenInRect::InternalAlign() {
     if (_children.empty()) return;
     const float n = static_cast<float>(_children.size());
     const float gap = _spacing * (n - 1.0f);
-    if (_horizontal)
-        width = (width - gap) / n;
-    else
-        height = (height - gap) / n;
+    if (_horizontal) width = (width - gap) / n;
+    else height = (height - gap) / n;
     const Engine::Vector2 corner = _horizontal ? Engine::Vector2(0.0f, 0.5f) : Engine::Vector2(0.5f, 0.0f);
     float sum = 0.0f;
     for (Engine::RectTransform* child : _children) {

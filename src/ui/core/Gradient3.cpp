@@ -69,9 +69,12 @@ void Gradient3::SetVerticesDirty() {
 
 Engine::Color Gradient3::BlendColor(Engine::Color colorA, Engine::Color colorB) const {
     switch (_blendMode) {
-    case Blend::Override: return colorB;
-    case Blend::Add: return colorA + colorB;
-    case Blend::Multiply: return colorA * colorB;
+    case Blend::Override:
+        return colorB;
+    case Blend::Add:
+        return colorA + colorB;
+    case Blend::Multiply:
+        return colorA * colorB;
     }
     return colorA;
 }
@@ -86,15 +89,26 @@ void Gradient3::ModifyMesh(Engine::VertexHelper& mesh) {
     if (!IsActive() || mesh.currentVertCount() == 0) return;
     mesh.GetUIVertexStream(_vertexList);
     switch (_gradientType) {
-    case Type::Horizontal: ModifyAlong(mesh, 0); return;
-    case Type::Vertical: ModifyAlong(mesh, 1); return;
-    case Type::Radial: ModifyRadial(mesh); return;
-    case Type::Diamond: ModifyDiamond(mesh); return;
-    case Type::GeneratedHorizontal: Generate(mesh, 0); return;
-    case Type::GeneratedVertical: Generate(mesh, 1); return;
+    case Type::Horizontal:
+        ModifyAlong(mesh, 0);
+        return;
+    case Type::Vertical:
+        ModifyAlong(mesh, 1);
+        return;
+    case Type::Radial:
+        ModifyRadial(mesh);
+        return;
+    case Type::Diamond:
+        ModifyDiamond(mesh);
+        return;
+    case Type::GeneratedHorizontal:
+        Generate(mesh, 0);
+        return;
+    case Type::GeneratedVertical:
+        Generate(mesh, 1);
+        return;
     }
-    Engine::Console::LogError(
-        Engine::Format("Unhandled gradient type '{0}'", static_cast<int>(_gradientType)));
+    Engine::Console::LogError(Engine::Format("Unhandled gradient type '{0}'", static_cast<int>(_gradientType)));
 }
 
 void Gradient3::ModifyAlong(Engine::VertexHelper& mesh, int axis) {
@@ -124,11 +138,13 @@ void Gradient3::ModifyDiamond(Engine::VertexHelper& mesh) {
         }
     }
     mesh.Clear();
-    for (const Engine::UIVertex& v : _vertexList) mesh.AddVert(v);
+    for (const Engine::UIVertex& v : _vertexList)
+        mesh.AddVert(v);
     const float m = (bottom + top) * 0.5f;
     const Engine::Vector3 centre(m, m, _vertexList[0].position.z);
     mesh.AddVert(WhiteVertex(centre, _vertexList[0].normal));
-    for (int i = 1; i < n; ++i) mesh.AddTriangle(i - 1, i, n);
+    for (int i = 1; i < n; ++i)
+        mesh.AddTriangle(i - 1, i, n);
     mesh.AddTriangle(0, n - 1, n);
     const float h = InverseOf(top - bottom);
     Engine::UIVertex v;
@@ -167,7 +183,8 @@ void Gradient3::ModifyRadial(Engine::VertexHelper& mesh) {
         mesh.AddVert(WhiteVertex(Engine::Vector3(std::cos(angle) * rx, std::sin(angle) * ry, z0), normal));
     }
     mesh.AddVert(WhiteVertex(Engine::Vector3(cx, cy, z0), normal));
-    for (int k = 1; k < RimSegments; ++k) mesh.AddTriangle(k - 1, k, RimSegments);
+    for (int k = 1; k < RimSegments; ++k)
+        mesh.AddTriangle(k - 1, k, RimSegments);
     mesh.AddTriangle(0, RimSegments - 1, RimSegments);
     Engine::UIVertex v;
     for (int i = 0; i < mesh.currentVertCount(); ++i) {
@@ -201,7 +218,8 @@ void Gradient3::Generate(Engine::VertexHelper& mesh, int axis) {
     }
     for (const Engine::GradientAlphaKey& key : _effectGradient.alphaKeys()) {
         const auto& colors = _effectGradient.colorKeys();
-        const bool shared = std::any_of(colors.begin(), colors.end(), [&](const auto& c) { return c.time == key.time; });
+        const bool shared =
+            std::any_of(colors.begin(), colors.end(), [&](const auto& c) { return c.time == key.time; });
         if (!shared) _generatedVertexEntries.push_back(entry(key.time, direction * key.time));
     }
     std::stable_sort(_generatedVertexEntries.begin(), _generatedVertexEntries.end(),
@@ -212,8 +230,10 @@ void Gradient3::Generate(Engine::VertexHelper& mesh, int axis) {
     if (_generatedVertexEntries.back().t != 1.0f) _generatedVertexEntries.push_back(entry(1.0f, direction));
 
     const int count = static_cast<int>(_generatedVertexEntries.size()) * 2;
-    for (int i = 0; i < count; ++i) mesh.AddVert(Engine::UIVertex::Zero());
-    for (int i = 0; i + 2 < count; ++i) mesh.AddTriangle(i, i + 1, i + 2);
+    for (int i = 0; i < count; ++i)
+        mesh.AddVert(Engine::UIVertex::Zero());
+    for (int i = 0; i + 2 < count; ++i)
+        mesh.AddTriangle(i, i + 1, i + 2);
     Engine::UIVertex v;
     for (int k = 0; k < static_cast<int>(_generatedVertexEntries.size()); ++k) {
         const GeneratedVertexEntry& e = _generatedVertexEntries[static_cast<std::size_t>(k)];

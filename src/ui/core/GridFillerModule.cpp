@@ -22,10 +22,10 @@ void GridFillerModule::Refresh() {
     const Engine::Vector2 cell = _gridLayout->cellSize();
     const Engine::Vector2 spacing = _gridLayout->spacing();
     const LayoutPadding& padding = _gridLayout->padding();
-    const int columns =
-        static_cast<int>(std::floor((v.width - static_cast<float>(padding.left + padding.right)) / (cell.x + spacing.x)));
-    const int rows =
-        static_cast<int>(std::ceil((v.height - static_cast<float>(padding.top + padding.bottom)) / (cell.y + spacing.y)));
+    const int columns = static_cast<int>(
+        std::floor((v.width - static_cast<float>(padding.left + padding.right)) / (cell.x + spacing.x)));
+    const int rows = static_cast<int>(
+        std::ceil((v.height - static_cast<float>(padding.top + padding.bottom)) / (cell.y + spacing.y)));
 
     Engine::Transform* grid = _gridLayout->transform();
     int active = 0;

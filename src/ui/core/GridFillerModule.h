@@ -31,11 +31,8 @@ public:
 
     GridFillerModule() = default;
     GridFillerModule(const GridFillerModule& other)
-        : Engine::Behaviour(other),
-          _gridLayout(other._gridLayout),
-          _scrollRect(other._scrollRect),
-          _cellTemplate(other._cellTemplate),
-          _adjustTemplateSizeToFitCell(other._adjustTemplateSizeToFitCell) {}
+        : Engine::Behaviour(other), _gridLayout(other._gridLayout), _scrollRect(other._scrollRect),
+          _cellTemplate(other._cellTemplate), _adjustTemplateSizeToFitCell(other._adjustTemplateSizeToFitCell) {}
 
     void Refresh();
     const std::vector<Engine::SceneObject*>& activeCells() const { return _activeCells; }

@@ -22,7 +22,8 @@ void HorizontalLayout::Align_Internal() {
         Calculate(own.rect().width, required, start);
     }
     float offset = start;
-    for (Engine::RectTransform* child : _children) offset = SetChildHorizontally(*child, offset);
+    for (Engine::RectTransform* child : _children)
+        offset = SetChildHorizontally(*child, offset);
 }
 
 void HorizontalLayout::Calculate(float size, float& required, float& start) {

@@ -16,8 +16,8 @@ class INotEnoughCurrencyPopup {
 public:
     virtual ~INotEnoughCurrencyPopup() = default;
     // None for an empty cost.
-    virtual std::optional<Economy::CurrencyItem> GetPriorityMissingCurrency(
-        std::span<const Economy::CurrencyItem> cost) const = 0;
+    virtual std::optional<Economy::CurrencyItem>
+    GetPriorityMissingCurrency(std::span<const Economy::CurrencyItem> cost) const = 0;
     // Opens the popup over the screen and the popups for cost.
     virtual void ShowForCost(std::vector<Economy::CurrencyItem> cost) = 0;
 };

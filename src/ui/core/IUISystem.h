@@ -83,7 +83,9 @@ public:
     // camera whose object is on layer, in the order hooked; unhooking from a
     // layer never hooked does nothing.
     virtual void HookCallbacks(int layer, Rendering::ICameraCallbackReceiver& receiver) { (void)layer, (void)receiver; }
-    virtual void UnhookCallbacks(int layer, Rendering::ICameraCallbackReceiver& receiver) { (void)layer, (void)receiver; }
+    virtual void UnhookCallbacks(int layer, Rendering::ICameraCallbackReceiver& receiver) {
+        (void)layer, (void)receiver;
+    }
     virtual Engine::EventView<View*> popupShown() = 0;
     virtual Engine::EventView<View*> screenChanged() = 0;
     virtual Engine::EventView<View*> popupClosed() = 0;
@@ -96,7 +98,8 @@ public:
     virtual void CloseCurrentPopup() = 0;
     // Closes the top popup until none is left.
     virtual void CloseAllPopups() {
-        while (IsPopupActive()) CloseCurrentPopup();
+        while (IsPopupActive())
+            CloseCurrentPopup();
     }
     // Closes the top popup while its view satisfies predicate, at most as
     // many times as popups were open when called.
@@ -108,7 +111,8 @@ public:
     virtual bool IsIngameFeedbackActive() const { return false; }
     // Where a player short of cost goes: the shop for keys or coins, else
     // the not-enough-currency popup (buttonRect is not used).
-    virtual void HandleNotEnoughCurrency(std::span<const Economy::CurrencyItem> cost, Engine::RectTransform* buttonRect) {
+    virtual void HandleNotEnoughCurrency(std::span<const Economy::CurrencyItem> cost,
+                                         Engine::RectTransform* buttonRect) {
         (void)cost, (void)buttonRect;
     }
     // Forgets the popups and the screen without hiding anything.

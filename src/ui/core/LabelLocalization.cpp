@@ -9,7 +9,8 @@ namespace Vellgate::UI::Core {
 
 void LabelLocalization::SetLabel(const Localization::IStrings* strings) const { SetLabel(strings, stringID); }
 
-void LabelLocalization::SetLabel(const Localization::IStrings* strings, const Localization::StringIDKey& overrideKey) const {
+void LabelLocalization::SetLabel(const Localization::IStrings* strings,
+                                 const Localization::StringIDKey& overrideKey) const {
     if (stringID.key().empty()) return;
     if (!textLabel || !strings) return;
     textLabel->setText(strings->Get(overrideKey.key()).value_or(std::string()));
@@ -22,11 +23,15 @@ void LabelLocalization::SetActive(bool active) const {
 }
 
 void LabelLocalization::Reflect(Engine::TypeBuilder<LabelLocalization>& t) {
-    t.Name("LabelLocalization").Field("stringID", &LabelLocalization::stringID).Field("textLabel", &LabelLocalization::textLabel);
+    t.Name("LabelLocalization")
+        .Field("stringID", &LabelLocalization::stringID)
+        .Field("textLabel", &LabelLocalization::textLabel);
 }
 
-void LabelLocalizationExtension::SetLabels(const std::vector<LabelLocalization>& labels, const Localization::IStrings* strings) {
-    for (const LabelLocalization& label : labels) label.SetLabel(strings);
+void LabelLocalizationExtension::SetLabels(const std::vector<LabelLocalization>& labels,
+                                           const Localization::IStrings* strings) {
+    for (const LabelLocalization& label : labels)
+        label.SetLabel(strings);
 }
 
 } // namespace Vellgate::UI::Core

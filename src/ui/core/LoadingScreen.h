@@ -23,7 +23,7 @@ namespace Engine {
 class Object;
 template <class T>
 class TypeBuilder;
-}
+} // namespace Engine
 
 namespace Vellgate::UI::Core {
 

@@ -27,7 +27,8 @@ void LocalTrailRenderer::Record(Engine::Vector3 position) {
 
 void LocalTrailRenderer::Update() {
     const float dt = Engine::Time::deltaTime();
-    for (TrailPoint& p : _positions) p.lifeTime -= dt;
+    for (TrailPoint& p : _positions)
+        p.lifeTime -= dt;
     auto firstAlive =
         std::find_if(_positions.begin(), _positions.end(), [](const TrailPoint& p) { return p.lifeTime > 0.0f; });
     _positions.erase(_positions.begin(), firstAlive);
@@ -37,7 +38,8 @@ void LocalTrailRenderer::Update() {
     }
     const std::size_t count = _positions.size();
     if (_positionBuffer.size() < count) _positionBuffer.resize(count * 2);
-    for (std::size_t i = 0; i < count; ++i) _positionBuffer[i] = _positions[count - 1 - i].position;
+    for (std::size_t i = 0; i < count; ++i)
+        _positionBuffer[i] = _positions[count - 1 - i].position;
     if (_lineRenderer) _lineRenderer->SetPositions(_positionBuffer.data(), static_cast<int>(count));
 }
 

@@ -3,8 +3,8 @@
 // is created and then only raises its focus (receivers are not told);
 // while it is active the back key does nothing.
 
-#include "ui/core/View.h"
 #include "localization/StringID.h"
+#include "ui/core/View.h"
 
 namespace Vellgate::UI::Core {
 

@@ -5,7 +5,9 @@
 namespace Vellgate::UI::Core {
 
 void OverlayTransitionColor::Reflect(Engine::TypeBuilder<OverlayTransitionColor>& t) {
-    t.Name("OverlayTransitionColor").Base<Engine::Behaviour>().Field("_overlayColor", &OverlayTransitionColor::_overlayColor);
+    t.Name("OverlayTransitionColor")
+        .Base<Engine::Behaviour>()
+        .Field("_overlayColor", &OverlayTransitionColor::_overlayColor);
 }
 
 } // namespace Vellgate::UI::Core

@@ -61,7 +61,7 @@ std::shared_ptr<Engine::Tween> AlphaTo(Engine::TweenManager& manager, Engine::Im
 } // namespace
 
 std::shared_ptr<Engine::Sequence> OverlayTransitionController::FadeOverlayOut(Engine::Color color, float duration,
-                                                                             float startDelay, bool forward) {
+                                                                              float startDelay, bool forward) {
     auto sequence = Start(color, 1.0f);
     if (!sequence) return nullptr;
     sequence->AppendInterval(startDelay)
@@ -71,8 +71,8 @@ std::shared_ptr<Engine::Sequence> OverlayTransitionController::FadeOverlayOut(En
 }
 
 std::shared_ptr<Engine::Sequence> OverlayTransitionController::FadeOverlayInOut(Engine::Color color, float durationIn,
-                                                                               float durationOut,
-                                                                               float delayBetweenFades, bool forward) {
+                                                                                float durationOut,
+                                                                                float delayBetweenFades, bool forward) {
     auto sequence = Start(color, 0.0f);
     if (!sequence) return nullptr;
     Engine::TweenManager& manager = *Engine::TweenManager::active();

@@ -23,7 +23,8 @@ void PopupBase::BackButtonPressed() { system().CloseCurrentPopup(); }
 void PopupBase::Showing() {
     View::Showing();
     if (!_playOpenAudio) return;
-    if (!_popupShowedAudioInstance) _popupShowedAudioInstance = system().CreateSound(system().audioData().openedPopupAudio());
+    if (!_popupShowedAudioInstance)
+        _popupShowedAudioInstance = system().CreateSound(system().audioData().openedPopupAudio());
     if (_popupShowedAudioInstance) _popupShowedAudioInstance->Play();
 }
 

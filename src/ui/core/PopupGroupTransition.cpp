@@ -36,10 +36,17 @@ void PopupGroupTransition::GoToEnd(Engine::RectTransform& rectTransform) {
 
 template <class T>
 void PopupGroupTransition::ReflectAlphas(Engine::TypeBuilder<T>& t, const char* name) {
-    t.Name(name).template Base<BaseTransition>().Field("_startAlpha", &T::_startAlpha).Field("_endAlpha", &T::_endAlpha);
+    t.Name(name)
+        .template Base<BaseTransition>()
+        .Field("_startAlpha", &T::_startAlpha)
+        .Field("_endAlpha", &T::_endAlpha);
 }
 
-void PopupShowTransition::Reflect(Engine::TypeBuilder<PopupShowTransition>& t) { ReflectAlphas(t, "PopupShowTransition"); }
-void PopupHideTransition::Reflect(Engine::TypeBuilder<PopupHideTransition>& t) { ReflectAlphas(t, "PopupHideTransition"); }
+void PopupShowTransition::Reflect(Engine::TypeBuilder<PopupShowTransition>& t) {
+    ReflectAlphas(t, "PopupShowTransition");
+}
+void PopupHideTransition::Reflect(Engine::TypeBuilder<PopupHideTransition>& t) {
+    ReflectAlphas(t, "PopupHideTransition");
+}
 
 } // namespace Vellgate::UI::Core

@@ -42,7 +42,8 @@ void RectTransformAnchor::Align_Internal() {
     _rect->setAnchoredPosition(CalculateAnchorPoint(*_target, *_rect));
 }
 
-Engine::Vector2 RectTransformAnchor::CalculateAnchorPoint(const Engine::RectTransform& from, const Engine::RectTransform& to) {
+Engine::Vector2 RectTransformAnchor::CalculateAnchorPoint(const Engine::RectTransform& from,
+                                                          const Engine::RectTransform& to) {
     auto pivotOffset = [](const Engine::RectTransform& rt) {
         const Engine::Rect r = rt.rect();
         return Engine::Vector2(r.xMin() + r.width * rt.pivot().x, r.yMin() + r.height * rt.pivot().y);

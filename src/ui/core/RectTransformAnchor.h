@@ -24,7 +24,8 @@ public:
     AlignMode mode = AlignMode::Off;
 
     RectTransformAnchor() = default;
-    RectTransformAnchor(const RectTransformAnchor& other) : Engine::Behaviour(other), _target(other._target), mode(other.mode) {}
+    RectTransformAnchor(const RectTransformAnchor& other)
+        : Engine::Behaviour(other), _target(other._target), mode(other.mode) {}
 
     void Align(bool once);
     static bool TargetNotNull(const Engine::RectTransform* target) { return target != nullptr; }

@@ -27,9 +27,7 @@ std::unique_ptr<Engine::Component> RenderedImageSource::Clone() const {
 }
 
 void RenderedImageSource::Reflect(Engine::TypeBuilder<RenderedImageSource>& t) {
-    t.Name("RenderedImageSource")
-        .Base<Engine::Behaviour>()
-        .Field("_template", &RenderedImageSource::_template);
+    t.Name("RenderedImageSource").Base<Engine::Behaviour>().Field("_template", &RenderedImageSource::_template);
 }
 
 } // namespace Vellgate::UI::Core

@@ -21,7 +21,9 @@ const Vellgate::Core::Logging::Log& log() {
 }
 } // namespace
 
-void RichTextLinkOpener::InitializeType(Engine::Provider<Engine::UrlOpener> urlOpener) { Opener() = std::move(urlOpener); }
+void RichTextLinkOpener::InitializeType(Engine::Provider<Engine::UrlOpener> urlOpener) {
+    Opener() = std::move(urlOpener);
+}
 
 void RichTextLinkOpener::ResetTypeForTests() { Opener() = nullptr; }
 
@@ -43,7 +45,9 @@ void RichTextLinkOpener::OnPointerClick(Engine::PointerEventData& eventData) {
 }
 
 void RichTextLinkOpener::Reflect(Engine::TypeBuilder<RichTextLinkOpener>& t) {
-    t.Name("RichTextLinkOpener").Base<Engine::Behaviour>().Method("InitializeType", &RichTextLinkOpener::InitializeType);
+    t.Name("RichTextLinkOpener")
+        .Base<Engine::Behaviour>()
+        .Method("InitializeType", &RichTextLinkOpener::InitializeType);
 }
 
 } // namespace Vellgate::UI::Core

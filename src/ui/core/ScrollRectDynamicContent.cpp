@@ -13,9 +13,7 @@
 namespace Vellgate::UI::Core {
 
 ScrollRectDynamicContent::ScrollRectDynamicContent(const ScrollRectDynamicContent& other)
-    : Engine::Behaviour(other),
-      edgePadding(other.edgePadding),
-      _overrideContent(other._overrideContent),
+    : Engine::Behaviour(other), edgePadding(other.edgePadding), _overrideContent(other._overrideContent),
       _overriddenContent(other._overriddenContent) {}
 
 void ScrollRectDynamicContent::Awake() {
@@ -79,7 +77,8 @@ void ScrollRectDynamicContent::OnScrollRectValueChanged(Engine::Vector2) {
     if (_invalidated || (c ? c->childCount() : 0) != _lastChildCount) InitDynamicContent();
     if (_lastChildCount < 1 || !c || !_scrollRect || !_scrollRect->content()) return;
     const float y = _scrollRect->content()->anchoredPosition().y;
-    for (auto& [key, block] : _sortedChildren) UpdateBlockActive(key, block, y);
+    for (auto& [key, block] : _sortedChildren)
+        UpdateBlockActive(key, block, y);
 }
 
 void ScrollRectDynamicContent::UpdateBlockActive(float key, BlockData& block, float y) {

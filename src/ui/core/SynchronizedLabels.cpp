@@ -8,7 +8,8 @@ namespace Vellgate::UI::Core {
 
 namespace {
 const Vellgate::Core::Logging::Log& log() {
-    static const std::shared_ptr<Vellgate::Core::Logging::Log> instance = Vellgate::Core::Logging::Log::Create("SynchronizedLabels");
+    static const std::shared_ptr<Vellgate::Core::Logging::Log> instance =
+        Vellgate::Core::Logging::Log::Create("SynchronizedLabels");
     return *instance;
 }
 } // namespace

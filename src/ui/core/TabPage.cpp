@@ -14,7 +14,9 @@ namespace Vellgate::UI::Core {
 
 Engine::SceneObject* TabPage::activeTab() const { return _tabPageButton ? _tabPageButton->selectedState() : nullptr; }
 
-Engine::Button* TabPage::selectTabButton() const { return _tabPageButton ? _tabPageButton->unselectedState() : nullptr; }
+Engine::Button* TabPage::selectTabButton() const {
+    return _tabPageButton ? _tabPageButton->unselectedState() : nullptr;
+}
 
 void TabPage::OnLoaded() {
     if (_tabPageButton) _initialTabButtonIndex = _tabPageButton->transform()->siblingIndex();

@@ -1,9 +1,9 @@
 #include "ui/core/TextSource.h"
-#include "ui/core/View.h"
 
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/text/Label.h"
 #include "localization/IStrings.h"
+#include "ui/core/View.h"
 
 namespace Vellgate::UI::Core {
 
@@ -14,7 +14,9 @@ Engine::Provider<Localization::IStrings>& StringsResolver() {
 }
 } // namespace
 
-void TextSource::InitializeType(Engine::Provider<Localization::IStrings> strings) { StringsResolver() = std::move(strings); }
+void TextSource::InitializeType(Engine::Provider<Localization::IStrings> strings) {
+    StringsResolver() = std::move(strings);
+}
 
 void TextSource::ResetTypeForTests() { StringsResolver() = nullptr; }
 

@@ -13,7 +13,9 @@ int TextStyleOutlineColorAsset::propertyId() const {
 }
 
 void TextStyleOutlineColorAsset::Reflect(Engine::TypeBuilder<TextStyleOutlineColorAsset>& t) {
-    t.Name("TextStyleOutlineColorAsset").Base<TextStyleColorAsset>().Field("_outlineColor", &TextStyleOutlineColorAsset::_outlineColor);
+    t.Name("TextStyleOutlineColorAsset")
+        .Base<TextStyleColorAsset>()
+        .Field("_outlineColor", &TextStyleOutlineColorAsset::_outlineColor);
 }
 
 } // namespace Vellgate::UI::Core

@@ -13,7 +13,9 @@ int TextStyleUnderlayColorAsset::propertyId() const {
 }
 
 void TextStyleUnderlayColorAsset::Reflect(Engine::TypeBuilder<TextStyleUnderlayColorAsset>& t) {
-    t.Name("TextStyleUnderlayColorAsset").Base<TextStyleColorAsset>().Field("_underlayColor", &TextStyleUnderlayColorAsset::_underlayColor);
+    t.Name("TextStyleUnderlayColorAsset")
+        .Base<TextStyleColorAsset>()
+        .Field("_underlayColor", &TextStyleUnderlayColorAsset::_underlayColor);
 }
 
 } // namespace Vellgate::UI::Core

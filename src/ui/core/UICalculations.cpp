@@ -11,7 +11,8 @@ namespace Vellgate::UI::Core {
 
 bool UICalculations::IsIgnored(const Engine::SceneObject& object) {
     for (int i = 0; i < object.componentCount(); ++i)
-        if (auto* ignorer = dynamic_cast<const ILayoutIgnorer*>(object.GetComponentAt(i)); ignorer && ignorer->ignoreLayout())
+        if (auto* ignorer = dynamic_cast<const ILayoutIgnorer*>(object.GetComponentAt(i));
+            ignorer && ignorer->ignoreLayout())
             return true;
     return false;
 }
@@ -69,10 +70,8 @@ Engine::Bounds UICalculations::CalculateRelativeUIBounds(const Engine::RectTrans
             if (preferred < width) {
                 const int column = static_cast<int>(label->alignment()) % 3;
                 const float cut = width - preferred;
-                if (column == 0)
-                    hi.x -= cut;
-                else if (column == 2)
-                    lo.x += cut;
+                if (column == 0) hi.x -= cut;
+                else if (column == 2) lo.x += cut;
                 else {
                     lo.x += cut * 0.5f;
                     hi.x -= cut * 0.5f;

@@ -28,8 +28,9 @@ class UICalculations {
 public:
     static void FilterChildren(const Engine::RectTransform& parent, std::vector<Engine::RectTransform*>& children,
                                bool reverse, bool includeDisabledChildren);
-    static Engine::Bounds CalculateRelativeUIBounds(const Engine::RectTransform* parent, const Engine::RectTransform* child,
-                                                    bool snapToLabelContent, bool countChildren);
+    static Engine::Bounds CalculateRelativeUIBounds(const Engine::RectTransform* parent,
+                                                    const Engine::RectTransform* child, bool snapToLabelContent,
+                                                    bool countChildren);
     // Whether a layout-ignorer on the object asks to be left out.
     static bool IsIgnored(const Engine::SceneObject& object);
 };

@@ -6,11 +6,11 @@
 // "null". Init (the loading state, once) subscribes to the UI system.
 // Main thread only; nothing throws.
 
+#include "engine/base/Subscription.h"
+
 #include <memory>
 #include <string>
 #include <string_view>
-
-#include "engine/base/Subscription.h"
 
 namespace Engine {
 template <class T>

@@ -31,7 +31,9 @@ void UIFadeTween::FadeOut() {
     StartRoutine(AimateAlpha(_graphic, to, _durationOut, [this] { FadeIn(); }));
 }
 
-void UIFadeTween::FadeIn() { StartRoutine(AimateAlpha(_graphic, _startFade, _durationIn, [this] { FadeOut(); })); }
+void UIFadeTween::FadeIn() {
+    StartRoutine(AimateAlpha(_graphic, _startFade, _durationIn, [this] { FadeOut(); }));
+}
 
 Engine::Routine UIFadeTween::AimateAlpha(Engine::Graphic* graphic, Engine::Color to, float timeInMilliseconds,
                                          std::function<void()> onFinish) {

@@ -203,7 +203,8 @@ void UIRoot::CheckLoaded(const UIRoot& root) {
     std::vector<std::string> problems;
     if (root.Validate(problems)) return;
     std::string text;
-    for (const std::string& problem : problems) text += (text.empty() ? "" : "; ") + problem;
+    for (const std::string& problem : problems)
+        text += (text.empty() ? "" : "; ") + problem;
     throw Engine::InvalidDataError(text);
 }
 

@@ -20,9 +20,13 @@ void UIScaleTween::OnEnable() {
     }
 }
 
-void UIScaleTween::Grow() { StartRoutine(AimateScale(transform(), _targetScale, _durationOut, [this] { Shrink(); })); }
+void UIScaleTween::Grow() {
+    StartRoutine(AimateScale(transform(), _targetScale, _durationOut, [this] { Shrink(); }));
+}
 
-void UIScaleTween::Shrink() { StartRoutine(AimateScale(transform(), _startScale, _durationIn, [this] { Grow(); })); }
+void UIScaleTween::Shrink() {
+    StartRoutine(AimateScale(transform(), _startScale, _durationIn, [this] { Grow(); }));
+}
 
 Engine::Routine UIScaleTween::AimateScale(Engine::Transform* target, Engine::Vector3 to, float timeInMilliseconds,
                                           std::function<void()> onFinish) {

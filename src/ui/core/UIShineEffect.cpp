@@ -119,20 +119,22 @@ void UIShineEffect::PlayStarEffect() {
     tweens->Kill(_starImage);
     // A punch without vibration or elasticity: out by (1, 1, 1) and back once.
     const Engine::Vector3 rest = _starImage->localScale();
-    tweens->To<float>([] { return 0.0f; },
-                      [star, rest](float t) {
-                          if (Engine::Transform* s = star.get()) {
-                              s->setLocalScale(rest + Engine::Vector3(1.0f) * std::sin(std::numbers::pi_v<float> * t));
-                          }
-                      },
-                      1.0f, _starEffectDuration)
+    tweens
+        ->To<float>([] { return 0.0f; },
+                    [star, rest](float t) {
+                        if (Engine::Transform* s = star.get()) {
+                            s->setLocalScale(rest + Engine::Vector3(1.0f) * std::sin(std::numbers::pi_v<float> * t));
+                        }
+                    },
+                    1.0f, _starEffectDuration)
         ->SetEase(Engine::Ease::Linear)
         .SetTarget(_starImage);
-    tweens->To<Engine::Vector3>([star] { return star.get() ? star->localEulerAngles() : Engine::Vector3(0.0f); },
-                                [star](Engine::Vector3 e) {
-                                    if (Engine::Transform* s = star.get()) s->setLocalEulerAngles(e);
-                                },
-                                _starImage->forward() * 180.0f, _starEffectDuration)
+    tweens
+        ->To<Engine::Vector3>([star] { return star.get() ? star->localEulerAngles() : Engine::Vector3(0.0f); },
+                              [star](Engine::Vector3 e) {
+                                  if (Engine::Transform* s = star.get()) s->setLocalEulerAngles(e);
+                              },
+                              _starImage->forward() * 180.0f, _starEffectDuration)
         ->SetTarget(_starImage);
 }
 

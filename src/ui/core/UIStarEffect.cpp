@@ -34,11 +34,13 @@ void UIStarEffect::OnEnable() {
 }
 
 void UIStarEffect::AnimateIn() {
-    StartRoutine(AimateScale(_startFade, _startScale, _durationIn, [this] { AnimateOut(); }, true));
+    StartRoutine(AimateScale(
+        _startFade, _startScale, _durationIn, [this] { AnimateOut(); }, true));
 }
 
 void UIStarEffect::AnimateOut() {
-    StartRoutine(AimateScale(_targetColor, _targetScale, _durationOut, [this] { AnimateIn(); }, false));
+    StartRoutine(AimateScale(
+        _targetColor, _targetScale, _durationOut, [this] { AnimateIn(); }, false));
 }
 
 Engine::Routine UIStarEffect::RotateAroundPivot() {

@@ -1,24 +1,24 @@
 #include "ui/core/UISystem.h"
 
 #include "analytics/IUIAnalytics.h"
-#include "economy/records/ICurrencyKinds.h"
 #include "core/app/RoutineUtil.h"
 #include "core/logging/Log.h"
 #include "core/timing/StaticUpdater.h"
+#include "economy/records/ICurrencyKinds.h"
 #include "engine/assets/Resources.h"
 #include "engine/base/Errors.h"
-#include "engine/reflect/TypeInfo.h"
-#include "engine/reflect/TypeRegistry.h"
-#include "engine/text/Font.h"
-#include "engine/text/Label.h"
 #include "engine/input/Input.h"
 #include "engine/input/KeyCode.h"
 #include "engine/reflect/TypeBuilder.h"
+#include "engine/reflect/TypeInfo.h"
+#include "engine/reflect/TypeRegistry.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Graphics.h"
 #include "engine/render/RenderTexture.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/text/Font.h"
+#include "engine/text/Label.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/RectTransform.h"
@@ -28,8 +28,8 @@
 #include "ui/core/HideoutRoomScreen.h"
 #include "ui/core/INotEnoughCurrencyPopup.h"
 #include "ui/core/IOnboardingSequence.h"
-#include "ui/core/IShopPopup.h"
 #include "ui/core/IScreenGrab.h"
+#include "ui/core/IShopPopup.h"
 #include "ui/core/IUISound.h"
 #include "ui/core/LoadingScreen.h"
 #include "ui/core/MaterialResources.h"
@@ -49,10 +49,9 @@
 #include "ui/menu/StatusBarManager.h"
 #include "ui/run/IIngameScreen.h"
 
-#include <cxxabi.h>
-
 #include <algorithm>
 #include <cstdlib>
+#include <cxxabi.h>
 #include <exception>
 #include <filesystem>
 #include <typeindex>
@@ -92,7 +91,8 @@ void UISystem::HookCameras(UIRoot& root) {
     for (Rendering::CameraCallbacks* callbacks :
          {root.uiCameraCallbacks(), root.uiCamera1Callbacks(), root.uiCamera2Callbacks()}) {
         if (!callbacks) continue;
-        _cameraSubscriptions.push_back(callbacks->onPreRender().Subscribe([this](int layer) { InvokePreRenderCamera(layer); }));
+        _cameraSubscriptions.push_back(
+            callbacks->onPreRender().Subscribe([this](int layer) { InvokePreRenderCamera(layer); }));
         _cameraSubscriptions.push_back(
             callbacks->onPostRender().Subscribe([this](int layer) { InvokePostRenderCamera(layer); }));
     }
@@ -109,12 +109,14 @@ std::function<void()> UISystem::Guard(std::function<void()> next) {
 UIRoot* UISystem::root() const { return _root.get(); }
 
 ScreenResources& UISystem::screens() {
-    if (!_resources || !_resources->screens) throw Engine::InvalidOperationError("The UI resources have no screen registry.");
+    if (!_resources || !_resources->screens)
+        throw Engine::InvalidOperationError("The UI resources have no screen registry.");
     return *_resources->screens;
 }
 
 PopupResources& UISystem::popups() {
-    if (!_resources || !_resources->popups) throw Engine::InvalidOperationError("The UI resources have no popup registry.");
+    if (!_resources || !_resources->popups)
+        throw Engine::InvalidOperationError("The UI resources have no popup registry.");
     return *_resources->popups;
 }
 
@@ -191,7 +193,8 @@ View* UISystem::currentIngameFeedback() const {
 
 std::vector<View*> UISystem::popupStack() const {
     std::vector<View*> views;
-    for (ViewCallbackContainer* c : _popupStack) views.push_back(c->view);
+    for (ViewCallbackContainer* c : _popupStack)
+        views.push_back(c->view);
     return views;
 }
 
@@ -261,10 +264,8 @@ void UISystem::ShowBackBar(bool show, bool instant) {
     UIRoot* root = _root.get();
     BackBarManager* bar = root ? root->backBarManager() : nullptr;
     if (!bar) return;
-    if (show)
-        bar->ShowBar(instant);
-    else
-        bar->HideBar(instant);
+    if (show) bar->ShowBar(instant);
+    else bar->HideBar(instant);
 }
 
 void UISystem::ReportScreenClosed(ViewCallbackContainer& screen) {
@@ -340,14 +341,14 @@ void UISystem::ShowPopup(ViewCallbackContainer& container) {
     if (!container.view) return;
     RequireSceneObject(*container.view, "popup");
     if (IsPopupShown(container)) {
-        while (!_popupStack.empty() && _popupStack.back() != &container) CloseCurrentPopup();
+        while (!_popupStack.empty() && _popupStack.back() != &container)
+            CloseCurrentPopup();
         return;
     }
     if (_showingPopup) {
         const std::string waiting =
             _waitingPopup && _waitingPopup->view ? _waitingPopup->view->name() : std::string("another popup");
-        _log->Warning("The popup " + container.view->name() + " is dropped: " + waiting +
-                      " waits for its screenshot.");
+        _log->Warning("The popup " + container.view->name() + " is dropped: " + waiting + " waits for its screenshot.");
         return;
     }
     _showingPopup = true;
@@ -356,7 +357,8 @@ void UISystem::ShowPopup(ViewCallbackContainer& container) {
     if (popup) SetStatusBarMode(popup->statusBarMode());
     std::vector<Engine::Camera*> cameras;
     // A loading screen that has closed stays in its scene but covers nothing.
-    const LoadingScreen* loading = _loadingCameras ? Engine::SceneObject::FindObjectOfType<LoadingScreen>(false) : nullptr;
+    const LoadingScreen* loading =
+        _loadingCameras ? Engine::SceneObject::FindObjectOfType<LoadingScreen>(false) : nullptr;
     const bool fromCameras = loading && loading->stage() != LoadingScreen::Stage::Closed;
     if (fromCameras) cameras = _loadingCameras();
     if ((popup && popup->IsPopupFullscreen()) || !_screenGrab) {
@@ -416,10 +418,8 @@ void UISystem::NextPopup(ViewCallbackContainer& container) {
         if (top->view->showBackButton()) ShowBackBar(false, true);
         top->moveToBackground();
     }
-    if (backButton)
-        ShowBackBar(true, false);
-    else
-        ShowBackBar(false, true);
+    if (backButton) ShowBackBar(true, false);
+    else ShowBackBar(false, true);
     _popupStack.push_back(&container);
     _showingPopup = false;
     _waitingPopup = nullptr;
@@ -436,7 +436,8 @@ void UISystem::CloseCurrentPopup() {
 }
 
 void UISystem::CloseAllPopups() {
-    while (!_popupStack.empty()) CloseCurrentPopup();
+    while (!_popupStack.empty())
+        CloseCurrentPopup();
 }
 
 void UISystem::CloseCurrentPopupWhile(const std::function<bool(View&)>& predicate) {
@@ -449,12 +450,11 @@ void UISystem::CloseCurrentPopupWhile(const std::function<bool(View&)>& predicat
 
 void UISystem::PopupClosedStep(ViewCallbackContainer& closing) {
     View* view = closing.view;
-    if (_analytics && view) _analytics->PopupClosed(view->GetAnalyticsName(), view->GetCauseString(), view->GetResultString());
+    if (_analytics && view)
+        _analytics->PopupClosed(view->GetAnalyticsName(), view->GetCauseString(), view->GetResultString());
     if (view) view->OnClosedAsPopup();
-    if (!_popupStack.empty())
-        NextPopupNotified(closing);
-    else
-        LastPopupClosed(closing);
+    if (!_popupStack.empty()) NextPopupNotified(closing);
+    else LastPopupClosed(closing);
 }
 
 void UISystem::NextPopupNotified(ViewCallbackContainer& closing) {
@@ -471,8 +471,7 @@ void UISystem::NextPopupNotified(ViewCallbackContainer& closing) {
     auto* popup = dynamic_cast<PopupBase*>(top->view);
     if (!_backgroundStack.empty() && _backgroundStack.back())
         SetBackground(_backgroundStack.back(), popup && popup->applyBackgroundTint());
-    else
-        SetBackground(nullptr, false);
+    else SetBackground(nullptr, false);
     if (popup) SetStatusBarMode(popup->statusBarMode());
     if (top->view->showBackButton()) {
         ShowBackBar(false, true);
@@ -488,10 +487,8 @@ void UISystem::LastPopupClosed(ViewCallbackContainer& closing) {
     setInputAllowed(true);
     ReleaseBackgrounds();
     if (_currentScreen) {
-        if (_currentScreen->view && _currentScreen->view->showBackButton())
-            ShowBackBar(true, true);
-        else
-            ShowBackBar(false, false);
+        if (_currentScreen->view && _currentScreen->view->showBackButton()) ShowBackBar(true, true);
+        else ShowBackBar(false, false);
         _currentScreen->moveToForeground();
         if (dynamic_cast<HideoutRoomScreen*>(_currentScreen->view)) SetStatusBarMode(Menu::StatusBarMode::HideoutRoom);
     }
@@ -524,7 +521,8 @@ void UISystem::QueueSlideIn(std::function<ViewCallbackContainer*()> slideIn) {
 
 Engine::Routine UISystem::WaitForSlideInsUnblocked() {
     std::weak_ptr<bool> alive = _alive;
-    while (!alive.expired() && _slideInsBlocked) co_yield nullptr;
+    while (!alive.expired() && _slideInsBlocked)
+        co_yield nullptr;
     if (alive.expired()) co_return;
     _slideInWaiting = false;
     _slideInWaitRoutine = Engine::RoutineHandle();
@@ -602,7 +600,8 @@ void UISystem::InvokeCamera(int layer, bool pre) {
     // camera) tells from a copy of its own.
     if (!_telling.empty()) {
         const std::vector<Rendering::ICameraCallbackReceiver*> nested = found->second;
-        for (auto* receiver : nested) pre ? receiver->OnPreRenderCamera(layer) : receiver->OnPostRenderCamera(layer);
+        for (auto* receiver : nested)
+            pre ? receiver->OnPreRenderCamera(layer) : receiver->OnPostRenderCamera(layer);
         return;
     }
     _telling.assign(found->second.begin(), found->second.end());
@@ -676,10 +675,8 @@ void UISystem::HandleNotEnoughCurrency(std::span<const Economy::CurrencyItem> co
     if (kind == Economy::CurrencyKind::Key || kind == Economy::CurrencyKind::Coin) {
         auto* shop = dynamic_cast<IShopPopup*>(&popups().Read("shopPopup"));
         if (!shop) throw Engine::InvalidOperationError("The popup shopPopup is no shop popup.");
-        if (kind == Economy::CurrencyKind::Key)
-            shop->ShowShop(true, true, false);
-        else
-            shop->ShowShop(false, false, true);
+        if (kind == Economy::CurrencyKind::Key) shop->ShowShop(true, true, false);
+        else shop->ShowShop(false, false, true);
         return;
     }
     notEnough->ShowForCost(std::vector<Economy::CurrencyItem>(cost.begin(), cost.end()));
@@ -700,8 +697,7 @@ std::shared_ptr<OnboardingHandle> UISystem::QueueOnboardingSequence(std::shared_
     auto handle = std::make_shared<OnboardingHandle>(sequence);
     UIRoot* root = _root.get();
     OnboardingView* view = root ? root->onboardingView() : nullptr;
-    if ((view && view->isActive()) || _onboardingRunning)
-        _onboardingQueue.emplace_back(handle, std::move(sequence));
+    if ((view && view->isActive()) || _onboardingRunning) _onboardingQueue.emplace_back(handle, std::move(sequence));
     else
         _onboardingRoutine = Vellgate::Core::App::RoutineUtil::StartRoutine(RunOnboarding(handle, std::move(sequence)));
     return handle;
@@ -743,10 +739,8 @@ void UISystem::HandleBackButtonPressed() {
     UIRoot* root = _root.get();
     const bool onboarding = root && root->onboardingView() && root->onboardingView()->isActive();
     if (!inputAllowed() || onboarding) return;
-    if (!_popupStack.empty())
-        _popupStack.back()->backButtonPressed();
-    else if (_currentScreen)
-        _currentScreen->backButtonPressed();
+    if (!_popupStack.empty()) _popupStack.back()->backButtonPressed();
+    else if (_currentScreen) _currentScreen->backButtonPressed();
 }
 
 // --- template instances
@@ -757,10 +751,18 @@ Engine::Transform* UISystem::layer(Layer which) {
     if (UIRoot* root = _root.get()) {
         Engine::RectTransform* fromRoot = nullptr;
         switch (which) {
-        case Layer::Popups: fromRoot = root->popups(); break;
-        case Layer::Screens: fromRoot = root->screens(); break;
-        case Layer::SlideIns: fromRoot = root->slideins(); break;
-        case Layer::IngameFeedback: fromRoot = root->ingameFeedback(); break;
+        case Layer::Popups:
+            fromRoot = root->popups();
+            break;
+        case Layer::Screens:
+            fromRoot = root->screens();
+            break;
+        case Layer::SlideIns:
+            fromRoot = root->slideins();
+            break;
+        case Layer::IngameFeedback:
+            fromRoot = root->ingameFeedback();
+            break;
         }
         if (fromRoot) return fromRoot;
     }

@@ -69,14 +69,14 @@
 // is shown), HideCurrentScreen without a screen, HandleNotEnoughCurrency
 // with an empty price.
 
+#include "core/timing/IUpdate.h"
+#include "engine/base/Subscription.h"
 #include "engine/routines/Routine.h"
 #include "engine/routines/RoutineHandle.h"
-#include "engine/base/Subscription.h"
 #include "engine/scene/Handle.h"
-#include "core/timing/IUpdate.h"
+#include "ui/core/ITemplateInstanceProvider.h"
 #include "ui/core/IUISystem.h"
 #include "ui/core/IUISystemInternal.h"
-#include "ui/core/ITemplateInstanceProvider.h"
 #include "ui/core/InGameFeedbackResources.h"
 #include "ui/core/PopupBase.h"
 #include "ui/core/ScreenBase.h"
@@ -84,8 +84,8 @@
 #include "ui/core/UIAudioData.h"
 
 #include <deque>
-#include <map>
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
 #include <utility>
@@ -188,7 +188,8 @@ public:
     void KillIngameFeedback() override;
     void HandleBackButtonPressed() override;
     bool IsIngameFeedbackActive() const override { return !_ingameFeedbackQueue.empty(); }
-    void HandleNotEnoughCurrency(std::span<const Economy::CurrencyItem> cost, Engine::RectTransform* buttonRect) override;
+    void HandleNotEnoughCurrency(std::span<const Economy::CurrencyItem> cost,
+                                 Engine::RectTransform* buttonRect) override;
     void Clear() override;
     std::shared_ptr<OnboardingHandle> QueueOnboardingSequence(std::shared_ptr<IOnboardingSequence> sequence) override;
     std::shared_ptr<Engine::Sequence> FadeOverlayOut(Engine::Color color, float duration, float startDelay,
@@ -264,7 +265,8 @@ private:
     // Hides the feedback of the turn at once, drops those waiting and ends
     // the turn.
     void EndIngameFeedbackTurn();
-    Engine::Routine RunOnboarding(std::shared_ptr<OnboardingHandle> handle, std::shared_ptr<IOnboardingSequence> sequence);
+    Engine::Routine RunOnboarding(std::shared_ptr<OnboardingHandle> handle,
+                                  std::shared_ptr<IOnboardingSequence> sequence);
     void SetLayerCamerasActiveInternal(bool active);
     static bool CameraOff(const Engine::Camera* camera);
     void HookCameras(UIRoot& root);

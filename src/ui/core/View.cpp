@@ -80,7 +80,8 @@ void View::Notify(void (IViewCallbackReceiver::*event)()) {
     _tempViewCallbackReceivers = _viewCallbackReceivers;
     // A local copy too: a receiver's reaction may start another event.
     const std::vector<IViewCallbackReceiver*> copy = _tempViewCallbackReceivers;
-    for (IViewCallbackReceiver* receiver : copy) (receiver->*event)();
+    for (IViewCallbackReceiver* receiver : copy)
+        (receiver->*event)();
 }
 
 void View::DoLoad() {
@@ -157,7 +158,8 @@ void View::Show(const std::function<ITransition*()>& provider, std::function<voi
     if (_canvas) MoveToForeground();
     ITransition* chosen = provider();
     if (chosen && Rect()) {
-        chosen->Animate(*_rectTransform, std::move(callback), [this] { DoShowed(); }, true);
+        chosen->Animate(
+            *_rectTransform, std::move(callback), [this] { DoShowed(); }, true);
         return;
     }
     // Nothing to animate: the view is shown as it is.
@@ -169,7 +171,8 @@ void View::Hide(const std::function<ITransition*()>& provider, std::function<voi
     DoHiding();
     ITransition* chosen = provider();
     if (chosen && Rect()) {
-        chosen->Animate(*_rectTransform, std::move(callback), [this] { DoHid(); }, false);
+        chosen->Animate(
+            *_rectTransform, std::move(callback), [this] { DoHid(); }, false);
         return;
     }
     Disable();
@@ -240,7 +243,8 @@ void View::Disable() {
 }
 
 void View::RegisterForCallbacks(IViewCallbackReceiver& receiver) {
-    if (std::find(_viewCallbackReceivers.begin(), _viewCallbackReceivers.end(), &receiver) == _viewCallbackReceivers.end())
+    if (std::find(_viewCallbackReceivers.begin(), _viewCallbackReceivers.end(), &receiver) ==
+        _viewCallbackReceivers.end())
         _viewCallbackReceivers.push_back(&receiver);
 }
 

@@ -13,8 +13,8 @@ class View;
 
 class ViewCallbackReceiver : public Engine::Behaviour, public IViewCallbackReceiver {
 public:
-    static constexpr const char* NoViewMessage =
-        "A ViewCallbackReceiver is present in a hierarchy without a View as parent. This object will not receive any callbacks!";
+    static constexpr const char* NoViewMessage = "A ViewCallbackReceiver is present in a hierarchy without a View as "
+                                                 "parent. This object will not receive any callbacks!";
 
     void GainedFocus() override {}
     void LostFocus() override {}

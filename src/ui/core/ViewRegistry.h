@@ -26,9 +26,9 @@
 // cache throws.
 
 #include "engine/base/Errors.h"
-#include "ui/core/TemplateInstanceCache.h"
 #include "engine/reflect/TypeInfo.h"
 #include "engine/reflect/TypeRegistry.h"
+#include "ui/core/TemplateInstanceCache.h"
 #include "ui/core/ViewServices.h"
 
 #include <functional>
@@ -50,7 +50,8 @@ public:
 
     std::vector<std::string> properties() const {
         std::vector<std::string> names;
-        for (const Row& r : _rows) names.push_back(r.property);
+        for (const Row& r : _rows)
+            names.push_back(r.property);
         return names;
     }
 
@@ -85,7 +86,8 @@ public:
 
     TKind& Read(std::string_view property) {
         Row& row = Find(property);
-        if (!row.read) throw Engine::InvalidOperationError("No view class is bound to the property " + row.property + ".");
+        if (!row.read)
+            throw Engine::InvalidOperationError("No view class is bound to the property " + row.property + ".");
         return row.read(row);
     }
 
@@ -137,7 +139,8 @@ private:
     }
 
     static std::string ClassName(const std::type_info& type) {
-        if (const Engine::TypeInfo* info = Engine::TypeRegistry::Default().Find(std::type_index(type))) return info->name();
+        if (const Engine::TypeInfo* info = Engine::TypeRegistry::Default().Find(std::type_index(type)))
+            return info->name();
         return type.name();
     }
 

@@ -15,10 +15,10 @@ namespace Vellgate::UI::Core {
 class Widget : public Engine::Graphic {
 public:
     Widget() = default;
-    void AppendQuads(const Engine::Canvas& canvas, Engine::DrawList& list) const override {
-        (void)canvas, (void)list;
+    void AppendQuads(const Engine::Canvas& canvas, Engine::DrawList& list) const override { (void)canvas, (void)list; }
+    std::unique_ptr<Engine::Component> Clone() const override {
+        return std::unique_ptr<Engine::Component>(new Widget(*this));
     }
-    std::unique_ptr<Engine::Component> Clone() const override { return std::unique_ptr<Engine::Component>(new Widget(*this)); }
 
     static void Reflect(Engine::TypeBuilder<Widget>& t);
 };

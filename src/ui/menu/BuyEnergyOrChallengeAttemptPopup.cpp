@@ -9,9 +9,10 @@ namespace Vellgate::UI::Menu {
 
 void BuyEnergyOrChallengeAttemptPopup::Loaded() {
     Core::Popup::Loaded();
-    if (_okButton) _okClicked = _okButton->onClick().Subscribe([this] {
-        if (system().currentPopup() == this) system().CloseCurrentPopup();
-    });
+    if (_okButton)
+        _okClicked = _okButton->onClick().Subscribe([this] {
+            if (system().currentPopup() == this) system().CloseCurrentPopup();
+        });
 }
 
 void BuyEnergyOrChallengeAttemptPopup::OnCloned(const Engine::CloneMap& map) {

@@ -4,6 +4,8 @@
 
 namespace Vellgate::UI::Menu {
 
-void HintSpeechBubbleSystem::Reflect(Engine::TypeBuilder<HintSpeechBubbleSystem>& t) { t.Name("HintSpeechBubbleSystem"); }
+void HintSpeechBubbleSystem::Reflect(Engine::TypeBuilder<HintSpeechBubbleSystem>& t) {
+    t.Name("HintSpeechBubbleSystem");
+}
 
 } // namespace Vellgate::UI::Menu

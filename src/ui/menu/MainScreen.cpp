@@ -30,7 +30,7 @@ std::optional<std::string> MainScreen::GetCurrentPageName() const {
 
 Core::View* MainScreen::GetPage(int index) const {
     return index >= 0 && static_cast<std::size_t>(index) < _pages.size() ? _pages[static_cast<std::size_t>(index)]
-                                                                           : nullptr;
+                                                                         : nullptr;
 }
 
 void MainScreen::SetCurrentPage(int index) {

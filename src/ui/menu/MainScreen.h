@@ -16,8 +16,8 @@
 // key of its KeyShortcut). GetPage answers null for an index outside the
 // pages; SetCurrentPage with such an index changes nothing.
 
-#include "engine/base/Subscription.h"
 #include "engine/base/Event.h"
+#include "engine/base/Subscription.h"
 #include "ui/core/Screen.h"
 #include "ui/menu/IMainScreen.h"
 

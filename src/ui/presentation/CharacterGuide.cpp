@@ -4,6 +4,8 @@
 
 namespace Vellgate::UI::Presentation {
 
-void CharacterGuide::Reflect(Engine::TypeBuilder<CharacterGuide>& t) { t.Name("CharacterGuide").Base<Engine::Behaviour>(); }
+void CharacterGuide::Reflect(Engine::TypeBuilder<CharacterGuide>& t) {
+    t.Name("CharacterGuide").Base<Engine::Behaviour>();
+}
 
 } // namespace Vellgate::UI::Presentation

@@ -4,6 +4,8 @@
 
 namespace Vellgate::UI::Presentation {
 
-void OnboardingDialogBox::Reflect(Engine::TypeBuilder<OnboardingDialogBox>& t) { t.Name("OnboardingDialogBox").Base<Engine::Behaviour>(); }
+void OnboardingDialogBox::Reflect(Engine::TypeBuilder<OnboardingDialogBox>& t) {
+    t.Name("OnboardingDialogBox").Base<Engine::Behaviour>();
+}
 
 } // namespace Vellgate::UI::Presentation

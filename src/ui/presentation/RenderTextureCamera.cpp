@@ -4,6 +4,8 @@
 
 namespace Vellgate::UI::Presentation {
 
-void RenderTextureCamera::Reflect(Engine::TypeBuilder<RenderTextureCamera>& t) { t.Name("RenderTextureCamera").Base<Engine::Behaviour>(); }
+void RenderTextureCamera::Reflect(Engine::TypeBuilder<RenderTextureCamera>& t) {
+    t.Name("RenderTextureCamera").Base<Engine::Behaviour>();
+}
 
 } // namespace Vellgate::UI::Presentation

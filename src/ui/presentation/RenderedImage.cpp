@@ -39,7 +39,8 @@ void RenderedImage::Clear() {
 }
 
 int RenderedImage::addedCount() const {
-    return static_cast<int>(std::count_if(_added.begin(), _added.end(), [](const auto& h) { return h.get() != nullptr; }));
+    return static_cast<int>(
+        std::count_if(_added.begin(), _added.end(), [](const auto& h) { return h.get() != nullptr; }));
 }
 
 void RenderedImage::Reflect(Engine::TypeBuilder<RenderedImage>& t) {

@@ -14,7 +14,8 @@ void ChallengeGameOverScreen::Show(ChallengeGameOverPayload payload) {
 
 void ChallengeGameOverScreen::Loaded() {
     Core::Screen::Loaded();
-    if (_mainMenuButton) _mainMenuClicked = _mainMenuButton->onClick().Subscribe([this] { _mainMenuPressed.Publish(); });
+    if (_mainMenuButton)
+        _mainMenuClicked = _mainMenuButton->onClick().Subscribe([this] { _mainMenuPressed.Publish(); });
 }
 
 void ChallengeGameOverScreen::OnCloned(const Engine::CloneMap& map) {

@@ -44,11 +44,11 @@ void ChallengeIntroScreen::Showed() {
     // then ends without acting.
     const unsigned showing = ++_showing;
     Engine::Handle<ChallengeIntroScreen> self(this);
-    Vellgate::Core::App::RoutineUtil::StartRoutine(Countdown(countdownSeconds(), _payload->ingameScreen,
-                                                   _payload->onCountdownFinished, [self, showing] {
-                                                       ChallengeIntroScreen* screen = self.get();
-                                                       return screen && screen->_showing == showing;
-                                                   }));
+    Vellgate::Core::App::RoutineUtil::StartRoutine(
+        Countdown(countdownSeconds(), _payload->ingameScreen, _payload->onCountdownFinished, [self, showing] {
+            ChallengeIntroScreen* screen = self.get();
+            return screen && screen->_showing == showing;
+        }));
 }
 
 void ChallengeIntroScreen::Reflect(Engine::TypeBuilder<ChallengeIntroScreen>& t) {

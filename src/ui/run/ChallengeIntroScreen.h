@@ -28,8 +28,7 @@ class IIngameScreen;
 class ChallengeIntroScreen : public Core::Screen {
 public:
     struct Payload {
-        Payload(std::string headerKey, std::string subHeaderKey, std::string challengeIcon,
-                IIngameScreen* ingameScreen)
+        Payload(std::string headerKey, std::string subHeaderKey, std::string challengeIcon, IIngameScreen* ingameScreen)
             : headerKey(std::move(headerKey)), subHeaderKey(std::move(subHeaderKey)),
               challengeIcon(std::move(challengeIcon)), ingameScreen(ingameScreen) {}
         std::string headerKey;

@@ -21,7 +21,8 @@ void GameOverScreen::Show(Payload payload) {
 void GameOverScreen::Loaded() {
     Core::Screen::Loaded();
     if (_goButton) _goClicked = _goButton->onClick().Subscribe([this] { _goPressed.Publish(); });
-    if (_mainMenuButton) _mainMenuClicked = _mainMenuButton->onClick().Subscribe([this] { _mainMenuPressed.Publish(); });
+    if (_mainMenuButton)
+        _mainMenuClicked = _mainMenuButton->onClick().Subscribe([this] { _mainMenuPressed.Publish(); });
 }
 
 void GameOverScreen::Showing() {

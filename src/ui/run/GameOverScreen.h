@@ -12,9 +12,9 @@
 //
 // Events: goPressed() and mainMenuPressed() on those presses.
 
-#include "engine/base/Subscription.h"
 #include "engine/base/Event.h"
 #include "engine/base/OrderedMap.h"
+#include "engine/base/Subscription.h"
 #include "hideout/upgrades/VaultType.h"
 #include "level/generation/LevelWorld.h"
 #include "level/generation/LevelZone.h"

@@ -38,9 +38,15 @@ void IngameScreen::Refresh() {
         if (value == _shown[i]) continue;
         _shown[i] = value;
         switch (i) {
-        case 0: labels[i]->setText(RunFigureTexts::Score(strings(), value)); break;
-        case 1: labels[i]->setText(RunFigureTexts::Distance(value)); break;
-        default: labels[i]->setText(RunFigureTexts::Coins(strings(), value)); break;
+        case 0:
+            labels[i]->setText(RunFigureTexts::Score(strings(), value));
+            break;
+        case 1:
+            labels[i]->setText(RunFigureTexts::Distance(value));
+            break;
+        default:
+            labels[i]->setText(RunFigureTexts::Coins(strings(), value));
+            break;
         }
     }
 }

@@ -59,8 +59,9 @@ void RevivalPopup::OnClosedAsPopup() {
 void RevivalPopup::Loaded() {
     Core::Popup::Loaded();
     if (_reviveForFreeButton)
-        _freeClicked = _reviveForFreeButton->onClick().Subscribe(
-            [this] { Answer(Result{true, RevivalType::FreeRevive, false}); });
+        _freeClicked = _reviveForFreeButton->onClick().Subscribe([this] {
+            Answer(Result{true, RevivalType::FreeRevive, false});
+        });
     if (_giveUpButton) _giveUpClicked = _giveUpButton->onClick().Subscribe([this] { Answer(Result{}); });
 }
 

@@ -82,7 +82,6 @@ protected:
     void Showed() override;
 
 private:
-
     Core::IUISystem* _ui = nullptr;
     Payload _payload;
     std::optional<Result> _answer;

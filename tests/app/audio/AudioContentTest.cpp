@@ -3,7 +3,7 @@
 // definition from content is heard through its group.
 
 #include "AudioFixture.h"
-
+#include "SourceTree.h"
 #include "app/audio/AudioContentTypes.h"
 #include "app/audio/StateBasedAudioData.h"
 #include "app/device/CustomQualitySettingsData.h"
@@ -12,7 +12,6 @@
 #include "engine/assets/AssetDatabase.h"
 #include "engine/reflect/TypeRegistry.h"
 #include "engine/scene/SceneManager.h"
-#include "SourceTree.h"
 
 using namespace AudioTest;
 

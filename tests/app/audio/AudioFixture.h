@@ -15,8 +15,8 @@
 #include "engine/audio/AudioMixerGroup.h"
 #include "engine/audio/AudioMixerSnapshot.h"
 #include "engine/audio/NullAudioDevice.h"
-#include "engine/runtime/Runtime.h"
 #include "engine/loop/Time.h"
+#include "engine/runtime/Runtime.h"
 #include "engine/scene/SceneObject.h"
 
 #include <gtest/gtest.h>
@@ -106,7 +106,8 @@ protected:
             g->parent = &master;
             g->volumeParameter = p;
         }
-        for (auto* g : {&master, &music, &fx, &ui, &other}) g->audioMixer = &mixer;
+        for (auto* g : {&master, &music, &fx, &ui, &other})
+            g->audioMixer = &mixer;
         mixer.groups = {&master, &music, &fx, &ui, &other};
         defaultSnapshot.name = "Default";
         defaultSnapshot.volumes = {{"Master/Music", -3.0f}};
@@ -116,7 +117,7 @@ protected:
         muted.volumes = {{"Master", -80.0f}};
         mixer.snapshots = {&defaultSnapshot, &lowered, &muted};
 
-        clip = Engine::AudioClip::FromSamples("dc", std::vector<float>(100, 0.5f), 1000); // 0.1 s
+        clip = Engine::AudioClip::FromSamples("dc", std::vector<float>(100, 0.5f), 1000);        // 0.1 s
         longClip = Engine::AudioClip::FromSamples("long", std::vector<float>(2000, 0.5f), 1000); // 2 s
     }
     ~AudioFixture() override {
@@ -131,8 +132,9 @@ protected:
         system = Engine::SceneObject::Create("AudioSystem")->AddComponent<AudioSystem>();
         system->setAudioMixer(&mixer);
         system->setDefaultSnapshot(&defaultSnapshot);
-        system->SetServiceProviders([this] { return std::shared_ptr<IAudioPreferences>(&prefs, [](auto*) {}); },
-                                    [this] { return std::shared_ptr<IMixerSnapshotSelector>(&selector, [](auto*) {}); });
+        system->SetServiceProviders(
+            [this] { return std::shared_ptr<IAudioPreferences>(&prefs, [](auto*) {}); },
+            [this] { return std::shared_ptr<IMixerSnapshotSelector>(&selector, [](auto*) {}); });
         AudioInstance::InitializeType([this] { return std::shared_ptr<IAudioSystem>(system, [](auto*) {}); });
         system->Initialize();
         return *system;

@@ -1,9 +1,9 @@
 // AudioPlayer's component events and trigger layers, and the mixer
 // snapshot trigger driven by the physics step.
-#include "AudioFixture.h"
-
-#include "app/audio/AudioMixerSnapshotTrigger.h"
 #include "app/audio/AudioPlayer.h"
+
+#include "AudioFixture.h"
+#include "app/audio/AudioMixerSnapshotTrigger.h"
 #include "app/audio/StateBasedAudioData.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/PhysicsWorld.h"
@@ -100,9 +100,8 @@ TEST_F(AudioPlayerTest, SnapshotTriggerRegistersWhileTheRunnerIsInside) {
     auto data = std::make_shared<StateBasedAudioData>();
     data->_fallbackMixerSnapshot = &defaultSnapshot;
     data->_rooftopsMixerSnapshots = {nullptr, &lowered};
-    AudioMixerSnapshotTrigger::InitializeType([data] { return data; }, [this] {
-        return std::shared_ptr<IMixerSnapshotSelector>(&selector, [](auto*) {});
-    });
+    AudioMixerSnapshotTrigger::InitializeType(
+        [data] { return data; }, [this] { return std::shared_ptr<IMixerSnapshotSelector>(&selector, [](auto*) {}); });
 
     auto* area = Engine::SceneObject::Create("Area");
     area->SetActive(false);

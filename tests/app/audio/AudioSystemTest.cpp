@@ -1,5 +1,4 @@
 #include "AudioFixture.h"
-
 #include "engine/audio/AudioSource.h"
 #include "engine/base/Errors.h"
 
@@ -26,7 +25,8 @@ TEST_F(AudioSystemTest, SavedMuteFlagsAreAppliedByInitializeAndRepeatable) {
                           Case{true, false, -3.0f, -80.0f, -80.0f}}) {
         prefs.musicValue = c.music;
         prefs.fxValue = c.fx;
-        for (auto* p : {"musicVolume", "fxVolume", "uiVolume"}) mixer.ClearFloat(p);
+        for (auto* p : {"musicVolume", "fxVolume", "uiVolume"})
+            mixer.ClearFloat(p);
         AudioSystem& s = MakeSystem();
         s.Initialize(); // a second call gives the same result
         Frames(31);     // the default snapshot's 0.5 s transition
@@ -139,7 +139,8 @@ TEST_F(AudioSystemTest, FinishedOneShotLeavesInTheSamePassAndItsSourceComesBack)
 TEST_F(AudioSystemTest, PoolGrowsToThirtyThreeAndKeepsThem) {
     AudioSystem& s = MakeSystem();
     const AudioDefinition& d = Define(AudioPlayMode::OneShot, &fx);
-    for (int k = 0; k < 33; ++k) Make(d).Play();
+    for (int k = 0; k < 33; ++k)
+        Make(d).Play();
     EXPECT_EQ(s.createdSourceCount(), 33);
     EXPECT_EQ(s.idleSourceCount(), 0);
     EXPECT_EQ(instances.back()->source()->sceneObject()->name(), "AudioSource");
@@ -178,7 +179,7 @@ TEST_F(AudioSystemTest, FadesOfSoundsThatEndAreCappedToTheirRemainingTime) {
     MakeSystem();
     AudioInstance& i = Make(Define(AudioPlayMode::Interrupted, &fx, false, longClip.get()));
     i.Play();
-    Frames(90); // 1.5 s of 2 s played
+    Frames(90);   // 1.5 s of 2 s played
     i.Stop(2.0f); // capped to the 0.5 s left
     Frames(15);
     EXPECT_NEAR(i.source()->volume(), 0.5f, 0.02f);

@@ -312,13 +312,15 @@ TEST_F(CharacterAudioTest, TheSuitsSpeedDownTheRidesDescentAndHackBallsAreHeardB
 
     suit->Start(I::PowerupOrigin::Pickup);
     EXPECT_EQ(Calls("speedSuitLoop"), (std::vector<std::string>{"play"}));
-    for (int i = 0; i < 600 && !suit->isSpeedingDown(); ++i) handler->Update(0.1f);
+    for (int i = 0; i < 600 && !suit->isSpeedingDown(); ++i)
+        handler->Update(0.1f);
     ASSERT_TRUE(suit->isSpeedingDown());
     EXPECT_EQ(Calls("speedSuitLoop"), (std::vector<std::string>{"play", "stop"}));
     EXPECT_EQ(suit->state(), I::Powerup::State::Active) << "still active while it slows down";
 
     ride->Start(I::PowerupOrigin::Pickup);
-    for (int i = 0; i < 200 && !ride->descending(); ++i) handler->Update(0.1f);
+    for (int i = 0; i < 200 && !ride->descending(); ++i)
+        handler->Update(0.1f);
     ASSERT_TRUE(ride->descending());
     EXPECT_EQ(Calls("droneRideLoop"), (std::vector<std::string>{"play", "stop"}));
     EXPECT_EQ(Calls("droneRideEnd"), (std::vector<std::string>{"play"}));

@@ -3,6 +3,7 @@
 // way the check can end.
 
 #include "app/build/AnalyticsSdkInitializer.h"
+
 #include "app/build/BuildInformation.h"
 #include "app/build/ISignatureProvider.h"
 #include "app/root/IServiceResolver.h"
@@ -161,11 +162,23 @@ TEST_F(AnalyticsSdkInitializerTest, EachEndOfTheCheckSetsFlagsAndLogsAsItShould)
     using A = Engine::PlatformAnswer;
     const Case cases[] = {
         {"canceled: not done, may start again",
-         {{"AppPlatformSdk.CheckAndFixDependenciesAsync", A::Canceled()}}, false, false, {}, 0},
-        {"failed", {{"AppPlatformSdk.CheckAndFixDependenciesAsync", A::Failure("no services")}}, true, false,
-         {"Error initializing AnalyticsSdk: no services"}, 0},
-        {"unavailable", {{"AppPlatformSdk.CheckAndFixDependenciesAsync", A::Value("UnavailableMissing")}}, true,
-         false, {"Could not resolve all AnalyticsSdk dependencies: UnavailableMissing"}, 0},
+         {{"AppPlatformSdk.CheckAndFixDependenciesAsync", A::Canceled()}},
+         false,
+         false,
+         {},
+         0},
+        {"failed",
+         {{"AppPlatformSdk.CheckAndFixDependenciesAsync", A::Failure("no services")}},
+         true,
+         false,
+         {"Error initializing AnalyticsSdk: no services"},
+         0},
+        {"unavailable",
+         {{"AppPlatformSdk.CheckAndFixDependenciesAsync", A::Value("UnavailableMissing")}},
+         true,
+         false,
+         {"Could not resolve all AnalyticsSdk dependencies: UnavailableMissing"},
+         0},
         {"no default instance", {{"AppPlatformSdk.DefaultInstance", A::Value("false")}}, true, false, {}, 0},
     };
     for (const Case& c : cases) {
@@ -174,7 +187,8 @@ TEST_F(AnalyticsSdkInitializerTest, EachEndOfTheCheckSetsFlagsAndLogsAsItShould)
         errors.clear();
         UseSdk(manual);
         resolver->provider->signature = "sig";
-        for (const auto& [call, answer] : c.answers) script.Enqueue(call, answer);
+        for (const auto& [call, answer] : c.answers)
+            script.Enqueue(call, answer);
 
         Engine::PlatformAction task = AnalyticsSdkInitializer::InitAsync();
         manual.RunPending();

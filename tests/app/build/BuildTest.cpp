@@ -1,10 +1,6 @@
 // The exception policy over a running engine, the package signature and
 // the start-up checkpoints.
 
-#include <gtest/gtest.h>
-
-#include <stdexcept>
-
 #include "app/build/AndroidSignatureProvider.h"
 #include "app/build/ExceptionHandler.h"
 #include "app/build/LoadingStats.h"
@@ -13,6 +9,10 @@
 #include "engine/loop/Console.h"
 #include "engine/loop/FrameLoop.h"
 #include "engine/runtime/Runtime.h"
+
+#include <gtest/gtest.h>
+
+#include <stdexcept>
 
 using namespace Vellgate::App::Build;
 
@@ -49,7 +49,8 @@ TEST_F(ExceptionPolicyTest, HandledExceptionSurvivesTheNextOneEndsTheApp) {
 }
 
 std::string Digest(const std::string& text) {
-    const auto d = Engine::Sha256::HashData(std::span<const std::uint8_t>(reinterpret_cast<const std::uint8_t*>(text.data()), text.size()));
+    const auto d = Engine::Sha256::HashData(
+        std::span<const std::uint8_t>(reinterpret_cast<const std::uint8_t*>(text.data()), text.size()));
     return Engine::Base64::Encode(d);
 }
 
@@ -60,8 +61,9 @@ TEST(SignatureTest, DigestOfNameSignatureAndHash) {
     EXPECT_EQ(AndroidSignatureProvider([&] { return info; }).packageSignature(),
               Digest("com.example.game\n30820abc\nFF\n"));
     Engine::Console::setEcho(false);
-    EXPECT_EQ(AndroidSignatureProvider([]() -> PackageSignatureInfo { throw std::runtime_error("no bridge"); })
-                  .packageSignature(),
+    EXPECT_EQ(AndroidSignatureProvider([]() -> PackageSignatureInfo {
+                  throw std::runtime_error("no bridge");
+              }).packageSignature(),
               "");
 }
 

@@ -1,12 +1,12 @@
-#include "DeviceDoubles.h"
-
-#include "app/device/CustomQualitySettingsData.h"
 #include "app/device/QualityPerformanceService.h"
+
+#include "DeviceDoubles.h"
+#include "app/device/CustomQualitySettingsData.h"
 #include "app/device/QualityService.h"
 #include "core/app/RoutineUtil.h"
-#include "engine/runtime/Runtime.h"
 #include "engine/loop/Time.h"
 #include "engine/render/Screen.h"
+#include "engine/runtime/Runtime.h"
 
 #include <gtest/gtest.h>
 
@@ -20,8 +20,8 @@ TEST(QualityPerformanceServiceMath, PercentileIndicesRoundTiesToEven) {
     struct Case {
         int n, i1, i5, i10, i50;
     };
-    for (const Case& c : {Case{250, 2, 12, 25, 125}, Case{150, 2, 8, 15, 75}, Case{1, 0, 0, 0, 0},
-                          Case{4000, 40, 200, 400, 2000}}) {
+    for (const Case& c :
+         {Case{250, 2, 12, 25, 125}, Case{150, 2, 8, 15, 75}, Case{1, 0, 0, 0, 0}, Case{4000, 40, 200, 400, 2000}}) {
         EXPECT_EQ(QualityPerformanceService::PercentileIndex(c.n, 0.01f), c.i1) << c.n;
         EXPECT_EQ(QualityPerformanceService::PercentileIndex(c.n, 0.05f), c.i5) << c.n;
         EXPECT_EQ(QualityPerformanceService::PercentileIndex(c.n, 0.1f), c.i10) << c.n;

@@ -1,7 +1,7 @@
-#include "DeviceDoubles.h"
-
-#include "app/device/CustomQualitySettingsData.h"
 #include "app/device/QualityService.h"
+
+#include "DeviceDoubles.h"
+#include "app/device/CustomQualitySettingsData.h"
 #include "engine/loop/Time.h"
 #include "engine/render/QualitySettings.h"
 #include "engine/render/Screen.h"
@@ -69,7 +69,8 @@ TEST_F(QualityServiceTest, SwitchingAlwaysScalesFromTheStartResolution) {
     QualityService q(online, prefs, data, DevicePlatform::Android);
     int events = 0;
     auto sub = q.highQualityGraphicsChanged().Subscribe([&] { ++events; });
-    for (bool hq : {true, false, true, false}) q.setHighQualityGraphics(hq);
+    for (bool hq : {true, false, true, false})
+        q.setHighQualityGraphics(hq);
     EXPECT_EQ(Engine::Screen::width(), 720);
     EXPECT_EQ(Engine::Screen::height(), 1600);
     EXPECT_EQ(events, 4);

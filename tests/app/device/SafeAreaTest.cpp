@@ -2,8 +2,8 @@
 #include "app/device/DeviceUtilitySimulated.h"
 #include "app/device/SafeAreaData.h"
 #include "app/device/SafeAreaHelper.h"
-#include "engine/runtime/Runtime.h"
 #include "engine/render/Screen.h"
+#include "engine/runtime/Runtime.h"
 #include "engine/scene/SceneObject.h"
 
 #include <gtest/gtest.h>
@@ -131,8 +131,8 @@ TEST_F(SafeAreaHelperTest, MissingRectDisablesTheHelper) {
 TEST(DeviceUtilitySimulatedTest, DesktopFiguresAndLocales) {
     DeviceUtilitySimulated d;
     EXPECT_EQ(d.GetDeviceType(), "PC");
-    for (const std::string& v : {d.GetFreeDeviceMemory(), d.GetUsedApplicationMemory(), d.GetTotalDiskSpace(),
-                                 d.GetFreeDiskSpace()})
+    for (const std::string& v :
+         {d.GetFreeDeviceMemory(), d.GetUsedApplicationMemory(), d.GetTotalDiskSpace(), d.GetFreeDiskSpace()})
         EXPECT_EQ(v, "Unknown");
     EXPECT_EQ(d.GetBootId(), "");
     EXPECT_EQ(d.GetAndroidAPILevel(), 28);
@@ -143,9 +143,9 @@ TEST(DeviceUtilitySimulatedTest, DesktopFiguresAndLocales) {
         const char* locale;
         const char* unfiltered;
     };
-    for (const Case& c : {Case{"", "en-US", "en-US"}, Case{"pt-BR", "pt-BR", "pt-BR"},
-                          Case{"zh-Hans-CN", "zh", "zh-Hans-CN"}, Case{"fil-PH", "en-US", "fil-PH"},
-                          Case{"de", "de", "de"}}) {
+    for (const Case& c :
+         {Case{"", "en-US", "en-US"}, Case{"pt-BR", "pt-BR", "pt-BR"}, Case{"zh-Hans-CN", "zh", "zh-Hans-CN"},
+          Case{"fil-PH", "en-US", "fil-PH"}, Case{"de", "de", "de"}}) {
         DeviceUtilitySimulated u{Engine::CultureInfo(c.culture)};
         EXPECT_EQ(u.GetLocale(), c.locale) << c.culture;
         EXPECT_EQ(u.GetUnfilteredLocale(), c.unfiltered) << c.culture;

@@ -4,15 +4,14 @@
 // and withdraw the reminders through the phone platform the test binds.
 
 #include "StartupHarness.h"
-
 #include "app/states/Autopilot.h"
 #include "core/injection/Resolver.h"
 #include "economy/IEnergyService.h"
 #include "engine/loop/FrameLoop.h"
-#include "engine/scene/Object.h"
 #include "engine/platform/LocalNotifications.h"
 #include "engine/platform/PlatformJournal.h"
 #include "engine/platform/PlatformScript.h"
+#include "engine/scene/Object.h"
 #include "online/AndroidNotificationsPlatform.h"
 #include "online/IAgeGate.h"
 #include "online/IGameNotificationsPlatform.h"

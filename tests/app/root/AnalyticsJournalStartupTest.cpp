@@ -8,7 +8,6 @@
 // entry (VG_WRITE_GOLDEN=1 writes it anew).
 
 #include "StartupHarness.h"
-
 #include "app/build/AnalyticsSdkInitializer.h"
 #include "app/build/BuildInformation.h"
 #include "app/root/AnalyticsPlatform.h"
@@ -17,13 +16,13 @@
 #include "engine/platform/AppPlatformSdk.h"
 #include "engine/platform/ManualExecutor.h"
 #include "engine/platform/PlatformJournal.h"
-#include "engine/platform/VirtualClock.h"
 #include "engine/platform/PlatformScript.h"
+#include "engine/platform/VirtualClock.h"
 #include "engine/scene/Object.h"
 #include "shop/ScriptedAdSystem.h"
-#include "ui/run/RevivalPopup.h"
 #include "ui/core/IUISystem.h"
 #include "ui/menu/MainScreen.h"
+#include "ui/run/RevivalPopup.h"
 
 #include <gtest/gtest.h>
 
@@ -41,9 +40,11 @@ constexpr const char* AdvertisingId = "38400000-8cf0-11bd-b23e-10b96e40000d";
 const std::filesystem::path GoldenPath = TestSupport::SourcePath("tests/app/root/data/analytics-first-launch.jsonl");
 
 // The index of the first call matching, or -1.
-long IndexOf(const std::vector<Engine::PlatformCall>& calls, const std::string& name, const std::string& firstArgument = {}) {
+long IndexOf(const std::vector<Engine::PlatformCall>& calls, const std::string& name,
+             const std::string& firstArgument = {}) {
     for (std::size_t i = 0; i < calls.size(); ++i)
-        if (calls[i].name == name && (firstArgument.empty() || (!calls[i].arguments.empty() && calls[i].arguments[0] == firstArgument)))
+        if (calls[i].name == name &&
+            (firstArgument.empty() || (!calls[i].arguments.empty() && calls[i].arguments[0] == firstArgument)))
             return static_cast<long>(i);
     return -1;
 }
@@ -65,7 +66,8 @@ protected:
         sdk = std::make_shared<Engine::AppPlatformSdk>(*journal, *script, executor, clock);
         App::Build::AnalyticsSdkInitializer::SetSdk(sdk);
         game.Start();
-        for (int frame = 0; frame < 10 && executor.pendingCount() == 0; ++frame) game.Step();
+        for (int frame = 0; frame < 10 && executor.pendingCount() == 0; ++frame)
+            game.Step();
         ASSERT_GT(executor.pendingCount(), 0u);
         executor.RunPending();
         ASSERT_TRUE(App::Build::AnalyticsSdkInitializer::initDone());
@@ -76,7 +78,8 @@ protected:
         Engine::SceneObject* pilot = game.runtime->scenes().CreateObject("Autopilot");
         auto* autopilot = pilot->AddComponent<App::States::Autopilot>();
         autopilot->menuSeconds = 1000.0;
-        for (int frame = 0; frame < 30; ++frame) game.Step();
+        for (int frame = 0; frame < 30; ++frame)
+            game.Step();
         ASSERT_NE(dynamic_cast<UI::Menu::MainScreen*>(Service::Get<UI::Core::IUISystem>()->currentScreen()), nullptr);
         Engine::Object::Destroy(pilot);
         game.Step();
@@ -94,10 +97,12 @@ protected:
             ended.push_back(line);
             autopilot->menuSeconds = 1000.0;
         });
-        for (int frame = 0; frame < 1200 && ended.empty(); ++frame) game.Step();
+        for (int frame = 0; frame < 1200 && ended.empty(); ++frame)
+            game.Step();
         ASSERT_EQ(ended.size(), 1u) << "the run ended";
         EXPECT_NE(ended[0].find("end=cap"), std::string::npos) << ended[0];
-        for (int frame = 0; frame < 120 && !game.inMenu(); ++frame) game.Step();
+        for (int frame = 0; frame < 120 && !game.inMenu(); ++frame)
+            game.Step();
         game.Step(30);
         ASSERT_TRUE(game.inMenu());
         Engine::Object::Destroy(pilot);
@@ -173,11 +178,14 @@ TEST_F(AnalyticsJournalStartup, AFirstLaunchSetsUpTheEventSdkFirstAndAttribution
     std::ifstream in(GoldenPath, std::ios::binary);
     ASSERT_TRUE(in.good()) << GoldenPath;
     std::vector<std::string> expected, actual;
-    for (std::string line; std::getline(in, line);) expected.push_back(line);
+    for (std::string line; std::getline(in, line);)
+        expected.push_back(line);
     std::istringstream lines(stream);
-    for (std::string line; std::getline(lines, line);) actual.push_back(line);
+    for (std::string line; std::getline(lines, line);)
+        actual.push_back(line);
     for (std::size_t i = 0; i < std::max(expected.size(), actual.size()); ++i)
-        EXPECT_EQ(i < actual.size() ? actual[i] : "(none)", i < expected.size() ? expected[i] : "(none)") << "entry " << i + 1;
+        EXPECT_EQ(i < actual.size() ? actual[i] : "(none)", i < expected.size() ? expected[i] : "(none)")
+            << "entry " << i + 1;
 
     // The next launch reads the saved id: no lookup, the same id.
     ASSERT_TRUE(Service::Get<Persistence::Save::ISaveGame>()->Save());

@@ -3,7 +3,6 @@
 // loading background is found, and the release start-up installs none of
 // the developers' debug tools.
 #include "StartupHarness.h"
-
 #include "engine/loop/Console.h"
 #include "level/art/ArtblockChunk.h"
 #include "level/art/ArtblockContainer.h"
@@ -35,13 +34,16 @@ TEST(ArtStartup, ThePreparedTrackIsDressedFromTheReleaseBundle) {
     std::vector<Level::Art::ArtblockChunk*> blocks;
     Engine::SceneObject::FindObjectsOfType(blocks);
     EXPECT_GE(blocks.size(), 10u);
-    for (const Level::Art::ArtblockChunk* block : blocks) EXPECT_EQ(block->world(), Level::LevelWorld::Main);
+    for (const Level::Art::ArtblockChunk* block : blocks)
+        EXPECT_EQ(block->world(), Level::LevelWorld::Main);
 
-    EXPECT_EQ(Service::Get<Level::Art::IUpdateSpecificArtProvider>().get(),
-              static_cast<Level::Art::IUpdateSpecificArtProvider*>(Service::Get<Level::Art::ArtblockGeneration>().get()));
+    EXPECT_EQ(
+        Service::Get<Level::Art::IUpdateSpecificArtProvider>().get(),
+        static_cast<Level::Art::IUpdateSpecificArtProvider*>(Service::Get<Level::Art::ArtblockGeneration>().get()));
     ASSERT_NE(Level::Art::UpdateSpecificVehicleData::instance(), nullptr);
     EXPECT_EQ(Level::Art::UpdateSpecificVehicleData::instance()->GetGroupNames().size(), 6u);
-    for (const std::string& error : errors) EXPECT_EQ(error.find("Loading background not found"), std::string::npos);
+    for (const std::string& error : errors)
+        EXPECT_EQ(error.find("Loading background not found"), std::string::npos);
 }
 
 } // namespace

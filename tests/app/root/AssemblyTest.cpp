@@ -1,7 +1,4 @@
-#include <gtest/gtest.h>
-
 #include "StartupHarness.h"
-
 #include "app/audio/AudioAppState.h"
 #include "app/audio/AudioInstance.h"
 #include "app/audio/AudioSystem.h"
@@ -25,6 +22,8 @@
 #include "persistence/save/ISaveGame.h"
 #include "ui/core/IUISystem.h"
 #include "ui/core/View.h"
+
+#include <gtest/gtest.h>
 
 #include <algorithm>
 #include <filesystem>
@@ -54,8 +53,9 @@ protected:
         App::Build::AnalyticsSdkInitializer::SetSdk(sdk);
         game.settings.adjustBindings = [](Core::Injection::Resolver& r) {
             r.Unbind<App::Build::ISignatureProvider>();
-            r.ResultOf([] { return std::shared_ptr<App::Build::ISignatureProvider>(std::make_shared<SignedPackage>()); })
-                .Resolves<App::Build::ISignatureProvider>();
+            r.ResultOf([] {
+                 return std::shared_ptr<App::Build::ISignatureProvider>(std::make_shared<SignedPackage>());
+             }).Resolves<App::Build::ISignatureProvider>();
         };
         game.Start();
         ASSERT_GT(game.StepUntilMenu(600), 0);
@@ -90,7 +90,8 @@ TEST_F(AssemblyTest, AfterStartUpAudioQualityAndLagTrackingRunAndTheLogAndCrashR
     const auto& menuAudio = stateAudio->instancesFor(App::Audio::AudioAppState::Menu);
     ASSERT_FALSE(menuAudio.empty());
     EXPECT_TRUE(std::any_of(menuAudio.begin(), menuAudio.end(), [](const auto& i) { return i->isPlaying(); }));
-    for (const auto& i : stateAudio->instancesFor(App::Audio::AudioAppState::Run)) EXPECT_FALSE(i->isPlaying());
+    for (const auto& i : stateAudio->instancesFor(App::Audio::AudioAppState::Run))
+        EXPECT_FALSE(i->isPlaying());
 
     auto* tuner = dynamic_cast<App::Device::LocalPerformanceTuner*>(App::Device::FrameTimingReporter::tuner());
     ASSERT_NE(tuner, nullptr);
@@ -126,7 +127,8 @@ TEST_F(AssemblyTest, AfterStartUpAudioQualityAndLagTrackingRunAndTheLogAndCrashR
 }
 
 TEST_F(AssemblyTest, MusicSwitchedOffAndSavedStartsMutedNextTime) {
-    const auto saved = std::filesystem::temp_directory_path() / ("vellgate-assembly-saved-" + std::to_string(::getpid()));
+    const auto saved =
+        std::filesystem::temp_directory_path() / ("vellgate-assembly-saved-" + std::to_string(::getpid()));
     std::filesystem::remove_all(saved);
     {
         StartupHarness first{"assembly-first"};

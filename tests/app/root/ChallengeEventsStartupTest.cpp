@@ -6,7 +6,6 @@
 
 #include "StartupHarness.h"
 #include "SuiteBackend.h"
-
 #include "app/root/BindingHelpers.h"
 #include "app/states/AppLoadingStatePayload.h"
 #include "economy/records/CurrencyItem.h"
@@ -79,7 +78,8 @@ TEST_F(ChallengeEventsStartupTest, TheBoundFactoryMakesTheServedEventAndItsDayIs
     ASSERT_NE(event->gameMode(), nullptr);
     EXPECT_EQ(event->gameMode(), event->gameMode()) << "made once, kept for every run";
 
-    for (int i = 0; i < 4; ++i) event->IncrementAttempts();
+    for (int i = 0; i < 4; ++i)
+        event->IncrementAttempts();
     EXPECT_EQ(event->attemptsMadeToday(), 4);
     ASSERT_EQ(event->GetAttemptCost().size(), 1u);
     EXPECT_EQ(event->GetAttemptCost().front().count(), 9) << "the second paid attempt: 2 * 4 + 1";
@@ -104,13 +104,16 @@ TEST_F(ChallengeEventsStartupTest, TheBoundFactoryMakesTheServedEventAndItsDayIs
     // record in the served settings, so the built-in rules keep them off.
     ASSERT_EQ(payload->goldRushChallengeEventData.size(), 1u);
     ASSERT_EQ(payload->hackBallChallengeEventData.size(), 1u);
-    const auto rush = (*Service::Get<GoldRushChallengeEvent::Factory>())(Unowned(payload->goldRushChallengeEventData[0]));
-    const auto ball = (*Service::Get<HackBallChallengeEvent::Factory>())(Unowned(payload->hackBallChallengeEventData[0]));
+    const auto rush =
+        (*Service::Get<GoldRushChallengeEvent::Factory>())(Unowned(payload->goldRushChallengeEventData[0]));
+    const auto ball =
+        (*Service::Get<HackBallChallengeEvent::Factory>())(Unowned(payload->hackBallChallengeEventData[0]));
     EXPECT_EQ(rush->id(), "GoldRushDowntown");
     EXPECT_EQ(ball->id(), "HackAttackDowntown");
     EXPECT_EQ(rush->challengeType(), "GoldRush");
     EXPECT_EQ(ball->challengeType(), "HackBall");
-    for (const IChallengeEvent* off : {static_cast<const IChallengeEvent*>(rush.get()), static_cast<const IChallengeEvent*>(ball.get())}) {
+    for (const IChallengeEvent* off :
+         {static_cast<const IChallengeEvent*>(rush.get()), static_cast<const IChallengeEvent*>(ball.get())}) {
         EXPECT_EQ(off->freeAttemptsAmount(), 5);
         EXPECT_FALSE(off->GetActivePeriod());
         EXPECT_FALSE(off->GetUpcomingPeriod());

@@ -7,15 +7,14 @@
 // challenge is refused before a run is built; a kill around the game over
 // leaves its rewards paid once or not at all.
 
-#include "SuiteBackend.h"
 #include "StartupHarness.h"
-
+#include "SuiteBackend.h"
+#include "app/root/Service.h"
 #include "app/states/AppRunState.h"
 #include "app/states/Autopilot.h"
-#include "economy/CurrencyData.h"
 #include "economy/CoinParameters.h"
+#include "economy/CurrencyData.h"
 #include "economy/Wallet.h"
-#include "app/root/Service.h"
 #include "engine/base/Random.h"
 #include "engine/input/InputSystem.h"
 #include "engine/input/ScriptedInputSource.h"
@@ -86,7 +85,8 @@ protected:
     void TearDown() override { responder.Stop(); }
 
     static int Coins() {
-        return Service::Get<Economy::Wallet>()->GetCurrencyAmount(*Service::Get<Economy::CurrencyData>()->coinParameters());
+        return Service::Get<Economy::Wallet>()->GetCurrencyAmount(
+            *Service::Get<Economy::CurrencyData>()->coinParameters());
     }
 
     // killAt >= 0 ends the start at that frame without saving, as a killed
@@ -111,12 +111,12 @@ protected:
         pilot->runs = 1; // one run, then back to the menu and quit
 
         Played played;
-        Engine::Subscription reported = pilot->challengeReported().Subscribe(
-            [&](const std::string& line) { played.reported.push_back(line); });
-        Engine::Subscription refused = pilot->refused().Subscribe(
-            [&](const std::string& reason) { played.refusals.push_back(reason); });
-        Engine::Subscription ran = pilot->runEnded().Subscribe(
-            [&](const std::string& line) { played.runLines.push_back(line); });
+        Engine::Subscription reported =
+            pilot->challengeReported().Subscribe([&](const std::string& line) { played.reported.push_back(line); });
+        Engine::Subscription refused =
+            pilot->refused().Subscribe([&](const std::string& reason) { played.refusals.push_back(reason); });
+        Engine::Subscription ran =
+            pilot->runEnded().Subscribe([&](const std::string& line) { played.runLines.push_back(line); });
         Engine::Subscription entered;
         const Run::IRun* watched = nullptr;
         bool wasInRun = false;
@@ -129,7 +129,8 @@ protected:
                 controller->StopRun();
             }
             game.Step();
-            auto* runState = game.machine() ? dynamic_cast<App::States::AppRunState*>(game.machine()->currentState()) : nullptr;
+            auto* runState =
+                game.machine() ? dynamic_cast<App::States::AppRunState*>(game.machine()->currentState()) : nullptr;
             Run::IRun* run = runState ? runState->currentRun() : nullptr;
             if (run && !wasInRun) played.coinsBefore = Coins();
             if (!run && wasInRun && played.runLeftFrame < 0) played.runLeftFrame = i;
@@ -157,7 +158,8 @@ protected:
             EXPECT_GT(game.StepUntilMenu(900), 0);
             for (int i = 0; i < 300; ++i) {
                 game.Step();
-                played.resumedAfterRestart = played.resumedAfterRestart || Service::Get<Run::IGameController>()->isInRun();
+                played.resumedAfterRestart =
+                    played.resumedAfterRestart || Service::Get<Run::IGameController>()->isInRun();
             }
             played.coinsAfterRestart = Coins();
             return played;
@@ -167,9 +169,9 @@ protected:
         played.exitCode = game.runtime->loop().exitCode();
         // In the run state, or holding a prepared run of a challenge.
         auto controller = App::Root::Service::Get<Run::IGameController>();
-        played.runLeftBuilt = controller->isInRun() ||
-                              (controller->currentRun() &&
-                               dynamic_cast<Run::ChallengeGameMode*>(controller->currentRun()->gameMode()));
+        played.runLeftBuilt =
+            controller->isInRun() ||
+            (controller->currentRun() && dynamic_cast<Run::ChallengeGameMode*>(controller->currentRun()->gameMode()));
         played.digest = pilot->digest();
         return played;
     }
@@ -203,13 +205,16 @@ TEST_F(ChallengeRunStartupTest, AGoldRushRunCompletesItsTrackWithTheGetawayDrone
     EXPECT_FALSE(first.revivable[0]);
 
     ASSERT_EQ(first.reported.size(), 4u);
-    const std::regex result(R"(challenge: GoldRushDowntown completed=yes score=(\d+) medal=(\w+) previous=none new=(\w+) best=yes)");
+    const std::regex result(
+        R"(challenge: GoldRushDowntown completed=yes score=(\d+) medal=(\w+) previous=none new=(\w+) best=yes)");
     std::smatch m;
     ASSERT_TRUE(std::regex_match(first.reported[0], m, result)) << first.reported[0];
     const int coins = std::stoi(m[1]);
     EXPECT_GT(coins, 0);
     EXPECT_EQ(m[2], m[3]) << "a first completion earns its score's medal";
-    EXPECT_TRUE(std::regex_match(first.reported[1], std::regex(R"(challenge: xp base=\d+ multiplier=-?\d+ total=[1-9]\d* eventCompleted=(yes|no))")))
+    EXPECT_TRUE(std::regex_match(
+        first.reported[1],
+        std::regex(R"(challenge: xp base=\d+ multiplier=-?\d+ total=[1-9]\d* eventCompleted=(yes|no))")))
         << first.reported[1];
     EXPECT_NE(first.reported[2], "challenge: goals none") << "the medal's goals are celebrated";
     EXPECT_EQ(first.reported[3].rfind("challenge: wallet RunGoldRushDowntown Coins +" + std::to_string(coins), 0), 0u)
@@ -233,8 +238,10 @@ TEST_F(ChallengeRunStartupTest, ATimeTrialRunCompletesItsTrackAndScoresItsTime) 
     EXPECT_EQ(played.chunks[0][0].rfind("Main_TimeTrial_", 0), 0u) << played.chunks[0][0];
     EXPECT_FALSE(played.revivable[0]);
     ASSERT_EQ(played.reported.size(), 4u);
-    EXPECT_TRUE(std::regex_match(played.reported[0],
-                                 std::regex(R"(challenge: TimeTrialUnderground completed=yes score=\S+ medal=\w+ previous=none new=\w+ best=yes)")))
+    EXPECT_TRUE(std::regex_match(
+        played.reported[0],
+        std::regex(
+            R"(challenge: TimeTrialUnderground completed=yes score=\S+ medal=\w+ previous=none new=\w+ best=yes)")))
         << played.reported[0];
     EXPECT_EQ(played.reported[3].find("RunTimeTrialUnderground Coins"), std::string::npos)
         << "a time trial pays no run coins: " << played.reported[3];
@@ -243,7 +250,8 @@ TEST_F(ChallengeRunStartupTest, ATimeTrialRunCompletesItsTrackAndScoresItsTime) 
 TEST_F(ChallengeRunStartupTest, AnIdWithoutAChallengeIsRefusedBeforeARunIsBuilt) {
     const Played played = Play("NoSuchChallenge", 7, 60 * 10);
     ASSERT_EQ(played.refusals.size(), 1u);
-    EXPECT_EQ(played.refusals[0].rfind("no challenge event NoSuchChallenge (the content has ", 0), 0u) << played.refusals[0];
+    EXPECT_EQ(played.refusals[0].rfind("no challenge event NoSuchChallenge (the content has ", 0), 0u)
+        << played.refusals[0];
     EXPECT_TRUE(played.quit);
     EXPECT_EQ(played.exitCode, App::States::Autopilot::RefusedExitCode);
     EXPECT_FALSE(played.runLeftBuilt);

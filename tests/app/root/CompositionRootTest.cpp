@@ -1,43 +1,42 @@
-#include <gtest/gtest.h>
-
-#include "TestTempFolder.h"
-#include <filesystem>
-#include <fstream>
-#include <regex>
-#include <string>
-
+#include "SourceTree.h"
 #include "StartupHarness.h"
-
+#include "TestTempFolder.h"
 #include "app/build/LoadingStats.h"
 #include "app/root/BindingCatalogue.h"
 #include "app/root/BindingContext.h"
-#include "app/states/AppLoadingStatePayload.h"
 #include "app/states/AppGameOverStatePayload.h"
+#include "app/states/AppLoadingStatePayload.h"
 #include "core/injection/ResolveException.h"
-#include "crew/BonusEffectService.h"
-#include "crew/ITalentService.h"
 #include "core/injection/Resolver.h"
 #include "core/logging/Log.h"
 #include "core/values/EventVariableFloat.h"
+#include "crew/BonusEffectService.h"
+#include "crew/ITalentService.h"
 #include "engine/assets/ContentCheck.h"
 #include "engine/base/Errors.h"
+#include "engine/net/WebTransportSettings.h"
 #include "level/art/UpdateSpecificData.h"
 #include "online/BackendHosts.h"
 #include "online/HalvexAuth.h"
 #include "online/IOnlineSettings.h"
-#include "online/http/ContentFormatters.h"
-#include "online/http/IContentFormatter.h"
-#include "online/http/WebClient.h"
-#include "engine/net/WebTransportSettings.h"
 #include "online/ISynchronizedDateTimeProvider.h"
 #include "online/RemoteConfigOnlineSettingsOverride.h"
 #include "online/SettingsData.h"
+#include "online/http/ContentFormatters.h"
+#include "online/http/IContentFormatter.h"
+#include "online/http/WebClient.h"
 #include "persistence/save/IDataMigrations.h"
 #include "run/level/IGameSpeedProviderAdmin.h"
 #include "run/level/IGameTime.h"
 #include "ui/core/IUISystem.h"
 #include "ui/core/IUISystemInternal.h"
-#include "SourceTree.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <regex>
+#include <string>
 
 namespace Vellgate::Tests {
 namespace {
@@ -94,7 +93,8 @@ TEST_F(CompositionRootTest, HoldersBeforeTheirScenesFailWithTheirMessages) {
          "Tried to use AppLoadingStatePayload before it has been loaded"},
         {[](Resolver& r) { r.Get<App::States::AppGameOverStatePayload>(); },
          "Tried to use AppGameOverStatePayload before it has been loaded"},
-        {[](Resolver& r) { r.Get<Level::Art::UpdateSpecificData>(); }, "Tried to use UpdateSpecificData before it has been loaded"},
+        {[](Resolver& r) { r.Get<Level::Art::UpdateSpecificData>(); },
+         "Tried to use UpdateSpecificData before it has been loaded"},
     };
     for (const Case& c : cases) {
         try {
@@ -122,7 +122,8 @@ TEST_F(CompositionRootTest, SharedBindingsHandOutOneObject) {
 
     auto effects = resolver->Get<Crew::IBonusEffectService>();
     auto admin = resolver->Get<Crew::IBonusEffectAdminService>();
-    EXPECT_EQ(dynamic_cast<Crew::BonusEffectService*>(effects.get()), dynamic_cast<Crew::BonusEffectService*>(admin.get()));
+    EXPECT_EQ(dynamic_cast<Crew::BonusEffectService*>(effects.get()),
+              dynamic_cast<Crew::BonusEffectService*>(admin.get()));
 
     EXPECT_EQ(resolver->Get<Level::LoadedCityProvider>()->operator()(), Level::City::Tokyo);
 }
@@ -136,7 +137,8 @@ TEST_F(CompositionRootTest, OneWebClientAcceptsGzipAndAsksBsonBeforeJson) {
     auto formatters = std::dynamic_pointer_cast<Online::Http::ContentFormatters>(client->contentFormatters());
     ASSERT_NE(formatters, nullptr);
     std::vector<std::string> order;
-    for (const auto& f : formatters->formatters()) order.push_back(f->accept());
+    for (const auto& f : formatters->formatters())
+        order.push_back(f->accept());
     EXPECT_EQ(order, (std::vector<std::string>{"application/bson", "application/json"}));
     const auto transport = Engine::WebTransportSettings::Current();
     EXPECT_TRUE(transport.extraCaFile.empty());
@@ -185,7 +187,8 @@ TEST(BackendHosts, TrustsOnlyHttpsAddressesOnItsHosts) {
         {"", false},
         {"https:///v1", false},
     };
-    for (const Case& c : cases) EXPECT_EQ(hosts.IsTrusted(c.address), c.trusted) << c.address;
+    for (const Case& c : cases)
+        EXPECT_EQ(hosts.IsTrusted(c.address), c.trusted) << c.address;
 }
 
 TEST(BackendHosts, ARefusedAddressFallsBackAndIsLoggedWithoutItsQuery) {
@@ -197,8 +200,9 @@ TEST(BackendHosts, ARefusedAddressFallsBackAndIsLoggedWithoutItsQuery) {
             if (level == Core::Logging::LogLevel::Error) errors.emplace_back(message);
         });
     auto log = Core::Logging::Log::Create("BackendHostsTest");
-    EXPECT_EQ(hosts.CredentialAddress("http://account.vellgate.example/?token=secret", "https://fallback/", "account", *log),
-              "https://fallback/");
+    EXPECT_EQ(
+        hosts.CredentialAddress("http://account.vellgate.example/?token=secret", "https://fallback/", "account", *log),
+        "https://fallback/");
     EXPECT_EQ(hosts.CredentialAddress("https://account.vellgate.example/a", "https://fallback/", "account", *log),
               "https://account.vellgate.example/a");
     ASSERT_EQ(errors.size(), 1u);
@@ -219,7 +223,8 @@ TEST(GameTypes, TheShippedContentPassesTheContentCheck) {
     Engine::AssetDatabase database(TestSupport::ContentRoot());
     App::Root::RegisterGameTypes(Engine::TypeRegistry::Default(), database.components());
     const auto problems = Engine::ContentCheck::Run(database);
-    for (const auto& problem : problems) ADD_FAILURE() << problem.message;
+    for (const auto& problem : problems)
+        ADD_FAILURE() << problem.message;
     database.UnloadTemplates();
     runtime.Shutdown();
     ResetProcessState();
@@ -267,7 +272,8 @@ TEST(BindingCatalogueRows, EveryLaterRowNamesATypeThatIsNotRegistered) {
             try {
                 found = Engine::TypeRegistry::Default().FindByName(type);
             } catch (const Engine::ArgumentError&) {
-                ADD_FAILURE() << name << ": row " << match[1] << " names " << type << ", which more than one type is called";
+                ADD_FAILURE() << name << ": row " << match[1] << " names " << type
+                              << ", which more than one type is called";
             }
             EXPECT_EQ(found, nullptr) << name << ": row " << match[1] << " is written (later) but " << type
                                       << " is registered; bind it";

@@ -6,8 +6,6 @@
 // before it), and a saved runner that is no character still lets runs
 // start.
 
-#include <gtest/gtest.h>
-
 #include "StartupHarness.h"
 #include "analytics/PlayerCurrencySnapshotAnalytics.h"
 #include "crew/CharacterData.h"
@@ -27,6 +25,8 @@
 #include "persistence/save/ChangeableStatsData.h"
 #include "persistence/save/ISaveGame.h"
 #include "run/IGameController.h"
+
+#include <gtest/gtest.h>
 
 #include <algorithm>
 #include <functional>
@@ -51,7 +51,8 @@ struct CrewGame {
         Service::Get<Economy::Wallet>()->Earn("Test", {Economy::CurrencyItem(currencies->coinParameters(), count)});
     }
     bool StepUntil(const std::function<bool()>& done, int limit) {
-        for (int frame = 0; frame < limit && !done(); ++frame) game.Step();
+        for (int frame = 0; frame < limit && !done(); ++frame)
+            game.Step();
         return done();
     }
     // A run played for a few seconds and ended, back in the menu.
@@ -75,12 +76,14 @@ TEST(CrewStartup, TheStoreOfThePayloadIsBoundAndItsFirstUnlockedCharacterRunsInI
     auto store = Service::Get<Crew::ICharacterParameterProvider>();
     ASSERT_NE(store, nullptr);
     std::vector<std::string> ids;
-    for (const Crew::CharacterParameters* parameters : store->GetCharacterParameters()) ids.push_back(parameters->id());
+    for (const Crew::CharacterParameters* parameters : store->GetCharacterParameters())
+        ids.push_back(parameters->id());
     EXPECT_EQ(ids, (std::vector<std::string>{"CharAria", "CharNilo", "CharVesna"}));
     ASSERT_EQ(crew.characters().GetCharacters().size(), 3u);
     for (const Crew::CharacterData* character : crew.characters().GetCharacters()) {
         SCOPED_TRACE(character->id());
-        EXPECT_EQ(crew.save().characters().characters()->find(character->id())->second, Crew::CharacterState(false, false, 1))
+        EXPECT_EQ(crew.save().characters().characters()->find(character->id())->second,
+                  Crew::CharacterState(false, false, 1))
             << "a fresh save's repaired state";
         EXPECT_GE(character->maxLevel(), 25);
         EXPECT_NE(character->colorAffinity(), nullptr);
@@ -97,7 +100,8 @@ TEST(CrewStartup, TheStoreOfThePayloadIsBoundAndItsFirstUnlockedCharacterRunsInI
     EXPECT_NE(crew.characters().Get("CharNilo").characterLootParameter(), nullptr) << "its unlock reward";
     EXPECT_EQ(crew.characters().Get("CharVesna").unlockOrigin(), Crew::CharacterUnlockOrigin::DailySurprise);
     EXPECT_FALSE(aria.isAssignable() && aria.currentAssignment()) << "no assignment is registered yet";
-    EXPECT_EQ(aria.missionPowerProvided(), Hideout::AssigneeExtensions::GetMissionPower(aria)) << "the room boosts nothing";
+    EXPECT_EQ(aria.missionPowerProvided(), Hideout::AssigneeExtensions::GetMissionPower(aria))
+        << "the room boosts nothing";
 
     ASSERT_TRUE(crew.PlayARun());
     const auto& stats = crew.save().stats().characterStats();
@@ -128,7 +132,8 @@ TEST(CrewStartup, ABoughtLevelReachesTheFileWithTheNextMenuEntryAfterARunAndIsGo
     });
     ASSERT_NE(levelUp, levelUps.rend()) << "the level-up reached the event analytics SDK";
     EXPECT_EQ(std::get<Engine::PlatformValue::TextPairs>(levelUp->values[1].value()),
-              (std::vector<std::pair<std::string, std::string>>{{"CharacterName", "Aria"}, {"NewEvolution", "0"}, {"NewLevel", "2"}}));
+              (std::vector<std::pair<std::string, std::string>>{
+                  {"CharacterName", "Aria"}, {"NewEvolution", "0"}, {"NewLevel", "2"}}));
     auto snapshots = std::dynamic_pointer_cast<Analytics::PlayerCurrencySnapshotAnalytics>(
         Service::Get<Economy::IPlayerCurrencySnapshotAnalytics>());
     ASSERT_NE(snapshots, nullptr);

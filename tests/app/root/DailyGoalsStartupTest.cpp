@@ -5,32 +5,32 @@
 // save comes back with the goal claimable and nothing paid, and the goal
 // pays once in total.
 
-#include <gtest/gtest.h>
-
 #include "StartupHarness.h"
+#include "app/states/AppLoadingStatePayload.h"
+#include "app/states/AppRunState.h"
+#include "core/injection/Resolver.h"
+#include "core/values/IEventVariable.h"
+#include "crew/CharacterDataService.h"
+#include "crew/ICharacterDataService.h"
 #include "economy/CurrencyData.h"
 #include "economy/DailyGoalsObjective.h"
 #include "economy/DailyGoalsParameterStore.h"
 #include "economy/DailyGoalsReward.h"
-#include "economy/IDailyGoalsService.h"
 #include "economy/HammerParameters.h"
+#include "economy/IDailyGoalsService.h"
 #include "economy/KeyParameters.h"
 #include "economy/LootParameters.h"
+#include "economy/RunWithCharacterObjectiveFactory.h"
 #include "economy/Wallet.h"
 #include "economy/records/DailyGoalsProgress.h"
-#include "economy/RunWithCharacterObjectiveFactory.h"
-#include "app/states/AppRunState.h"
-#include "crew/CharacterDataService.h"
-#include "crew/ICharacterDataService.h"
-#include "run/IGameController.h"
-#include "run/IRunData.h"
-#include "run/InRunStateNormal.h"
-#include "core/values/IEventVariable.h"
-#include "app/states/AppLoadingStatePayload.h"
-#include "core/injection/Resolver.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "online/ISynchronizedDateTimeProvider.h"
 #include "persistence/save/ISaveGame.h"
+#include "run/IGameController.h"
+#include "run/IRunData.h"
+#include "run/InRunStateNormal.h"
+
+#include <gtest/gtest.h>
 
 #include <stdexcept>
 
@@ -70,17 +70,19 @@ protected:
             r.Unbind<Online::ISynchronizedDateTimeProvider>();
             r.Unbind<Online::IDateTimeProvider>();
             r.registry().Register<FixedClock>([](Engine::TypeBuilder<FixedClock>& t) {
-                t.Name("FixedClock").Implements<Online::ISynchronizedDateTimeProvider>().Implements<Online::IDateTimeProvider>();
+                t.Name("FixedClock")
+                    .Implements<Online::ISynchronizedDateTimeProvider>()
+                    .Implements<Online::IDateTimeProvider>();
             });
-            r.Constant<FixedClock>(clock).Resolves<Online::ISynchronizedDateTimeProvider>().And<Online::IDateTimeProvider>();
+            r.Constant<FixedClock>(clock)
+                .Resolves<Online::ISynchronizedDateTimeProvider>()
+                .And<Online::IDateTimeProvider>();
         };
         Start(false);
     }
     void Start(bool restart) {
-        if (restart)
-            game.Restart();
-        else
-            game.Start();
+        if (restart) game.Restart();
+        else game.Start();
         ASSERT_GT(game.StepUntilMenu(600), 0);
     }
     Economy::DailyGoalsObjective& OpenGame() {
@@ -104,7 +106,8 @@ TEST_F(DailyGoalsStartupTest, TheRunningGameBuildsTheDay) {
     auto goals = Service::Get<Economy::IDailyGoalsService>();
     // One goal of each kind, each over the service it listens to.
     std::vector<std::string> ids;
-    for (const auto& goal : goals->objectives()) ids.push_back(goal->id());
+    for (const auto& goal : goals->objectives())
+        ids.push_back(goal->id());
     EXPECT_EQ(ids, (std::vector<std::string>{"OpenGame", "PickupHammers", "CompleteMicroMissions", "PassMilestones",
                                              "RunWithCharacter", "ClaimDailyGift", "OpenVault", "StartHackingVault",
                                              "StartMission", "ProgressInPlayersJourney", "LevelUpCharacter",
@@ -122,7 +125,8 @@ TEST_F(DailyGoalsStartupTest, EveryRewardSlotIsPaidByAGoalOfTheShippedSet) {
     auto wallet = Service::Get<Economy::Wallet>();
     auto* hammers = Service::Get<Economy::CurrencyData>()->hammerParameters();
     ASSERT_NE(hammers, nullptr);
-    for (int i = 0; i < 3; ++i) wallet->Earn("Test", {Economy::CurrencyItem(hammers, 1)});
+    for (int i = 0; i < 3; ++i)
+        wallet->Earn("Test", {Economy::CurrencyItem(hammers, 1)});
     Economy::DailyGoalsObjective* vault = nullptr;
     for (const auto& goal : goals->objectives())
         if (goal->id() == "OpenVault") vault = goal.get();
@@ -205,7 +209,8 @@ TEST_F(DailyGoalsStartupTest, ARunWithTheChosenCharacterCountsItsMetresInTheRunn
     };
     auto playRun = [&] {
         ASSERT_TRUE(controller->TryStartNewRun(Run::RunIntro::Skip, false));
-        for (int frame = 0; frame < 600 && !inNormalState(); ++frame) game.Step();
+        for (int frame = 0; frame < 600 && !inNormalState(); ++frame)
+            game.Step();
         ASSERT_TRUE(inNormalState());
         game.Step(120);
     };
@@ -215,7 +220,8 @@ TEST_F(DailyGoalsStartupTest, ARunWithTheChosenCharacterCountsItsMetresInTheRunn
     ASSERT_GT(controller->runData()->totalDistance().value(), 0);
     EXPECT_EQ(goal->progressCurrent(), 0);
     controller->EndRun();
-    for (int frame = 0; frame < 600 && controller->isInRun(); ++frame) game.Step();
+    for (int frame = 0; frame < 600 && controller->isInRun(); ++frame)
+        game.Step();
 
     characters->Select(characters->Get("CharAria"));
     playRun();

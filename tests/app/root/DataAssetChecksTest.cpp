@@ -9,11 +9,11 @@
 #include "TestTempFolder.h"
 #include "crew/abilities/EffectiveAbilityParameters.h"
 #include "economy/DailyGoalsParameterStore.h"
-#include "hideout/MissionRoomData.h"
 #include "economy/EnergyData.h"
 #include "engine/assets/AssetDatabase.h"
 #include "engine/assets/ContentCheck.h"
 #include "engine/base/Errors.h"
+#include "hideout/MissionRoomData.h"
 #include "run/milestones/MilestoneData.h"
 
 #include <gtest/gtest.h>
@@ -81,7 +81,8 @@ TEST(DataAssetChecks, BrokenNumbersAreRefusedAtLoadAndByTheContentCheckNamingFil
          R"({"type": "DailyGoalsParameterStore", "fields": {"_rewardParameters": {"$asset": "Slots"},
              "_objectiveParameters": [{"$asset": "Goal"}, {"$asset": "Goal2"}, {"$asset": "Goal3"}],
              "_dayOneExcludes": [{"$asset": "Goal"}]}})",
-         LoadAs<Economy::DailyGoalsParameterStore>, "Store.json: _objectiveParameters: holds 2 goals for the first day"},
+         LoadAs<Economy::DailyGoalsParameterStore>,
+         "Store.json: _objectiveParameters: holds 2 goals for the first day"},
         {"a cost ability that would make missions free", "Cheap",
          R"({"type": "EffectiveAbilityParameters", "fields": {"_ability": {"$asset": "Cheaper"},
              "_efficiencies": [0.5, 1.0]}})",
@@ -107,7 +108,8 @@ TEST(DataAssetChecks, BrokenNumbersAreRefusedAtLoadAndByTheContentCheckNamingFil
         App::Root::RegisterGameTypes(Engine::TypeRegistry::Default(), database.components());
 
         std::vector<std::string> problems;
-        for (const auto& problem : Engine::ContentCheck::Run(database)) problems.push_back(problem.message);
+        for (const auto& problem : Engine::ContentCheck::Run(database))
+            problems.push_back(problem.message);
         ASSERT_EQ(problems.size(), 1u) << ::testing::PrintToString(problems);
         EXPECT_NE(problems[0].find(row.problem), std::string::npos) << problems[0];
 

@@ -30,7 +30,8 @@ inline void CollectDrawnLabels(const Engine::Canvas& root, Engine::Transform* t,
     const std::string here = path.empty() ? o->name() : path + "/" + o->name();
     if (auto* label = o->GetComponent<Engine::Label>(); label && label->enabled() && !label->text().empty())
         out.push_back({here, label->text()});
-    for (int i = 0; i < t->childCount(); ++i) CollectDrawnLabels(root, t->GetChild(i), here, out);
+    for (int i = 0; i < t->childCount(); ++i)
+        CollectDrawnLabels(root, t->GetChild(i), here, out);
 }
 
 inline std::vector<DrawnLabel> DrawnLabels() {
@@ -45,7 +46,8 @@ inline std::vector<DrawnLabel> DrawnLabels() {
 
 inline std::vector<std::string> DrawnTexts() {
     std::vector<std::string> texts;
-    for (const DrawnLabel& label : DrawnLabels()) texts.push_back(label.text);
+    for (const DrawnLabel& label : DrawnLabels())
+        texts.push_back(label.text);
     return texts;
 }
 

@@ -4,34 +4,34 @@
 // through the bound wallet is in the save after a restart, and unlocking
 // the players' journey unlocks the micro missions in the same call.
 
-#include <gtest/gtest.h>
-
-#include <set>
-
 #include "StartupHarness.h"
 #include "app/states/AppLoadingStatePayload.h"
 #include "app/states/AppRunState.h"
+#include "economy/BudgetedLootTable.h"
 #include "economy/CoinParameters.h"
 #include "economy/CurrencyData.h"
 #include "economy/EnergyCurrencyParameters.h"
 #include "economy/EnergyService.h"
-#include "economy/IEnergyService.h"
-#include "run/IGameController.h"
-#include "economy/records/IUnlockService.h"
-#include "economy/LootParameterLookup.h"
-#include "economy/BudgetedLootTable.h"
 #include "economy/FixedAmountLootTable.h"
+#include "economy/IEnergyService.h"
 #include "economy/IValueConversion.h"
 #include "economy/Loot.h"
+#include "economy/LootParameterLookup.h"
 #include "economy/LootParameters.h"
 #include "economy/PurchaseData.h"
 #include "economy/PurchaseHandler.h"
 #include "economy/UnlockAsset.h"
 #include "economy/Wallet.h"
+#include "economy/records/IUnlockService.h"
 #include "economy/records/IWeightAdjustmentService.h"
 #include "persistence/save/ChangeableUnlocksData.h"
 #include "persistence/save/ISaveGame.h"
 #include "persistence/save/Inventory.h"
+#include "run/IGameController.h"
+
+#include <gtest/gtest.h>
+
+#include <set>
 
 using namespace Vellgate;
 using App::Root::Service;
@@ -66,7 +66,8 @@ TEST(EconomyStartup, KindsCatalogueWalletAndCascadesAreLive) {
     wallet->Earn("Test", {Economy::CurrencyItem(currencies->coinParameters(), 1000)});
     auto& tier = Service::Get<Economy::PurchaseData>()->_upgrades.coinMagnet.duration.front();
     bool bought = false;
-    handler->TryPurchase<Hideout::Upgrades::UpgradeTier>(tier, "Upgrade Element", [&](auto&) { bought = true; }, nullptr, nullptr);
+    handler->TryPurchase<Hideout::Upgrades::UpgradeTier>(
+        tier, "Upgrade Element", [&](auto&) { bought = true; }, nullptr, nullptr);
     EXPECT_TRUE(bought);
     EXPECT_EQ(wallet->GetCurrencyAmount(*currencies->coinParameters()), 750);
     EXPECT_TRUE(save->Save());
@@ -111,7 +112,8 @@ TEST(EconomyStartup, KindsCatalogueWalletAndCascadesAreLive) {
     auto vault = game.database->Load<Economy::BudgetedLootTable>("Economy/LootTables/VaultTier3");
     EXPECT_FALSE(vault->Roll(1000, 10).empty());
     auto gift = game.database->Load<Economy::FixedAmountLootTable>("Economy/LootTables/FirstRunGift");
-    for (const Economy::Loot& loot : gift->Roll(10)) EXPECT_TRUE(loot.amount() == 250 || loot.amount() == 1);
+    for (const Economy::Loot& loot : gift->Roll(10))
+        EXPECT_TRUE(loot.amount() == 250 || loot.amount() == 1);
 
     // The downloaded settings carry no adjustments: weights pass unchanged.
     const std::vector<std::string> domains = {"Chunks"};
@@ -155,7 +157,8 @@ TEST(EconomyStartup, EnergyIsFilledOnFirstLaunchAndARunStartSpendsIt) {
         auto* machine = game.machine();
         return machine && dynamic_cast<App::States::AppRunState*>(machine->currentState());
     };
-    for (int frame = 0; frame < 600 && !inRun(); ++frame) game.Step();
+    for (int frame = 0; frame < 600 && !inRun(); ++frame)
+        game.Step();
     ASSERT_TRUE(inRun());
     energy = Service::Get<Economy::IEnergyService>();
     EXPECT_EQ(energy->energyAmount(), 4);

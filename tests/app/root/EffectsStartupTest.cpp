@@ -5,13 +5,21 @@
 // the runner's ghost trail the run's speed and world shifts.
 #include "StartupHarness.h"
 #include "app/states/Autopilot.h"
+#include "economy/WeightAdjustmentService.h"
 #include "engine/input/InputSystem.h"
 #include "engine/input/ScriptedInputSource.h"
+#include "engine/render/Material.h"
+#include "engine/render/Projector.h"
+#include "engine/vfx/TrailRenderer.h"
+#include "interactables/BlobShadowEnabler.h"
 #include "interactables/MovingObstacleServices.h"
+#include "interactables/WeightedEnableRandomObjectGroup.h"
+#include "online/WeightAdjustment.h"
 #include "rendering/CharacterTrail.h"
 #include "rendering/CharacterTrailObject.h"
 #include "rendering/GlitchTextHelper.h"
 #include "rendering/MovingObstacleEffects.h"
+#include "rendering/TrailVFX.h"
 #include "run/IGameController.h"
 #include "run/IRun.h"
 #include "run/character/ICharacter.h"
@@ -19,14 +27,6 @@
 #include "run/level/ILevel.h"
 #include "run/level/LevelData.h"
 #include "ui/core/IUISystem.h"
-#include "economy/WeightAdjustmentService.h"
-#include "engine/render/Material.h"
-#include "engine/render/Projector.h"
-#include "engine/vfx/TrailRenderer.h"
-#include "interactables/BlobShadowEnabler.h"
-#include "interactables/WeightedEnableRandomObjectGroup.h"
-#include "online/WeightAdjustment.h"
-#include "rendering/TrailVFX.h"
 
 #include <gtest/gtest.h>
 
@@ -93,7 +93,6 @@ TEST(EffectsStartupTest, TheRootWiresTheGameClockTheWeightAdjustmentsAndTheRunne
     EXPECT_FALSE(projector->enabled());
 }
 
-
 TEST(EffectsStartupTest, TheRunnersTrailFollowsTheRunsWorldShiftAndSpeed) {
     StartupHarness harness("trail");
     harness.Start();
@@ -104,7 +103,8 @@ TEST(EffectsStartupTest, TheRunnersTrailFollowsTheRunsWorldShiftAndSpeed) {
     ASSERT_NE(levelData, nullptr);
     levelData->_worldResetDistance = 40.0f;
     ASSERT_GT(harness.StepUntilMenu(600), 0);
-    EXPECT_NE(dynamic_cast<Rendering::MovingObstacleEffects*>(Interactables::MovingObstacleServices::effects()), nullptr);
+    EXPECT_NE(dynamic_cast<Rendering::MovingObstacleEffects*>(Interactables::MovingObstacleServices::effects()),
+              nullptr);
     ASSERT_NE(Service::Get<UI::Core::IUISystem>()->cameraUI(), nullptr) << "the glitching texts' camera";
     Engine::SceneObject* pilotObject = harness.runtime->scenes().CreateObject("Autopilot");
     harness.runtime->scenes().DontDestroyOnLoad(pilotObject);
@@ -133,7 +133,8 @@ TEST(EffectsStartupTest, TheRunnersTrailFollowsTheRunsWorldShiftAndSpeed) {
     model->SetActive(true);
     float shift = 0.0f;
     Engine::Subscription shifted = level->onWorldReset().Subscribe([&](Engine::Vector3 by) { shift = by.z; });
-    for (int frame = 0; frame < 60 * 30 && shift == 0.0f; ++frame) harness.Step();
+    for (int frame = 0; frame < 60 * 30 && shift == 0.0f; ++frame)
+        harness.Step();
     ASSERT_LT(shift, -80.0f) << "the world shifted back";
     // Unshifted, the last ghost's place would lie the width of the shift
     // away, and the frame's ghosts would be strung out across the gap.

@@ -4,17 +4,15 @@
 // the runner reselection, and a room level bought, reported and kept only
 // once the game saves.
 
-#include <gtest/gtest.h>
-
 #include "StartupHarness.h"
 #include "analytics/PlayerCurrencySnapshotAnalytics.h"
 #include "analytics/UpgradeAnalytics.h"
 #include "app/states/AppLoadingStatePayload.h"
-#include "economy/UnlockAsset.h"
 #include "crew/CharacterData.h"
 #include "crew/ICharacterDataService.h"
 #include "economy/CurrencyData.h"
 #include "economy/CurrencyParameters.h"
+#include "economy/UnlockAsset.h"
 #include "economy/Wallet.h"
 #include "economy/records/IUnlockService.h"
 #include "hideout/IMissionAssignee.h"
@@ -31,6 +29,8 @@
 #include "hideout/upgrades/IVaultRoom.h"
 #include "persistence/save/ChangeableHideoutSaveData.h"
 #include "persistence/save/ISaveGame.h"
+
+#include <gtest/gtest.h>
 
 namespace Vellgate::Tests {
 namespace {
@@ -52,7 +52,8 @@ struct HideoutGame {
     }
     std::vector<std::string> Links() {
         std::vector<std::string> links;
-        save().hideout().IterateAssigned([&](const Hideout::SerializedAssigneeData& link) { links.push_back(link.ToString()); });
+        save().hideout().IterateAssigned(
+            [&](const Hideout::SerializedAssigneeData& link) { links.push_back(link.ToString()); });
         return links;
     }
 
@@ -81,11 +82,14 @@ TEST(HideoutStartup, TheRoomsReadThePayloadsDataAndOneVaultRoomServesTheStoreAnd
 
     auto store = Service::Get<Hideout::RoomStore>();
     std::vector<std::string> rooms;
-    for (const auto& room : store->allRooms()) rooms.push_back(room->className() + " " + std::to_string(room->maxLevel()));
-    EXPECT_EQ(rooms, (std::vector<std::string>{"VaultRoom 3", "WorkshopRoom 3", "MissionRoom 4", "RobotRoom 3", "ResearchRoom 3"}));
+    for (const auto& room : store->allRooms())
+        rooms.push_back(room->className() + " " + std::to_string(room->maxLevel()));
+    EXPECT_EQ(rooms, (std::vector<std::string>{"VaultRoom 3", "WorkshopRoom 3", "MissionRoom 4", "RobotRoom 3",
+                                               "ResearchRoom 3"}));
     auto vault = Service::Get<Hideout::VaultRoom>();
     EXPECT_EQ(store->allRooms()[0], vault);
-    EXPECT_EQ(Service::Get<Hideout::Upgrades::IVaultRoom>().get(), static_cast<Hideout::Upgrades::IVaultRoom*>(vault.get()))
+    EXPECT_EQ(Service::Get<Hideout::Upgrades::IVaultRoom>().get(),
+              static_cast<Hideout::Upgrades::IVaultRoom*>(vault.get()))
         << "the run reads the same room";
     for (const char* id : {"VaultRoom", "WorkshopRoom", "MissionRoom", "RobotRoom", "ResearchRoom"}) {
         const Hideout::SerializedHideoutRoomData* record = hideout.save().hideout().GetRoomData(id);
@@ -167,7 +171,8 @@ TEST(HideoutStartup, ABoughtRoomLevelIsReportedAndReachesTheFileOnlyWithTheNextS
     EXPECT_EQ(hideout.missionRoom().currentLevel(), 1);
     EXPECT_EQ(hideout.Balance("coins"), coins - 500);
     EXPECT_EQ(hideout.Balance("roomTokens"), 2);
-    auto upgrades = std::dynamic_pointer_cast<Analytics::UpgradeAnalytics>(Service::Get<Hideout::IRoomUpgradeAnalytics>());
+    auto upgrades =
+        std::dynamic_pointer_cast<Analytics::UpgradeAnalytics>(Service::Get<Hideout::IRoomUpgradeAnalytics>());
     ASSERT_NE(upgrades, nullptr);
     ASSERT_EQ(upgrades->loggedEvents().size(), 1u);
     EXPECT_EQ(upgrades->loggedEvents()[0].eventId, "UpgradePurchased");

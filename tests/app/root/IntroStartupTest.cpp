@@ -4,13 +4,6 @@
 // and the guard made from the level data chases the runner once it is in
 // danger and answers its death.
 
-#include <gtest/gtest.h>
-
-#include <algorithm>
-#include <cmath>
-#include <string>
-#include <vector>
-
 #include "StartupHarness.h"
 #include "app/audio/IAudioInstance.h"
 #include "app/audio/IntroChunkAudio.h"
@@ -19,30 +12,24 @@
 #include "core/camera/CameraTransformData.h"
 #include "core/values/EventVariable.h"
 #include "core/values/IDataObjectSelector.h"
-#include "engine/render/Camera.h"
-#include "engine/assets/Resources.h"
-#include "engine/render/Shader.h"
-#include "rendering/BendEffect.h"
-#include "ui/core/IUISystem.h"
-#include "ui/core/IUISystemInternal.h"
-#include "ui/core/View.h"
-#include "ui/menu/HideoutPage.h"
-#include "ui/menu/MainPage.h"
-#include "ui/menu/MainScreen.h"
-#include "engine/scene/Transform.h"
 #include "engine/animation/AnimationSystem.h"
 #include "engine/animation/Animator.h"
+#include "engine/assets/Resources.h"
 #include "engine/loop/Console.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Shader.h"
+#include "engine/scene/Transform.h"
 #include "level/chunks/IntroLevelChunk.h"
 #include "level/chunks/IntroProps.h"
-#include "rendering/TransformAnimator.h"
-#include "rendering/VFX.h"
-#include "rendering/CharacterAnimation.h"
-#include "rendering/CharacterModelVFX.h"
 #include "level/generation/TutorialData.h"
 #include "level/generation/TutorialProvider.h"
 #include "persistence/save/ChangeableOnboardingData.h"
 #include "persistence/save/ISaveGame.h"
+#include "rendering/BendEffect.h"
+#include "rendering/CharacterAnimation.h"
+#include "rendering/CharacterModelVFX.h"
+#include "rendering/TransformAnimator.h"
+#include "rendering/VFX.h"
 #include "run/IGameController.h"
 #include "run/IRun.h"
 #include "run/InRunStateIntro.h"
@@ -52,13 +39,26 @@
 #include "run/guard/CharacterRecorder.h"
 #include "run/level/Level.h"
 #include "run/level/TutorialLevel.h"
+#include "ui/core/IUISystem.h"
+#include "ui/core/IUISystemInternal.h"
+#include "ui/core/View.h"
+#include "ui/menu/HideoutPage.h"
+#include "ui/menu/MainPage.h"
+#include "ui/menu/MainScreen.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+#include <vector>
 
 namespace Vellgate::Tests {
 namespace {
 
 using App::Root::Service;
-using Run::Character::CollisionType;
 using Core::Camera::CameraTransformData;
+using Run::Character::CollisionType;
 using TransformSelector = Core::Values::IDataObjectSelector<const CameraTransformData*>;
 
 bool Playing(Engine::Behaviour* part) {
@@ -102,7 +102,8 @@ struct IntroRun {
         if (tutorialDone) controller->RebuildRun();
         ASSERT_TRUE(controller->TryStartNewRun(intro, false));
         // The run starts once the menu has let go: the cinematic starts then.
-        for (int frame = 0; frame < 600 && !inIntro() && !inNormal(); ++frame) game.Step();
+        for (int frame = 0; frame < 600 && !inIntro() && !inNormal(); ++frame)
+            game.Step();
         ASSERT_TRUE(inIntro() || inNormal());
         level = dynamic_cast<Run::Level::Level*>(controller->currentRun()->level());
         ASSERT_NE(level, nullptr);
@@ -112,7 +113,9 @@ struct IntroRun {
         return machine ? dynamic_cast<App::States::AppRunState*>(machine->currentState()) : nullptr;
     }
     bool inIntro() const { return runState() && dynamic_cast<Run::InRunStateIntro*>(runState()->currentInRunState()); }
-    bool inNormal() const { return runState() && dynamic_cast<Run::InRunStateNormal*>(runState()->currentInRunState()); }
+    bool inNormal() const {
+        return runState() && dynamic_cast<Run::InRunStateNormal*>(runState()->currentInRunState());
+    }
     // Frames until the run leaves its intro for the normal state; -1 past limit.
     int StepUntilNormal(int limit) {
         for (int frames = 1; frames <= limit; ++frames) {
@@ -133,7 +136,8 @@ TEST(IntroStartup, ARunWithTheIntroPlaysTheCinematicWithTheRealRunnerGuardAndCam
     Engine::Subscription console = Engine::Console::messageReceived().Subscribe(
         [&](const std::string& message, const std::string&, Engine::LogType) {
             if (message.find("Animat") != std::string::npos || message.find("Dazed") != std::string::npos ||
-                message.find("could not find") != std::string::npos || message.find("cannot verify") != std::string::npos)
+                message.find("could not find") != std::string::npos ||
+                message.find("cannot verify") != std::string::npos)
                 animationErrors.push_back(message);
         });
     ASSERT_NO_FATAL_FAILURE(run.Start(Run::RunIntro::Normal));
@@ -161,9 +165,9 @@ TEST(IntroStartup, ARunWithTheIntroPlaysTheCinematicWithTheRealRunnerGuardAndCam
     const Level::IntroProps* props = chunk->_props;
     ASSERT_NE(props, nullptr);
     EXPECT_EQ(props->sceneObject(), chunk->sceneObject());
-    for (Engine::Behaviour* part : {props->_hackBombExplosionVFX, props->_securityCameraSmokeAndSparks,
-                                    props->_truckTireSmoke, props->_droneEffects.at(1),
-                                    props->_droneTransformAnimators.at(1), props->_droneJitterTransformAnimator}) {
+    for (Engine::Behaviour* part :
+         {props->_hackBombExplosionVFX, props->_securityCameraSmokeAndSparks, props->_truckTireSmoke,
+          props->_droneEffects.at(1), props->_droneTransformAnimators.at(1), props->_droneJitterTransformAnimator}) {
         ASSERT_NE(part, nullptr);
         EXPECT_TRUE(InChunk(*chunk, part->transform())) << part->sceneObject()->name();
     }
@@ -187,7 +191,8 @@ TEST(IntroStartup, ARunWithTheIntroPlaysTheCinematicWithTheRealRunnerGuardAndCam
                           {3.9f, 4.0f},  {4.9f, 5.0f},  {5.9f, 6.0f}};
     int frame = 0;
     for (const Mark& mark : marks) {
-        for (; frame < static_cast<int>(mark.seconds * 60.0f); ++frame) run.game.Step();
+        for (; frame < static_cast<int>(mark.seconds * 60.0f); ++frame)
+            run.game.Step();
         EXPECT_TRUE(run.inIntro()) << mark.seconds;
         EXPECT_FLOAT_EQ(chunk->introSequenceTimeElapsed(), mark.elapsed) << mark.seconds;
         if (mark.elapsed == 0.25f) {
@@ -241,7 +246,8 @@ TEST(IntroStartup, ARunWithTheIntroPlaysTheCinematicWithTheRealRunnerGuardAndCam
 // the bobs where they are and shakes the squadron.
 struct DroneMotion {
     explicit DroneMotion(const Level::IntroProps& props) {
-        for (Engine::Behaviour* part : props._droneTransformAnimators) hovers.push_back(Pivot(part));
+        for (Engine::Behaviour* part : props._droneTransformAnimators)
+            hovers.push_back(Pivot(part));
         jitter = Pivot(props._droneJitterTransformAnimator);
     }
     static Engine::Transform* Pivot(Engine::Behaviour* part) {
@@ -250,7 +256,8 @@ struct DroneMotion {
     }
     std::vector<Engine::Vector3> Hovers() const {
         std::vector<Engine::Vector3> at;
-        for (const Engine::Transform* pivot : hovers) at.push_back(pivot->localPosition());
+        for (const Engine::Transform* pivot : hovers)
+            at.push_back(pivot->localPosition());
         return at;
     }
     std::vector<Engine::Transform*> hovers;
@@ -295,7 +302,8 @@ TEST(IntroStartup, TheMenusDronesHoverAndItsSecurityCameraPlaysTheContentsIdleVa
     ASSERT_NE(chunk->_props, nullptr);
     DroneMotion drones(*chunk->_props);
     ASSERT_EQ(drones.hovers.size(), 2u);
-    for (Engine::Transform* pivot : drones.hovers) ASSERT_NE(pivot, nullptr);
+    for (Engine::Transform* pivot : drones.hovers)
+        ASSERT_NE(pivot, nullptr);
     ASSERT_NE(drones.jitter, nullptr);
     const Engine::Vector3 rest = drones.jitter->localPosition();
     for (Engine::Transform* pivot : drones.hovers)
@@ -305,7 +313,8 @@ TEST(IntroStartup, TheMenusDronesHoverAndItsSecurityCameraPlaysTheContentsIdleVa
     // The first free idle comes 7.5 to 15 s after the menu's reset, never
     // with clip 0: here the second clip, in place of the slot's default.
     int frames = 0;
-    for (; frames < 60 * 16 && chunk->lastFreeIdleIndex() == 0; ++frames) run.game.Step();
+    for (; frames < 60 * 16 && chunk->lastFreeIdleIndex() == 0; ++frames)
+        run.game.Step();
     ASSERT_EQ(chunk->lastFreeIdleIndex(), 1) << "after " << frames << " frames";
     run.game.Step();
     EXPECT_EQ(camera->overrideController()->ClipFor(Level::IntroLevelChunk::DefaultSecurityCameraIdleVariationName),
@@ -313,13 +322,15 @@ TEST(IntroStartup, TheMenusDronesHoverAndItsSecurityCameraPlaysTheContentsIdleVa
     const Engine::AnimatorStateInfo state = camera->GetCurrentAnimatorStateInfo(0);
     EXPECT_EQ(state.name, "RandomIdleVariation");
     EXPECT_FLOAT_EQ(state.length, clips[1]->length) << "the variation's clip plays, not the default";
-    EXPECT_NE(clips[1]->length,
-              camera->runtimeAnimatorController()->FindClip(Level::IntroLevelChunk::DefaultSecurityCameraIdleVariationName)->length);
+    EXPECT_NE(clips[1]->length, camera->runtimeAnimatorController()
+                                    ->FindClip(Level::IntroLevelChunk::DefaultSecurityCameraIdleVariationName)
+                                    ->length);
 
     // The cinematic: the drones bob until the breakout at 0.58 s, then stay
     // where they are while the squadron shakes.
     ASSERT_TRUE(run.controller->TryStartNewRun(Run::RunIntro::Normal, false));
-    for (int frame = 0; frame < 600 && !run.inIntro(); ++frame) run.game.Step();
+    for (int frame = 0; frame < 600 && !run.inIntro(); ++frame)
+        run.game.Step();
     ASSERT_TRUE(run.inIntro());
     ASSERT_EQ(dynamic_cast<Run::Level::Level*>(run.controller->currentRun()->level())->introChunk(), chunk);
     run.game.Step(10);
@@ -372,7 +383,8 @@ TEST(IntroStartup, TheMenuHoldsTheIntroBendAndHearsTheIntroSoundsOnlyOnTheMainMe
 
     run.controller = Service::Get<Run::IGameController>();
     ASSERT_TRUE(run.controller->TryStartNewRun(Run::RunIntro::Normal, false));
-    for (int frame = 0; frame < 600 && !run.inIntro(); ++frame) run.game.Step();
+    for (int frame = 0; frame < 600 && !run.inIntro(); ++frame)
+        run.game.Step();
     ASSERT_TRUE(run.inIntro());
     EXPECT_FLOAT_EQ(sounds->tossInstance()->volume(), 0.0f) << "the run is no menu";
     run.game.Step(60 * 4 - 6);
@@ -386,7 +398,8 @@ TEST(IntroStartup, TheMenuHoldsTheIntroBendAndHearsTheIntroSoundsOnlyOnTheMainMe
 TEST(IntroStartup, TheContentsPlacementsPoseTheDrawnCamera) {
     IntroRun run("intro-camera");
     ASSERT_NO_FATAL_FAILURE(run.Start(Run::RunIntro::Skip));
-    for (int frame = 0; frame < 600 && !run.inNormal(); ++frame) run.game.Step();
+    for (int frame = 0; frame < 600 && !run.inNormal(); ++frame)
+        run.game.Step();
     ASSERT_TRUE(run.inNormal());
     run.game.Step(120);
     auto* host = Engine::SceneObject::FindObjectOfType<App::States::CameraMachineBehaviour>(true);
@@ -437,7 +450,8 @@ TEST(IntroStartup, AQuickStartSkipsTheCinematicAndTheGuardChasesTwoSecondsLater)
     ASSERT_NO_FATAL_FAILURE(run.Start(Run::RunIntro::Skip));
     Run::Guard::CharacterFollowerGuard* guard = run.level->characterFollower();
     ASSERT_NE(guard, nullptr);
-    for (int frame = 0; frame < 600 && !run.inNormal(); ++frame) run.game.Step();
+    for (int frame = 0; frame < 600 && !run.inNormal(); ++frame)
+        run.game.Step();
     ASSERT_TRUE(run.inNormal());
     EXPECT_FALSE(guard->isFollowing());
     // The skip ends the rig's animation before it ever plays.
@@ -493,9 +507,12 @@ TEST(IntroStartup, TheCameraStatesPlaceTheDrawnCameraWithTheContentsPlacements) 
         {host->_getawayDroneTransformData, "GetawayDrone"}};
     for (const auto& [data, name] : states) {
         ASSERT_NE(data, nullptr) << name;
-        EXPECT_EQ(data, Engine::Resources::Load<CameraTransformData>(std::string("Run/Camera/Transforms/States/") + name).get());
+        EXPECT_EQ(
+            data,
+            Engine::Resources::Load<CameraTransformData>(std::string("Run/Camera/Transforms/States/") + name).get());
     }
-    for (int frame = 0; frame < 600 && !run.inNormal(); ++frame) run.game.Step();
+    for (int frame = 0; frame < 600 && !run.inNormal(); ++frame)
+        run.game.Step();
     run.game.Step(60 * 3);
     Engine::Camera* camera = host->engineCamera();
     ASSERT_NE(camera, nullptr);
@@ -542,7 +559,8 @@ TEST(IntroStartup, TheMenuAndTheRunAreSeenThroughTheContentsCameras) {
 
     auto controller = Service::Get<Run::IGameController>();
     ASSERT_TRUE(controller->TryStartNewRun(Run::RunIntro::Skip, false));
-    for (int frame = 0; frame < 600 && !run.inNormal(); ++frame) game.Step();
+    for (int frame = 0; frame < 600 && !run.inNormal(); ++frame)
+        game.Step();
     ASSERT_TRUE(run.inNormal());
     EXPECT_TRUE(world->isActiveAndEnabled());
     EXPECT_FALSE(menu->isActiveAndEnabled());

@@ -2,14 +2,13 @@
 // current language's unit and distance texts, and does so again on every
 // language change; the device locale comes from the process environment.
 
-#include <gtest/gtest.h>
-
+#include "SourceTree.h"
 #include "StartupHarness.h"
-
 #include "core/app/IDeviceLocaleProvider.h"
 #include "localization/IStrings.h"
 #include "localization/Language.h"
-#include "SourceTree.h"
+
+#include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <fstream>
@@ -51,8 +50,9 @@ std::string Units() {
 }
 
 void SetPlaceholders() {
-    for (auto* set : {&MiscExtensions::setSecondsString, &MiscExtensions::setMinutesString,
-                      &MiscExtensions::setHoursString, &MiscExtensions::setDaysString, &MiscExtensions::setWeeksString}) {
+    for (auto* set :
+         {&MiscExtensions::setSecondsString, &MiscExtensions::setMinutesString, &MiscExtensions::setHoursString,
+          &MiscExtensions::setDaysString, &MiscExtensions::setWeeksString}) {
         set("?");
     }
     NumberExtensions::setMeterFormat("?");

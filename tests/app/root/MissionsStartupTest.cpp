@@ -4,13 +4,8 @@
 // crew's strength, cools down and leaves its slot to a new mission; a start
 // or claim undone by a kill before the next save, and there once after it.
 
-#include <gtest/gtest.h>
-
-#include <chrono>
-#include <thread>
-
-#include "SuiteBackend.h"
 #include "StartupHarness.h"
+#include "SuiteBackend.h"
 #include "app/states/AppLoadingStatePayload.h"
 #include "crew/CharacterData.h"
 #include "crew/ICharacterDataService.h"
@@ -25,11 +20,16 @@
 #include "hideout/missions/MissionAssignment.h"
 #include "hideout/missions/MissionService.h"
 #include "online/ISynchronizedDateTimeProvider.h"
-#include "test-backend/NtpResponder.h"
-#include "test-backend/TestBackend.h"
 #include "persistence/save/ChangeableHideoutSaveData.h"
 #include "persistence/save/ISaveGame.h"
+#include "test-backend/NtpResponder.h"
+#include "test-backend/TestBackend.h"
 #include "ui/menu/BreadcrumbAsset.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <thread>
 
 namespace Vellgate::Tests {
 namespace {
@@ -58,7 +58,8 @@ struct MissionGame {
     MissionAssignment& Slot(std::size_t i) { return *missions().currentMissions()[i]; }
     Crew::CharacterData& Character(const char* name) { return Service::Get<Crew::ICharacterDataService>()->Get(name); }
     int Coins() {
-        return Service::Get<Economy::Wallet>()->GetCurrencyAmount(*Economy::CurrencyParameters::allCurrencies().at("coins"));
+        return Service::Get<Economy::Wallet>()->GetCurrencyAmount(
+            *Economy::CurrencyParameters::allCurrencies().at("coins"));
     }
     void UnlockMissions() {
         auto unlocks = Service::Get<Economy::IUnlockService>();
@@ -207,13 +208,15 @@ protected:
     void SetUp() override {
         SuiteBackendTest::SetUp();
         responder.Start();
-        backend->Script("/api/v2/settings", SettingsAnswer(R"({"result": {"timeSettings": {"ntpServers": ["127.0.0.1"]}}})"));
+        backend->Script("/api/v2/settings",
+                        SettingsAnswer(R"({"result": {"timeSettings": {"ntpServers": ["127.0.0.1"]}}})"));
     }
     void TearDown() override { responder.Stop(); }
     // Offline (the responder silent) on a device clock off by skew, slots 0 and 1 holding the hour-long entry.
     void Boot(MissionGame& g, TimeSpan skew) {
         responder.setMode(0, Tools::TestBackend::NtpMode::Silent);
-        g.clock = std::make_shared<Engine::VirtualClock>(Engine::MachineClock().utcNow() + skew, TimeSpan::FromHours(2));
+        g.clock =
+            std::make_shared<Engine::VirtualClock>(Engine::MachineClock().utcNow() + skew, TimeSpan::FromHours(2));
         g.game.UseTestNetwork(backend->httpUrl("/"), responder.port(), g.clock);
         g.game.Start();
         ASSERT_GT(g.game.StepUntilMenu(600, true), 0);

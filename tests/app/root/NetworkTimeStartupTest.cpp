@@ -7,24 +7,24 @@
 // within the bounded wait on the device clock; a restart on the same boot
 // is trusted at once and does not wait.
 
-#include <gtest/gtest.h>
-
 #include "StartupHarness.h"
 #include "SuiteBackend.h"
 #include "app/root/Bootstrapper.h"
+#include "core/app/IDeviceUtility.h"
+#include "economy/IEnergyService.h"
 #include "engine/loop/Console.h"
 #include "engine/loop/FrameLoop.h"
 #include "engine/platform/MachineClock.h"
 #include "engine/platform/VirtualClock.h"
 #include "level/generation/City.h"
-#include "core/app/IDeviceUtility.h"
-#include "economy/IEnergyService.h"
-#include "persistence/save/ISaveGame.h"
 #include "online/IDateTimeProvider.h"
 #include "online/ISynchronizedDateTimeProvider.h"
 #include "online/http/Headers.h"
+#include "persistence/save/ISaveGame.h"
 #include "test-backend/NtpResponder.h"
 #include "test-backend/TestBackend.h"
+
+#include <gtest/gtest.h>
 
 #include <algorithm>
 #include <chrono>
@@ -55,10 +55,12 @@ protected:
         const Engine::DateTime now = Engine::MachineClock().utcNow();
         const Tools::TestBackend::ScriptedAnswer answer = SettingsAnswer(
             R"({"result": {"seasonPassSeasons": [)"
-            R"({"city": "London", "schedules": [{"start": ")" + Iso(now - Engine::TimeSpan::FromHours(12)) +
-            R"(", "end": ")" + Iso(now + Engine::TimeSpan::FromHours(12)) + R"("}]},)"
-            R"({"city": "Tokyo", "schedules": [{"start": ")" + Iso(now + Engine::TimeSpan::FromHours(12)) +
-            R"(", "end": ")" + Iso(now + Engine::TimeSpan::FromDays(3)) + R"("}]}],)"
+            R"({"city": "London", "schedules": [{"start": ")" +
+            Iso(now - Engine::TimeSpan::FromHours(12)) + R"(", "end": ")" + Iso(now + Engine::TimeSpan::FromHours(12)) +
+            R"("}]},)"
+            R"({"city": "Tokyo", "schedules": [{"start": ")" +
+            Iso(now + Engine::TimeSpan::FromHours(12)) + R"(", "end": ")" + Iso(now + Engine::TimeSpan::FromDays(3)) +
+            R"("}]}],)"
             R"("timeSettings": {"ntpServers": ["127.0.0.1"]}}})");
         backend->Script("/api/v2/settings", answer);
         settingsAnswer = answer;
@@ -69,7 +71,8 @@ protected:
     // (the fixture's unless another port is given) at builtIn before the
     // download names 127.0.0.1.
     void Start(StartupHarness& game, Engine::TimeSpan skew, const char* builtIn = "127.0.0.1", std::uint16_t port = 0) {
-        device = std::make_shared<Engine::VirtualClock>(Engine::MachineClock().utcNow() + skew, Engine::TimeSpan::FromHours(2));
+        device = std::make_shared<Engine::VirtualClock>(Engine::MachineClock().utcNow() + skew,
+                                                        Engine::TimeSpan::FromHours(2));
         game.UseTestNetwork(backend->httpUrl("/"), port != 0 ? port : responder.port(), device);
         game.settings.defaultNtpServer = builtIn;
         game.Start();
@@ -195,8 +198,9 @@ TEST_F(NetworkTimeStartupTest, AnOfflineStartReportsNoSynchronisationItNeverAtte
             [&](const std::string& message, const std::string&, Engine::LogType) { lines.push_back(message); });
     };
     auto failures = [&] {
-        return std::count_if(lines.begin(), lines.end(),
-                             [](const std::string& line) { return line.find("Failed to synchronize time.") != std::string::npos; });
+        return std::count_if(lines.begin(), lines.end(), [](const std::string& line) {
+            return line.find("Failed to synchronize time.") != std::string::npos;
+        });
     };
     {
         StartupHarness fresh("network-time-offline");
@@ -229,7 +233,8 @@ TEST_F(NetworkTimeStartupTest, ADeviceClockMovedADayAheadPaysNoEnergy) {
     Start(game, Engine::TimeSpan());
     ASSERT_GT(UntilMenu(game, 600), 0);
     auto energy = Service::Get<Economy::IEnergyService>();
-    while (energy->energyAmount() > 2) ASSERT_TRUE(energy->TryConsumeEnergy());
+    while (energy->energyAmount() > 2)
+        ASSERT_TRUE(energy->TryConsumeEnergy());
     ASSERT_EQ(energy->energyAmount(), 2);
 
     device->setUtcNow(device->utcNow() + Day);

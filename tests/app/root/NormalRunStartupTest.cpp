@@ -61,12 +61,14 @@ FiveMinutes Play(int seed) {
     FiveMinutes played;
     auto milestones = Service::Get<Level::IMilestoneManager>();
     auto controller = Service::Get<Run::IGameController>();
-    Engine::Subscription reached = milestones->milestoneReached().Subscribe([&](const Level::MilestoneReachedEventArgs& e) {
-        const Run::IRun* run = controller->currentRun();
-        const Level::Generation::LevelTreeNode* node = run && run->level() ? run->level()->currentNode() : nullptr;
-        played.reached.push_back({e.distance, run ? run->runData()->secondsSpentInLevel().value() : -1.0f,
-                                  node ? node->startDistance + run->level()->distanceMovedOnCurrentChunk() : -1.0f});
-    });
+    Engine::Subscription reached =
+        milestones->milestoneReached().Subscribe([&](const Level::MilestoneReachedEventArgs& e) {
+            const Run::IRun* run = controller->currentRun();
+            const Level::Generation::LevelTreeNode* node = run && run->level() ? run->level()->currentNode() : nullptr;
+            played.reached.push_back(
+                {e.distance, run ? run->runData()->secondsSpentInLevel().value() : -1.0f,
+                 node ? node->startDistance + run->level()->distanceMovedOnCurrentChunk() : -1.0f});
+        });
     Engine::SceneObject* pilotObject = harness.runtime->scenes().CreateObject("Autopilot");
     harness.runtime->scenes().DontDestroyOnLoad(pilotObject);
     auto* pilot = pilotObject->AddComponent<App::States::Autopilot>();

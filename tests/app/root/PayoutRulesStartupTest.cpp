@@ -4,37 +4,37 @@
 // answers the drone delivery's budget from its content, and the condition
 // watcher is bound.
 
-#include <gtest/gtest.h>
-
 #include "StartupHarness.h"
 #include "crew/CharacterData.h"
 #include "crew/CharacterDataService.h"
 #include "crew/ICharacterDataService.h"
 #include "economy/CurrencyData.h"
 #include "economy/HammerParameters.h"
-#include "economy/SkinTokenParameters.h"
 #include "economy/RoomTokenParameters.h"
-#include "economy/UpgradeTokenParameters.h"
+#include "economy/SkinTokenParameters.h"
 #include "economy/UpgradeBlueprintParameters.h"
-#include "economy/WorkshopUnlockLootParameters.h"
-#include "hideout/upgrades/UpgradeHandler.h"
+#include "economy/UpgradeTokenParameters.h"
 #include "economy/Wallet.h"
-#include "economy/records/IUnlockService.h"
-#include "hideout/RoomStore.h"
-#include "hideout/WorkshopRoom.h"
-#include "engine/loop/Console.h"
-#include "economy/conditions/ICondition.h"
+#include "economy/WorkshopUnlockLootParameters.h"
 #include "economy/conditions/CurrentlyActivePopupCondition.h"
 #include "economy/conditions/DroneDeliveryUnlockSeenCondition.h"
 #include "economy/conditions/DroneDeliveryUnlockedCondition.h"
+#include "economy/conditions/ICondition.h"
 #include "economy/conditions/IConditionWatcher.h"
 #include "economy/conditions/NewTalentAvailableCondition.h"
 #include "economy/conditions/SeasonPassHasGoldPassCondition.h"
+#include "economy/records/IUnlockService.h"
+#include "engine/loop/Console.h"
+#include "hideout/RoomStore.h"
+#include "hideout/WorkshopRoom.h"
+#include "hideout/upgrades/UpgradeHandler.h"
 #include "interactables/AbstractCurrencySpawner.h"
 #include "interactables/ICurrencySpawnerContext.h"
 #include "onboarding/OnboardingSaveKey.h"
 #include "persistence/save/ChangeableDroneDeliverySaveData.h"
 #include "persistence/save/ISaveGame.h"
+
+#include <gtest/gtest.h>
 
 using namespace Vellgate;
 using App::Root::Service;

@@ -4,48 +4,45 @@
 // keycard is held by the run until a gate uses it; a drone-ride pickup
 // lifts the runner for a ride whose drone hits flash and shake.
 
-#include <gtest/gtest.h>
-
-#include "StartupHarness.h"
-
 #include "AnalyticsJournal.h"
-#include "engine/platform/PlatformJournal.h"
+#include "StartupHarness.h"
 #include "app/states/AppLoadingStatePayload.h"
 #include "app/states/AppRunState.h"
 #include "app/states/CameraMachineBehaviour.h"
 #include "core/camera/CameraTransformData.h"
 #include "core/values/IDataObjectSelector.h"
+#include "economy/IMicroMission.h"
+#include "economy/IMicroMissions.h"
+#include "economy/MicroMissions.h"
 #include "economy/PurchaseData.h"
+#include "economy/records/IUnlockService.h"
 #include "engine/physics/Collider.h"
+#include "engine/platform/PlatformJournal.h"
 #include "hideout/upgrades/UpgradeHandler.h"
 #include "interactables/CoinMagnetPickup.h"
 #include "interactables/CoinMagnetPowerup.h"
+#include "interactables/CoinMultiplierPickup.h"
+#include "interactables/CoinMultiplierPowerup.h"
+#include "interactables/CoinPickup.h"
 #include "interactables/DroneRideDroneObstacle.h"
 #include "interactables/DroneRidePickup.h"
 #include "interactables/DroneRidePickupLine.h"
 #include "interactables/DroneRidePowerup.h"
+#include "interactables/HackBallPickup.h"
 #include "interactables/KeycardPickup.h"
 #include "interactables/KeycardService.h"
 #include "interactables/KeycardTriggerAction.h"
-#include "interactables/CoinMultiplierPickup.h"
-#include "interactables/CoinMultiplierPowerup.h"
-#include "interactables/CoinPickup.h"
-#include "interactables/HackBallPickup.h"
 #include "interactables/MicroMissionPickup.h"
-#include "interactables/SpeedBoostPickup.h"
-#include "run/HackBallGameMode.h"
-#include "run/IRunData.h"
-#include "economy/IMicroMission.h"
-#include "economy/IMicroMissions.h"
-#include "economy/MicroMissions.h"
-#include "economy/records/IUnlockService.h"
 #include "interactables/PowerupHandler.h"
 #include "interactables/ShieldPickup.h"
 #include "interactables/ShieldPowerup.h"
+#include "interactables/SpeedBoostPickup.h"
 #include "persistence/save/ISaveGame.h"
 #include "persistence/save/Inventory.h"
+#include "run/HackBallGameMode.h"
 #include "run/IGameController.h"
 #include "run/IRun.h"
+#include "run/IRunData.h"
 #include "run/InRunStateNormal.h"
 #include "run/character/ICharacter.h"
 #include "run/character/InteractableObjectDetection.h"
@@ -53,6 +50,8 @@
 #include "ui/core/FullscreenColorEffect.h"
 #include "ui/core/IUISystem.h"
 #include "ui/core/InGameFeedbackResources.h"
+
+#include <gtest/gtest.h>
 
 #include <algorithm>
 #include <optional>
@@ -77,7 +76,8 @@ bool StartInNormalRun(StartupHarness& game) {
     game.Start();
     if (game.StepUntilMenu(600) <= 0) return false;
     if (!Service::Get<Run::IGameController>()->TryStartNewRun(Run::RunIntro::Skip, false)) return false;
-    for (int frame = 0; frame < 600 && !InNormalRun(game); ++frame) game.Step();
+    for (int frame = 0; frame < 600 && !InNormalRun(game); ++frame)
+        game.Step();
     return InNormalRun(game);
 }
 
@@ -112,19 +112,23 @@ TEST(PowerupPickupStartup, APickedUpPowerupLastsTheCurrentTierOfItsUpgrade) {
         if (!c.ownedTiers.empty()) {
             // Bought in an earlier session: the next start's upgrades read them.
             auto save = Service::Get<Persistence::Save::ISaveGame>();
-            for (const std::string& id : c.ownedTiers) save->inventory().AddItem(id, 1);
+            for (const std::string& id : c.ownedTiers)
+                save->inventory().AddItem(id, 1);
             ASSERT_TRUE(save->Save());
             game.Restart();
             ASSERT_GT(game.StepUntilMenu(600), 0);
         }
-        const auto& tiers = Service::Get<App::States::AppLoadingStatePayload>()->purchaseData->upgrades().coinMagnet.duration;
+        const auto& tiers =
+            Service::Get<App::States::AppLoadingStatePayload>()->purchaseData->upgrades().coinMagnet.duration;
         ASSERT_GT(tiers.size(), c.tier);
         const float expected = tiers[c.tier].tierValue();
         ASSERT_GT(expected, 0.0f);
-        EXPECT_EQ(Service::Get<Hideout::Upgrades::UpgradeHandler>()->coinMagnetDuration->currentTierValue(1.0f), expected);
+        EXPECT_EQ(Service::Get<Hideout::Upgrades::UpgradeHandler>()->coinMagnetDuration->currentTierValue(1.0f),
+                  expected);
 
         ASSERT_TRUE(Service::Get<Run::IGameController>()->TryStartNewRun(Run::RunIntro::Skip, false));
-        for (int frame = 0; frame < 600 && !InNormalRun(game); ++frame) game.Step();
+        for (int frame = 0; frame < 600 && !InNormalRun(game); ++frame)
+            game.Step();
         ASSERT_TRUE(InNormalRun(game));
         auto powerups = Service::Get<Interactables::PowerupHandler>();
         powerups->EndAllPowerups();
@@ -143,7 +147,8 @@ void StartNormalRunWithoutPowerups(StartupHarness& game) {
     game.Start();
     ASSERT_GT(game.StepUntilMenu(600), 0);
     ASSERT_TRUE(Service::Get<Run::IGameController>()->TryStartNewRun(Run::RunIntro::Skip, false));
-    for (int frame = 0; frame < 600 && !InNormalRun(game); ++frame) game.Step();
+    for (int frame = 0; frame < 600 && !InNormalRun(game); ++frame)
+        game.Step();
     ASSERT_TRUE(InNormalRun(game));
     Service::Get<Interactables::PowerupHandler>()->EndAllPowerups();
 }
@@ -155,8 +160,9 @@ TEST(PowerupPickupStartup, AShieldPickupStartsTheShieldForItsTier) {
     auto powerups = Service::Get<Interactables::PowerupHandler>();
     Touch<Interactables::ShieldPickup>();
     ASSERT_EQ(powerups->shieldPowerup()->state(), Powerup::State::Active);
-    EXPECT_FLOAT_EQ(powerups->shieldPowerup()->duration(),
-                    Service::Get<App::States::AppLoadingStatePayload>()->purchaseData->upgrades().shield.duration[0].tierValue());
+    EXPECT_FLOAT_EQ(
+        powerups->shieldPowerup()->duration(),
+        Service::Get<App::States::AppLoadingStatePayload>()->purchaseData->upgrades().shield.duration[0].tierValue());
 }
 
 TEST(PowerupPickupStartup, AKeycardTakenInARunIsHeldUntilAGateUsesIt) {
@@ -190,15 +196,18 @@ TEST(PowerupPickupStartup, TheCoinMultiplierDoublesTheCoinsAheadWithItsWaveAndUn
     ASSERT_EQ(powerups->coinMultiplierPowerup()->state(), Powerup::State::Active);
     EXPECT_EQ(ahead.back()->value(), 1) << "the far coins wait for the wave";
     game.Step(90);
-    for (auto* coin : ahead) EXPECT_EQ(coin->value(), 2);
+    for (auto* coin : ahead)
+        EXPECT_EQ(coin->value(), 2);
     auto* late = Interactables::CoinPickup::Spawn(nullptr, runner->position() + Engine::Vector3(9.0f, 5.0f, 50.0f),
                                                   Engine::QuaternionIdentity);
     EXPECT_EQ(late->value(), 2) << "spawned during the powerup: doubled at once";
     powerups->coinMultiplierPowerup()->End();
     game.Step(90);
-    for (auto* coin : ahead) EXPECT_EQ(coin->value(), 1);
+    for (auto* coin : ahead)
+        EXPECT_EQ(coin->value(), 1);
     EXPECT_EQ(late->value(), 1);
-    for (auto* coin : ahead) coin->Despawn();
+    for (auto* coin : ahead)
+        coin->Despawn();
     late->Despawn();
 }
 
@@ -290,28 +299,33 @@ TEST(PowerupPickupStartup, ARunnerTouchingADroneRidePickupRidesAndLandsAgain) {
     std::vector<std::pair<std::string, std::string>> rideReport;
     heard.push_back(ride->onDroneRideEnded().Subscribe([&](bool completed, int seconds, int length) {
         phases.push_back("ended");
-        rideReport = {{"Duration", std::to_string(seconds)}, {"Length", std::to_string(length)},
+        rideReport = {{"Duration", std::to_string(seconds)},
+                      {"Length", std::to_string(length)},
                       {"Completed", completed ? "True" : "False"}};
     }));
 
     Engine::Transform* runner = Service::Get<Run::IGameController>()->currentRun()->level()->character()->transform();
     const float groundY = runner->position().y;
-    auto* pickup = Interactables::DroneRidePickup::Spawn(nullptr, runner->position() + Engine::Vector3(0.0f, 0.0f, 2.0f),
-                                                         Engine::QuaternionIdentity);
-    for (int frame = 0; frame < 60 && ride->state() != Powerup::State::Active; ++frame) game.Step();
+    auto* pickup = Interactables::DroneRidePickup::Spawn(
+        nullptr, runner->position() + Engine::Vector3(0.0f, 0.0f, 2.0f), Engine::QuaternionIdentity);
+    for (int frame = 0; frame < 60 && ride->state() != Powerup::State::Active; ++frame)
+        game.Step();
     ASSERT_EQ(ride->state(), Powerup::State::Active) << "touched, the pickup's drone reached the runner";
     EXPECT_TRUE(pickup->active()) << "the pickup stays";
     EXPECT_FALSE(pickup->_droneModel->sceneObject()->activeSelf()) << "its drone is the runner's now";
     EXPECT_TRUE(ride->rising());
 
-    for (int frame = 0; frame < 300 && ride->rising(); ++frame) game.Step();
+    for (int frame = 0; frame < 300 && ride->rising(); ++frame)
+        game.Step();
     ASSERT_FALSE(ride->rising());
     EXPECT_NEAR(runner->position().y, groundY + 12.0f, 0.5f) << "up at the flight height";
-    for (int frame = 0; frame < 300 && !ride->descending(); ++frame) game.Step();
+    for (int frame = 0; frame < 300 && !ride->descending(); ++frame)
+        game.Step();
     ASSERT_TRUE(ride->descending());
     game.Step(60);
     EXPECT_LT(runner->position().y, groundY + 11.0f) << "on the way down";
-    for (int frame = 0; frame < 400 && ride->state() == Powerup::State::Active; ++frame) game.Step();
+    for (int frame = 0; frame < 400 && ride->state() == Powerup::State::Active; ++frame)
+        game.Step();
     EXPECT_EQ(ride->state(), Powerup::State::Inactive);
     EXPECT_EQ(phases, (std::vector<std::string>{"climb", "flight", "descent", "ended"}));
     std::vector<TestSupport::LoggedEvent> reported;
@@ -335,7 +349,8 @@ TEST(PowerupPickupStartup, ADroneHitInARideFlashesTheScreenAndShakesTheCamera) {
     Interactables::DroneRidePowerup* ride = DroneRideOfANewRun(game);
     ASSERT_NE(ride, nullptr);
     ride->Start(Interactables::PowerupOrigin::Pickup);
-    for (int frame = 0; frame < 300 && ride->rising(); ++frame) game.Step();
+    for (int frame = 0; frame < 300 && ride->rising(); ++frame)
+        game.Step();
     ASSERT_FALSE(ride->rising());
     ASSERT_NE(ride->currentSpawnedLine(), nullptr);
     std::vector<Interactables::DroneRideDroneObstacle*> drones;

@@ -3,7 +3,6 @@
 // payload request, the loot it pays and the confirmation.
 
 #include "StartupHarness.h"
-
 #include "economy/Loot.h"
 #include "economy/LootParameters.h"
 #include "online/services/PromoCodeLootLookup.h"
@@ -24,7 +23,8 @@ TEST(PromoCodeStartup, ACodeIsRedeemedAgainstTheBackendAndItsLootReachesThePaylo
     backend.Start();
     ScriptedAnswer payload;
     payload.contentType = "application/json";
-    payload.body = R"({"result": "{\"appVersion\": \"1.0\", \"codeId\": \"launch\", \"content\": [\"coins:250\", \"keys:2\"]}"})";
+    payload.body =
+        R"({"result": "{\"appVersion\": \"1.0\", \"codeId\": \"launch\", \"content\": [\"coins:250\", \"keys:2\"]}"})";
     backend.Script("/api/v1/code/payload", payload);
     ScriptedAnswer confirmed;
     confirmed.contentType = "application/json";
@@ -50,18 +50,21 @@ TEST(PromoCodeStartup, ACodeIsRedeemedAgainstTheBackendAndItsLootReachesThePaylo
                 loot.emplace_back(l.parameters(), l.baseAmount());
         },
         [&](const std::string& e) { error = e; });
-    for (int i = 0; i < 60 * 60 && loot.empty() && !error; ++i) game.Step();
+    for (int i = 0; i < 60 * 60 && loot.empty() && !error; ++i)
+        game.Step();
     ASSERT_FALSE(error) << *error;
     // The content's lookup asset paid them.
     EXPECT_EQ(loot, (std::vector<std::pair<Economy::LootParameters*, int>>{{lookup->Find("coins")->lootParameter, 250},
                                                                            {lookup->Find("keys")->lootParameter, 2}}));
     EXPECT_NE(lookup->Find("coins")->lootParameter, nullptr);
-    EXPECT_TRUE(App::Root::Service::Get<Persistence::Save::ISaveGame>()->promoCode().savedPromoCodes().contains("launch"));
+    EXPECT_TRUE(
+        App::Root::Service::Get<Persistence::Save::ISaveGame>()->promoCode().savedPromoCodes().contains("launch"));
 
     bool confirmedSent = false;
     for (int i = 0; i < 60 * 60 && !confirmedSent; ++i) {
         game.Step();
-        for (const auto& r : backend.RequestLog()) confirmedSent |= r.path == "/api/v1/code/confirm-payout";
+        for (const auto& r : backend.RequestLog())
+            confirmedSent |= r.path == "/api/v1/code/confirm-payout";
     }
     EXPECT_TRUE(confirmedSent);
     bool asked = false;

@@ -7,7 +7,6 @@
 
 #include "StartupHarness.h"
 #include "SuiteBackend.h"
-
 #include "engine/loop/Console.h"
 #include "engine/platform/MachineClock.h"
 #include "engine/platform/VirtualClock.h"
@@ -174,7 +173,8 @@ TEST_F(RemoteSettingsStartupTest, ARefusedBodyIsNotServedFromTheCacheAtTheNextSt
     game.Restart();
     ASSERT_GT(game.StepUntilMenu(600), 0);
     int asked = 0;
-    for (const auto& request : backend->RequestLog()) asked += request.path == "/api/v2/settings";
+    for (const auto& request : backend->RequestLog())
+        asked += request.path == "/api/v2/settings";
     EXPECT_EQ(asked, 2);
     EXPECT_EQ(Bootstrapper::GetLoadedCity(), Level::City::Tokyo);
 }
@@ -192,11 +192,13 @@ TEST_F(RemoteSettingsStartupTest, AnEventSectionIsReadIntoItsRecordAndABrokenSch
     const Core::Util::TimePeriod weekend(DateTime(2024, 3, 9, 0, 0, 0, DateTimeKind::Utc),
                                          DateTime(2024, 3, 11, 0, 0, 0, DateTimeKind::Utc));
     const std::vector<Schedule> weekly = {Schedule(DateTime(2024, 1, 6, 0, 0, 0, DateTimeKind::Utc), std::nullopt,
-                                                   LiveOps::Events::ScheduleRepeat::Days, 7, Engine::TimeSpan::FromDays(2))};
+                                                   LiveOps::Events::ScheduleRepeat::Days, 7,
+                                                   Engine::TimeSpan::FromDays(2))};
     std::ifstream sample(TestSupport::SourcePath("tools/test-backend/sample-settings.json"));
     ASSERT_TRUE(sample);
-    backend->Script("/api/v2/settings", SettingsAnswer({std::istreambuf_iterator<char>(sample), std::istreambuf_iterator<char>()},
-                                                       Engine::TimeSpan::FromMinutes(-1)));
+    backend->Script("/api/v2/settings",
+                    SettingsAnswer({std::istreambuf_iterator<char>(sample), std::istreambuf_iterator<char>()},
+                                   Engine::TimeSpan::FromMinutes(-1)));
     const auto saved = std::filesystem::temp_directory_path() / ("vg-settings-event-" + std::to_string(::getpid()));
     std::filesystem::remove_all(saved);
     {
@@ -210,18 +212,19 @@ TEST_F(RemoteSettingsStartupTest, AnEventSectionIsReadIntoItsRecordAndABrokenSch
         EXPECT_EQ(online->data().runDistanceBonusEvent->schedules(), std::optional(weekly));
         CopySettingsFiles(game.dataFolder, saved);
 
-        const LiveOps::Events::Event event(
-            Service::Get<Online::IDateTimeProvider>(), std::make_shared<LiveOps::Events::EventData>(),
-            [online]() -> const LiveOps::Events::IEventSettings* {
-                const auto& section = online->data().runDistanceBonusEvent;
-                return section ? &*section : nullptr;
-            });
+        const LiveOps::Events::Event event(Service::Get<Online::IDateTimeProvider>(),
+                                           std::make_shared<LiveOps::Events::EventData>(),
+                                           [online]() -> const LiveOps::Events::IEventSettings* {
+                                               const auto& section = online->data().runDistanceBonusEvent;
+                                               return section ? &*section : nullptr;
+                                           });
         EXPECT_EQ(event.GetActivePeriod(), std::optional(weekend));
         EXPECT_FALSE(event.GetUpcomingPeriod());
         device->setUtcNow(device->utcNow() + Engine::TimeSpan::FromDays(1));
         EXPECT_EQ(event.GetActivePeriod(), std::optional(weekend)) << "the device clock is not the game's";
 
-        backend->Script("/api/v2/settings", SettingsAnswer(R"({"result": {"runDistanceBonusEvent": {"schedules": []}}})"));
+        backend->Script("/api/v2/settings",
+                        SettingsAnswer(R"({"result": {"runDistanceBonusEvent": {"schedules": []}}})"));
         (void)online->DownloadAsync();
         for (int frames = 0; frames < 600 && online->isDownloading(); ++frames) {
             game.Step();

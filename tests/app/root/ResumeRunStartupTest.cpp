@@ -3,17 +3,19 @@
 // record cannot belong to this build's run; a resumed run pays once. A
 // tutorial run leaves no record.
 
-#include <gtest/gtest.h>
-
 #include "StartupHarness.h"
+#include "analytics/ISingleRunAnalytics.h"
+#include "analytics/SingleRunAnalyticsData.h"
 #include "app/states/AppGameOverState.h"
 #include "app/states/AppRunState.h"
+#include "core/logging/Log.h"
 #include "economy/CoinParameters.h"
 #include "economy/CurrencyData.h"
 #include "economy/Wallet.h"
 #include "engine/loop/Application.h"
 #include "engine/loop/FrameLoop.h"
 #include "level/generation/LevelTreeNode.h"
+#include "liveops/progression/IPlayersJourneyService.h"
 #include "persistence/save/ChangeableStatsData.h"
 #include "persistence/save/DeviceData.h"
 #include "persistence/save/ISaveGame.h"
@@ -23,10 +25,6 @@
 #include "persistence/save/SaveSalts.h"
 #include "persistence/storage/FileSystemExtensions.h"
 #include "persistence/storage/SafeFileSystem.h"
-#include "core/logging/Log.h"
-#include "analytics/ISingleRunAnalytics.h"
-#include "analytics/SingleRunAnalyticsData.h"
-#include "liveops/progression/IPlayersJourneyService.h"
 #include "run/IGameController.h"
 #include "run/IRun.h"
 #include "run/IRunData.h"
@@ -35,6 +33,7 @@
 #include "run/level/Level.h"
 #include "ui/run/RevivalPopup.h"
 
+#include <gtest/gtest.h>
 
 #include <algorithm>
 #include <functional>
@@ -59,8 +58,9 @@ struct Stopped {
 
 // The record rebuilt with changed level and milestone parts, as an
 // edited or damaged file would hold it.
-void Rewrite(ResumeRunSaveData& record,
-             const std::function<void(Persistence::Save::LevelCollection&, Persistence::Save::MilestoneCollection&)>& change) {
+void Rewrite(
+    ResumeRunSaveData& record,
+    const std::function<void(Persistence::Save::LevelCollection&, Persistence::Save::MilestoneCollection&)>& change) {
     Persistence::Save::LevelCollection level = record.savedLevelData().value_or(Persistence::Save::LevelCollection{});
     Persistence::Save::MilestoneCollection milestones =
         record.savedMilestoneData().value_or(Persistence::Save::MilestoneCollection{});
@@ -87,7 +87,8 @@ public:
         return machine && dynamic_cast<State*>(machine->currentState());
     }
     bool InNormalRun() const {
-        auto* runState = game.machine() ? dynamic_cast<App::States::AppRunState*>(game.machine()->currentState()) : nullptr;
+        auto* runState =
+            game.machine() ? dynamic_cast<App::States::AppRunState*>(game.machine()->currentState()) : nullptr;
         return runState && dynamic_cast<Run::InRunStateNormal*>(runState->currentInRunState());
     }
     bool StepUntil(const std::function<bool()>& done, int limit) {
@@ -170,16 +171,17 @@ public:
 TEST(ResumeRunStartup, AKilledRunGoesOnWhereItStoppedAndPaysOnce) {
     Session session;
     StartupHarness& game = session.game;
-    const auto Controller = [] () -> Run::IGameController& { return Session::Controller(); };
-    const auto Save = [] () -> Persistence::Save::ISaveGame& { return Session::Save(); };
-    const auto Wallet = [] () -> Economy::Wallet& { return Session::Wallet(); };
-    const auto Coins = [] () -> Economy::CoinParameters& { return Session::Coins(); };
+    const auto Controller = []() -> Run::IGameController& { return Session::Controller(); };
+    const auto Save = []() -> Persistence::Save::ISaveGame& { return Session::Save(); };
+    const auto Wallet = []() -> Economy::Wallet& { return Session::Wallet(); };
+    const auto Coins = []() -> Economy::CoinParameters& { return Session::Coins(); };
     const Stopped stopped = session.InterruptRun();
     ASSERT_GT(stopped.distance, 0) << "the run covered some distance before it was stopped";
     const int balanceBefore = Wallet().GetCurrencyAmount(Coins());
 
     game.Restart();
-    ASSERT_TRUE(session.StepUntil([&] { return session.ResumedRun() != nullptr; }, 900)) << "the restart goes back into the run";
+    ASSERT_TRUE(session.StepUntil([&] { return session.ResumedRun() != nullptr; }, 900))
+        << "the restart goes back into the run";
     Run::IRun& run = *session.ResumedRun();
     EXPECT_EQ(run.runId(), stopped.runId);
     const Level::Generation::LevelTreeNode* first = run.level()->currentNode();
@@ -221,7 +223,8 @@ TEST(ResumeRunStartup, ACurrencyUnderAnUnknownStoredIdIsKeptAndPaidOnceUnderItsI
     Session session;
     StartupHarness& game = session.game;
     session.InterruptRun([](ResumeRunSaveData& record) {
-        Persistence::Save::RunDataCollection data = record.savedRunData().value_or(Persistence::Save::RunDataCollection{});
+        Persistence::Save::RunDataCollection data =
+            record.savedRunData().value_or(Persistence::Save::RunDataCollection{});
         data.currencyPickedUp.push_back({"gems", 40});
         ResumeRunSaveData rebuilt(data, record.savedGameSpeedData(), record.savedRunAnalyticsData(),
                                   record.savedLevelData(), record.savedMilestoneData(), record.gameMode());
@@ -436,7 +439,8 @@ TEST(ResumeRunStartup, AnUnreadableAnalyticsPartResumesTheRunWithAFreshCollectio
     const std::filesystem::path file = game.dataFolder / Persistence::Save::SaveGame::DeviceDataFile;
     auto folder = std::make_shared<Persistence::Storage::SafeFileSystem>(file.parent_path().string(), std::nullopt, 0);
     const auto& salt = Persistence::Save::SaveSalts::DeviceData();
-    const auto sealed = folder->WithSalt(std::vector<std::uint8_t>(salt.begin(), salt.end()))->File(file.filename().string());
+    const auto sealed =
+        folder->WithSalt(std::vector<std::uint8_t>(salt.begin(), salt.end()))->File(file.filename().string());
     const std::vector<std::uint8_t> bytes = Persistence::Storage::FileSystemExtensions::LoadRawData(*sealed);
     std::string payload(bytes.begin(), bytes.end());
     const std::size_t at = payload.find("\"savedRunAnalyticsData\"");
@@ -468,7 +472,8 @@ TEST(ResumeRunStartup, AnUnreadableAnalyticsPartResumesTheRunWithAFreshCollectio
     EXPECT_EQ(carried, stopped.coins);
     EXPECT_EQ(run.runData()->singleRunAnalytics().GetCurrentSaveData().adReviveCount, 0) << "a fresh collection";
     ASSERT_EQ(errors.size(), 1u);
-    EXPECT_EQ(errors[0].rfind("The suspended run's analytics cannot be read; the run resumes with a fresh collection", 0), 0u)
+    EXPECT_EQ(
+        errors[0].rfind("The suspended run's analytics cannot be read; the run resumes with a fresh collection", 0), 0u)
         << errors[0];
 }
 

@@ -3,9 +3,8 @@
 // left to the menu ends with the end-of-run series in its order, as a run
 // abandoned, then sets the crash key back to no chunk.
 
-#include "StartupHarness.h"
-
 #include "AnalyticsJournal.h"
+#include "StartupHarness.h"
 #include "app/states/AppMenuState.h"
 #include "engine/platform/PlatformJournal.h"
 #include "run/IGameController.h"
@@ -35,17 +34,19 @@ TEST(RunAnalyticsStartup, APausedRunLeftToTheMenuEndsWithTheSeriesInOrderAsAband
     controller->PauseRun();
     game.Step(30);
     controller->StopRun();
-    for (int frame = 0; frame < 600 && !dynamic_cast<App::States::AppMenuState*>(game.machine()->currentState()); ++frame)
+    for (int frame = 0; frame < 600 && !dynamic_cast<App::States::AppMenuState*>(game.machine()->currentState());
+         ++frame)
         game.Step();
     game.Step(10);
 
     std::vector<TestSupport::LoggedEvent> run;
     for (TestSupport::LoggedEvent& event : TestSupport::EventSdkEventsOf(*journal))
-        if (event.eventId.rfind("UI", 0) != 0 && event.eventId.rfind("Pop-Up", 0) != 0 && event.eventId.rfind("AgeGate", 0) != 0 &&
-            event.eventId != "ConsentGiven")
+        if (event.eventId.rfind("UI", 0) != 0 && event.eventId.rfind("Pop-Up", 0) != 0 &&
+            event.eventId.rfind("AgeGate", 0) != 0 && event.eventId != "ConsentGiven")
             run.push_back(std::move(event));
     std::vector<std::string> ids;
-    for (const auto& event : run) ids.push_back(event.eventId);
+    for (const auto& event : run)
+        ids.push_back(event.eventId);
     // The chunk events name the zones the run passed; the rest is fixed.
     std::vector<std::string> fixed;
     for (const std::string& id : ids)
@@ -57,12 +58,14 @@ TEST(RunAnalyticsStartup, APausedRunLeftToTheMenuEndsWithTheSeriesInOrderAsAband
     const auto aggregates = std::find(ids.begin(), ids.end(), "EndOfRunAggregates");
     ASSERT_NE(area, ids.end());
     EXPECT_GT(aggregates - area, 1) << "the chunk completions of at least one zone between";
-    EXPECT_TRUE(std::all_of(area + 1, aggregates, [](const std::string& id) { return id.rfind("ChunkCompletionZone", 0) == 0; }));
+    EXPECT_TRUE(std::all_of(area + 1, aggregates,
+                            [](const std::string& id) { return id.rfind("ChunkCompletionZone", 0) == 0; }));
 
     ASSERT_FALSE(run.empty());
     EXPECT_EQ(run.front().parameters.at(0), (std::pair<std::string, std::string>{"TutorialRun", "True"}))
         << "a new player's first run is the tutorial";
-    const auto timed = std::find_if(run.begin(), run.end(), [](const auto& e) { return e.eventId == "EndOfRunTimedAggregates"; });
+    const auto timed =
+        std::find_if(run.begin(), run.end(), [](const auto& e) { return e.eventId == "EndOfRunTimedAggregates"; });
     ASSERT_GE(timed->parameters.size(), 3u) << "45 s of running";
     EXPECT_EQ(timed->parameters[0].first, "0-19");
     EXPECT_EQ(timed->parameters[1].first, "20-39");

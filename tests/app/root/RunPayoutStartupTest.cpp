@@ -3,8 +3,6 @@
 // reach the wallet exactly once, whichever way the run ends; coins still
 // in flight when it ends are not counted.
 
-#include <gtest/gtest.h>
-
 #include "StartupHarness.h"
 #include "app/states/AppGameOverState.h"
 #include "app/states/AppMenuState.h"
@@ -17,6 +15,7 @@
 #include "economy/Wallet.h"
 #include "engine/loop/FrameLoop.h"
 #include "engine/physics/Collider.h"
+#include "engine/text/Label.h"
 #include "interactables/CoinMagnetPowerup.h"
 #include "interactables/CoinPickup.h"
 #include "interactables/CoinPickupBag.h"
@@ -24,6 +23,7 @@
 #include "interactables/PowerupHandler.h"
 #include "interactables/ShieldPowerup.h"
 #include "interactables/TokenPickupRed.h"
+#include "onboarding/CelebrationPopup.h"
 #include "run/IGameController.h"
 #include "run/IRun.h"
 #include "run/IRunData.h"
@@ -36,10 +36,10 @@
 #include "run/level/ILevel.h"
 #include "ui/core/IUISystem.h"
 #include "ui/core/InGameFeedbackResources.h"
-#include "ui/run/IngamePayoutFeedback.h"
-#include "engine/text/Label.h"
-#include "onboarding/CelebrationPopup.h"
 #include "ui/run/GameOverScreen.h"
+#include "ui/run/IngamePayoutFeedback.h"
+
+#include <gtest/gtest.h>
 
 #include <functional>
 #include <set>
@@ -83,14 +83,17 @@ struct ScriptedRun {
         subscriptions.clear();
         subscriptions.push_back(wallet->onCurrencyGained().Subscribe(
             [this](Economy::CurrencyParameters& kind, int amount) { gained.emplace_back(&kind, amount); }));
-        subscriptions.push_back(wallet->onChanged().Subscribe([this](const std::string& source) { sources.insert(source); }));
+        subscriptions.push_back(
+            wallet->onChanged().Subscribe([this](const std::string& source) { sources.insert(source); }));
         // What the runner takes from the track meanwhile is paid as well.
-        subscriptions.push_back(Interactables::CurrencyPickupReaction::pickedUpCurrency().Subscribe([this](ICurrencyPickup& p) {
-            if (!scripted.count(&p)) track.emplace_back(p.currencyType(), p.value());
-        }));
+        subscriptions.push_back(
+            Interactables::CurrencyPickupReaction::pickedUpCurrency().Subscribe([this](ICurrencyPickup& p) {
+                if (!scripted.count(&p)) track.emplace_back(p.currencyType(), p.value());
+            }));
     }
     bool StepUntil(const std::function<bool()>& done, int limit) {
-        for (int frame = 0; frame < limit && !done(); ++frame) game.Step();
+        for (int frame = 0; frame < limit && !done(); ++frame)
+            game.Step();
         return done();
     }
     bool InNormalState() const {
@@ -101,7 +104,8 @@ struct ScriptedRun {
     bool InMenu() const { return game.inMenu(); }
     Engine::SceneObject* Runner() const {
         Run::IRun* run = controller->currentRun();
-        return run && run->level() && run->level()->character() ? run->level()->character()->transform()->sceneObject() : nullptr;
+        return run && run->level() && run->level()->character() ? run->level()->character()->transform()->sceneObject()
+                                                                : nullptr;
     }
     template <class T>
     T* Detection() const {
@@ -255,8 +259,8 @@ TEST(RunPayoutStartup, CoinsInFlightWhenTheRunEndsAreNotCounted) {
     auto* detection = run.Detection<Run::Character::CoinPickupDetection>();
     int inFlight = 0;
     for (int i = 0; i < 5; ++i) {
-        CoinPickup* coin = CoinPickup::Spawn(nullptr, run.Ahead() + Engine::Vector3(0.0f, 0.0f, 6.0f),
-                                             Engine::QuaternionIdentity);
+        CoinPickup* coin =
+            CoinPickup::Spawn(nullptr, run.Ahead() + Engine::Vector3(0.0f, 0.0f, 6.0f), Engine::QuaternionIdentity);
         run.scripted.insert(static_cast<ICurrencyPickup*>(coin));
         detection->OnTriggerEnter(ColliderOf(*coin));
         if (coin->active()) ++inFlight;
@@ -288,12 +292,12 @@ TEST(RunPayoutStartup, HudCreditedRewardsArePaidOnceAtGameOver) {
         feedback.Enqueue(reward);
         if (hudPays) feedback.queued().back().onPayoutLoot();
         run.controller->EndRun();
-        for (int frame = 0; frame < 120; ++frame) run.game.Step();
+        for (int frame = 0; frame < 120; ++frame)
+            run.game.Step();
         EXPECT_EQ(run.Gained(coins), 25 + run.Track(coins));
         EXPECT_EQ(run.sources, std::set<std::string>{"Run"});
     }
 }
-
 
 // The coins a shield collects are the run's: counted in the run when its
 // end is told and in its summary, and paid into the wallet once, whether
@@ -310,13 +314,13 @@ TEST(RunPayoutStartup, AShieldsCoinsAreTheRunsCoinsInItsCountSummaryAndWallet) {
         Interactables::ShieldPowerup* shield = powerups->shieldPowerup();
         shield->Start(Interactables::PowerupOrigin::Pickup);
         ASSERT_NE(shield->coinCollection(), nullptr) << "the endless mode's shield collects";
-        ASSERT_TRUE(run.StepUntil([shield] { return shield->coinCollection() && shield->coinCollection()->amount() >= 20; }, 300));
+        ASSERT_TRUE(run.StepUntil(
+            [shield] { return shield->coinCollection() && shield->coinCollection()->amount() >= 20; }, 300));
         if (endedByHit) shield->End();
         Economy::CurrencyParameters* coins = run.currencies->coinParameters();
         int counted = -1;
-        Engine::Subscription ended = run.controller->runEvents()->runEnded().Subscribe([&counted, coins](Run::IRun& r) {
-            counted = r.runData()->GetEventVariableForCurrency(*coins).value();
-        });
+        Engine::Subscription ended = run.controller->runEvents()->runEnded().Subscribe(
+            [&counted, coins](Run::IRun& r) { counted = r.runData()->GetEventVariableForCurrency(*coins).value(); });
         run.controller->EndRun();
         ASSERT_TRUE(run.StepUntil([&run] { return run.InMenu(); }, 1200));
         run.game.Step(60);
@@ -326,11 +330,14 @@ TEST(RunPayoutStartup, AShieldsCoinsAreTheRunsCoinsInItsCountSummaryAndWallet) {
         // A new player's first run is celebrated before its summary shows.
         auto gameOver = App::Root::Service::Get<UI::Run::GameOverScreen>();
         auto celebration = App::Root::Service::Get<Onboarding::CelebrationPopup>();
-        ASSERT_TRUE(run.StepUntil([&] {
-            if (celebration->isOpen()) celebration->Dismiss();
-            return gameOver->lastPayload().has_value();
-        }, 600));
-        EXPECT_EQ(gameOver->_coinLabel->text(), "Coins " + std::to_string(gained)) << "the summary shows what the wallet gained";
+        ASSERT_TRUE(run.StepUntil(
+            [&] {
+                if (celebration->isOpen()) celebration->Dismiss();
+                return gameOver->lastPayload().has_value();
+            },
+            600));
+        EXPECT_EQ(gameOver->_coinLabel->text(), "Coins " + std::to_string(gained))
+            << "the summary shows what the wallet gained";
     }
 }
 

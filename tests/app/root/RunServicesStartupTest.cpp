@@ -20,8 +20,8 @@
 #include "app/states/AppLoadingStatePayload.h"
 #include "app/states/AppRunState.h"
 #include "app/states/Autopilot.h"
-#include "economy/IDailyGoalsService.h"
 #include "economy/DailyGoalsParameterStore.h"
+#include "economy/IDailyGoalsService.h"
 #include "economy/records/IUnlockService.h"
 #include "engine/audio/AudioMixer.h"
 #include "engine/audio/AudioMixerGroup.h"
@@ -68,7 +68,8 @@ float MusicVolume() {
     auto audio = std::dynamic_pointer_cast<App::Audio::AudioSystem>(Service::Get<App::Audio::IAudioSystem>());
     Engine::AudioMixer* mixer = audio ? audio->audioMixer() : nullptr;
     if (!mixer) return NAN;
-    for (Engine::AudioMixerGroup* group : mixer->FindMatchingGroups("Music")) return mixer->GroupVolume(*group);
+    for (Engine::AudioMixerGroup* group : mixer->FindMatchingGroups("Music"))
+        return mixer->GroupVolume(*group);
     return NAN;
 }
 
@@ -96,7 +97,8 @@ TEST(RunServicesStartup, ARunsZonesMoveTheMixerItsDistanceEarnsSeasonXpAndTheTut
     auto audioData = Service::Get<App::Audio::StateBasedAudioData>();
     auto benchmark = std::dynamic_pointer_cast<App::Device::QualityPerformanceService>(
         Service::Get<App::Device::IQualityPerformanceService>());
-    auto benchmarkResults = std::dynamic_pointer_cast<Analytics::BenchmarkAnalytics>(Service::Get<Analytics::IBenchmarkAnalytics>());
+    auto benchmarkResults =
+        std::dynamic_pointer_cast<Analytics::BenchmarkAnalytics>(Service::Get<Analytics::IBenchmarkAnalytics>());
     ASSERT_TRUE(stateAudio && audioData && benchmark && benchmarkResults);
     int benchmarksStarted = 0, benchmarkedFrames = 0;
     bool wasRunning = false;
@@ -129,7 +131,8 @@ TEST(RunServicesStartup, ARunsZonesMoveTheMixerItsDistanceEarnsSeasonXpAndTheTut
         if (!changedAt && (node->zone != first->zone || node->world != first->world)) {
             changedAt = frame;
             // The mixer moves to the new zone's snapshot over half a second.
-            const Engine::AudioMixerSnapshot* expected = audioData->GetMixerSnapshotForWorldAndZone(node->world, node->zone);
+            const Engine::AudioMixerSnapshot* expected =
+                audioData->GetMixerSnapshotForWorldAndZone(node->world, node->zone);
             EXPECT_NE(expected, audioData->GetMixerSnapshotForWorldAndZone(first->world, first->zone))
                 << "the content gives the two zones different snapshots";
             EXPECT_EQ(stateAudio->defaultProvider().dataObject().value(), expected);
@@ -159,7 +162,8 @@ TEST(RunServicesStartup, ARunsZonesMoveTheMixerItsDistanceEarnsSeasonXpAndTheTut
     EXPECT_EQ(totalXpAt1000, xpAt1000);
 
     // The milestones' coins follow the coin multiplier's stacks.
-    auto milestones = std::dynamic_pointer_cast<Run::Milestones::MilestoneManager>(Service::Get<Level::IMilestoneManager>());
+    auto milestones =
+        std::dynamic_pointer_cast<Run::Milestones::MilestoneManager>(Service::Get<Level::IMilestoneManager>());
     ASSERT_NE(milestones, nullptr);
     Interactables::CoinMultiplierPowerup* coinMultiplier =
         Service::Get<Interactables::PowerupHandler>()->coinMultiplierPowerup();
@@ -228,7 +232,8 @@ protected:
     static void Serve(const std::string& benchmark) {
         backend->Script("/api/v2/settings", SettingsAnswer(R"({"result": {"flavour": "served",
             "qualitySettingsData": {"highQualityGraphicsDefaultOverride": false, "lowQualityDPITargetOverride": 400},
-            "qualityPerformanceBenchmarkSettings": )" + benchmark + "}}"));
+            "qualityPerformanceBenchmarkSettings": )" + benchmark +
+                                                           "}}"));
     }
     static void Start(StartupHarness& game) {
         Engine::Screen::Device device;
@@ -243,14 +248,16 @@ protected:
     static void PlayTheTutorialRun(StartupHarness& game, bool& benchmarked) {
         auto controller = Service::Get<Run::IGameController>();
         ASSERT_TRUE(controller->TryStartNewRun(Run::RunIntro::Skip, false));
-        for (int frame = 0; frame < 600 && !InNormalRun(game); ++frame) game.Step();
+        for (int frame = 0; frame < 600 && !InNormalRun(game); ++frame)
+            game.Step();
         ASSERT_TRUE(InNormalRun(game));
         benchmarked = std::dynamic_pointer_cast<App::Device::QualityPerformanceService>(
                           Service::Get<App::Device::IQualityPerformanceService>())
                           ->isRunning();
         game.Step(240);
         controller->EndRun();
-        for (int frame = 0; frame < 1200 && !game.inMenu(); ++frame) game.Step();
+        for (int frame = 0; frame < 1200 && !game.inMenu(); ++frame)
+            game.Step();
         ASSERT_TRUE(game.inMenu());
     }
 };
@@ -267,12 +274,14 @@ TEST_F(ServedQualityStartupTest, TheRecordsQualityValuesReachTheQualityServiceAn
     bool benchmarked = false;
     PlayTheTutorialRun(game, benchmarked);
     EXPECT_TRUE(benchmarked);
-    auto results = std::dynamic_pointer_cast<Analytics::BenchmarkAnalytics>(Service::Get<Analytics::IBenchmarkAnalytics>());
+    auto results =
+        std::dynamic_pointer_cast<Analytics::BenchmarkAnalytics>(Service::Get<Analytics::IBenchmarkAnalytics>());
     ASSERT_TRUE(results->lastResult().has_value());
     EXPECT_EQ(results->lastResult()->threshold, 70.0f);
     // Headless frames are 60 per second: below the served 70.
     EXPECT_FALSE(quality->highQualityGraphics());
-    EXPECT_EQ(Service::Get<Persistence::Save::ISaveGame>()->preferences().benchmarkResult(), std::optional<bool>(false));
+    EXPECT_EQ(Service::Get<Persistence::Save::ISaveGame>()->preferences().benchmarkResult(),
+              std::optional<bool>(false));
 }
 
 TEST_F(ServedQualityStartupTest, TheKillSwitchKeepsTheTutorialRunUnbenchmarked) {
@@ -283,7 +292,8 @@ TEST_F(ServedQualityStartupTest, TheKillSwitchKeepsTheTutorialRunUnbenchmarked) 
     bool benchmarked = true;
     PlayTheTutorialRun(game, benchmarked);
     EXPECT_FALSE(benchmarked);
-    auto results = std::dynamic_pointer_cast<Analytics::BenchmarkAnalytics>(Service::Get<Analytics::IBenchmarkAnalytics>());
+    auto results =
+        std::dynamic_pointer_cast<Analytics::BenchmarkAnalytics>(Service::Get<Analytics::IBenchmarkAnalytics>());
     EXPECT_FALSE(results->lastResult().has_value());
     EXPECT_EQ(Service::Get<Persistence::Save::ISaveGame>()->preferences().benchmarkResult(), std::nullopt);
 }

@@ -3,19 +3,17 @@
 // runner's moves (headless, as the instances' recorded state), and it
 // reaches the camera host.
 
-#include <gtest/gtest.h>
-
 #include "StartupHarness.h"
 #include "app/audio/AudioDefinition.h"
 #include "app/audio/CharacterAudio.h"
 #include "app/audio/IAudioInstance.h"
 #include "app/states/AppRunState.h"
 #include "app/states/CameraMachineBehaviour.h"
+#include "engine/animation/AnimatorController.h"
+#include "engine/animation/AnimatorOverrideController.h"
 #include "engine/base/VectorUtil.h"
 #include "engine/input/InputSystem.h"
 #include "engine/input/ScriptedInputSource.h"
-#include "engine/animation/AnimatorController.h"
-#include "engine/animation/AnimatorOverrideController.h"
 #include "engine/loop/Console.h"
 #include "engine/scene/Transform.h"
 #include "rendering/CharacterAnimation.h"
@@ -25,6 +23,8 @@
 #include "run/InRunStateNormal.h"
 #include "run/character/Character.h"
 #include "run/level/Level.h"
+
+#include <gtest/gtest.h>
 
 #include <algorithm>
 #include <memory>
@@ -51,7 +51,8 @@ struct PresentedRun {
         // The rebuilt run's objects start in the next frame.
         game.Step(1);
         ASSERT_TRUE(controller->TryStartNewRun(Run::RunIntro::Skip, false));
-        for (int frame = 0; frame < 900 && !inNormal(); ++frame) game.Step();
+        for (int frame = 0; frame < 900 && !inNormal(); ++frame)
+            game.Step();
         ASSERT_TRUE(inNormal());
         auto* level = dynamic_cast<Run::Level::Level*>(controller->currentRun()->level());
         ASSERT_NE(level, nullptr);
@@ -83,18 +84,37 @@ TEST(RunnerPresentationStartup, TheRunnersSoundsComeFromContentAndPlayOnItsMoves
     auto* audio = run.runner->sceneObject()->GetComponent<App::Audio::CharacterAudio>();
     ASSERT_NE(audio, nullptr);
     ASSERT_TRUE(audio->initialized());
-    const App::Audio::AudioDefinition* definitions[] = {
-        audio->_jumpDefinition,           audio->_doubleJumpDefinition,       audio->_rollDefinition,
-        audio->_sideStepDefinition,       audio->_hitObstacleDefinition,      audio->_stumbleDefinition,
-        audio->_deathDefinition,          audio->_reviveDefinition,           audio->_droneRideStartDefinition,
-        audio->_droneRideEndDefinition,   audio->_droneRideLoopDefinition,    audio->_shieldDemolishDefinition,
-        audio->_powerupEndingDefinition,  audio->_powerupStartedDefinition,   audio->_coinPickedUpDefinition,
-        audio->_tokenPickedUpDefinition,  audio->_hammerPickedUpDefinition,   audio->_coinBagPickedUpDefinition,
-        audio->_shieldStartedDefinition,  audio->_shieldLoopDefinition,       audio->_shieldEndedDefinition,
-        audio->_magnetStartedDefinition,  audio->_magnetLoopDefinition,       audio->_magnetEndedDefinition,
-        audio->_speedSuitLoopDefinition,  audio->_slowFallLoopDefinition,     audio->_powerGloveLoopDefinition,
-        audio->_powerGloveDemolishDefinition, audio->_hackBallPickupDefinition, audio->_speedBoostPickupDefinition,
-        audio->_getAwayDronePickupDefinition};
+    const App::Audio::AudioDefinition* definitions[] = {audio->_jumpDefinition,
+                                                        audio->_doubleJumpDefinition,
+                                                        audio->_rollDefinition,
+                                                        audio->_sideStepDefinition,
+                                                        audio->_hitObstacleDefinition,
+                                                        audio->_stumbleDefinition,
+                                                        audio->_deathDefinition,
+                                                        audio->_reviveDefinition,
+                                                        audio->_droneRideStartDefinition,
+                                                        audio->_droneRideEndDefinition,
+                                                        audio->_droneRideLoopDefinition,
+                                                        audio->_shieldDemolishDefinition,
+                                                        audio->_powerupEndingDefinition,
+                                                        audio->_powerupStartedDefinition,
+                                                        audio->_coinPickedUpDefinition,
+                                                        audio->_tokenPickedUpDefinition,
+                                                        audio->_hammerPickedUpDefinition,
+                                                        audio->_coinBagPickedUpDefinition,
+                                                        audio->_shieldStartedDefinition,
+                                                        audio->_shieldLoopDefinition,
+                                                        audio->_shieldEndedDefinition,
+                                                        audio->_magnetStartedDefinition,
+                                                        audio->_magnetLoopDefinition,
+                                                        audio->_magnetEndedDefinition,
+                                                        audio->_speedSuitLoopDefinition,
+                                                        audio->_slowFallLoopDefinition,
+                                                        audio->_powerGloveLoopDefinition,
+                                                        audio->_powerGloveDemolishDefinition,
+                                                        audio->_hackBallPickupDefinition,
+                                                        audio->_speedBoostPickupDefinition,
+                                                        audio->_getAwayDronePickupDefinition};
     std::vector<const App::Audio::AudioDefinition*> distinct;
     for (const App::Audio::AudioDefinition* d : definitions) {
         ASSERT_NE(audio->InstanceFor(d), nullptr);
@@ -127,15 +147,15 @@ TEST(RunnerPresentationStartup, TheRunnersMovesTakeTheirClipsFromItsContentsList
     ASSERT_NO_FATAL_FAILURE(run.Start());
     const Rendering::CharacterAnimation* animation = run.runner->characterAnimation();
     ASSERT_NE(animation, nullptr);
-    for (const auto* list : {&animation->_randomJumpOffsetClips, &animation->_randomJumpLiftClips,
-                             &animation->_randomFallingClips, &animation->_randomLandingClips,
-                             &animation->_randomRollingClips, &animation->_randomSidestepLeftClips,
-                             &animation->_randomSidestepRightClips})
+    for (const auto* list :
+         {&animation->_randomJumpOffsetClips, &animation->_randomJumpLiftClips, &animation->_randomFallingClips,
+          &animation->_randomLandingClips, &animation->_randomRollingClips, &animation->_randomSidestepLeftClips,
+          &animation->_randomSidestepRightClips})
         EXPECT_FALSE(list->empty());
     EXPECT_EQ(animation->_randomJumpLiftClips.front()->name, "lift");
     std::vector<std::string> complaints;
-    Engine::Subscription logs = Engine::Console::messageReceived().Subscribe(
-        [&](const std::string& m, const std::string&, Engine::LogType) {
+    Engine::Subscription logs =
+        Engine::Console::messageReceived().Subscribe([&](const std::string& m, const std::string&, Engine::LogType) {
             if (m.find("Source sequence has no elements") != std::string::npos) complaints.push_back(m);
         });
     run.Press(Engine::KeyCode::UpArrow, 90);
@@ -154,13 +174,32 @@ TEST(RunnerPresentationStartup, TheRunnerPlaysItsSingleClips) {
     Rendering::CharacterAnimation* animation = run.runner->characterAnimation();
     ASSERT_NE(animation, nullptr);
     using C = Rendering::CharacterAnimation;
-    const C::ClipRef C::*singles[] = {
-        &C::_defaultRun, &C::_doubleJumpRun, &C::_droneRideRun, &C::_offsetSlowFallOverride,
-        &C::_liftSlowFallOverride, &C::_fallSlowFallOverride, &C::_landSlowFallOverride, &C::_stumbleDefault,
-        &C::_stumbleLeft, &C::_stumbleRight, &C::_grazingLeft, &C::_grazingRight, &C::_stumbleLow, &C::_stumbleHigh,
-        &C::_deathDefault, &C::_deathStraight, &C::_deathLeft, &C::_deathRight, &C::_deathLow, &C::_deathHigh,
-        &C::_deathFall, &C::_deathMoving, &C::_catchPlayerBackLeft, &C::_catchPlayerBackRight,
-        &C::_catchPlayerShoulderGrab, &C::_catchPlayerCocoonWrap};
+    const C::ClipRef C::*singles[] = {&C::_defaultRun,
+                                      &C::_doubleJumpRun,
+                                      &C::_droneRideRun,
+                                      &C::_offsetSlowFallOverride,
+                                      &C::_liftSlowFallOverride,
+                                      &C::_fallSlowFallOverride,
+                                      &C::_landSlowFallOverride,
+                                      &C::_stumbleDefault,
+                                      &C::_stumbleLeft,
+                                      &C::_stumbleRight,
+                                      &C::_grazingLeft,
+                                      &C::_grazingRight,
+                                      &C::_stumbleLow,
+                                      &C::_stumbleHigh,
+                                      &C::_deathDefault,
+                                      &C::_deathStraight,
+                                      &C::_deathLeft,
+                                      &C::_deathRight,
+                                      &C::_deathLow,
+                                      &C::_deathHigh,
+                                      &C::_deathFall,
+                                      &C::_deathMoving,
+                                      &C::_catchPlayerBackLeft,
+                                      &C::_catchPlayerBackRight,
+                                      &C::_catchPlayerShoulderGrab,
+                                      &C::_catchPlayerCocoonWrap};
     std::vector<const Engine::AnimatorController::Clip*> distinct;
     for (const auto single : singles) {
         ASSERT_NE(animation->*single, nullptr);
@@ -174,8 +213,8 @@ TEST(RunnerPresentationStartup, TheRunnerPlaysItsSingleClips) {
 
     using Run::Character::CollisionType;
     const std::pair<CollisionType, const C::ClipRef C::*> stumbles[] = {
-        {CollisionType::Default, &C::_stumbleDefault},   {CollisionType::StraightLow, &C::_stumbleLow},
-        {CollisionType::StraightHigh, &C::_stumbleHigh}, {CollisionType::GrazingLeft, &C::_grazingLeft},
+        {CollisionType::Default, &C::_stumbleDefault},    {CollisionType::StraightLow, &C::_stumbleLow},
+        {CollisionType::StraightHigh, &C::_stumbleHigh},  {CollisionType::GrazingLeft, &C::_grazingLeft},
         {CollisionType::GrazingRight, &C::_grazingRight}, {CollisionType::HardLeft, &C::_stumbleLeft},
         {CollisionType::HardRight, &C::_stumbleRight}};
     for (const auto& [type, clip] : stumbles) {

@@ -9,11 +9,11 @@
 #include "app/states/AppRunState.h"
 #include "economy/CoinParameters.h"
 #include "economy/CurrencyData.h"
-#include "engine/base/VectorUtil.h"
 #include "engine/assets/AssetDatabase.h"
 #include "engine/assets/Resources.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/base/VectorUtil.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
@@ -33,11 +33,11 @@
 #include "run/IGameController.h"
 #include "run/IRun.h"
 #include "run/IRunData.h"
+#include "run/InRunStateNormal.h"
 #include "run/NormalRunMode.h"
 #include "run/character/ICharacter.h"
 #include "run/level/ILevel.h"
 #include "run/level/TutorialHintTrigger.h"
-#include "run/InRunStateNormal.h"
 #include "ui/run/IngameScreen.h"
 
 #include <gtest/gtest.h>
@@ -65,7 +65,8 @@ Run::IRun* StartNormalRun(StartupHarness& game) {
     if (game.StepUntilMenu(600) <= 0) return nullptr;
     auto controller = Service::Get<Run::IGameController>();
     if (!controller->TryStartNewRun(Run::RunIntro::Skip, false)) return nullptr;
-    for (int frame = 0; frame < 600 && !InNormalRun(game); ++frame) game.Step();
+    for (int frame = 0; frame < 600 && !InNormalRun(game); ++frame)
+        game.Step();
     return InNormalRun(game) ? controller->currentRun() : nullptr;
 }
 
@@ -189,7 +190,8 @@ T* ShippedObstacle(const char* chunkPath, Run::Character::ICharacter* runner, En
     if (!shipped) return nullptr;
     Engine::SceneObject* holder = Engine::SceneManager::active()->CreateObject("Chunk");
     holder->transform()->setPosition(at);
-    Engine::SceneObject* copy = Engine::SceneManager::active()->Instantiate(*shipped->sceneObject(), holder->transform());
+    Engine::SceneObject* copy =
+        Engine::SceneManager::active()->Instantiate(*shipped->sceneObject(), holder->transform());
     copy->transform()->setLocalPosition(Engine::Vector3(0.0f));
     T* obstacle = copy->GetComponent<T>();
     obstacle->DoInit(runner);

@@ -1,8 +1,8 @@
-#include <gtest/gtest.h>
-
 #include "app/root/ServiceHandle.h"
 #include "app/root/ServiceResolver.h"
 #include "core/injection/Resolver.h"
+
+#include <gtest/gtest.h>
 
 namespace ServiceFixture {
 

@@ -1,15 +1,11 @@
-#include <gtest/gtest.h>
-
 #include "StartupHarness.h"
-#include "engine/input/InputSystem.h"
-#include "engine/input/ScriptedInputSource.h"
-#include "run/input/InputHandler.h"
-
 #include "app/build/ILoadingStats.h"
 #include "app/root/Bootstrapper.h"
 #include "core/injection/Resolver.h"
 #include "engine/base/DateTime.h"
 #include "engine/base/TimeSpan.h"
+#include "engine/input/InputSystem.h"
+#include "engine/input/ScriptedInputSource.h"
 #include "engine/loop/Time.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "liveops/events/Schedule.h"
@@ -23,11 +19,14 @@
 #include "persistence/storage/FileSystemExtensions.h"
 #include "persistence/storage/IFile.h"
 #include "persistence/storage/SafeFileSystem.h"
+#include "run/input/InputHandler.h"
 #include "ui/core/LoadingScreen.h"
 
+#include <gtest/gtest.h>
+
 #include <algorithm>
-#include <filesystem>
 #include <chrono>
+#include <filesystem>
 #include <fstream>
 #include <functional>
 #include <future>
@@ -97,16 +96,52 @@ TEST(Startup, RecordsTheCheckpointsAndProgressInOrderAndReachesTheMenu) {
     game.Start();
     ASSERT_GT(game.StepUntilMenu(600), 0);
 
-    const std::vector<std::string> expected = {
-        "Start", "SetupCalenders", "ExceptionHandler", "Console", "Log", "FileLogger", "BindServices",
-        "InitializeAllTypesInAssembly_App", "ISaveGame", "AnalyticsSdk+TimeSync+OnlineSettings", "LoadBackground",
-        "CityData", "MainData", "Load", "UIRoot", "IAnalyticsInitializer", "ApplicationAnalytics",
-        "AppTerminationAnalytics", "LowMemoryTrigger", "FrameTimingReporter", "QualityService", "SetFidelity",
-        "GameData", "IAudioSystem", "AssignmentService", "CreatePools", "ApplyBend", "CameraMachineBehaviour",
-        "Preload", "IUnlockService", "Reminders", "SetupNativeViewElements", "IVaultService", "StateBasedAudio",
-        "ConvertCurrencies", "SetLocalization", "CascadingUnlocks", "CharacterAssignmentReselection",
-        "CustomCullingLayers", "INotificationAnalytics", "IQualityPerformanceService",
-        "ISinglePlayerLeaderboardService", "UICrashReporterContext", "ITalentService", "IEnergyService", "PrepareRun"};
+    const std::vector<std::string> expected = {"Start",
+                                               "SetupCalenders",
+                                               "ExceptionHandler",
+                                               "Console",
+                                               "Log",
+                                               "FileLogger",
+                                               "BindServices",
+                                               "InitializeAllTypesInAssembly_App",
+                                               "ISaveGame",
+                                               "AnalyticsSdk+TimeSync+OnlineSettings",
+                                               "LoadBackground",
+                                               "CityData",
+                                               "MainData",
+                                               "Load",
+                                               "UIRoot",
+                                               "IAnalyticsInitializer",
+                                               "ApplicationAnalytics",
+                                               "AppTerminationAnalytics",
+                                               "LowMemoryTrigger",
+                                               "FrameTimingReporter",
+                                               "QualityService",
+                                               "SetFidelity",
+                                               "GameData",
+                                               "IAudioSystem",
+                                               "AssignmentService",
+                                               "CreatePools",
+                                               "ApplyBend",
+                                               "CameraMachineBehaviour",
+                                               "Preload",
+                                               "IUnlockService",
+                                               "Reminders",
+                                               "SetupNativeViewElements",
+                                               "IVaultService",
+                                               "StateBasedAudio",
+                                               "ConvertCurrencies",
+                                               "SetLocalization",
+                                               "CascadingUnlocks",
+                                               "CharacterAssignmentReselection",
+                                               "CustomCullingLayers",
+                                               "INotificationAnalytics",
+                                               "IQualityPerformanceService",
+                                               "ISinglePlayerLeaderboardService",
+                                               "UICrashReporterContext",
+                                               "ITalentService",
+                                               "IEnergyService",
+                                               "PrepareRun"};
     EXPECT_EQ(game.Checkpoints(), expected);
 
     LoadingScreen* screen = Screen();
@@ -138,7 +173,8 @@ public:
     void TakeProgress() {
         if (auto* screen = Screen()) {
             const auto& values = screen->secondStageProgress();
-            for (; _taken < values.size(); ++_taken) timeline.push_back(std::to_string(values[_taken]));
+            for (; _taken < values.size(); ++_taken)
+                timeline.push_back(std::to_string(values[_taken]));
         }
     }
     std::vector<std::string> timeline;
@@ -152,21 +188,54 @@ TEST(Startup, EachLoadingProgressValueFollowsItsStep) {
     auto stats = std::make_shared<TimelineStats>();
     game.settings.adjustBindings = [stats](Core::Injection::Resolver& r) {
         r.Unbind<App::Build::ILoadingStats>();
-        r.registry().Register<TimelineStats>(
-            [](Engine::TypeBuilder<TimelineStats>& t) { t.Name("TimelineStats").Implements<App::Build::ILoadingStats>(); });
+        r.registry().Register<TimelineStats>([](Engine::TypeBuilder<TimelineStats>& t) {
+            t.Name("TimelineStats").Implements<App::Build::ILoadingStats>();
+        });
         r.Constant<App::Build::ILoadingStats>(stats).Resolves<App::Build::ILoadingStats>();
     };
     game.Start();
     ASSERT_GT(game.StepUntilMenu(600), 0);
     stats->TakeProgress();
-    const std::vector<std::string> expected = {
-        "Load", "UIRoot", "0.133700", "IAnalyticsInitializer", "ApplicationAnalytics", "AppTerminationAnalytics",
-        "LowMemoryTrigger", "FrameTimingReporter", "0.314159", "QualityService", "SetFidelity", "0.314159", "GameData",
-        "IAudioSystem", "0.420000", "AssignmentService", "CreatePools", "ApplyBend", "CameraMachineBehaviour", "Preload",
-        "IUnlockService", "Reminders", "0.666000", "SetupNativeViewElements", "0.800000", "IVaultService",
-        "StateBasedAudio", "ConvertCurrencies", "1.000000", "SetLocalization", "CascadingUnlocks",
-        "CharacterAssignmentReselection", "CustomCullingLayers", "INotificationAnalytics", "IQualityPerformanceService",
-        "ISinglePlayerLeaderboardService", "UICrashReporterContext", "ITalentService", "IEnergyService", "PrepareRun"};
+    const std::vector<std::string> expected = {"Load",
+                                               "UIRoot",
+                                               "0.133700",
+                                               "IAnalyticsInitializer",
+                                               "ApplicationAnalytics",
+                                               "AppTerminationAnalytics",
+                                               "LowMemoryTrigger",
+                                               "FrameTimingReporter",
+                                               "0.314159",
+                                               "QualityService",
+                                               "SetFidelity",
+                                               "0.314159",
+                                               "GameData",
+                                               "IAudioSystem",
+                                               "0.420000",
+                                               "AssignmentService",
+                                               "CreatePools",
+                                               "ApplyBend",
+                                               "CameraMachineBehaviour",
+                                               "Preload",
+                                               "IUnlockService",
+                                               "Reminders",
+                                               "0.666000",
+                                               "SetupNativeViewElements",
+                                               "0.800000",
+                                               "IVaultService",
+                                               "StateBasedAudio",
+                                               "ConvertCurrencies",
+                                               "1.000000",
+                                               "SetLocalization",
+                                               "CascadingUnlocks",
+                                               "CharacterAssignmentReselection",
+                                               "CustomCullingLayers",
+                                               "INotificationAnalytics",
+                                               "IQualityPerformanceService",
+                                               "ISinglePlayerLeaderboardService",
+                                               "UICrashReporterContext",
+                                               "ITalentService",
+                                               "IEnergyService",
+                                               "PrepareRun"};
     EXPECT_EQ(stats->timeline, expected);
 }
 
@@ -181,7 +250,8 @@ void SealUserData(const std::filesystem::path& file, const std::string& payload)
 
 std::vector<std::string> Files(const std::filesystem::path& folder) {
     std::vector<std::string> names;
-    for (const auto& e : std::filesystem::directory_iterator(folder)) names.push_back(e.path().filename().string());
+    for (const auto& e : std::filesystem::directory_iterator(folder))
+        names.push_back(e.path().filename().string());
     std::sort(names.begin(), names.end());
     return names;
 }
@@ -194,12 +264,15 @@ TEST(Startup, AFailedSaveLoadStopsOnTheErrorViewAndRequestsNoScene) {
         const char* newestNow;         // where the newest file's bytes are then
     } cases[] = {
         {"not an envelope, no backup",
-         [](const std::filesystem::path& folder) { std::ofstream(folder / "userData", std::ios::binary) << "not a save file"; },
+         [](const std::filesystem::path& folder) {
+             std::ofstream(folder / "userData", std::ios::binary) << "not a save file";
+         },
          {"userData"},
          "userData"},
         {"every generation damaged",
          [](const std::filesystem::path& folder) {
-             for (const char* name : {"userData", "userData.bak", "userData.bak.bak"}) SealUserData(folder / name, "{}");
+             for (const char* name : {"userData", "userData.bak", "userData.bak.bak"})
+                 SealUserData(folder / name, "{}");
          },
          {"userData", "userData.corrupt-1", "userData.corrupt-2"},
          "userData.corrupt-1"},
@@ -248,7 +321,9 @@ TEST(Startup, WithoutNetworkReachesTheMenuAfterTheBoundedTimeWaitAndTheDownloadW
         r.Unbind<Online::ISynchronizedDateTimeProvider>();
         r.Unbind<Online::IDateTimeProvider>();
         r.registry().Register<SilentClock>([](Engine::TypeBuilder<SilentClock>& t) {
-            t.Name("SilentClock").Implements<Online::ISynchronizedDateTimeProvider>().Implements<Online::IDateTimeProvider>();
+            t.Name("SilentClock")
+                .Implements<Online::ISynchronizedDateTimeProvider>()
+                .Implements<Online::IDateTimeProvider>();
         });
         r.Constant<SilentClock>(clock)
             .Resolves<Online::ISynchronizedDateTimeProvider>()
@@ -316,9 +391,13 @@ void UseTimeAndSettings(StartupHarness& game, std::shared_ptr<ScriptedClock> clo
         r.Unbind<Online::ISynchronizedDateTimeProvider>();
         r.Unbind<Online::IDateTimeProvider>();
         r.registry().Register<ScriptedClock>([](Engine::TypeBuilder<ScriptedClock>& t) {
-            t.Name("ScriptedClock").Implements<Online::ISynchronizedDateTimeProvider>().Implements<Online::IDateTimeProvider>();
+            t.Name("ScriptedClock")
+                .Implements<Online::ISynchronizedDateTimeProvider>()
+                .Implements<Online::IDateTimeProvider>();
         });
-        r.Constant<ScriptedClock>(clock).Resolves<Online::ISynchronizedDateTimeProvider>().And<Online::IDateTimeProvider>();
+        r.Constant<ScriptedClock>(clock)
+            .Resolves<Online::ISynchronizedDateTimeProvider>()
+            .And<Online::IDateTimeProvider>();
         r.Unbind<Online::IOnlineSettings<Online::SettingsData>>();
         r.Constant<Online::IOnlineSettings<Online::SettingsData>>(settings)
             .Resolves<Online::IOnlineSettings<Online::SettingsData>>();
@@ -358,7 +437,8 @@ TEST(Startup, ADownloadFinishedBeforeTheTimeWaitEndsSpendsNoFrameWaitingForIt) {
     EXPECT_EQ(settings->polls.front(), answeredFrame);
     // The step after the download wait ran in that same frame.
     const auto checkpoints = game.Checkpoints();
-    EXPECT_NE(std::find(checkpoints.begin(), checkpoints.end(), "AnalyticsSdk+TimeSync+OnlineSettings"), checkpoints.end());
+    EXPECT_NE(std::find(checkpoints.begin(), checkpoints.end(), "AnalyticsSdk+TimeSync+OnlineSettings"),
+              checkpoints.end());
     EXPECT_GT(game.StepUntilMenu(600), 0);
 }
 

@@ -3,8 +3,7 @@
 // and a tap on a text link goes through the bound URL opener, which
 // refuses what is no web address.
 
-#include <gtest/gtest.h>
-
+#include "SourceTree.h"
 #include "StartupHarness.h"
 #include "engine/render/Screen.h"
 #include "engine/scene/SceneObject.h"
@@ -19,7 +18,8 @@
 #include "ui/core/RichTextLinkOpener.h"
 #include "ui/core/TextSource.h"
 #include "ui/core/View.h"
-#include "SourceTree.h"
+
+#include <gtest/gtest.h>
 
 using namespace Vellgate;
 using App::Root::Service;

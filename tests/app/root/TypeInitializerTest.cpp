@@ -1,5 +1,6 @@
-#include "app/root/InitializedTypeList.h"
 #include "app/root/TypeInitializer.h"
+
+#include "app/root/InitializedTypeList.h"
 #include "core/injection/Resolver.h"
 
 #include <gtest/gtest.h>
@@ -11,8 +12,8 @@
 namespace Vellgate::App::Root {
 namespace {
 
-using Core::Injection::Resolver;
 using Core::Injection::ResolveException;
+using Core::Injection::Resolver;
 
 struct IClock {
     virtual ~IClock() = default;
@@ -98,7 +99,8 @@ TEST_F(TypeInitializerTest, OnlyOwnStaticFunctionsWithProviderParametersAreCalle
         {&registry.Register<MixedParameters>(), false}, {&registry.Register<InstanceMethod>(), false},
         {&registry.Register<Derived>(), false},
     };
-    for (const Case& c : cases) EXPECT_EQ(TypeInitializer::Initialize(resolver, *c.type), c.called) << c.type->name();
+    for (const Case& c : cases)
+        EXPECT_EQ(TypeInitializer::Initialize(resolver, *c.type), c.called) << c.type->name();
     EXPECT_EQ(WithProvider::calls, 1); // once, for the base only
     EXPECT_EQ(NoParameters::calls, 0);
     EXPECT_EQ(MixedParameters::calls, 0);

@@ -6,7 +6,6 @@
 // keys opens the shop at its keys over the blurred menu until Escape, and a
 // UI root template without its cameras keeps the game from starting.
 #include "StartupHarness.h"
-
 #include "analytics/PerformanceAnalytics.h"
 #include "app/device/PerformanceHelper.h"
 #include "app/states/AppLoadingStatePayload.h"
@@ -16,10 +15,12 @@
 #include "engine/input/InputSystem.h"
 #include "engine/input/ScriptedInputSource.h"
 #include "engine/loop/Console.h"
+#include "engine/render/Camera.h"
 #include "engine/render/RenderTexture.h"
 #include "engine/text/Label.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "rendering/cameras/CameraCallbacks.h"
 #include "shop/NotEnoughCurrencyPopup.h"
 #include "shop/ShopPopup.h"
 #include "ui/core/BackBarManager.h"
@@ -31,8 +32,6 @@
 #include "ui/menu/BottomBarBackButton.h"
 #include "ui/menu/MainScreen.h"
 #include "ui/menu/StatusBarManager.h"
-#include "rendering/cameras/CameraCallbacks.h"
-#include "engine/render/Camera.h"
 
 #include <gtest/gtest.h>
 
@@ -95,7 +94,8 @@ TEST(UIRootStartup, TheLoadingStateStartsTheRootAndPreloadsItsViews) {
     // The low-memory trigger made during loading dropped the read-out and
     // reports a warning, then nothing for 10 s.
     EXPECT_EQ(root->lowMemoryReferences(), nullptr);
-    auto helper = std::dynamic_pointer_cast<App::Device::PerformanceHelper>(Service::Get<App::Device::IPerformanceHelper>());
+    auto helper =
+        std::dynamic_pointer_cast<App::Device::PerformanceHelper>(Service::Get<App::Device::IPerformanceHelper>());
     auto analytics =
         std::dynamic_pointer_cast<Analytics::PerformanceAnalytics>(Service::Get<Analytics::IPerformanceAnalytics>());
     ASSERT_TRUE(helper && analytics);
@@ -135,19 +135,42 @@ TEST(UIRootStartup, APriceThePlayerCannotPayOpensTheShopOrExplainsItsMostImporta
         {"coins", {}, {{coins, 500}}, true, false, false, true, "", ""},
         {"skin tokens", {{skins, 1}}, {{skins, 3}}, false, false, false, false, "1", "/3"},
         {"keys before coins", {}, {{coins, 500}, {keys, 20}}, true, true, true, false, "", ""},
-        {"blueprints before everything", {}, {{coins, 500}, {keys, 20}, {tokens, 10}, {blueprints, 2}}, false, false,
-         false, false, "0", "/2"},
-        {"research tokens before tokens", {{tokens, 20}, {research, 4}}, {{tokens, 50}, {research, 10}}, false, false,
-         false, false, "4", "/10"},
-        {"an affordable kind is passed over", {{blueprints, 5}}, {{blueprints, 2}, {coins, 500}}, true, false, false,
-         true, "", ""},
+        {"blueprints before everything",
+         {},
+         {{coins, 500}, {keys, 20}, {tokens, 10}, {blueprints, 2}},
+         false,
+         false,
+         false,
+         false,
+         "0",
+         "/2"},
+        {"research tokens before tokens",
+         {{tokens, 20}, {research, 4}},
+         {{tokens, 50}, {research, 10}},
+         false,
+         false,
+         false,
+         false,
+         "4",
+         "/10"},
+        {"an affordable kind is passed over",
+         {{blueprints, 5}},
+         {{blueprints, 2}, {coins, 500}},
+         true,
+         false,
+         false,
+         true,
+         "",
+         ""},
         {"an item without a currency", {}, {{nullptr, 3}}, false, false, false, false, "0", "/3"},
     };
     const int textures = Engine::RenderTexture::liveCount();
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
-        for (auto* kind : {keys, coins, skins, blueprints, research, tokens}) wallet->SetCurrencyAmount({kind, 0});
-        for (const CurrencyItem& item : row.held) wallet->SetCurrencyAmount(item);
+        for (auto* kind : {keys, coins, skins, blueprints, research, tokens})
+            wallet->SetCurrencyAmount({kind, 0});
+        for (const CurrencyItem& item : row.held)
+            wallet->SetCurrencyAmount(item);
         Ui().HandleNotEnoughCurrency(row.cost, nullptr);
         game.Step(2);
         if (row.toShop) {
@@ -181,7 +204,8 @@ TEST(UIRootStartup, AKeyPricedPurchaseWithoutKeysOpensTheShopAtItsKeysOverTheBlu
     const int textures = Engine::RenderTexture::liveCount();
 
     auto wallet = Service::Get<Economy::Wallet>();
-    const Economy::Purchaseable& slot = Service::Get<App::States::AppLoadingStatePayload>()->purchaseData->vaultHackingSlot();
+    const Economy::Purchaseable& slot =
+        Service::Get<App::States::AppLoadingStatePayload>()->purchaseData->vaultHackingSlot();
     ASSERT_EQ(slot.price().size(), 1u);
     wallet->SetCurrencyAmount({slot.price().front().type(), 0});
     if (!wallet->TrySpend("Test", slot.id(), slot.price())) ui.HandleNotEnoughCurrency(slot.price(), nullptr);
@@ -230,7 +254,8 @@ TEST(UIRootStartup, AUIRootTemplateWithoutItsLayerCameraKeepsTheGameFromStarting
     game.Start();
     EXPECT_LT(game.StepUntilMenu(300), 0) << "no menu on a half-built UI";
     bool named = false;
-    for (const std::string& error : errors) named = named || error.find("UIRoot.json: UIRoot: _uiCamera2: is not set") != std::string::npos;
+    for (const std::string& error : errors)
+        named = named || error.find("UIRoot.json: UIRoot: _uiCamera2: is not set") != std::string::npos;
     EXPECT_TRUE(named) << (errors.empty() ? std::string("no error") : errors.front());
 }
 

@@ -4,10 +4,10 @@
 // popup made from a template through the bound cache opens with the
 // content's popup transition and is gone from the stack when closed.
 
-#include <gtest/gtest.h>
-
 #include "StartupHarness.h"
+#include "engine/render/RenderTexture.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectTransform.h"
 #include "ui/core/ColorData.h"
@@ -17,12 +17,12 @@
 #include "ui/core/PopupResources.h"
 #include "ui/core/TemplateInstanceCache.h"
 #include "ui/core/TransitionResources.h"
-#include "engine/render/RenderTexture.h"
-#include "engine/ui/Canvas.h"
 #include "ui/core/UIRoot.h"
+#include "ui/core/UISystem.h"
 #include "ui/menu/MainScreen.h"
 #include "ui/menu/StatusBarManager.h"
-#include "ui/core/UISystem.h"
+
+#include <gtest/gtest.h>
 
 using namespace Vellgate;
 using App::Root::Service;

@@ -11,7 +11,6 @@
 // reads.
 
 #include "StartupHarness.h"
-
 #include "app/states/AppRunState.h"
 #include "crew/CharacterData.h"
 #include "crew/ICharacterDataService.h"
@@ -26,8 +25,8 @@
 #include "onboarding/CelebrationPopup.h"
 #include "persistence/save/ChangeableStatsData.h"
 #include "run/IGameController.h"
-#include "run/InRunStateNormal.h"
 #include "run/IRun.h"
+#include "run/InRunStateNormal.h"
 #include "run/level/Level.h"
 #include "run/level/TutorialLevel.h"
 #include "ui/core/IUISystem.h"
@@ -66,7 +65,8 @@ public:
         }
     }
     bool StepUntil(const std::function<bool()>& done, int limit) {
-        for (int i = 0; i < limit && !done(); ++i) Step();
+        for (int i = 0; i < limit && !done(); ++i)
+            Step();
         return done();
     }
     void Press(Engine::KeyCode key) {
@@ -140,8 +140,12 @@ public:
 
         auto gameOver = App::Root::Service::Get<UI::Run::GameOverScreen>();
         auto celebration = App::Root::Service::Get<Onboarding::CelebrationPopup>();
-        auto over = [this, &gameOver] { return Ui().currentScreen() == gameOver.get() && !Ui().IsPopupActive() && Settled(gameOver.get()); };
-        auto celebrating = [this, &celebration] { return Ui().currentPopup() == celebration.get() && Settled(celebration.get()); };
+        auto over = [this, &gameOver] {
+            return Ui().currentScreen() == gameOver.get() && !Ui().IsPopupActive() && Settled(gameOver.get());
+        };
+        auto celebrating = [this, &celebration] {
+            return Ui().currentPopup() == celebration.get() && Settled(celebration.get());
+        };
         if (!StepUntil([&] { return over() || celebrating(); }, 900)) return;
         while (celebrating()) {
             Stop("celebration", atStop);

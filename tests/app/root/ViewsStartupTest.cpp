@@ -5,25 +5,23 @@
 // ended, a start refused for want of energy says why, the tutorial run
 // costs no energy, start-up logs no error and a device's safe area reaches
 // the UI root.
+#include "ContentJson.h"
 #include "DrawnLabels.h"
 #include "StartupHarness.h"
 #include "ViewsFlow.h"
-
 #include "app/device/SafeAreaHelper.h"
 #include "economy/IEnergyService.h"
 #include "engine/loop/Console.h"
 #include "engine/render/Screen.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
 #include "localization/StringID.h"
+#include "shop/AgeGateScreen.h"
 #include "ui/core/IUISystem.h"
 #include "ui/core/UIRoot.h"
 #include "ui/core/UISystem.h"
 #include "ui/menu/BuyEnergyOrChallengeAttemptPopup.h"
 #include "ui/menu/MainScreen.h"
-#include "shop/AgeGateScreen.h"
-#include "engine/ui/Button.h"
-
-#include "ContentJson.h"
 
 #include <gtest/gtest.h>
 
@@ -94,7 +92,8 @@ TEST(ViewsStartup, EveryDrawnTextIsItsKeysTextInTheMenuTheRunTheReviveAndTheGame
     // The rows name what the English table says.
     auto texts = [&english](const std::string& stop) {
         std::vector<std::string> out;
-        for (const auto& label : english.at(stop)) out.push_back(label.text);
+        for (const auto& label : english.at(stop))
+            out.push_back(label.text);
         return out;
     };
     EXPECT_EQ(texts("menu"), (std::vector<std::string>{"Tap to run"}));
@@ -148,12 +147,14 @@ TEST(ViewsStartup, TheAgeScreensKeysChooseAnAgeInsideTheList) {
     flow.Start();
     ASSERT_GT(flow.harness.StepUntilMenu(600), 0);
     auto age = Service::Get<Shop::AgeGateScreen>();
-    ASSERT_TRUE(flow.StepUntil([&] { return flow.Ui().currentScreen() == age.get() && ViewsFlow::Settled(age.get()); }, 120));
+    ASSERT_TRUE(
+        flow.StepUntil([&] { return flow.Ui().currentScreen() == age.get() && ViewsFlow::Settled(age.get()); }, 120));
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         // Shown again, the screen forgets the last choice.
         age->internalCallbacks().showInstant();
-        for (KeyCode key : c.keys) flow.Press(key);
+        for (KeyCode key : c.keys)
+            flow.Press(key);
         EXPECT_EQ(age->selectedAge(), c.age);
         EXPECT_EQ(age->_okButton->interactable(), c.age.has_value());
     }

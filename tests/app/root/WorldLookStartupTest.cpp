@@ -4,8 +4,6 @@
 // per-layer cull distances reach the frame's shader globals and the
 // cameras' passes; in the menu the menu camera draws with that look.
 
-#include <gtest/gtest.h>
-
 #include "StartupHarness.h"
 #include "app/device/QualityService.h"
 #include "app/states/CameraMachineBehaviour.h"
@@ -17,6 +15,8 @@
 #include "engine/render/Texture.h"
 #include "rendering/ColorCorrectionComponent.h"
 #include "rendering/CustomizeFrustumCulling.h"
+
+#include <gtest/gtest.h>
 
 namespace Vellgate::Tests {
 namespace {

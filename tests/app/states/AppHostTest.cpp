@@ -13,11 +13,10 @@ class AppHostTest : public RunStateFixture {};
 TEST_F(AppHostTest, LoadingThenMenuAndTheTableRefusesTheRest) {
     EXPECT_TRUE(InApp<AppMenuState>());
     EXPECT_EQ(machine().previousState(), machine().GetState<AppLoadingState>());
-    EXPECT_EQ(machine().DescribeTransitions(),
-              "AppLoadingState\n--> AppMenuState\n\n"
-              "AppMenuState\n--> AppRunState\n\n"
-              "AppRunState\n--> AppGameOverState\n--> AppMenuState\n\n"
-              "AppGameOverState\n--> AppMenuState\n\n");
+    EXPECT_EQ(machine().DescribeTransitions(), "AppLoadingState\n--> AppMenuState\n\n"
+                                               "AppMenuState\n--> AppRunState\n\n"
+                                               "AppRunState\n--> AppGameOverState\n--> AppMenuState\n\n"
+                                               "AppGameOverState\n--> AppMenuState\n\n");
     log.lines.clear();
     machine().ChangeState<AppGameOverState>(); // only from the run state
     ASSERT_EQ(log.lines.size(), 1u);

@@ -13,9 +13,9 @@
 #include "economy/CoinParameters.h"
 #include "economy/CurrencyData.h"
 #include "economy/Wallet.h"
+#include "engine/base/Random.h"
 #include "engine/input/InputSystem.h"
 #include "engine/input/ScriptedInputSource.h"
-#include "engine/base/Random.h"
 #include "liveops/progression/PlayersJourneyService.h"
 #include "persistence/save/ChangeableStatsData.h"
 #include "persistence/save/DeviceData.h"
@@ -98,8 +98,8 @@ protected:
                 if (kind == coins) records.back().coins += amount;
             records.back().walletBefore = wallet->GetCurrencyAmount(*coins);
         }));
-        subscriptions.push_back(game.machine()->onStateChanged().Subscribe(
-            [this](App::States::AppState*, App::States::AppState* to) {
+        subscriptions.push_back(
+            game.machine()->onStateChanged().Subscribe([this](App::States::AppState*, App::States::AppState* to) {
                 const std::string name = Core::States::StateTypeName::OfObject(to);
                 Record(name);
                 if (name == "AppGameOverState" && !records.empty())
@@ -120,13 +120,15 @@ protected:
         pilot->steeringInput = &keys;
         pilot->reviveScript = std::move(script);
         subscriptions.push_back(pilot->acted().Subscribe([this](const std::string& action) { Record(action); }));
-        subscriptions.push_back(pilot->runEnded().Subscribe([this](const std::string& line) { lines.push_back(line); }));
+        subscriptions.push_back(
+            pilot->runEnded().Subscribe([this](const std::string& line) { lines.push_back(line); }));
     }
     void Record(const std::string& what) {
         if (!records.empty()) records.back().events.push_back(what);
     }
     void PlayUntilQuit(int limit) {
-        for (int frame = 0; frame < limit && !pilot->quitRequested(); ++frame) game.Step();
+        for (int frame = 0; frame < limit && !pilot->quitRequested(); ++frame)
+            game.Step();
         ASSERT_TRUE(pilot->quitRequested()) << "the autopilot did not finish its runs";
     }
 
@@ -159,13 +161,13 @@ TEST_F(AutopilotRevivalTest, ThreeRunsWithScriptedRevivesEachPayOnceAtTheirGameO
     // its entry, so the menu's change is announced first.)
     // The first run is the new player's tutorial: its runner meets the
     // first obstacle and is wound back before it steers on.
-    const std::vector<std::string> first = {"runStarted",       "tutorial rewind", "kill runner",     "runEnded",
-                                            "AppMenuState",     "AppGameOverState", "dismiss celebration",
-                                            "AppRunState",      "start run"};
+    const std::vector<std::string> first = {"runStarted",   "tutorial rewind",  "kill runner",         "runEnded",
+                                            "AppMenuState", "AppGameOverState", "dismiss celebration", "AppRunState",
+                                            "start run"};
     // Where a revived runner comes back depends on the track it fell on.
-    const std::vector<std::string> later = {"runStarted", "kill runner",  "revive",       "revived",
-                                            "kill runner", "no revive",   "runEnded",     "AppMenuState",
-                                            "AppGameOverState"};
+    const std::vector<std::string> later = {"runStarted", "kill runner",  "revive",
+                                            "revived",    "kill runner",  "no revive",
+                                            "runEnded",   "AppMenuState", "AppGameOverState"};
     EXPECT_EQ(records[0].events, first);
     for (std::size_t i = 1; i < records.size(); ++i) {
         SCOPED_TRACE(i);
@@ -228,10 +230,11 @@ TEST_F(AutopilotRevivalTest, ACrashBetweenTheTwoSaveWritesAfterAPayoutPaysNothin
     if (HasFatalFailure()) return;
     // Into the run, past its start and its resume record.
     auto started = [this] {
-        return !records.empty() && std::find(records[0].events.begin(), records[0].events.end(), "runStarted") !=
-                                       records[0].events.end();
+        return !records.empty() &&
+               std::find(records[0].events.begin(), records[0].events.end(), "runStarted") != records[0].events.end();
     };
-    for (int frame = 0; frame < 60 * 10 && !started(); ++frame) game.Step();
+    for (int frame = 0; frame < 60 * 10 && !started(); ++frame)
+        game.Step();
     ASSERT_TRUE(started());
     auto save = Service::Get<Persistence::Save::ISaveGame>();
     const std::string runId = save->device().resumeRunData.runId;
@@ -263,8 +266,9 @@ TEST_F(AutopilotRevivalTest, ACrashBetweenTheTwoSaveWritesAfterAPayoutPaysNothin
     ASSERT_GT(game.StepUntilMenu(600), 0) << "the paid run's record is no run to resume";
     game.Step(30);
     EXPECT_TRUE(game.inMenu());
-    EXPECT_EQ(Service::Get<Economy::Wallet>()->GetCurrencyAmount(*Service::Get<Economy::CurrencyData>()->coinParameters()),
-              paid);
+    EXPECT_EQ(
+        Service::Get<Economy::Wallet>()->GetCurrencyAmount(*Service::Get<Economy::CurrencyData>()->coinParameters()),
+        paid);
     auto restarted = Service::Get<Persistence::Save::ISaveGame>();
     EXPECT_EQ(restarted->stats().lastPaidRunId(), runId);
     EXPECT_FALSE(restarted->device().resumeRunData.DoesSaveExists()) << "the stale record is dropped";

@@ -45,7 +45,11 @@ TEST_F(AutopilotSteeringTest, WhatIsAheadChoosesTheMove) {
     };
     const std::vector<Case> cases = {
         {"nothing ahead", [] {}, Action::None},
-        {"a wall ahead, the left lane free", [&] { Box("Obstacle", {2, 1.5f, 6}, wall); }, Action::Left},
+        {"a wall ahead, the left lane free",
+         [&] {
+             Box("Obstacle", {2, 1.5f, 6}, wall);
+         },
+         Action::Left},
         {"walls ahead and left",
          [&] {
              Box("Obstacle", {2, 1.5f, 6}, wall);
@@ -70,8 +74,16 @@ TEST_F(AutopilotSteeringTest, WhatIsAheadChoosesTheMove) {
              Box("ObstacleUnder", {2, 0.6f, 6}, {1.6f, 1.2f, 1}, true);
          },
          Action::Roll},
-        {"a wall beyond the look ahead", [&] { Box("Obstacle", {2, 1.5f, 14}, wall); }, Action::None},
-        {"a wall in the next lane only", [&] { Box("Obstacle", {4, 1.5f, 6}, wall); }, Action::None},
+        {"a wall beyond the look ahead",
+         [&] {
+             Box("Obstacle", {2, 1.5f, 14}, wall);
+         },
+         Action::None},
+        {"a wall in the next lane only",
+         [&] {
+             Box("Obstacle", {4, 1.5f, 6}, wall);
+         },
+         Action::None},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -102,11 +114,9 @@ TEST_F(AutopilotSteeringTest, ItWaitsInTheAirAndDuringALaneChange) {
     Box("Obstacle", {2, 1.5f, 6}, {1.6f, 3, 1});
     AutopilotSteering steering;
     steering.obstacleLayers = 1u << 0;
-    runner->SetLaneChangeDirection(Vellgate::Level::Paths::RelativeDirection::Left, Vector3{2, 0, 0},
-                                   Vector3{0, 0, 0});
+    runner->SetLaneChangeDirection(Vellgate::Level::Paths::RelativeDirection::Left, Vector3{2, 0, 0}, Vector3{0, 0, 0});
     EXPECT_EQ(steering.Decide(*runner), Action::None);
-    runner->SetLaneChangeDirection(Vellgate::Level::Paths::RelativeDirection::None, Vector3{2, 0, 0},
-                                   Vector3{2, 0, 0});
+    runner->SetLaneChangeDirection(Vellgate::Level::Paths::RelativeDirection::None, Vector3{2, 0, 0}, Vector3{2, 0, 0});
     EXPECT_EQ(steering.Decide(*runner), Action::Left);
 }
 
@@ -115,8 +125,8 @@ TEST_F(AutopilotSteeringTest, ActionsArePressedAsArrowKeys) {
     Engine::InputSystem system(runtime->loop(), &source);
     const int b = Engine::Time::frameCount() + 1;
     const Action actions[] = {Action::Left, Action::Right, Action::Jump, Action::Roll, Action::None};
-    const Engine::KeyCode keys[] = {Engine::KeyCode::LeftArrow, Engine::KeyCode::RightArrow,
-                                    Engine::KeyCode::UpArrow, Engine::KeyCode::DownArrow};
+    const Engine::KeyCode keys[] = {Engine::KeyCode::LeftArrow, Engine::KeyCode::RightArrow, Engine::KeyCode::UpArrow,
+                                    Engine::KeyCode::DownArrow};
     for (int i = 0; i < 5; ++i)
         AutopilotSteering::Press(actions[i], source, b + 2 * i);
     for (int i = 0; i < 10; ++i) {

@@ -1,8 +1,9 @@
 // The autopilot through the real composition root: generated runs played
 // back to back with their report lines, and the same seed and frame times
 // giving the same run, a challenge's run too.
-#include "../root/StartupHarness.h"
 #include "app/states/Autopilot.h"
+
+#include "../root/StartupHarness.h"
 #include "engine/base/Random.h"
 #include "engine/input/InputSystem.h"
 #include "engine/input/ScriptedInputSource.h"
@@ -40,7 +41,8 @@ Played Play(int seed, int frames, double runSeconds, double playSeconds, const s
     pilot->playSeconds = playSeconds;
     pilot->challengeEventId = challenge;
     Played played;
-    Engine::Subscription sub = pilot->runEnded().Subscribe([&](const std::string& line) { played.lines.push_back(line); });
+    Engine::Subscription sub =
+        pilot->runEnded().Subscribe([&](const std::string& line) { played.lines.push_back(line); });
     harness.Step(frames);
     played.digest = pilot->digest();
     played.quit = pilot->quitRequested();
@@ -110,21 +112,28 @@ TEST(AutopilotTest, TheGamesOwnSessionEndsItsRunsByCollisionsAndIsPinned) {
     pilot->playSeconds = 60.0;
     std::vector<std::string> lines, actions;
     Engine::Subscription ended = pilot->runEnded().Subscribe([&](const std::string& line) { lines.push_back(line); });
-    Engine::Subscription acted = pilot->acted().Subscribe([&](const std::string& action) { actions.push_back(action); });
-    for (int frame = 0; frame < 60 * 60 * 20 && !pilot->quitRequested(); ++frame) harness.Step();
+    Engine::Subscription acted =
+        pilot->acted().Subscribe([&](const std::string& action) { actions.push_back(action); });
+    for (int frame = 0; frame < 60 * 60 * 20 && !pilot->quitRequested(); ++frame)
+        harness.Step();
     ASSERT_TRUE(pilot->quitRequested());
 
     std::string printed;
-    for (const std::string& line : lines) printed += "        \"" + line + "\",\n";
+    for (const std::string& line : lines)
+        printed += "        \"" + line + "\",\n";
     ASSERT_GE(lines.size(), 2u) << printed;
     EXPECT_NE(lines.front().find(" end=tutorial"), std::string::npos) << lines.front();
     for (std::size_t i = 1; i < lines.size(); ++i)
-        EXPECT_NE(lines[i].find(" end=died:"), std::string::npos) << "a run ended by its runner's collision: " << lines[i];
+        EXPECT_NE(lines[i].find(" end=died:"), std::string::npos)
+            << "a run ended by its runner's collision: " << lines[i];
     EXPECT_NE(std::find(actions.begin(), actions.end(), "runner died"), actions.end());
     EXPECT_EQ(lines, (std::vector<std::string>{
-        "run: seed=3 distance=59 score=21 coins=15 chunks=6 peakLiveChunks=5 frames=1742 milestones=0 hardest=Easy end=tutorial",
-        "run: seed=3 distance=1608 score=564 coins=1239 chunks=111 peakLiveChunks=11 frames=17446 milestones=2 hardest=Hard end=died:StraightLowHigh",
-    })) << printed;
+                         "run: seed=3 distance=59 score=21 coins=15 chunks=6 peakLiveChunks=5 frames=1742 milestones=0 "
+                         "hardest=Easy end=tutorial",
+                         "run: seed=3 distance=1608 score=564 coins=1239 chunks=111 peakLiveChunks=11 frames=17446 "
+                         "milestones=2 hardest=Hard end=died:StraightLowHigh",
+                     }))
+        << printed;
     EXPECT_EQ(pilot->digest(), "3c9efd9f321e8cba");
 }
 

@@ -11,6 +11,7 @@
 // one unit of run distance a jump.
 #include "../../run/character/RunnerFixture.h"
 #include "../../run/level/NoRun.h"
+#include "SourceTree.h"
 #include "app/root/GameTypes.h"
 #include "app/states/AutopilotSteering.h"
 #include "core/app/RoutineUtil.h"
@@ -27,7 +28,6 @@
 #include "run/level/Level.h"
 #include "run/level/LevelData.h"
 #include "run/level/RunLevelGenerationContext.h"
-#include "SourceTree.h"
 
 #include <gtest/gtest.h>
 
@@ -68,7 +68,8 @@ protected:
                                                              [this] { return &gameTime; },
                                                              [this] { return &powerups; },
                                                              {},
-                                                             {}, {}});
+                                                             {},
+                                                             {}});
         GenericGenerationStack::Services services;
         services.gameSpeedProvider = &speed;
         services.gameData = gameData.get();

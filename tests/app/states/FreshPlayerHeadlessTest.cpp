@@ -10,7 +10,6 @@
 // content template, for a quarter of a second.
 #include "../root/StartupHarness.h"
 #include "AnalyticsJournal.h"
-#include "engine/platform/PlatformJournal.h"
 #include "app/states/Autopilot.h"
 #include "economy/CoinParameters.h"
 #include "economy/CurrencyData.h"
@@ -20,6 +19,7 @@
 #include "engine/input/InputSystem.h"
 #include "engine/input/ScriptedInputSource.h"
 #include "engine/loop/Console.h"
+#include "engine/platform/PlatformJournal.h"
 #include "level/generation/TutorialData.h"
 #include "level/generation/TutorialProvider.h"
 #include "run/IGameController.h"
@@ -105,8 +105,9 @@ TEST(FreshPlayerHeadlessTest, TheTutorialRewindsOnceAndCompletesThenANormalRunAn
         if (runner && !rewindSeen.active())
             rewindSeen = runner->onRewindStarted().Subscribe([&] {
                 if (flash.rewindFrame >= 0) return;
-                flash.effect = &Service::Get<UI::Core::IUISystem>()->ingameFeedbacks().Get<UI::Core::FullscreenColorEffect>(
-                    "fullscreenColorEffect");
+                flash.effect =
+                    &Service::Get<UI::Core::IUISystem>()->ingameFeedbacks().Get<UI::Core::FullscreenColorEffect>(
+                        "fullscreenColorEffect");
                 flash.rewindFrame = frame;
                 flash.shownAtRewind = flash.effect->sceneObject()->activeInHierarchy();
             });
@@ -121,7 +122,8 @@ TEST(FreshPlayerHeadlessTest, TheTutorialRewindsOnceAndCompletesThenANormalRunAn
         runs.back().tutorialNeededAtEnd = tutorials->primaryTutorialData()->tutorialNeeded();
         auto* mode = dynamic_cast<Run::NormalRunMode*>(run.gameMode());
         if (auto* screen = mode ? dynamic_cast<UI::Run::IngameScreen*>(mode->ingameScreen()) : nullptr)
-            for (const auto& shown : screen->shownTexts()) runs.back().texts.push_back(shown.text);
+            for (const auto& shown : screen->shownTexts())
+                runs.back().texts.push_back(shown.text);
     }));
 
     Engine::ScriptedInputSource keys(160.0f);
@@ -139,7 +141,8 @@ TEST(FreshPlayerHeadlessTest, TheTutorialRewindsOnceAndCompletesThenANormalRunAn
     }));
     for (frame = 0; frame < 60 * 240 && !pilot->quitRequested(); ++frame) {
         game.Step();
-        if (flash.effect && flash.hiddenFrame < 0 && !flash.effect->sceneObject()->activeSelf()) flash.hiddenFrame = frame;
+        if (flash.effect && flash.hiddenFrame < 0 && !flash.effect->sceneObject()->activeSelf())
+            flash.hiddenFrame = frame;
     }
     ASSERT_TRUE(pilot->quitRequested()) << "the autopilot did not finish its runs";
     const int walletAtQuit = wallet->GetCurrencyAmount(*coins);
@@ -153,7 +156,8 @@ TEST(FreshPlayerHeadlessTest, TheTutorialRewindsOnceAndCompletesThenANormalRunAn
     for (const TestSupport::LoggedEvent& event : TestSupport::EventSdkEventsOf(*journal))
         if (event.eventId == "RunStarted")
             startsReported.push_back(event.parameters.empty() ? "" : event.parameters.front().second);
-    EXPECT_EQ(startsReported, (std::vector<std::string>{"True", "False"})) << "the run start reports the tutorial level";
+    EXPECT_EQ(startsReported, (std::vector<std::string>{"True", "False"}))
+        << "the run start reports the tutorial level";
     for (const char* hint : {"Swipe left or right to change lanes", "Find the free lane"})
         EXPECT_NE(std::find(runs[0].texts.begin(), runs[0].texts.end(), hint), runs[0].texts.end())
             << "the tutorial chunks' hint: " << hint;

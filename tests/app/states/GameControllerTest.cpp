@@ -1,8 +1,8 @@
-#include "RunStateFixture.h"
+#include "app/states/GameController.h"
 
 #include "AnalyticsJournal.h"
+#include "RunStateFixture.h"
 #include "economy/IEnergyService.h"
-#include "app/states/GameController.h"
 #include "run/InRunStateDeath.h"
 #include "run/InRunStateGetawayDrone.h"
 #include "run/InRunStateIntro.h"
@@ -45,7 +45,9 @@ public:
     int amountOfEnergyGainedForPurchase() const override { return 0; }
     Engine::DateTime GetFullEnergyEndTime() override { return Engine::DateTime::MinValue; }
     void AddEnergyCapacityBoost(const std::string&, int, std::optional<Engine::DateTime>) override {}
-    bool TryGetEnergyCapacityBoost(const std::string&, int&, std::optional<Engine::DateTime>&) const override { return false; }
+    bool TryGetEnergyCapacityBoost(const std::string&, int&, std::optional<Engine::DateTime>&) const override {
+        return false;
+    }
     bool RemoveEnergyCapacityBoost(const std::string&) override { return false; }
     Engine::EventView<> capacityChanged() override { return _capacityChanged.view(); }
     int amount = 0;

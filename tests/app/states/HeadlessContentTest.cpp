@@ -8,12 +8,13 @@
 // or reacts, and, with the roofs unlocked and the jump pad the only way up,
 // a jump pad lifts one onto them.
 #include "../root/StartupHarness.h"
+#include "ContentJson.h"
 #include "app/states/AppRunState.h"
 #include "app/states/Autopilot.h"
+#include "economy/records/IUnlockService.h"
 #include "engine/base/Random.h"
 #include "engine/input/InputSystem.h"
 #include "engine/input/ScriptedInputSource.h"
-#include "economy/records/IUnlockService.h"
 #include "engine/loop/Console.h"
 #include "engine/scene/SceneObject.h"
 #include "interactables/CameraPoleObstacle.h"
@@ -28,7 +29,6 @@
 #include "level/generation/LevelZone.h"
 #include "run/IRun.h"
 #include "run/level/Level.h"
-#include "ContentJson.h"
 
 #include <gtest/gtest.h>
 
@@ -169,9 +169,13 @@ TEST(HeadlessContentTest, WithTheRoofsUnlockedAJumpPadLiftsTheRunnerOntoThem) {
     std::filesystem::copy(TestSupport::ContentRoot(), content, std::filesystem::copy_options::recursive);
     const std::filesystem::path dataFile = content / "Level/Generation/NormalRunLevelGenerationData.json";
     Engine::Json::Value data = TestSupport::ReadContentJson(dataFile);
-    Engine::Json::ValueDictionary& list = data.asDictionary().Find("fields")->asDictionary()
-                                              .Find("_levelChunkTemplatesData")->asDictionary()
-                                              .Find("_levelChunkList")->asDictionary();
+    Engine::Json::ValueDictionary& list = data.asDictionary()
+                                              .Find("fields")
+                                              ->asDictionary()
+                                              .Find("_levelChunkTemplatesData")
+                                              ->asDictionary()
+                                              .Find("_levelChunkList")
+                                              ->asDictionary();
     const auto& chunks = list.Find("_levelChunks")->asList();
     auto& selected = list.Find("_chunksSelectedForUse")->asList();
     int ramps = 0;

@@ -53,9 +53,10 @@ TEST_F(MenuStateTest, AfterLoadingTheMainScreenShowsAndTheFirstRunIsPrepared) {
 
 TEST_F(MenuStateTest, AFinishedRunPassesGameOverThenSavesAndRebuildsTheNextRun) {
     std::vector<std::string> entered;
-    auto subscription = game.machine()->onStateChanged().Subscribe([&](App::States::AppState*, App::States::AppState* to) {
-        entered.push_back(Core::States::StateTypeName::OfObject(to));
-    });
+    auto subscription =
+        game.machine()->onStateChanged().Subscribe([&](App::States::AppState*, App::States::AppState* to) {
+            entered.push_back(Core::States::StateTypeName::OfObject(to));
+        });
 
     ASSERT_TRUE(controller->TryStartNewRun(Run::RunIntro::Normal, true));
     game.Step();
@@ -77,7 +78,8 @@ TEST_F(MenuStateTest, AFinishedRunPassesGameOverThenSavesAndRebuildsTheNextRun) 
     EXPECT_EQ(Service::Get<UI::Run::GameOverScreen>()->timesShown(), 0);
     celebration->Dismiss();
     // The screen follows once the popup's hide has gone.
-    for (int i = 0; i < 120 && Service::Get<UI::Run::GameOverScreen>()->timesShown() == 0; ++i) game.Step();
+    for (int i = 0; i < 120 && Service::Get<UI::Run::GameOverScreen>()->timesShown() == 0; ++i)
+        game.Step();
     EXPECT_EQ(Service::Get<UI::Run::GameOverScreen>()->timesShown(), 1);
     EXPECT_EQ(dynamic_cast<UI::Core::UISystem*>(Service::Get<UI::Core::IUISystem>().get())->ingameFeedbackKills(), 1);
     EXPECT_TRUE(std::filesystem::exists(game.dataFolder / "offlineUser" / "userData"));

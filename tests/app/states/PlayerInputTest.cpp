@@ -5,6 +5,7 @@
 // collision ends it under the game-over screen's summary, and Escape goes
 // back to the main screen from there.
 #include "../root/StartupHarness.h"
+#include "app/root/Service.h"
 #include "app/states/AppGameOverState.h"
 #include "app/states/AppRunState.h"
 #include "economy/CoinParameters.h"
@@ -14,13 +15,12 @@
 #include "engine/input/InputSystem.h"
 #include "engine/input/ScriptedInputSource.h"
 #include "engine/loop/Time.h"
-#include "run/InRunStateNormal.h"
-#include "run/InRunStatePause.h"
+#include "engine/text/Label.h"
 #include "run/IRun.h"
 #include "run/IRunData.h"
+#include "run/InRunStateNormal.h"
+#include "run/InRunStatePause.h"
 #include "run/level/Level.h"
-#include "app/root/Service.h"
-#include "engine/text/Label.h"
 #include "ui/core/IUISystem.h"
 #include "ui/menu/MainScreen.h"
 #include "ui/run/GameOverScreen.h"
@@ -101,7 +101,8 @@ TEST_F(PlayerInputTest, KeysAndTheMouseStartSteerPauseAndEndARun) {
     keys.Key(next(), Engine::KeyCode::Return);
     Step(2);
     ASSERT_NE(runState(), nullptr) << "Enter started a run";
-    for (int i = 0; i < 600 && !InRunStateIs<Vellgate::Run::InRunStateNormal>(); ++i) Step(1);
+    for (int i = 0; i < 600 && !InRunStateIs<Vellgate::Run::InRunStateNormal>(); ++i)
+        Step(1);
     ASSERT_TRUE(InRunStateIs<Vellgate::Run::InRunStateNormal>()) << "the intro handed over to the run";
 
     const float start = RunnerX();
@@ -130,7 +131,8 @@ TEST_F(PlayerInputTest, KeysAndTheMouseStartSteerPauseAndEndARun) {
     auto ui = Vellgate::App::Root::Service::Get<Vellgate::UI::Core::IUISystem>();
     EXPECT_EQ(ui->currentScreen(), hud.get()) << "the HUD is the run's screen";
     // A shield or a drone ride picked up on the way can hold it off a while.
-    for (int i = 0; i < 60 * 120 && !died; ++i) Step(1);
+    for (int i = 0; i < 60 * 120 && !died; ++i)
+        Step(1);
     ASSERT_TRUE(died.has_value()) << "nobody steers: the runner meets an obstacle";
     const auto* data = runState()->currentRun()->runData();
     const int finalScore = data->score().value();
@@ -141,7 +143,8 @@ TEST_F(PlayerInputTest, KeysAndTheMouseStartSteerPauseAndEndARun) {
     // With no revive to offer the run ends by itself and the menu returns
     // under the game-over screen's summary, which Escape leaves for the
     // main screen (starting nothing).
-    for (int i = 0; i < 60 * 15 && !harness.inMenu(); ++i) Step(1);
+    for (int i = 0; i < 60 * 15 && !harness.inMenu(); ++i)
+        Step(1);
     ASSERT_TRUE(harness.inMenu());
     // The run's celebration (its highscore) comes first: Return taps it away.
     auto gameOver = Vellgate::App::Root::Service::Get<Vellgate::UI::Run::GameOverScreen>();
@@ -154,7 +157,8 @@ TEST_F(PlayerInputTest, KeysAndTheMouseStartSteerPauseAndEndARun) {
     EXPECT_EQ(gameOver->_distanceLabel->text(), std::to_string(finalDistance) + "m");
     const int coinsGained = wallet->GetCurrencyAmount(*coins) - coinsBefore;
     EXPECT_GT(coinsGained, 0) << "the runner picked up the track's coins";
-    EXPECT_EQ(gameOver->_coinLabel->text(), "Coins " + std::to_string(coinsGained)) << "the summary shows what the wallet gained";
+    EXPECT_EQ(gameOver->_coinLabel->text(), "Coins " + std::to_string(coinsGained))
+        << "the summary shows what the wallet gained";
     keys.Key(next(), Engine::KeyCode::Escape);
     Step(2);
     EXPECT_NE(dynamic_cast<Vellgate::UI::Menu::MainScreen*>(ui->currentScreen()), nullptr);

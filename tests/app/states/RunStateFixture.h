@@ -4,6 +4,8 @@
 // components).
 
 #include "../../crew/CrewStandIn.h"
+#include "../../run/FakeLevel.h"
+#include "../../run/MemorySaveGame.h"
 #include "AnalyticsJournal.h"
 #include "LogCapture.h"
 #include "analytics/PerformanceAnalytics.h"
@@ -19,30 +21,30 @@
 #include "app/states/CameraMachineBehaviour.h"
 #include "app/states/StateMachineBehaviour.h"
 #include "core/values/EventVariableFloat.h"
+#include "crew/CharacterDataService.h"
+#include "economy/IDailyGoalsService.h"
+#include "economy/Wallet.h"
 #include "engine/loop/Time.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/runtime/Runtime.h"
 #include "engine/scene/SceneObject.h"
 #include "level/chunks/IntroLevelChunk.h"
 #include "level/generation/LevelTreeNode.h"
+#include "liveops/events/BonusXpWeekend.h"
+#include "liveops/progression/IPlayersJourneyService.h"
+#include "liveops/progression/SeasonPassService.h"
+#include "online/DefaultNotificationsPlatform.h"
+#include "online/IAgeGate.h"
+#include "online/services/IAppRunState.h"
+#include "online/services/RemindersRedirect.h"
 #include "persistence/save/GameSpeedCollection.h"
 #include "persistence/save/ResumeRunSaveData.h"
 #include "rendering/TrailVFX.h"
-#include "crew/CharacterDataService.h"
-#include "economy/Wallet.h"
-#include "online/IAgeGate.h"
-#include "liveops/events/BonusXpWeekend.h"
-#include "liveops/progression/SeasonPassService.h"
-#include "online/DefaultNotificationsPlatform.h"
-#include "online/services/IAppRunState.h"
-#include "online/services/RemindersRedirect.h"
-#include "run/NormalRunMode.h"
-#include "run/level/ILevelFactory.h"
-#include "liveops/progression/IPlayersJourneyService.h"
 #include "run/GameMode.h"
 #include "run/GameOverSequence.h"
 #include "run/IGameController.h"
 #include "run/IRunEvents.h"
+#include "run/NormalRunMode.h"
 #include "run/Run.h"
 #include "run/RunData.h"
 #include "run/camera/CameraIdleState.h"
@@ -51,21 +53,18 @@
 #include "run/character/ICharacter.h"
 #include "run/level/GameData.h"
 #include "run/level/GameSpeedProvider.h"
-#include "economy/IDailyGoalsService.h"
 #include "run/level/GameSpeedSettings.h"
 #include "run/level/IGameTime.h"
 #include "run/level/ILevel.h"
-#include "../../run/FakeLevel.h"
+#include "run/level/ILevelFactory.h"
 #include "ui/core/IUISystem.h"
 #include "ui/core/InGameFeedbackResources.h"
 #include "ui/menu/IMainScreen.h"
 #include "ui/menu/MainScreen.h"
 #include "ui/menu/StatusBarManager.h"
 #include "ui/run/ChallengeIntroScreen.h"
-#include "ui/run/IngameScreenBase.h"
-#include "LogCapture.h"
-#include "../../run/MemorySaveGame.h"
 #include "ui/run/IngameScreen.h"
+#include "ui/run/IngameScreenBase.h"
 #include "ui/run/RevivalPopup.h"
 
 #include <gtest/gtest.h>
@@ -166,7 +165,9 @@ public:
         total += score;
         return {};
     }
-    const LiveOps::Progression::PlayersJourneyLoot* GetNextAvailableLoot(std::uint64_t) const override { return nullptr; }
+    const LiveOps::Progression::PlayersJourneyLoot* GetNextAvailableLoot(std::uint64_t) const override {
+        return nullptr;
+    }
     Engine::EventView<> onRewardPaidOut() override { return _paidOut.view(); }
     Engine::Event<> _paidOut;
     void PayoutReward(const LiveOps::Progression::PlayersJourneyLoot&) override {}
@@ -283,7 +284,9 @@ public:
     bool HasClaimedAllRewards() const override { return true; }
     const ObjectiveList& objectives() const override { return _none; }
     Engine::EventView<> objectivesChanged() override { return _event.view(); }
-    bool TryClaim(Vellgate::Economy::DailyGoalsObjective&, std::optional<Vellgate::Economy::Loot>&) override { return false; }
+    bool TryClaim(Vellgate::Economy::DailyGoalsObjective&, std::optional<Vellgate::Economy::Loot>&) override {
+        return false;
+    }
     bool IsObjectiveLocked(const Vellgate::Economy::DailyGoalsObjective&) const override { return true; }
     void OnObjectiveCompleted(Vellgate::Economy::DailyGoalsObjective&) override {}
     void RefreshUnlockStatus() override { ++refreshes; }
@@ -498,7 +501,8 @@ public:
         services->Bind(std::make_shared<Online::RemindersRedirect>(
             std::make_shared<Online::DefaultNotificationsPlatform>(), NotOwned<UI::Core::IUISystem>(&ui),
             NotOwned<Online::IAgeGate>(&ageGate), std::make_shared<NeverInRun>(),
-            std::make_shared<LiveOps::Events::BonusXpWeekend>(), std::make_shared<LiveOps::Progression::SeasonPassService>()));
+            std::make_shared<LiveOps::Events::BonusXpWeekend>(),
+            std::make_shared<LiveOps::Progression::SeasonPassService>()));
         services->Bind<Online::IAgeGate>(NotOwned<Online::IAgeGate>(&ageGate));
         crew.Add("runner", "Runner", true);
         services->Bind<Crew::ICharacterDataService>(crew.Service());

@@ -5,6 +5,7 @@
 #include "../../run/character/RunnerFixture.h"
 #include "../../run/level/NoRun.h"
 #include "../../run/level/StraightTrack.h"
+#include "SourceTree.h"
 #include "app/root/GameTypes.h"
 #include "engine/assets/AssetDatabase.h"
 #include "engine/reflect/TypeRegistry.h"
@@ -15,7 +16,6 @@
 #include "run/level/GameData.h"
 #include "run/level/Level.h"
 #include "run/level/LevelData.h"
-#include "SourceTree.h"
 
 #include <gtest/gtest.h>
 
@@ -46,8 +46,12 @@ TEST_F(ShippedRunnerTest, RunsTheHandPlacedTrack) {
     EXPECT_GT(shippedGameData->characterMovementData()->normalJump.gravityAcceleration, 0.0f);
     EXPECT_EQ(shippedData->worldResetDistance(), 1000.0f);
     Vellgate::Run::Character::Character::InitializeType({[=] { return shippedGameData.get(); },
-                                                         [this] { return &input; }, [this] { return &gameTime; },
-                                                         [this] { return &powerups; }, {}, {}, {}});
+                                                         [this] { return &input; },
+                                                         [this] { return &gameTime; },
+                                                         [this] { return &powerups; },
+                                                         {},
+                                                         {},
+                                                         {}});
 
     LayStraightTrack(generator, {50, 50});
     Level shipped(*shippedData, generator, speed, &powerups, nullptr, nullptr, shippedGameData.get(), &gameTime,

@@ -1,6 +1,7 @@
-#include "app/states/AppState.h"
 #include "core/states/StateMachine.h"
+
 #include "LogCapture.h"
+#include "app/states/AppState.h"
 
 #include <gtest/gtest.h>
 
@@ -11,9 +12,9 @@
 namespace Vellgate::App::States {
 namespace {
 
-using Tests::LogCapture;
 using Core::States::StateMachine;
 using Core::States::StateTypeName;
+using Tests::LogCapture;
 
 // Records every callback into one shared journal so orders across states
 // and events can be compared.
@@ -44,10 +45,18 @@ private:
 };
 
 // Distinct types so class names show in the messages.
-struct StateA : TestState { using TestState::TestState; };
-struct StateB : TestState { using TestState::TestState; };
-struct StateC : TestState { using TestState::TestState; };
-struct StateB2 : StateB { using StateB::StateB; };
+struct StateA : TestState {
+    using TestState::TestState;
+};
+struct StateB : TestState {
+    using TestState::TestState;
+};
+struct StateC : TestState {
+    using TestState::TestState;
+};
+struct StateB2 : StateB {
+    using StateB::StateB;
+};
 
 class StateMachineTest : public ::testing::Test {
 protected:

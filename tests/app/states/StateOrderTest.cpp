@@ -1,5 +1,4 @@
 #include "RunStateFixture.h"
-
 #include "economy/CoinParameters.h"
 #include "economy/TokenParameters.h"
 
@@ -35,8 +34,9 @@ TEST_F(RunStateFixture, AStoppedRunPaysItsCurrenciesOutBeforeTheSaveAndRebuildsW
     run->runData()->AddCurrency(coins, 25);
     run->runData()->AddCurrency(tokens, 0);
     std::vector<std::string> paid;
-    auto gained = wallet->onCurrencyGained().Subscribe(
-        [&](Economy::CurrencyParameters& kind, int count) { paid.push_back(kind._serializableId + ":" + std::to_string(count)); });
+    auto gained = wallet->onCurrencyGained().Subscribe([&](Economy::CurrencyParameters& kind, int count) {
+        paid.push_back(kind._serializableId + ":" + std::to_string(count));
+    });
     auto changed = wallet->onChanged().Subscribe([&](const std::string& source) {
         paid.push_back(source);
         order.push_back("earn");

@@ -84,7 +84,8 @@ TEST(TrackCollisionTest, AnUnsteeredRunnerEndsItsRunOnTheFirstObstacleInItsLane)
 TEST(TrackCollisionTest, KeysSteerTheRunnerPastTheSameTrack) {
     // Twice as long, past a wall in an outer lane beside a bar.
     const Outcome outcome = Play(true, 60.0);
-    EXPECT_FALSE(outcome.death.has_value()) << "died at z " << outcome.z << " type " << static_cast<int>(*outcome.death);
+    EXPECT_FALSE(outcome.death.has_value())
+        << "died at z " << outcome.z << " type " << static_cast<int>(*outcome.death);
     EXPECT_GT(outcome.lanesChanged, 0);
 }
 

@@ -8,7 +8,7 @@
 #include "../../engine/window/WindowTestSupport.h"
 #include "../../interactables/ScriptedPowerupRun.h"
 #include "../../interactables/StandInObstacleContext.h"
-
+#include "SourceTree.h"
 #include "app/root/GameTypes.h"
 #include "core/app/RoutineUtil.h"
 #include "core/pools/PoolFactory.h"
@@ -41,7 +41,6 @@
 #include "rendering/MovingObstacleEffects.h"
 #include "rendering/TransformAnimator.h"
 #include "rendering/VFX.h"
-#include "SourceTree.h"
 
 #include <gtest/gtest.h>
 
@@ -67,7 +66,6 @@ constexpr float FlightHeight = 12.0f;
 constexpr int Frames = 75;
 // Where the runner has got to along the line: its first drone just ahead.
 constexpr float RunnerZ = 26.0f;
-
 
 Engine::Color PixelAt(const Engine::RgbaImage& image, Vector3 screen) {
     const int x = std::clamp(static_cast<int>(screen.x), 0, Width - 1);
@@ -137,7 +135,8 @@ TEST(DroneRideWindowTest, ASeededLineIsDrawnMidPopInWithItsHoveringDronesBobbing
 
         const Engine::RgbaImage image{Width, Height, window->backend().ReadPixels()};
         const Engine::ScreenshotResult result = Engine::ScreenshotComparison::Compare(
-            image, TestSupport::SourcePath("tests/app/window/reference/drone_ride_line.png"), TestSupport::TestOutputFolder(), 2, 0.005);
+            image, TestSupport::SourcePath("tests/app/window/reference/drone_ride_line.png"),
+            TestSupport::TestOutputFolder(), 2, 0.005);
         EXPECT_TRUE(result.matches) << result.message << " (" << window->renderer() << ")";
 
         // The hovering drones down in the picture: mid-bob, in their static

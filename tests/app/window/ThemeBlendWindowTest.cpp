@@ -2,7 +2,7 @@
 // the real theme controller's fog and skyline gradient between the Main
 // and the Underground zone-1 themes, against a committed reference.
 #include "../../engine/window/WindowTestSupport.h"
-
+#include "SourceTree.h"
 #include "core/app/RoutineUtil.h"
 #include "core/values/DataObjectSelector.h"
 #include "core/values/EventVariable.h"
@@ -25,7 +25,6 @@
 #include "rendering/SkylineSetup.h"
 #include "run/camera/CameraThemeController.h"
 #include "run/camera/CameraThemeData.h"
-#include "SourceTree.h"
 
 #include <gtest/gtest.h>
 
@@ -59,8 +58,7 @@ CameraThemeData Theme(const char* name, Engine::Color fog, float start, float en
 }
 
 Engine::Vector4 PixelAt(const Engine::RgbaImage& image, Engine::Vector3 screen) {
-    const std::size_t i =
-        (static_cast<std::size_t>(screen.y) * Width + static_cast<std::size_t>(screen.x)) * 4u;
+    const std::size_t i = (static_cast<std::size_t>(screen.y) * Width + static_cast<std::size_t>(screen.x)) * 4u;
     return Engine::Vector4(image.pixels[i], image.pixels[i + 1], image.pixels[i + 2], 255) / 255.0f;
 }
 
@@ -107,8 +105,10 @@ TEST(ThemeBlendWindowTest, HalfwayBetweenTwoWorldsTheFogIsTheMixOfBoth) {
         wallRenderer->setMesh(Engine::Mesh::Primitive(Engine::PrimitiveType::Cube));
         wallRenderer->setSharedMaterial(material);
 
-        const CameraThemeData mainWorld = Theme("Main_Zone1", Engine::Color(0xA4 / 255.0f, 0xC9 / 255.0f, 0xEB / 255.0f, 1.0f), 60.0f, 240.0f);
-        const CameraThemeData underground = Theme("Underground_Zone1", Engine::Color(0x40 / 255.0f, 0x3A / 255.0f, 0x59 / 255.0f, 1.0f), 30.0f, 140.0f);
+        const CameraThemeData mainWorld =
+            Theme("Main_Zone1", Engine::Color(0xA4 / 255.0f, 0xC9 / 255.0f, 0xEB / 255.0f, 1.0f), 60.0f, 240.0f);
+        const CameraThemeData underground =
+            Theme("Underground_Zone1", Engine::Color(0x40 / 255.0f, 0x3A / 255.0f, 0x59 / 255.0f, 1.0f), 30.0f, 140.0f);
         ThemeSource source;
         source.value.setValue(&mainWorld);
         Vellgate::Core::Values::DataObjectSelector<const CameraThemeData*> selector;
@@ -123,7 +123,8 @@ TEST(ThemeBlendWindowTest, HalfwayBetweenTwoWorldsTheFogIsTheMixOfBoth) {
 
         const Engine::RgbaImage image{Width, Height, window->backend().ReadPixels()};
         const Engine::ScreenshotResult result = Engine::ScreenshotComparison::Compare(
-            image, TestSupport::SourcePath("tests/app/window/reference/theme_blend_halfway.png"), TestSupport::TestOutputFolder(), 2, 0.005);
+            image, TestSupport::SourcePath("tests/app/window/reference/theme_blend_halfway.png"),
+            TestSupport::TestOutputFolder(), 2, 0.005);
         EXPECT_TRUE(result.matches) << result.message << " (" << window->renderer() << ")";
         // The wall lies past the mixed fog end (190): the mixed fog colour.
         const Engine::Vector4 far = PixelAt(image, main->WorldToScreenPoint({30.0f, 30.0f, 214.0f}));

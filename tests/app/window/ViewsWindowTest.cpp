@@ -11,10 +11,12 @@
 #include "../root/ViewsFlow.h"
 #include "SdlEvents.h"
 #include "SourceTree.h"
-
+#include "app/states/AppLoadingStatePayload.h"
 #include "app/states/AppMenuState.h"
 #include "app/states/Autopilot.h"
 #include "economy/IEnergyService.h"
+#include "economy/PurchaseData.h"
+#include "economy/Wallet.h"
 #include "engine/input/MergedInputSource.h"
 #include "engine/loop/HeadlessClock.h"
 #include "engine/render/RenderPipeline.h"
@@ -22,25 +24,22 @@
 #include "engine/text/Label.h"
 #include "engine/window/GlRenderBackend.h"
 #include "engine/window/PngFile.h"
-#include "engine/window/SdlInputSource.h"
 #include "engine/window/ScreenshotComparison.h"
+#include "engine/window/SdlInputSource.h"
 #include "persistence/save/ChangeableUserData.h"
 #include "persistence/save/ISaveGame.h"
 #include "shop/AgeGateScreen.h"
 #include "shop/ConsentScreen.h"
-#include "ui/menu/BuyEnergyOrChallengeAttemptPopup.h"
-#include "app/states/AppLoadingStatePayload.h"
-#include "economy/PurchaseData.h"
-#include "economy/Wallet.h"
 #include "shop/ShopPopup.h"
 #include "ui/core/BackBarManager.h"
 #include "ui/core/UIRoot.h"
 #include "ui/core/UISystem.h"
 #include "ui/menu/BottomBarBackButton.h"
+#include "ui/menu/BuyEnergyOrChallengeAttemptPopup.h"
 
-#include <SDL2/SDL.h>
 #include <gtest/gtest.h>
 
+#include <SDL2/SDL.h>
 #include <cstdlib>
 #include <filesystem>
 #include <map>
@@ -61,9 +60,12 @@ constexpr int Height = 480;
 
 SDL_Keycode SdlKey(Engine::KeyCode key) {
     switch (key) {
-    case Engine::KeyCode::Return: return SDLK_RETURN;
-    case Engine::KeyCode::Escape: return SDLK_ESCAPE;
-    default: return static_cast<SDL_Keycode>(static_cast<int>(key));
+    case Engine::KeyCode::Return:
+        return SDLK_RETURN;
+    case Engine::KeyCode::Escape:
+        return SDLK_ESCAPE;
+    default:
+        return static_cast<SDL_Keycode>(static_cast<int>(key));
     }
 }
 
@@ -116,7 +118,8 @@ protected:
     ::testing::AssertionResult Matches(const char* reference) {
         const Engine::RgbaImage image{Width, Height, window->backend().ReadPixels()};
         const auto result = Engine::ScreenshotComparison::Compare(
-            image, TestSupport::SourcePath("tests/app/window/reference") / reference, TestSupport::TestOutputFolder(), 2, 0.005);
+            image, TestSupport::SourcePath("tests/app/window/reference") / reference, TestSupport::TestOutputFolder(),
+            2, 0.005);
         if (result.matches) return ::testing::AssertionSuccess();
         return ::testing::AssertionFailure() << result.message << " (" << window->renderer() << ")";
     }
@@ -144,7 +147,8 @@ TEST_F(ViewsWindowTest, TheMenuTheReviveOfferAndTheGameOverAreDrawnAndReadHeadle
             }
         });
         Undrive();
-        for (const char* stop : {"menu", "revive", "gameOver"}) EXPECT_TRUE(inWindow.count(stop)) << stop;
+        for (const char* stop : {"menu", "revive", "gameOver"})
+            EXPECT_TRUE(inWindow.count(stop)) << stop;
     }
     std::map<std::string, std::vector<std::string>> headless;
     ViewsFlow flow("views-headless");
@@ -163,14 +167,16 @@ struct GateAnswer {
 };
 
 TEST_F(ViewsWindowTest, TheAgeAndConsentScreensAreAnsweredByKeysAndByClicks) {
-    for (const GateAnswer& c : {GateAnswer{"keys", true, 30, true, true}, GateAnswer{"clicks", false, 20, true, false}}) {
+    for (const GateAnswer& c :
+         {GateAnswer{"keys", true, 30, true, true}, GateAnswer{"clicks", false, 20, true, false}}) {
         SCOPED_TRACE(c.name);
         ViewsFlow flow(std::string("gate-") + c.name);
         flow.harness.answerAgeGate = false;
         Drive(flow);
         ASSERT_GT(flow.harness.StepUntilMenu(600), 0);
         auto age = Service::Get<Vellgate::Shop::AgeGateScreen>();
-        ASSERT_TRUE(flow.StepUntil([&] { return flow.Ui().currentScreen() == age.get() && ViewsFlow::Settled(age.get()); }, 120));
+        ASSERT_TRUE(flow.StepUntil(
+            [&] { return flow.Ui().currentScreen() == age.get() && ViewsFlow::Settled(age.get()); }, 120));
         // Enter (and a click beside the controls) before the gate has ended.
         flow.Press(Engine::KeyCode::Return);
         flow.Tap({135.0f, 60.0f});
@@ -181,7 +187,8 @@ TEST_F(ViewsWindowTest, TheAgeAndConsentScreensAreAnsweredByKeysAndByClicks) {
             flow.Press(Engine::KeyCode::Alpha3);
             flow.Press(Engine::KeyCode::Alpha0);
         } else {
-            for (int i = 0; i < 3; ++i) flow.Tap(ViewsFlow::CentreOf(*age->_moreButton));
+            for (int i = 0; i < 3; ++i)
+                flow.Tap(ViewsFlow::CentreOf(*age->_moreButton));
         }
         EXPECT_EQ(age->selectedAge(), c.age);
         EXPECT_EQ(age->_ageLabel->text(), std::to_string(c.age) + " years old");
@@ -192,7 +199,8 @@ TEST_F(ViewsWindowTest, TheAgeAndConsentScreensAreAnsweredByKeysAndByClicks) {
             flow.Tap(ViewsFlow::CentreOf(*age->_okButton));
         }
         auto consent = Service::Get<Vellgate::Shop::ConsentScreen>();
-        ASSERT_TRUE(flow.StepUntil([&] { return flow.Ui().currentScreen() == consent.get() && ViewsFlow::Settled(consent.get()); }, 120));
+        ASSERT_TRUE(flow.StepUntil(
+            [&] { return flow.Ui().currentScreen() == consent.get() && ViewsFlow::Settled(consent.get()); }, 120));
         if (c.byKeys) {
             flow.Press(Engine::KeyCode::Return);
         } else {
@@ -248,7 +256,8 @@ TEST_F(ViewsWindowTest, WithoutEnergyTheMenuTellsWhyNoRunStarts) {
     }
     flow.Press(Engine::KeyCode::Return);
     auto popup = Service::Get<Vellgate::UI::Menu::BuyEnergyOrChallengeAttemptPopup>();
-    ASSERT_TRUE(flow.StepUntil([&] { return flow.Ui().currentPopup() == popup.get() && ViewsFlow::Settled(popup.get()); }, 120));
+    ASSERT_TRUE(flow.StepUntil(
+        [&] { return flow.Ui().currentPopup() == popup.get() && ViewsFlow::Settled(popup.get()); }, 120));
     EXPECT_FALSE(flow.InRun());
     EXPECT_TRUE(Matches("energy_refused.png")) << "the reason over the blurred menu";
     EXPECT_EQ(DrawnTexts(), (std::vector<std::string>{"Out of energy", "Your energy refills over time.", "OK"}));

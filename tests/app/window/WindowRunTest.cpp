@@ -7,9 +7,10 @@
 #include "../../engine/window/WindowTestSupport.h"
 #include "../root/StartupHarness.h"
 #include "SdlEvents.h"
-
+#include "SourceTree.h"
 #include "app/root/Service.h"
 #include "app/states/AppRunState.h"
+#include "app/states/AutopilotSteering.h"
 #include "app/states/CameraMachineBehaviour.h"
 #include "economy/CoinParameters.h"
 #include "economy/CurrencyData.h"
@@ -26,38 +27,36 @@
 #include "engine/render/Bend.h"
 #include "engine/render/Camera.h"
 #include "engine/render/ColorGrading.h"
+#include "engine/render/Material.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/render/RenderPipeline.h"
 #include "engine/render/Screen.h"
+#include "engine/render/Shader.h"
 #include "engine/vfx/ParticleSystem.h"
 #include "engine/window/GlRenderBackend.h"
-#include "engine/window/SdlInputSource.h"
 #include "engine/window/ScreenshotComparison.h"
+#include "engine/window/SdlInputSource.h"
 #include "interactables/PowerupHandler.h"
-#include "app/states/AutopilotSteering.h"
-#include "run/character/Character.h"
-#include "run/input/IInputSimulation.h"
+#include "interactables/SpeedSuitPowerup.h"
 #include "level/art/FlatMeshRenderer.h"
 #include "level/art/RoadArtPlacement.h"
 #include "level/art/UpdateSpecificVehicleSpawner.h"
-#include "interactables/SpeedSuitPowerup.h"
-#include "engine/render/Material.h"
-#include "engine/render/MeshRenderer.h"
-#include "engine/render/Shader.h"
 #include "rendering/CharacterAnimation.h"
 #include "rendering/CharacterModelVFX.h"
 #include "rendering/CharacterVFX.h"
 #include "rendering/CoinExplosionVFX.h"
 #include "rendering/MatcapBlender.h"
+#include "run/IRun.h"
 #include "run/IRunData.h"
 #include "run/InRunStateNormal.h"
 #include "run/InRunStatePause.h"
-#include "run/IRun.h"
+#include "run/character/Character.h"
+#include "run/input/IInputSimulation.h"
 #include "run/level/Level.h"
-#include "SourceTree.h"
 
-#include <SDL2/SDL.h>
 #include <gtest/gtest.h>
 
+#include <SDL2/SDL.h>
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
@@ -148,7 +147,8 @@ Engine::Vector3 ScreenOf(const Engine::Camera& camera, Engine::Vector3 world) {
 }
 std::size_t PixelIndex(Engine::Vector3 screen) {
     return (static_cast<std::size_t>(std::clamp(static_cast<int>(screen.y), 0, Height - 1)) * Width +
-            static_cast<std::size_t>(std::clamp(static_cast<int>(screen.x), 0, Width - 1))) * 4u;
+            static_cast<std::size_t>(std::clamp(static_cast<int>(screen.x), 0, Width - 1))) *
+           4u;
 }
 Engine::Color PixelOf(const Engine::RgbaImage& image, const Engine::Camera& camera, Engine::Vector3 world) {
     const std::size_t at = PixelIndex(ScreenOf(camera, world));
@@ -178,7 +178,8 @@ public:
 private:
     void Bytes(const void* data, std::size_t size) {
         const auto* b = static_cast<const unsigned char*>(data);
-        for (std::size_t i = 0; i < size; ++i) _hash = (_hash ^ b[i]) * 1099511628211ull;
+        for (std::size_t i = 0; i < size; ++i)
+            _hash = (_hash ^ b[i]) * 1099511628211ull;
     }
     std::uint64_t _hash = 14695981039346656037ull;
 };
@@ -222,7 +223,8 @@ protected:
             }
         }
         bool StepUntilMenu(int limit) {
-            for (int i = 0; i < limit && !harness.inMenu(); ++i) Step(1);
+            for (int i = 0; i < limit && !harness.inMenu(); ++i)
+                Step(1);
             return harness.inMenu();
         }
         // From the start to a normal run: the menu, then Enter.
@@ -233,7 +235,8 @@ protected:
             Step(1);
             Key(SDLK_RETURN, false);
             Step(1);
-            for (int i = 0; i < 600 && !InRunStateIs<Vellgate::Run::InRunStateNormal>(harness); ++i) Step(1);
+            for (int i = 0; i < 600 && !InRunStateIs<Vellgate::Run::InRunStateNormal>(harness); ++i)
+                Step(1);
             return InRunStateIs<Vellgate::Run::InRunStateNormal>(harness);
         }
         Engine::SessionRecorder recorder;
@@ -276,16 +279,18 @@ struct RunnerLook {
 std::ostream& operator<<(std::ostream& out, const RunnerLook& look) {
     return out << look.state << (look.grounded ? " grounded" : " airborne") << " speed " << look.movementSpeed
                << " vertical " << look.verticalSpeed << " hips " << look.hipsHeight << " arm " << look.leftArmAngle
-               << (look.suitActive ? " suit" : "") << (look.exploding ? " exploding " : " burst ") << look.burst << " particles " << look.particles
-               << " matcap " << look.matcapBlend << (look.suitMatcap ? " suit's" : " other") << (look.bodyTinted ? " tinted" : " plain");
+               << (look.suitActive ? " suit" : "") << (look.exploding ? " exploding " : " burst ") << look.burst
+               << " particles " << look.particles << " matcap " << look.matcapBlend
+               << (look.suitMatcap ? " suit's" : " other") << (look.bodyTinted ? " tinted" : " plain");
 }
 
 RunnerLook LookOf(StartupHarness& harness) {
     RunnerLook look;
     auto* level = CurrentLevel(harness);
-    auto* presentation = level && level->character()
-                             ? level->character()->transform()->sceneObject()->GetComponent<Vellgate::Rendering::CharacterAnimation>()
-                             : nullptr;
+    auto* presentation =
+        level && level->character()
+            ? level->character()->transform()->sceneObject()->GetComponent<Vellgate::Rendering::CharacterAnimation>()
+            : nullptr;
     Engine::Animator* animator = presentation ? presentation->animator() : nullptr;
     if (!animator) return look;
     look.state = animator->GetCurrentAnimatorStateInfo().name;
@@ -308,9 +313,10 @@ RunnerLook LookOf(StartupHarness& harness) {
         const Engine::Transform* body = model->Find("Hips/Body");
         auto* renderer = body ? body->sceneObject()->GetComponent<Engine::MeshRenderer>() : nullptr;
         const Engine::Material* material = renderer ? renderer->sharedMaterial().get() : nullptr;
-        look.bodyTinted = material && material->IsKeywordEnabled(Vellgate::Rendering::MatcapBlender::MatcapBlendKeyword) &&
-                          material->GetTexture(Engine::Shader::PropertyToID("_SecondaryMatcap")) == blender->texture() &&
-                          material->GetFloat(Engine::Shader::PropertyToID("_MatcapBlend")) == look.matcapBlend;
+        look.bodyTinted =
+            material && material->IsKeywordEnabled(Vellgate::Rendering::MatcapBlender::MatcapBlendKeyword) &&
+            material->GetTexture(Engine::Shader::PropertyToID("_SecondaryMatcap")) == blender->texture() &&
+            material->GetFloat(Engine::Shader::PropertyToID("_MatcapBlend")) == look.matcapBlend;
     }
     auto* explosion =
         level->character()->transform()->sceneObject()->GetComponentInChildren<Vellgate::Rendering::CoinExplosionVFX>(
@@ -332,7 +338,10 @@ void BurstCoins(StartupHarness& harness) {
     ASSERT_NE(coins, nullptr);
     Vellgate::Run::IRunData* data = state->currentRun()->runData();
     data->AddCurrency(*coins, 100 - data->GetEventVariableForCurrency(*coins).value());
-    auto* explosion = CurrentLevel(harness)->character()->transform()->sceneObject()
+    auto* explosion = CurrentLevel(harness)
+                          ->character()
+                          ->transform()
+                          ->sceneObject()
                           ->GetComponentInChildren<Vellgate::Rendering::CoinExplosionVFX>(true);
     ASSERT_NE(explosion, nullptr);
     explosion->Play(0.0f);
@@ -376,7 +385,8 @@ TEST_F(WindowRunTest, ASeededRunIsDrawnWhereTheRunCameraPutsIt) {
     Key(SDLK_RETURN, true);
     session.Step(1);
     Key(SDLK_RETURN, false);
-    for (int i = 0; i < 600 && !InRunStateIs<Vellgate::Run::InRunStateNormal>(session.harness); ++i) session.Step(1);
+    for (int i = 0; i < 600 && !InRunStateIs<Vellgate::Run::InRunStateNormal>(session.harness); ++i)
+        session.Step(1);
     ASSERT_TRUE(InRunStateIs<Vellgate::Run::InRunStateNormal>(session.harness));
     auto* level = CurrentLevel(session.harness);
     ASSERT_NE(level, nullptr);
@@ -407,7 +417,8 @@ TEST_F(WindowRunTest, ASeededRunIsDrawnWhereTheRunCameraPutsIt) {
 
     const Engine::RgbaImage image{Width, Height, window->backend().ReadPixels()};
     const Engine::ScreenshotResult result = Engine::ScreenshotComparison::Compare(
-        image, TestSupport::SourcePath("tests/app/window/reference/seeded_run.png"), TestSupport::TestOutputFolder(), 2, 0.005);
+        image, TestSupport::SourcePath("tests/app/window/reference/seeded_run.png"), TestSupport::TestOutputFolder(), 2,
+        0.005);
     EXPECT_TRUE(result.matches) << result.message << " (" << window->renderer() << ")";
     // Drawn where the curved world's bend puts it, on the screen.
     auto pixel = [&](Engine::Vector3 world) {
@@ -476,14 +487,16 @@ TEST_F(WindowRunTest, TheStreetShowsTheReleasesVehiclesAndRoadArt) {
     const float runner = level->character()->transform()->position().z;
     for (const auto* placement : placements) {
         const float ahead = placement->transform()->position().z - runner;
-        if (placement->transform()->childCount() > 0 && ahead > 6.0f && (!crossing || ahead < crossing->position().z - runner))
+        if (placement->transform()->childCount() > 0 && ahead > 6.0f &&
+            (!crossing || ahead < crossing->position().z - runner))
             crossing = placement->transform()->GetChild(0);
     }
     ASSERT_NE(crossing, nullptr) << "a crossing ahead";
 
     const Engine::RgbaImage image{Width, Height, window->backend().ReadPixels()};
     const Engine::ScreenshotResult result = Engine::ScreenshotComparison::Compare(
-        image, TestSupport::SourcePath("tests/app/window/reference/street_vehicle_and_crossing.png"), TestSupport::TestOutputFolder(), 2, 0.005);
+        image, TestSupport::SourcePath("tests/app/window/reference/street_vehicle_and_crossing.png"),
+        TestSupport::TestOutputFolder(), 2, 0.005);
     EXPECT_TRUE(result.matches) << result.message << " (" << window->renderer() << ")";
     const Engine::Camera* camera = RunCamera();
     ASSERT_NE(camera, nullptr);
@@ -526,7 +539,8 @@ TEST_F(WindowRunTest, TheMenuShowsTheWorldInTheLookTheWorldCameraGivesIt) {
     };
     const Engine::RgbaImage menu = menuFrame(false);
     const Engine::ScreenshotResult result = Engine::ScreenshotComparison::Compare(
-        menu, TestSupport::SourcePath("tests/app/window/reference/menu_world_look.png"), TestSupport::TestOutputFolder(), 2, 0.005);
+        menu, TestSupport::SourcePath("tests/app/window/reference/menu_world_look.png"),
+        TestSupport::TestOutputFolder(), 2, 0.005);
     EXPECT_TRUE(result.matches) << result.message << " (" << window->renderer() << ")";
 
     const Engine::RgbaImage world = menuFrame(true);
@@ -548,8 +562,7 @@ TEST_F(WindowRunTest, AScriptedSessionPlaysAndReplaysHeadlessToTheSameFrames) {
         int laneChanges = 0;
         std::optional<CollisionType> died;
         Engine::Subscription lanes = level->onLaneChangeStarted().Subscribe([&](auto) { ++laneChanges; });
-        Engine::Subscription death =
-            level->character()->onDeath().Subscribe([&](CollisionType type) { died = type; });
+        Engine::Subscription death = level->character()->onDeath().Subscribe([&](CollisionType type) { died = type; });
         const float x0 = level->character()->transform()->position().x;
 
         Press(this, step, SDLK_LEFT);
@@ -593,12 +606,14 @@ TEST_F(WindowRunTest, AScriptedSessionPlaysAndReplaysHeadlessToTheSameFrames) {
         Press(this, step, SDLK_ESCAPE);
         EXPECT_TRUE(InRunStateIs<Vellgate::Run::InRunStateNormal>(session.harness)) << "Escape resumes";
 
-        for (int i = 0; i < 60 * 30 && !died; ++i) step(1);
+        for (int i = 0; i < 60 * 30 && !died; ++i)
+            step(1);
         ASSERT_TRUE(died.has_value()) << "the runner met an obstacle";
         EXPECT_NE(*died, CollisionType::None);
         lanes.Unsubscribe();
         death.Unsubscribe();
-        for (int i = 0; i < 60 * 15 && !session.harness.inMenu(); ++i) step(1);
+        for (int i = 0; i < 60 * 15 && !session.harness.inMenu(); ++i)
+            step(1);
         EXPECT_TRUE(session.harness.inMenu()) << "the run ended and the menu is back";
 
         // Closing the window quits the way a quit does: the game saves.
@@ -661,7 +676,8 @@ TEST_F(WindowRunTest, TheRunnerMidJumpInTheSpeedSuitIsDrawnPosedAndReplaysHeadle
 
         const Engine::RgbaImage image{Width, Height, window->backend().ReadPixels()};
         const Engine::ScreenshotResult result = Engine::ScreenshotComparison::Compare(
-            image, TestSupport::SourcePath("tests/app/window/reference/runner_mid_jump.png"), TestSupport::TestOutputFolder(), 2, 0.005);
+            image, TestSupport::SourcePath("tests/app/window/reference/runner_mid_jump.png"),
+            TestSupport::TestOutputFolder(), 2, 0.005);
         EXPECT_TRUE(result.matches) << result.message << " (" << window->renderer() << ")";
         // The raised left arm where its bone puts it, beside and above the
         // body, in the suit's orange matcap over its own blue.

@@ -7,8 +7,8 @@
 #include "engine/loop/Console.h"
 #include "engine/loop/FrameLoop.h"
 #include "engine/loop/ReplayClock.h"
-#include "engine/runtime/Runtime.h"
 #include "engine/loop/Time.h"
+#include "engine/runtime/Runtime.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/SceneObject.h"
@@ -54,7 +54,8 @@ protected:
         int count = 0;
         auto& scenes = _runtime->scenes();
         std::vector<Engine::SceneObject*> roots;
-        for (int i = 0; i < scenes.sceneCount(); ++i) scenes.GetSceneAt(i)->GetRootObjects(roots);
+        for (int i = 0; i < scenes.sceneCount(); ++i)
+            scenes.GetSceneAt(i)->GetRootObjects(roots);
         scenes.dontDestroyOnLoadScene().GetRootObjects(roots);
         for (auto* r : roots)
             if (r->name() == name) ++count;

@@ -1,5 +1,4 @@
 #include "AppFixture.h"
-
 #include "engine/base/Errors.h"
 
 namespace Vellgate::Core::App::Testing {
@@ -49,10 +48,8 @@ TEST_F(ApplicationStateTest, NotificationsRaiseExactlyTheirEvent) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         raised.clear();
-        if (c.isPause)
-            _runtime->loop().PostPause(c.value);
-        else
-            _runtime->loop().PostFocus(c.value);
+        if (c.isPause) _runtime->loop().PostPause(c.value);
+        else _runtime->loop().PostFocus(c.value);
         Frames(1);
         EXPECT_EQ(raised, (std::vector<std::string>{c.expected}));
         EXPECT_EQ(ApplicationState::isPaused(), c.pausedAfter);

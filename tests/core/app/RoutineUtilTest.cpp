@@ -1,5 +1,4 @@
 #include "AppFixture.h"
-
 #include "core/app/RoutineUtilComponent.h"
 #include "core/app/Wait.h"
 #include "engine/base/Errors.h"
@@ -12,7 +11,8 @@ namespace {
 using Engine::Time;
 
 Engine::Routine CountFrames(int frames, int* endedAt) {
-    for (int i = 0; i < frames; ++i) co_yield nullptr;
+    for (int i = 0; i < frames; ++i)
+        co_yield nullptr;
     *endedAt = Time::frameCount();
 }
 
@@ -106,7 +106,7 @@ TEST_F(RoutineUtilTest, WaitForAllMixesWaitsAndRunsOnTheProxy) {
     auto all = RoutineUtil::WaitForAll({Wait::For(1).Seconds(), CountFrames(2, &end)}, proxy);
     Frames(8);
     EXPECT_FALSE(all.IsRunning());
-    EXPECT_EQ(end, 6); // the nested routine starts once the 1 s wait has ended (frame 4)
+    EXPECT_EQ(end, 6);                         // the nested routine starts once the 1 s wait has ended (frame 4)
     EXPECT_EQ(RoutineUtil::runner(), nullptr); // the runner was never needed
 
     auto stopped = RoutineUtil::WaitForAll({Wait::For(10).Seconds()}, proxy);

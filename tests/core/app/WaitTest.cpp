@@ -1,8 +1,8 @@
-#include "AppFixture.h"
+#include "core/app/Wait.h"
 
+#include "AppFixture.h"
 #include "core/app/ForWait.h"
 #include "core/app/InvokeWait.h"
-#include "core/app/Wait.h"
 #include "core/app/WhileWait.h"
 #include "core/app/YieldInstructionWait.h"
 #include "engine/base/Errors.h"
@@ -17,7 +17,8 @@ namespace {
 using Engine::Time;
 
 Engine::Routine CountFrames(int frames, int* endedAt) {
-    for (int i = 0; i < frames; ++i) co_yield nullptr;
+    for (int i = 0; i < frames; ++i)
+        co_yield nullptr;
     *endedAt = Time::frameCount();
 }
 
@@ -49,10 +50,10 @@ const TimedCase TimedCases[] = {
      1.0f, -1, 4, false},
     {"WhileTimesOut", [] { return Wait::While([] { return true; })->TimingOutAfter(2).Seconds(); }, 0, 1.0f, -1, 8,
      true},
-    {"TimeTestComesBeforeCondition",
-     [] { return Wait::While([] { return Before(2); })->TimingOutAfter(2).Seconds(); }, 0, 1.0f, -1, 8, true},
-    {"UnscaledTimeoutAtScaleZero",
-     [] { return Wait::While([] { return true; })->TimingOutAfter(1).UnscaledSeconds(); }, 0, 0.0f, -1, 4, true},
+    {"TimeTestComesBeforeCondition", [] { return Wait::While([] { return Before(2); })->TimingOutAfter(2).Seconds(); },
+     0, 1.0f, -1, 8, true},
+    {"UnscaledTimeoutAtScaleZero", [] { return Wait::While([] { return true; })->TimingOutAfter(1).UnscaledSeconds(); },
+     0, 0.0f, -1, 4, true},
     {"WhileWithoutTimeout", [] { return Wait::While([] { return Before(3); }); }, 0, 1.0f, -1, 12, false},
     {"WhileForeverNeverTimesOut", [] { return Wait::While([] { return true; }); }, 0, 1.0f, -1, -1, false},
     {"CallersClock", [] { return Wait::For(3).SecondsOf([] { return Time::frameCount() * 0.5; }); }, 0, 1.0f, -1, 6,

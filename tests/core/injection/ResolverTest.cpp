@@ -1,11 +1,12 @@
+#include "core/injection/Resolver.h"
+
+#include "core/injection/LazyService.h"
+
 #include <gtest/gtest.h>
 
 #include <atomic>
 #include <latch>
 #include <thread>
-
-#include "core/injection/LazyService.h"
-#include "core/injection/Resolver.h"
 
 namespace InjectionFixture {
 
@@ -60,9 +61,7 @@ struct Lazy {
 };
 struct OtherLazy : Lazy {
     using Lazy::Lazy;
-    static void Reflect(Engine::TypeBuilder<OtherLazy>& t) {
-        t.Constructor<Engine::Provider<IService>>({"provider"});
-    }
+    static void Reflect(Engine::TypeBuilder<OtherLazy>& t) { t.Constructor<Engine::Provider<IService>>({"provider"}); }
 };
 
 struct CycleB;
@@ -199,13 +198,12 @@ struct Expected {
 };
 
 TEST_F(ResolverTest, EveryFailureHasItsMessage) {
-    auto frozen = [](Resolver& r) {
-        r.Get<Resolver>();
-    };
+    auto frozen = [](Resolver& r) { r.Get<Resolver>(); };
     std::vector<Expected> cases{
         // container
         {"null type in Get", [](Resolver& r, auto&) { r.Get(nullptr, nullptr); }, "Value cannot be null.", "type"},
-        {"null type in Unbind", [](Resolver& r, auto&) { r.Unbind(nullptr, nullptr); }, "Value cannot be null.", "type"},
+        {"null type in Unbind", [](Resolver& r, auto&) { r.Unbind(nullptr, nullptr); }, "Value cannot be null.",
+         "type"},
         {"null method in Invoke",
          [](Resolver& r, auto&) { r.Invoke(nullptr, static_cast<const Engine::MethodInfo*>(nullptr), {}); },
          "Value cannot be null.", "method"},
@@ -232,8 +230,7 @@ TEST_F(ResolverTest, EveryFailureHasItsMessage) {
              r.Unbind<IService>();
          },
          "Bindings cannot be removed after resolving."},
-        {"bound type not assignable",
-         [](Resolver& r, auto&) { r.InstanceOf<AltService>().Resolves<IOther>(); },
+        {"bound type not assignable", [](Resolver& r, auto&) { r.InstanceOf<AltService>().Resolves<IOther>(); },
          "Resolution type InjectionFixture::AltService not compatible with InjectionFixture::IOther."},
         {"second global binding",
          [](Resolver& r, auto&) {
@@ -279,10 +276,8 @@ TEST_F(ResolverTest, EveryFailureHasItsMessage) {
          "Error initializing InjectionFixture::Service", "", "bad"},
         // resolutions
         {"abstract implementation", [](Resolver& r, auto&) { r.InstanceOf<IPure>(); },
-         "Invalid type. InjectionFixture::IPure is abstract, array, pointer or has no public constructor.",
-         "implType"},
-        {"null factory",
-         [](Resolver& r, auto&) { r.ResultOf(static_cast<std::shared_ptr<Service> (*)()>(nullptr)); },
+         "Invalid type. InjectionFixture::IPure is abstract, array, pointer or has no public constructor.", "implType"},
+        {"null factory", [](Resolver& r, auto&) { r.ResultOf(static_cast<std::shared_ptr<Service> (*)()>(nullptr)); },
          "Value cannot be null.", "method"},
         {"constructor value after binding",
          [](Resolver& r, auto&) {
@@ -298,7 +293,9 @@ TEST_F(ResolverTest, EveryFailureHasItsMessage) {
          [](Resolver& r, auto&) { r.InstanceOf<Choice>().WithParameter("a").Valued(1).WithParameter("a").Valued(2); },
          "Value for parameter already defined"},
         {"no constructor fits all values",
-         [](Resolver& r, auto&) { r.InstanceOf<Choice>().WithParameter("x").Valued(1).WithParameter("b").Valued(std::string("b")); },
+         [](Resolver& r, auto&) {
+             r.InstanceOf<Choice>().WithParameter("x").Valued(1).WithParameter("b").Valued(std::string("b"));
+         },
          "InjectionFixture::Choice does not have a public constructor taking parameters with the specified names and "
          "types."},
         {"second initializer",
@@ -316,12 +313,16 @@ TEST_F(ResolverTest, EveryFailureHasItsMessage) {
          [](Resolver& r, auto&) { r.InstanceOf<DerivedTarget>().Initialized(false).BySetting(&Target::count).To(1); },
          "Invalid member.", "member"},
         {"null method name",
-         [](Resolver& r, auto&) { r.InstanceOf<Target>().Initialized(false).ByInvoking(static_cast<const char*>(nullptr)); },
+         [](Resolver& r, auto&) {
+             r.InstanceOf<Target>().Initialized(false).ByInvoking(static_cast<const char*>(nullptr));
+         },
          "Value cannot be null.", "methodName"},
         {"no such method", [](Resolver& r, auto&) { r.InstanceOf<Target>().Initialized(false).ByInvoking("Nope"); },
          "Public instance method InjectionFixture::Target.Nope does not exist."},
         {"same method twice",
-         [](Resolver& r, auto&) { r.InstanceOf<Target>().Initialized(false).ByInvoking("Init").And().ByInvoking("Init"); },
+         [](Resolver& r, auto&) {
+             r.InstanceOf<Target>().Initialized(false).ByInvoking("Init").And().ByInvoking("Init");
+         },
          "Method already added.", "method"},
         {"read-only field",
          [](Resolver& r, auto&) { r.InstanceOf<Target>().Initialized(false).BySetting(&Target::fixed).To(2); },
@@ -337,20 +338,30 @@ TEST_F(ResolverTest, EveryFailureHasItsMessage) {
          "count is not assignable from double.", "field"},
         {"field twice",
          [](Resolver& r, auto&) {
-             r.InstanceOf<Target>().Initialized(false).BySetting(&Target::count).To(1).And().BySetting(&Target::count).To(2);
+             r.InstanceOf<Target>()
+                 .Initialized(false)
+                 .BySetting(&Target::count)
+                 .To(1)
+                 .And()
+                 .BySetting(&Target::count)
+                 .To(2);
          },
          "count already added.", "field"},
         {"property without setter",
          [](Resolver& r, auto&) { r.InstanceOf<Target>().Initialized(false).BySetting(&Target::readOnlyLevel).To(1); },
          "readOnlyLevel has no public setter.", "property"},
         {"property of another type",
-         [](Resolver& r, auto&) {
-             r.InstanceOf<Target>().Initialized(false).BySetting<std::string>("level").To("x");
-         },
+         [](Resolver& r, auto&) { r.InstanceOf<Target>().Initialized(false).BySetting<std::string>("level").To("x"); },
          "level is not assignable from std::string.", "property"},
         {"property twice",
          [](Resolver& r, auto&) {
-             r.InstanceOf<Target>().Initialized(false).BySetting(&Target::level).To(1).And().BySetting(&Target::level).To(2);
+             r.InstanceOf<Target>()
+                 .Initialized(false)
+                 .BySetting(&Target::level)
+                 .To(1)
+                 .And()
+                 .BySetting(&Target::level)
+                 .To(2);
          },
          "level already added.", "property"},
         {"function whose first parameter is not the type",
@@ -373,8 +384,7 @@ TEST_F(ResolverTest, EveryFailureHasItsMessage) {
             EXPECT_EQ(e.message(), c.message) << c.situation;
             if (auto* arg = dynamic_cast<const Engine::ArgumentError*>(&e))
                 EXPECT_EQ(arg->paramName(), c.paramName) << c.situation;
-            else
-                EXPECT_TRUE(c.paramName.empty()) << c.situation << ": expected an argument error";
+            else EXPECT_TRUE(c.paramName.empty()) << c.situation << ": expected an argument error";
             EXPECT_EQ(Engine::DescribeException(e.inner()), c.inner) << c.situation;
         }
     }
@@ -484,8 +494,8 @@ TEST_F(ResolverTest, ParameterBehavioursDecideDefaults) {
         Resolver r(registry);
         if (c.bound) r.Constant(42).ResolvesOwnType();
         auto call = [&] {
-            auto result = r.Invoke([](int tier) { return tier; }, nullptr, c.behaviour, {"tier"},
-                                   Engine::Defaults{{"tier", 7}});
+            auto result =
+                r.Invoke([](int tier) { return tier; }, nullptr, c.behaviour, {"tier"}, Engine::Defaults{{"tier", 7}});
             return *static_cast<int*>(result.get());
         };
         if (c.expected < 0) {
@@ -526,11 +536,13 @@ TEST_F(ResolverTest, ConstructorWithMostParametersUnlessNamedValuesNarrowIt) {
 TEST_F(ResolverTest, FactoriesNullObjectsAndRetriesAfterFailure) {
     int calls = 0;
     bool fail = true;
-    resolver.ResultOf([&]() -> std::shared_ptr<Service> {
-        ++calls;
-        if (fail) throw Engine::IOError("first");
-        return std::make_shared<Service>();
-    }).ResolvesOwnType();
+    resolver
+        .ResultOf([&]() -> std::shared_ptr<Service> {
+            ++calls;
+            if (fail) throw Engine::IOError("first");
+            return std::make_shared<Service>();
+        })
+        .ResolvesOwnType();
     resolver.ResultOf([]() { return std::shared_ptr<AltService>(); }).ResolvesOwnType();
     EXPECT_THROW(resolver.Get<Service>(), ResolveException);
     fail = false;
@@ -651,8 +663,10 @@ TEST_F(ResolverTest, ManyThreadsOnReadyBindingsAndProviders) {
             seen[i] = (*provider)();
             EXPECT_EQ(lazy->provider(), seen[i]);
         });
-    for (auto& t : threads) t.join();
-    for (const auto& s : seen) EXPECT_EQ(s, seen[0]);
+    for (auto& t : threads)
+        t.join();
+    for (const auto& s : seen)
+        EXPECT_EQ(s, seen[0]);
 }
 
 } // namespace

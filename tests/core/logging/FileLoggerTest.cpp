@@ -1,9 +1,9 @@
-#include "LoggingFixture.h"
-
 #include "core/logging/FileLogger.h"
+
+#include "LoggingFixture.h"
 #include "engine/base/TimeZone.h"
-#include "engine/runtime/Runtime.h"
 #include "engine/platform/VirtualClock.h"
+#include "engine/runtime/Runtime.h"
 
 #include <algorithm>
 #include <chrono>
@@ -23,14 +23,16 @@ using Engine::DateTimeKind;
 std::vector<std::string> ReadLines(const fs::path& file) {
     std::ifstream in(file, std::ios::binary);
     std::vector<std::string> lines;
-    for (std::string line; std::getline(in, line);) lines.push_back(line);
+    for (std::string line; std::getline(in, line);)
+        lines.push_back(line);
     return lines;
 }
 
 std::vector<std::string> FileNames(const fs::path& folder) {
     std::vector<std::string> names;
     if (!fs::exists(folder)) return names;
-    for (const auto& e : fs::directory_iterator(folder)) names.push_back(e.path().filename().string());
+    for (const auto& e : fs::directory_iterator(folder))
+        names.push_back(e.path().filename().string());
     std::sort(names.begin(), names.end());
     return names;
 }
@@ -156,7 +158,8 @@ TEST_P(FileLoggerRotationTest, KeepsTheNewestOwnFilesAndNothingElse) {
 
     std::vector<std::string> expected = {"log-.txt", "log-2024.03.05-14.03.07.log", "log-folder.log", "notes.txt",
                                          "other.log"};
-    for (int i = c.expectDeleted; i < c.oldLogs; ++i) expected.push_back(old[static_cast<std::size_t>(i)]);
+    for (int i = c.expectDeleted; i < c.oldLogs; ++i)
+        expected.push_back(old[static_cast<std::size_t>(i)]);
     std::sort(expected.begin(), expected.end());
     EXPECT_EQ(FileNames(_folder), expected);
 }
@@ -187,7 +190,8 @@ TEST_F(FileLoggerTest, StartWhileRunningKeepsOneWriterAndStartAfterEndMakesANewF
 
     EXPECT_EQ(FileNames(_folder),
               (std::vector<std::string>{"log-2024.03.05-14.03.07.log", "log-2024.03.05-14.03.12.log"}));
-    EXPECT_EQ(ReadLines(first), (std::vector<std::string>{"14:03:12:0412 Info [Shop] once"})); // message time, not start time
+    EXPECT_EQ(ReadLines(first),
+              (std::vector<std::string>{"14:03:12:0412 Info [Shop] once"})); // message time, not start time
     EXPECT_EQ(ReadLines(writer->currentFile()), (std::vector<std::string>{"14:03:12:0412 Info [Shop] second file"}));
 }
 
@@ -203,17 +207,20 @@ TEST_F(FileLoggerTest, RestartDuringTheLastDrainLosesNothing) {
         Play();
         auto writer = MakeLogger();
         writer->Start();
-        for (int i = 0; i < 5000; ++i) _shop->Info("a" + std::to_string(i));
+        for (int i = 0; i < 5000; ++i)
+            _shop->Info("a" + std::to_string(i));
         writer->Stop(); // the writer may still be draining when the next start comes
         _clock->AdvanceSeconds(c.advance);
         writer->Start();
-        for (int i = 0; i < 5000; ++i) _shop->Info("b" + std::to_string(i));
+        for (int i = 0; i < 5000; ++i)
+            _shop->Info("b" + std::to_string(i));
         writer->Stop();
         JoinWithin(*writer);
 
         std::vector<std::string> all;
         for (const auto& name : FileNames(_folder)) {
-            for (auto& line : ReadLines(_folder / name)) all.push_back(line.substr(line.rfind(' ') + 1));
+            for (auto& line : ReadLines(_folder / name))
+                all.push_back(line.substr(line.rfind(' ') + 1));
         }
         EXPECT_EQ(FileNames(_folder).size(), c.files);
         ASSERT_EQ(all.size(), 10000u);
@@ -263,10 +270,12 @@ TEST_F(FileLoggerTest, BurstFromFourThreadsIsWrittenOnceInPerThreadOrder) {
         for (int t = 0; t < Threads; ++t) {
             threads.emplace_back([t] {
                 auto log = Log::Create("T" + std::to_string(t));
-                for (int i = 0; i < PerThread; ++i) log->Info(std::to_string(i));
+                for (int i = 0; i < PerThread; ++i)
+                    log->Info(std::to_string(i));
             });
         }
-        for (auto& th : threads) th.join();
+        for (auto& th : threads)
+            th.join();
     }
     writer->Stop();
     JoinWithin(*writer);
@@ -285,7 +294,8 @@ TEST_F(FileLoggerTest, BurstFromFourThreadsIsWrittenOnceInPerThreadOrder) {
         ++count;
     }
     EXPECT_EQ(count, static_cast<std::size_t>(Threads * PerThread));
-    for (int t = 0; t < Threads; ++t) EXPECT_EQ(next[static_cast<std::size_t>(t)], PerThread);
+    for (int t = 0; t < Threads; ++t)
+        EXPECT_EQ(next[static_cast<std::size_t>(t)], PerThread);
 }
 
 } // namespace

@@ -1,8 +1,6 @@
 #include "LoggingFixture.h"
-
-#include "core/logging/LogDataOverrides.h"
 #include "SourceTree.h"
-
+#include "core/logging/LogDataOverrides.h"
 #include "engine/json/JsonParser.h"
 
 namespace Vellgate::Core::Logging::Testing {
@@ -21,7 +19,8 @@ protected:
     }
     static std::vector<std::pair<std::string, LogLevel>> Levels(const LogData& data) {
         std::vector<std::pair<std::string, LogLevel>> out;
-        for (const auto& s : data.settings) out.emplace_back(s.tag, s.level);
+        for (const auto& s : data.settings)
+            out.emplace_back(s.tag, s.level);
         return out;
     }
     static std::string Stored() { return Engine::PlayerPrefs::current().GetString(Key); }
@@ -34,7 +33,8 @@ TEST_F(LogDataProviderTest, LoadsTheAssetWhenNothingIsStored) {
     ASSERT_TRUE(data);
     EXPECT_TRUE(data->includeFrameCount);
     EXPECT_EQ(data->editorTagFilter, "*ALL*");
-    EXPECT_EQ(Levels(*data), (LevelList{{"Shop", LogLevel::Error}, {"Run", LogLevel::Info}, {"Hud", LogLevel::Warning}}));
+    EXPECT_EQ(Levels(*data),
+              (LevelList{{"Shop", LogLevel::Error}, {"Run", LogLevel::Info}, {"Hud", LogLevel::Warning}}));
     EXPECT_EQ(LogDataProvider::Load(), data); // loaded once
 }
 
@@ -42,7 +42,8 @@ TEST_F(LogDataProviderTest, StoredOverrideChangesOnlyItsTag) {
     Engine::PlayerPrefs::current().SetString(Key, R"({"settings":[{"tag":"Run","level":3},{"tag":"Run","level":0}]})");
     auto data = LogDataProvider::Load();
     // The first record of a tag wins.
-    EXPECT_EQ(Levels(*data), (LevelList{{"Shop", LogLevel::Error}, {"Run", LogLevel::Error}, {"Hud", LogLevel::Warning}}));
+    EXPECT_EQ(Levels(*data),
+              (LevelList{{"Shop", LogLevel::Error}, {"Run", LogLevel::Error}, {"Hud", LogLevel::Warning}}));
 }
 
 TEST_F(LogDataProviderTest, ChangeSettingStoresTheOverrideAndRelevels) {
@@ -65,7 +66,8 @@ TEST_F(LogDataProviderTest, OverrideOfAnUnlistedTagIsStoredButChangesNoLogger) {
     Log::Initialize();
     LogDataProvider::ChangeSetting("Ghost", LogLevel::Error);
     EXPECT_EQ(ghost->level(), LogLevel::Verbose);
-    EXPECT_EQ(Engine::Json::JsonParser::Parse(Stored()), Engine::Json::JsonParser::Parse(R"({"settings":[{"tag":"Ghost","level":3}]})"));
+    EXPECT_EQ(Engine::Json::JsonParser::Parse(Stored()),
+              Engine::Json::JsonParser::Parse(R"({"settings":[{"tag":"Ghost","level":3}]})"));
 }
 
 TEST_F(LogDataProviderTest, ChangeAllSettingsOverridesEveryListedTag) {
@@ -89,7 +91,8 @@ TEST_F(LogDataProviderTest, ResetRestoresTheAssetAndDropsTheKey) {
     EXPECT_TRUE(LogDataProvider::overrides().settings.empty());
     auto data = LogDataProvider::Load();
     EXPECT_TRUE(data->includeFrameCount);
-    EXPECT_EQ(Levels(*data), (LevelList{{"Shop", LogLevel::Error}, {"Run", LogLevel::Info}, {"Hud", LogLevel::Warning}}));
+    EXPECT_EQ(Levels(*data),
+              (LevelList{{"Shop", LogLevel::Error}, {"Run", LogLevel::Info}, {"Hud", LogLevel::Warning}}));
     EXPECT_EQ(shop->level(), LogLevel::Error);
     EXPECT_TRUE(Log::includeFrameCount());
 }
@@ -115,11 +118,13 @@ TEST_P(OverrideParseTest, OneConsoleEntryNoOverridesNoFailure) {
     EXPECT_EQ(e[0].type, Engine::LogType::Log);
     EXPECT_EQ(e[0].message.rfind("Cannot parse log data overrides, error ", 0), 0u) << e[0].message;
     EXPECT_TRUE(LogDataProvider::overrides().settings.empty());
-    EXPECT_EQ(Levels(*data), (LevelList{{"Shop", LogLevel::Error}, {"Run", LogLevel::Info}, {"Hud", LogLevel::Warning}}));
+    EXPECT_EQ(Levels(*data),
+              (LevelList{{"Shop", LogLevel::Error}, {"Run", LogLevel::Info}, {"Hud", LogLevel::Warning}}));
 
     // The next store replaces the broken text.
     LogDataProvider::ChangeSetting("Hud", LogLevel::Info);
-    EXPECT_EQ(Engine::Json::JsonParser::Parse(Stored()), Engine::Json::JsonParser::Parse(R"({"settings":[{"tag":"Hud","level":1}]})"));
+    EXPECT_EQ(Engine::Json::JsonParser::Parse(Stored()),
+              Engine::Json::JsonParser::Parse(R"({"settings":[{"tag":"Hud","level":1}]})"));
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -1,5 +1,4 @@
 #include "LoggingFixture.h"
-
 #include "core/logging/LogExtensions.h"
 #include "engine/loop/FrameLoop.h"
 #include "engine/loop/Time.h"
@@ -65,16 +64,15 @@ TEST_P(LogFormatTest, PrintsTagFrameAndMessage) {
     EXPECT_EQ(e[0].type, LogType::Log);
 }
 
-INSTANTIATE_TEST_SUITE_P(Lines, LogFormatTest,
-                         ::testing::Values(FormatCase{"Plain", false, "Shop", nullptr, 3, "[Shop] hello world"},
-                                           FormatCase{"Suffix", false, "StateMachine", "Camera", 0,
-                                                      "[StateMachine:Camera] hello world"},
-                                           FormatCase{"FrameCount", true, "Shop", nullptr, 3, "[Shop@3] hello world"},
-                                           FormatCase{"FrameCountZero", true, "Shop", nullptr, 0,
-                                                      "[Shop@0] hello world"},
-                                           FormatCase{"FrameCountSuffix", true, "StateMachine", "Camera", 12,
-                                                      "[StateMachine:Camera@12] hello world"}),
-                         [](const auto& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(
+    Lines, LogFormatTest,
+    ::testing::Values(FormatCase{"Plain", false, "Shop", nullptr, 3, "[Shop] hello world"},
+                      FormatCase{"Suffix", false, "StateMachine", "Camera", 0, "[StateMachine:Camera] hello world"},
+                      FormatCase{"FrameCount", true, "Shop", nullptr, 3, "[Shop@3] hello world"},
+                      FormatCase{"FrameCountZero", true, "Shop", nullptr, 0, "[Shop@0] hello world"},
+                      FormatCase{"FrameCountSuffix", true, "StateMachine", "Camera", 12,
+                                 "[StateMachine:Camera@12] hello world"}),
+    [](const auto& info) { return info.param.name; });
 
 TEST_F(LogTest, SeveritiesMapToConsoleTypes) {
     auto log = Log::Create("Shop");
@@ -110,8 +108,10 @@ TEST_F(LogTest, LevelsComeFromTheBareTagAndLaterDuplicatesWin) {
     WriteSettings(StandardSettings);
     // Made before Initialize, as static members are: all at Verbose until then.
     std::vector<std::shared_ptr<Log>> early;
-    for (const auto& c : cases) early.push_back(c.suffix ? Log::Create(c.tag, c.suffix) : Log::Create(c.tag));
-    for (const auto& log : early) EXPECT_EQ(log->level(), LogLevel::Verbose) << log->tag();
+    for (const auto& c : cases)
+        early.push_back(c.suffix ? Log::Create(c.tag, c.suffix) : Log::Create(c.tag));
+    for (const auto& log : early)
+        EXPECT_EQ(log->level(), LogLevel::Verbose) << log->tag();
 
     Log::Initialize();
 
@@ -127,7 +127,7 @@ TEST_F(LogTest, LevelsComeFromTheBareTagAndLaterDuplicatesWin) {
 TEST_F(LogTest, LevelGatesTheConsoleButNeverTheEvent) {
     WriteSettings(StandardSettings);
     Log::Initialize();
-    auto none = Log::Create("Dup");          // None
+    auto none = Log::Create("Dup");           // None
     auto state = Log::Create("StateMachine"); // Info
 
     none->Error("lost");
@@ -219,9 +219,9 @@ TEST_F(LogTest, CanLogFollowsTheConsoleGate) {
         LogLevel level;
         bool expected;
     } cases[] = {
-        {nullptr, LogLevel::Error, false},      {warning.get(), LogLevel::Error, true},
+        {nullptr, LogLevel::Error, false},        {warning.get(), LogLevel::Error, true},
         {warning.get(), LogLevel::Warning, true}, {warning.get(), LogLevel::Info, false},
-        {none.get(), LogLevel::Error, false},   {none.get(), LogLevel::None, true},
+        {none.get(), LogLevel::Error, false},     {none.get(), LogLevel::None, true},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(LogExtensions::CanLog(c.log, c.level), c.expected)

@@ -1,5 +1,6 @@
-#include "core/logging/Log.h"
 #include "core/pools/Pool.h"
+
+#include "core/logging/Log.h"
 #include "core/pools/PoolFactory.h"
 #include "core/pools/PooledSceneObject.h"
 #include "core/pools/TemplateInstancePool.h"
@@ -165,8 +166,10 @@ TEST_F(PoolTest, Failures) {
         bool operator==(const Line&) const = default;
     };
     std::vector<Line> lines;
-    Engine::Subscription logged = Log::messageLogged().Subscribe(
-        [&](LogLevel level, const std::string& tag, std::string_view text) { lines.push_back({level, tag, std::string(text)}); });
+    Engine::Subscription logged =
+        Log::messageLogged().Subscribe([&](LogLevel level, const std::string& tag, std::string_view text) {
+            lines.push_back({level, tag, std::string(text)});
+        });
 
     const std::string missing = "Template for pool has not been set up in PoolDataCollection asset!";
     PoolData noTemplate;

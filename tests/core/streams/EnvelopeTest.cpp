@@ -1,14 +1,14 @@
-#include <gtest/gtest.h>
-
-#include <cstring>
-#include <string>
-#include <vector>
-
 #include "core/streams/HexUtil.h"
 #include "core/streams/StreamExtensions.h"
 #include "engine/base/Errors.h"
 #include "engine/base/MemoryStream.h"
 #include "engine/base/Sha1.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <string>
+#include <vector>
 
 using Vellgate::Core::Streams::HexUtil;
 using Vellgate::Core::Streams::StreamExtensions;
@@ -92,14 +92,16 @@ TEST(EnvelopeTest, SeekableAndForwardOnlyWritersGiveIdenticalBytes) {
         seekable.Write(Bytes("pre"));
         StreamExtensions::WriteTamperProofData(seekable, Bytes("salt"), [&](Engine::Stream& p) {
             // Many small writes, as a serializer does.
-            for (char c : payload) p.WriteByte(static_cast<std::uint8_t>(c));
+            for (char c : payload)
+                p.WriteByte(static_cast<std::uint8_t>(c));
         });
         EXPECT_EQ(seekable.position(), seekable.length()) << "position ends after the payload";
 
         Engine::MemoryStream backing;
         backing.Write(Bytes("pre"));
         ForwardOnlyStream forward(backing);
-        StreamExtensions::WriteTamperProofData(forward, Bytes("salt"), [&](Engine::Stream& p) { p.Write(Bytes(payload)); });
+        StreamExtensions::WriteTamperProofData(forward, Bytes("salt"),
+                                               [&](Engine::Stream& p) { p.Write(Bytes(payload)); });
         EXPECT_EQ(forward.writes, 4) << "header, digest, length and payload, one write each";
         EXPECT_EQ(seekable.ToArray(), backing.ToArray()) << "payload size " << payload.size();
     }
@@ -115,12 +117,27 @@ TEST(EnvelopeTest, TamperAndTruncationCasesFailWithTheirMessages) {
         std::string expected;
     };
     const std::vector<Case> cases = {
-        {"wrong digest length", [&] { auto b = good; b[0] = 0x15; return b; }, "salt",
-         "InvalidDataError: Invalid tamper proof data signature."},
-        {"payload byte changed", [&] { auto b = good; b[500] ^= 1; return b; }, "salt",
-         "InvalidDataError: Incorrect tamper proof checksum."},
-        {"digest byte changed", [&] { auto b = good; b[10] ^= 0x80; return b; }, "salt",
-         "InvalidDataError: Incorrect tamper proof checksum."},
+        {"wrong digest length",
+         [&] {
+             auto b = good;
+             b[0] = 0x15;
+             return b;
+         },
+         "salt", "InvalidDataError: Invalid tamper proof data signature."},
+        {"payload byte changed",
+         [&] {
+             auto b = good;
+             b[500] ^= 1;
+             return b;
+         },
+         "salt", "InvalidDataError: Incorrect tamper proof checksum."},
+        {"digest byte changed",
+         [&] {
+             auto b = good;
+             b[10] ^= 0x80;
+             return b;
+         },
+         "salt", "InvalidDataError: Incorrect tamper proof checksum."},
         {"other salt", [&] { return good; }, "pepper", "InvalidDataError: Incorrect tamper proof checksum."},
         {"no salt", [&] { return good; }, "", "InvalidDataError: Incorrect tamper proof checksum."},
         {"cut inside the digest", [&] { return std::vector<std::uint8_t>(good.begin(), good.begin() + 12); }, "salt",
@@ -129,8 +146,13 @@ TEST(EnvelopeTest, TamperAndTruncationCasesFailWithTheirMessages) {
          "EndOfStreamError: Unable to read beyond the end of the stream."},
         {"cut inside the payload", [&] { return std::vector<std::uint8_t>(good.begin(), good.end() - 1); }, "salt",
          "InvalidDataError: Incorrect tamper proof checksum."},
-        {"negative length", [&] { auto b = good; b[27] = 0x80; return b; }, "salt",
-         "InvalidDataError: Invalid tamper proof data length."},
+        {"negative length",
+         [&] {
+             auto b = good;
+             b[27] = 0x80;
+             return b;
+         },
+         "salt", "InvalidDataError: Invalid tamper proof data length."},
         {"empty file", [&] { return std::vector<std::uint8_t>(); }, "salt",
          "EndOfStreamError: Unable to read beyond the end of the stream."},
     };
@@ -142,7 +164,10 @@ TEST(EnvelopeTest, TamperAndTruncationCasesFailWithTheirMessages) {
 
 TEST(EnvelopeTest, NegativeLengthWithTheSaltOnlyDigestIsNotAnEmptyPayload) {
     auto bytes = Envelope("salt", "");
-    bytes[24] = 0xFF; bytes[25] = 0xFF; bytes[26] = 0xFF; bytes[27] = 0xFF;
+    bytes[24] = 0xFF;
+    bytes[25] = 0xFF;
+    bytes[26] = 0xFF;
+    bytes[27] = 0xFF;
     EXPECT_EQ(ErrorOf([&] { ReadEnvelope(bytes, "salt"); }), "InvalidDataError: Invalid tamper proof data length.");
 }
 
@@ -151,7 +176,8 @@ TEST(EnvelopeTest, TrailingBytesAreIgnoredAndPartialReadsAreDigestedToTheEnd) {
     bytes.push_back(1);
     bytes.push_back(2);
     Engine::MemoryStream in(std::span<const std::uint8_t>(bytes.data(), bytes.size()));
-    const int first = StreamExtensions::ReadTamperProofData(in, Bytes("salt"), [](Engine::Stream& p) { return p.ReadByte(); });
+    const int first =
+        StreamExtensions::ReadTamperProofData(in, Bytes("salt"), [](Engine::Stream& p) { return p.ReadByte(); });
     EXPECT_EQ(first, 'z');
     EXPECT_EQ(in.position(), 1028) << "stands after the payload, before the trailing bytes";
 }
@@ -192,7 +218,8 @@ TEST(EnvelopeTest, CallbackErrorsPassOrAreWrapped) {
     tampered.back() ^= 1;
     Engine::MemoryStream in(std::span<const std::uint8_t>(tampered.data(), tampered.size()));
     EXPECT_EQ(ErrorOf([&] {
-                  StreamExtensions::ReadTamperProofData(in, Bytes("salt"), [](Engine::Stream&) { throw Engine::FormatError("x"); });
+                  StreamExtensions::ReadTamperProofData(in, Bytes("salt"),
+                                                        [](Engine::Stream&) { throw Engine::FormatError("x"); });
               }),
               "InvalidDataError: Error reading data.");
 
@@ -204,8 +231,9 @@ TEST(EnvelopeTest, CallbackErrorsPassOrAreWrapped) {
         EXPECT_EQ(e.message(), "Error writing data.");
         EXPECT_EQ(Engine::DescribeException(e.inner()), "boom");
     }
-    EXPECT_THROW(StreamExtensions::WriteTamperProofData(out, {}, [](Engine::Stream&) { throw Engine::IOError("full"); }),
-                 Engine::IOError);
+    EXPECT_THROW(
+        StreamExtensions::WriteTamperProofData(out, {}, [](Engine::Stream&) { throw Engine::IOError("full"); }),
+        Engine::IOError);
     EXPECT_THROW(StreamExtensions::WriteTamperProofData(out, {}, Vellgate::Core::Streams::WriteDataFunc()),
                  Engine::ArgumentNullError);
 }

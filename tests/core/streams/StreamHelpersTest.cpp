@@ -1,9 +1,3 @@
-#include <gtest/gtest.h>
-
-#include <numeric>
-#include <string>
-#include <vector>
-
 #include "core/streams/ArrayUtil.h"
 #include "core/streams/BoundedInputStream.h"
 #include "core/streams/Checksum.h"
@@ -14,6 +8,12 @@
 #include "engine/base/Errors.h"
 #include "engine/base/MemoryStream.h"
 #include "engine/base/Sha1.h"
+
+#include <gtest/gtest.h>
+
+#include <numeric>
+#include <string>
+#include <vector>
 
 using namespace Vellgate::Core::Streams;
 
@@ -55,7 +55,8 @@ TEST(HexAndChecksumTest, KnownVectors) {
     const std::vector<std::uint8_t> bytes{0x00, 0xAB, 0xFF};
     EXPECT_EQ(HexUtil::ToHex(bytes, false), "00ABFF");
     EXPECT_EQ(HexUtil::ToHex(bytes, true), "00abff");
-    EXPECT_EQ(HexUtil::ToHex(Checksum::ComputeSHA1(std::string_view("abc")), true), "a9993e364706816aba3e25717850c26c9cd0d89d");
+    EXPECT_EQ(HexUtil::ToHex(Checksum::ComputeSHA1(std::string_view("abc")), true),
+              "a9993e364706816aba3e25717850c26c9cd0d89d");
     EXPECT_EQ(HexUtil::ToHex(Checksum::ComputeSHA256(std::string_view("abc")), true),
               "ba7816bf8f01cfea414140de5dae2223b00361a396177a9cb410ff61f20015ad");
 }
@@ -139,7 +140,8 @@ TEST(HashStreamTest, ModeAndDisposalErrors) {
         EXPECT_EQ(e.message(), "Stream is not writable");
         EXPECT_EQ(e.paramName(), "stream");
     }
-    EXPECT_THROW(HashStream(inner, static_cast<HashStreamMode>(7), std::span<const std::uint8_t>(), sha), Engine::ArgumentError);
+    EXPECT_THROW(HashStream(inner, static_cast<HashStreamMode>(7), std::span<const std::uint8_t>(), sha),
+                 Engine::ArgumentError);
 }
 
 TEST(BoundedInputStreamTest, WindowSeekAndErrors) {

@@ -1,7 +1,7 @@
-#include <gtest/gtest.h>
-
 #include "core/streams/TimeUtility.h"
 #include "core/streams/VectorMath.h"
+
+#include <gtest/gtest.h>
 
 using Engine::DateTime;
 using Engine::DateTimeKind;
@@ -21,16 +21,11 @@ TEST(TimeUtilityTest, ClampTimeOfDayTable) {
     const DateTime d(2024, 5, 6, 0, 0, 0, DateTimeKind::Local);
     auto at = [&](int day, int h, int m, int s = 0) { return d.AddDays(day) + Hm(h, m, s); };
     const Case cases[] = {
-        {Hm(9, 0), Hm(21, 0), at(0, 8, 59, 30), at(0, 9, 0)},
-        {Hm(9, 0), Hm(21, 0), at(0, 21, 0), at(0, 21, 0)},
-        {Hm(9, 0), Hm(21, 0), at(0, 21, 0, 1), at(1, 9, 0)},
-        {Hm(9, 0), Hm(21, 0), at(0, 12, 0), at(0, 12, 0)},
-        {Hm(9, 0), Hm(21, 0), at(0, 9, 0), at(0, 9, 0)},
-        {Hm(22, 0), Hm(6, 0), at(0, 12, 0), at(0, 22, 0)},
-        {Hm(22, 0), Hm(6, 0), at(0, 23, 0), at(0, 23, 0)},
-        {Hm(22, 0), Hm(6, 0), at(0, 3, 0), at(0, 3, 0)},
-        {Hm(22, 0), Hm(6, 0), at(0, 6, 0), at(0, 6, 0)},
-        {std::nullopt, Hm(6, 0), at(0, 12, 0), at(0, 12, 0)},
+        {Hm(9, 0), Hm(21, 0), at(0, 8, 59, 30), at(0, 9, 0)}, {Hm(9, 0), Hm(21, 0), at(0, 21, 0), at(0, 21, 0)},
+        {Hm(9, 0), Hm(21, 0), at(0, 21, 0, 1), at(1, 9, 0)},  {Hm(9, 0), Hm(21, 0), at(0, 12, 0), at(0, 12, 0)},
+        {Hm(9, 0), Hm(21, 0), at(0, 9, 0), at(0, 9, 0)},      {Hm(22, 0), Hm(6, 0), at(0, 12, 0), at(0, 22, 0)},
+        {Hm(22, 0), Hm(6, 0), at(0, 23, 0), at(0, 23, 0)},    {Hm(22, 0), Hm(6, 0), at(0, 3, 0), at(0, 3, 0)},
+        {Hm(22, 0), Hm(6, 0), at(0, 6, 0), at(0, 6, 0)},      {std::nullopt, Hm(6, 0), at(0, 12, 0), at(0, 12, 0)},
         {Hm(6, 0), Hm(6, 0), at(0, 12, 0), at(0, 12, 0)},
     };
     for (const Case& c : cases) {

@@ -3,9 +3,9 @@
 #include "engine/base/Errors.h"
 #include "engine/loop/Console.h"
 #include "engine/loop/LogType.h"
-#include "engine/runtime/Runtime.h"
 #include "engine/routines/Routine.h"
 #include "engine/routines/RoutineScheduler.h"
+#include "engine/runtime/Runtime.h"
 
 #include <gtest/gtest.h>
 
@@ -70,11 +70,13 @@ TEST_F(DispatcherTest, JobsFromEightThreadsRunOnceEachOnTheMainThreadWithinOneFr
                     ++runs[t * PerThread + i];
                 });
         });
-    for (auto& w : workers) w.join();
+    for (auto& w : workers)
+        w.join();
     EXPECT_TRUE(runs.empty()) << "nothing runs before the frame";
     runtime.RunFrame();
     ASSERT_EQ(runs.size(), static_cast<std::size_t>(Threads * PerThread));
-    for (const auto& [id, count] : runs) ASSERT_EQ(count, 1) << id;
+    for (const auto& [id, count] : runs)
+        ASSERT_EQ(count, 1) << id;
     EXPECT_EQ(offMain.load(), 0);
     EXPECT_EQ(outOfOrder.load(), 0) << "each thread's jobs keep their order";
     runtime.RunFrame();

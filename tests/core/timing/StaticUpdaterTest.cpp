@@ -1,5 +1,6 @@
-#include "core/timing/IUpdate.h"
 #include "core/timing/StaticUpdater.h"
+
+#include "core/timing/IUpdate.h"
 #include "engine/base/Errors.h"
 #include "engine/loop/Console.h"
 #include "engine/loop/Time.h"
@@ -93,7 +94,8 @@ TEST_F(StaticUpdaterTest, PendingRequestsBetweenPasses) {
             updater.RegisterForUpdate(&p);
             Pass();
         }
-        for (bool reg : c.requests) reg ? updater.RegisterForUpdate(&p) : updater.DeregisterUpdate(&p);
+        for (bool reg : c.requests)
+            reg ? updater.RegisterForUpdate(&p) : updater.DeregisterUpdate(&p);
         EXPECT_EQ(updater.registeredCount(), c.calledAfter ? 1u : 0u);
         EXPECT_EQ(Pass(), c.calledAfter ? Names{"p"} : Names{});
     }
@@ -106,8 +108,8 @@ TEST_F(StaticUpdaterTest, ChangesDuringAPassApplyAtTheNextPass) {
     updater.RegisterForUpdate(&b);
     Pass();
     a.onUpdate = [&] {
-        updater.DeregisterUpdate(&b);      // b has not had its turn: still called now
-        updater.RegisterForUpdate(&late);  // first called next pass
+        updater.DeregisterUpdate(&b);     // b has not had its turn: still called now
+        updater.RegisterForUpdate(&late); // first called next pass
     };
     EXPECT_EQ(Pass(), (Names{"a", "b"}));
     a.onUpdate = nullptr;

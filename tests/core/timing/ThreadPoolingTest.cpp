@@ -1,5 +1,6 @@
-#include "core/timing/ActionQueue.h"
 #include "core/timing/ThreadPooling.h"
+
+#include "core/timing/ActionQueue.h"
 #include "engine/loop/Console.h"
 #include "engine/runtime/Runtime.h"
 
@@ -36,7 +37,8 @@ TEST_F(ThreadPoolingTest, ForVisitsEveryIndexOnceWhateverTheBounds) {
     struct Case {
         int start, end, first, count;
     };
-    const Case cases[] = {{0, 10, 0, 10}, {10, 0, 0, 10}, {-5, -1, -5, 4}, {3, 3, 3, 0}, {-2, 3, -2, 5}, {0, 1000, 0, 1000}};
+    const Case cases[] = {{0, 10, 0, 10}, {10, 0, 0, 10}, {-5, -1, -5, 4},
+                          {3, 3, 3, 0},   {-2, 3, -2, 5}, {0, 1000, 0, 1000}};
     for (const auto& c : cases) {
         SCOPED_TRACE(::testing::Message() << c.start << ".." << c.end);
         std::mutex m;
@@ -63,13 +65,15 @@ TEST_F(ThreadPoolingTest, ForVisitsEveryIndexOnceWhateverTheBounds) {
         EXPECT_EQ(callbacks, 1);
         EXPECT_TRUE(callbackOnMain);
         EXPECT_EQ(outside.load(), 0);
-        for (int v : seen) EXPECT_EQ(v, 1);
+        for (int v : seen)
+            EXPECT_EQ(v, 1);
     }
 }
 
 TEST_F(ThreadPoolingTest, ForeachOverEmptyCallsBackAtOnce) {
     int callbacks = 0;
-    ThreadPooling::Foreach<int>({}, [](const int&, const ThreadPooling::ProgressDelegate&) {}, [&] { ++callbacks; });
+    ThreadPooling::Foreach<int>(
+        {}, [](const int&, const ThreadPooling::ProgressDelegate&) {}, [&] { ++callbacks; });
     EXPECT_EQ(callbacks, 1);
 }
 
@@ -87,7 +91,8 @@ TEST_F(ThreadPoolingTest, ProgressRunsOnMainAndAFailingTaskRaisesThere) {
         [&](const std::string& m, const std::string&, Engine::LogType type) {
             if (type == Engine::LogType::Exception) exceptions.push_back(m);
         });
-    ThreadPooling::QueueUserWorkItem([] { throw std::runtime_error("worker failed"); }, [&] { failedCompletion = true; });
+    ThreadPooling::QueueUserWorkItem([] { throw std::runtime_error("worker failed"); },
+                                     [&] { failedCompletion = true; });
     RunUntil([&] { return !exceptions.empty(); });
     EXPECT_FALSE(failedCompletion);
     ASSERT_FALSE(exceptions.empty());
@@ -132,8 +137,10 @@ TEST(ActionQueueTest, ParallelCountsOnlyPresentActions) {
         SCOPED_TRACE(c.name);
         ActionQueue queue;
         std::vector<ActionQueue::Done> dones;
-        for (int i = 0; i < c.present; ++i) queue.AddAction([&](ActionQueue::Done d) { dones.push_back(std::move(d)); });
-        for (int i = 0; i < c.absent; ++i) queue.AddAction(nullptr);
+        for (int i = 0; i < c.present; ++i)
+            queue.AddAction([&](ActionQueue::Done d) { dones.push_back(std::move(d)); });
+        for (int i = 0; i < c.absent; ++i)
+            queue.AddAction(nullptr);
         int callbacks = 0;
         queue.RunParallel([&] { ++callbacks; });
         EXPECT_EQ(queue.Count(), 0u);

@@ -1,7 +1,8 @@
+#include "core/timing/Timer.h"
+
 #include "core/timing/FrameTimer.h"
 #include "core/timing/RealTimer.h"
 #include "core/timing/StaticUpdater.h"
-#include "core/timing/Timer.h"
 #include "core/timing/TimerHelper.h"
 #include "engine/base/Errors.h"
 #include "engine/base/TimeSpan.h"
@@ -37,7 +38,8 @@ protected:
         for (std::size_t i = 0; i < frameTimes.size(); ++i) {
             const int before = fired;
             StaticUpdater::instance().UpdateAll(frameTimes[i]);
-            for (int k = before; k < fired; ++k) at.push_back(static_cast<int>(i) + 1);
+            for (int k = before; k < fired; ++k)
+                at.push_back(static_cast<int>(i) + 1);
         }
         return at;
     }
@@ -105,7 +107,7 @@ TEST_F(TimerTest, StartTwiceWarnsAndStoppedUpdateWarns) {
     timer.Stop();
     timer.DoUpdate(0.1f);
     EXPECT_EQ(messages, (std::vector<std::string>{"Timer Fade is already running", "Timer  is already running",
-                                                   "Timer was updated while it wasn't running"}));
+                                                  "Timer was updated while it wasn't running"}));
 }
 
 TEST_F(TimerTest, DestroyingARunningTimerDeregistersIt) {
@@ -161,10 +163,11 @@ TEST_F(TimerTest, RealTimerWithZeroIntervalDoesNotHang) {
 
 TEST(TimerHelperTest, FormatTime) {
     const std::pair<double, const char*> cases[] = {
-        {61.5, "1:01.50"}, {59.999, "0:59.99"}, {3600.0, "0:00.00"}, {0.0, "0:00.00"},
-        {0.0049, "0:00.00"}, {125.125, "2:05.12"},
+        {61.5, "1:01.50"}, {59.999, "0:59.99"}, {3600.0, "0:00.00"},
+        {0.0, "0:00.00"},  {0.0049, "0:00.00"}, {125.125, "2:05.12"},
     };
-    for (const auto& [time, text] : cases) EXPECT_EQ(TimerHelper::FormatTime(time), text) << time;
+    for (const auto& [time, text] : cases)
+        EXPECT_EQ(TimerHelper::FormatTime(time), text) << time;
     EXPECT_THROW(TimerHelper::FormatTime(std::nan("")), Engine::ArgumentError);
 }
 

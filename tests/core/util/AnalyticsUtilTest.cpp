@@ -1,8 +1,8 @@
+#include "core/util/AnalyticsUtil.h"
+
 #include "core/util/AdvertisingInfo.h"
 #include "core/util/AdvertisingInfoHelper.h"
-#include "core/util/AnalyticsUtil.h"
 #include "core/util/IAdvertisingIdClient.h"
-
 #include "engine/base/Errors.h"
 #include "engine/loop/Console.h"
 #include "engine/platform/ManualExecutor.h"
@@ -23,13 +23,11 @@ using namespace Vellgate::Core::Util;
 
 class FakeClient : public IAdvertisingIdClient {
 public:
-    int AttachCurrentThread() override
-    {
+    int AttachCurrentThread() override {
         ++attaches;
         return attachResult;
     }
-    AdvertisingInfo ReadAdvertisingInfo() override
-    {
+    AdvertisingInfo ReadAdvertisingInfo() override {
         ++reads;
         if (fail) {
             throw Engine::InvalidOperationError("bridge gone");
@@ -46,8 +44,7 @@ public:
 
 class AnalyticsUtilTest : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
+    void SetUp() override {
         Engine::Console::setEcho(false);
         AdvertisingInfoHelper::ResetForTests();
         client = std::make_shared<FakeClient>();
@@ -61,14 +58,12 @@ protected:
                 }
             });
     }
-    void TearDown() override
-    {
+    void TearDown() override {
         AdvertisingInfoHelper::ResetForTests();
         Engine::Console::Reset();
     }
 
-    std::string UserId()
-    {
+    std::string UserId() {
         std::string id;
         AnalyticsUtil::TryGetUserId([&id](const std::string& value) { id = value; });
         workers->RunPending();
@@ -85,13 +80,9 @@ private:
     Engine::Subscription _subscription;
 };
 
-bool IsLowerHex(const std::string& text)
-{
-    return text.find_first_not_of("0123456789abcdef") == std::string::npos;
-}
+bool IsLowerHex(const std::string& text) { return text.find_first_not_of("0123456789abcdef") == std::string::npos; }
 
-TEST_F(AnalyticsUtilTest, AnAvailableIdentifierGivesTheSaltedDigest)
-{
+TEST_F(AnalyticsUtilTest, AnAvailableIdentifierGivesTheSaltedDigest) {
     client->info.advertisingId = "38400000-8cf0-11bd-b23e-10b96e40000d";
     const std::string first = UserId();
     EXPECT_EQ(first, "020f7195a62a6a87e28108325d39657d714853b1f8ead9d3251768ab9edf24ae");
@@ -101,8 +92,7 @@ TEST_F(AnalyticsUtilTest, AnAvailableIdentifierGivesTheSaltedDigest)
     EXPECT_NE(first, "d4181bb455a74b3bc8b37c75ac9b2c702eb6b9930bd040b861403b31ca85634d");
 }
 
-TEST_F(AnalyticsUtilTest, NoUsableIdentifierGivesAFreshGeneratedId)
-{
+TEST_F(AnalyticsUtilTest, NoUsableIdentifierGivesAFreshGeneratedId) {
     struct Case {
         const char* name;
         std::function<void(FakeClient&)> arrange;
@@ -111,7 +101,8 @@ TEST_F(AnalyticsUtilTest, NoUsableIdentifierGivesAFreshGeneratedId)
         {"all zeros", [](FakeClient& c) { c.info.advertisingId = std::string(AdvertisingInfoHelper::InvalidId); }},
         {"none", [](FakeClient& c) { c.info.advertisingId.reset(); }},
         {"empty", [](FakeClient& c) { c.info.advertisingId = ""; }},
-        {"tracking limited", [](FakeClient& c) {
+        {"tracking limited",
+         [](FakeClient& c) {
              c.info.advertisingId = "38400000-8cf0-11bd-b23e-10b96e40000d";
              c.info.limitAdTrackingEnabled = true;
          }},
@@ -133,8 +124,7 @@ TEST_F(AnalyticsUtilTest, NoUsableIdentifierGivesAFreshGeneratedId)
     }
 }
 
-TEST_F(AnalyticsUtilTest, CallersOfARunningLookupShareItAndItsResult)
-{
+TEST_F(AnalyticsUtilTest, CallersOfARunningLookupShareItAndItsResult) {
     client->info.advertisingId = std::string(AdvertisingInfoHelper::InvalidId);
     client->info.limitAdTrackingEnabled = true;
     std::vector<std::shared_ptr<AdvertisingInfo>> results;
@@ -162,8 +152,7 @@ TEST_F(AnalyticsUtilTest, CallersOfARunningLookupShareItAndItsResult)
     EXPECT_EQ(AdvertisingInfoHelper::pendingCount(), 0);
 }
 
-TEST_F(AnalyticsUtilTest, PlatformFailuresAreLoggedAndAnsweredWithNone)
-{
+TEST_F(AnalyticsUtilTest, PlatformFailuresAreLoggedAndAnsweredWithNone) {
     client->fail = true;
     EXPECT_EQ(AdvertisingInfoHelper::GetAdvertisingInfo(), nullptr);
     ASSERT_EQ(errors.size(), 1u);
@@ -176,7 +165,7 @@ TEST_F(AnalyticsUtilTest, PlatformFailuresAreLoggedAndAnsweredWithNone)
     EXPECT_EQ(AdvertisingInfoHelper::GetAdvertisingInfo(), nullptr);
     ASSERT_EQ(errors.size(), 2u);
     EXPECT_EQ(errors[1], "[AdvertisingInfoHelper] AttachCurrentThread returned 7");
-    EXPECT_EQ(client->reads.load(), 1); // only the failing read before
+    EXPECT_EQ(client->reads.load(), 1);    // only the failing read before
     EXPECT_EQ(client->detaches.load(), 1); // no detach after a failed attach
 
     AdvertisingInfoHelper::Configure(nullptr, workers);
@@ -184,15 +173,13 @@ TEST_F(AnalyticsUtilTest, PlatformFailuresAreLoggedAndAnsweredWithNone)
     EXPECT_EQ(errors.size(), 2u);
 }
 
-TEST_F(AnalyticsUtilTest, TheLookupRunsOnAWorkerAndAnswersOnThePollingThread)
-{
+TEST_F(AnalyticsUtilTest, TheLookupRunsOnAWorkerAndAnswersOnThePollingThread) {
     auto pool = std::make_shared<Engine::TaskPool>(1);
     AdvertisingInfoHelper::Configure(client, pool);
     client->info.advertisingId = "id";
     std::thread::id answeredOn;
-    AdvertisingInfoHelper::GetAdvertisingInfo([&answeredOn](const std::shared_ptr<AdvertisingInfo>&) {
-        answeredOn = std::this_thread::get_id();
-    });
+    AdvertisingInfoHelper::GetAdvertisingInfo(
+        [&answeredOn](const std::shared_ptr<AdvertisingInfo>&) { answeredOn = std::this_thread::get_id(); });
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
     while (AdvertisingInfoHelper::pendingCount() > 0 && std::chrono::steady_clock::now() < deadline) {
         AdvertisingInfoHelper::Poll();

@@ -8,8 +8,7 @@ namespace {
 
 using Vellgate::Core::Util::AnimationCurveExtensions;
 
-TEST(AnimationCurveExtensionsTest, SlopesOfALine)
-{
+TEST(AnimationCurveExtensionsTest, SlopesOfALine) {
     const auto line = Engine::AnimationCurve::Linear(0.0f, 0.0f, 1.0f, 3.0f);
     EXPECT_NEAR(AnimationCurveExtensions::Differentiate(line, 0.5f), 3.0f, 0.15f);
     // Delta is below float resolution near 1, so slopes carry a few percent
@@ -26,8 +25,7 @@ TEST(AnimationCurveExtensionsTest, SlopesOfALine)
     EXPECT_EQ(AnimationCurveExtensions::Derivative(line, 10, 0.0f).length(), 10);
 }
 
-TEST(AnimationCurveExtensionsTest, IntegrateAConstant)
-{
+TEST(AnimationCurveExtensionsTest, IntegrateAConstant) {
     const auto constant = Engine::AnimationCurve::Constant(0.0f, 3.0f, 2.0f);
     for (const int slices : {1, 2, 7, 100}) {
         EXPECT_NEAR(AnimationCurveExtensions::Integrate(constant, 0.0f, 3.0f, slices), 6.0f, 1e-4f) << slices;

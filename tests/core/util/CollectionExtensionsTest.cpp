@@ -1,7 +1,7 @@
 #include "core/util/CollectionExtensions.h"
+
 #include "core/util/ExtraEnumerableExtensions.h"
 #include "core/util/ListExtensions.h"
-
 #include "engine/base/Errors.h"
 #include "engine/base/Random.h"
 
@@ -27,8 +27,7 @@ protected:
     void SetUp() override { Engine::Random::ResetShared(5150); }
 };
 
-TEST_F(CollectionExtensionsTest, EmptySourcesGiveTheErrorOrTheDefault)
-{
+TEST_F(CollectionExtensionsTest, EmptySourcesGiveTheErrorOrTheDefault) {
     const std::vector<int> empty;
     try {
         CollectionExtensions::GetRandomElement(empty);
@@ -45,8 +44,7 @@ TEST_F(CollectionExtensionsTest, EmptySourcesGiveTheErrorOrTheDefault)
     EXPECT_FALSE(CollectionExtensions::TryGetRandomElement(emptySequence, result));
 }
 
-TEST_F(CollectionExtensionsTest, EveryShapePicksUniformly)
-{
+TEST_F(CollectionExtensionsTest, EveryShapePicksUniformly) {
     const std::vector<int> list = {0, 1, 2};
     const std::set<int> set = {0, 1, 2};
     const std::forward_list<int> sequence = {0, 1, 2};
@@ -64,8 +62,7 @@ TEST_F(CollectionExtensionsTest, EveryShapePicksUniformly)
     }
 }
 
-TEST_F(CollectionExtensionsTest, ShapesWithACountDrawOnceAndSequencesOncePerElement)
-{
+TEST_F(CollectionExtensionsTest, ShapesWithACountDrawOnceAndSequencesOncePerElement) {
     const std::set<int> set = {1, 2, 3};
     Engine::Random copy = Engine::Random::shared();
     CollectionExtensions::GetRandomElement(set);
@@ -80,8 +77,7 @@ TEST_F(CollectionExtensionsTest, ShapesWithACountDrawOnceAndSequencesOncePerElem
     EXPECT_EQ(Engine::Random::shared().state(), copy.state());
 }
 
-TEST_F(CollectionExtensionsTest, Shuffles)
-{
+TEST_F(CollectionExtensionsTest, Shuffles) {
     std::vector<int> none;
     std::vector<int> one = {7};
     const auto before = Engine::Random::shared().state();
@@ -105,8 +101,7 @@ TEST_F(CollectionExtensionsTest, Shuffles)
     EXPECT_EQ(b, sorted);
 }
 
-TEST_F(CollectionExtensionsTest, SwitchPlacesIgnoresIndicesOutsideTheList)
-{
+TEST_F(CollectionExtensionsTest, SwitchPlacesIgnoresIndicesOutsideTheList) {
     std::vector<int> list = {1, 2, 3};
     CollectionExtensions::SwitchPlaces(list, 0, 3);
     CollectionExtensions::SwitchPlaces(list, -1, 1);
@@ -121,20 +116,16 @@ struct Keyed {
     bool operator<(const Keyed& other) const { return key < other.key; }
 };
 
-TEST_F(CollectionExtensionsTest, AddSorted)
-{
+TEST_F(CollectionExtensionsTest, AddSorted) {
     struct Case {
         int item;
         std::vector<int> expectedIds; // ids in list order; the new one is 9
     };
     // [1, 3, 5] with ids 0, 1, 2.
     const Case cases[] = {
-        {6, {0, 1, 2, 9}},
-        {0, {9, 0, 1, 2}},
-        {4, {0, 1, 9, 2}},
-        {5, {0, 1, 2, 9}}, // equal to the last: after it
-        {1, {9, 0, 1, 2}}, // equal to the first: before it
-        {3, {0, 9, 1, 2}}, // equal to an inner one: before it
+        {6, {0, 1, 2, 9}}, {0, {9, 0, 1, 2}}, {4, {0, 1, 9, 2}}, {5, {0, 1, 2, 9}}, // equal to the last: after it
+        {1, {9, 0, 1, 2}},                                                          // equal to the first: before it
+        {3, {0, 9, 1, 2}},                                                          // equal to an inner one: before it
     };
     for (const Case& c : cases) {
         std::vector<Keyed> list = {{1, 0}, {3, 1}, {5, 2}};
@@ -150,8 +141,7 @@ TEST_F(CollectionExtensionsTest, AddSorted)
     EXPECT_EQ(empty, std::vector<int>{4});
 }
 
-TEST_F(CollectionExtensionsTest, DistinctAdds)
-{
+TEST_F(CollectionExtensionsTest, DistinctAdds) {
     std::vector<int> list = {1, 2};
     EXPECT_FALSE(CollectionExtensions::AddRangeDistinct(list, std::vector<int>{2, 3}));
     EXPECT_EQ(list, (std::vector<int>{1, 2, 3}));
@@ -165,8 +155,7 @@ TEST_F(CollectionExtensionsTest, DistinctAdds)
     EXPECT_FALSE(CollectionExtensions::ContainsValue(names, std::string("Moon")));
 }
 
-TEST_F(CollectionExtensionsTest, IndexHelpers)
-{
+TEST_F(CollectionExtensionsTest, IndexHelpers) {
     const std::vector<int> three = {4, 5, 6};
     const std::vector<int> empty;
     struct Case {
@@ -176,7 +165,7 @@ TEST_F(CollectionExtensionsTest, IndexHelpers)
         bool valid;
     };
     const Case cases[] = {
-        {&three, 5, 2, false}, {&three, -1, 0, false}, {&three, 1, 1, true},
+        {&three, 5, 2, false},  {&three, -1, 0, false}, {&three, 1, 1, true},
         {&empty, 0, -1, false}, {&empty, -3, 0, false},
     };
     for (const Case& c : cases) {
@@ -196,8 +185,7 @@ struct Prototype {
     std::shared_ptr<Prototype> Clone() const { return std::make_shared<Prototype>(Prototype{value, clones + 1}); }
 };
 
-TEST_F(CollectionExtensionsTest, CloneUsesTheElementsOwnClone)
-{
+TEST_F(CollectionExtensionsTest, CloneUsesTheElementsOwnClone) {
     const std::vector<std::shared_ptr<Prototype>> list = {std::make_shared<Prototype>(Prototype{3, 0})};
     const auto copy = CollectionExtensions::Clone(list);
     ASSERT_EQ(copy.size(), 1u);
@@ -206,8 +194,7 @@ TEST_F(CollectionExtensionsTest, CloneUsesTheElementsOwnClone)
     EXPECT_EQ(copy[0]->clones, 1);
 }
 
-TEST_F(CollectionExtensionsTest, CombineTryFirstAndRemoveAll)
-{
+TEST_F(CollectionExtensionsTest, CombineTryFirstAndRemoveAll) {
     std::vector<int> a = {1, 2};
     std::vector<int> b;
     std::vector<int> c = {3};
@@ -218,9 +205,11 @@ TEST_F(CollectionExtensionsTest, CombineTryFirstAndRemoveAll)
     EXPECT_EQ(combined, (std::vector<int>{1, 2, 3}));
 
     int found = 0;
-    EXPECT_TRUE(CollectionExtensions::TryFirst(combined, [](int v) { return v > 1; }, found));
+    EXPECT_TRUE(CollectionExtensions::TryFirst(
+        combined, [](int v) { return v > 1; }, found));
     EXPECT_EQ(found, 2);
-    EXPECT_FALSE(CollectionExtensions::TryFirst(combined, [](int v) { return v > 5; }, found));
+    EXPECT_FALSE(CollectionExtensions::TryFirst(
+        combined, [](int v) { return v > 5; }, found));
     EXPECT_EQ(found, 0);
 
     std::vector<int> list = {1, 2, 1, 3};
@@ -228,8 +217,7 @@ TEST_F(CollectionExtensionsTest, CombineTryFirstAndRemoveAll)
     EXPECT_EQ(list, (std::vector<int>{2, 1}));
 }
 
-TEST_F(CollectionExtensionsTest, MapHelpers)
-{
+TEST_F(CollectionExtensionsTest, MapHelpers) {
     using Map = std::map<std::string, int>;
     const std::vector<std::pair<std::string, int>> pairs = {{"a", 1}, {"b", 2}};
     const auto map = CollectionExtensions::ToDictionary<Map>(pairs);
@@ -265,8 +253,7 @@ TEST_F(CollectionExtensionsTest, MapHelpers)
     EXPECT_EQ(numbers, (std::map<int, int>{{1, 10}}));
 }
 
-TEST_F(CollectionExtensionsTest, ReadableStrings)
-{
+TEST_F(CollectionExtensionsTest, ReadableStrings) {
     EXPECT_EQ(CollectionExtensions::ToReadableString(std::vector<std::string>{"a", "b", "c"}), "(3: {a, b, c})");
     EXPECT_EQ(CollectionExtensions::ToReadableString(std::vector<int>{}), "(0: {})");
     EXPECT_EQ(CollectionExtensions::ToReadableString(std::forward_list<int>{}), "({})");
@@ -274,8 +261,7 @@ TEST_F(CollectionExtensionsTest, ReadableStrings)
     EXPECT_EQ(CollectionExtensions::ToReadableString(std::map<std::string, float>{{"x", 1.5f}}), "(1: {[x, 1.5]})");
 }
 
-TEST(ListExtensionsTest, PermutationsStopAtTheLastOne)
-{
+TEST(ListExtensionsTest, PermutationsStopAtTheLastOne) {
     struct Case {
         std::vector<int> start;
         std::vector<std::vector<int>> steps;
@@ -306,8 +292,7 @@ TEST(ListExtensionsTest, PermutationsStopAtTheLastOne)
     EXPECT_EQ(list, (std::vector<int>{3, 1, 2}));
 }
 
-TEST(ExtraEnumerableExtensionsTest, SkipFirstMatching)
-{
+TEST(ExtraEnumerableExtensionsTest, SkipFirstMatching) {
     const std::vector<int> source = {1, 2, 3, 2};
     int calls = 0;
     const auto view = ExtraEnumerableExtensions::SkipFirstMatching(source, [&calls](int v) {

@@ -3,7 +3,6 @@
 #include "core/util/PositiveScaleConstraint.h"
 #include "core/util/Rubberband.h"
 #include "core/util/SaveGameException.h"
-
 #include "engine/loop/Console.h"
 #include "engine/runtime/Runtime.h"
 #include "engine/scene/SceneManager.h"
@@ -13,7 +12,6 @@
 #include <gtest/gtest.h>
 
 #include <glm/geometric.hpp>
-
 #include <string>
 #include <vector>
 
@@ -25,16 +23,14 @@ using Engine::Vector3;
 class ComponentsTest : public ::testing::Test {
 protected:
     void SetUp() override { Engine::Console::setEcho(false); }
-    Engine::SceneObject* Make(const std::string& name, Engine::SceneObject* parent = nullptr)
-    {
+    Engine::SceneObject* Make(const std::string& name, Engine::SceneObject* parent = nullptr) {
         return runtime.scenes().CreateObject(name, parent ? parent->transform() : nullptr);
     }
 
     Engine::Runtime runtime;
 };
 
-TEST_F(ComponentsTest, AxisPlacementAlignsChildrenAndResetsThem)
-{
+TEST_F(ComponentsTest, AxisPlacementAlignsChildrenAndResetsThem) {
     auto* root = Make("row");
     std::vector<Engine::Transform*> children;
     for (int i = 0; i < 3; ++i) {
@@ -52,8 +48,7 @@ TEST_F(ComponentsTest, AxisPlacementAlignsChildrenAndResetsThem)
     }
 }
 
-TEST_F(ComponentsTest, PositiveScaleConstraintUndoesMirroring)
-{
+TEST_F(ComponentsTest, PositiveScaleConstraintUndoesMirroring) {
     auto* parent = Make("parent");
     parent->transform()->setLocalScale(Vector3(-1.0f, 1.0f, -2.0f));
     auto* child = Make("child", parent);
@@ -69,8 +64,7 @@ TEST_F(ComponentsTest, PositiveScaleConstraintUndoesMirroring)
     EXPECT_EQ(child->transform()->localScale(), Vector3(-3.0f, 1.0f, -1.0f));
 }
 
-TEST_F(ComponentsTest, RubberbandFollowsAtItsSpeedButNeverLagsTooFar)
-{
+TEST_F(ComponentsTest, RubberbandFollowsAtItsSpeedButNeverLagsTooFar) {
     auto* target = Make("target");
     auto* follower = Make("follower");
     auto* band = follower->AddComponent<Rubberband>(target->transform(), 2.0f, Vector3(0.0f, 1.0f, 0.0f), 5.0f);
@@ -91,8 +85,7 @@ TEST_F(ComponentsTest, RubberbandFollowsAtItsSpeedButNeverLagsTooFar)
     EXPECT_EQ(follower->transform()->position(), before);
 }
 
-TEST_F(ComponentsTest, CommentLogsOnlyErrorNotesAndDisablesItself)
-{
+TEST_F(ComponentsTest, CommentLogsOnlyErrorNotesAndDisablesItself) {
     std::vector<std::string> errors;
     auto subscription = Engine::Console::messageReceivedThreaded().Subscribe(
         [&errors](const std::string& message, const std::string&, Engine::LogType type) {
@@ -108,8 +101,7 @@ TEST_F(ComponentsTest, CommentLogsOnlyErrorNotesAndDisablesItself)
     EXPECT_FALSE(warning->enabled());
 }
 
-TEST(SaveGameExceptionTest, IsAnIOErrorWithItsCause)
-{
+TEST(SaveGameExceptionTest, IsAnIOErrorWithItsCause) {
     const auto inner = std::make_exception_ptr(Engine::EndOfStreamError());
     try {
         throw SaveGameException("save failed", inner);

@@ -10,21 +10,40 @@ using Vellgate::Core::Util::Easings;
 using F = Easings::Functions;
 
 float (*const Direct[])(float) = {
-    Easings::Linear,           Easings::QuadraticEaseIn,   Easings::QuadraticEaseOut,
-    Easings::QuadraticEaseInOut, Easings::CubicEaseIn,     Easings::CubicEaseOut,
-    Easings::CubicEaseInOut,   Easings::QuarticEaseIn,     Easings::QuarticEaseOut,
-    Easings::QuarticEaseInOut, Easings::QuinticEaseIn,     Easings::QuinticEaseOut,
-    Easings::QuinticEaseInOut, Easings::SineEaseIn,        Easings::SineEaseOut,
-    Easings::SineEaseInOut,    Easings::CircularEaseIn,    Easings::CircularEaseOut,
-    Easings::CircularEaseInOut, Easings::ExponentialEaseIn, Easings::ExponentialEaseOut,
-    Easings::ExponentialEaseInOut, Easings::ElasticEaseIn, Easings::ElasticEaseOut,
-    Easings::ElasticEaseInOut, Easings::BackEaseIn,        Easings::BackEaseOut,
-    Easings::BackEaseInOut,    Easings::BounceEaseIn,      Easings::BounceEaseOut,
+    Easings::Linear,
+    Easings::QuadraticEaseIn,
+    Easings::QuadraticEaseOut,
+    Easings::QuadraticEaseInOut,
+    Easings::CubicEaseIn,
+    Easings::CubicEaseOut,
+    Easings::CubicEaseInOut,
+    Easings::QuarticEaseIn,
+    Easings::QuarticEaseOut,
+    Easings::QuarticEaseInOut,
+    Easings::QuinticEaseIn,
+    Easings::QuinticEaseOut,
+    Easings::QuinticEaseInOut,
+    Easings::SineEaseIn,
+    Easings::SineEaseOut,
+    Easings::SineEaseInOut,
+    Easings::CircularEaseIn,
+    Easings::CircularEaseOut,
+    Easings::CircularEaseInOut,
+    Easings::ExponentialEaseIn,
+    Easings::ExponentialEaseOut,
+    Easings::ExponentialEaseInOut,
+    Easings::ElasticEaseIn,
+    Easings::ElasticEaseOut,
+    Easings::ElasticEaseInOut,
+    Easings::BackEaseIn,
+    Easings::BackEaseOut,
+    Easings::BackEaseInOut,
+    Easings::BounceEaseIn,
+    Easings::BounceEaseOut,
     Easings::BounceEaseInOut,
 };
 
-TEST(EasingsTest, EveryCurveRunsFromZeroToOneAndMatchesInterpolate)
-{
+TEST(EasingsTest, EveryCurveRunsFromZeroToOneAndMatchesInterpolate) {
     for (int value = 0; value <= 30; ++value) {
         const auto function = static_cast<F>(value);
         SCOPED_TRACE(value);
@@ -36,8 +55,7 @@ TEST(EasingsTest, EveryCurveRunsFromZeroToOneAndMatchesInterpolate)
     }
 }
 
-TEST(EasingsTest, ValuesOfTheGamesOwnFormulas)
-{
+TEST(EasingsTest, ValuesOfTheGamesOwnFormulas) {
     struct Case {
         F function;
         float p;
@@ -67,25 +85,23 @@ TEST(EasingsTest, ValuesOfTheGamesOwnFormulas)
     EXPECT_NEAR(Easings::BackEaseOut(0.47f), 1.379f, 0.002f);
 }
 
-TEST(EasingsTest, ExponentialEndsAreExact)
-{
+TEST(EasingsTest, ExponentialEndsAreExact) {
     EXPECT_EQ(Easings::ExponentialEaseIn(0.0f), 0.0f);
     EXPECT_EQ(Easings::ExponentialEaseOut(1.0f), 1.0f);
     EXPECT_EQ(Easings::ExponentialEaseInOut(0.0f), 0.0f);
     EXPECT_EQ(Easings::ExponentialEaseInOut(1.0f), 1.0f);
 }
 
-TEST(EasingsTest, UnknownFunctionNumbersAndUnclampedInputs)
-{
+TEST(EasingsTest, UnknownFunctionNumbersAndUnclampedInputs) {
     EXPECT_EQ(Easings::Interpolate(0.3f, static_cast<F>(31)), 0.3f);
     EXPECT_EQ(Easings::Interpolate(0.3f, static_cast<F>(-1)), 0.3f);
     EXPECT_TRUE(std::isnan(Easings::CircularEaseOut(2.5f)));
     EXPECT_EQ(Easings::QuadraticEaseIn(2.0f), 4.0f);
 }
 
-TEST(EasingsTest, Bell)
-{
-    const std::pair<float, float> cases[] = {{0.0f, 0.0f}, {0.25f, 0.5f}, {0.5f, 1.0f}, {1.0f, 0.0f}, {1.2f, 0.0f}, {-0.5f, 0.0f}};
+TEST(EasingsTest, Bell) {
+    const std::pair<float, float> cases[] = {{0.0f, 0.0f}, {0.25f, 0.5f}, {0.5f, 1.0f},
+                                             {1.0f, 0.0f}, {1.2f, 0.0f},  {-0.5f, 0.0f}};
     for (const auto& [x, expected] : cases) {
         EXPECT_FLOAT_EQ(Easings::Bell(x), expected) << x;
     }

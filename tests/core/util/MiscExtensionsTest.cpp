@@ -28,53 +28,58 @@ struct SpanCase {
     const char* expected;
 };
 
-TEST_F(MiscExtensionsTest, NicifyTimeString)
-{
+TEST_F(MiscExtensionsTest, NicifyTimeString) {
     const SpanCase cases[] = {
-        {Days(8), "1w 1d"},           {Days(7), "7d 0h"},
-        {Days(14), "2w 0d"},          {Days(17) + Hours(5), "2w 3d"},
-        {Days(5) + Hours(4), "5d 4h"}, {Hours(1), "1h 0m"},
+        {Days(8), "1w 1d"},
+        {Days(7), "7d 0h"},
+        {Days(14), "2w 0d"},
+        {Days(17) + Hours(5), "2w 3d"},
+        {Days(5) + Hours(4), "5d 4h"},
+        {Hours(1), "1h 0m"},
         {Hours(3) + Minutes(59) + Seconds(59), "3h 59m"},
-        {Seconds(61), "1m 1s"},       {Minutes(12) + Seconds(5), "12m 5s"},
-        {Seconds(42), "42s"},         {Seconds(0.4), "0s"},
-        {TimeSpan::Zero, "0s"},       {Minutes(-5), "0s"},
+        {Seconds(61), "1m 1s"},
+        {Minutes(12) + Seconds(5), "12m 5s"},
+        {Seconds(42), "42s"},
+        {Seconds(0.4), "0s"},
+        {TimeSpan::Zero, "0s"},
+        {Minutes(-5), "0s"},
     };
     for (const SpanCase& c : cases) {
         EXPECT_EQ(MiscExtensions::NicifyTimeString(c.span), c.expected) << c.span.ToString();
     }
 }
 
-TEST_F(MiscExtensionsTest, FormatSimple)
-{
+TEST_F(MiscExtensionsTest, FormatSimple) {
     const SpanCase cases[] = {
-        {Minutes(90), "2h"}, {Hours(3), "3h"},     {Minutes(45), "45m"},  {Seconds(59.5), "60s"},
-        {Seconds(30), "30s"}, {TimeSpan::Zero, "0h"}, {Seconds(-3), "0h"}, {Days(2), "48h"},
-        {Seconds(90), "2m"}, {Seconds(89), "1m"}, // halves go away from zero
+        {Minutes(90), "2h"},  {Hours(3), "3h"},       {Minutes(45), "45m"}, {Seconds(59.5), "60s"},
+        {Seconds(30), "30s"}, {TimeSpan::Zero, "0h"}, {Seconds(-3), "0h"},  {Days(2), "48h"},
+        {Seconds(90), "2m"},  {Seconds(89), "1m"}, // halves go away from zero
     };
     for (const SpanCase& c : cases) {
         EXPECT_EQ(MiscExtensions::FormatSimple(c.span), c.expected) << c.span.ToString();
     }
 }
 
-TEST_F(MiscExtensionsTest, HoursAndMinutesAndShorthand)
-{
+TEST_F(MiscExtensionsTest, HoursAndMinutesAndShorthand) {
     const SpanCase hoursAndMinutes[] = {
-        {Hours(2), "2h 0m"}, {Hours(26) + Minutes(5), "26h 5m"}, {Minutes(5), "5m"},
+        {Hours(2), "2h 0m"},  {Hours(26) + Minutes(5), "26h 5m"}, {Minutes(5), "5m"},
         {Seconds(40), "40s"}, {Minutes(5) + Seconds(30), "5m"},
     };
     for (const SpanCase& c : hoursAndMinutes) {
         EXPECT_EQ(MiscExtensions::FormatToHoursAndMinutes(c.span), c.expected) << c.span.ToString();
     }
     const SpanCase shorthand[] = {
-        {Hours(1) + Minutes(59), "1h+"}, {Hours(30), "30h+"}, {Minutes(12) + Seconds(3), "12m"}, {Seconds(40), "40s"},
+        {Hours(1) + Minutes(59), "1h+"},
+        {Hours(30), "30h+"},
+        {Minutes(12) + Seconds(3), "12m"},
+        {Seconds(40), "40s"},
     };
     for (const SpanCase& c : shorthand) {
         EXPECT_EQ(MiscExtensions::FormatToShorthandTime(c.span), c.expected) << c.span.ToString();
     }
 }
 
-TEST_F(MiscExtensionsTest, LocalisedSuffixesAreUsedEverywhere)
-{
+TEST_F(MiscExtensionsTest, LocalisedSuffixesAreUsedEverywhere) {
     MiscExtensions::setHoursString(" Std.");
     MiscExtensions::setMinutesString(" Min.");
     MiscExtensions::setWeeksString("W");
@@ -84,19 +89,17 @@ TEST_F(MiscExtensionsTest, LocalisedSuffixesAreUsedEverywhere)
     EXPECT_EQ(MiscExtensions::FormatSimple(TimeSpan::Zero), "0 Std.");
 }
 
-TEST_F(MiscExtensionsTest, FormatSi)
-{
+TEST_F(MiscExtensionsTest, FormatSi) {
     const std::pair<int, const char*> cases[] = {
-        {9999, "9999"}, {10000, "10k"}, {12345, "12.3k"}, {999999, "1000k"},
-        {1000000, "1M"}, {1500000, "1.5M"}, {1234567, "1.2M"}, {-20000, "-20000"}, {0, "0"},
+        {9999, "9999"},    {10000, "10k"},    {12345, "12.3k"},   {999999, "1000k"}, {1000000, "1M"},
+        {1500000, "1.5M"}, {1234567, "1.2M"}, {-20000, "-20000"}, {0, "0"},
     };
     for (const auto& [number, expected] : cases) {
         EXPECT_EQ(MiscExtensions::FormatSi(number), expected) << number;
     }
 }
 
-TEST_F(MiscExtensionsTest, ColourTexts)
-{
+TEST_F(MiscExtensionsTest, ColourTexts) {
     EXPECT_EQ(MiscExtensions::ToHex(Engine::Color::Red), "#FF0000");
     EXPECT_EQ(MiscExtensions::ToHex(Engine::Color(0.5f, 0.5f, 0.5f, 0.5f)), "#808080");
     EXPECT_EQ(MiscExtensions::ToHex(Engine::Color32(1, 171, 255, 0)), "#01ABFF");
@@ -120,10 +123,10 @@ TEST_F(MiscExtensionsTest, ColourTexts)
     EXPECT_THROW(MiscExtensions::ToColor("#ff00001"), Engine::ArgumentOutOfRangeError);
 }
 
-TEST_F(MiscExtensionsTest, ColourHelpers)
-{
+TEST_F(MiscExtensionsTest, ColourHelpers) {
     EXPECT_EQ(MiscExtensions::WithAlpha(Engine::Color::White, 0.5f), Engine::Color(1, 1, 1, 0.5f));
-    EXPECT_EQ(MiscExtensions::NormalizeRGB(Engine::Color(0.2f, 0.4f, 0.1f, 0.3f)), Engine::Color(0.5f, 1.0f, 0.25f, 0.3f));
+    EXPECT_EQ(MiscExtensions::NormalizeRGB(Engine::Color(0.2f, 0.4f, 0.1f, 0.3f)),
+              Engine::Color(0.5f, 1.0f, 0.25f, 0.3f));
     EXPECT_EQ(MiscExtensions::NormalizeRGB(Engine::Color(0, 0, 0, 0.7f)), Engine::Color(0, 0, 0, 0.7f));
 
     Engine::Gradient gradient;
@@ -138,8 +141,7 @@ TEST_F(MiscExtensionsTest, ColourHelpers)
 enum class World { Main = 1, Rooftops = 2 };
 enum class Unregistered { Main = 1 };
 
-TEST_F(MiscExtensionsTest, ToEnumByExactName)
-{
+TEST_F(MiscExtensionsTest, ToEnumByExactName) {
     Engine::TypeRegistry::ResetDefaultForTests();
     Engine::TypeRegistry::Default().Register<World>([](Engine::TypeBuilder<World>& t) {
         t.Name("World").Value("Main", World::Main).Value("Rooftops", World::Rooftops);

@@ -1,9 +1,7 @@
 #include "core/util/NumberExtensions.h"
 
-#include "core/logging/Log.h"
-
 #include "RandomControl.h"
-
+#include "core/logging/Log.h"
 #include "engine/base/Random.h"
 
 #include <gtest/gtest.h>
@@ -18,8 +16,7 @@ using Vellgate::Core::Util::NumberExtensions;
 using Vellgate::Core::Util::Testing::ForceNextDouble;
 
 // Thin space, spelled out so a wrong separator shows in the failure.
-std::string T(const std::string& text)
-{
+std::string T(const std::string& text) {
     std::string out;
     for (const char c : text) {
         if (c == '_') {
@@ -31,11 +28,10 @@ std::string T(const std::string& text)
     return out;
 }
 
-TEST(NumberExtensionsTest, RoundsHalvesToEven)
-{
+TEST(NumberExtensionsTest, RoundsHalvesToEven) {
     const std::pair<float, float> cases[] = {
-        {2.5f, 2.0f}, {3.5f, 4.0f}, {-2.5f, -2.0f}, {-3.5f, -4.0f}, {2.4999f, 2.0f},
-        {-1.2f, -1.0f}, {0.5f, 0.0f}, {1.5f, 2.0f}, {7.6f, 8.0f}, {-7.6f, -8.0f},
+        {2.5f, 2.0f},   {3.5f, 4.0f}, {-2.5f, -2.0f}, {-3.5f, -4.0f}, {2.4999f, 2.0f},
+        {-1.2f, -1.0f}, {0.5f, 0.0f}, {1.5f, 2.0f},   {7.6f, 8.0f},   {-7.6f, -8.0f},
     };
     for (const auto& [in, out] : cases) {
         EXPECT_EQ(NumberExtensions::Round(in), out) << in;
@@ -50,8 +46,7 @@ TEST(NumberExtensionsTest, RoundsHalvesToEven)
     EXPECT_EQ(NumberExtensions::CeilToInt(-0.5f), 0);
 }
 
-TEST(NumberExtensionsTest, RangesAndClamps)
-{
+TEST(NumberExtensionsTest, RangesAndClamps) {
     const std::pair<int, int> wraps[] = {{10, 0}, {-1, 9}, {25, 15}, {5, 5}, {-12, -2}};
     for (const auto& [in, out] : wraps) {
         EXPECT_EQ(NumberExtensions::Wrap(in, 0, 10), out) << in;
@@ -71,8 +66,7 @@ TEST(NumberExtensionsTest, RangesAndClamps)
     EXPECT_EQ(NumberExtensions::Lerp(2.0f, 0.0f, 10.0f, true), 20.0f);
 }
 
-TEST(NumberExtensionsTest, Chances)
-{
+TEST(NumberExtensionsTest, Chances) {
     Engine::Random::ResetShared(17);
     for (int i = 0; i < 500; ++i) {
         ASSERT_TRUE(NumberExtensions::Chance(1.0f));
@@ -91,15 +85,19 @@ TEST(NumberExtensionsTest, Chances)
     }
 }
 
-TEST(NumberExtensionsTest, ThousandSeparators)
-{
+TEST(NumberExtensionsTest, ThousandSeparators) {
     struct Case {
         long long value;
         std::string expected;
     };
     const Case ints[] = {
-        {0, "0"}, {9999, "9999"}, {10000, T("10_000")}, {123456, T("123_456")},
-        {1234567, T("1_234_567")}, {-50000, "-50000"}, {-9999, "-9999"},
+        {0, "0"},
+        {9999, "9999"},
+        {10000, T("10_000")},
+        {123456, T("123_456")},
+        {1234567, T("1_234_567")},
+        {-50000, "-50000"},
+        {-9999, "-9999"},
         {2147483647, T("2_147_483_647")},
     };
     for (const Case& c : ints) {
@@ -110,16 +108,15 @@ TEST(NumberExtensionsTest, ThousandSeparators)
               T("18_446_744_073_709_551_615"));
 
     const std::pair<float, std::string> floats[] = {
-        {9999.5f, "9999.5"}, {10000.4f, T("10_000")}, {10000.5f, T("10_001")},
-        {1234567.0f, T("1_234_567")}, {-50000.0f, "-50000"}, {0.25f, "0.25"},
+        {9999.5f, "9999.5"},          {10000.4f, T("10_000")}, {10000.5f, T("10_001")},
+        {1234567.0f, T("1_234_567")}, {-50000.0f, "-50000"},   {0.25f, "0.25"},
     };
     for (const auto& [value, expected] : floats) {
         EXPECT_EQ(NumberExtensions::ToStringWithThousandSeparator(value), expected) << value;
     }
 }
 
-TEST(NumberExtensionsTest, DistancesPercentagesAndOrdinals)
-{
+TEST(NumberExtensionsTest, DistancesPercentagesAndOrdinals) {
     EXPECT_EQ(NumberExtensions::ToFormattedMetricDistance(12345), T("12_345m"));
     EXPECT_EQ(NumberExtensions::ToFormattedMetricDistance(999), "999m");
     NumberExtensions::setMeterFormat("{0} meters");
@@ -146,8 +143,8 @@ TEST(NumberExtensionsTest, DistancesPercentagesAndOrdinals)
     }
 
     const std::pair<int, std::string> ordinals[] = {
-        {1, "1st"}, {2, "2nd"}, {3, "3rd"}, {4, "4th"}, {11, "11th"}, {12, "12th"}, {13, "13th"},
-        {21, "21st"}, {22, "22nd"}, {111, "111th"}, {112, "112th"}, {101, "101st"}, {0, "0"}, {-3, "-3"},
+        {1, "1st"},   {2, "2nd"},   {3, "3rd"},     {4, "4th"},     {11, "11th"},   {12, "12th"}, {13, "13th"},
+        {21, "21st"}, {22, "22nd"}, {111, "111th"}, {112, "112th"}, {101, "101st"}, {0, "0"},     {-3, "-3"},
     };
     for (const auto& [number, expected] : ordinals) {
         EXPECT_EQ(NumberExtensions::ToOrdinal(number), expected) << number;

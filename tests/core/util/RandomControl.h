@@ -9,8 +9,7 @@
 
 namespace Vellgate::Core::Util::Testing {
 
-inline void ForceNextWord(std::uint32_t word)
-{
+inline void ForceNextWord(std::uint32_t word) {
     Engine::Random::State state;
     state.x = 1;
     state.y = 1;
@@ -22,9 +21,6 @@ inline void ForceNextWord(std::uint32_t word)
 }
 
 // The word that HRandom::NextDouble turns into exactly u (u * 2^32 whole).
-inline void ForceNextDouble(double u)
-{
-    ForceNextWord(static_cast<std::uint32_t>(u * 4294967296.0));
-}
+inline void ForceNextDouble(double u) { ForceNextWord(static_cast<std::uint32_t>(u * 4294967296.0)); }
 
 } // namespace Vellgate::Core::Util::Testing

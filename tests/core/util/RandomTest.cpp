@@ -1,13 +1,12 @@
+#include "engine/base/Random.h"
+
+#include "RandomControl.h"
 #include "core/util/HRandom.h"
 #include "core/util/IWeightedItem.h"
 #include "core/util/PseudoRandomDistribution.h"
 #include "core/util/Statistics.h"
 #include "core/util/WeightedRandom.h"
-
-#include "RandomControl.h"
-
 #include "engine/base/Errors.h"
-#include "engine/base/Random.h"
 
 #include <gtest/gtest.h>
 
@@ -37,8 +36,7 @@ class RandomTest : public ::testing::Test {
 protected:
     void SetUp() override { Engine::Random::ResetShared(20240611); }
 
-    std::vector<const Item*> Items(std::initializer_list<float> weights)
-    {
+    std::vector<const Item*> Items(std::initializer_list<float> weights) {
         std::vector<const Item*> items;
         for (const float w : weights) {
             _store.push_back(std::make_unique<Item>("item" + std::to_string(_store.size()), w));
@@ -51,8 +49,7 @@ private:
     std::vector<std::unique_ptr<Item>> _store;
 };
 
-TEST_F(RandomTest, IntegerRangeOrdersItsBounds)
-{
+TEST_F(RandomTest, IntegerRangeOrdersItsBounds) {
     EXPECT_EQ(HRandom::Range(5, 5), 5);
     bool seen[4] = {};
     for (int i = 0; i < 400; ++i) {
@@ -69,8 +66,7 @@ TEST_F(RandomTest, IntegerRangeOrdersItsBounds)
     }
 }
 
-TEST_F(RandomTest, FloatRangeKeepsItsBoundsAsGiven)
-{
+TEST_F(RandomTest, FloatRangeKeepsItsBoundsAsGiven) {
     for (int i = 0; i < 400; ++i) {
         const float value = HRandom::Range(5.0f, 1.0f);
         ASSERT_GT(value, 1.0f);
@@ -80,8 +76,7 @@ TEST_F(RandomTest, FloatRangeKeepsItsBoundsAsGiven)
     EXPECT_EQ(HRandom::Range(5.0f, 1.0f), 5.0f);
 }
 
-TEST_F(RandomTest, TriangularDrawsStayInRangeAndPeakAtTheMean)
-{
+TEST_F(RandomTest, TriangularDrawsStayInRangeAndPeakAtTheMean) {
     int belowMean = 0;
     for (int i = 0; i < 20000; ++i) {
         const double value = HRandom::NextTriangularDouble(0.0, 10.0, 2.0);
@@ -95,8 +90,7 @@ TEST_F(RandomTest, TriangularDrawsStayInRangeAndPeakAtTheMean)
     EXPECT_EQ(HRandom::RangeTriangle(1, 9, 5), 1);
 }
 
-TEST_F(RandomTest, WeightedPicksFollowTheWeights)
-{
+TEST_F(RandomTest, WeightedPicksFollowTheWeights) {
     const auto items = Items({1.0f, 2.0f, 3.0f, 4.0f});
     const int draws = 100000;
     int counts[4] = {};
@@ -108,8 +102,7 @@ TEST_F(RandomTest, WeightedPicksFollowTheWeights)
     }
 }
 
-TEST_F(RandomTest, WeightedSlicesAreHalfOpenAndZeroWeightsAreNeverPicked)
-{
+TEST_F(RandomTest, WeightedSlicesAreHalfOpenAndZeroWeightsAreNeverPicked) {
     const auto items = Items({1.0f, 0.0f, 1.0f});
     ForceNextDouble(0.5); // a draw of exactly 1 of 2
     EXPECT_EQ(WeightedRandom::GetRandomIndex(items, nullptr, 2.0f), 0);
@@ -126,8 +119,7 @@ TEST_F(RandomTest, WeightedSlicesAreHalfOpenAndZeroWeightsAreNeverPicked)
     EXPECT_EQ(WeightedRandom::GetRandomIndex(std::vector<const Item*>{}, nullptr, 0.0f), -1);
 }
 
-TEST_F(RandomTest, AWalkThatFallsThroughTakesTheLastItemStillEligible)
-{
+TEST_F(RandomTest, AWalkThatFallsThroughTakesTheLastItemStillEligible) {
     // A sum a little above the weights left in play (float rounding after
     // earlier draws) lets the walk run past every item; the fallback must
     // be neither an item already drawn nor one of weight 0.
@@ -153,8 +145,7 @@ TEST_F(RandomTest, AWalkThatFallsThroughTakesTheLastItemStillEligible)
     }
 }
 
-TEST_F(RandomTest, GetRandomItem)
-{
+TEST_F(RandomTest, GetRandomItem) {
     const auto before = Engine::Random::shared().state();
     EXPECT_EQ(WeightedRandom::GetRandomItem(std::vector<const Item*>{}), nullptr);
     EXPECT_EQ(Engine::Random::shared().state(), before);
@@ -164,12 +155,12 @@ TEST_F(RandomTest, GetRandomItem)
     EXPECT_NE(Engine::Random::shared().state(), before);
 
     // Shared pointers and plain values work the same way.
-    const std::vector<std::shared_ptr<Item>> shared = {std::make_shared<Item>("a", 0.0f), std::make_shared<Item>("b", 1.0f)};
+    const std::vector<std::shared_ptr<Item>> shared = {std::make_shared<Item>("a", 0.0f),
+                                                       std::make_shared<Item>("b", 1.0f)};
     EXPECT_EQ(WeightedRandom::GetRandomItem(shared)->name(), "b");
 }
 
-TEST_F(RandomTest, GetRandomItemsDrawsDistinctItems)
-{
+TEST_F(RandomTest, GetRandomItemsDrawsDistinctItems) {
     const auto items = Items({1.0f, 1.0f, 1.0f, 1.0f, 1.0f});
     std::vector<const Item*> result = {items[0]};
     WeightedRandom::GetRandomItems(items, result, 0, 0);
@@ -190,8 +181,7 @@ TEST_F(RandomTest, GetRandomItemsDrawsDistinctItems)
     }
 }
 
-TEST_F(RandomTest, GetRandomItemsChecksCountsBeforeTouchingTheResult)
-{
+TEST_F(RandomTest, GetRandomItemsChecksCountsBeforeTouchingTheResult) {
     const auto items = Items({1.0f, 1.0f});
     std::vector<const Item*> result = {items[1]};
     try {
@@ -210,8 +200,7 @@ TEST_F(RandomTest, GetRandomItemsChecksCountsBeforeTouchingTheResult)
     EXPECT_NO_THROW(WeightedRandom::GetRandomItems(items, result, 0, INT32_MAX));
 }
 
-TEST(PseudoRandomDistributionTest, FactorsMatchTheReferenceValues)
-{
+TEST(PseudoRandomDistributionTest, FactorsMatchTheReferenceValues) {
     const std::pair<double, double> cases[] = {{0.25, 0.084744}, {0.5, 0.302103}, {0.1, 0.014746}};
     for (const auto& [p, c] : cases) {
         const double factor = PseudoRandomDistribution::ProbabilityToCFactor(p);
@@ -221,8 +210,7 @@ TEST(PseudoRandomDistributionTest, FactorsMatchTheReferenceValues)
     EXPECT_EQ(PseudoRandomDistribution::ProbabilityToCFactor(0.0), 0.0);
 }
 
-TEST(PseudoRandomDistributionTest, TinyProbabilitiesNeitherHangNorOverflow)
-{
+TEST(PseudoRandomDistributionTest, TinyProbabilitiesNeitherHangNorOverflow) {
     const auto started = std::chrono::steady_clock::now();
     for (const double p : {1e-3, 1.5e-4, 9e-5, 1e-6, 1e-12, 1e-40}) {
         const double c = PseudoRandomDistribution::ProbabilityToCFactor(p);
@@ -231,15 +219,16 @@ TEST(PseudoRandomDistributionTest, TinyProbabilitiesNeitherHangNorOverflow)
         EXPECT_NEAR(PseudoRandomDistribution::CFactorToProbability(c) / p, 1.0, 2e-3) << p;
     }
     // The closed form and the exact series meet at the switch-over.
-    const double below = PseudoRandomDistribution::ProbabilityToCFactor(PseudoRandomDistribution::SmallProbability * 0.999);
-    const double above = PseudoRandomDistribution::ProbabilityToCFactor(PseudoRandomDistribution::SmallProbability * 1.001);
+    const double below =
+        PseudoRandomDistribution::ProbabilityToCFactor(PseudoRandomDistribution::SmallProbability * 0.999);
+    const double above =
+        PseudoRandomDistribution::ProbabilityToCFactor(PseudoRandomDistribution::SmallProbability * 1.001);
     EXPECT_NEAR(below / above, (0.999 / 1.001) * (0.999 / 1.001), 2e-4);
     // Not a timing assertion: a generous bound that only an endless loop breaks.
     EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(30));
 }
 
-TEST(PseudoRandomDistributionTest, NeverAndAlways)
-{
+TEST(PseudoRandomDistributionTest, NeverAndAlways) {
     Engine::Random::ResetShared(11);
     for (const float p : {0.0f, -0.5f}) {
         PseudoRandomDistribution never(p);
@@ -255,8 +244,7 @@ TEST(PseudoRandomDistributionTest, NeverAndAlways)
     }
 }
 
-TEST(PseudoRandomDistributionTest, ObservedRatesMatchTheRequestedProbability)
-{
+TEST(PseudoRandomDistributionTest, ObservedRatesMatchTheRequestedProbability) {
     Engine::Random::ResetShared(424242);
     for (const float p : {0.1f, 0.25f, 0.5f}) {
         PseudoRandomDistribution distribution(p);
@@ -269,8 +257,7 @@ TEST(PseudoRandomDistributionTest, ObservedRatesMatchTheRequestedProbability)
     }
 }
 
-TEST(PseudoRandomDistributionTest, ChanceGrowsWithEveryMiss)
-{
+TEST(PseudoRandomDistributionTest, ChanceGrowsWithEveryMiss) {
     Engine::Random::ResetShared(99);
     PseudoRandomDistribution distribution(0.5f);
     // Success counts by attempt number since the last success.
@@ -291,8 +278,7 @@ TEST(PseudoRandomDistributionTest, ChanceGrowsWithEveryMiss)
     EXPECT_EQ(successes[4], attempts[4]);
 }
 
-TEST(StatisticsTest, Percentile)
-{
+TEST(StatisticsTest, Percentile) {
     const float single[] = {4.0f};
     for (const float p : {0.0f, 0.3f, 1.0f}) {
         EXPECT_EQ(Statistics::Percentile(single, p), 4.0f);
@@ -304,8 +290,7 @@ TEST(StatisticsTest, Percentile)
     EXPECT_FLOAT_EQ(Statistics::Percentile(four, 0.9f), 3.7f);
 }
 
-TEST(StatisticsTest, PercentileErrors)
-{
+TEST(StatisticsTest, PercentileErrors) {
     const float four[] = {1.0f, 2.0f, 3.0f, 4.0f};
     for (const float p : {-0.1f, 1.1f}) {
         try {

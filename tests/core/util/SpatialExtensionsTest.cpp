@@ -43,7 +43,8 @@ TEST_F(SpatialExtensionsTest, RecursiveLayerOperations) {
     const std::vector<SceneObject*> all{root, a, a1, b, b1};
     auto layers = [&] {
         std::vector<int> l;
-        for (auto* o : all) l.push_back(o->layer());
+        for (auto* o : all)
+            l.push_back(o->layer());
         return l;
     };
     SceneObjectExtensions::SwapLayerRecursively(root, 5, 8);
@@ -90,12 +91,8 @@ TEST(InspectorRotationTest, AnglesTable) {
         Vector3 expected;
     };
     const Case cases[] = {
-        {{330, 0, 0}, true, {-30, 0, 0}},
-        {{10, 0, 0}, false, {170, 0, 0}},
-        {{300, 0, 0}, false, {-120, 0, 0}},
-        {{100, 0, 0}, false, {100, 0, 0}},
-        {{270, 0, 0}, true, {-90, 0, 0}},
-        {{0, 180, 181}, true, {0, 180, -179}},
+        {{330, 0, 0}, true, {-30, 0, 0}},  {{10, 0, 0}, false, {170, 0, 0}}, {{300, 0, 0}, false, {-120, 0, 0}},
+        {{100, 0, 0}, false, {100, 0, 0}}, {{270, 0, 0}, true, {-90, 0, 0}}, {{0, 180, 181}, true, {0, 180, -179}},
         {{0, 200, 0}, true, {0, -160, 0}},
     };
     for (const auto& c : cases) {

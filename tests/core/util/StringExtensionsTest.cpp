@@ -1,7 +1,7 @@
-#include "core/util/PathExtensions.h"
 #include "core/util/StringExtensions.h"
-#include "core/util/TypeExtensions.h"
 
+#include "core/util/PathExtensions.h"
+#include "core/util/TypeExtensions.h"
 #include "engine/base/Errors.h"
 
 #include <gtest/gtest.h>
@@ -17,8 +17,7 @@ using Vellgate::Core::Util::StringComparison;
 using Vellgate::Core::Util::StringExtensions;
 using Vellgate::Core::Util::TypeExtensions;
 
-TEST(StringExtensionsTest, NullEmptyAndWhiteSpace)
-{
+TEST(StringExtensionsTest, NullEmptyAndWhiteSpace) {
     const char* absent = nullptr;
     EXPECT_TRUE(StringExtensions::IsNullOrEmpty(absent));
     EXPECT_TRUE(StringExtensions::IsNullOrEmpty(""));
@@ -32,8 +31,7 @@ TEST(StringExtensionsTest, NullEmptyAndWhiteSpace)
     EXPECT_TRUE(StringExtensions::IsNullOrWhiteSpace(absent));
 }
 
-TEST(StringExtensionsTest, FilterWhiteSpaces)
-{
+TEST(StringExtensionsTest, FilterWhiteSpaces) {
     const std::pair<const char*, const char*> cases[] = {
         {"  a   b\t", "a b"},
         {"a  \t  b", "a \t b"}, // only spaces that follow a space go
@@ -47,8 +45,7 @@ TEST(StringExtensionsTest, FilterWhiteSpaces)
     EXPECT_EQ(StringExtensions::FilterWhiteSpaces(static_cast<const char*>(nullptr)), "");
 }
 
-TEST(StringExtensionsTest, TitleCase)
-{
+TEST(StringExtensionsTest, TitleCase) {
     const std::pair<const char*, const char*> cases[] = {
         {"hello WORLD", "Hello World"},
         {"rooftops-run", "Rooftops-Run"},
@@ -61,8 +58,7 @@ TEST(StringExtensionsTest, TitleCase)
     }
 }
 
-TEST(StringExtensionsTest, ComparisonsAndContains)
-{
+TEST(StringExtensionsTest, ComparisonsAndContains) {
     EXPECT_TRUE(StringExtensions::Contains("Megacorp HQ", "corp", StringComparison::Ordinal));
     EXPECT_FALSE(StringExtensions::Contains("Megacorp HQ", "CORP", StringComparison::Ordinal));
     EXPECT_TRUE(StringExtensions::Contains("Megacorp HQ", "CORP", StringComparison::OrdinalIgnoreCase));
@@ -74,15 +70,17 @@ TEST(StringExtensionsTest, ComparisonsAndContains)
     EXPECT_EQ(StringExtensions::Format("{0} of {1:N0}", 3, 12000), "3 of 12,000");
 }
 
-TEST(StringExtensionsTest, TruncateCountsUtf16UnitsAndKeepsCharactersWhole)
-{
+TEST(StringExtensionsTest, TruncateCountsUtf16UnitsAndKeepsCharactersWhole) {
     struct Case {
         const char* text;
         int length;
         const char* expected;
     };
     const Case cases[] = {
-        {"abcdef", 3, "abc"}, {"abcdef", 10, "abcdef"}, {"", 3, ""}, {"abc", 0, ""},
+        {"abcdef", 3, "abc"},
+        {"abcdef", 10, "abcdef"},
+        {"", 3, ""},
+        {"abc", 0, ""},
         {"h\u00E9llo", 2, "h\u00E9"},
         {"a\U0001F600b", 2, "a"}, // the emoji needs two units: left out whole
         {"a\U0001F600b", 3, "a\U0001F600"},
@@ -93,8 +91,7 @@ TEST(StringExtensionsTest, TruncateCountsUtf16UnitsAndKeepsCharactersWhole)
     EXPECT_THROW(StringExtensions::Truncate("abc", -1), Engine::ArgumentOutOfRangeError);
 }
 
-TEST(TypeExtensionsTest, NumericTypes)
-{
+TEST(TypeExtensionsTest, NumericTypes) {
     static_assert(TypeExtensions::IsNumeric<int>() && TypeExtensions::IsNumeric<std::uint8_t>());
     static_assert(TypeExtensions::IsNumeric<const double>() && TypeExtensions::IsNumericWithDecimal<float>());
     static_assert(!TypeExtensions::IsNumeric<bool>() && !TypeExtensions::IsNumeric<char>());
@@ -105,16 +102,14 @@ TEST(TypeExtensionsTest, NumericTypes)
     EXPECT_FALSE(TypeExtensions::IsNumeric(typeid(bool)));
 }
 
-TEST(PathExtensionsTest, SeparatorsAndNewlines)
-{
+TEST(PathExtensionsTest, SeparatorsAndNewlines) {
     EXPECT_EQ(PathExtensions::UnifyDirectorySeparators("a\\b/c\\\\d"), "a/b/c//d");
     EXPECT_EQ(PathExtensions::UnifyNewlines("a\r\nb\rc\n"), "a\nb\nc\n");
     EXPECT_EQ(PathExtensions::UnifyNewlines("a\r\nb\rc\n", "\r\n"), "a\r\nb\r\nc\r\n");
     EXPECT_EQ(PathExtensions::UnifyNewlines("\r\r\n"), "\n\n");
 }
 
-TEST(PathExtensionsTest, RelativeAndAbsolutePaths)
-{
+TEST(PathExtensionsTest, RelativeAndAbsolutePaths) {
     struct Case {
         const char* file;
         const char* base;
@@ -141,11 +136,11 @@ TEST(PathExtensionsTest, RelativeAndAbsolutePaths)
 }
 
 #if defined(VG_DEVELOPMENT_BUILD)
-TEST(PathExtensionsTest, ExplorerCommandsPassThePathAsOneArgument)
-{
+TEST(PathExtensionsTest, ExplorerCommandsPassThePathAsOneArgument) {
     using D = PathExtensions::Desktop;
     const std::string tricky = "/tmp/it's \"here\"; rm -rf ~";
-    EXPECT_EQ(PathExtensions::ExplorerCommand(D::MacOS, tricky, true), (std::vector<std::string>{"open", "-R", tricky}));
+    EXPECT_EQ(PathExtensions::ExplorerCommand(D::MacOS, tricky, true),
+              (std::vector<std::string>{"open", "-R", tricky}));
     EXPECT_EQ(PathExtensions::ExplorerCommand(D::MacOS, tricky, false), (std::vector<std::string>{"open", tricky}));
     EXPECT_EQ(PathExtensions::ExplorerCommand(D::Windows, "C:\\a b", true),
               (std::vector<std::string>{"explorer.exe", "/select,C:\\a b"}));

@@ -12,8 +12,7 @@ namespace {
 
 using namespace Vellgate::Core::Util;
 
-TEST(TextTagTest, EachTagWrapsItsInput)
-{
+TEST(TextTagTest, EachTagWrapsItsInput) {
     struct Case {
         std::shared_ptr<TextTag> tag;
         const char* input;
@@ -35,15 +34,13 @@ TEST(TextTagTest, EachTagWrapsItsInput)
     }
 }
 
-TEST(TextTagTest, TagsNestInTheOrderApplied)
-{
+TEST(TextTagTest, TagsNestInTheOrderApplied) {
     const TextSizeTag size(42);
     const TextColorTag color(Engine::Color::Green);
     EXPECT_EQ(color.Apply(size.Apply("Hi")), R"(<color="#00FF00"><size="42px">Hi</size></color>)");
 }
 
-TEST(TextTagTest, OutsideTextCannotOpenTags)
-{
+TEST(TextTagTest, OutsideTextCannotOpenTags) {
     const TextStyleTag style("PlayerName");
     const std::pair<const char*, const char*> cases[] = {
         {"Ann", "<style=PlayerName>Ann</style>"},

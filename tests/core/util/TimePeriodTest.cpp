@@ -1,8 +1,7 @@
-#include "core/util/Bit.h"
 #include "core/util/TimePeriod.h"
 
 #include "RandomControl.h"
-
+#include "core/util/Bit.h"
 #include "engine/base/Errors.h"
 #include "engine/base/Random.h"
 
@@ -18,13 +17,11 @@ using Engine::DateTimeKind;
 using Vellgate::Core::Util::Bit;
 using Vellgate::Core::Util::TimePeriod;
 
-DateTime At(int hour, int minute = 0, int second = 0, DateTimeKind kind = DateTimeKind::Utc)
-{
+DateTime At(int hour, int minute = 0, int second = 0, DateTimeKind kind = DateTimeKind::Utc) {
     return DateTime(2021, 3, 4, hour, minute, second, kind);
 }
 
-TEST(TimePeriodTest, ContainsItsStartButNotItsEnd)
-{
+TEST(TimePeriodTest, ContainsItsStartButNotItsEnd) {
     const TimePeriod open(At(10));
     EXPECT_TRUE(open.Contains(At(10)));
     EXPECT_TRUE(open.Contains(DateTime::MaxValue));
@@ -35,8 +32,7 @@ TEST(TimePeriodTest, ContainsItsStartButNotItsEnd)
     EXPECT_FALSE(bounded.Contains(At(12)));
 }
 
-TEST(TimePeriodTest, ConstructorChecksTheEndAndTakesTheStartsKind)
-{
+TEST(TimePeriodTest, ConstructorChecksTheEndAndTakesTheStartsKind) {
     try {
         TimePeriod(At(10), At(10).AddTicks(-1));
         FAIL() << "expected ArgumentOutOfRangeError";
@@ -50,8 +46,7 @@ TEST(TimePeriodTest, ConstructorChecksTheEndAndTakesTheStartsKind)
     EXPECT_EQ(relabelled.end()->ticks(), At(12).ticks());
 }
 
-TEST(TimePeriodTest, Clamp)
-{
+TEST(TimePeriodTest, Clamp) {
     struct Case {
         const char* name;
         TimePeriod period;
@@ -77,21 +72,18 @@ TEST(TimePeriodTest, Clamp)
     }
 }
 
-TEST(TimePeriodTest, ClampRelabelsEarliestWithTheStartsKind)
-{
+TEST(TimePeriodTest, ClampRelabelsEarliestWithTheStartsKind) {
     const auto result = TimePeriod(At(10), At(12)).Clamp(At(11, 0, 0, DateTimeKind::Local));
     ASSERT_TRUE(result);
     EXPECT_EQ(result->start().kind(), DateTimeKind::Utc);
 }
 
-TEST(TimePeriodTest, ToStringUsesTheSortableForm)
-{
+TEST(TimePeriodTest, ToStringUsesTheSortableForm) {
     EXPECT_EQ(TimePeriod(At(5, 6, 7)).ToString(), "From 2021-03-04T05:06:07");
     EXPECT_EQ(TimePeriod(At(5, 6, 7), At(8)).ToString(), "From 2021-03-04T05:06:07 to 2021-03-04T08:00:00");
 }
 
-TEST(BitTest, FlagTests)
-{
+TEST(BitTest, FlagTests) {
     EXPECT_TRUE(Bit::All(0b0110, 0b0010));
     EXPECT_FALSE(Bit::All(0b0110, 0b1010));
     EXPECT_TRUE(Bit::All(12345, 0));
@@ -100,8 +92,7 @@ TEST(BitTest, FlagTests)
     EXPECT_TRUE(Bit::None(0b0110, 0b1001));
 }
 
-TEST(BitTest, CountingAndPickingSetBits)
-{
+TEST(BitTest, CountingAndPickingSetBits) {
     EXPECT_EQ(Bit::CountSetBits(0), 0);
     EXPECT_EQ(Bit::CountSetBits(0b1011), 3);
     const std::pair<int, int> setBits[] = {{0, 2}, {1, 8}, {2, 0}};
@@ -122,15 +113,13 @@ TEST(BitTest, CountingAndPickingSetBits)
     EXPECT_EQ(bits, (std::vector<int>{1, 4, 32, 1, 4, 32}));
 }
 
-TEST(BitTest, TheSignBitCountsAsAnyOtherBit)
-{
+TEST(BitTest, TheSignBitCountsAsAnyOtherBit) {
     // No caller passes one, but a scan must not run forever on it.
     EXPECT_EQ(Bit::CountSetBits(-1), 32);
     EXPECT_EQ(Bit::GetSetBit(INT32_MIN, 0), INT32_MIN);
 }
 
-TEST(BitTest, RandomSetBit)
-{
+TEST(BitTest, RandomSetBit) {
     Engine::Random::ResetShared(7);
     const auto before = Engine::Random::shared().state();
     EXPECT_EQ(Bit::GetRandomSetBit(0), 0);

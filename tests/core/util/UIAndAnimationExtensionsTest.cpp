@@ -3,17 +3,16 @@
 #include "core/util/AnimationExtensions.h"
 #include "core/util/RectTransformExtensions.h"
 #include "core/util/UIWidgetExtensions.h"
-
 #include "engine/animation/Animation.h"
 #include "engine/animation/AnimationClip.h"
 #include "engine/animation/AnimationSystem.h"
 #include "engine/base/Errors.h"
-#include "engine/runtime/Runtime.h"
 #include "engine/loop/Time.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Screen.h"
 #include "engine/routines/Routine.h"
 #include "engine/routines/RoutineScheduler.h"
+#include "engine/runtime/Runtime.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/tween/TweenManager.h"
 #include "engine/ui/Canvas.h"
@@ -98,7 +97,8 @@ TEST_F(WidgetTest, ScreenSpaceRectOfAnElementOnAScaledCanvas) {
     element->setLocalScale({0.5f, 2.0f, 1.0f});
     ExpectRect(UIWidgetExtensions::ScreenSpaceRect(*element, *camera, *canvasRt), {490, 860, 50, 100});
 
-    ExpectRect(UIWidgetExtensions::ScreenSpaceToCanvasSpace({540, 480, 100, 50}, {200, 100}), {0.5f, 0.25f, 0.5f, 0.5f});
+    ExpectRect(UIWidgetExtensions::ScreenSpaceToCanvasSpace({540, 480, 100, 50}, {200, 100}),
+               {0.5f, 0.25f, 0.5f, 0.5f});
 }
 
 class ScrollTest : public WidgetTest {
@@ -167,8 +167,9 @@ TEST_F(ScrollTest, DetermineEndPosition) {
         470);
 
     scroll->setContent(nullptr);
-    EXPECT_THROW(UIWidgetExtensions::DetermineEndPosition(*scroll, *target, ScrollType::Edge, 0, ScrollDirection::Normal),
-                 ArgumentError);
+    EXPECT_THROW(
+        UIWidgetExtensions::DetermineEndPosition(*scroll, *target, ScrollType::Edge, 0, ScrollDirection::Normal),
+        ArgumentError);
 }
 
 TEST_F(ScrollTest, InstantScrollMovesAndReportsOnce) {
@@ -214,8 +215,8 @@ TEST_F(ScrollTest, AnimatedScrollReplacesRunningTweensAndArrives) {
     // From where it is, over no distance: the minimum; an offset moves the end.
     auto again = UIWidgetExtensions::ScrollToTarget(*scroll, *target, 0.25f, 1.0f, 600.0f);
     EXPECT_FLOAT_EQ(again->duration(), 0.25f);
-    auto offset = UIWidgetExtensions::ScrollToTarget(*scroll, *target, 0.25f, 1.0f, 600.0f, ScrollType::Center, 0,
-                                                     -40.0f);
+    auto offset =
+        UIWidgetExtensions::ScrollToTarget(*scroll, *target, 0.25f, 1.0f, 600.0f, ScrollType::Center, 0, -40.0f);
     EXPECT_FALSE(again->isActive());
     offset->Complete();
     EXPECT_EQ(content->anchoredPosition(), Vector2(0, 460));

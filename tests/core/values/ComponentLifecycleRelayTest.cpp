@@ -23,8 +23,7 @@ protected:
     Engine::Runtime runtime;
 };
 
-TEST_F(ComponentLifecycleRelayTest, RelaysEachEngineCallback)
-{
+TEST_F(ComponentLifecycleRelayTest, RelaysEachEngineCallback) {
     auto* object = runtime.scenes().CreateObject("relay");
     auto* relay = object->AddComponent<ComponentLifecycleRelay>();
     relay->OnUpdate.push_back([this] { log.push_back("update"); });
@@ -48,8 +47,7 @@ TEST_F(ComponentLifecycleRelayTest, RelaysEachEngineCallback)
     EXPECT_EQ(log, (std::vector<std::string>{"disabled", "enabled", "disabled"}));
 }
 
-TEST_F(ComponentLifecycleRelayTest, SeveralOrNoCallbacksAndChangesDuringACall)
-{
+TEST_F(ComponentLifecycleRelayTest, SeveralOrNoCallbacksAndChangesDuringACall) {
     auto* relay = runtime.scenes().CreateObject("relay")->AddComponent<ComponentLifecycleRelay>();
     runtime.RunFrame(); // nothing assigned: nothing happens
 

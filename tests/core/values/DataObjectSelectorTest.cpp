@@ -1,4 +1,5 @@
 #include "core/values/DataObjectSelector.h"
+
 #include "core/values/EventVariable.h"
 #include "core/values/IDataObjectProvider.h"
 #include "engine/base/Subscription.h"
@@ -54,11 +55,13 @@ TEST_F(DataObjectSelectorTest, ChoiceTable) {
         {"deregister unknown", [](auto& t) { t.selector.DeregisterDataProvider(&t.x); }, &a, false},
         {"deregister A", [](auto& t) { t.selector.DeregisterDataProvider(&t.a); }, &d, true},
         {"no default", [](auto& t) { t.selector.SetDefaultDataProvider(nullptr); }, nullptr, true},
-        {"register then clear", [](auto& t) {
+        {"register then clear",
+         [](auto& t) {
              t.selector.RegisterDataProvider(&t.a);
              t.events.clear();
              t.selector.ClearRegisteredDataProviders();
-         }, nullptr, true},
+         },
+         nullptr, true},
     };
     for (const auto& s : steps) {
         SCOPED_TRACE(s.what);

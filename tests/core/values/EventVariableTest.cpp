@@ -1,4 +1,5 @@
 #include "core/values/EventVariable.h"
+
 #include "core/values/EventVariableBool.h"
 #include "core/values/EventVariableFloat.h"
 #include "core/values/EventVariableInt.h"
@@ -20,7 +21,8 @@ template <class Var, class T>
 int Notifications(Var& variable, const std::vector<T>& writes) {
     int count = 0;
     auto sub = variable.onChanged().Subscribe([&](const auto&) { ++count; });
-    for (const auto& w : writes) variable.setValue(w);
+    for (const auto& w : writes)
+        variable.setValue(w);
     return count;
 }
 
@@ -30,8 +32,8 @@ TEST(EventVariableTest, EqualWritesRaiseNothing) {
     struct Case {
         const char* name;
         std::vector<float> writes;
-        int generic;  // EventVariable<float>: NaN equals NaN
-        int special;  // EventVariableFloat: NaN never equal
+        int generic; // EventVariable<float>: NaN equals NaN
+        int special; // EventVariableFloat: NaN never equal
     };
     const Case cases[] = {
         {"same value", {0.1f, 0.1f}, 1, 1},

@@ -3,10 +3,7 @@
 // room's duration base, the assignment filters, the tier cache, the
 // clamped multipliers and the errors.
 
-#include <gtest/gtest.h>
-
 #include "../../hideout/AssignmentStandIns.h"
-
 #include "crew/abilities/AbilityAssigneeFilterGroup.h"
 #include "crew/abilities/BuffFromOthersStrengthAbility.h"
 #include "crew/abilities/BuffHackingFromVaultQualityAbility.h"
@@ -38,6 +35,8 @@
 #include "hideout/assignments/IAssignmentOf.h"
 #include "hideout/upgrades/IVault.h"
 #include "hideout/upgrades/IVaultService.h"
+
+#include <gtest/gtest.h>
 
 #include <deque>
 #include <memory>
@@ -176,32 +175,48 @@ TEST_F(AbilitiesTest, EveryStrengthKindAddsWhatItsRuleSaysFromBaseAndColourOnly)
         {"a colour bonus of 7 rounds 3.5 up", {&red}, {M(7, &red)}, {11}},
         {"a colour bonus of 5 rounds 2.5 to even", {&red}, {M(5, &red)}, {7}},
         {"no bonus on a slot of another colour or none", {&blue, nullptr}, {M(5, &red), M(5, &red)}, {5, 5}},
-        {"an extra colour earns the bonus on its slot and on its own", {&blue, &red},
-         {M(10, &red, &k.extraBlue), M(10, &red, &k.extraBlue)}, {15, 15}},
-        {"same colour boosts its holder too", {nullptr, nullptr, nullptr},
-         {M(10, &red, &k.sameColor, 0.5f), M(6, &red), M(8, &blue)}, {15, 9, 8}},
-        {"others with the same colour never the holder", {nullptr, nullptr, nullptr},
-         {M(10, &red, &k.othersSameColor, 0.5f), M(6, &red), M(8, &blue)}, {10, 9, 8}},
+        {"an extra colour earns the bonus on its slot and on its own",
+         {&blue, &red},
+         {M(10, &red, &k.extraBlue), M(10, &red, &k.extraBlue)},
+         {15, 15}},
+        {"same colour boosts its holder too",
+         {nullptr, nullptr, nullptr},
+         {M(10, &red, &k.sameColor, 0.5f), M(6, &red), M(8, &blue)},
+         {15, 9, 8}},
+        {"others with the same colour never the holder",
+         {nullptr, nullptr, nullptr},
+         {M(10, &red, &k.othersSameColor, 0.5f), M(6, &red), M(8, &blue)},
+         {10, 9, 8}},
         {"others gain 1.5 rounded to 2", {nullptr, nullptr}, {M(5, &red, &k.others, 0.3f), M(5, &blue)}, {5, 7}},
-        {"others gain the holder's share", {nullptr, nullptr, nullptr},
-         {M(10, &red, &k.ownToOthers, 0.5f), M(3, &blue), M(4, &blue)}, {10, 8, 9}},
-        {"the holder gains the others' sum, 2.5 to even", {nullptr, nullptr, nullptr},
-         {M(4, &red, &k.fromOthers, 0.25f), M(5, &blue), M(5, &blue)}, {6, 5, 5}},
+        {"others gain the holder's share",
+         {nullptr, nullptr, nullptr},
+         {M(10, &red, &k.ownToOthers, 0.5f), M(3, &blue), M(4, &blue)},
+         {10, 8, 9}},
+        {"the holder gains the others' sum, 2.5 to even",
+         {nullptr, nullptr, nullptr},
+         {M(4, &red, &k.fromOthers, 0.25f), M(5, &blue), M(5, &blue)},
+         {6, 5, 5}},
         {"alone, 1.5 truncated to 1", {nullptr, nullptr}, {M(5, &red, &k.solo, 0.3f), nullptr}, {6, -1}},
-        {"not alone beside an assignee of no strength", {nullptr, nullptr},
-         {M(5, &red, &k.solo, 0.3f), M(0, &blue)}, {5, 0}},
-        {"each foreign colour boosts its first bringer once", {nullptr, nullptr, nullptr, nullptr, nullptr},
+        {"not alone beside an assignee of no strength",
+         {nullptr, nullptr},
+         {M(5, &red, &k.solo, 0.3f), M(0, &blue)},
+         {5, 0}},
+        {"each foreign colour boosts its first bringer once",
+         {nullptr, nullptr, nullptr, nullptr, nullptr},
          {M(10, &green, &k.otherColors, 0.5f), M(4, &red), M(6, &red), M(8, &blue), M(2, &yellow, &k.extraGreen)},
          {10, 6, 6, 12, 3}},
-        {"abilities read base and colour, not each other's gains", {&red, nullptr},
-         {M(10, &red, &k.others, 0.5f), M(10, &blue, &k.others, 0.5f)}, {23, 15}},
+        {"abilities read base and colour, not each other's gains",
+         {&red, nullptr},
+         {M(10, &red, &k.others, 0.5f), M(10, &blue, &k.others, 0.5f)},
+         {23, 15}},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.what);
         MissionAbilityCalculation calculation(row.team, &mission, row.slots, nullptr);
         EXPECT_EQ(Strengths(calculation), row.strengths);
         int total = 0;
-        for (int strength : row.strengths) total += strength > 0 ? strength : 0;
+        for (int strength : row.strengths)
+            total += strength > 0 ? strength : 0;
         EXPECT_EQ(calculation.totalStrength(), total);
     }
 }
@@ -218,21 +233,42 @@ TEST_F(AbilitiesTest, MultiplierKindsSetTheirHoldersValueAndNeverGoBelowZero) {
     };
     const std::vector<Row> rows = {
         {"faster 0.25 in a room of 20 %", {M(0, &red, &k.faster, 0.25f)}, 20.0f, 1.0f, 0.8f * 0.75f, 1.0f, 0.0f},
-        {"cheaper 0.1 and 0.2", {M(0, &red, &k.cheaper, 0.1f), M(0, &red, &k.cheaper, 0.2f)}, 0.0f, 0.9f * 0.8f, 1.0f,
-         1.0f, 0.0f},
-        {"cooldown 0.3 and the taps summed", {M(0, &red, &k.cooldown, 0.3f), M(0, &red, &k.tap, 0.2f), M(0, &red, &k.tap, 0.1f)},
-         0.0f, 1.0f, 1.0f, 0.7f, 0.3f},
-        {"no assignee: the room's base only", {nullptr}, 20.0f, 1.0f, 0.8f, 1.0f, 0.0f},
-        {"a cost efficiency above 1 reads as free, not paid back", {M(0, &red, &k.cheaper, 1.5f)}, 0.0f, 0.0f, 1.0f, 1.0f,
+        {"cheaper 0.1 and 0.2",
+         {M(0, &red, &k.cheaper, 0.1f), M(0, &red, &k.cheaper, 0.2f)},
+         0.0f,
+         0.9f * 0.8f,
+         1.0f,
+         1.0f,
          0.0f},
-        {"a duration efficiency above 1 reads as instant", {M(0, &red, &k.faster, 1.2f), M(0, &red, &k.cooldown, 3.0f)}, 0.0f,
-         1.0f, 0.0f, 0.0f, 0.0f},
+        {"cooldown 0.3 and the taps summed",
+         {M(0, &red, &k.cooldown, 0.3f), M(0, &red, &k.tap, 0.2f), M(0, &red, &k.tap, 0.1f)},
+         0.0f,
+         1.0f,
+         1.0f,
+         0.7f,
+         0.3f},
+        {"no assignee: the room's base only", {nullptr}, 20.0f, 1.0f, 0.8f, 1.0f, 0.0f},
+        {"a cost efficiency above 1 reads as free, not paid back",
+         {M(0, &red, &k.cheaper, 1.5f)},
+         0.0f,
+         0.0f,
+         1.0f,
+         1.0f,
+         0.0f},
+        {"a duration efficiency above 1 reads as instant",
+         {M(0, &red, &k.faster, 1.2f), M(0, &red, &k.cooldown, 3.0f)},
+         0.0f,
+         1.0f,
+         0.0f,
+         0.0f,
+         0.0f},
         {"a room reduction above 100 % reads as instant", {M(0, &red)}, 150.0f, 1.0f, 0.0f, 1.0f, 0.0f},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.what);
         room._missionDurationReduction = row.reduction;
-        MissionAbilityCalculation calculation(row.team, &mission, std::vector<const ColorAffinity*>(row.team.size()), &room);
+        MissionAbilityCalculation calculation(row.team, &mission, std::vector<const ColorAffinity*>(row.team.size()),
+                                              &room);
         EXPECT_FLOAT_EQ(calculation.totalMissionCostMultiplier(), row.cost);
         EXPECT_FLOAT_EQ(calculation.totalMissionDurationMultiplier(), row.duration);
         EXPECT_FLOAT_EQ(calculation.totalMissionCooldownDurationMultiplier(), row.cooldown);
@@ -313,7 +349,8 @@ TEST_F(AbilitiesTest, FilterGroupsAndTextsFollowTheirModesAndKeys) {
     group._assigneeFilters = {&characters};
     k.othersSameColor._assigneeFilter = &group;
     std::vector<Hideout::IAssignee*> team = {M(10, &red, &k.othersSameColor, 0.5f), M(6, &red)};
-    EXPECT_EQ(Strengths(MissionAbilityCalculation(team, &mission, {nullptr, nullptr}, nullptr)), (std::vector<int>{10, 6}));
+    EXPECT_EQ(Strengths(MissionAbilityCalculation(team, &mission, {nullptr, nullptr}, nullptr)),
+              (std::vector<int>{10, 6}));
 
     auto text = [](std::string_view key) -> std::string {
         if (key == "Same") return "Boosts the other {0} crew by {1}%";
@@ -324,7 +361,8 @@ TEST_F(AbilitiesTest, FilterGroupsAndTextsFollowTheirModesAndKeys) {
     red.displayName = "Red";
     blue.displayName = "Blue";
     k.othersSameColor._descriptionWithEfficiency = "Same";
-    EXPECT_EQ(k.othersSameColor.GetDescriptionWithEfficiency(text, someone, 0.25f), "Boosts the other [Red] crew by 25%");
+    EXPECT_EQ(k.othersSameColor.GetDescriptionWithEfficiency(text, someone, 0.25f),
+              "Boosts the other [Red] crew by 25%");
     k.extraBlue._description = "Extra";
     EXPECT_EQ(EffectiveAbility(&k.extraBlue, 0.5f).GetDescriptionWithEfficiency(text, someone), "Also counts as [Blue]")
         << "the extra colour's description, also with an efficiency";

@@ -1,12 +1,13 @@
 // Legacy clips: sampling, wrap modes, play/stop and the animation phase.
 #include "engine/animation/Animation.h"
+
 #include "engine/animation/AnimationClip.h"
 #include "engine/animation/AnimationState.h"
 #include "engine/animation/AnimationSystem.h"
 #include "engine/base/Errors.h"
 #include "engine/loop/FrameLoop.h"
-#include "engine/runtime/Runtime.h"
 #include "engine/loop/Time.h"
+#include "engine/runtime/Runtime.h"
 #include "engine/scene/SceneObject.h"
 
 #include <gtest/gtest.h>
@@ -65,10 +66,8 @@ TEST_F(AnimationTest, WrapModesAtTheEnd) {
         float x;
         bool playing;
     } cases[] = {
-        {"default plays once", WrapMode::Default, 10.0f, false},
-        {"once", WrapMode::Once, 10.0f, false},
-        {"clamp forever holds", WrapMode::ClampForever, 10.0f, true},
-        {"loop wraps", WrapMode::Loop, 2.5f, true},
+        {"default plays once", WrapMode::Default, 10.0f, false},      {"once", WrapMode::Once, 10.0f, false},
+        {"clamp forever holds", WrapMode::ClampForever, 10.0f, true}, {"loop wraps", WrapMode::Loop, 2.5f, true},
         {"ping-pong comes back", WrapMode::PingPong, 7.5f, true},
     };
     for (const auto& c : cases) {

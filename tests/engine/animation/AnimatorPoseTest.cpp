@@ -134,7 +134,8 @@ TEST_F(AnimatorPoseTest, ADestroyedBoneIsSkippedAndASteadyPoseAllocatesNothing) 
     animator->CrossFadeInFixedTime("Swing", 0.5f);
     animator->Advance(0.1f);
     const long long before = Vellgate::Testing::AllocationCount();
-    for (int frame = 0; frame < 60; ++frame) animator->Advance(1.0f / 60.0f);
+    for (int frame = 0; frame < 60; ++frame)
+        animator->Advance(1.0f / 60.0f);
     EXPECT_EQ(Vellgate::Testing::AllocationCount(), before);
 
     Engine::Object::Destroy(arm->sceneObject());

@@ -1,5 +1,6 @@
-#include "engine/animation/AnimationSystem.h"
 #include "engine/animation/Animator.h"
+
+#include "engine/animation/AnimationSystem.h"
 #include "engine/animation/AnimatorOverrideController.h"
 #include "engine/loop/Time.h"
 #include "engine/runtime/Runtime.h"
@@ -19,7 +20,7 @@ using Mode = AnimatorController::Condition::Mode;
 using Type = AnimatorController::ParameterType;
 
 std::shared_ptr<const AnimatorController::Clip> Clip(std::string name, float length, bool loop,
-                                                      std::vector<AnimatorController::Event> events = {}) {
+                                                     std::vector<AnimatorController::Event> events = {}) {
     return std::make_shared<AnimatorController::Clip>(AnimatorController::Clip{std::move(name), length, loop, events});
 }
 
@@ -28,8 +29,11 @@ std::shared_ptr<const AnimatorController::Clip> Clip(std::string name, float len
 std::shared_ptr<AnimatorController> MakeController() {
     auto c = std::make_shared<AnimatorController>();
     c->name = "Runner";
-    c->parameters = {{"Go", Type::Trigger}, {"Go2", Type::Trigger}, {"Speed", Type::Float, 1.5f},
-                     {"Lives", Type::Int, 0.0f, 3}, {"Grounded", Type::Bool, 0.0f, 0, true}};
+    c->parameters = {{"Go", Type::Trigger},
+                     {"Go2", Type::Trigger},
+                     {"Speed", Type::Float, 1.5f},
+                     {"Lives", Type::Int, 0.0f, 3},
+                     {"Grounded", Type::Bool, 0.0f, 0, true}};
     c->clips = {Clip("idle", 1.0f, true, {{0.5f, "Step", 0.0f, 7, ""}}), Clip("run", 0.5f, true),
                 Clip("jump", 1.0f, false)};
     c->states = {

@@ -1,7 +1,8 @@
+#include "engine/assets/AssetDatabase.h"
+
+#include "SourceTree.h"
 #include "TestTempFolder.h"
 #include "TestTypes.h"
-
-#include "engine/assets/AssetDatabase.h"
 #include "engine/assets/ContentCheck.h"
 #include "engine/assets/Resources.h"
 #include "engine/base/Errors.h"
@@ -10,7 +11,6 @@
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneLoadOperation.h"
 #include "engine/scene/SceneManager.h"
-#include "SourceTree.h"
 
 #include <gtest/gtest.h>
 
@@ -26,9 +26,7 @@ using Engine::SceneObject;
 
 const std::string Root = TestSupport::SourcePath("tests/engine/assets/data/content").string();
 
-std::string FileOf(const std::string& path) {
-    return Root + "/" + path + ".json";
-}
+std::string FileOf(const std::string& path) { return Root + "/" + path + ".json"; }
 
 class Content : public ::testing::Test {
 protected:

@@ -1,9 +1,10 @@
+#include "engine/assets/ProjectSettings.h"
+
+#include "SourceTree.h"
 #include "TestTempFolder.h"
 #include "engine/assets/ContentFile.h"
-#include "engine/assets/ProjectSettings.h"
 #include "engine/assets/TextTable.h"
 #include "engine/base/Errors.h"
-#include "SourceTree.h"
 
 #include <gtest/gtest.h>
 
@@ -76,7 +77,8 @@ TEST(ProjectSettings, BrokenFilesNameTheFileAndTheMember) {
         {Replaced(good, "\"" + row0 + "\"", "\"2" + row0.substr(1) + "\""),
          "p.json: field 'collisionMatrix' must be 32 rows of 32 '0'/'1' characters"},
         {Replaced(good, "\"dpi\"", "\"dpu\""), "p.json: unknown field 'dpu' in screen"},
-        {Replaced(good, "\"width\": 1080", "\"width\": 10.5"), "p.json: field 'screen.width' must be a positive number"},
+        {Replaced(good, "\"width\": 1080", "\"width\": 10.5"),
+         "p.json: field 'screen.width' must be a positive number"},
         {"{\"tags\": [\"Untagged\"]}", "p.json: missing field 'layers' in project settings"},
         {"{", "p.json: the text ends too early (line 1, column 2)"},
         {"{\n  \"tags\": [\"Untagged\",]\n}", "p.json: unexpected character (line 2, column 23)"},
@@ -90,7 +92,8 @@ TEST(ProjectSettings, BrokenFilesNameTheFileAndTheMember) {
             EXPECT_EQ(error.message().rfind(c.message, 0), 0u) << error.message();
         }
     }
-    EXPECT_THROW(ProjectSettings::LoadFile(TestSupport::SourcePath("tests/engine/assets/data/none.json")), Engine::IOError);
+    EXPECT_THROW(ProjectSettings::LoadFile(TestSupport::SourcePath("tests/engine/assets/data/none.json")),
+                 Engine::IOError);
 
     // An oversized file fails on its size, before a byte of it is read.
     const TestSupport::TestTempFolder folder("vg-project");
@@ -106,7 +109,8 @@ TEST(ProjectSettings, BrokenFilesNameTheFileAndTheMember) {
 }
 
 TEST(TextTable, ReadsOneObjectOfTexts) {
-    const auto table = Engine::TextTable::Parse(R"({"menu_play": "Play", "menu_shop": "Shop \u00e9"})", "en", "en.json");
+    const auto table =
+        Engine::TextTable::Parse(R"({"menu_play": "Play", "menu_shop": "Shop \u00e9"})", "en", "en.json");
     EXPECT_EQ(table.language(), "en");
     ASSERT_NE(table.Find("menu_play"), nullptr);
     EXPECT_EQ(*table.Find("menu_play"), "Play");

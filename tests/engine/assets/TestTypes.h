@@ -95,7 +95,9 @@ struct Shape {
 
 struct Circle : Shape {
     float radius = 0.0f;
-    static void Reflect(Engine::TypeBuilder<Circle>& t) { t.Name("Circle").Base<Shape>().Field("radius", &Circle::radius); }
+    static void Reflect(Engine::TypeBuilder<Circle>& t) {
+        t.Name("Circle").Base<Shape>().Field("radius", &Circle::radius);
+    }
 };
 
 struct Palette {
@@ -166,7 +168,11 @@ inline void RegisterAll(Engine::TypeRegistry& registry) {
             .Value("Error", LogLevel::Error);
     });
     registry.Register<Channel>([](Engine::TypeBuilder<Channel>& t) {
-        t.Name("Channel").Value("None", Channel::None).Value("Red", Channel::Red).Value("Green", Channel::Green).Value("Blue", Channel::Blue);
+        t.Name("Channel")
+            .Value("None", Channel::None)
+            .Value("Red", Channel::Red)
+            .Value("Green", Channel::Green)
+            .Value("Blue", Channel::Blue);
     });
     registry.Register<LogSetting>();
     registry.Register<LogData>();

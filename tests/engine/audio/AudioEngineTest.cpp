@@ -1,12 +1,12 @@
-#include "AudioTestMixer.h"
-
-#include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioEngine.h"
+
+#include "AudioTestMixer.h"
+#include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioListener.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/NullAudioDevice.h"
-#include "engine/runtime/Runtime.h"
 #include "engine/loop/Time.h"
+#include "engine/runtime/Runtime.h"
 #include "engine/scene/SceneObject.h"
 
 #include <gtest/gtest.h>
@@ -21,7 +21,8 @@ namespace {
 // Mean of |left| over frames [from, to) of a captured stereo stream.
 float Level(const std::vector<float>& s, std::size_t from, std::size_t to) {
     double sum = 0.0;
-    for (std::size_t i = from; i < to; ++i) sum += std::fabs(s[i * 2]);
+    for (std::size_t i = from; i < to; ++i)
+        sum += std::fabs(s[i * 2]);
     return to > from ? static_cast<float>(sum / static_cast<double>(to - from)) : 0.0f;
 }
 
@@ -147,7 +148,8 @@ TEST(AudioClipTest, GeneratedClipsHaveTheirLengthAndShape) {
     EXPECT_EQ(sine->samples(), 22050);
     EXPECT_FLOAT_EQ(sine->length(), 0.5f);
     float peak = 0.0f;
-    for (float v : sine->data()) peak = std::max(peak, std::fabs(v));
+    for (float v : sine->data())
+        peak = std::max(peak, std::fabs(v));
     EXPECT_NEAR(peak, 0.25f, 1e-4f);
     // The recipe's length (asked before any sample is made) is the samples'.
     EXPECT_EQ(sine->data().size(), 22050u);

@@ -1,5 +1,4 @@
 #include "AudioTestMixer.h"
-
 #include "engine/base/Errors.h"
 
 #include <gtest/gtest.h>
@@ -16,10 +15,11 @@ TEST(AudioMixerTest, FindsGroupsByPathOrTrailingPath) {
         std::vector<AudioMixerGroup*> expected;
     };
     const std::vector<Case> cases = {
-        {"Master/Music", {&t.music}}, {"Music", {&t.music}},      {"Master", {&t.master}},
-        {"Master/UI", {}},            {"usic", {}},                {"Master/FX", {&t.fx}},
+        {"Master/Music", {&t.music}}, {"Music", {&t.music}}, {"Master", {&t.master}}, {"Master/UI", {}}, {"usic", {}},
+        {"Master/FX", {&t.fx}},
     };
-    for (const auto& c : cases) EXPECT_EQ(t.mixer.FindMatchingGroups(c.path), c.expected) << c.path;
+    for (const auto& c : cases)
+        EXPECT_EQ(t.mixer.FindMatchingGroups(c.path), c.expected) << c.path;
 }
 
 TEST(AudioMixerTest, ExposedParameterOverridesSnapshotUntilCleared) {
@@ -52,8 +52,8 @@ TEST(AudioMixerTest, TransitionMovesLinearlyInDecibelsAndLands) {
     const float one[] = {1.0f};
     t.mixer.TransitionToSnapshots(quiet, one, 0.5f);
     float v = 0.0f;
-    const std::vector<std::pair<float, float>> steps = {{0.125f, -5.0f}, {0.125f, -10.0f}, {0.25f, -20.0f},
-                                                        {1.0f, -20.0f}};
+    const std::vector<std::pair<float, float>> steps = {
+        {0.125f, -5.0f}, {0.125f, -10.0f}, {0.25f, -20.0f}, {1.0f, -20.0f}};
     for (auto [dt, expected] : steps) {
         t.mixer.Advance(dt);
         t.mixer.GetFloat("musicVolume", v);
@@ -87,9 +87,10 @@ TEST(AudioMixerTest, WeightsBlendAndBadListsAreRefused) {
 }
 
 TEST(AudioMixerTest, DecibelConversion) {
-    const std::vector<std::pair<float, float>> cases = {{0.0f, 1.0f}, {-20.0f, 0.1f}, {-80.0f, 0.0f},
-                                                        {-120.0f, 0.0f}, {6.0206f, 2.0f}};
-    for (auto [dB, gain] : cases) EXPECT_NEAR(AudioMixer::DecibelToLinear(dB), gain, 1e-4f) << dB;
+    const std::vector<std::pair<float, float>> cases = {
+        {0.0f, 1.0f}, {-20.0f, 0.1f}, {-80.0f, 0.0f}, {-120.0f, 0.0f}, {6.0206f, 2.0f}};
+    for (auto [dB, gain] : cases)
+        EXPECT_NEAR(AudioMixer::DecibelToLinear(dB), gain, 1e-4f) << dB;
     EXPECT_FLOAT_EQ(AudioMixer::LinearToDecibel(0.0f), -80.0f);
     EXPECT_NEAR(AudioMixer::LinearToDecibel(0.5f), -6.0206f, 1e-3f);
 }

@@ -21,7 +21,8 @@ struct AudioTestMixer {
         fx.name = "FX";
         fx.parent = &master;
         fx.volumeParameter = "fxVolume";
-        for (auto* g : {&master, &music, &fx}) g->audioMixer = &mixer;
+        for (auto* g : {&master, &music, &fx})
+            g->audioMixer = &mixer;
         mixer.groups = {&master, &music, &fx};
         normal.name = "Normal";
         normal.volumes = {{"Master/Music", 0.0f}, {"Master/FX", 0.0f}};

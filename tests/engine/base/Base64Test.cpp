@@ -16,8 +16,13 @@ const char* const BadChar =
 
 TEST(Base64Test, RfcVectorsRoundTrip) {
     const std::pair<const char*, const char*> cases[] = {
-        {"", ""}, {"f", "Zg=="}, {"fo", "Zm8="}, {"foo", "Zm9v"},
-        {"foob", "Zm9vYg=="}, {"fooba", "Zm9vYmE="}, {"foobar", "Zm9vYmFy"},
+        {"", ""},
+        {"f", "Zg=="},
+        {"fo", "Zm8="},
+        {"foo", "Zm9v"},
+        {"foob", "Zm9vYg=="},
+        {"fooba", "Zm9vYmE="},
+        {"foobar", "Zm9vYmFy"},
     };
     for (auto [plain, encoded] : cases) {
         EXPECT_EQ(Base64::Encode(Bytes(plain)), encoded);
@@ -27,7 +32,8 @@ TEST(Base64Test, RfcVectorsRoundTrip) {
 
 TEST(Base64Test, AllByteValuesUseTheStandardAlphabet) {
     std::vector<std::uint8_t> all(256);
-    for (int i = 0; i < 256; ++i) all[static_cast<std::size_t>(i)] = static_cast<std::uint8_t>(i);
+    for (int i = 0; i < 256; ++i)
+        all[static_cast<std::size_t>(i)] = static_cast<std::uint8_t>(i);
     std::string text = Base64::Encode(all);
     EXPECT_NE(text.find('+'), std::string::npos);
     EXPECT_NE(text.find('/'), std::string::npos);
@@ -47,9 +53,14 @@ TEST(Base64Test, MalformedInputIsRejected) {
         const char* message;
     };
     const Case cases[] = {
-        {"Zm9v!", BadChar},         {"Zm-v", BadChar},          {"Zm_v", BadChar},   // URL-safe letters are not standard
-        {"Zg=a", BadChar},          {"Z===", BadChar},          {"====", BadChar},
-        {"Zg==Zg==", BadChar},      {"Zm9v\v", BadChar},
+        {"Zm9v!", BadChar},
+        {"Zm-v", BadChar},
+        {"Zm_v", BadChar}, // URL-safe letters are not standard
+        {"Zg=a", BadChar},
+        {"Z===", BadChar},
+        {"====", BadChar},
+        {"Zg==Zg==", BadChar},
+        {"Zm9v\v", BadChar},
         {"Zm9", "Invalid length for a Base-64 char array or string."},
         {"Zm9vY", "Invalid length for a Base-64 char array or string."},
     };

@@ -12,8 +12,7 @@ namespace {
 
 constexpr float Inf = std::numeric_limits<float>::infinity();
 
-void ExpectColor(Color expected, Color actual, float tol = 1e-5f)
-{
+void ExpectColor(Color expected, Color actual, float tol = 1e-5f) {
     EXPECT_NEAR(expected.r, actual.r, tol);
     EXPECT_NEAR(expected.g, actual.g, tol);
     EXPECT_NEAR(expected.b, actual.b, tol);
@@ -22,8 +21,7 @@ void ExpectColor(Color expected, Color actual, float tol = 1e-5f)
 
 } // namespace
 
-TEST(AnimationCurve, EvaluatesAtAndBetweenKeys)
-{
+TEST(AnimationCurve, EvaluatesAtAndBetweenKeys) {
     AnimationCurve linear = AnimationCurve::Linear(0.0f, 0.0f, 2.0f, 10.0f);
     EXPECT_EQ(0.0f, linear.Evaluate(0.0f));
     EXPECT_NEAR(5.0f, linear.Evaluate(1.0f), 1e-5f);
@@ -48,8 +46,7 @@ TEST(AnimationCurve, EvaluatesAtAndBetweenKeys)
     EXPECT_EQ(2, AnimationCurve::Linear(1.0f, 1.0f, 1.0f, 1.0f).length() + 1);
 }
 
-TEST(AnimationCurve, InfiniteTangentsMakeSteps)
-{
+TEST(AnimationCurve, InfiniteTangentsMakeSteps) {
     AnimationCurve steps{Keyframe(0, 0, 0, Inf), Keyframe(1, 5, Inf, Inf), Keyframe(2, 10, 0, 0)};
     EXPECT_EQ(0.0f, steps.Evaluate(0.999f));
     EXPECT_EQ(5.0f, steps.Evaluate(1.0f));
@@ -60,24 +57,27 @@ TEST(AnimationCurve, InfiniteTangentsMakeSteps)
     EXPECT_EQ(0.0f, half.Evaluate(0.5f));
 }
 
-TEST(AnimationCurve, WrapModesBeforeAndAfterTheRange)
-{
-    struct Case { WrapMode mode; float time, expected; };
+TEST(AnimationCurve, WrapModesBeforeAndAfterTheRange) {
+    struct Case {
+        WrapMode mode;
+        float time, expected;
+    };
     // Keys from t = 1 to t = 3 with value = time - 1 (a line from 0 to 2).
     const Case post[] = {
-        {WrapMode::Clamp, 5.0f, 2.0f},        {WrapMode::ClampForever, 5.0f, 2.0f}, {WrapMode::Default, 5.0f, 2.0f},
-        {WrapMode::Loop, 3.5f, 0.5f},          {WrapMode::Loop, 5.0f, 0.0f},         {WrapMode::PingPong, 3.5f, 1.5f},
+        {WrapMode::Clamp, 5.0f, 2.0f},    {WrapMode::ClampForever, 5.0f, 2.0f}, {WrapMode::Default, 5.0f, 2.0f},
+        {WrapMode::Loop, 3.5f, 0.5f},     {WrapMode::Loop, 5.0f, 0.0f},         {WrapMode::PingPong, 3.5f, 1.5f},
         {WrapMode::PingPong, 5.5f, 0.5f},
     };
     const Case pre[] = {
-        {WrapMode::Clamp, -4.0f, 0.0f}, {WrapMode::Once, 0.0f, 0.0f},       {WrapMode::Loop, 0.5f, 1.5f},
-        {WrapMode::Loop, -1.0f, 0.0f},  {WrapMode::PingPong, 0.5f, 0.5f},   {WrapMode::PingPong, -1.5f, 1.5f},
+        {WrapMode::Clamp, -4.0f, 0.0f}, {WrapMode::Once, 0.0f, 0.0f},     {WrapMode::Loop, 0.5f, 1.5f},
+        {WrapMode::Loop, -1.0f, 0.0f},  {WrapMode::PingPong, 0.5f, 0.5f}, {WrapMode::PingPong, -1.5f, 1.5f},
     };
     AnimationCurve curve = AnimationCurve::Linear(1.0f, 0.0f, 3.0f, 2.0f);
     for (const Case& c : post) {
         curve.setPostWrapMode(c.mode);
         curve.setPreWrapMode(WrapMode::Clamp);
-        EXPECT_NEAR(c.expected, curve.Evaluate(c.time), 1e-5f) << "post " << static_cast<int>(c.mode) << " t=" << c.time;
+        EXPECT_NEAR(c.expected, curve.Evaluate(c.time), 1e-5f)
+            << "post " << static_cast<int>(c.mode) << " t=" << c.time;
     }
     for (const Case& c : pre) {
         curve.setPreWrapMode(c.mode);
@@ -86,8 +86,7 @@ TEST(AnimationCurve, WrapModesBeforeAndAfterTheRange)
     }
 }
 
-TEST(AnimationCurve, KeyEditingKeepsOrder)
-{
+TEST(AnimationCurve, KeyEditingKeepsOrder) {
     AnimationCurve curve{Keyframe(2, 20), Keyframe(0, 0)};
     EXPECT_EQ(0.0f, curve[0].time); // sorted on construction
     EXPECT_EQ(1, curve.AddKey(Keyframe(1, 10)));
@@ -112,8 +111,7 @@ TEST(AnimationCurve, KeyEditingKeepsOrder)
     EXPECT_EQ(3, curve.length()); // a rejected edit changes nothing
 }
 
-TEST(AnimationCurve, SmoothTangentsWeights)
-{
+TEST(AnimationCurve, SmoothTangentsWeights) {
     AnimationCurve curve{Keyframe(0, 0), Keyframe(1, 2), Keyframe(3, 2)};
     curve.SmoothTangents(1, 0.0f);
     EXPECT_FLOAT_EQ(1.0f, curve[1].inTangent); // mean of slopes 2 and 0
@@ -124,8 +122,7 @@ TEST(AnimationCurve, SmoothTangentsWeights)
     EXPECT_FLOAT_EQ(2.0f, curve[0].outTangent);
 }
 
-TEST(Gradient, BlendModeInterpolatesColourAndAlphaSeparately)
-{
+TEST(Gradient, BlendModeInterpolatesColourAndAlphaSeparately) {
     Gradient gradient;
     ExpectColor(Color::White, gradient.Evaluate(0.3f));
 
@@ -143,21 +140,23 @@ TEST(Gradient, BlendModeInterpolatesColourAndAlphaSeparately)
     ExpectColor(Color(0.0f, 0.0f, 1.0f, 0.0f), gradient.Evaluate(0.9f));
 }
 
-TEST(Gradient, FixedModeTakesTheKeyEndingEachStretch)
-{
+TEST(Gradient, FixedModeTakesTheKeyEndingEachStretch) {
     Gradient gradient;
     gradient.setMode(GradientMode::Fixed);
     gradient.setColorKeys({GradientColorKey(Color::Red, 0.0f), GradientColorKey(Color::Green, 0.5f),
                            GradientColorKey(Color::Blue, 1.0f)});
-    struct Case { float t; Color expected; };
+    struct Case {
+        float t;
+        Color expected;
+    };
     const Case cases[] = {
         {0.0f, Color::Red}, {0.25f, Color::Green}, {0.5f, Color::Green}, {0.51f, Color::Blue}, {1.0f, Color::Blue},
     };
-    for (const Case& c : cases) ExpectColor(c.expected, gradient.Evaluate(c.t));
+    for (const Case& c : cases)
+        ExpectColor(c.expected, gradient.Evaluate(c.t));
 }
 
-TEST(Gradient, RejectsTooManyKeysWithoutChangingAnything)
-{
+TEST(Gradient, RejectsTooManyKeysWithoutChangingAnything) {
     Gradient gradient;
     std::vector<GradientColorKey> nine(9, GradientColorKey(Color::Red, 0.5f));
     EXPECT_THROW(gradient.SetKeys(nine, {GradientAlphaKey(0.5f, 0.0f)}), ArgumentError);

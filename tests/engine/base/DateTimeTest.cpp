@@ -1,14 +1,15 @@
+#include "engine/base/DateTime.h"
+
+#include "engine/base/Errors.h"
+#include "engine/base/TimeSpan.h"
+#include "engine/base/TimeZone.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <cstdlib>
 #include <ctime>
 #include <string>
-
-#include "engine/base/DateTime.h"
-#include "engine/base/Errors.h"
-#include "engine/base/TimeSpan.h"
-#include "engine/base/TimeZone.h"
 
 using Engine::DateTime;
 using Engine::DateTimeKind;
@@ -93,7 +94,8 @@ TEST(TimeSpanTest, Formats) {
         {TimeSpan(0, 0, 0, 1, 0), "s\\.FFF", "1."},
         {TimeSpan(0, 0, 0, 1, 250), "fffffff", "2500000"},
     };
-    for (const Case& c : cases) EXPECT_EQ(c.value.ToString(c.format), c.expected) << c.format;
+    for (const Case& c : cases)
+        EXPECT_EQ(c.value.ToString(c.format), c.expected) << c.format;
 }
 
 TEST(TimeSpanTest, BadFormatsThrowAndLeaveOutputAlone) {
@@ -119,7 +121,8 @@ TEST(TimeSpanTest, ParseAcceptsConstantAndShortForms) {
         {"10675199.02:48:05.4775807", TimeSpan::MaxValue},
         {"-10675199.02:48:05.4775808", TimeSpan::MinValue},
     };
-    for (const Case& c : cases) EXPECT_EQ(TimeSpan::Parse(c.text), c.expected) << c.text;
+    for (const Case& c : cases)
+        EXPECT_EQ(TimeSpan::Parse(c.text), c.expected) << c.text;
     for (TimeSpan v : {TimeSpan::MinValue, TimeSpan::MaxValue, TimeSpan(-1), TimeSpan(1, 0, 0, 0, 1)})
         EXPECT_EQ(TimeSpan::Parse(v.ToString()), v);
 }
@@ -193,7 +196,8 @@ TEST(DateTimeTest, AddMonthsClampsTheDay) {
         {DateTime(2021, 1, 15), 24, DateTime(2023, 1, 15)},
         {DateTime(2021, 1, 31, 13, 14, 15), 1, DateTime(2021, 2, 28, 13, 14, 15)},
     };
-    for (const Case& c : cases) EXPECT_EQ(c.from.AddMonths(c.months), c.expected) << c.months;
+    for (const Case& c : cases)
+        EXPECT_EQ(c.from.AddMonths(c.months), c.expected) << c.months;
     EXPECT_EQ(DateTime(2020, 2, 29).AddYears(1), DateTime(2021, 2, 28));
     EXPECT_EQ(DateTime(2021, 1, 31, DateTimeKind::Utc).AddMonths(1).kind(), DateTimeKind::Utc);
     EXPECT_THROW(DateTime::MaxValue.AddMonths(1), Engine::ArgumentOutOfRangeError);
@@ -266,7 +270,8 @@ TEST(DateTimeTest, Formats) {
         {"g", "03/04/2021 17:06"},
         {"G", "03/04/2021 17:06:07"},
     };
-    for (const Case& c : cases) EXPECT_EQ(d.ToString(c.format), c.expected) << c.format;
+    for (const Case& c : cases)
+        EXPECT_EQ(d.ToString(c.format), c.expected) << c.format;
     // A fraction with nothing to show takes its point with it.
     EXPECT_EQ(DateTime(2021, 3, 4, 1, 2, 3).ToString("HH:mm:ss.FFF"), "01:02:03");
     EXPECT_EQ(DateTime(2021, 3, 4, 0, 0, 0).ToString("h tt"), "12 AM");
@@ -338,9 +343,9 @@ TEST_F(ZoneFixture, RoundTripParseConvertsOffsetsToLocal) {
 
 TEST(DateTimeTest, RoundTripParseTakesZeroToSevenFractionDigits) {
     const char* texts[] = {
-        "2021-03-04T05:06:07Z",         "2021-03-04T05:06:07.1Z",       "2021-03-04T05:06:07.12Z",
-        "2021-03-04T05:06:07.123Z",     "2021-03-04T05:06:07.1234Z",    "2021-03-04T05:06:07.12345Z",
-        "2021-03-04T05:06:07.123456Z",  "2021-03-04T05:06:07.1234567Z",
+        "2021-03-04T05:06:07Z",        "2021-03-04T05:06:07.1Z",       "2021-03-04T05:06:07.12Z",
+        "2021-03-04T05:06:07.123Z",    "2021-03-04T05:06:07.1234Z",    "2021-03-04T05:06:07.12345Z",
+        "2021-03-04T05:06:07.123456Z", "2021-03-04T05:06:07.1234567Z",
     };
     const std::int64_t base = DateTime(2021, 3, 4, 5, 6, 7).ticks();
     const std::int64_t fractions[] = {0, 1000000, 1200000, 1230000, 1234000, 1234500, 1234560, 1234567};
@@ -352,10 +357,10 @@ TEST(DateTimeTest, RoundTripParseTakesZeroToSevenFractionDigits) {
 }
 
 TEST(DateTimeTest, RoundTripParseRejectsMalformedText) {
-    for (const char* text : {"", "garbage", "2021-03-04", "2021-3-04T05:06:07", "2021-03-04 05:06:07",
-                             "2021-03-04T05:06:07.", "2021-03-04T05:06:07.12345678", "2021-02-30T00:00:00",
-                             "2021-03-04T24:00:00", "2021-03-04T05:06:07+15:00", "2021-03-04T05:06:07+0200",
-                             "2021-03-04T05:06:07Zjunk", "2021-03-04T05:06:07 "}) {
+    for (const char* text :
+         {"", "garbage", "2021-03-04", "2021-3-04T05:06:07", "2021-03-04 05:06:07", "2021-03-04T05:06:07.",
+          "2021-03-04T05:06:07.12345678", "2021-02-30T00:00:00", "2021-03-04T24:00:00", "2021-03-04T05:06:07+15:00",
+          "2021-03-04T05:06:07+0200", "2021-03-04T05:06:07Zjunk", "2021-03-04T05:06:07 "}) {
         EXPECT_THROW(DateTime::ParseRoundTrip(text), Engine::FormatError) << text;
         DateTime out = DateTime::UnixEpoch;
         EXPECT_FALSE(DateTime::TryParseRoundTrip(text, out)) << text;
@@ -373,14 +378,10 @@ TEST_F(ZoneFixture, ConversionsClampAtTheExtremes) {
         std::int64_t expectedTicks;
     };
     const Case cases[] = {
-        {-5, DateTime::MinValue, true, 5 * Hour},
-        {-5, DateTime::MaxValue, true, DateTime::MaxTicks},
-        {-5, DateTime::MinValue, false, 0},
-        {-5, DateTime::MaxValue, false, DateTime::MaxTicks - 5 * Hour},
-        {9, DateTime::MinValue, true, 0},
-        {9, DateTime::MaxValue, true, DateTime::MaxTicks - 9 * Hour},
-        {9, DateTime::MinValue, false, 9 * Hour},
-        {9, DateTime::MaxValue, false, DateTime::MaxTicks},
+        {-5, DateTime::MinValue, true, 5 * Hour}, {-5, DateTime::MaxValue, true, DateTime::MaxTicks},
+        {-5, DateTime::MinValue, false, 0},       {-5, DateTime::MaxValue, false, DateTime::MaxTicks - 5 * Hour},
+        {9, DateTime::MinValue, true, 0},         {9, DateTime::MaxValue, true, DateTime::MaxTicks - 9 * Hour},
+        {9, DateTime::MinValue, false, 9 * Hour}, {9, DateTime::MaxValue, false, DateTime::MaxTicks},
     };
     for (const Case& c : cases) {
         UseOffset(c.offsetHours);
@@ -435,8 +436,7 @@ TEST_F(SystemZoneTest, OffsetsAroundTransitions) {
         int expectedHours;
     };
     const Case cases[] = {
-        {DateTime(2021, 1, 15, 12, 0, 0), -5},
-        {DateTime(2021, 7, 1, 12, 0, 0), -4},
+        {DateTime(2021, 1, 15, 12, 0, 0), -5}, {DateTime(2021, 7, 1, 12, 0, 0), -4},
         {DateTime(2021, 11, 7, 1, 30, 0), -5}, // happens twice: standard time wins
         {DateTime(2021, 3, 14, 2, 30, 0), -5}, // skipped: the offset from before
         {DateTime(2021, 3, 14, 3, 30, 0), -4},

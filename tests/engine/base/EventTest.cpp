@@ -1,4 +1,5 @@
 #include "engine/base/Event.h"
+
 #include "engine/base/Subscription.h"
 
 #include <gtest/gtest.h>
@@ -107,7 +108,8 @@ TEST(EventTest, ThreadsPublishAndSubscribeConcurrently) {
     std::vector<std::thread> threads;
     for (int t = 0; t < 2; ++t) {
         threads.emplace_back([&] {
-            for (int i = 0; i < 2000; ++i) event.Publish(1);
+            for (int i = 0; i < 2000; ++i)
+                event.Publish(1);
         });
     }
     for (int t = 0; t < 2; ++t) {

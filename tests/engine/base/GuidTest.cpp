@@ -36,12 +36,12 @@ TEST(GuidTest, ParseAcceptsEveryFormAnyCaseAndSurroundingSpace) {
 }
 
 TEST(GuidTest, ParseRejectsMalformedText) {
-    for (const char* text : {"", "0", "00112233-4455-6677-8899-aabbccddeef",    // 31 digits
-                             "00112233-4455-6677-8899-aabbccddeeff0",           // 33 digits
-                             "0011223-34455-6677-8899-aabbccddeeff",            // dash misplaced
-                             "00112233-4455-6677-8899-aabbccddeefg",            // not hex
-                             "{00112233-4455-6677-8899-aabbccddeeff)",          // mismatched brackets
-                             "{00112233445566778899aabbccddeeff}",              // braces need dashes
+    for (const char* text : {"", "0", "00112233-4455-6677-8899-aabbccddeef", // 31 digits
+                             "00112233-4455-6677-8899-aabbccddeeff0",        // 33 digits
+                             "0011223-34455-6677-8899-aabbccddeeff",         // dash misplaced
+                             "00112233-4455-6677-8899-aabbccddeefg",         // not hex
+                             "{00112233-4455-6677-8899-aabbccddeeff)",       // mismatched brackets
+                             "{00112233445566778899aabbccddeeff}",           // braces need dashes
                              "+0112233-4455-6677-8899-aabbccddeeff", "00112233_4455_6677_8899_aabbccddeeff"}) {
         Guid g = Guid::Parse(Sample);
         EXPECT_FALSE(Guid::TryParse(text, g)) << text;

@@ -1,6 +1,7 @@
-#include "engine/base/Errors.h"
 #include "engine/base/Gzip.h"
+
 #include "SourceTree.h"
+#include "engine/base/Errors.h"
 
 #include <gtest/gtest.h>
 
@@ -33,7 +34,8 @@ TEST(GzipTest, DecompressesAFileMadeByTheGzipTool) {
 
 TEST(GzipTest, ConcatenatedMembersAreJoined) {
     Bytes expected = Load("sample.txt");
-    for (char c : std::string_view("second member\n")) expected.push_back(static_cast<std::uint8_t>(c));
+    for (char c : std::string_view("second member\n"))
+        expected.push_back(static_cast<std::uint8_t>(c));
     EXPECT_EQ(Gzip::Decompress(Load("two-members.gz")), expected);
 }
 
@@ -75,7 +77,8 @@ TEST(GzipTest, OutputBoundStopsABomb) {
 
 TEST(GzipTest, CompressRoundTripsAtEveryLevel) {
     const Bytes text = Load("sample.txt");
-    for (int level = -1; level <= 9; ++level) EXPECT_EQ(Gzip::Decompress(Gzip::Compress(text, level)), text) << level;
+    for (int level = -1; level <= 9; ++level)
+        EXPECT_EQ(Gzip::Decompress(Gzip::Compress(text, level)), text) << level;
     EXPECT_EQ(Gzip::Decompress(Gzip::Compress(Bytes{})), Bytes{});
     EXPECT_THROW(Gzip::Compress(text, 10), ArgumentOutOfRangeError);
 }

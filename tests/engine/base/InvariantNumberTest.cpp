@@ -1,3 +1,7 @@
+#include "engine/base/InvariantNumber.h"
+
+#include "engine/base/Errors.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -5,9 +9,6 @@
 #include <cstring>
 #include <limits>
 #include <random>
-
-#include "engine/base/Errors.h"
-#include "engine/base/InvariantNumber.h"
 
 using Engine::InvariantNumber;
 
@@ -42,7 +43,8 @@ TEST(InvariantNumberTest, DoubleTextUsesFifteenDigitsAndTheExponentRule) {
         {std::numeric_limits<double>::infinity(), "Infinity"},
         {-std::numeric_limits<double>::infinity(), "-Infinity"},
     };
-    for (const Case& c : cases) EXPECT_EQ(InvariantNumber::ToString(c.value), c.expected) << c.expected;
+    for (const Case& c : cases)
+        EXPECT_EQ(InvariantNumber::ToString(c.value), c.expected) << c.expected;
 }
 
 TEST(InvariantNumberTest, FloatTextUsesSevenDigits) {
@@ -51,11 +53,12 @@ TEST(InvariantNumberTest, FloatTextUsesSevenDigits) {
         const char* expected;
     };
     const Case cases[] = {
-        {0.1f, "0.1"},          {0.3f, "0.3"},       {1.0f / 3.0f, "0.3333333"}, {1234567.0f, "1234567"},
-        {1e7f, "1E+07"},        {16777216.0f, "1.677722E+07"}, {1e-5f, "1E-05"}, {-2.5f, "-2.5"},
-        {3.4028235e38f, "3.402823E+38"},
+        {0.1f, "0.1"},           {0.3f, "0.3"},   {1.0f / 3.0f, "0.3333333"},
+        {1234567.0f, "1234567"}, {1e7f, "1E+07"}, {16777216.0f, "1.677722E+07"},
+        {1e-5f, "1E-05"},        {-2.5f, "-2.5"}, {3.4028235e38f, "3.402823E+38"},
     };
-    for (const Case& c : cases) EXPECT_EQ(InvariantNumber::ToString(c.value), c.expected) << c.expected;
+    for (const Case& c : cases)
+        EXPECT_EQ(InvariantNumber::ToString(c.value), c.expected) << c.expected;
 }
 
 TEST(InvariantNumberTest, RoundTripTextIsShortestAndReadsBack) {

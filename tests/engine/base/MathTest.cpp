@@ -14,16 +14,14 @@ namespace {
 
 constexpr float Tol = 1e-4f;
 
-void ExpectVec(Vector3 expected, Vector3 actual, float tol = Tol)
-{
+void ExpectVec(Vector3 expected, Vector3 actual, float tol = Tol) {
     EXPECT_NEAR(expected.x, actual.x, tol);
     EXPECT_NEAR(expected.y, actual.y, tol);
     EXPECT_NEAR(expected.z, actual.z, tol);
 }
 
 // Euler components compared on the circle, so 359.9999 matches 0.
-void ExpectEuler(Vector3 expected, Vector3 actual, float tol = 1e-3f)
-{
+void ExpectEuler(Vector3 expected, Vector3 actual, float tol = 1e-3f) {
     for (int i = 0; i < 3; ++i) {
         EXPECT_GE(actual[i], 0.0f);
         EXPECT_LT(actual[i], 360.0f);
@@ -35,27 +33,28 @@ void ExpectEuler(Vector3 expected, Vector3 actual, float tol = 1e-3f)
 
 // ---- scalars -----------------------------------------------------------
 
-TEST(MathUtil, ApproximatelyUsesRelativeToleranceWithAbsoluteFloor)
-{
-    struct Case { float a, b; bool expected; };
-    const Case cases[] = {
-        {1.0f, 1.0f + 1e-7f, true},
-        {1.0f, 1.00001f, false},
-        {0.0f, 0.0f, true},
-        {0.0f, 1e-44f, true},     // under 8 * Epsilon
-        {0.0f, 1e-43f, false},
-        {1e6f, 1e6f + 0.5f, true},  // relative: 1e-6 of a million is 1
-        {1e6f, 1e6f + 2.0f, false},
-        {-1.0f, 1.0f, false},
+TEST(MathUtil, ApproximatelyUsesRelativeToleranceWithAbsoluteFloor) {
+    struct Case {
+        float a, b;
+        bool expected;
     };
-    for (const Case& c : cases) EXPECT_EQ(c.expected, Approximately(c.a, c.b)) << c.a << " vs " << c.b;
+    const Case cases[] = {
+        {1.0f, 1.0f + 1e-7f, true}, {1.0f, 1.00001f, false},
+        {0.0f, 0.0f, true},         {0.0f, 1e-44f, true},      // under 8 * Epsilon
+        {0.0f, 1e-43f, false},      {1e6f, 1e6f + 0.5f, true}, // relative: 1e-6 of a million is 1
+        {1e6f, 1e6f + 2.0f, false}, {-1.0f, 1.0f, false},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(c.expected, Approximately(c.a, c.b)) << c.a << " vs " << c.b;
 }
 
-TEST(MathUtil, RoundingToIntHalvesToEvenAndSaturates)
-{
-    struct Case { float value; int round, floor, ceil; };
+TEST(MathUtil, RoundingToIntHalvesToEvenAndSaturates) {
+    struct Case {
+        float value;
+        int round, floor, ceil;
+    };
     const Case cases[] = {
-        {0.5f, 0, 0, 1},   {1.5f, 2, 1, 2},    {2.5f, 2, 2, 3},    {3.5f, 4, 3, 4},
+        {0.5f, 0, 0, 1},   {1.5f, 2, 1, 2},     {2.5f, 2, 2, 3},     {3.5f, 4, 3, 4},
         {-0.5f, 0, -1, 0}, {-1.5f, -2, -2, -1}, {-2.5f, -2, -3, -2}, {2.4f, 2, 2, 3},
         {2.6f, 3, 2, 3},   {-2.6f, -3, -3, -2}, {0.0f, 0, 0, 0},
     };
@@ -70,21 +69,20 @@ TEST(MathUtil, RoundingToIntHalvesToEvenAndSaturates)
     EXPECT_EQ(0, RoundToInt(std::numeric_limits<float>::quiet_NaN()));
 }
 
-TEST(MathUtil, SignTreatsZeroAsPositive)
-{
+TEST(MathUtil, SignTreatsZeroAsPositive) {
     EXPECT_EQ(1.0f, Sign(0.0f));
     EXPECT_EQ(1.0f, Sign(-0.0f));
     EXPECT_EQ(-1.0f, Sign(-3.0f));
     EXPECT_EQ(1.0f, Sign(3.0f));
 }
 
-TEST(MathUtil, RepeatPingPongAndDeltaAngle)
-{
-    struct Case { float t, length, repeat, pingPong; };
+TEST(MathUtil, RepeatPingPongAndDeltaAngle) {
+    struct Case {
+        float t, length, repeat, pingPong;
+    };
     const Case cases[] = {
-        {0.0f, 2.0f, 0.0f, 0.0f},  {1.0f, 2.0f, 1.0f, 1.0f},   {2.5f, 2.0f, 0.5f, 1.5f},
-        {3.0f, 2.0f, 1.0f, 1.0f},  {4.0f, 2.0f, 0.0f, 0.0f},   {-1.0f, 2.0f, 1.0f, 1.0f},
-        {-0.5f, 2.0f, 1.5f, 0.5f}, {370.0f, 360.0f, 10.0f, 350.0f},
+        {0.0f, 2.0f, 0.0f, 0.0f}, {1.0f, 2.0f, 1.0f, 1.0f},  {2.5f, 2.0f, 0.5f, 1.5f},  {3.0f, 2.0f, 1.0f, 1.0f},
+        {4.0f, 2.0f, 0.0f, 0.0f}, {-1.0f, 2.0f, 1.0f, 1.0f}, {-0.5f, 2.0f, 1.5f, 0.5f}, {370.0f, 360.0f, 10.0f, 350.0f},
     };
     for (const Case& c : cases) {
         EXPECT_NEAR(c.repeat, Repeat(c.t, c.length), 1e-5f) << c.t;
@@ -93,17 +91,18 @@ TEST(MathUtil, RepeatPingPongAndDeltaAngle)
     // A tiny negative value must not come back as the length itself.
     EXPECT_LT(Repeat(-1e-8f, 360.0f), 360.0f);
 
-    struct Angles { float current, target, delta; };
-    const Angles angles[] = {
-        {10.0f, 350.0f, -20.0f}, {350.0f, 10.0f, 20.0f},  {0.0f, 180.0f, 180.0f},
-        {0.0f, -180.0f, 180.0f}, {0.0f, 540.0f, 180.0f},  {0.0f, 190.0f, -170.0f},
-        {720.0f, 30.0f, 30.0f},  {-45.0f, 45.0f, 90.0f},
+    struct Angles {
+        float current, target, delta;
     };
-    for (const Angles& a : angles) EXPECT_NEAR(a.delta, DeltaAngle(a.current, a.target), 1e-4f) << a.current << "->" << a.target;
+    const Angles angles[] = {
+        {10.0f, 350.0f, -20.0f}, {350.0f, 10.0f, 20.0f},  {0.0f, 180.0f, 180.0f}, {0.0f, -180.0f, 180.0f},
+        {0.0f, 540.0f, 180.0f},  {0.0f, 190.0f, -170.0f}, {720.0f, 30.0f, 30.0f}, {-45.0f, 45.0f, 90.0f},
+    };
+    for (const Angles& a : angles)
+        EXPECT_NEAR(a.delta, DeltaAngle(a.current, a.target), 1e-4f) << a.current << "->" << a.target;
 }
 
-TEST(MathUtil, InterpolationHelpers)
-{
+TEST(MathUtil, InterpolationHelpers) {
     EXPECT_EQ(10.0f, Lerp(0.0f, 10.0f, 2.0f));
     EXPECT_EQ(20.0f, LerpUnclamped(0.0f, 10.0f, 2.0f));
     EXPECT_EQ(0.25f, InverseLerp(0.0f, 4.0f, 1.0f));
@@ -118,8 +117,7 @@ TEST(MathUtil, InterpolationHelpers)
     EXPECT_EQ(1.0f, SmoothStep(0.0f, 1.0f, 3.0f));
 }
 
-TEST(MathUtil, SmoothDampReachesTargetWithoutOvershootAndSurvivesPausedFrames)
-{
+TEST(MathUtil, SmoothDampReachesTargetWithoutOvershootAndSurvivesPausedFrames) {
     float value = 0.0f, velocity = 0.0f;
     for (int i = 0; i < 600; ++i) {
         value = SmoothDamp(value, 10.0f, velocity, 0.3f, 1.0f / 60.0f);
@@ -141,8 +139,7 @@ TEST(MathUtil, SmoothDampReachesTargetWithoutOvershootAndSurvivesPausedFrames)
     EXPECT_LE(step, 0.1f + 1e-5f);
 }
 
-TEST(MathUtil, PowersOfTwo)
-{
+TEST(MathUtil, PowersOfTwo) {
     EXPECT_TRUE(IsPowerOfTwo(64));
     EXPECT_FALSE(IsPowerOfTwo(0));
     EXPECT_FALSE(IsPowerOfTwo(65));
@@ -155,14 +152,12 @@ TEST(MathUtil, PowersOfTwo)
 
 // ---- vectors -----------------------------------------------------------
 
-TEST(VectorUtil, CrossIsLeftHandedWorld)
-{
+TEST(VectorUtil, CrossIsLeftHandedWorld) {
     ExpectVec(Vec3::Forward, Cross(Vec3::Right, Vec3::Up));
     ExpectVec(Vec3::Right, Cross(Vec3::Up, Vec3::Forward));
 }
 
-TEST(VectorUtil, DegenerateVectorsGiveZeroNotNaN)
-{
+TEST(VectorUtil, DegenerateVectorsGiveZeroNotNaN) {
     ExpectVec(Vec3::Zero, Normalized(Vector3(1e-6f, 0.0f, 0.0f)));
     ExpectVec(Vec3::Right, Normalized(Vector3(3.0f, 0.0f, 0.0f)));
     EXPECT_EQ(0.0f, Angle(Vec3::Zero, Vec3::Up));
@@ -170,8 +165,7 @@ TEST(VectorUtil, DegenerateVectorsGiveZeroNotNaN)
     ExpectVec(Vec3::One, ProjectOnPlane(Vec3::One, Vec3::Zero));
 }
 
-TEST(VectorUtil, AnglesProjectionsAndClamping)
-{
+TEST(VectorUtil, AnglesProjectionsAndClamping) {
     EXPECT_NEAR(90.0f, Angle(Vec3::Forward, Vec3::Right), Tol);
     EXPECT_NEAR(180.0f, Angle(Vec3::Forward, Vec3::Back), Tol);
     EXPECT_NEAR(90.0f, SignedAngle(Vec3::Forward, Vec3::Right, Vec3::Up), Tol);
@@ -193,9 +187,11 @@ TEST(VectorUtil, AnglesProjectionsAndClamping)
 
 // ---- quaternions -------------------------------------------------------
 
-TEST(Quaternions, EulerRoundTripsNormaliseToZeroTo360)
-{
-    struct Case { Vector3 in; Vector3 expected; };
+TEST(Quaternions, EulerRoundTripsNormaliseToZeroTo360) {
+    struct Case {
+        Vector3 in;
+        Vector3 expected;
+    };
     const Case cases[] = {
         {{0, 0, 0}, {0, 0, 0}},
         {{30, 45, 60}, {30, 45, 60}},
@@ -205,7 +201,7 @@ TEST(Quaternions, EulerRoundTripsNormaliseToZeroTo360)
         {{370, 0, 0}, {10, 0, 0}},
         {{10, 200, 30}, {10, 200, 30}},
         {{-30, 0, 0}, {330, 0, 0}},
-        {{100, 0, 0}, {80, 180, 180}},   // x past the pole flips y and z
+        {{100, 0, 0}, {80, 180, 180}}, // x past the pole flips y and z
         {{0, 0, 180}, {0, 0, 180}},
         // Poles: only y +/- z is defined; it is reported in y with z = 0.
         {{90, 30, 0}, {90, 30, 0}},
@@ -220,34 +216,34 @@ TEST(Quaternions, EulerRoundTripsNormaliseToZeroTo360)
     }
 }
 
-TEST(Quaternions, EulerAppliesZThenXThenY)
-{
+TEST(Quaternions, EulerAppliesZThenXThenY) {
     Quaternion composed = AngleAxis(40.0f, Vec3::Up) * AngleAxis(25.0f, Vec3::Right) * AngleAxis(70.0f, Vec3::Forward);
     Vector3 probe{0.3f, -0.7f, 0.2f};
     ExpectVec(Rotate(composed, probe), Rotate(Euler(25.0f, 40.0f, 70.0f), probe));
 }
 
-TEST(Quaternions, AxisRotationsFollowLeftHandedConvention)
-{
-    struct Case { Vector3 euler; Vector3 from, to; };
-    const Case cases[] = {
-        {{0, 90, 0}, Vec3::Forward, Vec3::Right},
-        {{0, -90, 0}, Vec3::Forward, Vec3::Left},
-        {{90, 0, 0}, Vec3::Forward, Vec3::Down},
-        {{-90, 0, 0}, Vec3::Forward, Vec3::Up},
-        {{0, 0, 90}, Vec3::Right, Vec3::Up},
-        {{0, 180, 0}, Vec3::Forward, Vec3::Back},
+TEST(Quaternions, AxisRotationsFollowLeftHandedConvention) {
+    struct Case {
+        Vector3 euler;
+        Vector3 from, to;
     };
-    for (const Case& c : cases) ExpectVec(c.to, Rotate(Euler(c.euler), c.from));
+    const Case cases[] = {
+        {{0, 90, 0}, Vec3::Forward, Vec3::Right}, {{0, -90, 0}, Vec3::Forward, Vec3::Left},
+        {{90, 0, 0}, Vec3::Forward, Vec3::Down},  {{-90, 0, 0}, Vec3::Forward, Vec3::Up},
+        {{0, 0, 90}, Vec3::Right, Vec3::Up},      {{0, 180, 0}, Vec3::Forward, Vec3::Back},
+    };
+    for (const Case& c : cases)
+        ExpectVec(c.to, Rotate(Euler(c.euler), c.from));
 }
 
-TEST(Quaternions, LookRotationAlongAxes)
-{
-    struct Case { Vector3 forward; Vector3 euler; };
+TEST(Quaternions, LookRotationAlongAxes) {
+    struct Case {
+        Vector3 forward;
+        Vector3 euler;
+    };
     const Case cases[] = {
-        {Vec3::Forward, {0, 0, 0}}, {Vec3::Right, {0, 90, 0}}, {Vec3::Left, {0, 270, 0}},
-        {Vec3::Back, {0, 180, 0}},  {Vec3::Up, {270, 0, 0}},   {Vec3::Down, {90, 0, 0}},
-        {{1, 0, 1}, {0, 45, 0}},
+        {Vec3::Forward, {0, 0, 0}}, {Vec3::Right, {0, 90, 0}}, {Vec3::Left, {0, 270, 0}}, {Vec3::Back, {0, 180, 0}},
+        {Vec3::Up, {270, 0, 0}},    {Vec3::Down, {90, 0, 0}},  {{1, 0, 1}, {0, 45, 0}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "forward " << c.forward.x << "," << c.forward.y << "," << c.forward.z);
@@ -260,18 +256,17 @@ TEST(Quaternions, LookRotationAlongAxes)
     ExpectVec(Vec3::Right, Rotate(LookRotation(Vec3::Forward, Vec3::Right), Vec3::Up));
 }
 
-TEST(Quaternions, FromToRotationIncludingOppositeVectors)
-{
+TEST(Quaternions, FromToRotationIncludingOppositeVectors) {
     const Vector3 pairs[][2] = {
-        {Vec3::Forward, Vec3::Right}, {Vec3::Up, {1, 1, 0}}, {Vec3::Forward, Vec3::Back},
+        {Vec3::Forward, Vec3::Right}, {Vec3::Up, {1, 1, 0}},  {Vec3::Forward, Vec3::Back},
         {Vec3::Right, Vec3::Left},    {{0, 2, 0}, {0, 3, 0}},
     };
-    for (const auto& p : pairs) ExpectVec(Normalized(p[1]), Rotate(FromToRotation(p[0], p[1]), Normalized(p[0])));
+    for (const auto& p : pairs)
+        ExpectVec(Normalized(p[1]), Rotate(FromToRotation(p[0], p[1]), Normalized(p[0])));
     EXPECT_EQ(QuaternionIdentity, FromToRotation(Vec3::Zero, Vec3::Up));
 }
 
-TEST(Quaternions, AngleSlerpRotateTowardsAndInverse)
-{
+TEST(Quaternions, AngleSlerpRotateTowardsAndInverse) {
     Quaternion a = Euler(0, 10, 0), b = Euler(0, 100, 0);
     EXPECT_NEAR(90.0f, Angle(a, b), 1e-2f);
     EXPECT_EQ(0.0f, Angle(a, -a)); // the same rotation
@@ -290,8 +285,7 @@ TEST(Quaternions, AngleSlerpRotateTowardsAndInverse)
     EXPECT_EQ(QuaternionIdentity, AngleAxis(30.0f, Vec3::Zero));
 }
 
-TEST(Matrices, TrsTransformsAndInverts)
-{
+TEST(Matrices, TrsTransformsAndInverts) {
     Matrix4x4 m = TRS({1, 2, 3}, Euler(0, 90, 0), {2, 2, 2});
     ExpectVec({3, 2, 3}, MultiplyPoint(m, Vec3::Forward));
     ExpectVec({3, 2, 3}, MultiplyPoint3x4(m, Vec3::Forward));
@@ -301,16 +295,15 @@ TEST(Matrices, TrsTransformsAndInverts)
 
 // ---- Rect and Bounds ---------------------------------------------------
 
-TEST(Rect, EdgesContainmentAndOverlap)
-{
+TEST(Rect, EdgesContainmentAndOverlap) {
     Rect r(1, 2, 4, 6);
     EXPECT_EQ(5.0f, r.xMax());
     EXPECT_EQ(8.0f, r.yMax());
     EXPECT_EQ(Vector2(3, 5), r.center());
     EXPECT_EQ(r, Rect::MinMaxRect(1, 2, 5, 8));
 
-    EXPECT_TRUE(r.Contains({1, 2}));   // min edges inside
-    EXPECT_FALSE(r.Contains({5, 5}));  // max edges outside
+    EXPECT_TRUE(r.Contains({1, 2}));  // min edges inside
+    EXPECT_FALSE(r.Contains({5, 5})); // max edges outside
     EXPECT_FALSE(r.Contains({0.9f, 5}));
     Rect inverted(5, 8, -4, -6);
     EXPECT_FALSE(inverted.Contains({3, 5}));
@@ -332,8 +325,7 @@ TEST(Rect, EdgesContainmentAndOverlap)
     EXPECT_EQ(Vector2(1, 0.5f), Rect::PointToNormalized(unit, {30, 10}));
 }
 
-TEST(Bounds, GrowContainAndQuery)
-{
+TEST(Bounds, GrowContainAndQuery) {
     Bounds b({0, 0, 0}, {2, 2, 2});
     EXPECT_EQ(Vector3(1, 1, 1), b.extents);
     EXPECT_TRUE(b.Contains({1, 1, 1})); // faces are inside
@@ -356,10 +348,13 @@ TEST(Bounds, GrowContainAndQuery)
     EXPECT_EQ(0.0f, unit.SqrDistance({0, 0, 0}));
 }
 
-TEST(Bounds, IntersectRay)
-{
+TEST(Bounds, IntersectRay) {
     Bounds unit({0, 0, 0}, {2, 2, 2});
-    struct Case { Vector3 origin, direction; bool hit; float distance; };
+    struct Case {
+        Vector3 origin, direction;
+        bool hit;
+        float distance;
+    };
     const Case cases[] = {
         {{0, 0, -5}, {0, 0, 1}, true, 4.0f},
         {{0, 0, -5}, {0, 0, 10}, true, 4.0f},  // distance along the unit direction

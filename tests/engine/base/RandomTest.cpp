@@ -1,5 +1,6 @@
-#include "engine/base/Errors.h"
 #include "engine/base/Random.h"
+
+#include "engine/base/Errors.h"
 
 #include <gtest/gtest.h>
 
@@ -20,7 +21,8 @@ TEST(RandomTest, SameSeedSameSequenceAndKnownValues) {
         first.push_back(v);
     }
     int differing = 0;
-    for (auto v : first) differing += v != c.NextUInt();
+    for (auto v : first)
+        differing += v != c.NextUInt();
     EXPECT_GT(differing, 90);
 }
 
@@ -40,7 +42,8 @@ TEST(RandomTest, PinnedSequences) {
     for (const auto& c : cases) {
         Random r(c.seed);
         EXPECT_EQ(r.state(), c.state) << c.seed;
-        for (auto w : c.words) EXPECT_EQ(r.NextUInt(), w) << c.seed;
+        for (auto w : c.words)
+            EXPECT_EQ(r.NextUInt(), w) << c.seed;
     }
     Random r(42);
     EXPECT_EQ(r.value(), 7195.0f / 8388607.0f);
@@ -50,7 +53,8 @@ TEST(RandomTest, PinnedSequences) {
 
 TEST(RandomTest, StateRoundTripsAndZeroStateIsRefused) {
     Random r(7);
-    for (int i = 0; i < 10; ++i) r.NextUInt();
+    for (int i = 0; i < 10; ++i)
+        r.NextUInt();
     Random::State saved = r.state();
     float v1 = r.value();
     int i1 = r.Range(0, 1000);
@@ -99,7 +103,8 @@ TEST(RandomTest, IntRangeExcludesMaxAndHandlesSwappedAndExtremeBounds) {
     }
     EXPECT_EQ(seen.size(), 6u) << "every value in [min, max) occurs";
     seen.clear();
-    for (int i = 0; i < 2000; ++i) seen.insert(r.Range(5, 2));
+    for (int i = 0; i < 2000; ++i)
+        seen.insert(r.Range(5, 2));
     EXPECT_EQ(seen, (std::set<int>{3, 4, 5})) << "swapped bounds give (max, min]";
     Random::State before = r.state();
     EXPECT_EQ(r.Range(4, 4), 4);
@@ -117,7 +122,11 @@ TEST(RandomTest, SharedInstanceCanBeReseededForTests) {
     int a = Random::shared().Range(0, 1 << 30);
     Random::ResetShared(11);
     EXPECT_EQ(Random::shared().Range(0, 1 << 30), a);
-    EXPECT_EQ(Random::shared().state(), [] { Random r(11); r.NextUInt(); return r.state(); }());
+    EXPECT_EQ(Random::shared().state(), [] {
+        Random r(11);
+        r.NextUInt();
+        return r.state();
+    }());
 }
 
 } // namespace
@@ -142,7 +151,8 @@ TEST(RandomTest, InsideUnitSphereStaysWithinTheBallAndFillsIt) {
     EXPECT_TRUE(negativeX && positiveX);
 
     Random a(3), b(3);
-    for (int i = 0; i < 10; ++i) EXPECT_EQ(a.insideUnitSphere(), b.insideUnitSphere());
+    for (int i = 0; i < 10; ++i)
+        EXPECT_EQ(a.insideUnitSphere(), b.insideUnitSphere());
 }
 
 } // namespace

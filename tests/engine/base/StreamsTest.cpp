@@ -23,7 +23,8 @@ Bytes B(std::string_view s) { return {s.begin(), s.end()}; }
 Bytes ReadAll(Stream& s) {
     Bytes out;
     std::uint8_t chunk[7];
-    for (std::size_t n; (n = s.Read(chunk)) > 0;) out.insert(out.end(), chunk, chunk + n);
+    for (std::size_t n; (n = s.Read(chunk)) > 0;)
+        out.insert(out.end(), chunk, chunk + n);
     return out;
 }
 
@@ -163,11 +164,12 @@ TEST_P(StreamContractTest, EverythingFailsAfterDispose) {
     EXPECT_FALSE(s->canRead() || s->canWrite() || s->canSeek());
     std::uint8_t b[1];
     const std::function<void()> ops[] = {
-        [&] { s->Read(b); },           [&] { s->Write(B("x")); },   [&] { s->Seek(0, SeekOrigin::Begin); },
-        [&] { (void)s->length(); },    [&] { (void)s->position(); }, [&] { s->setPosition(0); },
+        [&] { s->Read(b); },        [&] { s->Write(B("x")); },    [&] { s->Seek(0, SeekOrigin::Begin); },
+        [&] { (void)s->length(); }, [&] { (void)s->position(); }, [&] { s->setPosition(0); },
         [&] { s->setLength(0); },
     };
-    for (const auto& op : ops) EXPECT_THROW(op(), ObjectDisposedError);
+    for (const auto& op : ops)
+        EXPECT_THROW(op(), ObjectDisposedError);
 }
 
 // Random operations checked against a plain vector: catches buffer state
@@ -180,9 +182,11 @@ TEST_P(StreamContractTest, AgreesWithAModelUnderRandomOperations) {
     auto uniform = [&](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(rng); };
     for (int step = 0; step < 3000; ++step) {
         switch (uniform(0, 4)) {
-        case 0: case 1: { // write
+        case 0:
+        case 1: { // write
             Bytes data(static_cast<std::size_t>(uniform(0, 12)));
-            for (auto& b : data) b = static_cast<std::uint8_t>(uniform(1, 255));
+            for (auto& b : data)
+                b = static_cast<std::uint8_t>(uniform(1, 255));
             s->Write(data);
             std::size_t end = static_cast<std::size_t>(pos) + data.size();
             if (!data.empty() && end > model.size()) model.resize(end, 0);
@@ -299,7 +303,11 @@ TEST_F(FileStreamTest, OpenModes) {
     WriteFile(path, B("abc"));
     EXPECT_EQ(ErrorText([&] { FileStream(path, FileMode::CreateNew); }),
               "IOError: The file '" + path + "' already exists.");
-    { FileStream f(path, FileMode::OpenOrCreate); EXPECT_EQ(f.length(), 3); EXPECT_EQ(f.position(), 0); }
+    {
+        FileStream f(path, FileMode::OpenOrCreate);
+        EXPECT_EQ(f.length(), 3);
+        EXPECT_EQ(f.position(), 0);
+    }
     {
         FileStream f(path, FileMode::Append);
         EXPECT_FALSE(f.canRead());
@@ -311,16 +319,25 @@ TEST_F(FileStreamTest, OpenModes) {
         f.Write(B("E"));
     }
     EXPECT_EQ(Contents(), B("abcdE"));
-    { FileStream f(path, FileMode::Truncate, FileAccess::Write); EXPECT_EQ(f.length(), 0); }
+    {
+        FileStream f(path, FileMode::Truncate, FileAccess::Write);
+        EXPECT_EQ(f.length(), 0);
+    }
     WriteFile(path, B("xyz"));
-    { FileStream f(path, FileMode::Create); EXPECT_EQ(f.length(), 0); }
-    { FileStream f(dir.File("new.bin"), FileMode::OpenOrCreate); EXPECT_EQ(f.length(), 0); }
+    {
+        FileStream f(path, FileMode::Create);
+        EXPECT_EQ(f.length(), 0);
+    }
+    {
+        FileStream f(dir.File("new.bin"), FileMode::OpenOrCreate);
+        EXPECT_EQ(f.length(), 0);
+    }
 }
 
 TEST_F(FileStreamTest, InvalidArgumentsAndPaths) {
     const std::pair<FileMode, FileAccess> invalid[] = {
-        {FileMode::Create, FileAccess::Read},     {FileMode::CreateNew, FileAccess::Read},
-        {FileMode::Truncate, FileAccess::Read},   {FileMode::Append, FileAccess::Read},
+        {FileMode::Create, FileAccess::Read},      {FileMode::CreateNew, FileAccess::Read},
+        {FileMode::Truncate, FileAccess::Read},    {FileMode::Append, FileAccess::Read},
         {FileMode::Append, FileAccess::ReadWrite},
     };
     for (auto [mode, access] : invalid) {
@@ -365,7 +382,10 @@ TEST_F(FileStreamTest, BufferedBytesReachTheFileOnFlushAndDispose) {
 }
 
 TEST_F(FileStreamTest, DestructorWritesPendingBytes) {
-    { FileStream f(path, FileMode::CreateNew); f.Write(B("tail")); }
+    {
+        FileStream f(path, FileMode::CreateNew);
+        f.Write(B("tail"));
+    }
     EXPECT_EQ(Contents(), B("tail"));
 }
 
@@ -386,7 +406,9 @@ TEST_F(FileStreamTest, UnseekableFileStillReadsAndWrites) {
 }
 
 TEST_F(FileStreamTest, DirectoryIsRefused) {
-    EXPECT_EQ(ErrorText([&] { FileStream(dir.File("."), FileMode::Open, FileAccess::Read); }).rfind("IOError: Access", 0), 0u);
+    EXPECT_EQ(
+        ErrorText([&] { FileStream(dir.File("."), FileMode::Open, FileAccess::Read); }).rfind("IOError: Access", 0),
+        0u);
 }
 
 } // namespace

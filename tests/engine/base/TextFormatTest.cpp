@@ -1,13 +1,14 @@
+#include "engine/base/TextFormat.h"
+
+#include "engine/base/DateTime.h"
+#include "engine/base/Errors.h"
+#include "engine/base/TimeSpan.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdint>
 #include <limits>
 #include <string>
-
-#include "engine/base/DateTime.h"
-#include "engine/base/Errors.h"
-#include "engine/base/TextFormat.h"
-#include "engine/base/TimeSpan.h"
 
 using Engine::Format;
 using Engine::FormatArg;
@@ -27,7 +28,8 @@ struct NumberCase {
 };
 
 void Check(std::initializer_list<NumberCase> cases) {
-    for (const NumberCase& c : cases) EXPECT_EQ(One(c.value, c.format), c.expected) << "format " << c.format;
+    for (const NumberCase& c : cases)
+        EXPECT_EQ(One(c.value, c.format), c.expected) << "format " << c.format;
 }
 
 TEST(TextFormatTest, GroupedNumbers) {
@@ -174,8 +176,8 @@ TEST(TextFormatTest, DatesAndSpansInItems) {
 }
 
 TEST(TextFormatTest, MalformedTextThrows) {
-    const char* bad[] = {"{", "}", "a } b", "{0", "{a}", "{0,}", "{0,-}", "{0:N0", "{0:{}", "{ 0}", "{0,x}",
-                         "{-1}", "{0:a{b}"};
+    const char* bad[] = {"{",     "}",     "a } b", "{0",    "{a}",  "{0,}",   "{0,-}",
+                         "{0:N0", "{0:{}", "{ 0}",  "{0,x}", "{-1}", "{0:a{b}"};
     for (const char* text : bad) {
         try {
             Format(text, 1);

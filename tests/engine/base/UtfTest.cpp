@@ -62,14 +62,17 @@ TEST(UtfTest, LoneSurrogatesBecomeReplacement) {
 }
 
 TEST(UtfTest, DecodeNextWalksCodePoints) {
-    const std::string utf8 = "a\xF0\x9F\x98\x80\x80" "b";
+    const std::string utf8 = "a\xF0\x9F\x98\x80\x80"
+                             "b";
     std::vector<char32_t> points;
-    for (std::size_t i = 0; i < utf8.size();) points.push_back(Utf::DecodeNext(utf8, i));
+    for (std::size_t i = 0; i < utf8.size();)
+        points.push_back(Utf::DecodeNext(utf8, i));
     EXPECT_EQ(points, (std::vector<char32_t>{U'a', U'\U0001F600', Utf::ReplacementCharacter, U'b'}));
 
     const std::u16string utf16 = u"a\U0001F600b";
     points.clear();
-    for (std::size_t i = 0; i < utf16.size();) points.push_back(Utf::DecodeNext(utf16, i));
+    for (std::size_t i = 0; i < utf16.size();)
+        points.push_back(Utf::DecodeNext(utf16, i));
     EXPECT_EQ(points, (std::vector<char32_t>{U'a', U'\U0001F600', U'b'}));
 
     std::string out;

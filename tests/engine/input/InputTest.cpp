@@ -1,7 +1,8 @@
 // The per-frame input snapshot, the scripted source and recordings.
+#include "engine/input/Input.h"
+
 #include "TestTempFolder.h"
 #include "engine/base/Errors.h"
-#include "engine/input/Input.h"
 #include "engine/input/InputSnapshot.h"
 #include "engine/input/InputSystem.h"
 #include "engine/input/ScriptedInputSource.h"
@@ -71,7 +72,8 @@ TEST(InputSnapshotTest, KeysWithRepeatsAndArrowAliases) {
 TEST(InputSnapshotTest, PointersKeepTheirPressPositionAndTheFramesEventsInOrder) {
     InputSnapshot s;
     InputFrame f;
-    f.pointers = {{MousePointerId, PointerPhase::Down, {10, 20}}, {MousePointerId, PointerPhase::Move, {15, 20}},
+    f.pointers = {{MousePointerId, PointerPhase::Down, {10, 20}},
+                  {MousePointerId, PointerPhase::Move, {15, 20}},
                   {3, PointerPhase::Move, {1, 1}}}; // a finger never pressed: ignored
     s.Advance(f);
     ASSERT_EQ(s.pointers().size(), 1u);
@@ -199,7 +201,8 @@ TEST(SessionReplayTest, ARecordedRunReplaysTheSameSnapshotsNoticesAndDeltas) {
     }
     EXPECT_EQ(pauses, (std::vector<bool>{true, false}));
     ASSERT_EQ(replayed.size(), recorded.size());
-    for (std::size_t i = 0; i < recorded.size(); ++i) EXPECT_TRUE(replayed[i] == recorded[i]) << "frame " << i;
+    for (std::size_t i = 0; i < recorded.size(); ++i)
+        EXPECT_TRUE(replayed[i] == recorded[i]) << "frame " << i;
     EXPECT_TRUE(replay.finished());
 }
 

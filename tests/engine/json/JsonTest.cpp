@@ -1,8 +1,3 @@
-#include <gtest/gtest.h>
-
-#include <cmath>
-#include <string>
-
 #include "engine/base/Errors.h"
 #include "engine/base/MemoryStream.h"
 #include "engine/json/JsonFormatError.h"
@@ -11,13 +6,19 @@
 #include "engine/json/Value.h"
 #include "engine/json/ValueDictionary.h"
 
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+
 using namespace Engine::Json;
 
 namespace {
 
 Value Dict(std::initializer_list<std::pair<const char*, Value>> entries) {
     ValueDictionary d;
-    for (const auto& [k, v] : entries) d.Set(k, v);
+    for (const auto& [k, v] : entries)
+        d.Set(k, v);
     return Value(std::move(d));
 }
 Value List(std::initializer_list<Value> items) { return Value(Value::List(items)); }
@@ -49,7 +50,8 @@ TEST(JsonWriterTest, StringsArePureAscii) {
         {"\b\f\n\r", "\"\\b\\f\\n\\r\""},
         {"\xFF", "\"\\ufffd\""},
     };
-    for (const Case& c : cases) EXPECT_EQ(Write(Value(c.in), false), c.out) << c.in;
+    for (const Case& c : cases)
+        EXPECT_EQ(Write(Value(c.in), false), c.out) << c.in;
 }
 
 TEST(JsonWriterTest, NumberForms) {
@@ -82,19 +84,24 @@ TEST(JsonWriterTest, NumberForms) {
 TEST(JsonWriterTest, TextIsExactWhereverTheBufferEnds) {
     constexpr int depth = 150; // 300 spaces: deeper than the one-copy line break
     std::string expected;
-    for (int i = 0; i < depth; ++i) expected += (i == 0 ? "" : "\n" + std::string(2 * i, ' ')) + "[";
+    for (int i = 0; i < depth; ++i)
+        expected += (i == 0 ? "" : "\n" + std::string(2 * i, ' ')) + "[";
     expected += "]"; // the innermost is empty: no line break inside
-    for (int i = depth - 2; i >= 0; --i) expected += "\n" + std::string(2 * i, ' ') + "]";
+    for (int i = depth - 2; i >= 0; --i)
+        expected += "\n" + std::string(2 * i, ' ') + "]";
     std::string deep;
     {
         JsonWriter w(deep, true, nullptr, depth + 1);
-        for (int i = 0; i < depth; ++i) w.BeginArray();
-        for (int i = 0; i < depth; ++i) w.EndArray();
+        for (int i = 0; i < depth; ++i)
+            w.BeginArray();
+        for (int i = 0; i < depth; ++i)
+            w.EndArray();
     }
     EXPECT_EQ(deep, expected);
 
     Value::List items;
-    for (int i = 0; i < 20000; ++i) items.push_back(Value("item \xC3\xA9 " + std::to_string(i)));
+    for (int i = 0; i < 20000; ++i)
+        items.push_back(Value("item \xC3\xA9 " + std::to_string(i)));
     const Value big{Value::List(items)};
     Engine::MemoryStream sink;
     std::string chunk;
@@ -228,7 +235,8 @@ TEST(JsonRoundTripTest, WrittenTreesReadBack) {
                           {"big", Value(std::uint64_t{18446744073709551615ull})},
                           {"f", Value(0.5)},
                           {"list", List({Dict({{"x", Value(false)}}), List({})})}});
-    for (bool indent : {true, false}) EXPECT_EQ(JsonParser::Parse(Write(v, indent)), v);
+    for (bool indent : {true, false})
+        EXPECT_EQ(JsonParser::Parse(Write(v, indent)), v);
 }
 
 } // namespace

@@ -1,4 +1,5 @@
 #include "engine/loop/ExchangePacing.h"
+
 #include "engine/loop/HeadlessClock.h"
 
 #include <gtest/gtest.h>
@@ -15,16 +16,18 @@ TEST(ExchangePacingTest, HeadlessFramesFollowRealTimeOnlyWhileAnExchangeRuns) {
     {
         ExchangeInFlight exchange;
         EXPECT_EQ(ExchangePacing::inFlight(), 1);
-        for (int i = 0; i < 5; ++i) EXPECT_EQ(clock.NextDelta(), 0.05);
+        for (int i = 0; i < 5; ++i)
+            EXPECT_EQ(clock.NextDelta(), 0.05);
     }
     EXPECT_GE(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(190));
     EXPECT_EQ(ExchangePacing::inFlight(), 0);
     ExchangePacing::End(ExchangePacing::Begin());
-    ExchangePacing::End(0);  // an extra End is ignored
+    ExchangePacing::End(0); // an extra End is ignored
     EXPECT_EQ(ExchangePacing::inFlight(), 0);
 
     const auto unpaced = std::chrono::steady_clock::now();
-    for (int i = 0; i < 100; ++i) clock.NextDelta();
+    for (int i = 0; i < 100; ++i)
+        clock.NextDelta();
     EXPECT_LT(std::chrono::steady_clock::now() - unpaced, std::chrono::seconds(1));
     EXPECT_NEAR(clock.RealtimeSinceStartup(), 105 * 0.05, 1e-9);
 }
@@ -39,7 +42,8 @@ TEST(ExchangePacingTest, ReleasedExchangesStopPacingAndLaterOnesCountAgain) {
     ExchangePacing::ReleaseInFlight();
     EXPECT_EQ(ExchangePacing::inFlight(), 0);
     const auto unpaced = std::chrono::steady_clock::now();
-    for (int i = 0; i < 100; ++i) clock.NextDelta();
+    for (int i = 0; i < 100; ++i)
+        clock.NextDelta();
     EXPECT_LT(std::chrono::steady_clock::now() - unpaced, std::chrono::seconds(1));
 
     {

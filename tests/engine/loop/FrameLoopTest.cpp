@@ -1,9 +1,10 @@
 // Phase order, the fixed-step accumulator, platform notices, quit and the
 // console's two message events.
+#include "engine/loop/FrameLoop.h"
+
 #include "engine/base/Errors.h"
 #include "engine/loop/Application.h"
 #include "engine/loop/Console.h"
-#include "engine/loop/FrameLoop.h"
 #include "engine/loop/ReplayClock.h"
 #include "engine/loop/Time.h"
 
@@ -132,8 +133,9 @@ TEST_F(LoopTest, QuitTakesEffectAtEndOfFrameWithItsExitCode) {
 TEST_F(LoopTest, PauseAndFocusAreDeliveredInPhaseTwoInPostedOrder) {
     FrameLoop loop;
     std::vector<std::string> log;
-    auto a = loop.applicationPaused().Subscribe(
-        [&](bool p) { log.push_back(std::string(p ? "paused" : "resumed") + "@" + std::to_string(loop.currentPhase())); });
+    auto a = loop.applicationPaused().Subscribe([&](bool p) {
+        log.push_back(std::string(p ? "paused" : "resumed") + "@" + std::to_string(loop.currentPhase()));
+    });
     auto b = loop.applicationFocused().Subscribe([&](bool f) { log.push_back(f ? "focused" : "unfocused"); });
     std::thread([&] {
         loop.PostPause(true);

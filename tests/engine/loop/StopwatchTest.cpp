@@ -1,9 +1,10 @@
 // Stopwatches read one injectable millisecond source; by default the frame
 // clock's real time, which keeps running at time scale 0.
+#include "engine/loop/Stopwatch.h"
+
 #include "engine/base/Errors.h"
 #include "engine/loop/FrameLoop.h"
 #include "engine/loop/HeadlessClock.h"
-#include "engine/loop/Stopwatch.h"
 #include "engine/loop/Time.h"
 
 #include <gtest/gtest.h>
@@ -37,7 +38,8 @@ TEST(StopwatchTest, DefaultSourceRunsOnRealTimeAtTimeScaleZero) {
     Engine::FrameLoop loop(std::make_unique<Engine::HeadlessClock>(0.02));
     Engine::Time::setTimeScale(0.0f);
     Engine::Stopwatch watch = Engine::Stopwatch::StartNew();
-    for (int i = 0; i < 10; ++i) loop.RunFrame();
+    for (int i = 0; i < 10; ++i)
+        loop.RunFrame();
     EXPECT_NEAR(watch.elapsedMilliseconds(), 200.0, 1e-6);
     EXPECT_EQ(Engine::Time::time(), 0.0f);
     Engine::Time::Reset();

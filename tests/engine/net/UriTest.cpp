@@ -1,5 +1,6 @@
-#include "engine/base/Errors.h"
 #include "engine/net/Uri.h"
+
+#include "engine/base/Errors.h"
 
 #include <gtest/gtest.h>
 
@@ -21,7 +22,8 @@ TEST(UriTest, SplitsAbsoluteUris) {
 }
 
 TEST(UriTest, RejectsWhatIsNotAnAbsoluteUri) {
-    for (const char* bad : {"", "example.test/path", "http://", "http://h:99999/", "http://h:x/", "http://a b/", "://h/"}) {
+    for (const char* bad :
+         {"", "example.test/path", "http://", "http://h:99999/", "http://h:x/", "http://a b/", "://h/"}) {
         EXPECT_THROW(Uri{bad}, FormatError) << bad;
     }
 }

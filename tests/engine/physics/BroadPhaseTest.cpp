@@ -4,7 +4,6 @@
 // the search over all colliders, also after placements and sizes changed
 // without a step in between.
 #include "PhysicsFixture.h"
-
 #include "engine/physics/ITriggerReceiver.h"
 #include "engine/physics/PhysicsShape.h"
 
@@ -70,7 +69,8 @@ public:
             deliveries.push_back({call, p.second, p.first});
         };
         auto has = [](const auto& list, const auto& p) { return std::find(list.begin(), list.end(), p) != list.end(); };
-        for (const auto& p : before) both(has(after, p) ? 2 : 0, p);
+        for (const auto& p : before)
+            both(has(after, p) ? 2 : 0, p);
         for (const auto& p : after)
             if (!has(before, p)) both(1, p);
         std::sort(deliveries.begin(), deliveries.end(), [](const Delivery& x, const Delivery& y) {
@@ -78,7 +78,8 @@ public:
                    std::tuple(y.call, y.receiver->colliderId(), y.other->colliderId());
         });
         std::vector<Call> calls;
-        for (const Delivery& d : deliveries) calls.emplace_back(d.call, d.receiver->name(), d.other->colliderId());
+        for (const Delivery& d : deliveries)
+            calls.emplace_back(d.call, d.receiver->name(), d.other->colliderId());
         return calls;
     }
 
@@ -217,7 +218,8 @@ protected:
             const std::uint32_t mask = masks[q % 4];
             const auto triggers = q % 7 < 3 ? QueryTriggerInteraction::Ignore : QueryTriggerInteraction::Collide;
 
-            const std::vector<RaycastHit> expected = reference.CastAll(origin, radius, dir, maxDistance, mask, triggers);
+            const std::vector<RaycastHit> expected =
+                reference.CastAll(origin, radius, dir, maxDistance, mask, triggers);
             world->SphereCastAll(origin, radius, dir, hits, maxDistance, mask, triggers);
             ExpectSameHits(hits, expected);
             RaycastHit nearest;
@@ -292,13 +294,35 @@ TEST_F(BroadPhaseTest, QueriesSeeChangesMadeSinceTheLastStep) {
     };
     const std::vector<Change> changes{
         {"nothing", [](BoxCollider&, SceneObject&) {}, false},
-        {"teleported", [](BoxCollider& box, SceneObject&) { box.transform()->setPosition({0, 0, 200}); }, true},
-        {"parent moved", [](BoxCollider&, SceneObject& parent) { parent.transform()->setPosition({0, 0, 150}); }, true},
-        {"grown", [](BoxCollider& box, SceneObject&) { box.setSize({1, 1, 250}); }, true},
-        {"centre moved", [](BoxCollider& box, SceneObject&) { box.setCenter({0, 0, 100}); }, true},
+        {"teleported",
+         [](BoxCollider& box, SceneObject&) {
+             box.transform()->setPosition({0, 0, 200});
+         },
+         true},
+        {"parent moved",
+         [](BoxCollider&, SceneObject& parent) {
+             parent.transform()->setPosition({0, 0, 150});
+         },
+         true},
+        {"grown",
+         [](BoxCollider& box, SceneObject&) {
+             box.setSize({1, 1, 250});
+         },
+         true},
+        {"centre moved",
+         [](BoxCollider& box, SceneObject&) {
+             box.setCenter({0, 0, 100});
+         },
+         true},
         {"local position set",
-         [](BoxCollider& box, SceneObject&) { box.transform()->setLocalPosition({0, 0, 150}); }, true},
-        {"parent scaled", [](BoxCollider&, SceneObject& parent) { parent.transform()->setLocalScale({1, 1, 3}); },
+         [](BoxCollider& box, SceneObject&) {
+             box.transform()->setLocalPosition({0, 0, 150});
+         },
+         true},
+        {"parent scaled",
+         [](BoxCollider&, SceneObject& parent) {
+             parent.transform()->setLocalScale({1, 1, 3});
+         },
          true},
     };
     for (const Change& change : changes) {
@@ -308,7 +332,8 @@ TEST_F(BroadPhaseTest, QueriesSeeChangesMadeSinceTheLastStep) {
         auto* parent = Place("Parent", {0, 0, 50});
         auto* box = Box("Box", {0, 0, 100}, {1, 1, 1});
         box->transform()->SetParent(parent->transform());
-        for (int i = 0; i < 50; ++i) Sphere("Filler", {5, 0, 5.0f + static_cast<float>(i * 10)}, 0.5f);
+        for (int i = 0; i < 50; ++i)
+            Sphere("Filler", {5, 0, 5.0f + static_cast<float>(i * 10)}, 0.5f);
         world->Step();
         RaycastHit hit;
         ASSERT_TRUE(world->Raycast({0, 0, 90}, {0, 0, 1}, hit, 20.0f)) << "found where it is";
@@ -323,7 +348,8 @@ TEST_F(BroadPhaseTest, QueriesSeeChangesMadeSinceTheLastStep) {
 }
 
 TEST_F(BroadPhaseTest, CollidersJoiningOrLeavingAreSeenAtOnce) {
-    for (int i = 0; i < 50; ++i) Sphere("Filler", {5, 0, static_cast<float>(i * 10)}, 0.5f);
+    for (int i = 0; i < 50; ++i)
+        Sphere("Filler", {5, 0, static_cast<float>(i * 10)}, 0.5f);
     world->Step();
     std::vector<Collider*> found;
     auto* box = Box("Box", {0, 0, 200}, {1, 1, 1});

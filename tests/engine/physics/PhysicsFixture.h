@@ -2,12 +2,12 @@
 // A runtime with a physics world stepped by hand, and helpers to place
 // colliders.
 #include "engine/base/VectorUtil.h"
-#include "engine/runtime/Runtime.h"
 #include "engine/loop/Time.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/CapsuleCollider.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/SphereCollider.h"
+#include "engine/runtime/Runtime.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/SceneObject.h"
 

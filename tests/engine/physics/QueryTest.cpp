@@ -1,13 +1,12 @@
 // Ray and sphere casts, overlaps, filters and the order of their results.
 #include "PhysicsFixture.h"
-
 #include "engine/base/Errors.h"
 
 #include <algorithm>
 #include <array>
 #include <cmath>
-#include <string>
 #include <functional>
+#include <string>
 #include <vector>
 
 using namespace Engine;
@@ -39,72 +38,297 @@ struct CastCase {
 TEST_F(QueryTest, CastsAgainstEachShape) {
     const float s2 = std::sqrt(2.0f);
     const std::vector<CastCase> cases = {
-        {"ray to box face", [] { return Box("b", {5, 0, 0}, {2, 2, 2}); }, {0, 0, 0}, {1, 0, 0}, 0, 100, true, 4,
-         {4, 0, 0}, {-1, 0, 0}},
-        {"unnormalised direction", [] { return Box("b", {5, 0, 0}, {2, 2, 2}); }, {0, 0, 0}, {7, 0, 0}, 0, 100,
-         true, 4, {4, 0, 0}, {-1, 0, 0}},
-        {"ray past box", [] { return Box("b", {5, 0, 0}, {2, 2, 2}); }, {0, 1.5f, 0}, {1, 0, 0}, 0, 100, false, 0,
-         {}, {}},
-        {"ray too short", [] { return Box("b", {5, 0, 0}, {2, 2, 2}); }, {0, 0, 0}, {1, 0, 0}, 0, 3.9f, false, 0,
-         {}, {}},
-        {"ray behind origin", [] { return Box("b", {-5, 0, 0}, {2, 2, 2}); }, {0, 0, 0}, {1, 0, 0}, 0, 100, false,
-         0, {}, {}},
+        {"ray to box face",
+         [] {
+             return Box("b", {5, 0, 0}, {2, 2, 2});
+         },
+         {0, 0, 0},
+         {1, 0, 0},
+         0,
+         100,
+         true,
+         4,
+         {4, 0, 0},
+         {-1, 0, 0}},
+        {"unnormalised direction",
+         [] {
+             return Box("b", {5, 0, 0}, {2, 2, 2});
+         },
+         {0, 0, 0},
+         {7, 0, 0},
+         0,
+         100,
+         true,
+         4,
+         {4, 0, 0},
+         {-1, 0, 0}},
+        {"ray past box",
+         [] {
+             return Box("b", {5, 0, 0}, {2, 2, 2});
+         },
+         {0, 1.5f, 0},
+         {1, 0, 0},
+         0,
+         100,
+         false,
+         0,
+         {},
+         {}},
+        {"ray too short",
+         [] {
+             return Box("b", {5, 0, 0}, {2, 2, 2});
+         },
+         {0, 0, 0},
+         {1, 0, 0},
+         0,
+         3.9f,
+         false,
+         0,
+         {},
+         {}},
+        {"ray behind origin",
+         [] {
+             return Box("b", {-5, 0, 0}, {2, 2, 2});
+         },
+         {0, 0, 0},
+         {1, 0, 0},
+         0,
+         100,
+         false,
+         0,
+         {},
+         {}},
         {"ray to box turned 45 degrees",
          [] {
              auto* b = Box("b", {5, 0, 0}, {2, 2, 2});
              b->transform()->setRotation(Euler(0, 45, 0));
              return b;
          },
-         {0, 0, 0.5f}, {1, 0, 0}, 0, 100, true, 5.5f - s2, {5.5f - s2, 0, 0.5f}, {-1 / s2, 0, 1 / s2}},
-        {"ray to scaled box", [] {
+         {0, 0, 0.5f},
+         {1, 0, 0},
+         0,
+         100,
+         true,
+         5.5f - s2,
+         {5.5f - s2, 0, 0.5f},
+         {-1 / s2, 0, 1 / s2}},
+        {"ray to scaled box",
+         [] {
              auto* b = Box("b", {5, 0, 0}, {1, 1, 1});
              b->transform()->setLocalScale({4, 1, 1});
              return b;
-         }, {0, 0, 0}, {1, 0, 0}, 0, 100, true, 3, {3, 0, 0}, {-1, 0, 0}},
-        {"ray to box centre offset", [] {
+         },
+         {0, 0, 0},
+         {1, 0, 0},
+         0,
+         100,
+         true,
+         3,
+         {3, 0, 0},
+         {-1, 0, 0}},
+        {"ray to box centre offset",
+         [] {
              auto* b = Box("b", {5, 0, 0}, {2, 2, 2});
              b->setCenter({0, 3, 0});
              return b;
-         }, {0, 3, 0}, {1, 0, 0}, 0, 100, true, 4, {4, 3, 0}, {-1, 0, 0}},
-        {"ray to sphere", [] { return Sphere("s", {5, 0, 0}, 1); }, {0, 0, 0}, {1, 0, 0}, 0, 100, true, 4,
-         {4, 0, 0}, {-1, 0, 0}},
-        {"ray grazing sphere", [] { return Sphere("s", {5, 1, 0}, 1); }, {0, 0, 0}, {1, 0, 0}, 0, 100, true, 5,
-         {5, 0, 0}, {0, -1, 0}},
-        {"ray to upright capsule side", [] { return Capsule("c", {5, 0, 0}, 0.5f, 3, 1); }, {0, 0.9f, 0},
-         {1, 0, 0}, 0, 100, true, 4.5f, {4.5f, 0.9f, 0}, {-1, 0, 0}},
-        {"ray down onto capsule cap", [] { return Capsule("c", {0, 0, 0}, 0.5f, 3, 1); }, {0, 10, 0}, {0, -1, 0},
-         0, 100, true, 8.5f, {0, 1.5f, 0}, {0, 1, 0}},
-        {"ray along lying capsule", [] { return Capsule("c", {0, 0, 5}, 0.5f, 3, 2); }, {0, 0, 0}, {0, 0, 1}, 0,
-         100, true, 3.5f, {0, 0, 3.5f}, {0, 0, -1}},
+         },
+         {0, 3, 0},
+         {1, 0, 0},
+         0,
+         100,
+         true,
+         4,
+         {4, 3, 0},
+         {-1, 0, 0}},
+        {"ray to sphere",
+         [] {
+             return Sphere("s", {5, 0, 0}, 1);
+         },
+         {0, 0, 0},
+         {1, 0, 0},
+         0,
+         100,
+         true,
+         4,
+         {4, 0, 0},
+         {-1, 0, 0}},
+        {"ray grazing sphere",
+         [] {
+             return Sphere("s", {5, 1, 0}, 1);
+         },
+         {0, 0, 0},
+         {1, 0, 0},
+         0,
+         100,
+         true,
+         5,
+         {5, 0, 0},
+         {0, -1, 0}},
+        {"ray to upright capsule side",
+         [] {
+             return Capsule("c", {5, 0, 0}, 0.5f, 3, 1);
+         },
+         {0, 0.9f, 0},
+         {1, 0, 0},
+         0,
+         100,
+         true,
+         4.5f,
+         {4.5f, 0.9f, 0},
+         {-1, 0, 0}},
+        {"ray down onto capsule cap",
+         [] {
+             return Capsule("c", {0, 0, 0}, 0.5f, 3, 1);
+         },
+         {0, 10, 0},
+         {0, -1, 0},
+         0,
+         100,
+         true,
+         8.5f,
+         {0, 1.5f, 0},
+         {0, 1, 0}},
+        {"ray along lying capsule",
+         [] {
+             return Capsule("c", {0, 0, 5}, 0.5f, 3, 2);
+         },
+         {0, 0, 0},
+         {0, 0, 1},
+         0,
+         100,
+         true,
+         3.5f,
+         {0, 0, 3.5f},
+         {0, 0, -1}},
         // A ray from within a body looks past it (the runner's pit ray starts
         // inside the runner); one starting on the surface still touches it.
-        {"ray starting inside box", [] { return Box("b", {0, 0, 0}, {2, 2, 2}); }, {0.5f, 0, 0}, {1, 0, 0}, 0,
-         100, false, 0, {}, {}},
-        {"ray starting inside capsule", [] { return Capsule("c", {0, 0, 0}, 0.5f, 3, 1); }, {0, 1, 0}, {0, 0, 1},
-         0, 100, false, 0, {}, {}},
-        {"ray starting inside sphere", [] { return Sphere("s", {0, 0, 0}, 1); }, {0, 0.5f, 0}, {0, -1, 0}, 0, 100,
-         false, 0, {}, {}},
-        {"ray starting on box face", [] { return Box("b", {0, 0, 0}, {2, 2, 2}); }, {1, 0, 0}, {1, 0, 0}, 0, 100,
-         true, 0, {1, 0, 0}, {-1, 0, 0}},
-        {"sphere cast starting inside box", [] { return Box("b", {0, 0, 0}, {2, 2, 2}); }, {0.5f, 0, 0},
-         {1, 0, 0}, 0.1f, 100, true, 0, {0.5f, 0, 0}, {-1, 0, 0}},
-        {"sphere cast to box face", [] { return Box("b", {5, 0, 0}, {2, 2, 2}); }, {0, 0, 0}, {1, 0, 0}, 0.5f,
-         100, true, 3.5f, {4, 0, 0}, {-1, 0, 0}},
-        {"sphere cast round box edge", [] { return Box("b", {5, 0, 0}, {2, 2, 2}); }, {0, 1.3f, 0}, {1, 0, 0},
-         0.5f, 100, true, 4 - 0.4f, {4, 1, 0}, {-0.8f, 0.6f, 0}},
-        {"sphere cast misses box corner", [] { return Box("b", {5, 0, 0}, {2, 2, 2}); }, {0, 1.4f, 1.4f},
-         {1, 0, 0}, 0.5f, 100, false, 0, {}, {}},
-        {"sphere cast to sphere", [] { return Sphere("s", {0, 0, 6}, 1); }, {0, 0, 0}, {0, 0, 1}, 1, 100, true, 4,
-         {0, 0, 5}, {0, 0, -1}},
-        {"sphere cast starting touching", [] { return Sphere("s", {1.5f, 0, 0}, 1); }, {0, 0, 0}, {0, 0, 1}, 0.5f,
-         100, true, 0, {0, 0, 0}, {0, 0, -1}},
+        {"ray starting inside box",
+         [] {
+             return Box("b", {0, 0, 0}, {2, 2, 2});
+         },
+         {0.5f, 0, 0},
+         {1, 0, 0},
+         0,
+         100,
+         false,
+         0,
+         {},
+         {}},
+        {"ray starting inside capsule",
+         [] {
+             return Capsule("c", {0, 0, 0}, 0.5f, 3, 1);
+         },
+         {0, 1, 0},
+         {0, 0, 1},
+         0,
+         100,
+         false,
+         0,
+         {},
+         {}},
+        {"ray starting inside sphere",
+         [] {
+             return Sphere("s", {0, 0, 0}, 1);
+         },
+         {0, 0.5f, 0},
+         {0, -1, 0},
+         0,
+         100,
+         false,
+         0,
+         {},
+         {}},
+        {"ray starting on box face",
+         [] {
+             return Box("b", {0, 0, 0}, {2, 2, 2});
+         },
+         {1, 0, 0},
+         {1, 0, 0},
+         0,
+         100,
+         true,
+         0,
+         {1, 0, 0},
+         {-1, 0, 0}},
+        {"sphere cast starting inside box",
+         [] {
+             return Box("b", {0, 0, 0}, {2, 2, 2});
+         },
+         {0.5f, 0, 0},
+         {1, 0, 0},
+         0.1f,
+         100,
+         true,
+         0,
+         {0.5f, 0, 0},
+         {-1, 0, 0}},
+        {"sphere cast to box face",
+         [] {
+             return Box("b", {5, 0, 0}, {2, 2, 2});
+         },
+         {0, 0, 0},
+         {1, 0, 0},
+         0.5f,
+         100,
+         true,
+         3.5f,
+         {4, 0, 0},
+         {-1, 0, 0}},
+        {"sphere cast round box edge",
+         [] {
+             return Box("b", {5, 0, 0}, {2, 2, 2});
+         },
+         {0, 1.3f, 0},
+         {1, 0, 0},
+         0.5f,
+         100,
+         true,
+         4 - 0.4f,
+         {4, 1, 0},
+         {-0.8f, 0.6f, 0}},
+        {"sphere cast misses box corner",
+         [] {
+             return Box("b", {5, 0, 0}, {2, 2, 2});
+         },
+         {0, 1.4f, 1.4f},
+         {1, 0, 0},
+         0.5f,
+         100,
+         false,
+         0,
+         {},
+         {}},
+        {"sphere cast to sphere",
+         [] {
+             return Sphere("s", {0, 0, 6}, 1);
+         },
+         {0, 0, 0},
+         {0, 0, 1},
+         1,
+         100,
+         true,
+         4,
+         {0, 0, 5},
+         {0, 0, -1}},
+        {"sphere cast starting touching",
+         [] {
+             return Sphere("s", {1.5f, 0, 0}, 1);
+         },
+         {0, 0, 0},
+         {0, 0, 1},
+         0.5f,
+         100,
+         true,
+         0,
+         {0, 0, 0},
+         {0, 0, -1}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         Collider* target = c.make();
         RaycastHit hit;
         const bool got = c.radius > 0 ? world->SphereCast(c.origin, c.radius, c.direction, hit, c.maxDistance)
-                                       : world->Raycast(c.origin, c.direction, hit, c.maxDistance);
+                                      : world->Raycast(c.origin, c.direction, hit, c.maxDistance);
         ASSERT_EQ(got, c.hits);
         if (got) {
             EXPECT_EQ(hit.collider, target);
@@ -129,7 +353,8 @@ TEST_F(QueryTest, AllHitsSortByDistanceThenId) {
     std::vector<RaycastHit> hits;
     world->RaycastAll({0, 0, 0}, {1, 0, 0}, hits);
     std::vector<Collider*> order;
-    for (const auto& h : hits) order.push_back(h.collider);
+    for (const auto& h : hits)
+        order.push_back(h.collider);
     EXPECT_EQ(order, (std::vector<Collider*>{near, tieA, tieB, far})) << "a ray from inside looks past both";
     world->SphereCastAll({0, 0, 0}, 0.01f, {1, 0, 0}, hits);
     ASSERT_GE(hits.size(), 2u);
@@ -172,7 +397,8 @@ TEST_F(QueryTest, FiltersByLayerMaskTriggerFlagAndEnabled) {
     for (const auto& c : cases) {
         world->RaycastAll({0, 0, 0}, {1, 0, 0}, hits, PhysicsWorld::Infinity, c.mask, c.triggers);
         std::vector<Collider*> got;
-        for (const auto& h : hits) got.push_back(h.collider);
+        for (const auto& h : hits)
+            got.push_back(h.collider);
         EXPECT_EQ(got, c.expected) << "mask " << c.mask;
 
         // The same colliders by overlap come in id order.
@@ -200,29 +426,75 @@ TEST_F(QueryTest, OverlapsOfEachQueryShape) {
         std::vector<Collider*> expected;
     };
     const std::vector<Case> cases = {
-        {"sphere touching box face", [&](auto& r) { world->OverlapSphere({2, 0, 0}, 1, r); }, {box}},
-        {"sphere near box corner", [&](auto& r) { world->OverlapSphere({1.6f, 1.6f, 1.6f}, 1, r); }, {}},
-        {"sphere reaching box and sphere", [&](auto& r) { world->OverlapSphere({2.5f, 0, 0}, 1.6f, r); },
+        {"sphere touching box face",
+         [&](auto& r) {
+             world->OverlapSphere({2, 0, 0}, 1, r);
+         },
+         {box}},
+        {"sphere near box corner",
+         [&](auto& r) {
+             world->OverlapSphere({1.6f, 1.6f, 1.6f}, 1, r);
+         },
+         {}},
+        {"sphere reaching box and sphere",
+         [&](auto& r) {
+             world->OverlapSphere({2.5f, 0, 0}, 1.6f, r);
+         },
          {box, sphere}},
-        {"sphere touching capsule end", [&](auto& r) { world->OverlapSphere({2.5f, 0, 5}, 0.6f, r); }, {capsule}},
-        {"sphere beside capsule end", [&](auto& r) { world->OverlapSphere({2.5f, 0, 5}, 0.4f, r); }, {}},
-        {"box inside box", [&](auto& r) { world->OverlapBox({0, 0, 0}, {0.1f, 0.1f, 0.1f}, QuaternionIdentity, r); },
+        {"sphere touching capsule end",
+         [&](auto& r) {
+             world->OverlapSphere({2.5f, 0, 5}, 0.6f, r);
+         },
+         {capsule}},
+        {"sphere beside capsule end",
+         [&](auto& r) {
+             world->OverlapSphere({2.5f, 0, 5}, 0.4f, r);
+         },
+         {}},
+        {"box inside box",
+         [&](auto& r) {
+             world->OverlapBox({0, 0, 0}, {0.1f, 0.1f, 0.1f}, QuaternionIdentity, r);
+         },
          {box}},
         {"box beside turned box corner",
-         [&](auto& r) { world->OverlapBox({1.6f, 5, 0}, {0.1f, 0.1f, 0.1f}, QuaternionIdentity, r); }, {}},
+         [&](auto& r) {
+             world->OverlapBox({1.6f, 5, 0}, {0.1f, 0.1f, 0.1f}, QuaternionIdentity, r);
+         },
+         {}},
         {"box reaching turned box corner",
-         [&](auto& r) { world->OverlapBox({1.45f, 5, 0}, {0.1f, 0.1f, 0.1f}, QuaternionIdentity, r); }, {turned}},
+         [&](auto& r) {
+             world->OverlapBox({1.45f, 5, 0}, {0.1f, 0.1f, 0.1f}, QuaternionIdentity, r);
+         },
+         {turned}},
         {"turned query box edge to edge",
-         [&](auto& r) { world->OverlapBox({1.9f, 1.9f, 0}, {0.5f, 0.5f, 0.5f}, Euler(0, 0, 45), r); }, {}},
-        {"capsule through box", [&](auto& r) { world->OverlapCapsule({-5, 0, 0}, {5, 0, 0}, 0.1f, r); },
+         [&](auto& r) {
+             world->OverlapBox({1.9f, 1.9f, 0}, {0.5f, 0.5f, 0.5f}, Euler(0, 0, 45), r);
+         },
+         {}},
+        {"capsule through box",
+         [&](auto& r) {
+             world->OverlapCapsule({-5, 0, 0}, {5, 0, 0}, 0.1f, r);
+         },
          {box, sphere}},
         {"capsule diagonal past box corner",
-         [&](auto& r) { world->OverlapCapsule({2.4f, 0, 0}, {0, 2.4f, 0}, 0.2f, r); }, {}},
+         [&](auto& r) {
+             world->OverlapCapsule({2.4f, 0, 0}, {0, 2.4f, 0}, 0.2f, r);
+         },
+         {}},
         {"capsule diagonal reaching box corner",
-         [&](auto& r) { world->OverlapCapsule({2.2f, 0, 0}, {0, 2.2f, 0}, 0.2f, r); }, {box}},
-        {"capsule crossing capsule", [&](auto& r) { world->OverlapCapsule({0, -3, 5}, {0, 3, 5}, 0.1f, r); },
+         [&](auto& r) {
+             world->OverlapCapsule({2.2f, 0, 0}, {0, 2.2f, 0}, 0.2f, r);
+         },
+         {box}},
+        {"capsule crossing capsule",
+         [&](auto& r) {
+             world->OverlapCapsule({0, -3, 5}, {0, 3, 5}, 0.1f, r);
+         },
          {capsule}},
-        {"parallel capsule apart", [&](auto& r) { world->OverlapCapsule({-2, 1.1f, 5}, {2, 1.1f, 5}, 0.5f, r); },
+        {"parallel capsule apart",
+         [&](auto& r) {
+             world->OverlapCapsule({-2, 1.1f, 5}, {2, 1.1f, 5}, 0.5f, r);
+         },
          {}},
     };
     std::vector<Collider*> results{sphere}; // cleared by every query

@@ -2,7 +2,6 @@
 // mid-contact, the layer matrix, kinematic moves and the frame's physics
 // phase.
 #include "PhysicsFixture.h"
-
 #include "engine/assets/ProjectSettings.h"
 #include "engine/loop/FrameLoop.h"
 #include "engine/physics/ITriggerReceiver.h"
@@ -69,25 +68,35 @@ TEST_F(TriggerTest, CallsAcrossStepsInOrder) {
     };
     const std::vector<Row> rows = {
         {"nothing touches", [] {}, {}},
-        {"B enters", [&] { b->transform()->setPosition({0.5f, 0, 0}); },
+        {"B enters",
+         [&] {
+             b->transform()->setPosition({0.5f, 0, 0});
+         },
          {"enter A<-B", "enter B<-A"}},
-        {"C enters while B stays", [&] { c->transform()->setPosition({-0.5f, 0, 0}); },
+        {"C enters while B stays",
+         [&] {
+             c->transform()->setPosition({-0.5f, 0, 0});
+         },
          {"enter A<-C", "enter C<-A", "stay A<-B", "stay B<-A"}},
-        {"B leaves, trigger D reaches A and B", [&] {
+        {"B leaves, trigger D reaches A and B",
+         [&] {
              b->transform()->setPosition({10, 0, 0});
              d->transform()->setPosition({0, 1.8f, 0});
          },
          {"exit A<-B", "exit B<-A", "enter A<-D", "enter D<-A", "stay A<-C", "stay C<-A"}},
-        {"C's collider disabled: dropped without exit", [&] { c->setEnabled(false); },
-         {"stay A<-D", "stay D<-A"}},
-        {"C's collider enabled again: a fresh entry", [&] { c->setEnabled(true); },
+        {"C's collider disabled: dropped without exit", [&] { c->setEnabled(false); }, {"stay A<-D", "stay D<-A"}},
+        {"C's collider enabled again: a fresh entry",
+         [&] { c->setEnabled(true); },
          {"enter A<-C", "enter C<-A", "stay A<-D", "stay D<-A"}},
         {"C's object deactivated", [&] { c->sceneObject()->SetActive(false); }, {"stay A<-D", "stay D<-A"}},
-        {"C's object active again", [&] { c->sceneObject()->SetActive(true); },
+        {"C's object active again",
+         [&] { c->sceneObject()->SetActive(true); },
          {"enter A<-C", "enter C<-A", "stay A<-D", "stay D<-A"}},
-        {"D destroyed: dropped without exit", [&] { Object::Destroy(d->sceneObject()); },
-         {"stay A<-C", "stay C<-A"}},
-        {"C moves away", [&] { c->transform()->setPosition({-10, 0, 0}); },
+        {"D destroyed: dropped without exit", [&] { Object::Destroy(d->sceneObject()); }, {"stay A<-C", "stay C<-A"}},
+        {"C moves away",
+         [&] {
+             c->transform()->setPosition({-10, 0, 0});
+         },
          {"exit A<-C", "exit C<-A"}},
     };
     for (const auto& row : rows) {
@@ -139,16 +148,20 @@ TEST_F(TriggerTest, LayerMatrixDecidesWhichPairsExist) {
         {3, 9, [](PhysicsWorld& w) { w.SetLayerCollision(3, 9, false); }, false},
         {9, 3, [](PhysicsWorld& w) { w.SetLayerCollision(3, 9, false); }, false}, // both halves
         {3, 3, [](PhysicsWorld& w) { w.SetLayerCollision(3, 9, false); }, true},
-        {5, 31, [](PhysicsWorld& w) {
+        {5, 31,
+         [](PhysicsWorld& w) {
              ProjectSettings settings;
              settings.SetLayerCollision(5, 31, false);
              w.SetCollisionMatrix(settings);
-         }, false},
-        {5, 30, [](PhysicsWorld& w) {
+         },
+         false},
+        {5, 30,
+         [](PhysicsWorld& w) {
              ProjectSettings settings;
              settings.SetLayerCollision(5, 31, false);
              w.SetCollisionMatrix(settings);
-         }, true},
+         },
+         true},
     };
     for (const auto& c : cases) {
         TearDown(); // a fresh runtime and world per case
@@ -200,7 +213,8 @@ TEST_F(TriggerTest, ABodyHearsTheContactsOfTheCollidersBelowIt) {
     // on the body; the child's contact reaches the child's object (no
     // receiver there) and then the body's, so the body hears the zone twice
     // (layers keep a game's colliders apart where that matters).
-    EXPECT_EQ(Step(), (Calls{"enter Zone<-Runner", "enter Zone<-Detector", "enter Runner<-Zone", "enter Runner<-Zone"}));
+    EXPECT_EQ(Step(),
+              (Calls{"enter Zone<-Runner", "enter Zone<-Detector", "enter Runner<-Zone", "enter Runner<-Zone"}));
 
     // Without a body a child's contacts stay with the child.
     SceneObject* loose = Place("Loose", {0, 0, 0});
@@ -232,10 +246,12 @@ TEST_F(TriggerTest, RunsInThePhysicsPhaseOfEachFixedStep) {
     auto* pusher = mover->AddComponent<Pusher>();
     pusher->body = mover->AddComponent<Rigidbody>();
 
-    while (pusher->steps < 5) runtime->RunFrame();
+    while (pusher->steps < 5)
+        runtime->RunFrame();
     EXPECT_EQ(calls, (Calls{"enter Zone<-Mover"})) << "entered at x = 5 in step 5";
     EXPECT_TRUE(zone->GetComponent<Probe>()->sawFixedStep);
-    while (pusher->steps < 6) runtime->RunFrame();
+    while (pusher->steps < 6)
+        runtime->RunFrame();
     EXPECT_EQ(calls, (Calls{"enter Zone<-Mover", "exit Zone<-Mover"}));
     world.reset(); // removes its hook; frames go on without it
     runtime->RunFrames(3);

@@ -2,6 +2,7 @@
 // the key recorded by its length only, the status a script answers, and
 // where and when each call happened.
 
+#include "engine/base/Errors.h"
 #include "engine/platform/AppAnalytics.h"
 #include "engine/platform/AppAnalyticsStandard.h"
 #include "engine/platform/AttributionSdk.h"
@@ -9,7 +10,6 @@
 #include "engine/platform/EventAnalyticsSdk.h"
 #include "engine/platform/PlatformJournal.h"
 #include "engine/platform/PlatformScript.h"
-#include "engine/base/Errors.h"
 
 #include <gtest/gtest.h>
 
@@ -17,7 +17,6 @@
 #include <fstream>
 #include <set>
 #include <thread>
-
 #include <unistd.h>
 
 namespace {
@@ -26,7 +25,8 @@ using namespace Engine;
 
 std::vector<std::string> Lines(const PlatformJournal& journal) {
     std::vector<std::string> lines;
-    for (const PlatformCall& call : journal.calls()) lines.push_back(call.JsonLine());
+    for (const PlatformCall& call : journal.calls())
+        lines.push_back(call.JsonLine());
     return lines;
 }
 
@@ -45,15 +45,17 @@ TEST(AnalyticsSdkStandIns, EachCallIsOneJsonLineWithTypedArgumentsAndNoKey) {
     attribution.TrackRevenue("EUR", 4.99, "sku.1", "Pack", "IAP", 1, 4.99);
     app.LogEvent("level_up", {{"level", std::int64_t{3}}, {"ratio", 0.5}, {"character", std::string("Rex")}});
 
-    EXPECT_EQ(Lines(journal),
-              (std::vector<std::string>{
-                  R"({"seq":1,"frame":7,"thread":"main","provider":"EventSdk","operation":"build","arguments":["<key:20>"]})",
-                  R"({"seq":2,"frame":7,"thread":"main","provider":"EventSdk","operation":"logEvent","arguments":["E",[["a","1"],["q\"uote","line\u000abreak"]],true]})",
-                  R"({"seq":3,"frame":8,"thread":"main","provider":"Attribution","operation":"trackRevenue","arguments":["EUR",4.99,"sku.1","Pack","IAP",1,4.99]})",
-                  R"({"seq":4,"frame":8,"thread":"main","provider":"AppAnalytics","operation":"logEvent","arguments":["level_up",[["level",{"i64":3}],["ratio",{"f64":0.5}],["character",{"s":"Rex"}]]]})",
-              }));
+    EXPECT_EQ(
+        Lines(journal),
+        (std::vector<std::string>{
+            R"({"seq":1,"frame":7,"thread":"main","provider":"EventSdk","operation":"build","arguments":["<key:20>"]})",
+            R"({"seq":2,"frame":7,"thread":"main","provider":"EventSdk","operation":"logEvent","arguments":["E",[["a","1"],["q\"uote","line\u000abreak"]],true]})",
+            R"({"seq":3,"frame":8,"thread":"main","provider":"Attribution","operation":"trackRevenue","arguments":["EUR",4.99,"sku.1","Pack","IAP",1,4.99]})",
+            R"({"seq":4,"frame":8,"thread":"main","provider":"AppAnalytics","operation":"logEvent","arguments":["level_up",[["level",{"i64":3}],["ratio",{"f64":0.5}],["character",{"s":"Rex"}]]]})",
+        }));
     EXPECT_EQ(journal.Describe().find("ABCDEFGHIJ"), std::string::npos);
-    EXPECT_EQ(journal.CallsTo("EventSdk.logEvent"), (std::vector<std::vector<std::string>>{{"E", "{a=1, q\"uote=line\nbreak}", "true"}}));
+    EXPECT_EQ(journal.CallsTo("EventSdk.logEvent"),
+              (std::vector<std::vector<std::string>>{{"E", "{a=1, q\"uote=line\nbreak}", "true"}}));
 }
 
 TEST(AnalyticsSdkStandIns, LogEventAnswersTheScriptedStatusAndRecordedByDefault) {
@@ -92,7 +94,8 @@ TEST(AnalyticsSdkStandIns, AWorkersCallIsMarkedAndCarriesTheFrameTheMainThreadLa
 }
 
 TEST(AnalyticsSdkStandIns, StreamToWritesWhatIsThereAndEveryLaterCallAndRefusesAnUnwritableFile) {
-    const auto file = std::filesystem::temp_directory_path() / ("vellgate-journal-" + std::to_string(::getpid()) + ".jsonl");
+    const auto file =
+        std::filesystem::temp_directory_path() / ("vellgate-journal-" + std::to_string(::getpid()) + ".jsonl");
     {
         PlatformJournal journal;
         AttributionSdk attribution(journal);
@@ -101,7 +104,8 @@ TEST(AnalyticsSdkStandIns, StreamToWritesWhatIsThereAndEveryLaterCallAndRefusesA
         attribution.StopTracking();
         std::ifstream in(file);
         std::vector<std::string> lines;
-        for (std::string line; std::getline(in, line);) lines.push_back(line);
+        for (std::string line; std::getline(in, line);)
+            lines.push_back(line);
         EXPECT_EQ(lines, Lines(journal));
         EXPECT_THROW(journal.StreamTo(file / "not-a-folder" / "x"), IOError);
     }

@@ -86,9 +86,9 @@ TEST_F(ClockLocalTime, LocalNowFollowsTheInstalledZone) {
 
 TEST(MachineClock, WallTimeMatchesTheSystemAndUptimeGrows) {
     Engine::MachineClock clock;
-    const auto expectedMs = std::chrono::duration_cast<std::chrono::milliseconds>(
-                                std::chrono::system_clock::now().time_since_epoch())
-                                .count();
+    const auto expectedMs =
+        std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::system_clock::now().time_since_epoch())
+            .count();
     const DateTime now = clock.utcNow();
     EXPECT_EQ(now.kind(), DateTimeKind::Utc);
     EXPECT_NEAR(static_cast<double>(now.ToUnixTimeMilliseconds()), static_cast<double>(expectedMs), 5000.0);

@@ -253,7 +253,8 @@ TEST(LocalNotificationsTest, SendsUnderScriptedOrCountedIdsAndWithdrawsAll) {
 
     const auto sends = journal.CallsTo("LocalNotifications.SendNotification");
     ASSERT_EQ(sends.size(), 4u);
-    EXPECT_EQ(sends[0], (std::vector<std::string>{"c0", "T", "B", n.fireTime.ToString("o"), "-1", "", "false", "", ""}));
+    EXPECT_EQ(sends[0],
+              (std::vector<std::string>{"c0", "T", "B", n.fireTime.ToString("o"), "-1", "", "false", "", ""}));
     EXPECT_EQ(sends[3].back(), "40");
     EXPECT_EQ(journal.CallsTo("LocalNotifications.RegisterChannel")[0],
               (std::vector<std::string>{"c0", "Channel", "About", "4", "true", "false", "true", "false", "1"}));
@@ -270,7 +271,8 @@ TEST(LocalNotificationsTest, HandsBackTheOpeningIntentAndRaisesReceived) {
     ASSERT_TRUE(service.GetLastNotificationIntent());
     EXPECT_EQ(service.GetLastNotificationIntent()->id, 7);
     int received = 0;
-    Subscription s = service.notificationReceived().Subscribe([&](const LocalNotificationIntent& i) { received += i.id; });
+    Subscription s =
+        service.notificationReceived().Subscribe([&](const LocalNotificationIntent& i) { received += i.id; });
     service.Receive(intent);
     EXPECT_EQ(received, 7);
     // The player taps a scheduled one.

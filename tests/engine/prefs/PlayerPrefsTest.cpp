@@ -1,9 +1,10 @@
+#include "engine/prefs/PlayerPrefs.h"
+
 #include "TestTempFolder.h"
 #include "engine/base/Errors.h"
 #include "engine/prefs/AtomicFileWriter.h"
 #include "engine/prefs/FilePrefsStorage.h"
 #include "engine/prefs/MemoryPrefsStorage.h"
-#include "engine/prefs/PlayerPrefs.h"
 
 #include <gtest/gtest.h>
 
@@ -31,14 +32,14 @@ std::string ReadText(const fs::path& path) {
     return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
 }
 
-void WriteText(const fs::path& path, const std::string& text) {
-    std::ofstream(path, std::ios::binary) << text;
-}
+void WriteText(const fs::path& path, const std::string& text) { std::ofstream(path, std::ios::binary) << text; }
 
 class PlayerPrefsFile : public ::testing::Test {
 protected:
     fs::path file() const { return _folder.path() / "prefs.json"; }
-    std::unique_ptr<PlayerPrefs> Open() { return std::make_unique<PlayerPrefs>(std::make_shared<FilePrefsStorage>(file())); }
+    std::unique_ptr<PlayerPrefs> Open() {
+        return std::make_unique<PlayerPrefs>(std::make_shared<FilePrefsStorage>(file()));
+    }
 
     TempFolder _folder;
 };
@@ -79,8 +80,9 @@ TEST_F(PlayerPrefsFile, EveryTypeSurvivesSaveAndReload) {
 // Files on players' devices were written tab-indented, with UTF-8 texts as
 // they are and floats in their shortest double form: they still load.
 TEST_F(PlayerPrefsFile, FilesOfTheEarlierLayoutStillLoad) {
-    WriteText(file(), "{\n\t\"float\": {\n\t\t\"ratio\": 0.10000000149011612\n\t},\n\t\"int\": {\n\t\t\"coins\": 7\n\t},"
-                      "\n\t\"string\": {\n\t\t\"name\": \"Zo\xc3\xab\"\n\t}\n}");
+    WriteText(file(),
+              "{\n\t\"float\": {\n\t\t\"ratio\": 0.10000000149011612\n\t},\n\t\"int\": {\n\t\t\"coins\": 7\n\t},"
+              "\n\t\"string\": {\n\t\t\"name\": \"Zo\xc3\xab\"\n\t}\n}");
     auto prefs = Open();
     EXPECT_EQ(prefs->loadError(), "");
     EXPECT_EQ(prefs->GetFloat("ratio"), 0.1f);
@@ -164,7 +166,8 @@ TEST_F(PlayerPrefsFile, TempFileWithoutAnyOldFileIsIgnored) {
     EXPECT_FALSE(prefs->HasKey("coins"));
 }
 
-class CorruptPrefsFile : public PlayerPrefsFile, public ::testing::WithParamInterface<std::pair<const char*, const char*>> {};
+class CorruptPrefsFile : public PlayerPrefsFile,
+                         public ::testing::WithParamInterface<std::pair<const char*, const char*>> {};
 
 TEST_P(CorruptPrefsFile, StartsEmptyReportsAndKeepsTheFileUntilTheNextSave) {
     const auto& [text, reason] = GetParam();

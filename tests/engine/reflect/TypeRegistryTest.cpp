@@ -1,13 +1,13 @@
+#include "engine/base/DateTime.h"
+#include "engine/base/Errors.h"
+#include "engine/base/TimeSpan.h"
+#include "engine/reflect/TypeBuilder.h"
+
 #include <gtest/gtest.h>
 
 #include <map>
 #include <set>
 #include <thread>
-
-#include "engine/base/DateTime.h"
-#include "engine/base/Errors.h"
-#include "engine/base/TimeSpan.h"
-#include "engine/reflect/TypeBuilder.h"
 
 namespace ReflectFixture {
 
@@ -197,7 +197,8 @@ TEST_F(TypeRegistryTest, InterfacesUpcastCorrectlyUnderMultipleInheritance) {
 
     const Engine::TypeInfo& pass = registry.Get<SeasonPass>();
     std::vector<std::string> names;
-    for (const Engine::TypeInfo* i : pass.Interfaces()) names.push_back(i->name());
+    for (const Engine::TypeInfo* i : pass.Interfaces())
+        names.push_back(i->name());
     EXPECT_EQ(names, (std::vector<std::string>{"IDerivedService"}));
     EXPECT_TRUE(registry.Get<IDerivedService>().IsAssignableFrom(pass));
     EXPECT_FALSE(registry.Get<IClock>().IsAssignableFrom(pass));
@@ -299,7 +300,7 @@ TEST_F(TypeRegistryTest, RegistrationMistakesAreRefused) {
          [&] {
              Engine::TypeBuilder<SeasonPass> b(other, const_cast<Engine::TypeInfo&>(other.Get<SeasonPass>()));
              b.Constructor<ISaveGame&, Engine::Provider<IClock>, int>({"a", "b", "tier"},
-                                                                       Engine::Defaults{{"tier", "high"}});
+                                                                      Engine::Defaults{{"tier", "high"}});
          },
          "Default value of parameter tier does not fit its type int."},
         {"duplicate field",
@@ -322,11 +323,11 @@ TEST_F(TypeRegistryTest, RegistrationMistakesAreRefused) {
 TEST_F(TypeRegistryTest, FieldKindsInStoredOrder) {
     const Engine::TypeInfo& record = registry.Get<Record>();
     std::vector<std::pair<std::string, TypeKind>> expected{
-        {"flag", TypeKind::Bool},         {"i8", TypeKind::Int8},          {"u64", TypeKind::UInt64},
-        {"f", TypeKind::Float},           {"d", TypeKind::Double},         {"text", TypeKind::String},
-        {"rarity", TypeKind::Enum},       {"maybe", TypeKind::Optional},   {"list", TypeKind::Sequence},
-        {"byRarity", TypeKind::Map},      {"ordered", TypeKind::Map},      {"numbers", TypeKind::Set},
-        {"tags", TypeKind::Set},          {"reward", TypeKind::Pointer},   {"children", TypeKind::Sequence},
+        {"flag", TypeKind::Bool},    {"i8", TypeKind::Int8},        {"u64", TypeKind::UInt64},
+        {"f", TypeKind::Float},      {"d", TypeKind::Double},       {"text", TypeKind::String},
+        {"rarity", TypeKind::Enum},  {"maybe", TypeKind::Optional}, {"list", TypeKind::Sequence},
+        {"byRarity", TypeKind::Map}, {"ordered", TypeKind::Map},    {"numbers", TypeKind::Set},
+        {"tags", TypeKind::Set},     {"reward", TypeKind::Pointer}, {"children", TypeKind::Sequence},
     };
     ASSERT_EQ(record.fields().size(), expected.size());
     for (std::size_t i = 0; i < expected.size(); ++i) {
@@ -385,7 +386,8 @@ TEST_F(TypeRegistryTest, AdaptersReadAndRebuildValuesWithoutTheCppType) {
 
     // Insertion-ordered map keeps the order it was filled in.
     const Engine::MapAdapter& map = *type("ordered").map();
-    for (std::string key : {"zeta", "alpha", "mid"}) *static_cast<int*>(map.Insert(field("ordered"), &key).first) = 1;
+    for (std::string key : {"zeta", "alpha", "mid"})
+        *static_cast<int*>(map.Insert(field("ordered"), &key).first) = 1;
     std::string again = "zeta";
     EXPECT_FALSE(map.Insert(field("ordered"), &again).second);
     std::vector<std::string> keys;
@@ -395,7 +397,8 @@ TEST_F(TypeRegistryTest, AdaptersReadAndRebuildValuesWithoutTheCppType) {
 
     // Sets: ordered and sorted.
     const Engine::SetAdapter& tags = *type("tags").set();
-    for (std::string tag : {"b", "a", "b"}) tags.Insert(field("tags"), &tag);
+    for (std::string tag : {"b", "a", "b"})
+        tags.Insert(field("tags"), &tag);
     EXPECT_EQ(std::vector<std::string>(r.tags.begin(), r.tags.end()), (std::vector<std::string>{"b", "a"}));
     int three = 3;
     EXPECT_TRUE(type("numbers").set()->Insert(field("numbers"), &three));

@@ -1,5 +1,6 @@
 // The bend: one function, the same text as shader code.
 #include "engine/render/Bend.h"
+
 #include "engine/render/Shader.h"
 
 #include <gtest/gtest.h>
@@ -15,8 +16,8 @@ TEST(BendTest, BendsOnlyAheadOfTheCameraWithTheSquareOfTheDistance) {
         Vector3 in;
         Vector3 out;
     };
-    for (Case c : {Case{{1, 2, 5}, {1, 2, 5}},      // behind the camera: untouched
-                   Case{{1, 2, 10}, {1, 2, 10}},    // level with it
+    for (Case c : {Case{{1, 2, 5}, {1, 2, 5}},         // behind the camera: untouched
+                   Case{{1, 2, 10}, {1, 2, 10}},       // level with it
                    Case{{1, 2, 20}, {1.2f, 1.9f, 20}}, // d = 10: x + 0.2, y - 0.1
                    Case{{-3, 0, 110}, {17, -10, 110}}}) {
         const Vector3 out = Bend::Apply(c.in, bend, camera);

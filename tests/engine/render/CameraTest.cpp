@@ -1,7 +1,8 @@
 // Point conversions of perspective and orthographic cameras.
-#include "engine/runtime/Runtime.h"
 #include "engine/render/Camera.h"
+
 #include "engine/render/Screen.h"
+#include "engine/runtime/Runtime.h"
 #include "engine/scene/SceneObject.h"
 
 #include <gtest/gtest.h>

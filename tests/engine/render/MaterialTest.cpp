@@ -1,11 +1,12 @@
 // Materials as data, per-renderer copies, property blocks and shader globals.
-#include "engine/base/Errors.h"
-#include "engine/runtime/Runtime.h"
 #include "engine/render/Material.h"
+
+#include "engine/base/Errors.h"
 #include "engine/render/MaterialPropertyBlock.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Shader.h"
+#include "engine/runtime/Runtime.h"
 #include "engine/scene/SceneObject.h"
 
 #include <gtest/gtest.h>
@@ -109,10 +110,8 @@ TEST(MeshTest, PrimitivesAreClosedOutwardFacingAndUnitSized) {
             const Vector3 centroid =
                 (v[mesh->triangles()[i]] + v[mesh->triangles()[i + 1]] + v[mesh->triangles()[i + 2]]) / 3.0f;
             const Vector3 n = mesh->normals()[mesh->triangles()[i]];
-            if (c.type == PrimitiveType::Quad)
-                EXPECT_EQ(n, Vector3(0, 0, -1));
-            else
-                EXPECT_GT(glm::dot(n, centroid), 0.0f) << "triangle " << i / 3 << " faces inwards";
+            if (c.type == PrimitiveType::Quad) EXPECT_EQ(n, Vector3(0, 0, -1));
+            else EXPECT_GT(glm::dot(n, centroid), 0.0f) << "triangle " << i / 3 << " faces inwards";
         }
     }
     EXPECT_EQ(Mesh::Primitive(PrimitiveType::Cube), Mesh::Primitive(PrimitiveType::Cube));

@@ -42,7 +42,9 @@ protected:
         database.reset();
         fs::remove_all(root);
     }
-    void Write(const std::string& name, const std::string& text) { std::ofstream(root / "Looks" / (name + ".json")) << text; }
+    void Write(const std::string& name, const std::string& text) {
+        std::ofstream(root / "Looks" / (name + ".json")) << text;
+    }
     std::string Refusal(const std::string& path) {
         try {
             database->Load<Engine::Texture>(path);
@@ -73,8 +75,10 @@ TEST_F(RenderContentTest, ATexturesSizeIsReadWhenItLoadsAndItsPictureWhenItIsDra
     // A picture whose header reads but whose data does not decode loads,
     // shows transparent where it is drawn, and is refused by the check.
     std::vector<std::uint8_t> broken = *Engine::Base64::TryDecode(TwoPixelPng);
-    for (std::size_t i = 41; i < broken.size() - 12; ++i) broken[i] = 0xFF;
-    Write("Broken", std::string(R"({"type": "ImageTexture", "fields": {"_png": ")") + Engine::Base64::Encode(broken) + "\"}}");
+    for (std::size_t i = 41; i < broken.size() - 12; ++i)
+        broken[i] = 0xFF;
+    Write("Broken",
+          std::string(R"({"type": "ImageTexture", "fields": {"_png": ")") + Engine::Base64::Encode(broken) + "\"}}");
     const std::shared_ptr<Engine::Texture> drawn = database->Load<Engine::Texture>("Looks/Broken");
     EXPECT_EQ(drawn->pixels(), std::vector<std::uint8_t>(2 * 1 * 4, 0));
     const auto problems = Engine::ImageTexture::CheckPictures(*database);
@@ -103,7 +107,9 @@ TEST_F(RenderContentTest, APictureThatDoesNotDecodeIsRefusedNamingTheFileAndFiel
 }
 
 TEST_F(RenderContentTest, AMaterialTakesItsShaderColourAndQueue) {
-    Write("Suit", R"({"type": "ContentMaterial", "fields": {"_shader": "Unlit", "_color": "#268CF2FF", "_renderQueue": 2450}})");
+    Write(
+        "Suit",
+        R"({"type": "ContentMaterial", "fields": {"_shader": "Unlit", "_color": "#268CF2FF", "_renderQueue": 2450}})");
     Write("Plain", R"({"type": "ContentMaterial", "fields": {}})");
     Write("NoShader", R"({"type": "ContentMaterial", "fields": {"_shader": ""}})");
     const std::shared_ptr<Engine::Material> suit = database->Load<Engine::Material>("Looks/Suit");
@@ -120,7 +126,8 @@ TEST_F(RenderContentTest, AMaterialTakesItsShaderColourAndQueue) {
         database->Load<Engine::Material>("Looks/NoShader");
         ADD_FAILURE() << "an empty shader loads";
     } catch (const Engine::InvalidDataError& e) {
-        EXPECT_NE(std::string(e.what()).find("NoShader.json: _shader: must name a shader"), std::string::npos) << e.what();
+        EXPECT_NE(std::string(e.what()).find("NoShader.json: _shader: must name a shader"), std::string::npos)
+            << e.what();
     }
 }
 

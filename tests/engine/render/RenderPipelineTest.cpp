@@ -1,25 +1,26 @@
 // The render phase: cameras by depth, culling, callbacks and the draw list.
+#include "engine/render/RenderPipeline.h"
+
 #include "engine/base/Errors.h"
 #include "engine/base/MathUtil.h"
 #include "engine/loop/FrameLoop.h"
-#include "engine/runtime/Runtime.h"
 #include "engine/render/Camera.h"
 #include "engine/render/ColorGrading.h"
-#include "engine/render/Texture.h"
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/NullRenderBackend.h"
-#include "engine/render/RenderPipeline.h"
 #include "engine/render/RenderTexture.h"
-#include "engine/render/Shader.h"
 #include "engine/render/Screen.h"
+#include "engine/render/Shader.h"
+#include "engine/render/Texture.h"
+#include "engine/runtime/Runtime.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
 
-#include <glm/gtc/matrix_transform.hpp>
 #include <gtest/gtest.h>
 
+#include <glm/gtc/matrix_transform.hpp>
 #include <string>
 #include <vector>
 
@@ -71,8 +72,8 @@ protected:
 // The widened frustum of the camera component that culls from 10 units
 // behind the camera with a 15 degree wider view.
 Matrix4x4 WidenedCulling(const Camera& c) {
-    const Matrix4x4 p = glm::perspective((c.fieldOfView() + 15.0f) * Deg2Rad, c.aspect(), c.nearClipPlane(),
-                                         c.farClipPlane());
+    const Matrix4x4 p =
+        glm::perspective((c.fieldOfView() + 15.0f) * Deg2Rad, c.aspect(), c.nearClipPlane(), c.farClipPlane());
     const Matrix4x4 t = glm::translate(Matrix4x4(1.0f), Vector3(0, 0, -10));
     return p * t * c.worldToCameraMatrix();
 }
@@ -107,10 +108,8 @@ TEST_F(RenderPipelineTest, CullingCases) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         renderers = {Box(c.name, c.at, c.layer, 0.5f)};
-        if (c.widened)
-            camera->setCullingMatrix(WidenedCulling(*camera));
-        else
-            camera->ResetCullingMatrix();
+        if (c.widened) camera->setCullingMatrix(WidenedCulling(*camera));
+        else camera->ResetCullingMatrix();
         const auto drawn = Drawn();
         EXPECT_EQ(drawn.size(), c.drawn ? 1u : 0u);
         renderers[0]->setEnabled(false);
@@ -126,8 +125,10 @@ TEST_F(RenderPipelineTest, CamerasRunByDepthWithCallbacksAroundTheirCulling) {
     auto watch = [&](Camera* c, const char* name) {
         std::vector<Subscription> s;
         s.push_back(c->preCull().Subscribe([&log, name](Camera&) { log.push_back(std::string(name) + " preCull"); }));
-        s.push_back(c->preRender().Subscribe([&log, name](Camera&) { log.push_back(std::string(name) + " preRender"); }));
-        s.push_back(c->postRender().Subscribe([&log, name](Camera&) { log.push_back(std::string(name) + " postRender"); }));
+        s.push_back(
+            c->preRender().Subscribe([&log, name](Camera&) { log.push_back(std::string(name) + " preRender"); }));
+        s.push_back(
+            c->postRender().Subscribe([&log, name](Camera&) { log.push_back(std::string(name) + " postRender"); }));
         return s;
     };
     auto a = watch(camera, "main");
@@ -137,8 +138,8 @@ TEST_F(RenderPipelineTest, CamerasRunByDepthWithCallbacksAroundTheirCulling) {
     auto cull = second->preCull().Subscribe([](Camera& c) { c.setCullingMatrix(c.projectionMatrix()); });
     (void)cull;
     pipeline.Render();
-    EXPECT_EQ(log, (std::vector<std::string>{"second preCull", "second preRender", "second postRender",
-                                             "main preCull", "main preRender", "main postRender"}));
+    EXPECT_EQ(log, (std::vector<std::string>{"second preCull", "second preRender", "second postRender", "main preCull",
+                                             "main preRender", "main postRender"}));
     const DrawList& list = backend.lastList();
     ASSERT_EQ(list.cameras.size(), 2u);
     EXPECT_EQ(list.cameras[0].cameraId, second->instanceId());

@@ -2,15 +2,16 @@
 // renderer's space; the snapshot stays when the bones move on; unweighted
 // vertices and missing bones keep the mesh's own placement. The content
 // form binds its bones as loaded and weighs each vertex to its nearest.
+#include "engine/render/SkinnedMeshRenderer.h"
+
 #include "engine/assets/AssetDatabase.h"
 #include "engine/base/VectorUtil.h"
 #include "engine/reflect/TypeRegistry.h"
-#include "engine/render/RenderContentTypes.h"
-#include "engine/scene/SceneManager.h"
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
-#include "engine/render/SkinnedMeshRenderer.h"
+#include "engine/render/RenderContentTypes.h"
 #include "engine/runtime/Runtime.h"
+#include "engine/scene/SceneManager.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
 
@@ -109,7 +110,8 @@ TEST(SkinnedMeshRendererContentTest, AContentRendererBindsItsBonesAndWeighsEachV
     namespace fs = std::filesystem;
     const fs::path folder = fs::temp_directory_path() / ("vg-skinned-content-" + std::to_string(::getpid()));
     fs::create_directories(folder / "Looks");
-    std::ofstream(folder / "Looks" / "Skin.json") << R"({"type": "ContentMaterial", "fields": {"_color": "#FF0000FF"}})";
+    std::ofstream(folder / "Looks" / "Skin.json")
+        << R"({"type": "ContentMaterial", "fields": {"_color": "#FF0000FF"}})";
     std::ofstream(folder / "Looks" / "Body.json") << R"({"type": "Template", "root": {
         "id": 1, "name": "Body", "active": true,
         "components": [{"type": "SkinnedMeshRenderer", "id": 2, "fields": {"_mesh": "Capsule",
@@ -150,7 +152,8 @@ TEST(SkinnedMeshRendererContentTest, AContentRendererBindsItsBonesAndWeighsEachV
         // raising the upper bone raises the top and leaves the bottom.
         Mesh baked;
         renderer->BakeMesh(baked);
-        for (std::size_t v = 0; v < vertices.size(); ++v) ExpectNear(baked.vertices()[v], vertices[v]);
+        for (std::size_t v = 0; v < vertices.size(); ++v)
+            ExpectNear(baked.vertices()[v], vertices[v]);
         renderer->bones[1]->setLocalPosition({0, 1.5f, 0});
         renderer->BakeMesh(baked);
         for (std::size_t v = 0; v < vertices.size(); ++v) {

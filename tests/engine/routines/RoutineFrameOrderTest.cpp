@@ -1,12 +1,12 @@
 // When each kind of yield and callback resumes, as (frame, phase).
 #include "engine/loop/Console.h"
 #include "engine/loop/FrameLoop.h"
-#include "engine/runtime/Runtime.h"
 #include "engine/loop/Time.h"
 #include "engine/routines/Routine.h"
 #include "engine/routines/RoutineScheduler.h"
 #include "engine/routines/WaitForSeconds.h"
 #include "engine/routines/WaitUntil.h"
+#include "engine/runtime/Runtime.h"
 #include "engine/scene/Behaviour.h"
 #include "engine/scene/SceneManager.h"
 
@@ -44,7 +44,8 @@ Routine Ends(Recorder& r) {
 }
 
 Routine WaitsFrames(Recorder& r, int frames, std::string name) {
-    for (int i = 0; i < frames; ++i) co_yield nullptr;
+    for (int i = 0; i < frames; ++i)
+        co_yield nullptr;
     r.Add(name + " done");
 }
 
@@ -74,60 +75,61 @@ TEST_P(YieldTable, ResumesInExpectedFrameAndPhase) {
     EXPECT_EQ(resumed[0], c.expected) << c.name;
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Yields, YieldTable,
-    ::testing::Values(
-        YieldCase{"null waits for next frame's routine phase",
-                  [](Recorder& r) -> Routine {
-                      co_yield nullptr;
-                      r.Add("resumed");
-                  },
-                  {1, 6, "resumed"}},
-        YieldCase{"NextFrame tag is the same",
-                  [](Recorder& r) -> Routine {
-                      co_yield Yield::NextFrame;
-                      r.Add("resumed");
-                  },
-                  {1, 6, "resumed"}},
-        YieldCase{"end of frame resumes in phase 12",
-                  [](Recorder& r) -> Routine {
-                      co_yield Yield::EndOfFrame;
-                      r.Add("resumed");
-                  },
-                  {1, 12, "resumed"}},
-        YieldCase{"nested routine that ends at once costs no frame",
-                  [](Recorder& r) -> Routine {
-                      co_yield Ends(r);
-                      r.Add("resumed");
-                  },
-                  {0, 0, "resumed"}},
-        YieldCase{"nested routine waiting one frame",
-                  [](Recorder& r) -> Routine {
-                      co_yield WaitsFrames(r, 1, "inner");
-                      r.Add("resumed");
-                  },
-                  {1, 6, "resumed"}},
-        YieldCase{"custom wait asked once a frame",
-                  [](Recorder& r) -> Routine {
-                      co_yield WaitForSeconds(0.04f); // 1/60 s frames: true at frame 3
-                      r.Add("resumed");
-                  },
-                  {3, 6, "resumed"}},
-        YieldCase{"wait for a routine that already ended",
-                  [](Recorder& r) -> Routine {
-                      RoutineHandle h = RoutineScheduler::active()->StartRoutine(Ends(r));
-                      co_yield h;
-                      r.Add("resumed");
-                  },
-                  {0, 0, "resumed"}},
-        YieldCase{"wait for a routine started later resumes the pass after it ends",
-                  [](Recorder& r) -> Routine {
-                      RoutineHandle h = RoutineScheduler::active()->StartRoutine(WaitsFrames(r, 2, "child"));
-                      co_yield h;
-                      r.Add("resumed");
-                  },
-                  {3, 6, "resumed"}}),
-    [](const auto& info) { return "Case" + std::to_string(info.index); });
+INSTANTIATE_TEST_SUITE_P(Yields, YieldTable,
+                         ::testing::Values(YieldCase{"null waits for next frame's routine phase",
+                                                     [](Recorder& r) -> Routine {
+                                                         co_yield nullptr;
+                                                         r.Add("resumed");
+                                                     },
+                                                     {1, 6, "resumed"}},
+                                           YieldCase{"NextFrame tag is the same",
+                                                     [](Recorder& r) -> Routine {
+                                                         co_yield Yield::NextFrame;
+                                                         r.Add("resumed");
+                                                     },
+                                                     {1, 6, "resumed"}},
+                                           YieldCase{"end of frame resumes in phase 12",
+                                                     [](Recorder& r) -> Routine {
+                                                         co_yield Yield::EndOfFrame;
+                                                         r.Add("resumed");
+                                                     },
+                                                     {1, 12, "resumed"}},
+                                           YieldCase{"nested routine that ends at once costs no frame",
+                                                     [](Recorder& r) -> Routine {
+                                                         co_yield Ends(r);
+                                                         r.Add("resumed");
+                                                     },
+                                                     {0, 0, "resumed"}},
+                                           YieldCase{"nested routine waiting one frame",
+                                                     [](Recorder& r) -> Routine {
+                                                         co_yield WaitsFrames(r, 1, "inner");
+                                                         r.Add("resumed");
+                                                     },
+                                                     {1, 6, "resumed"}},
+                                           YieldCase{"custom wait asked once a frame",
+                                                     [](Recorder& r) -> Routine {
+                                                         co_yield WaitForSeconds(
+                                                             0.04f); // 1/60 s frames: true at frame 3
+                                                         r.Add("resumed");
+                                                     },
+                                                     {3, 6, "resumed"}},
+                                           YieldCase{"wait for a routine that already ended",
+                                                     [](Recorder& r) -> Routine {
+                                                         RoutineHandle h =
+                                                             RoutineScheduler::active()->StartRoutine(Ends(r));
+                                                         co_yield h;
+                                                         r.Add("resumed");
+                                                     },
+                                                     {0, 0, "resumed"}},
+                                           YieldCase{"wait for a routine started later resumes the pass after it ends",
+                                                     [](Recorder& r) -> Routine {
+                                                         RoutineHandle h = RoutineScheduler::active()->StartRoutine(
+                                                             WaitsFrames(r, 2, "child"));
+                                                         co_yield h;
+                                                         r.Add("resumed");
+                                                     },
+                                                     {3, 6, "resumed"}}),
+                         [](const auto& info) { return "Case" + std::to_string(info.index); });
 
 TEST_F(FrameOrderTest, WaitingForAnEarlierRoutineResumesInTheSamePass) {
     RoutineHandle first = runtime.routines().StartRoutine(WaitsFrames(rec, 2, "first"));

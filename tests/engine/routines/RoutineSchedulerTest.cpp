@@ -1,10 +1,11 @@
 // Stopping, ownership and delayed calls of the scheduler.
+#include "engine/routines/RoutineScheduler.h"
+
+#include "engine/base/Errors.h"
 #include "engine/loop/Console.h"
-#include "engine/runtime/Runtime.h"
 #include "engine/loop/Time.h"
 #include "engine/routines/Routine.h"
-#include "engine/routines/RoutineScheduler.h"
-#include "engine/base/Errors.h"
+#include "engine/runtime/Runtime.h"
 
 #include <gtest/gtest.h>
 

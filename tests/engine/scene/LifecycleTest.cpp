@@ -3,9 +3,9 @@
 #include "engine/base/Errors.h"
 #include "engine/loop/Console.h"
 #include "engine/loop/FrameLoop.h"
-#include "engine/runtime/Runtime.h"
 #include "engine/loop/Time.h"
 #include "engine/routines/Routine.h"
+#include "engine/runtime/Runtime.h"
 #include "engine/scene/Behaviour.h"
 #include "engine/scene/Handle.h"
 #include "engine/scene/Scene.h"
@@ -75,8 +75,8 @@ TEST_F(LifecycleTest, ActivationRunsParentsBeforeChildrenAndAwakeOnce) {
     a->SetActive(true);
     a->SetActive(false);
     a->SetActive(true);
-    EXPECT_EQ(log, (Log{"a.Awake", "a.OnEnable", "b.Awake", "b.OnEnable", "c.Awake", "c.OnEnable",
-                        "a.OnDisable", "b.OnDisable", "c.OnDisable", "a.OnEnable", "b.OnEnable", "c.OnEnable"}));
+    EXPECT_EQ(log, (Log{"a.Awake", "a.OnEnable", "b.Awake", "b.OnEnable", "c.Awake", "c.OnEnable", "a.OnDisable",
+                        "b.OnDisable", "c.OnDisable", "a.OnEnable", "b.OnEnable", "c.OnEnable"}));
 }
 
 TEST_F(LifecycleTest, DeactivatingTheParentInsideAChildsOnEnableStopsTheWalk) {
@@ -191,7 +191,8 @@ TEST(DestroyOrderTest, ObjectsDestroyedTogetherAreFreedOnlyAfterEveryTeardownCal
             Object::Destroy(b);
             runtime->RunFrame();
         }
-        EXPECT_EQ(order, (Log{"listener.OnDisable:source", "listener.OnDestroy:source", "source.freed", "listener.freed"}));
+        EXPECT_EQ(order,
+                  (Log{"listener.OnDisable:source", "listener.OnDestroy:source", "source.freed", "listener.freed"}));
         runtime.reset();
     }
 }
@@ -268,8 +269,9 @@ TEST_F(LifecycleTest, SceneLoadCompletesAtTheStartOfTheNextFrame) {
     EXPECT_FALSE(op->isDone());
     EXPECT_TRUE(log.empty());
     int phaseAtAwake = -1;
-    auto sub = scenes.sceneLoaded().Subscribe(
-        [&](Scene& s, LoadSceneMode) { phaseAtAwake = s.name() == "Level" ? FrameLoop::active()->currentPhase() : -2; });
+    auto sub = scenes.sceneLoaded().Subscribe([&](Scene& s, LoadSceneMode) {
+        phaseAtAwake = s.name() == "Level" ? FrameLoop::active()->currentPhase() : -2;
+    });
     runtime.RunFrame();
     EXPECT_TRUE(op->isDone());
     EXPECT_EQ(phaseAtAwake, 1);

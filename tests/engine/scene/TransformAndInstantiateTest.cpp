@@ -59,7 +59,7 @@ TEST_F(SceneTest, SearchesGoDepthFirstInChildOrder) {
     EXPECT_EQ(root->transform()->FindInHierarchy("x"), deep->transform());
     EXPECT_EQ(SceneObject::FindWithTag("Pickup"), deep);
     deep->SetActive(false);
-    EXPECT_EQ(SceneObject::FindWithTag("Pickup"), b);                    // active objects only
+    EXPECT_EQ(SceneObject::FindWithTag("Pickup"), b);                      // active objects only
     EXPECT_EQ(root->transform()->FindInHierarchy("x"), deep->transform()); // inactive included
     EXPECT_EQ(root->transform()->Find("a/x"), deep->transform());
     EXPECT_EQ(SceneObject::Find("root/a"), a);

@@ -1,22 +1,23 @@
 // Fonts through FreeType and label layout.
+#include "engine/text/Label.h"
+
+#include "SourceTree.h"
 #include "TestTempFolder.h"
 #include "engine/base/Errors.h"
-#include "engine/runtime/Runtime.h"
 #include "engine/render/DrawList.h"
-#include "engine/render/NullRenderBackend.h"
 #include "engine/render/Material.h"
+#include "engine/render/NullRenderBackend.h"
 #include "engine/render/RenderPipeline.h"
-#include "engine/render/Shader.h"
 #include "engine/render/Screen.h"
+#include "engine/render/Shader.h"
 #include "engine/render/Texture.h"
+#include "engine/runtime/Runtime.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/text/Font.h"
 #include "engine/text/GlyphAtlas.h"
-#include "engine/text/Label.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
-#include "SourceTree.h"
 
 #include <gtest/gtest.h>
 
@@ -200,16 +201,19 @@ TEST(GlyphAtlasTest, GrowsWhenFullAndKeepsGlyphsWhereTheyAre) {
     GlyphAtlas atlas(*font, 64);
     const GlyphAtlas::Entry first = atlas.Get(U'W', 40);
     const int height = atlas.texture().height();
-    for (char32_t c = U'a'; c <= U'z'; ++c) atlas.Get(c, 40);
+    for (char32_t c = U'a'; c <= U'z'; ++c)
+        atlas.Get(c, 40);
     EXPECT_GT(atlas.texture().height(), height);
     EXPECT_GT(atlas.generation(), 0);
     const GlyphAtlas::Entry again = atlas.Get(U'W', 40);
     EXPECT_EQ(again.width, first.width);
     // Same pixels, now a smaller share of the taller texture.
-    EXPECT_NEAR(again.uv.y * static_cast<float>(atlas.texture().height()), first.uv.y * static_cast<float>(height), 1e-3f);
+    EXPECT_NEAR(again.uv.y * static_cast<float>(atlas.texture().height()), first.uv.y * static_cast<float>(height),
+                1e-3f);
     // Coverage landed in the texture (bottom row first).
     const auto& px = atlas.texture().pixels();
     int inked = 0;
-    for (std::size_t i = 3; i < px.size(); i += 4) inked += px[i] > 0;
+    for (std::size_t i = 3; i < px.size(); i += 4)
+        inked += px[i] > 0;
     EXPECT_GT(inked, 100);
 }

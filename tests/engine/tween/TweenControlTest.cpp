@@ -81,8 +81,8 @@ TEST(TweenControlTest, SemanticsTable) {
              m.Update(0.0f, 0.5f);
          },
          2.5f, 0.25f, 1, 0, true},
-        {"scaled clock ignores the unscaled delta", [](TweenManager& m, Tween&) { m.Update(0.5f, 2.0f); }, 2.5f,
-         0.25f, 1, 0, true},
+        {"scaled clock ignores the unscaled delta", [](TweenManager& m, Tween&) { m.Update(0.5f, 2.0f); }, 2.5f, 0.25f,
+         1, 0, true},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);

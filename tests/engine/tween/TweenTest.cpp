@@ -3,10 +3,10 @@
 #include "engine/base/Math.h"
 #include "engine/base/MathUtil.h"
 #include "engine/loop/Console.h"
-#include "engine/runtime/Runtime.h"
 #include "engine/loop/Time.h"
 #include "engine/routines/Routine.h"
 #include "engine/routines/RoutineScheduler.h"
+#include "engine/runtime/Runtime.h"
 #include "engine/tween/Easing.h"
 #include "engine/tween/TweenManager.h"
 
@@ -21,11 +21,11 @@ using namespace Engine;
 namespace {
 
 constexpr Ease AllEases[] = {
-    Ease::Linear,     Ease::InSine,     Ease::OutSine,     Ease::InOutSine,  Ease::InQuad,     Ease::OutQuad,
-    Ease::InOutQuad,  Ease::InCubic,    Ease::OutCubic,    Ease::InOutCubic, Ease::InQuart,    Ease::OutQuart,
-    Ease::InOutQuart, Ease::InQuint,    Ease::OutQuint,    Ease::InOutQuint, Ease::InExpo,     Ease::OutExpo,
-    Ease::InOutExpo,  Ease::InCirc,     Ease::OutCirc,     Ease::InOutCirc,  Ease::InElastic,  Ease::OutElastic,
-    Ease::InOutElastic, Ease::InBack,   Ease::OutBack,     Ease::InOutBack,  Ease::InBounce,   Ease::OutBounce,
+    Ease::Linear,       Ease::InSine,  Ease::OutSine,  Ease::InOutSine,  Ease::InQuad,    Ease::OutQuad,
+    Ease::InOutQuad,    Ease::InCubic, Ease::OutCubic, Ease::InOutCubic, Ease::InQuart,   Ease::OutQuart,
+    Ease::InOutQuart,   Ease::InQuint, Ease::OutQuint, Ease::InOutQuint, Ease::InExpo,    Ease::OutExpo,
+    Ease::InOutExpo,    Ease::InCirc,  Ease::OutCirc,  Ease::InOutCirc,  Ease::InElastic, Ease::OutElastic,
+    Ease::InOutElastic, Ease::InBack,  Ease::OutBack,  Ease::InOutBack,  Ease::InBounce,  Ease::OutBounce,
     Ease::InOutBounce,
 };
 
@@ -49,11 +49,13 @@ TEST(EasingTest, KnownValues) {
         float t;
         float value;
     } cases[] = {
-        {Ease::Linear, 0.3f, 0.3f},       {Ease::InQuad, 0.5f, 0.25f},       {Ease::OutQuad, 0.5f, 0.75f},
-        {Ease::InOutQuad, 0.25f, 0.125f}, {Ease::InOutQuad, 0.75f, 0.875f},  {Ease::InCubic, 0.5f, 0.125f},
-        {Ease::OutSine, 0.5f, 0.70710678f}, {Ease::InOutSine, 0.5f, 0.5f}, {Ease::InOutExpo, 0.5f, 0.5f},
-        {Ease::OutBounce, 1.0f / 2.75f, 1.0f}, {Ease::InOutBack, 0.5f, 0.5f}, {Ease::InOutElastic, 0.5f, 0.5f},
-        {Ease::InBack, 0.5f, -0.0876975f}, {Ease::OutBack, 0.5f, 1.0876975f},
+        {Ease::Linear, 0.3f, 0.3f},         {Ease::InQuad, 0.5f, 0.25f},
+        {Ease::OutQuad, 0.5f, 0.75f},       {Ease::InOutQuad, 0.25f, 0.125f},
+        {Ease::InOutQuad, 0.75f, 0.875f},   {Ease::InCubic, 0.5f, 0.125f},
+        {Ease::OutSine, 0.5f, 0.70710678f}, {Ease::InOutSine, 0.5f, 0.5f},
+        {Ease::InOutExpo, 0.5f, 0.5f},      {Ease::OutBounce, 1.0f / 2.75f, 1.0f},
+        {Ease::InOutBack, 0.5f, 0.5f},      {Ease::InOutElastic, 0.5f, 0.5f},
+        {Ease::InBack, 0.5f, -0.0876975f},  {Ease::OutBack, 0.5f, 1.0876975f},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(static_cast<int>(c.ease));
@@ -167,7 +169,9 @@ TEST_F(TweenManagerTest, AThrowingCallbackKillsOnlyItsTween) {
 }
 
 TEST_F(TweenManagerTest, RejectsBadArguments) {
-    EXPECT_THROW(tweens.To<float>(nullptr, [](float) {}, 1.0f, 1.0f), ArgumentNullError);
+    EXPECT_THROW(tweens.To<float>(
+                     nullptr, [](float) {}, 1.0f, 1.0f),
+                 ArgumentNullError);
     EXPECT_THROW(tweens.To<float>([] { return 0.0f; }, nullptr, 1.0f, 1.0f), ArgumentNullError);
     EXPECT_THROW(FloatTo(1.0f, -1.0f), ArgumentOutOfRangeError);
     EXPECT_THROW(FloatTo(1.0f, Infinity), ArgumentOutOfRangeError);
@@ -183,8 +187,7 @@ TEST(TweenInFrameTest, AdvancesInTheTweenPhaseAndEndsRoutineWaits) {
     Runtime runtime; // 1/60 s frames
     TweenManager tweens(&runtime.loop());
     Vector3 position{0.0f};
-    auto move = tweens.To<Vector3>([&] { return position; }, [&](Vector3 v) { position = v; }, Vector3(6, 0, 0),
-                                   0.5f);
+    auto move = tweens.To<Vector3>([&] { return position; }, [&](Vector3 v) { position = v; }, Vector3(6, 0, 0), 0.5f);
     move->SetEase(Ease::Linear);
     int resumedAt = -1;
     runtime.routines().StartRoutine(WaitFor(move, resumedAt));

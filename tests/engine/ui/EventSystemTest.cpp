@@ -1,16 +1,17 @@
 // Pointer events in the pointer-events phase, and canvases drawn as overlays.
+#include "engine/ui/EventSystem.h"
+
 #include "engine/input/InputSystem.h"
 #include "engine/input/ScriptedInputSource.h"
-#include "engine/runtime/Runtime.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/NullRenderBackend.h"
 #include "engine/render/RenderPipeline.h"
 #include "engine/render/Screen.h"
+#include "engine/runtime/Runtime.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/BaseMeshEffect.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
-#include "engine/ui/EventSystem.h"
 #include "engine/ui/GraphicRaycaster.h"
 #include "engine/ui/IBeginDragHandler.h"
 #include "engine/ui/IDragHandler.h"
@@ -76,7 +77,8 @@ protected:
     }
     void TearDown() override { Screen::ResetForTests(); }
     void Run(int frames) {
-        for (int i = 0; i < frames; ++i) runtime.RunFrame();
+        for (int i = 0; i < frames; ++i)
+            runtime.RunFrame();
     }
 
     Runtime runtime;
@@ -225,7 +227,8 @@ TEST_F(EventSystemTest, SwitchesAndSiblingOrderDecideTheHit) {
     } rows[] = {
         {"an invisible graphic on top still takes the ray", [](Blank*, CanvasGroup*, GraphicRaycaster*, Canvas*) {},
          [](Blank* b, Image*) -> Graphic* { return b; }},
-        {"a disabled graphic lets it through", [](Blank* b, CanvasGroup*, GraphicRaycaster*, Canvas*) { b->setEnabled(false); },
+        {"a disabled graphic lets it through",
+         [](Blank* b, CanvasGroup*, GraphicRaycaster*, Canvas*) { b->setEnabled(false); },
          [](Blank*, Image* i) -> Graphic* { return i; }},
         {"moved below the image, it is under it",
          [](Blank* b, CanvasGroup*, GraphicRaycaster*, Canvas*) { b->transform()->SetAsFirstSibling(); },
@@ -242,7 +245,8 @@ TEST_F(EventSystemTest, SwitchesAndSiblingOrderDecideTheHit) {
         {"a disabled raycaster stops every hit",
          [](Blank*, CanvasGroup*, GraphicRaycaster* r, Canvas*) { r->setEnabled(false); },
          [](Blank*, Image*) -> Graphic* { return nullptr; }},
-        {"a disabled canvas stops every hit", [](Blank*, CanvasGroup*, GraphicRaycaster*, Canvas* c) { c->setEnabled(false); },
+        {"a disabled canvas stops every hit",
+         [](Blank*, CanvasGroup*, GraphicRaycaster*, Canvas* c) { c->setEnabled(false); },
          [](Blank*, Image*) -> Graphic* { return nullptr; }},
     };
     for (const Row& row : rows) {

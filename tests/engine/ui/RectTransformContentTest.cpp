@@ -42,8 +42,8 @@ protected:
     // A template "UI/<name>" whose root carries the given transform.
     std::string Write(const std::string& name, const std::string& transform, const std::string& children = "") {
         std::ofstream(_root / "UI" / (name + ".json"))
-            << R"({"type": "Template", "root": {"name": "Flash", "transform": )" << transform
-            << R"(, "children": [)" << children << "]}}";
+            << R"({"type": "Template", "root": {"name": "Flash", "transform": )" << transform << R"(, "children": [)"
+            << children << "]}}";
         return "UI/" + name;
     }
 

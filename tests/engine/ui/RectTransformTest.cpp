@@ -1,14 +1,15 @@
 // Layout of canvas rects: anchors, pivots, nesting and the canvas root.
+#include "engine/ui/RectTransform.h"
+
 #include "engine/base/Errors.h"
-#include "engine/runtime/Runtime.h"
+#include "engine/render/Camera.h"
 #include "engine/render/Screen.h"
+#include "engine/runtime/Runtime.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/SceneObject.h"
-#include "engine/render/Camera.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
-#include "engine/ui/RectTransform.h"
 
 #include <gtest/gtest.h>
 

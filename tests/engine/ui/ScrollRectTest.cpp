@@ -1,8 +1,9 @@
 // Normalised positions of a scroll view and when it reports them.
+#include "engine/ui/ScrollRect.h"
+
 #include "engine/runtime/Runtime.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/RectTransform.h"
-#include "engine/ui/ScrollRect.h"
 
 #include <gtest/gtest.h>
 

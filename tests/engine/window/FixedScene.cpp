@@ -1,5 +1,6 @@
 #include "FixedScene.h"
 
+#include "SourceTree.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
@@ -13,7 +14,6 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
-#include "SourceTree.h"
 
 #include <array>
 
@@ -68,8 +68,9 @@ Scene Build() {
     auto ground = std::make_shared<Material>("World", "Ground");
     ground->setColor(Color(0.5f, 0.5f, 0.5f, 1.0f));
     for (int k = 0; k < 10; ++k) {
-        MeshRenderer* tile = Object("Ground tile", PrimitiveType::Cube, {0.0f, -0.1f, -5.0f + 10.0f * static_cast<float>(k)},
-                                    {10.0f, 0.2f, 10.0f}, 0, Color::White);
+        MeshRenderer* tile =
+            Object("Ground tile", PrimitiveType::Cube, {0.0f, -0.1f, -5.0f + 10.0f * static_cast<float>(k)},
+                   {10.0f, 0.2f, 10.0f}, 0, Color::White);
         tile->setSharedMaterial(ground);
     }
     s.nearBox = Object("Near box", PrimitiveType::Cube, {-1.5f, 0.5f, 0.0f}, {1.0f, 1.0f, 1.0f}, 0, Red);

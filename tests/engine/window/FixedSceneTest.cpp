@@ -1,9 +1,10 @@
 // The fixed scene: its draw list with the null back end, and its picture
 // from the GL back end against the committed reference.
 #include "FixedScene.h"
-#include "WindowTestSupport.h"
 
-#include "engine/runtime/Runtime.h"
+#include "SourceTree.h"
+#include "WindowTestSupport.h"
+#include "engine/base/Errors.h"
 #include "engine/render/Bend.h"
 #include "engine/render/Camera.h"
 #include "engine/render/DrawList.h"
@@ -13,14 +14,13 @@
 #include "engine/render/Screen.h"
 #include "engine/render/Shader.h"
 #include "engine/render/Texture.h"
+#include "engine/runtime/Runtime.h"
 #include "engine/scene/Transform.h"
 #include "engine/text/Label.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/window/GlRenderBackend.h"
 #include "engine/window/PngFile.h"
 #include "engine/window/ScreenshotComparison.h"
-#include "engine/base/Errors.h"
-#include "SourceTree.h"
 
 #include <gtest/gtest.h>
 
@@ -41,7 +41,8 @@ std::string ReadText(const std::string& path) {
 
 Vector4 Pixel(const RgbaImage& image, Vector2 at) {
     const int x = static_cast<int>(std::floor(at.x)), y = static_cast<int>(std::floor(at.y));
-    const std::size_t i = (static_cast<std::size_t>(y) * static_cast<std::size_t>(image.width) + static_cast<std::size_t>(x)) * 4u;
+    const std::size_t i =
+        (static_cast<std::size_t>(y) * static_cast<std::size_t>(image.width) + static_cast<std::size_t>(x)) * 4u;
     return Vector4(image.pixels[i], image.pixels[i + 1], image.pixels[i + 2], image.pixels[i + 3]) / 255.0f;
 }
 
@@ -69,7 +70,8 @@ TEST(FixedSceneTest, NullBackendRecordsTheGoldenDrawList) {
     FixedScene::Scene scene = FixedScene::Build();
     runtime.RunFrame();
     const std::string list = backend.lastList().Describe();
-    const std::string golden = ReadText(TestSupport::SourcePath("tests/engine/window/reference/fixed_scene_draw_list.txt").string());
+    const std::string golden =
+        ReadText(TestSupport::SourcePath("tests/engine/window/reference/fixed_scene_draw_list.txt").string());
     if (list != golden) {
         const std::string actual = (TestSupport::TestOutputFolder() / "fixed_scene_draw_list.actual.txt").string();
         std::ofstream(actual, std::ios::binary) << list;
@@ -105,8 +107,9 @@ TEST_F(GlFixedSceneTest, MatchesTheReferenceAndTheCameraMath) {
     runtime.RunFrame();
     RgbaImage image{FixedScene::Width, FixedScene::Height, window->backend().ReadPixels()};
 
-    const ScreenshotResult result = ScreenshotComparison::Compare(
-        image, TestSupport::SourcePath("tests/engine/window/reference/fixed_scene.png"), TestSupport::TestOutputFolder(), 2, 0.005);
+    const ScreenshotResult result =
+        ScreenshotComparison::Compare(image, TestSupport::SourcePath("tests/engine/window/reference/fixed_scene.png"),
+                                      TestSupport::TestOutputFolder(), 2, 0.005);
     EXPECT_TRUE(result.matches) << result.message << " (" << window->renderer() << ")";
 
     // Flat colours where the camera math puts the objects (all nearer than
@@ -143,7 +146,8 @@ TEST_F(GlFixedSceneTest, MatchesTheReferenceAndTheCameraMath) {
 TEST_F(GlFixedSceneTest, ShaderBendAgreesWithTheCppBend) {
     std::vector<Vector3> points;
     for (int i = 0; i < 64; ++i)
-        points.push_back({static_cast<float>(i % 7) - 3.0f, static_cast<float>(i % 5), static_cast<float>(i) * 1.7f - 20.0f});
+        points.push_back(
+            {static_cast<float>(i % 7) - 3.0f, static_cast<float>(i % 5), static_cast<float>(i) * 1.7f - 20.0f});
     const Vector4 bend(0.0023f, -0.0011f, 0.0f, 0.0f), camera(0.5f, 2.0f, -7.25f, 1.0f);
     const std::vector<Vector3> gpu = window->backend().BendOnGpu(points, bend, camera);
     ASSERT_EQ(gpu.size(), points.size());
@@ -166,7 +170,8 @@ TEST_F(GlFixedSceneTest, HeightFogThickensBelowItsStart) {
     // The near box's front centre is at height 0.5: fog 0.45 of the way.
     const Color fog(0.8f, 0.85f, 0.9f, 1.0f);
     const float f = 0.45f;
-    const Color expected(FixedScene::Red.r + (fog.r - FixedScene::Red.r) * f, FixedScene::Red.g + (fog.g - FixedScene::Red.g) * f,
+    const Color expected(FixedScene::Red.r + (fog.r - FixedScene::Red.r) * f,
+                         FixedScene::Red.g + (fog.g - FixedScene::Red.g) * f,
                          FixedScene::Red.b + (fog.b - FixedScene::Red.b) * f, 1.0f);
     ExpectColour(image, Probe(*scene.camera, {-1.5f, 0.5f, -0.5f}), expected, "fogged near box");
 }
@@ -179,7 +184,8 @@ TEST_F(GlFixedSceneTest, TexturesNotDrawnForAWhileLeaveTheGpuAndComeBackWhenDraw
     ShaderProperties globals;
     auto texture = std::make_unique<Texture>("Red", 2, 2);
     std::vector<std::uint8_t> red;
-    for (int i = 0; i < 4; ++i) red.insert(red.end(), {255, 0, 0, 255});
+    for (int i = 0; i < 4; ++i)
+        red.insert(red.end(), {255, 0, 0, 255});
     texture->SetPixels(red);
 
     DrawList withQuad;
@@ -187,14 +193,18 @@ TEST_F(GlFixedSceneTest, TexturesNotDrawnForAWhileLeaveTheGpuAndComeBackWhenDraw
     withQuad.screenHeight = FixedScene::Height;
     const float w = static_cast<float>(FixedScene::Width), h = static_cast<float>(FixedScene::Height);
     withQuad.overlay.push_back(OverlayQuad{{Vector2{0, 0}, Vector2{0, h}, Vector2{w, h}, Vector2{w, 0}},
-                                           Vector4{0, 0, 1, 1}, Color(1, 1, 1, 1), texture.get(), false});
+                                           Vector4{0, 0, 1, 1},
+                                           Color(1, 1, 1, 1),
+                                           texture.get(),
+                                           false});
     DrawList empty;
     empty.screenWidth = withQuad.screenWidth;
     empty.screenHeight = withQuad.screenHeight;
 
     backend.Render(withQuad, globals);
     EXPECT_EQ(backend.gpuTextureCount(), before + 1);
-    for (std::uint64_t i = 0; i < GlRenderBackend::UnusedTextureFrames; ++i) backend.Render(empty, globals);
+    for (std::uint64_t i = 0; i < GlRenderBackend::UnusedTextureFrames; ++i)
+        backend.Render(empty, globals);
     EXPECT_EQ(backend.gpuTextureCount(), before + 1) << "kept while recently drawn";
     backend.Render(empty, globals);
     EXPECT_EQ(backend.gpuTextureCount(), before) << "let go once unused for long enough";
@@ -202,7 +212,8 @@ TEST_F(GlFixedSceneTest, TexturesNotDrawnForAWhileLeaveTheGpuAndComeBackWhenDraw
     backend.Render(withQuad, globals);
     EXPECT_EQ(backend.gpuTextureCount(), before + 1);
     const std::vector<std::uint8_t> pixels = backend.ReadPixels();
-    const std::size_t centre = (static_cast<std::size_t>(FixedScene::Height / 2) * FixedScene::Width + FixedScene::Width / 2) * 4;
+    const std::size_t centre =
+        (static_cast<std::size_t>(FixedScene::Height / 2) * FixedScene::Width + FixedScene::Width / 2) * 4;
     EXPECT_EQ(pixels[centre], 255);
     EXPECT_EQ(pixels[centre + 1], 0) << "uploaded again";
 }
@@ -231,7 +242,8 @@ TEST(GlDrawableSizeTest, AWindowHalfTheScreensSizeDrawsTheSceneAtItsOwnSize) {
         FixedScene::Scene scene = FixedScene::Build();
         runtime.RunFrame();
         const RgbaImage drawn{window->backend().width(), window->backend().height(), window->backend().ReadPixels()};
-        const RgbaImage reference = PngFile::Read(TestSupport::SourcePath("tests/engine/window/reference/fixed_scene.png"));
+        const RgbaImage reference =
+            PngFile::Read(TestSupport::SourcePath("tests/engine/window/reference/fixed_scene.png"));
         RgbaImage shrunk{drawn.width, drawn.height, std::vector<std::uint8_t>(drawn.pixels.size())};
         for (int y = 0; y < drawn.height; ++y)
             for (int x = 0; x < drawn.width; ++x)
@@ -239,11 +251,15 @@ TEST(GlDrawableSizeTest, AWindowHalfTheScreensSizeDrawsTheSceneAtItsOwnSize) {
                     int sum = 0;
                     for (int dy = 0; dy < 2; ++dy)
                         for (int dx = 0; dx < 2; ++dx)
-                            sum += reference.pixels[((static_cast<std::size_t>(2 * y + dy) * reference.width) + 2 * x + dx) * 4 + c];
-                    shrunk.pixels[(static_cast<std::size_t>(y) * drawn.width + x) * 4 + c] = static_cast<std::uint8_t>(sum / 4);
+                            sum +=
+                                reference.pixels
+                                    [((static_cast<std::size_t>(2 * y + dy) * reference.width) + 2 * x + dx) * 4 + c];
+                    shrunk.pixels[(static_cast<std::size_t>(y) * drawn.width + x) * 4 + c] =
+                        static_cast<std::uint8_t>(sum / 4);
                 }
         // Edges and glyphs land on other pixels at the other size.
-        EXPECT_LE(ScreenshotComparison::CountDifferent(drawn, shrunk, 24), static_cast<long long>(drawn.width) * drawn.height / 20);
+        EXPECT_LE(ScreenshotComparison::CountDifferent(drawn, shrunk, 24),
+                  static_cast<long long>(drawn.width) * drawn.height / 20);
     }
     window->backend().Resize(40, 60);
     EXPECT_EQ(window->backend().ReadPixels().size(), 40u * 60u * 4u) << "a resize makes the next frame that size";

@@ -1,19 +1,18 @@
 // Input pushed through SDL under the offscreen window, recorded, then
 // replayed headless: the same snapshots frame by frame.
 #include "WindowTestSupport.h"
-
 #include "engine/input/InputSystem.h"
 #include "engine/input/SessionRecorder.h"
 #include "engine/input/SessionReplay.h"
-#include "engine/loop/ReplayClock.h"
-#include "engine/runtime/Runtime.h"
 #include "engine/loop/FrameLoop.h"
+#include "engine/loop/ReplayClock.h"
 #include "engine/loop/Time.h"
+#include "engine/runtime/Runtime.h"
 #include "engine/window/SdlInputSource.h"
 
-#include <SDL2/SDL.h>
 #include <gtest/gtest.h>
 
+#include <SDL2/SDL.h>
 #include <functional>
 #include <vector>
 
@@ -72,20 +71,42 @@ TEST(SdlInputReplayTest, RecordedSdlInputReplaysHeadlessToTheSameSnapshots) {
 
     const std::vector<std::function<void()>> frames = {
         [] { Key(SDLK_w, true); },
-        [] { Key(SDLK_w, true, true); Key(SDLK_w, true, true); },
-        [] { Key(SDLK_w, false); Key(SDLK_a, true); Key(SDLK_a, false); },
+        [] {
+            Key(SDLK_w, true, true);
+            Key(SDLK_w, true, true);
+        },
+        [] {
+            Key(SDLK_w, false);
+            Key(SDLK_a, true);
+            Key(SDLK_a, false);
+        },
         // A press and a move in one frame.
-        [] { Button(true, 100, 100); Motion(110, 100); },
+        [] {
+            Button(true, 100, 100);
+            Motion(110, 100);
+        },
         [] { Motion(150, 100); },
         [] { Button(false, 150, 100); },
         // A finger drag, with the mouse events SDL makes from it.
-        [] { Finger(SDL_FINGERDOWN, 0.5f, 0.5f); Button(true, 135, 240, SDL_TOUCH_MOUSEID); },
-        [] { Finger(SDL_FINGERMOTION, 0.6f, 0.5f); Motion(162, 240, SDL_TOUCH_MOUSEID); },
-        [] { Finger(SDL_FINGERUP, 0.6f, 0.5f); Button(false, 162, 240, SDL_TOUCH_MOUSEID); },
+        [] {
+            Finger(SDL_FINGERDOWN, 0.5f, 0.5f);
+            Button(true, 135, 240, SDL_TOUCH_MOUSEID);
+        },
+        [] {
+            Finger(SDL_FINGERMOTION, 0.6f, 0.5f);
+            Motion(162, 240, SDL_TOUCH_MOUSEID);
+        },
+        [] {
+            Finger(SDL_FINGERUP, 0.6f, 0.5f);
+            Button(false, 162, 240, SDL_TOUCH_MOUSEID);
+        },
         // A click.
         [] { Button(true, 20, 470); },
         [] { Button(false, 20, 470); },
-        [] { Key(SDLK_ESCAPE, true); Key(SDLK_RETURN, true); },
+        [] {
+            Key(SDLK_ESCAPE, true);
+            Key(SDLK_RETURN, true);
+        },
     };
 
     std::vector<InputSnapshot> live;

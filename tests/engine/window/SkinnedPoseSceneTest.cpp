@@ -2,8 +2,8 @@
 // animator's clip halfway through: the GL back end draws the strip bent as
 // the bones stand (against a committed reference), headless the frame's
 // draw carries the renderer in its bind pose and nothing is baked.
+#include "SourceTree.h"
 #include "WindowTestSupport.h"
-
 #include "engine/animation/Animator.h"
 #include "engine/base/Math.h"
 #include "engine/render/Camera.h"
@@ -19,7 +19,6 @@
 #include "engine/scene/Transform.h"
 #include "engine/window/GlRenderBackend.h"
 #include "engine/window/ScreenshotComparison.h"
-#include "SourceTree.h"
 
 #include <gtest/gtest.h>
 
@@ -112,8 +111,7 @@ ArmScene Build() {
 
 Vector4 PixelAt(const RgbaImage& image, const Camera& camera, Vector3 world) {
     const Vector3 s = camera.WorldToScreenPoint(world);
-    const std::size_t i =
-        (static_cast<std::size_t>(s.y) * Width + static_cast<std::size_t>(s.x)) * 4u;
+    const std::size_t i = (static_cast<std::size_t>(s.y) * Width + static_cast<std::size_t>(s.x)) * 4u;
     return Vector4(image.pixels[i], image.pixels[i + 1], image.pixels[i + 2], 255.0f) / 255.0f;
 }
 
@@ -147,7 +145,8 @@ TEST(SkinnedPoseSceneTest, TheGlBackEndDrawsTheStripBentAsItsBonesStandOnceAFram
         EXPECT_EQ(scene.renderer->bakeCount(), 1);
         const RgbaImage image{Width, Height, window->backend().ReadPixels()};
         const ScreenshotResult result = ScreenshotComparison::Compare(
-            image, TestSupport::SourcePath("tests/engine/window/reference/skinned_pose_scene.png"), TestSupport::TestOutputFolder(), 2, 0.005);
+            image, TestSupport::SourcePath("tests/engine/window/reference/skinned_pose_scene.png"),
+            TestSupport::TestOutputFolder(), 2, 0.005);
         EXPECT_TRUE(result.matches) << result.message << " (" << window->renderer() << ")";
 
         auto isArm = [&](Vector3 world) {

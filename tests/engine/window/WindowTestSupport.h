@@ -6,9 +6,9 @@
 #include "engine/render/Screen.h"
 #include "engine/window/GameWindow.h"
 
-#include <SDL2/SDL.h>
 #include <gtest/gtest.h>
 
+#include <SDL2/SDL.h>
 #include <memory>
 #include <string>
 

@@ -2,8 +2,8 @@
 // background texture, shown behind a main camera that clears depth only,
 // with the bent track, distance fog and the far-clip fade; against a
 // committed reference, and headless the same frame's passes and globals.
+#include "SourceTree.h"
 #include "WindowTestSupport.h"
-
 #include "engine/base/VectorUtil.h"
 #include "engine/render/Bend.h"
 #include "engine/render/Camera.h"
@@ -21,7 +21,6 @@
 #include "engine/scene/Transform.h"
 #include "engine/window/GlRenderBackend.h"
 #include "engine/window/ScreenshotComparison.h"
-#include "SourceTree.h"
 
 #include <gtest/gtest.h>
 
@@ -76,8 +75,8 @@ WorldLookScene Build() {
     scene.skyline->setClearFlags(CameraClearFlags::SolidColor);
     scene.skyline->setBackgroundColor(SkylineClear);
     scene.skyline->setFarClipPlane(500.0f);
-    scene.background = std::make_shared<RenderTexture>(Width, Height, 0, RenderTextureFormat::Default,
-                                                       "GameBackgroundTexture");
+    scene.background =
+        std::make_shared<RenderTexture>(Width, Height, 0, RenderTextureFormat::Default, "GameBackgroundTexture");
     scene.skyline->setTargetTexture(scene.background);
     Box(scene, {0.0f, 60.0f, 300.0f}, {60.0f, 60.0f, 1.0f}, Sun, 16);
 
@@ -88,7 +87,8 @@ WorldLookScene Build() {
     scene.main->setCullingMask(~(1u << 16));
     scene.main->setClearFlags(CameraClearFlags::Depth);
     scene.main->setFarClipPlane(120.0f);
-    for (int i = 0; i < 30; ++i) Box(scene, {0.0f, -0.5f, i * 5.0f + 2.5f}, {6.0f, 1.0f, 5.0f}, Track, 0);
+    for (int i = 0; i < 30; ++i)
+        Box(scene, {0.0f, -0.5f, i * 5.0f + 2.5f}, {6.0f, 1.0f, 5.0f}, Track, 0);
 
     Shader::SetGlobalVector(Shader::PropertyToID("_BendMultiplier"), {0.0f, 0.001f, 0.0f, 0.0f});
     Shader::SetGlobalVector(Shader::PropertyToID("_SmoothedCameraWorldPosition"), {0.0f, 4.0f, -6.0f, 1.0f});
@@ -163,7 +163,8 @@ TEST_F(GlWorldLookTest, TheGlBackEndShowsTheSkylineBehindTheBentFoggedTrack) {
         runtime->RunFrame();
         const RgbaImage image{Width, Height, window->backend().ReadPixels()};
         const ScreenshotResult result = ScreenshotComparison::Compare(
-            image, TestSupport::SourcePath("tests/engine/window/reference/world_look_scene.png"), TestSupport::TestOutputFolder(), 2, 0.005);
+            image, TestSupport::SourcePath("tests/engine/window/reference/world_look_scene.png"),
+            TestSupport::TestOutputFolder(), 2, 0.005);
         EXPECT_TRUE(result.matches) << result.message << " (" << window->renderer() << ")";
 
         // Above the track: the skyline's clear colour at the corner, its sun in the middle.

@@ -9,12 +9,11 @@
 
 #include "../AssignmentStandIns.h"
 #include "../RoomStandIns.h"
+#include "BonusEffectSizes.h"
 #include "TestTempFolder.h"
-
 #include "analytics/IMissionAnalytics.h"
 #include "analytics/ISoftCurrencyAnalytics.h"
 #include "core/timing/StaticUpdater.h"
-#include "BonusEffectSizes.h"
 #include "crew/IBonusEffectService.h"
 #include "crew/MissionRewardBonusEffect.h"
 #include "economy/CurrencyParameters.h"
@@ -74,7 +73,6 @@ public:
     std::vector<std::string> paid;
 };
 
-
 class CrewMember final : public StandInAssignee, public Hideout::IMissionAssignee {
 public:
     CrewMember(std::string id, int power) : StandInAssignee(std::move(id)), _power(power) {}
@@ -93,7 +91,8 @@ public:
         events.push_back("HideoutMissionDone " + m.missionId + " " + std::to_string(power) + " crew " +
                          std::to_string(m.assignees.size()));
     }
-    void LogMissionRefresh(std::span<const Analytics::MissionReport> before, std::span<const Analytics::MissionReport> after) override {
+    void LogMissionRefresh(std::span<const Analytics::MissionReport> before,
+                           std::span<const Analytics::MissionReport> after) override {
         events.push_back("MissionRefresh " + std::to_string(before.size()) + " " + std::to_string(after.size()));
     }
     std::vector<std::string> events;
@@ -135,10 +134,12 @@ struct MissionKit {
     explicit MissionKit(std::vector<int> slots = {2}, std::vector<int> pools = {3}, bool withRuntime = true) {
         if (withRuntime) runtime.emplace(std::make_unique<Engine::HeadlessClock>());
         Persistence::Save::SaveTypes::Register(Engine::TypeRegistry::Default());
-        Engine::PlayerPrefs::Install(std::make_shared<Engine::PlayerPrefs>(std::make_shared<Engine::MemoryPrefsStorage>()));
+        Engine::PlayerPrefs::Install(
+            std::make_shared<Engine::PlayerPrefs>(std::make_shared<Engine::MemoryPrefsStorage>()));
         Core::Timing::StaticUpdater::ResetForTests();
         MissionGeneratorEntry::ResetTypeForTests();
-        MissionGeneratorEntry::InitializeType([this] { return bonus.service; }, [this] { return std::shared_ptr<Engine::IClock>(clockOwner); });
+        MissionGeneratorEntry::InitializeType([this] { return bonus.service; },
+                                              [this] { return std::shared_ptr<Engine::IClock>(clockOwner); });
         saveGame = std::make_shared<Persistence::Save::SaveGame>(
             std::make_shared<NoAuth>(), std::make_shared<Persistence::Storage::SafeFileSystem>(folder.path().string()),
             std::make_shared<Persistence::Serialization::Serializer>(), nullptr);
@@ -162,7 +163,8 @@ struct MissionKit {
         generator->_resources = &resources;
         generator->Init(rooms.save, time, nullptr);
         room = rooms.Make<Hideout::MissionRoom>(roomData);
-        for (auto& member : crew) assignees.push_back(&member);
+        for (auto& member : crew)
+            assignees.push_back(&member);
     }
     ~MissionKit() {
         service.reset();
@@ -182,8 +184,8 @@ struct MissionKit {
         for (const auto& mission : provider->currentMissions())
             if (mission) assignments->Register<Hideout::IMissionAssignee>(mission.get());
         assignments->ValidateAssignees();
-        service = std::make_shared<MissionService>(room, provider, generator, assignments, &canStart, &canClaim, analytics,
-                                                   wallet, saveGame, time, bonus.service);
+        service = std::make_shared<MissionService>(room, provider, generator, assignments, &canStart, &canClaim,
+                                                   analytics, wallet, saveGame, time, bonus.service);
     }
     MissionAssignment& Slot(std::size_t i) { return *service->currentMissions()[i]; }
     // Places crew members from the front on every slot of the mission and starts it.
@@ -199,9 +201,8 @@ struct MissionKit {
 
     std::optional<Engine::Runtime> runtime;
     ::TestSupport::TestTempFolder folder{"vg-missions"};
-    std::shared_ptr<Engine::VirtualClock> clockOwner =
-        std::make_shared<Engine::VirtualClock>(Engine::DateTime(2026, 3, 10, 12, 0, 0, Engine::DateTimeKind::Utc),
-                                               Engine::TimeSpan::FromSeconds(1000));
+    std::shared_ptr<Engine::VirtualClock> clockOwner = std::make_shared<Engine::VirtualClock>(
+        Engine::DateTime(2026, 3, 10, 12, 0, 0, Engine::DateTimeKind::Utc), Engine::TimeSpan::FromSeconds(1000));
     Engine::VirtualClock& clock = *clockOwner;
     std::shared_ptr<ClockTime> time = std::make_shared<ClockTime>(clock);
     TestSupport::BonusEffectSizes bonus;

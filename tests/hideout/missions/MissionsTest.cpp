@@ -1,10 +1,9 @@
 #include "../../app/states/LogCapture.h"
 #include "KeyStrings.h"
 #include "MissionKit.h"
-
 #include "core/util/NumberExtensions.h"
-#include "hideout/SerializedMissionData.h"
 #include "engine/base/TimeZone.h"
+#include "hideout/SerializedMissionData.h"
 #include "hideout/missions/CompatibilityMissionGenerator.h"
 #include "localization/StringIDKey.h"
 
@@ -150,7 +149,8 @@ TEST_F(MissionsTest, APoolOfTwoDrawsOnlyTheFirstTwoEntries) {
     kit.generator->_missionGenerators = {Entry("p1", 1, 5, {{0, 10}}), Entry("p2", 2, 5, {{0, 10}}),
                                          Entry("p3", 3, 5, {{0, 10}})};
     std::map<std::string, int> drawn;
-    for (int i = 0; i < 300; ++i) ++drawn[kit.generator->GenerateMission(2)->mission().generatorGuid()];
+    for (int i = 0; i < 300; ++i)
+        ++drawn[kit.generator->GenerateMission(2)->mission().generatorGuid()];
     EXPECT_EQ(drawn.count("p3"), 0u);
     EXPECT_GT(drawn["p1"], 0);
     EXPECT_GT(drawn["p2"], 0);
@@ -161,7 +161,8 @@ TEST_F(MissionsTest, StaticRewardsComeInTurnAndStartAtTheirAuthoredIndexAgain) {
     kit.rewards._currentIndex = 1;
     const int authored = kit.rewards._currentIndex;
     std::vector<std::string> kinds;
-    for (int i = 0; i < 3; ++i) kinds.push_back(kit.resources.RollLoot(999).parameters()->name());
+    for (int i = 0; i < 3; ++i)
+        kinds.push_back(kit.resources.RollLoot(999).parameters()->name());
     EXPECT_EQ(kinds, (std::vector<std::string>{"Keys", "Coins", "Keys"}));
     // A restart loads the asset afresh: the index is its authored value.
     StaticMissionRewardGenerator reloaded;
@@ -238,16 +239,19 @@ TEST_F(MissionsTest, SavedMissionsAreRebuiltByTheirVersionAndKeepTheRewardsThatS
 
 // The seed counter restarts low after a reboot: a seed whose id is saved is skipped.
 TEST_F(MissionsTest, SeedsSkipIdsInUse) {
-    kit.clockOwner = std::make_shared<Engine::VirtualClock>(DateTime(2026, 1, 1, DateTimeKind::Utc), TimeSpan::FromMilliseconds(100));
+    kit.clockOwner = std::make_shared<Engine::VirtualClock>(DateTime(2026, 1, 1, DateTimeKind::Utc),
+                                                            TimeSpan::FromMilliseconds(100));
     kit.generator->_missionGenerators = {Entry("s", 1, 5, {{0, 10}})};
     kit.rooms.save->missions.insert_or_assign("s101", SerializedMissionData{});
     EXPECT_EQ(kit.generator->GenerateMission(1)->mission().seed(), 102);
 
     // A counter past 2^31 ms since boot is negative.
-    MissionGeneratorEntry::InitializeType([this] { return kit.bonus.service; }, [] {
-        return std::make_shared<Engine::VirtualClock>(DateTime(2026, 1, 1, DateTimeKind::Utc),
-                                                      TimeSpan::FromMilliseconds(4294967296LL - 8));
-    });
+    MissionGeneratorEntry::InitializeType([this] { return kit.bonus.service; },
+                                          [] {
+                                              return std::make_shared<Engine::VirtualClock>(
+                                                  DateTime(2026, 1, 1, DateTimeKind::Utc),
+                                                  TimeSpan::FromMilliseconds(4294967296LL - 8));
+                                          });
     EXPECT_EQ(kit.generator->GenerateMission(1)->assignmentId(), "s-7");
 }
 
@@ -256,7 +260,8 @@ TEST_F(MissionsTest, SeedsSkipIdsInUse) {
 class MissionServiceTest : public MissionsTest {
 protected:
     void SetUp() override {
-        kit.generator->_missionGenerators = {Entry("m", 1, 30, {{0, 10}, {10, 10}, {11, 10}}, {SlotType::Red, SlotType::Blue})};
+        kit.generator->_missionGenerators = {
+            Entry("m", 1, 30, {{0, 10}, {10, 10}, {11, 10}}, {SlotType::Red, SlotType::Blue})};
         kit.Unlock();
         kit.Build();
     }
@@ -266,7 +271,8 @@ TEST_F(MissionServiceTest, TicksAtMostOnceASecondAndMovesFinishedMissionsAtTheNe
     MissionAssignment& m = kit.Slot(0);
     ASSERT_TRUE(kit.Start(m));
     std::vector<std::string> changed;
-    auto sub = kit.service->onMissionStateChanged().Subscribe([&](MissionAssignment& a) { changed.push_back(a.assignmentId()); });
+    auto sub = kit.service->onMissionStateChanged().Subscribe(
+        [&](MissionAssignment& a) { changed.push_back(a.assignmentId()); });
     kit.Frame(0.01f);
     m.FinishMission(std::nullopt);
     kit.Frame(0.5f);
@@ -429,7 +435,8 @@ TEST_F(MissionServiceTest, PurchasedSlotsAreRefundedInOneEarn) {
         kit.rooms.save->purchased = row.purchased;
         kit.Build();
         ASSERT_EQ(kit.earnLog->earned.size(), row.earns) << row.purchased;
-        EXPECT_EQ(kit.earnLog->earned[0], "MissionRoom_PurchasedMissionSlotsRefunded x" + std::to_string(row.purchased));
+        EXPECT_EQ(kit.earnLog->earned[0],
+                  "MissionRoom_PurchasedMissionSlotsRefunded x" + std::to_string(row.purchased));
         EXPECT_EQ(kit.rooms.save->purchased, row.left);
     }
     kit.roomData._slotPrice.clear();

@@ -1,5 +1,6 @@
 #include "level/art/ArtblockGeneration.h"
 
+#include "../generation/ConsoleErrors.h"
 #include "core/app/RoutineUtil.h"
 #include "core/pools/PoolFactory.h"
 #include "engine/base/Errors.h"
@@ -15,8 +16,6 @@
 #include "level/art/ArtblockSlot.h"
 #include "level/art/IPooledVFXSpawner.h"
 #include "level/art/ZoneFolderSettings.h"
-
-#include "../generation/ConsoleErrors.h"
 
 #include <gtest/gtest.h>
 
@@ -108,8 +107,8 @@ protected:
         auto* container = holder->AddComponent<ArtblockContainer>();
         auto row = [&](const std::string& shape, Side side, std::vector<ArtblockSlot*>& slots) {
             for (std::size_t i = 0; i < shape.size(); ++i) {
-                SceneObject* object = SceneObject::Create((side == Side::Left ? "L" : "R") + std::to_string(i),
-                                                          container->transform());
+                SceneObject* object =
+                    SceneObject::Create((side == Side::Left ? "L" : "R") + std::to_string(i), container->transform());
                 object->transform()->setLocalPosition(
                     Engine::Vector3(side == Side::Left ? -7.0f : 11.0f, 0.0f, 10.0f * static_cast<float>(i)));
                 auto* slot = object->AddComponent<ArtblockSlot>();
@@ -278,8 +277,9 @@ TEST_F(ArtblockFixture, MirroringFollowsTheSideOfEachUse) {
 }
 
 TEST_F(ArtblockFixture, TheOverridingWorldChoosesTheBlocks) {
-    Blocks({{"MainHouse", 1}, {"RoofVent", 1, LevelZoneSection::Middle, 1.0f, false, Special::None,
-                               Side::Left | Side::Right, LevelWorld::Rooftops}});
+    Blocks({{"MainHouse", 1},
+            {"RoofVent", 1, LevelZoneSection::Middle, 1.0f, false, Special::None, Side::Left | Side::Right,
+             LevelWorld::Rooftops}});
     ArtblockContainer* container = Container({"..", ".."});
     container->_overrideWorld = LevelWorld::Rooftops;
     Dress(container, LevelZoneSection::Middle, LevelWorld::Main);
@@ -300,7 +300,8 @@ TEST_F(ArtblockFixture, DespawningAStoppedRoutineReturnsExactlyThePlacedBlocks) 
     EXPECT_EQ(CountedBlock::out, placed);
     container->Despawn();
     EXPECT_EQ(CountedBlock::out, 0);
-    for (bool allocated : Allocated(container->leftArtSegments())) EXPECT_FALSE(allocated);
+    for (bool allocated : Allocated(container->leftArtSegments()))
+        EXPECT_FALSE(allocated);
 }
 
 class CountedEffect : public Engine::Behaviour, public IPooledVFXSpawner {

@@ -1,8 +1,12 @@
+#include "../generation/ConsoleErrors.h"
 #include "core/pools/PoolFactory.h"
 #include "economy/records/IWeightAdjustmentService.h"
+#include "engine/assets/AssetDatabase.h"
+#include "engine/assets/TextTable.h"
 #include "engine/base/Errors.h"
 #include "engine/base/Random.h"
 #include "engine/loop/Console.h"
+#include "engine/reflect/TypeRegistry.h"
 #include "engine/render/Mesh.h"
 #include "engine/runtime/Runtime.h"
 #include "engine/scene/SceneManager.h"
@@ -11,11 +15,8 @@
 #include "interactables/CompoundObstacle.h"
 #include "level/art/ArtblockGeneration.h"
 #include "level/art/IGradientMappingPresetCollection.h"
-#include "level/art/ReleaseDataCheck.h"
-#include "engine/assets/AssetDatabase.h"
-#include "engine/assets/TextTable.h"
-#include "engine/reflect/TypeRegistry.h"
 #include "level/art/LoadingBackgroundContainer.h"
+#include "level/art/ReleaseDataCheck.h"
 #include "level/art/RoadArtData.h"
 #include "level/art/RoadArtPlacement.h"
 #include "level/art/TrainMeshes.h"
@@ -27,14 +28,12 @@
 #include "level/art/UpdateSpecificVehicleData.h"
 #include "level/art/UpdateSpecificVehicleSpawner.h"
 
-#include "../generation/ConsoleErrors.h"
-
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <fstream>
-#include <cmath>
 #include <limits>
 #include <memory>
 #include <string>
@@ -74,7 +73,8 @@ TEST_F(ReleaseArtFixture, ArtTemplatesByKindAndZone) {
     UpdateSpecificArtObject* third = ArtTemplate("Third");
     UpdateSpecificArtObject* shadowed = ArtTemplate("Shadowed");
     UpdateSpecificArtData data;
-    data._entries.push_back({ArtObjectType::IntroSideArt, {{LevelZone::Zone1 | LevelZone::Zone2, both}, {LevelZone::Zone3, third}}});
+    data._entries.push_back(
+        {ArtObjectType::IntroSideArt, {{LevelZone::Zone1 | LevelZone::Zone2, both}, {LevelZone::Zone3, third}}});
     data._entries.push_back({ArtObjectType::IntroSideArt, {{LevelZone::Zone4, shadowed}}});
 
     EXPECT_EQ(data.GetArtTemplate(ArtObjectType::IntroSideArt, LevelZone::Zone1), both);
@@ -185,7 +185,8 @@ TEST(TrainMeshesTest, ARampIsRequiredOnlyOfSetsWithOne) {
     meshes._trainMeshSets[1]._rampMeshes = {"Quad"};
     EXPECT_FALSE(meshes._trainMeshSets[0].hasRamp());
     Engine::Random::ResetShared(3);
-    for (int i = 0; i < 20; ++i) EXPECT_EQ(meshes.GetRandomTrainMeshSet(true)._name, "Ramped");
+    for (int i = 0; i < 20; ++i)
+        EXPECT_EQ(meshes.GetRandomTrainMeshSet(true)._name, "Ramped");
 
     EXPECT_TRUE(TrainMeshes::ValidateMeshList(meshes._trainMeshSets));
     std::vector<TrainMeshSet> flatOnly{meshes._trainMeshSets[0]};
@@ -255,7 +256,8 @@ TEST_F(VehicleFixture, AdjustedWeightsThatAreNotAPositiveNumberCountZero) {
         data._vehicleGroups[0].vehicleWeights = {Entry("Adjusted", 5.0f), Entry("Plain", 1.0f)};
         data.CreateVehiclePickers();
         Engine::Random::ResetShared(5);
-        for (int i = 0; i < 200; ++i) EXPECT_EQ(data.GetRandomVehicle(0)->sceneObject()->name(), "Plain");
+        for (int i = 0; i < 200; ++i)
+            EXPECT_EQ(data.GetRandomVehicle(0)->sceneObject()->name(), "Plain");
     }
 }
 
@@ -281,8 +283,8 @@ TEST_F(VehicleFixture, GroupsNamesAndFixedIndices) {
     ConsoleErrors errors;
     EXPECT_EQ(data.GetVehicle(2, 1)->sceneObject()->name(), "Taxi");
     EXPECT_EQ(data.GetVehicle(2, -1), nullptr);
-    EXPECT_TRUE(errors.Has(
-        "Attempting to get update specific vehicle from group Vehicle Type 3 at index -1, but the group only has 3 entries!"));
+    EXPECT_TRUE(errors.Has("Attempting to get update specific vehicle from group Vehicle Type 3 at index -1, but the "
+                           "group only has 3 entries!"));
 }
 
 TEST_F(VehicleFixture, ASpawnerChoosesAnewAndSetsTheCompoundLength) {
@@ -358,10 +360,12 @@ TEST(GradientData, PresetsByGroupAndIndex) {
     EXPECT_EQ(data.GetPreset(-1, 0), nullptr);
     EXPECT_EQ(data.GetPreset(0, 2), nullptr);
     EXPECT_EQ(errors.lines,
-              (std::vector<std::string>{
-                  "[UpdateSpecificGradientData] Attempting to retrieve a random gradient from group 2, but there are only 2 groups",
-                  "[UpdateSpecificGradientData] Attempting to retrieve a gradient from group -1 at index 0, but there are only 2 groups",
-                  "[UpdateSpecificGradientData] Attempting to retrieve a gradient from group 0 at index 2, but there are only 2 presets in the group"}));
+              (std::vector<std::string>{"[UpdateSpecificGradientData] Attempting to retrieve a random gradient from "
+                                        "group 2, but there are only 2 groups",
+                                        "[UpdateSpecificGradientData] Attempting to retrieve a gradient from group -1 "
+                                        "at index 0, but there are only 2 groups",
+                                        "[UpdateSpecificGradientData] Attempting to retrieve a gradient from group 0 "
+                                        "at index 2, but there are only 2 presets in the group"}));
 }
 
 // ---- the content check of the release data ----------------------------------------
@@ -382,17 +386,21 @@ TEST(ReleaseDataCheck, EachBrokenEntryIsNamed) {
     Presets presets;
     UpdateSpecificGradientData gradients;
     gradients._gradientGroups.push_back({"Cars", {0, 7, 8, -1}});
-    EXPECT_EQ(Check::Problems(gradients), (std::vector<std::string>{"The gradient data has groups but no preset collection!"}));
-    gradients._presetCollection = &presets;
     EXPECT_EQ(Check::Problems(gradients),
-              (std::vector<std::string>{"Gradient group Cars: preset 8 is outside the preset collection's 8 presets!",
-                                        "Gradient group Cars: preset -1 is outside the preset collection's 8 presets!"}));
+              (std::vector<std::string>{"The gradient data has groups but no preset collection!"}));
+    gradients._presetCollection = &presets;
+    EXPECT_EQ(
+        Check::Problems(gradients),
+        (std::vector<std::string>{"Gradient group Cars: preset 8 is outside the preset collection's 8 presets!",
+                                  "Gradient group Cars: preset -1 is outside the preset collection's 8 presets!"}));
 
     UpdateSpecificArtData art;
     art._entries.push_back({ArtObjectType::UndergroundExit, {UpdateSpecificArtData::ZoneEntry{}}});
-    EXPECT_EQ(Check::Problems(art), (std::vector<std::string>{"Art type UndergroundExit: zone entry 0 names no template!"}));
+    EXPECT_EQ(Check::Problems(art),
+              (std::vector<std::string>{"Art type UndergroundExit: zone entry 0 names no template!"}));
     RoadArtData road;
-    road._worldSettings.push_back({LevelWorld::Main, {RoadArtData::ZoneSetting{LevelZone::Zone1, {RoadArtData::RoadArtEntry{}}}}});
+    road._worldSettings.push_back(
+        {LevelWorld::Main, {RoadArtData::ZoneSetting{LevelZone::Zone1, {RoadArtData::RoadArtEntry{}}}}});
     EXPECT_EQ(Check::Problems(road),
               (std::vector<std::string>{"Road art world setting 0, zone setting 0: entry 0 names no template!"}));
 

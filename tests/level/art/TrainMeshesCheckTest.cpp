@@ -2,12 +2,13 @@
 // mesh no flat mesh renderer knows, a set without a locomotive or cart, and
 // content with no ramped set are refused naming the file and the mesh; the
 // shipped looks pass.
+#include "level/art/TrainMeshesCheck.h"
+
+#include "SourceTree.h"
 #include "engine/assets/AssetDatabase.h"
 #include "engine/reflect/TypeRegistry.h"
 #include "level/art/LevelArtTypes.h"
 #include "level/art/TrainMeshes.h"
-#include "level/art/TrainMeshesCheck.h"
-#include "SourceTree.h"
 
 #include <gtest/gtest.h>
 
@@ -57,20 +58,25 @@ TEST_F(TrainMeshesCheckTest, EachBrokenSetIsNamedWithItsFieldAndMeshInItsFile) {
         std::vector<std::string> problems;
     };
     const std::vector<Case> cases{
-        {"fine", std::string(Ramped) + R"(, {"_name": "Commuter", "_locomotiveMeshes": ["Capsule"],
+        {"fine",
+         std::string(Ramped) + R"(, {"_name": "Commuter", "_locomotiveMeshes": ["Capsule"],
           "_cartMeshes": ["Cube", "Capsule"], "_rampMeshes": []})",
          {}},
-        {"unknown cart mesh", std::string(Ramped) + R"(, {"_name": "Commuter", "_locomotiveMeshes": ["Capsule"],
+        {"unknown cart mesh",
+         std::string(Ramped) + R"(, {"_name": "Commuter", "_locomotiveMeshes": ["Capsule"],
           "_cartMeshes": ["Cube", "Wedge"], "_rampMeshes": []})",
          {"Train mesh set Commuter: _cartMeshes names an unknown mesh \"Wedge\"!"}},
-        {"unknown ramp and locomotive", R"({"_name": "Freight", "_locomotiveMeshes": ["Engine"],
+        {"unknown ramp and locomotive",
+         R"({"_name": "Freight", "_locomotiveMeshes": ["Engine"],
           "_cartMeshes": ["Cube"], "_rampMeshes": ["Slope"]})",
          {"Train mesh set Freight: _locomotiveMeshes names an unknown mesh \"Engine\"!",
           "Train mesh set Freight: _rampMeshes names an unknown mesh \"Slope\"!"}},
-        {"no cart", R"({"_name": "Freight", "_locomotiveMeshes": ["Cube"], "_cartMeshes": [],
+        {"no cart",
+         R"({"_name": "Freight", "_locomotiveMeshes": ["Cube"], "_cartMeshes": [],
           "_rampMeshes": ["Quad"]})",
          {"Train mesh set Freight: _cartMeshes is empty!"}},
-        {"no ramp anywhere", R"({"_name": "Commuter", "_locomotiveMeshes": ["Capsule"], "_cartMeshes": ["Cube"]})",
+        {"no ramp anywhere",
+         R"({"_name": "Commuter", "_locomotiveMeshes": ["Capsule"], "_cartMeshes": ["Cube"]})",
          {"No train mesh set has a ramp mesh!"}},
     };
     for (const Case& c : cases) {

@@ -15,7 +15,8 @@ constexpr int Right = 2;
 
 TEST(ChunkAnalyticsTest, DeathsAreTalliedPerLocationInTheOrderFirstSeen) {
     ChunkAnalytics tally(nullptr);
-    for (int i = 0; i < 3; ++i) tally.AddDeath(Location(12, Left));
+    for (int i = 0; i < 3; ++i)
+        tally.AddDeath(Location(12, Left));
     tally.AddDeath(Location(12, Right));
     ASSERT_EQ(tally.deathLocations().size(), 2u);
     EXPECT_EQ(tally.deathLocations()[0], Location(12, Left));

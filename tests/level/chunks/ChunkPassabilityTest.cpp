@@ -53,13 +53,9 @@ TEST(ChunkPassability, TheRouteSearchOverGroundPlans) {
         {"one wide wall over all lanes", {Footprint{-1, 5, 20, 22, Kind::Blocked}}, 20.0f},
         // Free lanes alternate with no room to change between them: the left
         // lane closes at 10, the others at 5 and reopen only after 11.
-        {"no time to change lanes",
-         {At(0, 10, 10), Footprint{1.2f, 4.8f, 5, 11, Kind::Blocked}},
-         10.0f},
+        {"no time to change lanes", {At(0, 10, 10), Footprint{1.2f, 4.8f, 5, 11, Kind::Blocked}}, 10.0f},
         // The same with room: the left lane closes at 20.
-        {"time enough to change lanes",
-         {At(0, 20, 10), Footprint{1.2f, 4.8f, 5, 11, Kind::Blocked}},
-         std::nullopt},
+        {"time enough to change lanes", {At(0, 20, 10), Footprint{1.2f, 4.8f, 5, 11, Kind::Blocked}}, std::nullopt},
         // Zigzag: each lane closes in turn, with room to change each time.
         {"a zigzag with room", {At(2, 0, 10), At(0, 12, 10), At(2, 25, 5), At(4, 25, 5)}, std::nullopt},
         {"a wall at the very start", {At(0, 0), At(2, 0), At(4, 0)}, 0.0f},
@@ -126,8 +122,7 @@ TEST_F(ChunkPassabilityChunks, TagsMakeTheGroundPlanAndTheRefusalNamesChunkAndZ)
     Box(b, "ObstacleFall", {2, -1, 1}, {6, 1, 2}, true);
     EXPECT_EQ(ChunkPassability::Check(*b, settings), "Chunk Gap leaves no passable route at z 0");
     LevelChunk* open = Chunk("Open", 200, 30);
-    EXPECT_EQ(ChunkPassability::CheckPair(*open, *b, settings),
-              "Chunks Open then Gap leave no passable route at z 30");
+    EXPECT_EQ(ChunkPassability::CheckPair(*open, *b, settings), "Chunks Open then Gap leave no passable route at z 30");
     Box(b, "ObstacleOver", {2, 1, 1}, {6, 1, 2}, true);
     EXPECT_EQ(ChunkPassability::CheckPair(*open, *b, settings), "");
 }

@@ -1,5 +1,6 @@
-#include "allocation/AllocationCounter.h"
+#include "SourceTree.h"
 #include "TestRunner.h"
+#include "allocation/AllocationCounter.h"
 #include "app/root/GameTypes.h"
 #include "core/app/RoutineUtil.h"
 #include "core/pools/Pool.h"
@@ -9,9 +10,9 @@
 #include "engine/base/Random.h"
 #include "engine/loop/HeadlessClock.h"
 #include "engine/physics/BoxCollider.h"
+#include "engine/reflect/TypeRegistry.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshRenderer.h"
-#include "engine/reflect/TypeRegistry.h"
 #include "engine/runtime/Runtime.h"
 #include "engine/scene/SceneObject.h"
 #include "interactables/CoinPickup.h"
@@ -21,8 +22,8 @@
 #include "interactables/GetAwayDronePickupSpawner.h"
 #include "interactables/GetawayDronePickup.h"
 #include "interactables/MovingObstacleServices.h"
-#include "interactables/SimpleTrainObstacle.h"
 #include "interactables/PowerupSpawnerData.h"
+#include "interactables/SimpleTrainObstacle.h"
 #include "level/art/ArtblockChunkData.h"
 #include "level/art/ArtblockContainer.h"
 #include "level/art/ArtblockGeneration.h"
@@ -31,13 +32,12 @@
 #include "level/chunks/LevelChunkTemplateCheck.h"
 #include "level/paths/LinePath.h"
 #include "run/level/MovingObstacleContext.h"
-#include "SourceTree.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
-#include <algorithm>
 #include <memory>
 #include <set>
 #include <string>
@@ -105,8 +105,7 @@ TEST_F(ContentFixture, EveryChunkCyclesThroughItsPoolAndReuseAllocatesNothing) {
             chunk->Init(runner, LevelZone::Zone1, LevelZoneSection::Start, spawnerData, true);
             int placed = 0;
             for (auto* spawner : chunk->spawners())
-                if (auto* line = dynamic_cast<Vellgate::Interactables::CoinSpawner*>(spawner))
-                    placed += line->_count;
+                if (auto* line = dynamic_cast<Vellgate::Interactables::CoinSpawner*>(spawner)) placed += line->_count;
                 else if (auto* ring = dynamic_cast<Vellgate::Interactables::CoinSpawnerCircle*>(spawner))
                     placed += ring->spawnedCount(); // the first coin at once, the rest a frame each
             EXPECT_EQ(coins->inactiveCount() + placed, CoinPoolSize);
@@ -214,7 +213,8 @@ TEST_F(ContentFixture, DressingALiveTrackAllocatesNothingOnceTheArtPoolsAreFille
         slot->GenerateDroneRidePathsIfNeeded(*droneTemplate);
         slot->Init(runner, LevelZone::Zone1, LevelZoneSection::Middle, spawnerData, true);
         runtime.RunFrames(10); // a chunk is dressed over the frames it is live
-        for (const auto* row : {&slot->artblockContainer()->leftArtSegments(), &slot->artblockContainer()->rightArtSegments()})
+        for (const auto* row :
+             {&slot->artblockContainer()->leftArtSegments(), &slot->artblockContainer()->rightArtSegments()})
             for (const auto& segment : *row)
                 for (const auto* runtimeSlot : segment.slots)
                     placedBlocks += runtimeSlot->chunk ? 1 : 0;
@@ -231,7 +231,8 @@ TEST_F(ContentFixture, DressingALiveTrackAllocatesNothingOnceTheArtPoolsAreFille
     for (std::size_t i = 0; i < pools.size(); ++i)
         spawn(static_cast<int>(i), i);
 
-    std::shared_ptr<Art::ArtblockChunkData> artblocks = database.Load<Art::ArtblockChunkData>("Level/Art/ArtblockChunkData");
+    std::shared_ptr<Art::ArtblockChunkData> artblocks =
+        database.Load<Art::ArtblockChunkData>("Level/Art/ArtblockChunkData");
     Art::ArtblockGeneration dressing(artblocks.get(), nullptr, nullptr, nullptr, nullptr);
     dressing.PreloadArtBlocks(Live * mostSlots);
     Art::ArtblockContainer::InitializeType([&dressing] { return &dressing; });

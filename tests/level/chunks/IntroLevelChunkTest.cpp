@@ -1,3 +1,5 @@
+#include "level/chunks/IntroLevelChunk.h"
+
 #include "core/camera/CameraTransformData.h"
 #include "core/logging/Log.h"
 #include "core/values/DataObjectSelector.h"
@@ -16,7 +18,6 @@
 #include "level/chunks/IIntroMenu.h"
 #include "level/chunks/IIntroPresentation.h"
 #include "level/chunks/IIntroRunner.h"
-#include "level/chunks/IntroLevelChunk.h"
 
 #include <gtest/gtest.h>
 
@@ -36,7 +37,9 @@ using Vellgate::Level::IntroLevelChunk;
 struct CallLog {
     double mark = 0.0;
     std::vector<std::pair<float, std::string>> calls;
-    void Add(const std::string& what) { calls.emplace_back(static_cast<float>(Engine::Time::timeAsDouble() - mark), what); }
+    void Add(const std::string& what) {
+        calls.emplace_back(static_cast<float>(Engine::Time::timeAsDouble() - mark), what);
+    }
     std::vector<std::string> At(float from, float to) const {
         std::vector<std::string> out;
         for (const auto& [t, what] : calls)
@@ -59,7 +62,9 @@ public:
         danger = true;
         _log->Add("danger");
     }
-    void ToggleDangerEffectActive(bool active) override { _log->Add(active ? "danger effect on" : "danger effect off"); }
+    void ToggleDangerEffectActive(bool active) override {
+        _log->Add(active ? "danger effect on" : "danger effect off");
+    }
     Engine::EventView<> introSequenceEnded() override { return ended.view(); }
     bool danger = false;
     std::vector<int> idles;
@@ -161,7 +166,8 @@ public:
 std::shared_ptr<AnimatorController> Props(std::vector<std::string> triggers, bool idleSlot = false) {
     auto c = std::make_shared<AnimatorController>();
     c->name = "Props";
-    for (const auto& t : triggers) c->parameters.push_back({t, AnimatorController::ParameterType::Trigger});
+    for (const auto& t : triggers)
+        c->parameters.push_back({t, AnimatorController::ParameterType::Trigger});
     c->clips.push_back(std::make_shared<AnimatorController::Clip>(
         AnimatorController::Clip{idleSlot ? "start_sequence_hide_ball" : "loop", 1.0f, true, {}}));
     c->states.push_back({"Idle", c->clips.front()->name, 1.0f, {}});
@@ -217,7 +223,8 @@ protected:
         for (Engine::Animator* a : {chunk._securityCameraAnimator, chunk._screenAnimator, chunk._truckAnimator,
                                     chunk._vehicleAnimator_01, chunk._vehicleAnimator_02})
             for (const auto& p : a->parameters())
-                if (p.type == AnimatorController::ParameterType::Trigger && a->GetTrigger(p.name) && p.name != "Reset") {
+                if (p.type == AnimatorController::ParameterType::Trigger && a->GetTrigger(p.name) &&
+                    p.name != "Reset") {
                     log.Add(a->sceneObject()->name() + ":" + p.name);
                     a->ResetTrigger(p.name);
                 }
@@ -294,7 +301,8 @@ TEST_F(IntroLevelChunkTest, ATutorialLevelHidesTheSpawnersAndPutsNoOneInDangerAn
     chunk->ExecuteIntroSequence(nullptr);
     Frames(*chunk, 400);
     EXPECT_FALSE(runner.danger);
-    for (const auto& [t, what] : log.calls) EXPECT_EQ(what.rfind("guard", 0), std::string::npos) << what;
+    for (const auto& [t, what] : log.calls)
+        EXPECT_EQ(what.rfind("guard", 0), std::string::npos) << what;
     chunk->InitIntroChunk(&runner, nullptr, false);
     EXPECT_TRUE(chunk->_introSpawners->activeSelf());
 }
@@ -312,7 +320,8 @@ TEST_F(IntroLevelChunkTest, WithoutARunnerTheSequenceFinishesAtOnceAndTheCinemat
     EXPECT_EQ(finished, 1) << "once";
     EXPECT_EQ(log.At(0.25f, 0.25f + 2 * Frame), (std::vector<std::string>{"Vehicle1:Start1", "Vehicle2:Start2"}));
     EXPECT_EQ(log.At(6.0f, 6.0f + 2 * Frame), (std::vector<std::string>{"rig animation off"}));
-    for (const auto& [t, what] : log.calls) EXPECT_EQ(what.rfind("runner", 0), std::string::npos) << what;
+    for (const auto& [t, what] : log.calls)
+        EXPECT_EQ(what.rfind("runner", 0), std::string::npos) << what;
     EXPECT_FLOAT_EQ(chunk->introSequenceTimeElapsed(), 6.0f);
 }
 
@@ -364,7 +373,8 @@ TEST_F(IntroLevelChunkTest, FreeIdlesComeEveryFewSecondsAndNeverRepeatANonZeroCl
         ASSERT_GE(runner.idles.size(), 120u / 15u);
         ASSERT_LE(runner.idles.size(), 120u / 7u);
         if (k.clips < 2) {
-            for (int idle : runner.idles) EXPECT_EQ(idle, 0);
+            for (int idle : runner.idles)
+                EXPECT_EQ(idle, 0);
             continue;
         }
         EXPECT_NE(runner.idles.front(), 0);
@@ -382,7 +392,8 @@ TEST_F(IntroLevelChunkTest, TheRigScaleFollowsTheScreenAspectBetweenTheSupported
     const struct {
         float aspect, scale;
     } cases[] = {{1.0f, 1.0f}, {1.3333f, 1.0f}, {(1.3333f + 2.1653f) / 2, 1.1f}, {2.1653f, 1.2f}, {3.0f, 1.2f}};
-    for (const auto& k : cases) EXPECT_NEAR(chunk->CameraIntroScaleForAspect(k.aspect).y, k.scale, 1e-4f) << k.aspect;
+    for (const auto& k : cases)
+        EXPECT_NEAR(chunk->CameraIntroScaleForAspect(k.aspect).y, k.scale, 1e-4f) << k.aspect;
     chunk->InitIntroChunk(&runner, nullptr, false);
     Frames(*chunk, 1); // set on the next frame
     EXPECT_EQ(log.At(0.0f, 100.0f).back(), "rig scale");
@@ -404,11 +415,12 @@ TEST_F(IntroLevelChunkTest, VerificationLogsEachMissingPieceThroughTheChunkLog) 
     logged.clear();
     chunk->_screenAnimator->setEnabled(false);
     chunk->VerifyAnimators();
-    EXPECT_EQ(logged, (std::vector<std::string>{
-                          "IntroChunk(Clone) cannot verify the parameter names of Screen since the object is either not "
-                          "active or enabled",
-                          "IntroChunk(Clone) cannot verify the parameter names of Screen since the object is either not "
-                          "active or enabled"}));
+    EXPECT_EQ(logged,
+              (std::vector<std::string>{
+                  "IntroChunk(Clone) cannot verify the parameter names of Screen since the object is either not "
+                  "active or enabled",
+                  "IntroChunk(Clone) cannot verify the parameter names of Screen since the object is either not "
+                  "active or enabled"}));
 }
 
 // Content names the variations by the security camera's own clips; a name
@@ -418,14 +430,16 @@ TEST_F(IntroLevelChunkTest, ContentNamesTheIdleVariationsByTheSecurityCamerasCli
     std::vector<std::string> logged;
     auto sub = Vellgate::Core::Logging::Log::messageLogged().Subscribe(
         [&](auto, const std::string&, std::string_view message) { logged.emplace_back(message); });
-    IntroLevelChunk* chunk = Make(0, false, {"RandomIdleVariation", "StartRun", "Reset"},
-                                  {"start_sequence_hide_ball", "hide_ball_twice"});
+    IntroLevelChunk* chunk =
+        Make(0, false, {"RandomIdleVariation", "StartRun", "Reset"}, {"start_sequence_hide_ball", "hide_ball_twice"});
     const auto& clips = chunk->_securityCameraRandomIdleVariationClips;
     ASSERT_EQ(clips.size(), 2u);
-    EXPECT_EQ(clips[0].get(), chunk->_securityCameraAnimator->runtimeAnimatorController()->FindClip("start_sequence_hide_ball"));
+    EXPECT_EQ(clips[0].get(),
+              chunk->_securityCameraAnimator->runtimeAnimatorController()->FindClip("start_sequence_hide_ball"));
     EXPECT_EQ(clips[1], nullptr);
-    EXPECT_EQ(logged, std::vector<std::string>{
-                          "IntroChunk(Clone) could not find an idle variation clip named hide_ball_twice, in the Props"});
+    EXPECT_EQ(logged,
+              std::vector<std::string>{
+                  "IntroChunk(Clone) could not find an idle variation clip named hide_ball_twice, in the Props"});
 }
 
 // The menu holds the intro theme; the cinematic gives it back at 4.0; the
@@ -445,9 +459,8 @@ TEST_F(IntroLevelChunkTest, TheChunkLendsTheCameraItsPlacementsAndGivesThemBack)
     Vellgate::Core::Values::DataObjectSelector<const CameraTransformData*> selector;
     selector.SetDefaultDataProvider(&running);
     std::vector<const CameraTransformData*> seen;
-    auto sub = selector.activeDataProviderChanged().Subscribe([&](auto* provider) {
-        seen.push_back(provider ? provider->dataObject().value() : nullptr);
-    });
+    auto sub = selector.activeDataProviderChanged().Subscribe(
+        [&](auto* provider) { seen.push_back(provider ? provider->dataObject().value() : nullptr); });
     IntroLevelChunk::InitializeType([this] { return &rig; }, [&] { return &selector; });
     CameraTransformData intro("Intro"), end("End");
 
@@ -555,7 +568,8 @@ std::shared_ptr<AnimatorController> SecurityCamera() {
     auto c = Props({"RandomIdleVariation", "StartRun", "Reset"}, false);
     c->clips.push_back(std::make_shared<AnimatorController::Clip>(
         AnimatorController::Clip{"start_sequence_hide_ball", 2.0f, false, {}}));
-    AnimatorController::Transition toVariation{"RandomIdleVariation", {{AnimatorController::Condition::Mode::If, "RandomIdleVariation", 0.0f}}};
+    AnimatorController::Transition toVariation{
+        "RandomIdleVariation", {{AnimatorController::Condition::Mode::If, "RandomIdleVariation", 0.0f}}};
     c->states.front().transitions.push_back(toVariation);
     AnimatorController::Transition back{"Idle", {}, true, 1.0f, 0.0f};
     c->states.push_back({"RandomIdleVariation", "start_sequence_hide_ball", 1.0f, {back}});
@@ -581,7 +595,8 @@ TEST_F(IntroLevelChunkTest, FreeIdlesPlayTheirSoundsOnTheSecurityCamerasStates) 
     chunk->InitIntroChunk(&runner, nullptr, false);
     log.calls.clear();
     log.mark = Engine::Time::timeAsDouble();
-    for (int i = 0; i < 60 * 5; ++i) runtime->RunFrame();
+    for (int i = 0; i < 60 * 5; ++i)
+        runtime->RunFrame();
     const auto all = log.At(-1.0f, 100.0f);
     auto first = [&](const std::string& what) {
         for (const auto& [t, w] : log.calls)
@@ -598,7 +613,8 @@ TEST_F(IntroLevelChunkTest, FreeIdlesPlayTheirSoundsOnTheSecurityCamerasStates) 
     EXPECT_LT(heard, fade + 3 * Frame) << "as soon as the camera is in its variation";
     EXPECT_NEAR(first("toss stop"), heard, 1e-4f);
     int variationSounds = 0;
-    for (const auto& w : all) variationSounds += w == "idle sound 1";
+    for (const auto& w : all)
+        variationSounds += w == "idle sound 1";
     EXPECT_EQ(variationSounds, 1);
 }
 

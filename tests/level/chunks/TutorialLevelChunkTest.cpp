@@ -1,9 +1,10 @@
 // A tutorial chunk stores its tutorial as completed only when it ends its
 // sequence, and completes like any chunk either way.
+#include "level/chunks/TutorialLevelChunk.h"
+
 #include "../generation/CompletedTutorials.h"
 #include "engine/runtime/Runtime.h"
 #include "engine/scene/SceneObject.h"
-#include "level/chunks/TutorialLevelChunk.h"
 
 #include <gtest/gtest.h>
 

@@ -1,3 +1,4 @@
+#include "ConsoleErrors.h"
 #include "core/util/CollectionExtensions.h"
 #include "engine/base/Errors.h"
 #include "engine/base/Random.h"
@@ -13,8 +14,6 @@
 #include "level/generation/MilestoneLevelChunkDataSet.h"
 #include "level/generation/NormalRunLevelChunkDataProvider.h"
 #include "level/generation/NormalRunLevelChunkTemplatesData.h"
-
-#include "ConsoleErrors.h"
 
 #include <gtest/gtest.h>
 
@@ -41,7 +40,8 @@ LevelChunkData Card(const std::string& id, float length = 100.0f, Range speed = 
 
 std::vector<std::string> Ids(const std::vector<const LevelChunkData*>& cards) {
     std::vector<std::string> ids;
-    for (const LevelChunkData* card : cards) ids.push_back(card->id());
+    for (const LevelChunkData* card : cards)
+        ids.push_back(card->id());
     return ids;
 }
 
@@ -59,12 +59,15 @@ TEST(LevelChunkDataSetTest, EveryCardComesOnceBetweenTwoShufflesInTheShuffledOrd
 
     Engine::Random::ResetShared(7);
     LevelChunkDataSet deck;
-    for (const LevelChunkData* card : cards) deck.Add(card);
+    for (const LevelChunkData* card : cards)
+        deck.Add(card);
     for (int round = 0; round < 2; ++round) {
         std::vector<const LevelChunkData*> drawn;
-        for (int i = 0; i < 3; ++i) drawn.push_back(deck.GetNextChunkData(AnyLength, AnySpeed));
+        for (int i = 0; i < 3; ++i)
+            drawn.push_back(deck.GetNextChunkData(AnyLength, AnySpeed));
         EXPECT_EQ(Ids(drawn), Ids(orders[static_cast<std::size_t>(round)])) << "round " << round;
-        EXPECT_EQ(Ids(deck.chunkData()), Ids(orders[static_cast<std::size_t>(round) + 1])) << "reshuffled after " << round;
+        EXPECT_EQ(Ids(deck.chunkData()), Ids(orders[static_cast<std::size_t>(round) + 1]))
+            << "reshuffled after " << round;
         EXPECT_FALSE(deck.isAtEnd());
     }
 }
@@ -75,7 +78,8 @@ TEST(LevelChunkDataSetTest, TheOnlyFittingCardAtTheLastPositionIsFoundAndTheDeck
     for (int i = 0; i < 4; ++i)
         cards.push_back(Card(std::string(1, static_cast<char>('a' + i)), 100.0f, Range(i * 10.0f, i * 10.0f + 10.0f)));
     LevelChunkDataSet deck;
-    for (const LevelChunkData& card : cards) deck.Add(&card);
+    for (const LevelChunkData& card : cards)
+        deck.Add(&card);
 
     const LevelChunkData* first = deck.GetNextChunkData(AnyLength, AnySpeed);
     ASSERT_NE(first, nullptr);
@@ -85,7 +89,8 @@ TEST(LevelChunkDataSetTest, TheOnlyFittingCardAtTheLastPositionIsFoundAndTheDeck
     EXPECT_EQ(deck.GetNextChunkData(AnyLength, speed), last);
     // Taking the last card reshuffles: a full round is offered again.
     std::set<std::string> round;
-    for (int i = 0; i < 4; ++i) round.insert(deck.GetNextChunkData(AnyLength, AnySpeed)->id());
+    for (int i = 0; i < 4; ++i)
+        round.insert(deck.GetNextChunkData(AnyLength, AnySpeed)->id());
     EXPECT_EQ(round.size(), 4u);
 }
 
@@ -97,7 +102,7 @@ TEST(LevelChunkDataSetTest, FitsByLengthAndStrictlyInsideTheSpeedWindow) {
         bool fits;
     };
     const std::vector<Case> cases = {
-        {AnyLength, 10.0f, false}, {AnyLength, 20.0f, false}, {AnyLength, 15.0f, true}, {AnyLength, AnySpeed, true},
+        {AnyLength, 10.0f, false}, {AnyLength, 20.0f, false}, {AnyLength, 15.0f, true},  {AnyLength, AnySpeed, true},
         {AnyLength, 25.0f, false}, {120.0f, AnySpeed, true},  {119.9f, AnySpeed, false},
     };
     for (const Case& c : cases) {
@@ -168,10 +173,12 @@ protected:
     }
 
     void SetUp() override {
-        difficulties._levelDifficultySettings = {LevelDifficultySetting(
-            "All", 60.0f,
-            {AllowedDifficultyEntry(LevelChunkDifficulty::Expert, 1.0f), AllowedDifficultyEntry(LevelChunkDifficulty::Easy, 1.0f),
-             AllowedDifficultyEntry(LevelChunkDifficulty::Normal, 1.0f), AllowedDifficultyEntry(LevelChunkDifficulty::Hard, 1.0f)})};
+        difficulties._levelDifficultySettings = {
+            LevelDifficultySetting("All", 60.0f,
+                                   {AllowedDifficultyEntry(LevelChunkDifficulty::Expert, 1.0f),
+                                    AllowedDifficultyEntry(LevelChunkDifficulty::Easy, 1.0f),
+                                    AllowedDifficultyEntry(LevelChunkDifficulty::Normal, 1.0f),
+                                    AllowedDifficultyEntry(LevelChunkDifficulty::Hard, 1.0f)})};
         settings._levelDifficultyData = &difficulties;
         settings._enabledWorlds = {LevelWorld::Main, LevelWorld::Rooftops};
 
@@ -193,8 +200,8 @@ protected:
         List(Template("Unused"), false);
 
         for (float length : {100.0f, 150.0f, 200.0f})
-            templates._milestoneChunkTemplates.push_back(
-                Template<MilestoneLevelChunk>("Milestone" + std::to_string(static_cast<int>(length)), LevelWorld::Main, length));
+            templates._milestoneChunkTemplates.push_back(Template<MilestoneLevelChunk>(
+                "Milestone" + std::to_string(static_cast<int>(length)), LevelWorld::Main, length));
         templates._paddingChunkTemplates = {Template("PadMain"), Template("PadUnder", LevelWorld::Underground)};
 
         templates.BuildEnabledChunkLists();
@@ -256,7 +263,8 @@ TEST_F(NormalRunProviderTest, ChunksOfOrIntoWorldsNotEnabledTakeNoPart) {
         for (const auto& [difficulty, byTransition] :
              provider.GetLevelChunksByDifficulty(LevelWorld::Main, LevelZone::Zone1, section))
             for (const auto& [transition, deck] : byTransition.transitionChunkSets())
-                for (const LevelChunkData* card : deck.chunkData()) EXPECT_NE(card->id(), "DownToUnder");
+                for (const LevelChunkData* card : deck.chunkData())
+                    EXPECT_NE(card->id(), "DownToUnder");
     EXPECT_EQ(provider.GetPaddingChunks(LevelWorld::Underground, LevelZone::Zone1), nullptr);
     ASSERT_NE(provider.GetPaddingChunks(LevelWorld::Main, LevelZone::Zone1), nullptr);
     EXPECT_EQ(provider.GetPaddingChunks(LevelWorld::Main, LevelZone::Zone1)->count(), 1);
@@ -283,7 +291,8 @@ TEST_F(NormalRunProviderTest, AlternativeDifficultiesGoEasierFirstThenHarder) {
     };
     for (const auto& [original, expected] : cases) {
         std::vector<D> got;
-        for (D d : provider.GetPrioritizedAlternativeDifficulties(original)) got.push_back(d);
+        for (D d : provider.GetPrioritizedAlternativeDifficulties(original))
+            got.push_back(d);
         EXPECT_EQ(got, expected) << static_cast<int>(original);
     }
 }

@@ -1,5 +1,7 @@
 // The chunk spawner: pools by chunk id, forced and rule choices, what a
 // draw passes over, the padding fallback of the normal run and each failure.
+#include "level/generation/ChunkSpawner.h"
+
 #include "ChunkTemplates.h"
 #include "ConsoleErrors.h"
 #include "core/pools/PoolFactory.h"
@@ -8,7 +10,6 @@
 #include "engine/base/Random.h"
 #include "engine/runtime/Runtime.h"
 #include "level/generation/ChunkRuleSelectionParameters.h"
-#include "level/generation/ChunkSpawner.h"
 #include "level/generation/ForcedChunkSelectionParameters.h"
 #include "level/generation/IRequiredUnlock.h"
 #include "level/generation/LevelChunkDataProvider.h"
@@ -109,7 +110,8 @@ TEST_F(ChunkSpawnerTest, TwoTemplatesOfOneNameShareTheFirstOnesPool) {
     List("Other");
     Build();
     EXPECT_EQ(spawner->levelChunkPools().size(), 2u);
-    EXPECT_EQ(spawner->levelChunkPools().at("Twin")->poolData().template_, templates->_levelChunkList._levelChunks[0]->sceneObject());
+    EXPECT_EQ(spawner->levelChunkPools().at("Twin")->poolData().template_,
+              templates->_levelChunkList._levelChunks[0]->sceneObject());
     EXPECT_EQ(Place(Forced("Twin")).length(), 60.0f) << "the name resolves to the first template";
 }
 
@@ -155,7 +157,8 @@ TEST_F(ChunkSpawnerTest, ARuleDrawPassesOverChunksInUseAndLockedChunks) {
     const std::vector<Case> cases{
         {"every instance of A in use",
          [](ChunkSpawnerTest& t) {
-             for (int i = 0; i < 3; ++i) t.Place(Forced("A"));
+             for (int i = 0; i < 3; ++i)
+                 t.Place(Forced("A"));
          }},
         {"A locked",
          [](ChunkSpawnerTest& t) {
@@ -174,13 +177,15 @@ TEST_F(ChunkSpawnerTest, ARuleDrawPassesOverChunksInUseAndLockedChunks) {
         Build();
         c.makeAUnavailable(*this);
         std::vector<std::string> placed;
-        for (int i = 0; i < 3; ++i) placed.push_back(Place(Rule()).id());
+        for (int i = 0; i < 3; ++i)
+            placed.push_back(Place(Rule()).id());
         EXPECT_EQ(placed, (std::vector<std::string>{"B", "B", "B"}));
     }
 }
 
 TEST_F(ChunkSpawnerTest, ThreeLockedCardsGiveFourDrawsAndThenNoChunk) {
-    for (const char* name : {"A", "B", "C"}) List(name);
+    for (const char* name : {"A", "B", "C"})
+        List(name);
     Build();
     auto lock = std::make_shared<CountingLock>();
     for (const char* name : {"A", "B", "C"})
@@ -256,10 +261,11 @@ protected:
     void SetUp() override {
         Engine::Random::ResetShared(5);
         Vellgate::Core::Pools::PoolFactory::ResetForTests();
-        difficulties._levelDifficultySettings = {LevelDifficultySetting(
-            "All", 60.0f, {AllowedDifficultyEntry(LevelChunkDifficulty::Easy, 1.0f),
-                           AllowedDifficultyEntry(LevelChunkDifficulty::Normal, 1.0f),
-                           AllowedDifficultyEntry(LevelChunkDifficulty::Hard, 1.0f)})};
+        difficulties._levelDifficultySettings = {
+            LevelDifficultySetting("All", 60.0f,
+                                   {AllowedDifficultyEntry(LevelChunkDifficulty::Easy, 1.0f),
+                                    AllowedDifficultyEntry(LevelChunkDifficulty::Normal, 1.0f),
+                                    AllowedDifficultyEntry(LevelChunkDifficulty::Hard, 1.0f)})};
         settings._levelDifficultyData = &difficulties;
         settings._enabledWorlds = {LevelWorld::Main};
     }
@@ -339,7 +345,8 @@ TEST_F(NormalRunChunkSpawnerTest, TheIntroStandsInAnAvailableZone) {
     Build();
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
-        spawner->SetAvailableZones([&](LevelWorld world) { return world == LevelWorld::Main ? row.available : Z::None; });
+        spawner->SetAvailableZones(
+            [&](LevelWorld world) { return world == LevelWorld::Main ? row.available : Z::None; });
         const LevelChunkData intro("Intro", LevelWorld::Main, row.introZones, LevelZoneSection::Start,
                                    LevelChunkDifficulty::Easy, LevelChunkTransitionType::None, 30.0f, {});
         for (int draw = 0; draw < 40; ++draw) {

@@ -25,11 +25,26 @@ struct ChunkShape {
     // Exits with a spawn trigger (by index) grow only when the runner enters it.
     std::vector<int> triggeredExits;
 
-    ChunkShape& Length(float value) { length = value; return *this; }
-    ChunkShape& Exits(std::vector<Level::LevelWorld> value) { exits = std::move(value); return *this; }
-    ChunkShape& World(Level::LevelWorld value) { world = value; return *this; }
-    ChunkShape& Difficulty(Level::LevelChunkDifficulty value) { difficulty = value; return *this; }
-    ChunkShape& Triggered(std::vector<int> value) { triggeredExits = std::move(value); return *this; }
+    ChunkShape& Length(float value) {
+        length = value;
+        return *this;
+    }
+    ChunkShape& Exits(std::vector<Level::LevelWorld> value) {
+        exits = std::move(value);
+        return *this;
+    }
+    ChunkShape& World(Level::LevelWorld value) {
+        world = value;
+        return *this;
+    }
+    ChunkShape& Difficulty(Level::LevelChunkDifficulty value) {
+        difficulty = value;
+        return *this;
+    }
+    ChunkShape& Triggered(std::vector<int> value) {
+        triggeredExits = std::move(value);
+        return *this;
+    }
 };
 
 template <class T = Level::LevelChunk>
@@ -42,7 +57,8 @@ T* MakeChunkTemplate(const std::string& name, const ChunkShape& shape = {}) {
     const std::size_t lanes = shape.exits.empty() ? 1 : shape.exits.size();
     std::vector<Level::Paths::LevelPath*> paths;
     for (std::size_t i = 0; i < lanes; ++i) {
-        auto* laneObject = Engine::SceneManager::active()->CreateObject("Lane_" + std::to_string(i), object->transform());
+        auto* laneObject =
+            Engine::SceneManager::active()->CreateObject("Lane_" + std::to_string(i), object->transform());
         auto* lane = laneObject->AddComponent<Level::Paths::LinePath>();
         const float x = 3.0f * static_cast<float>(i);
         lane->points = {Level::Paths::PathPoint({x, 0, 0}), Level::Paths::PathPoint({x, 0, shape.length})};
@@ -56,8 +72,8 @@ T* MakeChunkTemplate(const std::string& name, const ChunkShape& shape = {}) {
         exit._world = shape.exits[i];
         for (int triggered : shape.triggeredExits)
             if (static_cast<std::size_t>(triggered) == i) {
-                auto* triggerObject =
-                    Engine::SceneManager::active()->CreateObject("SpawnTrigger_" + std::to_string(i), object->transform());
+                auto* triggerObject = Engine::SceneManager::active()->CreateObject("SpawnTrigger_" + std::to_string(i),
+                                                                                   object->transform());
                 exit._spawnTriggerReference = triggerObject->AddComponent<Level::AutoTriggerReference>();
                 exit._autoSpawnConnection = false;
             }

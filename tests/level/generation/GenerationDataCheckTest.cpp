@@ -1,3 +1,4 @@
+#include "SourceTree.h"
 #include "app/root/GameTypes.h"
 #include "engine/assets/AssetDatabase.h"
 #include "engine/base/Errors.h"
@@ -13,7 +14,6 @@
 #include "level/generation/NormalRunLevelChunkDataProvider.h"
 #include "level/generation/NormalRunLevelGenerationData.h"
 #include "level/generation/NormalRunLevelGenerationDataCheck.h"
-#include "SourceTree.h"
 
 #include <gtest/gtest.h>
 
@@ -42,10 +42,11 @@ struct Chunk {
 std::string TemplateJson(const Chunk& c) {
     const std::string to = c.to.empty() ? c.world : c.to;
     return R"({"type": "Template", "root": {"id": 1, "name": ")" + c.name +
-           R"(", "active": true, "components": [{"type": "LevelChunk", "id": 2, "fields": {"_analyticsTag": {"$asset": "Level/Chunks/Tag"}, "_world": ")" + c.world +
-           R"(", "_zones": ")" + c.zones + R"(", "_allowedZoneSections": ")" + c.sections +
+           R"(", "active": true, "components": [{"type": "LevelChunk", "id": 2, "fields": {"_analyticsTag": {"$asset": "Level/Chunks/Tag"}, "_world": ")" +
+           c.world + R"(", "_zones": ")" + c.zones + R"(", "_allowedZoneSections": ")" + c.sections +
            R"(", "_levelPaths": [{"$obj": 3}], "_entryPaths": [{"$obj": 3}], "_exitConfigs": [{"_paths": [{"$obj": 3}],
-           "_world": ")" + to +
+           "_world": ")" +
+           to +
            R"("}]}}], "children": [{"id": 3, "name": "Lane", "active": true, "components": [{"type": "LinePath",
            "id": 4, "fields": {"points": [{"localPosition": [0, 0, 0]}, {"localPosition": [0, 0, 40]}]}}],
            "children": []}]}})";
@@ -73,9 +74,11 @@ fs::path Write(const std::string& name, const Fixture& f) {
     fs::remove_all(root);
     fs::create_directories(root / "Level/Chunks");
     fs::create_directories(root / "Level/Generation");
-    std::ofstream(root / "Level/Chunks/Tag.json") << R"({"type": "LevelChunkAnalyticsTag", "fields": {"_tag": "Straight"}})";
+    std::ofstream(root / "Level/Chunks/Tag.json")
+        << R"({"type": "LevelChunkAnalyticsTag", "fields": {"_tag": "Straight"}})";
     std::string worlds;
-    for (const std::string& w : f.enabledWorlds) worlds += (worlds.empty() ? "\"" : ", \"") + w + "\"";
+    for (const std::string& w : f.enabledWorlds)
+        worlds += (worlds.empty() ? "\"" : ", \"") + w + "\"";
     std::ofstream(root / "Level/Generation/Settings.json") << R"({"type": "LevelGenerationSettingsData", "fields": {
         "_enabledWorlds": [)" + worlds + R"(],
         "_worldZonesAndLengths": [
@@ -95,7 +98,8 @@ fs::path Write(const std::string& name, const Fixture& f) {
     const std::string rule = list(f.rule);
     const std::string padding = list(f.padding);
     std::string selected;
-    for (std::size_t i = 0; i < f.rule.size(); ++i) selected += i ? ", 1" : "1";
+    for (std::size_t i = 0; i < f.rule.size(); ++i)
+        selected += i ? ", 1" : "1";
     std::string catalogue;
     if (!f.catalogue.empty()) {
         std::ofstream(root / "Level/Generation/Catalogue.json")
@@ -105,8 +109,10 @@ fs::path Write(const std::string& name, const Fixture& f) {
     std::ofstream(root / "Level/Generation/Data.json") << R"({"type": "NormalRunLevelGenerationData", "fields": {
         "_levelGenerationSettingsData": {"$asset": "Level/Generation/Settings"},
         "_levelChunkTemplatesData": {
-          "_levelChunkList": {"_levelChunks": [)" + rule + R"(], "_chunksSelectedForUse": [)" + selected + R"(]},
-          "_paddingChunkTemplates": [)" + padding + "]" + catalogue + "}}}";
+          "_levelChunkList": {"_levelChunks": [)" + rule + R"(], "_chunksSelectedForUse": [)" +
+                                                              selected + R"(]},
+          "_paddingChunkTemplates": [)" + padding + "]" + catalogue +
+                                                              "}}}";
     return root;
 }
 
@@ -121,7 +127,8 @@ public:
     ~GenerationData() { database.UnloadTemplates(); }
 
     std::vector<std::string> Problems() {
-        return NormalRunLevelGenerationDataCheck::Problems(*database.Load<NormalRunLevelGenerationData>("Level/Generation/Data"));
+        return NormalRunLevelGenerationDataCheck::Problems(
+            *database.Load<NormalRunLevelGenerationData>("Level/Generation/Data"));
     }
 
     Engine::Runtime runtime;
@@ -151,14 +158,16 @@ TEST(GenerationDataCheckTest, EveryWorldAndZoneInUseNeedsDecksInEachSectionAndPa
          {{"Main", "Rooftops"}, {MainRule, RoofRule}, {{"MainPadding", "Main", "Zone1"}, RoofPadding}},
          {"World Main zone Zone2 has no padding chunks!"}},
         {"section without decks",
-         {{"Main", "Rooftops"}, {{"MainRule", "Main", "Zone1, Zone2", "Start, Middle"}, RoofRule},
+         {{"Main", "Rooftops"},
+          {{"MainRule", "Main", "Zone1, Zone2", "Start, Middle"}, RoofRule},
           {MainPadding, RoofPadding}},
          {"World Main zone Zone1 has no chunk decks for section End!",
           "World Main zone Zone2 has no chunk decks for section End!"}},
         // A transition chunk is filed in its own deck; the rules still need
         // ordinary chunks to fill the zone.
         {"only a transition",
-         {{"Main", "Rooftops"}, {MainRule, {"RoofToMain", "Rooftops", "Zone1", "Start, Middle, End", "Main"}},
+         {{"Main", "Rooftops"},
+          {MainRule, {"RoofToMain", "Rooftops", "Zone1", "Start, Middle, End", "Main"}},
           {MainPadding, RoofPadding}},
          {"World Rooftops zone Zone1 has no chunk decks for section Start!",
           "World Rooftops zone Zone1 has no chunk decks for section Middle!",
@@ -206,7 +215,8 @@ TEST(GenerationDataCheckTest, BrokenDataIsRefusedAtLoadNamingItsFileWorldAndZone
 // then, and MakeAllPools builds the rest.
 TEST(GenerationDataCheckTest, TheCatalogueLetsTheDecksAndPoolsWaitForTheFirstPlacement) {
     Fixture fixture{{"Main", "Rooftops"}, {MainRule, RoofRule}, {MainPadding, RoofPadding}};
-    fixture.catalogue = Entry(MainRule) + ", " + Entry(RoofRule) + ", " + Entry(MainPadding) + ", " + Entry(RoofPadding);
+    fixture.catalogue =
+        Entry(MainRule) + ", " + Entry(RoofRule) + ", " + Entry(MainPadding) + ", " + Entry(RoofPadding);
     GenerationData data(Write("catalogued", fixture));
     auto built = [&](const Chunk& c) { return data.database.IsTemplateBuilt("Level/Chunks/" + c.name); };
     EXPECT_TRUE(data.Problems().empty());
@@ -247,9 +257,11 @@ TEST(GenerationDataCheckTest, TheCatalogueCheckNamesEachWrongEntryAndEachListedT
     GenerationData data(Write("miscatalogued", fixture));
     const auto problems = LevelChunkCatalogueCheck::Run(data.database);
     std::vector<std::string> messages;
-    for (const auto& problem : problems) messages.push_back(problem.message.substr(problem.message.find(".json: ") + 7));
-    EXPECT_EQ(messages, (std::vector<std::string>{"entry 'Level/Chunks/MainRule' says length 30, the template 40",
-                                                   "chunk template 'Level/Chunks/RoofPadding' is in no chunk catalogue"}));
+    for (const auto& problem : problems)
+        messages.push_back(problem.message.substr(problem.message.find(".json: ") + 7));
+    EXPECT_EQ(messages,
+              (std::vector<std::string>{"entry 'Level/Chunks/MainRule' says length 30, the template 40",
+                                        "chunk template 'Level/Chunks/RoofPadding' is in no chunk catalogue"}));
 }
 
 TEST(GenerationDataCheckTest, DataWithoutSettingsIsRefused) {
@@ -291,7 +303,8 @@ TEST(GenerationDataCheckTest, TheGamesDecksHoldSeveralChunksForEveryKeyInUse) {
             const auto zone = static_cast<LevelZone>(bit);
             if ((zones & zone) == LevelZone::None) continue;
             SCOPED_TRACE(LevelWorldName(world) + " zone bit " + std::to_string(bit));
-            for (LevelZoneSection section : {LevelZoneSection::Start, LevelZoneSection::Middle, LevelZoneSection::End}) {
+            for (LevelZoneSection section :
+                 {LevelZoneSection::Start, LevelZoneSection::Middle, LevelZoneSection::End}) {
                 auto& decks = provider.GetLevelChunksByDifficulty(world, zone, section);
                 for (LevelChunkDifficulty difficulty : settings.chunkDifficulties()) {
                     ASSERT_TRUE(decks.contains(difficulty)) << static_cast<int>(difficulty);
@@ -299,7 +312,8 @@ TEST(GenerationDataCheckTest, TheGamesDecksHoldSeveralChunksForEveryKeyInUse) {
                 }
                 for (const auto& [type, from] : transitions) {
                     if (from != world) continue;
-                    EXPECT_GE(decks.at(LevelChunkDifficulty::Easy).GetDataSet(type).count(), 2) << static_cast<int>(type);
+                    EXPECT_GE(decks.at(LevelChunkDifficulty::Easy).GetDataSet(type).count(), 2)
+                        << static_cast<int>(type);
                 }
             }
             ASSERT_NE(provider.GetPaddingChunks(world, zone), nullptr);

@@ -1,3 +1,4 @@
+#include "ConsoleErrors.h"
 #include "TestUnlocks.h"
 #include "economy/records/IUnlockService.h"
 #include "engine/base/Errors.h"
@@ -6,8 +7,6 @@
 #include "level/generation/LevelDifficultyData.h"
 #include "level/generation/LevelGenerationSettingsData.h"
 #include "level/generation/WorldZoneDataProvider.h"
-
-#include "ConsoleErrors.h"
 
 #include <gtest/gtest.h>
 
@@ -40,8 +39,8 @@ LevelGenerationSettingsData Settings() {
     s._worldTransitionZoneSections = {WorldZonesAndSections(
         LevelWorld::Main, {ZoneSectionPerZone(LevelZone::Zone3, {LevelZoneSection::Start}),
                            ZoneSectionPerZone(LevelZone::Zone3, {LevelZoneSection::Middle, LevelZoneSection::End})})};
-    s._lengthBeforeTransitions = {DistanceBeforeTransition(
-        LevelChunkTransitionType::MainToRoof, WorldLength(WorldLengthType::ZoneCount, Range(2.0f, 3.0f)))};
+    s._lengthBeforeTransitions = {DistanceBeforeTransition(LevelChunkTransitionType::MainToRoof,
+                                                           WorldLength(WorldLengthType::ZoneCount, Range(2.0f, 3.0f)))};
     return s;
 }
 
@@ -51,7 +50,8 @@ TEST(LevelGenerationSettingsTest, BuildDictionariesFillsTheMaps) {
     EXPECT_EQ(s.enabledZonesByWorlds().at(LevelWorld::Main), LevelZone::Zone1 | LevelZone::Zone3);
     EXPECT_EQ(s.enabledZonesByWorlds().count(LevelWorld::Underground), 0u);
     EXPECT_EQ(s.allowedFirstZoneAfterTransitionByWorld().at(LevelWorld::Main), LevelZone::Zone1 | LevelZone::Zone3);
-    EXPECT_EQ(s.disallowedZoneTransitions().at(LevelWorld::Main).at(LevelZone::Zone1), LevelZone::Zone2 | LevelZone::Zone4);
+    EXPECT_EQ(s.disallowedZoneTransitions().at(LevelWorld::Main).at(LevelZone::Zone1),
+              LevelZone::Zone2 | LevelZone::Zone4);
     // A later entry for the same zone replaces the earlier one.
     EXPECT_EQ(s.allowedWorldTransitionZoneSectionsByWorldAndZone().at(LevelWorld::Main).at(LevelZone::Zone3),
               (std::vector<LevelZoneSection>{LevelZoneSection::Middle, LevelZoneSection::End}));
@@ -92,7 +92,8 @@ TEST(LevelGenerationSettingsTest, ChunkDifficultiesAreThoseSomeSettingAllows) {
         LevelDifficultySetting("b", 20.0f, {AllowedDifficultyEntry(LevelChunkDifficulty::Easy, 1.0f)})};
     LevelGenerationSettingsData s = Settings();
     s._levelDifficultyData = &data;
-    EXPECT_EQ(s.chunkDifficulties(), (std::vector<LevelChunkDifficulty>{LevelChunkDifficulty::Easy, LevelChunkDifficulty::Hard}));
+    EXPECT_EQ(s.chunkDifficulties(),
+              (std::vector<LevelChunkDifficulty>{LevelChunkDifficulty::Easy, LevelChunkDifficulty::Hard}));
     // Cached from the first read on.
     data._levelDifficultySettings.clear();
     EXPECT_EQ(s.chunkDifficulties().size(), 2u);
@@ -106,7 +107,8 @@ TEST(LevelDifficultySettingTest, SequentialWeightsShareTheZoneInListOrder) {
     const std::vector<std::pair<float, LevelChunkDifficulty>> rows = {
         {0.0f, LevelChunkDifficulty::Easy},   {0.25f, LevelChunkDifficulty::Easy}, {0.3f, LevelChunkDifficulty::Normal},
         {0.5f, LevelChunkDifficulty::Normal}, {0.9f, LevelChunkDifficulty::Hard},  {1.7f, LevelChunkDifficulty::Hard}};
-    for (auto [weight, difficulty] : rows) EXPECT_EQ(setting.GetDifficultyAtSequentialWeight(weight), difficulty) << weight;
+    for (auto [weight, difficulty] : rows)
+        EXPECT_EQ(setting.GetDifficultyAtSequentialWeight(weight), difficulty) << weight;
     EXPECT_TRUE(setting.DoesAllowDifficulty(LevelChunkDifficulty::Normal));
     EXPECT_FALSE(setting.DoesAllowDifficulty(LevelChunkDifficulty::Master));
     EXPECT_EQ(setting.ToString(), "s");
@@ -118,7 +120,8 @@ TEST(LevelDifficultySettingTest, WeightedRandomFollowsTheWeightsAndEmptySettings
                                           AllowedDifficultyEntry(LevelChunkDifficulty::Hard, 3.0f)});
     Engine::Random random(5);
     int hard = 0;
-    for (int i = 0; i < 4000; ++i) hard += setting.GetWeightedRandomDifficulty(random) == LevelChunkDifficulty::Hard;
+    for (int i = 0; i < 4000; ++i)
+        hard += setting.GetWeightedRandomDifficulty(random) == LevelChunkDifficulty::Hard;
     EXPECT_NEAR(hard / 4000.0, 0.75, 0.03);
 
     const LevelDifficultySetting empty;
@@ -154,7 +157,7 @@ TEST_F(WorldZoneDataTest, AvailableWorldsAndZonesFollowTheUnlocks) {
     EXPECT_EQ(provider.GetAvailableZonesByWorld(LevelWorld::Main), LevelZone::Zone1);
     unlocks->zonesByWorld[LevelWorld::Main] = LevelZone::Zone1 | LevelZone::Zone2 | LevelZone::Zone3;
     EXPECT_EQ(provider.GetAvailableZonesByWorld(LevelWorld::Main), LevelZone::Zone1 | LevelZone::Zone3);
-    EXPECT_EQ(provider.GetAvailableZonesByWorld(LevelWorld::Rooftops), LevelZone::None); // locked
+    EXPECT_EQ(provider.GetAvailableZonesByWorld(LevelWorld::Rooftops), LevelZone::None);    // locked
     EXPECT_EQ(provider.GetAvailableZonesByWorld(LevelWorld::Underground), LevelZone::None); // no zones listed
     unlocks->worlds = LevelWorld::Underground;
     EXPECT_EQ(provider.GetAvailableZonesByWorld(LevelWorld::Main), LevelZone::None);

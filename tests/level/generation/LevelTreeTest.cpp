@@ -1,13 +1,14 @@
+#include "level/generation/LevelTree.h"
+
 #include "ConsoleErrors.h"
 #include "engine/base/Errors.h"
 #include "engine/runtime/Runtime.h"
 #include "engine/scene/SceneObject.h"
 #include "level/chunks/LevelChunk.h"
-#include "level/paths/LinePath.h"
 #include "level/generation/ILevelGenerationAnalytics.h"
-#include "level/generation/LevelTree.h"
 #include "level/generation/LevelTreeNode.h"
 #include "level/generation/TransitionTypeExtension.h"
+#include "level/paths/LinePath.h"
 
 #include <gtest/gtest.h>
 
@@ -24,7 +25,9 @@ using namespace Vellgate::Level::Generation;
 // reported.
 class RecordedAnalytics final : public ILevelGenerationAnalytics {
 public:
-    void LogCantFindNewRootError(const std::string& errorMessage) override { cantFindRootErrors.push_back(errorMessage); }
+    void LogCantFindNewRootError(const std::string& errorMessage) override {
+        cantFindRootErrors.push_back(errorMessage);
+    }
     std::vector<std::string> cantFindRootErrors;
 };
 
@@ -38,7 +41,8 @@ protected:
         for (int lane = 0; lane < 2; ++lane)
             chunk->_levelPaths.push_back(
                 Engine::SceneObject::Create("Lane", chunk->transform())->AddComponent<Paths::LinePath>());
-        _subscriptions.push_back(chunk->onDespawn().Subscribe([this](LevelChunk* c) { despawned.push_back(c->name()); }));
+        _subscriptions.push_back(
+            chunk->onDespawn().Subscribe([this](LevelChunk* c) { despawned.push_back(c->name()); }));
         return chunk;
     }
 
@@ -59,7 +63,8 @@ protected:
 
     std::vector<std::string> AvailableNames() const {
         std::vector<std::string> names;
-        for (LevelChunk* chunk : tree.availableChunks()) names.push_back(chunk->name());
+        for (LevelChunk* chunk : tree.availableChunks())
+            names.push_back(chunk->name());
         return names;
     }
 
@@ -139,7 +144,8 @@ TEST_F(LevelTreeTest, AGrandchildEnteredDirectlyIsFoundByTheFallbackAndReported)
               (std::vector<std::string>{"Failed to find new root after Start. Fix found root. Fallback depth 5"}));
     ASSERT_EQ(errors.lines.size(), 1u);
     EXPECT_EQ(errors.lines[0], "[LevelTree] Prevented issue where new root not found as chunk of old root. oldRoot: " +
-                             std::to_string(root->id) + ". Fix found new root: " + std::to_string(grandchild->id));
+                                   std::to_string(root->id) +
+                                   ". Fix found new root: " + std::to_string(grandchild->id));
 
     tree.EnteredNewChunk(after->levelChunk());
     EXPECT_EQ(despawned, (Names{"Start", "Skipped"}));
@@ -180,15 +186,15 @@ TEST_F(LevelTreeTest, AChunkFoundNowhereBelowTheRootStillLeavesARoot) {
 
     tree.EnteredNewChunk(stray->levelChunk());
     EXPECT_EQ(tree.levelTreeRoot(), stray);
-    EXPECT_EQ(analytics->cantFindRootErrors,
-              (std::vector<std::string>{"Failed to find new root after Start. Fix didn't find root. Fallback depth 5"}));
+    EXPECT_EQ(
+        analytics->cantFindRootErrors,
+        (std::vector<std::string>{"Failed to find new root after Start. Fix didn't find root. Fallback depth 5"}));
     ASSERT_EQ(errors.lines.size(), 1u);
-    EXPECT_EQ(errors.lines[0], "[LevelTree] Couldn't find new chunk Stray (id " +
-                             std::to_string(stray->levelChunk()->instanceId()) + ") as a child of " +
-                             std::to_string(root->id) + " Start (id " +
-                             std::to_string(root->levelChunk()->instanceId()) +
-                             "). Fallback fix depth: 5 Old root has the exits: (" + std::to_string(next->id) +
-                             ") Next");
+    EXPECT_EQ(errors.lines[0],
+              "[LevelTree] Couldn't find new chunk Stray (id " + std::to_string(stray->levelChunk()->instanceId()) +
+                  ") as a child of " + std::to_string(root->id) + " Start (id " +
+                  std::to_string(root->levelChunk()->instanceId()) +
+                  "). Fallback fix depth: 5 Old root has the exits: (" + std::to_string(next->id) + ") Next");
     EXPECT_EQ(AvailableNames(), (Names{"Stray"}));
 }
 

@@ -62,21 +62,23 @@ protected:
         settings._enabledWorlds = {LevelWorld::Main, LevelWorld::Rooftops};
         settings._firstZoneLength = Range(100.0f, 100.0f);
         SetMainZones({LevelZone::Zone1, LevelZone::Zone2, LevelZone::Zone3});
-        settings._worldTransitionZoneSections = {WorldZonesAndSections(
-            LevelWorld::Main, {ZoneSectionPerZone(LevelZone::Zone1, {LevelZoneSection::End}),
-                               ZoneSectionPerZone(LevelZone::Zone2, {LevelZoneSection::End}),
-                               ZoneSectionPerZone(LevelZone::Zone3, {LevelZoneSection::End})})};
-        settings._lengthBeforeTransitions = {
-            DistanceBeforeTransition(LevelChunkTransitionType::MainToRoof, WorldLength(WorldLengthType::Units, Range(500.0f, 500.0f)))};
+        settings._worldTransitionZoneSections = {
+            WorldZonesAndSections(LevelWorld::Main, {ZoneSectionPerZone(LevelZone::Zone1, {LevelZoneSection::End}),
+                                                     ZoneSectionPerZone(LevelZone::Zone2, {LevelZoneSection::End}),
+                                                     ZoneSectionPerZone(LevelZone::Zone3, {LevelZoneSection::End})})};
+        settings._lengthBeforeTransitions = {DistanceBeforeTransition(
+            LevelChunkTransitionType::MainToRoof, WorldLength(WorldLengthType::Units, Range(500.0f, 500.0f)))};
         settings._minUnitsBetweenWorldTransitions = 1000.0f;
         settings._minUnitsBetweenOnboardingWorldTransitions = 1000.0f;
     }
 
     void SetMainZones(const std::vector<LevelZone>& zones) {
         std::vector<ZoneLength> lengths;
-        for (LevelZone zone : zones) lengths.emplace_back(zone, Range(100.0f, 100.0f));
-        settings._worldZonesAndLengths = {WorldZoneLengths(LevelWorld::Main, lengths),
-                                          WorldZoneLengths(LevelWorld::Rooftops, {ZoneLength(LevelZone::Zone1, Range(80.0f, 80.0f))})};
+        for (LevelZone zone : zones)
+            lengths.emplace_back(zone, Range(100.0f, 100.0f));
+        settings._worldZonesAndLengths = {
+            WorldZoneLengths(LevelWorld::Main, lengths),
+            WorldZoneLengths(LevelWorld::Rooftops, {ZoneLength(LevelZone::Zone1, Range(80.0f, 80.0f))})};
     }
 
     NormalRunRules& Rules() {
@@ -164,13 +166,15 @@ TEST_F(NormalRunRulesTest, AOneZoneWorldNeverEndsItsZone) {
 }
 
 TEST_F(NormalRunRulesTest, WithEveryZoneChangeDisallowedTheZoneGoesOnWithMiddle) {
-    settings._disallowedZoneConnections = {DisallowedZoneTransition(LevelWorld::Main, LevelZone::Zone1, LevelZone::Zone2),
-                                           DisallowedZoneTransition(LevelWorld::Main, LevelZone::Zone1, LevelZone::Zone3)};
+    settings._disallowedZoneConnections = {
+        DisallowedZoneTransition(LevelWorld::Main, LevelZone::Zone1, LevelZone::Zone2),
+        DisallowedZoneTransition(LevelWorld::Main, LevelZone::Zone1, LevelZone::Zone3)};
     std::shared_ptr<IRuleCookie> cookie;
     const auto chosen = Next(Node(LevelZone::Zone1, LevelZoneSection::End), cookie);
     EXPECT_EQ(chosen.zone, LevelZone::Zone1);
     EXPECT_EQ(chosen.zoneSection, LevelZoneSection::Middle);
-    for (const auto& [zone, weight] : dynamic_cast<Cookie&>(*cookie).weightedZones) EXPECT_EQ(weight, 1.0f);
+    for (const auto& [zone, weight] : dynamic_cast<Cookie&>(*cookie).weightedZones)
+        EXPECT_EQ(weight, 1.0f);
 }
 
 TEST_F(NormalRunRulesTest, TheChunkAfterTheIntroStartsAZoneNotYetVisited) {
@@ -304,10 +308,11 @@ TEST(RandomRunRulesTest, ProposesATransitionOnlyAfter750UnitsOnTheBranch) {
     Engine::Random::ResetShared(2);
     LevelGenerationSettingsData settings;
     settings._enabledWorlds = {LevelWorld::Main, LevelWorld::Rooftops};
-    settings._worldZonesAndLengths = {WorldZoneLengths(LevelWorld::Main, {ZoneLength(LevelZone::Zone2, Range(1.0f, 1.0f))}),
-                                      WorldZoneLengths(LevelWorld::Rooftops, {ZoneLength(LevelZone::Zone1, Range(1.0f, 1.0f))})};
-    settings._lengthBeforeTransitions = {
-        DistanceBeforeTransition(LevelChunkTransitionType::MainToRoof, WorldLength(WorldLengthType::Units, Range(1.0f, 1.0f)))};
+    settings._worldZonesAndLengths = {
+        WorldZoneLengths(LevelWorld::Main, {ZoneLength(LevelZone::Zone2, Range(1.0f, 1.0f))}),
+        WorldZoneLengths(LevelWorld::Rooftops, {ZoneLength(LevelZone::Zone1, Range(1.0f, 1.0f))})};
+    settings._lengthBeforeTransitions = {DistanceBeforeTransition(
+        LevelChunkTransitionType::MainToRoof, WorldLength(WorldLengthType::Units, Range(1.0f, 1.0f)))};
     settings._minUnitsBetweenWorldTransitions = 0.0f;
     settings.BuildDictionaries();
     auto unlocks = std::make_shared<Unlocks>();
@@ -329,7 +334,8 @@ TEST(RandomRunRulesTest, ProposesATransitionOnlyAfter750UnitsOnTheBranch) {
         std::shared_ptr<IRuleCookie> cookie;
         const auto parent = Node(LevelZone::Zone2, LevelZoneSection::Middle, 0.0f, nullptr,
                                  {{LevelChunkTransitionType::MainToRoof, c.branchDistance}});
-        auto result = rules.GetNextChunkParameters(LevelGenerationParameters(LevelWorld::Main, parent, 0.0f, 0.0f, 0.0f), cookie);
+        auto result =
+            rules.GetNextChunkParameters(LevelGenerationParameters(LevelWorld::Main, parent, 0.0f, 0.0f, 0.0f), cookie);
         const auto& chosen = dynamic_cast<const ChunkRuleSelectionParameters&>(*result);
         EXPECT_EQ(chosen.transitionType, c.transition) << c.branchDistance;
         EXPECT_EQ(chosen.zone, c.zone);

@@ -1,9 +1,10 @@
 // Tutorials: completion by key over the save's set, powerup tutorials keyed
 // by their powerup, the primary tutorial of the provider.
+#include "level/generation/TutorialData.h"
+
 #include "CompletedTutorials.h"
 #include "engine/base/Errors.h"
 #include "level/generation/PowerupTutorialData.h"
-#include "level/generation/TutorialData.h"
 #include "level/generation/TutorialDataExtensions.h"
 #include "level/generation/TutorialProvider.h"
 

@@ -27,15 +27,18 @@ constexpr Vector3 Up{0.0f, 1.0f, 0.0f};
 class PathFixture : public ::testing::Test {
 protected:
     PathFixture() {
-        for (float x : {0.0f, 2.0f, 4.0f}) lanes.push_back(Line({{x, 0, 0}, {x, 0, 10}, {x, 0, 20}}));
+        for (float x : {0.0f, 2.0f, 4.0f})
+            lanes.push_back(Line({{x, 0, 0}, {x, 0, 10}, {x, 0, 20}}));
         spline = Engine::SceneObject::Create("S")->AddComponent<SplinePath>();
-        spline->points = {PathPoint({0, 0, 0}, {0, 0, 3}, {0, 0, -3}, Up), PathPoint({3, 0, 10}, {0, 0, 3}, {0, 0, -3}, Up),
+        spline->points = {PathPoint({0, 0, 0}, {0, 0, 3}, {0, 0, -3}, Up),
+                          PathPoint({3, 0, 10}, {0, 0, 3}, {0, 0, -3}, Up),
                           PathPoint({0, 0, 20}, {0, 0, 3}, {0, 0, -3}, Up)};
     }
 
     LinePath* Line(std::vector<Vector3> at) {
         auto* line = Engine::SceneObject::Create("Line")->AddComponent<LinePath>();
-        for (Vector3 p : at) line->points.push_back(PathPoint(p));
+        for (Vector3 p : at)
+            line->points.push_back(PathPoint(p));
         return line;
     }
 
@@ -48,8 +51,8 @@ protected:
     Found Search(std::vector<LevelPath*> candidates, Vector3 from, RelativeDirection direction, float maxDistance,
                  Type mask = Type::Any) {
         Found f{};
-        f.ok = LevelPath::TryGetNearestPathAndPosition(candidates, from, Forward, Up, direction, mask, f.path, f.at, f.t,
-                                                       maxDistance);
+        f.ok = LevelPath::TryGetNearestPathAndPosition(candidates, from, Forward, Up, direction, mask, f.path, f.at,
+                                                       f.t, maxDistance);
         return f;
     }
 
@@ -125,7 +128,8 @@ TEST_F(PathFixture, SplinePositionsHitTheirPointsExactly) {
     spline->transform()->setPosition({5, 1, 2});
     spline->transform()->setEulerAngles({0, 30, 0});
     for (int i = 0; i < 3; ++i)
-        EXPECT_EQ(spline->GetPos(static_cast<float>(i)), spline->transform()->TransformPoint(spline->points[i].localPosition));
+        EXPECT_EQ(spline->GetPos(static_cast<float>(i)),
+                  spline->transform()->TransformPoint(spline->points[i].localPosition));
     EXPECT_EQ(spline->GetPos(7.5f), spline->transform()->TransformPoint(spline->points[2].localPosition));
     EXPECT_EQ(spline->GetPos(-1.0f), spline->transform()->TransformPoint(spline->points[0].localPosition));
 
@@ -157,7 +161,8 @@ TEST_F(PathFixture, SplineClosestPointsMatchADenseSearch) {
         float t = 0;
         ASSERT_TRUE(spline->TryGetClosestPoint(query, 50.0f, closest, t));
         float best = std::numeric_limits<float>::max();
-        for (int i = 0; i <= 20000; ++i) best = std::min(best, Engine::Distance(spline->GetPos(i * 0.0001f), query));
+        for (int i = 0; i <= 20000; ++i)
+            best = std::min(best, Engine::Distance(spline->GetPos(i * 0.0001f), query));
         EXPECT_NEAR(Engine::Distance(closest, query), best, 2e-3f) << query.x << "," << query.z;
         EXPECT_NEAR(Engine::Distance(spline->GetPos(t), closest), 0.0f, 1e-4f);
     }
@@ -248,7 +253,8 @@ TEST_F(PathFixture, ASplineOfMoreThan33PointsIsRefusedWhenItWakes) {
         Engine::SceneObject* object = Engine::SceneObject::Create(name);
         object->SetActive(false);
         auto* path = object->AddComponent<SplinePath>();
-        for (int i = 0; i < count; ++i) path->points.push_back(PathPoint(Vector3(0, 0, static_cast<float>(i))));
+        for (int i = 0; i < count; ++i)
+            path->points.push_back(PathPoint(Vector3(0, 0, static_cast<float>(i))));
         object->SetActive(true);
         return path;
     };
@@ -269,4 +275,3 @@ TEST_F(PathFixture, ASplineOfMoreThan33PointsIsRefusedWhenItWakes) {
 }
 
 } // namespace
-

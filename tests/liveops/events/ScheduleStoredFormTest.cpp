@@ -1,11 +1,3 @@
-#include <gtest/gtest.h>
-
-#include <exception>
-#include <ostream>
-#include <optional>
-#include <string>
-#include <vector>
-
 #include "engine/base/DateTime.h"
 #include "engine/base/Errors.h"
 #include "engine/base/MemoryStream.h"
@@ -15,6 +7,14 @@
 #include "persistence/serialization/ConversionError.h"
 #include "persistence/serialization/Serializer.h"
 #include "persistence/serialization/SerializerExtensions.h"
+
+#include <gtest/gtest.h>
+
+#include <exception>
+#include <optional>
+#include <ostream>
+#include <string>
+#include <vector>
 
 // Readable failures: the stored form itself.
 namespace Vellgate::LiveOps::Events {
@@ -49,7 +49,9 @@ protected:
     void TearDown() override { Engine::TypeRegistry::ResetDefaultForTests(); }
 
     template <class T>
-    T FromJson(std::string_view text) { return JsonSerializerExtensions::FromJson<T>(json, text); }
+    T FromJson(std::string_view text) {
+        return JsonSerializerExtensions::FromJson<T>(json, text);
+    }
 
     Serializer json;
 };
@@ -57,9 +59,8 @@ protected:
 TEST_F(ScheduleStoredFormTest, WritesTheStoredKeysInOrderAndReadsThemBack) {
     const Schedule full(Utc(2022, 6, 9), Utc(2023, 1, 1, 12), ScheduleRepeat::Hours, 4, TimeSpan::FromHours(4));
     const std::string text = JsonSerializerExtensions::ToJson(json, full);
-    EXPECT_EQ(text,
-              "{\"start\":\"2022-06-09T00:00:00.0000000Z\",\"end\":\"2023-01-01T12:00:00.0000000Z\","
-              "\"repeat\":\"Hours\",\"repeatInterval\":4,\"duration\":\"04:00:00\"}");
+    EXPECT_EQ(text, "{\"start\":\"2022-06-09T00:00:00.0000000Z\",\"end\":\"2023-01-01T12:00:00.0000000Z\","
+                    "\"repeat\":\"Hours\",\"repeatInterval\":4,\"duration\":\"04:00:00\"}");
     EXPECT_EQ(FromJson<Schedule>(text), full);
 
     // Absent optionals are left out and come back absent.
@@ -91,7 +92,8 @@ TEST_F(ScheduleStoredFormTest, ReadsRemoteConfigurationForms) {
          Schedule(start, std::nullopt, ScheduleRepeat::Months, 1)},
         {"repeat by number", R"({"start": "2022-06-09", "repeat": 3, "repeatInterval": 4, "duration": "04:00:00"})",
          Schedule(start, std::nullopt, ScheduleRepeat::Hours, 4, TimeSpan::FromHours(4))},
-        {"duration with days", R"({"start": "2022-06-09", "repeat": "Days", "repeatInterval": 7, "duration": "2.12:00:00"})",
+        {"duration with days",
+         R"({"start": "2022-06-09", "repeat": "Days", "repeatInterval": 7, "duration": "2.12:00:00"})",
          Schedule(start, std::nullopt, ScheduleRepeat::Days, 7, TimeSpan::FromHours(60))},
         {"null end and duration", R"({"start": "2022-06-09", "end": null, "duration": null})", Schedule(start)},
         {"end equal to start", R"({"start": "2022-06-09", "end": "2022-06-09T00:00:00Z"})", Schedule(start, start)},
@@ -121,7 +123,7 @@ TEST_F(ScheduleStoredFormTest, InvalidValuesAreConversionErrorsNamingTheCause) {
     struct Case {
         const char* name;
         const char* json;
-        const char* paramName; // null: not an argument error
+        const char* paramName;           // null: not an argument error
         const char* causeText = nullptr; // null: not checked
     };
     const std::vector<Case> cases = {

@@ -1,15 +1,16 @@
+#include "liveops/events/Schedule.h"
+
+#include "core/util/TimePeriod.h"
+#include "engine/base/DateTime.h"
+#include "engine/base/Errors.h"
+#include "engine/base/TimeSpan.h"
+
 #include <gtest/gtest.h>
 
 #include <climits>
 #include <optional>
 #include <string>
 #include <vector>
-
-#include "core/util/TimePeriod.h"
-#include "engine/base/DateTime.h"
-#include "engine/base/Errors.h"
-#include "engine/base/TimeSpan.h"
-#include "liveops/events/Schedule.h"
 
 namespace {
 
@@ -202,8 +203,9 @@ TEST(ScheduleTest, MonthlyStartAtMonthEnd) {
 
 TEST(ScheduleTest, ResultCarriesTheKindOfNow) {
     const Schedule schedule(At(2023, 1, 1), std::nullopt, ScheduleRepeat::Days, 1, Hours(2));
-    for (const DateTime now : {DateTime(2022, 12, 1, DateTimeKind::Local), DateTime(2023, 3, 1, 1, 0, 0, DateTimeKind::Local),
-                               DateTime(2023, 3, 1, 5, 0, 0, DateTimeKind::Unspecified)}) {
+    for (const DateTime now :
+         {DateTime(2022, 12, 1, DateTimeKind::Local), DateTime(2023, 3, 1, 1, 0, 0, DateTimeKind::Local),
+          DateTime(2023, 3, 1, 5, 0, 0, DateTimeKind::Unspecified)}) {
         SCOPED_TRACE(now.ToString("o"));
         const auto period = schedule.GetCurrentOrNextPeriod(now);
         ASSERT_TRUE(period.has_value());

@@ -1,14 +1,15 @@
+#include "liveops/events/ScheduleUtility.h"
+
+#include "engine/base/DateTime.h"
+#include "engine/base/TimeSpan.h"
+#include "liveops/events/Schedule.h"
+
 #include <gtest/gtest.h>
 
 #include <memory>
 #include <optional>
 #include <string>
 #include <vector>
-
-#include "engine/base/DateTime.h"
-#include "engine/base/TimeSpan.h"
-#include "liveops/events/Schedule.h"
-#include "liveops/events/ScheduleUtility.h"
 
 namespace {
 
@@ -42,10 +43,15 @@ TEST(ScheduleUtilityTest, EarliestStartWinsFirstListedOnTies) {
         const char* winner; // null: none
     };
     const std::vector<Case> cases = {
-        {"running beats future, listed first", {{"running", runningSinceYesterday}, {"future", startsInAnHour}}, "running"},
-        {"running beats future, listed last", {{"future", startsInAnHour}, {"running", runningSinceYesterday}}, "running"},
+        {"running beats future, listed first",
+         {{"running", runningSinceYesterday}, {"future", startsInAnHour}},
+         "running"},
+        {"running beats future, listed last",
+         {{"future", startsInAnHour}, {"running", runningSinceYesterday}},
+         "running"},
         {"earlier begun wins though it ends sooner",
-         {{"yesterday", runningSinceYesterday}, {"week", runningSinceAWeek}}, "week"},
+         {{"yesterday", runningSinceYesterday}, {"week", runningSinceAWeek}},
+         "week"},
         {"identical schedules: the first", {{"first", startsInAnHour}, {"second", startsInAnHour}}, "first"},
         {"schedules without a period are skipped", {{"over", over}, {"future", startsInAnHour}}, "future"},
         {"all over", {{"over", over}}, nullptr},

@@ -1,9 +1,10 @@
 // The drone delivery's hammer budget: the crate count of its grid, the
 // at-once limit, and the run time each further hammer needs.
 
+#include "liveops/progression/DroneDeliveryManager.h"
+
 #include "engine/base/Errors.h"
 #include "liveops/progression/DroneDeliveryData.h"
-#include "liveops/progression/DroneDeliveryManager.h"
 
 #include <gtest/gtest.h>
 

@@ -2,10 +2,11 @@
 // abutting chapters, the rewards a score reaches (open below, closed
 // above, in road order across chapters), each reward paid once, and the
 // saved progress tied to the road.
+#include "liveops/progression/PlayersJourneyService.h"
+
 #include "liveops/progression/PlayersJourneyParameterSetData.h"
 #include "liveops/progression/PlayersJourneyParameters.h"
 #include "liveops/progression/PlayersJourneySaveData.h"
-#include "liveops/progression/PlayersJourneyService.h"
 
 #include <gtest/gtest.h>
 
@@ -39,7 +40,8 @@ protected:
     }
     static std::vector<std::string> Ids(const std::vector<PlayersJourneyLoot>& rewards) {
         std::vector<std::string> ids;
-        for (const auto& r : rewards) ids.push_back(r.id());
+        for (const auto& r : rewards)
+            ids.push_back(r.id());
         return ids;
     }
 

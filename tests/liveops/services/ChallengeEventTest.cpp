@@ -4,10 +4,10 @@
 // best of a period, the goals' medals and progress, the goal texts and the
 // designer rules of the data.
 
-#include "economy/records/CurrencyItem.h"
 #include "economy/CurrencyParameters.h"
 #include "economy/Loot.h"
 #include "economy/LootParameters.h"
+#include "economy/records/CurrencyItem.h"
 #include "engine/base/Errors.h"
 #include "engine/base/TimeZone.h"
 #include "liveops/events/ChallengeEventSettings.h"
@@ -78,8 +78,9 @@ protected:
         }
         countData->_id = "count";
         countData->_runCostCurrency = &keys;
-        countData->_goals = std::vector{Goal<CountChallengeEventGoal>(&medals[0], 100), Goal<CountChallengeEventGoal>(&medals[1], 250),
-                                        Goal<CountChallengeEventGoal>(&medals[2], 500)};
+        countData->_goals =
+            std::vector{Goal<CountChallengeEventGoal>(&medals[0], 100), Goal<CountChallengeEventGoal>(&medals[1], 250),
+                        Goal<CountChallengeEventGoal>(&medals[2], 500)};
         timedData->_id = "timed";
         timedData->_runCostCurrency = &keys;
         timedData->_descendingGoals = true;
@@ -126,9 +127,8 @@ TEST_F(ChallengeEventTest, TheFreeAttemptsOfADayAreFollowedByEverDearerPaidOnes)
     auto event = CountEvent();
     // The price before each attempt of one day: five free, then base 5 and
     // 2 more per paid attempt than the step before.
-    const std::vector<std::optional<int>> expected = {std::nullopt, std::nullopt, std::nullopt, std::nullopt, std::nullopt,
-                                                      5,            12,           21,           32,           45,
-                                                      60};
+    const std::vector<std::optional<int>> expected = {
+        std::nullopt, std::nullopt, std::nullopt, std::nullopt, std::nullopt, 5, 12, 21, 32, 45, 60};
     for (std::size_t attempt = 0; attempt < expected.size(); ++attempt) {
         SCOPED_TRACE(attempt + 1);
         EXPECT_EQ(event.attemptsMadeToday(), static_cast<int>(attempt));
@@ -151,7 +151,8 @@ TEST_F(ChallengeEventTest, TheFreeAttemptsOfADayAreFollowedByEverDearerPaidOnes)
 
     // No run-cost currency: free however many were made.
     countData->_runCostCurrency = nullptr;
-    for (int i = 0; i < 10; ++i) event.IncrementAttempts();
+    for (int i = 0; i < 10; ++i)
+        event.IncrementAttempts();
     EXPECT_EQ(Price(event), std::nullopt);
 }
 
@@ -225,7 +226,8 @@ TEST_F(ChallengeEventTest, ADayIsAUtcDayOfTheTrustedClockInEveryDeviceTimeZone) 
         // day's count restarts; the refill effect waits until it is played.
         countSave = {};
         clock->time = Utc(2024, 3, 7, 20);
-        for (int i = 0; i < 5; ++i) event.IncrementAttempts();
+        for (int i = 0; i < 5; ++i)
+            event.IncrementAttempts();
         EXPECT_FALSE(event.attemptsFullyRegained());
         clock->time = Utc(2024, 3, 8, 0, 0, 1);
         EXPECT_EQ(event.attemptsMadeToday(), 0);
@@ -302,7 +304,8 @@ TEST_F(ChallengeEventTest, TheBestEarnsTheMedalOfTheLastGoalItReachesAndMeasures
     const auto goals = event.GetTypedGoals();
     ASSERT_EQ(goals.size(), 3u);
     const std::vector<const IChallengeEventGoal*> untyped = event.GetGoals();
-    for (std::size_t i = 0; i < goals.size(); ++i) EXPECT_EQ(untyped[i], goals[i]);
+    for (std::size_t i = 0; i < goals.size(); ++i)
+        EXPECT_EQ(untyped[i], goals[i]);
 
     struct Case {
         std::optional<int> best;
@@ -311,12 +314,9 @@ TEST_F(ChallengeEventTest, TheBestEarnsTheMedalOfTheLastGoalItReachesAndMeasures
         float progress;
     };
     const std::vector<Case> cases = {
-        {std::nullopt, nullptr, goals[0], 0.0f},
-        {50, nullptr, goals[0], 0.5f}, // from the worst value 0 towards 100
-        {100, &medals[0], goals[1], 0.0f},
-        {300, &medals[1], goals[2], 0.2f}, // from 250 towards 500
-        {500, &medals[2], nullptr, 1.0f},
-        {900, &medals[2], nullptr, 1.0f},
+        {std::nullopt, nullptr, goals[0], 0.0f}, {50, nullptr, goals[0], 0.5f}, // from the worst value 0 towards 100
+        {100, &medals[0], goals[1], 0.0f},       {300, &medals[1], goals[2], 0.2f}, // from 250 towards 500
+        {500, &medals[2], nullptr, 1.0f},        {900, &medals[2], nullptr, 1.0f},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.best ? std::to_string(*c.best) : "no best");
@@ -372,7 +372,8 @@ TEST_F(ChallengeEventTest, ScoresCompareByOneRuleWithNaNBelowEveryNumber) {
         {nan, nan, true, false},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(std::to_string(c.value) + " against " + std::to_string(c.other) + (c.descending ? " descending" : ""));
+        SCOPED_TRACE(std::to_string(c.value) + " against " + std::to_string(c.other) +
+                     (c.descending ? " descending" : ""));
         EXPECT_EQ(ChallengeEventUtility::IsBetter(c.value, c.other, c.descending), c.better);
     }
     EXPECT_FALSE(ChallengeEventUtility::IsBetter(10, 10, false));
@@ -431,12 +432,21 @@ TEST_F(ChallengeEventTest, ValidGoalsRiseOneMedalTierAtATimeFromTheWorstValue) {
         bool valid;
     };
     const std::vector<Case> cases = {
-        {"100, 250, 500 on tiers 1, 2, 3 from 0", std::vector<std::pair<int, const Medal*>>{{100, &medals[0]}, {250, &medals[1]}, {500, &medals[2]}}, 0, false, true},
-        {"tiers 1, 3, 2", std::vector<std::pair<int, const Medal*>>{{100, &medals[0]}, {250, &medals[2]}, {500, &medals[1]}}, 0, false, false},
-        {"the first goal equal to the worst value", std::vector<std::pair<int, const Medal*>>{{100, &medals[0]}, {250, &medals[1]}, {500, &medals[2]}}, 100, false, false},
-        {"a value not better than the one before", std::vector<std::pair<int, const Medal*>>{{100, &medals[0]}, {100, &medals[1]}}, 0, false, false},
-        {"falling values, descending", std::vector<std::pair<int, const Medal*>>{{500, &medals[0]}, {250, &medals[1]}}, 600, true, true},
-        {"rising values, descending", std::vector<std::pair<int, const Medal*>>{{100, &medals[0]}, {250, &medals[1]}}, 600, true, false},
+        {"100, 250, 500 on tiers 1, 2, 3 from 0",
+         std::vector<std::pair<int, const Medal*>>{{100, &medals[0]}, {250, &medals[1]}, {500, &medals[2]}}, 0, false,
+         true},
+        {"tiers 1, 3, 2",
+         std::vector<std::pair<int, const Medal*>>{{100, &medals[0]}, {250, &medals[2]}, {500, &medals[1]}}, 0, false,
+         false},
+        {"the first goal equal to the worst value",
+         std::vector<std::pair<int, const Medal*>>{{100, &medals[0]}, {250, &medals[1]}, {500, &medals[2]}}, 100, false,
+         false},
+        {"a value not better than the one before",
+         std::vector<std::pair<int, const Medal*>>{{100, &medals[0]}, {100, &medals[1]}}, 0, false, false},
+        {"falling values, descending", std::vector<std::pair<int, const Medal*>>{{500, &medals[0]}, {250, &medals[1]}},
+         600, true, true},
+        {"rising values, descending", std::vector<std::pair<int, const Medal*>>{{100, &medals[0]}, {250, &medals[1]}},
+         600, true, false},
         {"starting at tier 2", std::vector<std::pair<int, const Medal*>>{{100, &medals[1]}}, 0, false, false},
         {"a goal without a medal", std::vector<std::pair<int, const Medal*>>{{100, nullptr}}, 0, false, false},
         {"no goals", std::vector<std::pair<int, const Medal*>>{}, 0, false, true},
@@ -450,20 +460,23 @@ TEST_F(ChallengeEventTest, ValidGoalsRiseOneMedalTierAtATimeFromTheWorstValue) {
         std::optional<std::vector<CountChallengeEventGoal>> goals;
         if (c.goals) {
             goals.emplace();
-            for (const auto& [value, medal] : *c.goals) goals->push_back(Goal<CountChallengeEventGoal>(medal, value));
+            for (const auto& [value, medal] : *c.goals)
+                goals->push_back(Goal<CountChallengeEventGoal>(medal, value));
         }
         std::string message;
         EXPECT_EQ(data.ValidateGoals(goals, message), c.valid);
-        EXPECT_EQ(message, "There must be one of each medal tier in order (starting from 1) and each goal value must be "
-                           "better than the previous. The first must be better than the worst value");
+        EXPECT_EQ(message,
+                  "There must be one of each medal tier in order (starting from 1) and each goal value must be "
+                  "better than the previous. The first must be better than the worst value");
     }
 
     // The content check's list of one asset: the order, then each goal's
     // medal, rewards and value.
     Vellgate::Economy::LootParameters coins;
     CountChallengeEventData data;
-    data._goals = std::vector{Goal<CountChallengeEventGoal>(&medals[0], 100), Goal<CountChallengeEventGoal>(&missingTier, -5),
-                              Goal<CountChallengeEventGoal>(nullptr, 500)};
+    data._goals =
+        std::vector{Goal<CountChallengeEventGoal>(&medals[0], 100), Goal<CountChallengeEventGoal>(&missingTier, -5),
+                    Goal<CountChallengeEventGoal>(nullptr, 500)};
     (*data._goals)[0]._rewards = {Vellgate::Economy::Loot(&coins, 1)};
     (*data._goals)[2]._rewards = {Vellgate::Economy::Loot()};
     EXPECT_EQ(ChallengeEventDataCheck::Problems(data),
@@ -492,7 +505,8 @@ TEST_F(ChallengeEventTest, ASettingsRecordOfAnotherKindIsAClearErrorNotABadCast)
             (void)event.freeAttemptsAmount();
             ADD_FAILURE() << "read";
         } catch (const Engine::InvalidCastError& error) {
-            EXPECT_STREQ(error.what(), "The settings of the challenge event 'count' are not a challenge event's settings record.");
+            EXPECT_STREQ(error.what(),
+                         "The settings of the challenge event 'count' are not a challenge event's settings record.");
         }
         EXPECT_FALSE(event.GetActivePeriod()) << "the periods still read as none";
     }

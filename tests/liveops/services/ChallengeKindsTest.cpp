@@ -5,9 +5,8 @@
 
 #include "../../persistence/save/SaveTestSupport.h"
 #include "FixedOnlineSettings.h"
-
-#include "economy/records/CurrencyItem.h"
 #include "economy/CurrencyParameters.h"
+#include "economy/records/CurrencyItem.h"
 #include "engine/base/Errors.h"
 #include "engine/base/TimeZone.h"
 #include "liveops/events/ChallengeEventSettings.h"
@@ -35,7 +34,9 @@ using Vellgate::Core::Util::TimePeriod;
 using Vellgate::Persistence::Save::SaveGame;
 using namespace Vellgate::LiveOps::Events;
 
-DateTime Utc(int year, int month, int day, int hour = 0) { return DateTime(year, month, day, hour, 0, 0, DateTimeKind::Utc); }
+DateTime Utc(int year, int month, int day, int hour = 0) {
+    return DateTime(year, month, day, hour, 0, 0, DateTimeKind::Utc);
+}
 
 class SetClock final : public Vellgate::Online::IDateTimeProvider {
 public:
@@ -71,7 +72,8 @@ protected:
                                           SaveTestSupport::JsonSerializer(),
                                           [] { return Vellgate::Persistence::Save::DataMigrations::CreateDefault(); });
     }
-    std::unique_ptr<TimeTrialChallengeEvent> TimeTrial(TimeTrialChallengeEvent::GameModeFactory modes = NoMode<ITimedChallengeEvent>()) {
+    std::unique_ptr<TimeTrialChallengeEvent>
+    TimeTrial(TimeTrialChallengeEvent::GameModeFactory modes = NoMode<ITimedChallengeEvent>()) {
         return std::make_unique<TimeTrialChallengeEvent>(trialData, std::move(modes), save, online, clock);
     }
     std::unique_ptr<GoldRushChallengeEvent> GoldRush() {
@@ -106,7 +108,8 @@ TEST_F(ChallengeKindsTest, AnIdTheSettingsDoNotNameHasTheBuiltInRulesUntilADownl
         SCOPED_TRACE(types[i]);
         EXPECT_EQ(event.challengeType(), types[i]);
         EXPECT_EQ(event.freeAttemptsAmount(), 5);
-        for (int attempt = 0; attempt < 5; ++attempt) event.IncrementAttempts();
+        for (int attempt = 0; attempt < 5; ++attempt)
+            event.IncrementAttempts();
         EXPECT_EQ(Price(event), 5);
         event.IncrementAttempts();
         EXPECT_EQ(Price(event), 12);
@@ -203,10 +206,14 @@ TEST_F(ChallengeKindsTest, IsMadeOnlyWithItsModeFactorySaveAndSettings) {
     };
     const std::vector<Case> cases = {
         {"gameModeFactory", [&] { (void)GoldRushChallengeEvent(rushData, nullptr, save, online, clock); }},
-        {"saveGame", [&] { (void)GoldRushChallengeEvent(rushData, NoMode<ICountChallengeEvent>(), nullptr, online, clock); }},
-        {"onlineSettings", [&] { (void)GoldRushChallengeEvent(rushData, NoMode<ICountChallengeEvent>(), save, nullptr, clock); }},
-        {"dateTimeProvider", [&] { (void)GoldRushChallengeEvent(rushData, NoMode<ICountChallengeEvent>(), save, online, nullptr); }},
-        {"eventData", [&] { (void)GoldRushChallengeEvent(nullptr, NoMode<ICountChallengeEvent>(), save, online, clock); }},
+        {"saveGame",
+         [&] { (void)GoldRushChallengeEvent(rushData, NoMode<ICountChallengeEvent>(), nullptr, online, clock); }},
+        {"onlineSettings",
+         [&] { (void)GoldRushChallengeEvent(rushData, NoMode<ICountChallengeEvent>(), save, nullptr, clock); }},
+        {"dateTimeProvider",
+         [&] { (void)GoldRushChallengeEvent(rushData, NoMode<ICountChallengeEvent>(), save, online, nullptr); }},
+        {"eventData",
+         [&] { (void)GoldRushChallengeEvent(nullptr, NoMode<ICountChallengeEvent>(), save, online, clock); }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

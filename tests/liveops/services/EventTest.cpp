@@ -3,15 +3,15 @@
 // counts from the next query on; and the event's look read from its data
 // asset as content holds it.
 
-#include "../../support/TestTempFolder.h"
+#include "liveops/services/events/Event.h"
 
+#include "../../support/TestTempFolder.h"
 #include "engine/assets/AssetDatabase.h"
 #include "engine/base/Errors.h"
 #include "engine/reflect/TypeRegistry.h"
 #include "liveops/LiveOpsTypes.h"
 #include "liveops/events/EventSettings.h"
 #include "liveops/services/LiveOpsServicesTypes.h"
-#include "liveops/services/events/Event.h"
 #include "liveops/services/events/EventData.h"
 #include "localization/LocalizationTypes.h"
 #include "online/IDateTimeProvider.h"
@@ -51,7 +51,9 @@ public:
     DateTime time = Now;
 };
 
-Schedule Once(TimeSpan fromNow, TimeSpan length) { return Schedule(Now + fromNow, std::nullopt, ScheduleRepeat::None, 0, length); }
+Schedule Once(TimeSpan fromNow, TimeSpan length) {
+    return Schedule(Now + fromNow, std::nullopt, ScheduleRepeat::None, 0, length);
+}
 
 std::string Describe(const std::optional<TimePeriod>& period) { return period ? period->ToString() : "none"; }
 
@@ -85,8 +87,8 @@ TEST_F(EventTest, TheWinningPeriodIsActiveWhileItRunsAndUpcomingBeforeItBegins) 
         {"a period ending now, another schedule later", std::vector{Once(-2 * Day, 2 * Day), Once(Day, Day)},
          std::nullopt, TimePeriod(Now + Day, Now + 2 * Day)},
         {"a period ending now, the next repetition from now",
-         std::vector{Schedule(Now - 2 * Day, std::nullopt, ScheduleRepeat::Days, 2, 2 * Day)}, TimePeriod(Now, Now + 2 * Day),
-         std::nullopt},
+         std::vector{Schedule(Now - 2 * Day, std::nullopt, ScheduleRepeat::Days, 2, 2 * Day)},
+         TimePeriod(Now, Now + 2 * Day), std::nullopt},
         {"one running, one starting tomorrow: the running one, nothing upcoming",
          std::vector{Once(Day, Day), Once(-Day, 2 * Day)}, TimePeriod(Now - Day, Now + Day), std::nullopt},
         {"futures in 5 and 3 days: the 3-day one upcoming", std::vector{Once(5 * Day, Day), Once(3 * Day, Day)},
@@ -123,10 +125,12 @@ TEST_F(EventTest, ActiveAndUpcomingAreNeverBothSetAcrossARepeatingSchedule) {
     settings = std::make_shared<EventSettings>(
         std::vector{Schedule(start, end, ScheduleRepeat::Hours, 6, TimeSpan::FromHours(2))});
     std::vector<DateTime> starts;
-    for (DateTime s = start; s <= end; s = s + TimeSpan::FromHours(6)) starts.push_back(s);
+    for (DateTime s = start; s <= end; s = s + TimeSpan::FromHours(6))
+        starts.push_back(s);
     const auto event = MakeEvent();
     int active = 0, upcoming = 0;
-    for (DateTime t = start - TimeSpan::FromHours(5); t < end + TimeSpan::FromHours(5); t = t + TimeSpan::FromMinutes(20)) {
+    for (DateTime t = start - TimeSpan::FromHours(5); t < end + TimeSpan::FromHours(5);
+         t = t + TimeSpan::FromMinutes(20)) {
         SCOPED_TRACE(t.ToString("o"));
         clock->time = t;
         std::optional<TimePeriod> running, next;

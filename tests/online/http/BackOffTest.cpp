@@ -2,7 +2,6 @@
 // "Retry-After", refusals without traffic, and ports sharing one host.
 
 #include "BackendFixture.h"
-
 #include "engine/platform/VirtualClock.h"
 #include "online/http/HttpClock.h"
 #include "online/http/IResponse.h"
@@ -51,8 +50,9 @@ TEST_F(BackOffTest, FailuresDoubleTheWaitAndRefusalsSendNothing) {
     auto refused = Failing(1, 60);
     FetchAsync(refused);
     EXPECT_EQ(refused->state(), RequestState::Error);
-    EXPECT_EQ(refused->statusMessage(),
-              "Error, HttpBackOffException: 127.0.0.1 is busy, cannot make request at this time (waiting 30 more seconds)");
+    EXPECT_EQ(
+        refused->statusMessage(),
+        "Error, HttpBackOffException: 127.0.0.1 is busy, cannot make request at this time (waiting 30 more seconds)");
     EXPECT_TRUE(backend->RequestLog().empty());
     // A refusal does not lengthen the wait.
     EXPECT_DOUBLE_EQ(Seconds(), 30);
@@ -104,7 +104,7 @@ TEST_F(BackOffTest, ATimeOutLengthensTheBackOff) {
     Tools::TestBackend::ScriptedAnswer slow;
     slow.delay = std::chrono::milliseconds(1500);
     backend->Script("/fail", slow);
-    HttpClock::Install(nullptr);  // the time-out needs a clock that moves
+    HttpClock::Install(nullptr); // the time-out needs a clock that moves
     auto request = Failing(4, 60);
     RequestExtensions::WithTimeout(request, 0.5f);
     client->FetchResponse(request);

@@ -2,6 +2,7 @@
 // A running engine on a headless clock, one local backend for the whole
 // suite, and the game's web client (gzip on, JSON then BSON formatters).
 
+#include "SuiteBackend.h"
 #include "core/app/RoutineUtil.h"
 #include "engine/loop/Console.h"
 #include "engine/loop/HeadlessClock.h"
@@ -13,7 +14,6 @@
 #include "online/http/RequestExtensions.h"
 #include "online/http/WebClient.h"
 #include "online/http/WebClientExtensions.h"
-#include "SuiteBackend.h"
 #include "test-backend/TestBackend.h"
 
 #include <gtest/gtest.h>
@@ -54,7 +54,8 @@ protected:
     // Runs frames until the request has finished (at most a minute of frames).
     void FetchAsync(const std::shared_ptr<IRequest>& request) {
         client->FetchResponseAsync(request);
-        for (int i = 0; i < 60 * 60 && !request->isFinished(); ++i) runtime->RunFrame();
+        for (int i = 0; i < 60 * 60 && !request->isFinished(); ++i)
+            runtime->RunFrame();
         ASSERT_TRUE(request->isFinished());
     }
     std::string Body(const IRequest& request) const {

@@ -28,7 +28,8 @@ TEST(BackendProcessTest, PrintsItsPortsAndStopsOnSigterm) {
     close(out[1]);
     std::string line;
     char c = 0;
-    while (read(out[0], &c, 1) == 1 && c != '\n') line += c;
+    while (read(out[0], &c, 1) == 1 && c != '\n')
+        line += c;
     close(out[0]);
     EXPECT_EQ(line.rfind("http=", 0), 0u) << line;
     EXPECT_NE(line.find(" https="), std::string::npos);

@@ -37,7 +37,9 @@ protected:
         formatters->Add(std::make_shared<BsonContentFormatter>(serializer));
         client->setContentFormatters(formatters);
     }
-    std::shared_ptr<IRequest> Post() { return WebClientExtensions::CreatePost(*client, Engine::Uri("http://example.test/")); }
+    std::shared_ptr<IRequest> Post() {
+        return WebClientExtensions::CreatePost(*client, Engine::Uri("http://example.test/"));
+    }
     Response Answer(const char* contentType, std::optional<std::vector<std::uint8_t>> body) {
         Headers headers;
         if (contentType != nullptr) headers.Set("Content-Type", std::string_view(contentType));
@@ -127,7 +129,8 @@ TEST_F(FormattersTest, ResponseHelpers) {
     } catch (const Engine::FormatError& e) {
         EXPECT_EQ(e.message(), "Response bytes are null.");
     }
-    EXPECT_EQ(ResponseExtensions::ParseJson<Payload>(Answer("text/html", Bytes("{\"name\":\"n\"}")), *serializer).name, "n");
+    EXPECT_EQ(ResponseExtensions::ParseJson<Payload>(Answer("text/html", Bytes("{\"name\":\"n\"}")), *serializer).name,
+              "n");
     EXPECT_EQ(ResponseExtensions::AsTexture(Answer("image/png", Bytes("not an image"))), nullptr);
 }
 

@@ -1,8 +1,8 @@
 // Headers, content types, status texts, requests and the helpers that
 // build queries and dumps.
 
-#include "engine/platform/VirtualClock.h"
 #include "engine/base/TimeZone.h"
+#include "engine/platform/VirtualClock.h"
 #include "online/http/ContentType.h"
 #include "online/http/Headers.h"
 #include "online/http/HttpClock.h"
@@ -29,9 +29,10 @@ std::vector<std::uint8_t> Bytes(std::string_view text) { return {text.begin(), t
 
 TEST(HeadersTest, NamesAreNormalisedAndFoundInAnyCase) {
     const std::pair<const char*, const char*> cases[] = {
-        {"etag", "ETag"}, {"www-authenticate", "WWW-Authenticate"}, {"content-type", "Content-Type"},
-        {"X-FOO-bar", "X-Foo-Bar"}, {"Content-Type", "Content-Type"}, {"te", "TE"}};
-    for (const auto& [given, nice] : cases) EXPECT_EQ(Headers::NicifyName(given), nice) << given;
+        {"etag", "ETag"},           {"www-authenticate", "WWW-Authenticate"}, {"content-type", "Content-Type"},
+        {"X-FOO-bar", "X-Foo-Bar"}, {"Content-Type", "Content-Type"},         {"te", "TE"}};
+    for (const auto& [given, nice] : cases)
+        EXPECT_EQ(Headers::NicifyName(given), nice) << given;
 
     Headers headers;
     headers.Set("content-type", std::string_view("text/plain"));
@@ -160,8 +161,9 @@ TEST(BodyTextTest, CharacterLimitCountsTheWholeBody) {
 TEST(UriExtensionsTest, QueryParametersAreEscapedAndAppended) {
     const Uri bare("http://example.test/a");
     EXPECT_EQ(UriExtensions::WithQueryParameter(bare, "code", std::string_view("A B")).query(), "?code=A%20B");
-    EXPECT_EQ(UriExtensions::WithQueryParameter(Uri("http://example.test/a?a=1"), "code", std::string_view("A B")).query(),
-              "?a=1&code=A%20B");
+    EXPECT_EQ(
+        UriExtensions::WithQueryParameter(Uri("http://example.test/a?a=1"), "code", std::string_view("A B")).query(),
+        "?a=1&code=A%20B");
     const std::vector<UriExtensions::QueryParameter> pairs = {{"x", std::nullopt}, {"y", std::string()}};
     EXPECT_EQ(UriExtensions::WithQueryParameters(bare, &pairs).query(), "?x&y=");
     EXPECT_EQ(UriExtensions::WithQueryParameters(bare, nullptr), bare);
@@ -185,12 +187,11 @@ TEST_F(RequestTest, ContentAndHeaderHelpers) {
 TEST_F(RequestTest, DumpOfAFreshGet) {
     auto request = Get();
     request->headers().Set("X-Trace", std::string_view("7"));
-    EXPECT_EQ(RequestExtensions::CreateDump(*request),
-              "GET http://example.test/path\n"
-              "Status is \"None\", request completed in 0 seconds\n"
-              "-\nRequest headers:\nX-Trace: 7\n"
-              "-\nRequest has no body\n"
-              "No response (NULL)");
+    EXPECT_EQ(RequestExtensions::CreateDump(*request), "GET http://example.test/path\n"
+                                                       "Status is \"None\", request completed in 0 seconds\n"
+                                                       "-\nRequest headers:\nX-Trace: 7\n"
+                                                       "-\nRequest has no body\n"
+                                                       "No response (NULL)");
 }
 
 TEST_F(RequestTest, DumpTruncatesLongTextAndBinaryBodies) {
@@ -204,11 +205,13 @@ TEST_F(RequestTest, DumpTruncatesLongTextAndBinaryBodies) {
                         "\n--truncated 2000 more chars--");
 
     std::vector<std::uint8_t> binary(100);
-    for (std::size_t i = 0; i < binary.size(); ++i) binary[i] = static_cast<std::uint8_t>(i);
+    for (std::size_t i = 0; i < binary.size(); ++i)
+        binary[i] = static_cast<std::uint8_t>(i);
     request->setResponse(std::make_shared<Response>(200, "OK", Headers(), binary, false, client));
     const std::string hex = RequestExtensions::CreateDump(*request, RequestDumpOption::ResponseBody, 0, 2);
-    const std::string expectedHead = "GET http://example.test/path\n-\nResponse body:\n00000000 00 01 02 03 04 05 06 07 "
-                                     "08 09 0A 0B 0C 0D 0E 0F ................\n00000010 10 11 ";
+    const std::string expectedHead =
+        "GET http://example.test/path\n-\nResponse body:\n00000000 00 01 02 03 04 05 06 07 "
+        "08 09 0A 0B 0C 0D 0E 0F ................\n00000010 10 11 ";
     EXPECT_EQ(hex.substr(0, expectedHead.size()), expectedHead);
     EXPECT_NE(hex.find("\n\n--truncated 68 more bytes--"), std::string::npos);
 }

@@ -2,10 +2,10 @@
 // latency in real time, the synchronous mode's fall-through and the log
 // line of a simulated failure.
 
-#include "BackendFixture.h"
-
-#include "online/http/HttpException.h"
 #include "online/http/SimulationWebClient.h"
+
+#include "BackendFixture.h"
+#include "online/http/HttpException.h"
 
 namespace Vellgate::Online::Http::Testing {
 namespace {
@@ -31,7 +31,8 @@ protected:
     }
     void Fetch(const std::shared_ptr<IRequest>& request) {
         const Engine::RoutineHandle fetch = simulated->FetchResponseAsync(request);
-        for (int i = 0; i < 3600 && fetch.IsRunning(); ++i) runtime->RunFrame();
+        for (int i = 0; i < 3600 && fetch.IsRunning(); ++i)
+            runtime->RunFrame();
         ASSERT_FALSE(fetch.IsRunning());
     }
     std::shared_ptr<SimulationWebClient> simulated;
@@ -66,11 +67,13 @@ TEST_F(SimulationWebClientTest, ARuleWithoutADrawnResultDelaysInRealTimeThenFetc
     auto request = Request("/real");
     const Engine::RoutineHandle fetch = simulated->FetchResponseAsync(request);
     const double start = Engine::Time::realtimeSinceStartupAsDouble();
-    while (fetch.IsRunning() && backend->RequestLog().empty()) runtime->RunFrame();
+    while (fetch.IsRunning() && backend->RequestLog().empty())
+        runtime->RunFrame();
     // Half a second of real time, whatever the time scale, before the exchange.
     EXPECT_GE(Engine::Time::realtimeSinceStartupAsDouble() - start, 0.5 - 1e-6);
     EXPECT_LT(Engine::Time::realtimeSinceStartupAsDouble() - start, 0.6);
-    for (int i = 0; i < 3600 && fetch.IsRunning(); ++i) runtime->RunFrame();
+    for (int i = 0; i < 3600 && fetch.IsRunning(); ++i)
+        runtime->RunFrame();
     EXPECT_TRUE(request->isSuccessful());
     Engine::Time::setTimeScale(1.0f);
 }

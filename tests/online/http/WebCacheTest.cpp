@@ -2,9 +2,10 @@
 // local backend: freshness from "Expires" alone, validators and 304s,
 // "Vary", failed exchanges, pruning, and that no credential is cached.
 
-#include "BackendFixture.h"
+#include "online/http/WebCache.h"
 
 #include "../../support/TestTempFolder.h"
+#include "BackendFixture.h"
 #include "engine/platform/VirtualClock.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "online/OnlineTypes.h"
@@ -13,16 +14,14 @@
 #include "online/http/Headers.h"
 #include "online/http/HttpClock.h"
 #include "online/http/IHeaders.h"
-#include "online/http/WebCache.h"
 #include "persistence/serialization/Serializer.h"
 #include "persistence/serialization/SerializerExtensions.h"
 #include "persistence/storage/IFile.h"
 #include "persistence/storage/SafeFileSystem.h"
 
-#include <sys/stat.h>
-
 #include <filesystem>
 #include <fstream>
+#include <sys/stat.h>
 
 namespace Vellgate::Online::Http::Testing {
 namespace {
@@ -61,7 +60,8 @@ protected:
     // finishes a frame before the entry is written).
     void Fetch(const std::shared_ptr<IRequest>& request) {
         const Engine::RoutineHandle routine = caching->FetchResponseAsync(request);
-        for (int i = 0; i < 60 * 60 && routine.IsRunning(); ++i) runtime->RunFrame();
+        for (int i = 0; i < 60 * 60 && routine.IsRunning(); ++i)
+            runtime->RunFrame();
         ASSERT_TRUE(request->isFinished());
     }
     std::filesystem::path BodyFile(const std::string& path) const {
@@ -120,7 +120,10 @@ TEST_F(WebCacheTest, RequestsTheCacheMustNotSeeNeitherReadNorWriteIt) {
         std::function<std::shared_ptr<IRequest>(const std::string&)> make;
     };
     const std::vector<Case> cases = {
-        {"POST", [&](const std::string& p) { return WebClientExtensions::CreatePost(*caching, Engine::Uri(backend->httpUrl(p))); }},
+        {"POST",
+         [&](const std::string& p) {
+             return WebClientExtensions::CreatePost(*caching, Engine::Uri(backend->httpUrl(p)));
+         }},
         {"DisableCache",
          [&](const std::string& p) {
              auto r = CachedGet(p);

@@ -2,14 +2,13 @@
 // redirects, time-outs and every way an exchange can break.
 
 #include "BackendFixture.h"
-
 #include "engine/base/Gzip.h"
 #include "engine/loop/ExchangePacing.h"
 #include "engine/platform/MachineClock.h"
 #include "online/http/HttpClock.h"
 #include "online/http/HttpException.h"
-#include "online/http/IResponse.h"
 #include "online/http/IHeaders.h"
+#include "online/http/IResponse.h"
 #include "online/http/ResponseBuilder.h"
 
 #include <chrono>
@@ -91,7 +90,9 @@ TEST_F(BackendTest, GzipIsInflatedOnlyWhenItIsGzip) {
     for (const std::size_t size : {Cap, Cap + 1}) {
         SCOPED_TRACE(size);
         const auto bomb = Engine::Gzip::Compress(std::vector<std::uint8_t>(size, 'a'));
-        const auto build = [&] { return ResponseBuilder::Build(200, "", {{"Content-Encoding", "gzip"}}, bomb, nullptr); };
+        const auto build = [&] {
+            return ResponseBuilder::Build(200, "", {{"Content-Encoding", "gzip"}}, bomb, nullptr);
+        };
         if (size == Cap) {
             EXPECT_EQ(build()->bytes()->size(), Cap);
         } else {
@@ -162,7 +163,8 @@ TEST_F(BackendTest, AClockChangeNeverFakesATimeOut) {
     client->FetchResponseAsync(request);
     runtime->RunFrame();
     clock.utc = clock.utc.AddHours(5);
-    for (int i = 0; i < 600 && !request->isFinished(); ++i) runtime->RunFrame();
+    for (int i = 0; i < 600 && !request->isFinished(); ++i)
+        runtime->RunFrame();
     HttpClock::Install(nullptr);
     EXPECT_TRUE(request->isSuccessful()) << request->statusMessage();
     EXPECT_LT(request->time().totalSeconds(), 2.0);
@@ -235,7 +237,8 @@ TEST_F(BackendTest, CompletionCallbackRunsOnceOnTheMainThread) {
         EXPECT_TRUE(done->isFinished());
         EXPECT_TRUE(Engine::Console::IsMainThread());
     });
-    for (int i = 0; i < 600 && calls == 0; ++i) runtime->RunFrame();
+    for (int i = 0; i < 600 && calls == 0; ++i)
+        runtime->RunFrame();
     runtime->RunFrames(3);
     EXPECT_EQ(calls, 1);
     EXPECT_TRUE(request->isSuccessful());
@@ -251,7 +254,8 @@ TEST_F(BackendTest, ASecondFetchWhileWaitingFailsAndARefetchClears) {
     (void)again;
     EXPECT_EQ(request->state(), RequestState::Error);
     EXPECT_EQ(request->statusMessage(), "Error, InvalidOperationError: Fetch already in process");
-    for (int i = 0; i < 600 && Engine::ExchangePacing::inFlight() > 0; ++i) runtime->RunFrame();
+    for (int i = 0; i < 600 && Engine::ExchangePacing::inFlight() > 0; ++i)
+        runtime->RunFrame();
     FetchAsync(request);
     EXPECT_TRUE(request->isSuccessful()) << request->statusMessage();
     EXPECT_EQ(request->exception(), nullptr);

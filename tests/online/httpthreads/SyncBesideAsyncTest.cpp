@@ -2,7 +2,6 @@
 // thread's asynchronous ones; run under ThreadSanitizer by CI.
 
 #include "../http/BackendFixture.h"
-
 #include "online/http/IResponse.h"
 
 #include <atomic>

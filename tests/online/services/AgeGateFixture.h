@@ -12,9 +12,9 @@
 #include "engine/loop/FrameLoop.h"
 #include "engine/loop/HeadlessClock.h"
 #include "engine/runtime/Runtime.h"
-#include "ui/core/InGameFeedbackResources.h"
 #include "ui/core/IUISystem.h"
 #include "ui/core/IUISystemInternal.h"
+#include "ui/core/InGameFeedbackResources.h"
 #include "ui/menu/HideoutPage.h"
 #include "ui/menu/MainPage.h"
 #include "ui/menu/MainScreen.h"
@@ -96,7 +96,8 @@ struct EngineHost {
         Core::App::ApplicationState::ResetForTests();
     }
     void Frames(int count) {
-        for (int i = 0; i < count; ++i) runtime.RunFrame();
+        for (int i = 0; i < count; ++i)
+            runtime.RunFrame();
     }
     // The platform reports a focus change; it reaches the game next frame.
     void Focus(bool focused) {

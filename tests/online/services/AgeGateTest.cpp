@@ -4,7 +4,6 @@
 
 #include "AgeGateFixture.h"
 #include "AnalyticsJournal.h"
-
 #include "analytics/AgeGateAnalytics.h"
 #include "engine/platform/ManualExecutor.h"
 #include "engine/platform/PlatformJournal.h"
@@ -51,7 +50,8 @@ protected:
     }
     std::vector<std::string> EventIds() const {
         std::vector<std::string> ids;
-        for (const Event& e : sdks.EventSdkEvents()) ids.push_back(e.eventId);
+        for (const Event& e : sdks.EventSdkEvents())
+            ids.push_back(e.eventId);
         return ids;
     }
     std::vector<Event> SentEvents() const { return sdks.EventSdkEvents(); }
@@ -59,7 +59,8 @@ protected:
     TestSupport::AnalyticsJournal sdks;
     EngineHost host;
     Persistence::Save::UserData record;
-    std::shared_ptr<Persistence::Save::ChangeableUserData> user = std::make_shared<Persistence::Save::ChangeableUserData>();
+    std::shared_ptr<Persistence::Save::ChangeableUserData> user =
+        std::make_shared<Persistence::Save::ChangeableUserData>();
     AgeGateSettings settings;
     AgeRestrictions restrictions;
     std::shared_ptr<RecordingUI> ui = std::make_shared<RecordingUI>();
@@ -97,8 +98,7 @@ TEST_F(AgeGateTest, TheLimitComesFromTheOnlineThresholdOrTheCountryOfTheLocale) 
         EXPECT_EQ(gate->isUserAdult(), row.adult);
     }
     // The age report is judged with the new age and carries the locale.
-    EXPECT_EQ(SentEvents().front(),
-              (Event{"AgeGate", {{"Age", "15"}, {"IsChild", "True"}, {"Locale", "en-US"}}}));
+    EXPECT_EQ(SentEvents().front(), (Event{"AgeGate", {{"Age", "15"}, {"IsChild", "True"}, {"Locale", "en-US"}}}));
     EXPECT_EQ(SentEvents()[1].parameters[1].second, "False");
 }
 
@@ -159,11 +159,10 @@ TEST_F(AgeGateTest, AnAdultIsAskedForConsentAndTheScreenSaysHowItWasGiven) {
         EXPECT_EQ(postActions, 1);
         // Targeted ads allowed: the tracking screen, for a frame here.
         EXPECT_EQ(ui->shownScreens.size(), row.trackingScreen ? 3u : 2u);
-        EXPECT_EQ(SentEvents().back(),
-                  (Event{"ConsentGiven",
-                         {{"TargetedAds", row.targetedAds ? "Allowed" : "NotAllowed"},
-                          {"GamePersonalization", row.personalization ? "Allowed" : "NotAllowed"},
-                          {"QuickSelectOption", row.option}}}));
+        EXPECT_EQ(SentEvents().back(), (Event{"ConsentGiven",
+                                              {{"TargetedAds", row.targetedAds ? "Allowed" : "NotAllowed"},
+                                               {"GamePersonalization", row.personalization ? "Allowed" : "NotAllowed"},
+                                               {"QuickSelectOption", row.option}}}));
     }
 }
 
@@ -241,9 +240,11 @@ TEST(AgeGateAnalyticsTest, AConsentChangeNamesOnlyTheChoicesThatChanged) {
     analytics.TrackConsentUpdate(true, true, true, false);
     analytics.TrackUserAgeDelayed(40, false, "fr");
     EXPECT_EQ(sdks.EventSdkEvents()[0], (Event{"ConsentChanged", {{"TargetedAdsChangedTo", "NotAllowed"}}}));
-    EXPECT_EQ(sdks.EventSdkEvents()[1], (Event{"ConsentChanged", {{"TargetedAdsChangedTo", "Allowed"},
-                                                                   {"GamePersonalizationChangedTo", "NotAllowed"}}}));
-    EXPECT_EQ(sdks.EventSdkEvents()[2], (Event{"AgeGateDelayed", {{"Age", "40"}, {"IsChild", "False"}, {"Locale", "fr"}}}));
+    EXPECT_EQ(sdks.EventSdkEvents()[1],
+              (Event{"ConsentChanged",
+                     {{"TargetedAdsChangedTo", "Allowed"}, {"GamePersonalizationChangedTo", "NotAllowed"}}}));
+    EXPECT_EQ(sdks.EventSdkEvents()[2],
+              (Event{"AgeGateDelayed", {{"Age", "40"}, {"IsChild", "False"}, {"Locale", "fr"}}}));
 }
 
 } // namespace

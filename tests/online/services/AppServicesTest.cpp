@@ -2,7 +2,7 @@
 // status and the new-update notice, and the after-run feedback question.
 
 #include "ServicesFixture.h"
-
+#include "core/timing/MainThreadDispatcher.h"
 #include "engine/platform/IExecutor.h"
 #include "engine/platform/PlatformJournal.h"
 #include "engine/platform/PlatformScript.h"
@@ -18,7 +18,6 @@
 #include "online/InAppUpdateService.h"
 #include "online/NoReviewService.h"
 #include "online/SettingsData.h"
-#include "core/timing/MainThreadDispatcher.h"
 #include "online/services/IUserFeedbackPopup.h"
 #include "online/services/NewUpdateService.h"
 #include "online/services/ReviewAppService.h"
@@ -119,14 +118,16 @@ TEST_F(AppServicesTest, TheStoreReviewFlowIsRequestedThenLaunchedAndReportsTheSt
     auto run = [&] {
         const Engine::RoutineHandle handle =
             review.RequestReview([&](const std::optional<std::string>& error) { outcomes.push_back(error); });
-        for (int i = 0; i < 10 && handle.IsRunning(); ++i) runtime->RunFrame();
+        for (int i = 0; i < 10 && handle.IsRunning(); ++i)
+            runtime->RunFrame();
     };
     run();
     script.Enqueue("StoreReview.RequestReviewFlow", Engine::PlatformAnswer::Failure("PLAY_STORE_NOT_FOUND"));
     run();
     script.Enqueue("StoreReview.LaunchReviewFlow", Engine::PlatformAnswer::Failure("INTERNAL_ERROR"));
     run();
-    EXPECT_EQ(outcomes, (std::vector<std::optional<std::string>>{std::nullopt, "PLAY_STORE_NOT_FOUND", "INTERNAL_ERROR"}));
+    EXPECT_EQ(outcomes,
+              (std::vector<std::optional<std::string>>{std::nullopt, "PLAY_STORE_NOT_FOUND", "INTERNAL_ERROR"}));
     EXPECT_EQ(journal.CallsTo("StoreReview.LaunchReviewFlow"),
               (std::vector<std::vector<std::string>>{{"review-info"}, {"review-info"}}));
 }
@@ -183,13 +184,17 @@ TEST_F(AppServicesTest, TheUpdateStatusFollowsItsBridge) {
         backend->ClearLog();
         auto service = std::make_unique<InAppUpdateService>(
             std::make_shared<InAppUpdateBridgeIOS>(settings, strict, client, "com.example.game", "1.1.0"));
-        for (int i = 0; i < 600 && backend->RequestLog().empty(); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        for (int i = 0; i < 120; ++i) runtime->RunFrame();
+        for (int i = 0; i < 600 && backend->RequestLog().empty(); ++i)
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        for (int i = 0; i < 120; ++i)
+            runtime->RunFrame();
         return service->updateStatus().value();
     };
-    EXPECT_EQ(Lookup(R"({"resultCount": 1, "results": [{"version": "1.0.9"}]})"), InAppUpdateAvailability::UpdateAvailable);
+    EXPECT_EQ(Lookup(R"({"resultCount": 1, "results": [{"version": "1.0.9"}]})"),
+              InAppUpdateAvailability::UpdateAvailable);
     EXPECT_EQ(backend->RequestLog().at(0).query, "?bundleId=com.example.game");
-    EXPECT_EQ(Lookup(R"({"resultCount": 1, "results": [{"version": "1.1.0"}]})"), InAppUpdateAvailability::UpdateNotAvailable);
+    EXPECT_EQ(Lookup(R"({"resultCount": 1, "results": [{"version": "1.1.0"}]})"),
+              InAppUpdateAvailability::UpdateNotAvailable);
     EXPECT_EQ(Lookup(R"({"resultCount": 0, "results": []})"), InAppUpdateAvailability::Unknown);
 }
 
@@ -238,8 +243,8 @@ protected:
         zone._zoneAnalyticsName = "Docks";
         store._feedbackData = {&run};
         settings->settings.userFeedbackSettings = UserFeedbackSettings{};
-        service = std::make_unique<UserFeedbackService>(&store, clock, std::make_shared<Interactables::PowerupReferences>(),
-                                                        save, popup, settings);
+        service = std::make_unique<UserFeedbackService>(
+            &store, clock, std::make_shared<Interactables::PowerupReferences>(), save, popup, settings);
         Runs(10);
     }
     void Runs(int count) { save->stats().characterStats()["runner"].runs = count; }

@@ -4,7 +4,6 @@
 // reaches the wire, and the payout confirmation.
 
 #include "ServicesFixture.h"
-
 #include "economy/Loot.h"
 #include "economy/LootParameters.h"
 #include "online/CodeRedemptionServer.h"
@@ -46,7 +45,8 @@ protected:
         auto strict = std::make_shared<Persistence::Serialization::Serializer>();
         strict->strict = true;
         server = std::make_shared<CodeRedemptionServer>(Engine::Uri(base), client, strict);
-        service = std::make_shared<PromoCodeService>(analytics, std::make_shared<KeyStrings>(), save, lookup, server, version);
+        service = std::make_shared<PromoCodeService>(analytics, std::make_shared<KeyStrings>(), save, lookup, server,
+                                                     version);
     }
     // Serves a payload: the envelope's result is the payload's own JSON text.
     void ServePayload(const std::string& payloadJson) {
@@ -74,18 +74,22 @@ protected:
         payload = nullptr;
         service->ActivateCode(
             code, [this](PromoCodePayload& p) { payload = &p; }, [this](const std::string& e) { error = e; });
-        for (int i = 0; i < 3600 && !error && !payload; ++i) runtime->RunFrame();
-        for (int i = 0; i < 3600 && payload && analytics->confirmations.empty(); ++i) runtime->RunFrame();
+        for (int i = 0; i < 3600 && !error && !payload; ++i)
+            runtime->RunFrame();
+        for (int i = 0; i < 3600 && payload && analytics->confirmations.empty(); ++i)
+            runtime->RunFrame();
     }
     std::vector<std::pair<std::string, int>> Loot() const {
         std::vector<std::pair<std::string, int>> out;
         if (payload && payload->lootItems)
-            for (const auto& l : *payload->lootItems) out.emplace_back(l.parameters()->name(), l.baseAmount());
+            for (const auto& l : *payload->lootItems)
+                out.emplace_back(l.parameters()->name(), l.baseAmount());
         return out;
     }
     int PayloadRequests() const {
         int count = 0;
-        for (const auto& r : backend->RequestLog()) count += r.path == "/api/v1/code/payload";
+        for (const auto& r : backend->RequestLog())
+            count += r.path == "/api/v1/code/payload";
         return count;
     }
 
@@ -194,7 +198,8 @@ TEST_F(PromoCodeTest, FailuresOfTheServiceReachTheCallerAsOneMessage) {
         {[this] { ServeError(400, 7005, "Code expired"); }, "PROMO_CODES_ERROR_CODE_EXPIRED", "", "Code expired, ",
          "GetPayloadAsync: Request failed: CodeRedemption error 7005 - Code expired"},
         {[this] { ServeError(400, 7003, "Odd (internal)"); }, "Error Code: 7003", "", "Odd ", ""},
-        {[this] { ServeError(404, 7004, "No such code"); }, "PROMO_CODES_ERROR_CODE_NOT_EXIST", "", "No such code, ", ""},
+        {[this] { ServeError(404, 7004, "No such code"); }, "PROMO_CODES_ERROR_CODE_NOT_EXIST", "", "No such code, ",
+         ""},
         {[this] {
              ScriptedAnswer html;
              html.contentType = "text/html";
@@ -237,7 +242,8 @@ TEST_F(PromoCodeTest, ABackendThatIsDownAsksToTryAgain) {
 }
 
 TEST_F(PromoCodeTest, TheServerRefusesAnEmptyCodeOrHandler) {
-    EXPECT_THROW(server->PostPayoutConfirmationAsync("  ", [](bool, std::optional<std::string>) {}), Engine::ArgumentNullError);
+    EXPECT_THROW(server->PostPayoutConfirmationAsync("  ", [](bool, std::optional<std::string>) {}),
+                 Engine::ArgumentNullError);
     try {
         server->PostPayoutConfirmationAsync("x", nullptr);
         FAIL();
@@ -250,25 +256,29 @@ TEST_F(PromoCodeTest, TheServerRefusesAnEmptyCodeOrHandler) {
 TEST_F(PromoCodeTest, TheRestoreCodeFieldShowsTheErrorOrClosesAndShowsTheLoot) {
     int closed = 0;
     std::vector<std::size_t> shown;
-    RestoreCodeField field(service, [&] { ++closed; }, [&](PromoCodePayload& p) { shown.push_back(p.lootItems->size()); });
+    RestoreCodeField field(
+        service, [&] { ++closed; }, [&](PromoCodePayload& p) { shown.push_back(p.lootItems->size()); });
     field.Submit("");
     EXPECT_EQ(field.errorText(), "");
     ServePayload(R"({"appVersion": "9.0", "content": ["coins:5"]})");
     field.Submit("future");
-    for (int i = 0; i < 3600 && field.errorText().empty(); ++i) runtime->RunFrame();
+    for (int i = 0; i < 3600 && field.errorText().empty(); ++i)
+        runtime->RunFrame();
     EXPECT_EQ(field.errorText(), "PROMO_CODES_ERROR_UPDATE_GAME");
 
     for (const std::string content : {R"("coins:5")", R"("nothing:5")"}) {
         ServePayload(R"({"appVersion": "1.0", "content": [)" + content + "]}");
         const int before = closed;
         field.Submit("gift" + std::to_string(before));
-        for (int i = 0; i < 3600 && closed == before; ++i) runtime->RunFrame();
+        for (int i = 0; i < 3600 && closed == before; ++i)
+            runtime->RunFrame();
         EXPECT_EQ(field.errorText(), "");
     }
     EXPECT_EQ(closed, 2);
     // Only the payload with loot opens the restored-items popup.
     EXPECT_EQ(shown, std::vector<std::size_t>{1});
-    for (int i = 0; i < 120; ++i) runtime->RunFrame();
+    for (int i = 0; i < 120; ++i)
+        runtime->RunFrame();
 }
 
 } // namespace

@@ -3,11 +3,12 @@
 // platform over the local-notification stand-in) and the redirect of the
 // reminder the game was opened from.
 
+#include "online/services/Reminders.h"
+
 #include "../../hideout/RoomStandIns.h"
 #include "../../hideout/missions/MissionKit.h"
 #include "AgeGateFixture.h"
 #include "ServicesFixture.h"
-
 #include "economy/IEnergyService.h"
 #include "engine/platform/IClock.h"
 #include "engine/platform/LocalNotifications.h"
@@ -29,7 +30,6 @@
 #include "online/IOnlineSettings.h"
 #include "online/SettingsData.h"
 #include "online/services/IAppRunState.h"
-#include "online/services/Reminders.h"
 #include "online/services/RemindersRedirect.h"
 
 #include <gtest/gtest.h>
@@ -41,7 +41,9 @@ using Engine::DateTime;
 using Engine::DateTimeKind;
 using Engine::TimeSpan;
 
-DateTime Local(int day, int hour, int minute = 0) { return DateTime(2030, 5, day, hour, minute, 0, DateTimeKind::Local); }
+DateTime Local(int day, int hour, int minute = 0) {
+    return DateTime(2030, 5, day, hour, minute, 0, DateTimeKind::Local);
+}
 
 class DeviceClock final : public Engine::IClock {
 public:
@@ -50,7 +52,6 @@ public:
     TimeSpan uptime() const override { return TimeSpan::FromHours(1); }
     DateTime now = Local(6, 14);
 };
-
 
 class Gate final : public IAgeGate {
 public:
@@ -162,7 +163,6 @@ public:
     LiveOps::Progression::SeasonParameters parameters{{"NewSeasonTitle", "NewSeasonBody", "", ""}};
 };
 
-
 class BonusEvent final : public LiveOps::Events::IBonusEvent {
 public:
     std::optional<Core::Util::TimePeriod> GetActivePeriod() const override { return period; }
@@ -188,24 +188,27 @@ class RemindersTest : public ::testing::Test {
 protected:
     RemindersTest() {
         Persistence::Save::SaveTypes::Register(Engine::TypeRegistry::Default());
-        Engine::PlayerPrefs::Install(std::make_shared<Engine::PlayerPrefs>(std::make_shared<Engine::MemoryPrefsStorage>()));
+        Engine::PlayerPrefs::Install(
+            std::make_shared<Engine::PlayerPrefs>(std::make_shared<Engine::MemoryPrefsStorage>()));
         save = std::make_shared<Persistence::Save::SaveGame>(
-            std::make_shared<NoAccount>(), std::make_shared<Persistence::Storage::SafeFileSystem>(folder.path().string()),
+            std::make_shared<NoAccount>(),
+            std::make_shared<Persistence::Storage::SafeFileSystem>(folder.path().string()),
             std::make_shared<Persistence::Serialization::Serializer>(), nullptr);
         missionKit.generator->_missionGenerators = {Tests::Missions::Entry("m", 1, 120, {{0, 10}})};
         missionKit.Unlock();
         missionKit.Build();
         missions = missionKit.service;
-        reminders = std::make_shared<Reminders>(save, platform, settings, vaults, missions, research, dailyGift,
-                                                std::make_shared<KeyStrings>(), gate, surprise, energy, seasonPass,
-                                                hub, clock);
+        reminders =
+            std::make_shared<Reminders>(save, platform, settings, vaults, missions, research, dailyGift,
+                                        std::make_shared<KeyStrings>(), gate, surprise, energy, seasonPass, hub, clock);
     }
     ~RemindersTest() override { Engine::PlayerPrefs::ResetForTests(); }
 
     // What reached the platform, as (thread id, delivery time) pairs.
     std::vector<std::pair<std::string, DateTime>> Scheduled() const {
         std::vector<std::pair<std::string, DateTime>> out;
-        for (const auto& s : service->scheduled()) out.emplace_back(s.notification.group, s.notification.fireTime);
+        for (const auto& s : service->scheduled())
+            out.emplace_back(s.notification.group, s.notification.fireTime);
         return out;
     }
     Reminders::Reminder At(ReminderKind kind, DateTime time) const {
@@ -296,8 +299,9 @@ TEST_F(RemindersTest, DailyGiftsComeAtTheirTimeOfDayButNeverBeforeTenMinutesFrom
     dailyGift->payout = Local(6, 0);
     settings->settings.notificationSettings->dailyGiftReminders = 3;
     reminders->ScheduleReminders();
-    EXPECT_EQ(Scheduled(), (std::vector<std::pair<std::string, DateTime>>{
-                               {"DailyGift", Local(6, 12, 5)}, {"DailyGift", Local(7, 12)}, {"DailyGift", Local(8, 12)}}));
+    EXPECT_EQ(Scheduled(),
+              (std::vector<std::pair<std::string, DateTime>>{
+                  {"DailyGift", Local(6, 12, 5)}, {"DailyGift", Local(7, 12)}, {"DailyGift", Local(8, 12)}}));
     settings->settings.notificationSettings->dailyGiftReminders = 0;
     EXPECT_TRUE(reminders->BuildReminders(clock->now).empty());
 }
@@ -321,17 +325,24 @@ TEST_F(RemindersTest, TheProximityFilterKeepsTheHigherPriorityAndTheFirstOfEqual
         std::vector<K> out;
     };
     const Row rows[] = {
-        {"vault replaces the daily gift", {At(K::DailyGift, Local(6, 15)), At(K::VaultReady, Local(6, 15, 30))}, {K::VaultReady}},
-        {"energy beside a vault is dropped", {At(K::VaultReady, Local(6, 15)), At(K::Energy, Local(6, 15, 30))}, {K::VaultReady}},
+        {"vault replaces the daily gift",
+         {At(K::DailyGift, Local(6, 15)), At(K::VaultReady, Local(6, 15, 30))},
+         {K::VaultReady}},
+        {"energy beside a vault is dropped",
+         {At(K::VaultReady, Local(6, 15)), At(K::Energy, Local(6, 15, 30))},
+         {K::VaultReady}},
         {"equal priority never wins",
          {At(K::MissionComplete, Local(6, 15)), At(K::MissionComplete, Local(6, 15, 30))},
          {K::MissionComplete}},
-        {"exactly an hour apart", {At(K::VaultReady, Local(6, 15)), At(K::Energy, Local(6, 16))}, {K::VaultReady, K::Energy}},
+        {"exactly an hour apart",
+         {At(K::VaultReady, Local(6, 15)), At(K::Energy, Local(6, 16))},
+         {K::VaultReady, K::Energy}},
     };
     for (const Row& row : rows) {
         std::vector<K> kinds;
         const auto kept = reminders->RemindersToSchedule(row.in);
-        for (const auto& r : kept) kinds.push_back(r.kind);
+        for (const auto& r : kept)
+            kinds.push_back(r.kind);
         EXPECT_EQ(kinds, row.out) << row.name;
         if (std::string(row.name) == "equal priority never wins") {
             EXPECT_EQ(*kept[0].notification.deliveryTime, Local(6, 15));
@@ -443,11 +454,15 @@ protected:
     std::shared_ptr<RecordingUI> ui = std::make_shared<RecordingUI>();
     std::shared_ptr<NotInRun> run = std::make_shared<NotInRun>();
     UI::Core::View missionScreen, seasonPassPopup, openPopup;
-    RemindersRedirect redirect{std::make_shared<AndroidNotificationsPlatform>(service), ui, std::make_shared<Gate>(), run,
-                               std::make_shared<LiveOps::Events::BonusXpWeekend>(),
-                               std::make_shared<LiveOps::Progression::SeasonPassService>(),
-                               RemindersRedirect::Views{{}, [this] { return &missionScreen; }, {}, {}, {},
-                                                        [this] { return &seasonPassPopup; }, {}, {}}};
+    RemindersRedirect redirect{
+        std::make_shared<AndroidNotificationsPlatform>(service),
+        ui,
+        std::make_shared<Gate>(),
+        run,
+        std::make_shared<LiveOps::Events::BonusXpWeekend>(),
+        std::make_shared<LiveOps::Progression::SeasonPassService>(),
+        RemindersRedirect::Views{
+            {}, [this] { return &missionScreen; }, {}, {}, {}, [this] { return &seasonPassPopup; }, {}, {}}};
 };
 
 TEST_F(RedirectTest, AMissionReminderClosesPopupsAndShowsTheMissionScreenOnce) {

@@ -4,9 +4,9 @@
 // backend's https listener and the game's web client, with texts that read
 // as their keys and analytics that remember what they were told.
 
-#include "../http/BackendFixture.h"
-
+#include "../../support/FixedOnlineSettings.h"
 #include "../../support/TestTempFolder.h"
+#include "../http/BackendFixture.h"
 #include "analytics/IPromoCodeAnalytics.h"
 #include "core/timing/StaticUpdater.h"
 #include "engine/base/Event.h"
@@ -16,7 +16,6 @@
 #include "localization/IStrings.h"
 #include "localization/StringIDKey.h"
 #include "online/IHalvexAuth.h"
-#include "../../support/FixedOnlineSettings.h"
 #include "online/IOnlineSettings.h"
 #include "online/OnlineTypes.h"
 #include "online/SettingsData.h"
@@ -52,7 +51,9 @@ struct RecordingPromoAnalytics final : Analytics::IPromoCodeAnalytics {
     std::vector<bool> confirmations;
     void LogClientError(std::string_view error) override { clientErrors.emplace_back(error); }
     void LogServerError(std::string_view error) override { serverErrors.emplace_back(error); }
-    void LogPromoCodeClaimed(const Engine::OrderedMap<std::string, int>& payload) override { claimed.push_back(payload); }
+    void LogPromoCodeClaimed(const Engine::OrderedMap<std::string, int>& payload) override {
+        claimed.push_back(payload);
+    }
     void LogPromoCodeConfirmation(bool success) override { confirmations.push_back(success); }
 };
 
@@ -62,7 +63,8 @@ protected:
         BackendTest::SetUp();
         Core::Timing::StaticUpdater::ResetForTests();
         // The save game reads its install markers from the preferences.
-        Engine::PlayerPrefs::Install(std::make_shared<Engine::PlayerPrefs>(std::make_shared<Engine::MemoryPrefsStorage>()));
+        Engine::PlayerPrefs::Install(
+            std::make_shared<Engine::PlayerPrefs>(std::make_shared<Engine::MemoryPrefsStorage>()));
         RegisterOnlineTypes(Engine::TypeRegistry::Default());
         Persistence::Save::SaveTypes::Register(Engine::TypeRegistry::Default());
         RegisterOnlineServicesTypes(Engine::TypeRegistry::Default());

@@ -7,7 +7,6 @@
 // the broken replies a server may send, each refused for the next server.
 
 #include "TimeFixture.h"
-
 #include "online/NtpDateTimeProvider.h"
 #include "online/NtpPacket.h"
 #include "test-backend/NtpResponder.h"
@@ -29,7 +28,8 @@ double UnixSeconds(Engine::DateTime time) { return (time - Engine::DateTime::Uni
 void PutSeconds(NtpPacket::Buffer& reply, std::size_t at, Engine::DateTime time) {
     const double ntp = UnixSeconds(time) + 2208988800.0;
     const auto seconds = static_cast<std::uint32_t>(static_cast<std::uint64_t>(ntp) & 0xFFFFFFFFu);
-    for (int i = 0; i < 4; ++i) reply[at + i] = static_cast<std::uint8_t>(seconds >> (24 - 8 * i));
+    for (int i = 0; i < 4; ++i)
+        reply[at + i] = static_cast<std::uint8_t>(seconds >> (24 - 8 * i));
 }
 
 // A server's reply to the request with nonce, stamped at time.
@@ -115,7 +115,9 @@ protected:
         EXPECT_EQ(task.wait_for(std::chrono::seconds(15)), std::future_status::ready);
         return task.get();
     }
-    static std::vector<std::string> All() { return {NtpResponder::Host(0), NtpResponder::Host(1), NtpResponder::Host(2)}; }
+    static std::vector<std::string> All() {
+        return {NtpResponder::Host(0), NtpResponder::Host(1), NtpResponder::Host(2)};
+    }
 
     NtpResponder responder;
     std::shared_ptr<Engine::VirtualClock> device;
@@ -244,9 +246,8 @@ TEST_F(NtpAgainstResponders, SecondsWrappedPast2036LandInTheNextEra) {
 
 TEST_F(NtpAgainstResponders, BrokenRepliesAreRefusedForTheNextServer) {
     responder.setTimeSource([this] { return UnixSeconds(device->utcNow()) + 90; });
-    const NtpMode broken[] = {NtpMode::Short,    NtpMode::ClientMode,   NtpMode::Version1,
-                              NtpMode::Stratum0, NtpMode::Leap3,        NtpMode::ZeroTransmit,
-                              NtpMode::WrongOriginate, NtpMode::OtherPort};
+    const NtpMode broken[] = {NtpMode::Short, NtpMode::ClientMode,   NtpMode::Version1,       NtpMode::Stratum0,
+                              NtpMode::Leap3, NtpMode::ZeroTransmit, NtpMode::WrongOriginate, NtpMode::OtherPort};
     for (NtpMode mode : broken) {
         NtpResponder fresh;
         fresh.Start();

@@ -107,7 +107,8 @@ public:
     LogJournal() {
         _subscription = Vellgate::Core::Logging::Log::messageLogged().Subscribe(
             [this](Vellgate::Core::Logging::LogLevel level, const std::string& tag, std::string_view message) {
-                if (level >= Vellgate::Core::Logging::LogLevel::Warning) lines.push_back(tag + ": " + std::string(message));
+                if (level >= Vellgate::Core::Logging::LogLevel::Warning)
+                    lines.push_back(tag + ": " + std::string(message));
             });
     }
     std::vector<std::string> lines;

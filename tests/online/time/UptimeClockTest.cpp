@@ -5,7 +5,6 @@
 // clock's stored offset.
 
 #include "TimeFixture.h"
-
 #include "online/DebugDateTimeProvider.h"
 #include "online/UptimeDateTimeProvider.h"
 
@@ -31,7 +30,8 @@ protected:
         clock->AdvanceSeconds(seconds);
     }
 
-    std::shared_ptr<Engine::VirtualClock> clock = std::make_shared<Engine::VirtualClock>(T0, Engine::TimeSpan::FromHours(3));
+    std::shared_ptr<Engine::VirtualClock> clock =
+        std::make_shared<Engine::VirtualClock>(T0, Engine::TimeSpan::FromHours(3));
     std::shared_ptr<FakeDevice> device = std::make_shared<FakeDevice>(clock);
     std::shared_ptr<MemoryStorage> storage = std::make_shared<MemoryStorage>();
     std::shared_ptr<ScriptedTrueClock> trueClock = std::make_shared<ScriptedTrueClock>(clock);

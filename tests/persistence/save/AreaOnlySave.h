@@ -46,18 +46,38 @@ public:
     Persistence::Save::ChangeableDailySurpriseData& dailySurprise() override { throw Unused("dailySurprise"); }
     Persistence::Save::ChangeableLeaderboardSaveData& leaderboard() override { throw Unused("leaderboard"); }
     Persistence::Save::ChangeableEnergySaveData& energySaveData() override { throw Unused("energySaveData"); }
-    Persistence::Save::ChangeableActiveInfinitePowerupData& infinitePowerups() override { throw Unused("infinitePowerups"); }
+    Persistence::Save::ChangeableActiveInfinitePowerupData& infinitePowerups() override {
+        throw Unused("infinitePowerups");
+    }
     Persistence::Save::ChangeableBonusXpWeekendSaveData& bonusXpWeekend() override { throw Unused("bonusXpWeekend"); }
-    LiveOps::Events::ChangeableChallengeEventSaveData<float>& timeTrialChallengeEvents() override { throw Unused("timeTrialChallengeEvents"); }
-    LiveOps::Events::ChangeableChallengeEventSaveData<int>& hackBallChallengeEvents() override { throw Unused("hackBallChallengeEvents"); }
-    LiveOps::Events::ChangeableChallengeEventSaveData<int>& goldRushChallengeEvents() override { throw Unused("goldRushChallengeEvents"); }
+    LiveOps::Events::ChangeableChallengeEventSaveData<float>& timeTrialChallengeEvents() override {
+        throw Unused("timeTrialChallengeEvents");
+    }
+    LiveOps::Events::ChangeableChallengeEventSaveData<int>& hackBallChallengeEvents() override {
+        throw Unused("hackBallChallengeEvents");
+    }
+    LiveOps::Events::ChangeableChallengeEventSaveData<int>& goldRushChallengeEvents() override {
+        throw Unused("goldRushChallengeEvents");
+    }
     Persistence::Save::ChangeablePiggyBankSaveData& piggyBankSaveData() override { throw Unused("piggyBankSaveData"); }
-    LiveOps::Events::ChangeableBonusEventSaveData& earnHammersBonusEvent() override { throw Unused("earnHammersBonusEvent"); }
-    LiveOps::Events::ChangeableBonusEventSaveData& collectCoinsInRunEvent() override { throw Unused("collectCoinsInRunEvent"); }
-    LiveOps::Events::ChangeableBonusEventSaveData& reachMilestoneEvent() override { throw Unused("reachMilestoneEvent"); }
-    LiveOps::Events::ChangeableBonusEventSaveData& completeMicroMissionBonusEvent() override { throw Unused("completeMicroMissionBonusEvent"); }
-    LiveOps::Events::ChangeableBonusEventSaveData& claimHideoutMissionBonusEvent() override { throw Unused("claimHideoutMissionBonusEvent"); }
-    LiveOps::Events::ChangeableBonusEventSaveData& runDistanceBonusEvent() override { throw Unused("runDistanceBonusEvent"); }
+    LiveOps::Events::ChangeableBonusEventSaveData& earnHammersBonusEvent() override {
+        throw Unused("earnHammersBonusEvent");
+    }
+    LiveOps::Events::ChangeableBonusEventSaveData& collectCoinsInRunEvent() override {
+        throw Unused("collectCoinsInRunEvent");
+    }
+    LiveOps::Events::ChangeableBonusEventSaveData& reachMilestoneEvent() override {
+        throw Unused("reachMilestoneEvent");
+    }
+    LiveOps::Events::ChangeableBonusEventSaveData& completeMicroMissionBonusEvent() override {
+        throw Unused("completeMicroMissionBonusEvent");
+    }
+    LiveOps::Events::ChangeableBonusEventSaveData& claimHideoutMissionBonusEvent() override {
+        throw Unused("claimHideoutMissionBonusEvent");
+    }
+    LiveOps::Events::ChangeableBonusEventSaveData& runDistanceBonusEvent() override {
+        throw Unused("runDistanceBonusEvent");
+    }
     LiveOps::Events::ChangeableEventHubSaveData& eventHubSave() override { throw Unused("eventHubSave"); }
     Persistence::Save::ChangeableTalentData& talentData() override { throw Unused("talentData"); }
     Persistence::Save::DeviceData& device() override { throw Unused("device"); }

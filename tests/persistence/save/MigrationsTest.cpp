@@ -3,8 +3,6 @@
 // rewrites of each step and leave no temporary file; the registry's
 // construction checks and every error message.
 
-#include <gtest/gtest.h>
-
 #include "SaveTestSupport.h"
 #include "engine/base/Errors.h"
 #include "persistence/save/CloudSaveData.h"
@@ -16,6 +14,8 @@
 #include "persistence/save/UserDataMigration4.h"
 #include "persistence/save/UserDataMigration5.h"
 #include "persistence/save/UserDataMigration6.h"
+
+#include <gtest/gtest.h>
 
 using namespace SaveTestSupport;
 using namespace Vellgate::Persistence::Save;
@@ -104,12 +104,12 @@ TEST_F(MigrationsTest, DailiesUnlockOnlyAfterMoreThanTwoRuns) {
         EXPECT_EQ(Contains(unlocks, "DailySurprise"), c.surprise);
         EXPECT_EQ(Path(tree, {"dailySurpriseData", "isActive"}), nullptr);
     }
-    EXPECT_TRUE(Contains(Path(Migrate(2, R"({"unlocksData": {"unlocks": ["Hideout"]}})"), {"unlocksData", "unlocks"}), "Hideout"));
+    EXPECT_TRUE(Contains(Path(Migrate(2, R"({"unlocksData": {"unlocks": ["Hideout"]}})"), {"unlocksData", "unlocks"}),
+                         "Hideout"));
 }
 
 TEST_F(MigrationsTest, ChallengeRecordsMoveUnderTheirIds) {
-    const Ser::Value tree =
-        Migrate(4, R"({"timeTrialChallenge": {"attempts": 1}, "goldRushChallenge": {"attempts": 2},
+    const Ser::Value tree = Migrate(4, R"({"timeTrialChallenge": {"attempts": 1}, "goldRushChallenge": {"attempts": 2},
                        "goldRushChallengeEvents": {"Old": {}}})");
     EXPECT_EQ(Path(tree, {"timeTrialChallengeEvents", "TimeTrialUnderground", "attempts"})->asInt64(), 1);
     EXPECT_EQ(Path(tree, {"goldRushChallengeEvents", "GoldRushDowntown", "attempts"})->asInt64(), 2);
@@ -139,7 +139,8 @@ TEST_F(MigrationsTest, DamagedFileFailsAndStaysUntouched) {
     } cases[] = {{"garbage that is no envelope"}, {""}};
     for (const auto& c : cases) {
         WriteRaw(UserFile, c.bytes);
-        EXPECT_THROW(DataMigrations::CreateDefault()->Migrate<CloudSaveData>(*FileSystem(), UserFile), Engine::InvalidDataError);
+        EXPECT_THROW(DataMigrations::CreateDefault()->Migrate<CloudSaveData>(*FileSystem(), UserFile),
+                     Engine::InvalidDataError);
         EXPECT_EQ(ReadRaw(UserFile), c.bytes);
         EXPECT_EQ(Listing(), std::vector<std::string>{UserFile});
     }
@@ -158,9 +159,12 @@ TEST_F(MigrationsTest, StepMessages) {
     };
     expectInvalid(0, "[1, 2]", std::nullopt, UserDataMigration1(), "Unsupported data");
     expectInvalid(1, R"({"dataVersion": 1})", std::nullopt, UserDataMigration1(), "Unsupported dataVersion=1");
-    expectInvalid(3, R"({"dataVersion": 1})", SaveSalts::UserData(2), UserDataMigration3(), "Unsupported dataVersion=1");
-    expectInvalid(5, R"({"dataVersion": 4})", SaveSalts::UserData(3), UserDataMigration5(), "Incorrect tamper proof checksum.");
-    expectInvalid(5, R"({"dataVersion": 5})", SaveSalts::UserData(4), UserDataMigration5(), "Unsupported dataVersion=5");
+    expectInvalid(3, R"({"dataVersion": 1})", SaveSalts::UserData(2), UserDataMigration3(),
+                  "Unsupported dataVersion=1");
+    expectInvalid(5, R"({"dataVersion": 4})", SaveSalts::UserData(3), UserDataMigration5(),
+                  "Incorrect tamper proof checksum.");
+    expectInvalid(5, R"({"dataVersion": 5})", SaveSalts::UserData(4), UserDataMigration5(),
+                  "Unsupported dataVersion=5");
     // At most the input version is accepted by the first two steps.
     WriteJson("f", R"({"dataVersion": 0})", SaveSalts::UserData(1));
     EXPECT_NO_THROW(UserDataMigration2().Migrate(*FileSystem(), "f"));
@@ -186,7 +190,8 @@ TEST_F(MigrationsTest, RegistryRefusesBrokenChains) {
     const auto& user = registry.Get<CloudSaveData>();
     auto steps = [&](std::initializer_list<std::pair<int, int>> list) {
         std::vector<std::shared_ptr<IDataMigration>> out;
-        for (auto [from, to] : list) out.push_back(std::make_shared<FakeStep>(user, from, to));
+        for (auto [from, to] : list)
+            out.push_back(std::make_shared<FakeStep>(user, from, to));
         return out;
     };
     const std::string name = user.fullName();
@@ -234,7 +239,8 @@ TEST_F(MigrationsTest, PriorStepIsTheLowestThatBridgesTheGap) {
     const auto migrations = DataMigrations::CreateDefault();
     const auto& six = migrations->GetCurrentVersionMigration(Engine::TypeRegistry::Default().Get<CloudSaveData>());
     std::vector<int> chain;
-    for (const IDataMigration* s = &six; s != nullptr; s = migrations->GetPriorMigration(*s)) chain.push_back(s->dataVersion());
+    for (const IDataMigration* s = &six; s != nullptr; s = migrations->GetPriorMigration(*s))
+        chain.push_back(s->dataVersion());
     EXPECT_EQ(chain, (std::vector<int>{6, 5, 4, 3, 2, 1}));
 }
 

@@ -2,15 +2,15 @@
 // with every member filled byte for byte against golden files, full round trips with their exact keys, and the
 // records' own rules (clamping, copy operations, resumability).
 
+#include "SaveTestSupport.h"
+#include "SourceTree.h"
+#include "persistence/save/CloudSaveData.h"
+#include "persistence/save/DeviceData.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <fstream>
-
-#include "SaveTestSupport.h"
-#include "persistence/save/CloudSaveData.h"
-#include "persistence/save/DeviceData.h"
-#include "SourceTree.h"
 
 using namespace SaveTestSupport;
 using namespace Vellgate::Persistence::Save;
@@ -55,10 +55,15 @@ TEST_F(RecordsTest, DefaultTreesMatchTheirGoldenFiles) {
 
 TEST_F(RecordsTest, DefaultTreeLeavesNullMembersOutAndWritesEveryValue) {
     const Ser::Value tree = JsonSerializer()->ParseJson(ToJson(CloudSaveData()));
-    for (auto keys : {std::initializer_list<const char*>{"characterData", "characters"}, {"robotData", "robots"},
-                      {"vaults", "ownedVaults"}, {"bonusXpWeekends", "tags"}, {"shopOffersData", "freeFlashDeals"},
-                      {"shopOffersData", "adFlashDeals"}, {"shopOffersData", "conversionFlashDeals"},
-                      {"preferences", "language"}, {"vaults", "activeVault"}})
+    for (auto keys : {std::initializer_list<const char*>{"characterData", "characters"},
+                      {"robotData", "robots"},
+                      {"vaults", "ownedVaults"},
+                      {"bonusXpWeekends", "tags"},
+                      {"shopOffersData", "freeFlashDeals"},
+                      {"shopOffersData", "adFlashDeals"},
+                      {"shopOffersData", "conversionFlashDeals"},
+                      {"preferences", "language"},
+                      {"vaults", "activeVault"}})
         EXPECT_EQ(Path(tree, keys), nullptr) << *keys.begin() << "." << *(keys.begin() + 1);
     ASSERT_NE(Path(tree, {"activeInfinitePowerupData", "activeInfinitePowerups"}), nullptr);
     EXPECT_TRUE(Path(tree, {"activeInfinitePowerupData", "activeInfinitePowerups"})->isDictionary());
@@ -108,7 +113,8 @@ CloudSaveData FullTree() {
     d.vaults.previouslyOwnedVaults->insert(VaultType::CityJourney2);
     d.vaults.assigneeSlotIndeces.emplace();
     d.vaults.assigneeSlotIndeces->insert_or_assign("bolt", 1);
-    d.vaults.activeVault = VaultState(VaultType::Silver, 10, 4, Engine::DateTime(2024, 1, 2, 0, 0, 0, Engine::DateTimeKind::Utc));
+    d.vaults.activeVault =
+        VaultState(VaultType::Silver, 10, 4, Engine::DateTime(2024, 1, 2, 0, 0, 0, Engine::DateTimeKind::Utc));
     StatsCollection s;
     s.runs = 5;
     s.pickedUpPowerups.insert_or_assign("magnet", 7);
@@ -118,8 +124,9 @@ CloudSaveData FullTree() {
     d.promoCodeData.savedPromoCodes.insert("HELLO");
     d.hideoutData.roomData.insert_or_assign("vault", Vellgate::Hideout::SerializedHideoutRoomData{2, true, false});
     d.hideoutData.researchAssignmentStates.insert_or_assign(
-        "r1", Vellgate::Hideout::Upgrades::ResearchAssignmentState(1, Engine::DateTime(2024, 3, 1, 0, 0, 0, Engine::DateTimeKind::Utc),
-                                                                   Engine::DateTime(2024, 3, 2, 0, 0, 0, Engine::DateTimeKind::Utc)));
+        "r1", Vellgate::Hideout::Upgrades::ResearchAssignmentState(
+                  1, Engine::DateTime(2024, 3, 1, 0, 0, 0, Engine::DateTimeKind::Utc),
+                  Engine::DateTime(2024, 3, 2, 0, 0, 0, Engine::DateTimeKind::Utc)));
     Vellgate::Hideout::SerializedMissionData m;
     m.generatorGuid = "g";
     m.rewards.push_back({"coins", 50});
@@ -156,8 +163,8 @@ CloudSaveData FullTree() {
     d.eventHubSaveData.hubLastShownTime = Engine::DateTime(2024, 9, 1, 0, 0, 0, Engine::DateTimeKind::Utc);
     d.seasonPassData.accumulatedXpPerSeason.insert_or_assign("s1", 18446744073709551615ull);
     d.seasonPassData.claimableRewards.insert_or_assign(
-        "c", Vellgate::LiveOps::Progression::SerializableSeasonTrackEntry{{"gems", 1}, "s1",
-                                                                         Vellgate::LiveOps::Progression::SeasonTrackType::Premium, 4});
+        "c", Vellgate::LiveOps::Progression::SerializableSeasonTrackEntry{
+                 {"gems", 1}, "s1", Vellgate::LiveOps::Progression::SeasonTrackType::Premium, 4});
     d.playersJourneyData.accumulatedScore = 77;
     d.talentsData.talentsActivated.insert_or_assign("t", true);
     d.setDataVersion(6);
@@ -207,10 +214,11 @@ TEST_F(RecordsTest, EveryStoredFormRoundTripsWithItsKeys) {
 TEST_F(RecordsTest, DeviceRecordRoundTripsWithResumeSave) {
     ResumeRunSaveData::InitializeType(nullptr, "2.3.4");
     DeviceData d;
-    d.onlineSettingsSetUsed = Vellgate::Online::OnlineSettingsSetInfo("id1", "set", "desc",
-                                                                      Engine::DateTime(2024, 1, 1, 0, 0, 0, Engine::DateTimeKind::Utc));
+    d.onlineSettingsSetUsed = Vellgate::Online::OnlineSettingsSetInfo(
+        "id1", "set", "desc", Engine::DateTime(2024, 1, 1, 0, 0, 0, Engine::DateTimeKind::Utc));
     d.userFeedbackData.feedbackAsked.insert_or_assign(
-        "run", Vellgate::Online::FeedbackAskedEntry{Engine::DateTime(2024, 2, 1, 0, 0, 0, Engine::DateTimeKind::Utc), 2});
+        "run",
+        Vellgate::Online::FeedbackAskedEntry{Engine::DateTime(2024, 2, 1, 0, 0, 0, Engine::DateTimeKind::Utc), 2});
     d.halvexDeviceId = "dev-1";
     RunDataCollection run;
     run.currencyPickedUp.push_back({"coins", 40});
@@ -223,15 +231,21 @@ TEST_F(RecordsTest, DeviceRecordRoundTripsWithResumeSave) {
     analytics.unfinishedMicroMissions = {"m1"};
     MilestoneCollection milestones;
     milestones.oncePerRunOnlyReceived.push_back({"p", "t"});
-    d.resumeRunData = ResumeRunSaveData(run, GameSpeedCollection{}, analytics, LevelCollection{LevelWorld::Main, LevelZone::Zone1, true},
-                                        milestones, std::string("NormalRunMode"));
+    d.resumeRunData = ResumeRunSaveData(run, GameSpeedCollection{}, analytics,
+                                        LevelCollection{LevelWorld::Main, LevelZone::Zone1, true}, milestones,
+                                        std::string("NormalRunMode"));
     const std::string text = ToJson(d);
     const auto back = FromJson<DeviceData>(text);
     EXPECT_EQ(ToJson(back), text);
     const Ser::Value tree = JsonSerializer()->ParseJson(text);
     EXPECT_EQ(Path(tree, {"resumeRunData", "appVersion"})->asString(), "2.3.4");
     EXPECT_EQ(Path(tree, {"resumeRunData", "gameMode"})->asString(), "NormalRunMode");
-    EXPECT_EQ(Path(tree, {"resumeRunData", "savedRunData", "currencyPickedUp"})->asList().at(0).asDictionary().Find("Item1")->asString(),
+    EXPECT_EQ(Path(tree, {"resumeRunData", "savedRunData", "currencyPickedUp"})
+                  ->asList()
+                  .at(0)
+                  .asDictionary()
+                  .Find("Item1")
+                  ->asString(),
               "coins");
     EXPECT_EQ(Path(tree, {"userFeedbackData", "feedbackAsked", "run", "Item2"})->asInt64(), 2);
     EXPECT_EQ(Path(tree, {"onlineSettingsSetUsed", "name"})->asString(), "set");
@@ -240,11 +254,15 @@ TEST_F(RecordsTest, DeviceRecordRoundTripsWithResumeSave) {
     ASSERT_NE(timed, nullptr);
     const auto& second = timed->asList().at(1).asDictionary();
     std::vector<std::string> keys;
-    for (const auto& entry : second) keys.push_back(entry.key);
+    for (const auto& entry : second)
+        keys.push_back(entry.key);
     EXPECT_EQ(keys, (std::vector<std::string>{"endTime", "distance", "coins", "coinBags", "tokens", "powerups",
                                               "discardData"}));
     EXPECT_EQ(second.Find("coins")->asInt64(), 60);
-    EXPECT_EQ(Path(tree, {"resumeRunData", "savedRunAnalyticsData", "levelChunkCompletions", "Zone3", "Main_Straight_60"})->asInt64(), 2);
+    EXPECT_EQ(
+        Path(tree, {"resumeRunData", "savedRunAnalyticsData", "levelChunkCompletions", "Zone3", "Main_Straight_60"})
+            ->asInt64(),
+        2);
     EXPECT_EQ(Path(tree, {"resumeRunData", "savedRunAnalyticsData", "mainZoneCompletionCount", "Zone2"})->asInt64(), 1);
     ASSERT_TRUE(back.resumeRunData.savedRunAnalyticsData());
     EXPECT_EQ(back.resumeRunData.savedRunAnalyticsData()->timedAggregatesDatasets, analytics.timedAggregatesDatasets);
@@ -287,8 +305,9 @@ protected:
     }
     void TearDown() override { ResumeRunSaveData::ResetTypeForTests(); }
     static ResumeRunSaveData Stored(std::string mode = "NormalRunMode", LevelWorld world = LevelWorld::Main) {
-        return ResumeRunSaveData(RunDataCollection{}, GameSpeedCollection{}, Vellgate::Analytics::SingleRunAnalyticsData{},
-                                 LevelCollection{world, LevelZone::Zone1, false}, MilestoneCollection{}, std::move(mode));
+        return ResumeRunSaveData(
+            RunDataCollection{}, GameSpeedCollection{}, Vellgate::Analytics::SingleRunAnalyticsData{},
+            LevelCollection{world, LevelZone::Zone1, false}, MilestoneCollection{}, std::move(mode));
     }
 };
 

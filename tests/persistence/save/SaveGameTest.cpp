@@ -3,9 +3,7 @@
 // account folder; and a save that fails at every one of its file
 // operations in turn.
 
-#include <gtest/gtest.h>
-
-#include <filesystem>
+#include "persistence/save/SaveGame.h"
 
 #include "SaveTestSupport.h"
 #include "engine/base/Errors.h"
@@ -17,8 +15,11 @@
 #include "persistence/save/DataMigrations.h"
 #include "persistence/save/DeviceData.h"
 #include "persistence/save/Inventory.h"
-#include "persistence/save/SaveGame.h"
 #include "persistence/storage/FileOperations.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
 
 using namespace SaveTestSupport;
 using namespace Vellgate::Persistence::Save;
@@ -62,7 +63,8 @@ protected:
         if (operations) fs = fs->WithFileOperations(std::move(operations));
         raised.clear();
         return std::make_unique<SaveGame>(
-            std::make_shared<FixedAuth>(std::move(tag)), fs, JsonSerializer(), [] { return DataMigrations::CreateDefault(); },
+            std::make_shared<FixedAuth>(std::move(tag)), fs, JsonSerializer(),
+            [] { return DataMigrations::CreateDefault(); },
             [this](Vellgate::Persistence::Save::ISaveGame& game) {
                 _observed.push_back(game.saveLoaded().Subscribe([this] { raised.push_back("saveLoaded"); }));
                 _observed.push_back(game.backupRestored().Subscribe([this] { raised.push_back("backupRestored"); }));
@@ -123,8 +125,9 @@ TEST_F(SaveGameTest, AccountTagNamesTheFolderOnlyWhenSafe) {
     struct Case {
         std::optional<std::string> tag;
         std::string folder;
-    } cases[] = {{std::nullopt, "offlineUser"}, {"Player_42-x", "Player_42-x"}, {"../evil", "offlineUser"},
-                 {"a/b", "offlineUser"},        {"", "offlineUser"},            {std::string(65, 'a'), "offlineUser"}};
+    } cases[] = {{std::nullopt, "offlineUser"}, {"Player_42-x", "Player_42-x"},
+                 {"../evil", "offlineUser"},    {"a/b", "offlineUser"},
+                 {"", "offlineUser"},           {std::string(65, 'a'), "offlineUser"}};
     for (const auto& c : cases) {
         auto game = Start(c.tag);
         EXPECT_EQ(game->currentlyLoadedUserId(), c.folder);
@@ -283,7 +286,8 @@ struct Warnings {
                   if (level == only && tag == "SaveGame") lines.emplace_back(message);
               })) {}
     bool Any(const std::string& part) const {
-        return std::any_of(lines.begin(), lines.end(), [&](const std::string& l) { return l.find(part) != std::string::npos; });
+        return std::any_of(lines.begin(), lines.end(),
+                           [&](const std::string& l) { return l.find(part) != std::string::npos; });
     }
     std::vector<std::string> lines;
 
@@ -307,7 +311,8 @@ TEST_F(SaveGameTest, MalformedPayloadInAValidEnvelopeRestoresTheBackup) {
         {"a word", "x", SaveSalts::UserData(6), 5},
         {"a NUL byte", std::string(1, '\0'), SaveSalts::UserData(6), 5},
         {"empty", "", SaveSalts::UserData(6), 5},
-        {"cut-off object", R"({"dataVersion": 6, "inventoryData": {"currencies": {"coins": 9}})", SaveSalts::UserData(6), 5},
+        {"cut-off object", R"({"dataVersion": 6, "inventoryData": {"currencies": {"coins": 9}})",
+         SaveSalts::UserData(6), 5},
         {"text after the object", R"({"dataVersion": 6} trailing)", SaveSalts::UserData(6), 5},
         // Whatever its version says, a tree without the records every version
         // has written is no player's progress.
@@ -315,7 +320,8 @@ TEST_F(SaveGameTest, MalformedPayloadInAValidEnvelopeRestoresTheBackup) {
         {"older version, no records", R"({"dataVersion": 5})", SaveSalts::UserData(5), 5},
         {"array", "[]", SaveSalts::UserData(6), 5},
         {"number", "42", SaveSalts::UserData(6), 5},
-        {"older version", R"({"dataVersion": 5, "inventoryData": {"currencies": {"coins": 8}}})", SaveSalts::UserData(5), 8},
+        {"older version", R"({"dataVersion": 5, "inventoryData": {"currencies": {"coins": 8}}})",
+         SaveSalts::UserData(5), 8},
         {"first version", R"({"inventoryData": {"currencies": {"coins": 7}}})", std::nullopt, 7},
     };
     for (const auto& c : cases) {
@@ -341,10 +347,12 @@ TEST_F(SaveGameTest, AllGenerationsDamagedKeepsEveryFileAndNamesIt) {
     SaveCoins(1);
     SaveCoins(2);
     SaveCoins(3);
-    for (const char* suffix : {"", ".bak", ".bak.bak"}) SealPayload(*this, std::string(UserFile) + suffix, "{}");
+    for (const char* suffix : {"", ".bak", ".bak.bak"})
+        SealPayload(*this, std::string(UserFile) + suffix, "{}");
     const std::vector<std::string> device = {"deviceData", "deviceData.bak", "deviceData.bak.bak"};
     auto expected = device;
-    for (const char* suffix : {"", ".bak", ".bak.bak"}) expected.push_back(std::string(UserFile) + suffix);
+    for (const char* suffix : {"", ".bak", ".bak.bak"})
+        expected.push_back(std::string(UserFile) + suffix);
     ASSERT_EQ(Listing(), expected);
 
     auto game = Start();
@@ -354,7 +362,8 @@ TEST_F(SaveGameTest, AllGenerationsDamagedKeepsEveryFileAndNamesIt) {
     EXPECT_THROW(std::rethrow_exception(game->loadError()), Engine::InvalidDataError);
     EXPECT_FALSE(game->Save());
     expected = device;
-    for (const char* suffix : {"", ".corrupt-1", ".corrupt-2"}) expected.push_back(std::string(UserFile) + suffix);
+    for (const char* suffix : {"", ".corrupt-1", ".corrupt-2"})
+        expected.push_back(std::string(UserFile) + suffix);
     EXPECT_EQ(Listing(), expected);
 }
 
@@ -370,7 +379,8 @@ TEST_F(SaveGameTest, CompleteTemporaryFileOfAKilledSaveIsTheNewestGeneration) {
         auto fs = FileSystem(0)->WithSalt(Bytes(SaveSalts::UserData(6)));
         Ser::Value tree = ReadJson(std::string(UserFile) + ".bak.bak", SaveSalts::UserData(6));
         Sto::FileSystemExtensions::SaveObject(*fs->File(std::string(UserFile) + ".bak"),
-                                              Engine::TypeRegistry::Default().Get<Ser::Value>(), &tree, *JsonSerializer());
+                                              Engine::TypeRegistry::Default().Get<Ser::Value>(), &tree,
+                                              *JsonSerializer());
     }
     Warnings warnings;
     auto game = Start();
@@ -414,14 +424,17 @@ TEST_F(SaveGameTest, ChallengeRecordsKeepTheirDatesToTheTickAndLeaveAbsentOnesOu
     const Ser::Value* trial = Path(tree, {"timeTrialChallengeEvents", "TimeTrialUnderground"});
     ASSERT_NE(trial, nullptr);
     std::vector<std::string> keys;
-    for (const auto& entry : trial->asDictionary()) keys.push_back(entry.key);
-    EXPECT_EQ(keys, (std::vector<std::string>{"periodStart", "attemptDate", "attempts", "personalBest", "ShowPlayAttemptsImpact"}));
+    for (const auto& entry : trial->asDictionary())
+        keys.push_back(entry.key);
+    EXPECT_EQ(keys, (std::vector<std::string>{"periodStart", "attemptDate", "attempts", "personalBest",
+                                              "ShowPlayAttemptsImpact"}));
     EXPECT_EQ(Path(*trial, {"attemptDate"})->asString(), "2024-02-29T00:00:00.0000000Z");
     EXPECT_EQ(Path(*trial, {"periodStart"})->asString(), "2024-02-26T13:07:09.1234567Z");
     const Ser::Value* looked = Path(tree, {"goldRushChallengeEvents", "GoldRushDowntown"});
     ASSERT_NE(looked, nullptr) << "the look-up's record is saved";
     keys.clear();
-    for (const auto& entry : looked->asDictionary()) keys.push_back(entry.key);
+    for (const auto& entry : looked->asDictionary())
+        keys.push_back(entry.key);
     EXPECT_EQ(keys, (std::vector<std::string>{"attempts", "personalBest", "ShowPlayAttemptsImpact"}));
     EXPECT_TRUE(Path(tree, {"hackBallChallengeEvents"})->asDictionary().empty());
 
@@ -480,8 +493,9 @@ TEST_F(SaveGameTest, AnUnreadableChallengeRecordIsDroppedAndTheRestOfTheSaveLoad
 
     EXPECT_TRUE(errors.Any("Dropped the challenge record \"Bad\" of timeTrialChallengeEvents, which cannot be read: "
                            "Error assigning attempts."));
-    EXPECT_TRUE(errors.Any("Dropped the challenge record \"BadDate\" of timeTrialChallengeEvents, which cannot be read: "
-                           "Error assigning attemptDate."));
+    EXPECT_TRUE(
+        errors.Any("Dropped the challenge record \"BadDate\" of timeTrialChallengeEvents, which cannot be read: "
+                   "Error assigning attemptDate."));
     EXPECT_TRUE(errors.Any("Dropped the challenge record \"NotARecord\" of timeTrialChallengeEvents"));
     EXPECT_TRUE(errors.Any("Dropped goldRushChallengeEvents, which is not a map of challenge records"));
     EXPECT_EQ(errors.lines.size(), 4u);
@@ -509,7 +523,8 @@ TEST_F(SaveGameTest, AnUnreadableRunAnalyticsPartOfTheResumeRecordStartsAfresh) 
         WriteJson("deviceData",
                   std::string(R"({"dataVersion": 1, "resumeRunData": {"appVersion": "1.0", "runId": "r1",
                       "savedRunData": {"score": 300, "totalDistance": 40, "currencyPickedUp": [{"Item1": "coins", "Item2": 25}]},
-                      "savedRunAnalyticsData": )") + c.analytics + "}}",
+                      "savedRunAnalyticsData": )") +
+                      c.analytics + "}}",
                   SaveSalts::DeviceData());
         Warnings errors(Vellgate::Core::Logging::LogLevel::Error);
         auto game = Start();
@@ -525,7 +540,8 @@ TEST_F(SaveGameTest, AnUnreadableRunAnalyticsPartOfTheResumeRecordStartsAfresh) 
         EXPECT_EQ(analytics.mainZoneCompletionCount.size(), 4u) << "a fresh collection's areas";
         EXPECT_TRUE(analytics.timedAggregatesDatasets.empty());
         EXPECT_EQ(errors.lines.size(), c.error ? 1u : 0u);
-        EXPECT_EQ(errors.Any("The suspended run's analytics cannot be read; the run resumes with a fresh collection"), c.error);
+        EXPECT_EQ(errors.Any("The suspended run's analytics cannot be read; the run resumes with a fresh collection"),
+                  c.error);
         EXPECT_EQ(game->inventory().GetCurrencyCount("coins"), 5) << "the user file loads as it was";
     }
 }

@@ -4,26 +4,14 @@
 // application's pause and quit), an empty preference store, and helpers to
 // write and read files under a given salt.
 
-#include <gtest/gtest.h>
-
 #include "TestTempFolder.h"
-
-#include <algorithm>
-#include <filesystem>
-#include <fstream>
-#include <iterator>
-#include <memory>
-#include <optional>
-#include <string>
-#include <vector>
-
-#include "core/logging/HandledExceptionLog.h"
 #include "core/app/ApplicationState.h"
+#include "core/logging/HandledExceptionLog.h"
 #include "core/logging/Log.h"
 #include "engine/loop/Console.h"
-#include "engine/runtime/Runtime.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/reflect/TypeBuilder.h"
+#include "engine/runtime/Runtime.h"
 #include "online/IHalvexAuth.h"
 #include "persistence/save/SaveSalts.h"
 #include "persistence/save/SaveTypes.h"
@@ -34,6 +22,17 @@
 #include "persistence/storage/FileSystemExtensions.h"
 #include "persistence/storage/IFile.h"
 #include "persistence/storage/SafeFileSystem.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
 
 namespace SaveTestSupport {
 
@@ -104,14 +103,16 @@ public:
         auto serializer = JsonSerializer();
         Ser::Value tree = serializer->ParseJson(json);
         auto file = FileSystem(0)->WithSalt(Bytes(salt))->File(relative);
-        Sto::FileSystemExtensions::SaveObject(*file, Engine::TypeRegistry::Default().Get<Ser::Value>(), &tree, *serializer);
+        Sto::FileSystemExtensions::SaveObject(*file, Engine::TypeRegistry::Default().Get<Ser::Value>(), &tree,
+                                              *serializer);
     }
     // Reads the enveloped file as an untyped tree; throws when the salt is wrong.
     Ser::Value ReadJson(const std::string& relative, const std::optional<SaveSalts::Salt>& salt) {
         auto serializer = JsonSerializer();
         Ser::Value tree;
         auto file = FileSystem(0)->WithSalt(Bytes(salt))->File(relative);
-        Sto::FileSystemExtensions::LoadObject(*file, Engine::TypeRegistry::Default().Get<Ser::Value>(), &tree, *serializer);
+        Sto::FileSystemExtensions::LoadObject(*file, Engine::TypeRegistry::Default().Get<Ser::Value>(), &tree,
+                                              *serializer);
         return tree;
     }
     std::string ReadRaw(const std::string& relative) const {

@@ -2,8 +2,6 @@
 // statistics aggregates and the daily counter, assignment lookups and the
 // purchase history.
 
-#include <gtest/gtest.h>
-
 #include "engine/base/Errors.h"
 #include "online/IDateTimeProvider.h"
 #include "persistence/save/ChangeableHideoutSaveData.h"
@@ -13,6 +11,8 @@
 #include "persistence/save/InAppSave.h"
 #include "persistence/save/Inventory.h"
 #include "persistence/save/SaveTime.h"
+
+#include <gtest/gtest.h>
 
 using namespace Vellgate::Persistence::Save;
 using Vellgate::Level::LevelWorld;
@@ -134,7 +134,8 @@ TEST(HideoutWrapperTest, AssignmentLookups) {
     hideout.SetAssigned("bo", "mission2", 3);
     hideout.SetAssigned("ace", "mission3", 0);
     std::vector<std::string> order;
-    hideout.IterateAssigned([&](const Vellgate::Hideout::SerializedAssigneeData& link) { order.push_back(link.assigneeId); });
+    hideout.IterateAssigned(
+        [&](const Vellgate::Hideout::SerializedAssigneeData& link) { order.push_back(link.assigneeId); });
     EXPECT_EQ(order, (std::vector<std::string>{"ace", "zed", "bo"}));
     hideout.RemoveAssigned("zed");
     EXPECT_FALSE(hideout.TryGetAssignment("zed", assignment));

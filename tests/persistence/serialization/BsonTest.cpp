@@ -1,9 +1,3 @@
-#include <gtest/gtest.h>
-
-#include <cstring>
-#include <string>
-#include <vector>
-
 #include "core/streams/HexUtil.h"
 #include "engine/base/Errors.h"
 #include "engine/base/MemoryStream.h"
@@ -12,6 +6,12 @@
 #include "persistence/serialization/Decimal.h"
 #include "persistence/serialization/Value.h"
 #include "persistence/serialization/ValueDictionary.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <string>
+#include <vector>
 
 using namespace Vellgate::Persistence::Serialization;
 using Vellgate::Core::Streams::HexUtil;
@@ -25,7 +25,8 @@ std::vector<std::uint8_t> FromHex(std::string_view hex) {
     std::string digits;
     for (char c : hex)
         if (c != ' ') digits.push_back(c);
-    for (std::size_t i = 0; i + 1 < digits.size(); i += 2) out.push_back(static_cast<std::uint8_t>(std::stoi(digits.substr(i, 2), nullptr, 16)));
+    for (std::size_t i = 0; i + 1 < digits.size(); i += 2)
+        out.push_back(static_cast<std::uint8_t>(std::stoi(digits.substr(i, 2), nullptr, 16)));
     return out;
 }
 
@@ -57,14 +58,23 @@ TEST(BsonWriterTest, ByteExamples) {
         {"string", [](BsonWriter& w) { w.String("s", "hi"); }, "0F000000 02 7300 03000000 686900 00"},
         {"float widened", [](BsonWriter& w) { w.Double("f", static_cast<double>(0.1f)); },
          "10000000 01 6600 000000A09999B93F 00"},
-        {"uint64", [](BsonWriter& w) { w.UInt64("u", 18446744073709551615ull); }, "10000000 11 7500 FFFFFFFFFFFFFFFF 00"},
-        {"epoch + 0.9 ms", [](BsonWriter& w) { w.WriteDateTime("d", Engine::DateTime(Engine::DateTime::UnixEpochTicks + 9000, Engine::DateTimeKind::Utc)); },
+        {"uint64", [](BsonWriter& w) { w.UInt64("u", 18446744073709551615ull); },
+         "10000000 11 7500 FFFFFFFFFFFFFFFF 00"},
+        {"epoch + 0.9 ms",
+         [](BsonWriter& w) {
+             w.WriteDateTime("d", Engine::DateTime(Engine::DateTime::UnixEpochTicks + 9000, Engine::DateTimeKind::Utc));
+         },
          "10000000 09 6400 0000000000000000 00"},
         {"guid", [](BsonWriter& w) { w.WriteGuid("g", Engine::Guid::Parse("00112233-4455-6677-8899-aabbccddeeff")); },
          "1D000000 05 6700 10000000 04 33221100554477668899AABBCCDDEEFF 00"},
         {"decimal -12.50", [](BsonWriter& w) { w.WriteDecimal("m", Decimal::Parse("-12.50")); },
          "18000000 13 6D00 E2040000 00000000 00000000 00000280 00"},
-        {"null and binary", [](BsonWriter& w) { w.Null("n"); const std::uint8_t b[2] = {7, 8}; w.Binary("b", 0, b); },
+        {"null and binary",
+         [](BsonWriter& w) {
+             w.Null("n");
+             const std::uint8_t b[2] = {7, 8};
+             w.Binary("b", 0, b);
+         },
          "12000000 0A 6E00 05 6200 02000000 00 0708 00"},
     };
     for (const Case& c : cases) {
@@ -82,7 +92,8 @@ TEST(BsonReaderTest, ReadsEveryKind) {
         w.Double("d", 2.5);
         w.String("s", "h\xC3\xA9");
         w.Bool("t", true);
-        w.WriteDateTime("dt", Engine::DateTime(Engine::DateTime::UnixEpochTicks + 12345 * 10000LL, Engine::DateTimeKind::Utc));
+        w.WriteDateTime(
+            "dt", Engine::DateTime(Engine::DateTime::UnixEpochTicks + 12345 * 10000LL, Engine::DateTimeKind::Utc));
         w.WriteGuid("g", Engine::Guid::Parse("00112233-4455-6677-8899-aabbccddeeff"));
         w.BeginDocument("o");
         w.Null("n");
@@ -109,7 +120,8 @@ TEST(BsonReaderTest, DateSentinelsAndClamping) {
     EXPECT_EQ(roundTrip(Engine::DateTime::MinValue).ticks(), 0);
     EXPECT_EQ(roundTrip(Engine::DateTime::MaxValue).ticks(), Engine::DateTime::MaxTicks);
     auto patched = FromHex("10000000 09 6400 FFFFFFFFFFFFFF7F 00");
-    EXPECT_EQ(BsonReader::ReadDocument(patched, true).asDictionary().Find("d")->asDateTime().ticks(), Engine::DateTime::MaxTicks);
+    EXPECT_EQ(BsonReader::ReadDocument(patched, true).asDictionary().Find("d")->asDateTime().ticks(),
+              Engine::DateTime::MaxTicks);
     patched = FromHex("10000000 09 6400 0000000000000080 00");
     EXPECT_EQ(BsonReader::ReadDocument(patched, true).asDictionary().Find("d")->asDateTime().ticks(), 0);
 }
@@ -123,7 +135,8 @@ TEST(BsonReaderTest, MalformedInputIsAnError) {
     const Case cases[] = {
         {"unknown type 0x0C", "0C000000 0C 7800 00000000 00", "Unknown BSON type for x: 12"},
         {"unknown type 0xFF", "0C000000 FF 7800 00000000 00", "Unknown BSON type for x: 255"},
-        {"duplicate name", "0E000000 0A 6100 0A 6100 0A 6200 00", "An item with the same key has already been added. Key: a"},
+        {"duplicate name", "0E000000 0A 6100 0A 6100 0A 6200 00",
+         "An item with the same key has already been added. Key: a"},
         {"length beyond input", "FF000000 00", "Unable to read beyond the end of the stream."},
         {"length below 5", "04000000 00", ""},
         {"nested length beyond parent", "0D000000 03 6F00 FF000000 00 00", ""},
@@ -170,8 +183,8 @@ TEST(BsonReaderTest, SniffingRestoresThePosition) {
         const char* hex;
         bool isBson;
     };
-    const Case cases[] = {{"0500000000", true}, {"0500000001", false}, {"7B7D", false}, {"0600000000", false},
-                          {"050000000000", true}, {"7B2261223A317D", false}};
+    const Case cases[] = {{"0500000000", true},  {"0500000001", false},  {"7B7D", false},
+                          {"0600000000", false}, {"050000000000", true}, {"7B2261223A317D", false}};
     for (const Case& c : cases) {
         const auto bytes = FromHex(c.hex);
         Engine::MemoryStream s(std::span<const std::uint8_t>(bytes.data(), bytes.size()));

@@ -1,10 +1,4 @@
-#include <gtest/gtest.h>
-
-#include <map>
-#include <memory>
-#include <optional>
-#include <string>
-#include <vector>
+#include "persistence/serialization/Serializer.h"
 
 #include "engine/base/DateTime.h"
 #include "engine/base/Errors.h"
@@ -14,10 +8,17 @@
 #include "engine/base/TimeZone.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "persistence/serialization/ConversionError.h"
-#include "persistence/serialization/Serializer.h"
 #include "persistence/serialization/SerializerExtensions.h"
 #include "persistence/serialization/Value.h"
 #include "persistence/serialization/ValueDictionary.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
 
 using namespace Vellgate::Persistence::Serialization;
 using Engine::DateTime;
@@ -69,13 +70,26 @@ struct Record : Base {
     int maxLevel = 0;
     int _hidden = 0;
     static void Reflect(Engine::TypeBuilder<Record>& t) {
-        t.Name("Record").Base<Base>()
-            .Field("count", &Record::count).Field("flag", &Record::flag).Field("name", &Record::name)
-            .Field("text", &Record::text).Field("ratio", &Record::ratio).Field("f", &Record::f)
-            .Field("shade", &Record::shade).Field("list", &Record::list).Field("map", &Record::map)
-            .Field("inner", &Record::inner).Field("ptr", &Record::ptr).Field("when", &Record::when)
-            .Field("span", &Record::span).Field("id", &Record::id).Field("bytes", &Record::bytes)
-            .Field("maybe", &Record::maybe).Field("big", &Record::big).Field("maxLevel", &Record::maxLevel)
+        t.Name("Record")
+            .Base<Base>()
+            .Field("count", &Record::count)
+            .Field("flag", &Record::flag)
+            .Field("name", &Record::name)
+            .Field("text", &Record::text)
+            .Field("ratio", &Record::ratio)
+            .Field("f", &Record::f)
+            .Field("shade", &Record::shade)
+            .Field("list", &Record::list)
+            .Field("map", &Record::map)
+            .Field("inner", &Record::inner)
+            .Field("ptr", &Record::ptr)
+            .Field("when", &Record::when)
+            .Field("span", &Record::span)
+            .Field("id", &Record::id)
+            .Field("bytes", &Record::bytes)
+            .Field("maybe", &Record::maybe)
+            .Field("big", &Record::big)
+            .Field("maxLevel", &Record::maxLevel)
             .Field("_hidden", &Record::_hidden);
     }
 };
@@ -97,7 +111,9 @@ struct Lower {
 struct Node {
     int v = 0;
     std::shared_ptr<Node> next;
-    static void Reflect(Engine::TypeBuilder<Node>& t) { t.Name("Node").Field("v", &Node::v).Field("next", &Node::next); }
+    static void Reflect(Engine::TypeBuilder<Node>& t) {
+        t.Name("Node").Field("v", &Node::v).Field("next", &Node::next);
+    }
 };
 
 struct IThing {
@@ -118,8 +134,13 @@ struct Stamps {
     DateTime e;
     DateTime f;
     static void Reflect(Engine::TypeBuilder<Stamps>& t) {
-        t.Name("Stamps").Field("a", &Stamps::a).Field("b", &Stamps::b).Field("c", &Stamps::c).Field("d", &Stamps::d)
-            .Field("e", &Stamps::e).Field("f", &Stamps::f);
+        t.Name("Stamps")
+            .Field("a", &Stamps::a)
+            .Field("b", &Stamps::b)
+            .Field("c", &Stamps::c)
+            .Field("d", &Stamps::d)
+            .Field("e", &Stamps::e)
+            .Field("f", &Stamps::f);
     }
 };
 
@@ -142,8 +163,13 @@ protected:
             t.Name("Shade").Value("Red", Shade::Red).Value("Yellow", Shade::Yellow).Value("Green", Shade::Green);
         });
         r.Register<Perk>([](Engine::TypeBuilder<Perk>& t) {
-            t.Name("Perk").Flags().Value("Magnet", Perk::Magnet).Value("Shield", Perk::Shield)
-                .Value("Boost", Perk::Boost).Value("Guard", Perk::Guard).Value("Jump", Perk::Jump);
+            t.Name("Perk")
+                .Flags()
+                .Value("Magnet", Perk::Magnet)
+                .Value("Shield", Perk::Shield)
+                .Value("Boost", Perk::Boost)
+                .Value("Guard", Perk::Guard)
+                .Value("Jump", Perk::Jump);
         });
         r.Register<Perks>();
         r.Register<Inner>();
@@ -160,9 +186,13 @@ protected:
     void TearDown() override { Engine::TimeZone::Reset(); }
 
     template <class T>
-    T FromJson(std::string_view text) { return JsonSerializerExtensions::FromJson<T>(json, text); }
+    T FromJson(std::string_view text) {
+        return JsonSerializerExtensions::FromJson<T>(json, text);
+    }
     template <class T>
-    std::string ToJson(const T& v) { return JsonSerializerExtensions::ToJson(json, v); }
+    std::string ToJson(const T& v) {
+        return JsonSerializerExtensions::ToJson(json, v);
+    }
 
     static std::string ErrorOf(const std::function<void()>& f) {
         try {
@@ -304,10 +334,12 @@ TEST_F(SerializerTest, NumberConversions) {
         const char* json;
         int expected;
     };
-    for (const Case& c : {Case{"3", 3}, Case{"3.5", 4}, Case{"2.5", 2}, Case{"-2.5", -2}, Case{"\"17\"", 17}, Case{"true", 1}}) {
+    for (const Case& c :
+         {Case{"3", 3}, Case{"3.5", 4}, Case{"2.5", 2}, Case{"-2.5", -2}, Case{"\"17\"", 17}, Case{"true", 1}}) {
         EXPECT_EQ(SerializerExtensions::ConvertValue<int>(json, json.ParseJson(c.json)), c.expected) << c.json;
     }
-    const std::string msg = ErrorOf([&] { SerializerExtensions::ConvertValue<int>(json, json.ParseJson("3000000000")); });
+    const std::string msg =
+        ErrorOf([&] { SerializerExtensions::ConvertValue<int>(json, json.ParseJson("3000000000")); });
     EXPECT_EQ(msg.rfind("Could not convert 3000000000 to ", 0), 0u) << msg;
     EXPECT_THROW(SerializerExtensions::ConvertValue<std::uint8_t>(json, json.ParseJson("-1")), ConversionError);
     EXPECT_EQ(SerializerExtensions::ConvertValue<std::optional<int>>(json, Value()), std::nullopt);
@@ -339,12 +371,12 @@ TEST_F(SerializerTest, FlagCombinationsAreWrittenAsNamesAndReadBack) {
     };
     const Case cases[] = {
         {1, "Magnet"},
-        {6, "Guard"},                // a named combination is its own name
-        {3, "Magnet, Shield"},       // ascending value order, ", " between
-        {7, "Magnet, Guard"},        // the largest fitting name is taken first
+        {6, "Guard"},          // a named combination is its own name
+        {3, "Magnet, Shield"}, // ascending value order, ", " between
+        {7, "Magnet, Guard"},  // the largest fitting name is taken first
         {21, "Magnet, Boost, Jump"},
-        {0, "0"},                    // no zero member
-        {8, "8"},                    // a bit no name covers: the whole number
+        {0, "0"}, // no zero member
+        {8, "8"}, // a bit no name covers: the whole number
         {25, "25"},
     };
     json.indent = false;
@@ -354,8 +386,10 @@ TEST_F(SerializerTest, FlagCombinationsAreWrittenAsNamesAndReadBack) {
         const std::string text = ToJson(p);
         EXPECT_EQ(text, std::string("{\"perks\":\"") + c.text + "\",\"shade\":\"Red\"}") << c.value;
         EXPECT_EQ(static_cast<std::int32_t>(FromJson<Perks>(text).perks), c.value) << c.text;
-        EXPECT_EQ(static_cast<std::int32_t>(BsonSerializerExtensions::FromBson<Perks>(
-                      json, BsonSerializerExtensions::ToBson(json, p)).perks), c.value) << c.text;
+        EXPECT_EQ(static_cast<std::int32_t>(
+                      BsonSerializerExtensions::FromBson<Perks>(json, BsonSerializerExtensions::ToBson(json, p)).perks),
+                  c.value)
+            << c.text;
     }
     // An enumeration not marked as flags keeps the number for an unnamed value.
     Perks p;
@@ -432,8 +466,9 @@ TEST_F(SerializerTest, DateTimeSentinelsSurviveInEveryZone) {
         EXPECT_NE(text.find("\"c\": \"2024-01-02T03:04:05.0000000Z\""), std::string::npos) << hours << text;
         for (int form = 0; form < 2; ++form) {
             Serializer bson;
-            const Stamps back = form == 0 ? FromJson<Stamps>(text)
-                                          : BsonSerializerExtensions::FromBson<Stamps>(bson, BsonSerializerExtensions::ToBson(bson, s));
+            const Stamps back =
+                form == 0 ? FromJson<Stamps>(text)
+                          : BsonSerializerExtensions::FromBson<Stamps>(bson, BsonSerializerExtensions::ToBson(bson, s));
             EXPECT_EQ(back.a, DateTime::MinValue) << hours << " form " << form;
             EXPECT_EQ(back.b.ticks(), form == 0 ? DateTime::MaxTicks : DateTime::MaxTicks) << hours << " form " << form;
             EXPECT_EQ(back.c, s.c) << hours << " form " << form;
@@ -470,7 +505,8 @@ TEST_F(SerializerTest, WritingDeeperThanTheReaderAcceptsIsRefused) {
     }
     EXPECT_THROW(ToJson(*head), Engine::InvalidOperationError);
     // Unlink iteratively: a recursive destructor of 200 levels is fine, but be tidy.
-    while (head->next) head->next = std::move(head->next->next);
+    while (head->next)
+        head->next = std::move(head->next->next);
 }
 
 } // namespace

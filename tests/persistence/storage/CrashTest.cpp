@@ -1,3 +1,7 @@
+#include "StorageTestSupport.h"
+#include "persistence/storage/FileSystemExtensions.h"
+#include "persistence/storage/SafeFileSystem.h"
+
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -7,10 +11,6 @@
 #include <sys/wait.h>
 #include <thread>
 #include <unistd.h>
-
-#include "persistence/storage/FileSystemExtensions.h"
-#include "persistence/storage/SafeFileSystem.h"
-#include "StorageTestSupport.h"
 
 using namespace Vellgate::Persistence::Storage;
 using namespace StorageTestSupport;
@@ -59,7 +59,8 @@ TEST(CrashTest, KilledSavesNeverLoseACompletedSave) {
             for (long n = start;; ++n) {
                 try {
                     const std::string p = Payload(n);
-                    FileSystemExtensions::SaveRawData(*fs->File("save"), std::span(reinterpret_cast<const std::uint8_t*>(p.data()), p.size()));
+                    FileSystemExtensions::SaveRawData(
+                        *fs->File("save"), std::span(reinterpret_cast<const std::uint8_t*>(p.data()), p.size()));
                 } catch (...) {
                     ::_exit(3);
                 }
@@ -74,7 +75,8 @@ TEST(CrashTest, KilledSavesNeverLoseACompletedSave) {
         ASSERT_TRUE(WIFSIGNALED(status)) << "the child stopped on its own: " << WEXITSTATUS(status);
         ++kills;
         long n = 0;
-        while (::read(fds[0], &n, sizeof n) == sizeof n) lastAck = std::max(lastAck, n);
+        while (::read(fds[0], &n, sizeof n) == sizeof n)
+            lastAck = std::max(lastAck, n);
         ::close(fds[0]);
         const long recovered = Recover(fs);
         if (lastAck >= 0) {

@@ -1,16 +1,17 @@
-#include <gtest/gtest.h>
+#include "persistence/storage/SafeFileSystem.h"
 
-#include <functional>
-#include <string>
-#include <vector>
-
+#include "StorageTestSupport.h"
 #include "engine/base/Errors.h"
 #include "engine/base/FileStream.h"
 #include "persistence/storage/FileOperations.h"
 #include "persistence/storage/FileSystemExtensions.h"
 #include "persistence/storage/IFile.h"
-#include "persistence/storage/SafeFileSystem.h"
-#include "StorageTestSupport.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
 
 using namespace Vellgate::Persistence::Storage;
 using namespace StorageTestSupport;
@@ -53,7 +54,9 @@ bool EndsWith(const std::string& s, std::string_view suffix) {
 class SafeFileSystemTest : public ::testing::Test {
 protected:
     TempFolder dir;
-    std::shared_ptr<SafeFileSystem> Root(int backups) { return std::make_shared<SafeFileSystem>(dir.path(), std::nullopt, backups); }
+    std::shared_ptr<SafeFileSystem> Root(int backups) {
+        return std::make_shared<SafeFileSystem>(dir.path(), std::nullopt, backups);
+    }
 };
 
 TEST_F(SafeFileSystemTest, PathsStayInsideTheRoot) {
@@ -140,7 +143,8 @@ TEST_F(SafeFileSystemTest, NoBackupsLeavesNoBackupsOrParkedFiles) {
     SaveText(*f, "one");
     SaveText(*f, "two");
     EXPECT_EQ(LoadText(*f), "two");
-    for (const char* suffix : {".bak", ".bak.temp", ".temp"}) EXPECT_FALSE(Exists(p + suffix)) << suffix;
+    for (const char* suffix : {".bak", ".bak.temp", ".temp"})
+        EXPECT_FALSE(Exists(p + suffix)) << suffix;
     EXPECT_FALSE(f->Revert());
 }
 
@@ -160,11 +164,15 @@ TEST_F(SafeFileSystemTest, FailuresBeforeTheRotationLeaveEverythingByteIdentical
         const char* message;
     };
     const Case cases[] = {
-        {"payload writer throws", [] {}, [](Engine::Stream& s) { s.Write(Bytes("partial")); throw std::runtime_error("serializer broke"); },
+        {"payload writer throws", [] {},
+         [](Engine::Stream& s) {
+             s.Write(Bytes("partial"));
+             throw std::runtime_error("serializer broke");
+         },
          "Error writing data."},
         {"payload writer I/O error", [] {}, [](Engine::Stream&) { throw Engine::IOError("disk full"); }, "disk full"},
-        {"fsync of the new file fails", [&] { ops->failSyncFile = true; }, [](Engine::Stream& s) { s.Write(Bytes("new")); },
-         nullptr},
+        {"fsync of the new file fails", [&] { ops->failSyncFile = true; },
+         [](Engine::Stream& s) { s.Write(Bytes("new")); }, nullptr},
     };
     for (const Case& c : cases) {
         c.arrange();
@@ -189,7 +197,9 @@ TEST_F(SafeFileSystemTest, FailedFinalRenameWithoutBackupsRestoresTheParkedFile)
     SaveText(*Root(0)->File("save"), "old");
     const std::string before = ReadRaw(p);
     auto ops = std::make_shared<FailingOperations>();
-    ops->failRename = [](const std::string& from, const std::string&) { return EndsWith(from, ".temp") && !EndsWith(from, ".bak.temp"); };
+    ops->failRename = [](const std::string& from, const std::string&) {
+        return EndsWith(from, ".temp") && !EndsWith(from, ".bak.temp");
+    };
     EXPECT_THROW(SaveText(*Root(0)->WithFileOperations(ops)->File("save"), "new"), Engine::IOError);
     EXPECT_EQ(ReadRaw(p), before);
     EXPECT_FALSE(Exists(p + ".bak.temp"));
@@ -215,7 +225,9 @@ TEST_F(SafeFileSystemTest, FailedRevertUndoesItsSteps) {
     SaveText(*f, "three");
     const std::string cur = ReadRaw(p), bak = ReadRaw(p + ".bak"), bak2 = ReadRaw(p + ".bak.bak");
     auto ops = std::make_shared<FailingOperations>();
-    ops->failRename = [](const std::string& from, const std::string& to) { return EndsWith(from, ".baktmp") && EndsWith(to, "save"); };
+    ops->failRename = [](const std::string& from, const std::string& to) {
+        return EndsWith(from, ".baktmp") && EndsWith(to, "save");
+    };
     EXPECT_THROW(Root(2)->WithFileOperations(ops)->File("save")->Revert(), Engine::IOError);
     EXPECT_EQ(ReadRaw(p), cur);
     EXPECT_EQ(ReadRaw(p + ".bak"), bak);

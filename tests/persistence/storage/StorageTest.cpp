@@ -1,8 +1,4 @@
-#include <gtest/gtest.h>
-
-#include <memory>
-#include <string>
-
+#include "StorageTestSupport.h"
 #include "engine/base/Errors.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "persistence/serialization/Serializer.h"
@@ -11,7 +7,11 @@
 #include "persistence/storage/JsonFileStorage.h"
 #include "persistence/storage/SafeFileSystem.h"
 #include "persistence/storage/StorageExtensions.h"
-#include "StorageTestSupport.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
 
 using namespace Vellgate::Persistence::Storage;
 using Vellgate::Persistence::Serialization::Serializer;

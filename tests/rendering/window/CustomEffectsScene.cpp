@@ -1,6 +1,6 @@
 #include "CustomEffectsScene.h"
-#include "WindowScene.h"
 
+#include "WindowScene.h"
 #include "core/app/RoutineUtil.h"
 #include "engine/loop/ReplayClock.h"
 #include "engine/loop/Time.h"
@@ -43,8 +43,6 @@ namespace {
 
 using WindowScene::Block;
 using WindowScene::Coloured;
-
-
 
 // A box 0.5 wide and deep and 2 high standing on its origin, in eight
 // slices, each face with its own corners (flat shading).
@@ -198,8 +196,8 @@ void Scene::Run(IRenderBackend& backend) {
     Transform* vehicle = SceneObject::Create("Vehicle", carObject->transform())->transform();
     car->_modelRoot = vehicle;
     Block("Body", vehicle, {0.0f, 0.7f, 1.5f}, {1.6f, 1.4f, 3.0f}, Color(0.2f, 0.35f, 0.85f, 1.0f));
-    MeshRenderer* lamp = Block("Headlight", vehicle, {0.0f, 0.6f, -0.2f}, {1.0f, 0.4f, 0.4f},
-                               Color(1.0f, 0.95f, 0.3f, 1.0f));
+    MeshRenderer* lamp =
+        Block("Headlight", vehicle, {0.0f, 0.6f, -0.2f}, {1.0f, 0.4f, 0.4f}, Color(1.0f, 0.95f, 0.3f, 1.0f));
     headlight = lamp->sceneObject()->AddComponent<Rendering::FlashWarning>();
     headlight->_lightsOnByDefault = false;
     headlight->_flashDuration = 2.0f;
@@ -208,8 +206,8 @@ void Scene::Run(IRenderBackend& backend) {
 
     // A ball in full matcap blend beside the lane: its own orange gives
     // way to the violet matcap with its highlight up and to the left.
-    MeshRenderer* tinted = Block("Tinted", chunk->transform(), {-1.5f, 0.7f, 8.0f}, {1.4f, 1.4f, 1.4f},
-                                 Color(0.9f, 0.4f, 0.2f, 1.0f));
+    MeshRenderer* tinted =
+        Block("Tinted", chunk->transform(), {-1.5f, 0.7f, 8.0f}, {1.4f, 1.4f, 1.4f}, Color(0.9f, 0.4f, 0.2f, 1.0f));
     tinted->setMesh(Mesh::Primitive(PrimitiveType::Sphere));
     SceneObject* blended = tinted->sceneObject();
     blended->SetActive(false);

@@ -4,6 +4,7 @@
 // reference.
 #include "../../engine/window/WindowTestSupport.h"
 #include "CustomEffectsScene.h"
+#include "SourceTree.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
@@ -18,7 +19,6 @@
 #include "rendering/CharacterTrailObject.h"
 #include "rendering/FlashWarning.h"
 #include "rendering/MatcapBlender.h"
-#include "SourceTree.h"
 
 #include <gtest/gtest.h>
 
@@ -71,9 +71,9 @@ TEST(CustomEffectsScreenshotTest, HeadlessTheFrameHoldsTheLastPosesTheLitHeadlig
     EXPECT_TRUE(blended->IsKeywordEnabled("BLEND_MATCAPS"));
     EXPECT_FLOAT_EQ(blended->GetFloat(Shader::PropertyToID("_MatcapBlend")), 1.0f);
     EXPECT_EQ(blended->GetTexture(Shader::PropertyToID("_SecondaryMatcap")), scene.matcapTexture.get());
-    EXPECT_TRUE(std::any_of(list.draws.begin(), list.draws.end(),
-                            [&](const MeshDraw& draw) { return draw.material == blended; }))
-        << "the block draws with the blender's copy";
+    EXPECT_TRUE(std::any_of(list.draws.begin(), list.draws.end(), [&](const MeshDraw& draw) {
+        return draw.material == blended;
+    })) << "the block draws with the blender's copy";
 }
 
 TEST(CustomEffectsScreenshotTest, TheWindowDrawsTheSameFrame) {
@@ -84,7 +84,8 @@ TEST(CustomEffectsScreenshotTest, TheWindowDrawsTheSameFrame) {
     scene.Run(window->backend());
     RgbaImage image{CustomEffects::Width, CustomEffects::Height, window->backend().ReadPixels()};
     const ScreenshotResult result = ScreenshotComparison::Compare(
-        image, TestSupport::SourcePath("tests/rendering/window/reference/custom_effects.png"), TestSupport::TestOutputFolder(), 2, 0.005);
+        image, TestSupport::SourcePath("tests/rendering/window/reference/custom_effects.png"),
+        TestSupport::TestOutputFolder(), 2, 0.005);
     EXPECT_TRUE(result.matches) << result.message << " (" << window->renderer() << ")";
 
     // The ghosts' colour, the lit headlight and the matcap's violet with

@@ -1,6 +1,6 @@
 #include "ObstacleEffectsScene.h"
-#include "WindowScene.h"
 
+#include "WindowScene.h"
 #include "core/app/RoutineUtil.h"
 #include "core/pools/PoolFactory.h"
 #include "engine/base/Random.h"
@@ -43,7 +43,6 @@ namespace ObstacleEffects {
 namespace {
 
 using WindowScene::Block;
-
 
 BoxCollider* Collider(SceneObject* o, const char* tag, Vector3 centre, Vector3 size, bool trigger) {
     o->setTag(tag);

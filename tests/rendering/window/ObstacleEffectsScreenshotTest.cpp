@@ -3,6 +3,7 @@
 // committed reference.
 #include "../../engine/window/WindowTestSupport.h"
 #include "ObstacleEffectsScene.h"
+#include "SourceTree.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/Material.h"
 #include "engine/render/NullRenderBackend.h"
@@ -12,7 +13,6 @@
 #include "engine/window/GlRenderBackend.h"
 #include "engine/window/ScreenshotComparison.h"
 #include "interactables/BlobShadowEnabler.h"
-#include "SourceTree.h"
 
 #include <gtest/gtest.h>
 
@@ -47,7 +47,8 @@ TEST(ObstacleEffectsTest, HeadlessTheFrameRecordsShadowsMidFadeAndTheBurst) {
     EXPECT_EQ(list.ribbons[0].pointCount, ObstacleEffects::Frames) << "a point for each frame it moved";
 
     const std::string text = list.Describe();
-    const std::string golden = ReadText(TestSupport::SourcePath("tests/rendering/window/reference/obstacle_effects_draw_list.txt").string());
+    const std::string golden =
+        ReadText(TestSupport::SourcePath("tests/rendering/window/reference/obstacle_effects_draw_list.txt").string());
     if (text != golden) {
         const std::string actual = (TestSupport::TestOutputFolder() / "obstacle_effects_draw_list.actual.txt").string();
         std::ofstream(actual, std::ios::binary) << text;
@@ -63,7 +64,8 @@ TEST(ObstacleEffectsTest, TheWindowDrawsTheSameFrame) {
     scene.Run(window->backend());
     RgbaImage image{ObstacleEffects::Width, ObstacleEffects::Height, window->backend().ReadPixels()};
     const ScreenshotResult result = ScreenshotComparison::Compare(
-        image, TestSupport::SourcePath("tests/rendering/window/reference/obstacle_effects.png"), TestSupport::TestOutputFolder(), 2, 0.005);
+        image, TestSupport::SourcePath("tests/rendering/window/reference/obstacle_effects.png"),
+        TestSupport::TestOutputFolder(), 2, 0.005);
     EXPECT_TRUE(result.matches) << result.message << " (" << window->renderer() << ")";
 
     // The burst's colour is on screen, and the shadows darken the ground.

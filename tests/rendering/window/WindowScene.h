@@ -36,8 +36,8 @@ inline std::shared_ptr<Engine::Material> Coloured(const char* name, Engine::Colo
     return material;
 }
 
-inline Engine::MeshRenderer* Block(const char* name, Engine::Transform* parent, Engine::Vector3 at, Engine::Vector3 scale,
-                                   Engine::Color colour) {
+inline Engine::MeshRenderer* Block(const char* name, Engine::Transform* parent, Engine::Vector3 at,
+                                   Engine::Vector3 scale, Engine::Color colour) {
     Engine::SceneObject* o = Engine::SceneObject::Create(name, parent);
     o->transform()->setLocalPosition(at);
     o->transform()->setLocalScale(scale);

@@ -1,6 +1,7 @@
 // The chunks' camera areas: the theme and transform triggers take their
 // world's and zone's data from the default camera data (or their override)
 // and hold the camera selectors while the runner is inside.
+#include "core/camera/CameraTransformData.h"
 #include "core/values/DataObjectSelector.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/runtime/Runtime.h"
@@ -8,7 +9,6 @@
 #include "run/DataTriggerDetection.h"
 #include "run/camera/CameraThemeData.h"
 #include "run/camera/CameraThemeTrigger.h"
-#include "core/camera/CameraTransformData.h"
 #include "run/camera/CameraTransformTrigger.h"
 #include "run/camera/DefaultCameraData.h"
 

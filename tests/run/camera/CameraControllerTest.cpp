@@ -1,6 +1,9 @@
+#include "run/camera/CameraController.h"
+
 #include "../FakeRunner.h"
-#include "../RunPowerups.h"
 #include "../FakeServices.h"
+#include "../RunPowerups.h"
+#include "core/camera/CameraTransformData.h"
 #include "core/values/DataObjectSelector.h"
 #include "core/values/EventVariable.h"
 #include "core/values/EventVariableFloat.h"
@@ -10,12 +13,10 @@
 #include "interactables/DoubleJumpPowerup.h"
 #include "interactables/PowerupHandler.h"
 #include "interactables/SlowFallPowerup.h"
-#include "run/camera/CameraController.h"
 #include "run/camera/CameraDeathState.h"
 #include "run/camera/CameraIdleState.h"
 #include "run/camera/CameraRunState.h"
 #include "run/camera/CameraThemeController.h"
-#include "core/camera/CameraTransformData.h"
 #include "run/level/CurrentRunGameSpeedProvider.h"
 #include "run/level/IGameSpeedProvider.h"
 #include "run/level/IGameTime.h"
@@ -32,8 +33,8 @@ using Camera::CameraSettings;
 using Camera::CameraTransformData;
 using RunTest::FakeRunner;
 using Vellgate::Interactables::DoubleJumpPowerup;
-using Vellgate::Interactables::SlowFallPowerup;
 using Vellgate::Interactables::PowerupOrigin;
+using Vellgate::Interactables::SlowFallPowerup;
 
 using RunTest::ManualGameTime;
 using RunTest::SpeedSource;
@@ -87,7 +88,8 @@ protected:
         return *controller;
     }
     void Steps(int count, float dt) {
-        for (int i = 0; i < count; ++i) controller->Update(dt, true);
+        for (int i = 0; i < count; ++i)
+            controller->Update(dt, true);
     }
 
     std::unique_ptr<Engine::Runtime> runtime;
@@ -109,13 +111,12 @@ TEST_F(CameraControllerTest, GameSpeedShortensAdaptingTransitionsBetweenMinAndMa
         float expected;
     };
     const Case cases[] = {
-        {10, 10, 20, true, 2.0f},   // at the minimum: the full duration
-        {15, 10, 20, true, 2.0f / 1.5f},
-        {20, 10, 20, true, 1.0f},   // at the maximum: duration · min / max
-        {35, 10, 20, true, 1.0f},   // above the maximum: the same
-        {20, 10, 20, false, 2.0f},  // not adapting
-        {0, 10, 20, true, 2.0f},    // no speed yet: ratio 1
-        {12, 0, 20, true, 2.0f},    // broken minimum: ratio 1, no division by 0
+        {10, 10, 20, true, 2.0f},                                  // at the minimum: the full duration
+        {15, 10, 20, true, 2.0f / 1.5f}, {20, 10, 20, true, 1.0f}, // at the maximum: duration · min / max
+        {35, 10, 20, true, 1.0f},                                  // above the maximum: the same
+        {20, 10, 20, false, 2.0f},                                 // not adapting
+        {0, 10, 20, true, 2.0f},                                   // no speed yet: ratio 1
+        {12, 0, 20, true, 2.0f},                                   // broken minimum: ratio 1, no division by 0
     };
     for (const Case& k : cases) {
         speed->speed = k.speed;
@@ -161,15 +162,15 @@ TEST_F(CameraControllerTest, ATransitionBlendsOnlyTheValuesItsFlagsSet) {
         auto check = [&](const char* when) {
             SCOPED_TRACE(when);
             if (!k.fov) {
-            EXPECT_FLOAT_EQ(c.currentSettings().fov, before.fov);
-        }
+                EXPECT_FLOAT_EQ(c.currentSettings().fov, before.fov);
+            }
             if (!k.offset) {
                 EXPECT_EQ(c.currentSettings().offset, before.offset);
                 EXPECT_EQ(camera->transform()->localPosition(), localBefore);
             }
             if (!k.rotation) {
-            EXPECT_EQ(c.currentSettings().rotation, before.rotation);
-        }
+                EXPECT_EQ(c.currentSettings().rotation, before.rotation);
+            }
         };
         check("during");
         EXPECT_NE(c.desiredSettings(), nullptr);
@@ -218,9 +219,7 @@ TEST_F(CameraControllerTest, StoppingToFollowGlidesOnByTheLastStepSlowingSquared
 TEST_F(CameraControllerTest, LaneOffsetLeadsTheRunnerTowardsTheCentre) {
     CameraController& c = Make();
     c.SetFollowTarget(runner.get());
-    const struct {
-        float x, offset;
-    } lanes[] = {{0, 0.5f}, {2, 0}, {4, -0.5f}, {-3, 0.5f}, {7, -0.5f}};
+    const struct { float x, offset; } lanes[] = {{0, 0.5f}, {2, 0}, {4, -0.5f}, {-3, 0.5f}, {7, -0.5f}};
     for (const auto& lane : lanes) {
         runner->Place({lane.x, 0, 5});
         Steps(200, 0.02f);
@@ -327,7 +326,8 @@ TEST_F(CameraStatesTest, IdleHoldsTheContainerButTransitionsAndTheRotationEaseRu
     selector.SetOverrideDataProvider(&defaults);
     defaults.value.setValue(&other);
     runner->Place({4, 1, 50});
-    for (int i = 0; i < 10; ++i) idle->OnFixedUpdate();
+    for (int i = 0; i < 10; ++i)
+        idle->OnFixedUpdate();
     EXPECT_EQ(container->position(), Engine::Vector3(1, 2, 3));
     EXPECT_EQ(controller->desiredSettings(), nullptr);
     EXPECT_FLOAT_EQ(camera->fieldOfView(), 40.0f);
@@ -344,7 +344,8 @@ TEST_F(CameraStatesTest, TheReviveHoldCountsGameSecondsAndStandsStillWhilePaused
     gameTime.Advance(0.6f);
     run->OnUpdate();
     EXPECT_TRUE(run->reviveHoldRunning());
-    for (int i = 0; i < 50; ++i) run->OnUpdate(); // paused: no game seconds pass
+    for (int i = 0; i < 50; ++i)
+        run->OnUpdate(); // paused: no game seconds pass
     EXPECT_EQ(selector.activeDataProvider(), run.get());
     gameTime.Advance(0.39f);
     run->OnUpdate();

@@ -1,3 +1,5 @@
+#include "run/camera/CameraModifier.h"
+
 #include "../FakeServices.h"
 #include "core/values/EventVariableFloat.h"
 #include "engine/base/Random.h"
@@ -5,7 +7,6 @@
 #include "engine/runtime/Runtime.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
-#include "run/camera/CameraModifier.h"
 #include "run/camera/CameraShakeParameters.h"
 #include "run/camera/CameraShakeVFX.h"
 #include "run/level/IGameTime.h"
@@ -33,8 +34,8 @@ CameraShakeParameters Params(float delay, float duration, float strength, float 
 TEST(CameraShakeParametersTest, StrengthFallsOffInsideItsWindowAndIsActiveDuringTheDelay) {
     const CameraShakeParameters p = Params(0.5f, 1.0f, 2.0f, 2.0f);
     const std::vector<std::tuple<float, float, bool>> rows = {
-        {0.0f, 0.0f, true},  {0.4f, 0.0f, true},  {0.5f, 2.0f, true},
-        {1.0f, 0.5f, true},  {1.25f, 0.125f, true}, {1.5f, 0.0f, false}, {3.0f, 0.0f, false}};
+        {0.0f, 0.0f, true},    {0.4f, 0.0f, true},  {0.5f, 2.0f, true}, {1.0f, 0.5f, true},
+        {1.25f, 0.125f, true}, {1.5f, 0.0f, false}, {3.0f, 0.0f, false}};
     for (auto [t, strength, active] : rows) {
         EXPECT_FLOAT_EQ(p.GetShakeStrength(t), strength) << t;
         EXPECT_EQ(p.IsShakeActive(t), active) << t;
@@ -66,7 +67,8 @@ protected:
 TEST_F(CameraModifierTest, ADelayKeepsTheRigAtRestUntilTheShakeBegins) {
     const CameraShakeParameters delayed = Params(0.5f, 1.0f, 0.5f);
     auto shake = modifier->Shake(&delayed);
-    for (int i = 0; i < 28; ++i) ASSERT_EQ(Frame(), Engine::Vector3(0.0f)) << "frame " << i;
+    for (int i = 0; i < 28; ++i)
+        ASSERT_EQ(Frame(), Engine::Vector3(0.0f)) << "frame " << i;
     float moved = 0.0f;
     for (int i = 0; i < 30; ++i) {
         const float length = Engine::Magnitude(Frame());
@@ -83,12 +85,15 @@ TEST_F(CameraModifierTest, TheStrongestShakeSetsTheHopSizeAndTheWeakerOneCarries
     auto weakShake = modifier->Shake(&weak);
     auto strongShake = modifier->Shake(&strong);
     float widest = 0.0f;
-    for (int i = 0; i < 30; ++i) widest = std::max(widest, Engine::Magnitude(Frame()));
+    for (int i = 0; i < 30; ++i)
+        widest = std::max(widest, Engine::Magnitude(Frame()));
     EXPECT_GT(widest, 0.2f);
-    for (int i = 0; i < 20; ++i) Frame(); // the last strong hop settles
+    for (int i = 0; i < 20; ++i)
+        Frame(); // the last strong hop settles
     EXPECT_FALSE(modifier->IsShaking(strongShake));
     EXPECT_TRUE(modifier->IsShaking(weakShake));
-    for (int i = 0; i < 30; ++i) EXPECT_LE(Engine::Magnitude(Frame()), 0.05f + 1e-5f);
+    for (int i = 0; i < 30; ++i)
+        EXPECT_LE(Engine::Magnitude(Frame()), 0.05f + 1e-5f);
 }
 
 TEST_F(CameraModifierTest, AnEndedShakeLeavesTheRigExactlyAtZeroAfterAnOffset) {
@@ -96,7 +101,8 @@ TEST_F(CameraModifierTest, AnEndedShakeLeavesTheRigExactlyAtZeroAfterAnOffset) {
     EXPECT_EQ(modifier->transform()->localPosition(), Engine::Vector3(1.0f, 2.0f, 3.0f));
     const CameraShakeParameters p = Params(0.0f, 0.25f, 0.3f);
     auto shake = modifier->Shake(&p);
-    for (int i = 0; i < 20; ++i) Frame();
+    for (int i = 0; i < 20; ++i)
+        Frame();
     EXPECT_EQ(modifier->transform()->localPosition(), Engine::Vector3(0.0f));
     EXPECT_FALSE(modifier->IsAnyShaking());
     EXPECT_FALSE(modifier->IsShaking(shake));
@@ -122,9 +128,11 @@ TEST_F(CameraModifierTest, HandlesStopsAndTheDefaultShake) {
     CameraShakeParameters fallback = Params(0.0f, 0.5f, 0.2f);
     modifier->_defaultCameraShake = &fallback;
     auto d = modifier->Shake(nullptr);
-    for (int i = 0; i < 20; ++i) Frame();
+    for (int i = 0; i < 20; ++i)
+        Frame();
     EXPECT_TRUE(modifier->IsShaking(d));
-    for (int i = 0; i < 20; ++i) Frame();
+    for (int i = 0; i < 20; ++i)
+        Frame();
     EXPECT_FALSE(modifier->IsShaking(d));
 }
 
@@ -132,7 +140,8 @@ TEST_F(CameraModifierTest, APausedGameDoesNotShake) {
     gameTime->SetScale(0.0f);
     const CameraShakeParameters p = Params(0.0f, 10.0f, 0.5f);
     auto shake = modifier->Shake(&p);
-    for (int i = 0; i < 10; ++i) EXPECT_EQ(Frame(), Engine::Vector3(0.0f));
+    for (int i = 0; i < 10; ++i)
+        EXPECT_EQ(Frame(), Engine::Vector3(0.0f));
 }
 
 } // namespace
@@ -143,7 +152,9 @@ using Vellgate::Run::Camera::CameraShakeVFX;
 
 class CameraShakeVFXTest : public CameraModifierTest {
 protected:
-    CameraShakeVFXTest() { CameraShakeVFX::InitializeType([this] { return modifier; }); }
+    CameraShakeVFXTest() {
+        CameraShakeVFX::InitializeType([this] { return modifier; });
+    }
     ~CameraShakeVFXTest() override { CameraShakeVFX::ResetTypeForTests(); }
 };
 
@@ -165,7 +176,8 @@ TEST_F(CameraShakeVFXTest, RunsWhileItsShakeDoesAndStopsOnlyThatShake) {
     EXPECT_TRUE(modifier->IsShaking(background)) << "another shake goes on";
 
     effect->Play(0.0f);
-    for (int i = 0; i < 40; ++i) Frame();
+    for (int i = 0; i < 40; ++i)
+        Frame();
     EXPECT_FALSE(effect->isPlaying()) << "its shake ran out";
     effect->Stop();
     EXPECT_EQ(stopped, 1) << "ended by itself: nothing to stop";

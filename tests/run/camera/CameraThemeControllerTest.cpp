@@ -1,8 +1,10 @@
+#include "run/camera/CameraThemeController.h"
+
 #include "core/app/RoutineUtil.h"
 #include "core/app/RoutineUtilComponent.h"
 #include "core/values/DataObjectSelector.h"
-#include "engine/loop/Console.h"
 #include "core/values/EventVariable.h"
+#include "engine/loop/Console.h"
 #include "engine/loop/Time.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Material.h"
@@ -13,7 +15,6 @@
 #include "rendering/ColorCorrectionComponent.h"
 #include "rendering/FogEffect.h"
 #include "rendering/SkylineSetup.h"
-#include "run/camera/CameraThemeController.h"
 #include "run/camera/CameraThemeData.h"
 
 #include <gtest/gtest.h>
@@ -29,9 +30,7 @@ using Rendering::FogEffect;
 
 class ThemeSource : public Vellgate::Core::Values::IDataObjectProvider<const CameraThemeData*> {
 public:
-    const Vellgate::Core::Values::IEventVariable<const CameraThemeData*>& dataObject() const override {
-        return value;
-    }
+    const Vellgate::Core::Values::IEventVariable<const CameraThemeData*>& dataObject() const override { return value; }
     Vellgate::Core::Values::EventVariable<const CameraThemeData*> value{nullptr};
 };
 

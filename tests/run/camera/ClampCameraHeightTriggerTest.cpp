@@ -1,8 +1,9 @@
+#include "run/camera/ClampCameraHeightTrigger.h"
+
 #include "engine/physics/BoxCollider.h"
 #include "engine/runtime/Runtime.h"
 #include "engine/scene/SceneObject.h"
 #include "level/chunks/ITrackRunner.h"
-#include "run/camera/ClampCameraHeightTrigger.h"
 #include "run/camera/ICameraHeightClamp.h"
 
 #include <gtest/gtest.h>
@@ -40,11 +41,8 @@ TEST(ClampCameraHeightTriggerTest, TheRunnerEndsOrSetsTheHostsOverrideAndOthersD
         std::vector<std::string> calls;
     };
     const Case cases[] = {
-        {true, true, runner, true, {"end"}},
-        {false, true, runner, true, {"on"}},
-        {false, false, runner, true, {"off"}},
-        {false, true, other, true, {}},
-        {false, true, runner, false, {}},
+        {true, true, runner, true, {"end"}}, {false, true, runner, true, {"on"}}, {false, false, runner, true, {"off"}},
+        {false, true, other, true, {}},      {false, true, runner, false, {}},
     };
     for (const Case& k : cases) {
         host.calls.clear();

@@ -3,13 +3,14 @@
 // end of the intro (once, and never while the game is paused), and the
 // designer's intro length when the model has no animator.
 
+#include "rendering/CharacterAnimation.h"
+
 #include "engine/animation/AnimationSystem.h"
 #include "engine/animation/Animator.h"
 #include "engine/animation/AnimatorOverrideController.h"
 #include "engine/loop/Time.h"
 #include "engine/runtime/Runtime.h"
 #include "engine/scene/SceneObject.h"
-#include "rendering/CharacterAnimation.h"
 #include "rendering/CharacterAnimationEventReceiver.h"
 
 #include <gtest/gtest.h>
@@ -24,7 +25,7 @@ using Mode = AnimatorController::Condition::Mode;
 using Type = AnimatorController::ParameterType;
 
 std::shared_ptr<const AnimatorController::Clip> Clip(std::string name, float length,
-                                                      std::vector<AnimatorController::Event> events = {}) {
+                                                     std::vector<AnimatorController::Event> events = {}) {
     return std::make_shared<AnimatorController::Clip>(AnimatorController::Clip{std::move(name), length, false, events});
 }
 
@@ -37,13 +38,15 @@ std::shared_ptr<AnimatorController> RunnerController() {
     c->parameters = {{"StartSequenceStartRun", Type::Trigger},
                      {"StartSequenceRandomIdleVariation", Type::Trigger},
                      {"SkipIntroSequence", Type::Trigger}};
-    c->clips = {Clip("idle", 1.0f), Clip("start_sequence_run", 1.0f, {{1.0f, "IntroSequenceAnimationEnded", 0.0f, 0, ""}}),
+    c->clips = {Clip("idle", 1.0f),
+                Clip("start_sequence_run", 1.0f, {{1.0f, "IntroSequenceAnimationEnded", 0.0f, 0, ""}}),
                 Clip("start_sequence_hide_ball", 2.0f)};
     c->states = {
         {"Idle",
          "idle",
          1.0f,
-         {{"Intro", {{Mode::If, "StartSequenceStartRun"}}}, {"Variation", {{Mode::If, "StartSequenceRandomIdleVariation"}}}}},
+         {{"Intro", {{Mode::If, "StartSequenceStartRun"}}},
+          {"Variation", {{Mode::If, "StartSequenceRandomIdleVariation"}}}}},
         {"Intro", "start_sequence_run", 1.0f, {}},
         {"Variation", "start_sequence_hide_ball", 1.0f, {}},
     };

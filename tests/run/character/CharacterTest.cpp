@@ -250,9 +250,13 @@ TEST_F(CharacterTest, InitNeedsTheTriggerAndThePowerupHandler) {
     runnerTemplate->_obstacleTriggerCollider = nullptr;
     EXPECT_THROW(Spawn({0, 0, 0}), Engine::InvalidOperationError);
     runnerTemplate = MakeTemplate();
-    Character::InitializeType({[this] { return &gameData; }, [this] { return &input; }, [this] { return &gameTime; },
-                               [] { return static_cast<Vellgate::Interactables::PowerupHandler*>(nullptr); }, {},
-                               {}, {}});
+    Character::InitializeType({[this] { return &gameData; },
+                               [this] { return &input; },
+                               [this] { return &gameTime; },
+                               [] { return static_cast<Vellgate::Interactables::PowerupHandler*>(nullptr); },
+                               {},
+                               {},
+                               {}});
     EXPECT_THROW(Spawn({0, 0, 0}), Engine::InvalidOperationError);
 }
 

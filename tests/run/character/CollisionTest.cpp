@@ -7,13 +7,13 @@
 #include "core/logging/Log.h"
 #include "interactables/Obstacle.h"
 #include "interactables/ObstacleOverTrigger.h"
-#include "interactables/StaticObstacle.h"
-#include "level/chunks/AutoTriggerReference.h"
-#include "rendering/ObstacleStumbleVFX.h"
 #include "interactables/PowerGlovesPowerup.h"
 #include "interactables/Powerup.h"
 #include "interactables/ShieldPowerup.h"
 #include "interactables/SpeedSuitPowerup.h"
+#include "interactables/StaticObstacle.h"
+#include "level/chunks/AutoTriggerReference.h"
+#include "rendering/ObstacleStumbleVFX.h"
 #include "run/character/LeewayData.h"
 #include "run/input/SwipeDirection.h"
 #include "run/level/TutorialLevel.h"
@@ -61,8 +61,8 @@ protected:
         subs.push_back(c->onDeath().Subscribe([this](CollisionType t) { deaths.push_back(t); }));
         subs.push_back(c->onStumble().Subscribe([this](CollisionType t) { stumbles.push_back(t); }));
         subs.push_back(c->onTriggerShieldHitEffect().Subscribe([this](ShieldEffectOrigin o) { shields.push_back(o); }));
-        subs.push_back(c->onDemolishedSingleObstacle().Subscribe(
-            [this](Vellgate::Interactables::Obstacle& o, bool withPhysics) {
+        subs.push_back(
+            c->onDemolishedSingleObstacle().Subscribe([this](Vellgate::Interactables::Obstacle& o, bool withPhysics) {
                 demolished.push_back(&o);
                 demolishedWithPhysics = withPhysics;
             }));
@@ -210,7 +210,8 @@ TEST_F(CollisionTest, TheObstacleColliderTagsAndWhatTheRunnerDoes) {
         {"Untagged", true, false, 1, {}, {}, 0, 0, true, true},
     };
     for (const Case& k : cases) {
-        SCOPED_TRACE(std::string(k.tag) + (k.contacts == 2 ? " (two triggers)" : "") + (k.airborne ? " in the air" : ""));
+        SCOPED_TRACE(std::string(k.tag) + (k.contacts == 2 ? " (two triggers)" : "") +
+                     (k.airborne ? " in the air" : ""));
         deaths.clear();
         stumbles.clear();
         Character* c = Make({0, k.airborne ? 4.0f : 0.0f, 0});
@@ -424,8 +425,10 @@ TEST_F(CollisionTest, SideHitsGrazeOrBounceAndTheBlockerSwallowsOneSwipe) {
         EXPECT_EQ(requests, k.bounces ? std::vector<RelativeDirection>{away} : std::vector<RelativeDirection>{});
         if (k.bounces) {
             c->SetInputAllowed(true);
-            const SwipeDirection awaySwipe = away == RelativeDirection::Left ? SwipeDirection::Left : SwipeDirection::Right;
-            const SwipeDirection backSwipe = away == RelativeDirection::Left ? SwipeDirection::Right : SwipeDirection::Left;
+            const SwipeDirection awaySwipe =
+                away == RelativeDirection::Left ? SwipeDirection::Left : SwipeDirection::Right;
+            const SwipeDirection backSwipe =
+                away == RelativeDirection::Left ? SwipeDirection::Right : SwipeDirection::Left;
             input.TriggerSwipeStart(backSwipe); // the other way: a normal request, the blocker stays
             input.TriggerSwipeStart(awaySwipe); // swallowed
             input.TriggerSwipeStart(awaySwipe); // a normal request again

@@ -5,10 +5,10 @@
 // once the capsule is free.
 #include "../RunPowerups.h"
 #include "RunnerFixture.h"
+#include "engine/animation/Animator.h"
 #include "engine/base/Errors.h"
 #include "interactables/DroneRidePowerup.h"
 #include "interactables/ShieldPowerup.h"
-#include "engine/animation/Animator.h"
 #include "run/guard/InGameDrone.h"
 #include "run/input/SwipeDirection.h"
 

@@ -1,10 +1,11 @@
+#include "run/character/InteractableObjectDetection.h"
+
 #include "core/logging/Log.h"
 #include "engine/loop/Console.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/runtime/Runtime.h"
 #include "engine/scene/SceneObject.h"
 #include "interactables/InteractableObjectBase.h"
-#include "run/character/InteractableObjectDetection.h"
 
 #include <gtest/gtest.h>
 
@@ -21,7 +22,8 @@ public:
 TEST(InteractableObjectDetection, ContactsReachTheirObjectAndAColliderWithoutOneIsLoggedUnlessIgnored) {
     Engine::Console::setEcho(false);
     Engine::Runtime runtime;
-    auto* detection = Engine::SceneObject::Create("Detection")->AddComponent<Run::Character::InteractableObjectDetection>();
+    auto* detection =
+        Engine::SceneObject::Create("Detection")->AddComponent<Run::Character::InteractableObjectDetection>();
     struct Case {
         const char* name;
         bool interactable;
@@ -31,7 +33,9 @@ TEST(InteractableObjectDetection, ContactsReachTheirObjectAndAColliderWithoutOne
     const std::vector<Case> cases = {
         {"a pickup", true, "Untagged", {}},
         {"an ignored collider", false, "CharacterIgnore", {}},
-        {"anything else", false, "Untagged",
+        {"anything else",
+         false,
+         "Untagged",
          {"Encountered collider Other that didn't have an InteractableObject script on it!"}},
     };
     for (const Case& c : cases) {

@@ -2,7 +2,6 @@
 // over, the pad's lift replaces the vertical movement until the pad ends
 // it, and the game speed is held for the lift.
 #include "RunnerFixture.h"
-
 #include "interactables/JumpPad.h"
 
 #include <gtest/gtest.h>
@@ -74,7 +73,8 @@ TEST_F(JumpPadHandOverTest, TheTriggerHandsTheRunnerToThePadWhoseLiftCarriesItUn
     EXPECT_NEAR(c->transform()->position().y - startY, 5.0f, 0.05f);
     ASSERT_FALSE(speeds.empty());
     EXPECT_NEAR(speeds.back(), 10.0f, 0.01f); // 1 unit per 0.1 s
-    for (int i = 0; i < 6 && c->usingJumpPad(); ++i) pad->DoUpdate(0.1f, true);
+    for (int i = 0; i < 6 && c->usingJumpPad(); ++i)
+        pad->DoUpdate(0.1f, true);
     EXPECT_EQ(ended, 1);
     EXPECT_FALSE(c->usingJumpPad());
     EXPECT_TRUE(c->verticalMovement()->isEnabled());

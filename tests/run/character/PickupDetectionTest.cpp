@@ -52,9 +52,11 @@ protected:
         auto* sphere = rig->AddComponent<Engine::SphereCollider>();
         sphere->setIsTrigger(true);
         sphere->setRadius(0.9f); // the template's radius
-        coinCapsule = Engine::SceneManager::active()->CreateObject("CoinJump", rig->transform())
+        coinCapsule = Engine::SceneManager::active()
+                          ->CreateObject("CoinJump", rig->transform())
                           ->AddComponent<Engine::CapsuleCollider>();
-        tokenCapsule = Engine::SceneManager::active()->CreateObject("TokenJump", rig->transform())
+        tokenCapsule = Engine::SceneManager::active()
+                           ->CreateObject("TokenJump", rig->transform())
                            ->AddComponent<Engine::CapsuleCollider>();
         coins = rig->AddComponent<Run::Character::CoinPickupDetection>();
         coins->_collider = sphere;

@@ -5,6 +5,7 @@
 // capsule on a child on layer "CharacterTriggers", a rotation anchor, and a
 // flat floor whose top is at y 0 under the whole test area.
 #include "../FakeServices.h"
+#include "analytics/CharacterAnalytics.h"
 #include "core/values/EventVariableFloat.h"
 #include "engine/loop/Time.h"
 #include "engine/physics/BoxCollider.h"
@@ -15,7 +16,6 @@
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
-#include "analytics/CharacterAnalytics.h"
 #include "interactables/PowerupHandler.h"
 #include "run/character/Character.h"
 #include "run/character/CharacterMovementData.h"
@@ -70,10 +70,14 @@ protected:
         movement.rollTime = 0.5f;
         movement.Recalculate();
         gameData._characterMovementData = &movement;
-        Vellgate::Run::Character::Character::InitializeType({[this] { return &gameData; }, [this] { return &input; },
+        Vellgate::Run::Character::Character::InitializeType({[this] { return &gameData; },
+                                                             [this] { return &input; },
                                                              [this] { return &gameTime; },
-                                                             [this] { return boundPowerups; }, {},
-                                                             [this] { return &analytics; }, [this] { return flash; }, {}});
+                                                             [this] { return boundPowerups; },
+                                                             {},
+                                                             [this] { return &analytics; },
+                                                             [this] { return flash; },
+                                                             {}});
 
         floor = Engine::SceneObject::Create("Floor");
         floor->transform()->setPosition({0, -0.5f, 0});

@@ -62,9 +62,8 @@ protected:
         c->ToggleCharacterController(true);
         subs.push_back(c->onDeath().Subscribe([this](CollisionType t) { deaths.push_back(t); }));
         subs.push_back(c->onTriggerShieldHitEffect().Subscribe([this](ShieldEffectOrigin o) { shields.push_back(o); }));
-        subs.push_back(c->onDemolishedObstacle().Subscribe([this](bool withPhysics) {
-            demolitions.push_back(withPhysics);
-        }));
+        subs.push_back(
+            c->onDemolishedObstacle().Subscribe([this](bool withPhysics) { demolitions.push_back(withPhysics); }));
         return c;
     }
     void Step(Character& c, float dt = 0.02f) {
@@ -79,7 +78,8 @@ protected:
     std::unique_ptr<RunTest::FakeRunner> fakeRunner;
     std::unique_ptr<RunTest::FakeLevel> level;
     Vellgate::Rendering::CharacterAnimation* animation = nullptr;
-    std::shared_ptr<Vellgate::Interactables::ShieldPowerup> shield = MakePowerup<Vellgate::Interactables::ShieldPowerup>();
+    std::shared_ptr<Vellgate::Interactables::ShieldPowerup> shield =
+        MakePowerup<Vellgate::Interactables::ShieldPowerup>();
     std::shared_ptr<Vellgate::Interactables::SlowFallPowerup> slowFall =
         MakePowerup<Vellgate::Interactables::SlowFallPowerup>();
     std::shared_ptr<Vellgate::Interactables::SpeedSuitPowerup> speedSuit =

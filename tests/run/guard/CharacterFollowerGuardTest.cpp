@@ -1,3 +1,5 @@
+#include "run/guard/CharacterFollowerGuard.h"
+
 #include "../FakeLevel.h"
 #include "../FakeServices.h"
 #include "core/logging/Log.h"
@@ -11,7 +13,6 @@
 #include "engine/runtime/Runtime.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
-#include "run/guard/CharacterFollowerGuard.h"
 #include "run/guard/CharacterRecorder.h"
 #include "run/guard/GuardAnimationEventReceiver.h"
 #include "run/level/GameData.h"
@@ -76,7 +77,8 @@ protected:
         animator = root->AddComponent<Engine::Animator>();
         animator->setRuntimeAnimatorController(GuardController());
         guard->_animator = animator;
-        guard->_idleAnimationClips = {std::make_shared<AnimatorController::Clip>(AnimatorController::Clip{"cheer", 2, true, {}})};
+        guard->_idleAnimationClips = {
+            std::make_shared<AnimatorController::Clip>(AnimatorController::Clip{"cheer", 2, true, {}})};
         guard->Init(&speed, &gameTime, &gameData);
         guard->SetLevel(level.get());
 
@@ -122,9 +124,7 @@ protected:
         runner->dangerChanged.Publish(true);
         RunOn(1.0f);
     }
-    void Die(CollisionType type) {
-        runner->death.Publish(type);
-    }
+    void Die(CollisionType type) { runner->death.Publish(type); }
 
     std::unique_ptr<Engine::Runtime> runtime;
     std::unique_ptr<Engine::PhysicsWorld> world;
@@ -205,8 +205,8 @@ TEST_F(GuardTest, ARollReplaysOnlyWithAnUnderObstacleOnThePathCollidersInReach) 
 }
 
 TEST_F(GuardTest, MovingAndFallDeathsDropAChasingGuardBackInAThirdOfASecond) {
-    for (CollisionType type : {CollisionType::Moving, CollisionType::Fall, CollisionType::Fallback,
-                               CollisionType::FallBackwards}) {
+    for (CollisionType type :
+         {CollisionType::Moving, CollisionType::Fall, CollisionType::Fallback, CollisionType::FallBackwards}) {
         Chase();
         RunOn(6.0f);
         ASSERT_TRUE(guard->isFollowing());
@@ -239,7 +239,8 @@ TEST_F(GuardTest, AStraightLowHighDeathPicksTheCatchByTheFreeSpaceBehindTheRunne
     Engine::Random::ResetShared(7);
     for (const Case& k : cases) {
         std::vector<Engine::BoxCollider*> walls;
-        for (const auto& [at, size] : k.walls) walls.push_back(Box(at, size));
+        for (const auto& [at, size] : k.walls)
+            walls.push_back(Box(at, size));
         std::set<Catch> seen;
         for (int i = 0; i < 24; ++i) {
             runner->Place({2, 0, 20});
@@ -250,7 +251,8 @@ TEST_F(GuardTest, AStraightLowHighDeathPicksTheCatchByTheFreeSpaceBehindTheRunne
             runner->reviveStarted.Publish();
         }
         EXPECT_EQ(seen, k.allowed) << k.name;
-        for (auto* wall : walls) Engine::Object::Destroy(wall->sceneObject());
+        for (auto* wall : walls)
+            Engine::Object::Destroy(wall->sceneObject());
         runtime->RunFrame();
     }
 }
@@ -347,10 +349,13 @@ TEST_F(GuardTest, InitLogsAMissingAnimatorOrController) {
 TEST_F(GuardTest, TheRopeFollowsTheClipsEvents) {
     Engine::AnimationSystem system(&runtime->loop());
     auto c = std::make_shared<AnimatorController>();
-    c->clips = {std::make_shared<AnimatorController::Clip>(AnimatorController::Clip{
-        "catch", 1.0f, false,
-        {{0.1f, "ToggleGuardRopeActive", 0.0f, 0, ""}, {0.3f, "ToggleGuardRopeActive", 0.0f, 1, ""},
-         {0.5f, "ToggleGuardRopeActive", 0.0f, 2, ""}}})};
+    c->clips = {std::make_shared<AnimatorController::Clip>(
+        AnimatorController::Clip{"catch",
+                                 1.0f,
+                                 false,
+                                 {{0.1f, "ToggleGuardRopeActive", 0.0f, 0, ""},
+                                  {0.3f, "ToggleGuardRopeActive", 0.0f, 1, ""},
+                                  {0.5f, "ToggleGuardRopeActive", 0.0f, 2, ""}}})};
     c->states = {{"Catch", "catch", 1.0f, {}}};
     Engine::SceneObject* clipObject = Engine::SceneObject::Create("GuardClip", guard->transform());
     clipObject->SetActive(false);

@@ -1,9 +1,10 @@
+#include "run/guard/CharacterRecorder.h"
+
 #include "../FakeLevel.h"
 #include "../RunPowerups.h"
 #include "engine/runtime/Runtime.h"
 #include "interactables/DroneRidePowerup.h"
 #include "interactables/PowerupHandler.h"
-#include "run/guard/CharacterRecorder.h"
 
 #include <gtest/gtest.h>
 
@@ -132,9 +133,8 @@ TEST_F(CharacterRecorderTest, RunnerAndLevelEventsBecomeActionsAtTheLatestZ) {
     droneRide->Resume(); // Paused -> Active: no second ride
     droneRide->End();
     const std::vector<std::pair<float, Action>> expected = {
-        {30, Action::Jump},        {30, Action::Roll},       {30, Action::StepLeft},
-        {30, Action::StepRight},   {30, Action::EnterDanger}, {30, Action::ExitDanger},
-        {30, Action::Die},         {30, Action::EnterDroneRide},
+        {30, Action::Jump},        {30, Action::Roll},       {30, Action::StepLeft}, {30, Action::StepRight},
+        {30, Action::EnterDanger}, {30, Action::ExitDanger}, {30, Action::Die},      {30, Action::EnterDroneRide},
     };
     EXPECT_EQ(actions, expected);
 

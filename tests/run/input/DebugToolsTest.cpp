@@ -1,7 +1,3 @@
-#include "run/input/DebugTimeControls.h"
-#include "run/input/InputLogger.h"
-#include "run/input/InputTestScreen.h"
-
 #include "core/values/EventVariableFloat.h"
 #include "engine/base/Random.h"
 #include "engine/loop/Time.h"
@@ -11,7 +7,10 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/text/Label.h"
 #include "engine/ui/PointerEventData.h"
+#include "run/input/DebugTimeControls.h"
 #include "run/input/InputHandler.h"
+#include "run/input/InputLogger.h"
+#include "run/input/InputTestScreen.h"
 #include "run/level/GameTime.h"
 
 #include <gtest/gtest.h>
@@ -114,7 +113,8 @@ TEST(DebugTimeControlsTest, ScalesNeverGoBelowZero) {
 class InputTestScreenTest : public ::testing::Test {
 protected:
     InputTestScreenTest() {
-        Engine::PlayerPrefs::Install(std::make_shared<Engine::PlayerPrefs>(std::make_shared<Engine::MemoryPrefsStorage>()));
+        Engine::PlayerPrefs::Install(
+            std::make_shared<Engine::PlayerPrefs>(std::make_shared<Engine::MemoryPrefsStorage>()));
         Engine::Random::ResetShared(4);
         SceneObject* root = SceneObject::Create("InputTest");
         screen = root->AddComponent<InputTestScreen>();
@@ -129,7 +129,8 @@ protected:
 
     int ArrowsShown() const {
         int shown = 0;
-        for (SceneObject* arrow : screen->_directions) shown += arrow->activeSelf() ? 1 : 0;
+        for (SceneObject* arrow : screen->_directions)
+            shown += arrow->activeSelf() ? 1 : 0;
         return shown;
     }
     SwipeDirection Expected() const { return static_cast<SwipeDirection>(screen->randomDirectionIndex()); }
@@ -141,7 +142,8 @@ protected:
 };
 
 TEST_F(InputTestScreenTest, ArrowsComeEveryTickAndEachCorrectSwipeShortensIt) {
-    for (SceneObject* arrow : screen->_directions) arrow->SetActive(false);
+    for (SceneObject* arrow : screen->_directions)
+        arrow->SetActive(false);
     screen->PlayAgain();
     Seconds(0.95f);
     EXPECT_EQ(ArrowsShown(), 0);

@@ -190,10 +190,24 @@ TEST_F(InputHandlerTest, ScriptedPointerSequences) {
     const std::vector<Case> cases = {
         // 0.1 inch a frame: the 0.3rd inch is reached 2 frames after the
         // press, the release comes 4 frames later.
-        {"0.3 inch during the drag swipes at once", [&](auto& s, int b) { s.Drag(b, at, {0.4f, 0}, 4); },
-         {"Right"}, 3},
-        {"0.1 inch swipes on release", [&](auto& s, int b) { s.Drag(b, at, {0, 0.1f}, 2); }, {"Up"}, 3, 3},
-        {"0.04 inch is neither swipe nor tap", [&](auto& s, int b) { s.Drag(b, at, {0.04f, 0}, 2); }, {}},
+        {"0.3 inch during the drag swipes at once",
+         [&](auto& s, int b) {
+             s.Drag(b, at, {0.4f, 0}, 4);
+         },
+         {"Right"},
+         3},
+        {"0.1 inch swipes on release",
+         [&](auto& s, int b) {
+             s.Drag(b, at, {0, 0.1f}, 2);
+         },
+         {"Up"},
+         3,
+         3},
+        {"0.04 inch is neither swipe nor tap",
+         [&](auto& s, int b) {
+             s.Drag(b, at, {0.04f, 0}, 2);
+         },
+         {}},
         {"a press held past 0.25 s is neither",
          [&](auto& s, int b) {
              s.Add(b, PointerEvent{MousePointerId, PointerPhase::Down, at});
@@ -215,7 +229,8 @@ TEST_F(InputHandlerTest, ScriptedPointerSequences) {
              s.Tap(b, at);
              s.Drag(b + 2, at, {-0.4f, 0}, 4);
          },
-         {"SingleTap", "Left"}, 5},
+         {"SingleTap", "Left"},
+         5},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

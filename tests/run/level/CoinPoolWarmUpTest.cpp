@@ -70,13 +70,14 @@ TEST_F(CoinPoolWarmUpTest, AStackWithAForkCountsTheBranchBesideTheTrack) {
 
 TEST_F(CoinPoolWarmUpTest, WarmingFillsTheCoinPoolUpToTheLiveTrackOnceAndNeverShrinksIt) {
     const std::vector<LevelChunk*> chunks = {Chunk(20.0f, {10})}; // 0.5 × (100 + 80) = 90 coins
-    CoinPoolWarmUp::Warm(chunks, 100.0f);                             // no coin pool yet: nothing to fill
+    CoinPoolWarmUp::Warm(chunks, 100.0f);                         // no coin pool yet: nothing to fill
 
     Engine::SceneObject* coinTemplate = runtime.scenes().CreateTemplate("Coin");
     coinTemplate->AddComponent<CoinPickup>();
     auto pool = PoolFactory::Create<CoinPickup>(PoolData{40, coinTemplate});
     CoinPickup::setPool(pool);
-    CoinPickup* out = CoinPickup::Spawn(pool->Get(nullptr, Engine::Vector3(0.0f), Engine::Quaternion(1.0f, 0.0f, 0.0f, 0.0f)));
+    CoinPickup* out =
+        CoinPickup::Spawn(pool->Get(nullptr, Engine::Vector3(0.0f), Engine::Quaternion(1.0f, 0.0f, 0.0f, 0.0f)));
     ASSERT_EQ(pool->instanceCount(), 40);
 
     CoinPoolWarmUp::Warm(chunks, 100.0f);

@@ -1,7 +1,7 @@
 #include "run/level/GameSpeedProvider.h"
 
-#include "crew/AccelerationIncreaseBonusEffect.h"
 #include "BonusEffectSizes.h"
+#include "crew/AccelerationIncreaseBonusEffect.h"
 #include "engine/base/Errors.h"
 #include "persistence/save/ResumeRunSaveData.h"
 #include "run/GameMode.h"
@@ -55,7 +55,6 @@ public:
     std::shared_ptr<Vellgate::Run::Level::Level> level;
     std::shared_ptr<Vellgate::Run::Run> run;
 };
-
 
 // Initial 10; (start 10, change 5, max 15) and (start 12, change 5, max 20);
 // a linear curve, so eased speeds are easy to state.

@@ -1,7 +1,8 @@
+#include "run/level/GameTime.h"
+
 #include "core/app/Wait.h"
 #include "core/values/EventVariableFloat.h"
 #include "run/level/GameData.h"
-#include "run/level/GameTime.h"
 #include "run/level/WaitForGameTime.h"
 #include "run/level/WaitGameTimeExtensions.h"
 
@@ -22,7 +23,8 @@ constexpr float Frame = 1.0f / 64.0f;
 // Runs whole frames of engine time.
 void Advance(GameTime& time, float seconds) {
     const int frames = static_cast<int>(std::lround(seconds / Frame));
-    for (int i = 0; i < frames; ++i) time.Update(Frame);
+    for (int i = 0; i < frames; ++i)
+        time.Update(Frame);
 }
 
 TEST(GameTimeTest, TimeScaleIsTheBaseTimesEveryModifier) {

@@ -2,18 +2,17 @@
 // parallel straight paths: the side search and its refusals, the lane the
 // runner settles in, reversal mid-change, the smallest duration, path-type
 // triggers and the underground transition path.
-#include "run/level/Level.h"
-
 #include "../character/RunnerFixture.h"
 #include "NoRun.h"
 #include "engine/base/MathUtil.h"
+#include "engine/physics/BoxCollider.h"
 #include "level/chunks/LevelChunk.h"
 #include "level/generation/TestLevelGenerator.h"
-#include "engine/physics/BoxCollider.h"
 #include "level/paths/LinePath.h"
 #include "level/paths/PathChangeTrigger.h"
 #include "run/IRun.h"
 #include "run/input/SwipeDirection.h"
+#include "run/level/Level.h"
 #include "run/level/LevelData.h"
 
 #include <memory>
@@ -68,9 +67,8 @@ protected:
                                         nullptr);
         subs.push_back(level->onLaneChangeStarted().Subscribe([this](RelativeDirection d) { started.push_back(d); }));
         subs.push_back(level->onLaneChangeEnded().Subscribe([this](Lane l) { ended.push_back(l); }));
-        subs.push_back(level->runner().laneChangeStarted().Subscribe([this](RelativeDirection d) {
-            runnerStarted.push_back(d);
-        }));
+        subs.push_back(
+            level->runner().laneChangeStarted().Subscribe([this](RelativeDirection d) { runnerStarted.push_back(d); }));
         level->StartGeneration(run, [] {});
         level->runner().ToggleCharacterController(true);
         level->runner().ChangeGameSpeed(speed.speed);
@@ -103,9 +101,9 @@ TEST(LaneOf, SettledColumnsNameTheLaneAndCountTheOuterOnes) {
         int index;
     };
     const Case cases[] = {
-        {0, Lane::Left, 0},   {2, Lane::Center, 0}, {4, Lane::Right, 0},  {1, Lane::Other, 0},
-        {3, Lane::Other, 0},  {-2, Lane::Other, -1}, {-4, Lane::Other, -2}, {6, Lane::Other, 1},
-        {8, Lane::Other, 2},  {2.5f, Lane::Center, 0}, {-1, Lane::Other, 0}, {5, Lane::Other, 0},
+        {0, Lane::Left, 0},    {2, Lane::Center, 0},    {4, Lane::Right, 0},   {1, Lane::Other, 0},
+        {3, Lane::Other, 0},   {-2, Lane::Other, -1},   {-4, Lane::Other, -2}, {6, Lane::Other, 1},
+        {8, Lane::Other, 2},   {2.5f, Lane::Center, 0}, {-1, Lane::Other, 0},  {5, Lane::Other, 0},
         {-3, Lane::Other, -2}, {7, Lane::Other, 2},
     };
     // Halves go to the even neighbour: 2.5 is column 2; -1 × 0.5 = -0.5 is

@@ -1,6 +1,8 @@
 // The level generator over the generic chunk spawner: passes, the spawn
 // distance measured from a branch's start, the spawn cap per frame, spawn
 // triggers, dead ends, world-transition spacing and termination.
+#include "level/generation/LevelGenerator.h"
+
 #include "../../level/generation/ChunkTemplates.h"
 #include "../RunPowerups.h"
 #include "FixedRunContext.h"
@@ -12,13 +14,12 @@
 #include "engine/runtime/Runtime.h"
 #include "interactables/DroneRidePowerup.h"
 #include "interactables/PowerupSpawnerData.h"
-#include "level/chunks/IntroLevelChunk.h"
 #include "level/chunks/ITrackRunner.h"
+#include "level/chunks/IntroLevelChunk.h"
 #include "level/generation/ChunkSpawner.h"
 #include "level/generation/ILevelGenerationRunContext.h"
 #include "level/generation/LevelChunkDataProvider.h"
 #include "level/generation/LevelChunkTemplatesData.h"
-#include "level/generation/LevelGenerator.h"
 #include "level/generation/SequentialRunRules.h"
 #include "persistence/save/ResumeRunSaveData.h"
 #include "run/level/GameData.h"
@@ -71,11 +72,10 @@ protected:
         runnerCollider = runnerObject->AddComponent<Engine::BoxCollider>();
         generator = std::make_unique<Generator>(runContext ? runContext : context, spawner, nullptr);
         generator->setGenerationRules(std::make_shared<SequentialRunRules>(std::move(rules)));
-        subscriptions.push_back(generator->onLevelChunkSpawned().Subscribe(
-            [this](LevelChunk* chunk) {
-                spawned.push_back(Spawner::ChunkId(*chunk));
-                sinceTransition.push_back(generator->lastWorldTransitionSpawn());
-            }));
+        subscriptions.push_back(generator->onLevelChunkSpawned().Subscribe([this](LevelChunk* chunk) {
+            spawned.push_back(Spawner::ChunkId(*chunk));
+            sinceTransition.push_back(generator->lastWorldTransitionSpawn());
+        }));
         generator->Initialize(*runUnderTest, {0, 0, 0});
         subscriptions.push_back(generator->onLevelGenerationPassCompleted().Subscribe([this] { ++passes; }));
         spawned.clear(); // the intro
@@ -85,7 +85,8 @@ protected:
     LevelTreeNode& Root() { return *generator->levelTree()->levelTreeRoot(); }
     int IdleEverywhere() const {
         int idle = 0;
-        for (const auto& [id, pool] : spawner->levelChunkPools()) idle += pool->inactiveCount();
+        for (const auto& [id, pool] : spawner->levelChunkPools())
+            idle += pool->inactiveCount();
         return idle;
     }
 
@@ -148,7 +149,8 @@ TEST_F(LevelGeneratorTest, WithSpawnDistanceZeroEachRootExitGetsOneChildAndOnePa
     runtime.RunFrames(2);
     EXPECT_EQ(spawned, (Names{"Straight", "Straight"}));
     EXPECT_EQ(Root().exits.size(), 2u);
-    for (const LevelTreeExit& exit : Root().exits) EXPECT_TRUE(exit.child->exits.empty());
+    for (const LevelTreeExit& exit : Root().exits)
+        EXPECT_TRUE(exit.child->exits.empty());
     EXPECT_EQ(passes, 2);
 }
 
@@ -208,7 +210,8 @@ TEST_F(LevelGeneratorTest, TerminateMidPassSpawnsNothingMoreAndReturnsEveryInsta
         List("Straight");
         context->distance = 1000.0f;
         Start({"Straight"});
-        if (c.triggered) (*Root().levelChunk()->exitConfigs())[0].spawnTriggerReference()->OnTriggerEnter(*runnerCollider);
+        if (c.triggered)
+            (*Root().levelChunk()->exitConfigs())[0].spawnTriggerReference()->OnTriggerEnter(*runnerCollider);
         ASSERT_EQ(spawned.size(), 2u);
         generator->Terminate();
         runtime.RunFrames(4);
@@ -231,8 +234,8 @@ public:
         data.totalDistance = distance;
         return data;
     }
-    Vellgate::Persistence::Save::ResumeRunSaveData record{RunDistance(40), std::nullopt, std::nullopt, std::nullopt,
-                                                          std::nullopt, std::string("NormalRunMode")};
+    Vellgate::Persistence::Save::ResumeRunSaveData record{RunDistance(40), std::nullopt, std::nullopt,
+                                                          std::nullopt,    std::nullopt, std::string("NormalRunMode")};
 };
 
 TEST_F(LevelGeneratorTest, AResumedRunsFirstChunkStartsAtTheSavedDistanceInWorldUnits) {
@@ -255,7 +258,7 @@ TEST_F(LevelGeneratorTest, EachDroneRideThatStartsCountsAsADroneRideSpawnedThatM
     using Vellgate::Interactables::PowerupOrigin;
     using Vellgate::Interactables::PowerupType;
     auto droneRide = RunTest::MakePowerup<DroneRidePowerup>(); // rides for 10 s
-    droneRide->droneRideGameSpeed = 30.0f;                      // 300 world units, 100 of run distance
+    droneRide->droneRideGameSpeed = 30.0f;                     // 300 world units, 100 of run distance
     auto handler = RunTest::HandlerInARun({.droneRide = droneRide});
     context->droneRide = droneRide.get();
     List("Straight");

@@ -1,6 +1,8 @@
 // The train looks the run hands a train obstacle: a set with ramps for a
 // train with a ramp, and, where the release has no such set, the
 // locomotive and carts dressed all the same with the ramp left alone.
+#include "run/level/MovingObstacleContext.h"
+
 #include "../../level/generation/ConsoleErrors.h"
 #include "engine/base/Random.h"
 #include "engine/loop/HeadlessClock.h"
@@ -11,7 +13,6 @@
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/SceneObject.h"
 #include "level/art/TrainMeshes.h"
-#include "run/level/MovingObstacleContext.h"
 
 #include <gtest/gtest.h>
 

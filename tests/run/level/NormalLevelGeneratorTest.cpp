@@ -2,18 +2,21 @@
 // near, rule chunks cut before it and a zone end postponed while it is
 // close, tutorial chunks before rule chunks, and tutorial decks rewound by
 // Terminate.
+#include "level/generation/NormalLevelGenerator.h"
+
 #include "../../level/generation/ChunkTemplates.h"
 #include "../../level/generation/CompletedTutorials.h"
 #include "FixedRunContext.h"
 #include "NoRun.h"
 #include "core/app/RoutineUtil.h"
 #include "core/pools/PoolFactory.h"
+#include "core/util/GameException.h"
 #include "economy/BudgetedLootTable.h"
 #include "economy/InRunLootParameters.h"
 #include "engine/base/Random.h"
 #include "engine/runtime/Runtime.h"
-#include "level/chunks/IntroLevelChunk.h"
 #include "level/chunks/ITrackRunner.h"
+#include "level/chunks/IntroLevelChunk.h"
 #include "level/chunks/MilestoneLevelChunk.h"
 #include "level/chunks/TutorialLevelChunk.h"
 #include "level/generation/ChunkRuleSelectionParameters.h"
@@ -21,13 +24,11 @@
 #include "level/generation/ILevelGenerationRunContext.h"
 #include "level/generation/LevelDifficultyData.h"
 #include "level/generation/LevelGenerationSettingsData.h"
-#include "level/generation/NormalLevelGenerator.h"
 #include "level/generation/NormalRunChunkSpawner.h"
 #include "level/generation/NormalRunLevelChunkDataProvider.h"
 #include "level/generation/NormalRunLevelChunkTemplatesData.h"
 #include "level/generation/SequentialRunRules.h"
 #include "persistence/save/ResumeRunSaveData.h"
-#include "core/util/GameException.h"
 #include "run/milestones/MilestoneData.h"
 #include "run/milestones/MilestoneManager.h"
 
@@ -106,15 +107,15 @@ protected:
         templates._levelChunkList._chunksSelectedForUse.push_back(true);
     }
     void Milestone(float length) {
-        templates._milestoneChunkTemplates.push_back(
-            MakeChunkTemplate<MilestoneLevelChunk>("Milestone_" + std::to_string(static_cast<int>(length)),
-                                                   ChunkShape().Length(length)));
+        templates._milestoneChunkTemplates.push_back(MakeChunkTemplate<MilestoneLevelChunk>(
+            "Milestone_" + std::to_string(static_cast<int>(length)), ChunkShape().Length(length)));
     }
     TutorialLevelChunk* TutorialChunk(const std::string& name) {
         return MakeChunkTemplate<TutorialLevelChunk>(name, ChunkShape().Length(50.0f));
     }
     void Build(float introLength) {
-        templates._introChunkTemplates = {MakeChunkTemplate<IntroLevelChunk>("Intro", ChunkShape().Length(introLength))};
+        templates._introChunkTemplates = {
+            MakeChunkTemplate<IntroLevelChunk>("Intro", ChunkShape().Length(introLength))};
         templates.BuildEnabledChunkLists();
         tutorialProvider = std::make_shared<TutorialProvider>(std::vector<TutorialData*>{&primary});
         provider = std::make_unique<NormalRunLevelChunkDataProvider>(&templates, &settings, tutorialProvider.get());
@@ -194,9 +195,11 @@ TEST_F(NormalLevelGeneratorTest, MilestoneChunksComeOnlyFromRulesThatAllowThem) 
     };
     const std::vector<Case> cases{
         {"normal-like rules place the milestone chunk",
-         [] { return std::make_shared<SectionRules>(LevelZoneSection::Middle); }, {"Milestone_120"}},
+         [] { return std::make_shared<SectionRules>(LevelZoneSection::Middle); },
+         {"Milestone_120"}},
         {"sequential rules take every chunk from their list",
-         [] { return std::make_shared<SequentialRunRules>(std::vector<std::string>{"Regular_80"}); }, {"Regular_80"}},
+         [] { return std::make_shared<SequentialRunRules>(std::vector<std::string>{"Regular_80"}); },
+         {"Regular_80"}},
     };
     List("Regular_80", ChunkShape().Length(80.0f));
     Milestone(120.0f);
@@ -255,18 +258,21 @@ TEST_F(NormalLevelGeneratorTest, AfterTerminateTheNextRunDrawsTutorialChunksFrom
 TEST_F(NormalLevelGeneratorTest, AResumedRunStartsOnItsWorldsResumeChunkInTheSavedZone) {
     Vellgate::Persistence::Save::ResumeRunSaveData::InitializeType([] { return std::vector<LevelWorld>{}; }, "1.0");
     List("Regular_80", ChunkShape().Length(80.0f));
-    templates._resumeChunkTemplates = {MakeChunkTemplate("Main_Resume", ChunkShape().Length(60.0f)),
-                                       MakeChunkTemplate("Roof_Resume", ChunkShape().Length(60.0f).World(LevelWorld::Rooftops))};
+    templates._resumeChunkTemplates = {
+        MakeChunkTemplate("Main_Resume", ChunkShape().Length(60.0f)),
+        MakeChunkTemplate("Roof_Resume", ChunkShape().Length(60.0f).World(LevelWorld::Rooftops))};
     settings._enabledWorlds = {LevelWorld::Main, LevelWorld::Rooftops};
     Build(100.0f);
-    spawner->SetResumedAreaReader([](const Vellgate::Persistence::Save::ResumeRunSaveData& r) -> std::optional<ResumedArea> {
-        if (!r.savedLevelData()) return std::nullopt;
-        return ResumedArea{r.savedLevelData()->world, r.savedLevelData()->zone};
-    });
+    spawner->SetResumedAreaReader(
+        [](const Vellgate::Persistence::Save::ResumeRunSaveData& r) -> std::optional<ResumedArea> {
+            if (!r.savedLevelData()) return std::nullopt;
+            return ResumedArea{r.savedLevelData()->world, r.savedLevelData()->zone};
+        });
     auto record = [](LevelWorld world) {
         return Vellgate::Persistence::Save::ResumeRunSaveData(
             std::nullopt, std::nullopt, std::nullopt,
-            Vellgate::Persistence::Save::LevelCollection{world, LevelZone::Zone2, false}, std::nullopt, "NormalRunMode");
+            Vellgate::Persistence::Save::LevelCollection{world, LevelZone::Zone2, false}, std::nullopt,
+            "NormalRunMode");
     };
     LevelZone zone = LevelZone::None;
     LevelZoneSection section = LevelZoneSection::None;

@@ -2,20 +2,19 @@
 // runner on straight chunks laid out by hand: where the tracking point goes,
 // the runner's glide and completion, the node change raised at the end, the
 // searches that give up, and the demolition box ahead of the runner.
-#include "run/level/Level.h"
-
-#include "../character/RunnerFixture.h"
 #include "../../level/generation/ConsoleErrors.h"
+#include "../character/RunnerFixture.h"
 #include "NoRun.h"
 #include "engine/physics/BoxCollider.h"
 #include "interactables/InteractableObjectSpawner.h"
 #include "interactables/Obstacle.h"
-#include "interactables/StaticObstacle.h"
 #include "interactables/PowerupSpawnerData.h"
+#include "interactables/StaticObstacle.h"
 #include "level/chunks/LevelChunk.h"
 #include "level/generation/TestLevelGenerator.h"
 #include "level/paths/LinePath.h"
 #include "run/camera/ICameraShaker.h"
+#include "run/level/Level.h"
 #include "run/level/LevelData.h"
 
 #include <memory>
@@ -216,7 +215,8 @@ TEST_F(ReviveTest, ASearchThatGivesUpRevivesInPlaceAllTheSame) {
     };
     const Case cases[] = {
         {"no path after the end", {{{0, 0, 0}, {0, 0, 100}}}, "Failed to find new path after Path at position"},
-        {"paths that only lead round", {{{0, 0, 0}, {0, 0, 10}}, {{0, 0, 10}, {0, 0, 0}}},
+        {"paths that only lead round",
+         {{{0, 0, 0}, {0, 0, 10}}, {{0, 0, 10}, {0, 0, 0}}},
          "Giving up finding new path after 100 attempts. Got to path: Path and position:"},
     };
     for (const Case& c : cases) {

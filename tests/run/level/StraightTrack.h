@@ -19,9 +19,9 @@
 namespace RunnerTest {
 
 template <class Chunk = Vellgate::Level::LevelChunk>
-std::vector<std::pair<Chunk*, Vellgate::Level::Paths::LinePath*>> LayStraightTrack(
-    Vellgate::Level::Generation::TestLevelGenerator& generator, const std::vector<float>& lengths,
-    const std::vector<float>& pathLengths = {}) {
+std::vector<std::pair<Chunk*, Vellgate::Level::Paths::LinePath*>>
+LayStraightTrack(Vellgate::Level::Generation::TestLevelGenerator& generator, const std::vector<float>& lengths,
+                 const std::vector<float>& pathLengths = {}) {
     using Vellgate::Level::Paths::LinePath;
     using Vellgate::Level::Paths::PathPoint;
     std::vector<std::pair<Chunk*, LinePath*>> laid;

@@ -44,7 +44,8 @@ protected:
             auto* object = Engine::SceneObject::Create("Chunk" + std::to_string(i));
             object->transform()->setPosition({0, 0, data.worldResetDistance() + 100.0f * i});
             auto* chunk = object->AddComponent<LevelChunk>();
-            auto* path = Engine::SceneManager::active()->CreateObject("Path", object->transform())->AddComponent<LinePath>();
+            auto* path =
+                Engine::SceneManager::active()->CreateObject("Path", object->transform())->AddComponent<LinePath>();
             path->points = {PathPoint({pathX, 0, 0}), PathPoint({pathX, 0, 100})};
             chunk->_lengthInternalDontUse = 100.0f;
             chunk->_entryPaths = {path};
@@ -147,8 +148,7 @@ TEST_F(TutorialLevelTest, ARewindWithNoPathNearItsCheckpointGoesToTheChunksStart
     FatalHit();
     ASSERT_EQ(errors.lines.size(), 1u);
     EXPECT_NE(errors.lines[0].find("Attempt to rewind from ("), std::string::npos);
-    EXPECT_NE(errors.lines[0].find(") to (5000.00, 0.00, 0.00) failed. No path and position found."),
-              std::string::npos)
+    EXPECT_NE(errors.lines[0].find(") to (5000.00, 0.00, 0.00) failed. No path and position found."), std::string::npos)
         << errors.lines[0];
     RewindUntilDone();
     EXPECT_TRUE(level->runner().alive()) << "the tutorial run never hangs";
@@ -189,7 +189,8 @@ TEST_F(TutorialLevelTest, CheckpointTriggersLogTheStepsAndTheCompletionMarksTheT
     EXPECT_TRUE(analytics.completed());
     EXPECT_EQ(analytics.stepsEntered().size(), 2u);
 
-    auto* completion = Engine::SceneObject::Create("End")->AddComponent<Vellgate::Run::Level::TutorialCompletionTrigger>();
+    auto* completion =
+        Engine::SceneObject::Create("End")->AddComponent<Vellgate::Run::Level::TutorialCompletionTrigger>();
     completion->_tutorialKey = "PrimaryTutorial";
     auto* stranger = Engine::SceneObject::Create("Stranger")->AddComponent<Engine::BoxCollider>();
     completion->OnTriggerEnter(*stranger);

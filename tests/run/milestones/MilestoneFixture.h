@@ -9,8 +9,9 @@
 #include "../FakeUISystem.h"
 #include "../MemorySaveGame.h"
 #include "../RunPowerups.h"
-#include "crew/BonusEffectService.h"
+#include "../level/NoRun.h"
 #include "BonusEffectSizes.h"
+#include "crew/BonusEffectService.h"
 #include "crew/CharacterDataService.h"
 #include "crew/CoinBagMultiplierBonusEffect.h"
 #include "crew/MilestoneVaultUpgradeBonusEffect.h"
@@ -29,7 +30,6 @@
 #include "persistence/save/StatsCollection.h"
 #include "run/RunData.h"
 #include "run/level/GameData.h"
-#include "../level/NoRun.h"
 #include "run/milestones/MilestoneData.h"
 #include "run/milestones/MilestoneManager.h"
 #include "ui/core/IUISystem.h"
@@ -45,9 +45,9 @@
 namespace MilestoneTest {
 
 using namespace Vellgate;
+using Hideout::Upgrades::VaultType;
 using Run::Milestones::MilestoneData;
 using Run::Milestones::MilestoneManager;
-using Hideout::Upgrades::VaultType;
 
 using Ui = RunTest::FakeUISystem;
 
@@ -120,9 +120,9 @@ protected:
     ~MilestoneFixture() override { Persistence::Save::ResumeRunSaveData::ResetTypeForTests(); }
 
     MilestoneManager& Make() {
-        manager = std::make_unique<MilestoneManager>(ui, data, std::shared_ptr<Interactables::PowerupHandler>(
-                                                                   handler.get(), [](auto*) {}),
-                                                     room, save, characters, bonus, vaults);
+        manager = std::make_unique<MilestoneManager>(
+            ui, data, std::shared_ptr<Interactables::PowerupHandler>(handler.get(), [](auto*) {}), room, save,
+            characters, bonus, vaults);
         return *manager;
     }
     std::unique_ptr<TestRun> NewRun(const Persistence::Save::ResumeRunSaveData* resume = nullptr) {
@@ -137,7 +137,8 @@ protected:
     static void DistanceTo(TestRun& run, int distance) { run.data->SetTotalDistanceRun(3.0f * distance); }
     std::vector<int> Reached() {
         std::vector<int> distances;
-        for (const auto& args : reached) distances.push_back(args.distance);
+        for (const auto& args : reached)
+            distances.push_back(args.distance);
         return distances;
     }
     void Listen() {

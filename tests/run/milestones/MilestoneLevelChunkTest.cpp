@@ -1,6 +1,8 @@
 // A milestone chunk: its marker at the milestone, one reward model per
 // placement, the model taken away by the report of its own milestone only,
 // and the fallback model of a reward that is not an in-run kind.
+#include "level/chunks/MilestoneLevelChunk.h"
+
 #include "../../level/generation/ConsoleErrors.h"
 #include "economy/InRunLootParameters.h"
 #include "economy/Loot.h"
@@ -10,7 +12,6 @@
 #include "engine/scene/Transform.h"
 #include "interactables/PowerupSpawnerData.h"
 #include "level/IMilestoneManager.h"
-#include "level/chunks/MilestoneLevelChunk.h"
 #include "persistence/save/MilestoneCollection.h"
 
 #include <gtest/gtest.h>
@@ -51,9 +52,11 @@ protected:
     MilestoneLevelChunkTest() {
         auto* object = Engine::SceneObject::Create("Milestone_120");
         chunk = object->AddComponent<MilestoneLevelChunk>();
-        chunk->_milestoneObject = Engine::SceneManager::active()->CreateObject("Marker", object->transform())->transform();
+        chunk->_milestoneObject =
+            Engine::SceneManager::active()->CreateObject("Marker", object->transform())->transform();
         chunk->_milestoneObject->setLocalPosition({1.0f, 2.0f, 0.0f});
-        chunk->_milestoneRewardAnchor = Engine::SceneManager::active()->CreateObject("Anchor", object->transform())->transform();
+        chunk->_milestoneRewardAnchor =
+            Engine::SceneManager::active()->CreateObject("Anchor", object->transform())->transform();
         inRunModel = Engine::SceneObject::Create("CoinsModel");
         ingameModel = Engine::SceneObject::Create("LootModel");
         coins._inRunTemplate = inRunModel;
@@ -74,9 +77,7 @@ protected:
         chunk->Init(milestones, scale, nullptr, Level::LevelZone::Zone1, Level::LevelZoneSection::Middle, startUnits,
                     spawnerData, 30.0f, true);
     }
-    int Models() const {
-        return chunk->_milestoneRewardAnchor->childCount();
-    }
+    int Models() const { return chunk->_milestoneRewardAnchor->childCount(); }
 
     Engine::Runtime runtime;
     ScriptedMilestones milestones;

@@ -10,8 +10,8 @@ namespace {
 
 using namespace Vellgate;
 using namespace MilestoneTest;
-using Run::Milestones::MilestoneManager;
 using Hideout::Upgrades::VaultType;
+using Run::Milestones::MilestoneManager;
 
 using MilestoneManagerTest = MilestoneFixture;
 
@@ -33,15 +33,16 @@ TEST_F(MilestoneManagerTest, AMilestoneIsPassedOnlyBeyondItsDistanceAndOnePerCha
         Listen();
         auto run = NewRun();
         manager->PrepareRun(*run);
-        for (int d : c.distances) DistanceTo(*run, d);
+        for (int d : c.distances)
+            DistanceTo(*run, d);
         EXPECT_EQ(Reached(), c.reached);
     }
 }
 
 TEST_F(MilestoneManagerTest, DistancesAndChunkPlacement) {
     Make();
-    for (auto [from, expected] : std::vector<std::pair<float, float>>{{0, 500}, {-3, 500}, {200, 300}, {1500, 500},
-                                                                      {2000, 1000}, {700, 300}})
+    for (auto [from, expected] :
+         std::vector<std::pair<float, float>>{{0, 500}, {-3, 500}, {200, 300}, {1500, 500}, {2000, 1000}, {700, 300}})
         EXPECT_FLOAT_EQ(manager->GetDistanceToMilestoneFrom(from), expected) << from;
     EXPECT_FALSE(manager->ShouldSpawnMilestoneChunkAt(-1.0f, 80.0f));
     EXPECT_TRUE(manager->ShouldSpawnMilestoneChunkAt(69.9f, 80.0f));
@@ -214,7 +215,8 @@ TEST_F(MilestoneManagerTest, WithoutAVaultRoomRewardPassingTheFilterTheBasicRewa
     Vellgate::Tests::ConsoleErrors errors;
     EXPECT_EQ(manager->GetLootForNextMilestoneAfter(600.0f).loot->parameters(), &basicCoins);
     ASSERT_EQ(errors.lines.size(), 1u);
-    EXPECT_NE(errors.lines[0].find("Failed to find a reward that passed our milestone reward filter. Using BasicCoins instead."),
+    EXPECT_NE(errors.lines[0].find(
+                  "Failed to find a reward that passed our milestone reward filter. Using BasicCoins instead."),
               std::string::npos);
 }
 

@@ -1,11 +1,11 @@
 // The milestone sign shows the next milestone each time it is enabled.
 #include "level/RunDistanceVisualizer.h"
 
+#include "FakeMilestoneManager.h"
 #include "engine/runtime/Runtime.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
-#include "FakeMilestoneManager.h"
 
 #include <gtest/gtest.h>
 

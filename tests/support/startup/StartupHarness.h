@@ -35,34 +35,41 @@
 #include "crew/MissionRewardPerk.h"
 #include "crew/PowerupScoreMultiplierTalent.h"
 #include "crew/SkinRarityData.h"
-#include "economy/SkinUnlockLootParameters.h"
-#include "economy/conditions/CharacterHasPurchasableSkinCondition.h"
-#include "economy/CurrencyParameters.h"
-#include "hideout/AssigneeExtensions.h"
-#include "hideout/CurrencyUpgradeRequirement.h"
-#include "hideout/HideoutRoom.h"
 #include "crew/abilities/BuffHackingFromVaultQualityAbility.h"
 #include "economy/BudgetedLootTableEntry.h"
+#include "economy/CurrencyParameters.h"
 #include "economy/LootParameters.h"
-#include "economy/UnlockableLootParameters.h"
+#include "economy/SkinUnlockLootParameters.h"
 #include "economy/UnlockAsset.h"
 #include "economy/UnlockAssetNewState.h"
-#include "interactables/DroneRidePickupLine.h"
-#include "interactables/KeycardTriggerAction.h"
-#include "interactables/MovingObstacleServices.h"
-#include "interactables/PoolDataCollection.h"
+#include "economy/UnlockableLootParameters.h"
+#include "economy/conditions/CharacterHasPurchasableSkinCondition.h"
 #include "engine/assets/AssetDatabase.h"
 #include "engine/assets/Resources.h"
 #include "engine/loop/HeadlessClock.h"
-#include "engine/runtime/Runtime.h"
 #include "engine/loop/Time.h"
 #include "engine/prefs/MemoryPrefsStorage.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/reflect/TypeRegistry.h"
+#include "engine/runtime/Runtime.h"
 #include "engine/scene/Handle.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/SceneObject.h"
+#include "hideout/AssigneeExtensions.h"
+#include "hideout/CurrencyUpgradeRequirement.h"
+#include "hideout/HideoutRoom.h"
+#include "interactables/DroneRidePickupLine.h"
+#include "interactables/KeycardTriggerAction.h"
+#include "interactables/MovingObstacleServices.h"
+#include "interactables/PoolDataCollection.h"
+#include "level/art/ArtblockChunk.h"
+#include "level/art/ArtblockContainer.h"
+#include "level/art/RoadArtPlacement.h"
+#include "level/art/UpdateSpecificArtPlacement.h"
+#include "level/art/UpdateSpecificVehicleData.h"
+#include "level/generation/PowerupTutorialData.h"
 #include "level/generation/TutorialData.h"
+#include "level/generation/TutorialDataExtensions.h"
 #include "level/generation/TutorialProvider.h"
 #include "localization/Locale.h"
 #include "online/IOnlineSettings.h"
@@ -70,15 +77,15 @@
 #include "persistence/save/ChangeableOnboardingData.h"
 #include "persistence/save/ChangeableUserData.h"
 #include "persistence/save/ISaveGame.h"
-#include "rendering/CharacterVFX.h"
 #include "persistence/save/ResumeRunSaveData.h"
+#include "rendering/CharacterVFX.h"
+#include "run/input/DebugTimeControls.h"
 #include "run/level/NewAreaTrigger.h"
-#include "ui/core/RichTextLinkOpener.h"
 #include "ui/core/Popup.h"
+#include "ui/core/RichTextLinkOpener.h"
 #include "ui/core/Screen.h"
 #include "ui/core/TextSource.h"
 #include "ui/core/View.h"
-
 
 #include <atomic>
 #include <chrono>
@@ -88,14 +95,6 @@
 #include <string>
 #include <thread>
 #include <vector>
-#include "level/art/ArtblockChunk.h"
-#include "level/art/ArtblockContainer.h"
-#include "level/art/RoadArtPlacement.h"
-#include "level/art/UpdateSpecificArtPlacement.h"
-#include "level/art/UpdateSpecificVehicleData.h"
-#include "level/generation/PowerupTutorialData.h"
-#include "run/input/DebugTimeControls.h"
-#include "level/generation/TutorialDataExtensions.h"
 
 namespace Vellgate::Tests {
 
@@ -278,7 +277,8 @@ public:
     }
     // A start online against the local test backend and its SNTP responder
     // on 127.0.0.1, with the device clock given. Call before Start.
-    void UseTestNetwork(const std::string& backendUrl, std::uint16_t ntpPort, std::shared_ptr<Engine::IClock> deviceClock) {
+    void UseTestNetwork(const std::string& backendUrl, std::uint16_t ntpPort,
+                        std::shared_ptr<Engine::IClock> deviceClock) {
         settings.UseBackend(backendUrl);
         settings.offline = false;
         settings.defaultNtpServer = "127.0.0.1";

@@ -1,17 +1,12 @@
 // The popup, room screen and onboarding bases, and the small widgets.
+#include "UIFixture.h"
 #include "engine/base/Errors.h"
 #include "engine/input/InputSystem.h"
 #include "engine/input/ScriptedInputSource.h"
 #include "engine/loop/Time.h"
-#include "engine/ui/Button.h"
-#include "engine/ui/Canvas.h"
-#include "ui/core/KeyShortcut.h"
-#include "UIFixture.h"
-
-#include "engine/input/InputSystem.h"
-#include "engine/input/ScriptedInputSource.h"
 #include "engine/render/Screen.h"
 #include "engine/text/Label.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/IPointerClickHandler.h"
@@ -22,6 +17,7 @@
 #include "ui/core/ColorAssetWithAlpha.h"
 #include "ui/core/HideoutRoomScreen.h"
 #include "ui/core/IUISound.h"
+#include "ui/core/KeyShortcut.h"
 #include "ui/core/OnboardingReferences.h"
 #include "ui/core/OnboardingView.h"
 #include "ui/core/WatermarkApplier.h"
@@ -126,7 +122,8 @@ TEST_F(BasesTest, ToggleShowUnderAnotherPopupClosesTheUpperOne) {
 TEST_F(BasesTest, EachRoomShowMakesANewModelThatTheHideRemoves) {
     auto& e = Element("Room");
     auto* room = e.sceneObject()->AddComponent<Room>();
-    auto* image = Engine::RectTransform::Create("Image", e.transform())->AddComponent<Vellgate::UI::Presentation::RenderedImage>();
+    auto* image = Engine::RectTransform::Create("Image", e.transform())
+                      ->AddComponent<Vellgate::UI::Presentation::RenderedImage>();
     Engine::SceneObject* model = runtime.scenes().CreateTemplate("Model");
     model->AddComponent<Vellgate::Hideout::RoomEffectsStateApplicator>();
     room->backgroundRenderImage = image;
@@ -265,10 +262,8 @@ TEST_F(BasesTest, AViewThatIsNoSceneObjectCannotBeShownAndIsNamed) {
     BareScreen screen;
     for (auto* view : std::initializer_list<View*>{&popup, &screen}) {
         try {
-            if (view == &popup)
-                ui->ShowPopup(*view);
-            else
-                ui->ShowScreen(view);
+            if (view == &popup) ui->ShowPopup(*view);
+            else ui->ShowScreen(view);
             ADD_FAILURE() << "a bare view was shown";
         } catch (const Engine::InvalidOperationError& error) {
             const std::string message = error.what();

@@ -1,11 +1,11 @@
 // Countdowns on a scripted clock: the shown texts, when they change, and
 // when the end is announced.
-#include "ToolkitFixture.h"
+#include "ui/core/Countdown.h"
 
+#include "ToolkitFixture.h"
 #include "core/util/MiscExtensions.h"
 #include "engine/text/Label.h"
 #include "ui/core/ColorAsset.h"
-#include "ui/core/Countdown.h"
 #include "ui/core/CountdownDebugging.h"
 #include "ui/core/TimeFormatter.h"
 
@@ -35,7 +35,8 @@ protected:
     DateTime In(TimeSpan span) const { return DateTime::SpecifyKind(clock->utc + span, DateTimeKind::Local); }
     void Pass(TimeSpan span, int frames = 1) {
         clock->utc = clock->utc + span;
-        for (int i = 0; i < frames; ++i) runtime.RunFrame();
+        for (int i = 0; i < frames; ++i)
+            runtime.RunFrame();
     }
 
     SceneObject* object = nullptr;
@@ -91,7 +92,9 @@ TEST_F(CountdownTest, TheLanguagesUnitSuffixesAndAFormatterAsset) {
     EXPECT_EQ(label->text(), "3 Min. 5 Sek.");
 
     struct Minutes : TimeFormatter {
-        std::string GetFormatted(TimeSpan t) const override { return std::to_string(static_cast<int>(t.totalMinutes())) + " min"; }
+        std::string GetFormatted(TimeSpan t) const override {
+            return std::to_string(static_cast<int>(t.totalMinutes())) + " min";
+        }
     } minutes;
     countdown->_timeFormatter = &minutes;
     countdown->StartCountdown();
@@ -134,7 +137,8 @@ TEST_F(CountdownTest, ExactlyZeroLeftFinishes) {
         SCOPED_TRACE(c.name);
         finishedCount = 0;
         if (c.clamped)
-            countdown->setRemainingTimeProvider([](DateTime end, DateTime now) { return std::max(end - now, TimeSpan::Zero); });
+            countdown->setRemainingTimeProvider(
+                [](DateTime end, DateTime now) { return std::max(end - now, TimeSpan::Zero); });
         countdown->setEnd(In(TimeSpan::FromSeconds(2)));
         object->SetActive(true);
         ASSERT_EQ(label->text(), "2s");

@@ -1,7 +1,6 @@
 // The dropdown's open and closed states, choices and listeners, the
 // selection across Clear, and the button row's alignment a frame later.
 #include "EffectsFixture.h"
-
 #include "core/timing/StaticUpdater.h"
 #include "engine/text/Label.h"
 #include "ui/core/BaseLayout.h"

@@ -37,7 +37,8 @@ protected:
         runtime.RunFrame();
     }
     void Frames(int count, double realStepMs) {
-        for (int i = 0; i < count; ++i) Frame(realStepMs);
+        for (int i = 0; i < count; ++i)
+            Frame(realStepMs);
     }
 
     Engine::SceneObject* Element(const std::string& name, Engine::Transform* parent = nullptr) {

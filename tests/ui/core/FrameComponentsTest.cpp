@@ -3,7 +3,6 @@
 // overlay's fades, and the low-memory trigger's one report per 10 s of
 // real time.
 #include "UIFixture.h"
-
 #include "analytics/IPerformanceAnalytics.h"
 #include "engine/tween/Sequence.h"
 #include "engine/ui/Image.h"

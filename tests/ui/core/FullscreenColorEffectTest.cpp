@@ -1,13 +1,14 @@
 // The full-screen flash: it runs its curve over its time, hides itself the
 // frame after it completes, restarts on a second DoEffect and completes at
 // once for a time of 0.
+#include "ui/core/FullscreenColorEffect.h"
+
 #include "engine/loop/ReplayClock.h"
 #include "engine/loop/Time.h"
 #include "engine/runtime/Runtime.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
-#include "ui/core/FullscreenColorEffect.h"
 
 #include <gtest/gtest.h>
 

@@ -1,10 +1,10 @@
 // The gradient effect as the canvas reads it: the graphic's mesh after the
 // effect, for each type and blend.
-#include "EffectsFixture.h"
+#include "ui/core/Gradient3.h"
 
+#include "EffectsFixture.h"
 #include "engine/loop/Console.h"
 #include "engine/ui/VertexHelper.h"
-#include "ui/core/Gradient3.h"
 
 #include <cmath>
 #include <string>
@@ -122,8 +122,10 @@ TEST_F(Gradient3Test, BlendsOverTheGraphicsOwnColour) {
     };
     const Row rows[] = {
         {Gradient3::Blend::Override, Engine::Color32(Engine::Color(0.8f, 0.2f, 0.0f, 1.0f))},
-        {Gradient3::Blend::Add, Engine::Color32(255, Engine::Color32(Engine::Color(0.7f, 0.7f, 0.5f, 1.0f)).g, 128, 255)},
-        {Gradient3::Blend::Multiply, Engine::Color32(Engine::Color(0.8f * 128 / 255.0f, 0.2f * 128 / 255.0f, 0.0f, 1.0f))},
+        {Gradient3::Blend::Add,
+         Engine::Color32(255, Engine::Color32(Engine::Color(0.7f, 0.7f, 0.5f, 1.0f)).g, 128, 255)},
+        {Gradient3::Blend::Multiply,
+         Engine::Color32(Engine::Color(0.8f * 128 / 255.0f, 0.2f * 128 / 255.0f, 0.0f, 1.0f))},
     };
     for (const Row& row : rows) {
         effect->setBlendMode(row.blend);

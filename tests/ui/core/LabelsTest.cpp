@@ -1,6 +1,6 @@
 // Label bindings, shared texts, link taps and text styles on real labels.
+#include "SourceTree.h"
 #include "ToolkitFixture.h"
-
 #include "engine/platform/PlatformJournal.h"
 #include "engine/platform/UrlOpener.h"
 #include "engine/render/Material.h"
@@ -22,7 +22,6 @@
 #include "ui/core/TextStyleOutlineColorAsset.h"
 #include "ui/core/TextStyleShadow.h"
 #include "ui/core/TextStyleUnderlayColorAsset.h"
-#include "SourceTree.h"
 
 using namespace Engine;
 using namespace Vellgate;
@@ -33,9 +32,7 @@ namespace {
 
 class LabelsTest : public ToolkitFixture {
 protected:
-    LabelsTest() {
-        strings->texts = {{"Title", "Daily gifts"}, {"Other", "Settings"}, {"Greeting", "Welcome {0}!"}};
-    }
+    LabelsTest() { strings->texts = {{"Title", "Daily gifts"}, {"Other", "Settings"}, {"Greeting", "Welcome {0}!"}}; }
     Label& NewLabel(const std::string& name, const std::string& text = "design", Transform* parent = nullptr) {
         auto* label = Element(name, parent).sceneObject()->AddComponent<Label>();
         label->setText(text);
@@ -62,10 +59,8 @@ TEST_F(LabelsTest, BindingsSetTheirKeysTextAndLeaveTheLabelAloneWithoutKeyLabelO
         Label& label = NewLabel(c.name);
         LabelLocalization binding{Localization::StringIDKey(c.ownKey), &label};
         const Localization::IStrings* service = c.withStrings ? strings.get() : nullptr;
-        if (c.overrideKey)
-            binding.SetLabel(service, Localization::StringIDKey(c.overrideKey));
-        else
-            binding.SetLabel(service);
+        if (c.overrideKey) binding.SetLabel(service, Localization::StringIDKey(c.overrideKey));
+        else binding.SetLabel(service);
         EXPECT_EQ(label.text(), c.shown) << c.name;
     }
     LabelLocalization unbound{Localization::StringIDKey("Title"), nullptr};
@@ -78,8 +73,8 @@ TEST_F(LabelsTest, SetLabelsSetsEveryBindingAndAnEmptyTableNothing) {
     Label& b = NewLabel("B");
     LabelLocalizationExtension::SetLabels({}, strings.get());
     EXPECT_EQ(a.text(), "design");
-    LabelLocalizationExtension::SetLabels({{Localization::StringIDKey("Title"), &a}, {Localization::StringIDKey("Other"), &b}},
-                                          strings.get());
+    LabelLocalizationExtension::SetLabels(
+        {{Localization::StringIDKey("Title"), &a}, {Localization::StringIDKey("Other"), &b}}, strings.get());
     EXPECT_EQ(a.text(), "Daily gifts");
     EXPECT_EQ(b.text(), "Settings");
     LabelLocalization{Localization::StringIDKey("Title"), &a}.SetActive(false);
@@ -95,9 +90,11 @@ TEST_F(LabelsTest, SynchronizedLabelsShareTheFirstLabelsTextAndEveryLaterOne) {
     Label& third = NewLabel("Third", "x");
     synced->_texts = {&first, &second, &third};
     holder.sceneObject()->SetActive(true);
-    for (Label* l : {&first, &second, &third}) EXPECT_EQ(l->text(), "12");
+    for (Label* l : {&first, &second, &third})
+        EXPECT_EQ(l->text(), "12");
     synced->setText("15");
-    for (Label* l : {&first, &second, &third}) EXPECT_EQ(l->text(), "15");
+    for (Label* l : {&first, &second, &third})
+        EXPECT_EQ(l->text(), "15");
     EXPECT_EQ(synced->text(), "15");
     EXPECT_TRUE(errors.empty());
 
@@ -126,15 +123,18 @@ TEST_F(LabelsTest, TextSourceShowsTheHeaderTextOnEveryShowingAndClearsForAnEmpty
 
 TEST_F(LabelsTest, AnInjectedLabelNamesTheFirstCharacterWithAPendingCelebration) {
     // The store's order: a celebrated, b and c waiting, d locked.
-    for (auto [id, name] : {std::pair{"a", "Ada"}, {"b", "Bo"}, {"c", "Cy"}, {"d", "Di"}}) crew.Add(id, name);
-    for (const char* id : {"a", "b", "c"}) crew.Get(id).Unlock();
+    for (auto [id, name] : {std::pair{"a", "Ada"}, {"b", "Bo"}, {"c", "Cy"}, {"d", "Di"}})
+        crew.Add(id, name);
+    for (const char* id : {"a", "b", "c"})
+        crew.Get(id).Unlock();
     crew.Get("a").UnlockCelebrated();
     struct Case {
         SetLocalizedLabelWithInjection::Injection injection;
         std::string shown;
     };
-    for (const Case& c : {Case{SetLocalizedLabelWithInjection::Injection::CharacterPendingUnlockCelebration, "Welcome Bo!"},
-                          Case{SetLocalizedLabelWithInjection::Injection::None, "Welcome !"}}) {
+    for (const Case& c :
+         {Case{SetLocalizedLabelWithInjection::Injection::CharacterPendingUnlockCelebration, "Welcome Bo!"},
+          Case{SetLocalizedLabelWithInjection::Injection::None, "Welcome !"}}) {
         Label& label = NewLabel("Injected");
         label.sceneObject()->SetActive(false);
         auto* set = label.sceneObject()->AddComponent<SetLocalizedLabelWithInjection>();
@@ -236,7 +236,8 @@ protected:
         label->setFont(Font::Load(TestSupport::SourcePath("content/Fonts/DejaVuSans.ttf")));
         label->setFontSize(20);
         label->setAlignment(TextAnchor::MiddleCenter);
-        label->setText("See <link=\"https://example.org/terms\">terms</link> or <link=\"file:///etc/passwd\">this</link>");
+        label->setText(
+            "See <link=\"https://example.org/terms\">terms</link> or <link=\"file:///etc/passwd\">this</link>");
         opener = label->sceneObject()->AddComponent<RichTextLinkOpener>();
         canvas->UpdateLayout();
         RichTextLinkOpener::InitializeType([this] { return urls; });
@@ -252,7 +253,8 @@ protected:
     }
     Vector2 CentreOfLink(int i) {
         const Label::LinkInfo& link = label->links()[static_cast<std::size_t>(i)];
-        return {(link.cells.front().xMin() + link.cells.back().xMax()) * 0.5f + 200.0f, link.cells.front().center().y + 100.0f};
+        return {(link.cells.front().xMin() + link.cells.back().xMax()) * 0.5f + 200.0f,
+                link.cells.front().center().y + 100.0f};
     }
 
     PlatformJournal journal;

@@ -143,8 +143,9 @@ TEST(BaseLayoutTest, TheModeSelectsWhenARowPlacesItself) {
         AlignMode mode;
         bool onEnable, atStart, everyFrame;
     };
-    for (const Case& c : {Case{AlignMode::Off, false, false, false}, Case{AlignMode::OnEnable, true, true, false},
-                          Case{AlignMode::OnUpdate, false, true, true}, Case{AlignMode::OnLateUpdate, false, true, true}}) {
+    for (const Case& c :
+         {Case{AlignMode::Off, false, false, false}, Case{AlignMode::OnEnable, true, true, false},
+          Case{AlignMode::OnUpdate, false, true, true}, Case{AlignMode::OnLateUpdate, false, true, true}}) {
         Runtime runtime;
         auto& row = Element("Row", {300, 100});
         row.sceneObject()->SetActive(false);
@@ -170,7 +171,8 @@ TEST(FitChildrenInRectTest, EqualCellsAlongEitherAxis) {
         fit->_spacing = 10;
         fit->_horizontal = horizontal;
         std::vector<RectTransform*> cells;
-        for (int i = 0; i < 3; ++i) cells.push_back(&Element("Cell" + std::to_string(i), {20, 20}, &rect));
+        for (int i = 0; i < 3; ++i)
+            cells.push_back(&Element("Cell" + std::to_string(i), {20, 20}, &rect));
         Element("Off", {20, 20}, &rect).sceneObject()->SetActive(false);
         fit->Align(true);
         const float expected[] = {0.0f, 103.333f, 206.667f};
@@ -209,11 +211,13 @@ protected:
         filler->_cellTemplate = cellTemplate;
     }
     void AddRealCells(int n) {
-        for (int i = 0; i < n; ++i) Element("Real" + std::to_string(i), {100, 100}, grid);
+        for (int i = 0; i < n; ++i)
+            Element("Real" + std::to_string(i), {100, 100}, grid);
     }
     int ActiveFillers() const {
         int n = 0;
-        for (SceneObject* c : filler->activeCells()) n += c->activeSelf() ? 1 : 0;
+        for (SceneObject* c : filler->activeCells())
+            n += c->activeSelf() ? 1 : 0;
         return n;
     }
 
@@ -230,8 +234,10 @@ TEST_F(GridFillerTest, FillersTopTheGridUpToTheVisibleRowsAfterTheRealCells) {
     AddRealCells(6);
     filler->Refresh();
     EXPECT_EQ(ActiveFillers(), 14); // 4 columns x 5 rows - 6
-    for (int i = 0; i < 6; ++i) EXPECT_EQ(grid->GetChild(i)->sceneObject()->name(), "Real" + std::to_string(i));
-    for (int i = 6; i < 20; ++i) EXPECT_EQ(grid->GetChild(i)->sceneObject()->name(), "Filler(Clone)");
+    for (int i = 0; i < 6; ++i)
+        EXPECT_EQ(grid->GetChild(i)->sceneObject()->name(), "Real" + std::to_string(i));
+    for (int i = 6; i < 20; ++i)
+        EXPECT_EQ(grid->GetChild(i)->sceneObject()->name(), "Filler(Clone)");
     const Rect made = RectTransform::Of(filler->activeCells().front())->rect();
     EXPECT_EQ(made.size(), Vector2(100, 100));
 
@@ -289,10 +295,8 @@ TEST(RectTransformAnchorTest, CoversItsTargetNowAndOnTheNextFrameUnlessItAlignsE
         target.setAnchoredPosition({-50, 60});
         runtime.RunFrame();
         runtime.RunFrame();
-        if (c.followsNextFrame)
-            EXPECT_NEAR(own.position().x, target.position().x, 1e-3) << static_cast<int>(c.mode);
-        else
-            EXPECT_NEAR(own.position().x, 30, 1e-3) << static_cast<int>(c.mode);
+        if (c.followsNextFrame) EXPECT_NEAR(own.position().x, target.position().x, 1e-3) << static_cast<int>(c.mode);
+        else EXPECT_NEAR(own.position().x, 30, 1e-3) << static_cast<int>(c.mode);
     }
 }
 

@@ -1,7 +1,6 @@
 // The view registries: views made once from their templates under their
 // layer, the unassigned-template error, and preload in declaration order.
 #include "UIFixture.h"
-
 #include "ui/core/InGameFeedbackBase.h"
 #include "ui/core/InGameFeedbackResources.h"
 #include "ui/core/PopupResources.h"
@@ -137,8 +136,7 @@ TEST_F(RegistryTest, PreloadMakesAndLoadsTheBoundViewsInDeclarationOrder) {
 
     popups.Clear();
     EXPECT_EQ(popupCache->count(), 0);
-    EXPECT_THROW(popups.Get<NumberedPopup<2>>("shopPopup"), Engine::UnassignedReferenceError)
-        << "its template is gone";
+    EXPECT_THROW(popups.Get<NumberedPopup<2>>("shopPopup"), Engine::UnassignedReferenceError) << "its template is gone";
     loadedOrder = nullptr;
 
     ScreenResources screens;

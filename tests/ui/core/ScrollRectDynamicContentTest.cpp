@@ -1,9 +1,9 @@
 // Rows of a scroll view's content switched by how far they are from the
 // viewport, for a content 3000 high behind a viewport 1000 high.
-#include "EffectsFixture.h"
-
-#include "engine/ui/ScrollRect.h"
 #include "ui/core/ScrollRectDynamicContent.h"
+
+#include "EffectsFixture.h"
+#include "engine/ui/ScrollRect.h"
 #include "ui/core/ScrollRectDynamicIgnored.h"
 
 using namespace Vellgate::UI::Core;
@@ -57,7 +57,8 @@ TEST_F(ScrollRectDynamicContentTest, RowIsActiveStrictlyInsideTheViewportAndItsM
         float y;
         bool active;
     };
-    const Row rows[] = {{450.0f, false}, {451.0f, true}, {1100.0f, true}, {1749.0f, true}, {1750.0f, false}, {0.0f, false}};
+    const Row rows[] = {{450.0f, false}, {451.0f, true},   {1100.0f, true},
+                        {1749.0f, true}, {1750.0f, false}, {0.0f, false}};
     for (const Row& row : rows) {
         ScrollTo(row.y);
         EXPECT_EQ(cell->activeSelf(), row.active) << "y " << row.y;

@@ -2,7 +2,6 @@
 // frame after enabling, switching components off after start, the rendered
 // image's model per showing and the icon override table.
 #include "EffectsFixture.h"
-
 #include "engine/render/LineRenderer.h"
 #include "engine/vfx/ParticleSystem.h"
 #include "ui/core/AlignOnEnable.h"

@@ -1,7 +1,6 @@
 // Tab pages with their buttons in a row: sharing the row, availability,
 // focus and which button is drawn in front.
 #include "ToolkitFixture.h"
-
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "ui/core/HorizontalLayout.h"
@@ -50,8 +49,12 @@ protected:
         holder.sceneObject()->SetActive(true);
         changes = tabs->onTabChanged().Subscribe([this](ITab* tab) { changed.push_back(tab); });
     }
-    float WidthOf(int i) const { return RectTransform::Of(pages[static_cast<std::size_t>(i)]->tabPageButton()->sceneObject())->rect().width; }
-    int PlaceOf(int i) const { return pages[static_cast<std::size_t>(i)]->tabPageButton()->transform()->siblingIndex(); }
+    float WidthOf(int i) const {
+        return RectTransform::Of(pages[static_cast<std::size_t>(i)]->tabPageButton()->sceneObject())->rect().width;
+    }
+    int PlaceOf(int i) const {
+        return pages[static_cast<std::size_t>(i)]->tabPageButton()->transform()->siblingIndex();
+    }
 
     TabsView* view = nullptr;
     RectTransform* row = nullptr;
@@ -64,7 +67,8 @@ protected:
 
 TEST_F(TabPagesTest, AvailableButtonsShareTheRow) {
     tabs->Loaded(strings.get(), nullptr, *view);
-    for (int i = 0; i < 3; ++i) EXPECT_FLOAT_EQ(WidthOf(i), 280) << i;
+    for (int i = 0; i < 3; ++i)
+        EXPECT_FLOAT_EQ(WidthOf(i), 280) << i;
     // The row placed them again: 280 wide, 30 apart, from the left.
     EXPECT_NEAR(RectTransform::Of(pages[2]->tabPageButton()->sceneObject())->anchoredPosition().x, 760, 1e-3);
     EXPECT_EQ(pages[1]->strings(), strings.get());
@@ -80,9 +84,11 @@ TEST_F(TabPagesTest, AvailableButtonsShareTheRow) {
 }
 
 TEST_F(TabPagesTest, WithNoAvailableTabNoButtonIsResized) {
-    for (TabPage* page : pages) page->setAvailable(false);
+    for (TabPage* page : pages)
+        page->setAvailable(false);
     tabs->ResizeTabButtons();
-    for (int i = 0; i < 3; ++i) EXPECT_FLOAT_EQ(WidthOf(i), 100) << i;
+    for (int i = 0; i < 3; ++i)
+        EXPECT_FLOAT_EQ(WidthOf(i), 100) << i;
 }
 
 TEST_F(TabPagesTest, TheFirstTabStartsActiveAndAClickSelectsAnother) {
@@ -117,7 +123,8 @@ TEST_F(TabPagesTest, LosingFocusSwitchesEveryPageOffAndRegainingItBringsTheTabBa
     tabs->LostFocus();
     EXPECT_EQ(changed, (std::vector<ITab*>{nullptr}));
     EXPECT_EQ(tabs->activeTab(), nullptr);
-    for (TabPage* page : pages) EXPECT_FALSE(page->sceneObject()->activeSelf());
+    for (TabPage* page : pages)
+        EXPECT_FALSE(page->sceneObject()->activeSelf());
     EXPECT_FALSE(tabs->tabsSeen()[pages[1]]);
 
     tabs->GainedFocus();

@@ -30,7 +30,8 @@ protected:
         });
         logged = Vellgate::Core::Logging::Log::messageLogged().Subscribe(
             [this](Vellgate::Core::Logging::LogLevel level, const std::string& tag, std::string_view message) {
-                if (level >= Vellgate::Core::Logging::LogLevel::Error) errors.push_back(tag + ": " + std::string(message));
+                if (level >= Vellgate::Core::Logging::LogLevel::Error)
+                    errors.push_back(tag + ": " + std::string(message));
             });
     }
     ~ToolkitFixture() override { ViewServices::ResetForTests(); }

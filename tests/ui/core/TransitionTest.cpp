@@ -1,17 +1,16 @@
 // Each transition's reports (R: ready for next, F: finished), the element's
 // state and the overlay, on a hand-driven tween clock.
 #include "UIFixture.h"
-
+#include "engine/ui/Image.h"
 #include "ui/core/AutoPlayAnimation.h"
 #include "ui/core/FadeResizeOvershootTransition.h"
 #include "ui/core/FadeResizeTransition.h"
 #include "ui/core/FadeTransition.h"
 #include "ui/core/OverlayTransitionColor.h"
 #include "ui/core/OverlayTransitionController.h"
-#include "ui/core/UIRoot.h"
-#include "engine/ui/Image.h"
 #include "ui/core/PopupHideTransition.h"
 #include "ui/core/PopupShowTransition.h"
+#include "ui/core/UIRoot.h"
 
 #include <cmath>
 #include <optional>
@@ -42,7 +41,8 @@ protected:
         std::vector<std::string> trace;
         std::optional<float> r, f;
     };
-    std::shared_ptr<Reports> Run(BaseTransition& t, Engine::RectTransform& e, bool forward, const std::string& tag = "") {
+    std::shared_ptr<Reports> Run(BaseTransition& t, Engine::RectTransform& e, bool forward,
+                                 const std::string& tag = "") {
         auto reports = std::make_shared<Reports>();
         EXPECT_TRUE(t.Validate(e));
         t.Animate(
@@ -276,10 +276,8 @@ TEST_F(TransitionTest, AutoPlayLoopsAndPingPongs) {
         Advance(0.1f);
         EXPECT_EQ(autoPlay->plays(), 2);
         // A loop starts again from the start alpha; ping-pong fades back.
-        if (loop == AutoPlayAnimation::LoopType::Loop)
-            EXPECT_NEAR(AlphaOf(e), rising, 0.03f);
-        else
-            EXPECT_NEAR(AlphaOf(e), 1.0f - rising, 0.03f);
+        if (loop == AutoPlayAnimation::LoopType::Loop) EXPECT_NEAR(AlphaOf(e), rising, 0.03f);
+        else EXPECT_NEAR(AlphaOf(e), 1.0f - rising, 0.03f);
         Advance(0.3f);
         EXPECT_EQ(autoPlay->plays(), 5);
     }

@@ -2,13 +2,12 @@
 // callback events at shares of the duration), the group of elements that
 // slides in and out, the shine sweep and the delayed particle start.
 #include "EffectsFixture.h"
-
 #include "engine/assets/AssetDatabase.h"
 #include "engine/base/Errors.h"
 #include "engine/reflect/TypeRegistry.h"
-#include "ui/core/ToolkitEffectTypes.h"
 #include "engine/vfx/ParticleSystem.h"
 #include "ui/core/PlayParticleWithDelay.h"
+#include "ui/core/ToolkitEffectTypes.h"
 #include "ui/core/UIShineEffect.h"
 #include "ui/core/tweens/ColorUIBounceAndFlashTween.h"
 #include "ui/core/tweens/TweenGroup.h"
@@ -73,7 +72,8 @@ TEST_F(TweenAssetTest, BounceAndFlashLoadsFromContentWithItsTwoAssets) {
     std::filesystem::remove_all(root);
     std::filesystem::create_directories(root / "UI/Tweens");
     auto write = [&](const char* name, const char* text) { std::ofstream(root / "UI/Tweens" / name) << text; };
-    write("Bounce.json", R"({"type": "Tweens.UIScaleTween", "fields": {"_targetValue": [1.2, 1.2, 1.2], "_duration": 0.3}})");
+    write("Bounce.json",
+          R"({"type": "Tweens.UIScaleTween", "fields": {"_targetValue": [1.2, 1.2, 1.2], "_duration": 0.3}})");
     write("Flash.json", R"({"type": "UIColorTween", "fields": {"_useInitialValue": true, "_initialValue": "#FFFFFFFF",
         "_targetValue": "#FFFFFF00", "_callbackAtPercentageOfAnimation": [{"percentage": 0.5, "id": "Apex1"}]}})");
     write("BounceAndFlash.json", R"({"type": "ColorUIBounceAndFlashTween", "fields": {

@@ -2,7 +2,6 @@
 // scale 0), the tween-driven pulse and glow, the one-shot scale and fade,
 // and ClickEffect and TapOrHoldButton pressed through the event system.
 #include "EffectsFixture.h"
-
 #include "engine/input/InputSystem.h"
 #include "engine/input/ScriptedInputSource.h"
 #include "engine/render/NullRenderBackend.h"
@@ -61,7 +60,8 @@ TEST_F(TweenEffectTest, FadePulseReturnsToItsStartColourOncePerRealSecondAtTimeS
     for (std::size_t k = 0; k < backAtStart.size(); ++k) {
         const double due = 1000.0 * static_cast<double>(k + 1);
         EXPECT_GE(backAtStart[k], due - 4 * FrameMs) << k;
-        EXPECT_LE(backAtStart[k], due + 4 * FrameMs * static_cast<double>(k + 1)) << "each step may overrun by two frames";
+        EXPECT_LE(backAtStart[k], due + 4 * FrameMs * static_cast<double>(k + 1))
+            << "each step may overrun by two frames";
     }
     EXPECT_EQ(Engine::Time::time(), 0.0f) << "no game time passed";
 }
@@ -126,7 +126,8 @@ TEST_F(TweenEffectTest, AlphaPulseWaitsDimsWaitsBrightensThenPlaysBackward) {
     e->SetActive(true);
     // One frame of 1/60 s passes before the tween's first advance.
     auto alphaAt = [&](int frame) {
-        while (Engine::Time::frameCount() < frame) Frame(FrameMs);
+        while (Engine::Time::frameCount() < frame)
+            Frame(FrameMs);
         return image->color().a;
     };
     EXPECT_FLOAT_EQ(alphaAt(25), 1.0f) << "0.4 s: still waiting";

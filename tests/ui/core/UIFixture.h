@@ -4,13 +4,13 @@
 // transitions, reached by views through the view services.
 
 #include "core/logging/Log.h"
+#include "engine/platform/CultureInfo.h"
 #include "engine/runtime/Runtime.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/tween/TweenManager.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectTransform.h"
 #include "localization/IStrings.h"
-#include "engine/platform/CultureInfo.h"
 #include "localization/Language.h"
 #include "ui/core/InstantTransition.h"
 #include "ui/core/OutOverlayTransition.h"
@@ -47,9 +47,12 @@ protected:
         resources->_defaultPopupTransition = &instant;
         resources->_defaultSlideInTransition = &instant;
         resources->_defaultIngameFeedbackTransition = &instant;
-        popupCache = std::make_shared<TemplateInstanceCache<PopupBase>>(NotOwned<ITemplateInstanceProvider<PopupBase>>(ui.get()));
-        screenCache = std::make_shared<TemplateInstanceCache<ScreenBase>>(NotOwned<ITemplateInstanceProvider<ScreenBase>>(ui.get()));
-        slideInCache = std::make_shared<TemplateInstanceCache<SlideInBase>>(NotOwned<ITemplateInstanceProvider<SlideInBase>>(ui.get()));
+        popupCache = std::make_shared<TemplateInstanceCache<PopupBase>>(
+            NotOwned<ITemplateInstanceProvider<PopupBase>>(ui.get()));
+        screenCache = std::make_shared<TemplateInstanceCache<ScreenBase>>(
+            NotOwned<ITemplateInstanceProvider<ScreenBase>>(ui.get()));
+        slideInCache = std::make_shared<TemplateInstanceCache<SlideInBase>>(
+            NotOwned<ITemplateInstanceProvider<SlideInBase>>(ui.get()));
         feedbackCache = std::make_shared<TemplateInstanceCache<InGameFeedbackBase>>(
             NotOwned<ITemplateInstanceProvider<InGameFeedbackBase>>(ui.get()));
         ViewServices::SetSource([this](const Engine::TypeInfo& type) -> std::shared_ptr<void> {
@@ -67,7 +70,8 @@ protected:
         });
         logged = Vellgate::Core::Logging::Log::messageLogged().Subscribe(
             [this](Vellgate::Core::Logging::LogLevel level, const std::string& tag, std::string_view message) {
-                if (level >= Vellgate::Core::Logging::LogLevel::Warning) logs.push_back(tag + ": " + std::string(message));
+                if (level >= Vellgate::Core::Logging::LogLevel::Warning)
+                    logs.push_back(tag + ": " + std::string(message));
             });
     }
     ~UIFixture() override {
@@ -85,12 +89,15 @@ protected:
     }
 
     // An element with a group alpha, as views and transitions expect.
-    Engine::RectTransform& Element(const std::string& name, bool withGroup = true, Engine::Transform* parent = nullptr) {
+    Engine::RectTransform& Element(const std::string& name, bool withGroup = true,
+                                   Engine::Transform* parent = nullptr) {
         Engine::SceneObject* object = Engine::RectTransform::Create(name, parent);
         if (withGroup) object->AddComponent<Engine::CanvasGroup>();
         return *Engine::RectTransform::Of(object);
     }
-    static float AlphaOf(Engine::RectTransform& e) { return e.sceneObject()->GetComponent<Engine::CanvasGroup>()->alpha(); }
+    static float AlphaOf(Engine::RectTransform& e) {
+        return e.sceneObject()->GetComponent<Engine::CanvasGroup>()->alpha();
+    }
 
     // Advances the tween clock in steps; time() is the clock's total.
     void Advance(float seconds, float step = 0.025f) {

@@ -1,23 +1,24 @@
 // The UI system's sequences on a real UI root, screen grab and null back
 // end: popups over their blurred backgrounds, screens, slide-ins, in-run
 // feedbacks, onboarding, the back key and the volume, read from one trace.
-#include "UIFixture.h"
 #include "AnalyticsJournal.h"
+#include "UIFixture.h"
 #include "analytics/UIAnalytics.h"
-#include "ui/core/UICrashReporterContext.h"
 #include "engine/audio/AudioMixerSnapshot.h"
 #include "engine/input/InputSystem.h"
 #include "engine/input/ScriptedInputSource.h"
 #include "engine/loop/Time.h"
+#include "engine/render/Camera.h"
 #include "engine/render/NullRenderBackend.h"
 #include "engine/render/RenderPipeline.h"
 #include "engine/render/RenderTexture.h"
+#include "engine/tween/TweenManager.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Image.h"
+#include "rendering/cameras/ICameraCallbackReceiver.h"
 #include "ui/core/BackBarManager.h"
 #include "ui/core/BackgroundTint.h"
-#include "ui/menu/BottomBarBackButton.h"
 #include "ui/core/HideoutRoomScreen.h"
 #include "ui/core/IOnboardingSequence.h"
 #include "ui/core/MaterialResources.h"
@@ -25,12 +26,11 @@
 #include "ui/core/OnboardingView.h"
 #include "ui/core/ScreenGrab.h"
 #include "ui/core/SlideInBase.h"
+#include "ui/core/UICrashReporterContext.h"
 #include "ui/core/UIResources.h"
 #include "ui/core/UIRoot.h"
+#include "ui/menu/BottomBarBackButton.h"
 #include "ui/run/IIngameScreen.h"
-#include "rendering/cameras/ICameraCallbackReceiver.h"
-#include "engine/render/Camera.h"
-#include "engine/tween/TweenManager.h"
 
 using namespace Vellgate::UI::Core;
 using namespace Vellgate::UI::Core::Testing;
@@ -90,7 +90,8 @@ public:
 class HeldTransition : public BaseTransition {
 public:
     bool Validate(Engine::RectTransform&) override { return true; }
-    void Animate(Engine::RectTransform& rect, std::function<void()> ready, std::function<void()>, bool forward) override {
+    void Animate(Engine::RectTransform& rect, std::function<void()> ready, std::function<void()>,
+                 bool forward) override {
         if (forward) {
             readies[&rect] = std::move(ready);
             return;
@@ -455,7 +456,8 @@ TEST_F(UISystemTest, AFeedbackHiddenByAPopupCloseEndsItsTurnSoTheNextShowsOnceTh
     auto* behind = Make<TracedFeedback>("Behind", root->ingameFeedback(), true);
     auto* next = Make<TracedFeedback>("Next", root->ingameFeedback(), true);
     auto* last = Make<TracedFeedback>("Last", root->ingameFeedback(), true);
-    for (auto* f : {first, behind, next, last}) f->_transition = &held;
+    for (auto* f : {first, behind, next, last})
+        f->_transition = &held;
     auto queue = [this](TracedFeedback* f) { ui->QueueIngameFeedback([f] { return &f->internalCallbacks(); }); };
     queue(first);
     EXPECT_FALSE(ui->IsIngameFeedbackActive()) << "one shown, none waiting";
@@ -519,9 +521,9 @@ TEST_F(UISystemTest, EverySequenceDrivenToItsEndLeavesInputAllowedAndNoTextureAl
 TEST_F(UISystemTest, TheLayerCamerasFollowTheStateAskedForUnlessASlideInHoldsThem) {
     struct Row {
         const char* name;
-        bool overRun;     // the current screen is an in-run screen
-        bool asked;       // SetLayerCamerasActive before the slide-in
-        bool heldDuring;  // the override holds them while it shows
+        bool overRun;    // the current screen is an in-run screen
+        bool asked;      // SetLayerCamerasActive before the slide-in
+        bool heldDuring; // the override holds them while it shows
         bool overrideAfter;
         bool onAfter;
     };
@@ -626,8 +628,9 @@ TEST_F(UISystemTest, ClearForgetsTheViewsWithoutHidingThemAndReleasesEveryBackgr
 TEST_F(UISystemTest, MisusesAreLoggedAndChangeNothing) {
     ui->HideCurrentScreen();
     ui->HandleNotEnoughCurrency({}, nullptr);
-    EXPECT_EQ(logs, (std::vector<std::string>{"UISystem: HideCurrentScreen without a current screen: nothing is hidden.",
-                                              "UISystem: HandleNotEnoughCurrency without a price: nothing is shown."}));
+    EXPECT_EQ(logs,
+              (std::vector<std::string>{"UISystem: HideCurrentScreen without a current screen: nothing is hidden.",
+                                        "UISystem: HandleNotEnoughCurrency without a price: nothing is shown."}));
     EXPECT_TRUE(ui->inputAllowed());
     EXPECT_FALSE(ui->IsPopupActive());
 }

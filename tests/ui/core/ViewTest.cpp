@@ -2,7 +2,6 @@
 // hooks, receivers, activation and transition, focus, loading, and the
 // fall-back to the default transition.
 #include "UIFixture.h"
-
 #include "engine/ui/Canvas.h"
 #include "ui/core/ViewCallbackReceiver.h"
 
@@ -22,8 +21,10 @@ public:
     View* view = nullptr;
     std::function<void()> finished;
     bool Validate(Engine::RectTransform&) override { return valid; }
-    void Animate(Engine::RectTransform& e, std::function<void()> ready, std::function<void()> f, bool forward) override {
-        trace->push_back(name + (forward ? " show" : " hide") + (e.sceneObject()->activeSelf() ? " active" : " inactive") +
+    void Animate(Engine::RectTransform& e, std::function<void()> ready, std::function<void()> f,
+                 bool forward) override {
+        trace->push_back(name + (forward ? " show" : " hide") +
+                         (e.sceneObject()->activeSelf() ? " active" : " inactive") +
                          (view && view->hasFocus() ? " focused" : ""));
         if (ready) ready();
         finished = std::move(f);
@@ -81,7 +82,8 @@ protected:
         auto& e = Element("View", true);
         if (withCanvas) e.sceneObject()->AddComponent<Engine::Canvas>();
         auto* v = e.sceneObject()->AddComponent<TracedView>();
-        for (const auto& name : receivers) AddReceiver(*v, name);
+        for (const auto& name : receivers)
+            AddReceiver(*v, name);
         e.sceneObject()->SetActive(false);
         v->trace = &trace;
         v->_transition = &own;
@@ -185,9 +187,9 @@ TEST_F(ViewTest, AnInvalidTransitionFallsBackToTheDefaultExceptForHideInstant) {
     c.skipTransition();
     c.hideInstant();
     c.showInstant();
-    EXPECT_EQ(trace, (Trace{"view Showing", "default show active focused", "view Hiding", "default hide active",
-                            "default skip", "view Hiding", "own hide active", "view Showing",
-                            "default show active focused"}));
+    EXPECT_EQ(trace,
+              (Trace{"view Showing", "default show active focused", "view Hiding", "default hide active",
+                     "default skip", "view Hiding", "own hide active", "view Showing", "default show active focused"}));
 }
 
 TEST_F(ViewTest, AViewWithoutItsOwnTransitionKeepsTheDefault) {

@@ -2,15 +2,15 @@
 // seconds x rate) and queues one payout feedback whose end credits the
 // coins; without a HUD it queues nothing and the run's settling credits.
 
-#include "../../interactables/ScriptedPowerupRun.h"
+#include "ui/run/ShieldCoinPayout.h"
 
+#include "../../interactables/ScriptedPowerupRun.h"
 #include "crew/BonusEffectService.h"
 #include "crew/ShieldCoinCollection.h"
 #include "hideout/upgrades/Upgrade.h"
 #include "interactables/ShieldPowerup.h"
 #include "interactables/ShieldPowerupData.h"
 #include "ui/run/IngamePayoutFeedback.h"
-#include "ui/run/ShieldCoinPayout.h"
 
 #include <gtest/gtest.h>
 
@@ -42,7 +42,8 @@ TEST(ShieldCoinPayoutTest, CountsRoundedCoinsAndQueuesOneCreditingFeedback) {
     std::vector<int> amounts;
     auto changes = rig.shield->coinCollection()->onCollectedAmountChanged().Subscribe(
         [&](int amount) { amounts.push_back(amount); });
-    for (int i = 0; i < 6; ++i) rig.shield->Update(0.25f);
+    for (int i = 0; i < 6; ++i)
+        rig.shield->Update(0.25f);
     EXPECT_EQ(amounts, (std::vector<int>{1, 2, 3, 4})) << "0.625 rounds to 1, 1.875 to 2, 2.5 to 3";
     EXPECT_EQ(counter.shownAmount(), 4);
 

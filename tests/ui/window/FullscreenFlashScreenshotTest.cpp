@@ -3,7 +3,7 @@
 // over the in-run feedback layer, so at its first frame it covers the
 // screen in white, and a quarter second later it is gone.
 #include "../../engine/window/WindowTestSupport.h"
-
+#include "SourceTree.h"
 #include "engine/assets/AssetDatabase.h"
 #include "engine/loop/ReplayClock.h"
 #include "engine/loop/Time.h"
@@ -20,7 +20,6 @@
 #include "engine/window/ScreenshotComparison.h"
 #include "ui/UITypes.h"
 #include "ui/core/FullscreenColorEffect.h"
-#include "SourceTree.h"
 
 #include <gtest/gtest.h>
 
@@ -54,7 +53,10 @@ TEST(FullscreenFlashScreenshotTest, CoversTheScreenAtItsFirstFrameAndIsGoneAfter
 
         SceneObject* canvas = RectTransform::Create("Canvas");
         canvas->AddComponent<Canvas>();
-        Stretched("Screen", canvas->transform())->sceneObject()->AddComponent<Image>()->setColor(Color(0.1f, 0.2f, 0.6f, 1));
+        Stretched("Screen", canvas->transform())
+            ->sceneObject()
+            ->AddComponent<Image>()
+            ->setColor(Color(0.1f, 0.2f, 0.6f, 1));
         RectTransform* feedbacks = Stretched("IngameFeedbacks", canvas->transform());
         runtime.RunFrame();
 
@@ -68,7 +70,8 @@ TEST(FullscreenFlashScreenshotTest, CoversTheScreenAtItsFirstFrameAndIsGoneAfter
         runtime.RunFrame();
         RgbaImage first{160, 120, window->backend().ReadPixels()};
         const ScreenshotResult shown = ScreenshotComparison::Compare(
-            first, TestSupport::SourcePath("tests/ui/window/reference/fullscreen_flash_first_frame.png"), TestSupport::TestOutputFolder(), 2, 0.005);
+            first, TestSupport::SourcePath("tests/ui/window/reference/fullscreen_flash_first_frame.png"),
+            TestSupport::TestOutputFolder(), 2, 0.005);
         EXPECT_TRUE(shown.matches) << shown.message << " (" << window->renderer() << ")";
         // Every corner is nearly white: the flash spans the whole screen.
         for (const std::size_t pixel : {0u, 159u, 119u * 160u, 119u * 160u + 159u}) {
@@ -80,7 +83,8 @@ TEST(FullscreenFlashScreenshotTest, CoversTheScreenAtItsFirstFrameAndIsGoneAfter
         EXPECT_FALSE(flash->sceneObject()->activeSelf());
         RgbaImage after{160, 120, window->backend().ReadPixels()};
         const ScreenshotResult gone = ScreenshotComparison::Compare(
-            after, TestSupport::SourcePath("tests/ui/window/reference/fullscreen_flash_gone.png"), TestSupport::TestOutputFolder(), 2, 0.005);
+            after, TestSupport::SourcePath("tests/ui/window/reference/fullscreen_flash_gone.png"),
+            TestSupport::TestOutputFolder(), 2, 0.005);
         EXPECT_TRUE(gone.matches) << gone.message << " (" << window->renderer() << ")";
         const std::size_t centre = (60u * 160u + 80u) * 4u;
         EXPECT_NEAR(after.pixels[centre] / 255.0f, 0.1f, 0.02f);

@@ -6,7 +6,7 @@
 // of the mesh read.
 #include "../../engine/window/WindowTestSupport.h"
 #include "../core/EffectsFixture.h"
-
+#include "SourceTree.h"
 #include "engine/render/RenderPipeline.h"
 #include "engine/render/Screen.h"
 #include "engine/ui/Canvas.h"
@@ -15,7 +15,6 @@
 #include "engine/window/ScreenshotComparison.h"
 #include "ui/core/GlowEffect.h"
 #include "ui/core/Gradient3.h"
-#include "SourceTree.h"
 
 #include <cstdlib>
 
@@ -40,8 +39,8 @@ protected:
 
     static Color32 Pixel(const RgbaImage& image, int x, int y) {
         // Read-back rows start at the bottom, as the screen's y does.
-        const std::size_t at = (static_cast<std::size_t>(y) * static_cast<std::size_t>(image.width) +
-                                static_cast<std::size_t>(x)) * 4u;
+        const std::size_t at =
+            (static_cast<std::size_t>(y) * static_cast<std::size_t>(image.width) + static_cast<std::size_t>(x)) * 4u;
         return Color32(image.pixels[at], image.pixels[at + 1], image.pixels[at + 2], image.pixels[at + 3]);
     }
     static void ExpectNear(Color32 actual, Color32 expected, const char* where) {
@@ -121,7 +120,8 @@ TEST_F(GradientScreenshotTest, GeneratedRadialAndGlowAtAFixedFrame) {
     EXPECT_LT(glowPixel.r, 220) << "the glow is half faded in";
 
     const ScreenshotResult result =
-        ScreenshotComparison::Compare(image, TestSupport::SourcePath("tests/ui/window/reference/gradient_meshes.png"), TestSupport::TestOutputFolder(), 2, 0.005);
+        ScreenshotComparison::Compare(image, TestSupport::SourcePath("tests/ui/window/reference/gradient_meshes.png"),
+                                      TestSupport::TestOutputFolder(), 2, 0.005);
     EXPECT_TRUE(result.matches) << result.message << " (" << window->renderer() << ")";
     Engine::Screen::ResetForTests();
 }

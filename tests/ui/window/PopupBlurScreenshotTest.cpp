@@ -3,7 +3,7 @@
 // against the committed reference picture; the background texture is gone
 // once the popup closes.
 #include "../../engine/window/WindowTestSupport.h"
-
+#include "SourceTree.h"
 #include "engine/render/RenderPipeline.h"
 #include "engine/render/RenderTexture.h"
 #include "engine/render/Screen.h"
@@ -16,6 +16,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/window/GlRenderBackend.h"
 #include "engine/window/ScreenshotComparison.h"
+#include "ui/core/BackgroundTint.h"
 #include "ui/core/InstantTransition.h"
 #include "ui/core/MaterialResources.h"
 #include "ui/core/Popup.h"
@@ -23,11 +24,9 @@
 #include "ui/core/ScreenGrab.h"
 #include "ui/core/TransitionResources.h"
 #include "ui/core/UIResources.h"
-#include "ui/core/BackgroundTint.h"
 #include "ui/core/UIRoot.h"
 #include "ui/core/UISystem.h"
 #include "ui/core/ViewServices.h"
-#include "SourceTree.h"
 
 #include <gtest/gtest.h>
 
@@ -78,7 +77,8 @@ TEST(PopupBlurScreenshotTest, APopupOverTheBlurredTintedScreenshotOfAScreen) {
     auto ui = std::make_shared<UISystem>();
     ViewServices::SetSource([&](const TypeInfo& type) -> std::shared_ptr<void> {
         if (&type == &TypeRegistry::Default().Get<TransitionResources>()) return resources;
-        if (&type == &TypeRegistry::Default().Get<IUISystemInternal>()) return std::static_pointer_cast<IUISystemInternal>(ui);
+        if (&type == &TypeRegistry::Default().Get<IUISystemInternal>())
+            return std::static_pointer_cast<IUISystemInternal>(ui);
         return std::static_pointer_cast<IUISystem>(ui);
     });
     UIRoot* root = SceneObject::Create("UIRoot")->AddComponent<UIRoot>();
@@ -93,8 +93,8 @@ TEST(PopupBlurScreenshotTest, APopupOverTheBlurredTintedScreenshotOfAScreen) {
     auto* screen = ViewUnder<StripedScreen>("Screen", root->screens(), {0, 0}, {1, 1});
     Panel("Sky", screen->transform(), {0, 0}, {1, 1}, Color(0.1f, 0.2f, 0.6f, 1));
     for (int i = 0; i < 4; ++i)
-        Panel("Stripe", screen->transform(), {0.1f + 0.2f * static_cast<float>(i), 0}, {0.2f + 0.2f * static_cast<float>(i), 1},
-              Color(0.95f, 0.9f, 0.3f, 1));
+        Panel("Stripe", screen->transform(), {0.1f + 0.2f * static_cast<float>(i), 0},
+              {0.2f + 0.2f * static_cast<float>(i), 1}, Color(0.95f, 0.9f, 0.3f, 1));
     auto* popup = ViewUnder<SmallPopup>("Popup", root->popups(), {0.25f, 0.3f}, {0.75f, 0.7f});
     Panel("Body", popup->transform(), {0, 0}, {1, 1}, Color(0.9f, 0.2f, 0.1f, 1));
     screen->sceneObject()->SetActive(false);
@@ -107,8 +107,9 @@ TEST(PopupBlurScreenshotTest, APopupOverTheBlurredTintedScreenshotOfAScreen) {
     ASSERT_TRUE(ui->IsPopupActive());
     runtime.RunFrame();
     RgbaImage image{160, 120, window->backend().ReadPixels()};
-    const ScreenshotResult result = ScreenshotComparison::Compare(
-        image, TestSupport::SourcePath("tests/ui/window/reference/popup_over_blur.png"), TestSupport::TestOutputFolder(), 2, 0.005);
+    const ScreenshotResult result =
+        ScreenshotComparison::Compare(image, TestSupport::SourcePath("tests/ui/window/reference/popup_over_blur.png"),
+                                      TestSupport::TestOutputFolder(), 2, 0.005);
     EXPECT_TRUE(result.matches) << result.message << " (" << window->renderer() << ")";
     EXPECT_EQ(RenderTexture::liveCount(), 1);
 

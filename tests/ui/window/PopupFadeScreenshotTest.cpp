@@ -1,7 +1,7 @@
 // A popup half-way through its fade over a screen, drawn by the GL back end
 // on the offscreen window, against the committed reference picture.
 #include "../../engine/window/WindowTestSupport.h"
-
+#include "SourceTree.h"
 #include "engine/render/RenderPipeline.h"
 #include "engine/render/Screen.h"
 #include "engine/runtime/Runtime.h"
@@ -19,7 +19,6 @@
 #include "ui/core/TransitionResources.h"
 #include "ui/core/UISystem.h"
 #include "ui/core/ViewServices.h"
-#include "SourceTree.h"
 
 #include <gtest/gtest.h>
 
@@ -58,7 +57,8 @@ TEST(PopupFadeScreenshotTest, HalfFadedPopupOverAScreen) {
     auto ui = std::make_shared<UISystem>();
     ViewServices::SetSource([&](const TypeInfo& type) -> std::shared_ptr<void> {
         if (&type == &TypeRegistry::Default().Get<TransitionResources>()) return resources;
-        if (&type == &TypeRegistry::Default().Get<IUISystemInternal>()) return std::static_pointer_cast<IUISystemInternal>(ui);
+        if (&type == &TypeRegistry::Default().Get<IUISystemInternal>())
+            return std::static_pointer_cast<IUISystemInternal>(ui);
         return std::static_pointer_cast<IUISystem>(ui);
     });
 
@@ -81,8 +81,9 @@ TEST(PopupFadeScreenshotTest, HalfFadedPopupOverAScreen) {
     tweens.Update(0.5f, 0.5f);
     runtime.RunFrame();
     RgbaImage image{160, 120, window->backend().ReadPixels()};
-    const ScreenshotResult result = ScreenshotComparison::Compare(
-        image, TestSupport::SourcePath("tests/ui/window/reference/popup_half_faded.png"), TestSupport::TestOutputFolder(), 2, 0.005);
+    const ScreenshotResult result =
+        ScreenshotComparison::Compare(image, TestSupport::SourcePath("tests/ui/window/reference/popup_half_faded.png"),
+                                      TestSupport::TestOutputFolder(), 2, 0.005);
     EXPECT_TRUE(result.matches) << result.message << " (" << window->renderer() << ")";
     EXPECT_FLOAT_EQ(popupObject->GetComponent<CanvasGroup>()->alpha(), 0.5f);
 

@@ -3,7 +3,7 @@
 // offscreen window, against the committed reference picture.
 #include "../../engine/window/WindowTestSupport.h"
 #include "../core/ToolkitFixture.h"
-
+#include "SourceTree.h"
 #include "engine/render/RenderPipeline.h"
 #include "engine/render/Screen.h"
 #include "engine/text/Font.h"
@@ -17,7 +17,6 @@
 #include "ui/core/LabelLocalization.h"
 #include "ui/core/TextStyleOutline.h"
 #include "ui/core/TextStyleShadow.h"
-#include "SourceTree.h"
 
 using namespace Engine;
 using namespace Vellgate;
@@ -84,9 +83,9 @@ TEST(ToolkitLabelsScreenshotTest, StyledLocalizedLabelsAndACountdown) {
     shadow->Reset();
     shadow->_shadowColor = Color(0, 0, 0, 0.8f);
     shadow->_shadowOffset = {0.1f, -0.1f};
-    LabelLocalizationExtension::SetLabels({{Localization::StringIDKey("TabGifts"), &gifts},
-                                           {Localization::StringIDKey("TabGoals"), &goals}},
-                                          strings.get());
+    LabelLocalizationExtension::SetLabels(
+        {{Localization::StringIDKey("TabGifts"), &gifts}, {Localization::StringIDKey("TabGoals"), &goals}},
+        strings.get());
 
     Label& timer = NewLabel("Timer", root->transform(), font, 18);
     timer.rectTransform()->setSizeDelta({220, 30});
@@ -103,8 +102,9 @@ TEST(ToolkitLabelsScreenshotTest, StyledLocalizedLabelsAndACountdown) {
     EXPECT_EQ(gifts.text(), "Gifts");
 
     RgbaImage image{240, 110, window->backend().ReadPixels()};
-    const ScreenshotResult result = ScreenshotComparison::Compare(
-        image, TestSupport::SourcePath("tests/ui/window/reference/toolkit_labels.png"), TestSupport::TestOutputFolder(), 2, 0.005);
+    const ScreenshotResult result =
+        ScreenshotComparison::Compare(image, TestSupport::SourcePath("tests/ui/window/reference/toolkit_labels.png"),
+                                      TestSupport::TestOutputFolder(), 2, 0.005);
     EXPECT_TRUE(result.matches) << result.message << " (" << window->renderer() << ")";
 
     ViewServices::ResetForTests();

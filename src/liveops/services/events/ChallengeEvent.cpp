@@ -32,7 +32,8 @@ ChallengeEvent<T, TGoal>::ChallengeEvent(std::shared_ptr<Online::IDateTimeProvid
     : Event(std::move(dateTimeProvider), data, std::move(settingsProvider)), _saveProvider(std::move(saveProvider)),
       _data(std::move(data)) {
     if (!_saveProvider) throw Engine::ArgumentNullError("saveProvider");
-    for (const TGoal& goal : _data->goals()) _goals.push_back(&goal);
+    for (const TGoal& goal : _data->goals())
+        _goals.push_back(&goal);
 }
 
 template <class T, class TGoal>
@@ -136,7 +137,8 @@ std::vector<Economy::CurrencyItem> ChallengeEvent<T, TGoal>::GetAttemptCost() co
     if (made < free || currency == nullptr) return {};
     const IChallengeEventSettings& settings = GetChallengeSettings();
     const long long paid = static_cast<long long>(made) - free;
-    return {Economy::CurrencyItem(currency, PaidAttemptPrice(paid, settings.attemptBaseCost(), settings.attemptCostIncrement()))};
+    return {Economy::CurrencyItem(currency,
+                                  PaidAttemptPrice(paid, settings.attemptBaseCost(), settings.attemptCostIncrement()))};
 }
 
 template <class T, class TGoal>

@@ -58,7 +58,8 @@ void CheckAll(Engine::AssetDatabase& database, const char* typeName, std::vector
         const std::vector<std::string> broken = ChallengeEventDataCheck::Problems(*data);
         if (broken.empty()) continue;
         std::string message = file + ": challenge data " + data->id() + " is refused:";
-        for (std::size_t i = 0; i < broken.size(); ++i) message += (i == 0 ? " " : "; ") + broken[i];
+        for (std::size_t i = 0; i < broken.size(); ++i)
+            message += (i == 0 ? " " : "; ") + broken[i];
         problems.push_back({file, message});
     }
 }

@@ -11,9 +11,8 @@
 // Content form: "_medal" (a Medal asset), "_rewards" (a list of Loot),
 // "_value".
 
-#include "liveops/events/IChallengeEventGoalOf.h"
-
 #include "economy/Loot.h"
+#include "liveops/events/IChallengeEventGoalOf.h"
 
 #include <optional>
 #include <string>

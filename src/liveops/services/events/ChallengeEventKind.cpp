@@ -23,12 +23,13 @@ ChallengeEventKind<TBase, TEvent, SettingsSection, SaveSection>::ChallengeEventK
     std::shared_ptr<const typename TBase::Data> data, GameModeFactory gameModeFactory,
     std::shared_ptr<Persistence::Save::ISaveGame> saveGame, std::shared_ptr<OnlineSettings> onlineSettings,
     std::shared_ptr<Online::IDateTimeProvider> dateTimeProvider)
-    : TBase(std::move(dateTimeProvider),
-            [online = Required(std::move(onlineSettings), "onlineSettings"),
-             id = data ? data->id() : std::string()]() -> const IEventSettings* { return &GetSettings(*online, id); },
-            [save = Required(std::move(saveGame), "saveGame"), id = data ? data->id() : std::string()]()
-                -> ChallengeEventSaveData<Score>& { return GetSave(*save, id); },
-            data),
+    : TBase(
+          std::move(dateTimeProvider),
+          [online = Required(std::move(onlineSettings), "onlineSettings"),
+           id = data ? data->id() : std::string()]() -> const IEventSettings* { return &GetSettings(*online, id); },
+          [save = Required(std::move(saveGame), "saveGame"),
+           id = data ? data->id() : std::string()]() -> ChallengeEventSaveData<Score>& { return GetSave(*save, id); },
+          data),
       _gameModeFactory(std::move(gameModeFactory)) {
     if (!_gameModeFactory) throw Engine::ArgumentNullError("gameModeFactory");
 }
@@ -40,8 +41,9 @@ std::shared_ptr<Run::ChallengeGameMode> ChallengeEventKind<TBase, TEvent, Settin
 }
 
 template <class TBase, class TEvent, auto SettingsSection, auto SaveSection>
-const IChallengeEventSettings& ChallengeEventKind<TBase, TEvent, SettingsSection, SaveSection>::GetSettings(
-    const OnlineSettings& onlineSettings, std::string_view eventId) {
+const IChallengeEventSettings&
+ChallengeEventKind<TBase, TEvent, SettingsSection, SaveSection>::GetSettings(const OnlineSettings& onlineSettings,
+                                                                             std::string_view eventId) {
     // One immutable record per kind, shared by its events.
     static const ChallengeEventSettings defaultSettings;
     const auto& section = onlineSettings.data().*SettingsSection;
@@ -50,16 +52,20 @@ const IChallengeEventSettings& ChallengeEventKind<TBase, TEvent, SettingsSection
 }
 
 template <class TBase, class TEvent, auto SettingsSection, auto SaveSection>
-ChallengeEventSaveData<typename TBase::Score>& ChallengeEventKind<TBase, TEvent, SettingsSection, SaveSection>::GetSave(
-    Persistence::Save::ISaveGame& saveGame, std::string_view eventId) {
+ChallengeEventSaveData<typename TBase::Score>&
+ChallengeEventKind<TBase, TEvent, SettingsSection, SaveSection>::GetSave(Persistence::Save::ISaveGame& saveGame,
+                                                                         std::string_view eventId) {
     return (saveGame.*SaveSection)().GetEventSaveData(eventId);
 }
 
-template class ChallengeEventKind<TimedChallengeEvent, ITimedChallengeEvent, &Online::SettingsData::timeTrialChallengeEvents,
+template class ChallengeEventKind<TimedChallengeEvent, ITimedChallengeEvent,
+                                  &Online::SettingsData::timeTrialChallengeEvents,
                                   &Persistence::Save::ISaveGame::timeTrialChallengeEvents>;
-template class ChallengeEventKind<CountChallengeEvent, ICountChallengeEvent, &Online::SettingsData::goldRushChallengeEvents,
+template class ChallengeEventKind<CountChallengeEvent, ICountChallengeEvent,
+                                  &Online::SettingsData::goldRushChallengeEvents,
                                   &Persistence::Save::ISaveGame::goldRushChallengeEvents>;
-template class ChallengeEventKind<CountChallengeEvent, ICountChallengeEvent, &Online::SettingsData::hackBallChallengeEvents,
+template class ChallengeEventKind<CountChallengeEvent, ICountChallengeEvent,
+                                  &Online::SettingsData::hackBallChallengeEvents,
                                   &Persistence::Save::ISaveGame::hackBallChallengeEvents>;
 
 } // namespace Vellgate::LiveOps::Events

@@ -15,9 +15,9 @@
 
 namespace Vellgate::LiveOps::Events {
 
-class GoldRushChallengeEvent final
-    : public ChallengeEventKind<CountChallengeEvent, ICountChallengeEvent, &Online::SettingsData::goldRushChallengeEvents,
-                                &Persistence::Save::ISaveGame::goldRushChallengeEvents> {
+class GoldRushChallengeEvent final : public ChallengeEventKind<CountChallengeEvent, ICountChallengeEvent,
+                                                               &Online::SettingsData::goldRushChallengeEvents,
+                                                               &Persistence::Save::ISaveGame::goldRushChallengeEvents> {
 public:
     static constexpr const char* ChallengeType = "GoldRush";
     using Factory =

@@ -15,9 +15,9 @@
 
 namespace Vellgate::LiveOps::Events {
 
-class HackBallChallengeEvent final
-    : public ChallengeEventKind<CountChallengeEvent, ICountChallengeEvent, &Online::SettingsData::hackBallChallengeEvents,
-                                &Persistence::Save::ISaveGame::hackBallChallengeEvents> {
+class HackBallChallengeEvent final : public ChallengeEventKind<CountChallengeEvent, ICountChallengeEvent,
+                                                               &Online::SettingsData::hackBallChallengeEvents,
+                                                               &Persistence::Save::ISaveGame::hackBallChallengeEvents> {
 public:
     static constexpr const char* ChallengeType = "HackBall";
     using Factory =

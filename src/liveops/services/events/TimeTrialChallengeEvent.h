@@ -17,7 +17,8 @@
 namespace Vellgate::LiveOps::Events {
 
 class TimeTrialChallengeEvent final
-    : public ChallengeEventKind<TimedChallengeEvent, ITimedChallengeEvent, &Online::SettingsData::timeTrialChallengeEvents,
+    : public ChallengeEventKind<TimedChallengeEvent, ITimedChallengeEvent,
+                                &Online::SettingsData::timeTrialChallengeEvents,
                                 &Persistence::Save::ISaveGame::timeTrialChallengeEvents> {
 public:
     static constexpr const char* ChallengeType = "TimeTrial";

@@ -21,7 +21,9 @@ std::shared_ptr<Engine::Tween> CurveTween(Engine::TweenManager& tweens, std::fun
             *start = getter();
             return 0.0f;
         },
-        [start, setter = std::move(setter), end, curve, blend](float t) { setter(blend(*start, end, curve.Evaluate(t))); },
+        [start, setter = std::move(setter), end, curve, blend](float t) {
+            setter(blend(*start, end, curve.Evaluate(t)));
+        },
         1.0f, duration);
     tween->SetEase(Engine::Ease::Linear);
     return tween;

@@ -28,8 +28,7 @@ std::shared_ptr<Engine::Tween> UIColorTween::ColorTo(Engine::TweenManager& tween
         [graphic](Engine::Color c) {
             if (Engine::Graphic* g = graphic.get()) g->setColor(c);
         },
-        end, duration, curve,
-        [](Engine::Color a, Engine::Color b, float t) { return Engine::LerpUnclamped(a, b, t); });
+        end, duration, curve, [](Engine::Color a, Engine::Color b, float t) { return Engine::LerpUnclamped(a, b, t); });
 }
 
 void UIColorTween::Reflect(Engine::TypeBuilder<UIColorTween>& t) { t.Name("UIColorTween").Base<UIGraphicTween>(); }

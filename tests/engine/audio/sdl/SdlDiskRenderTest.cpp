@@ -2,15 +2,14 @@
 // driver and measures the written samples: the levels must follow the
 // mixer's parameters and snapshot transition exactly as the headless mix.
 
-#include "TestTempFolder.h"
 #include "../AudioTestMixer.h"
-
+#include "TestTempFolder.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioEngine.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/sdl/SdlAudioDevice.h"
-#include "engine/runtime/Runtime.h"
 #include "engine/loop/Time.h"
+#include "engine/runtime/Runtime.h"
 #include "engine/scene/SceneObject.h"
 
 #include <gtest/gtest.h>
@@ -34,7 +33,8 @@ float Level(const std::vector<float>& s, std::size_t start, double from, double 
     const auto a = start + static_cast<std::size_t>(from * Rate);
     const auto b = start + static_cast<std::size_t>(to * Rate);
     double sum = 0.0;
-    for (std::size_t i = a; i < b && i * 2 < s.size(); ++i) sum += std::fabs(s[i * 2]);
+    for (std::size_t i = a; i < b && i * 2 < s.size(); ++i)
+        sum += std::fabs(s[i * 2]);
     return static_cast<float>(sum / static_cast<double>(b - a));
 }
 
@@ -95,7 +95,8 @@ TEST(SdlDiskRenderTest, ScriptedSceneLevelsFollowTheMixer) {
         const auto bytes = static_cast<std::size_t>(in.tellg());
         in.seekg(0);
         recorded.resize(bytes / sizeof(float));
-        in.read(reinterpret_cast<char*>(recorded.data()), static_cast<std::streamsize>(recorded.size() * sizeof(float)));
+        in.read(reinterpret_cast<char*>(recorded.data()),
+                static_cast<std::streamsize>(recorded.size() * sizeof(float)));
     }
     std::filesystem::remove(file);
     Time::Reset();
@@ -103,7 +104,8 @@ TEST(SdlDiskRenderTest, ScriptedSceneLevelsFollowTheMixer) {
     // The device plays silence while paused; our stream starts at the first
     // sound (the square wave starts high).
     std::size_t start = 0;
-    while (start * 2 < recorded.size() && std::fabs(recorded[start * 2]) < 1e-4f) ++start;
+    while (start * 2 < recorded.size() && std::fabs(recorded[start * 2]) < 1e-4f)
+        ++start;
     ASSERT_GT(recorded.size(), (start + Rate * 3 / 2) * 2);
 
     struct Window {
@@ -118,7 +120,8 @@ TEST(SdlDiskRenderTest, ScriptedSceneLevelsFollowTheMixer) {
         {"cross-fade half way (-10 dB)", 0.945, 0.955, 0.25f * 0.3162f, 0.01f},
         {"quiet snapshot (-20 dB)", 1.25, 1.5, 0.025f, 1e-4f},
     };
-    for (const Window& w : windows) EXPECT_NEAR(Level(recorded, start, w.from, w.to), w.level, w.tolerance) << w.what;
+    for (const Window& w : windows)
+        EXPECT_NEAR(Level(recorded, start, w.from, w.to), w.level, w.tolerance) << w.what;
     // Left and right carry the same mix.
     EXPECT_FLOAT_EQ(recorded[(start + 100) * 2], recorded[(start + 100) * 2 + 1]);
 }
