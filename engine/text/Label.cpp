@@ -10,6 +10,7 @@
 #include "engine/scene/Transform.h"
 #include "engine/text/Font.h"
 #include "engine/text/GlyphAtlas.h"
+#include "engine/text/TextSpriteSheet.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 
@@ -20,32 +21,18 @@ namespace Engine {
 
 namespace {
 
-bool StartsWith(const std::string& text, std::size_t at, std::string_view prefix) {
-    return text.compare(at, prefix.size(), prefix) == 0;
-}
-
-// An opening link tag at text[at]: its end (one past '>') and its id.
-bool ReadLinkOpen(const std::string& text, std::size_t at, std::size_t& end, std::string& id) {
-    if (!StartsWith(text, at, "<link")) return false;
-    const std::size_t after = at + 5;
-    if (after >= text.size() || (text[after] != '=' && text[after] != '>')) return false;
-    const std::size_t close = text.find('>', after);
-    if (close == std::string::npos) return false;
-    id.clear();
-    if (text[after] == '=') {
-        std::string_view value(text.data() + after + 1, close - after - 1);
-        if (value.size() >= 2 && (value.front() == '"' || value.front() == '\'') && value.back() == value.front())
-            value = value.substr(1, value.size() - 2);
-        id.assign(value);
-    }
-    end = close + 1;
-    return true;
+// A sprite as tall as the text size, as wide as its texture's aspect.
+int SpriteWidth(const TextSprite& sprite, int size) {
+    const Texture* t = sprite.texture;
+    if (!t || t->width() <= 0 || t->height() <= 0) return size;
+    return std::max(1, static_cast<int>(std::lround(static_cast<double>(size) * t->width() / t->height())));
 }
 
 } // namespace
 
 Label::Label(const Label& other)
     : Graphic(other), _text(other._text), _font(other._font), _fontSize(other._fontSize), _alignment(other._alignment),
+      _styleSheet(other._styleSheet), _spriteSheet(other._spriteSheet),
       _material(other._material ? std::make_shared<Material>(*other._material) : nullptr) {}
 
 Material& Label::material() {
@@ -95,12 +82,23 @@ void Label::setText(std::string value) {
 
 void Label::setFont(std::shared_ptr<Font> value) {
     _font = std::move(value);
+    _metrics.clear();
     _dirty = true;
 }
 
 void Label::setFontSize(int value) {
     if (value < 1 || value > 512) throw ArgumentOutOfRangeError("fontSize");
     _fontSize = value;
+    _dirty = true;
+}
+
+void Label::setStyleSheet(const TextStyleSheet* value) {
+    _styleSheet = value;
+    _dirty = true;
+}
+
+void Label::setSpriteSheet(const TextSpriteSheet* value) {
+    _spriteSheet = value;
     _dirty = true;
 }
 
@@ -124,6 +122,13 @@ const std::vector<Label::PlacedGlyph>& Label::glyphs() {
     return _glyphs;
 }
 
+const Label::SizeMetrics& Label::MetricsAt(int size) const {
+    for (const SizeMetrics& m : _metrics)
+        if (m.size == size) return m;
+    const FontLineMetrics m = _font->LineMetrics(size);
+    return _metrics.emplace_back(SizeMetrics{size, m.ascender, m.descender, m.lineHeight});
+}
+
 void Label::Layout() const {
     const RectTransform* rt = rectTransform();
     const Rect area = rt ? rt->rect() : Rect{};
@@ -137,49 +142,58 @@ void Label::Layout() const {
     _shown.clear();
     _links.clear();
 
-    // Link tags are taken out of the shown text; each shown character
-    // remembers the link it belongs to (-1: none).
-    std::vector<std::u32string> lines(1);
-    std::vector<std::vector<int>> lineLinks(1);
-    int openLink = -1;
-    std::string id;
-    for (std::size_t i = 0; i < _text.size();) {
-        std::size_t end = 0;
-        if (_text[i] == '<' && ReadLinkOpen(_text, i, end, id)) {
-            _links.push_back(LinkInfo{id, {}});
-            openLink = static_cast<int>(_links.size()) - 1;
-            i = end;
-            continue;
-        }
-        if (_text[i] == '<' && StartsWith(_text, i, "</link>")) {
-            openLink = -1;
-            i += 7;
-            continue;
-        }
-        const char32_t c = Utf::DecodeNext(_text, i);
-        _shown.push_back(c);
-        if (c == U'\n') {
-            lines.emplace_back();
-            lineLinks.emplace_back();
-        } else {
-            lines.back().push_back(c);
-            lineLinks.back().push_back(openLink);
-        }
-    }
+    RichTextParser::Parse(_text, _fontSize, _styleSheet, _spriteSheet, _parsed);
+    const std::vector<RichTextParser::Element>& elements = _parsed.elements;
+    for (const RichTextParser::Element& e : elements)
+        _shown.push_back(e.character);
+    for (const std::string& id : _parsed.links)
+        _links.push_back(LinkInfo{id, {}});
     // A size content set outside the range (the setter refuses it) lays
     // out nothing rather than asking the font for it.
     if (!_font || _fontSize < 1 || _fontSize > 512) return;
     GlyphAtlas& atlas = _font->atlas();
-    const FontLineMetrics m = _font->LineMetrics(_fontSize);
-    std::vector<int> widths;
-    for (const auto& line : lines) {
-        int w = 0;
-        for (char32_t c : line)
-            w += atlas.Get(c, _fontSize).advance;
-        widths.push_back(w);
+    auto advance = [&](const RichTextParser::Element& e) {
+        return e.sprite ? SpriteWidth(*e.sprite, e.size) : atlas.Get(e.character, e.size).advance;
+    };
+
+    // Lines: their elements (a line's '\n' counts towards its height, so
+    // an empty line is as tall as the size it stands in), width and the
+    // extremes of the sizes on it.
+    struct Line {
+        std::size_t begin, end;
+        int width = 0;
+        int ascender = 0, descender = 0, gap = 0;
+        bool sized = false;
+    };
+    std::vector<Line> lines;
+    auto grow = [&](Line& line, int size) {
+        const SizeMetrics& m = MetricsAt(size);
+        const int gap = m.lineHeight - (m.ascender - m.descender);
+        line.ascender = line.sized ? std::max(line.ascender, m.ascender) : m.ascender;
+        line.descender = line.sized ? std::min(line.descender, m.descender) : m.descender;
+        line.gap = line.sized ? std::max(line.gap, gap) : gap;
+        line.sized = true;
+    };
+    lines.push_back(Line{0, 0});
+    for (std::size_t i = 0; i < elements.size(); ++i) {
+        const RichTextParser::Element& e = elements[i];
+        grow(lines.back(), e.size);
+        if (e.character == U'\n') {
+            lines.back().end = i;
+            lines.push_back(Line{i + 1, i + 1});
+        } else {
+            lines.back().width += advance(e);
+            lines.back().end = i + 1;
+        }
     }
-    const int widest = widths.empty() ? 0 : *std::max_element(widths.begin(), widths.end());
-    const int blockHeight = m.lineHeight * static_cast<int>(lines.size() - 1) + (m.ascender - m.descender);
+    if (!lines.back().sized) grow(lines.back(), _parsed.endSize);
+
+    int widest = 0;
+    int blockHeight = lines.front().ascender - lines.back().descender;
+    for (std::size_t l = 0; l < lines.size(); ++l) {
+        widest = std::max(widest, lines[l].width);
+        if (l > 0) blockHeight += lines[l].ascender - lines[l - 1].descender + lines[l - 1].gap;
+    }
     _preferred = Vector2(static_cast<float>(widest), static_cast<float>(blockHeight));
 
     const int column = static_cast<int>(_alignment) % 3;
@@ -192,45 +206,61 @@ void Label::Layout() const {
     top = std::round(top);
     bool inked = false;
     float inkMinX = 0, inkMinY = 0, inkMaxX = 0, inkMaxY = 0;
+    auto ink = [&](const Rect& r) {
+        if (!inked) {
+            inkMinX = r.xMin(), inkMinY = r.yMin(), inkMaxX = r.xMax(), inkMaxY = r.yMax();
+            inked = true;
+        }
+        inkMinX = std::min(inkMinX, r.xMin());
+        inkMinY = std::min(inkMinY, r.yMin());
+        inkMaxX = std::max(inkMaxX, r.xMax());
+        inkMaxY = std::max(inkMaxY, r.yMax());
+    };
+    float baseline = top - static_cast<float>(lines.front().ascender);
     for (std::size_t l = 0; l < lines.size(); ++l) {
-        const float width = static_cast<float>(widths[l]);
+        const Line& line = lines[l];
+        if (l > 0) baseline -= static_cast<float>(lines[l - 1].gap - lines[l - 1].descender + line.ascender);
+        const float width = static_cast<float>(line.width);
         float pen = column == 0 ? area.xMin() : column == 1 ? area.center().x - width * 0.5f : area.xMax() - width;
         pen = std::round(pen);
-        const float baseline =
-            top - static_cast<float>(m.ascender) - static_cast<float>(m.lineHeight) * static_cast<float>(l);
-        for (std::size_t ci = 0; ci < lines[l].size(); ++ci) {
-            const char32_t c = lines[l][ci];
-            const GlyphAtlas::Entry& g = atlas.Get(c, _fontSize);
-            if (const int link = lineLinks[l][ci]; link >= 0)
-                _links[static_cast<std::size_t>(link)].cells.push_back(
-                    Rect{pen, baseline + static_cast<float>(m.descender), static_cast<float>(g.advance),
-                         static_cast<float>(m.ascender - m.descender)});
-            if (g.width > 0 && g.height > 0) {
+        for (std::size_t i = line.begin; i < line.end; ++i) {
+            const RichTextParser::Element& e = elements[i];
+            const int step = advance(e);
+            if (e.link >= 0)
+                _links[static_cast<std::size_t>(e.link)].cells.push_back(
+                    Rect{pen, baseline + static_cast<float>(line.descender), static_cast<float>(step),
+                         static_cast<float>(line.ascender - line.descender)});
+            if (e.sprite) {
+                // Centred on the text's cell at its own size.
+                const SizeMetrics& m = MetricsAt(e.size);
+                const float bottom =
+                    baseline + std::floor(static_cast<float>(m.ascender + m.descender - e.size) * 0.5f);
+                const Rect r{pen, bottom, static_cast<float>(step), static_cast<float>(e.size)};
+                _glyphs.push_back(PlacedGlyph{r, Vector4(0.0f, 0.0f, 1.0f, 1.0f), std::nullopt, e.sprite});
+                ink(r);
+            } else if (const GlyphAtlas::Entry& g = atlas.Get(e.character, e.size); g.width > 0 && g.height > 0) {
                 const float x0 = pen + static_cast<float>(g.left);
                 const float y1 = baseline + static_cast<float>(g.top);
                 const Rect r{x0, y1 - static_cast<float>(g.height), static_cast<float>(g.width),
                              static_cast<float>(g.height)};
-                _glyphs.push_back(PlacedGlyph{r, g.uv});
-                if (!inked) {
-                    inkMinX = r.xMin(), inkMinY = r.yMin(), inkMaxX = r.xMax(), inkMaxY = r.yMax();
-                    inked = true;
-                }
-                inkMinX = std::min(inkMinX, r.xMin());
-                inkMinY = std::min(inkMinY, r.yMin());
-                inkMaxX = std::max(inkMaxX, r.xMax());
-                inkMaxY = std::max(inkMaxY, r.yMax());
+                _glyphs.push_back(PlacedGlyph{r, g.uv, e.color, nullptr});
+                ink(r);
             }
-            pen += static_cast<float>(g.advance);
+            pen += static_cast<float>(step);
         }
     }
     _ink = inked ? Rect::MinMaxRect(inkMinX, inkMinY, inkMaxX, inkMaxY) : Rect{area.xMin(), top, 0.0f, 0.0f};
     // The atlas may have grown while laying out: take the final uvs.
     std::size_t k = 0;
-    for (std::size_t l = 0; l < lines.size(); ++l)
-        for (char32_t c : lines[l]) {
-            const GlyphAtlas::Entry& g = atlas.Get(c, _fontSize);
-            if (g.width > 0 && g.height > 0) _glyphs[k++].uv = g.uv;
+    for (const RichTextParser::Element& e : elements) {
+        if (e.character == U'\n') continue;
+        if (e.sprite) {
+            ++k;
+            continue;
         }
+        const GlyphAtlas::Entry& g = atlas.Get(e.character, e.size);
+        if (g.width > 0 && g.height > 0) _glyphs[k++].uv = g.uv;
+    }
     _atlasGeneration = atlas.generation();
 }
 
@@ -240,21 +270,24 @@ void Label::AppendQuads(const Canvas& canvas, DrawList& list) const {
     const Matrix4x4 m = transform()->localToWorldMatrix();
     const Texture* atlas = &_font->atlas().texture();
     auto screen = [&](float x, float y) { return canvas.WorldToScreenPoint(Vector3(m * Vector4(x, y, 0.0f, 1.0f))); };
+    auto quad = [&](const PlacedGlyph& g, Color c, float dx, float dy, const Texture* texture, bool coverage) {
+        const Rect& r = g.rect;
+        list.overlay.push_back(OverlayQuad{{screen(r.xMin() + dx, r.yMin() + dy), screen(r.xMin() + dx, r.yMax() + dy),
+                                            screen(r.xMax() + dx, r.yMax() + dy), screen(r.xMax() + dx, r.yMin() + dy)},
+                                           g.uv,
+                                           c,
+                                           texture,
+                                           coverage});
+    };
+    // The shadow and outline layers: the glyphs in one colour.
     auto pass = [&](Color c, float dx, float dy) {
-        for (const PlacedGlyph& g : _glyphs) {
-            const Rect& r = g.rect;
-            list.overlay.push_back(
-                OverlayQuad{{screen(r.xMin() + dx, r.yMin() + dy), screen(r.xMin() + dx, r.yMax() + dy),
-                             screen(r.xMax() + dx, r.yMax() + dy), screen(r.xMax() + dx, r.yMin() + dy)},
-                            g.uv,
-                            c,
-                            atlas,
-                            true});
-        }
+        for (const PlacedGlyph& g : _glyphs)
+            if (!g.sprite) quad(g, c, dx, dy, atlas, true);
     };
     const float alpha = inheritedAlpha();
     auto faded = [alpha](Color c) { return Color(c.r, c.g, c.b, c.a * alpha); };
-    Color face = drawnColor();
+    const Color drawn = drawnColor();
+    Color faceTint = Color::White;
     if (_material) {
         static const int faceId = Shader::PropertyToID(FaceColorProperty);
         static const int outlineColorId = Shader::PropertyToID(OutlineColorProperty);
@@ -274,12 +307,19 @@ void Label::AppendQuads(const Canvas& canvas, DrawList& list) const {
                     if (dx != 0 || dy != 0)
                         pass(outline, static_cast<float>(dx) * width, static_cast<float>(dy) * width);
         }
-        if (_material->HasProperty(faceId)) {
-            const Color f = _material->GetColor(faceId);
-            face = Color(face.r * f.r, face.g * f.g, face.b * f.b, face.a * f.a);
-        }
+        if (_material->HasProperty(faceId)) faceTint = _material->GetColor(faceId);
     }
-    pass(face, 0.0f, 0.0f);
+    // The face: each glyph in its span's colour (the label's alpha over
+    // it) or the label's, then the face tint; sprites in their own colour.
+    for (const PlacedGlyph& g : _glyphs) {
+        if (g.sprite) {
+            const Color s = g.sprite->color;
+            quad(g, Color(s.r, s.g, s.b, s.a * drawn.a), 0.0f, 0.0f, g.sprite->texture, false);
+            continue;
+        }
+        const Color c = g.color ? Color(g.color->r, g.color->g, g.color->b, g.color->a * drawn.a) : drawn;
+        quad(g, Color(c.r * faceTint.r, c.g * faceTint.g, c.b * faceTint.b, c.a * faceTint.a), 0.0f, 0.0f, atlas, true);
+    }
 }
 
 std::unique_ptr<Component> Label::Clone() const { return std::unique_ptr<Component>(new Label(*this)); }

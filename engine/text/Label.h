@@ -1,20 +1,26 @@
 #pragma once
-// A canvas graphic showing text in one font at one pixel size, lines split
-// at '\n' (no wrapping), placed in its rectangle by alignment. Layout uses
-// the font's own glyph metrics through FreeType in both builds, so sizes,
-// ink bounds and glyph positions are the same headless and in the window.
-// It is redone when the text, font, size, alignment or rectangle changed,
-// at the latest when something reads it (layout or drawing).
+// A canvas graphic showing rich text in one font, lines split at '\n' (no
+// wrapping), placed in its rectangle by alignment. Layout uses the font's
+// own glyph metrics through FreeType in both builds, so sizes, ink bounds
+// and glyph positions are the same headless and in the window. It is
+// redone when the text, font, size, sheets, alignment or rectangle
+// changed, at the latest when something reads it (layout or drawing).
+//
+// Markup: the tags RichTextParser reads (colour, size, style, sprite and
+// link spans); what it does not read is shown as written. Styles and
+// sprites come from the sheets the label is given (none: their tags show
+// as written), as its font does. A line is as tall as the largest size on
+// it (its tallest ascender and deepest descender, the largest line gap);
+// the first line's top and each line's pen start on whole pixels.
 //
 // Drawn as one coverage quad per visible glyph from the font's atlas, in
-// the label's colour. Invalid UTF-8 shows the replacement character. A
-// label without a font lays out nothing. Nothing here throws, except a
-// fontSize outside 1..512: ArgumentOutOfRangeError("fontSize").
+// the label's colour or its span's, and one textured (or flat) quad per
+// sprite. Invalid UTF-8 shows the replacement character. A label without
+// a font lays out nothing. Nothing here throws, except a fontSize outside
+// 1..512: ArgumentOutOfRangeError("fontSize").
 //
-// Links: a span written <link="id">shown text</link> (quotes optional) is
-// shown without its tags and answers FindIntersectingLink with its id; an
-// unclosed link runs to the end of the text. Other tags are shown as
-// written.
+// Links: a link span is shown without its tags and answers
+// FindIntersectingLink with its id, over the cells of its characters.
 //
 // Material: each label has its own material (made on first use, copied by
 // clones), so styling one label leaves others with the same font alone.
@@ -25,14 +31,18 @@
 // - keyword "OUTLINE_ON" with "_OutlineWidth" > 0: the text in
 //   "_OutlineColor" shifted eight ways by the width (a fraction of the
 //   font size);
-// - the face, in the label's colour times "_FaceColor" when that is set.
+// - the face, in the label's (or span's) colour times "_FaceColor" when
+//   that is set.
+// Sprites are drawn with the face only, untouched by "_FaceColor".
 
 #include "engine/base/Math.h"
 #include "engine/base/Rect.h"
+#include "engine/text/RichTextParser.h"
 #include "engine/text/TextAnchor.h"
 #include "engine/ui/Graphic.h"
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -43,6 +53,9 @@ class TypeBuilder;
 
 class Font;
 class Material;
+struct TextSprite;
+class TextSpriteSheet;
+class TextStyleSheet;
 
 class Label : public Graphic {
 public:
@@ -50,6 +63,10 @@ public:
         // In the label's local rectangle space.
         Rect rect;
         Vector4 uv;
+        // Inside a colour span: drawn in it instead of the label's colour.
+        std::optional<Color> color;
+        // A sprite's box (uv the whole texture); null for a glyph.
+        const TextSprite* sprite = nullptr;
     };
 
     static constexpr const char* FaceColorProperty = "_FaceColor";
@@ -78,6 +95,12 @@ public:
     void setFontSize(int value);
     TextAnchor alignment() const { return _alignment; }
     void setAlignment(TextAnchor value);
+    // The sheets <style> and <sprite> tags name; not owned (content's
+    // assets, alive as long as the database).
+    const TextStyleSheet* styleSheet() const { return _styleSheet; }
+    void setStyleSheet(const TextStyleSheet* value);
+    const TextSpriteSheet* spriteSheet() const { return _spriteSheet; }
+    void setSpriteSheet(const TextSpriteSheet* value);
 
     // The glyph boxes' union in local space (empty at the text origin when
     // nothing is inked).
@@ -85,7 +108,8 @@ public:
     // Width of the widest line and height of the block of lines.
     Vector2 preferredSize();
     const std::vector<PlacedGlyph>& glyphs();
-    // The shown text: the text without its link tags.
+    // The shown text: the text without the tags it reads, each sprite as
+    // RichTextParser::SpriteCharacter.
     const std::u32string& shownText();
     const std::vector<LinkInfo>& links();
     // The index in links() of the link under a screen point as canvas shows
@@ -103,17 +127,30 @@ public:
 
 private:
     void Layout() const;
+    struct SizeMetrics {
+        int size;
+        int ascender;
+        int descender;
+        int lineHeight;
+    };
+    const SizeMetrics& MetricsAt(int size) const;
 
     std::string _text;
     std::shared_ptr<Font> _font;
     int _fontSize = 14;
     TextAnchor _alignment = TextAnchor::UpperLeft;
+    const TextStyleSheet* _styleSheet = nullptr;
+    const TextSpriteSheet* _spriteSheet = nullptr;
     mutable bool _dirty = true;
     mutable Rect _laidOutIn{};
     mutable int _atlasGeneration = -1;
     mutable std::vector<PlacedGlyph> _glyphs;
     mutable Rect _ink{};
     mutable Vector2 _preferred{0.0f, 0.0f};
+    mutable RichTextParser::Result _parsed;
+    // The line metrics of each size laid out (of the font; setFont
+    // forgets them).
+    mutable std::vector<SizeMetrics> _metrics;
     mutable std::u32string _shown;
     mutable std::vector<LinkInfo> _links;
     std::shared_ptr<Material> _material;

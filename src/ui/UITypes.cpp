@@ -152,6 +152,8 @@ void RegisterUITypes(Engine::TypeRegistry& registry) {
     registry.Register<PopupHideTransition>();
     registry.Register<TransitionResources>();
     registry.Register<UIAudioData>();
+    // The labels' style and sprite sheets UIResources names.
+    Engine::TextContentTypes::RegisterTypes(registry);
     registry.Register<UIResources>();
     registry.Register<View>();
     registry.Register<OverlayTransitionColor>();

@@ -1,6 +1,8 @@
 #include "ui/core/UIResources.h"
 
 #include "engine/reflect/TypeBuilder.h"
+#include "engine/text/TextSpriteSheet.h"
+#include "engine/text/TextStyleSheet.h"
 #include "ui/core/ColorData.h"
 #include "ui/core/InGameFeedbackResources.h"
 #include "ui/core/MaterialResources.h"
@@ -30,7 +32,9 @@ void UIResources::Reflect(Engine::TypeBuilder<UIResources>& t) {
         .Field("audioData", &UIResources::audioData)
         .Field("popupBackgroundTint", &UIResources::popupBackgroundTint)
         .Field("hintSpeechBubbles", &UIResources::hintSpeechBubbles)
-        .Field("font", &UIResources::font);
+        .Field("font", &UIResources::font)
+        .Field("textStyles", &UIResources::textStyles)
+        .Field("textSprites", &UIResources::textSprites);
 }
 
 } // namespace Vellgate::UI::Core

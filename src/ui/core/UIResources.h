@@ -4,7 +4,8 @@
 // popups), default transitions, palette, sounds, the tint of that
 // screenshot, the hint speech bubbles' templates, and the font of its
 // labels (a content path such as "Fonts/DejaVuSans.ttf"; empty: the labels
-// keep theirs).
+// keep theirs) with the sheets of named text styles and inline sprites
+// their rich text names (none: the labels keep theirs).
 //
 // Preload makes and loads every bound screen, then every bound popup (the
 // loading state's "Preload" step); slide-ins and in-run feedbacks are made
@@ -17,7 +18,9 @@
 namespace Engine {
 template <class T>
 class TypeBuilder;
-}
+class TextSpriteSheet;
+class TextStyleSheet;
+} // namespace Engine
 
 namespace Vellgate::UI::Menu {
 class HintSpeechBubbleResources;
@@ -47,6 +50,8 @@ public:
     Engine::Color popupBackgroundTint = Engine::Color(0, 0, 0, 0.5f);
     Menu::HintSpeechBubbleResources* hintSpeechBubbles = nullptr;
     std::string font;
+    Engine::TextStyleSheet* textStyles = nullptr;
+    Engine::TextSpriteSheet* textSprites = nullptr;
 
     void Preload();
 

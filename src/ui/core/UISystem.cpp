@@ -177,8 +177,12 @@ void UISystem::GiveFont(Engine::SceneObject& object) const {
     if (!_font) return;
     std::vector<Engine::Label*> labels;
     object.GetComponentsInChildren(labels, true);
-    for (Engine::Label* label : labels)
+    for (Engine::Label* label : labels) {
         if (!label->font()) label->setFont(_font);
+        if (!_resources) continue;
+        if (!label->styleSheet()) label->setStyleSheet(_resources->textStyles);
+        if (!label->spriteSheet()) label->setSpriteSheet(_resources->textSprites);
+    }
 }
 
 InGameFeedbackResources& UISystem::ingameFeedbacks() {

@@ -57,7 +57,8 @@
 // Every view it shows is a scene object: one made from its registry's
 // template under the UI root (CreateObject), or in tests one placed by
 // hand. The labels of a view made from a template take the UI's font
-// (UIResources::font) where their template gives none.
+// (UIResources::font) and its text style and sprite sheets where their
+// template gives none.
 //
 // Fails: showing a view that is no scene object (a bare instance) throws
 // InvalidOperationError naming its class, before anything changes; the

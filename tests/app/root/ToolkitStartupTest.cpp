@@ -1,7 +1,8 @@
 // The UI toolkit's widgets in the running game: a view header takes its
 // text from the bound text service, a countdown counts on the bound clock,
 // and a tap on a text link goes through the bound URL opener, which
-// refuses what is no web address.
+// refuses what is no web address; the labels of the views the UI makes
+// take the content's text styles, so a styled energy text reads.
 
 #include "SourceTree.h"
 #include "StartupHarness.h"
@@ -9,6 +10,8 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/text/Font.h"
 #include "engine/text/Label.h"
+#include "engine/text/TextSpriteSheet.h"
+#include "engine/text/TextStyleSheet.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/PointerEventData.h"
 #include "engine/ui/RectTransform.h"
@@ -17,7 +20,9 @@
 #include "ui/core/Countdown.h"
 #include "ui/core/RichTextLinkOpener.h"
 #include "ui/core/TextSource.h"
+#include "ui/core/UISystem.h"
 #include "ui/core/View.h"
+#include "ui/menu/MainScreen.h"
 
 #include <gtest/gtest.h>
 
@@ -74,6 +79,29 @@ TEST(ToolkitStartup, HeadersCountdownsAndLinksUseTheBoundServices) {
     tapOn(1);
     ASSERT_EQ(errors.size(), 1u);
     EXPECT_EQ(errors[0], "Refused to open the link file:///etc/hosts");
+}
+
+TEST(ToolkitStartup, ViewLabelsTakeTheContentsTextStyles) {
+    StartupHarness game("toolkit-styles");
+    game.Start();
+    ASSERT_GT(game.StepUntilMenu(600), 0);
+    auto& ui = dynamic_cast<UI::Core::UISystem&>(*Service::Get<UI::Core::IUISystem>());
+    std::vector<Engine::Label*> labels;
+    ui.mainScreen().sceneObject()->GetComponentsInChildren(labels, true);
+    ASSERT_FALSE(labels.empty());
+    Engine::Label& label = *labels.front();
+    ASSERT_NE(label.styleSheet(), nullptr) << "the main screen's labels were given the UI's style sheet";
+    EXPECT_NE(label.spriteSheet(), nullptr);
+    const Engine::TextStyle* turquoise = label.styleSheet()->Find("turquoise");
+    ASSERT_NE(turquoise, nullptr);
+    EXPECT_EQ(turquoise->closing, "</color>");
+
+    label.setText("3<style=turquoise>/5</style>");
+    EXPECT_EQ(label.shownText(), U"3/5");
+    ASSERT_EQ(label.glyphs().size(), 3u);
+    EXPECT_FALSE(label.glyphs()[0].color.has_value());
+    ASSERT_TRUE(label.glyphs()[1].color.has_value());
+    EXPECT_EQ(label.glyphs()[1].color, label.glyphs()[2].color);
 }
 
 } // namespace

@@ -16,6 +16,8 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/text/Font.h"
 #include "engine/text/GlyphAtlas.h"
+#include "engine/text/TextSpriteSheet.h"
+#include "engine/text/TextStyleSheet.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 
@@ -188,9 +190,129 @@ TEST_F(LabelTest, TheOwnMaterialAddsUnderlayAndOutlineLayersUnderTheFace) {
     }
 }
 
+TEST_F(LabelTest, SizeSpansSetTheHeightOfTheirLines) {
+    const FontLineMetrics m20 = font->LineMetrics(20), m40 = font->LineMetrics(40);
+    const int gap20 = m20.lineHeight - (m20.ascender - m20.descender);
+    const int gap40 = m40.lineHeight - (m40.ascender - m40.descender);
+    auto advance = [&](char32_t c, int size) { return font->atlas().Get(c, size).advance; };
+    // From one line's baseline down to the next one's.
+    const int from40To20 = -m40.descender + std::max(gap40, gap20) + m20.ascender;
+    struct Case {
+        const char* text;
+        int width, height;
+    };
+    for (const Case& c : {
+             Case{"ab", advance('a', 20) + advance('b', 20), m20.ascender - m20.descender},
+             Case{"<color=#FF0000>a</color><link=x>b</link>", advance('a', 20) + advance('b', 20),
+                  m20.ascender - m20.descender},
+             Case{"a<size=40>b</size>", advance('a', 20) + advance('b', 40), m40.ascender - m40.descender},
+             Case{"<size=40>A</size>\nb", std::max(advance('A', 40), advance('b', 20)),
+                  m40.ascender + from40To20 - m20.descender},
+             // The empty middle line stands in the larger size.
+             Case{"a\n<size=40>\n</size>b", std::max(advance('a', 20), advance('b', 20)),
+                  m20.lineHeight + m40.ascender + from40To20 - m20.descender},
+             // An empty last line is as tall as the size it ends in.
+             Case{"<size=40>a\n", advance('a', 40), m40.lineHeight + m40.ascender - m40.descender},
+             Case{"", 0, m20.ascender - m20.descender},
+         }) {
+        SCOPED_TRACE(c.text);
+        label->setText(c.text);
+        EXPECT_EQ(label->preferredSize(), Vector2(static_cast<float>(c.width), static_cast<float>(c.height)));
+    }
+
+    // Glyphs of the second line sit on its own baseline, from the top
+    // edge of the 300 x 100 rectangle (y 50).
+    label->setText("<size=40>A</size>\nb");
+    ASSERT_EQ(label->glyphs().size(), 2u);
+    const GlyphAtlas::Entry& b = font->atlas().Get('b', 20);
+    const float baseline = 50.0f - static_cast<float>(m40.ascender + from40To20);
+    EXPECT_EQ(label->glyphs()[1].rect.yMax(), baseline + static_cast<float>(b.top));
+    EXPECT_EQ(label->glyphs()[1].rect.width, static_cast<float>(b.width));
+}
+
+TEST_F(LabelTest, SpritesStandInTheLineAsBoxesOfTheTextSize) {
+    Texture wide("Wide", 64, 32);
+    TextSpriteSheet sprites;
+    sprites.sprites = {{"Box", nullptr, Color(0, 0, 1, 1)}, {"Wide", &wide, Color::White}};
+    label->setText("a<sprite name=Box>b<size=40><sprite name=Wide>");
+    EXPECT_EQ(label->shownText(), U"a<sprite name=Box>b<sprite name=Wide>") << "no sheet: shown as written";
+    label->setSpriteSheet(&sprites);
+    EXPECT_EQ(label->shownText(), U"a\uFFFCb\uFFFC");
+    const auto& glyphs = label->glyphs();
+    ASSERT_EQ(glyphs.size(), 4u);
+    const int a = font->atlas().Get('a', 20).advance, b = font->atlas().Get('b', 20).advance;
+    EXPECT_EQ(glyphs[1].sprite, &sprites.sprites[0]);
+    EXPECT_EQ(glyphs[1].rect.xMin(), -150.0f + static_cast<float>(a));
+    EXPECT_EQ(glyphs[1].rect.width, 20.0f);
+    EXPECT_EQ(glyphs[1].rect.height, 20.0f);
+    EXPECT_EQ(glyphs[3].sprite, &sprites.sprites[1]);
+    EXPECT_EQ(glyphs[3].rect.width, 80.0f) << "as wide as the texture's aspect makes it";
+    EXPECT_EQ(glyphs[3].rect.height, 40.0f);
+    EXPECT_EQ(label->preferredSize().x, static_cast<float>(a + 20 + b + 80));
+
+    // Drawn in their own colour, with the face only.
+    label->setColor(Color(0, 1, 0, 0.5f));
+    label->material().EnableKeyword(Label::OutlineKeyword);
+    label->material().SetFloat(Shader::PropertyToID(Label::OutlineWidthProperty), 0.1f);
+    pipeline.Render();
+    const auto& quads = backend.lastList().overlay;
+    ASSERT_EQ(quads.size(), 8u * 2u + 4u);
+    const OverlayQuad& box = quads[8 * 2 + 1];
+    EXPECT_EQ(box.texture, nullptr);
+    EXPECT_FALSE(box.coverage);
+    EXPECT_EQ(box.color, Color(0, 0, 1, 0.5f));
+    EXPECT_EQ(quads.back().texture, &wide);
+    EXPECT_EQ(quads.back().uv, Vector4(0, 0, 1, 1));
+}
+
+TEST_F(LabelTest, SpanColoursAndStylesColourTheirGlyphs) {
+    TextStyleSheet styles;
+    styles.styles = {{"turquoise", "<color=#40E0D0>", "</color>"}};
+    label->setText("a<color=#FF000080>b</color>3<style=turquoise>/5</style>");
+    label->setStyleSheet(&styles);
+    label->setColor(Color(0, 1, 0, 0.5f));
+    pipeline.Render();
+    const auto& quads = backend.lastList().overlay;
+    ASSERT_EQ(quads.size(), 5u);
+    const Color turquoise(Color32{0x40, 0xE0, 0xD0, 0xFF});
+    struct Case {
+        std::size_t quad;
+        Color color;
+    };
+    for (const Case& c : {Case{0, Color(0, 1, 0, 0.5f)}, Case{1, Color(1, 0, 0, 128.0f / 255.0f * 0.5f)},
+                          Case{2, Color(0, 1, 0, 0.5f)}, Case{3, Color(turquoise.r, turquoise.g, turquoise.b, 0.5f)},
+                          Case{4, Color(turquoise.r, turquoise.g, turquoise.b, 0.5f)}}) {
+        SCOPED_TRACE(c.quad);
+        const Color got = quads[c.quad].color;
+        EXPECT_NEAR(got.r, c.color.r, 1e-6f);
+        EXPECT_NEAR(got.g, c.color.g, 1e-6f);
+        EXPECT_NEAR(got.b, c.color.b, 1e-6f);
+        EXPECT_NEAR(got.a, c.color.a, 1e-6f);
+        EXPECT_TRUE(quads[c.quad].coverage);
+    }
+    // The face tint multiplies the span's colour too.
+    label->material().SetColor(Shader::PropertyToID(Label::FaceColorProperty), Color(0.5f, 1, 1, 1));
+    pipeline.Render();
+    EXPECT_NEAR(backend.lastList().overlay[1].color.r, 0.5f, 1e-6f);
+    // The tags move no glyph.
+    std::vector<Rect> tagged;
+    for (const Label::PlacedGlyph& g : label->glyphs())
+        tagged.push_back(g.rect);
+    label->setText("ab3/5");
+    ASSERT_EQ(label->glyphs().size(), tagged.size());
+    for (std::size_t i = 0; i < tagged.size(); ++i)
+        EXPECT_EQ(label->glyphs()[i].rect, tagged[i]);
+}
+
 TEST_F(LabelTest, ClonesGetTheirOwnMaterial) {
+    TextStyleSheet styles;
+    TextSpriteSheet sprites;
+    label->setStyleSheet(&styles);
+    label->setSpriteSheet(&sprites);
     label->material().EnableKeyword(Label::OutlineKeyword);
     auto* copy = SceneManager::active()->Instantiate(*label, label->transform()->parent());
+    EXPECT_EQ(copy->styleSheet(), &styles);
+    EXPECT_EQ(copy->spriteSheet(), &sprites);
     EXPECT_TRUE(copy->material().IsKeywordEnabled(Label::OutlineKeyword));
     copy->material().DisableKeyword(Label::OutlineKeyword);
     EXPECT_TRUE(label->material().IsKeywordEnabled(Label::OutlineKeyword));
