@@ -25,9 +25,16 @@
 #include "ui/core/UIStarEffect.h"
 #include "ui/core/View.h"
 #include "ui/core/tweens/ColorUIBounceAndFlashTween.h"
+#include "ui/core/tweens/OverlayUIBounceAndFlashTween.h"
 #include "ui/core/tweens/TweenGroup.h"
 #include "ui/core/tweens/UIColorTween.h"
+#include "ui/core/tweens/UIGraphicTweenSequence.h"
+#include "ui/core/tweens/UIOverlayColorTween.h"
+#include "ui/core/tweens/UIPositionYTween.h"
+#include "ui/core/tweens/UIPunchScaleTween.h"
+#include "ui/core/tweens/UIRotationTween.h"
 #include "ui/core/tweens/UIScaleTween.h"
+#include "ui/core/tweens/UITransformTweenSequence.h"
 
 namespace Vellgate::UI::Core {
 
@@ -83,6 +90,17 @@ void RegisterToolkitEffectTypes(Engine::TypeRegistry& registry) {
     registry.Register<Tweens::UIScaleTween>();
     registry.Register<Tweens::UIBounceAndFlashTween>();
     registry.Register<Tweens::ColorUIBounceAndFlashTween>();
+    registry.Register<Tweens::UIOverlayColorTween>();
+    registry.Register<Tweens::UIPunchScaleTween>();
+    registry.Register<Tweens::OverlayUIBounceAndFlashTween>();
+    if (!registry.Find<Engine::LoopType>())
+        registry.Register<Engine::LoopType>([](Engine::TypeBuilder<Engine::LoopType>& t) {
+            t.Name("LoopType").Value("Restart", Engine::LoopType::Restart).Value("Yoyo", Engine::LoopType::Yoyo);
+        });
+    registry.Register<Tweens::UIPositionYTween>();
+    registry.Register<Tweens::UIRotationTween>();
+    registry.Register<Tweens::UIGraphicTweenSequence>();
+    registry.Register<Tweens::UITransformTweenSequence>();
     registry.Register<Tweens::TweenGroup>();
 }
 
