@@ -3,6 +3,8 @@
 #include "engine/assets/ComponentFactory.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "ui/core/AlignOnEnable.h"
+#include "ui/core/ButtonColors.h"
+#include "ui/core/ButtonEffect.h"
 #include "ui/core/ClickEffect.h"
 #include "ui/core/DisableComponents.h"
 #include "ui/core/DropdownController.h"
@@ -17,6 +19,7 @@
 #include "ui/core/ScaleAndFadeGraphic.h"
 #include "ui/core/ScrollRectDynamicContent.h"
 #include "ui/core/ScrollRectDynamicIgnored.h"
+#include "ui/core/SetGradientColor.h"
 #include "ui/core/TapOrHoldButton.h"
 #include "ui/core/UIFadeTween.h"
 #include "ui/core/UIRotateTween.h"
@@ -49,6 +52,9 @@ void RegisterToolkitEffectTypes(Engine::TypeRegistry& registry) {
     registry.Register<ClickEffect>();
     registry.Register<TapOrHoldButton>();
     registry.Register<Gradient3>();
+    registry.Register<SetGradientColor>();
+    registry.Register<ButtonColors>();
+    registry.Register<ButtonEffect>();
     registry.Register<ScrollRectDynamicContent>();
     registry.Register<DisableComponents>();
     registry.Register<AlignOnEnable>();
@@ -115,6 +121,8 @@ void RegisterToolkitEffectComponents(Engine::ComponentFactory& components) {
     components.Register<ClickEffect>();
     components.Register<TapOrHoldButton>();
     components.Register<Gradient3>();
+    components.Register<SetGradientColor>();
+    components.Register<ButtonEffect>();
     components.Register<ScrollRectDynamicContent>();
     components.Register<DisableComponents>();
     components.Register<AlignOnEnable>();
