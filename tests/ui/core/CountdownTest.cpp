@@ -2,9 +2,12 @@
 // when the end is announced.
 #include "ui/core/Countdown.h"
 
+#include "../../online/time/TimeFixture.h"
 #include "ToolkitFixture.h"
 #include "core/util/MiscExtensions.h"
+#include "engine/platform/VirtualClock.h"
 #include "engine/text/Label.h"
+#include "online/UptimeDateTimeProvider.h"
 #include "ui/core/ColorAsset.h"
 #include "ui/core/CountdownDebugging.h"
 #include "ui/core/TimeFormatter.h"
@@ -262,6 +265,38 @@ TEST_F(CountdownTest, AnimatingToANewEndKeepsItsTimings) {
     EXPECT_NEAR(counting, 0.60, frame);
     EXPECT_NEAR(counted, 2.15, frame);
     EXPECT_NEAR(restored, 2.30, frame);
+}
+
+// On the game's clock (network time carried on by real time), a user moving
+// the device's date by a day changes nothing; real time passing does.
+TEST_F(CountdownTest, AMovedDeviceClockDoesNotChangeARunningCountdown) {
+    TimeTests::RegisterOnlineTypes();
+    auto device =
+        std::make_shared<VirtualClock>(DateTime(2025, 3, 1, 12, 0, 0, DateTimeKind::Utc), TimeSpan::FromHours(3));
+    auto truth = std::make_shared<TimeTests::ScriptedTrueClock>(device);
+    double realtime = 0.0;
+    auto trusted = std::make_shared<Online::UptimeDateTimeProvider>(std::make_shared<TimeTests::MemoryStorage>(),
+                                                                    std::make_shared<TimeTests::FakeDevice>(device),
+                                                                    truth, device, [&realtime] { return realtime; });
+    (void)trusted->SynchronizeAsync();
+    truth->Finish(TimeSpan::Zero);
+    ASSERT_TRUE(trusted->isSynchronized());
+    ViewServices::SetSource([&](const TypeInfo& type) -> std::shared_ptr<void> {
+        if (&type == &TypeRegistry::Default().Get<Online::IDateTimeProvider>()) return trusted;
+        return strings;
+    });
+
+    countdown->setEnd(trusted->utcNow() + TimeSpan::FromSeconds(40));
+    object->SetActive(true);
+    EXPECT_EQ(label->text(), "40s");
+    device->setUtcNow(device->utcNow() + TimeSpan::FromDays(1));
+    runtime.RunFrame();
+    EXPECT_EQ(label->text(), "40s");
+    EXPECT_EQ(finishedCount, 0);
+    realtime += 10.0;
+    device->AdvanceSeconds(10.0);
+    runtime.RunFrame();
+    EXPECT_EQ(label->text(), "30s");
 }
 
 } // namespace
