@@ -16,6 +16,10 @@ balance() { grep -a -o "\"$2\": [0-9-]*" "$1/offlineUser/userData" | head -1 | g
 
 # A returning player: the tutorial run played, back in the menu.
 play --seconds 30 --data-dir "$work/data" || fail "the first session failed"
+# The loading screen shows its second stage and closes before the menu.
+order=$(grep -E "loading screen: |state: AppLoadingState -> AppMenuState" "$work/log" | head -3 | sed 's/^\[[^]]*\] //')
+[ "$order" = "$(printf 'loading screen: second stage\nloading screen: closed\nstate: AppLoadingState -> AppMenuState')" ] ||
+  fail "the loading screen's stages were not shown and closed before the menu: $order"
 energy=$(balance "$work/data" energy)
 coins=$(balance "$work/data" coins)
 [ -n "$energy" ] && [ -n "$coins" ] || fail "no balances saved"

@@ -114,6 +114,12 @@ struct OverlayQuad {
     // and color then only describe the graphic's rectangle and tint.
     int firstVertex = 0;
     int vertexCount = 0;
+    // The image's material, when it has one: a back end that knows its
+    // shader draws the quad with it ("Halvex/UI/Slider"), any other draws it
+    // as above. canvasScale is the pixels per canvas unit of the canvas the
+    // quad belongs to, for shaders whose properties are in canvas units.
+    const Material* material = nullptr;
+    float canvasScale = 1.0f;
 };
 
 struct OverlayVertex {

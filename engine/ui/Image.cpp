@@ -3,6 +3,8 @@
 #include "engine/base/MathUtil.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/render/DrawList.h"
+#include "engine/render/Material.h"
+#include "engine/ui/Canvas.h"
 
 #include <cmath>
 
@@ -25,6 +27,10 @@ void Image::AppendQuads(const Canvas& canvas, DrawList& list) const {
         if (_fillAmount <= 0.0f) return;
     }
     list.overlay.push_back(OverlayQuad{c, uv, drawnColor(), _texture.get(), false});
+    if (_material) {
+        list.overlay.back().material = _material.get();
+        list.overlay.back().canvasScale = canvas.scaleFactor();
+    }
 }
 
 std::unique_ptr<Component> Image::Clone() const { return std::unique_ptr<Component>(new Image(*this)); }
@@ -42,7 +48,8 @@ void Image::Reflect(TypeBuilder<Image>& t) {
         .Field("_sprite", &Image::_sprite)
         .Field("_type", &Image::_type)
         .Field("_fillAmount", &Image::_fillAmount)
-        .Field("_preserveAspect", &Image::_preserveAspect);
+        .Field("_preserveAspect", &Image::_preserveAspect)
+        .Field("_material", &Image::_material);
 }
 
 } // namespace Engine

@@ -3,7 +3,12 @@
 // (none: a plain coloured rectangle, as when no sprite is set). Filled images show fillAmount of the sprite, kept in
 // [0, 1]. With an enabled mesh effect on its object it draws the graphic's
 // modified mesh instead of its quad (the fill is then the mesh's to make).
-// Nothing here throws.
+//
+// material() is the material the image is drawn with, shared (not copied)
+// with every image given the same one; none means the plain UI look.
+// materialForRendering() is what is really drawn: GetModifiedMaterial of
+// the assigned one, a hook a derived image uses to learn the variant it is
+// drawn with. Nothing here throws.
 
 #include "engine/ui/Graphic.h"
 
@@ -15,6 +20,7 @@ namespace Engine {
 template <class T>
 class TypeBuilder;
 
+class Material;
 class Texture;
 
 class Image : public Graphic {
@@ -35,9 +41,17 @@ public:
     const std::shared_ptr<const Texture>& texture() const { return _texture; }
     void setTexture(std::shared_ptr<const Texture> value) { _texture = std::move(value); }
 
+    const std::shared_ptr<Material>& material() const { return _material; }
+    void setMaterial(std::shared_ptr<Material> value) { _material = std::move(value); }
+    Material* materialForRendering() { return GetModifiedMaterial(_material.get()); }
+
     void AppendQuads(const Canvas& canvas, DrawList& list) const override;
     std::unique_ptr<Component> Clone() const override;
     static void Reflect(TypeBuilder<Image>& t);
+
+protected:
+    Image(const Image& other) = default;
+    virtual Material* GetModifiedMaterial(Material* base) { return base; }
 
 private:
     std::string _sprite;
@@ -45,6 +59,7 @@ private:
     float _fillAmount = 1.0f;
     bool _preserveAspect = false;
     std::shared_ptr<const Texture> _texture;
+    std::shared_ptr<Material> _material;
 };
 
 } // namespace Engine

@@ -4,6 +4,7 @@
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/reflect/TypeRegistry.h"
 #include "engine/scene/Transform.h"
+#include "engine/ui/AspectRatioFitter.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
@@ -27,6 +28,7 @@ void UIContentTypes::Register(ComponentFactory& components) {
     components.Register<GraphicRaycaster>();
     components.Register<Image>();
     components.Register<Button>();
+    components.Register<AspectRatioFitter>();
 }
 
 } // namespace Engine

@@ -105,6 +105,8 @@ void main() {
 }
 )";
 
+constexpr const char* SliderShaderName = "Halvex/UI/Slider";
+
 const char* const OverlayVertexSource = R"(
 uniform vec2 screenSize;
 layout(location = 0) in vec2 position;
@@ -112,9 +114,11 @@ layout(location = 1) in vec2 uv;
 layout(location = 2) in vec4 tint;
 out vec2 texCoord;
 out vec4 colour;
+out vec2 pixel;
 void main() {
     texCoord = uv;
     colour = tint;
+    pixel = position;
     gl_Position = vec4(position / screenSize * 2.0 - 1.0, 0.0, 1.0);
 }
 )";
@@ -129,6 +133,41 @@ void main() {
     if (mode == 1) fragment = texture(picture, texCoord) * colour;
     else if (mode == 2) fragment = vec4(colour.rgb, colour.a * texture(picture, texCoord).a);
     else fragment = colour;
+}
+)";
+
+// "Halvex/UI/Slider": the bar's rectangle (canvasRect, canvas units, times
+// canvasScale for pixels) is cut at the value along x (y when vertical,
+// from the other end when reversed): the filled part shows the image, the
+// rest a faint track; a handle band handleWidth canvas units wide, centred
+// on the cut, takes the handle colour over the image by its alpha.
+const char* const SliderFragment = R"(
+uniform sampler2D picture;
+uniform int mode; // 0 flat, 1 texture
+uniform float cutoff;
+uniform float handleWidth;
+uniform vec4 handleColor;
+uniform vec4 canvasRect;
+uniform float canvasScale;
+uniform int reverse;
+uniform int vertical;
+in vec2 texCoord;
+in vec4 colour;
+in vec2 pixel;
+out vec4 fragment;
+void main() {
+    vec4 base = mode == 1 ? texture(picture, texCoord) * colour : colour;
+    vec4 bar = canvasRect * canvasScale;
+    float along = vertical == 1 ? pixel.y - bar.y : pixel.x - bar.x;
+    float barLength = max(vertical == 1 ? bar.w : bar.z, 1e-4);
+    float t = along / barLength;
+    if (reverse == 1) t = 1.0 - t;
+    float c = clamp(cutoff, 0.0, 1.0);
+    vec4 shown = t <= c ? base : vec4(base.rgb, base.a * 0.25);
+    float band = 0.5 * handleWidth * canvasScale;
+    if (band > 0.0 && abs(t - c) * barLength <= band && c > 0.0)
+        shown = vec4(mix(shown.rgb, handleColor.rgb, handleColor.a), max(shown.a, handleColor.a));
+    fragment = shown;
 }
 )";
 
@@ -280,6 +319,7 @@ GlRenderBackend::GlRenderBackend(int width, int height) {
     glUniform1i(glGetUniformLocation(_meshProgram, "matcap"), 3);
     glUseProgram(0);
     _overlayProgram = Link(OverlayVertexSource, OverlayFragment);
+    _sliderProgram = Link(OverlayVertexSource, SliderFragment);
     _effectProgram = Link(EffectVertex, EffectFragment);
     _particleProgram = Link(ParticleVertex, EffectFragment);
     glGenBuffers(1, &_globalsBuffer);
@@ -351,6 +391,7 @@ GlRenderBackend::~GlRenderBackend() {
     glDeleteBuffers(1, &_globalsBuffer);
     glDeleteProgram(_meshProgram);
     glDeleteProgram(_overlayProgram);
+    glDeleteProgram(_sliderProgram);
     glDeleteRenderbuffers(1, &_colour);
     glDeleteRenderbuffers(1, &_depth);
     glDeleteFramebuffers(1, &_framebuffer);
@@ -776,8 +817,8 @@ void GlRenderBackend::DrawOverlay(const DrawList& list) {
     glEnable(GL_BLEND);
     glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     glUseProgram(_overlayProgram);
-    glUniform2f(glGetUniformLocation(_overlayProgram, "screenSize"), static_cast<float>(list.screenWidth),
-                static_cast<float>(list.screenHeight));
+    _overlayScreen = Vector2(static_cast<float>(list.screenWidth), static_cast<float>(list.screenHeight));
+    glUniform2f(glGetUniformLocation(_overlayProgram, "screenSize"), _overlayScreen.x, _overlayScreen.y);
     glUniform1i(glGetUniformLocation(_overlayProgram, "picture"), 0);
     const GLint modeAt = glGetUniformLocation(_overlayProgram, "mode");
     glActiveTexture(GL_TEXTURE0);
@@ -788,7 +829,9 @@ void GlRenderBackend::DrawOverlay(const DrawList& list) {
         std::size_t j = i;
         for (; j < list.overlay.size(); ++j) {
             const OverlayQuad& q = list.overlay[j];
-            if (q.texture != first.texture || q.coverage != first.coverage) break;
+            if (q.texture != first.texture || q.coverage != first.coverage || q.material != first.material ||
+                q.canvasScale != first.canvasScale)
+                break;
             if (q.vertexCount > 0) {
                 // A graphic's modified mesh: its own triangles, colours and
                 // texture coordinates (the DrawList keeps the run in range).
@@ -806,15 +849,39 @@ void GlRenderBackend::DrawOverlay(const DrawList& list) {
                                                                  uv[k].y, q.color.r, q.color.g, q.color.b, q.color.a});
         }
         if (first.texture) TextureFor(*first.texture);
-        glUniform1i(modeAt, first.texture ? (first.coverage ? 2 : 1) : 0);
+        const bool slider = first.material && first.material->shader() == SliderShaderName;
+        if (slider) UseSlider(*first.material, first.canvasScale, first.texture != nullptr);
+        else glUniform1i(modeAt, first.texture ? (first.coverage ? 2 : 1) : 0);
         glBindBuffer(GL_ARRAY_BUFFER, _overlayBuffer);
         glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(_overlayVertices.size() * sizeof(float)),
                      _overlayVertices.data(), GL_STREAM_DRAW);
         glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(_overlayVertices.size() / 8));
+        if (slider) glUseProgram(_overlayProgram);
         i = j;
     }
     glBindVertexArray(0);
     glDisable(GL_BLEND);
+}
+
+void GlRenderBackend::UseSlider(const Material& material, float canvasScale, bool textured) {
+    static const int cutoffId = Shader::PropertyToID("_Cutoff");
+    static const int handleWidthId = Shader::PropertyToID("_HandleWidth");
+    static const int handleColorId = Shader::PropertyToID("_HandleColor");
+    static const int canvasRectId = Shader::PropertyToID("_CanvasRect");
+    const unsigned p = _sliderProgram;
+    glUseProgram(p);
+    glUniform2f(glGetUniformLocation(p, "screenSize"), _overlayScreen.x, _overlayScreen.y);
+    glUniform1i(glGetUniformLocation(p, "picture"), 0);
+    glUniform1i(glGetUniformLocation(p, "mode"), textured ? 1 : 0);
+    glUniform1f(glGetUniformLocation(p, "cutoff"), material.GetFloat(cutoffId));
+    glUniform1f(glGetUniformLocation(p, "handleWidth"), material.GetFloat(handleWidthId));
+    const Color handle = material.GetColor(handleColorId);
+    glUniform4f(glGetUniformLocation(p, "handleColor"), handle.r, handle.g, handle.b, handle.a);
+    const Vector4 rect = material.GetVector(canvasRectId);
+    glUniform4f(glGetUniformLocation(p, "canvasRect"), rect.x, rect.y, rect.z, rect.w);
+    glUniform1f(glGetUniformLocation(p, "canvasScale"), canvasScale);
+    glUniform1i(glGetUniformLocation(p, "reverse"), material.IsKeywordEnabled("SLIDER_REVERSE") ? 1 : 0);
+    glUniform1i(glGetUniformLocation(p, "vertical"), material.IsKeywordEnabled("SLIDER_VERTICAL") ? 1 : 0);
 }
 
 namespace {

@@ -31,6 +31,8 @@
 
 namespace Engine {
 
+class Material;
+
 class ColorGrading;
 struct CameraPass;
 class Mesh;
@@ -118,6 +120,8 @@ private:
     // The camera's viewport mapped through its grading's lookups.
     void Grade(const ColorGrading& grading, int x, int y, int w, int h);
     void DrawOverlay(const DrawList& list);
+    // Switches to the slider program with material's properties.
+    void UseSlider(const Material& material, float canvasScale, bool textured);
     void DrawEffects(const DrawList& list, const CameraPass& camera);
     void ReleaseUnusedTextures();
 
@@ -138,6 +142,8 @@ private:
     int _matcapOnAt = -1;
     int _matcapBlendAt = -1;
     unsigned _overlayProgram = 0;
+    unsigned _sliderProgram = 0;
+    Vector2 _overlayScreen{1.0f, 1.0f};
     unsigned _globalsBuffer = 0;
     unsigned _instanceBuffer = 0;
     unsigned _overlayVao = 0;

@@ -31,6 +31,10 @@
 #include "ui/core/TextStyleShadow.h"
 #include "ui/core/TextStyleUnderlayColorAsset.h"
 #include "ui/core/TimeFormatter.h"
+#include "ui/core/UISlider.h"
+#include "ui/core/UISliderImage.h"
+#include "ui/core/VerticalAlignment.h"
+#include "ui/core/VerticalLayout.h"
 #include "ui/core/View.h"
 #include "ui/menu/Breadcrumb.h"
 
@@ -41,9 +45,9 @@ void RegisterUIToolkitTypes(Engine::TypeRegistry& registry) {
     registry.Register<AlignMode>([](Engine::TypeBuilder<AlignMode>& t) {
         t.Name("AlignMode")
             .Value("Off", AlignMode::Off)
-            .Value("OnEnable", AlignMode::OnEnable)
-            .Value("OnUpdate", AlignMode::OnUpdate)
-            .Value("OnLateUpdate", AlignMode::OnLateUpdate);
+            .Value("WhenEnabled", AlignMode::WhenEnabled)
+            .Value("EveryFrame", AlignMode::EveryFrame)
+            .Value("EveryLateFrame", AlignMode::EveryLateFrame);
     });
     registry.Register<HorizontalAlignment>([](Engine::TypeBuilder<HorizontalAlignment>& t) {
         t.Name("HorizontalAlignment")
@@ -63,6 +67,33 @@ void RegisterUIToolkitTypes(Engine::TypeRegistry& registry) {
     registry.Register<HorizontalLayout>();
     registry.Register<TableLayout>(
         [](Engine::TypeBuilder<TableLayout>& t) { t.Name("TableLayout").Base<BaseLayout>(); });
+    registry.Register<VerticalAlignment>([](Engine::TypeBuilder<VerticalAlignment>& t) {
+        t.Name("VerticalAlignment")
+            .Value("Top", VerticalAlignment::Top)
+            .Value("Center", VerticalAlignment::Center)
+            .Value("Bottom", VerticalAlignment::Bottom);
+    });
+    registry.Register<VerticalLayout>();
+    registry.Register<UISliderImage>();
+    registry.Register<UISlider>();
+    registry.Register<HGridLayout::Corner>([](Engine::TypeBuilder<HGridLayout::Corner>& t) {
+        t.Name("HGridLayout.Corner")
+            .Value("UpperLeft", HGridLayout::Corner::UpperLeft)
+            .Value("UpperRight", HGridLayout::Corner::UpperRight)
+            .Value("LowerLeft", HGridLayout::Corner::LowerLeft)
+            .Value("LowerRight", HGridLayout::Corner::LowerRight);
+    });
+    registry.Register<HGridLayout::Axis>([](Engine::TypeBuilder<HGridLayout::Axis>& t) {
+        t.Name("HGridLayout.Axis")
+            .Value("Horizontal", HGridLayout::Axis::Horizontal)
+            .Value("Vertical", HGridLayout::Axis::Vertical);
+    });
+    registry.Register<HGridLayout::Constraint>([](Engine::TypeBuilder<HGridLayout::Constraint>& t) {
+        t.Name("HGridLayout.Constraint")
+            .Value("Flexible", HGridLayout::Constraint::Flexible)
+            .Value("FixedColumnCount", HGridLayout::Constraint::FixedColumnCount)
+            .Value("FixedRowCount", HGridLayout::Constraint::FixedRowCount);
+    });
     registry.Register<HGridLayout>();
     registry.Register<IgnoreLayout>();
     registry.Register<RectTransformAnchor>();
@@ -93,6 +124,9 @@ void RegisterUIToolkitComponents(Engine::ComponentFactory& components) {
     components.Register<HorizontalLayout>();
     components.Register<TableLayout>();
     components.Register<HGridLayout>();
+    components.Register<VerticalLayout>();
+    components.Register<UISliderImage>();
+    components.Register<UISlider>();
     components.Register<IgnoreLayout>();
     components.Register<RectTransformAnchor>();
     components.Register<FitChildrenInRect>();

@@ -23,7 +23,7 @@ void BaseLayout::SetAnchoredPosition(Engine::RectTransform& rect, Engine::Vector
 }
 
 void BaseLayout::OnEnable() {
-    if (mode == AlignMode::OnEnable) Align_Internal();
+    if (mode == AlignMode::WhenEnabled) Align_Internal();
 }
 
 void BaseLayout::Start() {
@@ -31,11 +31,11 @@ void BaseLayout::Start() {
 }
 
 void BaseLayout::Update() {
-    if (mode == AlignMode::OnUpdate) Align_Internal();
+    if (mode == AlignMode::EveryFrame) Align_Internal();
 }
 
 void BaseLayout::LateUpdate() {
-    if (mode == AlignMode::OnLateUpdate) Align_Internal();
+    if (mode == AlignMode::EveryLateFrame) Align_Internal();
 }
 
 void BaseLayout::Reflect(Engine::TypeBuilder<BaseLayout>& t) {

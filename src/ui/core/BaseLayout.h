@@ -2,8 +2,9 @@
 // The base of the layout components: keeps the filtered child list (reused
 // between placements), the align mode, the size-to-content and reverse
 // flags and the calculated size, and runs the placement (Align_Internal)
-// when enabled in mode OnEnable, once at start unless Off, every frame in
-// OnUpdate, after the frame updates in OnLateUpdate, and on Align().
+// when enabled in mode WhenEnabled, once at start unless Off (so a
+// WhenEnabled layout places twice on its first enabling), every frame in
+// EveryFrame, after the frame updates in EveryLateFrame, and on Align().
 //
 // Position writes go through SetAnchoredPosition, which skips a move of
 // less than 0.01 on both axes, so a layout that aligns every frame writes

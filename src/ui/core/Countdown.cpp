@@ -156,7 +156,9 @@ Engine::Routine Countdown::AnimateToEndTimeRoutine(Engine::DateTime endTime, flo
         auto grow = tweens->To<float>(getSize, setSize, static_cast<float>(_fontSizeExpanded), step);
         grow->SetEase(Engine::Ease::InQuad);
         co_yield grow;
-        co_yield tweens->To<float>(getSize, setSize, static_cast<float>(_fontSizeNormal), step);
+        auto shrink = tweens->To<float>(getSize, setSize, static_cast<float>(_fontSizeNormal), step);
+        shrink->SetEase(Engine::Ease::InQuad);
+        co_yield shrink;
     }
     co_yield Engine::WaitForSeconds(2.0f * step);
     const float span = duration - 3.0f * step;

@@ -39,7 +39,7 @@ void LoadingSpinner::LayOut() {
     for (int i = self->childCount() - 1; i >= 0; --i)
         Engine::SceneObject::Destroy(self->GetChild(i)->sceneObject());
     _dots.clear();
-    const float width = _rectTransform ? _rectTransform->rect().width : 0.0f;
+    const float width = _rectTransform ? _rectTransform->sizeDelta().x : 0.0f;
     const float radius = width / 2.0f - _dotWidth / 2.0f;
     for (int i = 0; i < _dotCount; ++i) {
         Engine::SceneObject* dot = Engine::RectTransform::Create("Dot", self);

@@ -8,20 +8,20 @@
 namespace Vellgate::UI::Core {
 
 void RectTransformAnchor::OnEnable() {
-    if (mode == AlignMode::OnEnable) Align_Internal();
+    if (mode == AlignMode::WhenEnabled) Align_Internal();
 }
 
 void RectTransformAnchor::Update() {
-    if (mode == AlignMode::OnUpdate) Align_Internal();
+    if (mode == AlignMode::EveryFrame) Align_Internal();
 }
 
 void RectTransformAnchor::LateUpdate() {
-    if (mode == AlignMode::OnLateUpdate) Align_Internal();
+    if (mode == AlignMode::EveryLateFrame) Align_Internal();
 }
 
 void RectTransformAnchor::Align(bool once) {
     Align_Internal();
-    if (once || mode == AlignMode::OnUpdate || mode == AlignMode::OnLateUpdate) return;
+    if (once || mode == AlignMode::EveryFrame || mode == AlignMode::EveryLateFrame) return;
     // The target may still be settling this frame (a layout placing it
     // later); a second pass next frame catches its final place.
     Vellgate::Core::Timing::Timer::ExecuteNextFrame([self = Engine::Handle<RectTransformAnchor>(this)] {

@@ -1,8 +1,8 @@
 #pragma once
 // Makes its element cover another one: same size, centred on the target's
 // place on screen (overlay conversions, no camera). Aligns when enabled in
-// mode OnEnable, every frame in OnUpdate, after the frame updates in
-// OnLateUpdate, and on Align(once); unlike the layouts it does not align at
+// mode WhenEnabled, every frame in EveryFrame, after the frame updates in
+// EveryLateFrame, and on Align(once); unlike the layouts it does not align at
 // start. Align(false) aligns again on the next frame, unless the mode
 // aligns every frame anyway. Without a target nothing happens.
 

@@ -1,8 +1,15 @@
 #pragma once
-// Colours a graphic from the palette: the colour asset's colour (blended
-// by _blend towards a second asset when one is set) with its alpha
-// replaced by the opacity. The graphic is written only when the colour
-// differs. The opacity is not clamped.
+// Colours a graphic from the palette: the colour asset's colour (moved by
+// _lerpAmount towards _lerpTargetColor when _lerpColor is set and a target
+// exists) with its alpha replaced by the opacity (the asset's own alpha is
+// ignored). The graphic is written only when the colour really differs: a
+// squared distance over the four channels of at least 1e-10. The graphic
+// is the one on the same object, taken when the component is created
+// unless one was given.
+//
+// The property setters store their value as given and apply; Set and
+// SetLerp clamp the opacity and the amount to 0..1 first. Applies when
+// enabled. Without a graphic or a colour asset nothing happens.
 
 #include "engine/scene/Behaviour.h"
 
@@ -18,20 +25,29 @@ class ColorAsset;
 
 class SetGraphicColor : public Engine::Behaviour {
 public:
-    Engine::Graphic* _graphic = nullptr;
-    ColorAsset* _colorAsset = nullptr;
-    ColorAsset* _blendTarget = nullptr;
-    float _blend = 0.0f;
+    ColorAsset* _color = nullptr;
     float _opacity = 1.0f;
+    bool _lerpColor = false;
+    float _lerpAmount = 0.0f;
+    ColorAsset* _lerpTargetColor = nullptr;
+    Engine::Graphic* _graphic = nullptr;
 
+    ColorAsset* color() const { return _color; }
+    void setColor(ColorAsset* value);
     float opacity() const { return _opacity; }
     void setOpacity(float value);
-    void Apply();
+    bool lerpColor() const { return _lerpColor; }
+    void setLerpColor(bool value);
+    void Set(ColorAsset* newColor, float newOpacity);
+    void Set(ColorAsset* color, float opacity, bool lerpColor, ColorAsset* lerpTargetColor, float lerpAmount);
+    void SetLerp(bool lerpColor, ColorAsset* lerpTargetColor, float lerpAmount);
+    void ApplyColor();
 
     static void Reflect(Engine::TypeBuilder<SetGraphicColor>& t);
 
 protected:
-    void OnEnable() override { Apply(); }
+    void Awake() override;
+    void OnEnable() override { ApplyColor(); }
 };
 
 } // namespace Vellgate::UI::Core

@@ -3,6 +3,8 @@
 #include "engine/assets/ComponentFactory.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "ui/core/AlignOnEnable.h"
+#include "ui/core/ButtonColors.h"
+#include "ui/core/ButtonEffect.h"
 #include "ui/core/ClickEffect.h"
 #include "ui/core/DisableComponents.h"
 #include "ui/core/DropdownController.h"
@@ -17,6 +19,7 @@
 #include "ui/core/ScaleAndFadeGraphic.h"
 #include "ui/core/ScrollRectDynamicContent.h"
 #include "ui/core/ScrollRectDynamicIgnored.h"
+#include "ui/core/SetGradientColor.h"
 #include "ui/core/TapOrHoldButton.h"
 #include "ui/core/UIFadeTween.h"
 #include "ui/core/UIRotateTween.h"
@@ -25,9 +28,16 @@
 #include "ui/core/UIStarEffect.h"
 #include "ui/core/View.h"
 #include "ui/core/tweens/ColorUIBounceAndFlashTween.h"
+#include "ui/core/tweens/OverlayUIBounceAndFlashTween.h"
 #include "ui/core/tweens/TweenGroup.h"
 #include "ui/core/tweens/UIColorTween.h"
+#include "ui/core/tweens/UIGraphicTweenSequence.h"
+#include "ui/core/tweens/UIOverlayColorTween.h"
+#include "ui/core/tweens/UIPositionYTween.h"
+#include "ui/core/tweens/UIPunchScaleTween.h"
+#include "ui/core/tweens/UIRotationTween.h"
 #include "ui/core/tweens/UIScaleTween.h"
+#include "ui/core/tweens/UITransformTweenSequence.h"
 
 namespace Vellgate::UI::Core {
 
@@ -42,6 +52,9 @@ void RegisterToolkitEffectTypes(Engine::TypeRegistry& registry) {
     registry.Register<ClickEffect>();
     registry.Register<TapOrHoldButton>();
     registry.Register<Gradient3>();
+    registry.Register<SetGradientColor>();
+    registry.Register<ButtonColors>();
+    registry.Register<ButtonEffect>();
     registry.Register<ScrollRectDynamicContent>();
     registry.Register<DisableComponents>();
     registry.Register<AlignOnEnable>();
@@ -83,6 +96,17 @@ void RegisterToolkitEffectTypes(Engine::TypeRegistry& registry) {
     registry.Register<Tweens::UIScaleTween>();
     registry.Register<Tweens::UIBounceAndFlashTween>();
     registry.Register<Tweens::ColorUIBounceAndFlashTween>();
+    registry.Register<Tweens::UIOverlayColorTween>();
+    registry.Register<Tweens::UIPunchScaleTween>();
+    registry.Register<Tweens::OverlayUIBounceAndFlashTween>();
+    if (!registry.Find<Engine::LoopType>())
+        registry.Register<Engine::LoopType>([](Engine::TypeBuilder<Engine::LoopType>& t) {
+            t.Name("LoopType").Value("Restart", Engine::LoopType::Restart).Value("Yoyo", Engine::LoopType::Yoyo);
+        });
+    registry.Register<Tweens::UIPositionYTween>();
+    registry.Register<Tweens::UIRotationTween>();
+    registry.Register<Tweens::UIGraphicTweenSequence>();
+    registry.Register<Tweens::UITransformTweenSequence>();
     registry.Register<Tweens::TweenGroup>();
 }
 
@@ -97,6 +121,8 @@ void RegisterToolkitEffectComponents(Engine::ComponentFactory& components) {
     components.Register<ClickEffect>();
     components.Register<TapOrHoldButton>();
     components.Register<Gradient3>();
+    components.Register<SetGradientColor>();
+    components.Register<ButtonEffect>();
     components.Register<ScrollRectDynamicContent>();
     components.Register<DisableComponents>();
     components.Register<AlignOnEnable>();

@@ -8,12 +8,18 @@
 //
 // CalculateRelativeUIBounds gives the box, in parent's local space, around
 // child's world corners (and, with countChildren, those of its active,
-// not ignored descendants). With snapToLabelContent a child carrying a
-// label whose preferred width is below the box's is narrowed to that width
-// on the side its alignment leaves free. No child or no parent: an empty
-// box at the origin.
+// not ignored descendants). With snapToLabelContent each element carrying a
+// label whose preferred width or height is below the running box's narrows
+// that box to the text on the side its alignment leaves free: left-aligned
+// text keeps the left edge, top-aligned text keeps the lower edge,
+// bottom-aligned text the upper one; justified or baseline text leaves the
+// box. No child or no parent: an empty box at the origin.
+// CalculateRelativeWidgetBounds is one step of that walk, growing a running
+// box (min, max, isSet) by one element and, with countChildren, its
+// descendants.
 
 #include "engine/base/Bounds.h"
+#include "engine/base/Math.h"
 
 #include <vector>
 
@@ -31,6 +37,9 @@ public:
     static Engine::Bounds CalculateRelativeUIBounds(const Engine::RectTransform* parent,
                                                     const Engine::RectTransform* child, bool snapToLabelContent,
                                                     bool countChildren);
+    static void CalculateRelativeWidgetBounds(const Engine::RectTransform& child, const Engine::Matrix4x4& toLocal,
+                                              Engine::Vector3& min, Engine::Vector3& max, bool& isSet,
+                                              bool snapToLabelContent, bool countChildren);
     // Whether a layout-ignorer on the object asks to be left out.
     static bool IsIgnored(const Engine::SceneObject& object);
 };

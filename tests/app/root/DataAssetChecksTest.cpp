@@ -127,5 +127,42 @@ TEST(DataAssetChecks, BrokenNumbersAreRefusedAtLoadAndByTheContentCheckNamingFil
     ResetProcessState();
 }
 
+// Layouts name their align moment; a template still carrying a name the
+// game no longer knows (the older OnEnable) is refused with its file and
+// field, and the current names read.
+TEST(DataAssetChecks, TheContentCheckRefusesAnUnknownAlignModeNamingFileAndField) {
+    struct Row {
+        const char* mode;
+        bool refused;
+    };
+    for (const Row& row : {Row{"OnEnable", true}, Row{"WhenEnabled", false}, Row{"EveryLateFrame", false}}) {
+        SCOPED_TRACE(row.mode);
+        ResetProcessState();
+        Engine::Runtime runtime(std::make_unique<Engine::HeadlessClock>());
+        TestSupport::TestTempFolder root("vg-align-mode");
+        Write(root.path() / "UI/Column.json",
+              std::string(R"({"type": "Template", "root": {"id": 1, "name": "Column", "active": true,
+                  "transform": {"$type": "RectTransform"},
+                  "components": [{"type": "VerticalLayout", "id": 2, "fields": {"mode": ")") +
+                  row.mode + R"(", "_spacing": 10}}], "children": []}})");
+        Engine::AssetDatabase database(root.path());
+        App::Root::RegisterGameTypes(Engine::TypeRegistry::Default(), database.components());
+        std::vector<std::string> problems;
+        for (const auto& problem : Engine::ContentCheck::Run(database))
+            problems.push_back(problem.file + ": " + problem.message);
+        if (row.refused) {
+            ASSERT_EQ(problems.size(), 1u) << ::testing::PrintToString(problems);
+            EXPECT_NE(problems[0].find("Column.json"), std::string::npos) << problems[0];
+            EXPECT_NE(problems[0].find("mode"), std::string::npos) << problems[0];
+            EXPECT_NE(problems[0].find("'OnEnable'"), std::string::npos) << problems[0];
+        } else {
+            EXPECT_TRUE(problems.empty()) << ::testing::PrintToString(problems);
+        }
+        database.UnloadTemplates();
+        runtime.Shutdown();
+    }
+    ResetProcessState();
+}
+
 } // namespace
 } // namespace Vellgate::Tests

@@ -32,7 +32,9 @@
 #include "shop/ConsentScreen.h"
 #include "shop/ShopPopup.h"
 #include "ui/core/BackBarManager.h"
+#include "ui/core/LoadingScreen.h"
 #include "ui/core/UIRoot.h"
+#include "ui/core/UISlider.h"
 #include "ui/core/UISystem.h"
 #include "ui/menu/BottomBarBackButton.h"
 #include "ui/menu/BuyEnergyOrChallengeAttemptPopup.h"
@@ -131,6 +133,26 @@ protected:
     std::unique_ptr<Engine::InputSystem> input;
     std::unique_ptr<Engine::RenderPipeline> pipeline;
 };
+
+// The entry scene's loading screen as start-up draws it in its second
+// stage: the bar past the first stage's end on its slider shader, the
+// spinner's dots over the background; it is gone once the menu is reached.
+TEST_F(ViewsWindowTest, TheLoadingScreenIsDrawnInItsSecondStageAndClosedBeforeTheMenu) {
+    ViewsFlow flow("views-loading");
+    Drive(flow);
+    using Vellgate::UI::Core::LoadingScreen;
+    auto screen = [] { return Engine::SceneObject::FindObjectOfType<LoadingScreen>(true); };
+    ASSERT_TRUE(flow.StepUntil([&] { return screen() && screen()->stage() == LoadingScreen::Stage::Second; }, 600));
+    const float bar = screen()->_progressSlider->value();
+    EXPECT_GE(bar, 0.65f) << "past the first stage's end";
+    EXPECT_LT(bar, 1.0f);
+    EXPECT_TRUE(Matches("loading_second_stage.png"));
+    ASSERT_GT(flow.harness.StepUntilMenu(600), 0);
+    EXPECT_EQ(screen()->stage(), LoadingScreen::Stage::Closed);
+    EXPECT_FALSE(screen()->sceneObject()->activeSelf());
+    EXPECT_EQ(Engine::SceneObject::Find("LoadingUIRoot"), nullptr);
+    Undrive();
+}
 
 TEST_F(ViewsWindowTest, TheMenuTheReviveOfferAndTheGameOverAreDrawnAndReadHeadlessAlike) {
     std::map<std::string, std::vector<std::string>> inWindow;

@@ -2,9 +2,12 @@
 // when the end is announced.
 #include "ui/core/Countdown.h"
 
+#include "../../online/time/TimeFixture.h"
 #include "ToolkitFixture.h"
 #include "core/util/MiscExtensions.h"
+#include "engine/platform/VirtualClock.h"
 #include "engine/text/Label.h"
+#include "online/UptimeDateTimeProvider.h"
 #include "ui/core/ColorAsset.h"
 #include "ui/core/CountdownDebugging.h"
 #include "ui/core/TimeFormatter.h"
@@ -64,7 +67,9 @@ TEST_F(CountdownTest, TheShownTextForARemainingTime) {
         {"debug form, days not shown", Span(1, 2, 3, 4), true, "", "", "02:03:04"},
         {"weeks above seven days", Span(8, 5, 0, 0), false, "", "", "1w 1d"},
         {"exactly seven days", Span(7, 0, 0, 0), false, "", "", "7d 0h"},
+        {"days and hours", Span(1, 3, 0, 0), false, "", "", "1d 3h"},
         {"seconds alone", Span(0, 0, 0, 59), false, "", "", "59s"},
+        {"forty seconds", Span(0, 0, 0, 40), false, "", "", "40s"},
         {"zero", TimeSpan::Zero, false, "", "", "0s"},
         {"already passed counts as zero", Span(0, 0, 0, -30), false, "", "", "0s"},
         {"counting text", Span(0, 0, 3, 5), false, "Counting", "Done", "Ends in 3m 5s"},
@@ -226,6 +231,72 @@ TEST_F(CountdownTest, AnimatingToANewEndRunsTheShownTimeThereAndRestoresTheLabel
     EXPECT_EQ(countdown->end(), In(TimeSpan::FromSeconds(400)));
     EXPECT_EQ(label->text(), "6m 40s");
     EXPECT_EQ(label->color(), Color(0, 0, 1, 1));
+}
+
+// With a duration of 2 the steps are 0.15 s: swell 0.15, shrink 0.15, wait
+// 0.3, count for the remaining 1.55, then the colour goes back in 0.15.
+TEST_F(CountdownTest, AnimatingToANewEndKeepsItsTimings) {
+    ColorAsset gold;
+    gold._value = Color(1, 0.8f, 0, 1);
+    countdown->_colorAnimated = &gold;
+    countdown->_fontSizeNormal = 20;
+    countdown->_fontSizeExpanded = 50;
+    label->setFontSize(20);
+    label->setColor(Color(0, 0, 1, 1));
+    countdown->setEnd(In(TimeSpan::FromSeconds(100)));
+    object->SetActive(true);
+    countdown->AnimateToEndTime(In(TimeSpan::FromSeconds(400)), 2.0f);
+    const DateTime start = countdown->end();
+    double swollen = -1, shrunk = -1, counting = -1, counted = -1, restored = -1;
+    const double dt = 1.0 / 60.0;
+    for (int i = 1; i <= 180; ++i) {
+        runtime.RunFrame();
+        tweens.Update(static_cast<float>(dt), static_cast<float>(dt));
+        const double t = i * dt;
+        if (swollen < 0 && label->fontSize() == 50) swollen = t;
+        if (swollen >= 0 && shrunk < 0 && label->fontSize() == 20) shrunk = t;
+        if (counting < 0 && countdown->end() != start) counting = t;
+        if (counted < 0 && countdown->end() == In(TimeSpan::FromSeconds(400))) counted = t;
+        if (counted >= 0 && restored < 0 && label->color() == Color(0, 0, 1, 1)) restored = t;
+    }
+    const double frame = 2.5 * dt;
+    EXPECT_NEAR(swollen, 0.15, frame);
+    EXPECT_NEAR(shrunk, 0.30, frame);
+    EXPECT_NEAR(counting, 0.60, frame);
+    EXPECT_NEAR(counted, 2.15, frame);
+    EXPECT_NEAR(restored, 2.30, frame);
+}
+
+// On the game's clock (network time carried on by real time), a user moving
+// the device's date by a day changes nothing; real time passing does.
+TEST_F(CountdownTest, AMovedDeviceClockDoesNotChangeARunningCountdown) {
+    TimeTests::RegisterOnlineTypes();
+    auto device =
+        std::make_shared<VirtualClock>(DateTime(2025, 3, 1, 12, 0, 0, DateTimeKind::Utc), TimeSpan::FromHours(3));
+    auto truth = std::make_shared<TimeTests::ScriptedTrueClock>(device);
+    double realtime = 0.0;
+    auto trusted = std::make_shared<Online::UptimeDateTimeProvider>(std::make_shared<TimeTests::MemoryStorage>(),
+                                                                    std::make_shared<TimeTests::FakeDevice>(device),
+                                                                    truth, device, [&realtime] { return realtime; });
+    (void)trusted->SynchronizeAsync();
+    truth->Finish(TimeSpan::Zero);
+    ASSERT_TRUE(trusted->isSynchronized());
+    ViewServices::SetSource([&](const TypeInfo& type) -> std::shared_ptr<void> {
+        if (&type == &TypeRegistry::Default().Get<Online::IDateTimeProvider>()) return trusted;
+        return strings;
+    });
+
+    countdown->setEnd(trusted->utcNow() + TimeSpan::FromSeconds(40));
+    object->SetActive(true);
+    EXPECT_EQ(label->text(), "40s");
+    device->setUtcNow(device->utcNow() + TimeSpan::FromDays(1));
+    runtime.RunFrame();
+    EXPECT_EQ(label->text(), "40s");
+    EXPECT_EQ(finishedCount, 0);
+    realtime += 10.0;
+    device->AdvanceSeconds(10.0);
+    runtime.RunFrame();
+    EXPECT_EQ(label->text(), "30s");
 }
 
 } // namespace

@@ -23,6 +23,8 @@
 #include "ui/core/TextStyleShadow.h"
 #include "ui/core/TextStyleUnderlayColorAsset.h"
 
+#include <functional>
+
 using namespace Engine;
 using namespace Vellgate;
 using namespace Vellgate::UI::Core;
@@ -207,19 +209,40 @@ TEST_F(LabelsTest, TheUnderlayColourAssetDoesNotSwitchTheUnderlayOn) {
 }
 
 TEST_F(LabelsTest, AGraphicColourTakesThePaletteColourWithTheOpacity) {
-    ColorAsset blue, white;
+    ColorAsset blue, white, faint;
     blue._value = Color(0, 0, 1, 1);
     white._value = Color(1, 1, 1, 1);
+    faint._value = Color(0.5f, 0.5f, 0.5f, 0.2f);
     auto* image = Element("Image").sceneObject()->AddComponent<Engine::Image>();
     auto* set = image->sceneObject()->AddComponent<SetGraphicColor>();
-    set->_graphic = image;
-    set->_colorAsset = &blue;
-    set->setOpacity(0.25f);
-    EXPECT_EQ(image->color(), Color(0, 0, 1, 0.25f));
-    set->_blendTarget = &white;
-    set->_blend = 0.5f;
-    set->setOpacity(1.5f); // not clamped
-    EXPECT_EQ(image->color(), Color(0.5f, 0.5f, 1, 1.5f));
+    EXPECT_EQ(set->_graphic, image) << "taken from its object";
+    struct Row {
+        const char* what;
+        std::function<void()> change;
+        float storedOpacity;
+        Color shown;
+    };
+    const Row rows[] = {
+        {"the asset's own alpha is ignored", [&] { set->Set(&faint, 1.0f); }, 1.0f, Color(0.5f, 0.5f, 0.5f, 1)},
+        {"Set clamps the opacity", [&] { set->Set(&blue, 1.7f); }, 1.0f, Color(0, 0, 1, 1)},
+        {"the property stores it as given", [&] { set->setOpacity(1.7f); }, 1.7f, Color(0, 0, 1, 1.7f)},
+        {"a lerp half way to white", [&] { set->SetLerp(true, &white, 0.5f); }, 1.7f, Color(0.5f, 0.5f, 1, 1.7f)},
+        {"SetLerp clamps the amount", [&] { set->SetLerp(true, &white, 3.0f); }, 1.7f, Color(1, 1, 1, 1.7f)},
+        {"the lerp switched off", [&] { set->setLerpColor(false); }, 1.7f, Color(0, 0, 1, 1.7f)},
+        {"the five-value Set clamps both", [&] { set->Set(&blue, -1.0f, true, &white, -2.0f); }, 0.0f,
+         Color(0, 0, 1, 0)},
+    };
+    for (const Row& row : rows) {
+        row.change();
+        EXPECT_FLOAT_EQ(set->opacity(), row.storedOpacity) << row.what;
+        EXPECT_EQ(image->color(), row.shown) << row.what;
+    }
+    // A change too small to see is not written.
+    image->setColor(Color(0, 0, 1, 0.000001f));
+    set->ApplyColor();
+    EXPECT_EQ(image->color(), Color(0, 0, 1, 0.000001f));
+    set->setOpacity(0.01f);
+    EXPECT_EQ(image->color(), Color(0, 0, 1, 0.01f));
 }
 
 class LinkOpenerTest : public LabelsTest {

@@ -144,8 +144,8 @@ TEST(BaseLayoutTest, TheModeSelectsWhenARowPlacesItself) {
         bool onEnable, atStart, everyFrame;
     };
     for (const Case& c :
-         {Case{AlignMode::Off, false, false, false}, Case{AlignMode::OnEnable, true, true, false},
-          Case{AlignMode::OnUpdate, false, true, true}, Case{AlignMode::OnLateUpdate, false, true, true}}) {
+         {Case{AlignMode::Off, false, false, false}, Case{AlignMode::WhenEnabled, true, true, false},
+          Case{AlignMode::EveryFrame, false, true, true}, Case{AlignMode::EveryLateFrame, false, true, true}}) {
         Runtime runtime;
         auto& row = Element("Row", {300, 100});
         row.sceneObject()->SetActive(false);
@@ -278,7 +278,7 @@ TEST(RectTransformAnchorTest, CoversItsTargetNowAndOnTheNextFrameUnlessItAlignsE
         AlignMode mode;
         bool followsNextFrame;
     };
-    for (const Case& c : {Case{AlignMode::OnEnable, true}, Case{AlignMode::OnUpdate, false}}) {
+    for (const Case& c : {Case{AlignMode::WhenEnabled, true}, Case{AlignMode::EveryFrame, false}}) {
         Runtime runtime;
         auto& target = Element("Target", {120, 80});
         target.setAnchoredPosition({30, -20});

@@ -10,12 +10,7 @@ namespace Vellgate::UI::Core::Tweens {
 std::shared_ptr<Engine::Tween> ColorUIBounceAndFlashTween::Animate(Engine::Transform* bounceTransform,
                                                                    Engine::Image* flashImage,
                                                                    UITweenCallback onCallback) const {
-    Engine::TweenManager* tweens = Engine::TweenManager::active();
-    if (!tweens) throw Engine::InvalidOperationError("UI tweens need a running tween manager");
-    std::shared_ptr<Engine::Sequence> sequence = tweens->CreateSequence();
-    if (_bounceTween) sequence->Join(_bounceTween->Animate(bounceTransform, onCallback));
-    if (_colorFlashTween) sequence->Join(_colorFlashTween->Animate(flashImage, onCallback));
-    return sequence;
+    return Together(_bounceTween, bounceTransform, _colorFlashTween, flashImage, onCallback);
 }
 
 void ColorUIBounceAndFlashTween::Reflect(Engine::TypeBuilder<ColorUIBounceAndFlashTween>& t) {

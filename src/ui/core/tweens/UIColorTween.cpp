@@ -12,7 +12,7 @@ void UIColorTween::ApplyInitialValue(Engine::Graphic& target, const Engine::Colo
 }
 
 std::shared_ptr<Engine::Tween> UIColorTween::DoAnimate(Engine::TweenManager& tweens, Engine::Graphic& target) const {
-    return ColorTo(tweens, target, _targetValue, _duration, _animationCurve);
+    return ColorTo(tweens, target, _targetValue, Duration(), _animationCurve);
 }
 
 std::shared_ptr<Engine::Tween> UIColorTween::ColorTo(Engine::TweenManager& tweens, Engine::Graphic& target,

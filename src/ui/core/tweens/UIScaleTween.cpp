@@ -22,7 +22,7 @@ std::shared_ptr<Engine::Tween> UIScaleTween::DoAnimate(Engine::TweenManager& twe
         [transform](Engine::Vector3 v) {
             if (Engine::Transform* t = transform.get()) t->setLocalScale(v);
         },
-        _targetValue, _duration, _animationCurve,
+        _targetValue, Duration(), _animationCurve,
         [](Engine::Vector3 a, Engine::Vector3 b, float t) { return a + (b - a) * t; });
 }
 

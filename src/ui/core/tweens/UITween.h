@@ -9,7 +9,9 @@
 // set (else the tween starts from the target's current value), then plays
 // DoAnimate's tween toward _targetValue over _duration, eased by
 // _animationCurve, with each callback event firing at _duration times its
-// percentage (past 1: after the tween has ended).
+// percentage (past 1: after the tween has ended). A duration of 0 or less
+// plays as 0: the tween reaches its end on its first advance and every
+// callback fires then.
 //
 // Fails: InvalidOperationError "UI tweens need a running tween manager"
 // when none is active; ArgumentNullError("target") for a null target.
@@ -19,6 +21,7 @@
 #include "engine/tween/TweenManager.h"
 #include "ui/core/tweens/UITweenCallbackEvent.h"
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -47,12 +50,15 @@ public:
         std::shared_ptr<Engine::Sequence> sequence = tweens->CreateSequence();
         sequence->Append(DoAnimate(*tweens, *target));
         for (const UITweenCallbackEvent& event : _callbackAtPercentageOfAnimation) {
-            sequence->InsertCallback(_duration * event.percentage, [onCallback, id = event.id] {
+            sequence->InsertCallback(Duration() * std::max(0.0f, event.percentage), [onCallback, id = event.id] {
                 if (onCallback) onCallback(id);
             });
         }
         return sequence;
     }
+
+    // _duration, or 0 when it is not positive.
+    float Duration() const { return _duration > 0.0f ? _duration : 0.0f; }
 
     virtual void ApplyInitialValue(TTarget& target, const TValue& value) const = 0;
     virtual std::shared_ptr<Engine::Tween> DoAnimate(Engine::TweenManager& tweens, TTarget& target) const = 0;
