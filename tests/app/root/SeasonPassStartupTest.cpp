@@ -10,6 +10,7 @@
 #include "SuiteBackend.h"
 #include "app/root/Bootstrapper.h"
 #include "app/states/AppLoadingStatePayload.h"
+#include "app/states/AppRunState.h"
 #include "core/injection/Resolver.h"
 #include "economy/CoinParameters.h"
 #include "economy/CurrencyData.h"
@@ -21,10 +22,16 @@
 #include "liveops/progression/SeasonPassSaveData.h"
 #include "liveops/services/progression/SeasonPassParameters.h"
 #include "liveops/services/progression/SeasonPassReward.h"
+#include "onboarding/OnboardingSaveKey.h"
 #include "online/ISynchronizedDateTimeProvider.h"
 #include "persistence/save/ISaveGame.h"
+#include "run/IGameController.h"
+#include "run/IRunData.h"
+#include "run/InRunStateNormal.h"
 
 #include <gtest/gtest.h>
+
+#include <cmath>
 
 namespace Vellgate::Tests {
 namespace {
@@ -164,6 +171,45 @@ TEST_F(SeasonPassStartupTest, AfterTheSeasonEndsARestartListsTheHeldRewardsAsExp
     for (auto& reward : expired)
         EXPECT_TRUE(Pass()->TryClaimReward(reward));
     EXPECT_EQ(Coins(), before + 300);
+}
+
+// A run's end books its XP (the distance over the designer data's
+// fraction, times the multiplier the run took at its start) into the
+// running season, once the pass is unlocked and its onboarding done.
+TEST_F(SeasonPassStartupTest, ARunsEndAddsItsDistanceXpToTheSeason) {
+    UnlockThePass();
+    auto payload = Service::Get<App::States::AppLoadingStatePayload>();
+    payload->seasonPassParameters->_seasonOnboardingSaveKey->setCompleted(true);
+    ASSERT_TRUE(Pass()->isActiveUnlockedAndOnboarded());
+    auto controller = Service::Get<Run::IGameController>();
+    const auto inNormalState = [this] {
+        auto* machine = game.machine();
+        auto* runState = machine ? dynamic_cast<App::States::AppRunState*>(machine->currentState()) : nullptr;
+        return runState && dynamic_cast<Run::InRunStateNormal*>(runState->currentInRunState());
+    };
+    int booked = 0;
+    auto subscription = Pass()->onXpAccumulated().Subscribe([&booked] { ++booked; });
+    ASSERT_TRUE(controller->TryStartNewRun(Run::RunIntro::Skip, false));
+    for (int frame = 0; frame < 600 && !inNormalState(); ++frame)
+        game.Step();
+    ASSERT_TRUE(inNormalState());
+    for (int frame = 0; frame < 1200 && controller->runData()->totalDistance().value() <= 20; ++frame)
+        game.Step();
+    const int distance = controller->runData()->totalDistance().value();
+    const int gained = controller->runData()->xpGained() + controller->runData()->xpGainedFromMultiplier();
+    const float multiplier = controller->runData()->xpMultiplier();
+    ASSERT_GT(distance, 20);
+    ASSERT_GT(gained, 0);
+    controller->EndRun();
+    for (int frame = 0; frame < 1200 && !game.inMenu(); ++frame)
+        game.Step();
+    ASSERT_TRUE(game.inMenu());
+    ASSERT_TRUE(Pass()->isUnlocked());
+    ASSERT_TRUE(Pass()->onboardingCompleted());
+    EXPECT_EQ(booked, 1);
+    const std::uint64_t xp = Record().GetXpForSeason(SeasonId);
+    EXPECT_GE(xp, static_cast<std::uint64_t>(gained)); // the last frames ran on
+    EXPECT_NEAR(static_cast<double>(xp), distance / 10.0 * multiplier, 2.0);
 }
 
 } // namespace
