@@ -17,6 +17,7 @@
 #include "economy/UnlockAsset.h"
 #include "economy/Wallet.h"
 #include "economy/records/IUnlockService.h"
+#include "engine/platform/VirtualClock.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "liveops/progression/ISeasonPassService.h"
 #include "liveops/progression/SeasonPassSaveData.h"
@@ -75,6 +76,7 @@ protected:
                 .Resolves<Online::ISynchronizedDateTimeProvider>()
                 .And<Online::IDateTimeProvider>();
         };
+        game.settings.deviceClock = device;
         game.settings.UseBackend(backend->httpUrl("/"));
         game.settings.offline = false;
         Start(false);
@@ -108,6 +110,8 @@ protected:
     }
 
     std::shared_ptr<MovableClock> clock = std::make_shared<MovableClock>();
+    std::shared_ptr<Engine::VirtualClock> device = std::make_shared<Engine::VirtualClock>(
+        Engine::DateTime(2026, 5, 6, 12, 0, 0, Engine::DateTimeKind::Utc), Engine::TimeSpan::FromSeconds(100));
     StartupHarness game{"seasonpass"};
 };
 
@@ -117,6 +121,13 @@ TEST_F(SeasonPassStartupTest, TheRunningGameRunsTheServedSeasonOfItsCity) {
     const auto info = Pass()->GetCurrentSeasonInfo();
     ASSERT_TRUE(info);
     EXPECT_EQ(info->remainingTime(), Engine::DateTime(2026, 5, 29, 0, 0, 0, Engine::DateTimeKind::Utc) - clock->time);
+    // The device's own clock plays no part.
+    const Engine::TimeSpan remaining = info->remainingTime();
+    device->setUtcNow(device->utcNow() + Engine::TimeSpan::FromDays(1));
+    EXPECT_EQ(Pass()->GetCurrentSeasonId(), SeasonId);
+    EXPECT_EQ(Pass()->GetCurrentSeasonInfo()->remainingTime(), remaining);
+    device->setUtcNow(Engine::DateTime(2026, 6, 1, 0, 0, 0, Engine::DateTimeKind::Utc));
+    EXPECT_EQ(Pass()->GetCurrentSeasonId(), SeasonId);
     EXPECT_FALSE(Pass()->isUnlocked()); // no run played yet
     UnlockThePass();
     Pass()->AccumulateXp(120, 1.0f, "Test");
