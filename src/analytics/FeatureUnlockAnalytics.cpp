@@ -1,8 +1,13 @@
 #include "analytics/FeatureUnlockAnalytics.h"
 
+#include "engine/base/AsciiText.h"
 #include "engine/reflect/TypeBuilder.h"
 
 namespace Vellgate::Analytics {
+
+void FeatureUnlockAnalytics::LogFeatureUnlock(std::string_view featureID) {
+    _recorded.push_back({"FeatureUnlocked", {{"FeatureID", Engine::AsciiText::ToLower(featureID)}}});
+}
 
 void FeatureUnlockAnalytics::Reflect(Engine::TypeBuilder<FeatureUnlockAnalytics>& t) {
     t.Name("FeatureUnlockAnalytics").Implements<IFeatureUnlockAnalytics>();

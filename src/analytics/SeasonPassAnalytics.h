@@ -1,8 +1,13 @@
 #pragma once
-// The SeasonPass analytics. Least form: it sends nothing yet; the analytics
-// issue adds its events.
+// The season pass's analytics: each call becomes its event with its
+// parameters, kept in call order (recorded()); the senders that pass the
+// events on to the analytics SDKs come with the analytics subsystem.
 
 #include "analytics/ISeasonPassAnalytics.h"
+#include "analytics/RecordedAnalyticsEvent.h"
+
+#include <string>
+#include <vector>
 
 namespace Engine {
 template <class T>
@@ -13,7 +18,20 @@ namespace Vellgate::Analytics {
 
 class SeasonPassAnalytics final : public ISeasonPassAnalytics {
 public:
+    void LogXpEarned(float xpMultiplier, int xpEarned, std::string_view source, std::string_view seasonId) override;
+    void LogTierCompleted(bool hasGoldPass, int tier, LiveOps::Progression::SeasonPassTierKind tierKind,
+                          std::string_view seasonId) override;
+    void LogRewardClaimed(std::string_view rewardType, int rewardAmount, int tier,
+                          LiveOps::Progression::TrackType track, std::string_view seasonId) override;
+    void LogSeasonBankCurrencyEarned(std::string_view seasonId, std::string_view rewardType, int amount) override;
+    void LogSeasonBankClaimed(std::string_view rewardType, int rewardAmount, std::string_view seasonId) override;
+
+    const std::vector<RecordedAnalyticsEvent>& recorded() const { return _recorded; }
+
     static void Reflect(Engine::TypeBuilder<SeasonPassAnalytics>& t);
+
+private:
+    std::vector<RecordedAnalyticsEvent> _recorded;
 };
 
 } // namespace Vellgate::Analytics

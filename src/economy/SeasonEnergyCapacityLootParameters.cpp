@@ -28,7 +28,7 @@ std::optional<Loot> SeasonEnergyCapacityLootParameters::Payout(const Loot& loot,
         handles.seasonPass.Get("SeasonEnergyCapacityLootParameters has no season pass yet.").GetCurrentSeasonInfo();
     if (!season) return std::nullopt;
     handles.energy.Get("SeasonEnergyCapacityLootParameters has no energy service yet.")
-        .AddEnergyCapacityBoost(season->seasonId, loot.amount(), season->timePeriod.end);
+        .AddEnergyCapacityBoost(season->seasonId(), loot.amount(), season->timePeriod().end());
     return loot;
 }
 

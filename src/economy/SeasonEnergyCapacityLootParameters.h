@@ -4,6 +4,7 @@
 // open), so one season's boosts share one id. Without a current season it
 // pays nothing and answers none, silently.
 
+#include "economy/ISeasonSpecificLootParameters.h"
 #include "economy/LootParameters.h"
 #include "onboarding/ICelebrateable.h"
 
@@ -18,7 +19,9 @@ namespace Vellgate::Economy {
 
 class IEnergyService;
 
-class SeasonEnergyCapacityLootParameters final : public LootParameters, public Onboarding::ICelebrateable {
+class SeasonEnergyCapacityLootParameters final : public LootParameters,
+                                                 public ISeasonSpecificLootParameters,
+                                                 public Onboarding::ICelebrateable {
 public:
     Onboarding::AbstractCelebrationFlowBase* _flow = nullptr;
 

@@ -6,6 +6,7 @@
 // logs an error and pays nothing.
 
 #include "economy/IConditionalLoot.h"
+#include "economy/ISeasonSpecificLootParameters.h"
 #include "economy/LootParameters.h"
 #include "onboarding/ICelebrateable.h"
 
@@ -16,6 +17,7 @@ class ISeasonPassService;
 namespace Vellgate::Economy {
 
 class SeasonPassXpMultiplierLootParameters final : public LootParameters,
+                                                   public ISeasonSpecificLootParameters,
                                                    public IConditionalLoot,
                                                    public Onboarding::ICelebrateable {
 public:

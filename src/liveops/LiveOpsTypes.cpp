@@ -13,8 +13,6 @@
 #include "liveops/progression/PlayersJourneyParameterSetData.h"
 #include "liveops/progression/PlayersJourneyParameters.h"
 #include "liveops/progression/PlayersJourneyService.h"
-#include "liveops/progression/SeasonPassParameters.h"
-#include "liveops/progression/SeasonPassService.h"
 
 namespace Vellgate::LiveOps {
 
@@ -35,8 +33,6 @@ void RegisterLiveOpsTypes(Engine::TypeRegistry& registry) {
     registry.Register<Progression::DroneDeliveryManager>();
     registry.Register<Progression::DailySurpriseService>();
     registry.Register<Progression::DailyGiftSystem>();
-    registry.Register<Progression::SeasonPassParameters>();
-    registry.Register<Progression::SeasonPassService>();
     registry.Register<Events::EventHub>();
     registry.Register<Events::BonusXpWeekend>();
 }

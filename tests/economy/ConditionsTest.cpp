@@ -112,6 +112,7 @@ private:
 
 class StandInWeekend final : public Vellgate::LiveOps::Events::IBonusXpWeekend {
 public:
+    float GetXpBonus() const override { return 0.0f; }
     bool IsActive() const override { return active; }
     std::optional<bool> IsActivePeriodTagged(Vellgate::LiveOps::Events::BonusXpWeekendTag) const override {
         return tagged;

@@ -68,8 +68,8 @@ public:
     std::optional<std::string> GetCurrentSeasonId() const override { return season; }
     std::optional<Vellgate::LiveOps::Progression::SeasonInfo> GetCurrentSeasonInfo() const override {
         if (!season) return std::nullopt;
-        return Vellgate::LiveOps::Progression::SeasonInfo{
-            *season, {{2026, 1, 1}, Engine::DateTime(2026, 2, 1)}, {}, nullptr};
+        return Vellgate::LiveOps::Progression::SeasonInfo(
+            *season, nullptr, Vellgate::Core::Util::TimePeriod({2026, 1, 1}, Engine::DateTime(2026, 2, 1)), 0, {}, {});
     }
     void SetXpMultiplier(float value) override { _journal->push_back("multiplier " + std::to_string(value)); }
     bool TryUnlockPremium() override { return premium; }

@@ -11,6 +11,7 @@
 #include "engine/base/Errors.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/reflect/TypeRegistry.h"
+#include "level/generation/City.h"
 #include "liveops/LiveOpsTypes.h"
 #include "liveops/events/ChallengeEventSettings.h"
 #include "liveops/events/EventSettings.h"
@@ -65,6 +66,7 @@ protected:
     void SetUp() override {
         Engine::TypeRegistry::ResetDefaultForTests();
         LiveOps::RegisterLiveOpsTypes(Engine::TypeRegistry::Default());
+        Level::RegisterCity(Engine::TypeRegistry::Default()); // the sample's season names its city
         RegisterOnlineTypes(Engine::TypeRegistry::Default());
     }
     void TearDown() override { Engine::TypeRegistry::ResetDefaultForTests(); }

@@ -1,9 +1,11 @@
 #include "analytics/IAgeGateAnalytics.h"
 #include "analytics/IAnalyticsInitializer.h"
 #include "analytics/IBenchmarkAnalytics.h"
+#include "analytics/IFeatureUnlockAnalytics.h"
 #include "analytics/IMissionAnalytics.h"
 #include "analytics/IPerformanceAnalytics.h"
 #include "analytics/IPromoCodeAnalytics.h"
+#include "analytics/ISeasonPassAnalytics.h"
 #include "analytics/PlayerCurrencySnapshotAnalytics.h"
 #include "app/build/BuildInformation.h"
 #include "app/build/ILoadingStats.h"
@@ -48,6 +50,8 @@
 #include "economy/DailyGoalsService.h"
 #include "economy/EnergyData.h"
 #include "economy/EnergyService.h"
+#include "economy/IEnergyService.h"
+#include "economy/LootParameterLookup.h"
 #include "economy/MicroMissionParameters.h"
 #include "economy/MicroMissions.h"
 #include "economy/PurchaseData.h"
@@ -89,9 +93,11 @@
 #include "interactables/PowerupHandler.h"
 #include "interactables/PowerupReferences.h"
 #include "level/IMilestoneManager.h"
+#include "level/LoadedCityProvider.h"
+#include "liveops/events/IBonusXpWeekend.h"
 #include "liveops/progression/DailySurpriseService.h"
 #include "liveops/progression/PlayersJourneyService.h"
-#include "liveops/progression/SeasonPassService.h"
+#include "liveops/services/progression/SeasonPassService.h"
 #include "localization/IStrings.h"
 #include "localization/LocalizationData.h"
 #include "localization/Strings.h"
@@ -542,10 +548,31 @@ void BindingCatalogue::BindFeatures(Resolver& r, const BindingContext& context) 
         .ResolvesOwnType()
         .And<LiveOps::Progression::IPlayersJourneyService>();
     // 202. SeasonPassService -> ISeasonPassService; SeasonPassParameters argument: payload
-    //   seasonPassParameters. Its least form has no season; the parameters give a run's XP.
-    r.ResultOf([](std::shared_ptr<States::AppLoadingStatePayload> payload) {
+    //   seasonPassParameters. The loot kinds reach it lazily, so nothing here resolves them.
+    r.ResultOf([&r](std::shared_ptr<States::AppLoadingStatePayload> payload,
+                    std::shared_ptr<Persistence::Save::ISaveGame> save,
+                    std::shared_ptr<Online::IOnlineSettings<Online::SettingsData>> online,
+                    std::shared_ptr<Online::IDateTimeProvider> clock, std::shared_ptr<Economy::Wallet> wallet,
+                    std::shared_ptr<Economy::LootParameterLookup> lookup,
+                    std::shared_ptr<Economy::IUnlockService> unlocks,
+                    std::shared_ptr<Level::LoadedCityProvider> loadedCity) {
+         auto optional = [&r]<class T>(std::type_identity<T>) { return r.HasBinding<T>() ? r.Get<T>() : nullptr; };
+         LiveOps::Progression::SeasonPassService::Dependencies d;
+         d.saveGame = std::move(save);
+         d.onlineSettings = std::move(online);
+         d.dateTimeProvider = std::move(clock);
+         d.wallet = std::move(wallet);
+         d.lootParameterLookup = std::move(lookup);
+         d.energyService = optional(std::type_identity<Economy::IEnergyService>());
+         d.unlockService = std::move(unlocks);
+         d.featureUnlockAnalytics = optional(std::type_identity<Analytics::IFeatureUnlockAnalytics>());
+         d.seasonPassAnalytics = optional(std::type_identity<Analytics::ISeasonPassAnalytics>());
+         d.bonusXpWeekend = optional(std::type_identity<LiveOps::Events::IBonusXpWeekend>());
+         d.loadedCity = loadedCity ? *loadedCity : Level::LoadedCityProvider();
+         d.bonusEffectService = optional(std::type_identity<Crew::IBonusEffectService>());
          return std::shared_ptr<LiveOps::Progression::ISeasonPassService>(
-             std::make_shared<LiveOps::Progression::SeasonPassService>(Unowned(payload->seasonPassParameters)));
+             std::make_shared<LiveOps::Progression::SeasonPassService>(Unowned(payload->seasonPassParameters),
+                                                                       std::move(d)));
      }).Resolves<LiveOps::Progression::ISeasonPassService>();
     // (later) 203. BreadcrumbSystem -> IBreadcrumbSystem; BreadcrumbData argument: payload uiResources._breadcrumbData.
     // 204. AgeGateManager -> IAgeGate; ChangeableUserData argument: save game user; AgeGateSettings ...

@@ -515,6 +515,7 @@ void BindingCatalogue::BindNormalRunMode(Resolver& r, const BindingContext& cont
          parts.ui = Optional<UI::Core::IUISystem>(r);
          parts.normalRunPayload = Unowned(payload->normalRunPayload);
          parts.playersJourneyService = Optional<LiveOps::Progression::IPlayersJourneyService>(r);
+         parts.seasonPassService = Optional<LiveOps::Progression::ISeasonPassService>(r);
          parts.celebrationPopup = Optional<Onboarding::CelebrationPopup>(r);
          parts.gameOverScreen = Optional<UI::Run::GameOverScreen>(r);
          parts.wallet = Optional<Economy::Wallet>(r);

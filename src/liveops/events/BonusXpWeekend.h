@@ -13,6 +13,7 @@ namespace Vellgate::LiveOps::Events {
 
 class BonusXpWeekend final : public IBonusXpWeekend {
 public:
+    float GetXpBonus() const override { return 0.0f; }
     bool IsActive() const override { return false; }
     std::optional<bool> IsActivePeriodTagged(BonusXpWeekendTag) const override { return std::nullopt; }
 

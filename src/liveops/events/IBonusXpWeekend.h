@@ -1,5 +1,7 @@
 #pragma once
-// The bonus-XP weekend as the conditions read it: whether a bonus period
+// The bonus-XP weekend as the conditions and the season pass read it: the
+// XP bonus added to the season pass's multiplier (0 outside a period),
+// whether a bonus period
 // contains the local now, and whether the time stored for a tag (a button
 // or popup seen) lies in the active period; no answer while no period is
 // active or no time was stored for the tag.
@@ -13,6 +15,7 @@ namespace Vellgate::LiveOps::Events {
 class IBonusXpWeekend {
 public:
     virtual ~IBonusXpWeekend() = default;
+    virtual float GetXpBonus() const = 0;
     virtual bool IsActive() const = 0;
     virtual std::optional<bool> IsActivePeriodTagged(BonusXpWeekendTag tag) const = 0;
 };

@@ -1,5 +1,9 @@
 #pragma once
-// Stored season-pass progress per season id, and the season bank.
+// Stored season-pass progress per season id, and the season bank. The
+// maps keep insertion order. A new record has no bank: the bank's season,
+// id and loot are null (an older save's empty text and empty loot read the
+// same through SeasonPassSaveData); after a bank was paid its season and id
+// are empty texts.
 
 #include "economy/records/SerializableLoot.h"
 #include "engine/base/OrderedMap.h"
@@ -7,6 +11,7 @@
 #include "liveops/progression/SerializableSeasonTrackEntry.h"
 
 #include <cstdint>
+#include <optional>
 #include <string>
 
 namespace Vellgate::LiveOps::Progression {
@@ -18,10 +23,10 @@ struct SeasonPassData {
     Engine::OrderedMap<std::string, SerializableSeasonTrackEntry> claimableRewards;
     Engine::OrderedSet<std::string> initializedSeasons;
     Engine::OrderedMap<std::string, bool> introSeenPerSeason;
-    std::string bankSeasonID;
+    std::optional<std::string> bankSeasonID;
     int bankObjectiveCompletedAmount = 0;
-    Economy::SerializableLoot bankLoot;
-    std::string bankID;
+    std::optional<Economy::SerializableLoot> bankLoot;
+    std::optional<std::string> bankID;
 
     template <class Builder>
     static void Reflect(Builder& t) {

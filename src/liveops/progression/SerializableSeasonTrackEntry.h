@@ -2,7 +2,7 @@
 // One claimable season-pass reward: its loot, season, track and tier.
 
 #include "economy/records/SerializableLoot.h"
-#include "liveops/progression/SeasonTrackType.h"
+#include "liveops/progression/TrackType.h"
 
 #include <string>
 
@@ -11,7 +11,7 @@ namespace Vellgate::LiveOps::Progression {
 struct SerializableSeasonTrackEntry {
     Economy::SerializableLoot loot;
     std::string seasonID;
-    SeasonTrackType trackType = SeasonTrackType::Free;
+    TrackType trackType = TrackType::None;
     int tier = 0;
 
     friend bool operator==(const SerializableSeasonTrackEntry&, const SerializableSeasonTrackEntry&) = default;

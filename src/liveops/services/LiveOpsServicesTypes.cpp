@@ -7,6 +7,8 @@
 #include "liveops/services/events/HackBallChallengeEventData.h"
 #include "liveops/services/events/Medal.h"
 #include "liveops/services/events/TimedChallengeEventData.h"
+#include "liveops/services/progression/SeasonPassParameters.h"
+#include "liveops/services/progression/SeasonPassService.h"
 
 namespace Vellgate::LiveOps {
 
@@ -29,6 +31,12 @@ void RegisterLiveOpsServicesTypes(Engine::TypeRegistry& registry) {
     // The time-trial and gold-rush assets name the run's payloads: the
     // run's registration describes them.
     registry.Register<HackBallChallengeEventData>();
+    registry.Register<Progression::SeasonPassStrings>();
+    registry.Register<Progression::SeasonTrackEntry>();
+    registry.Register<Progression::SeasonPassTrack>();
+    registry.Register<Progression::SeasonParameters>();
+    registry.Register<Progression::SeasonPassParameters>();
+    registry.Register<Progression::SeasonPassService>();
 }
 
 } // namespace Vellgate::LiveOps

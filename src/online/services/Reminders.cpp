@@ -20,6 +20,7 @@
 #include "liveops/progression/IDailyGiftSystem.h"
 #include "liveops/progression/IDailySurpriseService.h"
 #include "liveops/progression/ISeasonPassService.h"
+#include "liveops/services/progression/SeasonParameters.h"
 #include "localization/IStrings.h"
 #include "localization/StringID.h"
 #include "online/IAgeGate.h"
@@ -238,13 +239,15 @@ void Reminders::AddSeasonExpiring(std::vector<Reminder>& out, DateTime now) cons
     const NotificationSettings* s = settings();
     if (!s || !s->seasonEndsSoonTime || !_seasonPassService->isUnlocked()) return;
     const auto info = _seasonPassService->GetCurrentSeasonInfo();
-    if (!info || !(info->remainingTime > *s->seasonEndsSoonTime)) return;
+    if (!info) return;
+    const TimeSpan remaining = info->remainingTime();
+    if (!(remaining > *s->seasonEndsSoonTime)) return;
     const LiveOps::Progression::SeasonPassStrings strings =
-        info->parameters ? info->parameters->strings : LiveOps::Progression::SeasonPassStrings{};
+        info->parameters() ? info->parameters()->strings() : LiveOps::Progression::SeasonPassStrings{};
     out.push_back(Make(
-        ReminderKind::SeasonPassExpiring, ShiftOutOfQuietTime(now + (info->remainingTime - *s->seasonEndsSoonTime)),
-        Text(strings.seasonExpiringNotificationHeaderKey), Text(strings.seasonExpiringNotificationTextKey), true, false,
-        NotificationChannelId::ReminderChannelId));
+        ReminderKind::SeasonPassExpiring, ShiftOutOfQuietTime(now + (remaining - *s->seasonEndsSoonTime)),
+        Text(strings.seasonExpiringNotificationHeaderKey.key()), Text(strings.seasonExpiringNotificationTextKey.key()),
+        true, false, NotificationChannelId::ReminderChannelId));
 }
 
 void Reminders::AddSeasonRewards(std::vector<Reminder>& out, DateTime now) const {
@@ -272,8 +275,8 @@ void Reminders::AddNewSeason(std::vector<Reminder>& out, DateTime now) const {
         const DateTime t = start + TimeSpan::FromHours(48.0 * i);
         if (ends && t > end) break;
         out.push_back(Make(ReminderKind::SeasonPassNewSeason, ShiftOutOfQuietTime(t),
-                           Text(parameters->strings.newSeasonNotificationHeaderKey),
-                           Text(parameters->strings.newSeasonNotificationTextKey), true, false,
+                           Text(parameters->strings().newSeasonNotificationHeaderKey.key()),
+                           Text(parameters->strings().newSeasonNotificationTextKey.key()), true, false,
                            NotificationChannelId::ReminderChannelId));
     }
 }

@@ -23,8 +23,8 @@
 #include "liveops/progression/DailyGiftDataEntry.h"
 #include "liveops/progression/PlayersJourneyData.h"
 #include "liveops/progression/SeasonPassData.h"
-#include "liveops/progression/SeasonTrackType.h"
 #include "liveops/progression/SerializableSeasonTrackEntry.h"
+#include "liveops/progression/TrackType.h"
 #include "online/FeedbackAskedEntry.h"
 #include "online/OnlineSettingsSetInfo.h"
 #include "online/UserFeedbackSaveData.h"
@@ -43,7 +43,7 @@ void SaveTypes::Register(Engine::TypeRegistry& r) {
     r.Register<Level::LevelZone>([](auto& t) { Level::ReflectLevelZone(t); });
     r.Register<Hideout::Upgrades::VaultType>([](auto& t) { Hideout::Upgrades::ReflectVaultType(t); });
     r.Register<LiveOps::Events::BonusXpWeekendTag>([](auto& t) { LiveOps::Events::ReflectBonusXpWeekendTag(t); });
-    r.Register<LiveOps::Progression::SeasonTrackType>([](auto& t) { LiveOps::Progression::ReflectSeasonTrackType(t); });
+    r.Register<LiveOps::Progression::TrackType>([](auto& t) { LiveOps::Progression::ReflectTrackType(t); });
 
     r.Register<Economy::SerializableLoot>();
     r.Register<Economy::BudgetedLootTableEntryId>();

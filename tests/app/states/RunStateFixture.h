@@ -32,7 +32,7 @@
 #include "level/generation/LevelTreeNode.h"
 #include "liveops/events/BonusXpWeekend.h"
 #include "liveops/progression/IPlayersJourneyService.h"
-#include "liveops/progression/SeasonPassService.h"
+#include "liveops/services/progression/SeasonPassService.h"
 #include "online/DefaultNotificationsPlatform.h"
 #include "online/IAgeGate.h"
 #include "online/services/IAppRunState.h"

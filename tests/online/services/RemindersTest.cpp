@@ -24,7 +24,8 @@
 #include "liveops/progression/DailySurpriseReward.h"
 #include "liveops/progression/IDailyGiftSystem.h"
 #include "liveops/progression/IDailySurpriseService.h"
-#include "liveops/progression/SeasonPassService.h"
+#include "liveops/services/progression/SeasonParameters.h"
+#include "liveops/services/progression/SeasonPassService.h"
 #include "online/AndroidNotificationsPlatform.h"
 #include "online/IAgeGate.h"
 #include "online/IOnlineSettings.h"
@@ -160,7 +161,12 @@ public:
         return {next ? &parameters : nullptr, next};
     }
     std::optional<Core::Util::TimePeriod> next;
-    LiveOps::Progression::SeasonParameters parameters{{"NewSeasonTitle", "NewSeasonBody", "", ""}};
+    LiveOps::Progression::SeasonParameters parameters = [] {
+        LiveOps::Progression::SeasonParameters season;
+        season._strings.newSeasonNotificationHeaderKey = Localization::StringIDKey("NewSeasonTitle");
+        season._strings.newSeasonNotificationTextKey = Localization::StringIDKey("NewSeasonBody");
+        return season;
+    }();
 };
 
 class BonusEvent final : public LiveOps::Events::IBonusEvent {

@@ -4,6 +4,7 @@
 
 #include "SaveTestSupport.h"
 #include "SourceTree.h"
+#include "liveops/progression/SeasonPassSaveData.h"
 #include "persistence/save/CloudSaveData.h"
 #include "persistence/save/DeviceData.h"
 
@@ -161,10 +162,19 @@ CloudSaveData FullTree() {
     d.goldRushChallengeEvents["GoldRushDowntown"].ShowPlayAttemptsImpact = true;
     d.earnHammersBonusEventData.claimedRewardGUIDs.insert("r");
     d.eventHubSaveData.hubLastShownTime = Engine::DateTime(2024, 9, 1, 0, 0, 0, Engine::DateTimeKind::Utc);
+    d.seasonPassData.hasUnlockedPremium.insert_or_assign("s1", true);
     d.seasonPassData.accumulatedXpPerSeason.insert_or_assign("s1", 18446744073709551615ull);
+    d.seasonPassData.accumulatedXpPerSeason.insert_or_assign("a0", 4294967296ull + 5);
+    d.seasonPassData.xpMultiplierPerSeason.insert_or_assign("s1", 1.5f);
+    d.seasonPassData.initializedSeasons.insert("s1");
+    d.seasonPassData.introSeenPerSeason.insert_or_assign("s1", true);
+    d.seasonPassData.bankSeasonID = "s1";
+    d.seasonPassData.bankObjectiveCompletedAmount = 3;
+    d.seasonPassData.bankLoot = Vellgate::Economy::SerializableLoot{"coins", 50};
+    d.seasonPassData.bankID = "s1_Premium_0";
     d.seasonPassData.claimableRewards.insert_or_assign(
         "c", Vellgate::LiveOps::Progression::SerializableSeasonTrackEntry{
-                 {"gems", 1}, "s1", Vellgate::LiveOps::Progression::SeasonTrackType::Premium, 4});
+                 {"gems", 1}, "s1", Vellgate::LiveOps::Progression::TrackType::Premium, 4});
     d.playersJourneyData.accumulatedScore = 77;
     d.talentsData.talentsActivated.insert_or_assign("t", true);
     d.setDataVersion(6);
@@ -209,6 +219,36 @@ TEST_F(RecordsTest, EveryStoredFormRoundTripsWithItsKeys) {
     EXPECT_EQ(Path(tree, {"dailyGoalsData", "progress", "g1", "extraData"})->asString(), "x");
     EXPECT_EQ(back.vaults.activeVault, full.vaults.activeVault);
     EXPECT_EQ(back.shopOffersData.conversionFlashDeals, full.shopOffersData.conversionFlashDeals);
+}
+
+TEST_F(RecordsTest, SeasonPassRecordKeepsOrderLargeXpAndNullBank) {
+    const CloudSaveData full = FullTree();
+    const CloudSaveData back = FromJson<CloudSaveData>(ToJson(full));
+    const auto& pass = back.seasonPassData;
+    EXPECT_EQ(pass.accumulatedXpPerSeason.begin()->first, "s1"); // insertion order, not sorted
+    EXPECT_EQ(pass.accumulatedXpPerSeason.at("a0"), 4294967296ull + 5);
+    EXPECT_EQ(pass.bankLoot, (Vellgate::Economy::SerializableLoot{"coins", 50}));
+    EXPECT_EQ(pass.bankID, "s1_Premium_0");
+
+    const Ser::Value tree = JsonSerializer()->ParseJson(ToJson(CloudSaveData()));
+    EXPECT_EQ(Path(tree, {"seasonPassData", "bankSeasonID"}), nullptr);
+    EXPECT_EQ(Path(tree, {"seasonPassData", "bankLoot"}), nullptr);
+    // An older save wrote an empty bank as texts and an empty loot: no bank.
+    auto old = FromJson<CloudSaveData>(R"({"seasonPassData": {"bankSeasonID": "", "bankObjectiveCompletedAmount": 0,
+        "bankLoot": {"lootParameterId": "", "amount": 0}, "bankID": ""}})");
+    Vellgate::LiveOps::Progression::SeasonPassSaveData wrapper;
+    wrapper.LoadData(old.seasonPassData);
+    EXPECT_EQ(wrapper.bankSeasonID(), std::nullopt);
+    EXPECT_EQ(wrapper.bankLoot(), std::nullopt);
+    EXPECT_EQ(wrapper.bankID(), std::nullopt);
+    EXPECT_FALSE(wrapper.IsRewardClaimable(std::nullopt));
+    EXPECT_EQ(wrapper.GetXpForSeason(std::nullopt), 0u);
+    EXPECT_EQ(wrapper.GetXpMultiplierForSeason(std::nullopt), 1.0f);
+    EXPECT_TRUE(old.seasonPassData.xpMultiplierPerSeason.empty());
+    EXPECT_EQ(wrapper.GetXpMultiplierForSeason("s"), 1.0f);
+    EXPECT_FALSE(wrapper.HasIntroBeenSeen("s"));
+    EXPECT_EQ(old.seasonPassData.xpMultiplierPerSeason.size(), 1u); // the reads stored their defaults
+    EXPECT_EQ(old.seasonPassData.introSeenPerSeason.size(), 1u);
 }
 
 TEST_F(RecordsTest, DeviceRecordRoundTripsWithResumeSave) {

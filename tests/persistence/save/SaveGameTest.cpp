@@ -319,6 +319,12 @@ TEST_F(SaveGameTest, MalformedPayloadInAValidEnvelopeRestoresTheBackup) {
         {"current version, no records", R"({"dataVersion": 6})", SaveSalts::UserData(6), 5},
         {"older version, no records", R"({"dataVersion": 5})", SaveSalts::UserData(5), 5},
         {"array", "[]", SaveSalts::UserData(6), 5},
+        // One record of the wrong shape (the season pass's XP as a word)
+        // costs nothing of the rest: the whole backup comes back.
+        {"a malformed season pass record",
+         R"({"dataVersion": 6, "inventoryData": {"currencies": {"coins": 9}},
+             "seasonPassData": {"accumulatedXpPerSeason": {"Season_Tokyo_202306011200": "many"}}})",
+         SaveSalts::UserData(6), 5},
         {"number", "42", SaveSalts::UserData(6), 5},
         {"older version", R"({"dataVersion": 5, "inventoryData": {"currencies": {"coins": 8}}})",
          SaveSalts::UserData(5), 8},
