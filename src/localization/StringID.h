@@ -139,42 +139,28 @@ public:
     static constexpr const char* BreadcrumbPowerupUnlocked = "BreadcrumbPowerupUnlocked";
     static constexpr const char* BreadcrumbUnlockedCharacter = "BreadcrumbUnlockedCharacter";
     static constexpr const char* BuffFromOthersStrengthAbilityDescription = "BuffFromOthersStrengthAbilityDescription";
-    static constexpr const char* BuffFromOthersStrengthAbilityDescriptionEfficiency =
-        "BuffFromOthersStrengthAbilityDescriptionEfficiency";
+    static constexpr const char* BuffFromOthersStrengthAbilityDescriptionEfficiency = "BuffFromOthersStrengthAbilityDescriptionEfficiency";
     static constexpr const char* BuffFromOthersStrengthAbilityDisplayName = "BuffFromOthersStrengthAbilityDisplayName";
-    static constexpr const char* BuffHackingFromVaultQualityAbilityDescription =
-        "BuffHackingFromVaultQualityAbilityDescription";
-    static constexpr const char* BuffHackingFromVaultQualityAbilityDescriptionEfficiency =
-        "BuffHackingFromVaultQualityAbilityDescriptionEfficiency";
-    static constexpr const char* BuffHackingFromVaultQualityAbilityDisplayName =
-        "BuffHackingFromVaultQualityAbilityDisplayName";
+    static constexpr const char* BuffHackingFromVaultQualityAbilityDescription = "BuffHackingFromVaultQualityAbilityDescription";
+    static constexpr const char* BuffHackingFromVaultQualityAbilityDescriptionEfficiency = "BuffHackingFromVaultQualityAbilityDescriptionEfficiency";
+    static constexpr const char* BuffHackingFromVaultQualityAbilityDisplayName = "BuffHackingFromVaultQualityAbilityDisplayName";
     static constexpr const char* BuffOtherColorsAbilityDescription = "BuffOtherColorsAbilityDescription";
-    static constexpr const char* BuffOtherColorsAbilityDescriptionEfficiency =
-        "BuffOtherColorsAbilityDescriptionEfficiency";
+    static constexpr const char* BuffOtherColorsAbilityDescriptionEfficiency = "BuffOtherColorsAbilityDescriptionEfficiency";
     static constexpr const char* BuffOtherColorsAbilityDisplayName = "BuffOtherColorsAbilityDisplayName";
     static constexpr const char* BuffOthersHackingPowerAbilityDescription = "BuffOthersHackingPowerAbilityDescription";
-    static constexpr const char* BuffOthersHackingPowerAbilityDescriptionEfficiency =
-        "BuffOthersHackingPowerAbilityDescriptionEfficiency";
+    static constexpr const char* BuffOthersHackingPowerAbilityDescriptionEfficiency = "BuffOthersHackingPowerAbilityDescriptionEfficiency";
     static constexpr const char* BuffOthersHackingPowerAbilityDisplayName = "BuffOthersHackingPowerAbilityDisplayName";
-    static constexpr const char* BuffOthersWithOwnStrengthAbilityDescription =
-        "BuffOthersWithOwnStrengthAbilityDescription";
-    static constexpr const char* BuffOthersWithOwnStrengthAbilityDescriptionEfficiency =
-        "BuffOthersWithOwnStrengthAbilityDescriptionEfficiency";
-    static constexpr const char* BuffOthersWithOwnStrengthAbilityDisplayName =
-        "BuffOthersWithOwnStrengthAbilityDisplayName";
-    static constexpr const char* BuffOthersWithSameColorAbilityDescription =
-        "BuffOthersWithSameColorAbilityDescription";
-    static constexpr const char* BuffOthersWithSameColorAbilityDescriptionEfficiency =
-        "BuffOthersWithSameColorAbilityDescriptionEfficiency";
-    static constexpr const char* BuffOthersWithSameColorAbilityDisplayName =
-        "BuffOthersWithSameColorAbilityDisplayName";
+    static constexpr const char* BuffOthersWithOwnStrengthAbilityDescription = "BuffOthersWithOwnStrengthAbilityDescription";
+    static constexpr const char* BuffOthersWithOwnStrengthAbilityDescriptionEfficiency = "BuffOthersWithOwnStrengthAbilityDescriptionEfficiency";
+    static constexpr const char* BuffOthersWithOwnStrengthAbilityDisplayName = "BuffOthersWithOwnStrengthAbilityDisplayName";
+    static constexpr const char* BuffOthersWithSameColorAbilityDescription = "BuffOthersWithSameColorAbilityDescription";
+    static constexpr const char* BuffOthersWithSameColorAbilityDescriptionEfficiency = "BuffOthersWithSameColorAbilityDescriptionEfficiency";
+    static constexpr const char* BuffOthersWithSameColorAbilityDisplayName = "BuffOthersWithSameColorAbilityDisplayName";
     static constexpr const char* BuffSameColorAbilityDescription = "BuffSameColorAbilityDescription";
-    static constexpr const char* BuffSameColorAbilityDescriptionEfficiency =
-        "BuffSameColorAbilityDescriptionEfficiency";
+    static constexpr const char* BuffSameColorAbilityDescriptionEfficiency = "BuffSameColorAbilityDescriptionEfficiency";
     static constexpr const char* BuffSameColorAbilityDisplayName = "BuffSameColorAbilityDisplayName";
     static constexpr const char* BuffSelfIfSoloAbilityDescription = "BuffSelfIfSoloAbilityDescription";
-    static constexpr const char* BuffSelfIfSoloAbilityDescriptionEfficiency =
-        "BuffSelfIfSoloAbilityDescriptionEfficiency";
+    static constexpr const char* BuffSelfIfSoloAbilityDescriptionEfficiency = "BuffSelfIfSoloAbilityDescriptionEfficiency";
     static constexpr const char* BuffSelfIfSoloAbilityDisplayName = "BuffSelfIfSoloAbilityDisplayName";
     static constexpr const char* CelebrationAssigneeEvolved = "CelebrationAssigneeEvolved";
     static constexpr const char* CelebrationChallengeGoalAchieved = "CelebrationChallengeGoalAchieved";
@@ -235,8 +221,7 @@ public:
     static constexpr const char* CharacterUnlockTitle = "CharacterUnlockTitle";
     static constexpr const char* CharacterYellow = "CharacterYellow";
     static constexpr const char* CheaperMissionsAbilityDescription = "CheaperMissionsAbilityDescription";
-    static constexpr const char* CheaperMissionsAbilityDescriptionEfficiency =
-        "CheaperMissionsAbilityDescriptionEfficiency";
+    static constexpr const char* CheaperMissionsAbilityDescriptionEfficiency = "CheaperMissionsAbilityDescriptionEfficiency";
     static constexpr const char* CheaperMissionsAbilityDisplayName = "CheaperMissionsAbilityDisplayName";
     static constexpr const char* Claim = "Claim";
     static constexpr const char* ClaimHideoutMissionBonusEventDescription = "ClaimHideoutMissionBonusEventDescription";
@@ -247,16 +232,14 @@ public:
     static constexpr const char* CoinBonusPerTalentPointBonusEffectName = "CoinBonusPerTalentPointBonusEffectName";
     static constexpr const char* CoinDoublerDurationTalentDescription = "CoinDoublerDurationTalentDescription";
     static constexpr const char* CoinDoublerDurationTalentName = "CoinDoublerDurationTalentName";
-    static constexpr const char* CoinDoublerScoreMultiplierTalentDescription =
-        "CoinDoublerScoreMultiplierTalentDescription";
+    static constexpr const char* CoinDoublerScoreMultiplierTalentDescription = "CoinDoublerScoreMultiplierTalentDescription";
     static constexpr const char* CoinDoublerScoreMultiplierTalentName = "CoinDoublerScoreMultiplierTalentName";
     static constexpr const char* CoinDoublerUnlockDescription = "CoinDoublerUnlockDescription";
     static constexpr const char* CoinMagnetDurationBonusEffectName = "CoinMagnetDurationBonusEffectName";
     static constexpr const char* CoinMagnetScoreBonusEffectName = "CoinMagnetScoreBonusEffectName";
     static constexpr const char* CoinMultiplierDurationBonusEffectName = "CoinMultiplierDurationBonusEffectName";
     static constexpr const char* CoinMultiplierPJDescription = "CoinMultiplierPJDescription";
-    static constexpr const char* CoinMultiplierPerTalentPointTalentDescription =
-        "CoinMultiplierPerTalentPointTalentDescription";
+    static constexpr const char* CoinMultiplierPerTalentPointTalentDescription = "CoinMultiplierPerTalentPointTalentDescription";
     static constexpr const char* CoinMultiplierPerTalentPointTalentName = "CoinMultiplierPerTalentPointTalentName";
     static constexpr const char* CoinMultiplierScoreBonusEffectName = "CoinMultiplierScoreBonusEffectName";
     static constexpr const char* CoinPile = "CoinPile";
@@ -267,8 +250,7 @@ public:
     static constexpr const char* CollectMissionType = "CollectMissionType";
     static constexpr const char* ColorBonusTitle = "ColorBonusTitle";
     static constexpr const char* ColoredNextFormat = "ColoredNextFormat";
-    static constexpr const char* CompleteMicroMissionBonusEventDescription =
-        "CompleteMicroMissionBonusEventDescription";
+    static constexpr const char* CompleteMicroMissionBonusEventDescription = "CompleteMicroMissionBonusEventDescription";
     static constexpr const char* CompleteMicroMissionBonusEventTitle = "CompleteMicroMissionBonusEventTitle";
     static constexpr const char* ConsentScreenButtonSelectAndPlayLine1 = "ConsentScreenButtonSelectAndPlayLine1";
     static constexpr const char* ConsentScreenButtonSelectAndPlayLine2 = "ConsentScreenButtonSelectAndPlayLine2";
@@ -314,21 +296,17 @@ public:
     static constexpr const char* DailyGiftWednesday = "DailyGiftWednesday";
     static constexpr const char* DailyGoalBuildRobotDescription = "DailyGoalBuildRobotDescription";
     static constexpr const char* DailyGoalClaimDailyGiftDescription = "DailyGoalClaimDailyGiftDescription";
-    static constexpr const char* DailyGoalCompleteMicroMissionsDescription =
-        "DailyGoalCompleteMicroMissionsDescription";
+    static constexpr const char* DailyGoalCompleteMicroMissionsDescription = "DailyGoalCompleteMicroMissionsDescription";
     static constexpr const char* DailyGoalCompleted = "DailyGoalCompleted";
     static constexpr const char* DailyGoalLevelUpCharacterDescription = "DailyGoalLevelUpCharacterDescription";
     static constexpr const char* DailyGoalLevelUpRobotDescription = "DailyGoalLevelUpRobotDescription";
     static constexpr const char* DailyGoalOpenGameDescription = "DailyGoalOpenGameDescription";
     static constexpr const char* DailyGoalOpenVaultDescription = "DailyGoalOpenVaultDescription";
-    static constexpr const char* DailyGoalPassMilestoneInRunDescriptionPlural =
-        "DailyGoalPassMilestoneInRunDescriptionPlural";
-    static constexpr const char* DailyGoalPassMilestoneInRunDescriptionSingular =
-        "DailyGoalPassMilestoneInRunDescriptionSingular";
+    static constexpr const char* DailyGoalPassMilestoneInRunDescriptionPlural = "DailyGoalPassMilestoneInRunDescriptionPlural";
+    static constexpr const char* DailyGoalPassMilestoneInRunDescriptionSingular = "DailyGoalPassMilestoneInRunDescriptionSingular";
     static constexpr const char* DailyGoalPickupHammerPlural = "DailyGoalPickupHammerPlural";
     static constexpr const char* DailyGoalPickupHammerSingular = "DailyGoalPickupHammerSingular";
-    static constexpr const char* DailyGoalProgressInPlayersJourneyDescription =
-        "DailyGoalProgressInPlayersJourneyDescription";
+    static constexpr const char* DailyGoalProgressInPlayersJourneyDescription = "DailyGoalProgressInPlayersJourneyDescription";
     static constexpr const char* DailyGoalRunWithCharacterDescription = "DailyGoalRunWithCharacterDescription";
     static constexpr const char* DailyGoalStartHackingVaultDescription = "DailyGoalStartHackingVaultDescription";
     static constexpr const char* DailyGoalStartMissionDescription = "DailyGoalStartMissionDescription";
@@ -345,8 +323,7 @@ public:
     static constexpr const char* DailySurpriseFlavorTextWrenDay = "DailySurpriseFlavorTextWrenDay";
     static constexpr const char* DailySurpriseFlavorTextZolaDay = "DailySurpriseFlavorTextZolaDay";
     static constexpr const char* DailySurpriseNotificationHeaderMuseum = "DailySurpriseNotificationHeaderMuseum";
-    static constexpr const char* DailySurpriseNotificationHeaderPowerGloves =
-        "DailySurpriseNotificationHeaderPowerGloves";
+    static constexpr const char* DailySurpriseNotificationHeaderPowerGloves = "DailySurpriseNotificationHeaderPowerGloves";
     static constexpr const char* DailySurpriseNotificationHeaderRooftops = "DailySurpriseNotificationHeaderRooftops";
     static constexpr const char* DailySurpriseNotificationHeaderWren = "DailySurpriseNotificationHeaderWren";
     static constexpr const char* DailySurpriseNotificationHeaderZola = "DailySurpriseNotificationHeaderZola";
@@ -366,8 +343,7 @@ public:
     static constexpr const char* DoubleJumpDurationTalentDescription = "DoubleJumpDurationTalentDescription";
     static constexpr const char* DoubleJumpDurationTalentName = "DoubleJumpDurationTalentName";
     static constexpr const char* DoubleJumpScoreBonusEffectName = "DoubleJumpScoreBonusEffectName";
-    static constexpr const char* DoubleJumpScoreMultiplierTalentDescription =
-        "DoubleJumpScoreMultiplierTalentDescription";
+    static constexpr const char* DoubleJumpScoreMultiplierTalentDescription = "DoubleJumpScoreMultiplierTalentDescription";
     static constexpr const char* DoubleJumpScoreMultiplierTalentName = "DoubleJumpScoreMultiplierTalentName";
     static constexpr const char* DoublePowerupTalentDescription = "DoublePowerupTalentDescription";
     static constexpr const char* DoublePowerupTalentName = "DoublePowerupTalentName";
@@ -383,8 +359,7 @@ public:
     static constexpr const char* DroneDeliveryHint = "DroneDeliveryHint";
     static constexpr const char* DroneDeliveryLocation = "DroneDeliveryLocation";
     static constexpr const char* DroneDeliveryLootPopupDescription = "DroneDeliveryLootPopupDescription";
-    static constexpr const char* DroneDeliveryLootPopupEmptyCellDescription =
-        "DroneDeliveryLootPopupEmptyCellDescription";
+    static constexpr const char* DroneDeliveryLootPopupEmptyCellDescription = "DroneDeliveryLootPopupEmptyCellDescription";
     static constexpr const char* DroneDeliveryLootPopupTitle = "DroneDeliveryLootPopupTitle";
     static constexpr const char* DroneDeliveryNoHammersBriefText = "DroneDeliveryNoHammersBriefText";
     static constexpr const char* DroneDeliverySubHeaderLoot = "DroneDeliverySubHeaderLoot";
@@ -395,12 +370,10 @@ public:
     static constexpr const char* DroneRideDurationPerkDescription = "DroneRideDurationPerkDescription";
     static constexpr const char* DroneRideDurationTalentDescription = "DroneRideDurationTalentDescription";
     static constexpr const char* DroneRideDurationTalentName = "DroneRideDurationTalentName";
-    static constexpr const char* DroneRideExtraLifeGameplayBonusEffectName =
-        "DroneRideExtraLifeGameplayBonusEffectName";
+    static constexpr const char* DroneRideExtraLifeGameplayBonusEffectName = "DroneRideExtraLifeGameplayBonusEffectName";
     static constexpr const char* DroneRideExtraLifePerkDescription = "DroneRideExtraLifePerkDescription";
     static constexpr const char* DroneRideScoreBonusEffectName = "DroneRideScoreBonusEffectName";
-    static constexpr const char* DroneRideScoreMultiplierTalentDescription =
-        "DroneRideScoreMultiplierTalentDescription";
+    static constexpr const char* DroneRideScoreMultiplierTalentDescription = "DroneRideScoreMultiplierTalentDescription";
     static constexpr const char* DroneRideScoreMultiplierTalentName = "DroneRideScoreMultiplierTalentName";
     static constexpr const char* EarnHammersBonusEventDescription = "EarnHammersBonusEventDescription";
     static constexpr const char* EarnHammersBonusEventTitle = "EarnHammersBonusEventTitle";
@@ -429,14 +402,11 @@ public:
     static constexpr const char* ExpertPackTitle = "ExpertPackTitle";
     static constexpr const char* ExtraColorAbilityDescription = "ExtraColorAbilityDescription";
     static constexpr const char* ExtraColorAbilityDisplayName = "ExtraColorAbilityDisplayName";
-    static constexpr const char* FasterAccelerationGameplayBonusEffectName =
-        "FasterAccelerationGameplayBonusEffectName";
+    static constexpr const char* FasterAccelerationGameplayBonusEffectName = "FasterAccelerationGameplayBonusEffectName";
     static constexpr const char* FasterMissionsAbilityDescription = "FasterMissionsAbilityDescription";
-    static constexpr const char* FasterMissionsAbilityDescriptionEfficiency =
-        "FasterMissionsAbilityDescriptionEfficiency";
+    static constexpr const char* FasterMissionsAbilityDescriptionEfficiency = "FasterMissionsAbilityDescriptionEfficiency";
     static constexpr const char* FasterMissionsAbilityDisplayName = "FasterMissionsAbilityDisplayName";
-    static constexpr const char* FasterMultiplierWithSpeedSuitScoreBonusEffectName =
-        "FasterMultiplierWithSpeedSuitScoreBonusEffectName";
+    static constexpr const char* FasterMultiplierWithSpeedSuitScoreBonusEffectName = "FasterMultiplierWithSpeedSuitScoreBonusEffectName";
     static constexpr const char* FillTeamMissionBrief = "FillTeamMissionBrief";
     static constexpr const char* FlashDealsSubtitle = "FlashDealsSubtitle";
     static constexpr const char* FlashDealsTitle = "FlashDealsTitle";
@@ -557,13 +527,11 @@ public:
     static constexpr const char* LevelRewardsPopupDescriptionCompleted = "LevelRewardsPopupDescriptionCompleted";
     static constexpr const char* LevelRewardsPopupMaxedCell = "LevelRewardsPopupMaxedCell";
     static constexpr const char* LevelRewardsPopupTitle = "LevelRewardsPopupTitle";
-    static constexpr const char* LevelUpCelebrationDefaultRewardDescription =
-        "LevelUpCelebrationDefaultRewardDescription";
+    static constexpr const char* LevelUpCelebrationDefaultRewardDescription = "LevelUpCelebrationDefaultRewardDescription";
     static constexpr const char* LimitedBundleDealExpire = "LimitedBundleDealExpire";
     static constexpr const char* LondonNewSeasonNotificationHeaderKey = "LondonNewSeasonNotificationHeaderKey";
     static constexpr const char* LondonNewSeasonNotificationTextKey = "LondonNewSeasonNotificationTextKey";
-    static constexpr const char* LondonSeasonExpiringNotificationHeaderKey =
-        "LondonSeasonExpiringNotificationHeaderKey";
+    static constexpr const char* LondonSeasonExpiringNotificationHeaderKey = "LondonSeasonExpiringNotificationHeaderKey";
     static constexpr const char* LondonSeasonExpiringNotificationTextKey = "LondonSeasonExpiringNotificationTextKey";
     static constexpr const char* LootUnlockCharacterFormat = "LootUnlockCharacterFormat";
     static constexpr const char* LootUnlockedCharacterFormat = "LootUnlockedCharacterFormat";
@@ -580,18 +548,12 @@ public:
     static constexpr const char* MegaCorpPJDescription = "MegaCorpPJDescription";
     static constexpr const char* MicroMissionCollectCoins = "MicroMissionCollectCoins";
     static constexpr const char* MicroMissionCollectCoinsInSeconds = "MicroMissionCollectCoinsInSeconds";
-    static constexpr const char* MicroMissionCollectCoinsInSecondsUsingCoinMultiplier =
-        "MicroMissionCollectCoinsInSecondsUsingCoinMultiplier";
-    static constexpr const char* MicroMissionCollectCoinsInSecondsUsingDoubleJump =
-        "MicroMissionCollectCoinsInSecondsUsingDoubleJump";
-    static constexpr const char* MicroMissionCollectCoinsInSecondsUsingDroneRide =
-        "MicroMissionCollectCoinsInSecondsUsingDroneRide";
-    static constexpr const char* MicroMissionCollectCoinsInSecondsUsingMagnet =
-        "MicroMissionCollectCoinsInSecondsUsingMagnet";
-    static constexpr const char* MicroMissionCollectCoinsInSecondsUsingScoreBoost =
-        "MicroMissionCollectCoinsInSecondsUsingScoreBoost";
-    static constexpr const char* MicroMissionCollectCoinsUsingCoinMultiplier =
-        "MicroMissionCollectCoinsUsingCoinMultiplier";
+    static constexpr const char* MicroMissionCollectCoinsInSecondsUsingCoinMultiplier = "MicroMissionCollectCoinsInSecondsUsingCoinMultiplier";
+    static constexpr const char* MicroMissionCollectCoinsInSecondsUsingDoubleJump = "MicroMissionCollectCoinsInSecondsUsingDoubleJump";
+    static constexpr const char* MicroMissionCollectCoinsInSecondsUsingDroneRide = "MicroMissionCollectCoinsInSecondsUsingDroneRide";
+    static constexpr const char* MicroMissionCollectCoinsInSecondsUsingMagnet = "MicroMissionCollectCoinsInSecondsUsingMagnet";
+    static constexpr const char* MicroMissionCollectCoinsInSecondsUsingScoreBoost = "MicroMissionCollectCoinsInSecondsUsingScoreBoost";
+    static constexpr const char* MicroMissionCollectCoinsUsingCoinMultiplier = "MicroMissionCollectCoinsUsingCoinMultiplier";
     static constexpr const char* MicroMissionCollectCoinsUsingDoubleJump = "MicroMissionCollectCoinsUsingDoubleJump";
     static constexpr const char* MicroMissionCollectCoinsUsingDroneRide = "MicroMissionCollectCoinsUsingDroneRide";
     static constexpr const char* MicroMissionCollectCoinsUsingMagnet = "MicroMissionCollectCoinsUsingMagnet";
@@ -627,10 +589,8 @@ public:
     static constexpr const char* MicroMissionsUnlockDescription = "MicroMissionsUnlockDescription";
     static constexpr const char* MilestoneIngameFeedbackTitle = "MilestoneIngameFeedbackTitle";
     static constexpr const char* MilestoneVaultUpgradePerkDescription = "MilestoneVaultUpgradePerkDescription";
-    static constexpr const char* MissionAssigneePopupOnboardingSelectAMemberMessage =
-        "MissionAssigneePopupOnboardingSelectAMemberMessage";
-    static constexpr const char* MissionAssigneePopupOnboardingSelectAMemberTitle =
-        "MissionAssigneePopupOnboardingSelectAMemberTitle";
+    static constexpr const char* MissionAssigneePopupOnboardingSelectAMemberMessage = "MissionAssigneePopupOnboardingSelectAMemberMessage";
+    static constexpr const char* MissionAssigneePopupOnboardingSelectAMemberTitle = "MissionAssigneePopupOnboardingSelectAMemberTitle";
     static constexpr const char* MissionCompletedIn = "MissionCompletedIn";
     static constexpr const char* MissionCrewBusyDescription = "MissionCrewBusyDescription";
     static constexpr const char* MissionCrewBusyHeader = "MissionCrewBusyHeader";
@@ -730,8 +690,7 @@ public:
     static constexpr const char* NewVaultSlotDescription = "NewVaultSlotDescription";
     static constexpr const char* NewYorkNewSeasonNotificationHeaderKey = "NewYorkNewSeasonNotificationHeaderKey";
     static constexpr const char* NewYorkNewSeasonNotificationTextKey = "NewYorkNewSeasonNotificationTextKey";
-    static constexpr const char* NewYorkSeasonExpiringNotificationHeaderKey =
-        "NewYorkSeasonExpiringNotificationHeaderKey";
+    static constexpr const char* NewYorkSeasonExpiringNotificationHeaderKey = "NewYorkSeasonExpiringNotificationHeaderKey";
     static constexpr const char* NewYorkSeasonExpiringNotificationTextKey = "NewYorkSeasonExpiringNotificationTextKey";
     static constexpr const char* Next = "Next";
     static constexpr const char* NextPowerFormat = "NextPowerFormat";
@@ -750,8 +709,7 @@ public:
     static constexpr const char* NotEnoughAttemptsPopupEnergyIn = "NotEnoughAttemptsPopupEnergyIn";
     static constexpr const char* NotEnoughAttemptsPopupHeader = "NotEnoughAttemptsPopupHeader";
     static constexpr const char* NotEnoughAttemptsPopupOutOfAttempts = "NotEnoughAttemptsPopupOutOfAttempts";
-    static constexpr const char* NotEnoughAttemptsPopupOutOfAttemptsAndEnergy =
-        "NotEnoughAttemptsPopupOutOfAttemptsAndEnergy";
+    static constexpr const char* NotEnoughAttemptsPopupOutOfAttemptsAndEnergy = "NotEnoughAttemptsPopupOutOfAttemptsAndEnergy";
     static constexpr const char* NotEnoughAttemptsPopupOutOfEnergy = "NotEnoughAttemptsPopupOutOfEnergy";
     static constexpr const char* NotEnoughCurrencyButtonGet = "NotEnoughCurrencyButtonGet";
     static constexpr const char* NotEnoughCurrencyButtonGoToStore = "NotEnoughCurrencyButtonGoToStore";
@@ -767,8 +725,7 @@ public:
     static constexpr const char* OnboardingHideoutOverviewA = "OnboardingHideoutOverviewA";
     static constexpr const char* OnboardingHideoutOverviewB = "OnboardingHideoutOverviewB";
     static constexpr const char* OnboardingMissionDetailsSelectMember = "OnboardingMissionDetailsSelectMember";
-    static constexpr const char* OnboardingMissionDetailsSelectYellowMember =
-        "OnboardingMissionDetailsSelectYellowMember";
+    static constexpr const char* OnboardingMissionDetailsSelectYellowMember = "OnboardingMissionDetailsSelectYellowMember";
     static constexpr const char* OnboardingMissionScreenIntroduction = "OnboardingMissionScreenIntroduction";
     static constexpr const char* OnboardingMissionScreenIntroduction2 = "OnboardingMissionScreenIntroduction2";
     static constexpr const char* OnboardingPlayersJourney = "OnboardingPlayersJourney";
@@ -818,8 +775,7 @@ public:
     static constexpr const char* PerkVaultRewards = "PerkVaultRewards";
     static constexpr const char* PerkXPBonus = "PerkXPBonus";
     static constexpr const char* PermanentScoreBonusEffectName = "PermanentScoreBonusEffectName";
-    static constexpr const char* PermanentScoreMultiplierScoreBonusEffectName =
-        "PermanentScoreMultiplierScoreBonusEffectName";
+    static constexpr const char* PermanentScoreMultiplierScoreBonusEffectName = "PermanentScoreMultiplierScoreBonusEffectName";
     static constexpr const char* PersonalizeConsentHeader = "PersonalizeConsentHeader";
     static constexpr const char* PersonalizeConsentText = "PersonalizeConsentText";
     static constexpr const char* PickupCoinsBonusEventDescription = "PickupCoinsBonusEventDescription";
@@ -896,8 +852,7 @@ public:
     static constexpr const char* PurchaseRestoredTitle = "PurchaseRestoredTitle";
     static constexpr const char* PurchaseShieldChargesFull = "PurchaseShieldChargesFull";
     static constexpr const char* PurchaseShieldChargesHeader = "PurchaseShieldChargesHeader";
-    static constexpr const char* PurchaseShieldChargesMaxCapacityDescription =
-        "PurchaseShieldChargesMaxCapacityDescription";
+    static constexpr const char* PurchaseShieldChargesMaxCapacityDescription = "PurchaseShieldChargesMaxCapacityDescription";
     static constexpr const char* PurchaseShieldChargesMaxCapacityHeadline = "PurchaseShieldChargesMaxCapacityHeadline";
     static constexpr const char* PurchaseShieldChargesSmall = "PurchaseShieldChargesSmall";
     static constexpr const char* PurchaseTryAgain = "PurchaseTryAgain";
@@ -975,12 +930,9 @@ public:
     static constexpr const char* RedBot28DisplayName = "RedBot28DisplayName";
     static constexpr const char* RedBot29DisplayName = "RedBot29DisplayName";
     static constexpr const char* RedBot30DisplayName = "RedBot30DisplayName";
-    static constexpr const char* ReduceNextMissionCooldownAbilityDescription =
-        "ReduceNextMissionCooldownAbilityDescription";
-    static constexpr const char* ReduceNextMissionCooldownAbilityDescriptionEfficiency =
-        "ReduceNextMissionCooldownAbilityDescriptionEfficiency";
-    static constexpr const char* ReduceNextMissionCooldownAbilityDisplayName =
-        "ReduceNextMissionCooldownAbilityDisplayName";
+    static constexpr const char* ReduceNextMissionCooldownAbilityDescription = "ReduceNextMissionCooldownAbilityDescription";
+    static constexpr const char* ReduceNextMissionCooldownAbilityDescriptionEfficiency = "ReduceNextMissionCooldownAbilityDescriptionEfficiency";
+    static constexpr const char* ReduceNextMissionCooldownAbilityDisplayName = "ReduceNextMissionCooldownAbilityDisplayName";
     static constexpr const char* ReduceStumbleBonusEffectValueFormat = "ReduceStumbleBonusEffectValueFormat";
     static constexpr const char* ReduceStumbleGameplayBonusEffectName = "ReduceStumbleGameplayBonusEffectName";
     static constexpr const char* ReduceStumbleTimeTalentDescription = "ReduceStumbleTimeTalentDescription";
@@ -989,22 +941,16 @@ public:
     static constexpr const char* RefreshingStoreCaption = "RefreshingStoreCaption";
     static constexpr const char* ReminderBonusXpWeekend = "ReminderBonusXpWeekend";
     static constexpr const char* ReminderBonusXpWeekendTitle = "ReminderBonusXpWeekendTitle";
-    static constexpr const char* ReminderClaimHideoutMissionBonusEventEndsSoon =
-        "ReminderClaimHideoutMissionBonusEventEndsSoon";
-    static constexpr const char* ReminderClaimHideoutMissionBonusEventStarted =
-        "ReminderClaimHideoutMissionBonusEventStarted";
-    static constexpr const char* ReminderCompleteMicroMissionBonusEventEndsSoon =
-        "ReminderCompleteMicroMissionBonusEventEndsSoon";
-    static constexpr const char* ReminderCompleteMicroMissionBonusEventStarted =
-        "ReminderCompleteMicroMissionBonusEventStarted";
+    static constexpr const char* ReminderClaimHideoutMissionBonusEventEndsSoon = "ReminderClaimHideoutMissionBonusEventEndsSoon";
+    static constexpr const char* ReminderClaimHideoutMissionBonusEventStarted = "ReminderClaimHideoutMissionBonusEventStarted";
+    static constexpr const char* ReminderCompleteMicroMissionBonusEventEndsSoon = "ReminderCompleteMicroMissionBonusEventEndsSoon";
+    static constexpr const char* ReminderCompleteMicroMissionBonusEventStarted = "ReminderCompleteMicroMissionBonusEventStarted";
     static constexpr const char* ReminderDailyGift = "ReminderDailyGift";
     static constexpr const char* ReminderEarnHammersBonusEventEndsSoon = "ReminderEarnHammersBonusEventEndsSoon";
     static constexpr const char* ReminderEarnHammersBonusEventStarted = "ReminderEarnHammersBonusEventStarted";
-    static constexpr const char* ReminderGoldRushChallengeEventNewAttemtps =
-        "ReminderGoldRushChallengeEventNewAttemtps";
+    static constexpr const char* ReminderGoldRushChallengeEventNewAttemtps = "ReminderGoldRushChallengeEventNewAttemtps";
     static constexpr const char* ReminderGoldRushChallengeEventStarted = "ReminderGoldRushChallengeEventStarted";
-    static constexpr const char* ReminderHackBallChallengeEventNewAttempts =
-        "ReminderHackBallChallengeEventNewAttempts";
+    static constexpr const char* ReminderHackBallChallengeEventNewAttempts = "ReminderHackBallChallengeEventNewAttempts";
     static constexpr const char* ReminderHackBallChallengeEventStarted = "ReminderHackBallChallengeEventStarted";
     static constexpr const char* ReminderMissionComplete = "ReminderMissionComplete";
     static constexpr const char* ReminderPickupCoinsBonusEventEndsSoon = "ReminderPickupCoinsBonusEventEndsSoon";
@@ -1018,8 +964,7 @@ public:
     static constexpr const char* ReminderSeasonEndsSoonTitle = "ReminderSeasonEndsSoonTitle";
     static constexpr const char* ReminderSeasonRewardAvailable = "ReminderSeasonRewardAvailable";
     static constexpr const char* ReminderSeasonRewardAvailableTitle = "ReminderSeasonRewardAvailableTitle";
-    static constexpr const char* ReminderTimeTrialChallengeEventNewAttempts =
-        "ReminderTimeTrialChallengeEventNewAttempts";
+    static constexpr const char* ReminderTimeTrialChallengeEventNewAttempts = "ReminderTimeTrialChallengeEventNewAttempts";
     static constexpr const char* ReminderTimeTrialChallengeEventStarted = "ReminderTimeTrialChallengeEventStarted";
     static constexpr const char* ReminderTitleDailyGift = "ReminderTitleDailyGift";
     static constexpr const char* ReminderTitleMissionComplete = "ReminderTitleMissionComplete";
@@ -1052,8 +997,7 @@ public:
     static constexpr const char* RevivalPopupHeader = "RevivalPopupHeader";
     static constexpr const char* RewardBonusEffectHeadline = "RewardBonusEffectHeadline";
     static constexpr const char* RightLaneScoreBonusEffectName = "RightLaneScoreBonusEffectName";
-    static constexpr const char* RightLaneScoreMultiplierTalentDescription =
-        "RightLaneScoreMultiplierTalentDescription";
+    static constexpr const char* RightLaneScoreMultiplierTalentDescription = "RightLaneScoreMultiplierTalentDescription";
     static constexpr const char* RightLaneScoreMultiplierTalentName = "RightLaneScoreMultiplierTalentName";
     static constexpr const char* RioNewSeasonNotificationHeaderKey = "RioNewSeasonNotificationHeaderKey";
     static constexpr const char* RioNewSeasonNotificationTextKey = "RioNewSeasonNotificationTextKey";
@@ -1088,12 +1032,9 @@ public:
     static constexpr const char* RoomUpgradePopupDesciptionNameTech = "RoomUpgradePopupDesciptionNameTech";
     static constexpr const char* RoomUpgradePopupDescription = "RoomUpgradePopupDescription";
     static constexpr const char* RoomUpgradePopupDescriptionMax = "RoomUpgradePopupDescriptionMax";
-    static constexpr const char* RoomUpgradePopupDescriptionPrefixInsufficient =
-        "RoomUpgradePopupDescriptionPrefixInsufficient";
-    static constexpr const char* RoomUpgradePopupDescriptionPrefixMaxUpgraded =
-        "RoomUpgradePopupDescriptionPrefixMaxUpgraded";
-    static constexpr const char* RoomUpgradePopupDescriptionPrefixUpgradable =
-        "RoomUpgradePopupDescriptionPrefixUpgradable";
+    static constexpr const char* RoomUpgradePopupDescriptionPrefixInsufficient = "RoomUpgradePopupDescriptionPrefixInsufficient";
+    static constexpr const char* RoomUpgradePopupDescriptionPrefixMaxUpgraded = "RoomUpgradePopupDescriptionPrefixMaxUpgraded";
+    static constexpr const char* RoomUpgradePopupDescriptionPrefixUpgradable = "RoomUpgradePopupDescriptionPrefixUpgradable";
     static constexpr const char* RoomUpgradePopupFullyUpgraded = "RoomUpgradePopupFullyUpgraded";
     static constexpr const char* RoomUpgradePowerBoost = "RoomUpgradePowerBoost";
     static constexpr const char* RoomUpgradePowerupsCapIncrease = "RoomUpgradePowerupsCapIncrease";
@@ -1134,8 +1075,7 @@ public:
     static constexpr const char* ScoreGoalInPointFormat = "ScoreGoalInPointFormat";
     static constexpr const char* ScoreMultiplierAdditivePerkDescription = "ScoreMultiplierAdditivePerkDescription";
     static constexpr const char* ScoreMultiplierDescription = "ScoreMultiplierDescription";
-    static constexpr const char* ScoreMultiplierPerTalentPointTalentDescription =
-        "ScoreMultiplierPerTalentPointTalentDescription";
+    static constexpr const char* ScoreMultiplierPerTalentPointTalentDescription = "ScoreMultiplierPerTalentPointTalentDescription";
     static constexpr const char* ScoreMultiplierPerTalentPointTalentName = "ScoreMultiplierPerTalentPointTalentName";
     static constexpr const char* ScoreMultiplierPerkDescription = "ScoreMultiplierPerkDescription";
     static constexpr const char* ScoreMultiplierPlusXFormat = "ScoreMultiplierPlusXFormat";
@@ -1238,8 +1178,7 @@ public:
     static constexpr const char* SinglePlayerLeaderboardRubyTier = "SinglePlayerLeaderboardRubyTier";
     static constexpr const char* SinglePlayerLeaderboardRubyTierFormat = "SinglePlayerLeaderboardRubyTierFormat";
     static constexpr const char* SinglePlayerLeaderboardSapphireTier = "SinglePlayerLeaderboardSapphireTier";
-    static constexpr const char* SinglePlayerLeaderboardSapphireTierFormat =
-        "SinglePlayerLeaderboardSapphireTierFormat";
+    static constexpr const char* SinglePlayerLeaderboardSapphireTierFormat = "SinglePlayerLeaderboardSapphireTierFormat";
     static constexpr const char* SinglePlayerLeaderboardSilverTier = "SinglePlayerLeaderboardSilverTier";
     static constexpr const char* SinglePlayerLeaderboardSilverTierFormat = "SinglePlayerLeaderboardSilverTierFormat";
     static constexpr const char* SinglePlayerLeaderboardWoodTier = "SinglePlayerLeaderboardWoodTier";
@@ -1309,13 +1248,10 @@ public:
     static constexpr const char* SpeedJuiceDurationTalentDescription = "SpeedJuiceDurationTalentDescription";
     static constexpr const char* SpeedJuiceDurationTalentName = "SpeedJuiceDurationTalentName";
     static constexpr const char* SpeedJuiceExtraLifePerkDescription = "SpeedJuiceExtraLifePerkDescription";
-    static constexpr const char* SpeedJuiceScoreMultiplierIncreaseTalentDescription =
-        "SpeedJuiceScoreMultiplierIncreaseTalentDescription";
-    static constexpr const char* SpeedJuiceScoreMultiplierIncreaseTalentName =
-        "SpeedJuiceScoreMultiplierIncreaseTalentName";
+    static constexpr const char* SpeedJuiceScoreMultiplierIncreaseTalentDescription = "SpeedJuiceScoreMultiplierIncreaseTalentDescription";
+    static constexpr const char* SpeedJuiceScoreMultiplierIncreaseTalentName = "SpeedJuiceScoreMultiplierIncreaseTalentName";
     static constexpr const char* SpeedSuitDurationBonusEffectName = "SpeedSuitDurationBonusEffectName";
-    static constexpr const char* SpeedSuitExtraLifeGameplayBonusEffectName =
-        "SpeedSuitExtraLifeGameplayBonusEffectName";
+    static constexpr const char* SpeedSuitExtraLifeGameplayBonusEffectName = "SpeedSuitExtraLifeGameplayBonusEffectName";
     static constexpr const char* SpeedSuitPJDescription = "SpeedSuitPJDescription";
     static constexpr const char* SpeedSuitUnlockDescription = "SpeedSuitUnlockDescription";
     static constexpr const char* StartRunButton = "StartRunButton";
@@ -1395,8 +1331,7 @@ public:
     static constexpr const char* UpgradeDescriptionSpeedSuit = "UpgradeDescriptionSpeedSuit";
     static constexpr const char* UpgradeIncrementGeneric = "UpgradeIncrementGeneric";
     static constexpr const char* UpgradeIncrementSeconds = "UpgradeIncrementSeconds";
-    static constexpr const char* UpgradeMilestoneVaultRewardBonusEffectName =
-        "UpgradeMilestoneVaultRewardBonusEffectName";
+    static constexpr const char* UpgradeMilestoneVaultRewardBonusEffectName = "UpgradeMilestoneVaultRewardBonusEffectName";
     static constexpr const char* UpgradeRoomToEvolveRobot = "UpgradeRoomToEvolveRobot";
     static constexpr const char* UpgradeRoomTooltip = "UpgradeRoomTooltip";
     static constexpr const char* UpgradeToken = "UpgradeToken";
@@ -1457,8 +1392,7 @@ public:
     static constexpr const char* VaultStashFullIngame = "VaultStashFullIngame";
     static constexpr const char* VaultStoryCelebration = "VaultStoryCelebration";
     static constexpr const char* VaultTapIncreaseAbilityDescription = "VaultTapIncreaseAbilityDescription";
-    static constexpr const char* VaultTapIncreaseAbilityDescriptionEfficiency =
-        "VaultTapIncreaseAbilityDescriptionEfficiency";
+    static constexpr const char* VaultTapIncreaseAbilityDescriptionEfficiency = "VaultTapIncreaseAbilityDescriptionEfficiency";
     static constexpr const char* VaultTapIncreaseAbilityDisplayName = "VaultTapIncreaseAbilityDisplayName";
     static constexpr const char* VaultTier1 = "VaultTier1";
     static constexpr const char* VaultTier2 = "VaultTier2";
@@ -1519,8 +1453,7 @@ public:
     static constexpr const char* XpBonusEffectName = "XpBonusEffectName";
     static constexpr const char* XpMultiplierCelebrationDescriptionFormat = "XpMultiplierCelebrationDescriptionFormat";
     static constexpr const char* XpMultiplierCelebrationTitle = "XpMultiplierCelebrationTitle";
-    static constexpr const char* XpMultiplierPerTalentPointTalentDescription =
-        "XpMultiplierPerTalentPointTalentDescription";
+    static constexpr const char* XpMultiplierPerTalentPointTalentDescription = "XpMultiplierPerTalentPointTalentDescription";
     static constexpr const char* XpMultiplierPerTalentPointTalentName = "XpMultiplierPerTalentPointTalentName";
     static constexpr const char* XpMultiplierTalentDescription = "XpMultiplierTalentDescription";
     static constexpr const char* XpMultiplierTalentName = "XpMultiplierTalentName";
