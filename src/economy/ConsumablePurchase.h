@@ -3,7 +3,7 @@
 // designer data that holds it; no operation reads the two fields.
 
 #include "economy/ConsumableType.h"
-#include "economy/Purchaseable.h"
+#include "economy/records/Purchaseable.h"
 
 namespace Vellgate::Economy {
 

@@ -110,7 +110,6 @@
 #include "economy/UnlockableLootParameters.h"
 #include "economy/UpgradeBlueprintLootParameters.h"
 #include "economy/UpgradeBlueprintParameters.h"
-#include "economy/UpgradeItemData.h"
 #include "economy/UpgradeTokenParameters.h"
 #include "economy/ValueConversions.h"
 #include "economy/VaultLootParameters.h"
@@ -168,6 +167,7 @@
 #include "hideout/ColorAffinity.h"
 #include "hideout/VaultRoomData.h"
 #include "hideout/upgrades/TierValueIconData.h"
+#include "hideout/upgrades/UpgradeItemData.h"
 #include "ui/menu/BreadcrumbAsset.h"
 
 namespace Vellgate::Economy {

@@ -4,8 +4,8 @@
 // coins and the workshop unlock) that nothing reads.
 
 #include "economy/StandardPurchase.h"
-#include "economy/UpgradeItemData.h"
 #include "economy/records/CurrencyItem.h"
+#include "hideout/upgrades/UpgradeItemData.h"
 
 namespace Engine {
 template <class T>
@@ -22,6 +22,7 @@ public:
     StandardPurchase _vaultHackingSlot;
 
     const Hideout::Upgrades::UpgradeItemData& upgrades() const { return _upgrades; }
+    Hideout::Upgrades::UpgradeItemData& upgrades() { return _upgrades; }
     const StandardPurchase& vaultHackingSlot() const { return _vaultHackingSlot; }
 
     static void Reflect(Engine::TypeBuilder<PurchaseData>& t);

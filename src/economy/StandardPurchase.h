@@ -1,7 +1,7 @@
 #pragma once
 // A plain catalogue item (the workshop unlock, the extra vault slot).
 
-#include "economy/Purchaseable.h"
+#include "economy/records/Purchaseable.h"
 
 namespace Vellgate::Economy {
 

@@ -3,17 +3,17 @@
 #include "core/injection/LazyService.h"
 #include "economy/PowerupUnlockLootParameters.h"
 #include "economy/PurchaseHandler.h"
-#include "economy/Purchaseable.h"
-#include "economy/UpgradeTier.h"
 #include "economy/Wallet.h"
 #include "economy/records/CurrencyItem.h"
 #include "economy/records/IUnlockService.h"
+#include "economy/records/Purchaseable.h"
 #include "engine/base/Errors.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "hideout/HideoutRoom.h"
 #include "hideout/RoomStore.h"
 #include "hideout/WorkshopRoom.h"
 #include "hideout/upgrades/UpgradeHandler.h"
+#include "hideout/upgrades/UpgradeTier.h"
 #include "onboarding/OnboardingSaveKey.h"
 
 #include <algorithm>
@@ -54,14 +54,10 @@ int UpgradeBlueprintParameters::NeededAmount() const {
         services.purchases.Get("UpgradeBlueprintParameters has no purchase handler yet.");
     for (const auto& upgrade :
          services.upgrades.Get("UpgradeBlueprintParameters has no upgrade handler yet.").GetAllUpgrades()) {
-        const auto current = upgrade->currentTier();
-        const auto& items = upgrade->tierItems;
-        if (!current || static_cast<std::size_t>(*current) >= items.size() ||
-            !items[static_cast<std::size_t>(*current)])
-            continue;
-        if (!PricedIn(items[static_cast<std::size_t>(*current)]->price(), this)) continue;
-        for (const Hideout::Upgrades::UpgradeTier* tier : items)
-            if (tier && !purchases.IsOwned(*tier)) needed += CountIn(tier->price(), this);
+        const Hideout::Upgrades::UpgradeTier* current = upgrade->currentTier();
+        if (!current || !PricedIn(current->price(), this)) continue;
+        for (const Hideout::Upgrades::UpgradeTier* tier : upgrade->tiers())
+            if (!purchases.IsOwned(*tier)) needed += CountIn(tier->price(), this);
     }
     for (const auto& room : services.rooms.Get("UpgradeBlueprintParameters has no room store yet.").allRooms()) {
         const Hideout::IHideoutUpgrade* last = room->GetUpgrade(room->maxLevel());

@@ -34,6 +34,7 @@ void RegisterHideoutTypes(Engine::TypeRegistry& registry) {
     registry.Register<RobotRoomData>();
     registry.Register<MissionRoomUpgrade>();
     registry.Register<MissionRoomData>();
+    registry.Register<WorkshopRoomUpgrade>();
     registry.Register<WorkshopRoomData>();
     registry.Register<ResearchRoomData>();
     registry.Register<VaultRoom>();

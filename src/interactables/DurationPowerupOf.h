@@ -1,10 +1,12 @@
 #pragma once
 // A duration powerup of class T (CRTP; T names itself through className).
 // Each start (and restart) takes the shortened duration once when a pickup
-// set one, else the duration upgrade's current tier evaluated with the
-// bonus factor, else 0 (no tier: the powerup ends on its first update).
-// Bonus factor = the accumulated PowerupDurationBonusEffect<T> + 1 + the
-// accumulated AllPowerupsDurationBonusEffect.
+// set one, else the duration upgrade's current tier value as read at the
+// start (the workshop's duration rule, which applies the room bonus and
+// this powerup's bonus factor, is installed on the tier), else 0 (no tier:
+// the powerup ends on its first update). A running powerup keeps what it
+// took. Bonus factor = the accumulated PowerupDurationBonusEffect<T> + 1 +
+// the accumulated AllPowerupsDurationBonusEffect.
 
 #include "crew/AllPowerupsDurationBonusEffect.h"
 #include "crew/IBonusEffectService.h"
@@ -39,9 +41,7 @@ protected:
             setDuration(shortenedDuration());
             useShortenedDuration = false;
         } else {
-            const auto tier = durationUpgrade()
-                                  ? durationUpgrade()->currentTierValue(accumulatedDurationBonusEffectFactor())
-                                  : std::nullopt;
+            const auto tier = durationUpgrade() ? durationUpgrade()->currentTierValue() : std::nullopt;
             setDuration(tier ? *tier : 0.0f);
         }
         setTimeLeft(duration());

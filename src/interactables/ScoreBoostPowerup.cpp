@@ -17,7 +17,7 @@ ScoreBoostPowerup::ScoreBoostPowerup(std::shared_ptr<Hideout::Upgrades::Upgrade>
       _powerUpgrade(std::move(powerUpgrade)) {}
 
 void ScoreBoostPowerup::OnStarted() {
-    const auto tier = _powerUpgrade ? _powerUpgrade->currentTierValue(1.0f) : std::nullopt;
+    const auto tier = _powerUpgrade ? _powerUpgrade->currentTierValue() : std::nullopt;
     _power = tier ? *tier : 0.0f;
     DurationPowerupOf<ScoreBoostPowerup>::OnStarted();
     if (IPowerupRun* run = powerupRun()) run->IncreaseScoreBoost(_power);

@@ -39,9 +39,7 @@ void ShieldPowerup::OnStarted() {
     if (_usingShortDuration && data) {
         setDuration(data->shortDuration);
     } else {
-        const auto tier = durationUpgrade()
-                              ? durationUpgrade()->currentTierValue(accumulatedDurationBonusEffectFactor())
-                              : std::nullopt;
+        const auto tier = durationUpgrade() ? durationUpgrade()->currentTierValue() : std::nullopt;
         if (!tier) log().Warning("OnStarted: The shield's duration upgrade has no current tier; it ends at once.");
         setDuration(tier ? *tier : 0.0f);
     }

@@ -7,6 +7,7 @@
 #include "analytics/SingleRunAnalytics.h"
 
 #include "AnalyticsFixture.h"
+#include "TestUpgrades.h"
 #include "analytics/GameMetrics.h"
 #include "analytics/IAnalyticsRun.h"
 #include "crew/AllPowerupsDurationBonusEffect.h"
@@ -442,12 +443,10 @@ RunCompletedReport Report() {
 TEST_F(SingleRunAnalyticsTest, TheEndOfRunReportsGoOutInOrderWithTheirParameters) {
     handler = std::make_shared<Interactables::PowerupHandler>(
         Interactables::PowerupHandler::Powerups{
-            .coinMagnet = std::make_shared<Interactables::CoinMagnetPowerup>(
-                std::make_shared<Hideout::Upgrades::Upgrade>(std::vector<float>{10.0f}), nullptr, nullptr, nullptr,
-                nullptr),
-            .doubleJump = std::make_shared<Interactables::DoubleJumpPowerup>(
-                std::make_shared<Hideout::Upgrades::Upgrade>(std::vector<float>{10.0f}), nullptr, nullptr, nullptr,
-                nullptr)},
+            .coinMagnet = std::make_shared<Interactables::CoinMagnetPowerup>(TestSupport::MakeUpgrade({10.0f}), nullptr,
+                                                                             nullptr, nullptr, nullptr),
+            .doubleJump = std::make_shared<Interactables::DoubleJumpPowerup>(TestSupport::MakeUpgrade({10.0f}), nullptr,
+                                                                             nullptr, nullptr, nullptr)},
         nullptr);
     GameMetrics::Start("user");
     auto analytics = Make();

@@ -16,7 +16,6 @@
 #include "economy/HammerParameters.h"
 #include "economy/PurchaseData.h"
 #include "economy/PurchaseHandler.h"
-#include "economy/Purchaseable.h"
 #include "economy/ResearchRoomUnlockLootParameters.h"
 #include "economy/ResearchTokenParameters.h"
 #include "economy/RoomTokenParameters.h"
@@ -26,12 +25,12 @@
 #include "economy/UnlockService.h"
 #include "economy/UnlockableLootParameters.h"
 #include "economy/UpgradeBlueprintParameters.h"
-#include "economy/UpgradeTier.h"
 #include "economy/UpgradeTokenParameters.h"
 #include "economy/Wallet.h"
 #include "economy/WorkshopUnlockLootParameters.h"
 #include "economy/conditions/FalseCondition.h"
 #include "economy/conditions/TrueCondition.h"
+#include "economy/records/Purchaseable.h"
 #include "engine/base/Errors.h"
 #include "hideout/MissionRoom.h"
 #include "hideout/ResearchRoom.h"
@@ -39,7 +38,9 @@
 #include "hideout/RoomStore.h"
 #include "hideout/VaultRoom.h"
 #include "hideout/WorkshopRoom.h"
+#include "hideout/upgrades/IUpgradeInventory.h"
 #include "hideout/upgrades/UpgradeHandler.h"
+#include "hideout/upgrades/UpgradeTier.h"
 #include "onboarding/OnboardingSaveKey.h"
 
 namespace EconomyTest {
@@ -208,23 +209,11 @@ protected:
         tier.Editor_SetPrices(std::move(price));
         return tier;
     }
-    // The handler as the start-up builds it: owned as far as the inventory has them.
+    // The handler as the start-up builds it: over the catalogue's lists and the save's inventory.
     std::shared_ptr<Vellgate::Hideout::Upgrades::UpgradeHandler> Handler() {
-        auto tiers = [this](const std::vector<Vellgate::Hideout::Upgrades::UpgradeTier>& list) {
-            Vellgate::Hideout::Upgrades::UpgradeHandler::Tiers t;
-            bool owning = true;
-            for (const auto& tier : list) {
-                t.values.push_back(0.0f);
-                t.items.push_back(&tier);
-                owning = owning && save->inventory().HasItem(tier.id());
-                if (owning) ++t.owned;
-            }
-            return t;
-        };
-        Vellgate::Hideout::Upgrades::UpgradeHandler::Data d;
-        d.coinMagnetDuration = tiers(data->_upgrades.coinMagnet.duration);
-        d.shieldDuration = tiers(data->_upgrades.shield.duration);
-        return std::make_shared<Vellgate::Hideout::Upgrades::UpgradeHandler>(d);
+        return std::make_shared<Vellgate::Hideout::Upgrades::UpgradeHandler>(
+            &data->_upgrades, std::shared_ptr<Vellgate::Hideout::Upgrades::IUpgradeInventory>(save, &save->inventory()),
+            nullptr);
     }
     void Hold(int count) { save->inventory().SetCurrencyCount("upgradeBlueprints", count); }
 

@@ -8,8 +8,8 @@
 
 #include "EconomyFixture.h"
 #include "economy/PurchaseData.h"
-#include "economy/UpgradeTier.h"
 #include "economy/Wallet.h"
+#include "hideout/upgrades/UpgradeTier.h"
 
 using namespace EconomyTest;
 using Vellgate::Hideout::Upgrades::UpgradeTier;

@@ -8,6 +8,7 @@
 #include "../crew/SkinServiceStub.h"
 #include "../hideout/RoomStandIns.h"
 #include "EconomyFixture.h"
+#include "TestUpgrades.h"
 #include "crew/CharacterDataService.h"
 #include "crew/CharacterParameters.h"
 #include "crew/CharacterSkinParameters.h"
@@ -275,8 +276,7 @@ struct PowerupUnlockLootTest : UnlockLootTest {
         UnlockLootTest::SetUp();
         Vellgate::Interactables::PowerupHandler::Powerups set;
         set.scoreBoost = std::make_shared<Vellgate::Interactables::ScoreBoostPowerup>(
-            std::make_shared<Vellgate::Hideout::Upgrades::Upgrade>(std::vector<float>{10.0f}), service, nullptr,
-            nullptr, nullptr);
+            TestSupport::MakeUpgrade({10.0f}), service, nullptr, nullptr, nullptr);
         powerup = set.scoreBoost;
         handler = std::make_shared<Vellgate::Interactables::PowerupHandler>(set, nullptr);
         Eco::PowerupUnlockLootParametersBase::InitializeType([this] { return handler; });

@@ -5,6 +5,7 @@
 
 #include "PowerupFixture.h"
 #include "ScriptedPowerupRun.h"
+#include "TestUpgrades.h"
 #include "core/camera/CameraTransformData.h"
 #include "core/values/DataObjectSelector.h"
 #include "crew/DroneRideExtraLifeBonusEffect.h"
@@ -61,8 +62,8 @@ public:
 
 struct RideRig {
     explicit RideRig(PowerupFixture& f) {
-        ride = std::make_shared<DroneRidePowerup>(std::make_shared<Vellgate::Hideout::Upgrades::Upgrade>(f.tiers),
-                                                  nullptr, &f.data->_droneRide, f.infinite, f.bonus, run);
+        ride = std::make_shared<DroneRidePowerup>(TestSupport::MakeUpgrade(f.tiers), nullptr, &f.data->_droneRide,
+                                                  f.infinite, f.bonus, run);
         ride->setRider(&rider);
         ride->RunStarted(nullptr);
         ended = ride->onDroneRideEnded().Subscribe([this](bool survived, int seconds, int distance) {
@@ -272,8 +273,8 @@ TEST(DroneRidePowerupTest, TheRideLaysItsPickupLineAheadAndTakesItAwayAgain) {
     EXPECT_TRUE(line->currentlySpawnedChunks().empty());
 
     f.data->_droneRide.droneRidePickupLines.clear();
-    auto bare = std::make_shared<DroneRidePowerup>(std::make_shared<Vellgate::Hideout::Upgrades::Upgrade>(f.tiers),
-                                                   nullptr, &f.data->_droneRide, f.infinite, f.bonus, rig.run);
+    auto bare = std::make_shared<DroneRidePowerup>(TestSupport::MakeUpgrade(f.tiers), nullptr, &f.data->_droneRide,
+                                                   f.infinite, f.bonus, rig.run);
     bare->setRider(&rig.rider);
     bare->RunStarted(nullptr);
     bare->Start(PowerupOrigin::Pickup);
@@ -304,8 +305,7 @@ TEST(DroneRidePowerupTest, TheSpeedSuitAndTheRideHandTheirCameraPlacements) {
 
     auto run = std::make_shared<ScriptedRun>();
     auto suit = std::make_shared<Vellgate::Interactables::SpeedSuitPowerup>(
-        std::make_shared<Vellgate::Hideout::Upgrades::Upgrade>(f.tiers), nullptr, &f.data->_speedSuit, f.infinite,
-        f.bonus, run);
+        TestSupport::MakeUpgrade(f.tiers), nullptr, &f.data->_speedSuit, f.infinite, f.bonus, run);
     suit->RunStarted(nullptr);
     suit->Start(PowerupOrigin::Pickup);
     EXPECT_EQ(selector->activeDataProvider(), suit.get());

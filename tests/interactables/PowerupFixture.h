@@ -4,6 +4,7 @@
 
 #include "BonusEffectSizes.h"
 #include "ScriptedPowerupRun.h"
+#include "TestUpgrades.h"
 #include "core/logging/Log.h"
 #include "crew/BonusEffectService.h"
 #include "engine/loop/Console.h"
@@ -78,7 +79,7 @@ struct PowerupFixture {
         data->_powerupPausingMatrix = Matrix(pausing);
         data->_powerupBlockSpawningMatrix = Matrix({});
         data->Initialize("PowerupData");
-        auto upgrade = [this] { return std::make_shared<Hideout::Upgrades::Upgrade>(tiers); };
+        auto upgrade = [this] { return TestSupport::MakeUpgrade(tiers); };
         set.coinMagnet = std::make_shared<Interactables::CoinMagnetPowerup>(upgrade(), nullptr, &data->coinMagnet(),
                                                                             infinite, bonus);
         set.coinMultiplier = std::make_shared<Interactables::CoinMultiplierPowerup>(

@@ -6,6 +6,7 @@
 #include "PowerupFixture.h"
 #include "ScriptedPowerupRun.h"
 #include "TestUnlocks.h"
+#include "TestUpgrades.h"
 #include "crew/ShieldCoinCollection.h"
 #include "crew/ShieldCoinCollectionBonusEffect.h"
 #include "crew/SpeedSuitExtraLifeBonusEffect.h"
@@ -42,7 +43,7 @@ public:
 };
 
 std::shared_ptr<Vellgate::Hideout::Upgrades::Upgrade> Tier(float seconds) {
-    return std::make_shared<Vellgate::Hideout::Upgrades::Upgrade>(std::vector<float>{seconds});
+    return TestSupport::MakeUpgrade({seconds});
 }
 
 template <class T>

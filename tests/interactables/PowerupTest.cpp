@@ -1,4 +1,5 @@
 #include "PowerupFixture.h"
+#include "TestUpgrades.h"
 #include "crew/AllPowerupsDurationBonusEffect.h"
 #include "crew/PowerupDurationBonusEffect.h"
 
@@ -150,30 +151,30 @@ TEST(PowerupLifeCycle, RunEndEndsARunningPowerupAndLeavesItRefusingToStart) {
     EXPECT_EQ(log.errors.size(), 1u);
 }
 
-TEST(DurationPowerup, TheDurationComesFromTheTierTheWorkshopBonusTheBonusEffectsOrOnceAShortenedValue) {
+// The duration is the current tier's value as read at the start (the
+// workshop's rule, installed on the tiers, is tested with the workshop);
+// the bonus factors only flag the bonus here.
+TEST(DurationPowerup, TheDurationComesFromTheCurrentTierAsReadAtTheStartOrOnceAShortenedValue) {
     struct Case {
         const char* name;
         std::vector<float> tiers;
         int ownedTiers;
-        float workshopBonusPercent;
         double ownBonus, allBonus;
         float shortened; // < 0: none
         float firstDuration, secondDuration;
     };
     const std::vector<Case> cases = {
-        {"first tier when none is owned", {10, 15, 20}, 0, 0, 0, 0, -1, 10, 10},
-        {"last owned tier", {10, 15, 20}, 2, 0, 0, 0, -1, 15, 15},
-        {"owned beyond the list", {10, 15, 20}, 7, 0, 0, 0, -1, 20, 20},
-        {"workshop bonus of the first tier", {10, 15}, 2, 50, 0, 0, -1, 20, 20},
-        {"own and all-powerups bonus factors add", {10}, 1, 0, 0.25, 0.5, -1, 17.5, 17.5},
-        {"no tier gives 0", {}, 0, 0, 0, 0, -1, 0, 0},
-        {"a shortened duration applies once", {10}, 1, 0, 0, 0, 3, 3, 10},
+        {"the free first tier", {10, 15, 20}, 1, 0, 0, -1, 10, 10},
+        {"last owned tier", {10, 15, 20}, 2, 0, 0, -1, 15, 15},
+        {"every tier owned", {10, 15, 20}, 3, 0, 0, -1, 20, 20},
+        {"a bonus factor flags the bonus", {10}, 1, 0.25, 0.5, -1, 10, 10},
+        {"no tier gives 0", {}, 0, 0, 0, -1, 0, 0},
+        {"a shortened duration applies once", {10}, 1, 0, 0, 3, 3, 10},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         PowerupFixture f;
-        auto upgrade = std::make_shared<Hideout::Upgrades::Upgrade>(c.tiers, c.ownedTiers);
-        upgrade->durationUpgradeBonus = c.workshopBonusPercent;
+        auto upgrade = TestSupport::MakeUpgrade(c.tiers, c.ownedTiers);
         f.effects.Set<Crew::PowerupDurationBonusEffect<CoinMagnetPowerup>>(c.ownBonus);
         f.effects.Set<Crew::AllPowerupsDurationBonusEffect>(c.allBonus);
         CoinMagnetPowerup magnet(upgrade, nullptr, &f.data->coinMagnet(), f.infinite, f.bonus);
@@ -183,6 +184,8 @@ TEST(DurationPowerup, TheDurationComesFromTheTierTheWorkshopBonusTheBonusEffects
         EXPECT_FLOAT_EQ(magnet.duration(), c.firstDuration);
         EXPECT_FLOAT_EQ(magnet.timeLeft(), c.firstDuration);
         EXPECT_EQ(magnet.isBonusEffectActive(), c.ownBonus + c.allBonus > 0);
+        EXPECT_FLOAT_EQ(static_cast<float>(magnet.accumulatedDurationBonusEffectFactor()),
+                        static_cast<float>(1.0 + c.ownBonus + c.allBonus));
         magnet.Start(PowerupOrigin::Pickup);
         EXPECT_FLOAT_EQ(magnet.duration(), c.secondDuration) << "the restart";
         if (c.firstDuration == 0) {

@@ -8,6 +8,7 @@
 #include "../run/RunPowerups.h"
 #include "FakeMilestoneManager.h"
 #include "PresentedRunner.h"
+#include "TestUpgrades.h"
 #include "engine/loop/Console.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/render/Shader.h"
@@ -86,9 +87,8 @@ protected:
         // Streaks a second into the suit, and one second back to normal.
         suitData.delayBeforeSpeedStreaks = 1.0f;
         suitData.durationToNormalityAfterPowerup = 1.0f;
-        powerups.speedSuit = std::make_shared<I::SpeedSuitPowerup>(
-            std::make_shared<Vellgate::Hideout::Upgrades::Upgrade>(std::vector<float>{10.0f}), nullptr, &suitData,
-            nullptr, nullptr);
+        powerups.speedSuit = std::make_shared<I::SpeedSuitPowerup>(TestSupport::MakeUpgrade({10.0f}), nullptr,
+                                                                   &suitData, nullptr, nullptr);
         powerups.powerGloves = RunTest::MakePowerup<I::PowerGlovesPowerup>();
         powerups.droneRide = RunTest::MakePowerup<I::DroneRidePowerup>();
         handler = RunTest::HandlerInARun(powerups);

@@ -3,6 +3,7 @@
 // tier and no unlock, data, infinite period or bonus effects, in a handler
 // without a pausing matrix that is bound to a run, so that a test starts
 // them as a pickup does.
+#include "TestUpgrades.h"
 #include "hideout/upgrades/Upgrade.h"
 #include "interactables/PowerupHandler.h"
 
@@ -14,8 +15,7 @@ namespace RunTest {
 
 template <class T>
 std::shared_ptr<T> MakePowerup() {
-    return std::make_shared<T>(std::make_shared<Vellgate::Hideout::Upgrades::Upgrade>(std::vector<float>{10.0f}),
-                               nullptr, nullptr, nullptr, nullptr);
+    return std::make_shared<T>(TestSupport::MakeUpgrade({10.0f}), nullptr, nullptr, nullptr, nullptr);
 }
 
 inline std::unique_ptr<Vellgate::Interactables::PowerupHandler>

@@ -3,6 +3,7 @@
 #include "FakeLevel.h"
 #include "FakeUISystem.h"
 #include "MemorySaveGame.h"
+#include "TestUpgrades.h"
 #include "analytics/SingleRunAnalytics.h"
 #include "core/values/EventVariableFloat.h"
 #include "economy/CoinBagParameters.h"
@@ -192,7 +193,7 @@ protected:
         std::make_shared<Reaction<Interactables::FiveCoinPickup>>();
     std::shared_ptr<Run::Level::GameTime> gameTime = std::make_shared<Run::Level::GameTime>(1.0f);
     std::shared_ptr<Interactables::CoinMagnetPowerup> magnet = std::make_shared<Interactables::CoinMagnetPowerup>(
-        std::make_shared<Hideout::Upgrades::Upgrade>(std::vector<float>{10.0f}), nullptr, nullptr, nullptr, nullptr);
+        TestSupport::MakeUpgrade({10.0f}), nullptr, nullptr, nullptr, nullptr);
     std::shared_ptr<Interactables::PowerupHandler> handler;
     std::shared_ptr<Missions> missions = std::make_shared<Missions>();
     std::shared_ptr<Ui> ui = std::make_shared<Ui>();

@@ -45,6 +45,7 @@
 #include "economy/CurrencyParameters.h"
 #include "economy/UnlockService.h"
 #include "hideout/IRoomUpgradeAnalytics.h"
+#include "hideout/upgrades/IUpgradeAnalytics.h"
 #include "interactables/KeycardService.h"
 #include "online/InAppUpdateBridgeUnsupported.h"
 #include "online/InAppUpdateService.h"
@@ -86,7 +87,7 @@ void BindingCatalogue::BindAnalytics(Resolver& r, const BindingContext& context)
          return std::make_shared<Analytics::UpgradeAnalytics>(
              [](const Economy::CurrencyItem& item) { return item.type() ? item.type()->name() : std::string(); });
      })
-        .Resolves<Analytics::IUpgradeAnalytics>()
+        .Resolves<Hideout::Upgrades::IUpgradeAnalytics>()
         .And<Hideout::IRoomUpgradeAnalytics>();
     // 22. SoftCurrencyAnalytics -> ISoftCurrencyAnalytics
     r.InstanceOf<Analytics::SoftCurrencyAnalytics>().Resolves<Analytics::ISoftCurrencyAnalytics>();

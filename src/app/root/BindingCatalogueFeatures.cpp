@@ -85,6 +85,8 @@
 #include "hideout/missions/IMissionGenerator.h"
 #include "hideout/missions/MissionAssignment.h"
 #include "hideout/missions/MissionService.h"
+#include "hideout/upgrades/IUpgradeAnalytics.h"
+#include "hideout/upgrades/IUpgradeInventory.h"
 #include "hideout/upgrades/IVaultParameterProvider.h"
 #include "hideout/upgrades/IVaultRoom.h"
 #include "hideout/upgrades/UpgradeHandler.h"
@@ -149,22 +151,6 @@ using namespace Bindings;
 namespace {
 constexpr const char* DailyGoalsFolder = "Economy/DailyGoals/Goals";
 
-// A tier list as the upgrade handler reads it: the stored values, the
-// tiers owned before the first one the inventory lacks, and the tiers
-// themselves (the payload's catalogue data outlives the handler).
-Hideout::Upgrades::UpgradeHandler::Tiers TiersOf(const std::vector<Hideout::Upgrades::UpgradeTier>& tiers,
-                                                 const Persistence::Save::Inventory* inventory) {
-    Hideout::Upgrades::UpgradeHandler::Tiers result;
-    bool owning = inventory != nullptr;
-    for (const auto& tier : tiers) {
-        result.values.push_back(tier.tierValue());
-        result.items.push_back(&tier);
-        owning = owning && inventory->HasItem(tier.id());
-        if (owning) ++result.owned;
-    }
-    return result;
-}
-
 // A room over its payload data; without any, over data of one free level
 // (kept with the room), so a payload that names none still starts.
 template <class TRoom, class TData, class... TExtra>
@@ -188,21 +174,24 @@ void BindingCatalogue::BindFeatures(Resolver& r, const BindingContext& context) 
     r.ResultOf([](std::shared_ptr<States::AppLoadingStatePayload> payload) {
          return Unowned(payload->purchaseData);
      }).ResolvesOwnType();
-    // 156. UpgradeHandler -> own type: the tiers of the payload's purchase
-    // data, owned as far as the save's inventory has them.
+    // 156. UpgradeHandler -> own type: the tier lists of the payload's purchase data (after the purchase
+    //   handler, which cleans the inventory up first), over the save's inventory; the upgrades report to the
+    //   upgrade analytics. The inventory's debug reset grants the first tiers again through it.
     r.ResultOf([&r](std::shared_ptr<States::AppLoadingStatePayload> payload) {
-         Hideout::Upgrades::UpgradeHandler::Data data;
-         if (const Economy::PurchaseData* purchases = payload->purchaseData) {
-             auto save = r.HasBinding<Persistence::Save::ISaveGame>() ? r.Get<Persistence::Save::ISaveGame>() : nullptr;
-             const Persistence::Save::Inventory* inventory = save ? &save->inventory() : nullptr;
-             const auto& u = purchases->upgrades();
-             data = {TiersOf(u.coinMagnet.duration, inventory), TiersOf(u.coinMultiplier.duration, inventory),
-                     TiersOf(u.scoreBoost.duration, inventory), TiersOf(u.scoreBoost.power, inventory),
-                     TiersOf(u.doubleJump.duration, inventory), TiersOf(u.slowFall.duration, inventory),
-                     TiersOf(u.shield.duration, inventory),     TiersOf(u.droneRide.duration, inventory),
-                     TiersOf(u.speedSuit.duration, inventory),  TiersOf(u.powerGloves.duration, inventory)};
-         }
-         return std::make_shared<Hideout::Upgrades::UpgradeHandler>(data);
+         Economy::PurchaseData* purchases = payload->purchaseData;
+         if (purchases && r.HasBinding<Economy::PurchaseHandler>()) (void)r.Get<Economy::PurchaseHandler>();
+         auto save = r.HasBinding<Persistence::Save::ISaveGame>() ? r.Get<Persistence::Save::ISaveGame>() : nullptr;
+         std::shared_ptr<Hideout::Upgrades::IUpgradeInventory> inventory;
+         if (save) inventory = std::shared_ptr<Hideout::Upgrades::IUpgradeInventory>(save, &save->inventory());
+         auto analytics = r.HasBinding<Hideout::Upgrades::IUpgradeAnalytics>()
+                              ? r.Get<Hideout::Upgrades::IUpgradeAnalytics>()
+                              : nullptr;
+         auto handler = std::make_shared<Hideout::Upgrades::UpgradeHandler>(
+             purchases ? &purchases->upgrades() : nullptr, std::move(inventory), std::move(analytics));
+         Persistence::Save::Inventory::InitializeType([weak = std::weak_ptr(handler)] {
+             if (auto held = weak.lock()) held->UnlockFirstLevels();
+         });
+         return handler;
      }).ResolvesOwnType();
     // 157. BonusEffectService -> IBonusEffectService and IBonusEffectAdminService (one instance)
     r.InstanceOf<Crew::BonusEffectService>()
@@ -432,10 +421,16 @@ void BindingCatalogue::BindFeatures(Resolver& r, const BindingContext& context) 
          })
         .ResolvesOwnType()
         .And<Hideout::Upgrades::IVaultRoom>();
-    // 188. WorkshopRoom -> own type; WorkshopRoomData argument: payload workshopRoomData.
-    r.ResultOf([](std::shared_ptr<Hideout::RoomService> rooms,
-                  std::shared_ptr<States::AppLoadingStatePayload> payload) {
-         return MakeRoom<Hideout::WorkshopRoom>(std::move(rooms), payload->workshopRoomData);
+    // 188. WorkshopRoom -> own type; WorkshopRoomData argument: payload workshopRoomData; its stat lines' texts
+    //   through the text service (the keys without one).
+    r.ResultOf([&r](std::shared_ptr<Hideout::RoomService> rooms,
+                    std::shared_ptr<States::AppLoadingStatePayload> payload) {
+         Hideout::WorkshopRoom::TextLookup texts;
+         if (r.HasBinding<Localization::IStrings>())
+             texts = [strings = r.Get<Localization::IStrings>()](std::string_view key) {
+                 return strings->Get(std::string(key)).value_or(std::string(key));
+             };
+         return MakeRoom<Hideout::WorkshopRoom>(std::move(rooms), payload->workshopRoomData, std::move(texts));
      }).ResolvesOwnType();
     // 189. MissionRoom -> own type; MissionRoomData argument: payload missionRoomData; IHideoutMissionSaveData
     //   argument: save game hideout.

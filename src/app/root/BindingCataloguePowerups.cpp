@@ -12,6 +12,9 @@
 #include "economy/IMicroMissions.h"
 #include "economy/Wallet.h"
 #include "economy/records/IUnlockService.h"
+#include "economy/records/IWallet.h"
+#include "hideout/WorkshopRoom.h"
+#include "hideout/services/WorkshopDataService.h"
 #include "hideout/upgrades/Upgrade.h"
 #include "hideout/upgrades/UpgradeHandler.h"
 #include "interactables/AbstractCurrencySpawner.h"
@@ -274,7 +277,14 @@ void BindingCatalogue::BindPowerupsAndPickups(Resolver& r, const BindingContext&
          payload->powerupData->Initialize("PowerupData");
          return Bindings::Unowned(payload->powerupData);
      }).ResolvesOwnType();
-    // (later) 131. WorkshopDataService -> own type
+    // 131. WorkshopDataService -> own type, resolved by the loading step (not on first use) so the first run's
+    //   powerups already read the workshop's duration rule.
+    r.ResultOf([&r](std::shared_ptr<Economy::IWallet> wallet, std::shared_ptr<UpgradeHandler> upgrades,
+                    std::shared_ptr<Hideout::WorkshopRoom> room, std::shared_ptr<PowerupHandler> powerups) {
+         return std::make_shared<Hideout::Services::WorkshopDataService>(std::move(wallet), std::move(upgrades),
+                                                                         std::move(room), std::move(powerups),
+                                                                         Optional<Economy::IUnlockService>(r));
+     }).ResolvesOwnType();
     // 132. CurrencyPickupReaction -> own type and all interfaces. Resolving it
     // binds the powerups and the flights to the run's start and end, and
     // hands the pickup classes and the currency spawners their providers.

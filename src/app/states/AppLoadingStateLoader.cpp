@@ -34,6 +34,7 @@
 #include "engine/scene/SceneObject.h"
 #include "hideout/assignments/AssignmentService.h"
 #include "hideout/missions/MissionService.h"
+#include "hideout/services/WorkshopDataService.h"
 #include "interactables/PoolDataCollection.h"
 #include "level/art/UpdateSpecificData.h"
 #include "level/generation/LevelArea.h"
@@ -142,6 +143,11 @@ void ResolveAssignments(AppLoadingStateLoader&) {
 
 void ResolveAssignmentReselection(AppLoadingStateLoader&) { Service::Get<Crew::CharacterAssignmentReselection>(); }
 
+// Made here rather than by its first view, so the duration rule is on the
+// workshop's tiers before the first run is prepared: every powerup of that
+// run reads the room bonus and the bonus effects.
+void ResolveWorkshopData(AppLoadingStateLoader&) { Service::Get<Hideout::Services::WorkshopDataService>(); }
+
 void PreloadViews(AppLoadingStateLoader&) {
     auto* resources = Service::Get<AppLoadingStatePayload>()->uiResources;
     if (!resources) return;
@@ -226,6 +232,7 @@ constexpr AppLoadingStateLoader::Step LoadSteps[] = {
     {"UICrashReporterContext", InitializeCrashReporterContext, None},
     {"ITalentService", ResolveTalents, None},
     {"IEnergyService", InitializeEnergy, None},
+    {"WorkshopDataService", ResolveWorkshopData, None},
 };
 
 } // namespace

@@ -1,20 +1,34 @@
 #pragma once
-// A workshop upgrade as the powerups read it: a list of tiers, of which the
-// first ownedTiers are bought. The current tier is the last owned one (the
-// first when none is owned; none without tiers). tierItems are the tiers'
-// catalogue items (their prices and purchases; the economy's type, named
-// here only), parallel to tiers where the start-up gives them. Least form:
-// the workshop issue adds purchases, the unlock asset and onUpgraded.
+// One powerup upgrade: an ordered list of tiers (the catalogue data's own
+// objects, cheapest first, tier 0 the free starting tier), of which the
+// save's inventory owns some. Nothing else stores an upgrade's level:
 //
-// A duration tier's value in seconds is (tier value + first tier's value x
-// durationUpgradeBonus / 100) x the powerup's bonus factor, the factor being
-// what the asking powerup passes.
+// - currentTier: the last owned tier of the unbroken chain from tier 0
+//   (tier 0 when it is unowned; null without tiers); nextTier: the first
+//   unowned tier after it (null when every tier of the chain is owned, and
+//   tier 1 when tier 0 is unowned). A tier owned without its predecessor
+//   never becomes current.
+// - The upgrade listens to the inventory: when the next tier's id is
+//   added, it recomputes both, raises onUpgraded(previous current, new
+//   current) and reports LogItemUpgraded; any other added id (also a
+//   later tier's) changes nothing. A removed id of any of its tiers
+//   recomputes both silently. The purchase handler adds a bought tier
+//   before it calls the buyer's success callback, so by then the upgrade
+//   has advanced.
+//
+// SetValueEvaluation installs one rule on every tier (the workshop's
+// duration rule); until then tiers read their stored values.
+// currentTierValue is the current tier's evaluated value, read now (none
+// without tiers).
 //
 // unlockAsset is the key that unlocks the upgrade in the workshop; the
 // powerups unlock it on their first use. Null when the workshop names none.
 
+#include "engine/base/Event.h"
+
 #include <memory>
 #include <optional>
+#include <string>
 #include <vector>
 
 namespace Vellgate::Economy {
@@ -23,34 +37,50 @@ class IUnlock;
 
 namespace Vellgate::Hideout::Upgrades {
 
+class IUpgradeAnalytics;
+class IUpgradeInventory;
+class IUpgradeTierEvaluation;
 class UpgradeTier;
 
 class Upgrade {
 public:
+    // An upgrade without tiers.
     Upgrade() = default;
-    explicit Upgrade(std::vector<float> tiers, int ownedTiers = 0) : tiers(std::move(tiers)), ownedTiers(ownedTiers) {}
+    // tiers: held by their catalogue data for the life of the upgrade.
+    // Without an inventory no tier is owned and nothing is listened to;
+    // analytics may be null.
+    Upgrade(std::vector<UpgradeTier*> tiers, std::shared_ptr<IUpgradeInventory> inventory,
+            std::shared_ptr<IUpgradeAnalytics> analytics);
+    Upgrade(const Upgrade&) = delete;
+    Upgrade& operator=(const Upgrade&) = delete;
 
-    // The current tier's place in the list, or none without tiers.
-    std::optional<int> currentTier() const {
-        if (tiers.empty()) return std::nullopt;
-        const int last = static_cast<int>(tiers.size()) - 1;
-        return ownedTiers <= 1 ? 0 : (ownedTiers - 1 > last ? last : ownedTiers - 1);
-    }
+    const std::vector<UpgradeTier*>& tiers() const { return _tiers; }
+    const UpgradeTier* currentTier() const { return _currentTier; }
+    const UpgradeTier* nextTier() const { return _nextTier; }
+    // The current tier's place in tiers, or none without tiers.
+    std::optional<int> currentTierIndex() const;
+    std::optional<float> currentTierValue() const;
 
-    // The current tier's evaluated value, or none without tiers.
-    std::optional<float> currentTierValue(float bonusFactor) const {
-        const auto tier = currentTier();
-        if (!tier) return std::nullopt;
-        return (tiers[static_cast<std::size_t>(*tier)] + tiers.front() * durationUpgradeBonus / 100.0f) * bonusFactor;
-    }
+    bool IsOwned(const UpgradeTier& tier) const;
+    void SetValueEvaluation(std::shared_ptr<const IUpgradeTierEvaluation> evaluation);
 
-    std::vector<float> tiers;
-    int ownedTiers = 0;
-    // Held by the catalogue data for the life of the application.
-    std::vector<const UpgradeTier*> tierItems;
-    // The workshop room's bonus in percent of the first tier.
-    float durationUpgradeBonus = 0.0f;
+    Engine::EventView<const UpgradeTier*, const UpgradeTier*> onUpgraded() { return _onUpgraded.view(); }
+
     std::shared_ptr<Economy::IUnlock> unlockAsset;
+
+private:
+    void RefreshNextAndCurrentTiers();
+    void OnAddedOwnedItem(const std::string& id);
+    void OnRemovedOwnedItem(const std::string& id);
+
+    std::vector<UpgradeTier*> _tiers;
+    std::shared_ptr<IUpgradeInventory> _inventory;
+    std::shared_ptr<IUpgradeAnalytics> _analytics;
+    const UpgradeTier* _currentTier = nullptr;
+    const UpgradeTier* _nextTier = nullptr;
+    Engine::Event<const UpgradeTier*, const UpgradeTier*> _onUpgraded;
+    Engine::Subscription _added;
+    Engine::Subscription _removed;
 };
 
 } // namespace Vellgate::Hideout::Upgrades

@@ -1,23 +1,42 @@
 #include "hideout/upgrades/UpgradeHandler.h"
 
+#include "hideout/upgrades/IUpgradeAnalytics.h"
+#include "hideout/upgrades/IUpgradeInventory.h"
+#include "hideout/upgrades/UpgradeItemData.h"
+
 namespace Vellgate::Hideout::Upgrades {
 
-UpgradeHandler::UpgradeHandler(const Data& data) {
-    coinMagnetDuration = Add(data.coinMagnetDuration);
-    coinMultiplierDuration = Add(data.coinMultiplierDuration);
-    scoreBoostDuration = Add(data.scoreBoostDuration);
-    scoreBoostPower = Add(data.scoreBoostPower);
-    doubleJumpDuration = Add(data.doubleJumpDuration);
-    slowFallDuration = Add(data.slowFallDuration);
-    shieldDuration = Add(data.shieldDuration);
-    droneRideDuration = Add(data.droneRideDuration);
-    speedSuitDuration = Add(data.speedSuitDuration);
-    powerGlovesDuration = Add(data.powerGlovesDuration);
+UpgradeHandler::UpgradeHandler(UpgradeItemData* data, std::shared_ptr<IUpgradeInventory> inventory,
+                               std::shared_ptr<IUpgradeAnalytics> analytics)
+    : _inventory(std::move(inventory)), _analytics(std::move(analytics)) {
+    coinMagnetDuration = Add(data ? &data->coinMagnet.duration : nullptr);
+    coinMultiplierDuration = Add(data ? &data->coinMultiplier.duration : nullptr);
+    scoreBoostDuration = Add(data ? &data->scoreBoost.duration : nullptr);
+    scoreBoostPower = Add(data ? &data->scoreBoost.power : nullptr);
+    doubleJumpDuration = Add(data ? &data->doubleJump.duration : nullptr);
+    slowFallDuration = Add(data ? &data->slowFall.duration : nullptr);
+    shieldDuration = Add(data ? &data->shield.duration : nullptr);
+    droneRideDuration = Add(data ? &data->droneRide.duration : nullptr);
+    speedSuitDuration = Add(data ? &data->speedSuit.duration : nullptr);
+    powerGlovesDuration = Add(data ? &data->powerGloves.duration : nullptr);
+    UnlockFirstLevels();
 }
 
-std::shared_ptr<Upgrade> UpgradeHandler::Add(const Tiers& tiers) {
-    auto upgrade = std::make_shared<Upgrade>(tiers.values, tiers.owned);
-    upgrade->tierItems = tiers.items;
+void UpgradeHandler::UnlockFirstLevels() {
+    if (!_inventory) return;
+    for (const auto& upgrade : _all) {
+        if (upgrade->tiers().empty()) continue;
+        const std::string id = upgrade->tiers().front()->id();
+        if (!_inventory->HasItem(id)) _inventory->AddItem(id, 1);
+    }
+}
+
+std::shared_ptr<Upgrade> UpgradeHandler::Add(std::vector<UpgradeTier>* tiers) {
+    std::vector<UpgradeTier*> items;
+    if (tiers)
+        for (UpgradeTier& tier : *tiers)
+            items.push_back(&tier);
+    auto upgrade = std::make_shared<Upgrade>(std::move(items), _inventory, _analytics);
     _all.push_back(upgrade);
     return upgrade;
 }

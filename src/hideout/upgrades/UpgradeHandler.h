@@ -1,10 +1,18 @@
 #pragma once
 // The ten powerup upgrades of the workshop, one instance for the
-// application: the nine durations and the score boost's power, in the
-// handler's list order. Least form: each upgrade is built from its stored
-// tier values and the number of tiers the player owns (the first one is the
-// free starting tier); the workshop issue adds purchases, the inventory's
-// updates and onUpgraded.
+// application: the nine durations and the score boost's power, built from
+// the catalogue's tier lists in this order (also GetAllUpgrades' order):
+// coin magnet, coin multiplier, score boost duration, score boost power,
+// double jump, slow fall, shield, drone ride, speed suit, power gloves.
+// The drone ride's allowed-hits tiers are sold by the purchase handler but
+// build no upgrade.
+//
+// UnlockFirstLevels (run at construction, and by the inventory's debug
+// reset) adds each upgrade's tier 0 to the inventory unless it is owned;
+// that raises no onUpgraded and no analytics, as tier 0 is never the next
+// tier. Buying a tier goes through the economy's purchase handler, which
+// the composition root builds first (its start-up clean-up of the
+// inventory has run by then).
 
 #include "hideout/upgrades/Upgrade.h"
 
@@ -13,34 +21,20 @@
 
 namespace Vellgate::Hideout::Upgrades {
 
+struct UpgradeItemData;
+
 class UpgradeHandler {
 public:
-    // One upgrade's tier values, how many of them are owned and, where the
-    // catalogue gives them, the tiers' items (parallel to values).
-    struct Tiers {
-        std::vector<float> values;
-        int owned = 0;
-        std::vector<const UpgradeTier*> items;
-    };
-    // The tier lists in the handler's list order.
-    struct Data {
-        Tiers coinMagnetDuration;
-        Tiers coinMultiplierDuration;
-        Tiers scoreBoostDuration;
-        Tiers scoreBoostPower;
-        Tiers doubleJumpDuration;
-        Tiers slowFallDuration;
-        Tiers shieldDuration;
-        Tiers droneRideDuration;
-        Tiers speedSuitDuration;
-        Tiers powerGlovesDuration;
-    };
-
-    UpgradeHandler() : UpgradeHandler(Data{}) {}
-    explicit UpgradeHandler(const Data& data);
+    // Ten upgrades without tiers.
+    UpgradeHandler() : UpgradeHandler(nullptr, nullptr, nullptr) {}
+    // data: held by the catalogue data for the life of the handler; null
+    // builds upgrades without tiers.
+    UpgradeHandler(UpgradeItemData* data, std::shared_ptr<IUpgradeInventory> inventory,
+                   std::shared_ptr<IUpgradeAnalytics> analytics);
 
     // The ten upgrades in creation order.
     const std::vector<std::shared_ptr<Upgrade>>& GetAllUpgrades() const { return _all; }
+    void UnlockFirstLevels();
 
     std::shared_ptr<Upgrade> coinMagnetDuration;
     std::shared_ptr<Upgrade> coinMultiplierDuration;
@@ -54,8 +48,10 @@ public:
     std::shared_ptr<Upgrade> powerGlovesDuration;
 
 private:
-    std::shared_ptr<Upgrade> Add(const Tiers& tiers);
+    std::shared_ptr<Upgrade> Add(std::vector<UpgradeTier>* tiers);
 
+    std::shared_ptr<IUpgradeInventory> _inventory;
+    std::shared_ptr<IUpgradeAnalytics> _analytics;
     std::vector<std::shared_ptr<Upgrade>> _all;
 };
 

@@ -1,6 +1,7 @@
 #pragma once
 // Currencies, owned items and new-item badges (the badges also as the
-// lower modules set them, INewItemFlags). Raises onAddedOwnedItem
+// lower modules set them, INewItemFlags; the owned items also as the
+// workshop's upgrades read them, IUpgradeInventory). Raises onAddedOwnedItem
 // after every AddItem and onRemovedOwnedItem after a RemoveItem that found
 // the item (with the item id), on the caller's thread.
 //
@@ -9,6 +10,7 @@
 
 #include "economy/records/INewItemFlags.h"
 #include "engine/base/Event.h"
+#include "hideout/upgrades/IUpgradeInventory.h"
 #include "persistence/ChangeableData.h"
 #include "persistence/save/InventoryData.h"
 
@@ -18,10 +20,12 @@
 
 namespace Vellgate::Persistence::Save {
 
-class Inventory final : public ChangeableData<InventoryData>, public Economy::INewItemFlags {
+class Inventory final : public ChangeableData<InventoryData>,
+                        public Economy::INewItemFlags,
+                        public Hideout::Upgrades::IUpgradeInventory {
 public:
-    Engine::EventView<const std::string&> onAddedOwnedItem() { return _onAddedOwnedItem.view(); }
-    Engine::EventView<const std::string&> onRemovedOwnedItem() { return _onRemovedOwnedItem.view(); }
+    Engine::EventView<const std::string&> onAddedOwnedItem() override { return _onAddedOwnedItem.view(); }
+    Engine::EventView<const std::string&> onRemovedOwnedItem() override { return _onRemovedOwnedItem.view(); }
 
     int shieldCharges() const { return _data->shieldCharges; }
     void setShieldCharges(int value) { _data->shieldCharges = value; }
@@ -36,11 +40,11 @@ public:
     }
     bool RemoveCurrency(std::string_view currencyId) { return _data->currencies.erase(std::string(currencyId)) != 0; }
 
-    bool HasItem(std::string_view id) const { return GetItemCount(id) > 0; }
+    bool HasItem(std::string_view id) const override { return GetItemCount(id) > 0; }
     int GetItemCount(std::string_view id) const;
     // The live (id, count) entries.
     const Engine::OrderedMap<std::string, int>& GetOwnedItemsEnumerator() const { return _data->ownedItems; }
-    void AddItem(std::string_view id, int amount);
+    void AddItem(std::string_view id, int amount) override;
     // Count minus amount; the entry goes when it falls below 1.
     void RemoveItem(std::string_view id, int amount);
     void RemoveItem(std::string_view id);

@@ -64,12 +64,13 @@ TEST(EconomyStartup, KindsCatalogueWalletAndCascadesAreLive) {
     auto wallet = Service::Get<Economy::Wallet>();
     auto save = Service::Get<Persistence::Save::ISaveGame>();
     wallet->Earn("Test", {Economy::CurrencyItem(currencies->coinParameters(), 1000)});
-    auto& tier = Service::Get<Economy::PurchaseData>()->_upgrades.coinMagnet.duration.front();
+    // The free first tier is owned from the start; the second costs 500.
+    auto& tier = Service::Get<Economy::PurchaseData>()->_upgrades.coinMagnet.duration.at(1);
     bool bought = false;
     handler->TryPurchase<Hideout::Upgrades::UpgradeTier>(
         tier, "Upgrade Element", [&](auto&) { bought = true; }, nullptr, nullptr);
     EXPECT_TRUE(bought);
-    EXPECT_EQ(wallet->GetCurrencyAmount(*currencies->coinParameters()), 750);
+    EXPECT_EQ(wallet->GetCurrencyAmount(*currencies->coinParameters()), 500);
     EXPECT_TRUE(save->Save());
 
     auto unlocks = Service::Get<Economy::IUnlockService>();

@@ -4,9 +4,9 @@
 // the runner reselection, and a room level bought, reported and kept only
 // once the game saves.
 
+#include "AnalyticsJournal.h"
 #include "StartupHarness.h"
 #include "analytics/PlayerCurrencySnapshotAnalytics.h"
-#include "analytics/UpgradeAnalytics.h"
 #include "app/states/AppLoadingStatePayload.h"
 #include "crew/CharacterData.h"
 #include "crew/ICharacterDataService.h"
@@ -15,6 +15,7 @@
 #include "economy/UnlockAsset.h"
 #include "economy/Wallet.h"
 #include "economy/records/IUnlockService.h"
+#include "engine/platform/PlatformJournal.h"
 #include "hideout/IMissionAssignee.h"
 #include "hideout/IRoomUpgradeAnalytics.h"
 #include "hideout/IUpgradeRequirement.h"
@@ -158,6 +159,8 @@ TEST(HideoutStartup, TheLoadingStepRepairsTheSavedLinksAndTheReselectionKeepsThe
 
 TEST(HideoutStartup, ABoughtRoomLevelIsReportedAndReachesTheFileOnlyWithTheNextSave) {
     HideoutGame hideout("hideout-upgrade");
+    auto journal = std::make_shared<Engine::PlatformJournal>();
+    hideout.game.settings.analyticsJournal = journal;
     hideout.game.Start();
     ASSERT_TRUE(hideout.Menu());
     hideout.Earn("coins", 5000);
@@ -171,12 +174,11 @@ TEST(HideoutStartup, ABoughtRoomLevelIsReportedAndReachesTheFileOnlyWithTheNextS
     EXPECT_EQ(hideout.missionRoom().currentLevel(), 1);
     EXPECT_EQ(hideout.Balance("coins"), coins - 500);
     EXPECT_EQ(hideout.Balance("roomTokens"), 2);
-    auto upgrades =
-        std::dynamic_pointer_cast<Analytics::UpgradeAnalytics>(Service::Get<Hideout::IRoomUpgradeAnalytics>());
-    ASSERT_NE(upgrades, nullptr);
-    ASSERT_EQ(upgrades->loggedEvents().size(), 1u);
-    EXPECT_EQ(upgrades->loggedEvents()[0].eventId, "UpgradePurchased");
-    EXPECT_EQ(upgrades->loggedEvents()[0].parameters,
+    std::vector<TestSupport::LoggedEvent> purchases;
+    for (TestSupport::LoggedEvent& event : TestSupport::EventSdkEventsOf(*journal))
+        if (event.eventId == "UpgradePurchased") purchases.push_back(std::move(event));
+    ASSERT_EQ(purchases.size(), 1u);
+    EXPECT_EQ(purchases[0].parameters,
               (std::vector<std::pair<std::string, std::string>>{
                   {"Item", "MissionRoom1"}, {"Cost", "500;1"}, {"Currency", "Coins;RoomTokens"}}));
     auto snapshots = std::dynamic_pointer_cast<Analytics::PlayerCurrencySnapshotAnalytics>(

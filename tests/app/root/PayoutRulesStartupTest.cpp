@@ -5,11 +5,13 @@
 // watcher is bound.
 
 #include "StartupHarness.h"
+#include "app/states/AppLoadingStatePayload.h"
 #include "crew/CharacterData.h"
 #include "crew/CharacterDataService.h"
 #include "crew/ICharacterDataService.h"
 #include "economy/CurrencyData.h"
 #include "economy/HammerParameters.h"
+#include "economy/PurchaseData.h"
 #include "economy/RoomTokenParameters.h"
 #include "economy/SkinTokenParameters.h"
 #include "economy/UpgradeBlueprintParameters.h"
@@ -159,8 +161,8 @@ TEST(PayoutRulesStartup, UpgradeBlueprintsAskTheUpgradesAndRooms) {
 
     auto upgrades = Service::Get<Hideout::Upgrades::UpgradeHandler>();
     ASSERT_NE(upgrades, nullptr);
-    for (const auto& upgrade : upgrades->GetAllUpgrades())
-        EXPECT_EQ(upgrade->tierItems.size(), upgrade->tiers.size());
+    EXPECT_EQ(upgrades->coinMagnetDuration->tiers().size(),
+              Service::Get<App::States::AppLoadingStatePayload>()->purchaseData->upgrades().coinMagnet.duration.size());
     for (const char* id : {"upgradeBlueprints", "scoreBoostBlueprints"}) {
         SCOPED_TRACE(id);
         const auto found = Economy::CurrencyParameters::allCurrencies().find(id);

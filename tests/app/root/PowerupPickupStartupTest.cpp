@@ -101,8 +101,8 @@ TEST(PowerupPickupStartup, APickedUpPowerupLastsTheCurrentTierOfItsUpgrade) {
     };
     const std::vector<Case> cases = {
         {"a fresh save: the free first tier", {}, 0},
-        {"two tiers bought", {"CoinMagnetDuration1", "CoinMagnetDuration2"}, 1},
-        {"the second without the first: still the first", {"CoinMagnetDuration2"}, 0},
+        {"two tiers bought", {"coinmagnetduration1", "coinmagnetduration2"}, 2},
+        {"the third without the second: still the first", {"coinmagnetduration2"}, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -123,8 +123,7 @@ TEST(PowerupPickupStartup, APickedUpPowerupLastsTheCurrentTierOfItsUpgrade) {
         ASSERT_GT(tiers.size(), c.tier);
         const float expected = tiers[c.tier].tierValue();
         ASSERT_GT(expected, 0.0f);
-        EXPECT_EQ(Service::Get<Hideout::Upgrades::UpgradeHandler>()->coinMagnetDuration->currentTierValue(1.0f),
-                  expected);
+        EXPECT_EQ(Service::Get<Hideout::Upgrades::UpgradeHandler>()->coinMagnetDuration->currentTierValue(), expected);
 
         ASSERT_TRUE(Service::Get<Run::IGameController>()->TryStartNewRun(Run::RunIntro::Skip, false));
         for (int frame = 0; frame < 600 && !InNormalRun(game); ++frame)

@@ -141,6 +141,7 @@ TEST(Startup, RecordsTheCheckpointsAndProgressInOrderAndReachesTheMenu) {
                                                "UICrashReporterContext",
                                                "ITalentService",
                                                "IEnergyService",
+                                               "WorkshopDataService",
                                                "PrepareRun"};
     EXPECT_EQ(game.Checkpoints(), expected);
 
@@ -235,6 +236,7 @@ TEST(Startup, EachLoadingProgressValueFollowsItsStep) {
                                                "UICrashReporterContext",
                                                "ITalentService",
                                                "IEnergyService",
+                                               "WorkshopDataService",
                                                "PrepareRun"};
     EXPECT_EQ(stats->timeline, expected);
 }

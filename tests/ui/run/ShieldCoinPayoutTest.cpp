@@ -5,6 +5,7 @@
 #include "ui/run/ShieldCoinPayout.h"
 
 #include "../../interactables/ScriptedPowerupRun.h"
+#include "TestUpgrades.h"
 #include "crew/BonusEffectService.h"
 #include "crew/ShieldCoinCollection.h"
 #include "hideout/upgrades/Upgrade.h"
@@ -24,7 +25,7 @@ struct Rig {
     Rig() {
         data.baseCoinsPerSecond = 2.5f;
         shield = std::make_shared<Vellgate::Interactables::ShieldPowerup>(
-            std::make_shared<Vellgate::Hideout::Upgrades::Upgrade>(std::vector<float>{10.0f}), nullptr, &data, nullptr,
+            TestSupport::MakeUpgrade({10.0f}), nullptr, &data, nullptr,
             std::make_shared<Vellgate::Crew::BonusEffectService>(), run);
         shield->RunStarted(nullptr);
     }

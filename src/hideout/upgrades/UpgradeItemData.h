@@ -4,7 +4,7 @@
 // also an allowed-hits list. Least form of the workshop's catalogue data:
 // the lists only.
 
-#include "economy/UpgradeTier.h"
+#include "hideout/upgrades/UpgradeTier.h"
 
 #include <vector>
 

@@ -4,8 +4,8 @@
 // set), its price and the ids that must be owned first. Header-only with a
 // template Reflect, so owners of derived records need no link to economy.
 
-#include "economy/IOwnedItem.h"
 #include "economy/records/CurrencyItem.h"
+#include "economy/records/IOwnedItem.h"
 
 #include <string>
 #include <vector>
