@@ -4,6 +4,7 @@
 #include "engine/scene/CloneMap.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Button.h"
+#include "ui/menu/StatusBarManager.h"
 
 namespace Vellgate::UI::Menu {
 
@@ -46,7 +47,24 @@ void MainScreen::GoToPage(const Core::View* page) {
 
 void MainScreen::Loaded() {
     Core::Screen::Loaded();
-    if (_playButton) _playClicked = _playButton->onClick().Subscribe([this] { _playPressed.Publish(); });
+    if (_playButton)
+        _playClicked = _playButton->onClick().Subscribe([this] {
+            if (_runStarting) return;
+            _runStarting = true;
+            _playPressed.Publish();
+        });
+}
+
+void MainScreen::Showing() {
+    Core::Screen::Showing();
+    _runStarting = false;
+    statusBarManager().SetStatusBarMode(StatusBarMode::Default, false, false);
+}
+
+void MainScreen::GainedFocus() {
+    Core::Screen::GainedFocus();
+    _runStarting = false;
+    statusBarManager().SetStatusBarMode(StatusBarMode::Default, false, false);
 }
 
 void MainScreen::OnCloned(const Engine::CloneMap& map) {

@@ -15,6 +15,15 @@
 // page; playPressed() when the play button is pressed (a click, or the
 // key of its KeyShortcut). GetPage answers null for an index outside the
 // pages; SetCurrentPage with such an index changes nothing.
+//
+// Shown, and whenever it regains the focus (a popup above it closed), it
+// sets the status bar to Default, animated.
+//
+// playPressed is raised once per run start: after a press, further presses
+// (a second tap, the Return key in the same frame) are ignored until the
+// screen is shown again or regains the focus, so one run is started and
+// one energy spent. A press that starts no run opens the energy offer
+// above the screen, whose closing frees the button again.
 
 #include "engine/base/Event.h"
 #include "engine/base/Subscription.h"
@@ -57,6 +66,7 @@ public:
     void SetCurrentPage(int index);
     Engine::EventView<int> onCurrentPageChanged() { return _onCurrentPageChanged.view(); }
     Engine::EventView<> playPressed() { return _playPressed.view(); }
+    bool runStarting() const { return _runStarting; }
     // The first page of that type, or null.
     template <class T>
     T* GetPage() const {
@@ -72,12 +82,15 @@ public:
 
 protected:
     void Loaded() override;
+    void Showing() override;
+    void GainedFocus() override;
 
 private:
     std::vector<Core::View*> _pages;
     int _currentPage = 0;
     bool _navigationActive = true;
     bool _mainPageButtonsHidden = false;
+    bool _runStarting = false;
     Engine::Event<int> _onCurrentPageChanged;
     Engine::Event<> _playPressed;
     Engine::Subscription _playClicked;
