@@ -1,5 +1,6 @@
 #include "ui/menu/MainScreen.h"
 
+#include "engine/base/Errors.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/scene/CloneMap.h"
 #include "engine/scene/SceneObject.h"
@@ -24,18 +25,18 @@ void MainScreen::HideMainPageButtons(bool hideMainPageButtons, bool instant) {
 }
 
 std::optional<std::string> MainScreen::GetCurrentPageName() const {
-    Core::View* page = GetPage(_currentPage);
-    if (!page) return std::nullopt;
-    return page->name();
+    if (_currentPage < 0 || _currentPage >= pageCount() || !_pages[static_cast<std::size_t>(_currentPage)])
+        return std::nullopt;
+    return _pages[static_cast<std::size_t>(_currentPage)]->name();
 }
 
 Core::View* MainScreen::GetPage(int index) const {
-    return index >= 0 && static_cast<std::size_t>(index) < _pages.size() ? _pages[static_cast<std::size_t>(index)]
-                                                                         : nullptr;
+    if (index < 0 || index >= pageCount()) throw Engine::ArgumentOutOfRangeError("index");
+    return _pages[static_cast<std::size_t>(index)];
 }
 
 void MainScreen::SetCurrentPage(int index) {
-    if (!GetPage(index) || index == _currentPage) return;
+    if (index < 0 || index >= pageCount() || !_pages[static_cast<std::size_t>(index)] || index == _currentPage) return;
     _currentPage = index;
     _onCurrentPageChanged.Publish(index);
 }

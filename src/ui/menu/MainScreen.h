@@ -13,8 +13,9 @@
 //
 // Events: onCurrentPageChanged(page) whenever SetCurrentPage shows another
 // page; playPressed() when the play button is pressed (a click, or the
-// key of its KeyShortcut). GetPage answers null for an index outside the
-// pages; SetCurrentPage with such an index changes nothing.
+// key of its KeyShortcut). GetPage with an index outside the pages throws
+// ArgumentOutOfRangeError("index") (callers that probe ask pageCount or use
+// the class form); SetCurrentPage with such an index changes nothing.
 //
 // Shown, and whenever it regains the focus (a popup above it closed), it
 // sets the status bar to Default, animated.
@@ -62,6 +63,7 @@ public:
     std::optional<std::string> GetCurrentPageName() const override;
     int currentPage() const { return _currentPage; }
     Core::View* GetPage(int index) const;
+    int pageCount() const { return static_cast<int>(_pages.size()); }
     void SetPages(std::vector<Core::View*> pages) { _pages = std::move(pages); }
     void SetCurrentPage(int index);
     Engine::EventView<int> onCurrentPageChanged() { return _onCurrentPageChanged.view(); }
