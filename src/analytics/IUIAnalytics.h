@@ -1,7 +1,8 @@
 #pragma once
 // The analytics of the UI's screens and popups: a timed "UIScreen{0}" per
 // screen shown (and "UIPage{0}" for its start page), one "Pop-UpShown" per
-// popup closed. Names lose their template-instance suffix.
+// popup closed, one "TopBarButton" per tap on a status bar button. Names
+// lose their template-instance suffix.
 
 #include <optional>
 #include <string>
@@ -14,6 +15,7 @@ public:
     virtual void ScreenShown(const std::string& name, const std::optional<std::string>& startPage) = 0;
     virtual void ScreenClosed(const std::string& name) = 0;
     virtual void PopupClosed(const std::string& name, const std::string& causeOfPopUp, const std::string& result) = 0;
+    virtual void StatusBarButtonClicked(const std::string& name) = 0;
 };
 
 } // namespace Vellgate::Analytics

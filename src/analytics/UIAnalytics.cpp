@@ -27,6 +27,10 @@ void UIAnalytics::PopupClosed(const std::string& name, const std::string& causeO
     LogEvent(EventIDPopupShown, parameters);
 }
 
+void UIAnalytics::StatusBarButtonClicked(const std::string& name) {
+    LogEvent(EventIDTopBarButton, AnalyticsParameters{{"ButtonId", name}});
+}
+
 void UIAnalytics::Reflect(Engine::TypeBuilder<UIAnalytics>& t) { t.Name("UIAnalytics").Implements<IUIAnalytics>(); }
 
 } // namespace Vellgate::Analytics

@@ -23,12 +23,14 @@ public:
     static constexpr const char* EventIDUIScreenPrefix = "UIScreen";
     static constexpr const char* EventIDUIPagePrefix = "UIPage";
     static constexpr const char* EventIDPopupShown = "Pop-UpShown";
+    static constexpr const char* EventIDTopBarButton = "TopBarButton";
 
     UIAnalytics() : AnalyticsLogger("UIAnalytics") {}
 
     void ScreenShown(const std::string& name, const std::optional<std::string>& startPage) override;
     void ScreenClosed(const std::string& name) override;
     void PopupClosed(const std::string& name, const std::string& causeOfPopUp, const std::string& result) override;
+    void StatusBarButtonClicked(const std::string& name) override;
 
     static void Reflect(Engine::TypeBuilder<UIAnalytics>& t);
 

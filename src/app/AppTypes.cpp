@@ -26,9 +26,13 @@
 #include "app/states/MainDataContainer.h"
 #include "app/states/StateMachineBehaviour.h"
 #include "core/values/DataObjectSelector.h"
+#include "economy/CurrencyParameters.h"
 #include "engine/assets/ComponentFactory.h"
 #include "engine/audio/AudioMixerSnapshot.h"
 #include "engine/reflect/TypeBuilder.h"
+#include "engine/ui/Image.h"
+#include "ui/menu/StatusLabelAnimator.h"
+#include "ui/menu/StatusLabelCurrency.h"
 
 namespace Vellgate::App {
 
@@ -77,6 +81,8 @@ void RegisterAppComponents(Engine::TypeRegistry& registry, Engine::ComponentFact
     components.Register<States::MainDataContainer>();
     components.Register<States::StateMachineBehaviour>();
     components.Register<States::CameraMachineBehaviour>();
+    // Registered by the economy, which sees the currency it names.
+    components.Register<UI::Menu::StatusLabelCurrency>();
 }
 
 } // namespace Vellgate::App

@@ -164,11 +164,14 @@
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/reflect/TypeRegistry.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/ui/Image.h"
 #include "hideout/ColorAffinity.h"
 #include "hideout/VaultRoomData.h"
 #include "hideout/upgrades/TierValueIconData.h"
 #include "hideout/upgrades/UpgradeItemData.h"
 #include "ui/menu/BreadcrumbAsset.h"
+#include "ui/menu/StatusLabelAnimator.h"
+#include "ui/menu/StatusLabelCurrency.h"
 
 namespace Vellgate::Economy {
 
@@ -242,6 +245,8 @@ void RegisterEconomyTypes(Engine::TypeRegistry& r) {
     r.Register<UpgradeTokenParameters>();
     r.Register<EnergyCurrencyParameters>();
     r.Register<CurrencyItem>();
+    // The status bar's currency label names its currency.
+    r.Register<UI::Menu::StatusLabelCurrency>();
     // A crew record that names the reward kinds (the crew only names them).
     r.Register<Crew::CharacterParameters>();
     // The skins' data names a condition asset and the menu's badges.

@@ -8,6 +8,7 @@
 // capacity boosts and may lower the balance to the new maximum.
 
 #include "economy/records/CurrencyItem.h"
+#include "economy/records/IEnergyAmounts.h"
 #include "engine/base/DateTime.h"
 #include "engine/base/Event.h"
 #include "engine/base/TimeSpan.h"
@@ -19,16 +20,12 @@
 
 namespace Vellgate::Economy {
 
-class IEnergyService {
+class IEnergyService : public IEnergyAmounts {
 public:
-    virtual ~IEnergyService() = default;
-    virtual int energyAmount() const = 0;
-    virtual int maxEnergyAmount() = 0;
     virtual std::optional<Engine::DateTime> regenerationEndTime() const = 0;
     virtual Engine::TimeSpan regenerationTimeRemaining() const = 0;
     virtual bool TryConsumeEnergy() = 0;
     virtual void FillEnergy() = 0;
-    virtual bool enabled() const { return true; }
     virtual void Initialize() = 0;
     virtual bool TryBuyEnergy() = 0;
     virtual void TryWatchAdForEnergy(std::function<void(bool)> onFinished) = 0;
@@ -42,7 +39,6 @@ public:
     virtual bool TryGetEnergyCapacityBoost(const std::string& boostID, int& amount,
                                            std::optional<Engine::DateTime>& endTime) const = 0;
     virtual bool RemoveEnergyCapacityBoost(const std::string& boostID) = 0;
-    virtual Engine::EventView<> capacityChanged() = 0;
 };
 
 } // namespace Vellgate::Economy

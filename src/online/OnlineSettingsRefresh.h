@@ -5,7 +5,8 @@
 // UpdateOnlineSettingsIfNecessary (on resume and when the main screen is
 // shown): nothing while a download runs; otherwise DownloadIfExpiredAsync
 // when no download succeeded yet this run, or the last one is at least
-// refreshSeconds old (clamped to 60..86400 seconds). True when it asked.
+// refreshSeconds old (clamped to 60..86400 seconds; a value that is not a
+// finite number counts as 60). True when it asked.
 //
 // UseSet (the debug settings popup's choice): the set's id becomes the
 // parameter "set" and the settings download again.

@@ -83,8 +83,15 @@
 #include "ui/menu/HintSpeechBubbleSystem.h"
 #include "ui/menu/MainScreen.h"
 #include "ui/menu/SlideInRegistry.h"
+#include "ui/menu/StatusBar.h"
 #include "ui/menu/StatusBarManager.h"
 #include "ui/menu/StatusBarMode.h"
+#include "ui/menu/StatusLabel.h"
+#include "ui/menu/StatusLabelAnimator.h"
+#include "ui/menu/StatusLabelEnergy.h"
+#include "ui/menu/StatusLabelScoreMultiplier.h"
+#include "ui/menu/StatusLabelScoreTokens.h"
+#include "ui/menu/StatusLabelTalentPoints.h"
 #include "ui/menu/TalentPointSlideIn.h"
 #include "ui/presentation/CharacterGuide.h"
 #include "ui/presentation/OnboardingDialogBox.h"
@@ -266,9 +273,14 @@ void RegisterUITypes(Engine::TypeRegistry& registry) {
     registry.Register<TTIngameFeedBackTransition>();
     registry.Register<CoinPayoutFeedbackTransition>();
     Vellgate::UI::Core::RegisterToolkitEffectTypes(registry);
-    // Header-only: named here.
-    registry.Register<Menu::StatusBarManager>(
-        [](Engine::TypeBuilder<Menu::StatusBarManager>& t) { t.Name("StatusBarManager").Base<Engine::Behaviour>(); });
+    registry.Register<Menu::StatusBarManager>();
+    registry.Register<Menu::StatusBar>();
+    registry.Register<Menu::StatusLabel>();
+    registry.Register<Menu::StatusLabelAnimator>();
+    registry.Register<Menu::StatusLabelEnergy>();
+    registry.Register<Menu::StatusLabelScoreMultiplier>();
+    registry.Register<Menu::StatusLabelScoreTokens>();
+    registry.Register<Menu::StatusLabelTalentPoints>();
 }
 
 void RegisterUIComponents(Engine::ComponentFactory& components) {
@@ -313,6 +325,12 @@ void RegisterUIComponents(Engine::ComponentFactory& components) {
     components.Register<Presentation::OnboardingDialogBox>();
     components.Register<Hideout::RoomEffectsStateApplicator>();
     components.Register<Menu::StatusBarManager>();
+    components.Register<Menu::StatusBar>();
+    components.Register<Menu::StatusLabelAnimator>();
+    components.Register<Menu::StatusLabelEnergy>();
+    components.Register<Menu::StatusLabelScoreMultiplier>();
+    components.Register<Menu::StatusLabelScoreTokens>();
+    components.Register<Menu::StatusLabelTalentPoints>();
     components.Register<Presentation::RenderTextureCamera>();
     components.Register<Presentation::UI3DCamera>();
     components.Register<Core::FullscreenColorEffect>();

@@ -19,6 +19,8 @@
 #include "persistence/storage/FileStorage.h"
 #include "persistence/storage/SafeFileSystem.h"
 
+#include <limits>
+
 namespace Vellgate::Online {
 namespace {
 
@@ -236,6 +238,12 @@ TEST_F(RemoteConfigOverrideTest, TheMenuAsksOnlyWhenTheRecordIsOldEnoughAndNoDow
         {200000, 86400, false, true},
         {200000, 86399, false, false},
         {3600, std::nullopt, true, false},
+        // A value that is no number counts as 60: a bad record cannot make
+        // every showing download.
+        {std::numeric_limits<float>::quiet_NaN(), 59, false, false},
+        {std::numeric_limits<float>::quiet_NaN(), 60, false, true},
+        {std::numeric_limits<float>::infinity(), 59, false, false},
+        {-std::numeric_limits<float>::infinity(), 60, false, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.refreshSeconds) + " " + std::to_string(c.ageSeconds.value_or(-1)));

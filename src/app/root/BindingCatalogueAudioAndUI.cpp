@@ -10,6 +10,7 @@
 #include "app/root/BindingContext.h"
 #include "app/root/BindingHelpers.h"
 #include "app/root/Service.h"
+#include "app/root/StatusBarSources.h"
 #include "app/states/AppLoadingStatePayload.h"
 #include "app/states/AppState.h"
 #include "core/injection/Resolver.h"
@@ -219,6 +220,9 @@ void BindingCatalogue::BindAudioAndUI(Resolver& r, const BindingContext& context
      }).ResolvesOwnType();
     // (later) 109. factory -> IBriefPoster: the UI root's briefPoster.
     // 110. factory -> StatusBarManager: the UI root's statusBarManager.
+    // Its bars and labels read the wallet, energy, talents and multiplier
+    // through the sources handed to their classes here.
+    StatusBarSources::Install();
     r.ResultOf([](std::shared_ptr<UI::Core::UIRoot> root) {
          return Unowned(root->statusBarManager());
      }).ResolvesOwnType();

@@ -30,8 +30,10 @@ bool IntroMenuContext::isMainMenuShowing() const {
     if (!_ui || !_machine) return false;
     auto* screen = dynamic_cast<UI::Menu::MainScreen*>(_ui->currentScreen());
     if (!screen || _ui->IsPopupActive()) return false;
+    // A screen without pages counts as its main page.
+    if (screen->pageCount() == 0) return dynamic_cast<AppMenuState*>(_machine->currentState()) != nullptr;
     UI::Core::View* page = screen->GetPage(screen->currentPage());
-    const bool mainPage = page ? dynamic_cast<UI::Menu::MainPage*>(page) != nullptr : !screen->GetPage(0);
+    const bool mainPage = dynamic_cast<UI::Menu::MainPage*>(page) != nullptr;
     return mainPage && dynamic_cast<AppMenuState*>(_machine->currentState()) != nullptr;
 }
 

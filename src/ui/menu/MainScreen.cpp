@@ -1,9 +1,11 @@
 #include "ui/menu/MainScreen.h"
 
+#include "engine/base/Errors.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/scene/CloneMap.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Button.h"
+#include "ui/menu/StatusBarManager.h"
 
 namespace Vellgate::UI::Menu {
 
@@ -23,18 +25,18 @@ void MainScreen::HideMainPageButtons(bool hideMainPageButtons, bool instant) {
 }
 
 std::optional<std::string> MainScreen::GetCurrentPageName() const {
-    Core::View* page = GetPage(_currentPage);
-    if (!page) return std::nullopt;
-    return page->name();
+    if (_currentPage < 0 || _currentPage >= pageCount() || !_pages[static_cast<std::size_t>(_currentPage)])
+        return std::nullopt;
+    return _pages[static_cast<std::size_t>(_currentPage)]->name();
 }
 
 Core::View* MainScreen::GetPage(int index) const {
-    return index >= 0 && static_cast<std::size_t>(index) < _pages.size() ? _pages[static_cast<std::size_t>(index)]
-                                                                         : nullptr;
+    if (index < 0 || index >= pageCount()) throw Engine::ArgumentOutOfRangeError("index");
+    return _pages[static_cast<std::size_t>(index)];
 }
 
 void MainScreen::SetCurrentPage(int index) {
-    if (!GetPage(index) || index == _currentPage) return;
+    if (index < 0 || index >= pageCount() || !_pages[static_cast<std::size_t>(index)] || index == _currentPage) return;
     _currentPage = index;
     _onCurrentPageChanged.Publish(index);
 }
@@ -46,7 +48,24 @@ void MainScreen::GoToPage(const Core::View* page) {
 
 void MainScreen::Loaded() {
     Core::Screen::Loaded();
-    if (_playButton) _playClicked = _playButton->onClick().Subscribe([this] { _playPressed.Publish(); });
+    if (_playButton)
+        _playClicked = _playButton->onClick().Subscribe([this] {
+            if (_runStarting) return;
+            _runStarting = true;
+            _playPressed.Publish();
+        });
+}
+
+void MainScreen::Showing() {
+    Core::Screen::Showing();
+    _runStarting = false;
+    statusBarManager().SetStatusBarMode(StatusBarMode::Default, false, false);
+}
+
+void MainScreen::GainedFocus() {
+    Core::Screen::GainedFocus();
+    _runStarting = false;
+    statusBarManager().SetStatusBarMode(StatusBarMode::Default, false, false);
 }
 
 void MainScreen::OnCloned(const Engine::CloneMap& map) {

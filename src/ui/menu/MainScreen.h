@@ -13,8 +13,18 @@
 //
 // Events: onCurrentPageChanged(page) whenever SetCurrentPage shows another
 // page; playPressed() when the play button is pressed (a click, or the
-// key of its KeyShortcut). GetPage answers null for an index outside the
-// pages; SetCurrentPage with such an index changes nothing.
+// key of its KeyShortcut). GetPage with an index outside the pages throws
+// ArgumentOutOfRangeError("index") (callers that probe ask pageCount or use
+// the class form); SetCurrentPage with such an index changes nothing.
+//
+// Shown, and whenever it regains the focus (a popup above it closed), it
+// sets the status bar to Default, animated.
+//
+// playPressed is raised once per run start: after a press, further presses
+// (a second tap, the Return key in the same frame) are ignored until the
+// screen is shown again or regains the focus, so one run is started and
+// one energy spent. A press that starts no run opens the energy offer
+// above the screen, whose closing frees the button again.
 
 #include "engine/base/Event.h"
 #include "engine/base/Subscription.h"
@@ -53,10 +63,12 @@ public:
     std::optional<std::string> GetCurrentPageName() const override;
     int currentPage() const { return _currentPage; }
     Core::View* GetPage(int index) const;
+    int pageCount() const { return static_cast<int>(_pages.size()); }
     void SetPages(std::vector<Core::View*> pages) { _pages = std::move(pages); }
     void SetCurrentPage(int index);
     Engine::EventView<int> onCurrentPageChanged() { return _onCurrentPageChanged.view(); }
     Engine::EventView<> playPressed() { return _playPressed.view(); }
+    bool runStarting() const { return _runStarting; }
     // The first page of that type, or null.
     template <class T>
     T* GetPage() const {
@@ -72,12 +84,15 @@ public:
 
 protected:
     void Loaded() override;
+    void Showing() override;
+    void GainedFocus() override;
 
 private:
     std::vector<Core::View*> _pages;
     int _currentPage = 0;
     bool _navigationActive = true;
     bool _mainPageButtonsHidden = false;
+    bool _runStarting = false;
     Engine::Event<int> _onCurrentPageChanged;
     Engine::Event<> _playPressed;
     Engine::Subscription _playClicked;

@@ -219,7 +219,7 @@ TEST(UIRootStartup, AKeyPricedPurchaseWithoutKeysOpensTheShopAtItsKeysOverTheBlu
     EXPECT_TRUE(root->background()->sceneObject()->activeSelf()) << "over the menu's blurred screenshot";
     EXPECT_EQ(root->background()->image()->texture()->name(), "Blurred");
     EXPECT_FALSE(main->inForeground());
-    EXPECT_EQ(root->statusBarManager()->mode(), UI::Menu::StatusBarMode::PopupWithoutShopButton);
+    EXPECT_EQ(root->statusBarManager()->currentStatusBarMode(), UI::Menu::StatusBarMode::PopupWithoutShopButton);
     EXPECT_TRUE(root->backBarManager()->_backBar->sceneObject()->activeSelf()) << "the back bar slides in";
     EXPECT_EQ(Engine::RenderTexture::liveCount(), textures + 1);
     game.Step(60);

@@ -26,6 +26,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -52,6 +53,18 @@ std::filesystem::path TestLanguageContent(const std::filesystem::path& folder) {
     return content;
 }
 
+// A balance or a count ("10,000", "3<style=turquoise>/5</style>"): a number
+// the game writes, with no key behind it.
+bool IsAmount(const std::string& text) {
+    bool inTag = false;
+    for (char c : text) {
+        if (c == '<') inTag = true;
+        else if (c == '>') inTag = false;
+        else if (!inTag && std::isalpha(static_cast<unsigned char>(c))) return false;
+    }
+    return true;
+}
+
 // The drawn labels at each stop of the flow, by stop and path.
 std::map<std::string, std::vector<DrawnLabel>> PlayTheFlow(const std::filesystem::path& content) {
     ViewsFlow flow("drawn-texts");
@@ -76,6 +89,10 @@ TEST(ViewsStartup, EveryDrawnTextIsItsKeysTextInTheMenuTheRunTheReviveAndTheGame
         for (std::size_t i = 0; i < labels.size(); ++i) {
             SCOPED_TRACE(labels[i].path);
             ASSERT_EQ(labels[i].path, other[i].path);
+            if (IsAmount(labels[i].text)) {
+                EXPECT_EQ(other[i].text, labels[i].text) << "an amount reads alike in every language";
+                continue;
+            }
             // The swapped text holds one key's marker; without it, it is the
             // English text: the label's words are that key's text.
             const std::string& text = other[i].text;
@@ -96,10 +113,12 @@ TEST(ViewsStartup, EveryDrawnTextIsItsKeysTextInTheMenuTheRunTheReviveAndTheGame
             out.push_back(label.text);
         return out;
     };
-    EXPECT_EQ(texts("menu"), (std::vector<std::string>{"Tap to run"}));
-    EXPECT_EQ(texts("revive"), (std::vector<std::string>{"Keep running?", "Free", "Give up"}));
+    // The status bar's multiplier and balances follow each view's texts.
+    EXPECT_EQ(texts("menu"), (std::vector<std::string>{"Tap to run", "Score", "x1", "0", "0"}));
+    EXPECT_EQ(texts("revive"), (std::vector<std::string>{"Keep running?", "Free", "Give up", "Score", "x1", "0", "0"}));
     const auto gameOver = texts("gameOver");
-    ASSERT_EQ(gameOver.size(), 5u);
+    ASSERT_EQ(gameOver.size(), 9u);
+    EXPECT_EQ((std::vector<std::string>{gameOver[5], gameOver[6]}), (std::vector<std::string>{"Score", "x1"}));
     EXPECT_EQ(gameOver[0].rfind("Score ", 0), 0u);
     EXPECT_EQ(gameOver[1].back(), 'm');
     EXPECT_EQ(gameOver[2].rfind("Coins ", 0), 0u);
@@ -190,7 +209,9 @@ TEST(ViewsStartup, ATutorialRunCostsNoEnergyTheNextRunOneAndNoEnergyIsTold) {
     EXPECT_TRUE(flow.harness.inMenu()) << "no energy, no run";
     auto ui = Service::Get<UI::Core::IUISystem>();
     EXPECT_NE(dynamic_cast<UI::Menu::BuyEnergyOrChallengeAttemptPopup*>(ui->currentPopup()), nullptr);
-    EXPECT_EQ(DrawnTexts(), (std::vector<std::string>{"Out of energy", "Your energy refills over time.", "OK"}));
+    // Over the small status bar with the balances and the empty energy.
+    EXPECT_EQ(DrawnTexts(), (std::vector<std::string>{"Out of energy", "Your energy refills over time.", "OK", "0", "0",
+                                                      "0<style=turquoise>/5</style>"}));
     flow.Press(Engine::KeyCode::Return);
     flow.Step(40);
     EXPECT_EQ(ui->currentPopup(), nullptr) << "OK closes the reason";

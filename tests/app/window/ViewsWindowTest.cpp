@@ -176,7 +176,8 @@ TEST_F(ViewsWindowTest, TheMenuTheReviveOfferAndTheGameOverAreDrawnAndReadHeadle
     ViewsFlow flow("views-headless");
     flow.Play([&](const std::string& stop) { headless[stop] = DrawnTexts(); });
     EXPECT_EQ(inWindow, headless) << "the same views draw the same texts headless";
-    EXPECT_EQ(headless["revive"], (std::vector<std::string>{"Keep running?", "Free", "Give up"}));
+    EXPECT_EQ(headless["revive"],
+              (std::vector<std::string>{"Keep running?", "Free", "Give up", "Score", "x1", "0", "0"}));
 }
 
 // The age screen and the consent screen as a new player meets them.
@@ -282,7 +283,8 @@ TEST_F(ViewsWindowTest, WithoutEnergyTheMenuTellsWhyNoRunStarts) {
         [&] { return flow.Ui().currentPopup() == popup.get() && ViewsFlow::Settled(popup.get()); }, 120));
     EXPECT_FALSE(flow.InRun());
     EXPECT_TRUE(Matches("energy_refused.png")) << "the reason over the blurred menu";
-    EXPECT_EQ(DrawnTexts(), (std::vector<std::string>{"Out of energy", "Your energy refills over time.", "OK"}));
+    EXPECT_EQ(DrawnTexts(), (std::vector<std::string>{"Out of energy", "Your energy refills over time.", "OK", "0", "0",
+                                                      "0<style=turquoise>/5</style>"}));
     Undrive();
 }
 
@@ -305,7 +307,7 @@ TEST_F(ViewsWindowTest, WithoutKeysAKeyPriceOpensTheShopOverTheBlurredMenuWithTh
         [&] { return flow.Ui().currentPopup() == shop.get() && ViewsFlow::Settled(shop.get()) && !bar->isSliding(); },
         120));
     EXPECT_TRUE(Matches("views_shop.png")) << "the shop, its title and groups, over the tinted menu; the bar below";
-    EXPECT_EQ(DrawnTexts(), (std::vector<std::string>{"Shop", "Keys", "Coins"}));
+    EXPECT_EQ(DrawnTexts(), (std::vector<std::string>{"Shop", "Keys", "Coins", "0", "0"}));
     // The bar's button does what the back key does.
     flow.Tap(ViewsFlow::CentreOf(*bar->_backBar->_button));
     ASSERT_TRUE(flow.StepUntil([&flow] { return flow.MainScreenInFront(); }, 120));

@@ -1,0 +1,69 @@
+#include "app/root/StatusBarSources.h"
+
+#include "analytics/IUIAnalytics.h"
+#include "app/device/SafeAreaHelper.h"
+#include "app/root/Service.h"
+#include "crew/ITalentService.h"
+#include "economy/IEnergyService.h"
+#include "economy/Wallet.h"
+#include "economy/records/ICurrencyKinds.h"
+#include "run/IMultiplierService.h"
+#include "ui/menu/StatusBar.h"
+#include "ui/menu/StatusLabelCurrency.h"
+#include "ui/menu/StatusLabelEnergy.h"
+#include "ui/menu/StatusLabelScoreMultiplier.h"
+#include "ui/menu/StatusLabelScoreTokens.h"
+#include "ui/menu/StatusLabelTalentPoints.h"
+
+#include <exception>
+#include <memory>
+
+namespace Vellgate::App::Root {
+
+namespace {
+// The bound service, or null while there is none.
+template <class T>
+std::shared_ptr<T> Find() {
+    try {
+        return Service::Get<T>();
+    } catch (const std::exception&) {
+        return nullptr;
+    }
+}
+} // namespace
+
+void StatusBarSources::Install() {
+    UI::Menu::StatusBar::InitializeType(
+        [](std::function<void()> handler) -> Engine::Subscription {
+            std::shared_ptr<Economy::Wallet> wallet = Find<Economy::Wallet>();
+            if (!wallet) return {};
+            return wallet->onChanged().Subscribe([handler = std::move(handler)](const std::string&) { handler(); });
+        },
+        [] {
+            std::shared_ptr<Device::SafeAreaHelper> helper = Find<Device::SafeAreaHelper>();
+            if (!helper) return UI::Core::SafeAreaUtility::Insets{};
+            return UI::Core::SafeAreaUtility::Insets{helper->safeAreaInsets().top(), helper->safeAreaInsets().bottom()};
+        },
+        [] { return Find<Analytics::IUIAnalytics>(); });
+    UI::Menu::StatusLabelCurrency::InitializeType(
+        [] { return std::shared_ptr<Economy::IWallet>(Find<Economy::Wallet>()); },
+        [] { return Find<Economy::ICurrencyKinds>(); });
+    UI::Menu::StatusLabelEnergy::InitializeType(
+        [] { return std::shared_ptr<Economy::IEnergyAmounts>(Find<Economy::IEnergyService>()); });
+    UI::Menu::StatusLabelTalentPoints::InitializeType([] { return Find<Crew::ITalentService>(); });
+    UI::Menu::StatusLabelScoreMultiplier::InitializeType([] {
+        std::shared_ptr<Run::IMultiplierService> multiplier = Find<Run::IMultiplierService>();
+        return multiplier ? multiplier->scoreMultiplier() : 1.0f;
+    });
+    UI::Menu::StatusLabelScoreTokens::InitializeType(
+        [] {
+            std::shared_ptr<Run::IMultiplierService> multiplier = Find<Run::IMultiplierService>();
+            return multiplier ? multiplier->scoreMultiplierTokens() : 0;
+        },
+        [] {
+            std::shared_ptr<Run::IMultiplierService> multiplier = Find<Run::IMultiplierService>();
+            return multiplier ? multiplier->scoreMultiplierTokensForNextLevel() : 0;
+        });
+}
+
+} // namespace Vellgate::App::Root

@@ -1,0 +1,17 @@
+#pragma once
+// What the status bars and their labels read, handed to their classes
+// (InitializeType) when the services are bound: the wallet and its
+// changes, the currency kinds, energy, talent points, the score multiplier
+// and its tokens, the safe area's top inset and the UI analytics. The UI
+// sits below the economy and the run, so the composition root joins them.
+// Each source asks the service locator when it is read and yields nothing
+// while the service is not there (a root without that binding).
+
+namespace Vellgate::App::Root {
+
+class StatusBarSources {
+public:
+    static void Install();
+};
+
+} // namespace Vellgate::App::Root
