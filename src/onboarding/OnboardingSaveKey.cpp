@@ -24,7 +24,12 @@ Persistence::Save::ISaveGame& SaveGame() {
 
 bool OnboardingSaveKey::completed() const { return SaveGame().onboarding().GetOnboardingCompleted(_name); }
 
-void OnboardingSaveKey::setCompleted(bool value) { SaveGame().onboarding().SetOnboardingCompleted(_name, value); }
+void OnboardingSaveKey::setCompleted(bool value) {
+    auto& onboarding = SaveGame().onboarding();
+    if (onboarding.GetOnboardingCompleted(_name) == value) return;
+    onboarding.SetOnboardingCompleted(_name, value);
+    if (value) _onCompleted.Publish();
+}
 
 void OnboardingSaveKey::InitializeType(Engine::Provider<Persistence::Save::ISaveGame> saveGame) {
     SaveGameProvider() = std::move(saveGame);

@@ -1,11 +1,15 @@
 #pragma once
 // One saved onboarding step, named by its asset (its file stem): completed
 // is true when the save's set of completed onboarding ids holds the name;
-// writing true adds it, false removes it.
+// writing true adds it, false removes it. A write that changes nothing
+// leaves the save alone; onCompleted is raised after the write that makes
+// the step completed (never for a step already completed, so a handler
+// that pays for the step pays once, also across restarts).
 //
 // Fails: completed before InitializeType throws InvalidOperationError
 // "OnboardingSaveKey used before the save game was given."
 
+#include "engine/base/Event.h"
 #include "engine/reflect/Provider.h"
 
 #include <string>
@@ -28,6 +32,7 @@ public:
 
     bool completed() const;
     void setCompleted(bool value);
+    Engine::EventView<> onCompleted() { return _onCompleted.view(); }
 
     static void InitializeType(Engine::Provider<Persistence::Save::ISaveGame> saveGame);
     static void ResetTypeForTests();
@@ -35,6 +40,7 @@ public:
 
 private:
     std::string _name;
+    Engine::Event<> _onCompleted;
 };
 
 } // namespace Vellgate::Onboarding

@@ -322,6 +322,34 @@ TEST_F(ConditionsTest, TextForms) {
     EXPECT_TRUE(scriptable->isFulfilled());
 }
 
+TEST_F(ConditionsTest, AnOnboardingStepRaisesItsCompletionOnceAlsoAcrossARestart) {
+    Vellgate::Onboarding::OnboardingSaveKey::InitializeType(
+        [this] { return std::static_pointer_cast<Save::ISaveGame>(save); });
+    Vellgate::Onboarding::OnboardingSaveKey step;
+    step.setName("Workshop");
+    int raised = 0;
+    Engine::Subscription counted = step.onCompleted().Subscribe([&] {
+        EXPECT_TRUE(step.completed()) << "raised after the write";
+        ++raised;
+    });
+    step.setCompleted(false);
+    EXPECT_EQ(raised, 0) << "clearing a step not completed";
+    step.setCompleted(true);
+    step.setCompleted(true);
+    EXPECT_EQ(raised, 1) << "a second completion changes nothing";
+    ASSERT_TRUE(save->Save());
+
+    save = StartSave();
+    EXPECT_TRUE(step.completed());
+    step.setCompleted(true);
+    EXPECT_EQ(raised, 1) << "completed before the restart";
+    step.setCompleted(false);
+    EXPECT_FALSE(step.completed());
+    EXPECT_EQ(raised, 1) << "clearing raises nothing";
+    step.setCompleted(true);
+    EXPECT_EQ(raised, 2) << "completed again after a reset";
+}
+
 TEST_F(ConditionsTest, LeavesAnswerFromTheirFeatures) {
     Vellgate::Onboarding::OnboardingSaveKey::InitializeType(
         [this] { return std::static_pointer_cast<Save::ISaveGame>(save); });
