@@ -464,10 +464,12 @@ void BindingCatalogue::BindFeatures(Resolver& r, const BindingContext& context) 
      }).ResolvesOwnType();
     // 194. factory -> IMissionGenerator: payload hideoutMissionGeneratorData (a CompatibilityMissionGenerator),
     //   after calling its Init with save game hideout, the resolved IDateTimeProvider and the resolved
-    //   ICharacterDataService.
+    //   ICharacterDataService. The saved missions name their rewards by the loot kinds' stored ids, which
+    //   the kinds get in row 80: that row is resolved first, or a restart would find no kind for them.
     r.ResultOf([](std::shared_ptr<States::AppLoadingStatePayload> payload,
                   std::shared_ptr<Persistence::Save::ISaveGame> save, std::shared_ptr<Online::IDateTimeProvider> time,
-                  std::shared_ptr<Crew::ICharacterDataService> characters) {
+                  std::shared_ptr<Crew::ICharacterDataService> characters,
+                  std::shared_ptr<Economy::LootParameterLookup> /*namedLootKinds*/) {
          Hideout::Missions::CompatibilityMissionGenerator* generator = payload->hideoutMissionGeneratorData;
          if (!generator)
              throw Engine::InvalidDataError(
