@@ -7,6 +7,7 @@
 #include "analytics/IUIAnalytics.h"
 #include "app/audio/IAudioSystem.h"
 #include "app/audio/StateBasedAudio.h"
+#include "app/audio/UIAudioInstance.h"
 #include "app/build/ILoadingStats.h"
 #include "app/device/FrameTimingReporter.h"
 #include "app/device/IQualityPerformanceService.h"
@@ -282,6 +283,7 @@ Engine::Routine AppLoadingStateLoader::InitializeUI() {
         ui->SetScreenGrab(Service::Get<UI::Core::IScreenGrab>());
         ui->SetAnalytics(Service::Get<Analytics::IUIAnalytics>());
         ui->SetCurrencyKinds(Service::Get<Economy::ICurrencyKinds>());
+        ui->SetSoundFactory(&Audio::UIAudioInstance::Create);
         // The audio system is made later than the UI: reached when needed.
         ui->SetSnapshotOverride([](Engine::AudioMixerSnapshot* snapshot, bool set) {
             if (!snapshot) return;

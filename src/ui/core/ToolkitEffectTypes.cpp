@@ -3,6 +3,7 @@
 #include "engine/assets/ComponentFactory.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "ui/core/AlignOnEnable.h"
+#include "ui/core/ButtonAudio.h"
 #include "ui/core/ButtonColors.h"
 #include "ui/core/ButtonEffect.h"
 #include "ui/core/ClickEffect.h"
@@ -55,6 +56,7 @@ void RegisterToolkitEffectTypes(Engine::TypeRegistry& registry) {
     registry.Register<SetGradientColor>();
     registry.Register<ButtonColors>();
     registry.Register<ButtonEffect>();
+    registry.Register<ButtonAudio>();
     registry.Register<ScrollRectDynamicContent>();
     registry.Register<DisableComponents>();
     registry.Register<AlignOnEnable>();
@@ -123,6 +125,7 @@ void RegisterToolkitEffectComponents(Engine::ComponentFactory& components) {
     components.Register<Gradient3>();
     components.Register<SetGradientColor>();
     components.Register<ButtonEffect>();
+    components.Register<ButtonAudio>();
     components.Register<ScrollRectDynamicContent>();
     components.Register<DisableComponents>();
     components.Register<AlignOnEnable>();

@@ -2,22 +2,29 @@
 // text from the bound text service, a countdown counts on the bound clock,
 // and a tap on a text link goes through the bound URL opener, which
 // refuses what is no web address; the labels of the views the UI makes
-// take the content's text styles, so a styled energy text reads.
+// take the content's text styles, so a styled energy text reads. Popups and
+// buttons play their sounds through the audio the loading state hands the
+// UI system.
 
 #include "SourceTree.h"
 #include "StartupHarness.h"
+#include "app/audio/UIAudioInstance.h"
 #include "engine/render/Screen.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/text/Font.h"
 #include "engine/text/Label.h"
 #include "engine/text/TextSpriteSheet.h"
 #include "engine/text/TextStyleSheet.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/PointerEventData.h"
 #include "engine/ui/RectTransform.h"
 #include "localization/IStrings.h"
 #include "online/IDateTimeProvider.h"
+#include "ui/core/ButtonAudio.h"
 #include "ui/core/Countdown.h"
+#include "ui/core/IUISystem.h"
+#include "ui/core/PopupBase.h"
 #include "ui/core/RichTextLinkOpener.h"
 #include "ui/core/TextSource.h"
 #include "ui/core/UISystem.h"
@@ -102,6 +109,40 @@ TEST(ToolkitStartup, ViewLabelsTakeTheContentsTextStyles) {
     EXPECT_FALSE(label.glyphs()[0].color.has_value());
     ASSERT_TRUE(label.glyphs()[1].color.has_value());
     EXPECT_EQ(label.glyphs()[1].color, label.glyphs()[2].color);
+}
+
+TEST(ToolkitStartup, PopupsAndButtonsPlayTheirSoundsThroughTheGamesAudio) {
+    StartupHarness game("toolkit-sounds");
+    game.Start();
+    ASSERT_GT(game.StepUntilMenu(600), 0);
+    auto ui = Service::Get<UI::Core::IUISystem>();
+    auto playing = [](UI::Core::IUISound* sound) {
+        auto* instance = dynamic_cast<App::Audio::UIAudioInstance*>(sound);
+        return instance && instance->isPlaying();
+    };
+
+    auto* popup = Engine::SceneObject::Create("SoundPopup")->AddComponent<UI::Core::PopupBase>();
+    ui->ShowPopup(*popup);
+    game.Step(3);
+    ASSERT_TRUE(ui->IsPopupActive());
+    EXPECT_TRUE(playing(popup->popupShowedAudioInstance())) << "the popup's open sound plays";
+    ui->CloseCurrentPopup();
+    game.Step(3);
+
+    Engine::SceneObject* buttonObject = Engine::RectTransform::Create("SoundButton");
+    auto* button = buttonObject->AddComponent<Engine::Button>();
+    auto* audio = buttonObject->AddComponent<UI::Core::ButtonAudio>();
+    audio->_audioDefinition = "ButtonClick";
+    audio->_targetButton = button;
+    auto* silent = buttonObject->AddComponent<UI::Core::ButtonAudio>();
+    silent->_audioDefinition = "NoSuchSound";
+    silent->_targetButton = button;
+    game.Step(1);
+    ASSERT_NE(audio->audioInstance(), nullptr);
+    EXPECT_FALSE(playing(audio->audioInstance())) << "nothing plays before a click";
+    EXPECT_EQ(silent->audioInstance(), nullptr) << "an unknown sound leaves the button silent";
+    button->Click();
+    EXPECT_TRUE(playing(audio->audioInstance())) << "a click plays the button's sound";
 }
 
 } // namespace
