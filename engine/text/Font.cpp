@@ -7,14 +7,12 @@
 #include FT_FREETYPE_H
 
 #include <fstream>
-#include <iterator>
 
 namespace Engine {
 
 struct Font::Face {
     FT_Library library = nullptr;
     FT_Face face = nullptr;
-    std::vector<unsigned char> bytes;
     mutable int size = 0;
     ~Face() {
         if (face) FT_Done_Face(face);
@@ -22,14 +20,13 @@ struct Font::Face {
     }
 };
 
+// FreeType reads the file itself (mapped where the system can), so only
+// the pages of the glyphs drawn come into memory, not a copy of the file.
 std::shared_ptr<Font> Font::Load(const std::filesystem::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) throw IOError("Could not read the font " + path.string() + ".");
+    if (!std::ifstream(path, std::ios::binary)) throw IOError("Could not read the font " + path.string() + ".");
     auto face = std::make_unique<Face>();
-    face->bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
     if (FT_Init_FreeType(&face->library) != 0) throw InvalidDataError("Could not start the font library.");
-    if (FT_New_Memory_Face(face->library, face->bytes.data(), static_cast<FT_Long>(face->bytes.size()), 0,
-                           &face->face) != 0)
+    if (FT_New_Face(face->library, path.c_str(), 0, &face->face) != 0)
         throw InvalidDataError("The file " + path.string() + " is not a font.");
     std::string family = face->face->family_name ? face->face->family_name : "";
     return std::shared_ptr<Font>(new Font(std::move(face), std::move(family)));

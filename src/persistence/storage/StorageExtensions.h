@@ -24,6 +24,13 @@ public:
     }
     template <class T>
     static bool TryLoad(IStorage& storage, std::string_view name, T& obj) {
+        // A missing item is the common case (a first start, an anchor never
+        // written): answered without an exception, whose unwinding would
+        // bring unwind tables from all over the executable into memory.
+        if (!storage.ItemExists(name)) {
+            obj = T{};
+            return false;
+        }
         try {
             T loaded{};
             storage.Load(Engine::TypeRegistry::Default().Get<T>(), name, &loaded);
