@@ -1,5 +1,5 @@
-// A panel of a column, a grid and a progress bar at 0.3 drawn by the
-// slider shader, and a loading screen half way (bar, spinner dots,
+// A panel of a column, a grid, a progress bar at 0.3 drawn by the slider
+// shader and a label with a coloured span, and a loading screen half way (bar, spinner dots,
 // background), drawn by the GL back end on the offscreen window, against
 // committed reference pictures.
 #include "../../engine/window/WindowTestSupport.h"
@@ -9,6 +9,8 @@
 #include "engine/render/Material.h"
 #include "engine/render/RenderPipeline.h"
 #include "engine/render/Screen.h"
+#include "engine/text/Font.h"
+#include "engine/text/Label.h"
 #include "engine/ui/AspectRatioFitter.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
@@ -89,7 +91,7 @@ protected:
     ColorAsset _handle;
 };
 
-TEST_F(ToolkitPanelScreenshotTest, AColumnAGridAndABarAtThreeTenths) {
+TEST_F(ToolkitPanelScreenshotTest, AColumnAGridABarAtThreeTenthsAndAColouredSpan) {
     if (!Open(320, 200)) return;
     Runtime runtime;
     RenderPipeline pipeline(runtime.loop(), &_window->backend());
@@ -131,6 +133,11 @@ TEST_F(ToolkitPanelScreenshotTest, AColumnAGridAndABarAtThreeTenths) {
     vertical->Align();
     cells->Align();
     Bar(*RectTransform::Of(root), {260, 18}, {0, -75}, Color(0.95f, 0.8f, 0.2f, 1), 0.3f);
+    // A caption whose number is drawn in its span's colour.
+    auto* caption = Element("Caption", root->transform(), {260, 24}, {0, 82}).sceneObject()->AddComponent<Label>();
+    caption->setFont(Font::Load(TestSupport::SourcePath("content/Fonts/DejaVuSans.ttf")));
+    caption->setFontSize(18);
+    caption->setText("Coins <color=#FFC83C>1,250</color> today");
     runtime.RunFrame(); // the bar's properties follow on the late frame
     runtime.RunFrame();
     EXPECT_FLOAT_EQ(column.rect().height, 6 + 20 + 8 + 34 + 8 + 26 + 6);
