@@ -58,14 +58,15 @@ fi
 for fault in stall drip 503; do
   wanted "$fault" || continue
   start_server --settings "$work/settings.json" --settings-fault "$fault"
-  began=$SECONDS
   run "$work/data-$fault" "http://127.0.0.1:$port/" 2
-  took=$((SECONDS - began))
   grep -q "vellgate: city NewYork" "$work/log" || fail "$fault: the defaults were not kept"
-  # Start-up gives up on the answer after 5 s; the transport's own limit
-  # (30 s without a byte) must not pace the rest of the session, which
-  # would then take more than 30 s.
-  [ "$fault" != stall ] || [ "$took" -lt 27 ] || fail "stall: the session took ${took}s of real time"
+  # Start-up gives up on the answer after 5 s (time servers add at most
+  # 3 s); the transport's own limit (30 s without a byte) must not hold the
+  # rest of the session to real time. Counted in the session's own
+  # seconds, so a slow or busy machine does not change it.
+  held=$(sed -n 's/^vellgate: held to real time \([0-9]*\)\..*/\1/p' "$work/log")
+  [ -n "$held" ] || fail "$fault: the log does not say how long the session was held"
+  [ "$fault" != stall ] || [ "$held" -lt 20 ] || fail "stall: ${held} s of the session were held to real time"
   case "$fault" in
     503) why="\[OnlineSettings\] Download: Request failed: Settings error 503 - Down for upkeep" ;;
     *) why="\[OnlineSettings\] Download: no answer within the start-up wait" ;;

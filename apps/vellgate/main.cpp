@@ -510,9 +510,13 @@ int main(int argc, char** argv) {
     int code = 0;
     try {
         std::unique_ptr<Engine::IFrameClock> clock;
+        Engine::HeadlessClock* headlessClock = nullptr;
         if (replay) clock = replay->MakeClock();
-        else if (options.headless) clock = std::make_unique<Engine::HeadlessClock>(delta);
-        else clock = std::make_unique<Engine::SystemClock>();
+        else if (options.headless) {
+            auto own = std::make_unique<Engine::HeadlessClock>(delta);
+            headlessClock = own.get();
+            clock = std::move(own);
+        } else clock = std::make_unique<Engine::SystemClock>();
         if (recorder) clock = recorder->Wrap(std::move(clock));
         Engine::Runtime runtime(std::move(clock));
 
@@ -638,6 +642,9 @@ int main(int argc, char** argv) {
         std::printf("vellgate: state digest %s\n", printer.Digest().c_str());
         std::printf("vellgate: city %s\n",
                     std::string(Vellgate::Level::CityName(Vellgate::App::Root::Bootstrapper::GetLoadedCity())).c_str());
+        // Seconds of the session held to real time by outside exchanges: a
+        // stalled one must not hold it past the start-up wait.
+        if (headlessClock) std::printf("vellgate: held to real time %.1f s\n", headlessClock->heldSeconds());
         if (options.digest && autopilotBehaviour) std::printf("digest: %s\n", autopilotBehaviour->digest().c_str());
         if (recorder) {
             recorder->recording().Save(options.record);

@@ -19,6 +19,7 @@ double HeadlessClock::NextDelta() {
         if (_paced) std::this_thread::sleep_until(_lastFrame + frame);
         _lastFrame = Clock::now();
         _paced = true;
+        _held += _delta;
     } else {
         _paced = false;
     }

@@ -4,7 +4,8 @@
 // is the same on any machine. While an outside exchange is in flight
 // (ExchangePacing) a frame is not handed out before its delta of real time
 // has passed since the previous one, so frame-time waits on a server match
-// real time; the deltas themselves never change.
+// real time; the deltas themselves never change. heldSeconds() says how
+// much of the session was held so.
 
 #include "engine/loop/IFrameClock.h"
 
@@ -21,10 +22,13 @@ public:
     double NextDelta() override;
     double RealtimeSinceStartup() const override { return _elapsed; }
     double delta() const { return _delta; }
+    // The sum of the deltas handed out while an exchange was in flight.
+    double heldSeconds() const { return _held; }
 
 private:
     double _delta;
     double _elapsed = 0.0;
+    double _held = 0.0;
     bool _paced = false;
     std::chrono::steady_clock::time_point _lastFrame{};
 };

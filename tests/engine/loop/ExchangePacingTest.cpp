@@ -30,6 +30,7 @@ TEST(ExchangePacingTest, HeadlessFramesFollowRealTimeOnlyWhileAnExchangeRuns) {
         clock.NextDelta();
     EXPECT_LT(std::chrono::steady_clock::now() - unpaced, std::chrono::seconds(1));
     EXPECT_NEAR(clock.RealtimeSinceStartup(), 105 * 0.05, 1e-9);
+    EXPECT_NEAR(clock.heldSeconds(), 5 * 0.05, 1e-9);
 }
 
 // Once nothing waits on them, exchanges still in flight stop holding frames;
@@ -45,6 +46,7 @@ TEST(ExchangePacingTest, ReleasedExchangesStopPacingAndLaterOnesCountAgain) {
     for (int i = 0; i < 100; ++i)
         clock.NextDelta();
     EXPECT_LT(std::chrono::steady_clock::now() - unpaced, std::chrono::seconds(1));
+    EXPECT_EQ(clock.heldSeconds(), 0.0);
 
     {
         ExchangeInFlight later;
