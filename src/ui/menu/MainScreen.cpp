@@ -30,7 +30,7 @@ std::optional<std::string> MainScreen::GetCurrentPageName() const {
     return _pages[static_cast<std::size_t>(_currentPage)]->name();
 }
 
-Core::View* MainScreen::GetPage(int index) const {
+Page* MainScreen::GetPage(int index) const {
     if (index < 0 || index >= pageCount()) throw Engine::ArgumentOutOfRangeError("index");
     return _pages[static_cast<std::size_t>(index)];
 }
@@ -41,7 +41,7 @@ void MainScreen::SetCurrentPage(int index) {
     _onCurrentPageChanged.Publish(index);
 }
 
-void MainScreen::GoToPage(const Core::View* page) {
+void MainScreen::GoToPage(const Page* page) {
     for (std::size_t i = 0; i < _pages.size(); ++i)
         if (page && _pages[i] == page) SetCurrentPage(static_cast<int>(i));
 }

@@ -30,6 +30,7 @@
 #include "engine/base/Subscription.h"
 #include "ui/core/Screen.h"
 #include "ui/menu/IMainScreen.h"
+#include "ui/menu/Page.h"
 
 #include <optional>
 #include <string>
@@ -62,9 +63,9 @@ public:
     // The current page's name, for the screen analytics; none without pages.
     std::optional<std::string> GetCurrentPageName() const override;
     int currentPage() const { return _currentPage; }
-    Core::View* GetPage(int index) const;
+    Page* GetPage(int index) const;
     int pageCount() const { return static_cast<int>(_pages.size()); }
-    void SetPages(std::vector<Core::View*> pages) { _pages = std::move(pages); }
+    void SetPages(std::vector<Page*> pages) { _pages = std::move(pages); }
     void SetCurrentPage(int index);
     Engine::EventView<int> onCurrentPageChanged() { return _onCurrentPageChanged.view(); }
     Engine::EventView<> playPressed() { return _playPressed.view(); }
@@ -72,12 +73,12 @@ public:
     // The first page of that type, or null.
     template <class T>
     T* GetPage() const {
-        for (Core::View* page : _pages)
+        for (Page* page : _pages)
             if (auto* match = dynamic_cast<T*>(page)) return match;
         return nullptr;
     }
     // Moves the pager to page; a page the screen does not hold changes nothing.
-    void GoToPage(const Core::View* page);
+    void GoToPage(const Page* page);
 
     void OnCloned(const Engine::CloneMap& map) override;
     static void Reflect(Engine::TypeBuilder<MainScreen>& t);
@@ -88,7 +89,7 @@ protected:
     void GainedFocus() override;
 
 private:
-    std::vector<Core::View*> _pages;
+    std::vector<Page*> _pages;
     int _currentPage = 0;
     bool _navigationActive = true;
     bool _mainPageButtonsHidden = false;
