@@ -100,11 +100,11 @@ void ScrollRect::LateUpdate() {
 
 std::unique_ptr<Component> ScrollRect::Clone() const { return std::unique_ptr<Component>(new ScrollRect(*this)); }
 
-void ScrollRect::OnBeginDrag(PointerEventData&) { _dragging = true; }
+void ScrollRect::OnBeginDrag(PointerEventData&) { _dragging = isActiveAndEnabled(); }
 
 void ScrollRect::OnDrag(PointerEventData& eventData) {
     RectTransform* content = _content.get();
-    if (!_dragging || !content) return;
+    if (!_dragging || !content || !isActiveAndEnabled()) return;
     Vector2 step = eventData.delta;
     if (!_horizontal) step.x = 0.0f;
     if (!_vertical) step.y = 0.0f;

@@ -34,7 +34,8 @@ namespace Engine {
 class RectTransform;
 
 // A drag moves the content by the pointer's movement along the enabled
-// axes (screen pixels taken as canvas units).
+// axes (screen pixels taken as canvas units); a disabled scroll view does
+// not follow the pointer.
 class ScrollRect : public Behaviour, public IBeginDragHandler, public IDragHandler, public IEndDragHandler {
 public:
     ScrollRect() = default;

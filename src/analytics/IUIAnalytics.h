@@ -1,8 +1,9 @@
 #pragma once
 // The analytics of the UI's screens and popups: a timed "UIScreen{0}" per
 // screen shown (and "UIPage{0}" for its start page), one "Pop-UpShown" per
-// popup closed, one "TopBarButton" per tap on a status bar button. Names
-// lose their template-instance suffix.
+// popup closed, one "TopBarButton" per tap on a status bar button, and a
+// timed "UIPage{0}" per main-menu page the player moves to. Names lose
+// their template-instance suffix.
 
 #include <optional>
 #include <string>
@@ -16,6 +17,8 @@ public:
     virtual void ScreenClosed(const std::string& name) = 0;
     virtual void PopupClosed(const std::string& name, const std::string& causeOfPopUp, const std::string& result) = 0;
     virtual void StatusBarButtonClicked(const std::string& name) = 0;
+    // The main menu's pager moved from the page named from to newPage.
+    virtual void MainMenuPageChanged(const std::string& newPage, const std::string& from) = 0;
 };
 
 } // namespace Vellgate::Analytics

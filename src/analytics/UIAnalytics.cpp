@@ -20,6 +20,16 @@ void UIAnalytics::ScreenClosed(const std::string& name) {
     }
 }
 
+void UIAnalytics::MainMenuPageChanged(const std::string& newPage, const std::string& from) {
+    const std::string to = StripTemplateInstanceName(newPage);
+    const std::string previous = StripTemplateInstanceName(from);
+    LogEvent(EventIDUIPagePrefix + to, nullptr, true);
+    if (previous == _currentPageShowing) {
+        EndTimedEventSdkEvent(EventIDUIPagePrefix + previous);
+        _currentPageShowing = to;
+    }
+}
+
 void UIAnalytics::PopupClosed(const std::string& name, const std::string& causeOfPopUp, const std::string& result) {
     AnalyticsParameters parameters{{"PopupID", StripTemplateInstanceName(name)}};
     if (!causeOfPopUp.empty()) parameters.insert_or_assign("CauseOfPopUp", causeOfPopUp);

@@ -1,6 +1,8 @@
 #pragma once
 // The UI analytics: a timed "UIScreen{0}" per screen shown (and
-// "UIPage{0}" for its start page), ended when the screen closes, and one
+// "UIPage{0}" for its start page), ended when the screen closes; a timed
+// "UIPage{0}" per page moved to, which ends the page shown before when the
+// move starts from it; and one
 // "Pop-UpShown" per popup closed ("PopupID", then "CauseOfPopUp" and
 // "Action" when not empty). Names are stripped of their template-instance
 // suffix. Timed events carry no parameters and end in the event analytics
@@ -31,6 +33,7 @@ public:
     void ScreenClosed(const std::string& name) override;
     void PopupClosed(const std::string& name, const std::string& causeOfPopUp, const std::string& result) override;
     void StatusBarButtonClicked(const std::string& name) override;
+    void MainMenuPageChanged(const std::string& newPage, const std::string& from) override;
 
     static void Reflect(Engine::TypeBuilder<UIAnalytics>& t);
 

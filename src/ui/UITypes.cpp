@@ -82,6 +82,10 @@
 #include "ui/menu/HintSpeechBubbleResources.h"
 #include "ui/menu/HintSpeechBubbleSystem.h"
 #include "ui/menu/MainScreen.h"
+#include "ui/menu/NavigationButton.h"
+#include "ui/menu/NavigationButtonHandler.h"
+#include "ui/menu/Page.h"
+#include "ui/menu/PageStrip.h"
 #include "ui/menu/SlideInRegistry.h"
 #include "ui/menu/StatusBar.h"
 #include "ui/menu/StatusBarManager.h"
@@ -273,6 +277,10 @@ void RegisterUITypes(Engine::TypeRegistry& registry) {
     registry.Register<TTIngameFeedBackTransition>();
     registry.Register<CoinPayoutFeedbackTransition>();
     Vellgate::UI::Core::RegisterToolkitEffectTypes(registry);
+    registry.Register<Menu::Page>();
+    registry.Register<Menu::PageStrip>();
+    registry.Register<Menu::NavigationButtonHandler>();
+    registry.Register<Menu::NavigationButton>();
     registry.Register<Menu::StatusBarManager>();
     registry.Register<Menu::StatusBar>();
     registry.Register<Menu::StatusLabel>();
@@ -324,6 +332,9 @@ void RegisterUIComponents(Engine::ComponentFactory& components) {
     components.Register<Presentation::CharacterGuide>();
     components.Register<Presentation::OnboardingDialogBox>();
     components.Register<Hideout::RoomEffectsStateApplicator>();
+    components.Register<Menu::PageStrip>();
+    components.Register<Menu::NavigationButtonHandler>();
+    components.Register<Menu::NavigationButton>();
     components.Register<Menu::StatusBarManager>();
     components.Register<Menu::StatusBar>();
     components.Register<Menu::StatusLabelAnimator>();

@@ -1,6 +1,7 @@
 #include "app/root/StatusBarSources.h"
 
 #include "analytics/IUIAnalytics.h"
+#include "app/device/QualityService.h"
 #include "app/device/SafeAreaHelper.h"
 #include "app/root/Service.h"
 #include "crew/ITalentService.h"
@@ -8,6 +9,7 @@
 #include "economy/Wallet.h"
 #include "economy/records/ICurrencyKinds.h"
 #include "run/IMultiplierService.h"
+#include "ui/menu/PageStrip.h"
 #include "ui/menu/StatusBar.h"
 #include "ui/menu/StatusLabelCurrency.h"
 #include "ui/menu/StatusLabelEnergy.h"
@@ -64,6 +66,12 @@ void StatusBarSources::Install() {
             std::shared_ptr<Run::IMultiplierService> multiplier = Find<Run::IMultiplierService>();
             return multiplier ? multiplier->scoreMultiplierTokensForNextLevel() : 0;
         });
+    UI::Menu::PageStrip::InitializeType(
+        [] {
+            std::shared_ptr<Device::QualityService> quality = Find<Device::QualityService>();
+            return quality ? quality->highQualityGraphics() : true;
+        },
+        [] { return Find<Analytics::IUIAnalytics>(); });
 }
 
 } // namespace Vellgate::App::Root

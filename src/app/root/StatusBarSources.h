@@ -2,7 +2,9 @@
 // What the status bars and their labels read, handed to their classes
 // (InitializeType) when the services are bound: the wallet and its
 // changes, the currency kinds, energy, talent points, the score multiplier
-// and its tokens, the safe area's top inset and the UI analytics. The UI
+// and its tokens, the safe area's top inset and the UI analytics; and what
+// the main screen's page strip reads (the graphics quality, the UI
+// analytics). The UI
 // sits below the economy and the run, so the composition root joins them.
 // Each source asks the service locator when it is read and yields nothing
 // while the service is not there (a root without that binding).

@@ -32,7 +32,7 @@ bool IntroMenuContext::isMainMenuShowing() const {
     if (!screen || _ui->IsPopupActive()) return false;
     // A screen without pages counts as its main page.
     if (screen->pageCount() == 0) return dynamic_cast<AppMenuState*>(_machine->currentState()) != nullptr;
-    UI::Core::View* page = screen->GetPage(screen->currentPage());
+    UI::Menu::Page* page = screen->GetPage(screen->currentPage());
     const bool mainPage = dynamic_cast<UI::Menu::MainPage*>(page) != nullptr;
     return mainPage && dynamic_cast<AppMenuState*>(_machine->currentState()) != nullptr;
 }

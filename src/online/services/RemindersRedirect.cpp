@@ -102,7 +102,7 @@ void RemindersRedirect::ToMainPagePopup(const std::function<UI::Core::View*()>& 
     if (UI::Core::View* view = popup ? popup() : nullptr) _uiSystem->ShowPopup(*view);
 }
 
-void RemindersRedirect::ShowOrGotoMainScreenPage(const UI::Core::View* page) {
+void RemindersRedirect::ShowOrGotoMainScreenPage(const UI::Menu::Page* page) {
     auto* internal = dynamic_cast<UI::Core::IUISystemInternal*>(_uiSystem.get());
     if (!internal) return;
     UI::Menu::MainScreen& main = internal->mainScreen();

@@ -37,6 +37,9 @@ namespace Vellgate::UI::Core {
 class IUISystem;
 class View;
 } // namespace Vellgate::UI::Core
+namespace Vellgate::UI::Menu {
+class Page;
+}
 
 namespace Vellgate::Online {
 
@@ -70,7 +73,7 @@ public:
     bool RedirectIfNeeded();
     // The main screen at page: moved there when it is the current screen,
     // shown at it otherwise.
-    void ShowOrGotoMainScreenPage(const UI::Core::View* page);
+    void ShowOrGotoMainScreenPage(const UI::Menu::Page* page);
 
     static void Reflect(Engine::TypeBuilder<RemindersRedirect>& t);
 

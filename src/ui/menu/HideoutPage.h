@@ -2,10 +2,10 @@
 // The hideout page of the main screen (its rooms). Least form: recognised
 // by type; the main-menu issue gives it its content.
 
-#include "ui/core/View.h"
+#include "ui/menu/Page.h"
 
 namespace Vellgate::UI::Menu {
 
-class HideoutPage : public Core::View {};
+class HideoutPage : public Page {};
 
 } // namespace Vellgate::UI::Menu

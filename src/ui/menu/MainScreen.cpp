@@ -5,16 +5,30 @@
 #include "engine/scene/CloneMap.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Button.h"
+#include "ui/menu/PageStrip.h"
 #include "ui/menu/StatusBarManager.h"
+
+#include <typeinfo>
 
 namespace Vellgate::UI::Menu {
 
 MainScreen::MainScreen(const MainScreen& other)
-    : Core::Screen(other), IMainScreen(other), _playButton(other._playButton), _navigationBar(other._navigationBar) {}
+    : Core::Screen(other), IMainScreen(other), _playButton(other._playButton), _navigationBar(other._navigationBar),
+      _pageStrip(other._pageStrip) {}
+
+void MainScreen::SetPages(std::vector<Page*> pages) {
+    _pages = std::move(pages);
+    if (_pageStrip)
+        for (Page* page : _pages)
+            if (page) _pageStrip->AddChild(*page, nullptr);
+}
 
 void MainScreen::SetNavigationActive(bool active, bool instant, std::function<void()> onComplete) {
-    (void)instant;
     _navigationActive = active;
+    if (_pageStrip) {
+        _pageStrip->ToggleNavigation(active, instant, std::move(onComplete));
+        return;
+    }
     if (_navigationBar) _navigationBar->SetActive(active);
     if (onComplete) onComplete();
 }
@@ -30,24 +44,37 @@ std::optional<std::string> MainScreen::GetCurrentPageName() const {
     return _pages[static_cast<std::size_t>(_currentPage)]->name();
 }
 
-Core::View* MainScreen::GetPage(int index) const {
+Page* MainScreen::GetPage(int index) const {
     if (index < 0 || index >= pageCount()) throw Engine::ArgumentOutOfRangeError("index");
     return _pages[static_cast<std::size_t>(index)];
 }
 
 void MainScreen::SetCurrentPage(int index) {
     if (index < 0 || index >= pageCount() || !_pages[static_cast<std::size_t>(index)] || index == _currentPage) return;
+    if (_pageStrip) {
+        _pageStrip->ChangePage(index); // its page change comes back through onCurrentPageChanged
+        return;
+    }
     _currentPage = index;
     _onCurrentPageChanged.Publish(index);
 }
 
-void MainScreen::GoToPage(const Core::View* page) {
+void MainScreen::GoToPage(const Page* page) {
+    if (!page) return;
     for (std::size_t i = 0; i < _pages.size(); ++i)
-        if (page && _pages[i] == page) SetCurrentPage(static_cast<int>(i));
+        if (_pages[i] && typeid(*_pages[i]) == typeid(*page)) {
+            SetCurrentPage(static_cast<int>(i));
+            return;
+        }
 }
 
 void MainScreen::Loaded() {
     Core::Screen::Loaded();
+    if (_pageStrip)
+        _stripPageChanged = _pageStrip->onCurrentPageChanged().Subscribe([this](int index) {
+            _currentPage = index;
+            _onCurrentPageChanged.Publish(index);
+        });
     if (_playButton)
         _playClicked = _playButton->onClick().Subscribe([this] {
             if (_runStarting) return;
@@ -62,23 +89,42 @@ void MainScreen::Showing() {
     statusBarManager().SetStatusBarMode(StatusBarMode::Default, false, false);
 }
 
+void MainScreen::Showed() {
+    Core::Screen::Showed();
+    if (_pageStrip) _pageStrip->Shown();
+}
+
+void MainScreen::Hid() {
+    Core::Screen::Hid();
+    if (_pageStrip) _pageStrip->Hidden();
+}
+
 void MainScreen::GainedFocus() {
     Core::Screen::GainedFocus();
     _runStarting = false;
+    if (_pageStrip) _pageStrip->Shown();
     statusBarManager().SetStatusBarMode(StatusBarMode::Default, false, false);
+    if (_pageStrip) _pageStrip->ToggleNavigation(true, false, nullptr);
+}
+
+void MainScreen::LostFocus() {
+    Core::Screen::LostFocus();
+    if (_pageStrip) _pageStrip->Hidden();
 }
 
 void MainScreen::OnCloned(const Engine::CloneMap& map) {
     Core::Screen::OnCloned(map);
     _playButton = map.Map(_playButton);
     _navigationBar = map.Map(_navigationBar);
+    _pageStrip = map.Map(_pageStrip);
 }
 
 void MainScreen::Reflect(Engine::TypeBuilder<MainScreen>& t) {
     t.Name("MainScreen")
         .Base<Core::Screen>()
         .Field("_playButton", &MainScreen::_playButton)
-        .Field("_navigationBar", &MainScreen::_navigationBar);
+        .Field("_navigationBar", &MainScreen::_navigationBar)
+        .Field("_pageStrip", &MainScreen::_pageStrip);
 }
 
 } // namespace Vellgate::UI::Menu

@@ -6,10 +6,14 @@
 // run: what a run needs lies above the UI); the main-menu issue gives it
 // its content and navigation.
 //
-// The navigation bar (_navigationBar, optional) is shown or hidden by
-// SetNavigationActive; least form: at once whether animated or not, then
-// onComplete. HideMainPageButtons only records its request until the page
-// has its buttons.
+// With a page strip (_pageStrip, optional) the pages are its pages: page
+// changes go through it (animated) and its current page is the screen's;
+// SetNavigationActive locks or frees it and slides its bar; the screen's
+// end of showing, its hiding and its focus reach it.
+// Without a strip the navigation bar (_navigationBar, optional) is shown
+// or hidden by SetNavigationActive at once, then onComplete, and page
+// changes are immediate. HideMainPageButtons only records its request until
+// the page has its buttons.
 //
 // Events: onCurrentPageChanged(page) whenever SetCurrentPage shows another
 // page; playPressed() when the play button is pressed (a click, or the
@@ -30,6 +34,7 @@
 #include "engine/base/Subscription.h"
 #include "ui/core/Screen.h"
 #include "ui/menu/IMainScreen.h"
+#include "ui/menu/Page.h"
 
 #include <optional>
 #include <string>
@@ -45,6 +50,8 @@ class TypeBuilder;
 
 namespace Vellgate::UI::Menu {
 
+class PageStrip;
+
 class MainScreen : public Core::Screen, public IMainScreen {
 public:
     MainScreen() = default;
@@ -53,6 +60,7 @@ public:
 
     Engine::Button* _playButton = nullptr;
     Engine::SceneObject* _navigationBar = nullptr;
+    PageStrip* _pageStrip = nullptr;
 
     void SetNavigationActive(bool active, bool instant, std::function<void()> onComplete) override;
     void HideMainPageButtons(bool hideMainPageButtons, bool instant) override;
@@ -62,9 +70,10 @@ public:
     // The current page's name, for the screen analytics; none without pages.
     std::optional<std::string> GetCurrentPageName() const override;
     int currentPage() const { return _currentPage; }
-    Core::View* GetPage(int index) const;
+    Page* GetPage(int index) const;
     int pageCount() const { return static_cast<int>(_pages.size()); }
-    void SetPages(std::vector<Core::View*> pages) { _pages = std::move(pages); }
+    // The pages in order (given to the strip, when there is one).
+    void SetPages(std::vector<Page*> pages);
     void SetCurrentPage(int index);
     Engine::EventView<int> onCurrentPageChanged() { return _onCurrentPageChanged.view(); }
     Engine::EventView<> playPressed() { return _playPressed.view(); }
@@ -72,12 +81,14 @@ public:
     // The first page of that type, or null.
     template <class T>
     T* GetPage() const {
-        for (Core::View* page : _pages)
+        for (Page* page : _pages)
             if (auto* match = dynamic_cast<T*>(page)) return match;
         return nullptr;
     }
-    // Moves the pager to page; a page the screen does not hold changes nothing.
-    void GoToPage(const Core::View* page);
+    // Moves the pager to the first page of the class of page (another
+    // instance of a page class finds the screen's own); a class the screen
+    // does not hold changes nothing.
+    void GoToPage(const Page* page);
 
     void OnCloned(const Engine::CloneMap& map) override;
     static void Reflect(Engine::TypeBuilder<MainScreen>& t);
@@ -85,10 +96,13 @@ public:
 protected:
     void Loaded() override;
     void Showing() override;
+    void Showed() override;
+    void Hid() override;
     void GainedFocus() override;
+    void LostFocus() override;
 
 private:
-    std::vector<Core::View*> _pages;
+    std::vector<Page*> _pages;
     int _currentPage = 0;
     bool _navigationActive = true;
     bool _mainPageButtonsHidden = false;
@@ -96,6 +110,7 @@ private:
     Engine::Event<int> _onCurrentPageChanged;
     Engine::Event<> _playPressed;
     Engine::Subscription _playClicked;
+    Engine::Subscription _stripPageChanged;
 };
 
 } // namespace Vellgate::UI::Menu

@@ -354,6 +354,18 @@ TEST_F(UISystemTest, AScreenChangeClosesThePopupsAndIsAnnouncedAfterTheNewShowSt
     EXPECT_EQ(trace.back(), "screenChanged Second") << "the current screen again does nothing";
 }
 
+TEST_F(UISystemTest, AMainMenuPageChangeTimesTheNewPageAndEndsTheOneShownOnlyWhenItLeavesIt) {
+    analytics->ScreenShown("Main", std::string("Hideout"));
+    analytics->MainMenuPageChanged("Crew(Clone)", "Hideout");
+    analytics->MainMenuPageChanged("Shop", "Talents"); // not from the page shown
+    analytics->ScreenClosed("Main");
+    EXPECT_EQ(sdks.Calls("EventSdk"),
+              (std::vector<std::string>{"logEvent(UIScreenMain, true)", "logEvent(UIPageHideout, true)",
+                                        "logEvent(UIPageCrew, true)", "endTimedEvent(UIPageHideout)",
+                                        "logEvent(UIPageShop, true)", "endTimedEvent(UIScreenMain)",
+                                        "endTimedEvent(UIPageCrew)"}));
+}
+
 TEST_F(UISystemTest, HidingTheScreenWithNothingAfterItGivesInputBackOnceItHasGone) {
     TracedScreen* first = MakeScreen("First");
     first->Show();

@@ -2,8 +2,10 @@
 
 #include "../core/UIFixture.h"
 #include "engine/base/Errors.h"
+#include "engine/ui/ScrollRect.h"
 #include "ui/menu/HideoutPage.h"
 #include "ui/menu/MainPage.h"
+#include "ui/menu/PageStrip.h"
 
 namespace Vellgate::UI::Menu::Testing {
 namespace {
@@ -43,6 +45,60 @@ TEST_F(MainScreenPages, MovingToAPageOutsideOrTheCurrentOneChangesNothing) {
     screen->GoToPage(hideout);
     EXPECT_EQ(changes, (std::vector<int>{1}));
     EXPECT_EQ(screen->GetCurrentPageName(), std::optional<std::string>("HideoutPage"));
+}
+
+// The screen over a page strip of three pages, 1000 wide.
+class MainScreenStrip : public Core::Testing::UIFixture {
+protected:
+    MainScreenStrip() {
+        screen = Element("MainScreen").sceneObject()->AddComponent<MainScreen>();
+        Engine::RectTransform& pager = Element("Pager", false, screen->transform());
+        pager.setSizeDelta({1000.0f, 600.0f});
+        Engine::RectTransform& content = Element("Content", false, &pager);
+        content.setAnchorMin({0.0f, 0.0f});
+        content.setAnchorMax({1.0f, 1.0f});
+        pager.sceneObject()->AddComponent<Engine::ScrollRect>()->setContent(&content);
+        screen->_pageStrip = pager.sceneObject()->AddComponent<PageStrip>();
+        screen->Load();
+        main = Element("MainPage", false).sceneObject()->AddComponent<MainPage>();
+        hideout = Element("HideoutPage", false).sceneObject()->AddComponent<HideoutPage>();
+        other = Element("Other", false).sceneObject()->AddComponent<Page>();
+        screen->SetPages({other, main, hideout});
+        changed = screen->onCurrentPageChanged().Subscribe([this](int page) { changes.push_back(page); });
+        runtime.RunFrame();
+    }
+    MainScreen* screen = nullptr;
+    MainPage* main = nullptr;
+    HideoutPage* hideout = nullptr;
+    Page* other = nullptr;
+    std::vector<int> changes;
+    Engine::Subscription changed;
+};
+
+TEST_F(MainScreenStrip, PageChangesGoThroughTheStripAndAnotherInstanceFindsThePageOfItsClass) {
+    screen->SetCurrentPage(2);
+    EXPECT_EQ(screen->currentPage(), 2) << "the strip's current page is the screen's at once";
+    EXPECT_EQ(changes, (std::vector<int>{2}));
+    EXPECT_TRUE(screen->_pageStrip->moving()) << "animated";
+    runtime.RunFrames(70);
+    EXPECT_TRUE(hideout->isEnabled());
+    MainPage* elsewhere = Element("AnotherMainPage", false).sceneObject()->AddComponent<MainPage>();
+    screen->GoToPage(elsewhere);
+    EXPECT_EQ(screen->currentPage(), 1);
+    EXPECT_EQ(changes, (std::vector<int>{2, 1}));
+}
+
+TEST_F(MainScreenStrip, ALockedNavigationStopsPageChangesAndRunsItsCompletion) {
+    int completed = 0;
+    screen->SetNavigationActive(false, true, [&] { ++completed; });
+    EXPECT_EQ(completed, 1);
+    EXPECT_FALSE(screen->_pageStrip->currentlyActive());
+    screen->GoToPage(hideout);
+    EXPECT_EQ(screen->currentPage(), 0);
+    screen->SetNavigationActive(true, true, [&] { ++completed; });
+    EXPECT_EQ(completed, 2);
+    screen->GoToPage(hideout);
+    EXPECT_EQ(screen->currentPage(), 2);
 }
 
 } // namespace

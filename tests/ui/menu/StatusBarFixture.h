@@ -79,7 +79,11 @@ public:
     void ScreenClosed(const std::string&) override {}
     void PopupClosed(const std::string&, const std::string&, const std::string&) override {}
     void StatusBarButtonClicked(const std::string& name) override { buttons.push_back(name); }
+    void MainMenuPageChanged(const std::string& newPage, const std::string& from) override {
+        pages.push_back(from + ">" + newPage);
+    }
     std::vector<std::string> buttons;
+    std::vector<std::string> pages;
 };
 
 struct Bar {

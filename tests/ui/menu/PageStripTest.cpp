@@ -1,0 +1,209 @@
+#include "ui/menu/PageStrip.h"
+
+#include "StatusBarFixture.h"
+#include "engine/ui/PointerEventData.h"
+#include "engine/ui/ScrollRect.h"
+#include "ui/menu/Page.h"
+
+#include <cmath>
+
+namespace Vellgate::UI::Menu::Testing {
+namespace {
+
+// Five pages on a 1000-unit strip, opening on page 2, with the designer
+// values the main screen ships (threshold 0.2, 5 samples, 100 units/s,
+// 1 s). Drags are scripted at the fixed frame delta (1/60 s) and go to the
+// scroll view and then the strip, as the event system sends them.
+class PageStripDrags : public Core::Testing::UIFixture {
+protected:
+    static constexpr float Width = 1000.0f;
+
+    PageStripDrags() {
+        PageStrip::InitializeType([this] { return highQuality; }, [this] { return analytics; });
+        Engine::RectTransform& root = Element("Pager", false);
+        root.setSizeDelta({Width, 600.0f});
+        Engine::RectTransform& content = Element("Content", false, &root);
+        content.setAnchorMin({0.0f, 0.0f});
+        content.setAnchorMax({1.0f, 1.0f});
+        content.setSizeDelta({0.0f, 0.0f});
+        scroll = root.sceneObject()->AddComponent<Engine::ScrollRect>();
+        scroll->setContent(&content);
+        scroll->setVertical(false);
+        strip = root.sceneObject()->AddComponent<PageStrip>();
+        strip->MaskArea = &root;
+        strip->StartingScreen = 2;
+        for (int i = 0; i < 5; ++i) {
+            pages[i] = Element("Page" + std::to_string(i), false).sceneObject()->AddComponent<Page>();
+            strip->AddChild(*pages[i], nullptr);
+        }
+        changed = strip->onCurrentPageChanged().Subscribe([this](int page) { changes.push_back(page); });
+        Frames(1);
+        changes.clear(); // the start on page 2
+    }
+    ~PageStripDrags() override { PageStrip::InitializeType(nullptr, nullptr); }
+
+    void Frames(int count) {
+        for (int i = 0; i < count; ++i)
+            runtime.RunFrame();
+    }
+    // Drags by each step (units per frame, negative towards later pages),
+    // one step a frame, releases and waits for the strip to rest.
+    void Drag(const std::vector<float>& steps) {
+        Engine::PointerEventData data;
+        data.position = {500.0f, 300.0f};
+        data.pressPosition = data.position;
+        scroll->OnBeginDrag(data);
+        strip->OnBeginDrag(data);
+        for (float step : steps) {
+            data.delta = {step, 0.0f};
+            data.position.x += step;
+            scroll->OnDrag(data);
+            strip->OnDrag(data);
+            Frames(1);
+        }
+        scroll->OnEndDrag(data);
+        strip->OnEndDrag(data);
+        for (int i = 0; i < 200 && !(strip->settled() && !strip->moving()); ++i)
+            Frames(1);
+    }
+    static std::vector<float> Steps(float perFrame, int frames) { return std::vector<float>(frames, perFrame); }
+    static std::vector<float> Then(std::vector<float> a, const std::vector<float>& b) {
+        a.insert(a.end(), b.begin(), b.end());
+        return a;
+    }
+    std::vector<int> enabledPages() const {
+        std::vector<int> out;
+        for (int i = 0; i < 5; ++i)
+            if (pages[i]->isEnabled()) out.push_back(i);
+        return out;
+    }
+
+    bool highQuality = true;
+    std::shared_ptr<RecordingUIAnalytics> analytics = std::make_shared<RecordingUIAnalytics>();
+    Engine::ScrollRect* scroll = nullptr;
+    PageStrip* strip = nullptr;
+    Page* pages[5] = {};
+    std::vector<int> changes;
+    Engine::Subscription changed;
+};
+
+struct DragCase {
+    const char* name;
+    std::vector<float> steps;
+    int page;
+};
+
+TEST_F(PageStripDrags, ADragChangesAtMostOnePageByItsDistanceAndItsFlick) {
+    // 1.25 units a frame is 75 units/s; 1.6 is 96; 1.7 is 102; 15 is 900.
+    const std::vector<DragCase> cases = {
+        {"short and slow snaps back", Steps(-1.25f, 120), 2},
+        {"just under a fifth, slow, snaps back", Steps(-1.25f, 159), 2},
+        {"a fifth exactly changes", Steps(-1.25f, 160), 3},
+        {"short at 96 units/s snaps back", Steps(-1.6f, 60), 2},
+        {"short at 102 units/s changes", Steps(-1.7f, 60), 3},
+        {"short and flicked changes", Steps(-15.0f, 10), 3},
+        {"short flick the other way", Steps(15.0f, 10), 1},
+        {"over a fifth, slow, changes", Steps(-1.25f, 240), 3},
+        {"over a fifth towards earlier pages", Steps(1.25f, 240), 1},
+        {"over a fifth flicked back snaps back", Then(Steps(-10.0f, 50), Steps(30.0f, 5)), 2},
+        {"a whole width snaps back", Steps(-5.0f, 200), 2},
+        {"past a whole width snaps back", Steps(-8.0f, 200), 2},
+    };
+    for (const DragCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        strip->GoToScreen(2, true);
+        Frames(70);
+        changes.clear();
+        Drag(c.steps);
+        EXPECT_EQ(strip->currentPage(), c.page);
+        EXPECT_EQ(strip->contentPosition(), strip->PagePosition(c.page));
+        EXPECT_EQ(enabledPages(), std::vector<int>{c.page});
+        EXPECT_TRUE(pages[c.page]->isFocused());
+        EXPECT_EQ(changes, c.page == 2 ? std::vector<int>{} : std::vector<int>{c.page});
+    }
+}
+
+TEST_F(PageStripDrags, WithoutHighQualityTheContentStandsAndALongDragFlipsOnePageAtOnce) {
+    highQuality = false;
+    Frames(1);
+    EXPECT_FALSE(scroll->enabled());
+    Engine::PointerEventData data;
+    data.position = {900.0f, 300.0f};
+    scroll->OnBeginDrag(data);
+    strip->OnBeginDrag(data);
+    const float start = strip->contentPosition();
+    for (int i = 0; i < 80; ++i) {
+        data.delta = {-10.0f, 0.0f};
+        data.position.x -= 10.0f;
+        scroll->OnDrag(data);
+        strip->OnDrag(data);
+        Frames(1);
+        if (i < 19) EXPECT_EQ(strip->contentPosition(), start) << i; // not following the finger
+        if (i == 19) EXPECT_EQ(strip->contentPosition(), strip->PagePosition(3)) << "jumps in the frame it flips";
+    }
+    scroll->OnEndDrag(data);
+    strip->OnEndDrag(data);
+    Frames(5);
+    EXPECT_EQ(strip->currentPage(), 3);
+    EXPECT_EQ(changes, std::vector<int>{3});
+    EXPECT_EQ(strip->contentPosition(), strip->PagePosition(3));
+}
+
+TEST_F(PageStripDrags, APageChangeEasesOverItsDurationAndReportsTheMove) {
+    strip->GoToScreen(4, false);
+    Frames(30);
+    // Linear: half the time, half the way.
+    EXPECT_NEAR(strip->contentPosition(), (strip->PagePosition(2) + strip->PagePosition(4)) / 2.0f, 1.0f);
+    EXPECT_TRUE(strip->moving());
+    Frames(31);
+    EXPECT_FALSE(strip->moving());
+    EXPECT_EQ(strip->contentPosition(), strip->PagePosition(4));
+    EXPECT_EQ(changes, std::vector<int>{4});
+    EXPECT_EQ(analytics->pages, std::vector<std::string>{"Page2>Page4"});
+    EXPECT_EQ(enabledPages(), std::vector<int>{4});
+    EXPECT_TRUE(pages[4]->isFocused());
+    EXPECT_FALSE(pages[2]->isFocused());
+}
+
+TEST_F(PageStripDrags, OutOfRangeTheSamePageOrALockedStripChangeNothing) {
+    for (int bad : {-1, 5, 2}) {
+        strip->GoToScreen(bad, false);
+        Frames(70);
+        EXPECT_EQ(strip->currentPage(), 2) << bad;
+    }
+    int completions = 0;
+    strip->ToggleNavigation(false, true, [&] { ++completions; });
+    strip->ToggleNavigation(false, true, [&] { ++completions; });
+    EXPECT_EQ(completions, 2);
+    EXPECT_FALSE(scroll->horizontal());
+    strip->GoToScreen(3, false);
+    strip->NextScreen();
+    Frames(70);
+    EXPECT_EQ(strip->currentPage(), 2);
+    strip->ToggleNavigation(true, true, nullptr);
+    EXPECT_TRUE(scroll->horizontal());
+    strip->GoToScreen(3, false);
+    Frames(70);
+    EXPECT_EQ(strip->currentPage(), 3);
+    EXPECT_EQ(changes, std::vector<int>{3});
+    EXPECT_EQ(analytics->pages, std::vector<std::string>{"Page2>Page3"});
+}
+
+TEST_F(PageStripDrags, HidingTheScreenDisablesEveryPageAndShowingBringsTheCurrentBack) {
+    EXPECT_EQ(enabledPages(), std::vector<int>{2});
+    strip->Shown();
+    EXPECT_TRUE(pages[2]->isFocused());
+    strip->Hidden();
+    EXPECT_EQ(enabledPages(), std::vector<int>{});
+    EXPECT_FALSE(pages[2]->isFocused());
+    strip->Shown();
+    EXPECT_EQ(enabledPages(), std::vector<int>{2});
+    EXPECT_TRUE(pages[2]->isFocused());
+    strip->Unfocused();
+    EXPECT_FALSE(pages[2]->isFocused());
+    strip->Focused();
+    EXPECT_TRUE(pages[2]->isFocused());
+}
+
+} // namespace
+} // namespace Vellgate::UI::Menu::Testing
