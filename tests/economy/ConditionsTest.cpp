@@ -8,6 +8,7 @@
 #include "../crew/SkinServiceStub.h"
 #include "../crew/TalentStandIn.h"
 #include "EconomyFixture.h"
+#include "PiggyBankStandIn.h"
 #include "core/app/RoutineUtil.h"
 #include "crew/CharacterData.h"
 #include "crew/CharacterParameters.h"
@@ -69,7 +70,6 @@
 #include "liveops/progression/DroneDeliveryData.h"
 #include "liveops/progression/DroneDeliveryManager.h"
 #include "liveops/progression/IDailyGiftSystem.h"
-#include "liveops/progression/IPiggyBankService.h"
 #include "liveops/progression/ISeasonPassService.h"
 #include "onboarding/OnboardingSaveKey.h"
 #include "persistence/save/ChangeableDroneDeliverySaveData.h"
@@ -157,7 +157,7 @@ public:
     int seen = 0;
 };
 
-class StandInPiggyBank final : public Vellgate::LiveOps::Progression::IPiggyBankService {
+class StandInPiggyBank final : public PiggyBankStandIn {
 public:
     std::optional<int> OpenPiggyBank() override { return std::nullopt; }
     bool newPiggyBankSeen() const override { return flags[0]; }

@@ -3,6 +3,7 @@
 // paid; recording stand-ins show what reached each target.
 
 #include "EconomyFixture.h"
+#include "PiggyBankStandIn.h"
 #include "crew/IRobotService.h"
 #include "crew/RobotParameters.h"
 #include "economy/BudgetedLootTable.h"
@@ -32,7 +33,6 @@
 #include "hideout/upgrades/IVaultService.h"
 #include "interactables/IInfinitePowerupService.h"
 #include "interactables/PowerupReferences.h"
-#include "liveops/progression/IPiggyBankService.h"
 #include "liveops/progression/ISeasonPassService.h"
 
 namespace EconomyTest {
@@ -112,7 +112,7 @@ private:
     Engine::Event<> _changed;
 };
 
-class PiggyBank final : public Vellgate::LiveOps::Progression::IPiggyBankService {
+class PiggyBank final : public PiggyBankStandIn {
 public:
     std::optional<int> OpenPiggyBank() override { return std::exchange(saved, std::nullopt); }
     bool newPiggyBankSeen() const override { return true; }

@@ -39,6 +39,7 @@
 #include "economy/LootParameters.h"
 #include "economy/MicroMissionUnlockLootParameters.h"
 #include "economy/MissionRoomUnlockLootParameters.h"
+#include "economy/OpenPiggyBankLootParameters.h"
 #include "economy/OpenVaultObjectiveFactory.h"
 #include "economy/PassMilestoneInRunObjectiveFactory.h"
 #include "economy/PickupHammerObjectiveFactory.h"
@@ -73,6 +74,10 @@
 #include "economy/conditions/DroneDeliveryUnlockedCondition.h"
 #include "economy/conditions/NewTalentAvailableCondition.h"
 #include "economy/conditions/SeasonActiveCondition.h"
+#include "economy/conditions/NewPiggyBankNotSeenCondition.h"
+#include "economy/conditions/PiggyBankCanOpenNotSeenCondition.h"
+#include "economy/conditions/PiggyBankFullNotSeenCondition.h"
+#include "economy/conditions/PiggyBankInfoPopupNotSeenCondition.h"
 #include "economy/conditions/SeasonPassClaimableRewardsNotSeenCondition.h"
 #include "economy/conditions/SeasonPassHasGoldPassCondition.h"
 #include "economy/conditions/TotalRunsGreaterThanCondition.h"
@@ -107,6 +112,7 @@
 #include "run/level/IGameTime.h"
 #include "run/level/NewAreaTrigger.h"
 #include "run/level/WaitForGameTime.h"
+#include "shop/services/InAppData.h"
 #include "ui/core/RichTextLinkOpener.h"
 #include "ui/core/TextSource.h"
 #include "ui/core/View.h"
@@ -198,6 +204,10 @@ void AppInitializedTypes::Fill(InitializedTypeList& list, Engine::TypeRegistry& 
     list.Add<Economy::CurrencyLootParameters>(registry);
     list.Add<Economy::TokenPackLootParameter>(registry);
     list.Add<Economy::EnergyCapacityLootParameters>(registry);
+    // The piggy bank's purchase opens the bank.
+    list.Add<Economy::OpenPiggyBankLootParameters>(registry);
+    // The catalogue asks the purchase history whether a once-only product was bought.
+    list.Add<Shop::Services::InAppData>(registry);
     // View headers take their texts, and text links their opener, through these.
     list.Add<UI::Core::TextSource>(registry);
     list.Add<UI::Core::RichTextLinkOpener>(registry);
@@ -218,6 +228,10 @@ void AppInitializedTypes::Fill(InitializedTypeList& list, Engine::TypeRegistry& 
     list.Add<Economy::Conditions::SeasonActiveCondition>(registry);
     list.Add<Economy::Conditions::SeasonPassHasGoldPassCondition>(registry);
     list.Add<Economy::Conditions::SeasonPassClaimableRewardsNotSeenCondition>(registry);
+    list.Add<Economy::Conditions::NewPiggyBankNotSeenCondition>(registry);
+    list.Add<Economy::Conditions::PiggyBankCanOpenNotSeenCondition>(registry);
+    list.Add<Economy::Conditions::PiggyBankFullNotSeenCondition>(registry);
+    list.Add<Economy::Conditions::PiggyBankInfoPopupNotSeenCondition>(registry);
     list.Add<Economy::Conditions::DroneDeliveryNewHammersCondition>(registry);
     list.Add<Economy::Conditions::DroneDeliveryUnlockSeenCondition>(registry);
     list.Add<Economy::Conditions::DroneDeliveryUnlockedCondition>(registry);

@@ -99,6 +99,8 @@
 #include "liveops/events/IBonusXpWeekend.h"
 #include "liveops/progression/DailySurpriseService.h"
 #include "liveops/progression/PlayersJourneyService.h"
+#include "liveops/services/progression/PiggyBankData.h"
+#include "liveops/services/progression/PiggyBankService.h"
 #include "liveops/services/progression/SeasonPassService.h"
 #include "localization/IStrings.h"
 #include "localization/LocalizationData.h"
@@ -236,7 +238,31 @@ void BindingCatalogue::BindFeatures(Resolver& r, const BindingContext& context) 
      }).ResolvesOwnType();
     // 164. VaultService -> IVaultService; its least form hacks no vault yet.
     r.InstanceOf<Hideout::Upgrades::VaultService>().Resolves<Hideout::Upgrades::IVaultService>();
-    // (later) 165. PiggyBankService -> IPiggyBankService; PiggyBankData argument: payload piggyBankData.
+    // 165. PiggyBankService -> IPiggyBankService; PiggyBankData argument: payload piggyBankData (a new
+    //   asset's defaults when it names none). Its notices go to the slide-in registry as
+    //   "piggyBankNoticeSlideIn".
+    r.ResultOf([&r](std::shared_ptr<States::AppLoadingStatePayload> payload,
+                    std::shared_ptr<Persistence::Save::ISaveGame> save, std::shared_ptr<Economy::Wallet> wallet,
+                    std::shared_ptr<Online::IDateTimeProvider> clock,
+                    std::shared_ptr<Economy::IUnlockService> unlocks) {
+         LiveOps::Progression::PiggyBankService::Dependencies d;
+         d.saveGame = std::move(save);
+         d.wallet = std::move(wallet);
+         d.dateTimeProvider = std::move(clock);
+         d.unlockService = std::move(unlocks);
+         if (r.HasBinding<Analytics::IFeatureUnlockAnalytics>())
+             d.featureUnlockAnalytics = r.Get<Analytics::IFeatureUnlockAnalytics>();
+         std::weak_ptr<UI::Menu::SlideInRegistry> slideIns;
+         if (r.HasBinding<UI::Menu::SlideInRegistry>()) slideIns = r.Get<UI::Menu::SlideInRegistry>();
+         d.enqueueNotice = [slideIns](bool) {
+             if (auto registry = slideIns.lock()) registry->Enqueue("piggyBankNoticeSlideIn");
+         };
+         auto data = payload->piggyBankData ? Unowned(payload->piggyBankData)
+                                            : std::make_shared<LiveOps::Progression::PiggyBankData>();
+         return std::make_shared<LiveOps::Progression::PiggyBankService>(std::move(data), std::move(d));
+     })
+        .ResolvesOwnType()
+        .And<LiveOps::Progression::IPiggyBankService>();
     // 166. factory -> PromoCodeLootLookup: payload promoCodeLootData (an empty lookup when it names none).
     r.ResultOf([](std::shared_ptr<States::AppLoadingStatePayload> payload) {
          if (payload->promoCodeLootData) return Unowned(payload->promoCodeLootData);

@@ -41,6 +41,7 @@
 #include "run/level/IGameTime.h"
 #include "run/level/LevelFactory.h"
 #include "run/level/LevelGeneratorFactory.h"
+#include "shop/services/InAppData.h"
 
 namespace Vellgate::App::Root {
 
@@ -70,7 +71,11 @@ void BindingCatalogue::BindGameData(Resolver& r, const BindingContext& context) 
          if (payload->gameData) return Unowned(payload->gameData);
          return std::make_shared<Run::Level::GameData>();
      }).ResolvesOwnType();
-    // (later) 76. factory -> InAppData: payload inAppData.
+    // 76. factory -> InAppData: payload inAppData (an empty catalogue when the payload names none).
+    r.ResultOf([](std::shared_ptr<States::AppLoadingStatePayload> payload) {
+         if (payload->inAppData) return Unowned(payload->inAppData);
+         return std::make_shared<Shop::Services::InAppData>();
+     }).ResolvesOwnType();
     // (later) 77. factory -> ShopOfferData: payload shopOfferData.
     // 78. factory -> DemolishableObstacleData: payload demolishableObstacleData (an empty asset without
     //   one: punches then score nothing).

@@ -22,6 +22,7 @@
 #include "run/RunContentTypes.h"
 #include "run/RunTypes.h"
 #include "shop/ShopTypes.h"
+#include "shop/services/ShopServicesTypes.h"
 #include "ui/UITypes.h"
 
 namespace Vellgate::App::Root {
@@ -46,6 +47,7 @@ void RegisterServiceTypes(Engine::TypeRegistry& registry) {
     Economy::RegisterEconomyTypes(registry);
     Hideout::Missions::RegisterMissionsTypes(registry);
     LiveOps::RegisterLiveOpsServicesTypes(registry);
+    Shop::Services::RegisterShopServicesTypes(registry);
     Online::RegisterOnlineServicesTypes(registry);
     Rendering::RegisterRenderingTypes(registry);
     Run::RegisterRunTypes(registry);

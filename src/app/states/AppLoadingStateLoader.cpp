@@ -39,6 +39,7 @@
 #include "interactables/PoolDataCollection.h"
 #include "level/art/UpdateSpecificData.h"
 #include "level/generation/LevelArea.h"
+#include "liveops/progression/IPiggyBankService.h"
 #include "level/generation/NormalRunLevelGenerationData.h"
 #include "localization/IStrings.h"
 #include "localization/StringID.h"
@@ -149,6 +150,9 @@ void ResolveAssignmentReselection(AppLoadingStateLoader&) { Service::Get<Crew::C
 // run reads the room bonus and the bonus effects.
 void ResolveWorkshopData(AppLoadingStateLoader&) { Service::Get<Hideout::Services::WorkshopDataService>(); }
 
+// The piggy bank counts every spend from here on, before the menu first shows it.
+void ResolvePiggyBank(AppLoadingStateLoader&) { Service::Get<LiveOps::Progression::IPiggyBankService>(); }
+
 void PreloadViews(AppLoadingStateLoader&) {
     auto* resources = Service::Get<AppLoadingStatePayload>()->uiResources;
     if (!resources) return;
@@ -234,6 +238,7 @@ constexpr AppLoadingStateLoader::Step LoadSteps[] = {
     {"ITalentService", ResolveTalents, None},
     {"IEnergyService", InitializeEnergy, None},
     {"WorkshopDataService", ResolveWorkshopData, None},
+    {"IPiggyBankService", ResolvePiggyBank, None},
 };
 
 } // namespace

@@ -32,6 +32,7 @@
 #include "liveops/services/events/GoldRushChallengeEventData.h"
 #include "liveops/services/events/HackBallChallengeEventData.h"
 #include "liveops/services/events/TimeTrialChallengeEventData.h"
+#include "liveops/services/progression/PiggyBankData.h"
 #include "liveops/services/progression/SeasonPassParameters.h"
 #include "localization/LocalizationData.h"
 #include "online/AgeRestrictions.h"
@@ -45,6 +46,7 @@
 #include "run/level/GameData.h"
 #include "run/level/GameSpeedSettings.h"
 #include "run/milestones/MilestoneData.h"
+#include "shop/services/InAppData.h"
 #include "ui/core/UIResources.h"
 #include "ui/core/UIRoot.h"
 #include "ui/menu/BreadcrumbAsset.h"
@@ -61,6 +63,7 @@ void AppLoadingStatePayload::Reflect(Engine::TypeBuilder<AppLoadingStatePayload>
         .Field("normalRunGameSpeedSettings", &AppLoadingStatePayload::normalRunGameSpeedSettings)
         .Field("purchaseData", &AppLoadingStatePayload::purchaseData)
         .Field("valueConversions", &AppLoadingStatePayload::valueConversions)
+        .Field("inAppData", &AppLoadingStatePayload::inAppData)
         .Field("bendEffect", &AppLoadingStatePayload::bendEffect)
         .Field("cameraMachineTemplate", &AppLoadingStatePayload::cameraMachineTemplate)
         .Field("customQualitySettingsData", &AppLoadingStatePayload::customQualitySettingsData)
@@ -74,6 +77,7 @@ void AppLoadingStatePayload::Reflect(Engine::TypeBuilder<AppLoadingStatePayload>
         .Field("playersJourneyParameterSetData", &AppLoadingStatePayload::playersJourneyParameterSetData)
         .Field("playersJourneyUnlockAsset", &AppLoadingStatePayload::playersJourneyUnlockAsset)
         .Field("seasonPassParameters", &AppLoadingStatePayload::seasonPassParameters)
+        .Field("piggyBankData", &AppLoadingStatePayload::piggyBankData)
         .Field("droneDeliveryData", &AppLoadingStatePayload::droneDeliveryData)
         .Field("timeTrialChallengeEventData", &AppLoadingStatePayload::timeTrialChallengeEventData)
         .Field("hackBallChallengeEventData", &AppLoadingStatePayload::hackBallChallengeEventData)

@@ -49,6 +49,7 @@ class GameData;
 }
 namespace Vellgate::LiveOps::Progression {
 class DroneDeliveryData;
+class PiggyBankData;
 class SeasonPassParameters;
 } // namespace Vellgate::LiveOps::Progression
 namespace Vellgate::LiveOps::Events {
@@ -77,6 +78,10 @@ class AgeRestrictions;
 class PromoCodeLootLookup;
 class UserFeedbackDataStore;
 } // namespace Vellgate::Online
+
+namespace Vellgate::Shop::Services {
+class InAppData;
+}
 
 namespace Vellgate::Run::Milestones {
 class MilestoneData;
@@ -126,6 +131,8 @@ public:
     // Meta
     Economy::PurchaseData* purchaseData = nullptr;
     Economy::ValueConversions* valueConversions = nullptr;
+    // In-app purchases: the real-money catalogue
+    Shop::Services::InAppData* inAppData = nullptr;
     // Visuals
     Rendering::BendEffect* bendEffect = nullptr;
     CameraMachineBehaviour* cameraMachineTemplate = nullptr;
@@ -146,6 +153,8 @@ public:
     Economy::UnlockAsset* playersJourneyUnlockAsset = nullptr;
     // Season Pass
     LiveOps::Progression::SeasonPassParameters* seasonPassParameters = nullptr;
+    // Piggy bank
+    LiveOps::Progression::PiggyBankData* piggyBankData = nullptr;
     // Drone delivery
     LiveOps::Progression::DroneDeliveryData* droneDeliveryData = nullptr;
     // Challenge events: one event per entry, in array order

@@ -7,6 +7,8 @@
 #include "liveops/services/events/HackBallChallengeEventData.h"
 #include "liveops/services/events/Medal.h"
 #include "liveops/services/events/TimedChallengeEventData.h"
+#include "liveops/services/progression/PiggyBankData.h"
+#include "liveops/services/progression/PiggyBankService.h"
 #include "liveops/services/progression/SeasonPassParameters.h"
 #include "liveops/services/progression/SeasonPassService.h"
 
@@ -37,6 +39,8 @@ void RegisterLiveOpsServicesTypes(Engine::TypeRegistry& registry) {
     registry.Register<Progression::SeasonParameters>();
     registry.Register<Progression::SeasonPassParameters>();
     registry.Register<Progression::SeasonPassService>();
+    registry.Register<Progression::PiggyBankData>();
+    registry.Register<Progression::PiggyBankService>();
 }
 
 } // namespace Vellgate::LiveOps

@@ -142,6 +142,7 @@ TEST(Startup, RecordsTheCheckpointsAndProgressInOrderAndReachesTheMenu) {
                                                "ITalentService",
                                                "IEnergyService",
                                                "WorkshopDataService",
+                                               "IPiggyBankService",
                                                "PrepareRun"};
     EXPECT_EQ(game.Checkpoints(), expected);
 
@@ -237,6 +238,7 @@ TEST(Startup, EachLoadingProgressValueFollowsItsStep) {
                                                "ITalentService",
                                                "IEnergyService",
                                                "WorkshopDataService",
+                                               "IPiggyBankService",
                                                "PrepareRun"};
     EXPECT_EQ(stats->timeline, expected);
 }

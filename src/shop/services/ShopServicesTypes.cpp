@@ -1,0 +1,14 @@
+#include "shop/services/ShopServicesTypes.h"
+
+#include "engine/reflect/TypeBuilder.h"
+#include "shop/services/InAppData.h"
+#include "shop/services/InAppItem.h"
+
+namespace Vellgate::Shop::Services {
+
+void RegisterShopServicesTypes(Engine::TypeRegistry& registry) {
+    registry.Register<InAppItem>();
+    registry.Register<InAppData>();
+}
+
+} // namespace Vellgate::Shop::Services
