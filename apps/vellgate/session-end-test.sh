@@ -25,7 +25,7 @@ coins=$(balance "$work/data" coins)
 [ -n "$energy" ] && [ -n "$coins" ] || fail "no balances saved"
 
 # The frame limit cuts the next run off a few seconds in.
-play --frames 1200 --data-dir "$work/data" || fail "the limited session failed"
+play --frames 900 --data-dir "$work/data" || fail "the limited session failed"
 grep -q "autopilot: start run" "$work/log" || fail "no run started"
 grep -q "^run: " "$work/log" && fail "the run ended before the limit"
 grep -q "time limit reached, quitting" "$work/log" || fail "the limit did not quit"

@@ -167,8 +167,10 @@
 #include "engine/ui/Image.h"
 #include "hideout/ColorAffinity.h"
 #include "hideout/VaultRoomData.h"
+#include "hideout/WorkshopRoomData.h"
 #include "hideout/upgrades/TierValueIconData.h"
 #include "hideout/upgrades/UpgradeItemData.h"
+#include "onboarding/OnboardingSaveKey.h"
 #include "ui/menu/BreadcrumbAsset.h"
 #include "ui/menu/StatusLabelAnimator.h"
 #include "ui/menu/StatusLabelCurrency.h"
@@ -255,6 +257,8 @@ void RegisterEconomyTypes(Engine::TypeRegistry& r) {
     // The vault room's levels name their milestone loot tables.
     r.Register<Hideout::VaultRoomUpgrade>();
     r.Register<Hideout::VaultRoomData>();
+    // The workshop's names its initial unlocks, its onboarding loot and steps.
+    r.Register<Hideout::WorkshopRoomData>();
     r.Register<CurrencyData>();
     r.Register<ConvertFromItem>();
     r.Register<CurrencyConversionItem>();

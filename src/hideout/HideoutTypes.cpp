@@ -23,8 +23,9 @@
 
 namespace Vellgate::Hideout {
 
-// The vault room's records name the economy's loot tables: the economy's
-// registration registers VaultRoomData and VaultRoomUpgrade.
+// The vault room's records name the economy's loot tables and the
+// workshop's data its unlocks, loot and onboarding steps: the economy's
+// registration registers VaultRoomData, VaultRoomUpgrade and WorkshopRoomData.
 void RegisterHideoutTypes(Engine::TypeRegistry& registry) {
     registry.Register<RoomEffectsStateKey>();
     registry.Register<CurrencyUpgradeRequirement>();
@@ -35,7 +36,6 @@ void RegisterHideoutTypes(Engine::TypeRegistry& registry) {
     registry.Register<MissionRoomUpgrade>();
     registry.Register<MissionRoomData>();
     registry.Register<WorkshopRoomUpgrade>();
-    registry.Register<WorkshopRoomData>();
     registry.Register<ResearchRoomData>();
     registry.Register<VaultRoom>();
     registry.Register<WorkshopRoom>();

@@ -11,8 +11,9 @@ std::string Text(const WorkshopRoom::TextLookup& texts, std::string_view key) {
 }
 } // namespace
 
-WorkshopRoom::WorkshopRoom(std::shared_ptr<RoomService> roomService, const WorkshopRoomData* data, TextLookup texts)
-    : HideoutRoomOf(std::move(roomService), data, "WorkshopRoom"),
+WorkshopRoom::WorkshopRoom(std::shared_ptr<RoomService> roomService, const WorkshopRoomData* data, TextLookup texts,
+                           std::shared_ptr<IWorkshopRoomRewards> rewards)
+    : HideoutRoomOf(std::move(roomService), data, "WorkshopRoom"), _rewards(std::move(rewards)),
       _durationStat(data->_powerupsDurationStatSprite, Text(texts, DurationTitle),
                     [this](int level) {
                         const WorkshopRoomUpgrade* upgrade = GetUpgrade(level);
@@ -22,6 +23,19 @@ WorkshopRoom::WorkshopRoom(std::shared_ptr<RoomService> roomService, const Works
           data->_powerupsMaxLevelStatSprite, Text(texts, CapIncreaseTitle),
           [value = Text(texts, CapIncrease)](int) { return value; }, Text(texts, CapIncreaseMaxed)) {
     Load();
+    if (_rewards)
+        _onboardingCompleted = _rewards->OnCompleted(data->_onboardingSaveKey, [this] { PayoutOnboardingLoot(); });
+}
+
+void WorkshopRoom::OnLoadedData(SerializedHideoutRoomData& saveData) {
+    HideoutRoomOf::OnLoadedData(saveData);
+    if (_rewards) _rewards->PayoutUnlocks(data());
+}
+
+void WorkshopRoom::PayoutOnboardingLoot() { _rewards->PayoutOnboardingLoot(data()); }
+
+bool WorkshopRoom::workshopOnboardingCompleted() const {
+    return _rewards && _rewards->IsCompleted(data()._magnetOnboardingSaveKey);
 }
 
 void WorkshopRoom::ApplyLevel(int level) {

@@ -12,10 +12,19 @@
 //
 // Applying a level the room does not have logs "Attempted to apply
 // invalid level '{0}'" and keeps the level info in force.
+//
+// Rewards, paid through the given IWorkshopRoomRewards: the data's initial
+// unlocks on every load (locked room or not, so that something that removed
+// them gets them back at the next start), and the onboarding loot when the
+// workshop onboarding step becomes completed (once: the step raises its
+// completion only on the write that completes it, so a restart or a second
+// completion pays nothing). workshopOnboardingCompleted is the magnet
+// onboarding step's completion.
 
 #include "hideout/BasicRoomStatModule.h"
 #include "hideout/HideoutRoomOf.h"
 #include "hideout/IRoomUpgradeDataProvider.h"
+#include "hideout/IWorkshopRoomRewards.h"
 #include "hideout/WorkshopRoomData.h"
 
 #include <functional>
@@ -38,13 +47,15 @@ public:
     static constexpr const char* CapIncrease = "RoomUpgradePowerupsCapIncrease";
     static constexpr const char* CapIncreaseMaxed = "RoomUpgradePowerupsCapIncreaseMaxed";
 
-    WorkshopRoom(std::shared_ptr<RoomService> roomService, const WorkshopRoomData* data, TextLookup texts = {});
+    WorkshopRoom(std::shared_ptr<RoomService> roomService, const WorkshopRoomData* data, TextLookup texts = {},
+                 std::shared_ptr<IWorkshopRoomRewards> rewards = nullptr);
 
     std::string className() const override { return "WorkshopRoom"; }
     const RoomEffectsStateKey* GetCurrentState() const override { return LockedOrDefaultState(); }
     void ApplyLevel(int level) override;
     // Null only before a level could be applied.
     const WorkshopRoomUpgrade* currentLevelInfo() const { return _currentLevelInfo; }
+    bool workshopOnboardingCompleted() const;
 
     std::vector<const IRoomStatModule*> statModules() const override { return {&_durationStat}; }
     const IRoomStatModule* largeStatModule() const override { return &_capStat; }
@@ -53,8 +64,14 @@ public:
 
 protected:
     void OnRoomUnlocked() override { ApplyLevel(currentLevel()); }
+    void OnLoadedData(SerializedHideoutRoomData& saveData) override;
 
 private:
+    void PayoutOnboardingLoot();
+
+    std::shared_ptr<IWorkshopRoomRewards> _rewards;
+    // Held for the room's life: the step is designer data that may outlive it.
+    Engine::Subscription _onboardingCompleted;
     const WorkshopRoomUpgrade* _currentLevelInfo = nullptr;
     BasicRoomStatModule _durationStat;
     BasicRoomStatModule _capStat;

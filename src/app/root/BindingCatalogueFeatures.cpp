@@ -26,6 +26,7 @@
 #include "core/app/IDeviceLocaleProvider.h"
 #include "core/injection/Resolver.h"
 #include "core/logging/Log.h"
+#include "core/util/AssetFolder.h"
 #include "crew/BonusEffectService.h"
 #include "crew/CharacterAssigneeCriteria.h"
 #include "crew/CharacterAssignmentReselection.h"
@@ -65,6 +66,7 @@
 #include "economy/conditions/ICondition.h"
 #include "economy/records/IUnlockService.h"
 #include "economy/records/IWallet.h"
+#include "engine/assets/AssetDatabase.h"
 #include "engine/assets/Resources.h"
 #include "engine/net/Uri.h"
 #include "engine/platform/IClock.h"
@@ -85,6 +87,7 @@
 #include "hideout/missions/IMissionGenerator.h"
 #include "hideout/missions/MissionAssignment.h"
 #include "hideout/missions/MissionService.h"
+#include "hideout/services/WorkshopRoomRewards.h"
 #include "hideout/upgrades/IUpgradeAnalytics.h"
 #include "hideout/upgrades/IUpgradeInventory.h"
 #include "hideout/upgrades/IVaultParameterProvider.h"
@@ -105,6 +108,7 @@
 #include "localization/IStrings.h"
 #include "localization/LocalizationData.h"
 #include "localization/Strings.h"
+#include "onboarding/OnboardingSaveKey.h"
 #include "online/BackendHosts.h"
 #include "online/CodeRedemptionServer.h"
 #include "online/HalvexWebClient.h"
@@ -132,6 +136,7 @@
 #include "persistence/serialization/Serializer.h"
 #include "persistence/storage/SafeFileSystem.h"
 #include "rendering/CustomCullingLayers.h"
+#include "run/IGameController.h"
 #include "run/MultiplierParameters.h"
 #include "run/MultiplierService.h"
 #include "run/milestones/MilestoneData.h"
@@ -152,6 +157,7 @@ using namespace Bindings;
 
 namespace {
 constexpr const char* DailyGoalsFolder = "Economy/DailyGoals/Goals";
+constexpr const char* OnboardingFolder = "Onboarding";
 
 // A room over its payload data; without any, over data of one free level
 // (kept with the room), so a payload that names none still starts.
@@ -225,10 +231,18 @@ void BindingCatalogue::BindFeatures(Resolver& r, const BindingContext& context) 
     // Which currency kind a price item is, for the UI below the economy.
     r.InstanceOf<Economy::CurrencyKinds>().Resolves<Economy::ICurrencyKinds>();
     // 161. SaveGame -> ISaveGame
+    //   The onboarding steps of the onboarding folder are named first (by their file stems, the ids the save
+    //   records), so that no two steps share one record.
     r.ResultOf([](std::shared_ptr<Online::IHalvexAuth> auth,
                   std::shared_ptr<Persistence::Storage::SafeFileSystem> fileSystem,
                   std::shared_ptr<Persistence::Serialization::ISerializer> serializer,
                   Persistence::Save::DataMigrationsFactory migrations) {
+         if (Engine::Resources::installed()) {
+             Engine::AssetDatabase& database = Engine::Resources::current();
+             for (const std::string& stem : Core::Util::AssetStemsIn(database, OnboardingFolder))
+                 database.Load<Onboarding::OnboardingSaveKey>(std::string(OnboardingFolder) + "/" + stem)
+                     ->setName(stem);
+         }
          return std::make_shared<Persistence::Save::SaveGame>(auth, fileSystem, serializer, migrations);
      }).Resolves<Persistence::Save::ISaveGame>();
     // (later) 162. factory -> IVaultParameterProvider: payload vaults (a VaultParameterStore).
@@ -448,7 +462,9 @@ void BindingCatalogue::BindFeatures(Resolver& r, const BindingContext& context) 
         .ResolvesOwnType()
         .And<Hideout::Upgrades::IVaultRoom>();
     // 188. WorkshopRoom -> own type; WorkshopRoomData argument: payload workshopRoomData; its stat lines' texts
-    //   through the text service (the keys without one).
+    //   through the text service (the keys without one); its initial unlocks and onboarding loot paid through
+    //   the workshop's rewards, which rebuild the prepared run through the game controller, found when the
+    //   loot is paid (the room is made at loading, before the controller).
     r.ResultOf([&r](std::shared_ptr<Hideout::RoomService> rooms,
                     std::shared_ptr<States::AppLoadingStatePayload> payload) {
          Hideout::WorkshopRoom::TextLookup texts;
@@ -456,7 +472,11 @@ void BindingCatalogue::BindFeatures(Resolver& r, const BindingContext& context) 
              texts = [strings = r.Get<Localization::IStrings>()](std::string_view key) {
                  return strings->Get(std::string(key)).value_or(std::string(key));
              };
-         return MakeRoom<Hideout::WorkshopRoom>(std::move(rooms), payload->workshopRoomData, std::move(texts));
+         auto rewards = std::make_shared<Hideout::Services::WorkshopRoomRewards>([&r] {
+             if (r.HasBinding<Run::IGameController>()) r.Get<Run::IGameController>()->RebuildRun();
+         });
+         return MakeRoom<Hideout::WorkshopRoom>(std::move(rooms), payload->workshopRoomData, std::move(texts),
+                                                std::move(rewards));
      }).ResolvesOwnType();
     // 189. MissionRoom -> own type; MissionRoomData argument: payload missionRoomData; IHideoutMissionSaveData
     //   argument: save game hideout.

@@ -3,7 +3,10 @@
 // reaches the analytics journal; after a restart with a saved room level
 // and a bonus effect, the first run's powerup lasts the evaluated
 // duration, not the tier's stored value; the inventory's debug reset
-// grants the first tiers again.
+// grants the first tiers again. The room's initial unlock (the coin
+// magnet) is granted at start-up, and its onboarding loot is paid once:
+// neither loot nor step survives a kill before the save, and neither a
+// second completion nor a restart pays it again.
 
 #include "AnalyticsJournal.h"
 #include "StartupHarness.h"
@@ -20,9 +23,11 @@
 #include "hideout/upgrades/UpgradeTier.h"
 #include "interactables/CoinMagnetPowerup.h"
 #include "interactables/PowerupHandler.h"
+#include "onboarding/OnboardingSaveKey.h"
 #include "persistence/save/ISaveGame.h"
 #include "persistence/save/Inventory.h"
 #include "run/IGameController.h"
+#include "run/IRun.h"
 #include "run/InRunStateNormal.h"
 
 #include <gtest/gtest.h>
@@ -123,6 +128,64 @@ TEST(WorkshopStartup, ABoughtTierIsReportedAndTheFirstRunAfterARestartLastsTheEv
     EXPECT_FALSE(inventory.HasItem("coinmagnetduration1"));
     EXPECT_EQ(IdOf(restarted.currentTier()), "coinmagnetduration0");
     EXPECT_EQ(IdOf(restarted.nextTier()), "coinmagnetduration1");
+}
+
+// The content's workshop onboarding pays 500 coins and rebuilds the
+// prepared run; its initial unlocks hold the coin magnet's.
+TEST(WorkshopStartup, TheRoomUnlocksTheMagnetAtStartAndPaysItsOnboardingLootOnce) {
+    StartupHarness game("workshop-onboarding");
+    game.Start();
+    ASSERT_GT(game.StepUntilMenu(600), 0);
+    EXPECT_TRUE(Service::Get<Interactables::PowerupHandler>()->coinMagnetPowerup()->isUnlocked())
+        << "the workshop's initial unlock, granted on a fresh save";
+
+    // The kinds are the content's, loaded again at each start.
+    auto coins = [] {
+        return Service::Get<Economy::Wallet>()->GetCurrencyAmount(
+            *Economy::CurrencyParameters::allCurrencies().at("coins"));
+    };
+    const int before = coins();
+    struct Step {
+        const char* what;
+        bool complete;
+        bool save;
+        bool restart;
+        int paid;
+        bool completed;
+    };
+    const Step steps[] = {
+        {"completed, killed before the save", true, false, true, 0, false},
+        {"completed", true, false, false, 500, true},
+        {"completed again", true, false, false, 500, true},
+        {"saved and restarted", false, true, true, 500, true},
+        {"completed after the restart", true, false, false, 500, true},
+    };
+    for (const Step& step : steps) {
+        auto room = Service::Get<Hideout::WorkshopRoom>();
+        Onboarding::OnboardingSaveKey* key = room->data()._onboardingSaveKey;
+        ASSERT_NE(key, nullptr);
+        auto controller = Service::Get<Run::IGameController>();
+        const Run::IRun* prepared = controller->currentRun();
+        if (step.complete) key->setCompleted(true);
+        const bool rebuilt = controller->currentRun() != prepared;
+        if (step.save) ASSERT_TRUE(Service::Get<Persistence::Save::ISaveGame>()->Save());
+        if (step.restart) {
+            game.Restart();
+            ASSERT_GT(game.StepUntilMenu(600), 0);
+        }
+        EXPECT_EQ(coins() - before, step.paid) << step.what;
+        EXPECT_EQ(Service::Get<Hideout::WorkshopRoom>()->data()._onboardingSaveKey->completed(), step.completed)
+            << step.what;
+        if (step.complete && !step.restart)
+            EXPECT_EQ(rebuilt, std::string(step.what) == "completed")
+                << step.what << ": the run is rebuilt after a payout";
+    }
+
+    auto room = Service::Get<Hideout::WorkshopRoom>();
+    EXPECT_FALSE(room->workshopOnboardingCompleted());
+    room->data()._magnetOnboardingSaveKey->setCompleted(true);
+    EXPECT_TRUE(room->workshopOnboardingCompleted()) << "the magnet onboarding's step";
+    EXPECT_EQ(coins() - before, 500) << "and it pays nothing";
 }
 
 } // namespace

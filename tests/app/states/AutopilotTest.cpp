@@ -130,11 +130,11 @@ TEST(AutopilotTest, TheGamesOwnSessionEndsItsRunsByCollisionsAndIsPinned) {
     EXPECT_EQ(lines, (std::vector<std::string>{
                          "run: seed=3 distance=59 score=21 coins=15 chunks=6 peakLiveChunks=5 frames=1742 milestones=0 "
                          "hardest=Easy end=tutorial",
-                         "run: seed=3 distance=1334 score=468 coins=436 chunks=86 peakLiveChunks=14 frames=15098 "
+                         "run: seed=3 distance=1378 score=483 coins=812 chunks=101 peakLiveChunks=11 frames=15414 "
                          "milestones=2 hardest=Hard end=died:StraightLowHigh",
                      }))
         << printed;
-    EXPECT_EQ(pilot->digest(), "3f6ed59845e88f49");
+    EXPECT_EQ(pilot->digest(), "00789655aebbf6be");
 }
 
 } // namespace
