@@ -8,6 +8,7 @@
 #include "economy/EconomyTypes.h"
 #include "hideout/HideoutTypes.h"
 #include "hideout/missions/MissionsTypes.h"
+#include "hideout/vaults/VaultsTypes.h"
 #include "interactables/InteractablesTypes.h"
 #include "level/LevelTypes.h"
 #include "liveops/LiveOpsTypes.h"
@@ -45,6 +46,7 @@ void RegisterServiceTypes(Engine::TypeRegistry& registry) {
     Shop::RegisterShopTypes(registry);
     Economy::RegisterEconomyTypes(registry);
     Hideout::Missions::RegisterMissionsTypes(registry);
+    Hideout::Vaults::RegisterVaultsTypes(registry);
     LiveOps::RegisterLiveOpsServicesTypes(registry);
     Online::RegisterOnlineServicesTypes(registry);
     Rendering::RegisterRenderingTypes(registry);

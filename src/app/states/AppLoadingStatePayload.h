@@ -100,6 +100,9 @@ class CompatibilityMissionGenerator;
 class ResearchRoomData;
 class RobotRoomData;
 class VaultRoomData;
+namespace Vaults {
+class VaultParameterStore;
+}
 class WorkshopRoomData;
 } // namespace Vellgate::Hideout
 
@@ -180,6 +183,7 @@ public:
     Hideout::MissionRoomData* missionRoomData = nullptr;
     Hideout::WorkshopRoomData* workshopRoomData = nullptr;
     Hideout::VaultRoomData* vaultRoomData = nullptr;
+    Hideout::Vaults::VaultParameterStore* vaults = nullptr;
     Hideout::ResearchRoomData* researchRoomData = nullptr;
     Hideout::RobotRoomData* robotRoomData = nullptr;
     UI::Menu::BreadcrumbAsset* hideoutUnlockedBreadcrumb = nullptr;
