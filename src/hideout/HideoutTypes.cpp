@@ -19,7 +19,6 @@
 #include "hideout/WorkshopRoom.h"
 #include "hideout/WorkshopRoomData.h"
 #include "hideout/assignments/AssignmentService.h"
-#include "hideout/upgrades/VaultService.h"
 
 namespace Vellgate::Hideout {
 
@@ -43,7 +42,6 @@ void RegisterHideoutTypes(Engine::TypeRegistry& registry) {
     registry.Register<RobotRoom>();
     registry.Register<ResearchRoom>();
     registry.Register<RoomService>();
-    registry.Register<Upgrades::VaultService>();
     registry.Register<RoomStore>();
     registry.Register<ColorAffinity>();
     registry.Register<Assignments::AssignmentService>();

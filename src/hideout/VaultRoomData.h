@@ -1,6 +1,7 @@
 #pragma once
-// The vault room's data asset: one level record per room level, entry 0
-// the starting level. Registered by the economy (its records name the
+// The vault room's data asset: the presentation states while a vault is
+// hacked and once it is ready, and one level record per room level, entry
+// 0 the starting level. Registered by the economy (its records name the
 // economy's loot tables).
 //
 // Fails: a list without a record is refused at load (InvalidDataError).
@@ -15,7 +16,12 @@ namespace Vellgate::Hideout {
 class VaultRoomData final : public HideoutRoomData {
 public:
     using Upgrade = VaultRoomUpgrade;
+    RoomEffectsStateKey* _vaultOpeningKey = nullptr;
+    RoomEffectsStateKey* _vaultReadyKey = nullptr;
     std::vector<VaultRoomUpgrade> _upgrades;
+
+    RoomEffectsStateKey* vaultOpeningKey() const { return _vaultOpeningKey; }
+    RoomEffectsStateKey* vaultReadyKey() const { return _vaultReadyKey; }
 
     static void CheckLoaded(const VaultRoomData& data) { RequireLevels(data._upgrades.size()); }
 
@@ -23,6 +29,8 @@ public:
     static void Reflect(Builder& t) {
         t.Name("VaultRoomData")
             .template Base<HideoutRoomData>()
+            .Field("_vaultOpeningKey", &VaultRoomData::_vaultOpeningKey)
+            .Field("_vaultReadyKey", &VaultRoomData::_vaultReadyKey)
             .Field("_upgrades", &VaultRoomData::_upgrades)
             .LoadCheck(&VaultRoomData::CheckLoaded);
     }

@@ -17,6 +17,7 @@
 #include "engine/render/ImageTexture.h"
 #include "engine/runtime/Runtime.h"
 #include "hideout/missions/MissionContentCheck.h"
+#include "hideout/vaults/VaultContentCheck.h"
 #include "level/art/ReleaseDataCheck.h"
 #include "level/art/TrainMeshesCheck.h"
 #include "level/chunks/ChunkPassabilityCheck.h"
@@ -91,6 +92,9 @@ int main(int argc, char** argv) {
             problems.push_back(std::move(problem));
         }
         for (auto& problem : Vellgate::Hideout::Missions::MissionContentCheck::Run(database)) {
+            problems.push_back(std::move(problem));
+        }
+        for (auto& problem : Vellgate::Hideout::Vaults::VaultContentCheck::Run(database)) {
             problems.push_back(std::move(problem));
         }
         for (const auto& problem : problems) {

@@ -63,6 +63,9 @@
 #include "economy/UpgradeBlueprintParameters.h"
 #include "economy/UpgradeTokenParameters.h"
 #include "economy/VaultRoomUnlockLootParameters.h"
+#include "hideout/VaultRoom.h"
+#include "hideout/vaults/VaultParameters.h"
+#include "hideout/vaults/VaultService.h"
 #include "economy/WorkshopUnlockLootParameters.h"
 #include "economy/conditions/CanAffordCondition.h"
 #include "economy/conditions/CharacterHasPurchasableSkinCondition.h"
@@ -190,6 +193,12 @@ void AppInitializedTypes::Fill(InitializedTypeList& list, Engine::TypeRegistry& 
     }));
     list.Add<Hideout::CurrencyUpgradeRequirement>(registry);
     list.Add<Crew::Abilities::BuffHackingFromVaultQualityAbility>(registry);
+    // Vault loot follows the vault-reward bonus; the vault service reaches
+    // the assignment service that registers it, and the vault room the
+    // vault service.
+    list.Add<Hideout::Vaults::VaultParameters>(registry);
+    list.Add<Hideout::Vaults::VaultService>(registry);
+    list.Add<Hideout::VaultRoom>(registry);
     // Room rewards unlock the room services bound in the container.
     list.Add<Economy::VaultRoomUnlockLootParameters>(registry);
     list.Add<Economy::WorkshopUnlockLootParameters>(registry);

@@ -1,6 +1,7 @@
 #include "analytics/IAgeGateAnalytics.h"
 #include "analytics/IAnalyticsInitializer.h"
 #include "analytics/IBenchmarkAnalytics.h"
+#include "analytics/IVaultAnalytics.h"
 #include "analytics/IFeatureUnlockAnalytics.h"
 #include "analytics/IMissionAnalytics.h"
 #include "analytics/IPerformanceAnalytics.h"
@@ -93,7 +94,8 @@
 #include "hideout/upgrades/IVaultParameterProvider.h"
 #include "hideout/upgrades/IVaultRoom.h"
 #include "hideout/upgrades/UpgradeHandler.h"
-#include "hideout/upgrades/VaultService.h"
+#include "hideout/vaults/VaultParameterStore.h"
+#include "hideout/vaults/VaultService.h"
 #include "interactables/InfinitePowerupService.h"
 #include "interactables/PowerupHandler.h"
 #include "interactables/PowerupReferences.h"
@@ -245,13 +247,30 @@ void BindingCatalogue::BindFeatures(Resolver& r, const BindingContext& context) 
          }
          return std::make_shared<Persistence::Save::SaveGame>(auth, fileSystem, serializer, migrations);
      }).Resolves<Persistence::Save::ISaveGame>();
-    // (later) 162. factory -> IVaultParameterProvider: payload vaults (a VaultParameterStore).
+    // 162. factory -> IVaultParameterProvider: payload vaults (a VaultParameterStore; an empty store when it
+    //   names none).
+    r.ResultOf([](std::shared_ptr<States::AppLoadingStatePayload> payload) {
+         if (payload->vaults) return Unowned<Hideout::Upgrades::IVaultParameterProvider>(payload->vaults);
+         return std::shared_ptr<Hideout::Upgrades::IVaultParameterProvider>(
+             std::make_shared<Hideout::Vaults::VaultParameterStore>());
+     }).Resolves<Hideout::Upgrades::IVaultParameterProvider>();
     // 163. factory -> IValueConversion: payload valueConversions (a ValueConversions).
     r.ResultOf([](std::shared_ptr<States::AppLoadingStatePayload> payload) {
          return Unowned<Economy::IValueConversion>(payload->valueConversions);
      }).ResolvesOwnType();
-    // 164. VaultService -> IVaultService; its least form hacks no vault yet.
-    r.InstanceOf<Hideout::Upgrades::VaultService>().Resolves<Hideout::Upgrades::IVaultService>();
+    // 164. VaultService -> IVaultService, and as its own type (the vault screens' operations); the analytics
+    //   and the bonus effects may be missing.
+    r.ResultOf([&r](std::shared_ptr<Persistence::Save::ISaveGame> save,
+                    std::shared_ptr<Hideout::Upgrades::IVaultParameterProvider> parameters,
+                    std::shared_ptr<Online::IDateTimeProvider> time, std::shared_ptr<Hideout::VaultRoom> room) {
+         auto optional = [&r]<class T>(std::type_identity<T>) { return r.HasBinding<T>() ? r.Get<T>() : nullptr; };
+         return std::make_shared<Hideout::Vaults::VaultService>(
+             std::move(save), std::move(parameters), std::move(time), std::move(room),
+             optional(std::type_identity<Analytics::IVaultAnalytics>{}),
+             optional(std::type_identity<Crew::IBonusEffectService>{}));
+     })
+        .ResolvesOwnType()
+        .And<Hideout::Upgrades::IVaultService>();
     // 165. PiggyBankService -> IPiggyBankService; PiggyBankData argument: payload piggyBankData (a new
     //   asset's defaults when it names none). Its notices go to the slide-in registry as
     //   "piggyBankNoticeSlideIn".

@@ -1,5 +1,6 @@
 #include "analytics/ICharacterAnalytics.h"
 #include "analytics/ITutorialAnalytics.h"
+#include "analytics/VaultAnalytics.h"
 #include "app/audio/ObstacleAudioInstance.h"
 #include "app/device/QualityService.h"
 #include "app/root/BindingCatalogue.h"
@@ -178,6 +179,15 @@ void WireRunnerParts(Resolver& r, const std::shared_ptr<Run::Level::IGameTime>& 
         };
     Run::Level::TutorialHintTrigger::InitializeType(std::move(currentMode),
                                                     WeakProvider(Optional<Localization::IStrings>(r)));
+    // A vault added during a run is reported with its mode's suffix.
+    if (r.HasBinding<Run::IRunProvider>() && r.HasBinding<Analytics::IVaultAnalytics>())
+        if (auto vaults = std::dynamic_pointer_cast<Analytics::VaultAnalytics>(r.Get<Analytics::IVaultAnalytics>()))
+            vaults->SetRuns(
+                [runs = Weakly(r.Get<Run::IRunProvider>())]() -> const Analytics::IAnalyticsRun* {
+                    Run::IRunProvider* provider = runs();
+                    return provider ? provider->GetCurrentRun() : nullptr;
+                },
+                {});
     Rendering::DistancePlayVFX::InitializeType(
         [](Run::Character::ICharacter* character) { return character ? character->transform() : nullptr; });
     // The menu characters' speed easing follows the game time scale; the

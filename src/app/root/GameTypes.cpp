@@ -8,6 +8,7 @@
 #include "economy/EconomyTypes.h"
 #include "hideout/HideoutTypes.h"
 #include "hideout/missions/MissionsTypes.h"
+#include "hideout/vaults/VaultsTypes.h"
 #include "interactables/InteractablesTypes.h"
 #include "level/LevelTypes.h"
 #include "liveops/LiveOpsTypes.h"
@@ -46,6 +47,7 @@ void RegisterServiceTypes(Engine::TypeRegistry& registry) {
     Shop::RegisterShopTypes(registry);
     Economy::RegisterEconomyTypes(registry);
     Hideout::Missions::RegisterMissionsTypes(registry);
+    Hideout::Vaults::RegisterVaultsTypes(registry);
     LiveOps::RegisterLiveOpsServicesTypes(registry);
     Shop::Services::RegisterShopServicesTypes(registry);
     Online::RegisterOnlineServicesTypes(registry);

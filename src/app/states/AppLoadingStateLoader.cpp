@@ -36,6 +36,7 @@
 #include "hideout/assignments/AssignmentService.h"
 #include "hideout/missions/MissionService.h"
 #include "hideout/services/WorkshopDataService.h"
+#include "hideout/upgrades/IVaultService.h"
 #include "interactables/PoolDataCollection.h"
 #include "level/art/UpdateSpecificData.h"
 #include "level/generation/LevelArea.h"
@@ -143,6 +144,10 @@ void ResolveAssignments(AppLoadingStateLoader&) {
     Service::Get<Hideout::Missions::MissionService>();
 }
 
+// The vault being hacked is brought up to the trusted clock's now (its
+// robots were loaded with the assignment service).
+void ResolveVaults(AppLoadingStateLoader&) { Service::Get<Hideout::Upgrades::IVaultService>()->ProcessActiveVault(); }
+
 void ResolveAssignmentReselection(AppLoadingStateLoader&) { Service::Get<Crew::CharacterAssignmentReselection>(); }
 
 // Made here rather than by its first view, so the duration rule is on the
@@ -224,7 +229,7 @@ constexpr AppLoadingStateLoader::Step LoadSteps[] = {
     {"IUnlockService", UnlockInitialAreas, None},
     {"Reminders", InitializeReminders, 0.666f},
     {"SetupNativeViewElements", Nothing, 0.8f},
-    {"IVaultService", Nothing, None},
+    {"IVaultService", ResolveVaults, None},
     {"StateBasedAudio", ResolveStateBasedAudio, None},
     {"ConvertCurrencies", ConvertCurrencies, 1.0f},
     {"SetLocalization", SetLocalization, None},

@@ -21,6 +21,7 @@
 #include "hideout/ResearchRoomData.h"
 #include "hideout/RobotRoomData.h"
 #include "hideout/VaultRoomData.h"
+#include "hideout/vaults/VaultParameterStore.h"
 #include "hideout/WorkshopRoomData.h"
 #include "hideout/missions/CompatibilityMissionGenerator.h"
 #include "interactables/DemolishableObstacleData.h"
@@ -101,6 +102,7 @@ void AppLoadingStatePayload::Reflect(Engine::TypeBuilder<AppLoadingStatePayload>
         .Field("missionRoomData", &AppLoadingStatePayload::missionRoomData)
         .Field("workshopRoomData", &AppLoadingStatePayload::workshopRoomData)
         .Field("vaultRoomData", &AppLoadingStatePayload::vaultRoomData)
+        .Field("vaults", &AppLoadingStatePayload::vaults)
         .Field("researchRoomData", &AppLoadingStatePayload::researchRoomData)
         .Field("robotRoomData", &AppLoadingStatePayload::robotRoomData)
         .Field("hideoutUnlockedBreadcrumb", &AppLoadingStatePayload::hideoutUnlockedBreadcrumb)

@@ -105,6 +105,9 @@ class CompatibilityMissionGenerator;
 class ResearchRoomData;
 class RobotRoomData;
 class VaultRoomData;
+namespace Vaults {
+class VaultParameterStore;
+}
 class WorkshopRoomData;
 } // namespace Vellgate::Hideout
 
@@ -189,6 +192,7 @@ public:
     Hideout::MissionRoomData* missionRoomData = nullptr;
     Hideout::WorkshopRoomData* workshopRoomData = nullptr;
     Hideout::VaultRoomData* vaultRoomData = nullptr;
+    Hideout::Vaults::VaultParameterStore* vaults = nullptr;
     Hideout::ResearchRoomData* researchRoomData = nullptr;
     Hideout::RobotRoomData* robotRoomData = nullptr;
     UI::Menu::BreadcrumbAsset* hideoutUnlockedBreadcrumb = nullptr;

@@ -1,6 +1,6 @@
 #pragma once
-// One vault as its hacking is read: its kind and the time until hacking
-// completes.
+// One vault as its hacking is read: its kind, the time until hacking
+// completes and the packets still to hack.
 
 #include "engine/base/TimeSpan.h"
 #include "hideout/upgrades/VaultType.h"
@@ -12,6 +12,7 @@ public:
     virtual ~IVault() = default;
     virtual VaultType type() const = 0;
     virtual Engine::TimeSpan timeRemaining() const = 0;
+    virtual double packetsLeftToOpen() const = 0;
 };
 
 } // namespace Vellgate::Hideout::Upgrades

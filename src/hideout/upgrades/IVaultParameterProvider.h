@@ -1,26 +1,23 @@
 #pragma once
-// The vault parameters by vault type (the first match in the vault parameter
-// store). Least form: the in-run reward kind of each vault, which the
-// milestones need to raise a vault one tier.
+// The vault kinds' data (Vaults::VaultParameterStore, the payload's
+// store): all of it in its asset order, and one kind's.
 
 #include "hideout/upgrades/VaultType.h"
 
-namespace Vellgate::Economy {
-class VaultInRunLootParameters;
+#include <span>
+
+namespace Vellgate::Hideout::Vaults {
+class VaultParameters;
 }
 
 namespace Vellgate::Hideout::Upgrades {
 
-struct VaultParameters {
-    VaultType vaultType = VaultType::Tier1;
-    Economy::VaultInRunLootParameters* inRunlootVault = nullptr;
-};
-
 class IVaultParameterProvider {
 public:
     virtual ~IVaultParameterProvider() = default;
-    // Null when the store has no vault of the type.
-    virtual const VaultParameters* GetVaultParameters(VaultType type) const = 0;
+    virtual std::span<Vaults::VaultParameters* const> vaultParameters() const = 0;
+    // The first entry of the type; null when none is.
+    virtual const Vaults::VaultParameters* GetVaultParameters(VaultType type) const = 0;
 };
 
 } // namespace Vellgate::Hideout::Upgrades

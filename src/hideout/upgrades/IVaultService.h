@@ -1,7 +1,9 @@
 #pragma once
-// The player's vaults as a finished run adds to them and daily goals
-// listen to them, and the vault being hacked (none by default). Least
-// form: the vaults issue adds hacking and opening.
+// The player's vaults as the rest of the game reaches them: a finished run
+// and vault rewards add to them, daily goals listen to activation and
+// opening, the reminders and the vault room read the vault being hacked.
+// Vaults::VaultService is the one implementation (its own type carries
+// the rest: counts, activation, opening, slots).
 
 #include "engine/base/Event.h"
 #include "hideout/upgrades/VaultType.h"
@@ -22,6 +24,8 @@ public:
     virtual Engine::EventView<> onOpenedVault() = 0;
     // The vault being hacked, or null.
     virtual IVault* CurrentActiveVault() const { return nullptr; }
+    // Brings the vault being hacked up to now; null when there is none.
+    virtual IVault* ProcessActiveVault() { return CurrentActiveVault(); }
 };
 
 } // namespace Vellgate::Hideout::Upgrades

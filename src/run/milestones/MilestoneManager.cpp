@@ -16,6 +16,7 @@
 #include "engine/base/Random.h"
 #include "hideout/upgrades/IVaultParameterProvider.h"
 #include "hideout/upgrades/IVaultRoom.h"
+#include "hideout/vaults/VaultParameters.h"
 #include "interactables/CoinMultiplierPowerup.h"
 #include "interactables/PowerupHandler.h"
 #include "persistence/save/ChangeableStatsData.h"
@@ -345,9 +346,9 @@ void MilestoneManager::ApplyVaultUpgrade(MilestoneLoot& reward) const {
     if (!(chance > Engine::Random::shared().value())) return;
     const VaultType upgraded = UpgradedVaultType(vault->vaultType);
     if (upgraded == vault->vaultType || !_vaultParameterProvider) return;
-    const Hideout::Upgrades::VaultParameters* parameters = _vaultParameterProvider->GetVaultParameters(upgraded);
-    if (!parameters || !parameters->inRunlootVault) return;
-    reward.loot = std::make_shared<Economy::Loot>(parameters->inRunlootVault, reward.loot->baseAmount());
+    const Hideout::Vaults::VaultParameters* parameters = _vaultParameterProvider->GetVaultParameters(upgraded);
+    if (!parameters || !parameters->inRunLootVault()) return;
+    reward.loot = std::make_shared<Economy::Loot>(parameters->inRunLootVault(), reward.loot->baseAmount());
 }
 
 Vellgate::Level::MilestoneReward

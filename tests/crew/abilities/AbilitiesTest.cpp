@@ -93,6 +93,7 @@ public:
     explicit ActiveVault(VaultType type) : _type(type) {}
     VaultType type() const override { return _type; }
     Engine::TimeSpan timeRemaining() const override { return {}; }
+    double packetsLeftToOpen() const override { return 0; }
 
 private:
     VaultType _type;

@@ -16,7 +16,7 @@
 #include "engine/platform/PlatformScript.h"
 #include "hideout/ResearchRoom.h"
 #include "hideout/upgrades/IVault.h"
-#include "hideout/upgrades/VaultService.h"
+#include "hideout/upgrades/IVaultService.h"
 #include "liveops/events/BonusXpWeekend.h"
 #include "liveops/events/ChangeableEventHubSaveData.h"
 #include "liveops/events/EventHub.h"
@@ -76,6 +76,7 @@ class Vault final : public Hideout::Upgrades::IVault {
 public:
     Hideout::Upgrades::VaultType type() const override { return Hideout::Upgrades::VaultType::Tier1; }
     TimeSpan timeRemaining() const override { return remaining; }
+    double packetsLeftToOpen() const override { return 0; }
     TimeSpan remaining;
 };
 

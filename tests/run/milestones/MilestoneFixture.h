@@ -23,6 +23,7 @@
 #include "engine/runtime/Runtime.h"
 #include "hideout/upgrades/IVaultParameterProvider.h"
 #include "hideout/upgrades/IVaultRoom.h"
+#include "hideout/vaults/VaultParameters.h"
 #include "interactables/CoinMultiplierPowerup.h"
 #include "level/IMilestoneManager.h"
 #include "persistence/save/MilestoneCollection.h"
@@ -75,12 +76,13 @@ public:
 
 class Vaults final : public Hideout::Upgrades::IVaultParameterProvider {
 public:
-    const Hideout::Upgrades::VaultParameters* GetVaultParameters(VaultType type) const override {
+    std::span<Hideout::Vaults::VaultParameters* const> vaultParameters() const override { return {}; }
+    const Hideout::Vaults::VaultParameters* GetVaultParameters(VaultType type) const override {
         for (const auto& p : parameters)
-            if (p.vaultType == type) return &p;
+            if (p.type() == type) return &p;
         return nullptr;
     }
-    std::vector<Hideout::Upgrades::VaultParameters> parameters;
+    std::vector<Hideout::Vaults::VaultParameters> parameters;
 };
 
 class PayoutLevel final : public RunTest::FakeLevel {
