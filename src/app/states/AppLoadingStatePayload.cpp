@@ -33,6 +33,7 @@
 #include "liveops/services/events/HackBallChallengeEventData.h"
 #include "liveops/services/events/TimeTrialChallengeEventData.h"
 #include "liveops/services/progression/SeasonPassParameters.h"
+#include "liveops/services/progression/SinglePlayerLeaderboardData.h"
 #include "localization/LocalizationData.h"
 #include "online/AgeRestrictions.h"
 #include "online/services/PromoCodeLootLookup.h"
@@ -75,6 +76,7 @@ void AppLoadingStatePayload::Reflect(Engine::TypeBuilder<AppLoadingStatePayload>
         .Field("playersJourneyUnlockAsset", &AppLoadingStatePayload::playersJourneyUnlockAsset)
         .Field("seasonPassParameters", &AppLoadingStatePayload::seasonPassParameters)
         .Field("droneDeliveryData", &AppLoadingStatePayload::droneDeliveryData)
+        .Field("singlePlayerLeaderboardData", &AppLoadingStatePayload::singlePlayerLeaderboardData)
         .Field("timeTrialChallengeEventData", &AppLoadingStatePayload::timeTrialChallengeEventData)
         .Field("hackBallChallengeEventData", &AppLoadingStatePayload::hackBallChallengeEventData)
         .Field("goldRushChallengeEventData", &AppLoadingStatePayload::goldRushChallengeEventData)

@@ -50,6 +50,7 @@ class GameData;
 namespace Vellgate::LiveOps::Progression {
 class DroneDeliveryData;
 class SeasonPassParameters;
+class SinglePlayerLeaderboardData;
 } // namespace Vellgate::LiveOps::Progression
 namespace Vellgate::LiveOps::Events {
 class GoldRushChallengeEventData;
@@ -148,6 +149,8 @@ public:
     LiveOps::Progression::SeasonPassParameters* seasonPassParameters = nullptr;
     // Drone delivery
     LiveOps::Progression::DroneDeliveryData* droneDeliveryData = nullptr;
+    // Single-player leaderboard
+    LiveOps::Progression::SinglePlayerLeaderboardData* singlePlayerLeaderboardData = nullptr;
     // Challenge events: one event per entry, in array order
     std::vector<LiveOps::Events::TimeTrialChallengeEventData*> timeTrialChallengeEventData;
     std::vector<LiveOps::Events::HackBallChallengeEventData*> hackBallChallengeEventData;
