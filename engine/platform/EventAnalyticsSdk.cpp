@@ -42,6 +42,10 @@ void EventAnalyticsSdk::SetUserProperty(std::string name, std::string value) {
     _journal->RecordValues("EventSdk.setUserProperty", {std::move(name), std::move(value)});
 }
 
+void EventAnalyticsSdk::RemoveUserProperty(std::string name) {
+    _journal->RecordValues("EventSdk.removeUserProperty", {std::move(name)});
+}
+
 EventSdkStatus EventAnalyticsSdk::LogEvent(std::string name, bool timed) {
     _journal->RecordValues(LogEventCall, {std::move(name), timed});
     return Answer();

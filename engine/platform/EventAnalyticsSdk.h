@@ -2,9 +2,9 @@
 // The event analytics SDK's stand-in (provider "EventSdk"): configured
 // (crash reporting, own logging), built with its API key, told the user id
 // and user properties, then named events with text parameters, optionally
-// timed, and the end of timed events. Every call is recorded in the
-// journal; the key is recorded only as "<key:N>" (its length), so the
-// journal never holds it.
+// timed, and the end of timed events; a user property can be removed.
+// Every call is recorded in the journal; the key is recorded only as
+// "<key:N>" (its length), so the journal never holds it.
 //
 // logEvent answers the status the script queued under "EventSdk.logEvent"
 // (a status name; a scripted failure is Failed), Recorded by default; an
@@ -46,6 +46,7 @@ public:
     void Build(std::string_view apiKey);
     void SetUserId(std::string userId);
     void SetUserProperty(std::string name, std::string value);
+    void RemoveUserProperty(std::string name);
     EventSdkStatus LogEvent(std::string name, bool timed);
     EventSdkStatus LogEvent(std::string name, PlatformValue::TextPairs parameters, bool timed);
     void EndTimedEvent(std::string name);

@@ -57,4 +57,9 @@ void EventSdkAnalytics::Init(const std::string& hashedUserId, const std::optiona
     runtime.eventSdk().onInitialized.Publish();
 }
 
+void EventSdkAnalytics::RemoveUserProperty(std::string_view name) {
+    if (Engine::EventAnalyticsSdk* sdk = AnalyticsRuntime::instance().providers().eventSdk.get())
+        sdk->RemoveUserProperty(std::string(name));
+}
+
 } // namespace Vellgate::Analytics

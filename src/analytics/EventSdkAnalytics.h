@@ -36,6 +36,9 @@ public:
     static bool IsWellFormedApiKey(std::string_view key);
 
     static void Init(const std::string& hashedUserId, const std::optional<std::string>& gameSignature);
+    // Removes a user property (a finished test's) from the SDK; nothing
+    // without the SDK.
+    static void RemoveUserProperty(std::string_view name);
 };
 
 } // namespace Vellgate::Analytics

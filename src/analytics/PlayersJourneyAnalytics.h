@@ -1,8 +1,13 @@
 #pragma once
-// The PlayersJourney analytics. Least form: it sends nothing yet; the analytics
-// issue adds its events.
+// The players' journey's analytics: "StoryProgress" for each paid reward,
+// kept in call order (recorded()), and its progression-complete event to
+// the game analytics SDK ("Complete", the chapter index, the road-wide
+// reward number, the score), which the SDK wrapper drops until it starts.
 
 #include "analytics/IPlayersJourneyAnalytics.h"
+#include "analytics/RecordedAnalyticsEvent.h"
+
+#include <vector>
 
 namespace Engine {
 template <class T>
@@ -13,7 +18,15 @@ namespace Vellgate::Analytics {
 
 class PlayersJourneyAnalytics final : public IPlayersJourneyAnalytics {
 public:
+    void LogPayedOutReward(const LiveOps::Progression::PlayersJourneyLoot& loot) override;
+    void LogStoryProgressToGameMetrics(const LiveOps::Progression::PlayersJourneyLoot& loot, int score) override;
+
+    const std::vector<RecordedAnalyticsEvent>& recorded() const { return _recorded; }
+
     static void Reflect(Engine::TypeBuilder<PlayersJourneyAnalytics>& t);
+
+private:
+    std::vector<RecordedAnalyticsEvent> _recorded;
 };
 
 } // namespace Vellgate::Analytics

@@ -1,8 +1,13 @@
 #pragma once
-// The SinglePlayerLeaderboard analytics. Least form: it sends nothing yet; the analytics
-// issue adds its events.
+// The single-player leaderboard's analytics: each call becomes its event
+// with its parameters, kept in call order (recorded()); the senders that
+// pass the events on to the analytics SDKs come with the analytics
+// subsystem.
 
 #include "analytics/ISinglePlayerLeaderboardAnalytics.h"
+#include "analytics/RecordedAnalyticsEvent.h"
+
+#include <vector>
 
 namespace Engine {
 template <class T>
@@ -13,7 +18,16 @@ namespace Vellgate::Analytics {
 
 class SinglePlayerLeaderboardAnalytics final : public ISinglePlayerLeaderboardAnalytics {
 public:
+    void LogNewHighscore(int oldScore, int newScore) override;
+    void LogNewRank(int oldScore, int newScore, std::optional<std::string_view> oldRank,
+                    std::string_view newRank) override;
+
+    const std::vector<RecordedAnalyticsEvent>& recorded() const { return _recorded; }
+
     static void Reflect(Engine::TypeBuilder<SinglePlayerLeaderboardAnalytics>& t);
+
+private:
+    std::vector<RecordedAnalyticsEvent> _recorded;
 };
 
 } // namespace Vellgate::Analytics

@@ -17,7 +17,7 @@ ProgressInPlayersJourneyObjectiveFactory::ProgressInPlayersJourneyObjective::Pro
     DailyGoalsObjectiveFactory& factory, DailyGoalsProgress& progress)
     : CountingObjective(factory, progress, StopWhen::ClaimableOrCompleted) {
     auto& source = Provided().Get("ProgressInPlayersJourneyObjectiveFactory has no service yet.");
-    Listen(source.onRewardPaidOut().Subscribe([this] { Count(); }));
+    Listen(source.onRewardPaidOut().Subscribe([this](const LiveOps::Progression::PlayersJourneyLoot&) { Count(); }));
 }
 
 bool ProgressInPlayersJourneyObjectiveFactory::isAvailable() const {

@@ -10,9 +10,6 @@
 #include "liveops/progression/DailySurpriseService.h"
 #include "liveops/progression/DroneDeliveryData.h"
 #include "liveops/progression/DroneDeliveryManager.h"
-#include "liveops/progression/PlayersJourneyParameterSetData.h"
-#include "liveops/progression/PlayersJourneyParameters.h"
-#include "liveops/progression/PlayersJourneyService.h"
 
 namespace Vellgate::LiveOps {
 
@@ -22,13 +19,6 @@ void RegisterLiveOpsTypes(Engine::TypeRegistry& registry) {
     Events::Schedule::RegisterTypes(registry);
     registry.Register<Events::EventSettings>();
     registry.Register<Events::ChallengeEventSettings>();
-    registry.Register<Progression::PlayersJourneyLoot>();
-    registry.Register<Progression::PlayersJourneyChapter>();
-    registry.Register<Progression::PlayersJourneyParameters>();
-    registry.Register<Progression::PlayersJourneyParameterSetData>();
-    registry.Register<Progression::IPlayersJourneyService>([](auto& t) { t.Name("IPlayersJourneyService"); });
-    registry.Register<Progression::PlayersJourneyService>(
-        [](auto& t) { t.Name("PlayersJourneyService").template Implements<Progression::IPlayersJourneyService>(); });
     registry.Register<Progression::DroneDeliveryData>();
     registry.Register<Progression::DroneDeliveryManager>();
     registry.Register<Progression::DailySurpriseService>();

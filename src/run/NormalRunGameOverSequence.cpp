@@ -108,7 +108,10 @@ void NormalRunGameOverSequence::InternalHandleGameOver(IRun& run, bool isNewHigh
         }
     } else if (normal) {
         normal->playersJourneyUnlockLoot().Payout(source);
-        if (_parts.singlePlayerLeaderboardService) _parts.singlePlayerLeaderboardService->TrySubmitScore(payload.score);
+        if (_parts.singlePlayerLeaderboardService) {
+            std::vector<const LiveOps::Progression::SinglePlayerLeaderboardEntry*> rewards;
+            _parts.singlePlayerLeaderboardService->TrySubmitScore(payload.score, rewards);
+        }
         if (normal->firstRunCelebrationLoot().parameters())
             celebrations.push_back(std::make_shared<PresentationObject>(
                 std::make_shared<const Economy::Loot>(normal->firstRunCelebrationLoot())));
@@ -117,8 +120,9 @@ void NormalRunGameOverSequence::InternalHandleGameOver(IRun& run, bool isNewHigh
     // The players' journey.
     if (auto* journey = _parts.playersJourneyService.get()) {
         payload.playersJourneyProgressBefore = journey->totalAccumulatedScore();
-        payload.playersJourneyLoot =
-            journey->AccumulateScore(static_cast<std::uint64_t>(payload.score > 0 ? payload.score : 0));
+        // A run's score is never below 0 here; a run that scored nothing moves nothing.
+        const int score = payload.score > 0 ? payload.score : 0;
+        if (score > 0) payload.playersJourneyLoot = journey->AccumulateScore(score);
         for (const auto& reward : payload.playersJourneyLoot) {
             if (reward.isLastRewardInChapter() && _parts.reviewAppService)
                 _parts.reviewAppService->setShowReviewAppPopupConditionTriggered(true);

@@ -46,10 +46,7 @@
 #include "hideout/upgrades/IVaultService.h"
 #include "level/IMilestoneManager.h"
 #include "liveops/progression/IDailyGiftSystem.h"
-#include "liveops/progression/PlayersJourneyParameterSetData.h"
-#include "liveops/progression/PlayersJourneyParameters.h"
-#include "liveops/progression/PlayersJourneySaveData.h"
-#include "liveops/progression/PlayersJourneyService.h"
+#include "liveops/progression/IPlayersJourneyService.h"
 #include "onboarding/OnboardingSaveKey.h"
 #include "online/IDateTimeProvider.h"
 #include "persistence/save/ChangeableDailyGoalsSaveData.h"
@@ -501,6 +498,30 @@ public:
     Engine::Event<> opened;
 };
 
+// A journey whose payouts the test raises; a reward is left on the road
+// until the test says otherwise.
+class Journey final : public Vellgate::LiveOps::Progression::IPlayersJourneyService {
+public:
+    using Loot = Vellgate::LiveOps::Progression::PlayersJourneyLoot;
+    using Chapter = Vellgate::LiveOps::Progression::PlayersJourneyChapter;
+    const std::vector<Chapter>& chapters() const override { return _chapters; }
+    std::uint64_t totalAccumulatedScore() const override { return 0; }
+    std::vector<Loot> AccumulateScore(int) override { return {}; }
+    void PayoutReward(const Loot&) override {}
+    std::vector<Loot> EnsureRewardsArePayedOut() override { return {}; }
+    const Chapter* GetChapter(std::uint64_t) const override { return nullptr; }
+    const Loot* GetNextAvailableLoot(std::uint64_t) const override { return rewardLeft ? &_reward : nullptr; }
+    const Loot* GetPreviousLoot(const Loot&) const override { return nullptr; }
+    Engine::EventView<const Loot&> onRewardPaidOut() override { return _paidOut.view(); }
+    void Pay() { _paidOut.Publish(_reward); }
+    bool rewardLeft = true;
+
+private:
+    std::vector<Chapter> _chapters;
+    Loot _reward;
+    Engine::Event<const Loot&> _paidOut;
+};
+
 class Milestones final : public Vellgate::Level::IMilestoneManager {
 public:
     Engine::EventView<const Vellgate::Level::MilestoneReachedEventArgs&> milestoneReached() override {
@@ -595,8 +616,7 @@ protected:
     std::shared_ptr<Vaults> vaults = std::make_shared<Vaults>();
     std::shared_ptr<Milestones> milestones = std::make_shared<Milestones>();
     std::shared_ptr<Missions> missions = std::make_shared<Missions>();
-    Vellgate::LiveOps::Progression::PlayersJourneySaveData journeySave;
-    std::shared_ptr<Vellgate::LiveOps::Progression::PlayersJourneyService> journey;
+    std::shared_ptr<Journey> journey = std::make_shared<Journey>();
     std::vector<std::shared_ptr<Eco::DailyGoalsObjectiveFactory>> kinds;
 };
 
@@ -727,8 +747,6 @@ TEST_F(DailyGoalKindsTest, RunWithCharacterKeepsItsChoiceForTheDayAndCountsOnlyI
 // stop at claimable detach then, the daily gift and milestone kinds keep
 // listening until disposed (and count nothing more).
 TEST_F(DailyGoalKindsTest, ListeningKindsCountTheirEventsAndStopAsTheirKindSays) {
-    journey = std::make_shared<Vellgate::LiveOps::Progression::PlayersJourneyService>(
-        nullptr, [this]() -> Vellgate::LiveOps::Progression::PlayersJourneySaveData& { return journeySave; });
     struct Row {
         const char* id;
         std::function<void()> raise;
@@ -782,31 +800,17 @@ TEST_F(DailyGoalKindsTest, CrewLevelUpGoalsAreLockedWhileEveryCharacterIsAtItsMa
 }
 
 TEST_F(DailyGoalKindsTest, JourneyGoalsCountPaidRewardsWhileARewardIsLeftRegardlessOfOnboarding) {
-    Vellgate::LiveOps::Progression::PlayersJourneyParameterSetData sets;
-    auto parameters = std::make_shared<Vellgate::LiveOps::Progression::PlayersJourneyParameters>();
-    parameters->_chapters.resize(1);
-    parameters->_chapters[0]._chapterRewards.resize(2);
-    parameters->_chapters[0]._chapterRewards[0]._id = "a";
-    parameters->_chapters[0]._chapterRewards[0]._requiredScore = 100;
-    parameters->_chapters[0]._chapterRewards[1]._id = "b";
-    parameters->_chapters[0]._chapterRewards[1]._requiredScore = 200;
-    sets._defaultParameter = parameters.get();
-    journey = std::make_shared<Vellgate::LiveOps::Progression::PlayersJourneyService>(
-        &sets, [this]() -> Vellgate::LiveOps::Progression::PlayersJourneySaveData& { return journeySave; });
     Vellgate::Onboarding::OnboardingSaveKey never;
     never.setName("Never");
     auto factory = Add<Eco::ProgressInPlayersJourneyObjectiveFactory>("Story", 2);
     factory->_requiredOnboarding = &never; // not consulted by this kind
     Start();
     EXPECT_EQ(Goal("Story").state(), Eco::DailyGoalsObjective::State::InProgress);
-    for (const auto& reward : journey->AccumulateScore(150))
-        journey->PayoutReward(reward);
+    journey->Pay();
     EXPECT_EQ(Goal("Story").progressCurrent(), 1);
-    journey->PayoutReward(journey->chapters()[0].chapterRewards()[0]); // paid twice: refused, not counted
-    EXPECT_EQ(Goal("Story").progressCurrent(), 1);
-    for (const auto& reward : journey->AccumulateScore(100))
-        journey->PayoutReward(reward);
-    // The road is done: the goal locks although it reached its count.
+    // The road is done: the goal locks although it has not reached its count.
+    journey->rewardLeft = false;
+    journey->Pay();
     EXPECT_EQ(Goal("Story").progressCurrent(), 1);
     EXPECT_EQ(Goal("Story").state(), Eco::DailyGoalsObjective::State::Locked);
 }

@@ -9,6 +9,7 @@
 #include "BonusEffectSizes.h"
 #include "FakeUISystem.h"
 #include "FinishedRun.h"
+#include "JourneyStandIn.h"
 #include "MemorySaveGame.h"
 #include "ReviewCondition.h"
 #include "analytics/FeatureUnlockAnalytics.h"
@@ -31,6 +32,7 @@
 #include "hideout/upgrades/IVaultService.h"
 #include "liveops/progression/IPlayersJourneyService.h"
 #include "liveops/progression/ISinglePlayerLeaderboardService.h"
+#include "liveops/services/progression/SinglePlayerLeaderboardEntry.h"
 #include "onboarding/CelebrationPopup.h"
 #include "onboarding/OnboardingSaveKey.h"
 #include "online/IDateTimeProvider.h"
@@ -64,34 +66,30 @@ public:
 
 class Leaderboard final : public LiveOps::Progression::ISinglePlayerLeaderboardService {
 public:
-    bool TrySubmitScore(int newScore) override {
+    using Entry = LiveOps::Progression::SinglePlayerLeaderboardEntry;
+    int currentHighscore() const override { return 0; }
+    const Entry* nextGoal() const override { return nullptr; }
+    const Entry* lastCompletedGoal() const override { return nullptr; }
+    bool TrySubmitScore(int newScore, std::vector<const Entry*>& rewards) override {
+        rewards.clear();
         submitted.push_back(newScore);
-        return true;
+        return false;
     }
+    const std::vector<Entry>& leaderboard() const override { return _entries; }
+    bool IsGoalGained(const Entry&) const override { return false; }
+    bool isNewlyUnlocked() const override { return false; }
+    void setIsNewlyUnlocked(bool) override {}
+    bool isUnlocked() const override { return false; }
+    void Unlock() override {}
+    const Entry* GetNextGoalFromScore(int) const override { return nullptr; }
+    float timeBeforeShowingNextGoalUI() const override { return 20.0f; }
     std::vector<int> submitted;
-};
-
-class Journey final : public LiveOps::Progression::IPlayersJourneyService {
-public:
-    const std::vector<LiveOps::Progression::PlayersJourneyChapter>& chapters() const override { return _chapters; }
-    std::uint64_t totalAccumulatedScore() const override { return total; }
-    std::vector<LiveOps::Progression::PlayersJourneyLoot> AccumulateScore(std::uint64_t score) override {
-        total += score;
-        return reached;
-    }
-    void PayoutReward(const LiveOps::Progression::PlayersJourneyLoot& reward) override { paid.push_back(reward.id()); }
-    const LiveOps::Progression::PlayersJourneyLoot* GetNextAvailableLoot(std::uint64_t) const override {
-        return nullptr;
-    }
-    Engine::EventView<> onRewardPaidOut() override { return _paidOut.view(); }
-    Engine::Event<> _paidOut;
-    std::uint64_t total = 0;
-    std::vector<LiveOps::Progression::PlayersJourneyLoot> reached;
-    std::vector<std::string> paid;
 
 private:
-    std::vector<LiveOps::Progression::PlayersJourneyChapter> _chapters;
+    std::vector<Entry> _entries;
 };
+
+using Journey = JourneyStandIn;
 
 class Vaults final : public Hideout::Upgrades::IVaultService {
 public:

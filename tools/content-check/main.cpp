@@ -25,6 +25,7 @@
 #include "level/generation/LevelChunkCatalogueCheck.h"
 #include "level/generation/NormalRunLevelGenerationDataCheck.h"
 #include "liveops/services/events/ChallengeEventDataCheck.h"
+#include "liveops/services/progression/ProgressionRewardsCheck.h"
 #include "liveops/services/progression/SeasonPassParametersCheck.h"
 #include "localization/LocalizationChecks.h"
 #include "localization/TextKeyUses.h"
@@ -80,6 +81,9 @@ int main(int argc, char** argv) {
             problems.push_back(std::move(problem));
         }
         for (auto& problem : Vellgate::LiveOps::Progression::SeasonPassParametersCheck::Run(database)) {
+            problems.push_back(std::move(problem));
+        }
+        for (auto& problem : Vellgate::LiveOps::Progression::ProgressionRewardsCheck::Run(database)) {
             problems.push_back(std::move(problem));
         }
         for (auto& problem : Vellgate::Crew::CharacterParameterStore::Check(database)) {

@@ -1,3 +1,4 @@
+#include "analytics/EventSdkAnalytics.h"
 #include "analytics/IAgeGateAnalytics.h"
 #include "analytics/IAnalyticsInitializer.h"
 #include "analytics/IBenchmarkAnalytics.h"
@@ -5,8 +6,10 @@
 #include "analytics/IFeatureUnlockAnalytics.h"
 #include "analytics/IMissionAnalytics.h"
 #include "analytics/IPerformanceAnalytics.h"
+#include "analytics/IPlayersJourneyAnalytics.h"
 #include "analytics/IPromoCodeAnalytics.h"
 #include "analytics/ISeasonPassAnalytics.h"
+#include "analytics/ISinglePlayerLeaderboardAnalytics.h"
 #include "analytics/PlayerCurrencySnapshotAnalytics.h"
 #include "app/build/BuildInformation.h"
 #include "app/build/ILoadingStats.h"
@@ -103,10 +106,11 @@
 #include "level/LoadedCityProvider.h"
 #include "liveops/events/IBonusXpWeekend.h"
 #include "liveops/progression/DailySurpriseService.h"
-#include "liveops/progression/PlayersJourneyService.h"
 #include "liveops/services/progression/PiggyBankData.h"
 #include "liveops/services/progression/PiggyBankService.h"
+#include "liveops/services/progression/PlayersJourneyService.h"
 #include "liveops/services/progression/SeasonPassService.h"
+#include "liveops/services/progression/SinglePlayerLeaderboardService.h"
 #include "localization/IStrings.h"
 #include "localization/LocalizationData.h"
 #include "localization/Strings.h"
@@ -119,6 +123,7 @@
 #include "online/IHalvexAuth.h"
 #include "online/IHalvexClientInfo.h"
 #include "online/IOnlineSettings.h"
+#include "online/IReviewAppService.h"
 #include "online/SettingsData.h"
 #include "online/services/AgeGateManager.h"
 #include "online/services/IUserFeedbackPopup.h"
@@ -601,11 +606,18 @@ void BindingCatalogue::BindFeatures(Resolver& r, const BindingContext& context) 
     // (later) 200. RobotModelGenerator -> own type; RobotModelDataSet argument: payload robotModelData.
     // 201. PlayersJourneyService -> own type; PlayersJourneyParameterSetData argument: payload
     //   playersJourneyParameterSetData. Also under its interface, which the run's revive check and payout read.
-    r.ResultOf([](std::shared_ptr<States::AppLoadingStatePayload> payload,
-                  std::shared_ptr<Persistence::Save::ISaveGame> save) {
-         return std::make_shared<LiveOps::Progression::PlayersJourneyService>(
-             &payload->playersJourneyParameterSetData,
-             [save]() -> LiveOps::Progression::PlayersJourneySaveData& { return save->playersJourney(); });
+    r.ResultOf([&r](std::shared_ptr<States::AppLoadingStatePayload> payload,
+                    std::shared_ptr<Persistence::Save::ISaveGame> save,
+                    std::shared_ptr<Economy::IUnlockService> unlocks) {
+         LiveOps::Progression::PlayersJourneyService::Dependencies d;
+         d.saveData = [save]() -> LiveOps::Progression::PlayersJourneySaveData& { return save->playersJourney(); };
+         d.analytics = r.HasBinding<Analytics::IPlayersJourneyAnalytics>()
+                           ? r.Get<Analytics::IPlayersJourneyAnalytics>()
+                           : nullptr;
+         d.unlockService = std::move(unlocks);
+         d.removeUserProperty = [](std::string_view name) { Analytics::EventSdkAnalytics::RemoveUserProperty(name); };
+         return std::make_shared<LiveOps::Progression::PlayersJourneyService>(&payload->playersJourneyParameterSetData,
+                                                                              std::move(d));
      })
         .ResolvesOwnType()
         .And<LiveOps::Progression::IPlayersJourneyService>();
@@ -723,8 +735,22 @@ void BindingCatalogue::BindFeatures(Resolver& r, const BindingContext& context) 
     r.ResultOf([](std::shared_ptr<Engine::IClock> clock) {
          return std::make_shared<LiveOps::Progression::DailySurpriseService>([clock] { return clock->utcNow(); });
      }).Resolves<LiveOps::Progression::IDailySurpriseService>();
-    // (later) 211. SinglePlayerLeaderboardService -> ISinglePlayerLeaderboardService; SinglePlayerLeaderboardData
-    //   argument: payload singlePlayerLeaderboardData.
+    // 211. SinglePlayerLeaderboardService -> ISinglePlayerLeaderboardService; SinglePlayerLeaderboardData
+    //   argument: payload singlePlayerLeaderboardData. Built at its loading step.
+    r.ResultOf([&r](std::shared_ptr<States::AppLoadingStatePayload> payload,
+                    std::shared_ptr<Persistence::Save::ISaveGame> save,
+                    std::shared_ptr<Economy::IUnlockService> unlocks) {
+         auto optional = [&r]<class T>(std::type_identity<T>) { return r.HasBinding<T>() ? r.Get<T>() : nullptr; };
+         LiveOps::Progression::SinglePlayerLeaderboardService::Dependencies d;
+         d.saveGame = std::move(save);
+         d.analytics = optional(std::type_identity<Analytics::ISinglePlayerLeaderboardAnalytics>());
+         d.featureUnlockAnalytics = optional(std::type_identity<Analytics::IFeatureUnlockAnalytics>());
+         d.unlockService = std::move(unlocks);
+         d.reviewAppService = optional(std::type_identity<Online::IReviewAppService>());
+         return std::shared_ptr<LiveOps::Progression::ISinglePlayerLeaderboardService>(
+             std::make_shared<LiveOps::Progression::SinglePlayerLeaderboardService>(
+                 Unowned(payload->singlePlayerLeaderboardData), std::move(d)));
+     }).Resolves<LiveOps::Progression::ISinglePlayerLeaderboardService>();
     // 212. ConditionWatcher -> IConditionWatcher
     r.InstanceOf<Economy::Conditions::ConditionWatcher>().Resolves<Economy::Conditions::IConditionWatcher>();
     // 213. InfinitePowerupService -> IInfinitePowerupService, on the trusted clock and the save's periods.

@@ -69,6 +69,7 @@
 #include "liveops/progression/IDailySurpriseService.h"
 #include "liveops/progression/IPlayersJourneyService.h"
 #include "liveops/progression/ISeasonPassService.h"
+#include "liveops/progression/ISinglePlayerLeaderboardService.h"
 #include "localization/IStrings.h"
 #include "onboarding/CelebrationPopup.h"
 #include "online/IAgeGate.h"
@@ -526,6 +527,7 @@ void BindingCatalogue::BindNormalRunMode(Resolver& r, const BindingContext& cont
          parts.normalRunPayload = Unowned(payload->normalRunPayload);
          parts.playersJourneyService = Optional<LiveOps::Progression::IPlayersJourneyService>(r);
          parts.seasonPassService = Optional<LiveOps::Progression::ISeasonPassService>(r);
+         parts.singlePlayerLeaderboardService = Optional<LiveOps::Progression::ISinglePlayerLeaderboardService>(r);
          parts.celebrationPopup = Optional<Onboarding::CelebrationPopup>(r);
          parts.gameOverScreen = Optional<UI::Run::GameOverScreen>(r);
          parts.wallet = Optional<Economy::Wallet>(r);

@@ -42,6 +42,7 @@
 #include "level/generation/LevelArea.h"
 #include "liveops/progression/IPiggyBankService.h"
 #include "level/generation/NormalRunLevelGenerationData.h"
+#include "liveops/progression/ISinglePlayerLeaderboardService.h"
 #include "localization/IStrings.h"
 #include "localization/StringID.h"
 #include "online/IOnlineSettings.h"
@@ -135,6 +136,12 @@ void SetLocalization(AppLoadingStateLoader& loader) {
 }
 
 void ResolveTalents(AppLoadingStateLoader&) { Service::Get<Crew::ITalentService>(); }
+
+// Built here: entries passed by a high score that was never submitted are
+// paid, and the feature unlocks once the high score reaches the ladder.
+void ResolveSinglePlayerLeaderboard(AppLoadingStateLoader&) {
+    Service::Get<LiveOps::Progression::ISinglePlayerLeaderboardService>();
+}
 
 // Built with its initializer: the saved assignment links are repaired here.
 // The mission service comes with it, so missions tick (and finish while the
@@ -238,7 +245,7 @@ constexpr AppLoadingStateLoader::Step LoadSteps[] = {
     {"CustomCullingLayers", UpdateCullingLayers, None},
     {"INotificationAnalytics", ResolveNotificationAnalytics, None},
     {"IQualityPerformanceService", ResolveQualityPerformance, None},
-    {"ISinglePlayerLeaderboardService", Nothing, None},
+    {"ISinglePlayerLeaderboardService", ResolveSinglePlayerLeaderboard, None},
     {"UICrashReporterContext", InitializeCrashReporterContext, None},
     {"ITalentService", ResolveTalents, None},
     {"IEnergyService", InitializeEnergy, None},

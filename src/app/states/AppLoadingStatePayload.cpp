@@ -35,6 +35,7 @@
 #include "liveops/services/events/TimeTrialChallengeEventData.h"
 #include "liveops/services/progression/PiggyBankData.h"
 #include "liveops/services/progression/SeasonPassParameters.h"
+#include "liveops/services/progression/SinglePlayerLeaderboardData.h"
 #include "localization/LocalizationData.h"
 #include "online/AgeRestrictions.h"
 #include "online/services/PromoCodeLootLookup.h"
@@ -80,6 +81,7 @@ void AppLoadingStatePayload::Reflect(Engine::TypeBuilder<AppLoadingStatePayload>
         .Field("seasonPassParameters", &AppLoadingStatePayload::seasonPassParameters)
         .Field("piggyBankData", &AppLoadingStatePayload::piggyBankData)
         .Field("droneDeliveryData", &AppLoadingStatePayload::droneDeliveryData)
+        .Field("singlePlayerLeaderboardData", &AppLoadingStatePayload::singlePlayerLeaderboardData)
         .Field("timeTrialChallengeEventData", &AppLoadingStatePayload::timeTrialChallengeEventData)
         .Field("hackBallChallengeEventData", &AppLoadingStatePayload::hackBallChallengeEventData)
         .Field("goldRushChallengeEventData", &AppLoadingStatePayload::goldRushChallengeEventData)

@@ -51,6 +51,7 @@ namespace Vellgate::LiveOps::Progression {
 class DroneDeliveryData;
 class PiggyBankData;
 class SeasonPassParameters;
+class SinglePlayerLeaderboardData;
 } // namespace Vellgate::LiveOps::Progression
 namespace Vellgate::LiveOps::Events {
 class GoldRushChallengeEventData;
@@ -160,6 +161,8 @@ public:
     LiveOps::Progression::PiggyBankData* piggyBankData = nullptr;
     // Drone delivery
     LiveOps::Progression::DroneDeliveryData* droneDeliveryData = nullptr;
+    // Single-player leaderboard
+    LiveOps::Progression::SinglePlayerLeaderboardData* singlePlayerLeaderboardData = nullptr;
     // Challenge events: one event per entry, in array order
     std::vector<LiveOps::Events::TimeTrialChallengeEventData*> timeTrialChallengeEventData;
     std::vector<LiveOps::Events::HackBallChallengeEventData*> hackBallChallengeEventData;

@@ -1,7 +1,10 @@
 #include "liveops/services/LiveOpsServicesTypes.h"
 
 #include "economy/CurrencyParameters.h"
+#include "economy/LootParameters.h"
 #include "engine/reflect/TypeBuilder.h"
+#include "liveops/progression/PlayersJourneyParameterSetData.h"
+#include "liveops/progression/PlayersJourneyParameters.h"
 #include "liveops/services/events/CountChallengeEventData.h"
 #include "liveops/services/events/EventData.h"
 #include "liveops/services/events/HackBallChallengeEventData.h"
@@ -9,8 +12,11 @@
 #include "liveops/services/events/TimedChallengeEventData.h"
 #include "liveops/services/progression/PiggyBankData.h"
 #include "liveops/services/progression/PiggyBankService.h"
+#include "liveops/services/progression/PlayersJourneyService.h"
 #include "liveops/services/progression/SeasonPassParameters.h"
 #include "liveops/services/progression/SeasonPassService.h"
+#include "liveops/services/progression/SinglePlayerLeaderboardData.h"
+#include "liveops/services/progression/SinglePlayerLeaderboardService.h"
 
 namespace Vellgate::LiveOps {
 
@@ -41,6 +47,20 @@ void RegisterLiveOpsServicesTypes(Engine::TypeRegistry& registry) {
     registry.Register<Progression::SeasonPassService>();
     registry.Register<Progression::PiggyBankData>();
     registry.Register<Progression::PiggyBankService>();
+    // The journey's road names loot kinds, so it is described here, above
+    // the economy.
+    registry.Register<Progression::PlayersJourneyLoot>();
+    registry.Register<Progression::PlayersJourneyChapter>();
+    registry.Register<Progression::PlayersJourneyParameters>();
+    registry.Register<Progression::PlayersJourneyParameterSetData>();
+    registry.Register<Progression::IPlayersJourneyService>([](auto& t) { t.Name("IPlayersJourneyService"); });
+    registry.Register<Progression::PlayersJourneyService>();
+    registry.Register<Progression::HighscoreMedal>([](auto& t) { Progression::ReflectHighscoreMedal(t); });
+    registry.Register<Progression::SinglePlayerLeaderboardEntry>();
+    registry.Register<Progression::SinglePlayerLeaderboardData>();
+    registry.Register<Progression::ISinglePlayerLeaderboardService>(
+        [](auto& t) { t.Name("ISinglePlayerLeaderboardService"); });
+    registry.Register<Progression::SinglePlayerLeaderboardService>();
 }
 
 } // namespace Vellgate::LiveOps

@@ -121,7 +121,8 @@ public:
         auto characters = App::Root::Service::Get<Crew::ICharacterDataService>();
         save->stats().characterStats()[characters->GetSelected().id()].runs = 1;
         auto journey = App::Root::Service::Get<LiveOps::Progression::IPlayersJourneyService>();
-        journey->AccumulateScore(journey->chapters().front().chapterRewards().front().totalRequiredScore());
+        journey->AccumulateScore(
+            static_cast<int>(journey->chapters().front().chapterRewards().front().totalRequiredScore()));
 
         if (!StepUntil([this] { return MainScreenInFront(); }, 300)) return;
         Stop("menu", atStop);

@@ -16,7 +16,7 @@
 #include "engine/base/Random.h"
 #include "engine/input/InputSystem.h"
 #include "engine/input/ScriptedInputSource.h"
-#include "liveops/progression/PlayersJourneyService.h"
+#include "liveops/services/progression/PlayersJourneyService.h"
 #include "persistence/save/ChangeableStatsData.h"
 #include "persistence/save/DeviceData.h"
 #include "persistence/save/ISaveGame.h"

@@ -7,6 +7,7 @@
 #include "../../run/FakeLevel.h"
 #include "../../run/MemorySaveGame.h"
 #include "AnalyticsJournal.h"
+#include "JourneyStandIn.h"
 #include "LogCapture.h"
 #include "analytics/PerformanceAnalytics.h"
 #include "analytics/SingleRunAnalytics.h"
@@ -151,28 +152,15 @@ private:
     Engine::Event<> _closed;
 };
 
-// A journey of one chapter whose first reward needs 100.
-class FakeJourney : public LiveOps::Progression::IPlayersJourneyService {
+// A journey of one chapter whose first reward needs 100, reached.
+class FakeJourney : public JourneyStandIn {
 public:
     FakeJourney() {
+        total = 100;
         _chapters.resize(1);
         _chapters[0]._chapterRewards.resize(1);
         _chapters[0]._chapterRewards[0]._requiredScore = 100;
     }
-    const std::vector<LiveOps::Progression::PlayersJourneyChapter>& chapters() const override { return _chapters; }
-    std::uint64_t totalAccumulatedScore() const override { return total; }
-    std::vector<LiveOps::Progression::PlayersJourneyLoot> AccumulateScore(std::uint64_t score) override {
-        total += score;
-        return {};
-    }
-    const LiveOps::Progression::PlayersJourneyLoot* GetNextAvailableLoot(std::uint64_t) const override {
-        return nullptr;
-    }
-    Engine::EventView<> onRewardPaidOut() override { return _paidOut.view(); }
-    Engine::Event<> _paidOut;
-    void PayoutReward(const LiveOps::Progression::PlayersJourneyLoot&) override {}
-    std::uint64_t total = 100;
-    std::vector<LiveOps::Progression::PlayersJourneyChapter> _chapters;
 };
 
 class FakeMainScreen : public UI::Menu::MainScreen {

@@ -176,6 +176,11 @@ CloudSaveData FullTree() {
         "c", Vellgate::LiveOps::Progression::SerializableSeasonTrackEntry{
                  {"gems", 1}, "s1", Vellgate::LiveOps::Progression::TrackType::Premium, 4});
     d.playersJourneyData.accumulatedScore = 77;
+    d.playersJourneyData.playersJourneyGUID = "road-1";
+    d.playersJourneyData.claimedRewardsGUID.insert("reward-b");
+    d.playersJourneyData.claimedRewardsGUID.insert("reward-a");
+    d.leaderboardSaveData.claimedSinglePlayerLeaderboardScore = 1200;
+    d.leaderboardSaveData.isNewlyUnlocked = true;
     d.talentsData.talentsActivated.insert_or_assign("t", true);
     d.setDataVersion(6);
     return d;
@@ -211,6 +216,13 @@ TEST_F(RecordsTest, EveryStoredFormRoundTripsWithItsKeys) {
     EXPECT_EQ(Path(tree, {"energySaveData", "energyCapacity", "boost", "extraCapacityAmount"})->asInt64(), 3);
     EXPECT_EQ(Path(tree, {"energySaveData", "energyCapacity", "boost", "endTime"}), nullptr);
     EXPECT_EQ(Path(tree, {"seasonPassData", "claimableRewards", "c", "trackType"})->asString(), "Premium");
+    EXPECT_EQ(Path(tree, {"playersJourneyData", "playersJourneyGUID"})->asString(), "road-1");
+    EXPECT_EQ(Path(tree, {"playersJourneyData", "accumulatedScore"})->asInt64(), 77);
+    EXPECT_EQ(std::vector<std::string>(back.playersJourneyData.claimedRewardsGUID.begin(),
+                                       back.playersJourneyData.claimedRewardsGUID.end()),
+              (std::vector<std::string>{"reward-b", "reward-a"}));
+    EXPECT_EQ(Path(tree, {"leaderboardSaveData", "claimedSinglePlayerLeaderboardScore"})->asInt64(), 1200);
+    EXPECT_EQ(Path(tree, {"leaderboardSaveData", "isNewlyUnlocked"})->asBool(), true);
     EXPECT_EQ(Path(tree, {"seasonPassData", "accumulatedXpPerSeason", "s1"})->asUInt64(), 18446744073709551615ull);
     EXPECT_EQ(Path(tree, {"goldRushChallengeEvents", "GoldRushDowntown", "ShowPlayAttemptsImpact"})->asBool(), true);
     EXPECT_EQ(Path(tree, {"hideoutData", "researchAssignmentStates", "r1", "endTime"})->asString(),
