@@ -59,8 +59,8 @@ void VaultAnalytics::LogVaultPurchased(VaultType vaultType, std::span<const Vaul
     AnalyticsParameters parameters;
     parameters.insert_or_assign("VaultPurchased", Hideout::Upgrades::ToString(vaultType));
     parameters.insert_or_assign("OtherOptions", options.empty() ? std::string(ParamValueNone) : options);
-    parameters.insert_or_assign("Cost", video ? std::string(ParamValueNotAvailable)
-                                              : std::to_string(price ? price->count : 0));
+    parameters.insert_or_assign("Cost",
+                                video ? std::string(ParamValueNotAvailable) : std::to_string(price ? price->count : 0));
     parameters.insert_or_assign("Currency", std::move(currency));
     LogEvent(EventIDVaultPurchased, parameters);
 }

@@ -73,8 +73,8 @@ public:
     Economy::Loot RollSingleLoot() const;
     // Overwrites the roll range, size, budget and price, then the table's
     // entries.
-    Economy::BudgetedLootTable& ImportData(int minRoll, int maxRoll, int packets, int budget,
-                                           VaultPriceType priceType, Economy::CurrencyItem price,
+    Economy::BudgetedLootTable& ImportData(int minRoll, int maxRoll, int packets, int budget, VaultPriceType priceType,
+                                           Economy::CurrencyItem price,
                                            std::vector<Economy::BudgetedLootTableEntry> lootEntries);
 
     static void InitializeType(Engine::Provider<Crew::IBonusEffectService> bonusEffectServiceProvider);

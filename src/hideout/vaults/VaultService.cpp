@@ -153,10 +153,10 @@ int VaultService::GetVaultCount(VaultType type) const {
 }
 
 bool VaultService::TryAssignToVaultSystem(IVaultOpeningAssignee& assignee, int slotIndex) {
-    if (slotIndex < 0 || slotIndex >= availableAssigneeSlots())
-        throw Engine::ArgumentOutOfRangeError("slotIndex");
+    if (slotIndex < 0 || slotIndex >= availableAssigneeSlots()) throw Engine::ArgumentOutOfRangeError("slotIndex");
     save().assigneeSlotIndeces()->insert_or_assign(assignee.assigneeId(), slotIndex);
-    return Assignments().Get("VaultService has no assignment service yet.")
+    return Assignments()
+        .Get("VaultService has no assignment service yet.")
         .TryAssign<IVaultOpeningAssignee>(assignee, *this, slotIndex);
 }
 
@@ -327,7 +327,9 @@ void VaultService::InitializeType(Engine::Provider<Assignments::AssignmentServic
 void VaultService::ResetTypeForTests() { Assignments() = {}; }
 
 void VaultService::Reflect(Engine::TypeBuilder<VaultService>& t) {
-    t.Name("VaultService").Implements<Upgrades::IVaultService>().Method("InitializeType", &VaultService::InitializeType);
+    t.Name("VaultService")
+        .Implements<Upgrades::IVaultService>()
+        .Method("InitializeType", &VaultService::InitializeType);
 }
 
 } // namespace Vellgate::Hideout::Vaults

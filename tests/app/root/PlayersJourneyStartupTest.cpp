@@ -42,7 +42,7 @@ protected:
     void SetUp() override {
         // The track is generated from the shared random numbers: a seed
         // whose first run outlives the first reward's mark.
-        Engine::Random::ResetShared(2);
+        Engine::Random::ResetShared(5);
         game.Start();
         ASSERT_GT(game.StepUntilMenu(600), 0);
         ASSERT_TRUE(game.FinishPrimaryTutorial());

@@ -156,10 +156,10 @@ TEST(VaultsStartup, TheVaultEventsReachTheAnalyticsJournal) {
     EXPECT_EQ(vaultEvents[0].parameters, (Parameters{{"VaultType", "Tier1"}, {"Source", "GameOver"}}))
         << "a normal run's suffix is empty";
     EXPECT_EQ(vaultEvents[1].eventId, "VaultPurchased");
-    EXPECT_EQ(vaultEvents[1].parameters, (Parameters{{"VaultPurchased", "Tier2"},
-                                                     {"OtherOptions", "Tier3;Tier4"},
-                                                     {"Cost", "N/A"},
-                                                     {"Currency", "AdVideo"}}));
+    EXPECT_EQ(
+        vaultEvents[1].parameters,
+        (Parameters{
+            {"VaultPurchased", "Tier2"}, {"OtherOptions", "Tier3;Tier4"}, {"Cost", "N/A"}, {"Currency", "AdVideo"}}));
     EXPECT_EQ(vaultEvents[2].parameters, (Parameters{{"VaultType", "Tier2"}, {"Source", "VaultScreen"}}));
     EXPECT_EQ(vaultEvents[4].eventId, "VaultOpened");
     const auto room = Service::Get<Hideout::VaultRoom>();

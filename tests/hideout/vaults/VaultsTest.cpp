@@ -43,7 +43,9 @@ using Hideout::Upgrades::VaultType;
 using Hideout::Vaults::VaultParameters;
 using Hideout::Vaults::VaultService;
 
-DateTime At(int hour, int minute, int second) { return DateTime(2026, 3, 10, hour, minute, second, Engine::DateTimeKind::Utc); }
+DateTime At(int hour, int minute, int second) {
+    return DateTime(2026, 3, 10, hour, minute, second, Engine::DateTimeKind::Utc);
+}
 
 class FakeTime final : public Online::IDateTimeProvider {
 public:
@@ -161,7 +163,8 @@ protected:
     JournalLoot gems{"Gems", journal};
     Economy::BudgetedLootTable table;
     VaultParameters tier1;
-    std::shared_ptr<Hideout::Vaults::VaultParameterStore> store = std::make_shared<Hideout::Vaults::VaultParameterStore>();
+    std::shared_ptr<Hideout::Vaults::VaultParameterStore> store =
+        std::make_shared<Hideout::Vaults::VaultParameterStore>();
     std::shared_ptr<MemorySaveGame> save = std::make_shared<MemorySaveGame>();
     std::shared_ptr<FakeTime> time = std::make_shared<FakeTime>();
     std::shared_ptr<Effects> effects = std::make_shared<Effects>();
@@ -232,7 +235,8 @@ TEST_F(VaultsTest, TheRoomClampsItsLevelAndAnswersSlotsLevelsAndAwardableKinds) 
     EXPECT_EQ(room->maxAssigneeSlots(), 3);
     EXPECT_EQ(room->GetLevelRequiredForSlots(2), 2);
     EXPECT_EQ(room->GetLevelRequiredForSlots(4), -1);
-    EXPECT_EQ(Hideout::VaultRoomUpgrade().ToString("Milestones"), "VaultRoomUpgrade (slots:0, power:0, lootTable:Milestones)");
+    EXPECT_EQ(Hideout::VaultRoomUpgrade().ToString("Milestones"),
+              "VaultRoomUpgrade (slots:0, power:0, lootTable:Milestones)");
 
     Economy::VaultInRunLootParameters tier2, tier4;
     tier2.vaultType = VaultType::Tier2;
@@ -250,9 +254,8 @@ TEST_F(VaultsTest, TheRoomClampsItsLevelAndAnswersSlotsLevelsAndAwardableKinds) 
 
 TEST_F(VaultsTest, TheRoomShowsLockedDefaultOpeningAndReadyStates) {
     VaultService& vaults = Make();
-    Hideout::VaultRoom::InitializeType([&vaults] {
-        return std::shared_ptr<Hideout::Upgrades::IVaultService>(std::shared_ptr<void>(), &vaults);
-    });
+    Hideout::VaultRoom::InitializeType(
+        [&vaults] { return std::shared_ptr<Hideout::Upgrades::IVaultService>(std::shared_ptr<void>(), &vaults); });
     vaults.AddVault(VaultType::Tier1, "Test");
     vaults.ActivateVault(VaultType::Tier1);
     EXPECT_EQ(room->GetCurrentState(), &locked) << "locked even with an active vault";
@@ -392,8 +395,7 @@ TEST_F(VaultsTest, OpeningChecksTheRollFirstThenClearsAndPaysEachLootOnce) {
         vaults.OpenAndClearVault();
         ADD_FAILURE() << "an empty roll opened";
     } catch (const Engine::InvalidOperationError& e) {
-        EXPECT_STREQ(e.what(),
-                     "Opened vault (Tier1), but loot was empty, loot table is not configured correctly.");
+        EXPECT_STREQ(e.what(), "Opened vault (Tier1), but loot was empty, loot table is not configured correctly.");
     }
     EXPECT_TRUE(vaults.IsVaultActive()) << "still active";
     EXPECT_TRUE(journal.empty());

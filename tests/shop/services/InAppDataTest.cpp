@@ -85,7 +85,8 @@ TEST_F(InAppDataTest, ARepeatedProductIdFailsWhenTheLookupIsFirstBuilt) {
         const char* name;
         std::function<void(InAppData&)> repeat;
     } cases[] = {
-        {"two list items", [this](InAppData& d) {
+        {"two list items",
+         [this](InAppData& d) {
              d.inAppItems = {Item("keys", {Eco::Loot(keyLoot.get(), 1)}, true, false),
                              Item("keys", {Eco::Loot(keyLoot.get(), 2)}, true, false)};
          }},
@@ -164,7 +165,9 @@ TEST_F(InAppDataTest, ThePriceTextIsUnknownUntilTheStoreReportsIt) {
     } prices[] = {
         {"", ""},
         {"\xC2\xA0", " "},
-        {"1\xC2\xA0" "299,00\xC2\xA0kr", "1 299,00 kr"},
+        {"1\xC2\xA0"
+         "299,00\xC2\xA0kr",
+         "1 299,00 kr"},
         {"$0.99", "$0.99"},
         {"\xC2", "\xC2"},
     };
@@ -179,16 +182,28 @@ TEST_F(InAppDataTest, LoadingRefusesBrokenRewardsAndRestorableNonConsumables) {
     const struct {
         const char* name;
         std::function<void(InAppItem&)> change;
-        const char* error;  // none: loads
+        const char* error; // none: loads
     } cases[] = {
         {"as given", [](InAppItem&) {}, nullptr},
         {"amount 1", [](InAppItem& i) { i.loot[0]._amount = 1; }, nullptr},
-        {"amount 0", [](InAppItem& i) { i.loot[0]._amount = 0; }, "keys: loot 0 must name a kind and an amount of at least 1"},
-        {"no kind", [](InAppItem& i) { i.loot[0]._parameters = nullptr; }, "keys: loot 0 must name a kind and an amount of at least 1"},
-        {"non-consumable, once only", [](InAppItem& i) { i.isConsumable = false; i.onlyPurchasableOnce = true; }, nullptr},
+        {"amount 0", [](InAppItem& i) { i.loot[0]._amount = 0; },
+         "keys: loot 0 must name a kind and an amount of at least 1"},
+        {"no kind", [](InAppItem& i) { i.loot[0]._parameters = nullptr; },
+         "keys: loot 0 must name a kind and an amount of at least 1"},
+        {"non-consumable, once only",
+         [](InAppItem& i) {
+             i.isConsumable = false;
+             i.onlyPurchasableOnce = true;
+         },
+         nullptr},
         {"non-consumable, not once only", [](InAppItem& i) { i.isConsumable = false; },
          "keys: a non-consumable product must be onlyPurchasableOnce"},
-        {"non-consumable without loot", [](InAppItem& i) { i.isConsumable = false; i.loot.clear(); }, nullptr},
+        {"non-consumable without loot",
+         [](InAppItem& i) {
+             i.isConsumable = false;
+             i.loot.clear();
+         },
+         nullptr},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

@@ -12,8 +12,8 @@ namespace Vellgate::LiveOps::Progression {
 void PiggyBankData::CheckLoaded(const PiggyBankData& data) {
     auto positive = [](int value, const char* field) {
         if (value < 1)
-            throw Engine::InvalidDataError(std::string(field) + ": must be at least 1 (it is " +
-                                           std::to_string(value) + ")");
+            throw Engine::InvalidDataError(std::string(field) + ": must be at least 1 (it is " + std::to_string(value) +
+                                           ")");
     };
     positive(data._keyConversionValue, "_keyConversionValue");
     positive(data._coinConversionValue, "_coinConversionValue");

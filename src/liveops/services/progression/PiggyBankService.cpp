@@ -42,9 +42,7 @@ bool PiggyBankService::isFull() const { return CurrentAmount() >= _data->default
 bool PiggyBankService::countdownEnabled() const { return _data->enableCountdown(); }
 std::optional<Engine::DateTime> PiggyBankService::endTime() const { return Save().endTime(); }
 
-bool PiggyBankService::isUnlocked() const {
-    return !_data->unlock() || _d.unlockService->IsUnlocked(*_data->unlock());
-}
+bool PiggyBankService::isUnlocked() const { return !_data->unlock() || _d.unlockService->IsUnlocked(*_data->unlock()); }
 
 bool PiggyBankService::infoPopupSeen() const { return Save().infoPopupSeen(); }
 bool PiggyBankService::newPiggyBankSeen() const { return Save().newPiggyBankSeen(); }

@@ -58,10 +58,13 @@ protected:
         d.dateTimeProvider = clock;
         d.unlockService = unlocks;
         d.featureUnlockAnalytics = std::make_shared<RecordingFeatureUnlockAnalytics>(journal);
-        d.enqueueNotice = [this](bool isFull) { journal.push_back(isFull ? "notice PiggyBankFull" : "notice PiggyBankReadyToOpen"); };
+        d.enqueueNotice = [this](bool isFull) {
+            journal.push_back(isFull ? "notice PiggyBankFull" : "notice PiggyBankReadyToOpen");
+        };
         bank = std::make_shared<PiggyBankService>(data, std::move(d));
-        chips = bank->onChipsAddedToPiggyBank().Subscribe(
-            [this](int old, int now) { journal.push_back("chips " + std::to_string(old) + "->" + std::to_string(now)); });
+        chips = bank->onChipsAddedToPiggyBank().Subscribe([this](int old, int now) {
+            journal.push_back("chips " + std::to_string(old) + "->" + std::to_string(now));
+        });
         opened = bank->onPiggyBankOpened().Subscribe([this] { journal.push_back("opened"); });
     }
     void Earn(const std::shared_ptr<Eco::CurrencyParameters>& kind, int count) {
@@ -124,7 +127,7 @@ TEST_F(PiggyBankServiceTest, TheBankStopsAtItsCapacityAndGivesOneNoticePerCrossi
     unlocks->keys.insert("PiggyBankUnlock");
     const struct {
         int stored;
-        int coins;  // 100 coins a chip
+        int coins; // 100 coins a chip
         int paid;
         Journal lines;
     } cases[] = {
@@ -224,8 +227,8 @@ TEST_F(PiggyBankServiceTest, OpeningPaysTheClampedAmountOnceAndOnlyFromTheMinimu
         EXPECT_FALSE(bank->isFullSeen());
         ASSERT_TRUE(bank->latestAmountEarned());
         EXPECT_EQ(bank->latestAmountEarned()->count(), *c.paid);
-        EXPECT_EQ(journal, (Journal{"analytics earned PiggyBankService [(" + std::to_string(*c.paid) + "xKeys)]",
-                                    "opened"}));
+        EXPECT_EQ(journal,
+                  (Journal{"analytics earned PiggyBankService [(" + std::to_string(*c.paid) + "xKeys)]", "opened"}));
     }
 }
 
