@@ -27,6 +27,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <set>
@@ -415,8 +416,9 @@ TEST_F(VaultsTest, OpeningChecksTheRollFirstThenClearsAndPaysEachLootOnce) {
     for (std::size_t i = 0; i < loot.size(); ++i)
         if (loot[i].parameters() == &gems)
             EXPECT_NE(std::find(journal.begin(), journal.end(), "Gems x100 VaultService"), journal.end());
-    const bool coinsRolled = loot[0].parameters() == &coins || loot[1].parameters() == &coins;
-    EXPECT_EQ(errors.size(), coinsRolled ? 1u : 0u) << "a refused payout is logged, the rest paid";
+    const auto coinsRolled = static_cast<std::size_t>(std::count_if(
+        loot.begin(), loot.end(), [&](const Economy::Loot& rolled) { return rolled.parameters() == &coins; }));
+    EXPECT_EQ(errors.size(), coinsRolled) << "each refused payout is logged, the rest paid";
     EXPECT_THROW(vaults.OpenAndClearVault(), Engine::InvalidOperationError) << "no second roll";
 }
 
