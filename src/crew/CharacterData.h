@@ -35,6 +35,7 @@
 #include "engine/reflect/Provider.h"
 #include "hideout/IColorAffinity.h"
 #include "hideout/IMissionAssignee.h"
+#include "hideout/IResearchAssignee.h"
 
 #include <optional>
 #include <string>
@@ -68,7 +69,10 @@ class ICrewAnalytics;
 class IScoreMultiplierTokens;
 enum class CharacterUnlockOrigin;
 
-class CharacterData final : public Hideout::IMissionAssignee, public Hideout::IColorAffinity, public Abilities::IAble {
+class CharacterData final : public Hideout::IMissionAssignee,
+                            public Hideout::IResearchAssignee,
+                            public Hideout::IColorAffinity,
+                            public Abilities::IAble {
 public:
     static constexpr int AmountOfLevelsPerStar = 10;
     static constexpr const char* WalletSource = "CharacterData";

@@ -166,6 +166,7 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Image.h"
 #include "hideout/ColorAffinity.h"
+#include "hideout/ResearchRoomData.h"
 #include "hideout/VaultRoomData.h"
 #include "hideout/WorkshopRoomData.h"
 #include "hideout/upgrades/TierValueIconData.h"
@@ -257,6 +258,10 @@ void RegisterEconomyTypes(Engine::TypeRegistry& r) {
     // The vault room's levels name their milestone loot tables.
     r.Register<Hideout::VaultRoomUpgrade>();
     r.Register<Hideout::VaultRoomData>();
+    r.Register<Hideout::ResearchRoomUpgrade>();
+    r.Register<Hideout::ResearchAssignmentLevel>();
+    r.Register<Hideout::ResearchAssignmentData>();
+    r.Register<Hideout::ResearchRoomData>();
     // The workshop's names its initial unlocks, its onboarding loot and steps.
     r.Register<Hideout::WorkshopRoomData>();
     r.Register<CurrencyData>();

@@ -9,7 +9,6 @@
 #include "hideout/MissionRoom.h"
 #include "hideout/MissionRoomData.h"
 #include "hideout/ResearchRoom.h"
-#include "hideout/ResearchRoomData.h"
 #include "hideout/RobotRoom.h"
 #include "hideout/RobotRoomData.h"
 #include "hideout/RoomEffectsStateKey.h"
@@ -24,7 +23,8 @@ namespace Vellgate::Hideout {
 
 // The vault room's records name the economy's loot tables and the
 // workshop's data its unlocks, loot and onboarding steps: the economy's
-// registration registers VaultRoomData, VaultRoomUpgrade and WorkshopRoomData.
+// registration registers VaultRoomData, VaultRoomUpgrade and WorkshopRoomData, and the
+// research room's records, which name currencies.
 void RegisterHideoutTypes(Engine::TypeRegistry& registry) {
     registry.Register<RoomEffectsStateKey>();
     registry.Register<CurrencyUpgradeRequirement>();
@@ -35,7 +35,6 @@ void RegisterHideoutTypes(Engine::TypeRegistry& registry) {
     registry.Register<MissionRoomUpgrade>();
     registry.Register<MissionRoomData>();
     registry.Register<WorkshopRoomUpgrade>();
-    registry.Register<ResearchRoomData>();
     registry.Register<VaultRoom>();
     registry.Register<WorkshopRoom>();
     registry.Register<MissionRoom>();

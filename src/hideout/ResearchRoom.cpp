@@ -1,12 +1,148 @@
 #include "hideout/ResearchRoom.h"
 
+#include "core/timing/StaticUpdater.h"
+#include "economy/records/IWallet.h"
+#include "engine/base/Errors.h"
 #include "engine/reflect/TypeBuilder.h"
+#include "hideout/IHideoutResearchSaveData.h"
+#include "hideout/assignments/AssignmentService.h"
+
+#include <algorithm>
+#include <cmath>
 
 namespace Vellgate::Hideout {
 
-ResearchRoom::ResearchRoom(std::shared_ptr<RoomService> roomService, const ResearchRoomData* data)
-    : HideoutRoomOf(std::move(roomService), data, "ResearchRoom") {
+ResearchRoom::AssignmentInfo::AssignmentInfo(ResearchRoom& room, const ResearchAssignmentData& data)
+    : _room(&room), _data(&data), _assignment(data, room._services.save),
+      _assignee(room._services.findCharacter ? room._services.findCharacter(data.requiredCharacter()) : nullptr) {}
+
+int ResearchRoom::AssignmentInfo::Stars() const {
+    const IResearchAssignee* character = assignee();
+    return character ? character->stars() : 0;
+}
+
+const ResearchAssignmentLevel& ResearchRoom::AssignmentInfo::LevelEntry() const {
+    const int last = static_cast<int>(_data->levels().size()) - 1;
+    return _data->levels()[static_cast<std::size_t>(std::clamp(Stars() - 1, 0, last))];
+}
+
+bool ResearchRoom::AssignmentInfo::canStart() const {
+    IResearchAssignee* character = assignee();
+    return !isStarted() && character &&
+           _room->Assignments().CanAssignTo<IResearchAssignee>(*character,
+                                                               const_cast<ResearchAssignment&>(_assignment));
+}
+
+Engine::TimeSpan ResearchRoom::AssignmentInfo::totalTime() const {
+    const float hours = LevelEntry().researchHours() * _room->_currentResearchTimeMultiplier;
+    return Engine::TimeSpan::FromMilliseconds(std::round(static_cast<double>(hours) * 3'600'000.0));
+}
+
+Engine::TimeSpan ResearchRoom::AssignmentInfo::timeLeft() const {
+    const Upgrades::ResearchAssignmentState* state = _assignment.state();
+    if (!state) return totalTime();
+    const Engine::DateTime end = state->startTime() + totalTime();
+    const Engine::DateTime now = _room->Now();
+    return now > end ? Engine::TimeSpan::Zero : end - now;
+}
+
+const std::vector<Economy::CurrencyItem>& ResearchRoom::AssignmentInfo::researchCost() const {
+    return _room->isOnboardingCompleted() ? LevelEntry().researchCost() : _data->onboardingPrice();
+}
+
+Economy::CurrencyItem ResearchRoom::AssignmentInfo::costToFinishResearch() const {
+    const ResearchRoomData& data = _room->data();
+    const float daysLeft = static_cast<float>(timeLeft().totalDays());
+    const float price =
+        std::max(static_cast<float>(data.costToFinishResearchMinimum()), data.costToFinishResearchPerDay() * daysLeft);
+    return Economy::CurrencyItem(data.finishResearchCurrency(), static_cast<int>(std::ceil(price)));
+}
+
+bool ResearchRoom::AssignmentInfo::TryStart() {
+    std::shared_ptr<Economy::IWallet> wallet = _room->_services.wallet ? _room->_services.wallet() : nullptr;
+    IResearchAssignee* character = assignee();
+    if (isStarted() || !wallet || !character || !wallet->CanSpend(researchCost())) return false;
+    Assignments::AssignmentService& assignments = _room->Assignments();
+    if (!assignments.TryAssign<IResearchAssignee>(*character, _assignment, -1)) return false;
+    if (!wallet->TrySpend(Source, "StartResearch", researchCost())) {
+        assignments.TryUnassign<IResearchAssignee>(*character, &_assignment);
+        return false;
+    }
+    const Engine::DateTime now = _room->Now();
+    _assignment.setState(Upgrades::ResearchAssignmentState(character->stars(), now, now + totalTime()));
+    _room->NewResearchStarted();
+    return true;
+}
+
+void ResearchRoom::AssignmentInfo::RefreshState(double percentageCompleted) {
+    if (!isStarted()) return;
+    const Engine::TimeSpan total = totalTime();
+    const Engine::TimeSpan done =
+        Engine::TimeSpan::FromMilliseconds(std::round(total.totalMilliseconds() * percentageCompleted));
+    const Engine::DateTime start = _room->Now() - done;
+    _assignment.setState(Upgrades::ResearchAssignmentState(Stars(), start, start + total));
+}
+
+ResearchRoom::ResearchRoom(std::shared_ptr<RoomService> roomService, const ResearchRoomData* data, Services services)
+    : HideoutRoomOf(std::move(roomService), data, "ResearchRoom"), _services(std::move(services)) {
+    if (!this->data().assignments().empty()) {
+        if (!_services.save) throw Engine::ArgumentNullError("save");
+        if (!_services.utcNow) throw Engine::ArgumentNullError("dateTimeProvider");
+    }
+    Core::Timing::StaticUpdater::instance().RegisterForUpdate(this);
+    for (const ResearchAssignmentData* assignment : this->data().assignments())
+        if (assignment) _slots.push_back(std::make_unique<AssignmentInfo>(*this, *assignment));
     Load();
+    if (AssignmentInfo* active = GetActiveResearch()) {
+        _researching = true;
+        const double total = active->totalTime().totalMilliseconds();
+        if (total > 0.0) active->RefreshState(1.0 - active->timeLeft().totalMilliseconds() / total);
+        else log().Error("The running research '" + active->data().id() + "' has no research time; left as saved");
+    }
+}
+
+ResearchRoom::~ResearchRoom() {
+    if (Core::Timing::StaticUpdater* updater = Core::Timing::StaticUpdater::existing()) updater->DeregisterUpdate(this);
+}
+
+Assignments::AssignmentService& ResearchRoom::Assignments() const {
+    std::shared_ptr<Assignments::AssignmentService> service = _services.assignments ? _services.assignments() : nullptr;
+    if (!service) throw Engine::InvalidOperationError("The research room has no assignment service.");
+    return *service;
+}
+
+std::vector<ResearchAssignment*> ResearchRoom::GetAssignments() const {
+    std::vector<ResearchAssignment*> assignments;
+    for (const auto& slot : _slots)
+        assignments.push_back(&slot->assignment());
+    return assignments;
+}
+
+ResearchRoom::AssignmentInfo* ResearchRoom::GetActiveResearch() const {
+    for (const auto& slot : _slots)
+        if (slot->isStarted()) return slot.get();
+    return nullptr;
+}
+
+const RoomEffectsStateKey* ResearchRoom::GetCurrentState() const {
+    if (!isUnlocked()) return LockedOrDefaultState();
+    if (const AssignmentInfo* active = GetActiveResearch())
+        return active->timeLeft() <= Engine::TimeSpan::Zero ? data().finishedKey() : data().workingKey();
+    return LockedOrDefaultState();
+}
+
+void ResearchRoom::ApplyLevel(int level) {
+    if (!CheckLevel(level)) return;
+    _level = level;
+    _currentResearchTimeMultiplier = upgrades()[static_cast<std::size_t>(level)].researchTimeMultiplier();
+}
+
+void ResearchRoom::DoUpdate(float) {
+    if (!_researching) return;
+    const AssignmentInfo* active = GetActiveResearch();
+    if (active && active->timeLeft() > Engine::TimeSpan::Zero) return;
+    _researching = false;
+    if (active && data().claimResearchBreadcrumb()) data().claimResearchBreadcrumb()->setEnabled(true);
 }
 
 void ResearchRoom::Reflect(Engine::TypeBuilder<ResearchRoom>& t) {

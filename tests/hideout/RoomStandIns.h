@@ -4,14 +4,17 @@
 // (or the test's own), the hideout's unlock key and badge, and the room
 // service over them. Make builds a room over data the kit keeps, one level
 // record per price list (entry 0 the starting level); the data stays
-// reachable and is read live by the room.
+// reachable and is read live by the room. A research room gets the kit's
+// research records and its clock (now, UTC).
 
 #include "core/values/BreadcrumbOverride.h"
 #include "economy/records/IUnlock.h"
 #include "economy/records/IUnlockService.h"
 #include "hideout/IHideoutMissionSaveData.h"
+#include "hideout/IHideoutResearchSaveData.h"
 #include "hideout/IHideoutRoomSaveData.h"
 #include "hideout/MissionRoom.h"
+#include "hideout/ResearchRoom.h"
 #include "hideout/RoomService.h"
 
 #include <map>
@@ -23,7 +26,9 @@
 
 namespace Vellgate::Tests {
 
-class MemoryRoomSave final : public Hideout::IHideoutRoomSaveData, public Hideout::IHideoutMissionSaveData {
+class MemoryRoomSave final : public Hideout::IHideoutRoomSaveData,
+                             public Hideout::IHideoutMissionSaveData,
+                             public Hideout::IHideoutResearchSaveData {
 public:
     Hideout::SerializedHideoutRoomData* GetRoomData(std::string_view id) override {
         const auto found = rooms.find(std::string(id));
@@ -50,7 +55,18 @@ public:
         else missions.erase(std::string(id));
     }
 
+    const Hideout::Upgrades::ResearchAssignmentState* GetResearchAssignmentState(std::string_view id) const override {
+        const auto found = research.find(std::string(id));
+        return found == research.end() ? nullptr : &found->second;
+    }
+    void SetResearchAssignmentState(std::string_view id,
+                                    std::optional<Hideout::Upgrades::ResearchAssignmentState> state) override {
+        if (state) research.insert_or_assign(std::string(id), *state);
+        else research.erase(std::string(id));
+    }
+
     std::map<std::string, Hideout::SerializedHideoutRoomData> rooms;
+    std::map<std::string, Hideout::Upgrades::ResearchAssignmentState> research;
     bool newly = false;
     int purchased = 0;
     Engine::OrderedMap<std::string, Hideout::SerializedMissionData> missions;
@@ -113,6 +129,8 @@ struct RoomKit {
     template <class TRoom>
     std::shared_ptr<TRoom> Make(const typename TRoom::Data& data) {
         if constexpr (std::is_same_v<TRoom, Hideout::MissionRoom>) return std::make_shared<TRoom>(service, &data, save);
+        else if constexpr (std::is_same_v<TRoom, Hideout::ResearchRoom>)
+            return std::make_shared<TRoom>(service, &data, ResearchServices());
         else return std::make_shared<TRoom>(service, &data);
     }
     template <class TRoom>
@@ -120,12 +138,20 @@ struct RoomKit {
         return Make<TRoom>(Data<typename TRoom::Data>(prices));
     }
     void UnlockHideout() { unlocks->Unlock(hideoutKey); }
+    // The kit's save and clock; the test adds the wallet, the crew and the assignments.
+    Hideout::ResearchRoom::Services ResearchServices() {
+        Hideout::ResearchRoom::Services services;
+        services.save = save;
+        services.utcNow = [this] { return now; };
+        return services;
+    }
 
     std::shared_ptr<MemoryRoomSave> save = std::make_shared<MemoryRoomSave>();
     std::shared_ptr<Economy::IUnlockService> unlocks;
     NamedUnlock hideoutKey{"HideoutUnlock"};
     Core::Values::BreadcrumbOverride hideoutBadge;
     std::shared_ptr<Hideout::RoomService> service;
+    Engine::DateTime now = Engine::DateTime(2026, 3, 2, 12, 0, 0, Engine::DateTimeKind::Utc);
 
 private:
     std::vector<std::shared_ptr<void>> _data;

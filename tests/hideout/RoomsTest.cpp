@@ -9,6 +9,8 @@
 #include "RoomStandIns.h"
 #include "core/logging/Log.h"
 #include "engine/base/Errors.h"
+#include "engine/loop/HeadlessClock.h"
+#include "engine/runtime/Runtime.h"
 #include "hideout/CurrencyUpgradeRequirement.h"
 #include "hideout/HideoutRoom.h"
 #include "hideout/IHideoutUpgrade.h"
@@ -60,6 +62,8 @@ protected:
         kit.unlocks->Unlock(room);
     }
 
+    // The research room updates on the central updater, which runs on the engine.
+    Engine::Runtime runtime{std::make_unique<Engine::HeadlessClock>()};
     Journal journal;
     std::shared_ptr<JournalWallet> wallet = std::make_shared<JournalWallet>(journal);
     std::shared_ptr<JournalSnapshots> snapshots = std::make_shared<JournalSnapshots>(journal);

@@ -40,6 +40,7 @@
 #include "crew/CharactersSkinData.h"
 #include "crew/CharactersSkinService.h"
 #include "crew/IBonusEffectService.h"
+#include "crew/ICharacterDataService.h"
 #include "crew/IScoreMultiplierTokens.h"
 #include "crew/ISkinAnalytics.h"
 #include "crew/ITalentAnalytics.h"
@@ -514,12 +515,23 @@ void BindingCatalogue::BindFeatures(Resolver& r, const BindingContext& context) 
                   std::shared_ptr<States::AppLoadingStatePayload> payload) {
          return MakeRoom<Hideout::RobotRoom>(std::move(rooms), payload->robotRoomData);
      }).ResolvesOwnType();
-    // 191. ResearchRoom -> own type; ResearchRoomData argument: payload researchRoomData.
-    //   Also under the interface the build-a-robot daily goal listens to.
-    r.ResultOf(
-         [](std::shared_ptr<Hideout::RoomService> rooms, std::shared_ptr<States::AppLoadingStatePayload> payload) {
-             return MakeRoom<Hideout::ResearchRoom>(std::move(rooms), payload->researchRoomData);
-         })
+    // 191. ResearchRoom -> own type; ResearchRoomData argument: payload researchRoomData; the save game
+    //   hideout, the trusted clock, the wallet, the crew characters and the assignment service (found on
+    //   first use, it is made after the rooms). Also under the interface the build-a-robot daily goal listens to.
+    r.ResultOf([&r](std::shared_ptr<Hideout::RoomService> rooms,
+                    std::shared_ptr<States::AppLoadingStatePayload> payload,
+                    std::shared_ptr<Persistence::Save::ISaveGame> save, std::shared_ptr<Online::IDateTimeProvider> time,
+                    std::shared_ptr<Crew::ICharacterDataService> characters) {
+         Hideout::ResearchRoom::Services services;
+         services.save = std::shared_ptr<Hideout::IHideoutResearchSaveData>(save, &save->hideout());
+         services.utcNow = [time] { return time->utcNow(); };
+         services.wallet = [&r] { return r.Get<Economy::IWallet>(); };
+         services.assignments = [&r] { return r.Get<Hideout::Assignments::AssignmentService>(); };
+         services.findCharacter = [characters](std::string_view id) -> Hideout::IResearchAssignee* {
+             return characters->Has(id) ? &characters->Get(id) : nullptr;
+         };
+         return MakeRoom<Hideout::ResearchRoom>(std::move(rooms), payload->researchRoomData, std::move(services));
+     })
         .ResolvesOwnType()
         .And<Hideout::IResearchRoom>();
     // 192. RoomStore -> own type
@@ -577,12 +589,13 @@ void BindingCatalogue::BindFeatures(Resolver& r, const BindingContext& context) 
     //   of ICharacterDataService.GetCharacters(), as an IAssignee, followed by every robot of
     //   IRobotService.GetRobots() (none until the robots land); initializer, in this order (a link whose
     //   assignment registers after ValidateAssignees would be deleted): CharacterAssigneeCriteria for
-    //   CharacterData, the research room's research slots (none yet), the mission provider's current
+    //   CharacterData, the research room's research slots, the mission provider's current
     //   missions, the vault service as the one vault-hacking assignment, then ValidateAssignees.
     r.ResultOf([](std::shared_ptr<Persistence::Save::ISaveGame> save,
                   std::shared_ptr<Crew::ICharacterDataService> characters,
                   std::shared_ptr<Hideout::Upgrades::IVaultService> vaults,
-                  std::shared_ptr<Hideout::Missions::HideoutMissionProvider> missions) {
+                  std::shared_ptr<Hideout::Missions::HideoutMissionProvider> missions,
+                  std::shared_ptr<Hideout::ResearchRoom> research) {
          std::vector<Hideout::IAssignee*> assignees;
          for (Crew::CharacterData* character : characters->GetCharacters())
              assignees.push_back(character);
@@ -590,9 +603,12 @@ void BindingCatalogue::BindFeatures(Resolver& r, const BindingContext& context) 
          auto* created = new Hideout::Assignments::AssignmentService(std::move(links), std::move(assignees));
          // Registered assignments are held by pointer: they live as long as the service.
          auto service = std::shared_ptr<Hideout::Assignments::AssignmentService>(
-             created, [characters, vaults, missions](Hideout::Assignments::AssignmentService* p) { delete p; });
+             created,
+             [characters, vaults, missions, research](Hideout::Assignments::AssignmentService* p) { delete p; });
          service->RegisterAssigneeTypeCriteria<Crew::CharacterData>(
              std::make_shared<Crew::CharacterAssigneeCriteria>(*characters, *service));
+         for (Hideout::ResearchAssignment* slot : research->GetAssignments())
+             service->Register<Hideout::IResearchAssignee>(slot);
          for (const auto& mission : missions->currentMissions())
              if (mission) service->Register<Hideout::IMissionAssignee>(mission.get());
          using VaultHacking = Hideout::Assignments::IAssignmentOf<Hideout::IVaultOpeningAssignee>;

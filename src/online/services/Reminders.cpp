@@ -206,9 +206,11 @@ void Reminders::AddMissions(std::vector<Reminder>& out, DateTime now) const {
 }
 
 void Reminders::AddResearch(std::vector<Reminder>& out, DateTime now) const {
-    const auto research = _researchRoom->GetActiveResearch();
-    if (!research || !(research->timeLeft > TimeSpan())) return;
-    out.push_back(Make(ReminderKind::ResearchComplete, ShiftOutOfQuietTime(now + research->timeLeft),
+    const Hideout::ResearchRoom::AssignmentInfo* research = _researchRoom->GetActiveResearch();
+    if (!research) return;
+    const TimeSpan left = research->timeLeft();
+    if (!(left > TimeSpan())) return;
+    out.push_back(Make(ReminderKind::ResearchComplete, ShiftOutOfQuietTime(now + left),
                        Text(Localization::StringID::ReminderTitleResearchComplete),
                        Text(Localization::StringID::ReminderResearchComplete), true, false,
                        NotificationChannelId::ReminderChannelId));

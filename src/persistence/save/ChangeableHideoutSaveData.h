@@ -4,6 +4,7 @@
 
 #include "hideout/IAssignmentsSave.h"
 #include "hideout/IHideoutMissionSaveData.h"
+#include "hideout/IHideoutResearchSaveData.h"
 #include "hideout/IHideoutRoomSaveData.h"
 #include "persistence/ChangeableData.h"
 #include "persistence/save/HideoutSaveData.h"
@@ -17,6 +18,7 @@ namespace Vellgate::Persistence::Save {
 class ChangeableHideoutSaveData final : public ChangeableData<HideoutSaveData>,
                                         public Hideout::IHideoutMissionSaveData,
                                         public Hideout::IHideoutRoomSaveData,
+                                        public Hideout::IHideoutResearchSaveData,
                                         public Hideout::IAssignmentsSave {
 public:
     // IHideoutMissionSaveData
@@ -28,11 +30,11 @@ public:
     Hideout::SerializedMissionData* GetMissionData(const std::string& missionId) override;
     void SetMissionData(std::string_view missionId, std::optional<Hideout::SerializedMissionData> data) override;
 
-    // Null when the assignment has no running research.
-    const Hideout::Upgrades::ResearchAssignmentState* GetResearchAssignmentState(std::string_view assignmentId) const;
-    // None removes the entry.
+    // IHideoutResearchSaveData
+    const Hideout::Upgrades::ResearchAssignmentState*
+    GetResearchAssignmentState(std::string_view assignmentId) const override;
     void SetResearchAssignmentState(std::string_view assignmentId,
-                                    std::optional<Hideout::Upgrades::ResearchAssignmentState> state);
+                                    std::optional<Hideout::Upgrades::ResearchAssignmentState> state) override;
 
     // IHideoutRoomSaveData
     Hideout::SerializedHideoutRoomData* GetRoomData(std::string_view id) override;

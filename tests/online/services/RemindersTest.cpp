@@ -237,7 +237,18 @@ protected:
     Tests::Missions::MissionKit missionKit{{3}, {3}, false};
     std::shared_ptr<Hideout::Missions::MissionService> missions;
     Tests::RoomKit rooms;
-    std::shared_ptr<Hideout::ResearchRoom> research = rooms.Make<Hideout::ResearchRoom>();
+    // One research slot of 2.5 hours, started at the room's now when a test says so.
+    Hideout::ResearchAssignmentData slot = [] {
+        Hideout::ResearchAssignmentData data;
+        data._id = "Yellow";
+        data._levels = {Hideout::ResearchAssignmentLevel(2.5f, 3, {})};
+        return data;
+    }();
+    std::shared_ptr<Hideout::ResearchRoom> research = [this] {
+        Hideout::ResearchRoomData& data = rooms.Data<Hideout::ResearchRoomData>();
+        data._assignments = {&slot};
+        return rooms.Make<Hideout::ResearchRoom>(data);
+    }();
     std::shared_ptr<DailyGift> dailyGift = std::make_shared<DailyGift>();
     std::shared_ptr<Gate> gate = std::make_shared<Gate>();
     std::shared_ptr<Surprise> surprise = std::make_shared<Surprise>();
@@ -256,7 +267,8 @@ TEST_F(RemindersTest, WithTheDefaultsEveryFutureReminderIsScheduledWithItsTextsA
     ASSERT_TRUE(missionKit.Start(missionKit.Slot(0), 0));
     ASSERT_TRUE(missionKit.Start(missionKit.Slot(2), 1));
     missionKit.Slot(2).FinishMission(std::nullopt);
-    research->SetActiveResearch(Hideout::ResearchRoom::AssignmentInfo{TimeSpan::FromMinutes(150)});
+    rooms.save->SetResearchAssignmentState(
+        "Yellow", Hideout::Upgrades::ResearchAssignmentState(0, rooms.now, rooms.now + TimeSpan::FromMinutes(150)));
     energy->amount = 2;
     energy->full = Local(6, 18);
     reminders->ScheduleReminders();

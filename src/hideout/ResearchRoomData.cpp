@@ -1,0 +1,25 @@
+#include "hideout/ResearchRoomData.h"
+
+#include "engine/base/Errors.h"
+
+#include <string>
+
+namespace Vellgate::Hideout {
+
+void ResearchRoomData::CheckLoaded(const ResearchRoomData& data) {
+    RequireLevels(data._upgrades.size());
+    for (std::size_t level = 0; level < data._upgrades.size(); ++level)
+        if (!(data._upgrades[level]._researchTimeMultiplier > 0.0f))
+            throw Engine::InvalidDataError("_upgrades[" + std::to_string(level) +
+                                           "]._researchTimeMultiplier: must be above 0");
+}
+
+void ResearchAssignmentData::CheckLoaded(const ResearchAssignmentData& data) {
+    if (data._id.empty()) throw Engine::InvalidDataError("_id: must name the research slot");
+    if (data._levels.empty()) throw Engine::InvalidDataError("_levels: must hold at least one entry");
+    for (std::size_t level = 0; level < data._levels.size(); ++level)
+        if (!(data._levels[level]._researchHours > 0.0f))
+            throw Engine::InvalidDataError("_levels[" + std::to_string(level) + "]._researchHours: must be above 0");
+}
+
+} // namespace Vellgate::Hideout

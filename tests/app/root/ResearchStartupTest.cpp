@@ -1,0 +1,102 @@
+// The research room through the real composition root: its slots over the
+// payload's research data, registered with the assignment service and
+// holding their characters; a started research counts on the trusted
+// clock, not the device's, and one that ended while the game was closed is
+// finished after the restart with its claim badge on.
+
+#include "StartupHarness.h"
+#include "crew/CharacterData.h"
+#include "crew/ICharacterDataService.h"
+#include "economy/CurrencyParameters.h"
+#include "economy/Loot.h"
+#include "economy/UnlockCharacterLootParameters.h"
+#include "economy/Wallet.h"
+#include "engine/platform/VirtualClock.h"
+#include "hideout/ResearchRoom.h"
+#include "hideout/assignments/AssignmentService.h"
+#include "persistence/save/ISaveGame.h"
+
+#include <gtest/gtest.h>
+
+namespace Vellgate::Tests {
+namespace {
+
+using App::Root::Service;
+using Engine::DateTime;
+using Engine::TimeSpan;
+
+struct ResearchGame {
+    explicit ResearchGame(const char* name) : game(name) { game.settings.deviceClock = clock; }
+
+    bool Menu() { return game.StepUntilMenu(600) > 0; }
+    // Time passes on the device and on the real-time counter the trusted clock runs on.
+    void Pass(TimeSpan span) {
+        clock->Advance(span);
+        game.realTime += span.totalSeconds();
+    }
+    Hideout::ResearchRoom& room() { return *Service::Get<Hideout::ResearchRoom>(); }
+    Hideout::ResearchRoom::AssignmentInfo& Slot(std::size_t index) { return *room().GetResearchInfo().at(index); }
+    // A second character free, so the runner may go; the price of every slot in the wallet.
+    void ReadyToStart() {
+        auto characters = Service::Get<Crew::ICharacterDataService>();
+        Economy::Loot(characters->Get("CharNilo").characterLootParameter(), 1).Payout("Test");
+        auto wallet = Service::Get<Economy::Wallet>();
+        for (const auto& slot : room().GetResearchInfo())
+            wallet->Earn("Test", slot->researchCost());
+    }
+
+    std::shared_ptr<Engine::VirtualClock> clock = std::make_shared<Engine::VirtualClock>(
+        DateTime(2026, 3, 10, 12, 0, 0, Engine::DateTimeKind::Utc), TimeSpan::FromSeconds(100));
+    StartupHarness game;
+};
+
+TEST(ResearchStartup, TheSlotsComeFromThePayloadAndRegisterWithTheAssignments) {
+    ResearchGame g("research-bound");
+    g.game.Start();
+    ASSERT_TRUE(g.Menu());
+    auto assignments = Service::Get<Hideout::Assignments::AssignmentService>();
+    std::vector<std::string> slots;
+    for (const auto& slot : g.room().GetResearchInfo()) {
+        slots.push_back(slot->data().id() + " " + (slot->assignee() ? slot->assignee()->assigneeId() : "none"));
+        EXPECT_TRUE(assignments->IsRegistered(slot->data().id()));
+        EXPECT_FALSE(slot->isStarted());
+    }
+    EXPECT_EQ(slots,
+              (std::vector<std::string>{"ResearchRed CharAria", "ResearchYellow CharNilo", "ResearchBlue CharVesna"}));
+    EXPECT_EQ(g.room().GetActiveResearch(), nullptr);
+    EXPECT_FALSE(g.Slot(0).canStart()) << "the only unlocked character keeps running";
+}
+
+TEST(ResearchStartup, AResearchCountsOnTheTrustedClockAndOneThatEndedWhileClosedIsFinishedWithItsBadge) {
+    ResearchGame g("research-clock");
+    g.game.Start();
+    ASSERT_TRUE(g.Menu());
+    g.ReadyToStart();
+    ASSERT_TRUE(g.Slot(0).canStart());
+    ASSERT_TRUE(g.Slot(0).TryStart());
+    auto assignments = Service::Get<Hideout::Assignments::AssignmentService>();
+    EXPECT_TRUE(assignments->IsAssigned(*g.Slot(0).assignee()));
+    const TimeSpan total = g.Slot(0).totalTime();
+    const TimeSpan left = g.Slot(0).timeLeft();
+    EXPECT_LE(left, total);
+    EXPECT_GT(left, total - TimeSpan::FromMinutes(1));
+
+    g.clock->Advance(TimeSpan::FromDays(1));
+    g.game.Step();
+    EXPECT_GT(g.Slot(0).timeLeft(), total - TimeSpan::FromMinutes(1)) << "the device clock is not trusted";
+    ASSERT_TRUE(Service::Get<Persistence::Save::ISaveGame>()->Save());
+
+    // Closed for a day longer than the research: finished after the restart, its badge on.
+    g.Pass(total + TimeSpan::FromDays(1));
+    g.game.Restart();
+    ASSERT_TRUE(g.Menu());
+    ASSERT_EQ(g.room().GetActiveResearch(), &g.Slot(0));
+    EXPECT_EQ(g.Slot(0).timeLeft(), TimeSpan::Zero);
+    EXPECT_FALSE(g.room().researching());
+    ASSERT_NE(g.room().data().claimResearchBreadcrumb(), nullptr);
+    EXPECT_EQ(g.room().data().claimResearchBreadcrumb()->enabledOverride(), std::optional<bool>(true));
+    EXPECT_TRUE(assignments->IsAssigned(*g.Slot(0).assignee())) << "held until claimed";
+}
+
+} // namespace
+} // namespace Vellgate::Tests
