@@ -1,16 +1,37 @@
 #include "ui/menu/MainScreen.h"
 
+#include "core/app/ApplicationState.h"
 #include "engine/base/Errors.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/scene/CloneMap.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Button.h"
+#include "online/IOnlineSettings.h"
+#include "online/OnlineSettingsRefresh.h"
+#include "online/SettingsData.h"
 #include "ui/menu/PageStrip.h"
 #include "ui/menu/StatusBarManager.h"
 
 #include <typeinfo>
 
 namespace Vellgate::UI::Menu {
+
+namespace {
+struct TypeState {
+    MainScreen::OnlineSettingsSource onlineSettings;
+    std::function<void()> updateAppUpdateData;
+};
+TypeState& State() {
+    static TypeState state;
+    return state;
+}
+} // namespace
+
+void MainScreen::InitializeType(OnlineSettingsSource onlineSettings, std::function<void()> updateAppUpdateData) {
+    State() = {std::move(onlineSettings), std::move(updateAppUpdateData)};
+}
+
+void MainScreen::ResetTypeForTests() { State() = {}; }
 
 MainScreen::MainScreen(const MainScreen& other)
     : Core::Screen(other), IMainScreen(other), _playButton(other._playButton), _navigationBar(other._navigationBar),
@@ -68,8 +89,27 @@ void MainScreen::GoToPage(const Page* page) {
         }
 }
 
+void MainScreen::UpdateOnlineSettingsIfNecessary() {
+    if (!State().onlineSettings) return;
+    if (auto settings = State().onlineSettings())
+        (void)Online::OnlineSettingsRefresh::UpdateOnlineSettingsIfNecessary(*settings);
+}
+
+void MainScreen::ApplicationFocusChanged(bool focused) {
+    if (!_pageStrip || !inForeground() || !isActiveAndEnabled()) return;
+    if (focused) _pageStrip->Focused();
+    else _pageStrip->Unfocused();
+}
+
 void MainScreen::Loaded() {
     Core::Screen::Loaded();
+    if (State().updateAppUpdateData) State().updateAppUpdateData();
+    _applicationFocused =
+        Vellgate::Core::App::ApplicationState::focused().Subscribe([this] { ApplicationFocusChanged(true); });
+    _applicationUnfocused =
+        Vellgate::Core::App::ApplicationState::unfocused().Subscribe([this] { ApplicationFocusChanged(false); });
+    _applicationResumed =
+        Vellgate::Core::App::ApplicationState::resumed().Subscribe([this] { UpdateOnlineSettingsIfNecessary(); });
     if (_pageStrip)
         _stripPageChanged = _pageStrip->onCurrentPageChanged().Subscribe([this](int index) {
             _currentPage = index;

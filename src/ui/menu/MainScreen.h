@@ -24,6 +24,14 @@
 // Shown, and whenever it regains the focus (a popup above it closed), it
 // sets the status bar to Default, animated.
 //
+// From its class's sources (InitializeType, called by the composition
+// root; without them these steps do nothing): loaded, it records the
+// application's version on the device record; whenever the application
+// resumes, it asks the online settings to refresh if they are older than
+// their refresh interval (or have no age). While it is in the foreground, the
+// application's focus reaches its strip (the current page regains or every
+// page loses its focus).
+//
 // playPressed is raised once per run start: after a press, further presses
 // (a second tap, the Return key in the same frame) are ignored until the
 // screen is shown again or regains the focus, so one run is started and
@@ -32,6 +40,7 @@
 
 #include "engine/base/Event.h"
 #include "engine/base/Subscription.h"
+#include "engine/reflect/Provider.h"
 #include "ui/core/Screen.h"
 #include "ui/menu/IMainScreen.h"
 #include "ui/menu/Page.h"
@@ -47,6 +56,12 @@ class SceneObject;
 template <class T>
 class TypeBuilder;
 } // namespace Engine
+
+namespace Vellgate::Online {
+template <class T>
+class IOnlineSettings;
+class SettingsData;
+} // namespace Vellgate::Online
 
 namespace Vellgate::UI::Menu {
 
@@ -90,6 +105,10 @@ public:
     // does not hold changes nothing.
     void GoToPage(const Page* page);
 
+    using OnlineSettingsSource = Engine::Provider<Online::IOnlineSettings<Online::SettingsData>>;
+    static void InitializeType(OnlineSettingsSource onlineSettings, std::function<void()> updateAppUpdateData);
+    static void ResetTypeForTests();
+
     void OnCloned(const Engine::CloneMap& map) override;
     static void Reflect(Engine::TypeBuilder<MainScreen>& t);
 
@@ -102,6 +121,9 @@ protected:
     void LostFocus() override;
 
 private:
+    void UpdateOnlineSettingsIfNecessary();
+    void ApplicationFocusChanged(bool focused);
+
     std::vector<Page*> _pages;
     int _currentPage = 0;
     bool _navigationActive = true;
@@ -111,6 +133,9 @@ private:
     Engine::Event<> _playPressed;
     Engine::Subscription _playClicked;
     Engine::Subscription _stripPageChanged;
+    Engine::Subscription _applicationFocused;
+    Engine::Subscription _applicationUnfocused;
+    Engine::Subscription _applicationResumed;
 };
 
 } // namespace Vellgate::UI::Menu
