@@ -127,6 +127,7 @@ void MainScreen::Showing() {
     Core::Screen::Showing();
     _runStarting = false;
     statusBarManager().SetStatusBarMode(StatusBarMode::Default, false, false);
+    UpdateOnlineSettingsIfNecessary();
 }
 
 void MainScreen::Showed() {

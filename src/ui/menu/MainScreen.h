@@ -26,9 +26,9 @@
 //
 // From its class's sources (InitializeType, called by the composition
 // root; without them these steps do nothing): loaded, it records the
-// application's version on the device record; whenever the application
-// resumes, it asks the online settings to refresh if they are older than
-// their refresh interval (or have no age). While it is in the foreground, the
+// application's version on the device record; shown, and whenever the
+// application resumes, it asks the online settings to refresh if they are
+// older than their refresh interval (or have no age). While it is in the foreground, the
 // application's focus reaches its strip (the current page regains or every
 // page loses its focus).
 //

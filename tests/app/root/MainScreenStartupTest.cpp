@@ -2,8 +2,8 @@
 // reach it twice before the state changes (two taps, a tap and the Return
 // key in the same frame) start one run and spend one energy; back on the
 // menu the button starts a run again. Loaded, the screen stamps the device
-// record with the application's version; on every resume it asks the
-// online settings to refresh once they are older than their interval.
+// record with the application's version; shown and on every resume it asks
+// the online settings to refresh once they are older than their interval.
 
 #include "ViewsFlow.h"
 #include "core/injection/Resolver.h"
@@ -88,7 +88,7 @@ private:
     Parameters _parameters;
 };
 
-TEST(MainScreenStartup, LoadedItStampsTheDeviceRecordAndResumedItRefreshesSettingsPastTheirInterval) {
+TEST(MainScreenStartup, LoadedItStampsTheDeviceRecordAndShownOrResumedItRefreshesSettingsPastTheirInterval) {
     Tests::StartupHarness game("main-screen-sources");
     auto settings = std::make_shared<AgedSettings>();
     game.settings.offline = false; // an offline session refreshes nothing
@@ -106,6 +106,8 @@ TEST(MainScreenStartup, LoadedItStampsTheDeviceRecordAndResumedItRefreshesSettin
     EXPECT_EQ(device.initialVersionInstalled, game.settings.applicationVersion);
     EXPECT_NE(device.initialInstallDate, Engine::DateTime::MinValue);
     EXPECT_EQ(device.previousVersion, "Unknown") << "a first start is no update";
+
+    EXPECT_EQ(settings->asked, 2) << "the start-up download and the shown menu's (the settings have no age)";
 
     // The interval is clamped to 60 .. 86400 s; no age is always asked.
     struct Case {
