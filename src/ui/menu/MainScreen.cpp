@@ -35,7 +35,7 @@ void MainScreen::ResetTypeForTests() { State() = {}; }
 
 MainScreen::MainScreen(const MainScreen& other)
     : Core::Screen(other), IMainScreen(other), _playButton(other._playButton), _navigationBar(other._navigationBar),
-      _pageStrip(other._pageStrip) {}
+      _pageStrip(other._pageStrip), _startScreenIndex(other._startScreenIndex) {}
 
 void MainScreen::SetPages(std::vector<Page*> pages) {
     _pages = std::move(pages);
@@ -153,6 +153,12 @@ void MainScreen::LostFocus() {
     if (_pageStrip) _pageStrip->Hidden();
 }
 
+void MainScreen::BackButtonPressed() {
+    const bool canScroll = _pageStrip ? _pageStrip->currentlyActive() : _navigationActive;
+    if (!canScroll) return;
+    if (_currentPage != _startScreenIndex) SetCurrentPage(_startScreenIndex);
+}
+
 void MainScreen::OnCloned(const Engine::CloneMap& map) {
     Core::Screen::OnCloned(map);
     _playButton = map.Map(_playButton);
@@ -165,7 +171,8 @@ void MainScreen::Reflect(Engine::TypeBuilder<MainScreen>& t) {
         .Base<Core::Screen>()
         .Field("_playButton", &MainScreen::_playButton)
         .Field("_navigationBar", &MainScreen::_navigationBar)
-        .Field("_pageStrip", &MainScreen::_pageStrip);
+        .Field("_pageStrip", &MainScreen::_pageStrip)
+        .Field("_startScreenIndex", &MainScreen::_startScreenIndex);
 }
 
 } // namespace Vellgate::UI::Menu

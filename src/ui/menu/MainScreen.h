@@ -21,6 +21,10 @@
 // ArgumentOutOfRangeError("index") (callers that probe ask pageCount or use
 // the class form); SetCurrentPage with such an index changes nothing.
 //
+// The back key leads to the start page (_startScreenIndex) first, through
+// the strip (animated); it does nothing while navigation is switched off,
+// nor on the start page (the quit prompt comes with the leave popup).
+//
 // Shown, and whenever it regains the focus (a popup above it closed), it
 // sets the status bar to Default, animated.
 //
@@ -76,6 +80,7 @@ public:
     Engine::Button* _playButton = nullptr;
     Engine::SceneObject* _navigationBar = nullptr;
     PageStrip* _pageStrip = nullptr;
+    int _startScreenIndex = 0;
 
     void SetNavigationActive(bool active, bool instant, std::function<void()> onComplete) override;
     void HideMainPageButtons(bool hideMainPageButtons, bool instant) override;
@@ -119,6 +124,7 @@ protected:
     void Hid() override;
     void GainedFocus() override;
     void LostFocus() override;
+    void BackButtonPressed() override;
 
 private:
     void UpdateOnlineSettingsIfNecessary();

@@ -120,5 +120,25 @@ TEST_F(MainScreenStrip, TheApplicationsFocusReachesTheCurrentPageOnlyWhileTheScr
     }
 }
 
+TEST_F(MainScreenStrip, TheBackKeyLeadsToTheStartPageOnlyWhileNavigationIsOn) {
+    screen->_startScreenIndex = 1;
+    struct Step {
+        bool navigation;
+        int from, expect;
+    } steps[] = {{false, 2, 2}, {true, 2, 1}, {true, 1, 1}, {true, 0, 1}};
+    for (const Step& step : steps) {
+        screen->SetNavigationActive(true, true, nullptr);
+        screen->_pageStrip->GoToScreen(step.from, true);
+        runtime.RunFrames(70);
+        ASSERT_EQ(screen->currentPage(), step.from);
+        screen->SetNavigationActive(step.navigation, true, nullptr);
+        changes.clear();
+        screen->internalCallbacks().backButtonPressed();
+        runtime.RunFrames(70);
+        EXPECT_EQ(screen->currentPage(), step.expect) << step.navigation << " from " << step.from;
+        EXPECT_EQ(changes.size(), step.from == step.expect ? 0u : 1u) << step.navigation << " from " << step.from;
+    }
+}
+
 } // namespace
 } // namespace Vellgate::UI::Menu::Testing
