@@ -10,6 +10,7 @@
 #include "app/root/BindingContext.h"
 #include "app/root/BindingHelpers.h"
 #include "app/root/Service.h"
+#include "app/root/StartupSettings.h"
 #include "app/root/StatusBarSources.h"
 #include "app/states/AppLoadingStatePayload.h"
 #include "app/states/AppState.h"
@@ -91,7 +92,6 @@ void BindTemplateCache(Resolver& r) {
 
 // Audio and UI.
 void BindingCatalogue::BindAudioAndUI(Resolver& r, const BindingContext& context) {
-    (void)context;
     // 96. factory -> StateBasedAudioData: payload stateBasedAudioData.
     r.ResultOf([](std::shared_ptr<States::AppLoadingStatePayload> payload) {
          return Unowned(payload->stateBasedAudioData);
@@ -222,7 +222,8 @@ void BindingCatalogue::BindAudioAndUI(Resolver& r, const BindingContext& context
     // 110. factory -> StatusBarManager: the UI root's statusBarManager.
     // Its bars and labels read the wallet, energy, talents and multiplier
     // through the sources handed to their classes here.
-    StatusBarSources::Install();
+    StatusBarSources::Install(context.settings ? context.settings->applicationVersion : std::string(),
+                              context.settings && context.settings->offline);
     r.ResultOf([](std::shared_ptr<UI::Core::UIRoot> root) {
          return Unowned(root->statusBarManager());
      }).ResolvesOwnType();

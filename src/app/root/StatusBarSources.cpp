@@ -8,7 +8,13 @@
 #include "economy/IEnergyService.h"
 #include "economy/Wallet.h"
 #include "economy/records/ICurrencyKinds.h"
+#include "online/IDateTimeProvider.h"
+#include "online/IOnlineSettings.h"
+#include "online/SettingsData.h"
+#include "persistence/save/DeviceData.h"
+#include "persistence/save/ISaveGame.h"
 #include "run/IMultiplierService.h"
+#include "ui/menu/MainScreen.h"
 #include "ui/menu/PageStrip.h"
 #include "ui/menu/StatusBar.h"
 #include "ui/menu/StatusLabelCurrency.h"
@@ -19,6 +25,7 @@
 
 #include <exception>
 #include <memory>
+#include <string>
 
 namespace Vellgate::App::Root {
 
@@ -34,7 +41,7 @@ std::shared_ptr<T> Find() {
 }
 } // namespace
 
-void StatusBarSources::Install() {
+void StatusBarSources::Install(std::string applicationVersion, bool offline) {
     UI::Menu::StatusBar::InitializeType(
         [](std::function<void()> handler) -> Engine::Subscription {
             std::shared_ptr<Economy::Wallet> wallet = Find<Economy::Wallet>();
@@ -72,6 +79,16 @@ void StatusBarSources::Install() {
             return quality ? quality->highQualityGraphics() : true;
         },
         [] { return Find<Analytics::IUIAnalytics>(); });
+    UI::Menu::MainScreen::InitializeType(
+        [offline]() -> std::shared_ptr<Online::IOnlineSettings<Online::SettingsData>> {
+            if (offline) return nullptr; // an offline session downloads nothing
+            return Find<Online::IOnlineSettings<Online::SettingsData>>();
+        },
+        [version = std::move(applicationVersion)] {
+            std::shared_ptr<Persistence::Save::ISaveGame> save = Find<Persistence::Save::ISaveGame>();
+            std::shared_ptr<Online::IDateTimeProvider> clock = Find<Online::IDateTimeProvider>();
+            if (save && clock) save->device().UpdateAppUpdateData(version, clock->now());
+        });
 }
 
 } // namespace Vellgate::App::Root

@@ -4,6 +4,18 @@
 
 namespace Vellgate::Persistence::Save {
 
+void DeviceData::UpdateAppUpdateData(const std::string& applicationVersion, Engine::DateTime localNow) {
+    if (initialInstallDate == Engine::DateTime::MinValue) {
+        initialInstallDate = localNow;
+        initialVersionInstalled = applicationVersion;
+    }
+    if (currentVersion != applicationVersion) {
+        newestUpdateDate = localNow;
+        previousVersion = currentVersion;
+        currentVersion = applicationVersion;
+    }
+}
+
 void DeviceData::Reflect(Engine::TypeBuilder<DeviceData>& t) {
     using D = DeviceData;
     t.Name("DeviceData")

@@ -3,6 +3,11 @@
 // install dates, the device id sent to the backend, the feedback-prompt
 // state, the settings set picked in test builds and the interrupted run.
 // It has no wrapper: callers change its members through ISaveGame::device.
+//
+// UpdateAppUpdateData (the main screen's load, once a start): the first
+// start stamps the install date and version; a start with another version
+// stamps the update date and moves the old version to previousVersion; the
+// same version changes nothing. It saves nothing (the next save writes it).
 
 #include "engine/base/DateTime.h"
 #include "online/OnlineSettingsSetInfo.h"
@@ -37,6 +42,8 @@ public:
     Engine::DateTime newestUpdateDate = Engine::DateTime::MinValue;
     std::string newUpdateNotificationVersion = "Unknown";
     std::optional<std::string> halvexDeviceId;
+
+    void UpdateAppUpdateData(const std::string& applicationVersion, Engine::DateTime localNow);
 
     int dataVersion() const override { return _dataVersion; }
     void setDataVersion(int value) { _dataVersion = value; }

@@ -1,10 +1,14 @@
 #include "ui/menu/MainScreen.h"
 
+#include "core/app/ApplicationState.h"
 #include "engine/base/Errors.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/scene/CloneMap.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Button.h"
+#include "online/IOnlineSettings.h"
+#include "online/OnlineSettingsRefresh.h"
+#include "online/SettingsData.h"
 #include "ui/menu/PageStrip.h"
 #include "ui/menu/StatusBarManager.h"
 
@@ -12,9 +16,26 @@
 
 namespace Vellgate::UI::Menu {
 
+namespace {
+struct TypeState {
+    MainScreen::OnlineSettingsSource onlineSettings;
+    std::function<void()> updateAppUpdateData;
+};
+TypeState& State() {
+    static TypeState state;
+    return state;
+}
+} // namespace
+
+void MainScreen::InitializeType(OnlineSettingsSource onlineSettings, std::function<void()> updateAppUpdateData) {
+    State() = {std::move(onlineSettings), std::move(updateAppUpdateData)};
+}
+
+void MainScreen::ResetTypeForTests() { State() = {}; }
+
 MainScreen::MainScreen(const MainScreen& other)
     : Core::Screen(other), IMainScreen(other), _playButton(other._playButton), _navigationBar(other._navigationBar),
-      _pageStrip(other._pageStrip) {}
+      _pageStrip(other._pageStrip), _startScreenIndex(other._startScreenIndex) {}
 
 void MainScreen::SetPages(std::vector<Page*> pages) {
     _pages = std::move(pages);
@@ -68,8 +89,27 @@ void MainScreen::GoToPage(const Page* page) {
         }
 }
 
+void MainScreen::UpdateOnlineSettingsIfNecessary() {
+    if (!State().onlineSettings) return;
+    if (auto settings = State().onlineSettings())
+        (void)Online::OnlineSettingsRefresh::UpdateOnlineSettingsIfNecessary(*settings);
+}
+
+void MainScreen::ApplicationFocusChanged(bool focused) {
+    if (!_pageStrip || !inForeground() || !isActiveAndEnabled()) return;
+    if (focused) _pageStrip->Focused();
+    else _pageStrip->Unfocused();
+}
+
 void MainScreen::Loaded() {
     Core::Screen::Loaded();
+    if (State().updateAppUpdateData) State().updateAppUpdateData();
+    _applicationFocused =
+        Vellgate::Core::App::ApplicationState::focused().Subscribe([this] { ApplicationFocusChanged(true); });
+    _applicationUnfocused =
+        Vellgate::Core::App::ApplicationState::unfocused().Subscribe([this] { ApplicationFocusChanged(false); });
+    _applicationResumed =
+        Vellgate::Core::App::ApplicationState::resumed().Subscribe([this] { UpdateOnlineSettingsIfNecessary(); });
     if (_pageStrip)
         _stripPageChanged = _pageStrip->onCurrentPageChanged().Subscribe([this](int index) {
             _currentPage = index;
@@ -87,6 +127,7 @@ void MainScreen::Showing() {
     Core::Screen::Showing();
     _runStarting = false;
     statusBarManager().SetStatusBarMode(StatusBarMode::Default, false, false);
+    UpdateOnlineSettingsIfNecessary();
 }
 
 void MainScreen::Showed() {
@@ -112,6 +153,12 @@ void MainScreen::LostFocus() {
     if (_pageStrip) _pageStrip->Hidden();
 }
 
+void MainScreen::BackButtonPressed() {
+    const bool canScroll = _pageStrip ? _pageStrip->currentlyActive() : _navigationActive;
+    if (!canScroll) return;
+    if (_currentPage != _startScreenIndex) SetCurrentPage(_startScreenIndex);
+}
+
 void MainScreen::OnCloned(const Engine::CloneMap& map) {
     Core::Screen::OnCloned(map);
     _playButton = map.Map(_playButton);
@@ -124,7 +171,8 @@ void MainScreen::Reflect(Engine::TypeBuilder<MainScreen>& t) {
         .Base<Core::Screen>()
         .Field("_playButton", &MainScreen::_playButton)
         .Field("_navigationBar", &MainScreen::_navigationBar)
-        .Field("_pageStrip", &MainScreen::_pageStrip);
+        .Field("_pageStrip", &MainScreen::_pageStrip)
+        .Field("_startScreenIndex", &MainScreen::_startScreenIndex);
 }
 
 } // namespace Vellgate::UI::Menu

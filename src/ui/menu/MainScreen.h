@@ -21,8 +21,20 @@
 // ArgumentOutOfRangeError("index") (callers that probe ask pageCount or use
 // the class form); SetCurrentPage with such an index changes nothing.
 //
+// The back key leads to the start page (_startScreenIndex) first, through
+// the strip (animated); it does nothing while navigation is switched off,
+// nor on the start page (the quit prompt comes with the leave popup).
+//
 // Shown, and whenever it regains the focus (a popup above it closed), it
 // sets the status bar to Default, animated.
+//
+// From its class's sources (InitializeType, called by the composition
+// root; without them these steps do nothing): loaded, it records the
+// application's version on the device record; shown, and whenever the
+// application resumes, it asks the online settings to refresh if they are
+// older than their refresh interval (or have no age). While it is in the foreground, the
+// application's focus reaches its strip (the current page regains or every
+// page loses its focus).
 //
 // playPressed is raised once per run start: after a press, further presses
 // (a second tap, the Return key in the same frame) are ignored until the
@@ -32,6 +44,7 @@
 
 #include "engine/base/Event.h"
 #include "engine/base/Subscription.h"
+#include "engine/reflect/Provider.h"
 #include "ui/core/Screen.h"
 #include "ui/menu/IMainScreen.h"
 #include "ui/menu/Page.h"
@@ -48,6 +61,12 @@ template <class T>
 class TypeBuilder;
 } // namespace Engine
 
+namespace Vellgate::Online {
+template <class T>
+class IOnlineSettings;
+class SettingsData;
+} // namespace Vellgate::Online
+
 namespace Vellgate::UI::Menu {
 
 class PageStrip;
@@ -61,6 +80,7 @@ public:
     Engine::Button* _playButton = nullptr;
     Engine::SceneObject* _navigationBar = nullptr;
     PageStrip* _pageStrip = nullptr;
+    int _startScreenIndex = 0;
 
     void SetNavigationActive(bool active, bool instant, std::function<void()> onComplete) override;
     void HideMainPageButtons(bool hideMainPageButtons, bool instant) override;
@@ -90,6 +110,10 @@ public:
     // does not hold changes nothing.
     void GoToPage(const Page* page);
 
+    using OnlineSettingsSource = Engine::Provider<Online::IOnlineSettings<Online::SettingsData>>;
+    static void InitializeType(OnlineSettingsSource onlineSettings, std::function<void()> updateAppUpdateData);
+    static void ResetTypeForTests();
+
     void OnCloned(const Engine::CloneMap& map) override;
     static void Reflect(Engine::TypeBuilder<MainScreen>& t);
 
@@ -100,8 +124,12 @@ protected:
     void Hid() override;
     void GainedFocus() override;
     void LostFocus() override;
+    void BackButtonPressed() override;
 
 private:
+    void UpdateOnlineSettingsIfNecessary();
+    void ApplicationFocusChanged(bool focused);
+
     std::vector<Page*> _pages;
     int _currentPage = 0;
     bool _navigationActive = true;
@@ -111,6 +139,9 @@ private:
     Engine::Event<> _playPressed;
     Engine::Subscription _playClicked;
     Engine::Subscription _stripPageChanged;
+    Engine::Subscription _applicationFocused;
+    Engine::Subscription _applicationUnfocused;
+    Engine::Subscription _applicationResumed;
 };
 
 } // namespace Vellgate::UI::Menu

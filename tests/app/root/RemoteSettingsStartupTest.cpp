@@ -119,7 +119,9 @@ TEST_F(RemoteSettingsStartupTest, DownloadsThatStallDripOrFailLetTheMenuComeWith
         EXPECT_EQ(OnlineSettings()->data().flavour, std::optional<std::string>("none"));
         EXPECT_EQ(Logged("[OnlineSettings] Download: no answer within the start-up wait"), c.outlastsTheWait);
         EXPECT_TRUE(Logged(c.why));
-        EXPECT_EQ(OnlineSettings()->isDownloading(), c.outlastsTheWait);
+        // A download still running goes on; after a failed one the shown
+        // main screen asks again (the settings have no age).
+        EXPECT_TRUE(OnlineSettings()->isDownloading());
         backend->ClearScripts();
     }
 }
@@ -165,6 +167,8 @@ TEST_F(RemoteSettingsStartupTest, ARefusedBodyIsNotServedFromTheCacheAtTheNextSt
     ASSERT_GT(game.StepUntilMenu(600), 0);
     EXPECT_TRUE(Logged("[OnlineSettings] Download: Downloaded data could not be parsed."));
     EXPECT_EQ(Bootstrapper::GetLoadedCity(), Level::City::NewYork);
+    // The shown main screen asks again, as the settings have no age.
+    game.Step(30);
 
     // Saved, so the next start asks with the same device id (the same
     // address, the same cache entry).
@@ -175,7 +179,7 @@ TEST_F(RemoteSettingsStartupTest, ARefusedBodyIsNotServedFromTheCacheAtTheNextSt
     int asked = 0;
     for (const auto& request : backend->RequestLog())
         asked += request.path == "/api/v2/settings";
-    EXPECT_EQ(asked, 2);
+    EXPECT_EQ(asked, 3) << "the start, the menu's retry, the next start (whose settings are fresh)";
     EXPECT_EQ(Bootstrapper::GetLoadedCity(), Level::City::Tokyo);
 }
 

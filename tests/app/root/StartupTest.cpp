@@ -374,7 +374,8 @@ private:
 };
 
 // A download that has already finished; it notes the frame of every
-// question whether it is still running, and of its start.
+// question whether it is still running, and of its first start (the
+// main screen asks again when it is shown: the stub has no age).
 class FinishedSettings final : public StubSettings {
 public:
     bool isDownloading() const override {
@@ -382,7 +383,7 @@ public:
         return false;
     }
     Engine::RoutineHandle DownloadAsync() override {
-        startFrame = Engine::Time::frameCount();
+        if (startFrame < 0) startFrame = Engine::Time::frameCount();
         return {};
     }
     mutable std::vector<int> polls;

@@ -340,6 +340,42 @@ TEST(VaultStateTest, ClampsTotalAndOpenedCount) {
     EXPECT_EQ(VaultState(VaultType::Gold, 10, 8, std::nullopt).Update(5, t).packetsOpened(), 10);
 }
 
+// A first start stamps the install; a new version stamps the update and
+// keeps the old one; the same version changes nothing.
+TEST(DeviceDataTest, AppUpdateDataFollowsTheApplicationVersion) {
+    const Engine::DateTime first(2024, 1, 1, 9, 0, 0, Engine::DateTimeKind::Local);
+    const Engine::DateTime later(2024, 3, 2, 10, 0, 0, Engine::DateTimeKind::Local);
+    const Engine::DateTime min = Engine::DateTime::MinValue;
+    struct Case {
+        const char* name;
+        bool installed;
+        const char* stored;
+        const char* version;
+        const char* expectCurrent;
+        const char* expectPrevious;
+        const char* expectInitial;
+        Engine::DateTime expectInstall, expectUpdate;
+    } cases[] = {
+        {"first start", false, "Unknown", "1.0.0", "1.0.0", "Unknown", "1.0.0", later, later},
+        {"new version", true, "1.0.0", "1.1.0", "1.1.0", "1.0.0", "1.0.0", first, later},
+        {"same version", true, "1.0.0", "1.0.0", "1.0.0", "Unknown", "1.0.0", first, min},
+    };
+    for (const Case& c : cases) {
+        DeviceData device;
+        if (c.installed) {
+            device.initialInstallDate = first;
+            device.initialVersionInstalled = "1.0.0";
+            device.currentVersion = c.stored;
+        }
+        device.UpdateAppUpdateData(c.version, later);
+        EXPECT_EQ(device.currentVersion, c.expectCurrent) << c.name;
+        EXPECT_EQ(device.previousVersion, c.expectPrevious) << c.name;
+        EXPECT_EQ(device.initialVersionInstalled, c.expectInitial) << c.name;
+        EXPECT_EQ(device.initialInstallDate, c.expectInstall) << c.name;
+        EXPECT_EQ(device.newestUpdateDate, c.expectUpdate) << c.name;
+    }
+}
+
 TEST(CopyOperationsTest, ReplaceOnlyWhatIsGiven) {
     const CharacterState s(true, true, 2);
     EXPECT_EQ(s.With(std::nullopt, std::nullopt, 5), CharacterState(true, true, 5));

@@ -1,7 +1,9 @@
 #include "ui/menu/MainScreen.h"
 
 #include "../core/UIFixture.h"
+#include "core/app/ApplicationState.h"
 #include "engine/base/Errors.h"
+#include "engine/loop/FrameLoop.h"
 #include "engine/ui/ScrollRect.h"
 #include "ui/menu/HideoutPage.h"
 #include "ui/menu/MainPage.h"
@@ -67,6 +69,7 @@ protected:
         changed = screen->onCurrentPageChanged().Subscribe([this](int page) { changes.push_back(page); });
         runtime.RunFrame();
     }
+    ~MainScreenStrip() override { Vellgate::Core::App::ApplicationState::ResetForTests(); }
     MainScreen* screen = nullptr;
     MainPage* main = nullptr;
     HideoutPage* hideout = nullptr;
@@ -99,6 +102,42 @@ TEST_F(MainScreenStrip, ALockedNavigationStopsPageChangesAndRunsItsCompletion) {
     EXPECT_EQ(completed, 2);
     screen->GoToPage(hideout);
     EXPECT_EQ(screen->currentPage(), 2);
+}
+
+TEST_F(MainScreenStrip, TheApplicationsFocusReachesTheCurrentPageOnlyWhileTheScreenIsActive) {
+    screen->_pageStrip->Shown();
+    ASSERT_TRUE(other->isFocused());
+    struct Step {
+        bool screenActive, applicationFocused, pageFocused;
+    } steps[] = {
+        {true, false, false}, {true, true, true}, {false, false, true}, {true, true, true}, {true, false, false}};
+    for (const Step& step : steps) {
+        screen->sceneObject()->SetActive(step.screenActive);
+        runtime.loop().PostFocus(step.applicationFocused);
+        runtime.RunFrame();
+        EXPECT_EQ(other->isFocused(), step.pageFocused) << step.screenActive << step.applicationFocused;
+        EXPECT_FALSE(main->isFocused());
+    }
+}
+
+TEST_F(MainScreenStrip, TheBackKeyLeadsToTheStartPageOnlyWhileNavigationIsOn) {
+    screen->_startScreenIndex = 1;
+    struct Step {
+        bool navigation;
+        int from, expect;
+    } steps[] = {{false, 2, 2}, {true, 2, 1}, {true, 1, 1}, {true, 0, 1}};
+    for (const Step& step : steps) {
+        screen->SetNavigationActive(true, true, nullptr);
+        screen->_pageStrip->GoToScreen(step.from, true);
+        runtime.RunFrames(70);
+        ASSERT_EQ(screen->currentPage(), step.from);
+        screen->SetNavigationActive(step.navigation, true, nullptr);
+        changes.clear();
+        screen->internalCallbacks().backButtonPressed();
+        runtime.RunFrames(70);
+        EXPECT_EQ(screen->currentPage(), step.expect) << step.navigation << " from " << step.from;
+        EXPECT_EQ(changes.size(), step.from == step.expect ? 0u : 1u) << step.navigation << " from " << step.from;
+    }
 }
 
 } // namespace

@@ -138,8 +138,12 @@ TEST_F(PageStripDrags, WithoutHighQualityTheContentStandsAndALongDragFlipsOnePag
         scroll->OnDrag(data);
         strip->OnDrag(data);
         Frames(1);
-        if (i < 19) EXPECT_EQ(strip->contentPosition(), start) << i; // not following the finger
-        if (i == 19) EXPECT_EQ(strip->contentPosition(), strip->PagePosition(3)) << "jumps in the frame it flips";
+        if (i < 19) {
+            EXPECT_EQ(strip->contentPosition(), start) << i; // not following the finger
+        }
+        if (i == 19) {
+            EXPECT_EQ(strip->contentPosition(), strip->PagePosition(3)) << "jumps in the frame it flips";
+        }
     }
     scroll->OnEndDrag(data);
     strip->OnEndDrag(data);
