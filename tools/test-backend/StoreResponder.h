@@ -82,7 +82,8 @@ public:
     // The answer text of one operation (an "error reason=..." record for an
     // unknown operation or a malformed request).
     std::string Answer(const std::string& operation, const std::string& body);
-    // Adds the POST routes "/store/v1/<operation>" to the backend.
+    // Adds the POST routes "/store/v1/<operation>" to the backend, which
+    // must stop before the responder is destroyed.
     void Install(TestBackend& backend);
 
     const std::filesystem::path& keyFile() const { return _keyFile; }

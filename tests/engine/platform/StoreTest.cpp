@@ -7,6 +7,7 @@
 #include "engine/platform/IStoreListener.h"
 #include "engine/platform/IStoreTransport.h"
 #include "engine/platform/PlatformJournal.h"
+#include "engine/platform/StoreReceipt.h"
 #include "engine/platform/StoreWire.h"
 #include "test-backend/StoreResponder.h"
 
@@ -290,6 +291,42 @@ TEST(StoreTest, ProductsOutsideTheStoresListFailWithoutAsking) {
     EXPECT_TRUE(fetched);
     ASSERT_NE(game.store.WithID("vellgate.not.sold"), nullptr);
     EXPECT_EQ(game.store.WithID("vellgate.not.sold")->metadata.localizedPrice, "5.00");
+}
+
+TEST(StoreReceiptTest, OnlyTheStoresSignatureOverThisPurchaseHolds) {
+    StoreResponder responder;
+    StoreResponder otherStore;
+    Game game(responder);
+    game.store.InitiatePurchase("vellgate.keys.small");
+    game.transport.Pump();
+    ASSERT_EQ(game.listener.purchases.size(), 1u);
+    const StoreProduct genuine = game.listener.purchases[0];
+    const std::string key = responder.publicKeyPem();
+
+    struct Case {
+        const char* name;
+        void (*change)(StoreProduct&);
+        bool valid;
+    };
+    for (const Case& c : {
+             Case{"genuine", [](StoreProduct&) {}, true},
+             Case{"another transaction id", [](StoreProduct& p) { p.transactionID += "1"; }, false},
+             Case{"another product", [](StoreProduct& p) { p.definition.id = "vellgate.keys.large"; }, false},
+             Case{"receipt changed", [](StoreProduct& p) { p.receipt += " x=y"; }, false},
+             Case{"no receipt", [](StoreProduct& p) { p.receipt.clear(); }, false},
+             Case{"no signature", [](StoreProduct& p) { p.signature.clear(); }, false},
+             Case{"signature not Base64", [](StoreProduct& p) { p.signature[0] = '*'; }, false},
+             Case{"signature cut short", [](StoreProduct& p) { p.signature = p.signature.substr(0, 44); }, false},
+             Case{"receipt past the bound",
+                  [](StoreProduct& p) { p.receipt += std::string(StoreReceipt::MaxBytes, 'a'); }, false},
+         }) {
+        StoreProduct purchase = genuine;
+        c.change(purchase);
+        EXPECT_EQ(StoreReceipt::IsValid(purchase, key), c.valid) << c.name;
+    }
+    EXPECT_FALSE(StoreReceipt::IsValid(genuine, otherStore.publicKeyPem()));
+    EXPECT_FALSE(StoreReceipt::IsValid(genuine, "not a key"));
+    EXPECT_FALSE(StoreReceipt::IsValid(genuine, ""));
 }
 
 TEST(StoreResponderTest, MalformedRequestsAndUnknownOperationsAnswerAnError) {
