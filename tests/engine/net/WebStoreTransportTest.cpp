@@ -46,41 +46,44 @@ void Settle(WebStoreTransport& transport) {
     ASSERT_TRUE(transport.idle());
 }
 
-TEST(WebStoreTransportTest, APurchaseTravelsToTheResponderAndIsConfirmed) {
+// A game's store over HTTP to the backend, started; the responder answers
+// only when installed.
+struct Game {
+    explicit Game(bool withResponder) {
+        if (withResponder) responder.Install(backend);
+        store.Initialize({{"vellgate.keys.small", StoreProductType::Consumable}}, listener);
+        Settle(transport);
+    }
+    ~Game() { backend.Stop(); }
     TestBackend backend;
-    backend.Start();
+    // Started before the transport takes its address.
+    bool started = (backend.Start(), true);
     StoreResponder responder;
-    responder.Install(backend);
     PlatformJournal journal;
-    WebStoreTransport transport(backend.httpUrl("/"));
+    WebStoreTransport transport{backend.httpUrl("/")};
     Listener listener;
-    Store store(journal, &transport);
-    store.Initialize({{"vellgate.keys.small", StoreProductType::Consumable}}, listener);
-    Settle(transport);
-    ASSERT_EQ(listener.events, std::vector<std::string>{"initialized"});
-    EXPECT_EQ(store.WithID("vellgate.keys.small")->metadata.localizedPriceString, "0,99\u00a0\u20ac");
+    Store store{journal, &transport};
+};
 
-    store.InitiatePurchase("vellgate.keys.small");
-    Settle(transport);
-    Settle(transport);
-    const auto table = responder.transactions();
+TEST(WebStoreTransportTest, APurchaseTravelsToTheResponderAndIsConfirmed) {
+    Game game(true);
+    ASSERT_EQ(game.listener.events, std::vector<std::string>{"initialized"});
+    EXPECT_EQ(game.store.WithID("vellgate.keys.small")->metadata.localizedPriceString, "0,99\u00a0\u20ac");
+
+    game.store.InitiatePurchase("vellgate.keys.small");
+    Settle(game.transport);
+    Settle(game.transport);
+    const auto table = game.responder.transactions();
     ASSERT_EQ(table.size(), 1u);
-    EXPECT_EQ(listener.events.back(), "purchase " + table[0].id);
+    EXPECT_EQ(game.listener.events.back(), "purchase " + table[0].id);
     EXPECT_EQ(table[0].confirmCount, 1);
-    EXPECT_EQ(backend.RequestLog().back().path, "/store/v1/confirm");
+    EXPECT_EQ(game.backend.RequestLog().back().path, "/store/v1/confirm");
 }
 
 TEST(WebStoreTransportTest, AStoreThatDoesNotAnswerFailsTheStart) {
-    TestBackend backend;
-    backend.Start();
     // No responder installed: every route answers 404.
-    PlatformJournal journal;
-    WebStoreTransport transport(backend.httpUrl("/"));
-    Listener listener;
-    Store store(journal, &transport);
-    store.Initialize({{"vellgate.keys.small", StoreProductType::Consumable}}, listener);
-    Settle(transport);
-    EXPECT_EQ(listener.events, std::vector<std::string>{"initialize failed NoProductsAvailable"});
+    Game game(false);
+    EXPECT_EQ(game.listener.events, std::vector<std::string>{"initialize failed NoProductsAvailable"});
 }
 
 } // namespace
