@@ -13,9 +13,11 @@
 // the machine's time plus --ntp-skew seconds, each in its mode (good by
 // default): good, silent, or one of the broken replies a client must refuse
 // (short, client-mode, version1, stratum0, leap3, zero-transmit,
-// wrong-originate, other-port).
+// wrong-originate, other-port). The last line, "store=<url> store-key=<file>",
+// names the store responder's address and the file of its receipt key.
 
 #include "test-backend/NtpResponder.h"
+#include "test-backend/StoreResponder.h"
 #include "test-backend/TestBackend.h"
 
 #include <algorithm>
@@ -160,9 +162,12 @@ int main(int argc, char** argv) {
     std::signal(SIGINT, OnSignal);
     Vellgate::Tools::TestBackend::TestBackend backend;
     NtpResponder ntp;
+    std::optional<Vellgate::Tools::TestBackend::StoreResponder> store;
     try {
         backend.Start();
         ntp.Start();
+        store.emplace();
+        store->Install(backend);
     } catch (const std::exception& e) {
         std::cerr << e.what() << "\n";
         return 1;
@@ -176,6 +181,7 @@ int main(int argc, char** argv) {
     for (int i = 0; i < NtpResponder::Count; ++i)
         std::cout << "ntp=" << NtpResponder::Host(i) << ":" << ntp.port() << " mode=" << NameOf(modes[i])
                   << " skew=" << ntpSkew << "\n";
+    std::cout << "store=" << backend.httpUrl("/") << " store-key=" << store->keyFile().string() << "\n";
     std::cout << std::flush;
     // Time requests count as activity like web requests do.
     int ntpRequests = 0;

@@ -129,6 +129,7 @@
 #include "run/level/TutorialCompletionTrigger.h"
 #include "run/level/TutorialHintTrigger.h"
 #include "run/milestones/MilestoneData.h"
+#include "shop/services/AppStoreProvider.h"
 #include "ui/core/FullscreenColorEffect.h"
 #include "ui/core/IUISystem.h"
 #include "ui/core/InGameFeedbackResources.h"
@@ -424,7 +425,10 @@ void BindingCatalogue::BindGameServices(Resolver& r, const BindingContext& conte
     // (later) 56. InAppPurchasePayoutService -> own type
     // (later) 57. InAppPurchaseService -> IInAppPurchaseService
     // (later) 58. ShopOffersManager -> IShopOffersManager
-    // (later) 59. AppStoreProvider -> IAppStoreProvider
+    // 59. AppStoreProvider -> IAppStoreProvider; the build's platform (the Linux build sells as the Android store).
+    r.ResultOf([] {
+         return std::make_shared<Shop::Services::AppStoreProvider>(Shop::Services::AppStoreProvider::BuildPlatform());
+     }).Resolves<Shop::Services::IAppStoreProvider>();
     // 60. Reminders -> own type
     //   Their now is the device's wall clock. The event hub, not bound yet,
     //   is read in its least form, which calls for no reminder.

@@ -1,6 +1,7 @@
 #include "shop/services/ShopServicesTypes.h"
 
 #include "engine/reflect/TypeBuilder.h"
+#include "shop/services/AppStoreProvider.h"
 #include "shop/services/InAppData.h"
 #include "shop/services/InAppItem.h"
 
@@ -9,6 +10,7 @@ namespace Vellgate::Shop::Services {
 void RegisterShopServicesTypes(Engine::TypeRegistry& registry) {
     registry.Register<InAppItem>();
     registry.Register<InAppData>();
+    registry.Register<AppStoreProvider>();
 }
 
 } // namespace Vellgate::Shop::Services

@@ -2,8 +2,8 @@
 // them: the bank is made while loading, so the first spend in the menu
 // fills it; crossing the minimum enqueues its notice; the catalogue's piggy
 // bank product pays the bank through its reward kind, once; the catalogue
-// holds the content's products in lookup order, and the bank's chips reach
-// the file with the next save.
+// holds the content's products in lookup order, the bank's chips reach
+// the file with the next save, and the store kind is the Android store's.
 
 #include "StartupHarness.h"
 #include "economy/CoinParameters.h"
@@ -14,6 +14,7 @@
 #include "persistence/save/ChangeablePiggyBankSaveData.h"
 #include "persistence/save/ISaveGame.h"
 #include "persistence/save/InAppSave.h"
+#include "shop/services/IAppStoreProvider.h"
 #include "shop/services/InAppData.h"
 #include "ui/menu/SlideInRegistry.h"
 
@@ -83,6 +84,9 @@ TEST(PiggyBankStartup, SpendsInTheMenuFillTheBankAndItsProductOpensItOnce) {
     EXPECT_TRUE(catalogue->IsProductAvailable(*welcome));
     Service::Get<Persistence::Save::ISaveGame>()->inApp().AddTransactionToHistory("t-1", "vellgate.welcomepack");
     EXPECT_FALSE(catalogue->IsProductAvailable(*welcome));
+
+    // This build sells through the Android store's kind.
+    EXPECT_EQ(Service::Get<Shop::Services::IAppStoreProvider>()->appStore(), Shop::Services::AppStore::AndroidStore);
 }
 
 } // namespace
