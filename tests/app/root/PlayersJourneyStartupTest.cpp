@@ -118,9 +118,10 @@ TEST_F(PlayersJourneyStartupTest, ARunsEndPaysTheJourneyOnceAndTheSavedClaimSurv
     EXPECT_EQ(analytics->recorded().front().name, "StoryProgress");
     EXPECT_EQ(analytics->recorded().front().parameters.at("Chapter"), "0");
     EXPECT_EQ(analytics->recorded().front().parameters.at("Entry"), "0");
-    if (!journeyOpenBefore)
+    if (!journeyOpenBefore) {
         EXPECT_GT(Service::Get<Persistence::Save::ISaveGame>()->leaderboard().claimedSinglePlayerLeaderboardScore(), 0)
             << "the first normal run submits its score (start-up submitted the high score 0)";
+    }
 
     const std::vector<std::string> claimed = Claimed();
     const int paidKeys = Keys();

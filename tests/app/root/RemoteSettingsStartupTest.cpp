@@ -104,8 +104,15 @@ TEST_F(RemoteSettingsStartupTest, DownloadsThatStallDripOrFailLetTheMenuComeWith
         {"drip", drip, true, "[OnlineSettings] Download: no answer within the start-up wait"},
         {"503", unavailable, false, "[OnlineSettings] Download: Request failed: Settings error 503 - Down for upkeep"},
     };
+    const auto settingsAsks = [this] {
+        size_t asks = 0;
+        for (const auto& request : backend->RequestLog())
+            if (request.path == "/api/v2/settings") ++asks;
+        return asks;
+    };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
+        const size_t asksBefore = settingsAsks();
         backend->Script("/api/v2/settings", c.answer);
         StartupHarness game(std::string("settings-") + c.name);
         Start(game, backend->httpUrl("/"));
@@ -120,8 +127,16 @@ TEST_F(RemoteSettingsStartupTest, DownloadsThatStallDripOrFailLetTheMenuComeWith
         EXPECT_EQ(Logged("[OnlineSettings] Download: no answer within the start-up wait"), c.outlastsTheWait);
         EXPECT_TRUE(Logged(c.why));
         // A download still running goes on; after a failed one the shown
-        // main screen asks again (the settings have no age).
-        EXPECT_TRUE(OnlineSettings()->isDownloading());
+        // main screen asks again (the settings have no age). That second ask
+        // may already have been answered on a busy machine: then the backend
+        // has seen it.
+        if (c.outlastsTheWait) {
+            EXPECT_TRUE(OnlineSettings()->isDownloading());
+        } else {
+            const bool downloading = OnlineSettings()->isDownloading();
+            const size_t asks = settingsAsks() - asksBefore;
+            EXPECT_TRUE(downloading || asks >= 2) << asks << " settings requests";
+        }
         backend->ClearScripts();
     }
 }

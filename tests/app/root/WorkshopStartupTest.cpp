@@ -168,7 +168,9 @@ TEST(WorkshopStartup, TheRoomUnlocksTheMagnetAtStartAndPaysItsOnboardingLootOnce
         const Run::IRun* prepared = controller->currentRun();
         if (step.complete) key->setCompleted(true);
         const bool rebuilt = controller->currentRun() != prepared;
-        if (step.save) ASSERT_TRUE(Service::Get<Persistence::Save::ISaveGame>()->Save());
+        if (step.save) {
+            ASSERT_TRUE(Service::Get<Persistence::Save::ISaveGame>()->Save());
+        }
         if (step.restart) {
             game.Restart();
             ASSERT_GT(game.StepUntilMenu(600), 0);
@@ -176,9 +178,10 @@ TEST(WorkshopStartup, TheRoomUnlocksTheMagnetAtStartAndPaysItsOnboardingLootOnce
         EXPECT_EQ(coins() - before, step.paid) << step.what;
         EXPECT_EQ(Service::Get<Hideout::WorkshopRoom>()->data()._onboardingSaveKey->completed(), step.completed)
             << step.what;
-        if (step.complete && !step.restart)
+        if (step.complete && !step.restart) {
             EXPECT_EQ(rebuilt, std::string(step.what) == "completed")
                 << step.what << ": the run is rebuilt after a payout";
+        }
     }
 
     auto room = Service::Get<Hideout::WorkshopRoom>();

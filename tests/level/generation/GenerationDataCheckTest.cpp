@@ -57,7 +57,7 @@ struct Fixture {
     std::vector<Chunk> rule;
     std::vector<Chunk> padding;
     // The chunk catalogue's entries ("path": {...}, ...); none without.
-    std::string catalogue;
+    std::string catalogue{};
 };
 
 // A catalogue entry as the chunk tool writes it for a Chunk of the fixture.
