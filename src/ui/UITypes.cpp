@@ -14,6 +14,7 @@
 #include "ui/core/BackBarManager.h"
 #include "ui/core/BackgroundTint.h"
 #include "ui/core/BaseTransition.h"
+#include "ui/core/BounceInNonFullscreenTransition.h"
 #include "ui/core/ClosePopupButton.h"
 #include "ui/core/CloudMover.h"
 #include "ui/core/CoinPayoutFeedbackTransition.h"
@@ -86,6 +87,7 @@
 #include "ui/menu/NavigationButtonHandler.h"
 #include "ui/menu/Page.h"
 #include "ui/menu/PageStrip.h"
+#include "ui/menu/RoomUpgradePopup.h"
 #include "ui/menu/SlideInRegistry.h"
 #include "ui/menu/StatusBar.h"
 #include "ui/menu/StatusBarManager.h"
@@ -156,6 +158,7 @@ void RegisterUITypes(Engine::TypeRegistry& registry) {
     registry.Register<FadeTransition>();
     registry.Register<FadeResizeTransition>();
     registry.Register<FadeResizeOvershootTransition>();
+    registry.Register<BounceInNonFullscreenTransition>();
     registry.Register<OverlayTransition>();
     registry.Register<OutOverlayTransition>();
     registry.Register<WhiteInOutOverlayTransition>();
@@ -194,6 +197,7 @@ void RegisterUITypes(Engine::TypeRegistry& registry) {
     registry.Register<KeyShortcut>();
     registry.Register<Menu::MainScreen>();
     registry.Register<Menu::BuyEnergyOrChallengeAttemptPopup>();
+    registry.Register<Menu::RoomUpgradePopup>();
     registry.Register<Run::IngameScreenBase>(
         [](Engine::TypeBuilder<Run::IngameScreenBase>& t) { t.Name("IngameScreenBase").Base<Screen>(); });
     registry.Register<Run::IngameScreen>();
@@ -305,6 +309,7 @@ void RegisterUIComponents(Engine::ComponentFactory& components) {
     components.Register<Vellgate::UI::Core::KeyShortcut>();
     components.Register<Vellgate::UI::Menu::MainScreen>();
     components.Register<Vellgate::UI::Menu::BuyEnergyOrChallengeAttemptPopup>();
+    components.Register<Vellgate::UI::Menu::RoomUpgradePopup>();
     components.Register<Vellgate::UI::Run::IngameScreen>();
     components.Register<Vellgate::UI::Run::GameOverScreen>();
     components.Register<Vellgate::UI::Run::ChallengeGameOverScreen>();
