@@ -100,6 +100,7 @@
 #include "ui/menu/StatusLabelTalentPoints.h"
 #include "ui/menu/TalentPointSlideIn.h"
 #include "ui/presentation/CharacterGuide.h"
+#include "ui/presentation/ModelAnchor.h"
 #include "ui/presentation/OnboardingDialogBox.h"
 #include "ui/presentation/RenderTextureCamera.h"
 #include "ui/presentation/RenderedImage.h"
@@ -207,6 +208,7 @@ void RegisterUITypes(Engine::TypeRegistry& registry) {
     registry.Register<Run::RevivalPopup>();
     registry.Register<InGameFeedbackResources>();
     registry.Register<Presentation::RenderedImage>();
+    registry.Register<Presentation::ModelAnchor>();
     registry.Register<Presentation::CharacterGuide>();
     registry.Register<Presentation::OnboardingDialogBox>();
     registry.Register<Hideout::RoomEffectsStateApplicator>();
@@ -334,6 +336,7 @@ void RegisterUIComponents(Engine::ComponentFactory& components) {
     components.Register<Vellgate::UI::Core::Widget>();
     components.Register<Vellgate::UI::Core::ClosePopupButton>();
     components.Register<Presentation::RenderedImage>();
+    components.Register<Presentation::ModelAnchor>();
     components.Register<Presentation::CharacterGuide>();
     components.Register<Presentation::OnboardingDialogBox>();
     components.Register<Hideout::RoomEffectsStateApplicator>();

@@ -40,6 +40,7 @@
 #include "ui/core/UIRoot.h"
 #include "ui/menu/BottomBarBackButton.h"
 #include "ui/menu/RoomUpgradePopup.h"
+#include "ui/presentation/RenderedImage.h"
 #include "ui/run/IIngameScreen.h"
 
 using namespace Vellgate::UI::Core;
@@ -833,6 +834,23 @@ TEST_F(UISystemTest, ARoomScreenReadsItsRoomAndItsUpgradeButtonTogglesTheUpgrade
     EXPECT_NE(room->effectsStateMachine().stateKey().value(), key) << "played once, not entered";
     screen->ChangeEffectsState(key);
     EXPECT_EQ(room->effectsStateMachine().stateKey().value(), key);
+}
+
+TEST_F(UISystemTest, APopupOverAViewStopsItsImagesAndClosingItDrawsThemAgainWithTheSameModels) {
+    TracedScreen* screen = MakeScreen("Crew");
+    auto* image = Engine::RectTransform::Create("Portrait", screen->transform())
+                      ->AddComponent<Vellgate::UI::Presentation::RenderedImage>();
+    Engine::SceneObject* model = Engine::SceneObject::Create("Model");
+    image->AddObject(model, nullptr);
+    screen->Show();
+    ASSERT_TRUE(image->renderRegistered());
+    Open(*MakePopup("A"));
+    EXPECT_FALSE(image->renderRegistered()) << "covered: not drawn";
+    ui->CloseCurrentPopup();
+    EXPECT_TRUE(image->renderRegistered());
+    EXPECT_EQ(image->addedCount(), 1);
+    EXPECT_EQ(model->transform()->parent(), image->transform()) << "the same model, not a new one";
+    EXPECT_EQ(logs, std::vector<std::string>{});
 }
 
 } // namespace
