@@ -104,6 +104,8 @@
 #include "ui/presentation/OnboardingDialogBox.h"
 #include "ui/presentation/RenderTextureCamera.h"
 #include "ui/presentation/RenderedImage.h"
+#include "ui/presentation/TemplateTransformSetup.h"
+#include "ui/presentation/TransformSetup.h"
 #include "ui/presentation/UI3DCamera.h"
 #include "ui/run/ChallengeGameOverScreen.h"
 #include "ui/run/ChallengeIntroScreen.h"
@@ -209,6 +211,8 @@ void RegisterUITypes(Engine::TypeRegistry& registry) {
     registry.Register<InGameFeedbackResources>();
     registry.Register<Presentation::RenderedImage>();
     registry.Register<Presentation::ModelAnchor>();
+    registry.Register<Presentation::TransformSetup>();
+    registry.Register<Presentation::TransformSetupAsset>();
     registry.Register<Presentation::CharacterGuide>();
     registry.Register<Presentation::OnboardingDialogBox>();
     registry.Register<Hideout::RoomEffectsStateApplicator>();

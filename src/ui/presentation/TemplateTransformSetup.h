@@ -21,6 +21,11 @@ struct TemplateTransformSetup {
 // A placement kept as a data asset of its own, shared by designer data.
 struct TransformSetupAsset {
     TransformSetup transformSetup;
+
+    template <class B>
+    static void Reflect(B& t) {
+        t.Name("TransformSetupAsset").Field("transformSetup", &TransformSetupAsset::transformSetup);
+    }
 };
 
 } // namespace Vellgate::UI::Presentation

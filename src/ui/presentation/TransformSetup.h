@@ -1,9 +1,15 @@
 #pragma once
-// Where an object sits under its holder: local position, rotation (Euler
-// degrees) and scale.
+// A placement record: local position, rotation (Euler degrees) and scale,
+// applied to an object's transform (a model in a rendered image, a camera,
+// the camera host's rest pose).
 
 #include "engine/base/Math.h"
 #include "engine/scene/Transform.h"
+
+namespace Engine {
+template <class T>
+class TypeBuilder;
+}
 
 namespace Vellgate::UI::Presentation {
 
@@ -17,6 +23,8 @@ struct TransformSetup {
         transform.setLocalEulerAngles(rotation);
         transform.setLocalScale(scale);
     }
+
+    static void Reflect(Engine::TypeBuilder<TransformSetup>& t);
 };
 
 } // namespace Vellgate::UI::Presentation
