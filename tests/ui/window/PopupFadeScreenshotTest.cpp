@@ -43,6 +43,36 @@ Engine::Image* Panel(const char* name, Transform* parent, Vector2 min, Vector2 m
     return image;
 }
 
+// The view services over ui, with resources as the transitions.
+void InstallServices(const std::shared_ptr<TransitionResources>& resources, const std::shared_ptr<UISystem>& ui) {
+    ViewServices::SetSource([resources, ui](const TypeInfo& type) -> std::shared_ptr<void> {
+        if (&type == &TypeRegistry::Default().Get<TransitionResources>()) return resources;
+        if (&type == &TypeRegistry::Default().Get<IUISystemInternal>())
+            return std::static_pointer_cast<IUISystemInternal>(ui);
+        return std::static_pointer_cast<IUISystem>(ui);
+    });
+}
+
+// A blue screen under a light bar and, over both, an inactive popup of
+// kind TPopup: a red body (anchors 0.2..0.8 by 0.2..0.7) with a yellow
+// header and a group alpha.
+template <class TPopup>
+TPopup* Scene() {
+    SceneObject* root = RectTransform::Create("Canvas");
+    root->AddComponent<Canvas>();
+    Panel("Screen", root->transform(), {0, 0}, {1, 1}, Color(0.1f, 0.2f, 0.6f, 1));
+    Panel("Bar", root->transform(), {0, 0.8f}, {1, 1}, Color(0.9f, 0.9f, 0.9f, 1));
+    SceneObject* popupObject = RectTransform::Create("Popup", root->transform());
+    auto* popupRect = RectTransform::Of(popupObject);
+    popupRect->setAnchorMin({0.2f, 0.2f});
+    popupRect->setAnchorMax({0.8f, 0.7f});
+    popupRect->setSizeDelta({0, 0});
+    popupObject->AddComponent<CanvasGroup>();
+    popupObject->AddComponent<Engine::Image>()->setColor(Color(0.9f, 0.2f, 0.1f, 1));
+    Panel("Header", popupObject->transform(), {0, 0.75f}, {1, 1}, Color(1, 0.85f, 0.2f, 1));
+    return popupObject->AddComponent<TPopup>();
+}
+
 TEST(PopupFadeScreenshotTest, HalfFadedPopupOverAScreen) {
     std::string whyNot;
     auto window = OpenOffscreenWindow(160, 120, whyNot);
@@ -58,26 +88,10 @@ TEST(PopupFadeScreenshotTest, HalfFadedPopupOverAScreen) {
     auto resources = std::make_shared<TransitionResources>();
     resources->_defaultTransition = resources->_defaultPopupTransition = &instant;
     auto ui = std::make_shared<UISystem>();
-    ViewServices::SetSource([&](const TypeInfo& type) -> std::shared_ptr<void> {
-        if (&type == &TypeRegistry::Default().Get<TransitionResources>()) return resources;
-        if (&type == &TypeRegistry::Default().Get<IUISystemInternal>())
-            return std::static_pointer_cast<IUISystemInternal>(ui);
-        return std::static_pointer_cast<IUISystem>(ui);
-    });
+    InstallServices(resources, ui);
 
-    SceneObject* root = RectTransform::Create("Canvas");
-    root->AddComponent<Canvas>();
-    Panel("Screen", root->transform(), {0, 0}, {1, 1}, Color(0.1f, 0.2f, 0.6f, 1));
-    Panel("Bar", root->transform(), {0, 0.8f}, {1, 1}, Color(0.9f, 0.9f, 0.9f, 1));
-    SceneObject* popupObject = RectTransform::Create("Popup", root->transform());
-    auto* popupRect = RectTransform::Of(popupObject);
-    popupRect->setAnchorMin({0.2f, 0.2f});
-    popupRect->setAnchorMax({0.8f, 0.7f});
-    popupRect->setSizeDelta({0, 0});
-    popupObject->AddComponent<CanvasGroup>();
-    popupObject->AddComponent<Engine::Image>()->setColor(Color(0.9f, 0.2f, 0.1f, 1));
-    Panel("Header", popupObject->transform(), {0, 0.75f}, {1, 1}, Color(1, 0.85f, 0.2f, 1));
-    auto* popup = popupObject->AddComponent<FadingPopup>();
+    auto* popup = Scene<FadingPopup>();
+    SceneObject* popupObject = popup->sceneObject();
     popup->_transition = &fade;
 
     popup->Show();
@@ -115,26 +129,11 @@ TEST(PopupFadeScreenshotTest, APopupHalfWayThroughItsBounceOverAScreen) {
     resources->_defaultTransition = &instant;
     resources->_defaultPopupTransition = &bounce;
     auto ui = std::make_shared<UISystem>();
-    ViewServices::SetSource([&](const TypeInfo& type) -> std::shared_ptr<void> {
-        if (&type == &TypeRegistry::Default().Get<TransitionResources>()) return resources;
-        if (&type == &TypeRegistry::Default().Get<IUISystemInternal>())
-            return std::static_pointer_cast<IUISystemInternal>(ui);
-        return std::static_pointer_cast<IUISystem>(ui);
-    });
+    InstallServices(resources, ui);
 
-    SceneObject* root = RectTransform::Create("Canvas");
-    root->AddComponent<Canvas>();
-    Panel("Screen", root->transform(), {0, 0}, {1, 1}, Color(0.1f, 0.2f, 0.6f, 1));
-    Panel("Bar", root->transform(), {0, 0.8f}, {1, 1}, Color(0.9f, 0.9f, 0.9f, 1));
-    SceneObject* popupObject = RectTransform::Create("Popup", root->transform());
+    auto* popup = Scene<BouncingPopup>();
+    SceneObject* popupObject = popup->sceneObject();
     auto* popupRect = RectTransform::Of(popupObject);
-    popupRect->setAnchorMin({0.2f, 0.2f});
-    popupRect->setAnchorMax({0.8f, 0.7f});
-    popupRect->setSizeDelta({0, 0});
-    popupObject->AddComponent<CanvasGroup>();
-    popupObject->AddComponent<Engine::Image>()->setColor(Color(0.9f, 0.2f, 0.1f, 1));
-    Panel("Header", popupObject->transform(), {0, 0.75f}, {1, 1}, Color(1, 0.85f, 0.2f, 1));
-    auto* popup = popupObject->AddComponent<BouncingPopup>();
 
     popup->Show();
     for (int frame = 0; frame < 4; ++frame)
