@@ -22,6 +22,7 @@
 #include "ui/core/ScrollRectDynamicIgnored.h"
 #include "ui/core/SetGradientColor.h"
 #include "ui/core/TapOrHoldButton.h"
+#include "ui/core/UIFadeGroup.h"
 #include "ui/core/UIFadeTween.h"
 #include "ui/core/UIPositionTween.h"
 #include "ui/core/UIRotateTween.h"
@@ -50,6 +51,7 @@ void RegisterToolkitEffectTypes(Engine::TypeRegistry& registry) {
     registry.Register<UIRotateTween>();
     registry.Register<UpgradeEffect>();
     registry.Register<UIPositionTween>();
+    registry.Register<UIFadeGroup>();
     registry.Register<GraphicAlphaPulse>();
     registry.Register<UIStarEffect>();
     registry.Register<GlowEffect>();
@@ -122,6 +124,7 @@ void RegisterToolkitEffectComponents(Engine::ComponentFactory& components) {
     components.Register<UIRotateTween>();
     components.Register<UpgradeEffect>();
     components.Register<UIPositionTween>();
+    components.Register<UIFadeGroup>();
     components.Register<GraphicAlphaPulse>();
     components.Register<UIStarEffect>();
     components.Register<GlowEffect>();

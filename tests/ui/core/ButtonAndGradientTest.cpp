@@ -1,9 +1,13 @@
 // The gradient colour setter and the button look on real components: the
 // gradient replaced only when its inputs change, the disabled colours at
 // the next frame check, a colour set missing its top fill; the preset
-// module over both setters.
+// module over both setters; the fade group's disabled look and its way
+// back.
+#include "engine/render/Material.h"
+#include "engine/render/Shader.h"
 #include "engine/runtime/Runtime.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/text/Label.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
@@ -14,6 +18,7 @@
 #include "ui/core/Gradient3.h"
 #include "ui/core/SetGradientColor.h"
 #include "ui/core/SetGraphicColor.h"
+#include "ui/core/UIFadeGroup.h"
 
 #include <gtest/gtest.h>
 
@@ -124,6 +129,54 @@ TEST(DataAssetPresetModuleTest, APresetIsAppliedOnceAndTheSettersKeepTheirOwnOpa
     module->setPreset(&other);
     module->setPreset(nullptr);
     EXPECT_EQ(module->applied, 3);
+}
+
+TEST(UIFadeGroupTest, TheGroupFadesTowardOneColourAndBackAndAnUnfadeFirstPutsTheDefaultsBackUnchanged) {
+    Runtime runtime;
+    SceneObject* group = RectTransform::Create("Card");
+    auto* icon = RectTransform::Create("Icon", group->transform())->AddComponent<Image>();
+    auto* plain = RectTransform::Create("Plain", group->transform())->AddComponent<Image>();
+    auto own = std::make_shared<Material>("UI/Default", "IconLook");
+    icon->setMaterial(own);
+    auto* title = RectTransform::Create("Title", group->transform())->AddComponent<Label>();
+    auto* price = RectTransform::Create("Price", group->transform())->AddComponent<Label>();
+    auto shared = std::make_shared<Material>("UI/Text", "Shared");
+    const int outline = Shader::PropertyToID("_OutlineColor");
+    const int face = Shader::PropertyToID("_FaceColor");
+    shared->SetColor(outline, Color(0, 0, 0, 1));
+    title->setMaterial(shared);
+    price->setMaterial(shared);
+    title->setColor(Color(1, 1, 0, 1));
+    Material faded("UI/Faded", "FadedLook");
+    ColorAsset grey = Asset(Color(0.5f, 0.5f, 0.5f, 1));
+    auto* fade = group->AddComponent<UIFadeGroup>();
+    fade->Reset();
+    fade->_graphicMaterial = &faded;
+    fade->_fadeColor = &grey;
+    fade->_fadeAmount = 0.5f;
+    fade->_fadeLabelVertexColor = true;
+    ASSERT_EQ(fade->_graphics.size(), 2u);
+    ASSERT_EQ(fade->_labels.size(), 2u);
+
+    fade->SetFade(false);
+    EXPECT_TRUE(fade->hasDefaults());
+    EXPECT_EQ((std::tuple{icon->material(), plain->material()}), (std::tuple{own, std::shared_ptr<Material>()}));
+    EXPECT_EQ(title->color(), Color(1, 1, 0, 1));
+
+    fade->SetFade(true);
+    ASSERT_NE(icon->material(), nullptr);
+    EXPECT_EQ(icon->material(), plain->material()) << "one faded look for every image";
+    EXPECT_EQ(icon->material()->GetColor(Shader::PropertyToID("_OverlayColor")), Color(0.5f, 0.5f, 0.5f, 0.5f));
+    EXPECT_EQ(&title->material(), &price->material()) << "labels that shared a material share its faded copy";
+    EXPECT_EQ(title->material().GetColor(outline), Color(0.25f, 0.25f, 0.25f, 1));
+    EXPECT_FALSE(title->material().HasProperty(face)) << "the vertex colour fades instead of the face";
+    EXPECT_EQ(title->color(), Color(0.75f, 0.75f, 0.25f, 1));
+
+    fade->SetFade(false);
+    EXPECT_EQ((std::tuple{icon->material(), plain->material()}), (std::tuple{own, std::shared_ptr<Material>()}));
+    EXPECT_EQ(title->material().GetColor(outline), Color(0, 0, 0, 1));
+    EXPECT_EQ(&title->material(), &price->material());
+    EXPECT_EQ(title->color(), Color(1, 1, 0, 1));
 }
 
 // A button whose enabled look is green and disabled look grey; the grey set
