@@ -35,6 +35,9 @@
 #include <memory>
 #include <string>
 
+namespace Vellgate::App::Audio {
+class IAudioInstance;
+}
 namespace Vellgate::Core::Logging {
 class Log;
 }
@@ -116,6 +119,10 @@ public:
 
     RoomEffectsStateMachine& effectsStateMachine() { return _effectsStateMachine; }
     const RoomEffectsStateMachine& effectsStateMachine() const { return _effectsStateMachine; }
+    // The room's ambience, played while its screen is shown; null while
+    // the room has none.
+    App::Audio::IAudioInstance* roomAmbience() const { return _roomAmbience; }
+    void setRoomAmbience(App::Audio::IAudioInstance* value) { _roomAmbience = value; }
     const std::string& displayNameKey() const;
     const std::string& displayNameKeyShort() const;
     const std::string& upgradeDescriptionNameKey() const;
@@ -144,6 +151,7 @@ private:
     const HideoutRoomData* _data;
     std::shared_ptr<Core::Logging::Log> _log;
     RoomEffectsStateMachine _effectsStateMachine;
+    App::Audio::IAudioInstance* _roomAmbience = nullptr;
     bool _seenAsUpgradable = false;
     bool _forcedVisuallyLocked = false;
 };

@@ -23,16 +23,11 @@ NotEnoughCurrencyPopup::NotEnoughCurrencyPopup()
     : _log(Vellgate::Core::Logging::Log::Create("NotEnoughCurrencyPopup")) {}
 
 NotEnoughCurrencyPopup::NotEnoughCurrencyPopup(const NotEnoughCurrencyPopup& other)
-    : UI::Core::Popup(other), UI::Core::INotEnoughCurrencyPopup(other), _currentAmountLabel(other._currentAmountLabel),
-      _targetAmountLabel(other._targetAmountLabel), _descriptionText(other._descriptionText),
-      _log(Vellgate::Core::Logging::Log::Create("NotEnoughCurrencyPopup")) {}
+    : UI::Core::PopupOf<NotEnoughCurrencyPopupPayload>(other), UI::Core::INotEnoughCurrencyPopup(other),
+      _currentAmountLabel(other._currentAmountLabel), _targetAmountLabel(other._targetAmountLabel),
+      _descriptionText(other._descriptionText), _log(Vellgate::Core::Logging::Log::Create("NotEnoughCurrencyPopup")) {}
 
 NotEnoughCurrencyPopup::~NotEnoughCurrencyPopup() = default;
-
-void NotEnoughCurrencyPopup::Show(Payload payload) {
-    _payload = std::move(payload);
-    UI::Core::Popup::Show();
-}
 
 void NotEnoughCurrencyPopup::ShowForCost(std::vector<CurrencyItem> cost) { Show(Payload(std::move(cost))); }
 
@@ -56,7 +51,7 @@ NotEnoughCurrencyPopup::GetPriorityMissingCurrency(std::span<const CurrencyItem>
 void NotEnoughCurrencyPopup::Showing() {
     UI::Core::Popup::Showing();
     _popupResult = "Closed";
-    const std::optional<CurrencyItem> missing = GetPriorityMissingCurrency(_payload.cost);
+    const std::optional<CurrencyItem> missing = GetPriorityMissingCurrency(payload().cost);
     if (!missing) return;
     const CurrencyKind kind = _kinds.get().KindOf(missing->type());
     if (kind == CurrencyKind::Coin || kind == CurrencyKind::Key) {
@@ -71,14 +66,14 @@ void NotEnoughCurrencyPopup::Showing() {
         _descriptionText->setText(
             UI::Core::LocalizedText::Of(strings(), Localization::StringID::NotEnoughCurrencyDescriptionGetMoreHere));
     _missingCurrencies.clear();
-    for (const CurrencyItem& item : _payload.cost)
+    for (const CurrencyItem& item : payload().cost)
         if (!item.type() || !CanPay(item)) _missingCurrencies.push_back(item);
 }
 
 void NotEnoughCurrencyPopup::Hid() {
     UI::Core::Popup::Hid();
-    auto dismissed = std::move(_payload.onDismissed);
-    _payload.onDismissed = nullptr;
+    auto dismissed = std::move(payload().onDismissed);
+    payload().onDismissed = nullptr;
     if (dismissed) dismissed();
 }
 

@@ -28,7 +28,7 @@
 
 #include "economy/records/CurrencyItem.h"
 #include "ui/core/INotEnoughCurrencyPopup.h"
-#include "ui/core/Popup.h"
+#include "ui/core/PopupOf.h"
 
 #include <functional>
 #include <memory>
@@ -53,17 +53,23 @@ class IWallet;
 
 namespace Vellgate::Shop {
 
-class NotEnoughCurrencyPopup : public UI::Core::Popup, public UI::Core::INotEnoughCurrencyPopup {
+// What the popup is shown with: the cost the player cannot pay, and what
+// runs once it is dismissed.
+struct NotEnoughCurrencyPopupPayload {
+    NotEnoughCurrencyPopupPayload() = default;
+    explicit NotEnoughCurrencyPopupPayload(Economy::CurrencyItem item, std::function<void()> dismissed = nullptr)
+        : cost{item}, onDismissed(std::move(dismissed)) {}
+    explicit NotEnoughCurrencyPopupPayload(std::vector<Economy::CurrencyItem> items,
+                                           std::function<void()> dismissed = nullptr)
+        : cost(std::move(items)), onDismissed(std::move(dismissed)) {}
+    std::vector<Economy::CurrencyItem> cost;
+    std::function<void()> onDismissed;
+};
+
+class NotEnoughCurrencyPopup : public UI::Core::PopupOf<NotEnoughCurrencyPopupPayload>,
+                               public UI::Core::INotEnoughCurrencyPopup {
 public:
-    struct Payload {
-        Payload() = default;
-        explicit Payload(Economy::CurrencyItem item, std::function<void()> dismissed = nullptr)
-            : cost{item}, onDismissed(std::move(dismissed)) {}
-        explicit Payload(std::vector<Economy::CurrencyItem> items, std::function<void()> dismissed = nullptr)
-            : cost(std::move(items)), onDismissed(std::move(dismissed)) {}
-        std::vector<Economy::CurrencyItem> cost;
-        std::function<void()> onDismissed;
-    };
+    using Payload = NotEnoughCurrencyPopupPayload;
 
     NotEnoughCurrencyPopup();
     // A copy (an instantiated template) takes the designer data only.
@@ -73,9 +79,6 @@ public:
     Engine::Label* _currentAmountLabel = nullptr;
     Engine::Label* _targetAmountLabel = nullptr;
     Engine::Label* _descriptionText = nullptr;
-
-    void Show(Payload payload);
-    const Payload& payload() const { return _payload; }
 
     std::optional<Economy::CurrencyItem>
     GetPriorityMissingCurrency(std::span<const Economy::CurrencyItem> cost) const override;
@@ -95,7 +98,6 @@ protected:
 private:
     bool CanPay(const Economy::CurrencyItem& item) const;
 
-    Payload _payload;
     std::vector<Economy::CurrencyItem> _missingCurrencies;
     std::string _popupResult;
     std::shared_ptr<Vellgate::Core::Logging::Log> _log;

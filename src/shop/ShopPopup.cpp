@@ -9,15 +9,10 @@
 
 namespace Vellgate::Shop {
 
-ShopPopup::Payload::Payload(bool shouldCloseAfterPurchase, bool scrollToKeys, bool scrollToCoins)
+ShopPopupPayload::ShopPopupPayload(bool shouldCloseAfterPurchase, bool scrollToKeys, bool scrollToCoins)
     : _shouldCloseAfterPurchase(shouldCloseAfterPurchase), _scrollToKeys(scrollToKeys), _scrollToCoins(scrollToCoins) {
     if (scrollToKeys && scrollToCoins)
         throw Engine::ArgumentError("The shop scrolls to its keys or to its coins, not to both.", "scrollToCoins");
-}
-
-void ShopPopup::Show(Payload payload) {
-    _payload = payload;
-    UI::Core::Popup::Show();
 }
 
 void ShopPopup::ShowShop(bool shouldCloseAfterPurchase, bool scrollToKeys, bool scrollToCoins) {
@@ -35,9 +30,9 @@ void ShopPopup::Loaded() {
 
 void ShopPopup::Showing() {
     UI::Core::Popup::Showing();
-    _scrolledTo = _payload.scrollToKeys()    ? ScrollTarget::Keys
-                  : _payload.scrollToCoins() ? ScrollTarget::Coins
-                                             : ScrollTarget::None;
+    _scrolledTo = payload().scrollToKeys()    ? ScrollTarget::Keys
+                  : payload().scrollToCoins() ? ScrollTarget::Coins
+                                              : ScrollTarget::None;
     if (!_scrollRect) return;
     // The key group heads the list and the coin group ends it.
     if (_scrolledTo == ScrollTarget::Keys) _scrollRect->setVerticalNormalizedPosition(1.0f);

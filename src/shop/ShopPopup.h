@@ -13,7 +13,7 @@
 // ArgumentError("scrollToCoins") when made, changing nothing.
 
 #include "ui/core/IShopPopup.h"
-#include "ui/core/Popup.h"
+#include "ui/core/PopupOf.h"
 
 namespace Engine {
 class CloneMap;
@@ -25,35 +25,36 @@ class TypeBuilder;
 
 namespace Vellgate::Shop {
 
-class ShopPopup : public UI::Core::Popup, public UI::Core::IShopPopup {
+// What the shop is shown with.
+class ShopPopupPayload {
 public:
-    class Payload {
-    public:
-        Payload() = default;
-        Payload(bool shouldCloseAfterPurchase, bool scrollToKeys, bool scrollToCoins);
-        bool shouldCloseAfterPurchase() const { return _shouldCloseAfterPurchase; }
-        bool scrollToKeys() const { return _scrollToKeys; }
-        bool scrollToCoins() const { return _scrollToCoins; }
+    ShopPopupPayload() = default;
+    ShopPopupPayload(bool shouldCloseAfterPurchase, bool scrollToKeys, bool scrollToCoins);
+    bool shouldCloseAfterPurchase() const { return _shouldCloseAfterPurchase; }
+    bool scrollToKeys() const { return _scrollToKeys; }
+    bool scrollToCoins() const { return _scrollToCoins; }
 
-    private:
-        bool _shouldCloseAfterPurchase = false;
-        bool _scrollToKeys = false;
-        bool _scrollToCoins = false;
-    };
+private:
+    bool _shouldCloseAfterPurchase = false;
+    bool _scrollToKeys = false;
+    bool _scrollToCoins = false;
+};
+
+class ShopPopup : public UI::Core::PopupOf<ShopPopupPayload>, public UI::Core::IShopPopup {
+public:
+    using Payload = ShopPopupPayload;
     enum class ScrollTarget { None, Keys, Coins };
 
     ShopPopup() = default;
     // A copy (an instantiated template) takes the designer data only.
     ShopPopup(const ShopPopup& other)
-        : UI::Core::Popup(other), UI::Core::IShopPopup(other), _listViewport(other._listViewport),
+        : UI::Core::PopupOf<ShopPopupPayload>(other), UI::Core::IShopPopup(other), _listViewport(other._listViewport),
           _listContent(other._listContent) {}
 
     Engine::RectTransform* _listViewport = nullptr;
     Engine::RectTransform* _listContent = nullptr;
 
-    void Show(Payload payload);
     void ShowShop(bool shouldCloseAfterPurchase, bool scrollToKeys, bool scrollToCoins) override;
-    const Payload& payload() const { return _payload; }
     // Where the last showing scrolled to.
     ScrollTarget scrolledTo() const { return _scrolledTo; }
     // Null before the popup is loaded or without a list.
@@ -67,7 +68,6 @@ protected:
     void Showing() override;
 
 private:
-    Payload _payload;
     Engine::ScrollRect* _scrollRect = nullptr;
     ScrollTarget _scrolledTo = ScrollTarget::None;
 };

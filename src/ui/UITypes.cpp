@@ -14,6 +14,7 @@
 #include "ui/core/BackBarManager.h"
 #include "ui/core/BackgroundTint.h"
 #include "ui/core/BaseTransition.h"
+#include "ui/core/BounceInNonFullscreenTransition.h"
 #include "ui/core/ClosePopupButton.h"
 #include "ui/core/CloudMover.h"
 #include "ui/core/CoinPayoutFeedbackTransition.h"
@@ -86,6 +87,7 @@
 #include "ui/menu/NavigationButtonHandler.h"
 #include "ui/menu/Page.h"
 #include "ui/menu/PageStrip.h"
+#include "ui/menu/RoomUpgradePopup.h"
 #include "ui/menu/SlideInRegistry.h"
 #include "ui/menu/StatusBar.h"
 #include "ui/menu/StatusBarManager.h"
@@ -98,9 +100,12 @@
 #include "ui/menu/StatusLabelTalentPoints.h"
 #include "ui/menu/TalentPointSlideIn.h"
 #include "ui/presentation/CharacterGuide.h"
+#include "ui/presentation/ModelAnchor.h"
 #include "ui/presentation/OnboardingDialogBox.h"
 #include "ui/presentation/RenderTextureCamera.h"
 #include "ui/presentation/RenderedImage.h"
+#include "ui/presentation/TemplateTransformSetup.h"
+#include "ui/presentation/TransformSetup.h"
 #include "ui/presentation/UI3DCamera.h"
 #include "ui/run/ChallengeGameOverScreen.h"
 #include "ui/run/ChallengeIntroScreen.h"
@@ -156,6 +161,7 @@ void RegisterUITypes(Engine::TypeRegistry& registry) {
     registry.Register<FadeTransition>();
     registry.Register<FadeResizeTransition>();
     registry.Register<FadeResizeOvershootTransition>();
+    registry.Register<BounceInNonFullscreenTransition>();
     registry.Register<OverlayTransition>();
     registry.Register<OutOverlayTransition>();
     registry.Register<WhiteInOutOverlayTransition>();
@@ -194,6 +200,7 @@ void RegisterUITypes(Engine::TypeRegistry& registry) {
     registry.Register<KeyShortcut>();
     registry.Register<Menu::MainScreen>();
     registry.Register<Menu::BuyEnergyOrChallengeAttemptPopup>();
+    registry.Register<Menu::RoomUpgradePopup>();
     registry.Register<Run::IngameScreenBase>(
         [](Engine::TypeBuilder<Run::IngameScreenBase>& t) { t.Name("IngameScreenBase").Base<Screen>(); });
     registry.Register<Run::IngameScreen>();
@@ -203,6 +210,9 @@ void RegisterUITypes(Engine::TypeRegistry& registry) {
     registry.Register<Run::RevivalPopup>();
     registry.Register<InGameFeedbackResources>();
     registry.Register<Presentation::RenderedImage>();
+    registry.Register<Presentation::ModelAnchor>();
+    registry.Register<Presentation::TransformSetup>();
+    registry.Register<Presentation::TransformSetupAsset>();
     registry.Register<Presentation::CharacterGuide>();
     registry.Register<Presentation::OnboardingDialogBox>();
     registry.Register<Hideout::RoomEffectsStateApplicator>();
@@ -305,6 +315,7 @@ void RegisterUIComponents(Engine::ComponentFactory& components) {
     components.Register<Vellgate::UI::Core::KeyShortcut>();
     components.Register<Vellgate::UI::Menu::MainScreen>();
     components.Register<Vellgate::UI::Menu::BuyEnergyOrChallengeAttemptPopup>();
+    components.Register<Vellgate::UI::Menu::RoomUpgradePopup>();
     components.Register<Vellgate::UI::Run::IngameScreen>();
     components.Register<Vellgate::UI::Run::GameOverScreen>();
     components.Register<Vellgate::UI::Run::ChallengeGameOverScreen>();
@@ -329,6 +340,7 @@ void RegisterUIComponents(Engine::ComponentFactory& components) {
     components.Register<Vellgate::UI::Core::Widget>();
     components.Register<Vellgate::UI::Core::ClosePopupButton>();
     components.Register<Presentation::RenderedImage>();
+    components.Register<Presentation::ModelAnchor>();
     components.Register<Presentation::CharacterGuide>();
     components.Register<Presentation::OnboardingDialogBox>();
     components.Register<Hideout::RoomEffectsStateApplicator>();

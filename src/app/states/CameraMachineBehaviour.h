@@ -61,11 +61,11 @@
 #include "level/chunks/IIntroCameraRig.h"
 #include "rendering/ICharacterCamera.h"
 #include "rendering/IWorldRun.h"
-#include "rendering/TransformSetup.h"
 #include "run/camera/CameraState.h"
 #include "run/camera/ICameraHeightClamp.h"
 #include "run/camera/ICameraShaker.h"
 #include "run/camera/IGameCameras.h"
+#include "ui/presentation/TransformSetup.h"
 
 #include <memory>
 #include <optional>
@@ -171,7 +171,7 @@ public:
     void setClampedHeightOffsetInUnderground(float offset) { _clampedHeightOffsetInUnderground = offset; }
     void setColorCorrectionComponent(Engine::Behaviour* component) { _colorCorrectionComponent = component; }
     void setThrowObjectToCameraTarget(Engine::Transform* target) { _throwObjectToCameraTarget = target; }
-    void setDefaultTransformSetup(const Rendering::TransformSetup& setup) { _defaultTransformSetup = setup; }
+    void setDefaultTransformSetup(const UI::Presentation::TransformSetup& setup) { _defaultTransformSetup = setup; }
 
     // Designer data: the camera states' placements (content
     // Run/Camera/Transforms/States); an unset one moves nothing.
@@ -304,7 +304,7 @@ private:
     float _clampedHeightOffsetInUnderground = 0.0f;
     Engine::Behaviour* _colorCorrectionComponent = nullptr;
     Engine::Transform* _throwObjectToCameraTarget = nullptr;
-    Rendering::TransformSetup _defaultTransformSetup;
+    UI::Presentation::TransformSetup _defaultTransformSetup;
     // What a state without designed data places: a new asset's values,
     // which move nothing.
     std::unique_ptr<Run::Camera::CameraTransformData> _unsetStateTransformData;

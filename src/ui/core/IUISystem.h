@@ -137,6 +137,8 @@ public:
     virtual bool isRunningOnboarding() const { return false; }
     // Holds slide-ins back (they wait for the unblocking); only the flag.
     virtual void SetSlideInBlocked(bool blocked) { (void)blocked; }
+    // Slides the back bar in or out (at once when instant).
+    virtual void ShowBackBar(bool show, bool instant) { (void)show, (void)instant; }
 
     // Beyond the interface's forty members: what the game's views call.
     // Opens a popup view on top of the stack (its callback container).

@@ -22,11 +22,14 @@
 #include "ui/core/ScrollRectDynamicIgnored.h"
 #include "ui/core/SetGradientColor.h"
 #include "ui/core/TapOrHoldButton.h"
+#include "ui/core/UIFadeGroup.h"
 #include "ui/core/UIFadeTween.h"
+#include "ui/core/UIPositionTween.h"
 #include "ui/core/UIRotateTween.h"
 #include "ui/core/UIScaleTween.h"
 #include "ui/core/UIShineEffect.h"
 #include "ui/core/UIStarEffect.h"
+#include "ui/core/UpgradeEffect.h"
 #include "ui/core/View.h"
 #include "ui/core/tweens/ColorUIBounceAndFlashTween.h"
 #include "ui/core/tweens/OverlayUIBounceAndFlashTween.h"
@@ -46,6 +49,9 @@ void RegisterToolkitEffectTypes(Engine::TypeRegistry& registry) {
     registry.Register<UIFadeTween>();
     registry.Register<UIScaleTween>();
     registry.Register<UIRotateTween>();
+    registry.Register<UpgradeEffect>();
+    registry.Register<UIPositionTween>();
+    registry.Register<UIFadeGroup>();
     registry.Register<GraphicAlphaPulse>();
     registry.Register<UIStarEffect>();
     registry.Register<GlowEffect>();
@@ -116,6 +122,9 @@ void RegisterToolkitEffectComponents(Engine::ComponentFactory& components) {
     components.Register<UIFadeTween>();
     components.Register<UIScaleTween>();
     components.Register<UIRotateTween>();
+    components.Register<UpgradeEffect>();
+    components.Register<UIPositionTween>();
+    components.Register<UIFadeGroup>();
     components.Register<GraphicAlphaPulse>();
     components.Register<UIStarEffect>();
     components.Register<GlowEffect>();

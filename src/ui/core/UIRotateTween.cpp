@@ -15,9 +15,11 @@ void UIRotateTween::OnEnable() {
     if (_randomStartDelay) {
         StartRoutine(DelayedStart(Engine::Random::shared().Range(_randomMin, _randomMax)));
     } else {
-        StartRoutine(RotateAroundPivot());
+        StartRotation();
     }
 }
+
+void UIRotateTween::StartRotation() { StartRoutine(RotateAroundPivot()); }
 
 void UIRotateTween::OnDisable() {
     StopAllRoutines();
@@ -34,7 +36,7 @@ Engine::Routine UIRotateTween::RotateAroundPivot() {
 
 Engine::Routine UIRotateTween::DelayedStart(float delay) {
     co_yield Engine::WaitForSeconds(delay);
-    StartRoutine(RotateAroundPivot());
+    StartRotation();
 }
 
 std::unique_ptr<Engine::Component> UIRotateTween::Clone() const {

@@ -22,6 +22,10 @@ public:
     float _randomMin = 0.0f;
     float _randomMax = 0.0f;
 
+    // Starts the spin (enabling starts it by itself, after the optional
+    // random delay); each call adds a spin of its own.
+    void StartRotation();
+
     static void Reflect(Engine::TypeBuilder<UIRotateTween>& t);
     std::unique_ptr<Engine::Component> Clone() const override;
 

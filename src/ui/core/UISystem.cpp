@@ -530,7 +530,9 @@ Engine::Routine UISystem::WaitForSlideInsUnblocked() {
     if (alive.expired()) co_return;
     _slideInWaiting = false;
     _slideInWaitRoutine = Engine::RoutineHandle();
-    NextSlideIn();
+    // A chain still running takes the entries queued meanwhile; a second
+    // one would show its view while it is showing.
+    if (!_showingSlideIns) NextSlideIn();
 }
 
 void UISystem::NextSlideIn() {

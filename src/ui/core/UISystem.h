@@ -199,6 +199,7 @@ public:
                                                        float delayBetweenFades, bool forward) override;
     bool isRunningOnboarding() const override { return !_onboardingQueue.empty() || _onboardingRunning; }
     void SetSlideInBlocked(bool blocked) override { _slideInsBlocked = blocked; }
+    void ShowBackBar(bool show, bool instant) override;
     void ShowPopup(View& popup) override;
     std::unique_ptr<IUISound> CreateSound(const std::string& definition) override;
 
@@ -276,7 +277,6 @@ private:
     void InvokeCamera(int layer, bool pre);
     bool currentScreenIsIngame() const;
     void SetStatusBarMode(Menu::StatusBarMode mode);
-    void ShowBackBar(bool show, bool instant);
     void SetBackground(const std::shared_ptr<Engine::RenderTexture>& texture, bool useTint);
     void ReportScreenClosed(ViewCallbackContainer& screen);
     template <class T>

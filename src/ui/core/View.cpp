@@ -10,6 +10,7 @@
 #include "localization/IStrings.h"
 #include "ui/core/BaseTransition.h"
 #include "ui/core/IUISystem.h"
+#include "ui/core/IUISystemInternal.h"
 #include "ui/core/IViewCallbackReceiver.h"
 #include "ui/core/TransitionResources.h"
 #include "ui/menu/StatusBarManager.h"
@@ -21,6 +22,7 @@ namespace Vellgate::UI::Core {
 
 ViewService<Localization::IStrings> View::_strings;
 ViewService<IUISystem> View::_system;
+ViewService<IUISystemInternal> View::_systemInternal;
 ViewService<Menu::StatusBarManager> View::_statusBar;
 
 View::View() = default;
@@ -33,11 +35,13 @@ View::~View() = default;
 
 Localization::IStrings& View::strings() { return _strings.get(); }
 IUISystem& View::system() { return _system.get(); }
+IUISystemInternal& View::systemInternal() { return _systemInternal.get(); }
 Menu::StatusBarManager& View::statusBarManager() { return _statusBar.get(); }
 
 void View::ResetServicesForTests() {
     _strings.Reset();
     _system.Reset();
+    _systemInternal.Reset();
     _statusBar.Reset();
 }
 

@@ -53,6 +53,7 @@ namespace Vellgate::UI::Core {
 class BaseTransition;
 class ITransition;
 class IUISystem;
+class IUISystemInternal;
 class IViewCallbackReceiver;
 class TransitionResources;
 
@@ -93,6 +94,8 @@ public:
 
     static Localization::IStrings& strings();
     static IUISystem& system();
+    // The UI system as the typed view bases hand it their views.
+    static IUISystemInternal& systemInternal();
     static Menu::StatusBarManager& statusBarManager();
     // Tests only: forget the services found so far.
     static void ResetServicesForTests();
@@ -162,6 +165,7 @@ private:
 
     static ViewService<Localization::IStrings> _strings;
     static ViewService<IUISystem> _system;
+    static ViewService<IUISystemInternal> _systemInternal;
     static ViewService<Menu::StatusBarManager> _statusBar;
 };
 

@@ -1,36 +1,65 @@
 #include "ui/presentation/CameraSettingsAnimation.h"
 
-#include "engine/tween/TweenManager.h"
+#include "core/app/RoutineUtil.h"
+#include "engine/loop/Time.h"
+
+#include <algorithm>
 
 namespace Vellgate::UI::Presentation {
 
-CameraSettingsAnimation::~CameraSettingsAnimation() {
-    if (_running) _running->Kill();
+namespace {
+float Lerp(float from, float to, float w) { return from + (to - from) * w; }
+Engine::Vector3 Lerp(const Engine::Vector3& from, const Engine::Vector3& to, float w) {
+    return Engine::Vector3(Lerp(from.x, to.x, w), Lerp(from.y, to.y, w), Lerp(from.z, to.z, w));
+}
+} // namespace
+
+CameraSettingsAnimation::~CameraSettingsAnimation() { Stop(); }
+
+void CameraSettingsAnimation::Animate(CameraSettings& updateSettings, const CameraSettings& from,
+                                      const CameraSettings& to, float duration, const Engine::AnimationCurve* curve,
+                                      bool startFromCurrent) {
+    _updatingSettings = &updateSettings;
+    _fromSettings = startFromCurrent ? CameraSettings::CopyOf(updateSettings) : from;
+    _toSettings = to;
+    _duration = duration;
+    _curve = curve ? std::optional<Engine::AnimationCurve>(*curve) : std::nullopt;
+    Stop();
+    _animationRoutine = Vellgate::Core::App::RoutineUtil::StartRoutine(Run());
 }
 
-void CameraSettingsAnimation::Animate(CameraSettings& settings, const CameraSettingsAnimationData& data,
+void CameraSettingsAnimation::Animate(CameraSettings& updateSettings, const CameraSettingsAnimationData& animationData,
                                       bool startFromCurrent) {
-    if (_running) {
-        _running->Kill();
-        _running.reset();
+    Animate(updateSettings, animationData.fromSettings(), animationData.toSettings(), animationData.duration(),
+            &animationData.animationCurve(), startFromCurrent);
+}
+
+void CameraSettingsAnimation::Stop() {
+    if (_animationRoutine) Vellgate::Core::App::RoutineUtil::StopRoutine(_animationRoutine);
+    _animationRoutine = Engine::RoutineHandle();
+}
+
+Engine::Routine CameraSettingsAnimation::Run() {
+    float t = 0.0f;
+    while (true) {
+        // A duration of 0 or less ends in the first step.
+        t = _duration > 0.0f ? std::clamp(t + Engine::Time::deltaTime() / _duration, 0.0f, 1.0f) : 1.0f;
+        UpdateCurrentSettings(_curve ? _curve->Evaluate(t) : t);
+        co_yield nullptr;
+        if (t >= 1.0f) co_return;
     }
-    const CameraSettings from = startFromCurrent ? settings : data.start;
-    const CameraSettings to = data.end;
-    settings = from;
-    Engine::TweenManager* manager = Engine::TweenManager::active();
-    if (!manager || data.duration <= 0.0f) {
-        settings = to;
-        return;
-    }
-    auto progress = std::make_shared<float>(0.0f);
-    CameraSettings* target = &settings;
-    _running = manager->To<float>([progress] { return *progress; },
-                                  [progress, target, from, to](float t) {
-                                      *progress = t;
-                                      target->position = from.position + (to.position - from.position) * t;
-                                      target->fieldOfView = from.fieldOfView + (to.fieldOfView - from.fieldOfView) * t;
-                                  },
-                                  1.0f, data.duration);
+}
+
+void CameraSettingsAnimation::UpdateCurrentSettings(float value) {
+    if (!_updatingSettings) return;
+    const float w = std::clamp(value, 0.0f, 1.0f);
+    TransformSetup& setup = _updatingSettings->cameraTransformSetup();
+    const TransformSetup& from = _fromSettings.cameraTransformSetup();
+    const TransformSetup& to = _toSettings.cameraTransformSetup();
+    setup.position = Lerp(from.position, to.position, w);
+    setup.rotation = Lerp(from.rotation, to.rotation, w);
+    setup.scale = Lerp(from.scale, to.scale, w);
+    _updatingSettings->fieldOfView = Lerp(_fromSettings.fieldOfView, _toSettings.fieldOfView, w);
 }
 
 } // namespace Vellgate::UI::Presentation

@@ -215,6 +215,7 @@ TEST(UIRootStartup, AKeyPricedPurchaseWithoutKeysOpensTheShopAtItsKeysOverTheBlu
     ASSERT_EQ(ui.currentPopup(), shop.get());
     EXPECT_EQ(shop->scrolledTo(), Shop::ShopPopup::ScrollTarget::Keys);
     EXPECT_TRUE(shop->payload().shouldCloseAfterPurchase());
+    EXPECT_EQ(shop->transform()->localScale().x, 0.5f) << "the default popup transition: it bounces in";
     UI::Core::UIRoot* root = ui.root();
     EXPECT_TRUE(root->background()->sceneObject()->activeSelf()) << "over the menu's blurred screenshot";
     EXPECT_EQ(root->background()->image()->texture()->name(), "Blurred");
@@ -223,6 +224,7 @@ TEST(UIRootStartup, AKeyPricedPurchaseWithoutKeysOpensTheShopAtItsKeysOverTheBlu
     EXPECT_TRUE(root->backBarManager()->_backBar->sceneObject()->activeSelf()) << "the back bar slides in";
     EXPECT_EQ(Engine::RenderTexture::liveCount(), textures + 1);
     game.Step(60);
+    EXPECT_EQ(shop->transform()->localScale().x, 1.0f);
 
     keys.Key(Engine::Time::frameCount() + 1, Engine::KeyCode::Escape);
     game.Step(60);

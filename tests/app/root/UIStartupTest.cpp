@@ -10,8 +10,8 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectTransform.h"
+#include "ui/core/BounceInNonFullscreenTransition.h"
 #include "ui/core/ColorData.h"
-#include "ui/core/FadeResizeTransition.h"
 #include "ui/core/InGameFeedbackBase.h"
 #include "ui/core/Popup.h"
 #include "ui/core/PopupResources.h"
@@ -39,9 +39,9 @@ TEST(UIStartup, ViewsReachTheBoundServicesAndTheContentsTransitions) {
 
     auto transitions = Service::Get<UI::Core::TransitionResources>();
     ASSERT_NE(transitions, nullptr);
-    auto* popupTransition = dynamic_cast<UI::Core::FadeResizeTransition*>(transitions->defaultPopupTransition());
-    ASSERT_NE(popupTransition, nullptr);
-    EXPECT_LT(popupTransition->_animTime, 1.0f) << "the content sets its own duration";
+    auto* popupTransition =
+        dynamic_cast<UI::Core::BounceInNonFullscreenTransition*>(transitions->defaultPopupTransition());
+    ASSERT_NE(popupTransition, nullptr) << "popups bounce in";
     for (auto* t : {transitions->defaultTransition(), transitions->defaultSlideInTransition(),
                     transitions->defaultIngameFeedbackTransition()})
         EXPECT_NE(t, nullptr);
@@ -70,8 +70,8 @@ TEST(UIStartup, ViewsReachTheBoundServicesAndTheContentsTransitions) {
     game.Step(1);
     EXPECT_TRUE(popup.sceneObject()->activeSelf());
     EXPECT_EQ(Engine::RenderTexture::liveCount(), texturesBefore + 1) << "the blurred background";
-    EXPECT_EQ(popup.GetComponent<Engine::CanvasGroup>()->alpha(), popupTransition->_startAlpha)
-        << "the popup transition starts from its start alpha";
+    EXPECT_EQ(popup.GetComponent<Engine::CanvasGroup>()->alpha(), 0.0f) << "the bounce starts transparent";
+    EXPECT_EQ(popup.transform()->localScale().x, 0.5f) << "and at half its size";
     game.Step(60);
     EXPECT_EQ(popup.GetComponent<Engine::CanvasGroup>()->alpha(), 1.0f);
     ui->CloseCurrentPopup();

@@ -11,12 +11,12 @@
 #include "rendering/CustomizeFrustumCulling.h"
 #include "rendering/SkylineSetup.h"
 #include "rendering/TrailVFX.h"
-#include "rendering/TransformSetup.h"
 #include "run/camera/CameraDeathState.h"
 #include "run/camera/CameraIdleState.h"
 #include "run/camera/CameraThemeData.h"
 #include "run/camera/DefaultCameraData.h"
 #include "run/camera/DefaultCameraDataProvider.h"
+#include "ui/presentation/TransformSetup.h"
 
 #include <optional>
 
@@ -380,7 +380,7 @@ TEST_F(CameraMachineDataTest, TheIntroThemeHoldsTheThemeOverrideWhileTheIntroChu
 
 TEST_F(CameraMachineDataTest, ResetTransformRestoresTheRestPlacement) {
     host->Init();
-    Rendering::TransformSetup rest;
+    UI::Presentation::TransformSetup rest;
     rest.position = Engine::Vector3(0.0f, 1.5f, -4.0f);
     rest.rotation = Engine::Vector3(10.0f, 0.0f, 0.0f);
     rest.scale = Engine::Vector3(2.0f);

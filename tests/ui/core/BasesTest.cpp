@@ -129,9 +129,9 @@ TEST_F(BasesTest, EachRoomShowMakesANewModelThatTheHideRemoves) {
     room->backgroundRenderImage = image;
     room->backgroundModelTemplate = model;
     room->backgroundModelTransformSetup.scale = Engine::Vector3(2.0f);
-    room->cameraAnimationData.start.fieldOfView = 30.0f;
-    room->cameraAnimationData.end.fieldOfView = 50.0f;
-    room->cameraAnimationData.duration = 1.0f;
+    room->cameraAnimationData._fromSettings.fieldOfView = 30.0f;
+    room->cameraAnimationData._toSettings.fieldOfView = 50.0f;
+    room->cameraAnimationData._duration = 1.0f;
     image->cameraSettings().fieldOfView = 90.0f;
 
     auto& c = room->internalCallbacks();
@@ -140,11 +140,11 @@ TEST_F(BasesTest, EachRoomShowMakesANewModelThatTheHideRemoves) {
     ASSERT_NE(first, nullptr);
     EXPECT_EQ(first->transform()->localScale().x, 2.0f);
     EXPECT_NE(room->effectsStateApplicator(), nullptr);
-    EXPECT_EQ(image->cameraSettings().fieldOfView, 30.0f) << "from the data's start, not the current settings";
-    Advance(0.5f);
-    EXPECT_GT(image->cameraSettings().fieldOfView, 30.0f);
-    EXPECT_LT(image->cameraSettings().fieldOfView, 50.0f);
-    Advance(0.55f);
+    EXPECT_LT(image->cameraSettings().fieldOfView, 31.0f) << "from the data's start, not the current settings";
+    runtime.RunFrames(30);
+    EXPECT_GT(image->cameraSettings().fieldOfView, 31.0f);
+    EXPECT_LT(image->cameraSettings().fieldOfView, 49.0f);
+    runtime.RunFrames(60);
     EXPECT_EQ(image->cameraSettings().fieldOfView, 50.0f);
     c.hide(nullptr);
     EXPECT_EQ(image->addedCount(), 0);

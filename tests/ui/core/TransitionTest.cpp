@@ -3,6 +3,7 @@
 #include "UIFixture.h"
 #include "engine/ui/Image.h"
 #include "ui/core/AutoPlayAnimation.h"
+#include "ui/core/BounceInNonFullscreenTransition.h"
 #include "ui/core/FadeResizeOvershootTransition.h"
 #include "ui/core/FadeResizeTransition.h"
 #include "ui/core/FadeTransition.h"
@@ -14,6 +15,7 @@
 
 #include <cmath>
 #include <optional>
+#include <tuple>
 
 using namespace Vellgate::UI::Core;
 using namespace Vellgate::UI::Core::Testing;
@@ -172,6 +174,50 @@ TEST_F(TransitionTest, OvershootHidesAtOnceAndAReShowCompletesTheRunningShow) {
     auto hidden = Run(overshoot, e, false, "h");
     EXPECT_EQ(hidden->trace, (std::vector<std::string>{"hR", "hF", "hreturned"}));
     EXPECT_FALSE(e.sceneObject()->activeSelf());
+}
+
+TEST_F(TransitionTest, BounceInScalesWithItsOvershootWhileFadingAndHidesWithinTheCall) {
+    constexpr float Frame = 1.0f / 64.0f;
+    BounceInNonFullscreenTransition bounce;
+    auto& e = Element("Popup");
+    e.sceneObject()->SetActive(false);
+    auto shown = Run(bounce, e, true);
+    EXPECT_TRUE(e.sceneObject()->activeSelf());
+    // Scale 0.5 -> 1 over 0.2 s, back ease-out of overshoot 2; alpha 0 -> 1
+    // over 0.1 s, linear.
+    const struct {
+        int frames;
+        float scale, alpha;
+        bool reported;
+    } rows[] = {{0, 0.5f, 0.0f, false},
+                {4, 0.985229f, 0.625f, false},
+                {8, 1.061523f, 1.0f, false},
+                {12, 1.003540f, 1.0f, false},
+                {13, 1.0f, 1.0f, true}};
+    int done = 0;
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.frames);
+        Advance((row.frames - done) * Frame, Frame);
+        done = row.frames;
+        EXPECT_NEAR(e.localScale().x, row.scale, 1e-4f);
+        EXPECT_NEAR(AlphaOf(e), row.alpha, 1e-4f);
+        EXPECT_EQ(shown->f.has_value(), row.reported);
+    }
+    EXPECT_EQ(shown->trace, (std::vector<std::string>{"returned", "R", "F"}));
+
+    auto hidden = Run(bounce, e, false);
+    EXPECT_EQ(hidden->trace, (std::vector<std::string>{"R inactive", "F inactive", "returned"}));
+
+    auto dropped = Run(bounce, e, true, "1");
+    Advance(4 * Frame, Frame);
+    auto skipped = Run(bounce, e, true, "2");
+    EXPECT_EQ((std::tuple{e.localScale().x, AlphaOf(e)}), (std::tuple{0.5f, 0.0f})) << "a new show starts over";
+    Advance(4 * Frame, Frame);
+    bounce.SkipTransition(e);
+    EXPECT_EQ(dropped->trace, (std::vector<std::string>{"1returned"})) << "killed without its reports";
+    EXPECT_EQ(skipped->trace, (std::vector<std::string>{"2returned", "2R", "2F"}));
+    EXPECT_EQ((std::tuple{e.localScale().x, AlphaOf(e)}), (std::tuple{1.0f, 1.0f}));
+    EXPECT_FALSE(bounce.Validate(Element("Bare", false))) << "it needs a group alpha";
 }
 
 TEST_F(TransitionTest, OverlayTransitionsReportBeforeTheOverlayEnds) {

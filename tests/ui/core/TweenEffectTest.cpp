@@ -1,5 +1,6 @@
 // The pulsing components on an injected real-time stopwatch (also at time
 // scale 0), the tween-driven pulse and glow, the one-shot scale and fade,
+// the upgrade flash and punch, the panel moved in and out,
 // and ClickEffect and TapOrHoldButton pressed through the event system.
 #include "EffectsFixture.h"
 #include "engine/input/InputSystem.h"
@@ -19,11 +20,15 @@
 #include "ui/core/ScaleAndFadeGraphic.h"
 #include "ui/core/TapOrHoldButton.h"
 #include "ui/core/UIFadeTween.h"
+#include "ui/core/UIPositionTween.h"
 #include "ui/core/UIRotateTween.h"
 #include "ui/core/UIScaleTween.h"
 #include "ui/core/UIStarEffect.h"
+#include "ui/core/UpgradeEffect.h"
 
+#include <algorithm>
 #include <cmath>
+#include <tuple>
 #include <vector>
 
 using namespace Vellgate::UI::Core;
@@ -114,6 +119,63 @@ TEST_F(TweenEffectTest, StarFadeSamplesTheSquaredShareAndEndsOnTargetOneFrameAft
     EXPECT_EQ(image->color().a, 0.0f);
     EXPECT_NEAR(e->transform()->localScale().x, 0.5f, 1e-6f);
     EXPECT_EQ(star->percent(), 0.0f) << "the way back started in the frame after 400 ms";
+}
+
+TEST_F(TweenEffectTest, UpgradeFlashFadesInAndPunchesOnceAndASecondCallRestartsBothFromTheStart) {
+    Engine::SceneObject* e = Element("Upgrade");
+    auto* group = e->AddComponent<Engine::CanvasGroup>();
+    auto* effect = e->AddComponent<UpgradeEffect>();
+    effect->_upgradeEffectGroup = group;
+    effect->_colorAnimationCurve = Engine::AnimationCurve::Linear(0.0f, 0.0f, 1.0f, 1.0f);
+    effect->DisplayUpgradeAnimation();
+    EXPECT_EQ((std::tuple{group->alpha(), e->transform()->localScale().x}), (std::tuple{0.0f, 1.0f}));
+    // 0.65 s: one swing out by 0.5 and back, never below the start.
+    float peak = 0.0f, least = 2.0f;
+    for (int i = 0; i < 20; ++i) {
+        Frame(FrameMs);
+        peak = std::max(peak, e->transform()->localScale().x);
+        least = std::min(least, e->transform()->localScale().x);
+    }
+    EXPECT_NEAR(peak, 1.5f, 0.01f);
+    EXPECT_GE(least, 1.0f);
+    EXPECT_NEAR(group->alpha(), 20.0f / 60.0f / 0.65f, 0.03f);
+    effect->DisplayUpgradeAnimation();
+    EXPECT_EQ((std::tuple{group->alpha(), e->transform()->localScale().x}), (std::tuple{0.0f, 1.0f}))
+        << "restarted, the first tweens killed where they were";
+    Frames(40, FrameMs);
+    EXPECT_EQ((std::tuple{group->alpha(), e->transform()->localScale().x}), (std::tuple{1.0f, 1.0f}));
+}
+
+TEST_F(TweenEffectTest, APanelMovesOnlyToTheOtherPlaceAndAnInstantAskStopsTheMoveWhereItIs) {
+    Engine::SceneObject* panel = Element("Panel");
+    auto* rect = Engine::RectTransform::Of(panel);
+    Engine::SceneObject* holder = Element("Holder");
+    holder->SetActive(false);
+    auto* tween = holder->AddComponent<UIPositionTween>();
+    tween->_target = rect;
+    tween->_inPosition = Engine::Vector2(0.0f, 0.0f);
+    tween->_outPosition = Engine::Vector2(0.0f, -300.0f);
+    tween->_animationCurveIn = Engine::AnimationCurve::Linear(0.0f, 0.0f, 1.0f, 1.0f);
+    holder->SetActive(true);
+    EXPECT_EQ(rect->anchoredPosition(), Engine::Vector2(0.0f, -300.0f)) << "starts out";
+
+    tween->SetState(false, false);
+    EXPECT_FALSE(tween->isAnimating()) << "already out: nothing to do";
+    tween->SetState(true, false);
+    EXPECT_TRUE(tween->isAnimating());
+    Frames(15, FrameMs);
+    EXPECT_NEAR(rect->anchoredPosition().y, -150.0f, 1.0f);
+    tween->SetState(true, false);
+    EXPECT_TRUE(tween->isAnimating()) << "asked for where it is going: the move goes on";
+    tween->SetState(false, false);
+    Frames(5, FrameMs);
+    EXPECT_LT(rect->anchoredPosition().y, -150.0f) << "turned back from where it was";
+    tween->SetState(false, true);
+    EXPECT_EQ(rect->anchoredPosition(), Engine::Vector2(0.0f, -300.0f));
+    tween->SetState(true, false);
+    Frames(31, FrameMs);
+    EXPECT_FALSE(tween->isAnimating());
+    EXPECT_EQ(rect->anchoredPosition(), Engine::Vector2(0.0f, 0.0f));
 }
 
 TEST_F(TweenEffectTest, AlphaPulseWaitsDimsWaitsBrightensThenPlaysBackward) {

@@ -1,6 +1,8 @@
 // The UI system's sequences on a real UI root, screen grab and null back
 // end: popups over their blurred backgrounds, screens, slide-ins, in-run
 // feedbacks, onboarding, the back key and the volume, read from one trace.
+#include "../../hideout/JournalStandIns.h"
+#include "../../hideout/RoomStandIns.h"
 #include "AnalyticsJournal.h"
 #include "UIFixture.h"
 #include "analytics/UIAnalytics.h"
@@ -16,20 +18,29 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Image.h"
+#include "hideout/CurrencyUpgradeRequirement.h"
+#include "hideout/RobotRoom.h"
+#include "hideout/RoomEffectsStateKey.h"
 #include "rendering/cameras/ICameraCallbackReceiver.h"
 #include "ui/core/BackBarManager.h"
 #include "ui/core/BackgroundTint.h"
-#include "ui/core/HideoutRoomScreen.h"
+#include "ui/core/HideoutRoomScreenOf.h"
 #include "ui/core/IOnboardingSequence.h"
+#include "ui/core/InGameFeedbackOf.h"
 #include "ui/core/MaterialResources.h"
 #include "ui/core/OnboardingHandle.h"
 #include "ui/core/OnboardingView.h"
+#include "ui/core/PopupOf.h"
+#include "ui/core/PopupResources.h"
 #include "ui/core/ScreenGrab.h"
+#include "ui/core/SlideIn.h"
 #include "ui/core/SlideInBase.h"
 #include "ui/core/UICrashReporterContext.h"
 #include "ui/core/UIResources.h"
 #include "ui/core/UIRoot.h"
 #include "ui/menu/BottomBarBackButton.h"
+#include "ui/menu/RoomUpgradePopup.h"
+#include "ui/presentation/RenderedImage.h"
 #include "ui/run/IIngameScreen.h"
 
 using namespace Vellgate::UI::Core;
@@ -50,9 +61,11 @@ public:
     }
 
 protected:
+    // What the view notes besides its showing (a typed view: its payload).
+    virtual std::string Shown() { return {}; }
     void Showing() override {
         TBase::Showing();
-        Note("Showing");
+        Note("Showing" + Shown());
     }
     void Hiding() override {
         TBase::Hiding();
@@ -74,6 +87,15 @@ using TracedScreen = Traced<Screen>;
 using TracedSlideIn = Traced<SlideInBase>;
 using TracedFeedback = Traced<InGameFeedbackBase>;
 class TracedIngameScreen : public TracedScreen, public Vellgate::UI::Run::IIngameScreen {};
+// Typed views note their payload with their showing.
+template <class TBase>
+class TracedOf : public Traced<TBase> {
+protected:
+    std::string Shown() override { return " " + this->payload(); }
+};
+using TextPopup = TracedOf<PopupOf<std::string>>;
+using TextSlideIn = TracedOf<SlideInOf<std::string>>;
+using TextFeedback = TracedOf<InGameFeedbackOf<std::string>>;
 class PlainView : public View {};
 
 // Reports nothing: the view it animates stays mid-transition.
@@ -686,6 +708,149 @@ TEST_F(UISystemTest, TheBackBarFollowsTheTopPopupAndTheScreen) {
     Advance(0.5f);
     EXPECT_FALSE(barObject->activeSelf());
     EXPECT_EQ(y(), -170.0f);
+}
+
+TEST_F(UISystemTest, ATypedPopupKeepsEachNewPayloadAndToggleShowClosesTheTopOne) {
+    auto* a = Make<TextPopup>("A", root->popups(), true);
+    TracedPopup* b = MakePopup("B");
+    a->Show("one");
+    runtime.RunFrame();
+    Open(*b);
+    trace.clear();
+    a->Show("two");
+    EXPECT_EQ(ui->popupStack(), (std::vector<View*>{a}));
+    EXPECT_EQ(a->payload(), "two") << "replaced, though A is not shown again";
+    EXPECT_EQ(trace, (Trace{"B Hiding", "A GainedFocus", "popupClosed B"}));
+
+    Open(*b);
+    trace.clear();
+    a->ToggleShow("three");
+    EXPECT_EQ(ui->popupStack(), (std::vector<View*>{a})) << "the top one closed, not A";
+    EXPECT_EQ(a->payload(), "two");
+    a->ToggleShow("four");
+    EXPECT_TRUE(ui->popupStack().empty());
+    a->ToggleShow("five");
+    runtime.RunFrame();
+    EXPECT_EQ(ui->popupStack(), (std::vector<View*>{a}));
+    EXPECT_NE(std::find(trace.begin(), trace.end(), "A Showing five"), trace.end());
+}
+
+TEST_F(UISystemTest, ASlideInOrFeedbackQueuedThreeTimesShowsEachPayloadInItsOwnTurn) {
+    HeldTransition held;
+    auto* slideIn = Make<TextSlideIn>("S", root->slideins(), true);
+    auto* run = Make<TracedIngameScreen>("Run", root->screens());
+    run->Show();
+    auto* feedback = Make<TextFeedback>("F", root->ingameFeedback(), true);
+    slideIn->_transition = &held;
+    feedback->_transition = &held;
+    trace.clear();
+    for (const char* p : {"A", "B", "C"}) {
+        slideIn->Enqueue(p);
+        feedback->Enqueue(p);
+    }
+    for (const char* p : {"A", "B", "C"}) {
+        EXPECT_EQ(slideIn->payload(), p) << "the later entries wait with their own payloads";
+        EXPECT_EQ(feedback->payload(), p);
+        held.Report(*slideIn);
+        held.Report(*feedback);
+    }
+    EXPECT_EQ(trace, (Trace{"S Showing A", "F Showing A", "S Hiding", "S Showing B", "F Showing B", "S Hiding",
+                            "S Showing C", "F Showing C", "S Hiding"}))
+        << "a feedback's ready moves on to the next; its transition ends its own showing";
+    EXPECT_FALSE(ui->showingSlideIns());
+}
+
+TEST_F(UISystemTest, ASlideInQueuedWhileBlockedDuringAShowingWaitsForItsTurn) {
+    HeldTransition held;
+    auto* slideIn = Make<TextSlideIn>("S", root->slideins(), true);
+    slideIn->_transition = &held;
+    slideIn->Enqueue("A");
+    ui->SetSlideInBlocked(true);
+    slideIn->Enqueue("B");
+    ui->SetSlideInBlocked(false);
+    runtime.RunFrames(2);
+    EXPECT_EQ(trace, (Trace{"S Showing A"})) << "no second chain shows the view again";
+    EXPECT_EQ(slideIn->payload(), "A");
+    held.Report(*slideIn);
+    EXPECT_EQ(trace, (Trace{"S Showing A", "S Hiding", "S Showing B"}));
+    held.Report(*slideIn);
+    EXPECT_FALSE(ui->showingSlideIns());
+}
+
+namespace {
+class RobotRoomScreen : public HideoutRoomScreenOf<Vellgate::Hideout::RobotRoom> {
+public:
+    bool onboardingCompleted() const override { return true; }
+};
+} // namespace
+
+TEST_F(UISystemTest, ARoomScreenReadsItsRoomAndItsUpgradeButtonTogglesTheUpgradePopupWithIt) {
+    Vellgate::Tests::Journal journal;
+    auto wallet = std::make_shared<Vellgate::Tests::JournalWallet>(journal);
+    Vellgate::Hideout::CurrencyUpgradeRequirement::InitializeType([wallet] { return wallet; });
+    struct Reset {
+        ~Reset() { Vellgate::Hideout::CurrencyUpgradeRequirement::ResetTypeForTests(); }
+    } reset;
+    Vellgate::Tests::RoomKit kit;
+    auto room = kit.Make<Vellgate::Hideout::RobotRoom>({{}, {}, {}});
+    kit.UnlockHideout();
+    kit.unlocks->Unlock(*room);
+    PopupResources popups;
+    Engine::SceneObject* upgradeTemplate = Engine::RectTransform::Create("RoomUpgrade");
+    upgradeTemplate->AddComponent<Engine::CanvasGroup>();
+    upgradeTemplate->AddComponent<Engine::Canvas>();
+    popups._roomUpgradePopup = upgradeTemplate->AddComponent<Vellgate::UI::Menu::RoomUpgradePopup>();
+    upgradeTemplate->SetActive(false);
+    popups.Bind<Vellgate::UI::Menu::RoomUpgradePopup>("roomUpgradePopup");
+    uiResources.popups = &popups;
+    auto* screen = Make<Traced<RobotRoomScreen>>("Robots", root->screens(), true);
+    screen->setRoom(room);
+
+    screen->Show();
+    EXPECT_EQ(ui->currentScreen(), screen);
+    EXPECT_EQ((std::tuple{screen->roomCurrentLevel(), screen->roomMaxLevel()}), (std::tuple{0, 2}));
+    EXPECT_TRUE(screen->roomUpgradeable());
+    EXPECT_TRUE(screen->roomNewlyUpgradeable());
+    EXPECT_TRUE(root->backBarManager()->_backBar->sceneObject()->activeSelf()) << "the back bar slides in";
+
+    screen->OnHideoutRoomUpgradeClicked();
+    runtime.RunFrame();
+    auto& upgrade = popups.Get<Vellgate::UI::Menu::RoomUpgradePopup>("roomUpgradePopup");
+    EXPECT_EQ(ui->popupStack(), (std::vector<View*>{&upgrade}));
+    EXPECT_EQ(upgrade.payload().room, room.get());
+    EXPECT_TRUE(screen->roomUpgradeable());
+    EXPECT_FALSE(screen->roomNewlyUpgradeable()) << "seen as upgradeable in the popup";
+    EXPECT_TRUE(screen->roomUpgradeTutorialSeen());
+    screen->OnHideoutRoomUpgradeClicked();
+    EXPECT_TRUE(ui->popupStack().empty()) << "a second click closes it";
+
+    std::vector<const Vellgate::Hideout::RoomEffectsStateKey*> once;
+    auto fired = room->effectsStateMachine().stateTriggeredOnce().Subscribe(
+        [&once](const Vellgate::Hideout::RoomEffectsStateKey* k) { once.push_back(k); });
+    const Vellgate::Hideout::RoomEffectsStateKey working;
+    const auto* key = &working;
+    screen->PlayEffectsState(key);
+    EXPECT_EQ(once, (std::vector<const Vellgate::Hideout::RoomEffectsStateKey*>{key}));
+    EXPECT_NE(room->effectsStateMachine().stateKey().value(), key) << "played once, not entered";
+    screen->ChangeEffectsState(key);
+    EXPECT_EQ(room->effectsStateMachine().stateKey().value(), key);
+}
+
+TEST_F(UISystemTest, APopupOverAViewStopsItsImagesAndClosingItDrawsThemAgainWithTheSameModels) {
+    TracedScreen* screen = MakeScreen("Crew");
+    auto* image = Engine::RectTransform::Create("Portrait", screen->transform())
+                      ->AddComponent<Vellgate::UI::Presentation::RenderedImage>();
+    Engine::SceneObject* model = Engine::SceneObject::Create("Model");
+    image->AddObject(model, nullptr);
+    screen->Show();
+    ASSERT_TRUE(image->renderRegistered());
+    Open(*MakePopup("A"));
+    EXPECT_FALSE(image->renderRegistered()) << "covered: not drawn";
+    ui->CloseCurrentPopup();
+    EXPECT_TRUE(image->renderRegistered());
+    EXPECT_EQ(image->addedCount(), 1);
+    EXPECT_EQ(model->transform()->parent(), image->transform()) << "the same model, not a new one";
+    EXPECT_EQ(logs, std::vector<std::string>{});
 }
 
 } // namespace
