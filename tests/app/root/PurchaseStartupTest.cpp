@@ -11,8 +11,12 @@
 #include "core/injection/Resolver.h"
 #include "economy/CurrencyData.h"
 #include "economy/KeyParameters.h"
+#include "economy/LootParameters.h"
 #include "economy/Wallet.h"
+#include "engine/base/Errors.h"
+#include "engine/platform/IStoreListener.h"
 #include "engine/platform/PlatformJournal.h"
+#include "engine/platform/Store.h"
 #include "persistence/save/ISaveGame.h"
 #include "persistence/save/InAppSave.h"
 #include "persistence/storage/SafeFileSystem.h"
@@ -20,9 +24,11 @@
 #include "shop/services/InAppData.h"
 #include "test-backend/StoreResponder.h"
 #include "test-backend/TestBackend.h"
+#include "ui/menu/SlideInRegistry.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <filesystem>
@@ -228,18 +234,217 @@ TEST(PurchaseStartup, AGameStoppedAnywhereInAPurchasePaysItOnceAfterTheRestart) 
     }
 }
 
+// What the player sees of one purchase: the service's events in order.
+struct Events {
+    explicit Events(IInAppPurchaseService& service)
+        : ok(service.purchaseSucceeded().Subscribe([this](const std::string& id) { seen.push_back("ok " + id); })),
+          failed(service.purchaseFailed().Subscribe([this](const std::string& id) { seen.push_back("failed " + id); })),
+          restored(service.purchaseRestored().Subscribe(
+              [this](const std::string& id) { seen.push_back("restored " + id); })) {}
+    std::vector<std::string> seen;
+    Engine::Subscription ok, failed, restored;
+};
+
+std::size_t FailureNotices() {
+    const auto& queued = Service::Get<UI::Menu::SlideInRegistry>()->queued();
+    return static_cast<std::size_t>(std::count(queued.begin(), queued.end(), "purchaseFailedSlideIn"));
+}
+
+TEST(PurchaseStartup, EachAnswerOfTheStorePaysAtMostOnce) {
+    struct Row {
+        const char* name;
+        std::vector<StorePurchaseAnswer> answers;
+        // The game checks receipts against another store's key.
+        bool otherKey;
+        std::vector<std::string> events;
+        int packs;
+        bool notice;
+    };
+    const std::string ok = std::string("ok ") + KeyPack, failed = std::string("failed ") + KeyPack;
+    const Row rows[] = {
+        {"paid", {StorePurchaseAnswer::Success}, false, {ok}, 1, false},
+        {"cancelled", {StorePurchaseAnswer::Cancelled}, false, {failed}, 0, false},
+        {"declined", {StorePurchaseAnswer::Failure}, false, {failed}, 0, true},
+        {"without a transaction id", {StorePurchaseAnswer::SuccessWithoutId}, false, {failed}, 0, true},
+        {"receipt under another key", {StorePurchaseAnswer::Success}, true, {failed}, 0, true},
+        {"duplicate of a paid one",
+         {StorePurchaseAnswer::Success, StorePurchaseAnswer::Duplicate},
+         false,
+         {ok, std::string("restored ") + KeyPack},
+         1,
+         false},
+        {"duplicate of none", {StorePurchaseAnswer::Duplicate}, false, {failed}, 0, true},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        StoreGame g;
+        StoreResponder other;
+        if (row.otherKey) g.game.settings.storeKeyFile = other.keyFile();
+        ASSERT_TRUE(g.StartToTheStore());
+        auto service = Service::Get<IInAppPurchaseService>();
+        Events events(*service);
+        const int before = g.Keys();
+        for (StorePurchaseAnswer answer : row.answers) {
+            g.responder.ScriptPurchase(answer);
+            const std::size_t seen = events.seen.size();
+            ASSERT_TRUE(service->ReinitializeOrStartPurchase(std::string(KeyPack), std::string("shop")));
+            ASSERT_TRUE(g.StepUntil([&] { return events.seen.size() > seen; }));
+        }
+        g.game.Step(5);
+        EXPECT_EQ(events.seen, row.events);
+        EXPECT_EQ(g.Keys(), before + row.packs * g.PackKeys());
+        EXPECT_EQ(FailureNotices(), row.notice ? 1u : 0u);
+        // Only a paid purchase is confirmed, once.
+        for (const StoreTransaction& t : g.responder.transactions())
+            EXPECT_EQ(t.confirmCount, row.packs == 1 ? 1 : 0) << t.id;
+    }
+}
+
+TEST(PurchaseStartup, APurchaseReportedAgainIsConfirmedAndNotPaid) {
+    StoreGame g;
+    ASSERT_TRUE(g.StartToTheStore());
+    auto service = Service::Get<IInAppPurchaseService>();
+    Events events(*service);
+    ASSERT_TRUE(service->ReinitializeOrStartPurchase(std::string(KeyPack), std::string("shop")));
+    ASSERT_TRUE(g.StepUntil([&] { return !events.seen.empty(); }));
+    const int paid = g.Keys();
+    // The store reports the same transaction twice in one frame, then again
+    // a frame later.
+    const Engine::StoreProduct again = *Service::Get<App::Root::StorePlatform>()->store().WithID(KeyPack);
+    auto* listener = dynamic_cast<Engine::IStoreListener*>(service.get());
+    ASSERT_NE(listener, nullptr);
+    EXPECT_EQ(listener->ProcessPurchase(again), Engine::StoreProcessingResult::Pending);
+    EXPECT_EQ(listener->ProcessPurchase(again), Engine::StoreProcessingResult::Pending);
+    g.game.Step(2);
+    listener->ProcessPurchase(again);
+    g.game.Step(2);
+    EXPECT_EQ(g.Keys(), paid);
+    EXPECT_EQ(events.seen, std::vector<std::string>{std::string("ok ") + KeyPack});
+    EXPECT_EQ(Service::Get<Persistence::Save::ISaveGame>()->inApp().GetPurchaseHistoryAggregated(),
+              std::string(KeyPack) + "(1);");
+    EXPECT_EQ(g.JournalCount("Store.ConfirmPendingPurchase"), 4u);
+}
+
+// A reward kind whose payout fails.
+struct BrokenReward final : Economy::LootParameters {
+    std::optional<Economy::Loot> Payout(const Economy::Loot&, std::string_view) override {
+        throw std::runtime_error("broken reward");
+    }
+};
+
+TEST(PurchaseStartup, AThrowingRewardOrAFailedSaveStillPaysOnce) {
+    StoreGame g;
+    ASSERT_TRUE(g.StartToTheStore());
+    auto service = Service::Get<IInAppPurchaseService>();
+    auto save = Service::Get<Persistence::Save::ISaveGame>();
+    Events events(*service);
+    BrokenReward broken;
+    Shop::Services::InAppItem* item = nullptr;
+    ASSERT_TRUE(Service::Get<Shop::Services::InAppData>()->TryGetInAppItem(KeyPack, item));
+    item->loot.insert(item->loot.begin(), Economy::Loot(&broken, 1));
+    const int before = g.Keys();
+    const int counted = save->inApp().consumablePurchaseCount();
+    ASSERT_TRUE(service->ReinitializeOrStartPurchase(std::string(KeyPack), std::string("shop")));
+    ASSERT_TRUE(g.StepUntil([&] {
+        const auto table = g.responder.transactions();
+        return !events.seen.empty() && table.size() == 1 && table[0].confirmed;
+    }));
+    item->loot.erase(item->loot.begin());
+    EXPECT_EQ(g.Keys(), before + g.PackKeys()) << "the reward after the broken one is paid";
+    EXPECT_EQ(save->inApp().consumablePurchaseCount(), counted + 1);
+
+    // The next purchase's save fails: paid now, not confirmed; a later save
+    // puts it on disk, so the next start only confirms it.
+    g.operations->FailFromNow(1);
+    ASSERT_TRUE(service->ReinitializeOrStartPurchase(std::string(KeyPack), std::string("shop")));
+    ASSERT_TRUE(g.StepUntil([&] { return events.seen.size() == 2; }));
+    g.game.Step(5);
+    ASSERT_EQ(g.responder.transactions().size(), 2u);
+    EXPECT_FALSE(g.responder.transactions()[1].confirmed);
+    g.operations->Heal();
+    ASSERT_TRUE(save->Save());
+    ASSERT_TRUE(g.RestartAndSettle());
+    EXPECT_EQ(g.Keys(), before + 2 * g.PackKeys());
+    EXPECT_EQ(g.responder.transactions()[1].confirmCount, 1);
+    EXPECT_EQ(Service::Get<Persistence::Save::ISaveGame>()->inApp().restoredPurchaseCount(), 0);
+}
+
+TEST(PurchaseStartup, AOnceOnlyProductRestoredTwiceIsPaidOnce) {
+    constexpr const char* WelcomePack = "vellgate.welcomepack";
+    StoreGame g;
+    ASSERT_TRUE(g.StartToTheStore());
+    auto service = Service::Get<IInAppPurchaseService>();
+    Events events(*service);
+    ASSERT_TRUE(service->ReinitializeOrStartPurchase(std::string(WelcomePack), std::string("shop")));
+    ASSERT_TRUE(g.StepUntil([&] { return !events.seen.empty(); }));
+    ASSERT_EQ(events.seen, std::vector<std::string>{std::string("ok ") + WelcomePack});
+    const int keys = g.Keys();
+    for (int i = 0; i < 2; ++i) {
+        service->RestorePurchases();
+        ASSERT_TRUE(g.StepUntil([&] { return g.responder.transactions().size() == static_cast<std::size_t>(2 + i); }));
+        g.game.Step(5);
+    }
+    EXPECT_EQ(g.Keys(), keys);
+    EXPECT_EQ(Service::Get<Persistence::Save::ISaveGame>()->inApp().GetPurchaseHistoryAggregated(),
+              std::string(WelcomePack) + "(1);");
+    EXPECT_EQ(events.seen.size(), 1u);
+}
+
 TEST(PurchaseStartup, WithoutAStorePurchasingIsUnavailableAndTheGamePlaysOn) {
     StartupHarness game("no-store");
     game.Start();
     ASSERT_GT(game.StepUntilMenu(600), 0);
     auto service = Service::Get<IInAppPurchaseService>();
     EXPECT_EQ(service->state(), PurchaseServiceState::PurchasingUnavailable);
-    std::vector<std::string> failed;
-    auto subscription = service->purchaseFailed().Subscribe([&](const std::string& id) { failed.push_back(id); });
+    Events events(*service);
     EXPECT_TRUE(service->ReinitializeOrStartPurchase(std::string(KeyPack), std::string("shop")));
-    EXPECT_EQ(failed, std::vector<std::string>{KeyPack});
+    EXPECT_EQ(events.seen, std::vector<std::string>{std::string("failed ") + KeyPack});
+    // Final: not initialised again.
+    service->Reinitialize();
+    EXPECT_EQ(service->state(), PurchaseServiceState::PurchasingUnavailable);
+    // The product id is asked for before the source; the empty source is one.
+    auto missing = [&](std::optional<std::string> id, std::optional<std::string> source) {
+        try {
+            service->ReinitializeOrStartPurchase(id, source);
+        } catch (const Engine::ArgumentNullError& e) {
+            return e.paramName();
+        }
+        return std::string("none");
+    };
+    EXPECT_EQ(missing(std::nullopt, std::nullopt), "productId");
+    EXPECT_EQ(missing(std::string(KeyPack), std::nullopt), "source");
+    EXPECT_EQ(missing(std::string(KeyPack), std::string()), "none");
     game.Step(30);
     EXPECT_TRUE(game.inMenu());
+}
+
+TEST(PurchaseStartup, AStoreThatDidNotAnswerIsAskedAgainByTheNextPurchase) {
+    TestBackend backend;
+    backend.Start();
+    StoreResponder responder;
+    StartupHarness game("silent-store");
+    // No responder yet: the store's routes answer 404.
+    game.settings.storeUrl = backend.httpUrl("/");
+    game.settings.storeKeyFile = responder.keyFile();
+    game.Start();
+    ASSERT_GT(game.StepUntilMenu(600, true), 0);
+    auto service = Service::Get<IInAppPurchaseService>();
+    for (int i = 0; i < 3000 && service->state() == PurchaseServiceState::Initializing; ++i) {
+        game.Step();
+        std::this_thread::sleep_for(std::chrono::microseconds(500));
+    }
+    ASSERT_EQ(service->state(), PurchaseServiceState::Error);
+    Events events(*service);
+    responder.Install(backend);
+    EXPECT_FALSE(service->ReinitializeOrStartPurchase(std::string(KeyPack), std::string("shop")));
+    for (int i = 0; i < 3000 && service->state() == PurchaseServiceState::Initializing; ++i) {
+        game.Step();
+        std::this_thread::sleep_for(std::chrono::microseconds(500));
+    }
+    EXPECT_EQ(service->state(), PurchaseServiceState::CanPurchase);
+    EXPECT_TRUE(events.seen.empty()) << "nothing was started";
+    EXPECT_TRUE(responder.transactions().empty());
+    backend.Stop();
 }
 
 } // namespace
