@@ -428,14 +428,26 @@ void BindingCatalogue::BindGameServices(Resolver& r, const BindingContext& conte
     //   Its runs as the economy's goals see them (distance run with a character).
     r.InstanceOf<Run::RunDistanceEvents>().Resolves<Economy::IRunDistanceEvents>();
     // 56. InAppPurchasePayoutService -> own type; a restore's message goes to the slide-in registry as
-    //   "messageSlideIn".
+    //   "messageSlideIn", a celebration to the popup registry's celebrationPopup.
     r.ResultOf([&r](std::shared_ptr<Localization::IStrings> strings) {
+         Shop::Services::InAppPurchasePayoutService::Dependencies d;
+         d.strings = std::move(strings);
          std::weak_ptr<UI::Menu::SlideInRegistry> slideIns;
          if (r.HasBinding<UI::Menu::SlideInRegistry>()) slideIns = r.Get<UI::Menu::SlideInRegistry>();
-         return std::make_shared<Shop::Services::InAppPurchasePayoutService>(
-             std::move(strings), [slideIns](const std::string&, const std::string&) {
-                 if (auto registry = slideIns.lock()) registry->Enqueue("messageSlideIn");
-             });
+         d.showMessage = [slideIns](const std::string&, const std::string&) {
+             if (auto registry = slideIns.lock()) registry->Enqueue("messageSlideIn");
+         };
+         if (r.HasBinding<UI::Core::IUISystem>() && r.HasBinding<Onboarding::CelebrationPopup>()) {
+             d.ui = r.Get<UI::Core::IUISystem>();
+             std::weak_ptr<UI::Core::IUISystem> ui = d.ui;
+             std::weak_ptr<Onboarding::CelebrationPopup> popup = r.Get<Onboarding::CelebrationPopup>();
+             d.showCelebration = [ui, popup](Onboarding::CelebrationPopup::Payload payload) {
+                 auto system = ui.lock();
+                 auto celebration = popup.lock();
+                 if (system && celebration) celebration->Open(*system, std::move(payload));
+             };
+         }
+         return std::make_shared<Shop::Services::InAppPurchasePayoutService>(std::move(d));
      }).ResolvesOwnType();
     // 57. InAppPurchaseService -> IInAppPurchaseService; the build's store (StorePlatform) and its receipt
     //   key; the purchase-failed notice goes to the slide-in registry.

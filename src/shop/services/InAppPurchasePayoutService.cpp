@@ -1,10 +1,13 @@
 #include "shop/services/InAppPurchasePayoutService.h"
 
 #include "core/logging/Log.h"
+#include "core/timing/Timer.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "localization/IStrings.h"
 #include "localization/StringID.h"
 #include "shop/services/InAppItem.h"
+#include "ui/core/IUISystem.h"
+#include "ui/core/View.h"
 
 #include <exception>
 
@@ -19,9 +22,17 @@ const Core::Logging::Log& PayoutLog() {
 
 } // namespace
 
-InAppPurchasePayoutService::InAppPurchasePayoutService(std::shared_ptr<Localization::IStrings> strings,
-                                                       ShowMessage showMessage)
-    : _strings(std::move(strings)), _showMessage(std::move(showMessage)) {}
+InAppPurchasePayoutService::InAppPurchasePayoutService(Dependencies dependencies) : _d(std::move(dependencies)) {
+    if (!_d.nextFrame)
+        _d.nextFrame = [](std::function<void()> action) { Core::Timing::Timer::ExecuteNextFrame(std::move(action)); };
+    if (!_d.ui) return;
+    auto changed = [this](UI::Core::View*) { PayoutQueueIfAllowed(); };
+    _viewEvents.push_back(_d.ui->popupShown().Subscribe(changed));
+    _viewEvents.push_back(_d.ui->popupClosed().Subscribe(changed));
+    _viewEvents.push_back(_d.ui->screenChanged().Subscribe(changed));
+}
+
+InAppPurchasePayoutService::~InAppPurchasePayoutService() { *_alive = false; }
 
 void InAppPurchasePayoutService::Payout(InAppItem& item, std::string_view source, bool isRestore) {
     // A reward that fails is the designer's fault, not the player's: the
@@ -34,12 +45,34 @@ void InAppPurchasePayoutService::Payout(InAppItem& item, std::string_view source
         }
     }
     if (isRestore) {
-        if (_showMessage)
-            _showMessage(item.ItemName(*_strings),
-                         _strings->Get(Localization::StringID::PurchaseRestoredTitle).value_or(std::string()));
-        return;
+        if (_d.showMessage)
+            _d.showMessage(item.ItemName(*_d.strings),
+                           _d.strings->Get(Localization::StringID::PurchaseRestoredTitle).value_or(std::string()));
+    } else {
+        _queuedInAppItems.push_back(&item);
     }
-    _queuedInAppItems.push_back(&item);
+    PayoutQueueIfAllowed();
+}
+
+void InAppPurchasePayoutService::PayoutQueueIfAllowed() {
+    if (!_d.ui) return;
+    UI::Core::View* top = _d.ui->currentPopup() != nullptr ? _d.ui->currentPopup() : _d.ui->currentScreen();
+    if (top != nullptr && top->allowInAppPayout()) PayoutQueue();
+}
+
+void InAppPurchasePayoutService::PayoutQueue() {
+    while (!_queuedInAppItems.empty()) {
+        InAppItem* item = _queuedInAppItems.front();
+        _queuedInAppItems.pop_front();
+        if (!item->showCelebration) return;
+        Onboarding::CelebrationPopup::Payload payload;
+        for (const Economy::Loot& reward : item->loot)
+            payload.loot.push_back(
+                std::make_shared<InAppPresentationObject>(std::make_shared<const Economy::Loot>(reward), item));
+        _d.nextFrame([alive = std::weak_ptr<bool>(_alive), show = _d.showCelebration, payload]() mutable {
+            if (!alive.expired() && show) show(std::move(payload));
+        });
+    }
 }
 
 void InAppPurchasePayoutService::Reflect(Engine::TypeBuilder<InAppPurchasePayoutService>& t) {

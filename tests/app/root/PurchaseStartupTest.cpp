@@ -17,13 +17,17 @@
 #include "engine/platform/IStoreListener.h"
 #include "engine/platform/PlatformJournal.h"
 #include "engine/platform/Store.h"
+#include "onboarding/CelebrationPopup.h"
 #include "persistence/save/ISaveGame.h"
 #include "persistence/save/InAppSave.h"
 #include "persistence/storage/SafeFileSystem.h"
 #include "shop/services/IInAppPurchaseService.h"
 #include "shop/services/InAppData.h"
+#include "shop/services/InAppPurchasePayoutService.h"
 #include "test-backend/StoreResponder.h"
 #include "test-backend/TestBackend.h"
+#include "ui/core/IUISystem.h"
+#include "ui/core/View.h"
 #include "ui/menu/SlideInRegistry.h"
 
 #include <gtest/gtest.h>
@@ -388,6 +392,61 @@ TEST(PurchaseStartup, AOnceOnlyProductRestoredTwiceIsPaidOnce) {
     EXPECT_EQ(Service::Get<Persistence::Save::ISaveGame>()->inApp().GetPurchaseHistoryAggregated(),
               std::string(WelcomePack) + "(1);");
     EXPECT_EQ(events.seen.size(), 1u);
+}
+
+TEST(PurchaseStartup, CelebrationsWaitForAViewThatAllowsThemAndARestoreOnlySaysSo) {
+    StoreGame g;
+    ASSERT_TRUE(g.StartToTheStore());
+    auto service = Service::Get<IInAppPurchaseService>();
+    auto payout = Service::Get<Shop::Services::InAppPurchasePayoutService>();
+    auto ui = Service::Get<UI::Core::IUISystem>();
+    auto celebration = Service::Get<Onboarding::CelebrationPopup>();
+    ASSERT_EQ(ui->currentPopup(), nullptr);
+    UI::Core::View* menu = ui->currentScreen();
+    ASSERT_NE(menu, nullptr);
+    menu->_allowInAppPayout = false;
+    auto catalogue = Service::Get<Shop::Services::InAppData>();
+    Shop::Services::InAppItem* uncelebrated = nullptr;
+    ASSERT_TRUE(catalogue->TryGetInAppItem("vellgate.keys.medium", uncelebrated));
+    uncelebrated->showCelebration = false;
+
+    // Three purchases behind a view that does not allow celebrations.
+    Events events(*service);
+    for (const char* product : {"vellgate.keys.small", "vellgate.keys.medium", "vellgate.keys.large"}) {
+        const std::size_t seen = events.seen.size();
+        ASSERT_TRUE(service->ReinitializeOrStartPurchase(std::string(product), std::string("shop")));
+        ASSERT_TRUE(g.StepUntil([&] { return events.seen.size() > seen; }));
+    }
+    g.game.Step(2);
+    EXPECT_EQ(payout->queuedInAppItems().size(), 3u);
+    EXPECT_TRUE(celebration->shown().empty());
+
+    // A view that allows them: the first is celebrated on the next frame, the
+    // second leaves uncelebrated and the third waits for the next event.
+    menu->_allowInAppPayout = true;
+    payout->PayoutQueueIfAllowed();
+    EXPECT_TRUE(celebration->shown().empty()) << "not before the next frame";
+    g.game.Step(1);
+    ASSERT_EQ(celebration->shown().size(), 1u);
+    const auto& first = celebration->shown()[0].loot;
+    ASSERT_FALSE(first.empty());
+    auto* shown = dynamic_cast<const Shop::Services::InAppPresentationObject*>(first[0].get());
+    ASSERT_NE(shown, nullptr);
+    EXPECT_EQ(shown->inAppPayout->productId, "vellgate.keys.small");
+    ASSERT_EQ(payout->queuedInAppItems().size(), 1u);
+    EXPECT_EQ(payout->queuedInAppItems().front()->productId, "vellgate.keys.large");
+    uncelebrated->showCelebration = true;
+
+    // A purchase the store still holds arrives at the next start as a
+    // restore: paid, with the message slide-in and no celebration.
+    g.responder.AddPendingTransaction(KeyPack);
+    const int before = g.Keys();
+    ASSERT_TRUE(g.RestartAndSettle());
+    EXPECT_EQ(g.Keys(), before + g.PackKeys());
+    const auto& queued = Service::Get<UI::Menu::SlideInRegistry>()->queued();
+    EXPECT_EQ(std::count(queued.begin(), queued.end(), "messageSlideIn"), 1);
+    EXPECT_TRUE(Service::Get<Shop::Services::InAppPurchasePayoutService>()->queuedInAppItems().empty());
+    EXPECT_EQ(Service::Get<Persistence::Save::ISaveGame>()->inApp().restoredPurchaseCount(), 1);
 }
 
 TEST(PurchaseStartup, WithoutAStorePurchasingIsUnavailableAndTheGamePlaysOn) {
