@@ -449,6 +449,17 @@ TEST(PurchaseStartup, CelebrationsWaitForAViewThatAllowsThemAndARestoreOnlySaysS
     EXPECT_EQ(Service::Get<Persistence::Save::ISaveGame>()->inApp().restoredPurchaseCount(), 1);
 }
 
+TEST(PurchaseStartup, AnEmptyPiggyBankIsNotSold) {
+    StoreGame g;
+    ASSERT_TRUE(g.StartToTheStore());
+    auto service = Service::Get<IInAppPurchaseService>();
+    Events events(*service);
+    ASSERT_TRUE(service->ReinitializeOrStartPurchase(std::string("vellgate.piggybank"), std::string("piggy")));
+    g.game.Step(60);
+    EXPECT_EQ(events.seen, std::vector<std::string>{"failed vellgate.piggybank"});
+    EXPECT_EQ(g.JournalCount("Store.InitiatePurchase"), 0u) << "no money is taken";
+}
+
 TEST(PurchaseStartup, WithoutAStorePurchasingIsUnavailableAndTheGamePlaysOn) {
     StartupHarness game("no-store");
     game.Start();
