@@ -105,6 +105,8 @@ struct Options {
     std::string contentDir;
     std::string backend;
     std::string backendCa;
+    std::string store;
+    std::string storeKey;
     std::string analyticsJournal;
     std::string screenshot;
     std::optional<std::uint16_t> ntpPort;
@@ -123,8 +125,8 @@ void Usage(std::FILE* out) {
     std::fputs("usage: vellgate [--headless | --window] [--autoplay] [--frames N] [--seconds N] [--until-menu] [--seed "
                "N] [--digest] "
                "[--screen WxH] [--record FILE | --replay FILE] [--data-dir DIR] [--content DIR] [--backend URL]\n"
-               "       [--backend-ca FILE] [--ntp-port N] [--analytics-journal FILE] [--screenshot FILE]\n"
-               "       [--challenge EVENT-ID]\n",
+               "       [--backend-ca FILE] [--store URL] [--store-key FILE] [--ntp-port N] [--analytics-journal FILE]\n"
+               "       [--screenshot FILE] [--challenge EVENT-ID]\n",
                out);
 }
 
@@ -205,6 +207,10 @@ bool Parse(int argc, char** argv, Options& o, bool& help) {
             const char* v = value("--backend-ca");
             if (v == nullptr) return false;
             o.backendCa = v;
+        } else if (arg == "--store" || arg == "--store-key") {
+            const char* v = value(argv[i]);
+            if (!v || !*v) return false;
+            (arg == "--store" ? o.store : o.storeKey) = v;
         } else if (arg == "--analytics-journal") {
             const char* v = value("--analytics-journal");
             if (!v || !*v) return false;
@@ -241,6 +247,17 @@ bool Parse(int argc, char** argv, Options& o, bool& help) {
     if (!o.challenge.empty() && !o.headless && !o.autoplay && o.replay.empty()) {
         std::fprintf(stderr, "vellgate: --challenge is played by the autopilot (add --headless or --autoplay)\n");
         return false;
+    }
+    if (!o.storeKey.empty() && o.store.empty()) {
+        std::fprintf(stderr, "vellgate: --store-key needs --store\n");
+        return false;
+    }
+    if (!o.storeKey.empty()) {
+        std::error_code error;
+        if (!fs::is_regular_file(o.storeKey, error)) {
+            std::fprintf(stderr, "vellgate: cannot read the store key %s\n", o.storeKey.c_str());
+            return false;
+        }
     }
     if (!o.screenshot.empty() && (o.headless || !o.replay.empty())) {
         std::fprintf(stderr, "vellgate: --screenshot needs the window (drop --headless and --replay)\n");
@@ -446,6 +463,8 @@ int main(int argc, char** argv) {
     }
     if (!options.backend.empty()) settings.UseBackend(options.backend);
     if (!options.backendCa.empty()) settings.backendCaFile = options.backendCa;
+    settings.storeUrl = options.store;
+    if (!options.storeKey.empty()) settings.storeKeyFile = options.storeKey;
     if (options.ntpPort) settings.ntpPort = *options.ntpPort;
     // Every call the analytics SDKs get, one JSON line each; nothing is sent.
     if (!options.analyticsJournal.empty()) settings.analyticsJournalFile = options.analyticsJournal;

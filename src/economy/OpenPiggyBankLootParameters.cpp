@@ -3,6 +3,7 @@
 #include "core/injection/LazyService.h"
 #include "economy/CurrencyLootParameters.h"
 #include "economy/Loot.h"
+#include "engine/base/Errors.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "liveops/progression/IPiggyBankService.h"
 #include "onboarding/AbstractCelebrationFlowBase.h"
@@ -20,6 +21,11 @@ std::optional<Loot> OpenPiggyBankLootParameters::Payout(const Loot&, std::string
     const auto paid = PiggyBank().Get("OpenPiggyBankLootParameters has no piggy bank yet.").OpenPiggyBank();
     if (!paid || *paid <= 0) return std::nullopt;
     return Loot(_keyLootParameter, *paid);
+}
+
+void OpenPiggyBankLootParameters::CheckPayout(const Loot&) const {
+    if (!PiggyBank().Get("OpenPiggyBankLootParameters has no piggy bank yet.").canOpen())
+        throw Engine::InvalidOperationError("The piggy bank cannot be opened yet.");
 }
 
 void OpenPiggyBankLootParameters::InitializeType(Engine::Provider<LiveOps::Progression::IPiggyBankService> piggyBank) {

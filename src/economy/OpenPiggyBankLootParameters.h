@@ -20,6 +20,8 @@ public:
 
     Onboarding::AbstractCelebrationFlowBase* flow() const override { return _celebrationFlow; }
     std::optional<Loot> Payout(const Loot& loot, std::string_view source) override;
+    // InvalidOperationError while the bank is below its minimum payout.
+    void CheckPayout(const Loot& loot) const override;
 
     static void InitializeType(Engine::Provider<LiveOps::Progression::IPiggyBankService> piggyBank);
     static void ResetTypeForTests();

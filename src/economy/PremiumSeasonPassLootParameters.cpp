@@ -3,6 +3,7 @@
 #include "core/injection/LazyService.h"
 #include "core/logging/Log.h"
 #include "economy/Loot.h"
+#include "engine/base/Errors.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "liveops/progression/ISeasonPassService.h"
 #include "onboarding/AbstractCelebrationFlowBase.h"
@@ -25,6 +26,14 @@ std::optional<Loot> PremiumSeasonPassLootParameters::Payout(const Loot& loot, st
         return std::nullopt;
     }
     return loot;
+}
+
+void PremiumSeasonPassLootParameters::CheckPayout(const Loot&) const {
+    const auto& service = Handle().Get("PremiumSeasonPassLootParameters has no season pass yet.");
+    const std::optional<std::string> season = service.GetCurrentSeasonId();
+    if (!season) throw Engine::InvalidOperationError("There is no season to unlock the premium track of.");
+    if (service.HasUnlockedPremiumForSeason(*season))
+        throw Engine::InvalidOperationError("The premium track of " + *season + " is unlocked already.");
 }
 
 void PremiumSeasonPassLootParameters::InitializeType(

@@ -18,6 +18,9 @@ public:
     Onboarding::AbstractCelebrationFlowBase* _flow = nullptr;
     Onboarding::AbstractCelebrationFlowBase* flow() const override { return _flow; }
     std::optional<Loot> Payout(const Loot& loot, std::string_view source) override;
+    // InvalidOperationError without a current season or with its premium
+    // track owned already: nothing to sell.
+    void CheckPayout(const Loot& loot) const override;
 
     static void InitializeType(Engine::Provider<LiveOps::Progression::ISeasonPassService> seasonPass);
     static void ResetTypeForTests();

@@ -6,6 +6,7 @@
 // fixed stored ids, a journal that records analytics reports, events and
 // error logs in the one order they happened, and the recorders feeding it.
 
+#include "FailingFileOperations.h"
 #include "analytics/IFeatureUnlockAnalytics.h"
 #include "analytics/ISoftCurrencyAnalytics.h"
 #include "core/app/ApplicationState.h"
@@ -107,32 +108,7 @@ public:
     void Invalidate() override {}
 };
 
-// Fails the n-th durable file operation of a save (fsync, rename, folder
-// fsync); 0 never fails.
-class FailingOperations final : public Sto::FileOperations {
-public:
-    explicit FailingOperations(int failAt) : _failAt(failAt) {}
-    void SyncFile(Engine::FileStream& file) override {
-        Step();
-        FileOperations::SyncFile(file);
-    }
-    void Rename(const std::string& from, const std::string& to) override {
-        Step();
-        FileOperations::Rename(from, to);
-    }
-    void SyncFolder(const std::string& folder) override {
-        Step();
-        FileOperations::SyncFolder(folder);
-    }
-    int count() const { return _count; }
-
-private:
-    void Step() {
-        if (++_count == _failAt) throw Engine::IOError("injected failure");
-    }
-    int _failAt;
-    int _count = 0;
-};
+using FailingOperations = TestSupport::FailingFileOperations;
 
 class EconomyFixture : public ::testing::Test {
 protected:

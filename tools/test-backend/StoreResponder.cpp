@@ -155,6 +155,16 @@ std::vector<std::string> StoreResponder::log() const {
     return _log;
 }
 
+void StoreResponder::SetLosesConfirms(bool loses) {
+    std::lock_guard lock(_lock);
+    _losesConfirms = loses;
+}
+
+void StoreResponder::SetConfirmHandler(std::function<void(const StoreTransaction&)> handler) {
+    std::lock_guard lock(_lock);
+    _confirmHandler = std::move(handler);
+}
+
 std::string StoreResponder::Answer(const std::string& operation, const std::string& body) {
     const auto request = StoreWire::Read(body);
     if (!request) return Error("Unknown");
@@ -215,8 +225,13 @@ std::string StoreResponder::Answer(const std::string& operation, const std::stri
     }
     if (operation == "confirm") {
         const std::string id = request->empty() ? std::string() : request->front().Get("transactionId");
+        if (_losesConfirms) {
+            _log.push_back("confirm " + id + " lost");
+            return Error("Unknown");
+        }
         for (StoreTransaction& t : _transactions)
             if (!id.empty() && t.id == id) {
+                if (_confirmHandler) _confirmHandler(t);
                 t.confirmed = true;
                 ++t.confirmCount;
                 _log.push_back("confirm " + id);

@@ -23,6 +23,7 @@
 
 #include <deque>
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -71,6 +72,12 @@ public:
     void ScriptPurchase(StorePurchaseAnswer answer);
     // Initialisation then answers that purchasing is unavailable.
     void SetUnavailable(bool unavailable);
+    // Confirms are then answered with an error and change nothing, as a
+    // confirm that never reached the store.
+    void SetLosesConfirms(bool loses);
+    // Called with each transaction about to be confirmed, on the thread
+    // that answers; it must not call the responder.
+    void SetConfirmHandler(std::function<void(const StoreTransaction&)> handler);
     // A purchase made elsewhere and not confirmed yet; its id.
     std::string AddPendingTransaction(const std::string& productId);
 
@@ -109,6 +116,8 @@ private:
     std::vector<StoreTransaction> _transactions;
     std::vector<std::string> _log;
     bool _unavailable = false;
+    bool _losesConfirms = false;
+    std::function<void(const StoreTransaction&)> _confirmHandler;
     int _next = 1;
 };
 

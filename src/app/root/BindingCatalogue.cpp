@@ -23,6 +23,7 @@ void BindingCatalogue::BindServices(Resolver& r, const BindingContext& context) 
     PlatformBindings::BindReviewService(r);
     PlatformBindings::BindWeightAdjustmentService(r);
     PlatformBindings::BindUrlOpener(r, *context.settings);
+    PlatformBindings::BindStore(r, *context.settings);
     RunFactoryBinding::BindRunFactory(r);
     BindApplicationFrame(r, context);
     BindAnalytics(r, context);

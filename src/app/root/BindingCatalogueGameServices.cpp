@@ -9,6 +9,7 @@
 #include "app/root/IntroChunkBinding.h"
 #include "app/root/Service.h"
 #include "app/root/StartupSettings.h"
+#include "app/root/StorePlatform.h"
 #include "app/states/AppLoadingStatePayload.h"
 #include "app/states/AppRunState.h"
 #include "app/states/AppRunStateQuery.h"
@@ -130,10 +131,14 @@
 #include "run/level/TutorialHintTrigger.h"
 #include "run/milestones/MilestoneData.h"
 #include "shop/services/AppStoreProvider.h"
+#include "shop/services/InAppData.h"
+#include "shop/services/InAppPurchasePayoutService.h"
+#include "shop/services/InAppPurchaseService.h"
 #include "ui/core/FullscreenColorEffect.h"
 #include "ui/core/IUISystem.h"
 #include "ui/core/InGameFeedbackResources.h"
 #include "ui/core/UICrashReporterContext.h"
+#include "ui/menu/SlideInRegistry.h"
 #include "ui/run/GameOverScreen.h"
 #include "ui/run/IngameScreen.h"
 #include "ui/run/RevivalPopup.h"
@@ -422,8 +427,54 @@ void BindingCatalogue::BindGameServices(Resolver& r, const BindingContext& conte
     r.InstanceOf<Run::GameController>().Resolves<Run::IGameController>();
     //   Its runs as the economy's goals see them (distance run with a character).
     r.InstanceOf<Run::RunDistanceEvents>().Resolves<Economy::IRunDistanceEvents>();
-    // (later) 56. InAppPurchasePayoutService -> own type
-    // (later) 57. InAppPurchaseService -> IInAppPurchaseService
+    // 56. InAppPurchasePayoutService -> own type; a restore's message goes to the slide-in registry as
+    //   "messageSlideIn", a celebration to the popup registry's celebrationPopup.
+    r.ResultOf([&r](std::shared_ptr<Localization::IStrings> strings) {
+         Shop::Services::InAppPurchasePayoutService::Dependencies d;
+         d.strings = std::move(strings);
+         std::weak_ptr<UI::Menu::SlideInRegistry> slideIns;
+         if (r.HasBinding<UI::Menu::SlideInRegistry>()) slideIns = r.Get<UI::Menu::SlideInRegistry>();
+         d.showMessage = [slideIns](const std::string&, const std::string&) {
+             if (auto registry = slideIns.lock()) registry->Enqueue("messageSlideIn");
+         };
+         if (r.HasBinding<UI::Core::IUISystem>() && r.HasBinding<Onboarding::CelebrationPopup>()) {
+             d.ui = r.Get<UI::Core::IUISystem>();
+             std::weak_ptr<UI::Core::IUISystem> ui = d.ui;
+             std::weak_ptr<Onboarding::CelebrationPopup> popup = r.Get<Onboarding::CelebrationPopup>();
+             d.showCelebration = [ui, popup](Onboarding::CelebrationPopup::Payload payload) {
+                 auto system = ui.lock();
+                 auto celebration = popup.lock();
+                 if (system && celebration) celebration->Open(*system, std::move(payload));
+             };
+         }
+         return std::make_shared<Shop::Services::InAppPurchasePayoutService>(std::move(d));
+     }).ResolvesOwnType();
+    // 57. InAppPurchaseService -> IInAppPurchaseService; the build's store (StorePlatform) and its receipt
+    //   key; the purchase-failed notice goes to the slide-in registry.
+    r.ResultOf([&r](std::shared_ptr<StorePlatform> store, std::shared_ptr<Shop::Services::InAppData> inAppData,
+                    std::shared_ptr<Persistence::Save::ISaveGame> save,
+                    std::shared_ptr<Shop::Services::InAppPurchasePayoutService> payout,
+                    std::shared_ptr<Shop::Services::IAppStoreProvider> appStore) {
+         Shop::Services::InAppPurchaseService::Dependencies d;
+         d.store = &store->store();
+         d.storePublicKeyPem = store->publicKeyPem();
+         d.inAppData = std::move(inAppData);
+         d.saveGame = std::move(save);
+         d.payoutService = std::move(payout);
+         d.appStore = appStore->appStore();
+         std::weak_ptr<UI::Menu::SlideInRegistry> slideIns;
+         if (r.HasBinding<UI::Menu::SlideInRegistry>()) slideIns = r.Get<UI::Menu::SlideInRegistry>();
+         d.enqueueSlideIn = [slideIns](const std::string& name) {
+             if (auto registry = slideIns.lock()) registry->Enqueue(name);
+         };
+         // The service refers to the store: it keeps the store's owner.
+         auto service = std::make_shared<Shop::Services::InAppPurchaseService>(std::move(d));
+         return std::shared_ptr<Shop::Services::InAppPurchaseService>(
+             service.get(), [service, store](Shop::Services::InAppPurchaseService*) mutable {
+                 service.reset();
+                 store.reset();
+             });
+     }).Resolves<Shop::Services::IInAppPurchaseService>();
     // (later) 58. ShopOffersManager -> IShopOffersManager
     // 59. AppStoreProvider -> IAppStoreProvider; the build's platform (the Linux build sells as the Android store).
     r.ResultOf([] {

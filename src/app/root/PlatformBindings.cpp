@@ -3,6 +3,7 @@
 #include "app/build/DefaultSignatureProvider.h"
 #include "app/device/DeviceUtilitySimulated.h"
 #include "app/root/StartupSettings.h"
+#include "app/root/StorePlatform.h"
 #include "app/states/AppLoadingStatePayload.h"
 #include "core/app/ApplicationState.h"
 #include "core/app/IDeviceUtility.h"
@@ -177,6 +178,10 @@ void PlatformBindings::BindUrlOpener(Resolver& r, const StartupSettings& setting
          return std::shared_ptr<Engine::UrlOpener>(new Engine::UrlOpener(*journal, mode),
                                                    [journal](Engine::UrlOpener* opener) { delete opener; });
      }).ResolvesOwnType();
+}
+
+void PlatformBindings::BindStore(Resolver& r, const StartupSettings& settings) {
+    r.ResultOf([settings] { return std::make_shared<StorePlatform>(settings); }).ResolvesOwnType();
 }
 
 } // namespace Vellgate::App::Root

@@ -35,6 +35,8 @@ public:
     static void BindWeightAdjustmentService(Core::Injection::Resolver& resolver);
     // The URL opener links in texts go through; it keeps its own journal.
     static void BindUrlOpener(Core::Injection::Resolver& resolver, const StartupSettings& settings);
+    // The store (StorePlatform): the settings' store address, or none.
+    static void BindStore(Core::Injection::Resolver& resolver, const StartupSettings& settings);
 };
 
 } // namespace Vellgate::App::Root

@@ -48,6 +48,11 @@ struct StartupSettings {
     // One more certificate authority for https exchanges (a local test
     // backend's); empty: the system's alone.
     std::filesystem::path backendCaFile;
+    // The store's address ("http://127.0.0.1:PORT/" of a test backend);
+    // empty: no store, purchasing is unavailable. Its receipts are checked
+    // against the public key in storeKeyFile, or the built-in one when empty.
+    std::string storeUrl;
+    std::filesystem::path storeKeyFile;
     // Limits of every web exchange: a connection not made in this time, or
     // one moving less than a byte a second for webLowSpeedSeconds, ends as
     // an error instead of waiting for ever.

@@ -56,6 +56,7 @@
 #include "run/NormalRunMode.h"
 #include "run/Run.h"
 #include "run/level/GameData.h"
+#include "shop/services/IInAppPurchaseService.h"
 #include "ui/core/IScreenGrab.h"
 #include "ui/core/IUISystem.h"
 #include "ui/core/LoadingScreen.h"
@@ -165,6 +166,9 @@ void ResolveWorkshopData(AppLoadingStateLoader&) { Service::Get<Hideout::Service
 // The piggy bank counts every spend from here on, before the menu first shows it.
 void ResolvePiggyBank(AppLoadingStateLoader&) { Service::Get<LiveOps::Progression::IPiggyBankService>(); }
 
+// Purchases the store still holds unconfirmed are paid once they arrive.
+void ResolvePurchases(AppLoadingStateLoader&) { Service::Get<Shop::Services::IInAppPurchaseService>(); }
+
 void PreloadViews(AppLoadingStateLoader&) {
     auto* resources = Service::Get<AppLoadingStatePayload>()->uiResources;
     if (!resources) return;
@@ -251,6 +255,7 @@ constexpr AppLoadingStateLoader::Step LoadSteps[] = {
     {"IEnergyService", InitializeEnergy, None},
     {"WorkshopDataService", ResolveWorkshopData, None},
     {"IPiggyBankService", ResolvePiggyBank, None},
+    {"IInAppPurchaseService", ResolvePurchases, None},
 };
 
 } // namespace

@@ -47,6 +47,13 @@ std::string_view BuiltInKeys::AnalyticsSalt() { return "c04f19e3-pRq8vTz2k-6b7e0
 // A placeholder until the build is given its own key.
 std::string_view BuiltInKeys::EventSdkApiKey() { return "VG7K2Q9XW4M1T8R5B3NP"; }
 
+// A placeholder until the build is given its store's key.
+std::string_view BuiltInKeys::StorePublicKey() {
+    return "-----BEGIN PUBLIC KEY-----\n"
+           "MCowBQYDK2VwAyEAWsx/YOm8UtDc7hNG2MKRMLX6rqxs+kUav8gnjfvRuHU=\n"
+           "-----END PUBLIC KEY-----\n";
+}
+
 const BuiltInKeys::SaveSalt& BuiltInKeys::UserDataSalt(int version) {
     if (version < 1 || version > 6) throw Engine::ArgumentOutOfRangeError("version");
     return SaveSalts[version - 1];

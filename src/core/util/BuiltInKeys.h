@@ -1,7 +1,7 @@
 #pragma once
 // The game's built-in keys, all in this one settings source: the salt of
-// the analytics user id, the event analytics SDK's API key and the
-// integrity salts of the save files. Each
+// the analytics user id, the event analytics SDK's API key, the integrity
+// salts of the save files and the store's public receipt key. Each
 // value is fixed for the life of the game: changing the analytics salt
 // changes every user id derived from it, changing a save salt makes every
 // file of that format version unreadable. Never log, show or store them.
@@ -21,6 +21,9 @@ public:
     static std::string_view AnalyticsSalt();
     // The event analytics SDK's API key: 20 upper-case letters and digits.
     static std::string_view EventSdkApiKey();
+    // The store's public key (Ed25519, PEM text) its receipts are signed
+    // under; a store given on the command line brings its own.
+    static std::string_view StorePublicKey();
     // The salt user-data format `version` (1 to 6) was written under;
     // ArgumentOutOfRangeError "version" otherwise.
     static const SaveSalt& UserDataSalt(int version);

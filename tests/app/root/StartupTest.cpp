@@ -143,6 +143,7 @@ TEST(Startup, RecordsTheCheckpointsAndProgressInOrderAndReachesTheMenu) {
                                                "IEnergyService",
                                                "WorkshopDataService",
                                                "IPiggyBankService",
+                                               "IInAppPurchaseService",
                                                "PrepareRun"};
     EXPECT_EQ(game.Checkpoints(), expected);
 
@@ -239,6 +240,7 @@ TEST(Startup, EachLoadingProgressValueFollowsItsStep) {
                                                "IEnergyService",
                                                "WorkshopDataService",
                                                "IPiggyBankService",
+                                               "IInAppPurchaseService",
                                                "PrepareRun"};
     EXPECT_EQ(stats->timeline, expected);
 }

@@ -222,9 +222,11 @@ TEST(ViewsStartup, StartUpOnShippedContentLogsNoError) {
     std::vector<std::string> errors;
     Engine::Subscription console = Engine::Console::messageReceived().Subscribe(
         [&errors](const std::string& message, const std::string&, Engine::LogType type) {
-            // The network time's start-up is the time subsystem's to mend.
+            // The network time's start-up is the time subsystem's to mend; a
+            // game started without a store says so once.
             if ((type == Engine::LogType::Error || type == Engine::LogType::Exception) &&
-                message.find("[UptimeDateTimeProvider]") == std::string::npos)
+                message.find("[UptimeDateTimeProvider]") == std::string::npos &&
+                message.find("[InAppPurchaseService] Failed to initialize: PurchasingUnavailable") == std::string::npos)
                 errors.push_back(message);
         });
     game.Start();

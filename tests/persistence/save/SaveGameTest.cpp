@@ -5,6 +5,7 @@
 
 #include "persistence/save/SaveGame.h"
 
+#include "FailingFileOperations.h"
 #include "SaveTestSupport.h"
 #include "engine/base/Errors.h"
 #include "engine/base/FileStream.h"
@@ -28,32 +29,7 @@ namespace {
 
 constexpr const char* UserFile = "offlineUser/userData";
 
-// Fails the n-th of the operations an atomic save must not assume away
-// (fsync of the file, rename, fsync of the folder); 0 never fails.
-class FailingOperations final : public Sto::FileOperations {
-public:
-    explicit FailingOperations(int failAt) : _failAt(failAt) {}
-    void SyncFile(Engine::FileStream& file) override {
-        Step("sync");
-        FileOperations::SyncFile(file);
-    }
-    void Rename(const std::string& from, const std::string& to) override {
-        Step("rename");
-        FileOperations::Rename(from, to);
-    }
-    void SyncFolder(const std::string& folder) override {
-        Step("sync folder");
-        FileOperations::SyncFolder(folder);
-    }
-    int count() const { return _count; }
-
-private:
-    void Step(const char* what) {
-        if (++_count == _failAt) throw Engine::IOError(std::string("injected failure of ") + what);
-    }
-    int _failAt;
-    int _count = 0;
-};
+using FailingOperations = TestSupport::FailingFileOperations;
 
 class SaveGameTest : public SaveFixture {
 protected:
